@@ -3,58 +3,99 @@
 #include "platform/controls/window_backend.h"
 #include "platform/graphics/canvas.h"
 
-TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
-    SetBounds(0, 0, 121, 21);
+#include <algorithm>
+
+QString Limit_Typed_Text(const QString& Old, const QString& New, int MaxLength, int& Caret) {
+    // The common head and tail of both texts frame what the user replaced.
+    const qsizetype shorter = std::min(Old.size(), New.size());
+    qsizetype head = 0;
+    while (head < shorter && Old[head] == New[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && Old[Old.size() - 1 - tail] == New[New.size() - 1 - tail]) ++tail;
+    const qsizetype inserted = New.size() - head - tail;
+    Caret = static_cast<int>(head + inserted);
+    if (MaxLength <= 0 || New.size() <= MaxLength || inserted == 0) return New;
+    const qsizetype room = MaxLength - (head + tail);
+    if (room <= 0) {
+        Caret = static_cast<int>(head);
+        return Old;
+    }
+    Caret = static_cast<int>(head + room);
+    return New.left(head + room) + New.right(tail);
+}
+
+// ---- TCustomEdit
+
+TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
     SetColor(clWindow);
     TabStop = true;
 }
 
-void TEdit::SetSelStart(int v) {
+void TCustomEdit::SetSelStart(int v) {
     selStart_ = std::clamp(v, 0, static_cast<int>(Text().size()));
     selLength_ = 0;
 }
 
-void TEdit::SelectAll() {
+void TCustomEdit::SelectAll() {
     selStart_ = 0;
     selLength_ = static_cast<int>(Text().size());
 }
 
-void TEdit::TextEditedNatively(const QString& text) {
+void TCustomEdit::TextEditedNatively(const QString& text) {
     if (text == Text()) return;
-    TControl::SetCaption(text);
-    selStart_ = static_cast<int>(text.size());
-    selLength_ = 0;
-    OnChange(this);
+    userEdit(text);
 }
 
-void TEdit::typeChar(QChar ch) {
+void TCustomEdit::userEdit(const QString& text) {
+    int caret = 0;
+    const QString kept = Limit_Typed_Text(Text(), text, MaxLength, caret);
+    const bool changed = kept != Text();
+    selStart_ = caret;
+    selLength_ = 0;
+    if (changed) TControl::SetCaption(kept);
+    // The native editor holds what the user typed; it must show what was kept.
+    else if (kept != text && HandleAllocated()) WindowBackend().TextChanged(*this);
+    if (changed) OnChange(this);
+}
+
+void TCustomEdit::typeChar(QChar ch) {
     if (ReadOnly) return;
     QString text = Text();
     if (ch == QChar('\b')) {
-        if (selLength_ > 0) text.remove(selStart_, selLength_);
-        else if (selStart_ > 0) text.remove(--selStart_, 1);
-    } else if (ch.unicode() >= 0x20) {
-        text.remove(selStart_, selLength_);
-        if (MaxLength > 0 && text.size() >= MaxLength) return;
-        text.insert(selStart_++, ch);
+        if (selLength_ > 0) {
+            text.remove(selStart_, selLength_);
+        } else if (selStart_ > 0) {
+            text.remove(selStart_ - 1, 1);
+        } else {
+            return;
+        }
+    } else if (ch.unicode() >= 0x20 || ch == QChar('\n')) {
+        text.replace(selStart_, selLength_, ch);
     } else {
         return;
     }
-    selLength_ = 0;
-    const int caret = selStart_;
-    SetText(text);
-    selStart_ = caret;
-    OnChange(this);
+    userEdit(text);
 }
 
-void TEdit::WndProc(TMessage& m) {
+void TCustomEdit::WndProc(TMessage& m) {
     switch (m.Msg) {
     case WM_CHAR: {
-        QChar ch(static_cast<char16_t>(m.WParam));
+        const QChar typed(static_cast<char16_t>(m.WParam));
+        const QChar plain = typed == QChar('\r') ? ReturnChar() : typed;
+        QChar ch = typed;
         KeyPress(ch);
+        if (ch == QChar('\r')) ch = ReturnChar();
+        if (CharCase == ecLowerCase) ch = ch.toLower();
+        if (CharCase == ecUpperCase) ch = ch.toUpper();
         // Result 1 tells the native editor that the character was taken.
         m.Result = ch.isNull() ? 1 : 0;
-        if (!ch.isNull() && !WindowBackend().NativeTextInput(*this)) typeChar(ch);
+        if (ch.isNull()) return;
+        if (!WindowBackend().NativeTextInput(*this)) {
+            typeChar(ch);
+        } else if (ch != plain) {
+            m.Result = 1;
+            WindowBackend().ReplaceSelection(*this, QString(ch));
+        }
         return;
     }
     case CM_TEXTCHANGED:
@@ -62,12 +103,18 @@ void TEdit::WndProc(TMessage& m) {
         selLength_ = 0;
         break;
     case WM_GETDLGCODE:
+        // A field that types Enter keeps it from the form's default button.
+        m.Result = m.WParam == VK_RETURN && !ReturnChar().isNull() ? 1 : 0;
         return;
     default:
         break;
     }
     TWinControl::WndProc(m);
 }
+
+// ---- TEdit
+
+TEdit::TEdit(TComponent* AOwner) : TCustomEdit(AOwner) { SetBounds(0, 0, 121, 21); }
 
 void TEdit::PaintWindow(TCanvas& canvas) {
     canvas.Brush.Color = Color();
