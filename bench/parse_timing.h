@@ -1,0 +1,52 @@
+// Timing shared by the benchmarks that compare their work with a plain XML parse of the same
+// files, the practical limit of any reader of those files.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <pugixml.hpp>
+#include <vector>
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+// The fastest of repeated runs of f, in seconds: f runs at least three times and for at least
+// minSeconds. Other work on the machine only ever slows a run down, so the best run is the
+// one that compares fairly.
+template <class F>
+double bestSeconds(F&& f, double minSeconds = 0.25) {
+    double best = std::numeric_limits<double>::max();
+    std::chrono::duration<double> total{};
+    for (int runs = 0; runs < 3 || total.count() < minSeconds; ++runs) {
+        const Clock::time_point start = Clock::now();
+        f();
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        best = std::min(best, elapsed.count());
+        total += elapsed;
+    }
+    return best;
+}
+
+inline QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The fastest plain parse of all the texts, already in memory, with the options the DOM uses.
+inline double bestParseSeconds(const std::vector<QByteArray>& texts) {
+    const unsigned options = pugi::parse_default | pugi::parse_declaration | pugi::parse_comments | pugi::parse_pi;
+    return bestSeconds([&] {
+        for (const QByteArray& text : texts) {
+            pugi::xml_document doc;
+            const pugi::xml_parse_result result = doc.load_buffer(text.constData(), size_t(text.size()), options);
+            if (!result) std::abort();
+        }
+    });
+}
+
+}  // namespace bench
