@@ -50,12 +50,14 @@ bool TSheetData::UsedBlock(TCellBlock& Block) const {
     return true;
 }
 
+bool IsLegacyWorkbookHead(const QByteArray& Head) { return Head.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1")); }
+
 TWorkbookData ReadWorkbook(const QString& FileName) {
     QFile file(FileName);
     if (!file.exists()) throw EOleError(QStringLiteral("'%1' could not be found.").arg(FileName));
     if (!file.open(QIODevice::ReadOnly)) throw EOleError(QStringLiteral("'%1' cannot be read.").arg(FileName));
     const QByteArray head = file.read(8);
     if (head.startsWith("PK")) return ReadXlsxWorkbook(FileName);
-    if (head == QByteArray::fromHex("d0cf11e0a1b11ae1")) return ReadXlsWorkbook(FileName);
+    if (IsLegacyWorkbookHead(head)) return ReadXlsWorkbook(FileName);
     throw EOleError(QStringLiteral("'%1' is not a workbook.").arg(FileName));
 }

@@ -39,12 +39,16 @@ struct TWorkbookData {
 // by their first bytes. Raises EOleError when the file is missing or is no workbook.
 TWorkbookData ReadWorkbook(const QString& FileName);
 // Writes the workbook as .xlsx: into its package when it was read from one, else as a new
-// workbook. EOleError when it cannot be written. The package and the sheets' parts then hold
+// workbook. EOleError when it cannot be written, and before anything is written when FileName
+// ends in ".xls" or is a legacy workbook. The package and the sheets' parts then hold
 // what was saved, and no block counts as written.
 void WriteWorkbook(TWorkbookData& Book, const QString& FileName);
 // The package's parts after Book's changes: the sheets' cells written to, their names, and
 // sheets not yet in the package.
 void UpdateXlsxPackage(TWorkbookData& Book);
+
+// The first bytes of a file are those of a legacy .xls workbook (a compound document).
+bool IsLegacyWorkbookHead(const QByteArray& Head);
 
 // The parts of ReadWorkbook, for one format each; they raise EOleError too.
 TWorkbookData ReadXlsxWorkbook(const QString& FileName);

@@ -32,6 +32,15 @@ EOleError saveFailure(const QString& FileName, const QString& Reason) {
     return EOleError(QStringLiteral("Cannot save the workbook as '%1': %2.").arg(FileName, Reason));
 }
 
+// The legacy form is read here, never written: an .xlsx package under an .xls name, or over
+// a legacy file, would drop what only that form held and no longer be what its name says.
+void refuseLegacyTarget(const QString& FileName) {
+    QFile existing(FileName);
+    const bool legacyFile = existing.open(QIODevice::ReadOnly) && IsLegacyWorkbookHead(existing.read(8));
+    if (legacyFile || FileName.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+        throw saveFailure(FileName, QStringLiteral("legacy .xls workbooks are read, not written; save it under an .xlsx name"));
+}
+
 void writeNewWorkbook(const TWorkbookData& Book, const QString& FileName) {
     auto failure = [&](const QString& Reason) { return saveFailure(FileName, Reason); };
     QTemporaryDir dir;
@@ -65,6 +74,7 @@ void writeNewWorkbook(const TWorkbookData& Book, const QString& FileName) {
 }  // namespace
 
 void WriteWorkbook(TWorkbookData& Book, const QString& FileName) {
+    refuseLegacyTarget(FileName);
     if (!Book.Package) {
         writeNewWorkbook(Book, FileName);
     } else {

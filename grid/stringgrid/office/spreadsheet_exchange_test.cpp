@@ -261,6 +261,30 @@ TEST_F(SpreadsheetExchange, SavingIntoASheetKeepsTheWorkbooksOtherSheets) {
     EXPECT_EQ(g->Cells(0, 0), "Name");
 }
 
+// Legacy workbooks are read, not written: a save into one, or under an .xls name, is refused
+// before anything is written.
+TEST_F(SpreadsheetExchange, ALegacyWorkbookIsNotWrittenOver) {
+    realServers();
+    const QString legacy = folder.file(QStringLiteral("measures.xls"));
+    ASSERT_TRUE(QFile::copy(testdata("measures.xls"), legacy));
+    const QByteArray before = fileBytes(legacy);
+    grid->SetCells(1, 1, "new");
+    const QString fresh = folder.file(QStringLiteral("fresh.XLS"));
+    const auto refusal = [](const QString& File) {
+        return QStringLiteral("Cannot save the workbook as '%1': legacy .xls workbooks are read, not written; save it under an .xlsx name.")
+            .arg(File);
+    };
+    EXPECT_EQ(messageOf([&] { grid->SaveToXLSSheet(legacy, QStringLiteral("Measures")); }), refusal(legacy));
+    EXPECT_EQ(messageOf([&] { grid->SaveToXLSSheet(legacy, QStringLiteral("Added")); }), refusal(legacy));
+    EXPECT_EQ(messageOf([&] { grid->SaveToXLS(fresh, true); }), refusal(fresh));
+    EXPECT_EQ(fileBytes(legacy), before);
+    EXPECT_FALSE(QFile::exists(fresh));
+    // Its cells still go into a workbook of the form this platform writes.
+    const QString converted = folder.file(QStringLiteral("measures.xlsx"));
+    grid->SaveToXLSSheet(converted, QStringLiteral("Grid"));
+    EXPECT_EQ(ReadWorkbook(converted).Sheets.back().Value(2, 2), OleVariant("new"));
+}
+
 TEST_F(SpreadsheetExchange, AFileThatIsNoWorkbookIsRefusedAndLeftAlone) {
     realServers();
     const QString file = folder.write(QStringLiteral("notes.xlsx"), "just text");
