@@ -5,6 +5,7 @@
 #include "platform/testkit/temp_folder.h"
 
 #include <QFile>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,6 +88,18 @@ TEST(WorkbookFiles, DatesAndTimesComeAsTheSameTextFromBothForms) {
     for (const auto& c : cases) {
         EXPECT_EQ(sheetNamed(xls, QStringLiteral("Dates")).Value(c.Row, c.Col), OleVariant(c.Text)) << "xls " << c.Text;
         EXPECT_EQ(sheetNamed(xlsx, QStringLiteral("Dates")).Value(c.Row, c.Col), OleVariant(c.Text)) << "xlsx " << c.Text;
+    }
+}
+
+TEST(WorkbookFiles, ElapsedTimesKeepTheirWholeDays) {
+    const struct {
+        int Row;
+        const char* Text;
+    } cases[] = {{2, "295:12:00"}, {3, "295:12:00"}, {4, "17712:00"}, {5, "1062720"}, {6, "07:12:00"}};
+    for (const char* file : {"elapsed.xls", "elapsed.xlsx"}) {
+        const TWorkbookData book = ReadWorkbook(testdata(QLatin1String(file)));
+        for (const auto& c : cases)
+            EXPECT_EQ(book.Sheets[0].Value(c.Row, 2).ToString(), QLatin1String(c.Text)) << file << " " << book.Sheets[0].Value(c.Row, 1).ToString().toStdString();
     }
 }
 
@@ -179,6 +192,60 @@ TEST(WorkbookFiles, ANewSheetIsListedInTheDocumentPropertiesThatListSheets) {
     EXPECT_TRUE(props.contains("<vt:lpstr>Sheet1</vt:lpstr><vt:lpstr>Second</vt:lpstr>")) << props.toStdString();
     EXPECT_TRUE(props.contains("<vt:i4>2</vt:i4>")) << props.toStdString();
     EXPECT_TRUE(props.contains("size=\"2\"")) << props.toStdString();
+}
+
+// The formulas of a sheet part by cell: the text, or "shared <si>" for a cell that names its
+// group's text by index.
+std::map<QString, QString> formulasOf(const QByteArray& Part) {
+    std::map<QString, QString> formulas;
+    QXmlStreamReader xml(Part);
+    QString cell;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("c")) cell = xml.attributes().value(QLatin1String("r")).toString();
+        if (xml.name() != QLatin1String("f")) continue;
+        const QString index = xml.attributes().value(QLatin1String("si")).toString();
+        const bool shared = xml.attributes().value(QLatin1String("t")) == QLatin1String("shared");
+        const QString text = xml.readElementText();
+        formulas[cell] = shared && text.isEmpty() ? QStringLiteral("shared ") + index : text;
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return formulas;
+}
+
+// Cells written over the first cell of a shared formula group: the group's other cells keep
+// their formulas, each as its own text moved to its place.
+TEST(WorkbookFiles, WritingOverASharedFormulasFirstCellKeepsTheRestOfTheGroup) {
+    TempFolder folder;
+    const QString file = folder.path() + QStringLiteral("/shared.xlsx");
+    ASSERT_TRUE(QFile::copy(testdata(QStringLiteral("shared.xlsx")), file));
+    const QString part = QStringLiteral("xl/worksheets/sheet1.xml");
+    ASSERT_EQ(formulasOf(partsOf(file)[part])[QStringLiteral("B4")], "shared 0");
+
+    OleVariant app = CreateSpreadsheetApplication();
+    OleVariant book = call(app.Get(QStringLiteral("WorkBooks")), "Open", {file});
+    OleVariant sheet = book.Get(QStringLiteral("Sheets"), {"Shared"});
+    auto values = TVariantArray::Create(0, 2, 0, 1);
+    values->At(0, 0) = "Written";
+    values->At(2, 1) = 42.0;
+    call(sheet, "Range", {"A1:B3"}).Set(QStringLiteral("Value"), values);
+    call(sheet, "Range", {"D3:D4"}).Set(QStringLiteral("Value"), "gone");
+    call(book, "Save");
+    call(app, "Quit");
+
+    std::map<QString, QString> formulas = formulasOf(partsOf(file)[part]);
+    for (int r = 4; r <= 38; ++r) EXPECT_EQ(formulas[QStringLiteral("B%1").arg(r)], QStringLiteral("B%1+1").arg(r - 1)) << r;
+    for (int r = 5; r <= 10; ++r) EXPECT_EQ(formulas[QStringLiteral("D%1").arg(r)], QStringLiteral("ERROR.TYPE(E%1)").arg(r)) << r;
+    for (const char* written : {"B3", "D3", "D4"}) EXPECT_FALSE(formulas.contains(QLatin1String(written))) << written;
+    // A group whose first cell was not written stays shared.
+    EXPECT_EQ(formulas[QStringLiteral("C3")], "$B$2*B3+SUM(B$2:B3)");
+    EXPECT_EQ(formulas[QStringLiteral("C38")], "shared 1");
+
+    // The cells keep their results as the other program reckoned them.
+    const TWorkbookData read = ReadWorkbook(file);
+    EXPECT_EQ(read.Sheets[0].Value(3, 2), OleVariant(42.0));
+    EXPECT_EQ(read.Sheets[0].Value(38, 2), OleVariant(37.0));
+    EXPECT_EQ(read.Sheets[0].Value(10, 4), OleVariant(4.0));
 }
 
 }  // namespace

@@ -24,7 +24,10 @@ enum : uint16_t {
     recBoundSheet = 0x0085,
     recXf = 0x00E0,
     recFormat5 = 0x001E,
+    recMulRk = 0x00BD,
+    recNumber = 0x0203,
     recBoolErr = 0x0205,
+    recRk = 0x027E,
     recString = 0x0207,
     recFormat = 0x041E,
     recBof = 0x0809,
@@ -172,15 +175,40 @@ TGlobals readGlobals(TRecordReader& Reader, bool Biff8) {
 
 OleVariant errorValue(unsigned Code) { return TOleErrorValue{2000 + int(Code)}; }
 
+TDateKind dateKind(unsigned Xf, const TGlobals& G) {
+    if (Xf >= G.XfFormats.size()) return TDateKind::None;
+    const unsigned format = G.XfFormats[Xf];
+    const auto code = G.Formats.find(format);
+    return DateKindOfFormat(int(format), code == G.Formats.end() ? QString() : code->second);
+}
+
 // A cached number as its cell style shows it: dates and times as text.
 OleVariant number(double Value, unsigned Xf, const TGlobals& G) {
-    if (Xf < G.XfFormats.size()) {
-        const unsigned format = G.XfFormats[Xf];
-        const auto code = G.Formats.find(format);
-        const TDateKind kind = DateKindOfFormat(int(format), code == G.Formats.end() ? QString() : code->second);
-        if (kind != TDateKind::None) return SerialDateText(Value, kind, G.Date1904);
+    const TDateKind kind = dateKind(Xf, G);
+    return kind == TDateKind::None ? OleVariant(Value) : OleVariant(SerialDateText(Value, kind, G.Date1904));
+}
+
+bool elapsed(TDateKind Kind) {
+    return Kind == TDateKind::ElapsedHours || Kind == TDateKind::ElapsedMinutes || Kind == TDateKind::ElapsedSeconds;
+}
+
+// The number an RK value packs: 30 bits of an integer or of a double's top, perhaps times 100.
+double rkNumber(unsigned Rk) {
+    double value;
+    if (Rk & 0x02) {
+        value = double(int32_t(Rk) >> 2);
+    } else {
+        const uint64_t bits = uint64_t(Rk & 0xFFFFFFFCu) << 32;
+        std::memcpy(&value, &bits, sizeof value);
     }
-    return Value;
+    return Rk & 0x01 ? value / 100 : value;
+}
+
+// A stored number in an elapsed-time format: the cell reader gives it as the time of day,
+// dropping whole days, so its text comes from here.
+void elapsedNumber(std::pair<int, int> At, double Value, unsigned Xf, const TGlobals& G, TXlsSheetResults& Sheet) {
+    const TDateKind kind = dateKind(Xf, G);
+    if (elapsed(kind)) Sheet.Cells[At] = SerialDateText(Value, kind, G.Date1904);
 }
 
 void readSheet(TRecordReader& Reader, const TGlobals& G, bool Biff8, TXlsSheetResults& Sheet) {
@@ -209,6 +237,16 @@ void readSheet(TRecordReader& Reader, const TGlobals& G, bool Biff8, TXlsSheetRe
         } else if (r.Type == recBoolErr && d.size() >= 8) {
             if (field(d, 7, 1)) Sheet.Cells[at] = errorValue(field(d, 6, 1));
             else Sheet.Cells[at] = field(d, 6, 1) != 0;
+        } else if (r.Type == recNumber && d.size() >= 14) {
+            double value;
+            std::memcpy(&value, d.constData() + 6, sizeof value);
+            elapsedNumber(at, value, field(d, 4, 2), G, Sheet);
+        } else if (r.Type == recRk && d.size() >= 10) {
+            elapsedNumber(at, rkNumber(field(d, 6, 4)), field(d, 4, 2), G, Sheet);
+        } else if (r.Type == recMulRk) {
+            // Row, first column, then a style and an RK value per column, then the last column.
+            for (qsizetype i = 4; i + 6 + 2 <= d.size(); i += 6)
+                elapsedNumber({at.first, at.second + int(i - 4) / 6}, rkNumber(field(d, i + 2, 4)), field(d, i, 2), G, Sheet);
         } else if (r.Type == recBof) {
             break;  // a sheet without its end
         }

@@ -4,8 +4,8 @@
 // sheets get a part and an entry in the workbook, its relationships, the content types and the
 // document properties.
 #include "platform/office/ooxml_nodes.h"
+#include "platform/office/shared_formulas.h"
 #include "platform/office/workbook_data.h"
-
 
 #include <algorithm>
 #include <cstring>
@@ -175,6 +175,7 @@ void writeCells(TPartDocument& Part, const TSheetData& Sheet, const std::vector<
     pugi::xml_node data = ChildNamed(root, "sheetData");
     if (!data) data = appendNamed(root, "sheetData");
     TSheetCells cells(data);
+    UnshareWrittenFormulas(data, Blocks);
     for (const TCellBlock& block : Blocks) {
         for (const auto& at : cells.Inside(block))
             if (!Sheet.Cells.contains(at)) cells.Remove(at);
