@@ -135,6 +135,14 @@ void LinesToCSVField(QString& S) {
     S = u'"' + S + u'"';
 }
 
+bool LinesToSpreadsheetField(QString& S, bool MultiLine) {
+    if (LineCount(S, MultiLine) <= 1 && !S.contains(LF)) return false;
+    QString field = DoubleQuoteChars(S);
+    field.replace(crlf, QString(VT)).replace(CR, VT).replace(LF, VT);
+    S = u'"' + field + u'"';
+    return true;
+}
+
 void CSVFieldToLines(QString& S) {
     if (S.contains(VT)) S.replace(VT, crlf);
 }

@@ -42,6 +42,11 @@ QString DoubleQuoteChars(const QString& S);
 // CR LF becomes VT and S is put in double quotes; inner quotes are left to DoubleQuoteChars.
 void LinesToCSVField(QString& S);
 void CSVFieldToLines(QString& S);
+// A cell of several lines as spreadsheets read it from the clipboard: one field in double
+// quotes, inner quotes doubled, every line break (CR LF, a lone CR or LF) as VT. Several lines
+// means more than one by LineCount with MultiLine, or any LF (the rich editor's line break).
+// False, and S unchanged, for a text of one line.
+bool LinesToSpreadsheetField(QString& S, bool MultiLine);
 // Each pair of adjacent Ch becomes one, scanning from the left (three give two).
 QString RemoveDoubleChars(QChar Ch, const QString& S);
 // The closing Ch of a quoted field: the last Ch of the first run of odd length that is

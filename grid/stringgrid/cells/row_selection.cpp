@@ -1,4 +1,5 @@
 // Disjunct row and column selection, the selection's text, modified and disabled rows.
+#include "grid/foundation/codings.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
 #include "platform/controls/rich_edit.h"
@@ -210,8 +211,7 @@ QString TExStringGrid::SelectedText() {
                 text = RichEdit()->Text();
             }
             // Several lines go to spreadsheets as one quoted field.
-            if (ExcelClipboardFormat && text.contains('\n'))
-                text = '"' + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\v")).replace('\n', '\v') + '"';
+            if (ExcelClipboardFormat) LinesToSpreadsheetField(text, Multilinecells);
             cells << text;
         }
         out += cells.join('\t');

@@ -44,10 +44,8 @@ QString TExStringGrid::GetRectAsText(TRect Rect, bool Disjunct) {
                 CellToRich(rc, r, *RichEdit());
                 t = RichEdit()->Text();
             }
-            if (ExcelClipboardFormat && LineCount(t, Multilinecells) > 1) {
-                t = DoubleQuoteChars(t);
-                LinesToCSVField(t);
-            } else if (t.contains(u'\r') || t.contains(u'\n') || t.contains(u'\t') || t.startsWith(u'"')) {
+            const bool spreadsheetField = ExcelClipboardFormat && LinesToSpreadsheetField(t, Multilinecells);
+            if (!spreadsheetField && (t.contains(u'\r') || t.contains(u'\n') || t.contains(u'\t') || t.startsWith(u'"'))) {
                 // One line break as LF, as spreadsheets write it, and a tab inside quotes, so that a
                 // paste gives the cell back.
                 CRLFToLF(t);

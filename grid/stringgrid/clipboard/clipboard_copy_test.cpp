@@ -24,6 +24,29 @@ TEST_F(ClipboardCopy, RangesGiveTheTextOtherProgramsRead) {
     EXPECT_EQ(grid->GetRectAsText(TRect{3, 1, 3, 1}, false), "\"two\x0Blines\"");
 }
 
+// With ExcelClipboardFormat a cell of several lines goes out as one spreadsheet field, whatever
+// its line breaks, both from a copy and from the selection's text a drag carries.
+TEST_F(ClipboardCopy, CellsOfSeveralLinesGoToSpreadsheetsAsOneField) {
+    const struct {
+        const char* Cell;
+        const char* Field;
+    } cases[] = {
+        {"two\r\nlines", "\"two\x0Blines\""},
+        {"lone\rreturn", "\"lone\x0Breturn\""},
+        {"{\\rtf1\\ansi rich\\par text}", "\"rich\x0Btext\""},  // the rich editor breaks lines with LF
+        {"say \"hi\"\r\nthere", "\"say \"\"hi\"\"\x0Bthere\""},
+        {"one line", "one line"},
+    };
+    grid->ExcelClipboardFormat = true;
+    grid->Multilinecells = true;
+    for (const auto& c : cases) {
+        grid->SetCells(1, 1, QString::fromUtf8(c.Cell));
+        EXPECT_EQ(grid->GetRectAsText(TRect{1, 1, 1, 1}, false), QString::fromUtf8(c.Field)) << c.Cell;
+        grid->SelectCells(1, 1, 1, 1);
+        EXPECT_EQ(grid->SelectedText(), QString::fromUtf8(c.Field)) << c.Cell;
+    }
+}
+
 TEST_F(ClipboardCopy, DisjunctRowsCopyOnlyTheSelectedRows) {
     fill(1, 1, {{"a", "b"}, {"c", "d"}, {"e", "f"}});
     grid->MouseActions().SetDisjunctRowSelect(true);
