@@ -3,6 +3,7 @@
 #include "tables/export_file.h"
 #include "tables/exports.h"
 #include "platform/dialogs/file_dialogs.h"
+#include "platform/core/exception.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/system/files.h"
 #include "platform/xml/xml_document.h"
@@ -24,13 +25,30 @@ const char* const Country = "Italy";
 const char* const Email_Domain = "korvex.example";
 const char* const Enterprise_Number = "99999";
 
-// The enabled rows of one group: descriptions and INT flags.
-void readGroup(const IXMLNode& Group, QStringList& Descriptions, std::vector<bool>& Int) {
-    for (const IXMLNode row : Group.ChildNodes()) {
-        if (row.NodeType() != ntElement) continue;
-        if (row.Attribute(QStringLiteral("Enable")).toUpper() != QLatin1String("Y")) continue;
-        Descriptions << row.Attribute(QStringLiteral("Description"));
-        Int.push_back(row.Attribute(QStringLiteral("Type")).toUpper() == QLatin1String("INT"));
+// A MIB is ASCII: a checker refuses any other byte, so such a description is refused here
+// rather than written as a byte of the code page.
+void checkDescription(const QString& Description, const QString& Section, int Row) {
+    for (const QChar c : Description)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            throw Exception(QStringLiteral("SNMP_Trap.xml, [%1] row %2: the description \"%3\" holds a character a MIB cannot "
+                                           "carry (a MIB is printable ASCII).")
+                                .arg(Section)
+                                .arg(Row)
+                                .arg(Description));
+}
+
+// The enabled rows of one group: descriptions and INT flags. Section names the group in a
+// refusal, whose row is counted among all of the group's rows, as the table shows them.
+void readGroup(const IXMLNode& Group, const QString& Section, QStringList& Descriptions, std::vector<bool>& Int) {
+    int row = 0;
+    for (const IXMLNode element : Group.ChildNodes()) {
+        if (element.NodeType() != ntElement) continue;
+        ++row;
+        if (element.Attribute(QStringLiteral("Enable")).toUpper() != QLatin1String("Y")) continue;
+        const QString description = element.Attribute(QStringLiteral("Description"));
+        checkDescription(description, Section, row);
+        Descriptions << description;
+        Int.push_back(element.Attribute(QStringLiteral("Type")).toUpper() == QLatin1String("INT"));
     }
 }
 
@@ -105,8 +123,8 @@ TSNMP_Entries Read_SNMP_Trap_List(TXMLDocument& XML, const QString& File) {
     } inactive{XML};
     XML.LoadFromFile(File);
     const IXMLNode root = XML.DocumentElement();
-    readGroup(root.ChildNodes().FindNode("SNMP_Trap_Read"), entries.Read, entries.Read_Int);
-    readGroup(root.ChildNodes().FindNode("SNMP_Trap_Write"), entries.Write, entries.Write_Int);
+    readGroup(root.ChildNodes().FindNode("SNMP_Trap_Read"), QStringLiteral("SNMP Read"), entries.Read, entries.Read_Int);
+    readGroup(root.ChildNodes().FindNode("SNMP_Trap_Write"), QStringLiteral("SNMP Write"), entries.Write, entries.Write_Int);
     SNMP_Read_List = entries.Read;
     SNMP_Write_List = entries.Write;
     return entries;

@@ -17,7 +17,8 @@ struct TSNMP_Entries {
 };
 
 // The enabled rows of SNMP_Trap.xml (File); a row without Enable is disabled here. A missing
-// file gives no entries; a damaged one raises Exception. Fills SNMP_Read_List and
+// file gives no entries; a damaged one, or an enabled row whose description is not printable
+// ASCII, raises Exception (naming that row). Fills SNMP_Read_List and
 // SNMP_Write_List with the descriptions.
 TSNMP_Entries Read_SNMP_Trap_List(TXMLDocument& XML, const QString& File);
 

@@ -228,4 +228,21 @@ TEST_F(MIBExport, WritesTheChosenFileAndAsksBeforeReplacingOne) {
     EXPECT_EQ(fileBytes("gateway.mib"), MIB_File_Text({}));
 }
 
+// A hand-edited description outside ASCII would reach the MIB as a byte its checker refuses:
+// the export stops at that row, naming it, and the file there stays as it was.
+TEST_F(MIBExport, ADescriptionOutsideAsciiIsRefusedAndTheOldFileKept) {
+    folder.write("SNMP_Trap.xml",
+                 "<SNMP_Trap><SNMP_Trap_Read><row Enable=\"Y\" Type=\"Int\" Description=\"temp\"/>"
+                 "<row Enable=\"N\" Type=\"Int\" Description=\"D\u00e9sactiv\u00e9\"/></SNMP_Trap_Read>"
+                 "<SNMP_Trap_Write><row Enable=\"Y\" Type=\"Int\" Description=\"ok\"/>"
+                 "<row Enable=\"Y\" Type=\"Int\" Description=\"Temp\u00e9rature\"/></SNMP_Trap_Write></SNMP_Trap>");
+    folder.write("gateway.mib", "old");
+    driver().answerNextFileDialog(folder.file("gateway.mib"));
+    driver().answerNextBox(mrYes);
+    EXPECT_EQ(messageOf([&] { Create_MIB_File(saveMIB); }),
+              QString::fromUtf8("SNMP_Trap.xml, [SNMP Write] row 2: the description \"Temp\u00e9rature\" holds a character a MIB "
+                                "cannot carry (a MIB is printable ASCII)."));
+    EXPECT_EQ(fileBytes("gateway.mib"), "old");
+}
+
 }  // namespace
