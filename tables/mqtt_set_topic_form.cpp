@@ -132,5 +132,9 @@ void TFMQTT_Set_Topic::Show_Form_Topic(TExColumnGrid& Grid, int Row, int Col) {
     FTopicTemplate->Working_Mode = Working_Mode;
     FTopicTemplate->Pub_Sub = publish ? 0 : 1;
     FTopicTemplate->RE_TopicTemplate->SetText(Grid.GetCellEx(Col, Row));
-    if (FTopicTemplate->ShowModal() == mrOk) Grid.SetCellEx(Col, Row, FTopicTemplate->RE_TopicTemplate->Text());
+    if (FTopicTemplate->ShowModal() != mrOk) return;
+    Grid.SetCellEx(Col, Row, FTopicTemplate->RE_TopicTemplate->Text());
+    // The cell is stored by its real column but shown at its display column, which the hidden
+    // columns before it move: the write alone would repaint another cell.
+    Grid.RepaintCell(Grid.RealToDisplCol(Col), Row);
 }

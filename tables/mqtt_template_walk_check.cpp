@@ -1,6 +1,7 @@
 // On a real display, with the program's own windows: a Template cell of the MQTT topics edited
 // the way a user does it. A double click on the cell opens the template editor; a new text typed
-// there and OK, then OK of the topics window: the file holds the new template.
+// there and OK: the cell shows the new template at once, as the screen shows it; then OK of the
+// topics window: the file holds the new template.
 #include "config/tables/table_window_fixture.h"
 #include "grid/columngrid/ex_column_grid.h"
 #include "platform/controls/application.h"
@@ -11,6 +12,9 @@
 #include "tables/mqtt_set_topic_check.h"
 #include "tables/mqtt_set_topic_form.h"
 #include "tables/topic_template_form.h"
+
+#include <QDateTime>
+#include <QImage>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +27,17 @@ const QString New_Template = QStringLiteral("{\"v\":$VALUE$}");
 bool modal(const TForm* form) { return robot::activeModalForm() == form; }
 
 TExColumnGrid& pub() { return *FMQTT_Set_Topic->ACG_Pub; }
+
+// Time for the paints the toolkit has queued to reach the screen.
+constexpr qint64 Settle_Ms = 300;
+qint64 since = 0;
+bool settled() { return QDateTime::currentMSecsSinceEpoch() - since >= Settle_Ms; }
+void startSettling() { since = QDateTime::currentMSecsSinceEpoch(); }
+
+// The Template cell as the screen shows it once the editor has closed, and once the whole grid
+// has been painted again from what it holds.
+QImage shownAfterEdit, shownRepainted;
+QImage templateCellOnScreen() { return robot::screenPicture(pub(), pub().CellRect(pub().RealToDisplCol(mpTemplate), 1)); }
 
 void plan(StepRunner& steps) {
     steps.add("the topics window", [] { return modal(FMQTT_Set_Topic); }, [] {
@@ -37,8 +52,16 @@ void plan(StepRunner& steps) {
     steps.add("the new template typed",
               [] { return modal(FTopicTemplate) && FTopicTemplate->RE_TopicTemplate->Text() == New_Template; },
               [] { robot::clickCenter(*FTopicTemplate->Btn_OK); });
-    steps.add("back in the topics window", [] { return modal(FMQTT_Set_Topic); },
-              [] { robot::clickCenter(*FMQTT_Set_Topic->Btn_OK); });
+    steps.add("back in the topics window", [] { return modal(FMQTT_Set_Topic); }, startSettling);
+    steps.add("the cell as the editor left it", settled, [] {
+        shownAfterEdit = templateCellOnScreen();
+        pub().Invalidate();
+        startSettling();
+    });
+    steps.add("the cell painted again", settled, [] {
+        shownRepainted = templateCellOnScreen();
+        robot::clickCenter(*FMQTT_Set_Topic->Btn_OK);
+    });
 }
 
 }  // namespace
@@ -73,6 +96,8 @@ int main(int argc, char** argv) {
     QStringList faults;
     if (!steps.done()) faults << QStringLiteral("the topics window closed before the walk ended");
     if (result != mrOk) faults << QStringLiteral("the topics window was not closed with OK");
+    if (shownAfterEdit.isNull() || shownAfterEdit != shownRepainted)
+        faults << QStringLiteral("the Template cell did not show its new text when the editor closed");
     const QByteArray written = readFileBytes(File_MQTT_Set_Topic);
     if (!written.contains("Template=\"" + Xml_Attribute_Text(New_Template) + "\""))
         faults << QStringLiteral("the file does not hold the new template: ") + QString::fromUtf8(written);

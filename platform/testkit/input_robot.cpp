@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -57,7 +58,9 @@ void postClick(QWidget* target, QPoint at) {
 
 // The native widget under a client point of the control, and the point in its coordinates. A
 // graphic control is hit through its windowed parent.
-QWidget* widgetAt(TControl& control, int x, int y, QPoint& at) {
+// The native widget of the control or of its windowed parent, with the client point moved
+// into it.
+QWidget* windowedWidget(TControl& control, int& x, int& y) {
     TControl* c = &control;
     while (!c->IsWindowed() && c->Parent()) {
         x += c->Left();
@@ -66,7 +69,11 @@ QWidget* widgetAt(TControl& control, int x, int y, QPoint& at) {
     }
     auto& windowed = static_cast<TWinControl&>(*c);
     windowed.HandleNeeded();
-    QWidget* top = widgetOf(windowed);
+    return widgetOf(windowed);
+}
+
+QWidget* widgetAt(TControl& control, int x, int y, QPoint& at) {
+    QWidget* top = windowedWidget(control, x, y);
     if (!top) return nullptr;
     QWidget* hit = top->childAt(x, y);
     if (!hit) hit = top;
@@ -195,6 +202,14 @@ QString describeScreen() {
     QString text = QStringLiteral("active window: %1; modal: %2").arg(active ? active->windowTitle() : "none", modal ? modal->windowTitle() : "none");
     if (const QString box = messageBoxText(); !box.isEmpty()) text += QStringLiteral("; message box: ") + box;
     return text;
+}
+
+QImage screenPicture(TControl& control, const TRect& r) {
+    int x = r.Left, y = r.Top;
+    QWidget* widget = windowedWidget(control, x, y);
+    if (!widget || !widget->screen()) return {};
+    const QPoint global = widget->mapToGlobal(QPoint(x, y));
+    return widget->screen()->grabWindow(0, global.x(), global.y(), r.Width(), r.Height()).toImage();
 }
 
 TRect treeNodeRect(TTreeView& tree, const TTreeNode& node) {

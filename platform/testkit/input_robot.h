@@ -3,6 +3,7 @@
 #include "platform/controls/modal_driver.h"
 #include "platform/graphics/graphics_objects.h"
 
+#include <QImage>
 #include <QString>
 #include <QtCore/qnamespace.h>
 
@@ -44,6 +45,10 @@ bool clickMessageBoxButton(TMsgDlgBtn button);
 // What the user sees in front: the active window's and the modal window's titles, and the
 // message box's text; for the report of a step that never became ready.
 QString describeScreen();
+
+// What the display shows in a client rectangle of the control, read back from the window
+// system: the picture the user sees, whatever the control's own state says.
+QImage screenPicture(TControl& control, const TRect& r);
 
 // Where the native view of the tree shows the node, in the control's client coordinates; an
 // empty rectangle while it is not shown (a parent collapsed, scrolled away).
