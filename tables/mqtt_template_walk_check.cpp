@@ -27,6 +27,7 @@ const QString New_Template = QStringLiteral("{\"v\":$VALUE$}");
 bool modal(const TForm* form) { return robot::activeModalForm() == form; }
 
 TExColumnGrid& pub() { return *FMQTT_Set_Topic->ACG_Pub; }
+TRect templateCell() { return pub().CellRect(pub().RealToDisplCol(mpTemplate), 1); }
 
 // Time for the paints the toolkit has queued to reach the screen.
 constexpr qint64 Settle_Ms = 300;
@@ -37,11 +38,11 @@ void startSettling() { since = QDateTime::currentMSecsSinceEpoch(); }
 // The Template cell as the screen shows it once the editor has closed, and once the whole grid
 // has been painted again from what it holds.
 QImage shownAfterEdit, shownRepainted;
-QImage templateCellOnScreen() { return robot::screenPicture(pub(), pub().CellRect(pub().RealToDisplCol(mpTemplate), 1)); }
+QImage templateCellOnScreen() { return robot::screenPicture(pub(), templateCell()); }
 
 void plan(StepRunner& steps) {
     steps.add("the topics window", [] { return modal(FMQTT_Set_Topic); }, [] {
-        const TRect r = pub().CellRect(pub().RealToDisplCol(mpTemplate), 1);
+        const TRect r = templateCell();
         robot::doubleClick(pub(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     });
     steps.add("the template editor", [] { return modal(FTopicTemplate); }, [] {
