@@ -3,10 +3,10 @@
 #include "platform/controls/modal_driver.h"
 #include "platform/graphics/graphics_objects.h"
 
-#include <QImage>
 #include <QString>
 #include <QtCore/qnamespace.h>
 
+class QImage;
 class TControl;
 class TForm;
 class TTreeNode;
