@@ -38,7 +38,6 @@ public:
     // Raw access, without merge redirection or hooks.
     QString GetGridCell(int c, int r) const { return Cells(c, r); }
     void SetGridCell(int c, int r, const QString& Value) { SetCells(c, r, Value); }
-    void SetGridCell(int c, int r, QString&& Value) { SetCells(c, r, std::move(Value)); }
     TObject* GetGridObject(int c, int r) const { return Objects(c, r); }
     void SetGridObject(int c, int r, TObject* Value) { SetObjects(c, r, Value); }
     // Empty the text and the slot without freeing the record: for callers that took it over.

@@ -28,11 +28,6 @@ void TGridCellStore::SetText(int ACol, int ARow, const QString& Value) {
     cellFor(ACol, ARow).Text = Value;
 }
 
-void TGridCellStore::SetText(int ACol, int ARow, QString&& Value) {
-    if (Value.isEmpty() && !find(ACol, ARow)) return;
-    cellFor(ACol, ARow).Text = std::move(Value);
-}
-
 void TGridCellStore::SetObject(int ACol, int ARow, TObject* Value) {
     if (!Value && !find(ACol, ARow)) return;
     cellFor(ACol, ARow).Object = Value;

@@ -37,7 +37,6 @@ public:
         return cell ? cell->Object : nullptr;
     }
     void SetText(int ACol, int ARow, const QString& Value);
-    void SetText(int ACol, int ARow, QString&& Value);
     void SetObject(int ACol, int ARow, TObject* Value);
 
     // The extent actually stored: rows 0 .. RowsStored() - 1, and in row r the columns

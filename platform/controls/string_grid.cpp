@@ -42,12 +42,6 @@ void TStringGrid::SetCells(int ACol, int ARow, const QString& Value) {
     InvalidateCell(ACol, ARow);
 }
 
-void TStringGrid::SetCells(int ACol, int ARow, QString&& Value) {
-    if (ACol < 0 || ARow < 0) throw EInvalidGridOperation(indexOutOfRange);
-    d->Store.SetText(ACol, ARow, std::move(Value));
-    InvalidateCell(ACol, ARow);
-}
-
 void TStringGrid::SetObjects(int ACol, int ARow, TObject* Value) {
     if (ACol < 0 || ARow < 0) throw EInvalidGridOperation(indexOutOfRange);
     d->Store.SetObject(ACol, ARow, Value);

@@ -144,8 +144,6 @@ public:
 
     QString Cells(int ACol, int ARow) const;
     void SetCells(int ACol, int ARow, const QString& Value);
-    // Takes the text over, for imports that made it only to store it.
-    void SetCells(int ACol, int ARow, QString&& Value);
     TObject* Objects(int ACol, int ARow) const;
     void SetObjects(int ACol, int ARow, TObject* Value);
 

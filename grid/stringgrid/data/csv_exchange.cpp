@@ -114,9 +114,9 @@ void TExStringGrid::LoadFromCSVStream(TStream& AStream, int MaxRows) {
 void TExStringGrid::loadCSVText(const QString& Text, bool Insert, int MaxRows) {
     const QChar d = Delimiter.isNull() ? DetectCSVDelimiter(Text) : Delimiter;
     const int hidden = SaveHiddenCells ? NumHiddenColumns() : 0;
-    // The text is read once into its fields; the grid is sized once, and a text it cannot hold
-    // leaves it as it was.
-    TCSVRecords read = ReadCSVRecords(Text, d, !LoadFirstRow, MaxRows, MaxImportCells, MaxImportCount);
+    // The text is read once into the rows it becomes; the grid is sized once, and a text it
+    // cannot hold leaves it as it was.
+    TCSVRecords read = ReadCSVRecords(Text, d, !LoadFirstRow, MaxRows, SaveStartCol(), MaxImportCells, MaxImportCount);
     const QString source = QStringLiteral("The CSV text");
     int row = Insert ? RowCount() : SaveStartRow();
     const bool keepFooter = Insert && FloatingFooter().Visible && RowCount() > FixedRows();
@@ -134,17 +134,27 @@ void TExStringGrid::loadCSVText(const QString& Text, bool Insert, int MaxRows) {
     TExchangeProgress progress(*this);
     // Line breaks coded as character 11 are looked for in cells only when the text has one.
     const bool codedBreaks = !JavaCSV && Text.contains(QChar(11));
-    qsizetype field = 0;
-    for (qsizetype record = 0; record < read.Records; ++record, ++row) {
-        int col = SaveStartCol();
-        for (; field < read.Ends[static_cast<size_t>(record)]; ++field) {
-            QString& text = read.Fields[static_cast<size_t>(field)];
-            if (JavaCSV) TildeToCRLF(text);
-            else if (codedBreaks) CSVFieldToLines(text);
-            LoadCell(col++, row, std::move(text));
-        }
-        progress.Report(double(record + 1), double(read.Records));
+    // A row that holds nothing yet takes its cells in one piece, when no hook asks for each.
+    const bool wholeRows = !OnLoadCell && isOwnClass();
+    const auto first = static_cast<size_t>(SaveStartCol());
+    qsizetype done = 0;
+    auto reportUpTo = [&](qsizetype records) {
+        for (; done < records; ++done) progress.Report(double(done + 1), double(read.Records));
+    };
+    for (TCSVRow& record : read.Rows) {
+        TGridCellStore::Row& cells = record.Cells;
+        const int at = row + static_cast<int>(record.Record);
+        if (JavaCSV || codedBreaks)
+            for (size_t c = first; c < cells.size(); ++c) {
+                if (JavaCSV) TildeToCRLF(cells[c].Text);
+                else CSVFieldToLines(cells[c].Text);
+            }
+        if (wholeRows && CellStore().ColsStored(at) == 0) PutRowCells(at, std::move(cells));
+        else
+            for (size_t c = first; c < cells.size(); ++c) LoadCell(static_cast<int>(c), at, cells[c].Text);
+        reportUpTo(record.Record + 1);
     }
+    reportUpTo(read.Records);
     p->FMaxRowCount = RowCount();
     if (keepFooter)
         for (int c = 0; c < footer.size(); ++c) SetGridCell(c, RowCount() - 1, footer[c]);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -105,11 +106,14 @@ qsizetype TCSVReader::afterLineEnd(qsizetype At) const {
     return At + 1;
 }
 
-qsizetype TCSVReader::closingQuote(qsizetype From, bool& Doubled) const {
+qsizetype TCSVReader::closingQuote(qsizetype From, bool& Doubled, bool& LineBreak) const {
     const QChar* data = text_.constData();
     const qsizetype size = text_.size();
     for (qsizetype i = From; i < size; ++i) {
-        if (data[i] != u'"') continue;
+        if (data[i] != u'"') {
+            LineBreak |= isLineEnd(data[i]);
+            continue;
+        }
         qsizetype run = 0;
         while (i < size && data[i] == u'"') ++i, ++run;
         if (run % 2) return i - 1;
@@ -128,19 +132,16 @@ bool TCSVReader::Count(qsizetype& Fields) {
     return record([&](qsizetype, qsizetype, bool, bool) { ++Fields; });
 }
 
-bool TCSVReader::Next(std::vector<QString>& Fields) {
-    return record([&](qsizetype From, qsizetype Length, bool Quoted, bool Doubled) {
+bool TCSVReader::Next(TGridCellStore::Row& Cells, qsizetype Room, qsizetype& Fields) {
+    return record([&](qsizetype From, qsizetype Length, bool Doubled, bool LineBreak) {
+        if (++Fields > Room) return;
         QString field(text_.constData() + From, Length);
-        if (!Quoted) {
-            Fields.push_back(std::move(field));
-            return;
-        }
         if (Doubled) field = RemoveDoubleChars(u'"', field);
-        if (field.contains(u'\r') || field.contains(u'\n')) {
+        if (LineBreak) {
             field.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
             field.replace(u'\n', QLatin1String("\r\n"));
         }
-        Fields.push_back(std::move(field));
+        Cells.push_back({std::move(field), nullptr});
     });
 }
 
@@ -153,8 +154,8 @@ bool TCSVReader::record(Field&& field) {
         qsizetype q = pos_;
         while (q < size && data[q] == u' ') ++q;
         if (q < size && data[q] == u'"') {
-            bool doubled = false;
-            const qsizetype close = closingQuote(q + 1, doubled);
+            bool doubled = false, lineBreak = false;
+            const qsizetype close = closingQuote(q + 1, doubled, lineBreak);
             if (close < 0) {
                 // Never closed: an empty field, and the rest of its line goes.
                 field(q, 0, false, false);
@@ -163,7 +164,7 @@ bool TCSVReader::record(Field&& field) {
             }
             // A quoted field may run on across line ends; text between the closing quote and
             // the next delimiter is dropped.
-            field(q + 1, close - q - 1, true, doubled);
+            field(q + 1, close - q - 1, doubled, lineBreak);
             const qsizetype next = fieldEnd(close + 1);
             if (next < size && !isLineEnd(data[next])) {
                 pos_ = next + 1;
@@ -187,26 +188,30 @@ bool TCSVReader::record(Field&& field) {
     }
 }
 
-TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords,
+TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords, int First,
                            qsizetype MaxFields, qsizetype MaxCount) {
     TCSVRecords records;
     TCSVReader reader(Text, Delimiter);
     if (SkipFirst) reader.Skip();
-    qsizetype total = 0;
+    qsizetype kept = 0;
+    const auto lead = static_cast<size_t>(std::max(First, 0));
+    TGridCellStore::Row cells(lead);
     while (MaxRecords <= 0 || records.Records < MaxRecords) {
-        const qsizetype before = total;
-        if (!(records.Complete ? reader.Next(records.Fields) : reader.Count(total))) break;
-        if (records.Complete) total = static_cast<qsizetype>(records.Fields.size());
-        records.Widest = std::max(records.Widest, total - before);
+        qsizetype fields = 0;
+        const qsizetype room = records.Complete ? std::min(MaxFields - kept, MaxCount) : 0;
+        if (!(room > 0 ? reader.Next(cells, room, fields) : reader.Count(fields))) break;
+        records.Widest = std::max(records.Widest, fields);
         ++records.Records;
         if (!records.Complete) continue;
-        records.Ends.push_back(total);
         // Past the limits only the counts go on, for the refusal to name them.
-        if (total > MaxFields || records.Records > MaxCount) {
+        if (fields > room || records.Records > MaxCount) {
             records.Complete = false;
-            records.Fields = {};
-            records.Ends = {};
+            records.Rows = {};
+            continue;
         }
+        kept += fields;
+        if (fields == 0) continue;
+        records.Rows.push_back({records.Records - 1, std::exchange(cells, TGridCellStore::Row(lead))});
     }
     return records;
 }

@@ -1282,7 +1282,7 @@ public:
     virtual void CellsPasted(TGridCoord From, TGridRect Target, int LastOperation);
     virtual QString GetCalculatedCell(int ACol, int ARow);
     virtual QString SaveCell(int ACol, int ARow);
-    virtual void LoadCell(int ACol, int ARow, QString Value);
+    virtual void LoadCell(int ACol, int ARow, const QString& Value);
     virtual void ColumnChanged(int ACol);
     virtual void SaveCellState(int ACol, int ARow);
     virtual void DoCanEditCell(int ACol, int ARow, bool& CanEdit);

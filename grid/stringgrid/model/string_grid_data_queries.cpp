@@ -1,10 +1,12 @@
 // What importing, the filter drop-down and the Insert and Delete keys ask of the grid.
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
-void TExStringGrid::LoadCell(int ACol, int ARow, QString Value) {
-    OnLoadCell(this, ACol, ARow, Value);
-    // Moved on, as a large import makes most texts only to store them.
-    SetGridCell(ACol, ARow, std::move(Value));
+void TExStringGrid::LoadCell(int ACol, int ARow, const QString& Value) {
+    // A copy only for a handler to change: a large import stores most cells as they come.
+    if (!OnLoadCell) return SetGridCell(ACol, ARow, Value);
+    QString value = Value;
+    OnLoadCell(this, ACol, ARow, value);
+    SetGridCell(ACol, ARow, value);
 }
 
 // ARow is a real row: the keys hand on the row as it stands with hidden rows counted.
