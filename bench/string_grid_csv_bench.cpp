@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <limits>
-#include <malloc.h>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -211,14 +210,4 @@ BENCHMARK(BM_SaveToCSV)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Freed memory stays with the process, so that neither side pays for fresh pages that the
-    // other's last run gave back to the system.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runKeepingFreedMemory(argc, argv); }
