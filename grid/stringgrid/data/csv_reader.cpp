@@ -195,7 +195,13 @@ TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst,
     if (SkipFirst) reader.Skip();
     qsizetype kept = 0;
     const auto lead = static_cast<size_t>(std::max(First, 0));
-    TGridCellStore::Row cells(lead);
+    // A row is made as wide as the widest so far, within reason, so it is not regrown cell by cell.
+    auto freshRow = [&] {
+        TGridCellStore::Row row(lead);
+        row.reserve(lead + static_cast<size_t>(std::min<qsizetype>(records.Widest, 1024)));
+        return row;
+    };
+    TGridCellStore::Row cells = freshRow();
     while (MaxRecords <= 0 || records.Records < MaxRecords) {
         qsizetype fields = 0;
         const qsizetype room = records.Complete ? std::min(MaxFields - kept, MaxCount) : 0;
@@ -211,7 +217,7 @@ TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst,
         }
         kept += fields;
         if (fields == 0) continue;
-        records.Rows.push_back({records.Records - 1, std::exchange(cells, TGridCellStore::Row(lead))});
+        records.Rows.push_back({records.Records - 1, std::exchange(cells, freshRow())});
     }
     return records;
 }
