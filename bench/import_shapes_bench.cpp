@@ -18,7 +18,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <malloc.h>
 
 namespace {
 
@@ -145,15 +144,6 @@ BENCHMARK(BM_BinaryWideRow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Freed memory stays with the process. Otherwise a 100,000-item import gets fresh pages from
-    // the system at every repeat while a 10,000-item one reuses warm memory, and the scale would
-    // measure page faults instead of the import's own growth.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// A 100,000-item import would otherwise get fresh pages at every repeat while a 10,000-item one
+// reuses warm memory, and the scale would measure page faults instead of the import's growth.
+int main(int argc, char** argv) { return bench::runKeepingFreedMemory(argc, argv); }

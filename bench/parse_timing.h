@@ -2,6 +2,8 @@
 // files, the practical limit of any reader of those files.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <chrono>
 #include <limits>
+#include <malloc.h>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -71,6 +74,19 @@ inline double parseFilesSeconds(const std::vector<QString>& paths) {
 // The fastest of repeated plain parses of all the texts.
 inline double bestParseSeconds(const std::vector<QByteArray>& texts) {
     return bestSeconds([&] { parseAll(texts); });
+}
+
+// Runs the benchmarks with freed memory kept in the process. Otherwise a run gets fresh pages
+// from the system where another reuses warm memory, and a comparison measures page faults
+// instead of the work.
+inline int runKeepingFreedMemory(int argc, char** argv) {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace bench

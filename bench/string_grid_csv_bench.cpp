@@ -1,129 +1,213 @@
 // Loading and saving a CSV file of 100,000 rows of 10 columns with the string grid, against the
-// same process doing the least any reader or writer must: for loading, a plain read of the file,
-// its decoding and a split of its lines at the separator into one string per cell; for saving,
-// the fields joined into lines, those that need it quoted, and the text encoded and written to a
-// file. "ratio" is the grid's best time over the plain one's; the goal is below 2.
+// same process doing the least work any CSV reader or writer must. Loading: the file read, its
+// UTF-8 decoded, split at line ends and separators (quotes honoured) and every cell kept as a
+// string of its own. Saving: the kept cells joined with separators, those holding a separator
+// or a quote quoted, and the text written as UTF-8. "ratio" is the grid's best time over the
+// floor's best; the goal is at most 1.5.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QString>
-#include <QStringList>
 
-#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <limits>
+#include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
+#include "bench/parse_timing.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 
 namespace {
 
 constexpr int kRows = 100000;
 constexpr int kCols = 10;
-using Clock = std::chrono::steady_clock;
 
-template <class F>
-double seconds(F&& f) {
-    const Clock::time_point start = Clock::now();
-    f();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Words, numbers and now and then a field with a comma that needs quotes.
+// A third of the cells are words holding the separator, the rest decimal numbers.
 QString field(QRandomGenerator& random, int c) {
-    if (c % 3 == 1) return QString::number(random.bounded(1000000) / 100.0, 'f', 2);
+    if (c % 3 != 0) return QString::number(random.bounded(1000000) / 100.0, 'f', 2);
     QString w;
     const int length = 3 + random.bounded(10);
     for (int i = 0; i < length; ++i) w += QChar(u'a' + random.bounded(26));
-    if (random.bounded(20) == 0) w += QStringLiteral(", more");
-    return w;
+    return w + QStringLiteral(", more");
 }
 
-void fill(TExStringGrid& grid) {
+std::vector<QString> makeCells() {
     QRandomGenerator random(60);
+    std::vector<QString> cells;
+    cells.reserve(size_t(kRows) * kCols);
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c) cells.push_back(field(random, c));
+    return cells;
+}
+
+void fill(TExStringGrid& grid, const std::vector<QString>& cells) {
     grid.SetFixedRows(0);
     grid.SetFixedCols(0);
     grid.SetColCount(kCols);
     grid.SetRowCount(kRows);
     for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c) grid.SetCells(c, r, field(random, c));
+        for (int c = 0; c < kCols; ++c) grid.SetCells(c, r, cells[size_t(r) * kCols + size_t(c)]);
 }
 
-QString benchFile() { return QDir::temp().filePath(QStringLiteral("string_grid_csv_bench.csv")); }
+QString benchFile(const char* name) { return QDir::temp().filePath(QString::fromLatin1(name)); }
+
+// The floor of a reader: one pass over the decoded text, one string per cell.
+std::vector<QString> plainRead(const QString& name) {
+    const QString text = QString::fromUtf8(bench::readBytes(name));
+    // A reader does not know the number of cells before it has read them.
+    std::vector<QString> cells;
+    const QChar* s = text.constData();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (s[i] == u'"') {
+            // A quoted cell is copied in one piece unless it holds a doubled quote.
+            const qsizetype from = ++i;
+            bool doubled = false;
+            for (; i < n; ++i) {
+                if (s[i] != u'"') continue;
+                if (i + 1 < n && s[i + 1] == u'"') doubled = true, ++i;
+                else break;
+            }
+            QString cell(s + from, i - from);
+            if (doubled) cell.replace(QLatin1String("\"\""), QLatin1String("\""));
+            cells.push_back(cell);
+            ++i;
+        } else {
+            const qsizetype from = i;
+            while (i < n && s[i] != u',' && s[i] != u'\r' && s[i] != u'\n') ++i;
+            cells.emplace_back(s + from, i - from);
+        }
+        if (i < n && s[i] == u',') ++i;
+        else
+            while (i < n && (s[i] == u'\r' || s[i] == u'\n')) ++i;
+    }
+    return cells;
+}
+
+// The floor of a writer: the cells joined, quoted where needed, and written as UTF-8 in pieces
+// through one reused buffer.
+void plainWrite(const QString& name, const std::vector<QString>& cells) {
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly)) std::abort();
+    QString text;
+    text.reserve(1 << 17);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const QString& cell = cells[i];
+        if (cell.contains(u',') || cell.contains(u'"')) {
+            text += u'"';
+            text += QString(cell).replace(u'"', QLatin1String("\"\""));
+            text += u'"';
+        } else {
+            text += cell;
+        }
+        if ((i + 1) % kCols) {
+            text += u',';
+            continue;
+        }
+        text += QLatin1String("\r\n");
+        if (text.size() >= 1 << 16) {
+            file.write(text.toUtf8());
+            text.resize(0);
+        }
+    }
+    file.write(text.toUtf8());
+}
+
+void report(benchmark::State& state, double grid, double floor) {
+    state.counters["grid_ms"] = grid * 1000;
+    state.counters["floor_ms"] = floor * 1000;
+    state.counters["ratio"] = grid / floor;
+}
+
+// The best of Runs timed calls of Work on a fresh Make(); what Make builds is destroyed
+// outside the timing, for the grid as for the floor.
+template <class Make, class Work>
+double bestOfRuns(int Runs, Make&& make, Work&& work) {
+    double best = std::numeric_limits<double>::max();
+    for (int i = 0; i < Runs; ++i) {
+        auto target = make();
+        const bench::Clock::time_point start = bench::Clock::now();
+        work(*target);
+        best = std::min(best, std::chrono::duration<double>(bench::Clock::now() - start).count());
+    }
+    return best;
+}
+
+// The same, in a child process that starts from the heap as it stands here, so that neither
+// side runs on the memory the other's runs left freed.
+template <class Make, class Work>
+double bestOf(int Runs, Make&& make, Work&& work) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) std::abort();
+    const pid_t child = fork();
+    if (child < 0) std::abort();
+    if (child == 0) {
+        const double best = bestOfRuns(Runs, make, work);
+        const bool sent = write(pipeEnds[1], &best, sizeof best) == sizeof best;
+        _exit(sent ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    double best = -1;
+    if (read(pipeEnds[0], &best, sizeof best) != sizeof best) std::abort();
+    close(pipeEnds[0]);
+    waitpid(child, nullptr, 0);
+    return best;
+}
 
 void BM_LoadFromCSV(benchmark::State& state) {
-    const QString name = benchFile();
-    {
-        TExStringGrid source(nullptr);
-        fill(source);
-        source.SaveToCSV(name);
-    }
-    double gridBest = std::numeric_limits<double>::max(), plainBest = gridBest;
+    const QString name = benchFile("string_grid_csv_load_bench.csv");
+    const std::vector<QString> cells = makeCells();
+    plainWrite(name, cells);
+    // The floor must read what the grid reads, or the figure compares different work.
+    if (plainRead(name) != cells) std::abort();
+    double grid = 0, floor = 0;
     for (auto _ : state) {
-        TExStringGrid grid(nullptr);
-        grid.SetFixedRows(0);
-        grid.SetFixedCols(0);
-        const double t = seconds([&] { grid.LoadFromCSV(name); });
-        state.SetIterationTime(t);
-        gridBest = std::min(gridBest, t);
-        qsizetype fields = 0;
-        plainBest = std::min(plainBest, seconds([&] {
-            QFile file(name);
-            file.open(QIODevice::ReadOnly);
-            const QString text = QString::fromUtf8(file.readAll());
-            for (const QString& line : text.split(QLatin1String("\r\n"), Qt::SkipEmptyParts)) fields += line.split(u',').size();
-        }));
-        benchmark::DoNotOptimize(fields);
+        grid = bestOf(
+            10,
+            [] {
+                auto g = std::make_unique<TExStringGrid>(nullptr);
+                g->SetFixedRows(0);
+                g->SetFixedCols(0);
+                return g;
+            },
+            [&](TExStringGrid& g) { g.LoadFromCSV(name); });
+        floor = bestOf(
+            10, [] { return std::make_unique<std::vector<QString>>(); },
+            [&](std::vector<QString>& kept) { kept = plainRead(name); });
     }
-    state.counters["grid_ms"] = gridBest * 1000;
-    state.counters["plain_ms"] = plainBest * 1000;
-    state.counters["ratio"] = gridBest / plainBest;
+    report(state, grid, floor);
     QFile::remove(name);
 }
-BENCHMARK(BM_LoadFromCSV)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_LoadFromCSV)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SaveToCSV(benchmark::State& state) {
-    const QString name = benchFile();
-    TExStringGrid grid(nullptr);
-    fill(grid);
-    std::vector<QStringList> rows(kRows);
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c) rows[static_cast<size_t>(r)] << grid.Cells(c, r);
-    double gridBest = std::numeric_limits<double>::max(), plainBest = gridBest;
+    const QString gridName = benchFile("string_grid_csv_save_bench.csv");
+    const QString floorName = benchFile("string_grid_csv_floor_bench.csv");
+    const std::vector<QString> cells = makeCells();
+    TExStringGrid g(nullptr);
+    fill(g, cells);
+    // Both write the same bytes; the grid adds a byte-order mark for UTF-8.
+    g.SaveToCSV(gridName, true);
+    plainWrite(floorName, cells);
+    if (bench::readBytes(gridName).mid(3) != bench::readBytes(floorName)) std::abort();
+    double grid = 0, floor = 0;
     for (auto _ : state) {
-        const double t = seconds([&] { grid.SaveToCSV(name); });
-        state.SetIterationTime(t);
-        gridBest = std::min(gridBest, t);
-        plainBest = std::min(plainBest, seconds([&] {
-            QString text;
-            for (const QStringList& row : rows) {
-                for (qsizetype c = 0; c < row.size(); ++c) {
-                    if (c > 0) text += u',';
-                    const QString& cell = row[c];
-                    if (cell.contains(u',') || cell.contains(u'"')) {
-                        text += u'"';
-                        text += QString(cell).replace(u'"', QLatin1String("\"\""));
-                        text += u'"';
-                    } else {
-                        text += cell;
-                    }
-                }
-                text += QLatin1String("\r\n");
-            }
-            QFile file(name);
-            file.open(QIODevice::WriteOnly);
-            file.write(text.toLatin1());
-        }));
+        const auto nothing = [] { return std::make_unique<int>(); };
+        grid = bestOf(10, nothing, [&](int) { g.SaveToCSV(gridName, true); });
+        floor = bestOf(10, nothing, [&](int) { plainWrite(floorName, cells); });
     }
-    state.counters["grid_ms"] = gridBest * 1000;
-    state.counters["plain_ms"] = plainBest * 1000;
-    state.counters["ratio"] = gridBest / plainBest;
-    QFile::remove(name);
+    report(state, grid, floor);
+    QFile::remove(gridName);
+    QFile::remove(floorName);
 }
-BENCHMARK(BM_SaveToCSV)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_SaveToCSV)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runKeepingFreedMemory(argc, argv); }

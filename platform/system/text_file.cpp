@@ -65,8 +65,8 @@ QByteArray EncodeText(const QString& text, TTextEncoding encoding, bool ByteOrde
     QByteArray bytes;
     switch (encoding) {
     case TTextEncoding::Utf8:
-        if (ByteOrderMark) bytes = QByteArray("\xEF\xBB\xBF", 3);
-        return bytes + text.toUtf8();
+        if (!ByteOrderMark) return text.toUtf8();
+        return QByteArray("\xEF\xBB\xBF", 3) + text.toUtf8();
     case TTextEncoding::Utf16LE:
     case TTextEncoding::Utf16BE: {
         const bool little = encoding == TTextEncoding::Utf16LE;

@@ -14,27 +14,41 @@ namespace {
 
 TTextEncoding csvEncoding(bool Unicode) { return Unicode ? TTextEncoding::Utf8 : TTextEncoding::Windows1252; }
 
-}  // namespace
+// What a field holds that decides its quoting, found in one scan.
+struct TFieldMarks {
+    bool Delimiter = false, Quote = false, CR = false;
+};
 
-namespace {
-
-// Most cells hold none of the characters that need quoting: one scan tells.
-bool plainField(QStringView t, QChar d) {
-    for (QChar c : t)
-        if (c == d || c == u'"' || c == u'\r') return false;
-    return !t.isEmpty();
+TFieldMarks fieldMarks(QStringView t, QChar d) {
+    TFieldMarks marks;
+    for (QChar c : t) {
+        marks.Delimiter |= c == d;
+        marks.Quote |= c == u'"';
+        marks.CR |= c == u'\r';
+    }
+    return marks;
 }
 
 }  // namespace
 
 void TExStringGrid::appendCSVField(QString& Text, const QString& Cell, QChar d) {
-    if (!AlwaysQuotes && plainField(Cell, d)) {
-        Text += Cell;
-        return;
+    const TFieldMarks marks = fieldMarks(Cell, d);
+    if (!AlwaysQuotes && !Cell.isEmpty() && !marks.Quote && !marks.CR) {
+        // Most cells need nothing, and those with a delimiter only their quotes.
+        if (!marks.Delimiter) {
+            Text += Cell;
+            return;
+        }
+        if (!JavaCSV) {
+            Text += u'"';
+            Text += Cell;
+            Text += u'"';
+            return;
+        }
     }
     QString t = DoubleQuoteChars(Cell);
     bool quoted = false;
-    if (AlwaysQuotes || (!t.contains(d) && t.contains(u'"'))) {
+    if (AlwaysQuotes || (!marks.Delimiter && marks.Quote)) {
         t = u'"' + t + u'"';
         quoted = true;
     }
@@ -100,41 +114,47 @@ void TExStringGrid::LoadFromCSVStream(TStream& AStream, int MaxRows) {
 void TExStringGrid::loadCSVText(const QString& Text, bool Insert, int MaxRows) {
     const QChar d = Delimiter.isNull() ? DetectCSVDelimiter(Text) : Delimiter;
     const int hidden = SaveHiddenCells ? NumHiddenColumns() : 0;
-    // A first walk counts the records and the widest of them, allocating nothing: the grid is
-    // sized once, and a text it cannot hold leaves it as it was.
-    TCSVReader counter(Text, d);
-    if (!LoadFirstRow) counter.Skip();
-    qsizetype records = 0, widest = 0;
-    for (qsizetype fields = 0; (MaxRows <= 0 || records < MaxRows) && counter.Count(fields); fields = 0) {
-        widest = std::max(widest, fields);
-        ++records;
-    }
+    // The text is read once into the rows it becomes; the grid is sized once, and a text it
+    // cannot hold leaves it as it was.
+    TCSVRecords read = ReadCSVRecords(Text, d, !LoadFirstRow, MaxRows, SaveStartCol(), MaxImportCells, MaxImportCount);
+    const QString source = QStringLiteral("The CSV text");
     int row = Insert ? RowCount() : SaveStartRow();
     const bool keepFooter = Insert && FloatingFooter().Visible && RowCount() > FixedRows();
     if (keepFooter) row = RowCount() - 1;
-    const qint64 cols = std::max<qint64>(ColCount(), qint64(SaveStartCol()) + widest - hidden);
-    CheckImportSize(cols, row + qint64(records) + FixedFooters(), QStringLiteral("The CSV text"));
+    const qint64 cols = std::max<qint64>(ColCount(), qint64(SaveStartCol()) + read.Widest - hidden);
+    CheckImportSize(cols, row + qint64(read.Records) + FixedFooters(), source);
+    if (!read.Complete) CheckImportSize(read.Widest, read.Records, source);
 
     // An insert goes before a shown floating footer, whose cells end up in the new last row.
     QStringList footer;
     if (keepFooter)
         for (int c = 0; c < TotalColCount(); ++c) footer << GetGridCell(c, row), SetGridCell(c, row, QString());
     SetColCount(static_cast<int>(cols));
-    SetRowCount(row + static_cast<int>(records) + FixedFooters());
+    SetRowCount(row + static_cast<int>(read.Records) + FixedFooters());
     TExchangeProgress progress(*this);
-    TCSVReader reader(Text, d);
-    if (!LoadFirstRow) reader.Skip();
-    std::vector<TCSVField> fields;
-    for (qsizetype record = 0; record < records && reader.Next(fields); ++record, ++row) {
-        int col = SaveStartCol();
-        for (TCSVField& field : fields) {
-            if (JavaCSV) TildeToCRLF(field.Text);
-            else CSVFieldToLines(field.Text);
-            LoadCell(col++, row, field.Text);
-        }
-        fields.clear();
-        progress.Report(double(record + 1), double(records));
+    // Line breaks coded as character 11 are looked for in cells only when the text has one.
+    const bool codedBreaks = !JavaCSV && Text.contains(QChar(11));
+    // A row that holds nothing yet takes its cells in one piece, when no hook asks for each.
+    const bool wholeRows = !OnLoadCell && isOwnClass();
+    const auto first = static_cast<size_t>(SaveStartCol());
+    qsizetype done = 0;
+    auto reportUpTo = [&](qsizetype records) {
+        for (; done < records; ++done) progress.Report(double(done + 1), double(read.Records));
+    };
+    for (TCSVRow& record : read.Rows) {
+        TGridCellStore::Row& cells = record.Cells;
+        const int at = row + static_cast<int>(record.Record);
+        if (JavaCSV || codedBreaks)
+            for (size_t c = first; c < cells.size(); ++c) {
+                if (JavaCSV) TildeToCRLF(cells[c].Text);
+                else CSVFieldToLines(cells[c].Text);
+            }
+        if (wholeRows && CellStore().ColsStored(at) == 0) PutRowCells(at, std::move(cells));
+        else
+            for (size_t c = first; c < cells.size(); ++c) LoadCell(static_cast<int>(c), at, cells[c].Text);
+        reportUpTo(record.Record + 1);
     }
+    reportUpTo(read.Records);
     p->FMaxRowCount = RowCount();
     if (keepFooter)
         for (int c = 0; c < footer.size(); ++c) SetGridCell(c, RowCount() - 1, footer[c]);

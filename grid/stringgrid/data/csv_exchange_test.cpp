@@ -48,6 +48,32 @@ TEST_F(CSV, TextsGiveTheCellsTheyMust) {
     for (const auto& c : cases) EXPECT_EQ(load(c.text), c.cells) << c.what;
 }
 
+// A grid of this very class loads whole rows and saves stored texts directly; a descendant's
+// hooks take the road of every cell. Both must give the same cells and the same file.
+TEST_F(CSV, AGridOfItsOwnClassLoadsAndSavesAsADescendantDoes) {
+    const QString in = folder.write("mix.csv",
+                                    "a,b\r\n\r\n \"x,y\",\"say \"\"hi\"\"\"\r\n\"one\x0Btwo\",\"l1\nl2\",,\r\nlast\r\n");
+    QString loaded[2];
+    QByteArray saved[2];
+    for (int own = 0; own < 2; ++own) {
+        TExStringGrid* g = own ? new TExStringGrid(form) : makeGrid();
+        g->SetParent(form);
+        g->SetColCount(5);
+        g->SetRowCount(6);
+        g->Multilinecells = true;
+        // A row that holds a cell already keeps what the text does not reach.
+        g->SetCells(4, 3, "kept");
+        g->LoadFromCSV(in);
+        loaded[own] = cells(*g);
+        const QString out = folder.file(QStringLiteral("out%1.csv").arg(own));
+        g->SaveToCSV(out);
+        saved[own] = fileBytes(out);
+    }
+    EXPECT_EQ(loaded[1], loaded[0]);
+    EXPECT_EQ(saved[1], saved[0]);
+    EXPECT_EQ(loaded[1], "5x5 0,0=a|1,0=b|0,2=x,y|1,2=say \"hi\"|0,3=one\r\ntwo|1,3=l1\r\nl2|4,3=kept|0,4=last");
+}
+
 TEST_F(CSV, FilesOfPythonsCsvModuleLoad) {
     const QString expected = QString::fromUtf8(
         "3x4 0,0=Name|1,0=Note|2,0=Amount|0,1=Smith, J.|1,1=said \"hi\"|2,1=12.5|0,2=M\xC3\xBCller|"

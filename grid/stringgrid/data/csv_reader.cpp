@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -76,22 +77,27 @@ QChar DetectCSVDelimiter(const QString& Text) {
     return chosen;
 }
 
-qsizetype TCSVReader::lineEnd(qsizetype From) const {
-    // The next LF is remembered, so a text whose lines end in CR alone is not searched to its
-    // end for every line; the searches are the library's vectorised ones.
-    const QStringView text(text_);
-    if (nextLF_ < From) {
-        nextLF_ = text.indexOf(u'\n', From);
-        if (nextLF_ < 0) nextLF_ = text.size();
+qsizetype TCSVReader::fieldEnd(qsizetype From) const {
+    // Fields are short: one plain pass finds the delimiter or the line end, where a library
+    // search per field would cost more in calls than in reading.
+    const QChar* data = text_.constData();
+    const qsizetype size = text_.size();
+    // Without a delimiter a line is one field; LF stands in so the loop tests no NUL.
+    const char16_t d = delimiter_.isNull() ? u'\n' : delimiter_.unicode();
+    qsizetype i = From;
+    while (i < size) {
+        const char16_t c = data[i].unicode();
+        if (c == d || c == u'\r' || c == u'\n') break;
+        ++i;
     }
-    const qsizetype cr = text.sliced(From, nextLF_ - From).indexOf(u'\r');
-    return cr < 0 ? nextLF_ : From + cr;
+    return i;
 }
 
-qsizetype TCSVReader::delimiterBefore(qsizetype From, qsizetype End) const {
-    if (delimiter_.isNull()) return End;
-    const qsizetype d = QStringView(text_).sliced(From, End - From).indexOf(delimiter_);
-    return d < 0 ? End : From + d;
+qsizetype TCSVReader::lineEnd(qsizetype From) const {
+    const QChar* data = text_.constData();
+    qsizetype i = From;
+    while (i < text_.size() && !isLineEnd(data[i])) ++i;
+    return i;
 }
 
 qsizetype TCSVReader::afterLineEnd(qsizetype At) const {
@@ -100,14 +106,18 @@ qsizetype TCSVReader::afterLineEnd(qsizetype At) const {
     return At + 1;
 }
 
-qsizetype TCSVReader::closingQuote(qsizetype From) const {
+qsizetype TCSVReader::closingQuote(qsizetype From, bool& Doubled, bool& LineBreak) const {
     const QChar* data = text_.constData();
     const qsizetype size = text_.size();
     for (qsizetype i = From; i < size; ++i) {
-        if (data[i] != u'"') continue;
+        if (data[i] != u'"') {
+            LineBreak |= isLineEnd(data[i]);
+            continue;
+        }
         qsizetype run = 0;
         while (i < size && data[i] == u'"') ++i, ++run;
         if (run % 2) return i - 1;
+        Doubled = true;
         --i;
     }
     return -1;
@@ -119,21 +129,19 @@ bool TCSVReader::Skip() {
 }
 
 bool TCSVReader::Count(qsizetype& Fields) {
-    return record([&](qsizetype, qsizetype, bool) { ++Fields; });
+    return record([&](qsizetype, qsizetype, bool, bool) { ++Fields; });
 }
 
-bool TCSVReader::Next(std::vector<TCSVField>& Fields) {
-    return record([&](qsizetype From, qsizetype Length, bool Quoted) {
-        if (!Quoted) {
-            Fields.push_back({QString(text_.constData() + From, Length), true});
-            return;
-        }
-        QString field = RemoveDoubleChars(u'"', text_.mid(From, Length));
-        if (field.contains(u'\r') || field.contains(u'\n')) {
+bool TCSVReader::Next(TGridCellStore::Row& Cells, qsizetype Room, qsizetype& Fields) {
+    return record([&](qsizetype From, qsizetype Length, bool Doubled, bool LineBreak) {
+        if (++Fields > Room) return;
+        QString field(text_.constData() + From, Length);
+        if (Doubled) field = RemoveDoubleChars(u'"', field);
+        if (LineBreak) {
             field.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
             field.replace(u'\n', QLatin1String("\r\n"));
         }
-        Fields.push_back({field, true});
+        Cells.push_back({std::move(field), nullptr});
     });
 }
 
@@ -141,43 +149,75 @@ template <class Field>
 bool TCSVReader::record(Field&& field) {
     if (AtEnd()) return false;
     const QChar* data = text_.constData();
-    // The end of the line is found once per line, not once per field: a line of many fields
-    // stays linear.
-    qsizetype end = lineEnd(pos_);
+    const qsizetype size = text_.size();
     for (;;) {
         qsizetype q = pos_;
-        while (q < end && data[q] == u' ') ++q;
-        if (q < end && data[q] == u'"') {
-            const qsizetype close = closingQuote(q + 1);
+        while (q < size && data[q] == u' ') ++q;
+        if (q < size && data[q] == u'"') {
+            bool doubled = false, lineBreak = false;
+            const qsizetype close = closingQuote(q + 1, doubled, lineBreak);
             if (close < 0) {
                 // Never closed: an empty field, and the rest of its line goes.
-                field(q, 0, false);
-                pos_ = afterLineEnd(end);
+                field(q, 0, false, false);
+                pos_ = afterLineEnd(lineEnd(q));
                 return true;
             }
-            field(q + 1, close - q - 1, true);
-            // Text between the closing quote and the next delimiter is dropped; a quoted field
-            // may have run on across line ends.
-            if (close >= end) end = lineEnd(close + 1);
-            const qsizetype next = delimiterBefore(close + 1, end);
-            if (next < end) {
+            // A quoted field may run on across line ends; text between the closing quote and
+            // the next delimiter is dropped.
+            field(q + 1, close - q - 1, doubled, lineBreak);
+            const qsizetype next = fieldEnd(close + 1);
+            if (next < size && !isLineEnd(data[next])) {
                 pos_ = next + 1;
                 continue;
             }
-            pos_ = afterLineEnd(end);
+            pos_ = afterLineEnd(next);
             return true;
         }
-        const qsizetype d = delimiterBefore(pos_, end);
-        if (d < end) {
+        const qsizetype end = fieldEnd(pos_);
+        if (end < size && !isLineEnd(data[end])) {
             // A field of a single blank stays one.
-            const qsizetype from = (q - pos_ == 1 && q == d) ? pos_ : q;
-            field(from, d - from, false);
-            pos_ = d + 1;
+            const qsizetype from = (q - pos_ == 1 && q == end) ? pos_ : q;
+            field(from, end - from, false, false);
+            pos_ = end + 1;
             continue;
         }
         // The rest of the line is the last field when it is not empty.
-        if (end > pos_) field(q, end - q, false);
+        if (end > pos_) field(q, end - q, false, false);
         pos_ = afterLineEnd(end);
         return true;
     }
+}
+
+TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords, int First,
+                           qsizetype MaxFields, qsizetype MaxCount) {
+    TCSVRecords records;
+    TCSVReader reader(Text, Delimiter);
+    if (SkipFirst) reader.Skip();
+    qsizetype kept = 0;
+    const auto lead = static_cast<size_t>(std::max(First, 0));
+    // A row is made as wide as the widest so far, within reason, so it is not regrown cell by cell.
+    auto freshRow = [&] {
+        TGridCellStore::Row row(lead);
+        row.reserve(lead + static_cast<size_t>(std::min<qsizetype>(records.Widest, 1024)));
+        return row;
+    };
+    TGridCellStore::Row cells = freshRow();
+    while (MaxRecords <= 0 || records.Records < MaxRecords) {
+        qsizetype fields = 0;
+        const qsizetype room = records.Complete ? std::min(MaxFields - kept, MaxCount) : 0;
+        if (!(room > 0 ? reader.Next(cells, room, fields) : reader.Count(fields))) break;
+        records.Widest = std::max(records.Widest, fields);
+        ++records.Records;
+        if (!records.Complete) continue;
+        // Past the limits only the counts go on, for the refusal to name them.
+        if (fields > room || records.Records > MaxCount) {
+            records.Complete = false;
+            records.Rows = {};
+            continue;
+        }
+        kept += fields;
+        if (fields == 0) continue;
+        records.Rows.push_back({records.Records - 1, std::exchange(cells, freshRow())});
+    }
+    return records;
 }

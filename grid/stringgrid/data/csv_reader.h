@@ -3,18 +3,14 @@
 // Reading delimiter-separated text: the choice of the delimiter and the records of a whole text.
 // A quoted field runs on across line ends, as spreadsheet programs write line breaks in cells.
 
+#include "platform/controls/grid_cell_store.h"
+
 #include <QChar>
 #include <QString>
 #include <vector>
 
 // The delimiter the first two records suggest among , ; # tab | @ * - + &; 0 when none occurs.
 QChar DetectCSVDelimiter(const QString& Text);
-
-// One field of a record; Stored is false for an empty rest after the last delimiter.
-struct TCSVField {
-    QString Text;
-    bool Stored = true;
-};
 
 // Walks the records of a text. Fields come raw: quotes removed and doubled quotes collapsed, a
 // line break inside quotes as CR LF, the grid's own codings (character 11, "~", "^") left to
@@ -23,27 +19,50 @@ class TCSVReader {
 public:
     TCSVReader(const QString& Text, QChar Delimiter) : text_(Text), delimiter_(Delimiter) {}
     bool AtEnd() const { return pos_ >= text_.size(); }
-    // Appends the next record's fields; false at the end.
-    bool Next(std::vector<TCSVField>& Fields);
+    // Appends the next record's fields as cells, at most Room of them, adding the number of
+    // all its fields to Fields; false at the end.
+    bool Next(TGridCellStore::Row& Cells, qsizetype Room, qsizetype& Fields);
     // Skips a record.
     bool Skip();
     // Skips a record, adding the number of its fields to Fields; nothing is allocated.
     bool Count(qsizetype& Fields);
 
 private:
-    // Walks the next record, calling field(from, length, quoted) for each field: a quoted
-    // one still holds its doubled quotes and raw line breaks.
+    // Walks the next record, calling field(from, length, doubled, lineBreak) for each field: a
+    // quoted one still holds its doubled quotes and raw line breaks, which the flags tell of.
     template <class Field>
     bool record(Field&& field);
+    // The first delimiter or line end from From on, else the end of the text.
+    qsizetype fieldEnd(qsizetype From) const;
     qsizetype lineEnd(qsizetype From) const;
-    // The first delimiter in From .. End - 1, else End.
-    qsizetype delimiterBefore(qsizetype From, qsizetype End) const;
     qsizetype afterLineEnd(qsizetype At) const;
-    // The closing quote of a field whose text starts at From, or -1.
-    qsizetype closingQuote(qsizetype From) const;
+    // The closing quote of a field whose text starts at From, or -1; Doubled and LineBreak are
+    // set when a doubled quote or a line end comes before it.
+    qsizetype closingQuote(qsizetype From, bool& Doubled, bool& LineBreak) const;
 
     const QString& text_;
     QChar delimiter_;
     qsizetype pos_ = 0;
-    mutable qsizetype nextLF_ = -1;
 };
+
+// A record that has fields, as the row of cells it becomes: its fields from column First on,
+// the columns before it empty.
+struct TCSVRow {
+    qsizetype Record = 0;
+    TGridCellStore::Row Cells;
+};
+
+// The records of a text, read once; those without fields take no room. Fields past the limits
+// given are not kept: Complete turns false and Rows are dropped, while Records and Widest (the
+// most fields of a record) still count the whole text.
+struct TCSVRecords {
+    std::vector<TCSVRow> Rows;
+    qsizetype Records = 0;
+    qsizetype Widest = 0;
+    bool Complete = true;
+};
+
+// At most MaxRecords records (all when it is <= 0), the first skipped when SkipFirst; at most
+// MaxFields fields kept, and MaxCount records or fields of a record.
+TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords, int First,
+                           qsizetype MaxFields, qsizetype MaxCount);

@@ -2,6 +2,8 @@
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
 void TExStringGrid::LoadCell(int ACol, int ARow, const QString& Value) {
+    // A copy only for a handler to change: a large import stores most cells as they come.
+    if (!OnLoadCell) return SetGridCell(ACol, ARow, Value);
     QString value = Value;
     OnLoadCell(this, ACol, ARow, value);
     SetGridCell(ACol, ARow, value);

@@ -40,7 +40,11 @@ QString TExStringGrid::GetFormattedCell(int ACol, int ARow) {
 }
 
 QString TExStringGrid::SaveCell(int ACol, int ARow) {
-    QString value = SaveVirtCells ? GetFormattedCell(ACol, ARow) : GetGridCell(ACol, ARow);
+    // A cell no hook, link or record changes is saved as stored, without asking for its display.
+    const QString* stored = SaveVirtCells && !OnGetFloatFormat ? storedDisplayText(ACol, ARow) : nullptr;
+    QString value = stored                            ? *stored
+                    : SaveVirtCells                   ? GetFormattedCell(ACol, ARow)
+                                                      : GetGridCell(ACol, ARow);
     if (value.isEmpty()) {
         const TCellType type = GetCellType(ACol, ARow);
         TCheckBoxState state = cbUnchecked;
