@@ -70,10 +70,8 @@ bool takeFolder(std::unique_ptr<TFolder_Lock> lock, const QString& what) {
 bool Take_Program_Folder() {
     const QString folder = ExcludeTrailingPathDelimiter(ProgramFolder());
     if (!takeFolder(std::make_unique<TFolder_Lock>(folder, QStringLiteral("Loomwright.lock")),
-                    QStringLiteral("program folder"))) {
-        Release_Program_Folder();
+                    QStringLiteral("program folder")))
         return false;
-    }
     // The configurations are locked where they really are, so that two program folders that
     // share them through a link do not both write them. Where none can be made there are none
     // to write.
