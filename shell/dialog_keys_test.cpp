@@ -303,8 +303,8 @@ TEST_F(DialogKeysTest, EnterOrADoubleClickOpensTheConfigurationChosen) {
 }
 
 // Enter in a field of Set Communication saves and closes, as OK; in a certificate field it
-// starts a new line. The port takes digits only.
-TEST_F(DialogKeysTest, EnterConfirmsSetCommunicationAndThePortTakesDigitsOnly) {
+// starts a new line.
+TEST_F(DialogKeysTest, EnterConfirmsSetCommunication) {
     ForceDirectories(folder.file("PROJECTS/P/bin"));
     folder.write("Loomwright.xml", "<Conf_Settings><lastproj><projectname>P</projectname></lastproj></Conf_Settings>");
     start();
@@ -320,13 +320,13 @@ TEST_F(DialogKeysTest, EnterConfirmsSetCommunicationAndThePortTakesDigitsOnly) {
 
         f.E_IEC61850_Server_Port->SetFocus();
         f.E_IEC61850_Server_Port->SetText("");
-        for (QChar ch : QString("1x0-2 ")) typeChar(*f.E_IEC61850_Server_Port, ch);
+        for (QChar ch : QString("4840")) typeChar(*f.E_IEC61850_Server_Port, ch);
         port = f.E_IEC61850_Server_Port->Text();
         keyPress(*f.E_IEC61850_Server_Port, VK_RETURN);
     });
     w().Btn_Click(w().Btn_Prm_Gen);
     EXPECT_EQ(afterCertificateEnter, mrNone);
-    EXPECT_EQ(port, "102");
+    EXPECT_EQ(port, "4840");
     EXPECT_EQ(FParGen->ModalResult(), mrOk);
     EXPECT_TRUE(FileExists(File_ParGen));
 }

@@ -27,40 +27,65 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
-std::unique_ptr<TFolder_Lock>& programFolderLock() {
-    static std::unique_ptr<TFolder_Lock> lock;
-    return lock;
+// The program folder and the configurations folder, held for the run.
+std::vector<std::unique_ptr<TFolder_Lock>>& heldFolders() {
+    static std::vector<std::unique_ptr<TFolder_Lock>> locks;
+    return locks;
+}
+
+// Says why the configurator does not start; also on the terminal, where a box may go unseen.
+bool refuseStart(const QString& message) {
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    std::fflush(stderr);
+    MessageDlg(message, mtError, mbOK);
+    return false;
+}
+
+// Takes one folder for the run, or says why the configurator cannot have it; what names the
+// folder in the message.
+bool takeFolder(std::unique_ptr<TFolder_Lock> lock, const QString& what) {
+    switch (lock->Take()) {
+    case TFolder_Lock::lsTaken: heldFolders().push_back(std::move(lock)); return true;
+    case TFolder_Lock::lsInUse: {
+        const QString owner = lock->Owner() > 0 ? QStringLiteral(" (process %1)").arg(lock->Owner()) : QString();
+        return refuseStart(QStringLiteral("The %1 %2 is in use by another copy of the configurator%3.\n\n"
+                                          "Close that copy before starting the configurator again.")
+                               .arg(what, lock->Folder(), owner));
+    }
+    case TFolder_Lock::lsNoLock:
+        return refuseStart(QStringLiteral("The %1 %2 cannot be locked: %3.\n\n"
+                                          "Unlocked, another copy of the configurator could work on the same "
+                                          "configurations unseen, so the configurator does not start.")
+                               .arg(what, lock->Folder(), lock->Error()));
+    }
+    return false;
 }
 
 }  // namespace
 
 bool Take_Program_Folder() {
     const QString folder = ExcludeTrailingPathDelimiter(ProgramFolder());
-    auto lock = std::make_unique<TFolder_Lock>(folder, QStringLiteral("Loomwright.lock"));
-    switch (lock->Take()) {
-    case TFolder_Lock::lsInUse: {
-        const QString owner = lock->Owner() > 0 ? QStringLiteral(" (process %1)").arg(lock->Owner()) : QString();
-        const QString message = QStringLiteral("The program folder %1 is in use by another copy of the configurator%2.\n\n"
-                                               "Close that copy before starting the configurator again.")
-                                    .arg(folder, owner);
-        // Also for a start from a terminal, where the box may go unseen.
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        std::fflush(stderr);
-        MessageDlg(message, mtError, mbOK);
+    if (!takeFolder(std::make_unique<TFolder_Lock>(folder, QStringLiteral("Loomwright.lock")),
+                    QStringLiteral("program folder")))
         return false;
-    }
-    case TFolder_Lock::lsTaken: programFolderLock() = std::move(lock); return true;
-    // A folder where no lock file can be made cannot take the configurations either: the
-    // first save says why.
-    case TFolder_Lock::lsNoLock: return true;
+    // The configurations are locked where they really are, so that two program folders that
+    // share them through a link do not both write them. Where none can be made there are none
+    // to write.
+    const QString projects = folder + PathDelim + QStringLiteral("PROJECTS");
+    if (!DirectoryExists(projects)) ForceDirectories(projects);
+    if (DirectoryExists(projects) &&
+        !takeFolder(std::make_unique<TFolder_Lock>(projects), QStringLiteral("configurations folder"))) {
+        Release_Program_Folder();
+        return false;
     }
     return true;
 }
 
-void Release_Program_Folder() { programFolderLock().reset(); }
+void Release_Program_Folder() { heldFolders().clear(); }
 
 void Create_Program_Windows() {
     Application->CreateForm(FLoomwrighteFirmWare);

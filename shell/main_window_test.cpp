@@ -1,13 +1,18 @@
 #include "shell/main_window.h"
 #include "shell/version_check.h"
 
+#include "config/network/master_access_form.h"
+#include "config/network/modules_def_form.h"
 #include "config/network/network_access_form.h"
 #include "config/server/iec61850_variables_form.h"
 #include "config/server/tls_known_cert_form.h"
+#include "profinet/catalog/catalog_form.h"
+#include "tables/bacnet_eng_unit_form.h"
 #include "tables/bacnet_slave_set_access_form.h"
 #include "tables/mqtt_set_topic_form.h"
 #include "tables/receive_can_form.h"
 #include "tables/snmp_trap_form.h"
+#include "tables/topic_template_form.h"
 #include "tables/transmit_can_form.h"
 #include "platform/controls/application.h"
 #include "platform/controls/image.h"
@@ -116,6 +121,21 @@ TEST_F(MainWindowTest, FirstStartMakesTheFoldersAndOpensNoConfiguration) {
     EXPECT_EQ(SW_Code, "SWQX372");
     EXPECT_EQ(w().Caption(), "Korvexline - Configurator SWQX372 - IEC61850 Server / PROFINET Master ");
     EXPECT_EQ(Application->MainForm, &w());
+}
+
+// Every window of the program uses Verdana, but the BACnet access window and the topic
+// template editor, which use Tahoma.
+TEST_F(MainWindowTest, EveryWindowButTwoUsesVerdana) {
+    start();
+    const std::vector<std::pair<TForm*, const char*>> windows = {
+        {FLoomwrighteFirmWare, "Verdana"}, {FNew_Project, "Verdana"}, {FOpenConf, "Verdana"},
+        {FAbout, "Verdana"}, {FSoftOptions, "Verdana"}, {FBoot, "Verdana"}, {FParGen, "Verdana"},
+        {FPROFINET_Master_Access, "Verdana"}, {FPROFINETCatalog, "Verdana"}, {FPROFINET_Network_Access, "Verdana"},
+        {FPROFINET_Modules_Def, "Verdana"}, {FSNMP_Trap_Access, "Verdana"}, {FMQTT_Set_Topic, "Verdana"},
+        {FTopicTemplate, "Tahoma"}, {FBACnet_Eng_Unit, "Verdana"}, {FBACnetSlaveSetAccess, "Tahoma"},
+        {FReceiveCAN, "Verdana"}, {FTransmitCAN, "Verdana"}, {FIEC61850_Variables, "Verdana"},
+        {FTLS_Server_Known_Cert, "Verdana"}};
+    for (const auto& [window, font] : windows) EXPECT_EQ(window->Font().Name(), font) << window->Name.toStdString();
 }
 
 TEST_F(MainWindowTest, TheQx372StepsStandInTheirPlaces) {

@@ -94,6 +94,12 @@ protected:
     static void type(TWinControl& control, const QString& text) {
         for (QChar ch : text) typeChar(control, ch);
     }
+    // Empties the field and types text into it, which the field keeps as typed.
+    static void retype(TEdit& field, const QString& text) {
+        field.SetText("");
+        type(field, text);
+        EXPECT_EQ(field.Text(), text);
+    }
     static QString address(TEdit* a, TEdit* b, TEdit* c, TEdit* d) {
         return QStringList{a->Text(), b->Text(), c->Text(), d->Text()}.join('.');
     }
@@ -286,6 +292,9 @@ TEST_F(ParGenFormTest, EachCheckStopsOkWithItsMessage) {
         {"port 10000", [](TFParGen& f) { f.E_IEC61850_Server_Port->SetText("10000"); }, 1772},
         {"port 65536", [](TFParGen& f) { f.E_IEC61850_Server_Port->SetText("65536"); }, 1772},
         {"port -1", [](TFParGen& f) { f.E_IEC61850_Server_Port->SetText("-1"); }, 1772},
+        // Typed, the port keeps every character, so what is checked is what the user typed.
+        {"port -1 typed", [](TFParGen& f) { retype(*f.E_IEC61850_Server_Port, "-1"); }, 1772},
+        {"port with a letter typed", [](TFParGen& f) { retype(*f.E_IEC61850_Server_Port, "1x0"); }, 1772},
         {"empty port", [](TFParGen& f) { f.E_IEC61850_Server_Port->SetText(""); }, 1772},
         {"port 0", [](TFParGen& f) { f.E_IEC61850_Server_Port->SetText("0"); }, 0},
         {"port 65535", [](TFParGen& f) { f.E_IEC61850_Server_Port->SetText("65535"); }, 0},

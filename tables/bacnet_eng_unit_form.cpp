@@ -29,7 +29,7 @@ TShape* addLine(TFBACnet_Eng_Unit& Form, const char* Name, int Top) {
 }  // namespace
 
 void TFBACnet_Eng_Unit::Loaded() {
-    static_cast<TDialogFrame&>(*this) = Build_Dialog_Frame(*this, Client_Width, Client_Height, "Tahoma");
+    static_cast<TDialogFrame&>(*this) = Build_Dialog_Frame(*this, Client_Width, Client_Height);
     Btn_OK->ModalResult = mrOk;
     Label1 = addLabel(*this, "Label1", 16, 82);
     E_Selected_EU = Place_Control<TEdit>(*this, this, "E_Selected_EU", 250, 78, 80, 21);

@@ -218,6 +218,8 @@ constexpr TDefaultText Texts[] = {
     {903, "File already exists! Do you want to overwrite the file?"},
     {904, "Error! Please set the Set Communication Parameter before to create the GSD file"},
     {905, "File already exists. Do you want to overwrite?"},
+    // Shared by the tables: %1 stands for the name of the key column.
+    {906, "!! %1 must not be empty while the rows below it are filled"},
 
     // Device update
     {1000, "Update Device by Serial"},

@@ -90,6 +90,19 @@ TEST_F(IEC61850VariablesWindow, AnEmptyNameAmidFilledRowsIsRefusedAndOkWritesThe
     EXPECT_EQ(fileBytes(File), document({Valid, disabled, digital}));
 }
 
+// The refusal of a gap comes from the text table, so a language file words it, with the key
+// column's name where the language puts it.
+TEST_F(IEC61850VariablesWindow, TheGapRefusalIsWordedByTheLanguageFile) {
+    Load_Lang_File(folder.write("Deutsch.lng", "STR906 = !! Die Spalte %1 darf nicht leer sein\n"
+                                               "STR2416 = Bezeichnung\n"));
+    show([&](TFIEC61850_Variables& w) {
+        fill(2, Valid);
+        press(w.Btn_OK);
+        EXPECT_EQ(boxTexts(), QStringList({"Error row 1!! Die Spalte Bezeichnung darf nicht leer sein"}));
+        press(w.Btn_Cancel);
+    });
+}
+
 // A file with more rows than the table is reported when the window opens; OK then keeps the
 // whole file beside the one it writes.
 TEST_F(IEC61850VariablesWindow, FileRowsBeyondTheTableAreReportedAndKeptBesideTheSavedFile) {

@@ -57,9 +57,7 @@ bool Check_Grid_Key_Gap(TExStringGrid& Grid, int Key_Col, const QString& Prefix,
     for (int r = 1; r < Grid.RowCount(); ++r) keys << Grid.GetCellEx(Key_Col, r);
     const int gap = First_Key_Gap(keys);
     if (gap < 0) return true;
-    MessageDlg(Prefix + QString::number(gap + 1) +
-                   QStringLiteral("!! %1 must not be empty while the rows below it are filled").arg(Key_Name),
-               mtError, mbOK);
+    MessageDlg(Prefix + QString::number(gap + 1) + Lang(906).replace(QStringLiteral("%1"), Key_Name), mtError, mbOK);
     return false;
 }
 

@@ -178,7 +178,10 @@ std::vector<TSearchRec> FindFiles(const QString& folder, const QString& pattern)
         if (info.isFile()) {
             rec.Attr |= faArchive;
             rec.Size = info.size();
+        } else if (!info.isDir()) {
+            rec.Attr |= faDevice;
         }
+        if (info.isSymLink()) rec.Attr |= faSymLink;
         if (!(info.permissions() & QFileDevice::WriteOwner)) rec.Attr |= faReadOnly;
         if (name.startsWith(QLatin1Char('.'))) rec.Attr |= faHidden;
         result.push_back(std::move(rec));

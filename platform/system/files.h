@@ -53,13 +53,18 @@ bool DeleteFile(const QString& fileName);
 //   faArchive    a regular file
 //   faReadOnly   the owner's write permission bit is clear (root may still write it)
 //   faHidden     the name begins with "."
+//   faDevice     neither a folder nor a regular file: a FIFO, a socket or a device
+//   faSymLink    a symbolic link (the original platform's reparse point), besides the bits
+//                of what it points at
 // faSysFile and faNormal are never reported.
 constexpr uint32_t faReadOnly = 0x1;
 constexpr uint32_t faHidden = 0x2;
 constexpr uint32_t faSysFile = 0x4;
 constexpr uint32_t faDirectory = 0x10;
 constexpr uint32_t faArchive = 0x20;
+constexpr uint32_t faDevice = 0x40;
 constexpr uint32_t faNormal = 0x80;
+constexpr uint32_t faSymLink = 0x400;
 
 struct TSearchRec {
     QString Name;  // name only, without the folder

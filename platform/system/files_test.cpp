@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "platform/testkit/full_disk.h"
+#include "platform/testkit/fifo.h"
 #include "platform/testkit/temp_folder.h"
+
 
 namespace {
 
@@ -109,6 +111,33 @@ TEST(FindFiles, ListsMatchingFilesAndFoldersWithAttributes) {
     EXPECT_EQ(findRec(all, ".GSDML-hidden.xml")->Attr, faArchive | faHidden);
 
     EXPECT_TRUE(FindFiles(tmp.file("missing"), "*").empty());
+}
+
+// Links carry faSymLink beside what they point at, and what is neither a folder nor a regular
+// file carries faDevice, so that a reader of a folder can pass over them without opening them.
+TEST(FindFiles, MarksLinksAndWhatIsNoRegularFile) {
+    TempFolder tmp;
+    tmp.write("plain.xml", "x");
+    tmp.write("sub/inner.xml", "");
+    ASSERT_TRUE(MakeFifo(tmp.file("fifo.xml")));
+    ASSERT_TRUE(QFile::link(tmp.file("plain.xml"), tmp.file("to-file.xml")));
+    ASSERT_TRUE(QFile::link(tmp.file("sub"), tmp.file("to-folder.xml")));
+    ASSERT_TRUE(QFile::link("/dev/zero", tmp.file("to-zero.xml")));
+
+    const auto recs = FindFiles(tmp.path(), "*.xml");
+    const struct {
+        const char* name;
+        uint32_t attr;
+    } cases[] = {{"plain.xml", faArchive},
+                 {"fifo.xml", faDevice},
+                 {"to-file.xml", faArchive | faSymLink},
+                 {"to-folder.xml", faDirectory | faSymLink},
+                 {"to-zero.xml", faDevice | faSymLink}};
+    for (const auto& c : cases) {
+        const TSearchRec* rec = findRec(recs, c.name);
+        ASSERT_NE(rec, nullptr) << c.name;
+        EXPECT_EQ(rec->Attr, c.attr) << c.name;
+    }
 }
 
 TEST(Folders, CreateDirAndForceDirectories) {

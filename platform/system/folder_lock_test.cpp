@@ -1,7 +1,11 @@
 #include "platform/system/folder_lock.h"
+#include "platform/testkit/fifo.h"
 #include "platform/testkit/temp_folder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -61,6 +65,50 @@ TEST(FolderLock, AStaleFileIsTakenOverAndAnEndedOwnerLeavesNone) {
     TFolder_Lock nowhere(tmp.file("missing"), "Program.lock");
     EXPECT_EQ(nowhere.Take(), TFolder_Lock::lsNoLock);
     EXPECT_EQ(nowhere.Error(), "No such file or directory");
+}
+
+// Nothing under the owner file's name keeps the folder from being locked or lets a second
+// taker in, and nothing there is written through or waited on.
+TEST(FolderLock, WhateverStandsUnderTheOwnerFileNameTheFolderIsLockedOnce) {
+    const struct {
+        const char* name;
+        std::function<bool(const TempFolder&)> make;
+    } cases[] = {
+        {"a folder", [](const TempFolder& t) { return QDir().mkpath(t.file("Program.lock")); }},
+        {"a dangling link", [](const TempFolder& t) { return QFile::link(t.file("nowhere"), t.file("Program.lock")); }},
+        {"a link to a file", [](const TempFolder& t) { return QFile::link(t.file("other"), t.file("Program.lock")); }},
+        {"a FIFO", [](const TempFolder& t) { return MakeFifo(t.file("Program.lock")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder tmp;
+        tmp.write("other", "mine");
+        ASSERT_TRUE(c.make(tmp));
+        {
+            TFolder_Lock first(tmp.path(), "Program.lock");
+            EXPECT_EQ(first.Take(), TFolder_Lock::lsTaken);
+            TFolder_Lock second(tmp.path(), "Program.lock");
+            EXPECT_EQ(second.Take(), TFolder_Lock::lsInUse);
+            EXPECT_EQ(second.Owner(), 0);
+        }
+        EXPECT_FALSE(QFileInfo::exists(tmp.file("nowhere")));
+        EXPECT_EQ(readFileBytes(tmp.file("other")), "mine");
+        // Not this program's file: it stays.
+        EXPECT_TRUE(QFileInfo(tmp.file("Program.lock")).isSymLink() || QFileInfo::exists(tmp.file("Program.lock")));
+    }
+}
+
+// Two paths to one folder, one of them through a link, meet at one lock, which names the
+// folder by its real path.
+TEST(FolderLock, APathThroughALinkMeetsTheSameLock) {
+    TempFolder tmp;
+    ASSERT_TRUE(QDir().mkpath(tmp.file("real")));
+    ASSERT_TRUE(QFile::link(tmp.file("real"), tmp.file("link")));
+    TFolder_Lock first(tmp.file("real"));
+    ASSERT_EQ(first.Take(), TFolder_Lock::lsTaken);
+    TFolder_Lock second(tmp.file("link"));
+    EXPECT_EQ(second.Take(), TFolder_Lock::lsInUse);
+    EXPECT_EQ(second.Folder(), QFileInfo(tmp.file("real")).canonicalFilePath());
 }
 
 }  // namespace

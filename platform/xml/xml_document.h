@@ -202,8 +202,10 @@ public:
     // declaration (UTF-8, UTF-16, UTF-32, ISO-8859-1, Windows-1252); otherwise UTF-8. Comments,
     // the declaration and processing instructions are kept; whitespace-only text is dropped.
     // Throws Exception for an unreadable file or malformed XML, with the parser's reason and
-    // the line and column; the document is then empty and inactive.
+    // the line and column; the document is then empty and inactive. Only a regular file of at
+    // most Max_File_Size bytes is read; nothing else is waited on or read.
     void LoadFromFile(const QString& path);
+    static constexpr qsizetype Max_File_Size = qsizetype(256) << 20;
     void LoadFromXML(const QString& text);
 
     // Removes every node.

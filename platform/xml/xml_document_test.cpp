@@ -11,6 +11,7 @@
 
 #include "platform/core/exception.h"
 #include "platform/testkit/full_disk.h"
+#include "platform/testkit/fifo.h"
 #include "platform/testkit/temp_folder.h"
 
 namespace {
@@ -137,6 +138,31 @@ TEST(XMLDocument, MissingFileThrows) {
     EXPECT_TRUE(messageOf([&] { doc.LoadFromFile(path); }).contains(path));
     expectEmpty(doc);
     EXPECT_FALSE(messageOf([&] { doc.LoadFromFile(tmp.path()); }).isEmpty());  // a folder
+}
+
+// Only a regular file within the size limit is read: a FIFO is not waited on and a device that
+// never ends is not read, also through a link, and a larger file is refused before its bytes.
+TEST(XMLDocument, ReadsOnlyRegularFilesWithinTheSizeLimit) {
+    TempFolder tmp;
+    const QString fifo = tmp.file("fifo.xml");
+    ASSERT_TRUE(MakeFifo(fifo));
+    const QString zero = tmp.file("zero.xml");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    const QString large = tmp.file("large.xml");
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(TXMLDocument::Max_File_Size + 1));  // sparse: no disk taken
+    }
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {{fifo, "Not a regular file"}, {zero, "Not a regular file"}, {large, "File too large"}};
+    TXMLDocument doc(nullptr);
+    for (const auto& c : cases) {
+        EXPECT_EQ(messageOf([&] { doc.LoadFromFile(c.path); }), "Cannot read " + c.path + ": " + c.reason);
+        EXPECT_FALSE(doc.Active());
+    }
 }
 
 // A file is read to its last byte at every size around the room the read asks for, also when

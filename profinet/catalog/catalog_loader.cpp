@@ -12,8 +12,8 @@
 
 namespace {
 
-// Only files with no attribute outside this mask are loaded: read-only files and folders
-// are among those left out.
+// Only files with no attribute outside this mask are loaded: read-only files, folders, links
+// and what is no regular file (a FIFO would hold the loader up) are among those left out.
 constexpr uint32_t Catalog_Attribute_Mask = 0x1022A6;
 
 void Animate_Loading(TImage& image, bool animate) {

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "platform/controls/form.h"
@@ -12,6 +13,7 @@
 #include "platform/graphics/graphic.h"
 #include "platform/messages/message_loop.h"
 #include "platform/system/files.h"
+#include "platform/testkit/fifo.h"
 #include "platform/testkit/temp_folder.h"
 #include "platform/testkit/testkit.h"
 #include "profinet/catalog/catalog_test_files.h"
@@ -45,14 +47,17 @@ protected:
     bool indicatorShown() const { return image->Visible() && label->Visible() && animating(); }
     bool indicatorHidden() const { return !image->Visible() && !label->Visible() && !animating(); }
 
-    // Runs the GUI thread's queued calls until the loader has shown the indicator.
-    bool serveUntilShown() {
+    // Runs the GUI thread's queued calls until done answers true; false after ten seconds.
+    static bool serveUntil(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!image->Visible()) {
+        while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             if (TMessageLoop::Instance().ProcessPosted() == 0) std::this_thread::yield();
         }
         return true;
+    }
+    bool serveUntilShown() {
+        return serveUntil([this] { return image->Visible(); });
     }
 
     TempFolder folder;
@@ -89,6 +94,31 @@ TEST_F(CatalogLoaderTest, LoadsTheFilesThatMatchAndDecodeBehindTheIndicator) {
     const TCat_GSDML* abb = catalog.MainFamily_list[0]->Vendor_List[0]->ProductFamily_List[0]->GSDML_List[0].get();
     EXPECT_EQ(abb->GSDML->GSDML_Path(), Catalog_Dir + "/");
     EXPECT_TRUE(driver().boxes().empty());
+}
+
+// Only regular files are read: links are passed over as the reparse points they stand for,
+// and neither a FIFO nor a link to a device that never ends holds the loader up.
+TEST_F(CatalogLoaderTest, PassesOverLinksAndWhatIsNoRegularFileWithoutWaiting) {
+    write("GSDML-Plain.xml", Device_GSDML("I/O", "Acme", "Blocks"));
+    const QString elsewhere = folder.write("elsewhere/GSDML-Linked.xml", Device_GSDML("Linked", "Acme", "Blocks"));
+    ASSERT_TRUE(QFile::link(elsewhere, Catalog_Dir + "/GSDML-Link.xml"));
+    ASSERT_TRUE(QFile::link("/dev/zero", Catalog_Dir + "/GSDML-Zero.xml"));
+    const QString fifo = Catalog_Dir + "/GSDML-Fifo.xml";
+    ASSERT_TRUE(MakeFifo(fifo));
+
+    TPROFINETCatLoad loader(false, image, label);
+    ASSERT_TRUE(serveUntilShown());
+    const bool finished = serveUntil([this] { return indicatorHidden(); });
+    if (!finished) {
+        // Lets a loader that waits on the FIFO out, so that the test ends.
+        loader.Terminate();
+        serveUntil([&] {
+            ReleaseFifoReader(fifo);
+            return indicatorHidden();
+        });
+    }
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(Catalog_Tree(catalog), QStringList{"I/O{Acme{Blocks{GSDML-Plain.xml}}}"});
 }
 
 TEST_F(CatalogLoaderTest, AMissingFolderLoadsNothingAndStillHidesTheIndicator) {

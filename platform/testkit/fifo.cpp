@@ -1,0 +1,14 @@
+#include "platform/testkit/fifo.h"
+
+#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool MakeFifo(const QString& Path) { return ::mkfifo(QFile::encodeName(Path).constData(), 0644) == 0; }
+
+void ReleaseFifoReader(const QString& Path) {
+    // Without a waiting reader the open fails at once instead of waiting.
+    if (const int fd = ::open(QFile::encodeName(Path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0)
+        ::close(fd);
+}
