@@ -50,12 +50,24 @@ std::vector<TFormProperties> decode(const QByteArray& bytes) {
 void apply(const std::vector<TFormProperties>& Definitions, TGridColumnCollection& Items) {
     for (const TFormProperties& props : Definitions) ReadColumnItemProperties(*Items.Add(), props);
 }
+
+// Copies the definitions whole: Assign leaves out values that the stream stores all the same.
+void copyDefinitions(const TGridColumnCollection& Source, TGridColumnCollection& Target) {
+    Target.Assign(Source);
+    for (int i = 0; i < Source.Count(); ++i) {
+        const TGridColumnItem& from = *Source.Items(i);
+        TGridColumnItem& to = *Target.Items(i);
+        to.ColumnPopupType = from.ColumnPopupType;
+        to.PrintBorderCustom = from.PrintBorderCustom;
+        to.PrintFontCustom = from.PrintFontCustom;
+    }
+}
 }  // namespace
 
 void TExColumnGrid::SaveColumnsToStream(TStream& Stream) {
     TExColumnGridIO io(this);
     io.Items().NoRecursion = true;
-    io.Items().Assign(*FColumns);
+    copyDefinitions(*FColumns, io.Items());
     const QByteArray bytes = encode(io.Items());
     Stream.Write(bytes.constData(), bytes.size());
 }
@@ -70,7 +82,7 @@ void TExColumnGrid::LoadColumnsFromStream(TStream& Stream) {
         TExColumnGridIO io(this);
         io.Items().NoRecursion = true;
         apply(definitions, io.Items());
-        FColumns->Assign(io.Items());
+        copyDefinitions(io.Items(), *FColumns);
     } catch (...) {
         FColumns->NoRecursion = false;
         throw;

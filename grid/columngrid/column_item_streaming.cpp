@@ -1,6 +1,8 @@
 // A column definition as a form description holds it: its published values in their order.
-#include "grid/columngrid/grid_column_item.h"
-
+#include "grid/columngrid/ex_column_grid.h"
+#include "grid/stringgrid/inplace/edit_link.h"
+#include "platform/controls/popup_menu.h"
+#include "platform/core/component_reference.h"
 #include "platform/core/exception.h"
 
 #include <QVariantList>
@@ -81,6 +83,19 @@ TPublished property(const char* name, Get get, Set set, bool (*isDefault)(const 
             [set](I& i, const QVariant& v) { set(i, FromStreamedValue<T>(v)); }};
 }
 
+// A reference to another component, stored by name and found again from the item's grid,
+// which is told when the component goes so that the item lets go of it.
+template <class T>
+TPublished reference(const char* name, T* I::*member) {
+    return {QString::fromLatin1(name), emptyText, [member](const I& i) { return QVariant(ComponentReference(i.*member)); },
+            [member](I& i, const QVariant& v) {
+                TExColumnGrid* grid = i.Collection() ? i.Collection()->Grid() : nullptr;
+                T* found = dynamic_cast<T*>(FindComponentReference(grid, v.toString()));
+                i.*member = found;
+                if (grid && found) grid->FreeNotification(found);
+            }};
+}
+
 #define LW_PROPERTY(T, Name, ...) \
     property<T>(#Name, [](const I& i) { return i.Name(); }, [](I& i, T v) { i.Set##Name(v); } __VA_OPT__(, ) __VA_ARGS__)
 #define LW_FONT(Name)                                                                        \
@@ -96,8 +111,7 @@ TPublished property(const char* name, Get get, Set set, bool (*isDefault)(const 
     TPublished{QStringLiteral(#Name), emptyList, [](const I& i) { return QVariant(i.Name().ToStringList()); }, \
                [](I& i, const QVariant& v) { i.Name().Assign(v.toStringList()); }}
 
-// The published values in the order they are declared and streamed. The popup menu and edit
-// link are references to other components and are set by the window that owns them.
+// The published values in the order they are declared and streamed.
 const std::vector<TPublished>& published() {
     static const std::vector<TPublished> list{
         field("AutoMinSize", &I::AutoMinSize),
@@ -108,10 +122,12 @@ const std::vector<TPublished>& published() {
         field("CheckFalse", &I::CheckFalse, emptyText),
         field("CheckTrue", &I::CheckTrue, emptyText),
         LW_PROPERTY(TColor, Color),
+        reference("ColumnPopup", &I::ColumnPopup),
         field("ColumnPopupType", &I::ColumnPopupType),
         LW_LIST(ComboItems),
         field("DropDownCount", &I::DropDownCount),
         field("EditLength", &I::EditLength),
+        reference("EditLink", &I::EditLink),
         field("EditMask", &I::EditMask, emptyText),
         LW_PROPERTY(TEditorType, Editor),
         LW_LIST(Filter),

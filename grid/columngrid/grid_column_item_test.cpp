@@ -1,5 +1,7 @@
 #include "grid/columngrid/column_grid_fixture.h"
 #include "platform/controls/invalidation_recorder.h"
+#include "grid/stringgrid/inplace/edit_link.h"
+#include "platform/controls/popup_menu.h"
 #include "platform/core/stream.h"
 
 #include <QDataStream>
@@ -221,6 +223,50 @@ TEST_F(ColumnGridFixture, DefinitionsRoundTripThroughAStream) {
     EXPECT_EQ(other.Columns().Items(Check)->Editor(), edDataCheckBox);
     EXPECT_EQ(other.Columns().Items(ReadOnly)->PrintBorders, TCellBorders{cbTop});
     EXPECT_TRUE(other.Columns().Items(ReadOnly)->ReadOnly);
+}
+
+// Values that a copy of a definition leaves out come back all the same, and the popup menu and
+// edit link are stored by name and found again where the loading grid can reach them.
+TEST_F(ColumnGridFixture, StoredValuesAndReferencesComeBackFromAStream) {
+    form->Name = "FTable";
+    auto* menu = new TPopupMenu(form);
+    menu->Name = "PM_Mode";
+    auto* link = new TEditLink(form);
+    link->Name = "EL_Count";
+    item(Combo).ColumnPopupType = cpAllCellsLClick;
+    item(Combo).ColumnPopup = menu;
+    item(Spin).EditLink = link;
+    item(Check).PrintBorderCustom = false;
+    item(Spin).PrintFontCustom = false;
+    TMemoryStream stream;
+    grid->SaveColumnsToStream(stream);
+
+    const auto load = [&stream](TExColumnGrid& into) {
+        stream.SetPosition(0);
+        into.LoadColumnsFromStream(stream);
+        return std::vector<TGridColumnItem*>{into.Columns().Items(Combo), into.Columns().Items(Check),
+                                             into.Columns().Items(Spin)};
+    };
+    item(Combo).ColumnPopup = nullptr;
+    item(Spin).EditLink = nullptr;
+    const auto same = load(*grid);
+    EXPECT_EQ(same[0]->ColumnPopupType, cpAllCellsLClick);
+    EXPECT_EQ(same[0]->ColumnPopup, menu);
+    EXPECT_EQ(same[2]->EditLink, link);
+    EXPECT_FALSE(same[1]->PrintBorderCustom);
+    EXPECT_TRUE(same[1]->PrintFontCustom);
+    EXPECT_FALSE(same[2]->PrintFontCustom);
+    // A component loaded by name is let go of when it goes.
+    delete menu;
+    EXPECT_EQ(item(Combo).ColumnPopup, nullptr);
+
+    // A grid of another window finds no component of those names.
+    TForm otherForm(nullptr);
+    TTestColumnGrid other(&otherForm);
+    BuildColumns(other, std::vector<TColumnDefinition>(ColumnCount));
+    const auto elsewhere = load(other);
+    EXPECT_EQ(elsewhere[0]->ColumnPopupType, cpAllCellsLClick);
+    EXPECT_EQ(elsewhere[2]->EditLink, nullptr);
 }
 
 TEST_F(ColumnGridFixture, ABadStreamRaisesAndLeavesTheDefinitions) {

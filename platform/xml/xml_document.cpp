@@ -1,13 +1,11 @@
 #include "platform/xml/xml_document.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <pugixml.hpp>
 #include <string>
 
@@ -17,6 +15,7 @@
 
 #include "platform/core/exception.h"
 #include "platform/xml/shared_text.h"
+#include "platform/xml/xml_encoding.h"
 #include "platform/system/files.h"
 
 // Handles carry pugixml's node pointer under an opaque type so the header stays free of it.
@@ -75,165 +74,6 @@ ChildCursor& cursorFor(pugi::xml_node parent) {
         c.last = last;
     }
     return c;
-}
-
-// Bytes 0x80..0x9F of Windows-1252; the rest of the upper half is ISO-8859-1.
-constexpr char16_t cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char16_t singleByteChar(unsigned char b) { return (b >= 0x80 && b < 0xA0) ? cp1252High[b - 0x80] : char16_t(b); }
-
-// The top bit of each byte of a word read from a text.
-constexpr uint64_t highBits = 0x8080808080808080ull;
-
-// Whether any of the 32 bytes at p is beyond ASCII.
-bool anyHigh32(const char* p) {
-    uint64_t a, b, c, d;
-    std::memcpy(&a, p, 8);
-    std::memcpy(&b, p + 8, 8);
-    std::memcpy(&c, p + 16, 8);
-    std::memcpy(&d, p + 24, 8);
-    return ((a | b) | (c | d)) & highBits;
-}
-
-// Bytes below 0x80 are the same in UTF-8; texts are mostly such runs, which are skipped many
-// bytes at a time.
-qsizetype asciiRun(const char* p, qsizetype n) {
-    qsizetype i = 0;
-    while (i + 32 <= n && !anyHigh32(p + i)) i += 32;
-    for (uint64_t word; i + 8 <= n; i += 8) {
-        std::memcpy(&word, p + i, 8);
-        if (word & highBits) break;
-    }
-    while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
-    return i;
-}
-
-int utf8Length(char16_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : 3; }
-
-// ISO-8859-1 read as Windows-1252, as browsers do: vendors' files labelled ISO-8859-1 often
-// hold "€" or "™" from Windows tools, and 0x80..0x9F are unused control codes otherwise.
-// Converted in place, in the room the file was read with where there is enough.
-QByteArray singleByteToUtf8(QByteArray text) {
-    const qsizetype n = text.size();
-    const qsizetype first = asciiRun(text.constData(), n);
-    if (first == n) return text;
-    // Bytes 0xA0..0xFF take two bytes in UTF-8; 0x80..0x9F, which are rare, are looked up.
-    qsizetype size = n;
-    qsizetype i = first;
-    const auto countWord = [&size, &text](qsizetype at) {
-        uint64_t word;
-        std::memcpy(&word, text.constData() + at, 8);
-        const uint64_t high = word & highBits;
-        if (!(high & ~(word << 1) & ~(word << 2))) {
-            size += static_cast<qsizetype>(((high >> 7) * 0x0101010101010101ull) >> 56);  // high bytes
-            return;
-        }
-        for (int k = 0; k < 8; ++k)
-            size += utf8Length(singleByteChar(static_cast<unsigned char>(text[at + k]))) - 1;
-    };
-    for (; i + 32 <= n; i += 32)  // high bytes are rare: skipped 32 at a time
-        if (anyHigh32(text.constData() + i))
-            for (int k = 0; k < 4; ++k) countWord(i + 8 * k);
-    for (; i + 8 <= n; i += 8) countWord(i);
-    for (; i < n; ++i) size += utf8Length(singleByteChar(static_cast<unsigned char>(text[i]))) - 1;
-    text.resize(size);
-    // From the end backwards, so that nothing is overwritten before it is read: ASCII runs
-    // move as a whole, each high byte becomes its two or three bytes.
-    char* d = text.data();
-    qsizetype in = n, out = size;
-    while (in > first) {
-        qsizetype run = in;
-        while (run - 32 >= first && !anyHigh32(d + run - 32)) run -= 32;
-        for (uint64_t word; run - 8 >= first; run -= 8) {
-            std::memcpy(&word, d + run - 8, 8);
-            if (word & highBits) break;
-        }
-        while (static_cast<unsigned char>(d[run - 1]) < 0x80) --run;  // d[first] is high
-        out -= in - run;
-        std::memmove(d + out, d + run, static_cast<size_t>(in - run));
-        in = run - 1;
-        const char16_t c = singleByteChar(static_cast<unsigned char>(d[in]));
-        if (c < 0x800) {
-            d[--out] = static_cast<char>(0x80 | (c & 0x3F));
-            d[--out] = static_cast<char>(0xC0 | (c >> 6));
-        } else {
-            d[--out] = static_cast<char>(0x80 | (c & 0x3F));
-            d[--out] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            d[--out] = static_cast<char>(0xE0 | (c >> 12));
-        }
-    }
-    return text;
-}
-
-// The encoding named by a leading "<?xml ... encoding='...'?>" as written; empty when none.
-// A view into raw: every file is asked, and most name no encoding or UTF-8.
-QByteArrayView declaredEncoding(QByteArrayView raw) {
-    if (!raw.startsWith("<?xml")) return {};
-    const qsizetype end = raw.first(std::min<qsizetype>(raw.size(), 514)).indexOf("?>");
-    if (end < 0) return {};
-    const QByteArrayView decl = raw.first(end);
-    qsizetype i = decl.indexOf("encoding");
-    if (i < 0) return {};
-    i += 8;
-    while (i < decl.size() && (decl[i] == ' ' || decl[i] == '=' || decl[i] == '\t' || decl[i] == '\r' || decl[i] == '\n'))
-        ++i;
-    if (i >= decl.size() || (decl[i] != '"' && decl[i] != '\'')) return {};
-    const qsizetype close = decl.indexOf(decl[i], i + 1);
-    return close < 0 ? QByteArrayView() : decl.sliced(i + 1, close - i - 1);
-}
-
-QByteArray decodeWith(const QByteArray& raw, QStringConverter::Encoding encoding) {
-    QStringDecoder decoder(encoding);  // drops a leading byte-order mark
-    return QString(decoder(raw)).toUtf8();
-}
-
-// The file's bytes as UTF-8 without a byte-order mark.
-QByteArray toUtf8(QByteArray raw) {
-    const auto starts = [&raw](const char* sig, qsizetype n) {
-        return raw.size() >= n && std::memcmp(raw.constData(), sig, static_cast<size_t>(n)) == 0;
-    };
-    if (starts("\xEF\xBB\xBF", 3)) return raw.remove(0, 3);
-    if (starts("\xFF\xFE\0\0", 4)) return decodeWith(raw, QStringConverter::Utf32LE);
-    if (starts("\0\0\xFE\xFF", 4)) return decodeWith(raw, QStringConverter::Utf32BE);
-    if (starts("\xFF\xFE", 2)) return decodeWith(raw, QStringConverter::Utf16LE);
-    if (starts("\xFE\xFF", 2)) return decodeWith(raw, QStringConverter::Utf16BE);
-    // Without a mark, the zero bytes around the first character ("<" or a blank, never zero in
-    // an 8-bit text) give the width and the byte order away.
-    const auto zero = [&raw](qsizetype i) { return raw.size() > i && raw[i] == '\0'; };
-    const auto nonZero = [&raw](qsizetype i) { return raw.size() > i && raw[i] != '\0'; };
-    if (nonZero(0) && zero(1) && zero(2) && zero(3)) return decodeWith(raw, QStringConverter::Utf32LE);
-    if (zero(0) && zero(1) && zero(2) && nonZero(3)) return decodeWith(raw, QStringConverter::Utf32BE);
-    if (nonZero(0) && zero(1)) return decodeWith(raw, QStringConverter::Utf16LE);
-    if (zero(0) && nonZero(1)) return decodeWith(raw, QStringConverter::Utf16BE);
-    static const QByteArray singleByte[] = {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "latin-1",
-                                            "l1",         "windows-1252", "cp1252", "us-ascii", "ascii"};
-    const QByteArrayView declared = declaredEncoding(raw);
-    for (const QByteArray& name : singleByte)
-        if (declared.size() == name.size() && declared.compare(name, Qt::CaseInsensitive) == 0)
-            return singleByteToUtf8(std::move(raw));
-    // A file that names no encoding and is not UTF-8 came from a single-byte editor: read as
-    // such, its accented letters stay letters instead of becoming replacement characters.
-    if (declared.isEmpty() && !raw.isValidUtf8()) return singleByteToUtf8(std::move(raw));
-    return raw;
-}
-
-// Line and column (1-based, counted in characters) of a byte offset into UTF-8 text.
-QString positionText(const QByteArray& utf8, ptrdiff_t offset) {
-    const qsizetype end = std::clamp<qsizetype>(offset, 0, utf8.size());
-    int line = 1, column = 1;
-    for (qsizetype i = 0; i < end; ++i) {
-        const char ch = utf8[i];
-        if (ch == '\n') {
-            ++line;
-            column = 1;
-        } else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {
-            ++column;
-        }
-    }
-    return QStringLiteral("line %1, column %2").arg(line).arg(column);
 }
 
 class ByteWriter : public pugi::xml_writer {
@@ -526,13 +366,19 @@ void TXMLDocument::LoadFromFile(const QString& path) {
         SetActive(false);
         throw Exception(QStringLiteral("Cannot read %1: %2").arg(path, error));
     }
+    // An encoding that does not fit is a malformed file, said as the parser says its faults.
+    if (!XmlTextToUtf8(bytes, error)) {
+        SetActive(false);
+        throw Exception(path + QStringLiteral(": ") + error);
+    }
     const auto original = [&path] {
         QByteArray again;
         QString ignored;
         readFile(path, again, ignored);
-        return toUtf8(std::move(again));
+        XmlTextToUtf8(again, ignored);
+        return again;
     };
-    load(toUtf8(std::move(bytes)), original, path);
+    load(std::move(bytes), original, path);
 }
 
 void TXMLDocument::LoadFromXML(const QString& text) {
@@ -552,7 +398,7 @@ void TXMLDocument::load(QByteArray utf8, const std::function<QByteArray()>& orig
     // parser would stop there and blame the tags instead.
     if (const qsizetype zero = utf8.indexOf('\0'); zero >= 0) {
         SetActive(false);
-        QString message = QStringLiteral("The file is damaged: a zero byte at %1").arg(positionText(utf8, zero));
+        QString message = QStringLiteral("The file is damaged: a zero byte at %1").arg(XmlTextPosition(utf8, zero));
         if (!source.isEmpty()) message = source + QStringLiteral(": ") + message;
         throw Exception(message);
     }
@@ -564,7 +410,7 @@ void TXMLDocument::load(QByteArray utf8, const std::function<QByteArray()>& orig
         SetActive(false);
         // The parse changed the buffer; the offset counts in the text as it was.
         QString message =
-            QStringLiteral("%1 at %2").arg(fromUtf8(result.description()), positionText(original(), result.offset));
+            QStringLiteral("%1 at %2").arg(fromUtf8(result.description()), XmlTextPosition(original(), result.offset));
         if (!source.isEmpty()) message = source + QStringLiteral(": ") + message;
         throw Exception(message);
     }

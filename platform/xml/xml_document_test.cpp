@@ -401,6 +401,49 @@ TEST(XMLDocument, TheDeclaredEncodingIsReadInAnyCaseAndQuoting) {
     }
 }
 
+// Whatever encoding a file declares is read as what it names; a name the system does not know
+// and bytes that are no character of the named encoding make the file malformed, said why.
+TEST(XMLDocument, EveryEncodingTheSystemKnowsAndNoOther) {
+    const auto declared = [](const char* encoding, const QByteArray& value) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"") + encoding + "\"?>\r\n<r v=\"" + value + "\"/>";
+    };
+    const struct {
+        const char* encoding;
+        QByteArray value;
+        QString read;
+    } known[] = {
+        {"windows-1250", "\xA3\xF3" "d\x9F", QString::fromUtf8("Łódź")},
+        {"ISO-8859-2", "\xA3\xF3" "d\xBC", QString::fromUtf8("Łódź")},
+        {"iso-8859-15", "\xA4", QString::fromUtf8("€")},
+        {"Windows-1251", "\xCC\xEE\xF1\xEA\xE2\xE0", QString::fromUtf8("Москва")},
+        {"Shift_JIS", "\x93\xFA\x96\x7B", QString::fromUtf8("日本")},
+    };
+    TempFolder tmp;
+    for (const auto& c : known) {
+        TXMLDocument doc(nullptr);
+        doc.LoadFromFile(tmp.write("f.xml", declared(c.encoding, c.value)));
+        EXPECT_EQ(doc.DocumentElement().Attribute("v"), c.read) << c.encoding;
+    }
+    const struct {
+        QByteArray bytes;
+        QString reason;
+    } malformed[] = {
+        {declared("x-no-such-code", "a"), "The encoding \"x-no-such-code\" is unknown"},
+        {declared("utf-8//IGNORE", "a"), "The encoding \"utf-8//IGNORE\" is unknown"},
+        {declared("UTF-8", "Gr\xFC\xDF" "e"), "The text is not valid UTF-8: byte 0xFC at line 2, column 9"},
+        {declared("windows-1250", "\xA3\x81"), "The text is not valid windows-1250: byte 0x81 at line 2, column 8"},
+        {declared("UTF-16", "a"), "The text is not written in the encoding \"UTF-16\" it declares"},
+    };
+    for (const auto& c : malformed) {
+        const QString path = tmp.write("bad.xml", c.bytes);
+        TXMLDocument doc(nullptr);
+        doc.LoadFromXML("<old/>");
+        EXPECT_EQ(messageOf([&] { doc.LoadFromFile(path); }), path + ": " + c.reason);
+        EXPECT_FALSE(doc.Active());
+        expectEmpty(doc);
+    }
+}
+
 TEST(XMLNode, AValueOfBlanksOnlySurvivesAndLayoutDoesNot) {
     TXMLDocument doc(nullptr);
     doc.LoadFromXML("<root>\n  <password>   </password>\n  <empty></empty>\n</root>");

@@ -829,6 +829,11 @@ public:
     TRect PrintPageRect() const;
     int PrintColStart() const;
     int PrintColEnd() const;
+    // The first page to output, which the next preview shows (after a print, the first page
+    // printed); writing makes it the first and the last page to output. A page before the
+    // first is the first.
+    int PreviewPage() const;
+    void SetPreviewPage(int Value);
     // The height in 0.1 mm of a font of pointsize points (negative), scaled while a fitted print
     // lays out its cells; and the point size of such a height.
     int MapFontHeight(int pointsize) const;

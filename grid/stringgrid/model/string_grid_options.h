@@ -98,7 +98,6 @@ struct TExStringGridOptions {
     bool PrinterDriverFix = false;
     bool Modified = false;
     bool ExcelClipboardFormat = false;
-    int PreviewPage = 0;
     bool QuoteEmptyCells = true;
     bool AlwaysQuotes = false;
     TColor SelectionRectangleColor = clBlack;

@@ -3,6 +3,7 @@
 #include "grid/foundation/codings.h"
 #include "grid/foundation/html_renderer.h"
 #include "grid/foundation/link_routines.h"
+#include "grid/stringgrid/cells/cell_lookup.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
 #include "platform/graphics/device_caps.h"
@@ -127,6 +128,7 @@ TGridPrintEngine::Looks TGridPrintEngine::cellLooks(int rc, int r, TGridDrawStat
     TFont font;
     Looks looks;
     TCellGradientDirection gd = GradientVertical;
+    looks.wrap = g.WordWrap;  // the grid's, unless the cell or the hook says otherwise
     g.GetVisualProperties(rc, r, state, true, false, false, brush, colorTo, mirror, mirrorTo, font, looks.HA, looks.VA,
                           looks.wrap, gd);
     g.GetCellWordWrap(rc, r, looks.wrap);
@@ -139,7 +141,7 @@ TGridPrintEngine::Looks TGridPrintEngine::cellLooks(int rc, int r, TGridDrawStat
 
 QString TGridPrintEngine::cellText(int rc, int r, TextKind& kind) {
     kind = tkPlain;
-    if (g.HasDataCheckBox(rc, r)) return QString();
+    if (IsDataGraphicCell(g, rc, r)) return QString();
     QString text = g.GetFormattedCell(rc, r);
     int type = TextType(text, g.EnableHTML);
     if (type == TextTypeFormula) {
@@ -183,12 +185,17 @@ TGridPrintEngine::Size TGridPrintEngine::cellSize(int c, int r) {
         canvas.Font.SetHeight(static_cast<int>(std::lround(height * perUnitY)));
         THTMLDrawOptions options = g.HTMLDrawOptions();
         options.MeasureOnly = true;
-        options.WordWrap = false;
+        options.WordWrap = wrap;
+        // In columns that keep their widths the markup wraps within the width it is drawn in
+        // (a pixel less, against rounding), so that its row holds every line.
+        const int drawn = static_cast<int>((widths_[c] - 2 * xOffset_) * perUnitX) - 1;
+        const int bound = ps.NoAutoSize && !g.IsXMergedCell(c, r) ? std::max(1, drawn) : 65535;
         THTMLDrawResults results;
-        DrawHTMLText(canvas, text, TRect{0, 0, 65535, 65535}, options, results);
+        DrawHTMLText(canvas, text, TRect{0, 0, bound, 65535}, options, results);
         canvas.SetMapMode(MM_LOMETRIC);
         canvas.Font.SetHeight(height);
-        size.w = static_cast<int>(std::lround(results.MaxLineWidth / perUnitX)) + 2 * xOffset_;
+        // A pixel to spare: drawn in a width taken back to pixels, the line must not wrap.
+        size.w = static_cast<int>(std::ceil((results.MaxLineWidth + 1) / perUnitX)) + 2 * xOffset_;
         size.h = std::max(canvas.TextHeight("gh"), static_cast<int>(std::lround(results.TotalHeight / perUnitY)));
     } else if (wrap && ps.NoAutoSize && !rotated) {
         const int width = g.IsXMergedCell(c, r) ? 65535 : widths_[c];
@@ -395,7 +402,7 @@ void TGridPrintEngine::layBand(const Band& band, int bandNr) {
         }
         firstStep = false;
         if (!rowPrints(r)) {
-            ++r;
+            ++r;  // takes no room, but is stepped over with its events
         } else {
             const int adv = rowAdvance(r);
             // A row taller than an empty page goes on a page of its own, cut at its bottom.
@@ -408,10 +415,12 @@ void TGridPrintEngine::layBand(const Band& band, int bandNr) {
         }
         bool breakPage = false;
         g.OnPrintNewPage(&g, r, breakPage);
-        while (r <= Bm_ && !rowPrints(r)) ++r;
-        const bool full = r <= Bm_ && !(y - rowAdvance(r) > B_ + footerArea_);
-        if (r <= Bm_ && (full || breakPage)) {
-            endPage(r, y);
+        // Whether the page ends hangs on the next row that prints.
+        int next = r;
+        while (next <= Bm_ && !rowPrints(next)) ++next;
+        const bool full = next <= Bm_ && !(y - rowAdvance(next) > B_ + footerArea_);
+        if (next <= Bm_ && (full || breakPage)) {
+            endPage(next, y);
             if (cancelled_) break;
             frameBottom_ = y;
             frameLines();
@@ -478,7 +487,7 @@ void TGridPrintEngine::headerFooter() {
     const TDateTime today = now();
     add(ps.Time, FormatDateTime(QStringLiteral("hh:nn"), today));
     add(ps.Date, FormatDateTime(ps.DateFormat, today));
-    add(ps.PageNr, (ps.PagePrefix + ' ' + pageText() + ' ' + ps.PageSuffix).trimmed());
+    add(ps.PageNr, ps.PagePrefix + ' ' + pageText() + ' ' + ps.PageSuffix);
     QStringList titleLines;
     if (!ps.TitleText.isEmpty()) {
         titleLines << ps.TitleText;
@@ -555,7 +564,7 @@ void TGridPrintEngine::printCell(int c, int r, int y, int adv, int lastCol) {
         } else if (kind == tkPlain && g.IsRotated(rc, r, angle)) {
             drawRotatedText(text, textRect, looks, angle);
         } else {
-            drawCellText(text, kind == tkHTML, textRect, looks.HA, looks.VA, looks.wrap);
+            drawCellText(text, kind == tkHTML, textRect, looks, g.IsMergedCell(c, r));
         }
         TRect device = canvas.LPtoDP(offset(rect));
         canvas.SetMapMode(MM_TEXT);
@@ -565,8 +574,10 @@ void TGridPrintEngine::printCell(int c, int r, int y, int adv, int lastCol) {
     cellLines(c, r, rect, !cut);
 }
 
-void TGridPrintEngine::drawCellText(const QString& text, bool html, TRect rect, TAlignment HA, TVAlignment VA,
-                                    bool wrap) {
+void TGridPrintEngine::drawCellText(const QString& text, bool html, TRect rect, const Looks& looks, bool merged) {
+    const TAlignment HA = looks.HA;
+    const TVAlignment VA = looks.VA;
+    const bool wrap = looks.wrap;
     canvas.Brush.Style = bsClear;
     const TRect inner{rect.Left + xOffset_, rect.Top - yOffset_, rect.Right - xOffset_, rect.Bottom};
     if (html) {
@@ -593,7 +604,7 @@ void TGridPrintEngine::drawCellText(const QString& text, bool html, TRect rect, 
         const int lineHeight = canvas.TextHeight("gh");
         const int free = (inner.Top - inner.Bottom) - lineHeight * static_cast<int>(lines.size());
         int top = inner.Top;
-        if (lines.size() > 1 && free > 0) {
+        if (lines.size() > 1 && free > 0 && !merged) {
             if (VA == vtaCenter) top -= free / 2;
             else if (VA == vtaBottom) top -= free;
         }
@@ -601,8 +612,17 @@ void TGridPrintEngine::drawCellText(const QString& text, bool html, TRect rect, 
             unsigned flags = DT_SINGLELINE | DT_NOPREFIX;
             if (HA == taRightJustify) flags |= DT_RIGHT;
             else if (HA == taCenter) flags |= DT_CENTER;
-            if (lines.size() == 1) flags |= VA == vtaCenter ? DT_VCENTER : VA == vtaBottom ? unsigned(DT_BOTTOM) : 0u;
             TRect r = lines.size() == 1 ? offset(inner) : offset(TRect{inner.Left, top, inner.Right, top - lineHeight});
+            if (lines.size() == 1 && g.EnhTextSize && ps.NoAutoSize) {
+                // Cut with "..." as on screen, in the screen's text margins.
+                const int x = static_cast<int>(g.XYOffset.X * screenFactor_);
+                const int y = static_cast<int>(g.XYOffset.Y * screenFactor_);
+                const int right = g.XYOffsetTopLeftOnly ? rect.Right : rect.Right - x;
+                r = offset(TRect{rect.Left + x, rect.Top - y, right, rect.Bottom});
+                flags |= DT_END_ELLIPSIS;
+            } else if (lines.size() == 1) {
+                flags |= VA == vtaCenter ? DT_VCENTER : VA == vtaBottom ? unsigned(DT_BOTTOM) : 0u;
+            }
             canvas.DrawText(l, r, flags);
             top -= lineHeight;
         }

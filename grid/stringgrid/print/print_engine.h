@@ -73,7 +73,8 @@ private:
     QString pageText();
     int printRow(int r, int y, int firstCol, int lastCol);
     void printCell(int c, int r, int y, int adv, int lastCol);
-    void drawCellText(const QString& text, bool html, TRect rect, TAlignment HA, TVAlignment VA, bool wrap);
+    // Several lines of a merged cell stay at its top.
+    void drawCellText(const QString& text, bool html, TRect rect, const Looks& looks, bool merged);
     // Cell contents beyond plain text (print_cell_content.cpp).
     void fillBackground(int c, int r, TRect rect, const Looks& looks);
     void printGraphic(int c, int r, TRect rect, const Looks& looks, TRect& textRect, QString& text);

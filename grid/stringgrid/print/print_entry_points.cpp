@@ -4,8 +4,10 @@
 #include "grid/stringgrid/print/print_engine.h"
 #include "platform/graphics/printer.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -125,10 +127,12 @@ void TExStringGrid::printPreview(TCanvas& Canvas, TRect Displayrect, TGridRect R
     IsPrintPreview = true;
     OnPrintStart(this, pages, from, to);
     if (from <= 0 || to <= 0 || to < from) return;
-    // The page shown is the one PreviewPage chose; a page before the first is the first.
-    d.FPrintPageFrom = d.FPrintPageTo = std::max(1, PreviewPage);
+    // The page shown is the first to output, which PreviewPage or the last print chose,
+    // whatever the event said; pages after it would be drawn over it.
     d.FPreviewRect = Displayrect;
+    const int lastPage = std::exchange(d.FPrintPageTo, d.FPrintPageFrom);
     TGridPrintEngine(*this, Canvas, prPreview, SelectedOnly, pages).Run();
+    d.FPrintPageTo = lastPage;
 }
 
 int TExStringGrid::PrintNrOfPages() const { return p->FPrintNrOfPages; }
@@ -136,6 +140,8 @@ int TExStringGrid::PrintPageWidth() const { return p->FPrintPageWidth; }
 TRect TExStringGrid::PrintPageRect() const { return p->FPrintPageRect; }
 int TExStringGrid::PrintColStart() const { return p->FPrintColStart; }
 int TExStringGrid::PrintColEnd() const { return p->FPrintColEnd; }
+int TExStringGrid::PreviewPage() const { return p->FPrintPageFrom; }
+void TExStringGrid::SetPreviewPage(int Value) { p->FPrintPageFrom = p->FPrintPageTo = std::max(1, Value); }
 
 int TExStringGrid::MapFontHeight(int pointsize) const {
     return -static_cast<int>(std::trunc(pointsize * 254.0 / 72.0 * p->FFontScaleFactor));

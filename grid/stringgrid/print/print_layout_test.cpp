@@ -77,7 +77,7 @@ TEST_F(PrintLayout, PageNumbersOfBandsAndOfASingleBand) {
     QStringList texts;
     grid->OnPrintGetPageNum = [&](TObject*, int, int, QString& Text) { texts << Text; };
     for (int page = 1; page <= 3; ++page) {
-        grid->PreviewPage = page;
+        grid->SetPreviewPage(page);
         preview();
     }
     EXPECT_EQ(texts, QStringList({"1-1", "1-2", "1-3"}));
@@ -87,7 +87,7 @@ TEST_F(PrintLayout, PageNumbersOfBandsAndOfASingleBand) {
     grid->PrintSettings().PageNumberOffset = 10;
     grid->PrintSettings().MaxPagesOffset = 20;
     for (int page = 1; page <= 3; ++page) {
-        grid->PreviewPage = page;
+        grid->SetPreviewPage(page);
         preview();
     }
     EXPECT_EQ(texts, QStringList({"11/23", "12/23", "13/23"}));

@@ -1,4 +1,5 @@
 #include "grid/stringgrid/print/print_fixture.h"
+#include "platform/controls/image_list.h"
 #include "platform/graphics/printer.h"
 #include "platform/testkit/pdf_text.h"
 #include "platform/testkit/temp_folder.h"
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -44,6 +46,15 @@ protected:
         int n = 0;
         for (const QString& page : pages) n += static_cast<int>(page.count(re));
         return n;
+    }
+
+    // The first word of the printed pages that reads text.
+    TPdfWord word(const QString& text) const {
+        for (const QList<TPdfWord>& page : PdfPageWords(pdf))
+            for (const TPdfWord& w : page)
+                if (w.Text == text) return w;
+        ADD_FAILURE() << "no word " << text.toStdString();
+        return {};
     }
 
     TempFolder folder;
@@ -123,6 +134,87 @@ TEST_F(PrintToPdf, AnAmpersandAndTheTextAfterATabReachThePaper) {
     EXPECT_TRUE(QRegularExpression("before\\s+after").match(text).hasMatch()) << text.toStdString();
 }
 
+// What the screen shows of a cell is what reaches the paper: a data image without its number,
+// a line too long for its kept width cut with "...", markup wrapped within its kept width whole.
+TEST_F(PrintToPdf, CellTextsReachThePaperAsTheScreenShowsThem) {
+    fill(3, 4);
+    TImageList images(nullptr);
+    grid->SetGridImages(&images);
+    grid->SetCells(1, 1, "4242");
+    grid->AddDataImage(1, 1, 0, haBeforeText, vaCenter);
+    grid->SetCells(2, 2, "Abcdefghijklmnopqrstuvwxyz");
+    grid->SetWordWrap(false);
+    grid->EnhTextSize = true;
+    grid->PrintSettings().NoAutoSize = true;
+    grid->SetColWidths(2, 60);
+    grid->Print();
+    QString text = PdfPageTexts(pdf).join("");
+    EXPECT_FALSE(text.contains("4242")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Abc") && text.contains("...")) << text.toStdString();
+    EXPECT_FALSE(text.contains("xyz")) << text.toStdString();
+
+    QFile::remove(pdf);
+    grid->EnhTextSize = false;
+    grid->SetWordWrap(true);
+    grid->SetCells(2, 2, "<b>alpha</b> beta gamma delta epsilon zeta");
+    grid->Print();
+    text = PdfPageTexts(pdf).join("").simplified();
+    for (const char* w : {"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "r3c2"})
+        EXPECT_TRUE(text.contains(w)) << w << ": " << text.toStdString();
+    // The row was made as tall as the wrapped markup: the row below starts under its last line.
+    EXPECT_GT(word("r3c2").Top, word("zeta").Bottom);
+}
+
+// Several lines of a merged cell start at its top, as the screen draws them; a single cell
+// centres them.
+TEST_F(PrintToPdf, LinesOfAMergedCellStayAtItsTop) {
+    fill(3, 5);
+    grid->Multilinecells = true;
+    grid->SetVAlignment(vtaCenter);
+    grid->SetCells(1, 1, "first\nsecond");
+    grid->MergeCells(1, 1, 1, 3);
+    grid->SetCells(2, 4, "third\nfourth");
+    grid->Print();
+    const double line = word("r1c0").Bottom - word("r1c0").Top;
+    EXPECT_LT(std::abs(word("first").Top - word("r1c0").Top), line / 2);
+    // r4c0 is centred in its row of two lines: the two lines stand around it.
+    EXPECT_LT(word("third").Top, word("r4c0").Top);
+    EXPECT_GT(word("fourth").Bottom, word("r4c0").Bottom);
+}
+
+// The page number is its prefix, a blank, the number, a blank and its suffix, as they are.
+TEST_F(PrintToPdf, ThePageNumberKeepsItsBlanks) {
+    fill(2, 3);
+    TPrintSettings& ps = grid->PrintSettings();
+    ps.PageNr = ppTopLeft;
+    ps.Title = ppBottomLeft;
+    ps.TitleText = "Title";
+    ps.LeftSize = 100;
+    grid->Print();
+    // Both start at the left margin; the number after a blank.
+    const TPdfWord number = word("1"), title = word("Title");
+    EXPECT_GT(number.Left - title.Left, 1.0);
+    EXPECT_LT(number.Left - title.Left, 6.0);
+}
+
+// Rows left out of a print of the selected rows are still stepped over with their events.
+TEST_F(PrintToPdf, RowsThatDoNotPrintAreStillReported) {
+    fill(2, 6);
+    grid->SetSelection({0, 2, 1, 3});
+    std::vector<int> asked;
+    grid->OnPrintNewPage = [&](TObject*, int ARow, bool&) { asked.push_back(ARow); };
+    grid->PrintSelectedRows();
+    const QString text = PdfPageTexts(pdf).join("");
+    EXPECT_TRUE(text.contains("r2c1") && text.contains("r3c1")) << text.toStdString();
+    EXPECT_FALSE(text.contains("r1c1") || text.contains("r4c1") || text.contains("Head0")) << text.toStdString();
+    std::vector<int> reported;
+    for (const auto& [state, row] : grid->states)
+        if (state == esExportNewRow) reported.push_back(row);
+    // Once while counting, once while printing.
+    EXPECT_EQ(reported, (std::vector<int>{0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(asked, (std::vector<int>{1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6}));
+}
+
 TEST_F(PrintToPdf, PrintCoversAllCellsAndReportsEachRow) {
     fill(3, 10);
     grid->Print();
@@ -144,14 +236,25 @@ TEST_F(PrintToPdf, ARangeFromPrintStartOrNoneAtAll) {
     grid->OnPrintStart = [&](TObject*, int NrOfPages, int& FromPage, int& ToPage) {
         asked = NrOfPages;
         FromPage = 2;
-        ToPage = 2;
+        ToPage = 3;
     };
     grid->Print();
     ASSERT_GE(asked, 3);
     const QStringList pages = PdfPageTexts(pdf);
-    ASSERT_EQ(pages.size(), 1);
+    ASSERT_EQ(pages.size(), 2);
     EXPECT_FALSE(pages[0].contains("r1c0"));
-    EXPECT_EQ(grid->PrintNrOfPages(), 2);
+    EXPECT_EQ(grid->PrintNrOfPages(), 3);
+    // The next preview shows the first page the print did, and that page alone.
+    EXPECT_EQ(grid->PreviewPage(), 2);
+    grid->OnPrintStart = nullptr;
+    std::vector<int> previewed;
+    grid->OnPrintPage = [&](TObject*, TCanvas&, int PageNr, int, int) { previewed.push_back(PageNr); };
+    QImage image(400, 400, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TCanvas canvas(&painter);
+    grid->PrintPreview(canvas, TRect{0, 0, 400, 400});
+    EXPECT_EQ(previewed, std::vector<int>{2});
+    grid->OnPrintPage = nullptr;
 
     QFile::remove(pdf);
     grid->OnPrintStart = [](TObject*, int, int&, int& ToPage) { ToPage = 0; };

@@ -1,0 +1,216 @@
+// How the bytes of an XML file become the UTF-8 text the parser reads.
+#include "platform/xml/xml_encoding.h"
+
+#include "platform/system/text_converter.h"
+
+#include <QByteArrayView>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+// Bytes 0x80..0x9F of Windows-1252; the rest of the upper half is ISO-8859-1.
+constexpr char16_t cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char16_t singleByteChar(unsigned char b) { return (b >= 0x80 && b < 0xA0) ? cp1252High[b - 0x80] : char16_t(b); }
+
+// The top bit of each byte of a word read from a text.
+constexpr uint64_t highBits = 0x8080808080808080ull;
+
+// Whether any of the 32 bytes at p is beyond ASCII.
+bool anyHigh32(const char* p) {
+    uint64_t a, b, c, d;
+    std::memcpy(&a, p, 8);
+    std::memcpy(&b, p + 8, 8);
+    std::memcpy(&c, p + 16, 8);
+    std::memcpy(&d, p + 24, 8);
+    return ((a | b) | (c | d)) & highBits;
+}
+
+// Bytes below 0x80 are the same in UTF-8; texts are mostly such runs, which are skipped many
+// bytes at a time.
+qsizetype asciiRun(const char* p, qsizetype n) {
+    qsizetype i = 0;
+    while (i + 32 <= n && !anyHigh32(p + i)) i += 32;
+    for (uint64_t word; i + 8 <= n; i += 8) {
+        std::memcpy(&word, p + i, 8);
+        if (word & highBits) break;
+    }
+    while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+    return i;
+}
+
+int utf8Length(char16_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : 3; }
+
+// ISO-8859-1 read as Windows-1252, as browsers do: vendors' files labelled ISO-8859-1 often
+// hold "€" or "™" from Windows tools, and 0x80..0x9F are unused control codes otherwise.
+// Converted in place, in the room the file was read with where there is enough.
+QByteArray singleByteToUtf8(QByteArray text) {
+    const qsizetype n = text.size();
+    const qsizetype first = asciiRun(text.constData(), n);
+    if (first == n) return text;
+    // Bytes 0xA0..0xFF take two bytes in UTF-8; 0x80..0x9F, which are rare, are looked up.
+    qsizetype size = n;
+    qsizetype i = first;
+    const auto countWord = [&size, &text](qsizetype at) {
+        uint64_t word;
+        std::memcpy(&word, text.constData() + at, 8);
+        const uint64_t high = word & highBits;
+        if (!(high & ~(word << 1) & ~(word << 2))) {
+            size += static_cast<qsizetype>(((high >> 7) * 0x0101010101010101ull) >> 56);  // high bytes
+            return;
+        }
+        for (int k = 0; k < 8; ++k)
+            size += utf8Length(singleByteChar(static_cast<unsigned char>(text[at + k]))) - 1;
+    };
+    for (; i + 32 <= n; i += 32)  // high bytes are rare: skipped 32 at a time
+        if (anyHigh32(text.constData() + i))
+            for (int k = 0; k < 4; ++k) countWord(i + 8 * k);
+    for (; i + 8 <= n; i += 8) countWord(i);
+    for (; i < n; ++i) size += utf8Length(singleByteChar(static_cast<unsigned char>(text[i]))) - 1;
+    text.resize(size);
+    // From the end backwards, so that nothing is overwritten before it is read: ASCII runs
+    // move as a whole, each high byte becomes its two or three bytes.
+    char* d = text.data();
+    qsizetype in = n, out = size;
+    while (in > first) {
+        qsizetype run = in;
+        while (run - 32 >= first && !anyHigh32(d + run - 32)) run -= 32;
+        for (uint64_t word; run - 8 >= first; run -= 8) {
+            std::memcpy(&word, d + run - 8, 8);
+            if (word & highBits) break;
+        }
+        while (static_cast<unsigned char>(d[run - 1]) < 0x80) --run;  // d[first] is high
+        out -= in - run;
+        std::memmove(d + out, d + run, static_cast<size_t>(in - run));
+        in = run - 1;
+        const char16_t c = singleByteChar(static_cast<unsigned char>(d[in]));
+        if (c < 0x800) {
+            d[--out] = static_cast<char>(0x80 | (c & 0x3F));
+            d[--out] = static_cast<char>(0xC0 | (c >> 6));
+        } else {
+            d[--out] = static_cast<char>(0x80 | (c & 0x3F));
+            d[--out] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            d[--out] = static_cast<char>(0xE0 | (c >> 12));
+        }
+    }
+    return text;
+}
+
+// The encoding named by a leading "<?xml ... encoding='...'?>" as written; empty when none.
+// A view into raw: every file is asked, and most name no encoding or UTF-8.
+QByteArrayView declaredEncoding(QByteArrayView raw) {
+    if (!raw.startsWith("<?xml")) return {};
+    const qsizetype end = raw.first(std::min<qsizetype>(raw.size(), 514)).indexOf("?>");
+    if (end < 0) return {};
+    const QByteArrayView decl = raw.first(end);
+    qsizetype i = decl.indexOf("encoding");
+    if (i < 0) return {};
+    i += 8;
+    while (i < decl.size() && (decl[i] == ' ' || decl[i] == '=' || decl[i] == '\t' || decl[i] == '\r' || decl[i] == '\n'))
+        ++i;
+    if (i >= decl.size() || (decl[i] != '"' && decl[i] != '\'')) return {};
+    const qsizetype close = decl.indexOf(decl[i], i + 1);
+    return close < 0 ? QByteArrayView() : decl.sliced(i + 1, close - i - 1);
+}
+
+QByteArray decodeWith(const QByteArray& raw, QStringConverter::Encoding encoding) {
+    QStringDecoder decoder(encoding);  // drops a leading byte-order mark
+    return QString(decoder(raw)).toUtf8();
+}
+
+bool isOneOf(QByteArrayView name, std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(),
+                       [name](const char* n) { return name.compare(QByteArrayView(n), Qt::CaseInsensitive) == 0; });
+}
+
+// Every other declared encoding goes through the system's converter.
+bool convertDeclared(QByteArray& text, const QByteArray& name, QString& reason) {
+    QByteArray out;
+    qsizetype badAt = 0;
+    const TConversion result = ConvertToUtf8(text, name, out, badAt);
+    const QString shown = QString::fromLatin1(name);
+    if (result == TConversion::UnknownEncoding) {
+        reason = QStringLiteral("The encoding \"%1\" is unknown").arg(shown);
+        return false;
+    }
+    // The declaration itself was read as ASCII: an encoding that reads it otherwise (UTF-16
+    // named in a file of single bytes, say) is not the one the file is written in.
+    if (!out.startsWith("<?xml")) {
+        reason = QStringLiteral("The text is not written in the encoding \"%1\" it declares").arg(shown);
+        return false;
+    }
+    if (result == TConversion::InvalidBytes) {
+        reason = QStringLiteral("The text is not valid %1: byte 0x%2 at %3")
+                     .arg(shown, QString::asprintf("%02X", static_cast<unsigned char>(text[badAt])),
+                          XmlTextPosition(out, out.size()));
+        return false;
+    }
+    text = std::move(out);
+    return true;
+}
+
+}  // namespace
+
+bool XmlTextToUtf8(QByteArray& Text, QString& Reason) {
+    const auto starts = [&Text](const char* sig, qsizetype n) {
+        return Text.size() >= n && std::memcmp(Text.constData(), sig, static_cast<size_t>(n)) == 0;
+    };
+    const auto decode = [&Text](QStringConverter::Encoding encoding) {
+        Text = decodeWith(Text, encoding);
+        return true;
+    };
+    if (starts("\xEF\xBB\xBF", 3)) {
+        Text.remove(0, 3);
+        return true;
+    }
+    if (starts("\xFF\xFE\0\0", 4)) return decode(QStringConverter::Utf32LE);
+    if (starts("\0\0\xFE\xFF", 4)) return decode(QStringConverter::Utf32BE);
+    if (starts("\xFF\xFE", 2)) return decode(QStringConverter::Utf16LE);
+    if (starts("\xFE\xFF", 2)) return decode(QStringConverter::Utf16BE);
+    // Without a mark, the zero bytes around the first character ("<" or a blank, never zero in
+    // an 8-bit text) give the width and the byte order away.
+    const auto zero = [&Text](qsizetype i) { return Text.size() > i && Text[i] == '\0'; };
+    const auto nonZero = [&Text](qsizetype i) { return Text.size() > i && Text[i] != '\0'; };
+    if (nonZero(0) && zero(1) && zero(2) && zero(3)) return decode(QStringConverter::Utf32LE);
+    if (zero(0) && zero(1) && zero(2) && nonZero(3)) return decode(QStringConverter::Utf32BE);
+    if (nonZero(0) && zero(1)) return decode(QStringConverter::Utf16LE);
+    if (zero(0) && nonZero(1)) return decode(QStringConverter::Utf16BE);
+    const QByteArrayView declared = declaredEncoding(Text);
+    // A file that names no encoding and is not UTF-8 came from a single-byte editor: read as
+    // such, its accented letters stay letters instead of becoming replacement characters.
+    if (declared.isEmpty()) {
+        if (!Text.isValidUtf8()) Text = singleByteToUtf8(std::move(Text));
+        return true;
+    }
+    if (isOneOf(declared, {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "latin-1", "l1", "windows-1252",
+                           "cp1252", "us-ascii", "ascii"})) {
+        Text = singleByteToUtf8(std::move(Text));
+        return true;
+    }
+    // Most files: nothing to convert. Bad bytes are found and placed by the converter.
+    if (isOneOf(declared, {"utf-8", "utf8"}) && Text.isValidUtf8()) return true;
+    return convertDeclared(Text, declared.toByteArray(), Reason);
+}
+
+QString XmlTextPosition(const QByteArray& Utf8, ptrdiff_t Offset) {
+    const qsizetype end = std::clamp<qsizetype>(Offset, 0, Utf8.size());
+    int line = 1, column = 1;
+    for (qsizetype i = 0; i < end; ++i) {
+        const char ch = Utf8[i];
+        if (ch == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+}
