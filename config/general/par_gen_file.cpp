@@ -37,6 +37,12 @@ namespace {
 
 size_t indexOf(TParGen_Item Item) { return static_cast<size_t>(Item); }
 
+bool hasElement(const IXMLNode& Node) {
+    for (const IXMLNode child : Node.ChildNodes())
+        if (child.NodeType() == ntElement) return true;
+    return false;
+}
+
 int elementIndex(const QString& Name) {
     for (size_t i = 0; i < ParGen_Elements.size(); ++i)
         if (Name == QLatin1String(ParGen_Elements[i].Name)) return int(i);
@@ -105,9 +111,9 @@ void TParGen_Values::Read(TXMLDocument& XML, const QString& File, TLeftovers* Le
     XML.SetActive(true);
     XML.LoadFromFile(File);
     const IXMLNode root = XML.DocumentElement();
-    // Another configuration's file, or this one wrapped a level deeper, would give defaults for
-    // every value without a word.
-    if (!root || root.NodeName() != QLatin1String(ParGen_Root))
+    // For the window, another configuration's file, or this one wrapped a level deeper, would
+    // give defaults for every value without a word.
+    if (Leftovers && (!root || root.NodeName() != QLatin1String(ParGen_Root)))
         throw Exception(QStringLiteral("%1 holds no general parameters: its root element is <%2>, not <%3>.")
                             .arg(File, root ? root.NodeName() : QString(), QLatin1String(ParGen_Root)));
     TParGen_Values read;
@@ -117,7 +123,8 @@ void TParGen_Values::Read(TXMLDocument& XML, const QString& File, TLeftovers* Le
         anyKnown = anyKnown || node;
         if (node) read.texts_[i] = node.Text();
     }
-    if (!anyKnown)
+    // An empty root loses nothing to the defaults; elements none of which is known would.
+    if (Leftovers && !anyKnown && hasElement(root))
         throw Exception(QStringLiteral("%1 holds none of the general parameters.").arg(File));
     if (Leftovers) noteLeftovers(root, read, *Leftovers);
     *this = read;

@@ -77,8 +77,9 @@ public:
     // root, each element is found below it by name, a missing one takes its default and one
     // that is present but empty gives an empty text. A missing file gives every default. A
     // file that cannot be read (a folder of that name, a damaged file) raises Exception and
-    // leaves the values as they were, as does one whose root is not ParGen_Root or that holds
-    // none of the elements. What else the file holds goes to Leftovers.
+    // leaves the values as they were. With Leftovers (the window, which writes the file back),
+    // so does a file whose root is not ParGen_Root or whose elements are none of these, and
+    // what else the file holds is added to Leftovers.
     void Read(TXMLDocument& XML, const QString& File, TLeftovers* Leftovers = nullptr);
     // Replaces File with the root, the version comment after it and the elements in their
     // order, each holding its text unchanged. A file that cannot be written raises Exception.
