@@ -112,6 +112,23 @@ TEST_F(ConfigurationsTest, OpenListsTheVisibleFoldersAndPreselectsTheOpenOne) {
     EXPECT_EQ(Project_Name, "Alpha");
 }
 
+// A folder whose name is not UTF-8 cannot be opened by name: the list says why it is missing.
+TEST_F(ConfigurationsTest, AFolderWhoseNameIsNotUtf8IsNamedAsLeftOut) {
+    ForceDirectories(project("Alpha"));
+    start();
+    const RawNamedFolder latin1(Projects_Dir, "Gr\xFCn");
+    ASSERT_TRUE(latin1.made());
+    driver().onNextModal([](TForm& f) {
+        EXPECT_EQ(FOpenConf->ListBox1->Items(), QStringList{"Alpha"});
+        f.SetModalResult(mrCancel);
+    });
+    w().Btn_Click(w().Btn_Open);
+    ASSERT_EQ(driver().boxes().size(), 1u);
+    EXPECT_EQ(driver().boxes()[0].text, "These folders of " + Projects_Dir +
+                                            " are not listed, because their names are not valid UTF-8 text; rename "
+                                            "them to open them:\n- Gr\uFFFDn");
+}
+
 TEST_F(ConfigurationsTest, OpeningFromAnEmptyListLeavesNoConfigurationOpen) {
     ForceDirectories(project("Only"));
     start();

@@ -39,6 +39,7 @@
 #include "common/state/program_state.h"
 #include "common/state/settings.h"
 #include "shell/soft_options_form.h"
+#include "shell/update_job_file.h"
 #include "shell/version_check.h"
 #include "tables/bacnet_eng_unit_form.h"
 #include "tables/bacnet_slave_set_access_form.h"
@@ -310,10 +311,9 @@ void TFLoomwrighteFirmWare::FormCreate(TObject*) {
 
     Set_Lang();
     Set_Files();
-    // A save that was killed left its temporary file beside the file it was replacing.
     TAtomic_File::Remove_Stale(Settings_File());
-    for (const QString& file : Project_Files())
-        if (!file.isEmpty()) TAtomic_File::Remove_Stale(file);
+    TAtomic_File::Remove_Stale(Update_Job_File());
+    Sweep_Killed_Saves();
 
     Row_Clipboard.clear();
     Row_Clipboard_Is_Check.clear();
@@ -474,12 +474,24 @@ void TFLoomwrighteFirmWare::Change_Language() {
 
 void TFLoomwrighteFirmWare::Set_Files() { Set_Project_Files(); }
 
+// A save that was killed left its temporary file beside the file it was replacing: they go
+// when the configuration opens, not only at that file's next save.
+void TFLoomwrighteFirmWare::Sweep_Killed_Saves() {
+    if (Project_Path.isEmpty()) return;
+    for (const QString& file : Project_Files()) TAtomic_File::Remove_Stale(file);
+    const QString copies = Project_Path + PathDelim + QStringLiteral("GSDML");
+    for (const TSearchRec& copy : FindFiles(copies, QStringLiteral("*")))
+        if (!(copy.Attr & (faDirectory | faHidden))) TAtomic_File::Remove_Stale(copies + PathDelim + copy.Name);
+    Sweep_Killed_Bank_Writes();
+}
+
 void TFLoomwrighteFirmWare::Open_Project() {
     if (FOpenConf->ShowModal() != mrOk) return;
     Project_Name = FOpenConf->Name_Conf;
     Project_Path = Project_Name.isEmpty() ? QString() : Projects_Dir + PathDelim + Project_Name;
     Show_Configuration_State();
     Set_Files();
+    Sweep_Killed_Saves();
 }
 
 void TFLoomwrighteFirmWare::Create_New_Project() {

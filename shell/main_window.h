@@ -77,6 +77,7 @@ public:
     void Set_Lang();
     void Change_Language();
     void Set_Files();
+    void Sweep_Killed_Saves();
     void Open_Project();
     void Create_New_Project();
     void Save_Setting();

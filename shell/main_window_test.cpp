@@ -99,10 +99,28 @@ TEST_F(MainWindowTest, StartRemovesTheTemporaryFilesOfKilledSaves) {
     for (const char* name : {".Loomwright.xml.k3Jd9Q", "PROJECTS/P/.ParGen.xml.aB12cD", "PROJECTS/P/.MQTT_Set_Topic.xml.Zz00Zz"})
         folder.write(name, QByteArray(4096, 'x'));
     folder.write("PROJECTS/P/.ParGen.xml.notes", "the user's");
+    // The banks, the description copies and the updater's job file have theirs too.
+    for (const char* name : {".Vivazova_Rorozi.xml.Qq11Ww", "PROJECTS/P/bin/.bank2.bin.Rr22Tt", "PROJECTS/P/.bin.Yy33Uu/bank1.bin",
+                             "PROJECTS/P/GSDML/.GSDML-V2.4-A.xml.Ii44Oo"})
+        folder.write(name, "x");
+    folder.write("PROJECTS/P/GSDML/GSDML-V2.4-A.xml", "<copy/>");
     start();
     EXPECT_EQ(QDir(folder.path()).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList{});
-    EXPECT_EQ(QDir(folder.file("PROJECTS/P")).entryList({".*"}, QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QDir(folder.file("PROJECTS/P")).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{".ParGen.xml.notes"});
+    EXPECT_EQ(QDir(folder.file("PROJECTS/P/bin")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+    EXPECT_EQ(QDir(folder.file("PROJECTS/P/GSDML")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"GSDML-V2.4-A.xml"});
+
+    // A configuration opened later is swept when it opens.
+    folder.write("PROJECTS/Q/.TLS_Known_Cert.xml.Pp55Aa", "x");
+    driver().onNextModal([](TForm&) {
+        FOpenConf->Name_Conf = "Q";
+        FOpenConf->SetModalResult(mrOk);
+    });
+    w().Btn_Click(w().Btn_Open);
+    ASSERT_EQ(Project_Name, "Q");
+    EXPECT_EQ(QDir(folder.file("PROJECTS/Q")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
 }
 
 TEST_F(MainWindowTest, FirstStartMakesTheFoldersAndOpensNoConfiguration) {

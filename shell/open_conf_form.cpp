@@ -2,6 +2,7 @@
 
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
+#include "platform/dialogs/message_box.h"
 #include "platform/system/files.h"
 #include "common/buttons/lb_button.h"
 #include "common/state/program_state.h"
@@ -38,6 +39,12 @@ void TFOpenConf::FormCreate(TObject*) {
 
 void TFOpenConf::FormShow(TObject*) {
     Load_Existing_Configuration();
+    // A folder the program cannot reach by name would otherwise be missing without a word.
+    if (const QStringList unreachable = UndecodableNames(Projects_Dir); !unreachable.isEmpty())
+        MessageDlg(QStringLiteral("These folders of %1 are not listed, because their names are not valid UTF-8 "
+                                  "text; rename them to open them:\n- %2")
+                       .arg(Projects_Dir, unreachable.join(QStringLiteral("\n- "))),
+                   mtWarning, mbOK);
     ListBox1->SetItems(SL);
     const QString prefix = Projects_Dir + PathDelim;
     const QString open = Project_Path.startsWith(prefix) ? Project_Path.mid(prefix.size()) : QString();

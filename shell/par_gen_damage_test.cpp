@@ -75,6 +75,55 @@ TEST_F(ParGenDamageTest, AFolderInTheFilesPlaceIsReportedAndNotSavedOver) {
     EXPECT_TRUE(DirectoryExists(File_ParGen));
 }
 
+// Another file in ParGen.xml's place, or this one wrapped a level deeper, is no set of
+// defaults: the window says so, and OK keeps the file before it writes.
+TEST_F(ParGenDamageTest, AFileHoldingNoGeneralParametersIsReportedAndKept) {
+    const struct {
+        QByteArray xml;
+        QString reason;
+    } cases[] = {
+        {"<Config><Par_Gen><PROFINET_Master_IP1>10</PROFINET_Master_IP1></Par_Gen></Config>",
+         "holds no general parameters: its root element is <Config>, not <Par_Gen>."},
+        {"<IEC61850_Variables><row Enable=\"Y\"/></IEC61850_Variables>",
+         "holds no general parameters: its root element is <IEC61850_Variables>, not <Par_Gen>."},
+        {"<Par_Gen><Settings><PROFINET_Master_IP1>10</PROFINET_Master_IP1></Settings></Par_Gen>",
+         "holds none of the general parameters."},
+    };
+    for (const auto& c : cases) {
+        driver().reset();
+        QFile::remove(File_ParGen + ".damaged");
+        write(c.xml);
+        openAndOk([](TFParGen& f) { EXPECT_EQ(f.E_PROFINET_Master_IP1->Text(), "192"); });
+        ASSERT_EQ(driver().boxes().size(), 1u) << c.xml.toStdString();
+        EXPECT_EQ(driver().boxes()[0].text, File_ParGen + " " + c.reason + keptNote());
+        EXPECT_EQ(readFileBytes(File_ParGen + ".damaged"), c.xml);
+        EXPECT_EQ(FParGen->ModalResult(), mrOk);
+    }
+}
+
+// What the fields cannot show (unknown elements, a second copy, markup, a flag that is neither
+// 0 nor 1) is named once when the window opens, and OK keeps the file before it writes.
+TEST_F(ParGenDamageTest, ContentTheFieldsDoNotShowIsNamedAndKept) {
+    const QByteArray xml = "<Par_Gen Build=\"7\"><PROFINET_Master_IP1>10</PROFINET_Master_IP1>"
+                           "<PROFINET_Master_IP1>11</PROFINET_Master_IP1><Extra>x</Extra>"
+                           "<PROFINET_Master_NAME_STA>a<b/></PROFINET_Master_NAME_STA>"
+                           "<TLS_Server_Enable>2</TLS_Server_Enable></Par_Gen>";
+    write(xml);
+    openAndOk([](TFParGen& f) { EXPECT_EQ(f.E_PROFINET_Master_IP1->Text(), "10"); });
+    ASSERT_EQ(driver().boxes().size(), 1u);
+    EXPECT_EQ(driver().boxes()[0].type, mtWarning);
+    EXPECT_EQ(driver().boxes()[0].text, File_ParGen +
+                                            " holds what this window does not show, and saving would drop it:"
+                                            "\n- attribute \"Build\" of <Par_Gen>"
+                                            "\n- a second <PROFINET_Master_IP1> element: only the first is read"
+                                            "\n- element <Extra>"
+                                            "\n- markup inside <PROFINET_Master_NAME_STA>"
+                                            "\n- <TLS_Server_Enable> holds \"2\", saved as 0" +
+                                            keptNote());
+    EXPECT_EQ(readFileBytes(File_ParGen + ".damaged"), xml);
+    EXPECT_TRUE(readFileBytes(File_ParGen).contains("<TLS_Server_Enable>0</TLS_Server_Enable>"));
+}
+
 // A file written by a single-byte editor without a declaration shows its accented letters.
 TEST_F(ParGenDamageTest, ASingleByteFileWithoutADeclarationShowsItsLetters) {
     write("<Par_Gen><PROFINET_Master_NAME_STA>gr\xFCn</PROFINET_Master_NAME_STA>"

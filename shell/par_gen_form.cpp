@@ -193,7 +193,12 @@ TParGen_Values TFParGen::Load_File() {
     TParGen_Values values;
     Unread.Clear();
     try {
-        values.Read(*XML1, File_ParGen);
+        TLeftovers leftovers;
+        values.Read(*XML1, File_ParGen, &leftovers);
+        if (!leftovers.Empty()) {
+            Unread.Mark(File_ParGen);
+            MessageDlg(Unread.Report(leftovers.Report(File_ParGen)), mtWarning, mbOK);
+        }
     } catch (const Exception& e) {
         Unread.Mark(File_ParGen);
         Application->HandleException(Exception(Unread.Report(e.Message)));

@@ -194,13 +194,13 @@ TEST_F(ParGenFormTest, ChangedValuesComeBackAfterSaving) {
     });
 }
 
-TEST_F(ParGenFormTest, ElementsAreFoundByNameUnderAnyRootAndFlagsReadByTheirOwnRules) {
-    writeParGen("<Settings><IEC61850_Server_Port>4840</IEC61850_Server_Port>"
+TEST_F(ParGenFormTest, ElementsAreFoundByNameAndFlagsReadByTheirOwnRules) {
+    writeParGen("<Par_Gen><IEC61850_Server_Port>4840</IEC61850_Server_Port>"
                 "<PROFINET_Master_IP1></PROFINET_Master_IP1>"
                 "<PROFINET_Master_EN_GAT>01</PROFINET_Master_EN_GAT>"
                 "<TLS_Server_Enable>01</TLS_Server_Enable>"
                 "<TLS_Server_Enable_Known_Cert>yes</TLS_Server_Enable_Known_Cert>"
-                "<BACnet_Type>2</BACnet_Type></Settings><!--SW_VERSION = 1.001-->");
+                "<BACnet_Type>2</BACnet_Type></Par_Gen><!--SW_VERSION = 1.001-->");
     open([](TFParGen& f) {
         EXPECT_EQ(f.E_IEC61850_Server_Port->Text(), "4840");
         EXPECT_EQ(f.E_PROFINET_Master_IP1->Text(), "");  // present but empty: no default
@@ -211,6 +211,10 @@ TEST_F(ParGenFormTest, ElementsAreFoundByNameUnderAnyRootAndFlagsReadByTheirOwnR
         f.E_PROFINET_Master_IP1->SetText("1");
         pressOK(f);
     });
+    // What the save drops or changes is named when the window opens.
+    ASSERT_EQ(driver().boxes().size(), 1u);
+    EXPECT_TRUE(driver().boxes()[0].text.contains("\n- <TLS_Server_Enable_Known_Cert> holds \"yes\", saved as 0\n- element <BACnet_Type>"))
+        << driver().boxes()[0].text.toStdString();
     const Elements file = written();
     EXPECT_EQ(file.size(), 22u);  // the unknown element is dropped
     EXPECT_EQ(value(file, "BACnet_Type"), "<missing>");
@@ -226,6 +230,7 @@ TEST_F(ParGenFormTest, ElementsAreFoundByNameUnderAnyRootAndFlagsReadByTheirOwnR
     }
 
     // The root is the first element: a declaration or a comment ahead of it changes nothing.
+    driver().reset();
     writeParGen("<?xml version=\"1.0\"?><!--note--><Par_Gen><IEC61850_Server_Port>4840</IEC61850_Server_Port></Par_Gen>");
     open([](TFParGen& f) { EXPECT_EQ(f.E_IEC61850_Server_Port->Text(), "4840"); });
     EXPECT_TRUE(driver().boxes().empty());

@@ -109,8 +109,11 @@ TEST_F(MQTTTopicsWindow, AMisnamedGroupIsReportedAndTheFileIsKeptBeforeTheSave) 
         press(w.Btn_OK);
     });
     ASSERT_EQ(driver().boxes().size(), 1u);
-    EXPECT_EQ(driver().boxes()[0].text, "Group \"MQTT_Publish\" is missing in " + folder.file(File) +
-                                            ".\n\nThe file will be kept as " + folder.file(File) +
+    EXPECT_EQ(driver().boxes()[0].text, "Group \"MQTT_Publish\" is missing in " + folder.file(File) + ".\n\n" +
+                                            folder.file(File) +
+                                            " holds what this window does not show, and saving would drop it:\n- "
+                                            "element <MQTT_Publis> inside <MQTT_Set_Topic>\n\nThe file will be kept as " +
+                                            folder.file(File) +
                                             ".damaged before it is saved over.");
     EXPECT_EQ(fileBytes(QString(File) + ".damaged"), text);
 }

@@ -29,3 +29,19 @@ void TUnread_File::Keep() {
     }
     Clear();
 }
+
+void TLeftovers::Add(const QString& What) {
+    if (!items_.contains(What)) items_ << What;
+}
+
+QString TLeftovers::List() const {
+    constexpr qsizetype Listed = 10;
+    QString text;
+    for (qsizetype i = 0; i < items_.size() && i < Listed; ++i) text += QStringLiteral("\n- ") + items_[i];
+    if (items_.size() > Listed) text += QStringLiteral("\n- and %1 more").arg(items_.size() - Listed);
+    return text;
+}
+
+QString TLeftovers::Report(const QString& File) const {
+    return QStringLiteral("%1 holds what this window does not show, and saving would drop it:").arg(File) + List();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // A configuration file that a window could not read whole (it does not parse, or holds more
 // than the window can show). The window opens with its defaults; before its first save over
@@ -25,4 +26,20 @@ public:
 private:
     QString file_;
     QString kept_;
+};
+
+// What a read found in a file that the window does not take and a save would not write back
+// (elements and attributes it does not know, a second copy of one, a value it cannot show).
+class TLeftovers {
+public:
+    // Each distinct What once, in the order found.
+    void Add(const QString& What);
+    bool Empty() const { return items_.isEmpty(); }
+    // The first few items, each on a line of its own.
+    QString List() const;
+    // The items as one text that names File; the first few are listed.
+    QString Report(const QString& File) const;
+
+private:
+    QStringList items_;
 };

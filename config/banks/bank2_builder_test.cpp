@@ -325,6 +325,17 @@ TEST_F(Bank2NetworkTest, ImpossibleLengthsAndAMissingDataOffsetStopTheBuild) {
     EXPECT_TRUE(messageOf([&] { Create_Bin_Data(xml); }).contains("DataByteOffset"));
 }
 
+// A parameter value with no place in its record stops the build, naming where it is.
+TEST_F(Bank2NetworkTest, AParameterOutsideItsRecordStopsTheBuildNamingTheDevice) {
+    const QString group = "<ParamGroup Index=\"7\" Length=\"2\" DataConst=\"\" DataByteOffset=\"0\"><Param Value=\"5\" "
+                          "Mnemonic=\"\" ByteOffset=\"2\" BitOffset=\"0\" BitLength=\"0\" Name=\"Speed\" Length=\"2\" "
+                          "DataType=\"Unsigned16\" DefaultValue=\"0\"/></ParamGroup>";
+    writeNetwork({device(Fena, "drive-1", fenaSlots(subslot(2, "ID_STD_STD_TGM1_1", 17, 4, 4, 0, "", group)))});
+    EXPECT_EQ(messageOf([&] { Create_Bin_Data(xml); }),
+              "Error! The PROFINET device #0 \"drive-1\" cannot be built: slot 1, subslot 2, record 7: the parameter "
+              "\"Speed\" lies at byte 2, outside its record of 2 bytes. The device has not been updated.");
+}
+
 TEST_F(Bank2NetworkTest, AFileWithoutItsNetworkElementStopsTheBuild) {
     folder.write("PROFINET_Master_Network.xml", "<PROFINET_Master_Network/>");
     EXPECT_THROW(Create_Bin_Data(xml), Exception);

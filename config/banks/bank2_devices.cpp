@@ -135,7 +135,18 @@ void Build_Prm_Records(const TNetwork_Device_Record& Device, int Slot) {
                 record.Data = QByteArray(qsizetype(length), '\0');
                 const QString constant = group.DataConst.Required_Text().trimmed();
                 if (!constant.isEmpty()) setOctets(constant, record, group.DataByteOffset.Required_Number());
-                for (const TNetwork_Param_Record& param : group.Params) Set_Prm_Ref_Value(param, record);
+                try {
+                    for (const TNetwork_Param_Record& param : group.Params) Set_Prm_Ref_Value(param, record);
+                } catch (const Exception& e) {
+                    throw Exception(QStringLiteral("Error! The PROFINET device #%1 \"%2\" cannot be built: slot %3, "
+                                                   "subslot %4, record %5: %6. The device has not been updated.")
+                                        .arg(Slot)
+                                        .arg(Device.NameOfStation.Text())
+                                        .arg(slotNumber)
+                                        .arg(subslotNumber)
+                                        .arg(record.Index)
+                                        .arg(e.Message));
+                }
                 records.push_back(std::move(record));
             }
         }
@@ -148,12 +159,18 @@ void Set_Prm_Ref_Value(const TNetwork_Param_Record& Param, TData_Prm_Description
     if (value.isEmpty()) value = Param.DefaultValue.Text().trimmed();
     if (value.isEmpty() || type.isEmpty()) return;
     const int64_t position = Param.ByteOffset.Required_Number();
+    // A value with no place in its record would leave the device with the record's zeros.
+    if (position < 0 || position >= Record.Data.size())
+        throw Exception(QStringLiteral("the parameter \"%1\" lies at byte %2, outside its record of %3 bytes")
+                            .arg(Param.Name.Text())
+                            .arg(position)
+                            .arg(Record.Data.size()));
 
     if (type == QLatin1String("BitArea") || type == QLatin1String("Bit")) {
         const int64_t offset = Param.BitOffset.Required_Number();
         const int64_t length = type == QLatin1String("Bit") ? 1 : Param.BitLength.Required_Number();
         int64_t x = 0;
-        if (!integerText(value, x) || position < 0 || position >= Record.Data.size()) return;
+        if (!integerText(value, x)) return;
         // Shifts beyond the byte leave nothing of the field in it.
         const uint64_t mask = length >= 64 ? ~uint64_t(0) : (uint64_t(1) << std::max<int64_t>(length, 0)) - 1;
         const int shift = int(std::clamp<int64_t>(offset, 0, 63));

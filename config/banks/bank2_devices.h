@@ -15,10 +15,12 @@ int64_t Bank2_Submodule_Length(const TNetwork_Attribute& Length);
 // running offsets into the gateway's data images move on past the device.
 void Build_Device_Rule(const TNetwork_Device_Record& Device, int Slot, int32_t& In_Offset, int32_t& Out_Offset);
 
-// The parameter records of Device in Slot.
+// The parameter records of Device in Slot. A parameter that lies outside its record stops the
+// build with Exception naming the device, the record and the parameter.
 void Build_Prm_Records(const TNetwork_Device_Record& Device, int Slot);
 
 // Writers into one record's data; a byte that would fall outside the record is dropped.
+// Set_Prm_Ref_Value raises Exception for a value whose ByteOffset lies outside the record.
 void Set_Prm_Ref_Value(const TNetwork_Param_Record& Param, TData_Prm_Description& Record);
 void Set_Prm_Octets(const QString& Text, TData_Prm_Description& Record, int64_t Position);
 void Set_Prm_String(const QString& Text, TData_Prm_Description& Record, int64_t Position);

@@ -13,7 +13,7 @@ class ParamTest : public ::testing::Test {
 protected:
     QByteArray apply(const QString& Type, const QString& Value, int64_t ByteOffset, QByteArray Data, int BitOffset = 0,
                      int BitLength = 0, const QString& Default = QString()) {
-        doc.LoadFromXML(QString("<Param DataType=\"%1\" Value=\"%2\" DefaultValue=\"%3\" ByteOffset=\"%4\" "
+        doc.LoadFromXML(QString("<Param Name=\"P\" DataType=\"%1\" Value=\"%2\" DefaultValue=\"%3\" ByteOffset=\"%4\" "
                                 "BitOffset=\"%5\" BitLength=\"%6\"/>")
                             .arg(Type, Value, Default)
                             .arg(qint64(ByteOffset))
@@ -35,7 +35,6 @@ TEST_F(ParamTest, ValuesAreStoredBigEndianInTheirTypesWidth) {
         int64_t Offset;
         QByteArray Expected;
     };
-    constexpr int64_t Huge = std::numeric_limits<int64_t>::max();
     const Case cases[] = {
         {"Unsigned16", "513", 0, QByteArray::fromHex("02010000")},
         {"Integer8", "-1", 1, QByteArray::fromHex("00ff0000")},
@@ -51,10 +50,6 @@ TEST_F(ParamTest, ValuesAreStoredBigEndianInTheirTypesWidth) {
         {"Integer64", "1", 0, QByteArray::fromHex("00000000")},
         {"VisibleString", "abcdef", 2, QByteArray::fromHex("00006162")},
         {"OctetString", "1,2,3,4", 3, QByteArray::fromHex("00000001")},
-        // An offset at the integer's limit is far beyond the record, and no sum overflows.
-        {"Unsigned64", "1", Huge, QByteArray(4, '\0')},
-        {"VisibleString", "abc", Huge - 1, QByteArray(4, '\0')},
-        {"OctetString", "1,2,3", Huge, QByteArray(4, '\0')},
         // Descriptions write values in hexadecimal too.
         {"Unsigned16", "0x0201", 0, QByteArray::fromHex("02010000")},
         {"Unsigned8", "$FF", 3, QByteArray::fromHex("000000ff")},
@@ -84,8 +79,26 @@ TEST_F(ParamTest, BitFieldsReplaceTheirBitsAndKeepTheOthers) {
     EXPECT_EQ(apply("Bit", "0x1", 0, QByteArray::fromHex("00"), 3).toHex(), QByteArray("08"));
     EXPECT_EQ(apply("BitArea", "", 0, QByteArray::fromHex("00"), 4, 4, "0xA").toHex(), QByteArray("a0"));
     EXPECT_EQ(apply("Unsigned16", "", 0, QByteArray(2, '\0'), 0, 0, "0x1234").toHex(), QByteArray("1234"));
-    // A byte offset beyond the record writes nothing.
-    EXPECT_EQ(apply("Bit", "1", 4, QByteArray::fromHex("00")).toHex(), QByteArray("00"));
+}
+
+// A value with no place in its record is refused, naming the parameter; one with no value has
+// nothing to place.
+TEST_F(ParamTest, AValueWhoseOffsetLiesOutsideTheRecordIsRefused) {
+    constexpr int64_t Huge = std::numeric_limits<int64_t>::max();
+    const struct {
+        const char* Type;
+        int64_t Offset;
+    } cases[] = {{"Bit", 4}, {"Unsigned64", Huge}, {"VisibleString", Huge - 1}, {"OctetString", -1}, {"Unsigned8", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Type);
+        try {
+            apply(c.Type, "1", c.Offset, QByteArray(4, '\0'));
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message, QStringLiteral("the parameter \"P\" lies at byte %1, outside its record of 4 bytes").arg(c.Offset));
+        }
+    }
+    EXPECT_EQ(apply("Unsigned8", "", 9, QByteArray(4, '\0')).toHex(), QByteArray("00000000"));
 }
 
 // The constant data of a record, as description files write it, fills the bytes that no

@@ -2,6 +2,8 @@
 
 #include "config/banks/bank_buffers.h"
 #include "platform/dialogs/message_box.h"
+#include "platform/system/atomic_file.h"
+#include "platform/system/file_set.h"
 #include "platform/system/files.h"
 #include "common/state/program_state.h"
 
@@ -10,15 +12,20 @@ QString Bank_File_Path(int Bank) {
 }
 
 QString Write_Bin_Files(QString* Reason) {
-    const struct {
-        const TBank_Buffer& buffer;
-        int32_t length;
-    } banks[] = {{Bank1_Buf, Bank1_Len}, {Bank2_Buf, Bank2_Len}, {Bank3_Buf, Bank3_Len}};
-    for (int i = 0; i < 3; ++i) {
-        const QString path = Bank_File_Path(i + 1);
-        if (!WriteFileAtomic(path, banks[i].buffer.Bytes(banks[i].length), Reason)) return path;
-    }
-    return QString();
+    // The device takes the three as one: a kill between two of them must not leave banks of
+    // different builds.
+    const TFile_Set banks{{QStringLiteral("bank1.bin"), Bank1_Buf.Bytes(Bank1_Len)},
+                          {QStringLiteral("bank2.bin"), Bank2_Buf.Bytes(Bank2_Len)},
+                          {QStringLiteral("bank3.bin"), Bank3_Buf.Bytes(Bank3_Len)}};
+    QString failed;
+    if (WriteFileSet(ExtractFileDir(Bank_File_Path(1)), banks, Reason, &failed)) return QString();
+    return failed;
+}
+
+void Sweep_Killed_Bank_Writes() {
+    if (Project_Path.isEmpty()) return;
+    RemoveStaleFileSets(ExtractFileDir(Bank_File_Path(1)));
+    for (int bank = 1; bank <= 3; ++bank) TAtomic_File::Remove_Stale(Bank_File_Path(bank));
 }
 
 bool Save_Bin() {

@@ -78,14 +78,15 @@ TEST_F(BankFilesTest, AFullDiskStopsTheUpdateAndKeepsTheOldBanks) {
     EXPECT_EQ(binFiles(), QStringList({".filler", "bank1.bin", "bank2.bin", "bank3.bin"}));
 }
 
-// A bank that cannot be written stops the writing there; the files already there stay whole.
-TEST_F(BankFilesTest, WritingStopsAtTheFirstBankThatFails) {
+// A bank that cannot be written stops the writing before any is written: the three stay as
+// they were, a set of one build.
+TEST_F(BankFilesTest, WritingStopsBeforeAnyBankWhenOneCannotBeWritten) {
     folder.write("bin/bank1.bin", "old 1");
     folder.write("bin/bank3.bin", "old 3");
     ASSERT_TRUE(QDir().mkpath(folder.file("bin/bank2.bin")));
     Create_Bin_Data(xml);
     EXPECT_EQ(Write_Bin_Files(), folder.file("bin/bank2.bin"));
-    EXPECT_EQ(readFile("bin/bank1.bin"), Bank1_Buf.Bytes(2048));
+    EXPECT_EQ(readFile("bin/bank1.bin"), "old 1");
     EXPECT_TRUE(DirectoryExists(folder.file("bin/bank2.bin")));
     EXPECT_EQ(readFile("bin/bank3.bin"), "old 3");
     EXPECT_EQ(binFiles(), QStringList({"bank1.bin", "bank2.bin", "bank3.bin"}));

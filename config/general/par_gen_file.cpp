@@ -4,6 +4,7 @@
 #include "platform/system/files.h"
 #include "platform/system/regional.h"
 #include "platform/xml/xml_document.h"
+#include "common/state/unread_file.h"
 
 #include <QFileInfo>
 
@@ -36,7 +37,53 @@ namespace {
 
 size_t indexOf(TParGen_Item Item) { return static_cast<size_t>(Item); }
 
+bool hasElement(const IXMLNode& Node) {
+    for (const IXMLNode child : Node.ChildNodes())
+        if (child.NodeType() == ntElement) return true;
+    return false;
+}
+
+int elementIndex(const QString& Name) {
+    for (size_t i = 0; i < ParGen_Elements.size(); ++i)
+        if (Name == QLatin1String(ParGen_Elements[i].Name)) return int(i);
+    return -1;
+}
+
+// A flag whose text does not say the number its check box saves ("2" saved as 0, " 1" of an
+// exact flag saved as 0); "01" saved as 1 keeps its meaning.
+bool flagChanges(const QString& Text, bool Saved) {
+    int value = 0;
+    return !TryStrToInt(Text, value) || value != (Saved ? 1 : 0);
+}
+
 }  // namespace
+
+// What Root holds that the window's fields do not show, so that a save would drop or change it.
+void TParGen_Values::noteLeftovers(const IXMLNode& Root, const TParGen_Values& Read, TLeftovers& Leftovers) {
+    std::array<bool, ParGen_Item_Count> seen{};
+    for (const auto& [name, value] : Root.Attributes()) Leftovers.Add(QStringLiteral("attribute \"%1\" of <%2>").arg(name, Root.NodeName()));
+    for (const IXMLNode node : Root.ChildNodes()) {
+        if (node.NodeType() == ntText || node.NodeType() == ntCData) Leftovers.Add(QStringLiteral("text inside <%1>").arg(Root.NodeName()));
+        if (node.NodeType() != ntElement) continue;
+        const int i = elementIndex(node.NodeName());
+        if (i < 0) {
+            Leftovers.Add(QStringLiteral("element <%1>").arg(node.NodeName()));
+            continue;
+        }
+        if (seen[size_t(i)]) {
+            Leftovers.Add(QStringLiteral("a second <%1> element: only the first is read").arg(node.NodeName()));
+            continue;
+        }
+        seen[size_t(i)] = true;
+        for (const IXMLNode child : node.ChildNodes())
+            if (child.NodeType() == ntElement) Leftovers.Add(QStringLiteral("markup inside <%1>").arg(node.NodeName()));
+        const TParGen_Element& element = ParGen_Elements[size_t(i)];
+        const bool saved = Read.Flag(TParGen_Item(i));
+        if (element.Value != pvText && element.Value != pvByte && flagChanges(Read.texts_[size_t(i)], saved))
+            Leftovers.Add(QStringLiteral("<%1> holds \"%2\", saved as %3")
+                              .arg(node.NodeName(), Read.texts_[size_t(i)], saved ? "1" : "0"));
+    }
+}
 
 const TParGen_Element& ParGen_Element(TParGen_Item Item) { return ParGen_Elements[indexOf(Item)]; }
 
@@ -54,7 +101,7 @@ TParGen_Values::TParGen_Values() {
     for (size_t i = 0; i < texts_.size(); ++i) texts_[i] = QString::fromLatin1(ParGen_Elements[i].Default);
 }
 
-void TParGen_Values::Read(TXMLDocument& XML, const QString& File) {
+void TParGen_Values::Read(TXMLDocument& XML, const QString& File, TLeftovers* Leftovers) {
     // Only a file that is not there at all gives the defaults; anything else in its place (a
     // folder) is read and fails with the reason.
     if (!QFileInfo::exists(File) && !QFileInfo(File).isSymLink()) {
@@ -64,10 +111,23 @@ void TParGen_Values::Read(TXMLDocument& XML, const QString& File) {
     XML.SetActive(true);
     XML.LoadFromFile(File);
     const IXMLNode root = XML.DocumentElement();
+    // For the window, another configuration's file, or this one wrapped a level deeper, would
+    // give defaults for every value without a word.
+    if (Leftovers && (!root || root.NodeName() != QLatin1String(ParGen_Root)))
+        throw Exception(QStringLiteral("%1 holds no general parameters: its root element is <%2>, not <%3>.")
+                            .arg(File, root ? root.NodeName() : QString(), QLatin1String(ParGen_Root)));
+    TParGen_Values read;
+    bool anyKnown = false;
     for (size_t i = 0; i < texts_.size(); ++i) {
         const IXMLNode node = root.ChildNodes().FindNode(ParGen_Elements[i].Name);
-        texts_[i] = node ? node.Text() : QString::fromLatin1(ParGen_Elements[i].Default);
+        anyKnown = anyKnown || node;
+        if (node) read.texts_[i] = node.Text();
     }
+    // An empty root loses nothing to the defaults; elements none of which is known would.
+    if (Leftovers && !anyKnown && hasElement(root))
+        throw Exception(QStringLiteral("%1 holds none of the general parameters.").arg(File));
+    if (Leftovers) noteLeftovers(root, read, *Leftovers);
+    *this = read;
 }
 
 void TParGen_Values::Write(TXMLDocument& XML, const QString& File) const {

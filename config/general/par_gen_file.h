@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+class IXMLNode;
+class TLeftovers;
 class TXMLDocument;
 
 // ParGen.xml: the general parameters of a configuration, read and written by the general
@@ -51,7 +53,7 @@ struct TParGen_Element {
     TParGen_Value Value;
 };
 
-// The root element; readers take the first element of the document whatever its name.
+// The root element.
 inline constexpr char ParGen_Root[] = "Par_Gen";
 // The comment that follows the root element.
 inline constexpr char ParGen_Version_Comment[] = "SW_VERSION = 1.001";
@@ -75,8 +77,10 @@ public:
     // root, each element is found below it by name, a missing one takes its default and one
     // that is present but empty gives an empty text. A missing file gives every default. A
     // file that cannot be read (a folder of that name, a damaged file) raises Exception and
-    // leaves the values as they were.
-    void Read(TXMLDocument& XML, const QString& File);
+    // leaves the values as they were. With Leftovers (the window, which writes the file back),
+    // so does a file whose root is not ParGen_Root or whose elements are none of these, and
+    // what else the file holds is added to Leftovers.
+    void Read(TXMLDocument& XML, const QString& File, TLeftovers* Leftovers = nullptr);
     // Replaces File with the root, the version comment after it and the elements in their
     // order, each holding its text unchanged. A file that cannot be written raises Exception.
     void Write(TXMLDocument& XML, const QString& File) const;
@@ -99,5 +103,7 @@ public:
     void SetFlag(TParGen_Item Item, bool On);
 
 private:
+    static void noteLeftovers(const IXMLNode& Root, const TParGen_Values& Read, TLeftovers& Leftovers);
+
     std::array<QString, ParGen_Item_Count> texts_;
 };

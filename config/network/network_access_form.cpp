@@ -401,6 +401,13 @@ void TFPROFINET_Network_Access::Select_Device_From_Catalog() {
     const TGSDML& chosen = *FPROFINETCatalog->Selected_GSDML;
     const QString folder = IncludeTrailingPathDelimiter(Project_Path) + "GSDML" + PathDelim;
     const QString fileName = chosen.GSDML_FileName();
+    // Devices already in the network may be built from the configuration's older copy.
+    if (FileExists(folder + fileName) && !SameFileContents(chosen.GSDML_Path() + fileName, folder + fileName) &&
+        MessageDlg(QStringLiteral("The configuration already holds another copy of %1, which the devices of this "
+                                  "network are built from. Do you want to overwrite it with the catalog's file?")
+                       .arg(fileName),
+                   mtConfirmation, mbYes | mbNo) != mrYes)
+        return;
     if (!ForceDirectories(folder) || !CopyFile(chosen.GSDML_Path() + fileName, folder + fileName, false))
         return Error_Box(Lang(Text_Copy_Failed) + folder + fileName);
     auto gsdml = std::make_shared<TGSDML>();

@@ -444,6 +444,56 @@ TEST_F(NetworkWindowTest, ADeviceThatCannotBeReadIsNamedAndKeptOnOk) {
     EXPECT_EQ(networkFile(), saved);
 }
 
+// A description copy changed since the network was saved: what no longer matches it is named
+// when the window opens, and OK keeps the file as it was before it writes the defaults.
+TEST_F(NetworkWindowTest, StoredChoicesTheDescriptionCopyNoLongerHasAreNamedAndKeptOnOk) {
+    open([&] {
+        addOwn();
+        enter(*w().E_Dev_DevProp_NameStation, "own-1");
+        enter(*w().E_Dev_DevProp_IPAddress, "192.168.0.32");
+        click(*w().Btn_OK, 5, 5);
+    });
+    const QByteArray saved = networkFile();
+    QByteArray copy = readFileBytes(folder.file("GSDML/" + Own_File));
+    copy.replace("\"M_FIX\"", "\"M_FIXED\"");
+    folder.write("GSDML/" + Own_File, copy);
+    driver().reset();
+    const TModalResult result = open([&] {
+        ASSERT_EQ(w().List_PROFINET_Device.size(), 1u);
+        ASSERT_EQ(boxTexts().size(), 1);
+        EXPECT_EQ(driver().boxes()[0].type, mtWarning);
+        EXPECT_TRUE(boxTexts()[0].contains("\n- device #0 \"own-1\", slot 1: module \"M_FIX\" is not in the description"))
+            << boxTexts()[0].toStdString();
+        click(*w().Btn_OK, 5, 5);
+    });
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(readFileBytes(File_PROFINET_Master_Network + ".damaged"), saved);
+}
+
+// A catalog file with the name of another copy in the configuration replaces that copy only
+// when the user says so; the same file again is no question.
+TEST_F(NetworkWindowTest, AnotherCopyOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo) {
+    const QByteArray catalogs = readFileBytes(Own_Folder + Own_File);
+    const QByteArray older = catalogs + "<!-- older -->";
+    folder.write("GSDML/" + Own_File, older);
+    open([&] {
+        driver().answerNextBox(mrNo);
+        addOwn();
+        EXPECT_TRUE(w().List_PROFINET_Device.empty());
+        EXPECT_EQ(readFileBytes(folder.file("GSDML/" + Own_File)), older);
+        driver().answerNextBox(mrYes);
+        addOwn();
+        EXPECT_EQ(w().List_PROFINET_Device.size(), 1u);
+        EXPECT_EQ(readFileBytes(folder.file("GSDML/" + Own_File)), catalogs);
+        addOwn();
+        EXPECT_EQ(w().List_PROFINET_Device.size(), 2u);
+        ASSERT_EQ(boxTexts().size(), 2);
+        EXPECT_EQ(boxTexts()[0], "The configuration already holds another copy of " + Own_File +
+                                     ", which the devices of this network are built from. Do you want to overwrite "
+                                     "it with the catalog's file?");
+    });
+}
+
 TEST_F(NetworkWindowTest, OkOnAFullDiskSaysSoAndKeepsTheOldFile) {
     FullDisk disk(folder.path());
     SKIP_WITHOUT_FULL_DISK(disk);

@@ -86,12 +86,29 @@ void Write_Device(IXMLNode node, const TPROFINET_Device& device) {
 
 // ---- Reading
 
-void Read_Values(const TNetwork_Subslot_Record& stored, TPROFINET_Subslot& subslot) {
-    if (stored.Groups.size() != subslot.ParametersList.size()) return;
+// Stored parts that no longer match the description copy are not read; each is named in
+// Dropped, so the user hears of it before a save writes the description's defaults over them.
+using TDropped = QStringList;
+
+QString countMismatch(const QString& Where, size_t Stored, const char* What, size_t Described) {
+    return QStringLiteral("%1: %2 stored %3, the description has %4").arg(Where).arg(Stored).arg(QLatin1String(What)).arg(Described);
+}
+
+void Read_Values(const TNetwork_Subslot_Record& stored, TPROFINET_Subslot& subslot, const QString& where,
+                 TDropped& dropped) {
+    if (stored.Groups.size() != subslot.ParametersList.size()) {
+        if (!stored.Groups.empty())
+            dropped << countMismatch(where, stored.Groups.size(), "parameter records", subslot.ParametersList.size());
+        return;
+    }
     for (size_t g = 0; g < stored.Groups.size(); ++g) {
         TParametersGroup& group = *subslot.ParametersList[g];
         const std::vector<TNetwork_Param_Record>& params = stored.Groups[g].Params;
-        if (params.size() != group.Parameters_List.size()) continue;
+        if (params.size() != group.Parameters_List.size()) {
+            dropped << countMismatch(QStringLiteral("%1 record %2").arg(where).arg(g + 1), params.size(), "parameters",
+                                     group.Parameters_List.size());
+            continue;
+        }
         for (size_t p = 0; p < params.size(); ++p) {
             group.Parameters_List[p]->FValue = params[p].Value.Text();
             group.Parameters_List[p]->FMnemonic = params[p].Mnemonic.Text();
@@ -99,11 +116,15 @@ void Read_Values(const TNetwork_Subslot_Record& stored, TPROFINET_Subslot& subsl
     }
 }
 
-void Read_Subslot(const TNetwork_Subslot_Record& stored, TPROFINET_Subslot& subslot) {
+void Read_Subslot(const TNetwork_Subslot_Record& stored, TPROFINET_Subslot& subslot, const QString& where,
+                  TDropped& dropped) {
     const QString& id = stored.Submodule_ID.Text();
-    if (!id.isEmpty())
+    if (!id.isEmpty()) {
         if (const int index = Index_Of_First(subslot.SubmodulesList, &TPROFINET_Submodule::FID, id); index >= 0)
             subslot.Select_Submodule(subslot.SubmodulesList[static_cast<size_t>(index)]);
+        else
+            dropped << QStringLiteral("%1: submodule \"%2\" is not in the description").arg(where, id);
+    }
     if (!subslot.Selected_SubModule) return;
     subslot.FStartAddIn = stored.StartAddIn.Required_Integer();
     subslot.FQuantityIn = stored.QuantityIn.Required_Integer();
@@ -112,24 +133,31 @@ void Read_Subslot(const TNetwork_Subslot_Record& stored, TPROFINET_Subslot& subs
     subslot.FStatus = stored.Status.Is("Y");
     subslot.FWord_Pos = stored.Word_Pos.Is("Y");
     subslot.FMnemonic = stored.Mnemonic.Text();
-    Read_Values(stored, subslot);
+    Read_Values(stored, subslot, where, dropped);
 }
 
-void Read_Slot(const TNetwork_Slot_Record& stored, TPROFINET_Slot& slot) {
+void Read_Slot(const TNetwork_Slot_Record& stored, TPROFINET_Slot& slot, const QString& where, TDropped& dropped) {
     const QString& id = stored.Module_ID.Text();
     if (id.isEmpty()) {
         slot.Selected_Module = nullptr;
         slot.Clear_SubSlot_List();
     } else if (const int index = Index_Of_First(slot.ModulesList, &TPROFINET_Module::FID, id); index >= 0) {
         slot.Select_Module(slot.ModulesList[static_cast<size_t>(index)]);
+    } else {
+        dropped << QStringLiteral("%1: module \"%2\" is not in the description").arg(where, id);
     }
     // A stored list of another size than the rebuilt one is ignored as a whole.
-    if (!slot.Selected_Module || stored.Subslots.size() != slot.SubSlotList.size()) return;
-    for (size_t i = 0; i < stored.Subslots.size(); ++i) Read_Subslot(stored.Subslots[i], *slot.SubSlotList[i]);
+    if (!slot.Selected_Module || stored.Subslots.size() != slot.SubSlotList.size()) {
+        if (!stored.Subslots.empty())
+            dropped << countMismatch(where, stored.Subslots.size(), "subslots", slot.SubSlotList.size());
+        return;
+    }
+    for (size_t i = 0; i < stored.Subslots.size(); ++i)
+        Read_Subslot(stored.Subslots[i], *slot.SubSlotList[i], QStringLiteral("%1 subslot %2").arg(where).arg(i + 1), dropped);
 }
 
 // The device of one stored entry; Exception with the reason when it cannot be rebuilt.
-std::unique_ptr<TPROFINET_Device> Read_Device(const TNetwork_Device_Record& stored) {
+std::unique_ptr<TPROFINET_Device> Read_Device(const TNetwork_Device_Record& stored, TDropped& dropped) {
     const QString& fileName = stored.GSDML_FileName.Text();
     if (Find_GSDML_Copy(fileName).isEmpty())
         throw Exception(QStringLiteral("its GSDML file \"%1\" is missing from the configuration").arg(fileName));
@@ -148,8 +176,16 @@ std::unique_ptr<TPROFINET_Device> Read_Device(const TNetwork_Device_Record& stor
     const int reductionRadio = stored.ReductionRadio.Required_Integer();
     const int answerTime = stored.AnswerTime.Required_Integer();
     device->Restore_Timing(updateTime, sendClock, reductionRadio, answerTime);
-    if (stored.Slots.size() == device->SlotList.size())
-        for (size_t i = 0; i < stored.Slots.size(); ++i) Read_Slot(stored.Slots[i], *device->SlotList[i]);
+    if (stored.Slots.size() == device->SlotList.size()) {
+        for (size_t i = 0; i < stored.Slots.size(); ++i)
+            Read_Slot(stored.Slots[i], *device->SlotList[i], QStringLiteral("slot %1").arg(i), dropped);
+    } else if (device->SlotList.empty() && !stored.Slots.empty()) {
+        dropped << QStringLiteral("its access point \"%1\" is not in the description, nor are its %2 stored slots")
+                       .arg(stored.DeviceName.Text())
+                       .arg(stored.Slots.size());
+    } else if (!stored.Slots.empty()) {
+        dropped << countMismatch(QStringLiteral("the device"), stored.Slots.size(), "slots", device->SlotList.size());
+    }
     return device;
 }
 
@@ -211,13 +247,16 @@ void Load_PROFINET_Network_Project(TXMLDocument& Doc, TPROFINET_Device_List& Dev
         return;
     }
     QString report;
+    TLeftovers changed;
     for (size_t i = 0; i < records.size(); ++i) {
         const TNetwork_Device_Record& stored = records[i];
+        const QString& station = stored.NameOfStation.Text();
+        const QString name = station.isEmpty() ? stored.DeviceName.Text() : station;
         try {
-            Devices.push_back(Read_Device(stored));
+            TDropped dropped;
+            Devices.push_back(Read_Device(stored, dropped));
+            for (const QString& part : dropped) changed.Add(QStringLiteral("device #%1 \"%2\", %3").arg(i).arg(name, part));
         } catch (const Exception& e) {
-            const QString& station = stored.NameOfStation.Text();
-            const QString name = station.isEmpty() ? stored.DeviceName.Text() : station;
             Unread.Add(int(i), name, e.Message, stored.Node);
             report += QStringLiteral("\nDevice #%1 \"%2\": %3").arg(i).arg(name, e.Message);
         }
@@ -227,6 +266,14 @@ void Load_PROFINET_Network_Project(TXMLDocument& Doc, TPROFINET_Device_List& Dev
                                   "they are, but not shown:") +
                        report,
                    mtError, mbOK);
+    // Parts that no longer match a description copy are shown with the description's defaults,
+    // which a save writes over them: the file as it was is kept first.
+    if (changed.Empty()) return;
+    Unread.File.Mark(File_PROFINET_Master_Network);
+    MessageDlg(Unread.File.Report(QStringLiteral("These stored choices no longer match the devices' description "
+                                                 "copies and are shown with the description's defaults:") +
+                                  changed.List()),
+               mtWarning, mbOK);
 }
 
 void Load_PROFINET_Network_Project(TXMLDocument& Doc, TPROFINET_Device_List& Devices) {

@@ -284,7 +284,7 @@ TEST_F(NetworkFileTest, AStoredNameWithAFolderDecodesTheFileInThatFolder) {
 
 TEST_F(NetworkFileTest, StoredListsOfAnotherSizeAreIgnoredAsAWhole) {
     // One slot fewer than the description gives: every stored slot of the device is ignored,
-    // while its name, address and timing are restored.
+    // while its name, address and timing are restored; the box names what was ignored.
     QByteArray text = Fixture_Network();
     text.replace("        <Slot Module_ID=\"M_IGN\" ModuleIdentNumber=\"1024\" SlotNumber=\"5\"/>\r\n", "");
     Write_Network(text);
@@ -313,7 +313,14 @@ TEST_F(NetworkFileTest, StoredListsOfAnotherSizeAreIgnoredAsAWhole) {
     EXPECT_EQ(head.ParametersList[0]->Parameters_List[0]->FValue, "");
     EXPECT_EQ(loaded[0]->SlotList[1]->SubSlotList[0]->ParametersList[0]->Parameters_List[0]->FValue, "1");
     EXPECT_TRUE(loaded[1]->SlotList[0]->SubSlotList.empty());
-    EXPECT_TRUE(driver().boxes().empty());
+    // What was not read is named, before a save can write the defaults over it.
+    const QString note = "These stored choices no longer match the devices' description copies and are shown with the "
+                         "description's defaults:\n- ";
+    const QString kept = "\n\nThe file will be kept as " + File_PROFINET_Master_Network + ".damaged before it is saved over.";
+    EXPECT_EQ(boxTexts(), QStringList({note + "device #0 \"press-1\", the device: 5 stored slots, the description has 6" + kept,
+                                       note + "device #0 \"press-1\", slot 0 subslot 5 record 1: 3 stored parameters, the "
+                                              "description has 2\n- device #1 \"head-2\", slot 0: 1 stored subslots, the "
+                                              "description has 0" + kept}));
 }
 
 TEST_F(NetworkFileTest, AMissingFileIsAnEmptyNetwork) {

@@ -130,6 +130,48 @@ TEST_F(IEC61850VariablesWindow, FileRowsBeyondTheTableAreReportedAndKeptBesideTh
     EXPECT_EQ(fileBytes(File), document(rows));
 }
 
+// A file that holds what the table cannot show (another file in its place, elements and
+// attributes no column names) is reported when the window opens, and OK keeps it beside the
+// file it writes; the rows it does hold are read.
+TEST_F(IEC61850VariablesWindow, ContentTheTableDoesNotKeepIsReportedAndKeptBeforeOk) {
+    const QByteArray row = rowXml(Valid);
+    QByteArray extra = row;
+    extra.insert(4, " Unit=\"degC\"");
+    QByteArray holding = row;
+    holding.replace("/>", "><b/></row>");
+    const struct {
+        const char* what;
+        QByteArray xml;
+        const char* box;
+        QString firstName;
+    } cases[] = {
+        {"another table's file", "<TLS_Server_Known_Cert><row Enable=\"Y\" Certificate=\"c\"/></TLS_Server_Known_Cert>",
+         "its root element is <TLS_Server_Known_Cert>, not <IEC61850_Variables>", ""},
+        {"the table wrapped a level deeper", "<Project>" + document({Valid}) + "</Project>",
+         "its root element is <Project>, not <IEC61850_Variables>", ""},
+        {"an element that is no row", "<IEC61850_Variables><Note/>" + row + "</IEC61850_Variables>",
+         "- element <Note> inside <IEC61850_Variables>", "Temp"},
+        {"an attribute no column names", "<IEC61850_Variables>" + extra + "</IEC61850_Variables>",
+         "- attribute \"Unit\" in row 1", "Temp"},
+        {"markup inside a row", "<IEC61850_Variables>" + holding + "</IEC61850_Variables>",
+         "- content inside row 1", "Temp"},
+    };
+    for (const auto& c : cases) {
+        driver().reset();
+        QFile::remove(folder.file(QString(File) + ".damaged"));
+        folder.write(File, c.xml);
+        const TModalResult result = show([&](TFIEC61850_Variables& w) {
+            EXPECT_EQ(grid().GetCellEx(icName, 1), c.firstName) << c.what;
+            press(w.Btn_OK);
+        });
+        EXPECT_EQ(result, mrOk) << c.what;
+        ASSERT_EQ(driver().boxes().size(), 1u) << c.what;
+        EXPECT_TRUE(driver().boxes()[0].text.contains(QLatin1String(c.box))) << c.what << ": " << driver().boxes()[0].text.toStdString();
+        EXPECT_TRUE(driver().boxes()[0].text.endsWith(".damaged before it is saved over.")) << c.what;
+        EXPECT_EQ(fileBytes(QString(File) + ".damaged"), c.xml) << c.what;
+    }
+}
+
 TEST_F(IEC61850VariablesWindow, OkOnAFullDiskSaysSoAndKeepsTheOldFile) {
     FullDisk disk(folder.path());
     SKIP_WITHOUT_FULL_DISK(disk);

@@ -140,6 +140,7 @@ void TPagedTableForm::Load_File() {
             for (const auto& [column, text] : page.Unstored_Read) grid.SetCellEx(column, r, QString::fromLatin1(text));
         }
     }
+    if (!read.Leftovers.Empty()) problem += (problem.isEmpty() ? QString() : QStringLiteral("\n\n")) + read.Leftovers.Report(file);
     if (problem.isEmpty()) return;
     Unread.Mark(file);
     MessageDlg(Unread.Report(problem), mtWarning, mbOK);

@@ -2,6 +2,9 @@
 
 #include "platform/core/exception.h"
 #include "platform/xml/xml_document.h"
+#include "common/state/unread_file.h"
+
+#include <algorithm>
 
 
 const TTable_File IEC61850_Variables_File{"IEC61850_Variables",
@@ -32,11 +35,36 @@ struct TInactiveAfter {
     ~TInactiveAfter() { XML.SetActive(false); }
 };
 
-// The rows below Parent up to the first that lacks a required attribute; the error names it.
+bool knownColumn(const std::vector<TTable_Column>& Columns, const QString& Name) {
+    for (const TTable_Column& column : Columns)
+        if (Name == QLatin1String(column.Attribute)) return true;
+    return false;
+}
+
+// What a row element holds besides its column attributes.
+void noteRowLeftovers(const IXMLNode& Row, const std::vector<TTable_Column>& Columns, size_t Index,
+                      TLeftovers& Leftovers) {
+    for (const auto& [name, value] : Row.Attributes())
+        if (!knownColumn(Columns, name)) Leftovers.Add(QStringLiteral("attribute \"%1\" in row %2").arg(name).arg(Index));
+    for (const IXMLNode child : Row.ChildNodes())
+        if (child.NodeType() == ntElement || child.NodeType() == ntText || child.NodeType() == ntCData)
+            Leftovers.Add(QStringLiteral("content inside row %1").arg(Index));
+}
+
+// The "row" elements below Parent up to the first that lacks a required attribute; the error
+// names it. Anything else below Parent is no row and goes to Leftovers.
 QString readRows(const IXMLNode& Parent, const std::vector<TTable_Column>& Columns, const QString& File,
-                 TTable_Rows& Rows) {
+                 TTable_Rows& Rows, TLeftovers& Leftovers) {
     for (const IXMLNode node : Parent.ChildNodes()) {
+        if (node.NodeType() == ntText || node.NodeType() == ntCData) {
+            Leftovers.Add(QStringLiteral("text inside <%1>").arg(Parent.NodeName()));
+            continue;
+        }
         if (node.NodeType() != ntElement) continue;
+        if (node.NodeName() != QLatin1String("row")) {
+            Leftovers.Add(QStringLiteral("element <%1> inside <%2>").arg(node.NodeName(), Parent.NodeName()));
+            continue;
+        }
         QStringList cells;
         for (const TTable_Column& column : Columns) {
             const QString name = QString::fromLatin1(column.Attribute);
@@ -50,8 +78,18 @@ QString readRows(const IXMLNode& Parent, const std::vector<TTable_Column>& Colum
                     .arg(File);
         }
         Rows.push_back(cells);
+        noteRowLeftovers(node, Columns, Rows.size(), Leftovers);
     }
     return QString();
+}
+
+// The root of the loaded File; another configuration's file in its place is refused.
+IXMLNode tableRoot(TXMLDocument& XML, const QString& File, const char* Root) {
+    IXMLNode root = XML.DocumentElement();
+    if (!root || root.NodeName() != QLatin1String(Root))
+        throw Exception(QStringLiteral("%1 holds no table of this window: its root element is <%2>, not <%3>.")
+                            .arg(File, root ? root.NodeName() : QString(), QString::fromLatin1(Root)));
+    return root;
 }
 
 void writeRows(IXMLNode& Parent, const std::vector<TTable_Column>& Columns, const TTable_Rows& Rows) {
@@ -64,12 +102,13 @@ void writeRows(IXMLNode& Parent, const std::vector<TTable_Column>& Columns, cons
 
 }  // namespace
 
-TTable_Rows Read_Table_File(TXMLDocument& XML, const QString& File, const TTable_File& Shape) {
+TTable_Rows Read_Table_File(TXMLDocument& XML, const QString& File, const TTable_File& Shape, TLeftovers* Leftovers) {
     TInactiveAfter inactive{XML};
     XML.SetActive(true);
     XML.LoadFromFile(File);
     TTable_Rows rows;
-    const QString error = readRows(XML.DocumentElement(), Shape.Columns, File, rows);
+    TLeftovers ignored;
+    const QString error = readRows(tableRoot(XML, File, Shape.Root), Shape.Columns, File, rows, Leftovers ? *Leftovers : ignored);
     if (!error.isEmpty()) throw Exception(error);
     return rows;
 }
@@ -79,7 +118,17 @@ TTable_Groups_Read Read_Table_Groups(TXMLDocument& XML, const QString& File, con
     XML.SetActive(true);
     XML.LoadFromFile(File);
     TTable_Groups_Read read;
-    const IXMLNode root = XML.DocumentElement();
+    const IXMLNode root = tableRoot(XML, File, Shape.Root);
+    for (const IXMLNode node : root.ChildNodes()) {
+        if (node.NodeType() == ntText || node.NodeType() == ntCData) read.Leftovers.Add(QStringLiteral("text inside <%1>").arg(root.NodeName()));
+        if (node.NodeType() != ntElement) continue;
+        const auto known = std::find_if(Shape.Groups.begin(), Shape.Groups.end(),
+                                        [&](const TTable_Group& g) { return node.NodeName() == QLatin1String(g.Name); });
+        if (known == Shape.Groups.end())
+            read.Leftovers.Add(QStringLiteral("element <%1> inside <%2>").arg(node.NodeName(), root.NodeName()));
+        else if (root.ChildNodes().FindNode(known->Name) != node)
+            read.Leftovers.Add(QStringLiteral("a second <%1> element").arg(node.NodeName()));
+    }
     for (const TTable_Group& group : Shape.Groups) {
         read.Rows.emplace_back();
         const IXMLNode node = root.ChildNodes().FindNode(group.Name);
@@ -90,7 +139,7 @@ TTable_Groups_Read Read_Table_Groups(TXMLDocument& XML, const QString& File, con
                 read.Error = QStringLiteral("Group \"%1\" is missing in %2.").arg(QString::fromLatin1(group.Name), File);
             continue;
         }
-        const QString error = readRows(node, group.Columns, File, read.Rows.back());
+        const QString error = readRows(node, group.Columns, File, read.Rows.back(), read.Leftovers);
         if (error.isEmpty()) continue;
         read.Error = error;
         break;

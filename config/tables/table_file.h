@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/state/unread_file.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -39,10 +41,11 @@ extern const TTable_File TLS_Known_Cert_File;
 
 using TTable_Rows = std::vector<QStringList>;
 
-// The rows of File, each with one text per column. The root is the document's first element;
-// its child elements are the rows in order, other nodes are skipped. Throws Exception for a
-// file that cannot be read or parsed. XML is left inactive.
-TTable_Rows Read_Table_File(TXMLDocument& XML, const QString& File, const TTable_File& Shape);
+// The rows of File, each with one text per column: the "row" elements below the root, in
+// order. Throws Exception for a file that cannot be read or parsed, or whose root is not
+// Shape's. What else the file holds goes to Leftovers. XML is left inactive.
+TTable_Rows Read_Table_File(TXMLDocument& XML, const QString& File, const TTable_File& Shape,
+                            TLeftovers* Leftovers = nullptr);
 
 // The first of Keys (from 0) that is empty, trimmed, while a later one is not: a row that
 // would end the table before rows that follow it; -1 when there is none.
@@ -70,10 +73,12 @@ struct TTable_Groups_Read {
     std::vector<TTable_Rows> Rows;
     // Why reading stopped early or a group is missing; empty when every group and row was read.
     QString Error;
+    // What the file holds besides the groups and their rows.
+    TLeftovers Leftovers;
 };
 
-// The groups of File. Throws Exception for a file that cannot be read or parsed. XML is left
-// inactive.
+// The groups of File. Throws Exception for a file that cannot be read or parsed, or whose root
+// is not Shape's. XML is left inactive.
 TTable_Groups_Read Read_Table_Groups(TXMLDocument& XML, const QString& File, const TTable_Groups_File& Shape);
 
 // Writes Rows (one table per group, one text per column each) as the whole new content of

@@ -83,12 +83,17 @@ void TTableForm::Load_File() {
     const QString file = File_Name();
     if (!FileExists(file)) return;
     TTable_Rows rows;
-    if (!Read_Or_Report(Unread, file, [&] { rows = Read_Table_File(*XML1, file, file_); })) return;
+    TLeftovers leftovers;
+    if (!Read_Or_Report(Unread, file, [&] { rows = Read_Table_File(*XML1, file, file_, &leftovers); })) return;
     const size_t shown = size_t(grid_->RowCount() - 1);
+    QString problem = leftovers.Empty() ? QString() : leftovers.Report(file);
     if (rows.size() > shown) {
-        Unread.Mark(file);
-        MessageDlg(Unread.Report(Too_Many_Rows_Text(file, rows.size(), shown)), mtWarning, mbOK);
+        problem = Too_Many_Rows_Text(file, rows.size(), shown) + (problem.isEmpty() ? QString() : QStringLiteral("\n\n") + problem);
         rows.resize(shown);
+    }
+    if (!problem.isEmpty()) {
+        Unread.Mark(file);
+        MessageDlg(Unread.Report(problem), mtWarning, mbOK);
     }
     for (size_t i = 0; i < rows.size(); ++i) Set_Row_Texts(int(i) + 1, rows[i]);
 }

@@ -75,7 +75,9 @@ void TBaseGrid::DrawCellEx(TCanvas& ACanvas, int ACol, int ARow, TRect ARect, TG
         return;
     }
     int bc = ACol, br = ARow;
-    if (!ResolveBaseCell(ACol, ARow, bc, br)) {
+    // A covered cell whose base lies off the grid (rows deleted under a range) is painted as a
+    // cell of its own rather than sending the paint off the grid.
+    if (!ResolveBaseCell(ACol, ARow, bc, br) && bc >= 0 && br >= 0 && bc < ColCount() && br < RowCount()) {
         // A range is painted whole from its base cell once per pass, whichever of its cells
         // comes first.
         TCellProperties* base = GetCellProperties(bc, br);

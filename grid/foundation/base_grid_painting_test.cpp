@@ -157,6 +157,19 @@ TEST_F(BaseGridPaintingTest, AMergedRangeIsPaintedWholeFromItsBaseCell) {
     }
 }
 
+// A covered cell that names a base cell off the grid is painted as a cell of its own; the
+// paint never reaches outside the grid.
+TEST_F(BaseGridPaintingTest, ACoveredCellWhoseBaseLiesOffTheGridPaintsAsItself) {
+    for (const TPoint span : {TPoint{3, 3}, TPoint{-9, 0}}) {
+        TCellProperties* p = grid->GetCellProperties(2, 2);
+        p->SetIsBaseCell(false);
+        p->SetCellSpanX(span.X);
+        p->SetCellSpanY(span.Y);
+        render();
+        EXPECT_EQ(grid->contentCalls(2, 2), 1) << span.X;
+    }
+}
+
 TEST_F(BaseGridPaintingTest, AScrolledRangeNeverPaintsOverTheFixedColumn) {
     grid->SetColCount(12);
     grid->MergeCells(2, 2, 2, 2);

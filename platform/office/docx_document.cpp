@@ -243,16 +243,20 @@ void setBorders(pugi::xml_node tblPr) {
 struct TDocxDocument::Data {
     TZipPackage Package;
     pugi::xml_document Main;
-    std::vector<pugi::xml_node> Tables;
+    // The cells of each inserted table, row by row, so that filling a table cell by cell takes
+    // no walk along its rows.
+    struct TTable {
+        int Cols = 0;
+        std::vector<pugi::xml_node> Cells;
+    };
+    std::vector<TTable> Tables;
 
     pugi::xml_node Body() const { return Main.document_element().child("w:body"); }
     pugi::xml_node Cell(int Table, int Row, int Col) const {
         if (Table < 0 || Table >= int(Tables.size()) || Row < 1 || Col < 1) return {};
-        pugi::xml_node tr = Tables[size_t(Table)].child("w:tr");
-        for (int i = 1; tr && i < Row; ++i) tr = tr.next_sibling("w:tr");
-        pugi::xml_node tc = tr.child("w:tc");
-        for (int i = 1; tc && i < Col; ++i) tc = tc.next_sibling("w:tc");
-        return tc;
+        const TTable& t = Tables[size_t(Table)];
+        if (Col > t.Cols || size_t(Row - 1) * size_t(t.Cols) + size_t(Col - 1) >= t.Cells.size()) return {};
+        return t.Cells[size_t(Row - 1) * size_t(t.Cols) + size_t(Col - 1)];
     }
     TPlace Place(int Position) const {
         TPlace place;
@@ -361,6 +365,9 @@ int TDocxDocument::InsertTable(int Position, int Rows, int Cols) {
     const int colWidth = std::max(1, 9638 / std::max(1, Cols));
     pugi::xml_node grid = tbl.append_child("w:tblGrid");
     for (int c = 0; c < Cols; ++c) grid.append_child("w:gridCol").append_attribute("w:w") = colWidth;
+    Data::TTable& table = d->Tables.emplace_back();
+    table.Cols = std::max(0, Cols);
+    table.Cells.reserve(size_t(std::max(0, Rows)) * size_t(table.Cols));
     for (int r = 0; r < Rows; ++r) {
         pugi::xml_node tr = tbl.append_child("w:tr");
         for (int c = 0; c < Cols; ++c) {
@@ -369,9 +376,9 @@ int TDocxDocument::InsertTable(int Position, int Rows, int Cols) {
             tcW.append_attribute("w:w") = colWidth;
             tcW.append_attribute("w:type") = "dxa";
             tc.append_child("w:p");
+            table.Cells.push_back(tc);
         }
     }
-    d->Tables.push_back(tbl);
     return int(d->Tables.size()) - 1;
 }
 

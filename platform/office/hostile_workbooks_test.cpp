@@ -63,6 +63,23 @@ TEST_F(HostileWorkbooks, ClaimedSizesAreNeitherAllocatedNorBelieved) {
         const TWorkbookData data = ReadWorkbook(name);
         EXPECT_EQ(data.Sheets.at(0).Value(2, 2).ToString(), "b") << claim;
     }
+    // 4 GiB is the mark of a size kept elsewhere: the archive that lacks it says so, not that
+    // the file is missing.
+    const QString name = save(QStringLiteral("claims.xlsx"), claimSizes(real, 0xFFFFFFFF));
+    EXPECT_EQ(messageOf([&] { ReadWorkbook(name); }),
+              "'" + name + "' is not a workbook: The zip directory is damaged: an entry claims a size the archive does not hold.");
+}
+
+TEST_F(HostileWorkbooks, ASharedStringIndexThatIsNotInItsTableIsRefused) {
+    for (const char* index : {"-1", "1e99", "abc", "", "1"}) {
+        TZipPackage package = book({{{1, 1}, QStringLiteral("a")}});
+        QByteArray sheet = package.Part(sheetPart());
+        ASSERT_TRUE(sheet.contains("<v>0</v>")) << sheet.toStdString();
+        package.SetPart(sheetPart(), sheet.replace("<v>0</v>", "<v>" + QByteArray(index) + "</v>"));
+        const QString name = save(QStringLiteral("strings.xlsx"), package.Save());
+        EXPECT_EQ(messageOf([&] { ReadWorkbook(name); }),
+                  "'" + name + "' is not a workbook: the shared string index \"" + index + "\" is not in its table.");
+    }
 }
 
 TEST_F(HostileWorkbooks, CellsOutsideTheSheetAreRefused) {

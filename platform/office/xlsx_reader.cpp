@@ -40,7 +40,8 @@ struct TNumberStyles {
     bool Date1904 = false;
 };
 
-OleVariant cellValue(const pugi::xml_node& c, const std::vector<QString>& Shared, const TNumberStyles& Styles) {
+OleVariant cellValue(const pugi::xml_node& c, const std::vector<QString>& Shared, const TNumberStyles& Styles,
+                     const QString& FileName) {
     const QString type = QString::fromUtf8(attribute(c, "t").value());
     if (type == QLatin1String("inlineStr")) return stringItem(child(c, "is"));
     // A formula that is an error constant ("=#DIV/0!") holds that error, whatever value was cached.
@@ -52,8 +53,12 @@ OleVariant cellValue(const pugi::xml_node& c, const std::vector<QString>& Shared
     if (!v) return {};
     const QString value = text(v);
     if (type == QLatin1String("s")) {
-        const size_t i = value.toULongLong();
-        return i < Shared.size() ? OleVariant(Shared[i]) : OleVariant();
+        // An index that is no whole number within the table would read as another string.
+        bool ok = false;
+        const qulonglong i = value.trimmed().toULongLong(&ok);
+        if (!ok || i >= Shared.size())
+            throw notWorkbook(FileName, QStringLiteral("the shared string index \"%1\" is not in its table").arg(value));
+        return Shared[size_t(i)];
     }
     if (type == QLatin1String("str") || type == QLatin1String("d")) return value;
     if (type == QLatin1String("b")) return value.trimmed() == QLatin1String("1");
@@ -92,7 +97,7 @@ void readSheet(TSheetData& Sheet, const QByteArray& Bytes, const std::vector<QSt
             else if (ParseCellBlock(QString::fromUtf8(attribute(c, "r").value()), at) && at.Rows() == 1 && at.Cols() == 1) col = at.Col1;
             else col = 0;
             if (col < 1 || col > MaxSheetCols) throw notWorkbook(FileName, QStringLiteral("a cell lies outside the sheet"));
-            Sheet.SetValue(row, col, cellValue(c, Shared, Styles));
+            Sheet.SetValue(row, col, cellValue(c, Shared, Styles, FileName));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -56,6 +57,10 @@ bool TZipPackage::Load(const QString& FileName, QString* Error) {
             zip_error_init_with_code(&error, code);
             *Error = QString::fromUtf8(zip_error_strerror(&error));
             zip_error_fini(&error);
+            // libzip says "No such file" also for an entry whose directory record claims a size
+            // of 4 GiB without the extension that would hold it.
+            if (code == ZIP_ER_NOENT && QFileInfo(FileName).isFile())
+                *Error = QStringLiteral("The zip directory is damaged: an entry claims a size the archive does not hold");
         }
         return false;
     }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,6 +90,15 @@ bool ForceDirectories(const QString& dir, QString* Reason) {
         return failWith(Reason, SystemErrorText(EIO));
     }
     return failWith(Reason, SystemErrorText(errno));
+}
+
+bool SameFileContents(const QString& a, const QString& b) {
+    QFile first(a), second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size()) return false;
+    constexpr qint64 Chunk = 1 << 16;
+    while (!first.atEnd())
+        if (first.read(Chunk) != second.read(Chunk)) return false;
+    return true;
 }
 
 bool CopyFile(const QString& from, const QString& to, bool failIfExists, QString* Reason) {
@@ -189,6 +199,19 @@ std::vector<TSearchRec> FindFiles(const QString& folder, const QString& pattern)
     std::sort(result.begin(), result.end(),
               [](const TSearchRec& a, const TSearchRec& b) { return compareNames(a.Name, b.Name) < 0; });
     return result;
+}
+
+QStringList UndecodableNames(const QString& folder) {
+    QStringList names;
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir) return names;
+    while (const dirent* entry = readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (QString::fromUtf8(raw).toUtf8() != raw) names << QString::fromUtf8(raw);
+    }
+    closedir(dir);
+    names.sort();
+    return names;
 }
 
 QString FindFileIgnoreCase(const QString& folder, const QString& name) {

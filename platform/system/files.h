@@ -47,6 +47,8 @@ bool CopyFile(const QString& from, const QString& to, bool failIfExists, QString
 bool WriteFileAtomic(const QString& path, const QByteArray& bytes, QString* Reason = nullptr);
 // Deletes a file (not a folder).
 bool DeleteFile(const QString& fileName);
+// True when both files can be read and hold the same bytes.
+bool SameFileContents(const QString& a, const QString& b);
 
 // File attributes with the original platform's bits. On this platform:
 //   faDirectory  a folder
@@ -80,6 +82,10 @@ bool MatchesMask(const QString& name, const QString& pattern);
 // The files and folders of folder (never "." and "..") whose names match pattern, sorted by
 // name regardless of case. Dangling links are left out. Callers filter by Attr.
 std::vector<TSearchRec> FindFiles(const QString& folder, const QString& pattern);
+
+// The entries of folder whose names are not valid UTF-8: the program cannot reach them by
+// name, so listings leave them out. Each is shown with replacement characters.
+QStringList UndecodableNames(const QString& folder);
 
 // The full path of the entry of folder named name regardless of case, an exact-case match
 // first; "" when there is none. A name with '/' is looked up one level at a time.

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TempFolder::TempFolder() {
     QTemporaryDir dir(QDir::tempPath() + "/loomwright-test-XXXXXX");
@@ -29,4 +31,12 @@ QString TempFolder::write(const QString& name, const QByteArray& bytes) const {
 QByteArray readFileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+RawNamedFolder::RawNamedFolder(const QString& Parent, const QByteArray& Name) : path_(QFile::encodeName(Parent) + "/" + Name) {
+    made_ = ::mkdir(path_.constData(), 0700) == 0;
+}
+
+RawNamedFolder::~RawNamedFolder() {
+    if (made_) ::rmdir(path_.constData());
 }

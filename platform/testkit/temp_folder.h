@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // A fresh folder under the system's temporary folder, removed with its contents on destruction.
@@ -22,3 +23,18 @@ private:
 
 // The bytes of a file; "<missing>" when it cannot be read, so that a comparison shows why.
 QByteArray readFileBytes(const QString& path);
+
+// An empty folder in Parent whose name is Name's bytes as they are, valid UTF-8 or not (as a
+// file system holds names); removed on destruction.
+class RawNamedFolder {
+public:
+    RawNamedFolder(const QString& Parent, const QByteArray& Name);
+    ~RawNamedFolder();
+    RawNamedFolder(const RawNamedFolder&) = delete;
+    RawNamedFolder& operator=(const RawNamedFolder&) = delete;
+    bool made() const { return made_; }
+
+private:
+    QByteArray path_;
+    bool made_ = false;
+};

@@ -162,6 +162,38 @@ bool hasDataRecord(TCellType Type) {
     }
 }
 
+// Every number a record carries must fit the field it goes into, and every kind must be one
+// the grid knows: a stream is refused before a value out of range reaches a cell.
+void checkField(const TCellRecord& r, const char* Name, qint64 Low, qint64 High) {
+    if (!r.Has(Name)) return;
+    const qint64 v = r.Int(Name);
+    if (v < Low || v > High) throw Exception(QStringLiteral("Invalid stream format: %1 %2").arg(QLatin1String(Name)).arg(v));
+}
+
+void checkFields(const TCellRecord& r, std::initializer_list<const char*> Names, qint64 Low, qint64 High) {
+    for (const char* name : Names) checkField(r, name, Low, High);
+}
+
+void checkProperties(const TCellRecord& r) {
+    checkFields(r, {"BorderColor", "BrushColor", "BrushColorTo", "FontColor", "BorderWidth", "FontSize", "NodeLevel"},
+                INT_MIN, INT_MAX);
+    checkFields(r, {"CellSpanX", "CellSpanY"}, -1, INT_MAX);
+    checkField(r, "Alignment", taLeftJustify, taCenter);
+    checkField(r, "BrushStyle", bsSolid, bsClear);
+    checkField(r, "FontStyle", 0, fsBold | fsItalic | fsUnderline | fsStrikeOut);
+    checkField(r, "Editor", edNormal, edMaskEditBtn);
+    checkField(r, "GradientDirection", GradientVertical, GradientHorizontal);
+    checkField(r, "VAlignment", vtaTop, vtaBottom);
+}
+
+void checkGraphic(const TCellRecord& r) {
+    checkFields(r, {"CellIndex", "CellAngle", "CellErrFrom", "CellErrLen", "CellColor", "CellIconColor"}, INT_MIN, INT_MAX);
+    checkField(r, "CellType", ctBitmap, ctExpand);
+    checkField(r, "CellVAlign", vaTop, vaFull);
+    checkField(r, "CellHAlign", haLeft, haFull);
+    checkField(r, "CellCheckBoxState", cbUnchecked, cbGrayed);
+}
+
 // One cell of a stream, read whole before the grid changes.
 struct TStreamCell {
     TCellRecord Cell;
@@ -222,8 +254,10 @@ TCellRecord readCellStream(TStream& Stream, std::vector<TStreamCell>& Cells) {
             if (col < 0 || row < 0 || col > INT_MAX || row > INT_MAX) throw Exception(QStringLiteral("Invalid stream format"));
             if (!cell.Cell.Bool("HasProp")) continue;
             cell.Properties = TCellRecord::Read(Stream);
+            checkProperties(*cell.Properties);
             if (!cell.Properties->Bool("HasGraphic")) continue;
             cell.Graphic = TCellRecord::Read(Stream);
+            checkGraphic(*cell.Graphic);
             const auto type = static_cast<TCellType>(cell.Graphic->Int("CellType"));
             if (hasDataRecord(type)) readObject(Stream, cell, type);
         }
@@ -235,6 +269,25 @@ TCellRecord readCellStream(TStream& Stream, std::vector<TStreamCell>& Cells) {
         Stream.SetPosition(start);
         throw;
     }
+}
+
+// A merged range, placed by (DX, DY), must lie inside a grid of Extent: a cell that names a
+// base cell or a far corner outside it would send painting and editing off the grid.
+bool mergesFit(const std::vector<TStreamCell>& Cells, qint64 DX, qint64 DY, TPoint Extent) {
+    for (const TStreamCell& cell : Cells) {
+        if (!cell.Properties) continue;
+        const TCellRecord& p = *cell.Properties;
+        const qint64 sx = p.Int("CellSpanX", -1), sy = p.Int("CellSpanY", -1);
+        const bool base = p.Bool("IsBaseCell", true);
+        if (sx == -1 && sy == -1 && base) continue;
+        if (sx < 0 || sy < 0) return false;
+        const qint64 c = cell.Cell.Int("Col") + DX, r = cell.Cell.Int("Row") + DY;
+        // Cells that land outside the grid are left out anyway.
+        if (c < 0 || r < 0 || c >= Extent.X || r >= Extent.Y) continue;
+        if (base ? c + sx >= Extent.X || r + sy >= Extent.Y : c - sx < 0 || r - sy < 0 || (sx == 0 && sy == 0))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -320,8 +373,17 @@ void TExStringGrid::LoadFromBinStream(TStream& Stream) {
 void TExStringGrid::LoadAtPointFromBinStream(TPoint Point, TStream& Stream) {
     // The whole stream is read first: one that is cut short or garbled leaves the grid as it was.
     std::vector<TStreamCell> cells;
+    const qint64 start = Stream.Position();
     const TCellRecord header = readCellStream(Stream, cells);
     const bool full = header.Bool("FullGrid");
+    const qint64 ox = full || cells.empty() ? 0 : cells.front().Cell.Int("Col");
+    const qint64 oy = full || cells.empty() ? 0 : cells.front().Cell.Int("Row");
+    const TPoint extent = full ? TPoint{static_cast<int>(header.Int("ColCount", ColCount())), static_cast<int>(header.Int("RowCount", RowCount()))}
+                               : TPoint{TotalColCount(), RowCount()};
+    if (!mergesFit(cells, Point.X - ox, Point.Y - oy, extent)) {
+        Stream.SetPosition(start);
+        throw Exception(QStringLiteral("Invalid stream format: a merged range reaches outside the grid"));
+    }
     if (full) {
         Clear();
         SetRowCount(static_cast<int>(header.Int("RowCount", RowCount())));
@@ -331,8 +393,6 @@ void TExStringGrid::LoadAtPointFromBinStream(TPoint Point, TStream& Stream) {
         for (int c = 0; c < ColCount() && c < widths.size(); ++c) SetColWidths(c, ImportedPixels(widths[c].toInt()));
         for (int r = 0; r < RowCount() && r < heights.size(); ++r) SetRowHeights(r, ImportedPixels(heights[r].toInt()));
     }
-    const qint64 ox = full || cells.empty() ? 0 : cells.front().Cell.Int("Col");
-    const qint64 oy = full || cells.empty() ? 0 : cells.front().Cell.Int("Row");
     TExchangeProgress progress(*this);
     qint64 lastRow = -1;
     for (TStreamCell& cell : cells) {

@@ -165,6 +165,54 @@ TEST_F(HostileImports, BinaryStreamsAskingForTooMuchAreRefused) {
     }
 }
 
+// A cell of the stream with properties, and a decoration when Graphic has fields.
+std::vector<TCellRecord> propertyCell(qint64 Col, qint64 Row, const std::vector<std::pair<QByteArray, qint64>>& Props,
+                                      const std::vector<std::pair<QByteArray, qint64>>& Graphic = {}) {
+    TCellRecord cell = cellRecord(Col, Row);
+    cell.Properties.back().second = true;  // HasProp
+    TCellRecord props(GridCellPropIO);
+    for (const auto& [name, value] : Props) props.Set(name, value);
+    props.Set("HasGraphic", !Graphic.empty());
+    if (Graphic.empty()) return {cell, props};
+    TCellRecord graphic(GridGraphicIO);
+    for (const auto& [name, value] : Graphic) graphic.Set(name, value);
+    return {cell, props, graphic};
+}
+
+TEST_F(HostileImports, BinaryStreamsWithFieldsOutOfRangeAreRefused) {
+    constexpr qint64 big = qint64(1) << 40;
+    const struct {
+        const char* what;
+        std::vector<TCellRecord> cells;
+    } cases[] = {
+        {"a non-base cell whose base lies before the grid", propertyCell(0, 0, {{"IsBaseCell", 0}, {"CellSpanX", 2}, {"CellSpanY", 2}})},
+        {"a range reaching past the last row", propertyCell(0, 0, {{"CellSpanX", 0}, {"CellSpanY", 5}})},
+        {"a span below -1", propertyCell(0, 0, {{"CellSpanX", -5}, {"CellSpanY", -1}})},
+        {"a span beyond an int", propertyCell(0, 0, {{"CellSpanX", big}, {"CellSpanY", 0}})},
+        {"an alignment no grid has", propertyCell(0, 0, {{"Alignment", 7}})},
+        {"an editor no grid has", propertyCell(0, 0, {{"Editor", -1}})},
+        {"a font style beyond its bits", propertyCell(0, 0, {{"FontStyle", 200}})},
+        {"a font size beyond an int", propertyCell(0, 0, {{"FontSize", big}})},
+        {"a decoration kind no grid has", propertyCell(0, 0, {}, {{"CellType", 99}})},
+        {"a check box state beyond grayed", propertyCell(0, 0, {}, {{"CellType", ctCheckBox}, {"CellCheckBoxState", 3}})},
+        {"an angle beyond an int", propertyCell(0, 0, {}, {{"CellType", ctRating}, {"CellAngle", big}})},
+    };
+    for (const auto& c : cases) {
+        TMemoryStream stream(cellStream(1, 1, false, c.cells));
+        expectRefused(c.what, [&] { grid->LoadAtPointFromBinStream(TPoint{1, 1}, stream); }, "Invalid stream format");
+        EXPECT_EQ(stream.Position(), 0) << c.what;
+    }
+}
+
+TEST_F(HostileImports, AMergedRangeInsideTheGridLoads) {
+    std::vector<TCellRecord> cells = propertyCell(0, 0, {{"IsBaseCell", 1}, {"CellSpanX", 1}, {"CellSpanY", 0}});
+    for (const TCellRecord& r : propertyCell(1, 0, {{"IsBaseCell", 0}, {"CellSpanX", 1}, {"CellSpanY", 0}})) cells.push_back(r);
+    TMemoryStream stream(cellStream(2, 1, false, cells));
+    grid->LoadAtPointFromBinStream(TPoint{1, 1}, stream);
+    EXPECT_TRUE(grid->IsMergedCell(1, 1));
+    EXPECT_EQ(grid->BaseCell(2, 1).X, 1);
+}
+
 TEST_F(HostileImports, ARadioListClaimingMoreItemsThanItHoldsReadsWhatItHolds) {
     TCellRecord cell = cellRecord(0, 0);
     cell.Properties.back().second = true;  // HasProp

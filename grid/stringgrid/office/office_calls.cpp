@@ -49,8 +49,9 @@ TUsedRange ReadUsedRange(const QString& Address) {
             r.LastRow = last.toInt(&ok2);
             if (!ok1) r.FirstRow = -1;
             if (!ok2) r.LastRow = -1;
+            // Whole rows reach the sheet's last column, not the 256 of older workbooks.
             r.FirstCol = 1;
-            r.LastCol = 256;
+            r.LastCol = MaxSheetCols;
         } else {
             readCell(first, r.FirstCol, r.FirstRow);
             readCell(last, r.LastCol, r.LastRow);

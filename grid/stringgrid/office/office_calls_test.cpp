@@ -11,12 +11,12 @@ TEST(UsedRangeAddress, ReadAsTheGridReadsIt) {
     } cases[] = {
         {"$B$2:$D$5", {2, 2, 4, 5}},
         {"$A$1:$AD$3", {1, 1, 30, 3}},
-        {"$1:$10", {1, 1, 256, 10}},  // whole rows
+        {"$1:$10", {1, 1, 16384, 10}},  // whole rows, to column XFD
         {"$C$7", {3, 7, 3, 7}},
         {"A1", {1, 1, 1, 1}},
         {"C7", {1, 1, 1, 1}},  // no "$": the first cell
         {"$B$x:$D$5", {2, -1, 4, 5}},
-        {"$B:$D", {1, -1, 256, -1}},
+        {"$B:$D", {1, -1, 16384, -1}},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadUsedRange(QLatin1String(c.Address)), c.Range) << c.Address;
     EXPECT_FALSE(ReadUsedRange(QStringLiteral("$B:$D")).Valid());

@@ -63,16 +63,18 @@ TEST_F(SpreadsheetExchange, ImportReadsTheNamedSheetsUsedRangeOnceFromItsFirstCe
     EXPECT_EQ(grid->FixedRows(), 1);
 }
 
-TEST_F(SpreadsheetExchange, ImportOfWholeRowsTakesColumnsUpTo256) {
-    auto values = TVariantArray::Create(1, 10, 1, 256);
-    values->At(10, 256) = "corner";
+TEST_F(SpreadsheetExchange, ImportOfWholeRowsTakesEveryColumnOfTheSheet) {
+    auto values = TVariantArray::Create(1, 10, 1, 16384);
+    values->At(10, 16384) = "corner";
+    values->At(1, 257) = "past IV";
     scriptWorkbook(QStringLiteral("$1:$10"), OleVariant(values));
     grid->LoadFromXLS(QStringLiteral("rows.xlsx"));
     EXPECT_TRUE(excel->Log().contains("Excel.ActiveSheet"));
-    EXPECT_TRUE(excel->Log().contains("Data.Range(\"A1:IV10\")"));
-    EXPECT_EQ(grid->ColCount(), 256);
+    EXPECT_TRUE(excel->Log().contains("Data.Range(\"A1:XFD10\")"));
+    EXPECT_EQ(grid->ColCount(), 16384);
     EXPECT_EQ(grid->RowCount(), 10);
-    EXPECT_EQ(grid->Cells(255, 9), "corner");
+    EXPECT_EQ(grid->Cells(256, 0), "past IV");
+    EXPECT_EQ(grid->Cells(16383, 9), "corner");
 }
 
 TEST_F(SpreadsheetExchange, FailedImportsLeaveTheGridAndCloseTheWorkbook) {
@@ -210,7 +212,7 @@ TEST_F(SpreadsheetExchange, AUsedRangeTheGridCannotHoldIsRefusedAndASparseOneLoa
     const QString before = cells();
     const QString corners = makeWorkbook(folder.file(QStringLiteral("corners.xlsx")), {{"A1", "first"}, {"XFD1048576", "last"}});
     const QString message = messageOf([&] { grid->LoadFromXLS(corners); });
-    EXPECT_TRUE(message.contains(QLatin1String("The used range A1:IV1048576 asks for 256 columns and 1048576 rows"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QLatin1String("The used range A1:XFD1048576 asks for 16384 columns and 1048576 rows"))) << message.toStdString();
     EXPECT_EQ(cells(), before);
 
     // A tall sparse sheet is read in blocks, keeping only the cells that hold something.
@@ -220,6 +222,14 @@ TEST_F(SpreadsheetExchange, AUsedRangeTheGridCannotHoldIsRefusedAndASparseOneLoa
     EXPECT_EQ(grid->RowCount(), 600000);
     EXPECT_EQ(grid->Cells(0, 0), "top");
     EXPECT_EQ(grid->Cells(1, 599999), "bottom");
+
+    // A row that reaches the sheet's last column loads whole.
+    const QString wide = makeWorkbook(folder.file(QStringLiteral("wide.xlsx")), {{"A1", "a"}, {"IW1", "iw"}, {"XFD1", "xfd"}});
+    grid->LoadFromXLS(wide);
+    EXPECT_EQ(grid->ColCount(), 16384);
+    EXPECT_EQ(grid->Cells(0, 0), "a");
+    EXPECT_EQ(grid->Cells(256, 0), "iw");
+    EXPECT_EQ(grid->Cells(16383, 0), "xfd");
 }
 
 TEST_F(SpreadsheetExchange, WorkbooksOfAnotherProgramLoadWithTheirUsedRange) {

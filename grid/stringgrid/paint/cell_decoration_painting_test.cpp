@@ -208,6 +208,19 @@ TEST_F(DecorationPainting, ARatingRoundsToHalvesAndFillsStarsUpToTheValue) {
     EXPECT_EQ(colorAt(image, r.Left + 2 + 18 * 4 + 2, y), Paper) << "no fifth star";
 }
 
+TEST_F(DecorationPainting, ARatingOfCountlessStarsDrawsThoseThatFit) {
+    grid->SetCells(2, 2, QStringLiteral("1"));
+    TCellGraphic& G = decorate(ctRating);
+    G.CellAngle = 2147483647;
+    G.CellIndex = Red;
+    G.CellColor = Silver;
+    const QImage image = renderToImage(*grid);
+    const TRect r = grid->CellRect(2, 2);
+    EXPECT_EQ(colorAt(image, r.Left + 2 + 8, r.Top + 10), Red);
+    EXPECT_EQ(colorAt(image, r.Left + 2 + 18 * 3 + 8, r.Top + 10), Silver);
+    EXPECT_TRUE(cleanAround(image));
+}
+
 TEST_F(DecorationPainting, AnImageIndexBeyondTheListDrawsNothing) {
     TImageList images(nullptr);
     images.Width = images.Height = 10;

@@ -71,7 +71,11 @@ static TPoint graphicExtent(TExStringGrid& g, const TControlLook& look, int ACol
         const int side = g.RowHeights(ARow) - 2 * g.XYOffset.Y;
         return {side, side};
     }
-    case ctRating: return {G.CellAngle * 18, 16};
+    case ctRating: {
+        // No wider than the cell: the stars past its edge are not drawn.
+        const int64_t stars = std::max(G.CellAngle, 0);
+        return {int(std::min<int64_t>(stars * 18, g.CellSize(ACol, ARow).X)), 16};
+    }
     default: return {};
     }
 }
@@ -295,7 +299,9 @@ void TCellPainter::drawRating(const TCellGraphic& G, TRect P) {
     const double value = numberOrZero([&] { return g.Floats(RealCol, ARow); });
     const double v = std::nearbyint(2 * value) / 2;
     const TColor fill = TColor(G.CellIndex);
-    for (int i = 0; i < G.CellAngle; ++i) {
+    // Stars past the cell's right edge are never seen: a count of millions draws what fits.
+    const int stars = std::clamp(G.CellAngle, 0, std::max(0, (P.Right - P.Left) / 18 + 1));
+    for (int i = 0; i < stars; ++i) {
         const int x = P.Left + 18 * i;
         if (i + 1 <= v) {
             DrawShape(canvas, x, P.Top, 16, 16, csStar, fill, fill);

@@ -26,6 +26,26 @@ unsigned horizontalFlag(TAlignment HA) {
     }
 }
 
+// The part of Text that can be seen in R when drawn with Flags: a cell shows at most what fits,
+// so a text of millions of characters is cut before it is measured and laid out. The bound is
+// generous (eight characters per pixel of width, a line per pixel of height); a single line keeps
+// the part its alignment shows, anything else its head.
+QString visiblePart(const QString& Text, TRect R, unsigned Flags) {
+    const qsizetype perLine = 8 * (qsizetype(std::max(0, R.Width())) + 1) + 64;
+    const qsizetype limit = (Flags & DT_SINGLELINE) ? perLine : perLine * (qsizetype(std::max(0, R.Height())) + 1);
+    if (Text.size() <= limit) return Text;
+    qsizetype from = 0;
+    if ((Flags & DT_SINGLELINE) && !(Flags & DT_END_ELLIPSIS)) {
+        if (Flags & DT_RIGHT) from = Text.size() - limit;
+        else if (Flags & DT_CENTER) from = (Text.size() - limit) / 2;
+    }
+    // Never half a surrogate pair at either end.
+    if (from > 0 && Text.at(from).isLowSurrogate()) ++from;
+    qsizetype to = std::min(Text.size(), from + limit);
+    if (to < Text.size() && Text.at(to).isLowSurrogate()) ++to;
+    return Text.mid(from, to - from);
+}
+
 unsigned verticalFlag(TVAlignment VA) {
     switch (VA) {
     case vtaCenter: return DT_VCENTER;
@@ -301,6 +321,7 @@ void TCellPainter::drawPlainText(QString Text, TRect TR) {
     const bool sortHeader = isSortHeaderCell();
     if (sortHeader && HA == taCenter) TR.Left += 10;
     if (FilterGlyph) TR.Right -= 16;
+    Text = visiblePart(Text, TR, flags);
     canvas.Brush.Style = bsClear;
     if (Graphic) {
         // Decorations beside the text are placed by its width.

@@ -97,6 +97,41 @@ TEST_F(CellPainting, EllipsisEndsACutTextWithDots) {
     EXPECT_FALSE(inkAround(image, 2, 2));
 }
 
+// A text of millions of characters shows what a short one of the same visible part shows: the
+// cell lays out only what it can show, from the end its alignment shows.
+TEST_F(CellPainting, AVeryLongTextShowsThePartItsAlignmentShows) {
+    const QString filler(2000000, u'x');
+    const struct {
+        const char* what;
+        TAlignment align;
+        bool wrap;
+        QString longText, shortText;
+    } cases[] = {
+        {"left", taLeftJustify, false, "Head " + filler, "Head " + filler.left(500)},
+        {"wrapped", taLeftJustify, true, QString("word ").repeated(400000), QString("word ").repeated(200)},
+    };
+    const TRect r = cell(2, 2);
+    auto cellImage = [&](const QString& text) {
+        grid->SetCells(2, 2, text);
+        return paint().copy(r.Left, r.Top, r.Width(), r.Height());
+    };
+    for (const auto& c : cases) {
+        grid->SetAlignments(2, 2, c.align);
+        grid->SetWordWraps(2, 2, c.wrap);
+        EXPECT_EQ(cellImage(c.longText), cellImage(c.shortText)) << c.what;
+    }
+    // Right-aligned, the end shows: the same ink, give or take the pixel the glyphs' fractional
+    // advances add up to over the longer run.
+    grid->SetAlignments(2, 2, taRightJustify);
+    grid->SetWordWraps(2, 2, false);
+    grid->SetCells(2, 2, filler + "|");
+    const TRect longInk = inkBox(paint(), r);
+    grid->SetCells(2, 2, filler.left(500) + "|");
+    const TRect shortInk = inkBox(paint(), r);
+    EXPECT_NEAR(longInk.Right, shortInk.Right, 1);
+    EXPECT_NEAR(longInk.Left, shortInk.Left, 1);
+}
+
 TEST_F(CellPainting, CellGradientRunsFromItsColourToItsEndColour) {
     grid->SetColors(2, 2, 0x0000FF);
     grid->SetColorsTo(2, 2, 0xFF0000);
