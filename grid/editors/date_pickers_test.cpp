@@ -8,6 +8,7 @@
 #include "platform/testkit/testkit.h"
 
 #include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +112,29 @@ TEST_F(DatePickersTest, TheDateTimePickerJoinsTheDateFieldsAndTheTimePart) {
     EXPECT_EQ(picker->TimePart(), nullptr);
     picker->SetKind(dkDateTime);
     EXPECT_NE(picker->TimePart(), nullptr);
+}
+
+// The time part keeps the time it holds, typed there perhaps, through every new layout.
+TEST_F(DatePickersTest, LayingOutTheTimePartKeepsItsTime) {
+    const std::pair<const char*, std::function<void(TExDateTimePicker&)>> layouts[] = {
+        {"width", [](TExDateTimePicker& p) { p.SetWidth(260); }},
+        {"colour", [](TExDateTimePicker& p) { p.SetColor(clYellow); }},
+        {"first paint", [](TExDateTimePicker& p) { renderToImage(p); }},
+        {"border", [](TExDateTimePicker& p) { p.SetBorderStyle(bsNone); }},
+        {"time format", [](TExDateTimePicker& p) { p.SetTimeFormat("HH:mm:ss"); }},
+    };
+    for (const auto& [what, layout] : layouts) {
+        auto* picker = make<TExDateTimePicker>();
+        picker->SetDateTime(at(2024, 3, 4, 10, 20, 30));
+        picker->TimePart()->SetTime(at(1899, 12, 30, 8, 15, 0));
+        layout(*picker);
+        EXPECT_EQ(picker->DateTime(), at(2024, 3, 4, 8, 15, 0)) << what;
+        delete picker;
+    }
+    auto* picker = make<TExDateTimePicker>();
+    picker->SetDateTime(at(2024, 3, 4, 10, 20, 30));
+    picker->SetTime(at(1899, 12, 30, 8, 15, 0));
+    EXPECT_EQ(picker->DateTime(), at(2024, 3, 4, 8, 15, 0)) << "a time written to the control";
 }
 
 TEST_F(DatePickersTest, AnUntickedDateTimePickerDisablesItsTimePart) {

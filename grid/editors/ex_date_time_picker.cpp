@@ -49,6 +49,8 @@ void TExDateTimePicker::createTimePart() {
     timePicker_->SetEnabled(Enabled());
     timePicker_->SetKind(dtkTime);
     timePicker_->SetAutoTab(autoTab_);
+    // A new time part starts at the control's value; from then on it holds the time.
+    timePicker_->SetDateTime(TDateTimePicker::DateTime());
     timePicker_->OnChange = [this](TObject*) {
         DoChange();
         OnTimeChange(this);
@@ -68,7 +70,8 @@ void TExDateTimePicker::layoutTimePart() {
         timePicker_ = nullptr;
         return;
     }
-    timePicker_->SetTime(TDateTimePicker::Time());
+    // The time part keeps its own time, typed there perhaps, with the date of the date fields.
+    timePicker_->SetDateTime(ComposeDateTime(TDateTimePicker::Date(), timePicker_->Time()));
     timePicker_->SetFormat(timeFormat_);
     timePicker_->Font().Assign(Font());
     TBitmap measure(1, 1);
@@ -121,6 +124,8 @@ TDateTime TExDateTimePicker::Time() const {
 
 void TExDateTimePicker::SetTime(TDateTime Value) {
     TDateTimePicker::SetTime(Value);
+    // The time part holds the time: a write that left it would be undone by the layout.
+    if (timePicker_) timePicker_->SetTime(Value);
     layoutTimePart();
 }
 

@@ -31,6 +31,27 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
     TabStop = true;
 }
 
+namespace {
+
+// Writes the text as code does; true when it changed. Compared after the write: a mask may
+// give the text the shape it had already.
+bool writeText(TCustomEdit& Edit, const QString& Value) {
+    const QString before = Edit.Text();
+    Edit.SetCaption(Value);
+    if (Edit.Text() == before) return false;
+    // A text written whole leaves the caret at its start, nothing selected.
+    Edit.SetSelStart(0);
+    return true;
+}
+
+}  // namespace
+
+void TCustomEdit::SetText(const QString& v) {
+    if (writeText(*this, v)) Change();
+}
+
+void TCustomEdit::SetTextQuietly(const QString& v) { writeText(*this, v); }
+
 void TCustomEdit::SetSelStart(int v) {
     selStart_ = std::clamp(v, 0, static_cast<int>(Text().size()));
     selLength_ = 0;

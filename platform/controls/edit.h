@@ -9,12 +9,14 @@ enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 // typed letters to its case. MaxLength (0: no limit) limits what the user types or pastes:
 // an edit that would make the text longer than MaxLength keeps only as much of the inserted
 // text as fits, and none once the text is full. Text set by code is never cut or case-changed.
+// A change of the text raises the change notice (Change, OnChange) whoever makes it, the user
+// or code; a caller loading a value that must not be taken as an edit writes it quietly.
 class TCustomEdit : public TWinControl {
 public:
     explicit TCustomEdit(TComponent* AOwner);
 
     QString Text() const { return Caption(); }
-    void SetText(const QString& v) { SetCaption(v); }
+    void SetText(const QString& v);
     int MaxLength = 0;
     bool ReadOnly = false;
     TEditCharCase CharCase = ecNormal;
@@ -25,6 +27,8 @@ public:
     void SetSelLength(int v);
     void SelectAll();
     QString SelText() const { return Text().mid(selStart_, selLength_); }
+    // Writes the text as SetText does, without the change notice.
+    void SetTextQuietly(const QString& v);
 
     TNotifyEvent OnChange;
 
@@ -37,7 +41,7 @@ protected:
     virtual QChar ReturnChar() const { return QChar(); }
     // Replaces the selection with text as the user's edit (MaxLength applies, OnChange fires).
     void ReplaceSel(const QString& text);
-    // The user changed the text: fires OnChange. Text set by code does not come here.
+    // The text changed: fires OnChange. Not called for a quiet write.
     virtual void Change() { OnChange(this); }
     // Takes the text of the user's edit as the field's text.
     virtual void StoreEditedText(const QString& text) { TControl::SetCaption(text); }

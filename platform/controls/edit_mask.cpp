@@ -39,7 +39,7 @@ TEditMask ParseEditMask(const QString& Mask) {
         TEditMask::TPlace place;
         place.Case = letterCase;
         switch (ch.unicode()) {
-        case '!': continue;
+        case '!': mask.LeadingBlanks = true; continue;
         case '>': letterCase = TEditMask::pcUpper; continue;
         case '<':
             if (i + 1 < places.size() && places.at(i + 1) == QChar('>')) {
@@ -100,6 +100,11 @@ bool TEditMask::Accepts(int Pos, QChar& Ch) const {
     return false;
 }
 
+int TEditMask::runEnd(int Pos) const {
+    while (Pos < Length() && IsInput(Pos)) ++Pos;
+    return Pos;
+}
+
 QString TEditMask::Format(const QString& Value) const {
     QString shown;
     qsizetype next = 0;
@@ -109,6 +114,17 @@ QString TEditMask::Format(const QString& Value) const {
             if (next < Value.size() && Value.at(next) == place.Literal) ++next;
             shown += place.Literal;
             continue;
+        }
+        if (LeadingBlanks && (i == 0 || !IsInput(i - 1))) {
+            // The value's part up to the literal closing this run fills its last places.
+            const int end = runEnd(i);
+            qsizetype stop = end < Length() ? Value.indexOf(Places.at(end).Literal, next) : Value.size();
+            if (stop < 0) stop = Value.size();
+            for (qsizetype lead = (end - i) - (stop - next); lead > 0; --lead, ++i) shown += Blank;
+            if (i == end) {
+                --i;
+                continue;
+            }
         }
         QChar ch = next < Value.size() ? Value.at(next++) : Blank;
         if (ch == QChar(' ') || ch == Blank || !Accepts(i, ch)) ch = Blank;
@@ -140,8 +156,8 @@ int TEditMask::TextEnd(const QString& Shown) const {
     return NextInput(last + 1);
 }
 
-bool TEditMask::Complete(const QString& Shown) const {
+int TEditMask::FirstMissing(const QString& Shown) const {
     for (int i = 0; i < Length(); ++i)
-        if (IsInput(i) && Places.at(i).Required && (i >= Shown.size() || Shown.at(i) == Blank)) return false;
-    return true;
+        if (IsInput(i) && Places.at(i).Required && (i >= Shown.size() || Shown.at(i) == Blank)) return i;
+    return -1;
 }

@@ -11,8 +11,9 @@
 //   "L" a required letter, "l" an optional letter, "A" a required letter or digit, "a" an
 //   optional one, "C" any required character, "c" any optional one; ">" turns the letters of
 //   the places after it to upper case, "<" to lower case, "<>" ends the conversion; "\" makes
-//   the next character a literal; "_" is a literal blank; "!" marks optional places as
-//   leading and takes no place; every other character is a literal shown as it is.
+//   the next character a literal; "_" is a literal blank; "!" takes no place and makes the
+//   blanks of optional places leading: a value shorter than its run of places between two
+//   literals is right-aligned into it; every other character is a literal shown as it is.
 // - Save-literals: "0" leaves the literals out of the text read back; anything else, or no
 //   field, keeps them.
 // - Blank: the character an empty place shows; "_" when the field is missing or empty.
@@ -29,6 +30,8 @@ struct TEditMask {
 
     QVector<TPlace> Places;
     bool SaveLiterals = true;
+    // The mask holds "!".
+    bool LeadingBlanks = false;
     QChar Blank = QChar('_');
 
     bool IsEmpty() const { return Places.isEmpty(); }
@@ -52,7 +55,13 @@ struct TEditMask {
     // end when that was the last), or the first input place when none is filled.
     int TextEnd(const QString& Shown) const;
     // Every required place of the shown text is filled.
-    bool Complete(const QString& Shown) const;
+    bool Complete(const QString& Shown) const { return FirstMissing(Shown) < 0; }
+    // The first required place of the shown text left empty; -1 when there is none.
+    int FirstMissing(const QString& Shown) const;
+
+private:
+    // The end of the run of input places from Pos: the first literal at or after it.
+    int runEnd(int Pos) const;
 };
 
 TEditMask ParseEditMask(const QString& Mask);

@@ -1,5 +1,6 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
+#include "platform/controls/mask_edit.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/testkit/testkit.h"
 
@@ -44,19 +45,42 @@ TEST(Edit, MaxLengthLimitsTypingButNeverTextSetByCode) {
     edit->OnChange = [&](TObject*) { ++changes; };
     edit->SetText("a longer text");
     EXPECT_EQ(edit->Text(), "a longer text");
-    EXPECT_EQ(changes, 0);  // code does not fire OnChange
+    EXPECT_EQ(changes, 1);
     type(*edit, "x");
     EXPECT_EQ(edit->Text(), "a longer text");
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(changes, 1);
     edit->SetText("");
     type(*edit, "1234567");
     EXPECT_EQ(edit->Text(), "12345");
-    EXPECT_EQ(changes, 5);
+    EXPECT_EQ(changes, 7);
     edit->TextEditedNatively("12PASTE345");
     EXPECT_EQ(edit->Text(), "12345");
     edit->SetText("12");
     edit->TextEditedNatively("12PASTE");
     EXPECT_EQ(edit->Text(), "12PAS");
+}
+
+// A text written by code raises the change as the user's edits do, once per change; a quiet
+// write raises none, and a masked text raises one change for the shape it takes.
+TEST(Edit, TextSetByCodeRaisesTheChangeAndAQuietWriteNone) {
+    TForm form(nullptr);
+    auto* edit = new TEdit(&form);
+    edit->SetParent(&form);
+    QStringList changes;
+    edit->OnChange = [&](TObject*) { changes << edit->Text(); };
+    edit->SetText("one");
+    edit->SetText("one");
+    edit->SetTextQuietly("two");
+    edit->SetText("three");
+    EXPECT_EQ(changes, QStringList({"one", "three"}));
+    auto* masked = new TCustomMaskEdit(&form);
+    masked->SetParent(&form);
+    masked->SetEditMask("00:00;1;_");
+    changes.clear();
+    masked->OnChange = [&](TObject*) { changes << masked->Text(); };
+    masked->SetText("1234");
+    masked->SetText("12:34");
+    EXPECT_EQ(changes, QStringList({"12:34"})) << "the same shape again is no change";
 }
 
 TEST(Edit, CharCaseTurnsTypedLettersOnly) {

@@ -13,7 +13,7 @@ void TInplaceEdit::UpdateContents() {
     if (!grid_) return;
     editCell_ = {grid_->Col(), grid_->Row()};
     loaded_ = grid_->GetEditText(editCell_.X, editCell_.Y);
-    SetText(loaded_);
+    SetTextQuietly(loaded_);
     Deselect();
 }
 
@@ -41,7 +41,7 @@ void TInplaceEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
         grid_->KeyFromEditor(Key, Shift);
         break;
     case VK_ESCAPE:
-        SetText(loaded_);
+        SetTextQuietly(loaded_);
         grid_->HideEditor();
         Key = 0;
         break;

@@ -1,6 +1,8 @@
 #include "platform/controls/mask_edit.h"
 
+#include "platform/controls/application.h"
 #include "platform/controls/message_beep.h"
+#include "platform/core/exception.h"
 #include "platform/system/clipboard.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/frame_control.h"
@@ -51,6 +53,14 @@ void TCustomMaskEdit::SetEditMask(const QString& Value) {
 }
 
 QString TCustomMaskEdit::MaskedText() const { return IsMasked() ? mask_.ReadBack(Text()) : Text(); }
+
+bool TCustomMaskEdit::ValidateEdit() {
+    const int missing = mask_.FirstMissing(Text());
+    if (missing < 0) return true;
+    Application->HandleException(Exception(QStringLiteral("Invalid input value.  Use escape key to abandon changes")));
+    moveCaret(missing, false);
+    return false;
+}
 
 QString TCustomMaskEdit::blanked(int From, int Count) const {
     QString shown = Text();

@@ -55,6 +55,9 @@ public:
     int TextEnd() const { return IsMasked() ? mask_.TextEnd(Text()) : static_cast<int>(Text().size()); }
     // Every required place of the mask is filled (true without a mask).
     bool MaskComplete() const { return mask_.Complete(Text()); }
+    // Whether the text may be taken: with a required place of the mask left empty it may not,
+    // and the user is told so by an error message, with the caret put on that place.
+    bool ValidateEdit();
 
     // The client area as the original platform counted it lies inside the border: the
     // formatting rectangle and the inner size are measured there.

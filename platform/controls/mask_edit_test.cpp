@@ -36,7 +36,7 @@ TEST_F(MaskEditTest, TheCaretKeysMoveAndSelectAndDeleteRemoves) {
     keyPress(*edit, VK_END);
     keyPress(*edit, VK_DELETE);  // nothing after the caret
     typeChar(*edit, 'x');
-    EXPECT_EQ(changes, (QStringList{"ad", "a", "ax"}));
+    EXPECT_EQ(changes, (QStringList{"abcd", "ad", "a", "ax"}));
 }
 
 TEST_F(MaskEditTest, CutAndPasteGoThroughTheClipboardAndPasteOneLine) {
@@ -141,6 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"000-000;1;_", "123456", u"\u2192\u2192\u2192\u2192\b\b", "12_-_56", "12 - 56", 0},
         // The time mask: leading-optional flag, blank as a space, the caret skips the separators.
         MaskCase{"!90:00:00;1; ", "12:34:56", u"0915", "09:15:56", "09:15:56", 0},
+        // With "!" a value shorter than its run of places is right-aligned into it: the blank of
+        // an optional place leads; a text already in that shape keeps it.
+        MaskCase{"!90:00:00;1; ", "9:30:00", u"", " 9:30:00", " 9:30:00", 0},
+        MaskCase{"!90:00:00;1; ", " 9:30:00", u"", " 9:30:00", " 9:30:00", 0},
+        MaskCase{"!90:00;1;_", "9:30", u"", "_9:30", " 9:30", 0},
+        MaskCase{"!999-00;1;_", "7-12", u"", "__7-12", "  7-12", 0},
+        // Without it the blank trails.
+        MaskCase{"90:00;1;_", "9:30", u"", "9_:30", "9 :30", 0},
         // Typing at the end of the mask beeps and changes nothing.
         MaskCase{"00;1;_", "12", u"\u2192\u21923", "12", "12", 1}));
 
@@ -157,7 +165,7 @@ TEST_F(MaskEditTest, CutEmptiesThePlacesAndPasteTypesUntilACharacterDoesNotFit) 
     edit->Perform(WM_PASTE);
     EXPECT_EQ(edit->Text(), "178-_56");
     EXPECT_EQ(edit->SelStart(), 4);
-    EXPECT_EQ(changes, (QStringList{"1__-_56", "178-_56"}));
+    EXPECT_EQ(changes, (QStringList{"123-456", "1__-_56", "178-_56"}));
 }
 
 TEST_F(MaskEditTest, WordWrapBreaksLongLinesAtBlanksAndLineBreaksAlwaysStartALine) {
@@ -178,6 +186,25 @@ TEST_F(MaskEditTest, WordWrapBreaksLongLinesAtBlanksAndLineBreaksAlwaysStartALin
     edit->SetWordWrap(false);
     edit->SetText("a\nb\nc\nd\ne\nf");
     EXPECT_GT(lowerInk(), 0);
+}
+
+// Leaving a masked text with a required place empty is refused with a message, the caret put
+// on that place; a mask whose required places are all filled, and no mask, let it go.
+TEST_F(MaskEditTest, ValidateEditRefusesAnEmptyRequiredPlaceAndSaysSo) {
+    const size_t boxes = driver().boxes().size();
+    edit->SetEditMask("!90:00;1;_");
+    edit->SetText("9:3");
+    EXPECT_EQ(edit->Text(), "_9:_3");
+    EXPECT_FALSE(edit->ValidateEdit());
+    ASSERT_EQ(driver().boxes().size(), boxes + 1);
+    EXPECT_EQ(driver().boxes().back().text, "Invalid input value.  Use escape key to abandon changes");
+    EXPECT_EQ(edit->SelStart(), 3);
+    edit->SetText("9:30");
+    EXPECT_TRUE(edit->ValidateEdit());
+    edit->SetEditMask("");
+    edit->SetText("");
+    EXPECT_TRUE(edit->ValidateEdit());
+    EXPECT_EQ(driver().boxes().size(), boxes + 1);
 }
 
 }  // namespace

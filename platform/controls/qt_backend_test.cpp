@@ -72,7 +72,7 @@ TEST_F(QtBackendTest, AWindowMadeTransparentLetsTheMouseThroughBeforeAndAfterIts
     EXPECT_TRUE(static_cast<QWidget*>(later->BackendData)->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
-TEST_F(QtBackendTest, ANativeEditTypesWhatTheControlLetsThroughAndIgnoresTextSetByCode) {
+TEST_F(QtBackendTest, ANativeEditTypesWhatTheControlLetsThroughAndShowsTextSetByCode) {
     auto* edit = new TEdit(form);
     edit->SetParent(form);
     edit->MaxLength = 5;
@@ -88,7 +88,7 @@ TEST_F(QtBackendTest, ANativeEditTypesWhatTheControlLetsThroughAndIgnoresTextSet
 
     edit->SetText("Longer Than Five");
     EXPECT_EQ(line->text(), "Longer Than Five");
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(changes, 1);
     typeNatively(line, "X");
     EXPECT_EQ(edit->Text(), "Longer Than Five");
     EXPECT_EQ(line->text(), "Longer Than Five");
@@ -97,7 +97,7 @@ TEST_F(QtBackendTest, ANativeEditTypesWhatTheControlLetsThroughAndIgnoresTextSet
     typeNatively(line, "A.bCdEfG");
     EXPECT_EQ(edit->Text(), "abcde");
     EXPECT_EQ(line->text(), "abcde");
-    EXPECT_EQ(changes, 5);
+    EXPECT_EQ(changes, 7);
 }
 
 TEST_F(QtBackendTest, AFieldTheFocusMovesToShowsItsTextSelectedSoTypingReplacesIt) {
@@ -138,7 +138,7 @@ TEST_F(QtBackendTest, NativeChoicesReportTheUsersPicksOnlyAndFollowTheCode) {
     EXPECT_EQ(combo->Text(), "RS485");
     memo->SetText("line 1\nline 2");
     EXPECT_EQ(native<QTextEdit>(*memo)->toPlainText(), "line 1\nline 2");
-    EXPECT_EQ(events, (QStringList{"box 1", "box 0", "combo RS485"}));
+    EXPECT_EQ(events, (QStringList{"box 1", "box 0", "combo RS485", "memo"}));
     native<QTextEdit>(*memo)->moveCursor(QTextCursor::End);
     typeNatively(native<QTextEdit>(*memo), "\rx");
     EXPECT_EQ(memo->Text(), "line 1\nline 2\nx");

@@ -25,6 +25,8 @@ public:
     // Applies the pending operation, as "=" does: what the grid's editor calls when Enter ends
     // the edit.
     void CalcResult() { DoEquals(); }
+    // An operation waits for its second operand.
+    bool OperationPending() const { return prevop_ != opNone; }
     // A click on the keypad's key Index.
     void CalcButtonClick(TObject* Sender, int Index);
 

@@ -118,23 +118,26 @@ TEST_F(DropDownValue, EveryTypedChangeFiresOneChangeEvent) {
     int changes = 0;
     dd->OnChange = [&](TObject*) { ++changes; };
     start("abc", 0, 3);
+    changes = 0;
     type("\b");
     EXPECT_EQ(dd->Text(), "");
     EXPECT_EQ(changes, 1);
     start("abc", 0, 3);
+    changes = 0;
     type("x");
     EXPECT_EQ(dd->Text(), "x");
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes, 1);
     dd->SetEditType(etNumeric);
     dd->Signed = true;
     start("5", 0);
+    changes = 0;
     type("-");
     EXPECT_EQ(dd->Text(), "-5");
-    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(changes, 1);
     type("q");
-    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(changes, 1);
     dd->SetText("7");
-    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(changes, 2) << "a text set by code is a change too";
 }
 
 TEST_F(DropDownValue, PrefixAndSuffixStayOutOfTheCaretsWay) {

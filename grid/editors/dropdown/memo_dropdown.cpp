@@ -27,7 +27,11 @@ void TExMemoDropDown::CreateDropDownForm() {
 
 void TExMemoDropDown::SetMemoText(const TStringList& Value) {
     memoText_.Assign(Value);
-    if (memo_) memo_->SetLines(memoText_.ToStringList());
+    loadMemo();
+}
+
+void TExMemoDropDown::loadMemo() {
+    if (memo_) memo_->SetTextQuietly(memoText_.ToStringList().join(u'\n'));
 }
 
 void TExMemoDropDown::SetMemoReadOnly(bool Value) {
@@ -38,6 +42,9 @@ void TExMemoDropDown::SetMemoReadOnly(bool Value) {
 void TExMemoDropDown::memoTextChanged() {
     QString text;
     if (memoText_.Count() == 0 || EditorEnabled()) {
+        TStringList shown;
+        shown.SetText(Text());
+        if (shown.ToStringList() == memoText_.ToStringList()) return;
         text = memoText_.Text();
     } else {
         text = memoText_.Strings(0);
@@ -51,9 +58,10 @@ void TExMemoDropDown::memoTextChanged() {
             text = TruncateText(canvas, text, available, true);
         }
     }
+    const bool internal = internalUpdate_;
     internalUpdate_ = true;
     SetTextDirect(text);
-    internalUpdate_ = false;
+    internalUpdate_ = internal;
 }
 
 void TExMemoDropDown::Change() {
@@ -76,7 +84,8 @@ void TExMemoDropDown::BeforeDropDown() {
     if (!DropDownForm() || !memo_) return;
     // A click elsewhere closes the pop-up keeping what was typed.
     DropDownForm()->CancelOnDeActivate = false;
-    memo_->SetLines(memoText_.ToStringList());
+    textAtOpening_ = EditText();
+    loadMemo();
     memo_->PopupMenu = MemoPopup;
     memo_->MaxLength = MaxLength;
     memo_->SetScrollBars(MemoScrollBars);
@@ -87,11 +96,14 @@ void TExMemoDropDown::DoHideDropDown(bool Cancel) {
     // The focus coming back to the edit must not open the pop-up again.
     const bool autoDrop = AutoDrop;
     AutoDrop = false;
-    if (Cancel && memo_ && DroppedDown()) memo_->SetLines(memoText_.ToStringList());
+    const bool cancelled = Cancel && memo_ && DroppedDown();
+    if (cancelled) loadMemo();
+    // A cancelled close puts back the edit's last text written through Text, which the lines
+    // did not come from: the lines stay, and the edit shows the text it had at the opening.
+    internalUpdate_ = cancelled;
     TExCustomDropDown::DoHideDropDown(Cancel);
-    // A cancelled close puts back the edit's last written text, which is not the lines':
-    // the edit shows the lines again, so that the change it makes does not replace them.
-    if (Cancel) memoTextChanged();
+    if (cancelled) SetTextDirect(textAtOpening_);
+    internalUpdate_ = false;
     AutoDrop = autoDrop;
 }
 

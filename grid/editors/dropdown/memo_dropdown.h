@@ -43,11 +43,16 @@ protected:
     void Change() override;
 
 private:
-    // The edit's text from the lines.
+    // The edit's text from the lines; a text that already holds them stays as it is, line
+    // breaks and all.
     void memoTextChanged();
+    // The memo takes the lines without raising its change: they are not the user's edit.
+    void loadMemo();
 
     TStringList memoText_;
     TMemo* memo_ = nullptr;
     bool memoReadOnly_ = false;
     bool internalUpdate_ = false;
+    // The edit's text when the pop-up opened, shown again by a cancelled close.
+    QString textAtOpening_;
 };

@@ -112,7 +112,9 @@ void TExTimePickerDropDown::SetShowSeconds(bool Value) {
 void TExTimePickerDropDown::Change() {
     TExCustomDropDown::Change();
     if (internalCall_) return;
-    const QString text = Trim(Text());
+    // Blanks before a one-digit hour are the mask's leading places, part of a full time.
+    QString text = Text();
+    while (!text.isEmpty() && text.back() <= QChar(' ')) text.chop(1);
     if (text.size() != (showSeconds_ ? 8 : 5)) return;
     if (text.count(separator()) != (showSeconds_ ? 2 : 1)) return;
     QString digits = text;

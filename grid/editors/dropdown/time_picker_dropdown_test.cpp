@@ -106,8 +106,8 @@ TEST_F(TimePickerDropDown, ReadsACompleteTypedTime) {
         type(ignored);
         EXPECT_EQ(shown(), "08:00:00") << ignored;
     }
-    dd->SetTextDirect("25:00:00");
-    EXPECT_THROW(dd->Change(), Exception);
+    // A text set by code is read as well, and an hour out of range raises the same way.
+    EXPECT_THROW(dd->SetTextDirect("25:00:00"), Exception);
 }
 
 TEST_F(TimePickerDropDown, TheWatchStepsAcrossMidnightByKeysAndMouse) {

@@ -4,6 +4,7 @@
 #include "grid/stringgrid/inplace/grid_dropdown_editors.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/paint/control_look.h"
+#include "platform/core/exception.h"
 
 namespace {
 
@@ -31,66 +32,71 @@ void TExStringGrid::showDropDownControl(TExCustomDropDown& DropDown, int ACol, i
     }
     if (kind == edExGridDropDown) p->FExGridDropDown->Grid()->FixedRowAlways = true;
     DoGetEditorProp(realCol, ARow, nullptr);
-    switch (kind) {
-    // The track bar's text moves the bar with it.
-    case edTrackbarDropDown: DropDown.SetText(editText); break;
-    case edMemoDropDown:
-        DropDown.SetTextDirect(editText);
-        DropDown.SetSelStart(0);
-        DropDown.SetSelLength(0);
-        break;
-    case edTimePickerDropDown:
-    case edDetailDropDown:
-        DropDown.SetTextDirect(editText);
-        DropDown.SetEditorEnabled(true);
-        break;
-    case edGridDropDown: {
-        TGridGridDropDown& list = *p->FGridDropDown;
-        list.BeginUpdate();
-        list.EndUpdate();
-        DropDown.SetTextDirect(editText);
-        const int item = editText.isEmpty() ? 0 : list.GetItemIndex(editText);
-        if (item >= 0 && item < static_cast<int>(list.Items().size())) list.SetItemIndex(item);
-        break;
-    }
-    case edColorPickerDropDown: {
-        TGridColorDropDown& picker = *p->FColorPickerDropDown;
-        picker.SetSelectedColor(GetCellType(realCol, ARow) == ctShape ? GetShapeColor(realCol, ARow)
-                                                                       : Colors(realCol, ARow));
-        break;
-    }
-    case edImagePickerDropDown: {
-        TGridImageDropDown& picker = *p->FImagePickerDropDown;
-        const TCellType type = GetCellType(realCol, ARow);
-        if (picksImage(type)) {
-            picker.SetImages(GridImages());
-            if (picker.Items().empty()) picker.AddImagesFromImageList();
-            int index = -1;
-            if (type == ctImageList) GetImageIdx(realCol, ARow, index);
-            else index = Ints(realCol, ARow);
-            picker.SetImageIndex(index);
-            const int item = picker.ItemIndex();
-            DropDown.SetTextDirect(item >= 0 ? picker.Items()[static_cast<size_t>(item)].Caption : QString());
-        } else {
+    // The track bar and the time picker read the text they take, as a number and as a time: one
+    // that does not read raises, but the editor opens on it all the same.
+    try {
+        switch (kind) {
+        // The track bar's text moves the bar with it.
+        case edTrackbarDropDown: DropDown.SetText(editText); break;
+        case edMemoDropDown:
             DropDown.SetTextDirect(editText);
-        }
-        break;
-    }
-    case edExGridDropDown: {
-        TGridExGridDropDown& list = *p->FExGridDropDown;
-        list.BeginUpdate();
-        list.EndUpdate();
-        if (list.UseItems) {
-            QString found;
-            int item = -1;
-            if (editText.isEmpty()) item = 0;
-            else list.LookupText(editText, found, item);
+            DropDown.SetSelStart(0);
+            DropDown.SetSelLength(0);
+            break;
+        case edTimePickerDropDown:
+        case edDetailDropDown:
+            DropDown.SetTextDirect(editText);
+            DropDown.SetEditorEnabled(true);
+            break;
+        case edGridDropDown: {
+            TGridGridDropDown& list = *p->FGridDropDown;
+            list.BeginUpdate();
+            list.EndUpdate();
+            DropDown.SetTextDirect(editText);
+            const int item = editText.isEmpty() ? 0 : list.GetItemIndex(editText);
             if (item >= 0 && item < static_cast<int>(list.Items().size())) list.SetItemIndex(item);
+            break;
         }
-        DropDown.SetTextDirect(editText);
-        break;
-    }
-    default: DropDown.SetTextDirect(editText); break;
+        case edColorPickerDropDown: {
+            TGridColorDropDown& picker = *p->FColorPickerDropDown;
+            picker.SetSelectedColor(GetCellType(realCol, ARow) == ctShape ? GetShapeColor(realCol, ARow)
+                                                                           : Colors(realCol, ARow));
+            break;
+        }
+        case edImagePickerDropDown: {
+            TGridImageDropDown& picker = *p->FImagePickerDropDown;
+            const TCellType type = GetCellType(realCol, ARow);
+            if (picksImage(type)) {
+                picker.SetImages(GridImages());
+                if (picker.Items().empty()) picker.AddImagesFromImageList();
+                int index = -1;
+                if (type == ctImageList) GetImageIdx(realCol, ARow, index);
+                else index = Ints(realCol, ARow);
+                picker.SetImageIndex(index);
+                const int item = picker.ItemIndex();
+                DropDown.SetTextDirect(item >= 0 ? picker.Items()[static_cast<size_t>(item)].Caption : QString());
+            } else {
+                DropDown.SetTextDirect(editText);
+            }
+            break;
+        }
+        case edExGridDropDown: {
+            TGridExGridDropDown& list = *p->FExGridDropDown;
+            list.BeginUpdate();
+            list.EndUpdate();
+            if (list.UseItems) {
+                QString found;
+                int item = -1;
+                if (editText.isEmpty()) item = 0;
+                else list.LookupText(editText, found, item);
+                if (item >= 0 && item < static_cast<int>(list.Items().size())) list.SetItemIndex(item);
+            }
+            DropDown.SetTextDirect(editText);
+            break;
+        }
+        default: DropDown.SetTextDirect(editText); break;
+        }
+    } catch (const Exception&) {
     }
     const bool colourless = kind == edColorPickerDropDown || kind == edImagePickerDropDown;
     ShowOver(DropDown, r, colourless ? clNone : Color, Start);

@@ -123,6 +123,11 @@ void TExStringGrid::RestoreEditCell() {
 }
 
 void TExStringGrid::CommitEditValue(int ACol, int ARow, const QString& Value) {
+    // An editor loaded with the cell's tags left out gives back that same text when nothing was
+    // changed: the cell keeps its tags.
+    const TPoint base = BaseCell(ACol, ARow);
+    const QString stored = TBaseGrid::GetEditText(base.X, base.Y);
+    if (!EditWithTags && Value != stored && Value == HTMLToPlainText(stored)) return;
     SetEditText(RealToDisplCol(ACol), ARow, Value);
     SetCells(ACol, ARow, Value);
 }

@@ -3,6 +3,9 @@
 #include "grid/stringgrid/inplace/grid_check_box_editor.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/inplace/grid_spin.h"
+#include "platform/system/conversions.h"
+#include "platform/system/date_time_text.h"
+#include "platform/system/regional.h"
 
 namespace {
 
@@ -544,4 +547,62 @@ TEST_F(EditorControls, DirectEditWithDirectComboDropReportsTheSelectionWhenTheCo
     EXPECT_EQ(reports, 1);
 }
 
-} // namespace
+// Every editor kind opened with F2 on a cell that holds a value of its sort (several lines, a
+// number, a date, a time, a masked value, rich text, a colour) and closed with Escape, or with
+// Enter and no change, leaves the cell byte for byte as it was.
+TEST_F(EditorControls, EveryKindOpenedAndClosedWithoutAChangeLeavesTheCellAsItWas) {
+    const QString lines = "line1\r\nline2";
+    const QString date = DateToStr(EncodeDate(2024, 3, 4));
+    const QString time = TimeToStr(EncodeTime(9, 30, 0, 0));
+    const QString dateTime = FormatDateTime(FormatSettings.ShortDateFormat + " " + FormatSettings.ShortTimeFormat,
+                                            EncodeDate(2024, 3, 4) + EncodeTime(10, 20, 0, 0));
+    const QString sep = FormatSettings.TimeSeparator;
+    const QString rich = "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}\\f0\\fs16 rich \\b bold\\b0\\par}";
+    // A colour cell holds the text the picker gives its colour.
+    grid->SetColors(1, 1, clRed);
+    openWith(edColorPickerDropDown);
+    keyPress(focused(), VK_RETURN);
+    processPosted();
+    const QString colour = grid->Cells(1, 1);
+    const std::map<TEditorType, QString> values = {
+        {edNormal, lines},           {edSpinEdit, "42"},           {edComboEdit, "free text"},
+        {edComboList, "green"},      {edEditBtn, "button text"},   {edCheckBox, "caption"},
+        {edDateEdit, date},          {edDateEditUpDown, date},     {edTimeEdit, time},
+        {edButton, "press"},         {edDataCheckBox, "Y"},        {edNumeric, "-42"},
+        {edPositiveNumeric, "42"},   {edFloat, "3.25"},            {edCapital, "Two Words"},
+        {edMixedCase, "two wORDS"},  {edPassword, "secret"},       {edUnitEditBtn, "12.5kg"},
+        {edLowerCase, "MiXed"},      {edUpperCase, "MiXed"},       {edFloatSpinEdit, "3.25"},
+        {edTimeSpinEdit, time},      {edDateSpinEdit, date},       {edNumericEditBtn, "42"},
+        {edFloatEditBtn, "3.25"},    {edCustom, "<b>Bold</b>"},    {edRichEdit, rich},
+        {edNone, lines},             {edDateTimeEdit, dateTime},   {edValidChars, "abc"},
+        {edTrackbarDropDown, "40"},  {edMemoDropDown, lines},      {edCalculatorDropDown, "12.5"},
+        {edTimePickerDropDown, "09" + sep + "30" + sep + "00"},    {edDetailDropDown, "detail"},
+        {edGridDropDown, "lookup"},  {edColorPickerDropDown, colour}, {edImagePickerDropDown, "picture"},
+        {edExGridDropDown, "lookup"}, {edPositiveFloat, "3.25"},   {edNumericUnitEditBtn, "12kg"},
+        {edFloatUnitEditBtn, "12.5kg"}, {edMaskEditBtn, "12-34"},
+    };
+    ASSERT_EQ(values.size(), 43u);
+    TEditorType current = edNormal;
+    grid->OnGetEditMask = [&current](TObject*, int, int, QString& Value) {
+        if (current == edMaskEditBtn) Value = QStringLiteral("00-00;1;_");
+    };
+    TTestLink link(nullptr);
+    for (const auto& [kind, value] : values) {
+        current = kind;
+        for (const uint16_t key : {uint16_t(VK_ESCAPE), uint16_t(VK_RETURN)}) {
+            grid->EditLink = &link;
+            grid->SetColors(1, 1, clRed);
+            grid->SetCells(1, 1, value);
+            openWith(kind);
+            keyPress(focused(), key);
+            processPosted();
+            EXPECT_EQ(grid->Cells(1, 1), value) << kind << (key == VK_ESCAPE ? " Escape" : " Enter");
+            // Leaving the cell ends an edit that opened no control (a data check box).
+            grid->SetFocus();
+            grid->SetCol(2);
+        }
+    }
+    grid->EditLink = nullptr;
+}
+
+}  // namespace

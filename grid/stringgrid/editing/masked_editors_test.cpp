@@ -77,4 +77,51 @@ TEST_F(MaskedEditors, TheMaskEditButtonEditorTakesTheMaskTheOtherButtonEditorsNo
     EXPECT_EQ(edit.Text(), "2:1");
 }
 
+// "9:30" typed into "!90:00" leaves the required second hour digit empty: Enter is refused with
+// a message, the cell keeps its text and the editor stays open on what was typed, for the
+// text editor and the mask edit-button editor alike. A value that fills the mask passes.
+TEST_F(MaskedEditors, ARequiredPlaceLeftEmptyIsRefusedWithAMessage) {
+    grid->OnGetEditMask = [](TObject*, int, int, QString& Value) { Value = QStringLiteral("!90:00;1;_"); };
+    for (const TEditorType kind : {edNormal, edMaskEditBtn}) {
+        editorOf[{1, 1}] = kind;
+        grid->SetCells(1, 1, "10:15");
+        grid->SetCol(1);
+        grid->SetRow(1);
+        keyPress(*grid, VK_F2);
+        TCustomMaskEdit* edit = dynamic_cast<TCustomMaskEdit*>(&focused());
+        ASSERT_TRUE(edit) << kind;
+        edit->SelectAll();
+        type("9:30");
+        EXPECT_EQ(edit->Text(), "9_:30") << kind;
+        const size_t boxes = driver().boxes().size();
+        keyPress(focused(), VK_RETURN);
+        processPosted();
+        ASSERT_EQ(driver().boxes().size(), boxes + 1) << kind;
+        EXPECT_EQ(driver().boxes().back().text, "Invalid input value.  Use escape key to abandon changes") << kind;
+        EXPECT_EQ(grid->Cells(1, 1), "10:15") << kind;
+        EXPECT_EQ(&focused(), edit) << kind << ": the editor stays open";
+        EXPECT_TRUE(edit->Visible()) << kind;
+        EXPECT_EQ(edit->Text(), "9_:30") << kind;
+        edit->SelectAll();
+        type("0930");
+        keyPress(focused(), VK_RETURN);
+        processPosted();
+        EXPECT_EQ(grid->Cells(1, 1), "09:30") << kind;
+        EXPECT_EQ(driver().boxes().size(), boxes + 1) << kind;
+    }
+}
+
+// A one-digit hour stands right-aligned in the "!" mask's places, and that is what the cell
+// gets when Enter takes the unchanged value.
+TEST_F(MaskedEditors, ALeadingBlankMaskShowsAShortValueRightAligned) {
+    grid->OnGetEditMask = [](TObject*, int, int, QString& Value) { Value = QStringLiteral("!90:00:00;1; "); };
+    grid->SetCells(1, 1, "9:30:00");
+    keyPress(*grid, VK_F2);
+    ASSERT_TRUE(textEditorOpen());
+    EXPECT_EQ(textEditor()->Text(), " 9:30:00");
+    keyPress(focused(), VK_RETURN);
+    processPosted();
+    EXPECT_EQ(grid->Cells(1, 1), " 9:30:00");
+}
+
 }  // namespace

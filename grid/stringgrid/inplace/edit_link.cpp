@@ -258,7 +258,7 @@ void TEditLink::ShowInGrid(TExStringGrid& AGrid, int ACol, int ARow, TColor ACol
     SetCellProps(AColor, AFont);
     SetProperties();
     AGrid.DoGetEditorProp(FEditCell.X, ARow, this);
-    SetEditorValue(AGrid.GetCellEx(FEditCell.X, ARow));
+    SetEditorValue(AGrid.GetEditText(ACol, ARow));
     SetFocus(true);
     p.FEditing = true;
     if (!Start.isNull()) {

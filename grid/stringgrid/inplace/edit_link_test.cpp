@@ -196,6 +196,31 @@ TEST_F(EditLinkTest, EscapeRestoresTheCellTextFromTheStartOfTheEditAndStays) {
     EXPECT_TRUE(grid->Focused());
 }
 
+// F2 opens the link on the cell's edit text, not on the text the cell shows; Enter and Escape
+// without a change leave the cell as it was.
+TEST_F(EditLinkTest, TheEditorOpensOnTheEditTextAndAnUnchangedCloseKeepsTheCell) {
+    grid->EditLink = link.get();
+    grid->OnGetEditorType = [](TObject*, int, int, TEditorType& AEditor) { AEditor = edCustom; };
+    grid->OnGetDisplText = [](TObject*, int, int, QString& Value) { Value += " kg"; };
+    struct Case {
+        QString cell, loaded;
+    };
+    for (const Case& c : {Case{"5", "5"}, Case{"<b>Bold</b>", "Bold"}}) {
+        for (const uint16_t key : {uint16_t(VK_RETURN), uint16_t(VK_ESCAPE)}) {
+            grid->SetCells(2, 3, c.cell);
+            grid->SetCol(2);
+            grid->SetRow(3);
+            grid->SetFocus();
+            keyPress(*grid, VK_F2);
+            ASSERT_TRUE(link->edit && link->edit->Focused()) << qPrintable(c.cell);
+            EXPECT_EQ(link->edit->Text(), c.loaded) << qPrintable(c.cell);
+            keyDown(*link->edit, key);
+            processPosted();
+            EXPECT_EQ(grid->Cells(2, 3), c.cell) << qPrintable(c.cell) << " " << key;
+        }
+    }
+}
+
 TEST_F(EditLinkTest, EnterCommitsAndMovesOnlyWithAdvanceOnEnter) {
     show(2, 3);
     link->edit->SetText("one");

@@ -173,7 +173,7 @@ void TExInplaceEdit::WndProc(TMessage& m) {
 
 void TExInplaceEdit::refused(bool Repaint, const QString& OldCellText) {
     TExStringGridPrivate& p = FInplaceGrid->Private();
-    SetText(p.FNewCellText);
+    SetTextQuietly(p.FNewCellText);
     if (FInplaceGrid->Navigation().EditSelectAll) SelectAll();
     else SetSelStart(TextEnd());
     if (Repaint) Invalidate();
@@ -204,7 +204,7 @@ bool TExInplaceEdit::wmKeyDown(TMessage& m, bool& moved) {
     FOldSelStart = SelStart();
     moved = false;
     if (key == VK_ESCAPE) {
-        SetText(p.FCellCache);
+        SetTextQuietly(p.FCellCache);
         grid.HideInplaceEdit();
     }
     if (key == 'A' && ctrl && !(shift & ssAlt)) {
@@ -255,7 +255,7 @@ bool TExInplaceEdit::wmKeyDown(TMessage& m, bool& moved) {
         }
         // The validated value, which the handler may have changed, is what the closing editor
         // writes back.
-        SetText(p.FNewCellText);
+        SetTextQuietly(p.FNewCellText);
         // Enter goes on as the grid's character: it advances and closes or reopens the editor.
         enterToGrid();
         m.Result = 1;
@@ -378,7 +378,7 @@ void TExInplaceEdit::enterToGrid() {
 void TExInplaceEdit::KeyPress(QChar& Key) {
     TExStringGrid& grid = *FInplaceGrid;
     if (Key == kEnter && !grid.Navigation().LineFeedOnEnter && !grid.ValidateCell(MaskedText())) {
-        SetText(grid.GetCurrentCell());
+        SetTextQuietly(grid.GetCurrentCell());
         Key = QChar();
         return;
     }
@@ -494,14 +494,14 @@ void TExInplaceEdit::wmKillFocus(TMessage& m) {
     if (FAltBack) return;
     if (FocusedControl() != &grid) {
         grid.ValidateCell(MaskedText());
-        SetText(grid.GetCurrentCell());
+        SetTextQuietly(grid.GetCurrentCell());
         grid.HideInplaceEdit();
         p.FEditing = false;
         p.EditMode = false;
         grid.SelectCell(FColE, FRowE);
     }
     p.FNoEditChange = true;
-    SetText(grid.GetCurrentCell());
+    SetTextQuietly(grid.GetCurrentCell());
     grid.EditorKeyUp(Text(), TPoint{-1, -1}, -1);
     if (FGotFocus) {
         FGotFocus = false;

@@ -22,6 +22,10 @@ bool TGridColorDropDown::Leaves(uint16_t Key) const {
     return Key == VK_HOME || TGridDropDownEditor::Leaves(Key);
 }
 
+void TGridCalculatorDropDown::BeforeCommit(uint16_t Key) {
+    if (Key == VK_RETURN && (OperationPending() || !FGrid || Text() != FGrid->GetCurrentCell())) CalcResult();
+}
+
 template <class Base>
 bool TGridDropDownEditor<Base>::validate(bool SelectAllOnRefusal) {
     TExStringGrid& grid = *FGrid;

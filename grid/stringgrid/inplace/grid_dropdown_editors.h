@@ -84,10 +84,9 @@ public:
     using TGridDropDownEditor::TGridDropDownEditor;
 
 protected:
-    // Enter writes the result of a pending operation, not its last operand.
-    void BeforeCommit(uint16_t Key) override {
-        if (Key == VK_RETURN) CalcResult();
-    }
+    // Enter writes the result of a pending operation, not its last operand, and a value typed
+    // in the calculator's format; a value left as the cell gave it goes back unchanged.
+    void BeforeCommit(uint16_t Key) override;
     bool CaretAtClick() const override { return true; }
 };
 

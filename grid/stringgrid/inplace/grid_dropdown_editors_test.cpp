@@ -4,6 +4,7 @@
 #include "platform/controls/image_list.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/message_beep.h"
+#include "platform/system/conversions.h"
 #include "platform/system/regional.h"
 #include "platform/graphics/graphic.h"
 
@@ -74,8 +75,11 @@ TEST_F(DropDownEditors, EachKindOpensChangesAndCommits) {
         EXPECT_FALSE(dd.Visible()) << k.kind;
         EXPECT_TRUE(grid->Focused()) << k.kind;
         EXPECT_EQ(grid->Cells(1, 1), k.committed) << k.kind;
-        EXPECT_EQ(log, QStringList({"CanEdit 1,1", "GetEditorType 1,1", "EditChange 1,1 3", "EditingDone " + k.committed,
-                                    "CanEdit 1,1", "EditCellDone 1,1"}))
+        // The calculator's result written into its edit is a change of its own.
+        QStringList changes{"EditChange 1,1 3"};
+        if (k.committed != "3") changes << "EditChange 1,1 " + k.committed;
+        EXPECT_EQ(log, QStringList({"CanEdit 1,1", "GetEditorType 1,1"}) + changes +
+                           QStringList({"EditingDone " + k.committed, "CanEdit 1,1", "EditCellDone 1,1"}))
             << k.kind;
         TearDown();
         SetUp();
@@ -342,6 +346,83 @@ TEST_F(DropDownEditors, TheMemoWritesItsLinesIntoTheCellAlsoFromItsOpenPopUpAndE
     keyPress(memo, VK_ESCAPE);
     processPosted();
     EXPECT_EQ(grid->Cells(1, 2), "1:2") << "Escape gives the cell the text it had";
+}
+
+// The memo opens with the cell's lines; however its pop-up closes (Escape, Alt+Up, by code),
+// the cell keeps them, line breaks and all.
+TEST_F(DropDownEditors, TheMemoOpensWithTheCellsLinesAndClosingItKeepsThem) {
+    const QString lines = "line1\r\nline2";
+    const std::function<void(TGridMemoDropDown&)> closers[] = {
+        [](TGridMemoDropDown&) { keyPress(*FocusedControl(), VK_ESCAPE); },
+        [](TGridMemoDropDown&) { keyPress(*FocusedControl(), VK_UP, ssAlt); },
+        [](TGridMemoDropDown& memo) { memo.HideDropDown(false); },
+    };
+    for (size_t i = 0; i < std::size(closers); ++i) {
+        grid->SetCells(1, 1, lines);
+        TGridMemoDropDown& memo = *grid->MemoDropDown();
+        ASSERT_EQ(&openWith(edMemoDropDown), &memo);
+        keyPress(memo, VK_DOWN, ssAlt);
+        ASSERT_TRUE(memo.DroppedDown()) << i;
+        EXPECT_EQ(memo.Memo()->Lines(), QStringList({"line1", "line2"})) << i;
+        closers[i](memo);
+        EXPECT_FALSE(memo.DroppedDown()) << i;
+        EXPECT_EQ(grid->Cells(1, 1), lines) << i;
+        keyPress(memo, VK_RETURN);
+        processPosted();
+        EXPECT_EQ(grid->Cells(1, 1), lines) << i;
+    }
+}
+
+// The time picker takes the cell's time when it opens: its watch shows it, and closing the
+// watch keeps it. A one-digit hour stands right-aligned in its places, as the cell then gets it.
+TEST_F(DropDownEditors, TheTimePickerAndItsWatchOpenAtTheCellsTime) {
+    const QString sep = FormatSettings.TimeSeparator;
+    struct Case {
+        QString cell, shown;
+    };
+    for (const Case& c : {Case{"09" + sep + "30" + sep + "00", "09" + sep + "30" + sep + "00"},
+                          Case{"9" + sep + "30" + sep + "00", " 9" + sep + "30" + sep + "00"}}) {
+        grid->SetCells(1, 1, c.cell);
+        auto& picker = *grid->TimePickerDropDown();
+        picker.Animation = false;
+        openWith(edTimePickerDropDown);
+        EXPECT_EQ(picker.Text(), c.shown) << qPrintable(c.cell);
+        EXPECT_EQ(picker.Time(), EncodeTime(9, 30, 0, 0)) << qPrintable(c.cell);
+        keyPress(picker, VK_DOWN, ssAlt);
+        ASSERT_TRUE(picker.DroppedDown()) << qPrintable(c.cell);
+        EXPECT_EQ(picker.ExWatch()->Time(), EncodeTime(9, 30, 0, 0)) << qPrintable(c.cell);
+        keyPress(*FocusedControl(), VK_UP, ssAlt);
+        EXPECT_FALSE(picker.DroppedDown()) << qPrintable(c.cell);
+        keyPress(picker, VK_RETURN);
+        processPosted();
+        EXPECT_EQ(grid->Cells(1, 1), c.shown) << qPrintable(c.cell);
+    }
+    auto& picker = *grid->TimePickerDropDown();
+    picker.SetText("11" + sep + "22" + sep + "33");
+    EXPECT_EQ(picker.Time(), EncodeTime(11, 22, 33, 0)) << "a text set by code sets the time";
+}
+
+// A time left with a required place empty is not taken: the cell keeps its time, the editor
+// stays open and says why.
+TEST_F(DropDownEditors, TheTimePickerRefusesATimeWithAnEmptyPlace) {
+    const QString sep = FormatSettings.TimeSeparator;
+    const QString time = "09" + sep + "30" + sep + "00";
+    grid->SetCells(1, 1, time);
+    TExCustomDropDown& dd = openWith(edTimePickerDropDown);
+    dd.SetSelStart(6);
+    keyPress(dd, VK_DELETE);
+    EXPECT_EQ(dd.Text(), "09" + sep + "30" + sep + " 0");
+    const size_t boxes = driver().boxes().size();
+    keyPress(dd, VK_RETURN);
+    processPosted();
+    ASSERT_EQ(driver().boxes().size(), boxes + 1);
+    EXPECT_EQ(driver().boxes().back().text, "Invalid input value.  Use escape key to abandon changes");
+    EXPECT_EQ(grid->Cells(1, 1), time);
+    EXPECT_TRUE(dd.Visible());
+    EXPECT_EQ(grid->EditCtrl(), &dd);
+    keyPress(dd, VK_ESCAPE);
+    processPosted();
+    EXPECT_EQ(grid->Cells(1, 1), time);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/input/input_fixture.h"
+#include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/popup_menu.h"
+
+#include <utility>
 
 namespace {
 
@@ -193,6 +196,31 @@ TEST_F(EnhancedMoves, AMovedColumnDragsAHeaderButtonAndArrowsMarkWhereItLands) {
     EXPECT_FALSE(button->Visible());
     EXPECT_FALSE(d().ArwU->Visible() || d().ArwD->Visible());
     EXPECT_EQ(grid->Cursor(), crDefault);
+}
+
+// The platform grid's own row drag (no enhanced moving) neither puts a row onto the floating
+// footer's row nor takes that row up among the others: cells and heights stay where they were.
+TEST_F(EnhancedMoves, ThePlainRowDragLeavesTheFootersRowLast) {
+    grid->EnhRowColMove = false;
+    grid->FloatingFooter().SetFooterStyle(fsFixedLastRow);
+    grid->FloatingFooter().SetVisible(true);
+    const int last = grid->RowCount() - 1;
+    grid->SetRowHeights(2, 30);
+    const auto snapshot = [this] {
+        QStringList rows;
+        for (int r = 0; r < grid->RowCount(); ++r)
+            rows << grid->Cells(1, r) + "/" + QString::number(grid->RowHeights(r));
+        return rows;
+    };
+    const QStringList before = snapshot();
+    for (const auto& [from, to] : {std::pair{2, last}, std::pair{last, 2}}) {
+        dragTo(middle(0, from), middle(0, to));
+        release(middle(0, to));
+        EXPECT_EQ(snapshot(), before) << from << " -> " << to;
+    }
+    dragTo(middle(0, 2), middle(0, 3));
+    release(middle(0, 3));
+    EXPECT_EQ(grid->Cells(1, 3), before.at(2).section('/', 0, 0)) << "other rows still move";
 }
 
 // The grid losing the mouse (a window popping up, the button released elsewhere) abandons the move.

@@ -344,6 +344,36 @@ TEST_F(HTMLCells, AMaskControlOpensItsBoxWithTheControlsMask) {
     EXPECT_TRUE(log.contains("EditDone 2,2 m MASK 1234"));
 }
 
+// A mask control's box left with a required place empty keeps the control's value and stays
+// open, saying why; an unchanged box closes as it opened.
+TEST_F(HTMLCells, AMaskControlRefusesAValueWithAnEmptyRequiredPlace) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetCells(2, 2, R"(<CONTROL TYPE="MASK" ID="m" VALUE="9:3" WIDTH="80" PROP="!90:00;1;_">)");
+    clickText(2, 20);
+    TControlEdit* edit = grid->ControlEdit();
+    ASSERT_TRUE(edit->Visible());
+    EXPECT_EQ(edit->Text(), "_9:_3");
+    typeChar(*edit, '\r');
+    EXPECT_FALSE(edit->Visible()) << "opened so, it may close so";
+    EXPECT_EQ(value(2, "m"), "9:3");
+    clickText(2, 20);
+    edit->SelectAll();
+    for (const QChar ch : QStringLiteral("9:30")) typeChar(*edit, ch);
+    EXPECT_EQ(edit->Text(), "9_:30");
+    const size_t boxes = driver().boxes().size();
+    typeChar(*edit, '\r');
+    ASSERT_EQ(driver().boxes().size(), boxes + 1);
+    EXPECT_EQ(driver().boxes().back().text, "Invalid input value.  Use escape key to abandon changes");
+    EXPECT_TRUE(edit->Visible());
+    EXPECT_TRUE(edit->Focused());
+    EXPECT_EQ(value(2, "m"), "9:3");
+    edit->SelectAll();
+    for (const QChar ch : QStringLiteral("0930")) typeChar(*edit, ch);
+    typeChar(*edit, '\r');
+    EXPECT_FALSE(edit->Visible());
+    EXPECT_EQ(value(2, "m"), "09:30");
+}
+
 TEST_F(HTMLCells, LosingTheFocusLetsAHeldButtonControlGo) {
     grid->SetOptions(grid->Options() | goEditing);
     grid->SetCells(2, 4, control("BUTTON", "b", "Go", "50"));

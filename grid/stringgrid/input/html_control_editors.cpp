@@ -62,6 +62,7 @@ bool TExStringGrid::ControlEditKey(TWinControl& Editor, QChar& Key) {
     const QString id = p->FCtrlID;
     const TPoint cell = p->FCtrlXY;
     Editor.OnExit(&Editor);
+    if (p->FCtrlEditing) return true;
     if (!tab) {
         if (CanFocus()) SetFocus();
     } else if (Navigation().AdvanceAuto()) {
@@ -86,6 +87,8 @@ void TExStringGrid::StartControlEdit(const QString& CellText, const QString& Ctr
         edit.SetPasswordChar(CtrlType == "PASSWORD" ? QChar('*') : QChar());
         edit.SetEditMask(CtrlType == "MASK" ? GetHTMLControlProp(CellText, CtrlID) : QString());
         edit.SetText(CtrlValue);
+        p->FCtrlValue = CtrlValue;
+        p->FCtrlShown = edit.Text();
         edit.SetBorderStyle(bsNone);
         edit.SetParent(this);
         edit.SetBounds(CtrlRect.Left + 1, CtrlRect.Top + 8, CtrlRect.Width() - 4, 14);
@@ -118,13 +121,20 @@ void TExStringGrid::StartControlEdit(const QString& CellText, const QString& Ctr
 
 void TExStringGrid::ControlEditExit(TObject* /*Sender*/) {
     if (!p->FCtrlEditing) return;
-    p->FCtrlEditing = false;
     const TPoint cell = p->FCtrlXY;
     const bool combo = p->FCtrlType == "COMBO";
+    // An unchanged box leaves the cell as it was; a masked value the user left with a required
+    // place empty is not taken, and the box stays.
+    const bool unchanged = !combo && ControlEdit()->Text() == p->FCtrlShown;
+    if (!combo && !unchanged && !ControlEdit()->ValidateEdit()) {
+        if (ControlEdit()->CanFocus()) ControlEdit()->SetFocus();
+        return;
+    }
+    p->FCtrlEditing = false;
     TWinControl* editor = combo ? static_cast<TWinControl*>(ControlCombo()) : ControlEdit();
-    const QString value = combo ? ControlCombo()->Text() : ControlEdit()->MaskedText();
+    const QString value = combo ? ControlCombo()->Text() : unchanged ? p->FCtrlValue : ControlEdit()->MaskedText();
     QString text = GetCellEx(cell.X, cell.Y);
-    if (SetHTMLControlValue(text, p->FCtrlID, value)) SetCellEx(cell.X, cell.Y, text);
+    if (!unchanged && SetHTMLControlValue(text, p->FCtrlID, value)) SetCellEx(cell.X, cell.Y, text);
     editor->Hide();
     OnControlEditDone(this, cell.Y, cell.X, p->FCtrlID, p->FCtrlType, value);
     p->FCtrlType.clear();

@@ -10,7 +10,6 @@
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/form.h"
 #include "platform/core/exception.h"
-#include "platform/core/stream.h"
 #include "platform/controls/window_backend.h"
 #include "platform/graphics/canvas.h"
 #include "platform/messages/messages.h"
@@ -309,11 +308,24 @@ void TExStringGrid::Assign(const TObject& Source) {
 void TExStringGrid::AssignCells(const TObject& Source) {
     auto* src = const_cast<TExStringGrid*>(dynamic_cast<const TExStringGrid*>(&Source));
     if (!src || src == this) return;
-    // Through the grid's own stream, as the source saves its cells and this grid reads them.
-    TMemoryStream stream;
-    src->SaveToStream(stream);
-    stream.SetPosition(0);
-    LoadFromStream(stream);
+    // Cell by cell as the source stores them, every line of every text and every real column:
+    // a file format on the way would drop lines or take hidden columns for shown ones. The
+    // source's hidden columns are hidden here as well, with their widths.
+    BeginUpdate();
+    UnHideColumnsAll();
+    const int cols = src->TotalColCount();
+    SetColCount(cols);
+    SetRowCount(src->RowCount());
+    for (int r = 0; r < src->RowCount(); ++r)
+        for (int c = 0; c < cols; ++c) SetGridCell(c, r, src->GetGridCell(c, r));
+    for (int c = cols - 1; c >= 0; --c)
+        if (src->IsHiddenColumn(c)) HideColumn(c);
+    for (int c = 0; c < cols; ++c)
+        if (src->IsHiddenColumn(c)) p->FHiddenCols.SetWidth(c, src->p->FHiddenCols.Width(c));
+    for (int c = 0; c < ColCount(); ++c) SetColWidths(c, src->ColWidths(c));
+    EndUpdate();
+    CellsChanged(TRect{0, 0, ColCount(), RowCount()});
+    AllCellsChanged();
 }
 
 void TExStringGrid::Invalidate() {

@@ -320,6 +320,8 @@ public:
     bool ColMoveFlg = false, ColSizeFlg = false;
     // This move repeats one of the synchronised grid: it is not handed back.
     bool FSyncedMove = false;
+    // A move onto or off the floating footer's row is being put back.
+    bool FUndoingRowMove = false;
     bool FDblClk = false;
     bool FDeselectState = false;
     int FHoverFixedX = -1, FHoverFixedY = -1;
@@ -366,6 +368,8 @@ public:
     // An edit box or combo is open over a form control; that control's id and type.
     bool FCtrlEditing = false;
     QString FCtrlID, FCtrlType;
+    // The value the edit box of a form control opened with, and its text as the box showed it.
+    QString FCtrlValue, FCtrlShown;
     // The anchor under the pointer, for its enter and exit events, and the last anchor hint.
     QString FAnchor, FLastAnchorHint;
     // The cell and anchor (from 1) underlined with URLUnderlineOnHover; -1 when none.

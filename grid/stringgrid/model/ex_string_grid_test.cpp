@@ -110,21 +110,33 @@ TEST(StringGridClass, LoadingAppliesTheDUDLookAndTurnsAlwaysShowEditorIntoAlways
     EXPECT_TRUE(editing.Options() & goEditing);
 }
 
-TEST(StringGridClass, AssignCellsGoesThroughTheStreamAndTakesTheSourceSize) {
+// The copy holds every cell as the source stores it: all lines of a text (also where the target
+// takes no multi-line cells), cells the source leaves empty, and its hidden columns, hidden.
+TEST(StringGridClass, AssignCellsCopiesEveryCellLineAndColumnAsTheSourceHoldsThem) {
     TExStringGrid source(nullptr), target(nullptr);
     source.SetColCount(7);
     source.SetRowCount(12);
     source.SetColWidths(6, 77);
     source.SetCells(6, 11, "far corner");
-    source.SetCells(1, 1, "two\nlines");
-    target.SetCells(2, 2, "kept");  // empty in the source: the stream carries nothing for it
+    source.SetCells(1, 1, "line1\r\nline2");
+    source.SetCells(2, 1, "two\nlines");
+    source.SetCells(3, 1, "hidden");
+    source.SetCells(4, 1, "after hidden");
+    source.HideColumn(3);
+    target.SetCells(2, 2, "kept");
+    ASSERT_FALSE(target.Multilinecells);
     target.AssignCells(source);
-    EXPECT_EQ(target.ColCount(), 7);
+    EXPECT_EQ(target.ColCount(), 6);
+    EXPECT_EQ(target.TotalColCount(), 7);
+    EXPECT_TRUE(target.IsHiddenColumn(3));
     EXPECT_EQ(target.RowCount(), 12);
-    EXPECT_EQ(target.ColWidths(6), 77);
+    EXPECT_EQ(target.ColWidths(5), 77);
+    for (int c = 0; c < 7; ++c)
+        for (int r = 0; r < 12; ++r) EXPECT_EQ(target.Cells(c, r), source.Cells(c, r)) << c << "," << r;
     EXPECT_EQ(target.Cells(6, 11), "far corner");
-    EXPECT_EQ(target.Cells(1, 1), source.Cells(1, 1));
-    EXPECT_EQ(target.Cells(2, 2), "kept");
+    EXPECT_EQ(target.Cells(1, 1), "line1\r\nline2");
+    EXPECT_EQ(target.Cells(2, 2), "");
+    EXPECT_EQ(target.GetCellEx(target.RealColIndex(3), 1), "after hidden") << "shown where the source shows it";
 }
 
 TEST(StringGridClass, FixedRowsKeptByFixedRowAlwaysComeBackAsTheGridGrows) {
@@ -209,7 +221,7 @@ TEST(StringGridClass, AssignCopiesSettingsSizesAndThenTheCells) {
     EXPECT_EQ(target.RowCount(), 4);
     EXPECT_EQ(target.ColWidths(2), 99);
     EXPECT_EQ(target.RowHeights(3), 33);
-    EXPECT_EQ(target.Cells(2, 3), "CORNER");  // as the source exports it
+    EXPECT_EQ(target.Cells(2, 3), "corner");  // as the source holds it
     EXPECT_TRUE(target.SortSettings().Show);
     EXPECT_TRUE(target.Navigation().AllowInsertRow);
 

@@ -32,9 +32,10 @@ void TExStringGrid::MoveColumn(int FromIndex, int ToIndex) {
 }
 
 void TExStringGrid::MoveRow(int FromIndex, int ToIndex) {
-    // The last row is the floating footer's own: no row moves onto it.
+    // The last row is the floating footer's own: no row moves onto it or off it.
     const TFloatingFooter& footer = *p->FloatingFooter;
-    if (footer.Visible && footer.FooterStyle == fsFixedLastRow && ToIndex == RowCount() - 1) return;
+    const int last = RowCount() - 1;
+    if (footer.Visible && footer.FooterStyle == fsFixedLastRow && (ToIndex == last || FromIndex == last)) return;
     if (shifted(Row(), FromIndex, ToIndex) != Row()) HideInplaceEdit();
     TBaseGrid::MoveRow(FromIndex, ToIndex);
     shiftCellControls(false, FromIndex, ToIndex);

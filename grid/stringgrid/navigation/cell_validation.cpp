@@ -40,6 +40,14 @@ private:
     bool old_;
 };
 
+// The masked editor the value comes from: the text editor while it is open, else the open
+// editor control when it is one.
+TCustomMaskEdit* openMaskEdit(TExStringGrid& Grid, const TExStringGridPrivate& p) {
+    TInplaceEdit* text = Grid.InplaceEditor();
+    if (text && text->Visible()) return text;
+    return p.EditCtrl ? dynamic_cast<TCustomMaskEdit*>(p.EditCtrl) : nullptr;
+}
+
 }  // namespace
 
 // The refused value's cell gets Text, the current cell goes back to the edited cell and the
@@ -73,7 +81,12 @@ bool TExStringGrid::ValidateCell(const QString& NewValue) {
         if (NewValue != p->FOldCellText || AlwaysValidate) {
             const bool changed = NewValue != p->FOldCellText;
             QString value = NewValue;
-            {
+            // A masked value with a required place left empty is refused as it stands.
+            TCustomMaskEdit* masked = changed ? openMaskEdit(*this, *p) : nullptr;
+            const bool incomplete = masked && !masked->ValidateEdit();
+            if (incomplete) {
+                valid = false;
+            } else {
                 AdvanceOffScope advanceOff(*p->Navigation);
                 if (p->CellChecker && p->CellChecker->AutoCorrect) value = p->CellChecker->Correct(acol, arow, value);
                 OnCellValidate(this, acol, arow, value, valid);
@@ -100,7 +113,7 @@ bool TExStringGrid::ValidateCell(const QString& NewValue) {
                 reopenOnRefusal(*this, *p, acol, arow, shown,
                                 [this](int c, int r, const QString& s) { SetCells(c, r, s); });
                 Modified = oldModified;
-                ShowInvalidEntryBalloon(*this);
+                if (!incomplete) ShowInvalidEntryBalloon(*this);
             }
             p->FOldCellText = GetGridCell(acol, arow);
         }
