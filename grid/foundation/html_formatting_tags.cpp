@@ -50,7 +50,7 @@ void lineBreak(THTMLPass& p) { p.LineBreak = true; }
 void font(THTMLCall& call, THTMLPass& p, QStringView tag) {
     TCanvas& canvas = call.Canvas;
     const QString upper = tag.toString().toUpper();
-    if (HasHTMLAttribute(upper, QLatin1StringView("FACE"))) canvas.Font.SetName(HTMLAttribute(upper, QLatin1StringView("FACE")));
+    if (HasHTMLAttribute(upper, QLatin1StringView("FACE"))) canvas.Font.SetName(HTMLAttributeText(upper, QLatin1StringView("FACE")));
     // With the space, so that BGCOLOR is not taken for it.
     if (HasHTMLAttribute(upper, QLatin1StringView(" COLOR")) && !call.O.KeepColours)
         canvas.Font.SetColor(fontColor(HTMLAttribute(upper, QLatin1StringView(" COLOR"))));
@@ -77,7 +77,7 @@ void body(THTMLCall& call, THTMLPass& p, QStringView tag) {
     TCanvas& canvas = call.Canvas;
     const QString upper = tag.toString().toUpper();
     if (HasHTMLAttribute(upper, QLatin1StringView("BACKGROUND"))) {
-        THTMLPicture* picture = FindHTMLPicture(call, HTMLAttribute(upper, QLatin1StringView("BACKGROUND")));
+        THTMLPicture* picture = FindHTMLPicture(call, HTMLAttributeText(upper, QLatin1StringView("BACKGROUND")));
         const int w = picture ? picture->Width() : 0, h = picture ? picture->Height() : 0;
         if (picture && !picture->Empty() && w > 0 && h > 0) {
             const TClipScope clip(canvas, call.Rect);

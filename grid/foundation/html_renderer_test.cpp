@@ -83,6 +83,14 @@ TEST_F(HTMLRenderTest, WithoutWordWrapALineIsCutWithAnEllipsis) {
     EXPECT_EQ(cut.PlainText, "a wide");
 }
 
+// The values are read first and decoded after, so a "&quot;" inside one does not end it.
+TEST_F(HTMLRenderTest, AnAnchorsHrefAndTitleHaveTheirEntitiesDecoded) {
+    THTMLDrawResults r;
+    ASSERT_TRUE(hitTest(q("<A HREF=\"a&amp;b\" TITLE=\"&copy; 2024 &euro; &quot;x&quot;\">link</A>"), 3, gh() / 2, r));
+    EXPECT_EQ(r.HitHref, "a&&b");
+    EXPECT_EQ(r.HitTitle, q("\u00A9 2024 \u20AC \"x\""));
+}
+
 TEST_F(HTMLRenderTest, HitTestsAnchorsAndFramesTheFocusedOne) {
     const QString text = "<A HREF=\"one\" TITLE=\"First\">first</A> <A HREF=\"two\">second</A>";
     const int secondLeft = 1 + width("first") + width(" ");
