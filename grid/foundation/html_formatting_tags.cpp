@@ -132,15 +132,16 @@ void indent(const THTMLCall& call, THTMLPass& p, QStringView tag) {
     p.Run.Left = AddPixels(call.Rect.Left, n);
 }
 
-// A list item: indented by its level, with a bullet in the 12 pixels before its text.
+// A list item: indented by its level, with a bullet in the 12 pixels before its text. A second
+// item on the line starts the next one, its indent still counted in the width of this one.
 void listItem(THTMLCall& call, THTMLPass& p) {
+    const int level = call.S.ListLevel * 12;
+    p.X = AddPixels(p.X, level);
     if (p.ListItemMet && p.Decides) {
         p.LineFull = true;
         return;
     }
     p.ListItemMet = true;
-    const int level = call.S.ListLevel * 12;
-    p.X = AddPixels(p.X, level);
     p.Run.Left = AddPixels(p.Run.Left, level - 12);
     if (p.Draws) {
         TCanvas& canvas = call.Canvas;

@@ -38,11 +38,11 @@ TEST_F(HTMLRenderTest, MeasuresATableOfSamples) {
         {"ab<", "ab", 1, "ab", 0},
         {"ab<x", "ab", 1, "ab", 0},
         {"<A HREF=\"one\">first</A> <A HREF=\"two\">second</A>", "first| |second", 1, "first second", 2},
-        {"<UL><LI>one<LI>two</UL>", "two", 3, "onetwo", 0},
+        {"<UL><LI>one<LI>two</UL>", "one", 3, "onetwo", 0},  // with its own and the next item's indent
     };
     for (const auto& c : cases) {
         const THTMLDrawResults r = measure(q(c.html));
-        int expectedWidth = QByteArray(c.html).startsWith("<UL>") ? 12 : 0;
+        int expectedWidth = QByteArray(c.html).startsWith("<UL>") ? 24 : 0;
         for (const QString& run : q(c.runs).split('|')) expectedWidth += width(run);
         EXPECT_EQ(r.MaxLineWidth, expectedWidth) << c.html;
         EXPECT_EQ(r.TotalHeight, c.lines * gh()) << c.html;
