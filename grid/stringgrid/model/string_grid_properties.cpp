@@ -262,6 +262,8 @@ void TExStringGrid::SetVAlignment(TVAlignment Value) {
 
 void TExStringGrid::SetWordWrap(bool Value) {
     WordWrap = Value;
+    // An editor made earlier wraps as the grid does from now on.
+    if (auto* editor = dynamic_cast<TExInplaceEdit*>(InplaceEditor())) editor->SetWordWrap(Value);
     repaintIfNotUpdating();
 }
 
