@@ -1976,6 +1976,8 @@ private:
     TSearchPanel& makeSearchPanel();
     // Docks the search panel at the bottom of the client area, 0 high while hidden.
     void placeSearchPanel();
+    // Docks the floating footer's strip at the bottom of the client area, 0 high while hidden.
+    void placeFooterPanel();
 
     std::unique_ptr<TExStringGridPrivate> p;
 };
