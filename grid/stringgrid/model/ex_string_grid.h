@@ -1843,6 +1843,11 @@ private:
     TExCustomDropDown* dropDownEditor(TEditorType Kind);
     // The open drop-down editor, nullptr when none is open.
     TExCustomDropDown* shownDropDown() const;
+    // The drop-down editors made so far.
+    std::vector<TExCustomDropDown*> madeDropDowns() const;
+    // Remembers the component style and gives it to the drop-down editors made so far; those
+    // made later take it when they are made.
+    void setDropDownStyle(TExStyle AStyle);
     friend class TGridCombo;
     friend class TFooterPanel;
     // OLE drag and drop (grid/stringgrid/dragdrop/): the drop target and source work on the grid;
