@@ -145,16 +145,21 @@ TEST_F(CatalogFormTest, TheWindowHasItsFrameTextsAndControls) {
         EXPECT_EQ(button->Hint(), hint);
     }
     EXPECT_EQ(tree().BoundsRect(), Bounds(4, 4, 792, 383));
-    EXPECT_TRUE(tree().ShowRoot);
+    EXPECT_FALSE(tree().ShowRoot);
 }
 
-TEST_F(CatalogFormTest, AFamilyAtTheTopOpensByItsArrow) {
+// No lines to a root: a family at the top has no arrow, so a press at the left edge of its row
+// only selects it; a double click opens it, and its vendors show their arrows at the left edge.
+TEST_F(CatalogFormTest, AFamilyAtTheTopHasNoArrowAndOpensByADoubleClick) {
     insertShared();
     driver().onNextModal([&](TForm&) {
         TTreeNode* family = nodeAt(0);
-        ASSERT_FALSE(family->Expanded());
-        click(tree(), tree().ButtonLeft(*family) + tree().Indent / 2, TTreeView::RowHeight / 2);
+        click(tree(), tree().Indent / 2, TTreeView::RowHeight / 2);
+        EXPECT_FALSE(family->Expanded());
+        EXPECT_EQ(tree().Selected(), family);
+        mouseMessage(tree(), WM_LBUTTONDBLCLK, tree().TextLeft(*family) + 3, TTreeView::RowHeight / 2, MK_LBUTTON);
         EXPECT_TRUE(family->Expanded());
+        EXPECT_EQ(tree().ButtonLeft(*family->Item(0)), 0);
         EXPECT_EQ(form().Selected_GSDML, nullptr);
     });
     form().ShowModal();

@@ -3,9 +3,27 @@
 #include "grid/foundation/color_routines.h"
 #include "grid/foundation/theme_detection.h"
 #include "grid/foundation/visual_styles.h"
+#include "platform/controls/action.h"
 #include "platform/controls/keyboard.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/frame_control.h"
+
+// The plain control's link, with the caption the box keeps and paints itself.
+class TExCheckBoxActionLink : public TControlActionLink {
+public:
+    explicit TExCheckBoxActionLink(TExCheckBox& Box) : TControlActionLink(Box), FBox(Box) {}
+
+    void Assign(TCustomAction* Value) {
+        TControlActionLink::Assign(Value);
+        if (Value) FBox.SetCaption(Value->Caption());
+    }
+    void SetCaption(const QString& Value) override {
+        if (FBox.Caption() == Action()->Caption()) FBox.SetCaption(Value);
+    }
+
+private:
+    TExCheckBox& FBox;
+};
 
 namespace {
 const TRect HotSpot{0, 0, 16, 16};
@@ -15,6 +33,18 @@ TExCheckBox::TExCheckBox(TComponent* AOwner) : TCustomControl(AOwner) {
     SetBounds(0, 0, 98, 20);
     ControlStyle = csCaptureMouse | csDoubleClicks;
     FCaption = ClassName();
+}
+
+TExCheckBox::~TExCheckBox() = default;
+
+TCustomAction* TExCheckBox::Action() const { return FActionLink ? FActionLink->Action() : nullptr; }
+
+void TExCheckBox::SetAction(TCustomAction* v) { Set_Control_Action(FActionLink, *this, v); }
+
+// The standard click: OnClick where it is set, else the action.
+void TExCheckBox::Click() {
+    if (OnClick || !FActionLink) TCustomControl::Click();
+    else FActionLink->Execute();
 }
 
 void TExCheckBox::InvalidateBox() {

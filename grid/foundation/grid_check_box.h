@@ -4,12 +4,18 @@
 #include "platform/controls/control.h"
 #include "platform/graphics/graphic.h"
 
+#include <memory>
+
+class TCustomAction;
+class TExCheckBoxActionLink;
+
 // An owner-drawn three-state check box of the grid: a themed or classic box beside a caption,
 // optionally transparent over its parent (with a cached background), with caption ellipsis,
 // read-only mode and Enter as Tab. It fires Click itself, after each toggle by mouse or key.
 class TExCheckBox : public TCustomControl {
 public:
     explicit TExCheckBox(TComponent* AOwner);
+    ~TExCheckBox() override;
 
     TCheckBoxState State() const { return FState; }
     void SetState(TCheckBoxState v);
@@ -35,11 +41,16 @@ public:
     void SetTransparent(bool v);
     // Keeps the parent's background in a bitmap until the box is moved, sized or made opaque.
     void SetTransparentCaching(bool v) { FTransparentCaching = v; }
+    // The action a click executes when OnClick is not set; the caption, hint, enabled and
+    // visible states follow it as a plain control's link says.
+    TCustomAction* Action() const;
+    void SetAction(TCustomAction* v);
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void WndProc(TMessage& Message) override;
 
 protected:
+    void Click() override;
     void Paint() override;
     void DoEnter() override;
     void DoExit() override;
@@ -68,4 +79,5 @@ private:
     bool FBkgCache = false;
     bool FTransparentCaching = false;
     bool FTransparent = false;
+    std::unique_ptr<TExCheckBoxActionLink> FActionLink;
 };

@@ -2,6 +2,7 @@
 
 #include "grid/foundation/scripted_theme_service.h"
 #include "grid/foundation/visual_styles.h"
+#include "platform/controls/action.h"
 #include "platform/controls/form.h"
 #include "platform/graphics/canvas.h"
 #include "platform/testkit/testkit.h"
@@ -80,6 +81,41 @@ TEST_F(GridCheckBoxTest, AReleaseOnTheBoxTogglesAndClicksAReadOnlyBoxOnlyClicks)
     mouseMessage(*box, WM_LBUTTONUP, 150, 5);
     EXPECT_TRUE(box->Checked());
     EXPECT_EQ(clicks, 2);
+}
+
+// The caption follows the action while the box shows the action's, the hint and enabled state
+// always; a toggle by mouse or key executes the action unless OnClick is set, and a freed
+// action ends the link.
+TEST_F(GridCheckBoxTest, ABoxFollowsItsActionAndItsClicksExecuteIt) {
+    auto* action = new TCustomAction(nullptr);
+    action->SetCaption("Bold");
+    action->SetHint("Makes it bold");
+    int runs = 0;
+    action->OnExecute = [&](TObject*) { ++runs; };
+    box->SetAction(action);
+    EXPECT_EQ(box->Action(), action);
+    EXPECT_EQ(box->Caption(), "Bold");
+    EXPECT_EQ(box->Hint(), "Makes it bold");
+    action->SetCaption("Heavy");
+    EXPECT_EQ(box->Caption(), "Heavy");
+    box->SetCaption("Own");
+    action->SetCaption("Heavier");
+    EXPECT_EQ(box->Caption(), "Own") << "a caption of its own stays";
+
+    click(*box, 5, 5);
+    keyDown(*box, VK_SPACE);
+    keyUp(*box, VK_SPACE);
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(box->Checked()) << "toggled twice";
+    box->OnClick = [this](TObject*) { ++clicks; };
+    click(*box, 5, 5);
+    EXPECT_EQ(runs, 2) << "OnClick takes the action's place";
+    EXPECT_EQ(clicks, 1);
+
+    action->SetEnabled(false);
+    EXPECT_FALSE(box->Enabled());
+    delete action;
+    EXPECT_EQ(box->Action(), nullptr);
 }
 
 TEST_F(GridCheckBoxTest, SpaceTogglesOnReleaseAndEnterCanMoveOnLikeTab) {

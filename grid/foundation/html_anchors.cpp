@@ -39,12 +39,12 @@ void OpenHTMLAnchor(THTMLCall& call, THTMLPass& p, QStringView tag) {
     const bool hoveredInItsOwnColour = o.HoverOnly && o.HoverAnchor == call.S.AnchorCounter && o.HoverFontColor != clNone;
     if (!o.KeepColours && !hoveredInItsOwnColour) canvas.Font.SetColor(o.URLColor);
     if (HasHTMLAttribute(tag, QLatin1StringView("HREF"))) {
-        call.S.Href = HTMLAttribute(tag, QLatin1StringView("HREF"));
+        call.S.Href = HTMLAttributeText(tag, QLatin1StringView("HREF"));
         call.S.InAnchor = true;
     }
     // An anchor without a TITLE has none: it does not take the previous anchor's.
-    call.S.Title = HasHTMLAttribute(tag, QLatin1StringView("TITLE")) ? HTMLAttribute(tag, QLatin1StringView("TITLE"))
-                                                                      : QString();
+    const QLatin1StringView title("TITLE");
+    call.S.Title = HasHTMLAttribute(tag, title) ? HTMLAttributeText(tag, title) : QString();
     p.AnchorStart = {AddPixels(p.LineRect.Left, p.X), p.LineRect.Top};
 }
 

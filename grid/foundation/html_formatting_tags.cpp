@@ -50,7 +50,7 @@ void lineBreak(THTMLPass& p) { p.LineBreak = true; }
 void font(THTMLCall& call, THTMLPass& p, QStringView tag) {
     TCanvas& canvas = call.Canvas;
     const QString upper = tag.toString().toUpper();
-    if (HasHTMLAttribute(upper, QLatin1StringView("FACE"))) canvas.Font.SetName(HTMLAttribute(upper, QLatin1StringView("FACE")));
+    if (HasHTMLAttribute(upper, QLatin1StringView("FACE"))) canvas.Font.SetName(HTMLAttributeText(upper, QLatin1StringView("FACE")));
     // With the space, so that BGCOLOR is not taken for it.
     if (HasHTMLAttribute(upper, QLatin1StringView(" COLOR")) && !call.O.KeepColours)
         canvas.Font.SetColor(fontColor(HTMLAttribute(upper, QLatin1StringView(" COLOR"))));
@@ -77,7 +77,7 @@ void body(THTMLCall& call, THTMLPass& p, QStringView tag) {
     TCanvas& canvas = call.Canvas;
     const QString upper = tag.toString().toUpper();
     if (HasHTMLAttribute(upper, QLatin1StringView("BACKGROUND"))) {
-        THTMLPicture* picture = FindHTMLPicture(call, HTMLAttribute(upper, QLatin1StringView("BACKGROUND")));
+        THTMLPicture* picture = FindHTMLPicture(call, HTMLAttributeText(upper, QLatin1StringView("BACKGROUND")));
         const int w = picture ? picture->Width() : 0, h = picture ? picture->Height() : 0;
         if (picture && !picture->Empty() && w > 0 && h > 0) {
             const TClipScope clip(canvas, call.Rect);
@@ -132,15 +132,16 @@ void indent(const THTMLCall& call, THTMLPass& p, QStringView tag) {
     p.Run.Left = AddPixels(call.Rect.Left, n);
 }
 
-// A list item: indented by its level, with a bullet in the 12 pixels before its text.
+// A list item: indented by its level, with a bullet in the 12 pixels before its text. A second
+// item on the line starts the next one, its indent still counted in the width of this one.
 void listItem(THTMLCall& call, THTMLPass& p) {
+    const int level = call.S.ListLevel * 12;
+    p.X = AddPixels(p.X, level);
     if (p.ListItemMet && p.Decides) {
         p.LineFull = true;
         return;
     }
     p.ListItemMet = true;
-    const int level = call.S.ListLevel * 12;
-    p.X = AddPixels(p.X, level);
     p.Run.Left = AddPixels(p.Run.Left, level - 12);
     if (p.Draws) {
         TCanvas& canvas = call.Canvas;

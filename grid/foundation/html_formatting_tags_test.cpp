@@ -109,6 +109,16 @@ TEST_F(HTMLFormattingTest, ListItemsTakeALineEachWithABulletBeforeTheirText) {
     EXPECT_EQ(measure("<UL><UL><LI>x</UL></UL>").MaxLineWidth, 24 + width("x"));
 }
 
+// The second item's indent is added before it starts the next line, so the line it cuts counts
+// it too: right-aligned, that line ends one indent short of the edge.
+TEST_F(HTMLFormattingTest, ALineCutAtASecondItemCountsThatItemsIndent) {
+    EXPECT_EQ(measure("<UL><LI>aaaaaaaa<LI>b</UL>").MaxLineWidth, 24 + width("aaaaaaaa"));
+    EXPECT_EQ(measure("<UL><UL><LI>a<LI>b</UL></UL>").MaxLineWidth, 48 + width("a"));
+    const QString right = "<P ALIGN=\"RIGHT\"><UL><LI><A HREF=\"1\">one</A><LI><A HREF=\"2\">two</A></UL>";
+    EXPECT_EQ(anchorRect(right, 299 - 12 - 5, gh() + gh() / 2).Right, 300 - 12);
+    EXPECT_EQ(anchorRect(right, 299 - 5, 2 * gh() + gh() / 2).Right, 300);
+}
+
 TEST_F(HTMLFormattingTest, AClosingListWithoutAListEndsTheUnderline) {
     draw("<U>ab</UL>cd");
     const TRect underlined = ink(1, 1 + width("ab"));

@@ -127,9 +127,9 @@ THTMLPicture* FindHTMLPicture(THTMLCall& call, const QString& source) {
 void PlaceHTMLImage(THTMLCall& call, THTMLLine& line, THTMLPass& p, QStringView tag) {
     const int number = ++call.S.ImageCounter;
     const QString upper = tag.toString().toUpper();
-    QString source = HTMLAttribute(upper, QLatin1StringView("SRC"));
+    QString source = HTMLAttributeText(upper, QLatin1StringView("SRC"));
     if (HasHTMLAttribute(upper, QLatin1StringView("ALT")) && call.HotImage == number)
-        source = HTMLAttribute(upper, QLatin1StringView("ALT"));
+        source = HTMLAttributeText(upper, QLatin1StringView("ALT"));
     const int width = std::min(LeadingNumber(HTMLAttribute(upper, QLatin1StringView("WIDTH"))), MaxMarkupPixels);
     const int height = std::min(LeadingNumber(HTMLAttribute(upper, QLatin1StringView("HEIGHT"))), MaxMarkupPixels);
     const Resolution dpi{DevicePixelsPerInchX(call.Canvas), DevicePixelsPerInchY(call.Canvas)};

@@ -35,8 +35,8 @@ const Entity* entityAt(QStringView text, qsizetype i) {
 
 // Entities of the text decoded until none is left. Entities never overlap and a decoded one can
 // only bring another about through the "&" that "&amp;" leaves, so one pass that looks again
-// after that "&" gives what repeated sweeps would.
-QString decodeEntities(const QString& text) {
+// after that "&" gives what repeated sweeps would. With KeepTags a tag keeps its entities.
+QString decodeEntities(const QString& text, bool KeepTags) {
     if (!text.contains('&')) return text;
     QString out;
     out.reserve(text.size());
@@ -45,8 +45,8 @@ QString decodeEntities(const QString& text) {
     for (;;) {
         if (!ampersand) {
             if (i >= text.size()) break;
-            if (text[i] == '<' && i + 1 < text.size() && text[i + 1] != '#') {
-                // Tags keep their entities: their values are decoded where they are read.
+            if (KeepTags && text[i] == '<' && i + 1 < text.size() && text[i + 1] != '#') {
+                // Their values are decoded where they are read, so a "&quot;" does not end one.
                 const qsizetype close = text.indexOf('>', i);
                 const qsizetype end = close < 0 ? text.size() : close + 1;
                 out += QStringView(text).mid(i, end - i);
@@ -101,7 +101,9 @@ QString unwrapHashTags(const QString& text) {
 
 }  // namespace
 
-QString PrepareHTMLMarkup(const QString& Text) { return CRLFToBRTags(unwrapHashTags(decodeEntities(Text)), true); }
+QString PrepareHTMLMarkup(const QString& Text) {
+    return CRLFToBRTags(unwrapHashTags(decodeEntities(Text, true)), true);
+}
 
 bool HasHTMLAttribute(QStringView Tag, QLatin1StringView Name) { return Tag.contains(Name, Qt::CaseInsensitive); }
 
@@ -113,6 +115,10 @@ QString HTMLAttribute(QStringView Tag, QLatin1StringView Name) {
     const qsizetype close = Tag.indexOf('"', open + 1);
     if (close < 0) return QString();
     return Tag.mid(open + 1, close - open - 1).toString();
+}
+
+QString HTMLAttributeText(QStringView Tag, QLatin1StringView Name) {
+    return decodeEntities(HTMLAttribute(Tag, Name), false);
 }
 
 int LeadingNumber(QStringView Value) {

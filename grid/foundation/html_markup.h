@@ -19,6 +19,9 @@ bool HasHTMLAttribute(QStringView Tag, QLatin1StringView Name);
 // The text between the first two double quotes after the first occurrence of Name (any case)
 // in Tag; empty when the name or either quote is missing.
 QString HTMLAttribute(QStringView Tag, QLatin1StringView Name);
+// That value with the entities the layout decodes outside tags decoded in it ("&amp;" as "&&",
+// "&quot;" as a quote): the value of a text attribute such as HREF, TITLE, FACE, SRC or ALT.
+QString HTMLAttributeText(QStringView Tag, QLatin1StringView Name);
 // The number written by the leading digits of Value, 0 when it starts with none; at most
 // 999,999,999.
 int LeadingNumber(QStringView Value);

@@ -38,11 +38,11 @@ TEST_F(HTMLRenderTest, MeasuresATableOfSamples) {
         {"ab<", "ab", 1, "ab", 0},
         {"ab<x", "ab", 1, "ab", 0},
         {"<A HREF=\"one\">first</A> <A HREF=\"two\">second</A>", "first| |second", 1, "first second", 2},
-        {"<UL><LI>one<LI>two</UL>", "two", 3, "onetwo", 0},
+        {"<UL><LI>one<LI>two</UL>", "one", 3, "onetwo", 0},  // with its own and the next item's indent
     };
     for (const auto& c : cases) {
         const THTMLDrawResults r = measure(q(c.html));
-        int expectedWidth = QByteArray(c.html).startsWith("<UL>") ? 12 : 0;
+        int expectedWidth = QByteArray(c.html).startsWith("<UL>") ? 24 : 0;
         for (const QString& run : q(c.runs).split('|')) expectedWidth += width(run);
         EXPECT_EQ(r.MaxLineWidth, expectedWidth) << c.html;
         EXPECT_EQ(r.TotalHeight, c.lines * gh()) << c.html;
@@ -81,6 +81,14 @@ TEST_F(HTMLRenderTest, WithoutWordWrapALineIsCutWithAnEllipsis) {
     const THTMLDrawResults cut = measure("a <B>wide</B> tail<BR>next", {0, 0, width("a ") + width("wide"), 200}, o);
     EXPECT_EQ(cut.TotalHeight, gh());
     EXPECT_EQ(cut.PlainText, "a wide");
+}
+
+// The values are read first and decoded after, so a "&quot;" inside one does not end it.
+TEST_F(HTMLRenderTest, AnAnchorsHrefAndTitleHaveTheirEntitiesDecoded) {
+    THTMLDrawResults r;
+    ASSERT_TRUE(hitTest(q("<A HREF=\"a&amp;b\" TITLE=\"&copy; 2024 &euro; &quot;x&quot;\">link</A>"), 3, gh() / 2, r));
+    EXPECT_EQ(r.HitHref, "a&&b");
+    EXPECT_EQ(r.HitTitle, q("\u00A9 2024 \u20AC \"x\""));
 }
 
 TEST_F(HTMLRenderTest, HitTestsAnchorsAndFramesTheFocusedOne) {

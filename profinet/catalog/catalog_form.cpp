@@ -178,8 +178,8 @@ void TFPROFINETCatalog::Loaded() {
                                           PCatalog->Height() - 8);
     TW_Catalog->Anchors = akLeft | akTop | akRight | akBottom;
     TW_Catalog->ReadOnly = true;
-    // The families at the top show their expand arrows like every other group.
-    TW_Catalog->ShowRoot = true;
+    // No lines to a root: the families at the top open by a double click or the keys.
+    TW_Catalog->ShowRoot = false;
     TW_Catalog->Indent = 19;
     TW_Catalog->Images = IL_Catalog;
     TW_Catalog->OnClick = [this](TObject* s) { TW_CatalogClick(s); };

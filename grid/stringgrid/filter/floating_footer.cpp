@@ -92,11 +92,16 @@ void TExStringGrid::FloatingFooterChanged() {
     const bool lastRow = footer.Visible && footer.FooterStyle == fsFixedLastRow;
     SetFixedFooters(lastRow ? 1 : 0);
     FHideLastRow = lastRow;
+    placeFooterPanel();
     TFooterPanel& panel = FooterPanel();
-    const int height = footer.Visible ? std::max(footer.Height - 1, 0) : 0;
-    const TRect client = ClientRect();
-    panel.SetBounds(0, client.Bottom - height, client.Right, height);
     panel.SetVisible(footer.Visible);
     panel.Invalidate();
     Invalidate();
+}
+
+void TExStringGrid::placeFooterPanel() {
+    const TFloatingFooter& footer = *p->FloatingFooter;
+    const int height = footer.Visible ? std::max(footer.Height - 1, 0) : 0;
+    const TRect client = ClientRect();
+    FooterPanel().SetBounds(0, client.Bottom - height, client.Right, height);
 }

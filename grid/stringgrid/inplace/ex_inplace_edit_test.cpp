@@ -318,4 +318,26 @@ TEST_F(TextEditorTest, LosingTheFocusValidatesAndEndsTheEdit) {
     EXPECT_FALSE(state().EditMode);
 }
 
+// The grid's WordWrap reaches an editor it made earlier, in the edit under way and the next: a
+// long typed text then stays on the first line of a tall cell.
+TEST_F(TextEditorTest, WordWrapReachesAnEditorMadeEarlier) {
+    grid->SetRowHeights(3, 80);
+    auto inkInTheLowerHalf = [](TExInplaceEdit& edit) {
+        const QImage image = renderToImage(edit);
+        int ink = 0;
+        for (int y = image.height() / 2; y < image.height() - 2; ++y)
+            for (int x = 2; x < image.width() - 2; ++x) ink += qGray(image.pixel(x, y)) < 128;
+        return ink;
+    };
+    const QString words = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii";
+    TExInplaceEdit& edit = open(edNormal, 2, 3, "");
+    type(edit, words);
+    EXPECT_GT(inkInTheLowerHalf(edit), 0) << "wrapped by default";
+    grid->SetWordWrap(false);
+    EXPECT_EQ(inkInTheLowerHalf(edit), 0);
+    TExInplaceEdit& next = open(edNormal, 2, 3, "");
+    type(next, words);
+    EXPECT_EQ(inkInTheLowerHalf(next), 0);
+}
+
 }  // namespace

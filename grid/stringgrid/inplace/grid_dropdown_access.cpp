@@ -91,3 +91,18 @@ TExCustomDropDown* TExStringGrid::shownDropDown() const {
     default: return nullptr;
     }
 }
+
+std::vector<TExCustomDropDown*> TExStringGrid::madeDropDowns() const {
+    std::vector<TExCustomDropDown*> made;
+    for (TExCustomDropDown* editor : std::initializer_list<TExCustomDropDown*>{
+             p->FTrackbarDropDown, p->FMemoDropDown, p->FCalculatorDropDown, p->FTimePickerDropDown,
+             p->FDetailPickerDropDown, p->FGridDropDown, p->FColorPickerDropDown, p->FImagePickerDropDown,
+             p->FExGridDropDown})
+        if (editor) made.push_back(editor);
+    return made;
+}
+
+void TExStringGrid::setDropDownStyle(TExStyle AStyle) {
+    p->FStyle = AStyle;
+    for (TExCustomDropDown* editor : madeDropDowns()) editor->SetComponentStyle(AStyle);
+}

@@ -1848,6 +1848,11 @@ private:
     TExCustomDropDown* dropDownEditor(TEditorType Kind);
     // The open drop-down editor, nullptr when none is open.
     TExCustomDropDown* shownDropDown() const;
+    // The drop-down editors made so far.
+    std::vector<TExCustomDropDown*> madeDropDowns() const;
+    // Remembers the component style and gives it to the drop-down editors made so far; those
+    // made later take it when they are made.
+    void setDropDownStyle(TExStyle AStyle);
     friend class TGridCombo;
     friend class TFooterPanel;
     // OLE drag and drop (grid/stringgrid/dragdrop/): the drop target and source work on the grid;
@@ -1981,6 +1986,8 @@ private:
     TSearchPanel& makeSearchPanel();
     // Docks the search panel at the bottom of the client area, 0 high while hidden.
     void placeSearchPanel();
+    // Docks the floating footer's strip at the bottom of the client area, 0 high while hidden.
+    void placeFooterPanel();
 
     std::unique_ptr<TExStringGridPrivate> p;
 };

@@ -262,6 +262,8 @@ void TExStringGrid::SetVAlignment(TVAlignment Value) {
 
 void TExStringGrid::SetWordWrap(bool Value) {
     WordWrap = Value;
+    // An editor made earlier wraps as the grid does from now on.
+    if (auto* editor = dynamic_cast<TExInplaceEdit*>(InplaceEditor())) editor->SetWordWrap(Value);
     repaintIfNotUpdating();
 }
 
@@ -292,8 +294,9 @@ int TExStringGrid::FilterLevel() const { return p->FFilterLevel; }
 void TExStringGrid::SetFilterLevel(int Value) { p->FFilterLevel = std::max(0, Value); }
 
 void TExStringGrid::SetComponentStyle(TExStyle AStyle) {
-    p->FStyle = AStyle;
     SetStyle(TExGridStyle(AStyle));
+    // After the look change SetStyle may make, which gives the drop-downs a style of its own.
+    setDropDownStyle(AStyle);
     if (AStyle != tsCustom && ScrollType() == ssMetro) SetScrollType(ssNormal);
 }
 

@@ -50,6 +50,8 @@ void TExStringGrid::StretchColumn(int Index) {
     }
     p->ColchgFlg = true;
     p->FIsColChanging = false;
+    // The new widths may have taken the horizontal scroll bar away, and the client area grew.
+    if (p->FFooterPanel && p->FloatingFooter->Visible) placeFooterPanel();
 }
 
 void TExStringGrid::RegisterNotifier(TGridChangeNotifier* ANotifier) {

@@ -1,3 +1,5 @@
+#include "grid/stringgrid/filter/footer_panel.h"
+#include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/model/string_grid_test_fixture.h"
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/core/exception.h"
@@ -198,6 +200,23 @@ TEST_F(UpdateLocking, AStretchedColumnFollowsOtherWidthsAndCounts) {
     EXPECT_EQ(grid->ColWidths(2), 249);
     grid->SetColCount(2);
     EXPECT_EQ(grid->ColWidths(1), 399);
+}
+
+// A stretch that takes the horizontal scroll bar away docks the floating footer at the bottom of
+// the grown client area at once.
+TEST_F(UpdateLocking, AStretchThatEndsTheHorizontalScrollBarDocksTheFooterAtTheBottom) {
+    grid->SetBounds(0, 0, 500, 300);
+    grid->SetColCount(3);
+    grid->ColumnSize().SetStretch(true);
+    grid->SetColWidths(0, 100);
+    grid->SetColWidths(1, 600);
+    grid->FloatingFooter().SetVisible(true);
+    const int withBar = grid->ClientRect().Bottom;
+    const TFooterPanel& footer = grid->FooterPanel();
+    ASSERT_EQ(footer.Top() + footer.Height(), withBar);
+    grid->SetColWidths(1, 100);
+    ASSERT_GT(grid->ClientRect().Bottom, withBar) << "the scroll bar went";
+    EXPECT_EQ(footer.Top() + footer.Height(), grid->ClientRect().Bottom);
 }
 
 TEST_F(UpdateLocking, AllColumnSizeScalesTheOtherColumnsAfterAUserSizing) {

@@ -132,10 +132,13 @@ void TExStringGrid::DrawCheckBox(TCanvas& canvas, TRect R, bool Checked, bool En
         if (!glyph.Empty()) DrawTransparentBitmap(canvas, glyph, canvas.Brush.Color, R);
         return;
     }
+    // The drawn styles take a CheckSize square: the themed one at R's top-left, the frame
+    // control centred in R.
+    const int size = look.CheckSize;
     if (Style == csTheme && ExXPVS().IsThemeActive()) {
         if (HTHEME theme = ExXPVS().OpenThemeData(Handle(), QStringLiteral("button"))) {
             const int state = (Grayed ? 9 : Checked ? 5 : 1) + (Enabled ? 0 : 3);
-            ExXPVS().DrawThemeBackground(theme, canvas, 3, state, R, nullptr);
+            ExXPVS().DrawThemeBackground(theme, canvas, 3, state, Bounds(R.Left, R.Top, size, size), nullptr);
             ExXPVS().CloseThemeData(theme);
             return;
         }
@@ -145,7 +148,8 @@ void TExStringGrid::DrawCheckBox(TCanvas& canvas, TRect R, bool Checked, bool En
     if (Grayed) state |= unsigned(DFCS_CHECKED) | unsigned(DFCS_BUTTON3STATE);
     if (Style == csFlat) state |= DFCS_FLAT;
     if (!Enabled) state |= DFCS_INACTIVE;
-    DrawFrameControl(canvas, R, DFC_BUTTON, state);
+    const TRect box = Bounds(R.Left + (R.Width() - size) / 2, R.Top + (R.Height() - size) / 2, size, size);
+    DrawFrameControl(canvas, box, DFC_BUTTON, state);
 }
 
 // The classic and flat styles size the glyph by RadioSize (scaled), the others take a 16-pixel

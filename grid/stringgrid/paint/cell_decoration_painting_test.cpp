@@ -1,5 +1,6 @@
 #include "grid/foundation/decoration_painters.h"
 #include "grid/foundation/file_picture.h"
+#include "grid/foundation/scripted_theme_service.h"
 #include "grid/stringgrid/paint/cell_painting_fixture.h"
 #include "grid/stringgrid/paint/control_look.h"
 #include "platform/controls/image_list.h"
@@ -480,6 +481,26 @@ TEST_F(DecorationPainting, AThreeStateCheckBoxTakesItsLookFromTheState) {
     EXPECT_EQ(draw(true, false, true, cbGrayed), draw(false, true, false, cbUnchecked));
     EXPECT_EQ(draw(true, true, true, cbUnchecked), draw(false, false, false, cbUnchecked));
     EXPECT_NE(draw(true, false, false, cbUnchecked), draw(false, false, false, cbUnchecked));
+}
+
+// Given more room than CheckSize, the frame-control styles draw a CheckSize box in its middle
+// and the themed style one at its top-left.
+TEST_F(DecorationPainting, TheDrawnCheckBoxStylesTakeACheckSizeSquareOfTheirRectangle) {
+    const int S = grid->ControlLook().CheckSize;
+    const TRect r{20, 30, 80, 70};
+    const TRect middle = Bounds(r.Left + (r.Width() - S) / 2, r.Top + (r.Height() - S) / 2, S, S);
+    for (const TControlStyle style : {csClassic, csFlat}) {
+        Page page;
+        grid->DrawCheckBox(page.bitmap.Canvas(), r, true, true, false, style, false, cbUnchecked);
+        const TRect ink = page.ink();
+        EXPECT_TRUE(ink.Left >= middle.Left && ink.Top >= middle.Top && ink.Right <= middle.Right &&
+                    ink.Bottom <= middle.Bottom && ink.Width() > S / 2)
+            << style << ": " << ink.Left << "," << ink.Top << "," << ink.Right << "," << ink.Bottom;
+    }
+    TBoundThemeService theme;
+    Page page;
+    grid->DrawCheckBox(page.bitmap.Canvas(), r, true, true, false, csTheme, false, cbUnchecked);
+    EXPECT_EQ(theme.calls.last(), QString("draw 3 5 (20,30,%1,%2)").arg(20 + S).arg(30 + S));
 }
 
 TEST_F(DecorationPainting, ATurnedHeaderOfTheSortedColumnCarriesTheSortMark) {

@@ -135,11 +135,13 @@ void TCellPainter::drawFixedBackground() {
                          look == glVista ? clWhite : clNone, true, true);
 }
 
-// The fixed cell under the mouse in the hover colours, pressed in the down colours; a column
-// with a drop-down button splits the two at its button.
+// The fixed cell under the mouse, or the header of the column being moved, in the hover
+// colours, pressed in the down colours; a column with a drop-down button splits the two at its
+// button, which shows down while its menu is open.
 bool TCellPainter::drawHoveredHeader() {
-    if (!g.IsHoverFixedCell(ACol, ARow) || ACol != d.FHoverFixedX || ARow != d.FHoverFixedY) return false;
-    if (g.GridState() == gsColMoving) return false;
+    const bool moving = g.GridState() == gsColMoving;
+    const bool hovered = moving ? ACol == d.Movecell : ACol == d.FHoverFixedX && ARow == d.FHoverFixedY;
+    if (!g.IsHoverFixedCell(ACol, ARow) || !hovered) return false;
     const TRect r{Rect.Left, Rect.Top, Rect.Right, Rect.Bottom + 1};
     auto hover = [&](TRect R) {
         DrawMirroredGradient(canvas, R, g.DUDGradientHoverFrom, g.DUDGradientHoverTo, g.DUDGradientHoverMirrorFrom,
@@ -151,10 +153,12 @@ bool TCellPainter::drawHoveredHeader() {
     };
     const bool dropButton = d.ControlLook->FixedDropDownButton && g.CanShowFixedDropDown(RealCol);
     const TRect button{r.Right - 16, r.Top, r.Right, r.Bottom}, rest{r.Left, r.Top, r.Right - 16, r.Bottom};
-    if (!d.FMouseDown) hover(r);
-    else if (dropButton) {
-        down(rest);
-        hover(button);
+    if (!d.FMouseDown && (!moving || d.Movecell < 0)) {
+        hover(r);
+    } else if (dropButton) {
+        const bool menuOpen = d.FDropDownDown;
+        down(menuOpen ? button : rest);
+        hover(menuOpen ? rest : button);
     } else {
         down(r);
     }

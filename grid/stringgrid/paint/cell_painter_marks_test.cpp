@@ -2,6 +2,7 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/foundation/scripted_theme_service.h"
 #include "grid/stringgrid/model/owned_settings.h"
+#include "grid/stringgrid/paint/control_look.h"
 #include "grid/stringgrid/paint/cell_painting_fixture.h"
 #include "grid/stringgrid/paint/progress_and_background.h"
 #include "platform/graphics/canvas.h"
@@ -217,6 +218,47 @@ TEST_F(CellMarks, TheHeaderUnderTheMouseTakesTheHoverColours) {
     EXPECT_NE(colorAt(image, cell(3, 0).Left + 30, header.Top + 6), Mark);
     mouseMove(*grid, cell(3, 2).Left + 5, cell(3, 2).Top + 5);
     EXPECT_NE(colorAt(paint(), header.Left + 30, header.Top + 6), Mark) << "the mouse went on";
+}
+
+// While a column is moved its header shows pressed, wherever the pointer is.
+TEST_F(CellMarks, TheHeaderOfAMovedColumnShowsPressed) {
+    grid->Look = glXP;
+    grid->HoverFixedCells = hfAll;
+    grid->SetOptions(grid->Options() | goColMoving);
+    grid->DUDGradientDownFrom = grid->DUDGradientDownTo = Mark;
+    const TRect moved = cell(2, 0), target = cell(4, 0);
+    mouseMove(*grid, moved.Left + 20, moved.Top + 10);
+    mouseMessage(*grid, WM_LBUTTONDOWN, moved.Left + 20, moved.Top + 10, MK_LBUTTON);
+    mouseMessage(*grid, WM_MOUSEMOVE, cell(3, 0).Left + 20, moved.Top + 10, MK_LBUTTON);
+    mouseMessage(*grid, WM_MOUSEMOVE, target.Left + 20, moved.Top + 10, MK_LBUTTON);
+    ASSERT_EQ(grid->Private().FMoveColInd, 4) << "the column is being moved";
+    const QImage image = paint();
+    EXPECT_EQ(colorAt(image, moved.Left + 30, moved.Top + 6), Mark);
+    EXPECT_NE(colorAt(image, cell(1, 0).Left + 30, moved.Top + 6), Mark);
+    mouseMessage(*grid, WM_LBUTTONUP, target.Left + 20, moved.Top + 10);
+}
+
+// Held down, a header with a drop-down button shows its text part pressed and the button hot;
+// while the button's menu is open it is the other way round.
+TEST_F(CellMarks, AHeldHeaderShowsItsDropDownButtonPressedWhileTheMenuIsOpen) {
+    grid->Look = glXP;
+    grid->HoverFixedCells = hfAll;
+    grid->ControlLook().FixedDropDownButton = true;
+    grid->DUDGradientDownFrom = grid->DUDGradientDownTo = Mark;
+    grid->DUDGradientHoverFrom = grid->DUDGradientHoverTo = Frame;
+    TExStringGridPrivate& d = grid->Private();
+    d.FHoverFixedX = 2;
+    d.FHoverFixedY = 0;
+    d.FMouseDown = true;
+    const TRect header = cell(2, 0);
+    const int text = header.Left + 20, button = header.Right - 5, y = header.Top + 4;
+    for (const bool menuOpen : {false, true}) {
+        d.FDropDownDown = menuOpen;
+        const QImage image = paint();
+        EXPECT_EQ(colorAt(image, text, y), menuOpen ? Frame : Mark) << menuOpen;
+        EXPECT_EQ(colorAt(image, button, y), menuOpen ? Mark : Frame) << menuOpen;
+    }
+    d.FMouseDown = d.FDropDownDown = false;
 }
 
 }  // namespace

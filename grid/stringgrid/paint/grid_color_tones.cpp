@@ -5,14 +5,19 @@
 #include "grid/foundation/resource_glyph.h"
 #include "grid/foundation/theme_detection.h"
 #include "grid/editors/asg_spin_button.h"
+#include "grid/editors/dropdown/ex_custom_dropdown.h"
+#include "grid/stringgrid/inplace/grid_button_editors.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/inplace/grid_date_editors.h"
 #include "grid/stringgrid/inplace/grid_spin.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/paint/control_look.h"
 
 namespace {
-void colourButtons(TDropButtonColors& Buttons, const TColorTones& Tones) {
+// The editors' buttons all name their four colours alike.
+template <class Button>
+void colourButtons(Button& Buttons, const TColorTones& Tones) {
     Buttons.ButtonColor = Tones.Background.BrushColor;
     Buttons.ButtonColorHot = Tones.Hover.BrushColor;
     Buttons.ButtonColorDown = Tones.Selected.BrushColor;
@@ -51,11 +56,13 @@ void TExStringGrid::SetColorTones(const TColorTones& ATones) {
     colourButtons(combo.ButtonColors, ATones);
     combo.SetFlat(true);
     combo.SetBorderColor(Color());
-    TAsgSpinButton& spin = *SpinEdit()->Button();
-    spin.ButtonColor = ATones.Background.BrushColor;
-    spin.ButtonColorHot = ATones.Hover.BrushColor;
-    spin.ButtonColorDown = ATones.Selected.BrushColor;
-    spin.ButtonBorderColor = ATones.Background.BorderColor;
+    colourButtons(*SpinEdit()->Button(), ATones);
+    colourButtons(*BtnEdit()->Button(), ATones);
+    TGridDatePicker& date = *DateTimePicker();
+    colourButtons(date.ButtonColors, ATones);
+    date.SetBorderColor(ATones.Background.BrushColor);
+    date.SetMetroStyle(true);
+    for (TExCustomDropDown* editor : madeDropDowns()) editor->SetColorTones(ATones);
 
     FloatingFooter().SetColor(ATones.Foreground.BrushColor);
     SearchFooter().SetColor(ATones.Foreground.BrushColor);

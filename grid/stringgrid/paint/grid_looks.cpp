@@ -54,7 +54,7 @@ void TExStringGrid::SetLook(TGridLook Value) {
     }
     if (const auto named = styleOfLook(Value)) {
         SetStyle(named->Grid);
-        p->FStyle = named->Component;
+        setDropDownStyle(named->Component);
         SetSelectionStyle(named->Selection);
     }
     switch (Value) {
@@ -64,6 +64,7 @@ void TExStringGrid::SetLook(TGridLook Value) {
     case glCustom:
         break;
     default:
+        setDropDownStyle(tsWindowsXP);
         SetSelectionStyle(ssDefault);
         if (IsLoading()) break;
         if (isPlainLook(Value)) {

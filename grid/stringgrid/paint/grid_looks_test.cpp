@@ -3,7 +3,9 @@
 #include "grid/foundation/scripted_theme_service.h"
 #include "grid/foundation/theme_detection.h"
 #include "grid/foundation/theme_notifier.h"
+#include "grid/stringgrid/inplace/grid_button_editors.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/inplace/grid_date_editors.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/paint/control_look.h"
 #include "grid/stringgrid/paint/progress_and_background.h"
@@ -319,6 +321,11 @@ TEST_F(GridLooks, ColourTonesMakeTheFlatLookFromTheirColours) {
     EXPECT_EQ(grid->ControlLook().ControlStyle, csGlyph);
     EXPECT_FALSE(grid->ControlLook().CheckedGlyph().Empty()) << "the flat check glyphs come with the program";
     EXPECT_EQ(grid->Combobox()->ButtonColors.ButtonColorHot, 0xE0C0A0);
+    EXPECT_EQ(grid->BtnEdit()->Button()->ButtonColorHot, 0xE0C0A0);
+    EXPECT_EQ(grid->BtnEdit()->Button()->ButtonBorderColor, 0x808080);
+    EXPECT_EQ(grid->DateTimePicker()->ButtonColors.ButtonColorDown, 0xD0A070);
+    EXPECT_EQ(grid->DateTimePicker()->BorderColor(), 0xF0F0F0);
+    EXPECT_TRUE(grid->DateTimePicker()->MetroStyle());
     EXPECT_EQ(grid->CellNode().NodeType(), cnFlat);
     // A checked box shows the dark flat glyph.
     grid->AddCheckBox(2, 2, true, false);

@@ -17,6 +17,36 @@ struct Span {
     bool contains(int i) const { return i >= First && i <= Last; }
 };
 
+// How many characters of Text from From upper-case to Upper; 0 when they do not. A character
+// may upper-case to more than one ("ß" to "SS"), so the two lengths may differ.
+qsizetype upperCaseMatchAt(const QString& Text, qsizetype From, QStringView Upper) {
+    qsizetype i = From, matched = 0;
+    while (matched < Upper.size()) {
+        if (i >= Text.size()) return 0;
+        const qsizetype n = Text[i].isHighSurrogate() && i + 1 < Text.size() ? 2 : 1;
+        const QString upper = Text.mid(i, n).toUpper();
+        if (!Upper.mid(matched).startsWith(upper)) return 0;
+        matched += upper.size();
+        i += n;
+    }
+    return i - From;
+}
+
+// Every occurrence of Find in Text replaced by By, matched upper-cased as the search matches.
+QString replaceIgnoringCase(const QString& Text, const QString& Find, const QString& By) {
+    const QString upper = Find.toUpper();
+    QString out;
+    for (qsizetype i = 0; i < Text.size();) {
+        if (const qsizetype n = upperCaseMatchAt(Text, i, upper)) {
+            out += By;
+            i += n;
+        } else {
+            out += Text[i++];
+        }
+    }
+    return out;
+}
+
 bool isNodeRow(TExStringGrid& grid, int RealRow) {
     const TCellGraphic* graphic = GraphicByRealRow(grid, 0, RealRow);
     return graphic && graphic->CellType == ctNode;
@@ -38,13 +68,13 @@ bool TExStringGrid::matchFindCell(int ACol, int ARow) {
     const QString& find = p->FFindText;
     if (find == emptyCellText) return text.isEmpty();
     const bool matchCase = params & fnMatchCase;
+    // Without case both texts are upper-cased: a letter may grow on the way ("ß" to "SS"),
+    // which a letter by letter comparison without case would not see.
+    if (!matchCase) text = text.toUpper();
     if (params & fnMatchRegular) return ::MatchFilter(find, text, matchCase);
-    // Without case, the cell text is compared case-folded against the upper-cased search text,
-    // which upper-casing every cell would give too, without copying each one.
-    const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    if (params & fnMatchFull) return text.compare(find, cs) == 0;
-    if (params & fnMatchStart) return text.startsWith(find, cs);
-    return text.contains(find, cs);
+    if (params & fnMatchFull) return text == find;
+    if (params & fnMatchStart) return text.startsWith(find);
+    return text.contains(find);
 }
 
 TPoint TExStringGrid::findInRange(TPoint StartCell, const QString& s, TFindParams FindParams) {
@@ -188,8 +218,7 @@ int TExStringGrid::Replace(const QString& OrigStr, const QString& NewStr, TFindP
     int count = 0;
     BeginUpdate();
     for (TPoint cell = Find({-1, -1}, OrigStr, FindParams); cell.X >= 0; cell = Find(cell, OrigStr, FindParams)) {
-        QString text = foundCellText(cell, FindParams);
-        setFoundCellText(cell, FindParams, text.replace(OrigStr, NewStr, Qt::CaseInsensitive));
+        setFoundCellText(cell, FindParams, replaceIgnoringCase(foundCellText(cell, FindParams), OrigStr, NewStr));
         if (ShowModified().Enabled) {
             const bool hiddenRow = (FindParams & fnIncludeHiddenRows) && IsHiddenRow(cell.Y);
             if (!hiddenRow) SetRowModified((FindParams & fnIncludeHiddenRows) ? DisplRowIndex(cell.Y) : cell.Y, true);

@@ -151,6 +151,34 @@ TEST_F(FindEngine, ReplaceChangesEveryFoundCellOnce) {
     EXPECT_EQ(grid->Replace("never", "x", 0), 0);
 }
 
+// Without case both texts are upper-cased, and "ß" upper-cases to two letters: a search spelt
+// either way finds it, and a replacement takes the whole letter.
+TEST_F(FindEngine, LettersThatGrowWhenUpperCasedAreFoundAndReplacedWithoutCase) {
+    grid->SetCells(3, 2, QString::fromUtf8("Stra\u00DFe"));
+    grid->SetCells(1, 4, QString::fromUtf8("Gr\u00FC\u00DFe"));
+    const struct {
+        const char* text;
+        TFindParams params;
+        TPoint expected;
+    } cases[] = {
+        {"stra\u00DFe", 0, {3, 2}},
+        {"STRASSE", fnMatchFull, {3, 2}},
+        {"gr\u00FC\u00DFe", fnMatchStart, {1, 4}},
+        {"GR\u00DC\u00DF", fnMatchStart | fnDirectionLeftRight, {1, 4}},
+        {"strasse", fnMatchCase, {-1, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TPoint found = grid->Find({-1, -1}, QString::fromUtf8(c.text), c.params);
+        EXPECT_EQ(found.X, c.expected.X);
+        EXPECT_EQ(found.Y, c.expected.Y);
+    }
+    EXPECT_EQ(grid->Replace("STRASSE", "Weg", 0), 1);
+    EXPECT_EQ(grid->Cells(3, 2), "Weg");
+    EXPECT_EQ(grid->Replace("SS", "s", 0), 1);
+    EXPECT_EQ(grid->Cells(1, 4), QString::fromUtf8("Gr\u00FCse"));
+}
+
 TEST_F(FindEngine, ReplaceMarksTheRowsModified) {
     grid->ShowModified().Enabled = true;
     EXPECT_EQ(grid->Replace("plain", "fancy", 0), 1);
