@@ -4,18 +4,24 @@
 #include "platform/controls/control.h"
 #include "platform/controls/form.h"
 #include "platform/controls/tree_view.h"
+#include "platform/testkit/step_runner.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QScreen>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace robot {
@@ -124,6 +130,16 @@ void wheel(TControl& control, int x, int y, int notches) {
                                                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
 }
 
+void closeWindow(TForm& form) {
+    form.HandleNeeded();
+    QPointer<QWidget> guard(widgetOf(form));
+    // The window system's own road: the platform window is asked to close, as on the
+    // message a window manager sends for its close button.
+    QTimer::singleShot(0, qApp, [guard] {
+        if (guard && guard->windowHandle()) guard->windowHandle()->close();
+    });
+}
+
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QString text;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) text = QStringLiteral("\r");
@@ -187,6 +203,33 @@ bool clickMessageBoxButton(TMsgDlgBtn button) {
     if (!widget) return false;
     postClick(widget, widget->rect().center());
     return true;
+}
+
+QImage screenshot(const TWinControl& control) {
+    const QWidget* w = widgetOf(control);
+    if (!w || !w->isVisible()) return {};
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    QScreen* screen = w->screen();
+    const QPoint origin = screen->geometry().topLeft();
+    return screen->grabWindow(0, at.x() - origin.x(), at.y() - origin.y(), w->width(), w->height()).toImage();
+}
+
+void startWalk(StepRunner& steps, unsigned timeoutMs, std::function<void()> report) {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    steps.onStep = [clock](const QString& what) {
+        std::printf("%6lld ms  %s\n", clock->elapsed(), qPrintable(what));
+        std::fflush(stdout);
+    };
+    steps.start(
+        timeoutMs, [] {},
+        [report = std::move(report)](const QString& step) {
+            std::fflush(stdout);
+            if (report) report();
+            std::fprintf(stderr, "FAILED: never ready: %s (%s)\n", qPrintable(step), qPrintable(describeScreen()));
+            std::fflush(stderr);
+            std::_Exit(1);
+        });
 }
 
 QString describeScreen() {
