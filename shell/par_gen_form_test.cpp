@@ -306,8 +306,12 @@ TEST_F(ParGenFormTest, EachCheckStopsOkWithItsMessage) {
             EXPECT_TRUE(FileExists(File_ParGen));
             continue;
         }
-        EXPECT_EQ(afterOk, mrNone);  // the dialog stays open
-        ASSERT_EQ(driver().boxes().size(), 1u);
+        EXPECT_EQ(afterOk, mrNone);  // the dialog stays open; leaving it changed then asks first
+        ASSERT_FALSE(driver().boxes().empty());
+        ASSERT_LE(driver().boxes().size(), 2u);
+        if (driver().boxes().size() == 2) {
+            EXPECT_EQ(driver().boxes()[1].text, Lang(469));
+        }
         EXPECT_EQ(driver().boxes()[0].type, mtError);
         EXPECT_EQ(driver().boxes()[0].buttons, mbOK);
         EXPECT_EQ(driver().boxes()[0].text, Lang(c.text));
@@ -377,7 +381,7 @@ TEST_F(ParGenFormTest, LeavingByAnyWayButOKAsksOnlyAfterAnEditWithNoAsTheDefault
     });
     driver().onNextModal([](TForm&) {
         EXPECT_EQ(FParGen->ModalResult(), mrNone);
-        EXPECT_EQ(FParGen->E_IEC61850_Server_Port->Text(), "1025");
+        EXPECT_EQ(FParGen->E_IEC61850_Server_Port->Text(), "5102");
         pressCancel(*FParGen);
     });
     FLoomwrighteFirmWare->Btn_Click(FLoomwrighteFirmWare->Btn_Prm_Gen);

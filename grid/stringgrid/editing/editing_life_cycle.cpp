@@ -28,9 +28,6 @@ bool TExStringGrid::CellEditable(int ACol, int ARow) {
 bool TExStringGrid::CanEditShow() {
     if (p->FValidating) return false;
     bool answer = TBaseGrid::CanEditShow();
-    // A read-only cell takes no typing, however it became the current one (Ctrl+A leaves a
-    // selection's first cell current without asking whether it may be edited).
-    if (answer && !p->EditMode && !CellEditable(Col(), Row())) return false;
     const TPoint base = BaseCell(RealCol(), Row());
     if (answer && !p->EditMode && IsControlCell(base.X, base.Y)) return false;
     if (answer && !p->EditMode) {
