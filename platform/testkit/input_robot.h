@@ -3,11 +3,11 @@
 #include "platform/controls/modal_driver.h"
 #include "platform/graphics/graphics_objects.h"
 
-#include <QImage>
 #include <QString>
 #include <QtCore/qnamespace.h>
 #include <functional>
 
+class QImage;
 class StepRunner;
 class TControl;
 class TForm;
