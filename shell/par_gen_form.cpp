@@ -51,6 +51,7 @@ void TFParGen::Loaded() {
     BorderStyle = bsSizeable;
     Btn_OK->ModalResult = mrNone;
     Btn_Cancel->ModalResult = mrNone;
+    Confirm_Discard_On_Close(*this, [this] { return Is_Change; }, 469);
     // Enter confirms from any one-line field; the certificate fields keep it for their lines.
     Btn_OK->Default = true;
 
@@ -263,7 +264,7 @@ void TFParGen::Btn_OKClick(TObject*) {
 }
 
 void TFParGen::Btn_CancelClick(TObject*) {
-    if (Is_Change && MessageDlg(Lang(469), mtConfirmation, mbYes | mbNo) != mrYes) return;
+    // Changes are confirmed away where every way of closing meets.
     SetModalResult(mrCancel);
 }
 

@@ -320,8 +320,12 @@ TEST_F(ParGenFormTest, EachCheckStopsOkWithItsMessage) {
             EXPECT_TRUE(FileExists(File_ParGen));
             continue;
         }
-        EXPECT_EQ(afterOk, mrNone);  // the dialog stays open
-        ASSERT_EQ(driver().boxes().size(), 1u);
+        EXPECT_EQ(afterOk, mrNone);  // the dialog stays open; leaving it changed then asks first
+        ASSERT_FALSE(driver().boxes().empty());
+        ASSERT_LE(driver().boxes().size(), 2u);
+        if (driver().boxes().size() == 2) {
+            EXPECT_EQ(driver().boxes()[1].text, Lang(469));
+        }
         EXPECT_EQ(driver().boxes()[0].type, mtError);
         EXPECT_EQ(driver().boxes()[0].buttons, mbOK);
         EXPECT_EQ(driver().boxes()[0].text, Lang(c.text));
@@ -377,31 +381,35 @@ TEST_F(ParGenFormTest, TheStationNameTakesAtMostFifteenTypedCharactersInLowerCas
     });
 }
 
-TEST_F(ParGenFormTest, CancelAsksOnlyAfterAnEdit) {
+TEST_F(ParGenFormTest, LeavingByAnyWayButOKAsksOnlyAfterAnEditWithNoAsTheDefault) {
     EXPECT_EQ(open(pressCancel), mrCancel);
     EXPECT_TRUE(driver().boxes().empty());
 
-    // Typing and taking it back still counts as a change.
+    // Typing and taking it back still counts as a change. No keeps the window open with the
+    // edit; Yes leaves.
     driver().answerNextBox(mrNo);
     driver().answerNextBox(mrYes);
-    open([](TFParGen& f) {
-        type(*f.E_IEC61850_Server_Port, "5");
-        type(*f.E_IEC61850_Server_Port, "\b");
-        EXPECT_TRUE(f.Is_Change);
-        pressCancel(f);
-        EXPECT_EQ(f.ModalResult(), mrNone);
-        EXPECT_EQ(f.E_IEC61850_Server_Port->Text(), "102");
-        pressCancel(f);
-        EXPECT_EQ(f.ModalResult(), mrCancel);
+    driver().onNextModal([](TForm&) {
+        type(*FParGen->E_IEC61850_Server_Port, "5");
+        pressCancel(*FParGen);
     });
+    driver().onNextModal([](TForm&) {
+        EXPECT_EQ(FParGen->ModalResult(), mrNone);
+        EXPECT_EQ(FParGen->E_IEC61850_Server_Port->Text(), "5102");
+        pressCancel(*FParGen);
+    });
+    FLoomwrighteFirmWare->Btn_Click(FLoomwrighteFirmWare->Btn_Prm_Gen);
+    EXPECT_EQ(f().ModalResult(), mrCancel);
     ASSERT_EQ(driver().boxes().size(), 2u);
     EXPECT_EQ(driver().boxes()[0].text, "Do you want to exit without saving changes?");
     EXPECT_EQ(driver().boxes()[0].type, mtConfirmation);
     EXPECT_EQ(driver().boxes()[0].buttons, mbYes | mbNo);
+    EXPECT_EQ(driver().boxes()[0].defaultButton, mbNo);
     EXPECT_FALSE(FileExists(File_ParGen));
 
-    // A click on a check box is a change too; the close box leaves without asking.
+    // A click on a check box is a change too, and the close box asks as Cancel does.
     driver().reset();
+    driver().answerNextBox(mrYes);
     open([](TFParGen& f) {
         click(*f.CB_TLS_Server_Enable, 3, 3);
         EXPECT_TRUE(f.CB_TLS_Server_Enable->Checked());
@@ -409,8 +417,19 @@ TEST_F(ParGenFormTest, CancelAsksOnlyAfterAnEdit) {
         DeliverMessage(f, WM_CLOSE);
     });
     EXPECT_EQ(f().ModalResult(), mrCancel);
-    EXPECT_TRUE(driver().boxes().empty());
+    ASSERT_EQ(driver().boxes().size(), 1u);
+    EXPECT_EQ(driver().boxes()[0].text, "Do you want to exit without saving changes?");
     EXPECT_FALSE(FileExists(File_ParGen));
+
+    // Typing and taking it back is still a change.
+    driver().reset();
+    open([](TFParGen& f) {
+        type(*f.E_IEC61850_Server_Port, "5");
+        type(*f.E_IEC61850_Server_Port, "\b");
+        EXPECT_TRUE(f.Is_Change);
+        pressCancel(f);
+    });
+    EXPECT_EQ(driver().boxes().size(), 1u);
 }
 
 TEST_F(ParGenFormTest, AFileThatCannotBeParsedShowsTheErrorAndOpensWithTheDefaults) {

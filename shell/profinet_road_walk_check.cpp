@@ -28,7 +28,6 @@
 #include "shell/main_window.h"
 #include "shell/new_project_form.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
 #include <cstdlib>
@@ -302,20 +301,7 @@ int main(int argc, char** argv) {
     StepRunner steps;
     RoadWalk walk(steps, folder);
     walk.plan();
-    QElapsedTimer clock;
-    clock.start();
-    steps.onStep = [&](const QString& what) {
-        std::printf("%6lld ms  %s\n", clock.elapsed(), qPrintable(what));
-        std::fflush(stdout);
-    };
-    steps.start(
-        Walk_Timeout_Ms, [] {},
-        [&](const QString& step) {
-            std::fprintf(stderr, "FAILED: never ready: %s (%s)\n", qPrintable(step), qPrintable(robot::describeScreen()));
-            std::fflush(stderr);
-            // Modal loops may be open on the way; nothing of this run is worth tearing down.
-            std::_Exit(1);
-        });
+    robot::startWalk(steps, Walk_Timeout_Ms);
     Application->Run();
 
     QStringList faults;

@@ -5,8 +5,10 @@
 #include "platform/controls/mouse.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/scroll_codes.h"
+#include "platform/dialogs/message_box.h"
 #include "common/buttons/lb_button.h"
 #include "common/buttons/lb_button_look.h"
+#include "common/state/program_state.h"
 
 #include <climits>
 
@@ -75,6 +77,13 @@ TDialogFrame Build_Dialog_Frame(TForm& form, int clientWidth, int clientHeight, 
 }
 
 void TDialogFrame::Buttons_Last_In_Tab_Order() const { P_Button->SetTabOrder(INT_MAX); }
+
+void Confirm_Discard_On_Close(TForm& Form, std::function<bool()> Changed, int Question_Id) {
+    Form.OnCloseQuery = [&Form, Changed = std::move(Changed), Question_Id](TObject*, bool& CanClose) {
+        if (Form.ModalResult() == mrOk || !Changed()) return;
+        CanClose = MessageDlg(Lang(Question_Id), mtConfirmation, mbYes | mbNo, mbNo) == mrYes;
+    };
+}
 
 void Set_Tab_Order(std::initializer_list<TWinControl*> Controls) {
     int order = 0;

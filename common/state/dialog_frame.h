@@ -2,6 +2,7 @@
 
 #include "platform/controls/form.h"
 
+#include <functional>
 #include <initializer_list>
 
 class TPanel;
@@ -29,6 +30,11 @@ struct TDialogFrame {
 // Box scrolls one line per line of the system's wheel setting, up for a positive delta and
 // down otherwise, each line ended by an end-of-scroll note; true then, false elsewhere.
 bool Wheel_Scrolls(TWinControl& Box, int WheelDelta, TPoint MousePos);
+
+// Closing the dialog by any way but OK (Cancel, Esc, its close box) throws the user's changes
+// away only once he confirms the question of text Question_Id; No is its default answer, so a
+// reflexive Enter keeps them. Changed tells whether there is anything to lose.
+void Confirm_Discard_On_Close(TForm& Form, std::function<bool()> Changed, int Question_Id);
 
 // Sets the tab order of controls (siblings) to 0, 1, 2 ... in the order given.
 void Set_Tab_Order(std::initializer_list<TWinControl*> Controls);

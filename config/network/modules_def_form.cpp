@@ -68,6 +68,7 @@ void TFPROFINET_Modules_Def::Loaded() {
     for (TExStringGrid* grid : {ASG_SlotModule, ASG_ModProp}) {
         grid->SetOptions(grid->Options() | goEditing);
         Set_Grid_Fonts(*grid);
+        Set_Grid_Editing(*grid);
     }
 
     ASG_SlotModule->OnGetEditorType = [this](TObject* s, int c, int r, TEditorType& e) {

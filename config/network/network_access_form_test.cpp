@@ -332,7 +332,7 @@ TEST_F(NetworkWindowTest, OKRefusesADeviceWithoutNameOrAddressAndDuplicateNamesO
         {{"a", ""}, {"192.168.0.20", "192.168.0.21"}, "Device # 1: PROFINET Name of Station cannot be empty", 2, true},
         {{"a", "b"}, {"192.168.0.20", "192.168.0.20"}, "Device # 0: IP Address is already used by Device # 1", 1, false},
         {{"io-a", "io-a"}, {"192.168.0.20", "192.168.0.21"},
-         "Device # 0: PROFINET Name of Station is already used by Device # 1", 1, true},
+         "Device # 1: PROFINET Name of Station is already used by Device # 0", 2, true},
         {{QString(32, 'a'), "b"}, {"192.168.0.20", "192.168.0.21"},
          "Device # 0: PROFINET Name of Station must have 31 characters or less", 1, true},
         {{"a", "b"}, {"192.168.0.20", "192.168.0.21"}, "", 0, false},

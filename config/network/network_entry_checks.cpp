@@ -126,8 +126,10 @@ TDevice_Fault Network_Fault(const TMaster_Subnet& Subnet, const TPROFINET_Device
             return fault;
         }
         if (Name_Of_Station_Fault(device.FNameOfStation, fault.Message)) return fault;
-        for (size_t j = 0; j < Devices.size(); ++j)
-            if (j != i && Devices[j]->FNameOfStation.compare(device.FNameOfStation, Qt::CaseInsensitive) == 0) {
+        // Of two devices with one name, the later is the one refused: the name was given last
+        // there, so that is where the user corrects it.
+        for (size_t j = 0; j < i; ++j)
+            if (Devices[j]->FNameOfStation.compare(device.FNameOfStation, Qt::CaseInsensitive) == 0) {
                 fault.Message = Lang(Text_Name_Used) + QString::number(j);
                 return fault;
             }

@@ -184,7 +184,9 @@ TEST_F(IEC61850VariablesWindow, OkOnAFullDiskSaysSoAndKeepsTheOldFile) {
         EXPECT_EQ(w.ModalResult(), mrNone);
     });
     EXPECT_EQ(result, mrCancel);
-    EXPECT_EQ(boxTexts(), QStringList({"Cannot write " + folder.file(File) + ": No space left on device"}));
+    // Leaving the unsaved rows then asks first.
+    EXPECT_EQ(boxTexts(), QStringList({"Cannot write " + folder.file(File) + ": No space left on device",
+                                       "Do you want to exit without saving changes?"}));
     EXPECT_EQ(fileBytes(File), original);
 }
 
@@ -210,7 +212,8 @@ TEST_F(IEC61850VariablesWindow, AnInvalidRowIsReportedWithItsNumberAndNothingIsW
             press(w.Btn_OK);
             EXPECT_EQ(w.ModalResult(), mrNone) << c.message;
         });
-        ASSERT_EQ(driver().boxes().size(), 1u) << c.message;
+        // The refusal, then the question before the unsaved rows are left.
+        ASSERT_EQ(driver().boxes().size(), 2u) << c.message;
         EXPECT_EQ(driver().boxes()[0].text, c.message);
         EXPECT_EQ(driver().boxes()[0].type, mtError);
         EXPECT_EQ(fileBytes(File), "<missing>") << c.message;

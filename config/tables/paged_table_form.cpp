@@ -51,6 +51,7 @@ void TPagedTableForm::Loaded() {
         grid->Anchors = akLeft | akTop | akRight | akBottom;
         Set_Grid_Columns(*grid, page.Columns);
         Set_Grid_Fonts(*grid);
+        Set_Grid_Editing(*grid);
         // The header cells tell what each column holds.
         grid->ShowHint = !page.Hint_Ids.empty();
         grid->OnDblClickCell = [this](TObject* s, int r, int c) { DblClickCell(s, r, c); };

@@ -2,6 +2,7 @@
 
 #include "config/tables/row_operations.h"
 #include "config/tables/table_frame.h"
+#include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/application.h"
 #include "platform/controls/label.h"
@@ -28,10 +29,8 @@ void TTableForm::Loaded() {
     Btn_InsRow = buttons[1];
     Btn_CopyRow = buttons[2];
     Btn_PasteRow = buttons[3];
-    if (texts_.Leave_Question_Id) {
-        Btn_Cancel->ModalResult = mrNone;
-        Btn_Cancel->OnClick = [this](TObject* s) { Btn_CancelClick(s); };
-    }
+    if (texts_.Leave_Question_Id)
+        Confirm_Discard_On_Close(*this, [this] { return Rows_Changed(); }, texts_.Leave_Question_Id);
 
     XML1 = new TXMLDocument(this);
     XML1->Name = "XML1";
@@ -39,6 +38,7 @@ void TTableForm::Loaded() {
     const int top = P_Title->Height();
     grid_ = Build_Grid(0, top, clientWidth_, clientHeight_ - top - P_Button->Height());
     grid_->Anchors = akLeft | akTop | akRight | akBottom;
+    Set_Grid_Editing(*grid_);
     // The header cells tell what each column holds.
     grid_->ShowHint = true;
     grid_->OnDblClickCell = [this](TObject* s, int r, int c) { DblClickCell(s, r, c); };
@@ -114,11 +114,6 @@ TTable_Rows TTableForm::All_Rows() {
 
 bool TTableForm::Rows_Changed() { return All_Rows() != shownRows_; }
 
-void TTableForm::Btn_CancelClick(TObject*) {
-    if (Rows_Changed() && MessageDlg(Lang(texts_.Leave_Question_Id), mtConfirmation, mbYes | mbNo) != mrYes) return;
-    SetModalResult(mrCancel);
-}
-
 TTable_Rows TTableForm::Used_Rows() {
     TTable_Rows rows;
     for (int r = 1; r < grid_->RowCount(); ++r) {
@@ -183,6 +178,12 @@ void TTableForm::GridHint(TObject*, int ARow, int ACol, QString& Hint) {
 
 void TTableForm::ClickCell(TObject*, int ARow, int ACol) {
     if (ACol == 0) grid_->SelectRows(ARow, 1);
+}
+
+void Set_Grid_Editing(TExStringGrid& Grid) {
+    Grid.SetOptions(Grid.Options() | goTabs);
+    Grid.Navigation().TabToNextAtEnd = true;
+    Grid.Navigation().AutoComboDropSize = true;
 }
 
 void Set_Grid_Fonts(TExStringGrid& Grid) {

@@ -20,7 +20,7 @@ struct TTable_Texts {
     int Delete_Question_Id;
     std::vector<int> Header_Ids;  // columns 0 .. n
     std::vector<int> Hint_Ids;    // columns 1 .. n
-    // Asked before Cancel or Esc throws changed rows away (0: leave at once).
+    // Asked before closing by any way but OK throws changed rows away (0: leave at once).
     int Leave_Question_Id = 0;
 };
 
@@ -57,9 +57,6 @@ public:
     void KeyPress(TObject* Sender, QChar& Key);
     void GridHint(TObject* Sender, int ARow, int ACol, QString& Hint);
     void ClickCell(TObject* Sender, int ARow, int ACol);
-    // Leaves without saving; rows changed since the window was shown are left only once the
-    // user confirms.
-    void Btn_CancelClick(TObject* Sender);
     // The rows differ from those the window showed when it opened.
     bool Rows_Changed();
 
@@ -116,6 +113,11 @@ private:
     TExStringGrid* grid_ = nullptr;
     TTable_Rows shownRows_;
 };
+
+// The program's table grids edit as users of table editors expect: Tab moves to the next cell
+// (and out of the grid only from the last one), and a drop-down list is as wide as its widest
+// entry.
+void Set_Grid_Editing(TExStringGrid& Grid);
 
 // The program's string grids write in Tahoma of 11 pixels, cells and headers alike, whatever
 // their window's font: their columns are measured for it.

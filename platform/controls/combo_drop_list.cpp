@@ -1,6 +1,7 @@
 #include "platform/controls/combo_drop_list.h"
 
 #include "platform/controls/custom_combo_box.h"
+#include "platform/controls/screen.h"
 #include "platform/graphics/canvas.h"
 
 #include <algorithm>
@@ -19,7 +20,16 @@ void TComboDropList::Prepare(int MinWidth) {
     for (int i = 0; i < visibleCount(); ++i) height += combo_.Count() ? combo_.ItemHeightOf(i) : combo_.ItemHeight();
     const TPoint origin = combo_.ClientToScreen({0, combo_.Height()});
     Font().Assign(combo_.Font());
-    SetBounds(origin.X, origin.Y, std::max(MinWidth, combo_.Width()), height);
+    // As wide as asked, up to the screen it drops on, and kept on it.
+    int width = std::max(MinWidth, combo_.Width());
+    int left = origin.X;
+    TRect monitor, workArea;
+    if (!ScreenGeometry().MonitorAt(origin, monitor, workArea)) workArea = ScreenGeometry().SystemWorkArea();
+    if (!workArea.IsEmpty()) {
+        width = std::min(width, std::max(combo_.Width(), workArea.Width()));
+        if (left + width > workArea.Right) left = std::max(workArea.Left, workArea.Right - width);
+    }
+    SetBounds(left, origin.Y, width, height);
     scrollTo(hotIndex_);
 }
 

@@ -40,6 +40,8 @@ struct TMessageBoxRequest {
     QString Text;
     QString Caption;
     TMsgDlgButtons Buttons = mbOK;
+    // The button Enter chooses; 0 leaves the choice to the toolkit.
+    TMsgDlgButtons DefaultButton = 0;
 };
 
 struct TFileDialogRequest {

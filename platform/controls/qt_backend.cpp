@@ -44,6 +44,7 @@
 #include <QPolygon>
 #include <QRegion>
 #include <QRegularExpression>
+#include <QFontMetrics>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
@@ -323,7 +324,23 @@ public:
         if (QAbstractTextDocumentLayout* layout = document()->documentLayout()) layout->setPaintDevice(nullptr);
     }
 
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        fitWholeLines();
+        NativeInput::resizeEvent(e);
+    }
+
 private:
+    // The caret's line scrolls into view at the bottom of the text area, so the area is a whole
+    // number of lines high: the line above shows whole too, never the lower half of its letters.
+    // What is left of the field's height becomes an equal margin above and below.
+    void fitWholeLines() {
+        const int line = std::max(1, QFontMetrics(document()->defaultFont()).height());
+        const int room = height() - 2 * frameWidth();
+        const int spare = std::max(0, room - std::max(1, room / line) * line);
+        setViewportMargins(0, spare / 2, 0, spare - spare / 2);
+    }
+
     void selectionToControl() {
         if (rich_.DocumentChanging()) return;
         const QTextCursor c = textCursor();
@@ -878,6 +895,8 @@ TModalResult QtBackend::MessageBox(const TMessageBoxRequest& request) {
     for (const auto& [flag, pair] : map)
         if (request.Buttons & flag) buttons |= pair.first;
     box.setStandardButtons(buttons ? buttons : QMessageBox::Ok);
+    for (const auto& [flag, pair] : map)
+        if (request.DefaultButton == flag && (request.Buttons & flag)) box.setDefaultButton(pair.first);
     const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const auto& [flag, pair] : map)
         if (pair.first == chosen) return pair.second;

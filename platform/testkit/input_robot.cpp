@@ -4,9 +4,11 @@
 #include "platform/controls/control.h"
 #include "platform/controls/form.h"
 #include "platform/controls/tree_view.h"
+#include "platform/testkit/step_runner.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -17,7 +19,10 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace robot {
@@ -132,6 +137,16 @@ void wheel(TControl& control, int x, int y, int notches) {
                                                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
 }
 
+void closeWindow(TForm& form) {
+    form.HandleNeeded();
+    QPointer<QWidget> guard(widgetOf(form));
+    // The window system's own road: the platform window is asked to close, as on the
+    // message a window manager sends for its close button.
+    QTimer::singleShot(0, qApp, [guard] {
+        if (guard && guard->windowHandle()) guard->windowHandle()->close();
+    });
+}
+
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QString text;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) text = QStringLiteral("\r");
@@ -197,6 +212,40 @@ bool clickMessageBoxButton(TMsgDlgBtn button) {
     return true;
 }
 
+namespace {
+// What the display shows of a rectangle of the widget, at its place on the widget's screen.
+QImage grabFromScreen(const QWidget* widget, QPoint at, QSize size) {
+    QScreen* screen = widget->screen();
+    if (!screen) return {};
+    const QPoint global = widget->mapToGlobal(at) - screen->geometry().topLeft();
+    return screen->grabWindow(0, global.x(), global.y(), size.width(), size.height()).toImage();
+}
+}  // namespace
+
+QImage screenshot(const TWinControl& control) {
+    const QWidget* w = widgetOf(control);
+    if (!w || !w->isVisible()) return {};
+    return grabFromScreen(w, QPoint(0, 0), w->size());
+}
+
+void startWalk(StepRunner& steps, unsigned timeoutMs, std::function<void()> report) {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    steps.onStep = [clock](const QString& what) {
+        std::printf("%6lld ms  %s\n", clock->elapsed(), qPrintable(what));
+        std::fflush(stdout);
+    };
+    steps.start(
+        timeoutMs, [] {},
+        [report = std::move(report)](const QString& step) {
+            std::fflush(stdout);
+            if (report) report();
+            std::fprintf(stderr, "FAILED: never ready: %s (%s)\n", qPrintable(step), qPrintable(describeScreen()));
+            std::fflush(stderr);
+            std::_Exit(1);
+        });
+}
+
 QString describeScreen() {
     const QWidget* active = QApplication::activeWindow();
     const QWidget* modal = QApplication::activeModalWidget();
@@ -207,10 +256,8 @@ QString describeScreen() {
 
 QImage screenPicture(TControl& control, const TRect& r) {
     int x = r.Left, y = r.Top;
-    QWidget* widget = windowedWidget(control, x, y);
-    if (!widget || !widget->screen()) return {};
-    const QPoint global = widget->mapToGlobal(QPoint(x, y));
-    return widget->screen()->grabWindow(0, global.x(), global.y(), r.Width(), r.Height()).toImage();
+    const QWidget* widget = windowedWidget(control, x, y);
+    return widget ? grabFromScreen(widget, QPoint(x, y), QSize(r.Width(), r.Height())) : QImage();
 }
 
 TRect treeNodeRect(TTreeView& tree, const TTreeNode& node) {

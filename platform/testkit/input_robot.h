@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <QtCore/qnamespace.h>
+#include <functional>
 
 class QImage;
+class StepRunner;
 class TControl;
 class TForm;
 class TTreeNode;
@@ -25,6 +27,8 @@ void clickCenter(TControl& control);
 void doubleClick(TControl& control, int x, int y);
 // The wheel turned by notches at a client point: positive away from the user (up).
 void wheel(TControl& control, int x, int y, int notches);
+// The close button of the form's title bar: the close request a window manager sends.
+void closeWindow(TForm& form);
 // Keys go to the widget that has the keyboard when they arrive.
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void typeText(const QString& text);
@@ -41,6 +45,15 @@ bool hasKeyboard(const TWinControl& control);
 QString messageBoxText();
 // Clicks the open message box's button of that kind; false when there is no such button.
 bool clickMessageBoxButton(TMsgDlgBtn button);
+
+// What the screen shows of the control now, as the display server holds it.
+QImage screenshot(const TWinControl& control);
+
+// Starts a check program's walk: each step's name is printed with the time since the start.
+// A step that never becomes ready ends the program at once, failing, after report has told
+// what the walk found so far and the screen is described: modal loops may be open on the way,
+// and nothing of such a run is worth tearing down.
+void startWalk(StepRunner& steps, unsigned timeoutMs, std::function<void()> report = {});
 
 // What the user sees in front: the active window's and the modal window's titles, and the
 // message box's text; for the report of a step that never became ready.

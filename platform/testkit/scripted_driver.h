@@ -15,6 +15,7 @@ public:
         TMsgDlgType type;
         QString text;
         TMsgDlgButtons buttons;
+        TMsgDlgButtons defaultButton = 0;
     };
 
     // What the next modal window does while it is open; it may click its buttons. When it

@@ -25,7 +25,6 @@ namespace {
 constexpr int Text_Not_Read_At_Start = 1308;
 constexpr int Text_Empty_Catalog = 1309;
 constexpr int Tree_Margin = 4;
-constexpr int Empty_Hint_Height = 40;
 
 // The names the loader reads at start.
 bool Read_At_Start(const QString& Name) { return MatchesMask(Name, QStringLiteral("GSDML*.xml")); }
@@ -184,10 +183,11 @@ void TFPROFINETCatalog::Loaded() {
     TW_Catalog->Images = IL_Catalog;
     TW_Catalog->OnClick = [this](TObject* s) { TW_CatalogClick(s); };
     TW_Catalog->OnDblClick = [this](TObject* s) { TW_CatalogDblClick(s); };
-    L_Empty_Catalog = Place_Control<TLabel>(*this, PCatalog, "L_Empty_Catalog", Tree_Margin + 4, Tree_Margin,
-                                            PCatalog->Width() - 2 * Tree_Margin - 8, Empty_Hint_Height);
-    L_Empty_Catalog->SetAutoSize(false);
+    L_Empty_Catalog = Place_Control<TLabel>(*this, PCatalog, "L_Empty_Catalog", Tree_Margin + 4, Tree_Margin, 0, 0);
+    // Wrapped at the panel's width and as high as its text, which it sizes itself to: a label
+    // that does not would keep the size of its empty caption.
     L_Empty_Catalog->WordWrap = true;
+    L_Empty_Catalog->SetBounds(Tree_Margin + 4, Tree_Margin, PCatalog->Width() - 2 * Tree_Margin - 8, 0);
     L_Empty_Catalog->Anchors = akLeft | akTop | akRight;
     L_Empty_Catalog->SetVisible(false);
     // A device reached with the arrow keys is chosen as well as one clicked.
@@ -253,7 +253,7 @@ void TFPROFINETCatalog::Show_Catalog() {
     const bool empty = !PROFINET_Catalog_Obj || PROFINET_Catalog_Obj->MainFamily_list.empty();
     L_Empty_Catalog->SetCaption(empty ? Lang(Text_Empty_Catalog) + Catalog_Dir : QString());
     L_Empty_Catalog->SetVisible(empty);
-    const int top = Tree_Margin + (empty ? Empty_Hint_Height : 0);
+    const int top = Tree_Margin + (empty ? L_Empty_Catalog->Height() + Tree_Margin : 0);
     TW_Catalog->SetBounds(Tree_Margin, top, PCatalog->Width() - 2 * Tree_Margin,
                           PCatalog->Height() - top - Tree_Margin);
 }

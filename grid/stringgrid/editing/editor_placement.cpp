@@ -17,6 +17,11 @@ void ShowOver(TWinControl& Control, const TRect& R, TColor Color, QChar Start) {
 }
 
 void PutAway(TWinControl& Control) {
+    const bool hadKeyboard = Control.Focused();
     Control.SetEnabled(false);
     Control.SetVisible(false);
+    // The keyboard goes back to the grid, as it does from the text editor: left to the window,
+    // it would pass to the next control, and the key that ended the edit act there too.
+    TWinControl* grid = Control.Parent();
+    if (hadKeyboard && grid && grid->CanFocus()) grid->SetFocus();
 }

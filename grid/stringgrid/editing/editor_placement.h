@@ -8,5 +8,5 @@ class TExStringGrid;
 TRect ControlRect(TExStringGrid& Grid, int ACol, int ARow);
 // Shown, enabled and focused over R, the starting character typed into it.
 void ShowOver(TWinControl& Control, const TRect& R, TColor Color, QChar Start);
-// Hidden and disabled between edits.
+// Hidden and disabled between edits; the keyboard it had goes back to the grid.
 void PutAway(TWinControl& Control);

@@ -293,6 +293,10 @@ void TGridCombo::DoExit() {
 void TGridCombo::SizeDropDownWidth() {
     if (!FGrid) return;
     TCanvas& canvas = FGrid->Canvas();
+    // Measured in the font the list draws its items in, not in the one the grid painted last.
+    TFont gridFont;
+    gridFont.Assign(canvas.Font);
+    canvas.Font.Assign(Font());
     const bool scrollBar = Count() > DropDownCount;
     int width = Width();
     for (const QString& item : Items()) {
@@ -303,5 +307,6 @@ void TGridCombo::SizeDropDownWidth() {
             width = textWidth + 8;
         }
     }
+    canvas.Font.Assign(gridFont);
     Perform(CB_SETDROPPEDWIDTH, static_cast<uintptr_t>(width));
 }

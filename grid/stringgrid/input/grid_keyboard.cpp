@@ -453,6 +453,8 @@ void TExStringGrid::selectAllByKey() {
     SetSelection(r);
     FocusCell(r.Right, r.Bottom);
     SetSelection(r);
+    // The selection left its first cell current: typing edits it only when it may be edited.
+    UpdateEditMode();
 }
 
 void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {

@@ -1,0 +1,492 @@
+// On a real display, with the program's own windows, modal loops and message boxes: what a new
+// user meets, by mouse and keys only, in Set Communication, the server tables, the network, the
+// module definition and the catalog. The first argument names the walk; each stands alone.
+#include "config/network/modules_def_form.h"
+#include "config/network/network_access_form.h"
+#include "config/server/iec61850_variables_form.h"
+#include "config/server/tls_known_cert_form.h"
+#include "grid/columngrid/ex_column_grid.h"
+#include "grid/stringgrid/inplace/grid_combo.h"
+#include "platform/controls/application.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/combo_drop_list.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/rich_edit.h"
+#include "platform/controls/tree_view.h"
+#include "platform/graphics/canvas.h"
+#include "platform/system/files.h"
+#include "platform/testkit/input_robot.h"
+#include "platform/testkit/step_runner.h"
+#include "platform/testkit/temp_folder.h"
+#include "profinet/catalog/catalog_form.h"
+#include "common/buttons/lb_button.h"
+#include "common/state/program_state.h"
+#include "shell/main_block.h"
+#include "shell/main_window.h"
+#include "shell/par_gen_form.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+const QString Network_Data = QStringLiteral(LW_NETWORK_TESTDATA "/");
+const QString Vendor_Data = QStringLiteral(LW_VENDOR_TESTDATA "/gsdml/");
+const QString Test_GSDML = QStringLiteral("GSDML-V2.4-Test-Network.xml");
+const QString Scanner_GSDML = QStringLiteral("GSDML-V2.41-LEUZE-BCL248i-20211213.xml");
+const QString Leave_Question = QStringLiteral("Do you want to exit without saving changes?");
+constexpr unsigned Walk_Timeout_Ms = 40000;
+
+QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+TFLoomwrighteFirmWare& main_() { return *FLoomwrighteFirmWare; }
+TFPROFINET_Network_Access& net() { return *FPROFINET_Network_Access; }
+TFPROFINET_Modules_Def& mod() { return *FPROFINET_Modules_Def; }
+TExStringGrid& slotGrid() { return *mod().ASG_SlotModule; }
+TExStringGrid& params() { return *mod().ASG_ModProp; }
+TExStringGrid& iecGrid() { return *FIEC61850_Variables->ACG; }
+TExStringGrid& tlsGrid() { return *FTLS_Server_Known_Cert->ASG; }
+
+bool modal(const TForm* form) { return robot::activeModalForm() == form; }
+
+TPoint cellCenter(TExStringGrid& grid, int col, int row) {
+    const TRect r = grid.CellRect(grid.RealToDisplCol(col), row);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+void clickCell(TExStringGrid& grid, int col, int row) {
+    const TPoint p = cellCenter(grid, col, row);
+    robot::click(grid, p.X, p.Y);
+}
+
+void doubleClickCell(TExStringGrid& grid, int col, int row) {
+    const TPoint p = cellCenter(grid, col, row);
+    robot::doubleClick(grid, p.X, p.Y);
+}
+
+// The grid or the editor open in it has the keyboard.
+bool gridHasKeyboard(TExStringGrid& grid) {
+    if (robot::hasKeyboard(grid)) return true;
+    TWinControl* focused = FocusedControl();
+    return focused && focused->Parent() == &grid && robot::hasKeyboard(*focused);
+}
+
+// A walk's steps and the faults it found on the way.
+class Walk {
+public:
+    explicit Walk(StepRunner& steps) : steps_(steps) {}
+    QStringList faults;
+
+    void step(const QString& what, StepRunner::Ready ready, std::function<void()> action) {
+        steps_.add(what, std::move(ready), std::move(action));
+    }
+    // Holds when the main window is idle with the configuration open and the catalog loaded.
+    static bool mainReady() {
+        return robot::idleIn(main_()) && !Project_Path.isEmpty() && !main_().ILoadCat->Visible();
+    }
+    // A pause of the user's: nothing happens for Ms, so what the last input set off has run.
+    void pause(const QString& what, unsigned Ms) {
+        auto since = std::make_shared<QElapsedTimer>();
+        steps_.add(what + ": started", [] { return true; }, [since] { since->start(); });
+        steps_.add(what, [since, Ms] { return since->elapsed() >= Ms; }, [] {});
+    }
+    // Two clicks on a cell: the first makes it current, the second opens its editor.
+    void openCell(const QString& what, std::function<TExStringGrid&()> grid, int col, std::function<int()> row) {
+        step(what + ": the cell clicked", [] { return true; }, [=] { clickCell(grid(), col, row()); });
+        step(what + ": the cell current", [=] { return grid().Row() == row() && grid().RealCol() == col; },
+             [=] { clickCell(grid(), col, row()); });
+    }
+    // The network window from the main window, and the module definition of device Row.
+    void openModules(int Row) {
+        step("the main window", mainReady, [] { robot::clickCenter(*main_().Btn_PROFINET_Master_Access); });
+        step("the network window", [] { return modal(FPROFINET_Network_Access); },
+             [Row] { clickCell(*net().ACG_ListDevice, 1, Row); });
+        step("the device's row selected", [Row] { return net().ACG_ListDevice->Row() == Row; },
+             [Row] { doubleClickCell(*net().ACG_ListDevice, 1, Row); });
+        step("the module definition", [] { return modal(FPROFINET_Modules_Def); }, [] {});
+    }
+    void closeModulesAndNetwork() {
+        step("the module definition, to close", [] { return modal(FPROFINET_Modules_Def); },
+             [] { robot::clickCenter(*mod().Btn_Cancel); });
+        step("the network window, to close", [] { return modal(FPROFINET_Network_Access); },
+             [] { robot::clickCenter(*net().Btn_Cancel); });
+        closeProgram();
+    }
+    void closeProgram() {
+        step("the main window, to close", [] { return robot::idleIn(main_()); },
+             [] { robot::clickCenter(*main_().Btn_Close); });
+    }
+    void expect(bool holds, const QString& fault) {
+        if (!holds) faults << fault;
+    }
+
+private:
+    StepRunner& steps_;
+};
+
+// Set Communication, the IEC 61850 and the TLS tables, each changed and then closed by Cancel
+// and by the close button of its title bar: every way asks the same question, a reflexive
+// Enter answers No and keeps the changes on the screen, and Yes leaves without saving.
+void Plan_Leave(Walk& w) {
+    const auto askedThenKept = [&w](const QString& what, TForm* form, std::function<bool()> changeShown) {
+        w.step(what + ": the question", [] { return robot::messageBoxText() == Leave_Question; },
+               [] { robot::pressKey(Qt::Key_Return); });
+        w.step(what + ": Enter answered", [] { return robot::messageBoxText().isEmpty(); }, [] {});
+        w.pause(what + ": a moment after Enter", 300);
+        w.step(what + ": still open with the change", [] { return true; }, [&w, what, form, changeShown] {
+            w.expect(modal(form) && changeShown(), what + ": Enter on the question threw the change away");
+            if (modal(form)) robot::closeWindow(*form);
+        });
+        w.step(what + ": the question again, from the close button",
+               [] { return robot::messageBoxText() == Leave_Question; }, [] { robot::clickMessageBoxButton(mbYes); });
+        w.step(what + ": left", [] { return robot::idleIn(main_()); }, [] {});
+    };
+
+    // Cancel first, then the close button.
+    w.step("the main window", Walk::mainReady, [] { robot::clickCenter(*main_().Btn_Prm_Gen); });
+    w.step("Set Communication", [] { return modal(FParGen); },
+           [] { robot::clickCenter(*FParGen->E_IEC61850_Server_Port); });
+    w.step("Set Communication: the port field", [] { return robot::hasKeyboard(*FParGen->E_IEC61850_Server_Port); },
+           [] { robot::typeText("7"); });
+    w.step("Set Communication: the port changed", [] { return FParGen->E_IEC61850_Server_Port->Text().endsWith('7'); },
+           [] { robot::clickCenter(*FParGen->Btn_Cancel); });
+    askedThenKept("Set Communication", FParGen, [] { return FParGen->E_IEC61850_Server_Port->Text().endsWith('7'); });
+
+    // The tables: the close button both times.
+    const auto table = [&](const QString& what, TLbButton* TFLoomwrighteFirmWare::*button, TForm* form,
+                           std::function<TExStringGrid&()> grid, int col) {
+        w.step(what + ": the main window", Walk::mainReady, [button] { robot::clickCenter(*(main_().*button)); });
+        w.step(what, [form] { return modal(form); }, [] {});
+        w.openCell(what + ": a cell", grid, col, [] { return 1; });
+        w.step(what + ": the cell's editor", [grid] { return gridHasKeyboard(grid()) && grid().EditMode(); }, [] {
+            robot::typeText("vx");
+            robot::pressKey(Qt::Key_Return);
+        });
+        w.step(what + ": the cell changed", [grid, col] { return grid().GetCellEx(col, 1) == "vx"; },
+               [form] { robot::closeWindow(*form); });
+        askedThenKept(what, form, [grid, col] { return grid().GetCellEx(col, 1) == "vx"; });
+    };
+    table("IEC 61850", &TFLoomwrighteFirmWare::Btn_IEC61850_Access, FIEC61850_Variables, iecGrid, 2);
+    table("TLS", &TFLoomwrighteFirmWare::Btn_TLS_List_Certificates, FTLS_Server_Known_Cert, tlsGrid, 3);
+    w.closeProgram();
+}
+
+// The module cell of a slot: F2 opens its drop-down editor, Alt+Down its list, which is as
+// wide as its widest entry; Down and Enter pick an entry, and the window stays open.
+void Plan_Module_Enter(Walk& w) {
+    auto row = std::make_shared<int>(-1);
+    w.openModules(3);
+    w.step("the scanner's first slot that takes modules", [] { return true; }, [row] {
+        for (int r = 1; r < slotGrid().RowCount() && *row < 0; ++r)
+            if (slotGrid().IsEditable(slotGrid().RealToDisplCol(TFPROFINET_Modules_Def::scModule), r)) *row = r;
+    });
+    w.openCell("the module cell", slotGrid, TFPROFINET_Modules_Def::scModule, [row] { return *row; });
+    w.step("the module cell current", [] { return gridHasKeyboard(slotGrid()); }, [] { robot::pressKey(Qt::Key_F2); });
+    w.step("the drop-down editor", [] { return slotGrid().Combobox() && slotGrid().Combobox()->Visible(); },
+           [] { robot::pressKey(Qt::Key_Down, Qt::AltModifier); });
+    w.step("the list dropped", [] { return slotGrid().Combobox()->DroppedDown(); }, [&w] {
+        TGridCombo& combo = *slotGrid().Combobox();
+        // Measured as the list draws its entries: in the combo box's font, two pixels in.
+        TCanvas& canvas = combo.DropList()->Canvas();
+        canvas.Font.Assign(combo.Font());
+        int widest = 0;
+        QString entry;
+        for (const QString& item : combo.Items())
+            if (canvas.TextWidth(item) + 2 > widest) {
+                widest = canvas.TextWidth(item) + 2;
+                entry = item;
+            }
+        w.expect(combo.DropList()->ClientWidth() - 2 >= widest,
+                 QStringLiteral("the list is %1 pixels wide and cuts \"%2\" (%3 pixels)")
+                     .arg(combo.DropList()->Width())
+                     .arg(entry)
+                     .arg(widest));
+        robot::pressKey(Qt::Key_Down);
+        robot::pressKey(Qt::Key_Return);
+    });
+    w.step("the entry picked", [] { return !slotGrid().Combobox()->DroppedDown(); }, [] {});
+    w.pause("a moment after Enter", 400);
+    w.step("the module definition still open", [] { return true; }, [&w] {
+        w.expect(modal(FPROFINET_Modules_Def), "Enter in the open list closed the module definition");
+    });
+    w.closeModulesAndNetwork();
+}
+
+// Ctrl+A in the parameter grid and a key typed: the read-only group row takes nothing.
+void Plan_Read_Only_Rows(Walk& w) {
+    auto group = std::make_shared<QString>();
+    w.openModules(1);
+    w.step("a subslot with parameters", [] { return true; }, [] {
+        for (int r = 1; r < slotGrid().RowCount(); ++r) {
+            const TPROFINET_Subslot* sub = mod().Row_Subslot(r);
+            if (sub && !sub->ParametersList.empty()) return clickCell(slotGrid(), TFPROFINET_Modules_Def::scSlot, r);
+        }
+    });
+    w.step("its parameters shown", [] { return params().RowCount() > 2 && !params().GetCellEx(0, 2).isEmpty(); },
+           [group] {
+               *group = params().GetCellEx(0, 1);
+               clickCell(params(), TFPROFINET_Modules_Def::pcValue, 2);
+           });
+    w.step("the parameter grid has the keyboard", [] { return gridHasKeyboard(params()); }, [] {
+        robot::pressKey(Qt::Key_A, Qt::ControlModifier);
+        robot::typeText("9");
+    });
+    w.pause("a moment after the typing", 300);
+    w.step("the group row unchanged", [] { return true; }, [&w, group] {
+        QStringList row;
+        for (int c = 0; c < TFPROFINET_Modules_Def::pcCount; ++c) row << params().GetCellEx(c, 1);
+        w.expect(params().GetCellEx(0, 1) == *group && !row.join("").contains('9'),
+                 "typing after Ctrl+A changed the group row to " + row.join('|'));
+    });
+    w.closeModulesAndNetwork();
+}
+
+// Tab in the IEC 61850, TLS and parameter grids moves to the next cell, where digits typed go.
+void Plan_Tab(Walk& w) {
+    // Typed into the cell's editor, Tab, then typed into the next cell's and Enter.
+    const auto tabThenType = [&w](const QString& what, std::function<TExStringGrid&()> grid, int fromCol, int row,
+                                  const QString& first, int toCol, const QString& second) {
+        w.openCell(what, grid, fromCol, [row] { return row; });
+        w.step(what + ": the editor", [grid] { return gridHasKeyboard(grid()) && grid().EditMode(); }, [first] {
+            if (!first.isEmpty()) {
+                robot::pressKey(Qt::Key_A, Qt::ControlModifier);
+                robot::typeText(first);
+            }
+            robot::pressKey(Qt::Key_Tab);
+        });
+        w.pause(what + ": a moment after Tab", 300);
+        w.step(what + ": after Tab", [] { return true; }, [&w, what, grid, toCol, row, second] {
+            w.expect(gridHasKeyboard(grid()) && grid().RealCol() == toCol && grid().Row() == row,
+                     what + ": Tab left the cell for another control than the next cell");
+            if (second.isEmpty()) return;
+            robot::typeText(second);
+            robot::pressKey(Qt::Key_Return);
+        });
+        w.pause(what + ": a moment after the typing", 300);
+        w.step(what + ": the typed texts", [] { return true; }, [&w, what, grid, fromCol, toCol, row, first, second] {
+            w.expect(first.isEmpty() || grid().GetCellEx(fromCol, row) == first,
+                     what + ": the text typed before Tab was lost");
+            w.expect(second.isEmpty() || grid().GetCellEx(toCol, row) == second,
+                     what + ": the next cell holds \"" + grid().GetCellEx(toCol, row) + "\", not what was typed");
+        });
+    };
+    const auto leave = [&w](const QString& what, TForm* form, TLbButton* cancel) {
+        w.step(what + ", to close", [form] { return modal(form); }, [cancel] { robot::clickCenter(*cancel); });
+        w.step(what + ": the question", [] { return !robot::messageBoxText().isEmpty(); },
+               [] { robot::clickMessageBoxButton(mbYes); });
+    };
+    w.step("the main window", Walk::mainReady, [] { robot::clickCenter(*main_().Btn_IEC61850_Access); });
+    w.step("IEC 61850", [] { return modal(FIEC61850_Variables); }, [] {});
+    tabThenType("IEC 61850: Length, Tab", iecGrid, 4, 1, "4", 5, "");
+    tabThenType("IEC 61850: Conversion, Tab, Molt. Factor", iecGrid, 8, 1, "", 9, "25");
+    leave("IEC 61850", FIEC61850_Variables, FIEC61850_Variables->Btn_Cancel);
+    w.step("TLS: the main window", Walk::mainReady, [] { robot::clickCenter(*main_().Btn_TLS_List_Certificates); });
+    w.step("TLS", [] { return modal(FTLS_Server_Known_Cert); }, [] {});
+    tabThenType("TLS: Certificate, Tab, Mnemonic", tlsGrid, 2, 1, "abc", 3, "tag7");
+    leave("TLS", FTLS_Server_Known_Cert, FTLS_Server_Known_Cert->Btn_Cancel);
+    w.openModules(1);
+    w.step("a subslot with parameters", [] { return true; }, [] {
+        for (int r = 1; r < slotGrid().RowCount(); ++r) {
+            const TPROFINET_Subslot* sub = mod().Row_Subslot(r);
+            if (sub && !sub->ParametersList.empty()) return clickCell(slotGrid(), TFPROFINET_Modules_Def::scSlot, r);
+        }
+    });
+    w.step("its parameters shown", [] { return params().RowCount() > 3; }, [] {});
+    tabThenType("parameters: Value, Tab, Mnemonic", params, TFPROFINET_Modules_Def::pcValue, 3, "1",
+                TFPROFINET_Modules_Def::pcMnemonic, "m12");
+    // The last parameter's Mnemonic is the grid's last cell: Tab goes on to the buttons.
+    w.step("parameters: the last cell", [] { return gridHasKeyboard(params()); }, [] { robot::pressKey(Qt::Key_Tab); });
+    w.pause("parameters: a moment after the last Tab", 300);
+    w.step("parameters: out of the grid", [] { return true; }, [&w] {
+        w.expect(!gridHasKeyboard(params()), "parameters: Tab in the last cell stayed in the grid");
+    });
+    w.closeModulesAndNetwork();
+}
+
+// Ink: a pixel clearly darker than the window's background.
+bool Ink(QRgb p) { return qGray(p) < 128; }
+
+// The catalog with nothing in it says, in full, where description files go.
+void Plan_Empty_Catalog(Walk& w) {
+    w.step("the main window", Walk::mainReady, [] { robot::clickCenter(*main_().Btn_PROFINET_Master_Access); });
+    w.step("the network window", [] { return modal(FPROFINET_Network_Access); },
+           [] { robot::clickCenter(*net().Btn_Add_Catalog); });
+    w.step("the catalog", [] { return modal(FPROFINETCatalog); }, [] {});
+    w.pause("the catalog painted", 500);
+    w.step("the hint on the screen", [] { return true; }, [&w] {
+        TLabel& hint = *FPROFINETCatalog->L_Empty_Catalog;
+        const QImage shot = robot::screenshot(*FPROFINETCatalog->PCatalog);
+        // The rows and the columns of the panel above the tree that carry ink.
+        const int treeTop = FPROFINETCatalog->TW_Catalog->Top();
+        int left = shot.width(), right = -1, rows = 0;
+        for (int y = 0; y < std::min(treeTop, shot.height()); ++y) {
+            bool ink = false;
+            for (int x = 0; x < shot.width(); ++x)
+                if (Ink(shot.pixel(x, y))) {
+                    ink = true;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            rows += ink;
+        }
+        // The whole text, wrapped as the label wraps it, in the label's font.
+        QFont font(hint.Font().Name());
+        font.setPixelSize(std::abs(hint.Font().Height()));
+        const QFontMetrics fm(font);
+        const QRect text = fm.boundingRect(QRect(0, 0, hint.Width(), 1000), Qt::TextWordWrap, hint.Caption());
+        const int lines = std::max(1, text.height() / fm.lineSpacing());
+        w.expect(hint.Caption().contains(Catalog_Dir), "the hint does not name the catalog folder");
+        w.expect(right - left + 1 >= text.width() * 9 / 10 && rows >= lines * fm.height() / 2,
+                 QStringLiteral("the hint shows as %1 x %2 pixels of ink; its text needs %3 x %4 in %5 line(s)")
+                     .arg(std::max(0, right - left + 1))
+                     .arg(rows)
+                     .arg(text.width())
+                     .arg(text.height())
+                     .arg(lines));
+        robot::clickCenter(*FPROFINETCatalog->Btn_Cancel);
+    });
+    w.step("the network window, to close", [] { return modal(FPROFINET_Network_Access); },
+           [] { robot::clickCenter(*net().Btn_Cancel); });
+    w.closeProgram();
+}
+
+// Two devices given one name of station: OK selects the later, where the user typed it.
+void Plan_Duplicate_Name(Walk& w) {
+    w.step("the main window", Walk::mainReady, [] { robot::clickCenter(*main_().Btn_PROFINET_Master_Access); });
+    w.step("the network window", [] { return modal(FPROFINET_Network_Access); },
+           [] { clickCell(*net().ACG_ListDevice, 1, 2); });
+    w.step("the second device", [] { return net().ACG_ListDevice->Row() == 2; },
+           [] { robot::clickCenter(*net().E_Dev_DevProp_NameStation); });
+    w.step("its name of station", [] { return robot::hasKeyboard(*net().E_Dev_DevProp_NameStation); }, [] {
+        robot::pressKey(Qt::Key_A, Qt::ControlModifier);
+        robot::typeText(net().List_PROFINET_Device[0]->FNameOfStation);
+    });
+    w.step("the first device's name typed",
+           [] { return net().E_Dev_DevProp_NameStation->Text() == net().List_PROFINET_Device[0]->FNameOfStation; },
+           [] { robot::clickCenter(*net().Btn_OK); });
+    w.step("the refusal", [] { return !robot::messageBoxText().isEmpty(); },
+           [] { robot::clickMessageBoxButton(mbOK); });
+    w.step("the refusal closed", [] { return modal(FPROFINET_Network_Access); }, [&w] {
+        w.expect(net().ACG_ListDevice->Row() == 2, "OK selected another device than the one renamed");
+        w.expect(robot::hasKeyboard(*net().E_Dev_DevProp_NameStation) &&
+                     net().E_Dev_DevProp_NameStation->Text() == net().List_PROFINET_Device[1]->FNameOfStation,
+                 "the name field does not hold the renamed device's name");
+        robot::clickCenter(*net().Btn_Cancel);
+    });
+    w.closeProgram();
+}
+
+// The one-line Key and Server Certificate boxes: the line above the caret shows whole or not at
+// all, never as the lower half of its letters at the top of the box.
+void Plan_Box_Lines(Walk& w) {
+    const auto typeLines = [&w](const QString& what, TRichEdit* TFParGen::*box) {
+        w.step(what, [] { return modal(FParGen); }, [box] { robot::clickCenter(*(FParGen->*box)); });
+        w.step(what + ": the box has the keyboard", [box] { return robot::hasKeyboard(*(FParGen->*box)); }, [] {
+            for (const char* line : {"MIIBgjCCASmgAwIBAgIU", "gWkPq9jH2bTyMjQ", "Wyg"}) {
+                robot::typeText(QString::fromLatin1(line));
+                robot::pressKey(Qt::Key_Return);
+            }
+            robot::typeText("Mg");
+        });
+        w.pause(what + ": typed", 400);
+        w.step(what + ": the box's top edge", [] { return true; }, [&w, what, box] {
+            const TRichEdit& edit = *(FParGen->*box);
+            const QImage shot = robot::screenshot(edit);
+            // Inside the frame, the first rows of the text area: ink there is a cut line.
+            int ink = 0;
+            for (int y = 2; y < 4 && y < shot.height(); ++y)
+                for (int x = 3; x < shot.width() - 3; ++x) ink += Ink(shot.pixel(x, y));
+            w.expect(ink == 0, what + QStringLiteral(": the top of the box shows %1 pixels of a cut line").arg(ink));
+        });
+    };
+    w.step("the main window", Walk::mainReady, [] { robot::clickCenter(*main_().Btn_Prm_Gen); });
+    w.step("Set Communication", [] { return modal(FParGen); },
+           [] { robot::click(*FParGen->CB_TLS_Server_Enable, 7, FParGen->CB_TLS_Server_Enable->Height() / 2); });
+    w.step("TLS enabled", [] { return FParGen->E_TLS_Server_Key->Visible(); }, [] {});
+    typeLines("the Key box", &TFParGen::E_TLS_Server_Key);
+    typeLines("the Server Certificate box", &TFParGen::E_TLS_Server_Server_Cert);
+    w.step("Set Communication, to close", [] { return modal(FParGen); },
+           [] { robot::clickCenter(*FParGen->Btn_Cancel); });
+    w.step("the question", [] { return !robot::messageBoxText().isEmpty(); },
+           [] { robot::clickMessageBoxButton(mbYes); });
+    w.closeProgram();
+}
+
+// The configuration "P": the master on 192.168.2.1, the two devices of the network test file
+// and a scanner whose modules carry long names.
+void Write_Configuration(const TempFolder& folder) {
+    folder.write("Loomwright.xml", "<Conf_Settings><lastproj><projectname>P</projectname></lastproj></Conf_Settings>");
+    folder.write("PROJECTS/P/ParGen.xml",
+                 "<Par_Gen><PROFINET_Master_IP1>192</PROFINET_Master_IP1><PROFINET_Master_IP2>168</PROFINET_Master_IP2>"
+                 "<PROFINET_Master_IP3>2</PROFINET_Master_IP3><PROFINET_Master_IP4>1</PROFINET_Master_IP4></Par_Gen>");
+    QByteArray network = Read(Network_Data + "PROFINET_Master_Network.xml");
+    const QByteArray scanner = "<Device GSDML_FileName=\"" + Scanner_GSDML.toLatin1() +
+                               "\" NameOfStation=\"scanner-1\" DeviceName=\"BCL248i\" DeviceCategoryRef=\"\" "
+                               "IPAddress=\"192.168.2.12\" NewSessionSPI=\"0\" UpdateTime=\"0\" SendClock=\"32\" "
+                               "ReductionRadio=\"2\" AnswerTime=\"0\"/>";
+    network.replace("</Network>", scanner + "</Network>");
+    folder.write("PROJECTS/P/PROFINET_Master_Network.xml", network);
+    folder.write("PROJECTS/P/GSDML/" + Test_GSDML, Read(Network_Data + Test_GSDML));
+    folder.write("PROJECTS/P/GSDML/" + Scanner_GSDML, Read(Vendor_Data + Scanner_GSDML));
+    ForceDirectories(folder.file("PROFINET_Catalog"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::map<QString, void (*)(Walk&)> walks = {
+        {"leave", Plan_Leave},          {"module-enter", Plan_Module_Enter}, {"read-only-rows", Plan_Read_Only_Rows},
+        {"tab", Plan_Tab},              {"empty-catalog", Plan_Empty_Catalog}, {"duplicate-name", Plan_Duplicate_Name},
+        {"box-lines", Plan_Box_Lines},
+    };
+    const auto walk = argc > 1 ? walks.find(QString::fromLocal8Bit(argv[1])) : walks.end();
+    if (walk == walks.end()) {
+        std::fprintf(stderr, "usage: %s WALK\nwalks:", argv[0]);
+        for (const auto& [name, plan] : walks) std::fprintf(stderr, " %s", qPrintable(name));
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    Application->Initialize(argc, argv);
+    Application->Title = QStringLiteral("Loomwright");
+    TempFolder folder;
+    Reset_Program_State();
+    SetProgramFolder(folder.path());
+    Write_Configuration(folder);
+    const QByteArray parGen = Read(folder.file("PROJECTS/P/ParGen.xml"));
+    const QByteArray network = Read(folder.file("PROJECTS/P/PROFINET_Master_Network.xml"));
+    Create_Program_Windows();
+
+    StepRunner steps;
+    Walk plan(steps);
+    walk->second(plan);
+    robot::startWalk(steps, Walk_Timeout_Ms, [&plan] {
+        for (const QString& fault : plan.faults) std::fprintf(stderr, "FAILED: %s\n", qPrintable(fault));
+    });
+    Application->Run();
+
+    QStringList& faults = plan.faults;
+    if (!steps.done()) faults << QStringLiteral("the program closed before the walk ended");
+    // No walk saves: what was there stays, what was not is not written.
+    if (Read(folder.file("PROJECTS/P/ParGen.xml")) != parGen) faults << QStringLiteral("ParGen.xml was written");
+    if (Read(folder.file("PROJECTS/P/PROFINET_Master_Network.xml")) != network)
+        faults << QStringLiteral("the network file was written");
+    for (const char* table : {"IEC61850_Variables.xml", "TLS_Known_Cert.xml"})
+        if (FileExists(folder.file(QStringLiteral("PROJECTS/P/") + table)))
+            faults << QString::fromLatin1(table) + " was written";
+    SetProgramFolder({});
+    for (const QString& fault : faults) std::fprintf(stderr, "FAILED: %s\n", qPrintable(fault));
+    std::printf("%s\n", faults.isEmpty() ? "the walk met nothing amiss" : "the walk failed");
+    std::fflush(stdout);
+    return faults.isEmpty() ? 0 : 1;
+}
