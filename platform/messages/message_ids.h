@@ -33,6 +33,7 @@ enum : uint32_t {
     WM_NCLBUTTONDOWN = 0x00A1,
     EM_GETRECT = 0x00B2,
     EM_SETRECTNP = 0x00B4,
+    EM_SETREADONLY = 0x00CF,
     // A balloon tip on an edit control; lParam points at the caller's tip record.
     EM_SHOWBALLOONTIP = 0x1503,
     WM_KEYDOWN = 0x0100,

@@ -32,7 +32,7 @@ void TExMemoDropDown::SetMemoText(const TStringList& Value) {
 
 void TExMemoDropDown::SetMemoReadOnly(bool Value) {
     memoReadOnly_ = Value;
-    if (DroppedDown() && memo_) memo_->ReadOnly = Value;
+    if (DroppedDown() && memo_) memo_->SetReadOnly(Value);
 }
 
 void TExMemoDropDown::memoTextChanged() {
@@ -80,7 +80,7 @@ void TExMemoDropDown::BeforeDropDown() {
     memo_->PopupMenu = MemoPopup;
     memo_->MaxLength = MaxLength;
     memo_->SetScrollBars(MemoScrollBars);
-    memo_->ReadOnly = memoReadOnly_;
+    memo_->SetReadOnly(memoReadOnly_);
 }
 
 void TExMemoDropDown::DoHideDropDown(bool Cancel) {
