@@ -159,16 +159,19 @@ void TAsgCustomCombo::DrawFrame(TCanvas& Canvas) {
 }
 
 void TAsgCustomCombo::paint(TCanvas& Canvas) {
+    // The button and frame are drawn for the left-to-right layout only; a mirrored combo keeps
+    // the platform's own.
+    const bool leftToRight = BiDiMode() == bdLeftToRight;
     Canvas.SaveDC();
     if (Style() != csSimple) {
         Canvas.Brush.Color = Color();
         Canvas.Brush.Style = bsSolid;
         Canvas.FillRect(ClientRect());
-        DrawButton(Canvas);
+        if (leftToRight) DrawButton(Canvas);
     }
     PaintWindow(Canvas);
     Canvas.RestoreDC();
-    DrawFrame(Canvas);
+    if (leftToRight) DrawFrame(Canvas);
     ncPaint(Canvas);
 }
 

@@ -94,6 +94,24 @@ TEST_F(AsgComboTest, ASimpleComboGetsItsFrameButNoButton) {
     EXPECT_EQ(green, 0);
 }
 
+TEST_F(AsgComboTest, ARightToLeftComboPaintsNoButtonOfItsOwn) {
+    combo->ButtonColors.ButtonColor = 0x00FF00;
+    auto green = [&] {
+        const QImage image = renderToImage(*combo);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += at(image, x, y) == qcolor(0x00FF00);
+        return n;
+    };
+    ASSERT_GT(green(), 0);
+    form.SetBiDiMode(bdRightToLeft);
+    EXPECT_EQ(combo->BiDiMode(), bdRightToLeft) << "taken from the form";
+    EXPECT_EQ(green(), 0);
+    combo->SetBiDiMode(bdLeftToRight);
+    EXPECT_FALSE(combo->ParentBiDiMode());
+    EXPECT_GT(green(), 0);
+}
+
 TEST_F(AsgComboTest, AFlatComboTakesItsParentsColourWhileDisabled) {
     combo->SetFlatParentColor(false);
     combo->SetFlat(true);

@@ -6,6 +6,8 @@
 #include "platform/graphics/frame_control.h"
 #include "platform/graphics/theme_service.h"
 
+#include <algorithm>
+
 // ---- TExSpeedButton
 
 void TExSpeedButton::WndProc(TMessage& m) {
@@ -41,7 +43,12 @@ void TExSpeedButton::Paint(TCanvas& Canvas) {
         if (!ExFlat) DrawFrameControl(Canvas, r, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (down ? unsigned(DFCS_PUSHED) : 0u));
         else DrawEdge(Canvas, r, down ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT | BF_MIDDLE | BF_ADJUST);
     }
-    if (!Glyph().Empty()) DrawGlyph(Canvas, ClientRect());
+    if (!Glyph().Empty()) {
+        // A glyph as large as the face or larger starts at its edge rather than left of it.
+        const TRect face = ClientRect();
+        const int w = Glyph().Width() / std::max(1, NumGlyphs()), h = Glyph().Height();
+        DrawGlyph(Canvas, {0, 0, std::max(face.Right, w), std::max(face.Bottom, h)});
+    }
     Canvas.Font.SetColor(clBlack);
     Canvas.Brush.Style = bsClear;
     if (down) r = {r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1};
@@ -127,7 +134,7 @@ void TAsgEditBtn::WndProc(TMessage& m) {
         break;
     case WM_PASTE:
     case WM_CUT:
-        if (!EditorEnabled || ReadOnly) return;
+        if (!EditorEnabled || ReadOnly()) return;
         break;
     case WM_CHAR:
         if (!EditorEnabled) return;

@@ -125,4 +125,39 @@ TEST_F(EditBtnTest, TheGlyphAndItsCountReachTheButtonThatDrawsIt) {
     EXPECT_EQ(pixelOf(button, button.Width() / 2, button.Height() / 2), 0x0000FF);
 }
 
+TEST_F(EditBtnTest, AGlyphLargerThanTheButtonStartsAtItsTopLeftCorner) {
+    form.Show();
+    TBitmap glyph(30, 30);
+    glyph.Canvas().Brush.Color = 0xFF0000;
+    glyph.Canvas().FillRect({0, 0, 30, 30});
+    glyph.Canvas().Brush.Color = 0x00FF00;
+    glyph.Canvas().FillRect({0, 0, 4, 4});
+    glyph.Canvas().SetPixel(0, 29, 0xFFFFFF);
+    edit->SetGlyph(&glyph);
+    TExSpeedButton& button = *edit->Button()->Button();
+    ASSERT_LT(button.Width(), 30);
+    EXPECT_EQ(pixelOf(button, 1, 1), 0x00FF00);
+}
+
+// Whatever colours the edit has, the unit stands in black on white.
+TEST_F(EditBtnTest, TheUnitIsDrawnInThePlainTextColours) {
+    form.Show();
+    edit->SetColor(0x00FFFF);
+    edit->Font().SetColor(0x0000FF);
+    edit->SetText("");
+    edit->SetUnitID("mm");
+    const QImage image = renderToImage(*edit);
+    int black = 0, white = 0, red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < edit->Button()->Left(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            black += c == QColor(0, 0, 0);
+            white += c == QColor(255, 255, 255);
+            red += c == QColor(255, 0, 0);
+        }
+    EXPECT_GT(black, 0);
+    EXPECT_GT(white, 0);
+    EXPECT_EQ(red, 0);
+}
+
 }  // namespace

@@ -174,7 +174,7 @@ void TAsgSpinEdit::UpClick(TObject*) { IncreaseValue(false); }
 void TAsgSpinEdit::DownClick(TObject*) { DecreaseValue(false); }
 
 void TAsgSpinEdit::IncreaseValue(bool Page) {
-    if (ReadOnly) {
+    if (ReadOnly()) {
         MessageBeep(0);
         return;
     }
@@ -187,7 +187,7 @@ void TAsgSpinEdit::IncreaseValue(bool Page) {
 }
 
 void TAsgSpinEdit::DecreaseValue(bool Page) {
-    if (ReadOnly) {
+    if (ReadOnly()) {
         MessageBeep(0);
         return;
     }
@@ -293,7 +293,7 @@ void TAsgSpinEdit::WndProc(TMessage& m) {
         break;
     case WM_PASTE:
     case WM_CUT:
-        if (!EditorEnabled || ReadOnly) return;
+        if (!EditorEnabled || ReadOnly()) return;
         break;
     case CM_ENTER:
         if (AutoSelect && (!MouseCapture() || !EditorEnabled)) SelectAll();

@@ -60,7 +60,7 @@ TEST_F(AsgSpinEditTest, KeysAndArrowButtonsStepAndTheEndsHold) {
     TExTimerSpeedButton* down = spin->Button()->DownButton();
     click(*down, 3, 3);
     EXPECT_EQ(spin->Value(), 98);
-    spin->ReadOnly = true;
+    spin->SetReadOnly(true);
     const int beeps = BeepCount();
     keyPress(*spin, VK_UP);
     EXPECT_EQ(spin->Value(), 98);

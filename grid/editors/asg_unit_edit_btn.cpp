@@ -3,6 +3,8 @@
 #include "platform/controls/popup_menu.h"
 #include "platform/graphics/canvas.h"
 
+#include <algorithm>
+
 TAsgUnitEditBtn::TAsgUnitEditBtn(TComponent* AOwner) : TAsgEditBtn(AOwner) {
     unitSize_ = 20;
     SetRightAlign(true);
@@ -38,6 +40,24 @@ void TAsgUnitEditBtn::ClickButton(TObject* Sender) {
     TrackPopupMenu(units_, corner.X, corner.Y, this);
 }
 
+// The unit stands in the window's plain text colours, whatever the edit's own colours are, laid
+// out as the edit lays out its text.
+void TAsgUnitEditBtn::drawUnit(TCanvas& Canvas, const TRect& Strip) {
+    Canvas.Font.Assign(Font());
+    Canvas.Font.SetColor(clBlack);
+    TRect behind = Strip;
+    Canvas.DrawText(unitID_, behind, DT_EDITCONTROL | DT_CALCRECT);
+    behind = {Strip.Left, Strip.Top, std::min(behind.Right, Strip.Right), std::min(behind.Bottom, Strip.Bottom)};
+    if (!behind.IsEmpty()) {
+        Canvas.Brush.Color = clWhite;
+        Canvas.FillRect(behind);
+    }
+    Canvas.Brush.Style = bsClear;
+    TRect text = Strip;
+    Canvas.DrawText(unitID_, text, DT_EDITCONTROL);
+    Canvas.Brush.Style = bsSolid;
+}
+
 void TAsgUnitEditBtn::WndProc(TMessage& m) {
     switch (m.Msg) {
     case WM_COMMAND: {
@@ -57,10 +77,7 @@ void TAsgUnitEditBtn::WndProc(TMessage& m) {
         const int b = BorderWidth();
         const int right = b + InnerWidth() - Button()->Width() - 3;
         TRect strip{right - unitSize_, b + 2, right, b + InnerHeight()};
-        canvas.Font.Assign(Font());
-        canvas.Brush.Style = bsClear;
-        canvas.DrawText(unitID_, strip, DT_SINGLELINE | DT_NOPREFIX);
-        canvas.Brush.Style = bsSolid;
+        drawUnit(canvas, strip);
         return;
     }
     default:

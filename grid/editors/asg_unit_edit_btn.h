@@ -29,6 +29,8 @@ public:
     void WndProc(TMessage& Message) override;
 
 private:
+    void drawUnit(TCanvas& Canvas, const TRect& Strip);
+
     QString unitID_;
     QStringList units_;
 };

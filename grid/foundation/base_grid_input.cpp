@@ -5,6 +5,12 @@
 #include "platform/messages/message_ids.h"
 
 bool TBaseGrid::SelectCell(int ACol, int ARow) {
+    // A mirrored grid repaints whole rather than cell by cell.
+    if (UseRightToLeftAlignment()) {
+        const bool allowed = TObjStringGrid::SelectCell(ACol, ARow);
+        Invalidate();
+        return allowed;
+    }
     RepaintCell(Col(), Row());
     const bool allowed = TObjStringGrid::SelectCell(ACol, ARow);
     RepaintCell(ACol, ARow);

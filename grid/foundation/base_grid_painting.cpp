@@ -154,6 +154,10 @@ void TBaseGrid::paintBackground(TCanvas& ACanvas, int ACol, TRect ARect, TGridDr
         const int segment = selectionSegment(std::min(sel.Left, sel.Right), std::max(sel.Left, sel.Right), ACol);
         if (!(Options() & goHorzLine)) ++ARect.Bottom;
         if (!(Options() & goVertLine)) ++ARect.Right;
+        if (UseRightToLeftAlignment()) {
+            ++ARect.Right;
+            ++ARect.Bottom;
+        }
         const TSelectionPalette& p =
             (Focused() || (Options() & goDrawFocusSelected)) ? focusedPalette(FSelectionStyle) : Unfocused;
         DrawSelectionGradient(ACanvas, p.Color, p.ColorTo, p.MirrorColor, p.MirrorColorTo, p.InnerTop, p.InnerBottom,
@@ -186,8 +190,9 @@ void TBaseGrid::paintLines(TCanvas& ACanvas, int ACol, const TRect& ARect, TGrid
     // Node rows show their tree lines in column 0 instead.
     if (horz && !(ACol == 0 && HasNodes()))
         gridLine(ACanvas, width, {ARect.Left - lw + 1, ARect.Bottom - lw}, {ARect.Right - lw + 1, ARect.Bottom - lw});
-    if (vert)
-        gridLine(ACanvas, width, {ARect.Right - lw, ARect.Bottom - lw}, {ARect.Right - lw, ARect.Top - lw});
+    // Right-to-left, the line stands one pixel further right.
+    const int x = ARect.Right - lw + (UseRightToLeftAlignment() ? 1 : 0);
+    if (vert) gridLine(ACanvas, width, {x, ARect.Bottom - lw}, {x, ARect.Top - lw});
     ACanvas.Pen.Width = 1;
 }
 

@@ -303,6 +303,28 @@ TEST_F(BaseGridPaintingTest, ScrollingRepaintsTheMergedFixedCellsInView) {
     EXPECT_EQ(std::find(recorder.Rects.begin(), recorder.Rects.end(), grid->CellRect(0, 35)), recorder.Rects.end());
 }
 
+TEST_F(BaseGridPaintingTest, RightToLeftTheRightLinesMoveAPixelAndASelectionRepaintsTheWholeGrid) {
+    // The last column's right line: at 383 left to right, one pixel further right to left,
+    // which only a locale that reads right to left honours.
+    grid->SetBiDiMode(bdRightToLeft);
+    SetSysLocaleMiddleEastForTests(false);
+    render();
+    EXPECT_EQ(at(383, 60), 0xC0C0C0);
+    EXPECT_EQ(at(384, 60), clWhite);
+    SetSysLocaleMiddleEastForTests(true);
+    render();
+    EXPECT_EQ(at(384, 60), 0xC0C0C0);
+
+    TInvalidationRecorder recorder;
+    grid->SetCol(3);
+    EXPECT_NE(std::find(recorder.Rects.begin(), recorder.Rects.end(), grid->ClientRect()), recorder.Rects.end());
+    grid->SetBiDiMode(bdLeftToRight);
+    recorder.Rects.clear();
+    grid->SetCol(4);
+    EXPECT_EQ(std::find(recorder.Rects.begin(), recorder.Rects.end(), grid->ClientRect()), recorder.Rects.end());
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+}
+
 TEST_F(BaseGridPaintingTest, FixedSizesSumTheFixedColumnsAndRows) {
     struct Case {
         int fixedCols, fixedRows, width, height;

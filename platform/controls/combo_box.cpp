@@ -10,6 +10,7 @@ TComboBox::TComboBox(TComponent* AOwner) : TCustomListControl(AOwner) {
 }
 
 void TComboBox::ItemPicked() {
+    Notify(CBN_SELCHANGE);
     Click();
     OnChange(this);
 }

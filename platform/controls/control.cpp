@@ -86,6 +86,7 @@ void TControl::SetParent(TWinControl* AParent) {
     if (parent_) parent_->removeControl(this);
     if (AParent) AParent->insertControl(this);
     parentFontOrColorChanged();
+    if (parentBiDiMode_ && parent_) takeBiDiMode(parent_->BiDiMode());
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -160,6 +161,28 @@ void TControl::SetParentFont(bool v) {
 void TControl::SetParentColor(bool v) {
     parentColor_ = v;
     parentFontOrColorChanged();
+}
+
+void TControl::SetBiDiMode(TBiDiMode v) {
+    parentBiDiMode_ = false;
+    takeBiDiMode(v);
+}
+
+void TControl::SetParentBiDiMode(bool v) {
+    parentBiDiMode_ = v;
+    if (v && parent_) takeBiDiMode(parent_->BiDiMode());
+}
+
+void TControl::takeBiDiMode(TBiDiMode v) {
+    if (biDiMode_ == v) return;
+    biDiMode_ = v;
+    if (auto* self = dynamic_cast<TWinControl*>(this)) {
+        WindowBackend().BiDiModeChanged(*self);
+        for (int i = 0; i < self->ControlCount(); ++i)
+            if (TControl* c = self->Controls(i); c->parentBiDiMode_) c->takeBiDiMode(v);
+    }
+    Perform(CM_BIDIMODECHANGED);
+    Invalidate();
 }
 
 void TControl::SetCursor(TCursor v) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/events.h"
+#include "platform/graphics/bidi_mode.h"
 #include "platform/graphics/graphics_objects.h"
 #include "platform/messages/messages.h"
 
@@ -123,6 +124,16 @@ public:
     bool ParentColor() const { return parentColor_; }
     void SetParentColor(bool v);
 
+    // The reading order of the control's text. A control takes its parent's BiDiMode while
+    // ParentBiDiMode is set; SetBiDiMode clears it. Right to left is honoured only where the
+    // system locale reads that way; the native window's layout direction follows the reading.
+    TBiDiMode BiDiMode() const { return biDiMode_; }
+    void SetBiDiMode(TBiDiMode v);
+    bool ParentBiDiMode() const { return parentBiDiMode_; }
+    void SetParentBiDiMode(bool v);
+    bool UseRightToLeftAlignment() const { return SysLocaleMiddleEast() && biDiMode_ == bdRightToLeft; }
+    bool UseRightToLeftReading() const { return SysLocaleMiddleEast() && biDiMode_ != bdLeftToRight; }
+
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor v);
     TAlign Align = alNone;
@@ -214,6 +225,7 @@ private:
     friend class TWinControl;
     friend struct TControlDrag;
     void parentFontOrColorChanged();
+    void takeBiDiMode(TBiDiMode v);
     // Children that take their parent's colour follow a change of it.
     void colorChangedForChildren();
 
@@ -225,6 +237,8 @@ private:
     bool parentColor_ = false;
     bool mouseInControl_ = false;
     bool parentShowHint_ = false;
+    bool parentBiDiMode_ = true;
+    TBiDiMode biDiMode_ = bdLeftToRight;
     QString caption_;
     QString hint_;
     TColor color_ = clBtnFace;

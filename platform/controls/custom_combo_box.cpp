@@ -102,7 +102,7 @@ void TCustomComboBox::SetDroppedDown(bool Value) {
         droppedDown_ = true;
         list_->Prepare(droppedWidth_);
         ShowPopup(*list_, true);
-        Perform(CN_COMMAND, MakeWParam(0, CBN_DROPDOWN));
+        Notify(CBN_DROPDOWN);
     } else {
         CloseUp(true);
     }
@@ -117,7 +117,7 @@ void TCustomComboBox::CloseUp(bool Accept) {
         text_ = textBeforeDrop_;
         Change();
     }
-    Perform(CN_COMMAND, MakeWParam(0, CBN_CLOSEUP));
+    Notify(CBN_CLOSEUP);
     OnCloseUp(this);
     Invalidate();
 }
@@ -138,7 +138,7 @@ void TCustomComboBox::ItemPicked() {
         SelectAll();
     }
     if (droppedDown_) list_->SetHotIndex(ItemIndex());
-    Perform(CN_COMMAND, MakeWParam(0, CBN_SELCHANGE));
+    Notify(CBN_SELCHANGE);
     Click();
     Select();
 }
@@ -210,7 +210,7 @@ void TCustomComboBox::KeyDown(uint16_t& Key, TShiftState Shift) {
             text_.remove(selStart_, std::max(selLength_, 1));
             selLength_ = 0;
             TCustomListControl::SetItemIndex(-1);
-            Perform(CN_COMMAND, MakeWParam(0, CBN_EDITCHANGE));
+            Notify(CBN_EDITCHANGE);
             Change();
             Invalidate();
         }
@@ -264,7 +264,7 @@ void TCustomComboBox::typeInto(QChar ch) {
     TCustomListControl::SetItemIndex(-1);
     if (AutoComplete && ch != QChar('\b') && atEnd) completeText();
     Invalidate();
-    Perform(CN_COMMAND, MakeWParam(0, CBN_EDITCHANGE));
+    Notify(CBN_EDITCHANGE);
     Change();
 }
 

@@ -64,11 +64,13 @@ void TCustomEdit::SetSelLength(int v) {
 }
 
 void TCustomEdit::ReplaceSel(const QString& text) {
-    if (ReadOnly) return;
+    if (ReadOnly()) return;
     QString next = Text();
     next.replace(selStart_, selLength_, text);
     userEdit(next);
 }
+
+void TCustomEdit::SetReadOnly(bool v) { Perform(EM_SETREADONLY, v ? 1 : 0, 0); }
 
 void TCustomEdit::SelectAll() {
     selStart_ = 0;
@@ -80,7 +82,7 @@ void TCustomEdit::SelectAll() {
 void TCustomEdit::TextEditedNatively(const QString& text) {
     if (text == Text()) return;
     // A read-only field shows its own text again.
-    if (ReadOnly) {
+    if (ReadOnly()) {
         if (HandleAllocated()) WindowBackend().TextChanged(*this);
         return;
     }
@@ -101,7 +103,7 @@ void TCustomEdit::userEdit(const QString& text) {
 }
 
 void TCustomEdit::typeChar(QChar ch) {
-    if (ReadOnly) return;
+    if (ReadOnly()) return;
     QString text = Text();
     if (ch == QChar('\b')) {
         if (selLength_ > 0) {
@@ -140,6 +142,10 @@ void TCustomEdit::WndProc(TMessage& m) {
         }
         return;
     }
+    case EM_SETREADONLY:
+        readOnly_ = m.WParam != 0;
+        m.Result = 1;
+        return;
     case CM_TEXTCHANGED:
         selStart_ = std::min(selStart_, static_cast<int>(Text().size()));
         selLength_ = 0;

@@ -18,7 +18,9 @@ public:
     QString Text() const { return Caption(); }
     void SetText(const QString& v);
     int MaxLength = 0;
-    bool ReadOnly = false;
+    bool ReadOnly() const { return readOnly_; }
+    // Goes through EM_SETREADONLY, so that a control built on the edit can answer the change.
+    void SetReadOnly(bool v);
     TEditCharCase CharCase = ecNormal;
     int SelStart() const { return selStart_; }
     void SetSelStart(int v);
@@ -54,6 +56,7 @@ private:
     void userEdit(const QString& text);
     int selStart_ = 0;
     int selLength_ = 0;
+    bool readOnly_ = false;
 };
 
 // A one-line text field.

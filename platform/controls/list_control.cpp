@@ -31,3 +31,11 @@ void TCustomListControl::ItemSelectedNatively(int index) {
     itemsChanged();
     ItemPicked();
 }
+
+void TCustomListControl::Notify(uint16_t Code) {
+    const uintptr_t wParam = MakeWParam(0, Code);
+    HWND self = this;
+    Perform(CN_COMMAND, wParam);
+    // The control's own handling may have freed it.
+    if (IsWindow(self) && Parent()) Parent()->Perform(WM_COMMAND, wParam, reinterpret_cast<intptr_t>(this));
+}

@@ -24,6 +24,8 @@ public:
 
 protected:
     virtual void ItemPicked() { Click(); }
+    // A notification code (CBN_...): the control's own CN_COMMAND, then its parent's WM_COMMAND.
+    void Notify(uint16_t Code);
 
 private:
     void itemsChanged();

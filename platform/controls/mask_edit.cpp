@@ -139,7 +139,7 @@ void TCustomMaskEdit::MaskKeyPress(QChar& Key) {
     if (Key != QChar('\b') && Key.unicode() < 0x20) return;
     const QChar typed = Key;
     Key = QChar();
-    if (ReadOnly) return;
+    if (ReadOnly()) return;
     if (typed != QChar('\b')) {
         if (!maskType(typed)) MessageBeep(0);
         return;
@@ -221,14 +221,14 @@ void TCustomMaskEdit::WndProc(TMessage& m) {
         break;
     case WM_CUT:
         if (!IsMasked()) break;
-        if (SelLength() > 0 && !ReadOnly) {
+        if (SelLength() > 0 && !ReadOnly()) {
             Clipboard().SetContent(SelText(), {});
             maskEdit(blanked(SelStart(), SelLength()), SelStart());
         }
         return;
     case WM_PASTE:
         if (!IsMasked()) break;
-        if (!ReadOnly) MaskPaste(Clipboard().AsText());
+        if (!ReadOnly()) MaskPaste(Clipboard().AsText());
         return;
     default:
         break;
@@ -238,7 +238,7 @@ void TCustomMaskEdit::WndProc(TMessage& m) {
         if (SelLength() > 0) Clipboard().SetContent(SelText(), {});
         return;
     case WM_CUT:
-        if (SelLength() > 0 && !ReadOnly) {
+        if (SelLength() > 0 && !ReadOnly()) {
             Clipboard().SetContent(SelText(), {});
             ReplaceSel(QString());
         }
@@ -248,7 +248,7 @@ void TCustomMaskEdit::WndProc(TMessage& m) {
         QString text = Clipboard().AsText();
         const qsizetype lineEnd = text.indexOf(QRegularExpression("[\r\n]"));
         if (lineEnd >= 0) text.truncate(lineEnd);
-        if (!ReadOnly) ReplaceSel(text);
+        if (!ReadOnly()) ReplaceSel(text);
         return;
     }
     case CM_ENTER:
@@ -297,7 +297,7 @@ void TCustomMaskEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
     case VK_HOME: moveCaret(IsMasked() && !extend ? mask_.NextInput(0) : 0, extend); break;
     case VK_END: moveCaret(static_cast<int>(Text().size()), extend); break;
     case VK_DELETE:
-        if (ReadOnly) break;
+        if (ReadOnly()) break;
         if (IsMasked()) {
             maskEdit(blanked(SelStart(), std::max(SelLength(), 1)), SelStart());
             break;

@@ -49,7 +49,7 @@ TEST_F(MaskEditTest, CutAndPasteGoThroughTheClipboardAndPasteOneLine) {
     Clipboard().SetContent("ab\ncd", {});
     edit->Perform(WM_PASTE);
     EXPECT_EQ(edit->Text(), "1ab45");
-    edit->ReadOnly = true;
+    edit->SetReadOnly(true);
     edit->Perform(WM_PASTE);
     EXPECT_EQ(edit->Text(), "1ab45");
 }

@@ -41,7 +41,7 @@ TEST_F(MemoTest, ReadOnlyAndMaxLengthHoldForTypingAndNativeEdits) {
     memo->MaxLength = 4;
     for (QChar ch : QString("abcdef")) typeChar(*memo, ch);
     EXPECT_EQ(memo->Text(), "abcd");
-    memo->ReadOnly = true;
+    memo->SetReadOnly(true);
     typeChar(*memo, 'x');
     memo->TextEditedNatively("zzz");
     EXPECT_EQ(memo->Text(), "abcd");

@@ -595,6 +595,7 @@ void QtBackend::CreateHandle(TWinControl& control) {
     }
     if (!(params.Style & WS_POPUP)) StyleChanged(control);
     EnabledChanged(control);
+    BiDiModeChanged(control);
     DropTargetChanged(control);
     RegionChanged(control);
     TextChanged(control);
@@ -806,6 +807,11 @@ int QtBackend::PopupMenu(const TPopupMenuRequest& request) {
 
 void QtBackend::EnabledChanged(TWinControl& control) {
     if (QWidget* w = widgetOf(control)) w->setEnabled(control.Enabled() && !(control.WindowParams().Style & WS_DISABLED));
+}
+
+void QtBackend::BiDiModeChanged(TWinControl& control) {
+    if (QWidget* w = widgetOf(control))
+        w->setLayoutDirection(control.UseRightToLeftReading() ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 void QtBackend::RegionChanged(TWinControl& control) {

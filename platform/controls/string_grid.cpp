@@ -283,6 +283,7 @@ void TStringGrid::moveIndex(bool columns, int FromIndex, int ToIndex) {
     if (columns) ColumnMoved(FromIndex, ToIndex);
     else RowMoved(FromIndex, ToIndex);
     Invalidate();
+    if (columns) OnColumnMoved(this, FromIndex, ToIndex);
 }
 
 void TStringGrid::ColumnMoved(int FromIndex, int ToIndex) { d->Store.MoveColumn(FromIndex, ToIndex); }

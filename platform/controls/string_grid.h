@@ -62,6 +62,8 @@ public:
 };
 
 using TSelectCellEvent = TEvent<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
+// A row or column moved from FromIndex to ToIndex.
+using TMovedEvent = TEvent<void(TObject* Sender, int FromIndex, int ToIndex)>;
 
 class TStringGridPrivate;
 class TInplaceEdit;
@@ -245,6 +247,8 @@ public:
     void CharFromEditor(QChar& Key) { KeyPress(Key); }
 
     TSelectCellEvent OnSelectCell;
+    // A column moved (MoveColumn or a drag of its header), after ColumnMoved.
+    TMovedEvent OnColumnMoved;
     // The view scrolled: LeftCol or TopRow changed.
     TNotifyEvent OnTopLeftChanged;
 

@@ -443,4 +443,20 @@ TEST_F(StringGridTest, HeaderDragsSizeAndMoveColumnsAndRows) {
     EXPECT_EQ(grid->Cells(2, 3), "moved");
 }
 
+TEST_F(StringGridTest, AMovedColumnIsReportedOnceItHasMoved) {
+    QStringList moves;
+    grid->OnColumnMoved = [&](TObject* Sender, int FromIndex, int ToIndex) {
+        EXPECT_EQ(Sender, grid);
+        moves << QStringLiteral("%1>%2 %3").arg(FromIndex).arg(ToIndex).arg(grid->Cells(ToIndex, 3));
+    };
+    grid->SetOptions(grid->Options() | goColMoving);
+    grid->SetCells(1, 3, "moved");
+    mouseMessage(*grid, WM_LBUTTONDOWN, 100, 10, MK_LBUTTON);
+    mouseMessage(*grid, WM_MOUSEMOVE, 170, 10, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, 170, 10);
+    grid->MoveColumn(2, 2);
+    grid->MoveRow(1, 2);
+    EXPECT_EQ(moves, QStringList{"1>2 moved"});
+}
+
 }  // namespace

@@ -18,6 +18,8 @@ public:
     virtual void TextChanged(TWinControl&) {}
     virtual void EnabledChanged(TWinControl&) {}
     virtual void CursorChanged(TWinControl&) {}
+    // The reading order changed (TControl::SetBiDiMode).
+    virtual void BiDiModeChanged(TWinControl&) {}
     // The extended style changed after the window was made (TWinControl::SetExStyle).
     virtual void StyleChanged(TWinControl&) {}
     virtual void Invalidate(TWinControl&, const TRect&) {}

@@ -397,6 +397,7 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
     painter_->save();
     if (!(flags & DT_NOCLIP)) painter_->setClipRect(d, Qt::IntersectClip);
     for (const Line& line : lines) {
+        if ((flags & DT_EDITCONTROL) && !(flags & DT_SINGLELINE) && y + lineHeight > d.bottom() + 1) break;
         int x = d.left();
         if (flags & DT_CENTER) x = d.left() + (d.width() - line.width) / 2;
         else if (flags & DT_RIGHT) x = d.left() + d.width() - line.width;

@@ -24,6 +24,8 @@ enum : unsigned {
     DT_NOCLIP = 0x100,
     DT_CALCRECT = 0x400,
     DT_NOPREFIX = 0x800,
+    // Laid out as a multi-line edit shows text: a last line only partly inside is left out.
+    DT_EDITCONTROL = 0x2000,
     DT_END_ELLIPSIS = 0x8000,
 };
 

@@ -33,6 +33,7 @@ enum : uint32_t {
     WM_NCLBUTTONDOWN = 0x00A1,
     EM_GETRECT = 0x00B2,
     EM_SETRECTNP = 0x00B4,
+    EM_SETREADONLY = 0x00CF,
     // A balloon tip on an edit control; lParam points at the caller's tip record.
     EM_SHOWBALLOONTIP = 0x1503,
     WM_KEYDOWN = 0x0100,
@@ -91,13 +92,16 @@ enum : uint32_t {
     CM_EXIT = CM_BASE + 41,
     CM_CTL3DCHANGED = CM_BASE + 42,
     CM_PARENTFONTCHANGED = CM_BASE + 43,
+    // The control's BiDiMode changed (TControl::SetBiDiMode sends it after the change).
+    CM_BIDIMODECHANGED = CM_BASE + 60,
     // A hint is about to show: lParam points at the THintInfo the control may change; a
     // result other than 0 keeps the hint from showing.
     CM_HINTSHOW = CM_BASE + 48,
 
     // Notifications a control sends itself where the original platform reflected them from
     // its parent: CN_COMMAND carries the code in the high word of wParam, CN_NOTIFY a
-    // TNMHdr (or a record that starts with one) in lParam.
+    // TNMHdr (or a record that starts with one) in lParam. A list control then tells its
+    // parent too, with WM_COMMAND and itself in lParam.
     CN_BASE = 0xBC00,
     CN_COMMAND = CN_BASE + WM_COMMAND,
     CN_NOTIFY = CN_BASE + WM_NOTIFY,

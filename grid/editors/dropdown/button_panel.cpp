@@ -13,36 +13,36 @@
 #include <algorithm>
 
 TButtonAppearance::TButtonAppearance()
-    : ColorCheckedTo(ShadeColor(0xF9D2B2, -10, -10, 0)),
-      ColorDisabled(ShadeColor(clWhite, -5, -5, -5)),
-      ColorDisabledTo(ShadeColor(clWhite, -5, -5, -5)),
-      ColorChecked(ShadeColor(0xF5F0E1, -10, -10, 0)) {
-    Font.SetSize(10);
-    Font.SetStyle(fsBold);
+    : colorCheckedTo_(ShadeColor(0xF9D2B2, -10, -10, 0)),
+      colorDisabled_(ShadeColor(clWhite, -5, -5, -5)),
+      colorDisabledTo_(ShadeColor(clWhite, -5, -5, -5)),
+      colorChecked_(ShadeColor(0xF5F0E1, -10, -10, 0)) {
+    font_.SetSize(10);
+    font_.SetStyle(fsBold);
 }
 
 void TButtonAppearance::Assign(const TButtonAppearance& Source) {
     if (&Source != this) {
-        BorderColor = Source.BorderColor;
-        BorderColorHot = Source.BorderColorHot;
-        BorderColorDown = Source.BorderColorDown;
-        BorderColorChecked = Source.BorderColorChecked;
-        Color = Source.Color;
-        ColorTo = Source.ColorTo;
-        ColorDown = Source.ColorDown;
-        ColorDownTo = Source.ColorDownTo;
-        ColorHot = Source.ColorHot;
-        ColorHotTo = Source.ColorHotTo;
-        ColorCheckedTo = Source.ColorCheckedTo;
-        ColorDisabled = Source.ColorDisabled;
-        ColorDisabledTo = Source.ColorDisabledTo;
-        ColorChecked = Source.ColorChecked;
-        Font.Assign(Source.Font);
-        ShineColor = Source.ShineColor;
+        borderColor_ = Source.borderColor_;
+        borderColorHot_ = Source.borderColorHot_;
+        borderColorDown_ = Source.borderColorDown_;
+        borderColorChecked_ = Source.borderColorChecked_;
+        color_ = Source.color_;
+        colorTo_ = Source.colorTo_;
+        colorDown_ = Source.colorDown_;
+        colorDownTo_ = Source.colorDownTo_;
+        colorHot_ = Source.colorHot_;
+        colorHotTo_ = Source.colorHotTo_;
+        colorCheckedTo_ = Source.colorCheckedTo_;
+        colorDisabled_ = Source.colorDisabled_;
+        colorDisabledTo_ = Source.colorDisabledTo_;
+        colorChecked_ = Source.colorChecked_;
+        font_.Assign(Source.font_);
+        shineColor_ = Source.shineColor_;
         GlowColorHot = Source.GlowColorHot;
         GlowColorDown = Source.GlowColorDown;
-        TextColor = Source.TextColor;
-        SpecialTextColor = Source.SpecialTextColor;
+        textColor_ = Source.textColor_;
+        specialTextColor_ = Source.specialTextColor_;
     }
     Changed();
 }
@@ -156,7 +156,7 @@ void TCustomButtonPanel::GetButtonsRect(TRect& R) {
 void TCustomButtonPanel::GetButtonSize(TSize& ASize) {
     int gw = 0, gh = 0, tw = 0, th = 0;
     TCanvas& canvas = Canvas();
-    canvas.Font.Assign(appearance_.Font);
+    canvas.Font.Assign(appearance_.Font());
     for (const TButtonItem& b : buttons_) {
         if (!b.Image->Empty()) {
             gw = std::max(gw, b.Image->Width());
@@ -276,8 +276,8 @@ void TCustomButtonPanel::DrawButton(int Index, TCanvas& Canvas) {
     else if (images_ && b.ImageIndex >= 0) g = {images_->Width, images_->Height};
     const bool graphic = g.cx > 0;
     const TRect content{r.Left + ButtonOffSetX, r.Top + ButtonOffSetY, r.Right - ButtonOffSetX, r.Bottom - ButtonOffSetY};
-    Canvas.Font.Assign(appearance_.Font);
-    Canvas.Font.SetColor(b.Special ? appearance_.SpecialTextColor : appearance_.TextColor);
+    Canvas.Font.Assign(appearance_.Font());
+    Canvas.Font.SetColor(b.Special ? appearance_.SpecialTextColor() : appearance_.TextColor());
     Canvas.Brush.Style = bsClear;
     const auto drawGraphic = [&](int x, int y) {
         if (picture && b.Enabled) Canvas.Draw(x, y, *b.Image);

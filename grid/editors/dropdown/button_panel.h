@@ -56,9 +56,10 @@ private:
 };
 
 // The colours and font of the keys. The keypad paints with Font, TextColor and
-// SpecialTextColor; the other colours are carried for its owner. Whoever changes fields calls
-// Changed, which fires OnChange.
-struct TButtonAppearance {
+// SpecialTextColor; the other colours are carried for its owner. A colour setter that changes
+// its colour fires OnChange; ShineColor and the glow colours only store.
+class TButtonAppearance {
+public:
     TButtonAppearance();
     TButtonAppearance(const TButtonAppearance& Other) { Assign(Other); }
     TButtonAppearance& operator=(const TButtonAppearance& Other) {
@@ -70,26 +71,71 @@ struct TButtonAppearance {
     void Changed() { OnChange(nullptr); }
     TNotifyEvent OnChange;
 
-    TColor BorderColor = clBlack;
-    TColor BorderColorHot = clBlack;
-    TColor BorderColorDown = clBlack;
-    TColor BorderColorChecked = clBlue;
-    TColor Color = 0x9A915F;
-    TColor ColorTo = 0xB0A170;
-    TColor ColorDown = 0x4B2F08;
-    TColor ColorDownTo = 0xADB514;
-    TColor ColorHot = 0x9F6F1C;
-    TColor ColorHotTo = 0xD5C244;
-    TColor ColorCheckedTo;
-    TColor ColorDisabled;
-    TColor ColorDisabledTo;
-    TColor ColorChecked;
-    TFont Font;
-    TColor ShineColor = clWhite;
+    TColor BorderColor() const { return borderColor_; }
+    void SetBorderColor(TColor Value) { set(borderColor_, Value); }
+    TColor BorderColorHot() const { return borderColorHot_; }
+    void SetBorderColorHot(TColor Value) { set(borderColorHot_, Value); }
+    TColor BorderColorDown() const { return borderColorDown_; }
+    void SetBorderColorDown(TColor Value) { set(borderColorDown_, Value); }
+    TColor BorderColorChecked() const { return borderColorChecked_; }
+    void SetBorderColorChecked(TColor Value) { set(borderColorChecked_, Value); }
+    TColor Color() const { return color_; }
+    void SetColor(TColor Value) { set(color_, Value); }
+    TColor ColorTo() const { return colorTo_; }
+    void SetColorTo(TColor Value) { set(colorTo_, Value); }
+    TColor ColorDown() const { return colorDown_; }
+    void SetColorDown(TColor Value) { set(colorDown_, Value); }
+    TColor ColorDownTo() const { return colorDownTo_; }
+    void SetColorDownTo(TColor Value) { set(colorDownTo_, Value); }
+    TColor ColorHot() const { return colorHot_; }
+    void SetColorHot(TColor Value) { set(colorHot_, Value); }
+    TColor ColorHotTo() const { return colorHotTo_; }
+    void SetColorHotTo(TColor Value) { set(colorHotTo_, Value); }
+    TColor ColorCheckedTo() const { return colorCheckedTo_; }
+    void SetColorCheckedTo(TColor Value) { set(colorCheckedTo_, Value); }
+    TColor ColorDisabled() const { return colorDisabled_; }
+    void SetColorDisabled(TColor Value) { set(colorDisabled_, Value); }
+    TColor ColorDisabledTo() const { return colorDisabledTo_; }
+    void SetColorDisabledTo(TColor Value) { set(colorDisabledTo_, Value); }
+    TColor ColorChecked() const { return colorChecked_; }
+    void SetColorChecked(TColor Value) { set(colorChecked_, Value); }
+    TColor TextColor() const { return textColor_; }
+    void SetTextColor(TColor Value) { set(textColor_, Value); }
+    TColor SpecialTextColor() const { return specialTextColor_; }
+    void SetSpecialTextColor(TColor Value) { set(specialTextColor_, Value); }
+    TFont& Font() { return font_; }
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& Value) { font_.Assign(Value); }
+    TColor ShineColor() const { return shineColor_; }
+    void SetShineColor(TColor Value) { shineColor_ = Value; }
     TColor GlowColorHot = 0xD5C244;
     TColor GlowColorDown = 0xD5C244;
-    TColor TextColor = clBlack;
-    TColor SpecialTextColor = 0x000080;
+
+private:
+    void set(TColor& Field, TColor Value) {
+        if (Field == Value) return;
+        Field = Value;
+        Changed();
+    }
+
+    TColor borderColor_ = clBlack;
+    TColor borderColorHot_ = clBlack;
+    TColor borderColorDown_ = clBlack;
+    TColor borderColorChecked_ = clBlue;
+    TColor color_ = 0x9A915F;
+    TColor colorTo_ = 0xB0A170;
+    TColor colorDown_ = 0x4B2F08;
+    TColor colorDownTo_ = 0xADB514;
+    TColor colorHot_ = 0x9F6F1C;
+    TColor colorHotTo_ = 0xD5C244;
+    TColor colorCheckedTo_;
+    TColor colorDisabled_;
+    TColor colorDisabledTo_;
+    TColor colorChecked_;
+    TFont font_;
+    TColor shineColor_ = clWhite;
+    TColor textColor_ = clBlack;
+    TColor specialTextColor_ = 0x000080;
 };
 
 enum TButtonPanelType { plCalculator, plCustom };

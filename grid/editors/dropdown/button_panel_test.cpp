@@ -92,8 +92,8 @@ TEST_F(ButtonPanelTest, AClickCountsOnlyWhenPressAndReleaseMeetOnOneKey) {
 }
 
 TEST_F(ButtonPanelTest, KeysAreDrawnAsButtonsWithTheirCaptionColour) {
-    panel->ButtonAppearance().SpecialTextColor = 0x0000FF;
-    panel->ButtonAppearance().TextColor = 0x00FF00;
+    panel->ButtonAppearance().SetSpecialTextColor(0x0000FF);
+    panel->ButtonAppearance().SetTextColor(0x00FF00);
     const QImage image = renderToImage(*panel);
     const auto inkOf = [&](int index, QColor colour) {
         int n = 0;
@@ -123,10 +123,10 @@ TEST_F(ButtonPanelTest, APanelOnItsOwnRepaintsWhenItsKeysOrTheirLookChange) {
         panel->Buttons()[11].Enabled = false;
         panel->Buttons().Changed();
     }));
-    EXPECT_TRUE(repaintsOn([&] {
-        panel->ButtonAppearance().TextColor = clRed;
-        panel->ButtonAppearance().Changed();
-    }));
+    EXPECT_TRUE(repaintsOn([&] { panel->ButtonAppearance().SetTextColor(clRed); }));
+    EXPECT_FALSE(repaintsOn([&] { panel->ButtonAppearance().SetTextColor(clRed); })) << "the same colour";
+    EXPECT_TRUE(repaintsOn([&] { panel->ButtonAppearance().SetColorDisabled(clRed); }));
+    EXPECT_FALSE(repaintsOn([&] { panel->ButtonAppearance().SetShineColor(clRed); }));
     EXPECT_TRUE(repaintsOn([&] { panel->SetButtonAppearance(TButtonAppearance()); }));
     auto* owner = new TExColorPickerDropDown(&form);
     panel->SetExDropDown(owner);

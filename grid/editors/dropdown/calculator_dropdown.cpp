@@ -46,7 +46,7 @@ void TExCalculatorDropdown::BeforeDropDown() {
     // A click elsewhere closes the pop-up keeping the result.
     DropDownForm()->CancelOnDeActivate = false;
     panel_->ButtonAppearance() = calcAppearance_;
-    panel_->ButtonAppearance().Color = DropDownColor();
+    panel_->ButtonAppearance().SetColor(DropDownColor());
     panel_->LayoutButtons();
     newval_ = true;
     decim_ = 0;
@@ -374,20 +374,20 @@ void TExCalculatorDropdown::SetComponentStyle(TExStyle AStyle) {
     TExCustomDropDown::SetComponentStyle(AStyle);
     const TExButtonAppearance& b = ButtonAppearance();
     TButtonAppearance& a = calcAppearance_;
-    a.BorderColor = b.BorderColor();
-    a.BorderColorHot = b.BorderColorHot();
-    a.BorderColorDown = b.BorderColorDown();
-    a.Color = b.Color();
-    a.ColorTo = b.ColorTo();
-    a.ColorDown = b.ColorDown();
-    a.ColorDownTo = b.ColorDownTo();
-    a.ColorHot = b.ColorHot();
-    a.ColorHotTo = b.ColorHotTo();
-    a.ColorDisabled = b.ColorDisabled();
-    a.ColorDisabledTo = b.ColorDisabledTo();
-    a.BorderColorChecked = b.BorderColorDisabled();
-    a.ColorChecked = b.ColorDisabledTo();
-    a.ColorCheckedTo = b.ColorHotTo();
+    a.SetBorderColor(b.BorderColor());
+    a.SetBorderColorHot(b.BorderColorHot());
+    a.SetBorderColorDown(b.BorderColorDown());
+    a.SetColor(b.Color());
+    a.SetColorTo(b.ColorTo());
+    a.SetColorDown(b.ColorDown());
+    a.SetColorDownTo(b.ColorDownTo());
+    a.SetColorHot(b.ColorHot());
+    a.SetColorHotTo(b.ColorHotTo());
+    a.SetColorDisabled(b.ColorDisabled());
+    a.SetColorDisabledTo(b.ColorDisabledTo());
+    a.SetBorderColorChecked(b.BorderColorDisabled());
+    a.SetColorChecked(b.ColorDisabledTo());
+    a.SetColorCheckedTo(b.ColorHotTo());
     if (AStyle == tsOffice2010Blue || AStyle == tsOffice2010Silver || AStyle == tsOffice2010Black) {
         a.GlowColorDown = b.ColorHot();
         a.GlowColorHot = b.ColorHot();

@@ -109,11 +109,11 @@ TEST_F(CalculatorDropDown, TheKeypadIsClickedInThePopUp) {
     EXPECT_TRUE(dd->IsModified());
     // The keypad takes its colours from the drop-down when the pop-up opens.
     dd->HideDropDown(false);
-    dd->CalcButtonAppearance().TextColor = 0x123456;
+    dd->CalcButtonAppearance().SetTextColor(0x123456);
     dd->SetDropDownColor(0x00FF00);
     dd->ShowDropDown();
-    EXPECT_EQ(panel.ButtonAppearance().TextColor, 0x123456);
-    EXPECT_EQ(panel.ButtonAppearance().Color, 0x00FF00);
+    EXPECT_EQ(panel.ButtonAppearance().TextColor(), 0x123456);
+    EXPECT_EQ(panel.ButtonAppearance().Color(), 0x00FF00);
     dd->HideDropDown(false);
 }
 
@@ -217,9 +217,9 @@ TEST_F(CalculatorDropDown, AFullTextTakesNoMoreDigitsAndABadTextRaises) {
 
 TEST_F(CalculatorDropDown, StylesColourTheKeypad) {
     dd->SetComponentStyle(tsOffice2010Blue);
-    EXPECT_EQ(dd->CalcButtonAppearance().Color, dd->ButtonAppearance().Color());
+    EXPECT_EQ(dd->CalcButtonAppearance().Color(), dd->ButtonAppearance().Color());
     EXPECT_EQ(dd->CalcButtonAppearance().GlowColorHot, dd->ButtonAppearance().ColorHot());
-    EXPECT_EQ(dd->CalcButtonAppearance().BorderColorChecked, dd->ButtonAppearance().BorderColorDisabled());
+    EXPECT_EQ(dd->CalcButtonAppearance().BorderColorChecked(), dd->ButtonAppearance().BorderColorDisabled());
     dd->SetComponentStyle(tsOffice2007Luna);
     EXPECT_EQ(dd->CalcButtonAppearance().GlowColorDown, 0xD5C244);
     EXPECT_EQ(dd->CalcButtonAppearance().GlowColorHot, dd->ButtonAppearance().ColorDownTo());

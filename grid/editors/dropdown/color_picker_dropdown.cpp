@@ -305,7 +305,7 @@ void TExColorPickerDropDown::SetComponentStyle(TExStyle AStyle) {
 // ---- the wheel and the keys
 
 void TExColorPickerDropDown::wheel(bool Down) {
-    if (!Enabled() || ReadOnly) return;
+    if (!Enabled() || ReadOnly()) return;
     if (style_ == csList && list_) {
         keys_.Wheel(*list_, Down, DroppedDown());
     } else if (style_ == csDiscrete && palette_) {

@@ -23,7 +23,7 @@ void TExCustomDropDown::copyToClipboard() {
 }
 
 void TExCustomDropDown::cutToClipboard() {
-    if (!Editable() || ReadOnly) return;
+    if (!Editable() || ReadOnly()) return;
     bool allow = true;
     blockCopy_ = true;
     const auto alive = alive_.Watch();
@@ -47,7 +47,7 @@ QString TExCustomDropDown::pastedValue(const QString& Pasted, int& Caret, int& L
 }
 
 void TExCustomDropDown::pasteFromClipboard() {
-    if (ReadOnly) return;
+    if (ReadOnly()) return;
     const QString pasted = Clipboard().AsText();
     if (pasted.isEmpty()) return;
     int caret = 0, length = 0;

@@ -80,7 +80,7 @@ void TExDropDownSpeedButton::paintArrow(TCanvas& Canvas) {
         DrawGlyph(Canvas, Rect(0, 0, Glyph().Width() / NumGlyphs(), Glyph().Height()));
         return;
     }
-    SetEnabled(dropDown ? dropDown->Enabled() && !dropDown->ReadOnly : Enabled());
+    SetEnabled(dropDown ? dropDown->Enabled() && !dropDown->ReadOnly() : Enabled());
     const TVisualStylesBinding& styles = ATXPVS();
     if (isWinXP_ && styles.IsThemeActive()) {
         TRect part = r;

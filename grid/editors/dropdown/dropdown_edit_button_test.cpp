@@ -53,10 +53,10 @@ TEST_F(DropButton, AGlyphShowsOnAFaceWithAGreyFrame) {
 }
 
 TEST_F(DropButton, AReadOnlyDropDownShowsADisabledArrow) {
-    dd->ReadOnly = true;
+    dd->SetReadOnly(true);
     renderToImage(holder());
     EXPECT_FALSE(holder().Button()->Enabled());
-    dd->ReadOnly = false;
+    dd->SetReadOnly(false);
     renderToImage(holder());
     EXPECT_TRUE(holder().Button()->Enabled());
 }

@@ -3,8 +3,10 @@
 #include "grid/editors/dropdown/ex_button.h"
 #include "grid/editors/dropdown/ex_strips.h"
 #include "platform/controls/activation.h"
+#include "platform/controls/control_hint.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
+#include "platform/controls/window_backend.h"
 
 #include <memory>
 
@@ -56,14 +58,38 @@ TEST_F(DropDownFramework, OnDropDownMayRefuseAfterBeforeDropDownHasRun) {
 }
 
 TEST_F(DropDownFramework, DisabledOrReadOnlyEditsNeverOpen) {
-    dd->ReadOnly = true;
+    dd->SetReadOnly(true);
     keyPress(*dd, VK_F4);
     EXPECT_FALSE(dd->DroppedDown());
-    dd->ReadOnly = false;
+    dd->SetReadOnly(false);
     dd->SetEnabled(false);
     dd->ShowDropDown();
     EXPECT_FALSE(dd->DroppedDown());
     EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(DropDownFramework, MakingAShownEditReadOnlyRepaintsItsDropButton) {
+    struct ButtonRepaints : TWindowBackend {
+        explicit ButtonRepaints(TWinControl& Button) : button(Button) { SetWindowBackend(this); }
+        ~ButtonRepaints() override { SetWindowBackend(nullptr); }
+        void Invalidate(TWinControl& control, const TRect&) override { count += &control == &button; }
+        TWinControl& button;
+        int count = 0;
+    } repaints(*dd->Button());
+    dd->SetReadOnly(true);
+    EXPECT_EQ(repaints.count, 1);
+    dd->SetReadOnly(false);
+    EXPECT_EQ(repaints.count, 2);
+}
+
+TEST_F(DropDownFramework, ClosingThePopupTakesAShownHintAway) {
+    keyPress(*dd, VK_F4);
+    ASSERT_TRUE(dd->DroppedDown());
+    dd->SetHint("value");
+    dd->SetShowHint(true);
+    ASSERT_TRUE(ActivateControlHint(*dd, {5, 5}));
+    dd->HideDropDown(false);
+    EXPECT_FALSE(ControlHintWindow()->Showing());
 }
 
 TEST_F(DropDownFramework, TheDropButtonOpensAndAClickThatClosedThePopupDoesNotReopenIt) {

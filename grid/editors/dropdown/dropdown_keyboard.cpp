@@ -20,7 +20,7 @@ void TExCustomDropDown::keyDownMessage(TMessage& m) {
         if (!*alive) return;
     }
     if (!editorEnabled_ && Enabled()) {
-        if (!ReadOnly) {
+        if (!ReadOnly()) {
             if (key == VK_RETURN) DoHideDropDown(false);
             else if (key == VK_ESCAPE) DoHideDropDown(true);
             else if (key == VK_F4) toggleDropDown();

@@ -73,6 +73,11 @@ void TExCustomDropDown::WndProc(TMessage& m) {
     case WM_LBUTTONUP:
         afterMouseRelease(m);
         return;
+    case EM_SETREADONLY:
+        // The drop button shows whether the value may be dropped down.
+        TCustomMaskEdit::WndProc(m);
+        if (*alive && button_) button_->Invalidate();
+        return;
     case CM_ENABLEDCHANGED:
         TCustomMaskEdit::WndProc(m);
         if (button_) button_->SetEnabled(Enabled());
@@ -152,7 +157,7 @@ void TExCustomDropDown::killFocusHandling() {
 // ---- the mouse on the selection
 
 void TExCustomDropDown::afterMouseRelease(TMessage& m) {
-    if (!Editable() || ReadOnly) Invalidate();
+    if (!Editable() || ReadOnly()) Invalidate();
     if (buttonDown_) SetSelStart(CharFromPos(LoWordSigned(m.LParam)));
     buttonDown_ = false;
     const auto alive = alive_.Watch();

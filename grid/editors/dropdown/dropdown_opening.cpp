@@ -5,6 +5,7 @@
 #include "grid/editors/dropdown/ex_strips.h"
 #include "grid/editors/dropdown/item_selector.h"
 #include "platform/controls/activation.h"
+#include "platform/controls/control_hint.h"
 #include "platform/controls/popup.h"
 #include "platform/controls/window_backend.h"
 #include "platform/messages/clock.h"
@@ -52,7 +53,7 @@ void TExCustomDropDown::PlaceDropDownControl() {
 }
 
 void TExCustomDropDown::DoShowDropDown() {
-    if (!form_ || form_->Visible() || !Enabled() || ReadOnly) return;
+    if (!form_ || form_->Visible() || !Enabled() || ReadOnly()) return;
     const auto alive = alive_.Watch();
     BeforeDropDown();
     if (!*alive || !form_) return;
@@ -99,6 +100,8 @@ void TExCustomDropDown::DoHideDropDown(bool Cancel) {
     // The window the edit stands in is active again once the pop-up has gone.
     if (wasActive && ActiveWindow() == form_) ActivateWindow(TopLevelWindow(this));
     if (!*alive) return;
+    // A hint shown or about to show over the pop-up's controls has nothing to stand on now.
+    CancelControlHint();
     if (Cancel) SetText(oldText_);
     FireEvent(OnDropUp, this, Cancel);
 }

@@ -104,7 +104,7 @@ void TExCustomDropDown::SetIntValue(int Value) {
 }
 
 void TExCustomDropDown::SetIsModified(bool Value) {
-    if (!Editable() || ReadOnly) return;
+    if (!Editable() || ReadOnly()) return;
     editModified_ = Value;
     isModified_ = Value;
 }

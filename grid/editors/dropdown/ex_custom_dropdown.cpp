@@ -15,7 +15,7 @@ TExCustomDropDown::TExCustomDropDown(TComponent* AOwner) : TCustomMaskEdit(AOwne
     SetBounds(Left(), Top(), 200, 21);
     CreateDropDownForm();
     CreateDropDownButton();
-    ReadOnly = false;
+    SetReadOnly(false);
     SetText(QString());
     oldText_.clear();
     header_ = std::make_unique<THeaderAppearance>();

@@ -92,6 +92,7 @@ public:
     decltype(TExStringGrid::OnRowMoved) OnGridRowMoved;
     decltype(TExStringGrid::OnColumnMove) OnGridColumnMove;
     decltype(TExStringGrid::OnColumnMoving) OnGridColumnMoving;
+    decltype(TExStringGrid::OnColumnMoved) OnGridColumnMoved;
     decltype(TExStringGrid::OnCustomCellDraw) OnGridCustomCellDraw;
     decltype(TExStringGrid::OnCustomCellBkgDraw) OnGridCustomCellBkgDraw;
     decltype(TExStringGrid::OnCellBalloon) OnGridCellBalloon;
@@ -167,6 +168,7 @@ protected:
     virtual void DoRowMoved(TObject* Sender, int FromIndex, int ToIndex);
     virtual void DoColumnMove(TObject* Sender, int ACol, bool& Allow);
     virtual void DoColumnMoving(TObject* Sender, int ACol, bool& Allow);
+    virtual void DoColumnMoved(TObject* Sender, int FromIndex, int ToIndex);
     virtual void DoCustomCellDraw(TObject* Sender, TCanvas& Canvas, int ACol, int ARow, TGridDrawState AState,
                                   TRect ARect, bool Printing);
     virtual void DoCustomCellBkgDraw(TObject* Sender, TCanvas& Canvas, int ACol, int ARow, TGridDrawState AState,

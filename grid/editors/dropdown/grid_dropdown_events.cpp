@@ -33,6 +33,7 @@ void TCustomExGridDropDown::bindGridEvents() {
     g.OnRowMoved = [this](TObject* S, int F, int T) { DoRowMoved(S, F, T); };
     g.OnColumnMove = [this](TObject* S, int C, bool& A) { DoColumnMove(S, C, A); };
     g.OnColumnMoving = [this](TObject* S, int C, bool& A) { DoColumnMoving(S, C, A); };
+    g.OnColumnMoved = [this](TObject* S, int F, int T) { DoColumnMoved(S, F, T); };
     // Custom drawing replaces the grid's own only where the application asked for it.
     g.OnCustomCellDraw = nullptr;
     if (OnGridCustomCellDraw)
@@ -126,6 +127,9 @@ void TCustomExGridDropDown::DoRowMoved(TObject* Sender, int FromIndex, int ToInd
 void TCustomExGridDropDown::DoColumnMove(TObject* Sender, int ACol, bool& Allow) { OnGridColumnMove(Sender, ACol, Allow); }
 void TCustomExGridDropDown::DoColumnMoving(TObject* Sender, int ACol, bool& Allow) {
     OnGridColumnMoving(Sender, ACol, Allow);
+}
+void TCustomExGridDropDown::DoColumnMoved(TObject* Sender, int FromIndex, int ToIndex) {
+    OnGridColumnMoved(Sender, FromIndex, ToIndex);
 }
 void TCustomExGridDropDown::DoCustomCellDraw(TObject* Sender, TCanvas& Canvas, int ACol, int ARow, TGridDrawState AState,
                                              TRect ARect, bool Printing) {

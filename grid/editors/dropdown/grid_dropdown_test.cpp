@@ -335,4 +335,23 @@ TEST_F(GridDropDownDescendant, OverriddenForwardersSeeTheListsEventsBeforeTheApp
     dd->HideDropDown(true);
 }
 
+TEST_F(GridDropDownDescendant, AColumnDraggedInTheListIsReported) {
+    QStringList events;
+    dd->OnGridColumnMoved = [&](TObject* Sender, int FromIndex, int ToIndex) {
+        EXPECT_EQ(Sender, dd->Grid());
+        events << QString("%1>%2").arg(FromIndex).arg(ToIndex);
+    };
+    dd->ColumnMoving = true;
+    dd->ShowDropDown();
+    TExStringGrid& list = *dd->Grid();
+    const TRect from = list.CellRect(0, 0), to = list.CellRect(1, 0);
+    const int y = (from.Top + from.Bottom) / 2;
+    mouseMessage(list, WM_LBUTTONDOWN, (from.Left + from.Right) / 2, y, MK_LBUTTON);
+    mouseMessage(list, WM_MOUSEMOVE, (to.Left + to.Right) / 2, y, MK_LBUTTON);
+    mouseMessage(list, WM_LBUTTONUP, (to.Left + to.Right) / 2, y);
+    EXPECT_EQ(events, QStringList{"0>1"});
+    EXPECT_EQ(list.Cells(1, 1), "Apple");
+    dd->HideDropDown(true);
+}
+
 }  // namespace

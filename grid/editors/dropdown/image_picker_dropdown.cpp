@@ -112,7 +112,7 @@ void TExImagePickerDropDown::SetComponentStyle(TExStyle AStyle) {
 // ---- the wheel and the keys
 
 void TExImagePickerDropDown::wheel(bool Down) {
-    if (Enabled() && !ReadOnly && list_) keys_.Wheel(*list_, Down, DroppedDown());
+    if (Enabled() && !ReadOnly() && list_) keys_.Wheel(*list_, Down, DroppedDown());
 }
 
 void TExImagePickerDropDown::HandleWheelDown() {

@@ -2,6 +2,7 @@
 
 #include "grid/editors/dropdown/dropdown_text.h"
 #include "grid/editors/dropdown/selector_list_keys.h"
+#include "platform/controls/control_hint.h"
 #include "grid/foundation/html_text.h"
 #include "platform/controls/image_list.h"
 #include "platform/core/exception.h"
@@ -214,6 +215,8 @@ void TCustomItemSelector::MouseMove(TShiftState Shift, int X, int Y) {
         if (index == itemHot_) return;
         SetItemHot(itemEnabled(index) ? index : -1);
         SetHint(exItemSelector_->Items().Items(index)->Hint);
+        // The previous item's hint must not stay over this one; this one's may come.
+        CancelControlHint();
     } else if (itemHot_ >= 0) {
         SetItemHot(-1);
     }

@@ -1,5 +1,6 @@
 #include "grid/editors/dropdown/dropdown_text.h"
 #include "grid/editors/dropdown/item_selector.h"
+#include "platform/controls/control_hint.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image_list.h"
 #include "platform/core/exception.h"
@@ -150,6 +151,23 @@ TEST_F(ItemSelectorTest, TheMouseMakesItemsHotAndSelectsThemButNotDisabledOnes) 
     panel().Perform(CM_MOUSELEAVE);
     EXPECT_EQ(selector->ItemHot(), -1);
     EXPECT_EQ(selected, (std::vector<int>{2}));
+}
+
+TEST_F(ItemSelectorTest, MovingToAnotherItemTakesTheShownHintAway) {
+    fill({"a", "b", "c"});
+    selector->Items().Items(0)->Hint = "first";
+    selector->Items().Items(2)->Hint = "third";
+    panel().SetShowHint(true);
+    mouseMove(panel(), inside(0).X, inside(0).Y);
+    ASSERT_TRUE(ActivateControlHint(panel(), inside(0)));
+    ASSERT_EQ(ControlHintWindow()->Caption(), "first");
+    mouseMove(panel(), inside(0).X + 1, inside(0).Y);
+    EXPECT_TRUE(ControlHintWindow()->Showing()) << "the same item";
+    mouseMove(panel(), inside(2).X, inside(2).Y);
+    EXPECT_FALSE(ControlHintWindow()->Showing());
+    ASSERT_TRUE(ActivateControlHint(panel(), inside(2)));
+    EXPECT_EQ(ControlHintWindow()->Caption(), "third");
+    CancelControlHint();
 }
 
 TEST_F(ItemSelectorTest, PaintsHotAndSelectedItemsInTheirColoursSelectedWinning) {

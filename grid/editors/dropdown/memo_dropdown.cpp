@@ -36,7 +36,7 @@ void TExMemoDropDown::loadMemo() {
 
 void TExMemoDropDown::SetMemoReadOnly(bool Value) {
     memoReadOnly_ = Value;
-    if (DroppedDown() && memo_) memo_->ReadOnly = Value;
+    if (DroppedDown() && memo_) memo_->SetReadOnly(Value);
 }
 
 void TExMemoDropDown::memoTextChanged() {
@@ -89,7 +89,7 @@ void TExMemoDropDown::BeforeDropDown() {
     memo_->PopupMenu = MemoPopup;
     memo_->MaxLength = MaxLength;
     memo_->SetScrollBars(MemoScrollBars);
-    memo_->ReadOnly = memoReadOnly_;
+    memo_->SetReadOnly(memoReadOnly_);
 }
 
 void TExMemoDropDown::DoHideDropDown(bool Cancel) {

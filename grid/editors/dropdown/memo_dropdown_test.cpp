@@ -109,14 +109,14 @@ TEST_F(MemoDropDown, SettingsReachTheMemoWhenItOpens) {
     dd->MaxLength = 12;
     dd->ShowDropDown();
     TMemo& memo = *dd->Memo();
-    EXPECT_TRUE(memo.ReadOnly);
+    EXPECT_TRUE(memo.ReadOnly());
     EXPECT_EQ(memo.ScrollBars(), ssVertical);
     EXPECT_EQ(memo.MaxLength, 12);
     EXPECT_FALSE(popup().CancelOnDeActivate);
     typeInMemo("x");
     EXPECT_EQ(memo.Text(), "");
     dd->SetMemoReadOnly(false);
-    EXPECT_FALSE(memo.ReadOnly);
+    EXPECT_FALSE(memo.ReadOnly());
     // Ctrl+A selects the whole memo.
     dd->SetMemoReadOnly(false);
     memo.SetText("all of it");

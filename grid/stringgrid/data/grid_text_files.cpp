@@ -7,6 +7,7 @@
 #include "grid/stringgrid/data/import_limits.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
+#include "platform/controls/application.h"
 #include "platform/core/stream.h"
 #include "platform/system/regional.h"
 
@@ -101,6 +102,8 @@ void TExStringGrid::LoadFromFile(const QString& FileName) {
         if (item.Col >= 0 && item.Row >= 0 && item.Col < ColCount() && item.Row < RowCount())
             LoadCell(item.Col, item.Row, DecodeLineBreaks(item.Text, Multilinecells));
         progress.Report(item.Row, std::max(1, RowCount() - 1));
+        // A large file must not freeze the window while it loads.
+        Application->ProcessMessages();
     }
     CellsChanged(TRect{0, 0, ColCount(), RowCount()});
     AllCellsChanged();

@@ -1,5 +1,6 @@
 #include "grid/stringgrid/data/exchange_fixture.h"
 #include "platform/core/stream.h"
+#include "platform/messages/message_loop.h"
 #include "platform/system/text_file.h"
 
 namespace {
@@ -51,6 +52,16 @@ TEST_F(GridTextFile, SkipsCellsAndWidthsOutsideTheNewCounts) {
     grid->LoadFromFile(name);
     EXPECT_EQ(cells(), "2x3 0,0=kept|1,2=in");
     EXPECT_EQ(grid->ColWidths(0), 33);
+}
+
+TEST_F(GridTextFile, TheWindowStaysResponsiveWhileAFileLoads) {
+    const QString name = folder.write("w.grid", "2,3\r\n1,1,a\r\n1,2,b\r\n");
+    QStringList seen;
+    TMessageLoop::Instance().QueueCall([&] { seen << "waiting work"; });
+    grid->OnFileProgress = [&](TObject*, int16_t) { seen << "cell"; };
+    grid->LoadFromFile(name);
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.indexOf("waiting work"), 1) << seen.join(", ").toStdString();
 }
 
 TEST_F(GridTextFile, BadFilesLeaveTheGridAsItWas) {

@@ -2,6 +2,7 @@
 
 #include "grid/stringgrid/inplace/inplace_test_fixture.h"
 #include "platform/controls/application.h"
+#include "platform/controls/custom_combo_box.h"
 #include "platform/controls/mask_edit.h"
 
 namespace {
@@ -98,6 +99,47 @@ TEST_F(EditLinkTest, InPlaceEditorIsCreatedPlacedLoadedFocusedAndFollowsItsCell)
     show(4, 5);
     EXPECT_EQ(link->created, 1);
     EXPECT_EQ(link->edit->Text(), "4:5");
+}
+
+// A custom editor whose control is an editable combo box.
+class TComboLink : public TEditLink {
+public:
+    using TEditLink::TEditLink;
+    ~TComboLink() override { delete combo; }
+    void CreateEditor(TWinControl* AParent) override {
+        if (!combo) {
+            combo = new TCustomComboBox(nullptr);
+            combo->SetStyle(csDropDown);
+            combo->AutoComplete = false;
+            combo->SetItems({"red", "green", "blue"});
+        }
+        combo->SetParent(AParent);
+    }
+    TWinControl* GetEditControl() override { return combo; }
+    QString GetEditorValue() override { return combo->Text(); }
+    void SetEditorValue(const QString& s) override { combo->SetText(s); }
+    TCustomComboBox* combo = nullptr;
+};
+
+TEST_F(EditLinkTest, ACombosPicksAndEditsInACustomEditorAreToldAsComboChanges) {
+    TComboLink comboLink(nullptr);
+    QStringList changes;
+    grid->OnComboChange = [&](TObject*, int ACol, int ARow, int AItemIndex, QString ASelection) {
+        changes << QStringLiteral("%1,%2 %3 %4").arg(ACol).arg(ARow).arg(AItemIndex).arg(ASelection);
+    };
+    grid->HideColumn(1);  // the display column is told
+    beginEdit(edCustom, 2, 3);
+    grid->EditLink = &comboLink;
+    comboLink.ShowInGrid(*grid, 2, 3, clWhite, grid->Font(), QChar());
+    TCustomComboBox& combo = *comboLink.combo;
+    combo.SetText("");
+    keyPress(combo, VK_DOWN);
+    EXPECT_EQ(changes, QStringList{"2,3 0 red"});
+    changes.clear();
+    typeChar(combo, 'x');
+    EXPECT_EQ(changes, (QStringList{"2,3 -1 ", "2,3 -1 "}));
+    comboLink.HideInGrid();
+    grid->EditLink = nullptr;
 }
 
 TEST_F(EditLinkTest, AFreedLinkIsNoLongerTheGridsLink) {

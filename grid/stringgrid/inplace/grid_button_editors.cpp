@@ -180,7 +180,7 @@ void TGridEditBtn::DoExit() {
 
 void TGridEditBtn::WndProc(TMessage& m) {
     if (FGrid && m.Msg == WM_PASTE) {
-        if (EditorEnabled && !ReadOnly) paste();
+        if (EditorEnabled && !ReadOnly()) paste();
         return;
     }
     if (FGrid && m.Msg == WM_GETDLGCODE) {

@@ -2,6 +2,7 @@
 
 #include "grid/stringgrid/inplace/typing_filter.h"
 #include "grid/stringgrid/inplace/editor_tab.h"
+#include "grid/stringgrid/inplace/edit_link.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/graphics/canvas.h"
 
@@ -309,4 +310,22 @@ void TGridCombo::SizeDropDownWidth() {
     }
     canvas.Font.Assign(gridFont);
     Perform(CB_SETDROPPEDWIDTH, static_cast<uintptr_t>(width));
+}
+
+// The grid's own combo tells its changes itself; a combo that a custom editor put into the grid
+// is heard here, and an edit change of any child is told once more by the display column.
+void TExStringGrid::WMCommand(TMessage& Message) {
+    const unsigned code = static_cast<unsigned>(Message.WParam >> 16) & 0xFFFF;
+    const intptr_t child = Message.LParam;
+    if (!child || child == reinterpret_cast<intptr_t>(static_cast<TWinControl*>(p->EditCombo))) return;
+    if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE) return;
+    if (EditLink) {
+        TWinControl* control = EditLink->GetEditControl();
+        auto* combo = dynamic_cast<TCustomListControl*>(control);
+        if (combo && child == reinterpret_cast<intptr_t>(control)) {
+            const int index = combo->ItemIndex();
+            OnComboChange(this, Col(), Row(), index, index >= 0 ? combo->Items().at(index) : QString());
+        }
+    }
+    if (code == CBN_EDITCHANGE) OnComboChange(this, Col(), Row(), -1, p->EditCombo ? p->EditCombo->Text() : QString());
 }

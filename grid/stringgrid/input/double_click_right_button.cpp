@@ -79,13 +79,13 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         return;
     }
     const int realCol = RealColIndex(col);
-    if (HasExpand(realCol, row)) {
-        TRect er;
-        GetExpandButtonRect(col, row, er);
-        if (er.Contains(pt)) {
-            p->FForceSel = false;
-            return;
-        }
+    // A double click on a cell's own button belongs to that button alone.
+    TRect button;
+    if (HasButton(col, row)) GetCellButtonRect(col, row, button);
+    else if (HasExpand(realCol, row)) GetExpandButtonRect(col, row, button);
+    if (button.Contains(pt)) {
+        p->FForceSel = false;
+        return;
     }
     if (IsControlCell(realCol, row)) {
         TBaseGrid::WndProc(m);

@@ -65,7 +65,12 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
 
     const TShiftState shift = mouseShift(m);
     if (mouse.DisjunctCellSelect() && !(shift & ssCtrl) && !IsFixed(col, row)) clearDisjunctCells();
+    // Every press starts the type-ahead afresh and drops what an earlier press left behind.
+    IncrSearchText.clear();
+    p->FMoveColInd = p->FMoveRowInd = -1;
+    p->FSelectionClick = false;
     p->FPushedCellButton = {-1, -1};
+    p->FOldTopRow = TopRow();
     p->FOldKeepLeftCol = LeftCol();
     // The cell whose border a sizing drag would take.
     int refCol = -1, refRow = -1;
@@ -80,6 +85,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     }
     p->Clickposx = X;
     p->Clickposy = Y;
+    repaintHotListViewHeader();
 
     if (col < 0 || row < 0) {
         HideInplaceEdit();
@@ -213,6 +219,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
             SetRowModified(row, true);
             RepaintCell(0, row);
         }
+        if (col == 0 && mouse.HotmailRowSelect()) hotmailRowPress(row, realRow);
         bool state = false;
         GetCheckBoxState(realCol, realRow, state);
         if (!p->Navigation->AlwaysEdit && !fixedArea) MoveColRow(col, row, true, true);
@@ -279,6 +286,25 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     if (keepHoriz) {
         SetLeftCol(leftCol);
         EndUpdate();
+    }
+}
+
+// A list-view header shows the item under the pointer pressed while the button is down.
+void TExStringGrid::repaintHotListViewHeader() {
+    if (Look != glListView || p->FTimerMousePos.X < 0) return;
+    const TGridCoord hot = MouseCoord(p->FTimerMousePos.X, p->FTimerMousePos.Y);
+    if (hot.X >= 0 && hot.Y >= 0 && (hot.X < FixedCols() || hot.Y < FixedRows())) RepaintCell(hot.X, hot.Y);
+}
+
+// The row's box in column 0 marks the row and makes it the selection; unmarking the current
+// row takes the selection off it.
+void TExStringGrid::hotmailRowPress(int ARow, int RealRow) {
+    SetSelection({FixedCols(), ARow, ColCount() - 1, ARow});
+    SetRowSelect(RealRow, !RowSelect(RealRow));
+    if (RealRow != ARow) RepaintCell(0, ARow);
+    if (ARow == Row() && !RowSelect(RealRow)) {
+        HideSelection();
+        p->FSelHidden = false;
     }
 }
 

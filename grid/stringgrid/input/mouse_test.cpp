@@ -1,4 +1,5 @@
 #include "grid/stringgrid/input/input_fixture.h"
+#include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/popup_menu.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/filter/drop_lists.h"
@@ -108,6 +109,54 @@ TEST_F(GridMouse, ACheckBoxTogglesOnTheFirstPressComingFromAReadOnlyCell) {
     grid->GetCheckBoxState(2, 3, state);
     EXPECT_TRUE(state);
     EXPECT_EQ(cell(), "2,3");
+}
+
+TEST_F(GridMouse, APressStartsTheTypeAheadAfresh) {
+    grid->Navigation().AutoGotoWhenSorted = true;
+    grid->Navigation().AutoGotoIncremental = true;
+    grid->SortSettings().Column = 1;
+    const QStringList names{"alpha", "beta", "bravo", "charlie", "delta", "echo", "foxtrot"};
+    for (int r = 1; r <= 7; ++r) grid->SetCells(1, r, names[r - 1]);
+    typeChar(*grid, 'b');
+    ASSERT_EQ(grid->Row(), 2);
+    clickCell(2, 5);
+    EXPECT_EQ(grid->IncrSearchText, "");
+    typeChar(*grid, 'e');
+    EXPECT_EQ(grid->Row(), 6) << "\"e\", not \"be\"";
+}
+
+TEST_F(GridMouse, ARowBoxInColumn0MarksAndSelectsTheRowAndTheHeaderBoxMarksThemAll) {
+    grid->MouseActions().SetHotmailRowSelect(true);
+    auto marked = [&] {
+        QList<int> rows;
+        for (int r = 1; r < grid->RowCount(); ++r)
+            if (grid->RowSelect(r)) rows << r;
+        return rows;
+    };
+    clickCell(0, 3);
+    EXPECT_EQ(marked(), QList<int>{3});
+    EXPECT_EQ(grid->Selection(), (TGridRect{1, 3, 5, 3}));
+    clickCell(0, 5);
+    EXPECT_EQ(marked(), (QList<int>{3, 5}));
+    clickCell(0, 3);
+    EXPECT_EQ(marked(), QList<int>{5});
+
+    grid->MouseActions().CheckAllCheck = true;
+    clickCell(0, 0);
+    EXPECT_EQ(marked(), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+    clickCell(0, 0);
+    EXPECT_EQ(marked(), QList<int>{});
+}
+
+// A list-view header shows the item under the pointer pressed: the press repaints it.
+TEST_F(GridMouse, APressRepaintsTheHotListViewHeader) {
+    grid->Look = glListView;
+    const TPoint header = middle(2, 0);
+    mouseMove(*grid, header.X, header.Y);
+    TInvalidationRecorder recorder;
+    mouseMessage(*grid, WM_LBUTTONDOWN, header.X, header.Y, MK_LBUTTON);
+    EXPECT_TRUE(recorder.Covers(header));
+    mouseMessage(*grid, WM_LBUTTONUP, header.X, header.Y);
 }
 
 TEST_F(GridMouse, ARadioButtonPressChecksItAlone) {
@@ -269,6 +318,21 @@ TEST_F(GridMouse, DoubleClickOnACellReportsItAfterOnDblClick) {
     const TPoint p = middle(3, 2);
     doubleClick(p.X, p.Y);
     EXPECT_EQ(log.filter("Dbl"), (QStringList{"DblClick", "DblClickCell 3,2"}));
+}
+
+TEST_F(GridMouse, DoubleClickOnACellButtonIsTheButtonsAlone) {
+    grid->OnDblClick = [this](TObject*) { note("DblClick"); };
+    grid->OnDblClickCell = [this](TObject*, int ARow, int ACol) { note(QStringLiteral("DblClickCell %1,%2").arg(ACol).arg(ARow)); };
+    grid->AddButton(3, 2, 20, 12, "b", haLeft, vaTop);
+    TRect button;
+    grid->GetCellButtonRect(3, 2, button);
+    ASSERT_FALSE(button.IsEmpty());
+    doubleClick(button.Left + 2, button.Top + 2);
+    EXPECT_TRUE(log.filter("Dbl").isEmpty());
+    // Beside the button the cell is a control cell: only the control's own double click.
+    const TRect c = grid->CellRect(3, 2);
+    doubleClick(c.Right - 2, c.Bottom - 2);
+    EXPECT_EQ(log.filter("Dbl"), QStringList{"DblClick"});
 }
 
 TEST_F(GridMouse, DoubleClickBelowTheLastRowIsReportedAsRowMinusOne) {

@@ -1647,6 +1647,8 @@ protected:
     // A press on the headers that selects whole rows, columns or all; the drag that extends it.
     void headerSelectPress(int ACol, int ARow, TShiftState Shift);
     void headerSelectDrag(int ACol, int ARow);
+    void repaintHotListViewHeader();
+    void hotmailRowPress(int ARow, int RealRow);
     void updateMouseSelectMode(int ACol, int ARow, int X, int Y);
     void openFilterDropDown(int ACol, int RealCol);
     void closeFilterDropDown();
@@ -1784,8 +1786,9 @@ protected:
     void WMHScroll(TMessage& Message);
     void WMVScroll(TMessage& Message);
     void WMGetDlgCode(TMessage& Message);
-    // The hint beside a dragged thumb: "Row : " or "Col : " (Prefix) and the index it stands for.
-    void ScrollHint(uint16_t Code, int Index, const QString& Prefix, bool Vertical);
+    // The hint by the pointer that drags a thumb: "Row : " or "Col : " (Prefix) and the index it
+    // stands for.
+    void ScrollHint(uint16_t Code, int Index, const QString& Prefix);
     // Shows Text in the scroll hint's window at the screen point At, measured within MaxWidth;
     // and takes it away.
     void ShowScrollHintAt(const QString& Text, TPoint At, int MaxWidth);
@@ -1880,6 +1883,8 @@ private:
     void placeScrollControls();
     // Child notifications: the date picker's change and the balloon's text request.
     void WMNotify(TMessage& Message);
+    // Command notifications of the child controls: a custom editor's combo and edit changes.
+    void WMCommand(TMessage& Message);
     void setSortHeaderColours(TColor From, TColor To, TColor MirrorFrom, TColor MirrorTo);
     void createOwnedObjects();
     // The text a filter condition tests in a row: the stored text itself where it is that, else

@@ -5,6 +5,7 @@
 // some put the row before the column.
 
 #include "grid/stringgrid/model/string_grid_types.h"
+#include "platform/controls/string_grid.h"
 #include "platform/system/conversions.h"
 
 class TCheckListBox;
@@ -18,8 +19,6 @@ using TAfterCellPasteEvent = TEvent<void(TObject* Sender, int ACol, int ARow, QS
 using TAfterCellPasteWideEvent = TEvent<void(TObject* Sender, int ACol, int ARow, QString Value)>;
 using TBeforeCellPasteEvent = TEvent<void(TObject* Sender, int ACol, int ARow, QString& Value, bool& Allow)>;
 using TBeforeCellPasteWideEvent = TEvent<void(TObject* Sender, int ACol, int ARow, QString& Value, bool& Allow)>;
-// A row or column moved from FromIndex to ToIndex.
-using TMovedEvent = TEvent<void(TObject* Sender, int FromIndex, int ToIndex)>;
 using TCalcFooterEvent = TEvent<void(TObject* Sender, int ACol, int ARow, QString& Value)>;
 using TCanClickCellEvent = TEvent<void(TObject* Sender, int ARow, int ACol, bool& Allow)>;
 // The cell's content is drawn; Rect is the cell less its lines.

@@ -1,6 +1,7 @@
 // The default bodies of the grid's virtual operations: the event each one relays, or the least
 // answer until the piece of the grid that does the work overrides or fills it.
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/shown_fixed_columns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,8 +134,16 @@ TImageList* TExStringGrid::GetGridImages() { return p->GridImages; }
 
 
 
+int ShownFixedRightCols(const TExStringGrid& Grid) {
+    const int total = Grid.TotalColCount();
+    int shown = 0;
+    for (int real = std::max(0, total - Grid.FixedRightCols()); real < total; ++real)
+        if (!Grid.IsHiddenColumn(real)) ++shown;
+    return shown;
+}
+
 bool TExStringGrid::IsFixed(int ACol, int ARow) {
-    if (ARow >= RowCount() - p->FFixedFooters || ACol >= ColCount() - p->FFixedRightCols) return true;
+    if (ARow >= RowCount() - p->FFixedFooters || ACol >= ColCount() - ShownFixedRightCols(*this)) return true;
     if (ACol < 0 || ARow < 0) return false;
     // Fixed rows and columns, the kept header, and what OnIsFixedCell says of the base cell.
     const TPoint base = BaseCell(RealColIndex(ACol), ARow);

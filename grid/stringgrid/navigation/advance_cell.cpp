@@ -2,6 +2,7 @@
 // there again.
 #include "grid/stringgrid/editing/editor_kinds.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/shown_fixed_columns.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ int firstDataCol(TExStringGrid& Grid) {
 }
 
 int lastNormalRow(TExStringGrid& Grid) { return Grid.RowCount() - Grid.FixedFooters() - 1; }
-int lastNormalCol(TExStringGrid& Grid) { return Grid.ColCount() - Grid.FixedRightCols() - 1; }
+int lastNormalCol(TExStringGrid& Grid) { return Grid.ColCount() - ShownFixedRightCols(Grid) - 1; }
 
 // One forward or backward step from (c, r) by the advance direction; rows and columns may be
 // added at the end of the grid.
@@ -93,7 +94,7 @@ TStep advanceStep(TExStringGrid& Grid, int& c, int& r, bool Forward) {
         Grid.SetColCount(Grid.ColCount() + 1);
         c += span + 1;
         r = Grid.FixedRows();
-        Grid.OnAutoInsertCol(&Grid, Grid.ColCount() - Grid.FixedRightCols() - 1);
+        Grid.OnAutoInsertCol(&Grid, lastNormalCol(Grid));
     } else {
         r = Grid.FixedRows();
         c = first;

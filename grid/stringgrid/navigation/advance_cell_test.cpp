@@ -91,6 +91,17 @@ TEST_F(AdvanceCell, BackwardSteps) {
     }
 }
 
+TEST_F(AdvanceCell, AHiddenRightFixedColumnLeavesTheLastDataColumnReachable) {
+    grid->SetFixedRightCols(1);
+    grid->HideColumn(5);
+    editAndEnter(3, 3);
+    EXPECT_EQ(current(), (TPoint{4, 3}));
+    editAndEnter(4, 3);
+    EXPECT_EQ(current(), (TPoint{1, 4}));
+    grid->AdvanceCell(1, 4, false, false, false, true, true);
+    EXPECT_EQ(current(), (TPoint{4, 3}));
+}
+
 TEST_F(AdvanceCell, EnterWithoutAdvanceOnEnterCommitsAndStaysButTabStillMoves) {
     nav().AdvanceOnEnter = false;
     editAndEnter(2, 3);

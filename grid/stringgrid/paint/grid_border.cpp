@@ -63,6 +63,7 @@ void TExStringGrid::WndProc(TMessage& Message) {
         return;
     }
     if (Message.Msg == WM_NOTIFY) WMNotify(Message);
+    if (Message.Msg == WM_COMMAND) WMCommand(Message);
     if (Message.Msg == WM_OFFICETHEMECHANGE || Message.Msg == WM_THEMECHANGED) AdaptToOfficeTheme();
     TBaseGrid::WndProc(Message);
     SyncRowAfterMessage(row);

@@ -6,6 +6,7 @@
 #include "grid/stringgrid/paint/html_hint_window.h"
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/cell_model_records.h"
+#include "platform/controls/mouse.h"
 
 #include <cmath>
 
@@ -221,24 +222,20 @@ int thumbPos(const TMessage& m) { return static_cast<int>((m.WParam >> 16) & 0xF
 uint16_t scrollCode(const TMessage& m) { return static_cast<uint16_t>(m.WParam & 0xFFFF); }
 }  // namespace
 
-void TExStringGrid::ScrollHint(uint16_t Code, int Index, const QString& Prefix, bool Vertical) {
+void TExStringGrid::ScrollHint(uint16_t Code, int Index, const QString& Prefix) {
     if (Code == SB_ENDSCROLL) CloseScrollHint();
     if (Code != SB_THUMBTRACK) return;
     QString text = Prefix + QString::number(Index);
     OnScrollHint(this, Index, text);
-    // Beside the thumb: left of the vertical bar, above the horizontal one.
-    TPoint at{0, 0};
-    if (TScrollBar* bar = ScrollBarControl(Vertical ? SB_VERT : SB_HORZ)) {
-        const TRect thumb = bar->ThumbRect();
-        at = Vertical ? TPoint{bar->Left() - 110, bar->Top() + thumb.Top} : TPoint{bar->Left() + thumb.Left, bar->Top() - 24};
-    }
-    ShowScrollHintAt(text, ClientToScreen(at), scrollHintMaxWidth);
+    // Just right of the pointer that drags the thumb.
+    const TPoint cursor = Mouse.CursorPos();
+    ShowScrollHintAt(text, {cursor.X + 10, cursor.Y}, scrollHintMaxWidth);
 }
 
 void TExStringGrid::WMHScroll(TMessage& m) {
     const uint16_t code = scrollCode(m);
     const int col = ScrollPosToIndex(SB_HORZ, thumbPos(m));
-    if (ScrollHints == shHorizontal || ScrollHints == shBoth) ScrollHint(code, col, QStringLiteral("Col : "), false);
+    if (ScrollHints == shHorizontal || ScrollHints == shBoth) ScrollHint(code, col, QStringLiteral("Col : "));
     if (code == SB_THUMBTRACK && ScrollSynch) SetLeftCol(col);
     // Scrolling away from the column being edited ends the edit first.
     if (FixedCols() == 0 && col >= Col() && p->EditMode) HideInplaceEdit();
@@ -251,7 +248,7 @@ void TExStringGrid::WMHScroll(TMessage& m) {
 void TExStringGrid::WMVScroll(TMessage& m) {
     const uint16_t code = scrollCode(m);
     const int row = ScrollPosToIndex(SB_VERT, thumbPos(m));
-    if (ScrollHints == shVertical || ScrollHints == shBoth) ScrollHint(code, row, QStringLiteral("Row : "), true);
+    if (ScrollHints == shVertical || ScrollHints == shBoth) ScrollHint(code, row, QStringLiteral("Row : "));
     if (code == SB_THUMBTRACK && ScrollSynch) SetTopRow(row);
     TBaseGrid::WndProc(m);
     UpdateFlatVScrollBar();

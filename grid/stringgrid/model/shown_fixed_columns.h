@@ -1,0 +1,6 @@
+#pragma once
+
+class TExStringGrid;
+
+// The right fixed columns that are shown: a hidden one takes no place among the columns shown.
+int ShownFixedRightCols(const TExStringGrid& Grid);
