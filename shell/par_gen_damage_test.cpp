@@ -69,9 +69,11 @@ TEST_F(ParGenDamageTest, AFolderInTheFilesPlaceIsReportedAndNotSavedOver) {
         EXPECT_EQ(FParGen->ModalResult(), mrNone);
     });
     w().Btn_Click(w().Btn_Prm_Gen);
-    ASSERT_EQ(driver().boxes().size(), 2u);
+    ASSERT_EQ(driver().boxes().size(), 3u);
     EXPECT_EQ(driver().boxes()[0].text, "Cannot read " + File_ParGen + ": Is a directory" + keptNote());
     EXPECT_EQ(driver().boxes()[1].text, "Cannot write " + File_ParGen + ": Is a directory");
+    // The edit is still there when the window goes, so leaving it asks.
+    EXPECT_EQ(driver().boxes()[2].text, "Do you want to exit without saving changes?");
     EXPECT_TRUE(DirectoryExists(File_ParGen));
 }
 

@@ -484,9 +484,11 @@ TEST_F(ParGenFormTest, OkOnAFullDiskSaysSoAndKeepsTheOldFile) {
         pressOK(f);
         EXPECT_EQ(f.ModalResult(), mrNone);
     });
-    ASSERT_EQ(driver().boxes().size(), 1u);
+    // The edit is still there when the window goes, so leaving it asks.
+    ASSERT_EQ(driver().boxes().size(), 2u);
     EXPECT_EQ(driver().boxes()[0].type, mtError);
     EXPECT_EQ(driver().boxes()[0].text, "Cannot write " + File_ParGen + ": No space left on device");
+    EXPECT_EQ(driver().boxes()[1].text, "Do you want to exit without saving changes?");
     EXPECT_EQ(readFile(File_ParGen), old);
 }
 

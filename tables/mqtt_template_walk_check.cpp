@@ -53,7 +53,8 @@ void plan(StepRunner& steps) {
     steps.add("the new template typed",
               [] { return modal(FTopicTemplate) && FTopicTemplate->RE_TopicTemplate->Text() == New_Template; },
               [] { robot::clickCenter(*FTopicTemplate->Btn_OK); });
-    steps.add("back in the topics window", [] { return modal(FMQTT_Set_Topic); }, startSettling);
+    // The grid takes the keyboard back, and with it its focus frame, once the editor has gone.
+    steps.add("back in the topics window", [] { return modal(FMQTT_Set_Topic) && pub().Focused(); }, startSettling);
     steps.add("the cell as the editor left it", settled, [] {
         shownAfterEdit = templateCellOnScreen();
         pub().Invalidate();

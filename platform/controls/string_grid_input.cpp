@@ -77,6 +77,9 @@ void TStringGrid::WndProc(TMessage& m) {
         WndProcChar(m);
         return;
     }
+    // The focus may pass between the grid and its own editor, which enters nothing: the
+    // current cell still changes its look.
+    if (m.Msg == WM_SETFOCUS || m.Msg == WM_KILLFOCUS) invalidateFocusCells();
     TCustomControl::WndProc(m);
 }
 

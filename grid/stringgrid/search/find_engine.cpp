@@ -47,6 +47,12 @@ QString replaceIgnoringCase(const QString& Text, const QString& Find, const QStr
     return out;
 }
 
+bool isAscii(QStringView Text) {
+    for (QChar c : Text)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
 bool isNodeRow(TExStringGrid& grid, int RealRow) {
     const TCellGraphic* graphic = GraphicByRealRow(grid, 0, RealRow);
     return graphic && graphic->CellType == ctNode;
@@ -69,12 +75,17 @@ bool TExStringGrid::matchFindCell(int ACol, int ARow) {
     if (find == emptyCellText) return text.isEmpty();
     const bool matchCase = params & fnMatchCase;
     // Without case both texts are upper-cased: a letter may grow on the way ("ß" to "SS"),
-    // which a letter by letter comparison without case would not see.
-    if (!matchCase) text = text.toUpper();
+    // which a letter by letter comparison without case would not see. Texts of ASCII alone
+    // upper-case letter for letter, so those are compared without a copy.
+    Qt::CaseSensitivity cs = Qt::CaseSensitive;
+    if (!matchCase) {
+        if (!(params & fnMatchRegular) && isAscii(find) && isAscii(text)) cs = Qt::CaseInsensitive;
+        else text = text.toUpper();
+    }
     if (params & fnMatchRegular) return ::MatchFilter(find, text, matchCase);
-    if (params & fnMatchFull) return text == find;
-    if (params & fnMatchStart) return text.startsWith(find);
-    return text.contains(find);
+    if (params & fnMatchFull) return text.compare(find, cs) == 0;
+    if (params & fnMatchStart) return text.startsWith(find, cs);
+    return text.contains(find, cs);
 }
 
 TPoint TExStringGrid::findInRange(TPoint StartCell, const QString& s, TFindParams FindParams) {
