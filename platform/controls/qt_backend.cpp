@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -57,6 +58,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -151,6 +153,7 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         if (control.TabStop) setFocusPolicy(Qt::StrongFocus);
     }
+    // Set while the control follows a move the window system made.
     bool syncing = false;
 
 protected:
@@ -187,8 +190,27 @@ protected:
     void dragMoveEvent(QDragMoveEvent* e) override { DeliverDragEvent(control_, e); }
     void dragLeaveEvent(QDragLeaveEvent* e) override { DeliverDragEvent(control_, e); }
     void dropEvent(QDropEvent* e) override { DeliverDragEvent(control_, e); }
-    void enterEvent(QEnterEvent*) override { DeliverMessage(control_, CM_MOUSEENTER); }
-    void leaveEvent(QEvent*) override { DeliverMessage(control_, CM_MOUSELEAVE); }
+    void moveEvent(QMoveEvent* e) override {
+        QWidget::moveEvent(e);
+        // A window the window manager moved (dragged by its title bar): the form learns its new
+        // place, and the move message reaches the hooks as for a move by the program.
+        if (!isWindow() || !isVisible()) return;
+        const QPoint at = pos();
+        if (at.x() == control_.Left() && at.y() == control_.Top()) return;
+        // The window is there already: it is not moved again.
+        syncing = true;
+        control_.SetBounds(at.x(), at.y(), control_.Width(), control_.Height());
+        syncing = false;
+    }
+    void enterEvent(QEnterEvent*) override {
+        leftWhileHeld_ = false;
+        DeliverMessage(control_, CM_MOUSEENTER);
+    }
+    void leaveEvent(QEvent*) override {
+        // Told already, when the pointer left during the press.
+        if (std::exchange(leftWhileHeld_, false)) return;
+        DeliverMessage(control_, CM_MOUSELEAVE);
+    }
     void keyPressEvent(QKeyEvent* e) override { deliverKeyDown(control_, e); }
     void keyReleaseEvent(QKeyEvent* e) override { deliverKeyUp(control_, e); }
     void focusInEvent(QFocusEvent* e) override {
@@ -229,8 +251,18 @@ private:
         SetAsyncKeyState(VK_RBUTTON, e->buttons() & Qt::RightButton);
         const QPoint p = e->position().toPoint();
         DeliverMessage(control_, msg, mouseKeys(e->buttons() | e->button(), e->modifiers()), MakeLParam(p.x(), p.y()));
+        if (msg == WM_MOUSEMOVE && e->buttons() != Qt::NoButton) trackHeldPointer(p);
+    }
+    // The toolkit holds enter and leave back while a button is held; the control that holds the
+    // mouse is told all the same when the pointer crosses its edge.
+    void trackHeldPointer(QPoint p) {
+        const bool outside = !rect().contains(p);
+        if (outside == leftWhileHeld_) return;
+        leftWhileHeld_ = outside;
+        DeliverMessage(control_, outside ? CM_MOUSELEAVE : CM_MOUSEENTER);
     }
     TWinControl& control_;
+    bool leftWhileHeld_ = false;
 };
 
 // Keys reach the control's window procedure first; what it leaves reaches the native editor.
@@ -625,7 +657,7 @@ void QtBackend::BoundsChanged(TWinControl& control) {
                 const QRect area = screen->availableGeometry();
                 w->move(area.center() - QPoint(control.Width() / 2, control.Height() / 2));
             }
-        } else {
+        } else if (auto* native = dynamic_cast<NativeWindow*>(w); !native || !native->syncing) {
             w->move(control.Left(), control.Top());
         }
         return;
