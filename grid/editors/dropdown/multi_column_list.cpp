@@ -183,7 +183,7 @@ void TExColGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState
     if (header) canvas.Font.Assign(HeaderFont);
     else if (selected && dropDown_) canvas.Font.SetColor(dropDown_->SelectionTextColor);
     // A wrapped column never shows a half-cut last line.
-    unsigned flags = DT_NOPREFIX | DT_EXPANDTABS | DT_VCENTER | (wordWrap ? DT_WORDBREAK | DT_EDITCONTROL : DT_SINGLELINE);
+    unsigned flags = DT_NOPREFIX | unsigned(DT_EXPANDTABS) | DT_VCENTER | (wordWrap ? DT_WORDBREAK | DT_EDITCONTROL : DT_SINGLELINE);
     flags |= alignment == taRightJustify ? DT_RIGHT : alignment == taCenter ? DT_CENTER : DT_LEFT;
     if (ellipsis) flags |= DT_END_ELLIPSIS;
     canvas.DrawText(text, t, flags);
