@@ -2,6 +2,7 @@
 
 #include "grid/foundation/theme_detection.h"
 #include "grid/foundation/visual_styles.h"
+#include "platform/controls/activation.h"
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
 #include "platform/controls/window_backend.h"
@@ -246,10 +247,10 @@ void TAsgCustomCombo::WndProc(TMessage& m) {
             mouseInControl_ = true;
             Invalidate();
         }
+        // Only in the window the user works in: hovering over an inactive one takes nothing.
         if (AutoFocus && CanFocus()) {
             const TForm* form = ParentForm();
-            const TWinControl* focused = FocusedControl();
-            if (!form || !focused || focused->ParentForm() == form) SetFocus();
+            if (!form || ActiveWindow() == form) SetFocus();
         }
         if (isWinXP_) Invalidate();
         break;

@@ -2,6 +2,8 @@
 
 #include "grid/foundation/scripted_theme_service.h"
 #include "grid/foundation/visual_styles.h"
+#include "platform/controls/activation.h"
+#include "platform/controls/edit.h"
 #include "platform/controls/form.h"
 #include "platform/controls/key_state.h"
 #include "platform/controls/label.h"
@@ -136,6 +138,35 @@ TEST_F(AsgComboTest, TheFocusColourLastsWhileFocusedAndTheOwnColourComesBack) {
     // Never loaded: the colour before the focus, not black, comes back.
     EXPECT_EQ(combo->Color(), 0xF0F0F0);
     EXPECT_FALSE(combo->ComboLabel()->Font().Style() & fsBold);
+}
+
+TEST_F(AsgComboTest, AutoFocusTakesTheFocusOnlyInTheActiveWindow) {
+    auto* other = new TEdit(&form);
+    other->SetParent(&form);
+    form.Show();
+    other->SetFocus();
+    combo->AutoFocus = true;
+    TForm elsewhere{nullptr};
+    elsewhere.Show();
+    ActivateWindow(&elsewhere);
+    // The pointer crossing the combo's edge, as the native window reports it.
+    DeliverMessage(*combo, CM_MOUSEENTER);
+    EXPECT_FALSE(combo->Focused()) << "its window is not the one the user works in";
+    DeliverMessage(*combo, CM_MOUSELEAVE);
+    ActivateWindow(&form);
+    DeliverMessage(*combo, CM_MOUSEENTER);
+    EXPECT_TRUE(combo->Focused());
+}
+
+// Alt and the label's underlined letter focus the combo, as a click on the label does.
+TEST_F(AsgComboTest, TheLabelsAcceleratorFocusesTheCombo) {
+    auto* other = new TEdit(&form);
+    other->SetParent(&form);
+    combo->SetLabelCaption("&Mode");
+    form.Show();
+    other->SetFocus();
+    keyDown(*other, 'M', ssAlt, "m");
+    EXPECT_TRUE(combo->Focused());
 }
 
 TEST_F(AsgComboTest, TheLabelComesWithTheFirstCaptionAndStandsWhereItsPositionSays) {

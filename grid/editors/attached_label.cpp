@@ -1,6 +1,30 @@
 #include "grid/editors/attached_label.h"
 
+#include "platform/controls/keyboard.h"
 #include "platform/controls/label.h"
+
+namespace {
+
+// A label whose accelerator (Alt and the underlined letter) focuses the control it names.
+class TFocusingLabel : public TLabel {
+public:
+    TFocusingLabel(TWinControl& FocusControl) : TLabel(&FocusControl), focusControl_(FocusControl) {}
+
+    void WndProc(TMessage& Message) override {
+        if (Message.Msg == CM_DIALOGCHAR && IsAccel(QChar(char16_t(Message.WParam)), Caption()) &&
+            focusControl_.CanFocus()) {
+            focusControl_.SetFocus();
+            Message.Result = 1;
+            return;
+        }
+        TLabel::WndProc(Message);
+    }
+
+private:
+    TWinControl& focusControl_;
+};
+
+}  // namespace
 
 TAttachedLabel::TAttachedLabel(TWinControl& Control) : control_(Control) {}
 
@@ -13,7 +37,7 @@ QString TAttachedLabel::Caption() const { return label_ ? label_->Caption() : QS
 
 void TAttachedLabel::SetCaption(const QString& Value) {
     if (!label_) {
-        label_ = new TLabel(&control_);
+        label_ = new TFocusingLabel(control_);
         label_->SetParent(control_.Parent());
         label_->Font().Assign(Font);
         label_->SetParentFont(control_.ParentFont());

@@ -171,7 +171,8 @@ void FillRectColor(TCanvas& Canvas, TRect R, TColor Color) {
 }
 
 void DrawTransparentBitmap(TCanvas& Canvas, TBitmap& Bitmap, TColor BkColor, TRect R) {
-    const int w = Bitmap.Width(), h = Bitmap.Height();
+    // Only what fits in R is copied: a glyph larger than its place is cut, not spilled around it.
+    const int w = std::min(Bitmap.Width(), R.Width()), h = std::min(Bitmap.Height(), R.Height());
     if (w <= 0 || h <= 0) return;
     TCanvas& source = Bitmap.Canvas();
     const TColor key = source.Pixel(0, 0);

@@ -178,6 +178,28 @@ TEST_F(GridCheckBoxTest, TheClassicBoxSitsBesideTheCaption) {
     EXPECT_LT(leftRight, 9);
 }
 
+// The caption is one line whatever it holds; a long one is cut with dots only with Ellipsis.
+TEST_F(GridCheckBoxTest, TheCaptionIsOneLineCutWithDotsOnlyWithEllipsis) {
+    box->SetBounds(10, 10, 98, 60);
+    box->Font().SetColor(clBlack);
+    box->SetColor(clWhite);
+    form.SetFocus();
+    box->SetCaption(QStringLiteral("Ab\nCd"));
+    TBitmap measure(1, 1);
+    measure.Canvas().Font.Assign(box->Font());
+    const int line = measure.Canvas().TextHeight("Ab");
+    const QImage image = renderToImage(*box);
+    int below = 0;
+    for (int y = 4 + line + 1; y < image.height(); ++y)
+        for (int x = 15; x < image.width(); ++x) below += image.pixelColor(x, y) == QColor(0, 0, 0);
+    EXPECT_EQ(below, 0) << "no second line";
+
+    box->SetCaption(QStringLiteral("A caption far too long for the box"));
+    const QImage plain = renderToImage(*box);
+    box->SetEllipsis(true);
+    EXPECT_NE(renderToImage(*box), plain) << "cut with dots";
+}
+
 TEST_F(GridCheckBoxTest, FocusedTheCaptionIsFramedDisabledItIsEtched) {
     box->SetCaption(QStringLiteral("Caption"));
     box->Font().SetColor(clBlack);

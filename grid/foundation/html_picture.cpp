@@ -18,8 +18,9 @@ void THTMLPicture::Assign(const TGraphic* Source) {
     FIsEmpty = true;
     gpPicture.reset();
     // The data about to be replaced is not decoded again for frame 1: bad data would make even
-    // clearing the picture fail.
+    // clearing the picture fail. Watchers still learn that the frame went back to the first.
     resetFrames();
+    if (FDatastream.Size() != 0) OnFrameChange(nullptr);
     if (!Source) {
         FDatastream.Clear();
         return;

@@ -234,6 +234,28 @@ TEST(HTMLPicture, AssignCopiesPicturesAndClears) {
     EXPECT_EQ(copy.Width(), 0);
 }
 
+TEST(HTMLPicture, AssignOverAPictureReportsOneFrameChangeForAnySource) {
+    PictureFiles files;
+    THTMLPicture source;
+    source.LoadFromFile(files.write("two.gif", PictureFiles::twoFrameGif()));
+    TBitmap bitmap(2, 2);
+    const std::vector<std::pair<const char*, const TGraphic*>> sources = {
+        {"picture", &source}, {"none", nullptr}, {"bitmap", &bitmap}};
+    for (const auto& [name, graphic] : sources) {
+        THTMLPicture p;
+        p.LoadFromFile(files.write("p.gif", PictureFiles::twoFrameGif()));
+        int frameChanges = 0;
+        p.OnFrameChange = [&](TObject*) { ++frameChanges; };
+        p.Assign(graphic);
+        EXPECT_EQ(frameChanges, 1) << name;
+    }
+    THTMLPicture empty;
+    int frameChanges = 0;
+    empty.OnFrameChange = [&](TObject*) { ++frameChanges; };
+    empty.Assign(&source);
+    EXPECT_EQ(frameChanges, 0) << "no frame to go back from";
+}
+
 TEST(HTMLPicture, LoadsFromResourcesFilesAndNotesOtherAddresses) {
     PictureFiles files;
     THTMLPicture resource;

@@ -50,7 +50,7 @@ TExWatch::~TExWatch() { appearance_.OnChange = nullptr; }
 TRect TExWatch::GetWatchRect() const {
     const TRect c = ClientRect();
     const int w = c.Width(), h = c.Height();
-    const int side = appearance_.Size > 0 ? std::min({appearance_.Size, h, w}) : std::min(h, w) - 20;
+    const int side = appearance_.Size > 0 ? std::min({appearance_.Size.Value(), h, w}) : std::min(h, w) - 20;
     const int left = c.Left + (w - side) / 2, top = c.Top + (h - side) / 2;
     return {left, top, left + side, top + side};
 }

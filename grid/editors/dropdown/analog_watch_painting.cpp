@@ -174,7 +174,8 @@ void TExWatch::DrawAMPM(TCanvas& Canvas) {
         TClipScope clip(Canvas, inner);
         const int travel = rollSteps_ - rollStep_;
         TRect oldText = box, newText = box;
-        const int dir = am_ ? 1 : -1;
+        // The strip holds "AM" above "PM": towards PM the texts move up, towards AM down.
+        const int dir = am_ ? -1 : 1;
         oldText.Top += -dir * (rollSteps_ - travel);
         oldText.Bottom = oldText.Top + box.Height();
         newText.Top += dir * travel;

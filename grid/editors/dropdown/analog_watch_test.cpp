@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -224,6 +225,60 @@ TEST_F(AnalogWatch, KeysStepTheTimeAcrossMidnight) {
             EXPECT_EQ(shown(), c.after) << c.h << ":" << c.m << " key " << c.key << (animated ? " animated" : "");
         }
     }
+}
+
+// Every appearance setting that changes tells, and the face is drawn anew.
+TEST_F(AnalogWatch, AppearanceChangesNotifyAndRedrawTheFace) {
+    TWatchAppearance& a = watch->Appearance();
+    int notices = 0;
+    const TNotifyEvent watching = a.OnChange;
+    a.OnChange = [&](TObject* Sender) {
+        ++notices;
+        watching(Sender);
+    };
+    const auto count = [&](const std::function<void()>& change) {
+        notices = 0;
+        change();
+        return notices;
+    };
+    EXPECT_EQ(count([&] { a.BackgroundColor = clRed; }), 1);
+    EXPECT_EQ(count([&] { a.BackgroundColor = clRed; }), 0) << "the same value";
+    EXPECT_EQ(count([&] { a.BorderWidth = 2; }), 1);
+    EXPECT_EQ(count([&] { a.Shape = wsRect; }), 1);
+    EXPECT_EQ(count([&] { a.SetHourFont(a.HourFont); }), 1);
+    TBitmap picture(3, 3);
+    EXPECT_EQ(count([&] { a.SetPicture(picture); }), 1);
+    EXPECT_EQ(a.Picture->Width(), 3);
+    picture.SetSize(5, 5);
+    EXPECT_EQ(a.Picture->Width(), 3) << "a copy of the picture";
+    EXPECT_EQ(count([&] { a = TWatchAppearance(); }), 1) << "a copy tells once";
+
+    // A square face fills the control: its corner shows the background.
+    a.Shape = wsRect;
+    a.BackgroundColorTo = clNone;
+    EXPECT_EQ(renderToImage(*watch).pixelColor(8, 8), QColor(Qt::white));
+    a.BackgroundColor = clLime;
+    EXPECT_EQ(renderToImage(*watch).pixelColor(8, 8), QColor(Qt::green));
+}
+
+// The AM/PM box rolls from one text to the other as a strip with AM above PM.
+TEST_F(AnalogWatch, TheHalfOfTheDayRollsUpTowardsPM) {
+    setTime(10, 10);
+    watch->Animation = true;
+    const TRect box = watch->GetAMPMRect();
+    const TRect inner{box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1};
+    const QImage before = renderToImage(*watch);
+    click(*watch, (box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
+    ASSERT_FALSE(watch->AM());
+    const int steps = 3;
+    for (int i = 0; i < steps; ++i) advance(10);
+    const QImage rolled = renderToImage(*watch);
+    int differing = 0;
+    for (int y = inner.Top; y + steps < inner.Bottom; ++y)
+        for (int x = inner.Left; x < inner.Right; ++x)
+            if (rolled.pixelColor(x, y) != before.pixelColor(x, y + steps)) ++differing;
+    EXPECT_EQ(differing, 0) << "the old text moved up by a pixel a step";
+    settle();
 }
 
 TEST_F(AnalogWatch, StylesSetTheLook) {

@@ -47,6 +47,24 @@ void TButtonAppearance::Assign(const TButtonAppearance& Source) {
     Changed();
 }
 
+void TButtonItem::Assign(const TButtonItem& Source) {
+    Caption = Source.Caption;
+    CaptionColor = Source.CaptionColor;
+    Tag = Source.Tag;
+    ImageIndex = Source.ImageIndex;
+    Image = Source.Image;
+    Enabled = Source.Enabled;
+    Name = Source.Name;
+}
+
+void TButtonItems::Assign(const TButtonItems& Source) {
+    if (&Source == this) return;
+    std::vector<TButtonItem> copies(Source.items_.size());
+    for (size_t i = 0; i < copies.size(); ++i) copies[i].Assign(Source.items_[i]);
+    items_ = std::move(copies);
+    Changed();
+}
+
 TButtonItem& TButtonItems::Add() {
     TButtonItem& item = items_.emplace_back();
     Changed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/editors/dropdown/item_selector.h"
+#include "grid/editors/dropdown/owned_picture.h"
 #include "platform/controls/control.h"
 #include "platform/graphics/graphic.h"
 
@@ -18,7 +19,7 @@ struct TButtonItem {
     int ImageIndex = -1;
     // A disabled key can be neither hot nor pressed.
     bool Enabled = true;
-    std::shared_ptr<TBitmap> Image = std::make_shared<TBitmap>();
+    TOwnedPicture Image;
     int Tag = 0;
     int Height = 0, Left = 0, Width = 0, Top = 0;
     QString Name;
@@ -26,12 +27,24 @@ struct TButtonItem {
     // Drawn in the appearance's SpecialTextColor.
     bool Special = false;
     TRect Rect() const { return {Left, Top, Left + Width, Top + Height}; }
+    // The key's caption, caption colour, code, glyph index, picture, state and name; its
+    // rectangle stays, for the layout to give.
+    void Assign(const TButtonItem& Source);
 };
 
 // The keys of a button panel. Adding, inserting, deleting and clearing keys fire OnChange;
 // whoever changes a key's fields calls Changed.
 class TButtonItems {
 public:
+    TButtonItems() = default;
+    // A copy of the keys of Source, never its OnChange: that belongs to the panel that holds it.
+    TButtonItems(const TButtonItems&) = delete;
+    TButtonItems& operator=(const TButtonItems& Source) {
+        Assign(Source);
+        return *this;
+    }
+    // Replaces the keys by copies of Source's (through TButtonItem::Assign); fires OnChange.
+    void Assign(const TButtonItems& Source);
     TButtonItem& Add();
     TButtonItem& Insert(int Index);
     void Delete(int Index);
@@ -149,6 +162,7 @@ public:
     explicit TCustomButtonPanel(TComponent* AOwner);
 
     TButtonItems& Buttons() { return buttons_; }
+    void SetButtons(const TButtonItems& Value) { buttons_.Assign(Value); }
     TButtonAppearance& ButtonAppearance() { return appearance_; }
     void SetButtonAppearance(const TButtonAppearance& Value) { appearance_.Assign(Value); }
     TItemLayout ButtonLayout = ilCaptionRight;

@@ -176,3 +176,33 @@ TEST_F(ButtonPanelTest, ForgetsItsImageListAndEditWhenTheyGo) {
 }
 
 }  // namespace
+
+// Writing the keys copies them into the panel: the source panel's notice stays with the source,
+// and a copied key's picture is its own.
+TEST_F(ButtonPanelTest, AssignedKeysAreCopiesThatNotifyOnlyTheirOwnPanel) {
+    auto* other = new TCustomButtonPanel(&form);
+    other->Buttons().Add().Caption = "A";
+    TButtonItem& source = other->Buttons()[0];
+    source.Tag = 7;
+    source.Special = true;
+    source.Left = 5;
+    source.Width = 9;
+    source.Image->SetSize(4, 4);
+    panel->SetButtons(other->Buttons());
+    ASSERT_EQ(panel->Buttons().Count(), 1);
+    const TButtonItem& copy = panel->Buttons()[0];
+    EXPECT_EQ(copy.Caption, "A");
+    EXPECT_EQ(copy.Tag, 7);
+    EXPECT_FALSE(copy.Special) << "not one of the key's copied settings";
+    EXPECT_EQ(copy.Left, 0) << "the rectangle is the layout's";
+    EXPECT_EQ(copy.Width, 0);
+    source.Image->SetSize(20, 20);
+    EXPECT_EQ(copy.Image->Width(), 4) << "the picture is copied, not shared";
+
+    // The panel's own notice survives the copy; a freed source is never called.
+    panel->Buttons() = other->Buttons();
+    delete other;
+    TInvalidationRecorder recorder;
+    panel->Buttons().Add();
+    EXPECT_TRUE(recorder.Covers({panel->Width() / 2, panel->Height() / 2}));
+}

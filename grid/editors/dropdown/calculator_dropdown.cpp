@@ -46,7 +46,7 @@ void TExCalculatorDropdown::BeforeDropDown() {
     // A click elsewhere closes the pop-up keeping the result.
     DropDownForm()->CancelOnDeActivate = false;
     panel_->ButtonAppearance() = calcAppearance_;
-    panel_->ButtonAppearance().SetColor(DropDownColor());
+    panel_->SetColor(DropDownColor());
     panel_->LayoutButtons();
     newval_ = true;
     decim_ = 0;

@@ -3,6 +3,7 @@
 #include "platform/controls/activation.h"
 #include "platform/core/exception.h"
 
+#include <QImage>
 #include <cmath>
 
 namespace {
@@ -113,7 +114,7 @@ TEST_F(CalculatorDropDown, TheKeypadIsClickedInThePopUp) {
     dd->SetDropDownColor(0x00FF00);
     dd->ShowDropDown();
     EXPECT_EQ(panel.ButtonAppearance().TextColor(), 0x123456);
-    EXPECT_EQ(panel.ButtonAppearance().Color(), 0x00FF00);
+    EXPECT_EQ(panel.Color(), 0x00FF00);
     dd->HideDropDown(false);
 }
 
@@ -223,6 +224,21 @@ TEST_F(CalculatorDropDown, StylesColourTheKeypad) {
     dd->SetComponentStyle(tsOffice2007Luna);
     EXPECT_EQ(dd->CalcButtonAppearance().GlowColorDown, 0xD5C244);
     EXPECT_EQ(dd->CalcButtonAppearance().GlowColorHot, dd->ButtonAppearance().ColorDownTo());
+}
+
+// The pop-up's colour is the keypad's background; the keys keep their own appearance.
+TEST_F(CalculatorDropDown, TheKeypadTakesThePopUpColour) {
+    const TColor keyColor = dd->CalcButtonAppearance().Color();
+    for (TColor color : {TColor(clWhite), TColor(0x00FF00)}) {
+        dd->SetDropDownColor(color);
+        dd->ShowDropDown();
+        TCustomButtonPanel& keypad = *dd->ExButtonPanel();
+        EXPECT_EQ(keypad.Color(), color);
+        const QImage image = renderToImage(keypad);
+        EXPECT_EQ(image.pixelColor(2, 2), QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+        EXPECT_EQ(keypad.ButtonAppearance().Color(), keyColor);
+        dd->HideDropDown(true);
+    }
 }
 
 }  // namespace

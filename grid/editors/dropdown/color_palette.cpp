@@ -8,10 +8,6 @@ TCustomColorSelector::TCustomColorSelector(TComponent* AOwner) : TExCustomColorS
     SetParentColor(true);
 }
 
-TColorBoxItem& TCustomColorSelector::Add() {
-    items_.emplace_back();
-    return items_.back();
-}
 
 void TCustomColorSelector::AddPaletteColors() {
     static const TColor rows[6][10] = {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "grid/editors/dropdown/dropdown_types.h"
+#include "grid/editors/dropdown/item_collection.h"
 #include "platform/controls/control.h"
 
-#include <memory>
-#include <vector>
 
 // The frame colours of the palette's boxes.
 struct TColorBoxAppearance {
@@ -19,13 +18,23 @@ struct TColorBoxAppearance {
 // A box's place in a column of joined boxes.
 enum TItemPos { ipStandAlone, ipTop, ipMiddle, ipBottom };
 
-struct TColorBoxItem {
-    TColor Color = clNone;
+// A box of the palette; a changed colour tells the collection.
+class TColorBoxItem : public TCollectionItem {
+public:
+    TColorBoxItem() = default;
+    TNotifyingValue<TColor> Color{OnItemChange, clNone};
     // A disabled box can be neither hot nor selected.
     bool Enabled = true;
     TRect Rect;
     TItemPos ColorBoxPos = ipStandAlone;
+    // Color through its setter, and Enabled.
+    void Assign(const TColorBoxItem& Source) {
+        Color = Source.Color;
+        Enabled = Source.Enabled;
+    }
 };
+
+using TColorBoxItems = TItemCollection<TColorBoxItem>;
 
 // The base of the colour picker's panels; the cube and the spectrum fire OnShouldHide when the
 // mouse is released over them.
@@ -41,10 +50,12 @@ class TCustomColorSelector : public TExCustomColorSelectorPanel {
 public:
     explicit TCustomColorSelector(TComponent* AOwner);
 
-    int Count() const { return static_cast<int>(items_.size()); }
-    TColorBoxItem& Items(int Index) { return items_.at(static_cast<size_t>(Index)); }
-    TColorBoxItem& Add();
-    void Clear() { items_.clear(); }
+    TColorBoxItems& Items() { return items_; }
+    void SetItems(const TColorBoxItems& Value) { items_.Assign(Value); }
+    int Count() const { return items_.Count(); }
+    TColorBoxItem& Items(int Index) { return items_.Items(Index); }
+    TColorBoxItem& Add() { return items_.Add(); }
+    void Clear() { items_.Clear(); }
     // The 60 colours of the colour picker: a row of stand-alone boxes, then ten strips of five tints.
     void AddPaletteColors();
 
@@ -100,7 +111,7 @@ private:
     bool inRange(int Index) const { return Index >= 0 && Index < Count(); }
     bool enabled(int Index) const { return inRange(Index) && items_[static_cast<size_t>(Index)].Enabled; }
 
-    std::vector<TColorBoxItem> items_;
+    TColorBoxItems items_{this};
     int itemIndex_ = -1;
     int itemHot_ = -1;
     int columns_ = 10;

@@ -211,4 +211,18 @@ TEST_F(ColorPanelsTest, TheSpectrumPicksTheColourUnderThePointer) {
     EXPECT_EQ(pixelAt(image, 9, 145), 0x808080);
 }
 
+TEST_F(PaletteTest, TheBoxesTellAChangedColourAndCopyIntoAnotherPalette) {
+    int notices = 0;
+    palette->Items().OnChange = [&](TObject*) { ++notices; };
+    palette->Items(3).Color = 0x123456;
+    palette->Items(3).Color = 0x123456;
+    EXPECT_EQ(notices, 1);
+    auto* other = make<TCustomColorSelector>();
+    palette->Items(4).Enabled = false;
+    other->SetItems(palette->Items());
+    ASSERT_EQ(other->Count(), 60);
+    EXPECT_EQ(other->Items(3).Color.Value(), 0x123456);
+    EXPECT_FALSE(other->Items(4).Enabled);
+}
+
 }  // namespace

@@ -28,6 +28,13 @@ TExColorPickerDropDown::~TExColorPickerDropDown() = default;
 
 // ---- the value
 
+void TColorItem::Assign(const TColorItem& Source) {
+    Caption = Source.Caption;
+    Color = Source.Color;
+    Enabled = Source.Enabled;
+    Hint = Source.Hint;
+}
+
 void TExColorPickerDropDown::AddDefaultColors() {
     static const struct {
         const char* caption;
@@ -38,7 +45,11 @@ void TExColorPickerDropDown::AddDefaultColors() {
         {"Silver", 0xC0C0C0}, {"Red", 0x0000FF},   {"Lime", 0x00FF00},   {"Yellow", 0x00FFFF},
         {"Blue", 0xFF0000},  {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00}, {"White", 0xFFFFFF},
     };
-    for (const auto& d : defaults) colors_.push_back({QString::fromLatin1(d.caption), d.color, true, QString()});
+    for (const auto& d : defaults) {
+        TColorItem& item = colors_.Add();
+        item.Caption = QString::fromLatin1(d.caption);
+        item.Color = d.color;
+    }
 }
 
 void TExColorPickerDropDown::SetItemIndex(int Value) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "grid/editors/dropdown/ex_custom_dropdown.h"
+#include "grid/editors/dropdown/item_collection.h"
 #include "grid/editors/dropdown/item_selector.h"
 #include "grid/editors/dropdown/selector_list_keys.h"
 
-#include <vector>
 
 class TCustomColorSelector;
 class TExColorCubePanel;
@@ -13,13 +13,19 @@ class TExColorSpectrumPanel;
 enum TColorSelectionStyle { csList, csDiscrete, csColorCube, csSpectrum };
 enum TColorValueText { cvtNone, cvtHex, cvtWebName, cvtRGB, cvtHTML };
 
-// A named colour of the colour picker's list.
-struct TColorItem {
-    QString Caption;
-    TColor Color = clNone;
+// A named colour of the colour picker's list; a changed caption or colour tells the collection.
+class TColorItem : public TCollectionItem {
+public:
+    TColorItem() = default;
+    TNotifyingValue<QString> Caption{OnItemChange, QString()};
+    TNotifyingValue<TColor> Color{OnItemChange, clNone};
     bool Enabled = true;
     QString Hint;
+    // Caption and Color through their setters, Enabled and Hint as they are.
+    void Assign(const TColorItem& Source);
 };
+
+using TColorItems = TItemCollection<TColorItem>;
 
 
 // A drop-down that picks a colour: the edit area shows a box of SelectedColor and its text,
@@ -31,7 +37,8 @@ public:
     explicit TExColorPickerDropDown(TComponent* AOwner);
     ~TExColorPickerDropDown() override;
 
-    std::vector<TColorItem>& Colors() { return colors_; }
+    TColorItems& Colors() { return colors_; }
+    void SetColors(const TColorItems& Value) { colors_.Assign(Value); }
     // The 16 basic colours, after those already there.
     void AddDefaultColors();
     int ItemIndex() const { return itemIndex_; }
@@ -100,7 +107,7 @@ private:
     void wheel(bool Down);
     void PaintSelectedColor(TCanvas& Canvas);
 
-    std::vector<TColorItem> colors_;
+    TColorItems colors_{this};
     int itemIndex_ = -1;
     TColor selectedColor_ = clNone;
     TColorSelectionStyle style_ = csList;

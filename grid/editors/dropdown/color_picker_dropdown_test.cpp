@@ -5,6 +5,7 @@
 #include "platform/controls/window_backend.h"
 
 #include <QImage>
+#include <functional>
 
 namespace {
 
@@ -175,6 +176,41 @@ TEST_F(ColorPicker, TheEditAreaShowsTheColourBoxAndItsName) {
     image = renderToImage(*dd);
     EXPECT_TRUE(drawn);
     EXPECT_NE(pixelAt(image, 5 + 6, top + 6), 0x00FF00);
+}
+
+// The colours are a collection: every change tells its OnChange once, and a copy is the
+// copied items' own.
+TEST_F(ColorPicker, TheColoursTellTheirChangesAndCopyIntoAnotherPicker) {
+    TColorItems& colors = dd->Colors();
+    int notices = 0;
+    colors.OnChange = [&](TObject*) { ++notices; };
+    const auto count = [&](const std::function<void()>& change) {
+        notices = 0;
+        change();
+        return notices;
+    };
+    EXPECT_EQ(count([&] { colors.Items(0).Caption = "Night"; }), 1);
+    EXPECT_EQ(count([&] { colors.Items(0).Caption = "Night"; }), 0) << "the same caption";
+    EXPECT_EQ(count([&] { colors.Items(0).Color = 0x010101; }), 1);
+    EXPECT_EQ(count([&] { colors.Insert(0).Caption = "First"; }), 2);
+    EXPECT_EQ(colors.Items(1).Caption.Value(), "Night");
+    colors.Items(1).Hint = "dark";
+    colors.Items(1).Enabled = false;
+
+    TExColorPickerDropDown other(nullptr);
+    int copies = 0;
+    other.Colors().OnChange = [&](TObject*) { ++copies; };
+    other.SetColors(colors);
+    EXPECT_EQ(copies, 1);
+    ASSERT_EQ(other.Colors().Count(), 17);
+    const TColorItem& copy = other.Colors().Items(1);
+    EXPECT_EQ(copy.Caption.Value(), "Night");
+    EXPECT_EQ(copy.Color.Value(), 0x010101);
+    EXPECT_EQ(copy.Hint, "dark");
+    EXPECT_FALSE(copy.Enabled);
+    colors.Items(1).Caption = "Dusk";
+    EXPECT_EQ(copy.Caption.Value(), "Night");
+    EXPECT_EQ(other.Colors().GetOwner(), &other);
 }
 
 }  // namespace

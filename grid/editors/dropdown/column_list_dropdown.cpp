@@ -25,13 +25,21 @@ void TColumnListDropDown::Loaded() {
     BuildLookupItems();
 }
 
+TDropDownItems& TColumnListDropDown::Items() const {
+    if (!items_) {
+        auto* self = const_cast<TColumnListDropDown*>(this);
+        items_ = self->CreateItems(self);
+    }
+    return *items_;
+}
+
 void TColumnListDropDown::BuildLookupItems() {
-    if (LookupColumn < 0 || items_.empty()) return;
+    if (LookupColumn < 0 || Items().empty()) return;
     lookupItems_.clear();
     lookupUpper_.clear();
-    lookupItems_.reserve(items_.Count());
-    lookupUpper_.reserve(items_.Count());
-    for (const TDropDownItem& item : items_) {
+    lookupItems_.reserve(Items().Count());
+    lookupUpper_.reserve(Items().Count());
+    for (const TDropDownItem& item : Items()) {
         lookupItems_ << item.Line(LookupColumn);
         lookupUpper_ << lookupItems_.back().toUpper();
     }
@@ -40,10 +48,10 @@ void TColumnListDropDown::BuildLookupItems() {
 // ---- the chosen item
 
 void TColumnListDropDown::SetItemIndex(int Value) {
-    if (Value >= items_.Count()) return;
+    if (Value >= Items().Count()) return;
     itemIndex_ = Value;
-    const bool has = Value >= 0 && items_[static_cast<size_t>(Value)].HasLine(LookupColumn);
-    SetText(has ? items_[static_cast<size_t>(Value)].Text[LookupColumn] : QString());
+    const bool has = Value >= 0 && Items()[static_cast<size_t>(Value)].HasLine(LookupColumn);
+    SetText(has ? Items()[static_cast<size_t>(Value)].Text[LookupColumn] : QString());
 }
 
 void TColumnListDropDown::RememberOpening() {
@@ -114,8 +122,7 @@ void TColumnListDropDown::ResizeColumnsToForm() {
     if (!ColumnSizeWithDropDown || !grid || !DropDownForm()) return;
     grid->SetScrollBars(ssVertical);
     if (columns_.empty()) return;
-    // The list's own width: the pop-up's less its border, so that the columns fill it exactly.
-    int avail = grid->Width();
+    int avail = DropDownForm()->Width();
     if (grid->VisibleRowCount() < grid->RowCount() - grid->FixedRows()) avail -= GetSystemMetrics(SM_CXVSCROLL);
     std::vector<int> widths;
     for (const TDropDownColumn& column : columns_) widths.push_back(column.Width);
@@ -170,7 +177,7 @@ void TColumnListDropDown::SelectRest(int Length) {
 
 void TColumnListDropDown::KeyDown(uint16_t& Key, TShiftState Shift) {
     if (ListEditEnter(Key, Shift)) return;
-    if (LookupColumn < 0 || items_.empty()) {
+    if (LookupColumn < 0 || Items().empty()) {
         TExCustomDropDown::KeyDown(Key, Shift);
         return;
     }
@@ -181,6 +188,10 @@ void TColumnListDropDown::KeyDown(uint16_t& Key, TShiftState Shift) {
             SetText(lookupItems_[i]);
             SetItemIndex(i);
             Change();
+        }
+        if (ReturnIsTab) {
+            PostMessage(this, WM_KEYDOWN, VK_TAB, 0);
+            Key = 0;
         }
     } else {
         workMode_ = true;

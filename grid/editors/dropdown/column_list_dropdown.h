@@ -39,10 +39,10 @@ public:
     // The column whose text is looked up and written into the edit.
     int LookupColumn = 0;
     TColor SelectionTextColor = clBlack;
-    TDropDownItems& Items() { return items_; }
-    const TDropDownItems& Items() const { return items_; }
-    void SetItems(const TDropDownItems& Value) { items_ = Value; }
-    int RowCount() const { return items_.Count(); }
+    // Made through CreateItems on first use.
+    TDropDownItems& Items() const;
+    void SetItems(const TDropDownItems& Value) { Items().Assign(Value); }
+    int RowCount() const { return Items().Count(); }
     // The completion compares letters in their case.
     bool MatchCase = false;
     bool MatchStart = true;
@@ -75,10 +75,14 @@ protected:
     // that family set the header and selection colours too.
     TColumnListDropDown(TComponent* AOwner, int HeightMargin, bool Office2010);
 
+    // A new collection of rows owned by AOwner: a descendant returns one of its own kind.
+    virtual std::unique_ptr<TDropDownItems> CreateItems(TComponent* AOwner) {
+        return std::make_unique<TDropDownItems>(AOwner);
+    }
     // The list in the pop-up; nullptr before it is made.
     virtual TStringGrid* ListGrid() const = 0;
     // The rows the Select operations step through.
-    virtual int DataCount() const { return items_.Count(); }
+    virtual int DataCount() const { return Items().Count(); }
     // Home and End in the edit choose the first and last row.
     virtual bool HomeEndSelect(TShiftState Shift) const = 0;
     // Enter in the edit while the list edits a cell: true when it took the key.
@@ -110,7 +114,6 @@ protected:
     void KeyUp(uint16_t& Key, TShiftState Shift) override;
     void Change() override;
 
-    TDropDownItems items_;
     TDropDownColumns columns_;
     TFont headerFont_;
     int itemIndex_ = -1;
@@ -119,6 +122,10 @@ protected:
 
 private:
     void step(int Value);
+
+    // Through Items(): C++ constructors call no overrides, so the collection waits for its
+    // first use.
+    mutable std::unique_ptr<TDropDownItems> items_;
 
     QString openText_;
     int heightMargin_;

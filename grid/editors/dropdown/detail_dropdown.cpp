@@ -106,11 +106,8 @@ void TExDetailDropDown::SetDropDownSize() {
 
 void TExDetailDropDown::DoHideDropDown(bool Cancel) {
     TExCustomDropDown::DoHideDropDown(Cancel);
-    if (Cancel && list_ && oldItemIndex_ != -1) {
-        // The framework put back the last written text; the item of the opening comes back whole.
-        itemIndex_ = -1;
-        SetItemIndex(oldItemIndex_);
-    }
+    // Only a moved selection is put back: an unmoved one keeps its text and fires no OnSelect.
+    if (Cancel && list_ && oldItemIndex_ != -1) SetItemIndex(oldItemIndex_);
 }
 
 void TExDetailDropDown::DropDownFormSizing() {

@@ -107,6 +107,17 @@ TEST_F(DetailDropDown, TheListChoosesByKeysAndClickAndCancelRestores) {
     EXPECT_EQ(dd->ItemIndex(), 2);
 }
 
+TEST_F(DetailDropDown, CancelWithoutAMovedSelectionChangesNothing) {
+    dd->SetItemIndex(1);
+    selects.clear();
+    dd->ShowDropDown();
+    keyPress(*dd, VK_ESCAPE);
+    ASSERT_FALSE(dd->DroppedDown());
+    EXPECT_EQ(dd->ItemIndex(), 1);
+    EXPECT_EQ(dd->EditText(), "Green");
+    EXPECT_TRUE(selects.empty()) << "the item never changed";
+}
+
 TEST_F(DetailDropDown, LettersTypedWhileClosedLookAnItemUpUntilAPause) {
     dd->ShowDropDown();  // fills the list
     dd->HideDropDown(false);

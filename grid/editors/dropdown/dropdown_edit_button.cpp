@@ -115,6 +115,9 @@ void TExDropDownSpeedButton::paintFace(TCanvas& Canvas) {
     const TVisualStylesBinding& styles = ATXPVS();
     const int shift = down ? 1 : 0;
     if (styles.IsThemeActive()) {
+        // The themed face shows the press; glyph and caption move only while the button is held
+        // down, not while a grouped button stays down.
+        const int held = State() == bsDown ? 1 : 0;
         Canvas.FillRect(r);
         if (HTHEME theme = styles.OpenThemeData(holder_.Handle(), "button")) {
             styles.DrawThemeBackground(theme, Canvas, BP_PUSHBUTTON, themeState(Enabled(), down, hot_),
@@ -128,13 +131,15 @@ void TExDropDownSpeedButton::paintFace(TCanvas& Canvas) {
             if (!Caption().isEmpty()) x += 2;
             else if (gw < inner.Width()) x += (inner.Width() - gw) / 2;
             const int y = gh < inner.Height() ? inner.Top + (inner.Height() - gh) / 2 : inner.Top;
-            DrawGlyph(Canvas, Rect(x + shift, y + shift, x + shift + gw, y + shift + gh));
+            // DrawGlyph itself moves a glyph that is down or stays down.
+            const int moved = held - (State() == bsDown || State() == bsExclusive ? 1 : 0);
+            DrawGlyph(Canvas, Rect(x + moved, y + moved, x + moved + gw, y + moved + gh));
         }
         if (!Caption().isEmpty()) {
             Canvas.Brush.Style = bsClear;
             if (Glyph().Empty()) {
-                TRect text{r.Left + 3 + shift, r.Top + 1 + shift, r.Right - 3 + shift, r.Bottom - 1 + shift};
-                Canvas.DrawText(Caption(), text, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+                TRect text{r.Left + 3 + held, r.Top + 1 + held, r.Right - 3 + held, r.Bottom - 1 + held};
+                Canvas.DrawText(Caption(), text, DT_CENTER);
             } else {
                 Canvas.TextOut(r.Left + gw + 2, r.Top - 1, Caption());
             }

@@ -1,6 +1,7 @@
 #include "grid/editors/dropdown/dropdown_edit_button.h"
 #include "grid/editors/dropdown/dropdown_fixture.h"
 
+#include "grid/foundation/scripted_theme_service.h"
 #include "platform/graphics/canvas.h"
 
 #include <QImage>
@@ -59,6 +60,41 @@ TEST_F(DropButton, AReadOnlyDropDownShowsADisabledArrow) {
     dd->SetReadOnly(false);
     renderToImage(holder());
     EXPECT_TRUE(holder().Button()->Enabled());
+}
+
+// The push-button face under visual styles: a caption without a glyph is centred across the
+// top, not in the middle; a grouped button that stays down keeps its glyph in place.
+TEST_F(DropButton, AThemedPushButtonFaceCentresItsCaptionAcrossAndKeepsAStayingGlyphInPlace) {
+    TScriptedThemeService themes;
+    ATXPVS().InitThemeLibrary();
+    TExDropDownSpeedButton& button = *holder().Button();
+    button.SetButtonStyle(bsButton);
+    holder().SetBounds(0, 0, 40, 40);
+    button.SetCaption("X");
+    QImage image = renderToImage(holder());
+    const QColor paper = image.pixelColor(image.width() - 1, image.height() - 1);
+    const TColor face = RGB(paper.red(), paper.green(), paper.blue());
+    EXPECT_GT(paintedAround(image, face, {0, 0, 40, 18}).first, 0);
+    EXPECT_EQ(paintedAround(image, face, {0, 0, 40, 18}).second, 0) << "drawn from the top";
+
+    button.SetCaption(QString());
+    TBitmap glyph(4, 4);
+    glyph.Canvas().Brush.Color = clRed;
+    glyph.Canvas().FillRect(Rect(0, 0, 4, 4));
+    glyph.Canvas().SetPixel(0, 3, clWhite);
+    button.SetGlyph(&glyph);
+    const auto redAt = [&] {
+        const QImage shown = renderToImage(holder());
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixelColor(x, y) == QColor(Qt::red)) return TPoint{x, y};
+        return TPoint{-1, -1};
+    };
+    const TPoint up = redAt();
+    button.GroupIndex = 1;
+    button.SetDown(true);
+    EXPECT_EQ(redAt(), up);
+    ATXPVS().FreeThemeLibrary();
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include "grid/editors/dropdown/ex_strips.h"
 #include "platform/controls/activation.h"
 #include "platform/controls/control_hint.h"
+#include "platform/controls/edit.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/window_backend.h"
 
+#include <QImage>
 #include <memory>
 
 namespace {
@@ -317,6 +319,46 @@ TEST_F(DropDownFramework, TheLabelStandsBesideTheEdit) {
     dd->OnLabelClick = [&](TObject*) { ++clicks; };
     click(*label, 1, 1);
     EXPECT_EQ(clicks, 1);
+}
+
+// Flat: a sunken edge inside a face-coloured frame while hot (hovered or focused), two frames
+// in the parent's colour otherwise; the drop button looks focused while hot.
+TEST_F(DropDownFramework, AFlatEditFramesItselfByFocusAndHover) {
+    owner.SetColor(0x00C0C0);
+    dd->Flat = true;
+    auto* other = new TEdit(&owner);
+    other->SetParent(&owner);
+    other->SetBounds(10, 100, 100, 21);
+    other->SetFocus();
+    const auto frame = [&] {
+        const QImage image = renderToImage(*dd);
+        QList<TColor> colors;
+        for (int x : {0, 1}) {
+            const QColor c = image.pixelColor(x, dd->Height() / 2);
+            colors << RGB(c.red(), c.green(), c.blue());
+        }
+        return colors;
+    };
+    const QList<TColor> cold{0x00C0C0, 0x00C0C0}, hot{ColorToRGB(clBtnShadow), ColorToRGB(clBtnFace)};
+    EXPECT_EQ(frame(), cold);
+    // The pointer crossing the edit's edge, as the native window reports it.
+    DeliverMessage(*dd, CM_MOUSEENTER);
+    EXPECT_EQ(frame(), hot);
+    EXPECT_TRUE(dd->Button()->Button()->Focused());
+    DeliverMessage(*dd, CM_MOUSELEAVE);
+    EXPECT_EQ(frame(), cold);
+    EXPECT_FALSE(dd->Button()->Button()->Focused());
+    dd->SetFocus();
+    EXPECT_EQ(frame(), hot);
+}
+
+TEST_F(DropDownFramework, TheLabelsAcceleratorFocusesTheEdit) {
+    auto* other = new TEdit(&owner);
+    other->SetParent(&owner);
+    dd->SetLabelCaption("&Name");
+    other->SetFocus();
+    keyDown(*other, 'N', ssAlt, "n");
+    EXPECT_TRUE(dd->Focused());
 }
 
 TEST_F(DropDownFramework, VersionAndAssign) {

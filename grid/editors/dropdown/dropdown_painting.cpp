@@ -52,7 +52,8 @@ bool TExCustomDropDown::hot() const { return mouseInControl_ || Focused(); }
 void TExCustomDropDown::PaintWindow(TCanvas& Canvas) {
     TCustomMaskEdit::PaintWindow(Canvas);
     PaintEditArea(Canvas);
-    if (FocusBorderColor != clNone || borderColor_ != clNone || (!Enabled() && disabledBorder_))
+    // A flat frame follows focus and hover, whose changes repaint the edit.
+    if (Flat || FocusBorderColor != clNone || borderColor_ != clNone || (!Enabled() && disabledBorder_))
         DrawControlBorder(Canvas);
 }
 

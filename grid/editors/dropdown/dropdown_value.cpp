@@ -142,8 +142,10 @@ void TExCustomDropDown::FormatThousands() {
     const double whole = std::trunc(std::fabs(FloatValue()));
     QString digits = AutoThousandSeparator ? FormatNumber(whole, 2) : FormatFixed(whole, 2);
     digits.truncate(digits.indexOf(FormatSettings.DecimalSeparator));
-    // A direct write tells no one, so no change notice needs swallowing.
-    SetEditText(Prefix + sign + digits + decimals + Suffix);
+    // Regrouping is part of the change that caused it: its own notice is swallowed.
+    const QString text = Prefix + sign + digits + decimals + Suffix;
+    blockChange_ = text != EditText();
+    SetEditText(text);
     SetSelStart(caret + static_cast<int>(Text().size()) - lengthBefore);
 }
 

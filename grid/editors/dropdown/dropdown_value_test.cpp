@@ -140,6 +140,29 @@ TEST_F(DropDownValue, EveryTypedChangeFiresOneChangeEvent) {
     EXPECT_EQ(changes, 2) << "a text set by code is a change too";
 }
 
+// Money regroups its thousands after each digit and on a written value; the regrouping is part
+// of that change, not one of its own.
+TEST_F(DropDownValue, MoneyRegroupsWithoutAChangeEventOfItsOwn) {
+    dd->SetEditType(etMoney);
+    int changes = 0;
+    dd->OnChange = [&](TObject*) { ++changes; };
+    start("");
+    changes = 0;
+    type("1234");
+    EXPECT_EQ(dd->Text(), "1,234");
+    EXPECT_EQ(changes, 4);
+    type("5");
+    EXPECT_EQ(changes, 5) << "a later key is told as before";
+    changes = 0;
+    dd->SetFloatValue(1234567);
+    EXPECT_EQ(dd->Text(), "1,234,567");
+    EXPECT_EQ(changes, 1);
+    changes = 0;
+    dd->SetIntValue(7654321);
+    EXPECT_EQ(dd->Text(), "7,654,321");
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(DropDownValue, PrefixAndSuffixStayOutOfTheCaretsWay) {
     dd->Prefix = "$ ";
     dd->Suffix = " kg";

@@ -59,7 +59,7 @@ void TCustomExGridDropDown::Notification(TComponent* AComponent, TOperation Oper
 }
 
 int TCustomExGridDropDown::DataCount() const {
-    if (UseItems) return items_.Count();
+    if (UseItems) return Items().Count();
     return grid_ ? grid_->RowCount() - grid_->FixedRows() : 0;
 }
 
@@ -84,8 +84,8 @@ bool TCustomExGridDropDown::LookupText(const QString& Value, QString& FullText, 
     Row = -1;
     if (Value.isEmpty() || LookupColumn < 0) return false;
     if (UseItems) {
-        Row = items_.IndexStartingWith(LookupColumn, Value, CaseSensitive);
-        if (Row >= 0) FullText = items_[static_cast<size_t>(Row)].Text[LookupColumn];
+        Row = Items().IndexStartingWith(LookupColumn, Value, CaseSensitive);
+        if (Row >= 0) FullText = Items()[static_cast<size_t>(Row)].Text[LookupColumn];
         return Row >= 0;
     }
     if (!grid_) return false;
@@ -151,7 +151,7 @@ void TCustomExGridDropDown::BeforeDropDown() {
         const auto alive = alive_.Watch();
         TExCustomDropDown::BeforeDropDown();
         if (!*alive) return;
-        grid_->SetRowCount(items_.Count() + 1);
+        grid_->SetRowCount(Items().Count() + 1);
         if (grid_->RowCount() > 1) grid_->SetFixedRows(1);
         grid_->FillFromItems();
         const int row = grid_->RowOfItem(itemIndex_);

@@ -263,6 +263,43 @@ TEST_F(GridDropDownTest, ThePopUpTakesWholeRowsAndTheStyles) {
     EXPECT_EQ(dd->HeaderColor, 0xD68759);
 }
 
+TEST_F(GridDropDownTest, ColumnsShareThePopUpsWidthInProportion) {
+    for (TDropDownColumn& column : dd->Columns()) column.Width = 80;
+    dd->Columns().Add().Width = 80;
+    dd->DropDownAutoWidth = false;
+    dd->SetDropDownWidth(300);
+    dd->ShowDropDown();
+    ASSERT_EQ(popup().Width(), 300);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(list().ColWidths(i), 100) << i;
+}
+
+// The cell editor of the grid hands its keys to KeyDown itself.
+class KeyedGridDropDown : public TExGridDropDown {
+public:
+    using TExGridDropDown::TExGridDropDown;
+    using TColumnListDropDown::KeyDown;
+};
+
+class GridDropDownKeys : public DescendantFixture<KeyedGridDropDown> {};
+
+TEST_F(GridDropDownKeys, EnterWithReturnIsTabTakesTheItemAndMovesOnAsTab) {
+    dd->Columns().Add().Header = "Name";
+    for (const char* name : {"Apple", "Banana"}) dd->Items().Add({name});
+    dd->EndUpdate();
+    dd->ReturnIsTab = true;
+    std::vector<uint16_t> keys;
+    dd->OnKeyDown = [&](TObject*, uint16_t& Key, TShiftState) { keys.push_back(Key); };
+    dd->SetTextDirect("banana");
+    uint16_t key = VK_RETURN;
+    dd->KeyDown(key, 0);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(dd->ItemIndex(), 1);
+    EXPECT_EQ(dd->EditText(), "Banana");
+    keys.clear();
+    processPosted();
+    EXPECT_EQ(keys, std::vector<uint16_t>{VK_TAB});
+}
+
 }  // namespace
 
 namespace {
@@ -315,6 +352,57 @@ protected:
         dd->EndUpdate();
     }
 };
+
+// A descendant brings its own collection of rows, whose items carry a setting of their own.
+class TTaggedItem : public TDropDownItem {
+public:
+    int Tag = 0;
+    void Assign(const TDropDownItem& Source) override {
+        TDropDownItem::Assign(Source);
+        if (const auto* tagged = dynamic_cast<const TTaggedItem*>(&Source)) Tag = tagged->Tag;
+    }
+};
+
+class TTaggedItems : public TDropDownItems {
+public:
+    using TDropDownItems::TDropDownItems;
+    TDropDownItemClass GetItemClass() const override { return &MakeDropDownItem<TTaggedItem>; }
+};
+
+class TaggedGridDropDown : public TExGridDropDown {
+public:
+    using TExGridDropDown::TExGridDropDown;
+
+protected:
+    std::unique_ptr<TDropDownItems> CreateItems(TComponent* AOwner) override {
+        return std::make_unique<TTaggedItems>(AOwner);
+    }
+};
+
+class TaggedGridDropDownTest : public DescendantFixture<TaggedGridDropDown> {};
+
+TEST_F(TaggedGridDropDownTest, ADescendantSuppliesItsOwnRowsAndTheirClass) {
+    dd->Columns().Add().Header = "Name";
+    for (const char* name : {"Apple", "Banana"}) dd->Items().Add({name});
+    auto* banana = dynamic_cast<TTaggedItem*>(&dd->Items().Items(1));
+    ASSERT_NE(banana, nullptr);
+    banana->Tag = 7;
+    EXPECT_EQ(dd->Items().GetOwner(), dd);
+    dd->EndUpdate();
+
+    TaggedGridDropDown copy(nullptr);
+    copy.SetItems(dd->Items());
+    const auto* copied = dynamic_cast<const TTaggedItem*>(&copy.Items().Items(1));
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->Tag, 7);
+    EXPECT_EQ(copied->Text, QStringList{"Banana"});
+
+    // The rows are the list's as always.
+    dd->ShowDropDown();
+    EXPECT_EQ(dd->Grid()->RowCount(), 3);
+    EXPECT_EQ(dd->Grid()->Cells(0, 2), "Banana");
+    dd->HideDropDown(true);
+}
 
 TEST_F(GridDropDownDescendant, OverriddenForwardersSeeTheListsEventsBeforeTheApplication) {
     QStringList events;

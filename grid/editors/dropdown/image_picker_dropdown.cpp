@@ -6,6 +6,19 @@
 #include "platform/graphics/canvas.h"
 #include "platform/system/files.h"
 
+void TImageItem::SetImage(const TBitmap& Value) {
+    Image->Assign(Value);
+    Changed();
+}
+
+void TImageItem::Assign(const TImageItem& Source) {
+    Caption = Source.Caption;
+    ImageIndex = Source.ImageIndex;
+    SetImage(*Source.Image);
+    Enabled = Source.Enabled;
+    Hint = Source.Hint;
+}
+
 TExImagePickerDropDown::TExImagePickerDropDown(TComponent* AOwner)
     : TExCustomDropDown(AOwner),
       keys_(this, {[this] { return static_cast<int>(items_.size()); }, [this] { fillList(); },
@@ -44,7 +57,7 @@ void TExImagePickerDropDown::SetImageIndex(int Value) {
 void TExImagePickerDropDown::AddImagesFromFolder(const QString& AFolder, bool SetImageCaption) {
     const QString folder = ExtractFilePath(AFolder);
     for (const TSearchRec& entry : FindFiles(folder, ExtractFileName(AFolder))) {
-        TImageItem& item = items_.emplace_back();
+        TImageItem& item = items_.Add();
         // A file that is no picture keeps an empty item; nothing is reported.
         if (item.Image->LoadFromFile(folder + entry.Name) && SetImageCaption) item.Caption = entry.Name;
     }
@@ -52,7 +65,7 @@ void TExImagePickerDropDown::AddImagesFromFolder(const QString& AFolder, bool Se
 
 void TExImagePickerDropDown::AddImagesFromImageList() {
     if (!Images()) return;
-    for (int i = 0; i < Images()->Count(); ++i) items_.emplace_back().ImageIndex = i;
+    for (int i = 0; i < Images()->Count(); ++i) items_.Add().ImageIndex = i;
 }
 
 void TExImagePickerDropDown::step(TListStep Step) {

@@ -1,21 +1,30 @@
 #pragma once
 
 #include "grid/editors/dropdown/ex_custom_dropdown.h"
+#include "grid/editors/dropdown/item_collection.h"
 #include "grid/editors/dropdown/item_selector.h"
+#include "grid/editors/dropdown/owned_picture.h"
 #include "grid/editors/dropdown/selector_list_keys.h"
 #include "platform/graphics/graphic.h"
 
-#include <memory>
-#include <vector>
 
-// An item of the image picker: its own picture, or else a glyph of the drop-down's Images.
-struct TImageItem {
-    QString Caption;
-    int ImageIndex = -1;
+// An item of the image picker: its own picture, or else a glyph of the drop-down's Images. A
+// changed caption or glyph index, or a picture written through SetImage, tells the collection.
+class TImageItem : public TCollectionItem {
+public:
+    TImageItem() = default;
+    TNotifyingValue<QString> Caption{OnItemChange, QString()};
+    TNotifyingValue<int> ImageIndex{OnItemChange, -1};
     bool Enabled = true;
-    std::shared_ptr<TBitmap> Image = std::make_shared<TBitmap>();
+    TOwnedPicture Image;
     QString Hint;
+    // A copy of Value.
+    void SetImage(const TBitmap& Value);
+    // Caption and ImageIndex through their setters, a copy of the picture, Enabled and Hint.
+    void Assign(const TImageItem& Source);
 };
+
+using TImageItems = TItemCollection<TImageItem>;
 
 // A drop-down whose edit area shows the picture of the chosen item, chosen from a list of
 // pictures with captions in Columns columns. It takes no typing; keys, the wheel and typed
@@ -25,7 +34,8 @@ public:
     explicit TExImagePickerDropDown(TComponent* AOwner);
     ~TExImagePickerDropDown() override;
 
-    std::vector<TImageItem>& Items() { return items_; }
+    TImageItems& Items() { return items_; }
+    void SetItems(const TImageItems& Value) { items_.Assign(Value); }
     int ItemIndex() const { return itemIndex_; }
     // A new index below the item count; the edit's OnChange and OnSelect fire.
     void SetItemIndex(int Value);
@@ -70,7 +80,7 @@ private:
     void fillList();
     void wheel(bool Down);
 
-    std::vector<TImageItem> items_;
+    TImageItems items_{this};
     int itemIndex_ = -1;
     TItemAppearance appearance_;
     TExCustomItemSelector* list_ = nullptr;

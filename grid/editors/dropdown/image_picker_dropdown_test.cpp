@@ -101,7 +101,7 @@ TEST_F(ImagePicker, AFolderGivesAnItemPerEntryWithItsPicture) {
     EXPECT_EQ(items[0].Image->Width(), 8);
     EXPECT_EQ(items[1].Caption, "b.png");
     EXPECT_TRUE(items[2].Image->Empty());
-    EXPECT_TRUE(items[2].Caption.isEmpty());
+    EXPECT_TRUE(items[2].Caption.Value().isEmpty());
     EXPECT_TRUE(items[3].Image->Empty());
 
     // The list shows the pictures: the first one's red half in its cell.
@@ -112,6 +112,30 @@ TEST_F(ImagePicker, AFolderGivesAnItemPerEntryWithItsPicture) {
     const QImage image = renderToImage(*dd->List()->ItemSelectorPanel());
     EXPECT_EQ(pixelAt(image, r.Left + 4 + 1, r.Top + (r.Height() - 6) / 2 + 1), 0x0000FF);
     dd->HideDropDown(false);
+}
+
+// Items are copied with their own pictures; their settings tell the collection.
+TEST_F(ImagePicker, ItemsCopyWithTheirOwnPictureAndTellTheirChanges) {
+    TImageItem& item = dd->Items().Add();
+    item.Caption = "a";
+    TBitmap picture(4, 4);
+    item.SetImage(picture);
+    item.Hint = "h";
+    int notices = 0;
+    dd->Items().OnChange = [&](TObject*) { ++notices; };
+    item.ImageIndex = 2;
+    item.SetImage(picture);
+    EXPECT_EQ(notices, 2);
+
+    TExImagePickerDropDown other(nullptr);
+    other.SetItems(dd->Items());
+    ASSERT_EQ(other.Items().Count(), 1);
+    const TImageItem& copy = other.Items().Items(0);
+    EXPECT_EQ(copy.Caption.Value(), "a");
+    EXPECT_EQ(copy.ImageIndex.Value(), 2);
+    EXPECT_EQ(copy.Hint, "h");
+    item.Image->SetSize(9, 9);
+    EXPECT_EQ(copy.Image->Width(), 4) << "the picture is copied, not shared";
 }
 
 }  // namespace

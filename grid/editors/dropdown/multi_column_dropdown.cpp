@@ -27,7 +27,7 @@ void TExMultiColumnDropDown::Assign(const TExMultiColumnDropDown& Source) {
     headerFont_.Assign(Source.headerFont_);
     LookupColumn = Source.LookupColumn;
     SelectionTextColor = Source.SelectionTextColor;
-    items_ = Source.items_;
+    Items().Assign(Source.Items());
     itemIndex_ = Source.itemIndex_;
 }
 
@@ -135,10 +135,10 @@ void TExMultiColumnDropDown::ControlKeyPress(QChar& Key) {
 }
 
 bool TExMultiColumnDropDown::lookup(const QString& Entry) {
-    const int found = grid_ ? items_.IndexStartingWith(LookupColumn, Entry, CaseSensitive) : -1;
+    const int found = grid_ ? Items().IndexStartingWith(LookupColumn, Entry, CaseSensitive) : -1;
     if (found < 0) return false;
     itemIndex_ = found;
-    SetText(items_[static_cast<size_t>(found)].Text[LookupColumn]);
+    SetText(Items()[static_cast<size_t>(found)].Text[LookupColumn]);
     return true;
 }
 

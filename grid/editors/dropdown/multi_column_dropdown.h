@@ -21,7 +21,7 @@ public:
     ~TExMultiColumnDropDown() override;
 
     // The first item whose lookup text is exactly Value, -1 for none.
-    int GetItemIndex(const QString& Value) const { return items_.IndexInColumn(LookupColumn, Value); }
+    int GetItemIndex(const QString& Value) const { return Items().IndexInColumn(LookupColumn, Value); }
     MultiColumnList::TExColGrid* ListGrid() const override { return grid_; }
     const QString& LookupEntry() const { return lookupEntry_; }
 

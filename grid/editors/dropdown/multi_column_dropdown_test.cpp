@@ -1,6 +1,7 @@
 #include "grid/editors/dropdown/column_list_sizing.h"
 #include "grid/editors/dropdown/descendant_fixture.h"
 #include "grid/editors/dropdown/multi_column_dropdown.h"
+#include "platform/graphics/canvas.h"
 
 #include <QImage>
 
@@ -263,10 +264,10 @@ TEST_F(MultiColumnDropDown, ThePopUpTakesWholeRowsAndTheColumnsTheirWidths) {
     dd->SetDropDownWidth(362);
     dd->ShowDropDown();
     EXPECT_EQ(popup().Width(), 362);
-    // The list is 360 wide inside the pop-up's border: 60 and 120 of 181 of it.
+    // 60 and 120 of 181 of the pop-up's width.
     EXPECT_EQ(list().Width(), 360);
-    EXPECT_EQ(list().ColWidths(0), 119);
-    EXPECT_EQ(list().ColWidths(1), 239);
+    EXPECT_EQ(list().ColWidths(0), 120);
+    EXPECT_EQ(list().ColWidths(1), 240);
     EXPECT_EQ(list().LeftCol(), 0);
 }
 
@@ -313,6 +314,43 @@ TEST_F(MultiColumnDropDown, WrappedColumnsMakeTallRowsAndEllipsisCutsLongTexts) 
     const TRect cell = list().GetCellRect(0, 2);
     EXPECT_EQ(paintedAround(image, clWhite, {cell.Right - 2, cell.Top + 1, cell.Right - 1, cell.Bottom - 2}).first, 0);
     EXPECT_GT(paintedAround(image, clWhite, {cell.Left + 2, cell.Top + 1, cell.Right - 2, cell.Bottom - 2}).first, 0);
+}
+
+// The rightmost column of r with a pixel other than paper, r.Left - 1 for none.
+int lastPainted(const QImage& image, TColor paper, const TRect& r) {
+    for (int x = r.Right - 1; x >= r.Left; --x)
+        if (paintedAround(image, paper, {x, r.Top, x + 1, r.Bottom}).first > 0) return x;
+    return r.Left - 1;
+}
+
+TEST_F(MultiColumnDropDown, CellTextsExpandTabsAndWrappedTextsShowOnlyWholeLines) {
+    dd->Columns()[0].Width = 200;
+    dd->Items()[1].Text[0] = "A\tB";
+    dd->Items()[2].Text[0] = "A       B";
+    dd->ColumnSizeWithDropDown = false;
+    dd->ShowDropDown();
+    QImage image = renderToImage(list());
+    const auto inner = [&](int row) {
+        const TRect c = list().GetCellRect(0, row);
+        return TRect{c.Left + 1, c.Top + 1, c.Right - 2, c.Bottom - 2};
+    };
+    EXPECT_EQ(lastPainted(image, clWhite, inner(2)), lastPainted(image, clWhite, inner(3)))
+        << "a tab reaches the next stop of eight characters";
+    dd->HideDropDown(true);
+
+    dd->Columns()[0].Width = 50;
+    dd->Columns()[0].Wordwrap = true;
+    dd->Items()[1].Text[0] = "Banana with a long wrapped name";
+    dd->ShowDropDown();
+    TCanvas& canvas = list().Canvas();
+    canvas.Font.Assign(dd->Columns()[0].Font);
+    const int line = canvas.TextHeight("Wg");
+    // Room for one line and most of a second: the second is left out.
+    list().SetRowHeights(2, 2 * line - 2);
+    image = renderToImage(list());
+    const TRect cell = inner(2);
+    EXPECT_GT(paintedAround(image, clWhite, {cell.Left, cell.Top, cell.Right, cell.Top + line}).first, 0);
+    EXPECT_EQ(paintedAround(image, clWhite, {cell.Left, cell.Top + line + 1, cell.Right, cell.Bottom}).first, 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/controls/image_list.h"
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/text_line.h"
 
 namespace MultiColumnList {
 
@@ -181,7 +182,8 @@ void TExColGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState
     canvas.Brush.Style = bsClear;
     if (header) canvas.Font.Assign(HeaderFont);
     else if (selected && dropDown_) canvas.Font.SetColor(dropDown_->SelectionTextColor);
-    unsigned flags = DT_NOPREFIX | DT_VCENTER | (wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+    // A wrapped column never shows a half-cut last line.
+    unsigned flags = DT_NOPREFIX | unsigned(DT_EXPANDTABS) | DT_VCENTER | (wordWrap ? DT_WORDBREAK | DT_EDITCONTROL : DT_SINGLELINE);
     flags |= alignment == taRightJustify ? DT_RIGHT : alignment == taCenter ? DT_CENTER : DT_LEFT;
     if (ellipsis) flags |= DT_END_ELLIPSIS;
     canvas.DrawText(text, t, flags);

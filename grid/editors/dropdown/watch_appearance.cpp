@@ -17,43 +17,56 @@ TWatchAppearance::TWatchAppearance(std::nullptr_t) {
 void TWatchAppearance::Assign(const TWatchAppearance& Source) {
     if (&Source == this) return;
     const TNotifyEvent onChange = OnChange;
-    Size = Source.Size;
-    HourPointer = Source.HourPointer;
-    BackgroundColor = Source.BackgroundColor;
-    MinutePointerShadow = Source.MinutePointerShadow;
-    BackgroundColorTo = Source.BackgroundColorTo;
-    HourPointerShadow = Source.HourPointerShadow;
-    SecondPointer = Source.SecondPointer;
-    BorderColor = Source.BorderColor;
-    MinutePointer = Source.MinutePointer;
+    Size.SetQuietly(Source.Size);
+    HourPointer.SetQuietly(Source.HourPointer);
+    BackgroundColor.SetQuietly(Source.BackgroundColor);
+    MinutePointerShadow.SetQuietly(Source.MinutePointerShadow);
+    BackgroundColorTo.SetQuietly(Source.BackgroundColorTo);
+    HourPointerShadow.SetQuietly(Source.HourPointerShadow);
+    SecondPointer.SetQuietly(Source.SecondPointer);
+    BorderColor.SetQuietly(Source.BorderColor);
+    MinutePointer.SetQuietly(Source.MinutePointer);
     HourFont.Assign(Source.HourFont);
     AMPMFont.Assign(Source.AMPMFont);
-    // The picture is copied, so that the copy can be changed on its own.
-    Picture = std::make_shared<TBitmap>();
-    if (!Source.Picture->Empty()) Picture->Assign(*Source.Picture);
-    AMPMFrame = Source.AMPMFrame;
-    Shape = Source.Shape;
-    PointerStyle = Source.PointerStyle;
-    HourPointerSize = Source.HourPointerSize;
-    SecondPointerSize = Source.SecondPointerSize;
-    MinutePointerSize = Source.MinutePointerSize;
-    HourColor = Source.HourColor;
-    MinuteColor = Source.MinuteColor;
-    CenterPointSize = Source.CenterPointSize;
-    CenterPointColor = Source.CenterPointColor;
-    CenterPointBorderColor = Source.CenterPointBorderColor;
-    BackgroundGradient = Source.BackgroundGradient;
-    HourMarkLength = Source.HourMarkLength;
-    HourMarkWidth = Source.HourMarkWidth;
-    MinuteMarkLength = Source.MinuteMarkLength;
-    MinuteMarkWidth = Source.MinuteMarkWidth;
-    BorderWidth = Source.BorderWidth;
-    AMPMColor = Source.AMPMColor;
-    AMPMBorderColor = Source.AMPMBorderColor;
-    CenterPointOuterBorderColor = Source.CenterPointOuterBorderColor;
-    TickMarks = Source.TickMarks;
-    HourMarkStyle = Source.HourMarkStyle;
+    Picture = Source.Picture;
+    AMPMFrame.SetQuietly(Source.AMPMFrame);
+    Shape.SetQuietly(Source.Shape);
+    PointerStyle.SetQuietly(Source.PointerStyle);
+    HourPointerSize.SetQuietly(Source.HourPointerSize);
+    SecondPointerSize.SetQuietly(Source.SecondPointerSize);
+    MinutePointerSize.SetQuietly(Source.MinutePointerSize);
+    HourColor.SetQuietly(Source.HourColor);
+    MinuteColor.SetQuietly(Source.MinuteColor);
+    CenterPointSize.SetQuietly(Source.CenterPointSize);
+    CenterPointColor.SetQuietly(Source.CenterPointColor);
+    CenterPointBorderColor.SetQuietly(Source.CenterPointBorderColor);
+    BackgroundGradient.SetQuietly(Source.BackgroundGradient);
+    HourMarkLength.SetQuietly(Source.HourMarkLength);
+    HourMarkWidth.SetQuietly(Source.HourMarkWidth);
+    MinuteMarkLength.SetQuietly(Source.MinuteMarkLength);
+    MinuteMarkWidth.SetQuietly(Source.MinuteMarkWidth);
+    BorderWidth.SetQuietly(Source.BorderWidth);
+    AMPMColor.SetQuietly(Source.AMPMColor);
+    AMPMBorderColor.SetQuietly(Source.AMPMBorderColor);
+    CenterPointOuterBorderColor.SetQuietly(Source.CenterPointOuterBorderColor);
+    TickMarks.SetQuietly(Source.TickMarks);
+    HourMarkStyle.SetQuietly(Source.HourMarkStyle);
     OnChange = onChange;
+    Changed();
+}
+
+void TWatchAppearance::SetHourFont(const TFont& Value) {
+    HourFont.Assign(Value);
+    Changed();
+}
+
+void TWatchAppearance::SetAMPMFont(const TFont& Value) {
+    AMPMFont.Assign(Value);
+    Changed();
+}
+
+void TWatchAppearance::SetPicture(const TBitmap& Value) {
+    Picture->Assign(Value);
     Changed();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "grid/editors/dropdown/notifying_value.h"
+#include "grid/editors/dropdown/owned_picture.h"
 #include "grid/foundation/style_interfaces.h"
 #include "platform/core/events.h"
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/graphics_objects.h"
 
-#include <memory>
 
 enum TWatchShape { wsCircle, wsRect, wsRoundRect };
 enum THourMarkStyle { hmsLine, hmsQuartDblLine };
@@ -18,8 +19,8 @@ enum TWatchStyle {
     wsBlack, wsBlackWhite, wsGray, wsSuperNova, wsSports, wsSmooth
 };
 
-// How the analog watch looks. Whoever changes fields calls Changed, which tells the watch to
-// draw its face again.
+// How the analog watch looks. Writing a setting that changes it, a font or the picture fires
+// OnChange, which tells the watch to draw its face again.
 struct TWatchAppearance {
     TWatchAppearance() : TWatchAppearance(nullptr) {}
     TWatchAppearance(const TWatchAppearance& Other) { Assign(Other); }
@@ -32,47 +33,51 @@ struct TWatchAppearance {
     // Back to the defaults, without telling.
     void Reset();
     void Changed() { OnChange(nullptr); }
+    void SetHourFont(const TFont& Value);
+    void SetAMPMFont(const TFont& Value);
+    void SetPicture(const TBitmap& Value);
 
+    // First: the settings below tell it.
+    TNotifyEvent OnChange;
     // Side of the watch square; 0 or less fits the control.
-    int Size = 0;
-    TColor HourPointer = clBlack;
-    TColor BackgroundColor = clWhite;
-    TColor MinutePointerShadow = clBtnShadow;
-    TColor BackgroundColorTo = clNone;
-    TColor HourPointerShadow = clBtnShadow;
-    TColor SecondPointer = clRed;
-    TColor BorderColor = clBlack;
-    TColor MinutePointer = clBlack;
+    TNotifyingValue<int> Size{OnChange, 0};
+    TNotifyingValue<TColor> HourPointer{OnChange, clBlack};
+    TNotifyingValue<TColor> BackgroundColor{OnChange, clWhite};
+    TNotifyingValue<TColor> MinutePointerShadow{OnChange, clBtnShadow};
+    TNotifyingValue<TColor> BackgroundColorTo{OnChange, clNone};
+    TNotifyingValue<TColor> HourPointerShadow{OnChange, clBtnShadow};
+    TNotifyingValue<TColor> SecondPointer{OnChange, clRed};
+    TNotifyingValue<TColor> BorderColor{OnChange, clBlack};
+    TNotifyingValue<TColor> MinutePointer{OnChange, clBlack};
     TFont HourFont;
     TFont AMPMFont;
-    // Drawn over the face at its own size, its background colour transparent.
-    std::shared_ptr<TBitmap> Picture = std::make_shared<TBitmap>();
-    TAMPMFrame AMPMFrame = apRect;
-    TWatchShape Shape = wsCircle;
-    TPointerStyle PointerStyle = psLine;
-    int HourPointerSize = 4;
-    int SecondPointerSize = 1;
-    int MinutePointerSize = 3;
-    TColor HourColor = clBlack;
-    TColor MinuteColor = 0x808080;
-    int CenterPointSize = 4;
-    TColor CenterPointColor = clBlack;
-    TColor CenterPointBorderColor = clNone;
-    TWatchGradient BackgroundGradient = wgVertical;
+    // Drawn over the face at its own size, its background colour transparent; written through
+    // SetPicture.
+    TOwnedPicture Picture;
+    TNotifyingValue<TAMPMFrame> AMPMFrame{OnChange, apRect};
+    TNotifyingValue<TWatchShape> Shape{OnChange, wsCircle};
+    TNotifyingValue<TPointerStyle> PointerStyle{OnChange, psLine};
+    TNotifyingValue<int> HourPointerSize{OnChange, 4};
+    TNotifyingValue<int> SecondPointerSize{OnChange, 1};
+    TNotifyingValue<int> MinutePointerSize{OnChange, 3};
+    TNotifyingValue<TColor> HourColor{OnChange, clBlack};
+    TNotifyingValue<TColor> MinuteColor{OnChange, 0x808080};
+    TNotifyingValue<int> CenterPointSize{OnChange, 4};
+    TNotifyingValue<TColor> CenterPointColor{OnChange, clBlack};
+    TNotifyingValue<TColor> CenterPointBorderColor{OnChange, clNone};
+    TNotifyingValue<TWatchGradient> BackgroundGradient{OnChange, wgVertical};
     // 0: a tenth of the radius.
-    int HourMarkLength = 0;
-    int HourMarkWidth = 1;
+    TNotifyingValue<int> HourMarkLength{OnChange, 0};
+    TNotifyingValue<int> HourMarkWidth{OnChange, 1};
     // 0: a twentieth of the radius.
-    int MinuteMarkLength = 0;
-    int MinuteMarkWidth = 1;
-    int BorderWidth = 4;
-    TColor AMPMColor = clWhite;
-    TColor AMPMBorderColor = clBlack;
-    TColor CenterPointOuterBorderColor = clNone;
-    TTickMarks TickMarks = tmAll;
-    THourMarkStyle HourMarkStyle = hmsLine;
-
-    TNotifyEvent OnChange;
+    TNotifyingValue<int> MinuteMarkLength{OnChange, 0};
+    TNotifyingValue<int> MinuteMarkWidth{OnChange, 1};
+    TNotifyingValue<int> BorderWidth{OnChange, 4};
+    TNotifyingValue<TColor> AMPMColor{OnChange, clWhite};
+    TNotifyingValue<TColor> AMPMBorderColor{OnChange, clBlack};
+    TNotifyingValue<TColor> CenterPointOuterBorderColor{OnChange, clNone};
+    TNotifyingValue<TTickMarks> TickMarks{OnChange, tmAll};
+    TNotifyingValue<THourMarkStyle> HourMarkStyle{OnChange, hmsLine};
 
 private:
     // The defaults that are no plain field initialisers.

@@ -12,7 +12,7 @@ TObject* MakeColorPicker(TComponent* Owner, TColor Color) {
 
 TObject* MakeImagePicker(TComponent* Owner, int Items, int ItemIndex) {
     auto* picker = new TExImagePickerDropDown(Owner);
-    for (int i = 0; i < Items; ++i) picker->Items().push_back({});
+    for (int i = 0; i < Items; ++i) picker->Items().Add();
     picker->SetItemIndex(ItemIndex);
     return picker;
 }
