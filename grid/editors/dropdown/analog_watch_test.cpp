@@ -1,6 +1,7 @@
 #include "grid/editors/dropdown/analog_watch.h"
 #include "platform/controls/form.h"
 #include "platform/core/exception.h"
+#include "platform/graphics/canvas.h"
 #include "platform/system/date_time_text.h"
 #include "platform/testkit/testkit.h"
 
@@ -259,6 +260,13 @@ TEST_F(AnalogWatch, AppearanceChangesNotifyAndRedrawTheFace) {
     EXPECT_EQ(renderToImage(*watch).pixelColor(8, 8), QColor(Qt::white));
     a.BackgroundColor = clLime;
     EXPECT_EQ(renderToImage(*watch).pixelColor(8, 8), QColor(Qt::green));
+
+    // A picture changed in place, as a file loaded into it, tells and shows on the face.
+    TBitmap dot(6, 6);
+    dot.Canvas().SetPixel(2, 2, clBlue);
+    EXPECT_EQ(count([&] { a.Picture->Assign(dot); }), 1);
+    EXPECT_EQ(renderToImage(*watch).pixelColor(2, 2), QColor(Qt::blue));
+    EXPECT_EQ(count([&] { a.Picture->SetSize(7, 7); }), 1);
 }
 
 // The AM/PM box rolls from one text to the other as a strip with AM above PM.

@@ -8,6 +8,7 @@ void TWatchAppearance::Reset() {
 }
 
 TWatchAppearance::TWatchAppearance(std::nullptr_t) {
+    watchPicture();
     HourFont.SetName("Tahoma");
     HourFont.SetSize(8);
     AMPMFont.SetName("Tahoma");
@@ -17,6 +18,8 @@ TWatchAppearance::TWatchAppearance(std::nullptr_t) {
 void TWatchAppearance::Assign(const TWatchAppearance& Source) {
     if (&Source == this) return;
     const TNotifyEvent onChange = OnChange;
+    // One notice for the whole copy, not one from the picture on the way.
+    OnChange = nullptr;
     Size.SetQuietly(Source.Size);
     HourPointer.SetQuietly(Source.HourPointer);
     BackgroundColor.SetQuietly(Source.BackgroundColor);
@@ -66,8 +69,9 @@ void TWatchAppearance::SetAMPMFont(const TFont& Value) {
 }
 
 void TWatchAppearance::SetPicture(const TBitmap& Value) {
-    Picture->Assign(Value);
-    Changed();
+    // The copy tells through the picture's own notice; a picture assigned to itself copies nothing.
+    if (&Value == &*Picture) Changed();
+    else Picture->Assign(Value);
 }
 
 void ApplyWatchComponentStyle(TWatchAppearance& A, TExStyle AStyle) {

@@ -23,7 +23,10 @@ enum TWatchStyle {
 // OnChange, which tells the watch to draw its face again.
 struct TWatchAppearance {
     TWatchAppearance() : TWatchAppearance(nullptr) {}
-    TWatchAppearance(const TWatchAppearance& Other) { Assign(Other); }
+    TWatchAppearance(const TWatchAppearance& Other) {
+        watchPicture();
+        Assign(Other);
+    }
     TWatchAppearance& operator=(const TWatchAppearance& Other) {
         Assign(Other);
         return *this;
@@ -51,8 +54,8 @@ struct TWatchAppearance {
     TNotifyingValue<TColor> MinutePointer{OnChange, clBlack};
     TFont HourFont;
     TFont AMPMFont;
-    // Drawn over the face at its own size, its background colour transparent; written through
-    // SetPicture.
+    // Drawn over the face at its own size, its background colour transparent. Any change of it
+    // tells, a file loaded into it as well as SetPicture.
     TOwnedPicture Picture;
     TNotifyingValue<TAMPMFrame> AMPMFrame{OnChange, apRect};
     TNotifyingValue<TWatchShape> Shape{OnChange, wsCircle};
@@ -82,6 +85,7 @@ struct TWatchAppearance {
 private:
     // The defaults that are no plain field initialisers.
     explicit TWatchAppearance(std::nullptr_t);
+    void watchPicture() { Picture->OnChange = [this](TObject*) { Changed(); }; }
 };
 
 // Whether the watch follows the system clock (plus TimeOffset minutes) and shows seconds.
