@@ -100,7 +100,8 @@ TEST_F(BACnetObjectsWindow, TooManyObjectsAreRefusedWithTheLimit) {
         press(w.Btn_OK);
     });
     EXPECT_EQ(boxTexts(), QStringList({"Error!! Too many Requests. Max requests 1000",
-                                       "Error row 1!! [BACnet in Write] Position must be between 0 and 1499"}));
+                                       "Error row 1!! [BACnet in Write] Position must be between 0 and 1499",
+                                       Discard_Question}));
     EXPECT_EQ(fileBytes(File), "<missing>");
 }
 
@@ -115,7 +116,8 @@ TEST_F(BACnetObjectsWindow, AMnemonicWithASeparatorIsRefusedOnOK) {
         EXPECT_EQ(w.ModalResult(), mrNone);
     });
     EXPECT_EQ(boxTexts(), QStringList({"Error row 1!! [BACnet in Read] Mnemonic must not contain \";\" or a line break",
-                                       "Error row 1!! [BACnet in Write] Mnemonic must not contain \";\" or a line break"}));
+                                       "Error row 1!! [BACnet in Write] Mnemonic must not contain \";\" or a line break",
+                                       Discard_Question}));
     EXPECT_EQ(fileBytes(File), "<missing>");
 }
 
@@ -153,6 +155,16 @@ TEST_F(BACnetObjectsWindow, ADoubleClickOnAUnitCellPicksTheUnit) {
         w.DblClickCell(&write(), 5, bcEngUnit);
         EXPECT_EQ(write().GetCellEx(bcEngUnit, 5), "abc");
     });
+}
+
+// Esc leaves unchanged tables at once; a change is left only once the user says so. Each
+// showing opens on the read page again.
+TEST_F(BACnetObjectsWindow, EscAsksBeforeThrowingChangedRowsAwayAndEachShowingOpensOnRead) {
+    expectEscAsksAfter([&](TFBACnetSlaveSetAccess& w) {
+        w.PageControl1->SetActivePage(w.TS_BACnet_in_Write);
+        write().SetCellEx(bcDataType, 1, "Analog Output");
+    }, File);
+    show([&](TFBACnetSlaveSetAccess& w) { EXPECT_EQ(w.PageControl1->ActivePage(), w.TS_BACnet_in_Read); });
 }
 
 }  // namespace

@@ -125,7 +125,8 @@ TEST_F(MQTTTopicsWindow, AFaultIsShownWithItsRowAndNothingIsWritten) {
         press(w.Btn_OK);
         EXPECT_EQ(w.ModalResult(), mrNone);
     });
-    EXPECT_EQ(boxTexts(), QStringList({"Error row 2!! [MQTT Publish] Position must be beetween 0 and 1439"}));
+    EXPECT_EQ(boxTexts(),
+              QStringList({"Error row 2!! [MQTT Publish] Position must be beetween 0 and 1439", Discard_Question}));
     EXPECT_EQ(fileBytes(File), "<missing>");
 }
 
@@ -165,6 +166,16 @@ TEST_F(MQTTTopicsWindow, ADoubleClickOnATemplateCellEditsItInTheTemplateEditor) 
         w.DblClickCell(&sub(), 3, sub().RealToDisplCol(msTemplate));
         EXPECT_EQ(sub().GetCellEx(msTemplate, 3), "{\n \"v\": $VALUE$\n}");
     });
+}
+
+// Esc leaves unchanged tables at once; a change is left only once the user says so. Each
+// showing opens on the publish page again.
+TEST_F(MQTTTopicsWindow, EscAsksBeforeThrowingChangedRowsAwayAndEachShowingOpensOnPublish) {
+    expectEscAsksAfter([&](TFMQTT_Set_Topic& w) {
+        w.PageControl1->SetActivePage(w.TS_MQTT_Subscribe);
+        sub().SetCellEx(2, 3, "plant/level");
+    }, File);
+    show([&](TFMQTT_Set_Topic& w) { EXPECT_EQ(w.PageControl1->ActivePage(), w.TS_MQTT_Publish); });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ const TCAN_Frames_Shape CAN_Receive_Shape{crEnable, crCobID, crType, crDimension
 namespace {
 
 const TTable_Texts Texts{2200,
+                         2223,
                          2244,
                          2258,
                          {2208, 2209, 2210, 2211, 2212, 2213, 2214, 2215, 2216, 2217, 2218, 2219, 2220, 2221, 2222},

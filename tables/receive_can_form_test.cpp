@@ -2,6 +2,7 @@
 
 #include "config/tables/table_window_fixture.h"
 #include "grid/columngrid/ex_column_grid.h"
+#include "platform/controls/inplace_edit.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(ReceiveCANWindow, AnInvalidRowIsReportedWithItsNumberAndNothingIsWritten)
             press(w.Btn_OK);
             EXPECT_EQ(w.ModalResult(), mrNone) << c.message;
         });
-        EXPECT_EQ(boxTexts(), QStringList({c.message}));
+        EXPECT_EQ(boxTexts(), QStringList({c.message, Discard_Question}));
         EXPECT_EQ(driver().boxes()[0].type, mtError);
         EXPECT_EQ(fileBytes(File), "<missing>") << c.message;
     }
@@ -153,6 +154,37 @@ TEST_F(ReceiveCANWindow, RowButtonsWorkOnTheCurrentRow) {
         EXPECT_EQ(boxTexts(), QStringList({"Are you sure to delete the Row number 1"}));
         EXPECT_EQ(cells(1), Valid);
     });
+}
+
+// The six buttons tell what they do in this window, not what its columns hold.
+TEST_F(ReceiveCANWindow, TheButtonHintsAreTheWindowsOwn) {
+    EXPECT_EQ(window->Btn_OK->Hint(), "Confirm and save the Receive CAN Frames List");
+    EXPECT_EQ(window->Btn_Cancel->Hint(), "Exit without save the Receive CAN Frames List");
+    EXPECT_EQ(window->Btn_PasteRow->Hint(), "Paste the Copied Fields in the Selected Row");
+}
+
+// Text typed into a cell whose editor is still open when the close box shuts the window is
+// gone when it opens again: the cells show the file, and no editor of the earlier showing.
+TEST_F(ReceiveCANWindow, AnEditorLeftOpenDoesNotOutliveTheWindow) {
+    show([&](TFReceiveCAN& w) {
+        grid().SetFocus();
+        grid().SetCol(crMnemonic);
+        grid().SetRow(1);
+        keyPress(grid(), VK_F2);
+        ASSERT_TRUE(grid().InplaceEditor() && grid().InplaceEditor()->Visible());
+        typeChar(*grid().InplaceEditor(), 'x');
+        w.Perform(WM_CLOSE);
+    });
+    show([&](TFReceiveCAN&) {
+        EXPECT_FALSE(grid().EditMode());
+        EXPECT_FALSE(grid().InplaceEditor()->Visible());
+        EXPECT_EQ(grid().GetCellEx(crMnemonic, 1), "");
+    });
+}
+
+// Esc leaves an unchanged table at once; changed rows are left only once the user says so.
+TEST_F(ReceiveCANWindow, EscAsksBeforeThrowingChangedRowsAway) {
+    expectEscAsksAfter([&](TFReceiveCAN&) { fill(1, Valid); }, File);
 }
 
 }  // namespace

@@ -80,7 +80,9 @@ TTable_Page writePage() {
 }  // namespace
 
 TFSNMP_Trap_Access::TFSNMP_Trap_Access(TComponent* AOwner)
-    : TPagedTableForm(AOwner, {1400, 1410, 1460, 1475}, SNMP_Trap_File, {readPage(), writePage()}, 1256, 337, true) {}
+    : TPagedTableForm(AOwner, {1400, 1410, 1460, 1475}, SNMP_Trap_File, {readPage(), writePage()}, 1256, 337, true) {
+    First_Page_On_Show = false;
+}
 
 void TFSNMP_Trap_Access::Loaded() {
     TPagedTableForm::Loaded();

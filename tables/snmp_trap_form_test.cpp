@@ -96,7 +96,7 @@ TEST_F(SNMPTrapWindow, AFaultIsShownWithItsRowAndTheFileIsNotWritten) {
     });
     EXPECT_EQ(boxTexts(),
               QStringList({"Error row 2!! [SNMP Read] IP Address must be a valid TCP IP Address (Ex. 192.168.1.125)",
-                           "Error!! The Descriptions must be all differents"}));
+                           "Error!! The Descriptions must be all differents", Discard_Question}));
     EXPECT_EQ(fileBytes(File), "<missing>");
 }
 
@@ -160,6 +160,21 @@ TEST_F(SNMPTrapWindow, RowsBeyondTheTableAreReportedAndAGapInTheKeyIsRefused) {
     EXPECT_EQ(fileBytes(QString(File) + ".damaged"), original);
     rows.resize(256);
     EXPECT_EQ(fileBytes(File), document({}, rows));
+}
+
+// Esc leaves unchanged tables at once; a change on either page is left only once the user
+// says so.
+TEST_F(SNMPTrapWindow, EscAsksBeforeThrowingChangedRowsAway) {
+    expectEscAsksAfter([&](TFSNMP_Trap_Access&) { write().SetCellEx(swMnemonic, 2, "level"); }, File);
+}
+
+// The page is chosen when the window is created: one closed on the write page opens there.
+TEST_F(SNMPTrapWindow, AWindowClosedOnTheWritePageOpensThereAgain) {
+    show([&](TFSNMP_Trap_Access& w) {
+        EXPECT_EQ(w.PageControl1->ActivePage(), w.TS_SNMP_Read);
+        w.PageControl1->SetActivePage(w.TS_SNMP_Write);
+    });
+    show([&](TFSNMP_Trap_Access& w) { EXPECT_EQ(w.PageControl1->ActivePage(), w.TS_SNMP_Write); });
 }
 
 }  // namespace

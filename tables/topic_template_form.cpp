@@ -1,5 +1,6 @@
 #include "tables/topic_template_form.h"
 
+#include "config/tables/table_form.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
@@ -51,6 +52,8 @@ void TFTopicTemplate::Loaded() {
     ASG_Keywords->SetColWidths(0, 200);
     ASG_Keywords->SetColWidths(1, 380);
     ASG_Keywords->SetOptions(ASG_Keywords->Options() | goEditing);
+    Close_Grid_Edits_On_Close(*this, {ASG_Keywords});
+    Confirm_Discard_On_Close(*this, [this] { return RE_TopicTemplate->Text() != Shown_Text; }, Discard_Question_Id);
 
     Buttons_Last_In_Tab_Order();
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -69,6 +72,7 @@ void TFTopicTemplate::FormShow(TObject*) {
     SetCaption(Lang(is_template ? 1601 : 1600));
     L_SW_Desc->SetCaption(Lang(is_template ? 1603 : 1602));
     Laod_Keywords();
+    Shown_Text = RE_TopicTemplate->Text();
     if (RE_TopicTemplate->CanFocus()) RE_TopicTemplate->SetFocus();
 }
 

@@ -36,6 +36,10 @@ public:
 
 protected:
     void Loaded() override;
+
+private:
+    // The text as the window was shown with it.
+    QString Shown_Text;
 };
 
 extern TFTopicTemplate* FTopicTemplate;

@@ -56,4 +56,25 @@ TEST_F(TopicTemplateEditor, TheSplitterMovesTheBorderBetweenTextAndLegend) {
     });
 }
 
+// Cancel leaves an unchanged text at once; an edited one only once the user says so, with No
+// the default answer.
+TEST_F(TopicTemplateEditor, CancelAsksBeforeThrowingAnEditedTextAway) {
+    window->RE_TopicTemplate->SetText("$VALUE$");
+    EXPECT_EQ(show([&](TFTopicTemplate& w) { press(w.Btn_Cancel); }), mrCancel);
+    EXPECT_TRUE(driver().boxes().empty());
+    driver().answerNextBox(mrNo);
+    driver().answerNextBox(mrYes);
+    driver().onNextModal([&](TForm&) {
+        window->RE_TopicTemplate->SetText("$TIME$");
+        press(window->Btn_Cancel);
+    });
+    driver().onNextModal([&](TForm&) {
+        EXPECT_EQ(boxTexts(), QStringList({"Do you want to exit without saving changes?"}));
+        press(window->Btn_Cancel);
+    });
+    EXPECT_EQ(window->ShowModal(), mrCancel);
+    ASSERT_EQ(driver().boxes().size(), 2u);
+    EXPECT_EQ(driver().boxes()[0].defaultButton, mbNo);
+}
+
 }  // namespace

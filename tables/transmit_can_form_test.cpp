@@ -85,7 +85,7 @@ TEST_F(TransmitCANWindow, AnInvalidRowIsReportedWithItsNumberAndNothingIsWritten
             fill(1, bad);
             press(w.Btn_OK);
         });
-        EXPECT_EQ(boxTexts(), QStringList({c.message}));
+        EXPECT_EQ(boxTexts(), QStringList({c.message, Discard_Question}));
         EXPECT_EQ(fileBytes(File), "<missing>");
     }
 }
@@ -96,6 +96,18 @@ TEST_F(TransmitCANWindow, ADamagedFileIsReportedAndTheWindowOpensOnResetRows) {
         ASSERT_EQ(driver().boxes().size(), 1u);
         EXPECT_EQ(cells(1).mid(0, 8), QStringList({"Y", "", "", "", "", "", "", ""}));
     });
+}
+
+// The six buttons tell what they do in this window, not what its columns hold.
+TEST_F(TransmitCANWindow, TheButtonHintsAreTheWindowsOwn) {
+    EXPECT_EQ(window->Btn_OK->Hint(), "Confirm and save the Transmit CAN Frames List");
+    EXPECT_EQ(window->Btn_Cancel->Hint(), "Exit without save the Transmit CAN Frames List");
+    EXPECT_EQ(window->Btn_DelRow->Hint(), "Delete the selected Row in the table");
+}
+
+// Esc leaves an unchanged table at once; changed rows are left only once the user says so.
+TEST_F(TransmitCANWindow, EscAsksBeforeThrowingChangedRowsAway) {
+    expectEscAsksAfter([&](TFTransmitCAN&) { grid().SetCellEx(ctCobID, 1, "0x10"); }, File);
 }
 
 }  // namespace

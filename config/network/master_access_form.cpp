@@ -54,6 +54,7 @@ constexpr TColumnDef Column_Defs[] = {
 static_assert(std::size(Column_Defs) == TFPROFINET_Master_Access::mcCount);
 
 const TTable_Texts Texts{800,
+                         808,
                          837,
                          850,
                          {814, 815, 816, 817, 818, 819, 820, 821, 822, 823, 824, 825},

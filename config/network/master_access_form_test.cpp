@@ -31,11 +31,13 @@ protected:
     // Fills rows and presses OK; the texts of the boxes shown.
     QStringList okWith(const std::vector<QStringList>& rows) {
         driver().reset();
+        QStringList texts;
         show([&](TFPROFINET_Master_Access& w) {
             for (size_t i = 0; i < rows.size(); ++i) fill(int(i) + 1, rows[i]);
             press(w.Btn_OK);
+            texts = boxTexts();
         });
-        return boxTexts();
+        return texts;
     }
 };
 
@@ -137,6 +139,11 @@ TEST_F(MasterAccessWindow, AMissingAttributeGivesAnEmptyCell) {
         EXPECT_EQ(cells(1), QStringList({"", "10.0.0.1", "", "", "", "", "", "", "", "", "m"}));
         EXPECT_EQ(cells(2)[0], "Y");
     });
+}
+
+// Esc leaves an unchanged table at once; changed rows are left only once the user says so.
+TEST_F(MasterAccessWindow, EscAsksBeforeThrowingChangedRowsAway) {
+    expectEscAsksAfter([&](TFPROFINET_Master_Access&) { grid().SetCellEx(TCol::mcMnemonic, 4, "pump"); }, File);
 }
 
 }  // namespace

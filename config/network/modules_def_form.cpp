@@ -1,8 +1,10 @@
 #include "config/network/modules_def_form.h"
 
+#include "config/network/network_file.h"
 #include "config/network/param_value_checks.h"
 #include "config/network/window_colors.h"
 #include "config/tables/table_form.h"
+#include "config/tables/table_frame.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
@@ -82,6 +84,7 @@ void TFPROFINET_Modules_Def::Loaded() {
         ASG_SlotModuleCheckBoxChange(s, c, r, b);
     };
     ASG_SlotModule->OnClickCell = [this](TObject* s, int r, int c) { ASG_SlotModuleClickCell(s, r, c); };
+    ASG_SlotModule->OnSelectCell = [this](TObject* s, int c, int r, bool& can) { ASG_SlotModuleSelectCell(s, c, r, can); };
     ASG_ModProp->OnGetEditorType = [this](TObject* s, int c, int r, TEditorType& e) {
         ASG_ModPropGetEditorType(s, c, r, e);
     };
@@ -90,6 +93,8 @@ void TFPROFINET_Modules_Def::Loaded() {
     };
     ASG_ModProp->OnEditCellDone = [this](TObject* s, int c, int r) { ASG_ModPropEditCellDone(s, c, r); };
 
+    Confirm_Discard_On_Close(*this, [this] { return Slots_Text(SlotList) != Shown_Slots; }, Discard_Question_Id);
+    Close_Grid_Edits_On_Close(*this, {ASG_SlotModule, ASG_ModProp});
     Buttons_Last_In_Tab_Order();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
@@ -106,6 +111,7 @@ void TFPROFINET_Modules_Def::FormShow(TObject*) {
     // The parameter grid's handlers find their subslot through the slot grid's selected row:
     // what it shows must be that subslot's records, not those of the device shown before.
     Show_Submodule_Parameters(Shown_Subslot());
+    Shown_Slots = Slots_Text(SlotList);
 }
 
 void TFPROFINET_Modules_Def::Set_Lang() {
@@ -325,6 +331,13 @@ void TFPROFINET_Modules_Def::ASG_SlotModuleEditCellDone(TObject*, int ACol, int 
     case scMnemonic: subslot->FMnemonic = text; break;
     default: break;
     }
+}
+
+void TFPROFINET_Modules_Def::ASG_SlotModuleSelectCell(TObject*, int, int ARow, bool&) {
+    // The parameter grid's handlers find their subslot through the selected row, whatever
+    // moves it: the grid shows that row's subslot from the moment it is selected.
+    if (ARow == ASG_SlotModule->Row() || ARow < ASG_SlotModule->FixedRows()) return;
+    Show_Submodule_Parameters(Row_Subslot(ARow));
 }
 
 void TFPROFINET_Modules_Def::ASG_SlotModuleClickCell(TObject*, int ARow, int) {

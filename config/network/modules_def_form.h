@@ -64,6 +64,8 @@ public:
     void ASG_SlotModuleEditCellDone(TObject* Sender, int ACol, int ARow);
     void ASG_SlotModuleCheckBoxChange(TObject* Sender, int ACol, int ARow, bool State);
     void ASG_SlotModuleClickCell(TObject* Sender, int ARow, int ACol);
+    // Before the selected slot row moves.
+    void ASG_SlotModuleSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
     void ASG_ModPropGetEditorType(TObject* Sender, int ACol, int ARow, TEditorType& AEditor);
     void ASG_ModPropComboChange(TObject* Sender, int ACol, int ARow, int AItemIndex, QString ASelection);
     void ASG_ModPropEditCellDone(TObject* Sender, int ACol, int ARow);
@@ -76,6 +78,9 @@ private:
     // The one row of a slot without module, or with a module without subslots.
     void Write_Slot_Only_Row(int Row, const TPROFINET_Slot& Slot);
     void Write_Cell(int Col, int Row, const QString& Text, bool ReadOnly, TColor Color);
+
+    // The working copy as the window showed it when it opened.
+    QString Shown_Slots;
 };
 
 extern TFPROFINET_Modules_Def* FPROFINET_Modules_Def;

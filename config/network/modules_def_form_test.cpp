@@ -1,4 +1,5 @@
 #include "config/network/network_window_fixture.h"
+#include "platform/controls/inplace_edit.h"
 
 #include "config/network/param_value_checks.h"
 
@@ -301,5 +302,84 @@ TEST_F(ModulesWindowTest, AParameterOfEachDataTypeIsSetAndChecked) {
     EXPECT_EQ(done, (std::set<QString>{"Bit", "BitArea", "Integer16", "Integer8", "Unsigned16", "Unsigned32",
                                        "Unsigned8", "VisibleString"}));
 }
+
+// Keys move the slot grid's selection as a click does: the parameter grid shows the new row's
+// records at once, and a value typed there lands in that row's subslot.
+TEST_F(ModulesWindowTest, TheParameterGridFollowsTheSelectedSlotRowByKeys) {
+    open([&] {
+        addOwn();
+        defineModules(1, [&] {
+            const int withRecords = slotRow(0, 2);
+            clickSlotRow(withRecords - 1);
+            ASSERT_EQ(params().RowCount(), 2);
+            slots_().SetFocus();
+            keyPress(slots_(), VK_DOWN);
+            ASSERT_EQ(slots_().Row(), withRecords);
+            ASSERT_EQ(params().RowCount(), 4);
+            EXPECT_EQ(params().GetCellEx(0, 1), m().Shown_Subslot()->ParametersList[0]->FGroupName);
+            type(params(), 1, 3, "1");
+            EXPECT_EQ(m().Shown_Subslot()->ParametersList[0]->Parameters_List[1]->FValue, "1");
+            keyPress(slots_(), VK_UP);
+            EXPECT_EQ(params().RowCount(), 2);
+            EXPECT_EQ(params().GetCellEx(0, 1), "");
+            click(*m().Btn_Cancel, 5, 5);
+        });
+    });
+}
+
+// Text typed into a cell whose editor is still open when the close box shuts the window is
+// gone when it opens again: the cells show what the device holds, and OK keeps it.
+TEST_F(ModulesWindowTest, AnEditorLeftOpenDoesNotOutliveTheWindow) {
+    open([&] {
+        addOwn();
+        defineModules(1, [&] {
+            slots_().SetFocus();
+            slots_().SetCol(slots_().RealToDisplCol(TSlotColumn::scMnemonic));
+            slots_().SetRow(slotRow(0, 2));
+            keyPress(slots_(), VK_F2);
+            ASSERT_TRUE(slots_().InplaceEditor() && slots_().InplaceEditor()->Visible());
+            typeChar(*slots_().InplaceEditor(), 'x');
+            m().Perform(WM_CLOSE);
+        });
+        defineModules(1, [&] {
+            EXPECT_FALSE(slots_().EditMode());
+            EXPECT_FALSE(slots_().InplaceEditor()->Visible());
+            EXPECT_EQ(slots_().GetCellEx(TSlotColumn::scMnemonic, slotRow(0, 2)), "");
+            click(*m().Btn_OK, 5, 5);
+        });
+        EXPECT_EQ(m().Row_Subslot(slotRow(0, 2))->FMnemonic, "");
+    });
+}
+
+// Esc, the close box and Cancel leave unchanged modules at once; changed ones only once the
+// user says so, with No the default answer, and the device keeps what it had.
+TEST_F(ModulesWindowTest, LeavingChangedModulesAsksFirst) {
+    open([&] {
+        addOwn();
+        const auto esc = [&] {
+            m().Btn_OK->SetFocus();
+            keyPress(*m().Btn_OK, VK_ESCAPE);
+        };
+        driver().reset();
+        defineModules(1, [&] { esc(); });
+        EXPECT_TRUE(driver().boxes().empty());
+        defineModules(1, [&] {
+            choose(slots_(), TSlotColumn::scModule, slotRow(2), "IO Module");
+            driver().answerNextBox(mrNo);
+            driver().answerNextBox(mrNo);
+            driver().answerNextBox(mrYes);
+            driver().onNextModal([&](TForm&) {
+                EXPECT_EQ(boxTexts(), QStringList({"Do you want to exit without saving changes?"}));
+                m().Perform(WM_CLOSE);
+            });
+            driver().onNextModal([&](TForm&) { click(*m().Btn_Cancel, 5, 5); });
+            esc();
+        });
+        ASSERT_EQ(driver().boxes().size(), 3u);
+        EXPECT_EQ(driver().boxes()[0].defaultButton, mbNo);
+        EXPECT_FALSE(device(0).SlotList[2]->Selected_Module);
+    });
+}
+
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "config/network/modules_def_form.h"
 #include "config/network/network_file.h"
+#include "config/tables/table_frame.h"
 #include "grid/columngrid/ex_column_grid.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
@@ -80,6 +81,7 @@ void TFPROFINET_Network_Access::Loaded() {
         column->ReadOnly = true;
     }
     ACG_ListDevice->OnClickCell = [this](TObject* s, int r, int c) { ACG_ListDeviceClickCell(s, r, c); };
+    ACG_ListDevice->OnSelectCell = [this](TObject* s, int c, int r, bool& can) { ACG_ListDeviceSelectCell(s, c, r, can); };
     ACG_ListDevice->OnDblClickCell = [this](TObject* s, int r, int c) { ACG_ListDeviceDblClickCell(s, r, c); };
 
     P_Device_Buttons = Place_Control<TPanel>(*this, P_Device, "P_Device_Buttons", 0,
@@ -148,6 +150,7 @@ void TFPROFINET_Network_Access::Loaded() {
 
     Fit_Properties();
 
+    Confirm_Discard_On_Close(*this, [this] { return Network_Changed(); }, Discard_Question_Id);
     OnMouseWheel = [this](TObject* s, TShiftState sh, int d, TPoint p, bool& h) { FormMouseWheel(s, sh, d, p, h); };
     Buttons_Last_In_Tab_Order();
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -163,6 +166,8 @@ void TFPROFINET_Network_Access::FormCreate(TObject*) {
 }
 
 void TFPROFINET_Network_Access::FormShow(TObject*) {
+    // What the panel still shows belongs to no device of the network read afresh.
+    Shown_Index = -1;
     List_PROFINET_Device.clear();
     Subnet = Read_Master_Subnet();
     Load_PROFINET_Network_Project();
@@ -173,6 +178,12 @@ void TFPROFINET_Network_Access::FormShow(TObject*) {
     } else {
         Show_Data_Device(-1);
     }
+    Shown_Network = Network_Text(List_PROFINET_Device);
+}
+
+bool TFPROFINET_Network_Access::Network_Changed() {
+    // A field typed into but not left yet holds a change too.
+    return Typed_Field() || Network_Text(List_PROFINET_Device) != Shown_Network;
 }
 
 void TFPROFINET_Network_Access::Set_Lang() {
@@ -244,6 +255,19 @@ void TFPROFINET_Network_Access::ACG_ListDeviceClickCell(TObject*, int ARow, int)
     // an emptied panel would otherwise be stored into that device on the next edit.
     if (ARow < 1) return;
     Select_Row(ARow);
+    // A click on the selected row shows its device afresh; a refused field keeps its row.
+    if (Selected_Row() == ARow) Show_Data_Device(ARow - 1);
+}
+
+void TFPROFINET_Network_Access::ACG_ListDeviceSelectCell(TObject*, int, int ARow, bool& CanSelect) {
+    // Keys, the wheel and code move the row as a click does, and every edit stores into the
+    // selected row: the panel shows the device of the row about to be selected. A field typed
+    // into for the device shown so far is stored first; one it refuses keeps its row.
+    if (ARow == Selected_Row() || ARow < 1) return;
+    if (!Store_Typed_Field()) {
+        CanSelect = false;
+        return;
+    }
     Show_Data_Device(ARow - 1);
 }
 
@@ -256,7 +280,9 @@ void TFPROFINET_Network_Access::ACG_ListDeviceDblClickCell(TObject*, int ARow, i
 
 void TFPROFINET_Network_Access::Show_Data_Device(int Index) {
     Showing_Data = true;
-    if (Index >= 0 && Index < static_cast<int>(List_PROFINET_Device.size())) {
+    const bool valid = Index >= 0 && Index < static_cast<int>(List_PROFINET_Device.size());
+    Shown_Index = valid ? Index : -1;
+    if (valid) {
         const TPROFINET_Device& device = *List_PROFINET_Device[size_t(Index)];
         E_Dev_DevProp_NameStation->SetText(device.FNameOfStation);
         E_Dev_DevProp_IPAddress->SetText(device.FIPAddress);
@@ -305,22 +331,58 @@ bool TFPROFINET_Network_Access::Show_Answer_Time(const TPROFINET_Device& Device,
 
 void TFPROFINET_Network_Access::Refuse(const QString& Text, TWinControl* Control) {
     Refusing = true;
+    if (auto* edit = dynamic_cast<TEdit*>(Control)) Refused_Text = edit->Text();
     Error_Box(Text);
     if (Control->CanFocus()) Control->SetFocus();
     Refusing = false;
 }
 
 void TFPROFINET_Network_Access::E_Dev_DevProp_Exit(TObject* Sender) {
-    TPROFINET_Device* device = Selected_Device();
-    if (!device || Refusing) return;
-    auto* edit = static_cast<TEdit*>(Sender);
-    const QString text = edit->Text();
-    const bool isName = edit == E_Dev_DevProp_NameStation;
+    // Leaving for Cancel checks nothing: Cancel throws the fields away.
+    if (Refusing || ActiveControl() == Btn_Cancel) return;
+    Store_Field(static_cast<TEdit*>(Sender), true);
+}
+
+TPROFINET_Device* TFPROFINET_Network_Access::Shown_Device() const {
+    return Shown_Index < 0 ? nullptr : List_PROFINET_Device.at(size_t(Shown_Index)).get();
+}
+
+QString* TFPROFINET_Network_Access::Field_Of(TEdit* Edit) const {
+    TPROFINET_Device* device = Shown_Device();
+    if (!device) return nullptr;
+    return Edit == E_Dev_DevProp_NameStation ? &device->FNameOfStation : &device->FIPAddress;
+}
+
+bool TFPROFINET_Network_Access::Field_Changed(TEdit* Edit) const {
+    const QString* field = Field_Of(Edit);
+    return field && *field != Edit->Text();
+}
+
+TEdit* TFPROFINET_Network_Access::Typed_Field() const {
+    for (TEdit* edit : {E_Dev_DevProp_NameStation, E_Dev_DevProp_IPAddress})
+        if (edit->Focused() && Field_Changed(edit)) return edit;
+    return nullptr;
+}
+
+bool TFPROFINET_Network_Access::Store_Typed_Field() {
+    TEdit* edit = Typed_Field();
+    return !edit || Store_Field(edit, Refused_Text != edit->Text());
+}
+
+bool TFPROFINET_Network_Access::Store_Field(TEdit* Edit, bool Tell) {
+    QString* field = Field_Of(Edit);
+    if (!field) return true;
+    const QString text = Edit->Text();
+    const bool isName = Edit == E_Dev_DevProp_NameStation;
     QString fault;
     if (isName ? Name_Of_Station_Fault(text, fault)
-               : IP_Address_Fault(text, Subnet, List_PROFINET_Device, device, fault))
-        return Refuse(fault, edit);
-    (isName ? device->FNameOfStation : device->FIPAddress) = text;
+               : IP_Address_Fault(text, Subnet, List_PROFINET_Device, Shown_Device(), fault)) {
+        if (Tell) Refuse(fault, Edit);
+        return false;
+    }
+    *field = text;
+    Refused_Text.clear();
+    return true;
 }
 
 void TFPROFINET_Network_Access::CB_Dev_DevProp_New_Session_SPIClick(TObject*) {
@@ -433,6 +495,7 @@ void TFPROFINET_Network_Access::Delete_Device() {
     const int row = Selected_Row();
     if (row < 1) return Error_Box(Lang(1128));
     if (!Selected_Device()) return;
+    Shown_Index = -1;
     List_PROFINET_Device.erase(List_PROFINET_Device.begin() + (row - 1));
     Show_Device_List();
     Select_Row(row);

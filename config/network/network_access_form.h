@@ -75,6 +75,8 @@ public:
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
     void ACG_ListDeviceClickCell(TObject* Sender, int ARow, int ACol);
+    // Before the selected row moves.
+    void ACG_ListDeviceSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
     void ACG_ListDeviceDblClickCell(TObject* Sender, int ARow, int ACol);
     void Btn_Add_CatalogClick(TObject*) { Add_Device(); }
     void Btn_Delete_DeviceClick(TObject*) { Delete_Device(); }
@@ -87,6 +89,8 @@ public:
     void P_Device_PropertiesResize(TObject* Sender);
     void FormMouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled);
     void Btn_OKClick(TObject* Sender);
+    // The network differs from the one the window showed when it opened.
+    bool Network_Changed();
 
     // The update list shows each time once; entry i of the list is entry Update_Time_Entries[i]
     // of the device's UpdateTimeVal, the first that gives the time (the device's own entry is
@@ -108,6 +112,20 @@ private:
     bool Show_Answer_Time(const TPROFINET_Device& Device, int Index);
     // An error box, then the focus back to Control when it can take it.
     void Refuse(const QString& Text, TWinControl* Control);
+    // The device whose data the panel shows; nullptr for none.
+    TPROFINET_Device* Shown_Device() const;
+    // The shown device's field an edit shows; nullptr without a device.
+    QString* Field_Of(TEdit* Edit) const;
+    // The edit's text differs from the field it shows.
+    bool Field_Changed(TEdit* Edit) const;
+    // Checks an edit's text and stores it in the selected device; false when it is refused,
+    // which Tell shows.
+    bool Store_Field(TEdit* Edit, bool Tell);
+    // The edit that holds the focus and a text its device does not hold yet; nullptr for none.
+    TEdit* Typed_Field() const;
+    // Stores that text, as leaving the edit would; false when it is refused (told unless that
+    // same text was refused already).
+    bool Store_Typed_Field();
 
     std::unique_ptr<TXMLDocument> XML1;
     // Where the devices' addresses must lie, from the general parameters as the window opened.
@@ -118,6 +136,13 @@ private:
     // meanwhile is neither checked nor stored, so two refused fields never send it to each
     // other for ever.
     bool Refusing = false;
+    // The entry of the device the panel shows; -1 for none. The panel follows the selected row,
+    // so this is the selected device but while the row moves or the list is rebuilt.
+    int Shown_Index = -1;
+    // The text of the last field refused: the user has been told of it.
+    QString Refused_Text;
+    // The network as the window showed it when it opened.
+    QString Shown_Network;
 };
 
 extern TFPROFINET_Network_Access* FPROFINET_Network_Access;

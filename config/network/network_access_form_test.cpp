@@ -623,4 +623,125 @@ TEST_F(NetworkWindowTest, TheCheckBoxAndTheListsShowTheFocusWhenTabbedTo) {
     });
 }
 
+// Keys, the wheel and code move the selected row as a click does: the panel shows the row's
+// device at once, so a field left untouched or a new choice never lands in another device.
+TEST_F(NetworkWindowTest, ThePanelFollowsTheSelectedRowWhateverMovesIt) {
+    open([&] {
+        addOwn();
+        enter(*w().E_Dev_DevProp_NameStation, "first");
+        addOwn();
+        enter(*w().E_Dev_DevProp_NameStation, "second");
+        TEdit& name = *w().E_Dev_DevProp_NameStation;
+        const auto wheel = [&](int delta) {
+            const TPoint p = list().ClientToScreen({5, 30});
+            DeliverMessage(list(), WM_MOUSEWHEEL, static_cast<uintptr_t>(static_cast<uint16_t>(delta)) << 16,
+                           MakeLParam(p.X, p.Y));
+        };
+        const TRect first = list().CellRect(1, 1);
+        click(list(), first.Left + 5, first.Top + 5);
+        ASSERT_EQ(name.Text(), "first");
+        keyPress(list(), VK_DOWN);
+        ASSERT_EQ(list().Row(), 2);
+        EXPECT_EQ(name.Text(), "second");
+        // The field left untouched and a new update time belong to the second device.
+        name.SetFocus();
+        list().SetFocus();
+        const int firstTime = device(0).FUpdateTime;
+        const int secondTime = device(1).FUpdateTime;
+        pick(*w().CB_Dev_CycTime_Update, w().CB_Dev_CycTime_Update->ItemIndex() + 1);
+        EXPECT_EQ(device(1).FNameOfStation, "second");
+        EXPECT_EQ(device(0).FNameOfStation, "first");
+        EXPECT_EQ(device(0).FUpdateTime, firstTime);
+        EXPECT_NE(device(1).FUpdateTime, secondTime);
+
+        wheel(120);
+        ASSERT_EQ(list().Row(), 1);
+        EXPECT_EQ(name.Text(), "first");
+        w().Select_Row(2);
+        EXPECT_EQ(name.Text(), "second");
+        // A name typed and not yet left is stored in its own device before the row moves.
+        name.SetFocus();
+        name.TextEditedNatively("renamed");
+        wheel(120);
+        EXPECT_EQ(list().Row(), 1);
+        EXPECT_EQ(device(1).FNameOfStation, "renamed");
+        EXPECT_EQ(device(0).FNameOfStation, "first");
+        EXPECT_EQ(name.Text(), "first");
+        // One the check refuses keeps its row, and the user is told once.
+        driver().reset();
+        name.TextEditedNatively("Bad_Name");
+        wheel(-120);
+        wheel(-120);
+        EXPECT_EQ(list().Row(), 1);
+        EXPECT_EQ(boxTexts().size(), 1);
+        EXPECT_EQ(device(0).FNameOfStation, "first");
+        driver().answerNextBox(mrYes);
+    });
+}
+
+// Esc, the close box and Cancel leave an unchanged network at once; a changed one only once
+// the user says so, with No the default answer. Deleting a device asks nothing.
+TEST_F(NetworkWindowTest, LeavingAChangedNetworkAsksFirst) {
+    const auto esc = [&] {
+        w().Btn_OK->SetFocus();
+        keyPress(*w().Btn_OK, VK_ESCAPE);
+    };
+    EXPECT_EQ(open(esc), mrCancel);
+    EXPECT_TRUE(driver().boxes().empty());
+
+    driver().onNextModal([&](TForm&) {
+        addOwn();
+        driver().answerNextBox(mrNo);
+        driver().answerNextBox(mrNo);
+        driver().answerNextBox(mrYes);
+        driver().onNextModal([&](TForm&) {
+            EXPECT_EQ(boxTexts(), QStringList({"Do you want to exit without saving changes?"}));
+            w().Perform(WM_CLOSE);
+        });
+        driver().onNextModal([&](TForm&) {
+            EXPECT_EQ(driver().boxes().size(), 2u);
+            click(*w().Btn_Cancel, 5, 5);
+        });
+        esc();
+    });
+    EXPECT_EQ(w().ShowModal(), mrCancel);
+    ASSERT_EQ(driver().boxes().size(), 3u);
+    EXPECT_EQ(driver().boxes()[0].defaultButton, mbNo);
+    EXPECT_FALSE(FileExists(File_PROFINET_Master_Network));
+
+    open([&] {
+        addOwn();
+        addressDevices();
+        click(*w().Btn_OK, 5, 5);
+    });
+    driver().reset();
+    EXPECT_EQ(open([&] {
+                  click(*w().Btn_Delete_Device, 5, 5);
+                  EXPECT_TRUE(driver().boxes().empty());
+                  driver().answerNextBox(mrYes);
+              }),
+              mrCancel);
+    EXPECT_EQ(boxTexts(), QStringList({"Do you want to exit without saving changes?"}));
+}
+
+// Cancel throws the fields away, a refused one too: it leaves without checking them.
+TEST_F(NetworkWindowTest, CancelLeavesWithoutCheckingAFieldOnceAsked) {
+    EXPECT_EQ(open([&] {
+                  addOwn();
+                  TEdit& address = *w().E_Dev_DevProp_IPAddress;
+                  address.SetFocus();
+                  address.TextEditedNatively("10.20.30.40");
+                  click(*w().Btn_OK, 5, 5);
+                  ASSERT_FALSE(driver().boxes().empty());
+                  EXPECT_TRUE(address.Focused());
+                  driver().reset();
+                  driver().answerNextBox(mrYes);
+                  click(*w().Btn_Cancel, 5, 5);
+              }),
+              mrCancel);
+    EXPECT_EQ(boxTexts(), QStringList({"Do you want to exit without saving changes?"}));
+    EXPECT_FALSE(FileExists(File_PROFINET_Master_Network));
+}
+
+
 }  // namespace

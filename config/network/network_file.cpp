@@ -231,6 +231,20 @@ void Save_PROFINET_Netword_Project(TXMLDocument& Doc, const TPROFINET_Device_Lis
     Doc.SaveToFile(File_PROFINET_Master_Network);
 }
 
+QString Network_Text(const TPROFINET_Device_List& Devices) {
+    TXMLDocument doc(nullptr);
+    IXMLNode network = doc.AddChild("Network");
+    for (const auto& device : Devices) Write_Device(network.AddChild("Device"), *device);
+    return doc.XML();
+}
+
+QString Slots_Text(const TOwnedList<TPROFINET_Slot>& Slots) {
+    TXMLDocument doc(nullptr);
+    IXMLNode slotsNode = doc.AddChild("Slots");
+    for (const auto& slot : Slots) Write_Slot(slotsNode.AddChild("Slot"), *slot);
+    return doc.XML();
+}
+
 void Save_PROFINET_Netword_Project(TXMLDocument& Doc, const TPROFINET_Device_List& Devices) {
     TUnread_Network none;
     Save_PROFINET_Netword_Project(Doc, Devices, none);

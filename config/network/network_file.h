@@ -48,6 +48,11 @@ void Save_PROFINET_Netword_Project(TXMLDocument& Doc, const TPROFINET_Device_Lis
                                    TUnread_Network& Unread);
 void Save_PROFINET_Netword_Project(TXMLDocument& Doc, const TPROFINET_Device_List& Devices);
 
+// The devices, and a list of slots, as the file would hold them: two texts are equal when the
+// file would not change.
+QString Network_Text(const TPROFINET_Device_List& Devices);
+QString Slots_Text(const TOwnedList<TPROFINET_Slot>& Slots);
+
 // Appends the devices of File_PROFINET_Master_Network to Devices, each rebuilt from its
 // description copy in the project's GSDML folder and then given its stored choices. A missing
 // file is an empty network. A device that cannot be rebuilt (its copy missing or unreadable,

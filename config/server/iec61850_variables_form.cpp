@@ -26,6 +26,7 @@ const std::vector<TColumn_Def> Column_Defs = {
 };
 
 const TTable_Texts Texts{2400,
+                         2408,
                          2429,
                          2431,
                          {2414, 2415, 2416, 2417, 2418, 2419, 2420, 2432, 2433, 2434, 2442, 2443, 2421},

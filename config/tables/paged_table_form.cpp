@@ -35,6 +35,7 @@ void TPagedTableForm::Loaded() {
     Btn_InsRow = buttons[1];
     Btn_CopyRow = buttons[2];
     Btn_PasteRow = buttons[3];
+    Confirm_Discard_On_Close(*this, [this] { return Rows_Changed(); }, Discard_Question_Id);
 
     XML1 = new TXMLDocument(this);
     XML1->Name = "XML1";
@@ -60,6 +61,7 @@ void TPagedTableForm::Loaded() {
         sheets_.push_back(sheet);
         grids_.push_back(grid);
     }
+    Close_Grid_Edits_On_Close(*this, std::vector<TExStringGrid*>(grids_.begin(), grids_.end()));
     Buttons_Last_In_Tab_Order();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
@@ -153,11 +155,30 @@ void TPagedTableForm::FormShow(TObject*) {
         Set_Data_Rows(p, pages_[size_t(p)].Rows);
         Reset_Rows(p);
     }
-    PageControl1->SetActivePage(sheets_.front());
+    if (First_Page_On_Show) PageControl1->SetActivePage(sheets_.front());
     Load_File();
     After_Load();
     Copied_Page = -1;
+    shownRows_ = All_Rows();
 }
+
+std::vector<TTable_Rows> TPagedTableForm::All_Rows() const {
+    std::vector<TTable_Rows> pages;
+    for (int p = 0; p < Page_Count(); ++p) {
+        TTable_Rows& rows = pages.emplace_back();
+        for (int r = 1; r < grids_[size_t(p)]->RowCount(); ++r) rows.push_back(Row_Texts(p, r));
+    }
+    return pages;
+}
+
+QStringList TPagedTableForm::Row_Texts(int Page, int Row) const {
+    TExColumnGrid& grid = *grids_[size_t(Page)];
+    QStringList texts;
+    for (int c = 1; c < int(pages_[size_t(Page)].Columns.size()); ++c) texts << grid.GetCellEx(c, Row);
+    return texts;
+}
+
+bool TPagedTableForm::Rows_Changed() const { return All_Rows() != shownRows_; }
 
 TTable_Rows TPagedTableForm::Used_Rows(int Page) const {
     TExColumnGrid& grid = *grids_[size_t(Page)];
@@ -165,9 +186,7 @@ TTable_Rows TPagedTableForm::Used_Rows(int Page) const {
     TTable_Rows rows;
     for (int r = 1; r < grid.RowCount(); ++r) {
         if (grid.GetCellEx(page.Key, r).trimmed().isEmpty()) break;
-        QStringList texts;
-        for (int c = 1; c < int(page.Columns.size()); ++c) texts << grid.GetCellEx(c, r);
-        rows.push_back(texts);
+        rows.push_back(Row_Texts(Page, r));
     }
     return rows;
 }

@@ -86,6 +86,8 @@ public:
     // The texts of columns 1 .. n of a page's rows up to the first whose key, trimmed, is
     // empty: what OK checks and, as far as stored, saves.
     TTable_Rows Used_Rows(int Page) const;
+    // The rows of any page differ from those the window showed when it opened.
+    bool Rows_Changed() const;
 
 protected:
     using TForm::KeyPress;
@@ -96,6 +98,10 @@ protected:
     virtual void Prepare_Show() {}
     // Once the file is read.
     virtual void After_Load() {}
+
+    // Every showing opens on the first page; false: the page is chosen once, when the window
+    // is created, and a window closed on another page opens there again.
+    bool First_Page_On_Show = true;
 
     void Set_Data_Rows(int Page, int Rows);
     // Columns Col of Page offers "0" .. Size - 1.
@@ -109,6 +115,9 @@ protected:
 private:
     void Reset_Rows(int Page);
     void Load_File();
+    // Columns 1 .. n of a row of a page, and of every row of every page.
+    QStringList Row_Texts(int Page, int Row) const;
+    std::vector<TTable_Rows> All_Rows() const;
     QString Row_Prefix() const;
 
     TPaged_Texts texts_;
@@ -121,4 +130,5 @@ private:
     std::vector<TTabSheet*> sheets_;
     std::vector<TExColumnGrid*> grids_;
     std::vector<QStringList> hints_;
+    std::vector<TTable_Rows> shownRows_;
 };

@@ -29,8 +29,7 @@ void TTableForm::Loaded() {
     Btn_InsRow = buttons[1];
     Btn_CopyRow = buttons[2];
     Btn_PasteRow = buttons[3];
-    if (texts_.Leave_Question_Id)
-        Confirm_Discard_On_Close(*this, [this] { return Rows_Changed(); }, texts_.Leave_Question_Id);
+    Confirm_Discard_On_Close(*this, [this] { return Rows_Changed(); }, texts_.Leave_Question_Id);
 
     XML1 = new TXMLDocument(this);
     XML1->Name = "XML1";
@@ -45,6 +44,7 @@ void TTableForm::Loaded() {
     grid_->OnKeyPress = [this](TObject* s, QChar& k) { KeyPress(s, k); };
     grid_->OnGridHint = [this](TObject* s, int r, int c, QString& h) { GridHint(s, r, c, h); };
     grid_->OnClickCell = [this](TObject* s, int r, int c) { ClickCell(s, r, c); };
+    Close_Grid_Edits_On_Close(*this, {grid_});
     Buttons_Last_In_Tab_Order();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
@@ -60,7 +60,7 @@ void TTableForm::FormCreate(TObject*) {
 
 void TTableForm::Set_Lang() {
     Set_Table_Frame_Texts(*this, *this, {Btn_DelRow, Btn_InsRow, Btn_CopyRow, Btn_PasteRow}, texts_.First_Id,
-                          texts_.First_Id + 8);
+                          texts_.Button_Hint_Id);
     QStringList headers;
     for (int id : texts_.Header_Ids) headers << Lang(id);
     Set_Headers(headers);
@@ -184,6 +184,19 @@ void Set_Grid_Editing(TExStringGrid& Grid) {
     Grid.SetOptions(Grid.Options() | goTabs);
     Grid.Navigation().TabToNextAtEnd = true;
     Grid.Navigation().AutoComboDropSize = true;
+}
+
+void Close_Grid_Edit(TExStringGrid& Grid) {
+    if (!Grid.EditMode()) return;
+    // No key: the edit ends where it stands.
+    uint16_t key = 0;
+    Grid.DoneInplaceEdit(key, 0);
+}
+
+void Close_Grid_Edits_On_Close(TForm& Form, std::vector<TExStringGrid*> Grids) {
+    Form.OnClose = [Grids = std::move(Grids)](TObject*, TCloseAction&) {
+        for (TExStringGrid* grid : Grids) Close_Grid_Edit(*grid);
+    };
 }
 
 void Set_Grid_Fonts(TExStringGrid& Grid) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/tables/table_file.h"
+#include "config/tables/table_frame.h"
 #include "platform/controls/form.h"
 #include "common/state/dialog_frame.h"
 #include "common/state/unread_file.h"
@@ -14,14 +15,16 @@ class TXMLDocument;
 
 // The ids of a table window's texts.
 struct TTable_Texts {
-    // The caption; the subtitle, the six button captions and the six button hints follow it.
+    // The caption; the subtitle and the six button captions follow it.
     int First_Id;
+    int Button_Hint_Id;   // the six button hints, in the captions' order
     int Error_Prefix_Id;  // "Error row "; 0 in a window that checks nothing
     int Delete_Question_Id;
     std::vector<int> Header_Ids;  // columns 0 .. n
     std::vector<int> Hint_Ids;    // columns 1 .. n
-    // Asked before closing by any way but OK throws changed rows away (0: leave at once).
-    int Leave_Question_Id = 0;
+    // Asked before closing by any way but OK throws changed rows away; the program's general
+    // question where the window has none of its own.
+    int Leave_Question_Id = Discard_Question_Id;
 };
 
 // What the windows of the tables share: a grid of fixed size with the row number in column 0
@@ -118,6 +121,12 @@ private:
 // (and out of the grid only from the last one), and a drop-down list is as wide as its widest
 // entry.
 void Set_Grid_Editing(TExStringGrid& Grid);
+
+// An edit still open in the grid goes into its cell and closes: a window shown again never
+// shows an editor, or a text, of an earlier showing over the cells it has just filled.
+void Close_Grid_Edit(TExStringGrid& Grid);
+// Closes the grids' open edits whenever Form closes, by any way.
+void Close_Grid_Edits_On_Close(TForm& Form, std::vector<TExStringGrid*> Grids);
 
 // The program's string grids write in Tahoma of 11 pixels, cells and headers alike, whatever
 // their window's font: their columns are measured for it.

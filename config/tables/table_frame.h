@@ -15,6 +15,10 @@ class TUnread_File;
 // paste) on the button panel.
 using TRow_Buttons = std::array<TLbButton*, 4>;
 
+// "Do you want to exit without saving changes?": what a window whose texts have no question of
+// their own asks before throwing changes away.
+constexpr int Discard_Question_Id = 469;
+
 // Builds the frame on Form; OK calls Ok, row button k calls Row_Click(k).
 TRow_Buttons Build_Table_Frame(TForm& Form, TDialogFrame& Frame, int Client_Width, int Client_Height,
                                const std::function<void()>& Ok, const std::function<void(int)>& Row_Click,

@@ -55,6 +55,9 @@ inline QByteArray Table_Groups_Xml(const TTable_Groups_File& Shape, const std::v
     return xml + "</" + QByteArray(Shape.Root) + "><!--" + QByteArray(Shape.Version) + "-->";
 }
 
+// What a window with changes asks before it throws them away.
+inline const QString Discard_Question = QStringLiteral("Do you want to exit without saving changes?");
+
 // An open configuration in a fresh folder, with the English texts.
 class ProjectFixture : public ::testing::Test {
 protected:
