@@ -90,4 +90,33 @@ TEST_F(UpdateDeviceTest, ADeviceWithAMalformedDescriptionCopyEndsTheUpdateAndKee
     EXPECT_EQ(FindFiles(bin(""), "*").size(), 3u);
 }
 
+// No banks for a network the master cannot reach: the first device outside its subnet stops
+// the update step with the network window's message, and the banks of the last update stay.
+TEST_F(UpdateDeviceTest, ADeviceOutsideTheMastersSubnetStopsTheUpdate) {
+    folder.write("PROJECTS/P/ParGen.xml", "<Par_Gen><PROFINET_Master_IP3>5</PROFINET_Master_IP3>"
+                                          "<PROFINET_Master_IP4>40</PROFINET_Master_IP4></Par_Gen>");
+    folder.write("PROJECTS/P/PROFINET_Master_Network.xml",
+                 "<PROFINET_Master_Network><Network>"
+                 "<Device NameOfStation=\"io-1\" IPAddress=\"192.168.5.7\"/>"
+                 "<Device NameOfStation=\"io-2\" IPAddress=\"10.20.30.5\"/>"
+                 "</Network></PROFINET_Master_Network>");
+    for (int bank = 1; bank <= 3; ++bank) folder.write(QString("PROJECTS/P/bin/bank%1.bin").arg(bank), "last update");
+    click(*w().Btn_CreateBin, 5, 5);
+    ASSERT_EQ(driver().boxes().size(), 1u);
+    EXPECT_EQ(driver().boxes()[0].type, mtError);
+    EXPECT_EQ(driver().boxes()[0].text,
+              "Device # 1: IP Address must be in the subnet of the PROFINET Master 192.168.5.40 / 255.255.255.0");
+    EXPECT_TRUE(driver().modalForms().empty());
+    for (int bank = 1; bank <= 3; ++bank) EXPECT_EQ(read(bin(QString("bank%1.bin").arg(bank))), "last update") << bank;
+
+    // Moved into the subnet, the device no longer stops it.
+    folder.write("PROJECTS/P/PROFINET_Master_Network.xml",
+                 "<PROFINET_Master_Network><Network><Device NameOfStation=\"io-2\" IPAddress=\"192.168.5.8\"/>"
+                 "</Network></PROFINET_Master_Network>");
+    driver().reset();
+    click(*w().Btn_CreateBin, 5, 5);
+    EXPECT_TRUE(driver().boxes().empty());
+    EXPECT_EQ(driver().modalForms(), std::vector<TForm*>{FBoot});
+}
+
 }  // namespace
