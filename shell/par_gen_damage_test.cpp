@@ -2,6 +2,7 @@
 // then does with it.
 #include "common/buttons/lb_button.h"
 #include "common/state/program_state.h"
+#include "platform/controls/check_box.h"
 #include "platform/controls/edit.h"
 #include "platform/system/files.h"
 #include "platform/testkit/testkit.h"
