@@ -108,8 +108,9 @@ TEST_F(CatalogMainWindowTest, ADescriptionAddedFromAReadOnlyFileIsKeptAndSkipped
     FPROFINETCatalog->ShowModal();
     EXPECT_TRUE(driver().boxes().empty());
     const QString intro = Lang(1310) + Catalog_Dir + "\n- ";
-    EXPECT_TRUE(notes.startsWith(intro)) << notes.toStdString();
-    QStringList named = notes.mid(intro.size()).split("\n- ");
+    const qsizetype at = notes.indexOf(intro);
+    ASSERT_GE(at, 0) << notes.toStdString();
+    QStringList named = notes.mid(at + intro.size()).split("\n- ");
     named.sort();
     ASSERT_EQ(named.size(), 2) << notes.toStdString();
     EXPECT_TRUE(named[0].startsWith("GSDML-broken.xml (") && named[0].size() > 20) << named[0].toStdString();

@@ -539,9 +539,9 @@ void TFLoomwrighteFirmWare::Update_Device() {
         Running() { Update_Running = true; }
         ~Running() { Update_Running = false; }
     } running;
-    Create_Bin(*XML1);
     // Banks for devices the master cannot reach would load a network that never runs.
     Check_Device_Addresses();
+    Create_Bin(*XML1);
     if (!Save_Bin()) return;
     FBoot->Form_Type = 1;
     FBoot->ShowModal();

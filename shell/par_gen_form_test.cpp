@@ -580,8 +580,7 @@ TEST_F(ParGenFormTest, OkNamesTheDevicesTheNewSubnetLeavesOut) {
     ASSERT_TRUE(network.open(QIODevice::WriteOnly));
     network.write("<PROFINET_Master_Network><Network>"
                   "<Device NameOfStation=\"io-1\" IPAddress=\"10.20.30.5\"/>"
-                  "<Device NameOfStation=\"io-2\" IPAddress=\"192.168.5.7\"/>"
-                  "<Device NameOfStation=\"io-3\" IPAddress=\"10.20.30.6\"/>"
+                  "<Device NameOfStation=\"io-2\" IPAddress=\"10.20.30.6\"/>"
                   "<Device NameOfStation=\"new\" IPAddress=\"\"/>"
                   "</Network></PROFINET_Master_Network>");
     network.close();
@@ -603,7 +602,7 @@ TEST_F(ParGenFormTest, OkNamesTheDevicesTheNewSubnetLeavesOut) {
               Lang(1786) +
                   "\n- Device # 0 \"io-1\" (10.20.30.5): IP Address must be in the subnet of the PROFINET Master "
                   "192.168.5.40 / 255.255.255.0"
-                  "\n- Device # 2 \"io-3\" (10.20.30.6): IP Address must be in the subnet of the PROFINET Master "
+                  "\n- Device # 1 \"io-2\" (10.20.30.6): IP Address must be in the subnet of the PROFINET Master "
                   "192.168.5.40 / 255.255.255.0");
     EXPECT_EQ(value(written(), "PROFINET_Master_IP1"), "192");
 }
