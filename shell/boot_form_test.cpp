@@ -269,7 +269,9 @@ TEST_F(BootTest, TheUpdaterRunsOnceAndAFailureIsReported) {
         {"ends well", [&] { writeStub(0); }, 1, ""},
         {"ends with an error code", [&] { writeStub(3); }, 1, "Error!!! Update program ended with exit code 3"},
         {"named with .exe", [&] { writeStub(0, "Vivazova_Rorozi.exe"); }, 1, ""},
-        {"missing", [] {}, 0, "Error!!! Update program not started: " + folder.file("Vivazova_Rorozi")},
+        {"missing", [] {}, 0,
+         "Error!!! The update program of the device's maker is not in the program folder; it is not part of this "
+         "program. Put it there as " + folder.file("Vivazova_Rorozi")},
         {"not executable",
          [&] {
              writeStub(0);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <chrono>
 #include <thread>
 
+#include "common/buttons/lb_button.h"
+#include "common/state/language.h"
 #include "platform/controls/application.h"
+#include "platform/controls/form.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/graphics/graphic.h"
@@ -16,6 +20,7 @@
 #include "shell/main_block.h"
 #include "shell/main_window.h"
 #include "common/state/program_state.h"
+#include "profinet/catalog/catalog_form.h"
 #include "shell/program_test_fixture.h"
 
 namespace {
@@ -76,6 +81,44 @@ TEST_F(CatalogMainWindowTest, DestroyingTheWindowsEndsTheLoaderAtAnyMoment) {
         Application->DestroyForms();
         EXPECT_EQ(PROFINET_Catalog_Obj, nullptr);
     }
+}
+
+// A description added from a read-only file is in the catalog again at the next start; the
+// files the loader passed over are named in the catalog window, not dropped in silence.
+TEST_F(CatalogMainWindowTest, ADescriptionAddedFromAReadOnlyFileIsKeptAndSkippedFilesAreNamed) {
+    const QByteArray description = Vendor_GSDML_Bytes(Vendor_GSDML_Files[0]);
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QString source = folder.write("medium/GSDML-added.xml", description);
+    ASSERT_TRUE(QFile::setPermissions(source, readOnly));
+    ASSERT_TRUE(QFile::setPermissions(folder.write("PROFINET_Catalog/GSDML-locked.xml", description), readOnly));
+    folder.write("PROFINET_Catalog/GSDML-broken.xml", "<ISO15745Profile><ProfileHeader>");
+    const auto startAndLoad = [&] {
+        Create_Program_Windows();
+        w().Show();
+        w().WaitForCatalog();
+    };
+    startAndLoad();
+
+    QString notes;
+    driver().answerNextFileDialog(source);
+    driver().onNextModal([&](TForm&) {
+        notes = FPROFINETCatalog->L_Empty_Catalog->Caption();
+        click(*FPROFINETCatalog->Btn_AddDevice, 5, 5);
+    });
+    FPROFINETCatalog->ShowModal();
+    EXPECT_TRUE(driver().boxes().empty());
+    const QString intro = Lang(1310) + Catalog_Dir + "\n- ";
+    const qsizetype at = notes.indexOf(intro);
+    ASSERT_GE(at, 0) << notes.toStdString();
+    QStringList named = notes.mid(at + intro.size()).split("\n- ");
+    named.sort();
+    ASSERT_EQ(named.size(), 2) << notes.toStdString();
+    EXPECT_TRUE(named[0].startsWith("GSDML-broken.xml (") && named[0].size() > 20) << named[0].toStdString();
+    EXPECT_EQ(named[1], "GSDML-locked.xml (read-only)");
+
+    Application->DestroyForms();
+    startAndLoad();
+    EXPECT_EQ(Catalog_Tree(*PROFINET_Catalog_Obj), QStringList{"Drives{ABB Oy{ABB FENA{GSDML-added.xml}}}"});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/timer.h"
 #include "platform/system/files.h"
+#include "platform/system/folder_lock.h"
 #include "platform/testkit/temp_folder.h"
 #include "platform/testkit/testkit.h"
 #include "common/buttons/lb_button.h"
@@ -16,6 +17,8 @@
 #include "shell/program_test_fixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,7 +72,7 @@ TEST_F(ConfigurationsTest, BadNamesAreRefusedAndNothingChanges) {
         QString name;
         int text;
     };
-    for (const Case& c : {Case{"", 107}, Case{"Existing", 106}, Case{"../Escaped", 105}, Case{"a/b", 105},
+    for (const Case& c : {Case{"", 107}, Case{"   ", 107}, Case{" \t ", 107}, Case{"Existing", 106}, Case{"../Escaped", 105}, Case{"a/b", 105},
                           Case{"..", 105}, Case{".", 105}, Case{".hidden", 105}, Case{"x\\y", 105},
                           Case{"AFile", 105}}) {
         driver().reset();
@@ -158,6 +161,95 @@ TEST_F(ConfigurationsTest, StartingAgainRestoresTheSavedSettings) {
     EXPECT_TRUE(Enable_Internet && Enable_Update && Enable_Jump_Field_Tables);
     EXPECT_FALSE(Double_Click_Auto_Size);
     EXPECT_TRUE(w().Timer_Update->Enabled());
+}
+
+// Another copy of the program holds a configuration while it is open: here a lock of this
+// process on the folder, which the system keeps apart from the program's own as it keeps two
+// programs apart.
+class ConfigurationLockTest : public ConfigurationsTest {
+protected:
+    // Whether some program holds the configuration's folder now.
+    bool held(const QString& name) {
+        TFolder_Lock probe(project(name));
+        return probe.Take() == TFolder_Lock::lsInUse;
+    }
+    void openNamed(const QString& name) {
+        driver().onNextModal([=](TForm& f) {
+            FOpenConf->ListBox1->SetItemIndex(FOpenConf->ListBox1->Items().indexOf(name));
+            FOpenConf->ListBox1Click(FOpenConf->ListBox1);
+            f.SetModalResult(mrOk);
+        });
+        w().Btn_Click(w().Btn_Open);
+    }
+    QString inUse(const QString& name) const {
+        return "The configuration " + project(name) + " is in use by another copy of the configurator.\n\n";
+    }
+};
+
+TEST_F(ConfigurationLockTest, TheOpenConfigurationIsHeldUntilAnotherOpens) {
+    for (const char* name : {"Alpha", "Beta"}) ForceDirectories(project(name));
+    folder.write("Loomwright.xml", "<Conf_Settings><lastproj><projectname>Alpha</projectname></lastproj></Conf_Settings>");
+    start();
+    ASSERT_EQ(Project_Name, "Alpha");
+    EXPECT_TRUE(held("Alpha"));
+    openNamed("Alpha");
+    EXPECT_TRUE(driver().boxes().empty());
+    openNamed("Beta");
+    EXPECT_EQ(Project_Name, "Beta");
+    EXPECT_FALSE(held("Alpha"));
+    EXPECT_TRUE(held("Beta"));
+    createNamed("Gamma");
+    EXPECT_TRUE(driver().boxes().empty());
+    EXPECT_FALSE(held("Beta"));
+    EXPECT_TRUE(held("Gamma"));
+}
+
+TEST_F(ConfigurationLockTest, AConfigurationAnotherCopyHoldsIsRefusedAndTheOpenOneStays) {
+    for (const char* name : {"Alpha", "Beta"}) ForceDirectories(project(name));
+    folder.write("Loomwright.xml", "<Conf_Settings><lastproj><projectname>Alpha</projectname></lastproj></Conf_Settings>");
+    TFolder_Lock other(project("Beta"));
+    ASSERT_EQ(other.Take(), TFolder_Lock::lsTaken);
+    start();
+    openNamed("Beta");
+    ASSERT_EQ(driver().boxes().size(), 1u);
+    EXPECT_EQ(driver().boxes()[0].type, mtError);
+    EXPECT_EQ(driver().boxes()[0].text, inUse("Beta") + "The configuration open before stays open.");
+    EXPECT_EQ(Project_Name, "Alpha");
+    EXPECT_EQ(File_ParGen, project("Alpha/ParGen.xml"));
+    EXPECT_EQ(w().L_Name_Conf_L2->Caption(), "Alpha");
+    EXPECT_TRUE(held("Alpha"));
+}
+
+// The last configuration, held by a copy that reaches it through a link of its own, is not
+// reopened at start.
+TEST_F(ConfigurationLockTest, AtStartTheLastConfigurationHeldElsewhereIsNotReopened) {
+    TempFolder elsewhere;
+    ForceDirectories(elsewhere.file("PROJECTS/plant"));
+    ForceDirectories(folder.file("PROJECTS"));
+    ASSERT_TRUE(QFile::link(elsewhere.file("PROJECTS/plant"), project("plant")));
+    TFolder_Lock other(elsewhere.file("PROJECTS/plant"));
+    ASSERT_EQ(other.Take(), TFolder_Lock::lsTaken);
+    folder.write("Loomwright.xml", "<Conf_Settings><lastproj><projectname>plant</projectname></lastproj></Conf_Settings>");
+    start();
+    ASSERT_EQ(driver().boxes().size(), 1u);
+    EXPECT_EQ(driver().boxes()[0].text, "The configuration " + QFileInfo(elsewhere.file("PROJECTS/plant")).canonicalFilePath() +
+                                            " is in use by another copy of the configurator.\n\n"
+                                            "The configurator starts with no configuration open.");
+    EXPECT_EQ(Project_Path, "");
+    EXPECT_EQ(w().L_Name_Conf->Caption(), "None Configuration Opened ");
+}
+
+// PROJECTS renamed away and made again while the configuration is open, the configuration
+// moved into the new one: the lock went with the folder.
+TEST_F(ConfigurationLockTest, TheLockFollowsTheConfigurationWhenProjectsIsRemade) {
+    ForceDirectories(project("plant"));
+    folder.write("Loomwright.xml", "<Conf_Settings><lastproj><projectname>plant</projectname></lastproj></Conf_Settings>");
+    start();
+    ASSERT_EQ(Project_Name, "plant");
+    ASSERT_TRUE(QDir().rename(folder.file("PROJECTS"), folder.file("PROJECTS.old")));
+    ForceDirectories(folder.file("PROJECTS"));
+    ASSERT_TRUE(QDir().rename(folder.file("PROJECTS.old/plant"), project("plant")));
+    EXPECT_TRUE(held("plant"));
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include "config/server/iec61850_variables_form.h"
 #include "config/server/tls_known_cert_form.h"
 #include "platform/controls/application.h"
-#include "platform/dialogs/message_box.h"
 #include "platform/system/files.h"
 #include "platform/system/folder_lock.h"
 #include "profinet/catalog/catalog_form.h"
 #include "shell/about_form.h"
 #include "shell/boot_form.h"
+#include "shell/configuration_lock.h"
 #include "shell/main_window.h"
 #include "shell/new_project_form.h"
 #include "shell/open_conf_form.h"
@@ -25,7 +25,6 @@
 #include "tables/topic_template_form.h"
 #include "tables/transmit_can_form.h"
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -37,31 +36,19 @@ std::vector<std::unique_ptr<TFolder_Lock>>& heldFolders() {
     return locks;
 }
 
-// Says why the configurator does not start; also on the terminal, where a box may go unseen.
-bool refuseStart(const QString& message) {
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-    std::fflush(stderr);
-    MessageDlg(message, mtError, mbOK);
-    return false;
-}
-
 // Takes one folder for the run, or says why the configurator cannot have it; what names the
 // folder in the message.
 bool takeFolder(std::unique_ptr<TFolder_Lock> lock, const QString& what) {
-    switch (lock->Take()) {
-    case TFolder_Lock::lsTaken: heldFolders().push_back(std::move(lock)); return true;
-    case TFolder_Lock::lsInUse: {
-        const QString owner = lock->Owner() > 0 ? QStringLiteral(" (process %1)").arg(lock->Owner()) : QString();
-        return refuseStart(QStringLiteral("The %1 %2 is in use by another copy of the configurator%3.\n\n"
-                                          "Close that copy before starting the configurator again.")
-                               .arg(what, lock->Folder(), owner));
+    const TFolder_Lock::TState state = lock->Take();
+    if (state == TFolder_Lock::lsTaken) {
+        heldFolders().push_back(std::move(lock));
+        return true;
     }
-    case TFolder_Lock::lsNoLock:
-        return refuseStart(QStringLiteral("The %1 %2 cannot be locked: %3.\n\n"
-                                          "Unlocked, another copy of the configurator could work on the same "
-                                          "configurations unseen, so the configurator does not start.")
-                               .arg(what, lock->Folder(), lock->Error()));
-    }
+    const QString why = state == TFolder_Lock::lsInUse
+                            ? QStringLiteral("Close that copy before starting the configurator again.")
+                            : QStringLiteral("Unlocked, another copy of the configurator could work on the same "
+                                             "configurations unseen, so the configurator does not start.");
+    Show_Lock_Refusal(Folder_Lock_Refusal(*lock, state, what) + QStringLiteral("\n\n") + why);
     return false;
 }
 
@@ -85,7 +72,10 @@ bool Take_Program_Folder() {
     return true;
 }
 
-void Release_Program_Folder() { heldFolders().clear(); }
+void Release_Program_Folder() {
+    Release_Configuration_Folder();
+    heldFolders().clear();
+}
 
 void Create_Program_Windows() {
     Application->CreateForm(FLoomwrighteFirmWare);

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "config/banks/bank_files.h"
+#include "config/banks/device_addresses.h"
 #include "config/network/master_access_form.h"
 #include "config/network/modules_def_form.h"
 #include "config/network/network_access_form.h"
@@ -29,6 +30,7 @@
 #include "profinet/catalog/catalog_loader.h"
 #include "shell/about_form.h"
 #include "shell/boot_form.h"
+#include "shell/configuration_lock.h"
 #include "common/buttons/lb_button.h"
 #include "common/buttons/lb_button_look.h"
 #include "common/state/dialog_frame.h"
@@ -60,6 +62,7 @@ bool Update_Running = false;
 
 constexpr uint64_t Updater_Wait_Ms = 150000;
 constexpr unsigned Updater_Poll_Ms = 10;
+constexpr int Text_Updater_Missing = 1041;
 
 TLabel* addLabel(TForm& form, const char* name, const QString& caption = {}) {
     auto* label = new TLabel(&form);
@@ -91,6 +94,7 @@ void setStepLabel(TLabel* label, int top) {
 TFLoomwrighteFirmWare::TFLoomwrighteFirmWare(TComponent* AOwner) : TForm(AOwner) {}
 
 TFLoomwrighteFirmWare::~TFLoomwrighteFirmWare() {
+    Release_Configuration_Folder();
     // Ending the loader stops it at its next file and waits for it while the loading picture
     // it hides still exists; the catalog it fills goes only after it.
     catalogLoader_.reset();
@@ -301,7 +305,8 @@ void TFLoomwrighteFirmWare::FormCreate(TObject*) {
 
     const QString lastFolder = Projects_Dir + PathDelim + Project_Name;
     // The settings file is the user's to edit: a name that leaves PROJECTS opens nothing.
-    if (!Project_Name.isEmpty() && Is_Safe_Configuration_Name(Project_Name) && DirectoryExists(lastFolder)) {
+    if (!Project_Name.isEmpty() && Is_Safe_Configuration_Name(Project_Name) && DirectoryExists(lastFolder) &&
+        Take_Configuration_Folder(lastFolder, QStringLiteral("The configurator starts with no configuration open."))) {
         Project_Path = lastFolder;
     } else {
         Project_Name.clear();
@@ -487,8 +492,13 @@ void TFLoomwrighteFirmWare::Sweep_Killed_Saves() {
 
 void TFLoomwrighteFirmWare::Open_Project() {
     if (FOpenConf->ShowModal() != mrOk) return;
-    Project_Name = FOpenConf->Name_Conf;
-    Project_Path = Project_Name.isEmpty() ? QString() : Projects_Dir + PathDelim + Project_Name;
+    const QString name = FOpenConf->Name_Conf;
+    const QString path = name.isEmpty() ? QString() : Projects_Dir + PathDelim + name;
+    if (path.isEmpty()) Release_Configuration_Folder();
+    else if (!Take_Configuration_Folder(path, QStringLiteral("The configuration open before stays open.")))
+        return;
+    Project_Name = name;
+    Project_Path = path;
     Show_Configuration_State();
     Set_Files();
     Sweep_Killed_Saves();
@@ -529,6 +539,8 @@ void TFLoomwrighteFirmWare::Update_Device() {
         Running() { Update_Running = true; }
         ~Running() { Update_Running = false; }
     } running;
+    // Banks for devices the master cannot reach would load a network that never runs.
+    Check_Device_Addresses();
     Create_Bin(*XML1);
     if (!Save_Bin()) return;
     FBoot->Form_Type = 1;
@@ -539,7 +551,12 @@ void TFLoomwrighteFirmWare::Update_Device() {
 // and the windows keep answering while it runs; the steps refuse to start anything meanwhile.
 void TFLoomwrighteFirmWare::Start_Program(const QString& NomeSW, const QString& Parameter, uint8_t tipo) {
     const auto notStarted = [&] { MessageDlg(Lang(1038) + NomeSW, mtError, mbOK); };
-    if (!FileExists(NomeSW)) return notStarted();
+    // The maker's program does not come with this one: a missing one is said to be missing,
+    // with the file it is looked for as.
+    if (!FileExists(NomeSW)) {
+        MessageDlg(Lang(Text_Updater_Missing) + NomeSW, mtError, mbOK);
+        return;
+    }
     std::unique_ptr<TProcess> program;
     try {
         program = ProcessRunner().Start(NomeSW, Parameter, tipo != 0);

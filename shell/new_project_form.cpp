@@ -6,6 +6,7 @@
 #include "platform/system/files.h"
 #include "common/buttons/lb_button.h"
 #include "common/state/program_state.h"
+#include "shell/configuration_lock.h"
 
 TFNew_Project* FNew_Project = nullptr;
 
@@ -51,7 +52,8 @@ void TFNew_Project::E_New_ProjKeyPress(TObject* Sender, QChar& Key) {
 
 void TFNew_Project::Btn_OKClick(TObject*) {
     const QString name = E_New_Proj->Text();
-    if (name.isEmpty()) {
+    // Blanks alone name no configuration anyone could tell apart in the lists.
+    if (name.trimmed().isEmpty()) {
         MessageDlg(Lang(107), mtError, mbOK);
         return;
     }
@@ -70,6 +72,7 @@ void TFNew_Project::Btn_OKClick(TObject*) {
         return;
     }
     ForceDirectories(folder + PathDelim + QStringLiteral("bin"));
+    if (!Take_Configuration_Folder(folder, QStringLiteral("The new configuration is not opened."))) return;
     Project_Name = name;
     Project_Path = folder;
     Set_Project_Files();

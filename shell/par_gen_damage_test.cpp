@@ -2,6 +2,7 @@
 // then does with it.
 #include "common/buttons/lb_button.h"
 #include "common/state/program_state.h"
+#include "platform/controls/check_box.h"
 #include "platform/controls/edit.h"
 #include "platform/system/files.h"
 #include "platform/testkit/testkit.h"
@@ -128,14 +129,37 @@ TEST_F(ParGenDamageTest, ContentTheFieldsDoNotShowIsNamedAndKept) {
 
 // A file written by a single-byte editor without a declaration shows its accented letters.
 TEST_F(ParGenDamageTest, ASingleByteFileWithoutADeclarationShowsItsLetters) {
-    write("<Par_Gen><PROFINET_Master_NAME_STA>gr\xFCn</PROFINET_Master_NAME_STA>"
+    write("<Par_Gen><TLS_Server_Key_Password>gr\xFCn</TLS_Server_Key_Password>"
           "<IEC61850_Server_Password>caf\xE9</IEC61850_Server_Password></Par_Gen>");
     openAndOk([](TFParGen& f) {
-        EXPECT_EQ(f.E_PROFINET_Master_NameStation->Text(), QString::fromUtf8("gr\u00FCn"));
+        EXPECT_EQ(f.E_TLS_Server_Key_Pass->Text(), QString::fromUtf8("gr\u00FCn"));
         EXPECT_EQ(f.E_IEC61850_Server_Password->Text(), QString::fromUtf8("caf\u00E9"));
     });
     EXPECT_TRUE(driver().boxes().empty());
     EXPECT_TRUE(readFileBytes(File_ParGen).contains("<IEC61850_Server_Password>caf\xC3\xA9</IEC61850_Server_Password>"));
+}
+
+// A hand-edited file laid out over lines holds nothing the window does not show: it opens
+// without a word, numbers and flags read through the blanks around them, and OK keeps no copy.
+TEST_F(ParGenDamageTest, LayoutOfAHandEditedFileIsNoDamage) {
+    const QByteArray files[] = {
+        "<Par_Gen>\n</Par_Gen>\n",
+        "<Par_Gen>\n  <PROFINET_Master_IP1> 10 </PROFINET_Master_IP1>\n"
+        "  <TLS_Server_Enable>\n    1\n  </TLS_Server_Enable>\n</Par_Gen>\n<!--SW_VERSION = 1.001-->\n",
+    };
+    for (const QByteArray& xml : files) {
+        SCOPED_TRACE(xml.toStdString());
+        driver().reset();
+        write(xml);
+        const bool laidOutValues = xml.contains("IP1");
+        openAndOk([&](TFParGen& f) {
+            EXPECT_EQ(f.E_PROFINET_Master_IP1->Text(), laidOutValues ? "10" : "192");
+            EXPECT_EQ(f.CB_TLS_Server_Enable->Checked(), laidOutValues);
+        });
+        EXPECT_TRUE(driver().boxes().empty()) << driver().boxes()[0].text.toStdString();
+        EXPECT_EQ(FParGen->ModalResult(), mrOk);
+        EXPECT_FALSE(FileExists(File_ParGen + ".damaged"));
+    }
 }
 
 }  // namespace

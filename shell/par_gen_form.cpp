@@ -13,7 +13,9 @@
 #include "platform/system/regional.h"
 #include "platform/xml/xml_document.h"
 #include "common/buttons/lb_button.h"
+#include "config/banks/device_addresses.h"
 #include "config/general/par_gen_file.h"
+#include "config/network/network_entry_checks.h"
 #include "common/state/program_state.h"
 
 #include <algorithm>
@@ -26,6 +28,8 @@ namespace {
 
 constexpr int Form_Width = 460;
 constexpr int Form_Height = 700;
+constexpr int Text_Devices_Outside_Subnet = 1786;
+constexpr int Text_Device = 1146;
 
 TLabel* rowLabel(TFParGen& form, TWinControl* parent, const char* name, int row) {
     return Place_Control<TLabel>(form, parent, name, Label_Left, Row_Top(row), 0, 0);
@@ -233,9 +237,37 @@ bool TFParGen::Controllo_Dati() {
     const size_t checked = CB_PROFINET_Master_GAT->Checked() ? 12 : 8;
     for (size_t i = 0; i < checked; ++i)
         if (!isByte(address[i])) return Check_Failed(444 + static_cast<int>(i));
+    // The devices' names of station are checked so; the master's is one of them on the network.
+    QString fault;
+    if (Name_Of_Station_Fault(E_PROFINET_Master_NameStation->Text(), fault)) {
+        MessageDlg(fault, mtError, mbOK);
+        if (E_PROFINET_Master_NameStation->CanFocus()) E_PROFINET_Master_NameStation->SetFocus();
+        return false;
+    }
     const int port = portValue(E_IEC61850_Server_Port);
     if (port < 0 || port > 65535 || port == 10000) return Check_Failed(1772);
     return true;
+}
+
+void TFParGen::Warn_Devices_Outside_Subnet() {
+    const std::array<TEdit*, 12> fields = Address_Fields();
+    TMaster_Subnet subnet;
+    for (size_t i = 0; i < 4; ++i) {
+        int value = 0;
+        ParGen_Decimal(fields[i]->Text(), value);
+        subnet.Address[i] = uint8_t(value);
+        ParGen_Decimal(fields[4 + i]->Text(), value);
+        subnet.Mask[i] = uint8_t(value);
+    }
+    const std::vector<TDevice_Address_Fault> faults = Devices_Outside_Subnet(subnet);
+    if (faults.empty()) return;
+    QString text = Lang(Text_Devices_Outside_Subnet);
+    for (const TDevice_Address_Fault& fault : faults)
+        text += QStringLiteral("\n- %1%2 \"%3\" (%4): %5")
+                    .arg(Lang(Text_Device))
+                    .arg(fault.Index)
+                    .arg(fault.NameOfStation, fault.IPAddress, fault.Message);
+    MessageDlg(text, mtWarning, mbOK);
 }
 
 void TFParGen::Save_File() {
@@ -260,6 +292,7 @@ void TFParGen::Btn_OKClick(TObject*) {
         return;
     }
     XML1->SetActive(false);
+    Warn_Devices_Outside_Subnet();
     SetModalResult(mrOk);
 }
 

@@ -121,6 +121,9 @@ private:
     TParGen_Values Load_File();
     void Save_File();
     bool Check_Failed(int TextId);
+    // Names the devices of the network that the master's address and mask in the fields no
+    // longer reach; the save goes on.
+    void Warn_Devices_Outside_Subnet();
 
     void Build_Panels();
     void Build_PROFINET_Master();

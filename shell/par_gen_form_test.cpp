@@ -220,7 +220,9 @@ TEST_F(ParGenFormTest, ElementsAreFoundByNameAndFlagsReadByTheirOwnRules) {
     EXPECT_EQ(value(file, "BACnet_Type"), "<missing>");
     EXPECT_EQ(value(file, "IEC61850_Server_Port"), "4840");
 
-    for (const auto& [text, checked] : std::vector<std::pair<QString, bool>>{{"1", true}, {"true", false}, {" 1", false}}) {
+    // Blanks and line breaks around a flag are the file's layout.
+    for (const auto& [text, checked] :
+         std::vector<std::pair<QString, bool>>{{"1", true}, {"true", false}, {" 1", true}, {"\n  1\n", true}, {"1 0", false}}) {
         writeParGen("<Par_Gen><PROFINET_Master_EN_GAT>" + text + "</PROFINET_Master_EN_GAT></Par_Gen>");
         open([&](TFParGen& f) { EXPECT_EQ(f.CB_PROFINET_Master_GAT->Checked(), checked) << text.toStdString(); });
     }
@@ -301,6 +303,13 @@ TEST_F(ParGenFormTest, EachCheckStopsOkWithItsMessage) {
         {"port -1 typed", [](TFParGen& f) { retype(*f.E_IEC61850_Server_Port, "-1"); }, 1772},
         {"port with a letter typed", [](TFParGen& f) { retype(*f.E_IEC61850_Server_Port, "1x0"); }, 1772},
         {"empty port", [](TFParGen& f) { f.E_IEC61850_Server_Port->SetText(""); }, 1772},
+        // The master's name of station is one on the network as the devices' are.
+        {"station name with a letter the network refuses",
+         [](TFParGen& f) { retype(*f.E_PROFINET_Master_NameStation, QString::fromUtf8("gw-werk-s\u00FCd-nor")); }, 1139},
+        {"station name with a blank", [](TFParGen& f) { f.E_PROFINET_Master_NameStation->SetText("plc north"); }, 1139},
+        {"station name ending in a dash", [](TFParGen& f) { f.E_PROFINET_Master_NameStation->SetText("plc-"); }, 1139},
+        {"station name like an address", [](TFParGen& f) { f.E_PROFINET_Master_NameStation->SetText("10.0.0.1"); }, 1140},
+        {"station name of labels", [](TFParGen& f) { retype(*f.E_PROFINET_Master_NameStation, "gw-1.line-2"); }, 0},
         {"port 0", [](TFParGen& f) { f.E_IEC61850_Server_Port->SetText("0"); }, 0},
         {"port 65535", [](TFParGen& f) { f.E_IEC61850_Server_Port->SetText("65535"); }, 0},
     };
@@ -561,6 +570,41 @@ TEST_F(ParGenFormTest, TheWindowKeepsItsWidthAndShowsTheBuildsPanelsInDesignOrde
     EXPECT_EQ(form.L_PROFINET_Master_IP->Caption(), "IP Address");
     EXPECT_EQ(form.CB_TLS_Server_En_Known_Cert->Caption(), "Enable Only Known Certificates");
     EXPECT_EQ(form.L_SW_Code->Caption(), SW_Code);
+}
+
+// A master moved to another subnet: OK saves and names the devices it no longer reaches.
+TEST_F(ParGenFormTest, OkNamesTheDevicesTheNewSubnetLeavesOut) {
+    writeParGen("<Par_Gen><PROFINET_Master_IP1>10</PROFINET_Master_IP1><PROFINET_Master_IP2>20</PROFINET_Master_IP2>"
+                "<PROFINET_Master_IP3>30</PROFINET_Master_IP3><PROFINET_Master_IP4>1</PROFINET_Master_IP4></Par_Gen>");
+    QFile network(File_PROFINET_Master_Network);
+    ASSERT_TRUE(network.open(QIODevice::WriteOnly));
+    network.write("<PROFINET_Master_Network><Network>"
+                  "<Device NameOfStation=\"io-1\" IPAddress=\"10.20.30.5\"/>"
+                  "<Device NameOfStation=\"io-2\" IPAddress=\"10.20.30.6\"/>"
+                  "<Device NameOfStation=\"new\" IPAddress=\"\"/>"
+                  "</Network></PROFINET_Master_Network>");
+    network.close();
+    // Within the subnet nothing is said.
+    EXPECT_EQ(open([](TFParGen& f) { pressOK(f); }), mrOk);
+    EXPECT_TRUE(driver().boxes().empty());
+
+    const TModalResult result = open([](TFParGen& f) {
+        retype(*f.E_PROFINET_Master_IP1, "192");
+        retype(*f.E_PROFINET_Master_IP2, "168");
+        retype(*f.E_PROFINET_Master_IP3, "5");
+        retype(*f.E_PROFINET_Master_IP4, "40");
+        pressOK(f);
+    });
+    EXPECT_EQ(result, mrOk);
+    ASSERT_EQ(driver().boxes().size(), 1u);
+    EXPECT_EQ(driver().boxes()[0].type, mtWarning);
+    EXPECT_EQ(driver().boxes()[0].text,
+              Lang(1786) +
+                  "\n- Device # 0 \"io-1\" (10.20.30.5): IP Address must be in the subnet of the PROFINET Master "
+                  "192.168.5.40 / 255.255.255.0"
+                  "\n- Device # 1 \"io-2\" (10.20.30.6): IP Address must be in the subnet of the PROFINET Master "
+                  "192.168.5.40 / 255.255.255.0");
+    EXPECT_EQ(value(written(), "PROFINET_Master_IP1"), "192");
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 # One set of configurations, one running configurator. While a first copy runs, a second copy
 # is refused and the first keeps its lock: also when a folder or a dangling link stands under
 # the lock file's name, when the program folder is read-only for the user, and when two program
-# folders share their configurations through a link. A folder that cannot be locked at all is
-# refused with the system's reason.
+# folders share their configurations through a link. An open configuration is held the same
+# way, also where two program folders reach it through a link. A folder that cannot be locked
+# at all is refused with the system's reason.
 #   program_folder_lock_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -98,6 +99,18 @@ mkdir "$work/first/PROJECTS"
 install_program "$work/second"
 ln -s "$work/first/PROJECTS" "$work/second/PROJECTS"
 refused "$work/first" "$work/second" "$work/first/PROJECTS" "$(in_use "configurations folder" "$work/first/PROJECTS")"
+
+# Two program folders with one configuration linked into both, each reopening it at start: the
+# second copy is refused the configuration the first has open.
+install_program "$work/c1"
+mkdir -p "$work/c1/PROJECTS/plant/bin"
+install_program "$work/c2"
+mkdir "$work/c2/PROJECTS"
+ln -s "$work/c1/PROJECTS/plant" "$work/c2/PROJECTS/plant"
+for copy in c1 c2; do
+  echo '<Conf_Settings><lastproj><projectname>plant</projectname></lastproj></Conf_Settings>' > "$work/$copy/Loomwright.xml"
+done
+refused "$work/c1" "$work/c2" "$work/c1/PROJECTS/plant" "$(in_use configuration "$work/c1/PROJECTS/plant")"
 
 # A program folder the user may not even list cannot be locked: the program says why and ends.
 install_program "$work/unlisted"

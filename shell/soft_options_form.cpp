@@ -172,6 +172,10 @@ void TFSoftOptions::Create_Lang_List() {
     for (const TSearchRec& entry : FindFiles(Language_Dir, QStringLiteral("*.lng")))
         if (!(entry.Attr & faDirectory) && (entry.Attr & ~Allowed_Language_Attributes) == 0)
             SL_Languages.append(entry.Name);
+    // The program's own texts are English: that language is always there to go back to, with
+    // a file of its own or without one.
+    const QString english = QStringLiteral("English.lng");
+    if (!SL_Languages.contains(english, Qt::CaseInsensitive)) SL_Languages.append(english);
     SL_Languages.sort(Qt::CaseInsensitive);
     Show_Page = 1;
     Update_Lang_Page(1);

@@ -130,8 +130,8 @@ TEST_F(SoftOptionsTest, SevenLanguagesMakeTwoPagesSortedWithoutRegardToCase) {
     start();
     withOptions([&](TFSoftOptions& d) {
         EXPECT_EQ(d.SL_Languages, (QStringList{"Alpha.lng", "Bravo.lng", "charlie.lng", "delta.lng", "echo.lng",
-                                               "Foxtrot.lng", "golf.lng"}));
-        EXPECT_EQ(slotNames(), (std::vector<QString>{"Alpha", "Bravo", "charlie", "delta", "echo", "Foxtrot"}));
+                                               "English.lng", "Foxtrot.lng", "golf.lng"}));
+        EXPECT_EQ(slotNames(), (std::vector<QString>{"Alpha", "Bravo", "charlie", "delta", "echo", "English"}));
         EXPECT_EQ(d.L_Page_Lang->Caption(), "Page 1 / 2");
         EXPECT_FALSE(d.Btn_Prev->Visible());
         EXPECT_TRUE(d.Btn_Next->Visible());
@@ -140,7 +140,7 @@ TEST_F(SoftOptionsTest, SevenLanguagesMakeTwoPagesSortedWithoutRegardToCase) {
         EXPECT_GT(d.I_L[3]->Left(), d.I_L[0]->Left());
 
         click(*d.Btn_Next, 5, 5);
-        EXPECT_EQ(slotNames(), std::vector<QString>{"golf"});
+        EXPECT_EQ(slotNames(), (std::vector<QString>{"Foxtrot", "golf"}));
         EXPECT_EQ(d.L_Page_Lang->Caption(), "Page 2 / 2");
         EXPECT_TRUE(d.Btn_Prev->Visible());
         EXPECT_FALSE(d.Btn_Next->Visible());
@@ -154,10 +154,11 @@ TEST_F(SoftOptionsTest, SevenLanguagesMakeTwoPagesSortedWithoutRegardToCase) {
     });
 }
 
-TEST_F(SoftOptionsTest, WithoutLanguageFilesNoSlotShowsAndThePagerShowsOnePage) {
+// The program's own English is a language to choose, with a file or without one.
+TEST_F(SoftOptionsTest, WithoutLanguageFilesEnglishAloneShowsOnOnePage) {
     start();
     withOptions([&](TFSoftOptions& d) {
-        EXPECT_TRUE(slotNames().empty());
+        EXPECT_EQ(slotNames(), std::vector<QString>{"English"});
         for (TImage* image : d.I_L) EXPECT_FALSE(image->Visible());
         EXPECT_EQ(d.L_Page_Lang->Caption(), "Page 1 / 1");
         EXPECT_FALSE(d.Btn_Next->Visible());
@@ -220,6 +221,19 @@ TEST_F(SoftOptionsTest, AChosenLanguageShowsAtOnceButIsStoredOnlyWithOk) {
         &TFSoftOptions::Btn_OK);
     EXPECT_EQ(Language_Name, "Deutsch");
     EXPECT_TRUE(FileExists(folder.file("Loomwright.xml")));
+
+    // Back to the program's own texts, at once, though no file holds them.
+    withOptions(
+        [&](TFSoftOptions& d) {
+            EXPECT_EQ(slotNames(), (std::vector<QString>{"Deutsch", "English"}));
+            driver().answerNextBox(mrYes);
+            click(*d.L_L[1], 2, 2);
+            EXPECT_EQ(driver().boxes().back().text, "Do you want to change the Language from Deutsch to English?");
+            EXPECT_EQ(w.Btn_New->Caption(), "New Configuration");
+            EXPECT_EQ(d.TS_Language->Caption(), "Language");
+        },
+        &TFSoftOptions::Btn_OK);
+    EXPECT_EQ(Language_Name, "English");
 }
 
 TEST_F(SoftOptionsTest, TheUpdateBoxFollowsTheConnectionBoxAndOkStoresBothAsShown) {

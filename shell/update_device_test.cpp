@@ -76,7 +76,7 @@ TEST_F(UpdateDeviceTest, ADeviceWithAMalformedDescriptionCopyEndsTheUpdateAndKee
     folder.write("PROJECTS/P/GSDML/GSDML-V2.3-Broken.xml", "<ISO15745Profile><ProfileHeader>");
     folder.write("PROJECTS/P/PROFINET_Master_Network.xml",
                  "<PROFINET_Master_Network><Network><Device GSDML_FileName=\"GSDML-V2.3-Broken.xml\" "
-                 "NameOfStation=\"press-2\" DeviceName=\"Press\" DeviceCategoryRef=\"\" IPAddress=\"10.0.0.2\" "
+                 "NameOfStation=\"press-2\" DeviceName=\"Press\" DeviceCategoryRef=\"\" IPAddress=\"192.168.0.2\" "
                  "NewSessionSPI=\"0\" UpdateTime=\"0\" SendClock=\"32\" ReductionRadio=\"2\" AnswerTime=\"0\"/>"
                  "</Network></PROFINET_Master_Network>");
     for (int bank = 1; bank <= 3; ++bank) folder.write(QString("PROJECTS/P/bin/bank%1.bin").arg(bank), "last update");
@@ -88,6 +88,26 @@ TEST_F(UpdateDeviceTest, ADeviceWithAMalformedDescriptionCopyEndsTheUpdateAndKee
     EXPECT_TRUE(driver().modalForms().empty());
     for (int bank = 1; bank <= 3; ++bank) EXPECT_EQ(read(bin(QString("bank%1.bin").arg(bank))), "last update") << bank;
     EXPECT_EQ(FindFiles(bin(""), "*").size(), 3u);
+}
+
+// No banks for a network the master cannot reach: the first device outside its subnet stops
+// the update step with the network window's message, and the banks of the last update stay.
+TEST_F(UpdateDeviceTest, ADeviceOutsideTheMastersSubnetStopsTheUpdate) {
+    folder.write("PROJECTS/P/ParGen.xml", "<Par_Gen><PROFINET_Master_IP3>5</PROFINET_Master_IP3>"
+                                          "<PROFINET_Master_IP4>40</PROFINET_Master_IP4></Par_Gen>");
+    folder.write("PROJECTS/P/PROFINET_Master_Network.xml",
+                 "<PROFINET_Master_Network><Network>"
+                 "<Device NameOfStation=\"io-1\" IPAddress=\"192.168.5.7\"/>"
+                 "<Device NameOfStation=\"io-2\" IPAddress=\"10.20.30.5\"/>"
+                 "</Network></PROFINET_Master_Network>");
+    for (int bank = 1; bank <= 3; ++bank) folder.write(QString("PROJECTS/P/bin/bank%1.bin").arg(bank), "last update");
+    click(*w().Btn_CreateBin, 5, 5);
+    ASSERT_EQ(driver().boxes().size(), 1u);
+    EXPECT_EQ(driver().boxes()[0].type, mtError);
+    EXPECT_EQ(driver().boxes()[0].text,
+              "Device # 1: IP Address must be in the subnet of the PROFINET Master 192.168.5.40 / 255.255.255.0");
+    EXPECT_TRUE(driver().modalForms().empty());
+    for (int bank = 1; bank <= 3; ++bank) EXPECT_EQ(read(bin(QString("bank%1.bin").arg(bank))), "last update") << bank;
 }
 
 }  // namespace

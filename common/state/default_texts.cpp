@@ -241,6 +241,7 @@ constexpr TDefaultText Texts[] = {
     {1038, "Error!!! Update program not started: "},
     {1039, "Error!!! Update program ended with exit code "},
     {1040, "The update cannot start: a file it must load does not exist: "},
+    {1041, "Error!!! The update program of the device's maker is not in the program folder; it is not part of this program. Put it there as "},
 
     // PROFINET network
     {1100, "PROFINET Network Access"},
@@ -331,6 +332,7 @@ constexpr TDefaultText Texts[] = {
     {1307, "Insert a PROFINET Device in Catalog"},
     {1308, "Only files named GSDML*.xml are read into the catalog when the program starts; rename the file so that its name begins with GSDML and ends with .xml. Not added: "},
     {1309, "The catalog is empty. Device description files named GSDML*.xml are read from this folder when the program starts, or added with Add Device: "},
+    {1310, "These files were left out of the catalog when the program started (correct them and start again, or add them with Add Device): "},
 
     // SNMP traps
     {1400, "Set SNMP Trap Access"},
@@ -550,6 +552,7 @@ constexpr TDefaultText Texts[] = {
     {1780, "Server Certificate"},
     {1782, "Root Certificate"},
     {1784, "Enable Only Known Certificates"},
+    {1786, "Saved. These devices of the PROFINET network are not reachable from the new address and subnet mask of the PROFINET Master; give them addresses in Step 3 (PROFINET Access), or the device cannot be updated:"},
 
     // BACnet objects
     {2000, "BACnet Set Access"},

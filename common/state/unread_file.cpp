@@ -2,8 +2,10 @@
 
 #include "platform/core/exception.h"
 #include "platform/system/files.h"
+#include "platform/xml/xml_document.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 void TUnread_File::Mark(const QString& File) {
     file_ = File;
@@ -44,4 +46,24 @@ QString TLeftovers::List() const {
 
 QString TLeftovers::Report(const QString& File) const {
     return QStringLiteral("%1 holds what this window does not show, and saving would drop it:").arg(File) + List();
+}
+
+namespace {
+
+bool isLayout(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+}  // namespace
+
+bool Is_Layout_Text(const IXMLNode& Node) {
+    if (Node.NodeType() != ntText) return false;
+    const QString text = Node.Text();
+    return std::all_of(text.begin(), text.end(), isLayout);
+}
+
+QString Without_Layout(const QString& Text) {
+    qsizetype first = 0;
+    qsizetype last = Text.size();
+    while (first < last && isLayout(Text.at(first))) ++first;
+    while (last > first && isLayout(Text.at(last - 1))) --last;
+    return Text.mid(first, last - first);
 }

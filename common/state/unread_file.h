@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class IXMLNode;
+
 // A configuration file that a window could not read whole (it does not parse, or holds more
 // than the window can show). The window opens with its defaults; before its first save over
 // the file, the file is kept beside it under a name that says so, so that no save loses it.
@@ -43,3 +45,9 @@ public:
 private:
     QStringList items_;
 };
+
+// The blanks, tabs and line breaks that lay out a hand-edited file between its elements are no
+// content of the element that holds them.
+bool Is_Layout_Text(const IXMLNode& Node);
+// Text with the layout around it removed: " 1 " or "\n  10\n" as the value it holds.
+QString Without_Layout(const QString& Text);

@@ -5,6 +5,7 @@
 #include "platform/system/regional.h"
 #include "common/state/text_helpers.h"
 
+#include <QList>
 #include <QStringList>
 #include <algorithm>
 #include <bit>
@@ -32,15 +33,23 @@ void setBigEndian(TData_Prm_Description& Record, int64_t Position, uint64_t Valu
     for (int i = 0; i < Width; ++i) setFieldByte(Record, Position, i, uint8_t(Value >> (8 * (Width - 1 - i))));
 }
 
-// Comma-separated bytes from Position on; parts that are no byte value are passed over.
-void setOctets(const QString& Text, TData_Prm_Description& Record, int64_t Position) {
-    int64_t k = 0;
+// The byte values of comma-separated parts; parts that are no byte value are passed over.
+QList<uint8_t> octetParts(const QString& Text) {
+    QList<uint8_t> bytes;
     for (const QString& part : Text.split(QLatin1Char(','))) {
         int64_t value = 0;
-        if (!integerText(part, value) || value < 0 || value > 255) continue;
+        if (integerText(part, value) && value >= 0 && value <= 255) bytes.append(uint8_t(value));
+    }
+    return bytes;
+}
+
+// Comma-separated bytes from Position on, cut at the record's end.
+void setOctets(const QString& Text, TData_Prm_Description& Record, int64_t Position) {
+    int64_t k = 0;
+    for (const uint8_t value : octetParts(Text)) {
         // Compared without the sum, which a huge offset would overflow.
         if (Position < -k || Position > Record.Data.size() - 1 - k) continue;
-        setByte(Record, Position + k, uint8_t(value));
+        setByte(Record, Position + k, value);
         ++k;
     }
 }
@@ -159,12 +168,16 @@ void Set_Prm_Ref_Value(const TNetwork_Param_Record& Param, TData_Prm_Description
     if (value.isEmpty()) value = Param.DefaultValue.Text().trimmed();
     if (value.isEmpty() || type.isEmpty()) return;
     const int64_t position = Param.ByteOffset.Required_Number();
-    // A value with no place in its record would leave the device with the record's zeros.
-    if (position < 0 || position >= Record.Data.size())
-        throw Exception(QStringLiteral("the parameter \"%1\" lies at byte %2, outside its record of %3 bytes")
-                            .arg(Param.Name.Text())
-                            .arg(position)
-                            .arg(Record.Data.size()));
+    // Called once a value is to be written: one with no place in its record would leave the
+    // device with the record's zeros. Nothing written, nothing misplaced.
+    const auto placed = [&] {
+        if (position < 0 || position >= Record.Data.size())
+            throw Exception(QStringLiteral("the parameter \"%1\" lies at byte %2, outside its record of %3 bytes")
+                                .arg(Param.Name.Text())
+                                .arg(position)
+                                .arg(Record.Data.size()));
+        return position;
+    };
 
     if (type == QLatin1String("BitArea") || type == QLatin1String("Bit")) {
         const int64_t offset = Param.BitOffset.Required_Number();
@@ -174,17 +187,17 @@ void Set_Prm_Ref_Value(const TNetwork_Param_Record& Param, TData_Prm_Description
         // Shifts beyond the byte leave nothing of the field in it.
         const uint64_t mask = length >= 64 ? ~uint64_t(0) : (uint64_t(1) << std::max<int64_t>(length, 0)) - 1;
         const int shift = int(std::clamp<int64_t>(offset, 0, 63));
-        const uint8_t old = uint8_t(Record.Data[qsizetype(position)]);
+        const uint8_t old = uint8_t(Record.Data[qsizetype(placed())]);
         setByte(Record, position, uint8_t((old & ~uint8_t(mask << shift)) | uint8_t(uint64_t(x) << shift)));
         return;
     }
     if (type == QLatin1String("OctetString") || type == QLatin1String("OctetString_S")) {
-        Set_Prm_Octets(value, Record, position);
+        if (!octetParts(value).isEmpty()) Set_Prm_Octets(value, Record, placed());
         return;
     }
     static const QStringList strings{"VisibleString", "UnicodeString8", "61131_STRING", "61131_WSTRING"};
     if (strings.contains(type)) {
-        Set_Prm_String(value, Record, position);
+        Set_Prm_String(value, Record, placed());
         return;
     }
     if (const int width = integerWidth(type)) {
@@ -193,16 +206,16 @@ void Set_Prm_Ref_Value(const TNetwork_Param_Record& Param, TData_Prm_Description
         uint64_t bits = uint64_t(number);
         // An Unsigned64 value beyond the signed range.
         if (!ok) bits = value.toULongLong(&ok, 10);
-        if (ok) setBigEndian(Record, position, bits, width);
+        if (ok) setBigEndian(Record, placed(), bits, width);
         return;
     }
     if (type == QLatin1String("Float32") || type == QLatin1String("Float64")) {
         double number = 0;
         if (!TryStrToFloat(value, number)) return;
         if (type == QLatin1String("Float32"))
-            setBigEndian(Record, position, std::bit_cast<uint32_t>(float(number)), 4);
+            setBigEndian(Record, placed(), std::bit_cast<uint32_t>(float(number)), 4);
         else
-            setBigEndian(Record, position, std::bit_cast<uint64_t>(number), 8);
+            setBigEndian(Record, placed(), std::bit_cast<uint64_t>(number), 8);
     }
     // Other data types are not written: the record keeps its zero or constant bytes there.
 }

@@ -98,7 +98,18 @@ TEST_F(ParamTest, AValueWhoseOffsetLiesOutsideTheRecordIsRefused) {
             EXPECT_EQ(e.Message, QStringLiteral("the parameter \"P\" lies at byte %1, outside its record of 4 bytes").arg(c.Offset));
         }
     }
-    EXPECT_EQ(apply("Unsigned8", "", 9, QByteArray(4, '\0')).toHex(), QByteArray("00000000"));
+    // Nothing to write, nothing refused: no value, a value that does not parse for its type,
+    // octets of which no part is a byte, a type the builder never writes.
+    const struct {
+        const char* Type;
+        const char* Value;
+    } unwritten[] = {{"Unsigned8", ""},   {"Unsigned8", "x"},        {"Bit", "one"},     {"Float32", "1.2.3"},
+                     {"OctetString", "y, 300"}, {"Date", "5"}, {"N2", "7"}};
+    for (const auto& c : unwritten)
+        for (const int64_t offset : {int64_t(9), int64_t(-1), Huge}) {
+            SCOPED_TRACE(std::string(c.Type) + " " + c.Value + " at " + std::to_string(offset));
+            EXPECT_EQ(apply(c.Type, c.Value, offset, QByteArray(4, '\0')).toHex(), QByteArray("00000000"));
+        }
 }
 
 // The constant data of a record, as description files write it, fills the bytes that no

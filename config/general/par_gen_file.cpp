@@ -63,7 +63,8 @@ void TParGen_Values::noteLeftovers(const IXMLNode& Root, const TParGen_Values& R
     std::array<bool, ParGen_Item_Count> seen{};
     for (const auto& [name, value] : Root.Attributes()) Leftovers.Add(QStringLiteral("attribute \"%1\" of <%2>").arg(name, Root.NodeName()));
     for (const IXMLNode node : Root.ChildNodes()) {
-        if (node.NodeType() == ntText || node.NodeType() == ntCData) Leftovers.Add(QStringLiteral("text inside <%1>").arg(Root.NodeName()));
+        if ((node.NodeType() == ntText || node.NodeType() == ntCData) && !Is_Layout_Text(node))
+            Leftovers.Add(QStringLiteral("text inside <%1>").arg(Root.NodeName()));
         if (node.NodeType() != ntElement) continue;
         const int i = elementIndex(node.NodeName());
         if (i < 0) {
@@ -121,7 +122,8 @@ void TParGen_Values::Read(TXMLDocument& XML, const QString& File, TLeftovers* Le
     for (size_t i = 0; i < texts_.size(); ++i) {
         const IXMLNode node = root.ChildNodes().FindNode(ParGen_Elements[i].Name);
         anyKnown = anyKnown || node;
-        if (node) read.texts_[i] = node.Text();
+        // Around a number or a flag, blanks and line breaks are the file's layout.
+        if (node) read.texts_[i] = ParGen_Elements[i].Value == pvText ? node.Text() : Without_Layout(node.Text());
     }
     // An empty root loses nothing to the defaults; elements none of which is known would.
     if (Leftovers && !anyKnown && hasElement(root))

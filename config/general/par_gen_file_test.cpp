@@ -3,6 +3,7 @@
 #include "platform/testkit/exception_message.h"
 #include "platform/testkit/temp_folder.h"
 #include "platform/xml/xml_document.h"
+#include "common/state/unread_file.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -47,6 +48,31 @@ TEST_F(ParGenFile, AZeroByteIsDamageAndSingleByteTextIsReadAsSuch) {
                                "</IEC61850_Server_Password></Par_Gen>");
     values.Read(xml, file);
     EXPECT_EQ(values.Text(TParGen_Item::IEC61850_Server_Password), QString::fromUtf8("\u00E9t\u00E9"));
+}
+
+// Blanks and line breaks around a number or a flag are the layout of a hand-edited file, for
+// the window and the bank builder alike; a text keeps its own.
+TEST_F(ParGenFile, BlanksAndLineBreaksAroundNumbersAndFlagsAreLayout) {
+    folder.write("ParGen.xml", "<Par_Gen>\n  <PROFINET_Master_IP1> 10 </PROFINET_Master_IP1>\n"
+                               "  <PROFINET_Master_SM4>\n    128\n  </PROFINET_Master_SM4>\n"
+                               "  <PROFINET_Master_EN_GAT> 1 </PROFINET_Master_EN_GAT>\n"
+                               "  <TLS_Server_Enable>\t1\r\n</TLS_Server_Enable>\n"
+                               "  <IEC61850_Server_Password> pw </IEC61850_Server_Password>\n</Par_Gen>\n");
+    TParGen_Values values;
+    TLeftovers leftovers;
+    values.Read(xml, file, &leftovers);
+    EXPECT_TRUE(leftovers.Empty()) << leftovers.List().toStdString();
+    EXPECT_EQ(values.Checked_Address(TParGen_Item::PROFINET_Master_IP1), (std::array<uint8_t, 4>{10, 168, 0, 10}));
+    EXPECT_EQ(values.Checked_Address(TParGen_Item::PROFINET_Master_SM1), (std::array<uint8_t, 4>{255, 255, 255, 128}));
+    EXPECT_TRUE(values.Flag(TParGen_Item::PROFINET_Master_EN_GAT));
+    EXPECT_TRUE(values.Flag(TParGen_Item::TLS_Server_Enable));
+    EXPECT_EQ(values.Text(TParGen_Item::IEC61850_Server_Password), " pw ");
+
+    // A root laid out over lines and holding nothing else gives the defaults without a word.
+    folder.write("ParGen.xml", "<Par_Gen>\n</Par_Gen>\n<!--SW_VERSION = 1.001-->\n");
+    values.Read(xml, file, &leftovers);
+    EXPECT_TRUE(leftovers.Empty()) << leftovers.List().toStdString();
+    EXPECT_EQ(values.Text(TParGen_Item::PROFINET_Master_IP1), "192");
 }
 
 }  // namespace

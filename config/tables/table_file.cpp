@@ -47,7 +47,8 @@ void noteRowLeftovers(const IXMLNode& Row, const std::vector<TTable_Column>& Col
     for (const auto& [name, value] : Row.Attributes())
         if (!knownColumn(Columns, name)) Leftovers.Add(QStringLiteral("attribute \"%1\" in row %2").arg(name).arg(Index));
     for (const IXMLNode child : Row.ChildNodes())
-        if (child.NodeType() == ntElement || child.NodeType() == ntText || child.NodeType() == ntCData)
+        if (child.NodeType() == ntElement ||
+            ((child.NodeType() == ntText || child.NodeType() == ntCData) && !Is_Layout_Text(child)))
             Leftovers.Add(QStringLiteral("content inside row %1").arg(Index));
 }
 
@@ -56,7 +57,7 @@ void noteRowLeftovers(const IXMLNode& Row, const std::vector<TTable_Column>& Col
 QString readRows(const IXMLNode& Parent, const std::vector<TTable_Column>& Columns, const QString& File,
                  TTable_Rows& Rows, TLeftovers& Leftovers) {
     for (const IXMLNode node : Parent.ChildNodes()) {
-        if (node.NodeType() == ntText || node.NodeType() == ntCData) {
+        if ((node.NodeType() == ntText || node.NodeType() == ntCData) && !Is_Layout_Text(node)) {
             Leftovers.Add(QStringLiteral("text inside <%1>").arg(Parent.NodeName()));
             continue;
         }
@@ -120,7 +121,8 @@ TTable_Groups_Read Read_Table_Groups(TXMLDocument& XML, const QString& File, con
     TTable_Groups_Read read;
     const IXMLNode root = tableRoot(XML, File, Shape.Root);
     for (const IXMLNode node : root.ChildNodes()) {
-        if (node.NodeType() == ntText || node.NodeType() == ntCData) read.Leftovers.Add(QStringLiteral("text inside <%1>").arg(root.NodeName()));
+        if ((node.NodeType() == ntText || node.NodeType() == ntCData) && !Is_Layout_Text(node))
+            read.Leftovers.Add(QStringLiteral("text inside <%1>").arg(root.NodeName()));
         if (node.NodeType() != ntElement) continue;
         const auto known = std::find_if(Shape.Groups.begin(), Shape.Groups.end(),
                                         [&](const TTable_Group& g) { return node.NodeName() == QLatin1String(g.Name); });

@@ -109,4 +109,29 @@ TEST_F(TableFile, AMissingRequiredAttributeStopsTheReadingAtItsRow) {
     EXPECT_EQ(misnamed.Error, "Group \"First\" is missing in " + file + ".");
 }
 
+// Line breaks and indentation of a hand-edited file are no content: an empty table, an empty
+// group or a row laid out over lines holds nothing a save would drop; text is still named.
+TEST_F(TableFile, LayoutBetweenElementsIsNoLeftover) {
+    const char* laidOut[] = {"<Things>\n</Things>", "<Things>\n\t \r\n</Things>\n<!--SW_VERSION = 1.001-->\n",
+                             "<Things>\n  <row Name=\"a\">\n  </row>\n</Things>"};
+    for (const char* text : laidOut) {
+        SCOPED_TRACE(text);
+        folder.write("t.xml", text);
+        TLeftovers leftovers;
+        Read_Table_File(xml, file, Shape, &leftovers);
+        EXPECT_TRUE(leftovers.Empty()) << leftovers.List().toStdString();
+    }
+    folder.write("t.xml", "<Both>\n  <First>\n  </First>\n  <Second>\n  </Second>\n</Both>");
+    EXPECT_TRUE(Read_Table_Groups(xml, file, Groups).Leftovers.Empty());
+
+    folder.write("t.xml", "<Things><row Name=\"a\"> x </row>\n</Things>");
+    TLeftovers leftovers;
+    Read_Table_File(xml, file, Shape, &leftovers);
+    EXPECT_EQ(leftovers.List(), "\n- content inside row 1");
+    folder.write("t.xml", "<Things>\n  note\n</Things>");
+    TLeftovers text;
+    Read_Table_File(xml, file, Shape, &text);
+    EXPECT_EQ(text.List(), "\n- text inside <Things>");
+}
+
 }  // namespace

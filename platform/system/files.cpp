@@ -101,7 +101,7 @@ bool SameFileContents(const QString& a, const QString& b) {
     return true;
 }
 
-bool CopyFile(const QString& from, const QString& to, bool failIfExists, QString* Reason) {
+bool CopyFile(const QString& from, const QString& to, bool failIfExists, QString* Reason, TCopy_Mode Mode) {
     const QFileInfo source(from);
     if (!source.isFile()) return failWith(Reason, QStringLiteral("No such file or directory"));
     if (failIfExists && QFileInfo::exists(to)) return failWith(Reason, QStringLiteral("File exists"));
@@ -119,7 +119,8 @@ bool CopyFile(const QString& from, const QString& to, bool failIfExists, QString
     // Only the owner/group/other bits: the "user" flags describe the caller, not the file.
     const int mode = (source.permissions() & QFileDevice::Permissions::fromInt(0x7077)).toInt();
     // Qt's bits are 0xUGO-style nibbles (owner 0x7000, group 0x70, other 0x7).
-    const int posix = ((mode >> 12) & 7) << 6 | ((mode >> 4) & 7) << 3 | (mode & 7);
+    int posix = ((mode >> 12) & 7) << 6 | ((mode >> 4) & 7) << 3 | (mode & 7);
+    if (Mode == cmOwn) posix |= 0600;
     if (!out.Commit(posix)) return failWith(Reason, out.Error());
     return true;
 }

@@ -38,8 +38,12 @@ QString SystemErrorText(int Errno);
 // Copies the contents and the permission bits. The target is written under a temporary name
 // beside it and renamed over it, so a failed copy never leaves a half-written target. With
 // failIfExists an existing target is left alone and the call fails. On failure Reason, when
-// given, gets the system's reason ("No space left on device").
-bool CopyFile(const QString& from, const QString& to, bool failIfExists, QString* Reason = nullptr);
+// given, gets the system's reason ("No space left on device"). With cmOwn the copy becomes a
+// file of the program's own: readable and writable by its owner whatever the source allowed
+// (a description taken from a read-only medium).
+enum TCopy_Mode { cmSource, cmOwn };
+bool CopyFile(const QString& from, const QString& to, bool failIfExists, QString* Reason = nullptr,
+              TCopy_Mode Mode = cmSource);
 // Writes bytes as the whole contents of a file, replacing it. The bytes go to a temporary file
 // beside the target, are flushed to the disk and then renamed over it, so the target is either
 // complete or, when any step fails, left as it was; no temporary file stays behind. On failure

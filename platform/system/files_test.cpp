@@ -177,12 +177,17 @@ TEST(CopyFile, OverwritesOnlyWhenAllowedAndLeavesNoTemporaryFiles) {
     EXPECT_FALSE(DirectoryExists(tmp.file("nofolder")));
 }
 
-TEST(CopyFile, KeepsReadOnlyBit) {
+TEST(CopyFile, KeepsReadOnlyBitUnlessTheCopyIsTheProgramsOwn) {
     TempFolder tmp;
     const QString from = tmp.write("a.txt", "x");
     ASSERT_TRUE(QFile::setPermissions(from, QFileDevice::ReadOwner));
     ASSERT_TRUE(CopyFile(from, tmp.file("b.txt"), false));
     EXPECT_EQ(FindFiles(tmp.path(), "b.txt").at(0).Attr, faArchive | faReadOnly);
+    // Also over the read-only copy made before.
+    for (const char* name : {"c.txt", "b.txt"}) {
+        ASSERT_TRUE(CopyFile(from, tmp.file(name), false, nullptr, cmOwn));
+        EXPECT_EQ(FindFiles(tmp.path(), name).at(0).Attr, faArchive) << name;
+    }
 }
 
 TEST(WriteFileAtomic, WritesWholeFilesAndLeavesTheOldOneOnFailure) {

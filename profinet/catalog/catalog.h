@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "profinet/gsdml/gsdml.h"
@@ -101,6 +102,9 @@ public:
     bool Present_in_Catalog(const TGSDML& app_GSDML) const;
 
     TItemList<TCat_MainFamily> MainFamily_list;
+    // The files of the catalog folder that the loader passed over, each as its name and why,
+    // so that the catalog window names them.
+    QStringList Skipped_Files;
 };
 
 extern TPROFINET_Catalog* PROFINET_Catalog_Obj;

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int Text_Not_Read_At_Start = 1308;
 constexpr int Text_Empty_Catalog = 1309;
+constexpr int Text_Skipped_Files = 1310;
 constexpr int Tree_Margin = 4;
 
 // The names the loader reads at start.
@@ -249,11 +250,17 @@ void TFPROFINETCatalog::Show_Catalog() {
         }
     }
     nodes.EndUpdate();
-    // An empty catalog says where its files go; the tree makes room for the words.
-    const bool empty = !PROFINET_Catalog_Obj || PROFINET_Catalog_Obj->MainFamily_list.empty();
-    L_Empty_Catalog->SetCaption(empty ? Lang(Text_Empty_Catalog) + Catalog_Dir : QString());
-    L_Empty_Catalog->SetVisible(empty);
-    const int top = Tree_Margin + (empty ? L_Empty_Catalog->Height() + Tree_Margin : 0);
+    // An empty catalog says where its files go, and the files left out at start are named;
+    // the tree makes room for the words.
+    QStringList notes;
+    if (!PROFINET_Catalog_Obj || PROFINET_Catalog_Obj->MainFamily_list.empty())
+        notes << Lang(Text_Empty_Catalog) + Catalog_Dir;
+    if (PROFINET_Catalog_Obj && !PROFINET_Catalog_Obj->Skipped_Files.isEmpty())
+        notes << Lang(Text_Skipped_Files) + Catalog_Dir + "\n- " + PROFINET_Catalog_Obj->Skipped_Files.join("\n- ");
+    const bool noted = !notes.isEmpty();
+    L_Empty_Catalog->SetCaption(notes.join("\n"));
+    L_Empty_Catalog->SetVisible(noted);
+    const int top = Tree_Margin + (noted ? L_Empty_Catalog->Height() + Tree_Margin : 0);
     TW_Catalog->SetBounds(Tree_Margin, top, PCatalog->Width() - 2 * Tree_Margin,
                           PCatalog->Height() - top - Tree_Margin);
 }
@@ -312,12 +319,19 @@ void TFPROFINETCatalog::Btn_AddDeviceClick(TObject*) {
         target = Catalog_Dir + PathDelim + name;
     }
     QString reason;
-    if (!CopyFile(chosen, target, false, &reason)) {
+    // The catalog's copy is the program's own, whatever medium it came from: a read-only one
+    // would be left out at the next start.
+    if (!CopyFile(chosen, target, false, &reason, cmOwn)) {
         MessageDlg(QStringLiteral("The file %1 cannot be copied into the catalog as %2: %3.").arg(chosen, target, reason),
                    mtError, mbOK);
         return;
     }
 
+    // The file left out at start is here now as the catalog takes it.
+    if (PROFINET_Catalog_Obj) {
+        const QString copied = ExtractFileName(target) + " (";
+        PROFINET_Catalog_Obj->Skipped_Files.removeIf([&](const QString& skipped) { return skipped.startsWith(copied); });
+    }
     auto added = std::make_unique<TGSDML>();
     if (added->Decode_GSDML(IncludeTrailingPathDelimiter(Catalog_Dir), ExtractFileName(target)) && PROFINET_Catalog_Obj)
         PROFINET_Catalog_Obj->Insert_in_Catalog(std::move(added));

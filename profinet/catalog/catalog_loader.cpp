@@ -20,15 +20,24 @@ void Animate_Loading(TImage& image, bool animate) {
     if (auto* gif = dynamic_cast<TGIFImage*>(image.Picture().Graphic())) gif->SetAnimate(animate);
 }
 
-// The decoded file, or nullptr when it does not decode for any reason.
-std::unique_ptr<TGSDML> Decode_File(const QString& path, const QString& name) {
+// The decoded file, or nullptr with Reason when it does not decode for any reason.
+std::unique_ptr<TGSDML> Decode_File(const QString& path, const QString& name, QString& Reason) {
     auto gsdml = std::make_unique<TGSDML>();
     try {
         if (gsdml->Decode_GSDML(path, name)) return gsdml;
-    } catch (const std::exception&) {
+        Reason = QStringLiteral("no GSDML device description");
+    } catch (const std::exception& e) {
         // A file that is not well-formed XML is passed over like any other.
+        Reason = QString::fromUtf8(e.what());
     }
     return nullptr;
+}
+
+// Why a listed entry is left out, or "" for one that is read; a folder is no file to name.
+QString Left_Out(uint32_t Attr) {
+    if ((Attr & ~Catalog_Attribute_Mask) == 0 || (Attr & faDirectory)) return QString();
+    if (Attr & faReadOnly) return QStringLiteral("read-only");
+    return QStringLiteral("not a regular file");
 }
 
 }  // namespace
@@ -71,7 +80,12 @@ void TPROFINETCatLoad::Load_Catalog() {
     const QString path = IncludeTrailingPathDelimiter(catalogDir_);
     for (const TSearchRec& rec : FindFiles(catalogDir_, QStringLiteral("GSDML*.xml"))) {
         if (Terminated()) return;
-        if ((rec.Attr & ~Catalog_Attribute_Mask) != 0) continue;
-        if (std::unique_ptr<TGSDML> gsdml = Decode_File(path, rec.Name)) catalog_->Insert_in_Catalog(std::move(gsdml));
+        if ((rec.Attr & ~Catalog_Attribute_Mask) != 0) {
+            if (const QString why = Left_Out(rec.Attr); !why.isEmpty()) catalog_->Skipped_Files << rec.Name + " (" + why + ")";
+            continue;
+        }
+        QString why;
+        if (std::unique_ptr<TGSDML> gsdml = Decode_File(path, rec.Name, why)) catalog_->Insert_in_Catalog(std::move(gsdml));
+        else catalog_->Skipped_Files << rec.Name + " (" + why + ")";
     }
 }

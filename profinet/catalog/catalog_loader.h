@@ -22,8 +22,9 @@ public:
 
     void Show_Load_Catalog();
     void Hide_Load_Catalog();
-    // Decodes every GSDML file of the folder into the catalog; files that do not decode are
-    // passed over without a word. Stops between files once the thread is asked to end.
+    // Decodes every GSDML file of the folder into the catalog; files that are read-only or do
+    // not decode are passed over and named in the catalog's Skipped_Files. Stops between files
+    // once the thread is asked to end.
     void Load_Catalog();
 
 protected:

@@ -1,0 +1,45 @@
+#include "shell/configuration_lock.h"
+
+#include "platform/dialogs/message_box.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TFolder_Lock>& heldConfiguration() {
+    static std::unique_ptr<TFolder_Lock> lock;
+    return lock;
+}
+
+}  // namespace
+
+QString Folder_Lock_Refusal(const TFolder_Lock& Lock, TFolder_Lock::TState State, const QString& What) {
+    if (State == TFolder_Lock::lsInUse) {
+        const QString owner = Lock.Owner() > 0 ? QStringLiteral(" (process %1)").arg(Lock.Owner()) : QString();
+        return QStringLiteral("The %1 %2 is in use by another copy of the configurator%3.").arg(What, Lock.Folder(), owner);
+    }
+    return QStringLiteral("The %1 %2 cannot be locked: %3.").arg(What, Lock.Folder(), Lock.Error());
+}
+
+void Show_Lock_Refusal(const QString& Message) {
+    std::fprintf(stderr, "%s\n", qPrintable(Message));
+    std::fflush(stderr);
+    MessageDlg(Message, mtError, mbOK);
+}
+
+bool Take_Configuration_Folder(const QString& Path, const QString& Then) {
+    std::unique_ptr<TFolder_Lock>& held = heldConfiguration();
+    auto lock = std::make_unique<TFolder_Lock>(Path);
+    // The lock this copy holds already would refuse it as another copy's.
+    if (held && held->Folder() == lock->Folder()) return true;
+    const TFolder_Lock::TState state = lock->Take();
+    if (state == TFolder_Lock::lsTaken) {
+        held = std::move(lock);
+        return true;
+    }
+    Show_Lock_Refusal(Folder_Lock_Refusal(*lock, state, QStringLiteral("configuration")) + QStringLiteral("\n\n") + Then);
+    return false;
+}
+
+void Release_Configuration_Folder() { heldConfiguration().reset(); }
