@@ -163,8 +163,10 @@ void TExColGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState
             canvas.LineTo(r.Right - c + 1, r.Bottom - c);
         }
         if (Options() & (header ? goFixedVertLine : goVertLine)) {
-            canvas.MoveTo(r.Right - c, r.Bottom - c);
-            canvas.LineTo(r.Right - c, r.Top - c);
+            // Mirrored, the line moves a pixel to stay in its cell.
+            const int x = r.Right - c + (UseRightToLeftAlignment() ? 1 : 0);
+            canvas.MoveTo(x, r.Bottom - c);
+            canvas.LineTo(x, r.Top - c);
         }
     }
 
