@@ -286,7 +286,7 @@ void TCanvas::SetMirror(int Axis) {
     if (mirror_) flipPainter();
 }
 
-int TCanvas::unmirroredBox(int x, int w) {
+int TCanvas::UnmirroredBox(int x, int w) {
     if (!mirror_) return x;
     flipPainter();
     return mirror_ - x - w;
@@ -369,7 +369,7 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     const int turned = Font.Orientation();
     const TPoint d = LPtoDP(TPoint{x, y});
     painter_->save();
-    painter_->translate(unmirroredBox(d.X, fm.horizontalAdvance(text)), d.Y);
+    painter_->translate(UnmirroredBox(d.X, fm.horizontalAdvance(text)), d.Y);
     if (turned) painter_->rotate(-turned / 10.0);
     if (Brush.Style != bsClear)
         painter_->fillRect(QRect(0, 0, fm.horizontalAdvance(text), fm.height()), toQColor(Brush.Color));

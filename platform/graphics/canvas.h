@@ -113,6 +113,9 @@ public:
     // text stands at the right. Axis 0 draws unmirrored again.
     void SetMirror(int Axis);
     int MirrorAxis() const { return mirror_; }
+    // For a painter that sets text itself inside a save of the painter: turns its glyphs the
+    // right way round and returns the device x of the logical box [x, x + w).
+    int UnmirroredBox(int x, int w);
 
     // Sets the mapping of the coordinates, pen widths and font heights given to the canvas;
     // returns the mode before. Pixels, flood fills and focus frames stay in device units.
@@ -129,9 +132,6 @@ private:
     void strokeLine(int x1, int y1, int x2, int y2);
     // Flips the painter about the mirror axis; twice leaves it as it was.
     void flipPainter();
-    // Inside a save of the painter: glyphs drawn the right way round; returns the device x of
-    // a logical box [x, x + w).
-    int unmirroredBox(int x, int w);
 
     // Device pixels per logical unit across and down (1 in MM_TEXT).
     double scaleX() const;

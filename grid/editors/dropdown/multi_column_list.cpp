@@ -99,7 +99,8 @@ void TExColGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState
     }
     const bool first = ACol == FixedCols(), last = ACol == ColCount() - 1;
     const uint8_t segment = first && last ? 0 : first ? 1 : last ? 2 : 3;
-    TRect r = GetCellRect(ACol, ARow);
+    // Painted in the unmirrored layout.
+    TRect r = ShownRect(GetCellRect(ACol, ARow));
     QString text = ARow >= 0 ? Cells(ACol, ARow) : QString();
     int img = -1;
     TColor color = this->Color();

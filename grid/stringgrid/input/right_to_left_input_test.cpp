@@ -74,4 +74,14 @@ TEST_F(MirroredInput, ANodeOpensAndClosesFromItsGlyphAtTheRight) {
     EXPECT_EQ(grid->RowCount(), 8);
 }
 
+TEST_F(MirroredInput, APressInAMergedCellActsOnItsBaseCell) {
+    grid->MergeCells(2, 3, 3, 1);
+    // Column 4 of the range shows left of column 2, its base.
+    ASSERT_LT(grid->CellRect(4, 2).Left, grid->CellRect(2, 2).Left);
+    const TRect far = grid->CellRect(4, 2);
+    click(*grid, far.Left + 5, middle(2, 3).Y);
+    EXPECT_EQ(cell(), "2,3");
+    EXPECT_EQ(rect(grid->Selection()), "2,3-2,3");
+}
+
 }  // namespace
