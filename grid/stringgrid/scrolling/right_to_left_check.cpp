@@ -10,8 +10,9 @@
 #include "platform/testkit/step_runner.h"
 #include "platform/testkit/x_pointer.h"
 
-#include <QImage>
 #include <cstdio>
+#include <utility>
+#include <vector>
 #include <cstdlib>
 
 namespace {
@@ -19,13 +20,24 @@ namespace {
 constexpr unsigned Step_Tick_Ms = 10;
 constexpr unsigned Timeout_Ms = 20000;
 
+// The colours of a screenshot, row by row, Width wide.
+struct Shot {
+    std::vector<TColor> colors;
+    int width = 0;
+    TColor at(int x, int y) const { return colors[size_t(y) * size_t(width) + size_t(x)]; }
+    bool dark(int x, int y) const {
+        const TColor c = at(x, y);
+        return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 96;
+    }
+};
+
 // The leftmost and rightmost columns of dark pixels in the band [x1, x2) by [y1, y2); -1 when
 // there are none.
-std::pair<int, int> ink(const QImage& image, int x1, int x2, int y1, int y2) {
+std::pair<int, int> ink(const Shot& shot, int x1, int x2, int y1, int y2) {
     int left = -1, right = -1;
     for (int x = x1; x < x2; ++x)
         for (int y = y1; y < y2; ++y)
-            if (qGray(image.pixel(x, y)) < 96) {
+            if (shot.dark(x, y)) {
                 if (left < 0) left = x;
                 right = x;
             }
@@ -63,19 +75,21 @@ int main(int argc, char** argv) {
         "the grid shown with its vertical bar",
         [&] {
             TScrollBar* bar = grid->ScrollBarControl(SB_VERT);
-            return NativeWindowExposed(*form) && bar && bar->Visible() && !robot::screenshot(*grid).isNull();
+            int width = 0;
+            return NativeWindowExposed(*form) && bar && bar->Visible() && !robot::screenColors(*grid, width).empty();
         },
         [&] {
-            const QImage shot = robot::screenshot(*grid);
-            const int w = shot.width(), bar = grid->ScrollBarControl(SB_VERT)->Width();
+            Shot shot;
+            shot.colors = robot::screenColors(*grid, shot.width);
+            const int w = shot.width, bar = grid->ScrollBarControl(SB_VERT)->Width();
             const int top = grid->CellRect(0, 1).Top, bottom = grid->CellRect(0, 1).Bottom;
             // Column 0 stands at w - 80 .. w; its text ends a few pixels from the right edge.
             const auto [left, right] = ink(shot, 0, w, top, bottom);
             bool ok = report(left > w - 80 && right >= w - 12 && right < w - 1, "column 0's text at the right edge");
             // The bar's face differs from the white cells; the right edge holds none of it.
-            const QRgb cellPaper = shot.pixel(w - 120, 5 * 24);
-            ok &= report(shot.pixel(bar / 2, 100) != cellPaper, "the vertical bar at the left");
-            ok &= report(shot.pixel(w - bar / 2, 100) == cellPaper, "no bar at the right");
+            const TColor cellPaper = shot.at(w - 120, 5 * 24);
+            ok &= report(shot.at(bar / 2, 100) != cellPaper, "the vertical bar at the left");
+            ok &= report(shot.at(w - bar / 2, 100) == cellPaper, "no bar at the right");
             std::printf("text ink %d..%d of %d; bar %d\n", left, right, w, bar);
             passed = ok;
             form->Close();
