@@ -65,7 +65,10 @@ int main(int argc, char** argv) {
     grid->SetFixedRows(0);
     grid->SetRowCount(40);
     for (int c = 0; c < 3; ++c) grid->SetColWidths(c, 80);
-    grid->SetCells(0, 1, "MMMM");
+    grid->SetCells(0, 3, "MMMM");
+    // The current cell away from the row looked at: its colours are the selection's.
+    grid->SetCol(2);
+    grid->SetRow(8);
     grid->SetBiDiMode(bdRightToLeft);
     form->Show();
 
@@ -82,7 +85,7 @@ int main(int argc, char** argv) {
             Shot shot;
             shot.colors = robot::screenColors(*grid, shot.width);
             const int w = shot.width, bar = grid->ScrollBarControl(SB_VERT)->Width();
-            const int top = grid->CellRect(0, 1).Top, bottom = grid->CellRect(0, 1).Bottom;
+            const int top = grid->CellRect(0, 3).Top + 1, bottom = grid->CellRect(0, 3).Bottom - 1;
             // Column 0 stands at w - 80 .. w; its text ends a few pixels from the right edge.
             const auto [left, right] = ink(shot, 0, w, top, bottom);
             bool ok = report(left > w - 80 && right >= w - 12 && right < w - 1, "column 0's text at the right edge");
