@@ -376,10 +376,11 @@ bool TBaseGrid::ColSpanIdentical(int ACol1, int ACol2) const {
 TRect TBaseGrid::CalcCellRect(int ACol, int ARow) const {
     // Summed from the first scrollable cell in view, which gives the same edges as summing from
     // the grid's origin and taking off the scrolled-out part, at the cost of the distance only.
-    const TRect first = TObjStringGrid::CellRect(LeftCol(), TopRow());
+    // Summed in the unmirrored layout; a right-to-left grid shows the result mirrored.
+    const TRect first = ShownRect(TObjStringGrid::CellRect(LeftCol(), TopRow()));
     const int x = axisStart(ACol, FixedCols(), LeftCol(), first.Left, [this](int i) { return ColWidths(i); });
     const int y = axisStart(ARow, FixedRows(), TopRow(), first.Top, [this](int i) { return RowHeights(i); });
-    return {x, y, x + ColWidths(ACol), y + RowHeights(ARow)};
+    return ShownRect({x, y, x + ColWidths(ACol), y + RowHeights(ARow)});
 }
 
 TRect TBaseGrid::CellRect(int c, int r) const {
@@ -393,8 +394,8 @@ TRect TBaseGrid::CellRect(int c, int r) const {
     }
     const TCellProperties* p = record(c, r);
     if (p && p->FControl) return CalcCellRect(c, r);
-    const TRect platform = TObjStringGrid::CellRect(c, r);
-    return {platform.Left, platform.Top, platform.Left + ColWidths(c), platform.Top + RowHeights(r)};
+    const TRect platform = ShownRect(TObjStringGrid::CellRect(c, r));
+    return ShownRect({platform.Left, platform.Top, platform.Left + ColWidths(c), platform.Top + RowHeights(r)});
 }
 
 TPoint TBaseGrid::CellSize(int c, int r) const {

@@ -89,7 +89,7 @@ void TBaseGrid::DrawCellEx(TCanvas& ACanvas, int ACol, int ARow, TRect ARect, TG
 
     const bool fixedCell = Draw && IsFixed(ACol, ARow);
     if (fixedCell) AState = (AState | gdFixed) & ~gdSelected;
-    if (Draw) ARect = CellRect(ACol, ARow);
+    if (Draw) ARect = ShownRect(CellRect(ACol, ARow));
 
     // A scrolled range must not paint over the fixed cells.
     const int W = ACol >= FixedCols() ? FixedColsWidth() : 0;

@@ -313,7 +313,10 @@ TEST_F(BaseGridPaintingTest, RightToLeftTheRightLinesMoveAPixelAndASelectionRepa
     EXPECT_EQ(at(384, 60), clWhite);
     SetSysLocaleMiddleEastForTests(true);
     render();
-    EXPECT_EQ(at(384, 60), 0xC0C0C0);
+    // Shown mirrored in the 400-pixel window: the line at 384 stands at 400 - 384, the last
+    // column's pixel at the screen's left, with nothing beyond it.
+    EXPECT_EQ(at(16, 60), 0xC0C0C0);
+    EXPECT_EQ(at(15, 60), clWhite);
 
     TInvalidationRecorder recorder;
     grid->SetCol(3);

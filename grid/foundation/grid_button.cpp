@@ -541,7 +541,11 @@ void TExGridButton::DrawGlyphAndCaption(TCanvas& Canvas, const TRect& Client, TP
     const QString caption = FShowCaption ? Caption() : QString();
     const TSize glyph{FGlyph.Width(), FGlyph.Height()};
     const TSize text{caption.isEmpty() ? 0 : Canvas.TextWidth(caption), caption.isEmpty() ? 0 : Canvas.TextHeight(caption)};
-    const bool horizontal = FLayout == blGlyphLeft || FLayout == blGlyphRight;
+    // Right-to-left text puts the glyph on the other side.
+    TButtonLayout layout = FLayout;
+    if (UseRightToLeftReading() && (layout == blGlyphLeft || layout == blGlyphRight))
+        layout = layout == blGlyphLeft ? blGlyphRight : blGlyphLeft;
+    const bool horizontal = layout == blGlyphLeft || layout == blGlyphRight;
     const int clientSize = horizontal ? Client.Width() : Client.Height();
     const int acrossSize = horizontal ? Client.Height() : Client.Width();
     const int glyphAlong = horizontal ? glyph.cx : glyph.cy, textAlong = horizontal ? text.cx : text.cy;
@@ -558,7 +562,7 @@ void TExGridButton::DrawGlyphAndCaption(TCanvas& Canvas, const TRect& Client, TP
         spacing = (clientSize - (margin + glyphAlong) - textAlong) / 2;
     }
     int glyphPos = margin, textPos = margin + glyphAlong + spacing;
-    if (FLayout == blGlyphRight || FLayout == blGlyphBottom) {
+    if (layout == blGlyphRight || layout == blGlyphBottom) {
         glyphPos = clientSize - margin - glyphAlong;
         textPos = glyphPos - spacing - textAlong;
     }

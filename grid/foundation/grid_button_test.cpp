@@ -340,6 +340,16 @@ TEST_F(GridButtonTest, TheGlyphStandsBeforeTheCaptionByMarginAndSpacing) {
         EXPECT_EQ(face.Canvas().Pixel(2 + 56 - 4 - 2, 9), clRed);
         EXPECT_NE(face.Canvas().Pixel(2 + 56 - 4 - 1, 9), clRed);
     }
+    // Right-to-left text swaps the two sides.
+    SetSysLocaleMiddleEastForTests(true);
+    b->SetBiDiMode(bdRightToLeftReadingOnly);
+    for (const TButtonLayout layout : {blGlyphLeft, blGlyphRight}) {
+        b->SetLayout(layout == blGlyphLeft ? blGlyphRight : blGlyphLeft);
+        const auto painted = paint(*b);
+        const int glyphLeft = layout == blGlyphLeft ? 2 + 4 + 1 : 2 + 56 - 4 - 2;
+        EXPECT_EQ(painted->Canvas().Pixel(glyphLeft, 9), clRed) << layout;
+    }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
 }
 
 }  // namespace

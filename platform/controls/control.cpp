@@ -707,12 +707,17 @@ void TCustomControl::PaintWindow(TCanvas& canvas) {
     canvas.Brush.Color = Color();
     canvas.Brush.Style = bsSolid;
     painting_ = &canvas;
+    // The layer mirrors a right-to-left control whole; its graphic children are not.
+    const int axisBefore = canvas.MirrorAxis();
+    if (MirrorsRightToLeft && UseRightToLeftAlignment()) canvas.SetMirror(Width());
     try {
         Paint(canvas);
     } catch (...) {
+        canvas.SetMirror(axisBefore);
         painting_ = nullptr;
         throw;
     }
+    canvas.SetMirror(axisBefore);
     painting_ = nullptr;
 }
 

@@ -396,6 +396,12 @@ protected:
     void Paint(TCanvas& canvas) override;
     virtual void Paint() {}
 
+    // Set by a control that is shown mirrored while it uses right-to-left alignment, as the
+    // platform mirrors such a window: Paint draws on a canvas mirrored about the control's
+    // width (TCanvas::SetMirror). Its mouse messages keep the window's own coordinates; the
+    // control mirrors a point where it looks up what lies under it.
+    bool MirrorsRightToLeft = false;
+
 private:
     TCanvas* painting_ = nullptr;
     struct Measure;

@@ -19,6 +19,7 @@ int movedIndex(int i, int from, int to) {
 TStringGrid::TStringGrid(TComponent* AOwner) : TCustomControl(AOwner), d(std::make_unique<TStringGridPrivate>()) {
     SetColor(clWindow);
     TabStop = true;
+    MirrorsRightToLeft = true;
     SetBounds(0, 0, 320, 120);
 }
 
@@ -253,11 +254,18 @@ TRect TStringGrid::CellRect(int ACol, int ARow) const {
     const int x = cols.Position(ACol);
     const int y = x < 0 ? -1 : rows.Position(ARow);
     if (x < 0 || y < 0) return {};
-    return {x, y, x + d->Cols.Size(ACol), y + d->Rows.Size(ARow)};
+    return ShownRect({x, y, x + d->Cols.Size(ACol), y + d->Rows.Size(ARow)});
+}
+
+int TStringGrid::LayoutX(int X) const { return UseRightToLeftAlignment() ? Width() - 1 - X : X; }
+
+TRect TStringGrid::ShownRect(const TRect& r) const {
+    if (!UseRightToLeftAlignment()) return r;
+    return {Width() - r.Right, r.Top, Width() - r.Left, r.Bottom};
 }
 
 void TStringGrid::MouseToCell(int X, int Y, int& ACol, int& ARow) const {
-    ACol = colLayout().At(X);
+    ACol = colLayout().At(LayoutX(X));
     ARow = rowLayout().At(Y);
     if (ACol < 0 || ARow < 0) ACol = ARow = -1;
 }
@@ -362,7 +370,7 @@ void TStringGrid::InvalidateGridRect(const TGridRect& ARect) {
     TRect r;
     if (colLayout().Span(std::min(ARect.Left, ARect.Right), std::max(ARect.Left, ARect.Right), r.Left, r.Right) &&
         rowLayout().Span(std::min(ARect.Top, ARect.Bottom), std::max(ARect.Top, ARect.Bottom), r.Top, r.Bottom))
-        InvalidateRect(r);
+        InvalidateRect(ShownRect(r));
 }
 
 void TStringGrid::InvalidateCell(int ACol, int ARow) { InvalidateGridRect({ACol, ARow, ACol, ARow}); }

@@ -216,6 +216,15 @@ public:
     virtual TRect CellRect(int ACol, int ARow) const;
     // The cell under a client point (its lines included), -1 where there is none.
     void MouseToCell(int X, int Y, int& ACol, int& ARow) const;
+    // Right to left. A grid that uses right-to-left alignment is shown mirrored: its first
+    // column stands at the right, the vertical bar at the left, and Left and Right step the
+    // way the arrows point. Painting works in the unmirrored layout on a canvas mirrored about
+    // the window's width (TCanvas::SetMirror). What meets the window stays in its own
+    // coordinates: mouse messages, CellRect, invalidation and the editor's place; the grid
+    // mirrors a point where it looks up the cell under it. LayoutX and ShownRect turn one way
+    // and the other between the window and the layout (they change nothing left to right).
+    int LayoutX(int X) const;
+    TRect ShownRect(const TRect& r) const;
     TGridCoord MouseCoord(int X, int Y) const;
 
     void MoveColumn(int FromIndex, int ToIndex);

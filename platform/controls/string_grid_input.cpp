@@ -18,9 +18,11 @@ void TStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
         const int found = axis.Shown(i, step, axis.Fixed, axis.Count - 1);
         return found >= 0 ? found : current;
     };
+    // Mirrored, the arrows step the way they point.
+    const int leftStep = UseRightToLeftAlignment() ? 1 : -1;
     switch (Key) {
-    case VK_LEFT: to.X = shown(cols, to.X - 1, -1, to.X); break;
-    case VK_RIGHT: to.X = shown(cols, to.X + 1, 1, to.X); break;
+    case VK_LEFT: to.X = shown(cols, to.X + leftStep, leftStep, to.X); break;
+    case VK_RIGHT: to.X = shown(cols, to.X - leftStep, -leftStep, to.X); break;
     case VK_UP: to.Y = shown(rows, to.Y - 1, -1, to.Y); break;
     case VK_DOWN: to.Y = shown(rows, to.Y + 1, 1, to.Y); break;
     case VK_HOME:
@@ -68,6 +70,7 @@ void TStringGrid::WndProc(TMessage& m) {
         return;
     }
     // The window's own bars report with lParam 0; a bar control placed in the grid names itself.
+    if (m.Msg == CM_BIDIMODECHANGED) layoutScrollBars();
     if ((m.Msg == WM_VSCROLL || m.Msg == WM_HSCROLL) && m.LParam == 0) {
         ScrollMessage(m.Msg == WM_VSCROLL, static_cast<uint16_t>(m.WParam & 0xFFFF), static_cast<int>((m.WParam >> 16) & 0xFFFF));
         m.Result = 0;
@@ -115,7 +118,7 @@ TGridState TStringGrid::SizingStateAt(int X, int Y) {
     const TGridCoord cell = MouseCoord(X, Y);
     for (const bool columns : {true, false}) {
         if (!grabbedFrom(columns, cell) || !(d->Options & (columns ? goColSizing : goRowSizing))) continue;
-        if (sizingLineAt(columns, columns ? X : Y) < 0) continue;
+        if (sizingLineAt(columns, columns ? LayoutX(X) : Y) < 0) continue;
         TGridState state = columns ? gsColSizing : gsRowSizing;
         CalcSizingState(X, Y, state);
         return state;
@@ -127,7 +130,7 @@ bool TStringGrid::startSizingOrMoving(int X, int Y) {
     const TGridCoord cell = MouseCoord(X, Y);
     if (const TGridState state = SizingStateAt(X, Y); state != gsNormal) {
         const bool columns = state == gsColSizing;
-        const int i = sizingLineAt(columns, columns ? X : Y);
+        const int i = sizingLineAt(columns, columns ? LayoutX(X) : Y);
         d->State = state;
         d->DragIndex = i;
         d->DragStart = (columns ? colLayout() : rowLayout()).Position(i);
@@ -170,7 +173,7 @@ void TStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
 }
 
 void TStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
-    if (d->State == gsColSizing && d->DragStart >= 0) SetColWidths(d->DragIndex, std::max(0, X - d->DragStart));
+    if (d->State == gsColSizing && d->DragStart >= 0) SetColWidths(d->DragIndex, std::max(0, LayoutX(X) - d->DragStart));
     if (d->State == gsRowSizing && d->DragStart >= 0) SetRowHeights(d->DragIndex, std::max(0, Y - d->DragStart));
     if (d->State == gsSelecting && (Shift & ssLeft)) {
         const TGridCoord cell = MouseCoord(X, Y);

@@ -92,8 +92,10 @@ void TStringGrid::SetScrollInfo(int Bar, const TScrollInfo& Info) {
 void TStringGrid::layoutScrollBars() {
     const int sw = GetSystemMetrics(SM_CXVSCROLL), sh = GetSystemMetrics(SM_CYHSCROLL);
     const bool v = d->BarShown[SB_VERT], h = d->BarShown[SB_HORZ];
-    if (v) d->Bars[SB_VERT]->SetBounds(Width() - sw, 0, sw, std::max(0, Height() - (h ? sh : 0)));
-    if (h) d->Bars[SB_HORZ]->SetBounds(0, Height() - sh, std::max(0, Width() - (v ? sw : 0)), sh);
+    // Mirrored, the vertical bar stands at the left and the horizontal one right of it.
+    const bool left = UseRightToLeftAlignment();
+    if (v) d->Bars[SB_VERT]->SetBounds(left ? 0 : Width() - sw, 0, sw, std::max(0, Height() - (h ? sh : 0)));
+    if (h) d->Bars[SB_HORZ]->SetBounds(left && v ? sw : 0, Height() - sh, std::max(0, Width() - (v ? sw : 0)), sh);
 }
 
 void TStringGrid::UpdateScrollBars() {

@@ -460,3 +460,60 @@ TEST_F(StringGridTest, AMovedColumnIsReportedOnceItHasMoved) {
 }
 
 }  // namespace
+
+// Mirrored: the grid's own layout runs from the right edge, what meets the window keeps the
+// window's coordinates.
+class RightToLeftStringGridTest : public StringGridTest {
+protected:
+    void SetUp() override {
+        StringGridTest::SetUp();
+        SetSysLocaleMiddleEastForTests(true);
+        grid->SetCells(0, 1, "WW");
+        grid->SetBiDiMode(bdRightToLeft);
+    }
+    void TearDown() override {
+        StringGridTest::TearDown();
+        SetSysLocaleMiddleEastForTests(std::nullopt);
+    }
+};
+
+TEST_F(RightToLeftStringGridTest, TheFirstColumnStandsAtTheRightAndTheVerticalBarAtTheLeft) {
+    // Column 1 lies at 65 .. 129 from the right edge of the 320-pixel window.
+    EXPECT_EQ(grid->CellRect(1, 1), (TRect{191, 25, 255, 49}));
+    ASSERT_TRUE(grid->ScrollBarVisible(SB_VERT));
+    EXPECT_EQ(grid->ScrollBarControl(SB_VERT)->Left(), 0);
+    EXPECT_EQ(grid->ScrollBarControl(SB_HORZ)->Left(), grid->ScrollBarControl(SB_VERT)->Width());
+
+    const QImage image = renderToImage(*grid);
+    // Column 0's text reads from the cell's right: ink within its first 30 pixels from 320.
+    int inkLeft = 320, inkRight = -1;
+    for (int x = 256; x < 320; ++x)
+        for (int y = 27; y < 47; ++y)
+            if (qGray(image.pixel(x, y)) < 100) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+    EXPECT_GT(inkLeft, 280);
+    EXPECT_LT(inkRight, 319);
+    // The fixed column's right line stands at its left edge on the screen.
+    EXPECT_NE(image.pixelColor(255, 60), image.pixelColor(260, 60));
+}
+
+TEST_F(RightToLeftStringGridTest, APressFindsTheCellShownUnderItAndTheArrowsStepTheWayTheyPoint) {
+    click(*grid, 320 - 1 - 140, 55);  // (2, 2) seen from the right
+    EXPECT_EQ(current(), (TGridCoord{2, 2}));
+    EXPECT_EQ(grid->MouseCoord(319, 30).X, 0);
+    keyPress(*grid, VK_LEFT);
+    EXPECT_EQ(current(), (TGridCoord{3, 2}));
+    keyPress(*grid, VK_RIGHT);
+    keyPress(*grid, VK_RIGHT);
+    EXPECT_EQ(current(), (TGridCoord{1, 2}));
+
+    // Sizing grabs the line shown at the left edge of column 1's header.
+    grid->SetOptions(grid->Options() | goColSizing);
+    mouseMessage(*grid, WM_LBUTTONDOWN, 320 - 1 - 129, 10, MK_LBUTTON);
+    EXPECT_EQ(grid->GridState(), gsColSizing);
+    mouseMessage(*grid, WM_MOUSEMOVE, 320 - 1 - 139, 10, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, 320 - 1 - 139, 10);
+    EXPECT_EQ(grid->ColWidths(1), 74);
+}

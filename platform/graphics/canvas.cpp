@@ -274,9 +274,32 @@ void TCanvas::LineTo(int x, int y) {
     penPos_ = {x, y};
 }
 
+void TCanvas::flipPainter() {
+    painter_->translate(mirror_, 0);
+    painter_->scale(-1, 1);
+}
+
+void TCanvas::SetMirror(int Axis) {
+    if (Axis == mirror_) return;
+    if (mirror_) flipPainter();
+    mirror_ = Axis;
+    if (mirror_) flipPainter();
+}
+
+int TCanvas::UnmirroredBox(int x, int w) {
+    if (!mirror_) return x;
+    flipPainter();
+    return mirror_ - x - w;
+}
+
 // Bresenham from (x1, y1) up to, not including, (x2, y2).
 void TCanvas::strokeLine(int x1, int y1, int x2, int y2) {
     if (Pen.Style == psClear) return;
+    if (mirror_) {
+        // The pixel left of the mirrored point is the one right of the point before mirroring.
+        --x1;
+        --x2;
+    }
     if (mapMode_ == MM_LOMETRIC) {
         // Paper wants real lines of the pen's width, not pixels one by one.
         const TPoint a = LPtoDP(TPoint{x1, y1}), b = LPtoDP(TPoint{x2, y2});
@@ -346,7 +369,7 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     const int turned = Font.Orientation();
     const TPoint d = LPtoDP(TPoint{x, y});
     painter_->save();
-    painter_->translate(d.X, d.Y);
+    painter_->translate(UnmirroredBox(d.X, fm.horizontalAdvance(text)), d.Y);
     if (turned) painter_->rotate(-turned / 10.0);
     if (Brush.Style != bsClear)
         painter_->fillRect(QRect(0, 0, fm.horizontalAdvance(text), fm.height()), toQColor(Brush.Color));
@@ -396,11 +419,14 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
     else if ((flags & DT_SINGLELINE) && (flags & DT_BOTTOM)) y = d.top() + d.height() - lineHeight;
     painter_->save();
     if (!(flags & DT_NOCLIP)) painter_->setClipRect(d, Qt::IntersectClip);
+    const bool mirrored = mirror_;
+    if (mirrored) flipPainter();
     for (const Line& line : lines) {
         if ((flags & DT_EDITCONTROL) && !(flags & DT_SINGLELINE) && y + lineHeight > d.bottom() + 1) break;
         int x = d.left();
         if (flags & DT_CENTER) x = d.left() + (d.width() - line.width) / 2;
         else if (flags & DT_RIGHT) x = d.left() + d.width() - line.width;
+        if (mirrored) x = mirror_ - x - line.width;
         painter_->drawText(x, y + fm.ascent(), line.text);
         y += lineHeight;
     }
@@ -454,7 +480,8 @@ TColor TCanvas::Pixel(int x, int y) const {
     QPaintDevice* device = painter_->device();
     if (!device || device->devType() != QInternal::Image) return clNone;
     const QImage* image = static_cast<const QImage*>(device);
-    const QPoint p = painter_->transform().map(QPoint(x, y));
+    // A mirrored pixel lies left of the mirrored point.
+    const QPoint p = painter_->transform().map(QPoint(mirror_ ? x + 1 : x, y));
     if (!image->rect().contains(p)) return clNone;
     const QColor c = image->pixelColor(p);
     return RGB(c.red(), c.green(), c.blue());

@@ -105,6 +105,18 @@ public:
 
     QPainter* Painter() const { return painter_; }
 
+    // The drawing of a control that uses right-to-left alignment, mirrored about its client
+    // area: logical x stands at device Axis - x. Shapes, fills and graphics cover the mirrored
+    // pixels (a graphic shows as its mirror image); a pen's line stands at the mirrored point,
+    // one pixel to the left of the mirrored pixel, so that right lines move a pixel to stay in
+    // their cell; text keeps its glyphs and reading order in the mirrored box, so left-aligned
+    // text stands at the right. Axis 0 draws unmirrored again.
+    void SetMirror(int Axis);
+    int MirrorAxis() const { return mirror_; }
+    // For a painter that sets text itself inside a save of the painter: turns its glyphs the
+    // right way round and returns the device x of the logical box [x, x + w).
+    int UnmirroredBox(int x, int w);
+
     // Sets the mapping of the coordinates, pen widths and font heights given to the canvas;
     // returns the mode before. Pixels, flood fills and focus frames stay in device units.
     int SetMapMode(int mode);
@@ -118,6 +130,8 @@ public:
 private:
     void applyFont();
     void strokeLine(int x1, int y1, int x2, int y2);
+    // Flips the painter about the mirror axis; twice leaves it as it was.
+    void flipPainter();
 
     // Device pixels per logical unit across and down (1 in MM_TEXT).
     double scaleX() const;
@@ -128,6 +142,25 @@ private:
     QPainter* painter_;
     TPoint penPos_;
     int mapMode_ = MM_TEXT;
+    int mirror_ = 0;
+};
+
+// Switches a mirrored canvas to unmirrored drawing for its lifetime, for a painter that places
+// something itself at its mirrored position (Place turns a rectangle there); nothing changes
+// on an unmirrored canvas.
+class TUnmirroredScope {
+public:
+    explicit TUnmirroredScope(TCanvas& canvas) : canvas_(canvas), axis_(canvas.MirrorAxis()) { canvas.SetMirror(0); }
+    ~TUnmirroredScope() { canvas_.SetMirror(axis_); }
+    TUnmirroredScope(const TUnmirroredScope&) = delete;
+    TUnmirroredScope& operator=(const TUnmirroredScope&) = delete;
+    bool Mirrored() const { return axis_ != 0; }
+    int Axis() const { return axis_; }
+    TRect Place(const TRect& r) const { return axis_ ? TRect{axis_ - r.Right, r.Top, axis_ - r.Left, r.Bottom} : r; }
+
+private:
+    TCanvas& canvas_;
+    int axis_;
 };
 
 // The pixel height of a font whose Height is 0.

@@ -286,3 +286,54 @@ TEST(Font, ANamedFontTheMachineLacksTakesAStandInOfItsWidths) {
 }
 
 }  // namespace
+
+namespace {
+
+// The columns of row y that hold ink, read left to right on the surface.
+std::vector<int> inkColumns(TCanvas& canvas, int width, int y) {
+    std::vector<int> columns;
+    for (int x = 0; x < width; ++x)
+        if (canvas.Pixel(x, y) != clWhite) columns.push_back(x);
+    return columns;
+}
+
+}  // namespace
+
+TEST_F(CanvasTest, AMirroredCanvasFillsTheMirroredPixelsAndDrawsALineAtTheMirroredPoint) {
+    canvas.SetMirror(20);
+    canvas.Brush.Color = clYellow;
+    canvas.FillRect({0, 0, 3, 2});
+    // A line at x = 3 stands on the pixel left of the mirrored point: the fill's last column.
+    canvas.Pen.Color = clRed;
+    canvas.MoveTo(3, 4);
+    canvas.LineTo(3, 6);
+    EXPECT_EQ(canvas.Pixel(2, 4), clRed) << "read back through the mirror";
+    canvas.SetMirror(0);
+    EXPECT_EQ(inkColumns(canvas, 20, 0), (std::vector<int>{17, 18, 19}));
+    EXPECT_EQ(inkColumns(canvas, 20, 4), (std::vector<int>{17}));
+}
+
+TEST(CanvasText, AMirroredCanvasSetsTextInTheMirroredBoxWithItsGlyphsTheRightWayRound) {
+    TBitmap plain(120, 20), mirrored(120, 20);
+    for (TBitmap* b : {&plain, &mirrored}) {
+        b->Canvas().Brush.Style = bsClear;
+        b->Canvas().Font.SetColor(clBlack);
+    }
+    mirrored.Canvas().SetMirror(120);
+    TRect r{10, 0, 110, 20};
+    plain.Canvas().DrawText("Lp", r, DT_LEFT | DT_SINGLELINE);
+    mirrored.Canvas().DrawText("Lp", r, DT_LEFT | DT_SINGLELINE);
+    mirrored.Canvas().SetMirror(0);
+    const int width = plain.Canvas().TextWidth("Lp");
+    // Left-aligned text ends at the mirrored box's right edge, 10 pixels from the surface's.
+    const QImage a = plain.Image(), b = mirrored.Image();
+    const QImage expected = a.copy(10, 0, width, 20);
+    EXPECT_EQ(b.copy(120 - 10 - width, 0, width, 20), expected) << "the same glyphs, not their mirror image";
+    // TextOut places the text box by its left point likewise.
+    TBitmap out(120, 20);
+    out.Canvas().Brush.Style = bsClear;
+    out.Canvas().SetMirror(120);
+    out.Canvas().TextOut(10, 0, "Lp");
+    out.Canvas().SetMirror(0);
+    EXPECT_EQ(out.Image().copy(120 - 10 - width, 0, width, 20), expected);
+}

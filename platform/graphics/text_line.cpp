@@ -112,6 +112,7 @@ int DrawTextLine(TCanvas& canvas, const QString& text, TRect& r, unsigned flags)
     painter->save();
     const int turned = canvas.Font.Orientation();
     if (!(flags & DT_NOCLIP) && !turned) painter->setClipRect(QRect(r.Left, r.Top, r.Width(), r.Height()), Qt::IntersectClip);
+    if (canvas.MirrorAxis()) x = canvas.UnmirroredBox(x, width);
     painter->translate(x, y);
     if (turned) painter->rotate(-turned / 10.0);
     if (canvas.Brush.Style != bsClear) painter->fillRect(QRect(0, 0, width, height), qColor(canvas.Brush.Color));

@@ -228,6 +228,19 @@ QImage screenshot(const TWinControl& control) {
     return grabFromScreen(w, QPoint(0, 0), w->size());
 }
 
+std::vector<TColor> screenColors(const TWinControl& control, int& width) {
+    const QImage shot = screenshot(control);
+    width = shot.width();
+    std::vector<TColor> colors;
+    colors.reserve(size_t(shot.width()) * size_t(std::max(0, shot.height())));
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb c = shot.pixel(x, y);
+            colors.push_back(RGB(qRed(c), qGreen(c), qBlue(c)));
+        }
+    return colors;
+}
+
 void startWalk(StepRunner& steps, unsigned timeoutMs, std::function<void()> report) {
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtCore/qnamespace.h>
 #include <functional>
+#include <vector>
 
 class QImage;
 class StepRunner;
@@ -48,6 +49,9 @@ bool clickMessageBoxButton(TMsgDlgBtn button);
 
 // What the screen shows of the control now, as the display server holds it.
 QImage screenshot(const TWinControl& control);
+// The same as colours row by row, for a check above the platform that holds no toolkit
+// pictures; width gets the picture's width (0 and no colours while the control is not shown).
+std::vector<TColor> screenColors(const TWinControl& control, int& width);
 
 // Starts a check program's walk: each step's name is printed with the time since the start.
 // A step that never becomes ready ends the program at once, failing, after report has told

@@ -296,6 +296,21 @@ TEST_F(MultiColumnDropDown, PaintsHeadersRowsAndTheSelectionInTheStyleColours) {
     EXPECT_GT(paintedAround(image, 0xEDDBCD, {header.Left + 2, header.Top + 2, header.Left + 40, header.Bottom - 2}).first, 0);
 }
 
+TEST_F(MultiColumnDropDown, AMirroredListPaintsEachCellWhereItShowsWithItsLineInside) {
+    SetSysLocaleMiddleEastForTests(true);
+    dd->Columns()[1].Color = 0xE0F0E0;
+    dd->ShowDropDown();
+    list().SetBiDiMode(bdRightToLeft);
+    const QImage image = renderToImage(list());
+    const TRect plain = list().GetCellRect(1, 1);
+    ASSERT_LT(plain.Left, list().GetCellRect(0, 1).Left) << "column 1 shown left of column 0";
+    EXPECT_EQ(pixelAt(image, plain.Left + 5, plain.Top + 5), 0xE0F0E0);
+    EXPECT_EQ(pixelAt(image, plain.Right - 2, plain.Top + 5), 0xE0F0E0);
+    // The line at the cell's right edge shows at its left, a pixel further right than the mirror.
+    EXPECT_EQ(pixelAt(image, plain.Left, plain.Top + 5), dd->LineColor);
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+}
+
 TEST_F(MultiColumnDropDown, WrappedColumnsMakeTallRowsAndEllipsisCutsLongTexts) {
     dd->Columns()[0].Width = 50;
     dd->Columns()[0].Wordwrap = true;

@@ -100,7 +100,8 @@ void TExColGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState
     }
     const bool first = ACol == FixedCols(), last = ACol == ColCount() - 1;
     const uint8_t segment = first && last ? 0 : first ? 1 : last ? 2 : 3;
-    TRect r = GetCellRect(ACol, ARow);
+    // Painted in the unmirrored layout.
+    TRect r = ShownRect(GetCellRect(ACol, ARow));
     QString text = ARow >= 0 ? Cells(ACol, ARow) : QString();
     int img = -1;
     TColor color = this->Color();
@@ -164,8 +165,10 @@ void TExColGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState
             canvas.LineTo(r.Right - c + 1, r.Bottom - c);
         }
         if (Options() & (header ? goFixedVertLine : goVertLine)) {
-            canvas.MoveTo(r.Right - c, r.Bottom - c);
-            canvas.LineTo(r.Right - c, r.Top - c);
+            // Mirrored, the line moves a pixel to stay in its cell.
+            const int x = r.Right - c + (UseRightToLeftAlignment() ? 1 : 0);
+            canvas.MoveTo(x, r.Bottom - c);
+            canvas.LineTo(x, r.Top - c);
         }
     }
 

@@ -225,6 +225,11 @@ bool TExStringGrid::IsInNodeButton(int ARow, int X) {
     case cnLeaf: w = 8; m = 2; break;
     default: break;
     }
+    if (UseRightToLeftAlignment()) {
+        // Mirrored, the glyph stands at the right. X counts from the window's left edge, so it
+        // already holds the width of the vertical bar that a mirrored grid shows at the left.
+        return Width() - lv * indent - w - 2 <= X && X < Width() - (lv - 1) * indent;
+    }
     return m + (lv - 1) * indent < X && X < w + lv * indent;
 }
 

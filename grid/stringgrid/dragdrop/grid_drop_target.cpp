@@ -253,7 +253,10 @@ void TGridDropSource::QueryDrag() {
     TExStringGridPrivate& d = FGrid.Private();
     const TPoint at = Mouse.CursorPos();
     if (FGrid.DragDropSettings().ShowCells) {
-        if (d.FOleMoveForm) d.FOleMoveForm->SetBounds(at.X + 4, at.Y + 4, d.FOleMoveForm->Width(), d.FOleMoveForm->Height());
+        if (TForm* picture = d.FOleMoveForm) {
+            const int width = picture->Width();
+            picture->SetBounds(DragPictureLeft(FGrid, at.X, width, at.X + 4), at.Y + 4, width, picture->Height());
+        }
     } else if (d.MoveButton) {
         d.MoveButton->SetBounds(at.X, at.Y - d.MoveButton->Height(), d.MoveButton->Width(), d.MoveButton->Height());
     }

@@ -89,7 +89,8 @@ void TExStringGrid::oleDragMove(int ACol, int ARow, int X, int Y, TShiftState Sh
         d.FOleMoveForm = SelectionToForm(area);
         if (!hidden) UnHideSelection();
         const TPoint at = Mouse.CursorPos();
-        d.FOleMoveForm->SetBounds(at.X + 4, at.Y + 4, d.FOleMoveForm->Width(), d.FOleMoveForm->Height());
+        const int width = d.FOleMoveForm->Width();
+        d.FOleMoveForm->SetBounds(DragPictureLeft(*this, at.X, width, at.X + 4), at.Y + 4, width, d.FOleMoveForm->Height());
         d.FOleMoveForm->Show();
     }
     uint32_t effect = DROPEFFECT_NONE;

@@ -606,3 +606,40 @@ TEST_F(EditorControls, EveryKindOpenedAndClosedWithoutAChangeLeavesTheCellAsItWa
 }
 
 }  // namespace
+
+namespace {
+
+// A grid shown mirrored: what reads right to left and aligns so.
+class MirroredEditors : public EditorControls {
+protected:
+    void SetUp() override {
+        EditorControls::SetUp();
+        SetSysLocaleMiddleEastForTests(true);
+        grid->SetBiDiMode(bdRightToLeft);
+    }
+    void TearDown() override {
+        EditorControls::TearDown();
+        SetSysLocaleMiddleEastForTests(std::nullopt);
+    }
+};
+
+TEST_F(MirroredEditors, EditorsLeaveOutTheLineAtTheCellsLeftEdge) {
+    const TRect cell = grid->CellRect(2, 2);
+    ASSERT_GT(cell.Left, grid->Width() / 2) << "column 2 stands right of the middle";
+    const TRect inside{cell.Left + 1, cell.Top, cell.Right - 1, cell.Bottom - 1};
+    for (TEditorType kind : {edNormal, edSpinEdit, edComboEdit}) {
+        openWith(kind, 2, 2);
+        TWinControl& control = *FocusedControl();
+        EXPECT_EQ(control.BoundsRect(), inside) << kind;
+        keyPress(control, VK_ESCAPE);
+        processPosted();
+    }
+    // A merged cell's editor covers the whole range where it is shown.
+    grid->MergeCells(2, 3, 2, 1);
+    openWith(edNormal, 2, 3);
+    const TRect range = grid->CellRect(2, 3);
+    EXPECT_EQ(range.Right, grid->CellRect(2, 2).Right);
+    EXPECT_EQ(FocusedControl()->BoundsRect(), (TRect{range.Left + 1, range.Top, range.Right - 1, range.Bottom - 1}));
+}
+
+}  // namespace

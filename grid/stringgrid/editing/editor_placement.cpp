@@ -3,7 +3,9 @@
 #include "grid/stringgrid/model/ex_string_grid.h"
 
 TRect ControlRect(TExStringGrid& Grid, int ACol, int ARow) {
-    const TRect r = Grid.CellRect(ACol, ARow);
+    TRect r = Grid.CellRect(ACol, ARow);
+    // Mirrored, the cell's line stands at its left edge.
+    if (Grid.UseRightToLeftAlignment()) ++r.Left;
     return {r.Left, r.Top, r.Right - 1, r.Bottom - 1};
 }
 

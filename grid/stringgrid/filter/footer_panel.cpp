@@ -48,7 +48,7 @@ bool raisedLook(const TExStringGrid& grid) {
 }
 }  // namespace
 
-TFooterPanel::TFooterPanel(TExStringGrid* AGrid) : TCustomControl(AGrid), FGrid(AGrid) {}
+TFooterPanel::TFooterPanel(TExStringGrid* AGrid) : TCustomControl(AGrid), FGrid(AGrid) { MirrorsRightToLeft = true; }
 
 void TFooterPanel::CreateWnd() {
     TCustomControl::CreateWnd();
@@ -82,6 +82,8 @@ int TFooterPanel::ColumnAt(int X) const {
 }
 
 void TFooterPanel::Paint() {
+    // The layer mirrors the panel as it mirrors the grid.
+    if (BiDiMode() != FGrid->BiDiMode()) SetBiDiMode(FGrid->BiDiMode());
     TCanvas& canvas = Canvas();
     const TFloatingFooter& footer = FGrid->FloatingFooter();
     const TRect client = ClientRect();

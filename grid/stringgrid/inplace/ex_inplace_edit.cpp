@@ -87,7 +87,10 @@ void TExInplaceEdit::UpdateContents() {
 
 void TExInplaceEdit::BoundsChanged() {
     if (!FInplaceGrid) return;
-    const TRect r = FInplaceGrid->CellRect(FInplaceGrid->Col(), FInplaceGrid->Row());
+    TRect r = FInplaceGrid->CellRect(FInplaceGrid->Col(), FInplaceGrid->Row());
+    // Mirrored, the cell's line stands at its left edge. A merged cell's rectangle comes
+    // mirrored from the grid already.
+    if (FInplaceGrid->UseRightToLeftAlignment()) ++r.Left;
     SetBounds(r.Left, r.Top, r.Right - r.Left - 1, r.Bottom - r.Top - 1);
     TRect text{3, 3, Width() - 2, Height()};
     // A vertically centred cell edits its line in the middle, where the cell shows it.

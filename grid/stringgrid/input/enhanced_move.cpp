@@ -58,7 +58,8 @@ void TExStringGrid::enhancedMoveStep(int ACol, int ARow, int X, int Y) {
     }
     const TPoint at = ClientToScreen({X - p->MoveOfsX, Y - p->MoveOfsY});
     if (showCells && p->MoveForm) {
-        p->MoveForm->SetBounds(at.X, at.Y, p->MoveForm->Width(), p->MoveForm->Height());
+        p->MoveForm->SetBounds(DragPictureLeft(*this, at.X, p->MoveForm->Width(), at.X), at.Y, p->MoveForm->Width(),
+                               p->MoveForm->Height());
         p->MoveForm->Show();
     } else if (!showCells && p->MoveButton) {
         p->MoveButton->SetBounds(at.X, at.Y, p->MoveButton->Width(), p->MoveButton->Height());

@@ -361,6 +361,8 @@ bool TExStringGrid::homeEndKey(uint16_t key, TShiftState shift) {
 
 // Steps over fixed cells in the middle of the grid; true when the key was handled here.
 bool TExStringGrid::skipFixedCells(uint16_t key) {
+    // Mirrored, Left walks toward the higher columns, which stand to the left.
+    if (UseRightToLeftAlignment() && (key == VK_LEFT || key == VK_RIGHT)) key = key == VK_LEFT ? VK_RIGHT : VK_LEFT;
     const int col = Col(), row = Row();
     const bool rowSelectMode = Options() & goRowSelect;
     switch (key) {

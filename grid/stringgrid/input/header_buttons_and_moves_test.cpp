@@ -237,6 +237,22 @@ TEST_F(EnhancedMoves, CancelModeAbandonsTheMove) {
     EXPECT_EQ(grid->Cells(4, 3), "4:3");
 }
 
+TEST_F(EnhancedMoves, AMirroredGridsPictureHasItsRightEdgeAtThePointerPlusColumnZero) {
+    SetSysLocaleMiddleEastForTests(true);
+    grid->SetBiDiMode(bdRightToLeft);
+    grid->DragDropSettings().ShowCells = true;
+    const TPoint from = middle(2, 0), to = middle(4, 0);
+    dragTo(from, to);
+    TPictureWindow* picture = d().MoveForm;
+    ASSERT_NE(picture, nullptr);
+    const TRect h2 = grid->CellRect(2, 0);
+    const TPoint at = screen(to.X - (from.X - h2.Left), to.Y - (from.Y - h2.Top));
+    EXPECT_EQ(picture->Left() + picture->Width(), at.X + grid->ColWidths(0));
+    EXPECT_EQ(picture->Top(), at.Y);
+    release(to);
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+}
+
 TEST_F(EnhancedMoves, WithShowCellsAPictureOfTheColumnFollowsThePointerInstead) {
     grid->DragDropSettings().ShowCells = true;
     const TPoint from = middle(2, 0), to = middle(4, 0);

@@ -40,3 +40,7 @@ void THeaderDragButton::Paint() {
     THTMLDrawResults results;
     DrawHTMLText(canvas, Caption(), r, options, results);
 }
+
+int DragPictureLeft(const TExStringGrid& Grid, int PointerX, int Width, int LeftToRight) {
+    return Grid.UseRightToLeftAlignment() ? PointerX + Grid.ColWidths(0) - Width : LeftToRight;
+}

@@ -19,3 +19,8 @@ protected:
     void CreateParams(TCreateParams& Params) override;
     void Paint() override;
 };
+
+// The screen left of a picture of dragged cells, Width wide, that follows the pointer at
+// PointerX: LeftToRight where the grid is not mirrored; a mirrored grid puts the picture's right
+// edge at the pointer plus the width of its column 0.
+int DragPictureLeft(const TExStringGrid& Grid, int PointerX, int Width, int LeftToRight);

@@ -152,6 +152,12 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     if ((baseCol != col || baseRow != row) && !fixedArea && !IsFixed(col, row) && !OnMouseDown) {
         const TRect b = CellRect(baseCol, baseRow);
         if (b.Width() > 0 && b.Height() > 0) m.LParam = MakeLParam(b.Left + 2, b.Top + 2);
+        // Mirrored, the base column stands right of the pressed one.
+        if (b.Width() > 0 && b.Height() > 0 && UseRightToLeftAlignment()) {
+            int x = X;
+            for (int c = baseCol; c < col; ++c) x += ColWidths(c);
+            m.LParam = MakeLParam(x, b.Top + 2);
+        }
     }
     if (col >= ColCount() || row >= RowCount()) {
         TBaseGrid::WndProc(m);

@@ -1,4 +1,5 @@
-// The small square at the bottom-right corner of the selection: a drag from it resizes the
+// The small square at the bottom-right corner of the selection (bottom-left where the grid is
+// mirrored, which is where it shows): a drag from it resizes the
 // selection, the release pastes the cells it started from over the new one and reports the old
 // and the new selection.
 #include "grid/foundation/grid_options.h"
@@ -14,7 +15,9 @@ bool TExStringGrid::onSelectionHandle(int X, int Y) {
     const TRect corner = CellRect(s.Right, s.Bottom);
     // A corner cell out of view has no handle.
     if (corner.Right <= corner.Left) return false;
-    return X >= corner.Right - HandleSize && X < corner.Right && Y >= corner.Bottom - HandleSize && Y < corner.Bottom;
+    const bool across = UseRightToLeftAlignment() ? X >= corner.Left && X < corner.Left + HandleSize
+                                                  : X >= corner.Right - HandleSize && X < corner.Right;
+    return across && Y >= corner.Bottom - HandleSize && Y < corner.Bottom;
 }
 
 bool TExStringGrid::startSelectionResize(TMessage& m, int X, int Y, bool FromHover) {

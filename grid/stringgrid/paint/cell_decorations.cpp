@@ -241,15 +241,22 @@ void TCellPainter::drawImage(const TCellGraphic& G, TRect P) {
     case ctBitmap: {
         TBitmap* bitmap = G.Held<TBitmap>();
         if (!bitmap || bitmap->Empty()) break;
+        // Mirrored, the bitmap stands against P's right edge, which shows at the left.
+        const int left = g.UseRightToLeftAlignment() ? P.Right - bitmap->Width() : P.Left;
         if (G.CellTransparent)
             DrawTransparentBitmap(canvas, *bitmap, canvas.Brush.Color,
-                                  {P.Left, P.Top, P.Left + bitmap->Width(), P.Top + bitmap->Height()});
+                                  {left, P.Top, left + bitmap->Width(), P.Top + bitmap->Height()});
         else
-            canvas.Draw(P.Left, P.Top, *bitmap);
+            canvas.Draw(left, P.Top, *bitmap);
         break;
     }
     case ctIcon:
-        if (G.CellIcon && !G.CellIcon->Empty()) canvas.Draw(P.Left, P.Top, *G.CellIcon);
+        if (G.CellIcon && !G.CellIcon->Empty()) {
+            // An icon is never shown as its mirror image; it keeps its mirrored place.
+            const TUnmirroredScope unmirrored(canvas);
+            const TRect at = unmirrored.Place({P.Left, P.Top, P.Left + G.CellIcon->Width(), P.Top});
+            canvas.Draw(at.Left, at.Top, *G.CellIcon);
+        }
         break;
     case ctImageList: drawImageAt(P.Left, P.Top, G.CellIndex); break;
     case ctDataImage: {

@@ -297,7 +297,15 @@ void TCellPainter::drawMarkupText(const QString& Text, TRect TR) {
     options.MouseDown = d.FCtrlDown && d.FCtrlXY == TPoint{RealCol, ARow};
     THTMLDrawResults results;
     canvas.Brush.Style = bsClear;
-    DrawHTMLText(canvas, Text, TR, options, results);
+    if (canvas.MirrorAxis()) {
+        // Mirrored: the renderer lays the runs out right to left in the mirrored box.
+        const TUnmirroredScope unmirrored(canvas);
+        options.BiDiMode = g.BiDiMode();
+        TRect mirrored = unmirrored.Place(TR);
+        DrawHTMLText(canvas, Text, mirrored, options, results);
+    } else {
+        DrawHTMLText(canvas, Text, TR, options, results);
+    }
     canvas.Brush.Style = bsSolid;
     if (sortHeader && sortIndicatorShown()) g.DrawSortIndicator(canvas, RealCol, TR.Right + 2, sortIndicatorY());
 }
@@ -322,6 +330,7 @@ void TCellPainter::drawPlainText(QString Text, TRect TR) {
     }
     if (WW || g.Multilinecells) flags |= DT_WORDBREAK;
     else flags |= DT_SINGLELINE;
+    if (g.UseRightToLeftReading()) flags |= DT_RTLREADING;
     const bool sortHeader = isSortHeaderCell();
     if (sortHeader && HA == taCenter) TR.Left += 10;
     if (FilterGlyph) TR.Right -= 16;

@@ -66,6 +66,13 @@ void TExStringGrid::DrawSortIndicator(TCanvas& ACanvas, int ACol, int X, int Y) 
     // Only a column in the index list gets a mark while positions are shown.
     const int position = indexes.FindIndex(ACol);
     if (sort.IndexShow && position < 0) return;
+    // Mirrored, the mark is placed by its own mirrored point on an unmirrored canvas.
+    const TUnmirroredScope unmirrored(ACanvas);
+    if (unmirrored.Mirrored()) {
+        const TBitmap &up = sort.IndexShow ? sort.IndexUpGlyph() : sort.UpGlyph();
+        const TBitmap &down = sort.IndexShow ? sort.IndexDownGlyph() : sort.DownGlyph();
+        X = unmirrored.Axis() - X - 4 - 7 - (!up.Empty() && !down.Empty() ? up.Width() : 0);
+    }
     const TPen savedPen = ACanvas.Pen;
     const TBrush savedBrush = ACanvas.Brush;
     ACanvas.Pen.Width = 1;

@@ -31,7 +31,7 @@ void TExStringGrid::paintEditFrame(TCanvas& ACanvas) {
     ACanvas.Pen.Width = 1;
     ACanvas.Pen.Color = lines ? GridLineColor() : Color();
     ACanvas.Brush.Style = bsClear;
-    ACanvas.Rectangle(CellRect(Col(), Row()));
+    ACanvas.Rectangle(ShownRect(CellRect(Col(), Row())));
     ACanvas.Pen = savedPen;
     ACanvas.Brush = savedBrush;
     ACanvas.Pen.Color = clBlack;
@@ -51,19 +51,19 @@ void TExStringGrid::PaintBackgroundArea(TCanvas& ACanvas) {
     if (FloatingFooter().Visible) client.Bottom -= FloatingFooter().Height;
     std::vector<TRect> bands;
     if (lastColShown) {
-        const TRect last = CellRect(lastCol, TopRow());
+        const TRect last = ShownRect(CellRect(lastCol, TopRow()));
         const int right = last.Right + GridLineWidth();
         if (last.Right > last.Left && right < client.Right) bands.push_back({right, client.Top, client.Right, client.Bottom});
     }
     if (lastRowShown) {
-        const TRect last = CellRect(LeftCol(), lastRow);
+        const TRect last = ShownRect(CellRect(LeftCol(), lastRow));
         const int bottom = last.Bottom + GridLineWidth();
         if (last.Bottom > last.Top && bottom < client.Bottom) bands.push_back({client.Left, bottom, client.Right, client.Bottom});
     }
     // Tiles start where the cells' tiling starts, so that the picture runs on past the last cell.
     TPoint tileOrigin{client.Left, client.Top};
     if (back.Cells == bcNormal) {
-        const TRect first = CellRect(FixedCols(), FixedRows());
+        const TRect first = ShownRect(CellRect(FixedCols(), FixedRows()));
         tileOrigin = {first.Left + XYOffset.X, first.Top + XYOffset.Y};
     }
     for (const TRect& band : bands) {

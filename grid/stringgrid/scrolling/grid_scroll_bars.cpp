@@ -240,6 +240,8 @@ void TExStringGrid::WMHScroll(TMessage& m) {
     // Scrolling away from the column being edited ends the edit first.
     if (FixedCols() == 0 && col >= Col() && p->EditMode) HideInplaceEdit();
     TBaseGrid::WndProc(m);
+    // Mirrored merged cells are painted whole once the scroll ends.
+    if (code == SB_ENDSCROLL && UseRightToLeftAlignment() && FMergeCount > 0) Invalidate();
     if (code == SB_ENDSCROLL && ColCount() == 1) Invalidate();
     UpdateFlatHScrollBar();
     UpdateFlatVScrollBar();

@@ -345,3 +345,23 @@ TEST_F(DisjunctCellKeys, ShiftWidensTheMarkedCellsAndSpaceMarksTheCurrentOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScrollingFixture, AMirroredGridWithMergedCellsRepaintsWholeWhenAScrollEnds) {
+    SetSysLocaleMiddleEastForTests(true);
+    auto endScroll = [this] {
+        TInvalidationRecorder recorder;
+        grid->Perform(WM_HSCROLL, SB_ENDSCROLL);
+        return std::find(recorder.Rects.begin(), recorder.Rects.end(), grid->ClientRect()) != recorder.Rects.end();
+    };
+    grid->MergeCells(1, 2, 2, 1);
+    EXPECT_FALSE(endScroll()) << "left to right";
+    grid->SetBiDiMode(bdRightToLeft);
+    EXPECT_TRUE(endScroll());
+    grid->SplitCells(1, 2);
+    EXPECT_FALSE(endScroll()) << "no merged cells";
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+}
+
+}  // namespace

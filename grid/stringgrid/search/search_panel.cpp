@@ -88,8 +88,13 @@ void TSearchPanel::Layout() {
         Control.SetHint(Text);
         Control.ShowHint = !Text.isEmpty();
     };
-    FEdit->SetBounds(25, 6, 110, FEdit->Height());
-    FExitButton->SetBounds(5, 7, 14, 14);
+    // Mirrored, each control stands as far from the right edge as it would from the left.
+    auto place = [this](TControl& Control, int Left, int Top, int Width, int Height) {
+        if (UseRightToLeftAlignment()) Left = this->Width() - Width - Left;
+        Control.SetBounds(Left, Top, Width, Height);
+    };
+    place(*FEdit, 25, 6, 110, FEdit->Height());
+    place(*FExitButton, 5, 7, 14, 14);
     FExitButton->SetCaption(QString());
     hint(*FExitButton, HintClose);
     struct Place {
@@ -98,16 +103,16 @@ void TSearchPanel::Layout() {
         const QString& Caption;
         const QString& Hint;
     };
-    for (const Place& place : {Place{FForwardButton, 140, FindNextCaption, HintFindNext},
-                               Place{FBackwardButton, 235, FindPrevCaption, HintFindPrev},
-                               Place{FHiliteButton, 330, HighLightCaption, HintHighlight}}) {
-        place.Button->SetBounds(place.Left, 5, 90, 23);
-        place.Button->SetCaption(place.Caption);
-        hint(*place.Button, place.Hint);
-        place.Button->SetEnabled(!FEdit->Text().isEmpty());
+    for (const Place& at : {Place{FForwardButton, 140, FindNextCaption, HintFindNext},
+                            Place{FBackwardButton, 235, FindPrevCaption, HintFindPrev},
+                            Place{FHiliteButton, 330, HighLightCaption, HintHighlight}}) {
+        place(*at.Button, at.Left, 5, 90, 23);
+        at.Button->SetCaption(at.Caption);
+        hint(*at.Button, at.Hint);
+        at.Button->SetEnabled(!FEdit->Text().isEmpty());
     }
     FHiliteButton->Font().SetStyle({});
-    FMatchCase->SetBounds(FHiliteButton->Visible() ? 425 : 330, 8, FMatchCase->Width(), FMatchCase->Height());
+    place(*FMatchCase, FHiliteButton->Visible() ? 425 : 330, 8, FMatchCase->Width(), FMatchCase->Height());
     FMatchCase->SetCaption(MatchCaseCaption);
 }
 

@@ -196,3 +196,19 @@ TEST_F(SearchPanelFixture, APanelColourToPaintsAGradient) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SearchPanelFixture, AMirroredPanelPlacesItsControlsFromTheRightEdge) {
+    SetSysLocaleMiddleEastForTests(true);
+    grid->SetBiDiMode(bdRightToLeft);
+    grid->SearchFooter().SetShowHighLight(false);  // lays the panel out again
+    const int w = panel->Width();
+    EXPECT_EQ(panel->ExitButton()->Left(), w - 14 - 5);
+    EXPECT_EQ(edit().Left(), w - 110 - 25);
+    EXPECT_EQ(panel->ForwardButton()->Left(), w - 90 - 140);
+    EXPECT_EQ(panel->MatchCase()->Left(), w - panel->MatchCase()->Width() - 330);
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+}
+
+}  // namespace
