@@ -816,8 +816,9 @@ TEST_F(PressOrder, AMergedCellOpensItsEditorOnlyWhenItWasTheSelection) {
     EXPECT_TRUE(grid->EditorMode());
 }
 
-// Without goRangeSelect only the grid's own selecting state lets the drag widen the selection.
+// Without goRangeSelect only the grid's own selecting state lets a drag move the selection.
 TEST_F(PressOrder, RangeSelectAndEditStartsASelectionOnAReadOnlyCell) {
+    grid->SetOptions(grid->Options() & ~goRangeSelect);
     grid->MouseActions().RangeSelectAndEdit = true;
     grid->OnCanEditCell = [](TObject*, int ARow, int ACol, bool& CanEdit) { CanEdit = !(ACol == 3 && ARow == 4); };
     grid->FocusCell(1, 1);
@@ -826,7 +827,7 @@ TEST_F(PressOrder, RangeSelectAndEditStartsASelectionOnAReadOnlyCell) {
     EXPECT_FALSE(grid->Options() & goEditing);
     mouseMessage(*grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
     mouseMessage(*grid, WM_LBUTTONUP, to.X, to.Y);
-    EXPECT_EQ(grid->Selection(), (TGridRect{3, 4, 4, 5}));
+    EXPECT_EQ(cell(), "4,5") << "the held button carried the selection along";
 }
 
 TEST_F(PressOrder, ARowSizingGrabIsStillAClickOnTheCell) {
