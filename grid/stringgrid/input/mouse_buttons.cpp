@@ -248,8 +248,8 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     // A combo shown at all times opens its list at a press, even where only a double click edits.
     const bool normalCell = !fixedArea && !IsFixed(col, row);
     const bool combo = normalCell && p->ControlLook->DropDownAlwaysVisible && HasComboBox(realCol, row);
-    const bool editable = IsEditable(col, row) || (mouse.EditOnDblClickOnly() && combo);
-    const bool directEdit = normalCell && editable && (mouse.DirectEdit || combo);
+    const bool directEdit = normalCell && (mouse.DirectEdit || combo) &&
+                            ((mouse.EditOnDblClickOnly() && combo) || IsEditable(col, row));
     if (directEdit) {
         if (mouse.EditOnDblClickOnly() && combo) p->FEditActive = false;
         HideInplaceEdit();
@@ -289,9 +289,13 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
         SetTopRow(topRow);
         Perform(WM_LBUTTONUP, m.WParam & ~MK_LBUTTON, m.LParam);
     }
-    // A press on a header cell's side border grabs the border for sizing, not the cell.
+    // A press on a header cell's side border grabs the border for sizing, not the cell; so
+    // does any press the platform grid took to size a column or a row (a fixed cell's border):
+    // the table windows select a row at a click on its number cell, not while its height is
+    // dragged.
     const TRect r = CellRect(col, row);
-    const bool sizingGrab = row < FixedRows() && (Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4);
+    const bool sizingGrab = GridState() == gsColSizing || GridState() == gsRowSizing ||
+                            (row < FixedRows() && (Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4));
     if (!sizingGrab) OnClickCell(this, baseRow, baseCol);
     if (OnCellValidate) {
         p->FEntered = false;
