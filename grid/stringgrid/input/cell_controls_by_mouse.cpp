@@ -4,15 +4,11 @@
 #include "grid/stringgrid/model/cell_graphic.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/paint/control_look.h"
+#include "grid/stringgrid/scrolling/cell_scroll_bar_place.h"
 #include "platform/controls/scroll_bar.h"
-#include "platform/graphics/canvas.h"
 #include "platform/messages/message_ids.h"
 
 #include <algorithm>
-
-namespace {
-constexpr int CellScrollBarWidth = 17;
-}
 
 // A half star for every full 9 pixels from the cell's left edge; the handler may refuse.
 bool TExStringGrid::ratingPress(int ACol, int ARow, int RealCol, int X) {
@@ -57,7 +53,7 @@ bool TExStringGrid::cellButtonPress(int ACol, int ARow, int RealCol, int X, int 
 // cell) and the release is on it.
 void TExStringGrid::cellButtonRelease(TPoint Pushed, int ACol, int ARow, int X, int Y) {
     const TPoint base = BaseCell(RealColIndex(ACol), ARow);
-    bool enabled = !IsFixed(base.X, base.Y);
+    bool enabled = !IsFixed(RealToDisplCol(base.X), base.Y);
     if (enabled) CanEditCell(base.X, base.Y, enabled);
     const bool fixedButton = Pushed.Y < FixedRows() || (Pushed.X < FixedCols() && FixedAsButtons);
     if (!enabled && !p->ControlLook->NoDisabledButtonLook && !fixedButton) return;
@@ -91,27 +87,25 @@ void TExStringGrid::hoverCellScrollBar(int ACol, int ARow) {
     p->FScrollCol = base.X;
     p->FScrollRow = base.Y;
     if (samePlace) return;
-    const TRect cell = CellRect(RealToDisplCol(base.X), base.Y);
-    const int lw = GridLineWidth();
-    bar.SetBounds(cell.Right - CellScrollBarWidth - lw, cell.Top + lw, CellScrollBarWidth, cell.Height() - 2 * lw);
+    PlaceCellScrollBar(*this, bar, base.X, base.Y);
     const int pos = GetScrollPosition(base.X, base.Y);
     bar.SetInfo({0, prop.Range, prop.PageSize, pos, pos});
     bar.SetVisible(true);
 }
 
-// The bar's requests move the cell's text: a line is one text line, a page the bar's page.
+// The bar's requests move the cell's text by fixed steps of its scroll range.
 void TExStringGrid::cellScrollBarScrolled(TMessage& m) {
+    constexpr int LineStep = 10, PageStep = 100;
     TScrollBar& bar = *p->FScrollBar;
     const int col = p->FScrollCol, row = p->FScrollRow;
     if (col < 0 || row < 0 || !HasScrollBar(col, row)) return;
     const TScrollInfo info = bar.Info();
-    const int line = std::max(1, Canvas().TextHeight(QStringLiteral("gh")));
     int pos = info.Pos;
     switch (static_cast<uint16_t>(m.WParam & 0xFFFF)) {
-    case SB_LINEUP: pos -= line; break;
-    case SB_LINEDOWN: pos += line; break;
-    case SB_PAGEUP: pos -= std::max(1, info.Page); break;
-    case SB_PAGEDOWN: pos += std::max(1, info.Page); break;
+    case SB_LINEUP: pos -= LineStep; break;
+    case SB_LINEDOWN: pos += LineStep; break;
+    case SB_PAGEUP: pos -= PageStep; break;
+    case SB_PAGEDOWN: pos += PageStep; break;
     case SB_THUMBTRACK: case SB_THUMBPOSITION: pos = static_cast<int>((m.WParam >> 16) & 0xFFFF); break;
     case SB_TOP: pos = info.Min; break;
     case SB_BOTTOM: pos = MaxScrollPos(info); break;

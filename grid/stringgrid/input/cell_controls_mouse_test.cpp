@@ -2,6 +2,8 @@
 #include "platform/controls/scroll_bar.h"
 #include "platform/messages/message_ids.h"
 
+#include <utility>
+
 namespace {
 
 // Cell (2, 2) of 60 x 20 carries a control; the events the mouse fires are logged.
@@ -80,11 +82,16 @@ TEST_F(CellControlsByMouse, TheHoveredCellsScrollBarScrollsItsText) {
     const TRect cell = grid->CellRect(2, 2);
     EXPECT_EQ(bar->Left() + bar->Width(), cell.Right - grid->GridLineWidth());
     const_cast<TScrollBar*>(bar)->SetPosition(0);
-    grid->Perform(WM_VSCROLL, SB_PAGEDOWN, reinterpret_cast<intptr_t>(bar));
-    EXPECT_EQ(grid->GetScrollPosition(2, 2), 20);
-    EXPECT_TRUE(log.contains("scroll 2,2 20 (0..100)"));
-    grid->Perform(WM_VSCROLL, SB_BOTTOM, reinterpret_cast<intptr_t>(bar));
-    EXPECT_EQ(grid->GetScrollPosition(2, 2), 81) << "the last page";
+    // A line is 10 and a page 100 of the range, never past its ends (81 starts the last page).
+    const std::pair<uint16_t, int> steps[] = {
+        {SB_LINEDOWN, 10}, {SB_PAGEDOWN, 81}, {SB_LINEDOWN, 81}, {SB_LINEUP, 71}, {SB_PAGEUP, 0}, {SB_BOTTOM, 81},
+    };
+    for (const auto& [code, pos] : steps) {
+        grid->Perform(WM_VSCROLL, code, reinterpret_cast<intptr_t>(bar));
+        EXPECT_EQ(grid->GetScrollPosition(2, 2), pos) << "code " << code;
+        EXPECT_EQ(bar->Position(), pos) << "code " << code;
+    }
+    EXPECT_TRUE(log.contains("scroll 2,2 10 (0..100)"));
     mouseMove(*grid, grid->CellRect(4, 4).Left + 5, grid->CellRect(4, 4).Top + 5);
     EXPECT_FALSE(bar->Visible()) << "gone over a cell without one";
 }

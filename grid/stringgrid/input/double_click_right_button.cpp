@@ -81,7 +81,7 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     const int realCol = RealColIndex(col);
     // A double click on a cell's own button belongs to that button alone.
     TRect button;
-    if (HasButton(col, row)) GetCellButtonRect(col, row, button);
+    if (HasButton(realCol, row)) GetCellButtonRect(col, row, button);
     else if (HasExpand(realCol, row)) GetExpandButtonRect(col, row, button);
     if (button.Contains(pt)) {
         p->FForceSel = false;

@@ -1,5 +1,6 @@
 // The pictures of the grid's own cursors: black arrows with a white rim, pointing right over a
-// row header, down over a column header, down and right over the corner.
+// row header, down over a column header, down and right over the corner, up and left at a cell
+// in the cell-selector mode.
 #include "grid/stringgrid/input/grid_cursors.h"
 
 #include "platform/controls/cursors.h"
@@ -51,6 +52,10 @@ void RegisterGridCursorPictures() {
         registerArrow(crSelectRow, {{{1, 5}, {8, 5}, {8, 1}, {15, 8}, {8, 15}, {8, 11}, {1, 11}}}, {15, 8});
         registerArrow(crSelectColumn, {{{5, 1}, {5, 8}, {1, 8}, {8, 15}, {15, 8}, {11, 8}, {11, 1}}}, {8, 15});
         registerArrow(crSelectAll, {{{1, 4}, {4, 1}, {11, 8}, {8, 11}}, {{15, 15}, {15, 6}, {6, 15}}}, {15, 15});
+        // An arrow pointing up and left at a cell behind it.
+        registerArrow(crCellSelector,
+                      {{{14, 14}, {26, 14}, {26, 22}, {14, 22}}, {{1, 1}, {1, 14}, {4, 11}, {7, 17}, {9, 16}, {6, 10}, {10, 10}}},
+                      {1, 1});
         registerPan(crPanOrigin, {{0, -1}, {0, 1}, {-1, 0}, {1, 0}});
         registerPan(crPanDown, {{0, 1}});
         registerPan(crPanLeft, {{-1, 0}});

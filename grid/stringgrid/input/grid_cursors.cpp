@@ -37,6 +37,7 @@ bool TExStringGrid::wantedGridCursor(int X, int Y, TCursor& ACursor) {
     else if (d.FMouseSelectMode == TExStringGridPrivate::msColumn) wanted = crSelectColumn;
     else if (d.FMouseSelectMode == TExStringGridPrivate::msAll || d.FMouseSelectMode == TExStringGridPrivate::msResize)
         wanted = crSelectAll;
+    else if (CellSelectorMode) wanted = crCellSelector;
     else if (state == gsNormal) wanted = splitCursor(SizingStateAt(X, Y));
     if (wanted) ACursor = *wanted;
     return wanted.has_value();

@@ -132,6 +132,23 @@ TEST_F(GridCursors, LinksAndCellCursorsComposeWithTheGridsOwn) {
     EXPECT_EQ(grid->Cursor(), crIBeam);
 }
 
+TEST_F(GridCursors, TheCellSelectorModeShowsItsOwnCursorWithoutAskingTheCells) {
+    int asked = 0;
+    grid->OnGetCellCursor = [&](TObject*, int, int, int, int, TCursor& ACursor) {
+        ++asked;
+        ACursor = crHourGlass;
+    };
+    grid->CellSelectorMode = true;
+    hoverCell(4, 5);
+    EXPECT_EQ(grid->Cursor(), crCellSelector);
+    EXPECT_EQ(asked, 0);
+    grid->Perform(CM_MOUSELEAVE);
+    EXPECT_EQ(grid->Cursor(), crIBeam);
+    grid->CellSelectorMode = false;
+    hoverCell(4, 5);
+    EXPECT_EQ(grid->Cursor(), crHourGlass);
+}
+
 TEST_F(GridCursors, LeavingTheGridPutsItsCursorBack) {
     grid->MouseActions().ColSelect = true;
     hoverCell(2, 0);
@@ -142,7 +159,7 @@ TEST_F(GridCursors, LeavingTheGridPutsItsCursorBack) {
 
 TEST_F(GridCursors, EachOwnCursorHasAPictureThatPointsWithItsHotSpot) {
     hoverCell(3, 4);
-    for (const TCursor id : {crSelectRow, crSelectColumn, crSelectAll}) {
+    for (const TCursor id : {crSelectRow, crSelectColumn, crSelectAll, crCellSelector}) {
         const TRegisteredCursor* cursor = FindRegisteredCursor(id);
         ASSERT_NE(cursor, nullptr) << id;
         const QColor hot = cursor->Picture.Image().pixelColor(cursor->HotSpot.X, cursor->HotSpot.Y);

@@ -6,8 +6,12 @@
 #include "grid/stringgrid/search/search_panel.h"
 #include "platform/controls/form.h"
 #include "platform/controls/keyboard.h"
+#include "platform/system/regional.h"
 
 namespace {
+
+// Set in a character's key data when the numeric keypad typed it.
+constexpr intptr_t kKeypadKeyBit = intptr_t(1) << 22;
 
 bool isOneOf(uint16_t key, std::initializer_list<uint16_t> keys) {
     for (uint16_t k : keys)
@@ -548,6 +552,9 @@ void TExStringGrid::WMChar(TMessage& m) {
         p->FStartEditChar = ch;
         SetOptions(Options() | goEditing);
         ScrollInView(Col(), row);
+    } else if (ch == QChar('.') && ExcelStyleDecimalSeparator && (m.LParam & kKeypadKeyBit)) {
+        // The keypad's decimal key types the regional separator, also as the editor's first input.
+        m.WParam = FormatSettings.DecimalSeparator.unicode();
     }
     TBaseGrid::WndProc(m);
 }

@@ -1,9 +1,12 @@
 #include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/input/input_fixture.h"
+#include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/popup_menu.h"
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -441,3 +444,66 @@ TEST_F(RowMoves, CtrlDownMovesNoRowOntoTheFooterRowOfAFixedLastRowFooter) {
 }
 
 }  // namespace
+
+namespace {
+
+// Columns moved while rows are out of view: the rows come back with their cells under the
+// headers they had. Column 1 is left in place: a grouped grid keeps its group texts there.
+class ColumnMoves : public InputFixture {
+protected:
+    QString row(int ARow) const {
+        QStringList out;
+        for (int c = 0; c < grid->ColCount(); ++c) out << grid->Cells(c, ARow);
+        return out.join(' ');
+    }
+};
+
+TEST_F(ColumnMoves, RowsOutOfViewMoveWithTheirColumns) {
+    struct Case {
+        const char* how;
+        std::function<void(TExStringGrid&)> hide, show;
+    };
+    const std::vector<Case> cases = {
+        {"hidden", [](TExStringGrid& g) { g.HideRow(2); }, [](TExStringGrid& g) { g.UnHideRow(2); }},
+        {"range", [](TExStringGrid& g) { g.HideRows(2, 4); }, [](TExStringGrid& g) { g.UnHideRows(2, 4); }},
+        {"filtered",
+         [](TExStringGrid& g) {
+             TFilterData& keep = *g.Filter().Add();
+             keep.Column = 1;
+             keep.Condition = "1:3";
+             g.SetFilterActive(true);
+         },
+         [](TExStringGrid& g) { g.SetFilterActive(false); }},
+        {"grouped",
+         [](TExStringGrid& g) {
+             g.Group(5);
+             g.ContractAll();
+         },
+         [](TExStringGrid& g) {
+             g.ExpandAll();
+             g.UnGroup();
+         }},
+    };
+    for (const Case& c : cases) {
+        c.hide(*grid);
+        grid->MoveColumn(2, 4);
+        c.show(*grid);
+        for (int r = 1; r < 6; ++r)
+            EXPECT_EQ(row(r), QStringLiteral("0:%1 1:%1 3:%1 4:%1 2:%1 5:%1").arg(r)) << c.how << " row " << r;
+        // A fresh grid for the next way.
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ColumnMoves, TheSortIndexesFollowTheirColumns) {
+    grid->SortSettings().IndexShow = true;
+    grid->SortIndexes().AddIndex(3, true);
+    grid->SortIndexes().AddIndex(1, false);
+    grid->SortSettings().Column = 3;
+    grid->MoveColumn(1, 4);
+    EXPECT_EQ(grid->SortSettings().Column, 2);
+    EXPECT_EQ(grid->SortIndexes().SaveToString(), "u2;d4");
+}
+
+} // namespace

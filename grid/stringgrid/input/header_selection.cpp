@@ -40,12 +40,14 @@ void TExStringGrid::headerSelectPress(int ACol, int ARow, TShiftState Shift) {
         MouseSelectAll(all);
         SetSelection(all);
         p->FSelHidden = false;
+        DoExit();
     } else if (ACol < FixedCols() && ARow >= FixedRows() && mouse.RowSelect && mode == TExStringGridPrivate::msRow) {
         takeFocus();
         if (mouse.DisjunctCellSelect()) clearDisjunctCells();
         const int from = (Shift & ssShift) ? Selection().Top : ARow;
         SetSelection({FixedCols(), std::min(from, ARow), ColCount() - 1, std::max(from, ARow)});
         p->FSelHidden = false;
+        DoExit();
         p->FMouseSelectStart = ARow;
     } else if (ARow < FixedRows() && ACol >= FixedCols() && mouse.ColSelect && (Options() & goRangeSelect) &&
                mode == TExStringGridPrivate::msColumn) {
@@ -59,6 +61,7 @@ void TExStringGrid::headerSelectPress(int ACol, int ARow, TShiftState Shift) {
         }
         SetSelection(cols);
         p->FSelHidden = false;
+        DoExit();
         p->FMouseSelectStart = ACol;
     }
 }

@@ -1,5 +1,7 @@
 #include "grid/stringgrid/input/input_fixture.h"
+#include "grid/stringgrid/inplace/ex_inplace_edit.h"
 #include "grid/stringgrid/model/owned_settings.h"
+#include "platform/system/regional.h"
 
 namespace {
 
@@ -148,6 +150,33 @@ TEST_F(GridKeys, TabWalksTheRowsAndHandsOnAtTheEnd) {
     EXPECT_EQ(grid->Row(), 1);
     processPosted();
     EXPECT_EQ(parentTabs, 1);
+}
+
+TEST_F(GridKeys, TabReachesTheLastColumnWhenTheRightFixedColumnIsHidden) {
+    grid->SetOptions(grid->Options() | goTabs);
+    grid->SetFixedRightCols(1);
+    grid->HideColumn(5);
+    grid->FocusCell(3, 2);
+    press(VK_TAB);
+    EXPECT_EQ(cell(), "4,2");
+    press(VK_TAB);
+    EXPECT_EQ(cell(), "1,3");
+    press(VK_TAB, ssShift);
+    EXPECT_EQ(cell(), "4,2");
+}
+
+TEST_F(GridKeys, TheKeypadDecimalKeyThatOpensTheEditorTypesTheRegionalSeparator) {
+    const TFormatSettings saved = FormatSettings;
+    FormatSettings.DecimalSeparator = QChar(',');
+    FormatSettings.ThousandSeparator = QChar('.');
+    grid->ExcelStyleDecimalSeparator = true;
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->FocusCell(2, 3);
+    keyDown(*grid, VK_DECIMAL, 0, ".");
+    keyUp(*grid, VK_DECIMAL);
+    ASSERT_TRUE(grid->EditorMode());
+    EXPECT_EQ(grid->NormalEdit()->Text(), ",");
+    FormatSettings = saved;
 }
 
 TEST_F(GridKeys, TabPastTheLastCellAddsARowWithAdvanceInsert) {

@@ -92,12 +92,17 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
         if (!FixedRowAlways) TBaseGrid::WndProc(m);
         return;
     }
-    const int realCol = RealColIndex(col);
-    const TPoint base = BaseCell(realCol, row);
-    const int baseCol = RealToDisplCol(base.X), baseRow = base.Y;
+    // From here on the press acts on the base cell of a merged cell; the pressed cell only
+    // decides where the standard handling is told the press was.
+    const int pressCol = col, pressRow = row;
+    const TPoint base = BaseCell(RealColIndex(col), row);
+    const int realCol = base.X;
+    col = RealToDisplCol(base.X);
+    row = base.Y;
+    const int baseCol = col, baseRow = row;
     if (mouse.CaretPositioning) p->LButFlg = true;
     if (fixedSizingPress(X, Y)) return;
-    const bool fixedArea = col < FixedCols() || row < FixedRows();
+    const bool fixedArea = pressCol < FixedCols() || pressRow < FixedRows();
     if (fixedArea || IsFixed(col, row)) {
         HideInplaceEdit();
         pressFixedAsButton(baseCol, baseRow, X);
@@ -149,7 +154,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     if (expandButtonPress(baseCol, baseRow, base.X, X, Y)) return;
     // A press anywhere in a merged cell acts on its base cell: the standard handling is given a
     // point inside that one. A handler of OnMouseDown is left the real point.
-    if ((baseCol != col || baseRow != row) && !fixedArea && !IsFixed(col, row) && !OnMouseDown) {
+    if ((baseCol != pressCol || baseRow != pressRow) && !fixedArea && !IsFixed(col, row) && !OnMouseDown) {
         const TRect b = CellRect(baseCol, baseRow);
         if (b.Width() > 0 && b.Height() > 0) m.LParam = MakeLParam(b.Left + 2, b.Top + 2);
         // Mirrored, the base column stands right of the pressed one.
@@ -159,7 +164,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
             m.LParam = MakeLParam(x, b.Top + 2);
         }
     }
-    if (col >= ColCount() || row >= RowCount()) {
+    if (pressCol >= ColCount() || pressRow >= RowCount()) {
         TBaseGrid::WndProc(m);
         return;
     }
@@ -202,6 +207,10 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     // Links and form controls of the cell's text.
     if (htmlCellPress(col, row, X, Y)) return;
 
+    // A header press selects first; a check box there then toggles.
+    if (fixedArea) headerSelectPress(col, row, shift);
+    rememberMoveCell(col, row, X, Y);
+
     // The press on a check box or radio button toggles it without OnClickCell.
     const bool radio = HasRadioButton(realCol, row);
     // Only a box or button asks whether its cell may be edited. Editing switched off only
@@ -242,8 +251,23 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
         return;
     }
 
-    if (fixedArea) headerSelectPress(col, row, shift);
-    rememberMoveCell(col, row, X, Y);
+    // A combo shown at all times opens its list at a press, even where only a double click edits.
+    const bool normalCell = !fixedArea && !IsFixed(col, row);
+    const bool combo = normalCell && p->ControlLook->DropDownAlwaysVisible && HasComboBox(realCol, row);
+    const bool directEdit = normalCell && (mouse.DirectEdit || combo) &&
+                            ((mouse.EditOnDblClickOnly() && combo) || IsEditable(col, row));
+    if (directEdit) {
+        if (mouse.EditOnDblClickOnly() && combo) p->FEditActive = false;
+        HideInplaceEdit();
+        if (CanFocus()) SetFocus();
+    }
+    // Taken before the standard handling moves the selection onto the cell.
+    const bool onSelection = Selection() == TGridRect{baseCol, baseRow, baseCol, baseRow};
+    bool rangeStart = false;
+    if (mouse.RangeSelectAndEdit && !onSelection && normalCell && !IsEditable(col, row)) {
+        rangeStart = true;
+        SetOptions(Options() & ~goEditing);
+    }
 
     const bool fixedOutside = !fixedArea && IsFixed(col, row);
     if (fixedOutside) {
@@ -272,7 +296,9 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
         Perform(WM_LBUTTONUP, m.WParam & ~MK_LBUTTON, m.LParam);
     }
     // A press on a header cell's side border grabs the border for sizing, not the cell; so
-    // does any press the platform grid took to size a column or a row (a fixed cell's border).
+    // does any press the platform grid took to size a column or a row (a fixed cell's border):
+    // the table windows select a row at a click on its number cell, not while its height is
+    // dragged.
     const TRect r = CellRect(col, row);
     const bool sizingGrab = GridState() == gsColSizing || GridState() == gsRowSizing ||
                             (row < FixedRows() && (Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4));
@@ -281,14 +307,18 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
         p->FEntered = false;
         SaveCellState(RealCol(), Row());
     }
-    const bool onSelection = Selection() == TGridRect{baseCol, baseRow, baseCol, baseRow};
     if (IsMergedCell(realCol, row) && (onSelection || mouse.DirectEdit) && IsEditable(col, row) && !fixedArea)
         ShowInplaceEdit();
-    if (mouse.DirectEdit && !fixedArea && X - r.Left > 3 && r.Right - X > 3 && IsEditable(col, row) &&
-        !IsControlCell(realCol, row) && Col() == baseCol && Row() == baseRow) {
+    if (directEdit && X - r.Left > 3 && r.Right - X > 3 && !IsControlCell(realCol, row) && Col() == baseCol &&
+        Row() == baseRow) {
+        if (mouse.EditOnDblClickOnly() && combo && !(Options() & goEditing)) {
+            SetOptions(Options() | goEditing);
+            if (CanFocus()) SetFocus();
+        }
         SaveCellState(base.X, baseRow);
         ShowEditor();
     }
+    if (rangeStart) SetGridState(gsSelecting);
     if (keepHoriz) {
         SetLeftCol(leftCol);
         EndUpdate();

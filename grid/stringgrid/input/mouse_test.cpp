@@ -748,3 +748,105 @@ TEST_F(GridDrags, HeadersSelectWholeRowsColumnsOrAll) {
 }
 
 }  // namespace
+
+namespace {
+
+using PressOrder = GridMouse;
+
+// Every part of a merged cell is its base cell: its box toggles wherever the cell is pressed.
+TEST_F(PressOrder, ACheckBoxInAMergedCellTogglesFromAnyPartOfIt) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->AddCheckBox(2, 2, false, false);
+    grid->MergeCells(2, 2, 2, 1);
+    grid->OnCheckBoxClick = [this](TObject*, int ACol, int ARow, bool State) {
+        note(QStringLiteral("CheckClick %1,%2 %3").arg(ACol).arg(ARow).arg(State));
+    };
+    clickCell(3, 2);
+    bool state = false;
+    grid->GetCheckBoxState(2, 2, state);
+    EXPECT_TRUE(state);
+    EXPECT_EQ(log, QStringList{"CheckClick 2,2 1"});
+}
+
+TEST_F(PressOrder, AColumnHeaderPressSelectsTheColumnThenTogglesItsBox) {
+    int exits = 0;
+    grid->OnExit = [&](TObject*) { ++exits; };
+    grid->SetOptions(grid->Options() | goRangeSelect);
+    grid->MouseActions().ColSelect = true;
+    grid->ControlLook().CheckAlwaysActive = true;
+    grid->AddCheckBox(3, 0, false, false);
+    const TPoint p = middle(3, 0);
+    mouseMessage(*grid, WM_MOUSEMOVE, p.X, p.Y);
+    mouseMessage(*grid, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON);
+    EXPECT_EQ(grid->Selection(), (TGridRect{3, 1, 3, 7}));
+    bool state = false;
+    grid->GetCheckBoxState(3, 0, state);
+    EXPECT_TRUE(state);
+    EXPECT_EQ(exits, 1) << "a header selection runs the exit handling";
+    mouseMessage(*grid, WM_LBUTTONUP, p.X, p.Y);
+}
+
+TEST_F(PressOrder, ACellShowingItsComboOpensTheEditorAtAPress) {
+    grid->ControlLook().SetDropDownAlwaysVisible(true);
+    grid->DefaultEditor = edComboList;
+    grid->SetOptions(grid->Options() | goEditing);
+    clickCell(3, 4);
+    EXPECT_TRUE(grid->EditMode()) << "without DirectEdit";
+    keyPress(*FocusedControl(), VK_ESCAPE);
+
+    grid->SetOptions(grid->Options() & ~goEditing);
+    grid->MouseActions().SetEditOnDblClickOnly(true);
+    clickCell(2, 5);
+    EXPECT_TRUE(grid->EditMode()) << "where only a double click edits";
+    keyPress(*FocusedControl(), VK_ESCAPE);
+
+    grid->ControlLook().SetDropDownAlwaysVisible(false);
+    clickCell(2, 3);
+    EXPECT_FALSE(grid->EditMode()) << "a combo not shown waits for the double click";
+}
+
+TEST_F(PressOrder, AMergedCellOpensItsEditorOnlyWhenItWasTheSelection) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->MergeCells(2, 3, 2, 1);
+    grid->FocusCell(1, 1);
+    clickCell(3, 3);
+    EXPECT_EQ(cell(), "2,3");
+    EXPECT_FALSE(grid->EditorMode());
+    clickCell(3, 3);
+    EXPECT_TRUE(grid->EditorMode());
+}
+
+// Without goRangeSelect only the grid's own selecting state lets a drag move the selection.
+TEST_F(PressOrder, RangeSelectAndEditStartsASelectionOnAReadOnlyCell) {
+    grid->SetOptions(grid->Options() & ~goRangeSelect);
+    grid->MouseActions().RangeSelectAndEdit = true;
+    grid->OnCanEditCell = [](TObject*, int ARow, int ACol, bool& CanEdit) { CanEdit = !(ACol == 3 && ARow == 4); };
+    grid->FocusCell(1, 1);
+    const TPoint from = middle(3, 4), to = middle(4, 5);
+    mouseMessage(*grid, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+    EXPECT_FALSE(grid->Options() & goEditing);
+    mouseMessage(*grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, to.X, to.Y);
+    EXPECT_EQ(cell(), "4,5") << "the held button carried the selection along";
+}
+
+// Buttons right of a hidden column: the display and the real column differ.
+TEST_F(PressOrder, ACellButtonBehindAHiddenColumnClicksAndTakesItsDoubleClick) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->OnButtonClick = [this](TObject*, int ACol, int ARow) { note(QStringLiteral("button %1,%2").arg(ACol).arg(ARow)); };
+    grid->OnDblClick = [this](TObject*) { note("DblClick"); };
+    grid->OnDblClickCell = [this](TObject*, int ARow, int ACol) { note(QStringLiteral("DblClickCell %1,%2").arg(ACol).arg(ARow)); };
+    grid->HideColumn(1);
+    grid->AddButton(5, 2, 20, 12, "b", haLeft, vaTop);
+    renderToImage(*grid);
+    TRect button;
+    grid->GetCellButtonRect(4, 2, button);
+    ASSERT_FALSE(button.IsEmpty());
+    click(*grid, button.Left + 2, button.Top + 2);
+    EXPECT_TRUE(log.contains("button 4,2")) << log.join(" | ").toStdString();
+    log.clear();
+    doubleClick(button.Left + 2, button.Top + 2);
+    EXPECT_TRUE(log.filter("Dbl").isEmpty()) << log.join(" | ").toStdString();
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // One Tab step of the string grid, from the grid's own keys and from every in-place editor.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/shown_fixed_columns.h"
 #include "platform/messages/message_loop.h"
 
 namespace {
@@ -45,8 +46,7 @@ bool TExStringGrid::tabStep(bool Backward, bool& Again) {
 
     bool result = true;
     const int lastNormalRow = RowCount() - FixedFooters() - 1;
-    const int visibleFixedRight = FixedRightCols();
-    const int lastCol = ColCount() - visibleFixedRight - 1;
+    const int lastCol = ColCount() - ShownFixedRightCols(*this) - 1;
     const int firstNormal = FirstNormalCol();
     auto single = [&](int c, int r) {
         if (c >= 0) SetSelection({c, r, c, r});
@@ -109,9 +109,9 @@ bool TExStringGrid::tabStep(bool Backward, bool& Again) {
         }
     } else {
         const int span = CellSpan(RealCol(), row).X;
-        if (col + span + 1 < ColCount() - visibleFixedRight) {
+        if (col + span + 1 <= lastCol) {
             int found = -1;
-            for (int c = col + span + 1; c < ColCount() - visibleFixedRight; ++c)
+            for (int c = col + span + 1; c <= lastCol; ++c)
                 if (CanTabToCell(c, row)) {
                     found = c;
                     break;

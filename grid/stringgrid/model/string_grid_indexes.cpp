@@ -251,6 +251,24 @@ bool TExStringGrid::SelectionHidden() const { return p->FSelHidden; }
 
 // ---- column order
 
+namespace {
+
+// The rows out of view keep their cells outside the store; their columns move as the shown ones did.
+void moveHiddenRowsColumn(THiddenRows& hidden, int From, int To) {
+    const auto from = static_cast<size_t>(From), to = static_cast<size_t>(To);
+    if (from == to) return;
+    for (int i = 0; i < hidden.Count(); ++i) {
+        TGridCellStore::Row cells = hidden.TakeCells(i);
+        if (std::min(from, to) < cells.size()) {
+            if (std::max(from, to) >= cells.size()) cells.resize(std::max(from, to) + 1);
+            MoveElement(cells, from, to);
+        }
+        hidden.Hold(i, {std::move(cells), hidden.Height(i), hidden.Level(i), hidden.FromRowList(i)});
+    }
+}
+
+} // namespace
+
 void TExStringGrid::SetColumnOrder() {
     TIntList& order = *p->FColumnOrder;
     order.Clear();
@@ -270,11 +288,19 @@ void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     if (NumHiddenColumns() > 0) p->FHiddenCols.Move(from, to);
     if (EnhRowColMove) p->ColMoveFlg = true;
     TBaseGrid::ColumnMoved(from, to);
-    // The sort stays on the column it was on.
-    int& sorted = p->SortSettings->Column;
-    if (sorted == from) sorted = to;
-    else if (from < sorted && sorted <= to) --sorted;
-    else if (to <= sorted && sorted < from) ++sorted;
+    moveHiddenRowsColumn(p->FGridItems, from, to);
+    // The sort stays on the columns it was on.
+    auto follow = [from, to](int column) {
+        if (column == from) return to;
+        if (from < column && column <= to) return column - 1;
+        if (to <= column && column < from) return column + 1;
+        return column;
+    };
+    p->SortSettings->Column = follow(p->SortSettings->Column);
+    if (p->SortSettings->IndexShow) {
+        TSortIndexList& indexes = SortIndexes();
+        for (int i = 0; i < indexes.Count(); ++i) indexes.SetSortColumns(i, follow(indexes.SortColumns(i)));
+    }
     syncMove(true, FromIndex, ToIndex);
 }
 

@@ -268,8 +268,9 @@ void TExStringGrid::TopLeftChanged() {
     TBaseGrid::TopLeftChanged();
     if (!p) return;
     if (SelectionRectangle() && Selection().Bottom > Selection().Top) Invalidate();
-    // An open edit of any kind follows its cell while it stays in view and ends with its value
-    // kept when it leaves (UpdateEditorPlace): a scroll alone does not end it.
+    // A control editor (combo, spin, ...) does not follow its cell: scrolling ends its edit. The
+    // text editor follows its cell while it stays in view (UpdateEditorPlace).
+    if (p->EditMode && p->EditControl != edNormal) HideInplaceEdit();
     UpdateFlatVScrollBar();
     UpdateFlatHScrollBar();
     if (p->FFooterPanel) FloatingFooterChanged();

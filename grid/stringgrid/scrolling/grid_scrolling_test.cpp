@@ -6,6 +6,7 @@
 #include "grid/stringgrid/paint/html_hint_window.h"
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/panel.h"
+#include "platform/controls/scroll_bar.h"
 
 namespace {
 
@@ -245,6 +246,27 @@ TEST_F(GridScrolling, CellControlsFollowTheirCells) {
     EXPECT_EQ(inFixed->BoundsRect(), (TRect{1, 2, 4, 6}));
 }
 
+TEST_F(GridScrolling, TheCellsScrollBarMovesWithItsCellAndGoesWithIt) {
+    grid->AddScrollBar(2, 3, false);
+    grid->SetScrollProp(2, 3, {20, 100});
+    const TRect before = grid->CellRect(2, 3);
+    mouseMove(*grid, before.Left + 5, before.Top + 5);
+    const TScrollBar* bar = grid->Private().FScrollBar;
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->Visible());
+    vscroll(SB_LINEDOWN);
+    const TRect after = grid->CellRect(2, 3);
+    ASSERT_LT(after.Top, before.Top);
+    EXPECT_EQ(bar->Top(), after.Top + grid->GridLineWidth());
+    EXPECT_EQ(bar->Height(), after.Height() - 2 * grid->GridLineWidth());
+    vscroll(SB_LINEDOWN);
+    vscroll(SB_LINEDOWN);  // row 3 has left the view
+    EXPECT_TRUE(bar->Height() == 0 || !bar->Visible());
+    grid->SetTopRow(1);
+    EXPECT_EQ(bar->Top(), before.Top + grid->GridLineWidth());
+    EXPECT_EQ(bar->Height(), before.Height() - 2 * grid->GridLineWidth());
+}
+
 TEST_F(GridScrolling, TheGridTimerServesSearchHoverAndBlink) {
     TInvalidationRecorder recorder;
     grid->Navigation().AutoGotoIncremental = true;
@@ -289,6 +311,7 @@ TEST_F(GridScrolling, NothingIsPaintedWhileUpdatesAreHeld) {
 }  // namespace
 
 #include "grid/stringgrid/editing/editing_fixture.h"
+#include "grid/stringgrid/inplace/grid_spin.h"
 
 namespace {
 
@@ -308,6 +331,19 @@ TEST_F(ScrollingWhileEditing, TheBarKeepsAnEditOnItsCellOrCommitsIt) {
     lineDown();  // row 2 has left the view
     EXPECT_FALSE(grid->EditMode());
     EXPECT_EQ(grid->Cells(2, 2), "2:2!");
+}
+
+TEST_F(ScrollingWhileEditing, TheBarEndsAnEditInAControlEditor) {
+    grid->SetBounds(0, 0, 300, 150);
+    grid->SetRowCount(40);
+    editorOf[{2, 4}] = edSpinEdit;
+    clickCell(2, 4);
+    clickCell(2, 4);
+    ASSERT_TRUE(grid->EditMode());
+    ASSERT_TRUE(grid->SpinEdit() && grid->SpinEdit()->Visible());
+    grid->Perform(WM_VSCROLL, SB_LINEDOWN);  // row 4 still shows
+    EXPECT_FALSE(grid->EditMode());
+    EXPECT_FALSE(grid->SpinEdit()->Visible());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/scrolling/cell_scroll_bar_place.h"
+#include "platform/controls/scroll_bar.h"
 
 #include "platform/graphics/canvas.h"
 
@@ -219,8 +221,22 @@ void TExStringGrid::disjunctCellsByKey(uint16_t Key, TShiftState Shift, TGridRec
     RepaintCell(Col(), Row());
 }
 
+void PlaceCellScrollBar(const TExStringGrid& Grid, TScrollBar& Bar, int RealCol, int Row) {
+    constexpr int CellScrollBarWidth = 17;
+    const int col = Grid.RealToDisplCol(RealCol);
+    const bool colShown = col < Grid.FixedCols() || (col >= Grid.LeftCol() && col <= Grid.LeftCol() + Grid.VisibleColCount());
+    const bool rowShown = Row < Grid.FixedRows() || (Row >= Grid.TopRow() && Row <= Grid.TopRow() + Grid.VisibleRowCount());
+    const TRect cell = Grid.CellRect(col, Row);
+    const int lw = Grid.GridLineWidth();
+    const int height = colShown && rowShown ? cell.Height() - 2 * lw : 0;
+    Bar.SetBounds(cell.Right - CellScrollBarWidth - lw, cell.Top + lw, CellScrollBarWidth, height);
+}
+
 void TExStringGrid::CellControlsUpdate(bool RebuildList) {
-    if (!HandleAllocated() || !p->FControlList) return;
+    if (!HandleAllocated()) return;
+    if (p->FScrollBar && p->FScrollCol >= 0 && p->FScrollRow >= 0)
+        PlaceCellScrollBar(*this, *p->FScrollBar, p->FScrollCol, p->FScrollRow);
+    if (!p->FControlList) return;
     TControlList& list = *p->FControlList;
     if (RebuildList) {
         list.Clear();
