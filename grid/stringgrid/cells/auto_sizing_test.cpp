@@ -122,10 +122,13 @@ TEST_F(AutoSizing, CellsMergedDownRowsDoNotSizeTheirRows) {
     grid->MergeCells(3, 4, 1, 2);
     grid->AutoSizeRow(4, 0);
     EXPECT_EQ(grid->RowHeights(4), plain);
+    grid->SetCells(3, 10, "one\r\ntwo\r\nthree\r\nfour");
+    grid->AutoSizeRow(10, 0);
+    ASSERT_GT(grid->RowHeights(10), 2 * plain);
     grid->SetCells(3, 8, "one\r\ntwo\r\nthree\r\nfour");
     grid->MergeCells(3, 8, 2, 1);
     grid->AutoSizeRow(8, 0);
-    EXPECT_GT(grid->RowHeights(8), 3 * plain);
+    EXPECT_EQ(grid->RowHeights(8), grid->RowHeights(10));
 }
 
 TEST_F(AutoSizing, FittingColumnsThatFillTheWidthInsideTheBorderChangesNothing) {

@@ -129,6 +129,7 @@ TEST_F(DecorationPainting, TheTextStepsAsideForADecorationBesideIt) {
     grid->SetRowHeights(2, 40);
     grid->SetColWidths(2, 120);
     grid->Font().SetColor(Blue);
+    grid->WordWrap = false;  // one line, aligned down as well
     grid->SetCells(2, 2, QStringLiteral("WW"));
     const struct {
         const char* name;
