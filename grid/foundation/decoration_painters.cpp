@@ -130,15 +130,6 @@ std::vector<TPoint> starPoints(int X, int Y, int hw, int hh, std::initializer_li
     return points;
 }
 
-// A segment of the two-pixel zigzag pen.
-void thickSegment(TCanvas& canvas, TPoint from, TPoint to) {
-    for (int d = 0; d < 2; ++d) {
-        canvas.MoveTo(from.X, from.Y + d);
-        canvas.LineTo(to.X, to.Y + d);
-    }
-    canvas.MoveTo(to.X, to.Y);
-}
-
 }  // namespace
 
 QString FormatProgressValue(const QString& Fmt, double Value) {
@@ -334,13 +325,11 @@ void DrawErrorUnderline([[maybe_unused]] TWinControl* Parent, TCanvas& Canvas, c
     const int y1 = 0, y2 = 0;
     Canvas.Pen.Color = clRed;
     Canvas.Pen.Width = 2;
-    TPoint at{R.Left + x1Start, R.Top + y1 + YOffset + 3};
+    Canvas.MoveTo(R.Left + x1Start, R.Top + y1 + YOffset + 3);
     int offset = 0;
     int x1 = x1Start;
     for (;; x1 += 3, offset = 3 - offset) {
-        const TPoint next{R.Left + x1 + 3, R.Top + y2 + YOffset + offset};
-        thickSegment(Canvas, at, next);
-        at = next;
+        Canvas.LineTo(R.Left + x1 + 3, R.Top + y2 + YOffset + offset);
         if (x1 > x2) break;
     }
 }

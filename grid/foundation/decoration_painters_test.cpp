@@ -373,4 +373,19 @@ TEST(ErrorUnderline, AZigzagUnderTheFaultyCharactersOnly) {
     EXPECT_GT(after.count(clRed, {end, 0, end + 12, 30}), 0);
 }
 
+// Under the first character alone: down 3, up to the top and down again, each line once with the
+// two-pixel pen.
+TEST(ErrorUnderline, EachZigzagLineIsDrawnOnceWithAPenOfWidth2) {
+    Surface drawn(40, 30), expected(40, 30);
+    DrawErrorUnderline(nullptr, drawn.canvas(), QStringLiteral("abc"), {10, 5, 40, 25}, 0, 0, 1);
+    TCanvas& c = expected.canvas();
+    c.Pen.Color = clRed;
+    c.Pen.Width = 2;
+    c.MoveTo(10, 8);
+    c.LineTo(13, 5);
+    c.LineTo(16, 8);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(drawn.at(x, y), expected.at(x, y)) << x << "," << y;
+}
+
 }  // namespace

@@ -22,10 +22,11 @@ enum TExStyle {
     tsOffice2010Black,
 };
 
+// Tones start as no colour: a Background brush of clNone means no tones are set.
 struct TColorTone {
-    TColor BrushColor = clBlack;
-    TColor BorderColor = clBlack;
-    TColor TextColor = clBlack;
+    TColor BrushColor = clNone;
+    TColor BorderColor = clNone;
+    TColor TextColor = clNone;
 };
 
 // Painters read the normal state from Background, hot from Hover, pressed from Selected and

@@ -28,6 +28,12 @@ bool sameWindow(const TWinControl* a, const TWinControl* b) {
 }
 
 bool isMouseMessage(uint32_t msg) { return msg >= WM_MOUSEMOVE && msg <= WM_MOUSEWHEEL; }
+
+// The focused control hears that Taker takes the mouse or the focus from it.
+void sendCancelMode(TControl* Taker) {
+    if (focusedControl && focusedControl != Taker)
+        focusedControl->Perform(CM_CANCELMODE, 0, reinterpret_cast<intptr_t>(Taker));
+}
 TPoint messagePoint(const TMessage& m) { return {LoWordSigned(m.LParam), HiWordSigned(m.LParam)}; }
 }  // namespace
 
@@ -275,7 +281,10 @@ void TControl::WndProc(TMessage& m) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         const TPoint p = messagePoint(m);
-        if (ControlStyle & csCaptureMouse) captureControl = this;
+        if (ControlStyle & csCaptureMouse) {
+            sendCancelMode(this);
+            captureControl = this;
+        }
         if (ControlStyle & csClickEvents) clicked_ = true;
         TShiftState s = MouseShiftState(m.WParam);
         if (m.Msg == WM_LBUTTONDBLCLK) {
@@ -529,6 +538,7 @@ bool TWinControl::CanFocus() const {
 
 void TWinControl::SetFocus() {
     if (focusedControl == this) return;
+    sendCancelMode(this);
     TWinControl* old = focusedControl;
     focusedControl = this;
     // Each side is told the other window, as the native messages tell it.

@@ -72,6 +72,9 @@ enum : uint32_t {
     // Control messages of the component framework.
     CM_BASE = 0xB000,
     CM_ACTIVATE = CM_BASE + 0,
+    // Another control takes the mouse capture or the focus: sent to the focused control, lParam
+    // the taker; what it holds open (a drop-down list) closes.
+    CM_CANCELMODE = CM_BASE + 4,
     CM_ENABLEDCHANGED = CM_BASE + 12,
     CM_COLORCHANGED = CM_BASE + 13,
     CM_FONTCHANGED = CM_BASE + 14,

@@ -104,8 +104,8 @@ void TExStringGrid::AutoSizeRowHeight(int ARow, bool GrowOnly, int Margin) {
     int tallest = 0;
     for (int c = 0; c < ColCount(); ++c) {
         const int real = RealColIndex(c);
-        if (IsYMergedCell(real, ARow) && !IsBaseCell(real, ARow)) continue;
-        if (IsIgnoredColumn(real)) continue;
+        // A cell merged down several rows does not size any one of them.
+        if (IsYMergedCell(real, ARow) || IsIgnoredColumn(real)) continue;
         useCellFont(*this, canvas, real, ARow, ARow < FixedRows() || c < FixedCols(), ZoomFactor);
         int t = textExtent(*this, canvas, real, ARow, WordWrap).Y;
         TPoint size{0, 0};
@@ -116,7 +116,7 @@ void TExStringGrid::AutoSizeRowHeight(int ARow, bool GrowOnly, int Margin) {
             if (graphic->CellVAlign == vaFull) g = t > 0 ? 0 : DefaultRowHeight();
             if ((graphic->CellType == ctDataCheckBox || graphic->CellType == ctVirtCheckBox) && g > 0) t = 0;
         }
-        int h = t + g;
+        int h = IsBaseCell(real, ARow) ? t + g : 0;
         if (graphic && (graphic->CellType == ctCheckBox || graphic->CellType == ctDataCheckBox ||
                         graphic->CellType == ctVirtCheckBox || graphic->CellType == ctRadioButton))
             h = DefaultRowHeight();

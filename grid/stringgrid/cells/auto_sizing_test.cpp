@@ -114,6 +114,23 @@ TEST_F(AutoSizing, RowsWithoutWordWrapTakeWholeLines) {
     EXPECT_EQ(grid->RowHeights(4), 3 * grid->RowHeights(5));
 }
 
+// A tall text merged down two rows sizes neither of them; a merge along the row still counts.
+TEST_F(AutoSizing, CellsMergedDownRowsDoNotSizeTheirRows) {
+    grid->AutoSizeRow(6, 0);
+    const int plain = grid->RowHeights(6);
+    grid->SetCells(3, 4, "one\r\ntwo\r\nthree\r\nfour");
+    grid->MergeCells(3, 4, 1, 2);
+    grid->AutoSizeRow(4, 0);
+    EXPECT_EQ(grid->RowHeights(4), plain);
+    grid->SetCells(3, 10, "one\r\ntwo\r\nthree\r\nfour");
+    grid->AutoSizeRow(10, 0);
+    ASSERT_GT(grid->RowHeights(10), 2 * plain);
+    grid->SetCells(3, 8, "one\r\ntwo\r\nthree\r\nfour");
+    grid->MergeCells(3, 8, 2, 1);
+    grid->AutoSizeRow(8, 0);
+    EXPECT_EQ(grid->RowHeights(8), grid->RowHeights(10));
+}
+
 TEST_F(AutoSizing, FittingColumnsThatFillTheWidthInsideTheBorderChangesNothing) {
     grid->SetBounds(0, 0, 400, 600);
     grid->SetColCount(4);

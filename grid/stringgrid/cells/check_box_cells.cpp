@@ -165,7 +165,7 @@ bool TExStringGrid::SetCheckBoxState(int ACol, int ARow, bool State) {
     switch (graphic->CellType) {
     case ctCheckBox:
         graphic->CellBoolean = State;
-        if (!IsHiddenRow(ARow)) RepaintCell(DisplColIndex(ACol), DisplRowIndex(ARow));
+        if (!IsHiddenRow(ARow)) RepaintRealCell(ACol, DisplRowIndex(ARow));
         return true;
     case ctDataCheckBox:
     case ctVirtCheckBox:
@@ -185,7 +185,7 @@ bool TExStringGrid::SetCheckBoxState(int ACol, int ARow, TCheckBoxState State) {
     TCellGraphic* graphic = GraphicByRealRow(*this, ACol, ARow);
     if (!graphic || graphic->CellType != ctTriStateCheckBox) return false;
     graphic->CellCheckBoxState = State;
-    if (!IsHiddenRow(ARow)) RepaintCell(DisplColIndex(ACol), DisplRowIndex(ARow));
+    if (!IsHiddenRow(ARow)) RepaintRealCell(ACol, DisplRowIndex(ARow));
     return true;
 }
 
@@ -197,7 +197,7 @@ bool TExStringGrid::SetCellCheckState(int ACol, int ARow, bool Value) {
         if (graphic->CellBoolean != Value) {
             graphic->CellBoolean = Value;
             DoCheckBoxChange(ACol, ARow, Value);
-            RepaintCell(DisplColIndex(ACol), ARow);
+            RepaintRealCell(ACol, ARow);
         }
         return true;
     case ctDataCheckBox:
@@ -276,7 +276,7 @@ bool TExStringGrid::ToggleCheck(int ACol, int ARow, bool UserAction) {
         SetCellEx(ACol, ARow, newState ? checked : unchecked);
     }
     }
-    RepaintCell(DisplColIndex(ACol), ARow);
+    RepaintRealCell(ACol, ARow);
     DoCheckBoxChange(ACol, ARow, newState);
 
     if (nodeRow) {
@@ -340,7 +340,7 @@ bool TExStringGrid::SetRadioButtonState(int ACol, int ARow, bool State) {
     if (!graphic || graphic->CellType != ctRadioButton) return false;
     if (graphic->CellBoolean != State) {
         graphic->CellBoolean = State;
-        RepaintCell(DisplColIndex(ACol), ARow);
+        RepaintRealCell(ACol, ARow);
     }
     return true;
 }
@@ -365,7 +365,7 @@ bool TExStringGrid::SelectRadioButton(int ACol, int ARow, bool UserAction) {
     }
     if (graphic->CellBoolean) return true;
     graphic->CellBoolean = true;
-    RepaintCell(DisplColIndex(ACol), ARow);
+    RepaintRealCell(ACol, ARow);
     for (int r = 0; r < RowCount(); ++r)
         if (r != ARow && IsRadioButtonChecked(ACol, r)) SetRadioButtonState(ACol, r, false);
     return true;
@@ -385,7 +385,7 @@ bool TExStringGrid::SetRadioIdx(int ACol, int ARow, int IdxRadio) {
     if (!graphic) return false;
     graphic->CellIndex = IdxRadio;
     if (IdxRadio == -1) SetCellEx(ACol, ARow, QString());
-    RepaintCell(DisplColIndex(ACol), ARow);
+    RepaintRealCell(ACol, ARow);
     return graphic->CellType == ctRadio;
 }
 

@@ -83,7 +83,7 @@ void TExStringGrid::SetProgressPie(int ACol, int ARow, int Value) {
     TCellGraphic* graphic = RecordOfKind(*this, ACol, ARow, ctProgressPie);
     if (!graphic) return;
     graphic->CellAngle = Value;
-    RepaintCell(RealToDisplCol(ACol), ARow);
+    RepaintRealCell(ACol, ARow);
 }
 
 void TExStringGrid::RemoveProgressPie(int ACol, int ARow) { RemoveCellGraphicOfType(ACol, ARow, ctProgressPie); }
@@ -219,7 +219,7 @@ void TExStringGrid::SetScrollPosition(int ACol, int ARow, int Pos) {
     TCellGraphic* graphic = RecordOfKind(*this, base.X, base.Y, ctScrollbar);
     if (!graphic) return;
     graphic->CellIndex = Pos;
-    RepaintCell(RealToDisplCol(base.X), base.Y);
+    RepaintRealCell(base.X, base.Y);
 }
 
 int TExStringGrid::GetScrollPosition(int ACol, int ARow) {
@@ -260,7 +260,7 @@ void TExStringGrid::AddMarker(int ACol, int ARow, int ErrPos, int ErrLen) {
     }
     graphic->CellErrFrom = ErrPos;
     graphic->CellErrLen = ErrLen;
-    RepaintCell(RealToDisplCol(ACol), ARow);
+    RepaintRealCell(ACol, ARow);
 }
 
 void TExStringGrid::GetMarker(int ACol, int ARow, int& ErrPos, int& ErrLen) {

@@ -3,6 +3,7 @@
 #include "platform/system/conversions.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // Keeps a range inside the stored cells: display columns when mapped, real ones otherwise.
@@ -12,6 +13,19 @@ bool clipToCells(TExStringGrid& Grid, bool Mapped, int& ACol1, int& ARow1, int& 
     ACol2 = std::min(ACol2, (Mapped ? Grid.ColCount() : Grid.TotalColCount()) - 1);
     ARow2 = std::min(ARow2, Grid.RowCount() - 1);
     return ACol1 <= ACol2 && ARow1 <= ARow2;
+}
+
+// Clears whole rows over the real columns from ACol1 to ACol2, hidden ones included, also
+// while SaveHiddenCells makes ClearRect read its columns as display indexes.
+void clearRealColumns(TExStringGrid& Grid, int ACol1, int ARow1, int ACol2, int ARow2) {
+    struct Unmapped {
+        TExStringGrid& grid;
+        const bool mapped = std::exchange(grid.SaveHiddenCells, false);
+        ~Unmapped() { grid.SaveHiddenCells = mapped; }
+    } unmapped{Grid};
+    Grid.ClearRect(ACol1, ARow1, ACol2, ARow2);
+    // Real columns are not where the cells show while columns are hidden.
+    if (Grid.NumHiddenColumns() > 0) Grid.RepaintRect(TRect{0, ARow1, Grid.ColCount() - 1, ARow2});
 }
 }  // namespace
 
@@ -57,11 +71,11 @@ void TExStringGrid::TrimRow(int ARow) { TrimRect(0, ARow, ColCount() - 1, ARow);
 void TExStringGrid::TrimAll() { TrimRect(0, 0, ColCount() - 1, RowCount() - 1); }
 
 void TExStringGrid::ClearRows(int RowIndex, int RCount) {
-    ClearRect(0, RowIndex, TotalColCount() - 1, RowIndex + RCount - 1);
+    clearRealColumns(*this, 0, RowIndex, TotalColCount() - 1, RowIndex + RCount - 1);
 }
 
 void TExStringGrid::ClearNormalRows(int RowIndex, int RCount) {
-    ClearRect(FixedCols(), RowIndex, TotalColCount() - FixedRightCols() - 1, RowIndex + RCount - 1);
+    clearRealColumns(*this, FixedCols(), RowIndex, TotalColCount() - FixedRightCols() - 1, RowIndex + RCount - 1);
 }
 
 void TExStringGrid::ClearCols(int ColIndex, int CCount) {
@@ -75,7 +89,8 @@ void TExStringGrid::ClearNormalCols(int ColIndex, int CCount) {
 void TExStringGrid::ClearNormalCells() {
     // Without fixed columns the nodes sit in normal cells.
     if (FixedCols() == 0 && HasNodes()) RemoveAllNodes();
-    ClearRect(FixedCols(), FixedRows(), TotalColCount() - FixedRightCols() - 1, RowCount() - FixedFooters() - 1);
+    clearRealColumns(*this, FixedCols(), FixedRows(), TotalColCount() - FixedRightCols() - 1,
+                     RowCount() - FixedFooters() - 1);
 }
 
 void TExStringGrid::ClearSelection() {
@@ -95,9 +110,8 @@ void TExStringGrid::ClearSelection() {
 
 void TExStringGrid::Clear() {
     if (!FDestroying && HasNodes()) RemoveAllNodes();
-    ClearRect(0, 0, TotalColCount() - 1, RowCount() - 1);
+    clearRealColumns(*this, 0, 0, TotalColCount() - 1, RowCount() - 1);
     IncrSearchText.clear();
-    if (NumHiddenColumns() > 0) TBaseGrid::Invalidate();
 }
 
 void TExStringGrid::ClearAll() {

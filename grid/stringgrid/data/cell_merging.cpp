@@ -52,9 +52,10 @@ void TExStringGrid::SplitColumnCells(int ColIndex) {
 }
 
 void TExStringGrid::SplitRowCells(int RowIndex) {
+    // A merge spanning rows only is split too.
     for (int c = 0; c <= ColCount() - FixedRightCols() - 2; ++c) {
-        const int span = IsBaseCell(c, RowIndex) ? CellSpan(c, RowIndex).X : 0;
-        if (span <= 0) continue;
+        if (!IsBaseCell(c, RowIndex) || !IsMergedCell(c, RowIndex)) continue;
+        const int span = CellSpan(c, RowIndex).X;
         SplitCells(c, RowIndex);
         c += span;
     }

@@ -1,6 +1,11 @@
 #include "grid/stringgrid/data/row_column_fixture.h"
 #include "grid/stringgrid/data/row_column_store.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 class RowColumnInsertion : public RowColumnFixture {};
@@ -274,6 +279,30 @@ TEST_F(RowColumnInsertion, ClearingKeepsWhatItIsToldTo) {
     EXPECT_EQ(grid->AllCells(3, 8), QString());
 }
 
+// Clearing whole rows or the whole grid reaches the hidden columns also while ranges name
+// display columns; shown again, a cleared column holds nothing.
+TEST_F(RowColumnInsertion, ClearingRowsReachesHiddenColumnsWithMappedRanges) {
+    const std::vector<std::pair<const char*, std::function<void()>>> clears{
+        {"ClearRows", [&] { grid->ClearRows(3, 3); }},
+        {"ClearNormalRows", [&] { grid->ClearNormalRows(3, 3); }},
+        {"ClearNormalCells", [&] { grid->ClearNormalCells(); }},
+        {"Clear", [&] { grid->Clear(); }},
+    };
+    for (const auto& [name, clear] : clears) {
+        SCOPED_TRACE(name);
+        reset();
+        grid->SetFixedCols(1);
+        grid->HideColumn(2);
+        grid->SaveHiddenCells = true;
+        clear();
+        grid->UnHideColumn(2);
+        EXPECT_EQ(grid->Cells(2, 3), QString());
+        EXPECT_EQ(grid->Cells(2, 5), QString());
+        EXPECT_EQ(grid->Cells(3, 4), QString());
+        EXPECT_EQ(grid->Cells(2, 6).isEmpty(), name == std::string("Clear") || name == std::string("ClearNormalCells"));
+    }
+}
+
 TEST_F(RowColumnInsertion, RangesOutsideTheGridAreClippedOrIgnored) {
     grid->SetCells(1, 1, " x ");
     EXPECT_NO_THROW(grid->TrimRect(-2, -2, 40, 40));
@@ -318,6 +347,14 @@ TEST_F(RowColumnInsertion, MergingByContentAndSplitting) {
     EXPECT_EQ(grid->CellSpan(3, 8).X, 1);
     grid->SplitRowCells(8);
     EXPECT_FALSE(grid->IsMergedCell(3, 8));
+
+    // A merge down the rows is split with its row too.
+    grid->MergeCells(2, 9, 1, 2);
+    grid->MergeCells(4, 9, 2, 2);
+    grid->SplitRowCells(9);
+    EXPECT_FALSE(grid->IsMergedCell(2, 9));
+    EXPECT_FALSE(grid->IsMergedCell(2, 10));
+    EXPECT_FALSE(grid->IsMergedCell(4, 9));
 }
 
 }  // namespace

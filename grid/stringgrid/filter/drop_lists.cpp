@@ -1,7 +1,9 @@
 #include "grid/stringgrid/filter/drop_lists.h"
 
 #include "grid/stringgrid/model/ex_string_grid.h"
+#include "platform/controls/mouse.h"
 #include "platform/graphics/canvas.h"
+#include "platform/messages/message_ids.h"
 
 // ---- check list
 
@@ -59,6 +61,13 @@ void cancelOutside(TControl& list, TExStringGrid& grid, TPoint p) {
     list.Hide();
     grid.SetFilterColumn(-1);
 }
+
+// The framework's cancel mode asks with the pointer where it is now.
+bool cancelModeArrived(TControl& list, const TMessage& m, TPoint& ClientCursor) {
+    if (m.Msg != CM_CANCELMODE || !list.Visible()) return false;
+    ClientCursor = list.ScreenToClient(Mouse.CursorPos());
+    return true;
+}
 }  // namespace
 
 TDropList::TDropList(TExStringGrid* AGrid) : TListBox(AGrid), FGrid(AGrid) {}
@@ -80,8 +89,18 @@ void TDropList::KeyPress(QChar& Key) {
 
 void TDropList::CancelMode(TPoint ClientCursor) { cancelOutside(*this, *FGrid, ClientCursor); }
 
+void TDropList::WndProc(TMessage& Message) {
+    if (TPoint at; cancelModeArrived(*this, Message, at)) CancelMode(at);
+    TListBox::WndProc(Message);
+}
+
 TDropCheckList::TDropCheckList(TExStringGrid* AGrid) : TCheckListBox(AGrid), FGrid(AGrid) {}
 
 void TDropCheckList::ClickCheck(int) { OnSelect(this, -1); }
 
 void TDropCheckList::CancelMode(TPoint ClientCursor) { cancelOutside(*this, *FGrid, ClientCursor); }
+
+void TDropCheckList::WndProc(TMessage& Message) {
+    if (TPoint at; cancelModeArrived(*this, Message, at)) CancelMode(at);
+    TCheckListBox::WndProc(Message);
+}

@@ -47,6 +47,7 @@ public:
     TDropListSelectEvent OnSelect;
 
 protected:
+    void WndProc(TMessage& Message) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void KeyPress(QChar& Key) override;
 
@@ -65,6 +66,7 @@ public:
     TDropListSelectEvent OnSelect;
 
 protected:
+    void WndProc(TMessage& Message) override;
     void ClickCheck(int Index) override;
 
 private:

@@ -1,5 +1,8 @@
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/filter/filter_test_fixture.h"
+#include "grid/stringgrid/model/owned_settings.h"
+#include "platform/controls/invalidation_recorder.h"
+#include "platform/graphics/graphic.h"
 #include "platform/testkit/testkit.h"
 
 namespace {
@@ -147,6 +150,45 @@ TEST_F(FilterDropDown, ListsReportPicksAndTogglesAndCloseOnCancel) {
     checks.CancelMode({50, 90});
     EXPECT_FALSE(checks.Visible());
     EXPECT_EQ(grid->FilterColumn(), -1);
+}
+
+// Glyphs taken over from other settings repaint the grid's filter buttons.
+TEST_F(FilterDropDown, GlyphsTakenOverFromOtherSettingsRepaintTheGrid) {
+    TFilterDropDown source;
+    TBitmap glyph(8, 8);
+    source.SetGlyph(glyph);
+    TInvalidationRecorder recorder;
+    grid->FilterDropDown().Assign(source);
+    EXPECT_EQ(grid->FilterDropDown().Glyph().Width(), 8);
+    EXPECT_FALSE(recorder.Rects.empty());
+}
+
+// An open list closes when another control takes the mouse or the focus while the pointer is
+// not over the list; the grid then has no open drop-down.
+TEST_F(FilterDropDown, AnOpenListClosesWhenAnotherControlTakesTheMouseOrTheFocus) {
+    form->SetBounds(300, 300, 800, 600);
+    auto* other = new TWinControl(form);
+    other->SetParent(form);
+    other->SetBounds(700, 500, 50, 50);
+    TListBox* lists[] = {&grid->FilterDropList(), &grid->FilterCheckList()};
+    for (TListBox* list : lists) {
+        for (const bool byMouse : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (list == lists[0] ? "drop list" : "check list")
+                                            << (byMouse ? ", a press" : ", the focus"));
+            grid->SetFilterColumn(3);
+            list->SetBounds(10, 30, 100, 60);
+            list->Show();
+            list->SetFocus();
+            if (byMouse) {
+                mouseMessage(*other, WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
+                mouseMessage(*other, WM_LBUTTONUP, 5, 5);
+            } else {
+                other->SetFocus();
+            }
+            EXPECT_FALSE(list->Visible());
+            EXPECT_EQ(grid->FilterColumn(), -1);
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "grid/foundation/codings.h"
 #include "grid/foundation/html_renderer.h"
 #include "grid/stringgrid/input/input_fixture.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -194,6 +195,41 @@ TEST_F(CellHintWindow, UseHTMLHintsSetsTheProgramsHintWindow) {
     CancelControlHint();
     grid->SetUseHTMLHints(false);
     EXPECT_EQ(HintWindowClass(), &NewPlainHintWindow);
+}
+
+// The cell's own text as the hint, by its kind: plain text as it stands, "<" and ">" included;
+// wide text decoded; markup without its tags unless HTMLHint.
+TEST_F(CellHintWindow, ACellsTextBecomesItsHintByItsKind) {
+    grid->OnGridHint = nullptr;
+    const QString plain = QStringLiteral("if x<y or y>z then"), markup = QStringLiteral("<b>bold</b> text");
+    const QString wide = QStringLiteral("\u03A9mega");
+    const struct {
+        const char* name;
+        QString text;
+        bool htmlHint;
+        QString hint;
+    } cases[] = {
+        {"plain", plain, false, plain},
+        {"wide", EncodeWideText(wide), false, wide},
+        {"markup", markup, false, QStringLiteral("bold text")},
+        {"markup as markup", markup, true, markup},
+    };
+    for (const bool large : {false, true}) {
+        grid->HintShowCells = !large;
+        grid->HintShowLargeText = large;
+        // Every text is larger than a column this narrow.
+        grid->SetColWidths(2, large ? 8 : 64);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (large ? ", large text" : ", cell text"));
+            grid->HTMLHint = c.htmlHint;
+            grid->SetCells(2, 6, c.text);
+            QString hint;
+            TPoint at;
+            TColor color = clNone;
+            ASSERT_TRUE(grid->PrepareCellHint(middle(2, 6), hint, at, color));
+            EXPECT_EQ(hint, c.hint);
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,16 @@
 // The mouse moving over the string grid: hovered fixed cells, the hint of the cell under the
 // pointer, and the selection a drag leaves.
-#include "grid/foundation/html_text.h"
+#include "grid/foundation/codings.h"
 #include "grid/foundation/grid_options.h"
+#include "grid/foundation/html_text.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "platform/controls/scroll_codes.h"
+
+#include <utility>
+
+namespace {
+constexpr int TextTypeHTML = 1, TextTypeWide = 5;
+}  // namespace
 
 bool TExStringGrid::IsHoverFixedCell(int ACol, int ARow) const {
     switch (HoverFixedCells) {
@@ -29,8 +37,14 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
         const int oldX = p->FHoverFixedX, oldY = p->FHoverFixedY;
         p->FHoverFixedX = col;
         p->FHoverFixedY = row;
-        if (oldX >= 0 && oldY >= 0 && (oldX < FixedCols() || oldY < FixedRows())) RepaintCell(oldX, oldY);
-        if (col >= 0 && row >= 0 && (col < FixedCols() || row < FixedRows())) RepaintCell(col, row);
+        repaintFixedCell(oldX, oldY);
+        repaintFixedCell(col, row);
+    }
+    // The list-view look draws the fixed cell under the pointer hot.
+    if (Look == glListView && TPoint{col, row} != p->FHotFixedCell) {
+        const TPoint old = std::exchange(p->FHotFixedCell, TPoint{col, row});
+        repaintFixedCell(old.X, old.Y);
+        repaintFixedCell(col, row);
     }
 
     hoverExpandButton(col, row, X, Y);
@@ -52,6 +66,11 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
 
     if (p->FMouseSelectStart >= 0) {
         headerSelectDrag(col, row);
+        // A selection dragged along the row headers scrolls past the grid's bottom and top.
+        if (p->FMouseSelectMode == TExStringGridPrivate::msRow && mouse.RowSelect) {
+            if (Y > Height() - 4) Perform(WM_VSCROLL, SB_LINEDOWN);
+            else if (FixedRows() > 0 && Y < RowHeights(0) && TopRow() > FixedRows()) Perform(WM_VSCROLL, SB_LINEUP);
+        }
     } else if (!(Shift & ssLeft)) {
         updateMouseSelectMode(col, row, X, Y);
     }
@@ -88,6 +107,10 @@ void TExStringGrid::CMMouseLeave(TMessage& m) {
         p->FHoverFixedX = p->FHoverFixedY = -1;
         if (y >= 0) RepaintCell(x, y);
     }
+    if (Look == glListView) {
+        const TPoint hot = std::exchange(p->FHotFixedCell, TPoint{-1, -1});
+        repaintFixedCell(hot.X, hot.Y);
+    }
     if (HoverRow) hoverRowTo(-1);
     hoverExpandButton(-1, -1, 0, 0);
 }
@@ -99,6 +122,10 @@ void TExStringGrid::ResetFixedCellHighlight() {
     const int x = p->FHoverFixedX, y = p->FHoverFixedY;
     p->FHoverFixedX = p->FHoverFixedY = -1;
     if (y >= 0) RepaintCell(x, y);
+}
+
+void TExStringGrid::repaintFixedCell(int ACol, int ARow) {
+    if (ACol >= 0 && ARow >= 0 && (ACol < FixedCols() || ARow < FixedRows())) RepaintCell(ACol, ARow);
 }
 
 // The row highlighted under the pointer: the old and the new one are repainted.
@@ -126,17 +153,24 @@ bool TExStringGrid::PrepareCellHint(TPoint Pos, QString& HintStr, TPoint& HintPo
     HintPos = IsComment(realCol, row, HintStr) ? TPoint{r.Right, r.Top} : TPoint{Pos.X, r.Bottom + 6};
     anchorCellHint(col, row, Pos, HintStr, HintPos);
     const QString text = Cells(realCol, row);
+    // Wide text shows decoded and markup without its tags unless HTMLHint; any other text,
+    // "<" and ">" included, as it stands.
+    const int type = TextType(text, EnableHTML);
+    auto hintText = [&](QString (*strip)(const QString&)) {
+        if (type == TextTypeWide) return DecodeWideText(text);
+        return type == TextTypeHTML && !HTMLHint ? strip(text) : text;
+    };
     const bool normal = col >= FixedCols() && col < ColCount() - FixedRightCols() && row >= FixedRows() &&
                         row < RowCount() - FixedFooters();
     if (HintShowCells && normal) {
         HintPos.Y = r.Top;
-        HintStr = HTMLHint ? text : StripHTMLTags(text);
+        HintStr = hintText(HTMLToPlainText);
     }
     if (HintShowLargeText) {
         const TSize size = GetCellTextSize(realCol, row, false, false);
         if (size.cx > r.Width() || size.cy > r.Height()) {
             if (HintShowLargeTextPos == hpCell) HintPos = {r.Left, r.Top};
-            HintStr = HTMLHint ? text : StripHTMLTags(text);
+            HintStr = hintText(StripHTMLTags);
         }
     }
     const bool footerRow = p->FloatingFooter->Visible && row == RowCount() - 1;

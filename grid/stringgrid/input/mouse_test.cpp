@@ -159,6 +159,49 @@ TEST_F(GridMouse, APressRepaintsTheHotListViewHeader) {
     mouseMessage(*grid, WM_LBUTTONUP, header.X, header.Y);
 }
 
+// The hot header follows the pointer: the header left and the header reached repaint, and
+// leaving the grid repaints the last one.
+TEST_F(GridMouse, MovingOverListViewHeadersRepaintsTheHotOne) {
+    grid->Look = glListView;
+    const TPoint first = middle(2, 0), second = middle(3, 0), rowHeader = middle(0, 4);
+    mouseMove(*grid, first.X, first.Y);
+    TInvalidationRecorder recorder;
+    mouseMove(*grid, second.X, second.Y);
+    EXPECT_TRUE(recorder.Covers(first));
+    EXPECT_TRUE(recorder.Covers(second));
+    recorder.Rects.clear();
+    mouseMove(*grid, rowHeader.X, rowHeader.Y);
+    EXPECT_TRUE(recorder.Covers(second));
+    EXPECT_TRUE(recorder.Covers(rowHeader));
+    recorder.Rects.clear();
+    grid->Perform(CM_MOUSELEAVE);
+    EXPECT_TRUE(recorder.Covers(rowHeader));
+    EXPECT_FALSE(recorder.Covers(second));
+}
+
+// Rows selected by dragging along the row headers scroll on at the grid's bottom edge and back
+// at its header row.
+TEST_F(GridMouse, ARowHeaderDragScrollsAtTheEdges) {
+    grid->MouseActions().RowSelect = true;
+    grid->SetOptions(grid->Options() | goRangeSelect);
+    grid->SetRowCount(40);
+    const TPoint start = middle(0, 3);
+    mouseMove(*grid, start.X, start.Y);
+    mouseMessage(*grid, WM_LBUTTONDOWN, start.X, start.Y, MK_LBUTTON);
+    const int top = grid->TopRow();
+    mouseMessage(*grid, WM_MOUSEMOVE, start.X, grid->Height() - 5, MK_LBUTTON);
+    EXPECT_EQ(grid->TopRow(), top) << "above the last three pixel rows";
+    mouseMessage(*grid, WM_MOUSEMOVE, start.X, grid->Height() - 3, MK_LBUTTON);
+    mouseMessage(*grid, WM_MOUSEMOVE, start.X, grid->Height() - 2, MK_LBUTTON);
+    EXPECT_EQ(grid->TopRow(), top + 2);
+    mouseMessage(*grid, WM_MOUSEMOVE, start.X, middle(0, 0).Y, MK_LBUTTON);
+    EXPECT_EQ(grid->TopRow(), top + 1);
+    mouseMessage(*grid, WM_MOUSEMOVE, start.X, middle(0, 0).Y - 1, MK_LBUTTON);
+    mouseMessage(*grid, WM_MOUSEMOVE, start.X, middle(0, 0).Y, MK_LBUTTON);
+    EXPECT_EQ(grid->TopRow(), grid->FixedRows()) << "not above the first normal row";
+    mouseMessage(*grid, WM_LBUTTONUP, start.X, middle(0, 0).Y);
+}
+
 TEST_F(GridMouse, ARadioButtonPressChecksItAlone) {
     grid->SetOptions(grid->Options() | goEditing);
     grid->AddRadioButtonColumn(2);

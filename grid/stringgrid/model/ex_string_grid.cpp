@@ -369,29 +369,38 @@ TForm* TExStringGrid::FindParentForm(TControl* AControl) {
     return nullptr;
 }
 
+namespace {
+// The four bytes of a version number, most significant first.
+QString versionText(int v) {
+    return QStringLiteral("%1.%2.%3.%4").arg((v >> 24) & 0xFF).arg((v >> 16) & 0xFF).arg((v >> 8) & 0xFF).arg(v & 0xFF);
+}
+}  // namespace
+
 int TExStringGrid::GetVersionNr() { return (6 << 24) | (2 << 16) | (1 << 8) | 3; }
 
-QString TExStringGrid::Version() const { return QStringLiteral("6.2.1.3"); }
+// Grids built on this one answer their own number; asking for it changes nothing.
+QString TExStringGrid::Version() const { return versionText(const_cast<TExStringGrid*>(this)->GetVersionNr()); }
 
-QString TExStringGrid::GetVersionString() {
-    const int v = GetVersionNr();
-    return QStringLiteral("%1.%2.%3.%4 Sep, 2012").arg((v >> 24) & 0xFF).arg((v >> 16) & 0xFF).arg((v >> 8) & 0xFF).arg(v & 0xFF);
-}
+QString TExStringGrid::GetVersionString() { return versionText(GetVersionNr()) + QStringLiteral(" Sep, 2012"); }
 
 void TExStringGrid::OwnerFormResize(TObject* Sender) {
-    auto* form = dynamic_cast<TForm*>(Owner());
-    if (form && SizeWithForm && form->Width() > 0 && form->Height() > 0) {
-        SetBounds(Left(), Top(), Width() + form->Width() - p->PrevSizeX, Height() + form->Height() - p->PrevSizeY);
-    }
-    if (form) {
-        p->PrevSizeX = form->Width();
-        p->PrevSizeY = form->Height();
+    if (FDestroying) return;
+    // The grid follows the form's change of size while it keeps a size of its own; a change it
+    // could not follow counts with the next one.
+    if (auto* form = dynamic_cast<TForm*>(Sender); form && SizeWithForm) {
+        const int w = Width() + form->Width() - p->PrevSizeX, h = Height() + form->Height() - p->PrevSizeY;
+        if (w > 0 && h > 0) {
+            SetBounds(Left(), Top(), w, h);
+            p->PrevSizeX = form->Width();
+            p->PrevSizeY = form->Height();
+        }
     }
     // The form's own handler runs after the grid's work; what it raises stays with it.
     try {
         p->FOnResize(Sender);
     } catch (...) {
     }
+    if (p->ColumnSize->Stretch()) StretchColumn(p->ColumnSize->StretchColumn);
 }
 
 

@@ -1244,6 +1244,8 @@ public:
     void RepaintCol(int ACol);
     // R holds cell coordinates; nothing for a negative one.
     void RepaintRect(TRect R);
+    // The cell of real column ACol where it shows; nothing for a hidden column.
+    void RepaintRealCell(int ACol, int ARow);
 
     // ---- virtual operations introduced by the grid, in their order; descendants override them
     virtual void CalcFooterCells(int ACol);
@@ -1628,6 +1630,8 @@ protected:
     bool skipFixedCells(uint16_t key);
     bool clipboardKey(uint16_t key, TShiftState shift);
     void hoverRowTo(int ARow);
+    // Repaints the cell when it is a fixed one.
+    void repaintFixedCell(int ACol, int ARow);
     // Chooses the option of a cell's radio group under the click (offsets from the cell's
     // top-left corner); ACol is a real column.
     void RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY);

@@ -325,6 +325,8 @@ public:
     bool FDblClk = false;
     bool FDeselectState = false;
     int FHoverFixedX = -1, FHoverFixedY = -1;
+    // The list-view look's fixed cell under the pointer, shown hot; (-1, -1) when none.
+    TPoint FHotFixedCell{-1, -1};
     bool FNoMouseLeave = false;
     TPoint FLastHintPos{-1, -1};
     // The cell hint's window (made on first use, again when the kind of window a hint asks

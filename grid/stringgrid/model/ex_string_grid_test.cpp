@@ -85,6 +85,17 @@ TEST(StringGridClass, AFormDescriptionReadsBackAsItWasWritten) {
     EXPECT_FALSE(plain.IsLoading());
 }
 
+// A grid built on this one with a number of its own names that number as its version.
+TEST(StringGridClass, VersionIsTheVersionNumbersFourBytes) {
+    class TOtherVersion : public TExStringGrid {
+    public:
+        using TExStringGrid::TExStringGrid;
+        int GetVersionNr() override { return (3 << 24) | (1 << 16) | (3 << 8) | 1; }
+    } grid(nullptr);
+    EXPECT_EQ(grid.Version(), "3.1.3.1");
+    EXPECT_EQ(grid.VersionString(), "3.1.3.1 Sep, 2012");
+}
+
 TEST(StringGridClass, LoadingFixesTheRequestedCountsAndTheColumnOrder) {
     TTestStringGrid grid(nullptr);
     ReadGridProperties(grid, {{"RowCount", 6}, {"FixedRows", 2}, {"DefaultRowHeight", 30}});
@@ -204,6 +215,31 @@ TEST(StringGridClass, TheOwnerFormsResizeRunsAfterTheGridsAndComesBack) {
     calls.clear();
     form.SetBounds(0, 0, 500, 400);
     EXPECT_EQ(calls, (std::vector<QString>{"form"}));
+}
+
+// A form shrunk past the grid's size leaves the grid as it was; the next change counts from the
+// size the grid last followed. After the form's own handler the stretch column fills the grid.
+TEST(StringGridClass, AGridSizedWithItsFormNeverGoesBelowASizeOfItsOwn) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 500, 400);
+    auto* grid = new TExStringGrid(&form);
+    grid->SetParent(&form);
+    grid->SizeWithForm = true;
+    grid->SetBounds(0, 0, 100, 100);
+    form.SetBounds(0, 0, 350, 400);
+    EXPECT_EQ(grid->Width(), 100);
+    EXPECT_EQ(grid->Height(), 100);
+    form.SetBounds(0, 0, 450, 420);
+    EXPECT_EQ(grid->Width(), 50);
+    EXPECT_EQ(grid->Height(), 120);
+
+    grid->SizeWithForm = false;
+    grid->SetBounds(0, 0, 300, 200);
+    grid->SetColCount(3);
+    grid->ColumnSize().SetStretch(true);
+    grid->SetColWidths(2, 20);
+    form.SetBounds(0, 0, 460, 420);
+    EXPECT_EQ(grid->ColWidths(0) + grid->ColWidths(1) + grid->ColWidths(2), grid->ClientWidth() - 1);
 }
 
 TEST(StringGridClass, AssignCopiesSettingsSizesAndThenTheCells) {

@@ -31,8 +31,9 @@ void TFilterDropDown::Assign(const TFilterDropDown& Source) {
     ColumnWidth = Source.ColumnWidth;
     Width = Source.Width;
     Height = Source.Height;
-    FGlyph.Assign(Source.FGlyph);
-    FGlyphActive.Assign(Source.FGlyphActive);
+    // The glyphs go through their setters: the grid repaints its filter buttons.
+    SetGlyph(Source.FGlyph);
+    SetGlyphActive(Source.FGlyphActive);
 }
 
 void TFilterDropDown::SetGlyph(const TBitmap& Value) {

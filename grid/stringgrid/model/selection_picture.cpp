@@ -15,7 +15,7 @@ TForm* TExStringGrid::SelectionToForm(TGridRect ARect) {
     TRect first = CalcCellRect(ARect.Left, ARect.Top);
     TRect last = CalcCellRect(ARect.Right, ARect.Bottom);
     if (last.Left < first.Left) std::swap(first, last);
-    if (last.Bottom < first.Top) {
+    if (last.Bottom < first.Bottom) {
         std::swap(first.Top, last.Top);
         std::swap(first.Bottom, last.Bottom);
     }

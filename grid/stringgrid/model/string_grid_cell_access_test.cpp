@@ -193,6 +193,13 @@ TEST_F(StringGridFixture, ASelectionBecomesAPictureOnAPopupThatTakesNoActivation
     EXPECT_EQ(cells.pixel(5, 5), shown.pixel(first.Left + 6, first.Top + 6));
     EXPECT_EQ(cells.pixel(cells.width() - 5, cells.height() - 5),
               shown.pixel(first.Left + cells.width() - 4, first.Top + cells.height() - 4));
+
+    // A range named from its lower row up pictures the same rows.
+    for (const TGridRect upward : {TGridRect{1, 3, 2, 2}, TGridRect{2, 2, 1, 3}}) {
+        std::unique_ptr<TForm> picture(grid->SelectionToForm(upward));
+        EXPECT_EQ(picture->Width(), last.Right - first.Left + 1);
+        EXPECT_EQ(picture->Height(), last.Bottom - first.Top + 1);
+    }
 }
 
 }  // namespace

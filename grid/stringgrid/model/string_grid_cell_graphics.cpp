@@ -63,7 +63,7 @@ TCellGraphic* TExStringGrid::CreateCellGraphic(int ACol, int ARow) {
     }
     auto* graphic = new TCellGraphic;
     SetGraphicObjectEx(ACol, ARow, graphic, true);
-    if (NumHiddenColumns() > 0) RepaintCell(DisplColIndex(ACol), ARow);
+    if (NumHiddenColumns() > 0) RepaintRealCell(ACol, ARow);
     return graphic;
 }
 
@@ -74,8 +74,12 @@ bool TExStringGrid::RemoveCellGraphic(int ACol, int ARow) {
     const bool owned = OwnsGraphicObject(ACol, ARow);
     SetGraphicObjectEx(ACol, ARow, nullptr);
     if (owned) delete graphic;
-    if (!FDestroying) RepaintCell(ACol, ARow);
+    if (!FDestroying) RepaintRealCell(ACol, ARow);
     return true;
+}
+
+void TExStringGrid::RepaintRealCell(int ACol, int ARow) {
+    if (!IsHiddenColumn(ACol)) RepaintCell(DisplColIndex(ACol), ARow);
 }
 
 bool TExStringGrid::RemoveCellGraphicOfType(int ACol, int ARow, TCellType CellType) {

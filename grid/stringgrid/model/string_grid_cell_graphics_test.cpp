@@ -1,6 +1,11 @@
 #include "grid/stringgrid/model/string_grid_test_fixture.h"
+#include "platform/controls/invalidation_recorder.h"
 #include "platform/core/exception.h"
 #include "platform/graphics/graphic.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,6 +50,41 @@ TEST_F(CellGraphics, ACellOwnsTheRecordItWasGivenAndFreesTheOneItReplaces) {
     recordsFreed = 0;
     EXPECT_TRUE(grid->RemoveCellGraphic(5, 5));
     EXPECT_EQ(recordsFreed, 0);
+}
+
+// Removing a decoration repaints the cell where its column shows, right of a hidden column too,
+// and nothing for a decoration in a hidden column.
+TEST_F(CellGraphics, RemovingADecorationRepaintsTheCellWhereItShows) {
+    TBitmap bitmap(4, 4);
+    TStringList options;
+    const std::vector<std::pair<const char*, std::function<void(int, int)>>> kinds{
+        {"bitmap", [&](int c, int r) { grid->AddBitmap(c, r, &bitmap, false, haLeft, vaTop); }},
+        {"check box", [&](int c, int r) { grid->AddCheckBox(c, r, true, false); }},
+        {"radio button", [&](int c, int r) { grid->AddRadioButton(c, r, true); }},
+        {"radio group", [&](int c, int r) { grid->AddRadio(c, r, 0, 0, &options); }},
+    };
+    const std::vector<std::function<void(int, int)>> removes{
+        [&](int c, int r) { grid->RemoveBitmap(c, r); }, [&](int c, int r) { grid->RemoveCheckBox(c, r); },
+        [&](int c, int r) { grid->RemoveRadioButton(c, r); }, [&](int c, int r) { grid->RemoveRadio(c, r); }};
+    grid->HideColumn(1);
+    auto centre = [&](int c, int r) {
+        const TRect cell = grid->CellRect(c, r);
+        return TPoint{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
+    };
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        SCOPED_TRACE(kinds[k].first);
+        kinds[k].second(3, 4);
+        kinds[k].second(1, 5);
+        TInvalidationRecorder recorder;
+        removes[k](3, 4);
+        EXPECT_EQ(grid->CellTypes(3, 4), ctEmpty);
+        EXPECT_TRUE(recorder.Covers(centre(2, 4))) << "real column 3 shows as column 2";
+        EXPECT_FALSE(recorder.Covers(centre(3, 4)));
+        recorder.Rects.clear();
+        removes[k](1, 5);
+        EXPECT_EQ(grid->CellTypes(1, 5), ctEmpty);
+        EXPECT_TRUE(recorder.Rects.empty());
+    }
 }
 
 TEST_F(CellGraphics, HotmailRowSelectAnswersOneSharedRowCheckBoxInColumn0) {

@@ -44,7 +44,7 @@ TFont& TExStringGrid::Fonts(int i, int j) {
 template <class T, class V>
 void TExStringGrid::setLook(int i, int j, void (TCellProperties::*Set)(T), V Value, bool whileUpdating) {
     (GetCellProperties(i, j)->*Set)(Value);
-    if (whileUpdating || p->FUpdateCount == 0) RepaintCell(DisplColIndex(i), j);
+    if (whileUpdating || p->FUpdateCount == 0) RepaintRealCell(i, j);
 }
 
 void TExStringGrid::SetColors(int i, int j, TColor Value) { setLook(i, j, &TCellProperties::SetBrushColor, Value, false); }

@@ -10,7 +10,7 @@
 void TExStringGrid::SetColCount(int Value) {
     if (Value <= Col()) HideInplaceEdit();
     TBaseGrid::SetColCount(Value);
-    if (p->FFixedColsMin < ColCount() && FixedColAlways && FixedCols() != p->FFixedColsMin)
+    if (p->FFixedColsMin < ColCount() && FixedColAlways && TBaseGrid::FixedCols() != p->FFixedColsMin)
         TBaseGrid::SetFixedCols(p->FFixedColsMin);
     p->FMaxColCount = std::max(p->FMaxColCount, ColCount());
     SetBounds(Left(), Top(), Width(), Height());

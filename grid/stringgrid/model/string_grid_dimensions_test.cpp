@@ -19,6 +19,18 @@ TEST_F(Dimensions, FixedRowAlwaysKeepsOneFixedRowAndAtLeastOneNormalRow) {
     EXPECT_EQ(grid->FixedCols(), 1);
 }
 
+// The fixed column asked for while the grid had one column comes back when it grows: shown by
+// the grid beneath, not only reported.
+TEST_F(Dimensions, FixedColAlwaysGivesTheAskedFixedColumnsBackWhenTheGridGrows) {
+    grid->FixedColAlways = true;
+    grid->SetColCount(1);
+    grid->SetFixedCols(1);
+    EXPECT_EQ(grid->TBaseGrid::FixedCols(), 0);
+    EXPECT_EQ(grid->FixedCols(), 1);
+    grid->SetColCount(5);
+    EXPECT_EQ(grid->TBaseGrid::FixedCols(), 1);
+}
+
 TEST_F(Dimensions, TheFloatingFootersRowMovesToTheNewLastRow) {
     grid->FloatingFooter().Visible = true;
     grid->SetCells(1, 11, "Sum");

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -104,6 +105,79 @@ TEST_F(DecorationPainting, AnInterfacedCellDrawsItselfUnderOrOverTheText) {
         EXPECT_TRUE(cleanAround(image));
         grid->RemoveCellGraphic(2, 2);
     }
+}
+
+// The box of the pixels of colour c inside r.
+TRect boxOf(const QImage& image, const TRect& r, TColor c) {
+    TRect box{r.Right, r.Bottom, r.Left, r.Top};
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+            if (colorAt(image, x, y) == c) {
+                box.Left = std::min(box.Left, x);
+                box.Top = std::min(box.Top, y);
+                box.Right = std::max(box.Right, x + 1);
+                box.Bottom = std::max(box.Bottom, y + 1);
+            }
+    return box;
+}
+
+// A decoration before, after, above or below the text moves the text by its width or height.
+TEST_F(DecorationPainting, TheTextStepsAsideForADecorationBesideIt) {
+    TBitmap square(8, 8);
+    square.Canvas().Brush.Color = Green;
+    square.Canvas().FillRect({0, 0, 8, 8});
+    grid->SetRowHeights(2, 40);
+    grid->SetColWidths(2, 120);
+    grid->Font().SetColor(Blue);
+    grid->WordWrap = false;  // one line, aligned down as well
+    grid->SetCells(2, 2, QStringLiteral("WW"));
+    const struct {
+        const char* name;
+        TCellHAlign hal;
+        TCellVAlign val;
+        TAlignment ha;
+        TVAlignment va;
+        int dx, dy;
+    } cases[] = {
+        {"before", haBeforeText, vaTop, taLeftJustify, vtaTop, 8, 0},
+        {"above", haLeft, vaAboveText, taLeftJustify, vtaTop, 0, 8},
+        {"after", haAfterText, vaTop, taRightJustify, vtaTop, -8, 0},
+        {"under", haRight, vaUnderText, taLeftJustify, vtaBottom, 0, -8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->SetAlignments(2, 2, c.ha);
+        grid->SetVAlignment(c.va);
+        grid->RemoveCellGraphic(2, 2);
+        const TRect r = cell(2, 2);
+        const TRect alone = boxOf(paint(), r, Blue);
+        grid->AddBitmap(2, 2, &square, false, c.hal, c.val);
+        const QImage image = paint();
+        const TRect moved = boxOf(image, r, Blue);
+        EXPECT_EQ(moved.Left - alone.Left, c.dx);
+        EXPECT_EQ(moved.Top - alone.Top, c.dy);
+        const TRect bitmap = boxOf(image, r, Green);
+        EXPECT_TRUE(bitmap.Right <= moved.Left || bitmap.Left >= moved.Right || bitmap.Bottom <= moved.Top ||
+                    bitmap.Top >= moved.Bottom)
+            << "the bitmap lies beside the text, not on it";
+    }
+}
+
+// The width of a formatted text places a decoration after it.
+TEST_F(DecorationPainting, ADecorationAfterFormattedTextFollowsItsWidth) {
+    TBitmap square(8, 8);
+    square.Canvas().Brush.Color = Green;
+    square.Canvas().FillRect({0, 0, 8, 8});
+    grid->SetColWidths(2, 120);
+    grid->Font().SetColor(Blue);
+    grid->SetCells(2, 2, QStringLiteral("<b>WWW</b>"));
+    grid->AddBitmap(2, 2, &square, false, haAfterText, vaTop);
+    const TRect r = cell(2, 2);
+    const QImage image = paint();
+    const TRect text = boxOf(image, r, Blue), bitmap = boxOf(image, r, Green);
+    ASSERT_LT(text.Left, text.Right);
+    EXPECT_GE(bitmap.Left, text.Right);
+    EXPECT_EQ(bitmap.Width(), 8);
 }
 
 TEST_F(DecorationPainting, AnErrorMarkerUnderlinesItsCharactersInRed) {

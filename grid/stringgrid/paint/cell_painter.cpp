@@ -269,6 +269,13 @@ void TCellPainter::drawCellText(TRect TR) {
     if (!g.XYOffsetTopLeftOnly) TR.Right -= g.XYOffset.X;
     TR.Left += g.XYOffset.X;
     TR.Top += g.XYOffset.Y;
+    // The text steps aside for a decoration placed before, after, above or below it.
+    if (Graphic) {
+        if (Graphic->CellHAlign == haBeforeText) TR.Left += GW;
+        else if (Graphic->CellHAlign == haAfterText) TR.Right -= GW;
+        if (Graphic->CellVAlign == vaAboveText) TR.Top += GH;
+        else if (Graphic->CellVAlign == vaUnderText) TR.Bottom -= GH;
+    }
     if (RealCol == 0 && g.HasNodes() && !g.IsNode(ARow)) TR.Left += g.GetRowIndent(ARow);
 
     std::optional<TClipScope> scrolled;
@@ -307,6 +314,7 @@ void TCellPainter::drawMarkupText(const QString& Text, TRect TR) {
         DrawHTMLText(canvas, Text, TR, options, results);
     }
     canvas.Brush.Style = bsSolid;
+    TextWidth = results.MaxLineWidth + 2;
     if (sortHeader && sortIndicatorShown()) g.DrawSortIndicator(canvas, RealCol, TR.Right + 2, sortIndicatorY());
 }
 

@@ -30,9 +30,7 @@ void TCellPainter::drawModifiedMark() {
 }
 
 uint8_t TCellPainter::buttonStyle() const {
-    const bool tonesSet = d.FTones.Background.BrushColor != TColorTone{}.BrushColor &&
-                          d.FTones.Background.BrushColor != clNone;
-    if (d.Flat && tonesSet) return 3;
+    if (d.Flat && d.FTones.Background.BrushColor != clNone) return 3;
     if (d.ControlLook->FlatButton) return 2;
     return ExXPVS().IsThemeActive() ? 0 : 1;
 }

@@ -54,6 +54,24 @@ TEST_F(CellMarks, ComboCellsShowTheirButtonWhileNotEditing) {
     EXPECT_FALSE(changedAtRightEdge(3, 2));
 }
 
+// Black is a colour of its own: tones whose background is black make a flat grid draw its
+// buttons in the tones' colours, not in the classic face.
+TEST_F(CellMarks, BlackColourTonesDrawTheButtonsInTheTones) {
+    TColorTones tones;
+    for (TColorTone* tone : {&tones.Background, &tones.Hover, &tones.Selected, &tones.Disabled})
+        *tone = {clBlack, clBlack, clWhite};
+    tones.Foreground = {0xE0E0E0, clBlack, clBlack};
+    grid->SetColorTones(tones);
+    grid->SetColor(Paper);
+    grid->ControlLook().SetDropDownAlwaysVisible(true);
+    grid->OnHasComboBox = [](TObject*, int c, int r, bool& has) { has = c == 2 && r == 2; };
+    const QImage image = paint();
+    const TRect r = cell(2, 2);
+    // The button's face left of its arrow, in the background tone.
+    EXPECT_EQ(colorAt(image, r.Right - 13, r.Top + 4), clBlack);
+    EXPECT_EQ(colorAt(image, r.Right - 30, r.Top + 4), Paper) << "the cell beside it";
+}
+
 TEST_F(CellMarks, TheSelectionRectangleFramesTheSelectionAndItsResizer) {
     grid->SetSelectionColor(Paper);
     grid->SelectionRectangleColor = Frame;

@@ -31,8 +31,13 @@ void TExStringGrid::DrawRichTextCell(int ACol, int ARow, TRect R, TCanvas& ACanv
     const bool selected = (Selection().Contains(ACol, ARow) && !focusedCurrent && !mouse.DisjunctRowSelect()) ||
                           (mouse.DisjunctRowSelect() && RowSelect(selRow)) ||
                           (mouse.DisjunctColSelect() && ColSelect(ACol));
-    if (selected && !SelectionRTFKeep() && SelectionTextColor() != clNone) edit.SetAllTextColor(SelectionTextColor());
+    // Only the screen shows the selection: the printer's canvas lays its page out in 0.1 mm.
+    const bool screen = ACanvas.MapMode() == MM_TEXT;
+    if (selected && screen && !SelectionRTFKeep() && SelectionTextColor() != clNone)
+        edit.SetAllTextColor(SelectionTextColor());
 
+    R = ACanvas.LPtoDP(R);
+    const int mapMode = ACanvas.SetMapMode(MM_TEXT);
     // The margin is XYOffset.X at 96 pixels per inch, on all four sides; the target in twips.
     const int dpiX = DevicePixelsPerInchX(ACanvas), dpiY = DevicePixelsPerInchY(ACanvas);
     const int m = XYOffset.X * dpiX / 96;
@@ -43,4 +48,5 @@ void TExStringGrid::DrawRichTextCell(int ACol, int ARow, TRect R, TCanvas& ACanv
     target.Right = target.Left + twips(R.Width() - 2 * m, dpiX);
     target.Bottom = target.Top + twips(R.Height() - 2 * m, dpiY);
     edit.FormatRange(ACanvas, target, dpiX, dpiY);
+    ACanvas.SetMapMode(mapMode);
 }

@@ -134,13 +134,8 @@ void TGridPrintEngine::drawRotatedText(const QString& text, TRect rect, const Lo
     canvas.Font.SetOrientation(kept);
 }
 
-// Rich text is laid out by the grid's rich-text painter in device pixels.
-void TGridPrintEngine::drawRichText(int c, int r, TRect rect) {
-    const TRect device = canvas.LPtoDP(offset(rect));
-    canvas.SetMapMode(MM_TEXT);
-    g.DrawRichTextCell(c, r, device, canvas);
-    canvas.SetMapMode(MM_LOMETRIC);
-}
+// Rich text is laid out by the grid's rich-text painter, which takes the page's units.
+void TGridPrintEngine::drawRichText(int c, int r, TRect rect) { g.DrawRichTextCell(c, r, offset(rect), canvas); }
 
 void TGridPrintEngine::measureHTMLTitle() {
     htmlTitle_.clear();

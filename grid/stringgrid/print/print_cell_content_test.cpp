@@ -108,6 +108,54 @@ TEST_F(PrintedCell, DecorationsPrintOnlyWithPrintGraphicsWhereTheirAlignmentPuts
     }
 }
 
+// The selection is the screen's: a selected rich-text cell prints in its own colours.
+TEST_F(PrintedCell, ASelectedRichTextCellPrintsWithoutTheSelectionTextColour) {
+    grid->SetCells(0, 0, "{\\rtf1\\ansi WWWW WWWW\\par}");
+    grid->SetSelection({0, 0, 0, 0});
+    grid->SetSelectionTextColor(Red);
+    preview();
+    EXPECT_FALSE(anyInk(image).isEmpty());
+    EXPECT_TRUE(inkOf(image, Red).isEmpty());
+}
+
+// Word-wrapped text in the screen's widths: a last line the cell shows only in part is not
+// printed, and the text margin stands only on the side the text is aligned to.
+TEST_F(PrintedCell, WrappedTextInScreenWidthsPrintsWholeLinesWithinItsAlignedMargin) {
+    TPrintSettings& ps = grid->PrintSettings();
+    ps.NoAutoSize = true;
+    ps.FixedHeight = 300;
+    grid->Font().SetSize(12);
+    grid->SetColWidths(0, 300);
+    grid->SetCells(0, 0, "WWWW");
+    preview(400, 300);
+    const int oneLine = anyInk(image).height();
+    grid->SetCells(0, 0, "WWWW\nWWWW");
+    preview(400, 300);
+    const int twoLines = anyInk(image).height();
+    ASSERT_GT(twoLines, 2 * oneLine);
+    // 960 pixels are 2540 units: the second line starts this far below the first.
+    const int lineUnits = (twoLines - oneLine) * 2540 / 960;
+    ps.FixedHeight = lineUnits * 3 / 2;
+    preview(400, 300);
+    EXPECT_LE(anyInk(image).height(), oneLine) << "half a line left out";
+
+    ps.FixedHeight = 300;
+    grid->SetCells(0, 0, "WWW WWW");
+    auto lines = [&](TAlignment ha, int width) {
+        grid->SetAlignments(0, 0, ha);
+        grid->SetColWidths(0, width);
+        preview(400, 300);
+        return anyInk(image).height() > oneLine * 3 / 2 ? 2 : 1;
+    };
+    int width = 40;
+    while (width < 300 && lines(taCenter, width) == 2) ++width;
+    ASSERT_LT(width, 300);
+    // Centred text has a margin on both sides; one pixel narrower it wraps, the others do not.
+    EXPECT_EQ(lines(taCenter, width - 1), 2);
+    EXPECT_EQ(lines(taLeftJustify, width - 1), 1);
+    EXPECT_EQ(lines(taRightJustify, width - 1), 1);
+}
+
 TEST_F(PrintedCell, TurnedTextStandsUpAndAGradientRunsDownTheCell) {
     grid->SetCells(0, 0, "WWWWWWWW");
     preview();

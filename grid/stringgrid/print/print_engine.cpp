@@ -594,10 +594,15 @@ void TGridPrintEngine::drawCellText(const QString& text, bool html, TRect rect, 
         canvas.SetMapMode(MM_LOMETRIC);
         canvas.Font.SetHeight(height);
     } else if (wrap && ps.NoAutoSize) {
-        unsigned flags = DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS;
+        // A last line only half inside the cell is left out, as an edit control shows it.
+        unsigned flags = DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS;
         if (HA == taRightJustify) flags |= DT_RIGHT;
         else if (HA == taCenter) flags |= DT_CENTER;
-        TRect r = offset(inner);
+        // The margin stands on the side the text is aligned to, on both when it is centred.
+        TRect wrapped = inner;
+        if (HA == taRightJustify) wrapped.Left = rect.Left;
+        else if (HA != taCenter) wrapped.Right = rect.Right;
+        TRect r = offset(wrapped);
         canvas.DrawText(text, r, flags);
     } else {
         const QStringList lines = linesOf(text, g.Multilinecells);
@@ -609,7 +614,7 @@ void TGridPrintEngine::drawCellText(const QString& text, bool html, TRect rect, 
             else if (VA == vtaBottom) top -= free;
         }
         for (const QString& l : lines) {
-            unsigned flags = DT_SINGLELINE | DT_NOPREFIX;
+            unsigned flags = DT_SINGLELINE | DT_EDITCONTROL | DT_NOPREFIX;
             if (HA == taRightJustify) flags |= DT_RIGHT;
             else if (HA == taCenter) flags |= DT_CENTER;
             TRect r = lines.size() == 1 ? offset(inner) : offset(TRect{inner.Left, top, inner.Right, top - lineHeight});

@@ -294,6 +294,15 @@ TEST_F(GridScrolling, TheGridTimerServesSearchHoverAndBlink) {
     const TRect blink = grid->CellRect(1, 2), other = grid->CellRect(2, 2);
     EXPECT_TRUE(recorder.Covers({blink.Left + 2, blink.Top + 2}));
     EXPECT_FALSE(recorder.Covers({other.Left + 2, other.Top + 2}));
+    // Behind a hidden column the blinking cell shows one column to the left.
+    grid->HideColumn(1);
+    grid->SetCells(1, 2, "");
+    grid->SetCells(3, 2, "<BLINK>on</BLINK>");
+    recorder.Rects.clear();
+    advance(500);
+    const TRect shown = grid->CellRect(2, 2), beside = grid->CellRect(3, 2);
+    EXPECT_TRUE(recorder.Covers({shown.Left + 2, shown.Top + 2}));
+    EXPECT_FALSE(recorder.Covers({beside.Left + 2, beside.Top + 2}));
 }
 
 TEST_F(GridScrolling, NothingIsPaintedWhileUpdatesAreHeld) {

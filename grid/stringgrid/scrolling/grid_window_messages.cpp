@@ -99,8 +99,10 @@ void TExStringGrid::WMTimer(TMessage&) {
     }
     if (EnableBlink) {
         p->FGridBlink = !p->FGridBlink;
+        // Cells are stored by real column: a hidden column shifts the ones shown after it.
         auto blinking = [this](int c, int r) {
-            if (c < ColCount() && r < RowCount() && Cells(c, r).contains(QStringLiteral("<BLI"), Qt::CaseInsensitive))
+            if (c < ColCount() && r < RowCount() &&
+                Cells(RealColIndex(c), r).contains(QStringLiteral("<BLI"), Qt::CaseInsensitive))
                 RepaintCell(c, r);
         };
         const int lastRow = std::min(RowCount() - 1, TopRow() + VisibleRowCount());
