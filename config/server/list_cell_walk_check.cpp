@@ -1,7 +1,7 @@
 // On a real display, with the program's own window: a list cell of the IEC 61850 variables that
 // holds a value which is not among its items ("Word" in the Type column). The user opens its
 // list and leaves it by Enter, by Tab and by a click on another cell, changing nothing: the cell
-// keeps "Word" each time, and Cancel closes the window without a question.
+// keeps "Word" each time, and Cancel closes the window.
 #include "config/server/iec61850_variables_check.h"
 #include "config/server/iec61850_variables_form.h"
 #include "config/tables/table_window_fixture.h"
@@ -43,6 +43,14 @@ bool inputDue() {
 }
 
 QStringList faults;
+bool cancelClicked = false;
+
+// Told at once: a walk that goes wrong may not reach its end.
+void fault(const QString& What) {
+    faults << What;
+    std::fprintf(stderr, "FAILED: %s\n", qPrintable(What));
+    std::fflush(stderr);
+}
 
 // Clicks the Type cell until its list editor is open, then drops its list.
 void openTheList(StepRunner& steps, const QString& how) {
@@ -60,7 +68,7 @@ void leaveTheList(StepRunner& steps, const QString& how, std::function<void()> l
     steps.addRepeated("the list left by " + how, [] { return true; }, [how, leave] {
         if (!list().Visible()) {
             const QString held = grid().GetCellEx(icType, 1);
-            if (held != Kept) faults << QStringLiteral("left by %1, the cell holds \"%2\"").arg(how, held);
+            if (held != Kept) fault(QStringLiteral("left by %1, the cell holds \"%2\"").arg(how, held));
             return true;
         }
         if (inputDue()) leave();
@@ -76,15 +84,18 @@ void plan(StepRunner& steps) {
     leaveTheList(steps, "Tab", [] { robot::pressKey(Qt::Key_Tab); });
     openTheList(steps, "a click");
     leaveTheList(steps, "a click", [] { clickCell(icName); });
-    // Nothing changed: Cancel closes at once. A question would mean the window holds a change.
+    // Nothing changed: Cancel closes at once; a question means the window holds a change.
     steps.addRepeated("Cancel", [] { return true; }, [] {
         if (!robot::messageBoxText().isEmpty()) {
-            faults << QStringLiteral("Cancel asked: ") + robot::messageBoxText();
+            fault(QStringLiteral("Cancel asked: ") + robot::messageBoxText());
             robot::clickMessageBoxButton(mbYes);
             return true;
         }
-        if (inputDue()) robot::clickCenter(*window().Btn_Cancel);
-        return robot::activeModalForm() != &window();
+        if (!cancelClicked && inputDue()) {
+            robot::clickCenter(*window().Btn_Cancel);
+            cancelClicked = true;
+        }
+        return false;
     });
 }
 
@@ -108,12 +119,12 @@ int main(int argc, char** argv) {
     StepRunner steps;
     plan(steps);
     robot::startWalk(steps, Walk_Timeout_Ms);
-    window().ShowModal();
+    const TModalResult result = window().ShowModal();
 
-    if (!steps.done()) faults << QStringLiteral("the window closed before the walk ended");
+    if (!cancelClicked) fault(QStringLiteral("the window closed before the walk ended"));
+    if (result != mrCancel) fault(QStringLiteral("the window was not closed by Cancel"));
     Application->MainForm = nullptr;
     Application->Run();
-    for (const QString& fault : faults) std::fprintf(stderr, "FAILED: %s\n", qPrintable(fault));
     std::printf("%s\n", faults.isEmpty() ? "the list cell kept its value" : "the walk failed");
     std::fflush(stdout);
     return faults.isEmpty() ? 0 : 1;
