@@ -1,6 +1,7 @@
 #include "platform/controls/mask_edit.h"
 
 #include "platform/controls/application.h"
+#include "platform/controls/edit_lines.h"
 #include "platform/controls/message_beep.h"
 #include "platform/core/exception.h"
 #include "platform/system/clipboard.h"
@@ -201,6 +202,29 @@ void TCustomMaskEdit::Resize() {
 
 void TCustomMaskEdit::WndProc(TMessage& m) {
     switch (m.Msg) {
+    case EM_GETLINECOUNT:
+    case EM_LINEFROMCHAR:
+    case EM_LINEINDEX:
+    case EM_LINELENGTH: {
+        const QFontMetrics metrics(ToQFont(Font()));
+        const QVector<TLine> shown =
+            lines(displayText(), textArea().Width(), [&](const QString& t) { return metrics.horizontalAdvance(t); });
+        // The shown line holding character Pos: where a long line broke, the next one.
+        const auto lineHolding = [&shown](int Pos) {
+            int line = 0;
+            while (line + 1 < shown.size() && shown.at(line + 1).Start <= Pos) ++line;
+            return line;
+        };
+        const int arg = static_cast<int>(static_cast<intptr_t>(m.WParam));
+        if (m.Msg == EM_GETLINECOUNT) m.Result = shown.size();
+        else if (m.Msg == EM_LINEFROMCHAR) m.Result = lineHolding(arg < 0 ? SelStart() : arg);
+        else if (m.Msg == EM_LINELENGTH) m.Result = shown.at(lineHolding(arg)).Length;
+        else {
+            const int line = arg < 0 ? lineHolding(SelStart()) : arg;
+            m.Result = line < shown.size() ? shown.at(line).Start : -1;
+        }
+        return;
+    }
     case EM_GETRECT:
         if (m.LParam) *reinterpret_cast<TRect*>(m.LParam) = editRect_;
         return;

@@ -1,5 +1,6 @@
 // The date, time and date-and-time editors and the button editor: shown over the cell with its
 // value, and their value written back when the edit ends.
+#include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/stringgrid/editing/editor_kinds.h"
 #include "grid/stringgrid/editing/editor_placement.h"
 #include "grid/stringgrid/inplace/grid_button.h"
@@ -67,7 +68,8 @@ void TExStringGrid::showDateOrButtonControl(int ACol, int ARow, TColor Color, QC
         if (!readable) time = TimeOf(Now());
         picker.SetKind(dtkTime);
         picker.ReCreate();
-        picker.SetTime(time);
+        // A time on today's date: the picker keeps nothing of an earlier edit.
+        picker.SetDateTime(DateOf(Now()) + time);
         picker.KeepCell = !readable;
         ShowOver(picker, r, Color, QChar());
         DoGetEditorProp(realCol, ARow, nullptr);
@@ -86,7 +88,8 @@ void TExStringGrid::showDateOrButtonControl(int ACol, int ARow, TColor Color, QC
 }
 
 void TExStringGrid::hideDateOrButtonControl(int RealCol, int ARow) {
-    const bool open = p->EditMode;
+    // Only a value the user changed is written.
+    const bool open = p->EditMode && EditorChanged(*this);
     p->EditMode = false;
     if (p->EditControl == edButton) {
         if (p->GridButton) PutAway(*p->GridButton);

@@ -1,5 +1,6 @@
 // The drop-down editors: shown over the cell with the grid's header and footer, loaded with the
 // cell's value by kind, and the colour and image pickers' choice written back when the edit ends.
+#include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/stringgrid/editing/editor_placement.h"
 #include "grid/stringgrid/inplace/grid_dropdown_editors.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -113,23 +114,27 @@ void TExStringGrid::showDropDownControl(TExCustomDropDown& DropDown, int ACol, i
 }
 
 void TExStringGrid::hideDropDownControl(TExCustomDropDown& DropDown, int RealCol, int ARow) {
+    // Only a value the user changed is written (nor is a colour or image reported).
+    const bool changed = EditorChanged(*this);
     p->EditMode = false;
     if (DropDown.DroppedDown()) DropDown.HideDropDown(false);
     const TCellType type = GetCellType(RealCol, ARow);
-    if (&DropDown == p->FColorPickerDropDown) {
-        TColor color = p->FColorPickerDropDown->SelectedColor();
-        QString value = p->FColorPickerDropDown->SelectedColorText();
-        OnColorSelected(this, RealCol, ARow, color, value);
-        CommitEditValue(RealCol, ARow, value);
-        if (type == ctShape) SetShapeColor(RealCol, ARow, color);
-        else SetColors(RealCol, ARow, color);
-    } else if (&DropDown == p->FImagePickerDropDown && picksImage(type)) {
-        int index = p->FImagePickerDropDown->ImageIndex();
-        OnImageSelected(this, RealCol, ARow, index);
-        if (type == ctImageList) SetImageIdx(RealCol, ARow, index);
-        else CommitEditValue(RealCol, ARow, QString::number(index));
-    } else {
-        CommitEditValue(RealCol, ARow, DropDown.Text());
+    if (changed) {
+        if (&DropDown == p->FColorPickerDropDown) {
+            TColor color = p->FColorPickerDropDown->SelectedColor();
+            QString value = p->FColorPickerDropDown->SelectedColorText();
+            OnColorSelected(this, RealCol, ARow, color, value);
+            CommitEditValue(RealCol, ARow, value);
+            if (type == ctShape) SetShapeColor(RealCol, ARow, color);
+            else SetColors(RealCol, ARow, color);
+        } else if (&DropDown == p->FImagePickerDropDown && picksImage(type)) {
+            int index = p->FImagePickerDropDown->ImageIndex();
+            OnImageSelected(this, RealCol, ARow, index);
+            if (type == ctImageList) SetImageIdx(RealCol, ARow, index);
+            else CommitEditValue(RealCol, ARow, QString::number(index));
+        } else {
+            CommitEditValue(RealCol, ARow, DropDown.Text());
+        }
     }
     PutAway(DropDown);
 }

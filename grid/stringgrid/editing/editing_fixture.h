@@ -1,6 +1,8 @@
 #pragma once
 
+#include "grid/stringgrid/inplace/edit_link.h"
 #include "grid/stringgrid/model/string_grid_test_fixture.h"
+#include "platform/controls/edit.h"
 #include "platform/controls/inplace_edit.h"
 #include "platform/testkit/testkit.h"
 
@@ -46,4 +48,24 @@ protected:
 
     std::map<std::pair<int, int>, TEditorType> editorOf;
     QStringList log;
+};
+
+// A link whose editor is a plain edit.
+class TTestLink : public TEditLink {
+public:
+    using TEditLink::TEditLink;
+    ~TTestLink() override { delete edit; }
+    TWinControl* GetEditControl() override { return edit; }
+    void CreateEditor(TWinControl* AParent) override {
+        if (!edit) edit = new TEdit(nullptr);
+        edit->AutoSelect = false;
+        edit->SetParent(AParent);
+        edit->OnKeyDown = [this](TObject* Sender, uint16_t& Key, TShiftState Shift) { EditKeyDown(Sender, Key, Shift); };
+    }
+    QString GetEditorValue() override { return edit->Text(); }
+    void SetEditorValue(const QString& s) override {
+        edit->SetText(s);
+        edit->SetSelStart(static_cast<int>(s.size()));
+    }
+    TEdit* edit = nullptr;
 };

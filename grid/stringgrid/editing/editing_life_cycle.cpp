@@ -1,11 +1,13 @@
 // When a cell of the string grid may be edited, how an edit opens and ends, and whether the
 // current cell may move meanwhile.
+#include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/foundation/html_text.h"
 #include "grid/stringgrid/editing/editor_kinds.h"
 #include "grid/stringgrid/inplace/ex_inplace_edit.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_unit.h"
 #include "platform/controls/inplace_edit.h"
+#include "platform/graphics/graphic.h"
 
 bool TExStringGrid::EditMode() const { return p->EditMode; }
 TEditorType TExStringGrid::EditControl() const { return p->EditControl; }
@@ -33,6 +35,7 @@ bool TExStringGrid::CanEditShow() {
     if (answer && !p->EditMode) {
         p->FNoEditChange = true;
         p->FCellCache = GetCurrentCell();
+        BeginEditorValue(*this);
         // Validation compares the edited value with the cell as it was before this edit.
         SaveCellState(Col(), Row());
         p->EditControl = DefaultEditor;
@@ -72,11 +75,17 @@ QString TExStringGrid::GetEditText(int ACol, int ARow) {
 }
 
 void TExStringGrid::SetEditText(int ACol, int ARow, const QString& Value) {
+    // The text editor closing on a text the user did not change leaves the cell as it is: its
+    // tags, line breaks and blanks stay.
+    const TInplaceEdit* text = InplaceEditor();
+    if (text && text->Visible() && !EditorChanged(*this)) return;
     const TPoint base = BaseCell(RealColIndex(ACol), ARow);
     TBaseGrid::SetEditText(base.X, base.Y, Value);
+    if (p->EditMode) NoteEditorWrote(*this);
 }
 
 void TExStringGrid::EditorTextChanged() {
+    MarkEditorChanged(*this);
     // Live update: the cell follows the typing for the text kinds that take any text.
     if (p->FShowEditProcess && p->EditMode && IsLiveTextKind(p->EditControl)) TBaseGrid::EditorTextChanged();
 }
@@ -118,6 +127,8 @@ void TExStringGrid::HideCellEdit() { HideEditControl(Col(), Row()); }
 void TExStringGrid::ShowCellEdit() { Perform(WM_KEYDOWN, VK_F2); }
 
 void TExStringGrid::RestoreEditCell() {
+    // Only what the edit itself wrote is taken back: a change made by code meanwhile stays.
+    if (!TakeEditorWrote(*this)) return;
     SetCellEx(RealCol(), Row(), p->FCellCache);
     SetCellEx(RealCol(), Row(), GetCellEx(RealCol(), Row()));
 }
@@ -203,8 +214,18 @@ void TExStringGrid::scrollClearOfFooter(int ACol, int ARow) {
         SetTopRow(TopRow() + 1);
 }
 
+// The row indicator in column 0 moves from the current row to ARow.
+static void repaintRowIndicator(TExStringGrid& Grid, int ARow) {
+    if (Grid.RowIndicator().Empty() || Grid.FixedCols() == 0) return;
+    Grid.RepaintCell(0, Grid.Row());
+    Grid.RepaintCell(0, ARow);
+}
+
 bool TExStringGrid::SelectCell(int ACol, int ARow) {
-    if (p->FForceSel) return true;
+    if (p->FForceSel) {
+        repaintRowIndicator(*this, ARow);
+        return true;
+    }
     if (!Parent()) return TBaseGrid::SelectCell(ACol, ARow);
     if (ACol < 0 || ARow < 0) return false;
     p->FEditText = GetCellEx(RealColIndex(ACol), ARow);
@@ -248,6 +269,7 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
         answer = valid && changing && TBaseGrid::SelectCell(ACol, ARow);
         if (!answer) targetText = GetCurrentCell();
     }
+    repaintRowIndicator(*this, ARow);
     // The listener hears of every asked move, also of a refused one.
     if (p->FISelect) p->FISelect->CellSelected(Col(), ARow);
     if (!IsLoading() && ARow != p->FOldRowSel && OnRowUpdate) {
@@ -255,5 +277,6 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
         p->FOldRowSel = ARow;
     }
     p->FCellCache = targetText;
+    TakeEditorWrote(*this);
     return answer;
 }

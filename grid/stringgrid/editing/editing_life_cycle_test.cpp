@@ -1,5 +1,7 @@
 #include "grid/stringgrid/editing/editing_fixture.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "platform/controls/invalidation_recorder.h"
+#include "platform/graphics/graphic.h"
 
 namespace {
 
@@ -59,6 +61,30 @@ TEST_F(EditingLifeCycle, EscapeWritesBackTheTextTheCellHadWhenTheEditStarted) {
     keyPress(focused(), VK_ESCAPE);
     EXPECT_FALSE(textEditorOpen());
     EXPECT_EQ(grid->Cells(1, 1), "1:1");
+}
+
+// The row indicator moves with the current row: column 0 of the row left and of the row reached
+// is painted again, by the keys and by a click alike.
+TEST_F(EditingLifeCycle, TheRowIndicatorIsRepaintedOnTheRowLeftAndTheRowReached) {
+    TBitmap indicator(8, 8);
+    grid->SetRowIndicator(indicator);
+    grid->SetRow(2);
+    const auto middleOf = [this](int ACol, int ARow) {
+        const TRect r = grid->CellRect(ACol, ARow);
+        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    };
+    {
+        TInvalidationRecorder painted;
+        keyPress(*grid, VK_DOWN);
+        EXPECT_TRUE(painted.Covers(middleOf(0, 2)));
+        EXPECT_TRUE(painted.Covers(middleOf(0, 3)));
+    }
+    {
+        TInvalidationRecorder painted;
+        clickCell(2, 5);
+        EXPECT_TRUE(painted.Covers(middleOf(0, 3)));
+        EXPECT_TRUE(painted.Covers(middleOf(0, 5)));
+    }
 }
 
 TEST_F(EditingLifeCycle, CellsThatOpenNoEditor) {

@@ -1,5 +1,6 @@
 // The editor control of each editor kind: shown over the cell with its value, kept there while
 // the grid scrolls or sizes, and committed back into the cell when the edit ends.
+#include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/foundation/number_routines.h"
 #include "grid/stringgrid/editing/editor_kinds.h"
 #include "grid/stringgrid/editing/editor_placement.h"
@@ -72,6 +73,8 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
     if (p->EditControl != edCustom) p->FLastValidation = true;
     const QChar start = p->FStartEditChar;
     p->EditMode = true;
+    // Loading the control is no change of the user's: it raises no change event.
+    p->FNoEditChange = true;
 
     switch (p->EditControl) {
     case edComboEdit:
@@ -82,15 +85,12 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
         DoGetEditorProp(realCol, ARow, nullptr);
         combo.SetDroppedDown(false);
         combo.SetStyle(list ? csDropDownList : csDropDown);
-        bool unmatched = false;
         if (list) {
             int index = static_cast<int>(combo.Items().indexOf(GetCellEx(realCol, ARow)));
             if (index < 0 && p->FComboIdx == -1) {
                 index = static_cast<int>(combo.Items().indexOf(editText));
-                if (index < 0) {
-                    index = 0;
-                    unmatched = true;
-                }
+                // A text that is no item shows the first item; it is written only when picked.
+                if (index < 0) index = 0;
             } else if (index < 0) {
                 index = p->FComboIdx;
             }
@@ -115,11 +115,6 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
             DoSelectionChanged(s.Left, s.Top, s.Right, s.Bottom);
         }
         p->EditCtrl = &combo;
-        if (unmatched && combo.Count() > 0) {
-            const QString first = combo.Items().at(0);
-            OnComboChange(this, realCol, ARow, 0, first);
-            OnComboObjectChange(this, realCol, ARow, 0, first, combo.Objects(0));
-        }
         break;
     }
     case edSpinEdit:
@@ -151,10 +146,15 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
         }
         }
         ShowOver(spin, r, color, start);
+        p->EditCtrl = &spin;
+        // The glyph clicked to open the edit steps the value: the user's change.
+        if (p->FSpinUpClick || p->FSpinDnClick) {
+            EditorValueLoaded(*this);
+            p->FNoEditChange = false;
+        }
         if (p->FSpinUpClick) spin.IncreaseValue(false);
         if (p->FSpinDnClick) spin.DecreaseValue(false);
         p->FSpinUpClick = p->FSpinDnClick = false;
-        p->EditCtrl = &spin;
         break;
     }
     case edEditBtn:
@@ -232,6 +232,8 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
         break;
     }
     p->FStartEditChar = QChar();
+    if (p->FNoEditChange) EditorValueLoaded(*this);
+    p->FNoEditChange = false;
 }
 
 TWinControl* TExStringGrid::shownEditControl() const {
@@ -268,11 +270,13 @@ void TExStringGrid::HideEditControl(int ACol, int ARow) {
     p->FBlockKill = true;
     p->FStartEditChar = QChar();
     const int realCol = RealColIndex(ACol);
+    // Only a value the user changed is written.
+    const bool changed = EditorChanged(*this);
     // Writes an open control's value (when it has one to write) and puts the control away.
     const auto commitAndPutAway = [&](TWinControl* Control, bool Write, auto Value) {
         if (p->EditMode && Control) {
             p->EditMode = false;
-            if (Write) CommitEditValue(realCol, ARow, Value());
+            if (Write && changed) CommitEditValue(realCol, ARow, Value());
             PutAway(*Control);
         }
         p->EditMode = false;
@@ -285,6 +289,10 @@ void TExStringGrid::HideEditControl(int ACol, int ARow) {
         p->EditMode = false;
         if (!p->FEditSpin) break;
         TGridSpin& spin = *p->FEditSpin;
+        if (!changed) {
+            PutAway(spin);
+            break;
+        }
         if (spin.AllowEmptyValue && spin.Text().trimmed().isEmpty()) CommitEditValue(realCol, ARow, QString());
         else if (p->EditControl == edSpinEdit) SetInts(realCol, ARow, spin.Value());
         else if (p->EditControl == edFloatSpinEdit) SetFloats(realCol, ARow, spin.FloatValue());
@@ -299,7 +307,7 @@ void TExStringGrid::HideEditControl(int ACol, int ARow) {
         p->EditMode = false;
         // A list with no item selected (Escape took the combo back to a cell text that is no
         // item) holds no value: the cell keeps its text rather than being emptied.
-        if (p->EditControl == edComboEdit || p->EditCombo->ItemIndex() >= 0)
+        if (changed && (p->EditControl == edComboEdit || p->EditCombo->ItemIndex() >= 0))
             CommitEditValue(realCol, ARow, p->EditCombo->Text());
         PutAway(*p->EditCombo);
         break;

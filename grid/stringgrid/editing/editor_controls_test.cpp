@@ -44,7 +44,9 @@ protected:
     }
 };
 
-TEST_F(EditorControls, AnUnmatchedComboListShowsItsFirstItemAndCommitsOnEnter) {
+// The first item only stands in for a cell text that is no item: left unpicked, it is not
+// written and not reported.
+TEST_F(EditorControls, AnUnmatchedComboListShowsItsFirstItemAndKeepsTheCellOnEnter) {
     openWith(edComboList, 2, 3);
     TGridCombo& combo = *grid->Combobox();
     ASSERT_TRUE(combo.Visible());
@@ -55,11 +57,11 @@ TEST_F(EditorControls, AnUnmatchedComboListShowsItsFirstItemAndCommitsOnEnter) {
     keyPress(combo, VK_RETURN);
     processPosted();
     EXPECT_FALSE(combo.Visible());
-    EXPECT_EQ(grid->Cells(2, 3), "red");
-    // The key that opens the edit asks OnCanEditCell first; the commit validates the current
-    // cell again through the cell selection, which asks it too.
-    EXPECT_EQ(log, QStringList({"CanEdit 2,3", "GetEditorType 2,3", "GetEditorProp 2,3", "ComboChange 2,3 0 red",
-                                "EditingDone red", "CanEdit 2,3", "EditCellDone 2,3"}));
+    EXPECT_EQ(grid->Cells(2, 3), "2:3");
+    // The key that opens the edit asks OnCanEditCell first; the end of the edit validates the
+    // current cell again through the cell selection, which asks it too.
+    EXPECT_EQ(log, QStringList({"CanEdit 2,3", "GetEditorType 2,3", "GetEditorProp 2,3", "EditingDone 2:3",
+                                "CanEdit 2,3", "EditCellDone 2,3"}));
 }
 
 TEST_F(EditorControls, ComboListSelection) {
@@ -73,7 +75,7 @@ TEST_F(EditorControls, ComboListSelection) {
     const Case cases[] = {
         {"cell text among the items", "blue", -1, "blue", false},
         {"preset item", "nothing", 1, "green", false},
-        {"neither", "nothing", -1, "red", true},
+        {"neither", "nothing", -1, "red", false},
     };
     for (const Case& c : cases) {
         grid->SetCells(2, 3, c.cell);
@@ -98,10 +100,12 @@ TEST_F(EditorControls, ComboReportsTheRealColumnWhenColumnsAreHidden) {
     grid->SetCol(1);
     log.clear();
     keyPress(*grid, VK_F2);
-    EXPECT_TRUE(log.contains("ComboChange 2,3 0 red"));
+    keyPress(*grid->Combobox(), VK_DOWN, ssAlt);
+    keyPress(*grid->Combobox(), VK_DOWN);
+    EXPECT_TRUE(log.contains("ComboChange 2,3 1 green")) << log.join("|").toStdString();
     keyPress(*grid->Combobox(), VK_RETURN);
     processPosted();
-    EXPECT_EQ(grid->AllCells(2, 3), "red");
+    EXPECT_EQ(grid->AllCells(2, 3), "green");
     EXPECT_EQ(log.last(), "EditCellDone 2,3");
 }
 
@@ -319,26 +323,6 @@ TEST_F(EditorControls, KindsWithoutTheirControlInThisBuild) {
         SetUp();
     }
 }
-
-// A link whose editor is a plain edit.
-class TTestLink : public TEditLink {
-public:
-    using TEditLink::TEditLink;
-    ~TTestLink() override { delete edit; }
-    TWinControl* GetEditControl() override { return edit; }
-    void CreateEditor(TWinControl* AParent) override {
-        if (!edit) edit = new TEdit(nullptr);
-        edit->AutoSelect = false;
-        edit->SetParent(AParent);
-        edit->OnKeyDown = [this](TObject* Sender, uint16_t& Key, TShiftState Shift) { EditKeyDown(Sender, Key, Shift); };
-    }
-    QString GetEditorValue() override { return edit->Text(); }
-    void SetEditorValue(const QString& s) override {
-        edit->SetText(s);
-        edit->SetSelStart(static_cast<int>(s.size()));
-    }
-    TEdit* edit = nullptr;
-};
 
 TEST_F(EditorControls, ACustomEditLinkIsPlacedMovedAndCommitted) {
     TTestLink link(nullptr);

@@ -111,8 +111,8 @@ TEST_F(MaskedEditors, ARequiredPlaceLeftEmptyIsRefusedWithAMessage) {
     }
 }
 
-// A one-digit hour stands right-aligned in the "!" mask's places, and that is what the cell
-// gets when Enter takes the unchanged value.
+// A one-digit hour stands right-aligned in the "!" mask's places; Enter on that unchanged
+// value leaves the cell as it was.
 TEST_F(MaskedEditors, ALeadingBlankMaskShowsAShortValueRightAligned) {
     grid->OnGetEditMask = [](TObject*, int, int, QString& Value) { Value = QStringLiteral("!90:00:00;1; "); };
     grid->SetCells(1, 1, "9:30:00");
@@ -121,7 +121,8 @@ TEST_F(MaskedEditors, ALeadingBlankMaskShowsAShortValueRightAligned) {
     EXPECT_EQ(textEditor()->Text(), " 9:30:00");
     keyPress(focused(), VK_RETURN);
     processPosted();
-    EXPECT_EQ(grid->Cells(1, 1), " 9:30:00");
+    EXPECT_FALSE(textEditorOpen());
+    EXPECT_EQ(grid->Cells(1, 1), "9:30:00");
 }
 
 }  // namespace

@@ -1,21 +1,19 @@
 // Rich-text cells exchanged with a rich edit control. A cell keeps its rich text as characters
-// of one byte each, as the control's stream would hold it.
+// of one byte each, as the control's stream would hold it; any other cell is plain text.
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/rich_edit.h"
 
 void TExStringGrid::CellToRich(int Col, int Row, TRichEdit& Richeditor) {
     const QString cell = GetCellEx(Col, Row);
-    if (cell.isEmpty()) {
-        Richeditor.SetText(QString());
+    // A cell that holds no rich text is plain Unicode text, shown as it is.
+    if (!cell.startsWith(QStringLiteral("{\\rtf"))) {
+        Richeditor.SetText(cell);
         return;
     }
     QByteArray bytes;
     bytes.reserve(cell.size());
     for (const QChar c : cell) bytes.append(static_cast<char>(c.unicode() & 0xFF));
-    const QString stream = QString::fromLatin1(bytes);
-    // A stream that is not rich text loads as plain text.
-    if (stream.startsWith(QStringLiteral("{\\rtf"))) Richeditor.LoadRTF(stream);
-    else Richeditor.SetText(stream);
+    Richeditor.LoadRTF(QString::fromLatin1(bytes));
 }
 
 QString TExStringGrid::RichToString(TRichEdit& Richeditor) {

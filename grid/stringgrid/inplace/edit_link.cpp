@@ -1,3 +1,4 @@
+#include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/stringgrid/inplace/edit_link.h"
 
 #include "grid/stringgrid/inplace/ex_inplace_edit.h"
@@ -86,7 +87,7 @@ void TEditLink::EditKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
         }
         Key = 0;
     }
-    if (Key == VK_ESCAPE) SetEditorValue(p.FCellCache);
+    if (Key == VK_ESCAPE) CancelEditorValue(grid);
     const uint16_t key = Key;
     focusGrid();
     grid.HideEditControl(grid.Col(), grid.Row());
@@ -121,7 +122,7 @@ void TEditLink::FormExit(TObject* Sender) {
     if (!FOwner) return;
     if (TExInplaceEdit* edit = FOwner->NormalEdit()) edit->SetText(GetEditorValue());
     if (FForcedExit) {
-        SetCellValue(GetEditorValue());
+        if (EditorChanged(*FOwner)) SetCellValue(GetEditorValue());
         return;
     }
     EditExit(Sender);
@@ -152,7 +153,7 @@ void TEditLink::exitPopupAfterKey() {
 
 void TEditLink::HideEditor() {
     if (!FOwner) return;
-    SetCellValue(GetEditorValue());
+    if (EditorChanged(*FOwner)) SetCellValue(GetEditorValue());
     FOwner->HideInplaceEdit();
     RestoreWinProc();
 }
@@ -274,7 +275,7 @@ void TEditLink::PlaceOnCell() {
 
 void TEditLink::HideInGrid() {
     if (!FOwner) return;
-    FOwner->CommitEditValue(FEditCell.X, FEditCell.Y, GetEditorValue());
+    if (EditorChanged(*FOwner)) FOwner->CommitEditValue(FEditCell.X, FEditCell.Y, GetEditorValue());
     if (EditStyle != esPopup) SetVisible(false);
     RestoreWinProc();
     FOwner->Private().EditMode = false;

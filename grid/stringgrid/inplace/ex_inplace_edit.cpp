@@ -1,9 +1,11 @@
+#include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/stringgrid/inplace/ex_inplace_edit.h"
 
 #include "grid/foundation/codings.h"
 #include "grid/foundation/text_routines.h"
 #include "grid/stringgrid/inplace/editor_tab.h"
 #include "grid/stringgrid/inplace/typing_filter.h"
+#include "platform/controls/edit_lines.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/keyboard.h"
 #include "platform/controls/message_beep.h"
@@ -40,11 +42,12 @@ void TExInplaceEdit::SetVAlign(bool Value) {
     if (Visible()) BoundsChanged();
 }
 
-int TExInplaceEdit::lineOf(int Pos) const {
-    return static_cast<int>(Text().left(Pos).count(QChar('\n')));
-}
+// Lines as the editor shows them: a long line wrapped in a word-wrap grid counts as several.
+int TExInplaceEdit::lineOf(int Pos) { return static_cast<int>(Perform(EM_LINEFROMCHAR, static_cast<uintptr_t>(Pos))); }
 
-int TExInplaceEdit::lineCount() const { return static_cast<int>(Text().count(QChar('\n'))) + 1; }
+int TExInplaceEdit::lineCount() { return static_cast<int>(Perform(EM_GETLINECOUNT)); }
+
+QString TExInplaceEdit::value() const { return EditorValue(*FInplaceGrid, MaskedText()); }
 
 void TExInplaceEdit::CreateWnd() {
     if (auto* grid = dynamic_cast<TExStringGrid*>(Parent())) FInplaceGrid = grid;
@@ -83,6 +86,8 @@ void TExInplaceEdit::UpdateContents() {
     FColE = grid.Col();
     FRowE = grid.Row();
     grid.DoGetEditorProp(grid.RealColIndex(FColE), FRowE, nullptr);
+    // What loading did is no change of the user's.
+    EditorValueLoaded(grid);
 }
 
 void TExInplaceEdit::BoundsChanged() {
@@ -187,9 +192,9 @@ bool TExInplaceEdit::storeAndValidate(TMessage& m, const QString& OldCellText) {
     TExStringGrid& grid = *FInplaceGrid;
     TExStringGridPrivate& p = grid.Private();
     p.FValidating = true;
-    grid.SetCurrentCell(MaskedText());
+    StoreEditorValue(grid, MaskedText());
     p.FValidating = false;
-    if (grid.ValidateCell(MaskedText())) return true;
+    if (grid.ValidateCell(value())) return true;
     refused(true, OldCellText);
     m.Result = 1;
     return false;
@@ -207,7 +212,7 @@ bool TExInplaceEdit::wmKeyDown(TMessage& m, bool& moved) {
     FOldSelStart = SelStart();
     moved = false;
     if (key == VK_ESCAPE) {
-        SetTextQuietly(p.FCellCache);
+        CancelEditorValue(grid);
         grid.HideInplaceEdit();
     }
     if (key == 'A' && ctrl && !(shift & ssAlt)) {
@@ -222,7 +227,7 @@ bool TExInplaceEdit::wmKeyDown(TMessage& m, bool& moved) {
     }
     const QString oldCellText = p.FOldCellText;
     if (key == VK_TAB && grid.WantsTabFromEditor()) {
-        if (!grid.ValidateCell(MaskedText())) {
+        if (!grid.ValidateCell(value())) {
             refused(false, oldCellText);
             m.Result = 1;
             return false;
@@ -245,13 +250,13 @@ bool TExInplaceEdit::wmKeyDown(TMessage& m, bool& moved) {
         return false;
     }
     const bool upOut = key == VK_UP && lineOf(SelStart()) == 0;
-    const bool downOut = key == VK_DOWN && lineOf(SelStart()) == lineOf(length);
+    const bool downOut = key == VK_DOWN && lineOf(SelStart()) == lineCount() - 1;
     if (upOut || downOut) {
         if (!storeAndValidate(m, oldCellText)) return false;
         moved = true;
     }
     if (key == VK_RETURN && !nav.LineFeedOnEnter && !ctrl) {
-        if (!grid.ValidateCell(MaskedText())) {
+        if (!grid.ValidateCell(value())) {
             refused(false, oldCellText);
             m.Result = 1;
             return false;
@@ -294,24 +299,17 @@ void TExInplaceEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
             grid.OnEndRowSize(&grid, grid.Row());
         }
     }
-    // Up and Down move the caret between the lines of a multi-line text.
+    // Up and Down move the caret between the shown lines of a multi-line or wrapped text.
     const int line = lineOf(SelStart());
     if ((Key == VK_UP && line > 0) || (Key == VK_DOWN && line < lineCount() - 1)) {
-        const QString text = Text();
-        const int lineStart = static_cast<int>(text.lastIndexOf(QChar('\n'), SelStart() - 1)) + 1;
-        const int column = SelStart() - lineStart;
-        int target = 0;
-        if (Key == VK_UP) {
-            const int prevStart = static_cast<int>(text.lastIndexOf(QChar('\n'), lineStart - 2)) + 1;
-            target = std::min(prevStart + column, lineStart - 1 - (text.mid(lineStart - 2, 1) == QStringLiteral("\r")));
-        } else {
-            const int nextStart = static_cast<int>(text.indexOf(QChar('\n'), SelStart())) + 1;
-            int nextEnd = static_cast<int>(text.indexOf(QChar('\n'), nextStart));
-            if (nextEnd < 0) nextEnd = static_cast<int>(text.size());
-            else if (nextEnd > nextStart && text.at(nextEnd - 1) == QChar('\r')) --nextEnd;
-            target = std::min(nextStart + column, nextEnd);
-        }
-        SetSelStart(target);
+        const int column = SelStart() - static_cast<int>(Perform(EM_LINEINDEX, static_cast<uintptr_t>(line)));
+        const int target = Key == VK_UP ? line - 1 : line + 1;
+        const int start = static_cast<int>(Perform(EM_LINEINDEX, static_cast<uintptr_t>(target)));
+        int length = static_cast<int>(Perform(EM_LINELENGTH, static_cast<uintptr_t>(start)));
+        // The end of a wrapped line is the start of the next: the caret stays before it.
+        if (target + 1 < lineCount() && Perform(EM_LINEINDEX, static_cast<uintptr_t>(target + 1)) == start + length)
+            length = std::max(0, length - 1);
+        SetSelStart(start + std::min(column, length));
         return;
     }
     grid.EditorKeyDown(Key, Shift);
@@ -328,7 +326,7 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
     Key = 0;
     const int col = grid.Col(), row = grid.Row();
     if (left && col > grid.FixedCols() && grid.IsControlCell(grid.RealColIndex(col - 1), row)) {
-        if (grid.ValidateCell(MaskedText())) {
+        if (grid.ValidateCell(value())) {
             grid.HideInplaceEdit();
             grid.SetCol(col - 1);
         }
@@ -337,13 +335,13 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
     const int target = col + grid.CellSpan(grid.RealColIndex(col), row).X + 1;
     if (right && col < grid.ColCount() - 1 - grid.FixedRightCols() &&
         grid.IsControlCell(grid.RealColIndex(target), row)) {
-        if (grid.ValidateCell(MaskedText())) {
+        if (grid.ValidateCell(value())) {
             grid.HideInplaceEdit();
             grid.SetCol(target);
         }
         return true;
     }
-    if (left && grid.ValidateCell(MaskedText())) grid.HideInplaceEdit();
+    if (left && grid.ValidateCell(value())) grid.HideInplaceEdit();
     const TAdvanceDirection direction = nav.AdvanceDirection();
     nav.SetAdvanceDirection(adLeftRight);
     grid.AdvanceCell(col, row, true, false, right, true, true);
@@ -380,7 +378,7 @@ void TExInplaceEdit::enterToGrid() {
 
 void TExInplaceEdit::KeyPress(QChar& Key) {
     TExStringGrid& grid = *FInplaceGrid;
-    if (Key == kEnter && !grid.Navigation().LineFeedOnEnter && !grid.ValidateCell(MaskedText())) {
+    if (Key == kEnter && !grid.Navigation().LineFeedOnEnter && !grid.ValidateCell(value())) {
         SetTextQuietly(grid.GetCurrentCell());
         Key = QChar();
         return;
@@ -490,13 +488,13 @@ void TExInplaceEdit::wmKillFocus(TMessage& m) {
     TExStringGrid& grid = *FInplaceGrid;
     TExStringGridPrivate& p = grid.Private();
     p.FStartEditChar = QChar();
-    const QString value = MaskedText();
-    if (grid.LookupHistory && grid.LookupItems().IndexOf(value) < 0) grid.LookupItems().Add(value);
+    const QString typed = MaskedText();
+    if (grid.LookupHistory && grid.LookupItems().IndexOf(typed) < 0) grid.LookupItems().Add(typed);
     grid.EditorFormulaState(false);
     TInplaceEdit::WndProc(m);
     if (FAltBack) return;
     if (FocusedControl() != &grid) {
-        grid.ValidateCell(MaskedText());
+        grid.ValidateCell(value());
         SetTextQuietly(grid.GetCurrentCell());
         grid.HideInplaceEdit();
         p.FEditing = false;

@@ -56,9 +56,11 @@ private:
     void enterToGrid();
     // Completes the text from the grid's lookup items.
     void DoChange();
-    // The line of the text a position lies on.
-    int lineOf(int Pos) const;
-    int lineCount() const;
+    // The shown line of the text a position lies on, and the count of shown lines.
+    int lineOf(int Pos);
+    int lineCount();
+    // The value to validate: the text once the user changed it, else the cell's own text.
+    QString value() const;
 
     // The owner grid.
     TExStringGrid* FInplaceGrid = nullptr;

@@ -2,6 +2,7 @@
 
 #include "grid/stringgrid/inplace/inplace_test_fixture.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/edit_lines.h"
 #include "platform/controls/message_beep.h"
 #include "grid/stringgrid/inplace/held_clipboard.h"
 #include "platform/system/regional.h"
@@ -239,8 +240,10 @@ TEST_F(TextEditorTest, LookupCompletesTypedTextAndBackspaceDoesNotCompleteAgain)
 TEST_F(TextEditorTest, EscapeTakesBackTheTextOfTheStartOfTheEdit) {
     TExInplaceEdit& edit = open(edNormal, 2, 3);
     type(edit, "xyz");
+    EXPECT_EQ(grid->Cells(2, 3), "2:3xyz");
     keyDown(edit, VK_ESCAPE);
-    EXPECT_EQ(edit.Text(), "2:3");
+    EXPECT_FALSE(edit.Visible());
+    EXPECT_EQ(grid->Cells(2, 3), "2:3");
 }
 
 TEST_F(TextEditorTest, RefusedValidationKeepsTheEditorOpenWithTheValidatorsText) {
@@ -269,6 +272,29 @@ TEST_F(TextEditorTest, UpLeavesOnlyFromTheFirstLine) {
     keyDown(edit, VK_UP);
     EXPECT_EQ(validations, 1);
     EXPECT_EQ(grid->Row(), 2);
+}
+
+// A long text the grid wraps counts its lines as shown: Up from the last shown line of one
+// typed line moves the caret up a line, and Down leaves only from the last shown line.
+TEST_F(TextEditorTest, UpAndDownCountTheLinesAsShownInAWrappedText) {
+    grid->AlwaysValidate = true;
+    int validations = 0;
+    grid->OnCellValidate = [&](TObject*, int, int, QString&, bool&) { ++validations; };
+    grid->SetRowHeights(3, 80);
+    const QString words = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii";
+    TExInplaceEdit& edit = open(edNormal, 2, 3, words);
+    const int lines = static_cast<int>(edit.Perform(EM_GETLINECOUNT));
+    ASSERT_GT(lines, 2);
+    keyDown(edit, VK_UP);
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(validations, 0);
+    EXPECT_EQ(edit.Perform(EM_LINEFROMCHAR, static_cast<uintptr_t>(-1)), lines - 2);
+    keyDown(edit, VK_DOWN);
+    EXPECT_EQ(edit.Perform(EM_LINEFROMCHAR, static_cast<uintptr_t>(-1)), lines - 1);
+    EXPECT_EQ(grid->Row(), 3);
+    keyDown(edit, VK_DOWN);
+    EXPECT_EQ(validations, 1);
+    EXPECT_EQ(grid->Row(), 4);
 }
 
 TEST_F(TextEditorTest, CursorWalkMovesToTheNeighbourCellOnKeyUp) {

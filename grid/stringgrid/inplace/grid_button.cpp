@@ -1,3 +1,4 @@
+#include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/stringgrid/inplace/grid_button.h"
 
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -16,7 +17,9 @@ void TGridButton::passThroughEllipsClick() {
     QString s = Caption();
     FGrid->DoEllipsClick(FGrid->RealCol(), FGrid->Row(), s);
     SetCaption(s);
-    FGrid->SetCurrentCell(s);
+    // A press is the user's: Escape takes what it wrote back.
+    MarkEditorChanged(*FGrid);
+    StoreEditorValue(*FGrid, s);
 }
 
 void TGridButton::close() {
@@ -42,8 +45,10 @@ void TGridButton::KeyDown(uint16_t& Key, TShiftState Shift) {
     if (Key == VK_ESCAPE) {
         // The grid taking the focus selects its cell again, which caches the cell's text of now.
         const QString cached = grid.Private().FCellCache;
+        const bool wrote = TakeEditorWrote(grid);
         close();
         grid.Private().FCellCache = cached;
+        if (wrote) NoteEditorWrote(grid);
         grid.RestoreEditCell();
         grid.Perform(WM_KEYDOWN, VK_ESCAPE);
         return;

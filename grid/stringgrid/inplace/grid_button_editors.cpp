@@ -1,3 +1,4 @@
+#include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/stringgrid/inplace/grid_button_editors.h"
 
 #include "grid/stringgrid/inplace/typing_filter.h"
@@ -64,6 +65,9 @@ void TGridEditBtn::ClickButton(TObject* Sender) {
 
 bool TGridEditBtn::validate() {
     TExStringGrid& grid = *FGrid;
+    // A text the user left as loaded (a mask's rendering of a cell that does not fit it) is
+    // not written.
+    if (!EditorChanged(grid)) return grid.ValidateCell(grid.GetCurrentCell());
     grid.SetCurrentCell(Text());
     const bool valid = grid.ValidateCell(Text());
     SetText(grid.Private().FNewCellText);
@@ -100,7 +104,7 @@ void TGridEditBtn::KeyDown(uint16_t& Key, TShiftState Shift) {
         validate();
         if (HandTabToGrid(grid, Shift)) return;
     }
-    if (Key == VK_ESCAPE) SetText(grid.Private().FCellCache);
+    if (Key == VK_ESCAPE) CancelEditorValue(grid);
     grid.DoneInplaceEdit(Key, Shift);
 }
 
@@ -165,7 +169,10 @@ void TGridEditBtn::KeyPress(QChar& Key) {
 
 void TGridEditBtn::Change() {
     TAsgEditBtn::Change();
-    if (FGrid && FGrid->EditCtrl() == this) FGrid->OnEditChange(FGrid, FGrid->Col(), FGrid->Row(), Text());
+    if (!FGrid || FGrid->EditCtrl() != this) return;
+    FGrid->OnEditChange(FGrid, FGrid->Col(), FGrid->Row(), Text());
+    // The cell follows what the user types.
+    EditorControlChanged(*FGrid, MaskedText());
 }
 
 void TGridEditBtn::DblClick() {
@@ -195,8 +202,9 @@ void TGridEditBtn::WndProc(TMessage& m) {
 
 TGridUnitEditBtn::TGridUnitEditBtn(TComponent* AOwner)
     : TAsgUnitEditBtn(AOwner), FGrid(dynamic_cast<TExStringGrid*>(AOwner)) {
-    OnUnitChanged = [this](TObject*, const QString& NewUnit) {
-        if (FGrid) FGrid->OnUnitChanged(FGrid, FGrid->RealCol(), FGrid->Row(), NewUnit);
+    // The grid tells the unit with the column as shown.
+    OnUnitChanged = [this](TObject* Sender, const QString&) {
+        if (FGrid) FGrid->UnitEditChanged(Sender);
     };
 }
 
@@ -219,7 +227,11 @@ void TGridUnitEditBtn::KeyDown(uint16_t& Key, TShiftState Shift) {
     }
     TExStringGrid& grid = *FGrid;
     TNavigation& nav = grid.Navigation();
-    if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
+    const bool commits = Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN;
+    // A value the user left as loaded is not written.
+    if (commits && !EditorChanged(grid)) {
+        grid.ValidateCell(grid.GetCurrentCell());
+    } else if (commits) {
         grid.SetCurrentCell(TextAndUnit());
         if (!grid.ValidateCell(TextAndUnit())) {
             SetText(grid.GetCurrentCell());
@@ -240,10 +252,7 @@ void TGridUnitEditBtn::KeyDown(uint16_t& Key, TShiftState Shift) {
         grid.TabNavigate(Shift & ssShift);
         return;
     }
-    if (Key == VK_ESCAPE) {
-        SetUnitID(QString());
-        SetText(grid.GetCurrentCell());
-    }
+    if (Key == VK_ESCAPE) CancelEditorValue(grid);
     grid.DoneInplaceEdit(Key, Shift);
 }
 

@@ -59,7 +59,9 @@ TEST_F(ButtonEditors, EachKindOpensFiltersCommitsAndCancels) {
         edit.SetSelStart(static_cast<int>(edit.Text().size()));
         typeText(edit, c.typed);
         EXPECT_EQ(edit.Text(), c.shown) << c.kind;
-        EXPECT_EQ(grid->Cells(1, 1), c.cell) << c.kind;
+        // The button editors' cell follows the typing; the unit editors' waits for the commit.
+        const bool unit = c.committed != c.shown;
+        EXPECT_EQ(grid->Cells(1, 1), unit ? c.cell : c.shown) << c.kind;
         keyPress(edit, VK_RETURN);
         processPosted();
         EXPECT_FALSE(edit.Visible()) << c.kind;
@@ -148,7 +150,28 @@ TEST_F(ButtonEditors, TheUnitEditorSplitsTheCellAndReportsUnitChanges) {
     TGridUnitEditBtn& edit = *grid->BtnUnitEdit();
     EXPECT_EQ(edit.Text(), "7");
     EXPECT_EQ(edit.UnitID(), "cm");
-    edit.OnUnitChanged(&edit, "mm");
+    // A pick from the button's menu.
+    edit.Perform(WM_COMMAND, 1);
+    EXPECT_EQ(units, QStringList{"1,1 mm"});
+}
+
+// A unit picked from the button's menu is told with the column as shown, also when a column to
+// its left is hidden.
+TEST_F(ButtonEditors, AUnitPickedIsToldWithTheShownColumn) {
+    QStringList units;
+    grid->OnUnitChanged = [&](TObject*, int ACol, int ARow, QString NewUnit) {
+        units << QStringLiteral("%1,%2 %3").arg(ACol).arg(ARow).arg(NewUnit);
+    };
+    grid->HideColumn(1);
+    grid->SetCells(2, 1, "7cm");
+    editorOf[{2, 1}] = edUnitEditBtn;
+    grid->SetCol(1);
+    grid->SetRow(1);
+    keyPress(*grid, VK_F2);
+    processPosted();
+    TGridUnitEditBtn& edit = *grid->BtnUnitEdit();
+    ASSERT_TRUE(edit.Visible());
+    edit.Perform(WM_COMMAND, 1);
     EXPECT_EQ(units, QStringList{"1,1 mm"});
 }
 

@@ -1,3 +1,4 @@
+#include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 
 #include "grid/stringgrid/inplace/typing_filter.h"
@@ -62,6 +63,9 @@ void TGridCombo::comboChanged(const QString& Selection) {
 bool TGridCombo::validate(bool SelectAllOnRefusal) {
     TExStringGrid& grid = *FGrid;
     TExStringGridPrivate& p = grid.Private();
+    // A value the user left as loaded (a list's first item standing in for a text that is no
+    // item) is not written.
+    if (!EditorChanged(grid)) return grid.ValidateCell(grid.GetCurrentCell());
     grid.SetCurrentCell(Text());
     if (grid.ValidateCell(Text())) {
         if (Style() == csDropDownList) {
@@ -110,9 +114,7 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
         return;
     }
     if (Key == VK_ESCAPE) {
-        SetText(grid.GetCurrentCell());
-        const int index = static_cast<int>(Items().indexOf(Text()));
-        if (index >= 0) SetItemIndex(index);
+        CancelEditorValue(grid);
         grid.HideInplaceEdit();
         grid.SetFocus();
         return;
@@ -238,6 +240,8 @@ void TGridCombo::WndProc(TMessage& m) {
         // the row from it.
         TAsgComboBox::WndProc(m);
         ++FPicks;
+        // A pick is the user's choice, also of the item already shown.
+        if (!FGrid->Private().FNoEditChange) MarkEditorChanged(*FGrid);
         comboChanged(Text());
         return;
     }
@@ -270,7 +274,7 @@ void TGridCombo::WndProc(TMessage& m) {
 
 void TGridCombo::Change() {
     TAsgComboBox::Change();
-    if (FGrid) FGrid->OnEditChange(FGrid, FGrid->Col(), FGrid->Row(), Text());
+    if (FGrid && !FGrid->Private().FNoEditChange) FGrid->OnEditChange(FGrid, FGrid->Col(), FGrid->Row(), Text());
 }
 
 void TGridCombo::DoEnter() {

@@ -1,3 +1,4 @@
+#include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/stringgrid/inplace/grid_date_editors.h"
 
 #include "grid/stringgrid/inplace/editor_tab.h"
@@ -43,6 +44,8 @@ void TGridDatePicker::ReCreate() {
 
 bool TGridDatePicker::validate() {
     TExStringGrid& grid = *FGrid;
+    // A value the user left as loaded (a date without the cell's time of day) is not written.
+    if (!EditorChanged(grid)) return grid.ValidateCell(grid.GetCurrentCell());
     grid.SetCurrentCell(Text());
     const bool valid = grid.ValidateCell(Text());
     if (!valid) {
@@ -60,12 +63,7 @@ void TGridDatePicker::KeyDown(uint16_t& Key, TShiftState Shift) {
         return;
     }
     TExStringGrid& grid = *FGrid;
-    if (Key == VK_ESCAPE && !SetText(grid.GetCurrentCell())) {
-        // A cell text that is no date or time shows now, and the cell keeps its text: the value
-        // the picker only stood in with is not written.
-        SetDateTime(Now());
-        KeepCell = true;
-    }
+    if (Key == VK_ESCAPE) CancelEditorValue(grid);
     if (Key == VK_RETURN) {
         // Completes the part being typed.
         Perform(WM_KEYDOWN, VK_RIGHT);
@@ -75,12 +73,13 @@ void TGridDatePicker::KeyDown(uint16_t& Key, TShiftState Shift) {
             grid.DoneInplaceEdit(Key, Shift);
             return;
         }
+        const bool changed = EditorChanged(grid);
         if (!validate()) {
             Key = 0;
             grid.Private().FNoAutoAdvance = true;
             return;
         }
-        SetText(grid.GetCurrentCell());
+        if (changed) SetText(grid.GetCurrentCell());
     }
     if (Key == VK_TAB && grid.WantsTabFromEditor()) {
         if (!KeepCell && !validate()) {
@@ -197,9 +196,7 @@ bool TGridDateTimePicker::leaves(uint16_t& Key, TShiftState Shift) {
     switch (Key) {
     case VK_ESCAPE: {
         SetDateTime(grid.Private().FOriginalDateTime);
-        // A cell that held no date and time keeps its text.
-        TDateTime cell = 0;
-        KeepCell = !TryStrToDateTime(grid.GetCurrentCell(), cell);
+        CancelEditorValue(grid);
         grid.HideInplaceEdit();
         grid.SetFocus();
         return true;
@@ -212,10 +209,11 @@ bool TGridDateTimePicker::leaves(uint16_t& Key, TShiftState Shift) {
         return true;
     case VK_TAB: {
         if (!grid.WantsTabFromEditor()) return false;
-        const QString text = KeepCell ? grid.GetCurrentCell() : CellText();
+        const QString text = CellText();
+        const bool changed = !KeepCell && EditorChanged(grid);
         grid.HideInplaceEdit();
         grid.SetFocus();
-        grid.SetCurrentCell(text);
+        if (changed) grid.SetCurrentCell(text);
         grid.TabNavigate(Shift & ssShift);
         return true;
     }

@@ -92,7 +92,7 @@ TEST_F(DateEditors, EachKindOpensChangesCommitsAndCancels) {
         keyPress(picker, VK_ESCAPE);
         processPosted();
         EXPECT_FALSE(picker.Visible()) << c.kind;
-        EXPECT_EQ(grid->Cells(1, 1), c.kind == edTimeEdit ? "10:30:00" : c.cell) << c.kind;
+        EXPECT_EQ(grid->Cells(1, 1), c.cell) << c.kind;
         TearDown();
         SetUp();
     }

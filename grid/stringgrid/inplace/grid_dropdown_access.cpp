@@ -1,5 +1,6 @@
 // The grid's drop-down editors as its public properties give them.
 #include "grid/stringgrid/inplace/grid_dropdown_editors.h"
+#include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/memo.h"
 
@@ -37,7 +38,7 @@ TGridMemoDropDown* TExStringGrid::MemoDropDown() {
 
 void TExStringGrid::MemoDropDownChange() {
     TGridMemoDropDown* memo = p->FMemoDropDown;
-    if (!memo || !p->EditMode || p->EditControl != edMemoDropDown) return;
+    if (!memo || !p->EditMode || p->EditControl != edMemoDropDown || p->FNoEditChange) return;
     const bool open = memo->DroppedDown() && memo->Memo();
     SetEditText(Col(), Row(), open ? memo->Memo()->Lines().join(QLatin1Char('\n')) : memo->Text());
 }
@@ -105,4 +106,18 @@ std::vector<TExCustomDropDown*> TExStringGrid::madeDropDowns() const {
 void TExStringGrid::setDropDownStyle(TExStyle AStyle) {
     p->FStyle = AStyle;
     for (TExCustomDropDown* editor : madeDropDowns()) editor->SetComponentStyle(AStyle);
+}
+
+QString DropDownEditorValue(TExStringGrid& Grid) {
+    const QChar gap('\n');
+    if (Grid.EditControl() == edColorPickerDropDown) {
+        const TGridColorDropDown& picker = *Grid.ColorPickerDropDown();
+        return picker.SelectedColorText() + gap + QString::number(static_cast<qint64>(picker.SelectedColor()));
+    }
+    if (Grid.EditControl() == edImagePickerDropDown) {
+        const TGridImageDropDown& picker = *Grid.ImagePickerDropDown();
+        return QString::number(picker.ImageIndex()) + gap + picker.Text();
+    }
+    const auto* dropDown = dynamic_cast<const TExCustomDropDown*>(Grid.EditCtrl());
+    return dropDown ? dropDown->Text() : QString();
 }

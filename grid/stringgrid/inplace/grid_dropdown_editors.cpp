@@ -1,3 +1,4 @@
+#include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/stringgrid/inplace/grid_dropdown_editors.h"
 
 #include "grid/stringgrid/inplace/editor_tab.h"
@@ -23,12 +24,15 @@ bool TGridColorDropDown::Leaves(uint16_t Key) const {
 }
 
 void TGridCalculatorDropDown::BeforeCommit(uint16_t Key) {
-    if (Key == VK_RETURN && (OperationPending() || !FGrid || Text() != FGrid->GetCurrentCell())) CalcResult();
+    if (Key == VK_RETURN && (OperationPending() || !FGrid || EditorChanged(*FGrid))) CalcResult();
 }
 
 template <class Base>
 bool TGridDropDownEditor<Base>::validate(bool SelectAllOnRefusal) {
     TExStringGrid& grid = *FGrid;
+    // A value the user left as loaded (a time or colour the cell's text only stood in for) is
+    // not written.
+    if (!EditorChanged(grid)) return grid.ValidateCell(grid.GetCurrentCell());
     grid.SetCurrentCell(this->Text());
     if (grid.ValidateCell(this->Text())) {
         SetEditorText(grid.GetCurrentCell());
@@ -58,8 +62,7 @@ void TGridDropDownEditor<Base>::KeyDown(uint16_t& Key, TShiftState Shift) {
     }
     if (Key == VK_ESCAPE) {
         // An editor that wrote into the cell as it changed gives the cell its old text back.
-        if (WritesWhileEditing()) grid.SetCurrentCell(grid.Private().FCellCache);
-        SetEditorText(grid.GetCurrentCell());
+        CancelEditorValue(grid);
         grid.HideInplaceEdit();
         grid.SetFocus();
         return;

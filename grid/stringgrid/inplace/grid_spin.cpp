@@ -1,3 +1,4 @@
+#include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/stringgrid/inplace/grid_spin.h"
 
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -80,10 +81,8 @@ bool TGridSpin::leave(uint16_t& Key, TShiftState Shift) {
     TExStringGrid& grid = *FGrid;
     TExStringGridPrivate& p = grid.Private();
     if (Key == VK_ESCAPE) {
-        SetText(p.FCellCache);
-        if (SpinType() == sptNormal) SetValue(Value());
-        else if (SpinType() == sptFloat) SetFloatValue(FloatValue());
-    } else {
+        CancelEditorValue(grid);
+    } else if (EditorChanged(grid)) {
         grid.SetCurrentCell(Text());
         if (!grid.ValidateCell(Text())) {
             SetText(grid.GetCurrentCell());
@@ -159,7 +158,10 @@ void TGridSpin::spinClicked(bool Up) {
 
 void TGridSpin::Change() {
     TAsgSpinEdit::Change();
-    if (FGrid) FGrid->OnEditChange(FGrid, FGrid->Col(), FGrid->Row(), Text());
+    // Loading the editor is no change; the cell follows what the user types.
+    if (!FGrid || FGrid->Private().FNoEditChange) return;
+    FGrid->OnEditChange(FGrid, FGrid->Col(), FGrid->Row(), Text());
+    EditorControlChanged(*FGrid, Text());
 }
 
 void TGridSpin::DoExit() {

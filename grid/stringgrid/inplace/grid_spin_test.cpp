@@ -94,7 +94,7 @@ TEST_F(SpinEditorTest, EscapeTakesBackTheTextOfTheStartOfTheEdit) {
     TGridSpin& spin = open(sptNormal, "40");
     spin.SetText("55");
     keyDown(spin, VK_ESCAPE);
-    EXPECT_EQ(spin.Text(), "40");
+    EXPECT_FALSE(spin.Visible());
     EXPECT_EQ(grid->Cells(2, 3), "40");
 }
 

@@ -1,0 +1,178 @@
+// An editor writes into its cell only what the user changed in it, whatever the cell held and
+// however the editor is left; Escape takes back only what the edit itself wrote.
+#include "grid/stringgrid/editing/editing_fixture.h"
+#include "grid/stringgrid/inplace/ex_rich_edit.h"
+#include "grid/stringgrid/inplace/grid_combo.h"
+#include "platform/system/date_time_text.h"
+#include "platform/system/regional.h"
+
+#include <functional>
+
+namespace {
+
+// Every change event of the grid is counted; lists offer "red", "green", "blue", the mask kind
+// has the mask "00-00".
+class UnchangedEdits : public EditingFixture {
+protected:
+    void SetUp() override {
+        EditingFixture::SetUp();
+        grid->SetOptions(grid->Options() | goTabs);
+        grid->OnGetEditorType = [this](TObject*, int ACol, int ARow, TEditorType& AEditor) {
+            const auto kind = editorOf.find({ACol, ARow});
+            if (kind != editorOf.end()) AEditor = kind->second;
+            if (AEditor == edComboList || AEditor == edComboEdit) {
+                grid->ClearComboString();
+                for (const char* item : {"red", "green", "blue"}) grid->AddComboString(item);
+            }
+        };
+        grid->OnGetEditMask = [this](TObject*, int, int, QString& Value) {
+            if (editorOf[{1, 1}] == edMaskEditBtn) Value = QStringLiteral("00-00;1;_");
+        };
+        const auto count = [this](const char* what) { events << QString::fromLatin1(what); };
+        grid->OnCellsChanged = [count](TObject*, TRect) { count("CellsChanged"); };
+        grid->OnEditChange = [count](TObject*, int, int, QString) { count("EditChange"); };
+        grid->OnComboChange = [count](TObject*, int, int, int, QString) { count("ComboChange"); };
+        grid->OnColorSelected = [count](TObject*, int, int, TColor&, QString&) { count("ColorSelected"); };
+        grid->OnDateTimeChange = [count](TObject*, int, int, TDateTime) { count("DateTimeChange"); };
+        grid->EditLink = &link;
+    }
+    void TearDown() override {
+        grid->EditLink = nullptr;
+        // The link's edit goes before the grid that holds it.
+        delete link.edit;
+        link.edit = nullptr;
+        EditingFixture::TearDown();
+    }
+    // Opens the editor of cell (1, 1) with F2 on Value; nothing counted yet.
+    void open(TEditorType Kind, const QString& Value) {
+        editorOf[{1, 1}] = Kind;
+        grid->SetFocus();
+        grid->SetCol(1);
+        grid->SetRow(1);
+        grid->SetCells(1, 1, Value);
+        grid->Modified = false;
+        events.clear();
+        keyPress(*grid, VK_F2);
+        processPosted();
+    }
+    // A key as the platform delivers it: down with its character, then up where the focus is.
+    void press(uint16_t Key, QChar Ch) {
+        keyDown(focused(), Key, 0, Ch.isNull() ? QString() : QString(Ch));
+        keyUp(focused(), Key);
+        processPosted();
+    }
+
+    TTestLink link{nullptr};
+    QStringList events;
+};
+
+TEST_F(UnchangedEdits, EveryKindLeftWithoutAChangeKeepsTheCellAndTellsNoChange) {
+    const QString date = DateToStr(EncodeDate(2024, 3, 4));
+    const QString values[] = {
+        "  line one \r\n line two  \r\n€ 日本 ß ",
+        "<b>Bold</b> x",
+        "a<br>b",
+        "abc",
+        " 42 ",
+        "4.7",
+        "3.14159",
+        QString("1") + FormatSettings.ThousandSeparator + "234" + FormatSettings.DecimalSeparator + "5",
+        date + " 10:20:30",
+        " " + date + " ",
+        "9:30",
+        QString("09") + FormatSettings.TimeSeparator + "30" + FormatSettings.TimeSeparator + "15.5",
+        "1234",
+        "12-3",
+        "purple",
+        "Green",
+        " green",
+        "label",
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> close;
+    };
+    const Way ways[] = {
+        {"Escape", [this] { press(VK_ESCAPE, QChar(27)); }},
+        {"Enter", [this] { press(VK_RETURN, QChar('\r')); }},
+        {"Tab", [this] { press(VK_TAB, QChar('\t')); }},
+        {"a click on another cell", [this] { clickCell(3, 4); processPosted(); }},
+    };
+    for (int kind = edNormal; kind <= edMaskEditBtn; ++kind) {
+        for (const QString& value : values) {
+            for (const Way& way : ways) {
+                // Enter types a line break into rich text: a change of the user's.
+                if (kind == edRichEdit && way.name == std::string("Enter")) continue;
+                open(static_cast<TEditorType>(kind), value);
+                way.close();
+                // Ends an edit that opened no control (a data check box).
+                grid->SetFocus();
+                grid->SetCol(2);
+                processPosted();
+                const QString where = QStringLiteral("kind %1, \"%2\", %3").arg(kind).arg(value, way.name);
+                EXPECT_EQ(grid->Cells(1, 1), value) << where.toStdString();
+                EXPECT_EQ(events, QStringList()) << where.toStdString();
+                EXPECT_FALSE(grid->Modified) << where.toStdString();
+            }
+        }
+    }
+}
+
+// A change typed (or picked) and then Escape: the cell has its old text back, also where the
+// editor wrote into it while typing (the text, spin and button editors do).
+TEST_F(UnchangedEdits, EscapeAfterAChangeGivesTheOldValueBack) {
+    struct Case {
+        TEditorType kind;
+        QString cell;
+        std::function<void()> change;
+        QString whileTyping;  // the cell before Escape (the editors open with their text selected)
+    };
+    const auto typing = [this](const QString& Text) {
+        return [this, Text] {
+            for (const QChar ch : Text) typeChar(focused(), ch);
+            processPosted();
+        };
+    };
+    const Case cases[] = {
+        {edNormal, "old", typing("x"), "oldx"},
+        {edSpinEdit, "7", typing("9"), "9"},
+        {edFloatSpinEdit, "2.5", typing("1"), "1"},
+        {edEditBtn, "old", typing("x"), "x"},
+        {edNumericEditBtn, "12", typing("3"), "3"},
+        {edComboEdit, "old", typing("x"), "old"},
+        {edComboList, "green", typing("b"), "green"},
+        {edUnitEditBtn, "5", typing("1"), "5"},
+        {edMemoDropDown, "old", typing("x"), "x"},
+        {edCalculatorDropDown, "12", typing("3"), "12"},
+    };
+    for (const Case& c : cases) {
+        open(c.kind, c.cell);
+        TWinControl& editor = focused();
+        c.change();
+        EXPECT_EQ(grid->Cells(1, 1), c.whileTyping) << c.kind;
+        press(VK_ESCAPE, QChar(27));
+        EXPECT_FALSE(editor.Visible()) << c.kind;
+        EXPECT_EQ(grid->Cells(1, 1), c.cell) << c.kind;
+        grid->SetCol(2);
+    }
+}
+
+// A change made by code while the edit is open (a timer, a linked cell) is no change of the
+// editor's: Escape leaves it.
+TEST_F(UnchangedEdits, EscapeLeavesAChangeMadeByCodeMeanwhile) {
+    for (const TEditorType kind : {edNormal, edDataCheckBox, edSpinEdit, edComboList}) {
+        open(kind, "Y");
+        grid->SetCells(1, 1, "N");
+        press(VK_ESCAPE, QChar(27));
+        EXPECT_EQ(grid->Cells(1, 1), "N") << kind;
+        grid->SetCol(2);
+    }
+}
+
+// A rich-text editor opened on a plain cell shows its text whole, whatever its characters.
+TEST_F(UnchangedEdits, TheRichTextEditorShowsAPlainCellAsItsUnicodeText) {
+    open(edRichEdit, "€ 5 日本 ß");
+    EXPECT_EQ(grid->InplaceRichEdit()->Text(), "€ 5 日本 ß");
+}
+
+}  // namespace

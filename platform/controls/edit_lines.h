@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// The lines of an edit as it shows them, long lines wrapped (TCustomMaskEdit with WordWrap):
+// their count; the first character of line wParam (-1: the caret's line); the length of the
+// line holding character wParam; the line holding character wParam (-1: the caret). A position
+// where a long line broke belongs to the next line.
+constexpr uint32_t EM_GETLINECOUNT = 0x00BA;
+constexpr uint32_t EM_LINEINDEX = 0x00BB;
+constexpr uint32_t EM_LINELENGTH = 0x00C1;
+constexpr uint32_t EM_LINEFROMCHAR = 0x00C9;
