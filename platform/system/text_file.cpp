@@ -62,6 +62,20 @@ const TMark Marks[] = {
     {{0xFE, 0xFF}, TTextEncoding::Utf16BE, TUnicodeForm::Utf16BE, QStringConverter::Utf16BE},
 };
 
+// The first zero byte of a text whose first character has zero bytes beside it, as UTF-16 or
+// UTF-32 of ASCII has; -1 for every other text.
+qsizetype wideStart(const QByteArray& bytes) {
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 4);
+    qsizetype zeros = 0, first = -1;
+    for (qsizetype i = 0; i < n; ++i)
+        if (bytes[i] == '\0') {
+            ++zeros;
+            if (first < 0) first = i;
+        }
+    const bool utf16 = n >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0');
+    return utf16 || zeros >= 3 ? first : -1;
+}
+
 // Decodes as DecodeText does; with Strict, false and the reason for what cannot be read right.
 bool decode(const QByteArray& bytes, QString& text, TTextEncoding& found, bool Strict, QString* reason) {
     auto refuse = [&](QByteArrayView body, TUnicodeForm form, qsizetype badAt, qsizetype offset) {
@@ -88,12 +102,13 @@ bool decode(const QByteArray& bytes, QString& text, TTextEncoding& found, bool S
     bool invalid = false;
     text = decodeWith(QStringConverter::Utf8, bytes, &invalid);
     if (Strict) {
-        // A zero byte is no character of a text file: a wide text without its mark.
-        const qsizetype zero = bytes.indexOf('\0');
+        // A first character with zero bytes beside it is a wide text without its mark; a zero
+        // byte further on is a character of an 8-bit text.
+        const qsizetype zero = wideStart(bytes);
         if (zero >= 0) {
             if (reason)
-                *reason = QStringLiteral("The text holds a zero byte at byte %1, as a UTF-16 or UTF-32 text without "
-                                         "its byte-order mark does")
+                *reason = QStringLiteral("The text begins with a zero byte at byte %1, as a UTF-16 or UTF-32 text "
+                                         "without its byte-order mark does")
                               .arg(zero);
             return false;
         }

@@ -27,8 +27,8 @@ bool HasByteOrderMark(const QByteArray& bytes);
 
 // As DecodeText, for readers that must not guess: false, with the reason and the place of the
 // first byte at fault, for bytes that cannot be read right: a text with a mark that holds a
-// sequence its form has no character for, a text without one that holds a zero byte (UTF-16
-// or UTF-32 without its mark), and one that holds valid UTF-8 sequences of several bytes and
+// sequence its form has no character for, a text without one whose first character has zero
+// bytes beside it (UTF-16 or UTF-32 without its mark), and one that holds valid UTF-8 sequences of several bytes and
 // also bytes that are no UTF-8 (one stray byte in a UTF-8 file). A text without a mark that
 // holds no multi-byte UTF-8 sequence at all is Windows-1252, as with DecodeText.
 bool DecodeTextChecked(const QByteArray& bytes, QString& text, TTextEncoding* encoding, QString& reason);

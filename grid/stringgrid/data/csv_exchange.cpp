@@ -46,10 +46,15 @@ struct TFieldMarks {
 
 TFieldMarks fieldMarks(QStringView t, QChar d) {
     TFieldMarks marks;
-    for (QChar c : t) {
-        marks.Delimiter |= c == d;
-        marks.Quote |= c == u'"';
-        marks.LineBreak |= c == u'\r' || c == u'\n';
+    const char16_t delimiter = d.unicode();
+    for (QChar ch : t) {
+        const char16_t c = ch.unicode();
+        if (c == delimiter) {
+            marks.Delimiter = true;
+        } else if (c <= u'"') {  // quotes and line ends are rare: one test passes the rest
+            marks.Quote |= c == u'"';
+            marks.LineBreak |= c == u'\r' || c == u'\n';
+        }
     }
     marks.LeadingBlank = t.startsWith(u' ');
     return marks;

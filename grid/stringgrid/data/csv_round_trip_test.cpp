@@ -219,7 +219,7 @@ TEST_F(CSVRoundTrip, TextsInAnEncodingThatCannotBeReadRightAreRefused) {
         QString reason;
     } cases[] = {
         {"UTF-16 LE without a mark", QByteArray("a\0,\0b\0", 6),
-         "The text holds a zero byte at byte 1, as a UTF-16 or UTF-32 text without its byte-order mark does"},
+         "The text begins with a zero byte at byte 1, as a UTF-16 or UTF-32 text without its byte-order mark does"},
         {"UTF-8 with one stray byte", "M\xC3\xBCller,\xE4\r\n",
          "The text is not valid UTF-8: byte 0xE4 at line 1, column 8 (byte 8 of the file)"},
         {"a lone surrogate in UTF-16", QByteArray("\xFF\xFE" "a\0,\0\x00\xD8", 8),
