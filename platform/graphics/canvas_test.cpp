@@ -16,6 +16,22 @@ protected:
     TColor at(int x, int y) { return canvas.Pixel(x, y); }
 };
 
+// Points become pixels in a wide type: a size near the end of int reaches no overflow, and a
+// text in such a font is drawn without one.
+TEST_F(CanvasTest, FontSizesAtTheEndOfIntKeepTheirHeightInRange) {
+    TFont font;
+    font.SetSize(12);
+    EXPECT_EQ(font.Height(), -16);
+    font.SetSize(2147483647);
+    EXPECT_EQ(font.Height(), -2147483647);
+    font.SetSize(-2147483647 - 1);
+    EXPECT_EQ(font.Height(), 2147483647);
+    font.SetSize(MaxFontPoints);
+    EXPECT_EQ(font.Height(), -MaxFontPixels);
+    canvas.Font.SetSize(MaxFontPoints);
+    canvas.TextOut(0, 0, "W");
+}
+
 TEST_F(CanvasTest, RectangleCoversLeftToRightMinusOneWithPenInside) {
     canvas.Brush.Color = clYellow;
     canvas.Pen.Color = clRed;

@@ -1,5 +1,7 @@
 #include "platform/graphics/graphics_objects.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 void TFont::SetName(const QString& v) {
@@ -18,7 +20,11 @@ int TFont::Size() const {
     return -static_cast<int>(std::lround(height_ * 72.0 / ScreenPixelsPerInch));
 }
 
-void TFont::SetSize(int points) { SetHeight(-static_cast<int>(std::lround(points * ScreenPixelsPerInch / 72.0))); }
+void TFont::SetSize(int points) {
+    // Worked out wide: a size near the end of int has a height beyond it, held at the end.
+    const double pixels = std::round(static_cast<double>(points) * ScreenPixelsPerInch / 72.0);
+    SetHeight(-static_cast<int>(std::clamp(pixels, -double(INT_MAX), double(INT_MAX))));
+}
 
 void TFont::SetColor(TColor v) {
     if (color_ == v) return;

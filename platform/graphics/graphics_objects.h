@@ -10,6 +10,11 @@ using TFontStyles = uint8_t;
 
 constexpr int ScreenPixelsPerInch = 96;
 
+// The largest character height the platform draws: glyph outlines and their coordinates stay
+// within the 16-bit range of the display's drawing. Sizes read from files are held to it.
+constexpr int MaxFontPixels = 32767;
+constexpr int MaxFontPoints = MaxFontPixels * 72 / ScreenPixelsPerInch;
+
 // Font of a control or canvas. Height is in pixels (negative: character height, the usual
 // form), Size in points at 96 pixels per inch. A name the machine lacks takes a stand-in of
 // its widths (canvas.cpp), else DejaVu Sans.

@@ -1,7 +1,13 @@
 #include "platform/system/text_file.h"
 
+#include "platform/system/unicode_check.h"
+
 #include <QFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -38,27 +44,104 @@ bool startsWith(const QByteArray& bytes, std::initializer_list<unsigned char> ma
 
 }  // namespace
 
-QString DecodeText(const QByteArray& bytes, TTextEncoding* encoding) {
-    TTextEncoding found = TTextEncoding::Utf8;
-    QString text;
-    if (startsWith(bytes, {0xEF, 0xBB, 0xBF})) {
-        text = decodeWith(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3));
-    } else if (startsWith(bytes, {0xFF, 0xFE})) {
-        found = TTextEncoding::Utf16LE;
-        text = decodeWith(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2));
-    } else if (startsWith(bytes, {0xFE, 0xFF})) {
-        found = TTextEncoding::Utf16BE;
-        text = decodeWith(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2));
-    } else {
-        bool invalid = false;
-        text = decodeWith(QStringConverter::Utf8, bytes, &invalid);
-        if (invalid) {
-            found = TTextEncoding::Windows1252;
-            text = decodeCp1252(bytes);
+namespace {
+
+struct TMark {
+    std::initializer_list<unsigned char> bytes;
+    TTextEncoding encoding;
+    TUnicodeForm form;
+    QStringConverter::Encoding converter;
+};
+
+// UTF-32 LE before UTF-16 LE: its mark begins with the other's.
+const TMark Marks[] = {
+    {{0xEF, 0xBB, 0xBF}, TTextEncoding::Utf8, TUnicodeForm::Utf8, QStringConverter::Utf8},
+    {{0xFF, 0xFE, 0x00, 0x00}, TTextEncoding::Utf32LE, TUnicodeForm::Utf32LE, QStringConverter::Utf32LE},
+    {{0x00, 0x00, 0xFE, 0xFF}, TTextEncoding::Utf32BE, TUnicodeForm::Utf32BE, QStringConverter::Utf32BE},
+    {{0xFF, 0xFE}, TTextEncoding::Utf16LE, TUnicodeForm::Utf16LE, QStringConverter::Utf16LE},
+    {{0xFE, 0xFF}, TTextEncoding::Utf16BE, TUnicodeForm::Utf16BE, QStringConverter::Utf16BE},
+};
+
+// The first zero byte of a text whose first character has zero bytes beside it, as UTF-16 or
+// UTF-32 of ASCII has; -1 for every other text.
+qsizetype wideStart(const QByteArray& bytes) {
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 4);
+    qsizetype zeros = 0, first = -1;
+    for (qsizetype i = 0; i < n; ++i)
+        if (bytes[i] == '\0') {
+            ++zeros;
+            if (first < 0) first = i;
+        }
+    const bool utf16 = n >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0');
+    return utf16 || zeros >= 3 ? first : -1;
+}
+
+// Decodes as DecodeText does; with Strict, false and the reason for what cannot be read right.
+bool decode(const QByteArray& bytes, QString& text, TTextEncoding& found, bool Strict, QString* reason) {
+    auto refuse = [&](QByteArrayView body, TUnicodeForm form, qsizetype badAt, qsizetype offset) {
+        if (reason)
+            *reason = UnicodeRefusal(body, form, badAt, UnicodeFormName(form)) +
+                      QStringLiteral(" (byte %1 of the file)").arg(badAt + offset);
+        return false;
+    };
+    for (const TMark& mark : Marks) {
+        if (!startsWith(bytes, mark.bytes)) continue;
+        const auto size = static_cast<qsizetype>(mark.bytes.size());
+        const QByteArrayView body = QByteArrayView(bytes).sliced(size);
+        found = mark.encoding;
+        bool failed = false;
+        text = decodeWith(mark.converter, body, &failed);
+        // The decoder passes a wide text cut inside a character without a word.
+        if (Strict && (failed || mark.form != TUnicodeForm::Utf8)) {
+            const qsizetype badAt = CheckUnicode(body, mark.form).BadAt;
+            if (badAt >= 0) return refuse(body, mark.form, badAt, size);
+        }
+        return true;
+    }
+    found = TTextEncoding::Utf8;
+    bool invalid = false;
+    text = decodeWith(QStringConverter::Utf8, bytes, &invalid);
+    if (Strict) {
+        // A first character with zero bytes beside it is a wide text without its mark; a zero
+        // byte further on is a character of an 8-bit text.
+        const qsizetype zero = wideStart(bytes);
+        if (zero >= 0) {
+            if (reason)
+                *reason = QStringLiteral("The text begins with a zero byte at byte %1, as a UTF-16 or UTF-32 text "
+                                         "without its byte-order mark does")
+                              .arg(zero);
+            return false;
         }
     }
+    if (!invalid) return true;
+    const TUnicodeCheck check = Strict ? CheckUnicode(bytes, TUnicodeForm::Utf8) : TUnicodeCheck{};
+    if (check.MultiByte) return refuse(bytes, TUnicodeForm::Utf8, check.BadAt, 0);
+    found = TTextEncoding::Windows1252;
+    text = decodeCp1252(bytes);
+    return true;
+}
+
+}  // namespace
+
+bool HasByteOrderMark(const QByteArray& bytes) {
+    return std::any_of(std::begin(Marks), std::end(Marks), [&](const TMark& mark) { return startsWith(bytes, mark.bytes); });
+}
+
+QString DecodeText(const QByteArray& bytes, TTextEncoding* encoding) {
+    QString text;
+    TTextEncoding found = TTextEncoding::Utf8;
+    decode(bytes, text, found, false, nullptr);
     if (encoding) *encoding = found;
     return text;
+}
+
+bool DecodeTextChecked(const QByteArray& bytes, QString& text, TTextEncoding* encoding, QString& reason) {
+    TTextEncoding found = TTextEncoding::Utf8;
+    QString decoded;
+    if (!decode(bytes, decoded, found, true, &reason)) return false;
+    text = std::move(decoded);
+    if (encoding) *encoding = found;
+    return true;
 }
 
 QByteArray EncodeText(const QString& text, TTextEncoding encoding, bool ByteOrderMark) {
@@ -67,6 +150,13 @@ QByteArray EncodeText(const QString& text, TTextEncoding encoding, bool ByteOrde
     case TTextEncoding::Utf8:
         if (!ByteOrderMark) return text.toUtf8();
         return QByteArray("\xEF\xBB\xBF", 3) + text.toUtf8();
+    case TTextEncoding::Utf32LE:
+    case TTextEncoding::Utf32BE: {
+        QStringEncoder encoder(encoding == TTextEncoding::Utf32LE ? QStringConverter::Utf32LE : QStringConverter::Utf32BE,
+                               ByteOrderMark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        return encoder.encode(text);
+    }
+    case TTextEncoding::Latin1: return text.toLatin1();
     case TTextEncoding::Utf16LE:
     case TTextEncoding::Utf16BE: {
         const bool little = encoding == TTextEncoding::Utf16LE;

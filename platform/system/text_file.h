@@ -4,8 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// How the bytes of a text file were read.
-enum class TTextEncoding { Utf8, Utf16LE, Utf16BE, Windows1252 };
+// How the bytes of a text file were read. Latin1 is the bytes as they are, one character
+// 0..255 each (a text already converted to a code page of its own).
+enum class TTextEncoding { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Windows1252, Latin1 };
 
 // A whole text file as lines.
 struct TTextFileLines {
@@ -15,11 +16,22 @@ struct TTextFileLines {
     QStringList Lines;
 };
 
-// Decodes the bytes of a whole text file. A byte-order mark selects UTF-8, UTF-16 LE or
-// UTF-16 BE and is dropped. Without one the bytes are UTF-8 when they are valid UTF-8, else
-// Windows-1252, which stands in for the system's ANSI code page: it maps every byte, so no
-// file is refused ("¶" is 0xB6 there).
+// Decodes the bytes of a whole text file. A byte-order mark selects UTF-8, UTF-16 or UTF-32
+// (either byte order) and is dropped. Without one the bytes are UTF-8 when they are valid
+// UTF-8, else Windows-1252, which stands in for the system's ANSI code page: it maps every
+// byte, so no file is refused ("¶" is 0xB6 there).
 QString DecodeText(const QByteArray& bytes, TTextEncoding* encoding = nullptr);
+
+// Whether the bytes begin with one of the byte-order marks DecodeText reads.
+bool HasByteOrderMark(const QByteArray& bytes);
+
+// As DecodeText, for readers that must not guess: false, with the reason and the place of the
+// first byte at fault, for bytes that cannot be read right: a text with a mark that holds a
+// sequence its form has no character for, a text without one whose first character has zero
+// bytes beside it (UTF-16 or UTF-32 without its mark), and one that holds valid UTF-8 sequences of several bytes and
+// also bytes that are no UTF-8 (one stray byte in a UTF-8 file). A text without a mark that
+// holds no multi-byte UTF-8 sequence at all is Windows-1252, as with DecodeText.
+bool DecodeTextChecked(const QByteArray& bytes, QString& text, TTextEncoding* encoding, QString& reason);
 
 // The bytes of a text in an encoding, with the byte-order mark of the Unicode ones when
 // ByteOrderMark. Windows-1252 writes "?" for a character it cannot hold.

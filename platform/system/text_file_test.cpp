@@ -20,7 +20,10 @@ const char* encodingName(TTextEncoding e) {
     case TTextEncoding::Utf8: return "UTF-8";
     case TTextEncoding::Utf16LE: return "UTF-16 LE";
     case TTextEncoding::Utf16BE: return "UTF-16 BE";
+    case TTextEncoding::Utf32LE: return "UTF-32 LE";
+    case TTextEncoding::Utf32BE: return "UTF-32 BE";
     case TTextEncoding::Windows1252: return "Windows-1252";
+    case TTextEncoding::Latin1: return "Latin-1";
     }
     return "?";
 }
@@ -38,6 +41,9 @@ TEST(DecodeText, ByteOrderMarkOrValidUtf8ElseWindows1252) {
         {"UTF-8 without mark", bytes({0xC2, 0xB6, 'x', 0xE2, 0x82, 0xAC}), TTextEncoding::Utf8, u"\u00B6x\u20AC"_s},
         {"UTF-16 LE", bytes({0xFF, 0xFE, 'a', 0, 0xB6, 0, 0xAC, 0x20}), TTextEncoding::Utf16LE, u"a\u00B6\u20AC"_s},
         {"UTF-16 BE", bytes({0xFE, 0xFF, 0, 'a', 0, 0xB6}), TTextEncoding::Utf16BE, u"a\u00B6"_s},
+        {"UTF-32 LE, whose mark begins as UTF-16 LE's", bytes({0xFF, 0xFE, 0, 0, 'a', 0, 0, 0, 0xAC, 0x20, 0, 0}),
+         TTextEncoding::Utf32LE, u"a\u20AC"_s},
+        {"UTF-32 BE", bytes({0, 0, 0xFE, 0xFF, 0, 1, 0xF6, 0}), TTextEncoding::Utf32BE, u"\U0001F600"_s},
         {"UTF-16 LE surrogate pair", bytes({0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE}), TTextEncoding::Utf16LE,
          u"\U0001F600"_s},
         {"lone pilcrow byte", bytes({0xB6, 'a', 0xB6}), TTextEncoding::Windows1252, u"\u00B6a\u00B6"_s},
@@ -57,12 +63,53 @@ TEST(DecodeText, ByteOrderMarkOrValidUtf8ElseWindows1252) {
 
 TEST(EncodeText, EachEncodingReadsBackAndAnsiMarksWhatItCannotHold) {
     const QString text = u"a\u00B6\u20AC\u201C"_s;
-    for (TTextEncoding e : {TTextEncoding::Utf8, TTextEncoding::Utf16LE, TTextEncoding::Utf16BE})
+    for (TTextEncoding e : {TTextEncoding::Utf8, TTextEncoding::Utf16LE, TTextEncoding::Utf16BE, TTextEncoding::Utf32LE,
+                            TTextEncoding::Utf32BE})
         EXPECT_EQ(DecodeText(EncodeText(text, e, true)), text) << encodingName(e);
     EXPECT_EQ(EncodeText(u"a\u00B6"_s, TTextEncoding::Utf8, true), bytes({0xEF, 0xBB, 0xBF, 'a', 0xC2, 0xB6}));
     EXPECT_EQ(EncodeText(u"a"_s, TTextEncoding::Utf16LE, true), bytes({0xFF, 0xFE, 'a', 0}));
     EXPECT_EQ(EncodeText(u"a"_s, TTextEncoding::Utf16LE, false), bytes({'a', 0}));
     EXPECT_EQ(EncodeText(u"\u20ACx\u00E4\u0416"_s, TTextEncoding::Windows1252, false), bytes({0x80, 'x', 0xE4, '?'}));
+}
+
+// What DecodeText would guess at is refused, naming the first byte at fault; the rest reads as
+// DecodeText reads it.
+TEST(DecodeTextChecked, RefusesWhatCannotBeReadRight) {
+    struct Case {
+        const char* what;
+        QByteArray in;
+        QString reason;  // empty: read, as DecodeText reads it
+    } cases[] = {
+        {"UTF-8 with one stray byte", QByteArray("a\r\nM\xC3\xBCller \xE4 x"),
+         "The text is not valid UTF-8: byte 0xE4 at line 2, column 8 (byte 11 of the file)"},
+        {"a stray byte before the first UTF-8 sequence", QByteArray("\xE4\nx\xC3\xBC"),
+         "The text is not valid UTF-8: byte 0xE4 at line 1, column 1 (byte 0 of the file)"},
+        {"marked UTF-8 with a stray byte", QByteArray("\xEF\xBB\xBF" "ab\x80"),
+         "The text is not valid UTF-8: byte 0x80 at line 1, column 3 (byte 5 of the file)"},
+        {"UTF-16 without its mark", bytes({'a', 0, ',', 0, 'b', 0}),
+         "The text begins with a zero byte at byte 1, as a UTF-16 or UTF-32 text without its byte-order mark does"},
+        {"a lone UTF-16 surrogate", bytes({0xFF, 0xFE, 'a', 0, '\n', 0, 'b', 0, 0x3D, 0xD8, 'c', 0}),
+         "The text is not valid UTF-16 LE: unit 0xD83D at line 2, column 2 (byte 8 of the file)"},
+        {"an odd byte at the end of UTF-16", bytes({0xFE, 0xFF, 0, 'a', 0}),
+         "The text is not valid UTF-16 BE: the text ends inside a character at line 1, column 2 (byte 4 of the file)"},
+        {"a UTF-32 unit beyond Unicode", bytes({0xFF, 0xFE, 0, 0, 'a', 0, 0, 0, 0, 0, 0x11, 0}),
+         "The text is not valid UTF-32 LE: unit 0x00110000 at line 1, column 2 (byte 8 of the file)"},
+        {"UTF-32 BE without its mark", bytes({0, 0, 0, 'a'}),
+         "The text begins with a zero byte at byte 0, as a UTF-16 or UTF-32 text without its byte-order mark does"},
+        {"a zero byte further on is a character", QByteArray("x,a\0b", 5), ""},
+        {"single bytes only: ANSI", bytes({'a', 0xE4, 0xB6}), ""},
+        {"valid UTF-8", QByteArray("M\xC3\xBCller"), ""},
+        {"UTF-16 with its mark", bytes({0xFF, 0xFE, 'a', 0, 0x3D, 0xD8, 0x00, 0xDE}), ""},
+    };
+    for (const Case& c : cases) {
+        QString text = "unchanged", reason;
+        TTextEncoding found{};
+        const bool read = DecodeTextChecked(c.in, text, &found, reason);
+        EXPECT_EQ(read, c.reason.isEmpty()) << c.what;
+        if (read) EXPECT_EQ(text, DecodeText(c.in)) << c.what;
+        else EXPECT_EQ(text, "unchanged") << c.what;
+        EXPECT_EQ(reason, c.reason) << c.what;
+    }
 }
 
 TEST(SplitTextLines, CrLfAndCrLfEachEndALine) {

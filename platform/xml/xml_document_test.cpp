@@ -433,6 +433,13 @@ TEST(XMLDocument, EveryEncodingTheSystemKnowsAndNoOther) {
         {declared("UTF-8", "Gr\xFC\xDF" "e"), "The text is not valid UTF-8: byte 0xFC at line 2, column 9"},
         {declared("windows-1250", "\xA3\x81"), "The text is not valid windows-1250: byte 0x81 at line 2, column 8"},
         {declared("UTF-16", "a"), "The text is not written in the encoding \"UTF-16\" it declares"},
+        // No declaration, but UTF-8 sequences beside a stray byte: no single-byte text.
+        {"<r v=\"M\xC3\xBCller\"/>\n<s v=\"\xFC\"/>", "The text is not valid UTF-8: byte 0xFC at line 2, column 7"},
+        {"<r v=\"\xFC\"/>\n<s v=\"M\xC3\xBCller\"/>", "The text is not valid UTF-8: byte 0xFC at line 1, column 7"},
+        // A lone surrogate and a cut character of a wide text.
+        {QByteArray("\xFF\xFE<\0r\0/\0>\0\n\0<\0\x3D\xD8", 16), "The text is not valid UTF-16 LE: unit 0xD83D at line 2, column 2"},
+        {QByteArray("<\0r\0/\0>\0\x00\xDC", 10), "The text is not valid UTF-16 LE: unit 0xDC00 at line 1, column 5"},
+        {QByteArray("\0<\0r\0/\0>\0", 9), "The text is not valid UTF-16 BE: the text ends inside a character at line 1, column 5"},
     };
     for (const auto& c : malformed) {
         const QString path = tmp.write("bad.xml", c.bytes);

@@ -2,6 +2,7 @@
 #include "platform/xml/xml_encoding.h"
 
 #include "platform/system/text_converter.h"
+#include "platform/system/unicode_check.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>
@@ -126,6 +127,36 @@ QByteArray decodeWith(const QByteArray& raw, QStringConverter::Encoding encoding
     return QString(decoder(raw)).toUtf8();
 }
 
+QStringConverter::Encoding converterOf(TUnicodeForm Form) {
+    switch (Form) {
+    case TUnicodeForm::Utf16LE: return QStringConverter::Utf16LE;
+    case TUnicodeForm::Utf16BE: return QStringConverter::Utf16BE;
+    case TUnicodeForm::Utf32LE: return QStringConverter::Utf32LE;
+    case TUnicodeForm::Utf32BE: return QStringConverter::Utf32BE;
+    case TUnicodeForm::Utf8: break;
+    }
+    return QStringConverter::Utf8;
+}
+
+// A wide text, after a mark of Mark bytes when it has one: a unit that is no character (a lone
+// surrogate) or a character cut at the end refuses the file instead of becoming "?" or nothing.
+bool decodeWide(QByteArray& text, TUnicodeForm Form, qsizetype Mark, QString& reason) {
+    const QByteArrayView body = QByteArrayView(text).sliced(Mark);
+    const qsizetype badAt = CheckUnicode(body, Form).BadAt;
+    if (badAt >= 0) {
+        reason = UnicodeRefusal(body, Form, badAt, UnicodeFormName(Form));
+        return false;
+    }
+    text = decodeWith(text, converterOf(Form));
+    return true;
+}
+
+// Bytes that are not UTF-8 throughout, refused as the named UTF-8 they should be.
+bool refuseUtf8(const QByteArray& text, qsizetype BadAt, const QString& Name, QString& reason) {
+    reason = UnicodeRefusal(text, TUnicodeForm::Utf8, BadAt, Name);
+    return false;
+}
+
 bool isOneOf(QByteArrayView name, std::initializer_list<const char*> names) {
     return std::any_of(names.begin(), names.end(),
                        [name](const char* n) { return name.compare(QByteArrayView(n), Qt::CaseInsensitive) == 0; });
@@ -163,31 +194,33 @@ bool XmlTextToUtf8(QByteArray& Text, QString& Reason) {
     const auto starts = [&Text](const char* sig, qsizetype n) {
         return Text.size() >= n && std::memcmp(Text.constData(), sig, static_cast<size_t>(n)) == 0;
     };
-    const auto decode = [&Text](QStringConverter::Encoding encoding) {
-        Text = decodeWith(Text, encoding);
-        return true;
-    };
+    const auto decode = [&Text, &Reason](TUnicodeForm Form, qsizetype Mark) { return decodeWide(Text, Form, Mark, Reason); };
     if (starts("\xEF\xBB\xBF", 3)) {
         Text.remove(0, 3);
         return true;
     }
-    if (starts("\xFF\xFE\0\0", 4)) return decode(QStringConverter::Utf32LE);
-    if (starts("\0\0\xFE\xFF", 4)) return decode(QStringConverter::Utf32BE);
-    if (starts("\xFF\xFE", 2)) return decode(QStringConverter::Utf16LE);
-    if (starts("\xFE\xFF", 2)) return decode(QStringConverter::Utf16BE);
+    if (starts("\xFF\xFE\0\0", 4)) return decode(TUnicodeForm::Utf32LE, 4);
+    if (starts("\0\0\xFE\xFF", 4)) return decode(TUnicodeForm::Utf32BE, 4);
+    if (starts("\xFF\xFE", 2)) return decode(TUnicodeForm::Utf16LE, 2);
+    if (starts("\xFE\xFF", 2)) return decode(TUnicodeForm::Utf16BE, 2);
     // Without a mark, the zero bytes around the first character ("<" or a blank, never zero in
     // an 8-bit text) give the width and the byte order away.
     const auto zero = [&Text](qsizetype i) { return Text.size() > i && Text[i] == '\0'; };
     const auto nonZero = [&Text](qsizetype i) { return Text.size() > i && Text[i] != '\0'; };
-    if (nonZero(0) && zero(1) && zero(2) && zero(3)) return decode(QStringConverter::Utf32LE);
-    if (zero(0) && zero(1) && zero(2) && nonZero(3)) return decode(QStringConverter::Utf32BE);
-    if (nonZero(0) && zero(1)) return decode(QStringConverter::Utf16LE);
-    if (zero(0) && nonZero(1)) return decode(QStringConverter::Utf16BE);
+    if (nonZero(0) && zero(1) && zero(2) && zero(3)) return decode(TUnicodeForm::Utf32LE, 0);
+    if (zero(0) && zero(1) && zero(2) && nonZero(3)) return decode(TUnicodeForm::Utf32BE, 0);
+    if (nonZero(0) && zero(1)) return decode(TUnicodeForm::Utf16LE, 0);
+    if (zero(0) && nonZero(1)) return decode(TUnicodeForm::Utf16BE, 0);
     const QByteArrayView declared = declaredEncoding(Text);
-    // A file that names no encoding and is not UTF-8 came from a single-byte editor: read as
-    // such, its accented letters stay letters instead of becoming replacement characters.
+    // A file that names no encoding and holds no UTF-8 sequence of several bytes came from a
+    // single-byte editor: read as such, its accented letters stay letters instead of becoming
+    // replacement characters. One that holds such sequences is UTF-8, and a stray byte in it
+    // is refused as in a file that says so.
     if (declared.isEmpty()) {
-        if (!Text.isValidUtf8()) Text = singleByteToUtf8(std::move(Text));
+        if (Text.isValidUtf8()) return true;
+        const TUnicodeCheck check = CheckUnicode(Text, TUnicodeForm::Utf8);
+        if (check.MultiByte) return refuseUtf8(Text, check.BadAt, QStringLiteral("UTF-8"), Reason);
+        Text = singleByteToUtf8(std::move(Text));
         return true;
     }
     if (isOneOf(declared, {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "latin-1", "l1", "windows-1252",
@@ -196,7 +229,11 @@ bool XmlTextToUtf8(QByteArray& Text, QString& Reason) {
         return true;
     }
     // Most files: nothing to convert. Bad bytes are found and placed by the converter.
-    if (isOneOf(declared, {"utf-8", "utf8"}) && Text.isValidUtf8()) return true;
+    if (isOneOf(declared, {"utf-8", "utf8"})) {
+        if (Text.isValidUtf8()) return true;
+        const qsizetype badAt = CheckUnicode(Text, TUnicodeForm::Utf8).BadAt;
+        if (badAt >= 0) return refuseUtf8(Text, badAt, QString::fromLatin1(declared), Reason);
+    }
     return convertDeclared(Text, declared.toByteArray(), Reason);
 }
 

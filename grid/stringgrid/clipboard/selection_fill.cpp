@@ -2,8 +2,12 @@
 // selection filled from them, with one value, a series of numbers or dates, or repeated texts.
 #include "grid/foundation/date_routines.h"
 #include "grid/foundation/decoration_painters.h"
+#include "grid/stringgrid/data/cell_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/string_grid_unit.h"
 #include "platform/core/exception.h"
+#include "platform/core/stream.h"
+#include "platform/system/clipboard.h"
 #include "platform/system/date_time_text.h"
 #include "platform/system/regional.h"
 
@@ -72,6 +76,23 @@ TSeriesStep seriesSteps(TSeries Kind, const QString& C1, const QString& C2, cons
     return nullptr;
 }
 
+// The columns and rows of the grid's own cell block on the clipboard when a paste takes it, as
+// the paste itself reports the grid's new counts instead; false when the paste takes text.
+bool ownBlockSize(TClipboard& Clipboard, bool Formatted, int& Cols, int& Rows) {
+    if (!Formatted) return false;
+    const QByteArray block = Clipboard.FormatData(GridClipboardFormat());
+    if (block.isEmpty()) return false;
+    TMemoryStream stream(block);
+    try {
+        const TCellRecord header = TCellRecord::Read(stream);
+        Cols = static_cast<int>(header.Int("ColCount"));
+        Rows = static_cast<int>(header.Int("RowCount"));
+    } catch (const Exception&) {
+        return false;  // the paste refuses the block itself
+    }
+    return true;
+}
+
 }  // namespace
 
 void TExStringGrid::PasteSelectionFromClipboard() {
@@ -80,8 +101,11 @@ void TExStringGrid::PasteSelectionFromClipboard() {
     p->FPasteAll = false;
     ExtendSelectionToMergedCells();
     const TGridRect s = Selection();
-    int cols = 0, rows = 0;
+    int cols = 0, rows = 0, blockCols = 0, blockRows = 0;
+    // Repeating and series follow the shape of what was pasted.
+    const bool own = ownBlockSize(Clipboard(), AllowFormattedPaste(), blockCols, blockRows);
     const int n = PasteFromClipboardAt((Options() & goRowSelect) ? FixedCols() : s.Left, s.Top, cols, rows);
+    if (own) cols = blockCols, rows = blockRows;
     const int cells = (s.Right - s.Left + 1) * (s.Bottom - s.Top + 1);
     // n = cells + 1: the text filled the selection exactly, its final line break counted.
     if (!nav.AllowSmartClipboard || n == cells + 1) return;

@@ -51,6 +51,20 @@ TEST_F(SelectionFill, SeriesFollowTheirFirstTwoCells) {
     for (const auto& c : cases) EXPECT_EQ(columnFill(c.c1, c.c2, 5), c.cells) << c.c1;
 }
 
+// The grid's own cell block repeats and continues as the same cells pasted as text do.
+TEST_F(SelectionFill, TheGridsOwnCellsFillAsTextDoes) {
+    grid->Navigation().AllowFmtClipboard = true;
+    EXPECT_EQ(columnFill("a", "b", 5), "a|b|a|b|a");
+    EXPECT_EQ(columnFill("1", "3", 4), "1|3|5|7");
+
+    fill(1, 1, {{"x", "y"}});
+    select(1, 1, 2, 1);
+    grid->CopySelectionToClipboard();
+    select(1, 4, 2, 6);
+    grid->PasteSelectionFromClipboard();
+    EXPECT_EQ(block(1, 4, 2, 6), "x,y|x,y|x,y");
+}
+
 TEST_F(SelectionFill, ARowSeriesAndASingleValue) {
     fill(1, 1, {{"1", "3"}});
     select(1, 1, 2, 1);

@@ -9,10 +9,12 @@
 #include "grid/stringgrid/model/cell_graphic.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/image.h"
+#include "platform/core/component_reference.h"
 #include "platform/core/exception.h"
 #include "platform/core/stream.h"
 #include "platform/core/string_list.h"
 #include "platform/graphics/graphic.h"
+#include "platform/graphics/graphics_objects.h"
 #include "platform/graphics/image_encoder.h"
 
 #include <algorithm>
@@ -50,12 +52,15 @@ TCellRecord propertiesRecord(const TCellProperties& P, bool HasGraphic) {
     r.Set("VAlignment", static_cast<int>(P.VAlignment()));
     r.Set("WordWrap", P.WordWrap());
     r.Set("NodeLevel", P.NodeLevel());
+    // A hosted control travels by name, as a stored reference does, and is found again on load.
+    r.SetText("Control", ComponentReference(P.Control()));
     r.Set("HasGraphic", HasGraphic);
     return r;
 }
 
-// Properties the record does not hold keep the target's values.
-void applyProperties(const TCellRecord& r, TCellProperties& P) {
+// Properties the record does not hold keep the target's values; so does a control that cannot
+// be found from the grid.
+void applyProperties(const TCellRecord& r, TCellProperties& P, const TComponent* Grid) {
     P.SetIsBaseCell(r.Bool("IsBaseCell", P.IsBaseCell()));
     P.SetCellSpanX(static_cast<int>(r.Int("CellSpanX", P.CellSpanX())));
     P.SetCellSpanY(static_cast<int>(r.Int("CellSpanY", P.CellSpanY())));
@@ -76,6 +81,7 @@ void applyProperties(const TCellRecord& r, TCellProperties& P) {
     P.SetVAlignment(static_cast<TVAlignment>(r.Int("VAlignment", P.VAlignment())));
     P.SetWordWrap(r.Bool("WordWrap", P.WordWrap()));
     P.SetNodeLevel(static_cast<int>(r.Int("NodeLevel", P.NodeLevel())));
+    if (auto* control = dynamic_cast<TControl*>(FindComponentReference(Grid, r.Text("Control")))) P.SetControl(control);
 }
 
 TCellRecord graphicRecord(const TCellGraphic& G) {
@@ -175,8 +181,8 @@ void checkFields(const TCellRecord& r, std::initializer_list<const char*> Names,
 }
 
 void checkProperties(const TCellRecord& r) {
-    checkFields(r, {"BorderColor", "BrushColor", "BrushColorTo", "FontColor", "BorderWidth", "FontSize", "NodeLevel"},
-                INT_MIN, INT_MAX);
+    checkFields(r, {"BorderColor", "BrushColor", "BrushColorTo", "FontColor", "BorderWidth", "NodeLevel"}, INT_MIN, INT_MAX);
+    checkField(r, "FontSize", -MaxFontPoints, MaxFontPoints);
     checkFields(r, {"CellSpanX", "CellSpanY"}, -1, INT_MAX);
     checkField(r, "Alignment", taLeftJustify, taCenter);
     checkField(r, "BrushStyle", bsSolid, bsClear);
@@ -187,7 +193,11 @@ void checkProperties(const TCellRecord& r) {
 }
 
 void checkGraphic(const TCellRecord& r) {
-    checkFields(r, {"CellIndex", "CellAngle", "CellErrFrom", "CellErrLen", "CellColor", "CellIconColor"}, INT_MIN, INT_MAX);
+    checkFields(r, {"CellIndex", "CellAngle", "CellColor", "CellIconColor"}, INT_MIN, INT_MAX);
+    // Numbers the paint multiplies or subtracts are held where the result still fits: a turn in
+    // tenths of a degree, and the two ends of a range or of an underlined stretch of text.
+    if (r.Int("CellType") == ctRotated) checkField(r, "CellAngle", -INT_MAX / 10, INT_MAX / 10);
+    checkFields(r, {"CellErrFrom", "CellErrLen"}, INT_MIN / 2, INT_MAX / 2);
     checkField(r, "CellType", ctBitmap, ctExpand);
     checkField(r, "CellVAlign", vaTop, vaFull);
     checkField(r, "CellHAlign", haLeft, haFull);
@@ -407,7 +417,7 @@ void TExStringGrid::LoadAtPointFromBinStream(TPoint Point, TStream& Stream) {
         lastRow = tr;
         if (!cell.Properties) continue;
         TCellProperties* props = GetCellProperties(c, r);
-        applyProperties(*cell.Properties, *props);
+        applyProperties(*cell.Properties, *props, this);
         props->SetOwnerCol(c);
         props->SetOwnerRow(r);
         if (!cell.Graphic) continue;

@@ -3,6 +3,7 @@
 #include "grid/stringgrid/data/cell_records.h"
 #include "grid/stringgrid/data/exchange_fixture.h"
 #include "grid/stringgrid/model/cell_graphic.h"
+#include "platform/controls/panel.h"
 #include "platform/core/stream.h"
 #include "platform/core/string_list.h"
 #include "platform/graphics/canvas.h"
@@ -95,6 +96,21 @@ TEST_F(BinaryCells, PropertiesAndDecorationsTravel) {
     EXPECT_EQ(other->CellGraphics(1, 4)->CellIndex, 2);
     ASSERT_TRUE(other->CellGraphics(1, 5) && other->CellGraphics(1, 5)->Held<TIntList>());
     EXPECT_EQ(other->CellGraphics(1, 5)->Held<TIntList>()->StrValue(), "3,1,4");
+}
+
+// A control hosted in a cell travels by its name and is found again from the grid that loads it.
+TEST_F(BinaryCells, AHostedControlTravelsByName) {
+    auto* hosted = new TPanel(form);
+    hosted->Name = "Hosted";
+    grid->GetCellProperties(1, 1)->SetControl(hosted);
+    TMemoryStream stream;
+    grid->SaveToBinStream(stream);
+    TTestStringGrid* other = makeGrid();
+    stream.SetPosition(0);
+    other->LoadFromBinStream(stream);
+    ASSERT_TRUE(other->HasCellProperties(1, 1));
+    EXPECT_EQ(other->GetCellProperties(1, 1)->Control(), hosted);
+    EXPECT_EQ(other->GetCellProperties(2, 2)->Control(), nullptr);
 }
 
 TEST_F(BinaryCells, BadStreamsLeaveTheGridAsItWas) {

@@ -1,5 +1,6 @@
 // The grid's cells as delimiter-separated values, written and read.
 #include "grid/foundation/codings.h"
+#include "grid/foundation/text_routines.h"
 #include "grid/stringgrid/data/csv_reader.h"
 #include "grid/stringgrid/data/exchange_files.h"
 #include "grid/stringgrid/data/import_limits.h"
@@ -12,51 +13,87 @@
 
 namespace {
 
-TTextEncoding csvEncoding(bool Unicode) { return Unicode ? TTextEncoding::Utf8 : TTextEncoding::Windows1252; }
+// With OemConvert the fields are already the OEM code page's bytes, one character each, and are
+// written as they are; a byte-order mark would not make such a file Unicode.
+TTextEncoding csvEncoding(bool Unicode, bool Oem) {
+    return Oem ? TTextEncoding::Latin1 : Unicode ? TTextEncoding::Utf8 : TTextEncoding::Windows1252;
+}
+
+// The text of a CSV file. With Oem, a file without a byte-order mark is in the OEM code page:
+// its bytes become characters as they are and, when Convert, are read in that code page (an
+// append keeps them as bytes, to be written back unchanged). Bytes that cannot be read right
+// raise, before the grid changes.
+QString csvText(const QByteArray& Bytes, bool Oem, bool Convert, const QString& Source) {
+    QString text, reason;
+    if (Oem && !HasByteOrderMark(Bytes)) {
+        text = QString::fromLatin1(Bytes);
+        if (Convert) OemToString(text);
+        return text;
+    }
+    if (!DecodeTextChecked(Bytes, text, nullptr, reason))
+        throw Exception(QStringLiteral("Cannot read %1. %2").arg(Source, reason));
+    return text;
+}
+
+QString csvFileText(const QString& FileName, bool Oem, bool Convert) {
+    return csvText(ReadExchangeBytes(FileName), Oem, Convert, QStringLiteral("file \"%1\"").arg(FileName));
+}
 
 // What a field holds that decides its quoting, found in one scan.
 struct TFieldMarks {
-    bool Delimiter = false, Quote = false, CR = false;
+    bool Delimiter = false, Quote = false, LineBreak = false, LeadingBlank = false;
 };
 
 TFieldMarks fieldMarks(QStringView t, QChar d) {
     TFieldMarks marks;
-    for (QChar c : t) {
-        marks.Delimiter |= c == d;
-        marks.Quote |= c == u'"';
-        marks.CR |= c == u'\r';
+    const char16_t delimiter = d.unicode();
+    for (QChar ch : t) {
+        const char16_t c = ch.unicode();
+        if (c == delimiter) {
+            marks.Delimiter = true;
+        } else if (c <= u'"') {  // quotes and line ends are rare: one test passes the rest
+            marks.Quote |= c == u'"';
+            marks.LineBreak |= c == u'\r' || c == u'\n';
+        }
     }
+    marks.LeadingBlank = t.startsWith(u' ');
     return marks;
 }
 
 }  // namespace
 
 void TExStringGrid::appendCSVField(QString& Text, const QString& Cell, QChar d) {
-    const TFieldMarks marks = fieldMarks(Cell, d);
-    if (!AlwaysQuotes && !Cell.isEmpty() && !marks.Quote && !marks.CR) {
+    QString oem;
+    if (OemConvert) StringToOem(oem = Cell);
+    // The OEM code pages keep ASCII: quotes, delimiters and line ends are where they were.
+    const QString& cell = OemConvert ? oem : Cell;
+    const TFieldMarks marks = fieldMarks(cell, d);
+    if (!AlwaysQuotes && !cell.isEmpty() && !marks.Quote && !marks.LineBreak && !marks.LeadingBlank) {
         // Most cells need nothing, and those with a delimiter only their quotes.
         if (!marks.Delimiter) {
-            Text += Cell;
+            Text += cell;
             return;
         }
         if (!JavaCSV) {
             Text += u'"';
-            Text += Cell;
+            Text += cell;
             Text += u'"';
             return;
         }
     }
-    QString t = DoubleQuoteChars(Cell);
+    QString t = DoubleQuoteChars(cell);
     bool quoted = false;
-    if (AlwaysQuotes || (!marks.Delimiter && marks.Quote)) {
+    // The reader drops the blanks a field begins with unless they stand inside quotes.
+    if (AlwaysQuotes || (!marks.Delimiter && (marks.Quote || marks.LeadingBlank))) {
         t = u'"' + t + u'"';
         quoted = true;
     }
     if (t.isEmpty()) t = JavaCSV ? QStringLiteral("^") : QuoteEmptyCells ? QStringLiteral("\"\"") : QString();
-    if (t.contains(d) || t.contains(u'\r')) {
+    // A lone LF ends a line as a CR does. Inside quotes line breaks stay as they are, and the
+    // reader keeps them so.
+    if (marks.Delimiter || marks.LineBreak) {
         if (JavaCSV) CRToTilde(t);
-        else if (quoted) CRLFToLF(t);
-        else LinesToCSVField(t);
+        else if (!quoted) LinesToCSVField(t);
     }
     Text += t;
 }
@@ -83,30 +120,30 @@ void TExStringGrid::writeCSV(TExchangeFileWriter& Out) {
 }
 
 void TExStringGrid::SaveToCSV(const QString& FileName, bool Unicode) {
-    TExchangeFileWriter out(FileName, csvEncoding(Unicode), Unicode);
+    TExchangeFileWriter out(FileName, csvEncoding(Unicode, OemConvert), Unicode && !OemConvert);
     writeCSV(out);
 }
 
 void TExStringGrid::AppendToCSV(const QString& FileName, bool Unicode) {
-    QString text = ReadExchangeText(FileName);
+    QString text = csvFileText(FileName, OemConvert, false);
     if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r')) text += QLatin1String("\r\n");
-    TExchangeFileWriter out(FileName, csvEncoding(Unicode), Unicode);
+    TExchangeFileWriter out(FileName, csvEncoding(Unicode, OemConvert), Unicode && !OemConvert);
     out.Text() = text;
     writeCSV(out);
 }
 
 void TExStringGrid::LoadFromCSV(const QString& FileName, int MaxRows) {
-    const QString text = ReadExchangeText(FileName);
+    const QString text = csvFileText(FileName, OemConvert, true);
     if (!text.isEmpty()) loadCSVText(text, false, MaxRows);
 }
 
 void TExStringGrid::InsertFromCSV(const QString& FileName, int MaxRows) {
-    const QString text = ReadExchangeText(FileName);
+    const QString text = csvFileText(FileName, OemConvert, true);
     if (!text.isEmpty()) loadCSVText(text, true, MaxRows);
 }
 
 void TExStringGrid::LoadFromCSVStream(TStream& AStream, int MaxRows) {
-    const QString text = DecodeText(AStream.ReadRest());
+    const QString text = csvText(AStream.ReadRest(), OemConvert, true, QStringLiteral("the stream"));
     if (text.isEmpty()) throw Exception(QStringLiteral("File is empty"));
     loadCSVText(text, false, MaxRows);
 }

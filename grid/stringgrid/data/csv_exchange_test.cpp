@@ -34,7 +34,7 @@ TEST_F(CSV, TextsGiveTheCellsTheyMust) {
         {"empty quoted field", "a,\"\",c\n", "3x1 0,0=a|2,0=c"},
         {"the grid's own line break", "\"one\x0Btwo\",x\n", "2x1 0,0=one\r\ntwo|1,0=x"},
         {"a line break inside quotes", "\"one\r\ntwo\",x\r\nnext,y\r\n", "2x2 0,0=one\r\ntwo|1,0=x|0,1=next|1,1=y"},
-        {"an LF inside quotes becomes CR LF", "h,\"l1\nl2\nl3\"\n", "2x1 0,0=h|1,0=l1\r\nl2\r\nl3"},
+        {"line breaks inside quotes stay as written", "h,\"l1\nl2\rl3\"\n", "2x1 0,0=h|1,0=l1\nl2\rl3"},
         {"unclosed quote gives an empty field and ends its line", "a,\"open\nb,c\n", "2x2 0,0=a|0,1=b|1,1=c"},
         {"leading blanks dropped, a single blank stays", "  a, ,b\n", "3x1 0,0=a|1,0= |2,0=b"},
         {"semicolons win over commas", "a;b,c;d,e;f\n1;2,3;4,5;6\n", "4x2 0,0=a|1,0=b,c|2,0=d,e|3,0=f|0,1=1|1,1=2,3|2,1=4,5|3,1=6"},
@@ -71,13 +71,13 @@ TEST_F(CSV, AGridOfItsOwnClassLoadsAndSavesAsADescendantDoes) {
     }
     EXPECT_EQ(loaded[1], loaded[0]);
     EXPECT_EQ(saved[1], saved[0]);
-    EXPECT_EQ(loaded[1], "5x5 0,0=a|1,0=b|0,2=x,y|1,2=say \"hi\"|0,3=one\r\ntwo|1,3=l1\r\nl2|4,3=kept|0,4=last");
+    EXPECT_EQ(loaded[1], "5x5 0,0=a|1,0=b|0,2=x,y|1,2=say \"hi\"|0,3=one\r\ntwo|1,3=l1\nl2|4,3=kept|0,4=last");
 }
 
 TEST_F(CSV, FilesOfPythonsCsvModuleLoad) {
     const QString expected = QString::fromUtf8(
         "3x4 0,0=Name|1,0=Note|2,0=Amount|0,1=Smith, J.|1,1=said \"hi\"|2,1=12.5|0,2=M\xC3\xBCller|"
-        "1,2=line one\r\nline two|1,3=tab\there|2,3=-3");
+        "1,2=line one\nline two|1,3=tab\there|2,3=-3");
     for (const char* name : {"python_excel.csv", "python_semicolon_bom.csv", "python_tab.csv"}) {
         QFile f(QString(LW_TESTDATA) + "/" + name);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
@@ -108,7 +108,7 @@ TEST_F(CSV, WritesFieldsAsTheReaderExpects) {
     grid->QuoteEmptyCells = false;
     grid->AlwaysQuotes = true;
     grid->SaveToCSV(name);
-    EXPECT_EQ(fileBytes(name), "\"a,b\",\"say \"\"hi\"\"\",\"\",\"one\ntwo\"\r\n");
+    EXPECT_EQ(fileBytes(name), "\"a,b\",\"say \"\"hi\"\"\",\"\",\"one\r\ntwo\"\r\n");
     grid->AlwaysQuotes = false;
     grid->JavaCSV = true;
     grid->Delimiter = u';';

@@ -106,18 +106,16 @@ qsizetype TCSVReader::afterLineEnd(qsizetype At) const {
     return At + 1;
 }
 
-qsizetype TCSVReader::closingQuote(qsizetype From, bool& Doubled, bool& LineBreak) const {
+qsizetype TCSVReader::closingQuote(qsizetype From, bool& Doubled) const {
     const QChar* data = text_.constData();
     const qsizetype size = text_.size();
     for (qsizetype i = From; i < size; ++i) {
-        if (data[i] != u'"') {
-            LineBreak |= isLineEnd(data[i]);
-            continue;
-        }
+        if (data[i] != u'"') continue;
         qsizetype run = 0;
         while (i < size && data[i] == u'"') ++i, ++run;
+        // The pairs before the closing quote of an odd run are doubled quotes of the field.
+        Doubled |= run > 1;
         if (run % 2) return i - 1;
-        Doubled = true;
         --i;
     }
     return -1;
@@ -129,18 +127,14 @@ bool TCSVReader::Skip() {
 }
 
 bool TCSVReader::Count(qsizetype& Fields) {
-    return record([&](qsizetype, qsizetype, bool, bool) { ++Fields; });
+    return record([&](qsizetype, qsizetype, bool) { ++Fields; });
 }
 
 bool TCSVReader::Next(TGridCellStore::Row& Cells, qsizetype Room, qsizetype& Fields) {
-    return record([&](qsizetype From, qsizetype Length, bool Doubled, bool LineBreak) {
+    return record([&](qsizetype From, qsizetype Length, bool Doubled) {
         if (++Fields > Room) return;
         QString field(text_.constData() + From, Length);
         if (Doubled) field = RemoveDoubleChars(u'"', field);
-        if (LineBreak) {
-            field.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-            field.replace(u'\n', QLatin1String("\r\n"));
-        }
         Cells.push_back({std::move(field), nullptr});
     });
 }
@@ -154,17 +148,17 @@ bool TCSVReader::record(Field&& field) {
         qsizetype q = pos_;
         while (q < size && data[q] == u' ') ++q;
         if (q < size && data[q] == u'"') {
-            bool doubled = false, lineBreak = false;
-            const qsizetype close = closingQuote(q + 1, doubled, lineBreak);
+            bool doubled = false;
+            const qsizetype close = closingQuote(q + 1, doubled);
             if (close < 0) {
                 // Never closed: an empty field, and the rest of its line goes.
-                field(q, 0, false, false);
+                field(q, 0, false);
                 pos_ = afterLineEnd(lineEnd(q));
                 return true;
             }
-            // A quoted field may run on across line ends; text between the closing quote and
-            // the next delimiter is dropped.
-            field(q + 1, close - q - 1, doubled, lineBreak);
+            // A quoted field may run on across line ends, which it keeps as they are written;
+            // text between the closing quote and the next delimiter is dropped.
+            field(q + 1, close - q - 1, doubled);
             const qsizetype next = fieldEnd(close + 1);
             if (next < size && !isLineEnd(data[next])) {
                 pos_ = next + 1;
@@ -177,12 +171,12 @@ bool TCSVReader::record(Field&& field) {
         if (end < size && !isLineEnd(data[end])) {
             // A field of a single blank stays one.
             const qsizetype from = (q - pos_ == 1 && q == end) ? pos_ : q;
-            field(from, end - from, false, false);
+            field(from, end - from, false);
             pos_ = end + 1;
             continue;
         }
         // The rest of the line is the last field when it is not empty.
-        if (end > pos_) field(q, end - q, false, false);
+        if (end > pos_) field(q, end - q, false);
         pos_ = afterLineEnd(end);
         return true;
     }

@@ -13,8 +13,8 @@
 QChar DetectCSVDelimiter(const QString& Text);
 
 // Walks the records of a text. Fields come raw: quotes removed and doubled quotes collapsed, a
-// line break inside quotes as CR LF, the grid's own codings (character 11, "~", "^") left to
-// the caller.
+// line break inside quotes as it is written (so a cell of the grid that holds a lone CR or LF
+// comes back as it was), the grid's own codings (character 11, "~", "^") left to the caller.
 class TCSVReader {
 public:
     TCSVReader(const QString& Text, QChar Delimiter) : text_(Text), delimiter_(Delimiter) {}
@@ -28,17 +28,17 @@ public:
     bool Count(qsizetype& Fields);
 
 private:
-    // Walks the next record, calling field(from, length, doubled, lineBreak) for each field: a
-    // quoted one still holds its doubled quotes and raw line breaks, which the flags tell of.
+    // Walks the next record, calling field(from, length, doubled) for each field: a quoted one
+    // still holds its doubled quotes, which the flag tells of.
     template <class Field>
     bool record(Field&& field);
     // The first delimiter or line end from From on, else the end of the text.
     qsizetype fieldEnd(qsizetype From) const;
     qsizetype lineEnd(qsizetype From) const;
     qsizetype afterLineEnd(qsizetype At) const;
-    // The closing quote of a field whose text starts at From, or -1; Doubled and LineBreak are
-    // set when a doubled quote or a line end comes before it.
-    qsizetype closingQuote(qsizetype From, bool& Doubled, bool& LineBreak) const;
+    // The closing quote of a field whose text starts at From (the first quote that is not
+    // part of a doubled pair), or -1; Doubled is set when a doubled quote comes before it.
+    qsizetype closingQuote(qsizetype From, bool& Doubled) const;
 
     const QString& text_;
     QChar delimiter_;

@@ -6,6 +6,7 @@
 #include "grid/stringgrid/data/exchange_fixture.h"
 #include "grid/stringgrid/model/cell_graphic.h"
 #include "platform/core/stream.h"
+#include "platform/graphics/graphics_objects.h"
 
 #include <limits>
 
@@ -193,6 +194,10 @@ TEST_F(HostileImports, BinaryStreamsWithFieldsOutOfRangeAreRefused) {
         {"an editor no grid has", propertyCell(0, 0, {{"Editor", -1}})},
         {"a font style beyond its bits", propertyCell(0, 0, {{"FontStyle", 200}})},
         {"a font size beyond an int", propertyCell(0, 0, {{"FontSize", big}})},
+        {"a font size no screen draws", propertyCell(0, 0, {{"FontSize", 2147483647}})},
+        {"a negative one", propertyCell(0, 0, {{"FontSize", -MaxFontPoints - 1}})},
+        {"a turn whose tenths of a degree pass an int", propertyCell(0, 0, {}, {{"CellType", ctRotated}, {"CellAngle", 2147483647}})},
+        {"a range whose ends are further apart than an int", propertyCell(0, 0, {}, {{"CellType", ctRangeIndicator}, {"CellErrFrom", -2000000000}, {"CellErrLen", 2000000000}})},
         {"a decoration kind no grid has", propertyCell(0, 0, {}, {{"CellType", 99}})},
         {"a check box state beyond grayed", propertyCell(0, 0, {}, {{"CellType", ctCheckBox}, {"CellCheckBoxState", 3}})},
         {"an angle beyond an int", propertyCell(0, 0, {}, {{"CellType", ctRating}, {"CellAngle", big}})},

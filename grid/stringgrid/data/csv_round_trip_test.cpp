@@ -1,0 +1,239 @@
+// Whatever the grid writes as CSV loads back as it was, and the fast reader reads what a plain
+// reading character by character does.
+#include "grid/stringgrid/data/csv_reader.h"
+#include "grid/stringgrid/data/exchange_fixture.h"
+#include "grid/stringgrid/model/string_grid_options.h"
+#include "platform/system/regional.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+class CSVRoundTrip : public ExchangeFixture {
+protected:
+    TTestStringGrid* bareGrid(int Cols, int Rows) {
+        TTestStringGrid* g = makeGrid();
+        g->SetFixedRows(0);
+        g->SetFixedCols(0);
+        g->SetColCount(Cols);
+        g->SetRowCount(Rows);
+        g->Multilinecells = true;
+        return g;
+    }
+};
+
+// A quoted field as spreadsheet programs read it, wherever it stands in a line or a file.
+TEST_F(CSVRoundTrip, QuotedFieldsReadAsSpreadsheetsReadThem) {
+    const struct {
+        QString field, cell;  // "|" stands for the file's line end
+    } fields[] = {
+        {R"("""a")", R"("a)"},          {R"("a""b")", R"(a"b)"},       {R"("a""")", R"(a")"},
+        {R"("""")", R"(")"},             {R"("""""")", R"("")"},         {R"("")", ""},
+        {R"("x,y""")", R"(x,y")"},       {R"("l1|l2""")", R"(l1|l2")"}, {R"("""|""")", R"("|")"},
+    };
+    for (const QString& eol : {QStringLiteral("\r\n"), QStringLiteral("\n")})
+        for (const auto& f : fields) {
+            const QString field = QString(f.field).replace(u'|', eol), cell = QString(f.cell).replace(u'|', eol);
+            for (int at = 0; at < 3; ++at)
+                for (bool finalEnd : {true, false}) {
+                    QStringList line{"p", "q", "r"};
+                    line[at] = field;
+                    const QString text = "a,b,c" + eol + line.join(u',') + (finalEnd ? eol : QString());
+                    TTestStringGrid* g = bareGrid(1, 1);
+                    g->LoadFromCSV(folder.write("q.csv", text.toUtf8()));
+                    const std::string what = text.toStdString();
+                    ASSERT_EQ(g->RowCount(), 2) << what;
+                    EXPECT_EQ(g->Cells(at, 1), cell) << what;
+                    EXPECT_EQ(g->Cells((at + 1) % 3, 1), line[(at + 1) % 3]) << what;
+                    EXPECT_EQ(g->Cells(2, 0), "c") << what;
+                }
+        }
+}
+
+// Cells drawn at random from what makes writing and reading CSV hard, saved with every setting
+// that changes quoting: each loads back equal, and a second save gives the same bytes. (Character
+// 11 is left out: in a CSV file it is the grid's own code for a line break.)
+TEST_F(CSVRoundTrip, RandomCellsLoadBackAsTheyWere) {
+    const QString pieces[] = {"\"", ",", ";", "\t", "\r", "\n", "\r\n", " ", "  ", "a", "xy", "~", "^",
+                              QString::fromUtf8("\xE2\x82\xAC \xE6\x97\xA5\xE6\x9C\xAC")};
+    QRandomGenerator random(95);
+    constexpr int Cols = 12, Rows = 30;
+    TTestStringGrid* source = bareGrid(Cols, Rows);
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c) {
+            QString cell;
+            for (int n = random.bounded(5); n > 0; --n) cell += pieces[random.bounded(int(std::size(pieces)))];
+            source->SetCells(c, r, cell);
+        }
+    const struct {
+        const char* what;
+        bool alwaysQuotes, quoteEmpty;
+        QChar delimiter;
+    } settings[] = {
+        {"defaults", false, true, QChar()},
+        {"AlwaysQuotes", true, true, QChar()},
+        {"no quotes for empty cells", false, false, QChar()},
+        {"semicolons", false, true, u';'},
+        {"tabs, always quoted", true, false, u'\t'},
+    };
+    for (const auto& s : settings) {
+        source->AlwaysQuotes = s.alwaysQuotes;
+        source->QuoteEmptyCells = s.quoteEmpty;
+        source->Delimiter = s.delimiter;
+        const QString first = folder.file("first.csv"), second = folder.file("second.csv");
+        source->SaveToCSV(first, true);
+        TTestStringGrid* back = bareGrid(Cols, 1);
+        back->Delimiter = s.delimiter.isNull() ? QChar(u',') : s.delimiter;
+        back->LoadFromCSV(first);
+        ASSERT_EQ(back->RowCount(), Rows) << s.what;
+        int wrong = 0;
+        for (int r = 0; r < Rows; ++r)
+            for (int c = 0; c < Cols; ++c)
+                if (back->Cells(c, r) != source->Cells(c, r) && ++wrong <= 3)
+                    ADD_FAILURE() << s.what << " cell " << c << "," << r << ": "
+                                  << back->Cells(c, r).toStdString() << " instead of " << source->Cells(c, r).toStdString();
+        back->AlwaysQuotes = s.alwaysQuotes;
+        back->QuoteEmptyCells = s.quoteEmpty;
+        back->Delimiter = s.delimiter;
+        back->SaveToCSV(second, true);
+        EXPECT_TRUE(fileBytes(second) == fileBytes(first)) << s.what;
+    }
+}
+
+// The reading rules, one character at a time: blanks before a field dropped (a field of one blank
+// stays); a quoted field ends at the first quote not part of a doubled pair, runs on over line
+// ends and drops what follows it up to the delimiter; one never closed is empty and ends its line.
+std::vector<QStringList> plainRead(const QString& Text, QChar D) {
+    std::vector<QStringList> records;
+    const qsizetype n = Text.size();
+    auto isEnd = [&](qsizetype i) { return Text[i] == u'\r' || Text[i] == u'\n'; };
+    auto afterLine = [&](qsizetype i) {
+        if (i < n && Text[i] == u'\r' && i + 1 < n && Text[i + 1] == u'\n') return i + 2;
+        return i < n ? i + 1 : i;
+    };
+    qsizetype pos = 0;
+    while (pos < n) {
+        QStringList fields;
+        for (;;) {
+            qsizetype q = pos;
+            while (q < n && Text[q] == u' ') ++q;
+            if (q < n && Text[q] == u'"') {
+                QString content;
+                qsizetype i = q + 1, closed = -1;
+                while (i < n) {
+                    if (Text[i] == u'"') {
+                        if (i + 1 < n && Text[i + 1] == u'"') {
+                            content += u'"';
+                            i += 2;
+                            continue;
+                        }
+                        closed = i;
+                        break;
+                    }
+                    content += Text[i++];
+                }
+                if (closed < 0) {
+                    fields << QString();
+                    qsizetype e = q;
+                    while (e < n && !isEnd(e)) ++e;
+                    pos = afterLine(e);
+                    break;
+                }
+                fields << content;
+                qsizetype j = closed + 1;
+                while (j < n && Text[j] != D && !isEnd(j)) ++j;
+                if (j < n && Text[j] == D) {
+                    pos = j + 1;
+                    continue;
+                }
+                pos = afterLine(j);
+                break;
+            }
+            qsizetype j = pos;
+            while (j < n && Text[j] != D && !isEnd(j)) ++j;
+            if (j < n && Text[j] == D) {
+                fields << (q - pos == 1 && q == j ? QStringLiteral(" ") : Text.mid(q, j - q));
+                pos = j + 1;
+                continue;
+            }
+            if (j > pos) fields << Text.mid(q, j - q);
+            pos = afterLine(j);
+            break;
+        }
+        records.push_back(fields);
+    }
+    return records;
+}
+
+TEST(CSVReader, ReadsAsAPlainCharacterByCharacterReading) {
+    const char16_t alphabet[] = {u'a', u'b', u' ', u'"', u'"', u',', u';', u'\r', u'\n'};
+    QRandomGenerator random(161);
+    for (int t = 0; t < 5000; ++t) {
+        QString text;
+        for (int n = random.bounded(40); n > 0; --n) text += QChar(alphabet[random.bounded(int(std::size(alphabet)))]);
+        const QChar d = t % 2 ? u';' : u',';
+        const std::vector<QStringList> plain = plainRead(text, d);
+        const TCSVRecords fast = ReadCSVRecords(text, d, false, 0, 0, 1 << 20, 1 << 20);
+        ASSERT_EQ(fast.Records, qsizetype(plain.size())) << text.toStdString();
+        size_t row = 0;
+        for (size_t r = 0; r < plain.size(); ++r) {
+            if (plain[r].isEmpty()) continue;
+            ASSERT_LT(row, fast.Rows.size()) << text.toStdString();
+            const TCSVRow& got = fast.Rows[row++];
+            EXPECT_EQ(got.Record, qsizetype(r)) << text.toStdString();
+            QStringList cells;
+            for (const auto& cell : got.Cells) cells << cell.Text;
+            ASSERT_EQ(cells, plain[r]) << text.toStdString();
+        }
+        EXPECT_EQ(row, fast.Rows.size()) << text.toStdString();
+    }
+}
+
+// With OemConvert the file holds the OEM code page's bytes, and reads back from them.
+TEST_F(CSVRoundTrip, OemFilesHoldTheCodePagesBytes) {
+    SetOemCodePage("CP437");
+    TTestStringGrid* g = bareGrid(2, 1);
+    g->OemConvert = true;
+    g->SetCells(0, 0, QString::fromUtf8("\xC3\xA9 \xC3\xBC"));
+    g->SetCells(1, 0, "x");
+    const QString name = folder.file("oem.csv");
+    for (bool unicode : {false, true}) {
+        g->SaveToCSV(name, unicode);
+        EXPECT_EQ(fileBytes(name), QByteArray("\x82 \x81,x\r\n")) << unicode;
+    }
+    TTestStringGrid* back = bareGrid(1, 1);
+    back->OemConvert = true;
+    back->LoadFromCSV(name);
+    EXPECT_EQ(back->Cells(0, 0), QString::fromUtf8("\xC3\xA9 \xC3\xBC"));
+    back->AppendToCSV(name);
+    EXPECT_EQ(fileBytes(name), QByteArray("\x82 \x81,x\r\n\x82 \x81,x\r\n"));
+}
+
+// What cannot be read right is refused with the reason and the byte, and the grid stays.
+TEST_F(CSVRoundTrip, TextsInAnEncodingThatCannotBeReadRightAreRefused) {
+    grid->SetCells(1, 1, "before");
+    const QString before = cells();
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"UTF-16 LE without a mark", QByteArray("a\0,\0b\0", 6),
+         "The text begins with a zero byte at byte 1, as a UTF-16 or UTF-32 text without its byte-order mark does"},
+        {"UTF-8 with one stray byte", "M\xC3\xBCller,\xE4\r\n",
+         "The text is not valid UTF-8: byte 0xE4 at line 1, column 8 (byte 8 of the file)"},
+        {"a lone surrogate in UTF-16", QByteArray("\xFF\xFE" "a\0,\0\x00\xD8", 8),
+         "The text is not valid UTF-16 LE: unit 0xD800 at line 1, column 3 (byte 6 of the file)"},
+    };
+    for (const auto& c : cases) {
+        const QString name = folder.write("bad.csv", c.bytes);
+        EXPECT_EQ(messageOf([&] { grid->LoadFromCSV(name); }), "Cannot read file \"" + name + "\". " + c.reason) << c.what;
+        EXPECT_EQ(cells(), before) << c.what;
+    }
+    // UTF-32 with its mark is read as such.
+    TTestStringGrid* g = bareGrid(1, 1);
+    g->LoadFromCSV(folder.write("u32.csv", QByteArray("\xFF\xFE\0\0a\0\0\0,\0\0\0\xAC\x20\0\0", 16)));
+    EXPECT_EQ(cells(*g), QString::fromUtf8("2x1 0,0=a|1,0=\xE2\x82\xAC"));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+// Where the bytes of a text stop being what their Unicode form says they are, and the refusal
+// that names that place, shared by every reader that must not guess at a broken text.
+
+#include <QByteArrayView>
+#include <QString>
+
+enum class TUnicodeForm { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE };
+
+struct TUnicodeCheck {
+    // The offset of the first byte that begins no character of the form (overlong, surrogate
+    // and out-of-range sequences included, and a character the text ends inside of); -1 when
+    // every byte is part of one.
+    qsizetype BadAt = -1;
+    // UTF-8 only: whether a valid sequence of two or more bytes occurs anywhere in the text.
+    bool MultiByte = false;
+};
+
+TUnicodeCheck CheckUnicode(QByteArrayView Bytes, TUnicodeForm Form);
+
+// The name a refusal gives the form: "UTF-8", "UTF-16 LE" ...
+QString UnicodeFormName(TUnicodeForm Form);
+
+// "The text is not valid <Name>: byte 0xNN at line L, column C" for UTF-8 ("unit 0xNNNN" for
+// the wide forms, "the text ends inside a character" for a cut one); lines end at CR, LF or
+// CR LF, columns count characters, both from 1. BadAt comes from CheckUnicode.
+QString UnicodeRefusal(QByteArrayView Bytes, TUnicodeForm Form, qsizetype BadAt, const QString& Name);
