@@ -30,9 +30,10 @@ void Show_Lock_Refusal(const QString& Message) {
 
 bool Take_Configuration_Folder(const QString& Path, const QString& Then) {
     std::unique_ptr<TFolder_Lock>& held = heldConfiguration();
+    // The lock this copy holds already would refuse it as another copy's. The folder itself is
+    // compared, not its name: one made under the name of the folder held is another.
+    if (held && held->Holds(Path)) return true;
     auto lock = std::make_unique<TFolder_Lock>(Path);
-    // The lock this copy holds already would refuse it as another copy's.
-    if (held && held->Folder() == lock->Folder()) return true;
     const TFolder_Lock::TState state = lock->Take();
     if (state == TFolder_Lock::lsTaken) {
         held = std::move(lock);

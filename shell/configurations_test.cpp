@@ -252,4 +252,20 @@ TEST_F(ConfigurationLockTest, TheLockFollowsTheConfigurationWhenProjectsIsRemade
     EXPECT_TRUE(held("plant"));
 }
 
+// PROJECTS renamed away with the open configuration in it, and another "plant" made under the
+// old name: opening "plant" now takes that folder, which no other copy may then have.
+TEST_F(ConfigurationLockTest, AFolderMadeUnderTheNameOfTheOpenOneIsTakenWhenOpened) {
+    ForceDirectories(project("plant"));
+    folder.write("Loomwright.xml", "<Conf_Settings><lastproj><projectname>plant</projectname></lastproj></Conf_Settings>");
+    start();
+    ASSERT_EQ(Project_Name, "plant");
+    ASSERT_TRUE(QDir().rename(folder.file("PROJECTS"), folder.file("PROJECTS.old")));
+    ForceDirectories(project("plant"));
+    ASSERT_FALSE(held("plant"));
+    openNamed("plant");
+    EXPECT_TRUE(driver().boxes().empty());
+    EXPECT_TRUE(held("plant"));
+    EXPECT_FALSE(held("../PROJECTS.old/plant"));
+}
+
 }  // namespace

@@ -145,7 +145,8 @@ TEST_F(ParGenDamageTest, LayoutOfAHandEditedFileIsNoDamage) {
     const QByteArray files[] = {
         "<Par_Gen>\n</Par_Gen>\n",
         "<Par_Gen>\n  <PROFINET_Master_IP1> 10 </PROFINET_Master_IP1>\n"
-        "  <TLS_Server_Enable>\n    1\n  </TLS_Server_Enable>\n</Par_Gen>\n<!--SW_VERSION = 1.001-->\n",
+        "  <TLS_Server_Enable>\n    1\n  </TLS_Server_Enable>\n"
+        "  <IEC61850_Server_Port>\n    4840\n  </IEC61850_Server_Port>\n</Par_Gen>\n<!--SW_VERSION = 1.001-->\n",
     };
     for (const QByteArray& xml : files) {
         SCOPED_TRACE(xml.toStdString());
@@ -155,6 +156,7 @@ TEST_F(ParGenDamageTest, LayoutOfAHandEditedFileIsNoDamage) {
         openAndOk([&](TFParGen& f) {
             EXPECT_EQ(f.E_PROFINET_Master_IP1->Text(), laidOutValues ? "10" : "192");
             EXPECT_EQ(f.CB_TLS_Server_Enable->Checked(), laidOutValues);
+            EXPECT_EQ(f.E_IEC61850_Server_Port->Text(), laidOutValues ? "4840" : "102");
         });
         EXPECT_TRUE(driver().boxes().empty()) << driver().boxes()[0].text.toStdString();
         EXPECT_EQ(FParGen->ModalResult(), mrOk);

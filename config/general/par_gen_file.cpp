@@ -23,7 +23,7 @@ const std::array<TParGen_Element, ParGen_Item_Count> ParGen_Elements{{
     {"PROFINET_Master_GAT4", "1", pvByte},
     {"PROFINET_Master_EN_GAT", "0", pvFlag_Exact},
     {"PROFINET_Master_NAME_STA", "devicename1", pvText},
-    {"IEC61850_Server_Port", "102", pvText},
+    {"IEC61850_Server_Port", "102", pvNumber},
     {"IEC61850_Server_Password", "", pvText},
     {"TLS_Server_Enable", "0", pvFlag_Number},
     {"TLS_Server_Key", "", pvText},
@@ -80,7 +80,8 @@ void TParGen_Values::noteLeftovers(const IXMLNode& Root, const TParGen_Values& R
             if (child.NodeType() == ntElement) Leftovers.Add(QStringLiteral("markup inside <%1>").arg(node.NodeName()));
         const TParGen_Element& element = ParGen_Elements[size_t(i)];
         const bool saved = Read.Flag(TParGen_Item(i));
-        if (element.Value != pvText && element.Value != pvByte && flagChanges(Read.texts_[size_t(i)], saved))
+        const bool flag = element.Value == pvFlag_Exact || element.Value == pvFlag_Number;
+        if (flag && flagChanges(Read.texts_[size_t(i)], saved))
             Leftovers.Add(QStringLiteral("<%1> holds \"%2\", saved as %3")
                               .arg(node.NodeName(), Read.texts_[size_t(i)], saved ? "1" : "0"));
     }

@@ -43,6 +43,7 @@ inline constexpr int ParGen_Item_Count = 22;
 enum TParGen_Value {
     pvText,         // a text, as the window's field holds it
     pvByte,         // the decimal text of one address byte
+    pvNumber,       // the decimal text of a number the window checks (a port)
     pvFlag_Exact,   // "1" or "0"; on only when the text is exactly "1"
     pvFlag_Number,  // "1" or "0"; on when the text converts to the whole number 1
 };

@@ -57,6 +57,7 @@ TEST_F(ParGenFile, BlanksAndLineBreaksAroundNumbersAndFlagsAreLayout) {
                                "  <PROFINET_Master_SM4>\n    128\n  </PROFINET_Master_SM4>\n"
                                "  <PROFINET_Master_EN_GAT> 1 </PROFINET_Master_EN_GAT>\n"
                                "  <TLS_Server_Enable>\t1\r\n</TLS_Server_Enable>\n"
+                               "  <IEC61850_Server_Port> 4840\n  </IEC61850_Server_Port>\n"
                                "  <IEC61850_Server_Password> pw </IEC61850_Server_Password>\n</Par_Gen>\n");
     TParGen_Values values;
     TLeftovers leftovers;
@@ -66,6 +67,7 @@ TEST_F(ParGenFile, BlanksAndLineBreaksAroundNumbersAndFlagsAreLayout) {
     EXPECT_EQ(values.Checked_Address(TParGen_Item::PROFINET_Master_SM1), (std::array<uint8_t, 4>{255, 255, 255, 128}));
     EXPECT_TRUE(values.Flag(TParGen_Item::PROFINET_Master_EN_GAT));
     EXPECT_TRUE(values.Flag(TParGen_Item::TLS_Server_Enable));
+    EXPECT_EQ(values.Text(TParGen_Item::IEC61850_Server_Port), "4840");
     EXPECT_EQ(values.Text(TParGen_Item::IEC61850_Server_Password), " pw ");
 
     // A root laid out over lines and holding nothing else gives the defaults without a word.

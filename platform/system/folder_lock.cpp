@@ -54,6 +54,12 @@ TFolder_Lock::~TFolder_Lock() {
     ::close(fd_);
 }
 
+bool TFolder_Lock::Holds(const QString& Path) const {
+    struct stat held {}, named {};
+    return fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(native(Path).constData(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 TFolder_Lock::TState TFolder_Lock::Take() {
     if (fd_ >= 0) return lsTaken;
     const int fd = ::open(native(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

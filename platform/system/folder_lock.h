@@ -28,6 +28,9 @@ public:
     const QString& Error() const { return error_; }
     // The folder with every link resolved; as given while it cannot be resolved.
     const QString& Folder() const { return folder_; }
+    // Whether the lock is taken on the folder that Path names now: a folder renamed away and
+    // another made under its old name is not the one held.
+    bool Holds(const QString& Path) const;
 
 private:
     QString folder_;
