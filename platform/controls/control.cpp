@@ -572,10 +572,14 @@ void TWinControl::dispatchMouse(TMessage& m) {
     TControl* target = nullptr;
     if (captureControl && captureControl != this && captureControl->Parent() == this) target = captureControl;
     else target = ControlAtPos(p);
-    if (m.Msg == WM_MOUSEMOVE && target != mouseControl_) {
+    // The control holding the press gets the moves wherever the pointer goes, but is under the
+    // pointer only within its bounds; no other control is entered before the release.
+    TControl* under = target;
+    if (target && target == captureControl && !target->BoundsRect().Contains(p)) under = nullptr;
+    if (m.Msg == WM_MOUSEMOVE && under != mouseControl_) {
         if (mouseControl_) mouseControl_->Perform(CM_MOUSELEAVE);
-        mouseControl_ = target;
-        if (target) target->Perform(CM_MOUSEENTER);
+        mouseControl_ = under;
+        if (under) under->Perform(CM_MOUSEENTER);
     }
     if (target) {
         const intptr_t l = MakeLParam(p.X - target->Left(), p.Y - target->Top());

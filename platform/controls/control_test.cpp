@@ -75,6 +75,44 @@ TEST_F(ControlTest, ClickOnAGraphicControlReachesItThroughItsParent) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The graphic control that holds the mouse during a press hears the pointer leave and come back
+// when it crosses the control's edge, and no other control is entered until the release.
+TEST_F(ControlTest, GraphicControlHoldingThePressHearsThePointerCrossItsEdge) {
+    auto* label = new TLabel(form);
+    label->SetParent(form);
+    label->SetAutoSize(false);
+    label->SetBounds(50, 20, 40, 15);
+    auto* other = new TLabel(form);
+    other->SetParent(form);
+    other->SetAutoSize(false);
+    other->SetBounds(120, 20, 40, 15);
+    QString told;
+    label->OnMouseEnter = [&](TObject*) { told += "enter "; };
+    label->OnMouseLeave = [&](TObject*) { told += "leave "; };
+    other->OnMouseEnter = [&](TObject*) { told += "other-enter "; };
+    other->OnMouseLeave = [&](TObject*) { told += "other-leave "; };
+    int clicks = 0;
+    label->OnClick = [&](TObject*) { ++clicks; };
+
+    mouseMessage(*form, WM_MOUSEMOVE, 55, 25);
+    mouseMessage(*form, WM_LBUTTONDOWN, 55, 25, MK_LBUTTON);
+    mouseMessage(*form, WM_MOUSEMOVE, 10, 80, MK_LBUTTON);
+    EXPECT_EQ(told.toStdString(), "enter leave ");
+    mouseMessage(*form, WM_MOUSEMOVE, 60, 30, MK_LBUTTON);
+    EXPECT_EQ(told.toStdString(), "enter leave enter ");
+    // The pointer leaves the whole window and moves on, still held: nothing more.
+    form->Perform(CM_MOUSELEAVE);
+    mouseMessage(*form, WM_MOUSEMOVE, 250, 25, MK_LBUTTON);
+    EXPECT_EQ(told.toStdString(), "enter leave enter leave ");
+    // Over another control while held: the other is not entered before the release.
+    mouseMessage(*form, WM_MOUSEMOVE, 125, 25, MK_LBUTTON);
+    EXPECT_EQ(told.toStdString(), "enter leave enter leave ");
+    mouseMessage(*form, WM_LBUTTONUP, 125, 25);
+    mouseMessage(*form, WM_MOUSEMOVE, 126, 25);
+    EXPECT_EQ(told.toStdString(), "enter leave enter leave other-enter ");
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ControlTest, LinkLabelShowsTheTextAndReportsItsLink) {
     auto* link = new TLinkLabel(form);
     link->SetParent(form);

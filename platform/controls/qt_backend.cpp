@@ -250,8 +250,11 @@ private:
         SetAsyncKeyState(VK_LBUTTON, e->buttons() & Qt::LeftButton);
         SetAsyncKeyState(VK_RBUTTON, e->buttons() & Qt::RightButton);
         const QPoint p = e->position().toPoint();
+        const bool held = msg == WM_MOUSEMOVE && e->buttons() != Qt::NoButton;
+        // The control may free itself and this window while it handles the message.
+        const QPointer<NativeWindow> alive(this);
         DeliverMessage(control_, msg, mouseKeys(e->buttons() | e->button(), e->modifiers()), MakeLParam(p.x(), p.y()));
-        if (msg == WM_MOUSEMOVE && e->buttons() != Qt::NoButton) trackHeldPointer(p);
+        if (held && alive) trackHeldPointer(p);
     }
     // The toolkit holds enter and leave back while a button is held; the control that holds the
     // mouse is told all the same when the pointer crosses its edge.

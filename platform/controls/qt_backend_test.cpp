@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QFontMetrics>
 #include <QTextEdit>
@@ -239,6 +240,19 @@ TEST_F(QtBackendTest, AWindowHiddenUnderTheMouseTellsItsControlsThatTheMouseLeft
     EXPECT_EQ(button->leaves, 1);
     EXPECT_EQ(elsewhere->leaves, 0);
     EXPECT_FALSE(native->underMouse());
+}
+
+// A control may go away while it handles a move of the held mouse (its drop-down closing with
+// it, say); the native window must not go on with the press after that.
+TEST_F(QtBackendTest, AControlFreedByAMoveOfTheHeldMouseIsLeftAlone) {
+    auto* button = new LeaveCounter(form);
+    button->SetParent(form);
+    button->SetBounds(10, 10, 50, 20);
+    form->Show();
+    button->OnMouseMove = [&](TObject*, TShiftState, int, int) { delete button; };
+    QMouseEvent off(QEvent::MouseMove, QPointF(80, 5), QPointF(90, 15), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(static_cast<QWidget*>(button->BackendData), &off);
+    EXPECT_EQ(form->ControlCount(), 0);
 }
 
 // A window that asks for the given styles.

@@ -68,6 +68,9 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     };
     script.add("the window shown in the window manager's frame", [&] { return NativeWindowExposed(*form) && framed(*form); },
+               [&] { sinceStep.restart(); });
+    // Framed is not yet taken in hand: a press at once was now and then not seen as a drag.
+    script.add("the window manager settled", [&] { return sinceStep.elapsed() > 300; },
                [&] {
                    before = {form->Left(), form->Top()};
                    moveMessages = 0;
