@@ -116,11 +116,17 @@ public:
              [Row] { doubleClickCell(*net().ACG_ListDevice, 1, Row); });
         step("the module definition", [] { return modal(FPROFINET_Modules_Def); }, [] {});
     }
-    void closeModulesAndNetwork() {
-        step("the module definition, to close", [] { return modal(FPROFINET_Modules_Def); },
-             [] { robot::clickCenter(*mod().Btn_Cancel); });
-        step("the network window, to close", [] { return modal(FPROFINET_Network_Access); },
-             [] { robot::clickCenter(*net().Btn_Cancel); });
+    // Cancel in a modal window; one with changes asks first, and Yes throws them away.
+    void leave(const QString& what, TForm* form, TLbButton* cancel, bool changed) {
+        step(what + ", to close", [form] { return modal(form); }, [cancel] { robot::clickCenter(*cancel); });
+        if (changed)
+            step(what + ": the question", [] { return robot::messageBoxText() == Leave_Question; },
+                 [] { robot::clickMessageBoxButton(mbYes); });
+    }
+    // Cancel in the module definition, changed or not, then in the unchanged network window.
+    void closeModulesAndNetwork(bool modulesChanged) {
+        leave("the module definition", FPROFINET_Modules_Def, mod().Btn_Cancel, modulesChanged);
+        leave("the network window", FPROFINET_Network_Access, net().Btn_Cancel, false);
         closeProgram();
     }
     void closeProgram() {
@@ -220,7 +226,7 @@ void Plan_Module_Enter(Walk& w) {
     w.step("the module definition still open", [] { return true; }, [&w] {
         w.expect(modal(FPROFINET_Modules_Def), "Enter in the open list closed the module definition");
     });
-    w.closeModulesAndNetwork();
+    w.closeModulesAndNetwork(true);
 }
 
 // Ctrl+A in the parameter grid and a key typed: the read-only group row takes nothing.
@@ -249,7 +255,7 @@ void Plan_Read_Only_Rows(Walk& w) {
         w.expect(params().GetCellEx(0, 1) == *group && !row.join("").contains('9'),
                  "typing after Ctrl+A changed the group row to " + row.join('|'));
     });
-    w.closeModulesAndNetwork();
+    w.closeModulesAndNetwork(false);
 }
 
 // Tab in the IEC 61850, TLS and parameter grids moves to the next cell, where digits typed go.
@@ -281,20 +287,15 @@ void Plan_Tab(Walk& w) {
                      what + ": the next cell holds \"" + grid().GetCellEx(toCol, row) + "\", not what was typed");
         });
     };
-    const auto leave = [&w](const QString& what, TForm* form, TLbButton* cancel) {
-        w.step(what + ", to close", [form] { return modal(form); }, [cancel] { robot::clickCenter(*cancel); });
-        w.step(what + ": the question", [] { return !robot::messageBoxText().isEmpty(); },
-               [] { robot::clickMessageBoxButton(mbYes); });
-    };
     w.step("the main window", Walk::mainReady, [] { robot::clickCenter(*main_().Btn_IEC61850_Access); });
     w.step("IEC 61850", [] { return modal(FIEC61850_Variables); }, [] {});
     tabThenType("IEC 61850: Length, Tab", iecGrid, 4, 1, "4", 5, "");
     tabThenType("IEC 61850: Conversion, Tab, Molt. Factor", iecGrid, 8, 1, "", 9, "25");
-    leave("IEC 61850", FIEC61850_Variables, FIEC61850_Variables->Btn_Cancel);
+    w.leave("IEC 61850", FIEC61850_Variables, FIEC61850_Variables->Btn_Cancel, true);
     w.step("TLS: the main window", Walk::mainReady, [] { robot::clickCenter(*main_().Btn_TLS_List_Certificates); });
     w.step("TLS", [] { return modal(FTLS_Server_Known_Cert); }, [] {});
     tabThenType("TLS: Certificate, Tab, Mnemonic", tlsGrid, 2, 1, "abc", 3, "tag7");
-    leave("TLS", FTLS_Server_Known_Cert, FTLS_Server_Known_Cert->Btn_Cancel);
+    w.leave("TLS", FTLS_Server_Known_Cert, FTLS_Server_Known_Cert->Btn_Cancel, true);
     w.openModules(1);
     w.step("a subslot with parameters", [] { return true; }, [] {
         for (int r = 1; r < slotGrid().RowCount(); ++r) {
@@ -311,7 +312,7 @@ void Plan_Tab(Walk& w) {
     w.step("parameters: out of the grid", [] { return true; }, [&w] {
         w.expect(!gridHasKeyboard(params()), "parameters: Tab in the last cell stayed in the grid");
     });
-    w.closeModulesAndNetwork();
+    w.closeModulesAndNetwork(true);
 }
 
 // Ink: a pixel clearly darker than the window's background.
@@ -382,8 +383,9 @@ void Plan_Duplicate_Name(Walk& w) {
         w.expect(robot::hasKeyboard(*net().E_Dev_DevProp_NameStation) &&
                      net().E_Dev_DevProp_NameStation->Text() == net().List_PROFINET_Device[1]->FNameOfStation,
                  "the name field does not hold the renamed device's name");
-        robot::clickCenter(*net().Btn_Cancel);
     });
+    // The name typed and refused is a change still on the screen.
+    w.leave("the network window", FPROFINET_Network_Access, net().Btn_Cancel, true);
     w.closeProgram();
 }
 
@@ -416,10 +418,7 @@ void Plan_Box_Lines(Walk& w) {
     w.step("TLS enabled", [] { return FParGen->E_TLS_Server_Key->Visible(); }, [] {});
     typeLines("the Key box", &TFParGen::E_TLS_Server_Key);
     typeLines("the Server Certificate box", &TFParGen::E_TLS_Server_Server_Cert);
-    w.step("Set Communication, to close", [] { return modal(FParGen); },
-           [] { robot::clickCenter(*FParGen->Btn_Cancel); });
-    w.step("the question", [] { return !robot::messageBoxText().isEmpty(); },
-           [] { robot::clickMessageBoxButton(mbYes); });
+    w.leave("Set Communication", FParGen, FParGen->Btn_Cancel, true);
     w.closeProgram();
 }
 

@@ -163,8 +163,9 @@ TEST_F(ReceiveCANWindow, TheButtonHintsAreTheWindowsOwn) {
     EXPECT_EQ(window->Btn_PasteRow->Hint(), "Paste the Copied Fields in the Selected Row");
 }
 
-// Text typed into a cell whose editor is still open when the close box shuts the window is
-// gone when it opens again: the cells show the file, and no editor of the earlier showing.
+// Text typed into a cell whose editor is still open is a change: the close box asks, No keeps
+// it in its cell, and once the user says Yes it is gone when the window opens again: the cells
+// show the file, and no editor of the earlier showing.
 TEST_F(ReceiveCANWindow, AnEditorLeftOpenDoesNotOutliveTheWindow) {
     show([&](TFReceiveCAN& w) {
         grid().SetFocus();
@@ -173,6 +174,13 @@ TEST_F(ReceiveCANWindow, AnEditorLeftOpenDoesNotOutliveTheWindow) {
         keyPress(grid(), VK_F2);
         ASSERT_TRUE(grid().InplaceEditor() && grid().InplaceEditor()->Visible());
         typeChar(*grid().InplaceEditor(), 'x');
+        driver().answerNextBox(mrNo);
+        driver().answerNextBox(mrYes);
+        driver().onNextModal([&](TForm&) {
+            EXPECT_EQ(boxTexts(), QStringList({Discard_Question}));
+            EXPECT_EQ(grid().GetCellEx(crMnemonic, 1), "x");
+            w.Perform(WM_CLOSE);
+        });
         w.Perform(WM_CLOSE);
     });
     show([&](TFReceiveCAN&) {

@@ -52,8 +52,8 @@ void TFTopicTemplate::Loaded() {
     ASG_Keywords->SetColWidths(0, 200);
     ASG_Keywords->SetColWidths(1, 380);
     ASG_Keywords->SetOptions(ASG_Keywords->Options() | goEditing);
-    Close_Grid_Edits_On_Close(*this, {ASG_Keywords});
     Confirm_Discard_On_Close(*this, [this] { return RE_TopicTemplate->Text() != Shown_Text; }, Discard_Question_Id);
+    Close_Grid_Edits_On_Close(*this, {ASG_Keywords});
 
     Buttons_Last_In_Tab_Order();
     OnCreate = [this](TObject* s) { FormCreate(s); };

@@ -327,11 +327,13 @@ TEST_F(ModulesWindowTest, TheParameterGridFollowsTheSelectedSlotRowByKeys) {
     });
 }
 
-// Text typed into a cell whose editor is still open when the close box shuts the window is
-// gone when it opens again: the cells show what the device holds, and OK keeps it.
+// Text typed into a cell whose editor is still open is a change: the close box asks, No keeps
+// it in its cell, and once the user says Yes it is gone when the window opens again: the cells
+// show what the device holds, and OK keeps it.
 TEST_F(ModulesWindowTest, AnEditorLeftOpenDoesNotOutliveTheWindow) {
     open([&] {
         addOwn();
+        driver().reset();
         defineModules(1, [&] {
             slots_().SetFocus();
             slots_().SetCol(slots_().RealToDisplCol(TSlotColumn::scMnemonic));
@@ -339,6 +341,13 @@ TEST_F(ModulesWindowTest, AnEditorLeftOpenDoesNotOutliveTheWindow) {
             keyPress(slots_(), VK_F2);
             ASSERT_TRUE(slots_().InplaceEditor() && slots_().InplaceEditor()->Visible());
             typeChar(*slots_().InplaceEditor(), 'x');
+            driver().answerNextBox(mrNo);
+            driver().answerNextBox(mrYes);
+            driver().onNextModal([&](TForm&) {
+                EXPECT_EQ(boxTexts(), QStringList({"Do you want to exit without saving changes?"}));
+                EXPECT_EQ(slots_().GetCellEx(TSlotColumn::scMnemonic, slotRow(0, 2)), "x");
+                m().Perform(WM_CLOSE);
+            });
             m().Perform(WM_CLOSE);
         });
         defineModules(1, [&] {

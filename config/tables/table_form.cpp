@@ -186,17 +186,28 @@ void Set_Grid_Editing(TExStringGrid& Grid) {
     Grid.Navigation().AutoComboDropSize = true;
 }
 
-void Close_Grid_Edit(TExStringGrid& Grid) {
-    if (!Grid.EditMode()) return;
+bool Close_Grid_Edit(TExStringGrid& Grid) {
+    if (!Grid.EditMode()) return false;
     // No key: the edit ends where it stands.
     uint16_t key = 0;
     Grid.DoneInplaceEdit(key, 0);
+    return true;
 }
 
 void Close_Grid_Edits_On_Close(TForm& Form, std::vector<TExStringGrid*> Grids) {
-    Form.OnClose = [Grids = std::move(Grids)](TObject*, TCloseAction&) {
-        for (TExStringGrid* grid : Grids) Close_Grid_Edit(*grid);
+    const auto closeEdits = [Grids = std::move(Grids)] {
+        bool closed = false;
+        for (TExStringGrid* grid : Grids) closed |= Close_Grid_Edit(*grid);
+        // The grid tells its window of the ended edit by a posted message: the window stores
+        // the text before it judges what changed.
+        if (closed) Application->ProcessMessages();
     };
+    // Before the question: text typed into an open editor is a change the user may keep.
+    Form.OnCloseQuery = [closeEdits, ask = Form.OnCloseQuery](TObject* Sender, bool& CanClose) {
+        closeEdits();
+        if (ask) ask(Sender, CanClose);
+    };
+    Form.OnClose = [closeEdits](TObject*, TCloseAction&) { closeEdits(); };
 }
 
 void Set_Grid_Fonts(TExStringGrid& Grid) {
