@@ -75,7 +75,7 @@ TRect columnsOf(const QImage& image, const TRect& r, TColor c) {
     return box;
 }
 
-TEST_F(MirroredPainting, TheSortMarkStandsInTheCellLeftOfItsText) {
+TEST_F(MirroredPainting, TheSortMarkStandsInTheCellAFewPixelsLeftOfItsText) {
     grid->SetCells(2, 0, "Ab");
     grid->SortSettings().Show = true;
     grid->SortSettings().Column = 2;
@@ -89,7 +89,9 @@ TEST_F(MirroredPainting, TheSortMarkStandsInTheCellLeftOfItsText) {
     ASSERT_LT(mark.Left, mark.Right);
     ASSERT_GT(text.Left, r.Left + 40) << "the text reads from the cell's right";
     EXPECT_GE(mark.Left, r.Left);
-    EXPECT_LT(mark.Right, text.Left);
+    // Placed by its mirrored point moved a further 11 pixels left, not as a plain mirror image
+    // that would touch the text.
+    EXPECT_LE(mark.Right, text.Left - 8);
     EXPECT_GT(mark.Right, text.Left - 16) << "beside the text";
 }
 
