@@ -51,28 +51,26 @@ TEST_F(MirroredPainting, ALeftPlacedCellBitmapStandsAgainstTheCellsRightEdge) {
     EXPECT_EQ(countColor(image, {r.Left, r.Top, r.Right - 14, r.Bottom}, clRed), 0);
 }
 
-// The columns of r where two pictures differ, as a box across (top and bottom are r's).
-TRect differingColumns(const QImage& a, const QImage& b, const TRect& r) {
+// The columns of r that hold a pixel for which at(x, y) holds, as a box across (top and bottom
+// are r's).
+template <typename Pred>
+TRect columnsWhere(const TRect& r, Pred at) {
     TRect box{r.Right, r.Top, r.Left, r.Bottom};
     for (int y = r.Top; y < r.Bottom; ++y)
         for (int x = r.Left; x < r.Right; ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
+            if (at(x, y)) {
                 box.Left = std::min(box.Left, x);
                 box.Right = std::max(box.Right, x + 1);
             }
     return box;
 }
 
-// The columns of r that hold colour c.
+TRect differingColumns(const QImage& a, const QImage& b, const TRect& r) {
+    return columnsWhere(r, [&](int x, int y) { return a.pixel(x, y) != b.pixel(x, y); });
+}
+
 TRect columnsOf(const QImage& image, const TRect& r, TColor c) {
-    TRect box{r.Right, r.Top, r.Left, r.Bottom};
-    for (int y = r.Top; y < r.Bottom; ++y)
-        for (int x = r.Left; x < r.Right; ++x)
-            if (colorAt(image, x, y) == c) {
-                box.Left = std::min(box.Left, x);
-                box.Right = std::max(box.Right, x + 1);
-            }
-    return box;
+    return columnsWhere(r, [&](int x, int y) { return colorAt(image, x, y) == c; });
 }
 
 TEST_F(MirroredPainting, TheSortMarkStandsInTheCellAFewPixelsLeftOfItsText) {
