@@ -310,7 +310,9 @@ bool TExStringGrid::IsInCheckBox(int ACol, int ARow, int XPos, int YPos) {
     if (!graphic || !(isCheckBoxKind(graphic->CellType) || graphic->CellType == ctRadioButton)) return false;
     if (!p->MouseActions->PreciseCheckBoxCheck) return true;
     const int s = p->ControlLook->CheckSize;
-    const TRect r = CellRect(DisplColIndex(ACol), ARow);
+    // Compared in the unmirrored layout, where the cell paints it (ShownRect turns both ways).
+    const TRect r = ShownRect(CellRect(DisplColIndex(ACol), ARow));
+    XPos = LayoutX(XPos);
     int top = r.Top + 2;
     if (graphic->CellVAlign == vaBottom) top = r.Bottom - s - 2;
     else if (graphic->CellVAlign == vaCenter) top = r.Top + (r.Bottom - r.Top - s) / 2;

@@ -333,7 +333,8 @@ void TExStringGrid::GetCellButtonRect(int ACol, int ARow, TRect& R) {
     R = {};
     const TCellGraphic* graphic = GetCellGraphic(RealColIndex(ACol), ARow);
     if (!graphic) return;
-    const TRect C = CellRect(ACol, ARow);
+    // Placed in the unmirrored layout as painted, handed out where it shows.
+    const TRect C = ShownRect(CellRect(ACol, ARow));
     const auto offset = static_cast<uint32_t>(std::lround(graphic->CellValue));
     const auto size = static_cast<uint32_t>(graphic->CellIndex);
     R.Left = C.Left + int(offset & 0xFFFF);
@@ -348,4 +349,5 @@ void TExStringGrid::GetCellButtonRect(int ACol, int ARow, TRect& R) {
         R.Left = C.Left;
         R.Right = C.Right;
     }
+    R = ShownRect(R);
 }

@@ -283,6 +283,7 @@ void TExStringGrid::GetExpandButtonRect(int ACol, int ARow, TRect& R) {
         R = TRect{};
         return;
     }
-    const TRect cell = CellRect(ACol, ARow);
-    R = TRect{cell.Right - 13, cell.Top + 2, cell.Right - 2, cell.Top + 13};
+    // Painted at the cell's right in the unmirrored layout, handed out where it shows.
+    const TRect cell = ShownRect(CellRect(ACol, ARow));
+    R = ShownRect(TRect{cell.Right - 13, cell.Top + 2, cell.Right - 2, cell.Top + 13});
 }

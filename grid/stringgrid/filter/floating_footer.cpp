@@ -102,6 +102,7 @@ void TExStringGrid::FloatingFooterChanged() {
 void TExStringGrid::placeFooterPanel() {
     const TFloatingFooter& footer = *p->FloatingFooter;
     const int height = footer.Visible ? std::max(footer.Height - 1, 0) : 0;
-    const TRect client = ClientRect();
-    FooterPanel().SetBounds(0, client.Bottom - height, client.Right, height);
+    // Under the cells: mirrored, right of the vertical bar that stands at the left.
+    const TRect client = ShownRect(ClientRect());
+    FooterPanel().SetBounds(client.Left, client.Bottom - height, client.Width(), height);
 }

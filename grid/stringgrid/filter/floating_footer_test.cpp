@@ -2,6 +2,7 @@
 #include "grid/stringgrid/paint/cell_painting_fixture.h"
 #include "platform/controls/control_hint.h"
 #include "platform/controls/window_backend.h"
+#include "platform/graphics/bidi_mode.h"
 
 namespace {
 
@@ -317,6 +318,50 @@ TEST_F(FloatingFooter, PreviewsShowTheCurrentRow) {
     footer().SetFooterStyle(fsCustomPaint);
     renderToImage(panel);
     EXPECT_EQ(painted, (std::vector<int>{3, 3}));
+}
+
+}  // namespace
+
+namespace {
+
+class MirroredFooter : public FloatingFooter {
+protected:
+    void SetUp() override {
+        FloatingFooter::SetUp();
+        SetSysLocaleMiddleEastForTests(true);
+        grid->SetRowCount(20);  // the vertical bar shows, at the left
+        grid->SetCells(2, 19, "total");
+        footer().SetVisible(true);
+        grid->SetBiDiMode(bdRightToLeft);
+    }
+    void TearDown() override {
+        FloatingFooter::TearDown();
+        SetSysLocaleMiddleEastForTests(std::nullopt);
+    }
+};
+
+TEST_F(MirroredFooter, TheStripShowsEachColumnUnderItAndAClickFindsIt) {
+    TFooterPanel& panel = grid->FooterPanel();
+    ASSERT_TRUE(grid->ScrollBarVisible(SB_VERT));
+    EXPECT_EQ(panel.Left() + panel.Width(), grid->Width()) << "the strip ends at the grid's right edge";
+    const TRect column2 = grid->CellRect(2, 1);
+    std::vector<std::pair<int, int>> clicked;
+    grid->OnClickCell = [&](TObject*, int ARow, int ACol) { clicked.push_back({ARow, ACol}); };
+    click(panel, column2.Left + 5 - panel.Left(), 5);
+    EXPECT_EQ(clicked, (std::vector<std::pair<int, int>>{{19, 2}}));
+
+    // The footer cell's text is painted under its column.
+    const QImage image = renderToImage(panel);
+    grid->SetCells(2, 19, "");
+    const QImage blank = renderToImage(panel);
+    int differing = 0;
+    for (int y = 1; y < blank.height(); ++y)
+        for (int x = 0; x < blank.width(); ++x)
+            if (blank.pixel(x, y) != image.pixel(x, y)) {
+                EXPECT_TRUE(x + panel.Left() > column2.Left && x + panel.Left() < column2.Right) << x;
+                ++differing;
+            }
+    EXPECT_GT(differing, 0);
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ int TFooterPanel::footerWidth() const {
 }
 
 int TFooterPanel::ColumnAt(int X) const {
+    // The columns are laid out unmirrored; a mirrored panel shows the first at its right.
+    if (UseRightToLeftAlignment()) X = Width() - 1 - X;
     for (const Column& c : Columns())
         if (X >= c.Left && X < c.Right + FGrid->GridLineWidth()) return c.Col;
     return -1;

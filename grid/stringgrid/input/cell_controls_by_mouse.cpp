@@ -10,12 +10,13 @@
 
 #include <algorithm>
 
-// A half star for every full 9 pixels from the cell's left edge; the handler may refuse.
+// A half star for every full 9 pixels from the cell's left edge (its right edge where the grid
+// is mirrored); the handler may refuse.
 bool TExStringGrid::ratingPress(int ACol, int ARow, int RealCol, int X) {
     if (!HasRating(RealCol, ARow) || !IsEditable(ACol, ARow)) return false;
     HideInplaceEdit();
-    const TRect cell = CellRect(ACol, ARow);
-    double rate = ((X - cell.Left) / 9) / 2.0;
+    const TRect cell = ShownRect(CellRect(ACol, ARow));
+    double rate = ((LayoutX(X) - cell.Left) / 9) / 2.0;
     if (DoRatingChange(RealCol, ARow, rate)) {
         SetFloats(RealCol, ARow, rate);
         RepaintCell(ACol, ARow);

@@ -169,10 +169,11 @@ void TExStringGrid::markDropRow(int ARow) {
 // view, one per move.
 void TExStringGrid::scrollWhileMoving(bool Columns, int X, int Y) {
     if (Columns) {
-        const TRect fixedEnd = CellRect(FixedCols() - 1, 0);
-        const int fixedWidth = FixedCols() > 0 ? fixedEnd.Right : 0;
-        if (X < fixedWidth && LeftCol() > FixedCols()) SetLeftCol(LeftCol() - 1);
-        else if (X > Width() && LeftCol() + VisibleColCount() < ColCount()) SetLeftCol(LeftCol() + 1);
+        // Mirrored, the fixed columns stand at the right and the far edge is the left one.
+        const TRect fixedEnd = ShownRect(CellRect(FixedCols() - 1, 0));
+        const int fixedWidth = FixedCols() > 0 ? fixedEnd.Right : 0, x = LayoutX(X);
+        if (x < fixedWidth && LeftCol() > FixedCols()) SetLeftCol(LeftCol() - 1);
+        else if (x > Width() && LeftCol() + VisibleColCount() < ColCount()) SetLeftCol(LeftCol() + 1);
     } else {
         const TRect fixedEnd = CellRect(0, FixedRows() - 1);
         const int fixedHeight = FixedRows() > 0 ? fixedEnd.Bottom : 0;

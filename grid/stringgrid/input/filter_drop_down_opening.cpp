@@ -22,9 +22,10 @@ bool TExStringGrid::filterButtonRelease(int X, int Y) {
     int col = -1, row = -1;
     MouseToCell(X, Y, col, row);
     if (col < 0 || row < 0 || row != FilterDropDownRow) return false;
-    const TRect r = CellRect(col, row);
-    const int realCol = RealColIndex(col);
-    if (realCol == p->FFilterCol || X <= r.Right - 16 || X >= r.Right - 3 || Y >= r.Top + 19) return false;
+    // Compared in the unmirrored layout, where the cell paints it (ShownRect turns both ways).
+    const TRect r = ShownRect(CellRect(col, row));
+    const int realCol = RealColIndex(col), x = LayoutX(X);
+    if (realCol == p->FFilterCol || x <= r.Right - 16 || x >= r.Right - 3 || Y >= r.Top + 19) return false;
     if (!GetFilterValues(realCol)) return false;
     openFilterDropDown(col, realCol);
     return true;

@@ -47,9 +47,10 @@ bool TExStringGrid::fixedDropDownPress(int X, int Y) {
     int col = -1, row = -1;
     MouseToCell(X, Y, col, row);
     if (col < 0 || row < 0) return false;
-    const TRect r = CellRect(col, row);
-    const int right = r.Right - ((Options() & goColSizing) ? 2 : 0);
-    if (X < r.Right - 16 || X > right) return false;
+    // Compared in the unmirrored layout, where the cell paints it (ShownRect turns both ways).
+    const TRect r = ShownRect(CellRect(col, row));
+    const int right = r.Right - ((Options() & goColSizing) ? 2 : 0), x = LayoutX(X);
+    if (x < r.Right - 16 || x > right) return false;
     // Only where the button is drawn: a hovered fixed cell whose column may show it.
     if (!IsHoverFixedCell(col, row) || !p->ControlLook->FixedDropDownButton || !CanShowFixedDropDown(RealColIndex(col)))
         return false;

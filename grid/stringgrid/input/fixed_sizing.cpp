@@ -25,15 +25,17 @@ int fixedLineAt(const TExStringGrid& grid, bool Columns, int Pos) {
     return -1;
 }
 
-// The strip a sizing line at Pos covers, across the whole control.
+// The strip a sizing line at Pos covers, across the whole control, where it shows.
 TRect sizingStrip(const TExStringGrid& grid, bool Columns, int Pos) {
-    return Columns ? TRect{Pos - 1, 0, Pos + 2, grid.Height()} : TRect{0, Pos - 1, grid.Width(), Pos + 2};
+    return grid.ShownRect(Columns ? TRect{Pos - 1, 0, Pos + 2, grid.Height()} : TRect{0, Pos - 1, grid.Width(), Pos + 2});
 }
 
 } // namespace
 
+// The fixed lines are found and followed in the unmirrored layout.
 bool TExStringGrid::fixedSizingPress(int X, int Y) {
     TExStringGridPrivate& d = *p;
+    X = LayoutX(X);
     for (const bool columns : {true, false}) {
         const int pos = columns ? X : Y;
         const int line = (columns ? d.FSizeFixed : d.FSizeFixedR) ? fixedLineAt(*this, columns, pos) : -1;
@@ -52,6 +54,7 @@ void TExStringGrid::fixedSizingMove(int ACol, int ARow, int X, int Y) {
     TExStringGridPrivate& d = *p;
     const TMouseActions& mouse = *d.MouseActions;
     const bool onCell = ACol >= 0 && ARow >= 0;
+    X = LayoutX(X);
     for (const bool columns : {true, false}) {
         const int pos = columns ? X : Y;
         const bool allowed = columns ? mouse.SizeFixedCol : mouse.SizeFixedRow;
@@ -76,7 +79,7 @@ bool TExStringGrid::fixedSizingRelease(int X, int Y) {
         p->FSizeFixed = p->FSizingFixed = false;
         InvalidateRect(sizingStrip(*this, true, p->FSizeFixedX));
         const int col = p->FSizingFixedCol;
-        int width = fixedSizingSize(X);
+        int width = fixedSizingSize(LayoutX(X));
         SetColWidths(col, width);
         OnEndColumnSize(this, col);
         UpdateColumnSize(col, width);
@@ -111,10 +114,11 @@ void TExStringGrid::sizingFeedback(int X, int Y) {
     const bool borderSizing = state == gsColSizing || state == gsRowSizing;
     if (borderSizing && p->Colclicked >= 0 && p->Rowclicked >= 0) p->FSizingRef = {p->Colclicked, p->Rowclicked};
     const TPoint ref = p->FSizingRef;
+    const int x = LayoutX(X);
     if (p->FSizingFixed) {
-        OnColumnSizing(this, p->FSizingFixedCol, fixedSizingSize(X));
+        OnColumnSizing(this, p->FSizingFixedCol, fixedSizingSize(x));
     } else if (state == gsColSizing && ref.X >= 0) {
-        OnColumnSizing(this, ref.X, X - CellRect(ref.X, ref.Y).Left - p->Clickposdx);
+        OnColumnSizing(this, ref.X, x - ShownRect(CellRect(ref.X, ref.Y)).Left - p->Clickposdx);
     }
     if (p->FSizingFixedR) {
         OnRowSizing(this, p->FSizingFixedRow, fixedSizingSize(Y));
@@ -126,12 +130,12 @@ void TExStringGrid::sizingFeedback(int X, int Y) {
     QString text;
     TRect at;
     if (p->FSizingFixed || p->FSizingFixedR) {
-        const int size = fixedSizingSize(p->FSizingFixed ? X : Y);
+        const int size = fixedSizingSize(p->FSizingFixed ? x : Y);
         text = QStringLiteral("%1=<b>%2</b>").arg(p->FSizingFixed ? "cw" : "rh").arg(size);
         at = CellRect(0, 0);
     } else if (state == gsColSizing) {
         at = ref.X >= 0 ? CellRect(ref.X, ref.Y) : CellRect(ColCount() - 1, 0);
-        text = QStringLiteral("cw=<b>%1</b>").arg(X - at.Left - p->Clickposdx);
+        text = QStringLiteral("cw=<b>%1</b>").arg(x - ShownRect(at).Left - p->Clickposdx);
     } else if (state == gsRowSizing) {
         at = ref.Y >= 0 ? CellRect(ref.X, ref.Y) : CellRect(0, RowCount() - 1);
         text = QStringLiteral("rh=<b>%1</b>").arg(Y - at.Top - p->Clickposdy);

@@ -144,6 +144,29 @@ TEST_F(FixedSizing, AHeaderBorderDragReportsEveryStep) {
     EXPECT_EQ(log.filter("ColumnSizing"), (QStringList{"ColumnSizing 2 70", "ColumnSizing 2 85"}));
 }
 
+// Mirrored, a column's border shows at its left edge and a drag to the left widens it.
+TEST_F(FixedSizing, MirroredBordersAreTakenWhereTheyShow) {
+    SetSysLocaleMiddleEastForTests(true);
+    grid->SetBiDiMode(bdRightToLeft);
+    const int shownX = grid->Width() - 1;  // of the layout's x 0
+    grid->MouseActions().SizeFixedCol = true;
+    drag(shownX - 61, 70, shownX - 101, 70);
+    EXPECT_EQ(grid->ColWidths(0), 100);
+    EXPECT_EQ(log, (QStringList{"ColumnSizing 0 100", "EndColumnSize 0"}));
+
+    log.clear();
+    grid->SetOptions(grid->Options() | goColSizing);
+    const TRect h = grid->CellRect(2, 0);
+    hover(h.Left - 1, 10);
+    press(h.Left - 1, 10);
+    moveHeld(h.Left - 11, 10);
+    moveHeld(h.Left - 26, 10);
+    release(h.Left - 26, 10);
+    EXPECT_EQ(grid->ColWidths(2), 85);
+    EXPECT_EQ(log.filter("ColumnSizing"), (QStringList{"ColumnSizing 2 70", "ColumnSizing 2 85"}));
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+}
+
 // Rows 2-4 and 5-6 are nodes; the header row carries a node button of its own.
 class HeaderNodeButton : public FixedSizing {
 protected:

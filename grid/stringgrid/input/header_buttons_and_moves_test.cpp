@@ -385,6 +385,21 @@ TEST_F(EnhancedMoves, ADragPastTheRightEdgeScrollsHiddenColumnsIn) {
     release({5, 10});
 }
 
+// Mirrored, the far edge is the left one and the fixed column stands at the right.
+TEST_F(EnhancedMoves, AMirroredDragPastTheLeftEdgeScrollsHiddenColumnsIn) {
+    SetSysLocaleMiddleEastForTests(true);
+    grid->SetBiDiMode(bdRightToLeft);
+    grid->SetColCount(12);
+    const int left = grid->LeftCol();
+    dragTo(middle(2, 0), {-6, 10});
+    moveTo({-7, 10});
+    EXPECT_EQ(grid->LeftCol(), left + 2);
+    moveTo({grid->Width() - 6, 10});
+    EXPECT_EQ(grid->LeftCol(), left + 1) << "over the fixed column it scrolls back";
+    release({grid->Width() - 6, 10});
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+}
+
 TEST_F(EnhancedMoves, WithoutTheEnhancedMoveThePlatformGridMovesAlone) {
     grid->EnhRowColMove = false;
     dragTo(middle(2, 0), middle(4, 0));

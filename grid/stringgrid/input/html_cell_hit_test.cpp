@@ -21,7 +21,8 @@ bool TExStringGrid::cellHTMLHitTest(int ACol, int ARow, int X, int Y, THTMLDrawR
     GetFontProperties(ACol, realCol, ARow, 0, canvas.Font, canvas.Brush, true);
     if (ZoomFactor != 0) canvas.Font.SetSize(canvas.Font.Size() + ZoomFactor);
 
-    TRect r = CellRect(ACol, ARow);
+    // Laid out unmirrored as the cell paints it (ShownRect turns both ways).
+    TRect r = ShownRect(CellRect(ACol, ARow));
     if (ACol < FixedCols() || ARow < FixedRows() || IsFixed(ACol, ARow)) {
         r.Left += GridLineWidth();
         r.Top += GridLineWidth();
@@ -33,6 +34,11 @@ bool TExStringGrid::cellHTMLHitTest(int ACol, int ARow, int X, int Y, THTMLDrawR
     if (realCol == 0 && HasNodes() && !IsNode(ARow)) r.Left += GetRowIndent(ARow);
 
     THTMLDrawOptions options = HTMLDrawOptions();
+    if (UseRightToLeftAlignment()) {
+        // Painted mirrored: the runs right to left in the mirrored box, where the pointer is.
+        r = ShownRect(r);
+        options.BiDiMode = BiDiMode();
+    }
     options.HitTestOnly = true;
     options.HitX = X;
     options.HitY = Y;

@@ -86,6 +86,20 @@ TEST_F(HTMLCells, APressOnAnAnchorReportsItAndOpensIt) {
     EXPECT_EQ(log, QStringList{"ClickCell 2,3"}) << "beside the anchor";
 }
 
+TEST_F(HTMLCells, AMirroredCellsAnchorIsPressedWhereItShows) {
+    SetSysLocaleMiddleEastForTests(true);
+    grid->SetBiDiMode(bdRightToLeft);
+    handleAnchors = false;
+    grid->SetCells(2, 3, "<A HREF=\"http://example.test/a\">link</A>");
+    const TRect r = grid->CellRect(2, 3);
+    click(*grid, r.Left + 8, r.Top + 10);
+    EXPECT_EQ(log, QStringList{"ClickCell 2,3"}) << "the cell's far side";
+    log.clear();
+    click(*grid, r.Right - 8, r.Top + 10);
+    EXPECT_EQ(log, (QStringList{"AnchorClick 2,3 http://example.test/a", "ClickCell 2,3"}));
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+}
+
 TEST_F(HTMLCells, APlainAddressOpensOnlyWithURLShow) {
     grid->SetCells(2, 4, "http://example.test/b");
     clickText(4, 200);

@@ -72,11 +72,13 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     p->FPushedCellButton = {-1, -1};
     p->FOldTopRow = TopRow();
     p->FOldKeepLeftCol = LeftCol();
-    // The cell whose border a sizing drag would take.
+    // The cell whose border a sizing drag would take: 5 pixels back in the layout, which is to
+    // the right where the grid is mirrored.
     int refCol = -1, refRow = -1;
-    if (row != 0 && col != 0) MouseToCell(X - 5, Y - 4, refCol, refRow);
+    const int back = LayoutX(LayoutX(X) - 5);
+    if (row != 0 && col != 0) MouseToCell(back, Y - 4, refCol, refRow);
     else if (row != 0) MouseToCell(X, Y - 4, refCol, refRow);
-    else MouseToCell(X - 5, Y, refCol, refRow);
+    else MouseToCell(back, Y, refCol, refRow);
     p->Colclicked = refCol;
     p->Rowclicked = refRow;
     if (refCol >= 0 && refRow >= 0) {
@@ -110,8 +112,9 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
 
     // Spin buttons drawn in the cell: the editor this press opens steps its value once.
     if (p->ControlLook->SpinButtonsAlwaysVisible && HasSpinEdit(realCol, row)) {
-        const TRect cell = CellRect(baseCol, baseRow);
-        if (X > cell.Right - 18) (Y > (cell.Top + cell.Bottom) / 2 ? p->FSpinDnClick : p->FSpinUpClick) = true;
+        // Compared in the unmirrored layout, where the cell paints it (ShownRect turns both ways).
+        const TRect cell = ShownRect(CellRect(baseCol, baseRow));
+        if (LayoutX(X) > cell.Right - 18) (Y > (cell.Top + cell.Bottom) / 2 ? p->FSpinDnClick : p->FSpinUpClick) = true;
     }
     if (col == 0 && row < FixedRows() && IsNode(row) && IsInNodeButton(row, X)) headerNodeButtonPress(row);
     // The node button of a normal row opens or closes its node.
@@ -138,8 +141,8 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     }
     if (IsRadio(realCol, row) && (IsEditable(col, row) || p->ControlLook->RadioAlwaysActive)) {
         HideInplaceEdit();
-        const TRect cell = CellRect(baseCol, baseRow);
-        RadioGroupClick(realCol, row, X - cell.Left, Y - cell.Top);
+        const TRect cell = ShownRect(CellRect(baseCol, baseRow));
+        RadioGroupClick(realCol, row, LayoutX(X) - cell.Left, Y - cell.Top);
         if (CanFocus()) SetFocus();
         return;
     }
@@ -169,8 +172,8 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
         return;
     }
     if (refCol >= 0 && refRow >= 0) {
-        const TRect ref = CellRect(refCol, refRow);
-        p->Clickposdx = X - ref.Right;
+        const TRect ref = ShownRect(CellRect(refCol, refRow));
+        p->Clickposdx = LayoutX(X) - ref.Right;
         p->Clickposdy = Y - ref.Bottom;
     } else {
         p->Clickposdx = p->Clickposdy = 0;
@@ -448,7 +451,7 @@ void TExStringGrid::headerClickSort(int ACol, int ARow, int X, TShiftState Shift
     int pressCol = -1, pressRow = -1;
     MouseToCell(p->Clickposx, p->Clickposy, pressCol, pressRow);
     const int realCol = RealColIndex(ACol);
-    if (X > r.Right - 16 &&
+    if (LayoutX(X) > ShownRect(r).Right - 16 &&
         ((p->ControlLook->FixedDropDownButton && CanShowFixedDropDown(realCol)) || HasFilterValues(realCol)))
         return;
     const bool sortable = ARow == ss.Row && pressRow == ss.Row && FixedRows() > 0 &&

@@ -2,6 +2,8 @@
 // what is shown there.
 #include "grid/stringgrid/input/input_fixture.h"
 #include "grid/stringgrid/model/owned_settings.h"
+#include "grid/stringgrid/filter/drop_lists.h"
+#include "grid/stringgrid/model/cell_graphic.h"
 
 namespace {
 
@@ -79,9 +81,52 @@ TEST_F(MirroredInput, APressInAMergedCellActsOnItsBaseCell) {
     // Column 4 of the range shows left of column 2, its base.
     ASSERT_LT(grid->CellRect(4, 2).Left, grid->CellRect(2, 2).Left);
     const TRect far = grid->CellRect(4, 2);
+    QStringList asked;
+    grid->OnSelectCell = [&](TObject*, int ACol, int ARow, bool&) { asked << QStringLiteral("%1,%2").arg(ACol).arg(ARow); };
     click(*grid, far.Left + 5, middle(2, 3).Y);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.first(), "2,3") << "the standard handling is handed the base cell";
     EXPECT_EQ(cell(), "2,3");
     EXPECT_EQ(rect(grid->Selection()), "2,3-2,3");
+}
+
+// What a cell paints at one side shows at the other, and a press reaches it there: a check box
+// (left to right at the cell's left), half stars counted from the shown start, a cell button and
+// the header's filter button (left to right at the cell's right).
+TEST_F(MirroredInput, APressReachesWhatACellShowsWhereItShows) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->MouseActions().PreciseCheckBoxCheck = true;
+    grid->AddCheckBox(2, 3, false, false);
+    const TRect box = grid->CellRect(2, 3);
+    click(*grid, box.Right - 7, box.Top + 7);
+    bool checked = false;
+    grid->GetCheckBoxState(2, 3, checked);
+    EXPECT_TRUE(checked) << "the box shows at the cell's right";
+
+    grid->AddRating(3, 2, 3, clRed, clGray);
+    grid->SetCells(3, 2, "0");
+    const TRect stars = grid->CellRect(3, 2);
+    click(*grid, stars.Right - 1 - 40, stars.Top + 8);  // 4 whole steps of 9 pixels: two stars
+    EXPECT_DOUBLE_EQ(grid->Floats(3, 2), 2.0);
+
+    grid->AddButton(4, 4, 20, 14, "b", haLeft, vaTop);
+    grid->OnButtonClick = [this](TObject*, int ACol, int ARow) { note(QStringLiteral("Button %1,%2").arg(ACol).arg(ARow)); };
+    renderToImage(*grid);  // the painter places the button
+    const TRect shown = grid->CellRect(4, 4);
+    TRect button;
+    grid->GetCellButtonRect(4, 4, button);
+    EXPECT_GT(button.Left, shown.Left + 30) << "a button at the left stands at the cell's right";
+    EXPECT_LE(button.Right, shown.Right);
+    click(*grid, button.Left + 3, button.Top + 3);
+    EXPECT_EQ(log, QStringList{"Button 4,4"});
+
+    for (int r = 1; r < 8; ++r) grid->SetCells(1, r, QString(QChar('h' - r)));
+    grid->SortSettings().Show = true;
+    grid->SetFilterDropDownAuto(true);
+    const TRect header = grid->CellRect(1, 0);
+    click(*grid, header.Left + 8, header.Top + 5);
+    EXPECT_TRUE(grid->FilterDropList().Visible());
+    EXPECT_EQ(grid->Cells(1, 1), "g") << "the filter button does not sort";
 }
 
 }  // namespace

@@ -70,4 +70,6 @@ void TExStringGrid::WndProc(TMessage& Message) {
     if (Message.Msg == WM_NCPAINT && Message.LParam) PaintBorder(*reinterpret_cast<TCanvas*>(Message.LParam));
     // The footer strip takes the grid's colour.
     if (Message.Msg == CM_COLORCHANGED && FloatingFooter().Visible) FloatingFooter().Invalidate();
+    // Mirrored, the vertical bar moves to the other side and the strip with the cells.
+    if (Message.Msg == CM_BIDIMODECHANGED && p->FFooterPanel && FloatingFooter().Visible) placeFooterPanel();
 }

@@ -27,7 +27,7 @@ TEST_F(MirroredPainting, PlainAndMarkupTextsStandAgainstTheCellsRightEdge) {
     const TRect r = cell(2, 2);
     ASSERT_GT(r.Left, 100) << "column 2 shown right of the middle";
     grid->EnableHTML = true;
-    for (const QString text : {QStringLiteral("Wx"), QStringLiteral("<b>Wx</b>")}) {
+    for (const QString& text : {QStringLiteral("Wx"), QStringLiteral("<b>Wx</b>")}) {
         SCOPED_TRACE(text.toStdString());
         grid->SetCells(2, 2, text);
         const TRect ink = inkOfCell();
@@ -49,6 +49,63 @@ TEST_F(MirroredPainting, ALeftPlacedCellBitmapStandsAgainstTheCellsRightEdge) {
     const QImage image = paint();
     EXPECT_EQ(countColor(image, {r.Right - 14, r.Top, r.Right, r.Bottom}, clRed), 100);
     EXPECT_EQ(countColor(image, {r.Left, r.Top, r.Right - 14, r.Bottom}, clRed), 0);
+}
+
+// The columns of r that hold a pixel for which at(x, y) holds, as a box across (top and bottom
+// are r's).
+template <typename Pred>
+TRect columnsWhere(const TRect& r, Pred at) {
+    TRect box{r.Right, r.Top, r.Left, r.Bottom};
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+            if (at(x, y)) {
+                box.Left = std::min(box.Left, x);
+                box.Right = std::max(box.Right, x + 1);
+            }
+    return box;
+}
+
+TRect differingColumns(const QImage& a, const QImage& b, const TRect& r) {
+    return columnsWhere(r, [&](int x, int y) { return a.pixel(x, y) != b.pixel(x, y); });
+}
+
+TRect columnsOf(const QImage& image, const TRect& r, TColor c) {
+    return columnsWhere(r, [&](int x, int y) { return colorAt(image, x, y) == c; });
+}
+
+TEST_F(MirroredPainting, TheSortMarkStandsInTheCellAFewPixelsLeftOfItsText) {
+    grid->SetCells(2, 0, "Ab");
+    grid->SortSettings().Show = true;
+    grid->SortSettings().Column = 2;
+    const QImage marked = paint();
+    grid->SortSettings().Show = false;
+    const QImage plain = paint();
+    grid->SetCells(2, 0, "");
+    const QImage empty = paint();
+    const TRect r = cell(2, 0);
+    const TRect mark = differingColumns(marked, plain, r), text = differingColumns(plain, empty, r);
+    ASSERT_LT(mark.Left, mark.Right);
+    ASSERT_GT(text.Left, r.Left + 40) << "the text reads from the cell's right";
+    EXPECT_GE(mark.Left, r.Left);
+    // Placed by its mirrored point moved a further 11 pixels left, not as a plain mirror image
+    // that would touch the text.
+    EXPECT_LE(mark.Right, text.Left - 8);
+    EXPECT_GT(mark.Right, text.Left - 16) << "beside the text";
+}
+
+TEST_F(MirroredPainting, AnIconStandsAtTheCellsRightEdgeTheRightWayRound) {
+    TBitmap icon(10, 10);
+    icon.Canvas().Brush.Color = clRed;
+    icon.Canvas().FillRect({0, 0, 5, 10});
+    icon.Canvas().Brush.Color = clBlue;
+    icon.Canvas().FillRect({5, 0, 10, 10});
+    grid->AddIcon(2, 2, &icon, haLeft, vaTop);
+    const TRect r = cell(2, 2);
+    const QImage image = paint();
+    const TRect red = columnsOf(image, r, clRed), blue = columnsOf(image, r, clBlue);
+    EXPECT_EQ(countColor(image, r, clRed), 50);
+    EXPECT_EQ(red.Right, blue.Left) << "red stays left of blue";
+    EXPECT_GT(red.Left, r.Right - 16);
 }
 
 }  // namespace
