@@ -302,8 +302,10 @@ TEST_F(MultiColumnDropDown, AMirroredListPaintsEachCellWhereItShowsWithItsLineIn
     dd->ShowDropDown();
     list().SetBiDiMode(bdRightToLeft);
     const QImage image = renderToImage(list());
-    const TRect plain = list().GetCellRect(1, 1);
-    ASSERT_LT(plain.Left, list().GetCellRect(0, 1).Left) << "column 1 shown left of column 0";
+    // A row away from the selected one, which paints in the selection's colours.
+    const int row = list().Row() == 1 ? 2 : 1;
+    const TRect plain = list().GetCellRect(1, row);
+    ASSERT_LT(plain.Left, list().GetCellRect(0, row).Left) << "column 1 shown left of column 0";
     EXPECT_EQ(pixelAt(image, plain.Left + 5, plain.Top + 5), 0xE0F0E0);
     EXPECT_EQ(pixelAt(image, plain.Right - 2, plain.Top + 5), 0xE0F0E0);
     // The line at the cell's right edge shows at its left, a pixel further right than the mirror.

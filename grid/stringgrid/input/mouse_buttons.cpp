@@ -163,7 +163,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
         // Mirrored, the base column stands right of the pressed one.
         if (b.Width() > 0 && b.Height() > 0 && UseRightToLeftAlignment()) {
             int x = X;
-            for (int c = baseCol; c < col; ++c) x += ColWidths(c);
+            for (int c = baseCol; c < pressCol; ++c) x += ColWidths(c);
             m.LParam = MakeLParam(x, b.Top + 2);
         }
     }
