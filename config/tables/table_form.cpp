@@ -177,7 +177,8 @@ void TTableForm::GridHint(TObject*, int ARow, int ACol, QString& Hint) {
 }
 
 void TTableForm::ClickCell(TObject*, int ARow, int ACol) {
-    if (ACol == 0) grid_->SelectRows(ARow, 1);
+    // A press that grabbed the row's lower border sizes the row; it does not select it.
+    if (ACol == 0 && grid_->GridState() != gsRowSizing) grid_->SelectRows(ARow, 1);
 }
 
 void Set_Grid_Editing(TExStringGrid& Grid) {

@@ -278,8 +278,9 @@ int TExStringGrid::GetExpandHeight(int ACol, int ARow, bool Expanded) {
     return Expanded ? graphic->CellAngle : graphic->CellIndex;
 }
 
+// ACol is a display column.
 void TExStringGrid::GetExpandButtonRect(int ACol, int ARow, TRect& R) {
-    if (GetCellType(ACol, ARow) != ctExpand) {
+    if (GetCellType(RealColIndex(ACol), ARow) != ctExpand) {
         R = TRect{};
         return;
     }

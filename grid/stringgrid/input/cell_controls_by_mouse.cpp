@@ -51,13 +51,14 @@ bool TExStringGrid::cellButtonPress(int ACol, int ARow, int RealCol, int X, int 
 }
 
 // A released cell button clicks when it is enabled (its cell may be edited and is no fixed
-// cell) and the release is on it.
+// cell) or stands in a fixed row or column, and the release is on it.
 void TExStringGrid::cellButtonRelease(TPoint Pushed, int ACol, int ARow, int X, int Y) {
     const TPoint base = BaseCell(RealColIndex(ACol), ARow);
     bool enabled = !IsFixed(RealToDisplCol(base.X), base.Y);
     if (enabled) CanEditCell(base.X, base.Y, enabled);
+    const bool inFixedLine = Pushed.Y < FixedRows() || Pushed.X < FixedCols();
+    if (!enabled && !p->ControlLook->NoDisabledButtonLook && !inFixedLine) return;
     const bool fixedButton = Pushed.Y < FixedRows() || (Pushed.X < FixedCols() && FixedAsButtons);
-    if (!enabled && !p->ControlLook->NoDisabledButtonLook && !fixedButton) return;
     const bool samePlace = TPoint{RealToDisplCol(base.X), base.Y} == Pushed;
     if (HasButton(base.X, base.Y) && ((samePlace && onCellButton(ACol, ARow, X, Y)) || fixedButton))
         DoButtonClick(Pushed.X, Pushed.Y);

@@ -57,6 +57,20 @@ TEST_F(CellControlsByMouse, AButtonClicksWhenReleasedOnItself) {
     }
 }
 
+// A button in the fixed column belongs to no editable cell: it clicks without goEditing.
+TEST_F(CellControlsByMouse, AButtonInTheFixedColumnClicksWithoutEditing) {
+    grid->AddButton(0, 2, 30, 14, "Go", haLeft, vaTop);
+    renderToImage(*grid);
+    const TRect r = grid->CellRect(0, 2);
+    down({r.Left + 10, r.Top + 8});
+    up({r.Left + 12, r.Top + 8});
+    EXPECT_TRUE(log.contains("button 0,2"));
+    log.clear();
+    down({r.Left + 10, r.Top + 8});
+    up({r.Left + 50, r.Top + 8});
+    EXPECT_FALSE(log.contains("button 0,2")) << "released beside it";
+}
+
 TEST_F(CellControlsByMouse, APressOnARatingSetsHalfStarsUnlessRefused) {
     grid->SetOptions(grid->Options() | goEditing);
     grid->AddRating(2, 2, 3, clRed, clGray);

@@ -261,6 +261,16 @@ TEST_F(ExpandButton, WorksInACellThatMayNotBeEdited) {
     EXPECT_EQ(grid->RowHeights(3), 60);
 }
 
+TEST_F(ExpandButton, AButtonRightOfAHiddenColumnStillToggles) {
+    grid->HideColumn(1);
+    TRect r;
+    grid->GetExpandButtonRect(1, 3, r);
+    ASSERT_FALSE(r.IsEmpty()) << "display column 1 shows the expand cell";
+    click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    EXPECT_EQ(grid->RowHeights(3), 60);
+    EXPECT_EQ(log.filter("Expand"), (QStringList{"ExpandClick 1,3 1"}));
+}
+
 TEST_F(ExpandButton, TheButtonUnderThePointerIsDrawnHoveredUntilThePointerGoes) {
     // Flat with colour tones: the buttons are drawn in the tone of their state.
     TColorTones tones;

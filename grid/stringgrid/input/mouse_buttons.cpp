@@ -298,13 +298,10 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
         SetTopRow(topRow);
         Perform(WM_LBUTTONUP, m.WParam & ~MK_LBUTTON, m.LParam);
     }
-    // A press on a header cell's side border grabs the border for sizing, not the cell; so
-    // does any press the platform grid took to size a column or a row (a fixed cell's border):
-    // the table windows select a row at a click on its number cell, not while its height is
-    // dragged.
+    // A press on a header cell's side border grabs the border for sizing, not the cell. A
+    // row-sizing grab stays a click: handlers that act on it read the grid state.
     const TRect r = CellRect(col, row);
-    const bool sizingGrab = GridState() == gsColSizing || GridState() == gsRowSizing ||
-                            (row < FixedRows() && (Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4));
+    const bool sizingGrab = row < FixedRows() && (Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4);
     if (!sizingGrab) OnClickCell(this, baseRow, baseCol);
     if (OnCellValidate) {
         p->FEntered = false;

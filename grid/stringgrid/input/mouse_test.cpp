@@ -873,6 +873,17 @@ TEST_F(PressOrder, RangeSelectAndEditStartsASelectionOnAReadOnlyCell) {
     EXPECT_EQ(cell(), "4,5") << "the held button carried the selection along";
 }
 
+TEST_F(PressOrder, ARowSizingGrabIsStillAClickOnTheCell) {
+    grid->SetOptions(grid->Options() | goRowSizing);
+    const TRect r = grid->CellRect(0, 3);
+    mouseMessage(*grid, WM_MOUSEMOVE, 30, r.Bottom - 1);
+    mouseMessage(*grid, WM_LBUTTONDOWN, 30, r.Bottom - 1, MK_LBUTTON);
+    mouseMessage(*grid, WM_MOUSEMOVE, 30, r.Bottom + 9, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, 30, r.Bottom + 9);
+    EXPECT_GT(grid->RowHeights(3), 20) << "the grab sized the row";
+    EXPECT_EQ(log, QStringList{"ClickCell 0,3"});
+}
+
 // Buttons right of a hidden column: the display and the real column differ.
 TEST_F(PressOrder, ACellButtonBehindAHiddenColumnClicksAndTakesItsDoubleClick) {
     grid->SetOptions(grid->Options() | goEditing);

@@ -181,6 +181,8 @@ public:
     void ScreenToCell(TPoint pt, int& ACol, int& ARow) const;
     TGridRect UsedCells() { return GetUsedCells(); }
     using TBaseGrid::InvalidateGridRect;
+    // Whether a held press sizes, moves or selects; an OnClickCell handler may ask.
+    using TBaseGrid::GridState;
     // The cells the exporters write: the fixed ones only with SaveFixedCells, SaveFixedCols or
     // SaveFixedRows.
     int SaveStartCol() const;
