@@ -3,6 +3,7 @@
 #include "grid/stringgrid/editing/editing_fixture.h"
 #include "grid/stringgrid/inplace/ex_rich_edit.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "platform/controls/combo_drop_list.h"
 #include "platform/system/date_time_text.h"
 #include "platform/system/regional.h"
 
@@ -174,6 +175,26 @@ TEST_F(UnchangedEdits, EscapeAfterAChangeGivesTheOldValueBack) {
         EXPECT_FALSE(editor.Visible()) << c.kind;
         EXPECT_EQ(grid->Cells(1, 1), c.cell) << c.kind;
         grid->SetCol(2);
+    }
+}
+
+// Clicking an item in the open list is the user's choice, also of the first item that stands in
+// for a cell text that is no item: it is written, however the list is left.
+TEST_F(UnchangedEdits, AnItemClickedInTheListIsWrittenEvenTheOneShown) {
+    for (const char* item : {"red", "blue"}) {
+        open(edComboList, "purple");
+        TGridCombo& combo = *grid->Combobox();
+        keyPress(combo, VK_DOWN, ssAlt);
+        ASSERT_TRUE(combo.DroppedDown());
+        const int index = static_cast<int>(combo.Items().indexOf(item));
+        const TRect r = combo.DropList()->ItemRect(index);
+        click(*combo.DropList(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        processPosted();
+        clickCell(3, 4);
+        processPosted();
+        EXPECT_EQ(grid->Cells(1, 1), item);
+        EXPECT_TRUE(events.contains("CellsChanged")) << item;
+        EXPECT_TRUE(grid->Modified) << item;
     }
 }
 
