@@ -86,8 +86,7 @@ void TComboDropList::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
     if (Button != mbLeft) return;
     const int index = ItemAtPos({X, Y});
     if (index < 0) return;
-    combo_.PickItem(index);
-    combo_.CloseUp(true);
+    combo_.ChooseItem(index);
 }
 
 bool TComboDropList::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {

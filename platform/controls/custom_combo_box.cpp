@@ -132,6 +132,12 @@ void TCustomComboBox::Select() {
 
 void TCustomComboBox::PickItem(int Index) { ItemSelectedNatively(Index); }
 
+void TCustomComboBox::ChooseItem(int Index) {
+    PickItem(Index);
+    Notify(CBN_SELENDOK);
+    CloseUp(true);
+}
+
 void TCustomComboBox::ItemPicked() {
     if (!ListStyle()) {
         text_ = Items()[ItemIndex()];

@@ -81,6 +81,9 @@ public:
     virtual void DrawItem(TCanvas& Canvas, int Index, const TRect& Rect, TOwnerDrawState State);
     // The user picked an item in the list (or with the keys).
     void PickItem(int Index);
+    // The user clicked Index in the open list: it is picked, CBN_SELENDOK tells the choice (also
+    // of the item already picked), and the list closes.
+    void ChooseItem(int Index);
     // The list closes; Accept false takes back the item held before it opened.
     void CloseUp(bool Accept);
 

@@ -125,6 +125,7 @@ enum : uint32_t {
     CBN_EDITCHANGE = 5,
     CBN_DROPDOWN = 7,
     CBN_CLOSEUP = 8,
+    CBN_SELENDOK = 9,
     EN_CHANGE = 0x0300,
 };
 

@@ -3,6 +3,7 @@
 #include "grid/stringgrid/editing/editing_fixture.h"
 #include "grid/stringgrid/inplace/ex_rich_edit.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "platform/controls/combo_drop_list.h"
 #include "platform/system/date_time_text.h"
 #include "platform/system/regional.h"
 
@@ -62,7 +63,19 @@ protected:
         processPosted();
     }
 
+    // The grid loses the focus to another control of the form.
+    void focusOther() {
+        if (!other) {
+            other = new TEdit(form);
+            other->SetParent(form);
+            other->SetBounds(700, 560, 80, 24);
+        }
+        other->SetFocus();
+        processPosted();
+    }
+
     TTestLink link{nullptr};
+    TEdit* other = nullptr;
     QStringList events;
 };
 
@@ -97,6 +110,7 @@ TEST_F(UnchangedEdits, EveryKindLeftWithoutAChangeKeepsTheCellAndTellsNoChange) 
         {"Enter", [this] { press(VK_RETURN, QChar('\r')); }},
         {"Tab", [this] { press(VK_TAB, QChar('\t')); }},
         {"a click on another cell", [this] { clickCell(3, 4); processPosted(); }},
+        {"the focus going to another control", [this] { focusOther(); }},
     };
     for (int kind = edNormal; kind <= edMaskEditBtn; ++kind) {
         for (const QString& value : values) {
@@ -105,11 +119,18 @@ TEST_F(UnchangedEdits, EveryKindLeftWithoutAChangeKeepsTheCellAndTellsNoChange) 
                 if (kind == edRichEdit && way.name == std::string("Enter")) continue;
                 open(static_cast<TEditorType>(kind), value);
                 way.close();
+                const QString where = QStringLiteral("kind %1, \"%2\", %3").arg(kind).arg(value, way.name);
+                // Every way of leaving leaves the cell's value editor (Tab may open the next
+                // cell's). The button and the check box keep Enter for themselves, and this
+                // test's own link editor does not follow the focus.
+                const bool valueEditor = kind != edButton && kind != edDataCheckBox && kind != edCustom;
+                const TWinControl* editor = grid->EditCtrl();
+                const bool open = textEditorOpen() || (grid->EditMode() && editor && editor->Visible());
+                EXPECT_FALSE(valueEditor && open && grid->Col() == 1 && grid->Row() == 1) << where.toStdString();
                 // Ends an edit that opened no control (a data check box).
                 grid->SetFocus();
                 grid->SetCol(2);
                 processPosted();
-                const QString where = QStringLiteral("kind %1, \"%2\", %3").arg(kind).arg(value, way.name);
                 EXPECT_EQ(grid->Cells(1, 1), value) << where.toStdString();
                 EXPECT_EQ(events, QStringList()) << where.toStdString();
                 EXPECT_FALSE(grid->Modified) << where.toStdString();
@@ -154,6 +175,26 @@ TEST_F(UnchangedEdits, EscapeAfterAChangeGivesTheOldValueBack) {
         EXPECT_FALSE(editor.Visible()) << c.kind;
         EXPECT_EQ(grid->Cells(1, 1), c.cell) << c.kind;
         grid->SetCol(2);
+    }
+}
+
+// Clicking an item in the open list is the user's choice, also of the first item that stands in
+// for a cell text that is no item: it is written, however the list is left.
+TEST_F(UnchangedEdits, AnItemClickedInTheListIsWrittenEvenTheOneShown) {
+    for (const char* item : {"red", "blue"}) {
+        open(edComboList, "purple");
+        TGridCombo& combo = *grid->Combobox();
+        keyPress(combo, VK_DOWN, ssAlt);
+        ASSERT_TRUE(combo.DroppedDown());
+        const int index = static_cast<int>(combo.Items().indexOf(item));
+        const TRect r = combo.DropList()->ItemRect(index);
+        click(*combo.DropList(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        processPosted();
+        clickCell(3, 4);
+        processPosted();
+        EXPECT_EQ(grid->Cells(1, 1), item);
+        EXPECT_TRUE(events.contains("CellsChanged")) << item;
+        EXPECT_TRUE(grid->Modified) << item;
     }
 }
 

@@ -245,6 +245,13 @@ void TGridCombo::WndProc(TMessage& m) {
         comboChanged(Text());
         return;
     }
+    if (FGrid && m.Msg == CN_COMMAND && (m.WParam >> 16) == CBN_SELENDOK) {
+        TAsgComboBox::WndProc(m);
+        // An item clicked in the list is the user's choice, also the one already shown (the
+        // first item standing in for a cell text that is no item).
+        if (!FGrid->Private().FNoEditChange) MarkEditorChanged(*FGrid);
+        return;
+    }
     if (FGrid && m.Msg == CN_COMMAND && (m.WParam >> 16) == CBN_EDITCHANGE) {
         TAsgComboBox::WndProc(m);
         const int index = ItemIndex();

@@ -108,6 +108,10 @@ template <class Base>
 void TGridDropDownEditor<Base>::Change() {
     const int before = this->ChangeCount();
     Base::Change();
+    if (FLeavingUnchanged) {
+        EditorValueLoaded(*FGrid);
+        return;
+    }
     // Only changes made while the editor is open on its cell are the cell's.
     if (FGrid && FGrid->EditCtrl() == this && this->ChangeCount() != before)
         FGrid->OnEditChange(FGrid, FGrid->Col(), FGrid->Row(), this->Text());
@@ -134,6 +138,12 @@ void TGridDropDownEditor<Base>::DoExit() {
 
 template <class Base>
 void TGridDropDownEditor<Base>::WndProc(TMessage& m) {
+    if (FGrid && m.Msg == WM_KILLFOCUS && FGrid->EditCtrl() == this && FGrid->EditMode()) {
+        FLeavingUnchanged = !EditorChanged(*FGrid);
+        Base::WndProc(m);
+        FLeavingUnchanged = false;
+        return;
+    }
     Base::WndProc(m);
     if (FGrid && m.Msg == WM_SETFOCUS && FCaretAtClick) {
         FCaretAtClick = false;

@@ -53,6 +53,9 @@ private:
     bool validate(bool SelectAllOnRefusal);
 
     bool FCaretAtClick = false;
+    // The focus is leaving an editor the user did not change: how the control shows its value
+    // on leaving (a number with its decimals) is no change of the user's.
+    bool FLeavingUnchanged = false;
 };
 
 class TGridTrackbarDropDown : public TGridDropDownEditor<TExTrackBarDropDown> {
