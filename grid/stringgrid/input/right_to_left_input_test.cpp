@@ -129,4 +129,18 @@ TEST_F(MirroredInput, APressReachesWhatACellShowsWhereItShows) {
     EXPECT_EQ(grid->Cells(1, 1), "g") << "the filter button does not sort";
 }
 
+// A drag held at the window's right edge scrolls towards the first columns, which stand there.
+TEST_F(MirroredInput, ADragHeldAtTheRightEdgeScrollsTowardsTheFirstColumns) {
+    grid->SetColCount(40);
+    grid->SetLeftCol(10);
+    TDragScrollOptions& options = grid->DragScrollOptions();
+    options.Active = true;
+    options.Delays.InitialDelay = 100;
+    bool accept = false;
+    grid->DragOver(nullptr, grid->Width() - 5, 150, dsDragEnter, accept);
+    advance(100);
+    EXPECT_EQ(grid->LeftCol(), 9);
+    grid->DragOver(nullptr, grid->Width() - 5, 150, dsDragLeave, accept);
+}
+
 }  // namespace

@@ -16,8 +16,10 @@ void TExStringGrid::DragOver(TObject* Source, int X, int Y, TDragState State, bo
         TDragScrollDirection direction = 0;
         if (Y < options.Margins.TopMargin) direction |= dsdUp;
         else if (Y > Height() - options.Margins.BottomMargin) direction |= dsdDown;
-        if (X < options.Margins.LeftMargin) direction |= dsdLeft;
-        else if (X > Width() - options.Margins.RightMargin) direction |= dsdRight;
+        // Mirrored, the margin at the window's right edge is the one beside the first columns.
+        const int x = LayoutX(X);
+        if (x < options.Margins.LeftMargin) direction |= dsdLeft;
+        else if (x > Width() - options.Margins.RightMargin) direction |= dsdRight;
         p->FDragScrollDirection = direction;
         if (!direction) {
             stopDragScroll();
