@@ -43,10 +43,10 @@ QString Trim_Text(const QString& s) {
 }
 
 // The id of a trimmed line "STR" + id + separator + "=" whose first "=" is at equals, or -1.
+// The separator may be any character; a digit there ("STR12=") would silently give another id.
 int Line_Id(const QString& line, qsizetype equals) {
     if (equals < 4) return -1;
-    const QChar separator = line[equals - 1];
-    if (separator != u' ' && separator != u'\t') return -1;
+    if (line[equals - 1].isDigit()) return -1;
     int id = -1;
     if (!TryStrToInt(Trim_Text(line.mid(3, equals - 4)), id)) return -1;
     return id;

@@ -128,6 +128,8 @@ const std::vector<Expected> fixtureTexts = {
     {15, "New Configuration"},
     {16, "  Neue Konfiguration "},
     {17, u"Gerät aktualisieren"_s},
+    {18, "Fehler"},  // any separator but a digit: "STR18x= "
+    {19, "Zweig"},   // a no-break space before "="
     {20, "Kommunikation "},
     {21, "PROFINET = Zugang"},
     {22, "Zweite"},

@@ -183,7 +183,6 @@ void TExStringGrid::CreateWnd() {
     // Themed painting only while the platform's visual styles are on.
     if (p->FIsWinXP) p->FIsWinXP = ExXPVS().IsThemeActive();
     WatchOfficeTheme();
-    if (p->ColumnSize->Save) LoadColSizes();
     if (p->ScrollType == ssMetro) {
         CreateScrollControls();
         SetScrollBars(ssNone);
@@ -203,6 +202,9 @@ void TExStringGrid::Loaded() {
         SetLook(glDUD);
     }
     if (p->AutoSize) AutoSizeColumns(false, 4);
+    // Saved widths come before the widths stretching scales from are recorded, so the user's
+    // widths are what a later resize keeps.
+    if (p->ColumnSize->Save) LoadColSizes();
     p->FFixedRowsMin = FixedRows();
     p->FFixedColsMin = FixedCols();
     MinRowHeight = DefaultRowHeight();
@@ -224,7 +226,6 @@ void TExStringGrid::Loaded() {
     InitOrigColSizes();
     SetColumnOrder();
     WatchOfficeTheme();
-    if (p->ColumnSize->Save) LoadColSizes();
     if (p->ScrollType == ssMetro) {
         CreateScrollControls();
         SetScrollBars(ssNone);

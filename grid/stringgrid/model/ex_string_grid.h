@@ -1827,6 +1827,7 @@ protected:
 private:
     friend class TExStringGridPrivate;
     friend class TCellPainter;
+    void ApplyHighlightColors();
     // The in-place editors work on the grid's edit state.
     friend class TInplaceEdit;
     friend class TExInplaceEdit;

@@ -307,6 +307,15 @@ TEST(StringGridClass, HighlightColoursAreTheMarkupsForEveryGrid) {
     EXPECT_EQ(HilightTextColor(), clHighlightText);
     grid.SetHighlightTextColor(clRed);
     EXPECT_EQ(HilightTextColor(), clRed);
+    // Another grid writing its unchanged colours makes them its own again.
+    TExStringGrid other(nullptr);
+    other.SetHighlightColor(other.HighlightColor());
+    EXPECT_EQ(HilightBackColor(), clHighlight);
+    EXPECT_EQ(HilightTextColor(), clHighlightText);
+    grid.SetHighlightTextColor(clRed);
+    other.SetHighlightTextColor(other.HighlightTextColor());
+    EXPECT_EQ(HilightBackColor(), clHighlight);
+    EXPECT_EQ(HilightTextColor(), clHighlightText);
     SetHTMLHilightColors(clHighlight, clHighlightText);
 }
 

@@ -119,16 +119,17 @@ template void TExStringGrid::setAndRepaint<int>(int&, int);
 
 TColor TExStringGrid::HighlightColor() const { return p->HighlightColor; }
 void TExStringGrid::SetHighlightColor(TColor Value) {
-    if (Value == p->HighlightColor) return;
     p->HighlightColor = Value;
-    // The markup's highlight colours are shared by every grid of the program.
-    SetHTMLHilightColors(p->HighlightColor, p->HighlightTextColor);
-    TBaseGrid::Invalidate();
+    ApplyHighlightColors();
 }
 TColor TExStringGrid::HighlightTextColor() const { return p->HighlightTextColor; }
 void TExStringGrid::SetHighlightTextColor(TColor Value) {
-    if (Value == p->HighlightTextColor) return;
     p->HighlightTextColor = Value;
+    ApplyHighlightColors();
+}
+// The markup's highlight colours are shared by every grid of the program: every write, also of an
+// unchanged value, makes them this grid's again.
+void TExStringGrid::ApplyHighlightColors() {
     SetHTMLHilightColors(p->HighlightColor, p->HighlightTextColor);
     TBaseGrid::Invalidate();
 }

@@ -75,6 +75,24 @@ TEST_F(SettingsFiles, SavedColumnsComeBackAtTheNextStart) {
     delete second;
 }
 
+// Resizing a grid that scales its columns keeps the proportions of the saved widths, not of the
+// designed ones.
+TEST_F(SettingsFiles, ScalingWithTheGridStartsFromTheSavedWidths) {
+    folder.write("scale.ini", "[Grid]\nCol0=100\nCol1=100\nCol2=100\nCol3=100\n");
+    TColumnSize& size = grid->ColumnSize();
+    size.Save = true;
+    size.Location = clIniFile;
+    size.Key = folder.file("scale.ini");
+    size.Section = "Grid";
+    size.SynchWithGrid = true;
+    for (int c = 0; c < 4; ++c) grid->SetColWidths(c, 50);
+    grid->SetWidth(400);
+    grid->Loaded();
+    ASSERT_EQ(widths(), (std::vector<int>{100, 100, 100, 100}));
+    grid->SetWidth(600);
+    EXPECT_EQ(widths(), (std::vector<int>{150, 150, 150, 150}));
+}
+
 TEST_F(SettingsFiles, ColumnOrderRoundTripsAndForeignOrdersAreIgnored) {
     TColumnSize& size = grid->ColumnSize();
     size.Location = clIniFile;
