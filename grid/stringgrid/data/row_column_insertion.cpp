@@ -35,7 +35,7 @@ void TExStringGrid::DeleteRowRange(int ARow, int ACount, bool AdjustControls) {
 void TExStringGrid::RemoveRowsEx(int RowIndex, int RCount) {
     if (RowIndex < 0 || RowIndex >= RowCount() || RCount <= 0) return;
     RCount = std::min(RCount, RowCount() - RowIndex);
-    TGridRowColumnStore::RemoveRows(*this, rowRange(RowIndex, RCount), {false, false, true});
+    TGridRowColumnStore::RemoveRows(*this, rowRange(RowIndex, RCount), {false, false, true, true});
 }
 
 void TExStringGrid::removeRowList(const std::vector<int>& Rows) {

@@ -134,6 +134,23 @@ TEST_F(RowColumnInsertion, CurrentRowAfterRemoval) {
     }
 }
 
+// Rows taken out to be kept elsewhere (moving, hiding) leave a lost current row at the first
+// normal row, shown at the top; a current row that still exists stays with the top row.
+TEST_F(RowColumnInsertion, CurrentRowAfterRowsAreTakenOut) {
+    struct Case {
+        int current, top, from, count, expectedRow, expectedTop;
+    };
+    for (const Case& c : {Case{10, 5, 2, 2, 1, 1}, Case{4, 3, 6, 2, 4, 3}, Case{11, 8, 10, 2, 1, 1}}) {
+        reset();
+        grid->SetHeight(100);  // a few rows in view, so the top row can stand anywhere
+        grid->SetRow(c.current);
+        grid->SetTopRow(c.top);
+        grid->RemoveRowsEx(c.from, c.count);
+        EXPECT_EQ(grid->Row(), c.expectedRow) << c.current;
+        EXPECT_EQ(grid->TopRow(), c.expectedTop) << c.current;
+    }
+}
+
 TEST_F(RowColumnInsertion, FloatingFooterRowStaysLast) {
     grid->FloatingFooter().Visible = true;
     grid->SetCells(1, 11, "footer");

@@ -169,6 +169,7 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     const bool all = n >= Grid.RowCount();
     // Removing the last normal rows may take the fixed count down with the row count.
     const int fixedRows = Grid.FixedRows();
+    const int oldRow = Grid.Row();
     Grid.DeleteRowsAt(Rows);
     // The grid keeps one row: what it held went with the others.
     if (all) Grid.TakeRowCells(0);
@@ -178,7 +179,10 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     // The current row stays where it still is a normal row, else the last normal row takes it.
     const int lastNormal = Grid.RowCount() - Grid.FixedFooters() - 1;
     if (all || lastNormal < fixedRows) Grid.HideSelection();
-    else if (Grid.Row() > lastNormal) Grid.MoveColRow(Grid.Col(), lastNormal, true, true);
+    else if (How.LostRowToFirst && oldRow >= Grid.RowCount()) {
+        Grid.MoveColRow(Grid.Col(), Grid.FixedRows(), true, true);
+        Grid.SetTopRow(Grid.FixedRows());
+    } else if (Grid.Row() > lastNormal) Grid.MoveColRow(Grid.Col(), lastNormal, true, true);
     if (!Grid.FDestroying) Grid.CellsChanged(TRect{0, Rows.front(), Grid.ColCount() - 1, Rows.front() + n});
 }
 

@@ -16,6 +16,9 @@ struct TRowRemoval {
     bool AdjustControls = true;
     // Hidden rows after the removed ones move up too.
     bool AdjustHiddenRows = true;
+    // A current row that no longer exists goes to the first normal row, shown at the top; else
+    // the last normal row takes it.
+    bool LostRowToFirst = false;
 };
 
 class TGridRowColumnStore {

@@ -19,6 +19,60 @@ QString wrapMatches(bool DoCase, const QString& S, const QString& Text, const QS
     return result;
 }
 
+// The entities that taking tags off turns back into characters.
+bool holdsTagEntities(const QString& S) {
+    return S.contains(QLatin1String("&lt;")) || S.contains(QLatin1String("&gt;")) || S.contains(QLatin1String("&amp;"));
+}
+
+QString escapeAmpersands(const QString& S) {
+    QString out = S;
+    return out.replace(u'&', QLatin1String("&amp;"));
+}
+
+// "&lt;", "&gt;" and "&amp;" back into their characters in one pass, so "&amp;lt;" gives "&lt;".
+QString decodeTagEntities(const QString& S) {
+    static const std::pair<QLatin1String, QChar> entities[] = {
+        {QLatin1String("&lt;"), u'<'}, {QLatin1String("&gt;"), u'>'}, {QLatin1String("&amp;"), u'&'}};
+    QString out;
+    out.reserve(S.size());
+    for (qsizetype i = 0; i < S.size();) {
+        bool decoded = false;
+        for (const auto& [name, ch] : entities)
+            if (S.mid(i, name.size()) == name) {
+                out += ch;
+                i += name.size();
+                decoded = true;
+                break;
+            }
+        if (!decoded) out += S[i++];
+    }
+    return out;
+}
+
+qsizetype countTags(const QString& S, const QString& Tag) {
+    return S.count(QLatin1Char('<') + Tag + QLatin1Char('>'), Qt::CaseInsensitive);
+}
+
+// The markup routine's highlighting, made reversible: a text that is no markup and holds the
+// entities un-highlighting decodes gets its "&" escaped too, and a text without a match comes
+// back as it was, so taking the tags off again gives every text back unchanged.
+QString tagText(bool DoCase, const QString& S, const QString& Text, const QString& Tag) {
+    const bool escape = !isMarkup(S) && holdsTagEntities(S);
+    QString result;
+    HilightHTML(escape ? escapeAmpersands(S) : S, escape ? escapeAmpersands(Text) : Text, Tag, result, DoCase);
+    return countTags(result, Tag) > countTags(S, Tag) ? result : S;
+}
+
+// The tags taken off; the entities only where taking them off leaves no markup, as highlighting
+// escaped them there.
+QString untagText(const QString& S, const QString& Tag) {
+    QString result = S;
+    result.remove(QLatin1Char('<') + Tag + QLatin1Char('>'), Qt::CaseInsensitive);
+    result.remove(QLatin1String("</") + Tag + QLatin1Char('>'), Qt::CaseInsensitive);
+    if (result.size() == S.size() || result.contains(u'<') || result.contains(u'>')) return result;
+    return decodeTagEntities(result);
+}
+
 QString removeTags(const QString& S, const QString& Tag) {
     QString result;
     const QString open = QLatin1Char('<') + Tag + QLatin1Char('>');
@@ -31,21 +85,13 @@ QString removeTags(const QString& S, const QString& Tag) {
 }  // namespace
 
 QString TExStringGrid::HilightText(bool DoCase, const QString& S, const QString& Text) {
-    return wrapMatches(DoCase, S, Text, hiTag);
+    return tagText(DoCase, S, Text, hiTag);
 }
-QString TExStringGrid::UnHilightText(const QString& S) {
-    QString result;
-    UnHilightHTML(S, hiTag, result);
-    return result;
-}
+QString TExStringGrid::UnHilightText(const QString& S) { return untagText(S, hiTag); }
 QString TExStringGrid::MarkText(bool DoCase, const QString& S, const QString& Text) {
-    return wrapMatches(DoCase, S, Text, errorTag);
+    return tagText(DoCase, S, Text, errorTag);
 }
-QString TExStringGrid::UnMarkText(const QString& S) {
-    QString result;
-    UnHilightHTML(S, errorTag, result);
-    return result;
-}
+QString TExStringGrid::UnMarkText(const QString& S) { return untagText(S, errorTag); }
 
 void TExStringGrid::tagCells(TRect Area, const QString& Tag, bool DoCase, const QString& Text, bool Remove) {
     BeginUpdate();

@@ -38,6 +38,25 @@ TEST_F(Highlighting, MatchesAreWrappedAndTheMarkupStaysValid) {
     EXPECT_EQ(grid->UnMarkText("x<e>ab</e>"), "xab");
 }
 
+// The text operations follow the markup routine: only "<" and ">" of a text that is no markup
+// are escaped, and taking the tags off gives back every text as it was.
+TEST_F(Highlighting, TextOperationsGiveEveryTextBack) {
+    EXPECT_EQ(grid->HilightText(false, "b&c", "c"), "b&<hi>c</hi>");
+    EXPECT_EQ(grid->MarkText(false, "a < b", "b"), "a &lt; <e>b</e>");
+    const QString texts[] = {"b&c", "say \"c\"", "it's c", "a < c", "c > a", "a <> c", "x &lt; c",
+                             "x &amp; c &gt;", "a < &lt; c", "&amp;lt;c", "<b>c</b> & 'd'",
+                             "<i>R&amp;D c</i>", "<b>1 &lt; c</b>", "<b>x</b> < c", "c", "", "&", "<c>"};
+    const QString finds[] = {"c", "C", "&", "<", "&lt;", "\"", "'", "zz"};
+    for (const QString& text : texts)
+        for (const QString& find : finds) {
+            SCOPED_TRACE(text.toStdString() + " / " + find.toStdString());
+            EXPECT_EQ(grid->UnHilightText(grid->HilightText(false, text, find)), text);
+            EXPECT_EQ(grid->UnMarkText(grid->MarkText(true, text, find)), text);
+            // Taking tags off a text that has none changes nothing.
+            EXPECT_EQ(grid->UnHilightText(text), text);
+        }
+}
+
 TEST_F(Highlighting, RangesVisitTheirCellsOnly) {
     grid->SetFixedFooters(1);
     for (int r = 0; r < 12; ++r)
