@@ -1,6 +1,7 @@
 // When a cell of the string grid may be edited, how an edit opens and ends, and whether the
 // current cell may move meanwhile.
 #include "grid/stringgrid/inplace/editor_value.h"
+#include "grid/foundation/codings.h"
 #include "grid/foundation/html_text.h"
 #include "grid/stringgrid/editing/editor_kinds.h"
 #include "grid/stringgrid/inplace/ex_inplace_edit.h"
@@ -221,6 +222,35 @@ static void repaintRowIndicator(TExStringGrid& Grid, int ARow) {
     Grid.RepaintCell(0, ARow);
 }
 
+// The header cells in line with a cell: the last fixed row's in its column, the last fixed
+// column's in its row.
+static void repaintActiveCellHeaders(TExStringGrid& Grid, int ACol, int ARow) {
+    if (Grid.FixedRows() > 0) Grid.RepaintCell(ACol, Grid.FixedRows() - 1);
+    if (Grid.FixedCols() > 0) Grid.RepaintCell(Grid.FixedCols() - 1, ARow);
+}
+
+// What shows the current cell or depends on the selection moves with an asked move, also with a
+// refused one.
+void TExStringGrid::repaintForMove(const TGridRect& OldSel, int OldCol, int OldRow, int ACol, int ARow) {
+    if (p->ActiveCellShow) {
+        repaintActiveCellHeaders(*this, OldCol, OldRow);
+        repaintActiveCellHeaders(*this, ACol, ARow);
+        if (OldSel.Left != OldCol && OldSel.Top != OldRow) repaintActiveCellHeaders(*this, OldSel.Left, OldSel.Top);
+    }
+    if (ActiveRowShow()) {
+        RepaintRow(ARow);
+        RepaintRow(OldSel.Top);
+    }
+    if (SelectionRectangle()) InvalidateGridRect(Selection());
+}
+
+// A control edit of a wide-text cell is validated as wide text.
+bool TExStringGrid::validateControlEdit() {
+    const TPoint b = BaseCell(RealCol(), Row());
+    if (IsWideCell(b.X, b.Y) || TextType(p->FOldCellText, false) == 5) return ValidateCellWide(WideCells(b.X, b.Y));
+    return ValidateCell(GetCurrentCell());
+}
+
 bool TExStringGrid::SelectCell(int ACol, int ARow) {
     if (p->FForceSel) {
         repaintRowIndicator(*this, ARow);
@@ -246,6 +276,8 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
     if (ACol == 0 && p->FNumNodes > 0 && !(Options() & goRowSelect)) return false;
     if (UseEnabledRows() && p->Navigation->SkipDisabledRows && !RowEnabled(ARow)) return false;
 
+    const TGridRect oldSel = Selection();
+    const int oldCol = Col(), oldRow = Row();
     TInplaceEdit* textEditor = InplaceEditor();
     const bool textFocused = textEditor && textEditor->Focused();
     QString targetText;
@@ -263,7 +295,7 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
         targetText = GetCurrentCell();
     } else {
         // The edit of a control ended: its committed value is validated before the move.
-        const bool valid = ValidateCell(GetCurrentCell());
+        const bool valid = validateControlEdit();
         bool changing = true;
         DoCellChanging(Row(), Col(), ARow, ACol, changing);
         answer = valid && changing && TBaseGrid::SelectCell(ACol, ARow);
@@ -272,10 +304,15 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
     repaintRowIndicator(*this, ARow);
     // The listener hears of every asked move, also of a refused one.
     if (p->FISelect) p->FISelect->CellSelected(Col(), ARow);
+    repaintForMove(oldSel, oldCol, oldRow, ACol, ARow);
     if (!IsLoading() && ARow != p->FOldRowSel && OnRowUpdate) {
         OnRowUpdate(this, p->FOldRowSel, ARow);
         p->FOldRowSel = ARow;
     }
+    // Borders drawn by the event may depend on the selection: its old rows repaint.
+    if (HasCellBorderEvent())
+        RepaintRect(TRect{FixedCols(), std::min(oldSel.Top, oldSel.Bottom), FixedCols() + VisibleColCount(),
+                          std::max(oldSel.Top, oldSel.Bottom)});
     p->FCellCache = targetText;
     TakeEditorWrote(*this);
     return answer;

@@ -87,6 +87,41 @@ TEST_F(EditingLifeCycle, TheRowIndicatorIsRepaintedOnTheRowLeftAndTheRowReached)
     }
 }
 
+// The headers in line with the current cell and the active row follow a move, and borders
+// drawn by an event repaint the rows the selection leaves.
+TEST_F(EditingLifeCycle, AMoveRepaintsWhatShowsTheCurrentCell) {
+    grid->SetFixedCols(1);
+    grid->SetCol(2);
+    grid->SetRow(2);
+    const auto middleOf = [this](int ACol, int ARow) {
+        const TRect r = grid->CellRect(ACol, ARow);
+        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    };
+    grid->SetActiveCellShow(true);
+    {
+        TInvalidationRecorder painted;
+        keyPress(*grid, VK_DOWN);
+        EXPECT_TRUE(painted.Covers(middleOf(0, 2))) << "the header of the row left";
+        EXPECT_TRUE(painted.Covers(middleOf(0, 3))) << "the header of the row reached";
+        EXPECT_TRUE(painted.Covers(middleOf(2, 0))) << "the header of the column";
+    }
+    grid->SetActiveCellShow(false);
+    grid->SetActiveRowShow(true);
+    {
+        TInvalidationRecorder painted;
+        keyPress(*grid, VK_DOWN);
+        EXPECT_TRUE(painted.Covers(middleOf(4, 3))) << "the row left";
+        EXPECT_TRUE(painted.Covers(middleOf(4, 4))) << "the row reached";
+    }
+    grid->SetActiveRowShow(false);
+    grid->OnGetCellBorder = [](TObject*, int, int, TPen&, TCellBorders&) {};
+    {
+        TInvalidationRecorder painted;
+        keyPress(*grid, VK_DOWN);
+        EXPECT_TRUE(painted.Covers(middleOf(5, 4))) << "the row the selection left";
+    }
+}
+
 TEST_F(EditingLifeCycle, CellsThatOpenNoEditor) {
     struct Case {
         const char* name;

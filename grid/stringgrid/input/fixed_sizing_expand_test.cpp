@@ -144,6 +144,47 @@ TEST_F(FixedSizing, AHeaderBorderDragReportsEveryStep) {
     EXPECT_EQ(log.filter("ColumnSizing"), (QStringList{"ColumnSizing 2 70", "ColumnSizing 2 85"}));
 }
 
+// The platform grid sizes live as the border moves; the end of the sizing, its scaling of the
+// other columns or rows and the width the update event sets come once, at the release.
+TEST_F(FixedSizing, ASizingDragEndsOnceAtTheRelease) {
+    grid->SetOptions(grid->Options() | goColSizing | goRowSizing);
+    grid->MouseActions().AllColumnSize = true;
+    grid->MouseActions().AllRowSize = true;
+    for (int c = 1; c < grid->ColCount(); ++c) grid->SetColWidths(c, 60);
+    int updates = 0;
+    grid->OnUpdateColumnSize = [&](TObject*, int, int& AWidth) {
+        ++updates;
+        AWidth = 50;
+    };
+    grid->OnEndColumnSize = [this](TObject*, int ACol) {
+        note(QStringLiteral("EndColumnSize %1 at %2").arg(ACol).arg(grid->ColWidths(ACol)));
+    };
+    const TRect h = grid->CellRect(2, 0);
+    hover(h.Right, 10);
+    press(h.Right, 10);
+    moveHeld(h.Right + 15, 10);
+    moveHeld(h.Right + 30, 10);
+    EXPECT_EQ(log.filter("EndColumnSize"), QStringList());
+    EXPECT_EQ(grid->ColWidths(3), 60) << "no scaling while the border moves";
+    release(h.Right + 30, 10);
+    EXPECT_EQ(log.filter("EndColumnSize"), QStringList{"EndColumnSize 2 at 90"});
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(grid->ColWidths(2), 50);
+    for (int c : {1, 3, grid->ColCount() - 1}) EXPECT_EQ(grid->ColWidths(c), 90) << c;
+
+    for (int r = 1; r < grid->RowCount(); ++r) grid->SetRowHeights(r, 20);
+    const TRect v = grid->CellRect(0, 2);
+    hover(10, v.Bottom);
+    press(10, v.Bottom);
+    moveHeld(10, v.Bottom + 5);
+    moveHeld(10, v.Bottom + 10);
+    EXPECT_EQ(log.filter("EndRowSize"), QStringList());
+    release(10, v.Bottom + 10);
+    EXPECT_EQ(log.filter("EndRowSize"), QStringList{"EndRowSize 2"});
+    EXPECT_EQ(grid->RowHeights(2), 30);
+    for (int r : {1, 3}) EXPECT_EQ(grid->RowHeights(r), 30) << r;
+}
+
 // Mirrored, a column's border shows at its left edge and a drag to the left widens it.
 TEST_F(FixedSizing, MirroredBordersAreTakenWhereTheyShow) {
     SetSysLocaleMiddleEastForTests(true);

@@ -420,6 +420,9 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
 
     if (endEnhancedMove(col, row)) p->ColMoveFlg = true;
     TBaseGrid::WndProc(m);
+    // A border drag ends here: its reactions run once, with the final size.
+    if (p->ColSized) ColWidthsChanged();
+    if (p->Rowsized) RowHeightsChanged();
     if (deselected) p->FSelChange = false;
     if (GridState() == gsSelecting) SetGridState(gsNormal);
     if (p->FMouseResize) endSelectionResize();

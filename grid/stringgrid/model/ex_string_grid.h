@@ -1828,6 +1828,8 @@ private:
     friend class TExStringGridPrivate;
     friend class TCellPainter;
     void ApplyHighlightColors();
+    void repaintForMove(const TGridRect& OldSel, int OldCol, int OldRow, int ACol, int ARow);
+    bool validateControlEdit();
     // The in-place editors work on the grid's edit state.
     friend class TInplaceEdit;
     friend class TExInplaceEdit;

@@ -117,7 +117,9 @@ void TExStringGrid::CalcSizingState(int X, int Y, TGridState& State) {
 void TExStringGrid::ColWidthsChanged() {
     if (p->ColchgFlg && p->ColumnSize->Stretch()) StretchColumn(p->ColumnSize->StretchColumn);
     const int sized = p->Colclicked;
-    if (p->ColSized && sized >= 0 && sized < ColCount()) {
+    // The platform grid sizes live while the border is dragged: the sizing ends at the release.
+    const bool sizing = GridState() == gsColSizing;
+    if (p->ColSized && !sizing && sized >= 0 && sized < ColCount()) {
         // Cleared first: the widths set here are no user sizing.
         p->ColSized = false;
         if (p->MouseActions->AllColumnSize && p->Colclickedsize > 0) {
@@ -138,7 +140,7 @@ void TExStringGrid::ColWidthsChanged() {
         const TRect r = CellRect(Col(), Row());
         p->EditCtrl->SetBounds(r.Left, r.Top, r.Right - 1 - r.Left, r.Bottom - 1 - r.Top);
     }
-    p->ColSized = false;
+    if (!sizing) p->ColSized = false;
     if (HasCheckBox(RealCol(), Row())) TBaseGrid::HideEditor();
     if (p->FFooterPanel && p->FloatingFooter->Visible) p->FFooterPanel->Invalidate();
     CellControlsUpdate(false);
@@ -147,7 +149,8 @@ void TExStringGrid::ColWidthsChanged() {
 
 void TExStringGrid::RowHeightsChanged() {
     const int sized = p->Rowclicked;
-    if (p->Rowsized && sized >= 0 && sized < RowCount()) {
+    const bool sizing = GridState() == gsRowSizing;
+    if (p->Rowsized && !sizing && sized >= 0 && sized < RowCount()) {
         p->Rowsized = false;
         if (p->MouseActions->AllRowSize && p->Rowclickedsize > 0)
             scaleOthers(RowCount(), FixedRows(), sized, static_cast<double>(RowHeights(sized)) / p->Rowclickedsize,
@@ -155,7 +158,7 @@ void TExStringGrid::RowHeightsChanged() {
         OnEndRowSize(this, sized);
         p->Colclicked = p->Rowclicked = -1;
     }
-    p->Rowsized = false;
+    if (!sizing) p->Rowsized = false;
     if (HasCheckBox(RealCol(), Row())) TBaseGrid::HideEditor();
     CellControlsUpdate(false);
 }

@@ -219,20 +219,4 @@ TEST_F(UpdateLocking, AStretchThatEndsTheHorizontalScrollBarDocksTheFooterAtTheB
     EXPECT_EQ(footer.Top() + footer.Height(), grid->ClientRect().Bottom);
 }
 
-TEST_F(UpdateLocking, AllColumnSizeScalesTheOtherColumnsAfterAUserSizing) {
-    for (int c = 0; c < 10; ++c) grid->SetColWidths(c, 80);
-    grid->MouseActions().AllColumnSize = true;
-    int ended = -1;
-    grid->OnEndColumnSize = [&](TObject*, int ACol) { ended = ACol; };
-    auto& d = grid->Private();
-    d.Colclicked = 2;
-    d.Colclickedsize = 80;
-    d.ColSized = true;
-    grid->SetColWidths(2, 120);
-    EXPECT_EQ(ended, 2);
-    EXPECT_EQ(grid->ColWidths(0), 80);  // fixed
-    for (int c : {1, 3, 9}) EXPECT_EQ(grid->ColWidths(c), 120);
-    EXPECT_EQ(d.Colclicked, -1);
-}
-
 }  // namespace

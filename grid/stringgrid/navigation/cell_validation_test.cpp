@@ -239,4 +239,24 @@ TEST_F(CellValidation, WideCellsAreValidatedWithTheirOwnEvent) {
     EXPECT_TRUE(log.filter("Validate").isEmpty());
 }
 
+// A list picked in a wide-text cell is validated by the wide event when the cell is left.
+TEST_F(CellValidation, AControlEditOfAWideCellIsValidatedAsWideText) {
+    QStringList wide;
+    grid->OnCellValidateWide = [&](TObject*, int ACol, int ARow, QString& Value, bool&) {
+        wide << QStringLiteral("%1,%2 %3").arg(ACol).arg(ARow).arg(Value);
+    };
+    editorOf[{2, 3}] = edComboList;
+    grid->AddComboString(QString::fromUtf8("Ωmega"));
+    grid->AddComboString("two");
+    grid->SetWideCells(2, 3, QString::fromUtf8("Ωmega"));
+    grid->SetCol(2);
+    grid->SetRow(3);
+    keyPress(*grid, VK_F2);
+    ASSERT_TRUE(grid->Combobox()->Visible());
+    keyPress(*grid->Combobox(), VK_DOWN);
+    clickCell(4, 5);
+    EXPECT_EQ(wide, QStringList{"2,3 two"});
+    EXPECT_TRUE(log.filter("Validate").isEmpty());
+}
+
 }  // namespace
