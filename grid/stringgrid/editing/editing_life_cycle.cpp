@@ -7,6 +7,7 @@
 #include "grid/stringgrid/inplace/ex_inplace_edit.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_unit.h"
+#include "grid/stringgrid/search/search_panel.h"
 #include "platform/controls/inplace_edit.h"
 #include "platform/graphics/graphic.h"
 
@@ -210,9 +211,22 @@ void TExStringGrid::scrollClearOfFooter(int ACol, int ARow) {
     else if (ARow >= TopRow() + VisibleRowCount())
         SetTopRow(std::max(FixedRows(), ARow + FixedRows() - VisibleRowCount()));
     const int bound = lastRowStyle ? RowCount() - 1 : RowCount();
-    if (ARow < bound && CellRect(ACol, ARow).Bottom > ClientRect().Bottom - footer.Height + 2 &&
+    // A search panel stands under the footer.
+    const int panel = p->SearchFooter->Visible() && p->FSearchPanel ? p->FSearchPanel->Height() + 2 : 0;
+    if (ARow < bound && CellRect(ACol, ARow).Bottom > ClientRect().Bottom - footer.Height - panel + 2 &&
         TopRow() < RowCount() - 1)
         SetTopRow(TopRow() + 1);
+}
+
+// A cell that would lie under the search panel is scrolled up above it.
+void TExStringGrid::scrollClearOfSearchPanel(int ACol, int ARow) {
+    if (!p->SearchFooter->Visible() || !p->FSearchPanel) return;
+    while (ARow <= RowCount() - 1 && TopRow() < RowCount() - 1 &&
+           CellRect(ACol, ARow).Bottom > ClientRect().Bottom - p->FSearchPanel->Height() + 2) {
+        const int top = TopRow();
+        SetTopRow(top + 1);
+        if (TopRow() == top) break;  // the grid scrolls no further
+    }
 }
 
 // The row indicator in column 0 moves from the current row to ARow.
@@ -264,6 +278,7 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
         // The footer row of a fixed-last-row floating footer takes no selection.
         if (p->FloatingFooter->FooterStyle == fsFixedLastRow && ARow == RowCount() - 1) return false;
     }
+    scrollClearOfSearchPanel(ACol, ARow);
     const int realCol = RealColIndex(ACol);
     if (IsMergedCell(realCol, ARow) && !IsBaseCell(realCol, ARow) && !(Options() & goRangeSelect)) {
         const TPoint base = BaseCell(realCol, ARow);

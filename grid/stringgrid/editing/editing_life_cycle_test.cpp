@@ -1,5 +1,7 @@
 #include "grid/stringgrid/editing/editing_fixture.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/owned_settings.h"
+#include "grid/stringgrid/search/search_panel.h"
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/graphics/graphic.h"
 
@@ -204,6 +206,21 @@ TEST_F(EditingLifeCycle, MovingDownKeepsTheCellClearOfTheFloatingFooter) {
             ASSERT_EQ(grid->Row(), r) << style;
             EXPECT_LE(grid->CellRect(grid->Col(), r).Bottom, panelTop) << style << " row " << r;
         }
+    }
+}
+
+TEST_F(EditingLifeCycle, MovingDownKeepsTheCellClearOfTheSearchPanel) {
+    grid->SetRowCount(30);
+    grid->SetBounds(0, 0, 300, 200);
+    grid->HandleNeeded();
+    grid->SearchFooter().SetVisible(true);
+    grid->SetTopRow(1);
+    grid->SetRow(1);
+    const int panelTop = grid->ClientRect().Bottom - grid->SearchPanel()->Height() + 2;
+    for (int r = 2; r <= 29; ++r) {
+        keyPress(*grid, VK_DOWN);
+        ASSERT_EQ(grid->Row(), r);
+        EXPECT_LE(grid->CellRect(grid->Col(), r).Bottom, panelTop) << "row " << r;
     }
 }
 

@@ -1830,6 +1830,7 @@ private:
     void ApplyHighlightColors();
     void repaintForMove(const TGridRect& OldSel, int OldCol, int OldRow, int ACol, int ARow);
     bool validateControlEdit();
+    void scrollClearOfSearchPanel(int ACol, int ARow);
     // The in-place editors work on the grid's edit state.
     friend class TInplaceEdit;
     friend class TExInplaceEdit;
