@@ -258,10 +258,10 @@ void TExStringGrid::repaintForMove(const TGridRect& OldSel, int OldCol, int OldR
     if (SelectionRectangle()) InvalidateGridRect(Selection());
 }
 
-// A control edit of a wide-text cell is validated as wide text.
+// A control edit of a cell that held wide text when the edit began is validated as wide text.
 bool TExStringGrid::validateControlEdit() {
     const TPoint b = BaseCell(RealCol(), Row());
-    if (IsWideCell(b.X, b.Y) || TextType(p->FOldCellText, false) == 5) return ValidateCellWide(WideCells(b.X, b.Y));
+    if (IsWideCell(b.X, b.Y) || TextType(p->FCellCache, false) == 5) return ValidateCellWide(WideCells(b.X, b.Y));
     return ValidateCell(GetCurrentCell());
 }
 

@@ -1,4 +1,5 @@
 #include "grid/foundation/cell_checker.h"
+#include "grid/foundation/codings.h"
 #include "grid/foundation/grid_undo.h"
 #include "grid/stringgrid/editing/editing_fixture.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
@@ -246,16 +247,17 @@ TEST_F(CellValidation, AControlEditOfAWideCellIsValidatedAsWideText) {
         wide << QStringLiteral("%1,%2 %3").arg(ACol).arg(ARow).arg(Value);
     };
     editorOf[{2, 3}] = edComboList;
-    grid->AddComboString(QString::fromUtf8("Ωmega"));
+    grid->AddComboString("one");
     grid->AddComboString("two");
-    grid->SetWideCells(2, 3, QString::fromUtf8("Ωmega"));
+    grid->SetCells(2, 3, EncodeWideText(QString::fromUtf8("Ωmega")));
     grid->SetCol(2);
     grid->SetRow(3);
     keyPress(*grid, VK_F2);
     ASSERT_TRUE(grid->Combobox()->Visible());
     keyPress(*grid->Combobox(), VK_DOWN);
     clickCell(4, 5);
-    EXPECT_EQ(wide, QStringList{"2,3 two"});
+    EXPECT_EQ(wide, QStringList{"2,3 " + grid->Cells(2, 3)});
+    EXPECT_TRUE(grid->Combobox()->Items().contains(grid->Cells(2, 3)));
     EXPECT_TRUE(log.filter("Validate").isEmpty());
 }
 

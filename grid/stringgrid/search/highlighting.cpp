@@ -24,9 +24,11 @@ bool holdsTagEntities(const QString& S) {
     return S.contains(QLatin1String("&lt;")) || S.contains(QLatin1String("&gt;")) || S.contains(QLatin1String("&amp;"));
 }
 
-QString escapeAmpersands(const QString& S) {
+// "<" and ">" as entities, and "&" too where the text holds the entities un-highlighting decodes.
+QString escapeForTags(const QString& S, bool Ampersands) {
     QString out = S;
-    return out.replace(u'&', QLatin1String("&amp;"));
+    if (Ampersands) out.replace(u'&', QLatin1String("&amp;"));
+    return out.replace(u'<', QLatin1String("&lt;")).replace(u'>', QLatin1String("&gt;"));
 }
 
 // "&lt;", "&gt;" and "&amp;" back into their characters in one pass, so "&amp;lt;" gives "&lt;".
@@ -53,13 +55,18 @@ qsizetype countTags(const QString& S, const QString& Tag) {
     return S.count(QLatin1Char('<') + Tag + QLatin1Char('>'), Qt::CaseInsensitive);
 }
 
-// The markup routine's highlighting, made reversible: a text that is no markup and holds the
-// entities un-highlighting decodes gets its "&" escaped too, and a text without a match comes
-// back as it was, so taking the tags off again gives every text back unchanged.
+// The markup routine's highlighting, made reversible: a text whose visible part still holds
+// angle brackets, or that holds no tags and the entities un-highlighting decodes, is escaped
+// whole first (where the routine would drop its tags), and a text without a match comes back as
+// it was, so taking the tags off again gives every text back unchanged.
 QString tagText(bool DoCase, const QString& S, const QString& Text, const QString& Tag) {
-    const bool escape = !isMarkup(S) && holdsTagEntities(S);
+    const QString visible = StripHTMLTags(S);
+    const bool brackets = visible.contains(u'<') || visible.contains(u'>');
+    const bool entities = holdsTagEntities(S);
+    const bool escape = brackets || (visible == S && entities);
     QString result;
-    HilightHTML(escape ? escapeAmpersands(S) : S, escape ? escapeAmpersands(Text) : Text, Tag, result, DoCase);
+    HilightHTML(escape ? escapeForTags(S, entities) : S, escape ? escapeForTags(Text, entities) : Text, Tag, result,
+                DoCase);
     return countTags(result, Tag) > countTags(S, Tag) ? result : S;
 }
 

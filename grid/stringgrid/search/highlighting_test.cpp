@@ -45,7 +45,7 @@ TEST_F(Highlighting, TextOperationsGiveEveryTextBack) {
     EXPECT_EQ(grid->MarkText(false, "a < b", "b"), "a &lt; <e>b</e>");
     const QString texts[] = {"b&c", "say \"c\"", "it's c", "a < c", "c > a", "a <> c", "x &lt; c",
                              "x &amp; c &gt;", "a < &lt; c", "&amp;lt;c", "<b>c</b> & 'd'",
-                             "<i>R&amp;D c</i>", "<b>1 &lt; c</b>", "<b>x</b> < c", "c", "", "&", "<c>"};
+                             "<i>R&amp;D c</i>", "<b>1 &lt; c</b>", "<b>x</b> < c", "<b>x</b> < &amp; c", "c", "", "&", "<c>"};
     const QString finds[] = {"c", "C", "&", "<", "&lt;", "\"", "'", "zz"};
     for (const QString& text : texts)
         for (const QString& find : finds) {
