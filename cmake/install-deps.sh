@@ -7,6 +7,7 @@ packages=(
   libpugixml-dev libcurl4-openssl-dev libjpeg-dev
   libxlsxwriter-dev libfreexl-dev libzip-dev unixodbc-dev odbc-mdbtools libgsf-1-dev
   libgtest-dev libbenchmark-dev poppler-utils smitools
+  libcups2-dev cups printer-driver-cups-pdf
   fonts-dejavu-core fonts-liberation2
   xvfb xauth libxtst-dev openbox
 )

@@ -270,6 +270,9 @@ void TAsgCustomCombo::WndProc(TMessage& m) {
         break;
     }
     case CM_FONTCHANGED:
+    case CM_PARENTFONTCHANGED:
+        // A font that came down from the parent: the label takes it too and stands clear of the
+        // control with its new width.
         if (TLabel* label = label_.Label(); label && ParentFont()) {
             label->Font().Assign(Font());
             PlaceLabel();

@@ -195,6 +195,22 @@ TEST_F(AsgComboTest, TheLabelComesWithTheFirstCaptionAndStandsWhereItsPositionSa
     EXPECT_FALSE(label->Visible());
 }
 
+// The label stands its text's width and the margin left of the combo: measured without the
+// accelerator's "&", and measured again when a larger font comes down from the parent.
+TEST_F(AsgComboTest, TheLabelStandsByItsShownTextWithAnAcceleratorAndAParentsNewFont) {
+    combo->SetParentFont(true);
+    combo->SetLabelCaption("Mode");
+    TLabel* label = combo->ComboLabel();
+    ASSERT_NE(label, nullptr);
+    const int plain = label->Left();
+    combo->SetLabelCaption("&Mode");
+    EXPECT_EQ(label->Left(), plain);
+    form.Font().SetSize(form.Font().Size() * 2);
+    EXPECT_EQ(label->Font().Size(), form.Font().Size());
+    EXPECT_EQ(label->Left(), 100 - LabelTextWidth(*label) - 4);
+    EXPECT_LT(label->Left(), plain) << "the wider label moved clear of the combo";
+}
+
 TEST_F(AsgComboTest, ClosingTheListFiresOnDropUp) {
     int dropUps = 0;
     combo->OnDropUp = [&](TObject*) { ++dropUps; };

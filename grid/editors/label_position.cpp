@@ -3,13 +3,15 @@
 #include "platform/controls/label.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
+#include "platform/graphics/text_line.h"
 
 int LabelTextWidth(TLabel& Label) {
     TBitmap measure(1, 1);
     TCanvas& canvas = measure.Canvas();
     canvas.Font.Assign(Label.Font());
+    // Measured as shown: the "&" of an accelerator takes no room.
     TRect r{0, 0, 1000, 255};
-    canvas.DrawText(Label.Caption(), r, DT_CALCRECT);
+    DrawTextLine(canvas, Label.Caption(), r, DT_CALCRECT);
     return r.Right;
 }
 

@@ -170,9 +170,9 @@ void FillRectColor(TCanvas& Canvas, TRect R, TColor Color) {
     Canvas.FillRect(R);
 }
 
-void DrawTransparentBitmap(TCanvas& Canvas, TBitmap& Bitmap, TColor BkColor, TRect R) {
-    // Only what fits in R is copied: a glyph larger than its place is cut, not spilled around it.
-    const int w = std::min(Bitmap.Width(), R.Width()), h = std::min(Bitmap.Height(), R.Height());
+void DrawTransparentBitmap(TCanvas& Canvas, TBitmap& Bitmap, TColor BkColor, TRect R, bool CutToR) {
+    const int w = CutToR ? std::min(Bitmap.Width(), R.Width()) : Bitmap.Width();
+    const int h = CutToR ? std::min(Bitmap.Height(), R.Height()) : Bitmap.Height();
     if (w <= 0 || h <= 0) return;
     TCanvas& source = Bitmap.Canvas();
     const TColor key = source.Pixel(0, 0);

@@ -37,6 +37,7 @@ void DrawSelectionGradient(TCanvas& Canvas, TColor Color, TColor ColorTo, TColor
 // The filter-button glyph: a small filled triangle pointing down from (X, Y).
 void DrawDownTriangle(TCanvas& Canvas, int X, int Y, TColor Color);
 void FillRectColor(TCanvas& Canvas, TRect R, TColor Color);
-// Draws Bitmap in its own size at R's top-left, its pixel (0, 0)'s colour shown as BkColor.
-void DrawTransparentBitmap(TCanvas& Canvas, TBitmap& Bitmap, TColor BkColor, TRect R);
+// Draws Bitmap at R's top-left, its pixel (0, 0)'s colour shown as BkColor: whole, R's right
+// and bottom ignored, or, with CutToR (the drop-down controls' copy), only what fits R's size.
+void DrawTransparentBitmap(TCanvas& Canvas, TBitmap& Bitmap, TColor BkColor, TRect R, bool CutToR = false);
 void DrawTransparentResBitmap(TCanvas& Canvas, TColor BkColor, TRect R, const QString& ResName);

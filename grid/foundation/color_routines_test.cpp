@@ -198,9 +198,14 @@ TEST(SmallPainters, TriangleFillAndTransparentBitmap) {
         EXPECT_EQ(s.at(6, 6), clWhite);
         EXPECT_EQ(s.at(7, 7), Paper);  // only the bitmap's own size
         EXPECT_EQ(s.at(2, 2), Paper);
-        // A place smaller than the bitmap takes only its own width and height of it.
-        Surface cut(10, 10);
-        DrawTransparentBitmap(cut.canvas(), glyph, clWhite, {3, 3, 5, 4});
+        // A place smaller than the bitmap still shows all of it; cut to the place, only its
+        // own width and height of it.
+        Surface whole(10, 10), cut(10, 10);
+        DrawTransparentBitmap(whole.canvas(), glyph, clWhite, {3, 3, 5, 4});
+        EXPECT_EQ(whole.at(5, 4), clRed);
+        EXPECT_EQ(whole.at(6, 6), clWhite);
+        EXPECT_EQ(whole.at(7, 7), Paper);
+        DrawTransparentBitmap(cut.canvas(), glyph, clWhite, {3, 3, 5, 4}, true);
         EXPECT_EQ(cut.at(4, 3), clWhite);
         EXPECT_EQ(cut.at(5, 3), Paper);
         EXPECT_EQ(cut.at(5, 4), Paper) << "the red pixel lies outside the place";

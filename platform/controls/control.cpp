@@ -162,6 +162,7 @@ void TControl::colorChangedForChildren() {
 void TControl::SetParentFont(bool v) {
     parentFont_ = v;
     parentFontOrColorChanged();
+    if (parent_) Perform(CM_PARENTFONTCHANGED);
 }
 
 void TControl::SetParentColor(bool v) {
@@ -215,7 +216,12 @@ void TControl::FontChanged() {
     Perform(CM_FONTCHANGED);
     Invalidate();
     if (auto* self = dynamic_cast<TWinControl*>(this))
-        for (int i = 0; i < self->ControlCount(); ++i) self->Controls(i)->parentFontOrColorChanged();
+        for (int i = 0; i < self->ControlCount(); ++i) {
+            // The child has taken the font when it follows its parent's; then it is told.
+            TControl* child = self->Controls(i);
+            child->parentFontOrColorChanged();
+            child->Perform(CM_PARENTFONTCHANGED);
+        }
 }
 
 void TControl::VisibleChanged() { Perform(CM_VISIBLECHANGED, visible_ ? 1 : 0); }

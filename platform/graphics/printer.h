@@ -48,7 +48,8 @@ public:
 
     // Starts a job; raises EPrinter when there is no printer or the job cannot start.
     void BeginDoc();
-    // Ends the job: the pages go to the queue or the file.
+    // Ends the job: the pages go to the queue or the file; raises EPrinter when the queue
+    // refuses them.
     void EndDoc();
     // Drops the job: nothing reaches the queue, a PDF file begun is removed.
     void Abort();

@@ -1,5 +1,6 @@
 #include "platform/graphics/printer.h"
 
+#include "platform/testkit/cups_queue.h"
 #include "platform/testkit/pdf_text.h"
 #include "platform/testkit/temp_folder.h"
 
@@ -52,6 +53,32 @@ TEST(Printer, AnAbortedJobLeavesNoFile) {
     EXPECT_FALSE(QFile::exists(folder.file("gone.pdf")));
     EXPECT_THROW(printer.Canvas(), EPrinter);
     EXPECT_THROW(printer.NewPage(), EPrinter);
+}
+
+// A job for a print queue reaches it whole when it ends, and a dropped one not at all.
+TEST(Printer, AJobReachesTheQueueOnlyWhenItEnds) {
+    CupsPdfQueue queue;
+    if (!queue.Ready()) GTEST_SKIP() << queue.Why().toStdString();
+    TPrinter printer;
+    printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(CupsPdfQueue::Name())));
+    ASSERT_GE(printer.PrinterIndex(), 0);
+    printer.BeginDoc();
+    printer.Canvas().TextOut(100, 100, "Dropped");
+    printer.Abort();
+    EXPECT_TRUE(queue.Jobs().isEmpty());
+
+    printer.Title = "Kept";
+    printer.BeginDoc();
+    printer.Canvas().TextOut(100, 100, "First page");
+    printer.NewPage();
+    printer.Canvas().TextOut(100, 100, "Second page");
+    printer.EndDoc();
+    const QStringList jobs = queue.Jobs();
+    ASSERT_EQ(jobs.size(), 1);
+    const QStringList pages = PdfPageTexts(jobs[0]);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains("First page"));
+    EXPECT_TRUE(pages[1].contains("Second page"));
 }
 
 TEST(Printer, NoQueueAndNoFileIsAClearError) {

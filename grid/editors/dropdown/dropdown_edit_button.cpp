@@ -77,7 +77,9 @@ void TExDropDownSpeedButton::paintArrow(TCanvas& Canvas) {
         FillRectColor(Canvas, r, clBtnFace);
         Canvas.Brush.Color = 0x808080;
         Canvas.FrameRect(r);
-        DrawGlyph(Canvas, Rect(0, 0, Glyph().Width() / NumGlyphs(), Glyph().Height()));
+        // The glyph stands at (0, 0) in every state: DrawGlyph's own move of a held glyph is undone.
+        const int undo = State() == bsDown || State() == bsExclusive ? -1 : 0;
+        DrawGlyph(Canvas, Rect(undo, undo, undo + Glyph().Width() / NumGlyphs(), undo + Glyph().Height()));
         return;
     }
     SetEnabled(dropDown ? dropDown->Enabled() && !dropDown->ReadOnly() : Enabled());
@@ -157,7 +159,8 @@ void TExDropDownSpeedButton::paintFace(TCanvas& Canvas) {
     if (!Glyph().Empty()) {
         TBitmap glyph;
         glyph.Assign(Glyph());
-        DrawTransparentBitmap(Canvas, glyph, clBtnFace, Rect(r.Left + 3 + shift, r.Top + 3 + shift, r.Right - 3, r.Bottom - 3));
+        DrawTransparentBitmap(Canvas, glyph, clBtnFace,
+                              Rect(r.Left + 3 + shift, r.Top + 3 + shift, r.Right - 3 + shift, r.Bottom - 3 + shift), true);
     }
     if (!Caption().isEmpty()) {
         Canvas.Brush.Style = bsClear;

@@ -53,6 +53,44 @@ TEST_F(DropButton, AGlyphShowsOnAFaceWithAGreyFrame) {
     EXPECT_EQ(pixel(1, 1), clRed);
 }
 
+// Where the red pixels of a painted button lie.
+TRect redBounds(const QImage& image) {
+    TRect b{image.width(), image.height(), -1, -1};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == QColor(Qt::red))
+                b = {std::min<int>(b.Left, x), std::min<int>(b.Top, y), std::max<int>(b.Right, x + 1), std::max<int>(b.Bottom, y + 1)};
+    return b;
+}
+
+// The drop button's glyph stands at (0, 0) also while held; the flat push-button face moves its
+// glyph by (1, 1) while down and shows all of it.
+TEST_F(DropButton, AGlyphStaysOnTheDropButtonAndMovesWholeOnAFlatFace) {
+    TBitmap glyph(10, 10);
+    glyph.Canvas().Brush.Color = clRed;
+    glyph.Canvas().FillRect(Rect(0, 0, 10, 10));
+    glyph.Canvas().SetPixel(0, 0, clWhite);  // the transparent colour of the flat face
+    glyph.Canvas().SetPixel(0, 9, clWhite);  // the transparent colour of the drop face
+    TExDropDownSpeedButton& button = *holder().Button();
+    dd->SetDropDownButtonGlyph(&glyph);
+    holder().SetBounds(0, 0, 16, 20);
+    const TRect up = redBounds(renderToImage(holder()));
+    mouseMessage(button, WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
+    ASSERT_EQ(button.State(), bsDown);
+    EXPECT_EQ(redBounds(renderToImage(holder())), up);
+    mouseMessage(button, WM_LBUTTONUP, 5, 5);
+
+    button.SetButtonStyle(bsButton);
+    button.SetFlat(true);
+    dd->SetDropDownButtonWidth(16);
+    holder().SetBounds(0, 0, 16, 16);  // an inset place of exactly 10 x 10
+    const TRect face = redBounds(renderToImage(holder()));
+    EXPECT_EQ(face, Rect(3, 3, 13, 13));
+    mouseMessage(button, WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
+    EXPECT_EQ(redBounds(renderToImage(holder())), Rect(4, 4, 14, 14));
+    mouseMessage(button, WM_LBUTTONUP, 5, 5);
+}
+
 TEST_F(DropButton, AReadOnlyDropDownShowsADisabledArrow) {
     dd->SetReadOnly(true);
     renderToImage(holder());

@@ -5,6 +5,7 @@
 #include "grid/editors/dropdown/ex_button_appearance.h"
 #include "grid/editors/dropdown/ex_strips.h"
 #include "platform/controls/activation.h"
+#include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/window_backend.h"
 #include "platform/core/exception.h"
@@ -283,6 +284,29 @@ TEST(ExButtonGroups, ADownButtonOfAGroupStaysDownUntilAnotherGoesDown) {
     TExButton plain(nullptr);
     plain.SetDown(true);
     EXPECT_FALSE(plain.Down());
+}
+
+// A press on a check button that is down already asks for its pressed face.
+TEST(ExButtonLook, APressOnADownCheckButtonShowsThePressedFace) {
+    TPanel parent(nullptr);
+    parent.SetBounds(0, 0, 60, 30);
+    TExButtonAppearance appearance;
+    appearance.SetColorDown(0x0000FF);
+    auto* b = new TExButton(&parent);
+    b->SetParent(&parent);
+    b->SetAppearance(&appearance);
+    b->SetStyle(tasCheck);
+    b->HandleNeeded();
+    click(*b, 3, 3);
+    ASSERT_TRUE(b->Down());
+    {
+        TInvalidationRecorder recorder;
+        mouseMessage(*b, WM_LBUTTONDOWN, 3, 3, MK_LBUTTON);
+        EXPECT_TRUE(recorder.Covers({3, 3}));
+    }
+    EXPECT_EQ(pixelOf(*b, 3, 3), 0x0000FF);
+    mouseMessage(*b, WM_LBUTTONUP, 3, 3);
+    EXPECT_FALSE(b->Down());
 }
 
 TEST(ExButtonLook, FacesFollowTheState) {

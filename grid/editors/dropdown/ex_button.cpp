@@ -162,7 +162,11 @@ void TExButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) 
         state_ = absDown;
         Invalidate();
     }
-    if (style_ == tasCheck) state_ = absDown;
+    if (style_ == tasCheck) {
+        // Also a check button that is down already shows its pressed face while held.
+        state_ = absDown;
+        Invalidate();
+    }
     dragging_ = true;
 }
 

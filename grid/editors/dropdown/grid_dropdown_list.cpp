@@ -18,10 +18,16 @@ TExColGrid::TExColGrid(TComponent* AOwner) : TExStringGrid(AOwner) {
     SetFixedCols(0);
     SetCol(0);
     SetOptions((Options() | goHorzLine | goRowSelect) & ~goRangeSelect);
+    SetGridLineWidth(1);
     oldRow_ = Row();
 }
 
 TExColGrid::~TExColGrid() = default;
+
+void TExColGrid::SetGridLineWidth(int Value) {
+    lineWidth_ = Value;
+    TExStringGrid::SetGridLineWidth(0);
+}
 
 void TExColGrid::SyncFromDropDown(TCustomExGridDropDown& D) {
     dropDown_ = &D;

@@ -21,6 +21,11 @@ public:
     // The colours and header font are kept only: the string grid paints the list in its own looks.
     bool MouseWheelSelection() const { return wheelSelection_; }
 
+    // The list's own line width, only stored: the string grid beneath draws no lines between
+    // the list's cells, so its columns take their widths and nothing more.
+    int StoredGridLineWidth() const { return lineWidth_; }
+    void SetGridLineWidth(int Value) override;
+
     void SyncFromDropDown(TCustomExGridDropDown& DropDown);
     // Header texts, cell texts and the items' numbers from the drop-down's columns and items.
     void FillFromItems();
@@ -47,6 +52,7 @@ private:
 
     TCustomExGridDropDown* dropDown_ = nullptr;
     int oldRow_ = 0;
+    int lineWidth_ = 1;
     bool wheelSelection_ = false;
 };
 

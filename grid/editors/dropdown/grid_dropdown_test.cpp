@@ -271,6 +271,11 @@ TEST_F(GridDropDownTest, ColumnsShareThePopUpsWidthInProportion) {
     dd->ShowDropDown();
     ASSERT_EQ(popup().Width(), 300);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(list().ColWidths(i), 100) << i;
+    // No grid lines between them: the last column starts where the first two end.
+    EXPECT_EQ(list().CellRect(2, 1).Left, 200);
+    list().SetGridLineWidth(2);
+    EXPECT_EQ(list().StoredGridLineWidth(), 2);
+    EXPECT_EQ(list().GridLineWidth(), 0);
 }
 
 // The cell editor of the grid hands its keys to KeyDown itself.

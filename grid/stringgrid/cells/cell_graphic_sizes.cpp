@@ -38,7 +38,7 @@ TPoint TExStringGrid::decorationExtent(int ACol, int ARow, const TCellGraphic& g
     case ctPicture:
     case ctFilePicture: {
         const TPoint cell = CellSize(ACol, ARow);
-        return g.GetPictureSize(cell.X - XYOffset.X - 1, cell.Y - XYOffset.Y - Margin - 1, hasText);
+        return g.GetPictureSize(cell.X - GetTotalXOffset() - 1, cell.Y - GetTotalYOffset() - Margin - 1, hasText);
     }
     case ctButton:
     case ctBitButton: {

@@ -96,11 +96,13 @@ TEST_F(DecorationSizes, PicturesFitTheCellLessItsMargins) {
     picture->SetGraphic(std::make_unique<TBitmap>(200, 100));
     TCellGraphic& g = decorate([&](auto& g) { g.SetPicture(picture, false, Stretch, 0, haLeft, vaTop); });
     g.CellCreated = true;  // the record frees the picture
-    // 64 x 22 less the text offsets of 2 and one pixel each way.
-    EXPECT_EQ(screen(), (TPoint{61, 19}));
+    // 64 x 22 less the text margins (the offset of 2 on both sides) and one pixel each way.
+    EXPECT_EQ(screen(), (TPoint{59, 17}));
     TPoint size;
     grid->GetCellGraphicSizeEx(2, 2, size, 5);
-    EXPECT_EQ(size, (TPoint{61, 14}));
+    EXPECT_EQ(size, (TPoint{59, 12}));
+    grid->XYOffsetTopLeftOnly = true;
+    EXPECT_EQ(screen(), (TPoint{61, 19}));
     // Printed into the given cell, then scaled.
     EXPECT_EQ(printed(100, 40, 2), (TPoint{50, 20}));
 }

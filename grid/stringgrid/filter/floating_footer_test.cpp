@@ -308,9 +308,12 @@ TEST_F(FloatingFooter, PreviewsShowTheCurrentRow) {
     EXPECT_GT(paintedAround(image, ColorToRGB(clBtnFace), {2, 2, 60, 19}).first, 0);
 
     std::vector<int> painted;
+    std::vector<TColor> selectionText;
+    grid->SetSelectionTextColor(clRed);
     grid->OnFooterPaint = [&](TObject* Sender, int AColumn, TCanvas&, TRect) {
         EXPECT_EQ(Sender, &panel);
         painted.push_back(AColumn);
+        selectionText.push_back(grid->SelectionTextColor());
     };
     footer().SetColumn(3);
     footer().SetFooterStyle(fsColumnPreview);
@@ -318,6 +321,9 @@ TEST_F(FloatingFooter, PreviewsShowTheCurrentRow) {
     footer().SetFooterStyle(fsCustomPaint);
     renderToImage(panel);
     EXPECT_EQ(painted, (std::vector<int>{3, 3}));
+    // The preview's handler paints with a black selection text; the custom one with the grid's.
+    EXPECT_EQ(selectionText, (std::vector<TColor>{clBlack, clRed}));
+    EXPECT_EQ(grid->SelectionTextColor(), clRed);
 }
 
 }  // namespace

@@ -168,15 +168,16 @@ void TFooterPanel::paintPreviewFrame(TCanvas& canvas, int width) {
 
 void TFooterPanel::paintColumnPreview(TCanvas& canvas, TRect area) {
     const int column = FGrid->FloatingFooter().Column;
-    if (FGrid->OnFooterPaint) {
-        FGrid->OnFooterPaint(this, column, canvas, area);
-        return;
-    }
-    // The current row's cell, in black whatever the selection's text colour.
-    const TColor selectionText = FGrid->SelectionTextColor();
-    FGrid->SetSelectionTextColor(clBlack);
-    FGrid->DrawCellContent(canvas, column, FGrid->Row(), area, 0);
-    FGrid->SetSelectionTextColor(selectionText);
+    // The preview is in black whatever the selection's text colour, also for a handler that
+    // paints it.
+    struct BlackSelectionText {
+        TExStringGrid& grid;
+        const TColor saved = grid.SelectionTextColor();
+        explicit BlackSelectionText(TExStringGrid& g) : grid(g) { grid.SetSelectionTextColor(clBlack); }
+        ~BlackSelectionText() { grid.SetSelectionTextColor(saved); }
+    } black(*FGrid);
+    if (FGrid->OnFooterPaint) FGrid->OnFooterPaint(this, column, canvas, area);
+    else FGrid->DrawCellContent(canvas, column, FGrid->Row(), area, 0);
 }
 
 void TFooterPanel::paintTemplate(TCanvas& canvas, TRect area) {

@@ -4,6 +4,7 @@
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
+#include "platform/controls/window_backend.h"
 #include "platform/graphics/canvas.h"
 
 #include <algorithm>
@@ -62,7 +63,8 @@ void TExStringGrid::openFilterDropDown(int ACol, int RealCol) {
     int width = look.Width, height = look.Height;
     if (look.AutoSize) {
         height = values.Count() * list.ItemHeight() + 2 * edge;
-        width = widest + 2 * edge;
+        // Room for the widest entry and a scroll bar on either side of it.
+        width = widest + 2 * GetSystemMetrics(SM_CXVSCROLL);
     }
     const TRect r = CellRect(ACol, FilterDropDownRow);
     int left = r.Right - 16;

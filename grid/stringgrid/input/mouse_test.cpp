@@ -1,12 +1,14 @@
 #include "grid/stringgrid/input/input_fixture.h"
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/popup_menu.h"
+#include "platform/controls/window_backend.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/inplace/grid_spin.h"
 #include "grid/stringgrid/model/cell_graphic.h"
 #include "platform/core/string_list.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/graphic.h"
 
 namespace {
 
@@ -593,6 +595,14 @@ TEST_F(HeaderSorting, TheFilterButtonOpensTheValueListAndClosesItAgain) {
     click(*grid, h.Right - 8, h.Top + 5);
     EXPECT_FALSE(list.Visible());
     EXPECT_EQ(grid->FilterColumn(), -1);
+
+    // Sized to its entries: the widest, 8 pixels and a scroll bar's width on either side.
+    grid->FilterDropDown().AutoSize = true;
+    click(*grid, h.Right - 8, h.Top + 5);
+    ASSERT_TRUE(list.Visible());
+    TBitmap measure(1, 1);
+    measure.Canvas().Font.Assign(grid->FilterDropDown().Font);
+    EXPECT_EQ(list.Width(), measure.Canvas().TextWidth("(All)") + 8 + 2 * GetSystemMetrics(SM_CXVSCROLL));
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ TExStringGrid::TExStringGrid(TComponent* AOwner) : TBaseGrid(AOwner), p(std::mak
     p->BorderColor = p->FIsWinXP ? TColor(0xB99D7F) : clGray;
     p->ScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
     p->DUDGradientTo = ColorToRGB(clBtnFace);
+    XYOffset.OnChange = [this] { repaintIfNotUpdating(); };
 
     // The owner form's resize is the grid's first; the form's own handler runs after it.
     if (auto* form = dynamic_cast<TForm*>(AOwner)) {

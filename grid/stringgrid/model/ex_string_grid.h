@@ -1423,6 +1423,8 @@ public:
                            bool Remap);
     // The effective alignment of a real cell.
     void GetCellAlignment(int ACol, int ARow, TAlignment& HA, TVAlignment& VA);
+    // Stores XYOffset without repainting.
+    void UpdateXYOffset(int X, int Y) { XYOffset.Store({X, Y}); }
     // The margin a cell keeps around its text.
     int GetTotalXOffset() const;
     int GetTotalYOffset() const;

@@ -180,6 +180,12 @@ TEST_F(StringGridFixture, ASelectionBecomesAPictureOnAPopupThatTakesNoActivation
     EXPECT_EQ(form->Owner(), grid);
     EXPECT_TRUE(form->WindowParams().Style & WS_POPUP);
     EXPECT_TRUE(form->WindowParams().ExStyle & WS_EX_TOPMOST);
+    // A thin frame in the window frame colour around the picture.
+    const QImage framed = renderToImage(*form);
+    const TColor frame = ColorToRGB(clWindowFrame);
+    for (const TPoint corner : {TPoint{0, 0}, TPoint{form->Width() - 1, form->Height() - 1}})
+        EXPECT_EQ(framed.pixelColor(corner.X, corner.Y), QColor(GetRValue(frame), GetGValue(frame), GetBValue(frame)))
+            << corner.X << "," << corner.Y;
     EXPECT_EQ(form->Perform(WM_MOUSEACTIVATE), MA_NOACTIVATE);
     ASSERT_EQ(form->ControlCount(), 1);
     auto* image = dynamic_cast<TImage*>(form->Controls(0));

@@ -6,9 +6,32 @@
 
 #include "grid/stringgrid/model/string_grid_types.h"
 
+#include <functional>
+
 class TImageList;
 class TEditLink;
 class TPopupMenu;
+
+// A point option whose write as a whole tells its owner (the grid repaints); X and Y read as a
+// TPoint's. Store writes it without telling. A copy takes the value, never the owner's notice.
+struct TNotifyingPoint {
+    int X = 0, Y = 0;
+    std::function<void()> OnChange;
+
+    explicit TNotifyingPoint(const TPoint& Value) : X(Value.X), Y(Value.Y) {}
+    TNotifyingPoint(const TNotifyingPoint& Other) : X(Other.X), Y(Other.Y) {}
+    TNotifyingPoint& operator=(const TNotifyingPoint& Other) { return *this = TPoint{Other.X, Other.Y}; }
+    TNotifyingPoint& operator=(const TPoint& Value) {
+        Store(Value);
+        if (OnChange) OnChange();
+        return *this;
+    }
+    void Store(const TPoint& Value) {
+        X = Value.X;
+        Y = Value.Y;
+    }
+    operator TPoint() const { return {X, Y}; }
+};
 
 struct TExStringGridOptions {
     // ---- published
@@ -103,7 +126,8 @@ struct TExStringGridOptions {
     TColor SelectionRectangleColor = clBlack;
     bool ShowNullDates = true;
     TEditLink* EditLink = nullptr;
-    TPoint XYOffset{2, 2};
+    // Writing it repaints the grid; UpdateXYOffset stores without repainting.
+    TNotifyingPoint XYOffset{TPoint{2, 2}};
     bool XYOffsetTopLeftOnly = false;
     bool AlwaysValidate = false;
     bool SizeGrowOnly = false;

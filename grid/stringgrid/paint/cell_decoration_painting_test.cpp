@@ -3,6 +3,7 @@
 #include "grid/foundation/scripted_theme_service.h"
 #include "grid/stringgrid/paint/cell_painting_fixture.h"
 #include "grid/stringgrid/paint/control_look.h"
+#include "platform/controls/image.h"
 #include "platform/controls/image_list.h"
 #include "platform/core/string_list.h"
 #include "platform/graphics/canvas.h"
@@ -421,6 +422,29 @@ TEST_F(DecorationPainting, ARadioGroupChecksTheOptionEqualToTheCellText) {
 }  // namespace
 
 namespace {
+
+// A stretched picture fills the cell less its text margins on both sides and one pixel.
+TEST_F(DecorationPainting, AStretchedPictureFillsTheCellLessItsTextMargins) {
+    TPicture picture;
+    auto red = std::make_unique<TBitmap>(8, 8);
+    red->Canvas().Brush.Color = Red;
+    red->Canvas().FillRect({0, 0, 8, 8});
+    picture.SetGraphic(std::move(red));
+    grid->SetCells(2, 2, QString());
+    grid->XYOffset = {3, 3};
+    TCellGraphic& G = decorate(ctPicture);
+    G.SetPicture(&picture, false, Stretch, 0, haLeft, vaTop);
+    const QImage image = renderToImage(*grid);
+    const TRect r = grid->CellRect(2, 2);
+    TRect ink{r.Right, r.Bottom, r.Left, r.Top};
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+            if (colorAt(image, x, y) == Red)
+                ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1), std::max(ink.Bottom, y + 1)};
+    EXPECT_EQ(ink.Width(), grid->ColWidths(2) - 2 * 3 - 1);
+    EXPECT_EQ(ink.Height(), grid->RowHeights(2) - 2 * 3 - 1);
+    G.CellBitmap = std::monostate{};
+}
 
 TEST_F(DecorationPainting, AFilePictureGoneSinceItWasAddedDrawsNothing) {
     QTemporaryDir folder;

@@ -60,7 +60,7 @@ static TPoint graphicExtent(TExStringGrid& g, const TControlLook& look, int ACol
     }
     case ctPicture: case ctFilePicture: {
         const TPoint cell = g.CellSize(ACol, ARow);
-        return G.GetPictureSize(cell.X - g.XYOffset.X - 1, cell.Y - g.XYOffset.Y - 1,
+        return G.GetPictureSize(cell.X - g.GetTotalXOffset() - 1, cell.Y - g.GetTotalYOffset() - 1,
                                 !g.GetCellEx(ACol, ARow).isEmpty());
     }
     case ctButton: case ctBitButton:
@@ -90,6 +90,8 @@ void TCellPainter::takeGraphicExtent() {
     const TPoint extent = graphicExtent(g, *d.ControlLook, RealCol, ARow, *Graphic);
     GW = extent.X;
     GH = extent.Y;
+    // A node row's text stands past the glyphs of its level.
+    if (RealCol == 0 && Graphic->CellType == ctNode) GW = g.GetNodeLevel(ARow) * 12 + 4;
 }
 
 // Where the decoration goes in R by the record's placement; beside the text it is placed by the

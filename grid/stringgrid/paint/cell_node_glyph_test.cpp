@@ -54,6 +54,27 @@ TEST_F(NodeGlyphPainting, ExpandedShowsMinusContractedShowsPlusInsideTheCell) {
     EXPECT_GE(child.Left, child.Right);
 }
 
+// A node row's text starts past its glyph: its level x 12 + 4 pixels further right.
+TEST_F(NodeGlyphPainting, ANodeRowsTextStandsPastItsGlyph) {
+    grid->SetCells(0, 1, "N1");
+    grid->SetCells(0, 2, "N2");
+    const QImage image = paint();
+    // The first column with ink from x on, within the cell's rows, relative to the cell.
+    const auto firstInk = [&](int row, int from) {
+        const TRect c = cell(0, row);
+        for (int x = c.Left + from; x < c.Right - 1; ++x)
+            for (int y = c.Top; y < c.Bottom; ++y)
+                if (colorAt(image, x, y) != Paper) return x - c.Left;
+        return -1;
+    };
+    const int boxEnd = expectedBox(1).Right - cell(0, 1).Left;
+    const int plain = firstInk(2, 0) - grid->GetRowIndent(2);  // where text starts without a glyph
+    const int level = grid->GetNodeLevel(1);
+    ASSERT_GT(level, 0);
+    ASSERT_GE(plain, 0);
+    EXPECT_EQ(firstInk(1, boxEnd), plain + level * 12 + 4);
+}
+
 TEST_F(NodeGlyphPainting, TreeLineRunsDownFromAnExpandedNodeToItsChild) {
     grid->CellNode().SetShowTree(true);
     const QImage image = paint();

@@ -262,10 +262,7 @@ void TCellPainter::drawCellText(TRect TR) {
         TR.Top += g.GridLineWidth();
     }
     // Rich text keeps its own margin of XYOffset on every side.
-    if (type == TextTypeRTF && !password) {
-        g.DrawRichTextCell(ACol, ARow, TR, canvas);
-        return;
-    }
+    const TRect richText = TR;
     if (!g.XYOffsetTopLeftOnly) TR.Right -= g.XYOffset.X;
     TR.Left += g.XYOffset.X;
     TR.Top += g.XYOffset.Y;
@@ -277,6 +274,19 @@ void TCellPainter::drawCellText(TRect TR) {
         else if (Graphic->CellVAlign == vaUnderText) TR.Bottom -= GH;
     }
     if (RealCol == 0 && g.HasNodes() && !g.IsNode(ARow)) TR.Left += g.GetRowIndent(ARow);
+    if (type == TextTypeRTF && !password) {
+        // The text area takes the brush over any background, but for a selected cell that is
+        // not focused and has no selection colour of its own.
+        if (!((AState & gdSelected) && !(AState & gdFocused) && d.SelectionColor == clNone)) {
+            canvas.Pen.Color = canvas.Brush.Color;
+            canvas.FillRect(TR);
+        }
+        canvas.Brush.Style = bsClear;
+        g.DrawRichTextCell(ACol, ARow, richText, canvas);
+        canvas.Brush.Style = bsSolid;
+        canvas.Font.SetColor(clBlack);
+        return;
+    }
 
     std::optional<TClipScope> scrolled;
     if (ScrollBarShown) {
@@ -302,6 +312,8 @@ void TCellPainter::drawMarkupText(const QString& Text, TRect TR) {
     // The anchor under the pointer and a BUTTON control held down in this cell.
     if (d.FHoverCell == TPoint{ACol, ARow}) options.HoverAnchor = d.FHoverlink;
     options.MouseDown = d.FCtrlDown && d.FCtrlXY == TPoint{RealCol, ARow};
+    // The grid's timer flips the phase; <BLINK> text shows in every other one.
+    options.BlinkVisible = !(g.EnableBlink && d.FGridBlink);
     THTMLDrawResults results;
     canvas.Brush.Style = bsClear;
     if (canvas.MirrorAxis()) {

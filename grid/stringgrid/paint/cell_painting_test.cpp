@@ -144,6 +144,25 @@ TEST_F(CellPainting, CellGradientRunsFromItsColourToItsEndColour) {
     EXPECT_LT(bottom & 0xFF, 0x40);
 }
 
+// A rich-text cell's text area is filled over the background gradient, in one colour; a plain
+// cell shows the gradient through its transparent text.
+TEST_F(CellPainting, RichTextIsDrawnOnAFilledAreaOverTheBackgroundGradient) {
+    grid->BackGround().SetDisplay(bdGradientVert);
+    grid->BackGround().SetCells(bcNormal);
+    grid->BackGround().SetColor(0x0000FF);
+    grid->BackGround().SetColorTo(0xFF0000);
+    grid->SetCells(2, 2, QStringLiteral("{\\rtf1 Hi}"));
+    grid->SetCells(3, 2, QStringLiteral("Hi"));
+    const QImage image = paint();
+    const auto topAndBottom = [&](int col) {
+        const TRect r = cell(col, 2);
+        return std::pair{colorAt(image, r.Right - 10, r.Top + grid->XYOffset.Y + 1), colorAt(image, r.Right - 10, r.Bottom - 2)};
+    };
+    const auto plain = topAndBottom(3), rich = topAndBottom(2);
+    EXPECT_NE(plain.first, plain.second) << "the gradient shows";
+    EXPECT_EQ(rich.first, rich.second) << "the text area is filled";
+}
+
 TEST_F(CellPainting, MarkupIsDrawnByTheRendererWithItsColours) {
     grid->SetCells(2, 2, QStringLiteral("<B>ab</B> <FONT COLOR=\"#FF0000\">cd</FONT>"));
     const QImage image = paint();

@@ -336,4 +336,24 @@ TEST_F(GridLooks, ColourTonesMakeTheFlatLookFromTheirColours) {
     EXPECT_TRUE(dark);
 }
 
+// A glyph larger than the CheckSize square is drawn whole at the box's top-left.
+TEST_F(GridLooks, ACheckBoxGlyphLargerThanTheBoxIsDrawnWhole) {
+    for (const int size : {16, 20}) {
+        TBitmap glyph(size, size);
+        glyph.Canvas().Brush.Color = clRed;
+        glyph.Canvas().FillRect({0, 0, size, size});
+        glyph.Canvas().SetPixel(0, 0, clLime);  // the transparent colour
+        grid->ControlLook().ControlStyle = csGlyph;
+        grid->ControlLook().SetCheckedGlyph(glyph);
+        grid->SetDefaultRowHeight(30);
+        grid->AddCheckBox(1, 1, true, false);
+        const QImage image = renderToImage(*grid);
+        const TRect r = grid->CellRect(1, 1);
+        int red = 0;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) red += colorAt(image, x, y) == clRed;
+        EXPECT_EQ(red, size * size - 1) << size << " x " << size;
+    }
+}
+
 }  // namespace

@@ -355,18 +355,18 @@ int TGridPrintEngine::rowHeight(int r) {
         h = ps.FixedHeight;
     } else {
         d.FFontScaleFactor = fit_;
-        int last = 0;
         const auto measure = [&](int c) {
             if (!colPrints(c) || g.IsYMergedCell(c, r)) return;
-            const int ch = cellSize(c, r).h;
-            if (ch > 0) last = ch;
-            h = std::max(h, ch);
+            h = std::max(h, cellSize(c, r).h);
         };
         for (int c = bandFirst_; c <= bandLast_; ++c) measure(c);
         if (repeatFixed_)
             for (int c = 0; c < g.FixedCols(); ++c) measure(c);
         d.FFontScaleFactor = 1.0;
-        if (h == 0) h = last;
+        // A row whose cells all lie in ranges merged down has nothing of its own to measure:
+        // it takes the height measured for the row before.
+        if (h == 0) h = lastMeasured_;
+        else lastMeasured_ = h;
         h += h / 8;
         g.OnPrintSetRowHeight(&g, r, h);
     }

@@ -116,6 +116,8 @@ private:
     int pageIndex_ = 0;
     bool cancelled_ = false;
     int lastHeightRow_ = -1, lastHeight_ = 0;
+    // The content height of the last row that had cells to measure.
+    int lastMeasured_ = 0;
     int frameBottom_ = 0;
     bool pageFramed_ = false;
     int bandFirst_ = 0, bandLast_ = 0;

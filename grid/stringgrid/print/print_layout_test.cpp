@@ -1,5 +1,7 @@
 #include "grid/stringgrid/print/print_fixture.h"
 
+#include <map>
+
 namespace {
 
 using PrintLayout = PrintFixture;
@@ -112,6 +114,24 @@ TEST_F(PrintLayout, ARowTallerThanThePageGetsAPageOfItsOwn) {
     shape(2, 4);
     grid->PrintSettings().FixedHeight = 5000;
     EXPECT_EQ(preview(), 4);
+}
+
+// A row whose every cell lies in ranges merged down measures nothing of its own and takes the
+// height of the row before, so the merged cell keeps its room and the row below is not drawn
+// over it.
+TEST_F(PrintLayout, ARowOfMergedCellsOnlyTakesTheHeightOfTheRowBefore) {
+    shape(2, 4);
+    grid->PrintSettings().UseFixedHeight = false;
+    grid->MergeCells(0, 1, 2, 2);
+    std::map<int, int> heights;
+    grid->OnPrintSetRowHeight = [&](TObject*, int ARow, int& Height) { heights[ARow] = Height; };
+    int bottom = 0;
+    grid->OnPrintPageDone = [&](TObject*, TCanvas&, int, int LastRowOffset, int, int, int) { bottom = LastRowOffset; };
+    preview();
+    ASSERT_EQ(heights.size(), 4u);
+    EXPECT_GT(heights[0], 0);
+    for (const auto& [row, height] : heights) EXPECT_EQ(height, heights[0]) << "row " << row;
+    EXPECT_LT(bottom, grid->PrintPageRect().Top - 4 * heights[0]);
 }
 
 TEST_F(PrintLayout, OnlyTheSelectedRowsPrint) {

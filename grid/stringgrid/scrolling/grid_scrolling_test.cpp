@@ -305,6 +305,41 @@ TEST_F(GridScrolling, TheGridTimerServesSearchHoverAndBlink) {
     EXPECT_FALSE(recorder.Covers({beside.Left + 2, beside.Top + 2}));
 }
 
+// Writing XYOffset repaints the grid; UpdateXYOffset only stores it.
+TEST_F(GridScrolling, WritingXYOffsetRepaintsUpdatingItDoesNot) {
+    TInvalidationRecorder recorder;
+    grid->UpdateXYOffset(5, 6);
+    EXPECT_EQ(TPoint(grid->XYOffset), (TPoint{5, 6}));
+    EXPECT_TRUE(recorder.Rects.empty());
+    grid->XYOffset = {3, 4};
+    EXPECT_EQ(TPoint(grid->XYOffset), (TPoint{3, 4}));
+    const TRect cell = grid->CellRect(2, 2);
+    EXPECT_TRUE(recorder.Covers({cell.Left + 1, cell.Top + 1}));
+}
+
+// Blinking text shows in one phase of the timer and not in the next; the rest stays.
+TEST_F(GridScrolling, BlinkingTextShowsInEveryOtherPhase) {
+    grid->SetCells(1, 2, "<BLINK>on</BLINK>");
+    grid->SetCells(2, 2, "still");
+    grid->EnableBlink = true;
+    const TRect blink = grid->CellRect(1, 2), other = grid->CellRect(2, 2);
+    const auto cells = [&] {
+        const QImage image = renderToImage(*grid);
+        return std::pair{image.copy(blink.Left, blink.Top, blink.Width(), blink.Height()),
+                         image.copy(other.Left, other.Top, other.Width(), other.Height())};
+    };
+    const auto shown = cells();
+    advance(500);
+    const auto hidden = cells();
+    advance(500);
+    EXPECT_NE(hidden.first, shown.first);
+    EXPECT_EQ(hidden.second, shown.second);
+    EXPECT_EQ(cells().first, shown.first);
+    advance(500);
+    grid->EnableBlink = false;
+    EXPECT_EQ(cells().first, shown.first) << "shown whatever the phase when blinking is off";
+}
+
 TEST_F(GridScrolling, NothingIsPaintedWhileUpdatesAreHeld) {
     grid->SetColor(clRed);
     grid->BeginUpdate();
