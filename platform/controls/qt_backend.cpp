@@ -344,8 +344,8 @@ public:
         setTabChangesFocus(true);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // A field with a frame, like every other field of the window.
-        setFrameShape(QFrame::StyledPanel);
+        // A field with a frame, like every other field of the window, unless it has no border.
+        setFrameShape(control.BorderStyle == TRichEdit::bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
         setDocument(control.Document());
         QObject::connect(this, &QTextEdit::textChanged, [this] {
             if (!rich_.DocumentChanging()) control_.TextEditedNatively(DocumentPlainText(*document()));
@@ -368,12 +368,14 @@ protected:
 private:
     // The caret's line scrolls into view at the bottom of the text area, so the area is a whole
     // number of lines high: the line above shows whole too, never the lower half of its letters.
-    // What is left of the field's height becomes an equal margin above and below.
+    // What is left of the field's height becomes an equal margin above and below, inside the
+    // control's formatting rectangle.
     void fitWholeLines() {
+        const TRect in = rich_.TextInsets();
         const int line = std::max(1, QFontMetrics(document()->defaultFont()).height());
-        const int room = height() - 2 * frameWidth();
+        const int room = height() - 2 * frameWidth() - in.Top - in.Bottom;
         const int spare = std::max(0, room - std::max(1, room / line) * line);
-        setViewportMargins(0, spare / 2, 0, spare - spare / 2);
+        setViewportMargins(in.Left, in.Top + spare / 2, in.Right, in.Bottom + spare - spare / 2);
     }
 
     void selectionToControl() {

@@ -20,6 +20,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QRegion>
+#include <QResizeEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -343,6 +344,31 @@ TEST_F(QtBackendTest, ANativeRichFieldHasAFrameAndShowsALineOfItsHeight) {
     EXPECT_GT(field->frameWidth(), 0);
     const int line = QFontMetrics(field->font()).height();
     EXPECT_GE(field->viewport()->height(), line + 2 * int(field->document()->documentMargin()));
+}
+
+// Without a border the rich field has no frame, and its text stands inside the formatting
+// rectangle given with EM_SETRECTNP (which makes the field's window again).
+TEST_F(QtBackendTest, ABorderlessRichFieldShowsItsTextInsideItsFormattingRectangle) {
+    auto* rich = new TRichEdit(form);
+    rich->BorderStyle = TRichEdit::bsNone;
+    rich->SetParent(form);
+    rich->SetBounds(10, 10, 120, 40);
+    form->HandleNeeded();
+    TRect text{2, 2, 118, 38};
+    rich->Perform(EM_SETRECTNP, 0, reinterpret_cast<intptr_t>(&text));
+    auto* field = native<QTextEdit>(*rich);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->frameShape(), QFrame::NoFrame);
+    // The field lays out its text area as its window shows, when its viewport takes its size.
+    QResizeEvent resized(field->viewport()->size(), field->viewport()->size());
+    QApplication::sendEvent(field->viewport(), &resized);
+    const QRect area = field->viewport()->geometry();
+    EXPECT_EQ(area.left(), 2);
+    EXPECT_EQ(field->width() - 1 - area.right(), 2);
+    EXPECT_GE(area.top(), 2);
+    TRect read;
+    rich->Perform(EM_GETRECT, 0, reinterpret_cast<intptr_t>(&read));
+    EXPECT_EQ(read, text);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -81,6 +82,26 @@ void TRichEdit::SetAllTextColor(TColor Value) {
 }
 
 void TRichEdit::WndProc(TMessage& m) {
+    if (m.Msg == EM_GETRECT && m.LParam) {
+        const TRect& in = textInsets_;
+        *reinterpret_cast<TRect*>(m.LParam) =
+            textInsetsSet_ ? TRect{in.Left, in.Top, Width() - in.Right, Height() - in.Bottom} : ClientRect();
+        return;
+    }
+    if (m.Msg == EM_SETRECTNP && m.LParam) {
+        const TRect& r = *reinterpret_cast<const TRect*>(m.LParam);
+        const TRect insets{std::max(0, r.Left), std::max(0, r.Top), std::max(0, Width() - r.Right),
+                           std::max(0, Height() - r.Bottom)};
+        if (textInsetsSet_ && insets == textInsets_) return;
+        textInsets_ = insets;
+        textInsetsSet_ = true;
+        if (HandleAllocated()) {
+            DestroyHandle();
+            HandleNeeded();
+        }
+        Invalidate();
+        return;
+    }
     // Text set by code replaces the document with plain text in the control's font.
     if (m.Msg == CM_TEXTCHANGED && !d_->Storing && DocumentPlainText(d_->Doc) != Text()) {
         d_->CaretFormat.reset();
@@ -191,9 +212,15 @@ TSize TRichEdit::ContentSize(int Width) const {
 
 void TRichEdit::PaintWindow(TCanvas& canvas) {
     canvas.Brush.Color = Color();
-    canvas.Pen.Color = clBtnShadow;
-    canvas.Rectangle(ClientRect());
-    const QRect r(3, 2, Width() - 6, Height() - 4);
+    if (BorderStyle == bsSingle) {
+        canvas.Pen.Color = clBtnShadow;
+        canvas.Rectangle(ClientRect());
+    } else {
+        canvas.FillRect(ClientRect());
+    }
+    const TRect& in = textInsets_;
+    const QRect r = textInsetsSet_ ? QRect(in.Left, in.Top, Width() - in.Left - in.Right, Height() - in.Top - in.Bottom)
+                                   : QRect(3, 2, Width() - 6, Height() - 4);
     if (r.width() <= 0 || r.height() <= 0) return;
     drawDocument(d_->Doc, *canvas.Painter(), r, ToQFont(Font()), Font().Color(), textColor_);
 }

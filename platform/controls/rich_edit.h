@@ -12,9 +12,14 @@ class QTextDocument;
 // default button, and Tab moves the focus on. The formatting (font, size, bold, italic,
 // underline, strike-out, colour, vertical offset, paragraph alignment) is read from and
 // written as rich text (rtf_codec.h). Text set by code comes in plain, in the control's font;
-// what the user types takes the format of the text where it goes.
+// what the user types takes the format of the text where it goes. BorderStyle bsNone drops the
+// frame; EM_SETRECTNP sets the formatting rectangle (EM_GETRECT reads it), kept as its distance
+// from each side of the field. The native field takes both when its window is made: a changed
+// rectangle makes the window again.
 class TRichEdit : public TCustomEdit {
 public:
+    enum TRichBorder { bsNone, bsSingle };
+
     explicit TRichEdit(TComponent* AOwner);
     ~TRichEdit() override;
     TNativeKind NativeKind() const override { return nkRichEdit; }
@@ -34,6 +39,10 @@ public:
     void FormatRange(TCanvas& Canvas, TRect Rect, int DpiX, int DpiY);
     // The pixels the laid-out text needs: wrapped at Width, or its widest line with Width 0.
     TSize ContentSize(int Width) const;
+
+    TRichBorder BorderStyle = bsSingle;
+    // How far the formatting rectangle stands in from each side; all 0 until EM_SETRECTNP.
+    TRect TextInsets() const { return textInsets_; }
 
     // The vertical offset in twips of the selection's first character (of the character
     // before the caret when nothing is selected); setting it changes the selected text, or
@@ -63,4 +72,6 @@ private:
     struct TState;
     std::unique_ptr<TState> d_;
     TColor textColor_ = clNone;
+    TRect textInsets_{};
+    bool textInsetsSet_ = false;
 };

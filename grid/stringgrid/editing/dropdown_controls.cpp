@@ -33,6 +33,8 @@ void TExStringGrid::showDropDownControl(TExCustomDropDown& DropDown, int ACol, i
     }
     if (kind == edExGridDropDown) p->FExGridDropDown->Grid()->FixedRowAlways = true;
     DoGetEditorProp(realCol, ARow, nullptr);
+    // Inside the cell's lines the editor draws no frame of its own.
+    DropDown.SetBorderStyle(bsNone);
     // The track bar and the time picker read the text they take, as a number and as a time: one
     // that does not read raises, but the editor opens on it all the same.
     try {

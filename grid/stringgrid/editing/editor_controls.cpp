@@ -68,7 +68,8 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
     const QString editText = GetEditText(ACol, ARow);
     TFont font;
     const TColor color = cellLook(*this, ACol, ARow, font);
-    if (GridState() == gsEditing) SetGridState(gsNormal);
+    // A drag that goes on from the press that opened the control selects no cells.
+    SetGridState(gsNormal);
     p->EditCtrl = nullptr;
     if (p->EditControl != edCustom) p->FLastValidation = true;
     const QChar start = p->FStartEditChar;
@@ -107,8 +108,10 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
                           Look == glWin7 || Look == glOffice2007;
         combo.SetFlat(flat);
         combo.SetEtched(flat);
-        if (p->Navigation->AutoComboDropSize) combo.SizeDropDownWidth();
         ShowOver(combo, r, color, start);
+        // The list is measured against the width the combo has over this cell.
+        if (p->Navigation->AutoComboDropSize) combo.SizeDropDownWidth();
+        else if (combo.DropWidth() > 0) combo.SetDropWidth(combo.DropWidth());
         if (p->MouseActions->DirectComboDrop || p->ControlLook->DropDownAlwaysVisible) combo.SetDroppedDown(true);
         if (p->MouseActions->DirectEdit && p->MouseActions->DirectComboDrop) {
             const TGridRect s = Selection();
@@ -200,6 +203,7 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
     }
     case edRichEdit: {
         TExRichEdit& rich = *InplaceRichEdit();
+        rich.BorderStyle = TRichEdit::bsNone;
         rich.ReCreate();
         DoGetEditorProp(realCol, ARow, nullptr);
         // Loading the cell sizes no row.
@@ -208,6 +212,10 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
         rich.Modified = false;
         if (p->Navigation->EditSelectAll) rich.SelectAll();
         else rich.SetSelStart(int(rich.Text().size()));
+        // The text stands 2 pixels in from each side of the cell's area.
+        rich.SetBounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+        TRect text{2, 2, rich.Width() - 2, rich.Height() - 2};
+        rich.Perform(EM_SETRECTNP, 0, reinterpret_cast<intptr_t>(&text));
         ShowOver(rich, r, color, start);
         rich.Unlock();
         p->EditCtrl = &rich;

@@ -1,11 +1,15 @@
+#include "grid/editors/dropdown/ex_custom_dropdown.h"
 #include "grid/stringgrid/editing/editing_fixture.h"
 #include "grid/stringgrid/inplace/edit_link.h"
+#include "grid/stringgrid/inplace/ex_rich_edit.h"
 #include "grid/stringgrid/inplace/grid_check_box_editor.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/inplace/grid_spin.h"
 #include "platform/system/conversions.h"
 #include "platform/system/date_time_text.h"
 #include "platform/system/regional.h"
+
+#include <QImage>
 
 namespace {
 
@@ -294,7 +298,7 @@ TEST_F(EditorControls, AGridDestroyedDuringAControlEditKeepsTheValue) {
         TEditorType kind;
         QString written;  // the drop-down opens with its text selected
     };
-    for (const Case& c : {Case{edComboEdit, "2:2?"}, Case{edImagePickerDropDown, "?"}}) {
+    for (const Case& c : {Case{edComboEdit, "2:2?"}, Case{edDetailDropDown, "?"}}) {
         openWith(c.kind, 2, 2);
         typeChar(focused(), '?');
         QString written;
@@ -529,6 +533,94 @@ TEST_F(EditorControls, DirectEditWithDirectComboDropReportsTheSelectionWhenTheCo
     keyPress(*grid, VK_F2);
     ASSERT_TRUE(grid->Combobox()->Focused());
     EXPECT_EQ(reports, 1);
+}
+
+// A press that opens a control editor, and a drag with the button held on to another cell:
+// the editor stays open over its cell and no cells are selected, whether the press opened it
+// directly or as the press on the current cell.
+TEST_F(EditorControls, ADragAfterThePressThatOpenedAControlEditorMovesNothing) {
+    grid->SetOptions(grid->Options() | goRangeSelect);
+    const auto centre = [this](int ACol, int ARow) {
+        const TRect r = grid->CellRect(ACol, ARow);
+        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    };
+    for (const TEditorType kind : {edSpinEdit, edComboList, edMemoDropDown}) {
+        for (const bool onCurrent : {false, true}) {
+            grid->MouseActions().DirectEdit = !onCurrent;
+            editorOf[{2, 2}] = kind;
+            grid->SetCol(onCurrent ? 2 : 1);
+            grid->SetRow(onCurrent ? 2 : 1);
+            const TPoint from = centre(2, 2), to = centre(4, 5);
+            mouseMessage(*grid, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+            processPosted();
+            ASSERT_NE(grid->EditCtrl(), nullptr) << kind << " " << onCurrent;
+            const TWinControl& editor = *grid->EditCtrl();
+            mouseMessage(*grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+            mouseMessage(*grid, WM_LBUTTONUP, to.X, to.Y);
+            processPosted();
+            EXPECT_EQ(grid->GridState(), gsNormal) << kind << " " << onCurrent;
+            EXPECT_EQ(grid->Selection(), (TGridRect{2, 2, 2, 2})) << kind << " " << onCurrent;
+            EXPECT_TRUE(grid->EditMode() && editor.Visible()) << kind << " " << onCurrent;
+            EXPECT_EQ(editor.BoundsRect(), insideCell(2, 2)) << kind << " " << onCurrent;
+            keyPress(*FocusedControl(), VK_ESCAPE);
+            processPosted();
+        }
+    }
+}
+
+// The list of a combo sized to its items is measured against the combo over this cell, not
+// against the width it had before: short items open a list as wide as the cell.
+TEST_F(EditorControls, AnAutoSizedComboListIsMeasuredAtTheCellsWidth) {
+    grid->Navigation().AutoComboDropSize = true;
+    grid->SetColWidths(1, 64);
+    grid->SetColWidths(2, 301);
+    for (const int col : {1, 2, 1}) {
+        openWith(edComboList, col, 1);
+        TGridCombo& combo = *grid->Combobox();
+        ASSERT_EQ(combo.Width(), insideCell(col, 1).Width()) << col;
+        EXPECT_EQ(combo.Perform(CB_GETDROPPEDWIDTH), combo.Width()) << col;
+        keyPress(combo, VK_ESCAPE);
+        processPosted();
+    }
+}
+
+// The spin editor draws its arrows themed exactly where the grid's look is themed.
+TEST_F(EditorControls, TheSpinEditorTakesTheGridsThemedLook) {
+    for (const bool themed : {true, false}) {
+        grid->Private().FIsWinXP = themed;
+        EXPECT_EQ(grid->SpinEdit()->Button()->IsWinXP(), themed);
+        TearDown();
+        SetUp();
+    }
+}
+
+// Inside the cell's lines the drop-downs and the rich edit draw no frame of their own; the rich
+// edit's text stands 2 pixels in from each side. The hidden rich edit that lays out rich text
+// is the grid's own child, without a frame either.
+TEST_F(EditorControls, TheDropDownsAndTheRichEditShowNoFrame) {
+    for (int kind = edTrackbarDropDown; kind <= edExGridDropDown; ++kind) {
+        openWith(static_cast<TEditorType>(kind), 2, 2);
+        auto* dropDown = dynamic_cast<TExCustomDropDown*>(grid->EditCtrl());
+        ASSERT_NE(dropDown, nullptr) << kind;
+        EXPECT_EQ(dropDown->BorderWidth(), 0) << kind;
+        EXPECT_EQ(dropDown->BoundsRect(), insideCell(2, 2)) << kind;
+        keyPress(*dropDown, VK_ESCAPE);
+        processPosted();
+    }
+    grid->SetCells(2, 2, "text");
+    openWith(edRichEdit, 2, 2);
+    TExRichEdit& rich = *grid->InplaceRichEdit();
+    ASSERT_TRUE(rich.Visible());
+    TRect text;
+    rich.Perform(EM_GETRECT, 0, reinterpret_cast<intptr_t>(&text));
+    EXPECT_EQ(text, (TRect{2, 2, rich.Width() - 2, rich.Height() - 2}));
+    const QImage shown = renderToImage(rich);
+    const QColor edge = shown.pixelColor(0, rich.Height() / 2);
+    EXPECT_EQ(RGB(edge.red(), edge.green(), edge.blue()), ColorToRGB(rich.Color())) << "no frame at the left edge";
+    TRichEdit& hidden = *grid->RichEdit();
+    EXPECT_EQ(hidden.Parent(), grid);
+    EXPECT_FALSE(hidden.Visible());
+    EXPECT_EQ(hidden.BorderStyle, TRichEdit::bsNone);
 }
 
 // Every editor kind opened with F2 on a cell that holds a value of its sort (several lines, a

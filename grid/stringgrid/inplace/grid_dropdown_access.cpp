@@ -6,14 +6,16 @@
 
 namespace {
 
-// A drop-down editor made for the grid: owned by it, on it, hidden and disabled, editable and in
-// the grid's style and tones.
+// A drop-down editor made for the grid: owned by it, on it, hidden and disabled, in the grid's
+// style and tones; typing is let into those that ask for it, the others keep their own choice
+// (the pickers take none: their keys step through the open list).
 template <class Editor>
-Editor* madeOnce(Editor*& Field, TExStringGrid& Grid, TExStyle Style, const TColorTones& Tones) {
+Editor* madeOnce(Editor*& Field, TExStringGrid& Grid, TExStyle Style, const TColorTones& Tones,
+                 bool Typing = false) {
     if (!Field) {
         Field = new Editor(&Grid);
         Field->SetParent(&Grid);
-        Field->SetEditorEnabled(true);
+        if (Typing) Field->SetEditorEnabled(true);
         Field->SetVisible(false);
         Field->SetEnabled(false);
         Field->SetComponentStyle(Style);
@@ -22,10 +24,20 @@ Editor* madeOnce(Editor*& Field, TExStringGrid& Grid, TExStyle Style, const TCol
     return Field;
 }
 
+// A selection the picker tells while it edits its cell is the user's choice, not its loading:
+// each choice is told once and is the edit's change, written when the edit ends.
+template <class Picker>
+bool userPick(TExStringGrid& Grid, Picker& Editor, bool Loading) {
+    if (Loading || !Grid.EditMode() || Grid.EditCtrl() != &Editor) return false;
+    if (!Editor.NewPick(DropDownEditorValue(Grid))) return false;
+    MarkEditorChanged(Grid);
+    return true;
+}
+
 }  // namespace
 
 TGridTrackbarDropDown* TExStringGrid::TrackbarDropDown() {
-    return madeOnce(p->FTrackbarDropDown, *this, p->FStyle, p->FTones);
+    return madeOnce(p->FTrackbarDropDown, *this, p->FStyle, p->FTones, true);
 }
 TGridMemoDropDown* TExStringGrid::MemoDropDown() {
     if (p->FMemoDropDown) return p->FMemoDropDown;
@@ -43,7 +55,7 @@ void TExStringGrid::MemoDropDownChange() {
     SetEditText(Col(), Row(), open ? memo->Memo()->Lines().join(QLatin1Char('\n')) : memo->Text());
 }
 TGridCalculatorDropDown* TExStringGrid::CalculatorDropDown() {
-    return madeOnce(p->FCalculatorDropDown, *this, p->FStyle, p->FTones);
+    return madeOnce(p->FCalculatorDropDown, *this, p->FStyle, p->FTones, true);
 }
 TGridTimepickerDropDown* TExStringGrid::TimePickerDropDown() {
     return madeOnce(p->FTimePickerDropDown, *this, p->FStyle, p->FTones);
@@ -53,10 +65,21 @@ TGridDetailPickerDropDown* TExStringGrid::DetailPickerDropDown() {
 }
 TGridGridDropDown* TExStringGrid::GridDropDown() { return madeOnce(p->FGridDropDown, *this, p->FStyle, p->FTones); }
 TGridColorDropDown* TExStringGrid::ColorPickerDropDown() {
-    return madeOnce(p->FColorPickerDropDown, *this, p->FStyle, p->FTones);
+    if (p->FColorPickerDropDown) return p->FColorPickerDropDown;
+    TGridColorDropDown* picker = madeOnce(p->FColorPickerDropDown, *this, p->FStyle, p->FTones);
+    picker->AddDefaultColors();
+    picker->OnSelect = [this, picker](TObject* Sender) {
+        if (userPick(*this, *picker, p->FNoEditChange)) ColorDropDownSelect(Sender);
+    };
+    return picker;
 }
 TGridImageDropDown* TExStringGrid::ImagePickerDropDown() {
-    return madeOnce(p->FImagePickerDropDown, *this, p->FStyle, p->FTones);
+    if (p->FImagePickerDropDown) return p->FImagePickerDropDown;
+    TGridImageDropDown* picker = madeOnce(p->FImagePickerDropDown, *this, p->FStyle, p->FTones);
+    picker->OnSelect = [this, picker](TObject* Sender) {
+        if (userPick(*this, *picker, p->FNoEditChange)) ImageDropDownSelect(Sender);
+    };
+    return picker;
 }
 TGridExGridDropDown* TExStringGrid::ExGridDropDown() {
     return madeOnce(p->FExGridDropDown, *this, p->FStyle, p->FTones);

@@ -120,6 +120,7 @@ void TGridDropDownEditor<Base>::Change() {
 template <class Base>
 void TGridDropDownEditor<Base>::DoEnter() {
     Base::DoEnter();
+    FToldPick.clear();
     if (!FGrid) return;
     TExStringGridPrivate& p = FGrid->Private();
     // The flag serves the click that opened this edit only.
@@ -130,10 +131,47 @@ void TGridDropDownEditor<Base>::DoEnter() {
 }
 
 template <class Base>
+bool TGridDropDownEditor<Base>::NewPick(const QString& Value) {
+    if (FCancelling || Value == FToldPick) return false;
+    FToldPick = Value;
+    return true;
+}
+
+template <class Base>
+void TGridDropDownEditor<Base>::BeforeDropDown() {
+    FToldPick.clear();
+    Base::BeforeDropDown();
+}
+
+template <class Base>
+void TGridDropDownEditor<Base>::DoHideDropDown(bool Cancel) {
+    const auto alive = this->alive_.Watch();
+    FCancelling = Cancel;
+    Base::DoHideDropDown(Cancel);
+    if (*alive) FCancelling = false;
+}
+
+template <class Base>
 void TGridDropDownEditor<Base>::DoExit() {
     // Focus that goes into the editor's own pop-up stays in the edit.
     if (FGrid && !this->DroppedDown()) FGrid->HideInplaceEdit();
     Base::DoExit();
+}
+
+// A drop-down that takes no typing (a picker) drops every key but Enter and Escape before its
+// key-down: the keys that leave the editor reach the rule all the same. True when the key was
+// taken so.
+template <class Base>
+bool TGridDropDownEditor<Base>::leavingKeyDown(TMessage& m) {
+    auto key = static_cast<uint16_t>(m.WParam);
+    const auto shift = static_cast<TShiftState>(m.LParam);
+    if (this->EditorEnabled() || !this->Enabled() || key == VK_RETURN || key == VK_ESCAPE || !Leaves(key) ||
+        (key == VK_DOWN && (shift & ssAlt)))
+        return false;
+    KeyDown(key, shift);
+    if (key != 0 && FGrid->EditMode() && FGrid->EditCtrl() == this) return false;
+    m.Result = 1;
+    return true;
 }
 
 template <class Base>
@@ -144,6 +182,7 @@ void TGridDropDownEditor<Base>::WndProc(TMessage& m) {
         FLeavingUnchanged = false;
         return;
     }
+    if (FGrid && m.Msg == WM_KEYDOWN && leavingKeyDown(m)) return;
     Base::WndProc(m);
     if (FGrid && m.Msg == WM_SETFOCUS && FCaretAtClick) {
         FCaretAtClick = false;

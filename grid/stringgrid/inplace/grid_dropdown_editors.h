@@ -27,6 +27,12 @@ public:
     bool Forced = false;
     bool WorkMode = true;
 
+    // True when Value, the editor's value as it tells a selection, is a new choice of the user's:
+    // not a cancel, which gives back the value of the opening, nor the same pick told again (a
+    // panel names its colour as a list item, then as no item). What was told is forgotten as the
+    // editor takes the focus and as its pop-up opens.
+    bool NewPick(const QString& Value);
+
     void WndProc(TMessage& Message) override;
 
 protected:
@@ -35,6 +41,8 @@ protected:
     void Change() override;
     void DoEnter() override;
     void DoExit() override;
+    void BeforeDropDown() override;
+    void DoHideDropDown(bool Cancel) override;
 
     // The key ends the edit (Alt+Down never does: it opens the drop-down).
     virtual bool Leaves(uint16_t Key) const;
@@ -51,8 +59,11 @@ protected:
 private:
     // Writes the text into the current cell and validates it; false when refused.
     bool validate(bool SelectAllOnRefusal);
+    bool leavingKeyDown(TMessage& Message);
 
     bool FCaretAtClick = false;
+    bool FCancelling = false;
+    QString FToldPick;
     // The focus is leaving an editor the user did not change: how the control shows its value
     // on leaving (a number with its decimals) is no change of the user's.
     bool FLeavingUnchanged = false;

@@ -1,3 +1,6 @@
+#include "grid/editors/dropdown/color_cube.h"
+#include "grid/editors/dropdown/color_palette.h"
+#include "grid/editors/dropdown/hue_lightness_panel.h"
 #include "grid/stringgrid/editing/editing_fixture.h"
 #include "grid/stringgrid/inplace/grid_dropdown_editors.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -47,7 +50,8 @@ struct Kind {
     bool writesWhileTyping = false;
 };
 
-// The time picker keeps a mask of its own: its test is further down.
+// The time picker keeps a mask of its own, and the pickers take no typing: their tests are
+// further down.
 const Kind kinds[] = {
     {edTrackbarDropDown, [](TExStringGrid& g) -> TExCustomDropDown* { return g.TrackbarDropDown(); }, "3"},
     // The memo's lines follow into the cell as they change.
@@ -56,7 +60,6 @@ const Kind kinds[] = {
     {edCalculatorDropDown, [](TExStringGrid& g) -> TExCustomDropDown* { return g.CalculatorDropDown(); }, "3.00"},
     {edDetailDropDown, [](TExStringGrid& g) -> TExCustomDropDown* { return g.DetailPickerDropDown(); }, "3"},
     {edGridDropDown, [](TExStringGrid& g) -> TExCustomDropDown* { return g.GridDropDown(); }, "3"},
-    {edImagePickerDropDown, [](TExStringGrid& g) -> TExCustomDropDown* { return g.ImagePickerDropDown(); }, "3"},
     {edExGridDropDown, [](TExStringGrid& g) -> TExCustomDropDown* { return g.ExGridDropDown(); }, "3"},
 };
 
@@ -423,6 +426,172 @@ TEST_F(DropDownEditors, TheTimePickerRefusesATimeWithAnEmptyPlace) {
     keyPress(dd, VK_ESCAPE);
     processPosted();
     EXPECT_EQ(grid->Cells(1, 1), time);
+}
+
+// A colour or an image the user picks in the grid's picker, in every way the picker offers,
+// is told once and written into the cell; opening the pop-up and leaving it picks nothing.
+class PickerEditors : public DropDownEditors {
+protected:
+    void SetUp() override {
+        DropDownEditors::SetUp();
+        grid->OnColorSelect = [this](TObject*, int ACol, int ARow, TColor Color, QString Value) {
+            picks << QStringLiteral("%1,%2 %3 %4").arg(ACol).arg(ARow).arg(Color, 6, 16, QLatin1Char('0')).arg(Value);
+        };
+        grid->OnImageSelect = [this](TObject*, int ACol, int ARow, int Index) {
+            picks << QStringLiteral("%1,%2 image %3").arg(ACol).arg(ARow).arg(Index);
+        };
+    }
+    // A press and a release where the pointer rests.
+    static void clickAt(TControl& control, int x, int y) {
+        mouseMove(control, x, y);
+        click(control, x, y);
+    }
+    static void clickItem(TExCustomItemSelector& list, int index) {
+        TCustomItemSelector& panel = *list.ItemSelectorPanel();
+        list.ScrollItemInView(index);
+        TRect r;
+        panel.GetItemRect(index, r);
+        clickAt(panel, r.Left + 3, r.Top + 3);
+    }
+    QStringList picks;
+};
+
+TEST_F(PickerEditors, AColourPickedInEachStyleIsToldOnceAndWrittenIntoTheCell) {
+    struct Case {
+        TColorSelectionStyle style;
+        std::function<void(TGridColorDropDown&)> pick;  // in the open pop-up
+        TColor picked;
+    };
+    const Case cases[] = {
+        {csList, [](TGridColorDropDown& p) { clickItem(*p.ItemSelector(), 10); }, 0x00FF00},
+        {csList, [](TGridColorDropDown& p) { clickItem(*p.ItemSelector(), 12); }, 0xFF0000},  // the shown one
+        {csDiscrete,
+         [](TGridColorDropDown& p) {
+             TRect r;
+             p.ColorSelector()->GetItemRect(5, r);
+             clickAt(*p.ColorSelector(), r.Left + 2, r.Top + 2);
+         },
+         0x4D50C0},
+        // Red is also a named colour: the cube and the spectrum name it twice.
+        {csColorCube,
+         [](TGridColorDropDown& p) {
+             const auto& red = p.ColorCubePanel()->Cell(118);
+             clickAt(*p.ColorCubePanel(), red.X, red.Y);
+         },
+         0x0000FF},
+        {csSpectrum, [](TGridColorDropDown& p) { clickAt(*p.SpectrumPanel(), 11, 10 + 64); }, 0x0000FF},
+    };
+    for (const Case& c : cases) {
+        const QString where = QStringLiteral("style %1, colour %2").arg(c.style).arg(c.picked, 6, 16);
+        grid->SetCells(1, 1, "12");
+        grid->SetColors(1, 1, clBlue);
+        TGridColorDropDown& picker = *grid->ColorPickerDropDown();
+        picker.ColorValueText = cvtHTML;
+        picker.SetColorSelectionStyle(c.style);
+        ASSERT_EQ(&openWith(edColorPickerDropDown), &picker);
+        keyPress(picker, VK_DOWN, ssAlt);
+        ASSERT_TRUE(picker.DroppedDown()) << qPrintable(where);
+        EXPECT_TRUE(picks.isEmpty()) << qPrintable(where);
+        c.pick(picker);
+        processPosted();
+        EXPECT_FALSE(picker.DroppedDown()) << qPrintable(where);
+        const QString text = picker.SelectedColorText();
+        EXPECT_EQ(picks, QStringList(QStringLiteral("1,1 %1 %2").arg(c.picked, 6, 16, QLatin1Char('0')).arg(text)))
+            << qPrintable(where);
+        keyPress(picker, VK_RETURN);
+        processPosted();
+        EXPECT_FALSE(grid->EditMode()) << qPrintable(where);
+        EXPECT_EQ(grid->Colors(1, 1), c.picked) << qPrintable(where);
+        EXPECT_EQ(grid->Cells(1, 1), text) << qPrintable(where);
+        EXPECT_EQ(picks.size(), 1) << qPrintable(where);
+        picks.clear();
+    }
+}
+
+TEST_F(PickerEditors, AnImagePickedInTheListIsToldOnceAndWrittenIntoTheCell) {
+    TImageList images(nullptr);
+    for (int i = 0; i < 4; ++i) images.Add(TBitmap(16, 16));
+    grid->SetGridImages(&images);
+    grid->AddImageIdx(1, 1, 1, haLeft, vaTop);
+    TGridImageDropDown& picker = *grid->ImagePickerDropDown();
+    ASSERT_EQ(&openWith(edImagePickerDropDown), &picker);
+    keyPress(picker, VK_DOWN, ssAlt);
+    ASSERT_TRUE(picker.DroppedDown());
+    clickItem(*picker.List(), 3);
+    processPosted();
+    EXPECT_FALSE(picker.DroppedDown());
+    EXPECT_EQ(picks, QStringList("1,1 image 3"));
+    keyPress(picker, VK_RETURN);
+    processPosted();
+    int index = -1;
+    grid->GetImageIdx(1, 1, index);
+    EXPECT_EQ(index, 3);
+    EXPECT_EQ(picks.size(), 1);
+    grid->SetGridImages(nullptr);
+}
+
+// Opened, its pop-up opened and left with Escape, or closed again and the editor left by Enter
+// or by a click on another cell: nothing is told and the cell keeps its colour, text and image.
+TEST_F(PickerEditors, APickerLeftWithoutAPickTellsAndWritesNothing) {
+    TImageList images(nullptr);
+    for (int i = 0; i < 3; ++i) images.Add(TBitmap(16, 16));
+    grid->SetGridImages(&images);
+    const std::function<void(TExCustomDropDown&)> leaves[] = {
+        [](TExCustomDropDown& p) { keyPress(p, VK_ESCAPE); },
+        [](TExCustomDropDown& p) {
+            keyPress(p, VK_UP, ssAlt);
+            keyPress(p, VK_RETURN);
+        },
+        [this](TExCustomDropDown& p) {
+            keyPress(p, VK_UP, ssAlt);
+            clickCell(3, 3);
+        },
+    };
+    for (const TEditorType kind : {edColorPickerDropDown, edImagePickerDropDown}) {
+        for (size_t i = 0; i < std::size(leaves); ++i) {
+            const bool image = kind == edImagePickerDropDown;
+            grid->SetCells(1, 1, "12");
+            grid->SetColors(1, 1, clRed);
+            if (image) grid->AddImageIdx(1, 1, 1, haLeft, vaTop);
+            // The fixture's form is not shown: a click gives the grid no keyboard.
+            grid->SetFocus();
+            TExCustomDropDown& picker = openWith(kind);
+            keyPress(picker, VK_DOWN, ssAlt);
+            ASSERT_TRUE(picker.DroppedDown()) << kind;
+            leaves[i](picker);
+            processPosted();
+            int index = -1;
+            grid->GetImageIdx(1, 1, index);
+            EXPECT_FALSE(grid->EditMode()) << kind << " " << i;
+            EXPECT_EQ(grid->Cells(1, 1), "12") << kind << " " << i;
+            EXPECT_EQ(grid->Colors(1, 1), clRed) << kind << " " << i;
+            EXPECT_EQ(index, image ? 1 : -1) << kind << " " << i;
+            EXPECT_EQ(picks, QStringList()) << kind << " " << i;
+            grid->RemoveImageIdx(1, 1);
+            grid->SetCol(1);
+            grid->SetRow(1);
+        }
+    }
+    grid->SetGridImages(nullptr);
+}
+
+// The pickers come with the 16 basic colours and take no typing: Left and Right step through
+// the open list.
+TEST_F(PickerEditors, ThePickersTakeNoTypingAndTheirKeysStepThroughTheOpenList) {
+    TGridColorDropDown& colours = *grid->ColorPickerDropDown();
+    EXPECT_EQ(colours.Colors().size(), 16u);
+    EXPECT_FALSE(colours.EditorEnabled());
+    EXPECT_FALSE(grid->ImagePickerDropDown()->EditorEnabled());
+    grid->SetColors(1, 1, 0x008080);  // Olive, item 3
+    openWith(edColorPickerDropDown);
+    EXPECT_EQ(colours.ItemIndex(), 3);
+    keyPress(colours, VK_DOWN, ssAlt);
+    keyPress(colours, VK_RIGHT);
+    EXPECT_EQ(colours.ItemIndex(), 4);
+    keyPress(colours, VK_LEFT);
+    keyPress(colours, VK_LEFT);
+    EXPECT_EQ(colours.ItemIndex(), 2);
+    EXPECT_TRUE(colours.DroppedDown());
 }
 
 }  // namespace

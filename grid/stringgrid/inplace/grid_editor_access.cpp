@@ -27,6 +27,8 @@ TGridSpin* TExStringGrid::SpinEdit() {
         p->FEditSpin->SetEnabled(false);
         p->FEditSpin->SetVisible(false);
         p->FEditSpin->SetBorderStyle(bsNone);
+        // Its arrows drawn themed where the grid draws so.
+        p->FEditSpin->SetIsWinXP(p->FIsWinXP);
     }
     return p->FEditSpin;
 }

@@ -318,7 +318,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
         SaveCellState(base.X, baseRow);
         ShowEditor();
     }
-    if (rangeStart) SetGridState(gsSelecting);
+    if (rangeStart && !shownEditControl()) SetGridState(gsSelecting);
     if (keepHoriz) {
         SetLeftCol(leftCol);
         EndUpdate();
@@ -362,6 +362,8 @@ void TExStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
     }
     if (fixedDropDownPress(X, Y)) return;
     TBaseGrid::MouseDown(Button, Shift, X, Y);
+    // A control editor the press opened takes the drag that follows: the grid selects nothing.
+    if (GridState() == gsSelecting && shownEditControl()) SetGridState(gsNormal);
     if ((Button == mbLeft && opensFixedEditor(cell.X, cell.Y, fceLeftClick, X, Y)) ||
         (Button == mbRight && opensFixedEditor(cell.X, cell.Y, fceRightClick, X, Y)))
         EditFixedCell(cell.X, cell.Y);

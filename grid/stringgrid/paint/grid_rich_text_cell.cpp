@@ -14,6 +14,8 @@ TRichEdit* TExStringGrid::RichEdit() {
         p->FRichEdit = new TExRichEdit(this);
         p->FRichEdit->SetVisible(false);
         p->FRichEdit->SetBounds(0, 0, 0, 0);
+        p->FRichEdit->BorderStyle = TRichEdit::bsNone;
+        p->FRichEdit->SetParent(this);
         // It only renders and measures: no click may land on it.
         SetWindowTransparent(p->FRichEdit);
     }
