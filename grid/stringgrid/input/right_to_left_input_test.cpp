@@ -129,6 +129,32 @@ TEST_F(MirroredInput, APressReachesWhatACellShowsWhereItShows) {
     EXPECT_EQ(grid->Cells(1, 1), "g") << "the filter button does not sort";
 }
 
+// The arrows wrap at the edge they step towards: mirrored, Left steps to the higher columns,
+// which stand to the left, and an inward step never wraps.
+TEST_F(MirroredInput, LoopingArrowsWrapAtTheEdgeTheyStepTowards) {
+    struct Case {
+        const char* name;
+        TCursorAdvance advance;
+        TPoint from;
+        uint16_t key;
+        TPoint to;
+    } cases[] = {
+        {"Left loops from the last column", caLoop, {5, 4}, VK_LEFT, {1, 4}},
+        {"Left snakes from the last column", caSnake, {5, 4}, VK_LEFT, {1, 5}},
+        {"Right loops from the first column", caLoop, {1, 4}, VK_RIGHT, {5, 4}},
+        {"Right snakes from the first column", caSnake, {1, 4}, VK_RIGHT, {5, 3}},
+        {"Right steps in from the last column", caSnake, {5, 4}, VK_RIGHT, {4, 4}},
+        {"Left steps in from the first column", caLoop, {1, 4}, VK_LEFT, {2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->Navigation().CursorAdvance = c.advance;
+        grid->FocusCell(c.from.X, c.from.Y);
+        press(c.key);
+        EXPECT_EQ(cell(), QStringLiteral("%1,%2").arg(c.to.X).arg(c.to.Y));
+    }
+}
+
 // A drag held at the window's right edge scrolls towards the first columns, which stand there.
 TEST_F(MirroredInput, ADragHeldAtTheRightEdgeScrollsTowardsTheFirstColumns) {
     grid->SetColCount(40);
