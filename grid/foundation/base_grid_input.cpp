@@ -31,7 +31,8 @@ void TBaseGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
     if (HasCellProperties(Col(), Row())) {
         const TPoint b = BaseCell(Col(), Row());
         const TCellProperties* base = GetCellProperties(b.X, b.Y);
-        switch (Key) {
+        // By the way the arrow steps: mirrored, Left steps towards the higher columns.
+        switch (LayoutKey(Key)) {
         case VK_RIGHT: {
             // Onto the far column, so that the step leaves the range past its far edge.
             const int v = b.X + base->CellSpanX();

@@ -30,7 +30,11 @@ protected:
         grid->SetCol(cell.X);
         grid->SetRow(cell.Y);
     }
-    void clickCell(TPoint cell) { click(*grid, cell.X * 64 + 30, cell.Y * 24 + 10); }
+    // Mirrored, the layout's x shows at Width() - 1 - x.
+    void clickCell(TPoint cell) {
+        const int x = cell.X * 64 + 30;
+        click(*grid, grid->UseRightToLeftAlignment() ? grid->Width() - 1 - x : x, cell.Y * 24 + 10);
+    }
     void wheel(int delta) {
         const auto wParam = static_cast<uintptr_t>(static_cast<uint32_t>(delta & 0xFFFF) << 16);
         mouseMessage(*grid, WM_MOUSEWHEEL, 100, 100, wParam);
@@ -41,7 +45,8 @@ protected:
     TBaseGrid* grid = nullptr;
 };
 
-// Each case merges one range, starts on a cell and presses one key.
+// Each case merges one range, starts on a cell and presses one key. Mirrored, the same cases
+// hold with Left and Right exchanged, since the columns run the other way on the screen.
 TEST_F(BaseGridInputTest, ArrowKeysStepOverMergedRangesAndEndOnBaseCells) {
     struct Range {
         int c, r, spanx, spany;
@@ -66,15 +71,22 @@ TEST_F(BaseGridInputTest, ArrowKeysStepOverMergedRangesAndEndOnBaseCells) {
         {"up from a covered cell leaves at the near edge", {2, 3, 1, 3}, {2, 5}, true, VK_UP, {2, 2}},
         {"down onto a block's covered row", {2, 3, 2, 2}, {3, 2}, false, VK_DOWN, {2, 3}},
     };
-    for (const Case& c : cases) {
-        grid->MergeCells(c.range.c, c.range.r, c.range.spanx, c.range.spany);
-        if (c.clickStart) clickCell(c.start);
-        else moveTo(c.start);
-        ASSERT_EQ(current(), c.start) << c.what;
-        keyPress(*grid, c.key);
-        EXPECT_EQ(current(), c.want) << c.what;
-        grid->SplitCells(c.range.c, c.range.r);
+    for (const bool mirrored : {false, true}) {
+        SetSysLocaleMiddleEastForTests(mirrored);
+        grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+        for (const Case& c : cases) {
+            grid->MergeCells(c.range.c, c.range.r, c.range.spanx, c.range.spany);
+            if (c.clickStart) clickCell(c.start);
+            else moveTo(c.start);
+            ASSERT_EQ(current(), c.start) << c.what << (mirrored ? ", mirrored" : "");
+            uint16_t key = c.key;
+            if (mirrored && (key == VK_LEFT || key == VK_RIGHT)) key = key == VK_LEFT ? VK_RIGHT : VK_LEFT;
+            keyPress(*grid, key);
+            EXPECT_EQ(current(), c.want) << c.what << (mirrored ? ", mirrored" : "");
+            grid->SplitCells(c.range.c, c.range.r);
+        }
     }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
 }
 
 TEST_F(BaseGridInputTest, TheWheelMovesThroughARangeAndBack) {

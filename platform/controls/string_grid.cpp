@@ -259,6 +259,11 @@ TRect TStringGrid::CellRect(int ACol, int ARow) const {
 
 int TStringGrid::LayoutX(int X) const { return UseRightToLeftAlignment() ? Width() - 1 - X : X; }
 
+uint16_t TStringGrid::LayoutKey(uint16_t Key) const {
+    if (!UseRightToLeftAlignment() || (Key != VK_LEFT && Key != VK_RIGHT)) return Key;
+    return Key == VK_LEFT ? VK_RIGHT : VK_LEFT;
+}
+
 TRect TStringGrid::ShownRect(const TRect& r) const {
     if (!UseRightToLeftAlignment()) return r;
     return {Width() - r.Right, r.Top, Width() - r.Left, r.Bottom};

@@ -225,6 +225,9 @@ public:
     // and the other between the window and the layout (they change nothing left to right).
     int LayoutX(int X) const;
     TRect ShownRect(const TRect& r) const;
+    // The arrow key that steps the same way in the unmirrored layout: Left and Right swap places
+    // where the grid is mirrored.
+    uint16_t LayoutKey(uint16_t Key) const;
     TGridCoord MouseCoord(int X, int Y) const;
 
     void MoveColumn(int FromIndex, int ToIndex);

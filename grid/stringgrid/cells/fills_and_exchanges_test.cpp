@@ -133,6 +133,29 @@ TEST_F(CellLevel, RepaintsInvalidateTheCellsInView) {
     EXPECT_EQ(recorder.Rects[0], grid->ClientRect());
 }
 
+// A row repaints every cell it shows, from column 0 to the last one in view, whichever way
+// the columns run; the grid is mirrored about its width.
+TEST_F(CellLevel, ARowRepaintsItsShownCellsInBothDirections) {
+    for (const bool mirrored : {false, true}) {
+        SetSysLocaleMiddleEastForTests(mirrored);
+        grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+        const int last = grid->LeftCol() + grid->VisibleColCount() - 1;
+        for (const int cols : {10, last + 1}) {
+            grid->SetColCount(cols);  // the row ends past the window, then within it
+            TInvalidationRecorder recorder;
+            grid->RepaintRow(2);
+            ASSERT_EQ(recorder.Rects.size(), 1u) << mirrored;
+            for (const int c : {0, 1, last}) {
+                const TRect r = grid->CellRect(c, 2);
+                EXPECT_TRUE(recorder.Covers({r.Left, r.Top}) && recorder.Covers({r.Right - 1, r.Bottom - 1}))
+                    << "mirrored " << mirrored << ", " << cols << " columns, column " << c;
+            }
+        }
+        grid->SetColCount(10);
+    }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+}
+
 TEST_F(CellLevel, ChangingTheMergedColumnsMergesThemAfresh) {
     for (int r = 1; r < 12; ++r) {
         grid->SetCells(1, r, r < 5 ? "a" : "b");

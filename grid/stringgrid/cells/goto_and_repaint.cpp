@@ -22,11 +22,14 @@ bool isEmpty(const TRect& R) { return R.Right <= R.Left || R.Bottom <= R.Top; }
 
 // The rectangles are those of the cells in view (an empty one for a cell out of view), so
 // nothing is invalidated for what does not show.
+// A row runs from column 0 to the far column in the unmirrored layout; a mirrored grid shows
+// that band turned about its width.
 void TExStringGrid::RepaintRow(int ARow) {
     const TRect from = TObjStringGrid::CellRect(0, ARow);
     if (isEmpty(from)) return;
     const TRect to = TObjStringGrid::CellRect(LeftCol() + VisibleColCount(), ARow);
-    InvalidateRect({from.Left, from.Top, isEmpty(to) ? ClientWidth() : to.Right, from.Bottom});
+    const int right = isEmpty(to) ? ClientWidth() : ShownRect(to).Right;
+    InvalidateRect(ShownRect({ShownRect(from).Left, from.Top, right, from.Bottom}));
 }
 
 void TExStringGrid::RepaintCol(int ACol) {

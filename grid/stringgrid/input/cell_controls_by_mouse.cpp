@@ -38,9 +38,11 @@ bool TExStringGrid::onCellButton(int ACol, int ARow, int X, int Y) {
 bool TExStringGrid::cellButtonPress(int ACol, int ARow, int RealCol, int X, int Y) {
     if (!HasButton(RealCol, ARow)) return false;
     HideInplaceEdit();
+    // Asked with the forced flag, the selection only repaints the row indicator: the current
+    // cell stays where it is.
     if (!IsFixed(ACol, ARow) && ACol >= FixedCols() && ARow >= FixedRows()) {
         p->FForceSel = true;
-        FocusCell(ACol, ARow);
+        SelectCell(ACol, ARow);
         p->FForceSel = false;
     }
     if (!onCellButton(ACol, ARow, X, Y)) return false;

@@ -34,20 +34,24 @@ TEST_F(CellControlsByMouse, AButtonClicksWhenReleasedOnItself) {
     grid->SetOptions(grid->Options() | goEditing);  // buttons of cells that may not be edited are disabled
     grid->AddButton(2, 2, 30, 14, "Go", haLeft, vaTop);
     renderToImage(*grid);  // the painter places the button
+    // A press on the button leaves the current cell where it is.
     struct Case {
         const char* name;
         TPoint press, release;
         QStringList events;
+        QString current;
     };
     const Case cases[] = {
-        {"on the button", at(10, 8), at(12, 8), {"click 2,2", "button 2,2"}},
-        {"released beside it", at(10, 8), at(50, 8), {"click 2,2"}},
-        {"pressed beside it: a press on the cell", at(50, 8), at(50, 8), {"click 2,2"}},
+        {"on the button", at(10, 8), at(12, 8), {"click 2,2", "button 2,2"}, "1,1"},
+        {"released beside it", at(10, 8), at(50, 8), {"click 2,2"}, "1,1"},
+        {"pressed beside it: a press on the cell", at(50, 8), at(50, 8), {"click 2,2"}, "2,2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.clear();
+        grid->FocusCell(1, 1);
         down(c.press);
+        EXPECT_EQ(cell(), c.current);
         EXPECT_EQ(grid->CellGraphics(2, 2)->CellBoolean, c.press.X == at(10, 8).X) << "drawn pushed";
         up(c.release);
         EXPECT_FALSE(grid->CellGraphics(2, 2)->CellBoolean);

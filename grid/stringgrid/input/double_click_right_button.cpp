@@ -57,10 +57,12 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         row = 0;
     }
     if (row >= 0 && row < FixedRows() && (Options() & goColSizing) && mouse.AutoSizeColOnDblClick) {
-        const TRect r = CellRect(col, row);
-        // The border line lies just right of the cell's rectangle.
-        const bool onLeft = std::abs(pt.X - r.Left) <= 3;
-        const bool onRight = std::abs(pt.X - r.Right) <= 3;
+        // The border line lies just right of the cell's rectangle, in the unmirrored layout
+        // (ShownRect and LayoutX turn both ways).
+        const TRect r = ShownRect(CellRect(col, row));
+        const int x = LayoutX(pt.X);
+        const bool onLeft = std::abs(x - r.Left) <= 3;
+        const bool onRight = std::abs(x - r.Right) <= 3;
         bool fitted = false;
         if (onLeft) {
             p->FDblClk = true;

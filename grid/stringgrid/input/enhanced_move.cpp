@@ -141,8 +141,11 @@ void TExStringGrid::markDropColumn(int ACol) {
         p->ArwD->Hide();
         return;
     }
-    const TRect h = CellRect(ACol, 0);
-    const int x = (ACol < p->Movecell ? h.Left : h.Right) - 5;
+    // Taken in the unmirrored layout: mirrored, a column moving left in it goes right on the
+    // screen, and the edge shows at the other side.
+    const TRect h = ShownRect(CellRect(ACol, 0));
+    const int edge = ACol < p->Movecell ? h.Left : h.Right;
+    const int x = ShownRect({edge, 0, edge, 0}).Left - 5;
     showArrow(*p->ArwU, ClientToScreen({x, h.Bottom}));
     showArrow(*p->ArwD, ClientToScreen({x, h.Top - 8}));
 }

@@ -66,15 +66,18 @@ void TExStringGrid::openFilterDropDown(int ACol, int RealCol) {
         // Room for the widest entry and a scroll bar on either side of it.
         width = widest + 2 * GetSystemMetrics(SM_CXVSCROLL);
     }
-    const TRect r = CellRect(ACol, FilterDropDownRow);
+    // Placed at its button in the unmirrored layout, where the cell paints it, and shown
+    // turned back: mirrored, the list opens leftwards from the button at the cell's left.
+    const TRect r = ShownRect(CellRect(ACol, FilterDropDownRow));
     int left = r.Right - 16;
     if (look.ColumnWidth) {
         left = r.Left;
         width = r.Right - r.Left;
     }
     // A list reaching past the grid ends at the column's right edge instead.
-    if (left + width > Width()) left = std::max(0, CellRect(ACol, 0).Right - width);
-    list.SetBounds(left, r.Top + 16, width, height);
+    if (left + width > Width()) left = std::max(0, ShownRect(CellRect(ACol, 0)).Right - width);
+    const TRect shown = ShownRect({left, r.Top + 16, left + width, r.Top + 16 + height});
+    list.SetBounds(shown.Left, shown.Top, width, height);
     list.SetVisible(true);
     if (list.CanFocus()) list.SetFocus();
 }

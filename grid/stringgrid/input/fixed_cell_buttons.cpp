@@ -66,11 +66,23 @@ bool TExStringGrid::fixedDropDownPress(int X, int Y) {
         p->FHoverFixedX = col;
         p->FHoverFixedY = row;
         RepaintCell(col, row);
-        const TPoint at = ClientToScreen({r.Right - 16, r.Bottom});
+        // The layout's point below the button, turned back to where the window shows it.
+        const TRect below = ShownRect({r.Right - 16, r.Bottom, r.Right - 16, r.Bottom});
+        const TPoint at = ClientToScreen({below.Left, below.Top});
         menu->Popup(at.X, at.Y);
+        // The menu took the release: the button is up again.
+        p->FMouseKeepDown = false;
         p->FHoverFixedX = p->FHoverFixedY = -1;
         RepaintCell(col, row);
     }
     p->FNoMouseLeave = keepHighlighted;
     return true;
+}
+
+// A header of the last fixed row that reacts to hover shows the pressed colours while the
+// button is held on it.
+void TExStringGrid::repaintHeldHeader(int X, int Y) {
+    if (p->ControlLook->FixedGradientDownTo() == clNone) return;
+    const TGridCoord cell = MouseCoord(X, Y);
+    if (cell.X >= 0 && cell.Y == FixedRows() - 1 && IsHoverFixedCell(cell.X, cell.Y)) RepaintCell(cell.X, cell.Y);
 }

@@ -366,7 +366,7 @@ bool TExStringGrid::homeEndKey(uint16_t key, TShiftState shift) {
 // Steps over fixed cells in the middle of the grid; true when the key was handled here.
 bool TExStringGrid::skipFixedCells(uint16_t key) {
     // Mirrored, Left walks toward the higher columns, which stand to the left.
-    if (UseRightToLeftAlignment() && (key == VK_LEFT || key == VK_RIGHT)) key = key == VK_LEFT ? VK_RIGHT : VK_LEFT;
+    key = LayoutKey(key);
     const int col = Col(), row = Row();
     const bool rowSelectMode = Options() & goRowSelect;
     switch (key) {
@@ -497,11 +497,13 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
         const int c = p->FLastKeyCell.X, r = p->FLastKeyCell.Y;
         const int lastNormalRow = RowCount() - FixedFooters() - 1;
         const int lastNormalCol = ColCount() - FixedRightCols() - 1;
-        if (key == VK_LEFT && c == FixedCols()) {
+        // The edge is the one the arrow stepped towards: mirrored, Left steps to the higher columns.
+        const uint16_t stepped = LayoutKey(key);
+        if (stepped == VK_LEFT && c == FixedCols()) {
             FocusCell(lastNormalCol, snake && r > FixedRows() ? r - 1 : r);
         } else if (key == VK_UP && r == FixedRows()) {
             FocusCell(snake && c > FixedCols() ? c - 1 : c, lastNormalRow);
-        } else if (key == VK_RIGHT && c == ColCount() - 1) {
+        } else if (stepped == VK_RIGHT && c == ColCount() - 1) {
             FocusCell(FixedCols(), snake && r < lastNormalRow ? r + 1 : r);
         } else if (key == VK_DOWN && r == RowCount() - 1) {
             FocusCell(snake && c < lastNormalCol ? c + 1 : c, FixedRows());

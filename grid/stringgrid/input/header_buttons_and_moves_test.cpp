@@ -2,6 +2,7 @@
 #include "grid/stringgrid/input/input_fixture.h"
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/owned_settings.h"
+#include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/popup_menu.h"
 
 #include <functional>
@@ -28,6 +29,43 @@ protected:
 };
 
 using FixedAsButtons = HeaderPresses;
+
+// Held on a hovered header, the button shows the pressed colours until it comes up: the
+// header is repainted at the press and at the release, as a button or not, either way the
+// columns run.
+TEST_F(FixedAsButtons, AHoveredHeaderShowsThePressedColoursWhileHeld) {
+    constexpr TColor Hover = 0xFF00FF, Down = 0x00FF00;  // the same in either byte order
+    grid->Look = glXP;
+    grid->HoverFixedCells = hfFixedRows;
+    grid->DUDGradientHoverFrom = grid->DUDGradientHoverTo = Hover;
+    grid->DUDGradientDownFrom = grid->DUDGradientDownTo = Down;
+    grid->SetCells(2, 0, "");
+    for (const bool mirrored : {false, true})
+        for (const bool asButton : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("mirrored %1, as button %2").arg(mirrored).arg(asButton).toStdString());
+            SetSysLocaleMiddleEastForTests(mirrored);
+            grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+            grid->FixedAsButtons = asButton;
+            const TRect h = grid->CellRect(2, 0);
+            const TPoint at = middle(2, 0), inside{h.Left + 10, h.Top + 6};
+            const auto shown = [&] { return TColor(pixel(inside.X, inside.Y) & 0xFFFFFF); };
+            mouseMessage(*grid, WM_MOUSEMOVE, at.X, at.Y);
+            EXPECT_EQ(shown(), Hover);
+            {
+                TInvalidationRecorder repainted;
+                press(at);
+                EXPECT_TRUE(repainted.Covers(inside)) << "at the press";
+            }
+            EXPECT_EQ(shown(), Down);
+            {
+                TInvalidationRecorder repainted;
+                release(at);
+                EXPECT_TRUE(repainted.Covers(inside)) << "at the release";
+            }
+            EXPECT_EQ(shown(), Hover);
+        }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+}
 
 TEST_F(FixedAsButtons, AHeaderCellIsDrawnDownWhileHeldAndClicksOnReleaseOverIt) {
     grid->FixedAsButtons = true;
@@ -131,6 +169,20 @@ TEST_F(FixedDropDown, ThePressOnTheButtonPopsTheMenuUpUnderItAndDoesNotSort) {
     EXPECT_EQ(d().FHoverFixedX, -1);
 }
 
+// Mirrored, the button shows at the cell's left: the menu drops from below the point that
+// turns into the layout's (right - 16, bottom), inside the cell it belongs to.
+TEST_F(FixedDropDown, MirroredTheMenuPopsUpUnderTheButtonWhereItShows) {
+    SetSysLocaleMiddleEastForTests(true);
+    grid->SetBiDiMode(bdRightToLeft);
+    const TRect h = grid->CellRect(3, 0);
+    click(*grid, h.Left + 8, h.Top + 5);
+    EXPECT_EQ(driver().menus().size(), 1u);
+    if (!driver().menus().empty()) {
+        EXPECT_EQ(TPoint(driver().menus()[0].X, driver().menus()[0].Y), screen(h.Left + 16, h.Bottom));
+    }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+}
+
 TEST_F(FixedDropDown, TheEventMayTakeTheMenuAwayOrKeepTheCellHighlighted) {
     grid->OnFixedDropDownClick = [&](TObject*, int, int, TPopupMenu*& AMenu, bool& Keep) {
         AMenu = nullptr;
@@ -199,6 +251,21 @@ TEST_F(EnhancedMoves, AMovedColumnDragsAHeaderButtonAndArrowsMarkWhereItLands) {
     EXPECT_FALSE(button->Visible());
     EXPECT_FALSE(d().ArwU->Visible() || d().ArwD->Visible());
     EXPECT_EQ(grid->Cursor(), crDefault);
+}
+
+// Mirrored, a column moving to higher columns goes left: the arrows stand on the target's
+// left edge, where the column lands.
+TEST_F(EnhancedMoves, MirroredTheArrowsStandOnTheEdgeWhereTheColumnLands) {
+    SetSysLocaleMiddleEastForTests(true);
+    grid->SetBiDiMode(bdRightToLeft);
+    const TRect h4 = grid->CellRect(4, 0);
+    dragTo(middle(2, 0), middle(4, 0));
+    EXPECT_TRUE(d().ArwU->Visible() && d().ArwD->Visible());
+    EXPECT_EQ(d().ArwU->Left(), screen(h4.Left - 5, 0).X);
+    EXPECT_EQ(d().ArwD->Left(), screen(h4.Left - 5, 0).X);
+    release(middle(4, 0));
+    EXPECT_EQ(grid->Cells(4, 3), "2:3");
+    SetSysLocaleMiddleEastForTests(std::nullopt);
 }
 
 // The platform grid's own row drag (no enhanced moving) neither puts a row onto the floating

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-void TExStringGrid::updateMouseSelectMode(int ACol, int ARow, int X, int Y) {
+// ScrolledUp: a row-header drag just scrolled up from over the fixed rows, where it goes on
+// selecting rows.
+void TExStringGrid::updateMouseSelectMode(int ACol, int ARow, int X, int Y, bool ScrolledUp) {
     const TMouseActions& mouse = *p->MouseActions;
     auto& mode = p->FMouseSelectMode;
     mode = TExStringGridPrivate::msNormal;
@@ -21,8 +23,9 @@ void TExStringGrid::updateMouseSelectMode(int ACol, int ARow, int X, int Y) {
         if (mouse.AllSelect) mode = TExStringGridPrivate::msAll;
     } else if (ARow < FixedRows()) {
         if (mouse.ColSelect && !onColBorder) mode = TExStringGridPrivate::msColumn;
-    } else if (ACol < FixedCols() && ARow <= lastRow && mouse.RowSelect && !onRowBorder &&
-               !(ACol == 0 && IsNode(ARow) && IsInNodeButton(ARow, X))) {
+    }
+    if (ACol < FixedCols() && ARow <= lastRow && (ARow >= FixedRows() || ScrolledUp) && mouse.RowSelect &&
+        !onRowBorder && !(ACol == 0 && IsNode(ARow) && IsInNodeButton(ARow, X))) {
         mode = TExStringGridPrivate::msRow;
     }
 }

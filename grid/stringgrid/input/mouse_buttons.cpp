@@ -361,6 +361,7 @@ void TExStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
         }
     }
     if (fixedDropDownPress(X, Y)) return;
+    repaintHeldHeader(X, Y);
     TBaseGrid::MouseDown(Button, Shift, X, Y);
     // A control editor the press opened takes the drag that follows: the grid selects nothing.
     if (GridState() == gsSelecting && shownEditControl()) SetGridState(gsNormal);
@@ -530,6 +531,7 @@ void TExStringGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y
     p->FDropDownDown = false;
     if (Button == mbLeft && !disjunctCellRelease(Shift, X, Y)) return;
     TBaseGrid::MouseUp(Button, Shift, X, Y);
+    repaintHeldHeader(X, Y);
     if (report && Selection() != p->FMoveSelection) {
         const TGridRect s = Selection();
         p->FMoveSelection = s;

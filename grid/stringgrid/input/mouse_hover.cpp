@@ -64,16 +64,22 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
     CellHintPointerMoved(Shift, X, Y);
     BalloonPointerMoved(X, Y);
 
+    bool scrolledUp = false;
     if (p->FMouseSelectStart >= 0) {
         headerSelectDrag(col, row);
         // A selection dragged along the row headers scrolls past the grid's bottom and top.
         if (p->FMouseSelectMode == TExStringGridPrivate::msRow && mouse.RowSelect) {
-            if (Y > Height() - 4) Perform(WM_VSCROLL, SB_LINEDOWN);
-            else if (FixedRows() > 0 && Y < RowHeights(0) && TopRow() > FixedRows()) Perform(WM_VSCROLL, SB_LINEUP);
+            if (Y > Height() - 4) {
+                Perform(WM_VSCROLL, SB_LINEDOWN);
+            } else if (FixedRows() > 0 && Y < RowHeights(0) && TopRow() > FixedRows()) {
+                Perform(WM_VSCROLL, SB_LINEUP);
+                scrolledUp = true;
+            }
         }
-    } else if (!(Shift & ssLeft)) {
-        updateMouseSelectMode(col, row, X, Y);
     }
+    // Also while the button is held: a drag that leaves the headers stops extending their
+    // selection at the next move.
+    updateMouseSelectMode(col, row, X, Y, scrolledUp);
     fixedSizingMove(col, row, X, Y);
     oleDragMove(col, row, X, Y, Shift);
     linkHover(col, row, X, Y);
@@ -149,8 +155,10 @@ bool TExStringGrid::PrepareCellHint(TPoint Pos, QString& HintStr, TPoint& HintPo
     p->FLastHintPos = {col, row};
     const TRect r = CellRect(col, row);
     const int realCol = RealColIndex(col);
-    // A cell's comment is its hint, shown at the top-right corner where its mark sits.
-    HintPos = IsComment(realCol, row, HintStr) ? TPoint{r.Right, r.Top} : TPoint{Pos.X, r.Bottom + 6};
+    // A cell's comment is its hint, shown at the top-right corner where its mark sits; mirrored,
+    // the mark and so the hint stand at the top-left.
+    const int markX = UseRightToLeftAlignment() ? r.Left : r.Right;
+    HintPos = IsComment(realCol, row, HintStr) ? TPoint{markX, r.Top} : TPoint{Pos.X, r.Bottom + 6};
     anchorCellHint(col, row, Pos, HintStr, HintPos);
     const QString text = Cells(realCol, row);
     // Wide text shows decoded and markup without its tags unless HTMLHint; any other text,

@@ -204,6 +204,27 @@ TEST_F(GridMouse, ARowHeaderDragScrollsAtTheEdges) {
     mouseMessage(*grid, WM_LBUTTONUP, start.X, middle(0, 0).Y);
 }
 
+// A row-header drag extends the rows while the pointer moves over the row headers; the move
+// that leaves them is the last that does, whichever way the columns run.
+TEST_F(GridMouse, ARowHeaderDragStopsSelectingOnceThePointerLeftTheHeaders) {
+    grid->MouseActions().RowSelect = true;
+    grid->SetOptions(grid->Options() | goRangeSelect);
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "left to right");
+        SetSysLocaleMiddleEastForTests(mirrored);
+        grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+        const TPoint from = middle(0, 2);
+        mouseMove(*grid, from.X, from.Y);
+        mouseMessage(*grid, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+        for (const TPoint to : {middle(0, 5), middle(1, 5), middle(1, 6), middle(2, 7)})
+            mouseMessage(*grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+        const TGridRect s = grid->Selection();
+        EXPECT_EQ(QStringLiteral("%1-%2").arg(s.Top).arg(s.Bottom), "2-5");
+        mouseMessage(*grid, WM_LBUTTONUP, middle(2, 7).X, middle(2, 7).Y);
+    }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+}
+
 TEST_F(GridMouse, ARadioButtonPressChecksItAlone) {
     grid->SetOptions(grid->Options() | goEditing);
     grid->AddRadioButtonColumn(2);

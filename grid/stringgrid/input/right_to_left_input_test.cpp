@@ -4,6 +4,7 @@
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/model/cell_graphic.h"
+#include "platform/controls/scroll_bar.h"
 
 namespace {
 
@@ -117,8 +118,10 @@ TEST_F(MirroredInput, APressReachesWhatACellShowsWhereItShows) {
     grid->GetCellButtonRect(4, 4, button);
     EXPECT_GT(button.Left, shown.Left + 30) << "a button at the left stands at the cell's right";
     EXPECT_LE(button.Right, shown.Right);
+    const QString current = cell();
     click(*grid, button.Left + 3, button.Top + 3);
     EXPECT_EQ(log, QStringList{"Button 4,4"});
+    EXPECT_EQ(cell(), current) << "a press on a button does not move the current cell";
 
     for (int r = 1; r < 8; ++r) grid->SetCells(1, r, QString(QChar('h' - r)));
     grid->SortSettings().Show = true;
@@ -127,6 +130,108 @@ TEST_F(MirroredInput, APressReachesWhatACellShowsWhereItShows) {
     click(*grid, header.Left + 8, header.Top + 5);
     EXPECT_TRUE(grid->FilterDropList().Visible());
     EXPECT_EQ(grid->Cells(1, 1), "g") << "the filter button does not sort";
+}
+
+// The arrows wrap at the edge they step towards: mirrored, Left steps to the higher columns,
+// which stand to the left, and an inward step never wraps.
+TEST_F(MirroredInput, LoopingArrowsWrapAtTheEdgeTheyStepTowards) {
+    struct Case {
+        const char* name;
+        TCursorAdvance advance;
+        TPoint from;
+        uint16_t key;
+        TPoint to;
+    } cases[] = {
+        {"Left loops from the last column", caLoop, {5, 4}, VK_LEFT, {1, 4}},
+        {"Left snakes from the last column", caSnake, {5, 4}, VK_LEFT, {1, 5}},
+        {"Right loops from the first column", caLoop, {1, 4}, VK_RIGHT, {5, 4}},
+        {"Right snakes from the first column", caSnake, {1, 4}, VK_RIGHT, {5, 3}},
+        {"Right steps in from the last column", caSnake, {5, 4}, VK_RIGHT, {4, 4}},
+        {"Left steps in from the first column", caLoop, {1, 4}, VK_LEFT, {2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->Navigation().CursorAdvance = c.advance;
+        grid->FocusCell(c.from.X, c.from.Y);
+        press(c.key);
+        EXPECT_EQ(cell(), QStringLiteral("%1,%2").arg(c.to.X).arg(c.to.Y));
+    }
+}
+
+// Mirrored, column 2's border with column 3 shows at column 2's left edge: a double click on
+// either side of that line fits column 2, as a press there sizes it.
+TEST_F(MirroredInput, ADoubleClickOnAHeaderBorderFitsTheColumnWhoseBorderShowsThere) {
+    grid->SetOptions(grid->Options() | goColSizing);
+    for (const int c : {1, 2, 3}) grid->SetCells(c, 3, "a text far wider than sixty pixels");
+    // The last pixel of column 3, where left to right column 2's right border grabs.
+    const int line = grid->CellRect(2, 0).Left - 1;
+    for (const int x : {line - 1, line, line + 1}) {
+        for (const int c : {1, 2, 3}) grid->SetColWidths(c, 60);
+        mouseMessage(*grid, WM_LBUTTONDOWN, x, 10, MK_LBUTTON);
+        EXPECT_EQ(grid->GridState(), gsColSizing) << x;
+        mouseMessage(*grid, WM_LBUTTONUP, x, 10);
+        mouseMessage(*grid, WM_LBUTTONDBLCLK, x, 10, MK_LBUTTON);
+        mouseMessage(*grid, WM_LBUTTONUP, x, 10);
+        EXPECT_GT(grid->ColWidths(2), 60) << x;
+        EXPECT_EQ(grid->ColWidths(1), 60) << x;
+        EXPECT_EQ(grid->ColWidths(3), 60) << x;
+    }
+}
+
+// The filter list opens at its button: left to right from the button's left edge rightwards,
+// mirrored from its right edge leftwards; a list that would pass the window's far edge ends at
+// (mirrored: starts at) the column's edge instead.
+TEST_F(MirroredInput, TheFilterListOpensAtItsButtonWhereItShows) {
+    for (int r = 1; r < 8; ++r)
+        for (const int c : {1, 5}) grid->SetCells(c, r, QString(QChar('h' - r)));
+    grid->SetFilterDropDownAuto(true);
+    grid->FilterDropDown().Width = 200;
+    const TDropList& list = grid->FilterDropList();
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "left to right");
+        grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+        for (const int c : {1, 5}) {
+            const TRect h = grid->CellRect(c, 0);
+            click(*grid, mirrored ? h.Left + 8 : h.Right - 8, h.Top + 5);
+            ASSERT_TRUE(list.Visible()) << c;
+            const TRect l = list.BoundsRect();
+            EXPECT_EQ(l.Top, h.Top + 16);
+            EXPECT_EQ(l.Width(), 200);
+            if (c == 1) EXPECT_EQ(mirrored ? l.Right : l.Left, mirrored ? h.Left + 16 : h.Right - 16) << "at the button";
+            else EXPECT_EQ(mirrored ? l.Left : l.Right, mirrored ? h.Left : h.Right) << "at the column's edge";
+            EXPECT_TRUE(l.Left >= 0 && l.Right <= grid->Width());
+        }
+        click(*grid, middle(3, 3).X, middle(3, 3).Y);
+        ASSERT_FALSE(list.Visible());
+    }
+}
+
+// Mirrored, a comment's mark shows at the cell's top-left corner, and its hint stands there.
+TEST_F(MirroredInput, ACommentsHintStandsAtItsMark) {
+    grid->AddComment(3, 3, "note");
+    const TRect r = grid->CellRect(3, 3);
+    QString hint;
+    TPoint at;
+    TColor colour = clNone;
+    ASSERT_TRUE(grid->PrepareCellHint(middle(3, 3), hint, at, colour));
+    EXPECT_EQ(hint, "note");
+    EXPECT_EQ(at, (TPoint{r.Left, r.Top}));
+    const QImage image = renderToImage(*grid);
+    EXPECT_EQ(image.pixelColor(r.Left + 3, r.Top + 1), QColor(Qt::red)) << "the mark";
+    EXPECT_NE(image.pixelColor(r.Right - 4, r.Top + 1), QColor(Qt::red));
+}
+
+// The scroll bar laid over a hovered cell stands where the cell paints its own: mirrored, at
+// the cell's left.
+TEST_F(MirroredInput, AHoveredCellsScrollBarStandsWhereTheCellPaintsIt) {
+    grid->AddScrollBar(2, 2, false);
+    grid->SetScrollProp(2, 2, {20, 100});
+    const TPoint at = middle(2, 2);
+    mouseMove(*grid, at.X, at.Y);
+    const TScrollBar* bar = grid->Private().FScrollBar;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->Visible());
+    EXPECT_EQ(bar->Left(), grid->CellRect(2, 2).Left + grid->GridLineWidth());
 }
 
 // A drag held at the window's right edge scrolls towards the first columns, which stand there.

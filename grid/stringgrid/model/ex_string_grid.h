@@ -1657,7 +1657,7 @@ protected:
     void headerSelectDrag(int ACol, int ARow);
     void repaintHotListViewHeader();
     void hotmailRowPress(int ARow, int RealRow);
-    void updateMouseSelectMode(int ACol, int ARow, int X, int Y);
+    void updateMouseSelectMode(int ACol, int ARow, int X, int Y, bool ScrolledUp = false);
     void openFilterDropDown(int ACol, int RealCol);
     void closeFilterDropDown();
     // ---- selection by the mouse: the selection handle, disjunct cells, a group's rows
@@ -1739,6 +1739,8 @@ protected:
     void releaseFixedAsButton(int ACol, int ARow);
     void paintPushedFixedCell(TCanvas& ACanvas);
     bool fixedDropDownPress(int X, int Y);
+    // The hovered header under the point, repainted as the button goes down or up.
+    void repaintHeldHeader(int X, int Y);
     void rememberMoveCell(int ACol, int ARow, int X, int Y);
     void enhancedMoveStep(int ACol, int ARow, int X, int Y);
     bool endEnhancedMove(int ACol, int ARow);

@@ -153,7 +153,8 @@ bool TCellPainter::drawHoveredHeader() {
     };
     const bool dropButton = d.ControlLook->FixedDropDownButton && g.CanShowFixedDropDown(RealCol);
     const TRect button{r.Right - 16, r.Top, r.Right, r.Bottom}, rest{r.Left, r.Top, r.Right - 16, r.Bottom};
-    if (!d.FMouseDown && (!moving || d.Movecell < 0)) {
+    // FMouseKeepDown: the left button is held since a press on the grid.
+    if (!d.FMouseKeepDown && (!moving || d.Movecell < 0)) {
         hover(r);
     } else if (dropButton) {
         const bool menuOpen = d.FDropDownDown;
@@ -164,7 +165,7 @@ bool TCellPainter::drawHoveredHeader() {
     }
     if (dropButton) {
         const TPen saved = canvas.Pen;
-        canvas.Pen.Color = d.FMouseDown ? g.DUDGradientDownBorder : g.DUDGradientHoverBorder;
+        canvas.Pen.Color = d.FMouseKeepDown ? g.DUDGradientDownBorder : g.DUDGradientHoverBorder;
         canvas.MoveTo(r.Right - 16, r.Top);
         canvas.LineTo(r.Right - 16, r.Bottom);
         canvas.Pen = saved;

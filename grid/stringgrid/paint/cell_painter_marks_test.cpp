@@ -267,7 +267,7 @@ TEST_F(CellMarks, AHeldHeaderShowsItsDropDownButtonPressedWhileTheMenuIsOpen) {
     TExStringGridPrivate& d = grid->Private();
     d.FHoverFixedX = 2;
     d.FHoverFixedY = 0;
-    d.FMouseDown = true;
+    d.FMouseKeepDown = true;
     const TRect header = cell(2, 0);
     const int text = header.Left + 20, button = header.Right - 5, y = header.Top + 4;
     for (const bool menuOpen : {false, true}) {
@@ -276,7 +276,7 @@ TEST_F(CellMarks, AHeldHeaderShowsItsDropDownButtonPressedWhileTheMenuIsOpen) {
         EXPECT_EQ(colorAt(image, text, y), menuOpen ? Frame : Mark) << menuOpen;
         EXPECT_EQ(colorAt(image, button, y), menuOpen ? Mark : Frame) << menuOpen;
     }
-    d.FMouseDown = d.FDropDownDown = false;
+    d.FMouseKeepDown = d.FDropDownDown = false;
 }
 
 }  // namespace

@@ -228,10 +228,13 @@ void PlaceCellScrollBar(const TExStringGrid& Grid, TScrollBar& Bar, int RealCol,
     const int col = Grid.RealToDisplCol(RealCol);
     const bool colShown = col < Grid.FixedCols() || (col >= Grid.LeftCol() && col <= Grid.LeftCol() + Grid.VisibleColCount());
     const bool rowShown = Row < Grid.FixedRows() || (Row >= Grid.TopRow() && Row <= Grid.TopRow() + Grid.VisibleRowCount());
-    const TRect cell = Grid.CellRect(col, Row);
+    // At the right in the unmirrored layout, where the cell paints its bar; mirrored, at the left.
+    const TRect cell = Grid.ShownRect(Grid.CellRect(col, Row));
     const int lw = Grid.GridLineWidth();
     const int height = colShown && rowShown ? cell.Height() - 2 * lw : 0;
-    Bar.SetBounds(cell.Right - CellScrollBarWidth - lw, cell.Top + lw, CellScrollBarWidth, height);
+    const int left = cell.Right - CellScrollBarWidth - lw;
+    const TRect shown = Grid.ShownRect({left, cell.Top + lw, left + CellScrollBarWidth, cell.Top + lw + height});
+    Bar.SetBounds(shown.Left, shown.Top, CellScrollBarWidth, height);
 }
 
 void TExStringGrid::CellControlsUpdate(bool RebuildList) {
