@@ -333,7 +333,9 @@ TEST_F(GridButtonTest, AHiddenCaptionKeepsTheGlyphInItsPlace) {
     EXPECT_EQ(count(*hidden, clRed), count(*shown, clRed));
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 60; ++x)
-            if (shown->Canvas().Pixel(x, y) == clRed) ASSERT_EQ(hidden->Canvas().Pixel(x, y), clRed) << x << "," << y;
+            if (shown->Canvas().Pixel(x, y) == clRed) {
+                ASSERT_EQ(hidden->Canvas().Pixel(x, y), clRed) << x << "," << y;
+            }
     EXPECT_EQ(count(*hidden, clBlack), 0);  // the caption itself is not drawn
 }
 

@@ -94,7 +94,9 @@ TEST_F(CustomComboBoxTest, APressElsewhereCancelsTheListAndHidingTheComboBoxClos
         c.close();
         EXPECT_FALSE(combo->DroppedDown());
         EXPECT_FALSE(combo->DropList()->Visible());
-        if (c.pressed) EXPECT_EQ(combo->ItemIndex(), 0);  // the pick taken back
+        if (c.pressed) {
+            EXPECT_EQ(combo->ItemIndex(), 0);  // the pick taken back
+        }
         EXPECT_EQ(answer != 0, c.pressSwallowed);
     }
 }

@@ -83,6 +83,7 @@ void QtPopups::Hide(QWidget& widget) {
         if (popup == &widget) owner = by;
     std::erase_if(open_, [&](const auto& p) { return !p.first || p.first == &widget; });
     if (sizing_ == &widget) sizing_ = nullptr;
+    if (waitingPopup_ == &widget) waitingPopup_ = waitingFor_ = nullptr;
     const bool active = widget.isActiveWindow();
     widget.hide();
     // With no window manager to hand it on, the keyboard goes back to where it was.
@@ -115,11 +116,14 @@ bool QtPopups::sizingEvent(QEvent* event) {
     return true;
 }
 
-bool QtPopups::closeAll(const QWidget* except, TWinControl* activated, TControl* pressedControl) {
+bool QtPopups::closeAll(const QWidget* pressedIn, TWinControl* activated, TControl* pressedControl) {
     bool swallow = false;
-    const auto open = open_;
+    // A press in a pop-up closes only those opened after it (a list dropped from a control in it).
+    auto open = open_;
+    if (const auto in = std::find_if(open.begin(), open.end(), [&](const auto& p) { return p.first == pressedIn; }); in != open.end())
+        open.erase(open.begin(), in + 1);
     for (const auto& [popup, owner] : open) {
-        if (!popup || popup == except || !popup->isVisible()) continue;
+        if (!popup || !popup->isVisible()) continue;
         TWinControl* control = ControlOfNativeWidget(popup);
         if (!control) continue;
         // A pop-up form goes as it loses the activation, as its own handling says.

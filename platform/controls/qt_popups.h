@@ -41,9 +41,10 @@ private:
     bool pressed(QWidget& target, const QPoint& global);
     bool sizingEvent(QEvent* event);
     void activateWaiting();
-    // Closes every open pop-up but the one named: the window that gets the activation and the
-    // control pressed go with the close. True when a pop-up swallows the press.
-    bool closeAll(const QWidget* except, TWinControl* activated, TControl* pressedControl);
+    // Closes the open pop-ups, all of them or those opened after the one pressed in: the window
+    // that gets the activation and the control pressed go with the close. True when a pop-up
+    // swallows the press.
+    bool closeAll(const QWidget* pressedIn, TWinControl* activated, TControl* pressedControl);
 
     // Each open pop-up and the window that was active when it opened.
     std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> open_;

@@ -126,6 +126,7 @@ TEST_F(GridWheel, PanningMovesTowardsThePointerAlsoInAMirroredGrid) {
     grid->SetColCount(30);
     grid->MouseActions().SetWheelAction(waScroll);
     grid->IntelliPan = ipHorizontal;
+    SetSysLocaleMiddleEastForTests(true);
     for (const bool mirrored : {false, true}) {
         SCOPED_TRACE(mirrored ? "mirrored" : "left to right");
         grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
@@ -138,6 +139,7 @@ TEST_F(GridWheel, PanningMovesTowardsThePointerAlsoInAMirroredGrid) {
         EXPECT_EQ(grid->Cursor(), 8003);  // the cursor points where the pointer went
         mouseMessage(*grid, WM_MBUTTONDOWN, 140, 100, MK_MBUTTON);
     }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
 }
 
 }  // namespace
