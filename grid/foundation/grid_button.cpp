@@ -5,6 +5,7 @@
 #include "grid/foundation/visual_styles.h"
 #include "platform/controls/action.h"
 #include "platform/controls/keyboard.h"
+#include "platform/controls/mouse.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/frame_control.h"
@@ -112,6 +113,8 @@ TExGridButton::TExGridButton(TComponent* AOwner) : TGraphicControl(AOwner) {
     ControlStyle = csCaptureMouse | csDoubleClicks;
     SetColor(clBtnFace);
     SetParentFont(true);
+    // A glyph changed in place shows at once.
+    FGlyph.OnChange = [this](TObject*) { Invalidate(); };
 }
 
 void TExGridButton::Loaded() {
@@ -311,10 +314,14 @@ void TExGridButton::WndProc(TMessage& Message) {
     case CM_MOUSELEAVE:
         MouseLeave();
         break;
-    case CM_ENABLEDCHANGED:
-        UpdateTracking(-1, -1);
+    case CM_ENABLEDCHANGED: {
+        // The pointer may rest on the button: it is asked where it is.
+        const TPoint at = ScreenToClient(Mouse.CursorPos());
+        const bool underPointer = !Parent() || Parent()->ControlAtPos(ClientToParent(at, Parent())) == this;
+        UpdateTracking(underPointer ? at.X : -1, underPointer ? at.Y : -1);
         Repaint();
         break;
+    }
     case CM_FONTCHANGED:
     case CM_TEXTCHANGED:
         Invalidate();
@@ -326,7 +333,7 @@ void TExGridButton::WndProc(TMessage& Message) {
 }
 
 void TExGridButton::MouseEnter() {
-    if (!FMouseInControl && Enabled() && !GetCaptureControl()) {
+    if (!FMouseInControl && Enabled() && DragMode != dmAutomatic && !GetCaptureControl()) {
         FMouseInControl = true;
         Repaint();
     }
@@ -538,7 +545,8 @@ void TExGridButton::Paint(TCanvas& Canvas) {
 // Places glyph and caption along the layout's axis by margin and spacing, centred across it.
 void TExGridButton::DrawGlyphAndCaption(TCanvas& Canvas, const TRect& Client, TPoint Offset, TButtonState State,
                                         bool Hot) {
-    const QString caption = FShowCaption ? Caption() : QString();
+    // A hidden caption keeps its room: the glyph stays where it stands beside it.
+    const QString caption = Caption();
     const TSize glyph{FGlyph.Width(), FGlyph.Height()};
     const TSize text{caption.isEmpty() ? 0 : Canvas.TextWidth(caption), caption.isEmpty() ? 0 : Canvas.TextHeight(caption)};
     // Right-to-left text puts the glyph on the other side.
@@ -582,7 +590,7 @@ void TExGridButton::DrawGlyphAndCaption(TCanvas& Canvas, const TRect& Client, TP
     if (Hot && FShaded && Enabled() && State != bsDown) drawTransparent(Canvas, FGlyphShade, glyphAt.X + 2, glyphAt.Y + 2);
     drawTransparent(Canvas, *picture, glyphAt.X, glyphAt.Y);
 
-    if (caption.isEmpty()) return;
+    if (caption.isEmpty() || !FShowCaption) return;
     TRect box{textAt.X, textAt.Y, textAt.X + text.cx, textAt.Y + text.cy};
     if (FFlat && Hot && FShaded && Enabled() && State == bsUp) box = {box.Left + 1, box.Top + 1, box.Right + 1, box.Bottom + 1};
     Canvas.Brush.Style = bsClear;

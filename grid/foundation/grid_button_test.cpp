@@ -4,6 +4,7 @@
 #include "grid/foundation/visual_styles.h"
 #include "platform/controls/action.h"
 #include "platform/controls/form.h"
+#include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/graphics/canvas.h"
 #include "platform/testkit/testkit.h"
@@ -313,6 +314,46 @@ TEST_F(GridButtonTest, WithoutACaptionTheGlyphSitsAtTheTopLeft) {
     EXPECT_EQ(painted->Canvas().Pixel(0, 0), clRed);
     EXPECT_EQ(painted->Canvas().Pixel(2, 1), clRed);
     EXPECT_NE(painted->Canvas().Pixel(3, 1), clRed);
+}
+
+TEST_F(GridButtonTest, AHiddenCaptionKeepsTheGlyphInItsPlace) {
+    TExGridButton* b = button();
+    b->SetBounds(0, 0, 60, 20);
+    TBitmap glyph(6, 6);
+    glyph.Canvas().Brush.Color = clFuchsia;
+    glyph.Canvas().FillRect({0, 0, 6, 6});
+    glyph.Canvas().Brush.Color = clRed;
+    glyph.Canvas().FillRect({1, 1, 5, 5});
+    b->SetGlyph(glyph);
+    b->SetCaption(QStringLiteral("Caption"));
+    b->Font().SetColor(clBlack);
+    const auto shown = paint(*b);
+    b->SetShowCaption(false);
+    const auto hidden = paint(*b);
+    EXPECT_EQ(count(*hidden, clRed), count(*shown, clRed));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (shown->Canvas().Pixel(x, y) == clRed) {
+                ASSERT_EQ(hidden->Canvas().Pixel(x, y), clRed) << x << "," << y;
+            }
+    EXPECT_EQ(count(*hidden, clBlack), 0);  // the caption itself is not drawn
+}
+
+TEST_F(GridButtonTest, AGlyphChangedInPlaceRepaintsAndAnAutomaticDragButtonStaysUnlit) {
+    TExGridButton* b = button();
+    TInvalidationRecorder repaints;
+    form.HandleNeeded();
+    b->Glyph().SetSize(8, 8);
+    EXPECT_TRUE(repaints.Covers({5, 5}));
+
+    b->ColorHot = 0x0000C0;
+    b->DragMode = dmAutomatic;
+    b->Perform(CM_MOUSEENTER);
+    EXPECT_NE(paint(*b)->Canvas().Pixel(5, 5), 0x0000C0);
+    b->Perform(CM_MOUSELEAVE);
+    b->DragMode = dmManual;
+    b->Perform(CM_MOUSEENTER);
+    EXPECT_EQ(paint(*b)->Canvas().Pixel(5, 5), 0x0000C0);
 }
 
 TEST_F(GridButtonTest, TheGlyphStandsBeforeTheCaptionByMarginAndSpacing) {

@@ -61,7 +61,10 @@ int TComboDropList::ItemAtPos(TPoint p) {
 
 void TComboDropList::WndProc(TMessage& m) {
     if (m.Msg == WM_CLOSE) {
+        // A press elsewhere closes the list; on the combo box it does nothing more, or the
+        // combo box would drop the list again.
         combo_.CloseUp(false);
+        m.Result = reinterpret_cast<TControl*>(m.LParam) == &combo_;
         return;
     }
     // A native pop-up takes the keyboard while it shows; the keys are the combo box's.

@@ -310,9 +310,14 @@ void TControl::WndProc(TMessage& m) {
         break;
     }
     case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN: {
+    case WM_MBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK: {
         const TPoint p = messagePoint(m);
-        MouseDown(m.Msg == WM_RBUTTONDOWN ? mbRight : mbMiddle, MouseShiftState(m.WParam), p.X, p.Y);
+        const bool right = m.Msg == WM_RBUTTONDOWN || m.Msg == WM_RBUTTONDBLCLK;
+        TShiftState s = MouseShiftState(m.WParam);
+        if (m.Msg == WM_RBUTTONDBLCLK || m.Msg == WM_MBUTTONDBLCLK) s |= ssDouble;
+        MouseDown(right ? mbRight : mbMiddle, s, p.X, p.Y);
         break;
     }
     case WM_RBUTTONUP:

@@ -161,6 +161,10 @@ void TCustomComboBox::WndProc(TMessage& m) {
     case CM_EXIT:
         CloseUp(true);
         break;
+    case CM_VISIBLECHANGED:
+        // The list never outlives the combo box it drops from.
+        if (!m.WParam) CloseUp(false);
+        break;
     case CM_ENTER:
         if (!ListStyle()) SelectAll();
         break;

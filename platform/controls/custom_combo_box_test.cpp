@@ -5,6 +5,7 @@
 #include "platform/testkit/testkit.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -65,6 +66,39 @@ TEST_F(CustomComboBoxTest, AClickInTheDroppedListPicksTheItemAndClosesIt) {
     click(list, 10, 1 + 2 * 15 + 3);
     EXPECT_EQ(combo->Text(), "Bravo");
     EXPECT_FALSE(combo->DroppedDown());
+}
+
+TEST_F(CustomComboBoxTest, APressElsewhereCancelsTheListAndHidingTheComboBoxClosesIt) {
+    combo->SetStyle(csDropDownList);
+    combo->SetItemIndex(0);
+    TForm other(nullptr);
+    struct Case {
+        const char* what;
+        std::function<void()> close;
+        bool pressed, pressSwallowed;
+    };
+    intptr_t answer = -1;
+    const Case cases[] = {
+        {"a press elsewhere", [&] { answer = combo->DropList()->Perform(WM_CLOSE, 0, reinterpret_cast<intptr_t>(&other)); }, true, false},
+        // The press on the combo box only closes: it must not drop the list again.
+        {"a press on the combo box", [&] { answer = combo->DropList()->Perform(WM_CLOSE, 0, reinterpret_cast<intptr_t>(combo)); }, true, true},
+        {"the combo box hidden", [&] { combo->SetVisible(false); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        combo->SetVisible(true);
+        answer = 0;
+        keyPress(*combo, VK_F4);
+        keyPress(*combo, VK_DOWN);
+        ASSERT_TRUE(combo->DroppedDown());
+        c.close();
+        EXPECT_FALSE(combo->DroppedDown());
+        EXPECT_FALSE(combo->DropList()->Visible());
+        if (c.pressed) {
+            EXPECT_EQ(combo->ItemIndex(), 0);  // the pick taken back
+        }
+        EXPECT_EQ(answer != 0, c.pressSwallowed);
+    }
 }
 
 TEST_F(CustomComboBoxTest, TypingCompletesToTheFirstItemItBegins) {

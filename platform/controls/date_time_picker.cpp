@@ -21,6 +21,8 @@ public:
     void WndProc(TMessage& m) override {
         if (m.Msg == WM_CLOSE) {
             picker_.CloseUp(false);
+            // A press on the picker itself only closes the calendar.
+            m.Result = reinterpret_cast<TControl*>(m.LParam) == &picker_;
             return;
         }
         // A native pop-up takes the keyboard while it shows; the keys are the picker's.

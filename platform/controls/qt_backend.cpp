@@ -14,6 +14,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/ole_drag_drop_qt.h"
+#include "platform/controls/qt_popups.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/controls/rtf_codec.h"
 #include "platform/controls/tree_view.h"
@@ -164,11 +165,9 @@ protected:
         TCanvas canvas(&painter);
         DeliverMessage(control_, WM_PAINT, 0, reinterpret_cast<intptr_t>(&canvas));
     }
-    void mousePressEvent(QMouseEvent* e) override { mouse(e, e->button() == Qt::RightButton ? WM_RBUTTONDOWN : WM_LBUTTONDOWN); }
-    void mouseReleaseEvent(QMouseEvent* e) override { mouse(e, e->button() == Qt::RightButton ? WM_RBUTTONUP : WM_LBUTTONUP); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override {
-        mouse(e, e->button() == Qt::RightButton ? WM_RBUTTONDBLCLK : WM_LBUTTONDBLCLK);
-    }
+    void mousePressEvent(QMouseEvent* e) override { button(e, ButtonDown); }
+    void mouseReleaseEvent(QMouseEvent* e) override { button(e, ButtonUp); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { button(e, ButtonDoubleClick); }
     void mouseMoveEvent(QMouseEvent* e) override { mouse(e, WM_MOUSEMOVE); }
     void wheelEvent(QWheelEvent* e) override {
         // The message climbs the controls' parents itself, so Qt must not pass it on too.
@@ -219,12 +218,6 @@ protected:
     }
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
-        // A pop-up that had activated itself closes because the user clicked elsewhere: the
-        // activation goes back to the window the toolkit keeps active.
-        if (windowType() == Qt::Popup && ActiveWindow() == &control_) {
-            auto* other = dynamic_cast<NativeWindow*>(QApplication::activeWindow());
-            ActivateWindow(other && other != this ? &other->control_ : nullptr);
-        }
         DeliverMessage(control_, WM_CLOSE);
     }
     bool event(QEvent* e) override {
@@ -246,9 +239,34 @@ protected:
     }
 
 private:
-    void mouse(QMouseEvent* e, uint32_t msg) {
+    enum ButtonAction { ButtonDown, ButtonUp, ButtonDoubleClick };
+    // Each button as itself; the mouse's back, forward and other buttons reach no handler. No
+    // control takes a double click of the right or the middle button: its second press comes as a
+    // press, as on a window that asks for no double clicks.
+    void button(QMouseEvent* e, ButtonAction action) {
+        static constexpr uint32_t messages[3][3] = {{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK},
+                                                    {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK},
+                                                    {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK}};
+        int row = 0;
+        switch (e->button()) {
+        case Qt::LeftButton: row = 0; break;
+        case Qt::RightButton: row = 1; break;
+        case Qt::MiddleButton: row = 2; break;
+        default:
+            // Not a message, yet the held state stays true.
+            syncButtonState(e);
+            return;
+        }
+        if (action == ButtonDoubleClick && row != 0) action = ButtonDown;
+        mouse(e, messages[row][action]);
+    }
+    static void syncButtonState(const QMouseEvent* e) {
         SetAsyncKeyState(VK_LBUTTON, e->buttons() & Qt::LeftButton);
         SetAsyncKeyState(VK_RBUTTON, e->buttons() & Qt::RightButton);
+        SetAsyncKeyState(VK_MBUTTON, e->buttons() & Qt::MiddleButton);
+    }
+    void mouse(QMouseEvent* e, uint32_t msg) {
+        syncButtonState(e);
         const QPoint p = e->position().toPoint();
         const bool held = msg == WM_MOUSEMOVE && e->buttons() != Qt::NoButton;
         // The control may free itself and this window while it handles the message.
@@ -577,9 +595,12 @@ void QtBackend::Install() {
     SetThemeService(&themes_);
     SetLayeredWindows(&layeredWindows_);
     TMessageLoop::Instance().SetPump(this);
+    // From the start: a pop-up may open from the first press it has to know of.
+    if (!popups_) popups_ = std::make_unique<QtPopups>();
 }
 
 void QtBackend::Uninstall() {
+    popups_.reset();
     TMessageLoop::Instance().SetPump(nullptr);
     SetLayeredWindows(nullptr);
     SetThemeService(nullptr);
@@ -604,6 +625,7 @@ void QtBackend::CreateHandle(TWinControl& control) {
     default: w = new NativeWindow(control, parent); break;
     }
     control.BackendData = w;
+    TagNativeWidget(*w, control);
     if (hasNativeWidget(control)) w->setFont(ToQFont(control.Font()));
     ItemsChanged(control);
     CheckedChanged(control);
@@ -815,15 +837,10 @@ void QtBackend::Beep() { QApplication::beep(); }
 void QtBackend::PopupChanged(TWinControl& control, bool shown) {
     QWidget* w = widgetOf(control);
     if (!w || !w->isWindow()) return;
-    if (shown) {
-        // The shadow is asked for again at every showing: the pop-up may have changed its mind.
-        const bool shadow = control.WindowParams().ClassStyle & CS_DROPSHADOW;
-        w->setWindowFlags(shadow ? Qt::Popup : Qt::Popup | Qt::NoDropShadowWindowHint);
-        w->setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
-        w->show();
-    } else {
-        w->hide();
-    }
+    if (!popups_) popups_ = std::make_unique<QtPopups>();
+    // The shadow is asked for again at every showing: the pop-up may have changed its mind.
+    if (shown) popups_->Show(control, *w);
+    else popups_->Hide(*w);
 }
 
 void QtBackend::DropTargetChanged(TWinControl& control) {
@@ -832,6 +849,7 @@ void QtBackend::DropTargetChanged(TWinControl& control) {
 
 void QtBackend::BeginUserSizing(TWinControl& control) {
     QWidget* w = widgetOf(control);
+    if (w && popups_ && popups_->BeginSizing(*w)) return;
     if (w && w->isWindow() && w->windowHandle()) w->windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
 }
 

@@ -13,6 +13,7 @@
 #include <QPointer>
 
 class QEventLoop;
+class QtPopups;
 class QWidget;
 class QTimer;
 
@@ -68,6 +69,7 @@ private:
     // The window that was active when each modal form opened.
     std::map<TForm*, QPointer<QWidget>> owners_;
     std::unique_ptr<QTimer> timer_;
+    std::unique_ptr<QtPopups> popups_;
     std::atomic<bool> wakePending_{false};
     TStyleThemeService themes_;
     TWindowOpacity layeredWindows_;

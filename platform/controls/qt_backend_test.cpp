@@ -326,6 +326,55 @@ TEST_F(QtBackendTest, APopupHasTheDropShadowOnlyWhenItsClassStyleAsksForIt) {
     }
 }
 
+// A pop-up that tells its closes and answers them as asked.
+class ClosingPopup : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+    QList<TControl*> closedBy;
+    bool swallow = false;
+    void WndProc(TMessage& m) override {
+        if (m.Msg != WM_CLOSE) return TCustomControl::WndProc(m);
+        closedBy << reinterpret_cast<TControl*>(m.LParam);
+        ShowPopup(*this, false);
+        m.Result = swallow;
+    }
+};
+
+TEST_F(QtBackendTest, APressOutsideAnOpenPopupClosesItFirstAndTheAnswerSaysWhetherThePressGoesOn) {
+    auto* field = new LeaveCounter(form);
+    field->SetParent(form);
+    field->SetBounds(10, 10, 50, 20);
+    int presses = 0;
+    field->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; };
+    form->Show();
+    ClosingPopup popup(nullptr);
+    popup.SetVisible(false);
+    popup.SetBounds(400, 150, 40, 40);
+    const auto press = [](TWinControl& on) {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(static_cast<QWidget*>(on.BackendData), &e);
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(static_cast<QWidget*>(on.BackendData), &up);
+    };
+    for (const bool swallow : {false, true}) {
+        SCOPED_TRACE(swallow ? "swallowed" : "passed on");
+        popup.swallow = swallow;
+        popup.closedBy.clear();
+        presses = 0;
+        ShowPopup(popup, true);
+        auto* w = static_cast<QWidget*>(popup.BackendData);
+        // Above the windows, yet nothing of the desktop's taken: no toolkit pop-up grabs.
+        EXPECT_NE(w->windowType(), Qt::Popup);
+        EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+        press(popup);
+        EXPECT_TRUE(popup.closedBy.isEmpty());
+        press(*field);
+        EXPECT_EQ(popup.closedBy, QList<TControl*>{field});
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(presses, swallow ? 0 : 1);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -180,7 +181,12 @@ TForm* activeModalForm() {
 
 bool idleIn(const TForm& mainForm) {
     const QWidget* w = widgetOf(mainForm);
-    return w && w->isVisible() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    if (!w || !w->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
+    // The program's own pop-ups stand beside the window manager.
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    return std::none_of(tops.begin(), tops.end(), [](const QWidget* top) {
+        return top->isVisible() && (top->windowFlags() & Qt::X11BypassWindowManagerHint) && top->windowType() == Qt::Tool;
+    });
 }
 
 bool hasKeyboard(const TWinControl& control) {
@@ -271,6 +277,13 @@ QImage screenPicture(TControl& control, const TRect& r) {
     int x = r.Left, y = r.Top;
     const QWidget* widget = windowedWidget(control, x, y);
     return widget ? grabFromScreen(widget, QPoint(x, y), QSize(r.Width(), r.Height())) : QImage();
+}
+
+TColor screenColor(TControl& control, TPoint at) {
+    const QImage picture = screenPicture(control, {at.X, at.Y, at.X + 1, at.Y + 1});
+    if (picture.isNull()) return clNone;
+    const QRgb p = picture.pixel(0, 0);
+    return RGB(qRed(p), qGreen(p), qBlue(p));
 }
 
 TRect treeNodeRect(TTreeView& tree, const TTreeNode& node) {

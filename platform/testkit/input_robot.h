@@ -66,6 +66,8 @@ QString describeScreen();
 // What the display shows in a client rectangle of the control, read back from the window
 // system: the picture the user sees, whatever the control's own state says.
 QImage screenPicture(TControl& control, const TRect& r);
+// The colour the display shows at a client point of the control; clNone while it is not shown.
+TColor screenColor(TControl& control, TPoint at);
 
 // Where the native view of the tree shows the node, in the control's client coordinates; an
 // empty rectangle while it is not shown (a parent collapsed, scrolled away).

@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QProcess>
 #include <QWidget>
 #include <QWindow>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
 namespace {
@@ -27,17 +30,46 @@ void XServerPointer::moveTo(TPoint screen) {
     XFlush(asDisplay(display_));
 }
 
-void XServerPointer::press() {
+void XServerPointer::press(unsigned button) {
     if (!display_) return;
-    XTestFakeButtonEvent(asDisplay(display_), 1, True, CurrentTime);
+    XTestFakeButtonEvent(asDisplay(display_), button, True, CurrentTime);
     XFlush(asDisplay(display_));
 }
 
-void XServerPointer::release() {
+void XServerPointer::release(unsigned button) {
     if (!display_) return;
-    XTestFakeButtonEvent(asDisplay(display_), 1, False, CurrentTime);
+    XTestFakeButtonEvent(asDisplay(display_), button, False, CurrentTime);
     XFlush(asDisplay(display_));
 }
+
+void XServerPointer::key(Qt::Key key, bool down) {
+    if (!display_) return;
+    KeySym symbol = NoSymbol;
+    switch (key) {
+    case Qt::Key_Alt: symbol = XK_Alt_L; break;
+    case Qt::Key_Tab: symbol = XK_Tab; break;
+    case Qt::Key_Down: symbol = XK_Down; break;
+    case Qt::Key_Up: symbol = XK_Up; break;
+    case Qt::Key_Escape: symbol = XK_Escape; break;
+    case Qt::Key_Return: symbol = XK_Return; break;
+    default: return;
+    }
+    Display* d = asDisplay(display_);
+    XTestFakeKeyEvent(d, XKeysymToKeycode(d, symbol), down ? True : False, CurrentTime);
+    XFlush(d);
+}
+
+XWindowManager::XWindowManager() : process_(std::make_unique<QProcess>()) {
+    process_->start("openbox", {});
+    process_->waitForStarted(5000);
+}
+
+XWindowManager::~XWindowManager() {
+    process_->kill();
+    process_->waitForFinished(2000);
+}
+
+bool XWindowManager::ok() const { return process_->state() == QProcess::Running; }
 
 TPoint XServerPointer::position() const {
     if (!display_) return {};
@@ -47,6 +79,43 @@ TPoint XServerPointer::position() const {
     unsigned mask = 0;
     XQueryPointer(d, DefaultRootWindow(d), &root, &child, &x, &y, &winX, &winY, &mask);
     return {x, y};
+}
+
+XServerWindow::XServerWindow(TPoint at, int width, int height) : display_(XOpenDisplay(nullptr)) {
+    if (!display_) return;
+    Display* d = asDisplay(display_);
+    window_ = XCreateSimpleWindow(d, DefaultRootWindow(d), at.X, at.Y, unsigned(width), unsigned(height), 0, 0,
+                                  WhitePixel(d, DefaultScreen(d)));
+    XStoreName(d, window_, "another program");
+    XWMHints hints{};
+    hints.flags = InputHint;
+    hints.input = True;
+    XSetWMHints(d, window_, &hints);
+    XMapWindow(d, window_);
+    XFlush(d);
+}
+
+XServerWindow::~XServerWindow() {
+    if (!display_) return;
+    XDestroyWindow(asDisplay(display_), window_);
+    XCloseDisplay(asDisplay(display_));
+}
+
+bool XServerWindow::focused() const {
+    if (!display_) return false;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(asDisplay(display_), &focus, &revert);
+    return focus == window_;
+}
+
+void XServerWindow::serve() {
+    if (!display_) return;
+    Display* d = asDisplay(display_);
+    while (XPending(d) > 0) {
+        XEvent event;
+        XNextEvent(d, &event);
+    }
 }
 
 TPoint NativeScreenPoint(const TWinControl& control, TPoint client) {

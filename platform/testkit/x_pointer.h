@@ -2,6 +2,11 @@
 
 #include "platform/graphics/graphics_objects.h"
 
+#include <QtCore/qnamespace.h>
+#include <memory>
+
+class QProcess;
+
 class TWinControl;
 
 // The X server's own pointer, moved and pressed through its test extension, for checks that
@@ -17,13 +22,45 @@ public:
     // False when no display could be opened.
     bool ok() const { return display_ != nullptr; }
     void moveTo(TPoint screen);
-    void press();
-    void release();
+    // Button 1 is the left, 2 the middle, 3 the right; 8 and 9 are the back and forward buttons.
+    void press(unsigned button = 1);
+    void release(unsigned button = 1);
+    // A key of the keyboard (Alt, Tab, the arrows, Esc, Enter), as the user's hand gives it: the
+    // window manager sees what it takes for itself (Alt+Tab).
+    void key(Qt::Key key, bool down);
     // Where the server has the pointer now.
     TPoint position() const;
 
 private:
     void* display_ = nullptr;
+};
+
+// A window manager (openbox) on the display for as long as the object lives.
+class XWindowManager {
+public:
+    XWindowManager();
+    ~XWindowManager();
+    bool ok() const;
+
+private:
+    std::unique_ptr<QProcess> process_;
+};
+
+// A window of another program on the same display: a window manager can give it the keyboard.
+class XServerWindow {
+public:
+    XServerWindow(TPoint at, int width, int height);
+    ~XServerWindow();
+    XServerWindow(const XServerWindow&) = delete;
+    XServerWindow& operator=(const XServerWindow&) = delete;
+    // The window holds the X server's keyboard focus.
+    bool focused() const;
+    // Answers the window manager (its pings); call it now and then.
+    void serve();
+
+private:
+    void* display_ = nullptr;
+    unsigned long window_ = 0;
 };
 
 // Where a client point of the control lies on the screen, as the window system placed it.

@@ -115,6 +115,7 @@ void TDropDownForm::activate(bool Active, TWinControl* Other) {
     }
     if (!Visible()) return;
     deActivate_ = GetTickCount();
+    everDeActivated_ = true;
     for (TControl* c = Other; c; c = c->Parent())
         if (c == this) return;  // a window inside the pop-up
     if (dropDown_) dropDown_->HideDropDown(CancelOnDeActivate);

@@ -19,6 +19,8 @@ public:
 
     // The tick count of the last loss of activation.
     uint32_t DeActivateTime() const { return deActivate_; }
+    // The form has lost the activation at least once (DeActivateTime holds a time).
+    bool EverDeActivated() const { return everDeActivated_; }
     bool Shadow = true;
     TExHeader* Header() const { return header_; }
     TExFooter* Footer() const { return footer_; }
@@ -53,6 +55,7 @@ private:
     int borderWidth() const;
 
     uint32_t deActivate_ = 0;
+    bool everDeActivated_ = false;
     TExFooter* footer_ = nullptr;
     TExHeader* header_ = nullptr;
     TExCustomDropDown* dropDown_ = nullptr;

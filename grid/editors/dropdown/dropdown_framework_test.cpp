@@ -115,6 +115,23 @@ TEST_F(DropDownFramework, TheDropButtonOpensAndAClickThatClosedThePopupDoesNotRe
     EXPECT_TRUE(dd->DroppedDown());
 }
 
+TEST_F(DropDownFramework, TheFirstClickOpensAlsoWhenTheTickCountHasJustStarted) {
+    // A program's tick count may start near 0: a pop-up that never lost the activation has no
+    // time of it to hold a click back.
+    fakeClock().set(100);
+    click(*dd->Button()->Button(), 5, 5);
+    EXPECT_TRUE(dd->DroppedDown());
+}
+
+TEST_F(DropDownFramework, HidingTheEditClosesItsPopup) {
+    dd->ShowDropDown();
+    ASSERT_TRUE(dd->DroppedDown());
+    dd->SetVisible(false);
+    EXPECT_FALSE(dd->DroppedDown());
+    EXPECT_FALSE(popup().Visible());
+    EXPECT_EQ(log.last(), "drop up cancelled");
+}
+
 TEST_F(DropDownFramework, ClicksInsideThePopupKeepItOpenAndAnotherWindowClosesIt) {
     auto* panel = new TPanel(dd);
     panel->SetBounds(0, 0, 150, 60);

@@ -85,6 +85,10 @@ void TExCustomDropDown::WndProc(TMessage& m) {
         return;
     case CM_VISIBLECHANGED:
         TCustomMaskEdit::WndProc(m);
+        if (!*alive) return;
+        // The pop-up never outlives the edit it drops from.
+        if (!m.WParam && droppedDown_) DoHideDropDown(true);
+        if (!*alive) return;
         if (TLabel* label = label_.Label(); label && !label->Caption().isEmpty()) label->SetVisible(Visible());
         return;
     case CM_MOUSEENTER:

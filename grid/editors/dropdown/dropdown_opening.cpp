@@ -113,8 +113,9 @@ void TExCustomDropDown::DropDownFormHide() {
 
 void TExCustomDropDown::ShowDropDownOnClick() {
     if (!form_ || form_->Visible()) return;
-    // A click that closed the pop-up by taking its activation does not open it again.
-    if (GetTickCount() - form_->DeActivateTime() > 250) DoShowDropDown();
+    // A click that closed the pop-up by taking its activation does not open it again; a tick
+    // count that starts near 0 refuses no click before the first close.
+    if (!form_->EverDeActivated() || GetTickCount() - form_->DeActivateTime() > 250) DoShowDropDown();
 }
 
 void TExCustomDropDown::toggleDropDown() {

@@ -181,6 +181,8 @@ void TExStringGrid::PanStep() {
     int h = at.X > o.X + panDeadZone ? 1 : at.X < o.X - panDeadZone ? -1 : 0;
     if (IntelliPan == ipHorizontal) v = 0;
     if (IntelliPan == ipVertical) h = 0;
+    // The pointer stands where the screen shows it; a mirrored grid's columns run the other way.
+    const int columnStep = UseRightToLeftAlignment() ? -h : h;
     static constexpr TCursor byDirection[3][3] = {
         {crPanUpLeft, crPanUp, crPanUpRight}, {crPanLeft, crPanOrigin, crPanRight}, {crPanDownLeft, crPanDown, crPanDownRight}};
     const TGridRect oldSelection = Selection();
@@ -189,9 +191,9 @@ void TExStringGrid::PanStep() {
     if (Row() < FixedRows() || Row() > lastRow || Col() < FixedCols() || Col() > lastCol)
         MoveColRow(std::clamp(Col(), FixedCols(), lastCol), std::clamp(Row(), FixedRows(), lastRow), true, false);
     if (MouseActions().WheelAction() == waScroll) {
-        if (h && LeftCol() + h >= FixedCols() && LeftCol() + h <= ColCount() - VisibleColCount()) {
+        if (columnStep && LeftCol() + columnStep >= FixedCols() && LeftCol() + columnStep <= ColCount() - VisibleColCount()) {
             InvalidatePanOrigin();
-            SetLeftCol(LeftCol() + h);
+            SetLeftCol(LeftCol() + columnStep);
         }
         if (v && TopRow() + v >= FixedRows() && TopRow() + v <= RowCount() - VisibleRowCount()) {
             InvalidatePanOrigin();
@@ -199,8 +201,8 @@ void TExStringGrid::PanStep() {
         }
     } else {
         int c = Col(), r = Row();
-        if (h < 0 && c > FixedCols()) c -= 1;
-        if (h > 0 && c < ColCount() - FixedRightCols() - 1) c += 1;
+        if (columnStep < 0 && c > FixedCols()) c -= 1;
+        if (columnStep > 0 && c < ColCount() - FixedRightCols() - 1) c += 1;
         if (v < 0 && r > FixedRows()) r -= 1;
         if (v > 0 && r < RowCount() - FixedFooters() - 1) r += 1;
         if (c != Col() || r != Row()) {
@@ -223,7 +225,8 @@ bool TExStringGrid::PanMessage(TMessage& m) {
     }
     if (p->wheelpan) {
         if (m.Msg == WM_MOUSEMOVE) p->wheelpancursor = {LoWordSigned(m.LParam), HiWordSigned(m.LParam)};
-        if (m.Msg == WM_MBUTTONDOWN || m.Msg == WM_LBUTTONDOWN || m.Msg == WM_RBUTTONDOWN || m.Msg == WM_KEYDOWN) {
+        if (m.Msg == WM_MBUTTONDOWN || m.Msg == WM_LBUTTONDOWN || m.Msg == WM_RBUTTONDOWN || m.Msg == WM_KEYDOWN ||
+            m.Msg == WM_MBUTTONDBLCLK || m.Msg == WM_LBUTTONDBLCLK || m.Msg == WM_RBUTTONDBLCLK) {
             StopPanning();
             return true;
         }

@@ -121,4 +121,25 @@ TEST_F(GridWheel, MiddleButtonPanning) {
     EXPECT_EQ(grid->Cursor(), before);
 }
 
+TEST_F(GridWheel, PanningMovesTowardsThePointerAlsoInAMirroredGrid) {
+    // Columns the view can move to on both sides, with the view scrolled.
+    grid->SetColCount(30);
+    grid->MouseActions().SetWheelAction(waScroll);
+    grid->IntelliPan = ipHorizontal;
+    SetSysLocaleMiddleEastForTests(true);
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "left to right");
+        grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+        grid->SetLeftCol(10);
+        mouseMessage(*grid, WM_MBUTTONDOWN, 100, 100, MK_MBUTTON);
+        // Right of the origin on the screen: the columns that stand on the right come into view.
+        mouseMessage(*grid, WM_MOUSEMOVE, 140, 100);
+        advance(30);
+        EXPECT_EQ(grid->LeftCol(), mirrored ? 7 : 13);
+        EXPECT_EQ(grid->Cursor(), 8003);  // the cursor points where the pointer went
+        mouseMessage(*grid, WM_MBUTTONDOWN, 140, 100, MK_MBUTTON);
+    }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+}
+
 }  // namespace

@@ -1,0 +1,125 @@
+// On a real display, with the X server's own pointer: the first click on a drop button opens its
+// pop-up; a click elsewhere in the window closes it, and so does a click on the drop button,
+// which does not open it again; the footer's grip sizes the open pop-up. A combo box's list
+// closes the same ways, and a click on the combo box leaves it closed.
+#include "grid/editors/dropdown/dropdown_form.h"
+#include "grid/editors/dropdown/memo_dropdown.h"
+#include "platform/controls/custom_combo_box.h"
+#include "platform/controls/form.h"
+#include "platform/testkit/display_check.h"
+
+#include <QElapsedTimer>
+
+int main(int argc, char** argv) {
+    DisplayCheck check(argc, argv, {60, 60, 480, 380});
+    TForm* form = check.form;
+    XServerPointer& pointer = check.pointer;
+    QStringList& faults = check.faults;
+    auto* memo = new TExMemoDropDown(form);
+    memo->SetParent(form);
+    memo->SetBounds(20, 20, 160, 21);
+    memo->DropDownFooter().SetVisible(true);
+    auto* combo = new TCustomComboBox(form);
+    combo->SetParent(form);
+    combo->SetBounds(220, 20, 150, 21);
+    combo->SetStyle(csDropDownList);
+    for (const char* item : {"one", "two", "three"}) combo->AddItem(item);
+
+    const auto clickAt = [&](TPoint at) {
+        pointer.moveTo(at);
+        pointer.press();
+        pointer.release();
+    };
+    // The drop button stands at the edit's right edge.
+    const auto clickArrow = [&] { clickAt(NativeScreenPoint(*memo, {memo->Width() - 8, memo->Height() / 2})); };
+    const auto clickForm = [&] { clickAt(NativeScreenPoint(*form, {200, 250})); };
+    const auto clickCombo = [&] { clickAt(NativeScreenPoint(*combo, {combo->Width() - 8, 10})); };
+    const auto popupShown = [&] { return memo->DroppedDown() && NativeWindowExposed(*memo->DropDownForm()); };
+    QElapsedTimer since;
+    since.start();
+    const auto after = [&](int ms) { return since.elapsed() > ms; };
+    TSize before{};
+    TPoint grip;
+
+    StepRunner& script = check.script;
+    script.add("the window shown", [&] { return NativeWindowExposed(*form); }, [&] { since.restart(); });
+    script.add("the window settled", [&] { return after(300); }, [&] {
+        clickArrow();
+        since.restart();
+    });
+    script.add("the first click on the drop button", [&] { return popupShown() || after(1500); }, [&] {
+        if (!memo->DroppedDown()) faults << "the first click on the drop button did not open the pop-up";
+        else clickForm();
+        since.restart();
+    });
+    script.add("a click in the window", [&] { return !memo->DroppedDown() || after(1500); }, [&] {
+        if (memo->DroppedDown()) faults << "a click in the window left the pop-up open";
+        since.restart();
+    });
+    script.addRepeated("the pop-up opened again", [] { return true; }, [&] {
+        if (popupShown()) {
+            clickArrow();
+            since.restart();
+            return true;
+        }
+        if (!memo->DroppedDown() && after(500)) {
+            clickArrow();
+            since.restart();
+        }
+        return false;
+    });
+    script.add("a click on the drop button", [&] { return after(800); }, [&] {
+        if (memo->DroppedDown()) faults << "a click on the drop button left the pop-up open";
+        memo->ShowDropDown();
+        since.restart();
+    });
+    script.add("the pop-up shown for sizing", [&] { return popupShown() && after(300); }, [&] {
+        TDropDownForm& popup = *memo->DropDownForm();
+        before = {popup.Width(), popup.Height()};
+        grip = NativeScreenPoint(popup, {popup.Width() - 4, popup.Height() - 4});
+        pointer.moveTo(grip);
+        pointer.press();
+        since.restart();
+    });
+    for (int step = 1; step <= 4; ++step)
+        script.add("the grip dragged", [&] { return after(60); }, [&, step] {
+            pointer.moveTo({grip.X + 10 * step, grip.Y + 8 * step});
+            since.restart();
+        });
+    script.add("the grip released", [&] { return after(200); }, [&] {
+        pointer.release();
+        TDropDownForm& popup = *memo->DropDownForm();
+        if (popup.Width() != before.cx + 40 || popup.Height() != before.cy + 32)
+            faults << QString("the grip sized the pop-up from %1x%2 to %3x%4")
+                          .arg(before.cx).arg(before.cy).arg(popup.Width()).arg(popup.Height());
+        clickForm();
+        since.restart();
+    });
+    script.add("the pop-up closed", [&] { return !memo->DroppedDown() || after(1500); }, [&] {
+        if (memo->DroppedDown()) faults << "a click in the window left the sized pop-up open";
+        clickCombo();
+        since.restart();
+    });
+    script.add("the list dropped", [&] { return combo->DroppedDown() || after(1500); }, [&] {
+        if (!combo->DroppedDown()) faults << "a click on the combo box did not drop its list";
+        clickForm();
+        since.restart();
+    });
+    script.add("a click in the window", [&] { return !combo->DroppedDown() || after(1500); }, [&] {
+        if (combo->DroppedDown()) faults << "a click in the window left the list open";
+        since.restart();
+    });
+    script.add("the window settled", [&] { return after(600); }, [&] {
+        clickCombo();
+        since.restart();
+    });
+    script.add("the list dropped again", [&] { return combo->DroppedDown() || after(1500); }, [&] {
+        since.restart();
+        clickCombo();
+    });
+    script.add("a click on the combo box", [&] { return after(800); }, [&] {
+        if (combo->DroppedDown()) faults << "a click on the combo box left its list open";
+    });
+
+    return check.run(30000, "presses outside closed the pop-ups");
+}

@@ -1,0 +1,175 @@
+#include "platform/controls/qt_popups.h"
+
+#include "platform/controls/activation.h"
+#include "platform/controls/control.h"
+#include "platform/controls/form.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr const char* controlProperty = "lwControl";
+
+}  // namespace
+
+void TagNativeWidget(QWidget& widget, TWinControl& control) {
+    widget.setProperty(controlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(&control)));
+}
+
+TWinControl* ControlOfNativeWidget(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        const QVariant tag = widget->property(controlProperty);
+        if (tag.isValid()) return reinterpret_cast<TWinControl*>(tag.value<quintptr>());
+    }
+    return nullptr;
+}
+
+QtPopups::QtPopups() {
+    qApp->installEventFilter(this);
+    // Alt+Tab, a click in another program: what the program showed popped up goes.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive) closeAll(nullptr, nullptr, nullptr);
+    });
+}
+
+QtPopups::~QtPopups() = default;
+
+void QtPopups::Show(TWinControl& control, QWidget& widget) {
+    const bool shadow = control.WindowParams().ClassStyle & CS_DROPSHADOW;
+    // A form in the pop-up takes the keyboard (its keys and its fields'); a list leaves it with
+    // the control it drops from.
+    const bool activates = dynamic_cast<TForm*>(&control) != nullptr;
+    Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint;
+    if (!shadow) flags |= Qt::NoDropShadowWindowHint;
+    if (!activates) flags |= Qt::WindowDoesNotAcceptFocus;
+    widget.setWindowFlags(flags);
+    widget.setAttribute(Qt::WA_ShowWithoutActivating, !activates);
+    widget.setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
+    // Standing by the window the user works in, a modal one too, the pop-up takes input.
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner && lastPressed_ && lastPressed_->isVisible()) owner = lastPressed_;
+    if (owner == &widget) owner = nullptr;
+    widget.winId();
+    if (owner && widget.windowHandle()) widget.windowHandle()->setTransientParent(owner->windowHandle());
+    std::erase_if(open_, [&](const auto& p) { return !p.first || p.first == &widget; });
+    open_.emplace_back(&widget, owner);
+    widget.show();
+    if (!activates) return;
+    widget.raise();
+    if (owner && !owner->isActiveWindow()) {
+        waitingPopup_ = &widget;
+        waitingFor_ = owner;
+        QTimer::singleShot(300, this, [this] { activateWaiting(); });
+        return;
+    }
+    widget.activateWindow();
+}
+
+void QtPopups::activateWaiting() {
+    const QPointer<QWidget> popup = std::exchange(waitingPopup_, nullptr);
+    waitingFor_ = nullptr;
+    if (popup && popup->isVisible()) popup->activateWindow();
+}
+
+void QtPopups::Hide(QWidget& widget) {
+    QPointer<QWidget> owner;
+    for (const auto& [popup, by] : open_)
+        if (popup == &widget) owner = by;
+    std::erase_if(open_, [&](const auto& p) { return !p.first || p.first == &widget; });
+    if (sizing_ == &widget) sizing_ = nullptr;
+    if (waitingPopup_ == &widget) waitingPopup_ = waitingFor_ = nullptr;
+    const bool active = widget.isActiveWindow();
+    widget.hide();
+    // With no window manager to hand it on, the keyboard goes back to where it was.
+    if (active && owner && owner->isVisible()) owner->activateWindow();
+}
+
+bool QtPopups::BeginSizing(QWidget& widget) {
+    const bool open = std::any_of(open_.begin(), open_.end(), [&](const auto& p) { return p.first == &widget; });
+    if (!open || !(QApplication::mouseButtons() & Qt::LeftButton)) return false;
+    sizing_ = &widget;
+    sizingFrom_ = QCursor::pos();
+    sizingSize_ = widget.size();
+    return true;
+}
+
+bool QtPopups::sizingEvent(QEvent* event) {
+    if (!sizing_) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (mouse->button() == Qt::LeftButton) sizing_ = nullptr;
+        return false;
+    }
+    if (event->type() != QEvent::MouseMove) return false;
+    TWinControl* control = ControlOfNativeWidget(sizing_);
+    if (!control) return false;
+    const QPoint moved = mouse->globalPosition().toPoint() - sizingFrom_;
+    control->SetBounds(control->Left(), control->Top(), std::max(1, sizingSize_.width() + moved.x()),
+                       std::max(1, sizingSize_.height() + moved.y()));
+    DeliverMessage(*control, WM_SIZING, 8 /* the bottom-right corner */, 0);
+    return true;
+}
+
+bool QtPopups::closeAll(const QWidget* pressedIn, TWinControl* activated, TControl* pressedControl) {
+    bool swallow = false;
+    // A press in a pop-up closes only those opened after it (a list dropped from a control in it).
+    auto open = open_;
+    if (const auto in = std::find_if(open.begin(), open.end(), [&](const auto& p) { return p.first == pressedIn; }); in != open.end())
+        open.erase(open.begin(), in + 1);
+    for (const auto& [popup, owner] : open) {
+        if (!popup || !popup->isVisible()) continue;
+        TWinControl* control = ControlOfNativeWidget(popup);
+        if (!control) continue;
+        // A pop-up form goes as it loses the activation, as its own handling says.
+        if (ActiveWindow() == control) ActivateWindow(activated);
+        if (!popup || !popup->isVisible()) continue;
+        swallow |= DeliverMessage(*control, WM_CLOSE, 0, reinterpret_cast<intptr_t>(pressedControl)) != 0;
+    }
+    return swallow;
+}
+
+bool QtPopups::pressed(QWidget& target, const QPoint& global) {
+    QWidget* window = target.window();
+    const bool inPopup = std::any_of(open_.begin(), open_.end(), [&](const auto& p) { return p.first == window; });
+    if (inPopup && &target == window) {
+        // The pop-up's own corner may size it; its hit test says where.
+        if (TWinControl* control = ControlOfNativeWidget(window);
+            control && control->Perform(WM_NCHITTEST, 0, MakeLParam(global.x(), global.y())) == HTBOTTOMRIGHT)
+            return BeginSizing(*window);
+    }
+    if (std::none_of(open_.begin(), open_.end(), [&](const auto& p) { return p.first && p.first != window && p.first->isVisible(); }))
+        return false;
+    const QPointer<QWidget> alive(&target);
+    TWinControl* pressedControl = ControlOfNativeWidget(&target);
+    TWinControl* top = TopLevelWindow(pressedControl);
+    const bool swallow = closeAll(window, top, pressedControl);
+    return swallow || !alive;
+}
+
+bool QtPopups::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        // The window the pop-up form waited for: the activation passes on to the form.
+        if (watched != waitingFor_ || !waitingPopup_) return false;
+        activateWaiting();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (target) lastPressed_ = target->window();
+        if (!target || open_.empty()) return false;
+        return pressed(*target, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    }
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return qobject_cast<QWidget*>(watched) && sizingEvent(event);
+    default:
+        return false;
+    }
+}

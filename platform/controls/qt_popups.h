@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+class TControl;
+class TWinControl;
+
+// The native widget of a windowed control knows its control.
+void TagNativeWidget(QWidget& widget, TWinControl& control);
+// The control of the widget or of the nearest parent widget that has one.
+TWinControl* ControlOfNativeWidget(const QWidget* widget);
+
+// The pop-ups of the program (a combo box's list, a drop-down's form). They stand above its
+// windows without the window manager, and they never take the pointer or the keyboard of the
+// desktop: Alt+Tab and the other programs stay the user's. A press anywhere else in the program
+// closes them before it goes on (WM_CLOSE to the pop-up, lParam the pressed control; an answer
+// other than 0 swallows the press), and so does the program losing activation. A pop-up form
+// takes the activation as it opens and hands it back to its owner when it goes.
+class QtPopups : public QObject {
+public:
+    QtPopups();
+    ~QtPopups() override;
+
+    void Show(TWinControl& control, QWidget& widget);
+    void Hide(QWidget& widget);
+    // The user sizes the open pop-up from its bottom-right corner while the left button stays
+    // down: no window manager sizes a window it does not manage. False when widget is no open
+    // pop-up.
+    bool BeginSizing(QWidget& widget);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool pressed(QWidget& target, const QPoint& global);
+    bool sizingEvent(QEvent* event);
+    void activateWaiting();
+    // Closes the open pop-ups, all of them or those opened after the one pressed in: the window
+    // that gets the activation and the control pressed go with the close. True when a pop-up
+    // swallows the press.
+    bool closeAll(const QWidget* pressedIn, TWinControl* activated, TControl* pressedControl);
+
+    // Each open pop-up and the window that was active when it opened.
+    std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> open_;
+    // A pop-up form opened by a click in a window whose activation the click asked for: it takes
+    // the activation once that window has it, or that window would take it back and close it.
+    QPointer<QWidget> lastPressed_;
+    QPointer<QWidget> waitingPopup_, waitingFor_;
+    QPointer<QWidget> sizing_;
+    QPoint sizingFrom_;
+    QSize sizingSize_;
+};

@@ -1,0 +1,29 @@
+#include "platform/testkit/display_check.h"
+
+#include "platform/controls/application.h"
+#include "platform/controls/form.h"
+#include "platform/testkit/input_robot.h"
+
+#include <cstdio>
+
+DisplayCheck::DisplayCheck(int argc, char** argv, TRect bounds) {
+    Application->Initialize(argc, argv);
+    form = new TForm(Application);
+    Application->MainForm = form;
+    form->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+}
+
+int DisplayCheck::run(unsigned timeoutMs, const char* passed) {
+    if (!ok()) {
+        std::printf("no display\n");
+        return 1;
+    }
+    script.add("the window closed", [] { return true; }, [this] { form->Close(); });
+    robot::startWalk(script, timeoutMs);
+    form->Show();
+    Application->Run();
+    for (const QString& fault : faults) std::printf("FAILED: %s\n", qPrintable(fault));
+    std::printf("%s\n", faults.isEmpty() ? passed : "the check failed");
+    std::fflush(stdout);
+    return faults.isEmpty() ? 0 : 1;
+}
