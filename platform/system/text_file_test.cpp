@@ -80,9 +80,9 @@ TEST(DecodeTextChecked, RefusesWhatCannotBeReadRight) {
         QByteArray in;
         QString reason;  // empty: read, as DecodeText reads it
     } cases[] = {
-        {"UTF-8 with one stray byte", QByteArray("a\r\n\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xE4 x"),
-         "The text is not valid UTF-8: byte 0xE4 at line 2, column 12 (byte 23 of the file)"},
-        {"a stray byte before the UTF-8 sequences", QByteArray("\xE4\nx\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80"),
+        {"UTF-8 with one stray byte", QByteArray("a\r\n\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xE4 x"),
+         "The text is not valid UTF-8: byte 0xE4 at line 2, column 23 (byte 43 of the file)"},
+        {"a stray byte before the UTF-8 sequences", QByteArray("\xE4\nx\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80"),
          "The text is not valid UTF-8: byte 0xE4 at line 1, column 1 (byte 0 of the file)"},
         // Windows-1252 forms a UTF-8 pair where a capital accented letter stands before a symbol
         // ("\xC9\x85" is "É…"), amid bytes that form none: it is read as Windows-1252.

@@ -120,9 +120,10 @@ TUnicodeCheck CheckUnicode(QByteArrayView Bytes, TUnicodeForm Form) {
 }
 
 bool DamagedUtf8(QByteArrayView Bytes) {
-    // Eight to one: a UTF-8 file with a damaged byte holds many sequences per damaged byte,
-    // while in a code page text most bytes above 0x7F begin none, and chance pairs are few.
-    constexpr qsizetype Clearly = 8;
+    // Sixteen to one: a UTF-8 file with a damaged byte holds many sequences per damaged byte,
+    // while in a code page text most bytes above 0x7F begin none; a short code page text of
+    // chance pairs still holds a stray byte for every few of them.
+    constexpr qsizetype Clearly = 16;
     const auto* p = reinterpret_cast<const unsigned char*>(Bytes.data());
     const qsizetype n = Bytes.size();
     qsizetype sequences = 0, stray = 0;

@@ -280,9 +280,9 @@ TEST(XMLDocument, UndeclaredCodePageTextsReadAsWritten) {
         const QString read = doc.DocumentElement().ChildNodes().FindNode("Row").Attribute("Name");
         EXPECT_EQ(read, bytes.isValidUtf8() ? QString::fromUtf8(bytes) : text) << text.toStdString();
     }
-    const QString damaged = tmp.write("d.xml", "<a>\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xE4</a>");
+    const QString damaged = tmp.write("d.xml", "<a>\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xE4</a>");
     EXPECT_EQ(messageOf([&] { doc.LoadFromFile(damaged); }),
-              damaged + ": The text is not valid UTF-8: byte 0xE4 at line 1, column 15");
+              damaged + ": The text is not valid UTF-8: byte 0xE4 at line 1, column 26");
 }
 
 TEST(XMLNodeList, FindNodeAndIndexAreNullSafe) {
@@ -458,8 +458,8 @@ TEST(XMLDocument, EveryEncodingTheSystemKnowsAndNoOther) {
         {declared("UTF-16", "a"), "The text is not written in the encoding \"UTF-16\" it declares"},
         // No declaration, but UTF-8 sequences that clearly outnumber a stray byte: no
         // single-byte text.
-        {"<r v=\"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80\"/>\n<s v=\"\xFC\"/>", "The text is not valid UTF-8: byte 0xFC at line 2, column 7"},
-        {"<r v=\"\xFC\"/>\n<s v=\"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80\"/>", "The text is not valid UTF-8: byte 0xFC at line 1, column 7"},
+        {"<r v=\"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80\"/>\n<s v=\"\xFC\"/>", "The text is not valid UTF-8: byte 0xFC at line 2, column 7"},
+        {"<r v=\"\xFC\"/>\n<s v=\"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80\"/>", "The text is not valid UTF-8: byte 0xFC at line 1, column 7"},
         // A lone surrogate and a cut character of a wide text.
         {QByteArray("\xFF\xFE<\0r\0/\0>\0\n\0<\0\x3D\xD8", 16), "The text is not valid UTF-16 LE: unit 0xD83D at line 2, column 2"},
         {QByteArray("<\0r\0/\0>\0\x00\xDC", 10), "The text is not valid UTF-16 LE: unit 0xDC00 at line 1, column 5"},

@@ -222,8 +222,8 @@ TEST_F(CSVRoundTrip, TextsInAnEncodingThatCannotBeReadRightAreRefused) {
     } cases[] = {
         {"UTF-16 LE without a mark", QByteArray("a\0,\0b\0", 6),
          "The text begins with a zero byte at byte 1, as a UTF-16 or UTF-32 text without its byte-order mark does"},
-        {"UTF-8 with one damaged byte", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82,\xD0\xBC\xD0\xB8\xD1\x80,\xE4\r\n",
-         "The text is not valid UTF-8: byte 0xE4 at line 1, column 12 (byte 20 of the file)"},
+        {"UTF-8 with one damaged byte", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80,\xE4\r\n",
+         "The text is not valid UTF-8: byte 0xE4 at line 1, column 23 (byte 40 of the file)"},
         {"a lone surrogate in UTF-16", QByteArray("\xFF\xFE" "a\0,\0\x00\xD8", 8),
          "The text is not valid UTF-16 LE: unit 0xD800 at line 1, column 3 (byte 6 of the file)"},
     };
