@@ -8,9 +8,12 @@
 #include "platform/system/text_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -69,10 +72,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } catch (const Exception&) {
             continue;  // refused as unreadable: nothing written
         }
+        // Code page bytes that are valid UTF-8 as a whole are read as UTF-8: nothing tells them apart.
+        if (!unicode) {
+            QFile file(name);
+            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            if (bytes.isValidUtf8() && std::any_of(bytes.begin(), bytes.end(), [](char b) { return b & 0x80; })) continue;
+        }
         auto back = bareGrid();
         back->Delimiter = u',';
         back->LoadFromCSV(name);
-        if (cellsOf(*back) != loaded) std::abort();
+        if (cellsOf(*back) != loaded) {
+            std::fprintf(stderr, "loaded %s\nback   %s\n", qPrintable(loaded.join(u'|')), qPrintable(cellsOf(*back).join(u'|')));
+            std::abort();
+        }
     }
     return 0;
 }
