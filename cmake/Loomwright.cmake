@@ -108,3 +108,16 @@ function(lw_tests name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   lw_check_layers(${name} tests ${ARG_SOURCES})
 endfunction()
+
+# A libFuzzer target of Source on Library, built only with clang and -DLW_FUZZ=ON, never by
+# ./test; the library is compiled for coverage.
+function(lw_fuzz_target name source library)
+  if(NOT LW_FUZZ)
+    return()
+  endif()
+  target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link)
+  add_executable(${name} ${source})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${library})
+endfunction()

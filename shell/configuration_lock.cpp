@@ -1,5 +1,7 @@
 #include "shell/configuration_lock.h"
 
+#include "common/state/configuration_files.h"
+#include "common/state/program_state.h"
 #include "platform/dialogs/message_box.h"
 
 #include <cstdio>
@@ -10,6 +12,16 @@ namespace {
 std::unique_ptr<TFolder_Lock>& heldConfiguration() {
     static std::unique_ptr<TFolder_Lock> lock;
     return lock;
+}
+
+// A save goes only into the folder this copy holds: one renamed away, with another made under
+// its name since, may be another copy's now.
+QString writeRefusal() {
+    const std::unique_ptr<TFolder_Lock>& held = heldConfiguration();
+    if (!held || Project_Path.isEmpty() || held->Holds(Project_Path)) return QString();
+    return QStringLiteral("The configuration folder %1 is no longer the folder this copy of the configurator opened: it "
+                          "has been renamed, moved or replaced. Nothing has been saved; open the configuration again.")
+        .arg(Project_Path);
 }
 
 }  // namespace
@@ -37,10 +49,14 @@ bool Take_Configuration_Folder(const QString& Path, const QString& Then) {
     const TFolder_Lock::TState state = lock->Take();
     if (state == TFolder_Lock::lsTaken) {
         held = std::move(lock);
+        Set_Configuration_Write_Check(writeRefusal);
         return true;
     }
     Show_Lock_Refusal(Folder_Lock_Refusal(*lock, state, QStringLiteral("configuration")) + QStringLiteral("\n\n") + Then);
     return false;
 }
 
-void Release_Configuration_Folder() { heldConfiguration().reset(); }
+void Release_Configuration_Folder() {
+    heldConfiguration().reset();
+    Set_Configuration_Write_Check({});
+}

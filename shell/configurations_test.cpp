@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -266,6 +268,57 @@ TEST_F(ConfigurationLockTest, AFolderMadeUnderTheNameOfTheOpenOneIsTakenWhenOpen
     EXPECT_TRUE(driver().boxes().empty());
     EXPECT_TRUE(held("plant"));
     EXPECT_FALSE(held("../PROJECTS.old/plant"));
+}
+
+// Two copies of the program: this one has "plant" open when the folder is renamed away and
+// another "plant" made; a second copy, reaching PROJECTS through a link, opens the new one at
+// its start. A save of this copy then goes nowhere: the refusal names the folder, the window
+// stays open with its values, and the other copy's folder gets no file.
+TEST_F(ConfigurationLockTest, ASaveIntoAFolderReplacedUnderItsNameIsRefused) {
+    ForceDirectories(project("plant"));
+    const QString lastPlant = "<Conf_Settings><lastproj><projectname>plant</projectname></lastproj></Conf_Settings>";
+    folder.write("Loomwright.xml", lastPlant.toUtf8());
+    start();
+    ASSERT_EQ(Project_Name, "plant");
+    ASSERT_TRUE(QDir().rename(project("plant"), project("plant.old")));
+    ForceDirectories(project("plant"));
+
+    TempFolder second;
+    ASSERT_TRUE(QFile::copy(LW_PROGRAM_FILE, second.file("loomwright")));
+    ASSERT_TRUE(QFile::setPermissions(second.file("loomwright"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(QFile::link(folder.file("PROJECTS"), second.file("PROJECTS")));
+    second.write("Loomwright.xml", lastPlant.toUtf8());
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+    other.setProcessEnvironment(environment);
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    other.start(second.file("loomwright"), {});
+    ASSERT_TRUE(other.waitForStarted());
+    bool taken = false;
+    for (int i = 0; i < 600 && !taken; ++i) {
+        taken = held("plant");
+        if (!taken) QThread::msleep(100);
+    }
+    ASSERT_TRUE(taken) << other.readAll().toStdString();
+
+    TModalResult result = mrNone;
+    driver().onNextModal([&](TForm&) {
+        FParGen->E_PROFINET_Master_IP4->SetText("77");
+        click(*FParGen->Btn_OK, 5, 5);
+        result = FParGen->ModalResult();
+        EXPECT_EQ(FParGen->E_PROFINET_Master_IP4->Text(), "77");
+        FParGen->SetModalResult(mrCancel);
+    });
+    w().Btn_Click(w().Btn_Prm_Gen);
+    EXPECT_EQ(result, mrNone);
+    ASSERT_FALSE(driver().boxes().empty());
+    EXPECT_TRUE(driver().boxes()[0].text.contains(project("plant"))) << driver().boxes()[0].text.toStdString();
+    EXPECT_TRUE(driver().boxes()[0].text.contains("Nothing has been saved"));
+    EXPECT_EQ(QDir(project("plant")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    other.kill();
+    other.waitForFinished();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/core/exception.h"
 #include "platform/system/files.h"
 #include "platform/xml/xml_document.h"
+#include "common/state/configuration_files.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -24,6 +25,7 @@ QString TUnread_File::Report(const QString& Reason) const {
 
 void TUnread_File::Keep() {
     if (!Marked()) return;
+    Check_Configuration_Write();
     if (FileExists(file_)) {
         QString reason;
         if (!CopyFile(file_, kept_, true, &reason))

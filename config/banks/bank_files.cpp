@@ -6,6 +6,7 @@
 #include "platform/system/file_set.h"
 #include "platform/system/files.h"
 #include "common/state/program_state.h"
+#include "common/state/configuration_files.h"
 
 QString Bank_File_Path(int Bank) {
     return Project_Path + PathDelim + QStringLiteral("bin") + PathDelim + QStringLiteral("bank%1.bin").arg(Bank);
@@ -18,7 +19,7 @@ QString Write_Bin_Files(QString* Reason) {
                           {QStringLiteral("bank2.bin"), Bank2_Buf.Bytes(Bank2_Len)},
                           {QStringLiteral("bank3.bin"), Bank3_Buf.Bytes(Bank3_Len)}};
     QString failed;
-    if (WriteFileSet(ExtractFileDir(Bank_File_Path(1)), banks, Reason, &failed)) return QString();
+    if (Write_Configuration_File_Set(ExtractFileDir(Bank_File_Path(1)), banks, Reason, &failed)) return QString();
     return failed;
 }
 

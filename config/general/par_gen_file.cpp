@@ -5,6 +5,7 @@
 #include "platform/system/regional.h"
 #include "platform/xml/xml_document.h"
 #include "common/state/unread_file.h"
+#include "common/state/configuration_files.h"
 
 #include <QFileInfo>
 
@@ -140,7 +141,7 @@ void TParGen_Values::Write(TXMLDocument& XML, const QString& File) const {
     XML.AddComment(QString::fromLatin1(ParGen_Version_Comment));
     for (size_t i = 0; i < texts_.size(); ++i) root.AddChild(QString::fromLatin1(ParGen_Elements[i].Name)).SetText(texts_[i]);
     // The document replaces the file only once it is complete.
-    XML.SaveToFile(File);
+    Save_Configuration_Document(XML, File);
 }
 
 const QString& TParGen_Values::Text(TParGen_Item Item) const { return texts_[indexOf(Item)]; }

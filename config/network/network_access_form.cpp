@@ -21,6 +21,7 @@
 #include "profinet/gsdml/gsdml.h"
 #include "common/buttons/lb_button.h"
 #include "common/state/program_state.h"
+#include "common/state/configuration_files.h"
 
 #include <algorithm>
 
@@ -470,6 +471,8 @@ void TFPROFINET_Network_Access::Select_Device_From_Catalog() {
                        .arg(fileName),
                    mtConfirmation, mbYes | mbNo) != mrYes)
         return;
+    const QString refusal = Configuration_Write_Refusal();
+    if (!refusal.isEmpty()) return Error_Box(refusal);
     if (!ForceDirectories(folder) || !CopyFile(chosen.GSDML_Path() + fileName, folder + fileName, false))
         return Error_Box(Lang(Text_Copy_Failed) + folder + fileName);
     auto gsdml = std::make_shared<TGSDML>();

@@ -7,6 +7,7 @@
 #include "platform/xml/xml_document.h"
 #include "profinet/gsdml/gsdml.h"
 #include "common/state/program_state.h"
+#include "common/state/configuration_files.h"
 
 namespace {
 
@@ -228,7 +229,7 @@ void Save_PROFINET_Netword_Project(TXMLDocument& Doc, const TPROFINET_Device_Lis
         else
             Write_Device(network.AddChild("Device"), *Devices[next++]);
     }
-    Doc.SaveToFile(File_PROFINET_Master_Network);
+    Save_Configuration_Document(Doc, File_PROFINET_Master_Network);
 }
 
 QString Network_Text(const TPROFINET_Device_List& Devices) {

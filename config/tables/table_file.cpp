@@ -3,6 +3,7 @@
 #include "platform/core/exception.h"
 #include "platform/xml/xml_document.h"
 #include "common/state/unread_file.h"
+#include "common/state/configuration_files.h"
 
 #include <algorithm>
 
@@ -169,7 +170,7 @@ void Write_Table_File(TXMLDocument& XML, const QString& File, const TTable_File&
     IXMLNode root = XML.AddChild(QString::fromLatin1(Shape.Root));
     XML.AddComment(QString::fromLatin1(Shape.Version));
     writeRows(root, Shape.Columns, Rows);
-    XML.SaveToFile(File);
+    Save_Configuration_Document(XML, File);
 }
 
 void Write_Table_Groups(TXMLDocument& XML, const QString& File, const TTable_Groups_File& Shape,
@@ -183,5 +184,5 @@ void Write_Table_Groups(TXMLDocument& XML, const QString& File, const TTable_Gro
         IXMLNode group = root.AddChild(QString::fromLatin1(Shape.Groups[g].Name));
         writeRows(group, Shape.Groups[g].Columns, g < Rows.size() ? Rows[g] : TTable_Rows());
     }
-    XML.SaveToFile(File);
+    Save_Configuration_Document(XML, File);
 }

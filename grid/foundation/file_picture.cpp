@@ -3,14 +3,15 @@
 #include "platform/core/exception.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
-#include "platform/system/files.h"
+#include "platform/graphics/picture_file.h"
 
 #include <memory>
 
 namespace {
 
 std::unique_ptr<TBitmap> loadPicture(const QString& fileName) {
-    if (!FileExists(fileName)) throw Exception(QString("Cannot open file \"%1\"").arg(fileName));
+    const QString refusal = PictureFileRefusal(fileName);
+    if (!refusal.isEmpty()) throw Exception(refusal);
     auto picture = std::make_unique<TBitmap>();
     if (!picture->LoadFromFile(fileName)) throw Exception(QString("Invalid graphic format in \"%1\"").arg(fileName));
     return picture;

@@ -2,18 +2,35 @@
 
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/image_decoder.h"
+#include "platform/graphics/picture_file.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 
+QString PictureFileRefusal(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return QStringLiteral("Cannot open file \"%1\"").arg(path);
+    if (!info.isFile()) return QStringLiteral("\"%1\" is no regular file and is not read as a picture").arg(path);
+    if (info.size() > MaxPictureFileBytes)
+        return QStringLiteral("\"%1\" holds %2 bytes, more than the %3 a picture file may hold")
+            .arg(path)
+            .arg(info.size())
+            .arg(MaxPictureFileBytes);
+    return QString();
+}
+
 namespace {
 QByteArray readFile(const QString& path) {
+    if (!PictureFileRefusal(path).isEmpty()) return {};
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
+    // The file may have grown since it was looked at.
+    QByteArray bytes = f.read(MaxPictureFileBytes + 1);
+    return bytes.size() > MaxPictureFileBytes ? QByteArray() : bytes;
 }
 
 QImage toArgb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }

@@ -82,6 +82,20 @@ TEST_F(HostileWorkbooks, ASharedStringIndexThatIsNotInItsTableIsRefused) {
     }
 }
 
+// A part declared UTF-8 that holds a byte which is no UTF-8 is refused with the place, as the
+// configuration's files are, not read with a replacement character.
+TEST_F(HostileWorkbooks, AStrayByteInAUtf8PartIsRefusedWithItsPlace) {
+    TZipPackage package = book({{{1, 1}, QStringLiteral("cafe")}});
+    const QString strings = QStringLiteral("xl/sharedStrings.xml");
+    QByteArray part = package.Part(strings);
+    ASSERT_TRUE(part.contains("encoding=\"UTF-8\"") && part.contains(">cafe<")) << part.toStdString();
+    package.SetPart(strings, part.replace(">cafe<", ">caf\xE9<"));
+    const QString name = save(QStringLiteral("stray.xlsx"), package.Save());
+    const QString message = messageOf([&] { ReadWorkbook(name); });
+    EXPECT_TRUE(message.startsWith("'" + name + "' is not a workbook: The text is not valid UTF-8: byte 0xE9 at line "))
+        << message.toStdString();
+}
+
 TEST_F(HostileWorkbooks, CellsOutsideTheSheetAreRefused) {
     const struct {
         const char* what;

@@ -4,6 +4,7 @@
 #include "platform/office/workbook_data.h"
 #include "platform/office/xlsx_styles.h"
 #include "platform/office/zip_package.h"
+#include "platform/xml/xml_encoding.h"
 
 #include <pugixml.hpp>
 
@@ -30,8 +31,13 @@ EOleError notWorkbook(const QString& FileName, const QString& Reason) {
     return EOleError(QStringLiteral("'%1' is not a workbook: %2.").arg(FileName, Reason));
 }
 
-void parse(pugi::xml_document& Doc, const QByteArray& Bytes, const QString& FileName) {
-    if (!Doc.load_buffer(Bytes.constData(), size_t(Bytes.size()))) throw notWorkbook(FileName);
+// A part whose bytes are no text of its encoding (a stray byte in UTF-8) is refused, with the
+// place, as the configuration's XML files are, rather than read with replacement characters.
+void parse(pugi::xml_document& Doc, QByteArray Bytes, const QString& FileName) {
+    QString reason;
+    if (!XmlTextToUtf8(Bytes, reason)) throw notWorkbook(FileName, reason);
+    if (!Doc.load_buffer(Bytes.constData(), size_t(Bytes.size()), pugi::parse_default, pugi::encoding_utf8))
+        throw notWorkbook(FileName);
 }
 
 // How the workbook shows numbers: the date kind of each cell style and the date system.

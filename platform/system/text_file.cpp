@@ -28,7 +28,8 @@ QString decodeCp1252(const QByteArray& bytes) {
 }
 
 QString decodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes, bool* failed = nullptr) {
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    // The mark, when the file has one, is gone already: a U+FEFF that follows it is text.
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (failed) *failed = decoder.hasError();
     return text;
@@ -62,19 +63,24 @@ const TMark Marks[] = {
     {{0xFE, 0xFF}, TTextEncoding::Utf16BE, TUnicodeForm::Utf16BE, QStringConverter::Utf16BE},
 };
 
-// The first zero byte of a text whose first character has zero bytes beside it, as UTF-16 or
-// UTF-32 of ASCII has; -1 for every other text.
-qsizetype wideStart(const QByteArray& bytes) {
-    const qsizetype n = std::min<qsizetype>(bytes.size(), 4);
+}  // namespace
+
+// The first character has zero bytes beside it, as in UTF-16 or UTF-32 of ASCII, and the
+// length fits that form: an odd number of bytes is neither.
+qsizetype WideTextStart(QByteArrayView bytes, qsizetype size) {
+    const qsizetype n = std::min<qsizetype>({bytes.size(), size, 4});
     qsizetype zeros = 0, first = -1;
     for (qsizetype i = 0; i < n; ++i)
         if (bytes[i] == '\0') {
             ++zeros;
             if (first < 0) first = i;
         }
-    const bool utf16 = n >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0');
-    return utf16 || zeros >= 3 ? first : -1;
+    const bool utf16 = n >= 2 && size % 2 == 0 && (bytes[0] == '\0') != (bytes[1] == '\0');
+    const bool utf32 = zeros >= 3 && size % 4 == 0;
+    return utf16 || utf32 ? first : -1;
 }
+
+namespace {
 
 // Decodes as DecodeText does; with Strict, false and the reason for what cannot be read right.
 bool decode(const QByteArray& bytes, QString& text, TTextEncoding& found, bool Strict, QString* reason) {
@@ -104,7 +110,7 @@ bool decode(const QByteArray& bytes, QString& text, TTextEncoding& found, bool S
     if (Strict) {
         // A first character with zero bytes beside it is a wide text without its mark; a zero
         // byte further on is a character of an 8-bit text.
-        const qsizetype zero = wideStart(bytes);
+        const qsizetype zero = WideTextStart(bytes, bytes.size());
         if (zero >= 0) {
             if (reason)
                 *reason = QStringLiteral("The text begins with a zero byte at byte %1, as a UTF-16 or UTF-32 text "
@@ -114,8 +120,9 @@ bool decode(const QByteArray& bytes, QString& text, TTextEncoding& found, bool S
         }
     }
     if (!invalid) return true;
-    const TUnicodeCheck check = Strict ? CheckUnicode(bytes, TUnicodeForm::Utf8) : TUnicodeCheck{};
-    if (check.MultiByte) return refuse(bytes, TUnicodeForm::Utf8, check.BadAt, 0);
+    // A code page text that happens to be valid UTF-8 as a whole ("CAFÉ™" in Windows-1252) was
+    // read as UTF-8 above: nothing tells the two apart.
+    if (Strict && DamagedUtf8(bytes)) return refuse(bytes, TUnicodeForm::Utf8, CheckUnicode(bytes, TUnicodeForm::Utf8).BadAt, 0);
     found = TTextEncoding::Windows1252;
     text = decodeCp1252(bytes);
     return true;
@@ -142,6 +149,39 @@ bool DecodeTextChecked(const QByteArray& bytes, QString& text, TTextEncoding* en
     text = std::move(decoded);
     if (encoding) *encoding = found;
     return true;
+}
+
+namespace {
+
+char cp1252Byte(char16_t u) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return char(u);
+    for (int k = 0; k < 32; ++k)
+        if (Cp1252High[k] == u) return char(0x80 + k);
+    return 0;
+}
+
+}  // namespace
+
+qsizetype UnencodableAt(const QString& text, TTextEncoding encoding) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (encoding == TTextEncoding::Latin1 && u > 0xFF) return i;
+        if (encoding == TTextEncoding::Windows1252 && u != 0 && cp1252Byte(u) == 0) return i;
+    }
+    return -1;
+}
+
+QString TextEncodingName(TTextEncoding encoding) {
+    switch (encoding) {
+    case TTextEncoding::Utf8: return QStringLiteral("UTF-8");
+    case TTextEncoding::Utf16LE: return QStringLiteral("UTF-16 LE");
+    case TTextEncoding::Utf16BE: return QStringLiteral("UTF-16 BE");
+    case TTextEncoding::Utf32LE: return QStringLiteral("UTF-32 LE");
+    case TTextEncoding::Utf32BE: return QStringLiteral("UTF-32 BE");
+    case TTextEncoding::Windows1252: return QStringLiteral("Windows-1252");
+    case TTextEncoding::Latin1: return QStringLiteral("Latin-1");
+    }
+    return QString();
 }
 
 QByteArray EncodeText(const QString& text, TTextEncoding encoding, bool ByteOrderMark) {
@@ -175,12 +215,8 @@ QByteArray EncodeText(const QString& text, TTextEncoding encoding, bool ByteOrde
         const QChar* in = text.constData();
         for (qsizetype i = 0; i < text.size(); ++i) {
             const char16_t u = in[i].unicode();
-            char b = '?';
-            if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) b = char(u);
-            else
-                for (int k = 0; k < 32; ++k)
-                    if (Cp1252High[k] == u) b = char(0x80 + k);
-            out[i] = b;
+            const char b = cp1252Byte(u);
+            out[i] = b || !u ? b : '?';
         }
         return bytes;
     }

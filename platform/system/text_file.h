@@ -27,15 +27,26 @@ bool HasByteOrderMark(const QByteArray& bytes);
 
 // As DecodeText, for readers that must not guess: false, with the reason and the place of the
 // first byte at fault, for bytes that cannot be read right: a text with a mark that holds a
-// sequence its form has no character for, a text without one whose first character has zero
-// bytes beside it (UTF-16 or UTF-32 without its mark), and one that holds valid UTF-8 sequences of several bytes and
-// also bytes that are no UTF-8 (one stray byte in a UTF-8 file). A text without a mark that
-// holds no multi-byte UTF-8 sequence at all is Windows-1252, as with DecodeText.
+// sequence its form has no character for, a text without one that WideTextStart takes for
+// UTF-16 or UTF-32 without its mark, and a UTF-8 text with damaged bytes (DamagedUtf8). Other
+// texts without a mark that are not valid UTF-8 are Windows-1252, as with DecodeText.
 bool DecodeTextChecked(const QByteArray& bytes, QString& text, TTextEncoding* encoding, QString& reason);
+
+// The first zero byte of a text without a mark that DecodeTextChecked refuses as UTF-16 or
+// UTF-32 without its mark; -1 for every other text. Head holds the text's first bytes (four
+// are enough), Size is the length of the whole text. A writer of a text without a mark checks
+// its bytes with it, so as not to write what it cannot read back.
+qsizetype WideTextStart(QByteArrayView Head, qsizetype Size);
 
 // The bytes of a text in an encoding, with the byte-order mark of the Unicode ones when
 // ByteOrderMark. Windows-1252 writes "?" for a character it cannot hold.
 QByteArray EncodeText(const QString& text, TTextEncoding encoding, bool ByteOrderMark);
+
+// The position of the first character of the text that the encoding has no byte for (a
+// single-byte one); -1 when it holds every one.
+qsizetype UnencodableAt(const QString& text, TTextEncoding encoding);
+// "UTF-8", "Windows-1252" ...
+QString TextEncodingName(TTextEncoding encoding);
 
 // Splits a text into lines at CR, LF and CR LF. A line end closes its line, so a text that ends
 // with one has no empty last line, and the empty text has no lines at all.

@@ -80,10 +80,15 @@ TEST(DecodeTextChecked, RefusesWhatCannotBeReadRight) {
         QByteArray in;
         QString reason;  // empty: read, as DecodeText reads it
     } cases[] = {
-        {"UTF-8 with one stray byte", QByteArray("a\r\nM\xC3\xBCller \xE4 x"),
-         "The text is not valid UTF-8: byte 0xE4 at line 2, column 8 (byte 11 of the file)"},
-        {"a stray byte before the first UTF-8 sequence", QByteArray("\xE4\nx\xC3\xBC"),
+        {"UTF-8 with one stray byte", QByteArray("a\r\n\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xE4 x"),
+         "The text is not valid UTF-8: byte 0xE4 at line 2, column 23 (byte 43 of the file)"},
+        {"a stray byte before the UTF-8 sequences", QByteArray("\xE4\nx\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80"),
          "The text is not valid UTF-8: byte 0xE4 at line 1, column 1 (byte 0 of the file)"},
+        // Windows-1252 forms a UTF-8 pair where a capital accented letter stands before a symbol
+        // ("\xC9\x85" is "É…"), amid bytes that form none: it is read as Windows-1252.
+        {"Windows-1252 with a chance UTF-8 pair", QByteArray("\xC9T\xC9\x85 caf\xE9"), ""},
+        {"Windows-1252 with a chance pair and one stray byte", QByteArray("\xC4\x96 M\xFCller"), ""},
+        {"a zero character alone on the first line: no wide text is of odd length", QByteArray("\0\r\n", 3), ""},
         {"marked UTF-8 with a stray byte", QByteArray("\xEF\xBB\xBF" "ab\x80"),
          "The text is not valid UTF-8: byte 0x80 at line 1, column 3 (byte 5 of the file)"},
         {"UTF-16 without its mark", bytes({'a', 0, ',', 0, 'b', 0}),
@@ -110,6 +115,30 @@ TEST(DecodeTextChecked, RefusesWhatCannotBeReadRight) {
         else EXPECT_EQ(text, "unchanged") << c.what;
         EXPECT_EQ(reason, c.reason) << c.what;
     }
+}
+
+// The mark goes, and a U+FEFF that follows it is a character of the text.
+TEST(DecodeText, ACharacterU_FEFFAfterTheMarkStays) {
+    const QString text = u"\uFEFFA"_s;
+    for (TTextEncoding e : {TTextEncoding::Utf8, TTextEncoding::Utf16LE, TTextEncoding::Utf16BE, TTextEncoding::Utf32LE,
+                            TTextEncoding::Utf32BE}) {
+        const QByteArray in = EncodeText(text, e, true);
+        EXPECT_EQ(DecodeText(in), text) << encodingName(e);
+        QString checked, reason;
+        EXPECT_TRUE(DecodeTextChecked(in, checked, nullptr, reason)) << encodingName(e);
+        EXPECT_EQ(checked, text) << encodingName(e);
+    }
+}
+
+// Bytes of a code page that are valid UTF-8 as a whole cannot be told from UTF-8, and are read
+// as UTF-8: "CAFÉ™" in Windows-1252 is "CAF" and U+0259.
+TEST(DecodeTextChecked, ACodePageTextThatIsWhollyValidUtf8IsReadAsUtf8) {
+    const QByteArray in = EncodeText(u"CAF\u00C9\u2122"_s, TTextEncoding::Windows1252, false);
+    QString text, reason;
+    TTextEncoding found{};
+    ASSERT_TRUE(DecodeTextChecked(in, text, &found, reason));
+    EXPECT_EQ(text, u"CAF\u0259"_s);
+    EXPECT_STREQ(encodingName(found), "UTF-8");
 }
 
 TEST(SplitTextLines, CrLfAndCrLfEachEndALine) {

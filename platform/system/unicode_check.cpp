@@ -39,17 +39,7 @@ TUnicodeCheck checkUtf8(QByteArrayView Bytes) {
             continue;
         }
         const int length = utf8Sequence(p + i, n - i);
-        if (length == 0) {
-            if (check.BadAt < 0) check.BadAt = i;
-            // Once both are known nothing more can change.
-            if (check.MultiByte) return check;
-            ++i;
-            continue;
-        }
-        if (length > 1) {
-            check.MultiByte = true;
-            if (check.BadAt >= 0) return check;
-        }
+        if (length == 0) return check.BadAt = i, check;
         i += length;
     }
     return check;
@@ -127,6 +117,22 @@ QString positionAfter(QStringView Before) {
 TUnicodeCheck CheckUnicode(QByteArrayView Bytes, TUnicodeForm Form) {
     if (Form == TUnicodeForm::Utf8) return checkUtf8(Bytes);
     return checkWide(Bytes, widthOf(Form), isLittle(Form));
+}
+
+bool DamagedUtf8(QByteArrayView Bytes) {
+    // Sixteen to one: a UTF-8 file with a damaged byte holds many sequences per damaged byte,
+    // while in a code page text most bytes above 0x7F begin none; a short code page text of
+    // chance pairs still holds a stray byte for every few of them.
+    constexpr qsizetype Clearly = 16;
+    const auto* p = reinterpret_cast<const unsigned char*>(Bytes.data());
+    const qsizetype n = Bytes.size();
+    qsizetype sequences = 0, stray = 0;
+    for (qsizetype i = 0; i < n;) {
+        const int length = utf8Sequence(p + i, n - i);
+        if (length == 0) ++stray, ++i;
+        else sequences += length > 1, i += length;
+    }
+    return sequences >= Clearly * std::max<qsizetype>(stray, 1);
 }
 
 QString UnicodeFormName(TUnicodeForm Form) {

@@ -13,11 +13,15 @@ struct TUnicodeCheck {
     // and out-of-range sequences included, and a character the text ends inside of); -1 when
     // every byte is part of one.
     qsizetype BadAt = -1;
-    // UTF-8 only: whether a valid sequence of two or more bytes occurs anywhere in the text.
-    bool MultiByte = false;
 };
 
 TUnicodeCheck CheckUnicode(QByteArrayView Bytes, TUnicodeForm Form);
+
+// Whether bytes that are not valid UTF-8 are still a UTF-8 text, one with damaged bytes: its
+// valid sequences of several bytes clearly outnumber the bytes that begin no character. A text
+// in a single-byte code page forms such sequences only by chance (a capital accented letter
+// before a symbol: "Ä–"), amid bytes that form none.
+bool DamagedUtf8(QByteArrayView Bytes);
 
 // The name a refusal gives the form: "UTF-8", "UTF-16 LE" ...
 QString UnicodeFormName(TUnicodeForm Form);

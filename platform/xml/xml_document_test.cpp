@@ -13,6 +13,9 @@
 #include "platform/testkit/full_disk.h"
 #include "platform/testkit/fifo.h"
 #include "platform/testkit/temp_folder.h"
+#include "platform/testkit/code_page_texts.h"
+#include "platform/system/text_file.h"
+#include <QRandomGenerator>
 
 namespace {
 
@@ -262,6 +265,26 @@ TEST(XMLDocument, UndeclaredSingleByteTextAndZeroBytes) {
     EXPECT_EQ(messageOf([&] { doc.LoadFromFile(tmp.file("d.xml")); }), "Cannot read " + tmp.file("d.xml") + ": Is a directory");
 }
 
+// A table file of a single-byte editor, without a declaration, reads as that code page, also
+// where a capital accented letter before a symbol forms a UTF-8 pair by chance; one that is
+// valid UTF-8 as a whole cannot be told from UTF-8. A UTF-8 file with one damaged byte is still
+// refused.
+TEST(XMLDocument, UndeclaredCodePageTextsReadAsWritten) {
+    TempFolder tmp;
+    TXMLDocument doc(nullptr);
+    QRandomGenerator random(1252);
+    for (int i = 0; i < 400; ++i) {
+        const QString text = RandomCodePageText(random);
+        const QByteArray bytes = EncodeText(text, TTextEncoding::Windows1252, false);
+        doc.LoadFromFile(tmp.write("t.xml", "<Table><Row Name=\"" + bytes + "\"/></Table>"));
+        const QString read = doc.DocumentElement().ChildNodes().FindNode("Row").Attribute("Name");
+        EXPECT_EQ(read, bytes.isValidUtf8() ? QString::fromUtf8(bytes) : text) << text.toStdString();
+    }
+    const QString damaged = tmp.write("d.xml", "<a>\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xE4</a>");
+    EXPECT_EQ(messageOf([&] { doc.LoadFromFile(damaged); }),
+              damaged + ": The text is not valid UTF-8: byte 0xE4 at line 1, column 26");
+}
+
 TEST(XMLNodeList, FindNodeAndIndexAreNullSafe) {
     TXMLDocument doc(nullptr);
     doc.LoadFromXML("<r><!--Item--><?Item x?>text<item/><Item n=\"1\"/><Item n=\"2\"/></r>");
@@ -433,9 +456,10 @@ TEST(XMLDocument, EveryEncodingTheSystemKnowsAndNoOther) {
         {declared("UTF-8", "Gr\xFC\xDF" "e"), "The text is not valid UTF-8: byte 0xFC at line 2, column 9"},
         {declared("windows-1250", "\xA3\x81"), "The text is not valid windows-1250: byte 0x81 at line 2, column 8"},
         {declared("UTF-16", "a"), "The text is not written in the encoding \"UTF-16\" it declares"},
-        // No declaration, but UTF-8 sequences beside a stray byte: no single-byte text.
-        {"<r v=\"M\xC3\xBCller\"/>\n<s v=\"\xFC\"/>", "The text is not valid UTF-8: byte 0xFC at line 2, column 7"},
-        {"<r v=\"\xFC\"/>\n<s v=\"M\xC3\xBCller\"/>", "The text is not valid UTF-8: byte 0xFC at line 1, column 7"},
+        // No declaration, but UTF-8 sequences that clearly outnumber a stray byte: no
+        // single-byte text.
+        {"<r v=\"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80\"/>\n<s v=\"\xFC\"/>", "The text is not valid UTF-8: byte 0xFC at line 2, column 7"},
+        {"<r v=\"\xFC\"/>\n<s v=\"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80\"/>", "The text is not valid UTF-8: byte 0xFC at line 1, column 7"},
         // A lone surrogate and a cut character of a wide text.
         {QByteArray("\xFF\xFE<\0r\0/\0>\0\n\0<\0\x3D\xD8", 16), "The text is not valid UTF-16 LE: unit 0xD83D at line 2, column 2"},
         {QByteArray("<\0r\0/\0>\0\x00\xDC", 10), "The text is not valid UTF-16 LE: unit 0xDC00 at line 1, column 5"},

@@ -212,14 +212,13 @@ bool XmlTextToUtf8(QByteArray& Text, QString& Reason) {
     if (nonZero(0) && zero(1)) return decode(TUnicodeForm::Utf16LE, 0);
     if (zero(0) && nonZero(1)) return decode(TUnicodeForm::Utf16BE, 0);
     const QByteArrayView declared = declaredEncoding(Text);
-    // A file that names no encoding and holds no UTF-8 sequence of several bytes came from a
-    // single-byte editor: read as such, its accented letters stay letters instead of becoming
-    // replacement characters. One that holds such sequences is UTF-8, and a stray byte in it
-    // is refused as in a file that says so.
+    // A file that names no encoding and is not UTF-8 came from a single-byte editor: read as
+    // such, its accented letters stay letters instead of becoming replacement characters. A
+    // UTF-8 file with a damaged byte is refused as in a file that says so. A code page file
+    // that happens to be valid UTF-8 as a whole is read as UTF-8: nothing tells them apart.
     if (declared.isEmpty()) {
         if (Text.isValidUtf8()) return true;
-        const TUnicodeCheck check = CheckUnicode(Text, TUnicodeForm::Utf8);
-        if (check.MultiByte) return refuseUtf8(Text, check.BadAt, QStringLiteral("UTF-8"), Reason);
+        if (DamagedUtf8(Text)) return refuseUtf8(Text, CheckUnicode(Text, TUnicodeForm::Utf8).BadAt, QStringLiteral("UTF-8"), Reason);
         Text = singleByteToUtf8(std::move(Text));
         return true;
     }

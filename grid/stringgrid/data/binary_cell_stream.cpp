@@ -121,6 +121,8 @@ void applyGraphic(const TCellRecord& r, TCellGraphic& G) {
     G.CellText = r.Text("CellText");
     G.CellColor = static_cast<TColor>(r.Int("CellColor", static_cast<qint64>(clNone)));
     G.CellIconColor = static_cast<TColor>(r.Int("CellIconColor", static_cast<qint64>(clNone)));
+    // A scroll bar's position lies within its range: the text beside it moves by as much.
+    if (G.CellType == ctScrollbar) G.CellIndex = std::clamp(G.CellIndex, 0, std::max(G.CellErrFrom, 0));
 }
 
 TCellRecord stringsRecord(const QStringList& Items) {
@@ -236,6 +238,16 @@ void readObject(TStream& Stream, TStreamCell& Cell, TCellType Type) {
     case ctFilePicture:
         Cell.FilePicture = std::make_unique<TFilePicture>();
         Cell.FilePicture->SetFilename(r.Text("Filename"));
+        break;
+    case ctImages:
+        Cell.Strings = stringsOf(r);
+        // Every item is an image index: one missing or no number fails the load here, before
+        // the grid changes.
+        try {
+            TIntList(0, 0).SetStrValue(Cell.Strings.join(u','));
+        } catch (const Exception& e) {
+            throw Exception(QStringLiteral("Invalid stream format: image list %1: %2").arg(Cell.Strings.join(u','), e.Message));
+        }
         break;
     default: Cell.Strings = stringsOf(r); break;
     }
@@ -439,9 +451,9 @@ void TExStringGrid::LoadAtPointFromBinStream(TPoint Point, TStream& Stream) {
             break;
         }
         case ctImages: {
-            auto* list = new TIntList(c, r);
+            auto list = std::make_unique<TIntList>(c, r);
             list->SetStrValue(cell.Strings.join(u','));
-            g->CellBitmap = list;
+            g->CellBitmap = list.release();
             break;
         }
         default: break;

@@ -125,10 +125,17 @@ void TExStringGrid::SaveToCSV(const QString& FileName, bool Unicode) {
 }
 
 void TExStringGrid::AppendToCSV(const QString& FileName, bool Unicode) {
-    QString text = csvFileText(FileName, OemConvert, false);
-    if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r')) text += QLatin1String("\r\n");
-    TExchangeFileWriter out(FileName, csvEncoding(Unicode, OemConvert), Unicode && !OemConvert);
-    out.Text() = text;
+    // The rows already in the file keep their bytes; the new ones follow in the file's own
+    // encoding, or the append is refused where a cell cannot be written in it. Unicode picks the
+    // encoding of an empty file, and of one in ASCII, which reads the same in either.
+    const QByteArray bytes = ReadExchangeBytes(FileName);
+    const QString text = csvText(bytes, OemConvert, false, QStringLiteral("file \"%1\"").arg(FileName));
+    TTextEncoding encoding = csvEncoding(Unicode, OemConvert);
+    const bool ascii = std::none_of(bytes.begin(), bytes.end(), [](char b) { return b & 0x80; });
+    if (!ascii && !(OemConvert && !HasByteOrderMark(bytes))) DecodeText(bytes, &encoding);
+    TExchangeFileWriter out(FileName, encoding, bytes.isEmpty() && Unicode && !OemConvert, true);
+    out.WriteBytes(bytes);
+    if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r')) out.Text() = QStringLiteral("\r\n");
     writeCSV(out);
 }
 
@@ -153,13 +160,16 @@ void TExStringGrid::loadCSVText(const QString& Text, bool Insert, int MaxRows) {
     const int hidden = SaveHiddenCells ? NumHiddenColumns() : 0;
     // The text is read once into the rows it becomes; the grid is sized once, and a text it
     // cannot hold leaves it as it was.
-    TCSVRecords read = ReadCSVRecords(Text, d, !LoadFirstRow, MaxRows, SaveStartCol(), MaxImportCells, MaxImportCount);
-    const QString source = QStringLiteral("The CSV text");
     int row = Insert ? RowCount() : SaveStartRow();
     const bool keepFooter = Insert && FloatingFooter().Visible && RowCount() > FixedRows();
     if (keepFooter) row = RowCount() - 1;
-    const qint64 cols = std::max<qint64>(ColCount(), qint64(SaveStartCol()) + read.Widest - hidden);
-    CheckImportSize(cols, row + qint64(read.Records) + FixedFooters(), source);
+    const auto gridCols = [&](qsizetype widest) { return std::max<qint64>(ColCount(), qint64(SaveStartCol()) + widest - hidden); };
+    const auto gridRows = [&](qsizetype records) { return row + qint64(records) + FixedFooters(); };
+    const auto fits = [&](qsizetype widest, qsizetype records) { return ImportSizeFits(gridCols(widest), gridRows(records)); };
+    TCSVRecords read = ReadCSVRecords(Text, d, !LoadFirstRow, MaxRows, SaveStartCol(), MaxImportCells, MaxImportCount, fits);
+    const QString source = QStringLiteral("The CSV text");
+    const qint64 cols = gridCols(read.Widest);
+    CheckImportSize(cols, gridRows(read.Records), source);
     if (!read.Complete) CheckImportSize(read.Widest, read.Records, source);
 
     // An insert goes before a shown floating footer, whose cells end up in the new last row.

@@ -183,7 +183,7 @@ bool TCSVReader::record(Field&& field) {
 }
 
 TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords, int First,
-                           qsizetype MaxFields, qsizetype MaxCount) {
+                           qsizetype MaxFields, qsizetype MaxCount, const TCSVFits& Fits) {
     TCSVRecords records;
     TCSVReader reader(Text, Delimiter);
     if (SkipFirst) reader.Skip();
@@ -204,7 +204,7 @@ TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst,
         ++records.Records;
         if (!records.Complete) continue;
         // Past the limits only the counts go on, for the refusal to name them.
-        if (fields > room || records.Records > MaxCount) {
+        if (fields > room || records.Records > MaxCount || (Fits && !Fits(records.Widest, records.Records))) {
             records.Complete = false;
             records.Rows = {};
             continue;

@@ -7,6 +7,7 @@
 
 #include <QChar>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // The delimiter the first two records suggest among , ; # tab | @ * - + &; 0 when none occurs.
@@ -62,7 +63,12 @@ struct TCSVRecords {
     bool Complete = true;
 };
 
+// Whether the grid holds a text of Records records, the widest with Widest fields.
+using TCSVFits = std::function<bool(qsizetype Widest, qsizetype Records)>;
+
 // At most MaxRecords records (all when it is <= 0), the first skipped when SkipFirst; at most
-// MaxFields fields kept, and MaxCount records or fields of a record.
+// MaxFields fields kept, and MaxCount records or fields of a record. With Fits, nothing more is
+// kept once the records read so far do not fit, so a text too large for the grid never takes
+// more memory than the grid may.
 TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords, int First,
-                           qsizetype MaxFields, qsizetype MaxCount);
+                           qsizetype MaxFields, qsizetype MaxCount, const TCSVFits& Fits = {});

@@ -4,6 +4,8 @@
 #include "grid/stringgrid/data/exchange_fixture.h"
 #include "grid/stringgrid/model/string_grid_options.h"
 #include "platform/system/regional.h"
+#include "platform/system/text_file.h"
+#include "platform/testkit/code_page_texts.h"
 
 #include <QRandomGenerator>
 
@@ -220,8 +222,8 @@ TEST_F(CSVRoundTrip, TextsInAnEncodingThatCannotBeReadRightAreRefused) {
     } cases[] = {
         {"UTF-16 LE without a mark", QByteArray("a\0,\0b\0", 6),
          "The text begins with a zero byte at byte 1, as a UTF-16 or UTF-32 text without its byte-order mark does"},
-        {"UTF-8 with one stray byte", "M\xC3\xBCller,\xE4\r\n",
-         "The text is not valid UTF-8: byte 0xE4 at line 1, column 8 (byte 8 of the file)"},
+        {"UTF-8 with one damaged byte", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80,\xE4\r\n",
+         "The text is not valid UTF-8: byte 0xE4 at line 1, column 23 (byte 40 of the file)"},
         {"a lone surrogate in UTF-16", QByteArray("\xFF\xFE" "a\0,\0\x00\xD8", 8),
          "The text is not valid UTF-16 LE: unit 0xD800 at line 1, column 3 (byte 6 of the file)"},
     };
@@ -234,6 +236,102 @@ TEST_F(CSVRoundTrip, TextsInAnEncodingThatCannotBeReadRightAreRefused) {
     TTestStringGrid* g = bareGrid(1, 1);
     g->LoadFromCSV(folder.write("u32.csv", QByteArray("\xFF\xFE\0\0a\0\0\0,\0\0\0\xAC\x20\0\0", 16)));
     EXPECT_EQ(cells(*g), QString::fromUtf8("2x1 0,0=a|1,0=\xE2\x82\xAC"));
+}
+
+// The grid's own Windows-1252 files load back, also where a capital accented letter before a
+// symbol forms a UTF-8 pair by chance. Bytes that are valid UTF-8 as a whole cannot be told
+// from UTF-8 and are read as such.
+TEST_F(CSVRoundTrip, CodePageTextsLoadBackAsTheyWere) {
+    QRandomGenerator random(108);
+    int wholeUtf8 = 0;
+    for (int i = 0; i < 400; ++i) {
+        const QString text = RandomCodePageText(random);
+        TTestStringGrid* g = bareGrid(1, 1);
+        g->Delimiter = u',';
+        g->SetCells(0, 0, text);
+        const QString name = folder.file("cp.csv");
+        g->SaveToCSV(name, false);
+        const QByteArray bytes = fileBytes(name);
+        TTestStringGrid* back = bareGrid(1, 1);
+        back->Delimiter = u',';
+        back->LoadFromCSV(name);
+        const bool utf8 = bytes.isValidUtf8();
+        wholeUtf8 += utf8;
+        EXPECT_EQ(back->Cells(0, 0), utf8 ? QString::fromUtf8(bytes.chopped(2)) : text) << text.toStdString();
+        delete g;
+        delete back;
+    }
+    EXPECT_LT(wholeUtf8, 40);
+}
+
+// An append keeps the bytes already in the file and writes the new rows in the file's own
+// encoding; where a new cell cannot be written in it, the file stays as it was.
+TEST_F(CSVRoundTrip, AnAppendKeepsTheFileAndItsEncoding) {
+    TTestStringGrid* g = bareGrid(2, 1);
+    g->Delimiter = u';';
+    g->SetCells(0, 0, QString::fromUtf8("\xC3\xA9t\xC3\xA9"));
+    g->SetCells(1, 0, "x");
+    const QByteArray utf8Rows = QByteArray("\xD0\x9F\xD1\x80\xD0\xB8;\xE6\x97\xA5\r\n");
+    const struct {
+        const char* what;
+        QByteArray old;
+        bool unicode;
+        QByteArray added;  // empty: refused
+    } cases[] = {
+        {"UTF-8 without a mark, appended as ANSI", utf8Rows, false, "\xC3\xA9t\xC3\xA9;x\r\n"},
+        {"UTF-8 whose last line has no end", utf8Rows.chopped(2), false, "\r\n\xC3\xA9t\xC3\xA9;x\r\n"},
+        {"UTF-16 with its mark", EncodeText(QString::fromUtf8("\xE6\x97\xA5\r\n"), TTextEncoding::Utf16LE, true), false,
+         EncodeText(QString::fromUtf8("\xC3\xA9t\xC3\xA9;x\r\n"), TTextEncoding::Utf16LE, false)},
+        {"Windows-1252", "caf\xE9;x\r\n", true, "\xE9t\xE9;x\r\n"},
+        {"ASCII takes the encoding asked for", "a;b\r\n", true, "\xC3\xA9t\xC3\xA9;x\r\n"},
+    };
+    for (const auto& c : cases) {
+        const QString name = folder.write("append.csv", c.old);
+        g->AppendToCSV(name, c.unicode);
+        EXPECT_EQ(fileBytes(name), c.old + c.added) << c.what;
+    }
+    g->SetCells(1, 0, QString::fromUtf8("\xE6\x97\xA5"));
+    const QString name = folder.write("append.csv", "caf\xE9;x\r\n");
+    EXPECT_EQ(messageOf([&] { g->AppendToCSV(name, false); }),
+              "Cannot write file \"" + name + "\". The character U+65e5 cannot be written in the file's encoding, Windows-1252");
+    EXPECT_EQ(fileBytes(name), QByteArray("caf\xE9;x\r\n"));
+}
+
+// A first cell that begins with a zero character loads back; where the whole file would read
+// as a wide text without its mark, the save is refused and the old file stays.
+TEST_F(CSVRoundTrip, AZeroCharacterFirstLoadsBackOrIsNotWritten) {
+    TTestStringGrid* g = bareGrid(1, 1);
+    g->SetCells(0, 0, QString(QChar(0)));
+    const QString name = folder.file("zero.csv");
+    g->SaveToCSV(name, false);
+    EXPECT_EQ(fileBytes(name), QByteArray("\0\r\n", 3));
+    TTestStringGrid* back = bareGrid(1, 1);
+    back->LoadFromCSV(name);
+    EXPECT_EQ(back->Cells(0, 0), QString(QChar(0)));
+
+    g->SetRowCount(2);
+    g->SetCells(0, 1, "a");
+    EXPECT_TRUE(messageOf([&] { g->SaveToCSV(name, false); }).contains("begins with a zero character"));
+    EXPECT_EQ(fileBytes(name), QByteArray("\0\r\n", 3));
+    g->SaveToCSV(name, true);
+    back->LoadFromCSV(name);
+    EXPECT_EQ(cells(*back), cells(*g));
+}
+
+// Once the records read do not fit the grid, no more are kept: a text far too large for it
+// takes no more memory than the grid may.
+TEST(CSVReader, StopsKeepingRecordsOnceTheyDoNotFit) {
+    const QString text = QString("a,b\n").repeated(1000);
+    int asked = 0;
+    const TCSVRecords read = ReadCSVRecords(text, u',', false, 0, 0, 1000000, 1000000, [&](qsizetype widest, qsizetype records) {
+        ++asked;
+        return widest * records <= 20;
+    });
+    EXPECT_EQ(asked, 11);
+    EXPECT_FALSE(read.Complete);
+    EXPECT_TRUE(read.Rows.empty());
+    EXPECT_EQ(read.Records, 1000);
+    EXPECT_EQ(read.Widest, 2);
 }
 
 }  // namespace

@@ -45,19 +45,41 @@ QByteArray ExchangeLines(const QStringList& Lines, TTextEncoding Encoding, bool 
     return EncodeText(text, Encoding, BOM);
 }
 
-TExchangeFileWriter::TExchangeFileWriter(const QString& FileName, TTextEncoding Encoding, bool BOM)
-    : fileName_(FileName), encoding_(Encoding), bom_(BOM), file_(FileName) {
+TExchangeFileWriter::TExchangeFileWriter(const QString& FileName, TTextEncoding Encoding, bool BOM, bool Exact)
+    : fileName_(FileName), encoding_(Encoding), bom_(BOM), exact_(Exact), marked_(BOM), file_(FileName) {
     if (!file_.Open()) fail();
 }
 
+void TExchangeFileWriter::WriteBytes(const QByteArray& Bytes) {
+    marked_ = marked_ || (size_ == 0 && HasByteOrderMark(Bytes));
+    write(Bytes);
+}
+
+void TExchangeFileWriter::write(const QByteArray& Bytes) {
+    if (head_.size() < 4) head_ += Bytes.left(4 - head_.size());
+    size_ += Bytes.size();
+    if (!file_.Write(Bytes)) fail();
+}
+
 void TExchangeFileWriter::flush() {
-    if (!file_.Write(EncodeText(text_, encoding_, bom_))) fail();
+    const qsizetype lost = exact_ ? UnencodableAt(text_, encoding_) : -1;
+    if (lost >= 0)
+        throw Exception(QStringLiteral("Cannot write file \"%1\". The character U+%2 cannot be written in the file's "
+                                       "encoding, %3")
+                            .arg(fileName_)
+                            .arg(text_[lost].unicode(), 4, 16, QChar(u'0'))
+                            .arg(TextEncodingName(encoding_)));
+    write(EncodeText(text_, encoding_, bom_));
     bom_ = false;
     text_.resize(0);
 }
 
 void TExchangeFileWriter::Commit() {
     flush();
+    // A text without a mark that begins as a wide one does would be refused when read.
+    if (!marked_ && encoding_ != TTextEncoding::Latin1 && WideTextStart(head_, size_) >= 0)
+        throw Exception(QStringLiteral("Cannot write file \"%1\". Its text begins with a zero character, which would "
+                                       "make it read as UTF-16 or UTF-32 text").arg(fileName_));
     if (!file_.Commit()) fail();
 }
 

@@ -29,8 +29,11 @@ QByteArray ExchangeLines(const QStringList& Lines, TTextEncoding Encoding, bool 
 // destroyed before Commit leaves the old file as it was.
 class TExchangeFileWriter {
 public:
-    // Raises the file error with the system's reason when the file cannot be written.
-    TExchangeFileWriter(const QString& FileName, TTextEncoding Encoding, bool BOM);
+    // Raises the file error with the system's reason when the file cannot be written. With
+    // Exact, a character the encoding has none for raises instead of becoming "?".
+    TExchangeFileWriter(const QString& FileName, TTextEncoding Encoding, bool BOM, bool Exact = false);
+    // Bytes written as they are ahead of the text (those of a file appended to).
+    void WriteBytes(const QByteArray& Bytes);
     // Text waiting to be written; whole lines only, so that a piece never splits a character.
     QString& Text() { return text_; }
     // Writes the waiting text once it has grown large.
@@ -42,11 +45,17 @@ public:
 private:
     static constexpr qsizetype PieceSize = 1 << 16;
     void flush();
+    void write(const QByteArray& Bytes);
     void fail();
 
     QString fileName_;
     TTextEncoding encoding_;
     bool bom_;
+    bool exact_;
+    // The first bytes of the file and its length, for the check that it reads back.
+    QByteArray head_;
+    qint64 size_ = 0;
+    bool marked_ = false;
     TAtomic_File file_;
     QString text_;
 };

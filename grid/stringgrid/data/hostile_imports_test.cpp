@@ -6,8 +6,13 @@
 #include "grid/stringgrid/data/exchange_fixture.h"
 #include "grid/stringgrid/model/cell_graphic.h"
 #include "platform/core/stream.h"
+#include "platform/graphics/picture_file.h"
 #include "platform/graphics/graphics_objects.h"
+#include "platform/testkit/fifo.h"
+#include "platform/testkit/testkit.h"
 
+#include <QFile>
+#include <climits>
 #include <limits>
 
 namespace {
@@ -231,6 +236,64 @@ TEST_F(HostileImports, ARadioListClaimingMoreItemsThanItHoldsReadsWhatItHolds) {
     TMemoryStream stream(cellStream(1, 1, false, {cell, props, graphic, items}));
     grid->LoadAtPointFromBinStream(TPoint{1, 1}, stream);
     EXPECT_EQ(grid->Cells(1, 1), "x");
+}
+
+// The image list of a cell with an item missing fails the load before the grid changes, with
+// nothing made for it left behind; the cell before it is not loaded either.
+TEST_F(HostileImports, AnImageListWithAMissingItemLeavesTheGridAsItWas) {
+    std::vector<TCellRecord> cells = {cellRecord(0, 0)};
+    cells[0].SetText("Cell", QStringLiteral("new"));
+    for (const TCellRecord& r : propertyCell(1, 0, {}, {{"CellType", ctImages}})) cells.push_back(r);
+    TCellRecord items(GridSLIO);
+    items.Set("Count", 3);
+    items.SetText("S1", QStringLiteral("1"));
+    items.SetText("S2", QStringLiteral("4"));
+    cells.push_back(items);
+    TMemoryStream stream(cellStream(2, 1, false, cells));
+    expectRefused("images", [&] { grid->LoadAtPointFromBinStream(TPoint{1, 1}, stream); }, "Invalid stream format");
+    EXPECT_EQ(stream.Position(), 0);
+}
+
+// A scroll bar's position beyond its range is brought within it, at load and at paint.
+TEST_F(HostileImports, AScrollBarPositionIsHeldWithinItsRange) {
+    for (const qint64 position : {qint64(INT_MAX), qint64(INT_MIN)}) {
+        TMemoryStream stream(cellStream(
+            1, 1, false,
+            propertyCell(0, 0, {}, {{"CellType", ctScrollbar}, {"CellIndex", position}, {"CellAngle", 2}, {"CellErrFrom", 10}})));
+        grid->SetCells(1, 1, "line 1\r\nline 2\r\nline 3");
+        grid->LoadAtPointFromBinStream(TPoint{1, 1}, stream);
+        ASSERT_TRUE(grid->CellGraphics(1, 1));
+        EXPECT_EQ(grid->CellGraphics(1, 1)->CellIndex, position > 0 ? 10 : 0) << position;
+        grid->CellGraphics(1, 1)->CellIndex = static_cast<int>(position);
+        renderToImage(*grid);
+    }
+}
+
+// A picture file a stream names is read only when it is a regular file of a picture's size:
+// never a FIFO (which would wait for a writer) nor a file beyond the bound.
+TEST_F(HostileImports, AFilePictureIsReadOnlyFromARegularFileWithinTheBound) {
+    const QString fifo = folder.file("pipe.png");
+    ASSERT_TRUE(MakeFifo(fifo));
+    const QString big = folder.file("big.png");
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(MaxPictureFileBytes + 1));
+    }
+    const struct {
+        const char* what;
+        QString file, part;
+    } cases[] = {
+        {"a FIFO", fifo, "is no regular file"},
+        {"a file beyond the bound", big, "more than the 268435456 a picture file may hold"},
+    };
+    for (const auto& c : cases) {
+        std::vector<TCellRecord> cells = propertyCell(0, 0, {}, {{"CellType", ctFilePicture}});
+        TCellRecord picture(GridFilePicIO);
+        picture.SetText("Filename", c.file);
+        cells.push_back(picture);
+        TMemoryStream stream(cellStream(1, 1, false, cells));
+        expectRefused(c.what, [&] { grid->LoadAtPointFromBinStream(TPoint{1, 1}, stream); }, c.part);
+    }
 }
 
 }  // namespace

@@ -17,9 +17,14 @@ inline constexpr qint64 MaxImportCount = 10'000'000;
 // Pixels of one column width or row height read from a file.
 inline constexpr qint64 MaxImportPixels = 65535;
 
+// Whether the grid can hold Cols x Rows.
+inline bool ImportSizeFits(qint64 Cols, qint64 Rows) {
+    return Cols >= 0 && Rows >= 0 && Cols <= MaxImportCount && Rows <= MaxImportCount && Cols * Rows <= MaxImportCells;
+}
+
 // Raises VEriRodiVizev naming Source when a grid of Cols x Rows is more than the grid can hold.
 inline void CheckImportSize(qint64 Cols, qint64 Rows, const QString& Source) {
-    if (Cols < 0 || Rows < 0 || Cols > MaxImportCount || Rows > MaxImportCount || Cols * Rows > MaxImportCells)
+    if (!ImportSizeFits(Cols, Rows))
         throw VEriRodiVizev(QStringLiteral("%1 asks for %2 columns and %3 rows; the grid holds at most %4 cells")
                                 .arg(Source)
                                 .arg(Cols)

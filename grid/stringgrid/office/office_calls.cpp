@@ -41,6 +41,10 @@ QString dropLeadingDollar(const QString& Part) { return Part.startsWith(u'$') ? 
 TUsedRange ReadUsedRange(const QString& Address) {
     TUsedRange r;
     const qsizetype colon = Address.indexOf(u':');
+    // Whole rows ("$1:$10") and whole columns ("$A:$A", a used range down to the sheet's last
+    // row) reach the sheet's last column or row.
+    TCellBlock block;
+    if (colon >= 0 && ParseCellBlock(Address, block)) return {block.Col1, block.Row1, block.Col2, block.Row2};
     if (colon >= 0) {
         const QString first = dropLeadingDollar(Address.left(colon)), last = dropLeadingDollar(Address.mid(colon + 1));
         if (!first.contains(u'$')) {

@@ -16,10 +16,11 @@ TEST(UsedRangeAddress, ReadAsTheGridReadsIt) {
         {"A1", {1, 1, 1, 1}},
         {"C7", {1, 1, 1, 1}},  // no "$": the first cell
         {"$B$x:$D$5", {2, -1, 4, 5}},
-        {"$B:$D", {1, -1, 16384, -1}},
+        {"$B:$D", {2, 1, 4, 1048576}},  // whole columns, to the last row
+        {"$A:$A", {1, 1, 1, 1048576}},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadUsedRange(QLatin1String(c.Address)), c.Range) << c.Address;
-    EXPECT_FALSE(ReadUsedRange(QStringLiteral("$B:$D")).Valid());
+    EXPECT_TRUE(ReadUsedRange(QStringLiteral("$A:$A")).Valid());
     EXPECT_TRUE(ReadUsedRange(QStringLiteral("$C$7")).SingleCell());
 }
 

@@ -230,6 +230,13 @@ TEST_F(SpreadsheetExchange, AUsedRangeTheGridCannotHoldIsRefusedAndASparseOneLoa
     EXPECT_EQ(grid->Cells(0, 0), "a");
     EXPECT_EQ(grid->Cells(256, 0), "iw");
     EXPECT_EQ(grid->Cells(16383, 0), "xfd");
+
+    // A column that reaches the sheet's last row loads whole.
+    const QString deep = makeWorkbook(folder.file(QStringLiteral("deep.xlsx")), {{"A1", "a"}, {"A1048576", "end"}});
+    grid->LoadFromXLS(deep);
+    EXPECT_EQ(grid->RowCount(), 1048576);
+    EXPECT_EQ(grid->Cells(0, 0), "a");
+    EXPECT_EQ(grid->Cells(0, 1048575), "end");
 }
 
 TEST_F(SpreadsheetExchange, WorkbooksOfAnotherProgramLoadWithTheirUsedRange) {

@@ -5,6 +5,8 @@
 #include "platform/controls/scroll_bar.h"
 #include "platform/graphics/canvas.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int CellScrollBarWidth = 17;
 }
@@ -16,7 +18,9 @@ void TCellPainter::drawCellScrollBar() {
     if (!d.FPaintScrollBar) d.FPaintScrollBar = new TScrollBar(&g);
     TScrollBar& bar = *d.FPaintScrollBar;
     bar.SetBounds(0, 0, CellScrollBarWidth, Rect.Height());
-    bar.SetInfo({0, range, page, Graphic->CellIndex, Graphic->CellIndex});
+    // A position beyond the range, however it was set, would move the text off by as much.
+    const int position = std::clamp(Graphic->CellIndex, 0, range);
+    bar.SetInfo({0, range, page, position, position});
     const TPen pen = canvas.Pen;
     const TBrush brush = canvas.Brush;
     const TFont font = canvas.Font;
@@ -26,5 +30,5 @@ void TCellPainter::drawCellScrollBar() {
     canvas.Font.Assign(font);
     Rect.Right -= CellScrollBarWidth;
     ScrollBarShown = true;
-    ScrollPos = Graphic->CellIndex;
+    ScrollPos = position;
 }
