@@ -83,6 +83,23 @@ TEST_F(ButtonEditors, EachKindOpensFiltersCommitsAndCancels) {
     }
 }
 
+// A character typed with Ctrl held (AltGr on many keyboards) passes the float kinds' filter,
+// as it passes the float text editor's; without Ctrl the same character is dropped.
+TEST_F(ButtonEditors, TheFloatKindsTypeACharacterTypedWithCtrl) {
+    for (TEditorType kind : {edFloatEditBtn, edFloatUnitEditBtn}) {
+        grid->SetCells(1, 1, kind == edFloatUnitEditBtn ? "5cm" : "5");
+        TCustomMaskEdit& edit = openWith(kind);
+        edit.SetSelStart(static_cast<int>(edit.Text().size()));
+        typeChar(edit, '@');
+        EXPECT_EQ(edit.Text(), "5") << kind;
+        keyDown(edit, 'Q', ssCtrl | ssAlt, "@");
+        EXPECT_EQ(edit.Text(), "5@") << kind;
+        keyUp(edit, 'Q', ssCtrl | ssAlt);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(ButtonEditors, TheEditButtonReportsItsChangesAndOpensByMouse) {
     editorOf[{1, 1}] = edEditBtn;
     clickCell(1, 1);
