@@ -8,16 +8,8 @@
 #include "platform/controls/window_backend.h"
 #include "platform/graphics/canvas.h"
 
-void TDetailItem::SetImage(const TBitmap& Value) {
-    Image->Assign(Value);
-    Changed();
-}
-
 void TDetailItem::Assign(const TDetailItem& Source) {
-    Caption = Source.Caption;
-    ImageIndex = Source.ImageIndex;
-    SetImage(*Source.Image);
-    Enabled = Source.Enabled;
+    AssignPicture(Source);
     Notes = Source.Notes;
     Tag = Source.Tag;
     ItemObject = Source.ItemObject;

@@ -1,30 +1,21 @@
 #pragma once
 
 #include "grid/editors/dropdown/ex_custom_dropdown.h"
-#include "grid/editors/dropdown/item_collection.h"
 #include "grid/editors/dropdown/item_selector.h"
-#include "grid/editors/dropdown/owned_picture.h"
+#include "grid/editors/dropdown/picture_item.h"
 #include "grid/editors/dropdown/selector_list_keys.h"
 #include "platform/graphics/graphic.h"
 
 class TObject;
 
-// An item of the detail drop-down: its own picture (or a glyph of the drop-down's Images), a
-// caption and notes in the grid's markup below it. A changed caption or glyph index, or a
-// picture written through SetImage, tells the collection.
-class TDetailItem : public TCollectionItem {
+// An item of the detail drop-down: notes in the grid's markup stand below its caption.
+class TDetailItem : public TPictureItem {
 public:
     TDetailItem() = default;
-    TNotifyingValue<QString> Caption{OnItemChange, QString()};
-    TNotifyingValue<int> ImageIndex{OnItemChange, -1};
-    bool Enabled = true;
-    TOwnedPicture Image;
     QString Notes;
     // The application's; not owned.
     TObject* ItemObject = nullptr;
     int Tag = 0;
-    // A copy of Value.
-    void SetImage(const TBitmap& Value);
     // Caption and ImageIndex through their setters, a copy of the picture, and the rest.
     void Assign(const TDetailItem& Source);
 };
