@@ -187,6 +187,12 @@ QVector<TCustomMaskEdit::TLine> TCustomMaskEdit::lines(const QString& Text, int 
     return out;
 }
 
+int TCustomMaskEdit::lineOf(const QVector<TLine>& Shown, int Pos) {
+    int line = 0;
+    while (line + 1 < Shown.size() && Shown.at(line + 1).Start <= Pos) ++line;
+    return line;
+}
+
 QString TCustomMaskEdit::displayText() const {
     return passwordChar_.isNull() ? Text() : QString(Text().size(), passwordChar_);
 }
@@ -209,12 +215,7 @@ void TCustomMaskEdit::WndProc(TMessage& m) {
         const QFontMetrics metrics(ToQFont(Font()));
         const QVector<TLine> shown =
             lines(displayText(), textArea().Width(), [&](const QString& t) { return metrics.horizontalAdvance(t); });
-        // The shown line holding character Pos: where a long line broke, the next one.
-        const auto lineHolding = [&shown](int Pos) {
-            int line = 0;
-            while (line + 1 < shown.size() && shown.at(line + 1).Start <= Pos) ++line;
-            return line;
-        };
+        const auto lineHolding = [&shown](int Pos) { return lineOf(shown, Pos); };
         const int arg = static_cast<int>(static_cast<intptr_t>(m.WParam));
         if (m.Msg == EM_GETLINECOUNT) m.Result = shown.size();
         else if (m.Msg == EM_LINEFROMCHAR) m.Result = lineHolding(arg < 0 ? SelStart() : arg);
@@ -369,6 +370,28 @@ int TCustomMaskEdit::CharFromPos(int x) const {
         if (x < mid) return i;
     }
     return static_cast<int>(text.size());
+}
+
+TPoint TCustomMaskEdit::PosFromChar(int Index) const {
+    const QFontMetrics metrics(ToQFont(Font()));
+    const QString text = displayText();
+    const TRect area = textArea();
+    const QVector<TLine> shown =
+        lines(text, area.Width(), [&](const QString& t) { return metrics.horizontalAdvance(t); });
+    Index = std::clamp(Index, 0, static_cast<int>(text.size()));
+    const int line = lineOf(shown, Index);
+    const TLine& l = shown.at(line);
+    const int left = textLeft(metrics.horizontalAdvance(text.mid(l.Start, l.Length)));
+    return {left + metrics.horizontalAdvance(text.mid(l.Start, Index - l.Start)), area.Top + line * metrics.height()};
+}
+
+void TCustomMaskEdit::SelectFromTo(int Anchor, int Caret) {
+    const int length = static_cast<int>(Text().size());
+    anchor_ = std::clamp(Anchor, 0, length);
+    Caret = std::clamp(Caret, 0, length);
+    SetSelStart(std::min(anchor_, Caret));
+    SetSelLength(std::abs(Caret - anchor_));
+    Invalidate();
 }
 
 void TCustomMaskEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {

@@ -67,6 +67,12 @@ public:
     TRect EditRect() const { return editRect_; }
     // The caret position (0..length) nearest X, in the control's coordinates.
     int CharFromPos(int X) const;
+    // The top-left corner of character Index in the control's coordinates, as painted (the
+    // end of the text for Index past it).
+    TPoint PosFromChar(int Index) const;
+    // Selects from Anchor to Caret, either way round: Shift with a caret key moves the Caret
+    // end, as after a selection the user made.
+    void SelectFromTo(int Anchor, int Caret);
 
     void WndProc(TMessage& Message) override;
 
@@ -93,6 +99,8 @@ private:
     };
     // The lines of the shown text within Width, as measured by Measure.
     QVector<TLine> lines(const QString& Text, int Width, const std::function<int(const QString&)>& Measure) const;
+    // The shown line holding character Pos: where a long line broke, the next one.
+    static int lineOf(const QVector<TLine>& Shown, int Pos);
     // The text as shown.
     QString displayText() const;
     // The formatting rectangle in the control's own coordinates.

@@ -11,6 +11,9 @@
 namespace {
 bool isDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
 const QString ErrorText = QStringLiteral("Error");
+// A number typed with more significant digits than a double holds exactly (15) would show
+// other digits than the ones typed.
+constexpr long double MaxExactNumber = 1e15L;
 }  // namespace
 
 TExCalculatorDropdown::TExCalculatorDropdown(TComponent* AOwner) : TExCustomDropDown(AOwner) {
@@ -173,12 +176,17 @@ void TExCalculatorDropdown::digitKey(int Digit) {
         return;
     }
     const double v = FloatValue();
+    // The digit goes in at the place it was typed, away from zero for a negative number; one
+    // that would give the number more significant digits than it holds exactly is ignored.
+    const long double digit = std::signbit(v) ? -Digit : Digit;
     if (decim_ == 0) {
-        setNumber(static_cast<long double>(v) * 10 + Digit);
+        const long double next = static_cast<long double>(v) * 10 + digit;
+        if (std::fabs(next) < MaxExactNumber) setNumber(next);
     } else {
-        setNumber(v + static_cast<double>(Digit) / decim_);
-        // Past the digits a double holds, further decimals change nothing.
-        if (decim_ <= 100000000) decim_ *= 10;
+        const long double next = v + digit / decim_;
+        if (std::fabs(next) * decim_ >= MaxExactNumber) return;
+        setNumber(next);
+        decim_ *= 10;
     }
 }
 

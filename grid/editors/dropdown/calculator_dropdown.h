@@ -67,7 +67,9 @@ private:
 
     TCustomButtonPanel* panel_ = nullptr;
     TButtonAppearance calcAppearance_;
-    int decim_ = 0;
+    // The place value (10, 100, ...) of the next decimal digit; 0 while integer digits are
+    // typed. Wide enough for every decimal a display shows.
+    long double decim_ = 0;
     bool newval_ = false;
     long double prevval_ = 0;
     TCalcOperation prevop_ = opNone;

@@ -94,6 +94,41 @@ TEST_F(CalculatorDropDown, KeySequencesShowTheirResult) {
     }
 }
 
+// Every digit goes in at the place it was typed, whatever the number of decimals shown; a
+// digit the number cannot hold exactly is ignored rather than shown as another one.
+TEST_F(CalculatorDropDown, DigitsGoInAtThePlaceTyped) {
+    struct Case {
+        int precision;
+        const char* keys;
+        const char* shown;
+    } cases[] = {
+        {12, "0 . 11111111111", "0.111111111110"},  // eleven decimals
+        {12, "0 . 111111111111", "0.111111111111"},  // twelve
+        {12, "0 . 123456789012", "0.123456789012"},
+        {12, "0 . 0000000000019", "0.000000000002"},  // the thirteenth rounded by the display
+        {15, "0 . 123456789012345", "0.123456789012345"},
+        {15, "0 . 1234567890123456", "0.123456789012345"},  // a sixteenth digit is ignored
+        {18, "0 . 000000000000000001", "0.000000000000000001"},
+        {-1, "1 . 23456789012345", "1.23456789012345"},
+        {-1, "0 . 000000000000000000000001", "1E-24"},
+        {2, "12 . 5", "12.50"},
+        {2, "12 . 507", "12.51"},  // the third decimal rounded by the display
+        {4, "12 . 0305", "12.0305"},
+        {2, "123456789012345", "123456789012345.00"},
+        {2, "1234567890123456", "123456789012345.00"},  // the sixteenth digit ignored
+        {2, "7 +/- 5", "-75.00"},
+        {3, "5 +/- . 25", "-5.250"},
+    };
+    for (const Case& c : cases) {
+        dd->SetText("0");
+        dd->SetPrecision(c.precision);
+        dd->ShowDropDown();
+        press(c.keys);
+        EXPECT_EQ(dd->Text(), c.shown) << c.precision << ": " << c.keys;
+        dd->HideDropDown(false);
+    }
+}
+
 TEST_F(CalculatorDropDown, TheKeypadIsClickedInThePopUp) {
     dd->ShowDropDown();
     TCustomButtonPanel& panel = *dd->ExButtonPanel();

@@ -8,9 +8,16 @@
 #include "platform/controls/window_backend.h"
 #include "platform/graphics/canvas.h"
 
+void TDetailItem::Assign(const TDetailItem& Source) {
+    AssignPicture(Source);
+    Notes = Source.Notes;
+    Tag = Source.Tag;
+    ItemObject = Source.ItemObject;
+}
+
 int TDetailItems::IndexOf(const QString& AValue) const {
     for (size_t i = 0; i < size(); ++i)
-        if ((*this)[i].Caption == AValue) return static_cast<int>(i);
+        if ((*this)[i].Caption.Value() == AValue) return static_cast<int>(i);
     return -1;
 }
 
@@ -132,7 +139,7 @@ void TExDetailDropDown::drawDetailItem(TCanvas& Canvas, TRect R, int Index) {
     }
     if (Index < 0 || Index >= static_cast<int>(items_.size())) return;
     const TDetailItem& item = items_[static_cast<size_t>(Index)];
-    const bool captioned = !item.Caption.isEmpty();
+    const bool captioned = !item.Caption.Value().isEmpty();
     // A picture wins over the glyph; without a caption the graphic stands centred.
     if (!item.Image->Empty()) {
         const int w = item.Image->Width(), h = item.Image->Height();
@@ -244,7 +251,7 @@ void TExDetailDropDown::Change() {
     if (!workMode_) return;
     SetIsModified(!EditText().isEmpty());
     if (items_.empty()) return;
-    const auto caption = [this](int i) { return items_[static_cast<size_t>(i)].Caption; };
+    const auto caption = [this](int i) { return items_[static_cast<size_t>(i)].Caption.Value(); };
     const int i = CompleteTypedStart(
         *this, static_cast<int>(items_.size()), caption, [&](int i) { return caption(i).toUpper(); }, MatchCase,
         itemSel_);

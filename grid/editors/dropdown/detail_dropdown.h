@@ -2,28 +2,28 @@
 
 #include "grid/editors/dropdown/ex_custom_dropdown.h"
 #include "grid/editors/dropdown/item_selector.h"
+#include "grid/editors/dropdown/picture_item.h"
 #include "grid/editors/dropdown/selector_list_keys.h"
 #include "platform/graphics/graphic.h"
 
-#include <memory>
-#include <vector>
-
 class TObject;
 
-// An item of the detail drop-down: a picture (or a glyph of the drop-down's Images), a
-// caption and notes in the grid's markup below it.
-struct TDetailItem {
-    QString Caption;
-    int ImageIndex = -1;
-    bool Enabled = true;
-    std::shared_ptr<TBitmap> Image = std::make_shared<TBitmap>();
+// An item of the detail drop-down: notes in the grid's markup stand below its caption.
+class TDetailItem : public TPictureItem {
+public:
+    TDetailItem() = default;
     QString Notes;
+    // The application's; not owned.
     TObject* ItemObject = nullptr;
     int Tag = 0;
+    // Caption and ImageIndex through their setters, a copy of the picture, and the rest.
+    void Assign(const TDetailItem& Source);
 };
 
-class TDetailItems : public std::vector<TDetailItem> {
+class TDetailItems : public TItemCollection<TDetailItem> {
 public:
+    using TItemCollection::TItemCollection;
+    using TItemCollection::operator=;
     // The first item whose caption is exactly AValue, -1 for none.
     int IndexOf(const QString& AValue) const;
 };
@@ -36,7 +36,9 @@ public:
     explicit TExDetailDropDown(TComponent* AOwner);
     ~TExDetailDropDown() override;
 
+    // Item changes show at the next opening of the list.
     TDetailItems& Items() { return items_; }
+    void SetItems(const TDetailItems& Value) { items_.Assign(Value); }
     int ItemIndex() const { return itemIndex_; }
     // An item's index writes its caption, selected, and fires OnSelect; -1 clears the text.
     void SetItemIndex(int Value);
@@ -82,7 +84,7 @@ private:
     void drawDetailItem(TCanvas& Canvas, TRect R, int Index);
     void wheel(bool Down);
 
-    TDetailItems items_;
+    TDetailItems items_{this};
     int itemIndex_ = -1;
     TItemAppearance appearance_;
     TFont captionFont_;

@@ -15,11 +15,7 @@ TColor pixelAt(const QImage& image, int x, int y) {
 class DetailDropDown : public DescendantFixture<TExDetailDropDown> {
 protected:
     DetailDropDown() {
-        for (const char* caption : {"Red", "Green", "Blue", "Black"}) {
-            TDetailItem item;
-            item.Caption = caption;
-            dd->Items().push_back(item);
-        }
+        for (const char* caption : {"Red", "Green", "Blue", "Black"}) dd->Items().Add().Caption = caption;
         dd->OnSelect = [this](TObject*) { selects.push_back(dd->ItemIndex()); };
     }
     void type(const QString& text) {
@@ -72,6 +68,32 @@ TEST_F(DetailDropDown, TypingCompletesTheCaptionAndEnterTakesOnlyAnExactOne) {
     EXPECT_TRUE(selects.empty());
     EXPECT_EQ(dd->Items().IndexOf("Green"), 1);
     EXPECT_EQ(dd->Items().IndexOf("green"), -1);
+}
+
+TEST_F(DetailDropDown, ItemsTellTheirChangesAndCopyWithTheirOwnPicture) {
+    QStringList notices;
+    dd->Items().OnChange = [&](TObject*) { notices << QString::number(dd->Items().Count()); };
+    TDetailItem& item = dd->Items().Insert(1);
+    item.Caption = "Grey";
+    item.Caption = "Grey";  // unchanged: no notice
+    item.ImageIndex = 3;
+    item.SetImage(TBitmap(4, 4));
+    item.Notes = "<b>n</b>";
+    item.Tag = 7;
+    EXPECT_EQ(notices, QStringList({"5", "5", "5", "5"}));
+    EXPECT_EQ(dd->Items().IndexOf("Grey"), 1);
+    EXPECT_EQ(dd->Items().GetOwner(), dd);
+
+    TExDetailDropDown other(nullptr);
+    other.SetItems(dd->Items());
+    ASSERT_EQ(other.Items().Count(), 5);
+    const TDetailItem& copy = other.Items().Items(1);
+    EXPECT_EQ(copy.Caption.Value(), "Grey");
+    EXPECT_EQ(copy.ImageIndex.Value(), 3);
+    EXPECT_EQ(copy.Notes, "<b>n</b>");
+    EXPECT_EQ(copy.Tag, 7);
+    item.Image->SetSize(9, 9);
+    EXPECT_EQ(copy.Image->Width(), 4) << "the picture is copied, not shared";
 }
 
 TEST_F(DetailDropDown, TheListChoosesByKeysAndClickAndCancelRestores) {
@@ -146,7 +168,7 @@ TEST_F(DetailDropDown, RowsShowThePictureTheCaptionAndTheNotesBelowIt) {
     dd->Items()[1].Image->Canvas().Brush.Color = 0xFF0000;
     dd->Items()[1].Image->Canvas().FillRect({0, 0, 10, 10});
     dd->Items()[1].Image->Canvas().SetPixel(0, 9, 0x0000FF);  // its transparent colour
-    dd->Items()[2].Caption.clear();
+    dd->Items()[2].Caption = QString();
     dd->Items()[2].ImageIndex = 0;
     dd->ItemHeight = 40;
     dd->ShowDropDown();

@@ -91,17 +91,11 @@ bool TExCustomDropDown::caretKeyAllowed(uint16_t Key, TShiftState Shift) {
         const QString& guard = Key == VK_END ? Suffix : Prefix;
         if (guard.isEmpty()) return true;
         const int to = Key == VK_END ? end : pre;
-        if (!(Shift & ssShift)) {
-            SetSelStart(to);
-        } else if (Key == VK_END) {
-            const int from = SelStart();
-            SetSelStart(from);
-            SetSelLength(end - from);
-        } else {
-            SetSelStart(pre);
-            SetSelLength(end - pre);
-        }
-        Invalidate();
+        // Shift+Home selects backwards, the caret at the prefix's end: Shift+Right then gives
+        // back the value's first character.
+        if (!(Shift & ssShift)) SelectFromTo(to, to);
+        else if (Key == VK_END) SelectFromTo(SelStart(), end);
+        else SelectFromTo(end, pre);
         return false;
     }
     case VK_BACK:

@@ -188,6 +188,20 @@ TEST_F(DropDownValue, PrefixAndSuffixStayOutOfTheCaretsWay) {
     EXPECT_EQ(dd->Text(), "1");
 }
 
+// Shift+Home selects the value backwards, from its end to the prefix: Shift+Right then takes
+// its first character out of the selection.
+TEST_F(DropDownValue, ShiftHomeSelectsTheValueBackToThePrefix) {
+    dd->Prefix = "$";
+    dd->SetText("1234");
+    dd->SetSelStart(3);
+    keyPress(*dd, VK_HOME, ssShift);
+    EXPECT_EQ(dd->SelText(), "1234");
+    keyPress(*dd, VK_RIGHT, ssShift);
+    EXPECT_EQ(dd->SelText(), "234");
+    keyPress(*dd, VK_RIGHT, ssShift);
+    EXPECT_EQ(dd->SelText(), "34");
+}
+
 struct Written {
     TDropDownEditType type;
     int precision;

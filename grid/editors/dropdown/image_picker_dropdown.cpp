@@ -6,19 +6,6 @@
 #include "platform/graphics/canvas.h"
 #include "platform/system/files.h"
 
-void TImageItem::SetImage(const TBitmap& Value) {
-    Image->Assign(Value);
-    Changed();
-}
-
-void TImageItem::Assign(const TImageItem& Source) {
-    Caption = Source.Caption;
-    ImageIndex = Source.ImageIndex;
-    SetImage(*Source.Image);
-    Enabled = Source.Enabled;
-    Hint = Source.Hint;
-}
-
 TExImagePickerDropDown::TExImagePickerDropDown(TComponent* AOwner)
     : TExCustomDropDown(AOwner),
       keys_(this, {[this] { return static_cast<int>(items_.size()); }, [this] { fillList(); },

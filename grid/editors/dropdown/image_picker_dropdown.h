@@ -3,25 +3,21 @@
 #include "grid/editors/dropdown/ex_custom_dropdown.h"
 #include "grid/editors/dropdown/item_collection.h"
 #include "grid/editors/dropdown/item_selector.h"
-#include "grid/editors/dropdown/owned_picture.h"
+#include "grid/editors/dropdown/picture_item.h"
 #include "grid/editors/dropdown/selector_list_keys.h"
 #include "platform/graphics/graphic.h"
 
 
-// An item of the image picker: its own picture, or else a glyph of the drop-down's Images. A
-// changed caption or glyph index, or a picture written through SetImage, tells the collection.
-class TImageItem : public TCollectionItem {
+// An item of the image picker, with a hint of its own.
+class TImageItem : public TPictureItem {
 public:
     TImageItem() = default;
-    TNotifyingValue<QString> Caption{OnItemChange, QString()};
-    TNotifyingValue<int> ImageIndex{OnItemChange, -1};
-    bool Enabled = true;
-    TOwnedPicture Image;
     QString Hint;
-    // A copy of Value.
-    void SetImage(const TBitmap& Value);
     // Caption and ImageIndex through their setters, a copy of the picture, Enabled and Hint.
-    void Assign(const TImageItem& Source);
+    void Assign(const TImageItem& Source) {
+        AssignPicture(Source);
+        Hint = Source.Hint;
+    }
 };
 
 using TImageItems = TItemCollection<TImageItem>;

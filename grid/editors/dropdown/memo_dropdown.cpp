@@ -118,7 +118,13 @@ void TExMemoDropDown::DropDownFormHide() {
 // Keys typed in the memo stay there, but for the ones that close the pop-up.
 
 void TExMemoDropDown::ControlKeyDown(uint16_t& Key, TShiftState Shift) {
-    if ((Shift & ssAlt) || Key == VK_ESCAPE || Key == VK_F4) TExCustomDropDown::ControlKeyDown(Key, Shift);
+    if ((Shift & ssAlt) || Key == VK_ESCAPE || Key == VK_F4) {
+        TExCustomDropDown::ControlKeyDown(Key, Shift);
+        // The key was the edit's: the memo takes it, so that the toolkit does not hand it on to
+        // the pop-up window, which would pass it to the edit again (F4 would open it again).
+        Key = 0;
+        return;
+    }
     if ((Shift & ssCtrl) && (Key == 65 || Key == 97) && memo_) memo_->SelectAll();
 }
 

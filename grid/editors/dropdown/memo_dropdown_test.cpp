@@ -1,6 +1,7 @@
 #include "grid/editors/dropdown/descendant_fixture.h"
 #include "grid/editors/dropdown/dropdown_text.h"
 #include "grid/editors/dropdown/memo_dropdown.h"
+#include "platform/controls/keyboard.h"
 #include "platform/controls/memo.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
@@ -22,6 +23,12 @@ protected:
     }
     void typeInMemo(const QString& text) {
         for (QChar ch : text) typeChar(*dd->Memo(), ch);
+    }
+    // A key pressed in the memo: what the memo leaves the toolkit hands on to its window.
+    void keyInMemo(uint16_t key, TShiftState shift) {
+        if (!DeliverKeyDown(*dd->Memo(), key, shift, QString(), false))
+            DeliverKeyDown(popup(), key, shift, QString(), false);
+        keyUp(*dd->Memo(), key, shift);
     }
     int textWidth(const QString& text) {
         TBitmap measure(1, 1);
@@ -93,6 +100,27 @@ TEST_F(MemoDropDown, EscapeRestoresTheTextItOpenedWith) {
     dd->ShowDropDown();
     EXPECT_EQ(memo.Text(), "keep\nthis");
     dd->HideDropDown(true);
+}
+
+// The keys the memo passes on reach the edit once: the ones that close the pop-up do not open
+// it again.
+TEST_F(MemoDropDown, AKeyPassedOnFromTheMemoReachesTheEditOnce) {
+    int editKeys = 0;
+    dd->OnKeyDown = [&](TObject*, uint16_t&, TShiftState) { ++editKeys; };
+    struct Case {
+        uint16_t key;
+        TShiftState shift;
+        bool staysOpen;
+    } cases[] = {{VK_F4, 0, false}, {VK_UP, ssAlt, false}, {VK_DOWN, ssAlt, false}, {'X', ssAlt, true}};
+    for (const Case& c : cases) {
+        dd->ShowDropDown();
+        dd->Memo()->SetFocus();
+        editKeys = 0;
+        keyInMemo(c.key, c.shift);
+        EXPECT_EQ(dd->DroppedDown(), c.staysOpen) << c.key;
+        EXPECT_EQ(editKeys, 1) << c.key;
+        dd->HideDropDown(true);
+    }
 }
 
 TEST_F(MemoDropDown, TypingInTheEditReplacesTheLines) {

@@ -1,6 +1,7 @@
 #include "grid/editors/dropdown/multi_column_dropdown.h"
 
 #include "grid/editors/dropdown/dropdown_form.h"
+#include "platform/controls/keyboard.h"
 
 using MultiColumnList::TExColGrid;
 
@@ -116,7 +117,9 @@ void TExMultiColumnDropDown::ControlKeyUp(uint16_t& Key, TShiftState Shift) {
 }
 
 void TExMultiColumnDropDown::ControlKeyPress(QChar& Key) {
-    if (Key == QChar('\r') || Key == QChar(27)) {
+    // A list the user edits keeps its characters: they look nothing up.
+    const bool closing = (Key == QChar('\r') || Key == QChar(27)) && GetKeyState(VK_MENU) >= 0;
+    if (closing || (grid_ && (grid_->Options() & goEditing))) {
         ClearLookupEntry();
         return;
     }

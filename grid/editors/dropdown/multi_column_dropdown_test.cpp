@@ -105,6 +105,24 @@ TEST_F(MultiColumnDropDown, TypingInTheOpenListGoesToTheFirstRowStartingWithTheL
     EXPECT_EQ(dd->SelLength(), 0);
 }
 
+// In a list the user may edit, a typed character drops the letters looked up so far and looks
+// nothing up: the row and the edit stay, and the character goes on to the list.
+TEST_F(MultiColumnDropDown, TypingInAnEditableListLooksNothingUp) {
+    dd->ShowDropDown();
+    QChar b = 'b';
+    dd->ListGrid()->OnKeyPress(dd->ListGrid(), b);
+    ASSERT_EQ(dd->LookupEntry(), "b");
+    list().SetOptions(list().Options() | goEditing);
+    QChar a = 'a';
+    dd->ListGrid()->OnKeyPress(dd->ListGrid(), a);
+    EXPECT_EQ(a, QChar('a'));
+    EXPECT_EQ(dd->LookupEntry(), "");
+    EXPECT_EQ(dd->ItemIndex(), 1);
+    EXPECT_EQ(list().Row(), 2);
+    EXPECT_EQ(dd->EditText(), "Banana");
+    dd->HideDropDown(true);
+}
+
 TEST_F(MultiColumnDropDown, EnterAndClickChooseARowAndEscapeChangesNothing) {
     dd->SetItemIndex(0);
     dd->ShowDropDown();

@@ -50,15 +50,13 @@ TGridCheckBox* TExStringGrid::checkEditor() {
     return p->EditCheck;
 }
 
-bool TExStringGrid::SetComboSelection(int Index) {
-    if (Index < -1 || Index >= Combobox()->Count()) return false;
-    p->FComboIdx = Index;
-    return true;
-}
+void TExStringGrid::SetComboSelection(int Index) { p->FComboIdx = Index; }
 
 bool TExStringGrid::SetComboSelectionString(const QString& S) {
     const int index = static_cast<int>(Combobox()->Items().indexOf(S));
-    return index >= 0 && SetComboSelection(index);
+    if (index < 0) return false;
+    SetComboSelection(index);
+    return true;
 }
 
 void TExStringGrid::ShowEditControl(int ACol, int ARow) {

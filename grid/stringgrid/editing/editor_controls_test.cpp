@@ -73,21 +73,24 @@ TEST_F(EditorControls, ComboListSelection) {
         const char* name;
         QString cell;
         int preset;  // SetComboSelection before the edit, -1 none
+        bool filledFirst;  // the list holds its items when the preset is set
         QString shown;
         bool reports;
     };
+    // OnGetEditorType fills red, green, blue when the edit opens.
     const Case cases[] = {
-        {"cell text among the items", "blue", -1, "blue", false},
-        {"preset item", "nothing", 1, "green", false},
-        {"neither", "nothing", -1, "red", false},
+        {"cell text among the items", "blue", -1, true, "blue", false},
+        {"preset item", "nothing", 1, true, "green", false},
+        {"preset before the list is filled", "nothing", 2, false, "blue", false},
+        {"preset beyond the items", "nothing", 3, false, "", false},
+        {"neither", "nothing", -1, true, "red", false},
     };
     for (const Case& c : cases) {
         grid->SetCells(2, 3, c.cell);
-        if (c.preset >= 0) {
-            grid->ClearComboString();
+        grid->ClearComboString();
+        if (c.filledFirst)
             for (const char* item : {"red", "green", "blue"}) grid->AddComboString(item);
-            ASSERT_TRUE(grid->SetComboSelection(c.preset));
-        }
+        if (c.preset >= 0) grid->SetComboSelection(c.preset);
         openWith(edComboList, 2, 3);
         EXPECT_EQ(grid->Combobox()->Text(), c.shown) << c.name;
         EXPECT_EQ(log.filter("ComboChange").size(), c.reports ? 1 : 0) << c.name;

@@ -94,6 +94,12 @@ void StoreEditorValue(TExStringGrid& Grid, const QString& Shown) {
     NoteEditorWrote(Grid);
 }
 
+bool ValidateEditorValue(TExStringGrid& Grid, const QString& Shown) {
+    if (!EditorChanged(Grid)) return Grid.ValidateCell(Grid.GetCurrentCell());
+    Grid.SetCurrentCell(Shown);
+    return Grid.ValidateCell(Shown);
+}
+
 void NoteEditorWrote(TExStringGrid& Grid) { state(Grid).Wrote = true; }
 
 bool TakeEditorWrote(TExStringGrid& Grid) {

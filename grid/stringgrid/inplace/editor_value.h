@@ -23,6 +23,9 @@ bool EditorChanged(TExStringGrid& Grid);
 QString EditorValue(TExStringGrid& Grid, const QString& Shown);
 // Writes the editor's value Shown into the current cell, once the user changed it.
 void StoreEditorValue(TExStringGrid& Grid, const QString& Shown);
+// Validates the editor's value Shown, written into the current cell first, once the user
+// changed it; else the cell's own text, which the editor may show only in its own form.
+bool ValidateEditorValue(TExStringGrid& Grid, const QString& Shown);
 // The open edit wrote into its cell.
 void NoteEditorWrote(TExStringGrid& Grid);
 // Whether the open edit wrote into its cell since it opened; the note is taken away.

@@ -164,7 +164,7 @@ void TExInplaceEdit::WndProc(TMessage& m) {
         return;
     case WM_KEYUP:
         TInplaceEdit::WndProc(m);
-        if (SelStart() > 0) grid.EditorKeyUp(Text(), TPoint{SelStart() - 1, 0}, SelStart());
+        if (SelStart() > 0) grid.EditorKeyUp(Text(), PosFromChar(SelStart() - 1), SelStart());
         grid.EditorFormulaState(Text().startsWith(QChar('=')));
         return;
     case WM_SYSKEYDOWN:

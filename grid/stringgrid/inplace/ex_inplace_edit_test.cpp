@@ -59,6 +59,25 @@ TEST_F(TextEditorTest, EditorIsPlacedOnTheCellAndLoadedWithItsText) {
     EXPECT_EQ(edit.Left(), grid->CellRect(2, 3).Left);
 }
 
+// A key release tells the grid the pixel position of the character before the caret, where it
+// is painted: on its line, after the characters before it.
+TEST_F(TextEditorTest, AKeyReleaseToldTheCharacterBeforeTheCaretWhereItIsPainted) {
+    std::vector<std::pair<TPoint, int>> told;
+    grid->OnEditorKeyUp = [&](const QString&, TPoint Caret, int SelStart) { told.push_back({Caret, SelStart}); };
+    grid->Multilinecells = true;
+    TExInplaceEdit& edit = open(edNormal, 2, 3, "abcdef\r\nxy");
+    edit.SetSelStart(4);
+    keyPress(edit, VK_SHIFT);
+    edit.SetSelStart(10);
+    keyPress(edit, VK_SHIFT);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].second, 4);
+    EXPECT_EQ(edit.CharFromPos(told[0].first.X + 1), 3);  // on "d"
+    EXPECT_EQ(told[1].second, 10);
+    EXPECT_GT(told[1].first.Y, told[0].first.Y);  // the second line
+    EXPECT_LT(told[1].first.X, told[0].first.X);  // "x" stands left of "c"
+}
+
 TEST_F(TextEditorTest, PasswordCellsHideTheirCharactersOnlyWhileTheyAreEdited) {
     grid->PasswordChar = QChar('#');
     EXPECT_EQ(open(edPassword).PasswordChar(), QChar('#'));

@@ -4,6 +4,7 @@
 #include "grid/stringgrid/inplace/typing_filter.h"
 #include "grid/stringgrid/inplace/editor_tab.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "platform/controls/keyboard.h"
 #include "platform/controls/message_beep.h"
 #include "platform/system/regional.h"
 
@@ -32,7 +33,7 @@ bool typed(TExStringGrid& Grid, TCustomEdit& Edit, QChar& Key) {
     const TEditorType kind = typingKind(Grid.EditControl());
     if (kind == edNone) return false;
     if (kind == edNormal) return true;
-    const TTypedEdit edit{Edit.Text(), Edit.SelStart(), Edit.SelLength(), false};
+    const TTypedEdit edit{Edit.Text(), Edit.SelStart(), Edit.SelLength(), GetKeyState(VK_CONTROL) < 0};
     const TTypingRules rules{Grid.ValidChars, Grid.ValidCharSet, FormatSettings.DecimalSeparator,
                              FormatSettings.ThousandSeparator};
     switch (FilterTypedChar(kind, Key, edit, rules)) {
@@ -66,11 +67,10 @@ void TGridEditBtn::ClickButton(TObject* Sender) {
 bool TGridEditBtn::validate() {
     TExStringGrid& grid = *FGrid;
     // A text the user left as loaded (a mask's rendering of a cell that does not fit it) is
-    // not written.
-    if (!EditorChanged(grid)) return grid.ValidateCell(grid.GetCurrentCell());
-    grid.SetCurrentCell(Text());
-    const bool valid = grid.ValidateCell(Text());
-    SetText(grid.Private().FNewCellText);
+    // not written, nor shown again once accepted; a refused one shows the validator's text.
+    const bool changed = EditorChanged(grid);
+    const bool valid = ValidateEditorValue(grid, Text());
+    if (changed || !valid) SetText(grid.Private().FNewCellText);
     return valid;
 }
 
@@ -228,16 +228,15 @@ void TGridUnitEditBtn::KeyDown(uint16_t& Key, TShiftState Shift) {
     TExStringGrid& grid = *FGrid;
     TNavigation& nav = grid.Navigation();
     const bool commits = Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN;
-    // A value the user left as loaded is not written.
-    if (commits && !EditorChanged(grid)) {
-        grid.ValidateCell(grid.GetCurrentCell());
-    } else if (commits) {
-        grid.SetCurrentCell(TextAndUnit());
-        if (!grid.ValidateCell(TextAndUnit())) {
+    // A value the user left as loaded is not written; refused, it keeps the editor open as a
+    // changed one does.
+    if (commits) {
+        const bool changed = EditorChanged(grid);
+        if (!ValidateEditorValue(grid, TextAndUnit())) {
             SetText(grid.GetCurrentCell());
             return;
         }
-        SetTextAndUnit(grid.GetCurrentCell());
+        if (changed) SetTextAndUnit(grid.GetCurrentCell());
     }
     if (Key == VK_RETURN && nav.AdvanceOnEnter) {
         grid.HideInplaceEdit();

@@ -83,6 +83,23 @@ TEST_F(ButtonEditors, EachKindOpensFiltersCommitsAndCancels) {
     }
 }
 
+// A character typed with Ctrl held (AltGr on many keyboards) passes the float kinds' filter,
+// as it passes the float text editor's; without Ctrl the same character is dropped.
+TEST_F(ButtonEditors, TheFloatKindsTypeACharacterTypedWithCtrl) {
+    for (TEditorType kind : {edFloatEditBtn, edFloatUnitEditBtn}) {
+        grid->SetCells(1, 1, kind == edFloatUnitEditBtn ? "5cm" : "5");
+        TCustomMaskEdit& edit = openWith(kind);
+        edit.SetSelStart(static_cast<int>(edit.Text().size()));
+        typeChar(edit, '@');
+        EXPECT_EQ(edit.Text(), "5") << kind;
+        keyDown(edit, 'Q', ssCtrl | ssAlt, "@");
+        EXPECT_EQ(edit.Text(), "5@") << kind;
+        keyUp(edit, 'Q', ssCtrl | ssAlt);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(ButtonEditors, TheEditButtonReportsItsChangesAndOpensByMouse) {
     editorOf[{1, 1}] = edEditBtn;
     clickCell(1, 1);
@@ -123,21 +140,41 @@ TEST_F(ButtonEditors, TheButtonPassesTheTextThroughOnEllipsClick) {
     }
 }
 
+// Typed, or left as loaded with AlwaysValidate, a refused value keeps the editor open.
 TEST_F(ButtonEditors, ARefusedValueKeepsTheEditorOpen) {
-    grid->OnCellValidate = [](TObject*, int, int, QString& Value, bool& Valid) {
-        Valid = Value != "bad";
-        if (!Valid) Value = "fix me";
-    };
-    TCustomMaskEdit& edit = openWith(edEditBtn);
-    edit.SelectAll();
-    typeText(edit, "bad");
+    for (bool typed : {true, false}) {
+        grid->AlwaysValidate = !typed;
+        grid->OnCellValidate = [](TObject*, int, int, QString& Value, bool& Valid) {
+            Valid = Value != "bad";
+            if (!Valid) Value = "fix me";
+        };
+        grid->SetCells(1, 1, typed ? "good" : "bad");
+        TCustomMaskEdit& edit = openWith(edEditBtn);
+        edit.SelectAll();
+        if (typed) typeText(edit, "bad");
+        keyPress(edit, VK_DOWN);
+        processPosted();
+        EXPECT_TRUE(edit.Visible()) << typed;
+        EXPECT_EQ(edit.Text(), "fix me") << typed;
+        EXPECT_EQ(edit.SelLength(), 6) << typed;
+        EXPECT_EQ(grid->Row(), 1) << typed;
+        EXPECT_EQ(grid->EditControl(), edEditBtn) << typed;
+        TearDown();
+        SetUp();
+    }
+}
+
+// The unit editor shows the cell's text again on a refusal, also of a value left as loaded.
+TEST_F(ButtonEditors, TheUnitEditorStaysOnARefusedValueLeftAsLoaded) {
+    grid->AlwaysValidate = true;
+    grid->OnCellValidate = [](TObject*, int, int, QString& Value, bool& Valid) { Valid = Value != "5mm"; };
+    grid->SetCells(1, 1, "5mm");
+    TCustomMaskEdit& edit = openWith(edUnitEditBtn);
     keyPress(edit, VK_DOWN);
     processPosted();
     EXPECT_TRUE(edit.Visible());
-    EXPECT_EQ(edit.Text(), "fix me");
-    EXPECT_EQ(edit.SelLength(), 6);
     EXPECT_EQ(grid->Row(), 1);
-    EXPECT_EQ(grid->EditControl(), edEditBtn);
+    EXPECT_EQ(grid->EditControl(), edUnitEditBtn);
 }
 
 TEST_F(ButtonEditors, TheUnitEditorSplitsTheCellAndReportsUnitChanges) {

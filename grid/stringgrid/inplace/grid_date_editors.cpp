@@ -44,10 +44,9 @@ void TGridDatePicker::ReCreate() {
 
 bool TGridDatePicker::validate() {
     TExStringGrid& grid = *FGrid;
-    // A value the user left as loaded (a date without the cell's time of day) is not written.
-    if (!EditorChanged(grid)) return grid.ValidateCell(grid.GetCurrentCell());
-    grid.SetCurrentCell(Text());
-    const bool valid = grid.ValidateCell(Text());
+    // A value the user left as loaded (a date without the cell's time of day) is not written;
+    // refused, it shows the validator's text as a changed one does.
+    const bool valid = ValidateEditorValue(grid, Text());
     if (!valid) {
         SetText(grid.Private().FNewCellText);
         Invalidate();

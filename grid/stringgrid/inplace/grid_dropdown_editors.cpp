@@ -31,11 +31,10 @@ template <class Base>
 bool TGridDropDownEditor<Base>::validate(bool SelectAllOnRefusal) {
     TExStringGrid& grid = *FGrid;
     // A value the user left as loaded (a time or colour the cell's text only stood in for) is
-    // not written.
-    if (!EditorChanged(grid)) return grid.ValidateCell(grid.GetCurrentCell());
-    grid.SetCurrentCell(this->Text());
-    if (grid.ValidateCell(this->Text())) {
-        SetEditorText(grid.GetCurrentCell());
+    // not written, nor shown again once accepted; a refused one shows the validator's text.
+    const bool changed = EditorChanged(grid);
+    if (ValidateEditorValue(grid, this->Text())) {
+        if (changed) SetEditorText(grid.GetCurrentCell());
         return true;
     }
     SetEditorText(grid.Private().FNewCellText);

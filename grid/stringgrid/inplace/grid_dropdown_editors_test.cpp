@@ -213,6 +213,36 @@ TEST_F(DropDownEditors, ARefusedValueKeepsTheEditorOpenWithTheValidatorsText) {
     }
 }
 
+// With AlwaysValidate a value the user left as it was is validated too; refused, the editor
+// takes the validator's text as for a changed value, and the next key commits that text.
+TEST_F(DropDownEditors, ARefusedUnchangedValueShowsTheValidatorsText) {
+    struct Case {
+        uint16_t key;
+        bool allSelected;  // else the caret at the end
+    } cases[] = {{VK_RETURN, true}, {VK_DOWN, true}, {VK_TAB, false}};
+    for (const Case& c : cases) {
+        grid->AlwaysValidate = true;
+        grid->OnCellValidate = [](TObject*, int, int, QString& Value, bool& Valid) {
+            Valid = Value != "bad";
+            if (!Valid) Value = "fixed";
+        };
+        grid->SetCells(1, 1, "bad");
+        TExCustomDropDown& dd = openWith(edDetailDropDown);
+        keyPress(dd, c.key);
+        processPosted();
+        ASSERT_TRUE(dd.Visible()) << c.key;
+        EXPECT_EQ(dd.Text(), "fixed") << c.key;
+        EXPECT_EQ(dd.SelLength(), c.allSelected ? 5 : 0) << c.key;
+        EXPECT_EQ(dd.SelStart(), c.allSelected ? 0 : 5) << c.key;
+        keyPress(dd, VK_RETURN);
+        processPosted();
+        EXPECT_FALSE(dd.Visible()) << c.key;
+        EXPECT_EQ(grid->Cells(1, 1), "fixed") << c.key;
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(DropDownEditors, TabWithoutTabOptionIsValidatedThenHandedToTheGrid) {
     QStringList validated, gridKeys;
     grid->OnKeyDown = [&](TObject* Sender, uint16_t& Key, TShiftState) {
@@ -236,11 +266,7 @@ TEST_F(DropDownEditors, TabWithoutTabOptionIsValidatedThenHandedToTheGrid) {
 TEST_F(DropDownEditors, TheListsOpenOnTheItemOfTheCellText) {
     grid->SetCells(1, 1, "Banana");
     auto& detail = *grid->DetailPickerDropDown();
-    for (const char* caption : {"Apple", "Banana", "Cherry"}) {
-        TDetailItem item;
-        item.Caption = caption;
-        detail.Items().push_back(item);
-    }
+    for (const char* caption : {"Apple", "Banana", "Cherry"}) detail.Items().Add().Caption = caption;
     openWith(edDetailDropDown);
     EXPECT_EQ(detail.ItemIndex(), 1);
     keyPress(detail, VK_ESCAPE);

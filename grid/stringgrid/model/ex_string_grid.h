@@ -1465,8 +1465,9 @@ public:
     TEditorType EditControl() const;
     // The control of the open edit; nullptr for the text editor and when none is open.
     TWinControl* EditCtrl() const;
-    // The item the next combo edit selects; false for an index or text not in the list.
-    bool SetComboSelection(int Index);
+    // The item the next combo edit selects. An index is kept as given, so that it may be set
+    // before the list is filled; a text must be in the list (false when it is not).
+    void SetComboSelection(int Index);
     bool SetComboSelectionString(const QString& S);
 
     // ---- in-place editing as the in-place editors (grid/stringgrid/inplace/) call it

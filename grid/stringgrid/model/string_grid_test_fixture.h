@@ -4,6 +4,7 @@
 #include "platform/controls/form.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 // A string grid that shows its working state to tests.
 class TTestStringGrid : public TExStringGrid {
@@ -12,6 +13,14 @@ public:
     using TExStringGrid::FilterLevel;
     using TExStringGrid::Private;
     using TExStringGrid::SetFilterLevel;
+
+    // Told what the in-place text editor reports on each key release.
+    std::function<void(const QString& Text, TPoint Caret, int SelStart)> OnEditorKeyUp;
+
+protected:
+    void EditorKeyUp(const QString& Text, TPoint Caret, int SelStart) override {
+        if (OnEditorKeyUp) OnEditorKeyUp(Text, Caret, SelStart);
+    }
 };
 
 // A grid of 10 columns and 12 rows on a form with a window; cell (c, r) holds "c:r".
