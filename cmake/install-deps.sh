@@ -8,7 +8,7 @@ packages=(
   libxlsxwriter-dev libfreexl-dev libzip-dev unixodbc-dev odbc-mdbtools libgsf-1-dev
   libgtest-dev libbenchmark-dev poppler-utils smitools
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth libxtst-dev openbox x11-xkb-utils
+  xvfb xauth libxtst-dev openbox
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,10 +2,10 @@
 
 #include "platform/controls/control.h"
 
-#include <QProcess>
 #include <QWidget>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <vector>
 
 namespace {
 
@@ -66,4 +66,9 @@ void XServerInput::wheel(unsigned button) {
     XFlush(asDisplay(display_));
 }
 
-bool SetDisplayLayout(const QStringList& arguments) { return QProcess::execute("setxkbmap", arguments) == 0; }
+void XServerInput::setKeySymbols(unsigned keyCode, std::initializer_list<unsigned long> keySymbols) {
+    if (!display_ || keySymbols.size() == 0) return;
+    std::vector<KeySym> symbols(keySymbols.begin(), keySymbols.end());
+    XChangeKeyboardMapping(asDisplay(display_), static_cast<int>(keyCode), static_cast<int>(symbols.size()), symbols.data(), 1);
+    XSync(asDisplay(display_), False);
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include <initializer_list>
 
 class TWinControl;
 
@@ -20,6 +20,9 @@ public:
     void release(unsigned keyCode);
     // A press and a release.
     void tap(unsigned keyCode);
+    // What the key gives on the display from now on, unshifted and shifted and so on (X key
+    // symbols): a layout of the user's, key by key.
+    void setKeySymbols(unsigned keyCode, std::initializer_list<unsigned long> keySymbols);
     // A press and a release of a wheel button: 4 up, 5 down, 6 left, 7 right, one notch each.
     void wheel(unsigned button);
     // A plain window of this connection, another program to the toolkit, takes the keyboard:
@@ -32,7 +35,3 @@ private:
     void* display_ = nullptr;
     unsigned long other_ = 0;
 };
-
-// Sets the keyboard layout of the display the program runs on (the arguments of setxkbmap);
-// false when that failed.
-bool SetDisplayLayout(const QStringList& arguments);

@@ -76,6 +76,8 @@ struct Walk {
         grid->SetDefaultColWidth(80);
         grid->SetDefaultRowHeight(22);
         grid->SetOptions(grid->Options() | goEditing);
+        // A click on the current cell would open its editor: the walks click another one.
+        grid->SetRow(grid->RowCount() - 1);
         list = new TComboBox(form);
         list->SetParent(form);
         list->SetBounds(430, 10, 120, 24);
@@ -191,10 +193,10 @@ void wheel(Walk& w) {
                  [&w] { w.input.wheel(Wheel_Down); });
     w.script.add("a notch over the focused list picks the next item", [&w] { return w.list->ItemIndex() == 1; },
                  [&w] {
-                     const TPoint at = w.cellCenter(1, 1);
+                     const TPoint at = w.cellCenter(1, 2);
                      robot::click(*w.grid, at.X, at.Y);
                  });
-    w.script.add("back on the grid", [&w] { return w.on(1, 1); },
+    w.script.add("back on the grid", [&w] { return w.on(1, 2); },
                  [&w] {
                      const TPoint at = w.cellCenter(2, 2);
                      for (int i = 0; i < 8; ++i) robot::wheelBy(*w.grid, at.X, at.Y, QPoint(0, -15));
@@ -217,8 +219,8 @@ void wheel(Walk& w) {
     });
     w.quiet("Alt and a notch up", [] {});
     w.passed = [&w] {
-        return w.list->ItemIndex() == 1 && w.rowSeen == 4 && w.leftColSeen == 3 && w.grid->LeftCol() == 2 &&
-               w.grid->Row() == 4;
+        return w.list->ItemIndex() == 1 && w.rowSeen == 5 && w.leftColSeen == 3 && w.grid->LeftCol() == 2 &&
+               w.grid->Row() == 5;
     };
     w.found = [&w] {
         return QStringLiteral("list item %1, row after the fine notch %2, left column after two notches right %3, "
@@ -252,16 +254,31 @@ void caretLine(Walk& w) {
     };
 }
 
+// The keys a Russian layout gives Cyrillic letters where the US one has C and V (X key symbols
+// Cyrillic_es, Cyrillic_ES, Cyrillic_em, Cyrillic_EM).
+void russianLetters(XServerInput& keys) {
+    keys.setKeySymbols(key::C, {0x6cf, 0x6ef});
+    keys.setKeySymbols(key::V, {0x6cd, 0x6ed});
+}
+
+// A German layout's dead acute (and grave) and its key with the apostrophe above the number sign,
+// and the right Alt key as the compose key.
+void germanDeadKeysAndCompose(XServerInput& keys) {
+    keys.setKeySymbols(key::AfterZeroRow, {0xfe51, 0xfe50});
+    keys.setKeySymbols(key::BesideReturn, {0x23, 0x27});
+    keys.setKeySymbols(key::RightAlt, {0xff20});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const QString walk = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const std::map<QString, std::pair<QStringList, void (*)(Walk&)>> walks = {
-        {"shortcuts", {{"ru"}, shortcuts}},
-        {"modifier", {{"us"}, heldModifier}},
-        {"dead_keys", {{"de", "-option", "compose:ralt"}, deadKeys}},
-        {"wheel", {{"us"}, wheel}},
-        {"caret_line", {{"us"}, caretLine}},
+    const std::map<QString, std::pair<void (*)(XServerInput&), void (*)(Walk&)>> walks = {
+        {"shortcuts", {russianLetters, shortcuts}},
+        {"modifier", {nullptr, heldModifier}},
+        {"dead_keys", {germanDeadKeysAndCompose, deadKeys}},
+        {"wheel", {nullptr, wheel}},
+        {"caret_line", {nullptr, caretLine}},
     };
     const auto chosen = walks.find(walk);
     if (chosen == walks.end()) {
@@ -269,10 +286,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The layout is the display's, set before the program reads it.
-    if (!SetDisplayLayout(chosen->second.first)) {
-        std::printf("setxkbmap failed\n");
+    XServerInput layout;
+    if (!layout.ok()) {
+        std::printf("no display\n");
         return 1;
     }
+    if (chosen->second.first) chosen->second.first(layout);
     Application->Initialize(argc, argv);
     Walk w;
     if (!w.input.ok() || !w.pointer.ok()) {
