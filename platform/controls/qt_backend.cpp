@@ -120,7 +120,9 @@ uint16_t usLayoutKey(quint32 keyCode) {
 uint16_t virtualKey(const QKeyEvent& e) {
     if (e.key() == Qt::Key_Period && (e.modifiers() & Qt::KeypadModifier)) return VK_DECIMAL;
     if (const uint16_t key = virtualKey(e.key())) return key;
-    static const bool xKeyCodes = QGuiApplication::platformName() == QLatin1String("xcb");
+    // Both X and Wayland report the key codes of the X keyboard extension.
+    static const bool xKeyCodes = QGuiApplication::platformName() == QLatin1String("xcb") ||
+                                  QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     return xKeyCodes ? usLayoutKey(e.nativeScanCode()) : 0;
 }
 
@@ -156,7 +158,7 @@ public:
         if (&control != last_) vertical_ = sideways_ = 0;
         last_ = &control;
         const QPoint g = e.globalPosition().toPoint();
-        const uintptr_t keys = MouseKeyState(e.buttons(), e.modifiers());
+        const uintptr_t keys = mouseKeys(e.buttons(), e.modifiers());
         step(control, WM_MOUSEWHEEL, vertical_, e.angleDelta().y(), keys, g);
         // Sideways, right is positive; the toolkit counts it the other way. A control freed by
         // the first step is forgotten, and nothing more reaches it.

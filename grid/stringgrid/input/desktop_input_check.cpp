@@ -1,7 +1,7 @@
 // On a real display: keys and the wheel as the window system sends them to a grid window. Keys
-// are pressed through the X server by their key codes under the layout the walk sets on the
-// display; the wheel turns through the X server too, or in fine steps as the toolkit reports
-// a touchpad. One walk per run, named by the first argument:
+// are pressed through the X server by their key codes, the keys of a Russian or German layout
+// mapped on that display first; the wheel turns through the X server too, or in fine steps as
+// the toolkit reports a touchpad. One walk per run, named by the first argument:
 //   shortcuts  Ctrl+C and Ctrl+V under a Russian layout copy and paste; no editor opens.
 //   modifier   Ctrl released while another window has the keyboard is not held afterwards: a
 //              letter typed into a float cell is refused.
