@@ -1,12 +1,14 @@
 // On a real display, with the program's own windows, modal loops and message boxes: the
 // PROFINET road walked by mouse and keys only. A new configuration, two devices from the
 // catalog with a module and a parameter each, OK, and the update step, whose dialog is left
-// with Cancel: the banks are written before it opens, and nothing is sent.
+// with Cancel: the banks are written before it opens, and nothing is sent. The wheel turned over
+// a closed list of the network window that has not the keyboard changes nothing OK saves.
 #include "config/network/modules_def_form.h"
 #include "config/network/network_access_form.h"
 #include "grid/columngrid/ex_column_grid.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "platform/controls/application.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/combo_drop_list.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/image.h"
@@ -111,10 +113,33 @@ public:
                    [] { robot::clickCenter(*main_().Btn_PROFINET_Master_Access); });
         addDevice("FENA PPO Types", "drive-1", "192.168.0.20", 1);
         addDevice("BCL248i", "scanner-1", "192.168.0.21", 2);
+        // The wheel over the closed Answer TimeOut list while the device list has the keyboard
+        // changes neither the list nor what OK saves.
         steps_.add("both devices with their modules", [] { return modal(FPROFINET_Network_Access); },
+                   [] { clickCell(*net().ACG_ListDevice, 1, 1); });
+        steps_.add("the device list has the keyboard on the first device",
+                   [] { return robot::hasKeyboard(*net().ACG_ListDevice) && net().ACG_ListDevice->Row() == 1; },
+                   [this] {
+                       TComboBox& answer = *net().CB_Dev_CycTime_Answer;
+                       answerShown_ = answer.ItemIndex();
+                       answerKept_ = net().List_PROFINET_Device.front()->FAnswerTime;
+                       for (int notch = 0; notch < 3; ++notch) robot::wheel(answer, answer.Width() / 2, answer.Height() / 2, -1);
+                   });
+        steps_.add("three notches over the closed Answer TimeOut list", [this] { return ++quietTicks_ > 10; },
                    [] { robot::clickCenter(*net().Btn_OK); });
         steps_.add("the network window closed", [] { return robot::idleIn(main_()); },
-                   [] { robot::clickCenter(*main_().Btn_CreateBin); });
+                   [this] {
+                       const int shown = net().CB_Dev_CycTime_Answer->ItemIndex();
+                       const int saved = net().List_PROFINET_Device.front()->FAnswerTime;
+                       if (shown != answerShown_ || saved != answerKept_)
+                           answerFault = QStringLiteral("the wheel over the closed Answer TimeOut list: item %1, not %2; "
+                                                        "time-out saved %3, not %4")
+                                             .arg(shown)
+                                             .arg(answerShown_)
+                                             .arg(saved)
+                                             .arg(answerKept_);
+                       robot::clickCenter(*main_().Btn_CreateBin);
+                   });
         // The banks are written before the dialog opens; its Cancel sends and starts nothing.
         steps_.add("the update dialog over the written banks",
                    [this] { return modal(FBoot) && FileExists(folder_.file("PROJECTS/Line/bin/bank2.bin")); },
@@ -258,8 +283,17 @@ private:
         return -1;
     }
 
+public:
+    // What the wheel over the closed list changed; empty when nothing.
+    QString answerFault;
+
+private:
     StepRunner& steps_;
     const TempFolder& folder_;
+    int quietTicks_ = 0;
+    // The Answer TimeOut list's item and the first device's time-out before the wheel turned.
+    int answerShown_ = -1;
+    int answerKept_ = -1;
 };
 
 // What bank 2 must hold: the rules of device slots 0 and 1, address first, name of station
@@ -306,6 +340,7 @@ int main(int argc, char** argv) {
 
     QStringList faults;
     if (!steps.done()) faults << QStringLiteral("the program closed before the walk ended");
+    if (!walk.answerFault.isEmpty()) faults << walk.answerFault;
     faults << Bank2Faults(Read(folder.file("PROJECTS/Line/bin/bank2.bin")));
     if (!FileExists(folder.file("PROJECTS/Line/GSDML/" + Leuze))) faults << QStringLiteral("no copy of the scanner's file");
     if (!echo.requests().empty()) faults << QStringLiteral("an echo request was sent");

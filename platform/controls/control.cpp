@@ -284,6 +284,9 @@ void TControl::WndProc(TMessage& m) {
         else if (parent_) m.Result = parent_->Perform(WM_MOUSEWHEEL, m.WParam, m.LParam);
         break;
     }
+    case WM_MOUSEHWHEEL:
+        if (parent_) m.Result = parent_->Perform(WM_MOUSEHWHEEL, m.WParam, m.LParam);
+        break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         const TPoint p = messagePoint(m);

@@ -249,7 +249,8 @@ private:
 // The mouse wheel: WM_MOUSEWHEEL carries the delta in the high word of wParam, the mouse-key
 // state in its low word and the pointer in screen coordinates in lParam. It reaches the control
 // under the pointer; a control that does not handle it (DoMouseWheel false) hands it to its
-// parent, up to the form. Result 1 when some control handled it.
+// parent, up to the form. Result 1 when some control handled it. The sideways wheel,
+// WM_MOUSEHWHEEL (positive to the right), climbs the same way to the first control that takes it.
 
 // A control painted by its parent on the parent's canvas.
 class TGraphicControl : public TControl {

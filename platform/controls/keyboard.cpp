@@ -56,20 +56,44 @@ private:
 
 bool typedChar(QChar ch) { return ch.unicode() >= 0x20 || ch == QChar('\r') || ch == QChar('\b'); }
 
+// Shift, Ctrl and Alt as the window system last reported them with a key or pointer event.
+TShiftState nativeModifiers = 0;
+
+// One WM_CHAR (WM_SYSCHAR with Alt) per typed character; true when one was taken.
+bool deliverChars(TWinControl& control, const QString& text, TShiftState shift, intptr_t keyData) {
+    const bool alt = (shift & ssAlt) && !(shift & ssCtrl);
+    // Ctrl without Alt (AltGr) makes a shortcut: a letter the layout gives that key (a Cyrillic
+    // one for Ctrl+C, say) is no typed character.
+    const bool shortcut = (shift & ssCtrl) && !(shift & ssAlt);
+    for (QChar ch : text) {
+        if (!typedChar(ch) || (shortcut && ch.unicode() >= 0x20)) continue;
+        if (DeliverMessage(control, alt ? WM_SYSCHAR : WM_CHAR, ch.unicode(), keyData) != 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool DeliverKeyDown(TWinControl& control, uint16_t key, TShiftState shift, const QString& text, bool autoRepeat) {
     if (key && !admitPress(control, key, autoRepeat)) return true;
     const DeliveringShift state(shift);
     if (key && DeliverMessage(control, WM_KEYDOWN, key, shift) != 0) return true;
-    const bool alt = (shift & ssAlt) && !(shift & ssCtrl);
-    for (QChar ch : text) {
-        if (!typedChar(ch)) continue;
-        // The key data carries the scan code where it tells keys apart: the keypad's decimal key.
-        const intptr_t keyData = key == VK_DECIMAL ? intptr_t(0x53) << 16 : 0;
-        if (DeliverMessage(control, alt ? WM_SYSCHAR : WM_CHAR, ch.unicode(), keyData) != 0) return true;
-    }
-    return false;
+    // The key data carries the scan code where it tells keys apart: the keypad's decimal key.
+    const intptr_t keyData = key == VK_DECIMAL ? intptr_t(0x53) << 16 : 0;
+    return deliverChars(control, text, shift, keyData);
+}
+
+bool DeliverCommittedText(TWinControl& control, const QString& text) {
+    return deliverChars(control, text, 0, 0);
+}
+
+void SetModifierState(TShiftState shift) {
+    nativeModifiers = shift & (ssShift | ssCtrl | ssAlt);
+    // A modifier released where this layer could not hear it is up all the same.
+    auto& held = heldKeys();
+    const std::pair<uint16_t, TShiftState> modifiers[] = {{VK_SHIFT, ssShift}, {VK_CONTROL, ssCtrl}, {VK_MENU, ssAlt}};
+    for (const auto& [key, flag] : modifiers)
+        if (!(shift & flag)) held.erase(key);
 }
 
 bool DeliverKeyUp(TWinControl& control, uint16_t key, TShiftState shift) {
@@ -80,7 +104,10 @@ bool DeliverKeyUp(TWinControl& control, uint16_t key, TShiftState shift) {
     return false;
 }
 
-void ResetKeyboard() { heldKeys().clear(); }
+void ResetKeyboard() {
+    heldKeys().clear();
+    nativeModifiers = 0;
+}
 
 int16_t GetKeyState(int vKey) {
     TShiftState flag = 0;
@@ -90,7 +117,7 @@ int16_t GetKeyState(int vKey) {
     case VK_MENU: flag = ssAlt; break;
     default: break;
     }
-    const bool held = (delivering & flag) || heldKeys().count(static_cast<uint16_t>(vKey));
+    const bool held = (delivering & flag) || (nativeModifiers & flag) || heldKeys().count(static_cast<uint16_t>(vKey));
     return held ? static_cast<int16_t>(0x8000) : 0;
 }
 

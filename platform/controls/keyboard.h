@@ -17,9 +17,13 @@ class TWinControl;
 
 // A key going down on control, as the native layer reports it: WM_KEYDOWN, then one WM_CHAR
 // per typed character of text, or WM_SYSCHAR for a character typed with Alt (the window's
-// accelerators). A press that is not an auto-repeat starts afresh in this window. True when
+// accelerators); with Ctrl and no Alt no printable character is typed (a shortcut). A press that is not an auto-repeat starts afresh in this window. True when
 // the key was taken (or belongs to another window), so that no native editor may use it.
 bool DeliverKeyDown(TWinControl& control, uint16_t key, TShiftState shift, const QString& text, bool autoRepeat);
+
+// Text the input method committed (a dead key and the letter after it, a compose sequence):
+// one WM_CHAR per character, with no key of its own. True when a character was taken.
+bool DeliverCommittedText(TWinControl& control, const QString& text);
 
 // A key going up on control. True when the key was taken or dropped.
 bool DeliverKeyUp(TWinControl& control, uint16_t key, TShiftState shift);
@@ -32,5 +36,9 @@ bool IsAccel(QChar key, const QString& caption);
 // is held. Shift, Ctrl and Alt also count as held while a key pressed with them is delivered.
 int16_t GetKeyState(int vKey);
 
-// Forgets every held key (the program lost the keyboard, a test starts).
+// The modifiers the window system reports held with a key or pointer event: Shift, Ctrl and Alt
+// count as held, or not, as it says, also when their own press or release reached another window.
+void SetModifierState(TShiftState shift);
+
+// Forgets every held key (the program lost the activation, a test starts).
 void ResetKeyboard();

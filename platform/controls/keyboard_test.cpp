@@ -81,6 +81,19 @@ TEST(Keyboard, TypedCharactersFollowTheirKeyUnlessItWasTaken) {
     EXPECT_EQ(log, (std::vector<QString>{"p down 65", "p char 97", "p down 88"}));
 }
 
+// Ctrl makes a shortcut of the key whatever letter the layout gives it (a Cyrillic one for
+// Ctrl+C); AltGr (Ctrl and Alt) still types. The input method's text is typed without a key.
+TEST(Keyboard, CtrlKeysTypeNoLetterAndTheInputMethodsTextIsTyped) {
+    std::vector<QString> log;
+    TForm form(nullptr);
+    KeyProbe* probe = add<KeyProbe>(form, "p", &log);
+    keyDown(*probe, 'C', ssCtrl, QStringLiteral("\u0441"));
+    keyDown(*probe, 'V', ssCtrl, "v");
+    keyDown(*probe, 'Q', ssCtrl | ssAlt, "@");
+    DeliverCommittedText(*probe, QStringLiteral("\u00e9"));
+    EXPECT_EQ(log, (std::vector<QString>{"p down 67", "p down 86", "p down 81", "p char 64", "p char 233"}));
+}
+
 TEST(Keyboard, AltCharactersGoToTheWindowsAccelerators) {
     std::vector<QString> log;
     TForm form(nullptr);
@@ -178,6 +191,23 @@ TEST(KeyState, ModifiersCountAsHeldWhileAKeyPressedWithThemIsDelivered) {
     EXPECT_EQ(seen[1], 0);
     EXPECT_LT(GetKeyState('A'), 0);  // still held
     EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
+}
+
+// Ctrl pressed here and released where this layer never heard it: the state the window system
+// reports with the next event, or the loss of the activation, lets it go.
+TEST(KeyState, AModifierReleasedElsewhereIsNotHeldOnceTheWindowSystemSaysSo) {
+    TForm form(nullptr);
+    auto* edit = new TEdit(&form);
+    edit->SetParent(&form);
+    keyDown(*edit, VK_CONTROL, 0);
+    ASSERT_LT(GetKeyState(VK_CONTROL), 0);
+    SetModifierState(ssShift);
+    EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
+    EXPECT_LT(GetKeyState(VK_SHIFT), 0);  // held as reported, though pressed elsewhere
+    keyDown(*edit, VK_MENU, 0);
+    ResetKeyboard();
+    EXPECT_EQ(GetKeyState(VK_MENU), 0);
+    EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
 }
 
 }  // namespace

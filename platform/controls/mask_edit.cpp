@@ -187,10 +187,25 @@ QVector<TCustomMaskEdit::TLine> TCustomMaskEdit::lines(const QString& Text, int 
     return out;
 }
 
-int TCustomMaskEdit::lineOf(const QVector<TLine>& Shown, int Pos) {
+int TCustomMaskEdit::lineHolding(const QVector<TLine>& Shown, int Pos) {
     int line = 0;
     while (line + 1 < Shown.size() && Shown.at(line + 1).Start <= Pos) ++line;
     return line;
+}
+
+int TCustomMaskEdit::firstShownLine(const QVector<TLine>& Shown, int LineHeight) {
+    const int fits = std::max(1, textArea().Height() / std::max(1, LineHeight));
+    const int caretLine = lineHolding(Shown, caretPos());
+    if (caretLine < firstLine_) firstLine_ = caretLine;
+    if (caretLine >= firstLine_ + fits) firstLine_ = caretLine - fits + 1;
+    // No empty room below the last line while earlier lines are out of view.
+    firstLine_ = std::clamp(firstLine_, 0, std::max(0, static_cast<int>(Shown.size()) - fits));
+    return firstLine_;
+}
+
+int TCustomMaskEdit::caretPos() const {
+    const int end = SelStart() + SelLength();
+    return SelLength() > 0 && anchor_ == end ? SelStart() : end;
 }
 
 QString TCustomMaskEdit::displayText() const {
@@ -211,17 +226,18 @@ void TCustomMaskEdit::WndProc(TMessage& m) {
     case EM_GETLINECOUNT:
     case EM_LINEFROMCHAR:
     case EM_LINEINDEX:
-    case EM_LINELENGTH: {
+    case EM_LINELENGTH:
+    case EM_GETFIRSTVISIBLELINE: {
         const QFontMetrics metrics(ToQFont(Font()));
         const QVector<TLine> shown =
             lines(displayText(), textArea().Width(), [&](const QString& t) { return metrics.horizontalAdvance(t); });
-        const auto lineHolding = [&shown](int Pos) { return lineOf(shown, Pos); };
         const int arg = static_cast<int>(static_cast<intptr_t>(m.WParam));
         if (m.Msg == EM_GETLINECOUNT) m.Result = shown.size();
-        else if (m.Msg == EM_LINEFROMCHAR) m.Result = lineHolding(arg < 0 ? SelStart() : arg);
-        else if (m.Msg == EM_LINELENGTH) m.Result = shown.at(lineHolding(arg)).Length;
+        else if (m.Msg == EM_GETFIRSTVISIBLELINE) m.Result = firstShownLine(shown, metrics.height());
+        else if (m.Msg == EM_LINEFROMCHAR) m.Result = lineHolding(shown, arg < 0 ? SelStart() : arg);
+        else if (m.Msg == EM_LINELENGTH) m.Result = shown.at(lineHolding(shown, arg)).Length;
         else {
-            const int line = arg < 0 ? lineHolding(SelStart()) : arg;
+            const int line = arg < 0 ? lineHolding(shown, SelStart()) : arg;
             m.Result = line < shown.size() ? shown.at(line).Start : -1;
         }
         return;
@@ -308,8 +324,7 @@ void TCustomMaskEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
     TCustomEdit::KeyDown(Key, Shift);
     const bool extend = Shift & ssShift;
     const int end = SelStart() + SelLength();
-    // The caret stands at the end of the selection away from the anchor.
-    const int caret = SelLength() > 0 && anchor_ == end ? SelStart() : end;
+    const int caret = caretPos();
     switch (Key) {
     case VK_LEFT:
         if (!extend && SelLength() > 0) moveCaret(SelStart(), false);
@@ -379,10 +394,12 @@ TPoint TCustomMaskEdit::PosFromChar(int Index) const {
     const QVector<TLine> shown =
         lines(text, area.Width(), [&](const QString& t) { return metrics.horizontalAdvance(t); });
     Index = std::clamp(Index, 0, static_cast<int>(text.size()));
-    const int line = lineOf(shown, Index);
+    const int line = lineHolding(shown, Index);
     const TLine& l = shown.at(line);
     const int left = textLeft(metrics.horizontalAdvance(text.mid(l.Start, l.Length)));
-    return {left + metrics.horizontalAdvance(text.mid(l.Start, Index - l.Start)), area.Top + line * metrics.height()};
+    // Lines scrolled up out of view stand above the formatting rectangle.
+    return {left + metrics.horizontalAdvance(text.mid(l.Start, Index - l.Start)),
+            area.Top + (line - firstLine_) * metrics.height()};
 }
 
 void TCustomMaskEdit::SelectFromTo(int Anchor, int Caret) {
@@ -423,13 +440,14 @@ void TCustomMaskEdit::PaintWindow(TCanvas& Canvas) {
     const QVector<TLine> shown = lines(text, area.Width(), [&](const QString& t) { return Canvas.TextWidth(t); });
     const int selStart = SelStart(), selEnd = SelStart() + SelLength();
     const TColor textColor = Canvas.Font.Color();
+    const int first = firstShownLine(shown, height);
     Canvas.SaveDC();
     Canvas.IntersectClipRect(area);
-    for (int i = 0; i < shown.size(); ++i) {
+    for (int i = first; i < shown.size(); ++i) {
         const TLine line = shown.at(i);
         const QString part = text.mid(line.Start, line.Length);
         const int left = textLeft(Canvas.TextWidth(part));
-        const int top = area.Top + i * height;
+        const int top = area.Top + (i - first) * height;
         Canvas.Brush.Style = bsClear;
         Canvas.Font.SetColor(textColor);
         Canvas.TextOut(left, top, part);

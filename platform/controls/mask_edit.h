@@ -100,7 +100,12 @@ private:
     // The lines of the shown text within Width, as measured by Measure.
     QVector<TLine> lines(const QString& Text, int Width, const std::function<int(const QString&)>& Measure) const;
     // The shown line holding character Pos: where a long line broke, the next one.
-    static int lineOf(const QVector<TLine>& Shown, int Pos);
+    static int lineHolding(const QVector<TLine>& Shown, int Pos);
+    // The first line to show: the view moves only as far as it must to show the caret's line,
+    // with as many lines as the formatting rectangle holds at LineHeight.
+    int firstShownLine(const QVector<TLine>& Shown, int LineHeight);
+    // Where the caret stands: the end of the selection away from the anchor.
+    int caretPos() const;
     // The text as shown.
     QString displayText() const;
     // The formatting rectangle in the control's own coordinates.
@@ -127,4 +132,5 @@ private:
     TEditMask mask_;
     bool formatting_ = false;
     bool wordWrap_ = false;
+    int firstLine_ = 0;
 };

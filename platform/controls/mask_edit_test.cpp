@@ -1,5 +1,6 @@
 #include "platform/controls/mask_edit.h"
 
+#include "platform/controls/edit_lines.h"
 #include "platform/controls/message_beep.h"
 #include "platform/system/clipboard.h"
 #include "platform/testkit/testkit.h"
@@ -186,6 +187,31 @@ TEST_F(MaskEditTest, WordWrapBreaksLongLinesAtBlanksAndLineBreaksAlwaysStartALin
     edit->SetWordWrap(false);
     edit->SetText("a\nb\nc\nd\ne\nf");
     EXPECT_GT(lowerInk(), 0);
+}
+
+// A field one line high shows the line the caret stands on, however far down the text runs.
+TEST_F(MaskEditTest, TheCaretsLineIsAlwaysInView) {
+    const QString text = "alpha beta gamma delta epsilon zeta eta theta";
+    const auto place = [this](TCustomMaskEdit& field, const QString& shown) {
+        field.SetBounds(0, 0, 70, 21);
+        field.SetColor(clWhite);
+        field.SetWordWrap(true);
+        field.SetText(shown);
+        field.SetSelStart(static_cast<int>(shown.size()));
+    };
+    place(*edit, text);
+    const int last = static_cast<int>(edit->Perform(EM_GETLINECOUNT)) - 1;
+    ASSERT_GT(last, 1);
+    EXPECT_EQ(edit->Perform(EM_GETFIRSTVISIBLELINE), last);
+    auto* alone = new TCustomMaskEdit(&form);
+    alone->SetParent(&form);
+    place(*alone, text.mid(static_cast<int>(edit->Perform(EM_LINEINDEX, last))));
+    EXPECT_EQ(renderToImage(*edit), renderToImage(*alone)) << "the field shows the last line";
+    // Back at the start the view goes back; one line on it follows.
+    edit->SetSelStart(0);
+    EXPECT_EQ(edit->Perform(EM_GETFIRSTVISIBLELINE), 0);
+    edit->SetSelStart(static_cast<int>(edit->Perform(EM_LINEINDEX, 1)));
+    EXPECT_EQ(edit->Perform(EM_GETFIRSTVISIBLELINE), 1);
 }
 
 // Leaving a masked text with a required place empty is refused with a message, the caret put

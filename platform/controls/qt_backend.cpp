@@ -31,6 +31,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -103,15 +104,93 @@ uint16_t virtualKey(int key) {
     return 0;
 }
 
+// The letter or digit key at an X key code (the evdev numbering X servers use) by its place on
+// the US layout; 0 for other keys.
+uint16_t usLayoutKey(quint32 keyCode) {
+    static constexpr std::pair<quint32, const char*> rows[] = {
+        {10, "1234567890"}, {24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
+    for (const auto& [first, keys] : rows) {
+        const quint32 count = static_cast<quint32>(std::char_traits<char>::length(keys));
+        if (keyCode >= first && keyCode < first + count) return static_cast<uint16_t>(keys[keyCode - first]);
+    }
+    return 0;
+}
+
+// A key the layout gives no Latin letter or digit (Cyrillic, the digit row of a French layout)
+// is known by its place, so that Ctrl+C copies under every layout.
+uint16_t virtualKey(const QKeyEvent& e) {
+    if (e.key() == Qt::Key_Period && (e.modifiers() & Qt::KeypadModifier)) return VK_DECIMAL;
+    if (const uint16_t key = virtualKey(e.key())) return key;
+    // Both X and Wayland report the key codes of the X keyboard extension.
+    static const bool xKeyCodes = QGuiApplication::platformName() == QLatin1String("xcb") ||
+                                  QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return xKeyCodes ? usLayoutKey(e.nativeScanCode()) : 0;
+}
+
+// The modifiers held once the key event is through: a modifier's own press is not yet in the
+// state the window system sends with it, nor its release out of it.
+TShiftState modifiersAfter(const QKeyEvent& e) {
+    TShiftState own = 0;
+    if (e.key() == Qt::Key_Shift) own = ssShift;
+    if (e.key() == Qt::Key_Control) own = ssCtrl;
+    if (e.key() == Qt::Key_Alt) own = ssAlt;
+    const TShiftState shift = keyShift(e.modifiers());
+    return e.type() == QEvent::KeyPress ? TShiftState(shift | own) : TShiftState(shift & ~own);
+}
+
 bool deliverKeyDown(TWinControl& control, QKeyEvent* e) {
-    uint16_t key = virtualKey(e->key());
-    if (e->key() == Qt::Key_Period && (e->modifiers() & Qt::KeypadModifier)) key = VK_DECIMAL;
-    return DeliverKeyDown(control, key, keyShift(e->modifiers()), e->text(), e->isAutoRepeat());
+    SetModifierState(modifiersAfter(*e));
+    return DeliverKeyDown(control, virtualKey(*e), keyShift(e->modifiers()), e->text(), e->isAutoRepeat());
 }
 
 bool deliverKeyUp(TWinControl& control, QKeyEvent* e) {
+    SetModifierState(modifiersAfter(*e));
     if (e->isAutoRepeat()) return true;  // the repeat's press carries it
-    return DeliverKeyUp(control, virtualKey(e->key()), keyShift(e->modifiers()));
+    return DeliverKeyUp(control, virtualKey(*e), keyShift(e->modifiers()));
+}
+
+// The wheel as whole steps of 120 per direction: a fine wheel (a touchpad, a high-resolution
+// mouse) sends a notch as many small deltas. A turn the other way starts afresh, as does a
+// turn over another control.
+class WheelSteps {
+public:
+    void deliver(TWinControl& control, const QWheelEvent& e) {
+        SetModifierState(keyShift(e.modifiers()));
+        if (&control != last_) vertical_ = sideways_ = 0;
+        last_ = &control;
+        const QPoint g = e.globalPosition().toPoint();
+        const uintptr_t keys = mouseKeys(e.buttons(), e.modifiers());
+        step(control, WM_MOUSEWHEEL, vertical_, e.angleDelta().y(), keys, g);
+        // Sideways, right is positive; the toolkit counts it the other way. A control freed by
+        // the first step is forgotten, and nothing more reaches it.
+        if (last_ == &control) step(control, WM_MOUSEHWHEEL, sideways_, -e.angleDelta().x(), keys, g);
+    }
+    // The control is gone: its address may come back for another one.
+    void forget(const TWinControl& control) {
+        if (last_ == &control) last_ = nullptr;
+    }
+
+private:
+    void step(TWinControl& control, uint32_t msg, int& sum, int delta, uintptr_t keys, QPoint g) {
+        if (delta == 0) return;
+        if ((sum < 0) != (delta < 0)) sum = 0;
+        sum += delta;
+        while (std::abs(sum) >= Wheel_Delta && last_ == &control) {
+            const int notch = sum < 0 ? -Wheel_Delta : Wheel_Delta;
+            sum -= notch;
+            const uintptr_t w = (static_cast<uintptr_t>(static_cast<uint16_t>(notch)) << 16) | keys;
+            DeliverMessage(control, msg, w, MakeLParam(g.x(), g.y()));
+        }
+    }
+    static constexpr int Wheel_Delta = 120;
+    const TWinControl* last_ = nullptr;
+    int vertical_ = 0;
+    int sideways_ = 0;
+};
+
+WheelSteps& wheelSteps() {
+    static WheelSteps steps;
+    return steps;
 }
 
 // Tab and Shift+Tab move the focus through the window's own tab order, not Qt's focus chain.
@@ -152,6 +231,8 @@ public:
     NativeWindow(TWinControl& control, QWidget* parent) : QWidget(parent), control_(control) {
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // Dead keys and compose sequences reach the control as the text they make.
+        setAttribute(Qt::WA_InputMethodEnabled);
         if (control.TabStop) setFocusPolicy(Qt::StrongFocus);
     }
     // Set while the control follows a move the window system made.
@@ -172,11 +253,7 @@ protected:
     void wheelEvent(QWheelEvent* e) override {
         // The message climbs the controls' parents itself, so Qt must not pass it on too.
         e->accept();
-        const int delta = std::clamp(e->angleDelta().y(), -0x8000, 0x7FFF);
-        if (delta == 0) return;
-        const QPoint g = e->globalPosition().toPoint();
-        const uintptr_t w = (static_cast<uintptr_t>(static_cast<uint16_t>(delta)) << 16) | mouseKeys(e->buttons(), e->modifiers());
-        DeliverMessage(control_, WM_MOUSEWHEEL, w, MakeLParam(g.x(), g.y()));
+        wheelSteps().deliver(control_, *e);
     }
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
@@ -212,6 +289,15 @@ protected:
     }
     void keyPressEvent(QKeyEvent* e) override { deliverKeyDown(control_, e); }
     void keyReleaseEvent(QKeyEvent* e) override { deliverKeyUp(control_, e); }
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        e->accept();
+        if (!e->commitString().isEmpty()) DeliverCommittedText(control_, e->commitString());
+    }
+    void changeEvent(QEvent* e) override {
+        // Keys released while another window has the keyboard never come back here.
+        if (e->type() == QEvent::ActivationChange && isWindow() && !isActiveWindow()) ResetKeyboard();
+        QWidget::changeEvent(e);
+    }
     void focusInEvent(QFocusEvent* e) override {
         if (focusGivenBackToControl(*this, *e)) return;
         if (!control_.Focused()) control_.SetFocus();
@@ -266,6 +352,7 @@ private:
         SetAsyncKeyState(VK_MBUTTON, e->buttons() & Qt::MiddleButton);
     }
     void mouse(QMouseEvent* e, uint32_t msg) {
+        SetModifierState(keyShift(e->modifiers()));
         syncButtonState(e);
         const QPoint p = e->position().toPoint();
         const bool held = msg == WM_MOUSEMOVE && e->buttons() != Qt::NoButton;
@@ -414,7 +501,21 @@ public:
 class NativeCombo : public NativeInput<QComboBox, TComboBox> {
 public:
     NativeCombo(TComboBox& control, QWidget* parent) : NativeInput(control, parent) {
+        // The wheel takes no focus: the list would then change under a pointer that only passed.
+        setFocusPolicy(Qt::StrongFocus);
         QObject::connect(this, &QComboBox::activated, [this](int index) { control_.ItemSelectedNatively(index); });
+    }
+
+protected:
+    // A closed list changes by the wheel only while it has the keyboard; otherwise the wheel
+    // goes to the control and on to its parents, as over any other control.
+    void wheelEvent(QWheelEvent* e) override {
+        if (hasFocus()) {
+            QComboBox::wheelEvent(e);
+            return;
+        }
+        e->accept();
+        wheelSteps().deliver(control_, *e);
     }
 };
 
@@ -664,6 +765,7 @@ void QtBackend::CreateHandle(TWinControl& control) {
 }
 
 void QtBackend::DestroyHandle(TWinControl& control) {
+    wheelSteps().forget(control);
     if (auto* form = dynamic_cast<TForm*>(&control)) owners_.erase(form);
     delete widgetOf(control);
     control.BackendData = nullptr;

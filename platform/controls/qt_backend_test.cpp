@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <QRegion>
 #include <QResizeEvent>
 #include <QTimer>
@@ -52,8 +53,29 @@ protected:
         }
     }
 
+    // One wheel event of the toolkit (120 a notch; x positive to the left) at a point of the widget.
+    static void turnWheel(QWidget* widget, QPoint delta, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), delta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(widget, &e);
+        }
+    }
+
     QtBackend backend;
     TForm* form = nullptr;
+};
+
+// A control that records the wheel messages it sees.
+class WheelProbe : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    void WndProc(TMessage& m) override {
+        const int delta = static_cast<int16_t>(m.WParam >> 16);
+        if (m.Msg == WM_MOUSEWHEEL) seen << QString("up/down %1").arg(delta);
+        if (m.Msg == WM_MOUSEHWHEEL) seen << QString("sideways %1").arg(delta);
+        TWinControl::WndProc(m);
+    }
+    QStringList seen;
 };
 
 TEST_F(QtBackendTest, AWindowMadeTransparentLetsTheMouseThroughBeforeAndAfterItsWidgetExists) {
@@ -449,6 +471,41 @@ TEST_F(QtBackendTest, ADoubleClickOnANativeListOrTreeItemReachesTheControl) {
     emit nativeTree->itemDoubleClicked(nativeTree->topLevelItem(0), 0);
     EXPECT_EQ(listClicks, 1);
     EXPECT_EQ(treeClicks, 1);
+}
+
+// A fine wheel's small steps add up to whole notches; a turn the other way starts afresh; the
+// sideways wheel arrives as such, right positive.
+TEST_F(QtBackendTest, TheWheelArrivesInWholeNotchesUpDownAndSideways) {
+    auto* probe = new WheelProbe(form);
+    probe->SetParent(form);
+    probe->SetBounds(0, 0, 100, 100);
+    form->HandleNeeded();
+    QWidget* widget = native<QWidget>(*probe);
+    turnWheel(widget, {0, -15}, 8);
+    turnWheel(widget, {0, -1}, 119);
+    turnWheel(widget, {0, 60}, 2);
+    turnWheel(widget, {-120, 0}, 2);
+    turnWheel(widget, {40, 0}, 3);
+    EXPECT_EQ(probe->seen, (QStringList{"up/down -120", "up/down 120", "sideways 120", "sideways 120", "sideways -120"}));
+}
+
+// The wheel over a closed list that has not the keyboard leaves its item alone and goes on to
+// the window, as over any other control.
+TEST_F(QtBackendTest, AClosedListWithoutTheKeyboardLeavesTheWheelToItsWindow) {
+    auto* combo = new TComboBox(form);
+    combo->SetParent(form);
+    combo->SetItems({"3", "4", "5"});
+    combo->SetItemIndex(0);
+    int notches = 0;
+    form->OnMouseWheel = [&](TObject*, TShiftState, int, TPoint, bool& handled) {
+        ++notches;
+        handled = true;
+    };
+    form->HandleNeeded();
+    turnWheel(native<QComboBox>(*combo), {0, -120}, 2);
+    EXPECT_EQ(combo->ItemIndex(), 0);
+    EXPECT_EQ(native<QComboBox>(*combo)->currentIndex(), 0);
+    EXPECT_EQ(notches, 2);
 }
 
 }  // namespace

@@ -103,7 +103,9 @@ struct TAxisLayout;
 // VisibleRowCount (each stopping at its limit: the last page, the last row), Page Up back by it
 // (stopping at the first scrollable row). The current cell is then scrolled into view. The
 // mouse wheel (WM_MOUSEWHEEL, delta in the high word of wParam) moves the current row one row
-// per message.
+// per message. The sideways wheel (WM_MOUSEHWHEEL) scrolls the view one column per message,
+// towards the last for a positive delta (tilted right): WM_HSCROLL with SB_LINEDOWN or SB_LINEUP
+// and then SB_ENDSCROLL, as a click on the bar's arrow; the current cell stays.
 //
 // Sizing and moving with the mouse. With goColSizing a left press on a fixed-row cell within
 // 2 pixels of a column's right line (the line included) starts gsColSizing: the column's width

@@ -69,6 +69,15 @@ void TStringGrid::WndProc(TMessage& m) {
         m.Result = handled ? 1 : 0;
         return;
     }
+    if (m.Msg == WM_MOUSEHWHEEL) {
+        const int delta = HiWordSigned(static_cast<intptr_t>(m.WParam));
+        if (delta != 0) {
+            Perform(WM_HSCROLL, delta > 0 ? SB_LINEDOWN : SB_LINEUP, 0);
+            Perform(WM_HSCROLL, SB_ENDSCROLL, 0);
+        }
+        m.Result = 1;
+        return;
+    }
     // The window's own bars report with lParam 0; a bar control placed in the grid names itself.
     if (m.Msg == CM_BIDIMODECHANGED) layoutScrollBars();
     if ((m.Msg == WM_VSCROLL || m.Msg == WM_HSCROLL) && m.LParam == 0) {

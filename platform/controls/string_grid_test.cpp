@@ -227,6 +227,20 @@ TEST_F(StringGridTest, TheWheelMovesTheCurrentRowOneRowPerMessage) {
     EXPECT_EQ(grid->Row(), 9);
 }
 
+// Tilted right the wheel shows the next column, left the one before; the current cell stays.
+TEST_F(StringGridTest, TheSidewaysWheelScrollsOneColumnPerMessage) {
+    grid->SetColCount(12);
+    auto tilt = [&](int delta) {
+        return DeliverMessage(*grid, WM_MOUSEHWHEEL, static_cast<uintptr_t>(static_cast<uint32_t>(delta & 0xFFFF) << 16));
+    };
+    EXPECT_EQ(tilt(120), 1);
+    tilt(120);
+    EXPECT_EQ(grid->LeftCol(), 3);
+    tilt(-120);
+    EXPECT_EQ(grid->LeftCol(), 2);
+    EXPECT_EQ(current(), (TGridCoord{1, 1}));
+}
+
 TEST_F(StringGridTest, MouseSelectsCellsAndRanges) {
     click(*grid, 140, 55);  // (2, 2)
     EXPECT_EQ(current(), (TGridCoord{2, 2}));

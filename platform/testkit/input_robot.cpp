@@ -129,11 +129,12 @@ void doubleClick(TControl& control, int x, int y) {
     postMouse(QEvent::MouseButtonRelease, target, at, Qt::LeftButton, Qt::NoButton);
 }
 
-void wheel(TControl& control, int x, int y, int notches) {
+void wheel(TControl& control, int x, int y, int notches) { wheelBy(control, x, y, QPoint(0, notches * 120)); }
+
+void wheelBy(TControl& control, int x, int y, QPoint delta) {
     QPoint at;
     QWidget* target = widgetAt(control, x, y, at);
     if (!target) return;
-    const QPoint delta(0, notches * 120);
     deliverLater(target, std::make_shared<QWheelEvent>(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(), delta,
                                                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
 }

@@ -3,6 +3,7 @@
 #include "platform/controls/modal_driver.h"
 #include "platform/graphics/graphics_objects.h"
 
+#include <QPoint>
 #include <QString>
 #include <QtCore/qnamespace.h>
 #include <functional>
@@ -28,6 +29,9 @@ void clickCenter(TControl& control);
 void doubleClick(TControl& control, int x, int y);
 // The wheel turned by notches at a client point: positive away from the user (up).
 void wheel(TControl& control, int x, int y, int notches);
+// One event of a fine wheel (a touchpad, a high-resolution mouse): the toolkit's angle delta,
+// 120 a notch; y positive away from the user, x positive to the left.
+void wheelBy(TControl& control, int x, int y, QPoint delta);
 // The close button of the form's title bar: the close request a window manager sends.
 void closeWindow(TForm& form);
 // Keys go to the widget that has the keyboard when they arrive.
