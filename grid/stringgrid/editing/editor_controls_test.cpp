@@ -44,14 +44,14 @@ protected:
     }
 };
 
-// The first item only stands in for a cell text that is no item: left unpicked, it is not
-// written and not reported.
-TEST_F(EditorControls, AnUnmatchedComboListShowsItsFirstItemAndKeepsTheCellOnEnter) {
+// A cell text that is no item shows no item: left unpicked, nothing is written or reported.
+TEST_F(EditorControls, AnUnmatchedComboListShowsNoItemAndKeepsTheCellOnEnter) {
     openWith(edComboList, 2, 3);
     TGridCombo& combo = *grid->Combobox();
     ASSERT_TRUE(combo.Visible());
     EXPECT_TRUE(combo.Focused());
-    EXPECT_EQ(combo.Text(), "red");
+    EXPECT_EQ(combo.ItemIndex(), -1);
+    EXPECT_EQ(combo.Text(), "");
     EXPECT_EQ(grid->Cells(2, 3), "2:3");  // nothing written before the edit ends
     keyPress(combo, VK_DOWN, ssAlt);
     keyPress(combo, VK_RETURN);
@@ -75,7 +75,7 @@ TEST_F(EditorControls, ComboListSelection) {
     const Case cases[] = {
         {"cell text among the items", "blue", -1, "blue", false},
         {"preset item", "nothing", 1, "green", false},
-        {"neither", "nothing", -1, "red", false},
+        {"neither", "nothing", -1, "", false},
     };
     for (const Case& c : cases) {
         grid->SetCells(2, 3, c.cell);
@@ -170,6 +170,20 @@ TEST_F(EditorControls, TheStartingKeyIsTheFirstCharacterOfTheControl) {
     typeChar(*grid, 'k');
     processPosted();
     EXPECT_TRUE(grid->Combobox()->Text().endsWith('k'));
+    // Keys typed fast, already waiting when the first opens the editor, come after it.
+    for (const TEditorType kind : {edComboEdit, edEditBtn, edFloatSpinEdit, edMemoDropDown}) {
+        TearDown();
+        SetUp();
+        editorOf[{1, 1}] = kind;
+        grid->SetCells(1, 1, "");
+        typeChar(*grid, '2');
+        typeChar(*FocusedControl(), '.');
+        typeChar(*FocusedControl(), '5');
+        processPosted();
+        keyPress(*FocusedControl(), VK_RETURN);
+        processPosted();
+        EXPECT_EQ(grid->Cells(1, 1), "2.5") << kind;
+    }
     // The check box takes no starting key.
     TearDown();
     SetUp();
