@@ -1,4 +1,5 @@
 #include "config/network/network_window_fixture.h"
+#include "platform/controls/combo_drop_list.h"
 #include "platform/controls/inplace_edit.h"
 
 #include "config/network/param_value_checks.h"
@@ -276,11 +277,14 @@ TEST_F(ModulesWindowTest, AParameterOfEachDataTypeIsSetAndChecked) {
                                 SCOPED_TRACE((param->FDataType + " " + param->FName).toStdString());
                                 ASSERT_TRUE(Param_Value_Fault(*param, good).isEmpty()) << good.toStdString();
                                 EXPECT_EQ(params().GetCellEx(0, r), param->FName);
+                                // Typed over a shown default, the same text changes nothing:
+                                // the parameter keeps taking its default.
+                                const QString stored = good == params().GetCellEx(1, r) ? param->FValue : good;
                                 type(params(), 1, r, good);
-                                EXPECT_EQ(param->FValue, good);
+                                EXPECT_EQ(param->FValue, stored);
                                 driver().reset();
                                 type(params(), 1, r, bad);
-                                EXPECT_EQ(param->FValue, good);
+                                EXPECT_EQ(param->FValue, stored);
                                 EXPECT_EQ(params().GetCellEx(1, r), good);
                                 ASSERT_EQ(driver().boxes().size(), 1u);
                                 EXPECT_EQ(driver().boxes()[0].text, Param_Value_Fault(*param, bad));
@@ -429,7 +433,7 @@ TEST_F(ModulesWindowTest, AValueLeftInItsEditorLandsInItsOwnSubslot) {
             ASSERT_TRUE(slots_().InplaceEditor()->Visible());
             click(*m().Btn_OK, 5, 5);
         });
-        EXPECT_EQ(device(0).SlotList[0]->SubSlotList[1]->FMnemonic, "MNX");
+        EXPECT_EQ(headSubslot().FMnemonic, "MNX");
         addressDevices();
         click(*w().Btn_OK, 5, 5);
     });
@@ -454,7 +458,7 @@ TEST_F(ModulesWindowTest, OkWithARefusedValueOpenKeepsTheWindow) {
             });
             m().SetModalResult(mrOk);
         });
-        EXPECT_EQ(device(0).SlotList[0]->SubSlotList[1]->ParametersList[0]->Parameters_List[1]->FValue, "");
+        EXPECT_EQ(headSubslot().ParametersList[0]->Parameters_List[1]->FValue, "");
     });
 }
 
@@ -499,9 +503,10 @@ TEST_F(ModulesWindowTest, EnterTakesTheModuleHighlightedInTheOpenList) {
 TEST_F(ModulesWindowTest, TheFirstItemOfAListParameterCanBePicked) {
     open([&] {
         addOwn();
-        TParam& mode = *device(0).SlotList[0]->SubSlotList[1]->ParametersList[0]->Parameters_List[0];
-        ASSERT_FALSE(mode.DiscreteList.empty());
-        mode.FValue = "5";
+        const auto mode = [&]() -> TParam& { return *headSubslot().ParametersList[0]->Parameters_List[0]; };
+        ASSERT_FALSE(mode().DiscreteList.empty());
+        const QString first = QString::number(mode().DiscreteList[0]->FValue);
+        mode().FValue = "5";
         defineModules(1, [&] {
             pressCell(slots_(), TSlotColumn::scSubslot, slotRow(0, 2));
             ASSERT_EQ(params().GetCellEx(1, 2), "");
@@ -516,7 +521,7 @@ TEST_F(ModulesWindowTest, TheFirstItemOfAListParameterCanBePicked) {
             processPosted();
             click(*m().Btn_OK, 5, 5);
         });
-        EXPECT_EQ(mode.FValue, QString::number(mode.DiscreteList[0]->FValue));
+        EXPECT_EQ(mode().FValue, first);
     });
 }
 

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <stdexcept>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -153,6 +154,12 @@ protected:
         for (const QChar ch : text) typeChar(*editor, ch);
         keyPress(*editor, VK_RETURN);
         processPosted();
+    }
+    // Subslot 2 of the first device's access point: the one with parameter records.
+    TPROFINET_Subslot& headSubslot() {
+        for (const auto& subslot : device(0).SlotList.at(0)->SubSlotList)
+            if (subslot->FSubslotNum == 2) return *subslot;
+        throw std::runtime_error("no subslot 2");
     }
     // The user's press on a cell (real column) of either grid.
     void pressCell(TExStringGrid& grid, int col, int row) {

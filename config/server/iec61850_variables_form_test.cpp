@@ -5,6 +5,7 @@
 #include "grid/columngrid/ex_column_grid.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "platform/controls/combo_drop_list.h"
+#include "platform/controls/inplace_edit.h"
 #include "platform/controls/hint_window.h"
 #include "platform/testkit/full_disk.h"
 

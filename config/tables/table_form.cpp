@@ -214,7 +214,8 @@ void Close_Grid_Edits_On_Close(TForm& Form, std::vector<TExStringGrid*> Grids) {
                 continue;
             }
             CancelEditorValue(*grid);
-            grid->HideInplaceEdit();
+            uint16_t key = 0;
+            grid->DoneInplaceEdit(key, 0);
         }
         return !refused;
     };
