@@ -63,19 +63,7 @@ void plan(StepRunner& steps) {
     });
     expectCell(steps, icConversion, QStringLiteral("Float to Int"));
 
-    steps.addRepeated("OK", [] { return true; }, [] {
-        if (!robot::messageBoxText().isEmpty()) {
-            fault(QStringLiteral("OK refused: ") + robot::messageBoxText());
-            robot::clickMessageBoxButton(mbOK);
-            robot::clickCenter(*window().Btn_Cancel);
-            return true;
-        }
-        if (!okClicked && inputDue()) {
-            robot::clickCenter(*window().Btn_OK);
-            okClicked = true;
-        }
-        return false;
-    });
+    closeBy(steps, "OK", *window().Btn_OK, mbOK, okClicked, [] { robot::clickCenter(*window().Btn_Cancel); });
 }
 
 }  // namespace
@@ -83,10 +71,7 @@ void plan(StepRunner& steps) {
 int main(int argc, char** argv) {
     Application->Initialize(argc, argv);
     TempFolder folder;
-    Reset_Program_State();
-    Load_Default_Texts();
-    Project_Path = folder.path();
-    Set_Project_Files();
+    Open_Test_Project(folder);
     const QString file = writeFile(folder, {"Y", "Temp", "", "4", "N", "10", "", "", "", "N", "N", "Boiler"});
     Application->CreateForm(FIEC61850_Variables);
 
