@@ -71,7 +71,10 @@ void plan(StepRunner& steps) {
 int main(int argc, char** argv) {
     Application->Initialize(argc, argv);
     TempFolder folder;
-    Open_Test_Project(folder);
+    Reset_Program_State();
+    Load_Default_Texts();
+    Project_Path = folder.path();
+    Set_Project_Files();
     const QStringList row{"plant/t1", "N", "0", "Int", "2", "0", "", "", "$VALUE$", "Y", "N", "0", "Boiler"};
     folder.write("MQTT_Set_Topic.xml", Table_Groups_Xml(MQTT_Set_Topic_File, {{row}, {}}));
     Application->CreateForm(FMQTT_Set_Topic);

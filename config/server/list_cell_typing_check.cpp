@@ -63,7 +63,19 @@ void plan(StepRunner& steps) {
     });
     expectCell(steps, icConversion, QStringLiteral("Float to Int"));
 
-    closeBy(steps, "OK", *window().Btn_OK, mbOK, okClicked, [] { robot::clickCenter(*window().Btn_Cancel); });
+    steps.addRepeated("OK", [] { return true; }, [] {
+        if (!robot::messageBoxText().isEmpty()) {
+            fault(QStringLiteral("OK refused: ") + robot::messageBoxText());
+            robot::clickMessageBoxButton(mbOK);
+            robot::clickCenter(*window().Btn_Cancel);
+            return true;
+        }
+        if (!okClicked && inputDue()) {
+            robot::clickCenter(*window().Btn_OK);
+            okClicked = true;
+        }
+        return false;
+    });
 }
 
 }  // namespace
@@ -71,7 +83,10 @@ void plan(StepRunner& steps) {
 int main(int argc, char** argv) {
     Application->Initialize(argc, argv);
     TempFolder folder;
-    Open_Test_Project(folder);
+    Reset_Program_State();
+    Load_Default_Texts();
+    Project_Path = folder.path();
+    Set_Project_Files();
     const QString file = writeFile(folder, {"Y", "Temp", "", "4", "N", "10", "", "", "", "N", "N", "Boiler"});
     Application->CreateForm(FIEC61850_Variables);
 

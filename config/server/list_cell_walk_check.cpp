@@ -48,7 +48,18 @@ void plan(StepRunner& steps) {
     openTheList(steps, "a click");
     leaveTheList(steps, "a click", [] { clickCell(icName); });
     // Nothing changed: Cancel closes at once; a question means the window holds a change.
-    closeBy(steps, "Cancel", *window().Btn_Cancel, mbYes, cancelClicked);
+    steps.addRepeated("Cancel", [] { return true; }, [] {
+        if (!robot::messageBoxText().isEmpty()) {
+            fault(QStringLiteral("Cancel asked: ") + robot::messageBoxText());
+            robot::clickMessageBoxButton(mbYes);
+            return true;
+        }
+        if (!cancelClicked && inputDue()) {
+            robot::clickCenter(*window().Btn_Cancel);
+            cancelClicked = true;
+        }
+        return false;
+    });
 }
 
 }  // namespace
@@ -56,7 +67,10 @@ void plan(StepRunner& steps) {
 int main(int argc, char** argv) {
     Application->Initialize(argc, argv);
     TempFolder folder;
-    Open_Test_Project(folder);
+    Reset_Program_State();
+    Load_Default_Texts();
+    Project_Path = folder.path();
+    Set_Project_Files();
     writeFile(folder, {"Y", "Temp", Kept, "4", "N", "10", "", "None", "1", "N", "N", "Boiler"});
     Application->CreateForm(FIEC61850_Variables);
 

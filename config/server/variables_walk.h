@@ -6,15 +6,12 @@
 #include "grid/columngrid/ex_column_grid.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "platform/testkit/input_robot.h"
-#include "platform/testkit/step_runner.h"
-#include "common/buttons/lb_button.h"
 #include "platform/testkit/temp_folder.h"
 
 #include <QDateTime>
 #include <QStringList>
 
 #include <cstdio>
-#include <functional>
 
 // What the checks share that walk the IEC 61850 variables window on a display, in its first row.
 namespace variables_walk {
@@ -47,25 +44,6 @@ inline void fault(const QString& What) {
     faults() << What;
     std::fprintf(stderr, "FAILED: %s\n", qPrintable(What));
     std::fflush(stderr);
-}
-
-// Clicks Button once and waits until the window has closed. A message box meanwhile is a
-// fault: it is answered with Answer, and Then runs (to close the window all the same).
-inline void closeBy(StepRunner& Steps, const QString& What, TLbButton& Button, TMsgDlgBtn Answer, bool& Clicked,
-                    std::function<void()> Then = {}) {
-    Steps.addRepeated(What, [] { return true; }, [&Button, What, Answer, &Clicked, Then] {
-        if (!robot::messageBoxText().isEmpty()) {
-            fault(What + QStringLiteral(" met a question: ") + robot::messageBoxText());
-            robot::clickMessageBoxButton(Answer);
-            if (Then) Then();
-            return true;
-        }
-        if (!Clicked && inputDue()) {
-            robot::clickCenter(Button);
-            Clicked = true;
-        }
-        return false;
-    });
 }
 
 // The window's file in Folder with one row of these cells (columns 1 ..); its path.

@@ -58,18 +58,15 @@ inline QByteArray Table_Groups_Xml(const TTable_Groups_File& Shape, const std::v
 // What a window with changes asks before it throws them away.
 inline const QString Discard_Question = QStringLiteral("Do you want to exit without saving changes?");
 
-// An open configuration in Folder, with the English texts.
-inline void Open_Test_Project(const TempFolder& Folder) {
-    Reset_Program_State();
-    Load_Default_Texts();
-    Project_Path = Folder.path();
-    Set_Project_Files();
-}
-
 // An open configuration in a fresh folder, with the English texts.
 class ProjectFixture : public ::testing::Test {
 protected:
-    void SetUp() override { Open_Test_Project(folder); }
+    void SetUp() override {
+        Reset_Program_State();
+        Load_Default_Texts();
+        Project_Path = folder.path();
+        Set_Project_Files();
+    }
     void TearDown() override { Reset_Program_State(); }
 
     // Shows window modally and runs inside while it is open; the modal result.
