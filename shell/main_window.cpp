@@ -539,8 +539,14 @@ void TFLoomwrighteFirmWare::Update_Device() {
         Running() { Update_Running = true; }
         ~Running() { Update_Running = false; }
     } running;
-    // Banks for devices the master cannot reach would load a network that never runs.
-    Check_Device_Addresses();
+    // Banks for devices the master cannot reach would load a network that never runs; the
+    // refusal is the user's to mend, told as every other refusal is.
+    try {
+        Check_Device_Addresses();
+    } catch (const Exception& e) {
+        MessageDlg(e.Message, mtError, mbOK);
+        return;
+    }
     Create_Bin(*XML1);
     if (!Save_Bin()) return;
     FBoot->Form_Type = 1;

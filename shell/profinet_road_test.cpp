@@ -2,6 +2,7 @@
 #include "config/network/network_access_form.h"
 #include "grid/columngrid/ex_column_grid.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/inplace_edit.h"
 #include "platform/controls/tree_view.h"
 #include "platform/system/files.h"
 #include "platform/testkit/testkit.h"
@@ -73,8 +74,16 @@ protected:
                 if (editor == edComboList) {
                     params.OnComboChange(&params, 1, 2, 0, mod().Combo_Items.last());
                 } else {
-                    params.SetCellEx(1, 2, params.GetCellEx(3, 2));
-                    params.OnEditCellDone(&params, 1, 2);
+                    // The default typed over the shown value in the cell's editor, and Enter.
+                    params.SetFocus();
+                    params.SetCol(1);
+                    params.SetRow(2);
+                    keyPress(params, VK_F2);
+                    TInplaceEdit* editor = params.InplaceEditor();
+                    ASSERT_TRUE(editor && editor->Visible());
+                    editor->SelectAll();
+                    for (const QChar ch : params.GetCellEx(3, 2)) typeChar(*editor, ch);
+                    keyPress(*editor, VK_RETURN);
                 }
                 break;
             }

@@ -104,6 +104,8 @@ TEST_F(UpdateDeviceTest, ADeviceOutsideTheMastersSubnetStopsTheUpdate) {
     click(*w().Btn_CreateBin, 5, 5);
     ASSERT_EQ(driver().boxes().size(), 1u);
     EXPECT_EQ(driver().boxes()[0].type, mtError);
+    // An error box of its own, titled as every other refusal, not the program's general report.
+    EXPECT_EQ(driver().boxes()[0].caption, "");
     EXPECT_EQ(driver().boxes()[0].text,
               "Device # 1: IP Address must be in the subnet of the PROFINET Master 192.168.5.40 / 255.255.255.0");
     EXPECT_TRUE(driver().modalForms().empty());

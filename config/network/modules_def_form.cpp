@@ -79,7 +79,9 @@ void TFPROFINET_Modules_Def::Loaded() {
     ASG_SlotModule->OnComboChange = [this](TObject* s, int c, int r, int i, QString t) {
         ASG_SlotModuleComboChange(s, c, r, i, t);
     };
-    ASG_SlotModule->OnEditCellDone = [this](TObject* s, int c, int r) { ASG_SlotModuleEditCellDone(s, c, r); };
+    ASG_SlotModule->OnCellValidate = [this](TObject* s, int c, int r, QString& v, bool& ok) {
+        ASG_SlotModuleCellValidate(s, c, r, v, ok);
+    };
     ASG_SlotModule->OnCheckBoxChange = [this](TObject* s, int c, int r, bool b) {
         ASG_SlotModuleCheckBoxChange(s, c, r, b);
     };
@@ -91,7 +93,9 @@ void TFPROFINET_Modules_Def::Loaded() {
     ASG_ModProp->OnComboChange = [this](TObject* s, int c, int r, int i, QString t) {
         ASG_ModPropComboChange(s, c, r, i, t);
     };
-    ASG_ModProp->OnEditCellDone = [this](TObject* s, int c, int r) { ASG_ModPropEditCellDone(s, c, r); };
+    ASG_ModProp->OnCellValidate = [this](TObject* s, int c, int r, QString& v, bool& ok) {
+        ASG_ModPropCellValidate(s, c, r, v, ok);
+    };
 
     Confirm_Discard_On_Close(*this, [this] { return Slots_Text(SlotList) != Shown_Slots; }, Discard_Question_Id);
     Close_Grid_Edits_On_Close(*this, {ASG_SlotModule, ASG_ModProp});
@@ -318,25 +322,29 @@ void TFPROFINET_Modules_Def::ASG_SlotModuleCheckBoxChange(TObject*, int ACol, in
     else if (ACol == scDifferentWord) subslot->FWord_Pos = State;
 }
 
-void TFPROFINET_Modules_Def::ASG_SlotModuleEditCellDone(TObject*, int ACol, int ARow) {
+void TFPROFINET_Modules_Def::ASG_SlotModuleCellValidate(TObject*, int ACol, int ARow, QString& Value, bool&) {
     // Every data row is stored, the first one too: its subslot is as real as the others.
     TPROFINET_Subslot* subslot = Row_Subslot(ARow);
     if (!subslot) return;
-    const QString text = ASG_SlotModule->GetCellEx(ACol, ARow);
     switch (ACol) {
-    case scAddressIn: subslot->FStartAddIn = Number_Or(text, 0); break;
-    case scQuantityIn: subslot->FQuantityIn = Number_Or(text, 0); break;
-    case scAddressOut: subslot->FStartAddOut = Number_Or(text, 0); break;
-    case scQuantityOut: subslot->FQuantityOut = Number_Or(text, 0); break;
-    case scMnemonic: subslot->FMnemonic = text; break;
+    case scAddressIn: subslot->FStartAddIn = Number_Or(Value, 0); break;
+    case scQuantityIn: subslot->FQuantityIn = Number_Or(Value, 0); break;
+    case scAddressOut: subslot->FStartAddOut = Number_Or(Value, 0); break;
+    case scQuantityOut: subslot->FQuantityOut = Number_Or(Value, 0); break;
+    case scMnemonic: subslot->FMnemonic = Value; break;
     default: break;
     }
 }
 
-void TFPROFINET_Modules_Def::ASG_SlotModuleSelectCell(TObject*, int, int ARow, bool&) {
+void TFPROFINET_Modules_Def::ASG_SlotModuleSelectCell(TObject*, int, int ARow, bool& CanSelect) {
     // The parameter grid's handlers find their subslot through the selected row, whatever
     // moves it: the grid shows that row's subslot from the moment it is selected.
     if (ARow == ASG_SlotModule->Row() || ARow < ASG_SlotModule->FixedRows()) return;
+    // A value still open there is the shown subslot's: stored, or refused and the row kept.
+    if (!Close_Grid_Edit(*ASG_ModProp)) {
+        CanSelect = false;
+        return;
+    }
     Show_Submodule_Parameters(Row_Subslot(ARow));
 }
 
@@ -442,20 +450,20 @@ void TFPROFINET_Modules_Def::ASG_ModPropComboChange(TObject*, int ACol, int ARow
     param->FValue = QString::number(value);
 }
 
-void TFPROFINET_Modules_Def::ASG_ModPropEditCellDone(TObject*, int ACol, int ARow) {
+void TFPROFINET_Modules_Def::ASG_ModPropCellValidate(TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
     TParametersGroup* group = nullptr;
     TParam* param = nullptr;
     if (!Param_At(ARow, group, param) || !param) return;
-    const QString text = ASG_ModProp->GetCellEx(ACol, ARow);
     if (ACol == pcMnemonic) {
-        param->FMnemonic = text;
+        param->FMnemonic = Value;
     } else if (ACol == pcValue && param->DiscreteList.empty()) {
-        const QString fault = Param_Value_Fault(*param, text);
+        const QString fault = Param_Value_Fault(*param, Value);
         if (fault.isEmpty()) {
-            param->FValue = text;
+            param->FValue = Value;
             return;
         }
         MessageDlg(fault, mtError, mbOK);
-        ASG_ModProp->SetCellEx(ACol, ARow, Shown_Value(*param));
+        Value = Shown_Value(*param);
+        Valid = false;
     }
 }

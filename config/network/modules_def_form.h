@@ -61,14 +61,19 @@ public:
     void FormShow(TObject* Sender);
     void ASG_SlotModuleGetEditorType(TObject* Sender, int ACol, int ARow, TEditorType& AEditor);
     void ASG_SlotModuleComboChange(TObject* Sender, int ACol, int ARow, int AItemIndex, QString ASelection);
-    void ASG_SlotModuleEditCellDone(TObject* Sender, int ACol, int ARow);
+    // The end of a text edit, told as the grid checks the value before its cell takes it: the
+    // value goes into the edited row's own subslot (or parameter) at once, before a click, a
+    // key or OK can show or take another.
+    void ASG_SlotModuleCellValidate(TObject* Sender, int ACol, int ARow, QString& Value, bool& Valid);
     void ASG_SlotModuleCheckBoxChange(TObject* Sender, int ACol, int ARow, bool State);
     void ASG_SlotModuleClickCell(TObject* Sender, int ARow, int ACol);
     // Before the selected slot row moves.
     void ASG_SlotModuleSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
     void ASG_ModPropGetEditorType(TObject* Sender, int ACol, int ARow, TEditorType& AEditor);
     void ASG_ModPropComboChange(TObject* Sender, int ACol, int ARow, int AItemIndex, QString ASelection);
-    void ASG_ModPropEditCellDone(TObject* Sender, int ACol, int ARow);
+    // A value that does not fit its parameter is refused with its message, and the cell shows
+    // the parameter's value again.
+    void ASG_ModPropCellValidate(TObject* Sender, int ACol, int ARow, QString& Value, bool& Valid);
 
 protected:
     void Loaded() override;

@@ -1,4 +1,5 @@
 #include "config/network/network_window_fixture.h"
+#include "platform/controls/combo_drop_list.h"
 #include "platform/controls/inplace_edit.h"
 
 #include "config/network/param_value_checks.h"
@@ -276,11 +277,14 @@ TEST_F(ModulesWindowTest, AParameterOfEachDataTypeIsSetAndChecked) {
                                 SCOPED_TRACE((param->FDataType + " " + param->FName).toStdString());
                                 ASSERT_TRUE(Param_Value_Fault(*param, good).isEmpty()) << good.toStdString();
                                 EXPECT_EQ(params().GetCellEx(0, r), param->FName);
+                                // Typed over a shown default, the same text changes nothing:
+                                // the parameter keeps taking its default.
+                                const QString stored = good == params().GetCellEx(1, r) ? param->FValue : good;
                                 type(params(), 1, r, good);
-                                EXPECT_EQ(param->FValue, good);
+                                EXPECT_EQ(param->FValue, stored);
                                 driver().reset();
                                 type(params(), 1, r, bad);
-                                EXPECT_EQ(param->FValue, good);
+                                EXPECT_EQ(param->FValue, stored);
                                 EXPECT_EQ(params().GetCellEx(1, r), good);
                                 ASSERT_EQ(driver().boxes().size(), 1u);
                                 EXPECT_EQ(driver().boxes()[0].text, Param_Value_Fault(*param, bad));
@@ -387,6 +391,137 @@ TEST_F(ModulesWindowTest, LeavingChangedModulesAsksFirst) {
         ASSERT_EQ(driver().boxes().size(), 3u);
         EXPECT_EQ(driver().boxes()[0].defaultButton, mbNo);
         EXPECT_FALSE(device(0).SlotList[2]->Selected_Module);
+    });
+}
+
+
+// The editor of a parameter is left open and the user presses another slot row, or types a
+// Mnemonic and presses OK: each value lands in its own subslot (or parameter) before anything
+// shows or takes another, and the saved network holds it.
+TEST_F(ModulesWindowTest, AValueLeftInItsEditorLandsInItsOwnSubslot) {
+    open([&] {
+        addOwn();
+        defineModules(1, [&] {
+            choose(slots_(), TSlotColumn::scModule, slotRow(2), "IO Module");
+            const int head = slotRow(0, 2), channel = slotRow(2, 1);
+            pressCell(slots_(), TSlotColumn::scSubslot, head);
+            ASSERT_EQ(params().RowCount(), 4);
+            // Row 3: the Flag bit, shown at its default.
+            ASSERT_EQ(params().GetCellEx(1, 3), "0");
+            pressCell(params(), 1, 3);
+            typeOver(params(), "1");
+            ASSERT_TRUE(params().InplaceEditor()->Visible());
+            pressCell(slots_(), TSlotColumn::scSubslot, channel);
+            ASSERT_EQ(slots_().Row(), channel);
+            const auto flag = [&](int row) { return m().Row_Subslot(row)->ParametersList[0]->Parameters_List[1]->FValue; };
+            EXPECT_EQ(flag(head), "1");
+            EXPECT_EQ(flag(channel), "");
+            EXPECT_EQ(params().GetCellEx(1, 3), "0");
+            // A value the parameter cannot take, left open: refused with its message on the
+            // way to another row, which shows nothing of it.
+            pressCell(params(), 1, 3);
+            typeOver(params(), "7");
+            driver().reset();
+            pressCell(slots_(), TSlotColumn::scSubslot, head);
+            EXPECT_EQ(boxTexts().size(), 1u);
+            EXPECT_EQ(flag(channel), "");
+            EXPECT_EQ(flag(head), "1");
+            EXPECT_EQ(params().GetCellEx(1, 3), "1");
+
+            pressCell(slots_(), TSlotColumn::scMnemonic, head);
+            typeOver(slots_(), "MNX");
+            ASSERT_TRUE(slots_().InplaceEditor()->Visible());
+            click(*m().Btn_OK, 5, 5);
+        });
+        EXPECT_EQ(headSubslot().FMnemonic, "MNX");
+        addressDevices();
+        click(*w().Btn_OK, 5, 5);
+    });
+    EXPECT_TRUE(networkFile().contains("MNX")) << networkFile().toStdString();
+}
+
+// OK with a value its parameter cannot take still open in its editor: the message, and the
+// window stays open with the parameter as it was; Cancel then leaves.
+TEST_F(ModulesWindowTest, OkWithARefusedValueOpenKeepsTheWindow) {
+    open([&] {
+        addOwn();
+        driver().reset();
+        defineModules(1, [&] {
+            pressCell(slots_(), TSlotColumn::scSubslot, slotRow(0, 2));
+            pressCell(params(), 1, 3);
+            typeOver(params(), "7");
+            driver().onNextModal([&](TForm&) {
+                EXPECT_EQ(boxTexts().size(), 1u);
+                EXPECT_TRUE(params().EditMode());
+                EXPECT_EQ(m().Shown_Subslot()->ParametersList[0]->Parameters_List[1]->FValue, "");
+                click(*m().Btn_Cancel, 5, 5);
+            });
+            m().SetModalResult(mrOk);
+        });
+        EXPECT_EQ(headSubslot().ParametersList[0]->Parameters_List[1]->FValue, "");
+    });
+}
+
+
+// The user's pointer and wheel in the open list of a Module cell: the item they highlight and
+// Enter takes is the slot's module.
+TEST_F(ModulesWindowTest, EnterTakesTheModuleHighlightedInTheOpenList) {
+    const auto wheelOver = [](TWinControl& list, TPoint client) {
+        const TPoint screen = list.ClientToScreen(client);
+        DeliverMessage(list, WM_MOUSEWHEEL, static_cast<uintptr_t>(static_cast<uint16_t>(-120)) << 16,
+                       MakeLParam(screen.X, screen.Y));
+    };
+    for (const bool byWheel : {false, true}) {
+        open([&] {
+            addOwn();
+            defineModules(1, [&] {
+                const int row = slotRow(2);
+                pressCell(slots_(), TSlotColumn::scModule, row);
+                keyPress(slots_(), VK_F2);
+                TGridCombo& combo = *slots_().Combobox();
+                ASSERT_TRUE(combo.Visible());
+                keyPress(combo, VK_DOWN, ssAlt);
+                ASSERT_TRUE(combo.DroppedDown());
+                const int item = static_cast<int>(combo.Items().indexOf("IO Module"));
+                const TRect r = combo.DropList()->ItemRect(item);
+                const TPoint centre{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+                if (byWheel) wheelOver(*combo.DropList(), centre);
+                else mouseMove(*combo.DropList(), centre.X, centre.Y);
+                keyPress(combo, VK_RETURN);
+                processPosted();
+                EXPECT_FALSE(combo.DroppedDown());
+                ASSERT_TRUE(m().SlotList[2]->Selected_Module) << byWheel;
+                EXPECT_EQ(m().SlotList[2]->Selected_Module->FName, "IO Module");
+                EXPECT_EQ(slots_().GetCellEx(TSlotColumn::scModule, slotRow(2)), "IO Module");
+            });
+        });
+    }
+}
+
+// A listed parameter whose stored value is none of its items shows an empty cell; a click on
+// the list's first item stores that item's value.
+TEST_F(ModulesWindowTest, TheFirstItemOfAListParameterCanBePicked) {
+    open([&] {
+        addOwn();
+        const auto mode = [&]() -> TParam& { return *headSubslot().ParametersList[0]->Parameters_List[0]; };
+        ASSERT_FALSE(mode().DiscreteList.empty());
+        const QString first = QString::number(mode().DiscreteList[0]->FValue);
+        mode().FValue = "5";
+        defineModules(1, [&] {
+            pressCell(slots_(), TSlotColumn::scSubslot, slotRow(0, 2));
+            ASSERT_EQ(params().GetCellEx(1, 2), "");
+            pressCell(params(), 1, 2);
+            keyPress(params(), VK_F2);
+            TGridCombo& combo = *params().Combobox();
+            ASSERT_TRUE(combo.Visible());
+            EXPECT_EQ(combo.Text(), "");
+            keyPress(combo, VK_DOWN, ssAlt);
+            const TRect r = combo.DropList()->ItemRect(0);
+            click(*combo.DropList(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+            processPosted();
+            click(*m().Btn_OK, 5, 5);
+        });
+        EXPECT_EQ(mode().FValue, first);
     });
 }
 

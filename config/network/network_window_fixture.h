@@ -9,6 +9,7 @@
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/inplace_edit.h"
 #include "platform/controls/label.h"
 #include "platform/system/files.h"
 #include "platform/testkit/testkit.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <stdexcept>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -131,9 +133,47 @@ protected:
     void choose(TExStringGrid& grid, int col, int row, const QString& text) {
         grid.OnComboChange(&grid, col, row, 0, text);
     }
+    // Types text over a cell's text in its editor and ends the edit with Enter, as the user
+    // does; nothing where no editor opens. A hidden column, which the user cannot reach, is
+    // told to the grid's check of a typed value as its editor would tell it.
     void type(TExStringGrid& grid, int col, int row, const QString& text) {
-        grid.SetCellEx(col, row, text);
-        grid.OnEditCellDone(&grid, col, row);
+        if (grid.IsHiddenColumn(col)) {
+            QString value = text;
+            bool valid = true;
+            grid.OnCellValidate(&grid, col, row, value, valid);
+            if (valid) grid.SetCellEx(col, row, value);
+            return;
+        }
+        grid.SetFocus();
+        grid.SetCol(grid.RealToDisplCol(col));
+        grid.SetRow(row);
+        keyPress(grid, VK_F2);
+        TInplaceEdit* editor = grid.InplaceEditor();
+        if (!editor || !editor->Visible()) return;
+        editor->SelectAll();
+        for (const QChar ch : text) typeChar(*editor, ch);
+        keyPress(*editor, VK_RETURN);
+        processPosted();
+    }
+    // Subslot 2 of the first device's access point: the one with parameter records.
+    TPROFINET_Subslot& headSubslot() {
+        for (const auto& subslot : device(0).SlotList.at(0)->SubSlotList)
+            if (subslot->FSubslotNum == 2) return *subslot;
+        throw std::runtime_error("no subslot 2");
+    }
+    // The user's press on a cell (real column) of either grid.
+    void pressCell(TExStringGrid& grid, int col, int row) {
+        const TRect r = grid.CellRect(grid.RealToDisplCol(col), row);
+        click(grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        processPosted();
+    }
+    // Types over the current cell of grid as the user types on it, into the editor the first
+    // key opens (or the one open), and leaves the editor open.
+    void typeOver(TExStringGrid& grid, const QString& text) {
+        TInplaceEdit* editor = grid.InplaceEditor();
+        if (editor && editor->Visible()) editor->SelectAll();
+        for (const QChar ch : text) typeChar(*FocusedControl(), ch);
+        processPosted();
     }
     void clickSlotRow(int row) {
         slots_().SetRow(row);

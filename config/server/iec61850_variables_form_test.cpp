@@ -3,6 +3,9 @@
 #include "config/server/iec61850_variables_check.h"
 #include "config/tables/table_window_fixture.h"
 #include "grid/columngrid/ex_column_grid.h"
+#include "grid/stringgrid/inplace/grid_combo.h"
+#include "platform/controls/combo_drop_list.h"
+#include "platform/controls/inplace_edit.h"
 #include "platform/controls/hint_window.h"
 #include "platform/testkit/full_disk.h"
 
@@ -271,6 +274,105 @@ TEST_F(IEC61850VariablesWindow, EnterMovesToTheNextCellWhenTheOptionIsOn) {
         typeChar(grid(), QChar(13));
         EXPECT_EQ(grid().Col(), icType);
     });
+}
+
+
+// The Type cell of a row without a type, reached by Tab from its Name as the user reaches it:
+// its list editor shows no item, so what OK saves is what the user saw, and each way of
+// picking an item (keys, a click, the wheel, a typed letter) writes that item.
+TEST_F(IEC61850VariablesWindow, AListCellSavesWhatItsEditorShowed) {
+    struct Case {
+        const char* how;
+        std::function<void(TGridCombo&)> act;
+        QString saved;
+    };
+    const auto key = [](uint16_t k, TShiftState shift = 0) {
+        return [k, shift](TGridCombo& c) { keyPress(c, k, shift); };
+    };
+    const auto wheelAt = [](TWinControl& over, TPoint client) {
+        const TPoint screen = over.ClientToScreen(client);
+        DeliverMessage(over, WM_MOUSEWHEEL, static_cast<uintptr_t>(static_cast<uint16_t>(-120)) << 16,
+                       MakeLParam(screen.X, screen.Y));
+    };
+    const auto itemCentre = [](TGridCombo& c, int index) {
+        const TRect r = c.DropList()->ItemRect(index);
+        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    };
+    const Case cases[] = {
+        {"Tab on", key(VK_TAB), ""},
+        {"Alt+Down, Enter", [&](TGridCombo& c) { key(VK_DOWN, ssAlt)(c); key(VK_RETURN)(c); }, ""},
+        {"Alt+Down, Down, Enter", [&](TGridCombo& c) { key(VK_DOWN, ssAlt)(c); key(VK_DOWN)(c); key(VK_RETURN)(c); }, "Int"},
+        {"a click on the first item",
+         [&](TGridCombo& c) {
+             key(VK_DOWN, ssAlt)(c);
+             const TPoint p = itemCentre(c, 0);
+             click(*c.DropList(), p.X, p.Y);
+             key(VK_TAB)(c);
+         },
+         "Int"},
+        {"a wheel notch", [&](TGridCombo& c) { wheelAt(c, {5, 5}); key(VK_TAB)(c); }, "Int"},
+        {"a wheel notch over the open list, Enter",
+         [&](TGridCombo& c) {
+             key(VK_DOWN, ssAlt)(c);
+             wheelAt(*c.DropList(), itemCentre(c, 1));
+             key(VK_RETURN)(c);
+         },
+         "Float"},
+        {"a typed letter", [&](TGridCombo& c) { typeChar(c, 'f'); key(VK_TAB)(c); }, "Float"},
+    };
+    for (const Case& c : cases) {
+        QStringList row = Valid;
+        row[icType - 1] = "";
+        show([&](TFIEC61850_Variables& w) {
+            fill(1, row);
+            grid().SetFocus();
+            grid().SetCol(grid().RealToDisplCol(icName));
+            grid().SetRow(1);
+            keyPress(grid(), VK_F2);
+            keyPress(*FocusedControl(), VK_TAB);
+            processPosted();
+            TGridCombo& combo = *grid().Combobox();
+            ASSERT_TRUE(combo.Visible()) << c.how;
+            EXPECT_EQ(combo.Text(), "") << c.how;
+            EXPECT_EQ(combo.ItemIndex(), -1) << c.how;
+            c.act(combo);
+            processPosted();
+            press(w.Btn_OK);
+        });
+        QStringList saved = row;
+        saved[icType - 1] = c.saved;
+        EXPECT_EQ(fileBytes(File), document({saved})) << c.how;
+    }
+}
+
+
+// OK pressed while an editor is still open saves what it holds: typed text and a picked item.
+TEST_F(IEC61850VariablesWindow, OkTakesTheValueOfAnEditorLeftOpen) {
+    for (const bool list : {false, true}) {
+        QString typed;
+        show([&](TFIEC61850_Variables& w) {
+            fill(1, Valid);
+            grid().SetFocus();
+            grid().SetCol(grid().RealToDisplCol(list ? icConversion : icMnemonic));
+            grid().SetRow(1);
+            keyPress(grid(), VK_F2);
+            if (list) {
+                keyPress(*FocusedControl(), VK_DOWN, ssAlt);
+                keyPress(*FocusedControl(), VK_DOWN);
+            } else {
+                typeChar(*FocusedControl(), 'X');
+                typed = grid().InplaceEditor()->Text();
+            }
+            processPosted();
+            ASSERT_TRUE(grid().EditMode());
+            press(w.Btn_OK);
+            EXPECT_EQ(w.ModalResult(), mrOk);
+        });
+        QStringList saved = Valid;
+        if (list) saved[icConversion - 1] = "Float to Int";
+        else saved[icMnemonic - 1] = typed;
+        EXPECT_EQ(fileBytes(File), document({saved})) << list;
+    }
 }
 
 }  // namespace

@@ -2,27 +2,18 @@
 // holds a value which is not among its items ("Word" in the Type column). The user opens its
 // list and leaves it by Enter, by Tab and by a click on another cell, changing nothing: the cell
 // keeps "Word" each time, and Cancel closes the window.
-#include "common/buttons/lb_button.h"
-#include "config/server/iec61850_variables_check.h"
-#include "config/server/iec61850_variables_form.h"
-#include "config/server/variables_walk_fixture.h"
-#include "grid/columngrid/ex_column_grid.h"
-#include "grid/stringgrid/inplace/grid_combo.h"
-#include "platform/testkit/input_robot.h"
+#include "config/server/variables_walk.h"
+#include "platform/controls/application.h"
 #include "platform/testkit/step_runner.h"
-
-using namespace variables_walk;
 
 namespace {
 
-constexpr unsigned Walk_Timeout_Ms = 30000;
+using namespace variables_walk;
 
-TRect cellOf(int Col) { return grid().CellRect(grid().RealToDisplCol(Col), 1); }
-void clickCell(int Col) {
-    const TRect r = cellOf(Col);
-    robot::click(grid(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-}
-bool listOpen() { return list().Visible() && robot::hasKeyboard(list()); }
+constexpr unsigned Walk_Timeout_Ms = 30000;
+const QString Kept = QStringLiteral("Word");
+
+bool cancelClicked = false;
 
 // Clicks the Type cell until its list editor is open, then drops its list.
 void openTheList(StepRunner& steps, const QString& how) {
@@ -49,17 +40,50 @@ void leaveTheList(StepRunner& steps, const QString& how, std::function<void()> l
 }
 
 void plan(StepRunner& steps) {
+    steps.add("the variables window", [] { return robot::activeModalForm() == &window(); }, [] {});
     openTheList(steps, "Enter");
     leaveTheList(steps, "Enter", [] { robot::pressKey(Qt::Key_Return); });
     openTheList(steps, "Tab");
     leaveTheList(steps, "Tab", [] { robot::pressKey(Qt::Key_Tab); });
     openTheList(steps, "a click");
     leaveTheList(steps, "a click", [] { clickCell(icName); });
+    // Nothing changed: Cancel closes at once; a question means the window holds a change.
+    steps.addRepeated("Cancel", [] { return true; }, [] {
+        if (!robot::messageBoxText().isEmpty()) {
+            fault(QStringLiteral("Cancel asked: ") + robot::messageBoxText());
+            robot::clickMessageBoxButton(mbYes);
+            return true;
+        }
+        if (!cancelClicked && inputDue()) {
+            robot::clickCenter(*window().Btn_Cancel);
+            cancelClicked = true;
+        }
+        return false;
+    });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return run(argc, argv, Walk_Timeout_Ms, plan, [] { robot::clickCenter(*window().Btn_Cancel); },
-               "the list cell kept its value");
+    Application->Initialize(argc, argv);
+    TempFolder folder;
+    Reset_Program_State();
+    Load_Default_Texts();
+    Project_Path = folder.path();
+    Set_Project_Files();
+    writeFile(folder, {"Y", "Temp", Kept, "4", "N", "10", "", "None", "1", "N", "N", "Boiler"});
+    Application->CreateForm(FIEC61850_Variables);
+
+    StepRunner steps;
+    plan(steps);
+    robot::startWalk(steps, Walk_Timeout_Ms);
+    const TModalResult result = window().ShowModal();
+
+    if (!cancelClicked) fault(QStringLiteral("the window closed before the walk ended"));
+    if (result != mrCancel) fault(QStringLiteral("the window was not closed by Cancel"));
+    Application->MainForm = nullptr;
+    Application->Run();
+    std::printf("%s\n", faults().isEmpty() ? "the list cell kept its value" : "the walk failed");
+    std::fflush(stdout);
+    return faults().isEmpty() ? 0 : 1;
 }

@@ -3,7 +3,9 @@
 #include "config/tables/row_operations.h"
 #include "config/tables/table_frame.h"
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
+#include "platform/controls/inplace_edit.h"
 #include "platform/controls/application.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
@@ -188,7 +190,13 @@ void Set_Grid_Editing(TExStringGrid& Grid) {
 }
 
 bool Close_Grid_Edit(TExStringGrid& Grid) {
-    if (!Grid.EditMode()) return false;
+    if (!Grid.EditMode()) return true;
+    TInplaceEdit* text = Grid.InplaceEditor();
+    if (text && text->Visible() && !Grid.ValidateCell(EditorValue(Grid, text->MaskedText()))) {
+        // As after Enter: the editor stays open on what its cell holds now.
+        text->SetText(Grid.GetCurrentCell());
+        return false;
+    }
     // No key: the edit ends where it stands.
     uint16_t key = 0;
     Grid.DoneInplaceEdit(key, 0);
@@ -196,19 +204,31 @@ bool Close_Grid_Edit(TExStringGrid& Grid) {
 }
 
 void Close_Grid_Edits_On_Close(TForm& Form, std::vector<TExStringGrid*> Grids) {
-    const auto closeEdits = [Grids = std::move(Grids)] {
-        bool closed = false;
-        for (TExStringGrid* grid : Grids) closed |= Close_Grid_Edit(*grid);
-        // The grid tells its window of the ended edit by a posted message: the window stores
-        // the text before it judges what changed.
-        if (closed) Application->ProcessMessages();
+    // True when every edit closed; Discard throws a refused text away and closes its edit.
+    const auto closeEdits = [Grids = std::move(Grids)](bool Discard) {
+        bool refused = false;
+        for (TExStringGrid* grid : Grids) {
+            if (Close_Grid_Edit(*grid)) continue;
+            if (!Discard) {
+                refused = true;
+                continue;
+            }
+            CancelEditorValue(*grid);
+            uint16_t key = 0;
+            grid->DoneInplaceEdit(key, 0);
+        }
+        return !refused;
     };
-    // Before the question: text typed into an open editor is a change the user may keep.
-    Form.OnCloseQuery = [closeEdits, ask = Form.OnCloseQuery](TObject* Sender, bool& CanClose) {
-        closeEdits();
+    // Before the question: text typed into an open editor is a change the user may keep. OK
+    // keeps the window open on a refused text; the ways out that throw changes away drop it.
+    Form.OnCloseQuery = [&Form, closeEdits, ask = Form.OnCloseQuery](TObject* Sender, bool& CanClose) {
+        if (!closeEdits(Form.ModalResult() != mrOk)) {
+            CanClose = false;
+            return;
+        }
         if (ask) ask(Sender, CanClose);
     };
-    Form.OnClose = [closeEdits](TObject*, TCloseAction&) { closeEdits(); };
+    Form.OnClose = [closeEdits](TObject*, TCloseAction&) { closeEdits(true); };
 }
 
 void Set_Grid_Fonts(TExStringGrid& Grid) {

@@ -122,11 +122,14 @@ private:
 // entry.
 void Set_Grid_Editing(TExStringGrid& Grid);
 
-// An edit still open in the grid goes into its cell and closes: a window shown again never
-// shows an editor, or a text, of an earlier showing over the cells it has just filled.
-bool Close_Grid_Edit(TExStringGrid& Grid);  // false: no edit was open
+// An edit still open in the grid is checked as Enter checks it, goes into its cell and closes:
+// a window shown again never shows an editor, or a text, of an earlier showing over the cells
+// it has just filled. False when the check refused the text: the edit stays open.
+bool Close_Grid_Edit(TExStringGrid& Grid);
 // Closes the grids' open edits whenever Form closes, by any way, and before Form asks whether
-// to throw changes away (set that question up first: Form's close query runs after the edits close).
+// to throw changes away (set that question up first: Form's close query runs after the edits
+// close); a text the check refuses keeps the window open on OK and is dropped on the other
+// ways out.
 void Close_Grid_Edits_On_Close(TForm& Form, std::vector<TExStringGrid*> Grids);
 
 // The program's string grids write in Tahoma of 11 pixels, cells and headers alike, whatever

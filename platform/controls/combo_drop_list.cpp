@@ -95,6 +95,9 @@ void TComboDropList::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
 bool TComboDropList::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
     const int last = std::max(0, combo_.Count() - visibleCount());
     topIndex_ = std::clamp(topIndex_ + (WheelDelta > 0 ? -1 : 1), 0, last);
+    // The items move under a resting pointer: the one it now rests on is highlighted.
+    const int under = ItemAtPos(ScreenToClient(MousePos));
+    if (under >= 0) hotIndex_ = under;
     Invalidate();
     return true;
 }

@@ -5,8 +5,8 @@
 class TCustomComboBox;
 
 // The list a combo box drops down: a pop-up below the combo box, as wide as it (or its dropped
-// width), DropDownCount items high. The item under the mouse is highlighted; a click picks it
-// and closes the list; the wheel scrolls it.
+// width), DropDownCount items high. The item under the mouse is highlighted, also after the
+// wheel scrolled the items under it; a click picks it and closes the list.
 class TComboDropList : public TCustomControl {
 public:
     explicit TComboDropList(TCustomComboBox& Combo);

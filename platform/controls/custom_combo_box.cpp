@@ -195,6 +195,8 @@ void TCustomComboBox::KeyDown(uint16_t& Key, TShiftState Shift) {
     case VK_NEXT: next = std::min(ItemIndex() + page, Count() - 1); break;
     case VK_RETURN:
         if (droppedDown_) {
+            // The item highlighted in the open list, by the pointer or the wheel, is taken.
+            if (list_->HotIndex() >= 0) PickItem(list_->HotIndex());
             CloseUp(true);
             Key = 0;
         }
@@ -239,18 +241,28 @@ void TCustomComboBox::KeyPress(QChar& Key) {
 }
 
 void TCustomComboBox::searchList(QChar ch) {
-    if (ch.unicode() < 0x20 || !AutoComplete) return;
+    if (ch.unicode() < 0x20 || Count() == 0) return;
     const uint64_t now = Clock().NowMs();
-    if (now - lastSearchKey_ > AutoCompleteDelay) search_.clear();
+    if (!AutoComplete || now - lastSearchKey_ > AutoCompleteDelay) search_.clear();
     lastSearchKey_ = now;
     search_ += ch;
-    for (const QString& prefix : {search_, QString(ch)}) {
-        for (int i = 0; i < Count(); ++i)
-            if (Items()[i].startsWith(prefix, Qt::CaseInsensitive)) {
-                if (i != ItemIndex()) PickItem(i);
-                if (prefix != search_) search_ = prefix;
-                return;
-            }
+    const int count = Count();
+    // Letters typed together find the item they begin, the picked one included; a letter on
+    // its own picks the next item that begins with it, round to the first.
+    if (search_.size() > 1) {
+        for (int k = 0; k < count; ++k) {
+            const int i = (std::max(ItemIndex(), 0) + k) % count;
+            if (!Items()[i].startsWith(search_, Qt::CaseInsensitive)) continue;
+            if (i != ItemIndex()) PickItem(i);
+            return;
+        }
+        search_ = ch;
+    }
+    for (int k = 1; k <= count; ++k) {
+        const int i = (ItemIndex() + k + count) % count;
+        if (!Items()[i].startsWith(ch, Qt::CaseInsensitive)) continue;
+        if (i != ItemIndex()) PickItem(i);
+        return;
     }
 }
 

@@ -17,14 +17,16 @@ using TMeasureItemEvent = TEvent<void(TWinControl* Control, int Index, int& Heig
 // is a pop-up (DropList) that the user clicks in.
 //
 // Keys: F4, Alt+Down and Alt+Up open and close the list. Closed, Up and Down pick the
-// neighbouring item; dropped, they move through the list and pick as they go; Enter closes
-// the list, Esc closes it and takes back the item held before it opened. A pick by the user
+// neighbouring item; dropped, they move through the list and pick as they go; Enter picks the
+// item highlighted in the list and closes it, Esc closes it and takes back the item held
+// before it opened. A pick by the user
 // fires OnClick, then OnSelect (or OnChange when OnSelect is not set); typing in the field
 // fires OnChange. Setting ItemIndex or Text in code fires nothing.
 //
-// AutoComplete: typed into the field, a text that begins an item (case ignored) is completed
-// to that item and the completed part selected; in the list styles, characters typed within
-// half a second of each other search for the first item they begin.
+// In the list styles a typed letter picks the next item that begins with it (case ignored),
+// round to the first. AutoComplete: typed into the field, a text that begins an item is
+// completed to that item and the completed part selected; in the list styles, characters
+// typed within half a second of each other search for the item they begin.
 //
 // Opening and closing the list send the control CN_COMMAND with CBN_DROPDOWN and CBN_CLOSEUP
 // (code in the high word of wParam) after OnDropDown and before OnCloseUp. CB_SETDROPPEDWIDTH

@@ -128,6 +128,37 @@ TEST_F(CustomComboBoxTest, InTheListStylesTypedCharactersSearchUntilAPause) {
     EXPECT_EQ(combo->Text(), "Alpha");
 }
 
+// Without AutoComplete each letter stands alone: it picks the next item that begins with it,
+// round to the first, as the platform's list does.
+TEST_F(CustomComboBoxTest, InTheListStylesALetterPicksTheNextItemItBegins) {
+    combo->SetStyle(csDropDownList);
+    combo->AutoComplete = false;
+    QStringList picked;
+    for (const char ch : {'b', 'b', 'B', 'x', 'a'}) {
+        typeChar(*combo, ch);
+        picked << combo->Text();
+    }
+    EXPECT_EQ(picked, (QStringList{"Beta", "Bravo", "Beta", "Beta", "Alpha"}));
+}
+
+// The wheel scrolls the open list under the resting pointer: the item it now rests on is
+// highlighted, and Enter takes it.
+TEST_F(CustomComboBoxTest, EnterTakesTheItemTheWheelBroughtUnderThePointer) {
+    combo->SetStyle(csDropDownList);
+    combo->DropDownCount = 2;
+    keyPress(*combo, VK_DOWN, ssAlt);
+    TComboDropList& list = *combo->DropList();
+    const TRect first = list.ItemRect(0);
+    const TPoint screen = list.ClientToScreen({first.Left + 5, (first.Top + first.Bottom) / 2});
+    DeliverMessage(list, WM_MOUSEWHEEL, static_cast<uintptr_t>(static_cast<uint16_t>(-120)) << 16,
+                   MakeLParam(screen.X, screen.Y));
+    EXPECT_EQ(list.TopIndex(), 1);
+    EXPECT_EQ(list.HotIndex(), 1);
+    keyPress(*combo, VK_RETURN);
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(combo->Text(), "Beta");
+}
+
 TEST_F(CustomComboBoxTest, OwnerDrawnItemsTakeTheirMeasuredHeights) {
     combo->SetStyle(csOwnerDrawVariable);
     combo->OnMeasureItem = [](TWinControl*, int index, int& height) { height = 10 + index; };

@@ -36,7 +36,7 @@ void ScriptedDriver::RunModal(TForm& form) {
 }
 
 TModalResult ScriptedDriver::MessageBox(const TMessageBoxRequest& request) {
-    boxes_.push_back({request.Type, request.Text, request.Buttons, request.DefaultButton});
+    boxes_.push_back({request.Type, request.Text, request.Buttons, request.DefaultButton, request.Caption});
     if (!boxScript_.empty()) {
         const TModalResult r = boxScript_.front();
         boxScript_.pop_front();

@@ -16,6 +16,8 @@ public:
         QString text;
         TMsgDlgButtons buttons;
         TMsgDlgButtons defaultButton = 0;
+        // Empty for a box of the type's own title.
+        QString caption;
     };
 
     // What the next modal window does while it is open; it may click its buttons. When it

@@ -29,14 +29,14 @@ TDateTime openingDate(TExStringGrid& Grid, const TDateTimePicker& Picker, const 
 
 }  // namespace
 
-void TExStringGrid::showDateOrButtonControl(int ACol, int ARow, TColor Color, QChar Start) {
+void TExStringGrid::showDateOrButtonControl(int ACol, int ARow, TColor Color) {
     const TRect r = ControlRect(*this, ACol, ARow);
     const int realCol = RealColIndex(ACol);
     const QString editText = GetEditText(ACol, ARow);
     if (p->EditControl == edButton) {
         TGridButton& button = *Btn();
         button.SetCaption(editText);
-        ShowOver(button, TRect{r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1}, clNone, QChar());
+        ShowOver(button, TRect{r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1}, clNone);
         p->EditCtrl = &button;
         return;
     }
@@ -56,7 +56,7 @@ void TExStringGrid::showDateOrButtonControl(int ACol, int ARow, TColor Color, QC
         picker.KeepCell = !readable;
         picker.SetBorderStyle(bsNone);
         DoGetEditorProp(realCol, ARow, nullptr);
-        ShowOver(picker, r, Color, QChar());
+        ShowOver(picker, r, Color);
         return;
     }
     TGridDatePicker& picker = *DateTimePicker();
@@ -71,7 +71,7 @@ void TExStringGrid::showDateOrButtonControl(int ACol, int ARow, TColor Color, QC
         // A time on today's date: the picker keeps nothing of an earlier edit.
         picker.SetDateTime(DateOf(Now()) + time);
         picker.KeepCell = !readable;
-        ShowOver(picker, r, Color, QChar());
+        ShowOver(picker, r, Color);
         DoGetEditorProp(realCol, ARow, nullptr);
     } else {
         picker.SetKind(dtkDate);
@@ -80,9 +80,8 @@ void TExStringGrid::showDateOrButtonControl(int ACol, int ARow, TColor Color, QC
         picker.KeepCell = !readable;
         picker.SetDateMode(p->EditControl == edDateEditUpDown ? dmUpDown : dmComboBox);
         DoGetEditorProp(realCol, ARow, nullptr);
-        ShowOver(picker, r, Color, QChar());
+        ShowOver(picker, r, Color);
         if (p->MouseActions->DirectDateDrop) picker.Perform(WM_KEYDOWN, VK_F4);
-        if (!Start.isNull()) PostMessage(&picker, WM_CHAR, Start.unicode());
     }
     p->EditCtrl = &picker;
 }

@@ -13,7 +13,7 @@ bool picksImage(TCellType Type) { return Type == ctImageList || Type == ctDataIm
 
 }  // namespace
 
-void TExStringGrid::showDropDownControl(TExCustomDropDown& DropDown, int ACol, int ARow, TColor Color, QChar Start) {
+void TExStringGrid::showDropDownControl(TExCustomDropDown& DropDown, int ACol, int ARow, TColor Color) {
     const TRect r = ControlRect(*this, ACol, ARow);
     const int realCol = RealColIndex(ACol);
     const QString editText = GetEditText(ACol, ARow);
@@ -102,7 +102,7 @@ void TExStringGrid::showDropDownControl(TExCustomDropDown& DropDown, int ACol, i
     } catch (const Exception&) {
     }
     const bool colourless = kind == edColorPickerDropDown || kind == edImagePickerDropDown;
-    ShowOver(DropDown, r, colourless ? clNone : Color, Start);
+    ShowOver(DropDown, r, colourless ? clNone : Color);
     if (kind == edDetailDropDown) {
         TGridDetailPickerDropDown& detail = *p->FDetailPickerDropDown;
         for (size_t i = 0; i < detail.Items().size(); ++i)

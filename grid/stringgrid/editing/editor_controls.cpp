@@ -87,9 +87,8 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
         if (list) {
             int index = static_cast<int>(combo.Items().indexOf(GetCellEx(realCol, ARow)));
             if (index < 0 && p->FComboIdx == -1) {
+                // A text that is no item shows no item: what the list shows is what it keeps.
                 index = static_cast<int>(combo.Items().indexOf(editText));
-                // A text that is no item shows the first item; it is written only when picked.
-                if (index < 0) index = 0;
             } else if (index < 0) {
                 index = p->FComboIdx;
             }
@@ -106,7 +105,7 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
                           Look == glWin7 || Look == glOffice2007;
         combo.SetFlat(flat);
         combo.SetEtched(flat);
-        ShowOver(combo, r, color, start);
+        ShowOver(combo, r, color);
         // The list is measured against the width the combo has over this cell.
         if (p->Navigation->AutoComboDropSize) combo.SizeDropDownWidth();
         else if (combo.DropWidth() > 0) combo.SetDropWidth(combo.DropWidth());
@@ -146,7 +145,7 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
             break;
         }
         }
-        ShowOver(spin, r, color, start);
+        ShowOver(spin, r, color);
         p->EditCtrl = &spin;
         // The glyph clicked to open the edit steps the value: the user's change.
         if (p->FSpinUpClick || p->FSpinDnClick) {
@@ -166,7 +165,7 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
         edit.SetEditMask(p->EditControl == edMaskEditBtn ? GetEditMask(realCol, ARow) : QString());
         edit.SetText(editText);
         edit.MaxLength = GetEditLimit();
-        ShowOver(edit, r, color, start);
+        ShowOver(edit, r, color);
         p->EditCtrl = &edit;
         break;
     }
@@ -180,7 +179,7 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
         DoGetEditorProp(realCol, ARow, nullptr);
         edit.SetText(editText);
         edit.SetTextAndUnit(editText);
-        ShowOver(edit, r, color, start);
+        ShowOver(edit, r, color);
         p->EditCtrl = &edit;
         break;
     }
@@ -189,14 +188,14 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
     case edTimeEdit:
     case edDateTimeEdit:
     case edButton:
-        showDateOrButtonControl(ACol, ARow, color, start);
+        showDateOrButtonControl(ACol, ARow, color);
         break;
     case edCheckBox: {
         TGridCheckBox& check = *checkEditor();
         check.ReCreate();
         check.SetCaption(editText);
         check.SetChecked(false);
-        ShowOver(check, r, clNone, QChar());
+        ShowOver(check, r, clNone);
         break;
     }
     case edRichEdit: {
@@ -214,14 +213,14 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
         rich.SetBounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
         TRect text{2, 2, rich.Width() - 2, rich.Height() - 2};
         rich.Perform(EM_SETRECTNP, 0, reinterpret_cast<intptr_t>(&text));
-        ShowOver(rich, r, color, start);
+        ShowOver(rich, r, color);
         rich.Unlock();
         p->EditCtrl = &rich;
         break;
     }
     case edCustom:
         if (EditLink) {
-            EditLink->ShowInGrid(*this, ACol, ARow, color, font, start);
+            EditLink->ShowInGrid(*this, ACol, ARow, color, font, QChar());
             p->EditCtrl = EditLink->GetEditControl();
         } else {
             p->FEditActive = false;
@@ -229,7 +228,7 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
         break;
     default:
         if (TExCustomDropDown* dropDown = dropDownEditor(p->EditControl)) {
-            showDropDownControl(*dropDown, ACol, ARow, color, start);
+            showDropDownControl(*dropDown, ACol, ARow, color);
             break;
         }
         // Kinds without a control of their own (a data check box, or a kind whose control
@@ -240,6 +239,11 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
     p->FStartEditChar = QChar();
     if (p->FNoEditChange) EditorValueLoaded(*this);
     p->FNoEditChange = false;
+    // The key that opened the edit is the editor's first input, typed by the user: it goes in
+    // now, ahead of the keys already queued behind it.
+    const bool takesKeys = p->EditControl != edCheckBox && p->EditControl != edButton;
+    if (!start.isNull() && takesKeys && p->EditMode && p->EditCtrl && p->EditCtrl->Visible())
+        SendMessage(p->EditCtrl, WM_CHAR, start.unicode());
 }
 
 TWinControl* TExStringGrid::shownEditControl() const {

@@ -48,14 +48,14 @@ protected:
     }
 };
 
-// The first item only stands in for a cell text that is no item: left unpicked, it is not
-// written and not reported.
-TEST_F(EditorControls, AnUnmatchedComboListShowsItsFirstItemAndKeepsTheCellOnEnter) {
+// A cell text that is no item shows no item: left unpicked, nothing is written or reported.
+TEST_F(EditorControls, AnUnmatchedComboListShowsNoItemAndKeepsTheCellOnEnter) {
     openWith(edComboList, 2, 3);
     TGridCombo& combo = *grid->Combobox();
     ASSERT_TRUE(combo.Visible());
     EXPECT_TRUE(combo.Focused());
-    EXPECT_EQ(combo.Text(), "red");
+    EXPECT_EQ(combo.ItemIndex(), -1);
+    EXPECT_EQ(combo.Text(), "");
     EXPECT_EQ(grid->Cells(2, 3), "2:3");  // nothing written before the edit ends
     keyPress(combo, VK_DOWN, ssAlt);
     keyPress(combo, VK_RETURN);
@@ -83,7 +83,7 @@ TEST_F(EditorControls, ComboListSelection) {
         {"preset item", "nothing", 1, true, "green", false},
         {"preset before the list is filled", "nothing", 2, false, "blue", false},
         {"preset beyond the items", "nothing", 3, false, "", false},
-        {"neither", "nothing", -1, true, "red", false},
+        {"neither", "nothing", -1, true, "", false},
     };
     for (const Case& c : cases) {
         grid->SetCells(2, 3, c.cell);
@@ -109,10 +109,10 @@ TEST_F(EditorControls, ComboReportsTheRealColumnWhenColumnsAreHidden) {
     keyPress(*grid, VK_F2);
     keyPress(*grid->Combobox(), VK_DOWN, ssAlt);
     keyPress(*grid->Combobox(), VK_DOWN);
-    EXPECT_TRUE(log.contains("ComboChange 2,3 1 green")) << log.join("|").toStdString();
+    EXPECT_TRUE(log.contains("ComboChange 2,3 0 red")) << log.join("|").toStdString();
     keyPress(*grid->Combobox(), VK_RETURN);
     processPosted();
-    EXPECT_EQ(grid->AllCells(2, 3), "green");
+    EXPECT_EQ(grid->AllCells(2, 3), "red");
     EXPECT_EQ(log.last(), "EditCellDone 2,3");
 }
 
@@ -177,6 +177,22 @@ TEST_F(EditorControls, TheStartingKeyIsTheFirstCharacterOfTheControl) {
     typeChar(*grid, 'k');
     processPosted();
     EXPECT_TRUE(grid->Combobox()->Text().endsWith('k'));
+    // Keys typed fast, already waiting when the first opens the editor, come after it.
+    const std::pair<TEditorType, QString> kinds[] = {
+        {edComboEdit, "2.5"}, {edEditBtn, "2.5"}, {edFloatSpinEdit, "2.50"}, {edMemoDropDown, "2.5"}};
+    for (const auto& [kind, written] : kinds) {
+        TearDown();
+        SetUp();
+        editorOf[{1, 1}] = kind;
+        grid->SetCells(1, 1, "");
+        typeChar(*grid, '2');
+        typeChar(*FocusedControl(), '.');
+        typeChar(*FocusedControl(), '5');
+        processPosted();
+        keyPress(*FocusedControl(), VK_RETURN);
+        processPosted();
+        EXPECT_EQ(grid->Cells(1, 1), written) << kind;
+    }
     // The check box takes no starting key.
     TearDown();
     SetUp();

@@ -9,13 +9,12 @@ TRect ControlRect(TExStringGrid& Grid, int ACol, int ARow) {
     return {r.Left, r.Top, r.Right - 1, r.Bottom - 1};
 }
 
-void ShowOver(TWinControl& Control, const TRect& R, TColor Color, QChar Start) {
+void ShowOver(TWinControl& Control, const TRect& R, TColor Color) {
     Control.SetBounds(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top);
     if (Color != clNone) Control.SetColor(Color);
     Control.SetEnabled(true);
     Control.SetVisible(true);
     Control.SetFocus();
-    if (!Start.isNull()) PostMessage(&Control, WM_CHAR, Start.unicode());
 }
 
 void PutAway(TWinControl& Control) {

@@ -6,7 +6,7 @@ class TExStringGrid;
 
 // Where a control covers the cell: inside its grid lines.
 TRect ControlRect(TExStringGrid& Grid, int ACol, int ARow);
-// Shown, enabled and focused over R, the starting character typed into it.
-void ShowOver(TWinControl& Control, const TRect& R, TColor Color, QChar Start);
+// Shown, enabled and focused over R.
+void ShowOver(TWinControl& Control, const TRect& R, TColor Color);
 // Hidden and disabled between edits; the keyboard it had goes back to the grid.
 void PutAway(TWinControl& Control);

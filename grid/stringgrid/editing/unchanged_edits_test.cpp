@@ -178,11 +178,12 @@ TEST_F(UnchangedEdits, EscapeAfterAChangeGivesTheOldValueBack) {
     }
 }
 
-// Clicking an item in the open list is the user's choice, also of the first item that stands in
-// for a cell text that is no item: it is written, however the list is left.
+// Clicking an item in the open list is the user's choice, also of the first item, and of the
+// one already picked: it is written, however the list is left, and told once.
 TEST_F(UnchangedEdits, AnItemClickedInTheListIsWrittenEvenTheOneShown) {
-    for (const char* item : {"red", "blue"}) {
-        open(edComboList, "purple");
+    const std::pair<const char*, const char*> picks[] = {{"purple", "red"}, {"purple", "blue"}, {"green", "green"}};
+    for (const auto& [cell, item] : picks) {
+        open(edComboList, cell);
         TGridCombo& combo = *grid->Combobox();
         keyPress(combo, VK_DOWN, ssAlt);
         ASSERT_TRUE(combo.DroppedDown());
@@ -190,11 +191,40 @@ TEST_F(UnchangedEdits, AnItemClickedInTheListIsWrittenEvenTheOneShown) {
         const TRect r = combo.DropList()->ItemRect(index);
         click(*combo.DropList(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         processPosted();
+        EXPECT_EQ(events.count("ComboChange"), 1) << item;
         clickCell(3, 4);
         processPosted();
         EXPECT_EQ(grid->Cells(1, 1), item);
+        if (QString(cell) == item) continue;
         EXPECT_TRUE(events.contains("CellsChanged")) << item;
         EXPECT_TRUE(grid->Modified) << item;
+    }
+}
+
+// A list opened on a text that is no item shows none; the keys, the wheel and a typed letter
+// each pick an item, which is told once and written.
+TEST_F(UnchangedEdits, AListOnATextThatIsNoItemShowsNoneUntilAPick) {
+    struct Pick {
+        const char* how;
+        std::function<void(TGridCombo&)> act;
+        QString written;
+    };
+    const Pick picks[] = {
+        {"Down", [](TGridCombo& c) { keyPress(c, VK_DOWN, ssAlt); keyPress(c, VK_DOWN); }, "red"},
+        {"the wheel", [](TGridCombo& c) { c.Perform(WM_MOUSEWHEEL, MakeWParam(0, uint16_t(-120))); }, "red"},
+        {"a typed letter", [](TGridCombo& c) { typeChar(c, 'b'); }, "blue"},
+    };
+    for (const Pick& pick : picks) {
+        open(edComboList, "purple");
+        TGridCombo& combo = *grid->Combobox();
+        EXPECT_EQ(combo.ItemIndex(), -1) << pick.how;
+        EXPECT_EQ(combo.Text(), "") << pick.how;
+        pick.act(combo);
+        processPosted();
+        EXPECT_EQ(events.count("ComboChange"), 1) << pick.how;
+        press(VK_RETURN, QChar('\r'));
+        EXPECT_EQ(grid->Cells(1, 1), pick.written) << pick.how;
+        grid->SetCol(2);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "grid/stringgrid/inplace/editor_tab.h"
 #include "grid/stringgrid/inplace/edit_link.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "platform/controls/combo_drop_list.h"
 #include "platform/graphics/canvas.h"
 
 namespace {
@@ -109,6 +110,8 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
         return;
     }
     if (Key == VK_DOWN && (Shift & ssAlt)) leaving = false;
+    // Enter takes the item highlighted in the open list, by the pointer or the wheel.
+    if (Key == VK_RETURN && DroppedDown() && DropList()->HotIndex() >= 0) PickItem(DropList()->HotIndex());
     if (!leaving) {
         TAsgComboBox::KeyDown(Key, Shift);
         return;
@@ -224,12 +227,15 @@ void TGridCombo::wheel(int Delta) {
     if (Delta < 0) index = std::min(index + 1, Count() - 1);
     else if (Delta > 0) index = std::max(index - 1, 0);
     SetItemIndex(index);
+    if (DroppedDown()) DropList()->SetHotIndex(index);
     const QString item = Items().value(index);
     FGrid->OnEditChange(FGrid, FGrid->RealColIndex(FGrid->Col()), FGrid->Row(), item);
     comboChanged(item);
 }
 
 void TGridCombo::WndProc(TMessage& m) {
+    // A pick by a key is told by its selection change; a click that follows picks anew.
+    if (m.Msg == WM_KEYUP) FPickTold = false;
     if (FGrid && m.Msg == WM_MOUSEWHEEL) {
         wheel(static_cast<int16_t>(m.WParam >> 16));
         m.Result = 0;
@@ -243,13 +249,17 @@ void TGridCombo::WndProc(TMessage& m) {
         // A pick is the user's choice, also of the item already shown.
         if (!FGrid->Private().FNoEditChange) MarkEditorChanged(*FGrid);
         comboChanged(Text());
+        FPickTold = true;
         return;
     }
     if (FGrid && m.Msg == CN_COMMAND && (m.WParam >> 16) == CBN_SELENDOK) {
         TAsgComboBox::WndProc(m);
-        // An item clicked in the list is the user's choice, also the one already shown (the
-        // first item standing in for a cell text that is no item).
-        if (!FGrid->Private().FNoEditChange) MarkEditorChanged(*FGrid);
+        // An item clicked in the list is the user's choice, also the one already shown: the
+        // windows hear of every pick once, the selection change having told a new one.
+        if (FGrid->Private().FNoEditChange) return;
+        MarkEditorChanged(*FGrid);
+        if (!FPickTold) comboChanged(Text());
+        FPickTold = false;
         return;
     }
     if (FGrid && m.Msg == CN_COMMAND && (m.WParam >> 16) == CBN_EDITCHANGE) {

@@ -141,7 +141,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         // The cell's form controls take the key: the first of them opens for editing.
         const QString text = Cells(RealCol(), Row());
         if (EnableHTML && TextType(text, true) == 1 && text.toUpper().contains(QStringLiteral("<CONTROL"))) {
-            SaveCellState(RealCol(), Row());
+            SaveCellState(Col(), Row());
             EditNextHTMLControl(Col(), Row(), QString());
             if (key == VK_F2) DoF2Key();
             m.Result = 1;
@@ -256,7 +256,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         if (key == VK_DELETE && !alt && nav.AllowDeleteRow && RowCount() - FixedFooters() - FixedRows() >= 1) {
             if (!deleteRowByKey()) return;
         }
-        if (editKey) SaveCellState(RealCol(), Row());
+        if (editKey) SaveCellState(Col(), Row());
         if (key == VK_F2) DoF2Key();
     }
     if (Selection() != p->FMoveSelection) reportSelection();
@@ -444,7 +444,7 @@ bool TExStringGrid::deleteRowByKey() {
     AutoDeleteRow(real);
     SetFilterActive(filtered);
     if (p->FloatingFooter->Visible && Row() == RowCount() - 1) SetRow(RowCount() - 2);
-    SaveCellState(RealCol(), Row());
+    SaveCellState(Col(), Row());
     p->FGridModified = true;
     CalcFooter(-1);
     return true;

@@ -305,7 +305,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     if (!sizingGrab) OnClickCell(this, baseRow, baseCol);
     if (OnCellValidate) {
         p->FEntered = false;
-        SaveCellState(RealCol(), Row());
+        SaveCellState(Col(), Row());
     }
     if (IsMergedCell(realCol, row) && (onSelection || mouse.DirectEdit) && IsEditable(col, row) && !fixedArea)
         ShowInplaceEdit();
@@ -315,7 +315,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
             SetOptions(Options() | goEditing);
             if (CanFocus()) SetFocus();
         }
-        SaveCellState(base.X, baseRow);
+        SaveCellState(baseCol, baseRow);
         ShowEditor();
     }
     if (rangeStart && !shownEditControl()) SetGridState(gsSelecting);

@@ -1857,10 +1857,10 @@ private:
     friend class TGridDateTimePicker;
     friend class TGridButton;
     // The date, time, date-and-time and button editors over a cell, and their commit.
-    void showDateOrButtonControl(int ACol, int ARow, TColor Color, QChar Start);
+    void showDateOrButtonControl(int ACol, int ARow, TColor Color);
     void hideDateOrButtonControl(int RealCol, int ARow);
     // The drop-down editors over a cell, loaded by kind, and their commit.
-    void showDropDownControl(TExCustomDropDown& DropDown, int ACol, int ARow, TColor Color, QChar Start);
+    void showDropDownControl(TExCustomDropDown& DropDown, int ACol, int ARow, TColor Color);
     void hideDropDownControl(TExCustomDropDown& DropDown, int RealCol, int ARow);
     // The drop-down editor of a drop-down kind, made on first use; nullptr for other kinds.
     TExCustomDropDown* dropDownEditor(TEditorType Kind);

@@ -48,6 +48,16 @@ TEST_F(CellValidation, AnAcceptedEditRunsItsEventsInOrder) {
     EXPECT_TRUE(grid->Modified);
 }
 
+// Behind a hidden column the check hears of the edited cell by its real column and compares
+// with that cell's own old text.
+TEST_F(CellValidation, BehindAHiddenColumnTheEditedCellIsTheOneValidated) {
+    grid->HideColumn(1);
+    // Display column 1 shows real column 2.
+    editAndEnter(1, 3, "x");
+    EXPECT_EQ(log.filter("Validate"), QStringList({"Validate 2,3 2:3x"}));
+    EXPECT_EQ(grid->Cells(2, 3), "2:3x");
+}
+
 TEST_F(CellValidation, AnAcceptedReplacementIsWhatTheCellKeeps) {
     validate = [](QString& Value, bool&) { Value = Value.trimmed(); };
     editAndEnter(2, 3, "  ");
