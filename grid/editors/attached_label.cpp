@@ -52,7 +52,8 @@ void TAttachedLabel::Place(const TFont* LabelFont) {
     if (!label_) return;
     label_->Transparent = Transparent;
     if (LabelFont) label_->Font().Assign(*LabelFont);
-    PlaceLabel(*label_, control_, Position, Margin, LabelTextWidth(*label_));
+    const int width = MeasurePlainText ? LabelPlainTextWidth(*label_) : LabelTextWidth(*label_);
+    PlaceLabel(*label_, control_, Position, Margin, width);
     label_->SetVisible(control_.Visible());
 }
 

@@ -31,6 +31,8 @@ public:
     int Margin = 4;
     bool Transparent = false;
     bool AlwaysEnabled = false;
+    // The caption is measured as plain text, its accelerator's "&" counted, not as shown.
+    bool MeasurePlainText = false;
 
     // Puts the label in place, first giving it LabelFont when given (nullptr keeps its font).
     void Place(const TFont* LabelFont);

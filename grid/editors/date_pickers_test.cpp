@@ -4,6 +4,8 @@
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/graphic.h"
 #include "platform/system/date_time_text.h"
 #include "platform/testkit/testkit.h"
 
@@ -182,6 +184,14 @@ TEST_F(DatePickersTest, TheDateTimePickersLabelTakesItsSettingsAndFollowsThePick
     font.SetSize(14);
     picker->SetLabelFont(font);
     EXPECT_EQ(label.Font().Size(), 14);
+    // Beside the picker the label leaves its caption's plain text width, an accelerator's "&"
+    // counted as the picker has always measured it.
+    picker->SetLabelCaption("&When");
+    picker->SetLabelPosition(lpLeftCenter);
+    TBitmap measure(1, 1);
+    measure.Canvas().Font.Assign(label.Font());
+    ASSERT_GT(measure.Canvas().TextWidth("&When"), measure.Canvas().TextWidth("When"));
+    EXPECT_EQ(label.Left(), picker->Left() - measure.Canvas().TextWidth("&When") - 6);
 
     // Disabled with the picker unless always enabled, which enables it at once.
     picker->SetEnabled(false);

@@ -21,6 +21,8 @@ TDateTime wholeSeconds(TDateTime value) {
 
 TExDateTimePicker::TExDateTimePicker(TComponent* AOwner) : TCustomDateTimePicker(AOwner), label_(*this) {
     label_.Font.OnChange = [this](TObject*) { placeLabel(); };
+    // The picker leaves its label's plain text width beside it.
+    label_.MeasurePlainText = true;
     SetBorderStyle(bsSingle);
     SetCtl3D(true);
     SetMetroStyle(false);

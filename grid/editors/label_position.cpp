@@ -15,6 +15,13 @@ int LabelTextWidth(TLabel& Label) {
     return r.Right;
 }
 
+int LabelPlainTextWidth(TLabel& Label) {
+    TBitmap measure(1, 1);
+    TCanvas& canvas = measure.Canvas();
+    canvas.Font.Assign(Label.Font());
+    return canvas.TextWidth(Label.Caption());
+}
+
 void PlaceLabel(TLabel& Label, const TControl& Control, TLabelPosition Position, int Margin, int TextWidth) {
     const int L = Control.Left(), T = Control.Top(), W = Control.Width(), H = Control.Height();
     const int LW = Label.Width(), LH = Label.Height();

@@ -7,6 +7,8 @@
 
 #include <cups/cups.h>
 #include <algorithm>
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -74,6 +76,8 @@ bool CupsPdfQueue::start() {
     }
     server_ = std::make_unique<QProcess>();
     server_->setProcessChannelMode(QProcess::MergedChannels);
+    // The server ends with the test also when the test crashes or is killed on a timeout.
+    server_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     server_->start(kServer, {"-f", "-c", folder_.file("cupsd.conf"), "-s", folder_.file("cups-files.conf")});
     if (!server_->waitForStarted(5000)) {
         why_ = QStringLiteral("cupsd does not start");
