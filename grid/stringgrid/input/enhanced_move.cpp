@@ -118,11 +118,15 @@ void TExStringGrid::makeMovePicture(bool Columns) {
         any = true;
     }
     if (!any) return;
-    TBitmap painted(area.Right, area.Bottom);
+    // The cells paint in the unmirrored layout: a mirrored grid's canvas turns them about its
+    // width, as the window's does.
+    TBitmap painted(std::max(area.Right, Width()), area.Bottom);
+    if (UseRightToLeftAlignment()) painted.Canvas().SetMirror(Width());
     for (const TGridCoord& c : cells) {
         const bool fixedCell = c.X < FixedCols() || c.Y < FixedRows();
         PaintCell(painted.Canvas(), c.X, c.Y, CellRect(c.X, c.Y), fixedCell ? gdFixed : 0);
     }
+    painted.Canvas().SetMirror(0);
     TBitmap picture(area.Width(), area.Height());
     picture.Canvas().Draw(-area.Left, -area.Top, painted);
     p->MoveForm = new TPictureWindow(this);

@@ -319,6 +319,12 @@ TEST_F(EnhancedMoves, AMirroredGridsPictureHasItsRightEdgeAtThePointerPlusColumn
     const TPoint at = screen(to.X - (from.X - h2.Left), to.Y - (from.Y - h2.Top));
     EXPECT_EQ(picture->Left() + picture->Width(), at.X + grid->ColWidths(0));
     EXPECT_EQ(picture->Top(), at.Y);
+    // Inside the grid lines the picture shows the column as the mirrored grid shows it.
+    const QRect inner(2, 2, h2.Width() - 4, 56);
+    const QImage shown = renderToImage(*picture).copy(inner).convertToFormat(QImage::Format_RGB32);
+    const QImage painted =
+        renderToImage(*grid).copy(inner.translated(h2.Left, h2.Top)).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, painted);
     release(to);
     SetSysLocaleMiddleEastForTests(std::nullopt);
 }
