@@ -184,6 +184,7 @@ void TExStringGrid::CreateWnd() {
     // Themed painting only while the platform's visual styles are on.
     if (p->FIsWinXP) p->FIsWinXP = ExXPVS().IsThemeActive();
     WatchOfficeTheme();
+    if (p->ColumnSize->Save) LoadColSizes();
     if (p->ScrollType == ssMetro) {
         CreateScrollControls();
         SetScrollBars(ssNone);

@@ -93,6 +93,24 @@ TEST_F(SettingsFiles, ScalingWithTheGridStartsFromTheSavedWidths) {
     EXPECT_EQ(widths(), (std::vector<int>{150, 150, 150, 150}));
 }
 
+// A grid that saves its columns takes the saved widths when its window is made, also without
+// a completed load.
+TEST_F(SettingsFiles, SavedWidthsComeWithTheWindow) {
+    folder.write("window.ini", "[Grid]\nCol0=30\nCol1=70\nCol2=110\n");
+    auto* other = new TExStringGrid(form);
+    other->SetColCount(3);
+    TColumnSize& size = other->ColumnSize();
+    size.Save = true;
+    size.Location = clIniFile;
+    size.Key = folder.file("window.ini");
+    size.Section = "Grid";
+    other->SetParent(form);
+    other->HandleNeeded();
+    EXPECT_EQ(other->ColWidths(0), 30);
+    EXPECT_EQ(other->ColWidths(1), 70);
+    EXPECT_EQ(other->ColWidths(2), 110);
+}
+
 TEST_F(SettingsFiles, ColumnOrderRoundTripsAndForeignOrdersAreIgnored) {
     TColumnSize& size = grid->ColumnSize();
     size.Location = clIniFile;
