@@ -526,4 +526,29 @@ TEST_F(ModulesWindowTest, TheFirstItemOfAListParameterCanBePicked) {
 }
 
 
+// A click on the module already shown in a slot's open list changes nothing: the submodules
+// chosen under it stay.
+TEST_F(ModulesWindowTest, ClickingTheShownModuleKeepsTheSlotsSubmodules) {
+    open([&] {
+        addOwn();
+        defineModules(1, [&] {
+            choose(slots_(), TSlotColumn::scModule, slotRow(2), "IO Module");
+            choose(slots_(), TSlotColumn::scSubmodule, slotRow(2, 2), "Input Submodule");
+            pressCell(slots_(), TSlotColumn::scModule, slotRow(2, 1));
+            keyPress(slots_(), VK_F2);
+            TGridCombo& combo = *slots_().Combobox();
+            ASSERT_TRUE(combo.Visible());
+            keyPress(combo, VK_DOWN, ssAlt);
+            const TRect r = combo.DropList()->ItemRect(static_cast<int>(combo.Items().indexOf("IO Module")));
+            click(*combo.DropList(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+            processPosted();
+            EXPECT_EQ(slots_().GetCellEx(TSlotColumn::scSubmodule, slotRow(2, 2)), "Input Submodule");
+            click(*m().Btn_OK, 5, 5);
+        });
+        const auto& channelB = device(0).SlotList[2]->SubSlotList.at(1)->Selected_SubModule;
+        ASSERT_TRUE(channelB);
+        EXPECT_EQ(channelB->FName, "Input Submodule");
+    });
+}
+
 }  // namespace

@@ -179,7 +179,8 @@ TEST_F(UnchangedEdits, EscapeAfterAChangeGivesTheOldValueBack) {
 }
 
 // Clicking an item in the open list is the user's choice, also of the first item, and of the
-// one already picked: it is written, however the list is left, and told once.
+// one already picked: it is written, however the list is left; a new item is told once, the
+// one already picked not at all.
 TEST_F(UnchangedEdits, AnItemClickedInTheListIsWrittenEvenTheOneShown) {
     const std::pair<const char*, const char*> picks[] = {{"purple", "red"}, {"purple", "blue"}, {"green", "green"}};
     for (const auto& [cell, item] : picks) {
@@ -191,7 +192,7 @@ TEST_F(UnchangedEdits, AnItemClickedInTheListIsWrittenEvenTheOneShown) {
         const TRect r = combo.DropList()->ItemRect(index);
         click(*combo.DropList(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         processPosted();
-        EXPECT_EQ(events.count("ComboChange"), 1) << item;
+        EXPECT_EQ(events.count("ComboChange"), QString(cell) == item ? 0 : 1) << item;
         clickCell(3, 4);
         processPosted();
         EXPECT_EQ(grid->Cells(1, 1), item);

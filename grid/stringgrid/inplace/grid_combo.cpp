@@ -234,8 +234,6 @@ void TGridCombo::wheel(int Delta) {
 }
 
 void TGridCombo::WndProc(TMessage& m) {
-    // A pick by a key is told by its selection change; a click that follows picks anew.
-    if (m.Msg == WM_KEYUP) FPickTold = false;
     if (FGrid && m.Msg == WM_MOUSEWHEEL) {
         wheel(static_cast<int16_t>(m.WParam >> 16));
         m.Result = 0;
@@ -249,17 +247,14 @@ void TGridCombo::WndProc(TMessage& m) {
         // A pick is the user's choice, also of the item already shown.
         if (!FGrid->Private().FNoEditChange) MarkEditorChanged(*FGrid);
         comboChanged(Text());
-        FPickTold = true;
         return;
     }
     if (FGrid && m.Msg == CN_COMMAND && (m.WParam >> 16) == CBN_SELENDOK) {
         TAsgComboBox::WndProc(m);
-        // An item clicked in the list is the user's choice, also the one already shown: the
-        // windows hear of every pick once, the selection change having told a new one.
-        if (FGrid->Private().FNoEditChange) return;
-        MarkEditorChanged(*FGrid);
-        if (!FPickTold) comboChanged(Text());
-        FPickTold = false;
+        // An item clicked in the list is the user's choice, also the one already shown: it is
+        // written. Only a new item is told, by its selection change: a window that rebuilds
+        // from the pick (a module's subslots) must not lose what hangs on the shown one.
+        if (!FGrid->Private().FNoEditChange) MarkEditorChanged(*FGrid);
         return;
     }
     if (FGrid && m.Msg == CN_COMMAND && (m.WParam >> 16) == CBN_EDITCHANGE) {

@@ -58,6 +58,4 @@ private:
     std::vector<TObject*> FObjects;
     // Counts the picks reported through CBN_SELCHANGE.
     int FPicks = 0;
-    // The selection change of the pick under way has been told to the windows.
-    bool FPickTold = false;
 };
