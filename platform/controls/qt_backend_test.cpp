@@ -397,6 +397,27 @@ TEST_F(QtBackendTest, APressOutsideAnOpenPopupClosesItFirstAndTheAnswerSaysWheth
     }
 }
 
+TEST_F(QtBackendTest, APopupGoesWithTheWindowItStandsBy) {
+    auto* field = new LeaveCounter(form);
+    field->SetParent(form);
+    field->SetBounds(10, 10, 50, 20);
+    form->Show();
+    // The user works in the window: the pop-up opens by it.
+    static_cast<QWidget*>(form->BackendData)->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), form->BackendData);
+    ClosingPopup popup(nullptr);
+    popup.SetVisible(false);
+    popup.SetBounds(400, 150, 40, 40);
+    ShowPopup(popup, true);
+    auto* w = static_cast<QWidget*>(popup.BackendData);
+    ASSERT_TRUE(w->isVisible());
+    // Closed by a key, by code or by the window manager, the window takes the pop-up along.
+    form->Hide();
+    EXPECT_EQ(popup.closedBy, QList<TControl*>{nullptr});
+    EXPECT_FALSE(w->isVisible());
+}
+
 }  // namespace
 
 namespace {

@@ -52,7 +52,8 @@ void QtPopups::Show(TWinControl& control, QWidget& widget) {
     widget.setAttribute(Qt::WA_ShowWithoutActivating, !activates);
     widget.setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
     // Standing by the window the user works in, a modal one too, the pop-up takes input.
-    QWidget* owner = QApplication::activeWindow();
+    // A click opens it in the window clicked, which may not have the activation yet.
+    QWidget* owner = clicked_ && clicked_->isVisible() && !isOpen(*clicked_) ? clicked_.data() : QApplication::activeWindow();
     if (!owner && lastPressed_ && lastPressed_->isVisible()) owner = lastPressed_;
     if (owner == &widget) owner = nullptr;
     widget.winId();
@@ -90,9 +91,12 @@ void QtPopups::Hide(QWidget& widget) {
     if (active && owner && owner->isVisible()) owner->activateWindow();
 }
 
+bool QtPopups::isOpen(const QWidget& widget) const {
+    return std::any_of(open_.begin(), open_.end(), [&](const auto& p) { return p.first == &widget; });
+}
+
 bool QtPopups::BeginSizing(QWidget& widget) {
-    const bool open = std::any_of(open_.begin(), open_.end(), [&](const auto& p) { return p.first == &widget; });
-    if (!open || !(QApplication::mouseButtons() & Qt::LeftButton)) return false;
+    if (!isOpen(widget) || !(QApplication::mouseButtons() & Qt::LeftButton)) return false;
     sizing_ = &widget;
     sizingFrom_ = QCursor::pos();
     sizingSize_ = widget.size();
@@ -122,22 +126,31 @@ bool QtPopups::closeAll(const QWidget* pressedIn, TWinControl* activated, TContr
     auto open = open_;
     if (const auto in = std::find_if(open.begin(), open.end(), [&](const auto& p) { return p.first == pressedIn; }); in != open.end())
         open.erase(open.begin(), in + 1);
-    for (const auto& [popup, owner] : open) {
-        if (!popup || !popup->isVisible()) continue;
-        TWinControl* control = ControlOfNativeWidget(popup);
-        if (!control) continue;
-        // A pop-up form goes as it loses the activation, as its own handling says.
-        if (ActiveWindow() == control) ActivateWindow(activated);
-        if (!popup || !popup->isVisible()) continue;
-        swallow |= DeliverMessage(*control, WM_CLOSE, 0, reinterpret_cast<intptr_t>(pressedControl)) != 0;
-    }
+    for (const auto& [popup, owner] : open) swallow |= close(popup, activated, pressedControl);
     return swallow;
+}
+
+bool QtPopups::close(const QPointer<QWidget>& popup, TWinControl* activated, TControl* pressedControl) {
+    if (!popup || !popup->isVisible()) return false;
+    TWinControl* control = ControlOfNativeWidget(popup);
+    if (!control) return false;
+    // A pop-up form goes as it loses the activation, as its own handling says.
+    if (ActiveWindow() == control) ActivateWindow(activated);
+    if (!popup || !popup->isVisible()) return false;
+    return DeliverMessage(*control, WM_CLOSE, 0, reinterpret_cast<intptr_t>(pressedControl)) != 0;
+}
+
+void QtPopups::ownerHidden(const QWidget& window) {
+    // The window the pop-up stood by has gone (closed by a key, by code, by the window manager):
+    // nothing of it stays on the screen.
+    const auto open = open_;
+    for (const auto& [popup, owner] : open)
+        if (owner == &window) close(popup, nullptr, nullptr);
 }
 
 bool QtPopups::pressed(QWidget& target, const QPoint& global) {
     QWidget* window = target.window();
-    const bool inPopup = std::any_of(open_.begin(), open_.end(), [&](const auto& p) { return p.first == window; });
-    if (inPopup && &target == window) {
+    if (isOpen(*window) && &target == window) {
         // The pop-up's own corner may size it; its hit test says where.
         if (TWinControl* control = ControlOfNativeWidget(window);
             control && control->Perform(WM_NCHITTEST, 0, MakeLParam(global.x(), global.y())) == HTBOTTOMRIGHT)
@@ -162,12 +175,19 @@ bool QtPopups::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto* target = qobject_cast<QWidget*>(watched);
-        if (target) lastPressed_ = target->window();
+        if (target) lastPressed_ = clicked_ = target->window();
         if (!target || open_.empty()) return false;
         return pressed(*target, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     }
-    case QEvent::MouseMove:
+    case QEvent::Hide:
+        if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow() && !open_.empty())
+            ownerHidden(*window);
+        return false;
     case QEvent::MouseButtonRelease:
+        // The click is over once its release has been handled.
+        if (clicked_) QTimer::singleShot(0, this, [this] { clicked_ = nullptr; });
+        return qobject_cast<QWidget*>(watched) && sizingEvent(event);
+    case QEvent::MouseMove:
         return qobject_cast<QWidget*>(watched) && sizingEvent(event);
     default:
         return false;

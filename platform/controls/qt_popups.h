@@ -39,18 +39,25 @@ protected:
 
 private:
     bool pressed(QWidget& target, const QPoint& global);
+    bool isOpen(const QWidget& widget) const;
     bool sizingEvent(QEvent* event);
     void activateWaiting();
     // Closes the open pop-ups, all of them or those opened after the one pressed in: the window
     // that gets the activation and the control pressed go with the close. True when a pop-up
     // swallows the press.
     bool closeAll(const QWidget* pressedIn, TWinControl* activated, TControl* pressedControl);
+    // Closes one open pop-up; true when it swallows the press.
+    bool close(const QPointer<QWidget>& popup, TWinControl* activated, TControl* pressedControl);
+    // Closes the pop-ups that stand by a window that has been hidden.
+    void ownerHidden(const QWidget& window);
 
     // Each open pop-up and the window that was active when it opened.
     std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> open_;
     // A pop-up form opened by a click in a window whose activation the click asked for: it takes
     // the activation once that window has it, or that window would take it back and close it.
     QPointer<QWidget> lastPressed_;
+    // The window of the click in progress, until its release has been handled.
+    QPointer<QWidget> clicked_;
     QPointer<QWidget> waitingPopup_, waitingFor_;
     QPointer<QWidget> sizing_;
     QPoint sizingFrom_;

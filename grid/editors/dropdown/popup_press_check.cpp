@@ -1,7 +1,8 @@
 // On a real display, with the X server's own pointer: the first click on a drop button opens its
 // pop-up; a click elsewhere in the window closes it, and so does a click on the drop button,
 // which does not open it again; the footer's grip sizes the open pop-up. A combo box's list
-// closes the same ways, and a click on the combo box leaves it closed.
+// closes the same ways, and a click on the combo box leaves it closed. A window closed while its
+// pop-up is open takes the pop-up along.
 #include "grid/editors/dropdown/dropdown_form.h"
 #include "grid/editors/dropdown/memo_dropdown.h"
 #include "platform/controls/custom_combo_box.h"
@@ -24,6 +25,11 @@ int main(int argc, char** argv) {
     combo->SetBounds(220, 20, 150, 21);
     combo->SetStyle(csDropDownList);
     for (const char* item : {"one", "two", "three"}) combo->AddItem(item);
+    auto* other = new TForm(nullptr);
+    other->SetBounds(120, 200, 300, 120);
+    auto* otherMemo = new TExMemoDropDown(other);
+    otherMemo->SetParent(other);
+    otherMemo->SetBounds(20, 20, 160, 21);
 
     const auto clickAt = [&](TPoint at) {
         pointer.moveTo(at);
@@ -119,6 +125,24 @@ int main(int argc, char** argv) {
     });
     script.add("a click on the combo box", [&] { return after(800); }, [&] {
         if (combo->DroppedDown()) faults << "a click on the combo box left its list open";
+        other->Show();
+        since.restart();
+    });
+    // A window closed while its pop-up is open (by a key, by code) takes the pop-up along.
+    script.add("another window shown", [&] { return NativeWindowExposed(*other) && after(300); }, [&] {
+        clickAt(NativeScreenPoint(*otherMemo, {otherMemo->Width() - 8, otherMemo->Height() / 2}));
+        since.restart();
+    });
+    // The window takes the activation the click asked for after the pop-up opened: the pop-up
+    // stays open.
+    script.add("its pop-up opened", [&] { return after(800); }, [&] {
+        if (!otherMemo->DroppedDown()) faults << "the first click on a drop button of a window just shown left no pop-up open";
+        other->Close();
+        since.restart();
+    });
+    script.add("the other window closed", [&] { return after(300); }, [&] {
+        if (otherMemo->DroppedDown() || otherMemo->DropDownForm()->Visible())
+            faults << "the pop-up stayed on the screen after its window closed";
     });
 
     return check.run(30000, "presses outside closed the pop-ups");
