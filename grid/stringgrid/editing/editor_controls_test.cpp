@@ -603,6 +603,24 @@ TEST_F(EditorControls, AnAutoSizedComboListIsMeasuredAtTheCellsWidth) {
     }
 }
 
+// Not sized to its items, the list opens at the combo's own drop width, also after an edit
+// that sized it to the items of a wide column.
+TEST_F(EditorControls, AComboListNotSizedToItsItemsTakesTheDropWidth) {
+    grid->SetColWidths(1, 64);
+    grid->SetColWidths(2, 301);
+    grid->Combobox()->SetDropWidth(150);
+    grid->Navigation().AutoComboDropSize = true;
+    openWith(edComboList, 2, 1);
+    TGridCombo& combo = *grid->Combobox();
+    ASSERT_GT(combo.Perform(CB_GETDROPPEDWIDTH), 150);
+    keyPress(combo, VK_ESCAPE);
+    processPosted();
+    grid->Navigation().AutoComboDropSize = false;
+    openWith(edComboList, 1, 1);
+    ASSERT_LT(combo.Width(), 150);
+    EXPECT_EQ(combo.Perform(CB_GETDROPPEDWIDTH), 150);
+}
+
 // The spin editor draws its arrows themed exactly where the grid's look is themed.
 TEST_F(EditorControls, TheSpinEditorTakesTheGridsThemedLook) {
     for (const bool themed : {true, false}) {
