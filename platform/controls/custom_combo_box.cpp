@@ -162,8 +162,9 @@ void TCustomComboBox::WndProc(TMessage& m) {
         CloseUp(true);
         break;
     case CM_VISIBLECHANGED:
-        // The list never outlives the combo box it drops from.
-        if (!m.WParam) CloseUp(false);
+        // The list never outlives the combo box it drops from. Hidden by the program (an editor
+        // closed while its pick is handled), the pick stands: only the user cancels one.
+        if (!m.WParam) CloseUp(true);
         break;
     case CM_ENTER:
         if (!ListStyle()) SelectAll();
