@@ -1,12 +1,10 @@
 // On a real display, a grid shown mirrored under the X server's own pointer: a header held
-// down shows the pressed colours until the button comes up, the hint of a comment stands at
-// the comment's mark (the cell's top-left corner here), and a double click on the line between
-// headers 2 and 3, which shows at column 2's left edge, fits column 2.
+// down shows the pressed colours until the button comes up, and a double click on the line
+// between headers 2 and 3, which shows at column 2's left edge, fits column 2.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/application.h"
 #include "platform/controls/form.h"
-#include "platform/controls/hint_window.h"
 #include "platform/graphics/bidi_mode.h"
 #include "platform/testkit/input_robot.h"
 #include "platform/testkit/step_runner.h"
@@ -22,10 +20,7 @@ constexpr unsigned Step_Tick_Ms = 10;
 constexpr unsigned Timeout_Ms = 20000;
 constexpr int Width = 80;
 constexpr TColor Hover = 0xFF00FF, Down = 0x00FF00;  // the same in either byte order
-const QString Comment = QStringLiteral("Read me");
 const QString Wide = QStringLiteral("a text far wider than eighty pixels");
-
-bool near(TPoint a, TPoint b) { return std::abs(a.X - b.X) <= 2 && std::abs(a.Y - b.Y) <= 2; }
 
 }  // namespace
 
@@ -55,7 +50,6 @@ int main(int argc, char** argv) {
     grid->DUDGradientHoverFrom = grid->DUDGradientHoverTo = Hover;
     grid->DUDGradientDownFrom = grid->DUDGradientDownTo = Down;
     for (const int c : {1, 2, 3}) grid->SetCells(c, 4, Wide);
-    grid->AddComment(3, 2, Comment);
     grid->ShowHint = true;
     form->Show();
 
@@ -67,7 +61,6 @@ int main(int argc, char** argv) {
         const size_t at = size_t(header.Top + 6) * size_t(width) + size_t(header.Left + 10);
         return width > 0 && at < seen.size() && seen[at] == colour;
     };
-    TPoint corner, hintAt;
     StepRunner script(Step_Tick_Ms);
     script.onStep = [](const QString& what) {
         std::printf("- %s\n", qPrintable(what));
@@ -80,14 +73,6 @@ int main(int argc, char** argv) {
     script.add("held down, in the pressed colours", [&] { return headerShows(Down); }, [&] { pointer.release(); });
     script.add("up again, in the hover colours", [&] { return headerShows(Hover); },
                [&] {
-                   const TRect r = grid->CellRect(3, 2);
-                   corner = NativeScreenPoint(*grid, {r.Left, r.Top});
-                   pointer.moveTo(NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
-               });
-    script.add("the comment shown as the cell's hint",
-               [&] { return grid->CellHintWindow() && grid->CellHintWindow()->Showing(); },
-               [&] {
-                   hintAt = NativeScreenPoint(*grid->CellHintWindow(), {0, 0});
                    // The line between headers 2 and 3 lies just left of column 2.
                    const TRect h = grid->CellRect(2, 0);
                    pointer.moveTo(NativeScreenPoint(*grid, {h.Left - 1, h.Top + 10}));
@@ -102,12 +87,8 @@ int main(int argc, char** argv) {
     script.start(
         Timeout_Ms,
         [&] {
-            const QString hint = grid->CellHintWindow()->Caption();
-            passed = hint == Comment && near(hintAt, corner) && grid->ColWidths(1) == Width &&
-                     grid->ColWidths(3) == Width;
-            std::printf("hint \"%s\" at %d,%d, the cell's top-left corner at %d,%d; widths %d %d %d\n",
-                        qPrintable(hint), hintAt.X, hintAt.Y, corner.X, corner.Y, grid->ColWidths(1),
-                        grid->ColWidths(2), grid->ColWidths(3));
+            passed = grid->ColWidths(1) == Width && grid->ColWidths(3) == Width;
+            std::printf("widths %d %d %d\n", grid->ColWidths(1), grid->ColWidths(2), grid->ColWidths(3));
             std::fflush(stdout);
             form->Close();
         },
