@@ -123,7 +123,8 @@ TEST_F(RowColumnInsertion, CurrentRowAfterRemoval) {
         int current, from, count, expected;
         bool hidden;
     };
-    for (const Case& c : {Case{5, 5, 1, 5, false}, Case{10, 9, 3, 8, false}, Case{3, 1, 11, 0, true}}) {
+    for (const Case& c : {Case{5, 5, 1, 5, false}, Case{10, 9, 3, 8, false}, Case{3, 1, 11, 0, true},
+                          Case{8, 2, 2, 8, false}, Case{9, 2, 3, 8, false}}) {
         reset();
         grid->SetRow(c.current);
         grid->RemoveRows(c.from, c.count);
@@ -140,7 +141,8 @@ TEST_F(RowColumnInsertion, CurrentRowAfterRowsAreTakenOut) {
     struct Case {
         int current, top, from, count, expectedRow, expectedTop;
     };
-    for (const Case& c : {Case{10, 5, 2, 2, 1, 1}, Case{4, 3, 6, 2, 4, 3}, Case{11, 8, 10, 2, 1, 1}}) {
+    for (const Case& c : {Case{10, 5, 2, 2, 1, 1}, Case{4, 3, 6, 2, 4, 3}, Case{11, 8, 10, 2, 1, 1},
+                          Case{8, 5, 2, 2, 8, 5}, Case{9, 6, 9, 1, 9, 6}}) {
         reset();
         grid->SetHeight(100);  // a few rows in view, so the top row can stand anywhere
         grid->SetRow(c.current);

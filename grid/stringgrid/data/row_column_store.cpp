@@ -170,19 +170,25 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     // Removing the last normal rows may take the fixed count down with the row count.
     const int fixedRows = Grid.FixedRows();
     const int oldRow = Grid.Row();
+    const int oldTop = Grid.TopRow();
     Grid.DeleteRowsAt(Rows);
     // The grid keeps one row: what it held went with the others.
     if (all) Grid.TakeRowCells(0);
     Grid.rowsChanged();
     p.FMaxRowCount = std::max(p.FMaxRowCount - n, Grid.RowCount());
 
-    // The current row stays where it still is a normal row, else the last normal row takes it.
+    // The current row keeps its index and the top row stays where that index still is a row the
+    // removal allows; else the last normal row takes it (or the first, shown at the top).
     const int lastNormal = Grid.RowCount() - Grid.FixedFooters() - 1;
+    const int lastKept = How.LostRowToFirst ? Grid.RowCount() - 1 : lastNormal;
     if (all || lastNormal < fixedRows) Grid.HideSelection();
-    else if (How.LostRowToFirst && oldRow >= Grid.RowCount()) {
+    else if (oldRow <= lastKept) {
+        if (Grid.Row() != oldRow) Grid.MoveColRow(Grid.Col(), oldRow, true, false);
+        Grid.SetTopRow(oldTop);
+    } else if (How.LostRowToFirst) {
         Grid.MoveColRow(Grid.Col(), Grid.FixedRows(), true, true);
         Grid.SetTopRow(Grid.FixedRows());
-    } else if (Grid.Row() > lastNormal) Grid.MoveColRow(Grid.Col(), lastNormal, true, true);
+    } else if (Grid.Row() != lastNormal) Grid.MoveColRow(Grid.Col(), lastNormal, true, true);
     if (!Grid.FDestroying) Grid.CellsChanged(TRect{0, Rows.front(), Grid.ColCount() - 1, Rows.front() + n});
 }
 
