@@ -135,6 +135,18 @@ TEST_F(RowColumnInsertion, CurrentRowAfterRemoval) {
     }
 }
 
+// A hidden selection stays hidden whichever rows go.
+TEST_F(RowColumnInsertion, HiddenSelectionStaysHiddenAfterRemoval) {
+    for (bool takenOut : {false, true}) {
+        reset();
+        grid->HideSelection();
+        if (takenOut) grid->RemoveRowsEx(2, 2);
+        else grid->RemoveRows(2, 2);
+        EXPECT_TRUE(grid->SelectionHidden()) << takenOut;
+        EXPECT_EQ(grid->RowCount(), 10) << takenOut;
+    }
+}
+
 // Rows taken out to be kept elsewhere (moving, hiding) leave a lost current row at the first
 // normal row, shown at the top; a current row that still exists stays with the top row.
 TEST_F(RowColumnInsertion, CurrentRowAfterRowsAreTakenOut) {
