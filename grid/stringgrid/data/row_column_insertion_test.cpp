@@ -86,6 +86,34 @@ TEST_F(RowColumnInsertion, AListOfNewRowsIsTheSameAsTheRowsOneByOne) {
     }
 }
 
+// A control placed in a cell stands on that cell once rows or columns around it come or go.
+TEST_F(RowColumnInsertion, CellControlsStandOnTheirCellsAfterRowsAndColumnsMove) {
+    struct Case {
+        const char* name;
+        std::function<void(TExStringGrid&)> change;
+        int col, row;
+    };
+    const std::vector<Case> cases{
+        {"RemoveRows", [](TExStringGrid& g) { g.RemoveRows(1, 2); }, 5, 1},
+        {"RemoveSelectedRows", [](TExStringGrid& g) { g.SetSelection({1, 2, 1, 2}); g.RemoveSelectedRows(); }, 5, 2},
+        {"RemoveCols", [](TExStringGrid& g) { g.RemoveCols(2, 1); }, 4, 3},
+        {"InsertCols", [](TExStringGrid& g) { g.InsertCols(1, 2); }, 7, 3},
+        {"InsertRows", [](TExStringGrid& g) { g.InsertRows(1, 1, true); }, 5, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        grid->SetWidth(800);  // every column in view
+        TControl* control = new TControl(form);
+        grid->SetCellControls(5, 3, control);
+        c.change(*grid);
+        ASSERT_EQ(grid->CellControls(c.col, c.row), control);
+        const TRect cell = grid->CellRect(c.col, c.row);
+        EXPECT_EQ(control->Left(), cell.Left - 1);
+        EXPECT_EQ(control->Top(), cell.Top - 1);
+    }
+}
+
 TEST_F(RowColumnInsertion, HiddenRowsKeepTheirPlacesAcrossRemovals) {
     grid->HideRow(4);
     grid->HideRow(9);

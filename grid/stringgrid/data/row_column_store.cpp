@@ -189,6 +189,7 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
         Grid.MoveColRow(Grid.Col(), Grid.FixedRows(), true, true);
         Grid.SetTopRow(Grid.FixedRows());
     } else if (Grid.Row() != lastNormal) Grid.MoveColRow(Grid.Col(), lastNormal, true, true);
+    if (How.AdjustControls) Grid.CellControlsUpdate(false);
     if (!Grid.FDestroying) Grid.CellsChanged(TRect{0, Rows.front(), Grid.ColCount() - 1, Rows.front() + n});
 }
 
@@ -327,6 +328,8 @@ void TGridRowColumnStore::InsertCols(TExStringGrid& Grid, int At, int Count) {
     TControlList& controls = *p.FControlList;
     for (int i = 0; i < controls.Count(); ++i)
         if (TControlItem* item = controls.GetControl(i); item->X() >= real) item->SetX(item->X() + Count);
+    // The new widths placed the controls by their old columns.
+    Grid.CellControlsUpdate(false);
     insertEntries(p.FColSelect, shown, Count);
     if (!Grid.FDestroying) Grid.CellsChanged(TRect{real, 0, real + Count, Grid.RowCount() - 1});
 }
@@ -355,6 +358,7 @@ void TGridRowColumnStore::RemoveCols(TExStringGrid& Grid, int From, int Count) {
     removeHeldCells(p.FGridItems, reals, &TExStringGrid::FreeDetachedCellProperties);
 
     dropControls(p, true, reals);
+    Grid.CellControlsUpdate(false);
     eraseEntries(p.FColSelect, displayed);
     if (!Grid.FDestroying) Grid.CellsChanged(TRect{From, 0, From + Count, Grid.RowCount() - 1});
 }
