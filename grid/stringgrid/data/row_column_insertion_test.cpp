@@ -163,15 +163,21 @@ TEST_F(RowColumnInsertion, CurrentRowAfterRemoval) {
     }
 }
 
-// A hidden selection stays hidden whichever rows go.
+// A hidden selection stays hidden whichever rows go: no cell shows as current or selected, and
+// shown again the selection starts at the first normal cell.
 TEST_F(RowColumnInsertion, HiddenSelectionStaysHiddenAfterRemoval) {
     for (bool takenOut : {false, true}) {
         reset();
+        grid->SetSelection({3, 5, 4, 6});
         grid->HideSelection();
         if (takenOut) grid->RemoveRowsEx(2, 2);
         else grid->RemoveRows(2, 2);
         EXPECT_TRUE(grid->SelectionHidden()) << takenOut;
         EXPECT_EQ(grid->RowCount(), 10) << takenOut;
+        EXPECT_GE(grid->Row(), grid->RowCount()) << takenOut;
+        EXPECT_GE(grid->Col(), grid->ColCount()) << takenOut;
+        grid->UnHideSelection();
+        EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 1, 1})) << takenOut;
     }
 }
 

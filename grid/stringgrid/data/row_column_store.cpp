@@ -181,7 +181,13 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     // removal allows; else the last normal row takes it (or the first, shown at the top).
     const int lastNormal = Grid.RowCount() - Grid.FixedFooters() - 1;
     const int lastKept = How.LostRowToFirst ? Grid.RowCount() - 1 : lastNormal;
-    if (all || lastNormal < fixedRows) Grid.HideSelection();
+    if (p.FSelHidden) {
+        // The shrunk counts pulled the hidden selection onto a cell: it goes out of sight again
+        // and, shown again, starts at the first normal cell.
+        p.FOldSelection = TGridRect{Grid.FixedCols(), Grid.FixedRows(), Grid.FixedCols(), Grid.FixedRows()};
+        Grid.PlaceSelectionOutside();
+        if (How.LostRowToFirst) Grid.SetTopRow(Grid.FixedRows());
+    } else if (all || lastNormal < fixedRows) Grid.HideSelection();
     else if (oldRow <= lastKept) {
         if (Grid.Row() != oldRow) Grid.MoveColRow(Grid.Col(), oldRow, true, false);
         Grid.SetTopRow(oldTop);
