@@ -47,6 +47,11 @@ void TExStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2) {
     if (ACol1 == 0 && ARow1 == 0 && ACol2 == TotalColCount() - 1 && ARow2 == RowCount() - 1 && !ClearTextOnly &&
         NumHiddenRows() == 0)
         FHasCellProps = false;
+    // Listeners hear of the stored columns the cleared cells sit in.
+    if (SaveHiddenCells) {
+        ACol1 = RealColIndex(ACol1);
+        ACol2 = RealColIndex(ACol2);
+    }
     if (!FDestroying) CellsChanged(TRect{ACol1, ARow1, ACol2, ARow2});
 }
 

@@ -326,9 +326,12 @@ TEST_F(RowColumnInsertion, ClearingKeepsWhatItIsToldTo) {
 
     grid->HideColumn(1);
     grid->SaveHiddenCells = true;
+    TRect changed;
+    grid->OnCellsChanged = [&](TObject*, TRect R) { changed = R; };
     grid->ClearRect(1, 4, 1, 4);
     EXPECT_EQ(grid->AllCells(1, 4), "1:4");
     EXPECT_EQ(grid->AllCells(2, 4), QString());
+    EXPECT_EQ(changed, (TRect{2, 4, 2, 4}));
     grid->SaveHiddenCells = false;
 
     grid->SetSelection({4, 5, 5, 6});
