@@ -2,10 +2,16 @@
 // variables' Molt. Factor cell as fast as the keys can come (all of them waiting before the
 // first has opened the editor), picks a Type with a typed letter and a Conversion with a wheel
 // notch over the open list and Enter, and presses OK. The saved row holds exactly that.
-#include "config/server/variables_walk.h"
-#include "platform/controls/application.h"
+#include "common/buttons/lb_button.h"
+#include "config/server/iec61850_variables_check.h"
+#include "config/server/iec61850_variables_form.h"
+#include "config/server/variables_walk_fixture.h"
+#include "grid/columngrid/ex_column_grid.h"
+#include "grid/stringgrid/inplace/grid_combo.h"
 #include "platform/controls/combo_drop_list.h"
+#include "platform/testkit/input_robot.h"
 #include "platform/testkit/step_runner.h"
+#include "platform/testkit/temp_folder.h"
 
 namespace {
 
@@ -14,7 +20,6 @@ using namespace variables_walk;
 constexpr unsigned Walk_Timeout_Ms = 30000;
 
 bool onCell(int Col) { return grid().Row() == 1 && grid().RealCol() == Col; }
-bool okClicked = false;
 
 // Clicks the cell until its list editor has the keyboard.
 void openList(StepRunner& steps, int Col) {
@@ -63,45 +68,21 @@ void plan(StepRunner& steps) {
     });
     expectCell(steps, icConversion, QStringLiteral("Float to Int"));
 
-    steps.addRepeated("OK", [] { return true; }, [] {
-        if (!robot::messageBoxText().isEmpty()) {
-            fault(QStringLiteral("OK refused: ") + robot::messageBoxText());
-            robot::clickMessageBoxButton(mbOK);
-            robot::clickCenter(*window().Btn_Cancel);
-            return true;
-        }
-        if (!okClicked && inputDue()) {
-            robot::clickCenter(*window().Btn_OK);
-            okClicked = true;
-        }
-        return false;
-    });
+    // A refused OK leaves the window open: Cancel ends the walk.
+    addClosingClick(steps, QStringLiteral("OK"), [] { robot::clickCenter(*window().Btn_OK); }, mbOK,
+                    [] { robot::clickCenter(*window().Btn_Cancel); });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application->Initialize(argc, argv);
     TempFolder folder;
-    Reset_Program_State();
-    Load_Default_Texts();
-    Project_Path = folder.path();
-    Set_Project_Files();
-    const QString file = writeFile(folder, {"Y", "Temp", "", "4", "N", "10", "", "", "", "N", "N", "Boiler"});
-    Application->CreateForm(FIEC61850_Variables);
-
+    const QString file = openWindow(argc, argv, folder, {"Y", "Temp", "", "4", "N", "10", "", "", "", "N", "N", "Boiler"});
     StepRunner steps;
     plan(steps);
-    robot::startWalk(steps, Walk_Timeout_Ms);
-    const TModalResult result = window().ShowModal();
-
-    if (result != mrOk) fault(QStringLiteral("the window was not closed by OK"));
-    const QByteArray saved = readFileBytes(file);
-    for (const char* attribute : {"Type=\"Float\"", "Conversion=\"Float to Int\"", "MultiplicationFactor=\"2.5\""})
-        if (!saved.contains(attribute)) fault(QStringLiteral("the file lacks %1: %2").arg(attribute, QString(saved)));
-    Application->MainForm = nullptr;
-    Application->Run();
-    std::printf("%s\n", faults().isEmpty() ? "the keys, letter and wheel landed in their cells" : "the walk failed");
-    std::fflush(stdout);
-    return faults().isEmpty() ? 0 : 1;
+    return walk(steps, Walk_Timeout_Ms, mrOk, [file] {
+        const QByteArray saved = readFileBytes(file);
+        for (const char* attribute : {"Type=\"Float\"", "Conversion=\"Float to Int\"", "MultiplicationFactor=\"2.5\""})
+            if (!saved.contains(attribute)) fault(QStringLiteral("the file lacks %1: %2").arg(attribute, QString(saved)));
+    }, "the keys, letter and wheel landed in their cells");
 }

@@ -11,7 +11,6 @@
 #include "platform/testkit/temp_folder.h"
 
 #include <QDateTime>
-#include <QStringList>
 
 #include <cstdio>
 
@@ -23,13 +22,20 @@ namespace {
 
 qint64 lastInput = 0;
 QStringList faults;
-bool cancelClicked = false;
+bool closingClicked = false;
 
 }  // namespace
 
 TFIEC61850_Variables& window() { return *FIEC61850_Variables; }
 TExColumnGrid& grid() { return *window().ACG; }
 TGridCombo& list() { return *grid().Combobox(); }
+
+void clickCell(int Col) {
+    const TRect r = grid().CellRect(grid().RealToDisplCol(Col), 1);
+    robot::click(grid(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+}
+
+bool listOpen() { return list().Visible() && robot::hasKeyboard(list()); }
 
 bool inputDue() {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
@@ -44,48 +50,62 @@ void fault(const QString& What) {
     std::fflush(stderr);
 }
 
-int run(int argc, char** argv, unsigned timeoutMs, const std::function<void(StepRunner&)>& plan,
-        const std::function<void()>& clickCancel, const char* passed) {
+QString openWindow(int argc, char** argv, const TempFolder& Folder, const QStringList& Row) {
     Application->Initialize(argc, argv);
-    TempFolder folder;
     Reset_Program_State();
     Load_Default_Texts();
-    Project_Path = folder.path();
+    Project_Path = Folder.path();
     Set_Project_Files();
-    const QStringList row{"Y", "Temp", Kept, "4", "N", "10", "", "None", "1", "N", "N", "Boiler"};
     QByteArray xml = "<IEC61850_Variables><row";
-    for (int c = 0; c < row.size(); ++c)
+    for (int c = 0; c < Row.size(); ++c)
         xml += " " + QByteArray(IEC61850_Variables_File.Columns[size_t(c)].Attribute) + "=\"" +
-               Xml_Attribute_Text(row[c]) + "\"";
-    folder.write("IEC61850_Variables.xml", xml + "/></IEC61850_Variables><!--SW_VERSION = 1.001-->");
+               Xml_Attribute_Text(Row[c]) + "\"";
+    const QString file = Folder.write("IEC61850_Variables.xml", xml + "/></IEC61850_Variables><!--SW_VERSION = 1.001-->");
     Application->CreateForm(FIEC61850_Variables);
+    return file;
+}
 
-    StepRunner steps;
-    steps.add("the variables window", [] { return robot::activeModalForm() == &window(); }, [] {});
-    plan(steps);
-    // Nothing changed: Cancel closes at once; a question means the window holds a change.
-    steps.addRepeated("Cancel", [] { return true; }, [clickCancel] {
+void addClosingClick(StepRunner& Steps, const QString& Button, std::function<void()> Click, TMsgDlgBtn Answer,
+                     std::function<void()> Then) {
+    Steps.addRepeated(Button, [] { return true; }, [Button, Click, Answer, Then] {
         if (!robot::messageBoxText().isEmpty()) {
-            fault(QStringLiteral("Cancel asked: ") + robot::messageBoxText());
-            robot::clickMessageBoxButton(mbYes);
+            fault(Button + QStringLiteral(" met a message: ") + robot::messageBoxText());
+            robot::clickMessageBoxButton(Answer);
+            if (Then) Then();
             return true;
         }
-        if (!cancelClicked && inputDue()) {
-            clickCancel();
-            cancelClicked = true;
+        if (!closingClicked && inputDue()) {
+            Click();
+            closingClicked = true;
         }
         return false;
     });
-    robot::startWalk(steps, timeoutMs);
-    const TModalResult result = window().ShowModal();
+}
 
-    if (!cancelClicked) fault(QStringLiteral("the window closed before the walk ended"));
-    if (result != mrCancel) fault(QStringLiteral("the window was not closed by Cancel"));
+int walk(StepRunner& Steps, unsigned TimeoutMs, TModalResult Expected, const std::function<void()>& Check,
+         const char* Passed) {
+    robot::startWalk(Steps, TimeoutMs);
+    const TModalResult result = window().ShowModal();
+    if (!closingClicked) fault(QStringLiteral("the window closed before the walk ended"));
+    if (result != Expected) fault(QStringLiteral("the window closed with another result than the walk's last click"));
+    if (Check) Check();
     Application->MainForm = nullptr;
     Application->Run();
-    std::printf("%s\n", faults.isEmpty() ? passed : "the walk failed");
+    std::printf("%s\n", faults.isEmpty() ? Passed : "the walk failed");
     std::fflush(stdout);
     return faults.isEmpty() ? 0 : 1;
+}
+
+int run(int argc, char** argv, unsigned TimeoutMs, const std::function<void(StepRunner&)>& Plan,
+        const std::function<void()>& ClickCancel, const char* Passed) {
+    TempFolder folder;
+    openWindow(argc, argv, folder, {"Y", "Temp", Kept, "4", "N", "10", "", "None", "1", "N", "N", "Boiler"});
+    StepRunner steps;
+    steps.add("the variables window", [] { return robot::activeModalForm() == &window(); }, [] {});
+    Plan(steps);
+    // Nothing changed: Cancel closes at once.
+    addClosingClick(steps, QStringLiteral("Cancel"), ClickCancel, mbYes);
+    return walk(steps, TimeoutMs, mrCancel, {}, Passed);
 }
 
 }  // namespace variables_walk

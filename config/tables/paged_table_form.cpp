@@ -25,12 +25,16 @@ TPagedTableForm::TPagedTableForm(TComponent* AOwner, const TPaged_Texts& Texts, 
 }
 
 void TPagedTableForm::Loaded() {
-    void (TPagedTableForm::*const clicks[])(TObject*) = {
-        &TPagedTableForm::Btn_DelRowClick, &TPagedTableForm::Btn_InsRowClick, &TPagedTableForm::Btn_CopyRowClick,
-        &TPagedTableForm::Btn_PasteRowClick};
     const TRow_Buttons buttons = Build_Table_Frame(
         *this, *this, clientWidth_, clientHeight_, [this] { Btn_OKClick(this); },
-        [this, clicks](int k) { (this->*clicks[k])(this); }, fontName_);
+        [this](int k) {
+            switch (k) {
+            case 0: return Btn_DelRowClick(this);
+            case 1: return Btn_InsRowClick(this);
+            case 2: return Btn_CopyRowClick(this);
+            default: return Btn_PasteRowClick(this);
+            }
+        }, fontName_);
     Btn_DelRow = buttons[0];
     Btn_InsRow = buttons[1];
     Btn_CopyRow = buttons[2];

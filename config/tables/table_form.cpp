@@ -22,11 +22,16 @@ TTableForm::TTableForm(TComponent* AOwner, const TTable_Texts& Texts, const TTab
       clientHeight_(Client_Height) {}
 
 void TTableForm::Loaded() {
-    void (TTableForm::*const clicks[])(TObject*) = {&TTableForm::Btn_DelRowClick, &TTableForm::Btn_InsRowClick,
-                                                    &TTableForm::Btn_CopyRowClick, &TTableForm::Btn_PasteRowClick};
     const TRow_Buttons buttons = Build_Table_Frame(
         *this, *this, clientWidth_, clientHeight_, [this] { Btn_OKClick(this); },
-        [this, clicks](int k) { (this->*clicks[k])(this); });
+        [this](int k) {
+            switch (k) {
+            case 0: return Btn_DelRowClick(this);
+            case 1: return Btn_InsRowClick(this);
+            case 2: return Btn_CopyRowClick(this);
+            default: return Btn_PasteRowClick(this);
+            }
+        });
     Btn_DelRow = buttons[0];
     Btn_InsRow = buttons[1];
     Btn_CopyRow = buttons[2];
