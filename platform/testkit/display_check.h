@@ -4,6 +4,7 @@
 #include "platform/testkit/x_pointer.h"
 
 #include <QStringList>
+#include <functional>
 
 class TForm;
 
@@ -23,4 +24,6 @@ public:
     TForm* form = nullptr;
     StepRunner script{10};
     QStringList faults;
+    // Prints what the walk found so far, when a step never becomes ready.
+    std::function<void()> report;
 };
