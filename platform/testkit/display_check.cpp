@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-DisplayCheck::DisplayCheck(int argc, char** argv, TRect bounds) {
+DisplayCheck::DisplayCheck(int& argc, char** argv, TRect bounds) {
     Application->Initialize(argc, argv);
     form = new TForm(Application);
     Application->MainForm = form;

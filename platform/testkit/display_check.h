@@ -13,7 +13,8 @@ class TForm;
 // way are collected; a step that never becomes ready ends the program at once, failing.
 class DisplayCheck {
 public:
-    DisplayCheck(int argc, char** argv, TRect bounds);
+    // The application refers to argc for as long as it runs: main's own, not a copy.
+    DisplayCheck(int& argc, char** argv, TRect bounds);
     // False when no display could be opened.
     bool ok() const { return pointer.ok(); }
     // Shows the window, runs the script and then closes it; prints the faults, or what passed.
