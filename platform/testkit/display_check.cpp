@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-DisplayCheck::DisplayCheck(int argc, char** argv, TRect bounds) {
+DisplayCheck::DisplayCheck(int& argc, char** argv, TRect bounds) {
     Application->Initialize(argc, argv);
     form = new TForm(Application);
     Application->MainForm = form;
@@ -19,7 +19,7 @@ int DisplayCheck::run(unsigned timeoutMs, const char* passed) {
         return 1;
     }
     script.add("the window closed", [] { return true; }, [this] { form->Close(); });
-    robot::startWalk(script, timeoutMs);
+    robot::startWalk(script, timeoutMs, report);
     form->Show();
     Application->Run();
     for (const QString& fault : faults) std::printf("FAILED: %s\n", qPrintable(fault));

@@ -4,6 +4,7 @@
 #include "platform/testkit/x_pointer.h"
 
 #include <QStringList>
+#include <functional>
 
 class TForm;
 
@@ -12,7 +13,8 @@ class TForm;
 // way are collected; a step that never becomes ready ends the program at once, failing.
 class DisplayCheck {
 public:
-    DisplayCheck(int argc, char** argv, TRect bounds);
+    // The application refers to argc for as long as it runs: main's own, not a copy.
+    DisplayCheck(int& argc, char** argv, TRect bounds);
     // False when no display could be opened.
     bool ok() const { return pointer.ok(); }
     // Shows the window, runs the script and then closes it; prints the faults, or what passed.
@@ -23,4 +25,6 @@ public:
     TForm* form = nullptr;
     StepRunner script{10};
     QStringList faults;
+    // Prints what the walk found so far, when a step never becomes ready.
+    std::function<void()> report;
 };

@@ -258,8 +258,8 @@ void startWalk(StepRunner& steps, unsigned timeoutMs, std::function<void()> repo
     steps.start(
         timeoutMs, [] {},
         [report = std::move(report)](const QString& step) {
-            std::fflush(stdout);
             if (report) report();
+            std::fflush(stdout);
             std::fprintf(stderr, "FAILED: never ready: %s (%s)\n", qPrintable(step), qPrintable(describeScreen()));
             std::fflush(stderr);
             std::_Exit(1);

@@ -5,9 +5,10 @@
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/application.h"
 #include "platform/controls/form.h"
-#include "platform/controls/timer.h"
 #include "platform/system/clipboard.h"
+#include "platform/testkit/display_check.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <cstdio>
@@ -32,42 +33,43 @@ const QString Japanese = QStringLiteral("\u65e5\u672c\u8a9e");
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application->Initialize(argc, argv);
-    if (argc > 1 && QByteArray(argv[1]) == "--read") readClipboard();
+    if (argc > 1 && QByteArray(argv[1]) == "--read") {
+        Application->Initialize(argc, argv);
+        readClipboard();
+    }
 
-    auto* form = new TForm(Application);
-    Application->MainForm = form;
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
+    DisplayCheck check(argc, argv, {40, 40, 400, 300});
+    auto* grid = new TExStringGrid(check.form);
+    grid->SetParent(check.form);
     grid->SetColCount(3);
     grid->SetRowCount(2);
     grid->SetCells(1, 1, Euro);
     grid->SetCells(2, 1, Japanese);
-    form->Show();
-    grid->CopyToClipBoardAsHTML();
 
     QProcess reader;
     reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    reader.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--read")});
-    bool passed = false;
-    auto* timer = new TTimer(form);
-    timer->SetInterval(20);
-    int ticks = 0;
-    timer->OnTimer = [&](TObject*) {
-        if (reader.state() != QProcess::NotRunning && ++ticks < 1000) return;
-        const QByteArray out = reader.readAllStandardOutput();
-        const qsizetype split = out.indexOf("\n--\n");
-        const QString html = QString::fromUtf8(out.left(split));
-        const QByteArray format = split < 0 ? QByteArray() : out.mid(split + 4);
-        const bool inHtml = html.contains(Euro) && html.contains(Japanese);
-        const bool inFormat = format.contains(Euro.toUtf8()) && format.contains(Japanese.toUtf8()) && format.contains("charset=utf-8");
-        passed = inHtml && inFormat;
-        std::printf("clipboard HTML as another program reads it:\n%s\nthe characters %s in the HTML, %s in \"HTML Format\"\n",
-                    qPrintable(html), inHtml ? "kept" : "lost", inFormat ? "kept" : "lost");
-        std::fflush(stdout);
-        timer->SetEnabled(false);
-        form->Close();
-    };
-    Application->Run();
-    return passed ? 0 : 1;
+    QElapsedTimer reading;
+    check.script.add("the grid filled", [] { return true; }, [&] {
+        grid->CopyToClipBoardAsHTML();
+        reader.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--read")});
+        reading.start();
+    });
+    // What a reader that hangs has printed is still worth showing: it gets 20 seconds, then the
+    // check looks at what came.
+    check.script.add("the other program done reading",
+                     [&] { return reader.state() == QProcess::NotRunning || reading.elapsed() > 20000; }, [&] {
+                         const QByteArray out = reader.readAllStandardOutput();
+                         const qsizetype split = out.indexOf("\n--\n");
+                         const QString html = QString::fromUtf8(out.left(split));
+                         const QByteArray format = split < 0 ? QByteArray() : out.mid(split + 4);
+                         const bool inHtml = html.contains(Euro) && html.contains(Japanese);
+                         const bool inFormat = format.contains(Euro.toUtf8()) && format.contains(Japanese.toUtf8()) &&
+                                               format.contains("charset=utf-8");
+                         if (!inHtml) check.faults << "characters lost in the HTML";
+                         if (!inFormat) check.faults << "characters lost in \"HTML Format\"";
+                         std::printf("clipboard HTML as another program reads it:\n%s\nthe characters %s in the HTML, "
+                                     "%s in \"HTML Format\"\n",
+                                     qPrintable(html), inHtml ? "kept" : "lost", inFormat ? "kept" : "lost");
+                     });
+    return check.run(30000, "the copied HTML reached the other program with every character");
 }

@@ -12,16 +12,11 @@
 #include "platform/controls/application.h"
 #include "platform/controls/form.h"
 #include "platform/controls/ole_drag_drop.h"
-#include "platform/testkit/step_runner.h"
-#include "platform/testkit/x_pointer.h"
+#include "platform/testkit/display_check.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-constexpr unsigned Step_Tick_Ms = 10;
-constexpr unsigned Drag_Timeout_Ms = 20000;
 
 TExStringGrid* gridOn(TForm& form) {
     auto* grid = new TExStringGrid(&form);
@@ -57,15 +52,9 @@ QString block(TExStringGrid& grid, int left, int top) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application->Initialize(argc, argv);
-    XServerPointer pointer;
-    if (!pointer.ok()) {
-        std::printf("no display\n");
-        return 1;
-    }
-    auto* from = new TForm(Application);
-    Application->MainForm = from;
-    from->SetBounds(40, 40, 360, 240);
+    DisplayCheck check(argc, argv, {40, 40, 400, 280});
+    XServerPointer& pointer = check.pointer;
+    TForm* from = check.form;
     from->SetCaption("Source");
     auto* to = new TForm(Application);
     to->SetBounds(480, 40, 360, 240);
@@ -89,6 +78,7 @@ int main(int argc, char** argv) {
     };
     target->OnOleDragOver = [&](TObject*, int ARow, int ACol, bool&) { seen.dragOverTarget = {ACol, ARow}; };
     target->OnOleDropped = [&](TObject*, TGridRect) { seen.dropped = true; };
+    // Both shown here, the source first: the window shown last comes up in front.
     from->Show();
     to->Show();
 
@@ -105,14 +95,7 @@ int main(int argc, char** argv) {
         return TPoint{startAt.X + (nearAt.X - startAt.X) * i / Steps, startAt.Y + (nearAt.Y - startAt.Y) * i / Steps};
     };
 
-    StepRunner script(Step_Tick_Ms);
-    QString lastStep;
-    script.onStep = [&](const QString& what) {
-        if (what == lastStep) return;
-        lastStep = what;
-        std::printf("- %s\n", qPrintable(what));
-        std::fflush(stdout);
-    };
+    StepRunner& script = check.script;
     script.add(
         "both windows shown", [&] { return NativeWindowExposed(*from) && NativeWindowExposed(*to); },
         [&] {
@@ -137,29 +120,20 @@ int main(int argc, char** argv) {
                [&] { return seen.dragOverTarget == near; }, [&] { pointer.moveTo(dropAt); });
     script.add("the target told the drag is over the drop cell", [&] { return seen.dragOverTarget == drop; },
                [&] { pointer.release(); });
-    script.add("the cells dropped and the source done", [&] { return seen.dropped && seen.stopped; }, [] {});
-
-    bool passed = false;
-    script.start(
-        Drag_Timeout_Ms,
-        [&] {
-            const QString arrived = block(*target, drop.X, drop.Y);
-            const QString left = block(*source, start.X, start.Y);
-            passed = arrived == "1:1,2:1|1:2,2:2" && left == ",|," && seen.stopEffect == DROPEFFECT_MOVE;
-            std::printf("target cells after the drag: %s; source cells: %s; effect %d\n", qPrintable(arrived),
-                        qPrintable(left), seen.stopEffect);
-            std::fflush(stdout);
-            to->Close();
-            from->Close();
-        },
-        [&](const QString& what) {
-            const TPoint at = pointer.position();
-            std::printf("not within %u ms: %s (pointer at %d,%d; drag started %d; target last told of cell %d,%d)\n",
-                        Drag_Timeout_Ms, qPrintable(what), at.X, at.Y, seen.started, seen.dragOverTarget.X,
-                        seen.dragOverTarget.Y);
-            std::fflush(stdout);
-            std::_Exit(1);
-        });
-    Application->Run();
-    return passed ? 0 : 1;
+    script.add("the cells dropped and the source done", [&] { return seen.dropped && seen.stopped; }, [&] {
+        const QString arrived = block(*target, drop.X, drop.Y);
+        const QString left = block(*source, start.X, start.Y);
+        if (arrived != "1:1,2:1|1:2,2:2") check.faults << "the cells did not arrive in the target";
+        if (left != ",|,") check.faults << "the cells stayed in the source";
+        if (seen.stopEffect != DROPEFFECT_MOVE) check.faults << "the source was not told of a move";
+        std::printf("target cells after the drag: %s; source cells: %s; effect %d\n", qPrintable(arrived),
+                    qPrintable(left), seen.stopEffect);
+        to->Close();
+    });
+    check.report = [&] {
+        const TPoint at = pointer.position();
+        std::printf("pointer at %d,%d; drag started %d; target last told of cell %d,%d\n", at.X, at.Y, seen.started,
+                    seen.dragOverTarget.X, seen.dragOverTarget.Y);
+    };
+    return check.run(20000, "the cells moved from one window's grid to the other's");
 }

@@ -15,25 +15,19 @@
 #include "grid/stringgrid/inplace/ex_inplace_edit.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
-#include "platform/controls/application.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit_lines.h"
 #include "platform/controls/form.h"
 #include "platform/controls/keyboard.h"
+#include "platform/testkit/display_check.h"
 #include "platform/testkit/input_robot.h"
-#include "platform/testkit/step_runner.h"
 #include "platform/testkit/x_input.h"
-#include "platform/testkit/x_pointer.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <map>
 
 namespace {
-
-constexpr unsigned Step_Tick_Ms = 10;
-constexpr unsigned Timeout_Ms = 20000;
 
 // Key codes of the X server (evdev numbering), by their place on the keyboard.
 namespace key {
@@ -48,12 +42,14 @@ constexpr unsigned AfterZeroRow = 21, BesideReturn = 51;
 constexpr unsigned Wheel_Up = 4, Wheel_Down = 5, Wheel_Right = 7;
 
 struct Walk {
-    TForm* form = nullptr;
+    explicit Walk(DisplayCheck& check) : form(check.form), pointer(check.pointer), script(check.script) {}
+
+    TForm* form;
     TExStringGrid* grid = nullptr;
     TComboBox* list = nullptr;
     XServerInput input;
-    XServerPointer pointer;
-    StepRunner script{Step_Tick_Ms};
+    XServerPointer& pointer;
+    StepRunner& script;
     // Ticks to let pass before a step that checks that nothing more happens.
     int quietTicks = 0;
     // What a walk notes on its way: the row after the fine wheel, the left column after the
@@ -64,9 +60,6 @@ struct Walk {
     std::function<QString()> found;
 
     void build() {
-        form = new TForm(Application);
-        Application->MainForm = form;
-        form->SetBounds(40, 40, 640, 400);
         form->SetCaption("Desktop input");
         grid = new TExStringGrid(form);
         grid->SetParent(form);
@@ -83,7 +76,6 @@ struct Walk {
         list->SetBounds(430, 10, 120, 24);
         list->SetItems({"3", "4", "5", "6"});
         list->SetItemIndex(0);
-        form->Show();
     }
     TPoint cellCenter(int ACol, int ARow) const {
         const TRect r = grid->CellRect(ACol, ARow);
@@ -292,33 +284,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (chosen->second.first) chosen->second.first(layout);
-    Application->Initialize(argc, argv);
-    Walk w;
-    if (!w.input.ok() || !w.pointer.ok()) {
+    DisplayCheck check(argc, argv, {40, 40, 680, 440});
+    Walk w(check);
+    if (!w.input.ok()) {
         std::printf("no display\n");
         return 1;
     }
     w.build();
     chosen->second.second(w);
-    w.script.onStep = [](const QString& what) {
-        std::printf("- %s\n", qPrintable(what));
-        std::fflush(stdout);
-    };
-    bool passed = false;
-    w.script.start(
-        Timeout_Ms,
-        [&] {
-            passed = w.passed();
-            std::printf("%s\n", qPrintable(w.found()));
-            std::fflush(stdout);
-            w.form->Close();
-        },
-        [&](const QString& what) {
-            std::printf("not within %u ms: %s (%s; %s)\n", Timeout_Ms, qPrintable(what), qPrintable(w.found()),
-                        qPrintable(robot::describeScreen()));
-            std::fflush(stdout);
-            std::_Exit(1);
-        });
-    Application->Run();
-    return passed ? 0 : 1;
+    w.script.add("the walk ended", [] { return true; }, [&] {
+        std::printf("%s\n", qPrintable(w.found()));
+        if (!w.passed()) check.faults << QStringLiteral("the %1 walk did not end as it should").arg(walk);
+    });
+    check.report = [&] { std::printf("%s\n", qPrintable(w.found())); };
+    const QByteArray passed = QStringLiteral("the %1 walk ended as it should").arg(walk).toUtf8();
+    return check.run(20000, passed.constData());
 }

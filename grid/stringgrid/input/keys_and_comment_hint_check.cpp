@@ -7,20 +7,16 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/search/search_panel.h"
-#include "platform/controls/application.h"
 #include "platform/controls/form.h"
 #include "platform/controls/hint_window.h"
+#include "platform/testkit/display_check.h"
 #include "platform/testkit/input_robot.h"
-#include "platform/testkit/step_runner.h"
-#include "platform/testkit/x_pointer.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-constexpr unsigned Step_Tick_Ms = 10;
-constexpr unsigned Timeout_Ms = 20000;
 const QString Comment = QStringLiteral("Checked by hand");
 
 bool near(TPoint a, TPoint b) { return std::abs(a.X - b.X) <= 2 && std::abs(a.Y - b.Y) <= 2; }
@@ -28,18 +24,11 @@ bool near(TPoint a, TPoint b) { return std::abs(a.X - b.X) <= 2 && std::abs(a.Y 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application->Initialize(argc, argv);
-    XServerPointer pointer;
-    if (!pointer.ok()) {
-        std::printf("no display\n");
-        return 1;
-    }
-    auto* form = new TForm(Application);
-    Application->MainForm = form;
-    form->SetBounds(40, 40, 520, 380);
-    form->SetCaption("Keys and hints");
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
+    DisplayCheck check(argc, argv, {40, 40, 560, 420});
+    XServerPointer& pointer = check.pointer;
+    check.form->SetCaption("Keys and hints");
+    auto* grid = new TExStringGrid(check.form);
+    grid->SetParent(check.form);
     grid->SetBounds(10, 10, 480, 320);
     grid->SetColCount(5);
     grid->SetRowCount(8);
@@ -55,24 +44,16 @@ int main(int argc, char** argv) {
     grid->OnButtonClick = [&](TObject*, int ACol, int ARow) {
         if (ACol == 1 && ARow == 1) ++clicks;
     };
-    form->Show();
 
     TRetEdit* search = nullptr;
     TPoint corner;
-    StepRunner script(Step_Tick_Ms);
-    QString lastStep;
-    script.onStep = [&](const QString& what) {
-        if (what == lastStep) return;
-        lastStep = what;
-        std::printf("- %s\n", qPrintable(what));
-        std::fflush(stdout);
-    };
+    StepRunner& script = check.script;
     const auto cellCenter = [&](int ACol, int ARow) {
         const TRect r = grid->CellRect(ACol, ARow);
         return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
     };
     const auto on = [&](int ACol, int ARow) { return robot::hasKeyboard(*grid) && grid->Col() == ACol && grid->Row() == ARow; };
-    script.add("the window shown", [&] { return NativeWindowExposed(*form); },
+    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
                [&] {
                    const TPoint at = cellCenter(2, 1);
                    robot::click(*grid, at.X, at.Y);
@@ -97,28 +78,17 @@ int main(int argc, char** argv) {
                    pointer.moveTo(NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
                });
     script.add("the comment shown as the cell's hint",
-               [&] { return grid->CellHintWindow() && grid->CellHintWindow()->Showing(); }, [] {});
-
-    bool passed = false;
-    script.start(
-        Timeout_Ms,
-        [&] {
-            THintWindow& hint = *grid->CellHintWindow();
-            const TPoint at = NativeScreenPoint(hint, {0, 0});
-            const bool cellKept = grid->Cells(2, 1) == "kept" && !grid->EditMode();
-            passed = clicks == 2 && cellKept && hint.Caption() == Comment && near(at, corner);
-            std::printf("button presses %d; cell (2,1) \"%s\"; hint \"%s\" at %d,%d, the cell's top-right corner at %d,%d\n",
-                        clicks, qPrintable(grid->Cells(2, 1)), qPrintable(hint.Caption()), at.X, at.Y, corner.X,
-                        corner.Y);
-            std::fflush(stdout);
-            form->Close();
-        },
-        [&](const QString& what) {
-            std::printf("not within %u ms: %s (button presses %d; %s)\n", Timeout_Ms, qPrintable(what), clicks,
-                        qPrintable(robot::describeScreen()));
-            std::fflush(stdout);
-            std::_Exit(1);
-        });
-    Application->Run();
-    return passed ? 0 : 1;
+               [&] { return grid->CellHintWindow() && grid->CellHintWindow()->Showing(); }, [&] {
+                   THintWindow& hint = *grid->CellHintWindow();
+                   const TPoint at = NativeScreenPoint(hint, {0, 0});
+                   if (clicks != 2) check.faults << QStringLiteral("the button was pressed %1 times").arg(clicks);
+                   if (grid->Cells(2, 1) != "kept" || grid->EditMode()) check.faults << "the text cell changed or its editor opened";
+                   if (hint.Caption() != Comment) check.faults << "the hint is not the comment";
+                   if (!near(at, corner)) check.faults << "the hint is not at the cell's top-right corner";
+                   std::printf("button presses %d; cell (2,1) \"%s\"; hint \"%s\" at %d,%d, the cell's top-right corner at %d,%d\n",
+                               clicks, qPrintable(grid->Cells(2, 1)), qPrintable(hint.Caption()), at.X, at.Y, corner.X,
+                               corner.Y);
+               });
+    check.report = [&] { std::printf("button presses %d\n", clicks); };
+    return check.run(20000, "the keys pressed the button and moved to the search, and the comment showed at its cell");
 }

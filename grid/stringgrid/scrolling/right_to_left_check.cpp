@@ -2,23 +2,17 @@
 // column at the right edge, its texts against their cells' right edges, its vertical bar at the
 // left.
 #include "grid/stringgrid/model/ex_string_grid.h"
-#include "platform/controls/application.h"
 #include "platform/controls/form.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/graphics/bidi_mode.h"
+#include "platform/testkit/display_check.h"
 #include "platform/testkit/input_robot.h"
-#include "platform/testkit/step_runner.h"
-#include "platform/testkit/x_pointer.h"
 
 #include <cstdio>
 #include <utility>
 #include <vector>
-#include <cstdlib>
 
 namespace {
-
-constexpr unsigned Step_Tick_Ms = 10;
-constexpr unsigned Timeout_Ms = 20000;
 
 // The colours of a screenshot, row by row, Width wide.
 struct Shot {
@@ -44,21 +38,13 @@ std::pair<int, int> ink(const Shot& shot, int x1, int x2, int y1, int y2) {
     return {left, right};
 }
 
-bool report(bool ok, const char* what) {
-    std::printf("%s %s\n", ok ? "ok  " : "FAIL", what);
-    return ok;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application->Initialize(argc, argv);
+    DisplayCheck check(argc, argv, {40, 40, 400, 300});
     SetSysLocaleMiddleEastForTests(true);
-    auto* form = new TForm(Application);
-    Application->MainForm = form;
-    form->SetBounds(40, 40, 360, 260);
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
+    auto* grid = new TExStringGrid(check.form);
+    grid->SetParent(check.form);
     grid->SetBounds(10, 10, 330, 220);
     grid->SetColCount(3);
     grid->SetFixedCols(0);
@@ -70,16 +56,20 @@ int main(int argc, char** argv) {
     grid->SetCol(2);
     grid->SetRow(8);
     grid->SetBiDiMode(bdRightToLeft);
-    form->Show();
 
-    bool passed = false;
-    StepRunner script(Step_Tick_Ms);
-    script.add(
+    const auto expect = [&](bool ok, const char* what) {
+        if (ok)
+            std::printf("ok   %s\n", what);
+        else
+            check.faults << what;
+    };
+    check.script.add(
         "the grid shown with its vertical bar",
         [&] {
             TScrollBar* bar = grid->ScrollBarControl(SB_VERT);
             int width = 0;
-            return NativeWindowExposed(*form) && bar && bar->Visible() && !robot::screenColors(*grid, width).empty();
+            return NativeWindowExposed(*check.form) && bar && bar->Visible() &&
+                   !robot::screenColors(*grid, width).empty();
         },
         [&] {
             Shot shot;
@@ -88,16 +78,12 @@ int main(int argc, char** argv) {
             const int top = grid->CellRect(0, 3).Top + 1, bottom = grid->CellRect(0, 3).Bottom - 1;
             // Column 0 stands at w - 80 .. w; its text ends a few pixels from the right edge.
             const auto [left, right] = ink(shot, 0, w, top, bottom);
-            bool ok = report(left > w - 80 && right >= w - 12 && right < w - 1, "column 0's text at the right edge");
+            expect(left > w - 80 && right >= w - 12 && right < w - 1, "column 0's text at the right edge");
             // The bar's face differs from the white cells; the right edge holds none of it.
             const TColor cellPaper = shot.at(w - 120, 5 * 24);
-            ok &= report(shot.at(bar / 2, 100) != cellPaper, "the vertical bar at the left");
-            ok &= report(shot.at(w - bar / 2, 100) == cellPaper, "no bar at the right");
+            expect(shot.at(bar / 2, 100) != cellPaper, "the vertical bar at the left");
+            expect(shot.at(w - bar / 2, 100) == cellPaper, "no bar at the right");
             std::printf("text ink %d..%d of %d; bar %d\n", left, right, w, bar);
-            passed = ok;
-            form->Close();
         });
-    robot::startWalk(script, Timeout_Ms);
-    Application->Run();
-    return passed ? 0 : 1;
+    return check.run(20000, "the grid shown right to left");
 }
