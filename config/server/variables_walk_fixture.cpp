@@ -50,7 +50,7 @@ void fault(const QString& What) {
     std::fflush(stderr);
 }
 
-QString openWindow(int argc, char** argv, const TempFolder& Folder, const QStringList& Row) {
+QString openWindow(int& argc, char** argv, const TempFolder& Folder, const QStringList& Row) {
     Application->Initialize(argc, argv);
     Reset_Program_State();
     Load_Default_Texts();
@@ -96,7 +96,7 @@ int walk(StepRunner& Steps, unsigned TimeoutMs, TModalResult Expected, const std
     return faults.isEmpty() ? 0 : 1;
 }
 
-int run(int argc, char** argv, unsigned TimeoutMs, const std::function<void(StepRunner&)>& Plan,
+int run(int& argc, char** argv, unsigned TimeoutMs, const std::function<void(StepRunner&)>& Plan,
         const std::function<void()>& ClickCancel, const char* Passed) {
     TempFolder folder;
     openWindow(argc, argv, folder, {"Y", "Temp", Kept, "4", "N", "10", "", "None", "1", "N", "N", "Boiler"});

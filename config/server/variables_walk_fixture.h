@@ -32,9 +32,9 @@ bool inputDue();
 // Told at once: a walk that goes wrong may not reach its end.
 void fault(const QString& What);
 
-// Starts the application and makes the window on a file in Folder holding one row of these
-// cells (columns 1 ..); the file's path.
-QString openWindow(int argc, char** argv, const TempFolder& Folder, const QStringList& Row);
+// Starts the application (it refers to main's argc as long as it runs) and makes the window on
+// a file in Folder holding one row of these cells (columns 1 ..); the file's path.
+QString openWindow(int& argc, char** argv, const TempFolder& Folder, const QStringList& Row);
 
 // The walk's last step: Click once on the button named; a message box then is a fault, answered
 // by Answer, after which Then runs.
@@ -49,7 +49,7 @@ int walk(StepRunner& Steps, unsigned TimeoutMs, TModalResult Expected, const std
 
 // Opens the window on a row with Kept in its Type cell, walks Plan's steps and then Cancel
 // (clicked by ClickCancel; a question then means the window holds a change).
-int run(int argc, char** argv, unsigned TimeoutMs, const std::function<void(StepRunner&)>& Plan,
+int run(int& argc, char** argv, unsigned TimeoutMs, const std::function<void(StepRunner&)>& Plan,
         const std::function<void()>& ClickCancel, const char* Passed);
 
 }  // namespace variables_walk
