@@ -11,8 +11,6 @@
 #include <cmath>
 
 namespace {
-// The message the parent may answer to take the wheel itself.
-constexpr uint32_t CM_PARENTWHEEL = 0xB043;
 constexpr uintptr_t PanTimerID = 999;
 constexpr unsigned PanTimerInterval = 10;
 constexpr int panDeadZone = 5;
