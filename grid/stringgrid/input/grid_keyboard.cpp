@@ -193,13 +193,16 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         return;
     }
 
+    // Mirrored, the arrows act the way they point: Left opens a node and scrolls towards the
+    // higher columns, which stand to the left.
+    const uint16_t towards = LayoutKey(key);
     if ((key == VK_RIGHT || key == VK_LEFT) && IsNode(Row()) && IsMergedCell(RealCol(), Row())) {
-        if (key == VK_RIGHT) ExpandNode(RealRowIndex(Row()));
+        if (towards == VK_RIGHT) ExpandNode(RealRowIndex(Row()));
         else ContractNode(RealRowIndex(Row()));
     } else if ((key == VK_RIGHT || key == VK_LEFT) && (Options() & goRowSelect) && !IsNode(Row()) &&
                VisibleColCount() < ColCount() && (!nav.LeftRightRowSelect || ctrl)) {
-        if (key == VK_LEFT && LeftCol() > FixedCols()) SetLeftCol(LeftCol() - 1);
-        if (key == VK_RIGHT && VisibleColCount() + LeftCol() < ColCount()) SetLeftCol(LeftCol() + 1);
+        if (towards == VK_LEFT && LeftCol() > FixedCols()) SetLeftCol(LeftCol() - 1);
+        if (towards == VK_RIGHT && VisibleColCount() + LeftCol() < ColCount()) SetLeftCol(LeftCol() + 1);
         if (!nav.LeftRightRowSelect) {
             ownEvent();
             m.Result = 0;

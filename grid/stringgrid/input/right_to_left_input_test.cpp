@@ -158,6 +158,41 @@ TEST_F(MirroredInput, LoopingArrowsWrapAtTheEdgeTheyStepTowards) {
     }
 }
 
+// On a node's merged cell the arrow pointing the way the rows read opens the node and the other
+// closes it; in a row-select grid the arrows scroll the way they point. Mirrored, Left points
+// towards the higher columns.
+TEST_F(MirroredInput, ArrowsOpenNodesAndScrollRowsTheWayTheyPoint) {
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "left to right");
+        grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+        const uint16_t forward = mirrored ? VK_LEFT : VK_RIGHT, back = mirrored ? VK_RIGHT : VK_LEFT;
+        grid->SetOptions(grid->Options() & ~goRowSelect);
+        grid->SetColCount(6);
+        grid->SetRowCount(8);
+        grid->AddNode(2, 3);
+        grid->MergeCells(1, 2, 4, 1);
+        grid->FocusCell(1, 2);
+        press(back);
+        EXPECT_EQ(grid->RowCount(), 6) << "closed";
+        grid->FocusCell(1, 2);
+        press(forward);
+        EXPECT_EQ(grid->RowCount(), 8) << "open";
+        grid->RemoveNode(2);
+        grid->SplitCells(1, 2);
+
+        grid->SetOptions(grid->Options() | goRowSelect);
+        grid->Navigation().LeftRightRowSelect = false;
+        grid->SetColCount(40);
+        grid->FocusCell(12, 4);
+        grid->SetLeftCol(10);
+        press(forward);
+        EXPECT_EQ(grid->LeftCol(), 11);
+        press(back);
+        press(back);
+        EXPECT_EQ(grid->LeftCol(), 9);
+    }
+}
+
 // Mirrored, column 2's border with column 3 shows at column 2's left edge: a double click on
 // either side of that line fits column 2, as a press there sizes it.
 TEST_F(MirroredInput, ADoubleClickOnAHeaderBorderFitsTheColumnWhoseBorderShowsThere) {
