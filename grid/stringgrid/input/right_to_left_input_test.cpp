@@ -158,6 +158,46 @@ TEST_F(MirroredInput, LoopingArrowsWrapAtTheEdgeTheyStepTowards) {
     }
 }
 
+// While the search panel lies over the last rows, an arrow that would step off the last row or
+// off either end of it is taken: it fires OnKeyDown and moves nothing, also where the arrows
+// loop. Mirrored, Left steps towards the last column.
+TEST_F(MirroredInput, ArrowsStayOnTheLastRowUnderTheSearchPanel) {
+    grid->SetBounds(0, 0, 500, 400);
+    grid->SetRowCount(40);
+    grid->SearchFooter().SetVisible(true);
+    grid->Navigation().CursorAdvance = caLoop;
+    int keyDowns = 0;
+    grid->OnKeyDown = [&](TObject*, uint16_t&, TShiftState) { ++keyDowns; };
+    struct Case {
+        const char* name;
+        bool mirrored;
+        TPoint from;
+        uint16_t key;
+        TPoint to;
+    } cases[] = {
+        {"Down from the last row", false, {3, 39}, VK_DOWN, {3, 39}},
+        {"Right from the last cell", false, {5, 39}, VK_RIGHT, {5, 39}},
+        {"Left from the first cell", false, {1, 39}, VK_LEFT, {1, 39}},
+        {"Right from inside the last row", false, {3, 39}, VK_RIGHT, {4, 39}},
+        {"Right from the last cell above the last row", false, {5, 38}, VK_RIGHT, {1, 38}},
+        {"mirrored, Down from the last row", true, {3, 39}, VK_DOWN, {3, 39}},
+        {"mirrored, Left from the last cell", true, {5, 39}, VK_LEFT, {5, 39}},
+        {"mirrored, Right from the first cell", true, {1, 39}, VK_RIGHT, {1, 39}},
+        {"mirrored, Right from the last cell", true, {5, 39}, VK_RIGHT, {4, 39}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->SetBiDiMode(c.mirrored ? bdRightToLeft : bdLeftToRight);
+        grid->FocusCell(c.from.X, c.from.Y);
+        grid->SetTopRow(grid->RowCount() - grid->VisibleRowCount());
+        keyDowns = 0;
+        press(c.key);
+        EXPECT_EQ(cell(), QStringLiteral("%1,%2").arg(c.to.X).arg(c.to.Y));
+        EXPECT_EQ(keyDowns, 1);
+        EXPECT_EQ(grid->TopRow(), grid->RowCount() - grid->VisibleRowCount()) << "the view stays at the end";
+    }
+}
+
 // On a node's merged cell the arrow pointing the way the rows read opens the node and the other
 // closes it; in a row-select grid the arrows scroll the way they point. Mirrored, Left points
 // towards the higher columns.
