@@ -588,8 +588,9 @@ TEST_F(GridDrags, TheSizeEventsMayRefuseASizingByTheBorder) {
 // right one a column border narrows and its release is a plain one.
 TEST_F(GridDrags, ABorderDraggedPastTheFarEdgeKeepsItsSizeAndItsReleaseOnlyEndsTheSizing) {
     grid->SetOptions(grid->Options() | goColSizing | goRowSizing);
-    int ups = 0;
+    int ups = 0, ends = 0;
     grid->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++ups; };
+    grid->OnEndColumnSize = [&](TObject*, int) { ++ends; };
     struct Case {
         const char* name;
         bool mirrored, columns;
@@ -617,8 +618,9 @@ TEST_F(GridDrags, ABorderDraggedPastTheFarEdgeKeepsItsSizeAndItsReleaseOnlyEndsT
         ASSERT_EQ(grid->GridState(), c.columns ? gsColSizing : gsRowSizing);
         mouseMessage(*grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
         const int reached = size();
-        ups = 0;
+        ups = ends = 0;
         mouseMessage(*grid, WM_LBUTTONUP, to.X, to.Y);
+        EXPECT_EQ(ends, c.columns ? 1 : 0) << "the sizing ends once, with the size reached";
         EXPECT_EQ(grid->GridState(), gsNormal);
         EXPECT_EQ(size(), reached);
         if (c.quiet) {
