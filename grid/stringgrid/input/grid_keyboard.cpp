@@ -193,13 +193,16 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         return;
     }
 
+    // Mirrored, the arrows act the way they point: Left opens a node and scrolls towards the
+    // higher columns, which stand to the left.
+    const uint16_t towards = LayoutKey(key);
     if ((key == VK_RIGHT || key == VK_LEFT) && IsNode(Row()) && IsMergedCell(RealCol(), Row())) {
-        if (key == VK_RIGHT) ExpandNode(RealRowIndex(Row()));
+        if (towards == VK_RIGHT) ExpandNode(RealRowIndex(Row()));
         else ContractNode(RealRowIndex(Row()));
     } else if ((key == VK_RIGHT || key == VK_LEFT) && (Options() & goRowSelect) && !IsNode(Row()) &&
                VisibleColCount() < ColCount() && (!nav.LeftRightRowSelect || ctrl)) {
-        if (key == VK_LEFT && LeftCol() > FixedCols()) SetLeftCol(LeftCol() - 1);
-        if (key == VK_RIGHT && VisibleColCount() + LeftCol() < ColCount()) SetLeftCol(LeftCol() + 1);
+        if (towards == VK_LEFT && LeftCol() > FixedCols()) SetLeftCol(LeftCol() - 1);
+        if (towards == VK_RIGHT && VisibleColCount() + LeftCol() < ColCount()) SetLeftCol(LeftCol() + 1);
         if (!nav.LeftRightRowSelect) {
             ownEvent();
             m.Result = 0;
@@ -220,6 +223,25 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     // Judged on the key pressed: stepping over the footer row below must not stop the append.
     if (pressed == VK_DOWN && nav.AppendOnArrowDown && InLastAppendRow()) AppendRowOnArrowDown();
 
+    // The selection moved before the platform's navigation: its rectangle is drawn anew. The
+    // change is still reported once the key is done.
+    if (SelectionRectangle() && Selection() != p->FMoveSelection) InvalidateGridRect(Selection());
+
+    // While the search panel lies over the last rows, the keys that would step off the last
+    // cell are taken, and the view is kept still behind the panel.
+    const bool overLastRows = searchPanelOverLastRows();
+    if (overLastRows && searchPanelKeyTaken(key)) {
+        ownEvent();
+        m.Result = 1;
+        return;
+    }
+    const bool lastRow = Row() == RowCount() - 1;
+    const bool scrollingKey = isOneOf(key, {VK_NEXT, VK_END, VK_LEFT, VK_RIGHT, VK_DOWN});
+    const bool otherKey = key != VK_SHIFT && key != VK_MENU && !(key >= VK_PRIOR && key <= VK_DOWN);
+    const bool footerUpdate = overLastRows && ((lastRow && scrollingKey) || otherKey);
+    const int topRow = TopRow();
+    if (footerUpdate) BeginUpdate();
+
     // The platform grid's navigation, which calls KeyDown below.
     const bool keepHoriz = isOneOf(key, {VK_PRIOR, VK_NEXT, VK_UP, VK_DOWN}) && (Options() & goRowSelect) &&
                            leftCol != FixedCols() && nav.KeepHorizScroll;
@@ -227,10 +249,13 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         if (keepHoriz) BeginUpdate();
         m.WParam = key;
         TBaseGrid::WndProc(m);
-        if (keepHoriz) {
-            SetLeftCol(leftCol);
-            EndUpdate();
-        }
+    }
+    if (otherKey && searchPanelOverLastRows()) SetTopRow(topRow);
+    if (footerUpdate) EndUpdate();
+    if (scrollingKey && Row() == RowCount() - 1) ScrollLastRowAboveSearchPanel();
+    if (key && keepHoriz) {
+        SetLeftCol(leftCol);
+        EndUpdate();
     }
 
     const int disjunctRow = mouse.DisjunctRowSelect() && mouse.RowSelectPersistent ? DisplToRealRow(Row()) : Row();
@@ -289,6 +314,24 @@ bool TExStringGrid::clipboardKey(uint16_t key, TShiftState shift) {
     (*event)(this, allow);
     if (allow) (this->*action)();
     return true;
+}
+
+// The search panel covers the bottom of the view, and the view shows the last rows.
+bool TExStringGrid::searchPanelOverLastRows() {
+    return p->SearchFooter->Visible() && TopRow() >= RowCount() - VisibleRowCount();
+}
+
+// A key that would step past the last row, or off either end of it, while the panel lies over
+// the last rows: Down only brings the last row out from under the panel.
+bool TExStringGrid::searchPanelKeyTaken(uint16_t key) {
+    if (key == VK_DOWN && Row() >= RowCount() - 1) {
+        ScrollLastRowAboveSearchPanel();
+        return true;
+    }
+    // Mirrored, Left steps towards the last column.
+    const uint16_t towards = LayoutKey(key);
+    return Row() == RowCount() - 1 && ((towards == VK_RIGHT && Col() == ColCount() - 1) ||
+                                       (towards == VK_LEFT && Col() == FixedCols()));
 }
 
 // Home and End as HomeEndKey places them; false for the combinations left to the platform grid.

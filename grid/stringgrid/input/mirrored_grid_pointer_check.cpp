@@ -3,21 +3,15 @@
 // between headers 2 and 3, which shows at column 2's left edge, fits column 2.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
-#include "platform/controls/application.h"
 #include "platform/controls/form.h"
 #include "platform/graphics/bidi_mode.h"
+#include "platform/testkit/display_check.h"
 #include "platform/testkit/input_robot.h"
-#include "platform/testkit/step_runner.h"
-#include "platform/testkit/x_pointer.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
 
-constexpr unsigned Step_Tick_Ms = 10;
-constexpr unsigned Timeout_Ms = 20000;
 constexpr int Width = 80;
 constexpr TColor Hover = 0xFF00FF, Down = 0x00FF00;  // the same in either byte order
 const QString Wide = QStringLiteral("a text far wider than eighty pixels");
@@ -25,19 +19,11 @@ const QString Wide = QStringLiteral("a text far wider than eighty pixels");
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application->Initialize(argc, argv);
-    XServerPointer pointer;
-    if (!pointer.ok()) {
-        std::printf("no display\n");
-        return 1;
-    }
+    DisplayCheck check(argc, argv, {40, 40, 660, 420});
     SetSysLocaleMiddleEastForTests(true);
-    auto* form = new TForm(Application);
-    Application->MainForm = form;
-    form->SetBounds(40, 40, 620, 380);
-    form->SetCaption("Mirrored grid");
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
+    check.form->SetCaption("Mirrored grid");
+    auto* grid = new TExStringGrid(check.form);
+    grid->SetParent(check.form);
     grid->SetBounds(10, 10, 580, 320);
     grid->SetBiDiMode(bdRightToLeft);
     grid->SetColCount(6);
@@ -51,7 +37,6 @@ int main(int argc, char** argv) {
     grid->DUDGradientDownFrom = grid->DUDGradientDownTo = Down;
     for (const int c : {1, 2, 3}) grid->SetCells(c, 4, Wide);
     grid->ShowHint = true;
-    form->Show();
 
     const TRect header = grid->CellRect(4, 0);
     const TPoint inHeader{(header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2};
@@ -61,42 +46,28 @@ int main(int argc, char** argv) {
         const size_t at = size_t(header.Top + 6) * size_t(width) + size_t(header.Left + 10);
         return width > 0 && at < seen.size() && seen[at] == colour;
     };
-    StepRunner script(Step_Tick_Ms);
-    script.onStep = [](const QString& what) {
-        std::printf("- %s\n", qPrintable(what));
-        std::fflush(stdout);
-    };
-    script.add("the window shown", [&] { return NativeWindowExposed(*form); },
-               [&] { pointer.moveTo(NativeScreenPoint(*grid, inHeader)); });
-    script.add("the header under the pointer in the hover colours", [&] { return headerShows(Hover); },
-               [&] { pointer.press(); });
-    script.add("held down, in the pressed colours", [&] { return headerShows(Down); }, [&] { pointer.release(); });
-    script.add("up again, in the hover colours", [&] { return headerShows(Hover); },
-               [&] {
-                   // The line between headers 2 and 3 lies just left of column 2.
-                   const TRect h = grid->CellRect(2, 0);
-                   pointer.moveTo(NativeScreenPoint(*grid, {h.Left - 1, h.Top + 10}));
-                   for (int i = 0; i < 2; ++i) {
-                       pointer.press();
-                       pointer.release();
-                   }
-               });
-    script.add("the double click fitted column 2", [&] { return grid->ColWidths(2) > Width; }, [] {});
-
-    bool passed = false;
-    script.start(
-        Timeout_Ms,
-        [&] {
-            passed = grid->ColWidths(1) == Width && grid->ColWidths(3) == Width;
-            std::printf("widths %d %d %d\n", grid->ColWidths(1), grid->ColWidths(2), grid->ColWidths(3));
-            std::fflush(stdout);
-            form->Close();
-        },
-        [&](const QString& what) {
-            std::printf("not within %u ms: %s (%s)\n", Timeout_Ms, qPrintable(what), qPrintable(robot::describeScreen()));
-            std::fflush(stdout);
-            std::_Exit(1);
-        });
-    Application->Run();
-    return passed ? 0 : 1;
+    XServerPointer& pointer = check.pointer;
+    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
+                     [&] { pointer.moveTo(NativeScreenPoint(*grid, inHeader)); });
+    check.script.add("the header under the pointer in the hover colours", [&] { return headerShows(Hover); },
+                     [&] { pointer.press(); });
+    check.script.add("held down, in the pressed colours", [&] { return headerShows(Down); },
+                     [&] { pointer.release(); });
+    check.script.add("up again, in the hover colours", [&] { return headerShows(Hover); }, [&] {
+        // The line between headers 2 and 3 lies just left of column 2.
+        const TRect h = grid->CellRect(2, 0);
+        pointer.moveTo(NativeScreenPoint(*grid, {h.Left - 1, h.Top + 10}));
+        for (int i = 0; i < 2; ++i) {
+            pointer.press();
+            pointer.release();
+        }
+    });
+    check.script.add("the double click fitted column 2", [&] { return grid->ColWidths(2) > Width; }, [&] {
+        if (grid->ColWidths(1) != Width || grid->ColWidths(3) != Width)
+            check.faults << QStringLiteral("columns 1 and 3 are %1 and %2 wide, not %3")
+                                .arg(grid->ColWidths(1))
+                                .arg(grid->ColWidths(3))
+                                .arg(Width);
+    });
+    return check.run(20000, "a mirrored header shows held, and a double click on its line fits the column there");
 }

@@ -529,7 +529,15 @@ void TExStringGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y
                         (Button == mbLeft || (Button == mbRight && p->MouseActions->SelectOnRightClick));
     if (!filterButtonRelease(X, Y)) closeFilterDropDown();
     p->FDropDownDown = false;
+    // A border dragged past the grid's far edge keeps the size the drag reached there: the
+    // release only ends the sizing.
+    if ((GridState() == gsColSizing && LayoutX(X) >= Width()) || (GridState() == gsRowSizing && Y >= Height())) {
+        SetGridState(gsNormal);
+        return;
+    }
     if (Button == mbLeft && !disjunctCellRelease(Shift, X, Y)) return;
+    // The right button let go while the left one moves a column leaves the move running.
+    if (Button == mbRight && GridState() == gsColMoving) return;
     TBaseGrid::MouseUp(Button, Shift, X, Y);
     repaintHeldHeader(X, Y);
     if (report && Selection() != p->FMoveSelection) {

@@ -583,6 +583,79 @@ TEST_F(GridDrags, TheSizeEventsMayRefuseASizingByTheBorder) {
     EXPECT_TRUE(asked.contains(-3));
 }
 
+// A border dragged past the grid's far edge keeps the size it reached there, and the release
+// only ends the sizing. Mirrored, the columns' far edge is the window's left one; past the
+// right one a column border narrows and its release is a plain one.
+TEST_F(GridDrags, ABorderDraggedPastTheFarEdgeKeepsItsSizeAndItsReleaseOnlyEndsTheSizing) {
+    grid->SetOptions(grid->Options() | goColSizing | goRowSizing);
+    int ups = 0, ends = 0;
+    grid->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++ups; };
+    grid->OnEndColumnSize = [&](TObject*, int) { ++ends; };
+    struct Case {
+        const char* name;
+        bool mirrored, columns;
+        int to;  // where the drag goes and ends, across the border
+        bool quiet;
+    } cases[] = {
+        {"past the right edge", false, true, grid->Width() + 20, true},
+        {"mirrored, past the left edge", true, true, -20, true},
+        {"mirrored, past the right edge", true, true, grid->Width() + 20, false},
+        {"below the bottom edge", false, false, grid->Height() + 20, true},
+        {"mirrored, below the bottom edge", true, false, grid->Height() + 20, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetSysLocaleMiddleEastForTests(c.mirrored);
+        grid->SetBiDiMode(c.mirrored ? bdRightToLeft : bdLeftToRight);
+        grid->SetColWidths(5, 60);
+        grid->SetRowHeights(7, 20);
+        const TRect h = grid->CellRect(5, 0), r = grid->CellRect(0, 7);
+        const TPoint from = c.columns ? TPoint{c.mirrored ? h.Left : h.Right - 1, 10} : TPoint{middle(0, 7).X, r.Bottom - 1};
+        const TPoint to = c.columns ? TPoint{c.to, 10} : TPoint{from.X, c.to};
+        const auto size = [&] { return c.columns ? grid->ColWidths(5) : grid->RowHeights(7); };
+        mouseMessage(*grid, WM_MOUSEMOVE, from.X, from.Y);
+        mouseMessage(*grid, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+        ASSERT_EQ(grid->GridState(), c.columns ? gsColSizing : gsRowSizing);
+        mouseMessage(*grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+        const int reached = size();
+        ups = ends = 0;
+        mouseMessage(*grid, WM_LBUTTONUP, to.X, to.Y);
+        EXPECT_EQ(ends, c.columns ? 1 : 0) << "the sizing ends once, with the size reached";
+        EXPECT_EQ(grid->GridState(), gsNormal);
+        EXPECT_EQ(size(), reached);
+        if (c.quiet) {
+            EXPECT_GT(reached, 60);
+        }
+        EXPECT_EQ(ups, c.quiet ? 0 : 1);
+    }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+}
+
+// The right button let go while the left one drags a column leaves the move to the left button,
+// also where the platform grid moves it alone.
+TEST_F(GridDrags, ARightButtonReleasedDuringAColumnMoveLeavesTheMoveRunning) {
+    grid->SetOptions(grid->Options() | goColMoving);
+    grid->EnhRowColMove = false;
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "left to right");
+        SetSysLocaleMiddleEastForTests(mirrored);
+        grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+        const QString moved = grid->Cells(2, 3);
+        const TPoint from = middle(2, 0), over = middle(3, 0), to = middle(4, 0);
+        mouseMessage(*grid, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+        mouseMessage(*grid, WM_MOUSEMOVE, over.X, over.Y, MK_LBUTTON);
+        mouseMessage(*grid, WM_RBUTTONDOWN, over.X, over.Y, MK_LBUTTON | MK_RBUTTON);
+        mouseMessage(*grid, WM_RBUTTONUP, over.X, over.Y, MK_LBUTTON);
+        EXPECT_EQ(grid->GridState(), gsColMoving);
+        EXPECT_EQ(grid->Cells(2, 3), moved) << "nothing moved yet";
+        mouseMessage(*grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+        mouseMessage(*grid, WM_LBUTTONUP, to.X, to.Y);
+        EXPECT_EQ(grid->Cells(4, 3), moved);
+        EXPECT_EQ(grid->GridState(), gsNormal);
+    }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+}
+
 TEST_F(GridDrags, DraggingAHeaderMovesTheColumnAndTheSortFollows) {
     grid->SetOptions(grid->Options() | goColMoving);
     grid->SortSettings().Show = true;

@@ -158,6 +158,81 @@ TEST_F(MirroredInput, LoopingArrowsWrapAtTheEdgeTheyStepTowards) {
     }
 }
 
+// While the search panel lies over the last rows, an arrow that would step off the last row or
+// off either end of it is taken: it fires OnKeyDown and moves nothing, also where the arrows
+// loop. Mirrored, Left steps towards the last column.
+TEST_F(MirroredInput, ArrowsStayOnTheLastRowUnderTheSearchPanel) {
+    grid->SetBounds(0, 0, 500, 400);
+    grid->SetRowCount(40);
+    grid->SearchFooter().SetVisible(true);
+    grid->Navigation().CursorAdvance = caLoop;
+    int keyDowns = 0;
+    grid->OnKeyDown = [&](TObject*, uint16_t&, TShiftState) { ++keyDowns; };
+    struct Case {
+        const char* name;
+        bool mirrored;
+        TPoint from;
+        uint16_t key;
+        TPoint to;
+    } cases[] = {
+        {"Down from the last row", false, {3, 39}, VK_DOWN, {3, 39}},
+        {"Right from the last cell", false, {5, 39}, VK_RIGHT, {5, 39}},
+        {"Left from the first cell", false, {1, 39}, VK_LEFT, {1, 39}},
+        {"Right from inside the last row", false, {3, 39}, VK_RIGHT, {4, 39}},
+        {"Right from the last cell above the last row", false, {5, 38}, VK_RIGHT, {1, 38}},
+        {"mirrored, Down from the last row", true, {3, 39}, VK_DOWN, {3, 39}},
+        {"mirrored, Left from the last cell", true, {5, 39}, VK_LEFT, {5, 39}},
+        {"mirrored, Right from the first cell", true, {1, 39}, VK_RIGHT, {1, 39}},
+        {"mirrored, Right from the last cell", true, {5, 39}, VK_RIGHT, {4, 39}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->SetBiDiMode(c.mirrored ? bdRightToLeft : bdLeftToRight);
+        grid->FocusCell(c.from.X, c.from.Y);
+        grid->SetTopRow(grid->RowCount() - grid->VisibleRowCount());
+        keyDowns = 0;
+        press(c.key);
+        EXPECT_EQ(cell(), QStringLiteral("%1,%2").arg(c.to.X).arg(c.to.Y));
+        EXPECT_EQ(keyDowns, 1);
+        EXPECT_EQ(grid->TopRow(), grid->RowCount() - grid->VisibleRowCount()) << "the view stays at the end";
+    }
+}
+
+// On a node's merged cell the arrow pointing the way the rows read opens the node and the other
+// closes it; in a row-select grid the arrows scroll the way they point. Mirrored, Left points
+// towards the higher columns.
+TEST_F(MirroredInput, ArrowsOpenNodesAndScrollRowsTheWayTheyPoint) {
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "left to right");
+        grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+        const uint16_t forward = mirrored ? VK_LEFT : VK_RIGHT, back = mirrored ? VK_RIGHT : VK_LEFT;
+        grid->SetOptions(grid->Options() & ~goRowSelect);
+        grid->SetColCount(6);
+        grid->SetRowCount(8);
+        grid->AddNode(2, 3);
+        grid->MergeCells(1, 2, 4, 1);
+        grid->FocusCell(1, 2);
+        press(back);
+        EXPECT_EQ(grid->RowCount(), 6) << "closed";
+        grid->FocusCell(1, 2);
+        press(forward);
+        EXPECT_EQ(grid->RowCount(), 8) << "open";
+        grid->RemoveNode(2);
+        grid->SplitCells(1, 2);
+
+        grid->SetOptions(grid->Options() | goRowSelect);
+        grid->Navigation().LeftRightRowSelect = false;
+        grid->SetColCount(40);
+        grid->FocusCell(12, 4);
+        grid->SetLeftCol(10);
+        press(forward);
+        EXPECT_EQ(grid->LeftCol(), 11);
+        press(back);
+        press(back);
+        EXPECT_EQ(grid->LeftCol(), 9);
+    }
+}
+
 // Mirrored, column 2's border with column 3 shows at column 2's left edge: a double click on
 // either side of that line fits column 2, as a press there sizes it.
 TEST_F(MirroredInput, ADoubleClickOnAHeaderBorderFitsTheColumnWhoseBorderShowsThere) {

@@ -1634,6 +1634,8 @@ protected:
     bool homeEndKey(uint16_t key, TShiftState shift);
     bool skipFixedCells(uint16_t key);
     bool clipboardKey(uint16_t key, TShiftState shift);
+    bool searchPanelOverLastRows();
+    bool searchPanelKeyTaken(uint16_t key);
     void hoverRowTo(int ARow);
     // Repaints the cell when it is a fixed one.
     void repaintFixedCell(int ACol, int ARow);
