@@ -31,7 +31,7 @@ void clickAt(TPoint screen) {
     hand->press();
     hand->release();
 }
-void clickCell(int Col) {
+void handClickCell(int Col) {
     const TRect r = grid().CellRect(grid().RealToDisplCol(Col), 1);
     clickAt(NativeScreenPoint(grid(), {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
 }
@@ -47,7 +47,7 @@ void dropTypeList(StepRunner& steps) {
         if (list().DroppedDown()) return true;
         if (!inputDue()) return false;
         if (list().Visible()) chord({Qt::Key_Alt, Qt::Key_Down});
-        else clickCell(icType);
+        else handClickCell(icType);
         return false;
     });
 }
@@ -62,7 +62,7 @@ void pressOutside(StepRunner& steps, const char* where, TPoint (*at)()) {
     steps.addRepeated("a click on the Name cell reached it", [] { return true; }, [] {
         otherProgram->serve();
         if (inCell(icName)) return true;
-        if (inputDue()) clickCell(icName);
+        if (inputDue()) handClickCell(icName);
         return false;
     });
 }
@@ -87,7 +87,7 @@ void plan(StepRunner& steps) {
     steps.addRepeated("a click on the Name cell reached it", [] { return true; }, [] {
         otherProgram->serve();
         if (inCell(icName)) return true;
-        if (inputDue()) clickCell(icName);
+        if (inputDue()) handClickCell(icName);
         return false;
     });
     steps.add("the Type cell kept", [] { return true; }, [] {
