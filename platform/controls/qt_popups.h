@@ -23,8 +23,8 @@ TWinControl* ControlOfNativeWidget(const QWidget* widget);
 // desktop: Alt+Tab and the other programs stay the user's. A press anywhere else in the program
 // closes them before it goes on (WM_CLOSE to the pop-up, lParam the pressed control; an answer
 // other than 0 swallows the press), and so do a press outside the program (the desktop, a title
-// bar, another program) and the program losing activation. A pop-up form
-// takes the activation as it opens and hands it back to its owner when it goes.
+// bar, another program) and the program losing activation. A pop-up form takes the activation
+// as it opens and hands it back to its owner when it goes.
 class QtPopups : public QObject {
 public:
     QtPopups();
