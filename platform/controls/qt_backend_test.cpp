@@ -23,6 +23,8 @@
 #include <QRegion>
 #include <QResizeEvent>
 #include <QTimer>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "platform/testkit/testkit.h"
@@ -265,6 +267,22 @@ TEST_F(QtBackendTest, AWindowHiddenUnderTheMouseTellsItsControlsThatTheMouseLeft
     EXPECT_FALSE(native->underMouse());
 }
 
+// Runs a call each time the widget gets an event of one type.
+class EventRecorder : public QObject {
+public:
+    EventRecorder(QWidget& widget, QEvent::Type type, std::function<void()> seen) : type_(type), seen_(std::move(seen)) {
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == type_) seen_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> seen_;
+};
+
 // A control that records its mouse button messages with the buttons their key flags hold.
 class ButtonProbe : public TCustomControl {
 public:
@@ -451,6 +469,28 @@ TEST_F(QtBackendTest, APressOutsideAnOpenPopupClosesItFirstAndTheAnswerSaysWheth
         EXPECT_EQ(popup.closedBy, QList<TControl*>{field});
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(presses, swallow ? 0 : 1);
+    }
+}
+
+// Shown first as an ordinary window, a pop-up is taken in hand by the window manager, which
+// lets it go off the screen when it turns into a pop-up: the window is a pop-up from its first
+// showing on, a form's as a list's.
+TEST_F(QtBackendTest, APopupIsAPopupFromItsFirstShowing) {
+    ClosingPopup list(nullptr);
+    TForm popupForm(nullptr);
+    for (TWinControl* popup : {static_cast<TWinControl*>(&list), static_cast<TWinControl*>(&popupForm)}) {
+        popup->SetVisible(false);
+        popup->SetBounds(400, 150, 40, 40);
+        popup->HandleNeeded();
+        auto* w = static_cast<QWidget*>(popup->BackendData);
+        std::optional<Qt::WindowFlags> firstShownWith;
+        EventRecorder showings(*w, QEvent::Show, [&] {
+            if (!firstShownWith) firstShownWith = w->windowFlags();
+        });
+        ShowPopup(*popup, true);
+        ASSERT_TRUE(w->isVisible() && firstShownWith);
+        EXPECT_TRUE(*firstShownWith & Qt::X11BypassWindowManagerHint);
+        ShowPopup(*popup, false);
     }
 }
 
