@@ -5,7 +5,7 @@
 // button opens the pop-up again.
 #include "grid/editors/dropdown/dropdown_form.h"
 #include "grid/editors/dropdown/memo_dropdown.h"
-#include "platform/controls/custom_combo_box.h"
+#include "grid/editors/dropdown/popup_check_controls.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check.h"
 
@@ -19,14 +19,9 @@ int main(int argc, char** argv) {
     TForm* form = check.form;
     XServerPointer& pointer = check.pointer;
     QStringList& faults = check.faults;
-    auto* memo = new TExMemoDropDown(form);
-    memo->SetParent(form);
-    memo->SetBounds(20, 20, 160, 21);
-    auto* combo = new TCustomComboBox(form);
-    combo->SetParent(form);
-    combo->SetBounds(220, 20, 150, 21);
-    combo->SetStyle(csDropDownList);
-    for (const char* item : {"one", "two", "three"}) combo->AddItem(item);
+    const PopupCheckControls controls(*form);
+    TExMemoDropDown* memo = controls.memo;
+    TCustomComboBox* combo = controls.combo;
 
     const auto clickAt = [&](TPoint at) {
         pointer.moveTo(at);
