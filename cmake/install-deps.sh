@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev poppler-utils smitools
   libcups2-dev cups printer-driver-cups-pdf
   fonts-dejavu-core fonts-liberation2
+  libx11-dev libxi-dev
   xvfb xauth libxtst-dev openbox
 )
 missing=()

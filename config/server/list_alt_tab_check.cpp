@@ -1,9 +1,10 @@
 // On a real display with a window manager and another program's window: the user opens the list
-// of a Type cell of the IEC 61850 variables, switches to the other program with Alt+Tab and
-// clicks another cell of the table. The list goes with the switch, the other program gets the
-// keyboard, nothing of the configurator holds the pointer: the click lands in the cell it was
-// meant for, the Type cell keeps its value, and Cancel closes the window. Every input is the X
-// server's own.
+// of a Type cell of the IEC 61850 variables and presses on the desktop, then on the window's
+// title bar, each time clicking another cell afterwards; then opens it once more, switches to
+// the other program with Alt+Tab and clicks another cell of the table. A press outside closes
+// the list, and so does the switch; the other program gets the keyboard, nothing of the
+// configurator holds the pointer: each click lands in the cell it was meant for, the Type cell
+// keeps its value, and Cancel closes the window. Every input is the X server's own.
 #include "common/buttons/lb_button.h"
 #include "config/server/iec61850_variables_check.h"
 #include "config/server/iec61850_variables_form.h"
@@ -40,8 +41,7 @@ void chord(std::initializer_list<Qt::Key> keys) {
 }
 bool inCell(int Col) { return grid().Col() == grid().RealToDisplCol(Col) && grid().Row() == 1; }
 
-void plan(StepRunner& steps) {
-    steps.add("the window shown", [] { return NativeWindowExposed(window()) && inputDue(); }, [] {});
+void dropTypeList(StepRunner& steps) {
     steps.addRepeated("the Type list dropped", [] { return true; }, [] {
         otherProgram->serve();
         if (list().DroppedDown()) return true;
@@ -50,6 +50,28 @@ void plan(StepRunner& steps) {
         else handClickCell(icType);
         return false;
     });
+}
+
+// A press outside the program closes the list; the next click on a cell reaches it.
+void pressOutside(StepRunner& steps, const char* where, TPoint (*at)()) {
+    dropTypeList(steps);
+    steps.add(QStringLiteral("a press on %1").arg(where), [] { return inputDue(); }, [at] { clickAt(at()); });
+    steps.add(QStringLiteral("the list closed by the press on %1").arg(where), [] { return inputDue(); }, [where] {
+        if (list().DroppedDown()) fault(QStringLiteral("a press on %1 left the list open").arg(where));
+    });
+    steps.addRepeated("a click on the Name cell reached it", [] { return true; }, [] {
+        otherProgram->serve();
+        if (inCell(icName)) return true;
+        if (inputDue()) handClickCell(icName);
+        return false;
+    });
+}
+
+void plan(StepRunner& steps) {
+    steps.add("the window shown", [] { return NativeWindowExposed(window()) && inputDue(); }, [] {});
+    pressOutside(steps, "the desktop", [] { return TPoint{1000, 80}; });
+    pressOutside(steps, "the title bar", [] { return NativeTitleBarPoint(window()); });
+    dropTypeList(steps);
     // Alt is let go only once the window manager has taken up the switch, as a hand does.
     steps.add("Alt+Tab to the other program", [] { return inputDue(); }, [] {
         hand->key(Qt::Key_Alt, true);

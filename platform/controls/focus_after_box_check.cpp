@@ -1,16 +1,16 @@
 // On a real display: an edit that refuses to be left shows a message box and takes the focus
 // back. When the window becomes active again the focus must stay with that edit; the widget
 // the user had clicked must not take it and so leave the edit a second time.
-#include "platform/controls/application.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
 #include "platform/dialogs/message_box.h"
+#include "platform/testkit/display_check.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
-#include <cstdio>
 
 namespace {
 
@@ -29,10 +29,8 @@ TEdit* placedEdit(TForm& form, int top) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application->Initialize(argc, argv);
-    auto* form = new TForm(Application);
-    Application->MainForm = form;
-    form->SetBounds(100, 100, 300, 150);
+    DisplayCheck check(argc, argv, {100, 100, 400, 250});
+    TForm* form = check.form;
     TEdit* refusing = placedEdit(*form, 10);
     TEdit* other = placedEdit(*form, 50);
 
@@ -50,19 +48,26 @@ int main(int argc, char** argv) {
     });
     closer.start(100);
 
-    form->Show();
-    widgetOf(*form)->activateWindow();
-    QTimer::singleShot(400, [&] {
+    QElapsedTimer since;
+    since.start();
+    StepRunner& script = check.script;
+    script.add("the window shown", [&] { return NativeWindowExposed(*form); }, [&] {
+        widgetOf(*form)->activateWindow();
+        since.restart();
+    });
+    script.add("the window settled", [&] { return since.elapsed() > 300; }, [&] {
         refusing->SetFocus();
-        // The user clicks the other edit: the toolkit focuses it before anything else happens.
-        QTimer::singleShot(200, [&] { widgetOf(*other)->setFocus(Qt::MouseFocusReason); });
+        since.restart();
     });
-    bool passed = false;
-    QTimer::singleShot(2500, [&] {
-        passed = boxes == 1 && refusing->Focused() && widgetOf(*refusing)->hasFocus();
-        std::printf("boxes %d, focus %s\n", boxes, refusing->Focused() ? "kept" : "lost");
-        form->Close();
+    // The user clicks the other edit: the toolkit focuses it before anything else happens.
+    script.add("the other edit clicked", [&] { return since.elapsed() > 200; }, [&] {
+        widgetOf(*other)->setFocus(Qt::MouseFocusReason);
+        since.restart();
     });
-    Application->Run();
-    return passed ? 0 : 1;
+    script.add("the box answered", [&] { return since.elapsed() > 2000; }, [&] {
+        if (boxes != 1) check.faults << QString("%1 message boxes were shown").arg(boxes);
+        if (!refusing->Focused() || !widgetOf(*refusing)->hasFocus()) check.faults << "the refusing edit lost the focus";
+    });
+
+    return check.run(20000, "the focus stayed with the edit");
 }

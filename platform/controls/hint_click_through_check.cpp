@@ -2,18 +2,15 @@
 // window system delivers at the hint's place must reach the window beneath (a grid's cell)
 // instead of vanishing into the hint. The pointer and the button are the X server's own,
 // moved and pressed through its test extension.
-#include "platform/controls/application.h"
 #include "platform/controls/form.h"
 #include "platform/controls/hint_window.h"
+#include "platform/testkit/display_check.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
-#include <QTimer>
 #include <QWidget>
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <cstdio>
 
 namespace {
 
@@ -32,54 +29,34 @@ private:
     QWidget* window_;
 };
 
-void clickAt(Display* display, QPoint at) {
-    XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XFlush(display);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application->Initialize(argc, argv);
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::printf("no display\n");
-        return 1;
-    }
-    auto* form = new TForm(Application);
-    Application->MainForm = form;
-    form->SetBounds(100, 100, 300, 150);
-    form->Show();
+    DisplayCheck check(argc, argv, {100, 100, 400, 250});
+    TForm* form = check.form;
     form->HandleNeeded();
-    auto* formWidget = static_cast<QWidget*>(form->BackendData);
-    formWidget->activateWindow();
-    PressCounter counter(formWidget);
+    PressCounter counter(static_cast<QWidget*>(form->BackendData));
     qApp->installEventFilter(&counter);
 
     auto* hint = new THintWindow(form);
-    bool passed = false, clicked = false;
-    // Generous pauses: a loaded machine maps the windows late.
-    QTimer::singleShot(300, [&] {
+    const auto hintWidget = [hint] { return static_cast<QWidget*>(hint->BackendData); };
+    QElapsedTimer since;
+    StepRunner& script = check.script;
+    script.add("the window shown", [&] { return NativeWindowExposed(*form); }, [&] {
         const TPoint at = form->ClientToScreen({40, 40});
         hint->ActivateHint(Rect(at.X, at.Y, at.X + 120, at.Y + 20), "A column's hint");
     });
-    QTimer::singleShot(1200, [&] {
-        auto* hintWidget = static_cast<QWidget*>(hint->BackendData);
-        if (!hintWidget->isVisible()) return;
-        clickAt(display, hintWidget->mapToGlobal(hintWidget->rect().center()));
-        clicked = true;
+    script.add("the hint shown", [&] { return NativeWindowExposed(*hint); }, [&] {
+        const QPoint at = hintWidget()->mapToGlobal(hintWidget()->rect().center());
+        check.pointer.moveTo({at.x(), at.y()});
+        check.pointer.press();
+        check.pointer.release();
+        since.start();
     });
-    QTimer::singleShot(2500, [&] {
-        passed = clicked && counter.presses == 1;
-        std::printf("hint %s, presses on the window under it: %d\n", clicked ? "clicked" : "never shown",
-                    counter.presses);
-        std::fflush(stdout);
+    script.add("the click delivered", [&] { return since.elapsed() > 800; }, [&] {
+        if (counter.presses != 1) check.faults << QString("the window under the hint got %1 presses").arg(counter.presses);
         hint->HideHint();
-        form->Close();
     });
-    Application->Run();
-    XCloseDisplay(display);
-    return passed ? 0 : 1;
+
+    return check.run(20000, "the click went through the hint");
 }

@@ -4,7 +4,15 @@
 #include "platform/controls/window_backend.h"
 
 void ShowPopup(TWinControl& popup, bool show) {
-    popup.SetVisible(show);
-    if (show) popup.HandleNeeded();
-    if (popup.HandleAllocated()) WindowBackend().PopupChanged(popup, show);
+    if (!show) {
+        popup.SetVisible(false);
+        if (popup.HandleAllocated()) WindowBackend().PopupChanged(popup, false);
+        return;
+    }
+    // The window system learns that the window is a pop-up before it first shows it: shown as
+    // an ordinary window first, it is taken in hand by the window manager, which lets it go off
+    // the screen when it turns into a pop-up.
+    popup.HandleNeeded();
+    WindowBackend().PopupChanged(popup, true);
+    popup.SetVisible(true);
 }

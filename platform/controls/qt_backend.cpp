@@ -326,9 +326,8 @@ protected:
 
 private:
     enum ButtonAction { ButtonDown, ButtonUp, ButtonDoubleClick };
-    // Each button as itself; the mouse's back, forward and other buttons reach no handler. No
-    // control takes a double click of the right or the middle button: its second press comes as a
-    // press, as on a window that asks for no double clicks.
+    // Each button as itself; the mouse's back, forward and other buttons reach no handler. The
+    // second press of a double click comes as a press to a control that takes no double clicks.
     void button(QMouseEvent* e, ButtonAction action) {
         static constexpr uint32_t messages[3][3] = {{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK},
                                                     {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK},
@@ -343,7 +342,7 @@ private:
             syncButtonState(e);
             return;
         }
-        if (action == ButtonDoubleClick && row != 0) action = ButtonDown;
+        if (action == ButtonDoubleClick && row != 0 && !(control_.ControlStyle & csDoubleClicks)) action = ButtonDown;
         mouse(e, messages[row][action]);
     }
     static void syncButtonState(const QMouseEvent* e) {
@@ -358,7 +357,9 @@ private:
         const bool held = msg == WM_MOUSEMOVE && e->buttons() != Qt::NoButton;
         // The control may free itself and this window while it handles the message.
         const QPointer<NativeWindow> alive(this);
-        DeliverMessage(control_, msg, mouseKeys(e->buttons() | e->button(), e->modifiers()), MakeLParam(p.x(), p.y()));
+        // The buttons held once the event is through: a press's own button is in them, a
+        // release's no longer.
+        DeliverMessage(control_, msg, mouseKeys(e->buttons(), e->modifiers()), MakeLParam(p.x(), p.y()));
         if (held && alive) trackHeldPointer(p);
     }
     // The toolkit holds enter and leave back while a button is held; the control that holds the

@@ -23,6 +23,8 @@
 #include <QRegion>
 #include <QResizeEvent>
 #include <QTimer>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "platform/testkit/testkit.h"
@@ -265,6 +267,79 @@ TEST_F(QtBackendTest, AWindowHiddenUnderTheMouseTellsItsControlsThatTheMouseLeft
     EXPECT_FALSE(native->underMouse());
 }
 
+// Runs a call each time the widget gets an event of one type.
+class EventRecorder : public QObject {
+public:
+    EventRecorder(QWidget& widget, QEvent::Type type, std::function<void()> seen) : type_(type), seen_(std::move(seen)) {
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == type_) seen_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> seen_;
+};
+
+// A control that records its mouse button messages with the buttons their key flags hold.
+class ButtonProbe : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+    void WndProc(TMessage& m) override {
+        if (m.Msg >= WM_LBUTTONDOWN && m.Msg <= WM_MBUTTONDBLCLK) seen.push_back({m.Msg, m.WParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)});
+        TCustomControl::WndProc(m);
+    }
+    std::vector<std::pair<uint32_t, uintptr_t>> seen;
+};
+
+// The X server's buttons as the window sends them: each as itself, the back button as nothing,
+// the key flags holding the buttons down once the event is through (not a released one), and the
+// second press of a right or middle double click as a press where no double click is taken.
+TEST_F(QtBackendTest, EachButtonArrivesAsItselfWithTheButtonsStillHeld) {
+    auto* probe = new ButtonProbe(form);
+    probe->SetParent(form);
+    probe->SetBounds(10, 10, 50, 20);
+    form->Show();
+    struct Case {
+        QEvent::Type type;
+        Qt::MouseButton button;
+        Qt::MouseButtons held;
+        unsigned style;
+        uint32_t msg;
+        uintptr_t keys;
+    };
+    const unsigned takes = csDoubleClicks, refuses = 0;
+    const Case cases[] = {
+        {QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, takes, WM_LBUTTONDOWN, MK_LBUTTON},
+        {QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, takes, WM_LBUTTONUP, 0},
+        {QEvent::MouseButtonRelease, Qt::LeftButton, Qt::RightButton, takes, WM_LBUTTONUP, MK_RBUTTON},
+        {QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton | Qt::LeftButton, takes, WM_MBUTTONDOWN, MK_MBUTTON | MK_LBUTTON},
+        {QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::LeftButton, takes, WM_MBUTTONUP, MK_LBUTTON},
+        {QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, takes, WM_RBUTTONUP, 0},
+        {QEvent::MouseButtonDblClick, Qt::RightButton, Qt::RightButton, takes, WM_RBUTTONDBLCLK, MK_RBUTTON},
+        {QEvent::MouseButtonDblClick, Qt::RightButton, Qt::RightButton, refuses, WM_RBUTTONDOWN, MK_RBUTTON},
+        {QEvent::MouseButtonDblClick, Qt::MiddleButton, Qt::MiddleButton, takes, WM_MBUTTONDBLCLK, MK_MBUTTON},
+        {QEvent::MouseButtonDblClick, Qt::MiddleButton, Qt::MiddleButton, refuses, WM_MBUTTONDOWN, MK_MBUTTON},
+        {QEvent::MouseButtonPress, Qt::BackButton, Qt::BackButton, takes, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("message %1, button %2").arg(c.msg, 0, 16).arg(int(c.button)).toStdString());
+        probe->ControlStyle = (probe->ControlStyle & ~csDoubleClicks) | c.style;
+        probe->seen.clear();
+        QMouseEvent e(c.type, QPointF(5, 5), QPointF(15, 15), c.button, c.held, Qt::NoModifier);
+        QApplication::sendEvent(static_cast<QWidget*>(probe->BackendData), &e);
+        if (c.msg == 0) {
+            EXPECT_TRUE(probe->seen.empty());
+            continue;
+        }
+        ASSERT_EQ(probe->seen.size(), 1u);
+        EXPECT_EQ(probe->seen[0].first, c.msg);
+        EXPECT_EQ(probe->seen[0].second, c.keys);
+    }
+}
+
 // A control may go away while it handles a move of the held mouse (its drop-down closing with
 // it, say); the native window must not go on with the press after that.
 TEST_F(QtBackendTest, AControlFreedByAMoveOfTheHeldMouseIsLeftAlone) {
@@ -394,6 +469,28 @@ TEST_F(QtBackendTest, APressOutsideAnOpenPopupClosesItFirstAndTheAnswerSaysWheth
         EXPECT_EQ(popup.closedBy, QList<TControl*>{field});
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(presses, swallow ? 0 : 1);
+    }
+}
+
+// Shown first as an ordinary window, a pop-up is taken in hand by the window manager, which
+// lets it go off the screen when it turns into a pop-up: the window is a pop-up from its first
+// showing on, a form's as a list's.
+TEST_F(QtBackendTest, APopupIsAPopupFromItsFirstShowing) {
+    ClosingPopup list(nullptr);
+    TForm popupForm(nullptr);
+    for (TWinControl* popup : {static_cast<TWinControl*>(&list), static_cast<TWinControl*>(&popupForm)}) {
+        popup->SetVisible(false);
+        popup->SetBounds(400, 150, 40, 40);
+        popup->HandleNeeded();
+        auto* w = static_cast<QWidget*>(popup->BackendData);
+        std::optional<Qt::WindowFlags> firstShownWith;
+        EventRecorder showings(*w, QEvent::Show, [&] {
+            if (!firstShownWith) firstShownWith = w->windowFlags();
+        });
+        ShowPopup(*popup, true);
+        ASSERT_TRUE(w->isVisible() && firstShownWith);
+        EXPECT_TRUE(*firstShownWith & Qt::X11BypassWindowManagerHint);
+        ShowPopup(*popup, false);
     }
 }
 

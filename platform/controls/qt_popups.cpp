@@ -3,6 +3,7 @@
 #include "platform/controls/activation.h"
 #include "platform/controls/control.h"
 #include "platform/controls/form.h"
+#include "platform/controls/x_press_watch.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -30,7 +31,7 @@ TWinControl* ControlOfNativeWidget(const QWidget* widget) {
     return nullptr;
 }
 
-QtPopups::QtPopups() {
+QtPopups::QtPopups() : displayPresses_(std::make_unique<XPressWatch>([this] { pressedOnDisplay(); })) {
     qApp->installEventFilter(this);
     // Alt+Tab, a click in another program: what the program showed popped up goes.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -146,6 +147,12 @@ void QtPopups::ownerHidden(const QWidget& window) {
     const auto open = open_;
     for (const auto& [popup, owner] : open)
         if (owner == &window) close(popup, nullptr, nullptr);
+}
+
+void QtPopups::pressedOnDisplay() {
+    // A press in a window of the program reaches it as its own event and is handled there.
+    if (open_.empty() || QApplication::topLevelAt(QCursor::pos())) return;
+    closeAll(nullptr, nullptr, nullptr);
 }
 
 bool QtPopups::pressed(QWidget& target, const QPoint& global) {

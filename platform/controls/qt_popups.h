@@ -5,10 +5,12 @@
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class TControl;
+class XPressWatch;
 class TWinControl;
 
 // The native widget of a windowed control knows its control.
@@ -20,8 +22,9 @@ TWinControl* ControlOfNativeWidget(const QWidget* widget);
 // windows without the window manager, and they never take the pointer or the keyboard of the
 // desktop: Alt+Tab and the other programs stay the user's. A press anywhere else in the program
 // closes them before it goes on (WM_CLOSE to the pop-up, lParam the pressed control; an answer
-// other than 0 swallows the press), and so does the program losing activation. A pop-up form
-// takes the activation as it opens and hands it back to its owner when it goes.
+// other than 0 swallows the press), and so do a press outside the program (the desktop, a title
+// bar, another program) and the program losing activation. A pop-up form takes the activation
+// as it opens and hands it back to its owner when it goes.
 class QtPopups : public QObject {
 public:
     QtPopups();
@@ -50,6 +53,8 @@ private:
     bool close(const QPointer<QWidget>& popup, TWinControl* activated, TControl* pressedControl);
     // Closes the pop-ups that stand by a window that has been hidden.
     void ownerHidden(const QWidget& window);
+    // A button pressed somewhere on the display: outside the program's windows, the pop-ups go.
+    void pressedOnDisplay();
 
     // Each open pop-up and the window that was active when it opened.
     std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> open_;
@@ -62,4 +67,5 @@ private:
     QPointer<QWidget> sizing_;
     QPoint sizingFrom_;
     QSize sizingSize_;
+    std::unique_ptr<XPressWatch> displayPresses_;
 };

@@ -2,57 +2,31 @@
 // its form where it now stands, and the move reaches the call-window hooks (a grid's focus frame
 // follows them); a later resize by the program keeps the new place. The pointer and its button
 // are the X server's own, so the move is the window manager's, not the program's.
-#include "platform/controls/application.h"
 #include "platform/controls/form.h"
 #include "platform/messages/messages.h"
-#include "platform/testkit/step_runner.h"
-#include "platform/testkit/x_pointer.h"
+#include "platform/testkit/display_check.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QWidget>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-constexpr unsigned Step_Tick_Ms = 10;
-constexpr unsigned Timeout_Ms = 30000;
 constexpr int Drag_X = 80, Drag_Y = 50;
 
 QWidget* nativeOf(TForm& form) { return static_cast<QWidget*>(form.BackendData); }
 
-// The window manager has framed the window: its frame stands around the client area.
-bool framed(TForm& form) {
-    QWidget* w = nativeOf(form);
-    return w && w->isVisible() && w->frameGeometry().top() < w->geometry().top();
-}
-
-TPoint titleBarPoint(TForm& form) {
-    QWidget* w = nativeOf(form);
-    const QRect frame = w->frameGeometry(), client = w->geometry();
-    return {frame.center().x(), (frame.top() + client.top()) / 2};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application->Initialize(argc, argv);
-    XServerPointer pointer;
-    if (!pointer.ok()) {
-        std::printf("no display\n");
-        return 1;
-    }
-    QProcess windowManager;
-    windowManager.start("openbox", {});
-    if (!windowManager.waitForStarted(5000)) {
+    DisplayCheck check(argc, argv, {100, 100, 400, 250});
+    XWindowManager windowManager;
+    if (!windowManager.ok()) {
         std::printf("no window manager\n");
         return 1;
     }
-
-    auto* form = new TForm(Application);
-    Application->MainForm = form;
-    form->SetBounds(100, 100, 300, 150);
+    TForm* form = check.form;
+    XServerPointer& pointer = check.pointer;
     int moveMessages = 0;
     const int hook = AddCallWndHook([&](HWND target, TMessage& m) {
         if (target == form && m.Msg == WM_WINDOWPOSCHANGED) ++moveMessages;
@@ -61,24 +35,18 @@ int main(int argc, char** argv) {
     TPoint grabAt, before;
     QElapsedTimer sinceStep;
     sinceStep.start();
-    bool followed = false, kept = false;
-    StepRunner script(Step_Tick_Ms);
-    script.onStep = [](const QString& what) {
-        std::printf("- %s\n", qPrintable(what));
-        std::fflush(stdout);
-    };
-    script.add("the window shown in the window manager's frame", [&] { return NativeWindowExposed(*form) && framed(*form); },
+    StepRunner& script = check.script;
+    script.add("the window shown in the window manager's frame", [&] { return NativeWindowExposed(*form) && NativeFramed(*form); },
                [&] { sinceStep.restart(); });
     // Framed is not yet taken in hand: a press at once was now and then not seen as a drag.
     script.add("the window manager settled", [&] { return sinceStep.elapsed() > 300; },
                [&] {
                    before = {form->Left(), form->Top()};
                    moveMessages = 0;
-                   grabAt = titleBarPoint(*form);
+                   grabAt = NativeTitleBarPoint(*form);
                    pointer.moveTo(grabAt);
                });
     script.add("the pointer on the title bar", [&] { return pointer.position() == grabAt; }, [&] {
-        std::printf("grab at %d,%d\n", grabAt.X, grabAt.Y);
         pointer.press();
         sinceStep.restart();
     });
@@ -92,31 +60,18 @@ int main(int argc, char** argv) {
                [&] { pointer.release(); });
     script.add("the form told of the move", [&] { return form->Left() == before.X + Drag_X && form->Top() == before.Y + Drag_Y; },
                [&] {
-                   followed = moveMessages > 0 && nativeOf(*form)->pos() == QPoint(form->Left(), form->Top());
+                   if (moveMessages == 0 || nativeOf(*form)->pos() != QPoint(form->Left(), form->Top()))
+                       check.faults << QString("the move reached the hooks %1 times; the window stands at %2,%3")
+                                           .arg(moveMessages).arg(nativeOf(*form)->pos().x()).arg(nativeOf(*form)->pos().y());
                    form->SetBounds(form->Left(), form->Top(), 340, 170);
                });
     script.add("the form resized by the program", [&] { return nativeOf(*form)->width() == 340; }, [&] {
-        kept = nativeOf(*form)->pos() == QPoint(before.X + Drag_X, before.Y + Drag_Y);
+        if (nativeOf(*form)->pos() != QPoint(before.X + Drag_X, before.Y + Drag_Y))
+            check.faults << QString("after the resize the window stands at %1,%2")
+                                .arg(nativeOf(*form)->pos().x()).arg(nativeOf(*form)->pos().y());
     });
 
-    script.start(
-        Timeout_Ms,
-        [&] {
-            std::printf("moved to %d,%d from %d,%d; move messages %d; after the resize at %d,%d\n", form->Left(), form->Top(),
-                        before.X, before.Y, moveMessages, nativeOf(*form)->pos().x(), nativeOf(*form)->pos().y());
-            std::fflush(stdout);
-            form->Close();
-        },
-        [&](const QString& what) {
-            std::printf("not within %u ms: %s; form at %d,%d, its window at %d,%d\n", Timeout_Ms, qPrintable(what),
-                        form->Left(), form->Top(), nativeOf(*form)->pos().x(), nativeOf(*form)->pos().y());
-            std::fflush(stdout);
-            std::_Exit(1);
-        });
-    form->Show();
-    Application->Run();
+    const int result = check.run(30000, "the window manager's move reached the form");
     RemoveCallWndHook(hook);
-    windowManager.kill();
-    windowManager.waitForFinished(2000);
-    return followed && kept ? 0 : 1;
+    return result;
 }

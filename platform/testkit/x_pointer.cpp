@@ -91,6 +91,7 @@ XServerWindow::XServerWindow(TPoint at, int width, int height) : display_(XOpenD
     hints.flags = InputHint;
     hints.input = True;
     XSetWMHints(d, window_, &hints);
+    XSelectInput(d, window_, ButtonPressMask);
     XMapWindow(d, window_);
     XFlush(d);
 }
@@ -115,6 +116,7 @@ void XServerWindow::serve() {
     while (XPending(d) > 0) {
         XEvent event;
         XNextEvent(d, &event);
+        if (event.type == ButtonPress) pressed_ = true;
     }
 }
 
@@ -130,6 +132,18 @@ bool NativeWindowExposed(const TWinControl& control) {
     if (!widget || !widget->isVisible()) return false;
     const QWindow* window = widget->window()->windowHandle();
     return window && window->isExposed();
+}
+
+bool NativeFramed(const TWinControl& control) {
+    const auto* widget = static_cast<const QWidget*>(control.BackendData);
+    return widget && widget->isVisible() && widget->frameGeometry().top() < widget->geometry().top();
+}
+
+TPoint NativeTitleBarPoint(const TWinControl& control) {
+    const auto* widget = static_cast<const QWidget*>(control.BackendData);
+    if (!widget) return {};
+    const QRect frame = widget->frameGeometry(), client = widget->geometry();
+    return {frame.center().x(), (frame.top() + client.top()) / 2};
 }
 
 bool ToolkitDragRunning() {

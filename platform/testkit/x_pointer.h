@@ -55,17 +55,24 @@ public:
     XServerWindow& operator=(const XServerWindow&) = delete;
     // The window holds the X server's keyboard focus.
     bool focused() const;
-    // Answers the window manager (its pings); call it now and then.
+    // Answers the window manager (its pings) and takes in the presses; call it now and then.
     void serve();
+    // A button was pressed in the window since it opened.
+    bool pressed() const { return pressed_; }
 
 private:
     void* display_ = nullptr;
     unsigned long window_ = 0;
+    bool pressed_ = false;
 };
 
 // Where a client point of the control lies on the screen, as the window system placed it.
 TPoint NativeScreenPoint(const TWinControl& control, TPoint client);
 // The control's window is mapped and the window system has shown it (its first expose came).
 bool NativeWindowExposed(const TWinControl& control);
+// The window manager has framed the control's window: its frame stands around the client area.
+bool NativeFramed(const TWinControl& control);
+// A point on the title bar the window manager gave the control's window.
+TPoint NativeTitleBarPoint(const TWinControl& control);
 // A drag of the toolkit's own runs: its loop is entered and holds the pointer.
 bool ToolkitDragRunning();

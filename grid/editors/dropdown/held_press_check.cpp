@@ -6,21 +6,14 @@
 #include "common/buttons/lb_button.h"
 #include "grid/editors/dropdown/ex_button.h"
 #include "grid/editors/dropdown/ex_button_appearance.h"
-#include "platform/controls/application.h"
 #include "platform/controls/form.h"
+#include "platform/testkit/display_check.h"
 #include "platform/testkit/input_robot.h"
-#include "platform/testkit/step_runner.h"
-#include "platform/testkit/x_pointer.h"
 
 #include <QImage>
 #include <QString>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-constexpr unsigned Step_Tick_Ms = 10;
-constexpr unsigned Timeout_Ms = 20000;
 
 TPoint centreOf(TWinControl& c) { return NativeScreenPoint(c, {c.Width() / 2, c.Height() / 2}); }
 TPoint rightOf(TWinControl& c) { return NativeScreenPoint(c, {c.Width() + 60, c.Height() / 2}); }
@@ -36,15 +29,9 @@ TColor shownColour(TExButton& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application->Initialize(argc, argv);
-    XServerPointer pointer;
-    if (!pointer.ok()) {
-        std::printf("no display\n");
-        return 1;
-    }
-    auto* form = new TForm(Application);
-    Application->MainForm = form;
-    form->SetBounds(80, 80, 360, 200);
+    DisplayCheck check(argc, argv, {80, 80, 440, 280});
+    TForm* form = check.form;
+    XServerPointer& pointer = check.pointer;
 
     auto* push = new TLbButton(form);
     push->SetParent(form);
@@ -65,12 +52,7 @@ int main(int argc, char** argv) {
     strip->SetBounds(20, 100, 100, 24);
     strip->SetAppearance(&look);
 
-    TColor offColour = clNone;
-    StepRunner script(Step_Tick_Ms);
-    script.onStep = [](const QString& what) {
-        std::printf("- %s\n", qPrintable(what));
-        std::fflush(stdout);
-    };
+    StepRunner& script = check.script;
     script.add("the window shown", [&] { return NativeWindowExposed(*form); }, [&] { pointer.moveTo(centreOf(*push)); });
     script.add("the pointer on the push button", [&] { return told == "enter "; }, [&] { pointer.press(); });
     script.add("the push button held", [] { return true; }, [&] { pointer.moveTo(rightOf(*push)); });
@@ -82,25 +64,9 @@ int main(int argc, char** argv) {
     script.add("the strip button pressed", [&] { return shownColour(*strip) == clRed; },
                [&] { pointer.moveTo(rightOf(*strip)); });
     script.add("the strip button in its normal colour, still held", [&] { return shownColour(*strip) == clLime; }, [&] {
-        offColour = shownColour(*strip);
         pointer.release();
+        if (told != "enter exit click ") check.faults << "the push button was told: " + told;
     });
 
-    bool passed = false;
-    script.start(
-        Timeout_Ms,
-        [&] {
-            passed = told == "enter exit click " && offColour == clLime;
-            std::printf("push button: %s\n", qPrintable(told));
-            std::fflush(stdout);
-            form->Close();
-        },
-        [&](const QString& what) {
-            std::printf("not within %u ms: %s; push button: %s\n", Timeout_Ms, qPrintable(what), qPrintable(told));
-            std::fflush(stdout);
-            std::_Exit(1);
-        });
-    form->Show();
-    Application->Run();
-    return passed ? 0 : 1;
+    return check.run(20000, "the held buttons learnt the pointer left");
 }

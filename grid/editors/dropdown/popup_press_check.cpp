@@ -5,7 +5,7 @@
 // pop-up is open takes the pop-up along.
 #include "grid/editors/dropdown/dropdown_form.h"
 #include "grid/editors/dropdown/memo_dropdown.h"
-#include "platform/controls/custom_combo_box.h"
+#include "grid/editors/dropdown/popup_check_controls.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check.h"
 
@@ -16,15 +16,10 @@ int main(int argc, char** argv) {
     TForm* form = check.form;
     XServerPointer& pointer = check.pointer;
     QStringList& faults = check.faults;
-    auto* memo = new TExMemoDropDown(form);
-    memo->SetParent(form);
-    memo->SetBounds(20, 20, 160, 21);
+    const PopupCheckControls controls(*form);
+    TExMemoDropDown* memo = controls.memo;
+    TCustomComboBox* combo = controls.combo;
     memo->DropDownFooter().SetVisible(true);
-    auto* combo = new TCustomComboBox(form);
-    combo->SetParent(form);
-    combo->SetBounds(220, 20, 150, 21);
-    combo->SetStyle(csDropDownList);
-    for (const char* item : {"one", "two", "three"}) combo->AddItem(item);
     auto* other = new TForm(nullptr);
     other->SetBounds(120, 200, 300, 120);
     auto* otherMemo = new TExMemoDropDown(other);

@@ -65,7 +65,9 @@ int main(int argc, char** argv) {
         click(Middle);  // a second middle click ends panning
         since.restart();
     });
-    script.add("panning ended", settled, [&] {
+    // A middle press soon after the last middle click is that button's double click, which
+    // starts no panning: the press waits well past the double-click time.
+    script.add("panning ended", [&] { return since.elapsed() > 900; }, [&] {
         pointer.press(Middle);
         pointer.moveTo({cell.X, cell.Y + 80});
         since.restart();

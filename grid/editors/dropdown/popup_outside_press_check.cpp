@@ -1,0 +1,100 @@
+// On a real display with a window manager and another program's window, with the X server's own
+// pointer: an open pop-up closes at a press outside the program (on the desktop, on its window's
+// title bar, in the other program), and so does a combo box's list. Nothing holds the pointer
+// once they are gone: the press in the other program reaches it, and the next click on the drop
+// button opens the pop-up again.
+#include "grid/editors/dropdown/dropdown_form.h"
+#include "grid/editors/dropdown/memo_dropdown.h"
+#include "grid/editors/dropdown/popup_check_controls.h"
+#include "platform/controls/form.h"
+#include "platform/testkit/display_check.h"
+
+#include <QElapsedTimer>
+#include <functional>
+
+int main(int argc, char** argv) {
+    DisplayCheck check(argc, argv, {60, 60, 480, 300});
+    XWindowManager windowManager;
+    XServerWindow otherProgram({700, 500}, 200, 120);
+    TForm* form = check.form;
+    XServerPointer& pointer = check.pointer;
+    QStringList& faults = check.faults;
+    const PopupCheckControls controls(*form);
+    TExMemoDropDown* memo = controls.memo;
+    TCustomComboBox* combo = controls.combo;
+
+    const auto clickAt = [&](TPoint at) {
+        pointer.moveTo(at);
+        pointer.press();
+        pointer.release();
+    };
+    const TPoint desktop{1000, 80};
+    const auto clickArrow = [&] { clickAt(NativeScreenPoint(*memo, {memo->Width() - 8, memo->Height() / 2})); };
+    const auto clickCombo = [&] { clickAt(NativeScreenPoint(*combo, {combo->Width() - 8, 10})); };
+    const auto popupShown = [&] { return memo->DroppedDown() && NativeWindowExposed(*memo->DropDownForm()); };
+    QElapsedTimer since;
+    since.start();
+    const auto after = [&](int ms) {
+        otherProgram.serve();
+        return since.elapsed() > ms;
+    };
+
+    StepRunner& script = check.script;
+    // Opens the pop-up by a click on its drop button, one click at a time.
+    const auto dropped = [&](const char* what, const std::function<void()>& press) {
+        script.addRepeated(what, [&] { return after(popupShown() ? 300 : 600); }, [&, press] {
+            if (popupShown()) {
+                press();
+                since.restart();
+                return true;
+            }
+            if (!memo->DroppedDown()) clickArrow();
+            since.restart();
+            return false;
+        });
+    };
+    const auto closed = [&](const char* what, const char* fault) {
+        script.add(what, [&] { return !memo->DroppedDown() || after(1500); }, [&, fault] {
+            if (memo->DroppedDown()) faults << fault;
+            since.restart();
+        });
+    };
+    script.add("the window shown in the window manager's frame", [&] { return NativeWindowExposed(*form) && NativeFramed(*form); },
+               [&] { since.restart(); });
+    dropped("the pop-up open", [&] { clickAt(desktop); });
+    closed("a press on the desktop", "a press on the desktop left the pop-up open");
+    dropped("the pop-up open again", [&] { clickAt(NativeTitleBarPoint(*form)); });
+    closed("a press on the window's title bar", "a press on the title bar left the pop-up open");
+    dropped("the pop-up open once more", [&] { clickAt({800, 560}); });
+    closed("a press in the other program", "a press in another program left the pop-up open");
+    script.add("the press reached the other program", [&] { return otherProgram.pressed() || after(1500); }, [&] {
+        if (!otherProgram.pressed()) faults << "a press in the other program did not reach it";
+        since.restart();
+    });
+    dropped("the pop-up opened from the other program", [&] {});
+    script.add("the pop-up closed by the program", [&] { return after(300); }, [&] {
+        memo->HideDropDown(true);
+        since.restart();
+    });
+    // The same presses outside close a combo box's list, which leaves the keyboard with its window.
+    const auto listClosedBy = [&](const char* what, const char* fault, const std::function<void()>& press) {
+        script.addRepeated("the list dropped", [&] { return after(combo->DroppedDown() ? 300 : 800); }, [&, press] {
+            since.restart();
+            if (!combo->DroppedDown()) {
+                clickCombo();
+                return false;
+            }
+            press();
+            return true;
+        });
+        script.add(what, [&] { return !combo->DroppedDown() || after(1500); }, [&, fault] {
+            if (combo->DroppedDown()) faults << fault;
+            since.restart();
+        });
+    };
+    listClosedBy("a press on the desktop", "a press on the desktop left the list open", [&] { clickAt(desktop); });
+    listClosedBy("a press on the title bar", "a press on the title bar left the list open",
+                 [&] { clickAt(NativeTitleBarPoint(*form)); });
+
+    return check.run(40000, "presses outside the program closed the pop-ups");
+}
