@@ -5,6 +5,7 @@
 #include "platform/core/stream.h"
 #include "platform/system/files.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,6 +23,18 @@ QByteArray ReadExchangeBytes(const QString& FileName) {
     TMemoryStream stream;
     stream.LoadFromFile(FileName);
     return stream.Memory();
+}
+
+QString CheckedExchangeText(const QByteArray& Bytes, const QString& Source) {
+    QString text, reason;
+    if (!DecodeTextChecked(Bytes, text, nullptr, reason)) throw Exception(QStringLiteral("Cannot read %1. %2").arg(Source, reason));
+    return text;
+}
+
+TTextEncoding AppendEncoding(const QByteArray& Bytes, TTextEncoding Ascii) {
+    TTextEncoding encoding = Ascii;
+    if (std::any_of(Bytes.begin(), Bytes.end(), [](char b) { return b & 0x80; })) DecodeText(Bytes, &encoding);
+    return encoding;
 }
 
 QString ReadExchangeText(const QString& FileName, TTextEncoding* Encoding) {
@@ -50,9 +63,10 @@ TExchangeFileWriter::TExchangeFileWriter(const QString& FileName, TTextEncoding 
     if (!file_.Open()) fail();
 }
 
-void TExchangeFileWriter::WriteBytes(const QByteArray& Bytes) {
+void TExchangeFileWriter::Continue(const QByteArray& Bytes, const QString& Text) {
     marked_ = marked_ || (size_ == 0 && HasByteOrderMark(Bytes));
     write(Bytes);
+    if (!Text.isEmpty() && !Text.endsWith(u'\n') && !Text.endsWith(u'\r')) text_ += QLatin1String("\r\n");
 }
 
 void TExchangeFileWriter::write(const QByteArray& Bytes) {
