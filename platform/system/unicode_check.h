@@ -18,9 +18,9 @@ struct TUnicodeCheck {
 TUnicodeCheck CheckUnicode(QByteArrayView Bytes, TUnicodeForm Form);
 
 // Whether bytes that are not valid UTF-8 are still a UTF-8 text, one with damaged bytes: its
-// valid sequences of several bytes clearly outnumber the bytes that begin no character. A text
-// in a single-byte code page forms such sequences only by chance (a capital accented letter
-// before a symbol: "Ä–"), amid bytes that form none.
+// valid sequences of several bytes, those of three or four weighing most, clearly outnumber the
+// bytes that begin no character. A text in a single-byte code page forms such sequences only by
+// chance (a capital accented letter before a symbol: "Ä–"), amid bytes that form none.
 bool DamagedUtf8(QByteArrayView Bytes);
 
 // The name a refusal gives the form: "UTF-8", "UTF-16 LE" ...
