@@ -72,6 +72,7 @@ void TExchangeFileWriter::Continue(const QByteArray& Bytes, const QString& Text)
 void TExchangeFileWriter::write(const QByteArray& Bytes) {
     if (head_.size() < 4) head_ += Bytes.left(4 - head_.size());
     size_ += Bytes.size();
+    if (encoding_ == TTextEncoding::Windows1252) evidence_.Add(Bytes);
     if (!file_.Write(Bytes)) fail();
 }
 
@@ -94,6 +95,9 @@ void TExchangeFileWriter::Commit() {
     if (!marked_ && encoding_ != TTextEncoding::Latin1 && WideTextStart(head_, size_) >= 0)
         throw Exception(QStringLiteral("Cannot write file \"%1\". Its text begins with a zero character, which would "
                                        "make it read as UTF-16 or UTF-32 text").arg(fileName_));
+    if (evidence_.Damaged())
+        throw Exception(QStringLiteral("Cannot write file \"%1\". In Windows-1252 its text would read as UTF-8 with "
+                                       "damaged bytes").arg(fileName_));
     if (!file_.Commit()) fail();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/system/atomic_file.h"
 #include "platform/system/text_file.h"
+#include "platform/system/unicode_check.h"
 
 #include <QByteArray>
 #include <QString>
@@ -64,6 +65,8 @@ private:
     QByteArray head_;
     qint64 size_ = 0;
     bool marked_ = false;
+    // Code page bytes, weighed as the readers weigh a text without a mark.
+    TUtf8Evidence evidence_;
     TAtomic_File file_;
     QString text_;
 };
