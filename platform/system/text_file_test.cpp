@@ -88,6 +88,16 @@ TEST(DecodeTextChecked, RefusesWhatCannotBeReadRight) {
         // ("\xC9\x85" is "É…"), amid bytes that form none: it is read as Windows-1252.
         {"Windows-1252 with a chance UTF-8 pair", QByteArray("\xC9T\xC9\x85 caf\xE9"), ""},
         {"Windows-1252 with a chance pair and one stray byte", QByteArray("\xC4\x96 M\xFCller"), ""},
+        {"Windows-1252 with a capital before a no-break space and a stray byte", QByteArray("\xC2\xA0" "caf\xE9"), ""},
+        // A sequence of three bytes forms by chance only where a small accented letter stands
+        // before two symbols ("é" NBSP "»"); UTF-8 writes dashes, the euro sign and CJK so.
+        {"Windows-1252 with a chance sequence of three bytes", QByteArray("r\xE9gl\xE9\xA0\xBB"), ""},
+        {"UTF-8 with a dash, a euro sign and a damaged byte", QByteArray("caf\xC3\xA9 \xE2\x80\x93 5 \xE2\x82\xAC \xE4"),
+         "The text is not valid UTF-8: byte 0xE4 at line 1, column 12 (byte 16 of the file)"},
+        {"UTF-8 with two CJK letters and a damaged byte", QByteArray("\xE6\x97\xA5\xE6\x9C\xAC \xE4"),
+         "The text is not valid UTF-8: byte 0xE4 at line 1, column 4 (byte 7 of the file)"},
+        // Few UTF-8 pairs and a damaged byte cannot be told from Windows-1252.
+        {"UTF-8 with two accented letters and a damaged byte", QByteArray("M\xC3\xBCller caf\xC3\xA9 \xE4"), ""},
         {"a zero character alone on the first line: no wide text is of odd length", QByteArray("\0\r\n", 3), ""},
         {"marked UTF-8 with a stray byte", QByteArray("\xEF\xBB\xBF" "ab\x80"),
          "The text is not valid UTF-8: byte 0x80 at line 1, column 3 (byte 5 of the file)"},

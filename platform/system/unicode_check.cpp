@@ -119,20 +119,32 @@ TUnicodeCheck CheckUnicode(QByteArrayView Bytes, TUnicodeForm Form) {
     return checkWide(Bytes, widthOf(Form), isLittle(Form));
 }
 
-bool DamagedUtf8(QByteArrayView Bytes) {
+void TUtf8Evidence::Add(QByteArrayView Bytes) {
+    // A sequence of three or four bytes weighs as eight pairs: UTF-8 writes every typographic
+    // quote and dash, the euro sign and every CJK letter so, while a code page text forms one
+    // only where a small accented letter stands right before two or three symbols ("à" NBSP "»").
+    constexpr qsizetype Long = 8;
+    const auto* p = reinterpret_cast<const unsigned char*>(Bytes.data());
+    const qsizetype n = Bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const int length = utf8Sequence(p + i, n - i);
+        if (length == 0) ++stray_, ++i;
+        else weight_ += length == 2 ? 1 : length > 2 ? Long : 0, i += length;
+    }
+}
+
+bool TUtf8Evidence::Damaged() const {
     // Sixteen to one: a UTF-8 file with a damaged byte holds many sequences per damaged byte,
     // while in a code page text most bytes above 0x7F begin none; a short code page text of
     // chance pairs still holds a stray byte for every few of them.
     constexpr qsizetype Clearly = 16;
-    const auto* p = reinterpret_cast<const unsigned char*>(Bytes.data());
-    const qsizetype n = Bytes.size();
-    qsizetype sequences = 0, stray = 0;
-    for (qsizetype i = 0; i < n;) {
-        const int length = utf8Sequence(p + i, n - i);
-        if (length == 0) ++stray, ++i;
-        else sequences += length > 1, i += length;
-    }
-    return sequences >= Clearly * std::max<qsizetype>(stray, 1);
+    return stray_ > 0 && weight_ >= Clearly * stray_;
+}
+
+bool DamagedUtf8(QByteArrayView Bytes) {
+    TUtf8Evidence evidence;
+    evidence.Add(Bytes);
+    return evidence.Damaged();
 }
 
 QString UnicodeFormName(TUnicodeForm Form) {

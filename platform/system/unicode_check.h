@@ -18,10 +18,22 @@ struct TUnicodeCheck {
 TUnicodeCheck CheckUnicode(QByteArrayView Bytes, TUnicodeForm Form);
 
 // Whether bytes that are not valid UTF-8 are still a UTF-8 text, one with damaged bytes: its
-// valid sequences of several bytes clearly outnumber the bytes that begin no character. A text
-// in a single-byte code page forms such sequences only by chance (a capital accented letter
-// before a symbol: "Ä–"), amid bytes that form none.
+// valid sequences of several bytes, those of three or four weighing most, clearly outnumber the
+// bytes that begin no character. A text in a single-byte code page forms such sequences only by
+// chance (a capital accented letter before a symbol: "Ä–"), amid bytes that form none.
 bool DamagedUtf8(QByteArrayView Bytes);
+
+// What DamagedUtf8 weighs, gathered over a text given in pieces that each end at a character
+// (a line end): a writer of code page text checks with it that its file will not be refused.
+class TUtf8Evidence {
+public:
+    void Add(QByteArrayView Bytes);
+    // Some bytes are not UTF-8, and DamagedUtf8 takes the whole for UTF-8 with damaged bytes.
+    bool Damaged() const;
+
+private:
+    qsizetype weight_ = 0, stray_ = 0;
+};
 
 // The name a refusal gives the form: "UTF-8", "UTF-16 LE" ...
 QString UnicodeFormName(TUnicodeForm Form);

@@ -24,15 +24,12 @@ TTextEncoding csvEncoding(bool Unicode, bool Oem) {
 // append keeps them as bytes, to be written back unchanged). Bytes that cannot be read right
 // raise, before the grid changes.
 QString csvText(const QByteArray& Bytes, bool Oem, bool Convert, const QString& Source) {
-    QString text, reason;
     if (Oem && !HasByteOrderMark(Bytes)) {
-        text = QString::fromLatin1(Bytes);
+        QString text = QString::fromLatin1(Bytes);
         if (Convert) OemToString(text);
         return text;
     }
-    if (!DecodeTextChecked(Bytes, text, nullptr, reason))
-        throw Exception(QStringLiteral("Cannot read %1. %2").arg(Source, reason));
-    return text;
+    return CheckedExchangeText(Bytes, Source);
 }
 
 QString csvFileText(const QString& FileName, bool Oem, bool Convert) {
@@ -130,12 +127,10 @@ void TExStringGrid::AppendToCSV(const QString& FileName, bool Unicode) {
     // encoding of an empty file, and of one in ASCII, which reads the same in either.
     const QByteArray bytes = ReadExchangeBytes(FileName);
     const QString text = csvText(bytes, OemConvert, false, QStringLiteral("file \"%1\"").arg(FileName));
-    TTextEncoding encoding = csvEncoding(Unicode, OemConvert);
-    const bool ascii = std::none_of(bytes.begin(), bytes.end(), [](char b) { return b & 0x80; });
-    if (!ascii && !(OemConvert && !HasByteOrderMark(bytes))) DecodeText(bytes, &encoding);
+    const TTextEncoding encoding = OemConvert && !HasByteOrderMark(bytes) ? TTextEncoding::Latin1
+                                                                           : AppendEncoding(bytes, csvEncoding(Unicode, OemConvert));
     TExchangeFileWriter out(FileName, encoding, bytes.isEmpty() && Unicode && !OemConvert, true);
-    out.WriteBytes(bytes);
-    if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r')) out.Text() = QStringLiteral("\r\n");
+    out.Continue(bytes, text);
     writeCSV(out);
 }
 

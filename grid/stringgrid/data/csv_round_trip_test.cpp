@@ -318,6 +318,34 @@ TEST_F(CSVRoundTrip, AZeroCharacterFirstLoadsBackOrIsNotWritten) {
     EXPECT_EQ(cells(*back), cells(*g));
 }
 
+// Code page bytes the readers would take for Unicode are not written, and the old file stays:
+// a first cell that begins with a byte-order mark's bytes, or two chance sequences of three
+// bytes ("é" NBSP "»") and one stray byte. In Unicode they load back.
+TEST_F(CSVRoundTrip, CodePageBytesTheReadersWouldTakeForUnicodeAreNotWritten) {
+    const QString mark = "\". Its text begins with the bytes of a byte-order mark, which would make it read as Unicode text";
+    const struct {
+        const char* what;
+        QString cell;
+        QString reason;
+    } cases[] = {
+        {"the UTF-8 mark", QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBFName"), mark},
+        {"the UTF-16 LE mark", QString::fromUtf8("\xC3\xBF\xC3\xBEx"), mark},
+        {"damaged UTF-8", QString::fromUtf8("\xC3\xA9\xC2\xA0\xC2\xBB\xC3\xA9\xC2\xA0\xC2\xBB\xC3\xA9"),
+         "\". In Windows-1252 its text would read as UTF-8 with damaged bytes"},
+    };
+    for (const auto& c : cases) {
+        TTestStringGrid* g = bareGrid(1, 1);
+        g->SetCells(0, 0, c.cell);
+        const QString name = folder.write("cp.csv", "old\r\n");
+        EXPECT_EQ(messageOf([&] { g->SaveToCSV(name, false); }), "Cannot write file \"" + name + c.reason) << c.what;
+        EXPECT_EQ(fileBytes(name), "old\r\n") << c.what;
+        g->SaveToCSV(name, true);
+        TTestStringGrid* back = bareGrid(1, 1);
+        back->LoadFromCSV(name);
+        EXPECT_EQ(back->Cells(0, 0), c.cell) << c.what;
+    }
+}
+
 // Once the records read do not fit the grid, no more are kept: a text far too large for it
 // takes no more memory than the grid may.
 TEST(CSVReader, StopsKeepingRecordsOnceTheyDoNotFit) {

@@ -5,6 +5,7 @@
 #include "platform/core/stream.h"
 #include "platform/system/files.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,6 +23,18 @@ QByteArray ReadExchangeBytes(const QString& FileName) {
     TMemoryStream stream;
     stream.LoadFromFile(FileName);
     return stream.Memory();
+}
+
+QString CheckedExchangeText(const QByteArray& Bytes, const QString& Source) {
+    QString text, reason;
+    if (!DecodeTextChecked(Bytes, text, nullptr, reason)) throw Exception(QStringLiteral("Cannot read %1. %2").arg(Source, reason));
+    return text;
+}
+
+TTextEncoding AppendEncoding(const QByteArray& Bytes, TTextEncoding Ascii) {
+    TTextEncoding encoding = Ascii;
+    if (std::any_of(Bytes.begin(), Bytes.end(), [](char b) { return b & 0x80; })) DecodeText(Bytes, &encoding);
+    return encoding;
 }
 
 QString ReadExchangeText(const QString& FileName, TTextEncoding* Encoding) {
@@ -50,14 +63,16 @@ TExchangeFileWriter::TExchangeFileWriter(const QString& FileName, TTextEncoding 
     if (!file_.Open()) fail();
 }
 
-void TExchangeFileWriter::WriteBytes(const QByteArray& Bytes) {
+void TExchangeFileWriter::Continue(const QByteArray& Bytes, const QString& Text) {
     marked_ = marked_ || (size_ == 0 && HasByteOrderMark(Bytes));
     write(Bytes);
+    if (!Text.isEmpty() && !Text.endsWith(u'\n') && !Text.endsWith(u'\r')) text_ += QLatin1String("\r\n");
 }
 
 void TExchangeFileWriter::write(const QByteArray& Bytes) {
     if (head_.size() < 4) head_ += Bytes.left(4 - head_.size());
     size_ += Bytes.size();
+    if (encoding_ == TTextEncoding::Windows1252) evidence_.Add(Bytes);
     if (!file_.Write(Bytes)) fail();
 }
 
@@ -80,6 +95,12 @@ void TExchangeFileWriter::Commit() {
     if (!marked_ && encoding_ != TTextEncoding::Latin1 && WideTextStart(head_, size_) >= 0)
         throw Exception(QStringLiteral("Cannot write file \"%1\". Its text begins with a zero character, which would "
                                        "make it read as UTF-16 or UTF-32 text").arg(fileName_));
+    if (!marked_ && HasByteOrderMark(head_))
+        throw Exception(QStringLiteral("Cannot write file \"%1\". Its text begins with the bytes of a byte-order mark, which "
+                                       "would make it read as Unicode text").arg(fileName_));
+    if (evidence_.Damaged())
+        throw Exception(QStringLiteral("Cannot write file \"%1\". In Windows-1252 its text would read as UTF-8 with "
+                                       "damaged bytes").arg(fileName_));
     if (!file_.Commit()) fail();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/system/atomic_file.h"
 #include "platform/system/text_file.h"
+#include "platform/system/unicode_check.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,6 +18,13 @@ class TExStringGrid;
 QString ReadExchangeText(const QString& FileName, TTextEncoding* Encoding = nullptr);
 // The file's bytes, with the same errors.
 QByteArray ReadExchangeBytes(const QString& FileName);
+// The text of a file's bytes; bytes that cannot be read right (DecodeTextChecked) raise, naming
+// Source and the first byte at fault.
+QString CheckedExchangeText(const QByteArray& Bytes, const QString& Source);
+// The encoding of text appended to a file of these bytes: the file's own (its mark's, else UTF-8
+// when valid, else the code page), or Ascii when every byte is ASCII, which reads the same in
+// either.
+TTextEncoding AppendEncoding(const QByteArray& Bytes, TTextEncoding Ascii);
 // Replaces the file as a whole: written beside it and renamed over it, so a failure leaves the
 // old file as it was. Raises Failure (or the file error when empty) followed by the system's
 // reason when it cannot be written.
@@ -32,8 +40,9 @@ public:
     // Raises the file error with the system's reason when the file cannot be written. With
     // Exact, a character the encoding has none for raises instead of becoming "?".
     TExchangeFileWriter(const QString& FileName, TTextEncoding Encoding, bool BOM, bool Exact = false);
-    // Bytes written as they are ahead of the text (those of a file appended to).
-    void WriteBytes(const QByteArray& Bytes);
+    // The bytes of a file appended to, written as they are ahead of the text; Text is what they
+    // read as. When it ends inside a line, the new text begins with a line end.
+    void Continue(const QByteArray& Bytes, const QString& Text);
     // Text waiting to be written; whole lines only, so that a piece never splits a character.
     QString& Text() { return text_; }
     // Writes the waiting text once it has grown large.
@@ -56,6 +65,8 @@ private:
     QByteArray head_;
     qint64 size_ = 0;
     bool marked_ = false;
+    // Code page bytes, weighed as the readers weigh a text without a mark.
+    TUtf8Evidence evidence_;
     TAtomic_File file_;
     QString text_;
 };

@@ -35,12 +35,7 @@ QString alignedField(const QString& Text, TAlignment Align, int W) {
 void TExStringGrid::SaveToASCII(const QString& FileName, bool Unicode) { writeASCII(FileName, Unicode, QString()); }
 
 void TExStringGrid::AppendToASCII(const QString& FileName, bool Unicode) {
-    QString before;
-    if (FileExists(FileName)) {
-        before = ReadExchangeText(FileName);
-        if (!before.isEmpty() && !before.endsWith(u'\n') && !before.endsWith(u'\r')) before += QLatin1String("\r\n");
-    }
-    writeASCII(FileName, Unicode, before);
+    writeASCII(FileName, Unicode, FileExists(FileName) ? FileName : QString());
 }
 
 void TExStringGrid::writeASCII(const QString& FileName, bool Unicode, const QString& Before) {
@@ -51,6 +46,15 @@ void TExStringGrid::writeASCII(const QString& FileName, bool Unicode, const QStr
         ~TBusy() { Grid.SetGridCursor(Old); }
     } busy{*this, Cursor()};
     SetGridCursor(crHourGlass);
+    // An append keeps the file's bytes as they are and writes the new lines in its encoding, or
+    // refuses where a cell cannot be written in it. Unicode is UTF-16 for a new file, and UTF-8
+    // after ASCII bytes, which UTF-16 could not follow.
+    const QByteArray bytes = Before.isEmpty() ? QByteArray() : ReadExchangeBytes(Before);
+    const QString before = CheckedExchangeText(bytes, QStringLiteral("file \"%1\"").arg(Before));
+    const TTextEncoding encoding = bytes.isEmpty() ? (Unicode ? TTextEncoding::Utf16LE : TTextEncoding::Windows1252)
+                                                   : AppendEncoding(bytes, Unicode ? TTextEncoding::Utf8 : TTextEncoding::Windows1252);
+    TExchangeFileWriter out(FileName, encoding, bytes.isEmpty() && Unicode, !Before.isEmpty());
+    out.Continue(bytes, before);
     const int fc = SaveFixedCells || SaveFixedCols ? 0 : FixedCols();
     const int fr = SaveFixedCells || SaveFixedRows ? 0 : FixedRows();
     // Hidden columns are written as the real columns they are, without changing the grid.
@@ -58,7 +62,6 @@ void TExStringGrid::writeASCII(const QString& FileName, bool Unicode, const QStr
     auto real = [&](int c) { return SaveHiddenCells ? c : RealColIndex(c); };
     std::vector<int> widths;
     for (int c = fc; c <= lastCol; ++c) widths.push_back(GetMaxColTextLen(real(c)));
-    QStringList lines;
     ExportNotification(esExportStart, fr);
     for (int r = fr; r < RowCount(); ++r) {
         ExportNotification(esExportNextRow, r);
@@ -80,11 +83,12 @@ void TExStringGrid::writeASCII(const QString& FileName, bool Unicode, const QStr
             }
             start += w + 1;
         }
-        lines << line << more;
+        out.Text() += line + QLatin1String("\r\n");
+        for (const QString& l : more) out.Text() += l + QLatin1String("\r\n");
+        out.LineDone();
     }
     ExportNotification(esExportDone, -1);
-    const TTextEncoding encoding = Unicode ? TTextEncoding::Utf16LE : TTextEncoding::Windows1252;
-    WriteExchangeFile(FileName, EncodeText(Before, encoding, Unicode) + ExchangeLines(lines, encoding, false));
+    out.Commit();
 }
 
 void TExStringGrid::SaveToFixed(const QString& FileName, TIntList& Positions) {

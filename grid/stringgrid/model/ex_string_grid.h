@@ -1985,7 +1985,7 @@ private:
     // SaveCell, and nothing for a cell covered by a merged range.
     QString exportCell(int ACol, int ARow);
     void loadCSVText(const QString& Text, bool Insert, int MaxRows);
-    // The aligned listing after the text Before.
+    // The aligned listing, after the bytes of the file Before when one is named.
     void writeASCII(const QString& FileName, bool Unicode, const QString& Before);
     void writeHTML(const QString& FileName, bool Show, bool Unicode, bool Append);
     // A cell's HTML content with its decoration's pictures written beside the page.
