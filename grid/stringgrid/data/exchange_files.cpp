@@ -37,6 +37,15 @@ TTextEncoding AppendEncoding(const QByteArray& Bytes, TTextEncoding Ascii) {
     return encoding;
 }
 
+TExchangeAppend ReadForAppend(const QString& FileName, bool Unicode, TTextEncoding CodePage) {
+    const TTextEncoding fresh = Unicode ? TTextEncoding::Utf16LE : CodePage;
+    if (FileName.isEmpty() || !FileExists(FileName)) return {QByteArray(), QString(), fresh};
+    TExchangeAppend old{ReadExchangeBytes(FileName), QString(), fresh};
+    old.Text = CheckedExchangeText(old.Bytes, QStringLiteral("file \"%1\"").arg(FileName));
+    if (!old.Bytes.isEmpty()) old.Encoding = AppendEncoding(old.Bytes, Unicode ? TTextEncoding::Utf8 : CodePage);
+    return old;
+}
+
 QString ReadExchangeText(const QString& FileName, TTextEncoding* Encoding) {
     return DecodeText(ReadExchangeBytes(FileName), Encoding);
 }
@@ -61,6 +70,11 @@ QByteArray ExchangeLines(const QStringList& Lines, TTextEncoding Encoding, bool 
 TExchangeFileWriter::TExchangeFileWriter(const QString& FileName, TTextEncoding Encoding, bool BOM, bool Exact)
     : fileName_(FileName), encoding_(Encoding), bom_(BOM), exact_(Exact), marked_(BOM), file_(FileName) {
     if (!file_.Open()) fail();
+}
+
+TExchangeFileWriter::TExchangeFileWriter(const QString& FileName, const TExchangeAppend& Old, bool BOM)
+    : TExchangeFileWriter(FileName, Old.Encoding, BOM && Old.Bytes.isEmpty(), !Old.Bytes.isEmpty()) {
+    Continue(Old.Bytes, Old.Text);
 }
 
 void TExchangeFileWriter::Continue(const QByteArray& Bytes, const QString& Text) {

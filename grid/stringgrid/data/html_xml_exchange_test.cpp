@@ -96,6 +96,48 @@ TEST_F(HTML, FilesXhtmlAndAppend) {
     EXPECT_TRUE(both.endsWith("</TABLE>\r\n</html>\r\n"));
 }
 
+// An append keeps the old file's bytes and writes after them in the file's own encoding; where
+// the old file cannot be read right, or a new character cannot be written in its encoding, the
+// file stays as it was.
+TEST_F(HTML, AnAppendKeepsTheOldFileAndItsEncoding) {
+    grid->SetCells(1, 1, QString::fromUtf8("\xC3\xA9t\xC3\xA9"));
+    const QString page = grid->SaveToHTMLString(folder.path() + "/");
+    QString ascii = page;
+    ascii.replace(QString::fromUtf8("\xC3\xA9"), "?");
+    const QByteArray utf8 = "<p>\xD0\x9F\xD1\x80\xD0\xB8 \xE6\x97\xA5</p>\r\n";
+    const struct {
+        const char* what;
+        QByteArray old;
+        bool unicode;
+        QByteArray added;
+    } cases[] = {
+        {"UTF-8", utf8, true, page.toUtf8()},
+        {"UTF-8, no Unicode asked for", utf8, false, ascii.toLatin1()},
+        {"UTF-8 whose last line has no end", utf8.chopped(2), true, "\r\n" + page.toUtf8()},
+        {"Windows-1252", "<p>Caf\xE9 \x80</p>\r\n", true, EncodeText(page, TTextEncoding::Windows1252, false)},
+        {"UTF-16 with its mark", EncodeText("<p>x</p>\r\n", TTextEncoding::Utf16LE, true), false,
+         EncodeText(ascii, TTextEncoding::Utf16LE, false)},
+        {"ASCII, Unicode asked for", "<p>x</p>\r\n", true, page.toUtf8()},
+    };
+    for (const auto& c : cases) {
+        const QString name = folder.write("page.html", c.old);
+        grid->AppendToHTML(name, false, c.unicode);
+        EXPECT_EQ(fileBytes(name), c.old + c.added) << c.what;
+    }
+
+    grid->SetCells(1, 1, QString::fromUtf8("\xE6\x97\xA5"));
+    const QString cp = folder.write("cp.html", "<p>caf\xE9</p>\r\n");
+    EXPECT_EQ(messageOf([&] { grid->AppendToHTML(cp, false, true); }),
+              "Cannot write file \"" + cp + "\". The character U+65e5 cannot be written in the file's encoding, Windows-1252");
+    EXPECT_EQ(fileBytes(cp), QByteArray("<p>caf\xE9</p>\r\n"));
+    const QByteArray privet = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 ";
+    const QByteArray damaged = privet + privet + "\xE4\r\n";
+    const QString bad = folder.write("bad.html", damaged);
+    EXPECT_EQ(messageOf([&] { grid->AppendToHTML(bad, false, true); }),
+              "Cannot read file \"" + bad + "\". The text is not valid UTF-8: byte 0xE4 at line 1, column 23 (byte 40 of the file)");
+    EXPECT_EQ(fileBytes(bad), damaged);
+}
+
 class XML : public ExchangeFixture {};
 
 TEST_F(XML, WritesRecordsAndReadsThemBack) {
