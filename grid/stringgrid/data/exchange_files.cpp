@@ -46,6 +46,12 @@ TExchangeAppend ReadForAppend(const QString& FileName, bool Unicode, TTextEncodi
     return old;
 }
 
+void RefuseMarkBytes(const QString& FileName, const QByteArray& Head) {
+    if (HasByteOrderMark(Head))
+        throw Exception(QStringLiteral("Cannot write file \"%1\". Its text begins with the bytes of a byte-order mark, which "
+                                       "would make it read as Unicode text").arg(FileName));
+}
+
 QString ReadExchangeText(const QString& FileName, TTextEncoding* Encoding) {
     return DecodeText(ReadExchangeBytes(FileName), Encoding);
 }
@@ -109,9 +115,7 @@ void TExchangeFileWriter::Commit() {
     if (!marked_ && encoding_ != TTextEncoding::Latin1 && WideTextStart(head_, size_) >= 0)
         throw Exception(QStringLiteral("Cannot write file \"%1\". Its text begins with a zero character, which would "
                                        "make it read as UTF-16 or UTF-32 text").arg(fileName_));
-    if (!marked_ && HasByteOrderMark(head_))
-        throw Exception(QStringLiteral("Cannot write file \"%1\". Its text begins with the bytes of a byte-order mark, which "
-                                       "would make it read as Unicode text").arg(fileName_));
+    if (!marked_) RefuseMarkBytes(fileName_, head_);
     if (evidence_.Damaged())
         throw Exception(QStringLiteral("Cannot write file \"%1\". In Windows-1252 its text would read as UTF-8 with "
                                        "damaged bytes").arg(fileName_));

@@ -35,6 +35,9 @@ struct TExchangeAppend {
     TTextEncoding Encoding;
 };
 TExchangeAppend ReadForAppend(const QString& FileName, bool Unicode, TTextEncoding CodePage);
+// Raises where bytes written without a byte-order mark begin with one's bytes: the readers would
+// take them for the mark and the text for Unicode.
+void RefuseMarkBytes(const QString& FileName, const QByteArray& Head);
 // Replaces the file as a whole: written beside it and renamed over it, so a failure leaves the
 // old file as it was. Raises Failure (or the file error when empty) followed by the system's
 // reason when it cannot be written.

@@ -101,8 +101,9 @@ void TExStringGrid::SaveToFixed(const QString& FileName, TIntList& Positions) {
         lines << line;
     }
     ExportNotification(esExportDone, -1);
-    WriteExchangeFile(FileName, ExchangeLines(lines, TTextEncoding::Windows1252, false),
-                      QStringLiteral("Cannot Create file ") + FileName);
+    const QByteArray bytes = ExchangeLines(lines, TTextEncoding::Windows1252, false);
+    RefuseMarkBytes(FileName, bytes);
+    WriteExchangeFile(FileName, bytes, QStringLiteral("Cannot Create file ") + FileName);
 }
 
 void TExStringGrid::LoadFromFixed(const QString& FileName, TIntList& Positions, bool DoTrim, int MaxRows) {

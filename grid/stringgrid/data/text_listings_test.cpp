@@ -92,6 +92,40 @@ TEST_F(TextListings, FixedWidthWriterFillsMissingWidths) {
     EXPECT_EQ(messageOf([&] { grid->SaveToFixed(bad, positions); }), "Cannot Create file " + bad + ": Not a directory");
 }
 
+// A first field that begins with the code page bytes of a byte-order mark would read back as
+// Unicode text: it is not written, and the old file stays. Such a byte alone is written.
+TEST_F(TextListings, FixedWidthWriterRefusesTheBytesOfAByteOrderMark) {
+    const struct {
+        const char* what;
+        QString cell;
+        bool written;
+    } cases[] = {
+        {"the UTF-8 mark", QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBFName"), false},
+        {"the UTF-16 LE mark", QString::fromUtf8("\xC3\xBF\xC3\xBE" "ab"), false},
+        {"the UTF-16 BE mark", QString::fromUtf8("\xC3\xBE\xC3\xBF" "ab"), false},
+        {"one byte of a mark", QString::fromUtf8("\xC3\xBF" "ab"), true},
+    };
+    for (const auto& c : cases) {
+        grid->SetCells(0, 0, c.cell);
+        TIntList positions(0, 0);
+        const QString name = folder.write("fixed.txt", "old\r\n");
+        if (!c.written) {
+            EXPECT_EQ(messageOf([&] { grid->SaveToFixed(name, positions); }),
+                      "Cannot write file \"" + name + "\". Its text begins with the bytes of a byte-order mark, which would "
+                      "make it read as Unicode text") << c.what;
+            EXPECT_EQ(fileBytes(name), "old\r\n") << c.what;
+            continue;
+        }
+        grid->SaveToFixed(name, positions);
+        TIntList at(0, 0);
+        at.Add(1);
+        at.Add(positions.GetInteger(0) + 1);
+        TTestStringGrid* back = makeGrid();
+        back->LoadFromFixed(name, at, true, -1);
+        EXPECT_EQ(back->Cells(back->SaveStartCol(), back->SaveStartRow()), c.cell) << c.what;
+    }
+}
+
 TEST_F(TextListings, FixedWidthReaderCutsAtSortedPositions) {
     const QString name = folder.write("in.txt", "ab  cd  \r\nefghijkl\r\nmn\r\n");
     TIntList positions(0, 0);
