@@ -105,12 +105,7 @@ TEST_F(HTML, AnAppendKeepsTheOldFileAndItsEncoding) {
     QString ascii = page;
     ascii.replace(QString::fromUtf8("\xC3\xA9"), "?");
     const QByteArray utf8 = "<p>\xD0\x9F\xD1\x80\xD0\xB8 \xE6\x97\xA5</p>\r\n";
-    const struct {
-        const char* what;
-        QByteArray old;
-        bool unicode;
-        QByteArray added;
-    } cases[] = {
+    expectAppends({
         {"UTF-8", utf8, true, page.toUtf8()},
         {"UTF-8, no Unicode asked for", utf8, false, ascii.toLatin1()},
         {"UTF-8 whose last line has no end", utf8.chopped(2), true, "\r\n" + page.toUtf8()},
@@ -118,24 +113,9 @@ TEST_F(HTML, AnAppendKeepsTheOldFileAndItsEncoding) {
         {"UTF-16 with its mark", EncodeText("<p>x</p>\r\n", TTextEncoding::Utf16LE, true), false,
          EncodeText(ascii, TTextEncoding::Utf16LE, false)},
         {"ASCII, Unicode asked for", "<p>x</p>\r\n", true, page.toUtf8()},
-    };
-    for (const auto& c : cases) {
-        const QString name = folder.write("page.html", c.old);
-        grid->AppendToHTML(name, false, c.unicode);
-        EXPECT_EQ(fileBytes(name), c.old + c.added) << c.what;
-    }
+    }, [&](const QString& Name, bool Unicode) { grid->AppendToHTML(Name, false, Unicode); });
 
-    grid->SetCells(1, 1, QString::fromUtf8("\xE6\x97\xA5"));
-    const QString cp = folder.write("cp.html", "<p>caf\xE9</p>\r\n");
-    EXPECT_EQ(messageOf([&] { grid->AppendToHTML(cp, false, true); }),
-              "Cannot write file \"" + cp + "\". The character U+65e5 cannot be written in the file's encoding, Windows-1252");
-    EXPECT_EQ(fileBytes(cp), QByteArray("<p>caf\xE9</p>\r\n"));
-    const QByteArray privet = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 ";
-    const QByteArray damaged = privet + privet + "\xE4\r\n";
-    const QString bad = folder.write("bad.html", damaged);
-    EXPECT_EQ(messageOf([&] { grid->AppendToHTML(bad, false, true); }),
-              "Cannot read file \"" + bad + "\". The text is not valid UTF-8: byte 0xE4 at line 1, column 23 (byte 40 of the file)");
-    EXPECT_EQ(fileBytes(bad), damaged);
+    expectAppendRefusals(1, 1, [&](const QString& Name) { grid->AppendToHTML(Name, false, true); });
 }
 
 class XML : public ExchangeFixture {};

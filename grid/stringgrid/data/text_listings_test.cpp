@@ -40,12 +40,7 @@ TEST_F(TextListings, AnAppendKeepsTheFileAndItsEncoding) {
     grid->SetRowCount(1);
     grid->SetCells(0, 0, QString::fromUtf8("\xC3\xA9t\xC3\xA9"));
     const QByteArray utf8 = "\xD0\x9F\xD1\x80\xD0\xB8 \xE6\x97\xA5\r\n", added8 = "\xC3\xA9t\xC3\xA9 \r\n";
-    const struct {
-        const char* what;
-        QByteArray old;
-        bool unicode;
-        QByteArray added;
-    } cases[] = {
+    expectAppends({
         {"UTF-8 without a mark", utf8, false, added8},
         {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8, false, added8},
         {"UTF-8 whose last line has no end", utf8.chopped(2), true, "\r\n" + added8},
@@ -55,27 +50,12 @@ TEST_F(TextListings, AnAppendKeepsTheFileAndItsEncoding) {
         {"ASCII, Unicode asked for", "abc\r\n", true, added8},
         {"ASCII", "abc\r\n", false, "\xE9t\xE9 \r\n"},
         {"an empty file, Unicode asked for", "", true, EncodeText(QString::fromUtf8(added8), TTextEncoding::Utf16LE, true)},
-    };
-    for (const auto& c : cases) {
-        const QString name = folder.write("append.txt", c.old);
-        grid->AppendToASCII(name, c.unicode);
-        EXPECT_EQ(fileBytes(name), c.old + c.added) << c.what;
-    }
+    }, [&](const QString& Name, bool Unicode) { grid->AppendToASCII(Name, Unicode); });
     const QString missing = folder.file("new.txt");
     grid->AppendToASCII(missing, false);
     EXPECT_EQ(fileBytes(missing), "\xE9t\xE9 \r\n");
 
-    grid->SetCells(0, 0, QString::fromUtf8("\xE6\x97\xA5"));
-    const QString cp = folder.write("cp.txt", "caf\xE9\r\n");
-    EXPECT_EQ(messageOf([&] { grid->AppendToASCII(cp, true); }),
-              "Cannot write file \"" + cp + "\". The character U+65e5 cannot be written in the file's encoding, Windows-1252");
-    EXPECT_EQ(fileBytes(cp), QByteArray("caf\xE9\r\n"));
-    const QByteArray privet = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 ";
-    const QByteArray damaged = privet + privet + "\xE4\r\n";
-    const QString bad = folder.write("bad.txt", damaged);
-    EXPECT_EQ(messageOf([&] { grid->AppendToASCII(bad, true); }),
-              "Cannot read file \"" + bad + "\". The text is not valid UTF-8: byte 0xE4 at line 1, column 23 (byte 40 of the file)");
-    EXPECT_EQ(fileBytes(bad), damaged);
+    expectAppendRefusals(0, 0, [&](const QString& Name) { grid->AppendToASCII(Name, true); });
 }
 
 TEST_F(TextListings, FixedWidthWriterFillsMissingWidths) {
