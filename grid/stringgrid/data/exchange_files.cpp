@@ -37,6 +37,21 @@ TTextEncoding AppendEncoding(const QByteArray& Bytes, TTextEncoding Ascii) {
     return encoding;
 }
 
+TExchangeAppend ReadForAppend(const QString& FileName, bool Unicode, TTextEncoding CodePage) {
+    const TTextEncoding fresh = Unicode ? TTextEncoding::Utf16LE : CodePage;
+    if (FileName.isEmpty() || !FileExists(FileName)) return {QByteArray(), QString(), fresh};
+    TExchangeAppend old{ReadExchangeBytes(FileName), QString(), fresh};
+    old.Text = CheckedExchangeText(old.Bytes, QStringLiteral("file \"%1\"").arg(FileName));
+    if (!old.Bytes.isEmpty()) old.Encoding = AppendEncoding(old.Bytes, Unicode ? TTextEncoding::Utf8 : CodePage);
+    return old;
+}
+
+void RefuseMarkBytes(const QString& FileName, const QByteArray& Head) {
+    if (HasByteOrderMark(Head))
+        throw Exception(QStringLiteral("Cannot write file \"%1\". Its text begins with the bytes of a byte-order mark, which "
+                                       "would make it read as Unicode text").arg(FileName));
+}
+
 QString ReadExchangeText(const QString& FileName, TTextEncoding* Encoding) {
     return DecodeText(ReadExchangeBytes(FileName), Encoding);
 }
@@ -61,6 +76,11 @@ QByteArray ExchangeLines(const QStringList& Lines, TTextEncoding Encoding, bool 
 TExchangeFileWriter::TExchangeFileWriter(const QString& FileName, TTextEncoding Encoding, bool BOM, bool Exact)
     : fileName_(FileName), encoding_(Encoding), bom_(BOM), exact_(Exact), marked_(BOM), file_(FileName) {
     if (!file_.Open()) fail();
+}
+
+TExchangeFileWriter::TExchangeFileWriter(const QString& FileName, const TExchangeAppend& Old, bool BOM)
+    : TExchangeFileWriter(FileName, Old.Encoding, BOM && Old.Bytes.isEmpty(), !Old.Bytes.isEmpty()) {
+    Continue(Old.Bytes, Old.Text);
 }
 
 void TExchangeFileWriter::Continue(const QByteArray& Bytes, const QString& Text) {
@@ -95,9 +115,7 @@ void TExchangeFileWriter::Commit() {
     if (!marked_ && encoding_ != TTextEncoding::Latin1 && WideTextStart(head_, size_) >= 0)
         throw Exception(QStringLiteral("Cannot write file \"%1\". Its text begins with a zero character, which would "
                                        "make it read as UTF-16 or UTF-32 text").arg(fileName_));
-    if (!marked_ && HasByteOrderMark(head_))
-        throw Exception(QStringLiteral("Cannot write file \"%1\". Its text begins with the bytes of a byte-order mark, which "
-                                       "would make it read as Unicode text").arg(fileName_));
+    if (!marked_) RefuseMarkBytes(fileName_, head_);
     if (evidence_.Damaged())
         throw Exception(QStringLiteral("Cannot write file \"%1\". In Windows-1252 its text would read as UTF-8 with "
                                        "damaged bytes").arg(fileName_));

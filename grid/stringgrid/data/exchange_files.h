@@ -25,6 +25,19 @@ QString CheckedExchangeText(const QByteArray& Bytes, const QString& Source);
 // when valid, else the code page), or Ascii when every byte is ASCII, which reads the same in
 // either.
 TTextEncoding AppendEncoding(const QByteArray& Bytes, TTextEncoding Ascii);
+// What an append writes after: the bytes of the file (none when FileName is empty or names no
+// file), the text they read as, raising where they cannot be read right (CheckedExchangeText),
+// and the encoding new text takes: the file's own, else with Unicode UTF-16 for an empty file
+// and UTF-8 after ASCII bytes (which UTF-16 could not follow), without it CodePage.
+struct TExchangeAppend {
+    QByteArray Bytes;
+    QString Text;
+    TTextEncoding Encoding;
+};
+TExchangeAppend ReadForAppend(const QString& FileName, bool Unicode, TTextEncoding CodePage);
+// Raises where bytes written without a byte-order mark begin with one's bytes: the readers would
+// take them for the mark and the text for Unicode.
+void RefuseMarkBytes(const QString& FileName, const QByteArray& Head);
 // Replaces the file as a whole: written beside it and renamed over it, so a failure leaves the
 // old file as it was. Raises Failure (or the file error when empty) followed by the system's
 // reason when it cannot be written.
@@ -40,6 +53,10 @@ public:
     // Raises the file error with the system's reason when the file cannot be written. With
     // Exact, a character the encoding has none for raises instead of becoming "?".
     TExchangeFileWriter(const QString& FileName, TTextEncoding Encoding, bool BOM, bool Exact = false);
+    // Appends to the file Old was read from: its bytes first, as they are, then the text in its
+    // encoding, a character it has none for raising. An empty file is written anew, with a
+    // byte-order mark when BOM.
+    TExchangeFileWriter(const QString& FileName, const TExchangeAppend& Old, bool BOM);
     // The bytes of a file appended to, written as they are ahead of the text; Text is what they
     // read as. When it ends inside a line, the new text begins with a line end.
     void Continue(const QByteArray& Bytes, const QString& Text);

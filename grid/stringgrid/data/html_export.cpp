@@ -217,15 +217,11 @@ QString TExStringGrid::SaveToHTMLString(const QString& Dir) {
 
 void TExStringGrid::writeHTML(const QString& FileName, bool Show, bool Unicode, bool Append) {
     const THTMLSettings& hs = HTMLSettings();
+    // An append keeps the old file's bytes and writes the page after them in the file's own
+    // encoding; an old file that cannot be read right, or a character its encoding has none
+    // for, refuses the append and leaves the file as it was.
+    TExchangeFileWriter out(FileName, ReadForAppend(Append ? FileName : QString(), Unicode, TTextEncoding::Latin1), Unicode);
     QString text;
-    if (Append) {
-        // An old file that cannot be read counts as empty.
-        try {
-            text = ReadExchangeText(FileName);
-        } catch (const Exception&) {
-        }
-        if (!text.isEmpty() && !text.endsWith(u'\n')) text += QLatin1String("\r\n");
-    }
     auto addFile = [&](const QString& Name) {
         if (Name.isEmpty()) return;
         const QString part = ReadExchangeText(Name);
@@ -235,14 +231,11 @@ void TExStringGrid::writeHTML(const QString& FileName, bool Show, bool Unicode, 
     addFile(hs.HeaderFile);
     text += SaveToHTMLString(ExtractFilePath(FileName).replace(u'\\', u'/'));
     addFile(hs.FooterFile);
-    QByteArray bytes;
-    if (Unicode) bytes = EncodeText(text, TTextEncoding::Utf16LE, true);
-    else {
+    if (!Unicode)
         for (QChar& c : text)
             if (c.unicode() > 0x7F) c = u'?';
-        bytes = text.toLatin1();
-    }
-    WriteExchangeFile(FileName, bytes);
+    out.Text() += text;
+    out.Commit();
     if (Show || hs.AutoPreview) ShellOpenUrl(QStringLiteral("file://") + FileName);
 }
 

@@ -96,6 +96,28 @@ TEST_F(HTML, FilesXhtmlAndAppend) {
     EXPECT_TRUE(both.endsWith("</TABLE>\r\n</html>\r\n"));
 }
 
+// An append keeps the old file's bytes and writes after them in the file's own encoding; where
+// the old file cannot be read right, or a new character cannot be written in its encoding, the
+// file stays as it was.
+TEST_F(HTML, AnAppendKeepsTheOldFileAndItsEncoding) {
+    grid->SetCells(1, 1, QString::fromUtf8("\xC3\xA9t\xC3\xA9"));
+    const QString page = grid->SaveToHTMLString(folder.path() + "/");
+    QString ascii = page;
+    ascii.replace(QString::fromUtf8("\xC3\xA9"), "?");
+    const QByteArray utf8 = "<p>\xD0\x9F\xD1\x80\xD0\xB8 \xE6\x97\xA5</p>\r\n";
+    expectAppends({
+        {"UTF-8", utf8, true, page.toUtf8()},
+        {"UTF-8, no Unicode asked for", utf8, false, ascii.toLatin1()},
+        {"UTF-8 whose last line has no end", utf8.chopped(2), true, "\r\n" + page.toUtf8()},
+        {"Windows-1252", "<p>Caf\xE9 \x80</p>\r\n", true, EncodeText(page, TTextEncoding::Windows1252, false)},
+        {"UTF-16 with its mark", EncodeText("<p>x</p>\r\n", TTextEncoding::Utf16LE, true), false,
+         EncodeText(ascii, TTextEncoding::Utf16LE, false)},
+        {"ASCII, Unicode asked for", "<p>x</p>\r\n", true, page.toUtf8()},
+    }, [&](const QString& Name, bool Unicode) { grid->AppendToHTML(Name, false, Unicode); });
+
+    expectAppendRefusals(1, 1, [&](const QString& Name) { grid->AppendToHTML(Name, false, true); });
+}
+
 class XML : public ExchangeFixture {};
 
 TEST_F(XML, WritesRecordsAndReadsThemBack) {

@@ -34,9 +34,7 @@ QString alignedField(const QString& Text, TAlignment Align, int W) {
 
 void TExStringGrid::SaveToASCII(const QString& FileName, bool Unicode) { writeASCII(FileName, Unicode, QString()); }
 
-void TExStringGrid::AppendToASCII(const QString& FileName, bool Unicode) {
-    writeASCII(FileName, Unicode, FileExists(FileName) ? FileName : QString());
-}
+void TExStringGrid::AppendToASCII(const QString& FileName, bool Unicode) { writeASCII(FileName, Unicode, FileName); }
 
 void TExStringGrid::writeASCII(const QString& FileName, bool Unicode, const QString& Before) {
     // The grid shows the hourglass while it works.
@@ -47,14 +45,8 @@ void TExStringGrid::writeASCII(const QString& FileName, bool Unicode, const QStr
     } busy{*this, Cursor()};
     SetGridCursor(crHourGlass);
     // An append keeps the file's bytes as they are and writes the new lines in its encoding, or
-    // refuses where a cell cannot be written in it. Unicode is UTF-16 for a new file, and UTF-8
-    // after ASCII bytes, which UTF-16 could not follow.
-    const QByteArray bytes = Before.isEmpty() ? QByteArray() : ReadExchangeBytes(Before);
-    const QString before = CheckedExchangeText(bytes, QStringLiteral("file \"%1\"").arg(Before));
-    const TTextEncoding encoding = bytes.isEmpty() ? (Unicode ? TTextEncoding::Utf16LE : TTextEncoding::Windows1252)
-                                                   : AppendEncoding(bytes, Unicode ? TTextEncoding::Utf8 : TTextEncoding::Windows1252);
-    TExchangeFileWriter out(FileName, encoding, bytes.isEmpty() && Unicode, !Before.isEmpty());
-    out.Continue(bytes, before);
+    // refuses where a cell cannot be written in it.
+    TExchangeFileWriter out(FileName, ReadForAppend(Before, Unicode, TTextEncoding::Windows1252), Unicode);
     const int fc = SaveFixedCells || SaveFixedCols ? 0 : FixedCols();
     const int fr = SaveFixedCells || SaveFixedRows ? 0 : FixedRows();
     // Hidden columns are written as the real columns they are, without changing the grid.
@@ -109,8 +101,9 @@ void TExStringGrid::SaveToFixed(const QString& FileName, TIntList& Positions) {
         lines << line;
     }
     ExportNotification(esExportDone, -1);
-    WriteExchangeFile(FileName, ExchangeLines(lines, TTextEncoding::Windows1252, false),
-                      QStringLiteral("Cannot Create file ") + FileName);
+    const QByteArray bytes = ExchangeLines(lines, TTextEncoding::Windows1252, false);
+    RefuseMarkBytes(FileName, bytes);
+    WriteExchangeFile(FileName, bytes, QStringLiteral("Cannot Create file ") + FileName);
 }
 
 void TExStringGrid::LoadFromFixed(const QString& FileName, TIntList& Positions, bool DoTrim, int MaxRows) {

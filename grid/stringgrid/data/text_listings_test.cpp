@@ -40,12 +40,7 @@ TEST_F(TextListings, AnAppendKeepsTheFileAndItsEncoding) {
     grid->SetRowCount(1);
     grid->SetCells(0, 0, QString::fromUtf8("\xC3\xA9t\xC3\xA9"));
     const QByteArray utf8 = "\xD0\x9F\xD1\x80\xD0\xB8 \xE6\x97\xA5\r\n", added8 = "\xC3\xA9t\xC3\xA9 \r\n";
-    const struct {
-        const char* what;
-        QByteArray old;
-        bool unicode;
-        QByteArray added;
-    } cases[] = {
+    expectAppends({
         {"UTF-8 without a mark", utf8, false, added8},
         {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8, false, added8},
         {"UTF-8 whose last line has no end", utf8.chopped(2), true, "\r\n" + added8},
@@ -55,27 +50,12 @@ TEST_F(TextListings, AnAppendKeepsTheFileAndItsEncoding) {
         {"ASCII, Unicode asked for", "abc\r\n", true, added8},
         {"ASCII", "abc\r\n", false, "\xE9t\xE9 \r\n"},
         {"an empty file, Unicode asked for", "", true, EncodeText(QString::fromUtf8(added8), TTextEncoding::Utf16LE, true)},
-    };
-    for (const auto& c : cases) {
-        const QString name = folder.write("append.txt", c.old);
-        grid->AppendToASCII(name, c.unicode);
-        EXPECT_EQ(fileBytes(name), c.old + c.added) << c.what;
-    }
+    }, [&](const QString& Name, bool Unicode) { grid->AppendToASCII(Name, Unicode); });
     const QString missing = folder.file("new.txt");
     grid->AppendToASCII(missing, false);
     EXPECT_EQ(fileBytes(missing), "\xE9t\xE9 \r\n");
 
-    grid->SetCells(0, 0, QString::fromUtf8("\xE6\x97\xA5"));
-    const QString cp = folder.write("cp.txt", "caf\xE9\r\n");
-    EXPECT_EQ(messageOf([&] { grid->AppendToASCII(cp, true); }),
-              "Cannot write file \"" + cp + "\". The character U+65e5 cannot be written in the file's encoding, Windows-1252");
-    EXPECT_EQ(fileBytes(cp), QByteArray("caf\xE9\r\n"));
-    const QByteArray privet = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 ";
-    const QByteArray damaged = privet + privet + "\xE4\r\n";
-    const QString bad = folder.write("bad.txt", damaged);
-    EXPECT_EQ(messageOf([&] { grid->AppendToASCII(bad, true); }),
-              "Cannot read file \"" + bad + "\". The text is not valid UTF-8: byte 0xE4 at line 1, column 23 (byte 40 of the file)");
-    EXPECT_EQ(fileBytes(bad), damaged);
+    expectAppendRefusals(0, 0, [&](const QString& Name) { grid->AppendToASCII(Name, true); });
 }
 
 TEST_F(TextListings, FixedWidthWriterFillsMissingWidths) {
@@ -90,6 +70,40 @@ TEST_F(TextListings, FixedWidthWriterFillsMissingWidths) {
     EXPECT_EQ(fileBytes(name), "ab long text  \r\nabc" + QByteArray(11, ' ') + "\r\n" + QByteArray(14, ' ') + "\r\n");
     const QString bad = folder.write("file", "x") + "/fixed.txt";
     EXPECT_EQ(messageOf([&] { grid->SaveToFixed(bad, positions); }), "Cannot Create file " + bad + ": Not a directory");
+}
+
+// A first field that begins with the code page bytes of a byte-order mark would read back as
+// Unicode text: it is not written, and the old file stays. Such a byte alone is written.
+TEST_F(TextListings, FixedWidthWriterRefusesTheBytesOfAByteOrderMark) {
+    const struct {
+        const char* what;
+        QString cell;
+        bool written;
+    } cases[] = {
+        {"the UTF-8 mark", QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBFName"), false},
+        {"the UTF-16 LE mark", QString::fromUtf8("\xC3\xBF\xC3\xBE" "ab"), false},
+        {"the UTF-16 BE mark", QString::fromUtf8("\xC3\xBE\xC3\xBF" "ab"), false},
+        {"one byte of a mark", QString::fromUtf8("\xC3\xBF" "ab"), true},
+    };
+    for (const auto& c : cases) {
+        grid->SetCells(0, 0, c.cell);
+        TIntList positions(0, 0);
+        const QString name = folder.write("fixed.txt", "old\r\n");
+        if (!c.written) {
+            EXPECT_EQ(messageOf([&] { grid->SaveToFixed(name, positions); }),
+                      "Cannot write file \"" + name + "\". Its text begins with the bytes of a byte-order mark, which would "
+                      "make it read as Unicode text") << c.what;
+            EXPECT_EQ(fileBytes(name), "old\r\n") << c.what;
+            continue;
+        }
+        grid->SaveToFixed(name, positions);
+        TIntList at(0, 0);
+        at.Add(1);
+        at.Add(positions.GetInteger(0) + 1);
+        TTestStringGrid* back = makeGrid();
+        back->LoadFromFixed(name, at, true, -1);
+        EXPECT_EQ(back->Cells(back->SaveStartCol(), back->SaveStartRow()), c.cell) << c.what;
+    }
 }
 
 TEST_F(TextListings, FixedWidthReaderCutsAtSortedPositions) {
