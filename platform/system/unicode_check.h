@@ -30,6 +30,8 @@ public:
     void Add(QByteArrayView Bytes);
     // Some bytes are not UTF-8, and DamagedUtf8 takes the whole for UTF-8 with damaged bytes.
     bool Damaged() const;
+    // Every byte above 0x7F forms UTF-8: a reader takes the whole for UTF-8.
+    bool WhollyUtf8() const { return stray_ == 0 && weight_ > 0; }
 
 private:
     qsizetype weight_ = 0, stray_ = 0;

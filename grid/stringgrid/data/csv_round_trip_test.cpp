@@ -243,25 +243,31 @@ TEST_F(CSVRoundTrip, TextsInAnEncodingThatCannotBeReadRightAreRefused) {
 // from UTF-8 and are read as such.
 TEST_F(CSVRoundTrip, CodePageTextsLoadBackAsTheyWere) {
     QRandomGenerator random(108);
-    int wholeUtf8 = 0;
+    const QString name = folder.file("cp.csv");
+    int refused = 0;
     for (int i = 0; i < 400; ++i) {
         const QString text = RandomCodePageText(random);
         TTestStringGrid* g = bareGrid(1, 1);
         g->Delimiter = u',';
         g->SetCells(0, 0, text);
-        const QString name = folder.file("cp.csv");
-        g->SaveToCSV(name, false);
-        const QByteArray bytes = fileBytes(name);
-        TTestStringGrid* back = bareGrid(1, 1);
-        back->Delimiter = u',';
-        back->LoadFromCSV(name);
-        const bool utf8 = bytes.isValidUtf8();
-        wholeUtf8 += utf8;
-        EXPECT_EQ(back->Cells(0, 0), utf8 ? QString::fromUtf8(bytes.chopped(2)) : text) << text.toStdString();
+        const QByteArray before = fileBytes(name);
+        // Bytes that would all read as UTF-8 are not written: the last file stays.
+        const bool wholeUtf8 = EncodeText(text, TTextEncoding::Windows1252, false).isValidUtf8();
+        if (wholeUtf8) {
+            ++refused;
+            EXPECT_THROW(g->SaveToCSV(name, false), Exception) << text.toStdString();
+            EXPECT_EQ(fileBytes(name), before);
+        } else {
+            g->SaveToCSV(name, false);
+            TTestStringGrid* back = bareGrid(1, 1);
+            back->Delimiter = u',';
+            back->LoadFromCSV(name);
+            EXPECT_EQ(back->Cells(0, 0), text) << text.toStdString();
+            delete back;
+        }
         delete g;
-        delete back;
     }
-    EXPECT_LT(wholeUtf8, 40);
+    EXPECT_LT(refused, 40);
 }
 
 // An append keeps the bytes already in the file and writes the new rows in the file's own

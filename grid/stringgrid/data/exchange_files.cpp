@@ -119,6 +119,10 @@ void TExchangeFileWriter::Commit() {
     if (evidence_.Damaged())
         throw Exception(QStringLiteral("Cannot write file \"%1\". In Windows-1252 its text would read as UTF-8 with "
                                        "damaged bytes").arg(fileName_));
+    // Code page bytes that all form UTF-8 would load back as other text.
+    if (evidence_.WhollyUtf8())
+        throw Exception(QStringLiteral("Cannot write file \"%1\". In Windows-1252 its text would read back as UTF-8, "
+                                       "changed; save it as Unicode").arg(fileName_));
     if (!file_.Commit()) fail();
 }
 
