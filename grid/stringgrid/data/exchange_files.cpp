@@ -52,6 +52,15 @@ void RefuseMarkBytes(const QString& FileName, const QByteArray& Head) {
                                        "would make it read as Unicode text").arg(FileName));
 }
 
+void RefuseMisreadCodePage(const QString& FileName, const TUtf8Evidence& Evidence) {
+    if (Evidence.Damaged())
+        throw Exception(QStringLiteral("Cannot write file \"%1\". In Windows-1252 its text would read as UTF-8 with "
+                                       "damaged bytes").arg(FileName));
+    if (Evidence.WhollyUtf8())
+        throw Exception(QStringLiteral("Cannot write file \"%1\". In Windows-1252 its text would read back as UTF-8, "
+                                       "changed; save it as Unicode").arg(FileName));
+}
+
 QString ReadExchangeText(const QString& FileName, TTextEncoding* Encoding) {
     return DecodeText(ReadExchangeBytes(FileName), Encoding);
 }
@@ -116,13 +125,7 @@ void TExchangeFileWriter::Commit() {
         throw Exception(QStringLiteral("Cannot write file \"%1\". Its text begins with a zero character, which would "
                                        "make it read as UTF-16 or UTF-32 text").arg(fileName_));
     if (!marked_) RefuseMarkBytes(fileName_, head_);
-    if (evidence_.Damaged())
-        throw Exception(QStringLiteral("Cannot write file \"%1\". In Windows-1252 its text would read as UTF-8 with "
-                                       "damaged bytes").arg(fileName_));
-    // Code page bytes that all form UTF-8 would load back as other text.
-    if (evidence_.WhollyUtf8())
-        throw Exception(QStringLiteral("Cannot write file \"%1\". In Windows-1252 its text would read back as UTF-8, "
-                                       "changed; save it as Unicode").arg(fileName_));
+    RefuseMisreadCodePage(fileName_, evidence_);
     if (!file_.Commit()) fail();
 }
 

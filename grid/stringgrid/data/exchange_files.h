@@ -38,6 +38,9 @@ TExchangeAppend ReadForAppend(const QString& FileName, bool Unicode, TTextEncodi
 // Raises where bytes written without a byte-order mark begin with one's bytes: the readers would
 // take them for the mark and the text for Unicode.
 void RefuseMarkBytes(const QString& FileName, const QByteArray& Head);
+// Raises where code page bytes, weighed as Evidence, would read back as UTF-8: damaged, or
+// whole and so as other text.
+void RefuseMisreadCodePage(const QString& FileName, const TUtf8Evidence& Evidence);
 // Replaces the file as a whole: written beside it and renamed over it, so a failure leaves the
 // old file as it was. Raises Failure (or the file error when empty) followed by the system's
 // reason when it cannot be written.

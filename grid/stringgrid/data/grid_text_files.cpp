@@ -62,7 +62,14 @@ void TExStringGrid::SaveToFile(const QString& FileName, bool Unicode) {
         progress.Report(r, std::max(1, SaveRowCount() - 1));
     }
     ExportNotification(esExportDone, -1);
-    WriteExchangeFile(FileName, ExchangeLines(lines, Unicode ? TTextEncoding::Utf16LE : TTextEncoding::Windows1252, Unicode));
+    // Through the writer that checks the file will read back as written.
+    TExchangeFileWriter out(FileName, Unicode ? TTextEncoding::Utf16LE : TTextEncoding::Windows1252, Unicode);
+    for (const QString& line : lines) {
+        out.Text() += line;
+        out.Text() += QLatin1String("\r\n");
+        out.LineDone();
+    }
+    out.Commit();
 }
 
 void TExStringGrid::LoadFromFile(const QString& FileName) {

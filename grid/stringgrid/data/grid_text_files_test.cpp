@@ -93,6 +93,19 @@ TEST_F(GridTextFile, ASaveThatCannotBeWrittenSaysSo) {
     EXPECT_EQ(fileBytes(folder.file("file")), "old");
 }
 
+// Code page bytes the reader would take for UTF-8, whole or damaged, are not written.
+TEST_F(GridTextFile, AnANSISaveThatWouldReadBackOtherwiseIsRefused) {
+    const QString name = folder.write("t.grid", "old");
+    for (const char* text : {"Spa\u00DF\u2026", "\u00E9\u2013\u20AC \u00E9\u2013\u20AC \u00E9\u2013\u20AC \u00E0"}) {
+        grid->SetCells(1, 1, QString::fromUtf8(text));
+        EXPECT_THROW(grid->SaveToFile(name, false), Exception) << text;
+        EXPECT_EQ(fileBytes(name), "old") << text;
+        TIntList positions(0, 0);
+        EXPECT_THROW(grid->SaveToFixed(name, positions), Exception) << text;
+        EXPECT_EQ(fileBytes(name), "old") << text;
+    }
+}
+
 class GridTextStream : public ExchangeFixture {};
 
 TEST_F(GridTextStream, WritesRelativeIndexesAndShiftsByTheTargetsFixedCells) {

@@ -103,6 +103,9 @@ void TExStringGrid::SaveToFixed(const QString& FileName, TIntList& Positions) {
     ExportNotification(esExportDone, -1);
     const QByteArray bytes = ExchangeLines(lines, TTextEncoding::Windows1252, false);
     RefuseMarkBytes(FileName, bytes);
+    TUtf8Evidence evidence;
+    evidence.Add(bytes);
+    RefuseMisreadCodePage(FileName, evidence);
     WriteExchangeFile(FileName, bytes, QStringLiteral("Cannot Create file ") + FileName);
 }
 
