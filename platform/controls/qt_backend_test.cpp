@@ -472,6 +472,22 @@ TEST_F(QtBackendTest, APressOutsideAnOpenPopupClosesItFirstAndTheAnswerSaysWheth
     }
 }
 
+// A pop-up freed while open leaves no gap: the program losing the activation (or a press outside
+// it) still closes every pop-up opened before it.
+TEST_F(QtBackendTest, APopupFreedWhileOpenKeepsNoOtherOpen) {
+    ClosingPopup first(nullptr);
+    auto* freed = new ClosingPopup(nullptr);
+    for (ClosingPopup* popup : {&first, freed}) {
+        popup->SetVisible(false);
+        popup->SetBounds(400, 150, 40, 40);
+        ShowPopup(*popup, true);
+    }
+    delete freed;
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_EQ(first.closedBy.size(), 1);
+    EXPECT_FALSE(static_cast<QWidget*>(first.BackendData)->isVisible());
+}
+
 // Shown first as an ordinary window, a pop-up is taken in hand by the window manager, which
 // lets it go off the screen when it turns into a pop-up: the window is a pop-up from its first
 // showing on, a form's as a list's.

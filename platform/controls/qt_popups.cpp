@@ -124,8 +124,10 @@ bool QtPopups::sizingEvent(QEvent* event) {
 bool QtPopups::closeAll(const QWidget* pressedIn, TWinControl* activated, TControl* pressedControl) {
     bool swallow = false;
     // A press in a pop-up closes only those opened after it (a list dropped from a control in it).
+    // A pop-up freed while open is no such place.
     auto open = open_;
-    if (const auto in = std::find_if(open.begin(), open.end(), [&](const auto& p) { return p.first == pressedIn; }); in != open.end())
+    if (const auto in = std::find_if(open.begin(), open.end(), [&](const auto& p) { return pressedIn && p.first == pressedIn; });
+        in != open.end())
         open.erase(open.begin(), in + 1);
     for (const auto& [popup, owner] : open) swallow |= close(popup, activated, pressedControl);
     return swallow;

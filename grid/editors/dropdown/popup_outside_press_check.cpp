@@ -1,8 +1,9 @@
 // On a real display with a window manager and another program's window, with the X server's own
-// pointer: an open pop-up closes at a press outside the program (on the desktop, on its window's
-// title bar, in the other program), and so does a combo box's list. Nothing holds the pointer
-// once they are gone: the press in the other program reaches it, and the next click on the drop
-// button opens the pop-up again.
+// pointer: the first click on the drop button opens the pop-up; an open pop-up closes at a press
+// outside the program (on the desktop, on its window's title bar, in the other program) as at a
+// loss of activation, with Cancel as its form says, and so does a combo box's list. Nothing
+// holds the pointer once they are gone: the press in the other program reaches it, and the next
+// click on the drop button opens the pop-up again.
 #include "grid/editors/dropdown/dropdown_form.h"
 #include "grid/editors/dropdown/memo_dropdown.h"
 #include "grid/editors/dropdown/popup_check_controls.h"
@@ -11,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <functional>
+#include <optional>
 
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {60, 60, 480, 300});
@@ -32,6 +34,14 @@ int main(int argc, char** argv) {
     const auto clickArrow = [&] { clickAt(NativeScreenPoint(*memo, {memo->Width() - 8, memo->Height() / 2})); };
     const auto clickCombo = [&] { clickAt(NativeScreenPoint(*combo, {combo->Width() - 8, 10})); };
     const auto popupShown = [&] { return memo->DroppedDown() && NativeWindowExposed(*memo->DropDownForm()); };
+    // Each opening says whether a loss of activation cancels; each closing tells whether it did.
+    bool cancelOnDeActivate = true;
+    std::optional<bool> closedCancelled;
+    memo->OnDropDown = [&](TObject*, bool&) {
+        memo->DropDownForm()->CancelOnDeActivate = cancelOnDeActivate;
+        closedCancelled.reset();
+    };
+    memo->OnDropUp = [&](TObject*, bool Cancelled) { closedCancelled = Cancelled; };
     QElapsedTimer since;
     since.start();
     const auto after = [&](int ms) {
@@ -54,13 +64,25 @@ int main(int argc, char** argv) {
         });
     };
     const auto closed = [&](const char* what, const char* fault) {
-        script.add(what, [&] { return !memo->DroppedDown() || after(1500); }, [&, fault] {
+        script.add(what, [&] { return !memo->DroppedDown() || after(1500); }, [&, what, fault] {
             if (memo->DroppedDown()) faults << fault;
+            else if (closedCancelled != cancelOnDeActivate)
+                faults << QString("%1 closed the pop-up with Cancel %2").arg(what).arg(closedCancelled.value_or(false));
+            cancelOnDeActivate = !cancelOnDeActivate;
             since.restart();
         });
     };
     script.add("the window shown in the window manager's frame", [&] { return NativeWindowExposed(*form) && NativeFramed(*form); },
                [&] { since.restart(); });
+    // Under a window manager too, the first click opens the pop-up.
+    script.add("the window settled", [&] { return after(300); }, [&] {
+        clickArrow();
+        since.restart();
+    });
+    script.add("the first click on the drop button", [&] { return popupShown() || after(1500); }, [&] {
+        if (!memo->DroppedDown()) faults << "the first click on the drop button did not open the pop-up";
+        since.restart();
+    });
     dropped("the pop-up open", [&] { clickAt(desktop); });
     closed("a press on the desktop", "a press on the desktop left the pop-up open");
     dropped("the pop-up open again", [&] { clickAt(NativeTitleBarPoint(*form)); });
