@@ -569,6 +569,7 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
                 }
         }
     }
+    SyncColumn();
 }
 
 void TExStringGrid::WMChar(TMessage& m) {

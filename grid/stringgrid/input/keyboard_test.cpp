@@ -61,6 +61,45 @@ TEST_F(GridKeys, ArrowsStayOffFixedCellsAtTheRight) {
     EXPECT_EQ(cell(), "3,3");
 }
 
+// The step over a fixed column is the key's whole move: it is reported once, also where the
+// selection is drawn as a rectangle.
+TEST_F(GridKeys, AStepOverFixedCellsReportsTheNewSelectionOnce) {
+    grid->Navigation().SkipFixedCells = true;
+    grid->OnIsFixedCell = [](TObject*, int, int ACol, bool& IsFixed) { IsFixed = ACol == 3; };
+    QList<QList<int>> reported;
+    grid->OnSelectionChanged = [&](TObject*, int L, int T, int R, int B) { reported << QList<int>{L, T, R, B}; };
+    for (const bool rectangle : {false, true}) {
+        SCOPED_TRACE(rectangle ? "selection rectangle" : "plain selection");
+        grid->SetSelectionRectangle(rectangle);
+        grid->FocusCell(2, 3);
+        reported.clear();
+        press(VK_RIGHT);
+        EXPECT_EQ(cell(), "4,3");
+        EXPECT_EQ(reported, (QList<QList<int>>{{4, 3, 4, 3}}));
+    }
+}
+
+// A grid synchronised by columns follows the column this one's keys and presses reach; a
+// narrower one stays where it is.
+TEST_F(GridKeys, AGridSynchronisedByColumnsFollowsTheColumnReached) {
+    TExStringGrid partner(nullptr);
+    partner.SetColCount(5);
+    partner.SetRowCount(8);
+    grid->SyncGrid().SetGrid(&partner);
+    grid->SyncGrid().SelectionColumn = true;
+    grid->FocusCell(2, 3);
+    press(VK_RIGHT);
+    EXPECT_EQ(partner.Col(), 3);
+    clickCell(1, 4);
+    EXPECT_EQ(partner.Col(), 1);
+    press(VK_END);
+    EXPECT_EQ(grid->Col(), 5);
+    EXPECT_EQ(partner.Col(), 1) << "the partner has no column 5";
+    press(VK_LEFT);
+    EXPECT_EQ(partner.Col(), 4);
+    grid->SyncGrid().SetGrid(nullptr);
+}
+
 TEST_F(GridKeys, ScrollOnlyMovesTheViewNotTheCell) {
     grid->SetRowCount(40);
     grid->Navigation().MoveScrollOnly = true;

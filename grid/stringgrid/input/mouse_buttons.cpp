@@ -368,6 +368,8 @@ void TExStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
     if ((Button == mbLeft && opensFixedEditor(cell.X, cell.Y, fceLeftClick, X, Y)) ||
         (Button == mbRight && opensFixedEditor(cell.X, cell.Y, fceRightClick, X, Y)))
         EditFixedCell(cell.X, cell.Y);
+    else
+        SyncColumn();
 }
 
 bool TExStringGrid::opensFixedEditor(int ACol, int ARow, TGridFixedCellEdit How, int X, int Y) {

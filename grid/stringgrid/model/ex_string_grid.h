@@ -1791,6 +1791,8 @@ protected:
     bool ScrollingMessage(TMessage& Message);
     // After a message moved the current row: a grid synchronised by rows follows it.
     void SyncRowAfterMessage(int OldRow);
+    // After a key or a press moved the current column: a grid synchronised by columns follows it.
+    void SyncColumn();
     void WMTimer(TMessage& Message);
     void WMPaint(TMessage& Message);
     // The column widths follow the control's width (SynchWithGrid, Stretch); true when the

@@ -262,6 +262,13 @@ void TExStringGrid::SyncRowAfterMessage(int OldRow) {
     if (TStringGrid* partner = p->SyncGrid->Grid()) partner->TStringGrid::SetRow(Row());
 }
 
+void TExStringGrid::SyncColumn() {
+    TStringGrid* partner = p->SyncGrid->Grid();
+    if (!partner || !p->SyncGrid->SelectionColumn) return;
+    // A narrower partner has no such column: it stays where it is.
+    if (partner->Col() != Col() && Col() < partner->ColCount()) partner->TStringGrid::SetCol(Col());
+}
+
 // ---- after the visible area scrolled
 
 void TExStringGrid::TopLeftChanged() {
