@@ -27,14 +27,7 @@ TPagedTableForm::TPagedTableForm(TComponent* AOwner, const TPaged_Texts& Texts, 
 void TPagedTableForm::Loaded() {
     const TRow_Buttons buttons = Build_Table_Frame(
         *this, *this, clientWidth_, clientHeight_, [this] { Btn_OKClick(this); },
-        [this](int k) {
-            switch (k) {
-            case 0: return Btn_DelRowClick(this);
-            case 1: return Btn_InsRowClick(this);
-            case 2: return Btn_CopyRowClick(this);
-            default: return Btn_PasteRowClick(this);
-            }
-        }, fontName_);
+        [this](int k) { Row_Button_Click(*this, k); }, fontName_);
     Btn_DelRow = buttons[0];
     Btn_InsRow = buttons[1];
     Btn_CopyRow = buttons[2];

@@ -24,14 +24,7 @@ TTableForm::TTableForm(TComponent* AOwner, const TTable_Texts& Texts, const TTab
 void TTableForm::Loaded() {
     const TRow_Buttons buttons = Build_Table_Frame(
         *this, *this, clientWidth_, clientHeight_, [this] { Btn_OKClick(this); },
-        [this](int k) {
-            switch (k) {
-            case 0: return Btn_DelRowClick(this);
-            case 1: return Btn_InsRowClick(this);
-            case 2: return Btn_CopyRowClick(this);
-            default: return Btn_PasteRowClick(this);
-            }
-        });
+        [this](int k) { Row_Button_Click(*this, k); });
     Btn_DelRow = buttons[0];
     Btn_InsRow = buttons[1];
     Btn_CopyRow = buttons[2];

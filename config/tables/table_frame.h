@@ -24,6 +24,17 @@ TRow_Buttons Build_Table_Frame(TForm& Form, TDialogFrame& Frame, int Client_Widt
                                const std::function<void()>& Ok, const std::function<void(int)>& Row_Click,
                                const char* Font_Name = "Verdana");
 
+// Row button k of a window built on the frame reaches the window's handler of it.
+template <class Table_Window>
+void Row_Button_Click(Table_Window& Window, int k) {
+    switch (k) {
+    case 0: return Window.Btn_DelRowClick(&Window);
+    case 1: return Window.Btn_InsRowClick(&Window);
+    case 2: return Window.Btn_CopyRowClick(&Window);
+    default: return Window.Btn_PasteRowClick(&Window);
+    }
+}
+
 // The caption and description (First_Id, First_Id + 1), the six button captions from
 // First_Id + 2 and their hints from Hint_Id, OK and Cancel first.
 void Set_Table_Frame_Texts(TForm& Form, const TDialogFrame& Frame, const TRow_Buttons& Row_Buttons, int First_Id,
