@@ -1,9 +1,10 @@
 // On a real display with a window manager and another program's window, with the X server's own
 // pointer: the first click on the drop button opens the pop-up; an open pop-up closes at a press
-// outside the program (on the desktop, on its window's title bar, in the other program) as at a
-// loss of activation, with Cancel as its form says, and so does a combo box's list. Nothing
-// holds the pointer once they are gone: the press in the other program reaches it, and the next
-// click on the drop button opens the pop-up again.
+// outside the program (on the desktop, on its window's title bar, in the other program) and at
+// Alt+Tab as at a loss of activation, with Cancel as its form says, and so does a combo box's
+// list. Alt+Tab gives the other program the keyboard. Nothing holds the pointer once they are
+// gone: the press in the other program reaches it, and the next click on the drop button opens
+// the pop-up again.
 #include "grid/editors/dropdown/dropdown_form.h"
 #include "grid/editors/dropdown/memo_dropdown.h"
 #include "grid/editors/dropdown/popup_check_controls.h"
@@ -87,6 +88,18 @@ int main(int argc, char** argv) {
     closed("a press on the desktop", "a press on the desktop left the pop-up open");
     dropped("the pop-up open again", [&] { clickAt(NativeTitleBarPoint(*form)); });
     closed("a press on the window's title bar", "a press on the title bar left the pop-up open");
+    // Alt is let go only once the window manager has taken up the switch, as a hand does.
+    dropped("the pop-up open for Alt+Tab", [&] {
+        pointer.key(Qt::Key_Alt, true);
+        pointer.key(Qt::Key_Tab, true);
+        pointer.key(Qt::Key_Tab, false);
+    });
+    script.add("Alt let go", [&] { return after(300); }, [&] { pointer.key(Qt::Key_Alt, false); });
+    closed("Alt+Tab", "Alt+Tab left the pop-up open");
+    script.add("the other program has the keyboard after Alt+Tab", [&] { return otherProgram.focused() || after(1500); }, [&] {
+        if (!otherProgram.focused()) faults << "Alt+Tab with the pop-up open did not give the other program the keyboard";
+        since.restart();
+    });
     dropped("the pop-up open once more", [&] { clickAt({800, 560}); });
     closed("a press in the other program", "a press in another program left the pop-up open");
     script.add("the press reached the other program", [&] { return otherProgram.pressed() || after(1500); }, [&] {
