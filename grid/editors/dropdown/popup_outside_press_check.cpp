@@ -2,13 +2,14 @@
 // pointer: the first click on the drop button opens the pop-up; an open pop-up closes at a press
 // outside the program (on the desktop, on its window's title bar, in the other program) and at
 // Alt+Tab as at a loss of activation, with Cancel as its form says, and so does a combo box's
-// list. Alt+Tab gives the other program the keyboard. Nothing holds the pointer once they are
-// gone: the press in the other program reaches it, and the next click on the drop button opens
-// the pop-up again.
+// list. The open pop-up takes the keys typed; Alt+Tab gives the other program the keyboard.
+// Nothing holds the pointer once they are gone: the press in the other program reaches it, and
+// the next click on the drop button opens the pop-up again.
 #include "grid/editors/dropdown/dropdown_form.h"
 #include "grid/editors/dropdown/memo_dropdown.h"
 #include "grid/editors/dropdown/popup_check_controls.h"
 #include "platform/controls/form.h"
+#include "platform/controls/memo.h"
 #include "platform/testkit/display_check.h"
 
 #include <QElapsedTimer>
@@ -88,11 +89,22 @@ int main(int argc, char** argv) {
     closed("a press on the desktop", "a press on the desktop left the pop-up open");
     dropped("the pop-up open again", [&] { clickAt(NativeTitleBarPoint(*form)); });
     closed("a press on the window's title bar", "a press on the title bar left the pop-up open");
-    // Alt is let go only once the window manager has taken up the switch, as a hand does.
-    dropped("the pop-up open for Alt+Tab", [&] {
+    // The pop-up, the window it stands by and another program: the pop-up stands where it was
+    // put and takes the keys typed; Alt+Tab closes it and switches to the other program. Alt is
+    // let go only once the window manager has taken up the switch, as a hand does.
+    dropped("the pop-up open for typing", [&] {
+        pointer.key(Qt::Key_A, true);
+        pointer.key(Qt::Key_A, false);
+    });
+    script.add("a key typed in the pop-up", [&] { return memo->Memo()->Text().contains('a') || after(1500); }, [&] {
+        if (!memo->Memo()->Text().contains('a')) faults << "a key typed in the open pop-up did not reach it";
+        const TDropDownForm& popup = *memo->DropDownForm();
+        if (const TPoint at = NativeScreenPoint(popup, {0, 0}); at.X != popup.Left() || at.Y != popup.Top())
+            faults << QString("the pop-up stands at %1,%2, not where it was put").arg(at.X).arg(at.Y);
         pointer.key(Qt::Key_Alt, true);
         pointer.key(Qt::Key_Tab, true);
         pointer.key(Qt::Key_Tab, false);
+        since.restart();
     });
     script.add("Alt let go", [&] { return after(300); }, [&] { pointer.key(Qt::Key_Alt, false); });
     closed("Alt+Tab", "Alt+Tab left the pop-up open");
