@@ -96,7 +96,9 @@ int main(int argc, char** argv) {
         pointer.key(Qt::Key_A, true);
         pointer.key(Qt::Key_A, false);
     });
-    script.add("a key typed in the pop-up", [&] { return memo->Memo()->Text().contains('a') || after(1500); }, [&] {
+    // A hand takes a moment from the letter to Alt+Tab; keys sent within the same millisecond
+    // sometimes never start the window manager's switch.
+    script.add("a key typed in the pop-up", [&] { return (memo->Memo()->Text().contains('a') && after(100)) || after(1500); }, [&] {
         if (!memo->Memo()->Text().contains('a')) faults << "a key typed in the open pop-up did not reach it";
         const TDropDownForm& popup = *memo->DropDownForm();
         if (const TPoint at = NativeScreenPoint(popup, {0, 0}); at.X != popup.Left() || at.Y != popup.Top())
