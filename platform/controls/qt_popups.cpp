@@ -45,13 +45,15 @@ TWinControl* ControlOfNativeWidget(const QWidget* widget) {
 }
 
 void ActivateProgramWindow(QWidget& window) {
-    if (!(window.windowFlags() & Qt::WindowDoesNotAcceptFocus)) {
-        window.activateWindow();
+    QWindow* keyboard = QGuiApplication::focusWindow();
+    const bool takesNoKeyboard = window.windowFlags() & Qt::WindowDoesNotAcceptFocus;
+    // A window that has the keyboard already, or a pop-up whose keys come through the window
+    // that has it, becomes active inside the program: the window system has nothing to do.
+    if (keyboard && (takesNoKeyboard || keyboard == window.windowHandle())) {
+        if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
         return;
     }
-    // A pop-up: its keys come through the window that has the keyboard, so only while the
-    // program has it.
-    if (QGuiApplication::focusWindow() && QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
+    if (!takesNoKeyboard) window.activateWindow();
 }
 
 QtPopups::QtPopups() : displayPresses_(std::make_unique<XPressWatch>([this] { pressedOnDisplay(); })) {
@@ -113,11 +115,11 @@ void QtPopups::Hide(QWidget& widget) {
     std::erase_if(open_, [&](const auto& p) { return !p.first || p.first == &widget; });
     if (sizing_ == &widget) sizing_ = nullptr;
     if (waitingPopup_ == &widget) waitingPopup_ = waitingFor_ = nullptr;
-    const bool active = QApplication::activeWindow() == &widget;
     widget.hide();
-    if (!active) return;
-    // The activation goes back to the window the pop-up stood by, a pop-up form too, while the
-    // program keeps the keyboard.
+    // A pop-up form that was active (hidden already, maybe, as its form went) hands the
+    // activation back to the window it stood by, a pop-up form too, while the program keeps the
+    // keyboard.
+    if (const QWidget* active = QApplication::activeWindow(); active && active != &widget) return;
     if (owner && owner->isVisible() && (isOpen(*owner) || owner->windowHandle() == QGuiApplication::focusWindow()))
         ActivateProgramWindow(*owner);
     else
