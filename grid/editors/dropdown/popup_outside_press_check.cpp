@@ -2,9 +2,9 @@
 // pointer: the first click on the drop button opens the pop-up; an open pop-up closes at a press
 // outside the program (on the desktop, on its window's title bar, in the other program) and at
 // Alt+Tab as at a loss of activation, with Cancel as its form says, and so does a combo box's
-// list. The open pop-up takes the keys typed; Alt+Tab gives the other program the keyboard.
-// Nothing holds the pointer once they are gone: the press in the other program reaches it, and
-// the next click on the drop button opens the pop-up again.
+// list. The open pop-up takes the keys typed, its window once Esc has closed it; Alt+Tab gives
+// the other program the keyboard. Nothing holds the pointer once they are gone: the press in the
+// other program reaches it, and the next click on the drop button opens the pop-up again.
 #include "grid/editors/dropdown/dropdown_form.h"
 #include "grid/editors/dropdown/memo_dropdown.h"
 #include "grid/editors/dropdown/popup_check_controls.h"
@@ -96,17 +96,31 @@ int main(int argc, char** argv) {
         pointer.key(Qt::Key_A, true);
         pointer.key(Qt::Key_A, false);
     });
-    // A hand takes a moment from the letter to Alt+Tab; keys sent within the same millisecond
-    // sometimes never start the window manager's switch.
-    script.add("a key typed in the pop-up", [&] { return (memo->Memo()->Text().contains('a') && after(100)) || after(1500); }, [&] {
+    script.add("a key typed in the pop-up", [&] { return memo->Memo()->Text().contains('a') || after(1500); }, [&] {
         if (!memo->Memo()->Text().contains('a')) faults << "a key typed in the open pop-up did not reach it";
         const TDropDownForm& popup = *memo->DropDownForm();
         if (const TPoint at = NativeScreenPoint(popup, {0, 0}); at.X != popup.Left() || at.Y != popup.Top())
             faults << QString("the pop-up stands at %1,%2, not where it was put").arg(at.X).arg(at.Y);
+        pointer.key(Qt::Key_Escape, true);
+        pointer.key(Qt::Key_Escape, false);
+        since.restart();
+    });
+    // Once the pop-up has gone, the window it stood by takes the keys again.
+    script.add("Esc in the pop-up", [&] { return !memo->DroppedDown() || after(1500); }, [&] {
+        if (memo->DroppedDown()) faults << "Esc left the pop-up open";
+        else if (closedCancelled != true) faults << "Esc closed the pop-up without Cancel";
+        pointer.key(Qt::Key_A, true);
+        pointer.key(Qt::Key_A, false);
+        since.restart();
+    });
+    script.add("a key typed after Esc", [&] { return memo->Text().contains('a') || after(1500); }, [&] {
+        if (!memo->Text().contains('a')) faults << "a key typed after the pop-up closed did not reach its window";
+        since.restart();
+    });
+    dropped("the pop-up open for Alt+Tab", [&] {
         pointer.key(Qt::Key_Alt, true);
         pointer.key(Qt::Key_Tab, true);
         pointer.key(Qt::Key_Tab, false);
-        since.restart();
     });
     script.add("Alt let go", [&] { return after(300); }, [&] { pointer.key(Qt::Key_Alt, false); });
     closed("Alt+Tab", "Alt+Tab left the pop-up open");
