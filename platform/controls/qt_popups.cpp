@@ -136,6 +136,20 @@ void QtPopups::settleActivation() {
         }
 }
 
+bool QtPopups::activationKeptByPopup(QObject* watched) {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || !window->isWindow()) return false;
+    for (const auto& [popup, owner] : open_) {
+        TWinControl* form = popup && popup->isVisible() ? ControlOfNativeWidget(popup) : nullptr;
+        if (owner != window || !form || ActiveWindow() != form) continue;
+        QTimer::singleShot(0, this, [this, kept = popup] {
+            if (kept && kept->isVisible() && isOpen(*kept)) ActivateProgramWindow(*kept);
+        });
+        return true;
+    }
+    return false;
+}
+
 bool QtPopups::typedIntoActivePopup(QObject* watched, QEvent* event) {
     QWidget* popup = QApplication::activeWindow();
     if (!popup || !isOpen(*popup) || !popup->windowHandle()) return false;
@@ -254,7 +268,7 @@ bool QtPopups::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowActivate:
         // The window the pop-up form waited for: the activation passes on to the form, once
         // this activation is through.
-        if (watched != waitingFor_ || !waitingPopup_) return false;
+        if (watched != waitingFor_ || !waitingPopup_) return activationKeptByPopup(watched);
         QTimer::singleShot(0, this, [this] { activateWaiting(); });
         return true;
     case QEvent::MouseButtonPress:

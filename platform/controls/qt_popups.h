@@ -53,6 +53,10 @@ private:
     // The program has the keyboard but no active window (the pop-up form that was went): the
     // window with the keyboard becomes the active one.
     void settleActivation();
+    // The keyboard has come back to the window an active pop-up form stands by (a menu of the
+    // toolkit's own, opened over the form, has closed), and the toolkit makes that window the
+    // active one: the form stays active and open. True when the activation is refused.
+    bool activationKeptByPopup(QObject* watched);
     // Keys, typed text and input-method queries for a window other than the active pop-up form
     // go to the form; true when passed on.
     bool typedIntoActivePopup(QObject* watched, QEvent* event);

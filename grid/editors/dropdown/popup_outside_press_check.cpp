@@ -2,9 +2,10 @@
 // pointer: the first click on the drop button opens the pop-up; an open pop-up closes at a press
 // outside the program (on the desktop, on its window's title bar, in the other program) and at
 // Alt+Tab as at a loss of activation, with Cancel as its form says, and so does a combo box's
-// list. The open pop-up takes the keys typed, its window once Esc has closed it; Alt+Tab gives
-// the other program the keyboard. Nothing holds the pointer once they are gone: the press in the
-// other program reaches it, and the next click on the drop button opens the pop-up again.
+// list. The open pop-up takes the keys typed, after its field's context menu too, its window
+// once Esc has closed it; Alt+Tab gives the other program the keyboard. Nothing holds the
+// pointer once they are gone: the press in the other program reaches it, and the next click on
+// the drop button opens the pop-up again.
 #include "grid/editors/dropdown/dropdown_form.h"
 #include "grid/editors/dropdown/memo_dropdown.h"
 #include "grid/editors/dropdown/popup_check_controls.h"
@@ -12,6 +13,7 @@
 #include "platform/controls/memo.h"
 #include "platform/testkit/display_check.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <functional>
 #include <optional>
@@ -101,6 +103,28 @@ int main(int argc, char** argv) {
         const TDropDownForm& popup = *memo->DropDownForm();
         if (const TPoint at = NativeScreenPoint(popup, {0, 0}); at.X != popup.Left() || at.Y != popup.Top())
             faults << QString("the pop-up stands at %1,%2, not where it was put").arg(at.X).arg(at.Y);
+        pointer.moveTo(NativeScreenPoint(*memo->Memo(), {20, 20}));
+        pointer.press(3);
+        pointer.release(3);
+        since.restart();
+    });
+    // The field's context menu takes the keys while it is open; Esc closes the menu alone, and
+    // the pop-up takes the keys again.
+    script.add("the context menu of the pop-up's field", [&] { return QApplication::activePopupWidget() || after(1500); }, [&] {
+        if (!QApplication::activePopupWidget()) faults << "a right click in the pop-up's field opened no context menu";
+        pointer.key(Qt::Key_Escape, true);
+        pointer.key(Qt::Key_Escape, false);
+        since.restart();
+    });
+    script.add("Esc in the context menu", [&] { return after(500); }, [&] {
+        if (QApplication::activePopupWidget()) faults << "Esc left the context menu open";
+        if (!memo->DroppedDown()) faults << "closing a context menu in the pop-up closed the pop-up";
+        pointer.key(Qt::Key_A, true);
+        pointer.key(Qt::Key_A, false);
+        since.restart();
+    });
+    script.add("a key typed after the context menu", [&] { return memo->Memo()->Text().count('a') == 2 || after(1500); }, [&] {
+        if (memo->Memo()->Text().count('a') != 2) faults << "a key typed after the context menu closed did not reach the pop-up";
         pointer.key(Qt::Key_Escape, true);
         pointer.key(Qt::Key_Escape, false);
         since.restart();
