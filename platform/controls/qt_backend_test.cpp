@@ -695,4 +695,25 @@ TEST_F(QtBackendTest, APopupFormGetsWhatIsTypedInTheWindowItStandsByUntilItGoes)
     EXPECT_EQ(popupField->Text(), QString::fromUtf8("x\u00e9"));
 }
 
+// A window of the toolkit's own becoming active (a message box) takes the activation from an
+// open pop-up form, which goes as at any loss of activation.
+TEST_F(QtBackendTest, APopupFormGoesWhenAMessageBoxBecomesActive) {
+    form->Show();
+    auto* owner = static_cast<QWidget*>(form->BackendData);
+    owner->activateWindow();
+    for (int i = 0; i < 20 && QApplication::activeWindow() != owner; ++i) QApplication::processEvents();
+    TForm popup(nullptr);
+    popup.SetVisible(false);
+    popup.SetBounds(400, 150, 120, 80);
+    ShowPopup(popup, true);
+    ASSERT_EQ(QApplication::activeWindow(), static_cast<QWidget*>(popup.BackendData));
+
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    for (int i = 0; i < 20 && QApplication::activeWindow() != &box; ++i) QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &box);
+    EXPECT_FALSE(popup.Visible());
+}
+
 }  // namespace

@@ -150,6 +150,12 @@ bool QtPopups::activationKeptByPopup(QObject* watched) {
     return false;
 }
 
+void QtPopups::toolkitWindowActivated(QObject* watched) {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || !window->isWindow() || window->windowType() == Qt::Popup || ControlOfNativeWidget(window)) return;
+    closeAll(nullptr, nullptr, nullptr);
+}
+
 bool QtPopups::typedIntoActivePopup(QObject* watched, QEvent* event) {
     QWidget* popup = QApplication::activeWindow();
     if (!popup || !isOpen(*popup) || !popup->windowHandle()) return false;
@@ -268,7 +274,10 @@ bool QtPopups::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowActivate:
         // The window the pop-up form waited for: the activation passes on to the form, once
         // this activation is through.
-        if (watched != waitingFor_ || !waitingPopup_) return activationKeptByPopup(watched);
+        if (watched != waitingFor_ || !waitingPopup_) {
+            toolkitWindowActivated(watched);
+            return activationKeptByPopup(watched);
+        }
         QTimer::singleShot(0, this, [this] { activateWaiting(); });
         return true;
     case QEvent::MouseButtonPress:

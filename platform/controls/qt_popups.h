@@ -53,6 +53,9 @@ private:
     // The program has the keyboard but no active window (the pop-up form that was went): the
     // window with the keyboard becomes the active one.
     void settleActivation();
+    // A window of the toolkit's own (a message box, a file dialog; not its menus) has become
+    // active: the pop-ups go, as at any loss of activation.
+    void toolkitWindowActivated(QObject* watched);
     // The keyboard has come back to the window an active pop-up form stands by (a menu of the
     // toolkit's own, opened over the form, has closed), and the toolkit makes that window the
     // active one: the form stays active and open. True when the activation is refused.
