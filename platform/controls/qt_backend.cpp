@@ -614,7 +614,7 @@ private:
 // it closes, as the owner of a modal window does on other platforms, also with no window
 // manager to hand it on.
 void ReactivateWindow(const QPointer<QWidget>& window) {
-    if (window && window->isVisible() && !window->isActiveWindow()) window->activateWindow();
+    if (window && window->isVisible() && QApplication::activeWindow() != window) ActivateProgramWindow(*window);
 }
 
 // Gives the keyboard back to the window active at its making when it goes.

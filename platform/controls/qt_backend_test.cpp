@@ -3,6 +3,7 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
 #include "platform/controls/list_box.h"
+#include "platform/controls/memo.h"
 #include "platform/controls/popup.h"
 #include "platform/controls/qt_backend.h"
 #include "platform/controls/rich_edit.h"
@@ -17,6 +18,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
+#include <QWindow>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -640,6 +643,77 @@ TEST_F(QtBackendTest, AClosedListWithoutTheKeyboardLeavesTheWheelToItsWindow) {
     EXPECT_EQ(combo->ItemIndex(), 0);
     EXPECT_EQ(native<QComboBox>(*combo)->currentIndex(), 0);
     EXPECT_EQ(notches, 2);
+}
+
+// The desktop's keyboard stays with the window a pop-up form stands by (a window manager then
+// switches from that window); what is typed there, keys and input-method text alike, reaches
+// the form's field, and the window gets it back once the form goes.
+TEST_F(QtBackendTest, APopupFormGetsWhatIsTypedInTheWindowItStandsByUntilItGoes) {
+    auto* ownerField = new TEdit(form);
+    ownerField->SetParent(form);
+    form->Show();
+    auto* owner = static_cast<QWidget*>(form->BackendData);
+    owner->activateWindow();
+    for (int i = 0; i < 20 && QApplication::activeWindow() != owner; ++i) QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), owner);
+    ownerField->SetFocus();
+    QWidget* ownerFocus = owner->focusWidget();
+    ASSERT_NE(ownerFocus, nullptr);
+
+    TForm popup(nullptr);
+    popup.SetVisible(false);
+    popup.SetBounds(400, 150, 120, 80);
+    auto* popupField = new TMemo(&popup);
+    popupField->SetParent(&popup);
+    ShowPopup(popup, true);
+    popupField->SetFocus();
+    auto* popupWindow = static_cast<QWidget*>(popup.BackendData);
+    EXPECT_TRUE(popupWindow->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    ASSERT_EQ(QApplication::activeWindow(), popupWindow);
+
+    // As the window system hands them in: to the window with the keyboard.
+    const auto typeInOwner = [&](Qt::Key key, const QString& text) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(type, key, Qt::NoModifier, text);
+            QApplication::sendEvent(owner->windowHandle(), &e);
+        }
+    };
+    typeInOwner(Qt::Key_X, "x");
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("\u00e9"));
+    QApplication::sendEvent(ownerFocus, &composed);
+    QInputMethodQueryEvent asked(Qt::ImEnabled);
+    QApplication::sendEvent(ownerFocus, &asked);
+    EXPECT_TRUE(asked.value(Qt::ImEnabled).toBool());
+    EXPECT_EQ(popupField->Text(), QString::fromUtf8("x\u00e9"));
+    EXPECT_EQ(ownerField->Text(), "");
+
+    ShowPopup(popup, false);
+    EXPECT_EQ(QApplication::activeWindow(), owner);
+    typeInOwner(Qt::Key_Y, "y");
+    EXPECT_EQ(ownerField->Text(), "y");
+    EXPECT_EQ(popupField->Text(), QString::fromUtf8("x\u00e9"));
+}
+
+// A window of the toolkit's own becoming active (a message box) takes the activation from an
+// open pop-up form, which goes as at any loss of activation.
+TEST_F(QtBackendTest, APopupFormGoesWhenAMessageBoxBecomesActive) {
+    form->Show();
+    auto* owner = static_cast<QWidget*>(form->BackendData);
+    owner->activateWindow();
+    for (int i = 0; i < 20 && QApplication::activeWindow() != owner; ++i) QApplication::processEvents();
+    TForm popup(nullptr);
+    popup.SetVisible(false);
+    popup.SetBounds(400, 150, 120, 80);
+    ShowPopup(popup, true);
+    ASSERT_EQ(QApplication::activeWindow(), static_cast<QWidget*>(popup.BackendData));
+
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    for (int i = 0; i < 20 && QApplication::activeWindow() != &box; ++i) QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &box);
+    EXPECT_FALSE(popup.Visible());
 }
 
 }  // namespace

@@ -7,15 +7,28 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 namespace {
 
 constexpr const char* controlProperty = "lwControl";
+
+QtMessageHandler previousMessageHandler = nullptr;
+
+// The toolkit asks the window of a field that takes the focus to take the keyboard, a pop-up's
+// too, and warns at each refusal; the pop-up refuses on purpose.
+void withoutPopupActivationWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("requestActivate() called for")) &&
+        message.contains(QLatin1String("WindowDoesNotAcceptFocus")))
+        return;
+    if (previousMessageHandler) previousMessageHandler(type, context, message);
+}
 
 }  // namespace
 
@@ -31,8 +44,22 @@ TWinControl* ControlOfNativeWidget(const QWidget* widget) {
     return nullptr;
 }
 
+void ActivateProgramWindow(QWidget& window) {
+    QWindow* keyboard = QGuiApplication::focusWindow();
+    const bool takesNoKeyboard = window.windowFlags() & Qt::WindowDoesNotAcceptFocus;
+    // A window that has the keyboard already, or a pop-up whose keys come through the window
+    // that has it, becomes active inside the program: the window system has nothing to do.
+    if (keyboard && (takesNoKeyboard || keyboard == window.windowHandle())) {
+        if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
+        return;
+    }
+    if (!takesNoKeyboard) window.activateWindow();
+}
+
 QtPopups::QtPopups() : displayPresses_(std::make_unique<XPressWatch>([this] { pressedOnDisplay(); })) {
     qApp->installEventFilter(this);
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { previousMessageHandler = qInstallMessageHandler(withoutPopupActivationWarnings); });
     // Alt+Tab, a click in another program: what the program showed popped up goes.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive) closeAll(nullptr, nullptr, nullptr);
@@ -43,14 +70,16 @@ QtPopups::~QtPopups() = default;
 
 void QtPopups::Show(TWinControl& control, QWidget& widget) {
     const bool shadow = control.WindowParams().ClassStyle & CS_DROPSHADOW;
-    // A form in the pop-up takes the keyboard (its keys and its fields'); a list leaves it with
-    // the control it drops from.
+    // No pop-up takes the desktop's keyboard: it stays with the window the pop-up stands by, so
+    // the window manager still knows the window the user works in and Alt+Tab goes on from
+    // there. A form in the pop-up becomes the program's active window and gets the keys typed
+    // (its own and its fields'); a list leaves them with the control it drops from.
     const bool activates = dynamic_cast<TForm*>(&control) != nullptr;
-    Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint;
+    Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                            Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus;
     if (!shadow) flags |= Qt::NoDropShadowWindowHint;
-    if (!activates) flags |= Qt::WindowDoesNotAcceptFocus;
     widget.setWindowFlags(flags);
-    widget.setAttribute(Qt::WA_ShowWithoutActivating, !activates);
+    widget.setAttribute(Qt::WA_ShowWithoutActivating);
     widget.setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
     // Standing by the window the user works in, a modal one too, the pop-up takes input.
     // A click opens it in the window clicked, which may not have the activation yet.
@@ -64,19 +93,19 @@ void QtPopups::Show(TWinControl& control, QWidget& widget) {
     widget.show();
     if (!activates) return;
     widget.raise();
-    if (owner && !owner->isActiveWindow()) {
+    if (owner && QApplication::activeWindow() != owner) {
         waitingPopup_ = &widget;
         waitingFor_ = owner;
         QTimer::singleShot(300, this, [this] { activateWaiting(); });
         return;
     }
-    widget.activateWindow();
+    ActivateProgramWindow(widget);
 }
 
 void QtPopups::activateWaiting() {
     const QPointer<QWidget> popup = std::exchange(waitingPopup_, nullptr);
     waitingFor_ = nullptr;
-    if (popup && popup->isVisible()) popup->activateWindow();
+    if (popup && popup->isVisible() && isOpen(*popup)) ActivateProgramWindow(*popup);
 }
 
 void QtPopups::Hide(QWidget& widget) {
@@ -86,10 +115,70 @@ void QtPopups::Hide(QWidget& widget) {
     std::erase_if(open_, [&](const auto& p) { return !p.first || p.first == &widget; });
     if (sizing_ == &widget) sizing_ = nullptr;
     if (waitingPopup_ == &widget) waitingPopup_ = waitingFor_ = nullptr;
-    const bool active = widget.isActiveWindow();
     widget.hide();
-    // With no window manager to hand it on, the keyboard goes back to where it was.
-    if (active && owner && owner->isVisible()) owner->activateWindow();
+    // A pop-up form that was active (hidden already, maybe, as its form went) hands the
+    // activation back to the window it stood by, a pop-up form too, while the program keeps the
+    // keyboard.
+    if (const QWidget* active = QApplication::activeWindow(); active && active != &widget) return;
+    if (owner && owner->isVisible() && (isOpen(*owner) || owner->windowHandle() == QGuiApplication::focusWindow()))
+        ActivateProgramWindow(*owner);
+    else
+        settleActivation();
+}
+
+void QtPopups::settleActivation() {
+    QWindow* keyboard = QGuiApplication::focusWindow();
+    if (const QWidget* active = QApplication::activeWindow(); !keyboard || (active && active->isVisible())) return;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowHandle() == keyboard && window->isVisible()) {
+            QApplication::setActiveWindow(window);
+            return;
+        }
+}
+
+bool QtPopups::activationKeptByPopup(QObject* watched) {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || !window->isWindow()) return false;
+    for (const auto& [popup, owner] : open_) {
+        TWinControl* form = popup && popup->isVisible() ? ControlOfNativeWidget(popup) : nullptr;
+        if (owner != window || !form || ActiveWindow() != form) continue;
+        QTimer::singleShot(0, this, [this, kept = popup] {
+            if (kept && kept->isVisible() && isOpen(*kept)) ActivateProgramWindow(*kept);
+        });
+        return true;
+    }
+    return false;
+}
+
+void QtPopups::toolkitWindowActivated(QObject* watched) {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || !window->isWindow() || window->windowType() == Qt::Popup || ControlOfNativeWidget(window)) return;
+    closeAll(nullptr, nullptr, nullptr);
+}
+
+bool QtPopups::typedIntoActivePopup(QObject* watched, QEvent* event) {
+    QWidget* popup = QApplication::activeWindow();
+    if (!popup || !isOpen(*popup) || !popup->windowHandle()) return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride: {
+        // Taken where the window system hands it in, before it reaches a widget: the form's
+        // window passes it on to its focused control, and on up to the form.
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!window || window == popup->windowHandle()) return false;
+        QCoreApplication::sendEvent(popup->windowHandle(), event);
+        return true;
+    }
+    default: {
+        // Typed text and what the input method asks of the field: sent straight to the widget
+        // that had the focus in the window with the keyboard.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() == popup) return false;
+        QCoreApplication::sendEvent(popup->focusWidget() ? popup->focusWidget() : popup, event);
+        return true;
+    }
+    }
 }
 
 bool QtPopups::isOpen(const QWidget& widget) const {
@@ -176,10 +265,20 @@ bool QtPopups::pressed(QWidget& target, const QPoint& global) {
 
 bool QtPopups::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::InputMethodQuery:
+        return typedIntoActivePopup(watched, event);
     case QEvent::WindowActivate:
-        // The window the pop-up form waited for: the activation passes on to the form.
-        if (watched != waitingFor_ || !waitingPopup_) return false;
-        activateWaiting();
+        // The window the pop-up form waited for: the activation passes on to the form, once
+        // this activation is through.
+        if (watched != waitingFor_ || !waitingPopup_) {
+            toolkitWindowActivated(watched);
+            return activationKeptByPopup(watched);
+        }
+        QTimer::singleShot(0, this, [this] { activateWaiting(); });
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
@@ -189,8 +288,11 @@ bool QtPopups::eventFilter(QObject* watched, QEvent* event) {
         return pressed(*target, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     }
     case QEvent::Hide:
-        if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow() && !open_.empty())
-            ownerHidden(*window);
+        if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow()) {
+            // A pop-up form freed while active leaves the program with no active window.
+            QTimer::singleShot(0, this, [this] { settleActivation(); });
+            if (!open_.empty()) ownerHidden(*window);
+        }
         return false;
     case QEvent::MouseButtonRelease:
         // The click is over once its release has been handled.

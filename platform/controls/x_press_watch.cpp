@@ -1,6 +1,7 @@
 #include "platform/controls/x_press_watch.h"
 
 #include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QSocketNotifier>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -12,11 +13,17 @@ Display* asDisplay(void* d) { return static_cast<Display*>(d); }
 // Buttons 4 to 7 are the wheel's steps.
 bool isWheel(int button) { return button >= 4 && button <= 7; }
 
+// The display the toolkit's windows stand on (given by -display too), not only $DISPLAY.
+const char* toolkitDisplayName() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 && x11->display() ? XDisplayString(x11->display()) : nullptr;
+}
+
 }  // namespace
 
 XPressWatch::XPressWatch(std::function<void()> pressed) : pressed_(std::move(pressed)) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    Display* d = XOpenDisplay(nullptr);
+    Display* d = XOpenDisplay(toolkitDisplayName());
     if (!d) return;
     int event = 0, error = 0, major = 2, minor = 1;
     // Raw events reach every client that asks for them from version 2.1 on.

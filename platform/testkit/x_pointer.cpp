@@ -52,6 +52,7 @@ void XServerPointer::key(Qt::Key key, bool down) {
     case Qt::Key_Up: symbol = XK_Up; break;
     case Qt::Key_Escape: symbol = XK_Escape; break;
     case Qt::Key_Return: symbol = XK_Return; break;
+    case Qt::Key_A: symbol = XK_a; break;
     default: return;
     }
     Display* d = asDisplay(display_);

@@ -1,15 +1,19 @@
 // On a real display with a window manager and another program's window, with the X server's own
 // pointer: the first click on the drop button opens the pop-up; an open pop-up closes at a press
-// outside the program (on the desktop, on its window's title bar, in the other program) as at a
-// loss of activation, with Cancel as its form says, and so does a combo box's list. Nothing
-// holds the pointer once they are gone: the press in the other program reaches it, and the next
-// click on the drop button opens the pop-up again.
+// outside the program (on the desktop, on its window's title bar, in the other program) and at
+// Alt+Tab as at a loss of activation, with Cancel as its form says, and so does a combo box's
+// list. The open pop-up takes the keys typed, after its field's context menu too, its window
+// once Esc has closed it; Alt+Tab gives the other program the keyboard. Nothing holds the
+// pointer once they are gone: the press in the other program reaches it, and the next click on
+// the drop button opens the pop-up again.
 #include "grid/editors/dropdown/dropdown_form.h"
 #include "grid/editors/dropdown/memo_dropdown.h"
 #include "grid/editors/dropdown/popup_check_controls.h"
 #include "platform/controls/form.h"
+#include "platform/controls/memo.h"
 #include "platform/testkit/display_check.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <functional>
 #include <optional>
@@ -87,6 +91,67 @@ int main(int argc, char** argv) {
     closed("a press on the desktop", "a press on the desktop left the pop-up open");
     dropped("the pop-up open again", [&] { clickAt(NativeTitleBarPoint(*form)); });
     closed("a press on the window's title bar", "a press on the title bar left the pop-up open");
+    // The pop-up, the window it stands by and another program: the pop-up stands where it was
+    // put and takes the keys typed; Alt+Tab closes it and switches to the other program. Alt is
+    // let go only once the window manager has taken up the switch, as a hand does.
+    dropped("the pop-up open for typing", [&] {
+        pointer.key(Qt::Key_A, true);
+        pointer.key(Qt::Key_A, false);
+    });
+    script.add("a key typed in the pop-up", [&] { return memo->Memo()->Text().contains('a') || after(1500); }, [&] {
+        if (!memo->Memo()->Text().contains('a')) faults << "a key typed in the open pop-up did not reach it";
+        const TDropDownForm& popup = *memo->DropDownForm();
+        if (const TPoint at = NativeScreenPoint(popup, {0, 0}); at.X != popup.Left() || at.Y != popup.Top())
+            faults << QString("the pop-up stands at %1,%2, not where it was put").arg(at.X).arg(at.Y);
+        pointer.moveTo(NativeScreenPoint(*memo->Memo(), {20, 20}));
+        pointer.press(3);
+        pointer.release(3);
+        since.restart();
+    });
+    // The field's context menu takes the keys while it is open; Esc closes the menu alone, and
+    // the pop-up takes the keys again.
+    script.add("the context menu of the pop-up's field", [&] { return QApplication::activePopupWidget() || after(1500); }, [&] {
+        if (!QApplication::activePopupWidget()) faults << "a right click in the pop-up's field opened no context menu";
+        pointer.key(Qt::Key_Escape, true);
+        pointer.key(Qt::Key_Escape, false);
+        since.restart();
+    });
+    script.add("Esc in the context menu", [&] { return after(500); }, [&] {
+        if (QApplication::activePopupWidget()) faults << "Esc left the context menu open";
+        if (!memo->DroppedDown()) faults << "closing a context menu in the pop-up closed the pop-up";
+        pointer.key(Qt::Key_A, true);
+        pointer.key(Qt::Key_A, false);
+        since.restart();
+    });
+    script.add("a key typed after the context menu", [&] { return memo->Memo()->Text().count('a') == 2 || after(1500); }, [&] {
+        if (memo->Memo()->Text().count('a') != 2) faults << "a key typed after the context menu closed did not reach the pop-up";
+        pointer.key(Qt::Key_Escape, true);
+        pointer.key(Qt::Key_Escape, false);
+        since.restart();
+    });
+    // Once the pop-up has gone, the window it stood by takes the keys again.
+    script.add("Esc in the pop-up", [&] { return !memo->DroppedDown() || after(1500); }, [&] {
+        if (memo->DroppedDown()) faults << "Esc left the pop-up open";
+        else if (closedCancelled != true) faults << "Esc closed the pop-up without Cancel";
+        pointer.key(Qt::Key_A, true);
+        pointer.key(Qt::Key_A, false);
+        since.restart();
+    });
+    script.add("a key typed after Esc", [&] { return memo->Text().contains('a') || after(1500); }, [&] {
+        if (!memo->Text().contains('a')) faults << "a key typed after the pop-up closed did not reach its window";
+        since.restart();
+    });
+    dropped("the pop-up open for Alt+Tab", [&] {
+        pointer.key(Qt::Key_Alt, true);
+        pointer.key(Qt::Key_Tab, true);
+        pointer.key(Qt::Key_Tab, false);
+    });
+    script.add("Alt let go", [&] { return after(300); }, [&] { pointer.key(Qt::Key_Alt, false); });
+    closed("Alt+Tab", "Alt+Tab left the pop-up open");
+    script.add("the other program has the keyboard after Alt+Tab", [&] { return otherProgram.focused() || after(1500); }, [&] {
+        if (!otherProgram.focused()) faults << "Alt+Tab with the pop-up open did not give the other program the keyboard";
+        since.restart();
+    });
     dropped("the pop-up open once more", [&] { clickAt({800, 560}); });
     closed("a press in the other program", "a press in another program left the pop-up open");
     script.add("the press reached the other program", [&] { return otherProgram.pressed() || after(1500); }, [&] {
