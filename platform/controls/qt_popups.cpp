@@ -288,10 +288,10 @@ bool QtPopups::eventFilter(QObject* watched, QEvent* event) {
         return pressed(*target, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     }
     case QEvent::Hide:
-        if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow()) {
+        if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow() && !open_.empty()) {
             // A pop-up form freed while active leaves the program with no active window.
-            QTimer::singleShot(0, this, [this] { settleActivation(); });
-            if (!open_.empty()) ownerHidden(*window);
+            if (isOpen(*window)) QTimer::singleShot(0, this, [this] { settleActivation(); });
+            ownerHidden(*window);
         }
         return false;
     case QEvent::MouseButtonRelease:

@@ -25,19 +25,11 @@ int main(int argc, char** argv) {
     TForm* form = check.form;
     XServerPointer& pointer = check.pointer;
     QStringList& faults = check.faults;
-    const PopupCheckControls controls(*form);
+    const PopupCheckControls controls(*form, pointer);
     TExMemoDropDown* memo = controls.memo;
     TCustomComboBox* combo = controls.combo;
 
-    const auto clickAt = [&](TPoint at) {
-        pointer.moveTo(at);
-        pointer.press();
-        pointer.release();
-    };
     const TPoint desktop{1000, 80};
-    const auto clickArrow = [&] { clickAt(NativeScreenPoint(*memo, {memo->Width() - 8, memo->Height() / 2})); };
-    const auto clickCombo = [&] { clickAt(NativeScreenPoint(*combo, {combo->Width() - 8, 10})); };
-    const auto popupShown = [&] { return memo->DroppedDown() && NativeWindowExposed(*memo->DropDownForm()); };
     // Each opening says whether a loss of activation cancels; each closing tells whether it did.
     bool cancelOnDeActivate = true;
     std::optional<bool> closedCancelled;
@@ -56,13 +48,13 @@ int main(int argc, char** argv) {
     StepRunner& script = check.script;
     // Opens the pop-up by a click on its drop button, one click at a time.
     const auto dropped = [&](const char* what, const std::function<void()>& press) {
-        script.addRepeated(what, [&] { return after(popupShown() ? 300 : 600); }, [&, press] {
-            if (popupShown()) {
+        script.addRepeated(what, [&] { return after(controls.popupShown() ? 300 : 600); }, [&, press] {
+            if (controls.popupShown()) {
                 press();
                 since.restart();
                 return true;
             }
-            if (!memo->DroppedDown()) clickArrow();
+            if (!memo->DroppedDown()) controls.clickArrow();
             since.restart();
             return false;
         });
@@ -80,16 +72,16 @@ int main(int argc, char** argv) {
                [&] { since.restart(); });
     // Under a window manager too, the first click opens the pop-up.
     script.add("the window settled", [&] { return after(300); }, [&] {
-        clickArrow();
+        controls.clickArrow();
         since.restart();
     });
-    script.add("the first click on the drop button", [&] { return popupShown() || after(1500); }, [&] {
+    script.add("the first click on the drop button", [&] { return controls.popupShown() || after(1500); }, [&] {
         if (!memo->DroppedDown()) faults << "the first click on the drop button did not open the pop-up";
         since.restart();
     });
-    dropped("the pop-up open", [&] { clickAt(desktop); });
+    dropped("the pop-up open", [&] { controls.clickAt(desktop); });
     closed("a press on the desktop", "a press on the desktop left the pop-up open");
-    dropped("the pop-up open again", [&] { clickAt(NativeTitleBarPoint(*form)); });
+    dropped("the pop-up open again", [&] { controls.clickAt(NativeTitleBarPoint(*form)); });
     closed("a press on the window's title bar", "a press on the title bar left the pop-up open");
     // The pop-up, the window it stands by and another program: the pop-up stands where it was
     // put and takes the keys typed; Alt+Tab closes it and switches to the other program. Alt is
@@ -152,7 +144,7 @@ int main(int argc, char** argv) {
         if (!otherProgram.focused()) faults << "Alt+Tab with the pop-up open did not give the other program the keyboard";
         since.restart();
     });
-    dropped("the pop-up open once more", [&] { clickAt({800, 560}); });
+    dropped("the pop-up open once more", [&] { controls.clickAt({800, 560}); });
     closed("a press in the other program", "a press in another program left the pop-up open");
     script.add("the press reached the other program", [&] { return otherProgram.pressed() || after(1500); }, [&] {
         if (!otherProgram.pressed()) faults << "a press in the other program did not reach it";
@@ -168,7 +160,7 @@ int main(int argc, char** argv) {
         script.addRepeated("the list dropped", [&] { return after(combo->DroppedDown() ? 300 : 800); }, [&, press] {
             since.restart();
             if (!combo->DroppedDown()) {
-                clickCombo();
+                controls.clickCombo();
                 return false;
             }
             press();
@@ -179,9 +171,9 @@ int main(int argc, char** argv) {
             since.restart();
         });
     };
-    listClosedBy("a press on the desktop", "a press on the desktop left the list open", [&] { clickAt(desktop); });
+    listClosedBy("a press on the desktop", "a press on the desktop left the list open", [&] { controls.clickAt(desktop); });
     listClosedBy("a press on the title bar", "a press on the title bar left the list open",
-                 [&] { clickAt(NativeTitleBarPoint(*form)); });
+                 [&] { controls.clickAt(NativeTitleBarPoint(*form)); });
 
     return check.run(40000, "presses outside the program closed the pop-ups");
 }

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     TForm* form = check.form;
     XServerPointer& pointer = check.pointer;
     QStringList& faults = check.faults;
-    const PopupCheckControls controls(*form);
+    const PopupCheckControls controls(*form, pointer);
     TExMemoDropDown* memo = controls.memo;
     TCustomComboBox* combo = controls.combo;
     memo->DropDownFooter().SetVisible(true);
@@ -26,16 +26,7 @@ int main(int argc, char** argv) {
     otherMemo->SetParent(other);
     otherMemo->SetBounds(20, 20, 160, 21);
 
-    const auto clickAt = [&](TPoint at) {
-        pointer.moveTo(at);
-        pointer.press();
-        pointer.release();
-    };
-    // The drop button stands at the edit's right edge.
-    const auto clickArrow = [&] { clickAt(NativeScreenPoint(*memo, {memo->Width() - 8, memo->Height() / 2})); };
-    const auto clickForm = [&] { clickAt(NativeScreenPoint(*form, {200, 250})); };
-    const auto clickCombo = [&] { clickAt(NativeScreenPoint(*combo, {combo->Width() - 8, 10})); };
-    const auto popupShown = [&] { return memo->DroppedDown() && NativeWindowExposed(*memo->DropDownForm()); };
+    const auto clickForm = [&] { controls.clickAt(NativeScreenPoint(*form, {200, 250})); };
     QElapsedTimer since;
     since.start();
     const auto after = [&](int ms) { return since.elapsed() > ms; };
@@ -45,10 +36,10 @@ int main(int argc, char** argv) {
     StepRunner& script = check.script;
     script.add("the window shown", [&] { return NativeWindowExposed(*form); }, [&] { since.restart(); });
     script.add("the window settled", [&] { return after(300); }, [&] {
-        clickArrow();
+        controls.clickArrow();
         since.restart();
     });
-    script.add("the first click on the drop button", [&] { return popupShown() || after(1500); }, [&] {
+    script.add("the first click on the drop button", [&] { return controls.popupShown() || after(1500); }, [&] {
         if (!memo->DroppedDown()) faults << "the first click on the drop button did not open the pop-up";
         else clickForm();
         since.restart();
@@ -58,13 +49,13 @@ int main(int argc, char** argv) {
         since.restart();
     });
     script.addRepeated("the pop-up opened again", [] { return true; }, [&] {
-        if (popupShown()) {
-            clickArrow();
+        if (controls.popupShown()) {
+            controls.clickArrow();
             since.restart();
             return true;
         }
         if (!memo->DroppedDown() && after(500)) {
-            clickArrow();
+            controls.clickArrow();
             since.restart();
         }
         return false;
@@ -74,7 +65,7 @@ int main(int argc, char** argv) {
         memo->ShowDropDown();
         since.restart();
     });
-    script.add("the pop-up shown for sizing", [&] { return popupShown() && after(300); }, [&] {
+    script.add("the pop-up shown for sizing", [&] { return controls.popupShown() && after(300); }, [&] {
         TDropDownForm& popup = *memo->DropDownForm();
         before = {popup.Width(), popup.Height()};
         grip = NativeScreenPoint(popup, {popup.Width() - 4, popup.Height() - 4});
@@ -98,7 +89,7 @@ int main(int argc, char** argv) {
     });
     script.add("the pop-up closed", [&] { return !memo->DroppedDown() || after(1500); }, [&] {
         if (memo->DroppedDown()) faults << "a click in the window left the sized pop-up open";
-        clickCombo();
+        controls.clickCombo();
         since.restart();
     });
     script.add("the list dropped", [&] { return combo->DroppedDown() || after(1500); }, [&] {
@@ -111,12 +102,12 @@ int main(int argc, char** argv) {
         since.restart();
     });
     script.add("the window settled", [&] { return after(600); }, [&] {
-        clickCombo();
+        controls.clickCombo();
         since.restart();
     });
     script.add("the list dropped again", [&] { return combo->DroppedDown() || after(1500); }, [&] {
         since.restart();
-        clickCombo();
+        controls.clickCombo();
     });
     script.add("a click on the combo box", [&] { return after(800); }, [&] {
         if (combo->DroppedDown()) faults << "a click on the combo box left its list open";
@@ -125,7 +116,7 @@ int main(int argc, char** argv) {
     });
     // A window closed while its pop-up is open (by a key, by code) takes the pop-up along.
     script.add("another window shown", [&] { return NativeWindowExposed(*other) && after(300); }, [&] {
-        clickAt(NativeScreenPoint(*otherMemo, {otherMemo->Width() - 8, otherMemo->Height() / 2}));
+        controls.clickAt(NativeScreenPoint(*otherMemo, {otherMemo->Width() - 8, otherMemo->Height() / 2}));
         since.restart();
     });
     // The window takes the activation the click asked for after the pop-up opened: the pop-up
