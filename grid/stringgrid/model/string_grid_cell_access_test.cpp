@@ -113,6 +113,15 @@ TEST_F(CellLooks, AControlReplacedBelowAHiddenRowHasOneEntry) {
     EXPECT_EQ(grid->Private().FControlList->Count(), 0);
 }
 
+// The control goes where its real column shows at once, not only at the next relayout.
+TEST_F(CellLooks, AControlPlacedBehindAHiddenColumnStandsOnItsCell) {
+    grid->HideColumn(1);
+    auto* control = new TPanel(form);
+    grid->SetCellControls(3, 5, control);
+    const TRect shown = grid->CellRect(grid->DisplColIndex(3), 5);
+    EXPECT_EQ(control->BoundsRect(), (TRect{shown.Left - 1, shown.Top - 1, shown.Right, shown.Bottom}));
+}
+
 TEST_F(CellLooks, TextViews) {
     grid->SetCells(2, 2, "a<br>b<b>c</b>");
     EXPECT_EQ(grid->StrippedCells(2, 2), "a\r\nbc");

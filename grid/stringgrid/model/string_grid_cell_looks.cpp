@@ -141,7 +141,8 @@ void TExStringGrid::SetCellControls(int i, int j, TControl* AControl) {
     list.AddControl(i, r, AControl);
     GetCellProperties(i, j)->SetControl(AControl);
     AControl->SetParent(this);
-    const TRect rect = CellRect(i, j);
+    // i is a real column: the cell shows where its display column lies.
+    const TRect rect = CellRect(RealToDisplCol(i), j);
     AControl->SetBounds(rect.Left - 1, rect.Top - 1, rect.Width() + 1, rect.Height() + 1);
 }
 
