@@ -156,6 +156,35 @@ TEST_F(CellLevel, ARowRepaintsItsShownCellsInBothDirections) {
     SetSysLocaleMiddleEastForTests(std::nullopt);
 }
 
+// Without fixed columns and scrolled right, column 0 is out of view: the row still repaints
+// what it shows, so a row left by the current cell loses its active-row colour.
+TEST_F(CellLevel, ARowScrolledPastColumnZeroRepaintsItsShownCells) {
+    grid->SetFixedCols(0);
+    grid->SetColCount(40);
+    grid->SetLeftCol(5);
+    ASSERT_EQ(grid->LeftCol(), 5);
+    ASSERT_TRUE(grid->TObjStringGrid::CellRect(0, 2).IsEmpty()) << "column 0 is out of view";
+    for (const bool mirrored : {false, true}) {
+        SetSysLocaleMiddleEastForTests(mirrored);
+        grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+        TInvalidationRecorder recorder;
+        grid->RepaintRow(2);
+        const int last = grid->LeftCol() + grid->VisibleColCount() - 1;
+        for (const int c : {grid->LeftCol(), grid->LeftCol() + 1, last}) {
+            const TRect r = grid->CellRect(c, 2);
+            EXPECT_TRUE(recorder.Covers({r.Left, r.Top}) && recorder.Covers({r.Right - 1, r.Bottom - 1}))
+                << "mirrored " << mirrored << ", column " << c;
+        }
+    }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+    // A row out of view repaints nothing.
+    grid->SetRowCount(200);
+    grid->SetTopRow(100);
+    TInvalidationRecorder recorder;
+    grid->RepaintRow(2);
+    EXPECT_TRUE(recorder.Rects.empty());
+}
+
 TEST_F(CellLevel, ChangingTheMergedColumnsMergesThemAfresh) {
     for (int r = 1; r < 12; ++r) {
         grid->SetCells(1, r, r < 5 ? "a" : "b");

@@ -25,7 +25,9 @@ bool isEmpty(const TRect& R) { return R.Right <= R.Left || R.Bottom <= R.Top; }
 // A row runs from column 0 to the far column in the unmirrored layout; a mirrored grid shows
 // that band turned about its width.
 void TExStringGrid::RepaintRow(int ARow) {
-    const TRect from = TObjStringGrid::CellRect(0, ARow);
+    // Column 0 scrolled out of view: the row starts at the first column in view.
+    TRect from = TObjStringGrid::CellRect(0, ARow);
+    if (isEmpty(from)) from = TObjStringGrid::CellRect(LeftCol(), ARow);
     if (isEmpty(from)) return;
     const TRect to = TObjStringGrid::CellRect(LeftCol() + VisibleColCount(), ARow);
     const int right = isEmpty(to) ? ClientWidth() : ShownRect(to).Right;
