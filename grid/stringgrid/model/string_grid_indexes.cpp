@@ -121,8 +121,18 @@ void TExStringGrid::HideRows(int FromRow, int ToRow) {
         items.SetIdx(pos, shown[k]);
         rows.push_back(displ);
     }
+    const int oldRow = Row(), oldTop = TopRow();
     DeleteRowsAt(rows);
     rowsChanged();
+    // As removed rows: the current row keeps its index and the top row stays while that index
+    // is still a normal row; else the last normal row takes it.
+    const int lastNormal = RowCount() - FixedFooters() - 1;
+    if (!p->FSelHidden && oldRow <= lastNormal) {
+        if (Row() != oldRow) MoveColRow(Col(), oldRow, true, false);
+        SetTopRow(oldTop);
+    } else if (!p->FSelHidden && lastNormal >= FixedRows() && Row() != lastNormal) {
+        MoveColRow(Col(), lastNormal, true, true);
+    }
     CellControlsUpdate(false);
 }
 
@@ -130,7 +140,14 @@ void TExStringGrid::HideRowsEx(int FromRow, int ToRow) {
     // The faster form of the range hiding starts at a shown row; rows of the range that are
     // hidden already are skipped, so that no other row's texts are taken for them.
     if (IsHiddenRow(FromRow)) return;
+    const int oldRow = Row(), oldTop = TopRow();
     HideRows(FromRow, ToRow);
+    if (p->FSelHidden) return;
+    // Rows taken out to be moved: the current row stays while it still exists; else the first
+    // normal row takes it, shown at the top.
+    const bool exists = oldRow < RowCount();
+    if (Row() != (exists ? oldRow : FixedRows())) MoveColRow(Col(), exists ? oldRow : FixedRows(), true, !exists);
+    SetTopRow(exists ? oldTop : FixedRows());
 }
 
 void TExStringGrid::UnHideRow(int Rowindex) { UnHideRows(Rowindex, Rowindex); }

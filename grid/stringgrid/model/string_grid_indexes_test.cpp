@@ -122,6 +122,31 @@ TEST_F(HidingRows, TheFastRangeSkipsRowsHiddenAlready) {
     for (int r = 5; r <= 8; ++r) EXPECT_EQ(grid->AllCells(0, r), text(0, r)) << r;
 }
 
+// Hiding takes rows away as removing them does: the current row keeps its index and the top
+// row stays; a current row that no longer exists goes to the last normal row, or with the fast
+// range to the first one, at the top.
+TEST_F(HidingRows, TheCurrentRowKeepsItsIndexAsWhenRowsAreRemoved) {
+    struct Case {
+        bool fast;
+        int from, to, current, row, top;
+    } cases[] = {
+        {false, 2, 3, 20, 20, 15},
+        {true, 2, 3, 20, 20, 15},
+        {false, 36, 39, 38, 35, -1},
+        {true, 36, 39, 38, 1, 1},
+    };
+    for (const Case& c : cases) {
+        grid->UnHideRowsAll();
+        grid->SetRowCount(40);
+        grid->SetRow(c.current);
+        grid->SetTopRow(15);
+        if (c.fast) grid->HideRowsEx(c.from, c.to);
+        else grid->HideRows(c.from, c.to);
+        EXPECT_EQ(grid->Row(), c.row) << c.fast << " " << c.from;
+        if (c.top >= 0) EXPECT_EQ(grid->TopRow(), c.top) << c.fast << " " << c.from;
+    }
+}
+
 TEST_F(HidingRows, ShowingARangeBringsBackItsHiddenRowsInOrder) {
     grid->HideRow(5);
     grid->HideRow(7);
