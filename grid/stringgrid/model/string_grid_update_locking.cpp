@@ -97,7 +97,8 @@ void TExStringGrid::SizeChanged(int OldColCount, int OldRowCount) {
 
 void TExStringGrid::CalcSizingState(int X, int Y, TGridState& State) {
     int col = -1, row = -1;
-    MouseToCell(X - 6, Y, col, row);
+    // The column sized lies before its border in the layout: on screen at its right when mirrored.
+    MouseToCell(LayoutX(LayoutX(X) - 6), Y, col, row);
     if (OnColumnSize && row >= 0 && row < FixedRows() && col >= 0) {
         bool allow = true;
         OnColumnSize(this, col, allow);

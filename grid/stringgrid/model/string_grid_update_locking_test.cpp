@@ -219,4 +219,31 @@ TEST_F(UpdateLocking, AStretchThatEndsTheHorizontalScrollBarDocksTheFooterAtTheB
     EXPECT_EQ(footer.Top() + footer.Height(), grid->ClientRect().Bottom);
 }
 
+// The column asked about a sizing is the one whose border is dragged, whichever way the grid
+// runs: mirrored, a column's border is its left edge on screen.
+TEST_F(UpdateLocking, TheColumnSizeEventIsAskedAboutTheColumnSized) {
+    grid->SetOptions(grid->Options() | goColSizing);
+    for (const bool mirrored : {false, true}) {
+        SetSysLocaleMiddleEastForTests(mirrored);
+        grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+        grid->SetColWidths(2, 64);
+        QList<int> asked;
+        grid->OnColumnSize = [&](TObject*, int ACol, bool& Allow) {
+            asked << ACol;
+            Allow = ACol != 2;
+        };
+        const TRect h2 = grid->CellRect(2, 0);
+        const int border = mirrored ? h2.Left - 1 : h2.Right, wider = mirrored ? -30 : 30;
+        mouseMessage(*grid, WM_MOUSEMOVE, border, 5);
+        mouseMessage(*grid, WM_LBUTTONDOWN, border, 5, MK_LBUTTON);
+        mouseMessage(*grid, WM_MOUSEMOVE, border + wider, 5, MK_LBUTTON);
+        mouseMessage(*grid, WM_LBUTTONUP, border + wider, 5);
+        ASSERT_FALSE(asked.isEmpty()) << mirrored;
+        EXPECT_EQ(asked.first(), 2) << mirrored;
+        EXPECT_EQ(grid->ColWidths(2), 64) << "refused, mirrored " << mirrored;
+    }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+    grid->OnColumnSize = nullptr;
+}
+
 }  // namespace
