@@ -7,8 +7,10 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "platform/controls/mouse.h"
+#include "platform/controls/scroll_bar.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr int slimBarThickness = 6;
@@ -144,13 +146,21 @@ void TExStringGrid::UpdateScrollBars() {
 }
 
 void TExStringGrid::ScrollBarAlwaysUpdate(bool Force) {
-    if (!p || (p->ScrollBarAlways == saNone && !Force)) return;
-    // A forced update first hides again what no longer needs showing.
-    if (Force) TBaseGrid::UpdateScrollBars();
-    // A bar kept by ScrollBarAlways shows even with nothing to scroll.
+    if (!p) return;
     const TScrollBarAlways a = p->ScrollBarAlways;
-    if ((a == saVert || a == saBoth) && allowsVertical(p->ScrollBars)) ShowScrollBar(SB_VERT, true);
-    if ((a == saHorz || a == saBoth) && allowsHorizontal(p->ScrollBars)) ShowScrollBar(SB_HORZ, true);
+    if (a != saNone || Force) {
+        // A forced update first hides again what no longer needs showing.
+        if (Force) TBaseGrid::UpdateScrollBars();
+        // A bar kept by ScrollBarAlways shows even with nothing to scroll.
+        if ((a == saVert || a == saBoth) && allowsVertical(p->ScrollBars)) ShowScrollBar(SB_VERT, true);
+        if ((a == saHorz || a == saBoth) && allowsHorizontal(p->ScrollBars)) ShowScrollBar(SB_HORZ, true);
+    }
+    // A kept bar with nothing to scroll shows disabled, both arrows; a bar that scrolls again,
+    // or one the platform shows later, works.
+    const bool rowsFit = VisibleRowCount() + FixedRows() >= RowCount();
+    const bool colsFit = VisibleColCount() + FixedCols() >= ColCount();
+    for (const auto& [bar, fits] : {std::pair{SB_VERT, rowsFit}, std::pair{SB_HORZ, colsFit}})
+        if (ScrollBarVisible(bar)) ScrollBarControl(bar)->SetEnabled(a == saNone || !fits);
 }
 
 // ---- proportional thumbs

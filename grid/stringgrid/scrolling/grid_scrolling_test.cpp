@@ -30,6 +30,39 @@ TEST_F(GridScrolling, TheWindowBarsFollowTheContentAndTheSettings) {
     EXPECT_FALSE(grid->ScrollBarVisible(SB_HORZ));
 }
 
+// A bar kept with nothing to scroll is drawn and acts disabled; once its direction no longer
+// fits it works again.
+TEST_F(GridScrolling, ABarKeptWithNothingToScrollIsDisabled) {
+    const auto blackPixels = [](TControl& bar) {
+        const QImage image = renderToImage(bar);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += qGray(image.pixel(x, y)) < 40;
+        return n;
+    };
+    grid->SetRowCount(3);
+    grid->SetScrollBarAlways(saBoth);
+    for (const int bar : {SB_VERT, SB_HORZ}) {
+        ASSERT_TRUE(grid->ScrollBarVisible(bar));
+        EXPECT_FALSE(grid->ScrollBarControl(bar)->Enabled()) << bar;
+        EXPECT_EQ(blackPixels(*grid->ScrollBarControl(bar)), 0) << "greyed arrows " << bar;
+    }
+    grid->SetRowCount(50);
+    TScrollBar& vertical = *grid->ScrollBarControl(SB_VERT);
+    EXPECT_TRUE(vertical.Enabled());
+    EXPECT_GT(blackPixels(vertical), 0);
+    EXPECT_FALSE(grid->ScrollBarControl(SB_HORZ)->Enabled());
+    grid->SetColWidths(2, 400);
+    EXPECT_TRUE(grid->ScrollBarControl(SB_HORZ)->Enabled());
+
+    // Kept no longer: a bar the rows bring back works.
+    grid->SetRowCount(3);
+    grid->SetScrollBarAlways(saNone);
+    grid->SetRowCount(50);
+    ASSERT_TRUE(grid->ScrollBarVisible(SB_VERT));
+    EXPECT_TRUE(vertical.Enabled());
+}
+
 TEST_F(GridScrolling, SlimBarsTakeThePlaceOfTheWindowBars) {
     grid->SetScrollType(ssMetro);
     ASSERT_NE(grid->VScrollControl(), nullptr);
