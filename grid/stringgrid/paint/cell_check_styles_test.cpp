@@ -1,5 +1,8 @@
 #include "grid/stringgrid/paint/cell_painting_fixture.h"
 #include "grid/stringgrid/paint/control_look.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/graphic.h"
+#include "platform/system/resources.h"
 
 #include <QImage>
 
@@ -87,6 +90,42 @@ TEST_F(CheckStyles, XPAndLeafNodesDrawTheirPictures) {
         EXPECT_LT(inkIn(expanded, r).Left, r.Left + 20);
         EXPECT_NE(expanded.copy(r.Left, r.Top, 30, r.Height()), contracted.copy(r.Left, r.Top, 30, r.Height()));
         grid->RemoveNode(1);
+    }
+}
+
+// The first row of a glyph resource that paints more than its transparent colour on white.
+int firstInkRow(const QString& name) {
+    TBitmap glyph;
+    if (!glyph.LoadFromData(LoadResourceData(name))) return -1;
+    TCanvas& canvas = glyph.Canvas();
+    const TColor key = canvas.Pixel(0, 0);
+    for (int y = 0; y < glyph.Height(); ++y)
+        for (int x = 0; x < glyph.Width(); ++x)
+            if (const TColor c = canvas.Pixel(x, y); c != key && c != Paper) return y;
+    return -1;
+}
+
+// Leaf glyphs are placed as if 12 pixels high, XP glyphs as if 10, whatever the row height.
+TEST_F(CheckStyles, NodeGlyphsStandAtTheirHeightsInTheRow) {
+    grid->SetFixedCols(0);
+    grid->CellNode().SetShowTree(false);
+    grid->AddNode(1, 2);
+    const int xpRow = firstInkRow("XPNODEO"), leafRow = firstInkRow("ASGLEAFOPEN");
+    ASSERT_GE(xpRow, 0);
+    ASSERT_GE(leafRow, 0);
+    int origin = -1;  // where the glyphs are placed from, below the cell's top
+    for (const int height : {24, 25, 30, 31}) {
+        SCOPED_TRACE(height);
+        grid->SetRowHeights(1, height);
+        const TRect r = cell(0, 1);
+        const TRect glyphArea{r.Left, r.Top, r.Left + 30, r.Bottom - 1};
+        grid->CellNode().SetNodeType(cnXP);
+        const int xpTop = inkIn(paint(), glyphArea).Top - xpRow - r.Top;
+        grid->CellNode().SetNodeType(cnLeaf);
+        const int leafTop = inkIn(paint(), glyphArea).Top - leafRow - r.Top;
+        if (origin < 0) origin = xpTop - (height - 10) / 2;
+        EXPECT_EQ(xpTop, origin + (height - 10) / 2);
+        EXPECT_EQ(leafTop, origin + (height - 12) / 2);
     }
 }
 

@@ -164,6 +164,28 @@ TEST_F(DecorationPainting, TheTextStepsAsideForADecorationBesideIt) {
     }
 }
 
+// An interfaced object of its own size before the text takes that room, as the grid's size
+// query reports it.
+TEST_F(DecorationPainting, AnInterfacedObjectBeforeTheTextTakesItsOwnWidth) {
+    class TSizedCell : public TInterfacedPersistent, public IGridCellInterface {
+    public:
+        int GetExtentX() override { return 30; }
+        int GetExtentY() override { return 16; }
+        void Draw(TCanvas&, const TRect&, TExStringGrid&, bool, int, int) override {}
+        bool DrawFirst() override { return false; }
+    } object;
+    grid->SetColWidths(2, 160);
+    grid->Font().SetColor(Blue);
+    grid->SetCells(2, 2, QStringLiteral("WW"));
+    const TRect r = cell(2, 2);
+    const TRect alone = boxOf(paint(), r, Blue);
+    grid->AddInterfacedCell(2, 2, &object);
+    grid->CellGraphics(2, 2)->CellHAlign = haBeforeText;
+    EXPECT_EQ(grid->CellGraphicSize(2, 2), (TPoint{30, 16}));
+    EXPECT_EQ(boxOf(paint(), r, Blue).Left - alone.Left, 30);
+    grid->RemoveCellGraphic(2, 2);
+}
+
 // The width of a formatted text places a decoration after it.
 TEST_F(DecorationPainting, ADecorationAfterFormattedTextFollowsItsWidth) {
     TBitmap square(8, 8);

@@ -87,7 +87,9 @@ void TCellPainter::takeGraphicExtent() {
         return;
     }
     TextToo = !drawsNoText(Graphic->CellType) && !(Graphic->CellType == ctDataImage && g.GetGridImages());
-    const TPoint extent = graphicExtent(g, *d.ControlLook, RealCol, ARow, *Graphic);
+    // An interfaced object tells its own size, as the grid's size query takes it.
+    const TPoint extent = Graphic->CellType == ctInterface ? g.decorationExtent(RealCol, ARow, *Graphic, 0)
+                                                           : graphicExtent(g, *d.ControlLook, RealCol, ARow, *Graphic);
     GW = extent.X;
     GH = extent.Y;
     // A node row's text stands past the glyphs of its level.

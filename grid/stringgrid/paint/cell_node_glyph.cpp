@@ -74,13 +74,14 @@ void TCellPainter::drawNodeGlyph(const TCellGraphic& G, TRect R) {
     const int L = R.Left + indent - node.NodeIndent() / 2 - 4;
     const bool collapsed = G.CellBoolean;
     const TColor background = nodeBackground();
-    auto drawResource = [&](const QString& name, int dx, int size) {
-        const int top = R.Top + (R.Height() - size) / 2;
-        DrawTransparentResBitmap(canvas, background, {L + dx, top, L + dx + size, top + size}, name);
+    // The glyphs are drawn at their own size; Centre is the height they are centred as.
+    auto drawResource = [&](const QString& name, int dx, int Centre) {
+        const int top = R.Top + (R.Height() - Centre) / 2;
+        DrawTransparentResBitmap(canvas, background, {L + dx, top, R.Right, R.Bottom}, name);
     };
     switch (node.NodeType()) {
-    case cnLeaf: drawResource(collapsed ? "ASGLEAFCLOSE" : "ASGLEAFOPEN", 0, 16); return;
-    case cnXP: drawResource(collapsed ? "XPNODEC" : "XPNODEO", 4, 9); return;
+    case cnLeaf: drawResource(collapsed ? "ASGLEAFCLOSE" : "ASGLEAFOPEN", 0, 12); return;
+    case cnXP: drawResource(collapsed ? "XPNODEC" : "XPNODEO", 4, 10); return;
     case cnGlyph: {
         TCellNode& settings = g.CellNode();
         TBitmap& contract = settings.ContractGlyph();
