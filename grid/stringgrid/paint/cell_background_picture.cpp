@@ -27,7 +27,7 @@ void TCellPainter::drawBackgroundPicture(TRect TR) {
     if (!gradient) return;
     const bool controlCell = Graphic && (Graphic->CellType == ctCheckBox || Graphic->CellType == ctDataCheckBox ||
                                          Graphic->CellType == ctRadio || Graphic->CellType == ctButton ||
-                                         Graphic->CellType == ctBitButton);
+                                         Graphic->CellType == ctRadioButton);
     const bool selectionHidden = (!selected || focused) && (!focused || !(g.Options() & goDrawFocusSelected));
     if ((g.Colors(RealCol, ARow) == clNone || controlCell) && (selectionHidden || !g.ShowSelection()))
         drawBackgroundGradient({TR.Left - 1, TR.Top - lw, TR.Right, TR.Bottom + lw - 1});

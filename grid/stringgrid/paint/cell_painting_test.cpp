@@ -3,6 +3,7 @@
 #include "grid/stringgrid/paint/control_look.h"
 
 #include <QRegularExpression>
+#include <functional>
 
 namespace {
 
@@ -161,6 +162,38 @@ TEST_F(CellPainting, RichTextIsDrawnOnAFilledAreaOverTheBackgroundGradient) {
     const auto plain = topAndBottom(3), rich = topAndBottom(2);
     EXPECT_NE(plain.first, plain.second) << "the gradient shows";
     EXPECT_EQ(rich.first, rich.second) << "the text area is filled";
+}
+
+// Cells of check boxes, radio buttons and buttons take the background gradient over a colour of
+// their own; other coloured cells keep their colour.
+TEST_F(CellPainting, ControlCellsTakeTheGradientOverTheirOwnColour) {
+    grid->BackGround().SetDisplay(bdGradientVert);
+    grid->BackGround().SetCells(bcNormal);
+    grid->BackGround().SetColor(0x0000FF);
+    grid->BackGround().SetColorTo(0xFF0000);
+    grid->SetRowHeights(2, 40);
+    const struct {
+        const char* name;
+        std::function<void()> add;
+        bool gradient;
+    } cases[] = {
+        {"radio button", [&] { grid->AddRadioButton(2, 2, false); }, true},
+        {"check box", [&] { grid->AddCheckBox(2, 2, false, false); }, true},
+        {"bit button", [&] { grid->AddBitButton(2, 2, 10, 10, QString(), nullptr, haRight, vaTop); }, false},
+        {"plain", [] {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->RemoveCellGraphic(2, 2);
+        grid->SetColors(2, 2, 0x00C000);
+        c.add();
+        const QImage image = paint();
+        const TRect r = cell(2, 2);
+        // Left of the decorations, which stand at the right or top left of the cell.
+        const TColor top = colorAt(image, r.Left + 30, r.Top + 3), bottom = colorAt(image, r.Left + 30, r.Bottom - 3);
+        EXPECT_EQ(top != bottom, c.gradient);
+        EXPECT_EQ(top == 0x00C000, !c.gradient);
+    }
 }
 
 TEST_F(CellPainting, MarkupIsDrawnByTheRendererWithItsColours) {
