@@ -356,6 +356,35 @@ TEST_F(GridButtonTest, AGlyphChangedInPlaceRepaintsAndAnAutomaticDragButtonStays
     EXPECT_EQ(paint(*b)->Canvas().Pixel(5, 5), 0x0000C0);
 }
 
+// Drawing on the glyph in place repaints the button once per drawing, however many calls or
+// pixels it takes; the button's own painting, which reads the glyph and builds its shadow,
+// starts no repaint.
+TEST_F(GridButtonTest, AGlyphDrawnOnInPlaceRepaintsOncePerDrawing) {
+    TExGridButton* b = button();
+    TBitmap glyph(6, 6);
+    glyph.Canvas().Brush.Color = clFuchsia;
+    glyph.Canvas().FillRect({0, 0, 6, 6});
+    b->SetGlyph(glyph);
+    form.HandleNeeded();
+    TInvalidationRecorder repaints;
+    TCanvas& canvas = b->Glyph().Canvas();
+    canvas.Brush.Color = clRed;
+    canvas.FillRect({0, 0, 6, 3});
+    for (int x = 0; x < 6; ++x) canvas.SetPixel(x, 4, clRed);
+    canvas.TextWidth(QStringLiteral("x"));  // measuring draws nothing
+    ASSERT_EQ(repaints.Rects.size(), 1u);
+    EXPECT_TRUE(repaints.Covers({5, 5}));
+    EXPECT_EQ(paint(*b)->Canvas().Pixel(0, 4), clRed);
+
+    b->Perform(CM_MOUSEENTER);  // hot and shaded: the shadow is drawn too
+    repaints.Rects.clear();
+    paint(*b);
+    EXPECT_TRUE(repaints.Rects.empty()) << "painting starts no other paint";
+
+    b->Glyph().Canvas().FillRect({0, 5, 6, 6});
+    EXPECT_EQ(repaints.Rects.size(), 1u) << "the next drawing repaints again";
+}
+
 TEST_F(GridButtonTest, TheGlyphStandsBeforeTheCaptionByMarginAndSpacing) {
     TExGridButton* b = button();
     b->SetBounds(0, 0, 60, 20);

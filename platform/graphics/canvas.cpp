@@ -1,5 +1,6 @@
 #include "platform/graphics/canvas.h"
 
+#include "platform/graphics/canvas_watch.h"
 #include "platform/graphics/device_caps.h"
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/text_line.h"
@@ -188,6 +189,7 @@ QFont TCanvas::deviceFont() const {
 }
 
 void TCanvas::FillRect(const TRect& r) {
+    const TDrawnNotice notice(this);
     if (Brush.Style == bsClear) return;
     const QRect q = devRect(r);
     if (q.isEmpty()) return;
@@ -195,6 +197,7 @@ void TCanvas::FillRect(const TRect& r) {
 }
 
 void TCanvas::FrameRect(const TRect& r) {
+    const TDrawnNotice notice(this);
     const QRect q = devRect(r);
     if (q.isEmpty()) return;
     const QColor c = toQColor(Brush.Color);
@@ -205,6 +208,7 @@ void TCanvas::FrameRect(const TRect& r) {
 }
 
 void TCanvas::Rectangle(const TRect& r) {
+    const TDrawnNotice notice(this);
     const QRect d = devRect(r);
     if (d.isEmpty()) return;
     const int w = Pen.Style == psClear ? 0 : std::max(1, static_cast<int>(std::lround(std::max(1, Pen.Width) * scaleX())));
@@ -224,6 +228,7 @@ void TCanvas::Rectangle(const TRect& r) {
 }
 
 void TCanvas::RoundRect(const TRect& r, int cornerWidth, int cornerHeight) {
+    const TDrawnNotice notice(this);
     if (r.IsEmpty() || mapMode_ != MM_TEXT) return;
     painter_->save();
     // A wide pen is centred on the outline.
@@ -235,6 +240,7 @@ void TCanvas::RoundRect(const TRect& r, int cornerWidth, int cornerHeight) {
 }
 
 void TCanvas::Ellipse(const TRect& r) {
+    const TDrawnNotice notice(this);
     if (r.IsEmpty() || mapMode_ != MM_TEXT) return;
     painter_->save();
     // A wide pen is centred on the outline, as for the rounded rectangle.
@@ -245,6 +251,7 @@ void TCanvas::Ellipse(const TRect& r) {
 }
 
 void TCanvas::Polygon(const std::vector<TPoint>& points) {
+    const TDrawnNotice notice(this);
     if (points.empty()) return;
     if (Brush.Style != bsClear) {
         QPolygon shape;
@@ -270,6 +277,7 @@ void TCanvas::Polygon(const std::vector<TPoint>& points) {
 void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
 
 void TCanvas::LineTo(int x, int y) {
+    const TDrawnNotice notice(this);
     strokeLine(penPos_.X, penPos_.Y, x, y);
     penPos_ = {x, y};
 }
@@ -364,6 +372,7 @@ void TCanvas::applyFont() {
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
+    const TDrawnNotice notice(this);
     applyFont();
     const QFontMetrics fm(painter_->font());
     const int turned = Font.Orientation();
@@ -414,6 +423,7 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
         r.Bottom = mapMode_ == MM_LOMETRIC ? r.Top - logicalTotal : r.Top + total;
         return logicalTotal;
     }
+    const TDrawnNotice notice(this);
     int y = d.top();
     if ((flags & DT_SINGLELINE) && (flags & DT_VCENTER)) y = d.top() + (d.height() - lineHeight) / 2;
     else if ((flags & DT_SINGLELINE) && (flags & DT_BOTTOM)) y = d.top() + d.height() - lineHeight;
@@ -435,12 +445,14 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
+    const TDrawnNotice notice(this);
     if (graphic.Empty()) return;
     const TPoint d = LPtoDP(TPoint{x, y});
     painter_->drawImage(d.X, d.Y, graphic.Image());
 }
 
 void TCanvas::DrawDisabled(int x, int y, const TGraphic& graphic) {
+    const TDrawnNotice notice(this);
     if (graphic.Empty()) return;
     // Grey and faded toward white, its transparency kept.
     QImage image = graphic.Image().convertToFormat(QImage::Format_ARGB32);
@@ -456,12 +468,14 @@ void TCanvas::DrawDisabled(int x, int y, const TGraphic& graphic) {
 }
 
 void TCanvas::StretchDraw(const TRect& r, const TGraphic& graphic) {
+    const TDrawnNotice notice(this);
     const QRect d = devRect(r);
     if (graphic.Empty() || d.isEmpty()) return;
     painter_->drawImage(d, graphic.Image());
 }
 
 void TCanvas::DrawTransparent(int x, int y, const TBitmap& bitmap) {
+    const TDrawnNotice notice(this);
     if (bitmap.Empty()) return;
     QImage image = bitmap.Image().convertToFormat(QImage::Format_ARGB32);
     const TColor c = ColorToRGB(bitmap.TransparentColor);
@@ -477,6 +491,7 @@ void TCanvas::DrawTransparent(int x, int y, const TBitmap& bitmap) {
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
+    if (TCanvasObserver* observer = CanvasWatcher(this)) observer->CanvasRead();
     QPaintDevice* device = painter_->device();
     if (!device || device->devType() != QInternal::Image) return clNone;
     const QImage* image = static_cast<const QImage*>(device);
@@ -487,7 +502,10 @@ TColor TCanvas::Pixel(int x, int y) const {
     return RGB(c.red(), c.green(), c.blue());
 }
 
-void TCanvas::SetPixel(int x, int y, TColor color) { painter_->fillRect(QRect(x, y, 1, 1), toQColor(color)); }
+void TCanvas::SetPixel(int x, int y, TColor color) {
+    const TDrawnNotice notice(this);
+    painter_->fillRect(QRect(x, y, 1, 1), toQColor(color));
+}
 
 namespace {
 QImage* imageOf(QPainter* painter) {
@@ -497,6 +515,7 @@ QImage* imageOf(QPainter* painter) {
 }  // namespace
 
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
+    const TDrawnNotice notice(this);
     QImage* image = imageOf(painter_);
     if (!image || Brush.Style == bsClear) return;
     const QRgb target = toQColor(color).rgb() & RGB_MASK;
@@ -520,6 +539,7 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
 }
 
 void TCanvas::DrawFocusRect(const TRect& r) {
+    const TDrawnNotice notice(this);
     if (r.IsEmpty()) return;
     painter_->save();
     painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination);

@@ -1,6 +1,7 @@
 #include "platform/graphics/graphic.h"
 
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/canvas_watch.h"
 #include "platform/graphics/image_decoder.h"
 #include "platform/graphics/picture_file.h"
 
@@ -44,9 +45,24 @@ QImage::Format qtFormat(TPixelFormat format) {
 }
 }  // namespace
 
-struct TBitmap::Painting {
+// A drawing on the bitmap, from the canvas's first use until the pixels are looked at (drawn
+// elsewhere, read through Image or a scan line) or replaced. Its first drawing call reports the
+// bitmap's change; later calls, however many (a pixel loop), report nothing more until a pixel
+// is read through the canvas, which starts the next drawing.
+struct TBitmap::Painting : TCanvasObserver {
+    explicit Painting(TBitmap& Owner) : owner(Owner) {}
+    ~Painting() { WatchCanvas(canvas.get(), nullptr); }
+    void CanvasDrawn() override {
+        if (drawnOn) return;
+        drawnOn = true;
+        owner.OnChange(nullptr);
+    }
+    void CanvasRead() override { drawnOn = false; }
+
+    TBitmap& owner;
     QPainter painter;
     std::unique_ptr<TCanvas> canvas;
+    bool drawnOn = false;
 };
 
 TBitmap::TBitmap() : image_(std::make_unique<QImage>()) {}
@@ -108,15 +124,17 @@ QImage& TBitmap::MutableImage() {
 
 TCanvas& TBitmap::Canvas() {
     if (!painting_) {
-        painting_ = std::make_unique<Painting>();
+        painting_ = std::make_unique<Painting>(*this);
         painting_->painter.begin(image_.get());
         painting_->canvas = std::make_unique<TCanvas>(&painting_->painter);
+        WatchCanvas(painting_->canvas.get(), painting_.get());
     }
     return *painting_->canvas;
 }
 
 void TBitmap::endPainting() const {
     if (!painting_) return;
+    WatchCanvas(painting_->canvas.get(), nullptr);
     painting_->canvas.reset();
     painting_->painter.end();
     painting_.reset();
