@@ -18,6 +18,9 @@ TExColGrid::TExColGrid(TComponent* AOwner) : TExStringGrid(AOwner) {
     SetFixedCols(0);
     SetCol(0);
     SetOptions((Options() | goHorzLine | goRowSelect) & ~goRangeSelect);
+    // The pop-up frames the list: the list itself has no border, its rows reach its edges.
+    Ctl3D = false;
+    SetBorderStyle(bsNone);
     SetGridLineWidth(1);
     oldRow_ = Row();
 }

@@ -3,6 +3,8 @@
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/inplace_edit.h"
 
+#include <QImage>
+
 namespace {
 
 class GridDropDownTest : public DescendantFixture<TExGridDropDown> {
@@ -261,6 +263,22 @@ TEST_F(GridDropDownTest, ThePopUpTakesWholeRowsAndTheStyles) {
     // The Office 2010 family changes nothing of the grid drop-down's own colours.
     dd->SetComponentStyle(tsOffice2010Blue);
     EXPECT_EQ(dd->HeaderColor, 0xD68759);
+}
+
+// The list has no border of its own: the chosen row's colour reaches both edges of the list.
+TEST_F(GridDropDownTest, TheListHasNoBorderAndItsRowsReachItsEdges) {
+    dd->SetItemIndex(1);
+    dd->ShowDropDown();
+    GridDropDown::TExColGrid& grid = list();
+    EXPECT_EQ(grid.BorderStyle(), bsNone);
+    const QImage image = renderToImage(grid);
+    const TRect row = grid.CellRect(0, grid.Row());
+    const int y = row.Top + 2;  // above the text
+    const int right = grid.ClientWidth() - 1;
+    EXPECT_EQ(image.pixel(0, y), image.pixel(4, y));
+    EXPECT_EQ(image.pixel(1, y), image.pixel(4, y));
+    EXPECT_EQ(image.pixel(right, y), image.pixel(right - 4, y));
+    EXPECT_EQ(image.pixel(right - 1, y), image.pixel(right - 4, y));
 }
 
 TEST_F(GridDropDownTest, ColumnsShareThePopUpsWidthInProportion) {
