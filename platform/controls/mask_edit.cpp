@@ -467,7 +467,7 @@ void TCustomMaskEdit::PaintWindow(TCanvas& Canvas) {
             Canvas.Font.SetColor(clHighlightText);
             Canvas.Brush.Style = bsClear;
             Canvas.TextOut(x, top, text.mid(from, to - from));
-        } else if (caretHere) {
+        } else if (caretHere && ShowsCaret()) {
             Canvas.Brush.Style = bsSolid;
             Canvas.Brush.Color = clWindowText;
             Canvas.FillRect({x, top, x + 1, top + height});

@@ -87,6 +87,8 @@ protected:
     void MaskPaste(const QString& Pasted);
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void PaintWindow(TCanvas& Canvas) override;
+    // Whether the focused edit shows its caret; a descendant that takes no typing hides it.
+    virtual bool ShowsCaret() const { return true; }
     void Resize() override;
     // The formatting rectangle a fresh window gets: the client area inside the border.
     TRect DefaultEditRect() const;

@@ -338,6 +338,24 @@ TEST_F(DropDownFramework, TheLabelStandsBesideTheEdit) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The caret shows only in a value that can be typed into, also when the focus is not drawn.
+TEST_F(DropDownFramework, AValueThatCannotBeTypedIntoShowsNoCaret) {
+    dd->FocusDraw = false;
+    dd->SetText(QStringLiteral("abc"));
+    auto* other = new TEdit(&owner);
+    other->SetParent(&owner);
+    other->SetBounds(10, 100, 100, 21);
+    for (const bool editable : {true, false}) {
+        dd->SetEditorEnabled(editable);
+        other->SetFocus();
+        dd->SetSelStart(1);
+        const QImage unfocused = renderToImage(*dd);
+        dd->SetFocus();
+        dd->SetSelStart(1);
+        EXPECT_EQ(renderToImage(*dd) != unfocused, editable) << "editable " << editable;
+    }
+}
+
 // Flat: a sunken edge inside a face-coloured frame while hot (hovered or focused), two frames
 // in the parent's colour otherwise; the drop button looks focused while hot.
 TEST_F(DropDownFramework, AFlatEditFramesItselfByFocusAndHover) {

@@ -212,6 +212,8 @@ protected:
     void Change() override;
     bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) override;
     void PaintWindow(TCanvas& Canvas) override;
+    // A value that cannot be typed into shows no caret, whether or not the focus is drawn.
+    bool ShowsCaret() const override { return Editable(); }
     void Resize() override;
 
     TRect GetEditRect() const { return editRect_; }
