@@ -8,6 +8,8 @@
 #include "platform/controls/window_backend.h"
 #include "platform/graphics/canvas.h"
 
+#include <utility>
+
 void TDetailItem::Assign(const TDetailItem& Source) {
     AssignPicture(Source);
     Notes = Source.Notes;
@@ -198,10 +200,12 @@ void TExDetailDropDown::HandleWheelUp() {
 }
 
 void TExDetailDropDown::WndProc(TMessage& Message) {
+    if (Message.Msg == WM_CHAR && std::exchange(lookedUp_, false)) return;
     if (Message.Msg != WM_KEYDOWN || !Enabled() || (Message.LParam & ssAlt)) {
         TExCustomDropDown::WndProc(Message);
         return;
     }
+    lookedUp_ = false;
     const auto key = static_cast<uint16_t>(Message.WParam);
     const auto shift = static_cast<TShiftState>(Message.LParam);
     const bool open = DroppedDown();
@@ -211,6 +215,9 @@ void TExDetailDropDown::WndProc(TMessage& Message) {
     if (list_ && listKey) {
         keys_.KeyDown(*list_, key, shift, false, 1, open, EditorEnabled());
         if (open && (key == VK_UP || key == VK_DOWN)) Invalidate();
+        // The letter found an item, whose caption the edit now shows: typed too, it would
+        // replace that caption and leave the edit on another text than the item kept.
+        lookedUp_ = !open && keys_.LookedUp;
     }
     const bool consumed = open && (key == VK_PRIOR || key == VK_NEXT || key == VK_LEFT || key == VK_UP ||
                                    key == VK_RIGHT || key == VK_DOWN);

@@ -93,6 +93,8 @@ private:
     TSelectorListKeys keys_;
     int oldItemIndex_ = -1;
     bool workMode_ = true;
+    // The character of the key down is taken by the type-ahead search.
+    bool lookedUp_ = false;
     bool itemChange_ = false;
     int itemIdx_ = -1;
     int itemSel_ = 0;

@@ -154,6 +154,20 @@ TEST_F(DetailDropDown, LettersTypedWhileClosedLookAnItemUpUntilAPause) {
     EXPECT_EQ(dd->ItemIndex(), 0);
 }
 
+// In a closed drop-down that takes typing, a letter that finds an item shows that item's
+// caption; it is not typed over it as well, so the edit always shows the item kept.
+TEST_F(DetailDropDown, LettersThatFindAnItemShowItsCaptionInAnEditThatTakesTyping) {
+    dd->ShowDropDown();  // fills the list
+    dd->HideDropDown(false);
+    ASSERT_TRUE(dd->EditorEnabled());
+    type("bla");
+    EXPECT_EQ(dd->ItemIndex(), 3);
+    EXPECT_EQ(dd->EditText(), "Black");
+    advance(600);
+    type("x");  // no item: typed as usual
+    EXPECT_EQ(dd->EditText(), "x");
+}
+
 TEST_F(DetailDropDown, RowsShowThePictureTheCaptionAndTheNotesBelowIt) {
     TImageList images(nullptr);
     TBitmap glyph(16, 16);

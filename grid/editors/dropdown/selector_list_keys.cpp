@@ -47,6 +47,7 @@ bool TSelectorListKeys::TakeHot(TExCustomItemSelector& List) {
 bool TSelectorListKeys::KeyDown(TExCustomItemSelector& List, uint16_t Key, TShiftState Shift, bool TookHot,
                                 int Columns, bool DroppedDown, bool EditorEnabled) {
     const int count = steps_.Count();
+    LookedUp = false;
     switch (Key) {
     case VK_RETURN: return !TookHot;
     case VK_PRIOR:
@@ -80,7 +81,7 @@ bool TSelectorListKeys::KeyDown(TExCustomItemSelector& List, uint16_t Key, TShif
     default:
         if (Shift & ssCtrl) break;
         curSearch_ += QChar(Key);
-        internal([&] { List.LookupItem(curSearch_); });
+        internal([&] { LookedUp = List.LookupItem(curSearch_); });
         keyTimer_->SetEnabled(false);
         keyTimer_->SetEnabled(true);
         break;

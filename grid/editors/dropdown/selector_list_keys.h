@@ -32,6 +32,8 @@ public:
 
     // Set while the drop-down itself moves the list: the list's choice must not close it.
     bool InternalCall = false;
+    // The last key was a letter of the type-ahead search that found an item.
+    bool LookedUp = false;
 
     // Enter in the open list over a hot item chooses that item; true when it did.
     bool TakeHot(TExCustomItemSelector& List);
