@@ -467,9 +467,9 @@ QString TGridPrintEngine::pageText() {
         g.DoPrintGetPageNum(pageInBand_ + 1, bandNr_ + 1, text);
         return text;
     }
-    const int page = pageIndex_ + ps.PageNumberOffset + 1;
+    const qint64 page = qint64{pageIndex_} + ps.PageNumberOffset + 1;
     if (!ps.PageNumSep.isEmpty() && total_ > 1)
-        text = QString::number(page) + ps.PageNumSep + QString::number(total_ + ps.MaxPagesOffset);
+        text = QString::number(page) + ps.PageNumSep + QString::number(qint64{total_} + ps.MaxPagesOffset);
     else
         text = QString::number(page);
     g.DoPrintGetPageNum(pageIndex_ + 1, 1, text);

@@ -95,7 +95,8 @@ void TExStringGrid::printOnPrinter(TGridRect Range, bool SelectedOnly) {
         }
         d.FPrintNrOfPages = d.FPrintPageTo;
         TMapModeKeeper keep(printer.Canvas());
-        TGridPrintEngine(*this, printer.Canvas(), prPrint, SelectedOnly, pages).Run();
+        // Fast printing counts no pages: the page numbers go without a total.
+        TGridPrintEngine(*this, printer.Canvas(), prPrint, SelectedOnly, FastPrint ? 0 : pages).Run();
     } catch (...) {
         printer.EndDoc();
         throw;

@@ -273,6 +273,19 @@ TEST_F(PrintToPdf, FastPrintCountsNoPages) {
     EXPECT_TRUE(PdfPageTexts(pdf).join("").contains("r19c1"));
 }
 
+// Fast printing knows no total: its pages are numbered alone, whatever the offset of the total.
+TEST_F(PrintToPdf, FastPrintNumbersItsPagesWithoutATotal) {
+    fill(2, 200);
+    grid->FastPrint = true;
+    grid->PrintSettings().PageNr = ppBottomRight;
+    grid->PrintSettings().MaxPagesOffset = 5;
+    QStringList numbers;
+    grid->OnPrintGetPageNum = [&](TObject*, int, int, QString& Text) { numbers << Text; };
+    grid->Print();
+    ASSERT_GE(numbers.size(), 2);
+    EXPECT_EQ(numbers.mid(0, 2), QStringList({"1", "2"}));
+}
+
 TEST_F(PrintToPdf, NoPrinterAtAllIsAClearError) {
     if (!Printer().Printers().isEmpty()) GTEST_SKIP() << "this machine has print queues";
     Printer().SetOutputFileName("");
