@@ -4,11 +4,12 @@
 
 namespace {
 // Few canvases are watched (those of the bitmaps drawn on now); a paint draws many calls on one,
-// so the last one looked up is kept at hand.
+// or copies pixel by pixel from one to another, so the last two looked up are kept at hand.
 struct TWatched {
     std::unordered_map<const TCanvas*, TCanvasObserver*> Observers;
-    const TCanvas* Last = nullptr;
-    TCanvasObserver* LastObserver = nullptr;
+    const TCanvas* Recent[2] = {nullptr, nullptr};
+    TCanvasObserver* RecentObserver[2] = {nullptr, nullptr};
+    int Older = 0;
 };
 
 TWatched& watched() {
@@ -21,16 +22,19 @@ void WatchCanvas(const TCanvas* Canvas, TCanvasObserver* Observer) {
     TWatched& w = watched();
     if (Observer) w.Observers[Canvas] = Observer;
     else w.Observers.erase(Canvas);
-    if (w.Last == Canvas) w.LastObserver = Observer;
+    for (int i = 0; i < 2; ++i)
+        if (w.Recent[i] == Canvas) w.RecentObserver[i] = Observer;
 }
 
 TCanvasObserver* CanvasWatcher(const TCanvas* Canvas) {
     TWatched& w = watched();
     if (w.Observers.empty()) return nullptr;
-    if (w.Last != Canvas) {
-        const auto it = w.Observers.find(Canvas);
-        w.Last = Canvas;
-        w.LastObserver = it == w.Observers.end() ? nullptr : it->second;
-    }
-    return w.LastObserver;
+    for (int i = 0; i < 2; ++i)
+        if (w.Recent[i] == Canvas) return w.RecentObserver[i];
+    const auto it = w.Observers.find(Canvas);
+    const int slot = w.Older;
+    w.Older = 1 - slot;
+    w.Recent[slot] = Canvas;
+    w.RecentObserver[slot] = it == w.Observers.end() ? nullptr : it->second;
+    return w.RecentObserver[slot];
 }
