@@ -146,6 +146,8 @@ void TCustomExGridDropDown::BeforeDropDown() {
     grid_->SetOptions(options);
     grid_->SetGridImages(GridImages);
     grid_->SetComponentStyle(GetComponentStyle());
+    // A style's look brings a border back: the pop-up frames the list, which keeps none.
+    grid_->SetBorderStyle(bsNone);
     if (UseItems) {
         // OnBeforeDropDown may fill the items.
         const auto alive = alive_.Watch();
