@@ -682,7 +682,7 @@ private:
     QPointer<QWidget> owner_;
 };
 
-// A widget that goes while it holds the keyboard lets it go first: the toolkit would hand it
+// A widget that goes (or is disabled) while it holds the keyboard lets it go first: the toolkit would hand it
 // along its own chain to the window's next field, whose control would enter and leave although
 // the user never went there. The program moves the focus itself (a closing cell editor gives it
 // to its grid).
@@ -1020,7 +1020,11 @@ int QtBackend::PopupMenu(const TPopupMenuRequest& request) {
 }
 
 void QtBackend::EnabledChanged(TWinControl& control) {
-    if (QWidget* w = widgetOf(control)) w->setEnabled(control.Enabled() && !(control.WindowParams().Style & WS_DISABLED));
+    QWidget* w = widgetOf(control);
+    if (!w) return;
+    const bool enabled = control.Enabled() && !(control.WindowParams().Style & WS_DISABLED);
+    if (!enabled) keepFocusFromToolkitChain(*w);
+    w->setEnabled(enabled);
 }
 
 void QtBackend::BiDiModeChanged(TWinControl& control) {

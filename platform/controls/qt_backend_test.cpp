@@ -690,6 +690,9 @@ TEST_F(QtBackendTest, AFocusedControlHiddenHandsTheKeyboardToNoOtherField) {
     showActive();
     editor->SetFocus();
     ASSERT_TRUE(native<QWidget>(*editor)->hasFocus());
+    entered = 0;
+    // As a closing editor is put away: disabled, then hidden.
+    editor->SetEnabled(false);
     editor->Hide();
     EXPECT_EQ(entered, 0);
     EXPECT_FALSE(native<QWidget>(*field)->hasFocus());

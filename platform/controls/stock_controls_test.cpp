@@ -77,7 +77,7 @@ TEST(ListBox, ItemsBeyondItsHeightAreReachedByItsScrollBar) {
         EXPECT_EQ(bar.Left() == 1, mirrored);
         click(bar, bar.Width() / 2, bar.Height() - 4);
         EXPECT_EQ(list->TopIndex(), 1) << mirrored;
-        const int text = mirrored ? 10 : list->Width() - bar.Width() - 10;
+        const int text = mirrored ? list->Width() - 1 - 10 : 10;
         click(*list, text, list->ItemRect(3).Top + 3);
         EXPECT_EQ(list->Items().value(list->ItemIndex()), "d") << mirrored;
         delete list;

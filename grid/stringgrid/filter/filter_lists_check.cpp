@@ -7,8 +7,8 @@
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/inplace/grid_check_box_editor.h"
+#include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
-#include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/control_hint.h"
 #include "platform/controls/edit.h"
@@ -25,10 +25,10 @@ namespace {
 // The rows' fruit, in row order after the header.
 const QStringList Fruit{"Apple", "Pear", "Plum", "Pear", "Apple"};
 
-// The rows shown after the header, by their fruit.
+// The rows shown between the header and the footer row, by their fruit.
 QString shownFruit(const TExStringGrid& grid) {
     QStringList out;
-    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) out << grid.Cells(1, r);
+    for (int r = grid.FixedRows(); r < grid.RowCount() - 1; ++r) out << grid.Cells(1, r);
     return out.join(' ');
 }
 
@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     grid->SetParent(form);
     grid->SetBounds(10, 44, 500, 300);
     grid->SetColCount(4);
-    grid->SetRowCount(Fruit.size() + 1);
+    // The last row is the floating footer's.
+    grid->SetRowCount(Fruit.size() + 2);
     grid->SetDefaultColWidth(110);
     grid->SetDefaultRowHeight(22);
     grid->SetOptions(grid->Options() | goEditing);
@@ -183,7 +184,7 @@ int main(int argc, char** argv) {
         since.restart();
     });
     script.add("the editor open", [&] {
-        editor = grid->Private().EditCheck;
+        for (int i = 0; i < grid->ControlCount() && !editor; ++i) editor = dynamic_cast<TGridCheckBox*>(grid->Controls(i));
         return (editor && editor->Visible()) || after(1500);
     }, [&] {
         expect(editor && editor->Visible(), "F2 opened no check box editor");
