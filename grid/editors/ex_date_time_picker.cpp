@@ -80,7 +80,7 @@ void TExDateTimePicker::layoutTimePart() {
     TCanvas& canvas = measure.Canvas();
     canvas.Font.Assign(Font());
     TRect r{0, 0, 1000, 200};
-    canvas.DrawText(timePicker_->DisplayText().left(255), r, DT_CALCRECT | DT_SINGLELINE);
+    canvas.DrawText(timePicker_->DisplayText().left(255), r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     const int w = r.Right + 31;
     const int W = Width(), H = Height(), b = 0;
     const bool metro = MetroActive();

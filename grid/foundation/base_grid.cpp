@@ -451,7 +451,7 @@ void TBaseGrid::SetSelectionStyle(TGridSelectionStyle Value) { setAndInvalidate(
 
 void TBaseGrid::DrawCellContent(TCanvas& ACanvas, int ACol, int ARow, TRect ARect, TGridDrawState) {
     ACanvas.Brush.Style = bsClear;
-    ACanvas.DrawText(GetCellEx(ACol, ARow), ARect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    ACanvas.DrawText(GetCellEx(ACol, ARow), ARect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 void TBaseGrid::GetDisplText(int ACol, int ARow, QString& Value) { OnGetDisplText(this, ACol, ARow, Value); }

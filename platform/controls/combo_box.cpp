@@ -1,12 +1,80 @@
 #include "platform/controls/combo_box.h"
 
+#include "platform/controls/list_box.h"
+#include "platform/controls/popup.h"
 #include "platform/controls/window_backend.h"
 #include "platform/graphics/canvas.h"
+
+#include <algorithm>
+
+// The dropped list: the item under the pointer is highlighted, a release picks it.
+class TComboBoxList : public TListBox {
+public:
+    explicit TComboBoxList(TComboBox& Combo) : TListBox(nullptr), combo_(Combo) {
+        SetVisible(false);
+        TabStop = false;
+    }
+
+protected:
+    void MouseMove(TShiftState Shift, int X, int Y) override {
+        TListBox::MouseMove(Shift, X, Y);
+        if (const int index = ItemAtPos({X, Y}); index >= 0) SetItemIndex(index);
+    }
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override {
+        TListBox::MouseUp(Button, Shift, X, Y);
+        if (Button == mbLeft && ItemAtPos({X, Y}) >= 0) combo_.closeUp(true);
+    }
+    void WndProc(TMessage& m) override {
+        if (m.Msg == WM_CLOSE) {
+            // A press elsewhere closes the list; on the combo box it does nothing more, or the
+            // combo box would drop the list again.
+            combo_.closeUp(false);
+            m.Result = reinterpret_cast<TControl*>(m.LParam) == &combo_;
+            return;
+        }
+        TListBox::WndProc(m);
+    }
+
+private:
+    TComboBox& combo_;
+};
 
 TComboBox::TComboBox(TComponent* AOwner) : TCustomListControl(AOwner) {
     SetBounds(0, 0, 145, 22);
     SetColor(clWindow);
     TabStop = true;
+    // OnClick tells a pick, not a press that drops the list.
+    ControlStyle &= ~unsigned(csClickEvents);
+}
+
+TComboBox::~TComboBox() { delete list_; }
+
+TWinControl* TComboBox::DropList() const { return list_; }
+
+bool TComboBox::DroppedDown() const { return list_ && list_->Visible(); }
+
+void TComboBox::SetDroppedDown(bool Value) {
+    if (Value == DroppedDown()) return;
+    if (!Value) {
+        closeUp(false);
+        return;
+    }
+    if (!list_) list_ = new TComboBoxList(*this);
+    list_->Font().Assign(Font());
+    list_->SetItems(Items());
+    const int shown = std::clamp(Count(), 1, std::max(1, DropDownCount));
+    const TPoint origin = ClientToScreen({0, Height()});
+    list_->SetBounds(origin.X, origin.Y, Width(), shown * list_->ItemHeight() + 2);
+    list_->SetItemIndex(ItemIndex());
+    ShowPopup(*list_, true);
+    Invalidate();
+}
+
+void TComboBox::closeUp(bool Accept) {
+    if (!DroppedDown()) return;
+    ShowPopup(*list_, false);
+    if (Accept) ItemSelectedNatively(list_->ItemIndex());
+    Invalidate();
 }
 
 void TComboBox::ItemPicked() {
@@ -17,6 +85,22 @@ void TComboBox::ItemPicked() {
 
 void TComboBox::KeyDown(uint16_t& Key, TShiftState Shift) {
     TCustomListControl::KeyDown(Key, Shift);
+    if (DroppedDown()) {
+        switch (Key) {
+        case VK_RETURN: closeUp(true); break;
+        case VK_ESCAPE: closeUp(false); break;
+        case VK_F4: closeUp(true); break;
+        case VK_UP: case VK_DOWN:
+            if (Shift & ssAlt) closeUp(true);
+            else list_->Perform(WM_KEYDOWN, Key, Shift);
+            break;
+        case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT: list_->Perform(WM_KEYDOWN, Key, Shift); break;
+        default: return;
+        }
+        // The list's, not the field's nor the window's.
+        Key = 0;
+        return;
+    }
     if (WindowBackend().NativeTextInput(*this)) return;
     if (Key == VK_DOWN) ItemSelectedNatively(ItemIndex() + 1);
     else if (Key == VK_UP && ItemIndex() > 0) ItemSelectedNatively(ItemIndex() - 1);

@@ -558,7 +558,8 @@ void TWinControl::SetFocus() {
     // Each side is told the other window, as the native messages tell it.
     if (old) old->Perform(WM_KILLFOCUS, reinterpret_cast<uintptr_t>(this));
     Perform(WM_SETFOCUS, reinterpret_cast<uintptr_t>(old));
-    if (handleAllocated_) WindowBackend().SetFocus(*this);
+    // The keyboard follows where the focus ended: an exit check may have sent it back.
+    if (handleAllocated_ && focusedControl == this) WindowBackend().SetFocus(*this);
 }
 
 void TWinControl::PaintHandler(TCanvas& canvas) {
@@ -680,8 +681,10 @@ void TWinControl::WndProc(TMessage& m) {
         uint16_t key = static_cast<uint16_t>(m.WParam);
         const TShiftState shift = static_cast<TShiftState>(m.LParam);
         TForm* form = ParentForm();
-        if (form && form != this && form->KeyPreview) form->Perform(m.Msg, key, m.LParam);
-        KeyDown(key, shift);
+        // The form previews the key (and may take it); its window's own key handling, Tab's
+        // move included, stays the control's, or one Tab would move the focus twice.
+        if (form && form != this && form->KeyPreview) static_cast<TWinControl*>(form)->KeyDown(key, shift);
+        if (key) KeyDown(key, shift);
         if (key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB) {
             // A control that does not want the key leaves it to the form's buttons.
             const intptr_t code = Perform(WM_GETDLGCODE, key);

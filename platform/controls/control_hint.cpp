@@ -3,6 +3,8 @@
 #include "platform/controls/screen.h"
 #include "platform/messages/message_ids.h"
 
+#include <set>
+
 namespace {
 // Below the pointer's tip, as the system places tool-tips.
 constexpr int PointerHeight = 16;
@@ -12,11 +14,17 @@ THintWindow* hintWindow = nullptr;
 THintWindowClass hintWindowKind = nullptr;
 const TControl* hintControl = nullptr;
 TRect hintCursorRect;
+std::set<const TControl*> madeOnRequest;
 }  // namespace
+
+void SetHintMadeOnRequest(const TControl& Control, bool Value) {
+    if (Value) madeOnRequest.insert(&Control);
+    else madeOnRequest.erase(&Control);
+}
 
 bool ActivateControlHint(TControl& Control, TPoint Cursor) {
     CancelControlHint();
-    if (!Control.HintShown() || Control.Hint().isEmpty()) return false;
+    if (!Control.HintShown() || (Control.Hint().isEmpty() && !madeOnRequest.contains(&Control))) return false;
     THintInfo info;
     info.HintControl = &Control;
     info.HintWindowClass = HintWindowClass();
@@ -69,5 +77,6 @@ void ControlHintInput(TControl& Control, uint32_t Msg, intptr_t LParam) {
 }
 
 void ForgetControlHint(TControl* Control) {
+    madeOnRequest.erase(Control);
     if (Control == hintControl) CancelControlHint();
 }

@@ -89,6 +89,21 @@ TEST_F(ControlHint, NoHintWhenTheControlRefusesHasNoneOrShowsNone) {
     EXPECT_FALSE(showing());
 }
 
+// A control that makes its hint text on request (a strip whose hints come from an event) is
+// asked with no Hint of its own; one that does not is not.
+TEST_F(ControlHint, AControlThatMakesItsHintOnRequestIsAskedWithoutHintText) {
+    THintedControl strip(nullptr);
+    SetHintMadeOnRequest(strip, true);
+    strip.SetBounds(100, 100, 100, 80);
+    strip.ShowHint = true;
+    ASSERT_TRUE(ActivateControlHint(strip, {10, 20}));
+    EXPECT_EQ(ControlHintWindow()->Caption(), " at 10,20");
+    control.SetHint(QString());
+    EXPECT_FALSE(ActivateControlHint(control, {10, 20}));
+    EXPECT_EQ(control.Asked, 0);
+    CancelControlHint();
+}
+
 TEST_F(ControlHint, TheHintShowsInTheWindowOfTheKindSetForTheProgram) {
     ASSERT_TRUE(ActivateControlHint(control, {10, 20}));
     EXPECT_EQ(dynamic_cast<TMarkedHintWindow*>(ControlHintWindow()), nullptr);

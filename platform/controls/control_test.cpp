@@ -1,3 +1,4 @@
+#include "platform/controls/edit.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
@@ -5,6 +6,7 @@
 #include "platform/controls/panel.h"
 #include "platform/controls/shape.h"
 #include "platform/controls/timer.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
 #include "platform/testkit/testkit.h"
 
@@ -50,6 +52,62 @@ TEST_F(ControlTest, LabelSizesToItsTextAndTakesItsParentsFont) {
     EXPECT_FALSE(label->ParentFont());
     form->Font().SetName("Tahoma");
     EXPECT_EQ(label->Font().Name(), "Verdana");
+}
+
+// "&M" shows an underlined M and "&&" one ampersand, measured as drawn; with ShowAccelChar off
+// the caption shows as written.
+TEST_F(ControlTest, LabelDrawsAndMeasuresItsAcceleratorPrefix) {
+    auto* label = new TLabel(form);
+    label->SetParent(form);
+    label->SetCaption("Mode");
+    const int plain = label->Width();
+    label->SetCaption("&Mode");
+    EXPECT_EQ(label->Width(), plain) << "measured without the ampersand";
+    label->Transparent = false;
+    label->SetColor(clWhite);
+    const QImage accel = renderToImage(*label);
+    label->SetCaption("Mode");
+    const QImage bare = renderToImage(*label);
+    EXPECT_NE(accel, bare) << "the M is underlined";
+    // The underline stands below the M alone.
+    int underlined = 0;
+    for (int y = 0; y < accel.height(); ++y)
+        for (int x = 0; x < accel.width(); ++x) underlined += accel.pixel(x, y) != bare.pixel(x, y);
+    EXPECT_GT(underlined, 0);
+    label->SetCaption("R&&D");
+    TBitmap scratch(1, 1);
+    scratch.Canvas().Font.Assign(label->Font());
+    EXPECT_EQ(label->Width(), scratch.Canvas().TextWidth("R&D"));
+    label->SetShowAccelChar(false);
+    EXPECT_EQ(label->Width(), scratch.Canvas().TextWidth("R&&D"));
+}
+
+// With the form's key preview on, the form sees the key first and may take it; one Tab moves
+// the focus one control.
+TEST_F(ControlTest, KeyPreviewSeesTheKeyOnceAndTabMovesOneControl) {
+    form->KeyPreview = true;
+    form->Show();
+    std::vector<TWinControl*> fields;
+    for (int i = 0; i < 3; ++i) {
+        auto* field = new TEdit(form);
+        field->SetParent(form);
+        fields.push_back(field);
+    }
+    int previewed = 0;
+    form->OnKeyDown = [&](TObject*, uint16_t& Key, TShiftState) {
+        ++previewed;
+        if (Key == 'X') Key = 0;
+    };
+    int reached = 0;
+    fields[1]->OnKeyDown = [&](TObject*, uint16_t&, TShiftState) { ++reached; };
+    fields[0]->SetFocus();
+    keyPress(*fields[0], VK_TAB);
+    EXPECT_TRUE(fields[1]->Focused());
+    EXPECT_EQ(previewed, 1);
+    keyPress(*fields[1], 'X');
+    EXPECT_EQ(reached, 0) << "the form took the key";
+    keyPress(*fields[1], 'Y');
+    EXPECT_EQ(reached, 1);
 }
 
 TEST_F(ControlTest, ClickOnAGraphicControlReachesItThroughItsParent) {

@@ -176,5 +176,5 @@ void TEdit::PaintWindow(TCanvas& canvas) {
     canvas.Brush.Style = bsClear;
     canvas.Font.Assign(Font());
     TRect r{3, 0, Width() - 3, Height()};
-    canvas.DrawText(Text(), r, DT_SINGLELINE | DT_VCENTER);
+    canvas.DrawText(Text(), r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }

@@ -59,9 +59,11 @@ int main(int argc, char** argv) {
         refusing->SetFocus();
         since.restart();
     });
-    // The user clicks the other edit: the toolkit focuses it before anything else happens.
+    // The user clicks the other edit: the toolkit focuses it before the press arrives.
     script.add("the other edit clicked", [&] { return since.elapsed() > 200; }, [&] {
-        widgetOf(*other)->setFocus(Qt::MouseFocusReason);
+        check.pointer.moveTo(NativeScreenPoint(*other, {10, 10}));
+        check.pointer.press();
+        check.pointer.release();
         since.restart();
     });
     script.add("the box answered", [&] { return since.elapsed() > 2000; }, [&] {

@@ -13,6 +13,15 @@ void TLabel::SetAutoSize(bool v) {
     AdjustBounds();
 }
 
+void TLabel::SetShowAccelChar(bool v) {
+    if (showAccelChar_ == v) return;
+    showAccelChar_ = v;
+    AdjustBounds();
+    Invalidate();
+}
+
+unsigned TLabel::prefixFlag() const { return showAccelChar_ ? 0u : unsigned(DT_NOPREFIX); }
+
 void TLabel::WndProc(TMessage& m) {
     TGraphicControl::WndProc(m);
     if (m.Msg == CM_TEXTCHANGED) AdjustBounds();
@@ -31,7 +40,7 @@ void TLabel::AdjustBounds() {
     canvas.Font.Assign(Font());
     TRect r{0, 0, WordWrap ? Width() : 0x7FFF, 0};
     const QString text = DisplayText().isEmpty() ? QStringLiteral(" ") : DisplayText();
-    canvas.DrawText(text, r, DT_CALCRECT | (WordWrap ? DT_WORDBREAK : 0u));
+    canvas.DrawText(text, r, DT_CALCRECT | prefixFlag() | (WordWrap ? DT_WORDBREAK : 0u));
     SetBounds(Left(), Top(), WordWrap ? Width() : r.Width(), r.Height());
 }
 
@@ -44,7 +53,7 @@ void TLabel::Paint(TCanvas& canvas) {
     canvas.Brush.Style = bsClear;
     canvas.Font.Assign(Font());
     if (!Enabled()) canvas.Font.SetColor(clGrayText);
-    unsigned flags = WordWrap ? DT_WORDBREAK : DT_SINGLELINE;
+    unsigned flags = (WordWrap ? DT_WORDBREAK : DT_SINGLELINE) | prefixFlag();
     if (Alignment == taCenter) flags |= DT_CENTER;
     if (Alignment == taRightJustify) flags |= DT_RIGHT;
     if (!WordWrap && Layout == tlCenter) flags |= DT_VCENTER;

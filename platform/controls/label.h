@@ -13,6 +13,9 @@ public:
     bool WordWrap = false;
     TAlignment Alignment = taLeftJustify;
     TTextLayout Layout = tlTop;
+    // "&x" shows an underlined x and "&&" one ampersand; off, the caption shows as written.
+    bool ShowAccelChar() const { return showAccelChar_; }
+    void SetShowAccelChar(bool v);
 
     void WndProc(TMessage& Message) override;
 
@@ -24,5 +27,7 @@ protected:
     virtual QString DisplayText() const { return Caption(); }
 
 private:
+    unsigned prefixFlag() const;
     bool autoSize_ = true;
+    bool showAccelChar_ = true;
 };

@@ -4,6 +4,7 @@
 
 void TCustomListControl::itemsChanged() {
     if (HandleAllocated()) WindowBackend().ItemsChanged(*this);
+    ItemsChanged();
     Invalidate();
 }
 

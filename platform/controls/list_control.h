@@ -24,6 +24,8 @@ public:
 
 protected:
     virtual void ItemPicked() { Click(); }
+    // After the items or the chosen item changed, by code or by the user.
+    virtual void ItemsChanged() {}
     // A notification code (CBN_...): the control's own CN_COMMAND, then its parent's WM_COMMAND.
     void Notify(uint16_t Code);
 

@@ -11,7 +11,6 @@
 #include "platform/controls/image_list.h"
 #include "platform/controls/key_state.h"
 #include "platform/controls/keyboard.h"
-#include "platform/controls/list_box.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/ole_drag_drop_qt.h"
 #include "platform/controls/qt_popups.h"
@@ -34,12 +33,12 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QMessageBox>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -225,6 +224,63 @@ bool focusGivenBackToControl(QWidget& self, const QFocusEvent& e) {
     return true;
 }
 
+void syncButtonState(const QMouseEvent* e) {
+    SetAsyncKeyState(VK_LBUTTON, e->buttons() & Qt::LeftButton);
+    SetAsyncKeyState(VK_RBUTTON, e->buttons() & Qt::RightButton);
+    SetAsyncKeyState(VK_MBUTTON, e->buttons() & Qt::MiddleButton);
+}
+
+// One pointer event as its message; the buttons held once the event is through: a press's own
+// button is in them, a release's no longer.
+void deliverMouse(TWinControl& control, QMouseEvent* e, uint32_t msg) {
+    SetModifierState(keyShift(e->modifiers()));
+    syncButtonState(e);
+    const QPoint p = e->position().toPoint();
+    DeliverMessage(control, msg, mouseKeys(e->buttons(), e->modifiers()), MakeLParam(p.x(), p.y()));
+}
+
+enum ButtonAction { ButtonDown, ButtonUp, ButtonDoubleClick };
+
+// Each button as itself; the mouse's back, forward and other buttons reach no handler (false).
+// The second press of a double click comes as a press to a control that takes no double clicks.
+bool deliverButton(TWinControl& control, QMouseEvent* e, ButtonAction action) {
+    static constexpr uint32_t messages[3][3] = {{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK},
+                                                {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK},
+                                                {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK}};
+    int row = 0;
+    switch (e->button()) {
+    case Qt::LeftButton: row = 0; break;
+    case Qt::RightButton: row = 1; break;
+    case Qt::MiddleButton: row = 2; break;
+    default:
+        // Not a message, yet the held state stays true.
+        syncButtonState(e);
+        return false;
+    }
+    if (action == ButtonDoubleClick && row != 0 && !(control.ControlStyle & csDoubleClicks)) action = ButtonDown;
+    deliverMouse(control, e, messages[row][action]);
+    return true;
+}
+
+// The toolkit focuses a widget as a press reaches it; the control's own press decides instead,
+// as on the platform, where a press focuses once (a field's exit check then runs once). A press
+// that leaves the focus alone leaves the keyboard where the toolkit put it with the control.
+class ClickFocus {
+public:
+    // True when a press brought the focus: the control takes it after the press.
+    bool defer(const QFocusEvent& e) {
+        pending_ = e.reason() == Qt::MouseFocusReason;
+        return pending_;
+    }
+    void pressed(TWinControl& control, const QWidget& widget) {
+        if (!std::exchange(pending_, false)) return;
+        if (widget.hasFocus() && !control.Focused() && control.CanFocus()) control.SetFocus();
+    }
+
+private:
+    bool pending_ = false;
+};
+
 // The native window of one windowed control: every event becomes a message to the control.
 class NativeWindow : public QWidget {
 public:
@@ -299,7 +355,7 @@ protected:
         QWidget::changeEvent(e);
     }
     void focusInEvent(QFocusEvent* e) override {
-        if (focusGivenBackToControl(*this, *e)) return;
+        if (focusGivenBackToControl(*this, *e) || clickFocus_.defer(*e)) return;
         if (!control_.Focused()) control_.SetFocus();
     }
     void closeEvent(QCloseEvent* e) override {
@@ -325,41 +381,16 @@ protected:
     }
 
 private:
-    enum ButtonAction { ButtonDown, ButtonUp, ButtonDoubleClick };
-    // Each button as itself; the mouse's back, forward and other buttons reach no handler. The
-    // second press of a double click comes as a press to a control that takes no double clicks.
     void button(QMouseEvent* e, ButtonAction action) {
-        static constexpr uint32_t messages[3][3] = {{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK},
-                                                    {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK},
-                                                    {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK}};
-        int row = 0;
-        switch (e->button()) {
-        case Qt::LeftButton: row = 0; break;
-        case Qt::RightButton: row = 1; break;
-        case Qt::MiddleButton: row = 2; break;
-        default:
-            // Not a message, yet the held state stays true.
-            syncButtonState(e);
-            return;
-        }
-        if (action == ButtonDoubleClick && row != 0 && !(control_.ControlStyle & csDoubleClicks)) action = ButtonDown;
-        mouse(e, messages[row][action]);
-    }
-    static void syncButtonState(const QMouseEvent* e) {
-        SetAsyncKeyState(VK_LBUTTON, e->buttons() & Qt::LeftButton);
-        SetAsyncKeyState(VK_RBUTTON, e->buttons() & Qt::RightButton);
-        SetAsyncKeyState(VK_MBUTTON, e->buttons() & Qt::MiddleButton);
+        const QPointer<NativeWindow> alive(this);
+        if (deliverButton(control_, e, action) && alive && action != ButtonUp) clickFocus_.pressed(control_, *this);
     }
     void mouse(QMouseEvent* e, uint32_t msg) {
-        SetModifierState(keyShift(e->modifiers()));
-        syncButtonState(e);
         const QPoint p = e->position().toPoint();
         const bool held = msg == WM_MOUSEMOVE && e->buttons() != Qt::NoButton;
         // The control may free itself and this window while it handles the message.
         const QPointer<NativeWindow> alive(this);
-        // The buttons held once the event is through: a press's own button is in them, a
-        // release's no longer.
-        DeliverMessage(control_, msg, mouseKeys(e->buttons(), e->modifiers()), MakeLParam(p.x(), p.y()));
+        deliverMouse(control_, e, msg);
         if (held && alive) trackHeldPointer(p);
     }
     // The toolkit holds enter and leave back while a button is held; the control that holds the
@@ -372,6 +403,7 @@ private:
     }
     TWinControl& control_;
     bool leftWhileHeld_ = false;
+    ClickFocus clickFocus_;
 };
 
 // Keys reach the control's window procedure first; what it leaves reaches the native editor.
@@ -399,15 +431,34 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override {
         if (!deliverKeyUp(control_, e)) Widget::keyReleaseEvent(e);
     }
+    // The control hears every press, release and double click first; then the widget places
+    // its caret, opens its list or expands its node.
+    void mousePressEvent(QMouseEvent* e) override {
+        if (button(e, ButtonDown)) Widget::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (button(e, ButtonUp)) Widget::mouseReleaseEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (button(e, ButtonDoubleClick)) Widget::mouseDoubleClickEvent(e);
+    }
     void focusInEvent(QFocusEvent* e) override {
         if (focusGivenBackToControl(*this, *e)) return;
-        if (!control_.Focused()) control_.SetFocus();
+        if (!clickFocus_.defer(*e) && !control_.Focused()) control_.SetFocus();
         // The window moves the focus itself, Tab included: the style then marks the focused
         // field as it does after Tab among its own widgets.
         if (QWidget* top = this->window()) top->setAttribute(Qt::WA_KeyboardFocusChange);
         Widget::focusInEvent(e);
     }
+    // Delivers the button to the control; false when the control or this widget went with it.
+    bool button(QMouseEvent* e, ButtonAction action) {
+        const QPointer<QWidget> alive(this);
+        deliverButton(control_, e, action);
+        if (alive && action != ButtonUp) clickFocus_.pressed(control_, *this);
+        return alive;
+    }
     Control& control_;
+    ClickFocus clickFocus_;
 };
 
 class NativeEdit : public NativeInput<QLineEdit, TCustomEdit> {
@@ -492,11 +543,29 @@ private:
     TRichEdit& rich_;
 };
 
+// The box is drawn by the toolkit, but every press, release and key is the control's alone:
+// the control toggles it as a test does, and the box never toggles a second time itself.
 class NativeCheck : public NativeInput<QCheckBox, TCheckBox> {
 public:
     NativeCheck(TCheckBox& control, QWidget* parent) : NativeInput(control, parent) {
+        // What toggles the box otherwise (its caption's mnemonic) reports to the control.
         QObject::connect(this, &QCheckBox::clicked, [this](bool checked) { control_.CheckedNatively(checked); });
+        // Its own colour behind the box and caption: over a cell, the cell's text never shows
+        // through.
+        const TColor rgb = ColorToRGB(control.Color());
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
+        setPalette(colours);
+        setAutoFillBackground(true);
     }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { keyTakenByControl(control_, e); }
+    void keyReleaseEvent(QKeyEvent* e) override { deliverKeyUp(control_, e); }
+    void mousePressEvent(QMouseEvent* e) override { button(e, ButtonDown); }
+    void mouseReleaseEvent(QMouseEvent* e) override { button(e, ButtonUp); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { button(e, ButtonDoubleClick); }
+    void mouseMoveEvent(QMouseEvent* e) override { deliverMouse(control_, e, WM_MOUSEMOVE); }
 };
 
 class NativeCombo : public NativeInput<QComboBox, TComboBox> {
@@ -506,6 +575,10 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         QObject::connect(this, &QComboBox::activated, [this](int index) { control_.ItemSelectedNatively(index); });
     }
+    // The list drops as the layer's pop-up, never as the toolkit's own, which would hold the
+    // desktop's pointer and keyboard while it shows.
+    void showPopup() override { control_.SetDroppedDown(true); }
+    void hidePopup() override { control_.SetDroppedDown(false); }
 
 protected:
     // A closed list changes by the wheel only while it has the keyboard; otherwise the wheel
@@ -518,21 +591,6 @@ protected:
         e->accept();
         wheelSteps().deliver(control_, *e);
     }
-};
-
-class NativeList : public QListWidget {
-public:
-    NativeList(TListBox& control, QWidget* parent) : QListWidget(parent), control_(control) {
-        // The user picks with the mouse or the keys; the code's own changes come with signals blocked.
-        QObject::connect(this, &QListWidget::currentRowChanged, [this](int row) { control_.ItemSelectedNatively(row); });
-        // A double click on an item is the control's, as on the platform's own list.
-        QObject::connect(this, &QListWidget::itemDoubleClicked, [this](QListWidgetItem*) {
-            if (control_.OnDblClick) control_.OnDblClick(&control_);
-        });
-    }
-
-private:
-    TListBox& control_;
 };
 
 // A native tree mirroring the control's nodes. A change of the nodes' set rebuilds it; other
@@ -550,9 +608,6 @@ public:
         });
         QObject::connect(this, &QTreeWidget::itemClicked,
                          [this](QTreeWidgetItem* item, int) { control_.NodeClickedNatively(nodeOf(item)); });
-        QObject::connect(this, &QTreeWidget::itemDoubleClicked, [this](QTreeWidgetItem*, int) {
-            if (control_.OnDblClick) control_.OnDblClick(&control_);
-        });
         QObject::connect(this, &QTreeWidget::itemExpanded,
                          [this](QTreeWidgetItem* item) { control_.NodeExpandedNatively(nodeOf(item), true); });
         QObject::connect(this, &QTreeWidget::itemCollapsed,
@@ -627,15 +682,18 @@ private:
     QPointer<QWidget> owner_;
 };
 
+// A widget that goes (or is disabled) while it holds the keyboard lets it go first: the toolkit would hand it
+// along its own chain to the window's next field, whose control would enter and leave although
+// the user never went there. The program moves the focus itself (a closing cell editor gives it
+// to its grid).
+void keepFocusFromToolkitChain(QWidget& going) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && (focused == &going || going.isAncestorOf(focused))) focused->clearFocus();
+}
+
 // Controls whose native widget takes the user's input itself.
 bool hasNativeWidget(const TWinControl& control) {
     return control.NativeKind() != nkCustom;
-}
-
-QStringList itemsOf(const QListWidget& list) {
-    QStringList items;
-    for (int i = 0; i < list.count(); ++i) items << list.item(i)->text();
-    return items;
 }
 
 QStringList itemsOf(const QComboBox& combo) {
@@ -644,9 +702,8 @@ QStringList itemsOf(const QComboBox& combo) {
     return items;
 }
 
-// Shows the items in a native list or combo box unless it already holds them.
-template <typename Widget>
-void showItems(Widget& widget, const QStringList& items) {
+// Shows the items in a native combo box unless it already holds them.
+void showItems(QComboBox& widget, const QStringList& items) {
     if (itemsOf(widget) == items) return;
     widget.clear();
     widget.addItems(items);
@@ -720,7 +777,6 @@ void QtBackend::CreateHandle(TWinControl& control) {
         if (auto* rich = dynamic_cast<TRichEdit*>(&control)) w = new NativeRichText(*rich, parent);
         else w = new NativeRichEdit(static_cast<TCustomEdit&>(control), parent);
         break;
-    case nkListBox: w = new NativeList(static_cast<TListBox&>(control), parent); break;
     case nkCheckBox: w = new NativeCheck(static_cast<TCheckBox&>(control), parent); break;
     case nkComboBox: w = new NativeCombo(static_cast<TComboBox&>(control), parent); break;
     case nkTreeView: w = new NativeTree(static_cast<TTreeView&>(control), parent); break;
@@ -767,6 +823,7 @@ void QtBackend::CreateHandle(TWinControl& control) {
 
 void QtBackend::DestroyHandle(TWinControl& control) {
     wheelSteps().forget(control);
+    if (QWidget* w = widgetOf(control)) keepFocusFromToolkitChain(*w);
     if (auto* form = dynamic_cast<TForm*>(&control)) owners_.erase(form);
     delete widgetOf(control);
     control.BackendData = nullptr;
@@ -811,6 +868,7 @@ void QtBackend::VisibleChanged(TWinControl& control) {
     if (!w) return;
     auto* form = dynamic_cast<TForm*>(&control);
     if (!form || !w->isWindow()) {
+        if (!control.Visible()) keepFocusFromToolkitChain(*w);
         w->setVisible(control.Visible());
         if (control.Visible()) passInputThrough(w);
         return;
@@ -876,12 +934,7 @@ void QtBackend::ItemsChanged(TWinControl& control) {
     }
     auto* items = dynamic_cast<TCustomListControl*>(&control);
     if (!items) return;
-    QWidget* w = widgetOf(control);
-    if (auto* list = dynamic_cast<QListWidget*>(w)) {
-        const QSignalBlocker quiet(list);
-        showItems(*list, items->Items());
-        list->setCurrentRow(items->ItemIndex());
-    } else if (auto* combo = dynamic_cast<QComboBox*>(w)) {
+    if (auto* combo = dynamic_cast<QComboBox*>(widgetOf(control))) {
         const QSignalBlocker quiet(combo);
         showItems(*combo, items->Items());
         combo->setCurrentIndex(items->ItemIndex());
@@ -933,7 +986,10 @@ int QtBackend::SystemMetric(int Index) {
     }
 }
 
-bool QtBackend::NativeTextInput(const TWinControl& control) { return hasNativeWidget(control); }
+bool QtBackend::NativeTextInput(const TWinControl& control) {
+    // The check box's toolkit box only shows the state the control gives it.
+    return hasNativeWidget(control) && control.NativeKind() != nkCheckBox;
+}
 
 void QtBackend::Beep() { QApplication::beep(); }
 
@@ -964,7 +1020,11 @@ int QtBackend::PopupMenu(const TPopupMenuRequest& request) {
 }
 
 void QtBackend::EnabledChanged(TWinControl& control) {
-    if (QWidget* w = widgetOf(control)) w->setEnabled(control.Enabled() && !(control.WindowParams().Style & WS_DISABLED));
+    QWidget* w = widgetOf(control);
+    if (!w) return;
+    const bool enabled = control.Enabled() && !(control.WindowParams().Style & WS_DISABLED);
+    if (!enabled) keepFocusFromToolkitChain(*w);
+    w->setEnabled(enabled);
 }
 
 void QtBackend::BiDiModeChanged(TWinControl& control) {

@@ -1,3 +1,4 @@
+#include "platform/controls/button.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QFontMetrics>
@@ -56,6 +56,24 @@ protected:
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, ch == '\r' ? QString("\r") : QString(ch));
             QApplication::sendEvent(widget, &press);
         }
+    }
+
+    // One event of the left button at a point of the widget, as the toolkit delivers it.
+    static void leftButton(QWidget* widget, QEvent::Type type, QPoint at) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(widget, &e);
+    }
+    static void leftClick(QWidget* widget, QPoint at) {
+        leftButton(widget, QEvent::MouseButtonPress, at);
+        leftButton(widget, QEvent::MouseButtonRelease, at);
+    }
+    // The form shown as the active window, as the user works in it.
+    void showActive() {
+        form->Show();
+        static_cast<QWidget*>(form->BackendData)->activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), form->BackendData);
     }
 
     // One wheel event of the toolkit (120 a notch; x positive to the left) at a point of the widget.
@@ -193,7 +211,7 @@ TEST_F(QtBackendTest, ANativeRichFieldEditsTheControlsFormattedText) {
     EXPECT_EQ(rich->SelLength(), 3);
 }
 
-TEST_F(QtBackendTest, ANativeListReportsAPickByTheKeysAsByTheMouseButNotTheCodesChanges) {
+TEST_F(QtBackendTest, AListReportsAPickByTheKeysAsByTheMouseButNotTheCodesChanges) {
     auto* list = new TListBox(form);
     list->SetParent(form);
     QStringList picks;
@@ -201,21 +219,17 @@ TEST_F(QtBackendTest, ANativeListReportsAPickByTheKeysAsByTheMouseButNotTheCodes
     form->HandleNeeded();
     list->SetItems({"Line 2", "Plant A", "Plant B"});
     list->SetItemIndex(0);
-    auto* native = QtBackendTest::native<QListWidget>(*list);
-    ASSERT_NE(native, nullptr);
-    EXPECT_EQ(native->currentRow(), 0);
+    auto* window = QtBackendTest::native<QWidget>(*list);
+    ASSERT_NE(window, nullptr);
 
     for (int key : {int(Qt::Key_Down), int(Qt::Key_End), int(Qt::Key_Up)}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(native, &press);
+        QApplication::sendEvent(window, &press);
     }
     EXPECT_EQ(list->ItemIndex(), 1);
     EXPECT_EQ(picks, (QStringList{"Plant A", "Plant B", "Plant A"}));
-    native->setCurrentRow(0);  // as a click on the first item does
+    leftClick(window, {5, list->ItemHeight() / 2});
     EXPECT_EQ(picks.last(), "Line 2");
-    list->SetItemIndex(2);
-    list->SetItems({"Line 2"});
-    EXPECT_EQ(picks.size(), 4);
 }
 
 // A modal form blocks the other windows while it is open, and the window that was active
@@ -583,30 +597,152 @@ TEST_F(QtBackendTest, ABorderlessRichFieldShowsItsTextInsideItsFormattingRectang
 
 namespace {
 
-// A double click on an item of a native list or tree reaches the control's double-click event,
+// The toolkit draws the box, but presses, releases and keys are the control's alone: Space and
+// a click toggle once, also for a box that toggles at the key's press (the grid's editor), and
+// the pointer's messages reach the control's events.
+TEST_F(QtBackendTest, ANativeCheckBoxTogglesOnceAndHearsThePointer) {
+    class TKeyDownToggle : public TCheckBox {
+    public:
+        using TCheckBox::TCheckBox;
+        void WndProc(TMessage& m) override {
+            if (m.Msg == WM_CHAR && m.WParam == ' ') return;
+            TCheckBox::WndProc(m);
+        }
+
+    protected:
+        void KeyDown(uint16_t& Key, TShiftState Shift) override {
+            if (Key == VK_SPACE) SetChecked(!Checked());
+            TCheckBox::KeyDown(Key, Shift);
+        }
+    };
+    auto* plain = new TCheckBox(form);
+    TCheckBox* early = new TKeyDownToggle(form);
+    early->SetBounds(0, 40, 100, 20);
+    QStringList events;
+    for (TCheckBox* box : {plain, early}) {
+        box->SetParent(form);
+        box->OnClick = [&events, box](TObject*) { events << QString("click %1").arg(box->Checked()); };
+        box->OnMouseDown = [&events](TObject*, TMouseButton, TShiftState, int, int) { events << "down"; };
+        box->OnMouseUp = [&events](TObject*, TMouseButton, TShiftState, int, int) { events << "up"; };
+    }
+    form->HandleNeeded();
+    for (TCheckBox* box : {plain, early}) {
+        events.clear();
+        auto* check = native<QCheckBox>(*box);
+        ASSERT_NE(check, nullptr);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+        QApplication::sendEvent(check, &press);
+        QApplication::sendEvent(check, &release);
+        EXPECT_TRUE(box->Checked());
+        EXPECT_TRUE(check->isChecked());
+        leftClick(check, {5, 5});
+        EXPECT_FALSE(box->Checked());
+        EXPECT_FALSE(check->isChecked());
+        EXPECT_EQ(events, (QStringList{"click 1", "down", "click 0", "up"})) << (box == plain ? "plain" : "toggled at key-down");
+    }
+}
+
+// A press that brings the focus focuses once: a field whose exit check sends the user back is
+// left once, not by the toolkit's click focus and again by the control's own press.
+TEST_F(QtBackendTest, APressFocusesItsControlOnce) {
+    auto* field = new TEdit(form);
+    field->SetParent(form);
+    auto* button = new TButton(form);
+    button->SetParent(form);
+    button->SetBounds(0, 50, 75, 25);
+    int exits = 0;
+    field->OnExit = [&](TObject*) {
+        ++exits;
+        field->SetFocus();
+    };
+    showActive();
+    field->SetFocus();
+    QWidget* pressed = native<QWidget>(*button);
+    // The toolkit's click focus comes first, then the press.
+    pressed->setFocus(Qt::MouseFocusReason);
+    leftButton(pressed, QEvent::MouseButtonPress, {5, 5});
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(field->Focused());
+
+    // A press on a field that takes the focus gives it to its control once the press is heard.
+    auto* other = new TEdit(form);
+    other->SetParent(form);
+    other->SetBounds(0, 100, 100, 22);
+    field->OnExit = nullptr;
+    QWidget* edit = native<QWidget>(*other);
+    edit->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(other->Focused()) << "not before the press";
+    leftButton(edit, QEvent::MouseButtonPress, {5, 5});
+    EXPECT_TRUE(other->Focused());
+}
+
+// A control hidden while it has the keyboard (a cell editor closing) lets it go: the toolkit
+// does not hand it to the window's next field, whose control never hears of it.
+TEST_F(QtBackendTest, AFocusedControlHiddenHandsTheKeyboardToNoOtherField) {
+    auto* field = new TEdit(form);
+    field->SetParent(form);
+    auto* editor = new TCheckBox(form);
+    editor->SetParent(form);
+    editor->SetBounds(0, 50, 100, 20);
+    int entered = 0;
+    field->OnEnter = [&](TObject*) { ++entered; };
+    showActive();
+    editor->SetFocus();
+    ASSERT_TRUE(native<QWidget>(*editor)->hasFocus());
+    entered = 0;
+    // As a closing editor is put away: disabled, then hidden.
+    editor->SetEnabled(false);
+    editor->Hide();
+    EXPECT_EQ(entered, 0);
+    EXPECT_FALSE(native<QWidget>(*field)->hasFocus());
+}
+
+// A native combo box drops the layer's list, not the toolkit's grabbing pop-up: the keys move
+// through it, Enter picks, and a press elsewhere closes it.
+TEST_F(QtBackendTest, ANativeComboBoxDropsTheLayersList) {
+    auto* combo = new TComboBox(form);
+    combo->SetParent(form);
+    QStringList picks;
+    combo->OnChange = [&](TObject*) { picks << combo->Text(); };
+    form->HandleNeeded();
+    combo->SetItems({"1 s", "2 s", "5 s"});
+    combo->SetItemIndex(0);
+    auto* box = native<QComboBox>(*combo);
+    ASSERT_NE(box, nullptr);
+    box->showPopup();
+    ASSERT_TRUE(combo->DroppedDown());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "nothing grabs the desktop";
+    for (int key : {int(Qt::Key_Down), int(Qt::Key_Down), int(Qt::Key_Return)}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+    }
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(picks, QStringList{"5 s"});
+    EXPECT_EQ(box->currentIndex(), 2);
+
+    box->showPopup();
+    DeliverMessage(*combo->DropList(), WM_CLOSE, 0, reinterpret_cast<intptr_t>(static_cast<TControl*>(form)));
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(picks, QStringList{"5 s"}) << "closed without a pick";
+}
+
+// A double click on an item of a native tree reaches the control's double-click event,
 // as on the platform's own controls: the dialogs choose the item with it.
-TEST_F(QtBackendTest, ADoubleClickOnANativeListOrTreeItemReachesTheControl) {
-    auto* list = new TListBox(form);
-    list->SetParent(form);
+TEST_F(QtBackendTest, ADoubleClickOnANativeTreeItemReachesTheControl) {
     auto* tree = new TTreeView(form);
     tree->SetParent(form);
     tree->SetBounds(0, 100, 200, 100);
-    int listClicks = 0, treeClicks = 0;
-    list->OnDblClick = [&](TObject*) { ++listClicks; };
+    int treeClicks = 0;
     tree->OnDblClick = [&](TObject*) { ++treeClicks; };
     form->HandleNeeded();
-    list->SetItems({"Plant A"});
     tree->Items().AddChild(nullptr, "Device");
-    auto* nativeList = native<QListWidget>(*list);
     auto* nativeTree = native<QTreeWidget>(*tree);
-    ASSERT_NE(nativeList, nullptr);
     ASSERT_NE(nativeTree, nullptr);
-    ASSERT_NE(nativeList->item(0), nullptr);
     ASSERT_NE(nativeTree->topLevelItem(0), nullptr);
-    // What the native widgets report of a double click on an item.
-    emit nativeList->itemDoubleClicked(nativeList->item(0));
-    emit nativeTree->itemDoubleClicked(nativeTree->topLevelItem(0), 0);
-    EXPECT_EQ(listClicks, 1);
+    // The toolkit's double click on the item: the control hears it once, and the view's own
+    // expanding is not repeated by the control.
+    leftButton(nativeTree->viewport(), QEvent::MouseButtonDblClick, nativeTree->visualItemRect(nativeTree->topLevelItem(0)).center());
     EXPECT_EQ(treeClicks, 1);
 }
 

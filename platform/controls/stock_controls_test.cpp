@@ -1,6 +1,7 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image.h"
+#include "platform/graphics/bidi_mode.h"
 #include "platform/graphics/graphic.h"
 #include "platform/controls/list_box.h"
 #include "platform/testkit/testkit.h"
@@ -56,6 +57,32 @@ TEST(Edit, EnterNotTakenByTheEditReachesTheFormsDefaultKeyHandlers) {
     catcher->SetParent(&form);
     keyPress(*edit, VK_RETURN);
     EXPECT_EQ(dialogKeys, 1);
+}
+
+// Items that do not fit show a scroll bar at the list's end, at the left when mirrored; a
+// click on its lower arrow scrolls one item, and a press then selects the item drawn under it.
+TEST(ListBox, ItemsBeyondItsHeightAreReachedByItsScrollBar) {
+    TForm form(nullptr);
+    form.Show();
+    for (const bool mirrored : {false, true}) {
+        SetSysLocaleMiddleEastForTests(mirrored);
+        auto* list = new TListBox(&form);
+        list->SetParent(&form);
+        list->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+        list->SetBounds(0, 0, 120, 5 * list->ItemHeight() + 2);
+        list->SetItems({"a", "b", "c", "d", "e", "f", "g", "h"});
+        ASSERT_EQ(list->ControlCount(), 1) << "the scroll bar";
+        TControl& bar = *list->Controls(0);
+        EXPECT_TRUE(bar.Visible());
+        EXPECT_EQ(bar.Left() == 1, mirrored);
+        click(bar, bar.Width() / 2, bar.Height() - 4);
+        EXPECT_EQ(list->TopIndex(), 1) << mirrored;
+        const int text = mirrored ? list->Width() - 1 - 10 : 10;
+        click(*list, text, list->ItemRect(3).Top + 3);
+        EXPECT_EQ(list->Items().value(list->ItemIndex()), "d") << mirrored;
+        delete list;
+    }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
 }
 
 TEST(ListBox, ClickSelectsTheItemUnderTheMouseAndFiresOnClick) {

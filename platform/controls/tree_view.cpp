@@ -236,8 +236,8 @@ int TTreeView::TextLeft(const TTreeNode& Node) const {
 void TTreeView::NodeSelectedNatively(TTreeNode* Node) { SetSelected(Node); }
 
 void TTreeView::NodeClickedNatively(TTreeNode* Node) {
+    // The release has fired OnClick already, as every release does.
     if (Node) SetSelected(Node);
-    Click();
 }
 
 void TTreeView::NodeExpandedNatively(TTreeNode* Node, bool Expanded) {
@@ -245,7 +245,8 @@ void TTreeView::NodeExpandedNatively(TTreeNode* Node, bool Expanded) {
 }
 
 void TTreeView::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (Button == mbLeft) {
+    // A native view selects and expands by its own rows.
+    if (Button == mbLeft && !WindowBackend().NativeTextInput(*this)) {
         if (TTreeNode* node = GetNodeAt(X, Y)) {
             const int button = ButtonLeft(*node);
             if (buttonShown(*node) && X >= button && X < button + Indent) node->SetExpanded(!node->Expanded());
@@ -256,7 +257,8 @@ void TTreeView::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) 
 }
 
 void TTreeView::DblClick() {
-    if (selected_ && selected_->HasChildren()) selected_->SetExpanded(!selected_->Expanded());
+    const bool native = WindowBackend().NativeTextInput(*this);
+    if (!native && selected_ && selected_->HasChildren()) selected_->SetExpanded(!selected_->Expanded());
     TWinControl::DblClick();
 }
 
@@ -326,6 +328,6 @@ void TTreeView::PaintWindow(TCanvas& canvas) {
         canvas.Font.SetColor(&node == selected_ ? clHighlightText : clWindowText);
         canvas.Brush.Style = bsClear;
         r.Left += 2;
-        canvas.DrawText(node.Text(), r, DT_SINGLELINE | DT_VCENTER);
+        canvas.DrawText(node.Text(), r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }
 }

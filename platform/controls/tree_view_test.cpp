@@ -9,6 +9,8 @@
 
 #include <QImage>
 #include <QTreeWidget>
+#include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -215,8 +217,13 @@ TEST_F(NativeTreeViewTest, TheUsersPicksReachTheControl) {
     EXPECT_EQ(tree->Selected(), b);
     EXPECT_EQ(events, (QStringList{"change B"}));
 
+    // A click on an item: the control hears the press and release, and clicks once.
     events.clear();
-    emit native->itemClicked(itemOf(1), 0);
+    const QPoint at = native->visualItemRect(itemOf(1)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, native->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, native->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(native->viewport(), &press);
+    QApplication::sendEvent(native->viewport(), &release);
     EXPECT_EQ(events, (QStringList{"click"}));
 
     itemOf(0)->setExpanded(true);

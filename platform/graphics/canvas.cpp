@@ -86,6 +86,40 @@ QString withoutTabs(const QString& text, unsigned flags) {
     return out;
 }
 
+// The "&" prefixes of a caption: "&x" shows an x to be underlined (its place goes to marked),
+// "&&" one ampersand, and a last lone "&" nothing.
+QString withoutPrefixes(const QString& text, std::vector<qsizetype>& marked) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'&') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size()) break;
+        if (text[i] != u'&') marked.push_back(out.size());
+        out += text[i];
+    }
+    return out;
+}
+
+// Underlines the accelerators of one line drawn at x, y: marked holds their places in shown,
+// the whole text, which the lines are looked up in from searchFrom on. A line cut short with an
+// ellipsis is not found whole, and keeps no underline.
+void underlineMarked(QPainter& painter, const QFontMetrics& fm, const QString& shown, const std::vector<qsizetype>& marked,
+                     qsizetype& searchFrom, const QString& line, int x, int y) {
+    const qsizetype start = shown.indexOf(line, searchFrom);
+    if (start < 0) return;
+    searchFrom = start + line.size();
+    const int top = y + fm.ascent() + std::max(1, fm.underlinePos());
+    for (const qsizetype at : marked) {
+        if (at < start || at >= start + line.size()) continue;
+        const qsizetype i = at - start;
+        const int left = x + fm.horizontalAdvance(line.left(i));
+        painter.fillRect(QRect(left, top, fm.horizontalAdvance(line.at(i)), std::max(1, fm.lineWidth())), painter.pen().color());
+    }
+}
+
 // Splits text into lines at line breaks and, with word breaking, at blanks so that each
 // line fits width; a word longer than the width stays whole on its own line.
 std::vector<Line> layoutLines(const QFontMetrics& fm, const QString& text, int width, unsigned flags) {
@@ -412,7 +446,12 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
     applyFont();
     const QFontMetrics fm(painter_->font());
     const QRect d = devRect(r);
-    const std::vector<Line> lines = layoutLines(fm, withoutTabs(text, flags), d.width(), flags);
+    // Unless DT_NOPREFIX, "&x" shows an underlined x and "&&" one ampersand, drawn and measured
+    // alike: captions show their accelerator; text that is data passes DT_NOPREFIX.
+    std::vector<qsizetype> marked;
+    QString shown = withoutTabs(text, flags);
+    if (!(flags & DT_NOPREFIX) && shown.contains(u'&')) shown = withoutPrefixes(shown, marked);
+    const std::vector<Line> lines = layoutLines(fm, shown, d.width(), flags);
     const int lineHeight = fm.height();
     const int total = lineHeight * static_cast<int>(lines.size());
     const int logicalTotal = static_cast<int>(std::lround(total / scaleY()));
@@ -431,6 +470,7 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
     if (!(flags & DT_NOCLIP)) painter_->setClipRect(d, Qt::IntersectClip);
     const bool mirrored = mirror_;
     if (mirrored) flipPainter();
+    qsizetype searchFrom = 0;
     for (const Line& line : lines) {
         if ((flags & DT_EDITCONTROL) && !(flags & DT_SINGLELINE) && y + lineHeight > d.bottom() + 1) break;
         int x = d.left();
@@ -438,6 +478,7 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
         else if (flags & DT_RIGHT) x = d.left() + d.width() - line.width;
         if (mirrored) x = mirror_ - x - line.width;
         painter_->drawText(x, y + fm.ascent(), line.text);
+        if (!marked.empty()) underlineMarked(*painter_, fm, shown, marked, searchFrom, line.text, x, y);
         y += lineHeight;
     }
     painter_->restore();

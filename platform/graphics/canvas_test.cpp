@@ -164,6 +164,41 @@ TEST(CanvasText, DrawTextAlignsAndMeasures) {
     EXPECT_TRUE(rightInked);
 }
 
+// "&x" shows an underlined x and "&&" one ampersand, drawn and measured alike; with
+// DT_NOPREFIX the text shows as written. The underline stands below the marked letter alone.
+TEST(CanvasText, APrefixUnderlinesItsLetterUnlessNoPrefixIsAsked) {
+    const auto drawn = [](const QString& text, unsigned flags, int* width) {
+        TBitmap bitmap(120, 20);
+        TCanvas& canvas = bitmap.Canvas();
+        canvas.Font.SetColor(clBlack);
+        TRect r{0, 0, 120, 20};
+        canvas.DrawText(text, r, flags | DT_SINGLELINE);
+        TRect calc{0, 0, 120, 20};
+        canvas.DrawText(text, calc, flags | DT_SINGLELINE | DT_CALCRECT);
+        *width = calc.Width();
+        return bitmap.Image().copy();
+    };
+    int prefixed = 0, plain = 0, doubled = 0, one = 0, kept = 0;
+    const QImage accel = drawn("&Alpha", 0, &prefixed);
+    const QImage bare = drawn("Alpha", 0, &plain);
+    EXPECT_EQ(prefixed, plain);
+    // What differs is a line under the A alone.
+    QRect changed;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (accel.pixel(x, y) != bare.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_LE(changed.height(), 2);
+    TBitmap measure(1, 1);
+    EXPECT_LE(changed.right(), measure.Canvas().TextWidth("A"));
+    EXPECT_EQ(drawn("R&&D", 0, &doubled), drawn("R&D", DT_NOPREFIX, &one));
+    EXPECT_EQ(doubled, one);
+    int bareRD = 0;
+    drawn("RD", DT_NOPREFIX, &bareRD);
+    drawn("R&D", DT_NOPREFIX, &kept);
+    EXPECT_GT(kept, bareRD) << "the ampersand kept";
+}
+
 TEST(CanvasText, EllipsisCutsTextToTheWidth) {
     TBitmap bitmap(200, 40);
     TCanvas& canvas = bitmap.Canvas();

@@ -52,8 +52,14 @@ void XServerPointer::key(Qt::Key key, bool down) {
     case Qt::Key_Up: symbol = XK_Up; break;
     case Qt::Key_Escape: symbol = XK_Escape; break;
     case Qt::Key_Return: symbol = XK_Return; break;
-    case Qt::Key_A: symbol = XK_a; break;
-    default: return;
+    case Qt::Key_Space: symbol = XK_space; break;
+    case Qt::Key_End: symbol = XK_End; break;
+    case Qt::Key_Home: symbol = XK_Home; break;
+    case Qt::Key_F2: symbol = XK_F2; break;
+    default:
+        if (key < Qt::Key_A || key > Qt::Key_Z) return;
+        symbol = XK_a + (key - Qt::Key_A);
+        break;
     }
     Display* d = asDisplay(display_);
     XTestFakeKeyEvent(d, XKeysymToKeycode(d, symbol), down ? True : False, CurrentTime);

@@ -25,7 +25,7 @@ public:
     // Button 1 is the left, 2 the middle, 3 the right; 8 and 9 are the back and forward buttons.
     void press(unsigned button = 1);
     void release(unsigned button = 1);
-    // A key of the keyboard (Alt, Tab, the arrows, Esc, Enter, the letter A), as the user's hand gives it: the
+    // A key of the keyboard (Alt, Tab, the arrows, Home, End, F2, Esc, Enter, Space, a letter), as the user's hand gives it: the
     // window manager sees what it takes for itself (Alt+Tab).
     void key(Qt::Key key, bool down);
     // Where the server has the pointer now.

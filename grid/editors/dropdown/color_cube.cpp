@@ -1,5 +1,6 @@
 #include "grid/editors/dropdown/color_cube.h"
 
+#include "platform/controls/control_hint.h"
 #include "platform/graphics/canvas.h"
 
 namespace {
@@ -136,7 +137,10 @@ void TExColorCubePanel::MouseMove(TShiftState Shift, int X, int Y) {
     const int k = CellAtPos(X, Y);
     if (k < 0) {
         // The hot cell stays hot; only its hint goes.
-        if (showRGBHint_) SetHint(QString());
+        if (showRGBHint_) {
+            SetHint(QString());
+            CancelControlHint();
+        }
         return;
     }
     if (k == hotIndex_) return;
@@ -150,6 +154,8 @@ void TExColorCubePanel::MouseMove(TShiftState Shift, int X, int Y) {
     if (showRGBHint_) {
         const TColor c = Cell(k).Color;
         SetHint(QString("Red: %1,  Green: %2,  Blue: %3").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
+        // The hint showing is the last cell's: it goes, and the new one shows at the next rest.
+        CancelControlHint();
     }
 }
 

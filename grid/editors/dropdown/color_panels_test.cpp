@@ -1,6 +1,7 @@
 #include "grid/editors/dropdown/color_cube.h"
 #include "grid/editors/dropdown/color_palette.h"
 #include "grid/editors/dropdown/hue_lightness_panel.h"
+#include "platform/controls/control_hint.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image.h"
 #include "platform/testkit/testkit.h"
@@ -156,6 +157,15 @@ TEST_F(ColorPanelsTest, TheCubeHitsCellsByDistanceAndSelectsByClick) {
     mouseMove(*cube, red.X, red.Y);
     EXPECT_EQ(cube->HotIndex(), 118);
     EXPECT_EQ(cube->Hint(), "Red: 255,  Green: 0,  Blue: 0");
+    // The hint showing goes as the pointer reaches another cell or leaves the cells, so the
+    // next rest shows the new text.
+    for (const TPoint to : {TPoint{cube->Cell(64).X, cube->Cell(64).Y}, TPoint{2, 2}}) {
+        cube->ShowHint = true;
+        ASSERT_TRUE(ActivateControlHint(*cube, {red.X, red.Y}));
+        mouseMove(*cube, to.X, to.Y);
+        EXPECT_FALSE(ControlHintWindow()->Showing()) << to.X;
+        mouseMove(*cube, red.X, red.Y);
+    }
     click(*cube, red.X, red.Y);
     EXPECT_EQ(cube->SelectedIndex(), 118);
     EXPECT_EQ(cube->SelectedColor(), 0x0000FF);

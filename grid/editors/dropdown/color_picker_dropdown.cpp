@@ -397,6 +397,6 @@ void TExColorPickerDropDown::PaintSelectedColor(TCanvas& Canvas) {
     Canvas.Brush.Color = Focused() ? clHighlight : Color();
     Canvas.FillRect(text);
     Canvas.Brush.Style = bsClear;
-    Canvas.DrawText(GetSelectedColorText(), text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS);
+    Canvas.DrawText(GetSelectedColorText(), text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
     Canvas.Brush.Style = bsSolid;
 }

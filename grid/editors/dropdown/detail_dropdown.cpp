@@ -166,7 +166,7 @@ void TExDetailDropDown::drawDetailItem(TCanvas& Canvas, TRect R, int Index) {
     R.Top += 2;
     R.Right -= 4;
     TRect caption = R;
-    Canvas.DrawText(item.Caption, caption, DT_END_ELLIPSIS);
+    Canvas.DrawText(item.Caption, caption, DT_END_ELLIPSIS | DT_NOPREFIX);
     if (!item.Notes.isEmpty()) {
         R.Top += GetTextSize(Canvas, "gh").cy;
         Canvas.Font.Assign(notesFont_);

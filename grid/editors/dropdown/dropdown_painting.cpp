@@ -68,7 +68,7 @@ void TExCustomDropDown::PaintEditArea(TCanvas& Canvas) {
     Canvas.Font.SetColor(clHighlightText);
     Canvas.Brush.Style = bsClear;
     TRect text{r.Left + 2, r.Top, r.Right - 3, r.Bottom};
-    Canvas.DrawText(Text(), text, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    Canvas.DrawText(Text(), text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     Canvas.Brush.Style = bsSolid;
 }
 

@@ -6,7 +6,7 @@
 TSize GetTextSize(TCanvas& Canvas, const QString& Text) {
     if (Text.isEmpty()) return {};
     TRect r{0, 0, 1000, 500};
-    Canvas.DrawText(Text, r, DT_CALCRECT | DT_SINGLELINE);
+    Canvas.DrawText(Text, r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     return {r.Right, r.Bottom};
 }
 

@@ -7,6 +7,10 @@
 
 // ---- check list
 
+namespace {
+constexpr int Box_Size = 11;
+}
+
 bool TCheckListBox::Checked(int Index) const {
     return Index >= 0 && Index < static_cast<int>(checked_.size()) && checked_[static_cast<size_t>(Index)];
 }
@@ -26,7 +30,7 @@ void TCheckListBox::toggle(int Index) {
 
 void TCheckListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     TListBox::MouseDown(Button, Shift, X, Y);
-    if (Button == mbLeft && X < CheckWidth) toggle(ItemAtPos({X, Y}));
+    if (Button == mbLeft && LayoutX(X) < ItemRect(0).Left + CheckWidth) toggle(ItemAtPos({X, Y}));
 }
 
 void TCheckListBox::KeyPress(QChar& Key) {
@@ -34,21 +38,26 @@ void TCheckListBox::KeyPress(QChar& Key) {
     if (Key == QLatin1Char(' ')) toggle(ItemIndex());
 }
 
-void TCheckListBox::PaintWindow(TCanvas& canvas) {
-    TListBox::PaintWindow(canvas);
+void TCheckListBox::DrawItem(TCanvas& canvas, int Index, TRect Rect) {
+    // The box stands left of the text; the highlight covers the text alone.
+    const int top = Rect.Top + (Rect.Height() - Box_Size) / 2;
+    const TRect box{Rect.Left + 2, top, Rect.Left + 2 + Box_Size, top + Box_Size};
     canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = Color();
+    canvas.FillRect({Rect.Left, Rect.Top, Rect.Left + CheckWidth, Rect.Bottom});
+    canvas.Brush.Color = clWindow;
     canvas.Pen.Color = clBtnShadow;
-    for (int i = 0; i < Count(); ++i) {
-        const int top = 1 + i * ItemHeight();
-        if (top >= Height()) break;
-        const TRect box{3, top + 3, 3 + ItemHeight() - 6, top + ItemHeight() - 3};
-        canvas.Brush.Color = clWindow;
-        canvas.Rectangle(box);
-        if (Checked(i)) {
-            canvas.Brush.Color = clWindowText;
-            canvas.FillRect({box.Left + 2, box.Top + 2, box.Right - 2, box.Bottom - 2});
+    canvas.Rectangle(box);
+    if (Checked(Index)) {
+        canvas.Pen.Color = clWindowText;
+        for (int dy = 0; dy < 2; ++dy) {
+            canvas.MoveTo(box.Left + 2, box.Top + 5 + dy);
+            canvas.LineTo(box.Left + 4, box.Top + 7 + dy);
+            canvas.LineTo(box.Left + 9, box.Top + 2 + dy);
         }
     }
+    Rect.Left += CheckWidth;
+    TListBox::DrawItem(canvas, Index, Rect);
 }
 
 // ---- drop-down lists
@@ -91,6 +100,11 @@ void TDropList::CancelMode(TPoint ClientCursor) { cancelOutside(*this, *FGrid, C
 
 void TDropList::WndProc(TMessage& Message) {
     if (TPoint at; cancelModeArrived(*this, Message, at)) CancelMode(at);
+    // Enter picks: it is the list's, not the window's default button's.
+    if (Message.Msg == WM_GETDLGCODE) {
+        Message.Result = DLGC_WANTALLKEYS;
+        return;
+    }
     TListBox::WndProc(Message);
 }
 

@@ -25,7 +25,7 @@ public:
 protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void KeyPress(QChar& Key) override;
-    void PaintWindow(TCanvas& canvas) override;
+    void DrawItem(TCanvas& canvas, int Index, TRect Rect) override;
     // After the user toggled the mark of Index.
     virtual void ClickCheck(int Index) {}
 

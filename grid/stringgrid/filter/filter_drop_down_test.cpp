@@ -24,6 +24,15 @@ protected:
         open(column);
         grid->FilterDropDownSelect(&grid->FilterDropList(), itemIndex);
     }
+    // The check list open on "one" and "two", its toggles noted.
+    TDropCheckList& openCheckList(std::vector<int>& toggles) {
+        TDropCheckList& checks = grid->FilterCheckList();
+        checks.OnSelect = [&toggles](TObject*, int ItemIndex) { toggles.push_back(ItemIndex); };
+        checks.SetItems({"one", "two"});
+        checks.SetBounds(0, 0, 100, 60);
+        checks.Show();
+        return checks;
+    }
     int done = 0;
 };
 
@@ -131,12 +140,8 @@ TEST_F(FilterDropDown, ListsReportPicksAndTogglesAndCloseOnCancel) {
     EXPECT_EQ(picks, (std::vector<int>{1, 2}));
     EXPECT_FALSE(drop.Visible());
 
-    TDropCheckList& checks = grid->FilterCheckList();
     std::vector<int> toggles;
-    checks.OnSelect = [&](TObject*, int ItemIndex) { toggles.push_back(ItemIndex); };
-    checks.SetItems({"one", "two"});
-    checks.SetBounds(0, 0, 100, 60);
-    checks.Show();
+    TDropCheckList& checks = openCheckList(toggles);
     click(checks, 5, checks.ItemHeight() + 2);  // on the box of "two"
     click(checks, 60, 2);                       // on the text of "one": no toggle
     EXPECT_EQ(toggles, (std::vector<int>{-1}));
@@ -150,6 +155,49 @@ TEST_F(FilterDropDown, ListsReportPicksAndTogglesAndCloseOnCancel) {
     checks.CancelMode({50, 90});
     EXPECT_FALSE(checks.Visible());
     EXPECT_EQ(grid->FilterColumn(), -1);
+}
+
+// The keys pick and toggle as the mouse does, and items below the list's height are reached by
+// the keys and the wheel: a press then acts on the item drawn under it.
+TEST_F(FilterDropDown, KeysPickAndToggleAndScrolledItemsAreHitWhereDrawn) {
+    TDropList& drop = grid->FilterDropList();
+    std::vector<int> picks;
+    drop.OnSelect = [&](TObject*, int ItemIndex) { picks.push_back(ItemIndex); };
+    drop.SetItems({"(All)", "a", "b", "c", "d", "e", "f"});
+    drop.SetItemIndex(0);
+    drop.SetBounds(0, 0, 100, 4 * drop.ItemHeight() + 2);
+    drop.Show();
+    keyPress(drop, VK_DOWN);
+    keyPress(drop, VK_DOWN);
+    typeChar(drop, QChar(13));
+    EXPECT_EQ(picks, (std::vector<int>{2}));
+    EXPECT_FALSE(drop.Visible());
+    EXPECT_NE(drop.Perform(WM_GETDLGCODE, VK_RETURN) & DLGC_WANTALLKEYS, 0) << "Enter is the list's";
+
+    drop.Show();
+    keyPress(drop, VK_END);
+    EXPECT_EQ(drop.TopIndex(), 3) << "the last item scrolled into view";
+    drop.SetTopIndex(0);
+    mouseMessage(drop, WM_MOUSEWHEEL, 20, 20, uintptr_t(static_cast<uint16_t>(-120)) << 16);
+    EXPECT_EQ(drop.TopIndex(), 3) << "a notch down scrolls three items";
+    click(drop, 20, drop.ItemHeight() + 2);
+    EXPECT_EQ(picks, (std::vector<int>{2, 4}));
+    const TRect drawn = drop.ItemRect(4);
+    EXPECT_EQ(drawn.Top, 1 + drop.ItemHeight());
+
+    std::vector<int> toggles;
+    TDropCheckList& checks = openCheckList(toggles);
+    keyPress(checks, VK_DOWN);  // the first item
+    keyPress(checks, VK_DOWN);
+    typeChar(checks, ' ');
+    EXPECT_TRUE(checks.Checked(1));
+    EXPECT_EQ(toggles, (std::vector<int>{-1}));
+    // The box is drawn left of the text, and the text's highlight leaves it out.
+    const QImage picture = renderToImage(checks);
+    const TRect item = checks.ItemRect(1);
+    EXPECT_EQ(picture.pixelColor(item.Left + 6, item.Top + 9), QColor(Qt::black)) << "the check mark";
+    EXPECT_NE(picture.pixelColor(item.Left + 1, item.Top + 1), picture.pixelColor(item.Left + 20, item.Top + 1))
+        << "the box stands beside the highlighted text";
 }
 
 // Glyphs taken over from other settings repaint the grid's filter buttons.

@@ -163,7 +163,6 @@ TEST_F(FloatingFooter, MovingToAnotherColumnTakesTheShownHintAway) {
     footer().SetVisible(true);
     footer().SetShowHint(true);
     TFooterPanel& panel = grid->FooterPanel();
-    panel.SetHint("footer");
     grid->OnGridHint = [&](TObject*, int, int ACol, QString& hint) { hint = QStringLiteral("column %1").arg(ACol); };
     ASSERT_TRUE(ActivateControlHint(panel, {5, 5}));
     ASSERT_TRUE(ControlHintWindow()->Showing());

@@ -48,7 +48,11 @@ bool raisedLook(const TExStringGrid& grid) {
 }
 }  // namespace
 
-TFooterPanel::TFooterPanel(TExStringGrid* AGrid) : TCustomControl(AGrid), FGrid(AGrid) { MirrorsRightToLeft = true; }
+TFooterPanel::TFooterPanel(TExStringGrid* AGrid) : TCustomControl(AGrid), FGrid(AGrid) {
+    MirrorsRightToLeft = true;
+    // Its hints come from the grid's OnGridHint alone.
+    SetHintMadeOnRequest(*this, true);
+}
 
 void TFooterPanel::CreateWnd() {
     TCustomControl::CreateWnd();

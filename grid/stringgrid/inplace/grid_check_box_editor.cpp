@@ -35,6 +35,8 @@ void TGridCheckBox::KeyDown(uint16_t& Key, TShiftState Shift) {
     FGrid->SetFocus();
     if (Key == VK_RETURN) FGrid->AdvanceCell(FGrid->Col(), FGrid->Row(), true, false, true, true, false);
     if (Key == VK_UP || Key == VK_DOWN) FGrid->KeyDown(Key, Shift);
+    // Done with: the grid, which has the keyboard now, does not get the key a second time.
+    Key = 0;
 }
 
 void TGridCheckBox::DoExit() {

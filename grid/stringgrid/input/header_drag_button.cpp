@@ -30,7 +30,7 @@ void THeaderDragButton::Paint() {
     canvas.Font.Assign(Font());
     canvas.Brush.Style = bsClear;
     if (!Caption().contains(QLatin1String("</"))) {
-        canvas.DrawText(Caption(), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        canvas.DrawText(Caption(), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
         return;
     }
     THTMLDrawOptions options;

@@ -381,7 +381,7 @@ void TCellPainter::drawButton(TCellGraphic& G, TRect P) {
         canvas.LineTo(P.Right - 3, P.Top + (open ? 9 : 4));
     } else {
         canvas.Brush.Style = bsClear;
-        unsigned flags = DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS;
+        unsigned flags = DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
         flags |= G.CellText.contains(QLatin1Char('\r')) ? unsigned(DT_WORDBREAK) : unsigned(DT_SINGLELINE);
         canvas.DrawText(G.CellText, P, flags);
         canvas.Brush.Style = bsSolid;

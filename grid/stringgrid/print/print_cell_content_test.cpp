@@ -4,6 +4,7 @@
 #include "platform/graphics/printer.h"
 #include "platform/testkit/pdf_text.h"
 #include "platform/testkit/temp_folder.h"
+#include "platform/testkit/testkit.h"
 
 #include <QColor>
 #include <QRegularExpression>
@@ -233,6 +234,24 @@ TEST_F(PrintedTitle, AMarkupTitlePrintsAsTextAboveTheRowsOnEveryCountedPage) {
         }
         EXPECT_TRUE(pages.first().contains("rich words"));
     }
+}
+
+// A cell's text is data: its ampersands are painted and printed as stored, never taken for an
+// accelerator's prefix.
+TEST_F(PrintedTitle, ACellsAmpersandIsPaintedAndPrintedAsStored) {
+    grid->SetCells(1, 3, "A&B");
+    grid->SetCells(1, 4, "AB");
+    const QImage picture = renderToImage(*grid);
+    const auto inkWidth = [&](int ARow) {
+        const TRect r = grid->CellRect(1, ARow);
+        QImage cell = picture.copy(r.Left + 1, r.Top + 1, r.Width() - 2, r.Height() - 2);
+        return anyInk(cell).width();
+    };
+    EXPECT_GT(inkWidth(3), inkWidth(4) + 3) << "the ampersand is drawn";
+    grid->Print();
+    const QStringList pages = PdfPageTexts(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(pages.first().contains("A&B")) << pages.first().toStdString();
 }
 
 }  // namespace
