@@ -193,13 +193,22 @@ TEST_F(EditorControls, TheStartingKeyIsTheFirstCharacterOfTheControl) {
         processPosted();
         EXPECT_EQ(grid->Cells(1, 1), written) << kind;
     }
-    // The check box takes no starting key.
+    // The check box and the time picker take no starting key: the time stays as it was.
     TearDown();
     SetUp();
     editorOf[{1, 1}] = edCheckBox;
     typeChar(*grid, 'k');
     processPosted();
     EXPECT_EQ(grid->Cells(1, 1), "1:1");
+    TearDown();
+    SetUp();
+    editorOf[{1, 1}] = edTimeEdit;
+    grid->SetCells(1, 1, "10:30:00");
+    typeChar(*grid, '5');
+    processPosted();
+    keyPress(*FocusedControl(), VK_RETURN);
+    processPosted();
+    EXPECT_EQ(grid->Cells(1, 1), "10:30:00");
 }
 
 TEST_F(EditorControls, SpinKindsLoadAndCommitTheirValue) {
