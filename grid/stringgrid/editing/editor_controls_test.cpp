@@ -168,7 +168,11 @@ TEST_F(EditorControls, EscapeActsOnceWhereverItIsPressed) {
     grid->OnKeyPress = [&](TObject*, QChar& Key) {
         if (Key == QChar(0x1B)) pressed << "Escape";
     };
-    const QString escape(QChar(0x1B));
+    const auto pressEscape = [this](TWinControl& Control) {
+        keyDown(Control, VK_ESCAPE, 0, QString(QChar(0x1B)));
+        keyUp(Control, VK_ESCAPE);
+        processPosted();
+    };
     const TEditorType kinds[] = {edNormal,       edComboEdit,          edSpinEdit,          edEditBtn,
                                  edUnitEditBtn,  edDateEdit,           edTimeEdit,          edDateTimeEdit,
                                  edRichEdit,     edTrackbarDropDown,   edMemoDropDown,      edCalculatorDropDown,
@@ -178,9 +182,7 @@ TEST_F(EditorControls, EscapeActsOnceWhereverItIsPressed) {
         openWith(kind, 2, 3);
         TWinControl& control = focused();
         ASSERT_NE(&control, grid) << kind;
-        keyDown(control, VK_ESCAPE, 0, escape);
-        keyUp(control, VK_ESCAPE);
-        processPosted();
+        pressEscape(control);
         EXPECT_FALSE(grid->EditMode()) << kind;
         EXPECT_EQ(cancel->clicks, 0) << kind;
         EXPECT_EQ(grid->Cells(2, 3), "2:3") << kind;
@@ -193,16 +195,12 @@ TEST_F(EditorControls, EscapeActsOnceWhereverItIsPressed) {
         ASSERT_NE(dropDown, nullptr) << kind;
         ASSERT_TRUE(dropDown->DroppedDown()) << kind;
         TWinControl& inPopup = focused();
-        keyDown(inPopup, VK_ESCAPE, 0, escape);
-        keyUp(inPopup, VK_ESCAPE);
-        processPosted();
+        pressEscape(inPopup);
         EXPECT_FALSE(dropDown->DroppedDown()) << kind;
         EXPECT_EQ(cancel->clicks, 0) << kind;
         EXPECT_EQ(grid->Cells(2, 3), "2:3") << kind;
         if (grid->EditMode()) {
-            keyDown(focused(), VK_ESCAPE, 0, escape);
-            keyUp(focused(), VK_ESCAPE);
-            processPosted();
+            pressEscape(focused());
         }
         EXPECT_FALSE(grid->EditMode()) << kind;
         EXPECT_EQ(cancel->clicks, 0) << kind;
@@ -211,16 +209,12 @@ TEST_F(EditorControls, EscapeActsOnceWhereverItIsPressed) {
     pressed.clear();
     // Nothing open: the window's cancel button takes Escape once.
     grid->SetFocus();
-    keyDown(*grid, VK_ESCAPE, 0, escape);
-    keyUp(*grid, VK_ESCAPE);
-    processPosted();
+    pressEscape(*grid);
     EXPECT_EQ(cancel->clicks, 1);
     EXPECT_TRUE(pressed.isEmpty());
     // Without one, the grid hears the character.
     cancel->takes = false;
-    keyDown(*grid, VK_ESCAPE, 0, escape);
-    keyUp(*grid, VK_ESCAPE);
-    processPosted();
+    pressEscape(*grid);
     EXPECT_EQ(pressed, QStringList{"Escape"});
 }
 

@@ -4,20 +4,14 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/ex_rich_edit.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
-#include "platform/controls/application.h"
 #include "platform/controls/form.h"
+#include "platform/testkit/display_check.h"
 #include "platform/testkit/input_robot.h"
-#include "platform/testkit/step_runner.h"
-#include "platform/testkit/x_pointer.h"
 
 #include <QString>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-constexpr unsigned Step_Tick_Ms = 10;
-constexpr unsigned Timeout_Ms = 30000;
 
 struct Case {
     const char* first;
@@ -30,10 +24,8 @@ const Case cases[] = {{"q", "x", "qx"}, {"Z", "", "Z"}};
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application->Initialize(argc, argv);
-    auto* form = new TForm(Application);
-    Application->MainForm = form;
-    form->SetBounds(40, 40, 480, 300);
+    DisplayCheck check(argc, argv, {40, 40, 520, 340});
+    TForm* form = check.form;
     form->SetCaption("The key that opens a rich-text cell");
     auto* grid = new TExStringGrid(form);
     grid->SetParent(form);
@@ -44,56 +36,44 @@ int main(int argc, char** argv) {
     grid->SetDefaultRowHeight(24);
     grid->SetOptions(grid->Options() | goEditing);
     grid->OnGetEditorType = [](TObject*, int, int, TEditorType& AEditor) { AEditor = edRichEdit; };
-    form->Show();
 
-    const auto richText = [&] {
+    const auto richText = [grid] {
         TExRichEdit* rich = grid->InplaceRichEdit();
         return rich && rich->Visible() ? rich->Text() : QString();
     };
-    QString faults;
-    StepRunner script(Step_Tick_Ms);
-    script.add("the window shown", [&] { return NativeWindowExposed(*form); }, [] {});
+    check.report = [&] { std::printf("the rich edit shows \"%s\"\n", qPrintable(richText())); };
+    StepRunner& script = check.script;
+    // A click gives the window the keyboard.
+    script.add("the window shown", [form] { return NativeWindowExposed(*form); }, [grid] {
+        const TRect r = grid->CellRect(3, 4);
+        robot::click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    });
+    script.add("the click took the cell", [grid] { return grid->Col() == 3 && grid->Row() == 4; }, [] {});
     int row = 1;
     for (const Case& c : cases) {
         const QString first = QString::fromLatin1(c.first), then = QString::fromLatin1(c.then);
         const QString shown = QString::fromLatin1(c.shown);
-        script.add("ready for " + shown, [] { return true; }, [&, row, first] {
+        script.add("ready for " + shown, [] { return true; }, [grid, row] {
             grid->SetFocus();
             grid->SetCol(1);
             grid->SetRow(row);
         });
-        script.add("the grid has the keyboard for " + shown, [&] { return robot::hasKeyboard(*grid); },
+        script.add("the grid has the keyboard for " + shown, [grid] { return robot::hasKeyboard(*grid); },
                    [first] { robot::typeText(first); });
         script.add("the rich edit opened with " + first,
-                   [&] { return grid->EditMode() && grid->InplaceRichEdit()->Visible() &&
-                                robot::hasKeyboard(*grid->InplaceRichEdit()); },
+                   [grid] {
+                       return grid->EditMode() && grid->InplaceRichEdit()->Visible() &&
+                              robot::hasKeyboard(*grid->InplaceRichEdit());
+                   },
                    [then] { robot::typeText(then); });
-        script.add("the rich edit shows " + shown, [&, shown] { return richText() == shown; }, [] {});
-        script.add("the keys settled for " + shown, [] { return true; }, [&, shown] {
-            std::printf("typed into the rich edit: \"%s\"\n", qPrintable(richText()));
-            std::fflush(stdout);
-            if (richText() != shown) faults += shown + "; ";
-            robot::pressKey(Qt::Key_Escape);
-        });
-        script.add("Escape closed the rich edit after " + shown, [&] { return !grid->EditMode(); }, [] {});
+        script.add("the keys reached the rich edit for " + shown,
+                   [richText, shown] { return richText().size() >= shown.size(); }, [&, shown] {
+                       std::printf("typed into the rich edit: \"%s\"\n", qPrintable(richText()));
+                       if (richText() != shown) check.faults << "the starting key was lost: " + shown;
+                       robot::pressKey(Qt::Key_Escape);
+                   });
+        script.add("Escape closed the rich edit after " + shown, [grid] { return !grid->EditMode(); }, [] {});
         row += 1;
     }
-
-    bool passed = false;
-    script.start(
-        Timeout_Ms,
-        [&] {
-            passed = faults.isEmpty();
-            if (!passed) std::printf("the starting key was lost: %s\n", qPrintable(faults));
-            std::fflush(stdout);
-            form->Close();
-        },
-        [&](const QString& what) {
-            std::printf("not within %u ms: %s (rich edit \"%s\"; %s)\n", Timeout_Ms, qPrintable(what),
-                        qPrintable(richText()), qPrintable(robot::describeScreen()));
-            std::fflush(stdout);
-            std::_Exit(1);
-        });
-    Application->Run();
-    return passed ? 0 : 1;
+    return check.run(30000, "the starting keys were typed");
 }
