@@ -1,5 +1,6 @@
 #include "platform/controls/edit.h"
 
+#include "platform/controls/keyboard.h"
 #include "platform/controls/window_backend.h"
 #include "platform/graphics/canvas.h"
 
@@ -139,6 +140,12 @@ void TCustomEdit::WndProc(TMessage& m) {
         } else if (ch != plain) {
             m.Result = 1;
             WindowBackend().ReplaceSelection(*this, QString(ch));
+        } else if (!TypedNatively(*this)) {
+            // A character sent by code (the key that opened an editor) never passed the native
+            // editor: it goes in here.
+            m.Result = 1;
+            if (ch.unicode() >= 0x20 || ch == QChar('\n')) WindowBackend().ReplaceSelection(*this, QString(ch));
+            else if (ch == QChar('\b') && SelLength() > 0) WindowBackend().ReplaceSelection(*this, QString());
         }
         return;
     }

@@ -54,10 +54,17 @@ private:
     TShiftState saved_;
 };
 
-bool typedChar(QChar ch) { return ch.unicode() >= 0x20 || ch == QChar('\r') || ch == QChar('\b'); }
+// Escape too is a character: a window that took no key-down of it (a grid with nothing to close)
+// hears it as one.
+bool typedChar(QChar ch) {
+    return ch.unicode() >= 0x20 || ch == QChar('\r') || ch == QChar('\b') || ch == QChar(0x1B);
+}
 
 // Shift, Ctrl and Alt as the window system last reported them with a key or pointer event.
 TShiftState nativeModifiers = 0;
+
+// The control the window system's own character is being delivered to, while it is.
+const TWinControl* nativeCharTarget = nullptr;
 
 // One WM_CHAR (WM_SYSCHAR with Alt) per typed character; true when one was taken.
 bool deliverChars(TWinControl& control, const QString& text, TShiftState shift, intptr_t keyData) {
@@ -65,9 +72,13 @@ bool deliverChars(TWinControl& control, const QString& text, TShiftState shift, 
     // Ctrl without Alt (AltGr) makes a shortcut: a letter the layout gives that key (a Cyrillic
     // one for Ctrl+C, say) is no typed character.
     const bool shortcut = (shift & ssCtrl) && !(shift & ssAlt);
+    const TWinControl* const outer = nativeCharTarget;
     for (QChar ch : text) {
         if (!typedChar(ch) || (shortcut && ch.unicode() >= 0x20)) continue;
-        if (DeliverMessage(control, alt ? WM_SYSCHAR : WM_CHAR, ch.unicode(), keyData) != 0) return true;
+        nativeCharTarget = &control;
+        const bool taken = DeliverMessage(control, alt ? WM_SYSCHAR : WM_CHAR, ch.unicode(), keyData) != 0;
+        nativeCharTarget = outer;
+        if (taken) return true;
     }
     return false;
 }
@@ -82,6 +93,8 @@ bool DeliverKeyDown(TWinControl& control, uint16_t key, TShiftState shift, const
     const intptr_t keyData = key == VK_DECIMAL ? intptr_t(0x53) << 16 : 0;
     return deliverChars(control, text, shift, keyData);
 }
+
+bool TypedNatively(const TWinControl& control) { return nativeCharTarget == &control; }
 
 bool DeliverCommittedText(TWinControl& control, const QString& text) {
     return deliverChars(control, text, 0, 0);

@@ -25,6 +25,11 @@ bool DeliverKeyDown(TWinControl& control, uint16_t key, TShiftState shift, const
 // one WM_CHAR per character, with no key of its own. True when a character was taken.
 bool DeliverCommittedText(TWinControl& control, const QString& text);
 
+// True while a character of the window system's own key or text is delivered to control: its
+// native editor types it itself. A character sent by code (the key that opened an editor) is
+// not one of these, and the control types it into its native editor.
+bool TypedNatively(const TWinControl& control);
+
 // A key going up on control. True when the key was taken or dropped.
 bool DeliverKeyUp(TWinControl& control, uint16_t key, TShiftState shift);
 

@@ -83,8 +83,11 @@ void TExTrackBarDropDown::stepTo(int Value) {
 
 void TExTrackBarDropDown::Change() {
     TExCustomDropDown::Change();
-    // The text comes from Position; any other raises the conversion error.
-    SetPosition(StrToInt(Text()));
+    // A number being typed (emptied, or only its sign so far) leaves the position alone; a
+    // text that is no number raises the conversion error.
+    const QString text = Text().trimmed();
+    if (text.isEmpty() || text == QStringLiteral("-") || text == QStringLiteral("+")) return;
+    SetPosition(StrToInt(text));
 }
 
 void TExTrackBarDropDown::WndProc(TMessage& Message) {

@@ -67,6 +67,23 @@ TEST_F(TrackBarDropDown, ThePositionIsKeptWithinTheTrackBarsRange) {
     }
 }
 
+// As the grid's cell editor the text is typed: emptied with Backspace or holding only a sign,
+// it is a number on its way and leaves the position as it was.
+TEST_F(TrackBarDropDown, AnEmptiedOrPartlyTypedTextLeavesThePosition) {
+    dd->SetEditorEnabled(true);
+    dd->SetPosition(9);
+    dd->SetText("9");
+    dd->SelectAll();
+    EXPECT_NO_THROW(typeChar(*dd, '\b'));
+    EXPECT_EQ(dd->Text(), "");
+    EXPECT_EQ(dd->Position(), 9);
+    EXPECT_NO_THROW(dd->TextEditedNatively("-"));
+    EXPECT_EQ(dd->Position(), 9);
+    dd->SelectAll();
+    typeChar(*dd, '4');
+    EXPECT_EQ(dd->Position(), 4);
+}
+
 TEST_F(TrackBarDropDown, UpAndDownStepByFrequencyWithinTheRange) {
     struct Case {
         int from;

@@ -240,8 +240,10 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
     if (p->FNoEditChange) EditorValueLoaded(*this);
     p->FNoEditChange = false;
     // The key that opened the edit is the editor's first input, typed by the user: it goes in
-    // now, ahead of the keys already queued behind it.
-    const bool takesKeys = p->EditControl != edCheckBox && p->EditControl != edButton;
+    // now, ahead of the keys already queued behind it. The time picker opens on the cell's time
+    // as it is: a digit typed to open it would replace the hour.
+    const bool takesKeys = p->EditControl != edCheckBox && p->EditControl != edButton &&
+                           p->EditControl != edTimeEdit && p->EditControl != edDateTimeEdit;
     if (!start.isNull() && takesKeys && p->EditMode && p->EditCtrl && p->EditCtrl->Visible())
         SendMessage(p->EditCtrl, WM_CHAR, start.unicode());
 }

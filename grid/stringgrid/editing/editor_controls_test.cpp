@@ -144,6 +144,80 @@ TEST_F(EditorControls, EscapeKeepsTheCellText) {
     }
 }
 
+// Escape comes as the window system sends it: a key-down with the character after it. It acts
+// once: an open editor closes (the window's cancel button hears nothing), a grid with nothing
+// open hears the character and then the window's cancel button takes the key.
+TEST_F(EditorControls, EscapeActsOnceWhereverItIsPressed) {
+    class CancelButton : public TWinControl {
+    public:
+        using TWinControl::TWinControl;
+        int clicks = 0;
+        void WndProc(TMessage& m) override {
+            if (m.Msg == CM_DIALOGKEY && m.WParam == VK_ESCAPE && takes) {
+                ++clicks;
+                m.Result = 1;
+                return;
+            }
+            TWinControl::WndProc(m);
+        }
+        bool takes = true;
+    };
+    auto* cancel = new CancelButton(form);
+    cancel->SetParent(form);
+    QStringList pressed;
+    grid->OnKeyPress = [&](TObject*, QChar& Key) {
+        if (Key == QChar(0x1B)) pressed << "Escape";
+    };
+    const auto pressEscape = [this](TWinControl& Control) {
+        keyDown(Control, VK_ESCAPE, 0, QString(QChar(0x1B)));
+        keyUp(Control, VK_ESCAPE);
+        processPosted();
+    };
+    const TEditorType kinds[] = {edNormal,       edComboEdit,          edSpinEdit,          edEditBtn,
+                                 edUnitEditBtn,  edDateEdit,           edTimeEdit,          edDateTimeEdit,
+                                 edRichEdit,     edTrackbarDropDown,   edMemoDropDown,      edCalculatorDropDown,
+                                 edTimePickerDropDown};
+    for (TEditorType kind : kinds) {
+        grid->SetCells(2, 3, "2:3");
+        openWith(kind, 2, 3);
+        TWinControl& control = focused();
+        ASSERT_NE(&control, grid) << kind;
+        pressEscape(control);
+        EXPECT_FALSE(grid->EditMode()) << kind;
+        EXPECT_EQ(cancel->clicks, 0) << kind;
+        EXPECT_EQ(grid->Cells(2, 3), "2:3") << kind;
+    }
+    // Escape in an open pop-up closes the pop-up alone.
+    for (TEditorType kind : {edMemoDropDown, edCalculatorDropDown, edTimePickerDropDown}) {
+        grid->MouseActions().DirectComboDrop = true;
+        openWith(kind, 2, 3);
+        auto* dropDown = dynamic_cast<TExCustomDropDown*>(grid->EditCtrl());
+        ASSERT_NE(dropDown, nullptr) << kind;
+        ASSERT_TRUE(dropDown->DroppedDown()) << kind;
+        TWinControl& inPopup = focused();
+        pressEscape(inPopup);
+        EXPECT_FALSE(dropDown->DroppedDown()) << kind;
+        EXPECT_EQ(cancel->clicks, 0) << kind;
+        EXPECT_EQ(grid->Cells(2, 3), "2:3") << kind;
+        if (grid->EditMode()) {
+            pressEscape(focused());
+        }
+        EXPECT_FALSE(grid->EditMode()) << kind;
+        EXPECT_EQ(cancel->clicks, 0) << kind;
+        grid->MouseActions().DirectComboDrop = false;
+    }
+    pressed.clear();
+    // Nothing open: the window's cancel button takes Escape once.
+    grid->SetFocus();
+    pressEscape(*grid);
+    EXPECT_EQ(cancel->clicks, 1);
+    EXPECT_TRUE(pressed.isEmpty());
+    // Without one, the grid hears the character.
+    cancel->takes = false;
+    pressEscape(*grid);
+    EXPECT_EQ(pressed, QStringList{"Escape"});
+}
+
 TEST_F(EditorControls, WaysToStartAControlEdit) {
     struct Case {
         const char* name;
@@ -193,13 +267,22 @@ TEST_F(EditorControls, TheStartingKeyIsTheFirstCharacterOfTheControl) {
         processPosted();
         EXPECT_EQ(grid->Cells(1, 1), written) << kind;
     }
-    // The check box takes no starting key.
+    // The check box and the time picker take no starting key: the time stays as it was.
     TearDown();
     SetUp();
     editorOf[{1, 1}] = edCheckBox;
     typeChar(*grid, 'k');
     processPosted();
     EXPECT_EQ(grid->Cells(1, 1), "1:1");
+    TearDown();
+    SetUp();
+    editorOf[{1, 1}] = edTimeEdit;
+    grid->SetCells(1, 1, "10:30:00");
+    typeChar(*grid, '5');
+    processPosted();
+    keyPress(*FocusedControl(), VK_RETURN);
+    processPosted();
+    EXPECT_EQ(grid->Cells(1, 1), "10:30:00");
 }
 
 TEST_F(EditorControls, SpinKindsLoadAndCommitTheirValue) {

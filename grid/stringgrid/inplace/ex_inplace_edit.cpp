@@ -264,9 +264,18 @@ bool TExInplaceEdit::wmKeyDown(TMessage& m, bool& moved) {
         // The validated value, which the handler may have changed, is what the closing editor
         // writes back.
         SetTextQuietly(p.FNewCellText);
-        // Enter goes on as the grid's character: it advances and closes or reopens the editor.
-        enterToGrid();
         m.Result = 1;
+        // The editor's own key events see the accepted Enter first (Shift+Enter sizes the row);
+        // a handler that takes it keeps the grid where it is.
+        uint16_t k = key;
+        FAcceptedEnter = true;
+        KeyDown(k, shift);
+        FAcceptedEnter = false;
+        if (!k || !Visible()) return false;
+        QChar ch = kEnter;
+        OnKeyPress(this, ch);
+        // Enter goes on as the grid's character: it advances and closes or reopens the editor.
+        if (ch == kEnter) enterToGrid();
         return false;
     }
     if (!ctrl && !(shift & ssShift)) {
@@ -313,7 +322,9 @@ void TExInplaceEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
         return;
     }
     grid.EditorKeyDown(Key, Shift);
-    TInplaceEdit::KeyDown(Key, Shift);
+    // An accepted Enter reaches the grid as its character (enterToGrid), not as a key as well.
+    if (FAcceptedEnter) TCustomMaskEdit::KeyDown(Key, Shift);
+    else TInplaceEdit::KeyDown(Key, Shift);
 }
 
 bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {

@@ -73,4 +73,6 @@ private:
     bool Workmode = true;
     int FColE = 0, FRowE = 0;
     bool FAltBack = false;
+    // An Enter the grid validated goes through the key-down event.
+    bool FAcceptedEnter = false;
 };

@@ -278,6 +278,32 @@ TEST_F(TextEditorTest, RefusedValidationKeepsTheEditorOpenWithTheValidatorsText)
     EXPECT_TRUE(edit.Focused());
 }
 
+// An Enter the grid accepts goes through the editor's key-down event: its handler sees it, and
+// Shift+Enter in a multi-line grid sizes the row for one more line before the grid moves on.
+TEST_F(TextEditorTest, AnAcceptedEnterReachesTheEditorsKeyEvents) {
+    grid->Multilinecells = true;
+    grid->SizeWhileTyping().Height = true;
+    grid->Navigation().AdvanceOnEnter = true;
+    int rowSized = -1;
+    grid->OnEndRowSize = [&](TObject*, int ARow) { rowSized = ARow; };
+    TExInplaceEdit& edit = open(edNormal, 2, 3, "one");
+    QStringList keys;
+    edit.OnKeyDown = [&](TObject*, uint16_t& Key, TShiftState) { keys << QString("down %1").arg(Key); };
+    edit.OnKeyPress = [&](TObject*, QChar& Key) { keys << QString("press %1").arg(Key.unicode()); };
+    const int oneLine = grid->RowHeights(3);
+    keyDown(edit, VK_RETURN, ssShift, "\r");
+    EXPECT_EQ(keys, (QStringList{"down 13", "press 13"}));
+    EXPECT_EQ(rowSized, 3);
+    EXPECT_GT(grid->RowHeights(3), oneLine);
+    EXPECT_EQ(grid->Cells(2, 3), "one");
+    // A handler that takes the key keeps the grid where it is.
+    grid->SetRow(2);
+    TExInplaceEdit& again = open(edNormal, 2, 3, "two");
+    again.OnKeyDown = [](TObject*, uint16_t& Key, TShiftState) { Key = 0; };
+    keyDown(again, VK_RETURN, 0, "\r");
+    EXPECT_EQ(grid->Row(), 3);
+}
+
 TEST_F(TextEditorTest, UpLeavesOnlyFromTheFirstLine) {
     grid->Multilinecells = true;
     grid->AlwaysValidate = true;

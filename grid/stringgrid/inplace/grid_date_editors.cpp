@@ -91,6 +91,8 @@ void TGridDatePicker::KeyDown(uint16_t& Key, TShiftState Shift) {
 }
 
 void TGridDatePicker::KeyPress(QChar& Key) {
+    // Escape closes the calendar or the edit; it changes no date.
+    if (Key == QChar(0x1B)) return;
     const bool digit = Key >= u'0' && Key <= u'9';
     if (digit) {
         int y = 0, m = 0, d = 0, h = 0, n = 0, s = 0, ms = 0;
@@ -198,6 +200,7 @@ bool TGridDateTimePicker::leaves(uint16_t& Key, TShiftState Shift) {
         CancelEditorValue(grid);
         grid.HideInplaceEdit();
         grid.SetFocus();
+        Key = 0;
         return true;
     }
     case VK_RETURN:

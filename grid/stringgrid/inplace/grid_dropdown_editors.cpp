@@ -64,6 +64,8 @@ void TGridDropDownEditor<Base>::KeyDown(uint16_t& Key, TShiftState Shift) {
         CancelEditorValue(grid);
         grid.HideInplaceEdit();
         grid.SetFocus();
+        // Done with: no Escape character goes on to the grid or the window's cancel button.
+        Key = 0;
         return;
     }
     if (Commits(Key)) {

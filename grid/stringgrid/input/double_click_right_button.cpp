@@ -149,13 +149,15 @@ void TExStringGrid::WMRButtonDown(TMessage& m) {
         }
         if (mouse.DisjunctRowSelect()) {
             const bool ctrl = MouseShiftState(m.WParam) & ssCtrl;
+            // Kept marks belong to the real row, as the left button marks them.
+            const int markRow = mouse.RowSelectPersistent ? DisplToRealRow(row) : row;
             if (ctrl || mouse.DisjunctRowSelectNoCtrl) {
-                SetRowSelect(row, !RowSelect(row));
-            } else if (RowSelectCount() > 1 && PopupMenu && RowSelect(row)) {
+                SetRowSelect(markRow, !RowSelect(markRow));
+            } else if (RowSelectCount() > 1 && PopupMenu && RowSelect(markRow)) {
                 // The marked rows stay marked for the menu that is about to open on them.
             } else {
                 ClearRowSelect();
-                SetRowSelect(row, true);
+                SetRowSelect(markRow, true);
             }
         }
     }

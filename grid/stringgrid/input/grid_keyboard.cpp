@@ -3,6 +3,7 @@
 #include "grid/foundation/codings.h"
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "platform/controls/inplace_edit.h"
 #include "grid/stringgrid/search/search_panel.h"
 #include "platform/controls/form.h"
 #include "platform/controls/keyboard.h"
@@ -596,8 +597,20 @@ void TExStringGrid::WMChar(TMessage& m) {
     if (mouse.RangeSelectAndEdit && !IsControlCell(realCol, row) && CellEditable(Col(), row) && ch != QChar(9) &&
         ch != QChar(27) && !ctrl) {
         p->FStartEditChar = ch;
-        SetOptions(Options() | goEditing);
         ScrollInView(Col(), row);
+        // As a press on the current cell: a dragged range collapses to it. Pressed before
+        // editing is switched on, so that the editor opens on the typed character below.
+        const TRect r = CellRect(Col(), row);
+        MouseDown(mbLeft, 0, r.Left + 2, r.Top + 2);
+        SetOptions(Options() | goEditing);
+        // An editor the press opened takes the character as its first input.
+        if (p->EditMode && p->EditCtrl) return;
+        if (InplaceEditor() && InplaceEditor()->Visible()) {
+            QChar key = ch;
+            KeyPress(key);
+            if (!key.isNull()) ShowEditorChar(key);
+            return;
+        }
     } else if (ch == QChar('.') && ExcelStyleDecimalSeparator && (m.LParam & kKeypadKeyBit)) {
         // The keypad's decimal key types the regional separator, also as the editor's first input.
         m.WParam = FormatSettings.DecimalSeparator.unicode();

@@ -1,8 +1,9 @@
 // Where links and form controls of a cell's HTML text lie: the renderer's hit test on the
-// cell laid out as the painter lays it out.
+// cell laid out by the painter's own layout.
 #include "grid/foundation/codings.h"
 #include "grid/foundation/html_renderer.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/paint/cell_painter.h"
 #include "grid/stringgrid/paint/control_look.h"
 #include "platform/graphics/canvas.h"
 
@@ -21,17 +22,10 @@ bool TExStringGrid::cellHTMLHitTest(int ACol, int ARow, int X, int Y, THTMLDrawR
     GetFontProperties(ACol, realCol, ARow, 0, canvas.Font, canvas.Brush, true);
     if (ZoomFactor != 0) canvas.Font.SetSize(canvas.Font.Size() + ZoomFactor);
 
-    // Laid out unmirrored as the cell paints it (ShownRect turns both ways).
-    TRect r = ShownRect(CellRect(ACol, ARow));
-    if (ACol < FixedCols() || ARow < FixedRows() || IsFixed(ACol, ARow)) {
-        r.Left += GridLineWidth();
-        r.Top += GridLineWidth();
-    }
-    if (HasCheckBox(realCol, ARow)) r.Left += p->ControlLook->CheckSize;
-    if (!XYOffsetTopLeftOnly) r.Right -= XYOffset.X;
-    r.Left += XYOffset.X - 1;
-    r.Top += XYOffset.Y;
-    if (realCol == 0 && HasNodes() && !IsNode(ARow)) r.Left += GetRowIndent(ARow);
+    // Laid out unmirrored as the cell paints it (ShownRect turns both ways): the painter's own
+    // layout, with the cell's scroll bar, decorations and buttons.
+    const TGridDrawState state = ACol < FixedCols() || ARow < FixedRows() ? TGridDrawState(gdFixed) : 0;
+    TRect r = TCellPainter(*this, canvas, ACol, ARow, ShownRect(CellRect(ACol, ARow)), state).MarkupLayout();
 
     THTMLDrawOptions options = HTMLDrawOptions();
     if (UseRightToLeftAlignment()) {

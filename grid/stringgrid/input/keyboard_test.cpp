@@ -308,6 +308,21 @@ TEST_F(GridKeys, ClipboardCharactersDoNotStartAnEdit) {
     EXPECT_EQ(grid->Cells(2, 2), "2:2");
 }
 
+// With RangeSelectAndEdit a typed character edits the current cell alone: the dragged range
+// collapses to it as at a press there.
+TEST_F(GridKeys, TypingWithRangeSelectAndEditCollapsesTheRangeToTheCurrentCell) {
+    grid->MouseActions().RangeSelectAndEdit = true;
+    grid->SetOptions(grid->Options() | goRangeSelect);
+    grid->FocusCell(2, 2);
+    grid->SetSelection({2, 2, 4, 5});
+    typeChar(*grid, 'x');
+    const TGridRect s = grid->Selection();
+    EXPECT_EQ((QList<int>{s.Left, s.Top, s.Right, s.Bottom}), (QList<int>{2, 2, 2, 2}));
+    EXPECT_TRUE(grid->EditorMode());
+    ASSERT_NE(grid->InplaceEditor(), nullptr);
+    EXPECT_EQ(grid->InplaceEditor()->Text(), "x");
+}
+
 TEST_F(GridKeys, ClipboardKeysAskTheirEventsAndNeverDeleteOrInsertARow) {
     grid->Navigation().AllowClipboardShortCuts = true;
     grid->Navigation().AllowDeleteRow = true;

@@ -538,13 +538,14 @@ void TExStringGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y
         return;
     }
     if (Button == mbLeft && !disjunctCellRelease(Shift, X, Y)) return;
+    // Every release of a selecting button tells the selection, also one that changed nothing
+    // (a second click on the current cell, a click that sorted).
+    if (report) DoSelectionChanged(before.Left, before.Top, before.Right, before.Bottom);
     // The right button let go while the left one moves a column leaves the move running.
     if (Button == mbRight && GridState() == gsColMoving) return;
     TBaseGrid::MouseUp(Button, Shift, X, Y);
     repaintHeldHeader(X, Y);
-    if (report && Selection() != p->FMoveSelection) {
-        const TGridRect s = Selection();
-        p->FMoveSelection = s;
-        DoSelectionChanged(s.Left, s.Top, s.Right, s.Bottom);
-    }
+    const TGridRect s = Selection();
+    p->FMoveSelection = s;
+    if (s != before) DoSelectionChanged(s.Left, s.Top, s.Right, s.Bottom);
 }

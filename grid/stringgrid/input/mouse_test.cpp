@@ -47,6 +47,24 @@ TEST_F(GridMouse, AClickSelectsTheCellAndReportsIt) {
     EXPECT_EQ(log, QStringList{"ClickCell 3,4"});
 }
 
+// Every left release tells the selection, also one that changed nothing.
+TEST_F(GridMouse, EveryLeftReleaseReportsTheSelection) {
+    QStringList reported;
+    grid->OnSelectionChanged = [&](TObject*, int L, int T, int R, int B) {
+        reported << QStringLiteral("%1,%2-%3,%4").arg(L).arg(T).arg(R).arg(B);
+    };
+    clickCell(3, 4);
+    ASSERT_FALSE(reported.isEmpty());
+    EXPECT_EQ(reported.last(), "3,4-3,4");
+    reported.clear();
+    clickCell(3, 4);
+    EXPECT_EQ(reported, QStringList{"3,4-3,4"}) << "a second click on the current cell";
+    reported.clear();
+    grid->SortSettings().Show = true;
+    clickCell(1, 0);
+    EXPECT_FALSE(reported.isEmpty()) << "a click that sorts";
+}
+
 TEST_F(GridMouse, AReleaseOnAHeaderCellIsAClickUnlessItEndsASizing) {
     grid->OnClick = [this](TObject*) { note("Click"); };
     clickCell(2, 0);
@@ -834,6 +852,25 @@ TEST_F(GridMouse, InCellSelectorModeAPressIsLeftToTheSelector) {
     clickCell(3, 4);
     EXPECT_EQ(cell(), "1,1");
     EXPECT_TRUE(log.isEmpty());
+}
+
+// Kept row marks belong to the real row: with row 2 hidden, Ctrl with either button on the
+// third shown row marks real row 4.
+TEST_F(GridMouse, KeptRowMarksOfBothButtonsNameTheRealRow) {
+    grid->MouseActions().SelectOnRightClick = true;
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    grid->MouseActions().RowSelectPersistent = true;
+    grid->OnRightClickCell = [](TObject*, int, int) {};
+    grid->HideRow(2);
+    const TPoint p = middle(2, 3);
+    mouseMessage(*grid, WM_RBUTTONDOWN, p.X, p.Y, MK_RBUTTON | MK_CONTROL);
+    mouseMessage(*grid, WM_RBUTTONUP, p.X, p.Y, MK_CONTROL);
+    EXPECT_TRUE(grid->RowSelect(4));
+    EXPECT_FALSE(grid->RowSelect(3));
+    grid->ClearRowSelect();
+    ctrlClick(2, 3);
+    EXPECT_TRUE(grid->RowSelect(4));
+    EXPECT_FALSE(grid->RowSelect(3));
 }
 
 TEST_F(GridMouse, DisjunctRowsAreMarkedAndUnmarkedWithCtrl) {

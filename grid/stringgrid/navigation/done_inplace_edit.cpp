@@ -14,4 +14,6 @@ void TExStringGrid::DoneInplaceEdit(uint16_t& Key, TShiftState Shift) {
     if (Key == VK_RETURN) AdvanceCell(Col(), Row(), false, false, true, true, false);
     nav.AlwaysEdit = alwaysEdit;
     p->FBlockFocus = false;
+    // Escape closed the editor: it is done with, and no Escape character follows.
+    if (Key == VK_ESCAPE) Key = 0;
 }

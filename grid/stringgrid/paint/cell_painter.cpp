@@ -264,17 +264,7 @@ void TCellPainter::drawCellText(TRect TR) {
     }
     // Rich text keeps its own margin of XYOffset on every side.
     const TRect richText = TR;
-    if (!g.XYOffsetTopLeftOnly) TR.Right -= g.XYOffset.X;
-    TR.Left += g.XYOffset.X;
-    TR.Top += g.XYOffset.Y;
-    // The text steps aside for a decoration placed before, after, above or below it.
-    if (Graphic) {
-        if (Graphic->CellHAlign == haBeforeText) TR.Left += GW;
-        else if (Graphic->CellHAlign == haAfterText) TR.Right -= GW;
-        if (Graphic->CellVAlign == vaAboveText) TR.Top += GH;
-        else if (Graphic->CellVAlign == vaUnderText) TR.Bottom -= GH;
-    }
-    if (RealCol == 0 && g.HasNodes() && !g.IsNode(ARow)) TR.Left += g.GetRowIndent(ARow);
+    TR = textArea(TR);
     if (type == TextTypeRTF && !password) {
         // The text area takes the brush over any background, but for a selected cell that is
         // not focused and has no selection colour of its own.
@@ -298,11 +288,47 @@ void TCellPainter::drawCellText(TRect TR) {
     else drawPlainText(text, TR);
 }
 
-void TCellPainter::drawMarkupText(const QString& Text, TRect TR) {
-    const bool sortHeader = isSortHeaderCell();
+TRect TCellPainter::textArea(TRect TR) const {
+    if (!g.XYOffsetTopLeftOnly) TR.Right -= g.XYOffset.X;
+    TR.Left += g.XYOffset.X;
+    TR.Top += g.XYOffset.Y;
+    // The text steps aside for a decoration placed before, after, above or below it.
+    if (Graphic) {
+        if (Graphic->CellHAlign == haBeforeText) TR.Left += GW;
+        else if (Graphic->CellHAlign == haAfterText) TR.Right -= GW;
+        if (Graphic->CellVAlign == vaAboveText) TR.Top += GH;
+        else if (Graphic->CellVAlign == vaUnderText) TR.Bottom -= GH;
+    }
+    if (RealCol == 0 && g.HasNodes() && !g.IsNode(ARow)) TR.Left += g.GetRowIndent(ARow);
+    return TR;
+}
+
+TRect TCellPainter::markupArea(TRect TR) const {
     if (FilterGlyph) TR.Right -= 18;
     TR.Left -= 1;
-    if (sortHeader) TR.Right -= 10;
+    if (isSortHeaderCell()) TR.Right -= 10;
+    return TR;
+}
+
+TRect TCellPainter::MarkupLayout() {
+    takeGraphicExtent();
+    takeCellScrollBar();
+    FilterGlyph = filterGlyphWanted();
+    if (rowIndicatorShown()) Rect.Left += g.RowIndicator().Width() + 2;
+    if (alwaysVisibleButtons() != TCellButtons::None) Rect.Right -= ButtonsWidth;
+    TRect TR = Rect;
+    if (g.IsFixed(RealCol, ARow) || (AState & gdFixed)) {
+        TR.Left += g.GridLineWidth();
+        TR.Top += g.GridLineWidth();
+    }
+    TR = textArea(TR);
+    if (ScrollBarShown) TR.Top -= ScrollPos;
+    return markupArea(TR);
+}
+
+void TCellPainter::drawMarkupText(const QString& Text, TRect TR) {
+    const bool sortHeader = isSortHeaderCell();
+    TR = markupArea(TR);
     THTMLDrawOptions options = g.HTMLDrawOptions();
     options.ShadowColor = clGray;
     options.URLColor = urlColor;

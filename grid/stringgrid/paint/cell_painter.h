@@ -14,8 +14,15 @@ public:
     // Only the cell's decoration, filling Room: printing draws it so into a bitmap of the
     // decoration's size and stretches that onto the page.
     void PaintDecoration(TRect Room);
+    // Where Paint lays the cell's markup text out, drawing nothing: the hit tests of links and
+    // form controls take this very rectangle.
+    TRect MarkupLayout();
 
 private:
+    enum class TCellButtons { None, Combo, Spin };
+    static constexpr int ButtonsWidth = 16;
+    TRect textArea(TRect TR) const;
+    TRect markupArea(TRect TR) const;
     void drawFixedBackground();
     void drawCellText(TRect TR);
     void drawMarkupText(const QString& Text, TRect TR);
@@ -30,6 +37,8 @@ private:
     void unselectOutsideDisjunctSelection();
     // Marks and buttons around the text (cell_painter_marks.cpp).
     int drawRowIndicator();
+    bool rowIndicatorShown() const;
+    TCellButtons alwaysVisibleButtons() const;
     void drawModifiedMark();
     void drawAlwaysVisibleButtons();
     void drawRightFixedLines();
@@ -70,6 +79,8 @@ private:
     void drawRowTreeLines();
     // A cell's own scroll bar (cell_scroll_bar.cpp).
     void drawCellScrollBar();
+    // Narrows Rect by a shown bar and takes its position; false when the cell shows none.
+    bool takeCellScrollBar();
     void drawNodeBox(bool Collapsed, int L, TRect R);
     TColor nodeBackground() const;
 

@@ -9,15 +9,19 @@
 
 // Returns how far the text was pushed right; the caller takes back all but the gap after the text.
 int TCellPainter::drawRowIndicator() {
+    if (!rowIndicatorShown()) return 0;
     TBitmap& indicator = g.RowIndicator();
-    if (RealCol != 0 || ARow != g.Row() || g.FixedCols() == 0 || indicator.Empty()) return 0;
-    if (g.FixedRowAlways && g.RowCount() <= g.FixedRows()) return 0;
     int y = Rect.Top;
     if (g.VAlignment() == vtaCenter) y = Rect.Top + (Rect.Height() - indicator.Height()) / 2;
     else if (g.VAlignment() == vtaBottom) y = Rect.Bottom - indicator.Height();
     canvas.DrawTransparent(Rect.Left + 2, y, indicator);
     Rect.Left += indicator.Width() + 2;
     return indicator.Width();
+}
+
+bool TCellPainter::rowIndicatorShown() const {
+    if (RealCol != 0 || ARow != g.Row() || g.FixedCols() == 0 || g.RowIndicator().Empty()) return false;
+    return !(g.FixedRowAlways && g.RowCount() <= g.FixedRows());
 }
 
 void TCellPainter::drawModifiedMark() {
@@ -36,20 +40,26 @@ uint8_t TCellPainter::buttonStyle() const {
 }
 
 // Combo and spin cells can show their buttons while no editor is open.
-void TCellPainter::drawAlwaysVisibleButtons() {
+TCellPainter::TCellButtons TCellPainter::alwaysVisibleButtons() const {
     const TControlLook& look = *d.ControlLook;
-    if (FixedLook || (!look.DropDownAlwaysVisible && !look.SpinButtonsAlwaysVisible)) return;
+    if (FixedLook) return TCellButtons::None;
+    if (look.DropDownAlwaysVisible && g.HasComboBox(RealCol, ARow)) return TCellButtons::Combo;
+    if (look.SpinButtonsAlwaysVisible && g.HasSpinEdit(RealCol, ARow)) return TCellButtons::Spin;
+    return TCellButtons::None;
+}
+
+void TCellPainter::drawAlwaysVisibleButtons() {
+    const TCellButtons buttons = alwaysVisibleButtons();
+    if (buttons == TCellButtons::None) return;
     bool canEdit = true;
     g.CanEditCell(RealCol, ARow, canEdit);
     const uint8_t style = buttonStyle(), state = canEdit ? 0 : 3;
-    if (look.DropDownAlwaysVisible && g.HasComboBox(RealCol, ARow)) {
+    if (buttons == TCellButtons::Combo)
         DrawComboButton(canvas, g.Handle(), {Rect.Left - 2, Rect.Top - 1, Rect.Right + 1, Rect.Bottom}, style, state,
                         d.FTones);
-        Rect.Right -= 16;
-    } else if (look.SpinButtonsAlwaysVisible && g.HasSpinEdit(RealCol, ARow)) {
+    else
         DrawSpinButtons(canvas, g.Handle(), Rect, style, state, d.FTones);
-        Rect.Right -= 16;
-    }
+    Rect.Right -= ButtonsWidth;
 }
 
 // Flat grids frame their right fixed columns in grey, apart from the scrolling cells.

@@ -11,24 +11,29 @@ namespace {
 constexpr int CellScrollBarWidth = 17;
 }
 
-void TCellPainter::drawCellScrollBar() {
-    if (!Graphic || Graphic->CellType != ctScrollbar) return;
+bool TCellPainter::takeCellScrollBar() {
+    if (!Graphic || Graphic->CellType != ctScrollbar) return false;
     const int page = Graphic->CellAngle, range = Graphic->CellErrFrom;
-    if (page >= range) return;
+    if (page >= range) return false;
+    // A position beyond the range, however it was set, would move the text off by as much.
+    ScrollPos = std::clamp(Graphic->CellIndex, 0, range);
+    Rect.Right -= CellScrollBarWidth;
+    ScrollBarShown = true;
+    return true;
+}
+
+void TCellPainter::drawCellScrollBar() {
+    if (!takeCellScrollBar()) return;
+    const int page = Graphic->CellAngle, range = Graphic->CellErrFrom;
     if (!d.FPaintScrollBar) d.FPaintScrollBar = new TScrollBar(&g);
     TScrollBar& bar = *d.FPaintScrollBar;
     bar.SetBounds(0, 0, CellScrollBarWidth, Rect.Height());
-    // A position beyond the range, however it was set, would move the text off by as much.
-    const int position = std::clamp(Graphic->CellIndex, 0, range);
-    bar.SetInfo({0, range, page, position, position});
+    bar.SetInfo({0, range, page, ScrollPos, ScrollPos});
     const TPen pen = canvas.Pen;
     const TBrush brush = canvas.Brush;
     const TFont font = canvas.Font;
-    PaintControlTo(bar, canvas, Rect.Right - CellScrollBarWidth, Rect.Top);
+    PaintControlTo(bar, canvas, Rect.Right, Rect.Top);
     canvas.Pen = pen;
     canvas.Brush = brush;
     canvas.Font.Assign(font);
-    Rect.Right -= CellScrollBarWidth;
-    ScrollBarShown = true;
-    ScrollPos = position;
 }
