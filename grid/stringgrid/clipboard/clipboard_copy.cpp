@@ -100,7 +100,7 @@ void TExStringGrid::CutToClipboard() {
     const bool always = p->Navigation->AllowClipboardAlways;
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
         for (int c = SaveStartCol(); c <= SaveEndCol(); ++c)
-            if (always || IsEditable(RealColIndex(c), r)) SetCellEx(RealColIndex(c), r, QString());
+            if (always || IsEditable(c, r)) SetCellEx(RealColIndex(c), r, QString());
         if (p->ShowModified->Enabled) SetRowModified(r, true);
     }
 }
@@ -126,8 +126,8 @@ void TExStringGrid::CutSelectionToClipboard() {
         if (undo) undo->StartSequence();
         for (int r = s.Top; r <= s.Bottom; ++r) {
             for (int c = s.Left; c <= s.Right; ++c) {
+                if (!always && !IsEditable(c, r)) continue;
                 const int rc = RealColIndex(c);
-                if (!always && !IsEditable(rc, r)) continue;
                 if (undo) undo->RegisterChange(rc, r, GetCellEx(rc, r), QString());
                 SetCellEx(rc, r, QString());
             }
