@@ -214,12 +214,15 @@ void TExColumnGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
     int c = -1, r = -1;
     MouseToCell(X, Y, c, r);
     if (c < 0 || r < 0) return;
-    TGridColumnItem* item = itemOf(c);
+    // The menu and the event belong to the stored column the press is on; the menu opens under
+    // the shown cell.
+    const int real = RealColIndex(c);
+    TGridColumnItem* item = itemOf(real);
     if (!item || !item->ColumnPopup) return;
     const TColumnPopupType type = item->ColumnPopupType;
     const bool left = type == cpFixedCellsLClick || type == cpNormalCellsLClick || type == cpAllCellsLClick;
     if ((Button == mbLeft) != left || (Button != mbLeft && Button != mbRight)) return;
-    OnColumnPopup(this, c, r, item->ColumnPopup);
+    OnColumnPopup(this, real, r, item->ColumnPopup);
     const bool fixedType = type == cpFixedCellsLClick || type == cpFixedCellsRClick;
     const bool normalType = type == cpNormalCellsLClick || type == cpNormalCellsRClick;
     const bool header = r < FixedRows();
