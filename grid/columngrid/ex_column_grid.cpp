@@ -177,13 +177,14 @@ void TExColumnGrid::clampWidth(int Min, int Max, int& AWidth) const {
     if (Max > 0 && AWidth > Max) AWidth = Max;
 }
 
+// Sizing, by the user or automatic, comes with the shown column.
 void TExColumnGrid::UpdateColumnSize(int ACol, int& AWidth) {
-    if (TGridColumnItem* item = itemOf(ACol)) clampWidth(item->MinSize, item->MaxSize, AWidth);
+    if (TGridColumnItem* item = itemOf(RealColIndex(ACol))) clampWidth(item->MinSize, item->MaxSize, AWidth);
     TExStringGrid::UpdateColumnSize(ACol, AWidth);
 }
 
 void TExColumnGrid::UpdateAutoColumnSize(int ACol, int& AWidth) {
-    if (TGridColumnItem* item = itemOf(ACol)) clampWidth(item->AutoMinSize, item->AutoMaxSize, AWidth);
+    if (TGridColumnItem* item = itemOf(RealColIndex(ACol))) clampWidth(item->AutoMinSize, item->AutoMaxSize, AWidth);
     TExStringGrid::UpdateAutoColumnSize(ACol, AWidth);
 }
 

@@ -136,7 +136,8 @@ void TExStringGrid::CutSelectionToClipboard() {
         if (undo) undo->StopSequence();
         if (p->Navigation->AllowFmtClipboard) FreeCellProperties(s.Left, s.Top, s.Right, s.Bottom);
     }
-    CellsChanged(TRect{s.Left, s.Top, s.Right, s.Bottom});
+    // Listeners are told stored columns, as after a paste.
+    CellsChanged(TRect{RealColIndex(s.Left), s.Top, RealColIndex(s.Right), s.Bottom});
     if (NumHiddenColumns() > 0) Invalidate();
 }
 
