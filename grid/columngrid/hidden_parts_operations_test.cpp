@@ -197,6 +197,14 @@ const struct {
          t.grid->PasteSelectionFromClipboard();
          return QStringList{t.cells()} + t.log;
      }},
+    {"one value pasted over a selection",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowSmartClipboard = true;
+         Clipboard().SetContent("x", {});
+         t.grid->SetSelection({Flag, 2, Flag, 4});
+         t.grid->PasteSelectionFromClipboard();
+         return QStringList{t.cells()};
+     }},
     {"editability of every data cell",
      [](TTwin& t) {
          QStringList out;
