@@ -127,6 +127,13 @@ public:
         }
         return rows.join('|');
     }
+    // Which shown cells keep a look of their own.
+    QString looks() const {
+        QString out;
+        for (int r = 0; r < grid->RowCount(); ++r)
+            for (int c = 0; c < grid->ColCount(); ++c) out += grid->HasCellProperties(grid->RealColIndex(c), r) ? 'x' : '.';
+        return out;
+    }
     QString widths() const {
         QStringList out;
         for (int c = 0; c < grid->ColCount(); ++c) out << QString::number(grid->ColWidths(c));
@@ -183,6 +190,23 @@ const struct {
      [](TTwin& t) {
          t.grid->CutToClipboard();
          return QStringList{Clipboard().AsText(), t.cells()} + t.log;
+     }},
+    {"cut of a selection that takes the cells' looks",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowFmtClipboard = true;
+         for (int r = 1; r <= DataRows; ++r)
+             for (int c = Name; c <= Note; ++c) t.grid->SetColors(t.grid->RealColIndex(c), r, clYellow);
+         t.grid->SetSelection({Name, 2, Mode, 3});
+         t.grid->CutSelectionToClipboard();
+         return QStringList{Clipboard().AsText(), t.cells(), t.looks()};
+     }},
+    {"cut of selected columns",
+     [](TTwin& t) {
+         t.grid->MouseActions().SetDisjunctColSelect(true);
+         t.grid->SetColSelect(Mode, true);
+         t.grid->SetColSelect(Note, true);
+         t.grid->CutSelectionToClipboard();
+         return QStringList{Clipboard().AsText(), t.cells()};
      }},
     {"copy of a selection",
      [](TTwin& t) {

@@ -118,8 +118,9 @@ void TExStringGrid::CutSelectionToClipboard() {
             if (modified) SetRowModified(r, true);
         }
     } else if (mouse.DisjunctColSelect()) {
+        // Columns are selected as shown; the clearing maps them itself only with SaveHiddenCells.
         for (int c = FixedCols(); c < ColCount(); ++c)
-            if (ColSelect(c)) ClearCols(c, 1);
+            if (ColSelect(c)) ClearCols(SaveHiddenCells ? c : RealColIndex(c), 1);
     } else {
         const bool always = p->Navigation->AllowClipboardAlways;
         TExGridUndoRedo* undo = UndoRedo();
@@ -134,7 +135,9 @@ void TExStringGrid::CutSelectionToClipboard() {
             if (modified) SetRowModified(r, true);
         }
         if (undo) undo->StopSequence();
-        if (p->Navigation->AllowFmtClipboard) FreeCellProperties(s.Left, s.Top, s.Right, s.Bottom);
+        // Looks are kept by stored column.
+        if (p->Navigation->AllowFmtClipboard)
+            for (int c = s.Left; c <= s.Right; ++c) FreeCellProperties(RealColIndex(c), s.Top, RealColIndex(c), s.Bottom);
     }
     // Listeners are told stored columns, as after a paste.
     CellsChanged(TRect{RealColIndex(s.Left), s.Top, RealColIndex(s.Right), s.Bottom});
