@@ -3,6 +3,7 @@
 // the left and a row hidden above, against the same operation on a grid where nothing is hidden.
 #include "grid/columngrid/column_grid_fixture.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
+#include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "platform/controls/hint_window.h"
 #include "platform/controls/inplace_edit.h"
@@ -213,6 +214,14 @@ const struct {
          t.grid->SetSelection({Mode, 1, Note, 4});
          t.grid->CopySelectionToClipboard();
          return QStringList{Clipboard().AsText()};
+     }},
+    {"copy of a selection that starts with rich text",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowRTFClipboard = true;
+         t.grid->SetCells(t.grid->RealColIndex(Mode), 2, "{\\rtf1 \\b On\\b0}");
+         t.grid->SetSelection({Mode, 2, Lock, 2});
+         t.grid->CopySelectionToClipboard();
+         return QStringList{Clipboard().AsText(), RichTextFromClipboardData(Clipboard().FormatData(RichTextClipboardFormat))};
      }},
     {"paste into a selection",
      [](TTwin& t) {

@@ -64,7 +64,7 @@ void TExStringGrid::CopyRectToClipboard(TRect Rect, bool Disjunct) {
     const QString text = GetRectAsText(Rect, Disjunct);
     std::vector<TClipboardFormat> formats;
     if (p->Navigation->AllowRTFClipboard) {
-        const QString rtf = GetCellEx(Rect.Left, Rect.Top);
+        const QString rtf = GetCellEx(RealColIndex(Rect.Left), Rect.Top);
         if (rtf.contains(QLatin1String("{\\"))) formats.emplace_back(RichTextClipboardFormat, RichTextClipboardData(rtf));
     }
     if (p->Navigation->AllowFmtClipboard) {
