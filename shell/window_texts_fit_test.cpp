@@ -3,12 +3,14 @@
 #include "common/state/program_state.h"
 #include "config/network/modules_def_form.h"
 #include "config/network/network_access_form.h"
+#include "config/network/master_access_form.h"
 #include "config/server/iec61850_variables_form.h"
 #include "config/server/tls_known_cert_form.h"
 #include "grid/columngrid/ex_column_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
+#include "platform/controls/page_control.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
 #include "platform/testkit/testkit.h"
@@ -21,6 +23,9 @@
 #include "shell/par_gen_form.h"
 #include "shell/program_test_fixture.h"
 #include "shell/soft_options_form.h"
+#include "tables/bacnet_slave_set_access_form.h"
+#include "tables/mqtt_set_topic_form.h"
+#include "tables/snmp_trap_form.h"
 
 #include <QDir>
 #include <QImage>
@@ -59,22 +64,38 @@ int Label_Room(const TLabel& Label) {
 }
 
 // The fixed row of a grid: each header's text fits its column, on one line or wrapped into as
-// many lines as the row's height shows.
+// many lines as the row's height shows. The grid paints the header first: a header it wrapped
+// onto more lines than its row shows is cut, whatever the measuring says.
 void Check_Headers(TExStringGrid& Grid, std::vector<TCut>& Cuts) {
-    auto* columnGrid = dynamic_cast<TExColumnGrid*>(&Grid);
+    const QImage painted = renderToImage(Grid);
     for (int c = 0; c < Grid.ColCount(); ++c) {
-        const QString text = Grid.Cells(Grid.DisplToRealCol(c), 0);
+        const int real = Grid.DisplToRealCol(c);
+        const QString text = Grid.Cells(real, 0);
         const int width = Grid.ColWidths(c);
         if (text.isEmpty() || width <= 0) continue;
-        TBitmap bitmap(1, 1);
-        TCanvas& canvas = bitmap.Canvas();
-        canvas.Font.Assign(columnGrid ? columnGrid->Columns().Items(c)->HeaderFont() : Grid.FixedFont());
+        TCanvas& canvas = Grid.Canvas();
+        TBrush brush;
+        Grid.GetFontProperties(c, real, 0, 0, canvas.Font, brush, true);
         const int room = width - 2 * Grid.XYOffset.X;
         TRect r = Rect(0, 0, room, 0);
         canvas.DrawText(text, r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-        const bool fits = canvas.TextWidth(text) <= room ||
-                          (Grid.WordWrap && r.Width() <= room && r.Height() <= Grid.RowHeights(0) - Grid.XYOffset.Y);
-        if (!fits) Cuts.push_back({Grid.Name + " header", text, canvas.TextWidth(text), room});
+        const bool measured = canvas.TextWidth(text) <= room ||
+                              (Grid.WordWrap && r.Width() <= room && r.Height() <= Grid.RowHeights(0) - Grid.XYOffset.Y);
+        // The rows the header's ink takes, inside its cell's lines.
+        // Only a header shown whole is looked at.
+        const TRect cell = Grid.CellRect(c, 0);
+        const bool inView = cell.Right > cell.Left && cell.Right <= std::min(Grid.ClientWidth(), painted.width());
+        int top = cell.Bottom, bottom = cell.Top - 1;
+        for (int y = cell.Top + 1; inView && y < cell.Bottom - 1; ++y)
+            for (int x = cell.Left + 2; x < cell.Right - 2; ++x)
+                if (qAlpha(painted.pixel(x, y)) == 255 && qGray(painted.pixel(x, y)) < 96)
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+        const int lineHeight = canvas.TextHeight(text);
+        const int shownLines = std::max(1, (cell.Height() - Grid.XYOffset.Y) / lineHeight);
+        const bool paintedWhole = bottom < top || bottom - top + 1 <= shownLines * lineHeight;
+        if (!measured || !paintedWhole) {
+            Cuts.push_back({Grid.Name + " header", text, canvas.TextWidth(text), room});
+        }
     }
 }
 
@@ -83,8 +104,8 @@ void Check_Headers(TExStringGrid& Grid, std::vector<TCut>& Cuts) {
 void Check_Cells(TExStringGrid& Grid, std::vector<TCut>& Cuts) {
     auto* columnGrid = dynamic_cast<TExColumnGrid*>(&Grid);
     for (int c = 0; c < Grid.ColCount(); ++c) {
-        const TFont& font = columnGrid ? columnGrid->Columns().Items(c)->Font() : Grid.Font();
         const int real = Grid.DisplToRealCol(c);
+        const TFont& font = columnGrid ? columnGrid->Columns().Items(real)->Font() : Grid.Font();
         const int room = Grid.ColWidths(c) - 2 * Grid.XYOffset.X;
         for (int r = Grid.FixedRows(); r < Grid.RowCount(); ++r) {
             const QString text = Grid.Cells(real, r);
@@ -133,7 +154,17 @@ void Collect_Cuts(TWinControl& Parent, std::vector<TCut>& Cuts) {
             Check_Headers(*grid, Cuts);
             Check_Cells(*grid, Cuts);
         }
-        if (auto* child = dynamic_cast<TWinControl*>(control)) Collect_Cuts(*child, Cuts);
+        if (auto* pages = dynamic_cast<TPageControl*>(control)) {
+            // Every page, as the user meets it when he picks its tab.
+            TTabSheet* const shown = pages->ActivePage();
+            for (int i = 0; i < pages->PageCount(); ++i) {
+                pages->SetActivePageIndex(i);
+                Collect_Cuts(*pages->Pages(i), Cuts);
+            }
+            pages->SetActivePage(shown);
+        } else if (auto* child = dynamic_cast<TWinControl*>(control)) {
+            Collect_Cuts(*child, Cuts);
+        }
     }
 }
 
@@ -155,7 +186,9 @@ TEST_F(WindowTextsFitTest, EveryCaptionHeaderAndLabelFitsItsRoom) {
     TForm* const windows[] = {FLoomwrighteFirmWare,    FNew_Project,         FOpenConf,
                               FAbout,                  FSoftOptions,         FBoot,
                               FParGen,                 FPROFINETCatalog,     FPROFINET_Network_Access,
-                              FPROFINET_Modules_Def,   FIEC61850_Variables,  FTLS_Server_Known_Cert};
+                              FPROFINET_Modules_Def,   FIEC61850_Variables,  FTLS_Server_Known_Cert,
+                              FPROFINET_Master_Access, FSNMP_Trap_Access,    FMQTT_Set_Topic,
+                              FBACnetSlaveSetAccess};
     const QString dump = qEnvironmentVariable("LW_WINDOW_PICTURES");
     for (TForm* form : windows) {
         const QString name = QString::fromLatin1(typeid(*form).name());

@@ -79,6 +79,12 @@ TTable_Page writePage() {
 
 }  // namespace
 
+namespace {
+
+constexpr int Two_Line_Header_Height = 34;
+
+}  // namespace
+
 TFSNMP_Trap_Access::TFSNMP_Trap_Access(TComponent* AOwner)
     : TPagedTableForm(AOwner, {1400, 1410, 1460, 1475}, SNMP_Trap_File, {readPage(), writePage()}, 1256, 337, true) {
     First_Page_On_Show = false;
@@ -90,6 +96,8 @@ void TFSNMP_Trap_Access::Loaded() {
     TS_SNMP_Write = Sheet(1);
     ACG_SNMP_Read = &Grid(0);
     ACG_SNMP_Write = &Grid(1);
+    // "On CMD" does not fit its narrow column on one line: the read table's header row shows two.
+    ACG_SNMP_Read->SetRowHeights(0, Two_Line_Header_Height);
     for (TExColumnGrid* grid : {ACG_SNMP_Read, ACG_SNMP_Write})
         grid->OnCheckBoxClick = [this](TObject* s, int c, int r, bool state) { ACG_SNMP_ReadCheckBoxClick(s, c, r, state); };
 }

@@ -68,6 +68,19 @@ TEST_F(ColumnGridEditing, EditorsFollowTheirColumnsWhenMovedOrHidden) {
     EXPECT_EQ(openEditor(ReadOnly - 1, 2), Nothing);
 }
 
+// Behind a hidden column each cell is asked whether its own column is fixed, not its neighbour.
+TEST_F(ColumnGridEditing, AFixedColumnRefusesOnlyItsOwnCellsBehindAHiddenOne) {
+    grid->HideColumn(Plain);
+    item(Check).SetFixed(true);
+    EXPECT_EQ(openEditor(grid->RealToDisplCol(Combo), 2), ComboEditor);
+    EXPECT_TRUE(grid->CellEditable(grid->RealToDisplCol(Combo), 2));
+    EXPECT_FALSE(grid->CellEditable(grid->RealToDisplCol(Check), 2));
+    item(Check).SetFixed(false);
+    item(Spin).SetFixed(true);
+    EXPECT_TRUE(grid->CellEditable(grid->RealToDisplCol(Check), 2));
+    EXPECT_FALSE(grid->CellEditable(grid->RealToDisplCol(Spin), 2));
+}
+
 TEST_F(ColumnGridEditing, TheTextEditorTakesTheColumnsEditLength) {
     item(Plain).EditLength = 4;
     grid->SetRow(2);

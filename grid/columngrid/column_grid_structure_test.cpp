@@ -202,6 +202,34 @@ TEST_F(ColumnGridFixture, ColumnPopupFollowsButtonPopupTypeAndRow) {
     EXPECT_EQ(fired, 0);
 }
 
+// With a column hidden to its left, a press opens the menu of the column drawn under it and the
+// event names that column's stored index.
+TEST_F(ColumnGridFixture, AColumnPopupBelongsToTheColumnDrawnUnderThePress) {
+    TPopupMenu hidden(nullptr), combo(nullptr), check(nullptr);
+    hidden.Items = {"hidden"};
+    combo.Items = {"combo"};
+    check.Items = {"check"};
+    const std::pair<int, TPopupMenu*> menus[] = {{Plain, &hidden}, {Combo, &combo}, {Check, &check}};
+    for (const auto& [column, menu] : menus) {
+        item(column).ColumnPopup = menu;
+        item(column).ColumnPopupType = cpAllCellsRClick;
+    }
+    std::vector<std::pair<int, TPopupMenu*>> fired;
+    grid->OnColumnPopup = [&](TObject*, int ACol, int, TPopupMenu* PopupMenu) { fired.emplace_back(ACol, PopupMenu); };
+    grid->HideColumn(Plain);
+    for (const int stored : {Combo, Check}) {
+        fired.clear();
+        driver().reset();
+        const TRect r = grid->CellRect(grid->RealToDisplCol(stored), 2);
+        grid->MouseDown(mbRight, 0, r.Left + 2, r.Top + 2);
+        ASSERT_EQ(fired.size(), 1u) << stored;
+        EXPECT_EQ(fired[0].first, stored);
+        ASSERT_EQ(driver().menus().size(), 1u) << stored;
+        EXPECT_EQ(driver().menus()[0].Items, item(stored).ColumnPopup->Items);
+        EXPECT_EQ(TPoint(driver().menus()[0].X, driver().menus()[0].Y), grid->ClientToScreen({r.Left, r.Bottom}));
+    }
+}
+
 }  // namespace
 
 namespace {

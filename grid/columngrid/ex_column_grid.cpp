@@ -177,13 +177,14 @@ void TExColumnGrid::clampWidth(int Min, int Max, int& AWidth) const {
     if (Max > 0 && AWidth > Max) AWidth = Max;
 }
 
+// Sizing, by the user or automatic, comes with the shown column.
 void TExColumnGrid::UpdateColumnSize(int ACol, int& AWidth) {
-    if (TGridColumnItem* item = itemOf(ACol)) clampWidth(item->MinSize, item->MaxSize, AWidth);
+    if (TGridColumnItem* item = itemOf(RealColIndex(ACol))) clampWidth(item->MinSize, item->MaxSize, AWidth);
     TExStringGrid::UpdateColumnSize(ACol, AWidth);
 }
 
 void TExColumnGrid::UpdateAutoColumnSize(int ACol, int& AWidth) {
-    if (TGridColumnItem* item = itemOf(ACol)) clampWidth(item->AutoMinSize, item->AutoMaxSize, AWidth);
+    if (TGridColumnItem* item = itemOf(RealColIndex(ACol))) clampWidth(item->AutoMinSize, item->AutoMaxSize, AWidth);
     TExStringGrid::UpdateAutoColumnSize(ACol, AWidth);
 }
 
@@ -214,12 +215,15 @@ void TExColumnGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
     int c = -1, r = -1;
     MouseToCell(X, Y, c, r);
     if (c < 0 || r < 0) return;
-    TGridColumnItem* item = itemOf(c);
+    // The menu and the event belong to the stored column the press is on; the menu opens under
+    // the shown cell.
+    const int real = RealColIndex(c);
+    TGridColumnItem* item = itemOf(real);
     if (!item || !item->ColumnPopup) return;
     const TColumnPopupType type = item->ColumnPopupType;
     const bool left = type == cpFixedCellsLClick || type == cpNormalCellsLClick || type == cpAllCellsLClick;
     if ((Button == mbLeft) != left || (Button != mbLeft && Button != mbRight)) return;
-    OnColumnPopup(this, c, r, item->ColumnPopup);
+    OnColumnPopup(this, real, r, item->ColumnPopup);
     const bool fixedType = type == cpFixedCellsLClick || type == cpFixedCellsRClick;
     const bool normalType = type == cpNormalCellsLClick || type == cpNormalCellsRClick;
     const bool header = r < FixedRows();

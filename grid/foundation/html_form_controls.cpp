@@ -112,8 +112,11 @@ void PlaceHTMLControl(THTMLCall& call, THTMLLine& line, THTMLPass& p, QStringVie
     if (t.Type == "BUTTON" || t.Type == "COMBO") controlHeight = 25;
     if (small) controlWidth = controlHeight = 16;
 
-    const int at = HitOffset(call, p), top = p.LineRect.Top;
-    const bool under = at > p.X && at < p.X + controlWidth && call.O.HitY > top && call.O.HitY < top + controlHeight;
+    // A check box or radio button stands on the text bottom, below the line top when a taller
+    // control shares its line: it is hit where it is drawn, which only the drawing pass knows.
+    const int at = HitOffset(call, p), top = small ? p.TextBottom - controlHeight : p.LineRect.Top;
+    const bool placed = !small || !p.Decides;
+    const bool under = placed && at > p.X && at < p.X + controlWidth && call.O.HitY > top && call.O.HitY < top + controlHeight;
     const bool asked = call.O.HitTestOnly && !call.O.ControlID.isEmpty() && call.O.ControlID == t.ID;
     if (under || asked) {
         p.ControlHit = true;

@@ -2,6 +2,7 @@
 #include "grid/foundation/scripted_theme_service.h"
 #include "grid/foundation/visual_styles.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -108,6 +109,38 @@ TEST_F(HTMLFormControlsTest, ThemedControlsAreDrawnByTheVisualStyle) {
     o.HitX = 20;
     draw(control("BUTTON", "b", "Go", "WIDTH=\"40\""), area, o);
     EXPECT_EQ(themes.calls.last(), "draw 1 3 (3,0,39,25)");
+}
+
+// A check box or radio button followed by a taller control stands on the text bottom, below the
+// line top: a press hits it on every row it is drawn on and on none above it.
+TEST_F(HTMLFormControlsTest, ABoxInATallLineIsHitWhereItIsDrawn) {
+    TScriptedThemeService themes;
+    ExXPVS().InitThemeLibrary();
+    for (const char* kind : {"CHECK", "RADIO"}) {
+        SCOPED_TRACE(kind);
+        const QString text = control(kind, "k", "TRUE", "WIDTH=\"16\"") + control("COMBO", "c", "one", "WIDTH=\"60\"");
+        themes.calls.clear();
+        draw(text);
+        ASSERT_GE(themes.calls.size(), 2);
+        const QRegularExpressionMatch m = QRegularExpression(R"(\((\d+),(\d+),(\d+),(\d+)\))").match(themes.calls[1]);
+        ASSERT_TRUE(m.hasMatch()) << themes.calls[1].toStdString();
+        const TRect box{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()};
+        ASSERT_GT(box.Top, 5);  // the line is taller than the box
+        const int x = (box.Left + box.Right) / 2;
+        for (int y = 0; y < 30; ++y) {
+            THTMLDrawResults r;
+            const bool hit = hitTest(text, x, y, r) && r.ControlID == "k";
+            if (y >= box.Top && y < box.Bottom) {
+                EXPECT_TRUE(hit) << "drawn row " << y << " not hit";
+            }
+            if (y < box.Bottom - 16) {
+                EXPECT_FALSE(hit) << "row " << y << " above the box hit";
+            }
+            if (hit) {
+                EXPECT_EQ(r.ControlRect, (TRect{1, box.Bottom - 16, 17, box.Bottom}));
+            }
+        }
+    }
 }
 
 }  // namespace

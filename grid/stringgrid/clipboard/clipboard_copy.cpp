@@ -64,7 +64,7 @@ void TExStringGrid::CopyRectToClipboard(TRect Rect, bool Disjunct) {
     const QString text = GetRectAsText(Rect, Disjunct);
     std::vector<TClipboardFormat> formats;
     if (p->Navigation->AllowRTFClipboard) {
-        const QString rtf = GetCellEx(Rect.Left, Rect.Top);
+        const QString rtf = GetCellEx(RealColIndex(Rect.Left), Rect.Top);
         if (rtf.contains(QLatin1String("{\\"))) formats.emplace_back(RichTextClipboardFormat, RichTextClipboardData(rtf));
     }
     if (p->Navigation->AllowFmtClipboard) {
@@ -100,7 +100,7 @@ void TExStringGrid::CutToClipboard() {
     const bool always = p->Navigation->AllowClipboardAlways;
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
         for (int c = SaveStartCol(); c <= SaveEndCol(); ++c)
-            if (always || IsEditable(RealColIndex(c), r)) SetCellEx(RealColIndex(c), r, QString());
+            if (always || IsEditable(c, r)) SetCellEx(RealColIndex(c), r, QString());
         if (p->ShowModified->Enabled) SetRowModified(r, true);
     }
 }
@@ -118,25 +118,29 @@ void TExStringGrid::CutSelectionToClipboard() {
             if (modified) SetRowModified(r, true);
         }
     } else if (mouse.DisjunctColSelect()) {
+        // Columns are selected as shown; the clearing maps them itself only with SaveHiddenCells.
         for (int c = FixedCols(); c < ColCount(); ++c)
-            if (ColSelect(c)) ClearCols(c, 1);
+            if (ColSelect(c)) ClearCols(SaveHiddenCells ? c : RealColIndex(c), 1);
     } else {
         const bool always = p->Navigation->AllowClipboardAlways;
         TExGridUndoRedo* undo = UndoRedo();
         if (undo) undo->StartSequence();
         for (int r = s.Top; r <= s.Bottom; ++r) {
             for (int c = s.Left; c <= s.Right; ++c) {
+                if (!always && !IsEditable(c, r)) continue;
                 const int rc = RealColIndex(c);
-                if (!always && !IsEditable(rc, r)) continue;
                 if (undo) undo->RegisterChange(rc, r, GetCellEx(rc, r), QString());
                 SetCellEx(rc, r, QString());
             }
             if (modified) SetRowModified(r, true);
         }
         if (undo) undo->StopSequence();
-        if (p->Navigation->AllowFmtClipboard) FreeCellProperties(s.Left, s.Top, s.Right, s.Bottom);
+        // Looks are kept by stored column.
+        if (p->Navigation->AllowFmtClipboard)
+            for (int c = s.Left; c <= s.Right; ++c) FreeCellProperties(RealColIndex(c), s.Top, RealColIndex(c), s.Bottom);
     }
-    CellsChanged(TRect{s.Left, s.Top, s.Right, s.Bottom});
+    // Listeners are told stored columns, as after a paste.
+    CellsChanged(TRect{RealColIndex(s.Left), s.Top, RealColIndex(s.Right), s.Bottom});
     if (NumHiddenColumns() > 0) Invalidate();
 }
 

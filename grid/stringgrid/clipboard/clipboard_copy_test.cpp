@@ -96,6 +96,22 @@ TEST_F(ClipboardCopy, CutsEmptyEditableCellsInOneUndoStep) {
     EXPECT_EQ(block(0, 0, 4, 5), ",,,,|,,,,|,,,,|,,,,|,,,,|,,,,");
 }
 
+// A cut keeps the cells that may not be edited where they are shown: with a column hidden to the
+// left, the stored column asked is the one emptied.
+TEST_F(ClipboardCopy, ACutAsksEachShownCellWhetherItMayBeEdited) {
+    fill(1, 1, {{"h", "a", "locked", "b"}});
+    grid->OnCanEditCell = [](TObject*, int, int ACol, bool& CanEdit) { CanEdit = ACol != 3; };
+    grid->HideColumn(1);
+    select(1, 1, 3, 1);  // stored columns 2, 3 and 4
+    grid->CutSelectionToClipboard();
+    EXPECT_EQ(clipboard.text, "a\tlocked\tb");
+    EXPECT_EQ(block(0, 1, 4, 1), ",h,,locked,");
+
+    fill(1, 1, {{"h", "a", "locked", "b"}});
+    grid->CutToClipboard();
+    EXPECT_EQ(block(0, 1, 4, 1), ",h,,locked,");
+}
+
 TEST_F(ClipboardCopy, TheSelectionGrowsOverMergedCornerRanges) {
     grid->MergeCells(1, 1, 2, 2);
     grid->MergeCells(3, 3, 2, 2);

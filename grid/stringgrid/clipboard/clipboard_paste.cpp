@@ -111,8 +111,9 @@ TPoint TExStringGrid::CountTextCells(const QString& Text) {
 void TExStringGrid::PasteCell(int ACol, int ARow, const QString& Value) {
     const int rc = RealColIndex(ACol);
     if (TExGridUndoRedo* undo = UndoRedo()) undo->RegisterChange(rc, ARow, GetCellEx(rc, ARow), Value);
+    // A check box is reached by its stored row.
     bool checked = false;
-    if (GetCheckBoxState(rc, ARow, checked)) SetCheckBoxState(rc, ARow, Value == CheckTrue);
+    if (GetCheckBoxState(rc, RealRowIndex(ARow), checked)) SetCheckBoxState(rc, RealRowIndex(ARow), Value == CheckTrue);
     else SetCellEx(rc, ARow, Value);
     if (rc != ACol) RepaintCell(ACol, ARow);
 }

@@ -115,7 +115,7 @@ void TExStringGrid::PasteSelectionFromClipboard() {
         const int rc = RealColIndex(s.Left);
         QString value = GetCellEx(rc, s.Top);
         bool checked = false;
-        if (GetCheckBoxState(rc, s.Top, checked)) value = checked ? CheckTrue : CheckFalse;
+        if (GetCheckBoxState(rc, RealRowIndex(s.Top), checked)) value = checked ? CheckTrue : CheckFalse;
         for (int c = s.Left; c <= s.Right; ++c)
             for (int r = s.Top; r <= s.Bottom; ++r) {
                 if (!always && !IsEditable(c, r)) continue;

@@ -24,8 +24,9 @@ bool TExStringGrid::CellEditable(int ACol, int ARow) {
     const TPoint base = BaseCell(RealColIndex(ACol), ARow);
     bool canEdit = true;
     CanEditCell(base.X, base.Y, canEdit);
+    // The fixed-cell hook takes a shown column, as the painter asks it.
     bool fixed = false;
-    IsFixedCell(base.X, base.Y, fixed);
+    IsFixedCell(RealToDisplCol(base.X), base.Y, fixed);
     return canEdit && !fixed;
 }
 
