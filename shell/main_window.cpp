@@ -291,7 +291,7 @@ void TFLoomwrighteFirmWare::FormCreate(TObject*) {
 
     Project_Name.clear();
     Update_Read_Back = 1;
-    Read_Settings(*XML1);
+    const QString unreadSettings = Read_Settings(*XML1);
     Timer_Update->SetEnabled(Enable_Internet && Enable_Update);
 
     Main_Form_Title = QStringLiteral("Korvexline - Configurator SWQX372 - IEC61850 Server / PROFINET Master ");
@@ -301,7 +301,9 @@ void TFLoomwrighteFirmWare::FormCreate(TObject*) {
     L_SW_Code->SetCaption(SW_Code);
     L_SW_Desc->SetCaption(SW_Desc);
 
-    Load_Language();
+    // Settings or a language file that cannot be read right are not used, and the user is told.
+    if (!unreadSettings.isEmpty()) MessageDlg(unreadSettings, mtWarning, mbOK);
+    if (const QString refusal = Load_Language(); !refusal.isEmpty()) MessageDlg(refusal, mtWarning, mbOK);
 
     const QString lastFolder = Projects_Dir + PathDelim + Project_Name;
     // The settings file is the user's to edit: a name that leaves PROJECTS opens nothing.

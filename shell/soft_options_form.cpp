@@ -221,8 +221,9 @@ void TFSoftOptions::LangClick(TObject* Sender) {
     // The texts change at once; the stored language only with OK.
     const QString stored = Language_Name;
     Language_Name = name;
-    Load_Language();
+    const QString refusal = Load_Language();
     Language_Name = stored;
+    if (!refusal.isEmpty()) MessageDlg(refusal, mtWarning, mbOK);
     OnLanguageChange(this);
     L_Sel_Lang->SetCaption(Lang(304) + Language_In_Use);
 }

@@ -14,6 +14,7 @@
 #include "platform/testkit/testkit.h"
 #include "shell/about_form.h"
 #include "common/buttons/lb_button.h"
+#include "common/state/language.h"
 #include "shell/main_block.h"
 #include "shell/main_window.h"
 #include "common/state/program_state.h"
@@ -234,6 +235,48 @@ TEST_F(SoftOptionsTest, AChosenLanguageShowsAtOnceButIsStoredOnlyWithOk) {
         },
         &TFSoftOptions::Btn_OK);
     EXPECT_EQ(Language_Name, "English");
+}
+
+// A language file that cannot be read right is not used, at start or when chosen: the texts
+// stay English, and the user is told which byte is at fault.
+TEST_F(SoftOptionsTest, ALanguageFileThatCannotBeReadRightIsNotUsedAndTheUserIsTold) {
+    addLanguage("Deutsch", "STR15 = \xD0\x9D\xD0\xBE\xD0\xB2\xD0\xB0\xD1\x8F \xE2\x80\x93 \xE2\x82\xAC \xE2\x80\x93 caf\xE9\r\n");
+    folder.write("Loomwright.xml", "<Conf_Settings><lastlang><language>Deutsch</language></lastlang></Conf_Settings>");
+    start();
+    const QString told = "Cannot read file \"" + Language_File("Deutsch") +
+                         "\". The text is not valid UTF-8: byte 0xE9 at line 1, column 24 (byte 34 of the file)\n\n"
+                         "The language file is not used: the texts are shown in English.";
+    ASSERT_EQ(driver().boxes().size(), 1u);
+    EXPECT_EQ(driver().boxes()[0].type, mtWarning);
+    EXPECT_EQ(driver().boxes()[0].text, told);
+    EXPECT_EQ(FLoomwrighteFirmWare->Btn_New->Caption(), "New Configuration");
+
+    Language_Name = "English";
+    Load_Language();
+    withOptions(
+        [&](TFSoftOptions& d) {
+            driver().answerNextBox(mrYes);
+            click(*d.L_L[0], 2, 2);
+            EXPECT_EQ(driver().boxes().back().text, told);
+            EXPECT_EQ(FLoomwrighteFirmWare->Btn_New->Caption(), "New Configuration");
+        },
+        &TFSoftOptions::Btn_Cancel);
+}
+
+// A settings file that cannot be read right gives the defaults, and the user is told.
+TEST_F(SoftOptionsTest, ASettingsFileThatCannotBeReadRightIsNotUsedAndTheUserIsTold) {
+    addLanguage("Deutsch", "STR15 = Neue Konfiguration\r\n");
+    folder.write("Loomwright.xml", "<Conf_Settings><lastlang><language>Deutsch</language></lastlang><lastipadd><ipaddress>"
+                                   "\xD0\x9D\xD0\xBE\xD0\xB2\xD0\xB0\xD1\x8F \xE2\x80\x93 \xE2\x82\xAC \xE2\x80\x93 caf\xE9"
+                                   "</ipaddress></lastipadd></Conf_Settings>");
+    start();
+    ASSERT_EQ(driver().boxes().size(), 1u);
+    EXPECT_EQ(driver().boxes()[0].type, mtWarning);
+    EXPECT_TRUE(driver().boxes()[0].text.startsWith("Cannot read file \"" + folder.file("Loomwright.xml") + "\". The text is not valid UTF-8: byte 0xE9 at "))
+        << driver().boxes()[0].text.toStdString();
+    EXPECT_TRUE(driver().boxes()[0].text.endsWith("\n\nThe configurator starts with its default settings."));
+    EXPECT_EQ(Language_Name, "English");
+    EXPECT_EQ(FLoomwrighteFirmWare->Btn_New->Caption(), "New Configuration");
 }
 
 TEST_F(SoftOptionsTest, TheUpdateBoxFollowsTheConnectionBoxAndOkStoresBothAsShown) {

@@ -93,21 +93,26 @@ void Load_Default_Texts() {
 
 void Load_Default_Texts_2() { Append_Default_Texts(First_Id_Of_Part_2, Text_Count - 1); }
 
-void Load_Lang_File(const QString& FileName) {
+QString Load_Lang_File(const QString& FileName) {
     const TTextFileLines file = ReadTextFileLines(FileName);
-    // An unreadable file leaves the texts loaded so far; nothing is reported for a language file.
-    if (!file.Ok) return;
+    // A file that cannot be read, or not read right, leaves the texts loaded so far: none of it
+    // is used, rather than texts in the wrong letters.
+    if (!file.Ok) return file.Refused ? file.Error : TextRefusal(TextFileSource(FileName), file.Error);
     for (const QString& line : file.Lines) Apply_Lang_Line(line);
+    return QString();
 }
 
-void Load_Language() {
+QString Load_Language() {
     Load_Default_Texts();
     QString file = Language_File(Language_Name);
     if (file.isEmpty()) {
         Language_Name = QStringLiteral("English");
         file = Language_File(Language_Name);
     }
-    if (!file.isEmpty()) Load_Lang_File(file);
+    if (file.isEmpty()) return QString();
+    const QString refusal = Load_Lang_File(file);
+    if (refusal.isEmpty()) return QString();
+    return refusal + QStringLiteral("\n\nThe language file is not used: the texts are shown in English.");
 }
 
 QString Language_File(const QString& Name) { return Find_Language_Dir_File(Name + QStringLiteral(".lng")); }

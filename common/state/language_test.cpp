@@ -1,7 +1,9 @@
 #include "common/state/language.h"
 
 #include "platform/system/files.h"
+#include "platform/system/text_file.h"
 #include "platform/testkit/temp_folder.h"
+#include "platform/testkit/text_byte_cases.h"
 #include "common/state/default_texts.h"
 #include "common/state/program_state.h"
 
@@ -166,6 +168,31 @@ TEST_F(LanguageTest, ReadsEveryFormOfLineInEveryEncodingAndLineEnd) {
         EXPECT_EQ(Language_Name, "Deutsch") << v.name;
         ASSERT_EQ(Lang_List.size(), 2600) << v.name;
         expectTexts(fixtureTexts, v.name);
+    }
+}
+
+// A language file decides on the byte cases as every text reader does. One that cannot be read
+// right is not used: every text stays English, and what is returned, for the user, names the
+// file and the byte.
+TEST_F(LanguageTest, ReadsTheSameTextOrRefusesTheSameByteAsEveryTextReader) {
+    for (const TTextByteCase& c : TextByteCases()) {
+        const QByteArray bytes = c.Write(u"STR0 = Anfang\r\nSTR12 = \u00B6%1\u00B6"_s);
+        writeLanguage("Deutsch.lng", bytes);
+        Language_Name = "Deutsch";
+        const QString refusal = Load_Language();
+        EXPECT_EQ(Language_Name, "Deutsch") << c.What;
+        ASSERT_EQ(Lang_List.size(), 2600) << c.What;
+        if (c.Read()) {
+            EXPECT_EQ(refusal, QString()) << c.What;
+            expectTexts({{0, "Anfang"}, {12, c.Text}}, c.What);
+            continue;
+        }
+        const QString file = folder.file("LANGUAGE/Deutsch.lng");
+        EXPECT_TRUE(refusal.startsWith(TextRefusal(TextFileSource(file), QString()))) << c.What << ": " << refusal.toStdString();
+        for (const QString& part : TextByteFault(c, bytes))
+            EXPECT_TRUE(refusal.contains(part)) << c.What << ": " << refusal.toStdString() << " lacks " << part.toStdString();
+        EXPECT_TRUE(refusal.endsWith("The language file is not used: the texts are shown in English.")) << c.What;
+        expectTexts({{0, "Begin"}, {12, "Information"}}, c.What);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "common/state/settings.h"
 
+#include "platform/core/exception.h"
 #include "platform/system/files.h"
+#include "platform/system/text_file.h"
 #include "platform/xml/xml_document.h"
 #include "common/state/program_state.h"
 
@@ -36,20 +38,24 @@ void setDefaults() {
 
 QString Settings_File() { return Exe_Dir + PathDelim + QStringLiteral("Loomwright.xml"); }
 
-void Read_Settings(TXMLDocument& xml) {
+QString Read_Settings(TXMLDocument& xml) {
     setDefaults();
-    if (!FileExists(Settings_File())) return;
+    if (!FileExists(Settings_File())) return QString();
     try {
         xml.SetActive(true);
         xml.LoadFromFile(Settings_File());
+    } catch (const Exception& e) {
+        // A damaged settings file is as good as none; one in letters that cannot be read right
+        // is said to be, rather than its values taken in other letters.
+        if (!IsTextFileRefusal(e.Message, Settings_File())) return QString();
+        return e.Message + QStringLiteral("\n\nThe configurator starts with its default settings.");
     } catch (const std::exception&) {
-        // A damaged settings file is as good as none.
-        return;
+        return QString();
     }
     // The root is the document's first element, whatever its name: a declaration or a
     // comment may come before it.
     const IXMLNode root = xml.DocumentElement();
-    if (!root) return;
+    if (!root) return QString();
     Project_Name = textOf(root, "lastproj", "projectname").value_or(QString());
     IP_Address_Device = textOf(root, "lastipadd", "ipaddress").value_or(kDefaultIpAddress);
     Language_Name = textOf(root, "lastlang", "language").value_or(kDefaultLanguage);
@@ -57,6 +63,7 @@ void Read_Settings(TXMLDocument& xml) {
     Enable_Update = flagOf(root, "enable_update");
     Enable_Jump_Field_Tables = flagOf(root, "enable_jump_field_tables");
     Double_Click_Auto_Size = flagOf(root, "Double_Click_Auto_Size");
+    return QString();
 }
 
 void Write_Settings(TXMLDocument& xml) {

@@ -72,9 +72,20 @@ TEST_F(SettingsTest, TheRootIsTheFirstElementAndADamagedFileGivesDefaults) {
     };
     for (const auto& [content, language] : cases) {
         writeSettings(content);
-        Read_Settings(xml);
+        EXPECT_EQ(Read_Settings(xml), QString()) << content;
         EXPECT_EQ(Language_Name, language) << content;
     }
+}
+
+// A settings file whose bytes cannot be read right gives the defaults, and what is returned,
+// for the user, names the file and the byte.
+TEST_F(SettingsTest, ASettingsFileThatCannotBeReadRightIsNotUsedAndSaysWhy) {
+    writeSettings("<Conf_Settings><lastlang><language>\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xE2\x80\x93 "
+                  "\xE2\x82\xAC \xE2\x80\x93 caf\xE9</language></lastlang></Conf_Settings>");
+    EXPECT_EQ(Read_Settings(xml), "Cannot read file \"" + Settings_File() +
+                                      "\". The text is not valid UTF-8: byte 0xE9 at line 1, column 52 (byte 63 of the file)"
+                                      "\n\nThe configurator starts with its default settings.");
+    EXPECT_EQ(Language_Name, "English");
 }
 
 }  // namespace

@@ -112,6 +112,8 @@ void TIniSections::Erase(const QString& Section) {
 
 TMemIniFile::TMemIniFile(const QString& fileName) : TCustomIniFile(fileName) {
     const TTextFileLines file = ReadTextFileLines(fileName);
+    // Read in the wrong letters, its values would be taken and written back changed.
+    if (file.Refused) throw Exception(file.Error);
     if (file.Ok) sections_.Parse(file.Lines.join('\n'));
 }
 

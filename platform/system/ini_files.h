@@ -57,7 +57,8 @@ private:
 };
 
 // An INI file read whole when opened and written back only by UpdateFile. A file that cannot
-// be read starts empty.
+// be opened starts empty; one whose bytes cannot be read right (DecodeTextChecked) raises when
+// opened, naming the byte, so that nothing is read from it or written over it.
 class TMemIniFile : public TCustomIniFile {
 public:
     explicit TMemIniFile(const QString& fileName);

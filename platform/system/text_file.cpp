@@ -249,7 +249,23 @@ TTextFileLines ReadTextFileLines(const QString& fileName) {
         result.Error = file.errorString();
         return result;
     }
+    QString text, reason;
+    if (!DecodeTextChecked(bytes, text, &result.Encoding, reason)) {
+        result.Refused = true;
+        result.Error = TextRefusal(TextFileSource(fileName), reason);
+        return result;
+    }
     result.Ok = true;
-    result.Lines = SplitTextLines(DecodeText(bytes, &result.Encoding));
+    result.Lines = SplitTextLines(text);
     return result;
+}
+
+QString TextRefusal(const QString& Source, const QString& Reason) {
+    return QStringLiteral("Cannot read %1. %2").arg(Source, Reason);
+}
+
+QString TextFileSource(const QString& FileName) { return QStringLiteral("file \"%1\"").arg(FileName); }
+
+bool IsTextFileRefusal(const QString& Message, const QString& FileName) {
+    return Message.startsWith(TextRefusal(TextFileSource(FileName), QString()));
 }

@@ -10,8 +10,10 @@ enum class TTextEncoding { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Windows1252
 
 // A whole text file as lines.
 struct TTextFileLines {
-    bool Ok = false;  // false when the file could not be opened or read
-    QString Error;    // the system's reason when not Ok
+    bool Ok = false;  // false when the file could not be opened or read, or was refused
+    QString Error;    // the system's reason when not Ok, or the refusal (TextRefusal)
+    // Read, but its bytes cannot be read right (DecodeTextChecked): nothing of it is used.
+    bool Refused = false;
     TTextEncoding Encoding = TTextEncoding::Utf8;
     QStringList Lines;
 };
@@ -52,5 +54,14 @@ QString TextEncodingName(TTextEncoding encoding);
 // with one has no empty last line, and the empty text has no lines at all.
 QStringList SplitTextLines(const QString& text);
 
-// Reads a whole text file and splits it into lines (DecodeText, SplitTextLines).
+// How every reader refuses a text it cannot read right: "Cannot read " + Source (file "X", the
+// stream) + ". " + the reason DecodeTextChecked gave, which names the byte.
+QString TextRefusal(const QString& Source, const QString& Reason);
+// file "X", as a refusal names a file.
+QString TextFileSource(const QString& FileName);
+// Whether Message is the refusal of the text of the file FileName, as a reader of it raised it.
+bool IsTextFileRefusal(const QString& Message, const QString& FileName);
+
+// Reads a whole text file and splits it into lines (DecodeTextChecked, SplitTextLines); a text
+// it refuses is Refused, with no lines.
 TTextFileLines ReadTextFileLines(const QString& fileName);

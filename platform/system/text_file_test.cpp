@@ -1,8 +1,12 @@
 #include "platform/system/text_file.h"
 
+#include "platform/core/exception.h"
+#include "platform/system/ini_files.h"
 #include "platform/testkit/temp_folder.h"
+#include "platform/testkit/text_byte_cases.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -192,3 +196,44 @@ TEST(ReadTextFileLines, ReadsAFileOrSaysWhyNot) {
 }
 
 }  // namespace
+
+// The program's readers of plain text files, INI files included, decide on the byte cases as
+// every text reader does: the text, or a refusal naming the byte, with nothing of the file used.
+TEST(TextReaders, TextFilesAndIniFilesReadTheSameTextOrRefuseTheSameByte) {
+    TempFolder folder;
+    for (const TTextByteCase& c : TextByteCases()) {
+        const QByteArray lines = c.Write(u"x\r\n%1"_s);
+        const TTextFileLines read = ReadTextFileLines(folder.write("t.txt", lines));
+        const QByteArray ini = c.Write(u"[S]\r\nK=%1\r\n"_s);
+        const QString iniFile = folder.write("t.ini", ini);
+        if (c.Read()) {
+            EXPECT_TRUE(read.Ok) << c.What;
+            EXPECT_EQ(read.Lines.value(1), c.Text) << c.What;
+            EXPECT_EQ(TMemIniFile(iniFile).ReadString("S", "K", "none"), c.Text) << c.What;
+            continue;
+        }
+        EXPECT_TRUE(!read.Ok && read.Refused && read.Lines.isEmpty()) << c.What;
+        EXPECT_TRUE(read.Error.startsWith(TextRefusal(TextFileSource(folder.file("t.txt")), QString()))) << c.What;
+        for (const QString& part : TextByteFault(c, lines)) EXPECT_TRUE(read.Error.contains(part)) << c.What;
+        QString message;
+        try {
+            TMemIniFile refused(iniFile);
+        } catch (const Exception& e) {
+            message = e.Message;
+        }
+        EXPECT_TRUE(message.startsWith(TextRefusal(TextFileSource(iniFile), QString()))) << c.What;
+        for (const QString& part : TextByteFault(c, ini)) EXPECT_TRUE(message.contains(part)) << c.What;
+    }
+}
+
+// An INI file that cannot be read right is neither read nor written over: a setting stored
+// through it leaves the file as it was.
+TEST(TextReaders, AnIniFileThatCannotBeReadRightIsNotWrittenOver) {
+    TempFolder folder;
+    const QByteArray damaged = QString(u"[S]\r\nK=Привет мир – Grüße – 5 € caf\uE000\r\n"_s).toUtf8().replace("\xEE\x80\x80", "\xE9");
+    const QString file = folder.write("d.ini", damaged);
+    EXPECT_THROW(TIniFile(file).WriteString("S", "Other", "1"), Exception);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), damaged);
+}

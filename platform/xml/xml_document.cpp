@@ -17,6 +17,7 @@
 #include "platform/xml/shared_text.h"
 #include "platform/xml/xml_encoding.h"
 #include "platform/system/files.h"
+#include "platform/system/text_file.h"
 
 // Handles carry pugixml's node pointer under an opaque type so the header stays free of it.
 struct XmlAccess {
@@ -366,10 +367,11 @@ void TXMLDocument::LoadFromFile(const QString& path) {
         SetActive(false);
         throw Exception(QStringLiteral("Cannot read %1: %2").arg(path, error));
     }
-    // An encoding that does not fit is a malformed file, said as the parser says its faults.
-    if (!XmlTextToUtf8(bytes, error)) {
+    // Bytes that cannot be read right are refused as every text reader refuses them.
+    if (qsizetype badByte = -1; !XmlTextToUtf8(bytes, error, &badByte)) {
         SetActive(false);
-        throw Exception(path + QStringLiteral(": ") + error);
+        if (badByte >= 0) error += QStringLiteral(" (byte %1 of the file)").arg(badByte);
+        throw Exception(TextRefusal(TextFileSource(path), error));
     }
     const auto original = [&path] {
         QByteArray again;

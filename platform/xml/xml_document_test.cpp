@@ -14,6 +14,7 @@
 #include "platform/testkit/fifo.h"
 #include "platform/testkit/temp_folder.h"
 #include "platform/testkit/code_page_texts.h"
+#include "platform/testkit/text_byte_cases.h"
 #include "platform/system/text_file.h"
 #include <QRandomGenerator>
 
@@ -282,7 +283,31 @@ TEST(XMLDocument, UndeclaredCodePageTextsReadAsWritten) {
     }
     const QString damaged = tmp.write("d.xml", "<a>\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xE4</a>");
     EXPECT_EQ(messageOf([&] { doc.LoadFromFile(damaged); }),
-              damaged + ": The text is not valid UTF-8: byte 0xE4 at line 1, column 26");
+              "Cannot read file \"" + damaged + "\". The text is not valid UTF-8: byte 0xE4 at line 1, column 26 (byte 43 of the file)");
+}
+
+// The configuration tables, the settings file and the catalog's files decide on the byte cases
+// as every text reader does, but for a wide text without its mark, whose first "<" gives its
+// width away: the text, or a refusal naming the byte, leaving the document empty.
+TEST(XMLDocument, ReadsTheSameTextOrRefusesTheSameByteAsEveryTextReader) {
+    TempFolder tmp;
+    for (const TTextByteCase& c : TextByteCases()) {
+        const QByteArray bytes = c.Write(QStringLiteral("<Table>\r\n<Row Name=\"%1\"/></Table>"));
+        const QString path = tmp.write("t.xml", bytes);
+        TXMLDocument doc(nullptr);
+        if (c.Read() || c.WideWithoutMark) {
+            doc.LoadFromFile(path);
+            EXPECT_EQ(doc.DocumentElement().ChildNodes().FindNode("Row").Attribute("Name"), c.Text) << c.What;
+            continue;
+        }
+        doc.LoadFromXML("<old/>");
+        const QString message = messageOf([&] { doc.LoadFromFile(path); });
+        EXPECT_TRUE(message.startsWith("Cannot read file \"" + path + "\". ")) << c.What << ": " << message.toStdString();
+        for (const QString& part : TextByteFault(c, bytes))
+            EXPECT_TRUE(message.contains(part)) << c.What << ": " << message.toStdString() << " lacks " << part.toStdString();
+        EXPECT_FALSE(doc.Active()) << c.What;
+        expectEmpty(doc);
+    }
 }
 
 TEST(XMLNodeList, FindNodeAndIndexAreNullSafe) {
@@ -447,29 +472,32 @@ TEST(XMLDocument, EveryEncodingTheSystemKnowsAndNoOther) {
         doc.LoadFromFile(tmp.write("f.xml", declared(c.encoding, c.value)));
         EXPECT_EQ(doc.DocumentElement().Attribute("v"), c.read) << c.encoding;
     }
+    // Refused as every text reader refuses, naming the byte at fault where there is one.
     const struct {
         QByteArray bytes;
         QString reason;
+        int at;  // the byte at fault; -1 for none
     } malformed[] = {
-        {declared("x-no-such-code", "a"), "The encoding \"x-no-such-code\" is unknown"},
-        {declared("utf-8//IGNORE", "a"), "The encoding \"utf-8//IGNORE\" is unknown"},
-        {declared("UTF-8", "Gr\xFC\xDF" "e"), "The text is not valid UTF-8: byte 0xFC at line 2, column 9"},
-        {declared("windows-1250", "\xA3\x81"), "The text is not valid windows-1250: byte 0x81 at line 2, column 8"},
-        {declared("UTF-16", "a"), "The text is not written in the encoding \"UTF-16\" it declares"},
+        {declared("x-no-such-code", "a"), "The encoding \"x-no-such-code\" is unknown", -1},
+        {declared("utf-8//IGNORE", "a"), "The encoding \"utf-8//IGNORE\" is unknown", -1},
+        {declared("UTF-8", "Gr\xFC\xDF" "e"), "The text is not valid UTF-8: byte 0xFC at line 2, column 9", 48},
+        {declared("windows-1250", "\xA3\x81"), "The text is not valid windows-1250: byte 0x81 at line 2, column 8", 54},
+        {declared("UTF-16", "a"), "The text is not written in the encoding \"UTF-16\" it declares", -1},
         // No declaration, but UTF-8 sequences that clearly outnumber a stray byte: no
         // single-byte text.
-        {"<r v=\"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80\"/>\n<s v=\"\xFC\"/>", "The text is not valid UTF-8: byte 0xFC at line 2, column 7"},
-        {"<r v=\"\xFC\"/>\n<s v=\"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80\"/>", "The text is not valid UTF-8: byte 0xFC at line 1, column 7"},
+        {"<r v=\"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80\"/>\n<s v=\"\xFC\"/>", "The text is not valid UTF-8: byte 0xFC at line 2, column 7", 55},
+        {"<r v=\"\xFC\"/>\n<s v=\"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80\"/>", "The text is not valid UTF-8: byte 0xFC at line 1, column 7", 6},
         // A lone surrogate and a cut character of a wide text.
-        {QByteArray("\xFF\xFE<\0r\0/\0>\0\n\0<\0\x3D\xD8", 16), "The text is not valid UTF-16 LE: unit 0xD83D at line 2, column 2"},
-        {QByteArray("<\0r\0/\0>\0\x00\xDC", 10), "The text is not valid UTF-16 LE: unit 0xDC00 at line 1, column 5"},
-        {QByteArray("\0<\0r\0/\0>\0", 9), "The text is not valid UTF-16 BE: the text ends inside a character at line 1, column 5"},
+        {QByteArray("\xFF\xFE<\0r\0/\0>\0\n\0<\0\x3D\xD8", 16), "The text is not valid UTF-16 LE: unit 0xD83D at line 2, column 2", 14},
+        {QByteArray("<\0r\0/\0>\0\x00\xDC", 10), "The text is not valid UTF-16 LE: unit 0xDC00 at line 1, column 5", 8},
+        {QByteArray("\0<\0r\0/\0>\0", 9), "The text is not valid UTF-16 BE: the text ends inside a character at line 1, column 5", 8},
     };
     for (const auto& c : malformed) {
         const QString path = tmp.write("bad.xml", c.bytes);
         TXMLDocument doc(nullptr);
         doc.LoadFromXML("<old/>");
-        EXPECT_EQ(messageOf([&] { doc.LoadFromFile(path); }), path + ": " + c.reason);
+        const QString place = c.at < 0 ? QString() : QStringLiteral(" (byte %1 of the file)").arg(c.at);
+        EXPECT_EQ(messageOf([&] { doc.LoadFromFile(path); }), "Cannot read file \"" + path + "\". " + c.reason + place);
         EXPECT_FALSE(doc.Active());
         expectEmpty(doc);
     }

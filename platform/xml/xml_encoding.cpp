@@ -140,20 +140,25 @@ QStringConverter::Encoding converterOf(TUnicodeForm Form) {
 
 // A wide text, after a mark of Mark bytes when it has one: a unit that is no character (a lone
 // surrogate) or a character cut at the end refuses the file instead of becoming "?" or nothing.
-bool decodeWide(QByteArray& text, TUnicodeForm Form, qsizetype Mark, QString& reason) {
+bool decodeWide(QByteArray& text, TUnicodeForm Form, qsizetype Mark, QString& reason, qsizetype& badByte) {
     const QByteArrayView body = QByteArrayView(text).sliced(Mark);
     const qsizetype badAt = CheckUnicode(body, Form).BadAt;
     if (badAt >= 0) {
         reason = UnicodeRefusal(body, Form, badAt, UnicodeFormName(Form));
+        badByte = badAt + Mark;
         return false;
     }
     text = decodeWith(text, converterOf(Form));
     return true;
 }
 
-// Bytes that are not UTF-8 throughout, refused as the named UTF-8 they should be.
-bool refuseUtf8(const QByteArray& text, qsizetype BadAt, const QString& Name, QString& reason) {
-    reason = UnicodeRefusal(text, TUnicodeForm::Utf8, BadAt, Name);
+// Bytes that are not UTF-8 throughout, refused as the named UTF-8 they should be; Mark bytes
+// before them are no part of the text.
+bool refuseUtf8(const QByteArray& text, qsizetype Mark, const QString& Name, QString& reason, qsizetype& badByte) {
+    const QByteArrayView body = QByteArrayView(text).sliced(Mark);
+    const qsizetype badAt = CheckUnicode(body, TUnicodeForm::Utf8).BadAt;
+    reason = UnicodeRefusal(body, TUnicodeForm::Utf8, badAt, Name);
+    badByte = badAt + Mark;
     return false;
 }
 
@@ -163,7 +168,7 @@ bool isOneOf(QByteArrayView name, std::initializer_list<const char*> names) {
 }
 
 // Every other declared encoding goes through the system's converter.
-bool convertDeclared(QByteArray& text, const QByteArray& name, QString& reason) {
+bool convertDeclared(QByteArray& text, const QByteArray& name, QString& reason, qsizetype& badByte) {
     QByteArray out;
     qsizetype badAt = 0;
     const TConversion result = ConvertToUtf8(text, name, out, badAt);
@@ -182,6 +187,7 @@ bool convertDeclared(QByteArray& text, const QByteArray& name, QString& reason) 
         reason = QStringLiteral("The text is not valid %1: byte 0x%2 at %3")
                      .arg(shown, QString::asprintf("%02X", static_cast<unsigned char>(text[badAt])),
                           XmlTextPosition(out, out.size()));
+        badByte = badAt;
         return false;
     }
     text = std::move(out);
@@ -190,12 +196,18 @@ bool convertDeclared(QByteArray& text, const QByteArray& name, QString& reason) 
 
 }  // namespace
 
-bool XmlTextToUtf8(QByteArray& Text, QString& Reason) {
+bool XmlTextToUtf8(QByteArray& Text, QString& Reason, qsizetype* BadByte) {
+    qsizetype ignored = -1;
+    qsizetype& badByte = BadByte ? *BadByte : ignored;
+    badByte = -1;
     const auto starts = [&Text](const char* sig, qsizetype n) {
         return Text.size() >= n && std::memcmp(Text.constData(), sig, static_cast<size_t>(n)) == 0;
     };
-    const auto decode = [&Text, &Reason](TUnicodeForm Form, qsizetype Mark) { return decodeWide(Text, Form, Mark, Reason); };
+    const auto decode = [&](TUnicodeForm Form, qsizetype Mark) { return decodeWide(Text, Form, Mark, Reason, badByte); };
+    const auto refuse = [&](qsizetype Mark, const QString& Name) { return refuseUtf8(Text, Mark, Name, Reason, badByte); };
     if (starts("\xEF\xBB\xBF", 3)) {
+        // The mark says UTF-8: a byte that is no part of a character refuses the file.
+        if (CheckUnicode(QByteArrayView(Text).sliced(3), TUnicodeForm::Utf8).BadAt >= 0) return refuse(3, QStringLiteral("UTF-8"));
         Text.remove(0, 3);
         return true;
     }
@@ -218,7 +230,7 @@ bool XmlTextToUtf8(QByteArray& Text, QString& Reason) {
     // that happens to be valid UTF-8 as a whole is read as UTF-8: nothing tells them apart.
     if (declared.isEmpty()) {
         if (Text.isValidUtf8()) return true;
-        if (DamagedUtf8(Text)) return refuseUtf8(Text, CheckUnicode(Text, TUnicodeForm::Utf8).BadAt, QStringLiteral("UTF-8"), Reason);
+        if (DamagedUtf8(Text)) return refuse(0, QStringLiteral("UTF-8"));
         Text = singleByteToUtf8(std::move(Text));
         return true;
     }
@@ -230,10 +242,9 @@ bool XmlTextToUtf8(QByteArray& Text, QString& Reason) {
     // Most files: nothing to convert. Bad bytes are found and placed by the converter.
     if (isOneOf(declared, {"utf-8", "utf8"})) {
         if (Text.isValidUtf8()) return true;
-        const qsizetype badAt = CheckUnicode(Text, TUnicodeForm::Utf8).BadAt;
-        if (badAt >= 0) return refuseUtf8(Text, badAt, QString::fromLatin1(declared), Reason);
+        if (CheckUnicode(Text, TUnicodeForm::Utf8).BadAt >= 0) return refuse(0, QString::fromLatin1(declared));
     }
-    return convertDeclared(Text, declared.toByteArray(), Reason);
+    return convertDeclared(Text, declared.toByteArray(), Reason, badByte);
 }
 
 QString XmlTextPosition(const QByteArray& Utf8, ptrdiff_t Offset) {

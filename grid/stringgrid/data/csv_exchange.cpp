@@ -33,7 +33,7 @@ QString csvText(const QByteArray& Bytes, bool Oem, bool Convert, const QString& 
 }
 
 QString csvFileText(const QString& FileName, bool Oem, bool Convert) {
-    return csvText(ReadExchangeBytes(FileName), Oem, Convert, QStringLiteral("file \"%1\"").arg(FileName));
+    return csvText(ReadExchangeBytes(FileName), Oem, Convert, TextFileSource(FileName));
 }
 
 // What a field holds that decides its quoting, found in one scan.
@@ -126,7 +126,7 @@ void TExStringGrid::AppendToCSV(const QString& FileName, bool Unicode) {
     // encoding, or the append is refused where a cell cannot be written in it. Unicode picks the
     // encoding of an empty file, and of one in ASCII, which reads the same in either.
     const QByteArray bytes = ReadExchangeBytes(FileName);
-    const QString text = csvText(bytes, OemConvert, false, QStringLiteral("file \"%1\"").arg(FileName));
+    const QString text = csvText(bytes, OemConvert, false, TextFileSource(FileName));
     const TTextEncoding encoding = OemConvert && !HasByteOrderMark(bytes) ? TTextEncoding::Latin1
                                                                            : AppendEncoding(bytes, csvEncoding(Unicode, OemConvert));
     TExchangeFileWriter out(FileName, encoding, bytes.isEmpty() && Unicode && !OemConvert, true);

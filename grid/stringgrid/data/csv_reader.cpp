@@ -182,9 +182,42 @@ bool TCSVReader::record(Field&& field) {
     }
 }
 
+namespace {
+
+// The records and fields a text holds, counted without keeping any.
+struct TCSVCounts {
+    qsizetype Records = 0, Widest = 0, Fields = 0;
+};
+
+TCSVCounts countCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords) {
+    TCSVCounts counts;
+    TCSVReader reader(Text, Delimiter);
+    if (SkipFirst) reader.Skip();
+    for (qsizetype fields = 0; (MaxRecords <= 0 || counts.Records < MaxRecords) && reader.Count(fields); fields = 0) {
+        ++counts.Records;
+        counts.Widest = std::max(counts.Widest, fields);
+        counts.Fields += fields;
+    }
+    return counts;
+}
+
+}  // namespace
+
 TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords, int First,
                            qsizetype MaxFields, qsizetype MaxCount, const TCSVFits& Fits) {
     TCSVRecords records;
+    // A text the grid cannot hold is refused before a field of it is kept: weighed whole first,
+    // its records counted in a pass that keeps nothing, it never takes memory in proportion to
+    // the grid's limit.
+    if (Fits) {
+        const TCSVCounts counts = countCSVRecords(Text, Delimiter, SkipFirst, MaxRecords);
+        records.Records = counts.Records;
+        records.Widest = counts.Widest;
+        records.Complete = counts.Fields <= MaxFields && counts.Widest <= MaxCount && counts.Records <= MaxCount &&
+                           Fits(counts.Widest, counts.Records);
+        if (!records.Complete) return records;
+        records = TCSVRecords{};
+    }
     TCSVReader reader(Text, Delimiter);
     if (SkipFirst) reader.Skip();
     qsizetype kept = 0;
@@ -204,7 +237,7 @@ TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst,
         ++records.Records;
         if (!records.Complete) continue;
         // Past the limits only the counts go on, for the refusal to name them.
-        if (fields > room || records.Records > MaxCount || (Fits && !Fits(records.Widest, records.Records))) {
+        if (fields > room || records.Records > MaxCount) {
             records.Complete = false;
             records.Rows = {};
             continue;

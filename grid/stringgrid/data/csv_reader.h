@@ -67,8 +67,8 @@ struct TCSVRecords {
 using TCSVFits = std::function<bool(qsizetype Widest, qsizetype Records)>;
 
 // At most MaxRecords records (all when it is <= 0), the first skipped when SkipFirst; at most
-// MaxFields fields kept, and MaxCount records or fields of a record. With Fits, nothing more is
-// kept once the records read so far do not fit, so a text too large for the grid never takes
-// more memory than the grid may.
+// MaxFields fields kept, and MaxCount records or fields of a record. With Fits, the whole text
+// is weighed first, by a count that keeps nothing: a text too large for the grid keeps none of
+// its fields.
 TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords, int First,
                            qsizetype MaxFields, qsizetype MaxCount, const TCSVFits& Fits = {});

@@ -8,6 +8,8 @@
 #include "platform/testkit/code_page_texts.h"
 
 #include <QRandomGenerator>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -352,20 +354,36 @@ TEST_F(CSVRoundTrip, CodePageBytesTheReadersWouldTakeForUnicodeAreNotWritten) {
     }
 }
 
-// Once the records read do not fit the grid, no more are kept: a text far too large for it
-// takes no more memory than the grid may.
-TEST(CSVReader, StopsKeepingRecordsOnceTheyDoNotFit) {
-    const QString text = QString("a,b\n").repeated(1000);
-    int asked = 0;
-    const TCSVRecords read = ReadCSVRecords(text, u',', false, 0, 0, 1000000, 1000000, [&](qsizetype widest, qsizetype records) {
-        ++asked;
-        return widest * records <= 20;
-    });
-    EXPECT_EQ(asked, 11);
-    EXPECT_FALSE(read.Complete);
-    EXPECT_TRUE(read.Rows.empty());
-    EXPECT_EQ(read.Records, 1000);
-    EXPECT_EQ(read.Widest, 2);
+// A text the grid cannot hold is weighed whole before a field of it is kept, so that a large
+// file of empty fields is refused without taking memory in proportion to the grid's limit; a
+// text that fits is weighed once as well, and read whole.
+TEST(CSVReader, WeighsTheWholeTextBeforeKeepingAField) {
+    const struct {
+        const char* what;
+        QString text;
+        qsizetype maxRecords;
+        bool complete;
+        qsizetype records, widest;
+    } cases[] = {
+        {"empty fields beyond the limit", QString(",,,,\n").repeated(1000), 0, false, 1000, 4},
+        {"a wide record last", QString("a\n").repeated(30) + QString(",").repeated(9), 0, false, 31, 9},
+        {"beyond the limit, but MaxRecords reads less", QString(",,,,\n").repeated(1000), 20, true, 20, 4},
+        {"within the limit", QString("a,b\n").repeated(50), 0, true, 50, 2},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<qsizetype, qsizetype>> asked;
+        const TCSVRecords read = ReadCSVRecords(c.text, u',', false, c.maxRecords, 0, 1000000, 1000000,
+                                                [&](qsizetype widest, qsizetype records) {
+                                                    asked.emplace_back(widest, records);
+                                                    return widest * records <= 100;
+                                                });
+        const std::vector<std::pair<qsizetype, qsizetype>> whole{{c.widest, c.records}};
+        EXPECT_EQ(asked, whole) << c.what;
+        EXPECT_EQ(read.Complete, c.complete) << c.what;
+        EXPECT_EQ(read.Records, c.records) << c.what;
+        EXPECT_EQ(read.Widest, c.widest) << c.what;
+        EXPECT_EQ(read.Rows.size(), c.complete ? size_t(c.records) : 0u) << c.what;
+    }
 }
 
 }  // namespace

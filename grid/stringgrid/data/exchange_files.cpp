@@ -27,7 +27,7 @@ QByteArray ReadExchangeBytes(const QString& FileName) {
 
 QString CheckedExchangeText(const QByteArray& Bytes, const QString& Source) {
     QString text, reason;
-    if (!DecodeTextChecked(Bytes, text, nullptr, reason)) throw Exception(QStringLiteral("Cannot read %1. %2").arg(Source, reason));
+    if (!DecodeTextChecked(Bytes, text, nullptr, reason)) throw Exception(TextRefusal(Source, reason));
     return text;
 }
 
@@ -41,7 +41,7 @@ TExchangeAppend ReadForAppend(const QString& FileName, bool Unicode, TTextEncodi
     const TTextEncoding fresh = Unicode ? TTextEncoding::Utf16LE : CodePage;
     if (FileName.isEmpty() || !FileExists(FileName)) return {QByteArray(), QString(), fresh};
     TExchangeAppend old{ReadExchangeBytes(FileName), QString(), fresh};
-    old.Text = CheckedExchangeText(old.Bytes, QStringLiteral("file \"%1\"").arg(FileName));
+    old.Text = CheckedExchangeText(old.Bytes, TextFileSource(FileName));
     if (!old.Bytes.isEmpty()) old.Encoding = AppendEncoding(old.Bytes, Unicode ? TTextEncoding::Utf8 : CodePage);
     return old;
 }
@@ -61,8 +61,8 @@ void RefuseMisreadCodePage(const QString& FileName, const TUtf8Evidence& Evidenc
                                        "changed; save it as Unicode").arg(FileName));
 }
 
-QString ReadExchangeText(const QString& FileName, TTextEncoding* Encoding) {
-    return DecodeText(ReadExchangeBytes(FileName), Encoding);
+QString ReadExchangeText(const QString& FileName) {
+    return CheckedExchangeText(ReadExchangeBytes(FileName), TextFileSource(FileName));
 }
 
 void WriteExchangeFile(const QString& FileName, const QByteArray& Bytes, const QString& Failure) {

@@ -13,11 +13,12 @@
 
 class TExStringGrid;
 
-// The decoded text of a whole file (its encoding from a byte-order mark, else UTF-8 when valid,
-// else ANSI). A missing or unreadable file, or a folder, raises the file error.
-QString ReadExchangeText(const QString& FileName, TTextEncoding* Encoding = nullptr);
-// The file's bytes, with the same errors.
+// The file's bytes. A missing or unreadable file, or a folder, raises the file error.
 QByteArray ReadExchangeBytes(const QString& FileName);
+// The decoded text of a whole file (its encoding from a byte-order mark, else UTF-8 when valid,
+// else ANSI), with the file errors of ReadExchangeBytes; bytes that cannot be read right raise
+// as CheckedExchangeText does.
+QString ReadExchangeText(const QString& FileName);
 // The text of a file's bytes; bytes that cannot be read right (DecodeTextChecked) raise, naming
 // Source and the first byte at fault.
 QString CheckedExchangeText(const QByteArray& Bytes, const QString& Source);

@@ -9,6 +9,7 @@
 #include "platform/graphics/picture_file.h"
 #include "platform/graphics/graphics_objects.h"
 #include "platform/testkit/fifo.h"
+#include "platform/testkit/peak_memory.h"
 #include "platform/testkit/testkit.h"
 
 #include <QFile>
@@ -93,8 +94,9 @@ TEST_F(HostileImports, ControlBytesAreReadAsCharacters) {
     TTestStringGrid* fixed = makeGrid();
     TIntList positions(0, 0);
     for (int p : {1, 3, 5}) positions.Add(p);
-    fixed->LoadFromFixed(folder.write("nul.txt", "a" + QByteArray(1, '\0') + "bc\r\nde\x02g\r\n"), positions, false);
-    EXPECT_EQ(fixed->Cells(0, 0), QString::fromLatin1(QByteArray("a\0", 2)));
+    // A zero byte beside the first character would begin a UTF-16 text without its mark.
+    fixed->LoadFromFixed(folder.write("nul.txt", "ab" + QByteArray(1, '\0') + "c\r\nde\x02g\r\n"), positions, false);
+    EXPECT_EQ(fixed->Cells(1, 0), QString::fromLatin1(QByteArray("\0c", 2)));
     EXPECT_EQ(fixed->Cells(1, 1), "\x02g");
 }
 
@@ -102,6 +104,17 @@ TEST_F(HostileImports, ACSVFileTheGridCannotHoldIsRefused) {
     // 10,001 columns on the first line and 5,002 lines: 15 KB asking for 50 million cells.
     const QByteArray text = QByteArray(10000, ',') + "\n" + QByteArray(5001, '\n');
     expectRefused("csv", [&] { grid->LoadFromCSV(folder.write("wide.csv", text)); }, TooMany);
+}
+
+// 50 MB of empty fields, 1,000 to a line on 50,001 lines: refused for its size as a small file
+// asking for as much is, without first keeping the fields up to the grid's limit (gigabytes).
+TEST_F(HostileImports, ALargeCSVFileOfEmptyFieldsIsRefusedBeforeItsFieldsAreKept) {
+    const QString name = folder.write("empty.csv", (QByteArray(1000, ',') + "\r\n").repeated(50001));
+    const long before = PeakResidentKilobytes();
+    expectRefused("empty fields", [&] { grid->LoadFromCSV(name); },
+                  "The CSV text asks for 1000 columns and 50001 rows; " + TooMany);
+    // The file's bytes and its text are held; 50 million kept cells would be several times more.
+    EXPECT_LT(PeakResidentKilobytes() - before, 1024L * 1024);
 }
 
 TEST_F(HostileImports, LongCSVLinesAndXMLRecordsLoadWhole) {

@@ -110,12 +110,14 @@ void TExStringGrid::SaveToFixed(const QString& FileName, TIntList& Positions) {
 }
 
 void TExStringGrid::LoadFromFixed(const QString& FileName, TIntList& Positions, bool DoTrim, int MaxRows) {
-    QStringList lines;
+    QByteArray bytes;
     try {
-        lines = SplitTextLines(ReadExchangeText(FileName));
+        bytes = ReadExchangeBytes(FileName);
     } catch (const Exception&) {
         throw VEriRodiVizev(QStringLiteral("File ") + FileName + QStringLiteral(" not found"));
     }
+    // A file that is there but cannot be read right says so, and the grid stays as it was.
+    const QStringList lines = SplitTextLines(CheckedExchangeText(bytes, TextFileSource(FileName)));
     std::vector<int> at;
     for (int i = 0; i < Positions.Count(); ++i) at.push_back(Positions.GetInteger(i));
     std::sort(at.begin(), at.end());

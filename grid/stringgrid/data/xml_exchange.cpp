@@ -70,6 +70,8 @@ void TExStringGrid::LoadFromXML(const QString& FileName, bool LevelToRow, bool L
     try {
         root = ReadXMLRecords(FileName);
     } catch (const Exception& e) {
+        // Bytes that cannot be read right are refused as by every text reader, their place named.
+        if (IsTextFileRefusal(e.Message, FileName)) throw;
         const QRegularExpressionMatch at = QRegularExpression(QStringLiteral("^(?:.*: )?(.*) at line (\\d+)")).match(e.Message);
         if (!at.hasMatch()) throw Exception(QStringLiteral("XMLDOM Parsing error ") + e.Message);
         throw Exception(QStringLiteral("XMLDOM Parsing error %1 on line %2").arg(at.captured(1), at.captured(2)));

@@ -6,6 +6,7 @@
 #include "grid/foundation/theme_detection.h"
 #include "grid/foundation/visual_styles.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "platform/controls/application.h"
 #include "platform/controls/image_list.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/form.h"
@@ -136,6 +137,20 @@ void TExStringGrid::createOwnedObjects() {
     d.FilterList->SetSorted(true);
 }
 
+namespace {
+
+// The widths saved by the last run. Nothing stops here for a store that cannot be read right:
+// it is not used, and the user is told.
+void loadSavedColSizes(TExStringGrid& Grid) {
+    try {
+        Grid.LoadColSizes();
+    } catch (const Exception& e) {
+        Application->HandleException(e);
+    }
+}
+
+}  // namespace
+
 TExStringGrid::~TExStringGrid() {
     // What the user typed into an open editor reaches its cell before the grid goes.
     stopFixedCellEdit();
@@ -184,7 +199,7 @@ void TExStringGrid::CreateWnd() {
     // Themed painting only while the platform's visual styles are on.
     if (p->FIsWinXP) p->FIsWinXP = ExXPVS().IsThemeActive();
     WatchOfficeTheme();
-    if (p->ColumnSize->Save) LoadColSizes();
+    if (p->ColumnSize->Save) loadSavedColSizes(*this);
     if (p->ScrollType == ssMetro) {
         CreateScrollControls();
         SetScrollBars(ssNone);
@@ -206,7 +221,7 @@ void TExStringGrid::Loaded() {
     if (p->AutoSize) AutoSizeColumns(false, 4);
     // Saved widths come before the widths stretching scales from are recorded, so the user's
     // widths are what a later resize keeps.
-    if (p->ColumnSize->Save) LoadColSizes();
+    if (p->ColumnSize->Save) loadSavedColSizes(*this);
     p->FFixedRowsMin = FixedRows();
     p->FFixedColsMin = FixedCols();
     MinRowHeight = DefaultRowHeight();

@@ -8,6 +8,9 @@
 #include "platform/core/exception.h"
 #include "platform/system/ini_files.h"
 #include "platform/system/registry.h"
+#include "platform/system/text_file.h"
+#include "platform/testkit/testkit.h"
+#include "platform/testkit/text_byte_cases.h"
 
 #include <QFile>
 
@@ -111,6 +114,31 @@ TEST_F(SettingsFiles, SavedWidthsComeWithTheWindow) {
     EXPECT_EQ(other->ColWidths(2), 110);
 }
 
+// Saved widths in a file that cannot be read right are not used when the window is made, and
+// the user is told which byte is at fault; the file is not written over when the grid goes.
+TEST_F(SettingsFiles, SavedWidthsThatCannotBeReadRightAreNotUsedAndTheUserIsTold) {
+    const QByteArray damaged = QString::fromUtf8("[Grid]\r\n; Привет мир – Grüße – 5 € caf\xEE\x80\x80\r\nCol0=30\r\n")
+                                   .toUtf8()
+                                   .replace("\xEE\x80\x80", "\xE9");
+    const QString file = folder.write("window.ini", damaged);
+    auto* other = new TExStringGrid(form);
+    other->SetColCount(3);
+    TColumnSize& size = other->ColumnSize();
+    size.Save = true;
+    size.Location = clIniFile;
+    size.Key = file;
+    size.Section = "Grid";
+    other->SetParent(form);
+    const int width = other->ColWidths(0);
+    other->HandleNeeded();
+    EXPECT_EQ(other->ColWidths(0), width);
+    ASSERT_EQ(driver().boxes().size(), 1u);
+    EXPECT_TRUE(driver().boxes()[0].text.startsWith(TextRefusal(TextFileSource(file), QString()))) << driver().boxes()[0].text.toStdString();
+    EXPECT_TRUE(driver().boxes()[0].text.contains("byte 0xE9 at ")) << driver().boxes()[0].text.toStdString();
+    delete other;
+    EXPECT_EQ(contentOf(file), damaged);
+}
+
 TEST_F(SettingsFiles, ColumnOrderRoundTripsAndForeignOrdersAreIgnored) {
     TColumnSize& size = grid->ColumnSize();
     size.Location = clIniFile;
@@ -196,6 +224,33 @@ TEST_F(SettingsFiles, VisualPropertiesFileErrors) {
     folder.write("look.txt", "look=GLVISTA\r\n");
     grid->LoadVisualProps(folder.file("look.txt"));
     EXPECT_EQ(grid->Look, glVista);
+}
+
+// A grid settings file decides on the byte cases as every text reader does: the text, or a
+// refusal naming the byte, with no property changed.
+TEST_F(SettingsFiles, VisualPropertiesReadTheSameTextOrRefuseTheSameByte) {
+    for (const TTextByteCase& c : TextByteCases()) {
+        const QByteArray bytes = c.Write(QStringLiteral("Color=clRed\r\nFont.Name=%1\r\n"));
+        const QString file = folder.write("looks.txt", bytes);
+        grid->SetColor(clWhite);
+        grid->Font().SetName("Before");
+        if (c.Read()) {
+            grid->LoadVisualProps(file);
+            EXPECT_EQ(grid->Color(), clRed) << c.What;
+            EXPECT_EQ(grid->Font().Name(), c.Text) << c.What;
+            continue;
+        }
+        QString message;
+        try {
+            grid->LoadVisualProps(file);
+        } catch (const Exception& e) {
+            message = e.Message;
+        }
+        EXPECT_TRUE(message.startsWith(TextRefusal(TextFileSource(file), QString()))) << c.What << ": " << message.toStdString();
+        for (const QString& part : TextByteFault(c, bytes)) EXPECT_TRUE(message.contains(part)) << c.What << ": " << message.toStdString();
+        EXPECT_EQ(grid->Color(), clWhite) << c.What;
+        EXPECT_EQ(grid->Font().Name(), "Before") << c.What;
+    }
 }
 
 // ---- print settings
