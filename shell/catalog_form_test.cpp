@@ -145,21 +145,26 @@ TEST_F(CatalogFormTest, TheWindowHasItsFrameTextsAndControls) {
         EXPECT_EQ(button->Hint(), hint);
     }
     EXPECT_EQ(tree().BoundsRect(), Bounds(4, 4, 792, 383));
-    EXPECT_FALSE(tree().ShowRoot);
+    EXPECT_TRUE(tree().ShowRoot);
 }
 
-// No lines to a root: a family at the top has no arrow, so a press at the left edge of its row
-// only selects it; a double click opens it, and its vendors show their arrows at the left edge.
-TEST_F(CatalogFormTest, AFamilyAtTheTopHasNoArrowAndOpensByADoubleClick) {
+// The window opens on the first family, so the first key acts from there: Right opens it. The
+// families show their arrows at the left edge as the vendors do one step in; a press on an
+// arrow closes or opens its node, a double click on a row does too.
+TEST_F(CatalogFormTest, TheFirstFamilyIsCurrentAndFamiliesShowTheirArrows) {
     insertShared();
     driver().onNextModal([&](TForm&) {
         TTreeNode* family = nodeAt(0);
+        EXPECT_EQ(tree().Selected(), family);
+        EXPECT_FALSE(family->Expanded());
+        keyPress(tree(), VK_RIGHT);
+        EXPECT_TRUE(family->Expanded());
+        EXPECT_EQ(tree().ButtonLeft(*family), 0);
+        EXPECT_EQ(tree().ButtonLeft(*family->Item(0)), tree().Indent);
         click(tree(), tree().Indent / 2, TTreeView::RowHeight / 2);
         EXPECT_FALSE(family->Expanded());
-        EXPECT_EQ(tree().Selected(), family);
         mouseMessage(tree(), WM_LBUTTONDBLCLK, tree().TextLeft(*family) + 3, TTreeView::RowHeight / 2, MK_LBUTTON);
         EXPECT_TRUE(family->Expanded());
-        EXPECT_EQ(tree().ButtonLeft(*family->Item(0)), 0);
         EXPECT_EQ(form().Selected_GSDML, nullptr);
     });
     form().ShowModal();
@@ -313,6 +318,29 @@ TEST_F(CatalogAddDeviceTest, ANewFileIsCopiedToTheCatalogFolderAndShown) {
     ASSERT_NE(filed("GSDML-new.xml"), nullptr);
     EXPECT_EQ(filed("GSDML-new.xml")->GSDML_Path(), IncludeTrailingPathDelimiter(Catalog_Dir));
     EXPECT_TRUE(treeLines().contains("      New device (GSDML-new.xml) *"));
+}
+
+// Adding a file rebuilds the tree: the device chosen before stays chosen and current, its
+// groups open.
+TEST_F(CatalogAddDeviceTest, TheChosenDeviceStaysCurrentWhenAFileIsAdded) {
+    insertWritten("GSDML-old.xml", device("Family", "Old device"));
+    folder.write("in/GSDML-new.xml", device("Family", "New device"));
+    driver().answerNextFileDialog(folder.file("in/GSDML-new.xml"));
+    QString current;
+    bool shown = false;
+    driver().onNextModal([&](TForm&) {
+        clickNode(nodeNamed("Old device (GSDML-old.xml)"));
+        click(*form().Btn_AddDevice, 5, 5);
+        ASSERT_NE(tree().Selected(), nullptr);
+        current = tree().Selected()->Text();
+        shown = tree().Selected()->IsVisible();
+        click(*form().Btn_OK, 5, 5);
+    });
+    EXPECT_EQ(form().ShowModal(), mrOk);
+    EXPECT_TRUE(treeLines().contains("      New device (GSDML-new.xml) *"));
+    EXPECT_EQ(current, "Old device (GSDML-old.xml)");
+    EXPECT_TRUE(shown);
+    expectSelection(filed("GSDML-old.xml"), "Old device", "");
 }
 
 // A cancelled choice changes nothing silently; a file that is no description is said to be one.

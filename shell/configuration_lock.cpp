@@ -3,6 +3,7 @@
 #include "common/state/configuration_files.h"
 #include "common/state/program_state.h"
 #include "platform/dialogs/message_box.h"
+#include "platform/core/sentence.h"
 
 #include <cstdio>
 #include <memory>
@@ -31,7 +32,7 @@ QString Folder_Lock_Refusal(const TFolder_Lock& Lock, TFolder_Lock::TState State
         const QString owner = Lock.Owner() > 0 ? QStringLiteral(" (process %1)").arg(Lock.Owner()) : QString();
         return QStringLiteral("The %1 %2 is in use by another copy of the configurator%3.").arg(What, Lock.Folder(), owner);
     }
-    return QStringLiteral("The %1 %2 cannot be locked: %3.").arg(What, Lock.Folder(), Lock.Error());
+    return QStringLiteral("The %1 %2 cannot be locked: %3").arg(What, Lock.Folder(), EndSentence(Lock.Error()));
 }
 
 void Show_Lock_Refusal(const QString& Message) {

@@ -270,6 +270,24 @@ TEST_F(ConfigurationLockTest, AFolderMadeUnderTheNameOfTheOpenOneIsTakenWhenOpen
     EXPECT_FALSE(held("../PROJECTS.old/plant"));
 }
 
+// The update step in a configuration whose folder was replaced under its name: the refusal ends
+// each of its sentences with one full stop, and nothing is written into the new folder.
+TEST_F(ConfigurationLockTest, TheUpdateStepInAReplacedFolderIsRefusedInWholeSentences) {
+    ForceDirectories(project("plant"));
+    folder.write("Loomwright.xml", "<Conf_Settings><lastproj><projectname>plant</projectname></lastproj></Conf_Settings>");
+    start();
+    ASSERT_EQ(Project_Name, "plant");
+    ASSERT_TRUE(QDir().rename(project("plant"), project("plant.old")));
+    ForceDirectories(project("plant"));
+    w().Btn_Click(w().Btn_CreateBin);
+    ASSERT_EQ(driver().boxes().size(), 1u);
+    EXPECT_EQ(driver().boxes()[0].text,
+              "Error! The file " + Project_Path + "/bin cannot be written: The configuration folder " + Project_Path +
+                  " is no longer the folder this copy of the configurator opened: it has been renamed, moved or "
+                  "replaced. Nothing has been saved; open the configuration again. The device has not been updated.");
+    EXPECT_EQ(QDir(project("plant")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
 // Two copies of the program: this one has "plant" open when the folder is renamed away and
 // another "plant" made; a second copy, reaching PROJECTS through a link, opens the new one at
 // its start. A save of this copy then goes nowhere: the refusal names the folder, the window

@@ -35,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -362,6 +363,66 @@ void Plan_Empty_Catalog(Walk& w) {
     w.closeProgram();
 }
 
+TTreeView& catalogTree() { return *FPROFINETCatalog->TW_Catalog; }
+
+// The catalog opens on its first family, so the first keys act from there: End goes to the last
+// family and Up to the one before it. A family shows its arrow in the room before its row, as a
+// vendor does one step in, and a press on the arrow opens it.
+void Plan_Catalog_Keys(Walk& w) {
+    const auto families = [] { return catalogTree().VisibleNodes(); };
+    const auto expectCurrent = [&w](TTreeNode* node, const QString& what) {
+        const TTreeNode* current = catalogTree().Selected();
+        w.expect(current == node, what + " made " + (current ? '"' + current->Text() + '"' : QStringLiteral("nothing")) +
+                                      " current, not \"" + node->Text() + '"');
+    };
+    w.step("the main window", Walk::mainReady, [] { robot::clickCenter(*main_().Btn_PROFINET_Master_Access); });
+    w.step("the network window", [] { return modal(FPROFINET_Network_Access); },
+           [] { robot::clickCenter(*net().Btn_Add_Catalog); });
+    w.step("the catalog with the keyboard in its tree",
+           [] { return modal(FPROFINETCatalog) && robot::hasKeyboard(catalogTree()); }, [families, expectCurrent] {
+               expectCurrent(families().front(), "opening the catalog");
+               robot::pressKey(Qt::Key_End);
+           });
+    w.pause("a moment after End", 300);
+    w.step("End pressed", [] { return true; }, [families, expectCurrent] {
+        expectCurrent(families().back(), "End");
+        robot::pressKey(Qt::Key_Up);
+    });
+    w.pause("a moment after Up", 300);
+    auto last = std::make_shared<TTreeNode*>();
+    w.step("Up pressed", [] { return true; }, [&w, families, expectCurrent, last] {
+        const auto rows = families();
+        expectCurrent(rows[rows.size() - 2], "Up");
+        *last = rows.back();
+        const TRect family = robot::treeNodeRect(catalogTree(), **last);
+        const int indent = catalogTree().Indent;
+        int ink = 0;
+        const QImage arrow = robot::screenPicture(catalogTree(), {family.Left - indent, family.Top, family.Left, family.Bottom});
+        for (int y = 0; y < arrow.height(); ++y)
+            for (int x = 0; x < arrow.width(); ++x) ink += Ink(arrow.pixel(x, y));
+        w.expect(family.Left >= indent && ink > 0,
+                 QStringLiteral("the last family shows no arrow: its row starts at x = %1, with %2 pixels of ink before it")
+                     .arg(family.Left)
+                     .arg(ink));
+        robot::click(catalogTree(), family.Left - indent / 2, (family.Top + family.Bottom) / 2);
+    });
+    w.pause("a moment after the press on the arrow", 300);
+    w.step("the arrow pressed", [] { return true; }, [&w, last] {
+        const TTreeNode& family = **last;
+        w.expect(family.Expanded(), "a press on the last family's arrow left it closed");
+        if (family.Expanded()) {
+            const TRect familyRow = robot::treeNodeRect(catalogTree(), family);
+            const TRect vendorRow = robot::treeNodeRect(catalogTree(), *family.Item(0));
+            w.expect(vendorRow.Left == familyRow.Left + catalogTree().Indent,
+                     QStringLiteral("the vendor's row starts at x = %1, its family's at %2").arg(vendorRow.Left).arg(familyRow.Left));
+        }
+        robot::clickCenter(*FPROFINETCatalog->Btn_Cancel);
+    });
+    w.step("the network window, to close", [] { return modal(FPROFINET_Network_Access); },
+           [] { robot::clickCenter(*net().Btn_Cancel); });
+    w.closeProgram();
+}
+
 // Two devices given one name of station: OK selects the later, where the user typed it.
 void Plan_Duplicate_Name(Walk& w) {
     w.step("the main window", Walk::mainReady, [] { robot::clickCenter(*main_().Btn_PROFINET_Master_Access); });
@@ -424,7 +485,7 @@ void Plan_Box_Lines(Walk& w) {
 
 // The configuration "P": the master on 192.168.2.1, the two devices of the network test file
 // and a scanner whose modules carry long names.
-void Write_Configuration(const TempFolder& folder) {
+void Write_Configuration(const TempFolder& folder, bool FilledCatalog) {
     folder.write("Loomwright.xml", "<Conf_Settings><lastproj><projectname>P</projectname></lastproj></Conf_Settings>");
     folder.write("PROJECTS/P/ParGen.xml",
                  "<Par_Gen><PROFINET_Master_IP1>192</PROFINET_Master_IP1><PROFINET_Master_IP2>168</PROFINET_Master_IP2>"
@@ -439,6 +500,10 @@ void Write_Configuration(const TempFolder& folder) {
     folder.write("PROJECTS/P/GSDML/" + Test_GSDML, Read(Network_Data + Test_GSDML));
     folder.write("PROJECTS/P/GSDML/" + Scanner_GSDML, Read(Vendor_Data + Scanner_GSDML));
     ForceDirectories(folder.file("PROFINET_Catalog"));
+    // Two files of two families.
+    if (FilledCatalog)
+        for (const QString& file : {Network_Data + Test_GSDML, Vendor_Data + Scanner_GSDML})
+            folder.write("PROFINET_Catalog/" + ExtractFileName(file), Read(file));
 }
 
 }  // namespace
@@ -447,7 +512,7 @@ int main(int argc, char** argv) {
     const std::map<QString, void (*)(Walk&)> walks = {
         {"leave", Plan_Leave},          {"module-enter", Plan_Module_Enter}, {"read-only-rows", Plan_Read_Only_Rows},
         {"tab", Plan_Tab},              {"empty-catalog", Plan_Empty_Catalog}, {"duplicate-name", Plan_Duplicate_Name},
-        {"box-lines", Plan_Box_Lines},
+        {"box-lines", Plan_Box_Lines},  {"catalog-keys", Plan_Catalog_Keys},
     };
     const auto walk = argc > 1 ? walks.find(QString::fromLocal8Bit(argv[1])) : walks.end();
     if (walk == walks.end()) {
@@ -461,7 +526,7 @@ int main(int argc, char** argv) {
     TempFolder folder;
     Reset_Program_State();
     SetProgramFolder(folder.path());
-    Write_Configuration(folder);
+    Write_Configuration(folder, walk->second == Plan_Catalog_Keys);
     const QByteArray parGen = Read(folder.file("PROJECTS/P/ParGen.xml"));
     const QByteArray network = Read(folder.file("PROJECTS/P/PROFINET_Master_Network.xml"));
     Create_Program_Windows();

@@ -2,6 +2,7 @@
 
 #include "platform/core/exception.h"
 #include "platform/system/files.h"
+#include "platform/core/sentence.h"
 
 QByteArray Export_Lines(const QStringList& Lines) {
     QByteArray text;
@@ -12,5 +13,5 @@ QByteArray Export_Lines(const QStringList& Lines) {
 void Write_Export_File(const QString& FileName, const QByteArray& Bytes) {
     QString reason;
     if (!WriteFileAtomic(FileName, Bytes, &reason))
-        throw Exception(QStringLiteral("Cannot create file \"%1\": %2.").arg(FileName, reason));
+        throw Exception(QStringLiteral("Cannot create file \"%1\": %2").arg(FileName, EndSentence(reason)));
 }

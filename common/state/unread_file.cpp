@@ -4,6 +4,7 @@
 #include "platform/system/files.h"
 #include "platform/xml/xml_document.h"
 #include "common/state/configuration_files.h"
+#include "platform/core/sentence.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -29,20 +30,21 @@ void TUnread_File::Keep() {
     if (FileExists(file_)) {
         QString reason;
         if (!CopyFile(file_, kept_, true, &reason))
-            throw Exception(QStringLiteral("Cannot keep %1 as %2: %3. Nothing has been saved.").arg(file_, kept_, reason));
+            throw Exception(QStringLiteral("Cannot keep %1 as %2: %3 Nothing has been saved.").arg(file_, kept_, EndSentence(reason)));
     }
     Clear();
 }
 
 void TLeftovers::Add(const QString& What) {
-    if (!items_.contains(What)) items_ << What;
+    const qsizetype before = seen_.size();
+    seen_.insert(What);
+    if (seen_.size() > before && listed_.size() < Listed) listed_ << What;
 }
 
 QString TLeftovers::List() const {
-    constexpr qsizetype Listed = 10;
     QString text;
-    for (qsizetype i = 0; i < items_.size() && i < Listed; ++i) text += QStringLiteral("\n- ") + items_[i];
-    if (items_.size() > Listed) text += QStringLiteral("\n- and %1 more").arg(items_.size() - Listed);
+    for (const QString& item : listed_) text += QStringLiteral("\n- ") + item;
+    if (seen_.size() > Listed) text += QStringLiteral("\n- and %1 more").arg(seen_.size() - Listed);
     return text;
 }
 

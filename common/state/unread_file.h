@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -34,16 +35,21 @@ private:
 // (elements and attributes it does not know, a second copy of one, a value it cannot show).
 class TLeftovers {
 public:
-    // Each distinct What once, in the order found.
+    // Each distinct What once, in the order found. A file may hold hundreds of thousands:
+    // each costs the same, however many came before.
     void Add(const QString& What);
-    bool Empty() const { return items_.isEmpty(); }
-    // The first few items, each on a line of its own.
+    bool Empty() const { return seen_.isEmpty(); }
+    // The first few items, each on a line of its own, and how many more there are.
     QString List() const;
     // The items as one text that names File; the first few are listed.
     QString Report(const QString& File) const;
 
 private:
-    QStringList items_;
+    // The items a list names; the rest are only counted.
+    static constexpr qsizetype Listed = 10;
+    QStringList listed_;
+    // Every distinct item, so that one found again is not counted twice.
+    QSet<QString> seen_;
 };
 
 // The blanks, tabs and line breaks that lay out a hand-edited file between its elements are no

@@ -6,6 +6,7 @@
 #include "platform/core/exception.h"
 #include "profinet/gsdml/gsdml.h"
 #include "common/state/program_state.h"
+#include "platform/core/sentence.h"
 
 namespace {
 
@@ -14,10 +15,10 @@ namespace {
 std::shared_ptr<TGSDML> decodeDescription(const TNetwork_Device_Record& Device, int Slot) {
     const QString& fileName = Device.GSDML_FileName.Text();
     const auto refuse = [&](const QString& why) {
-        return Exception(QStringLiteral("Error! The PROFINET device #%1 \"%2\" cannot be built: %3. The device has not "
+        return Exception(QStringLiteral("Error! The PROFINET device #%1 \"%2\" cannot be built: %3 The device has not "
                                         "been updated.")
                              .arg(Slot)
-                             .arg(Device.NameOfStation.Text(), why));
+                             .arg(Device.NameOfStation.Text(), EndSentence(why)));
     };
     if (fileName.isEmpty() || Device.DeviceName.Text().isEmpty())
         throw refuse(QStringLiteral("it names no device or no GSDML file"));

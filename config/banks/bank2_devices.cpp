@@ -4,6 +4,7 @@
 #include "platform/core/exception.h"
 #include "platform/system/regional.h"
 #include "common/state/text_helpers.h"
+#include "platform/core/sentence.h"
 
 #include <QList>
 #include <QStringList>
@@ -148,13 +149,13 @@ void Build_Prm_Records(const TNetwork_Device_Record& Device, int Slot) {
                     for (const TNetwork_Param_Record& param : group.Params) Set_Prm_Ref_Value(param, record);
                 } catch (const Exception& e) {
                     throw Exception(QStringLiteral("Error! The PROFINET device #%1 \"%2\" cannot be built: slot %3, "
-                                                   "subslot %4, record %5: %6. The device has not been updated.")
+                                                   "subslot %4, record %5: %6 The device has not been updated.")
                                         .arg(Slot)
                                         .arg(Device.NameOfStation.Text())
                                         .arg(slotNumber)
                                         .arg(subslotNumber)
                                         .arg(record.Index)
-                                        .arg(e.Message));
+                                        .arg(EndSentence(e.Message)));
                 }
                 records.push_back(std::move(record));
             }

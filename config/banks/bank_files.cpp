@@ -7,6 +7,7 @@
 #include "platform/system/files.h"
 #include "common/state/program_state.h"
 #include "common/state/configuration_files.h"
+#include "platform/core/sentence.h"
 
 QString Bank_File_Path(int Bank) {
     return Project_Path + PathDelim + QStringLiteral("bin") + PathDelim + QStringLiteral("bank%1.bin").arg(Bank);
@@ -33,7 +34,7 @@ bool Save_Bin() {
     QString reason;
     const QString failed = Write_Bin_Files(&reason);
     if (failed.isEmpty()) return true;
-    MessageDlg(QStringLiteral("Error! The file %1 cannot be written: %2. The device has not been updated.").arg(failed, reason),
+    MessageDlg(QStringLiteral("Error! The file %1 cannot be written: %2 The device has not been updated.").arg(failed, EndSentence(reason)),
                mtError, mbOK);
     return false;
 }

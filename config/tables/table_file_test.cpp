@@ -134,4 +134,38 @@ TEST_F(TableFile, LayoutBetweenElementsIsNoLeftover) {
     EXPECT_EQ(text.List(), "\n- text inside <Things>");
 }
 
+// A file holding thousands of things the window does not show: each distinct one counts once,
+// in the order found, whether it comes again in the same row, in another row or in another
+// group; the warning lists the first ten and counts the rest.
+TEST_F(TableFile, ManyLeftoversAreListedAndCountedOnceEach) {
+    constexpr int Rows = 3000;
+    QString text = "<Things>";
+    for (int r = 1; r <= Rows; ++r)
+        text += QString("<row Name=\"n%1\" a%1=\"1\" b=\"2\"><x/><y/>t</row><note/>").arg(r);
+    text += "extra</Things>";
+    folder.write("t.xml", text.toUtf8());
+    TLeftovers leftovers;
+    Read_Table_File(xml, file, Shape, &leftovers);
+    // Per row its own attribute, the shared one and its content (once for three children);
+    // <note/> and the root's text once in all.
+    EXPECT_EQ(leftovers.List(), "\n- attribute \"a1\" in row 1\n- attribute \"b\" in row 1\n- content inside row 1"
+                                "\n- element <note> inside <Things>\n- attribute \"a2\" in row 2\n- attribute \"b\" in row 2"
+                                "\n- content inside row 2\n- attribute \"a3\" in row 3\n- attribute \"b\" in row 3"
+                                "\n- content inside row 3\n- and " + QString::number(3 * Rows + 2 - 10) + " more");
+    EXPECT_EQ(leftovers.Report("t.xml"), "t.xml holds what this window does not show, and saving would drop it:" +
+                                             leftovers.List());
+
+    // The same text from two groups is one thing.
+    QString both = "<Both>";
+    for (const auto& [group, key] : {std::pair{"First", "Name"}, std::pair{"Second", "Type"}}) {
+        both += QString("<%1>").arg(group);
+        for (int r = 1; r <= Rows; ++r) both += QString("<row %1=\"k\" c%2=\"\"/>").arg(key).arg(r);
+        both += QString("</%1>").arg(group);
+    }
+    folder.write("t.xml", (both + "</Both>").toUtf8());
+    const QString list = Read_Table_Groups(xml, file, Groups).Leftovers.List();
+    EXPECT_TRUE(list.startsWith("\n- attribute \"c1\" in row 1\n- attribute \"c2\" in row 2")) << list.toStdString();
+    EXPECT_TRUE(list.endsWith("\n- and " + QString::number(Rows - 10) + " more")) << list.toStdString();
+}
+
 }  // namespace

@@ -5,6 +5,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// The positions from Min to Max, which an int need not hold.
+long long positionCount(const TScrollInfo& Info) { return static_cast<long long>(Info.Max) - Info.Min + 1; }
+
+}  // namespace
+
 int MaxScrollPos(const TScrollInfo& Info) {
     return std::max(Info.Min, Info.Page > 0 ? Info.Max - Info.Page + 1 : Info.Max);
 }
@@ -22,7 +29,7 @@ void TScrollBar::SetKind(TScrollBarKind Value) {
 void TScrollBar::SetInfo(const TScrollInfo& Value) {
     TScrollInfo info = Value;
     info.Max = std::max(info.Min, info.Max);
-    info.Page = std::clamp(info.Page, 0, info.Max - info.Min + 1);
+    info.Page = static_cast<int>(std::min<long long>(std::max(info.Page, 0), positionCount(info)));
     info.Pos = std::clamp(info.Pos, info.Min, MaxScrollPos(info));
     if (!dragging_) info.TrackPos = info.Pos;
     if (info == info_) return;
@@ -50,12 +57,11 @@ void TScrollBar::thumbSpan(int pos, int& start, int& size) const {
     const TRect track = TrackRect();
     const int trackStart = kind_ == sbVertical ? track.Top : track.Left;
     const int trackLength = kind_ == sbVertical ? track.Height() : track.Width();
-    const int range = info_.Max - info_.Min + 1;
-    size = info_.Page > 0 ? static_cast<int>(static_cast<long long>(trackLength) * info_.Page / range) : thickness();
+    size = info_.Page > 0 ? static_cast<int>(static_cast<long long>(trackLength) * info_.Page / positionCount(info_)) : thickness();
     size = std::clamp(size, std::min(8, trackLength), trackLength);
     const int travel = trackLength - size;
-    const int positions = MaxScrollPos(info_) - info_.Min;
-    start = trackStart + (positions > 0 ? static_cast<int>(static_cast<long long>(travel) * (pos - info_.Min) / positions) : 0);
+    const long long positions = static_cast<long long>(MaxScrollPos(info_)) - info_.Min;
+    start = trackStart + (positions > 0 ? static_cast<int>(travel * (static_cast<long long>(pos) - info_.Min) / positions) : 0);
 }
 
 TRect TScrollBar::ThumbRect() const {
@@ -103,8 +109,8 @@ void TScrollBar::MouseMove(TShiftState Shift, int X, int Y) {
     const int trackLength = kind_ == sbVertical ? track.Height() : track.Width();
     const int travel = trackLength - size;
     const int to = std::clamp(along(X, Y) - dragOffset_, start, start + travel);
-    const int positions = MaxScrollPos(info_) - info_.Min;
-    const int pos = info_.Min + (travel > 0 ? static_cast<int>((static_cast<long long>(to - start) * positions + travel / 2) / travel) : 0);
+    const long long positions = static_cast<long long>(MaxScrollPos(info_)) - info_.Min;
+    const int pos = static_cast<int>(info_.Min + (travel > 0 ? ((to - start) * positions + travel / 2) / travel : 0));
     if (pos == info_.TrackPos) return;
     info_.TrackPos = pos;
     Invalidate();

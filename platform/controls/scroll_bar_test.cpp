@@ -3,6 +3,7 @@
 #include "platform/testkit/testkit.h"
 
 #include <gtest/gtest.h>
+#include <climits>
 #include <vector>
 
 namespace {
@@ -54,6 +55,22 @@ TEST_F(ScrollBarTest, TheThumbShowsThePagesShareAndThePosition) {
     EXPECT_EQ(bar->ThumbRect().Height(), 8);  // never thinner than 8 pixels
     bar->SetInfo({0, 127, 0, 127, 0});        // no page: a square thumb at the end
     EXPECT_EQ(bar->ThumbRect(), (TRect{0, 183, 17, 200}));
+}
+
+// A range as wide as an int takes: the page is cut to it, the thumb lies where the position
+// says, and a drag reports positions within it.
+TEST_F(ScrollBarTest, TheWidestRangeIsShownAndDragged) {
+    bar->SetInfo({INT_MIN, INT_MAX, INT_MAX, INT_MAX, 0});
+    EXPECT_EQ(bar->Info().Page, INT_MAX);
+    EXPECT_EQ(bar->Position(), 1);  // the last position: Max - Page + 1
+    EXPECT_EQ(bar->ThumbRect(), (TRect{0, 109, 17, 200}));
+    renderToImage(*bar);
+    bar->SetInfo({INT_MIN, INT_MAX, 0, INT_MIN, 0});
+    EXPECT_EQ(bar->ThumbRect(), (TRect{0, 17, 17, 34}));
+    mouseMessage(*bar, WM_LBUTTONDOWN, 8, 20, MK_LBUTTON);
+    mouseMessage(*bar, WM_MOUSEMOVE, 8, 199, MK_LBUTTON);
+    EXPECT_EQ(bar->Info().TrackPos, INT_MAX);
+    mouseMessage(*bar, WM_LBUTTONUP, 8, 199);
 }
 
 TEST_F(ScrollBarTest, ClicksAndDragsReportToTheWindow) {

@@ -2,6 +2,7 @@
 
 #include "platform/automation/auto_object.h"
 #include "platform/office/odbc_connection.h"
+#include "platform/core/sentence.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ bool isAccessFile(const QString& FileName) {
 }
 
 EOleError notAccessFile(const QString& FileName, const QString& Reason = QString()) {
-    return EOleError(QStringLiteral("'%1' is not a readable Access database%2.").arg(FileName, Reason.isEmpty() ? QString() : QStringLiteral(": ") + Reason));
+    return EOleError(QStringLiteral("'%1' is not a readable Access database%2").arg(FileName, EndSentence(Reason.isEmpty() ? QString() : QStringLiteral(": ") + Reason)));
 }
 
 bool isAccessDriver(QString Name) {

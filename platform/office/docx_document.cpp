@@ -3,6 +3,7 @@
 #include "platform/automation/ole_variant.h"
 #include "platform/office/zip_package.h"
 #include "platform/system/files.h"
+#include "platform/core/sentence.h"
 
 #include <pugixml.hpp>
 
@@ -297,7 +298,7 @@ void TDocxDocument::Save(const QString& FileName) {
     const QByteArray bytes = d->Package.Save();
     QString reason = QStringLiteral("the package cannot be made");
     if (bytes.isEmpty() || !WriteFileAtomic(FileName, bytes, &reason))
-        throw EOleError(QStringLiteral("Cannot save the document as '%1': %2.").arg(FileName, reason));
+        throw EOleError(QStringLiteral("Cannot save the document as '%1': %2").arg(FileName, EndSentence(reason)));
 }
 
 int TDocxDocument::End() const { return storyLength(d->Body()); }

@@ -2,6 +2,7 @@
 #include "platform/office/spreadsheet_server.h"
 #include "platform/office/workbook_data.h"
 #include "platform/office/zip_package.h"
+#include "platform/testkit/exception_message.h"
 #include "platform/testkit/temp_folder.h"
 
 #include <QFile>
@@ -63,6 +64,19 @@ void expectAsCsv(const TSheetData& Sheet, const QString& Csv, const QString& Fil
             ++compared;
         }
     EXPECT_GE(compared, 6u);
+}
+
+// A cell text longer than a workbook cell holds is refused with the library's reason, which is
+// a sentence of its own: the message stops once.
+TEST(WorkbookFiles, AValueTheLibraryRefusesIsSaidInWholeSentences) {
+    TempFolder folder;
+    TWorkbookData book;
+    book.Sheets.emplace_back();
+    book.Sheets[0].Name = QStringLiteral("Sheet1");
+    book.Sheets[0].SetValue(1, 1, OleVariant(QString(40000, u'x')));
+    const QString file = folder.file("long.xlsx");
+    EXPECT_EQ(messageOf([&] { WriteWorkbook(book, file); }),
+              "Cannot save the workbook as '" + file + "': String exceeds Excel's limit of 32,767 characters.");
 }
 
 TEST(WorkbookFiles, FormulaResultsAndErrorsLoadAsAnotherReaderGivesThem) {

@@ -5,6 +5,7 @@
 #include "platform/office/xlsx_styles.h"
 #include "platform/office/zip_package.h"
 #include "platform/xml/xml_encoding.h"
+#include "platform/core/sentence.h"
 
 #include <pugixml.hpp>
 
@@ -28,7 +29,7 @@ QString stringItem(const pugi::xml_node& si) {
 
 EOleError notWorkbook(const QString& FileName) { return EOleError(QStringLiteral("'%1' is not a workbook.").arg(FileName)); }
 EOleError notWorkbook(const QString& FileName, const QString& Reason) {
-    return EOleError(QStringLiteral("'%1' is not a workbook: %2.").arg(FileName, Reason));
+    return EOleError(QStringLiteral("'%1' is not a workbook: %2").arg(FileName, EndSentence(Reason)));
 }
 
 // A part whose bytes are no text of its encoding (a stray byte in UTF-8) is refused, with the

@@ -2,6 +2,7 @@
 // those read from a package back into it.
 #include "platform/office/workbook_data.h"
 #include "platform/system/files.h"
+#include "platform/core/sentence.h"
 
 #include <xlsxwriter.h>
 
@@ -29,7 +30,7 @@ lxw_error writeCell(lxw_worksheet* Sheet, int Row, int Col, const OleVariant& v)
 
 // The failure names the system's or the library's reason.
 EOleError saveFailure(const QString& FileName, const QString& Reason) {
-    return EOleError(QStringLiteral("Cannot save the workbook as '%1': %2.").arg(FileName, Reason));
+    return EOleError(QStringLiteral("Cannot save the workbook as '%1': %2").arg(FileName, EndSentence(Reason)));
 }
 
 // The legacy form is read here, never written: an .xlsx package under an .xls name, or over

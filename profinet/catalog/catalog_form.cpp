@@ -14,6 +14,7 @@
 #include "common/buttons/lb_button.h"
 #include "common/buttons/lb_button_look.h"
 #include "common/state/program_state.h"
+#include "platform/core/sentence.h"
 
 #include <QDir>
 #include <memory>
@@ -40,12 +41,13 @@ void For_Each_Entry(TPROFINET_Catalog& catalog, Visit visit) {
                     if (visit(*entry)) return;
 }
 
-// The leaf record of entry shown by node: the leaves without a category first, then each
-// category's own leaves followed by those of its sub-categories.
-const TCat_Node* Find_Leaf(const TCat_GSDML& entry, const TTreeNode* node) {
-    const auto inList = [node](const TItemList<TCat_Node>& list) -> const TCat_Node* {
+// The first leaf record of entry that is() takes: the leaves without a category first, then
+// each category's own leaves followed by those of its sub-categories.
+template <typename Is>
+const TCat_Node* Find_Leaf(const TCat_GSDML& entry, Is is) {
+    const auto inList = [&is](const TItemList<TCat_Node>& list) -> const TCat_Node* {
         for (const auto& leaf : list)
-            if (leaf->Node == node) return leaf.get();
+            if (is(*leaf)) return leaf.get();
         return nullptr;
     };
     if (const TCat_Node* leaf = inList(entry.List_Node_Device)) return leaf;
@@ -178,8 +180,8 @@ void TFPROFINETCatalog::Loaded() {
                                           PCatalog->Height() - 8);
     TW_Catalog->Anchors = akLeft | akTop | akRight | akBottom;
     TW_Catalog->ReadOnly = true;
-    // No lines to a root: the families at the top open by a double click or the keys.
-    TW_Catalog->ShowRoot = false;
+    // The families at the top show their arrows as the levels below them do.
+    TW_Catalog->ShowRoot = true;
     TW_Catalog->Indent = 19;
     TW_Catalog->Images = IL_Catalog;
     TW_Catalog->OnClick = [this](TObject* s) { TW_CatalogClick(s); };
@@ -250,6 +252,12 @@ void TFPROFINETCatalog::Show_Catalog() {
         }
     }
     nodes.EndUpdate();
+    // The keys act from a current node at once: the device chosen, when it is still shown,
+    // else the first family.
+    TTreeNode* current = Shown_Choice();
+    if (!current) current = nodes.GetFirstNode();
+    for (TTreeNode* p = current ? current->Parent() : nullptr; p; p = p->Parent()) p->Expand(false);
+    TW_Catalog->SetSelected(current);
     // An empty catalog says where its files go, and the files left out at start are named;
     // the tree makes room for the words.
     QStringList notes;
@@ -265,6 +273,20 @@ void TFPROFINETCatalog::Show_Catalog() {
                           PCatalog->Height() - top - Tree_Margin);
 }
 
+TTreeNode* TFPROFINETCatalog::Shown_Choice() const {
+    if (!Selected_GSDML || !PROFINET_Catalog_Obj) return nullptr;
+    TTreeNode* shown = nullptr;
+    For_Each_Entry(*PROFINET_Catalog_Obj, [&](TCat_GSDML& entry) {
+        if (entry.GSDML.get() != Selected_GSDML) return false;
+        const TCat_Node* leaf = Find_Leaf(entry, [&](const TCat_Node& l) {
+            return l.ModuleName() == Selected_Device && l.CategoryRef() == Selected_CategoryRef;
+        });
+        if (leaf) shown = leaf->Node;
+        return true;
+    });
+    return shown;
+}
+
 void TFPROFINETCatalog::TW_CatalogClick(TObject*) {
     Selected_GSDML = nullptr;
     Selected_Device.clear();
@@ -272,7 +294,7 @@ void TFPROFINETCatalog::TW_CatalogClick(TObject*) {
     const TTreeNode* node = TW_Catalog->Selected();
     if (!node || node->ImageIndex() != Device_Image || !PROFINET_Catalog_Obj) return;
     For_Each_Entry(*PROFINET_Catalog_Obj, [&](TCat_GSDML& entry) {
-        const TCat_Node* leaf = Find_Leaf(entry, node);
+        const TCat_Node* leaf = Find_Leaf(entry, [node](const TCat_Node& l) { return l.Node == node; });
         if (!leaf) return false;
         Selected_GSDML = entry.GSDML.get();
         Selected_Device = leaf->ModuleName();
@@ -322,7 +344,7 @@ void TFPROFINETCatalog::Btn_AddDeviceClick(TObject*) {
     // The catalog's copy is the program's own, whatever medium it came from: a read-only one
     // would be left out at the next start.
     if (!CopyFile(chosen, target, false, &reason, cmOwn)) {
-        MessageDlg(QStringLiteral("The file %1 cannot be copied into the catalog as %2: %3.").arg(chosen, target, reason),
+        MessageDlg(QStringLiteral("The file %1 cannot be copied into the catalog as %2: %3").arg(chosen, target, EndSentence(reason)),
                    mtError, mbOK);
         return;
     }

@@ -9,6 +9,7 @@ class TGSDML;
 class TImageList;
 class TLabel;
 class TOpenDialog;
+class TTreeNode;
 class TTreeView;
 
 // The catalog of PROFINET devices as a tree of main families, vendors, product families,
@@ -50,6 +51,10 @@ public:
 
 protected:
     void Loaded() override;
+
+private:
+    // The leaf of the device the selection fields name; nullptr when they name none.
+    TTreeNode* Shown_Choice() const;
 };
 
 extern TFPROFINETCatalog* FPROFINETCatalog;

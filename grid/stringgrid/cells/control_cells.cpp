@@ -2,6 +2,7 @@
 // rating, a scroll bar of their own, an error marker under part of the text, or a push button.
 // Adding replaces the cell's decoration; removing takes only the named kind away.
 #include "grid/stringgrid/cells/owned_decorations.h"
+#include "grid/stringgrid/model/cell_scroll.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/paint/control_look.h"
 #include "platform/graphics/graphic.h"
@@ -219,6 +220,7 @@ void TExStringGrid::SetScrollPosition(int ACol, int ARow, int Pos) {
     TCellGraphic* graphic = RecordOfKind(*this, base.X, base.Y, ctScrollbar);
     if (!graphic) return;
     graphic->CellIndex = Pos;
+    BoundScrollBar(*graphic);
     RepaintRealCell(base.X, base.Y);
 }
 
@@ -234,6 +236,7 @@ void TExStringGrid::SetScrollProp(int ACol, int ARow, TScrollProp Prop) {
     if (!graphic) return;
     graphic->CellAngle = Prop.PageSize;
     graphic->CellErrFrom = Prop.Range;
+    BoundScrollBar(*graphic);
 }
 
 TScrollProp TExStringGrid::GetScrollProp(int ACol, int ARow) {

@@ -7,6 +7,7 @@
 #include "grid/stringgrid/data/exchange_files.h"
 #include "grid/stringgrid/data/import_limits.h"
 #include "grid/stringgrid/model/cell_graphic.h"
+#include "grid/stringgrid/model/cell_scroll.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/image.h"
 #include "platform/core/component_reference.h"
@@ -122,7 +123,7 @@ void applyGraphic(const TCellRecord& r, TCellGraphic& G) {
     G.CellColor = static_cast<TColor>(r.Int("CellColor", static_cast<qint64>(clNone)));
     G.CellIconColor = static_cast<TColor>(r.Int("CellIconColor", static_cast<qint64>(clNone)));
     // A scroll bar's position lies within its range: the text beside it moves by as much.
-    if (G.CellType == ctScrollbar) G.CellIndex = std::clamp(G.CellIndex, 0, std::max(G.CellErrFrom, 0));
+    if (G.CellType == ctScrollbar) BoundScrollBar(G);
 }
 
 TCellRecord stringsRecord(const QStringList& Items) {

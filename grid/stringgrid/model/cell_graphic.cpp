@@ -1,4 +1,5 @@
 #include "grid/stringgrid/model/cell_graphic.h"
+#include "grid/stringgrid/model/cell_scroll.h"
 
 #include "grid/foundation/color_routines.h"
 #include "grid/foundation/file_picture.h"
@@ -162,6 +163,20 @@ void TCellGraphic::SetAngle(int16_t AAngle) {
     while (angle < 0) angle += 360;
     while (angle > 360) angle -= 360;
     CellAngle = angle;
+}
+
+TCellScroll BoundedCellScroll(TCellScroll Scroll) {
+    Scroll.Range = std::clamp(Scroll.Range, 0, MaxCellScrollRange);
+    Scroll.PageSize = std::clamp(Scroll.PageSize, 0, MaxCellScrollRange);
+    Scroll.Position = std::clamp(Scroll.Position, 0, Scroll.Range);
+    return Scroll;
+}
+
+void BoundScrollBar(TCellGraphic& G) {
+    const TCellScroll bounded = BoundedCellScroll({G.CellIndex, G.CellAngle, G.CellErrFrom});
+    G.CellIndex = bounded.Position;
+    G.CellAngle = bounded.PageSize;
+    G.CellErrFrom = bounded.Range;
 }
 
 void TCellGraphic::SetInterfacedCell(TInterfacedPersistent* AObject) {

@@ -1,6 +1,7 @@
 #include "grid/foundation/decoration_painters.h"
 #include "grid/foundation/file_picture.h"
 #include "grid/foundation/scripted_theme_service.h"
+#include "grid/stringgrid/model/cell_scroll.h"
 #include "grid/stringgrid/paint/cell_painting_fixture.h"
 #include "grid/stringgrid/paint/control_look.h"
 #include "platform/controls/image.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <map>
 #include <string>
@@ -549,6 +551,44 @@ TEST_F(DecorationPainting, ACellsScrollBarShowsAtItsRightEdgeAndMovesTheTextUp) 
     const TRect moved = inkIn(image, textArea);
     EXPECT_EQ(moved.Bottom, still.Bottom - 5);
     EXPECT_TRUE(cleanAround(image));
+}
+
+// Extreme values given to a cell's scroll bar are brought within what the bar can show, as a
+// cell stream brings them: the range and page within MaxCellScrollRange, the position within the
+// range. The cell then paints its plain or marked-up text, as does one whose record was written
+// directly.
+TEST_F(DecorationPainting, ExtremeScrollValuesOfACellAreBroughtWithinItsBar) {
+    grid->SetRowHeights(2, 40);
+    const struct {
+        TScrollProp given;
+        int position;
+        TScrollProp kept;
+        int keptPosition;
+    } cases[] = {
+        {{0, INT_MAX}, INT_MAX, {0, MaxCellScrollRange}, MaxCellScrollRange},
+        {{INT_MAX, INT_MAX}, INT_MIN, {MaxCellScrollRange, MaxCellScrollRange}, 0},
+        {{INT_MIN, INT_MIN}, INT_MAX, {0, 0}, 0},
+        {{-1, 100}, INT_MAX, {0, 100}, 100},
+        {{20, 100}, 60, {20, 100}, 60},
+    };
+    for (const char* text : {"WWW\nWWW\nWWW", "<b>WWW</b><br>WWW"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << text << " " << c.given.PageSize << " " << c.given.Range << " " << c.position);
+            grid->SetCells(2, 2, QString::fromLatin1(text));
+            grid->AddScrollBar(2, 2, false);
+            grid->SetScrollProp(2, 2, c.given);
+            grid->SetScrollPosition(2, 2, c.position);
+            EXPECT_EQ(grid->GetScrollProp(2, 2).PageSize, c.kept.PageSize);
+            EXPECT_EQ(grid->GetScrollProp(2, 2).Range, c.kept.Range);
+            EXPECT_EQ(grid->GetScrollPosition(2, 2), c.keptPosition);
+            renderToImage(*grid);
+        }
+        TCellGraphic& record = *grid->CellGraphics(2, 2);
+        record.CellIndex = INT_MAX;
+        record.CellAngle = INT_MIN;
+        record.CellErrFrom = INT_MAX;
+        renderToImage(*grid);
+    }
 }
 
 }  // namespace
