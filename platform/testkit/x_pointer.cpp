@@ -52,12 +52,22 @@ void XServerPointer::key(Qt::Key key, bool down) {
     case Qt::Key_Up: symbol = XK_Up; break;
     case Qt::Key_Escape: symbol = XK_Escape; break;
     case Qt::Key_Return: symbol = XK_Return; break;
-    case Qt::Key_A: symbol = XK_a; break;
-    default: return;
+    default:
+        if (key >= Qt::Key_A && key <= Qt::Key_Z) symbol = XK_a + (key - Qt::Key_A);
+        else if (key >= Qt::Key_0 && key <= Qt::Key_9) symbol = XK_0 + (key - Qt::Key_0);
+        else return;
     }
     Display* d = asDisplay(display_);
     XTestFakeKeyEvent(d, XKeysymToKeycode(d, symbol), down ? True : False, CurrentTime);
     XFlush(d);
+}
+
+void XServerPointer::type(const QString& text) {
+    for (const QChar ch : text) {
+        const auto k = static_cast<Qt::Key>(ch.toUpper().unicode());
+        key(k, true);
+        key(k, false);
+    }
 }
 
 XWindowManager::XWindowManager() : process_(std::make_unique<QProcess>()) {
