@@ -48,6 +48,14 @@ int Number_Or(const QString& Text, int Default) {
     return TryStrToInt(Text, value) ? value : Default;
 }
 
+// The first cell below the headers becomes current, shown at the top left.
+void Go_To_First_Cell(TExStringGrid& Grid) {
+    Grid.SetTopRow(Grid.FixedRows());
+    Grid.SetLeftCol(Grid.FixedCols());
+    Grid.SetCol(Grid.FixedCols());
+    Grid.SetRow(Grid.FixedRows());
+}
+
 // Items of a drop-down list with the empty item first.
 QStringList With_Empty_Item(const QStringList& Items) { return QStringList{QString()} + Items; }
 
@@ -112,6 +120,8 @@ void TFPROFINET_Modules_Def::FormCreate(TObject*) {
 
 void TFPROFINET_Modules_Def::FormShow(TObject*) {
     Compile_Def_Val_Table();
+    // Each device opens on its first row, not on the cell left for the device shown before.
+    for (TExStringGrid* grid : {ASG_SlotModule, ASG_ModProp}) Go_To_First_Cell(*grid);
     // The parameter grid's handlers find their subslot through the slot grid's selected row:
     // what it shows must be that subslot's records, not those of the device shown before.
     Show_Submodule_Parameters(Shown_Subslot());
@@ -310,7 +320,10 @@ void TFPROFINET_Modules_Def::ASG_SlotModuleComboChange(TObject*, int ACol, int A
         }
     }
     Compile_Def_Val_Table();
-    ASG_SlotModule->SetRow(std::clamp(ARow, 1, ASG_SlotModule->RowCount() - 1));
+    // The row is selected again where the rebuild moved it. Selected anew in place, it would end
+    // the edit under way, and the letters typed into its list would go to the grid.
+    const int row = std::clamp(ARow, 1, ASG_SlotModule->RowCount() - 1);
+    if (ASG_SlotModule->Row() != row) ASG_SlotModule->SetRow(row);
     // A new module replaces the records the parameter grid may have shown, and the rows move.
     Show_Submodule_Parameters(Shown_Subslot());
 }

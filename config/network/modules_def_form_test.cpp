@@ -551,4 +551,77 @@ TEST_F(ModulesWindowTest, ClickingTheShownModuleKeepsTheSlotsSubmodules) {
     });
 }
 
+// Letters typed in quick succession into the module list and into a parameter's list pick the
+// item they begin, though each module picked on the way rebuilds the slot rows; after a pause a
+// letter steps to the next item it begins. OK keeps what the lists showed.
+TEST_F(ModulesWindowTest, LettersTypedTogetherPickTheItemTheyBegin) {
+    const auto code = [&]() -> TParam& {
+        return *device(0).SlotList.at(1)->SubSlotList.at(0)->ParametersList.at(0)->Parameters_List.at(0);
+    };
+    open([&] {
+        addTyping();
+        defineModules(1, [&] {
+            const int row = slotRow(1);
+            pressCell(slots_(), TSlotColumn::scModule, row);
+            typeOver(slots_(), "dio");
+            // The list kept the keyboard through the picks on the way.
+            EXPECT_EQ(FocusedControl(), slots_().Combobox());
+            EXPECT_EQ(slots_().Combobox()->Text(), "DIO 8xLogicLevel");
+            keyPress(*FocusedControl(), VK_RETURN);
+            processPosted();
+            EXPECT_FALSE(slots_().EditMode());
+            EXPECT_EQ(slots_().GetCellEx(TSlotColumn::scModule, row), "DIO 8xLogicLevel");
+            ASSERT_EQ(params().GetCellEx(0, 2), "Code type");
+
+            pressCell(params(), TFPROFINET_Modules_Def::pcValue, 2);
+            typeOver(params(), "code1");
+            EXPECT_EQ(params().Combobox()->Text(), "Code128");
+            advance(600);
+            typeOver(params(), "c");
+            keyPress(*FocusedControl(), VK_RETURN);
+            processPosted();
+            EXPECT_FALSE(params().EditMode());
+            EXPECT_EQ(params().GetCellEx(TFPROFINET_Modules_Def::pcValue, 2), "Codabar");
+            click(*m().Btn_OK, 5, 5);
+        });
+        ASSERT_TRUE(device(0).SlotList.at(1)->Selected_Module);
+        EXPECT_EQ(device(0).SlotList.at(1)->Selected_Module->FName, "DIO 8xLogicLevel");
+        EXPECT_EQ(code().FValue, "11");
+    });
+}
+
+// Each opening of the window starts on the first row, scrolled to it, wherever the current
+// cell stood when it closed on this or another device.
+TEST_F(ModulesWindowTest, EveryDeviceOpensOnTheFirstRow) {
+    open([&] {
+        addFena();
+        addOwn();
+        const auto leaveOnLastRow = [&] {
+            TExStringGrid& grid = slots_();
+            pressCell(grid, TSlotColumn::scModuleDesc, grid.RowCount() - 1);
+            grid.SetTopRow(grid.RowCount() - 1);
+            ASSERT_NE(grid.Row(), 1);
+            params().SetCol(TFPROFINET_Modules_Def::pcMnemonic);
+            click(*m().Btn_Cancel, 5, 5);
+        };
+        const auto expectFirstRow = [&](const char* how) {
+            for (TExStringGrid* grid : {&slots_(), &params()}) {
+                EXPECT_EQ(grid->Row(), 1) << how;
+                EXPECT_EQ(grid->Col(), 0) << how;
+                EXPECT_EQ(grid->TopRow(), 1) << how;
+                EXPECT_EQ(grid->LeftCol(), 0) << how;
+            }
+            EXPECT_EQ(m().Shown_Subslot(), m().Row_Subslot(1)) << how;
+        };
+        clickRow(1);
+        defineModules(1, leaveOnLastRow);
+        clickRow(2);
+        defineModules(2, [&] {
+            expectFirstRow("another device");
+            leaveOnLastRow();
+        });
+        defineModules(2, [&] { expectFirstRow("the same device again"); });
+    });
+}
+
 }  // namespace

@@ -33,6 +33,8 @@ inline const QString Own_Folder = QStringLiteral(LW_TESTDATA "/");
 inline const QString Fena_File = QStringLiteral("GSDML-V2.25-ABB-FENA-20130603.xml");
 inline const QString Leuze_File = QStringLiteral("GSDML-V2.41-LEUZE-BCL248i-20211213.xml");
 inline const QString Own_File = QStringLiteral("GSDML-V2.4-Test-Network.xml");
+// Lists whose items begin alike.
+inline const QString Typing_File = QStringLiteral("GSDML-V2.4-Test-Typing.xml");
 
 // An open configuration in a fresh folder with the catalog, module definition and network
 // windows; the network window is driven while it is open, as the user drives it.
@@ -81,6 +83,7 @@ protected:
     void addFena() { addFromCatalog(Vendor_Folder, Fena_File, "FENA All Telegrams"); }
     void addLeuze() { addFromCatalog(Vendor_Folder, Leuze_File, "BCL248i"); }
     void addOwn() { addFromCatalog(Own_Folder, Own_File, "Test Device", "CAT_A"); }
+    void addTyping() { addFromCatalog(Own_Folder, Typing_File, "Typing Device", "CAT_T"); }
 
     // A click on a row of the device grid, as the grid reports it.
     void clickRow(int row) { list().OnClickCell(&list(), row, 0); }

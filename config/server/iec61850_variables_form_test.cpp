@@ -279,7 +279,7 @@ TEST_F(IEC61850VariablesWindow, EnterMovesToTheNextCellWhenTheOptionIsOn) {
 
 // The Type cell of a row without a type, reached by Tab from its Name as the user reaches it:
 // its list editor shows no item, so what OK saves is what the user saw, and each way of
-// picking an item (keys, a click, the wheel, a typed letter) writes that item.
+// picking an item (keys, a click, the wheel, typed letters) writes that item.
 TEST_F(IEC61850VariablesWindow, AListCellSavesWhatItsEditorShowed) {
     struct Case {
         const char* how;
@@ -319,10 +319,14 @@ TEST_F(IEC61850VariablesWindow, AListCellSavesWhatItsEditorShowed) {
          },
          "Float"},
         {"a typed letter", [&](TGridCombo& c) { typeChar(c, 'f'); key(VK_TAB)(c); }, "Float"},
+        {"letters typed together", [&](TGridCombo& c) { typeChar(c, 'd'); typeChar(c, 'i'); key(VK_TAB)(c); },
+         "Digital (Bit)"},
     };
     for (const Case& c : cases) {
         QStringList row = Valid;
         row[icType - 1] = "";
+        // A digital type takes its bit.
+        row[icStartBit - 1] = "0";
         show([&](TFIEC61850_Variables& w) {
             fill(1, row);
             grid().SetFocus();

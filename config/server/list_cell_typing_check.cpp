@@ -19,25 +19,6 @@ using namespace variables_walk;
 
 constexpr unsigned Walk_Timeout_Ms = 30000;
 
-bool onCell(int Col) { return grid().Row() == 1 && grid().RealCol() == Col; }
-
-// Clicks the cell until its list editor has the keyboard.
-void openList(StepRunner& steps, int Col) {
-    steps.addRepeated("the list editor of column " + QString::number(Col), [] { return true; }, [Col] {
-        if (listOpen() && onCell(Col)) return true;
-        if (inputDue()) clickCell(Col);
-        return false;
-    });
-}
-
-// Waits until no editor is open, then checks the cell.
-void expectCell(StepRunner& steps, int Col, const QString& Text) {
-    steps.add("the editor closed on column " + QString::number(Col), [] { return !grid().EditMode(); }, [Col, Text] {
-        const QString held = grid().GetCellEx(Col, 1);
-        if (held != Text) fault(QStringLiteral("column %1 holds \"%2\", not \"%3\"").arg(Col).arg(held, Text));
-    });
-}
-
 void plan(StepRunner& steps) {
     steps.add("the variables window", [] { return robot::activeModalForm() == &window(); }, [] {});
     steps.addRepeated("the Molt. Factor cell", [] { return true; }, [] {

@@ -37,6 +37,23 @@ void clickCell(int Col) {
 
 bool listOpen() { return list().Visible() && robot::hasKeyboard(list()); }
 
+bool onCell(int Col) { return grid().Row() == 1 && grid().RealCol() == Col; }
+
+void openList(StepRunner& Steps, int Col) {
+    Steps.addRepeated("the list editor of column " + QString::number(Col), [] { return true; }, [Col] {
+        if (listOpen() && onCell(Col)) return true;
+        if (inputDue()) clickCell(Col);
+        return false;
+    });
+}
+
+void expectCell(StepRunner& Steps, int Col, const QString& Text) {
+    Steps.add("the editor closed on column " + QString::number(Col), [] { return !grid().EditMode(); }, [Col, Text] {
+        const QString held = grid().GetCellEx(Col, 1);
+        if (held != Text) fault(QStringLiteral("column %1 holds \"%2\", not \"%3\"").arg(Col).arg(held, Text));
+    });
+}
+
 bool inputDue() {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (now - lastInput < 500) return false;

@@ -25,6 +25,12 @@ TGridCombo& list();
 // Clicks the cell of the first row through the toolkit's input.
 void clickCell(int Col);
 bool listOpen();
+// The current cell is column Col of the first row.
+bool onCell(int Col);
+// Clicks the cell of the first row until its list editor has the keyboard.
+void openList(StepRunner& Steps, int Col);
+// Waits until no editor is open, then checks the cell of the first row.
+void expectCell(StepRunner& Steps, int Col, const QString& Text);
 
 // One input every half second at most: the window has time to answer, and no two clicks make a
 // double click.

@@ -57,13 +57,22 @@ void XServerPointer::key(Qt::Key key, bool down) {
     case Qt::Key_Home: symbol = XK_Home; break;
     case Qt::Key_F2: symbol = XK_F2; break;
     default:
-        if (key < Qt::Key_A || key > Qt::Key_Z) return;
-        symbol = XK_a + (key - Qt::Key_A);
+        if (key >= Qt::Key_A && key <= Qt::Key_Z) symbol = XK_a + (key - Qt::Key_A);
+        else if (key >= Qt::Key_0 && key <= Qt::Key_9) symbol = XK_0 + (key - Qt::Key_0);
+        else return;
         break;
     }
     Display* d = asDisplay(display_);
     XTestFakeKeyEvent(d, XKeysymToKeycode(d, symbol), down ? True : False, CurrentTime);
     XFlush(d);
+}
+
+void XServerPointer::type(const QString& text) {
+    for (const QChar ch : text) {
+        const auto k = static_cast<Qt::Key>(ch.toUpper().unicode());
+        key(k, true);
+        key(k, false);
+    }
 }
 
 XWindowManager::XWindowManager() : process_(std::make_unique<QProcess>()) {

@@ -26,8 +26,6 @@ void withOptionOff(bool& Option, F&& f) {
 TGridCombo::TGridCombo(TComponent* AOwner) : TAsgComboBox(AOwner) {
     FGrid = dynamic_cast<TExStringGrid*>(AOwner);
     SetButtonWidth(kButtonWidth);
-    // The grid's own completion (DoChange) takes the place of the combo box's.
-    AutoComplete = false;
 }
 
 void TGridCombo::AddItemObject(const QString& S, TObject* AObject) {
@@ -151,9 +149,16 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
     TAsgComboBox::KeyDown(Key, Shift);
 }
 
+void TGridCombo::typed(QChar& Key) {
+    // The field is completed by the grid's own lookup (DoChange) alone; a list searches the
+    // letters typed as every combo box does.
+    if (ListStyle()) TAsgComboBox::KeyPress(Key);
+    else withOptionOff(AutoComplete, [&] { TAsgComboBox::KeyPress(Key); });
+}
+
 void TGridCombo::KeyPress(QChar& Key) {
     if (!FGrid) {
-        TAsgComboBox::KeyPress(Key);
+        typed(Key);
         return;
     }
     FGrid->OnKeyPress(this, Key);
@@ -162,7 +167,7 @@ void TGridCombo::KeyPress(QChar& Key) {
     if (Key == QChar('\r') || Key == QChar('\t')) Key = QChar();
     const int before = ItemIndex();
     const int picksBefore = FPicks;
-    TAsgComboBox::KeyPress(Key);
+    typed(Key);
     // A pick by type-search was reported already.
     if (ItemIndex() != before && FPicks == picksBefore) comboChanged(Text());
 }

@@ -44,6 +44,8 @@ protected:
     void DoExit() override;
 
 private:
+    // A typed character, as the combo box takes it.
+    void typed(QChar& Key);
     // Writes the text into the current cell and validates it; false when refused.
     bool validate(bool SelectAllOnRefusal);
     // Selection changes reported to the grid.

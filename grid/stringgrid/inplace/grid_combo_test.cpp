@@ -177,6 +177,70 @@ TEST_F(ComboEditorTest, EveryPickInTheListIsReportedOnce) {
     EXPECT_EQ(events.size(), 2);
 }
 
+// Letters typed into a list cell within the pause find the item they begin, as the same list
+// does outside a grid; a letter after the pause, or one that begins nothing with the letters
+// before it, steps to the next item it begins. Every pick is told to the window at once, and a
+// window that answers it by rewriting the row (as the module window does) loses no letter.
+TEST_F(ComboEditorTest, LettersTypedTogetherPickTheItemTheyBeginAsOutsideAGrid) {
+    const QStringList items{"", "DI 8xLogicLevel", "DO 8xLogicLevel", "DIO 8xLogicLevel", "Int"};
+    // Letters, with "|" for a pause; the items picked after each letter.
+    const struct {
+        const char* typed;
+        QStringList picked;
+    } cases[] = {
+        {"dio", {"DI 8xLogicLevel", "DI 8xLogicLevel", "DIO 8xLogicLevel"}},
+        {"do", {"DI 8xLogicLevel", "DO 8xLogicLevel"}},
+        {"di|i", {"DI 8xLogicLevel", "DI 8xLogicLevel", "Int"}},
+        {"d|d|d", {"DI 8xLogicLevel", "DO 8xLogicLevel", "DIO 8xLogicLevel"}},
+        {"dix", {"DI 8xLogicLevel", "DI 8xLogicLevel", "DI 8xLogicLevel"}},
+        {"DIO", {"DI 8xLogicLevel", "DI 8xLogicLevel", "DIO 8xLogicLevel"}},
+    };
+    // Types the case into the combo; the items shown after each letter.
+    const auto typeInto = [](TCustomComboBox& combo, const char* typed) {
+        QStringList shown;
+        for (const char* ch = typed; *ch; ++ch) {
+            if (*ch == '|') {
+                advance(600);
+                continue;
+            }
+            typeChar(combo, QChar(*ch));
+            shown << combo.Text();
+        }
+        advance(600);
+        return shown;
+    };
+    TAsgComboBox outside(form);
+    outside.SetParent(form);
+    outside.SetStyle(csDropDownList);
+    outside.SetItems(items);
+    for (const auto& c : cases) {
+        outside.SetItemIndex(0);
+        outside.SetFocus();
+        EXPECT_EQ(typeInto(outside, c.typed), c.picked) << "outside a grid: " << c.typed;
+
+        grid->SetCells(2, 3, "");
+        grid->ClearComboString();
+        for (const QString& item : items) grid->AddComboString(item);
+        TGridCombo& combo = *grid->Combobox();
+        combo.SetStyle(csDropDownList);
+        combo.SetItemIndex(0);
+        QStringList told;
+        grid->OnComboChange = [&](TObject*, int ACol, int ARow, int, QString Selection) {
+            told << Selection;
+            grid->SetCells(ACol, ARow, Selection);
+            for (int c = 3; c < grid->ColCount(); ++c) grid->SetCells(c, ARow, Selection);
+        };
+        showOver(combo, edComboList, 2, 3);
+        EXPECT_EQ(typeInto(combo, c.typed), c.picked) << "in a grid: " << c.typed;
+        QStringList changes;
+        for (const QString& item : c.picked)
+            if (changes.isEmpty() || changes.last() != item) changes << item;
+        EXPECT_EQ(told, changes) << c.typed;
+        grid->OnComboChange = {};
+        keyPress(combo, VK_ESCAPE);
+    }
+}
+
 // The grid hears of the list opening and closing (row, real column); with DirectComboClose the
 // close-up also commits the picked item and ends the edit.
 TEST_F(ComboEditorTest, DropDownAndCloseUpAreReportedAndADirectCloseCommits) {

@@ -1,0 +1,156 @@
+// On a real display, with the program's own window: the user types the first letters of a module
+// into a slot's Module list cell and of a parameter's value into its list cell, through the X
+// server's keyboard and as fast as the hand goes, each followed by Enter, and presses OK. Each
+// picked module rebuilds the slot rows, yet the cells take the items the letters begin ("dio"
+// the DIO module, "code1" Code128), and OK hands them back.
+#include "common/buttons/lb_button.h"
+#include "common/state/language.h"
+#include "common/state/program_state.h"
+#include "config/network/modules_def_form.h"
+#include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/model/ex_string_grid.h"
+#include "platform/controls/application.h"
+#include "platform/testkit/input_robot.h"
+#include "platform/testkit/step_runner.h"
+#include "platform/testkit/x_pointer.h"
+#include "profinet/gsdml/gsdml.h"
+
+#include <QDateTime>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr unsigned Walk_Timeout_Ms = 30000;
+// The record's first parameter, below its group row.
+constexpr int Code_Row = 2;
+
+std::unique_ptr<XServerPointer> hand;
+QStringList faults;
+
+TFPROFINET_Modules_Def& window() { return *FPROFINET_Modules_Def; }
+
+void fault(const QString& What) {
+    faults << What;
+    std::fprintf(stderr, "FAILED: %s\n", qPrintable(What));
+    std::fflush(stderr);
+}
+
+// One input every half second at most: the window has time to answer, and no two clicks make a
+// double click.
+bool inputDue() {
+    static qint64 last = 0;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - last < 500) return false;
+    last = now;
+    return true;
+}
+
+// The row of slot 1, below the access point's subslots.
+int moduleRow() {
+    TExStringGrid& grid = *window().ASG_SlotModule;
+    for (int r = 1; r < grid.RowCount(); ++r)
+        if (grid.GetCellEx(TFPROFINET_Modules_Def::scSlot, r) == "1") return r;
+    return -1;
+}
+
+bool listOpenOn(TExStringGrid& Grid, int Col, int Row) {
+    TGridCombo& combo = *Grid.Combobox();
+    return Grid.EditMode() && combo.Visible() && robot::hasKeyboard(combo) && Grid.RealCol() == Col && Grid.Row() == Row;
+}
+
+// Clicks the cell until its list editor has the keyboard, types the letters and Enter; the cell
+// then holds Item.
+void typeInto(StepRunner& steps, TExStringGrid& Grid, int Col, std::function<int()> RowOf, const QString& Letters,
+              const QString& Item) {
+    const QString list = QStringLiteral("the list editor of %1 column %2").arg(Grid.Name).arg(Col);
+    auto clicks = std::make_shared<int>(0);
+    steps.addRepeated(list, [] { return true; }, [&Grid, Col, RowOf, list, clicks] {
+        const int row = RowOf();
+        if (listOpenOn(Grid, Col, row)) return true;
+        if (!inputDue()) return false;
+        // A cell that holds no list (a wrong item picked before) ends the walk.
+        if (++*clicks > 10) {
+            fault(list + QStringLiteral(" never opened"));
+            robot::clickCenter(*window().Btn_Cancel);
+            return true;
+        }
+        const TRect r = Grid.CellRect(Grid.RealToDisplCol(Col), row);
+        robot::click(Grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        return false;
+    });
+    steps.add("\"" + Letters + "\" typed", [] { return inputDue(); }, [Letters] {
+        hand->type(Letters);
+        hand->key(Qt::Key_Return, true);
+        hand->key(Qt::Key_Return, false);
+    });
+    steps.add("the editor closed on " + Letters, [&Grid] { return !Grid.EditMode(); }, [&Grid, Col, RowOf, Item] {
+        const int row = RowOf();
+        const QString held = Grid.GetCellEx(Col, row);
+        if (held != Item)
+            fault(QStringLiteral("%1 %2,%3 holds \"%4\", not \"%5\"").arg(Grid.Name).arg(Col).arg(row).arg(held, Item));
+    });
+}
+
+void plan(StepRunner& steps) {
+    steps.add("the module window", [] { return robot::activeModalForm() == &window(); }, [] {});
+    TFPROFINET_Modules_Def& w = window();
+    // "d" alone would take "DI 8xLogicLevel", and neither "i" nor "o" begins an item.
+    typeInto(steps, *w.ASG_SlotModule, TFPROFINET_Modules_Def::scModule, moduleRow, QStringLiteral("dio"),
+             QStringLiteral("DIO 8xLogicLevel"));
+    // "e" alone would take "EAN8, EAN13".
+    typeInto(steps, *w.ASG_ModProp, TFPROFINET_Modules_Def::pcValue, [] { return Code_Row; }, QStringLiteral("code1"),
+             QStringLiteral("Code128"));
+    steps.add("OK", [] { return inputDue(); }, [] { robot::clickCenter(*window().Btn_OK); });
+}
+
+// The value OK hands back for the slot's module and its parameter.
+void checkKept() {
+    const TPROFINET_Slot& slot = *window().SlotList.at(1);
+    const QString module = slot.Selected_Module ? slot.Selected_Module->FName : QString();
+    if (module != "DIO 8xLogicLevel") fault(QStringLiteral("slot 1 keeps the module \"%1\"").arg(module));
+    const QString value = slot.SubSlotList.empty() || slot.SubSlotList[0]->ParametersList.empty()
+                              ? QString()
+                              : slot.SubSlotList[0]->ParametersList[0]->Parameters_List.at(0)->FValue;
+    if (value != "8") fault(QStringLiteral("the code type keeps the value \"%1\", not Code128's 8").arg(value));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Application->Initialize(argc, argv);
+    Reset_Program_State();
+    Load_Default_Texts();
+    auto gsdml = std::make_shared<TGSDML>();
+    if (!gsdml->Decode_GSDML(QStringLiteral(LW_TESTDATA "/"), QStringLiteral("GSDML-V2.4-Test-Typing.xml"))) {
+        std::fprintf(stderr, "FAILED: the description did not decode\n");
+        return 1;
+    }
+    TPROFINET_Device device;
+    device.FDeviceName = QStringLiteral("Typing Device");
+    device.FDeviceCategoryRef = QStringLiteral("CAT_T");
+    device.SetGSDML(gsdml);
+    device.ReadInfoFromGSDML();
+    Application->CreateForm(FPROFINET_Modules_Def);
+    window().Device = &device;
+    window().Prepare_Temp_Data();
+    hand = std::make_unique<XServerPointer>();
+    StepRunner steps;
+    plan(steps);
+    robot::startWalk(steps, Walk_Timeout_Ms, [] {
+        for (TExStringGrid* grid : {window().ASG_SlotModule, window().ASG_ModProp}) {
+            TGridCombo& list = *grid->Combobox();
+            std::fprintf(stderr, "%s: on column %d, row %d, editing %d; its list shown %d, with the keyboard %d, on \"%s\"\n",
+                         qPrintable(grid->Name), grid->RealCol(), grid->Row(), grid->EditMode(), list.Visible(),
+                         robot::hasKeyboard(list), qPrintable(list.Text()));
+        }
+    });
+    if (window().ShowModal() != mrOk) fault(QStringLiteral("the window closed without OK"));
+    checkKept();
+    Application->MainForm = nullptr;
+    Application->Run();
+    std::printf("%s\n", faults.isEmpty() ? "the typed letters picked the items they begin" : "the walk failed");
+    std::fflush(stdout);
+    return faults.isEmpty() ? 0 : 1;
+}
