@@ -5,6 +5,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/memo.h"
+#include "platform/controls/panel.h"
 #include "platform/controls/popup.h"
 #include "platform/controls/qt_backend.h"
 #include "platform/controls/rich_edit.h"
@@ -675,6 +676,27 @@ TEST_F(QtBackendTest, APressFocusesItsControlOnce) {
     EXPECT_FALSE(other->Focused()) << "not before the press";
     leftButton(edit, QEvent::MouseButtonPress, {5, 5});
     EXPECT_TRUE(other->Focused());
+}
+
+// A press on a control that takes no focus, inside one that does (a strip in a grid): the
+// toolkit's click focus goes to the outer one, which never hears the press. The focus stays
+// where it was, and the keyboard with it.
+TEST_F(QtBackendTest, APressBelowAFocusableControlLeavesTheFocusWhereItWas) {
+    auto* field = new TEdit(form);
+    field->SetParent(form);
+    auto* outer = new TPanel(form);
+    outer->TabStop = true;
+    outer->SetParent(form);
+    outer->SetBounds(0, 50, 200, 100);
+    auto* strip = new TPanel(form);
+    strip->SetParent(outer);
+    strip->SetBounds(0, 60, 200, 40);
+    showActive();
+    field->SetFocus();
+    native<QWidget>(*outer)->setFocus(Qt::MouseFocusReason);
+    leftClick(native<QWidget>(*strip), {5, 5});
+    EXPECT_TRUE(field->Focused());
+    EXPECT_EQ(QApplication::focusWidget(), native<QWidget>(*field)) << "the keys go to the focused field";
 }
 
 // A control hidden while it has the keyboard (a cell editor closing) lets it go: the toolkit
