@@ -931,7 +931,10 @@ void QtBackend::TextChanged(TWinControl& control) {
         cursor.setPosition(std::min(field ? field->SelStart() : 0, static_cast<int>(text->toPlainText().size())));
         text->setTextCursor(cursor);
     }
-    if (auto* button = dynamic_cast<QAbstractButton*>(w)) button->setText(control.Caption());
+    if (auto* button = dynamic_cast<QAbstractButton*>(w)) {
+        const auto* check = dynamic_cast<const TCheckBox*>(&control);
+        button->setText(check ? check->ShownCaption() : control.Caption());
+    }
 }
 
 void QtBackend::HintChanged(TWinControl& control) {

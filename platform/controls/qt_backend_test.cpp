@@ -644,6 +644,20 @@ TEST_F(QtBackendTest, ANativeCheckBoxTogglesOnceAndHearsThePointer) {
     }
 }
 
+// A box whose caption is data shows its ampersands; an accelerator's stays the box's.
+TEST_F(QtBackendTest, ACheckBoxCaptionShowsItsAmpersandsWhenItIsData) {
+    auto* accel = new TCheckBox(form);
+    accel->SetParent(form);
+    accel->SetCaption("&Alpha");
+    auto* data = new TCheckBox(form);
+    data->SetParent(form);
+    data->SetShowAccelChar(false);
+    data->SetCaption("R&D");
+    form->Show();
+    EXPECT_EQ(native<QCheckBox>(*accel)->text(), "&Alpha");
+    EXPECT_EQ(native<QCheckBox>(*data)->text(), "R&&D") << "shown as R&D";
+}
+
 // A press that brings the focus focuses once: a field whose exit check sends the user back is
 // left once, not by the toolkit's click focus and again by the control's own press.
 TEST_F(QtBackendTest, APressFocusesItsControlOnce) {
