@@ -3,6 +3,8 @@
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/timer.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/graphic.h"
 #include "platform/system/files.h"
 #include "platform/system/folder_lock.h"
 #include "platform/testkit/temp_folder.h"
@@ -54,6 +56,17 @@ TEST_F(ConfigurationsTest, ANewConfigurationGetsItsFoldersAndOpens) {
     w().Btn_Click(w().Btn_Prm_Gen);
     EXPECT_TRUE(driver().boxes().empty());
     EXPECT_EQ(driver().modalForms().back(), FParGen);
+}
+
+// The name is the user's folder name: shown as written, "&" included, not as an accelerator.
+TEST_F(ConfigurationsTest, AConfigurationNameShowsItsAmpersand) {
+    start();
+    createNamed("R&D");
+    TLabel& shown = *w().L_Name_Conf_L2;
+    TBitmap measure(1, 1);
+    measure.Canvas().Font.Assign(shown.Font());
+    EXPECT_EQ(shown.Caption(), "R&D");
+    EXPECT_EQ(shown.Width(), measure.Canvas().TextWidth("R&D"));
 }
 
 TEST_F(ConfigurationsTest, EnterInTheNameFieldConfirms) {

@@ -127,6 +127,8 @@ void TFLoomwrighteFirmWare::Build_Controls() {
     L_Name_Conf = addLabel(*this, "L_Name_Conf");
     L_Name_Conf_L2 = addLabel(*this, "L_Name_Conf_L2");
     L_Name_Conf_L2->Font().SetStyle(fsBold);
+    // It shows the configuration's folder name as the user wrote it, "&" included.
+    L_Name_Conf_L2->SetShowAccelChar(false);
 
     L_Begin = addLabel(*this, "L_Begin");
     TLabel** steps[] = {&L_Step_1, &L_Step_2, &L_Step_3, &L_Step_4, &L_Step_5, &L_Step_6, &L_Step_7, &L_Step_8};

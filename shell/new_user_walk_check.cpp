@@ -13,6 +13,7 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/controls/tree_view.h"
@@ -26,6 +27,7 @@
 #include "common/state/program_state.h"
 #include "shell/main_block.h"
 #include "shell/main_window.h"
+#include "shell/open_conf_form.h"
 #include "shell/par_gen_form.h"
 
 #include <QElapsedTimer>
@@ -483,6 +485,32 @@ void Plan_Box_Lines(Walk& w) {
     w.closeProgram();
 }
 
+// The list of configurations is the program's own list box: a click picks, the keys move the
+// pick, a double click opens; a name with an ampersand shows it.
+void Plan_Open_List(Walk& w) {
+    const auto itemCenter = [](int index) {
+        const TRect r = FOpenConf->ListBox1->ItemRect(index);
+        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    };
+    w.step("the main window", Walk::mainReady, [] { robot::clickCenter(*main_().Btn_Open); });
+    w.step("the list of configurations", [] { return modal(FOpenConf) && FOpenConf->ListBox1->Count() == 2; },
+           [itemCenter] { robot::click(*FOpenConf->ListBox1, itemCenter(1).X, itemCenter(1).Y); });
+    w.step("R&D clicked", [] { return FOpenConf->ListBox1->ItemIndex() == 1; }, [&w] {
+        w.expect(FOpenConf->Name_Conf == "R&D", "a click on R&D did not choose it");
+        w.expect(robot::hasKeyboard(*FOpenConf->ListBox1), "the clicked list has no keyboard");
+        robot::pressKey(Qt::Key_Up);
+    });
+    w.step("Up chose P", [] { return FOpenConf->ListBox1->ItemIndex() == 0; }, [&w, itemCenter] {
+        w.expect(FOpenConf->Name_Conf == "P", "Up moved the list but did not choose P");
+        robot::doubleClick(*FOpenConf->ListBox1, itemCenter(1).X, itemCenter(1).Y);
+    });
+    w.step("R&D opened", [] { return !modal(FOpenConf) && Project_Name == "R&D" && Walk::mainReady(); }, [&w] {
+        const TLabel& name = *main_().L_Name_Conf_L2;
+        w.expect(name.Caption() == "R&D", "the main window names " + name.Caption());
+    });
+    w.closeProgram();
+}
+
 // The configuration "P": the master on 192.168.2.1, the two devices of the network test file
 // and a scanner whose modules carry long names.
 void Write_Configuration(const TempFolder& folder, bool FilledCatalog) {
@@ -504,6 +532,7 @@ void Write_Configuration(const TempFolder& folder, bool FilledCatalog) {
     if (FilledCatalog)
         for (const QString& file : {Network_Data + Test_GSDML, Vendor_Data + Scanner_GSDML})
             folder.write("PROFINET_Catalog/" + ExtractFileName(file), Read(file));
+    folder.write("PROJECTS/R&D/ParGen.xml", "<Par_Gen></Par_Gen>");
 }
 
 }  // namespace
@@ -513,6 +542,7 @@ int main(int argc, char** argv) {
         {"leave", Plan_Leave},          {"module-enter", Plan_Module_Enter}, {"read-only-rows", Plan_Read_Only_Rows},
         {"tab", Plan_Tab},              {"empty-catalog", Plan_Empty_Catalog}, {"duplicate-name", Plan_Duplicate_Name},
         {"box-lines", Plan_Box_Lines},  {"catalog-keys", Plan_Catalog_Keys},
+        {"open-list", Plan_Open_List},
     };
     const auto walk = argc > 1 ? walks.find(QString::fromLocal8Bit(argv[1])) : walks.end();
     if (walk == walks.end()) {

@@ -77,6 +77,8 @@ void TFSoftOptions::Loaded() {
 void TFSoftOptions::Build_Language_Page() {
     L_Sel_Lang = Place_Control<TLabel>(*this, TS_Language, "L_Sel_Lang", 16, 12, 0, 0);
     L_Sel_Lang->Font().SetStyle(fsBold);
+    // Language names are file names, shown as written ("&" included).
+    L_Sel_Lang->SetShowAccelChar(false);
     L_Page_Lang = Place_Control<TLabel>(*this, TS_Language, "L_Page_Lang", 380, 12, 0, 0);
     for (int j = 0; j < Slots_Per_Page; ++j) {
         const int left = Slot_Lefts[j / 3];
@@ -89,6 +91,7 @@ void TFSoftOptions::Build_Language_Page() {
         L_L[j] = Place_Control<TLabel>(*this, TS_Language, label.constData(), left + Flag_Size + 8,
                                        slotTop + (Flag_Size - 13) / 2, 0, 0);
         L_L[j]->SetCursor(crHandPoint);
+        L_L[j]->SetShowAccelChar(false);
         for (TControl* c : {static_cast<TControl*>(I_L[j]), static_cast<TControl*>(L_L[j])})
             c->OnClick = [this](TObject* s) { LangClick(s); };
     }

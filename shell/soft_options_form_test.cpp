@@ -5,6 +5,7 @@
 #include "platform/controls/page_control.h"
 #include "platform/controls/shell_execute.h"
 #include "platform/controls/timer.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
 #include "platform/net/http_client.h"
 #include "platform/net/scripted_http_client.h"
@@ -167,6 +168,26 @@ TEST_F(SoftOptionsTest, WithoutLanguageFilesEnglishAloneShowsOnOnePage) {
         EXPECT_EQ(d.Show_Page, 1);
         EXPECT_EQ(d.L_Sel_Lang->Caption(), "Selected Language : English");
     });
+}
+
+// Language names are file names: their labels show an "&" as written.
+TEST_F(SoftOptionsTest, ALanguageNameShowsItsAmpersand) {
+    addLanguage("R&D");
+    start();
+    withOptions(
+        [&](TFSoftOptions& d) {
+            ASSERT_EQ(slotNames(), (std::vector<QString>{"English", "R&D"}));
+            TLabel& slot = *d.L_L[1];
+            TBitmap measure(1, 1);
+            measure.Canvas().Font.Assign(slot.Font());
+            EXPECT_EQ(slot.Width(), measure.Canvas().TextWidth("R&D"));
+            driver().answerNextBox(mrYes);
+            click(slot, 2, 2);
+            measure.Canvas().Font.Assign(d.L_Sel_Lang->Font());
+            ASSERT_TRUE(d.L_Sel_Lang->Caption().endsWith("R&D")) << d.L_Sel_Lang->Caption().toStdString();
+            EXPECT_EQ(d.L_Sel_Lang->Width(), measure.Canvas().TextWidth(d.L_Sel_Lang->Caption()));
+        },
+        &TFSoftOptions::Btn_Cancel);
 }
 
 TEST_F(SoftOptionsTest, EachSlotShowsItsOwnFlagElseTheDefaultElseNone) {

@@ -25,6 +25,17 @@ void TCheckBox::SetChecked(bool v) {
 
 void TCheckBox::Click() { SetChecked(!checked_); }
 
+void TCheckBox::SetShowAccelChar(bool v) {
+    if (showAccelChar_ == v) return;
+    showAccelChar_ = v;
+    if (HandleAllocated()) WindowBackend().TextChanged(*this);
+    Invalidate();
+}
+
+QString TCheckBox::ShownCaption() const {
+    return showAccelChar_ ? Caption() : QString(Caption()).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 void TCheckBox::WndProc(TMessage& m) {
     // The space bar toggles, unless the native box does it itself.
     if (m.Msg == WM_CHAR && m.WParam == ' ' && !WindowBackend().NativeTextInput(*this)) {
@@ -56,11 +67,11 @@ void TCheckBox::PaintWindow(TCanvas& canvas) {
     canvas.Font.Assign(Font());
     if (!Enabled()) canvas.Font.SetColor(clGrayText);
     TRect r{Box_Size + 4, 0, Width(), Height()};
-    canvas.DrawText(Caption(), r, DT_SINGLELINE | DT_VCENTER);
+    canvas.DrawText(ShownCaption(), r, DT_SINGLELINE | DT_VCENTER);
     // The focused box marks its caption, so that Tab shows where it went.
     if (Focused()) {
         TRect text = r;
-        canvas.DrawText(Caption(), text, DT_SINGLELINE | DT_VCENTER | DT_CALCRECT);
+        canvas.DrawText(ShownCaption(), text, DT_SINGLELINE | DT_VCENTER | DT_CALCRECT);
         canvas.DrawFocusRect(TRect{text.Left - 1, std::max(0, text.Top - 1), std::min(Width(), text.Right + 1),
                                    std::min(Height(), text.Bottom + 1)});
     }

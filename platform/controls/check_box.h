@@ -12,6 +12,13 @@ public:
 
     bool Checked() const { return checked_; }
     void SetChecked(bool v);
+    // "&x" in the caption shows an underlined x, the box's accelerator; off, the caption shows
+    // as written (a caption that is data).
+    bool ShowAccelChar() const { return showAccelChar_; }
+    void SetShowAccelChar(bool v);
+    // The caption as the box shows it: with its accelerator's "&" when ShowAccelChar, else each
+    // "&" doubled so that it shows.
+    QString ShownCaption() const;
 
     void WndProc(TMessage& Message) override;
     // The native box reports the state the user gave it.
@@ -24,4 +31,5 @@ protected:
 
 private:
     bool checked_ = false;
+    bool showAccelChar_ = true;
 };

@@ -262,6 +262,18 @@ bool deliverButton(TWinControl& control, QMouseEvent* e, ButtonAction action) {
     return true;
 }
 
+// A press on a control that takes no focus, inside one that does: the toolkit gives the keyboard
+// to that ancestor, which never hears the press, so its control stays unfocused. As a press that
+// focuses nothing, it leaves the keyboard with the program's focused control.
+void keyboardBackFromAncestor(const QWidget& pressed) {
+    QWidget* taker = QApplication::focusWidget();
+    if (!taker || taker == &pressed || !taker->isAncestorOf(&pressed)) return;
+    TWinControl* focused = FocusedControl();
+    QWidget* w = focused ? widgetOf(*focused) : nullptr;
+    if (w && w != taker && w->window() == taker->window() && w->isVisible() && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
 // The toolkit focuses a widget as a press reaches it; the control's own press decides instead,
 // as on the platform, where a press focuses once (a field's exit check then runs once). A press
 // that leaves the focus alone leaves the keyboard where the toolkit put it with the control.
@@ -273,8 +285,9 @@ public:
         return pending_;
     }
     void pressed(TWinControl& control, const QWidget& widget) {
-        if (!std::exchange(pending_, false)) return;
-        if (widget.hasFocus() && !control.Focused() && control.CanFocus()) control.SetFocus();
+        if (std::exchange(pending_, false) && widget.hasFocus() && !control.Focused() && control.CanFocus())
+            control.SetFocus();
+        keyboardBackFromAncestor(widget);
     }
 
 private:
@@ -918,7 +931,10 @@ void QtBackend::TextChanged(TWinControl& control) {
         cursor.setPosition(std::min(field ? field->SelStart() : 0, static_cast<int>(text->toPlainText().size())));
         text->setTextCursor(cursor);
     }
-    if (auto* button = dynamic_cast<QAbstractButton*>(w)) button->setText(control.Caption());
+    if (auto* button = dynamic_cast<QAbstractButton*>(w)) {
+        const auto* check = dynamic_cast<const TCheckBox*>(&control);
+        button->setText(check ? check->ShownCaption() : control.Caption());
+    }
 }
 
 void QtBackend::HintChanged(TWinControl& control) {

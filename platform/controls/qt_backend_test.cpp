@@ -5,6 +5,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/memo.h"
+#include "platform/controls/panel.h"
 #include "platform/controls/popup.h"
 #include "platform/controls/qt_backend.h"
 #include "platform/controls/rich_edit.h"
@@ -643,6 +644,20 @@ TEST_F(QtBackendTest, ANativeCheckBoxTogglesOnceAndHearsThePointer) {
     }
 }
 
+// A box whose caption is data shows its ampersands; an accelerator's stays the box's.
+TEST_F(QtBackendTest, ACheckBoxCaptionShowsItsAmpersandsWhenItIsData) {
+    auto* accel = new TCheckBox(form);
+    accel->SetParent(form);
+    accel->SetCaption("&Alpha");
+    auto* data = new TCheckBox(form);
+    data->SetParent(form);
+    data->SetShowAccelChar(false);
+    data->SetCaption("R&D");
+    form->Show();
+    EXPECT_EQ(native<QCheckBox>(*accel)->text(), "&Alpha");
+    EXPECT_EQ(native<QCheckBox>(*data)->text(), "R&&D") << "shown as R&D";
+}
+
 // A press that brings the focus focuses once: a field whose exit check sends the user back is
 // left once, not by the toolkit's click focus and again by the control's own press.
 TEST_F(QtBackendTest, APressFocusesItsControlOnce) {
@@ -675,6 +690,27 @@ TEST_F(QtBackendTest, APressFocusesItsControlOnce) {
     EXPECT_FALSE(other->Focused()) << "not before the press";
     leftButton(edit, QEvent::MouseButtonPress, {5, 5});
     EXPECT_TRUE(other->Focused());
+}
+
+// A press on a control that takes no focus, inside one that does (a strip in a grid): the
+// toolkit's click focus goes to the outer one, which never hears the press. The focus stays
+// where it was, and the keyboard with it.
+TEST_F(QtBackendTest, APressBelowAFocusableControlLeavesTheFocusWhereItWas) {
+    auto* field = new TEdit(form);
+    field->SetParent(form);
+    auto* outer = new TPanel(form);
+    outer->TabStop = true;
+    outer->SetParent(form);
+    outer->SetBounds(0, 50, 200, 100);
+    auto* strip = new TPanel(form);
+    strip->SetParent(outer);
+    strip->SetBounds(0, 60, 200, 40);
+    showActive();
+    field->SetFocus();
+    native<QWidget>(*outer)->setFocus(Qt::MouseFocusReason);
+    leftClick(native<QWidget>(*strip), {5, 5});
+    EXPECT_TRUE(field->Focused());
+    EXPECT_EQ(QApplication::focusWidget(), native<QWidget>(*field)) << "the keys go to the focused field";
 }
 
 // A control hidden while it has the keyboard (a cell editor closing) lets it go: the toolkit

@@ -4,6 +4,8 @@
 
 TGridCheckBox::TGridCheckBox(TComponent* AOwner) : TCheckBox(AOwner) {
     FGrid = dynamic_cast<TExStringGrid*>(AOwner);
+    // Its caption is the cell's text: an "&" in it is data, not an accelerator.
+    SetShowAccelChar(false);
 }
 
 void TGridCheckBox::ReCreate() {

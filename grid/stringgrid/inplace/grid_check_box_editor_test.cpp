@@ -2,6 +2,9 @@
 
 #include "grid/stringgrid/inplace/control_editors_fixture.h"
 
+#include <QImage>
+#include <algorithm>
+
 namespace {
 
 class CheckBoxEditorTest : public ControlEditorFixture {
@@ -37,6 +40,26 @@ TEST_F(CheckBoxEditorTest, EscapeResetsTheCaptionClosesAndStays) {
     EXPECT_FALSE(state().EditMode);
     EXPECT_EQ(grid->Col(), 2);
     EXPECT_EQ(grid->Row(), 3);
+}
+
+// Its caption is the cell's text: an ampersand shows as stored, as in the cell behind it.
+TEST_F(CheckBoxEditorTest, TheCaptionShowsTheCellsAmpersands) {
+    const auto inkRight = [](const QImage& picture) {
+        int right = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 17; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 128) right = std::max(right, x);
+        return right;
+    };
+    grid->SetCells(2, 3, "A&B");
+    TGridCheckBox& withAmpersand = open();
+    withAmpersand.SetBounds(0, 0, 200, 20);
+    const int shown = inkRight(renderToImage(withAmpersand));
+    grid->SetCells(2, 3, "AB");
+    TGridCheckBox& without = open();
+    without.SetBounds(0, 0, 200, 20);
+    EXPECT_GT(shown, inkRight(renderToImage(without))) << "the ampersand is drawn";
+    EXPECT_EQ(withAmpersand.Caption(), "A&B");
 }
 
 TEST_F(CheckBoxEditorTest, UpAndDownMoveTheGridEnterAdvancesOnlyWithAdvanceOnEnter) {
