@@ -2,11 +2,13 @@
 
 #include "platform/controls/control.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/canvas_watch.h"
 #include "platform/messages/message_ids.h"
 
 #include <QPainter>
 
 void PaintControlTo(TWinControl& Control, TCanvas& Canvas, int X, int Y) {
+    const TDrawnNotice notice(&Canvas);
     QPainter* painter = Canvas.Painter();
     painter->save();
     painter->translate(X, Y);

@@ -1,7 +1,9 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image.h"
+#include "platform/controls/invalidation_recorder.h"
 #include "platform/graphics/bidi_mode.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
 #include "platform/controls/list_box.h"
 #include "platform/testkit/testkit.h"
@@ -128,6 +130,31 @@ TEST(Image, ATransparentImageLeavesOutTheColourOfTheBitmapsBottomLeftPixel) {
     EXPECT_EQ(image.pixelColor(20, 7), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(27, 0), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(22, 2), QColor(Qt::blue));
+}
+
+// A bitmap drawn on in place shows in its image at once; painting the image asks no repaint.
+TEST(Image, ABitmapDrawnOnInPlaceRepaintsItsImageOnce) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 40, 20);
+    auto* shown = new TImage(&form);
+    shown->SetParent(&form);
+    shown->SetBounds(0, 0, 8, 8);
+    auto bitmap = std::make_unique<TBitmap>(8, 8);
+    TBitmap& drawn = *bitmap;
+    shown->Picture().SetGraphic(std::move(bitmap));
+    form.HandleNeeded();
+    TInvalidationRecorder repaints;
+    drawn.Canvas().Brush.Color = clRed;
+    drawn.Canvas().FillRect({0, 0, 8, 8});
+    drawn.Canvas().SetPixel(1, 1, clBlue);
+    EXPECT_EQ(repaints.Rects.size(), 1u);
+    repaints.Rects.clear();
+    const QImage image = renderToImage(form);
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::blue));
+    EXPECT_TRUE(repaints.Rects.empty()) << "painting the image starts no other paint";
+    drawn.Canvas().FillRect({0, 0, 2, 2});
+    EXPECT_EQ(repaints.Rects.size(), 1u) << "the next drawing repaints again";
 }
 
 TEST(Anchors, ChildrenKeepTheirDistanceToTheAnchoredSides) {

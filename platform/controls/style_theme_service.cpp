@@ -2,6 +2,7 @@
 
 #include "platform/controls/control.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/canvas_watch.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -129,6 +130,7 @@ bool TStyleThemeService::DrawThemeBackground(HTHEME theme, TCanvas& canvas, int 
     auto* data = dynamic_cast<StyleThemeData*>(theme);
     QStyle* style = currentStyle();
     if (!data || !style || r.IsEmpty()) return false;
+    const TDrawnNotice notice(&canvas);
     QPainter& painter = *canvas.Painter();
     const QWidget* widget = data->widget.data();
     painter.save();

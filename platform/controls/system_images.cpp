@@ -1,6 +1,7 @@
 #include "platform/controls/system_images.h"
 
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/canvas_watch.h"
 
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -59,5 +60,6 @@ void DrawSystemImage(TCanvas& canvas, const TRect& r, int index, bool large) {
     const QIcon& icon = icons()[static_cast<size_t>(index)];
     if (icon.isNull()) return;
     const int side = SystemImageSize(large);
+    const TDrawnNotice notice(&canvas);
     canvas.Painter()->drawPixmap(QRect(r.Left, r.Top, r.Width(), r.Height()), icon.pixmap(side, side));
 }

@@ -1,5 +1,6 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
+#include "platform/graphics/text_line.h"
 
 #include <QImage>
 #include <QPainter>
@@ -36,6 +37,20 @@ TEST(BitmapChange, ADrawingOnTheCanvasReportsOneChange) {
     (void)bitmap.Canvas().Pixel(0, 0);
     bitmap.Canvas().SetPixel(0, 0, clGreen);
     EXPECT_EQ(changes, 3);
+}
+
+// Text laid out line by line (formatted text draws its runs so) is a drawing too; measuring it
+// is none.
+TEST(BitmapChange, TextDrawnLineByLineReportsAChange) {
+    TBitmap bitmap(40, 20);
+    int changes = 0;
+    bitmap.OnChange = [&](TObject*) { ++changes; };
+    TRect r{0, 0, 40, 20};
+    DrawTextLine(bitmap.Canvas(), QStringLiteral("ab"), r, DT_CALCRECT);
+    EXPECT_EQ(changes, 0);
+    r = {0, 0, 40, 20};
+    DrawTextLine(bitmap.Canvas(), QStringLiteral("ab"), r, 0);
+    EXPECT_EQ(changes, 1);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 
-// Within the graphics layer: what is done on a canvas reported to whoever watches it (a bitmap
-// reports its change by it).
+// Within the platform layer: what is done on a canvas reported to whoever watches it (a bitmap
+// reports its change by it). Every routine that draws through the canvas's painter directly
+// holds a TDrawnNotice.
 
 class TCanvas;
 

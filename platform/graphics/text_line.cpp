@@ -1,6 +1,7 @@
 #include "platform/graphics/text_line.h"
 
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/canvas_watch.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -97,6 +98,7 @@ int DrawTextLine(TCanvas& canvas, const QString& text, TRect& r, unsigned flags)
         r.Bottom = r.Top + height;
         return height;
     }
+    const TDrawnNotice notice(&canvas);
     if ((flags & DT_END_ELLIPSIS) && width > r.Width()) {
         shown.text = ellipsized(fm, shown.text, r.Width());
         width = fm.horizontalAdvance(shown.text);

@@ -121,16 +121,20 @@ void TExStringGrid::HideRows(int FromRow, int ToRow) {
         items.SetIdx(pos, shown[k]);
         rows.push_back(displ);
     }
-    const int oldRow = Row(), oldTop = TopRow();
+    // Taking the last normal rows may take the fixed count down with the row count.
+    const int oldRow = Row(), oldTop = TopRow(), fixedRows = FixedRows();
     DeleteRowsAt(rows);
     rowsChanged();
     // As removed rows: the current row keeps its index and the top row stays while that index
-    // is still a normal row; else the last normal row takes it.
+    // is still a normal row; else the last normal row takes it; with none left, no cell is current.
     const int lastNormal = RowCount() - FixedFooters() - 1;
-    if (!p->FSelHidden && oldRow <= lastNormal) {
+    if (p->FSelHidden) {
+    } else if (lastNormal < fixedRows) {
+        HideSelection();
+    } else if (oldRow <= lastNormal) {
         if (Row() != oldRow) MoveColRow(Col(), oldRow, true, false);
         SetTopRow(oldTop);
-    } else if (!p->FSelHidden && lastNormal >= FixedRows() && Row() != lastNormal) {
+    } else if (Row() != lastNormal) {
         MoveColRow(Col(), lastNormal, true, true);
     }
     CellControlsUpdate(false);

@@ -143,7 +143,9 @@ TEST_F(HidingRows, TheCurrentRowKeepsItsIndexAsWhenRowsAreRemoved) {
         if (c.fast) grid->HideRowsEx(c.from, c.to);
         else grid->HideRows(c.from, c.to);
         EXPECT_EQ(grid->Row(), c.row) << c.fast << " " << c.from;
-        if (c.top >= 0) EXPECT_EQ(grid->TopRow(), c.top) << c.fast << " " << c.from;
+        if (c.top >= 0) {
+            EXPECT_EQ(grid->TopRow(), c.top) << c.fast << " " << c.from;
+        }
     }
 }
 
@@ -341,3 +343,18 @@ TEST_F(SelectionAndOrder, TheSortCrossReferenceMapsBothWays) {
 }
 
 }  // namespace
+
+// Hiding every normal row leaves no cell to be current: the selection goes out of sight.
+TEST_F(HidingRows, HidingEveryNormalRowHidesTheSelection) {
+    for (const bool fast : {false, true}) {
+        grid->UnHideRowsAll();
+        grid->UnHideSelection();
+        grid->SetRowCount(5);
+        grid->SetFixedRows(1);
+        grid->SetRow(3);
+        if (fast) grid->HideRowsEx(1, 4);
+        else grid->HideRows(1, 4);
+        EXPECT_EQ(grid->RowCount(), 1);
+        EXPECT_TRUE(grid->SelectionHidden()) << fast;
+    }
+}
