@@ -78,5 +78,25 @@ int main(int argc, char** argv) {
         script.add("Escape closed the rich edit after " + shown, [grid] { return !grid->EditMode(); }, [] {});
         row += 1;
     }
+    // With the caret at the end of the text, a Backspace that opens the cell takes its last
+    // character.
+    script.add("ready for Backspace", [] { return true; }, [grid, row] {
+        grid->Navigation().EditSelectAll = false;
+        grid->SetCells(1, row, "xyz");
+        grid->SetFocus();
+        grid->SetCol(1);
+        grid->SetRow(row);
+    });
+    script.add("the grid has the keyboard for Backspace", [grid] { return robot::hasKeyboard(*grid); },
+               [] { robot::pressKey(Qt::Key_Backspace); });
+    script.add("the rich edit opened with Backspace", [grid] { return grid->EditMode(); },
+               [] { robot::typeText("q"); });
+    script.add("the keys reached the rich edit after Backspace", [richText] { return richText().endsWith("q"); },
+               [&] {
+                   std::printf("typed into the rich edit: \"%s\"\n", qPrintable(richText()));
+                   if (richText() != "xyq") check.faults << "the starting Backspace was lost";
+                   robot::pressKey(Qt::Key_Escape);
+               });
+    script.add("Escape closed the rich edit after Backspace", [grid] { return !grid->EditMode(); }, [] {});
     return check.run(30000, "the starting keys were typed");
 }
