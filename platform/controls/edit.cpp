@@ -144,8 +144,17 @@ void TCustomEdit::WndProc(TMessage& m) {
             // A character sent by code (the key that opened an editor) never passed the native
             // editor: it goes in here.
             m.Result = 1;
-            if (ch.unicode() >= 0x20 || ch == QChar('\n')) WindowBackend().ReplaceSelection(*this, QString(ch));
-            else if (ch == QChar('\b') && SelLength() > 0) WindowBackend().ReplaceSelection(*this, QString());
+            if (ch.unicode() >= 0x20 || ch == QChar('\n')) {
+                WindowBackend().ReplaceSelection(*this, QString(ch));
+            } else if (ch == QChar('\b')) {
+                // Backspace takes the selection, or else the character before the caret.
+                if (selLength_ == 0 && selStart_ > 0) {
+                    selStart_ -= 1;
+                    selLength_ = 1;
+                    WindowBackend().SelectionChanged(*this);
+                }
+                if (selLength_ > 0) WindowBackend().ReplaceSelection(*this, QString());
+            }
         }
         return;
     }

@@ -517,6 +517,13 @@ public:
         // A field with a frame, like every other field of the window, unless it has no border.
         setFrameShape(control.BorderStyle == TRichEdit::bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
         setDocument(control.Document());
+        // A field made for a control that holds a selection already (a cell's whole text, chosen
+        // before the field is shown) shows that selection: the first key typed replaces it.
+        QTextCursor kept = textCursor();
+        const int end = document()->characterCount() - 1;
+        kept.setPosition(std::min(control.SelStart(), end));
+        kept.setPosition(std::min(control.SelStart() + control.SelLength(), end), QTextCursor::KeepAnchor);
+        setTextCursor(kept);
         QObject::connect(this, &QTextEdit::textChanged, [this] {
             if (!rich_.DocumentChanging()) control_.TextEditedNatively(DocumentPlainText(*document()));
         });

@@ -1,6 +1,7 @@
 // On a real display: the key that opens a rich-text cell is the editor's first character, typed
-// into its native editor as the window system's own keys are. "q" then "x" gives "qx", a
-// capital opens on that capital. The keys are the X server's, through the toolkit.
+// into its native editor as the window system's own keys are. The cell's text opens selected, so
+// "q" then "x" on "abc" gives "qx", a capital opens on that capital. The keys are the X server's,
+// through the toolkit.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/ex_rich_edit.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
@@ -14,12 +15,13 @@
 namespace {
 
 struct Case {
+    const char* cell;
     const char* first;
     const char* then;
     const char* shown;
 };
 
-const Case cases[] = {{"q", "x", "qx"}, {"Z", "", "Z"}};
+const Case cases[] = {{"abc", "q", "x", "qx"}, {"old", "Z", "", "Z"}};
 
 }  // namespace
 
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
     for (const Case& c : cases) {
         const QString first = QString::fromLatin1(c.first), then = QString::fromLatin1(c.then);
         const QString shown = QString::fromLatin1(c.shown);
+        grid->SetCells(1, row, QString::fromLatin1(c.cell));
         script.add("ready for " + shown, [] { return true; }, [grid, row] {
             grid->SetFocus();
             grid->SetCol(1);
@@ -75,5 +78,25 @@ int main(int argc, char** argv) {
         script.add("Escape closed the rich edit after " + shown, [grid] { return !grid->EditMode(); }, [] {});
         row += 1;
     }
+    // With the caret at the end of the text, a Backspace that opens the cell takes its last
+    // character.
+    script.add("ready for Backspace", [] { return true; }, [grid, row] {
+        grid->Navigation().EditSelectAll = false;
+        grid->SetCells(1, row, "xyz");
+        grid->SetFocus();
+        grid->SetCol(1);
+        grid->SetRow(row);
+    });
+    script.add("the grid has the keyboard for Backspace", [grid] { return robot::hasKeyboard(*grid); },
+               [] { robot::pressKey(Qt::Key_Backspace); });
+    script.add("the rich edit opened with Backspace", [grid] { return grid->EditMode(); },
+               [] { robot::typeText("q"); });
+    script.add("the keys reached the rich edit after Backspace", [richText] { return richText().endsWith("q"); },
+               [&] {
+                   std::printf("typed into the rich edit: \"%s\"\n", qPrintable(richText()));
+                   if (richText() != "xyq") check.faults << "the starting Backspace was lost";
+                   robot::pressKey(Qt::Key_Escape);
+               });
+    script.add("Escape closed the rich edit after Backspace", [grid] { return !grid->EditMode(); }, [] {});
     return check.run(30000, "the starting keys were typed");
 }
