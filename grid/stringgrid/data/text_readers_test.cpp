@@ -142,6 +142,24 @@ TEST_F(TextReaders, WhatAWriterWroteReadsBackTwice) {
          [](TTestStringGrid& g, const QString& f) { g.LoadFromCSV(f); }},
         {"CSV, Unicode", [](TTestStringGrid& g, const QString& f) { g.SaveToCSV(f, true); },
          [](TTestStringGrid& g, const QString& f) { g.LoadFromCSV(f); }},
+        {"CSV, OEM", [](TTestStringGrid& g, const QString& f) {
+             g.OemConvert = true;
+             g.SaveToCSV(f, false);
+         },
+         [](TTestStringGrid& g, const QString& f) {
+             g.OemConvert = true;
+             g.LoadFromCSV(f);
+         }},
+        {"CSV, Java", [](TTestStringGrid& g, const QString& f) {
+             g.JavaCSV = true;
+             g.SaveToCSV(f, false);
+         },
+         [](TTestStringGrid& g, const QString& f) {
+             g.JavaCSV = true;
+             g.LoadFromCSV(f);
+         }},
+        {"aligned text, appended to", [](TTestStringGrid& g, const QString& f) { g.SaveToASCII(f, false); },
+         [](TTestStringGrid& g, const QString& f) { g.AppendToASCII(f, false); }},
         {"fixed width", [&fixed](TTestStringGrid& g, const QString& f) {
              fixed.Clear();
              g.SaveToFixed(f, fixed);
@@ -167,6 +185,7 @@ TEST_F(TextReaders, WhatAWriterWroteReadsBackTwice) {
             }
         for (const TWay& way : ways) {
             QFile::remove(file);
+            source->OemConvert = source->JavaCSV = false;
             try {
                 way.Write(*source, file);
             } catch (const Exception&) {
