@@ -119,6 +119,8 @@ void TExchangeFileWriter::flush() {
                             .arg(fileName_)
                             .arg(text_[lost].unicode(), 4, 16, QChar(u'0'))
                             .arg(TextEncodingName(encoding_)));
+    // A unit that is no character is written as the encoders write it, never as the reader refuses.
+    ReplaceLoneSurrogates(text_);
     write(EncodeText(text_, encoding_, bom_));
     bom_ = false;
     text_.resize(0);

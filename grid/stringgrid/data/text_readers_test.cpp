@@ -127,10 +127,11 @@ TEST_F(TextReaders, WhatAWriterWroteReadsBackTwice) {
     const QString pieces[] = {QStringLiteral("a"), QString(QChar(0)), QString::fromUtf8("\xC3\xA9"), QString::fromUtf8("\xE2\x82\xAC"),
                               QString::fromUtf8("\xC3\x83\xC2\xA9"), QString::fromUtf8("\xE6\x97\xA5"), QStringLiteral("\""),
                               QStringLiteral(","), QStringLiteral(";"), QStringLiteral("\r\n"), QStringLiteral(" "),
-                              QString(QChar(0xFEFF)), QString(QChar(1)), QString(QChar(11))};
+                              QString(QChar(0xFEFF)), QString(QChar(1)), QString(QChar(11)), QString(QChar(0xD83D))};
     struct TWay {
         const char* Name;
         std::function<void(TTestStringGrid&, const QString&)> Write, Read;
+        bool TExStringGridOptions::*Option = nullptr;  // switched on in the writing and the reading grid
     };
     TIntList fixed(0, 0);
     const TWay ways[] = {
@@ -142,22 +143,10 @@ TEST_F(TextReaders, WhatAWriterWroteReadsBackTwice) {
          [](TTestStringGrid& g, const QString& f) { g.LoadFromCSV(f); }},
         {"CSV, Unicode", [](TTestStringGrid& g, const QString& f) { g.SaveToCSV(f, true); },
          [](TTestStringGrid& g, const QString& f) { g.LoadFromCSV(f); }},
-        {"CSV, OEM", [](TTestStringGrid& g, const QString& f) {
-             g.OemConvert = true;
-             g.SaveToCSV(f, false);
-         },
-         [](TTestStringGrid& g, const QString& f) {
-             g.OemConvert = true;
-             g.LoadFromCSV(f);
-         }},
-        {"CSV, Java", [](TTestStringGrid& g, const QString& f) {
-             g.JavaCSV = true;
-             g.SaveToCSV(f, false);
-         },
-         [](TTestStringGrid& g, const QString& f) {
-             g.JavaCSV = true;
-             g.LoadFromCSV(f);
-         }},
+        {"CSV, OEM", [](TTestStringGrid& g, const QString& f) { g.SaveToCSV(f, false); },
+         [](TTestStringGrid& g, const QString& f) { g.LoadFromCSV(f); }, &TExStringGridOptions::OemConvert},
+        {"CSV, Java", [](TTestStringGrid& g, const QString& f) { g.SaveToCSV(f, false); },
+         [](TTestStringGrid& g, const QString& f) { g.LoadFromCSV(f); }, &TExStringGridOptions::JavaCSV},
         {"aligned text, appended to", [](TTestStringGrid& g, const QString& f) { g.SaveToASCII(f, false); },
          [](TTestStringGrid& g, const QString& f) { g.AppendToASCII(f, false); }},
         {"fixed width", [&fixed](TTestStringGrid& g, const QString& f) {
@@ -185,15 +174,18 @@ TEST_F(TextReaders, WhatAWriterWroteReadsBackTwice) {
             }
         for (const TWay& way : ways) {
             QFile::remove(file);
-            source->OemConvert = source->JavaCSV = false;
+            if (way.Option) source->*way.Option = true;
             try {
                 way.Write(*source, file);
             } catch (const Exception&) {
+                if (way.Option) source->*way.Option = false;
                 continue;  // refused to write: nothing to read back
             }
+            if (way.Option) source->*way.Option = false;
             QString first;
             for (int again = 0; again < 2; ++again) {
                 const std::unique_ptr<TTestStringGrid> target(makeGrid());
+                if (way.Option) target.get()->*way.Option = true;
                 try {
                     way.Read(*target, file);
                 } catch (const Exception& e) {
