@@ -160,10 +160,6 @@ char cp1252Byte(char16_t u) {
     return 0;
 }
 
-}  // namespace
-
-namespace {
-
 // A surrogate without its partner: the high one not followed by a low one, or a low one not
 // after a high one.
 bool loneSurrogateAt(const QString& text, qsizetype i) {
