@@ -126,7 +126,7 @@ TEST_F(TextReaders, EveryReaderReadsTheSameTextOrRefusesTheSameByte) {
 TEST_F(TextReaders, WhatAWriterWroteReadsBackTwice) {
     const QString pieces[] = {QStringLiteral("a"), QString(QChar(0)), QString::fromUtf8("\xC3\xA9"), QString::fromUtf8("\xE2\x82\xAC"),
                               QString::fromUtf8("\xC3\x83\xC2\xA9"), QString::fromUtf8("\xE6\x97\xA5"), QStringLiteral("\""),
-                              QStringLiteral(","), QStringLiteral(";"), QStringLiteral("\r\n"), QStringLiteral(" "),
+                              QStringLiteral(","), QStringLiteral(";"), QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral(" "),
                               QString(QChar(0xFEFF)), QString(QChar(1)), QString(QChar(11)), QString(QChar(0xD83D))};
     struct TWay {
         const char* Name;
