@@ -66,7 +66,7 @@ QString DecodeWideText(const QString& S) {
 }
 
 QString EncodeLineBreaks(const QString& S) {
-    if (!S.contains(CR)) return S;
+    if (!S.contains(CR) && !S.contains(LF)) return S;
     return mapChars(S, {{CR, TAB}, {LF, BS}, {NUL, SOH}});
 }
 

@@ -15,7 +15,8 @@ QString EncodeWideText(const QString& W);
 // other text is returned as it is.
 QString DecodeWideText(const QString& S);
 
-// For the grid's own text file: with a CR in S, CR becomes TAB, LF BS and NUL SOH.
+// For the grid's own text file: with a CR or an LF in S, CR becomes TAB, LF BS and NUL SOH. A
+// lone LF is coded too: the file's reader ends a line at it.
 QString EncodeLineBreaks(const QString& S);
 // With a BS in S the coding is undone (a text with tabs but no coded line end stays as it is);
 // without MultiLine only the first line is returned.

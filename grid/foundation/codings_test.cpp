@@ -65,9 +65,10 @@ TEST(WideText, TwoCharactersPerCodeUnit) {
 TEST(LineBreaks, EncodeAndDecodeForOneLineStores) {
     EXPECT_EQ(EncodeLineBreaks(ctl("a\r\nb\r\n")), ctl("a\t\bb\t\b"));
     EXPECT_EQ(EncodeLineBreaks(ctl("a\r\n\0b")), ctl("a\t\b\1b"));
-    EXPECT_EQ(EncodeLineBreaks(ctl("a\nb\0")), ctl("a\nb\0")) << "unchanged without a CR";
+    EXPECT_EQ(EncodeLineBreaks(ctl("a\nb\0")), ctl("a\bb\1")) << "a lone LF ends a line of the file as well";
+    EXPECT_EQ(EncodeLineBreaks(ctl("a\tb\0")), ctl("a\tb\0")) << "unchanged without a line break";
 
-    for (const QString& text : {ctl("a\r\nb"), ctl("\r\n"), ctl("x\r\n\r\ny\r\n"), ctl("a\r\n\0b"), q("plain")}) {
+    for (const QString& text : {ctl("a\r\nb"), ctl("\r\n"), ctl("x\r\n\r\ny\r\n"), ctl("a\r\n\0b"), ctl("a\nb\n"), q("plain")}) {
         SCOPED_TRACE(text.toStdString());
         EXPECT_EQ(DecodeLineBreaks(EncodeLineBreaks(text), true), text);
         QString copy = text;

@@ -160,11 +160,26 @@ char cp1252Byte(char16_t u) {
     return 0;
 }
 
+// A surrogate without its partner: the high one not followed by a low one, or a low one not
+// after a high one.
+bool loneSurrogateAt(const QString& text, qsizetype i) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate()) return i + 1 >= text.size() || !text[i + 1].isLowSurrogate();
+    if (c.isLowSurrogate()) return i == 0 || !text[i - 1].isHighSurrogate();
+    return false;
+}
+
 }  // namespace
+
+void ReplaceLoneSurrogates(QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (loneSurrogateAt(text, i)) text[i] = QChar::ReplacementCharacter;
+}
 
 qsizetype UnencodableAt(const QString& text, TTextEncoding encoding) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
+        if (loneSurrogateAt(text, i)) return i;
         if (encoding == TTextEncoding::Latin1 && u > 0xFF) return i;
         if (encoding == TTextEncoding::Windows1252 && u != 0 && cp1252Byte(u) == 0) return i;
     }

@@ -45,8 +45,12 @@ qsizetype WideTextStart(QByteArrayView Head, qsizetype Size);
 QByteArray EncodeText(const QString& text, TTextEncoding encoding, bool ByteOrderMark);
 
 // The position of the first character of the text that the encoding has no byte for (a
-// single-byte one); -1 when it holds every one.
+// single-byte one), or of a unit that is no character (a lone surrogate), which no encoding
+// holds; -1 when it holds every one.
 qsizetype UnencodableAt(const QString& text, TTextEncoding encoding);
+// Every lone surrogate of the text becomes U+FFFD, as the UTF-8 and UTF-32 encoders write it:
+// a UTF-16 file never holds a unit its readers refuse.
+void ReplaceLoneSurrogates(QString& text);
 // "UTF-8", "Windows-1252" ...
 QString TextEncodingName(TTextEncoding encoding);
 

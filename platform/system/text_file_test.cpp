@@ -76,6 +76,28 @@ TEST(EncodeText, EachEncodingReadsBackAndAnsiMarksWhatItCannotHold) {
     EXPECT_EQ(EncodeText(u"\u20ACx\u00E4\u0416"_s, TTextEncoding::Windows1252, false), bytes({0x80, 'x', 0xE4, '?'}));
 }
 
+// A surrogate without its partner is no character: no encoding holds it, and once replaced
+// every Unicode form writes what its reader takes.
+TEST(EncodeText, ALoneSurrogateIsNoCharacter) {
+    const QString pair = u"a\U0001F600b"_s;
+    for (TTextEncoding e : {TTextEncoding::Utf8, TTextEncoding::Utf16LE, TTextEncoding::Utf32BE}) {
+        EXPECT_EQ(UnencodableAt(pair, e), -1) << encodingName(e);
+        EXPECT_EQ(UnencodableAt(pair.left(2), e), 1) << encodingName(e);
+        EXPECT_EQ(UnencodableAt(pair.mid(2), e), 0) << encodingName(e);
+    }
+    for (QString text : {pair.left(2), pair.mid(2), QString(pair).remove(1, 1) + pair.mid(1, 1) + u"x"_s}) {
+        ReplaceLoneSurrogates(text);
+        for (TTextEncoding e : {TTextEncoding::Utf8, TTextEncoding::Utf16LE, TTextEncoding::Utf16BE, TTextEncoding::Utf32LE}) {
+            QString read, reason;
+            EXPECT_TRUE(DecodeTextChecked(EncodeText(text, e, true), read, nullptr, reason)) << encodingName(e) << reason.toStdString();
+            EXPECT_EQ(read, text) << encodingName(e);
+        }
+    }
+    QString kept = pair;
+    ReplaceLoneSurrogates(kept);
+    EXPECT_EQ(kept, pair);
+}
+
 // What DecodeText would guess at is refused, naming the first byte at fault; the rest reads as
 // DecodeText reads it.
 TEST(DecodeTextChecked, RefusesWhatCannotBeReadRight) {

@@ -190,6 +190,20 @@ TEST(CSVReader, ReadsAsAPlainCharacterByCharacterReading) {
             ASSERT_EQ(cells, plain[r]) << text.toStdString();
         }
         EXPECT_EQ(row, fast.Rows.size()) << text.toStdString();
+        // Weighing the text first, for a grid that holds it, changes no record read.
+        const bool skip = t % 3 == 0;
+        const qsizetype most = t % 5;
+        const TCSVRecords read = ReadCSVRecords(text, d, skip, most, 1, 1 << 20, 1 << 20);
+        const TCSVRecords weighed = ReadCSVRecords(text, d, skip, most, 1, 1 << 20, 1 << 20, [](qsizetype, qsizetype) { return true; });
+        ASSERT_EQ(weighed.Records, read.Records) << text.toStdString();
+        ASSERT_EQ(weighed.Widest, read.Widest) << text.toStdString();
+        ASSERT_EQ(weighed.Rows.size(), read.Rows.size()) << text.toStdString();
+        for (size_t r = 0; r < read.Rows.size(); ++r) {
+            ASSERT_EQ(weighed.Rows[r].Record, read.Rows[r].Record) << text.toStdString();
+            ASSERT_EQ(weighed.Rows[r].Cells.size(), read.Rows[r].Cells.size()) << text.toStdString();
+            for (size_t c = 0; c < read.Rows[r].Cells.size(); ++c)
+                ASSERT_EQ(weighed.Rows[r].Cells[c].Text, read.Rows[r].Cells[c].Text) << text.toStdString();
+        }
     }
 }
 

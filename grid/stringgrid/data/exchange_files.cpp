@@ -52,6 +52,12 @@ void RefuseMarkBytes(const QString& FileName, const QByteArray& Head) {
                                        "would make it read as Unicode text").arg(FileName));
 }
 
+void RefuseWideStart(const QString& FileName, QByteArrayView Head, qsizetype Size) {
+    if (WideTextStart(Head, Size) >= 0)
+        throw Exception(QStringLiteral("Cannot write file \"%1\". Its text begins with a zero character, which would "
+                                       "make it read as UTF-16 or UTF-32 text").arg(FileName));
+}
+
 void RefuseMisreadCodePage(const QString& FileName, const TUtf8Evidence& Evidence) {
     if (Evidence.Damaged())
         throw Exception(QStringLiteral("Cannot write file \"%1\". In Windows-1252 its text would read as UTF-8 with "
@@ -113,6 +119,8 @@ void TExchangeFileWriter::flush() {
                             .arg(fileName_)
                             .arg(text_[lost].unicode(), 4, 16, QChar(u'0'))
                             .arg(TextEncodingName(encoding_)));
+    // A unit that is no character is written as the encoders write it, never as the reader refuses.
+    ReplaceLoneSurrogates(text_);
     write(EncodeText(text_, encoding_, bom_));
     bom_ = false;
     text_.resize(0);
@@ -121,9 +129,7 @@ void TExchangeFileWriter::flush() {
 void TExchangeFileWriter::Commit() {
     flush();
     // A text without a mark that begins as a wide one does would be refused when read.
-    if (!marked_ && encoding_ != TTextEncoding::Latin1 && WideTextStart(head_, size_) >= 0)
-        throw Exception(QStringLiteral("Cannot write file \"%1\". Its text begins with a zero character, which would "
-                                       "make it read as UTF-16 or UTF-32 text").arg(fileName_));
+    if (!marked_ && encoding_ != TTextEncoding::Latin1) RefuseWideStart(fileName_, head_, size_);
     if (!marked_) RefuseMarkBytes(fileName_, head_);
     RefuseMisreadCodePage(fileName_, evidence_);
     if (!file_.Commit()) fail();

@@ -39,6 +39,10 @@ TExchangeAppend ReadForAppend(const QString& FileName, bool Unicode, TTextEncodi
 // Raises where bytes written without a byte-order mark begin with one's bytes: the readers would
 // take them for the mark and the text for Unicode.
 void RefuseMarkBytes(const QString& FileName, const QByteArray& Head);
+// Raises where bytes written without a byte-order mark begin as a wide text does (a zero
+// character first): the readers would refuse them as UTF-16 or UTF-32 without its mark. Head is
+// the first bytes of a text of Size bytes.
+void RefuseWideStart(const QString& FileName, QByteArrayView Head, qsizetype Size);
 // Raises where code page bytes, weighed as Evidence, would read back as UTF-8: damaged, or
 // whole and so as other text.
 void RefuseMisreadCodePage(const QString& FileName, const TUtf8Evidence& Evidence);

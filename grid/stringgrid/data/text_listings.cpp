@@ -103,6 +103,7 @@ void TExStringGrid::SaveToFixed(const QString& FileName, TIntList& Positions) {
     ExportNotification(esExportDone, -1);
     const QByteArray bytes = ExchangeLines(lines, TTextEncoding::Windows1252, false);
     RefuseMarkBytes(FileName, bytes);
+    RefuseWideStart(FileName, bytes, bytes.size());
     TUtf8Evidence evidence;
     evidence.Add(bytes);
     RefuseMisreadCodePage(FileName, evidence);

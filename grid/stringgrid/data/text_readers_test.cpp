@@ -7,6 +7,8 @@
 #include "platform/system/text_file.h"
 #include "platform/testkit/text_byte_cases.h"
 
+#include <QRandomGenerator>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -117,6 +119,85 @@ TEST_F(TextReaders, EveryReaderReadsTheSameTextOrRefusesTheSameByte) {
             EXPECT_EQ(fileBytes(file), bytes) << what;
             EXPECT_FALSE(QFile::exists(page)) << what;
         }
+}
+
+// A file the grid wrote, in any of its encodings, is never refused when read back: each writer
+// either refuses to write it or writes what its reader takes, the same both times.
+TEST_F(TextReaders, WhatAWriterWroteReadsBackTwice) {
+    const QString pieces[] = {QStringLiteral("a"), QString(QChar(0)), QString::fromUtf8("\xC3\xA9"), QString::fromUtf8("\xE2\x82\xAC"),
+                              QString::fromUtf8("\xC3\x83\xC2\xA9"), QString::fromUtf8("\xE6\x97\xA5"), QStringLiteral("\""),
+                              QStringLiteral(","), QStringLiteral(";"), QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral(" "),
+                              QString(QChar(0xFEFF)), QString(QChar(1)), QString(QChar(11)), QString(QChar(0xD83D))};
+    struct TWay {
+        const char* Name;
+        std::function<void(TTestStringGrid&, const QString&)> Write, Read;
+        bool TExStringGridOptions::*Option = nullptr;  // switched on in the writing and the reading grid
+    };
+    TIntList fixed(0, 0);
+    const TWay ways[] = {
+        {"grid text file", [](TTestStringGrid& g, const QString& f) { g.SaveToFile(f, false); },
+         [](TTestStringGrid& g, const QString& f) { g.LoadFromFile(f); }},
+        {"grid text file, Unicode", [](TTestStringGrid& g, const QString& f) { g.SaveToFile(f, true); },
+         [](TTestStringGrid& g, const QString& f) { g.LoadFromFile(f); }},
+        {"CSV", [](TTestStringGrid& g, const QString& f) { g.SaveToCSV(f, false); },
+         [](TTestStringGrid& g, const QString& f) { g.LoadFromCSV(f); }},
+        {"CSV, Unicode", [](TTestStringGrid& g, const QString& f) { g.SaveToCSV(f, true); },
+         [](TTestStringGrid& g, const QString& f) { g.LoadFromCSV(f); }},
+        {"CSV, OEM", [](TTestStringGrid& g, const QString& f) { g.SaveToCSV(f, false); },
+         [](TTestStringGrid& g, const QString& f) { g.LoadFromCSV(f); }, &TExStringGridOptions::OemConvert},
+        {"CSV, Java", [](TTestStringGrid& g, const QString& f) { g.SaveToCSV(f, false); },
+         [](TTestStringGrid& g, const QString& f) { g.LoadFromCSV(f); }, &TExStringGridOptions::JavaCSV},
+        {"aligned text, appended to", [](TTestStringGrid& g, const QString& f) { g.SaveToASCII(f, false); },
+         [](TTestStringGrid& g, const QString& f) { g.AppendToASCII(f, false); }},
+        {"fixed width", [&fixed](TTestStringGrid& g, const QString& f) {
+             fixed.Clear();
+             g.SaveToFixed(f, fixed);
+         },
+         [&fixed](TTestStringGrid& g, const QString& f) {
+             // The writer gives widths, the reader takes where fields start.
+             TIntList at(0, 0);
+             int p = 1;
+             at.Add(p);
+             for (int i = 0; i < fixed.Count(); ++i) at.Add(p += fixed.GetInteger(i));
+             g.LoadFromFixed(f, at, false);
+         }},
+    };
+    QRandomGenerator random(119);
+    const QString file = folder.file("out.txt");
+    for (int round = 0; round < 60; ++round) {
+        TTestStringGrid* source = makeGrid();
+        for (int r = 0; r < source->RowCount(); ++r)
+            for (int c = 0; c < source->ColCount(); ++c) {
+                QString text;
+                for (int n = random.bounded(4); n > 0; --n) text += pieces[random.bounded(int(std::size(pieces)))];
+                source->SetCells(c, r, text);
+            }
+        for (const TWay& way : ways) {
+            QFile::remove(file);
+            if (way.Option) source->*way.Option = true;
+            try {
+                way.Write(*source, file);
+            } catch (const Exception&) {
+                if (way.Option) source->*way.Option = false;
+                continue;  // refused to write: nothing to read back
+            }
+            if (way.Option) source->*way.Option = false;
+            QString first;
+            for (int again = 0; again < 2; ++again) {
+                const std::unique_ptr<TTestStringGrid> target(makeGrid());
+                if (way.Option) target.get()->*way.Option = true;
+                try {
+                    way.Read(*target, file);
+                } catch (const Exception& e) {
+                    ADD_FAILURE() << way.Name << ", round " << round << ": " << e.Message.toStdString();
+                    break;
+                }
+                if (again == 0) first = cells(*target);
+                else EXPECT_EQ(cells(*target), first) << way.Name << ", round " << round;
+            }
+        }
+        delete source;
+    }
 }
 
 }  // namespace
