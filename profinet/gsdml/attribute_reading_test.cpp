@@ -47,7 +47,7 @@ TDecoded decode(const QString& folder, const QString& name, bool perField) {
     try {
         d.outcome = d.gsdml->Decode_GSDML(folder, name) ? "decoded" : "refused";
     } catch (const Exception& e) {
-        d.outcome = e.Message();
+        d.outcome = e.Message;
     }
     GSDML_AttributeReadingCheck = {};
     return d;
@@ -96,8 +96,9 @@ void expectSameReadings(const QString& folder, const QString& name) {
     ASSERT_EQ(onePass.journal.size(), plain.journal.size());
     for (size_t i = 0; i < plain.journal.size(); ++i)
         ASSERT_EQ(onePass.journal[i], plain.journal[i]) << "field " << i;
-    if (onePass.gsdml->ProfileBody.ApplicationProcess.ExternalTextList)
+    if (onePass.gsdml->ProfileBody.ApplicationProcess.ExternalTextList) {
         EXPECT_EQ(decodedLanguages(*onePass.gsdml), fileLanguages(folder + name));
+    }
 }
 
 TEST(AttributeReading, TheProjectsDescriptionsReadAlikeBothWays) {
