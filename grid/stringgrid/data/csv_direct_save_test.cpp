@@ -3,6 +3,7 @@
 // bytes, and refuse the same files.
 #include "grid/stringgrid/data/exchange_fixture.h"
 #include "grid/stringgrid/model/string_grid_options.h"
+#include "platform/core/exception.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -30,8 +31,12 @@ protected:
         QByteArray out[2];
         for (int i = 0; i < 2; ++i) {
             const QString name = folder.file(QStringLiteral("save%1.csv").arg(i));
-            const QString refusal = messageOf([&] { pair[i]->SaveToCSV(name, Unicode); });
-            out[i] = refusal.isEmpty() ? fileBytes(name) : refusal.replace(name, "FILE").toUtf8();
+            try {
+                pair[i]->SaveToCSV(name, Unicode);
+                out[i] = fileBytes(name);
+            } catch (const Exception& e) {
+                out[i] = QString(e.Message).replace(name, "FILE").toUtf8();
+            }
         }
         return {out[0], out[1]};
     }
@@ -147,11 +152,11 @@ TEST_F(CSVDirectSave, RefusesWhatThePlainWriterRefuses) {
 // reads; the file is replaced whole.
 TEST_F(CSVDirectSave, CellsReadBackAsThePlainWritersDo) {
     makePair(3, 2);
-    const QString cells[] = {"plain", "a,b", QString::fromUtf8("\xC3\xA4\xE2\x82\xAC \xCE\xA9")};
+    const QString texts[] = {"plain", "a,b", QString::fromUtf8("\xC3\xA4\xE2\x82\xAC \xCE\xA9")};
     onBoth([&](TExStringGrid& g) {
         g.SetFixedRows(0);
         g.SetFixedCols(0);
-        for (int c = 0; c < 3; ++c) g.SetCells(c, 1, cells[c]);
+        for (int c = 0; c < 3; ++c) g.SetCells(c, 1, texts[c]);
     });
     const auto [plain, direct] = saveBoth(false);
     EXPECT_EQ(direct, QByteArray("\"\",\"\",\"\"\r\nplain,\"a,b\",\xE4\x80 ?\r\n"));
