@@ -127,7 +127,7 @@ TEST_F(CSVDirectSave, RefusesWhatThePlainWriterRefuses) {
         {"begins with a mark's bytes", QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBF"),
          "Cannot write file \"FILE\". Its text begins with the bytes of a byte-order mark, which would make it read as "
          "Unicode text"},
-        {"begins with a zero", QString(QChar(0)) + "a",
+        {"begins with a zero", QString(QChar(0)) + "ab",
          "Cannot write file \"FILE\". Its text begins with a zero character, which would make it read as UTF-16 or UTF-32 "
          "text"},
     };
@@ -142,7 +142,10 @@ TEST_F(CSVDirectSave, RefusesWhatThePlainWriterRefuses) {
         });
         for (int i = 0; i < 2; ++i) folder.write(QStringLiteral("save%1.csv").arg(i), "old");
         const auto [plain, direct] = saveBoth(false);
-        EXPECT_EQ(direct, plain);
+        EXPECT_EQ(plain, c.message);
+        EXPECT_EQ(direct, c.message);
+        EXPECT_EQ(fileBytes(folder.file("save0.csv")), "old");
+        EXPECT_EQ(fileBytes(folder.file("save1.csv")), "old");
     }
 }
 
@@ -162,6 +165,7 @@ TEST_F(CSVDirectSave, CellsReadBackAsThePlainWritersDo) {
     TExStringGrid* back[2] = {makeGrid(), makeGrid()};
     for (int i = 0; i < 2; ++i) back[i]->LoadFromCSV(folder.file(QStringLiteral("save%1.csv").arg(i)));
     EXPECT_EQ(cells(*back[1]), cells(*back[0]));
+    EXPECT_EQ(back[1]->Cells(2, 1), QString::fromUtf8("\xC3\xA4\xE2\x82\xAC ?"));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size() == 2);
 }
 
