@@ -2,8 +2,8 @@
 // same process doing the least work any CSV reader or writer must. Loading: the file read, its
 // UTF-8 decoded, split at line ends and separators (quotes honoured) and every cell kept as a
 // string of its own. Saving, as UTF-8 and in the code page: the kept cells joined with
-// separators, those holding a separator or a quote quoted, and the text written as UTF-8. "ratio" is the grid's best time over the
-// floor's best; the goal is at most 1.5.
+// separators, those holding a separator or a quote quoted, and the text written as UTF-8.
+// "ratio" is the grid's best time over the floor's best; the goal is at most 1.5.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
