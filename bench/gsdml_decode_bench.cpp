@@ -3,8 +3,10 @@
 // parse time, both taken in turn in the same runs, so that other work on the machine disturbs
 // them alike. "ratio_file" compares the same best decode with the best plain parse of the
 // file read by the parser itself, as any decoder of a file must read it first: for small files
-// the system's calls that open and read a file cost about as much as parsing it. The files are the large vendor descriptions and small ones of about 10 KB, where
-// what a decode costs per document, not per element, shows.
+// the system's calls that open and read a file cost about as much as parsing it. The files are
+// every description the project has: the large vendor descriptions, small ones of about 10 KB
+// and the few kilobytes its tests decode whole, where what a decode costs per document, not per
+// element, shows.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -20,6 +22,8 @@ namespace {
 
 const QString vendorFolder = QStringLiteral(LW_VENDOR_TESTDATA "/gsdml/");
 const QString smallFolder = QStringLiteral(LW_SMALL_GSDML_TESTDATA "/");
+const QString fixtureFolder = QStringLiteral(LW_GSDML_TESTDATA "/");
+const QString networkFolder = QStringLiteral(LW_NETWORK_TESTDATA "/");
 
 // A file as the catalog names it to the decoder: its folder, ending with the separator, and
 // its name.
@@ -28,13 +32,21 @@ struct TestFile {
     QString name;
 };
 
-// Every GSDML file of both folders.
+// Every description the project has: the vendors' files, its small ones and those its tests
+// decode whole.
 std::vector<TestFile> testFiles() {
     std::vector<TestFile> files;
-    for (const QString& folder : {vendorFolder, smallFolder})
-        for (const QString& name : QDir(folder).entryList({QStringLiteral("GSDML*.xml")}, QDir::Files, QDir::Name))
-            files.push_back({folder, name});
+    for (const QString& folder : {vendorFolder, smallFolder, fixtureFolder, networkFolder})
+        for (const QString& name : QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+            if (bench::readBytes(folder + name).contains("<ISO15745Profile")) files.push_back({folder, name});
     return files;
+}
+
+// "BCL248i-20211213.xml" for a vendor's file, the name itself for others.
+QString label(const QString& name) {
+    return name.startsWith(QLatin1String("GSDML-V2.4-")) || !name.startsWith(QLatin1String("GSDML-"))
+               ? name
+               : name.section('-', 2, 3);
 }
 
 // Runs work over the files once per iteration, each run followed by a plain parse of the same
@@ -95,8 +107,8 @@ const bool registered = [] {
     };
     const std::vector<TestFile> files = testFiles();
     for (const TestFile& file : files) {
-        add("Decode_GSDML", BM_Decode_GSDML, file.name.section('-', 2, 3), {file});
-        add("Load_XML", BM_Load_XML, file.name.section('-', 2, 3), {file});
+        add("Decode_GSDML", BM_Decode_GSDML, label(file.name), {file});
+        add("Load_XML", BM_Load_XML, label(file.name), {file});
     }
     add("Decode_GSDML", BM_Decode_GSDML, "all", files);
     add("Load_XML", BM_Load_XML, "all", files);

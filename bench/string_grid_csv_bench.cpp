@@ -1,9 +1,9 @@
 // Loading and saving a CSV file of 100,000 rows of 10 columns with the string grid, against the
 // same process doing the least work any CSV reader or writer must. Loading: the file read, its
 // UTF-8 decoded, split at line ends and separators (quotes honoured) and every cell kept as a
-// string of its own. Saving: the kept cells joined with separators, those holding a separator
-// or a quote quoted, and the text written as UTF-8. "ratio" is the grid's best time over the
-// floor's best; the goal is at most 1.5.
+// string of its own. Saving, as UTF-8 and in the code page: the kept cells joined with
+// separators, those holding a separator or a quote quoted, and the text written as UTF-8.
+// "ratio" is the grid's best time over the floor's best; the goal is at most 1.5.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -186,27 +186,33 @@ void BM_LoadFromCSV(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFromCSV)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_SaveToCSV(benchmark::State& state) {
+// Saves in the code page (Windows-1252) or as UTF-8 with its byte-order mark; the cells are
+// ASCII, so both write the floor's bytes.
+void saveToCSV(benchmark::State& state, bool Unicode) {
     const QString gridName = benchFile("string_grid_csv_save_bench.csv");
     const QString floorName = benchFile("string_grid_csv_floor_bench.csv");
     const std::vector<QString> cells = makeCells();
     TExStringGrid g(nullptr);
     fill(g, cells);
-    // Both write the same bytes; the grid adds a byte-order mark for UTF-8.
-    g.SaveToCSV(gridName, true);
+    g.SaveToCSV(gridName, Unicode);
     plainWrite(floorName, cells);
-    if (bench::readBytes(gridName).mid(3) != bench::readBytes(floorName)) std::abort();
+    if (bench::readBytes(gridName).mid(Unicode ? 3 : 0) != bench::readBytes(floorName)) std::abort();
     double grid = 0, floor = 0;
     for (auto _ : state) {
         const auto nothing = [] { return std::make_unique<int>(); };
-        grid = bestOf(10, nothing, [&](int) { g.SaveToCSV(gridName, true); });
+        grid = bestOf(10, nothing, [&](int) { g.SaveToCSV(gridName, Unicode); });
         floor = bestOf(10, nothing, [&](int) { plainWrite(floorName, cells); });
     }
     report(state, grid, floor);
     QFile::remove(gridName);
     QFile::remove(floorName);
 }
+
+void BM_SaveToCSV(benchmark::State& state) { saveToCSV(state, true); }
 BENCHMARK(BM_SaveToCSV)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SaveToCSV_CodePage(benchmark::State& state) { saveToCSV(state, false); }
+BENCHMARK(BM_SaveToCSV_CodePage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -190,6 +190,12 @@ const char* IXMLNode::findAttributeThroughLibrary(const char* name) const {
     return a ? a.value() : nullptr;
 }
 
+std::vector<std::pair<const char*, const char*>> IXMLNode::rawAttributesThroughLibrary() const {
+    std::vector<std::pair<const char*, const char*>> out;
+    for (const pugi::xml_attribute& a : toPugi(*this).attributes()) out.emplace_back(a.name(), a.value());
+    return out;
+}
+
 QString IXMLNode::ReadValue(const char* value) { return SharedText(value); }
 
 IXMLNode IXMLNode::AddChild(const QString& name) {

@@ -82,6 +82,18 @@ public:
             if (node_records::SameName(node_records::orEmpty(a->name), name)) return node_records::orEmpty(a->value);
         return nullptr;
     }
+    // For readers that take several attributes of an element: f(name, value) for each attribute
+    // in document order, both UTF-8 owned by the document, in one pass.
+    template <class F>
+    void ForEachAttribute(F&& f) const {
+        if (!node_records::Direct()) {
+            for (const auto& [name, value] : rawAttributesThroughLibrary()) f(name, value);
+            return;
+        }
+        if (!node_) return;
+        for (const node_records::Attribute* a = record()->first_attribute; a; a = a->next)
+            f(node_records::orEmpty(a->name), node_records::orEmpty(a->value));
+    }
     // The attribute's value into value when the element has it; false, value unchanged, when not.
     // Made for reading documents whole: the values share blocks of memory, cheap to make and to
     // free in great numbers, and a value kept long after the others keeps its block.
@@ -118,6 +130,7 @@ private:
     // The same answers through the library, where the records are laid out otherwise.
     const char* findAttributeThroughLibrary(const char* name) const;
     bool nameIsThroughLibrary(const char* name) const;
+    std::vector<std::pair<const char*, const char*>> rawAttributesThroughLibrary() const;
     IXMLNode nextSiblingThroughLibrary() const;
     IXMLNode firstChildThroughLibrary() const;
     IXMLNode findChildThroughLibrary(const char* name) const;

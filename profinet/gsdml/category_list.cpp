@@ -2,9 +2,7 @@
 
 bool TCategoryItem::Read_CategoryItem(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "ID", FID);
-        Read_Attribute(node, "TextId", FTextId);
-        Read_Attribute(node, "InfoText", FInfoText);
+        Read_Attributes(node, Attr("ID", FID), Attr("TextId", FTextId), Attr("InfoText", FInfoText));
         return true;
     });
 }

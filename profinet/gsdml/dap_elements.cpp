@@ -2,40 +2,37 @@
 
 bool TIOConfigData::Read_IOConfigData(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "MaxInputLength", FMaxInputLength);
-        Read_Attribute(node, "MaxOutputLength", FMaxOutputLength);
-        Read_Attribute(node, "MaxDataLength", FMaxDataLength);
-        Read_Attribute(node, "ApplicationLengthIncludesIOxS", FApplicationLengthIncludesIOxS);
-        Read_Attribute(node, "MaxApplicationInputLength", FMaxApplicationInputLength);
-        Read_Attribute(node, "MaxApplicationOutputLength", FMaxApplicationOutputLength);
-        Read_Attribute(node, "MaxApplicationDataLength", FMaxApplicationDataLength);
+        Read_Attributes(node, Attr("MaxInputLength", FMaxInputLength), Attr("MaxOutputLength", FMaxOutputLength),
+                        Attr("MaxDataLength", FMaxDataLength),
+                        Attr("ApplicationLengthIncludesIOxS", FApplicationLengthIncludesIOxS),
+                        Attr("MaxApplicationInputLength", FMaxApplicationInputLength),
+                        Attr("MaxApplicationOutputLength", FMaxApplicationOutputLength),
+                        Attr("MaxApplicationDataLength", FMaxApplicationDataLength));
         return true;
     });
 }
 
 bool TCertificationInfo::Read_CertificationInfo(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "ConformanceClass", FConformanceClass);
-        Read_Attribute(node, "ApplicationClass", FApplicationClass);
-        Read_Attribute(node, "NetloadClass", FNetloadClass);
+        Read_Attributes(node, Attr("ConformanceClass", FConformanceClass), Attr("ApplicationClass", FApplicationClass),
+                        Attr("NetloadClass", FNetloadClass));
         return true;
     });
 }
 
 bool TTimingPropertiesAppRel::Read_TimingProperties(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "SendClock", FSendClock);
-        Read_Attribute(node, "ReductionRatio", FReductionRatio);
+        Read_Attributes(node, Attr("SendClock", FSendClock), Attr("ReductionRatio", FReductionRatio));
         return true;
     });
 }
 
 bool TApplicationRelations::Read_ApplicationRelations(IXMLNode node) {
     return Guarded([&] {
-               Read_Attribute(node, "AR_BlockVersion", FAR_BlockVersion);
-               Read_Attribute(node, "IOCR_BlockVersion", FIOCR_BlockVersion);
-               Read_Attribute(node, "AlarmCR_BlockVersion", FAlarmCR_BlockVersion);
-               Read_Attribute(node, "SubmoduleDataBlockVersion", FSubmoduleDataBlockVersion);
+               Read_Attributes(node, Attr("AR_BlockVersion", FAR_BlockVersion),
+                               Attr("IOCR_BlockVersion", FIOCR_BlockVersion),
+                               Attr("AlarmCR_BlockVersion", FAlarmCR_BlockVersion),
+                               Attr("SubmoduleDataBlockVersion", FSubmoduleDataBlockVersion));
                return true;
            }) &&
            Read_OptionalChild(node, "TimingProperties", TimingProperties,
@@ -44,23 +41,20 @@ bool TApplicationRelations::Read_ApplicationRelations(IXMLNode node) {
 
 bool TSystemRedundancy::Read_SystemRedundancy(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "DeviceType", FDeviceType);
-        Read_Attribute(node, "MaxSwitchOverTime", FMaxSwitchOverTime, 1);
-        Read_Attribute(node, "PrimaryAR_OnBothNAPsSupported", FPrimaryAR_OnBothNAPsSupported);
-        Read_Attribute(node, "RT_InputOnBackupAR_Supported", FRT_InputOnBackupAR_Supported);
-        Read_Attribute(node, "NumberOfAR_Sets", FNumberOfAR_Sets, 1);
-        Read_Attribute(node, "MinRDHT", FMinRDHT, 1);
-        Read_Attribute(node, "DataInvalidOnBackupAR_Supported", FDataInvalidOnBackupAR_Supported);
-        Read_Attribute(node, "S2MaxInputOnBackupDelay", FS2MaxInputOnBackupDelay, 1);
-        Read_Attribute(node, "R2MaxInputOnBackupDelay", FR2MaxInputOnBackupDelay, 1);
+        Read_Attributes(node, Attr("DeviceType", FDeviceType), Attr("MaxSwitchOverTime", FMaxSwitchOverTime, 1),
+                        Attr("PrimaryAR_OnBothNAPsSupported", FPrimaryAR_OnBothNAPsSupported),
+                        Attr("RT_InputOnBackupAR_Supported", FRT_InputOnBackupAR_Supported),
+                        Attr("NumberOfAR_Sets", FNumberOfAR_Sets, 1), Attr("MinRDHT", FMinRDHT, 1),
+                        Attr("DataInvalidOnBackupAR_Supported", FDataInvalidOnBackupAR_Supported),
+                        Attr("S2MaxInputOnBackupDelay", FS2MaxInputOnBackupDelay, 1),
+                        Attr("R2MaxInputOnBackupDelay", FR2MaxInputOnBackupDelay, 1));
         return true;
     });
 }
 
 bool TRequest::Read_Request(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "API", FAPI);
-        Read_Attribute(node, "APStructureIdentifier", FAPStructureIdentifier);
+        Read_Attributes(node, Attr("API", FAPI), Attr("APStructureIdentifier", FAPStructureIdentifier));
         return true;
     });
 }

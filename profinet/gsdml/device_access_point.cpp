@@ -4,42 +4,31 @@
 
 bool TDeviceAccessPointItem::Read_DeviceAccessPointItem(IXMLNode node) {
     const bool attributes = Guarded([&] {
-        Read_Attribute(node, "ID", FID);
-        Read_Attribute(node, "ModuleIdentNumber", FModuleIdentNumber, 1);
-        Read_Attribute(node, "PNIO_Version", FPNIO_Version);
-        Read_Attribute(node, "PhysicalSlots", FPhysicalSlots);
-        Read_Attribute(node, "MinDeviceInterval", FMinDeviceInterval);
-        Read_Attribute(node, "ImplementationType", FImplementationType);
-        Read_Attribute(node, "DNS_CompatibleName", FDNS_CompatibleName);
-        Read_Attribute(node, "AddressAssignment", FAddressAssignment);
-        Read_Attribute(node, "AllowedInSlots", FAllowedInSlots);
-        Read_Attribute(node, "FixedInSlots", FFixedInSlots);
-        Read_Attribute(node, "ObjectUUID_LocalIndex", FObjectUUID_LocalIndex);
-        Read_Attribute(node, "RequiredSchemaVersion", FRequiredSchemaVersion);
-        Read_Attribute(node, "MultipleWriteSupported", FMultipleWriteSupported);
-        Read_Attribute(node, "IOXS_Required", FIOXS_Required);
-        Read_Attribute(node, "PhysicalSubslots", FPhysicalSubslots);
-        Read_Attribute(node, "RemoteApplicationTimeout", FRemoteApplicationTimeout);
-        Read_Attribute(node, "MaxSupportedRecordSize", FMaxSupportedRecordSize);
-        Read_Attribute(node, "PowerOnToCommReady", FPowerOnToCommReady);
-        Read_Attribute(node, "ParameterizationSpeedupSupported", FParameterizationSpeedupSupported);
-        Read_Attribute(node, "NameOfStationNotTransferable", FNameOfStationNotTransferable);
-        Read_Attribute(node, "SharedDeviceSupported", FSharedDeviceSupported);
-        Read_Attribute(node, "SharedInputSupported", FSharedInputSupported);
-        Read_Attribute(node, "DeviceAccessSupported", FDeviceAccessSupported);
-        Read_Attribute(node, "NumberOfDeviceAccessAR", FNumberOfDeviceAccessAR);
-        Read_Attribute(node, "NumberOfImplicitAR", FNumberOfImplicitAR);
-        Read_Attribute(node, "WebServer", FWebServer);
-        Read_Attribute(node, "AutoConfigurationSupported", FAutoConfigurationSupported);
-        Read_Attribute(node, "CIR_Supported", FCIR_Supported);
-        Read_Attribute(node, "PrmBeginPrmEndSequenceSupported", FPrmBeginPrmEndSequenceSupported);
-        Read_Attribute(node, "LLDP_NoD_Supported", FLLDP_NoD_Supported);
-        Read_Attribute(node, "ResetToFactoryModes", FResetToFactoryModes);
-        Read_Attribute(node, "IO_SupervisorSupported", FIO_SupervisorSupported);
-        Read_Attribute(node, "CheckDeviceID_Allowed", FCheckDeviceID_Allowed);
-        Read_Attribute(node, "PROFIenergyASE_Supported", FPROFIenergyASE_Supported);
-        Read_Attribute(node, "AdaptsRealIdentification", FAdaptsRealIdentification);
-        Read_Attribute(node, "NumberOfSubmodules", FNumberOfSubmodules);
+        Read_Attributes(
+            node, Attr("ID", FID), Attr("ModuleIdentNumber", FModuleIdentNumber, 1),
+            Attr("PNIO_Version", FPNIO_Version), Attr("PhysicalSlots", FPhysicalSlots),
+            Attr("MinDeviceInterval", FMinDeviceInterval), Attr("ImplementationType", FImplementationType),
+            Attr("DNS_CompatibleName", FDNS_CompatibleName), Attr("AddressAssignment", FAddressAssignment),
+            Attr("AllowedInSlots", FAllowedInSlots), Attr("FixedInSlots", FFixedInSlots),
+            Attr("ObjectUUID_LocalIndex", FObjectUUID_LocalIndex),
+            Attr("RequiredSchemaVersion", FRequiredSchemaVersion),
+            Attr("MultipleWriteSupported", FMultipleWriteSupported), Attr("IOXS_Required", FIOXS_Required),
+            Attr("PhysicalSubslots", FPhysicalSubslots), Attr("RemoteApplicationTimeout", FRemoteApplicationTimeout),
+            Attr("MaxSupportedRecordSize", FMaxSupportedRecordSize), Attr("PowerOnToCommReady", FPowerOnToCommReady),
+            Attr("ParameterizationSpeedupSupported", FParameterizationSpeedupSupported),
+            Attr("NameOfStationNotTransferable", FNameOfStationNotTransferable),
+            Attr("SharedDeviceSupported", FSharedDeviceSupported), Attr("SharedInputSupported", FSharedInputSupported),
+            Attr("DeviceAccessSupported", FDeviceAccessSupported),
+            Attr("NumberOfDeviceAccessAR", FNumberOfDeviceAccessAR), Attr("NumberOfImplicitAR", FNumberOfImplicitAR),
+            Attr("WebServer", FWebServer), Attr("AutoConfigurationSupported", FAutoConfigurationSupported),
+            Attr("CIR_Supported", FCIR_Supported),
+            Attr("PrmBeginPrmEndSequenceSupported", FPrmBeginPrmEndSequenceSupported),
+            Attr("LLDP_NoD_Supported", FLLDP_NoD_Supported), Attr("ResetToFactoryModes", FResetToFactoryModes),
+            Attr("IO_SupervisorSupported", FIO_SupervisorSupported),
+            Attr("CheckDeviceID_Allowed", FCheckDeviceID_Allowed),
+            Attr("PROFIenergyASE_Supported", FPROFIenergyASE_Supported),
+            Attr("AdaptsRealIdentification", FAdaptsRealIdentification),
+            Attr("NumberOfSubmodules", FNumberOfSubmodules));
         return true;
     });
     if (!attributes || !Read_RequiredChild(node, "ModuleInfo", ModuleInfo, &TModuleInfo::Read_ModuleInfo)) return false;

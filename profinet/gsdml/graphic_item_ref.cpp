@@ -2,8 +2,7 @@
 
 bool TGraphicItemRef::Read_GraphicItemRef(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "Type", FTypeGraph);
-        Read_Attribute(node, "GraphicItemTarget", FGraphicItemTarget);
+        Read_Attributes(node, Attr("Type", FTypeGraph), Attr("GraphicItemTarget", FGraphicItemTarget));
         return true;
     });
 }

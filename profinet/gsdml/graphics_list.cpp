@@ -2,8 +2,7 @@
 
 bool TGraphicItem::Read_GraphicItem(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "ID", FID);
-        Read_Attribute(node, "GraphicFile", FGraphicFile);
+        Read_Attributes(node, Attr("ID", FID), Attr("GraphicFile", FGraphicFile));
         return true;
     });
 }

@@ -50,6 +50,8 @@ int toInteger(const char* utf8, int conversionDefault) {
 
 }  // namespace
 
+constinit thread_local TAttributeReadingCheck GSDML_AttributeReadingCheck;
+
 int GSDML_To_Integer(const QString& text, int conversionDefault) {
     int value = 0;
     return TryStrToInt(text, value) ? value : conversionDefault;

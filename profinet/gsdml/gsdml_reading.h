@@ -56,6 +56,69 @@ inline void Read_Attribute(IXMLNode node, const char* name, T& field, int conver
     if (const char* value = node.FindAttribute(name))
         field = static_cast<T>(GSDML_AttributeInteger(value, conversionDefault));
 }
+// ---- Several attributes of an element in one pass over its attributes, in place of one search
+// per field: Read_Attributes(node, Attr("ID", FID), Attr("ModuleIdentNumber", FModuleIdentNumber, 1)).
+// Each field takes the first attribute of its name, converted as Read_Attribute converts it, and
+// the fields are stored in the order given, as a Read_Attribute per field would store them.
+
+template <class T>
+struct TAttributeField {
+    const char* name;
+    T& field;
+    int conversionDefault;
+};
+template <class T>
+TAttributeField<T> Attr(const char* name, T& field, int conversionDefault = 0) {
+    return {name, field, conversionDefault};
+}
+
+inline void Store_Attribute(const char* value, const TAttributeField<QString>& a) { a.field = IXMLNode::ReadValue(value); }
+inline void Store_Attribute(const char* value, const TAttributeField<bool>& a) { a.field = GSDML_AttributeFlag(value); }
+template <class T>
+    requires std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t> || std::is_same_v<T, uint32_t> ||
+             std::is_same_v<T, int32_t>
+inline void Store_Attribute(const char* value, const TAttributeField<T>& a) {
+    a.field = static_cast<T>(GSDML_AttributeInteger(value, a.conversionDefault));
+}
+
+// The plain reading kept beside the one-pass one, so that tests can compare the two over whole
+// documents: with PerField, Read_Attributes searches for each field as Read_Attribute does; with
+// a Journal, it notes every field it was given, its name and the value it holds, in the order read.
+struct TAttributeReadingCheck {
+    bool PerField = false;
+    std::vector<QString>* Journal = nullptr;
+};
+extern constinit thread_local TAttributeReadingCheck GSDML_AttributeReadingCheck;
+
+template <class T>
+void Search_Attribute(IXMLNode node, const TAttributeField<T>& a) {
+    if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, bool>) Read_Attribute(node, a.name, a.field);
+    else Read_Attribute(node, a.name, a.field, a.conversionDefault);
+}
+
+template <class T>
+void Note_Attribute(std::vector<QString>& journal, const TAttributeField<T>& a) {
+    if constexpr (std::is_same_v<T, QString>) journal.push_back(QString::fromUtf8(a.name) + u'=' + a.field);
+    else journal.push_back(QString::fromUtf8(a.name) + u'=' + QString::number(a.field));
+}
+
+template <class... T>
+void Read_Attributes(IXMLNode node, const TAttributeField<T>&... fields) {
+    if (GSDML_AttributeReadingCheck.PerField) [[unlikely]] {
+        (Search_Attribute(node, fields), ...);
+    } else {
+        const char* values[sizeof...(T)] = {};
+        node.ForEachAttribute([&](const char* name, const char* value) {
+            std::size_t i = 0;
+            ((values[i] = values[i] || !node_records::SameName(name, fields.name) ? values[i] : value, ++i), ...);
+        });
+        std::size_t i = 0;
+        ((values[i] ? Store_Attribute(values[i], fields) : void(), ++i), ...);
+    }
+    if (std::vector<QString>* journal = GSDML_AttributeReadingCheck.Journal) [[unlikely]]
+        (Note_Attribute(*journal, fields), ...);
+}
+
 // An integer in any form the integer rule takes, blanks around it allowed, kept in 16 bits;
 // any other text raises instead of falling back to a default.
 void Read_StrictAttribute(IXMLNode node, const char* name, uint16_t& field);

@@ -161,9 +161,9 @@ TEST(GSDML, OtherLanguagesAreReadButNeverLookedUp) {
     TGSDML gsdml;
     ASSERT_TRUE(gsdml.Decode_GSDML(vendorFolder, "GSDML-V2.41-LEUZE-BCL248i-20211213.xml"));
     const TLanguage& german = *gsdml.ProfileBody.ApplicationProcess.ExternalTextList->LanguageList.at(0);
-    const auto text = std::find_if(german.TextList.begin(), german.TextList.end(),
+    const auto text = std::find_if(german.TextList().begin(), german.TextList().end(),
                                    [](const auto& item) { return item->TextId() == "DeviceDescription"; });
-    ASSERT_NE(text, german.TextList.end());
+    ASSERT_NE(text, german.TextList().end());
     EXPECT_EQ((*text)->Value(), QString::fromUtf8("PROFINET IO Ident-Gerät"));
     EXPECT_EQ(gsdml.GetString_ExternalTextList("DeviceDescription"), "PROFINET IO Ident-Device");
 }
@@ -195,7 +195,7 @@ TEST(GSDML, DecodesTheWholeTopOfAFile) {
                            "IDT_Empty="}));
     ASSERT_EQ(textList.LanguageList.size(), 2u);
     EXPECT_EQ(textList.LanguageList[0]->Lang(), "de");
-    EXPECT_EQ(texts(textList.LanguageList[0]->TextList),
+    EXPECT_EQ(texts(textList.LanguageList[0]->TextList()),
               QStringList({QString::fromUtf8("IDT_Info=Testgerät"), "IDT_Other=anders"}));
     EXPECT_EQ(textList.LanguageList[1]->Lang(), "fr");
 }

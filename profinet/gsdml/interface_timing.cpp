@@ -2,10 +2,9 @@
 
 bool TTimingProperties::Read_TimingProperties(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "SendClock", FSendClock);
-        Read_Attribute(node, "ReductionRatio", FReductionRatio);
-        Read_Attribute(node, "ReductionRatioPow2", FReductionRatioPow2);
-        Read_Attribute(node, "PreferredSendClock", FPreferredSendClock);
+        Read_Attributes(node, Attr("SendClock", FSendClock), Attr("ReductionRatio", FReductionRatio),
+                        Attr("ReductionRatioPow2", FReductionRatioPow2),
+                        Attr("PreferredSendClock", FPreferredSendClock));
         FHasSendClock = node.FindAttribute("SendClock") != nullptr;
         FHasReductionRatio = node.FindAttribute("ReductionRatio") != nullptr;
         return true;
@@ -14,24 +13,23 @@ bool TTimingProperties::Read_TimingProperties(IXMLNode node) {
 
 bool TRT_Class3TimingProperties::Read_RT_Class3TimingProperties(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "SendClock", FSendClock);
-        Read_Attribute(node, "ReductionRatio", FReductionRatio);
-        Read_Attribute(node, "ReductionRatioPow2", FReductionRatioPow2);
-        Read_Attribute(node, "MaxReductionRatioIsochroneMode", FMaxReductionRatioIsochroneMode);
-        Read_Attribute(node, "PreferredSendClock", FPreferredSendClock);
+        Read_Attributes(node, Attr("SendClock", FSendClock), Attr("ReductionRatio", FReductionRatio),
+                        Attr("ReductionRatioPow2", FReductionRatioPow2),
+                        Attr("MaxReductionRatioIsochroneMode", FMaxReductionRatioIsochroneMode),
+                        Attr("PreferredSendClock", FPreferredSendClock));
         return true;
     });
 }
 
 bool TApplicationRelationsIntSubItem::Read_ApplicationRelationsIntSubItem(IXMLNode node) {
     return Guarded([&] {
-               Read_Attribute(node, "StartupMode", FStartupMode);
-               Read_Attribute(node, "NumberOfAdditionalInputCR", FNumberOfAdditionalInputCR);
-               Read_Attribute(node, "NumberOfAdditionalOutputCR", FNumberOfAdditionalOutputCR);
-               Read_Attribute(node, "NumberOfAdditionalMulticastProviderCR", FNumberOfAdditionalMulticastProviderCR);
-               Read_Attribute(node, "NumberOfMulticastConsumerCR", FNumberOfMulticastConsumerCR);
-               Read_Attribute(node, "PullModuleAlarmSupported", FPullModuleAlarmSupported);
-               Read_Attribute(node, "NumberOfAR", FNumberOfAR);
+               Read_Attributes(node, Attr("StartupMode", FStartupMode),
+                               Attr("NumberOfAdditionalInputCR", FNumberOfAdditionalInputCR),
+                               Attr("NumberOfAdditionalOutputCR", FNumberOfAdditionalOutputCR),
+                               Attr("NumberOfAdditionalMulticastProviderCR", FNumberOfAdditionalMulticastProviderCR),
+                               Attr("NumberOfMulticastConsumerCR", FNumberOfMulticastConsumerCR),
+                               Attr("PullModuleAlarmSupported", FPullModuleAlarmSupported),
+                               Attr("NumberOfAR", FNumberOfAR));
                return true;
            }) &&
            Read_OptionalChild(node, "TimingProperties", TimingProperties, &TTimingProperties::Read_TimingProperties) &&

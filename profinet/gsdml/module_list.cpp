@@ -2,11 +2,9 @@
 
 bool TModuleItem::Read_ModuleItem(IXMLNode node) {
     return Guarded([&] {
-               Read_Attribute(node, "ID", FID);
-               Read_Attribute(node, "ModuleIdentNumber", FModuleIdentNumber, 1);
-               Read_Attribute(node, "RequiredSchemaVersion", FRequiredSchemaVersion);
-               Read_Attribute(node, "PhysicalSubslots", FPhysicalSubslots);
-               Read_Attribute(node, "FieldbusType", FFieldbusType);
+               Read_Attributes(node, Attr("ID", FID), Attr("ModuleIdentNumber", FModuleIdentNumber, 1),
+                               Attr("RequiredSchemaVersion", FRequiredSchemaVersion),
+                               Attr("PhysicalSubslots", FPhysicalSubslots), Attr("FieldbusType", FFieldbusType));
                return true;
            }) &&
            Read_RequiredChild(node, "ModuleInfo", ModuleInfo, &TModuleInfo::Read_ModuleInfo) &&

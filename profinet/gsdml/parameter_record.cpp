@@ -2,18 +2,11 @@
 
 bool TRecordDataReference::Read_RecordDataReference(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "ID", FID);
-        Read_Attribute(node, "TextId", FTextId);
-        Read_Attribute(node, "ValueItemTarget", FValueItemTarget);
-        Read_Attribute(node, "ByteOffset", FByteOffset);
-        Read_Attribute(node, "BitOffset", FBitOffset);
-        Read_Attribute(node, "DataType", FDataType);
-        Read_Attribute(node, "Length", FLength);
-        Read_Attribute(node, "BitLength", FBitLength);
-        Read_Attribute(node, "DefaultValue", FDefaultValue);
-        Read_Attribute(node, "AllowedValues", FAllowedValues);
-        Read_Attribute(node, "Changeable", FChangeable);
-        Read_Attribute(node, "Visible", FVisible);
+        Read_Attributes(node, Attr("ID", FID), Attr("TextId", FTextId), Attr("ValueItemTarget", FValueItemTarget),
+                        Attr("ByteOffset", FByteOffset), Attr("BitOffset", FBitOffset), Attr("DataType", FDataType),
+                        Attr("Length", FLength), Attr("BitLength", FBitLength), Attr("DefaultValue", FDefaultValue),
+                        Attr("AllowedValues", FAllowedValues), Attr("Changeable", FChangeable),
+                        Attr("Visible", FVisible));
         return true;
     });
 }
@@ -21,10 +14,8 @@ bool TRecordDataReference::Read_RecordDataReference(IXMLNode node) {
 bool TParameterRecordDataItem::Read_ParameterRecordDataItem(IXMLNode node) {
     // Name and Const are optional and read from their first element only.
     return Guarded([&] {
-               Read_Attribute(node, "Index", FIndex_);
-               Read_Attribute(node, "TransferSequence", FTransferSequence);
-               Read_Attribute(node, "ChangeableWithBump", FChangeableWithBump);
-               Read_Attribute(node, "Length", FLength);
+               Read_Attributes(node, Attr("Index", FIndex_), Attr("TransferSequence", FTransferSequence),
+                               Attr("ChangeableWithBump", FChangeableWithBump), Attr("Length", FLength));
                return true;
            }) &&
            Guarded([&] {

@@ -2,9 +2,8 @@
 
 bool TMAUTypeItem::Read_MAUTypeItem(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "Value", FValue);
-        Read_Attribute(node, "Extension", FExtension);
-        Read_Attribute(node, "AdjustSupported", FAdjustSupported);
+        Read_Attributes(node, Attr("Value", FValue), Attr("Extension", FExtension),
+                        Attr("AdjustSupported", FAdjustSupported));
         return true;
     });
 }
@@ -19,25 +18,22 @@ bool TMAUTypeList::Read_MAUTypeList(IXMLNode node) {
 
 bool TPortSubmoduleItemBase::Read_PortSubmoduleItemBase(IXMLNode node) {
     const bool attributes = Guarded([&] {
-        Read_Attribute(node, "ID", FID);
-        Read_Attribute(node, "SubmoduleIdentNumber", FSubmoduleIdentNumber);
-        Read_Attribute(node, "MAUType", FMAUType);
-        Read_Attribute(node, "MAUTypes", FMAUTypes);
-        Read_Attribute(node, "FiberOpticTypes", FFiberOpticTypes);
+        Read_Attributes(node, Attr("ID", FID), Attr("SubmoduleIdentNumber", FSubmoduleIdentNumber),
+                        Attr("MAUType", FMAUType), Attr("MAUTypes", FMAUTypes),
+                        Attr("FiberOpticTypes", FFiberOpticTypes));
         Read_StrictAttribute(node, "MaxPortTxDelay", FMaxPortTxDelay);
         Read_StrictAttribute(node, "MaxPortRxDelay", FMaxPortRxDelay);
-        Read_Attribute(node, "PortDeactivationSupported", FPortDeactivationSupported);
-        Read_Attribute(node, "LinkStateDiagnosisCapability", FLinkStateDiagnosisCapability);
-        Read_Attribute(node, "PowerBudgetControlSupported", FPowerBudgetControlSupported);
-        Read_Attribute(node, "SupportsRingportConfig", FSupportsRingportConfig);
-        Read_Attribute(node, "IsDefaultRingport", FIsDefaultRingport);
-        Read_Attribute(node, "SupportsMRP_InterconnPortConfig", FSupportsMRP_InterconnPortConfig);
-        Read_Attribute(node, "ParameterizationDisallowed", FParameterizationDisallowed);
-        Read_Attribute(node, "Writeable_IM_Records", FWriteable_IM_Records);
-        Read_Attribute(node, "IM5_Supported", FIM5_Supported);
-        Read_Attribute(node, "CheckMAUTypeSupported", FCheckMAUTypeSupported);
-        Read_Attribute(node, "CheckMAUTypeDifferenceSupported", FCheckMAUTypeDifferenceSupported);
-        Read_Attribute(node, "ShortPreamble100MBitSupported", FShortPreamble100MBitSupported);
+        Read_Attributes(node, Attr("PortDeactivationSupported", FPortDeactivationSupported),
+                        Attr("LinkStateDiagnosisCapability", FLinkStateDiagnosisCapability),
+                        Attr("PowerBudgetControlSupported", FPowerBudgetControlSupported),
+                        Attr("SupportsRingportConfig", FSupportsRingportConfig),
+                        Attr("IsDefaultRingport", FIsDefaultRingport),
+                        Attr("SupportsMRP_InterconnPortConfig", FSupportsMRP_InterconnPortConfig),
+                        Attr("ParameterizationDisallowed", FParameterizationDisallowed),
+                        Attr("Writeable_IM_Records", FWriteable_IM_Records), Attr("IM5_Supported", FIM5_Supported),
+                        Attr("CheckMAUTypeSupported", FCheckMAUTypeSupported),
+                        Attr("CheckMAUTypeDifferenceSupported", FCheckMAUTypeDifferenceSupported),
+                        Attr("ShortPreamble100MBitSupported", FShortPreamble100MBitSupported));
         return true;
     });
     if (!attributes) return false;
@@ -49,8 +45,7 @@ bool TPortSubmoduleItemBase::Read_PortSubmoduleItemBase(IXMLNode node) {
 
 bool TPortSubmoduleItem::Read_PortSubmoduleItem(IXMLNode node) {
     return Read_PortSubmoduleItemBase(node) && Guarded([&] {
-               Read_Attribute(node, "SubslotNumber", FSubslotNumber);
-               Read_Attribute(node, "TextId", FTextId);
+               Read_Attributes(node, Attr("SubslotNumber", FSubslotNumber), Attr("TextId", FTextId));
                return true;
            });
 }

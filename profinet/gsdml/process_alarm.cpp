@@ -17,8 +17,7 @@ bool readExtReasonsOfBothKinds(IXMLNode node, TItemList<TObject>& list) {
 
 bool TProcessAlarmReasonAddValue::Read_ProcessAlarmReasonAddValue(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "Id", FId);
-        Read_Attribute(node, "DataType", FDataType);
+        Read_Attributes(node, Attr("Id", FId), Attr("DataType", FDataType));
         return true;
     });
 }
@@ -60,8 +59,7 @@ bool TProfileExtChannelProcessAlarmItem::Read_ProfileExtChannelProcessAlarmItem(
 
 bool TProfileChannelProcessAlarmItem::Read_ProfileChannelProcessAlarmItem(IXMLNode node) {
     return Guarded([&] {
-               Read_Attribute(node, "API", FAPI);
-               Read_Attribute(node, "Reason", FReason);
+               Read_Attributes(node, Attr("API", FAPI), Attr("Reason", FReason));
                return true;
            }) &&
            Read_NameAndHelp(node, FName, FHelp) && readExtReasonsOfBothKinds(node, ExtChannelProcessAlarmList);

@@ -2,8 +2,7 @@
 
 bool TSlotCluster::Read_SlotCluster(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "Count", FCount);
-        Read_Attribute(node, "FieldbusType", FFieldbusType);
+        Read_Attributes(node, Attr("Count", FCount), Attr("FieldbusType", FFieldbusType));
         return true;
     });
 }

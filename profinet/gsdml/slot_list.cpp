@@ -2,8 +2,7 @@
 
 bool TSlotItem::Read_SlotItem(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "SlotNumber", FSlotNumber);
-        Read_Attribute(node, "TextId", FTextId);
+        Read_Attributes(node, Attr("SlotNumber", FSlotNumber), Attr("TextId", FTextId));
         return true;
     });
 }
@@ -14,8 +13,7 @@ bool TSlotList::Read_SlotList(IXMLNode node) {
 
 bool TSubslotItem::Read_SubSlotItem(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "SubslotNumber", FSubslotNumber);
-        Read_Attribute(node, "TextId", FTextId);
+        Read_Attributes(node, Attr("SubslotNumber", FSubslotNumber), Attr("TextId", FTextId));
         return true;
     });
 }
@@ -26,9 +24,7 @@ bool TSubslotList::Read_SubslotList(IXMLNode node) {
 
 bool TSlotGroup::Read_SlotGroup(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "SlotList", FSlotList);
-        Read_Attribute(node, "Name", FName);
-        Read_Attribute(node, "InfoText", FInfoText);
+        Read_Attributes(node, Attr("SlotList", FSlotList), Attr("Name", FName), Attr("InfoText", FInfoText));
         return true;
     });
 }
@@ -39,8 +35,7 @@ bool TSlotGroups::Read_SlotGroups(IXMLNode node) {
 
 bool TFieldbusIntegrationSlots::Read_FieldbusIntegrationSlots(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "MaxSupported", FMaxSupported, 1);
-        Read_Attribute(node, "Range", FRange);
+        Read_Attributes(node, Attr("MaxSupported", FMaxSupported, 1), Attr("Range", FRange));
         return true;
     });
 }

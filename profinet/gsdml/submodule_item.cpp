@@ -3,16 +3,13 @@
 bool TSubmoduleItemBase::Read_SubmoduleItemBase(IXMLNode node) {
     // Errors below the attributes are left to the list that holds the submodule.
     return Guarded([&] {
-               Read_Attribute(node, "ID", FID);
-               Read_Attribute(node, "SubmoduleIdentNumber", FSubmoduleIdentNumber);
-               Read_Attribute(node, "API", FAPI);
-               Read_Attribute(node, "PROFIsafeSupported", FPROFIsafeSupported);
-               Read_Attribute(node, "Writeable_IM_Records", FWriteable_IM_Records);
-               Read_Attribute(node, "IM5_Supported", FIM5_Supported);
-               Read_Attribute(node, "Max_iParameterSize", FMax_iParameterSize);
-               Read_Attribute(node, "SubsysModuleDirIndex", FSubsysModuleDirIndex);
-               Read_Attribute(node, "SupportedSubstitutionModes", FSupportedSubstitutionModes);
-               Read_Attribute(node, "MayIssueProcessAlarm", FMayIssueProcessAlarm);
+               Read_Attributes(node, Attr("ID", FID), Attr("SubmoduleIdentNumber", FSubmoduleIdentNumber),
+                               Attr("API", FAPI), Attr("PROFIsafeSupported", FPROFIsafeSupported),
+                               Attr("Writeable_IM_Records", FWriteable_IM_Records),
+                               Attr("IM5_Supported", FIM5_Supported), Attr("Max_iParameterSize", FMax_iParameterSize),
+                               Attr("SubsysModuleDirIndex", FSubsysModuleDirIndex),
+                               Attr("SupportedSubstitutionModes", FSupportedSubstitutionModes),
+                               Attr("MayIssueProcessAlarm", FMayIssueProcessAlarm));
                return true;
            }) &&
            Read_RequiredChild(node, "IOData", IOData, &TIOData::Read_IOData) &&

@@ -4,14 +4,9 @@
 
 bool TValueItemReference::Read_ValueItemReference(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "ValueItemTarget", FValueItemTarget);
-        Read_Attribute(node, "ByteOffset", FByteOffset);
-        Read_Attribute(node, "BitOffset", FBitOffset);
-        Read_Attribute(node, "BitLength", FBitLength);
-        Read_Attribute(node, "TextId", FTextId);
-        Read_Attribute(node, "Length", FLength);
-        Read_Attribute(node, "DataType", FDataType);
-        Read_Attribute(node, "DefaultValue", FDefaultValue);
+        Read_Attributes(node, Attr("ValueItemTarget", FValueItemTarget), Attr("ByteOffset", FByteOffset),
+                        Attr("BitOffset", FBitOffset), Attr("BitLength", FBitLength), Attr("TextId", FTextId),
+                        Attr("Length", FLength), Attr("DataType", FDataType), Attr("DefaultValue", FDefaultValue));
         return true;
     });
 }

@@ -2,10 +2,8 @@
 
 bool TModulesItemRef::Read_ModulesItemRef(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "ModuleItemTarget", FModuleItemTarget);
-        Read_Attribute(node, "AllowedInSlots", FAllowedInSlots);
-        Read_Attribute(node, "UsedInSlots", FUsedInSlots);
-        Read_Attribute(node, "FixedInSlots", FFixedInSlots);
+        Read_Attributes(node, Attr("ModuleItemTarget", FModuleItemTarget), Attr("AllowedInSlots", FAllowedInSlots),
+                        Attr("UsedInSlots", FUsedInSlots), Attr("FixedInSlots", FFixedInSlots));
         return true;
     });
 }
@@ -17,10 +15,9 @@ bool TUseableModules::Read_UseableModules(IXMLNode node) {
 
 bool TSubmoduleItemRef::Read_SubmoduleItemRef(IXMLNode node) {
     return Guarded([&] {
-        Read_Attribute(node, "SubmoduleItemTarget", FSubmoduleItemTarget);
-        Read_Attribute(node, "AllowedInSubslots", FAllowedInSubslots);
-        Read_Attribute(node, "UsedInSubslots", FUsedInSubslots);
-        Read_Attribute(node, "FixedInSubslots", FFixedInSubslots);
+        Read_Attributes(node, Attr("SubmoduleItemTarget", FSubmoduleItemTarget),
+                        Attr("AllowedInSubslots", FAllowedInSubslots), Attr("UsedInSubslots", FUsedInSubslots),
+                        Attr("FixedInSubslots", FFixedInSubslots));
         return true;
     });
 }

@@ -1,6 +1,7 @@
 // The grid's cells as delimiter-separated values, written and read.
 #include "grid/foundation/codings.h"
 #include "grid/foundation/text_routines.h"
+#include "grid/stringgrid/data/csv_direct_rows.h"
 #include "grid/stringgrid/data/csv_reader.h"
 #include "grid/stringgrid/data/exchange_files.h"
 #include "grid/stringgrid/data/import_limits.h"
@@ -10,6 +11,7 @@
 #include "platform/core/stream.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -100,18 +102,58 @@ void TExStringGrid::writeCSV(TExchangeFileWriter& Out) {
     const QChar d = Delimiter.isNull() ? QChar(u',') : Delimiter;
     const int hidden = SaveHiddenCells ? NumHiddenColumns() : 0;
     const int firstCol = SaveStartCol(), lastCol = SaveEndCol() + hidden;
+    const bool directTaken = TCSVDirectRows::Takes(Out, d);
+    // Without hooks, a cell without a record (no merging, no check box, no properties) saves the
+    // text it stores, unless that is markup, which the direct writer leaves to SaveCell.
+    const auto savesStoredTexts = [&] {
+        const bool storedShown = !OnGetFloatFormat && !OnGetDisplText && !OnGetDisplWideText && !URLShowInText() &&
+                                 !p->Grouping->ShowGroupCount;
+        return isOwnClass() && !OnSaveCell && (!SaveVirtCells || storedShown) && !OemConvert && !AlwaysQuotes &&
+               !JavaCSV;
+    };
+    TCSVDirectRows direct(Out, d);
+    std::vector<int> realCols;
+    // A progress handler may change the grid: then the choice is made again after each row.
+    bool asStored = false;
+    const auto choose = [&] {
+        asStored = directTaken && savesStoredTexts();
+        realCols.clear();
+        if (asStored)
+            for (int c = firstCol; c <= lastCol; ++c) realCols.push_back(SaveHiddenCells ? c : RealColIndex(c));
+    };
+    choose();
+    QString field;
     ExportNotification(esExportStart, SaveStartRow());
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
         ExportNotification(esExportNextRow, r);
-        QString& text = Out.Text();
-        for (int c = firstCol; c <= lastCol; ++c) {
-            if (c > firstCol) text += d;
-            appendCSVField(text, exportCell(SaveHiddenCells ? c : RealColIndex(c), r), d);
+        if (asStored) {
+            const TGridCellStore& store = CellStore();
+            for (size_t i = 0; i < realCols.size(); ++i) {
+                if (i > 0) direct.AppendDelimiter();
+                const int c = realCols[i];
+                if (!store.Object(c, r) && direct.AppendStored(store.Text(c, r))) continue;
+                field.resize(0);
+                appendCSVField(field, exportCell(c, r), d);
+                direct.AppendField(field);
+            }
+            direct.EndLine();
+        } else {
+            QString& text = Out.Text();
+            for (int c = firstCol; c <= lastCol; ++c) {
+                if (c > firstCol) text += d;
+                appendCSVField(text, exportCell(SaveHiddenCells ? c : RealColIndex(c), r), d);
+            }
+            text += QLatin1String("\r\n");
+            Out.LineDone();
         }
-        text += QLatin1String("\r\n");
-        Out.LineDone();
         Progress.Report(r, std::max(1, RowCount() - 1));
+        if (Progress.Wanted()) {
+            const bool before = asStored;
+            choose();
+            if (before && !asStored) direct.Flush();
+        }
     }
+    direct.Flush();
     ExportNotification(esExportDone, -1);
     Out.Commit();
 }

@@ -104,11 +104,21 @@ void TExchangeFileWriter::Continue(const QByteArray& Bytes, const QString& Text)
     if (!Text.isEmpty() && !Text.endsWith(u'\n') && !Text.endsWith(u'\r')) text_ += QLatin1String("\r\n");
 }
 
-void TExchangeFileWriter::write(const QByteArray& Bytes) {
-    if (head_.size() < 4) head_ += Bytes.left(4 - head_.size());
+void TExchangeFileWriter::write(QByteArrayView Bytes, bool Ascii) {
+    if (head_.size() < 4) head_ += Bytes.first(std::min<qsizetype>(Bytes.size(), 4 - head_.size()));
     size_ += Bytes.size();
-    if (encoding_ == TTextEncoding::Windows1252) evidence_.Add(Bytes);
-    if (!file_.Write(Bytes)) fail();
+    // ASCII bytes weigh nothing either way.
+    if (encoding_ == TTextEncoding::Windows1252 && !Ascii) evidence_.Add(Bytes);
+    if (!file_.Write(Bytes.data(), Bytes.size())) fail();
+}
+
+void TExchangeFileWriter::WriteEncoded(QByteArrayView Bytes, bool Ascii) {
+    if (!text_.isEmpty()) flush();
+    if (bom_) {
+        write(EncodeText(QString(), encoding_, true));
+        bom_ = false;
+    }
+    write(Bytes, Ascii);
 }
 
 void TExchangeFileWriter::flush() {

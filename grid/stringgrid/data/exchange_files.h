@@ -74,12 +74,19 @@ public:
     void LineDone() {
         if (text_.size() >= PieceSize) flush();
     }
+    // Whole lines already in the file's encoding, after the waiting text; Ascii when no byte is
+    // above 0x7F, which spares the check that code page bytes read back.
+    void WriteEncoded(QByteArrayView Bytes, bool Ascii);
     void Commit();
+
+    TTextEncoding Encoding() const { return encoding_; }
+    // Whether a character the encoding has none for raises instead of becoming "?".
+    bool Exact() const { return exact_; }
 
 private:
     static constexpr qsizetype PieceSize = 1 << 16;
     void flush();
-    void write(const QByteArray& Bytes);
+    void write(QByteArrayView Bytes, bool Ascii = false);
     void fail();
 
     QString fileName_;

@@ -1,0 +1,194 @@
+// Readers take an element's attributes in one pass; the plain reading searches for each field on
+// its own. Both must read every description alike, the project's own and random mutations of
+// them, and the further languages, whose texts are made only when asked for, must hold what the
+// file holds.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/core/exception.h"
+#include "platform/testkit/temp_folder.h"
+#include "platform/xml/xml_document.h"
+#include "profinet/gsdml/element_test_support.h"
+#include "profinet/gsdml/gsdml.h"
+
+namespace {
+
+// Every description the project keeps for its tests: each file whose root is a profile.
+std::vector<QString> descriptions() {
+    std::vector<QString> paths;
+    for (const QString& folder : {QStringLiteral(LW_VENDOR_TESTDATA "/gsdml"), QStringLiteral(LW_TESTDATA),
+                                  QStringLiteral(LW_TESTDATA "/small"),
+                                  QStringLiteral(LW_TESTDATA "/../../../config/network/testdata")})
+        for (const QString& name : QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+            QFile file(folder + u'/' + name);
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains("<ISO15745Profile"))
+                paths.push_back(file.fileName());
+        }
+    return paths;
+}
+
+// One decode of a file: its result or error, and every attribute field the readers stored.
+struct TDecoded {
+    QString outcome;
+    std::vector<QString> journal;
+    std::unique_ptr<TGSDML> gsdml;
+};
+
+TDecoded decode(const QString& folder, const QString& name, bool perField) {
+    TDecoded d{QString(), {}, std::make_unique<TGSDML>()};
+    GSDML_AttributeReadingCheck = {perField, &d.journal};
+    try {
+        d.outcome = d.gsdml->Decode_GSDML(folder, name) ? "decoded" : "refused";
+    } catch (const Exception& e) {
+        d.outcome = e.Message;
+    }
+    GSDML_AttributeReadingCheck = {};
+    return d;
+}
+
+// The further languages as the file holds them, read with the DOM's own look-ups: "lang|id=value|..."
+// per language, with "-" for an attribute that is missing.
+QStringList fileLanguages(const QString& path) {
+    TXMLDocument doc(nullptr);
+    doc.LoadFromFile(path);
+    IXMLNode node = doc.ChildNodes().FindNode("ISO15745Profile");
+    for (const char* name : {"ProfileBody", "ApplicationProcess", "ExternalTextList"}) node = node.ChildNodes().FindNode(name);
+    const auto attribute = [](IXMLNode n, const char* name) {
+        return n.HasAttribute(name) ? n.Attribute(name) : QStringLiteral("-");
+    };
+    QStringList languages;
+    for (IXMLNode language : node.ChildNodes()) {
+        if (language.NodeType() != ntElement || language.NodeName() != "Language") continue;
+        QString line = attribute(language, "xml:lang");
+        for (IXMLNode text : language.ChildNodes())
+            if (text.NodeType() == ntElement && text.NodeName() == "Text")
+                line += u'|' + attribute(text, "TextId") + u'=' + attribute(text, "Value");
+        languages << line;
+    }
+    return languages;
+}
+
+// The same from a decoded tree; a missing attribute leaves a null text.
+QStringList decodedLanguages(const TGSDML& gsdml) {
+    const auto shown = [](const QString& s) { return s.isNull() ? QStringLiteral("-") : s; };
+    QStringList languages;
+    for (const auto& language : gsdml.ProfileBody.ApplicationProcess.ExternalTextList->LanguageList) {
+        QString line = shown(language->Lang());
+        for (const auto& text : language->TextList()) line += u'|' + shown(text->TextId()) + u'=' + shown(text->Value());
+        languages << line;
+    }
+    return languages;
+}
+
+// Both readings of one file agree, and the further languages hold what the file does.
+void expectSameReadings(const QString& folder, const QString& name) {
+    SCOPED_TRACE(name.toStdString());
+    const TDecoded onePass = decode(folder, name, false);
+    const TDecoded plain = decode(folder, name, true);
+    EXPECT_EQ(onePass.outcome, plain.outcome);
+    ASSERT_EQ(onePass.journal.size(), plain.journal.size());
+    for (size_t i = 0; i < plain.journal.size(); ++i)
+        ASSERT_EQ(onePass.journal[i], plain.journal[i]) << "field " << i;
+    if (onePass.gsdml->ProfileBody.ApplicationProcess.ExternalTextList) {
+        EXPECT_EQ(decodedLanguages(*onePass.gsdml), fileLanguages(folder + name));
+    }
+}
+
+TEST(AttributeReading, TheProjectsDescriptionsReadAlikeBothWays) {
+    const std::vector<QString> paths = descriptions();
+    EXPECT_GE(paths.size(), 8u);
+    for (const QString& path : paths) {
+        const int slash = path.lastIndexOf(u'/') + 1;
+        expectSameReadings(path.left(slash), path.mid(slash));
+    }
+}
+
+// Values of every kind the conversions tell apart.
+const char* const values[] = {"0x2A", " 42", "42 ", "70000", "", "-1", "0xFFFFFFFF", "$1F", "true", " TRUE ",
+                              "1", "yes", "Gr\xC3\xBCn", "2147483648", "+7", "1.5"};
+
+// A description changed at random: attributes given other values, moved or written twice (the
+// first one counts), elements emptied or written again after a comment.
+QByteArray mutated(const QString& path, QRandomGenerator& random) {
+    TXMLDocument doc(nullptr);
+    doc.LoadFromFile(path);
+    std::vector<IXMLNode> elements;
+    const auto collect = [&](auto&& self, IXMLNode node) -> void {
+        for (IXMLNode child : node.ChildNodes())
+            if (child.NodeType() == ntElement) elements.push_back(child), self(self, child);
+    };
+    collect(collect, doc.DocumentElement());
+    for (int n = 1 + random.bounded(12); n > 0; --n) {
+        IXMLNode e = elements[random.bounded(int(elements.size()))];
+        const auto attributes = e.Attributes();
+        switch (random.bounded(5)) {
+        case 0:
+        case 1:
+            if (!attributes.empty())
+                e.SetAttribute(attributes[random.bounded(int(attributes.size()))].first,
+                               QString::fromUtf8(values[random.bounded(int(std::size(values)))]));
+            break;
+        case 2:
+            // A copy at the end of its parent, with one attribute moved to its end.
+            if (!attributes.empty()) {
+                const auto& [name, value] = attributes[random.bounded(int(attributes.size()))];
+                IXMLNode copy = e.ParentNode().AddChild(e.NodeName());
+                for (const auto& a : attributes)
+                    if (a.first != name) copy.SetAttribute(a.first, a.second);
+                copy.SetAttribute(name, value);
+                for (IXMLNode child : e.ChildNodes()) copy.AppendCopy(child);
+            }
+            break;
+        case 3: e.SetText(QString()); break;
+        case 4: e.ParentNode().AddComment(QStringLiteral("moved")), e.ParentNode().AppendCopy(e); break;
+        }
+    }
+    QByteArray text = doc.XML().toUtf8();
+    // A second attribute of a name already there, which only the first of counts.
+    static const QRegularExpression attribute(QStringLiteral(" ([A-Za-z_:]+)=\"([^\"]*)\""));
+    for (int n = random.bounded(6); n > 0; --n) {
+        QString s = QString::fromUtf8(text);
+        const auto matches = attribute.globalMatch(s);
+        std::vector<QRegularExpressionMatch> all;
+        for (auto it = matches; it.hasNext();) all.push_back(it.next());
+        if (all.empty()) break;
+        const QRegularExpressionMatch& m = all[random.bounded(int(all.size()))];
+        s.insert(m.capturedEnd(), QStringLiteral(" %1=\"%2\"").arg(m.captured(1), QString::fromUtf8(values[random.bounded(int(std::size(values)))])));
+        text = s.toUtf8();
+    }
+    return text;
+}
+
+TEST(AttributeReading, RandomMutationsReadAlikeBothWays) {
+    QRandomGenerator random(2026);
+    TempFolder folder;
+    for (const QString& path : descriptions())
+        for (int round = 0; round < 6; ++round) {
+            const QString name = QStringLiteral("GSDML-mutated-%1.xml").arg(round);
+            folder.write(name, mutated(path, random));
+            SCOPED_TRACE(path.toStdString());
+            expectSameReadings(folder.path() + u'/', name);
+        }
+}
+
+// The further languages' texts are made once, whichever thread asks first.
+TEST(AttributeReading, FurtherLanguagesAreMadeOnceForEveryThread) {
+    TGSDML gsdml;
+    ASSERT_TRUE(gsdml.Decode_GSDML(QStringLiteral(LW_VENDOR_TESTDATA "/gsdml/"), "GSDML-V2.41-LEUZE-BCL248i-20211213.xml"));
+    const TLanguage& language = *gsdml.ProfileBody.ApplicationProcess.ExternalTextList->LanguageList.at(0);
+    const TItemList<TTextItem>* seen[4] = {};
+    std::vector<std::thread> threads;
+    for (auto& s : seen) threads.emplace_back([&] { s = &language.TextList(); });
+    for (std::thread& t : threads) t.join();
+    for (const auto* s : seen) EXPECT_EQ(s, &language.TextList());
+    EXPECT_GT(language.TextList().size(), 100u);
+}
+
+}  // namespace
