@@ -29,8 +29,11 @@
 
 #include <QDir>
 #include <QImage>
+#include <algorithm>
 #include <memory>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,11 +66,47 @@ int Label_Room(const TLabel& Label) {
     return right - Label.Left();
 }
 
+// The height of the dark ink painted inside a cell, 0 when there is none.
+int Ink_Height(const QImage& Painted, const TRect& Cell) {
+    int top = Cell.Bottom, bottom = Cell.Top - 1;
+    for (int y = Cell.Top + 1; y < std::min(Cell.Bottom - 1, Painted.height()); ++y)
+        for (int x = Cell.Left + 2; x < Cell.Right - 2; ++x)
+            if (qAlpha(Painted.pixel(x, y)) == 255 && qGray(Painted.pixel(x, y)) < 96)
+                top = std::min(top, y), bottom = std::max(bottom, y);
+    return std::max(0, bottom - top + 1);
+}
+
+// The ink height of each header as the grid paints it in its row (first) and in a row with room
+// to spare (second); -1 for a header never shown whole. Each column is scrolled into view.
+std::vector<std::pair<int, int>> Painted_Headers(TExStringGrid& Grid) {
+    const int count = Grid.ColCount(), rowHeight = Grid.RowHeights(0), leftCol = Grid.LeftCol();
+    std::vector<std::pair<int, int>> ink(size_t(count), {-1, -1});
+    const auto inView = [&](int c) {
+        const TRect cell = Grid.CellRect(c, 0);
+        return cell.Right > cell.Left && cell.Right <= Grid.ClientWidth();
+    };
+    for (int c = 0; c < count; ++c) {
+        if (ink[size_t(c)].first >= 0 || Grid.ColWidths(c) <= 0) continue;
+        if (!inView(c) && c >= Grid.FixedCols()) Grid.SetLeftCol(c);
+        std::vector<int> shown;
+        for (int v = 0; v < count; ++v)
+            if (ink[size_t(v)].first < 0 && inView(v)) shown.push_back(v);
+        const QImage painted = renderToImage(Grid);
+        for (int v : shown) ink[size_t(v)].first = Ink_Height(painted, Grid.CellRect(v, 0));
+        Grid.SetRowHeights(0, rowHeight + 100);
+        const QImage roomy = renderToImage(Grid);
+        for (int v : shown) ink[size_t(v)].second = Ink_Height(roomy, Grid.CellRect(v, 0));
+        Grid.SetRowHeights(0, rowHeight);
+    }
+    Grid.SetLeftCol(leftCol);
+    return ink;
+}
+
 // The fixed row of a grid: each header's text fits its column, on one line or wrapped into as
-// many lines as the row's height shows. The grid paints the header first: a header it wrapped
-// onto more lines than its row shows is cut, whatever the measuring says.
+// many lines as the row's height shows. The grid paints the header first: a header that shows
+// more ink in a taller row is cut in its own, whatever the measuring says.
 void Check_Headers(TExStringGrid& Grid, std::vector<TCut>& Cuts) {
-    const QImage painted = renderToImage(Grid);
+    const std::vector<std::pair<int, int>> painted = Painted_Headers(Grid);
     for (int c = 0; c < Grid.ColCount(); ++c) {
         const int real = Grid.DisplToRealCol(c);
         const QString text = Grid.Cells(real, 0);
@@ -81,21 +120,9 @@ void Check_Headers(TExStringGrid& Grid, std::vector<TCut>& Cuts) {
         canvas.DrawText(text, r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
         const bool measured = canvas.TextWidth(text) <= room ||
                               (Grid.WordWrap && r.Width() <= room && r.Height() <= Grid.RowHeights(0) - Grid.XYOffset.Y);
-        // The rows the header's ink takes, inside its cell's lines.
-        // Only a header shown whole is looked at.
-        const TRect cell = Grid.CellRect(c, 0);
-        const bool inView = cell.Right > cell.Left && cell.Right <= std::min(Grid.ClientWidth(), painted.width());
-        int top = cell.Bottom, bottom = cell.Top - 1;
-        for (int y = cell.Top + 1; inView && y < cell.Bottom - 1; ++y)
-            for (int x = cell.Left + 2; x < cell.Right - 2; ++x)
-                if (qAlpha(painted.pixel(x, y)) == 255 && qGray(painted.pixel(x, y)) < 96)
-                    top = std::min(top, y), bottom = std::max(bottom, y);
-        const int lineHeight = canvas.TextHeight(text);
-        const int shownLines = std::max(1, (cell.Height() - Grid.XYOffset.Y) / lineHeight);
-        const bool paintedWhole = bottom < top || bottom - top + 1 <= shownLines * lineHeight;
-        if (!measured || !paintedWhole) {
-            Cuts.push_back({Grid.Name + " header", text, canvas.TextWidth(text), room});
-        }
+        if (!measured) Cuts.push_back({Grid.Name + " header", text, canvas.TextWidth(text), room});
+        const auto [ink, roomyInk] = painted[size_t(c)];
+        if (roomyInk > ink) Cuts.push_back({Grid.Name + " header, ink height", text, roomyInk, ink});
     }
 }
 
@@ -210,6 +237,30 @@ TEST_F(WindowTextsFitTest, EveryCaptionHeaderAndLabelFitsItsRoom) {
         }
         Report(cuts);
     }
+}
+
+// A header whose second line falls below its row, wholly or in part, is found cut.
+TEST_F(WindowTextsFitTest, AHeaderWrappedBelowItsRowIsFoundCut) {
+    ForceDirectories(folder.file("PROJECTS/P/bin"));
+    folder.write("Loomwright.xml", "<Conf_Settings><lastproj><projectname>P</projectname></lastproj></Conf_Settings>");
+    start();
+    driver().onNextModal([&](TForm& shown) {
+        TExColumnGrid& grid = *FSNMP_Trap_Access->ACG_SNMP_Read;
+        const auto cutHeaders = [&] {
+            std::vector<TCut> cuts;
+            Check_Headers(grid, cuts);
+            QStringList texts;
+            for (const TCut& cut : cuts) texts << cut.text;
+            return texts;
+        };
+        EXPECT_EQ(cutHeaders(), QStringList());
+        for (const int height : {16, 22}) {
+            grid.SetRowHeights(0, height);
+            EXPECT_TRUE(cutHeaders().contains("On CMD")) << height;
+        }
+        shown.SetModalResult(mrCancel);
+    });
+    FSNMP_Trap_Access->ShowModal();
 }
 
 // The network and module grids hold the vendors', files' and subslots' own names: each fits its
