@@ -204,6 +204,16 @@ TEST_F(TextEditorTest, PasteFollowsTheKindTheLimitAndTheEvents) {
     EXPECT_EQ(edit.Text(), "942");
 }
 
+// A paste the editor refuses writes nothing back: the cell keeps the tags its editor hides.
+TEST_F(TextEditorTest, ARefusedPasteLeavesTheCellsTagsAlone) {
+    TExInplaceEdit& edit = open(edNumeric, 2, 3, "<b>12</b>");
+    ASSERT_EQ(edit.Text(), "12");
+    clipboard.text = "3-4";
+    edit.Perform(WM_PASTE);
+    EXPECT_EQ(edit.Text(), "12");
+    EXPECT_EQ(grid->Cells(2, 3), "<b>12</b>");
+}
+
 TEST_F(TextEditorTest, ThousandSeparatorIsNeverTypedButMayBePasted) {
     TExInplaceEdit& edit = open(edFloat, 2, 3, "1");
     typeChar(edit, QChar(','));

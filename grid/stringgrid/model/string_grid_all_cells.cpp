@@ -15,6 +15,12 @@ bool setHeldText(const TExStringGrid& grid, int i, int j, const QString& Value) 
     items->SetStrings(i, Value);
     return true;
 }
+
+// A write to real column i repaints the cell at i as a display column; the cell itself shows at
+// its display column, which hidden columns to its left move.
+void repaintShownCell(TExStringGrid& grid, int i, int d) {
+    if (grid.DisplColIndex(i) != i) grid.RepaintCell(grid.DisplColIndex(i), d);
+}
 }  // namespace
 
 TStringList* TExStringGrid::GetHiddenRowItems(int j) const {
@@ -36,8 +42,7 @@ void TExStringGrid::SetAllCells(int i, int j, const QString& Value) {
     if (i < 0 || j < 0 || setHeldText(*this, i, j, Value)) return;
     const int d = DisplRowIndex(j);
     SetCellEx(i, d, Value);
-    // The cell shows at its display column.
-    if (DisplColIndex(i) != i) RepaintCell(DisplColIndex(i), d);
+    repaintShownCell(*this, i, d);
 }
 
 QString TExStringGrid::AllGridCells(int i, int j) const {
@@ -48,7 +53,9 @@ QString TExStringGrid::AllGridCells(int i, int j) const {
 
 void TExStringGrid::SetAllGridCells(int i, int j, const QString& Value) {
     if (i < 0 || j < 0 || setHeldText(*this, i, j, Value)) return;
-    SetGridCell(i, DisplRowIndex(j), Value);
+    const int d = DisplRowIndex(j);
+    SetGridCell(i, d, Value);
+    repaintShownCell(*this, i, d);
 }
 
 uintptr_t TExStringGrid::AllObjects(int i, int j) const {

@@ -1,9 +1,11 @@
 #include "grid/stringgrid/model/string_grid_test_fixture.h"
 #include "platform/controls/image.h"
 #include "platform/controls/inplace_edit.h"
+#include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/panel.h"
 #include "platform/testkit/testkit.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -239,4 +241,22 @@ TEST_F(CellLooks, AnOpenEditorTakesANewLengthLimitAtOnce) {
     EXPECT_EQ(grid->UniCombo(), grid->Combobox());  // one combo editor, two names
 }
 
+}  // namespace
+
+namespace {
+// A cell written by its real column repaints where it shows, past a hidden column to its left.
+TEST_F(CellLooks, TextWrittenByRealColumnRepaintsTheCellWhereItShows) {
+    grid->HideColumn(1);
+    const TRect shown = grid->CellRect(2, 4);
+    const TPoint centre{(shown.Left + shown.Right) / 2, (shown.Top + shown.Bottom) / 2};
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"AllCells", [&] { grid->SetAllCells(3, 4, "x"); }},
+        {"AllGridCells", [&] { grid->SetAllGridCells(3, 4, "y"); }},
+    };
+    for (const auto& [name, write] : writes) {
+        TInvalidationRecorder recorder;
+        write();
+        EXPECT_TRUE(recorder.Covers(centre)) << name;
+    }
+}
 }  // namespace

@@ -26,7 +26,8 @@ QString TExStringGrid::GetCurrentCellEx() {
     return GetCellEx(b.X, b.Y);
 }
 
-void TExStringGrid::SetCurrentEditText(const QString& Value) { SetCurrentCell(Value); }
+// Through the edit-text write: an editor that holds the cell's text unchanged writes nothing back.
+void TExStringGrid::SetCurrentEditText(const QString& Value) { SetEditText(Col(), Row(), Value); }
 
 void TExStringGrid::DoPrintGetPageNum(int PageNum, int PageColNum, QString& PageNumString) {
     OnPrintGetPageNum(this, PageNum, PageColNum, PageNumString);
