@@ -105,12 +105,16 @@ void PlaceHTMLControl(THTMLCall& call, THTMLLine& line, THTMLPass& p, QStringVie
     // A control without a width, or with one that is no number, takes no room and is not drawn.
     if (!TryStrToInt(t.Width, width) || width < 0) return;
     width = std::min(width, MaxMarkupPixels);
-    int controlWidth = width, controlHeight = call.GhHeight() + 10;
+    const int drawnHeight = call.GhHeight() + 10;
     const bool small = t.Type == "CHECK" || t.Type == "RADIO";
     line.Height = boxHeight > 25 ? boxHeight - 2 : small ? 16 : 23;
-    if (p.Draws) drawControl(call, t, {p.Run.Left, p.TextBottom, width, line.Height, boxHeight, controlHeight});
-    if (t.Type == "BUTTON" || t.Type == "COMBO") controlHeight = 25;
-    if (small) controlWidth = controlHeight = 16;
+    const int controlWidth = small ? 16 : width;
+    const int controlHeight = small ? 16 : t.Type == "BUTTON" || t.Type == "COMBO" ? 25 : drawnHeight;
+    // Right to left the line fills from its right edge, as its text does: the control is drawn
+    // there, where the hit test below measures it.
+    const bool mirrored = call.RightToLeft();
+    const int left = mirrored ? AddPixels(p.LineRect.Right, -AddPixels(p.X, controlWidth)) : AddPixels(p.LineRect.Left, p.X);
+    if (p.Draws) drawControl(call, t, {mirrored ? left : p.Run.Left, p.TextBottom, width, line.Height, boxHeight, drawnHeight});
 
     // A check box or radio button stands on the text bottom, below the line top when a taller
     // control shares its line: it is hit where it is drawn, which only the drawing pass knows.
@@ -122,11 +126,11 @@ void PlaceHTMLControl(THTMLCall& call, THTMLLine& line, THTMLPass& p, QStringVie
         p.ControlHit = true;
         THTMLDrawResults& r = call.R;
         r.HitHref = QStringLiteral("ctrl");
-        const int left = AddPixels(p.LineRect.Left, p.X);
         r.ControlRect = {left, top, AddPixels(left, controlWidth), top + controlHeight};
         r.ControlValue = t.Value;
         r.ControlID = t.ID;
         r.ControlType = t.Type;
     }
-    PlaceInline(line, p, controlWidth, controlHeight);
+    // The text after it goes on to the control's left.
+    if (PlaceInline(line, p, controlWidth, controlHeight) && mirrored) p.Run.Right = AddPixels(p.Run.Right, -controlWidth);
 }

@@ -1,6 +1,7 @@
 #include "grid/foundation/html_render_fixture.h"
 #include "grid/foundation/scripted_theme_service.h"
 #include "grid/foundation/visual_styles.h"
+#include "platform/graphics/bidi_mode.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -9,7 +10,10 @@ namespace {
 
 class HTMLFormControlsTest : public HTMLRenderTest {
 protected:
-    void TearDown() override { ExXPVS().FreeThemeLibrary(); }
+    void TearDown() override {
+        ExXPVS().FreeThemeLibrary();
+        SetSysLocaleMiddleEastForTests(std::nullopt);
+    }
     QString control(const char* type, const char* id, const char* value, const char* more = "") {
         return QString("<CONTROL TYPE=\"%1\" ID=\"%2\" VALUE=\"%3\" %4>").arg(type, id, value, more);
     }
@@ -141,6 +145,36 @@ TEST_F(HTMLFormControlsTest, ABoxInATallLineIsHitWhereItIsDrawn) {
             }
         }
     }
+}
+
+// Right to left the line fills from its right edge: each control is drawn there, in turn, and a
+// press hits it where it is drawn, with the text after it on its left.
+TEST_F(HTMLFormControlsTest, RightToLeftControlsAreHitWhereTheyAreDrawn) {
+    TScriptedThemeService themes;
+    ExXPVS().InitThemeLibrary();
+    SetSysLocaleMiddleEastForTests(true);
+    THTMLDrawOptions o;
+    o.BiDiMode = bdRightToLeft;
+    const QString text = control("CHECK", "k", "TRUE", "WIDTH=\"16\"") + control("BUTTON", "b", "Go", "WIDTH=\"40\"") + "ab";
+    draw(text, area, o);
+    ASSERT_EQ(themes.calls.size(), 4);
+    const QRegularExpression rect(R"(\((\d+),(\d+),(\d+),(\d+)\))");
+    const auto drawn = [&](int call) {
+        const QRegularExpressionMatch m = rect.match(themes.calls[call]);
+        return TRect{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()};
+    };
+    const TRect check = drawn(1), button = drawn(3);
+    EXPECT_EQ(check, (TRect{300 - 16 + 2, 10, 300 - 1, 25}));
+    EXPECT_EQ(button, (TRect{300 - 56 + 2, 0, 300 - 16 - 2, 25}));
+    for (const auto& [id, box] : {std::pair{"k", check}, std::pair{"b", button}}) {
+        THTMLDrawResults r;
+        EXPECT_TRUE(hitTest(text, (box.Left + box.Right) / 2, box.Bottom - 3, r, area, o)) << id;
+        EXPECT_EQ(r.ControlID, id);
+        EXPECT_TRUE(r.ControlRect.Left <= box.Left && box.Right <= r.ControlRect.Right) << id;
+    }
+    // The text stands left of the button.
+    EXPECT_LT(inked(clBlack, {0, 0, button.Left, 30}).Right, button.Left);
+    EXPECT_GT(inked(clBlack, {0, 0, button.Left, 30}).Right, button.Left - 5);
 }
 
 }  // namespace

@@ -178,12 +178,10 @@ protected:
     // Scrolled: the cell gets its own scroll bar, moved down by Pitch pixels (one line).
     // ByDisplayColumn: the press names the shown column of the cell, as the presses of links,
     // form controls, check boxes and buttons do; a radio button's names the real one, and so
-    // does every anchor hint. Mirrored: whether the content is drawn mirrored.
+    // does every anchor hint.
     void check(const QString& Content, const QStringList& Names, const std::function<void(int)>& Put,
-               bool Links = false, int ScrolledLines = 0, int Pitch = 0, bool ByDisplayColumn = true,
-               bool Mirrored = true) {
+               bool Links = false, int ScrolledLines = 0, int Pitch = 0, bool ByDisplayColumn = true) {
         for (const State& state : states()) {
-            if (!Mirrored && QString::fromLatin1(state.name) == "mirrored") continue;
             TearDown();
             SetUp();
             state.apply();
@@ -232,9 +230,8 @@ TEST_F(PaintedPlaces, LinksAndFormControlsArePressedHoveredAndHintedWhereTheySho
     check("links", anchors, put(links), true);
     check("links in a scrolled cell", anchors, put(links), true, 1, pitch);
     const QStringList ids{"c1", "c2", "c3"};
-    // Form controls of a mirrored cell are left to the renderer's own checks of their geometry.
-    check("check controls", ids, put(checks), false, 0, 0, true, false);
-    check("check controls in a scrolled cell", ids, put(checks), false, 1, pitch, true, false);
+    check("check controls", ids, put(checks));
+    check("check controls in a scrolled cell", ids, put(checks), false, 1, pitch);
     EXPECT_TRUE(findings.isEmpty()) << findings.join("\n").toStdString();
 }
 
