@@ -81,11 +81,9 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         return;
     }
     const int realCol = RealColIndex(col);
-    // A double click on a cell's own button belongs to that button alone.
-    TRect button;
-    if (HasButton(realCol, row)) GetCellButtonRect(col, row, button);
-    else if (HasExpand(realCol, row)) GetExpandButtonRect(col, row, button);
-    if (button.Contains(pt)) {
+    // A double click on a cell's own button belongs to that button alone, found as a press
+    // finds it (a merged cell's button is its base cell's).
+    if (onCellButton(col, row, pt.X, pt.Y) || onExpandButton(col, row, pt.X, pt.Y)) {
         p->FForceSel = false;
         return;
     }

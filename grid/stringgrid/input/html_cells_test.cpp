@@ -283,6 +283,23 @@ TEST_F(HTMLCells, HoveringAnAnchorFiresItsEventsAndShowsTheHand) {
     EXPECT_EQ(grid->Cursor(), crIBeam);
 }
 
+TEST_F(HTMLCells, AnAnchorInTheCoveredPartOfAMergedCellIsHoveredAndPressedAsItsBaseCells) {
+    // Column 1 is narrow: the link is drawn over the neighbour the base cell covers.
+    grid->MergeCells(1, 3, 2, 1);
+    const QString before = "a few plain words before the link ";
+    grid->SetCells(1, 3, before + "<A HREF=\"far\">far</A>");
+    grid->OnAnchorEnter = [this](TObject*, int ARow, int ACol, QString Anchor) {
+        note(QStringLiteral("Enter %1,%2 %3").arg(ACol).arg(ARow).arg(Anchor));
+    };
+    const TRect r = grid->CellRect(1, 3);
+    const TPoint link{r.Left + 2 + grid->Canvas().TextWidth(before) + 6, r.Top + 10};
+    ASSERT_GT(link.X, grid->ColWidths(0) + grid->ColWidths(1) + 2);
+    mouseMove(*grid, link.X, link.Y);
+    EXPECT_EQ(grid->Cursor(), crHandPoint);
+    click(*grid, link.X, link.Y);
+    EXPECT_EQ(log.filter("far"), (QStringList{"Enter 1,3 far", "AnchorClick 1,3 far", "open far"}));
+}
+
 TEST_F(HTMLCells, UnderlineOnHoverRepaintsOnlyTheCellsWhoseAnchorChanged) {
     grid->URLUnderlineOnHover = true;
     grid->SetCells(2, 3, "<A HREF=\"one\">first</A> and plain text");

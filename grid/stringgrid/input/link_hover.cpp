@@ -14,6 +14,12 @@ constexpr int TextTypeHTML = 1;
 void TExStringGrid::linkHover(int ACol, int ARow, int X, int Y) {
     bool onLink = false;
     const bool valid = ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount();
+    if (valid) {
+        // A merged cell's text is its base cell's, painted and pressed there.
+        const TPoint base = BaseCell(RealColIndex(ACol), ARow);
+        ACol = RealToDisplCol(base.X);
+        ARow = base.Y;
+    }
     const QString text = valid ? GetFormattedCell(RealColIndex(ACol), ARow) : QString();
     const bool html = valid && TextType(text, EnableHTML) == TextTypeHTML;
     if (valid && URLShow() && !html && IsURL(text)) onLink = true;

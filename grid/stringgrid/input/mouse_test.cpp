@@ -417,6 +417,15 @@ TEST_F(GridMouse, DoubleClickOnACellButtonIsTheButtonsAlone) {
     const TRect c = grid->CellRect(3, 2);
     doubleClick(c.Right - 2, c.Bottom - 2);
     EXPECT_EQ(log.filter("Dbl"), QStringList{"DblClick"});
+    // A merged cell's button across it stands over the neighbour the base cell covers too.
+    log.clear();
+    grid->MergeCells(3, 4, 2, 1);
+    grid->AddButton(3, 4, 20, 12, "m", haFull, vaTop);
+    grid->GetCellButtonRect(3, 4, button);
+    const int covered = grid->CellRect(3, 4).Left + grid->ColWidths(3) + 10;
+    ASSERT_LT(covered, button.Right);
+    doubleClick(covered, button.Top + 2);
+    EXPECT_TRUE(log.filter("Dbl").isEmpty());
 }
 
 TEST_F(GridMouse, DoubleClickBelowTheLastRowIsReportedAsRowMinusOne) {
