@@ -52,7 +52,7 @@ bool TCSVDirectRows::AppendStored(const QString& Text) {
         out[i] = static_cast<char>(c);
     }
     if (wide) {
-        const QByteArray encoded = EncodeText(Text, out_.Encoding(), false);
+        const QByteArray encoded = bytesOf(Text);
         out = room(encoded.size() + 2);
         std::memcpy(out + delimited, encoded.constData(), size_t(encoded.size()));
         high_ = high_ || anyHigh(encoded);
@@ -68,8 +68,14 @@ bool TCSVDirectRows::AppendStored(const QString& Text) {
     return true;
 }
 
+// The bytes the plain writer gives the text: a unit that is no character as U+FFFD.
+QByteArray TCSVDirectRows::bytesOf(QString Text) const {
+    ReplaceLoneSurrogates(Text);
+    return EncodeText(Text, out_.Encoding(), false);
+}
+
 void TCSVDirectRows::AppendField(const QString& Field) {
-    const QByteArray encoded = EncodeText(Field, out_.Encoding(), false);
+    const QByteArray encoded = bytesOf(Field);
     std::memcpy(room(encoded.size()), encoded.constData(), size_t(encoded.size()));
     used_ += encoded.size();
     high_ = high_ || anyHigh(encoded);

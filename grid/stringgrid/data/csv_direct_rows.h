@@ -35,6 +35,8 @@ private:
     void put(char Byte);
     // Room for Size more bytes at used_.
     char* room(qsizetype Size);
+    // The bytes the plain writer gives a text.
+    QByteArray bytesOf(QString Text) const;
 
     TExchangeFileWriter& out_;
     char delimiter_;
