@@ -223,6 +223,28 @@ const struct {
          t.grid->CopySelectionToClipboard();
          return QStringList{Clipboard().AsText(), RichTextFromClipboardData(Clipboard().FormatData(RichTextClipboardFormat))};
      }},
+    {"copy and paste of the cell block",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowFmtClipboard = true;
+         t.grid->SetColors(t.grid->RealColIndex(Name), 2, clYellow);
+         t.grid->SetSelection({Name, 2, Mode, 3});
+         t.grid->CopySelectionToClipboard();
+         t.grid->SetSelection({Flag, 4, Flag, 4});
+         t.grid->PasteSelectionFromClipboard();
+         return QStringList{t.cells(), t.looks()};
+     }},
+    {"paste of a cell block from a grid with nothing hidden",
+     [](TTwin& t) {
+         TTwin source(false, false);
+         source.grid->Navigation().AllowFmtClipboard = true;
+         source.grid->SetColors(Mode, 3, clYellow);
+         source.grid->SetSelection({Name, 2, Mode, 3});
+         source.grid->CopySelectionToClipboard();
+         t.grid->Navigation().AllowFmtClipboard = true;
+         t.grid->SetSelection({Flag, 4, Flag, 4});
+         t.grid->PasteSelectionFromClipboard();
+         return QStringList{t.cells(), t.looks()};
+     }},
     {"paste into a selection",
      [](TTwin& t) {
          Clipboard().SetContent("p\tq\tr\ts\r\nt\tu\tv\tw\r\n", {});

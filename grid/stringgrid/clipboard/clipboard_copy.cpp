@@ -69,7 +69,8 @@ void TExStringGrid::CopyRectToClipboard(TRect Rect, bool Disjunct) {
     }
     if (p->Navigation->AllowFmtClipboard) {
         TMemoryStream block;
-        SaveRectToBinStream(Rect, block);
+        // The block names stored columns, as a grid with nothing hidden writes them.
+        SaveRectToBinStream(TRect{RealColIndex(Rect.Left), Rect.Top, RealColIndex(Rect.Right), Rect.Bottom}, block);
         formats.emplace_back(GridClipboardFormat(), block.Memory());
     }
     Clipboard().SetContent(text, formats);

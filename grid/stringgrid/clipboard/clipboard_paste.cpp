@@ -206,7 +206,7 @@ int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows
             Cols = ColCount();
             Rows = RowCount();
             if (nav.ClipboardPasteAction == paInsert) InsertRows(ARow, rows, true);
-            LoadAtPointFromBinStream(TPoint{ACol, ARow}, stream);
+            LoadAtPointFromBinStream(TPoint{RealColIndex(ACol), ARow}, stream);
             const TGridCoord from = header.Int("ID") == cellStreamID() ? p->FClipTopLeft : TGridCoord{-1, -1};
             CellsPasted(from, TGridRect{ACol, ARow, ACol + cols - 1, ARow + rows - 1}, p->FClipLastOp);
             EndPaste();

@@ -341,7 +341,8 @@ void TExStringGrid::SaveRectToBinStream(TRect Rect, TStream& Stream) {
     header.Set("ColCount", cols);
     header.Set("RowCount", rows);
     std::vector<int> widths, heights;
-    for (int c = Rect.Left; c <= Rect.Right; ++c) widths.push_back(ColWidths(c));
+    // The rectangle's columns are stored ones; a hidden one keeps the width it had when shown.
+    for (int c = Rect.Left; c <= Rect.Right; ++c) widths.push_back(AllColWidths(c));
     for (int r = Rect.Top; r <= Rect.Bottom; ++r) heights.push_back(RowHeights(r));
     header.SetText("ColWidths", joinNumbers(widths));
     header.SetText("RowHeights", joinNumbers(heights));

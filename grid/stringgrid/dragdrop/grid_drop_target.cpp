@@ -163,7 +163,7 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
     int ACol = -1, ARow = -1;
     g.ScreenToCell(Pt, ACol, ARow);
     Stream.SetPosition(0);
-    if (ACol >= 0 && ARow >= 0) g.LoadAtPointFromBinStream({ACol, ARow}, Stream);
+    if (ACol >= 0 && ARow >= 0) g.LoadAtPointFromBinStream({g.RealColIndex(ACol), ARow}, Stream);
     hideMarks();
     hide(g.Private().MoveButton);
     g.OnOleDropped(&g, g.Selection());

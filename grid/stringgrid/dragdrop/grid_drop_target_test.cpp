@@ -149,6 +149,17 @@ TEST_F(GridDropTarget, CellsOfTheGridsOwnFormatAreTakenEvenWithEveryAcceptOption
     EXPECT_EQ(dropOn(*target, text, middle(*target, 1, 1)), DROPEFFECT_NONE);
 }
 
+TEST_F(GridDropTarget, CellsDroppedBesideAHiddenColumnLandInTheShownColumnUnderThePointer) {
+    target->DragDropSettings().SetOleDropTarget(true);
+    target->HideColumn(1);
+    TMemoryStream cells;
+    source->SaveRectToBinStream({1, 1, 2, 2}, cells);
+    TSourceDataObject data("1:1\t2:1", "", -1, &cells);
+    dropOn(*target, data, middle(*target, 1, 4));
+    // Stored columns 2 and 3 are shown first and second.
+    EXPECT_EQ(block(*target, 1, 4, 3, 5), ",1:1,2:1|,1:2,2:2");
+}
+
 TEST_F(GridDropTarget, RichTextAndURLsGoIntoTheCellUnderThePointer) {
     target->DragDropSettings().SetOleDropRTF(true);
     EXPECT_TRUE(RTFDropEnabled());

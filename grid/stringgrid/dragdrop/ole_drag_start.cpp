@@ -112,7 +112,7 @@ void TExStringGrid::oleDragMove(int ACol, int ARow, int X, int Y, TShiftState Sh
         if (d.Navigation->AllowFmtClipboard) {
             cells = std::make_unique<TMemoryStream>();
             const TGridRect r = Selection();
-            SaveRectToBinStream({r.Left, r.Top, r.Right, r.Bottom}, *cells);
+            SaveRectToBinStream({RealColIndex(r.Left), r.Top, RealColIndex(r.Right), r.Bottom}, *cells);
         }
         const HRESULT result = BeginTextDrag(source, SelectedText(), Cells(realCol, ARow), cells.get(), okEffects, effect);
         if (result != DRAGDROP_S_CANCEL) {
