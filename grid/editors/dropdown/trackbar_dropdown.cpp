@@ -4,6 +4,9 @@
 #include "platform/system/regional.h"
 #include "platform/controls/track_bar.h"
 
+#include <QRegularExpression>
+#include <limits>
+
 TExTrackBarDropDown::TExTrackBarDropDown(TComponent* AOwner) : TExCustomDropDown(AOwner) {
     // The base made its pop-up before this class existed: the track bar joins it now.
     CreateDropDownForm();
@@ -87,6 +90,13 @@ void TExTrackBarDropDown::Change() {
     // text that is no number raises the conversion error.
     const QString text = Text().trimmed();
     if (text.isEmpty() || text == QStringLiteral("-") || text == QStringLiteral("+")) return;
+    // Digits past the integer range stand for a value past the bar's end: the bar goes there.
+    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    int value = 0;
+    if (!TryStrToInt(text, value) && digits.match(text).hasMatch()) {
+        SetPosition(text.startsWith(u'-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max());
+        return;
+    }
     SetPosition(StrToInt(text));
 }
 

@@ -82,6 +82,12 @@ TEST_F(TrackBarDropDown, AnEmptiedOrPartlyTypedTextLeavesThePosition) {
     dd->SelectAll();
     typeChar(*dd, '4');
     EXPECT_EQ(dd->Position(), 4);
+    // Digits past the integer range take the bar to its end; a text that is no number is an error.
+    EXPECT_NO_THROW(dd->TextEditedNatively("99999999999"));
+    EXPECT_EQ(dd->Position(), 10);
+    EXPECT_NO_THROW(dd->TextEditedNatively("-99999999999"));
+    EXPECT_EQ(dd->Position(), 0);
+    EXPECT_THROW(dd->TextEditedNatively("9x"), Exception);
 }
 
 TEST_F(TrackBarDropDown, UpAndDownStepByFrequencyWithinTheRange) {

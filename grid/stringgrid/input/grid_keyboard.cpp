@@ -603,8 +603,13 @@ void TExStringGrid::WMChar(TMessage& m) {
         const TRect r = CellRect(Col(), row);
         MouseDown(mbLeft, 0, r.Left + 2, r.Top + 2);
         SetOptions(Options() | goEditing);
-        // An editor the press opened takes the character as its first input.
-        if (p->EditMode && p->EditCtrl) return;
+        // An editor the press opened took the character as its first input; the key is still
+        // reported, as every other typed key is.
+        if (p->EditMode && p->EditCtrl) {
+            QChar key = ch;
+            OnKeyPress(this, key);
+            return;
+        }
         if (InplaceEditor() && InplaceEditor()->Visible()) {
             QChar key = ch;
             KeyPress(key);

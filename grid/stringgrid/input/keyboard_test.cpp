@@ -323,6 +323,30 @@ TEST_F(GridKeys, TypingWithRangeSelectAndEditCollapsesTheRangeToTheCurrentCell) 
     EXPECT_EQ(grid->InplaceEditor()->Text(), "x");
 }
 
+// The character that opens an editor with RangeSelectAndEdit is reported to OnKeyPress, also
+// when the press on the cell opens an editor control that takes it.
+TEST_F(GridKeys, TheCharacterThatOpensAnEditorWithRangeSelectAndEditIsReported) {
+    grid->MouseActions().RangeSelectAndEdit = true;
+    for (TEditorType kind : {edNormal, edSpinEdit, edComboEdit}) {
+        grid->SetOptions(grid->Options() & ~goEditing);
+        grid->OnGetEditorType = [kind](TObject*, int, int, TEditorType& AEditor) { AEditor = kind; };
+        grid->SetCells(2, 2, "1");
+        grid->FocusCell(2, 2);
+        QStringList seen;
+        grid->OnKeyPress = [&](TObject*, QChar& Key) { seen << QString(Key); };
+        typeChar(*grid, '5');
+        processPosted();
+        EXPECT_FALSE(seen.isEmpty()) << kind;
+        EXPECT_EQ(seen.filter("5").size(), seen.size()) << kind;
+        ASSERT_NE(FocusedControl(), nullptr) << kind;
+        keyPress(*FocusedControl(), VK_RETURN);
+        processPosted();
+        EXPECT_EQ(grid->Cells(2, 2), "5") << kind;
+        grid->OnKeyPress = nullptr;
+        grid->SetFocus();
+    }
+}
+
 TEST_F(GridKeys, ClipboardKeysAskTheirEventsAndNeverDeleteOrInsertARow) {
     grid->Navigation().AllowClipboardShortCuts = true;
     grid->Navigation().AllowDeleteRow = true;
