@@ -1,7 +1,7 @@
 #pragma once
 
 // The settings objects the string grid owns besides the grid suite's option records. Each holds
-// what the grid reads of it so far; the Parts that use a setting complete its object. A change
+// only the fields the grid's code reads; a feature that needs another field adds it here. A change
 // that needs a repaint or a new layout fires OnChange, which the grid answers.
 
 #include "grid/stringgrid/model/string_grid_events.h"
