@@ -47,6 +47,7 @@ void XServerPointer::key(Qt::Key key, bool down) {
     KeySym symbol = NoSymbol;
     switch (key) {
     case Qt::Key_Alt: symbol = XK_Alt_L; break;
+    case Qt::Key_Control: symbol = XK_Control_L; break;
     case Qt::Key_Tab: symbol = XK_Tab; break;
     case Qt::Key_Down: symbol = XK_Down; break;
     case Qt::Key_Up: symbol = XK_Up; break;

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr QChar kEnter(13);
+constexpr QChar kLineFeed(10);
 const QString kLineBreak = QStringLiteral("\r\n");
 
 bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
@@ -322,8 +323,9 @@ void TExInplaceEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
         return;
     }
     grid.EditorKeyDown(Key, Shift);
-    // An accepted Enter reaches the grid as its character (enterToGrid), not as a key as well.
-    if (FAcceptedEnter) TCustomMaskEdit::KeyDown(Key, Shift);
+    // Enter reaches the grid as its character, never as a key as well: a line break it types
+    // stays in the editor, and an Enter that leaves goes through the grid's character handling.
+    if (Key == VK_RETURN) TCustomMaskEdit::KeyDown(Key, Shift);
     else TInplaceEdit::KeyDown(Key, Shift);
 }
 
@@ -394,7 +396,12 @@ void TExInplaceEdit::KeyPress(QChar& Key) {
         Key = QChar();
         return;
     }
+    // An Enter typed into the text (a kind that does not break lines) goes on to the grid as
+    // coming from this editor: the grid advances as for Enter.
+    TExStringGridPrivate& p = grid.Private();
+    p.FEnterFromEditor = Key == kEnter;
     TInplaceEdit::KeyPress(Key);
+    p.FEnterFromEditor = false;
     // The mask is filled: no place of the value is blank and the caret has passed the last.
     const bool filled = IsMasked() && !MaskedText().contains(QChar(' ')) && SelStart() == Text().size();
     if (grid.Navigation().AdvanceAuto() && filled) enterToGrid();
@@ -409,8 +416,10 @@ bool TExInplaceEdit::wmChar(TMessage& m) {
     if (ch == QChar('.') && (m.LParam & (intptr_t(1) << 22)) && grid.ExcelStyleDecimalSeparator)
         ch = FormatSettings.DecimalSeparator;
     if (ch == QChar(1)) return true;
+    // Ctrl+Enter comes here as a return with Ctrl held; it is the line feed of Ctrl+Enter.
+    if (ch == kEnter && ctrlDown()) ch = kLineFeed;
     const bool multiLine = grid.WordWrap || grid.Multilinecells;
-    if (ch == QChar(10) && ctrlDown() && !(nav.AllowCtrlEnter && multiLine)) return true;
+    if (ch == kLineFeed && ctrlDown() && !(nav.AllowCtrlEnter && multiLine)) return true;
     const bool editingKey = ch == QChar(8) || ch == QChar(27) || ch == kEnter;
     if (FLengthLimit > 0 && Text().size() >= FLengthLimit && SelLength() == 0 && !editingKey) return true;
     const TEditorType kind = p.EditControl;
@@ -418,6 +427,7 @@ bool TExInplaceEdit::wmChar(TMessage& m) {
                            kind == edUpperCase || kind == edValidChars;
     if (lineKinds && ch == kEnter && nav.LineFeedOnEnter) {
         ReplaceSel(kLineBreak);
+        m.Result = 1;
         return true;
     }
     const TTypedEdit edit{Text(), SelStart(), SelLength(), ctrlDown()};
@@ -431,6 +441,12 @@ bool TExInplaceEdit::wmChar(TMessage& m) {
         return true;
     case tyType:
         break;
+    }
+    if (ch == kLineFeed) {
+        // A line feed breaks the line as the editor's text does everywhere.
+        ReplaceSel(kLineBreak);
+        m.Result = 1;
+        return true;
     }
     m.WParam = ch.unicode();
     TInplaceEdit::WndProc(m);

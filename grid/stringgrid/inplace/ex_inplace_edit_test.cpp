@@ -314,6 +314,40 @@ TEST_F(TextEditorTest, AnAcceptedEnterReachesTheEditorsKeyEvents) {
     EXPECT_EQ(grid->Row(), 3);
 }
 
+// Enter that types a line break stays in the editor; in a kind that breaks no lines it leaves
+// as Enter does, to the next cell.
+TEST_F(TextEditorTest, EnterThatBreaksALineKeepsTheEditorOpen) {
+    struct Case {
+        const char* name;
+        TEditorType kind;
+        bool lineFeedOnEnter;
+        TShiftState shift;
+        const char* cell;
+        int col;
+        bool open;
+    };
+    const Case cases[] = {
+        {"Enter with LineFeedOnEnter", edNormal, true, 0, "123\r\n", 2, true},
+        {"Ctrl+Enter with AllowCtrlEnter", edNormal, false, ssCtrl, "123\r\n", 2, true},
+        {"Enter with LineFeedOnEnter, numeric", edNumeric, true, 0, "123", 3, true},
+    };
+    grid->Navigation().AdvanceOnEnter = true;
+    grid->Navigation().AllowCtrlEnter = true;
+    grid->Multilinecells = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->Navigation().LineFeedOnEnter = c.lineFeedOnEnter;
+        grid->SetCol(2);
+        TExInplaceEdit& edit = open(c.kind, 2, 3, "12");
+        type(edit, "3");
+        keyDown(edit, VK_RETURN, c.shift, "\r");
+        EXPECT_EQ(grid->Cells(2, 3), c.cell);
+        EXPECT_EQ(grid->Col(), c.col);
+        EXPECT_EQ(grid->Row(), 3);
+        EXPECT_EQ(edit.Visible(), c.open);
+    }
+}
+
 TEST_F(TextEditorTest, UpLeavesOnlyFromTheFirstLine) {
     grid->Multilinecells = true;
     grid->AlwaysValidate = true;
