@@ -189,13 +189,25 @@ void TExInplaceEdit::refused(bool Repaint, const QString& OldCellText) {
     p.FOldCellText = OldCellText;
 }
 
+bool TExInplaceEdit::validated() {
+    TExStringGridPrivate& p = FInplaceGrid->Private();
+    const QString text = value();
+    // A validation that does not run leaves the value as it is.
+    p.FNewCellText = text;
+    if (!FInplaceGrid->ValidateCell(text)) return false;
+    // The validated value, which the handler may have changed, is what the closing editor
+    // writes back.
+    SetTextQuietly(p.FNewCellText);
+    return true;
+}
+
 bool TExInplaceEdit::storeAndValidate(TMessage& m, const QString& OldCellText) {
     TExStringGrid& grid = *FInplaceGrid;
     TExStringGridPrivate& p = grid.Private();
     p.FValidating = true;
     StoreEditorValue(grid, MaskedText());
     p.FValidating = false;
-    if (grid.ValidateCell(value())) return true;
+    if (validated()) return true;
     refused(true, OldCellText);
     m.Result = 1;
     return false;
@@ -228,7 +240,7 @@ bool TExInplaceEdit::wmKeyDown(TMessage& m, bool& moved) {
     }
     const QString oldCellText = p.FOldCellText;
     if (key == VK_TAB && grid.WantsTabFromEditor()) {
-        if (!grid.ValidateCell(value())) {
+        if (!validated()) {
             refused(false, oldCellText);
             m.Result = 1;
             return false;
@@ -257,21 +269,16 @@ bool TExInplaceEdit::wmKeyDown(TMessage& m, bool& moved) {
         moved = true;
     }
     if (key == VK_RETURN && !nav.LineFeedOnEnter && !ctrl) {
-        if (!grid.ValidateCell(value())) {
+        if (!validated()) {
             refused(false, oldCellText);
             m.Result = 1;
             return false;
         }
-        // The validated value, which the handler may have changed, is what the closing editor
-        // writes back.
-        SetTextQuietly(p.FNewCellText);
         m.Result = 1;
         // The editor's own key events see the accepted Enter first (Shift+Enter sizes the row);
         // a handler that takes it keeps the grid where it is.
         uint16_t k = key;
-        FAcceptedEnter = true;
         KeyDown(k, shift);
-        FAcceptedEnter = false;
         if (!k || !Visible()) return false;
         QChar ch = kEnter;
         OnKeyPress(this, ch);
@@ -339,7 +346,7 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
     Key = 0;
     const int col = grid.Col(), row = grid.Row();
     if (left && col > grid.FixedCols() && grid.IsControlCell(grid.RealColIndex(col - 1), row)) {
-        if (grid.ValidateCell(value())) {
+        if (validated()) {
             grid.HideInplaceEdit();
             grid.SetCol(col - 1);
         }
@@ -348,13 +355,13 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
     const int target = col + grid.CellSpan(grid.RealColIndex(col), row).X + 1;
     if (right && col < grid.ColCount() - 1 - grid.FixedRightCols() &&
         grid.IsControlCell(grid.RealColIndex(target), row)) {
-        if (grid.ValidateCell(value())) {
+        if (validated()) {
             grid.HideInplaceEdit();
             grid.SetCol(target);
         }
         return true;
     }
-    if (left && grid.ValidateCell(value())) grid.HideInplaceEdit();
+    if (left && validated()) grid.HideInplaceEdit();
     const TAdvanceDirection direction = nav.AdvanceDirection();
     nav.SetAdvanceDirection(adLeftRight);
     grid.AdvanceCell(col, row, true, false, right, true, true);
@@ -391,7 +398,7 @@ void TExInplaceEdit::enterToGrid() {
 
 void TExInplaceEdit::KeyPress(QChar& Key) {
     TExStringGrid& grid = *FInplaceGrid;
-    if (Key == kEnter && !grid.Navigation().LineFeedOnEnter && !grid.ValidateCell(value())) {
+    if (Key == kEnter && !grid.Navigation().LineFeedOnEnter && !validated()) {
         SetTextQuietly(grid.GetCurrentCell());
         Key = QChar();
         return;

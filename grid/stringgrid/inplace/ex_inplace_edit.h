@@ -48,6 +48,8 @@ private:
     void wmKillFocus(TMessage& Message);
     // A refused validation: the editor shows the validator's text and keeps the focus.
     void refused(bool Repaint, const QString& OldCellText);
+    // Validates the value; accepted, the editor shows the validated value, which it writes back.
+    bool validated();
     // Writes the text into the cell and validates it; a refusal ends the key-down message.
     bool storeAndValidate(TMessage& Message, const QString& OldCellText);
     // The cursor walk of the key-up; true when the key walked.
@@ -73,6 +75,4 @@ private:
     bool Workmode = true;
     int FColE = 0, FRowE = 0;
     bool FAltBack = false;
-    // An Enter the grid validated goes through the key-down event.
-    bool FAcceptedEnter = false;
 };

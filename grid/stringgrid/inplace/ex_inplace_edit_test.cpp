@@ -348,6 +348,37 @@ TEST_F(TextEditorTest, EnterThatBreaksALineKeepsTheEditorOpen) {
     }
 }
 
+// A validator may correct the value it accepts: whichever key leaves the cell, the cell keeps
+// the corrected value and not the typed one.
+TEST_F(TextEditorTest, EveryKeyThatLeavesWritesTheValidatedValue) {
+    struct Case {
+        const char* name;
+        uint16_t key;
+        TShiftState shift;
+        bool atStart;
+        bool onRelease;
+    };
+    const Case cases[] = {
+        {"Enter", VK_RETURN, 0, false, false},        {"Tab", VK_TAB, 0, false, false},
+        {"Up", VK_UP, 0, false, false},               {"Down", VK_DOWN, 0, false, false},
+        {"Shift+Right", VK_RIGHT, ssShift, false, false}, {"Shift+Left", VK_LEFT, ssShift, true, false},
+        {"Left walk", VK_LEFT, 0, true, true},
+    };
+    grid->SetOptions(grid->Options() | goTabs);
+    grid->Navigation().CursorWalkEditor = true;
+    grid->Navigation().AdvanceOnEnter = true;
+    grid->OnCellValidate = [](TObject*, int, int, QString& Value, bool&) { Value = Value.toUpper(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TExInplaceEdit& edit = open(edNormal, 2, 3, "x");
+        type(edit, "abc");
+        if (c.atStart) edit.SetSelStart(0);
+        if (c.onRelease) keyPress(edit, c.key, c.shift);
+        else keyDown(edit, c.key, c.shift, c.key == VK_RETURN ? "\r" : "");
+        EXPECT_EQ(grid->Cells(2, 3), "XABC");
+    }
+}
+
 TEST_F(TextEditorTest, UpLeavesOnlyFromTheFirstLine) {
     grid->Multilinecells = true;
     grid->AlwaysValidate = true;
