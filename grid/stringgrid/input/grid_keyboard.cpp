@@ -119,6 +119,8 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         if (currentEditable()) SetOptions(Options() | goEditing);
         mouse.RangeSelectAndEdit = saved;
     }
+    // Enter that opened the editor here must not close it again in the platform's navigation.
+    bool openedByKey = false;
     if (editKey && mouse.RangeSelectAndEdit && !(Options() & goEditing)) {
         if (!currentEditable()) {
             ownEvent();
@@ -127,6 +129,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         }
         SetOptions(Options() | goEditing);
         ShowInplaceEdit();
+        openedByKey = key == VK_RETURN;
     }
     // Ctrl+F finds: the search panel's edit takes the typing.
     if (key == 'F' && ctrl && p->SearchFooter->Visible())
@@ -246,7 +249,10 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     // The platform grid's navigation, which calls KeyDown below.
     const bool keepHoriz = isOneOf(key, {VK_PRIOR, VK_NEXT, VK_UP, VK_DOWN}) && (Options() & goRowSelect) &&
                            leftCol != FixedCols() && nav.KeepHorizScroll;
-    if (key) {
+    if (openedByKey) {
+        ownEvent();
+        m.Result = 1;
+    } else if (key) {
         if (keepHoriz) BeginUpdate();
         m.WParam = key;
         TBaseGrid::WndProc(m);

@@ -323,6 +323,29 @@ TEST_F(GridKeys, TypingWithRangeSelectAndEditCollapsesTheRangeToTheCurrentCell) 
     EXPECT_EQ(grid->InplaceEditor()->Text(), "x");
 }
 
+// With RangeSelectAndEdit Enter and F2 open the editor on an editable cell, each reported to
+// OnKeyDown once; a cell that may not be edited only reports the key.
+TEST_F(GridKeys, EnterAndF2OpenTheEditorWithRangeSelectAndEdit) {
+    grid->MouseActions().RangeSelectAndEdit = true;
+    grid->OnCanEditCell = [](TObject*, int ARow, int, bool& CanEdit) { CanEdit = ARow != 4; };
+    int downs = 0;
+    grid->OnKeyDown = [&](TObject*, uint16_t&, TShiftState) { ++downs; };
+    for (uint16_t key : {uint16_t(VK_RETURN), uint16_t(VK_F2)}) {
+        for (int row : {2, 4}) {
+            SCOPED_TRACE(QStringLiteral("key %1 row %2").arg(key).arg(row).toStdString());
+            grid->SetOptions(grid->Options() & ~goEditing);
+            grid->FocusCell(2, row);
+            downs = 0;
+            keyDown(*grid, key, 0, key == VK_RETURN ? "\r" : "");
+            const bool open = grid->InplaceEditor() && grid->InplaceEditor()->Visible();
+            EXPECT_EQ(open, row == 2);
+            EXPECT_EQ(downs, 1);
+            EXPECT_EQ(grid->Row(), row);
+            grid->SetEditorMode(false);
+        }
+    }
+}
+
 // The character that opens an editor with RangeSelectAndEdit is reported to OnKeyPress, also
 // when the press on the cell opens an editor control that takes it.
 TEST_F(GridKeys, TheCharacterThatOpensAnEditorWithRangeSelectAndEditIsReported) {
