@@ -516,6 +516,15 @@ void TExStringGrid::selectAllByKey() {
 void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
     const uint16_t key = Key;
     p->FLastKeyCell = {Col(), Row()};
+    // Enter acts as the grid's character, posted key-downs included: its handlers see it
+    // before it opens or closes the editor or advances (KeyPress). No second one follows.
+    if (Key == VK_RETURN) {
+        TCustomControl::KeyDown(Key, Shift);
+        if (!Key) return;
+        Key = 0;
+        Perform(WM_CHAR, '\r', 0);
+        return;
+    }
     TBaseGrid::KeyDown(Key, Shift);
     const TNavigation& nav = *p->Navigation;
     const TGridRect s = Selection();

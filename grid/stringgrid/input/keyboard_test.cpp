@@ -346,6 +346,42 @@ TEST_F(GridKeys, EnterAndF2OpenTheEditorWithRangeSelectAndEdit) {
     }
 }
 
+// Enter typed on the grid reaches OnKeyPress before it does anything: a handler that takes it
+// keeps the editor closed; left alone it opens the editor, or advances from a control cell and
+// opens the editor there (AdvanceAutoEdit).
+TEST_F(GridKeys, EnterOnTheGridIsReportedToOnKeyPressFirst) {
+    struct Case {
+        const char* name;
+        bool checkBox;
+        bool handlerTakesIt;
+        const char* to;
+        bool open;
+    };
+    const Case cases[] = {
+        {"text cell", false, false, "2,2", true},
+        {"text cell, handler takes Enter", false, true, "2,2", false},
+        {"check box cell", true, false, "3,2", true},
+    };
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->Navigation().AdvanceOnEnter = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.checkBox) grid->AddCheckBox(2, 2, false, false);
+        grid->FocusCell(2, 2);
+        QStringList seen;
+        grid->OnKeyPress = [&](TObject*, QChar& Key) {
+            seen << QString::number(Key.unicode());
+            if (c.handlerTakesIt) Key = QChar();
+        };
+        keyDown(*grid, VK_RETURN, 0, "\r");
+        EXPECT_EQ(seen, QStringList{"13"});
+        EXPECT_EQ(cell(), c.to);
+        EXPECT_EQ(grid->InplaceEditor() && grid->InplaceEditor()->Visible(), c.open);
+        grid->SetEditorMode(false);
+        grid->OnKeyPress = nullptr;
+    }
+}
+
 // The character that opens an editor with RangeSelectAndEdit is reported to OnKeyPress, also
 // when the press on the cell opens an editor control that takes it.
 TEST_F(GridKeys, TheCharacterThatOpensAnEditorWithRangeSelectAndEditIsReported) {

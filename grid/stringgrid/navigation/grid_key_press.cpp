@@ -46,10 +46,11 @@ void TExStringGrid::KeyPress(QChar& Key) {
     if (!(Options() & goEditing) && nav.AutoGotoWhenSorted) incrementalJump(*this, *p, Key);
     TBaseGrid::KeyPress(Key);
     if (Key.isNull()) return;
-    if (enter && fromEditor) {
-        // The platform toggles the editor when Enter goes down on the grid; Enter from the text
-        // editor does it here: the editor closes, or opens on the cell the advance reached.
-        if (!(Options() & goAlwaysShowEditor)) SetEditorMode(!(InplaceEditor() && InplaceEditor()->Visible()));
+    if (enter) {
+        // Enter toggles the editor: it closes, or opens on the cell the advance reached.
+        const bool mayEdit = (Options() & goEditing) || fromEditor;
+        if (mayEdit && !(Options() & goAlwaysShowEditor))
+            SetEditorMode(!(InplaceEditor() && InplaceEditor()->Visible()));
         Key = QChar();
         return;
     }
