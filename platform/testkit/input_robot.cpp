@@ -195,6 +195,8 @@ bool hasKeyboard(const TWinControl& control) {
     return w && w->hasFocus() && w->isActiveWindow();
 }
 
+bool toolkitPopupOpen() { return QApplication::activePopupWidget() != nullptr; }
+
 QString messageBoxText() {
     const QMessageBox* box = openMessageBox();
     return box ? box->text() : QString();

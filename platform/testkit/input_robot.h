@@ -45,6 +45,8 @@ TForm* activeModalForm();
 bool idleIn(const TForm& mainForm);
 // The native widget of the control has the keyboard.
 bool hasKeyboard(const TWinControl& control);
+// A pop-up of the toolkit's own is open: a native field's context menu.
+bool toolkitPopupOpen();
 
 // The open message box: its text, or an empty text when none is open.
 QString messageBoxText();
