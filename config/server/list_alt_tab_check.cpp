@@ -6,8 +6,8 @@
 // configurator holds the pointer: each click lands in the cell it was meant for, the Type cell
 // keeps its value, and Cancel closes the window. Every input is the X server's own.
 #include "common/buttons/lb_button.h"
-#include "config/server/iec61850_variables_check.h"
 #include "config/server/iec61850_variables_form.h"
+#include "config/server/iec61850_variables_validation.h"
 #include "config/server/variables_walk_fixture.h"
 #include "grid/columngrid/ex_column_grid.h"
 #include "grid/stringgrid/inplace/grid_combo.h"

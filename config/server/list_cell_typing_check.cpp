@@ -3,8 +3,8 @@
 // first has opened the editor), picks a Type with a typed letter and a Conversion with a wheel
 // notch over the open list and Enter, and presses OK. The saved row holds exactly that.
 #include "common/buttons/lb_button.h"
-#include "config/server/iec61850_variables_check.h"
 #include "config/server/iec61850_variables_form.h"
+#include "config/server/iec61850_variables_validation.h"
 #include "config/server/variables_walk_fixture.h"
 #include "grid/columngrid/ex_column_grid.h"
 #include "grid/stringgrid/inplace/grid_combo.h"

@@ -3,8 +3,8 @@
 // list and leaves it by Enter, by Tab and by a click on another cell, changing nothing: the cell
 // keeps "Word" each time, and Cancel closes the window.
 #include "common/buttons/lb_button.h"
-#include "config/server/iec61850_variables_check.h"
 #include "config/server/iec61850_variables_form.h"
+#include "config/server/iec61850_variables_validation.h"
 #include "config/server/variables_walk_fixture.h"
 #include "grid/columngrid/ex_column_grid.h"
 #include "grid/stringgrid/inplace/grid_combo.h"

@@ -3,8 +3,8 @@
 // and as fast as the hand goes, then Enter, and presses OK. Each cell takes the item its letters
 // begin, not the one the last letter alone begins, and the saved row holds both.
 #include "common/buttons/lb_button.h"
-#include "config/server/iec61850_variables_check.h"
 #include "config/server/iec61850_variables_form.h"
+#include "config/server/iec61850_variables_validation.h"
 #include "config/server/variables_walk_fixture.h"
 #include "platform/testkit/input_robot.h"
 #include "platform/testkit/step_runner.h"

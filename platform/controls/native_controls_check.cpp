@@ -12,7 +12,7 @@
 #include "platform/controls/memo.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/controls/tree_view.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
 #include <functional>

@@ -11,7 +11,7 @@
 #include "grid/editors/dropdown/popup_check_controls.h"
 #include "platform/controls/form.h"
 #include "platform/controls/memo.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 
 #include "platform/controls/application.h"
 #include "platform/controls/form.h"
