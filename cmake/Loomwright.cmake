@@ -2,8 +2,8 @@
 #   lw_library(name SOURCES ... DEPS ... [PRIVATE_DEPS ...])
 #   lw_tests(name SOURCES ... DEPS ...)
 #   lw_display_check(name SOURCES ... DEPS ... [options], see below)
-# Every library and test program outside platform/ is checked for includes above its floor
-# (cmake/check_layers.cmake) before it is compiled.
+# Every library, test program and display check outside platform/ is checked for includes above
+# its floor (cmake/check_layers.cmake) before it is compiled.
 include_guard(GLOBAL)
 
 # The header names a file above platform/ may include besides the standard library: QtCore's,
@@ -28,18 +28,23 @@ set(LW_TEST_HEADERS "${CMAKE_BINARY_DIR}/layers/test_headers.txt")
 lw_write_header_list("${LW_LIBRARY_HEADERS}" Core)
 lw_write_header_list("${LW_TEST_HEADERS}" Core Gui)
 
-# The floor of the current folder: 0 platform, 1 the shared floor, 2 the subsystems, 3 the
-# main window.
+# The floor of the current folder: 0 platform, 1 the shared floor, 2 the grid suite and the
+# PROFINET catalog, 3 the configuration's windows and files, 4 the further tables, 5 the main
+# window.
 function(lw_floor out)
   file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   if(folder MATCHES "^platform(/|$)")
     set(${out} 0 PARENT_SCOPE)
   elseif(folder MATCHES "^common/(state|buttons)$")
     set(${out} 1 PARENT_SCOPE)
-  elseif(folder MATCHES "^(grid|profinet|config|tables)(/|$)")
+  elseif(folder MATCHES "^(grid|profinet)(/|$)")
     set(${out} 2 PARENT_SCOPE)
-  elseif(folder MATCHES "^shell$")
+  elseif(folder MATCHES "^config(/|$)")
     set(${out} 3 PARENT_SCOPE)
+  elseif(folder MATCHES "^tables$")
+    set(${out} 4 PARENT_SCOPE)
+  elseif(folder MATCHES "^shell$")
+    set(${out} 5 PARENT_SCOPE)
   else()
     message(FATAL_ERROR "${folder}: no floor is set for this folder")
   endif()
