@@ -21,7 +21,7 @@ constexpr unsigned Walk_Timeout_Ms = 30000;
 void openTheList(StepRunner& steps, const QString& how) {
     steps.addRepeated("the list opened, to leave it by " + how, [] { return true; }, [] {
         if (list().DroppedDown()) return true;
-        if (!inputDue()) return false;
+        if (!robot::inputDue()) return false;
         if (listOpen()) robot::pressKey(Qt::Key_Down, Qt::AltModifier);
         else clickCell(icType);
         return false;
@@ -36,7 +36,7 @@ void leaveTheList(StepRunner& steps, const QString& how, std::function<void()> l
             if (held != Kept) fault(QStringLiteral("left by %1, the cell holds \"%2\"").arg(how, held));
             return true;
         }
-        if (inputDue()) leave();
+        if (robot::inputDue()) leave();
         return false;
     });
 }

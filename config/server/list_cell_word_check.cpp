@@ -24,7 +24,7 @@ std::unique_ptr<XServerPointer> hand;
 // Opens the list of the cell, types the letters and Enter; the cell then holds Item.
 void typeInto(StepRunner& steps, int Col, const QString& Letters, const QString& Item) {
     openList(steps, Col);
-    steps.add("\"" + Letters + "\" typed", [] { return inputDue(); }, [Letters] {
+    steps.add("\"" + Letters + "\" typed", [] { return robot::inputDue(); }, [Letters] {
         hand->type(Letters);
         hand->key(Qt::Key_Return, true);
         hand->key(Qt::Key_Return, false);

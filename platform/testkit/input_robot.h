@@ -59,6 +59,10 @@ QImage screenshot(const TWinControl& control);
 // pictures; width gets the picture's width (0 and no colours while the control is not shown).
 std::vector<TColor> screenColors(const TWinControl& control, int& width);
 
+// One input every half second at most, so that the window has time to answer and no two clicks
+// make a double click: true when the next input may go now, which then counts as gone.
+bool inputDue();
+
 // Starts a check program's walk: each step's name is printed with the time since the start.
 // A step that never becomes ready ends the program at once, failing, after report has told
 // what the walk found so far and the screen is described: modal loops may be open on the way,
