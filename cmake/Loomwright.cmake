@@ -91,8 +91,19 @@ function(lw_check_layers target kind)
   add_dependencies(${target} ${target}_layers)
 endfunction()
 
+# A name ending in _check.cpp is kept for the display checks, so that a reader tells them from
+# the program and its tests.
+function(lw_refuse_check_names target)
+  foreach(source IN LISTS ARGN)
+    if(source MATCHES "_check\\.cpp$")
+      message(FATAL_ERROR "${target}: ${source} is named like a display check (lw_display_check)")
+    endif()
+  endforeach()
+endfunction()
+
 function(lw_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  lw_refuse_check_names(${name} ${ARG_SOURCES})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
@@ -104,6 +115,7 @@ function(lw_tests name)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  lw_refuse_check_names(${name} ${ARG_SOURCES})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} platform_testkit GTest::gtest)
   target_compile_definitions(${name} PRIVATE
