@@ -1,8 +1,9 @@
 # One static library per folder, its tests beside it.
 #   lw_library(name SOURCES ... DEPS ... [PRIVATE_DEPS ...])
 #   lw_tests(name SOURCES ... DEPS ...)
-# Every library and test program outside platform/ is checked for includes above its floor
-# (cmake/check_layers.cmake) before it is compiled.
+#   lw_display_check(name SOURCES ... DEPS ... [options], see below)
+# Every library, test program and display check outside platform/ is checked for includes above
+# its floor (cmake/check_layers.cmake) before it is compiled.
 include_guard(GLOBAL)
 
 # The header names a file above platform/ may include besides the standard library: QtCore's,
@@ -27,18 +28,23 @@ set(LW_TEST_HEADERS "${CMAKE_BINARY_DIR}/layers/test_headers.txt")
 lw_write_header_list("${LW_LIBRARY_HEADERS}" Core)
 lw_write_header_list("${LW_TEST_HEADERS}" Core Gui)
 
-# The floor of the current folder: 0 platform, 1 the shared floor, 2 the subsystems, 3 the
-# main window.
+# The floor of the current folder: 0 platform, 1 the shared floor, 2 the grid suite and the
+# PROFINET catalog, 3 the configuration's windows and files, 4 the further tables, 5 the main
+# window.
 function(lw_floor out)
   file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   if(folder MATCHES "^platform(/|$)")
     set(${out} 0 PARENT_SCOPE)
   elseif(folder MATCHES "^common/(state|buttons)$")
     set(${out} 1 PARENT_SCOPE)
-  elseif(folder MATCHES "^(grid|profinet|config|tables)(/|$)")
+  elseif(folder MATCHES "^(grid|profinet)(/|$)")
     set(${out} 2 PARENT_SCOPE)
-  elseif(folder MATCHES "^shell$")
+  elseif(folder MATCHES "^config(/|$)")
     set(${out} 3 PARENT_SCOPE)
+  elseif(folder MATCHES "^tables$")
+    set(${out} 4 PARENT_SCOPE)
+  elseif(folder MATCHES "^shell$")
+    set(${out} 5 PARENT_SCOPE)
   else()
     message(FATAL_ERROR "${folder}: no floor is set for this folder")
   endif()
@@ -85,8 +91,19 @@ function(lw_check_layers target kind)
   add_dependencies(${target} ${target}_layers)
 endfunction()
 
+# A name ending in _check.cpp is kept for the display checks, so that a reader tells them from
+# the program and its tests.
+function(lw_refuse_check_names target)
+  foreach(source IN LISTS ARGN)
+    if(source MATCHES "_check\\.cpp$")
+      message(FATAL_ERROR "${target}: ${source} is named like a display check (lw_display_check)")
+    endif()
+  endforeach()
+endfunction()
+
 function(lw_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  lw_refuse_check_names(${name} ${ARG_SOURCES})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
@@ -98,6 +115,7 @@ function(lw_tests name)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  lw_refuse_check_names(${name} ${ARG_SOURCES})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} platform_testkit GTest::gtest)
   target_compile_definitions(${name} PRIVATE
@@ -107,6 +125,58 @@ function(lw_tests name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   lw_check_layers(${name} tests ${ARG_SOURCES})
+endfunction()
+
+# A check program that runs the real windows on a display server of its own, driven through the
+# X server's pointer and keys; built and registered only where xvfb-run is found.
+#   lw_display_check(name [SOURCES ...] [DEPS ...] [DEFINITIONS ...] [PROGRAM target] [ARGS ...]
+#                    [WALKS ...] [SCREEN WxH] [ENVIRONMENT ...] [SERIAL] [TIMEOUT seconds])
+# SOURCES build the program name_check, its includes checked as a test's; PROGRAM registers a
+# program built elsewhere instead. The test is name_xvfb, or one name_<walk>_xvfb a walk with the
+# walk as the program's argument. A larger SCREEN than xvfb's own for checks with several windows;
+# SERIAL for checks that press outside their window (the desktop, a window manager) or time it.
+# Every check holds the display lock, so only one draws on a display at a time.
+function(lw_display_check name)
+  if(NOT LW_TESTS OR NOT LW_XVFB_RUN)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "SERIAL" "PROGRAM;SCREEN;TIMEOUT" "SOURCES;DEPS;DEFINITIONS;ARGS;WALKS;ENVIRONMENT" ${ARGN})
+  if(ARG_PROGRAM)
+    set(program ${ARG_PROGRAM})
+  else()
+    set(program ${name}_check)
+    add_executable(${program} ${ARG_SOURCES})
+    target_link_libraries(${program} PRIVATE ${ARG_DEPS} platform_x_pointer platform_input_robot)
+    target_compile_definitions(${program} PRIVATE
+      LW_VENDOR_TESTDATA="${LW_VENDOR_TESTDATA}"
+      LW_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata"
+      ${ARG_DEFINITIONS})
+    lw_check_layers(${program} tests ${ARG_SOURCES})
+  endif()
+  set(run ${LW_XVFB_RUN} -a)
+  if(ARG_SCREEN)
+    list(APPEND run -s "-screen 0 ${ARG_SCREEN}x24")
+  endif()
+  set(serial FALSE)
+  if(ARG_SERIAL)
+    set(serial TRUE)
+  endif()
+  set(tests)
+  if(ARG_WALKS)
+    foreach(walk IN LISTS ARG_WALKS)
+      add_test(NAME ${name}_${walk}_xvfb COMMAND ${run} $<TARGET_FILE:${program}> ${ARG_ARGS} ${walk})
+      list(APPEND tests ${name}_${walk}_xvfb)
+    endforeach()
+  else()
+    add_test(NAME ${name}_xvfb COMMAND ${run} $<TARGET_FILE:${program}> ${ARG_ARGS})
+    set(tests ${name}_xvfb)
+  endif()
+  set(environment QT_QPA_PLATFORM=xcb ${ARG_ENVIRONMENT})
+  set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${environment}"
+                       RESOURCE_LOCK virtual_display RUN_SERIAL ${serial})
+  if(ARG_TIMEOUT)
+    set_tests_properties(${tests} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  endif()
 endfunction()
 
 # A libFuzzer target of Source on Library, built only with clang and -DLW_FUZZ=ON, never by

@@ -1,10 +1,10 @@
 # Fails when a source or header includes above its floor.
-#   cmake -DFLOOR=<1..3> -DKIND=<library|tests> -DFILES_LIST=<file of paths> -DALLOWED_LIST=<file of
+#   cmake -DFLOOR=<1..5> -DKIND=<library|tests> -DFILES_LIST=<file of paths> -DALLOWED_LIST=<file of
 #         header names> -P check_layers.cmake
 #
-# Floors: 0 platform/, 1 the shared floor (common/state/, common/buttons/), 2 grid/, profinet/,
-# config/, tables/, 3 the main window (shell/). A file includes project headers of its own
-# floor and below. Above platform/, angle includes are the C++ standard library, QtCore and the
+# Floors: 0 platform/, 1 the shared floor (common/state/, common/buttons/), 2 grid/ and
+# profinet/, 3 config/, 4 tables/, 5 the main window (shell/). A file includes project headers
+# of its own floor and below. Above platform/, angle includes are the C++ standard library, QtCore and the
 # names in ALLOWED_LIST (tests: also the test framework); QtGui, QtWidgets, pugixml, curl and
 # the system's own headers stay behind platform/.
 
@@ -13,7 +13,9 @@ cmake_policy(VERSION 3.25)
 set(floor_prefixes
   "platform/"
   "common/state/,common/buttons/"
-  "grid/,profinet/,config/,tables/"
+  "grid/,profinet/"
+  "config/"
+  "tables/"
   "shell/")
 
 set(standard_headers

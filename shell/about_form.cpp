@@ -8,7 +8,7 @@
 #include "common/buttons/lb_button_look.h"
 #include "common/state/dialog_frame.h"
 #include "common/state/program_state.h"
-#include "shell/version_check.h"
+#include "shell/version_service.h"
 
 TFAbout* FAbout = nullptr;
 

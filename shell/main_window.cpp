@@ -42,7 +42,7 @@
 #include "common/state/settings.h"
 #include "shell/soft_options_form.h"
 #include "shell/update_job_file.h"
-#include "shell/version_check.h"
+#include "shell/version_service.h"
 #include "tables/bacnet_eng_unit_form.h"
 #include "tables/bacnet_slave_set_access_form.h"
 #include "tables/exports.h"

@@ -3,7 +3,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/link_label.h"
 
-#include "shell/version_check.h"
+#include "shell/version_service.h"
 
 #include <memory>
 

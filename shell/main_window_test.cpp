@@ -1,5 +1,5 @@
 #include "shell/main_window.h"
-#include "shell/version_check.h"
+#include "shell/version_service.h"
 
 #include "config/network/master_access_form.h"
 #include "config/network/modules_def_form.h"

@@ -13,7 +13,7 @@
 #include "common/buttons/lb_button_look.h"
 #include "common/state/language.h"
 #include "common/state/program_state.h"
-#include "shell/version_check.h"
+#include "shell/version_service.h"
 
 #include <algorithm>
 

@@ -20,7 +20,7 @@
 #include "shell/main_window.h"
 #include "common/state/program_state.h"
 #include "shell/soft_options_form.h"
-#include "shell/version_check.h"
+#include "shell/version_service.h"
 #include "shell/program_test_fixture.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "tables/bacnet_slave_set_access_form.h"
 
 #include "tables/bacnet_eng_unit_form.h"
-#include "tables/bacnet_slave_check.h"
+#include "tables/bacnet_slave_validation.h"
 #include "config/tables/table_window_fixture.h"
 #include "grid/columngrid/ex_column_grid.h"
 #include "platform/controls/edit.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/tables/column_table_form.h"
-#include "tables/can_frames_check.h"
+#include "tables/can_frames_validation.h"
 
 // What the two CAN frames windows share: 512 rows keyed by the COB-ID, the frame format list,
 // the eight byte columns whose drop-downs offer "None" and the data image's positions (filled

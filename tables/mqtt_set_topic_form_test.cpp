@@ -1,6 +1,6 @@
 #include "tables/mqtt_set_topic_form.h"
 
-#include "tables/mqtt_set_topic_check.h"
+#include "tables/mqtt_set_topic_validation.h"
 #include "tables/topic_template_form.h"
 #include "config/tables/table_window_fixture.h"
 #include "grid/columngrid/ex_column_grid.h"

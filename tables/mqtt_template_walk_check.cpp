@@ -9,8 +9,8 @@
 #include "platform/testkit/input_robot.h"
 #include "platform/testkit/step_runner.h"
 #include "platform/testkit/temp_folder.h"
-#include "tables/mqtt_set_topic_check.h"
 #include "tables/mqtt_set_topic_form.h"
+#include "tables/mqtt_set_topic_validation.h"
 #include "tables/topic_template_form.h"
 
 #include <QDateTime>

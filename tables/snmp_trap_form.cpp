@@ -1,6 +1,6 @@
 #include "tables/snmp_trap_form.h"
 
-#include "tables/snmp_trap_check.h"
+#include "tables/snmp_trap_validation.h"
 #include "grid/columngrid/ex_column_grid.h"
 #include "common/state/program_state.h"
 

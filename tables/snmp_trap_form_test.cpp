@@ -1,6 +1,6 @@
 #include "tables/snmp_trap_form.h"
 
-#include "tables/snmp_trap_check.h"
+#include "tables/snmp_trap_validation.h"
 #include "config/tables/table_window_fixture.h"
 #include "grid/columngrid/ex_column_grid.h"
 #include "platform/controls/page_control.h"

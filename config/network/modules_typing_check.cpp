@@ -15,7 +15,6 @@
 #include "platform/testkit/x_pointer.h"
 #include "profinet/gsdml/gsdml.h"
 
-#include <QDateTime>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -35,16 +34,6 @@ void fault(const QString& What) {
     faults << What;
     std::fprintf(stderr, "FAILED: %s\n", qPrintable(What));
     std::fflush(stderr);
-}
-
-// One input every half second at most: the window has time to answer, and no two clicks make a
-// double click.
-bool inputDue() {
-    static qint64 last = 0;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (now - last < 500) return false;
-    last = now;
-    return true;
 }
 
 // The row of slot 1, below the access point's subslots.
@@ -69,7 +58,7 @@ void typeInto(StepRunner& steps, TExStringGrid& Grid, int Col, std::function<int
     steps.addRepeated(list, [] { return true; }, [&Grid, Col, RowOf, list, clicks] {
         const int row = RowOf();
         if (listOpenOn(Grid, Col, row)) return true;
-        if (!inputDue()) return false;
+        if (!robot::inputDue()) return false;
         // A cell that holds no list (a wrong item picked before) ends the walk.
         if (++*clicks > 10) {
             fault(list + QStringLiteral(" never opened"));
@@ -80,7 +69,7 @@ void typeInto(StepRunner& steps, TExStringGrid& Grid, int Col, std::function<int
         robot::click(Grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         return false;
     });
-    steps.add("\"" + Letters + "\" typed", [] { return inputDue(); }, [Letters] {
+    steps.add("\"" + Letters + "\" typed", [] { return robot::inputDue(); }, [Letters] {
         hand->type(Letters);
         hand->key(Qt::Key_Return, true);
         hand->key(Qt::Key_Return, false);
@@ -102,7 +91,7 @@ void plan(StepRunner& steps) {
     // "e" alone would take "EAN8, EAN13".
     typeInto(steps, *w.ASG_ModProp, TFPROFINET_Modules_Def::pcValue, [] { return Code_Row; }, QStringLiteral("code1"),
              QStringLiteral("Code128"));
-    steps.add("OK", [] { return inputDue(); }, [] { robot::clickCenter(*window().Btn_OK); });
+    steps.add("OK", [] { return robot::inputDue(); }, [] { robot::clickCenter(*window().Btn_OK); });
 }
 
 // The value OK hands back for the slot's module and its parameter.

@@ -1,6 +1,6 @@
 #include "config/server/iec61850_variables_form.h"
 
-#include "config/server/iec61850_variables_check.h"
+#include "config/server/iec61850_variables_validation.h"
 #include "grid/columngrid/ex_column_grid.h"
 #include "common/state/program_state.h"
 

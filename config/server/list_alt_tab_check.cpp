@@ -6,11 +6,12 @@
 // configurator holds the pointer: each click lands in the cell it was meant for, the Type cell
 // keeps its value, and Cancel closes the window. Every input is the X server's own.
 #include "common/buttons/lb_button.h"
-#include "config/server/iec61850_variables_check.h"
 #include "config/server/iec61850_variables_form.h"
+#include "config/server/iec61850_variables_validation.h"
 #include "config/server/variables_walk_fixture.h"
 #include "grid/columngrid/ex_column_grid.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "platform/testkit/input_robot.h"
 #include "platform/testkit/step_runner.h"
 #include "platform/testkit/x_pointer.h"
 
@@ -45,7 +46,7 @@ void dropTypeList(StepRunner& steps) {
     steps.addRepeated("the Type list dropped", [] { return true; }, [] {
         otherProgram->serve();
         if (list().DroppedDown()) return true;
-        if (!inputDue()) return false;
+        if (!robot::inputDue()) return false;
         if (list().Visible()) chord({Qt::Key_Alt, Qt::Key_Down});
         else handClickCell(icType);
         return false;
@@ -55,29 +56,29 @@ void dropTypeList(StepRunner& steps) {
 // A press outside the program closes the list; the next click on a cell reaches it.
 void pressOutside(StepRunner& steps, const char* where, TPoint (*at)()) {
     dropTypeList(steps);
-    steps.add(QStringLiteral("a press on %1").arg(where), [] { return inputDue(); }, [at] { clickAt(at()); });
-    steps.add(QStringLiteral("the list closed by the press on %1").arg(where), [] { return inputDue(); }, [where] {
+    steps.add(QStringLiteral("a press on %1").arg(where), [] { return robot::inputDue(); }, [at] { clickAt(at()); });
+    steps.add(QStringLiteral("the list closed by the press on %1").arg(where), [] { return robot::inputDue(); }, [where] {
         if (list().DroppedDown()) fault(QStringLiteral("a press on %1 left the list open").arg(where));
     });
     steps.addRepeated("a click on the Name cell reached it", [] { return true; }, [] {
         otherProgram->serve();
         if (inCell(icName)) return true;
-        if (inputDue()) handClickCell(icName);
+        if (robot::inputDue()) handClickCell(icName);
         return false;
     });
 }
 
 void plan(StepRunner& steps) {
-    steps.add("the window shown", [] { return NativeWindowExposed(window()) && inputDue(); }, [] {});
+    steps.add("the window shown", [] { return NativeWindowExposed(window()) && robot::inputDue(); }, [] {});
     pressOutside(steps, "the desktop", [] { return TPoint{1000, 80}; });
     pressOutside(steps, "the title bar", [] { return NativeTitleBarPoint(window()); });
     dropTypeList(steps);
     // Alt is let go only once the window manager has taken up the switch, as a hand does.
-    steps.add("Alt+Tab to the other program", [] { return inputDue(); }, [] {
+    steps.add("Alt+Tab to the other program", [] { return robot::inputDue(); }, [] {
         hand->key(Qt::Key_Alt, true);
         chord({Qt::Key_Tab});
     });
-    steps.add("Alt let go", [] { return inputDue(); }, [] { hand->key(Qt::Key_Alt, false); });
+    steps.add("Alt let go", [] { return robot::inputDue(); }, [] { hand->key(Qt::Key_Alt, false); });
     steps.add("the other program has the keyboard", [] {
         otherProgram->serve();
         return otherProgram->focused();
@@ -87,7 +88,7 @@ void plan(StepRunner& steps) {
     steps.addRepeated("a click on the Name cell reached it", [] { return true; }, [] {
         otherProgram->serve();
         if (inCell(icName)) return true;
-        if (inputDue()) handClickCell(icName);
+        if (robot::inputDue()) handClickCell(icName);
         return false;
     });
     steps.add("the Type cell kept", [] { return true; }, [] {

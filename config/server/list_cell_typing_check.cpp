@@ -3,8 +3,8 @@
 // first has opened the editor), picks a Type with a typed letter and a Conversion with a wheel
 // notch over the open list and Enter, and presses OK. The saved row holds exactly that.
 #include "common/buttons/lb_button.h"
-#include "config/server/iec61850_variables_check.h"
 #include "config/server/iec61850_variables_form.h"
+#include "config/server/iec61850_variables_validation.h"
 #include "config/server/variables_walk_fixture.h"
 #include "grid/columngrid/ex_column_grid.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
@@ -23,25 +23,25 @@ void plan(StepRunner& steps) {
     steps.add("the variables window", [] { return robot::activeModalForm() == &window(); }, [] {});
     steps.addRepeated("the Molt. Factor cell", [] { return true; }, [] {
         if (onCell(icFactor) && robot::hasKeyboard(grid())) return true;
-        if (inputDue()) clickCell(icFactor);
+        if (robot::inputDue()) clickCell(icFactor);
         return false;
     });
-    steps.add("2.5 typed at once", [] { return inputDue(); }, [] {
+    steps.add("2.5 typed at once", [] { return robot::inputDue(); }, [] {
         robot::typeText(QStringLiteral("2.5"));
         robot::pressKey(Qt::Key_Return);
     });
     expectCell(steps, icFactor, QStringLiteral("2.5"));
 
     openList(steps, icType);
-    steps.add("a typed letter", [] { return inputDue(); }, [] {
+    steps.add("a typed letter", [] { return robot::inputDue(); }, [] {
         robot::typeText(QStringLiteral("f"));
         robot::pressKey(Qt::Key_Return);
     });
     expectCell(steps, icType, QStringLiteral("Float"));
 
     openList(steps, icConversion);
-    steps.add("the list dropped", [] { return inputDue(); }, [] { robot::pressKey(Qt::Key_Down, Qt::AltModifier); });
-    steps.add("a wheel notch over the list's last item, Enter", [] { return list().DroppedDown() && inputDue(); }, [] {
+    steps.add("the list dropped", [] { return robot::inputDue(); }, [] { robot::pressKey(Qt::Key_Down, Qt::AltModifier); });
+    steps.add("a wheel notch over the list's last item, Enter", [] { return list().DroppedDown() && robot::inputDue(); }, [] {
         TComboDropList& drop = *list().DropList();
         const TRect r = drop.ItemRect(list().Count() - 1);
         robot::wheel(drop, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, -1);

@@ -3,8 +3,8 @@
 // list and leaves it by Enter, by Tab and by a click on another cell, changing nothing: the cell
 // keeps "Word" each time, and Cancel closes the window.
 #include "common/buttons/lb_button.h"
-#include "config/server/iec61850_variables_check.h"
 #include "config/server/iec61850_variables_form.h"
+#include "config/server/iec61850_variables_validation.h"
 #include "config/server/variables_walk_fixture.h"
 #include "grid/columngrid/ex_column_grid.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
@@ -21,7 +21,7 @@ constexpr unsigned Walk_Timeout_Ms = 30000;
 void openTheList(StepRunner& steps, const QString& how) {
     steps.addRepeated("the list opened, to leave it by " + how, [] { return true; }, [] {
         if (list().DroppedDown()) return true;
-        if (!inputDue()) return false;
+        if (!robot::inputDue()) return false;
         if (listOpen()) robot::pressKey(Qt::Key_Down, Qt::AltModifier);
         else clickCell(icType);
         return false;
@@ -36,7 +36,7 @@ void leaveTheList(StepRunner& steps, const QString& how, std::function<void()> l
             if (held != Kept) fault(QStringLiteral("left by %1, the cell holds \"%2\"").arg(how, held));
             return true;
         }
-        if (inputDue()) leave();
+        if (robot::inputDue()) leave();
         return false;
     });
 }

@@ -3,8 +3,8 @@
 // and as fast as the hand goes, then Enter, and presses OK. Each cell takes the item its letters
 // begin, not the one the last letter alone begins, and the saved row holds both.
 #include "common/buttons/lb_button.h"
-#include "config/server/iec61850_variables_check.h"
 #include "config/server/iec61850_variables_form.h"
+#include "config/server/iec61850_variables_validation.h"
 #include "config/server/variables_walk_fixture.h"
 #include "platform/testkit/input_robot.h"
 #include "platform/testkit/step_runner.h"
@@ -24,7 +24,7 @@ std::unique_ptr<XServerPointer> hand;
 // Opens the list of the cell, types the letters and Enter; the cell then holds Item.
 void typeInto(StepRunner& steps, int Col, const QString& Letters, const QString& Item) {
     openList(steps, Col);
-    steps.add("\"" + Letters + "\" typed", [] { return inputDue(); }, [Letters] {
+    steps.add("\"" + Letters + "\" typed", [] { return robot::inputDue(); }, [Letters] {
         hand->type(Letters);
         hand->key(Qt::Key_Return, true);
         hand->key(Qt::Key_Return, false);

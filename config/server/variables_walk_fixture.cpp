@@ -1,7 +1,7 @@
 #include "config/server/variables_walk_fixture.h"
 
-#include "config/server/iec61850_variables_check.h"
 #include "config/server/iec61850_variables_form.h"
+#include "config/server/iec61850_variables_validation.h"
 #include "config/tables/table_window_fixture.h"
 #include "grid/columngrid/ex_column_grid.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
@@ -9,8 +9,6 @@
 #include "platform/testkit/input_robot.h"
 #include "platform/testkit/step_runner.h"
 #include "platform/testkit/temp_folder.h"
-
-#include <QDateTime>
 
 #include <cstdio>
 
@@ -20,7 +18,6 @@ const QString Kept = QStringLiteral("Word");
 
 namespace {
 
-qint64 lastInput = 0;
 QStringList faults;
 bool closingClicked = false;
 
@@ -42,7 +39,7 @@ bool onCell(int Col) { return grid().Row() == 1 && grid().RealCol() == Col; }
 void openList(StepRunner& Steps, int Col) {
     Steps.addRepeated("the list editor of column " + QString::number(Col), [] { return true; }, [Col] {
         if (listOpen() && onCell(Col)) return true;
-        if (inputDue()) clickCell(Col);
+        if (robot::inputDue()) clickCell(Col);
         return false;
     });
 }
@@ -52,13 +49,6 @@ void expectCell(StepRunner& Steps, int Col, const QString& Text) {
         const QString held = grid().GetCellEx(Col, 1);
         if (held != Text) fault(QStringLiteral("column %1 holds \"%2\", not \"%3\"").arg(Col).arg(held, Text));
     });
-}
-
-bool inputDue() {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (now - lastInput < 500) return false;
-    lastInput = now;
-    return true;
 }
 
 void fault(const QString& What) {
@@ -91,7 +81,7 @@ void addClosingClick(StepRunner& Steps, const QString& Button, std::function<voi
             if (Then) Then();
             return true;
         }
-        if (!closingClicked && inputDue()) {
+        if (!closingClicked && robot::inputDue()) {
             Click();
             closingClicked = true;
         }

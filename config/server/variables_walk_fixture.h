@@ -32,9 +32,6 @@ void openList(StepRunner& Steps, int Col);
 // Waits until no editor is open, then checks the cell of the first row.
 void expectCell(StepRunner& Steps, int Col, const QString& Text);
 
-// One input every half second at most: the window has time to answer, and no two clicks make a
-// double click.
-bool inputDue();
 // Told at once: a walk that goes wrong may not reach its end.
 void fault(const QString& What);
 

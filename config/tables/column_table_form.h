@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/tables/table_check.h"
 #include "config/tables/table_form.h"
+#include "config/tables/table_validation.h"
 #include "grid/foundation/grid_types.h"
 #include "platform/graphics/color.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/tables/column_table_form.h"
-#include "config/tables/table_check.h"
+#include "config/tables/table_validation.h"
 #include "config/tables/table_file.h"
 #include "config/tables/table_frame.h"
 #include "common/state/unread_file.h"

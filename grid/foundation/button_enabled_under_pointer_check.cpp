@@ -2,7 +2,7 @@
 // it lights up at once, with no move of the pointer to tell it.
 #include "grid/foundation/grid_button.h"
 #include "platform/controls/form.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
 #include <QElapsedTimer>

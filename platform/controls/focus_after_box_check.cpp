@@ -4,7 +4,7 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
 #include "platform/dialogs/message_box.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

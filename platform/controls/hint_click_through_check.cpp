@@ -4,7 +4,7 @@
 // moved and pressed through its test extension.
 #include "platform/controls/form.h"
 #include "platform/controls/hint_window.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -12,10 +12,9 @@
 #include "platform/controls/memo.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/controls/tree_view.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
-#include <QElapsedTimer>
 #include <functional>
 #include <vector>
 
@@ -143,24 +142,19 @@ int main(int argc, char** argv) {
     listen(*list, heard, [list] { return list->Items().value(list->ItemIndex()); });
     listen(*tree, heard);
 
-    QElapsedTimer since;
-    since.start();
-    const auto after = [&](int ms) {
-        otherProgram.serve();
-        return since.elapsed() > ms;
-    };
+    StepClock since(&otherProgram);
     StepRunner& script = check.script;
     script.add("the window shown in the window manager's frame", [&] { return NativeWindowExposed(*form) && NativeFramed(*form); },
                [&] { since.restart(); });
-    script.add("the window settled", [&] { return after(500); }, [&] { since.restart(); });
+    script.add("the window settled", [&] { return since.after(500); }, [&] { since.restart(); });
     for (const Case& c : cases) {
         for (size_t i = 0; i < c.acts.size(); ++i)
-            script.add(QString("%1: act %2").arg(c.kind).arg(i + 1), [&] { return after(250); }, [&, i] {
+            script.add(QString("%1: act %2").arg(c.kind).arg(i + 1), [&] { return since.after(250); }, [&, i] {
                 if (i == 0) heard.clear();
                 c.acts[i]();
                 since.restart();
             });
-        script.add(c.kind + ": heard", [&] { return after(400); }, [&] {
+        script.add(c.kind + ": heard", [&] { return since.after(400); }, [&] {
             if (heard != c.expected)
                 faults << QString("%1 heard \"%2\", its headless test \"%3\"").arg(c.kind, heard.join(", "), c.expected.join(", "));
             if (c.state() != c.expectedState) faults << QString("%1 ends as \"%2\", not \"%3\"").arg(c.kind, c.state(), c.expectedState);
@@ -172,7 +166,7 @@ int main(int argc, char** argv) {
     // A dropped list holds nothing: Alt+Tab switches to the other program, and a press on the
     // desktop or in the other program closes it and reaches what was pressed.
     const auto dropped = [&](const QString& what, const std::function<void()>& act) {
-        script.addRepeated(what + ": the list dropped", [&] { return after(combo->DroppedDown() ? 300 : 800); }, [&, act] {
+        script.addRepeated(what + ": the list dropped", [&] { return since.after(combo->DroppedDown() ? 300 : 800); }, [&, act] {
             since.restart();
             if (!combo->DroppedDown()) {
                 clickAt(*combo, {20, 10});
@@ -186,23 +180,23 @@ int main(int argc, char** argv) {
         pointer.key(Qt::Key_Alt, true);
         tap(Qt::Key_Tab);
     });
-    script.add("Alt let go", [&] { return after(300); }, [&] { pointer.key(Qt::Key_Alt, false); });
-    script.add("Alt+Tab with the list dropped", [&] { return (!combo->DroppedDown() && otherProgram.focused()) || after(1500); }, [&] {
+    script.add("Alt let go", [&] { return since.after(300); }, [&] { pointer.key(Qt::Key_Alt, false); });
+    script.add("Alt+Tab with the list dropped", [&] { return (!combo->DroppedDown() && otherProgram.focused()) || since.after(1500); }, [&] {
         if (combo->DroppedDown()) faults << "Alt+Tab left the list dropped";
         if (!otherProgram.focused()) faults << "Alt+Tab with the list dropped did not give the other program the keyboard";
         since.restart();
     });
-    script.add("the window active again", [&] { return after(300); }, [&] {
+    script.add("the window active again", [&] { return since.after(300); }, [&] {
         clickAt(*form, {300, 300});
         since.restart();
     });
     dropped("a press on the desktop", [&] { pressAt({1000, 80}); });
-    script.add("a press on the desktop with the list dropped", [&] { return !combo->DroppedDown() || after(1500); }, [&] {
+    script.add("a press on the desktop with the list dropped", [&] { return !combo->DroppedDown() || since.after(1500); }, [&] {
         if (combo->DroppedDown()) faults << "a press on the desktop left the list dropped";
         since.restart();
     });
     dropped("a press in the other program", [&] { pressAt({800, 560}); });
-    script.add("a press in the other program with the list dropped", [&] { return otherProgram.pressed() || after(1500); }, [&] {
+    script.add("a press in the other program with the list dropped", [&] { return otherProgram.pressed() || since.after(1500); }, [&] {
         if (combo->DroppedDown()) faults << "a press in the other program left the list dropped";
         if (!otherProgram.pressed()) faults << "a press in the other program did not reach it";
         since.restart();

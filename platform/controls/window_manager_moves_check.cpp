@@ -4,7 +4,7 @@
 // are the X server's own, so the move is the window manager's, not the program's.
 #include "platform/controls/form.h"
 #include "platform/messages/messages.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 
 #include <QElapsedTimer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "platform/system/text_file.h"
 
-#include "platform/system/unicode_check.h"
+#include "platform/system/unicode_validation.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
@@ -195,6 +196,8 @@ bool hasKeyboard(const TWinControl& control) {
     return w && w->hasFocus() && w->isActiveWindow();
 }
 
+bool toolkitPopupOpen() { return QApplication::activePopupWidget() != nullptr; }
+
 QString messageBoxText() {
     const QMessageBox* box = openMessageBox();
     return box ? box->text() : QString();
@@ -246,6 +249,14 @@ std::vector<TColor> screenColors(const TWinControl& control, int& width) {
             colors.push_back(RGB(qRed(c), qGreen(c), qBlue(c)));
         }
     return colors;
+}
+
+bool inputDue() {
+    static qint64 last = 0;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - last < 500) return false;
+    last = now;
+    return true;
 }
 
 void startWalk(StepRunner& steps, unsigned timeoutMs, std::function<void()> report) {

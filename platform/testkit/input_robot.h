@@ -45,6 +45,8 @@ TForm* activeModalForm();
 bool idleIn(const TForm& mainForm);
 // The native widget of the control has the keyboard.
 bool hasKeyboard(const TWinControl& control);
+// A pop-up of the toolkit's own is open: a native field's context menu.
+bool toolkitPopupOpen();
 
 // The open message box: its text, or an empty text when none is open.
 QString messageBoxText();
@@ -56,6 +58,10 @@ QImage screenshot(const TWinControl& control);
 // The same as colours row by row, for a check above the platform that holds no toolkit
 // pictures; width gets the picture's width (0 and no colours while the control is not shown).
 std::vector<TColor> screenColors(const TWinControl& control, int& width);
+
+// One input every half second at most, so that the window has time to answer and no two clicks
+// make a double click: true when the next input may go now, which then counts as gone.
+bool inputDue();
 
 // Starts a check program's walk: each step's name is printed with the time since the start.
 // A step that never becomes ready ends the program at once, failing, after report has told

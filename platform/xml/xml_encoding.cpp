@@ -2,7 +2,7 @@
 #include "platform/xml/xml_encoding.h"
 
 #include "platform/system/text_converter.h"
-#include "platform/system/unicode_check.h"
+#include "platform/system/unicode_validation.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>

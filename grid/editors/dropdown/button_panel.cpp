@@ -13,30 +13,27 @@
 #include <algorithm>
 
 TButtonAppearance::TButtonAppearance()
-    : colorCheckedTo_(ShadeColor(0xF9D2B2, -10, -10, 0)),
-      colorDisabled_(ShadeColor(clWhite, -5, -5, -5)),
-      colorDisabledTo_(ShadeColor(clWhite, -5, -5, -5)),
-      colorChecked_(ShadeColor(0xF5F0E1, -10, -10, 0)) {
+    : TButtonFaceColors({.Border = clBlack,
+                         .BorderHot = clBlack,
+                         .BorderDown = clBlack,
+                         .BorderChecked = clBlue,
+                         .Face = 0x9A915F,
+                         .FaceTo = 0xB0A170,
+                         .Down = 0x4B2F08,
+                         .DownTo = 0xADB514,
+                         .Hot = 0x9F6F1C,
+                         .HotTo = 0xD5C244,
+                         .Checked = ShadeColor(0xF5F0E1, -10, -10, 0),
+                         .CheckedTo = ShadeColor(0xF9D2B2, -10, -10, 0),
+                         .Disabled = ShadeColor(clWhite, -5, -5, -5),
+                         .DisabledTo = ShadeColor(clWhite, -5, -5, -5)}) {
     font_.SetSize(10);
     font_.SetStyle(fsBold);
 }
 
 void TButtonAppearance::Assign(const TButtonAppearance& Source) {
     if (&Source != this) {
-        borderColor_ = Source.borderColor_;
-        borderColorHot_ = Source.borderColorHot_;
-        borderColorDown_ = Source.borderColorDown_;
-        borderColorChecked_ = Source.borderColorChecked_;
-        color_ = Source.color_;
-        colorTo_ = Source.colorTo_;
-        colorDown_ = Source.colorDown_;
-        colorDownTo_ = Source.colorDownTo_;
-        colorHot_ = Source.colorHot_;
-        colorHotTo_ = Source.colorHotTo_;
-        colorCheckedTo_ = Source.colorCheckedTo_;
-        colorDisabled_ = Source.colorDisabled_;
-        colorDisabledTo_ = Source.colorDisabledTo_;
-        colorChecked_ = Source.colorChecked_;
+        c_ = Source.c_;
         font_.Assign(Source.font_);
         shineColor_ = Source.shineColor_;
         GlowColorHot = Source.GlowColorHot;

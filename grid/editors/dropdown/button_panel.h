@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/editors/dropdown/button_face_colors.h"
 #include "grid/editors/dropdown/item_selector.h"
 #include "grid/editors/dropdown/owned_picture.h"
 #include "platform/controls/control.h"
@@ -71,47 +72,19 @@ private:
 // The colours and font of the keys. The keypad paints with Font, TextColor and
 // SpecialTextColor; the other colours are carried for its owner. A colour setter that changes
 // its colour fires OnChange; ShineColor and the glow colours only store.
-class TButtonAppearance {
+class TButtonAppearance : public TButtonFaceColors {
 public:
     TButtonAppearance();
-    TButtonAppearance(const TButtonAppearance& Other) { Assign(Other); }
+    TButtonAppearance(const TButtonAppearance& Other) : TButtonFaceColors(Other) { Assign(Other); }
     TButtonAppearance& operator=(const TButtonAppearance& Other) {
         Assign(Other);
         return *this;
     }
     // Every colour and the font; fires OnChange.
     void Assign(const TButtonAppearance& Source);
-    void Changed() { OnChange(nullptr); }
+    void Changed() override { OnChange(nullptr); }
     TNotifyEvent OnChange;
 
-    TColor BorderColor() const { return borderColor_; }
-    void SetBorderColor(TColor Value) { set(borderColor_, Value); }
-    TColor BorderColorHot() const { return borderColorHot_; }
-    void SetBorderColorHot(TColor Value) { set(borderColorHot_, Value); }
-    TColor BorderColorDown() const { return borderColorDown_; }
-    void SetBorderColorDown(TColor Value) { set(borderColorDown_, Value); }
-    TColor BorderColorChecked() const { return borderColorChecked_; }
-    void SetBorderColorChecked(TColor Value) { set(borderColorChecked_, Value); }
-    TColor Color() const { return color_; }
-    void SetColor(TColor Value) { set(color_, Value); }
-    TColor ColorTo() const { return colorTo_; }
-    void SetColorTo(TColor Value) { set(colorTo_, Value); }
-    TColor ColorDown() const { return colorDown_; }
-    void SetColorDown(TColor Value) { set(colorDown_, Value); }
-    TColor ColorDownTo() const { return colorDownTo_; }
-    void SetColorDownTo(TColor Value) { set(colorDownTo_, Value); }
-    TColor ColorHot() const { return colorHot_; }
-    void SetColorHot(TColor Value) { set(colorHot_, Value); }
-    TColor ColorHotTo() const { return colorHotTo_; }
-    void SetColorHotTo(TColor Value) { set(colorHotTo_, Value); }
-    TColor ColorCheckedTo() const { return colorCheckedTo_; }
-    void SetColorCheckedTo(TColor Value) { set(colorCheckedTo_, Value); }
-    TColor ColorDisabled() const { return colorDisabled_; }
-    void SetColorDisabled(TColor Value) { set(colorDisabled_, Value); }
-    TColor ColorDisabledTo() const { return colorDisabledTo_; }
-    void SetColorDisabledTo(TColor Value) { set(colorDisabledTo_, Value); }
-    TColor ColorChecked() const { return colorChecked_; }
-    void SetColorChecked(TColor Value) { set(colorChecked_, Value); }
     TColor TextColor() const { return textColor_; }
     void SetTextColor(TColor Value) { set(textColor_, Value); }
     TColor SpecialTextColor() const { return specialTextColor_; }
@@ -125,26 +98,6 @@ public:
     TColor GlowColorDown = 0xD5C244;
 
 private:
-    void set(TColor& Field, TColor Value) {
-        if (Field == Value) return;
-        Field = Value;
-        Changed();
-    }
-
-    TColor borderColor_ = clBlack;
-    TColor borderColorHot_ = clBlack;
-    TColor borderColorDown_ = clBlack;
-    TColor borderColorChecked_ = clBlue;
-    TColor color_ = 0x9A915F;
-    TColor colorTo_ = 0xB0A170;
-    TColor colorDown_ = 0x4B2F08;
-    TColor colorDownTo_ = 0xADB514;
-    TColor colorHot_ = 0x9F6F1C;
-    TColor colorHotTo_ = 0xD5C244;
-    TColor colorCheckedTo_;
-    TColor colorDisabled_;
-    TColor colorDisabledTo_;
-    TColor colorChecked_;
     TFont font_;
     TColor shineColor_ = clWhite;
     TColor textColor_ = clBlack;

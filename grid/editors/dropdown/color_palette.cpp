@@ -1,8 +1,7 @@
 #include "grid/editors/dropdown/color_palette.h"
 
+#include "grid/editors/dropdown/selector_layout.h"
 #include "platform/graphics/canvas.h"
-
-#include <algorithm>
 
 TCustomColorSelector::TCustomColorSelector(TComponent* AOwner) : TExCustomColorSelectorPanel(AOwner) {
     SetParentColor(true);
@@ -78,28 +77,13 @@ void TCustomColorSelector::UpdateItems() {
     GetItemSize(size);
     TRect area;
     GetItemsRect(area);
-    int x = area.Left, y = area.Top, widest = 0, column = 0;
-    bool gap = false;
-    for (int i = 0; i < Count(); ++i) {
-        TColorBoxItem& item = items_[static_cast<size_t>(i)];
-        item.Rect = {x, y, x + size.cx, y + size.cy};
-        ++column;
-        if (i == Count() - 1) break;
-        // A row with a stand-alone box keeps a gap below it; joined strips touch.
-        if (item.ColorBoxPos == ipStandAlone) gap = true;
-        if (column < columns_) {
-            x += size.cx + columnGap_;
-        } else {
-            widest = std::max(widest, x);
-            x = area.Left;
-            y += size.cy + (gap ? columnGap_ : 0);
-            column = 0;
-            gap = false;
-        }
-    }
-    const int height = y + size.cy + area.Top;
-    const int width = std::max(widest, x) + size.cx + area.Left + 1;
-    SetBounds(Left(), Top(), width, height);
+    // A row with a stand-alone box keeps a gap below it; joined strips touch.
+    const TSize bounds = LayOutSelectorCells(
+        Count(), columns_, size, area, columnGap_,
+        [this](int i) { return items_[static_cast<size_t>(i)].ColorBoxPos == ipStandAlone ? columnGap_ : 0; },
+        [this](int i, const TRect& r) { items_[static_cast<size_t>(i)].Rect = r; });
+    // The frame of a hot or selected box reaches one pixel past it.
+    SetBounds(Left(), Top(), bounds.cx + 1, bounds.cy);
     Invalidate();
 }
 

@@ -90,6 +90,11 @@ void TColumnListDropDown::SelectPreviousPage() {
 
 // ---- the pop-up's size
 
+void TColumnListDropDown::PlaceDropDownControl() {
+    SetControl(ListGrid());
+    TExCustomDropDown::PlaceDropDownControl();
+}
+
 void TColumnListDropDown::AdjustDropDownHeight(int& Height) {
     int extra = HeaderHeight + 2;
     if (DropDownHeader().Visible()) extra += DropDownHeader().Height;

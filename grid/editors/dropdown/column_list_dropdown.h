@@ -104,6 +104,22 @@ protected:
     // Selects the text after the first Length characters.
     void SelectRest(int Length);
 
+    // Makes the pop-up and, on the first call, the list in it; then ties the list to DropDown
+    // (this, as the type the list knows), 180 high in the pop-up's colour.
+    template <typename Grid, typename Owner>
+    void MakeListGrid(Grid*& List, Owner* DropDown) {
+        TExCustomDropDown::CreateDropDownForm();
+        if (!DropDownForm()) return;
+        if (!List) {
+            List = new Grid(this);
+            List->SetParent(DropDownForm());
+        }
+        List->SetDropDown(DropDown);
+        List->SetBounds(0, 0, List->Width(), 180);
+        List->SetColor(DropDownColor());
+    }
+    // The pop-up holds the list.
+    void PlaceDropDownControl() override;
     void AdjustDropDownHeight(int& Height) override;
     void SetDropDownSize() override;
     void DropDownFormSizing() override;

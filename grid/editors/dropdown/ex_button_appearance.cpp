@@ -2,17 +2,27 @@
 
 #include "grid/editors/dropdown/dropdown_colors.h"
 
-TExButtonAppearance::TExButtonAppearance() {
-    // The checked face is the hot one with its red and green a tenth darker.
-    colorChecked_ = ShadeColor(colorHot_, -10, -10, 0);
-    colorCheckedTo_ = ShadeColor(colorHotTo_, -10, -10, 0);
-    font_.SetName("Tahoma");
-}
+namespace {
+constexpr TColor Hot = 0xF5F0E1, HotTo = 0xF9D2B2;
+}  // namespace
 
-void TExButtonAppearance::set(TColor& Field, TColor Value) {
-    if (Field == Value) return;
-    Field = Value;
-    OnChange(this);
+// The checked face is the hot one with its red and green a tenth darker.
+TExButtonAppearance::TExButtonAppearance()
+    : TButtonFaceColors({.Border = clNone,
+                         .BorderHot = 0x808080,
+                         .BorderDown = 0x800000,
+                         .BorderChecked = 0xFF0000,
+                         .Face = clNone,
+                         .FaceTo = clNone,
+                         .Down = 0xF5D8CA,
+                         .DownTo = 0xF9BDA0,
+                         .Hot = Hot,
+                         .HotTo = HotTo,
+                         .Checked = ShadeColor(Hot, -10, -10, 0),
+                         .CheckedTo = ShadeColor(HotTo, -10, -10, 0),
+                         .Disabled = 0xF2F2F2,
+                         .DisabledTo = clNone}) {
+    font_.SetName("Tahoma");
 }
 
 void TExButtonAppearance::SetGradient(TGradientDirection Value) {
@@ -22,20 +32,20 @@ void TExButtonAppearance::SetGradient(TGradientDirection Value) {
 }
 
 void TExButtonAppearance::Assign(const TExButtonAppearance& Source) {
-    SetColor(Source.color_);
-    SetColorTo(Source.colorTo_);
-    SetColorHot(Source.colorHot_);
-    SetColorHotTo(Source.colorHotTo_);
-    SetColorDown(Source.colorDown_);
-    SetColorDownTo(Source.colorDownTo_);
-    SetColorChecked(Source.colorChecked_);
-    SetColorCheckedTo(Source.colorCheckedTo_);
-    SetColorDisabled(Source.colorDisabled_);
-    SetColorDisabledTo(Source.colorDisabledTo_);
-    SetBorderColor(Source.borderColor_);
-    SetBorderColorHot(Source.borderColorHot_);
-    SetBorderColorDown(Source.borderColorDown_);
-    SetBorderColorChecked(Source.borderColorChecked_);
-    SetBorderColorDisabled(Source.borderColorDisabled_);
-    SetGradient(Source.gradient_);
+    SetColor(Source.Color());
+    SetColorTo(Source.ColorTo());
+    SetColorHot(Source.ColorHot());
+    SetColorHotTo(Source.ColorHotTo());
+    SetColorDown(Source.ColorDown());
+    SetColorDownTo(Source.ColorDownTo());
+    SetColorChecked(Source.ColorChecked());
+    SetColorCheckedTo(Source.ColorCheckedTo());
+    SetColorDisabled(Source.ColorDisabled());
+    SetColorDisabledTo(Source.ColorDisabledTo());
+    SetBorderColor(Source.BorderColor());
+    SetBorderColorHot(Source.BorderColorHot());
+    SetBorderColorDown(Source.BorderColorDown());
+    SetBorderColorChecked(Source.BorderColorChecked());
+    SetBorderColorDisabled(Source.BorderColorDisabled());
+    SetGradient(Source.Gradient());
 }

@@ -104,21 +104,8 @@ bool TCustomExGridDropDown::LookupText(const QString& Value, QString& FullText, 
 // ---- the pop-up
 
 void TCustomExGridDropDown::CreateDropDownForm() {
-    TExCustomDropDown::CreateDropDownForm();
-    if (!DropDownForm()) return;
-    if (!grid_) {
-        grid_ = new TExColGrid(this);
-        grid_->SetParent(DropDownForm());
-    }
-    grid_->SetDropDown(this);
-    grid_->SetBounds(0, 0, grid_->Width(), 180);
-    grid_->SetColor(DropDownColor());
-    grid_->Navigation().HomeEndKey = heFirstLastRow;
-}
-
-void TCustomExGridDropDown::PlaceDropDownControl() {
-    SetControl(grid_);
-    TExCustomDropDown::PlaceDropDownControl();
+    MakeListGrid(grid_, this);
+    if (DropDownForm()) grid_->Navigation().HomeEndKey = heFirstLastRow;
 }
 
 void TCustomExGridDropDown::BeforeDropDown() {

@@ -140,7 +140,6 @@ protected:
     void CreateDropDownForm() override;
     void BeforeDropDown() override;
     void DoShowDropDown() override;
-    void PlaceDropDownControl() override;
     void DoHideDropDown(bool Cancel) override;
     void ControlKeyDown(uint16_t& Key, TShiftState Shift) override;
     void ControlKeyUp(uint16_t& Key, TShiftState Shift) override;

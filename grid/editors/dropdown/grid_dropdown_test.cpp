@@ -1,61 +1,17 @@
-#include "grid/editors/dropdown/descendant_fixture.h"
-#include "grid/editors/dropdown/grid_dropdown.h"
+#include "grid/editors/dropdown/column_list_fixture.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/inplace_edit.h"
 
 namespace {
 
-class GridDropDownTest : public DescendantFixture<TExGridDropDown> {
+class GridDropDownTest : public ColumnListFixture<GridDropDownKind> {
 protected:
-    GridDropDownTest() {
-        for (const char* header : {"Name", "Colour"}) dd->Columns().Add().Header = header;
-        for (const char* name : {"Apple", "Banana", "apricot", "Orange", "Mango"}) dd->Items().Add({name, "colour"});
-        dd->EndUpdate();
-        dd->OnSelect = [this](TObject*) { selects.push_back(dd->ItemIndex()); };
-    }
-    GridDropDown::TExColGrid& list() { return *dd->Grid(); }
-    // Characters typed into the edit, each key going down and up.
-    void type(const QString& text) {
-        for (QChar ch : text) {
-            keyDown(*dd, static_cast<uint16_t>(ch.toUpper().unicode()), 0, QString(ch));
-            keyUp(*dd, static_cast<uint16_t>(ch.toUpper().unicode()));
-        }
-    }
     // A character typed into the open list.
     void typeInList(QChar ch) { list().OnKeyPress(&list(), ch); }
-    std::vector<int> selects;
 };
 
-TEST_F(GridDropDownTest, TypingInTheEditLooksUpAndCompletesTheItem) {
-    struct Case {
-        bool inCase;
-        QString typed;
-        QString text;
-        int index;
-        int selStart;
-    } cases[] = {
-        {false, "ap", "Apple", 0, 2},
-        {false, "AP", "Apple", 0, 2},
-        {false, "man", "Mango", 4, 3},
-        {true, "ap", "apricot", 2, 2},  // CaseSensitive and MatchCase
-        {true, "Ap", "Apple", 0, 2},
-        {false, "q", "q", -1, 1},       // no item: the text as typed
-    };
-    for (const Case& c : cases) {
-        dd->CaseSensitive = dd->MatchCase = c.inCase;
-        dd->SetItemIndex(-1);
-        dd->Perform(CM_ENTER);  // a fresh lookup
-        type(c.typed);
-        const std::string label = c.typed.toStdString() + (c.inCase ? " in case" : "");
-        EXPECT_EQ(dd->EditText(), c.text) << label;
-        EXPECT_EQ(dd->ItemIndex(), c.index) << label;
-        EXPECT_EQ(dd->SelStart(), c.selStart) << label;
-        EXPECT_EQ(dd->SelLength(), c.text.size() - c.selStart) << label;
-    }
-    EXPECT_TRUE(selects.empty());
-
-    // With AutoShowDropDown a typed letter opens the list on the row it found.
-    dd->CaseSensitive = dd->MatchCase = false;
+// With AutoShowDropDown a typed letter opens the list on the row it found.
+TEST_F(GridDropDownTest, ALetterTypedWithAutoShowDropDownOpensTheListOnItsRow) {
     dd->AutoShowDropDown = true;
     dd->SetItemIndex(-1);
     dd->Perform(CM_ENTER);
@@ -314,29 +270,6 @@ TEST_F(GridDropDownKeys, EnterWithReturnIsTabTakesTheItemAndMovesOnAsTab) {
     keys.clear();
     processPosted();
     EXPECT_EQ(keys, std::vector<uint16_t>{VK_TAB});
-}
-
-}  // namespace
-
-namespace {
-
-// Lists without items or columns open, take keys and close.
-TEST_F(GridDropDownTest, EmptyListsOpenAndClose) {
-    dd->Items().clear();
-    dd->ShowDropDown();
-    EXPECT_TRUE(dd->DroppedDown());
-    QChar ch = 'a';
-    list().OnKeyPress(&list(), ch);
-    keyPress(list(), VK_DOWN);
-    keyPress(list(), VK_RETURN);
-    EXPECT_FALSE(dd->DroppedDown());
-    EXPECT_EQ(dd->ItemIndex(), -1);
-    dd->Columns().clear();
-    dd->ShowDropDown();
-    keyPress(list(), VK_ESCAPE);
-    EXPECT_FALSE(dd->DroppedDown());
-    keyPress(*dd, VK_DOWN);
-    EXPECT_EQ(dd->ItemIndex(), -1);
 }
 
 }  // namespace

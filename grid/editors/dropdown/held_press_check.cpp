@@ -7,7 +7,7 @@
 #include "grid/editors/dropdown/ex_button.h"
 #include "grid/editors/dropdown/ex_button_appearance.h"
 #include "platform/controls/form.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
 #include <QImage>

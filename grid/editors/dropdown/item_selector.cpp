@@ -1,6 +1,7 @@
 #include "grid/editors/dropdown/item_selector.h"
 
 #include "grid/editors/dropdown/dropdown_text.h"
+#include "grid/editors/dropdown/selector_layout.h"
 #include "grid/editors/dropdown/selector_list_keys.h"
 #include "platform/controls/control_hint.h"
 #include "grid/foundation/html_text.h"
@@ -53,25 +54,10 @@ void TCustomItemSelector::UpdateItems() {
     GetItemSize(cell);
     TRect area;
     GetItemsRect(area);
-    int x = area.Left, y = area.Top, widest = 0, column = 0;
-    const int columns = exItemSelector_->Columns();
-    for (int i = 0; i < items.Count(); ++i) {
-        items.Items(i)->Rect = {x, y, x + cell.cx, y + cell.cy};
-        ++column;
-        if (i == items.Count() - 1) break;
-        if (column < columns) {
-            x += cell.cx;
-        } else {
-            widest = std::max(widest, x);
-            y += cell.cy;
-            x = area.Left;
-            column = 0;
-        }
-    }
     // The same margin on all four sides of the grid of cells.
-    const int height = y + cell.cy + area.Top;
-    const int width = std::max(widest, x) + cell.cx + area.Left;
-    SetBounds(Left(), Top(), width, height);
+    const TSize size = LayOutSelectorCells(items.Count(), exItemSelector_->Columns(), cell, area, 0, {},
+                                           [&items](int i, const TRect& r) { items.Items(i)->Rect = r; });
+    SetBounds(Left(), Top(), size.cx, size.cy);
     Invalidate();
 }
 

@@ -34,22 +34,7 @@ void TExMultiColumnDropDown::Assign(const TExMultiColumnDropDown& Source) {
 
 // ---- the pop-up
 
-void TExMultiColumnDropDown::CreateDropDownForm() {
-    TExCustomDropDown::CreateDropDownForm();
-    if (!DropDownForm()) return;
-    if (!grid_) {
-        grid_ = new TExColGrid(this);
-        grid_->SetParent(DropDownForm());
-    }
-    grid_->SetDropDown(this);
-    grid_->SetBounds(0, 0, grid_->Width(), 180);
-    grid_->SetColor(DropDownColor());
-}
-
-void TExMultiColumnDropDown::PlaceDropDownControl() {
-    SetControl(grid_);
-    TExCustomDropDown::PlaceDropDownControl();
-}
+void TExMultiColumnDropDown::CreateDropDownForm() { MakeListGrid(grid_, this); }
 
 void TExMultiColumnDropDown::BeforeDropDown() {
     TExCustomDropDown::BeforeDropDown();

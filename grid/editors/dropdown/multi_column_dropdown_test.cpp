@@ -1,6 +1,5 @@
 #include "grid/editors/dropdown/column_list_sizing.h"
-#include "grid/editors/dropdown/descendant_fixture.h"
-#include "grid/editors/dropdown/multi_column_dropdown.h"
+#include "grid/editors/dropdown/column_list_fixture.h"
 #include "platform/graphics/canvas.h"
 
 #include <QImage>
@@ -12,54 +11,9 @@ TColor pixelAt(const QImage& image, int x, int y) {
     return RGB(c.red(), c.green(), c.blue());
 }
 
-class MultiColumnDropDown : public DescendantFixture<TExMultiColumnDropDown> {
-protected:
-    MultiColumnDropDown() {
-        for (const char* header : {"Name", "Colour"}) dd->Columns().Add().Header = header;
-        dd->Items().Add({"Apple", "red"});
-        dd->Items().Add({"Banana", "yellow"});
-        dd->Items().Add({"apricot", "orange"});
-        dd->EndUpdate();
-        dd->OnSelect = [this](TObject*) { selects.push_back(dd->ItemIndex()); };
-    }
-    // Characters typed into the edit, each key going down and up.
-    void type(const QString& text) {
-        for (QChar ch : text) {
-            keyDown(*dd, static_cast<uint16_t>(ch.toUpper().unicode()), 0, QString(ch));
-            keyUp(*dd, static_cast<uint16_t>(ch.toUpper().unicode()));
-        }
-    }
-    MultiColumnList::TExColGrid& list() { return *dd->ListGrid(); }
-    std::vector<int> selects;
-};
+class MultiColumnDropDown : public ColumnListFixture<MultiColumnKind> {};
 
-TEST_F(MultiColumnDropDown, TypingInTheEditCompletesFromTheLookupColumn) {
-    struct Case {
-        bool matchCase;
-        QString typed;
-        QString text;
-        int index;
-        int selStart;
-    } cases[] = {
-        {false, "ap", "Apple", 0, 2},   // Apple comes before apricot
-        {false, "AP", "Apple", 0, 2},
-        {false, "b", "Banana", 1, 1},
-        {true, "ap", "apricot", 2, 2},  // in its case only apricot starts with "ap"
-        {true, "Ap", "Apple", 0, 2},
-        {false, "x", "x", -1, 1},       // nothing starts with it: the text as typed
-        {false, "apx", "Apx", 0, 3},    // the last completion still names its item
-    };
-    for (const Case& c : cases) {
-        dd->MatchCase = c.matchCase;
-        dd->SetItemIndex(-1);
-        type(c.typed);
-        const std::string label = c.typed.toStdString() + (c.matchCase ? " in case" : "");
-        EXPECT_EQ(dd->EditText(), c.text) << label;
-        EXPECT_EQ(dd->ItemIndex(), c.index) << label;
-        EXPECT_EQ(dd->SelStart(), c.selStart) << label;
-        EXPECT_EQ(dd->SelLength(), c.text.size() - c.selStart) << label;
-    }
-    EXPECT_TRUE(selects.empty());
+TEST_F(MultiColumnDropDown, AnItemIsFoundByItsWholeLookupTextInItsCase) {
     EXPECT_EQ(dd->GetItemIndex("Banana"), 1);
     EXPECT_EQ(dd->GetItemIndex("banana"), -1);
 }
@@ -386,27 +340,6 @@ TEST_F(MultiColumnDropDown, CellTextsExpandTabsAndWrappedTextsShowOnlyWholeLines
     const TRect cell = inner(2);
     EXPECT_GT(paintedAround(image, clWhite, {cell.Left, cell.Top, cell.Right, cell.Top + line}).first, 0);
     EXPECT_EQ(paintedAround(image, clWhite, {cell.Left, cell.Top + line + 1, cell.Right, cell.Bottom}).first, 0);
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(MultiColumnDropDown, EmptyListsOpenAndClose) {
-    dd->Items().clear();
-    dd->ShowDropDown();
-    EXPECT_TRUE(dd->DroppedDown());
-    QChar ch = 'a';
-    list().OnKeyPress(&list(), ch);
-    keyPress(list(), VK_DOWN);
-    keyPress(list(), VK_RETURN);
-    EXPECT_FALSE(dd->DroppedDown());
-    EXPECT_EQ(dd->ItemIndex(), -1);
-    dd->Columns().clear();
-    dd->ShowDropDown();
-    (void)renderToImage(list());
-    keyPress(list(), VK_ESCAPE);
-    EXPECT_FALSE(dd->DroppedDown());
 }
 
 }  // namespace

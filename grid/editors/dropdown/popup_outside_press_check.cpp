@@ -11,10 +11,9 @@
 #include "grid/editors/dropdown/popup_check_controls.h"
 #include "platform/controls/form.h"
 #include "platform/controls/memo.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
+#include "platform/testkit/input_robot.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <functional>
 #include <optional>
 
@@ -38,17 +37,12 @@ int main(int argc, char** argv) {
         closedCancelled.reset();
     };
     memo->OnDropUp = [&](TObject*, bool Cancelled) { closedCancelled = Cancelled; };
-    QElapsedTimer since;
-    since.start();
-    const auto after = [&](int ms) {
-        otherProgram.serve();
-        return since.elapsed() > ms;
-    };
+    StepClock since(&otherProgram);
 
     StepRunner& script = check.script;
     // Opens the pop-up by a click on its drop button, one click at a time.
     const auto dropped = [&](const char* what, const std::function<void()>& press) {
-        script.addRepeated(what, [&] { return after(controls.popupShown() ? 300 : 600); }, [&, press] {
+        script.addRepeated(what, [&] { return since.after(controls.popupShown() ? 300 : 600); }, [&, press] {
             if (controls.popupShown()) {
                 press();
                 since.restart();
@@ -60,7 +54,7 @@ int main(int argc, char** argv) {
         });
     };
     const auto closed = [&](const char* what, const char* fault) {
-        script.add(what, [&] { return !memo->DroppedDown() || after(1500); }, [&, what, fault] {
+        script.add(what, [&] { return !memo->DroppedDown() || since.after(1500); }, [&, what, fault] {
             if (memo->DroppedDown()) faults << fault;
             else if (closedCancelled != cancelOnDeActivate)
                 faults << QString("%1 closed the pop-up with Cancel %2").arg(what).arg(closedCancelled.value_or(false));
@@ -71,11 +65,11 @@ int main(int argc, char** argv) {
     script.add("the window shown in the window manager's frame", [&] { return NativeWindowExposed(*form) && NativeFramed(*form); },
                [&] { since.restart(); });
     // Under a window manager too, the first click opens the pop-up.
-    script.add("the window settled", [&] { return after(300); }, [&] {
+    script.add("the window settled", [&] { return since.after(300); }, [&] {
         controls.clickArrow();
         since.restart();
     });
-    script.add("the first click on the drop button", [&] { return controls.popupShown() || after(1500); }, [&] {
+    script.add("the first click on the drop button", [&] { return controls.popupShown() || since.after(1500); }, [&] {
         if (!memo->DroppedDown()) faults << "the first click on the drop button did not open the pop-up";
         since.restart();
     });
@@ -90,7 +84,7 @@ int main(int argc, char** argv) {
         pointer.key(Qt::Key_A, true);
         pointer.key(Qt::Key_A, false);
     });
-    script.add("a key typed in the pop-up", [&] { return memo->Memo()->Text().contains('a') || after(1500); }, [&] {
+    script.add("a key typed in the pop-up", [&] { return memo->Memo()->Text().contains('a') || since.after(1500); }, [&] {
         if (!memo->Memo()->Text().contains('a')) faults << "a key typed in the open pop-up did not reach it";
         const TDropDownForm& popup = *memo->DropDownForm();
         if (const TPoint at = NativeScreenPoint(popup, {0, 0}); at.X != popup.Left() || at.Y != popup.Top())
@@ -102,34 +96,34 @@ int main(int argc, char** argv) {
     });
     // The field's context menu takes the keys while it is open; Esc closes the menu alone, and
     // the pop-up takes the keys again.
-    script.add("the context menu of the pop-up's field", [&] { return QApplication::activePopupWidget() || after(1500); }, [&] {
-        if (!QApplication::activePopupWidget()) faults << "a right click in the pop-up's field opened no context menu";
+    script.add("the context menu of the pop-up's field", [&] { return robot::toolkitPopupOpen() || since.after(1500); }, [&] {
+        if (!robot::toolkitPopupOpen()) faults << "a right click in the pop-up's field opened no context menu";
         pointer.key(Qt::Key_Escape, true);
         pointer.key(Qt::Key_Escape, false);
         since.restart();
     });
-    script.add("Esc in the context menu", [&] { return after(500); }, [&] {
-        if (QApplication::activePopupWidget()) faults << "Esc left the context menu open";
+    script.add("Esc in the context menu", [&] { return since.after(500); }, [&] {
+        if (robot::toolkitPopupOpen()) faults << "Esc left the context menu open";
         if (!memo->DroppedDown()) faults << "closing a context menu in the pop-up closed the pop-up";
         pointer.key(Qt::Key_A, true);
         pointer.key(Qt::Key_A, false);
         since.restart();
     });
-    script.add("a key typed after the context menu", [&] { return memo->Memo()->Text().count('a') == 2 || after(1500); }, [&] {
+    script.add("a key typed after the context menu", [&] { return memo->Memo()->Text().count('a') == 2 || since.after(1500); }, [&] {
         if (memo->Memo()->Text().count('a') != 2) faults << "a key typed after the context menu closed did not reach the pop-up";
         pointer.key(Qt::Key_Escape, true);
         pointer.key(Qt::Key_Escape, false);
         since.restart();
     });
     // Once the pop-up has gone, the window it stood by takes the keys again.
-    script.add("Esc in the pop-up", [&] { return !memo->DroppedDown() || after(1500); }, [&] {
+    script.add("Esc in the pop-up", [&] { return !memo->DroppedDown() || since.after(1500); }, [&] {
         if (memo->DroppedDown()) faults << "Esc left the pop-up open";
         else if (closedCancelled != true) faults << "Esc closed the pop-up without Cancel";
         pointer.key(Qt::Key_A, true);
         pointer.key(Qt::Key_A, false);
         since.restart();
     });
-    script.add("a key typed after Esc", [&] { return memo->Text().contains('a') || after(1500); }, [&] {
+    script.add("a key typed after Esc", [&] { return memo->Text().contains('a') || since.after(1500); }, [&] {
         if (!memo->Text().contains('a')) faults << "a key typed after the pop-up closed did not reach its window";
         since.restart();
     });
@@ -138,26 +132,26 @@ int main(int argc, char** argv) {
         pointer.key(Qt::Key_Tab, true);
         pointer.key(Qt::Key_Tab, false);
     });
-    script.add("Alt let go", [&] { return after(300); }, [&] { pointer.key(Qt::Key_Alt, false); });
+    script.add("Alt let go", [&] { return since.after(300); }, [&] { pointer.key(Qt::Key_Alt, false); });
     closed("Alt+Tab", "Alt+Tab left the pop-up open");
-    script.add("the other program has the keyboard after Alt+Tab", [&] { return otherProgram.focused() || after(1500); }, [&] {
+    script.add("the other program has the keyboard after Alt+Tab", [&] { return otherProgram.focused() || since.after(1500); }, [&] {
         if (!otherProgram.focused()) faults << "Alt+Tab with the pop-up open did not give the other program the keyboard";
         since.restart();
     });
     dropped("the pop-up open once more", [&] { controls.clickAt({800, 560}); });
     closed("a press in the other program", "a press in another program left the pop-up open");
-    script.add("the press reached the other program", [&] { return otherProgram.pressed() || after(1500); }, [&] {
+    script.add("the press reached the other program", [&] { return otherProgram.pressed() || since.after(1500); }, [&] {
         if (!otherProgram.pressed()) faults << "a press in the other program did not reach it";
         since.restart();
     });
     dropped("the pop-up opened from the other program", [&] {});
-    script.add("the pop-up closed by the program", [&] { return after(300); }, [&] {
+    script.add("the pop-up closed by the program", [&] { return since.after(300); }, [&] {
         memo->HideDropDown(true);
         since.restart();
     });
     // The same presses outside close a combo box's list, which leaves the keyboard with its window.
     const auto listClosedBy = [&](const char* what, const char* fault, const std::function<void()>& press) {
-        script.addRepeated("the list dropped", [&] { return after(combo->DroppedDown() ? 300 : 800); }, [&, press] {
+        script.addRepeated("the list dropped", [&] { return since.after(combo->DroppedDown() ? 300 : 800); }, [&, press] {
             since.restart();
             if (!combo->DroppedDown()) {
                 controls.clickCombo();
@@ -166,7 +160,7 @@ int main(int argc, char** argv) {
             press();
             return true;
         });
-        script.add(what, [&] { return !combo->DroppedDown() || after(1500); }, [&, fault] {
+        script.add(what, [&] { return !combo->DroppedDown() || since.after(1500); }, [&, fault] {
             if (combo->DroppedDown()) faults << fault;
             since.restart();
         });

@@ -7,7 +7,7 @@
 #include "grid/editors/dropdown/memo_dropdown.h"
 #include "grid/editors/dropdown/popup_check_controls.h"
 #include "platform/controls/form.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 
 #include <QElapsedTimer>
 

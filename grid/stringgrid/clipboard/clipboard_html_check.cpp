@@ -6,7 +6,7 @@
 #include "platform/controls/application.h"
 #include "platform/controls/form.h"
 #include "platform/system/clipboard.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

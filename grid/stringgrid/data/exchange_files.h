@@ -5,7 +5,7 @@
 
 #include "platform/system/atomic_file.h"
 #include "platform/system/text_file.h"
-#include "platform/system/unicode_check.h"
+#include "platform/system/unicode_validation.h"
 
 #include <QByteArray>
 #include <QString>

@@ -12,7 +12,7 @@
 #include "platform/controls/application.h"
 #include "platform/controls/form.h"
 #include "platform/controls/ole_drag_drop.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 
 #include <cstdio>
 

@@ -14,7 +14,7 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
 #include "platform/graphics/bidi_mode.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
 #include <QElapsedTimer>

@@ -19,7 +19,7 @@
 #include "platform/controls/edit_lines.h"
 #include "platform/controls/form.h"
 #include "platform/controls/keyboard.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 #include "platform/testkit/x_input.h"
 

@@ -6,7 +6,7 @@
 #include "grid/stringgrid/inplace/ex_inplace_edit.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
 #include <cstdio>

@@ -6,20 +6,14 @@
 // and its button are the X server's own.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
-#include "platform/controls/application.h"
 #include "platform/controls/form.h"
+#include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
-#include "platform/testkit/step_runner.h"
-#include "platform/testkit/x_pointer.h"
 
 #include <QString>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-constexpr unsigned Step_Tick_Ms = 10;
-constexpr unsigned Timeout_Ms = 30000;
 
 struct Case {
     TEditorType kind;
@@ -37,15 +31,9 @@ const Case cases[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application->Initialize(argc, argv);
-    XServerPointer pointer;
-    if (!pointer.ok()) {
-        std::printf("no display\n");
-        return 1;
-    }
-    auto* form = new TForm(Application);
-    Application->MainForm = form;
-    form->SetBounds(40, 40, 560, 400);
+    DisplayCheck check(argc, argv, {40, 40, 600, 440});
+    TForm* form = check.form;
+    XServerPointer& pointer = check.pointer;
     form->SetCaption("A press that opens an editor, and a drag");
     auto* grid = new TExStringGrid(form);
     grid->SetParent(form);
@@ -73,7 +61,6 @@ int main(int argc, char** argv) {
         if (Shift & ssLeft) lastMove = {X, Y};
     };
     grid->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { released = true; };
-    form->Show();
 
     const auto centre = [&](int ACol, int ARow) {
         const TRect r = grid->CellRect(ACol, ARow);
@@ -83,12 +70,7 @@ int main(int argc, char** argv) {
         const TWinControl* editor = grid->EditCtrl();
         return grid->EditMode() && editor && editor->Visible();
     };
-    QString faults;
-    StepRunner script(Step_Tick_Ms);
-    script.onStep = [](const QString& what) {
-        std::printf("- %s\n", qPrintable(what));
-        std::fflush(stdout);
-    };
+    StepRunner& script = check.script;
     script.add("the window shown", [&] { return NativeWindowExposed(*form); }, [] {});
     int row = 1;
     for (const Case& c : cases) {
@@ -117,28 +99,12 @@ int main(int argc, char** argv) {
             std::printf("%s: current cell %d,%d, selection %d,%d-%d,%d, editor %s\n", qPrintable(name), grid->Col(),
                         grid->Row(), s.Left, s.Top, s.Right, s.Bottom, editorOpen() ? "open" : "closed");
             std::fflush(stdout);
-            if (!stayed || !editorOpen()) faults += name + "; ";
+            if (!stayed || !editorOpen()) check.faults << "the drag moved the cell or closed the editor: " + name;
             robot::pressKey(Qt::Key_Escape);
         });
         script.add("Escape closed the " + name, [&] { return !grid->EditMode(); }, [] {});
         row += 1;
     }
 
-    bool passed = false;
-    script.start(
-        Timeout_Ms,
-        [&] {
-            passed = faults.isEmpty();
-            if (!passed) std::printf("the drag moved the cell or closed the editor: %s\n", qPrintable(faults));
-            std::fflush(stdout);
-            form->Close();
-        },
-        [&](const QString& what) {
-            std::printf("not within %u ms: %s (%s)\n", Timeout_Ms, qPrintable(what),
-                        qPrintable(robot::describeScreen()));
-            std::fflush(stdout);
-            std::_Exit(1);
-        });
-    Application->Run();
-    return passed ? 0 : 1;
+    return check.run(30000, "a drag after a press that opened an editor moved nothing");
 }

@@ -9,7 +9,7 @@
 #include "grid/stringgrid/search/search_panel.h"
 #include "platform/controls/form.h"
 #include "platform/controls/hint_window.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
 #include <cstdio>

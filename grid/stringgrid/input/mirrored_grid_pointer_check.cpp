@@ -5,7 +5,7 @@
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/graphics/bidi_mode.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
 #include <vector>

@@ -48,7 +48,9 @@ bool TGridPrintEngine::inOutput(int pageIndex) const {
     return page >= d.FPrintPageFrom && page <= d.FPrintPageTo;
 }
 
-// ---- A. set-up
+// Set-up: the canvas in 0.1 mm, the pen of the borders, the line heights of the three fonts and
+// the page's size, which a count takes from the page rectangle the grid stored, since there is no
+// printer canvas to ask.
 
 void TGridPrintEngine::setUp() {
     canvas.SetMapMode(MM_LOMETRIC);
@@ -92,7 +94,8 @@ void TGridPrintEngine::useFont(const TFont& font) {
     canvas.Font.SetHeight(g.MapFontHeight(font.Size()));
 }
 
-// ---- B. the rows and columns that print
+// The print range, cut to the grid; a selection print keeps only the selected rows and columns
+// (and the fixed cells, when they always print).
 
 void TGridPrintEngine::choosePrintable() {
     const TGridRect& range = d.FPrintRect;
@@ -119,7 +122,8 @@ void TGridPrintEngine::choosePrintable() {
     }
 }
 
-// ---- C. column widths
+// Column widths: each column as wide as its widest printed cell in the print font (or the fixed
+// width), or its screen width scaled when nothing is sized, so that the bands know what fits.
 
 // The print font (selected on the canvas), background, alignment and wrapping of a cell.
 TGridPrintEngine::Looks TGridPrintEngine::cellLooks(int rc, int r, TGridDrawState state) {
@@ -245,7 +249,8 @@ void TGridPrintEngine::measureColumns() {
     }
 }
 
-// ---- D. fit to page
+// Fit to page: the widths scaled so that the columns fill the page's width, as the setting allows;
+// the factor also scales the fonts the cells print in.
 
 void TGridPrintEngine::fitToPage() {
     if (ps.FitToPage != fpNever) {
@@ -270,7 +275,8 @@ void TGridPrintEngine::fitToPage() {
     for (int c = L_; c <= R_; ++c) g.OnPrintSetColumnWidth(&g, c, widths_[c]);
 }
 
-// ---- E. column bands
+// Column bands: the columns cut into runs that fit the page's width, each printed page by page
+// before the next, with the fixed columns repeated in front where asked.
 
 std::vector<TGridPrintEngine::Band> TGridPrintEngine::splitBands() {
     std::vector<Band> bands;
@@ -344,7 +350,8 @@ void TGridPrintEngine::areaHeights() {
                             : yOffset_ + footerText_ + ps.FooterSize;
 }
 
-// ---- F. rows and pages
+// Rows and pages: each row's height, and the rows of a band laid on pages that fit the page's
+// height; a count runs the same layout so that its number matches what prints.
 
 int TGridPrintEngine::rowHeight(int r) {
     if (r == lastHeightRow_) return lastHeight_;
@@ -447,7 +454,7 @@ void TGridPrintEngine::endPage(int nextRow, int y) {
     if (cancel) cancelled_ = true;
 }
 
-// ---- J. a new page
+// A new page: the printer's page break, and the page's own event before anything is drawn on it.
 
 void TGridPrintEngine::newPage() {
     const bool wasOutput = inOutput(pageIndex_);
@@ -458,7 +465,8 @@ void TGridPrintEngine::newPage() {
     if (drawing()) g.OnPrintPage(&g, canvas, pageIndex_ + 1, W_, B_);
 }
 
-// ---- G. header and footer texts
+// Header and footer lines: the page number, date and time and the texts of the settings, at the
+// positions the settings give.
 
 QString TGridPrintEngine::pageText() {
     QString text;
@@ -518,7 +526,8 @@ void TGridPrintEngine::headerFooter() {
     }
 }
 
-// ---- H. one row
+// One row: its cells in the band's columns (the fixed ones first when they repeat), each with its
+// print looks, contents and lines.
 
 int TGridPrintEngine::printRow(int r, int y, int firstCol, int lastCol) {
     const int adv = rowAdvance(r);
@@ -686,7 +695,8 @@ void TGridPrintEngine::cellLines(int c, int r, TRect rect, bool bottomLine) {
     canvas.Pen = keep;
 }
 
-// ---- I. the frame of a page
+// The frame of a page: the border lines around the band printed on it and beside its repeated
+// fixed columns, as the border setting asks.
 
 void TGridPrintEngine::frameLines() {
     pageFramed_ = true;

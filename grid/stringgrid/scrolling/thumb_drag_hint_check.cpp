@@ -5,7 +5,7 @@
 #include "grid/stringgrid/paint/html_hint_window.h"
 #include "platform/controls/form.h"
 #include "platform/controls/scroll_bar.h"
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 
 #include <cstdio>
 

@@ -3,10 +3,12 @@
 #include "platform/testkit/step_runner.h"
 #include "platform/testkit/x_pointer.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <functional>
 
 class TForm;
+class XServerWindow;
 
 // The frame of a check program on a display: the application, the X server's pointer, a main
 // window at the bounds given, and a script of steps, each printed as it runs. Faults found on the
@@ -27,4 +29,18 @@ public:
     QStringList faults;
     // Prints what the walk found so far, when a step never becomes ready.
     std::function<void()> report;
+};
+
+// The time since a step of a walk began, for a step that waits for the window system to settle;
+// another program's window on the display, when given, is kept answering in the meantime.
+class StepClock {
+public:
+    explicit StepClock(XServerWindow* otherProgram = nullptr);
+    // More than ms have passed since the start or the last restart.
+    bool after(int ms);
+    void restart();
+
+private:
+    XServerWindow* otherProgram_;
+    QElapsedTimer since_;
 };

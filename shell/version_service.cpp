@@ -1,4 +1,4 @@
-#include "shell/version_check.h"
+#include "shell/version_service.h"
 
 #include "platform/core/exception.h"
 #include "platform/net/http_client.h"

@@ -1,4 +1,4 @@
-#include "config/tables/table_check.h"
+#include "config/tables/table_validation.h"
 
 #include "platform/system/regional.h"
 

@@ -1,4 +1,4 @@
-#include "tables/snmp_trap_check.h"
+#include "tables/snmp_trap_validation.h"
 
 #include <gtest/gtest.h>
 

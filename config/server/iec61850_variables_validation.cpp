@@ -1,4 +1,4 @@
-#include "config/server/iec61850_variables_check.h"
+#include "config/server/iec61850_variables_validation.h"
 
 #include "platform/system/regional.h"
 #include "common/state/program_state.h"

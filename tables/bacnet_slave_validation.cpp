@@ -1,4 +1,4 @@
-#include "tables/bacnet_slave_check.h"
+#include "tables/bacnet_slave_validation.h"
 
 #include "platform/system/regional.h"
 

@@ -1,4 +1,4 @@
-#include "tables/can_frames_check.h"
+#include "tables/can_frames_validation.h"
 
 #include "tables/receive_can_form.h"
 #include "tables/transmit_can_form.h"

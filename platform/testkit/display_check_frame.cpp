@@ -1,4 +1,4 @@
-#include "platform/testkit/display_check.h"
+#include "platform/testkit/display_check_frame.h"
 
 #include "platform/controls/application.h"
 #include "platform/controls/form.h"
@@ -27,3 +27,12 @@ int DisplayCheck::run(unsigned timeoutMs, const char* passed) {
     std::fflush(stdout);
     return faults.isEmpty() ? 0 : 1;
 }
+
+StepClock::StepClock(XServerWindow* otherProgram) : otherProgram_(otherProgram) { since_.start(); }
+
+bool StepClock::after(int ms) {
+    if (otherProgram_) otherProgram_->serve();
+    return since_.elapsed() > ms;
+}
+
+void StepClock::restart() { since_.restart(); }

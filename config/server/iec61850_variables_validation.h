@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/tables/table_check.h"
 #include "config/tables/table_file.h"
+#include "config/tables/table_validation.h"
 
 #include <QString>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "tables/mqtt_set_topic_check.h"
+#include "tables/mqtt_set_topic_validation.h"
 
 #include "common/state/text_helpers.h"
 

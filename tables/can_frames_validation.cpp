@@ -1,4 +1,4 @@
-#include "tables/can_frames_check.h"
+#include "tables/can_frames_validation.h"
 
 #include "common/state/program_state.h"
 

@@ -1,4 +1,4 @@
-#include "platform/system/unicode_check.h"
+#include "platform/system/unicode_validation.h"
 
 #include <QStringDecoder>
 #include <algorithm>
