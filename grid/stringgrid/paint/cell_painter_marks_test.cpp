@@ -8,6 +8,7 @@
 #include "platform/graphics/canvas.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -124,39 +125,44 @@ TEST_F(CellMarks, NoDefaultDrawWithADrawHandlerHidesOnlyTheText) {
     EXPECT_GT(inkIn(shown, {r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2}).Right, r.Left + 2);
 }
 
-// The looks' fixed-cell edges, and a hovered header's face, grow the working rectangle: the
-// draw event after them is handed the grown one.
+// The looks' fixed-cell edges, a hovered header's face and a themed list-view header grow the
+// working rectangle: the draw event after them is handed the grown one.
 TEST_F(CellMarks, TheLookEdgesGrowTheRectangleTheDrawEventGets) {
     std::vector<TRect> drawn;
     grid->OnDrawCell = [&](TObject*, int c, int r, TRect R, TGridDrawState) {
         if (c == 1 && r == 0) drawn.push_back(R);
     };
-    const auto drawnWith = [&](TGridLook look, bool hovered) {
+    const auto drawnWith = [&](TGridLook look, bool hovered, bool themed) {
         grid->Look = look;
         grid->HoverFixedCells = hovered ? hfAll : hfNone;
         grid->Private().FHoverFixedX = hovered ? 1 : -1;
         grid->Private().FHoverFixedY = hovered ? 0 : -1;
+        std::optional<TScriptedThemeService> theme;
+        if (themed) {
+            theme.emplace();
+            ExXPVS().InitThemeLibrary();
+        }
         drawn.clear();
         paint();
+        if (themed) ExXPVS().FreeThemeLibrary();
         return drawn.empty() ? TRect{} : drawn.front();
     };
-    const TRect plain = drawnWith(glStandard, false);
+    const TRect plain = drawnWith(glStandard, false, false);
     ASSERT_FALSE(plain.IsEmpty());
     struct Case {
         TGridLook look;
-        bool hovered;
+        bool hovered, themed;
         TRect grown;  // left, top, right and bottom beyond the plain look's
     } cases[] = {
-        {glClassic, false, {1, 1, 0, 1}},
-        {glXP, false, {0, 0, 0, 1}},
-        {glSoft, false, {0, 0, 1, 1}},
-        {glXP, true, {0, 0, 0, 2}},
+        {glClassic, false, false, {1, 1, 0, 1}}, {glXP, false, false, {0, 0, 0, 1}},
+        {glSoft, false, false, {0, 0, 1, 1}},    {glXP, true, false, {0, 0, 0, 2}},
+        {glListView, false, true, {0, 0, 0, 1}},
     };
     for (const Case& c : cases) {
-        const TRect r = drawnWith(c.look, c.hovered);
+        const TRect r = drawnWith(c.look, c.hovered, c.themed);
         EXPECT_EQ(r, (TRect{plain.Left + c.grown.Left, plain.Top + c.grown.Top, plain.Right + c.grown.Right,
                             plain.Bottom + c.grown.Bottom}))
-            << c.look << " hovered " << c.hovered;
+            << c.look << " hovered " << c.hovered << " themed " << c.themed;
     }
 }
 
