@@ -253,6 +253,9 @@ TEST_F(WindowTextsFitTest, AHeaderWrappedBelowItsRowIsFoundCut) {
             for (const TCut& cut : cuts) texts << cut.text;
             return texts;
         };
+        // The header wraps in a column a little narrower than its line.
+        for (int c = 0; c < grid.ColCount(); ++c)
+            if (grid.Cells(grid.DisplToRealCol(c), 0) == "On CMD") grid.SetColWidths(c, grid.ColWidths(c) - 2);
         EXPECT_EQ(cutHeaders(), QStringList());
         for (const int height : {16, 22}) {
             grid.SetRowHeights(0, height);

@@ -9,10 +9,12 @@
 #include "platform/controls/window_backend.h"
 #include "platform/core/exception.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/canvas_watch.h"
 #include "platform/graphics/graphic.h"
 
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 
 namespace {
 TWindowBackend headless;
@@ -228,6 +230,8 @@ void TControl::VisibleChanged() { Perform(CM_VISIBLECHANGED, visible_ ? 1 : 0); 
 
 intptr_t TControl::Perform(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
     TMessage m{msg, wParam, lParam, 0};
+    std::optional<TPaintScope> painting;
+    if (msg == WM_PAINT) painting.emplace();
     if (WindowProc) WindowProc(m);
     else WndProc(m);
     return m.Result;

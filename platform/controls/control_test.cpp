@@ -8,6 +8,7 @@
 #include "platform/controls/timer.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
+#include "platform/controls/invalidation_recorder.h"
 #include "platform/testkit/testkit.h"
 
 #include <QBuffer>
@@ -26,6 +27,36 @@ protected:
     void TearDown() override { delete form; }
     TForm* form = nullptr;
 };
+
+// A control that draws on a picture of its own while it paints and repaints when that picture
+// changes.
+class TBufferedShape : public TGraphicControl {
+public:
+    explicit TBufferedShape(TComponent* AOwner) : TGraphicControl(AOwner), Buffer(8, 8) {
+        Buffer.OnChange = [this](TObject*) { Invalidate(); };
+    }
+    void Paint(TCanvas& Canvas) override {
+        Buffer.Canvas().Brush.Color = clRed;
+        Buffer.Canvas().FillRect({0, 0, 8, 8});
+        Canvas.Draw(0, 0, Buffer);
+    }
+    TBitmap Buffer;
+};
+
+// What a paint draws on the picture asks for no other paint, or painting would never end; a
+// drawing made outside a paint repaints the control.
+TEST_F(ControlTest, APictureDrawnOnWhilePaintingAsksForNoOtherPaint) {
+    auto* shape = new TBufferedShape(form);
+    shape->SetParent(form);
+    shape->SetBounds(10, 10, 8, 8);
+    form->HandleNeeded();
+    TInvalidationRecorder recorder;
+    const QImage painted = renderToImage(*form);
+    EXPECT_EQ(painted.pixelColor(12, 12), QColor(Qt::red));
+    EXPECT_TRUE(recorder.Rects.empty());
+    shape->Buffer.Canvas().FillRect({0, 0, 4, 4});
+    EXPECT_EQ(recorder.Rects.size(), 1u);
+}
 
 TEST_F(ControlTest, ChildrenAreDestroyedWithTheirParentWindow) {
     auto* panel = new TPanel(form);

@@ -2,6 +2,7 @@
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/text_line.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 namespace {
 
 // A bitmap drawn on reports one change per drawing: a run of calls, a pixel loop among them,
-// counts once; looking at the pixels (drawing the bitmap elsewhere, reading a pixel) ends the
-// drawing, and measuring text or reading is no drawing.
+// counts once; looking at the pixels (drawing the bitmap elsewhere) or the event loop's next
+// turn ends the drawing, and measuring text or reading is no drawing.
 TEST(BitmapChange, ADrawingOnTheCanvasReportsOneChange) {
     TBitmap bitmap(8, 8);
     int changes = 0;
@@ -34,7 +35,13 @@ TEST(BitmapChange, ADrawingOnTheCanvasReportsOneChange) {
     EXPECT_EQ(changes, 2);
     bitmap.Canvas().TextOut(0, 0, QStringLiteral("x"));
     EXPECT_EQ(changes, 2);
-    (void)bitmap.Canvas().Pixel(0, 0);
+    // Reading a pixel is no look from outside: a loop that reads and writes pixel by pixel
+    // (a grey or inverted copy made in place) is one drawing.
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) bitmap.Canvas().SetPixel(x, y, bitmap.Canvas().Pixel(x, y) == clRed ? clBlue : clRed);
+    EXPECT_EQ(changes, 2);
+    // Once the event loop has run, the next call starts the next drawing.
+    QCoreApplication::processEvents();
     bitmap.Canvas().SetPixel(0, 0, clGreen);
     EXPECT_EQ(changes, 3);
 }

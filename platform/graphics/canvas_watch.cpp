@@ -16,7 +16,13 @@ TWatched& watched() {
     thread_local TWatched w;
     return w;
 }
+
+thread_local int paintDepth = 0;
 }  // namespace
+
+TPaintScope::TPaintScope() { ++paintDepth; }
+TPaintScope::~TPaintScope() { --paintDepth; }
+bool PaintInProgress() { return paintDepth > 0; }
 
 void WatchCanvas(const TCanvas* Canvas, TCanvasObserver* Observer) {
     TWatched& w = watched();

@@ -35,3 +35,14 @@ public:
 private:
     TCanvasObserver* observer_;
 };
+
+// Held while a control paints (WM_PAINT): what a paint draws on a watched bitmap (a buffer, a
+// shadow or a grey glyph made at paint time) asks for no other paint.
+class TPaintScope {
+public:
+    TPaintScope();
+    ~TPaintScope();
+    TPaintScope(const TPaintScope&) = delete;
+    TPaintScope& operator=(const TPaintScope&) = delete;
+};
+bool PaintInProgress();

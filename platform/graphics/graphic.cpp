@@ -6,11 +6,13 @@
 #include "platform/graphics/picture_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QThread>
 
 QString PictureFileRefusal(const QString& path) {
     const QFileInfo info(path);
@@ -45,24 +47,63 @@ QImage::Format qtFormat(TPixelFormat format) {
 }
 }  // namespace
 
+namespace {
+// A drawing is the run of calls made on a canvas until the event loop next runs, so that a loop
+// that reads and writes pixel by pixel is one drawing. Each run of the loop starts the next one;
+// on a thread without the application's loop, the drawing lasts until the pixels are looked at.
+struct TDrawingTurns {
+    uint64_t Current = 0;
+    bool EndPosted = false;
+};
+
+TDrawingTurns& drawingTurns() {
+    thread_local TDrawingTurns turns;
+    return turns;
+}
+
+void endDrawingTurnSoon() {
+    TDrawingTurns& turns = drawingTurns();
+    QCoreApplication* app = QCoreApplication::instance();
+    if (turns.EndPosted || !app || app->thread() != QThread::currentThread()) return;
+    turns.EndPosted = true;
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            TDrawingTurns& t = drawingTurns();
+            ++t.Current;
+            t.EndPosted = false;
+        },
+        Qt::QueuedConnection);
+}
+}  // namespace
+
 // A drawing on the bitmap, from the canvas's first use until the pixels are looked at (drawn
-// elsewhere, read through Image or a scan line) or replaced. Its first drawing call reports the
-// bitmap's change; later calls, however many (a pixel loop), report nothing more until a pixel
-// is read through the canvas, which starts the next drawing.
+// elsewhere, read through Image or a scan line, or read through the canvas by a paint) or
+// replaced. Its first drawing call of each turn of the event loop reports the bitmap's change;
+// later calls, however many (a pixel loop, reads among them), report nothing more. Drawing while
+// a control paints reports nothing.
 struct TBitmap::Painting : TCanvasObserver {
     explicit Painting(TBitmap& Owner) : owner(Owner) {}
     ~Painting() { WatchCanvas(canvas.get(), nullptr); }
     void CanvasDrawn() override {
-        if (drawnOn) return;
-        drawnOn = true;
+        if (PaintInProgress()) return;
+        const uint64_t turn = drawingTurns().Current;
+        if (reported && reportedIn == turn) return;
+        reported = true;
+        reportedIn = turn;
+        endDrawingTurnSoon();
         owner.OnChange(nullptr);
     }
-    void CanvasRead() override { drawnOn = false; }
+    // A paint that reads the pixels shows what was drawn so far.
+    void CanvasRead() override {
+        if (PaintInProgress()) reported = false;
+    }
 
     TBitmap& owner;
     QPainter painter;
     std::unique_ptr<TCanvas> canvas;
-    bool drawnOn = false;
+    bool reported = false;
+    uint64_t reportedIn = 0;
 };
 
 TBitmap::TBitmap() : image_(std::make_unique<QImage>()) {}

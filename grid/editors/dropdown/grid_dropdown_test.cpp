@@ -125,6 +125,26 @@ TEST_F(GridDropDownTest, EnterClickAndEscapeInTheList) {
     EXPECT_EQ(dd->EditText(), "Mango");
 }
 
+// The list opens on the chosen item's row and shows it chosen: Enter in the edit takes that row
+// over, not the first one, also after the list was sorted so that the row moved.
+TEST_F(GridDropDownTest, EnterInTheEditKeepsTheRowTheListOpenedOn) {
+    for (const bool sorted : {false, true}) {
+        dd->Sorting = sorted ? gsSingleColumn : gsNone;
+        dd->SetItemIndex(3);
+        dd->ShowDropDown();
+        ASSERT_TRUE(dd->DroppedDown());
+        if (sorted) {
+            list().SortSettings().Column = 0;
+            list().QSort();
+        }
+        keyDown(*dd, VK_RETURN);
+        keyUp(*dd, VK_RETURN);
+        EXPECT_FALSE(dd->DroppedDown()) << sorted;
+        EXPECT_EQ(dd->ItemIndex(), 3) << sorted;
+        EXPECT_EQ(dd->EditText(), "Orange") << sorted;
+    }
+}
+
 TEST_F(GridDropDownTest, AnEditableListStaysOpenOnAChoice) {
     dd->GridEditable = true;
     dd->RowSelect = false;  // cells are edited one at a time

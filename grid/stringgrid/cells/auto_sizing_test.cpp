@@ -143,12 +143,14 @@ TEST_F(AutoSizing, FittingColumnsThatFillTheWidthInsideTheBorderChangesNothing) 
 TEST_F(AutoSizing, FittedColumnsLeaveOutTheBorder) {
     struct Case {
         TFormBorderStyle border;
-        bool ctl3D;
+        bool ctl3D, flat;
         int sum;
-    } cases[] = {{bsSingle, true, 596}, {bsSingle, false, 598}, {bsNone, true, 600}};
+    } cases[] = {{bsSingle, true, false, 596}, {bsSingle, false, false, 598}, {bsNone, true, false, 600},
+                 {bsSingle, true, true, 598}};  // a flat grid's border is the thin one
     for (const Case& c : cases) {
         grid->SetBorderStyle(c.border);
-        grid->Ctl3D = c.ctl3D;
+        grid->SetFlat(c.flat);
+        if (!c.flat) grid->Ctl3D = c.ctl3D;
         grid->SetBounds(0, 0, 400, 600);
         grid->SetColCount(4);
         for (int i = 0; i < 4; ++i) grid->SetColWidths(i, 100);
@@ -156,7 +158,7 @@ TEST_F(AutoSizing, FittedColumnsLeaveOutTheBorder) {
         grid->AutoFitColumns(true);
         int sum = 0;
         for (int i = 0; i < 4; ++i) sum += grid->ColWidths(i);
-        EXPECT_EQ(sum, c.sum) << c.border << c.ctl3D;
+        EXPECT_EQ(sum, c.sum) << c.border << c.ctl3D << c.flat;
     }
 }
 

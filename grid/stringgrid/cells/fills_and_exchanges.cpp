@@ -6,12 +6,27 @@
 
 #include <QRegularExpression>
 #include <random>
+#include <vector>
 
 namespace {
 // The cells a fill writes: all with DoFixed, else the normal ones.
 TRect fillArea(const TExStringGrid& g, bool DoFixed) {
     if (DoFixed) return {0, 0, g.ColCount() - 1, g.RowCount() - 1};
     return {g.FixedCols(), g.FixedRows(), g.ColCount() - g.FixedRightCols() - 1, g.RowCount() - g.FixedFooters() - 1};
+}
+
+// Calls Write(real column, display column, row) for every cell of the fill area, rows top to
+// bottom: the fills count display columns and write the real column shown there, so that a
+// hidden column keeps its cells.
+template <class TWrite> void fillCells(TExStringGrid& g, bool DoFixed, TWrite Write) {
+    const TRect a = fillArea(g, DoFixed);
+    std::vector<int> reals;
+    for (int c = a.Left; c <= a.Right; ++c) reals.push_back(g.RealColIndex(c));
+    for (int r = a.Top; r <= a.Bottom; ++r)
+        for (int c = a.Left; c <= a.Right; ++c) Write(reals[static_cast<size_t>(c - a.Left)], c, r);
+    // The store repaints a written cell where its real column would stand.
+    if (g.NumHiddenColumns() > 0) g.InvalidateGridRect({a.Left, a.Top, a.Right, a.Bottom});
+    g.AllCellsChanged();
 }
 
 // Fmt with its integer formats taking Args in turn; a format beyond the arguments stays as
@@ -44,26 +59,17 @@ void swapControlPlaces(TControlList& Controls, bool Columns, int A, int B) {
 }  // namespace
 
 void TExStringGrid::TextFill(bool DoFixed, const QString& Txt) {
-    const TRect a = fillArea(*this, DoFixed);
-    for (int r = a.Top; r <= a.Bottom; ++r)
-        for (int c = a.Left; c <= a.Right; ++c) SetCells(c, r, Txt);
-    AllCellsChanged();
+    fillCells(*this, DoFixed, [&](int real, int, int r) { SetCells(real, r, Txt); });
 }
 
 void TExStringGrid::FormatFill(bool DoFixed, const QString& Fmt) {
-    const TRect a = fillArea(*this, DoFixed);
-    for (int r = a.Top; r <= a.Bottom; ++r)
-        for (int c = a.Left; c <= a.Right; ++c) SetCells(c, r, formatIntegers(Fmt, {c, r}));
-    AllCellsChanged();
+    fillCells(*this, DoFixed, [&](int real, int c, int r) { SetCells(real, r, formatIntegers(Fmt, {c, r})); });
 }
 
 void TExStringGrid::RandomFill(bool DoFixed, int Rnd) {
     static std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<int> draw(0, std::max(Rnd, 1) - 1);
-    const TRect a = fillArea(*this, DoFixed);
-    for (int r = a.Top; r <= a.Bottom; ++r)
-        for (int c = a.Left; c <= a.Right; ++c) SetInts(c, r, draw(generator));
-    AllCellsChanged();
+    fillCells(*this, DoFixed, [&](int real, int, int r) { SetInts(real, r, draw(generator)); });
 }
 
 void TExStringGrid::LinearFill(bool DoFixed) { FormatFill(DoFixed, QStringLiteral("%d:%d")); }

@@ -33,6 +33,29 @@ TEST_F(CellLevel, FillsTakeTheNormalCellsOrAll) {
     EXPECT_EQ(grid->Cells(0, 4), "0-4%");
 }
 
+// The fills count the shown columns: a hidden column keeps its cells, and the column shown in
+// its place is filled by its display index.
+TEST_F(CellLevel, FillsLeaveAHiddenColumnAlone) {
+    struct Case {
+        const char* name;
+        std::function<void()> fill;
+        QString shownAt3;  // what display column 3 (real column 4) holds in row 5
+    } cases[] = {
+        {"text", [&] { grid->TextFill(false, "x"); }, "x"},
+        {"format", [&] { grid->FormatFill(false, "%d-%d"); }, "3-5"},
+        {"linear", [&] { grid->LinearFill(false); }, "3:5"},
+        {"random", [&] { grid->RandomFill(false, 1); }, "0"},
+    };
+    grid->SetFixedRightCols(1);
+    grid->HideColumn(3);
+    for (const Case& c : cases) {
+        c.fill();
+        for (int r = 0; r < 12; ++r) EXPECT_EQ(grid->AllCells(3, r), text(3, r)) << c.name << " row " << r;
+        EXPECT_EQ(grid->AllCells(4, 5), c.shownAt3) << c.name;
+        EXPECT_EQ(grid->AllCells(9, 5), text(9, 5)) << c.name << ": the right fixed column";
+    }
+}
+
 TEST_F(CellLevel, SwapsTakeTextsRecordsSizesAndControls) {
     grid->AddCheckBox(2, 3, true, false);
     grid->SetColors(4, 3, clRed);
@@ -177,6 +200,15 @@ TEST_F(CellLevel, ARowScrolledPastColumnZeroRepaintsItsShownCells) {
         }
     }
     SetSysLocaleMiddleEastForTests(std::nullopt);
+    // A zero-wide column 0 shows nothing, but the fixed column after it does.
+    grid->SetFixedCols(2);
+    grid->SetColWidths(0, 0);
+    {
+        TInvalidationRecorder recorder;
+        grid->RepaintRow(2);
+        const TRect r = grid->CellRect(1, 2);
+        EXPECT_TRUE(recorder.Covers({r.Left, r.Top}) && recorder.Covers({r.Right - 1, r.Bottom - 1}));
+    }
     // A row out of view repaints nothing.
     grid->SetRowCount(200);
     grid->SetTopRow(100);

@@ -25,11 +25,14 @@ bool isEmpty(const TRect& R) { return R.Right <= R.Left || R.Bottom <= R.Top; }
 // A row runs from column 0 to the far column in the unmirrored layout; a mirrored grid shows
 // that band turned about its width.
 void TExStringGrid::RepaintRow(int ARow) {
-    // Column 0 scrolled out of view: the row starts at the first column in view.
-    TRect from = TObjStringGrid::CellRect(0, ARow);
-    if (isEmpty(from)) from = TObjStringGrid::CellRect(LeftCol(), ARow);
+    // The row starts at its first shown cell: column 0 may be scrolled out of view or zero wide,
+    // and the fixed columns after it still show.
+    const int far = LeftCol() + VisibleColCount();
+    TRect from;
+    for (int c = 0; c <= far && isEmpty(from); c = c + 1 >= FixedCols() ? std::max(c + 1, LeftCol()) : c + 1)
+        from = TObjStringGrid::CellRect(c, ARow);
     if (isEmpty(from)) return;
-    const TRect to = TObjStringGrid::CellRect(LeftCol() + VisibleColCount(), ARow);
+    const TRect to = TObjStringGrid::CellRect(far, ARow);
     const int right = isEmpty(to) ? ClientWidth() : ShownRect(to).Right;
     InvalidateRect(ShownRect({ShownRect(from).Left, from.Top, right, from.Bottom}));
 }

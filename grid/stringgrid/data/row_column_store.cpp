@@ -177,26 +177,38 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     Grid.rowsChanged();
     p.FMaxRowCount = std::max(p.FMaxRowCount - n, Grid.RowCount());
 
-    // The current row keeps its index and the top row stays where that index still is a row the
-    // removal allows; else the last normal row takes it (or the first, shown at the top).
+    KeepCurrentRow(Grid, {oldRow, oldTop, fixedRows}, all, How.LostRowToFirst);
+    if (How.AdjustControls) Grid.CellControlsUpdate(false);
+    if (!Grid.FDestroying) Grid.CellsChanged(TRect{0, Rows.front(), Grid.ColCount() - 1, Rows.front() + n});
+}
+
+// The current row keeps its index and the top row stays where that index still is a row the
+// removal allows; else the last normal row takes it (or the first, shown at the top). The rows
+// are gone already, so the current cell is put in place directly: no move is asked or reported.
+void TGridRowColumnStore::KeepCurrentRow(TExStringGrid& Grid, TRowsBefore Before, bool All, bool LostRowToFirst) {
+    TExStringGridPrivate& p = *Grid.p;
     const int lastNormal = Grid.RowCount() - Grid.FixedFooters() - 1;
-    const int lastKept = How.LostRowToFirst ? Grid.RowCount() - 1 : lastNormal;
+    const int lastKept = LostRowToFirst ? Grid.RowCount() - 1 : lastNormal;
+    const auto place = [&](int Row) {
+        if (Grid.Row() != Row) Grid.FocusCell(Grid.Col(), Row);
+    };
     if (p.FSelHidden) {
         // The shrunk counts pulled the hidden selection onto a cell: it goes out of sight again
         // and, shown again, starts at the first normal cell.
         p.FOldSelection = TGridRect{Grid.FixedCols(), Grid.FixedRows(), Grid.FixedCols(), Grid.FixedRows()};
         Grid.PlaceSelectionOutside();
-        if (How.LostRowToFirst) Grid.SetTopRow(Grid.FixedRows());
-    } else if (all || lastNormal < fixedRows) Grid.HideSelection();
-    else if (oldRow <= lastKept) {
-        if (Grid.Row() != oldRow) Grid.MoveColRow(Grid.Col(), oldRow, true, false);
-        Grid.SetTopRow(oldTop);
-    } else if (How.LostRowToFirst) {
-        Grid.MoveColRow(Grid.Col(), Grid.FixedRows(), true, true);
+        if (LostRowToFirst) Grid.SetTopRow(Grid.FixedRows());
+    } else if (All || lastNormal < Before.FixedRows) {
+        Grid.HideSelection();
+    } else if (Before.Row <= lastKept) {
+        place(Before.Row);
+        Grid.SetTopRow(Before.Top);
+    } else if (LostRowToFirst) {
+        place(Grid.FixedRows());
         Grid.SetTopRow(Grid.FixedRows());
-    } else if (Grid.Row() != lastNormal) Grid.MoveColRow(Grid.Col(), lastNormal, true, true);
-    if (How.AdjustControls) Grid.CellControlsUpdate(false);
-    if (!Grid.FDestroying) Grid.CellsChanged(TRect{0, Rows.front(), Grid.ColCount() - 1, Rows.front() + n});
+    } else {
+        place(lastNormal);
+    }
 }
 
 void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, bool UpdateCellControls) {

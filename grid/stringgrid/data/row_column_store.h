@@ -21,10 +21,21 @@ struct TRowRemoval {
     bool LostRowToFirst = false;
 };
 
+// Where the current row and the top row stood before rows were taken out, and the fixed row
+// count then (taking the last normal rows may take it down with the row count).
+struct TRowsBefore {
+    int Row = 0;
+    int Top = 0;
+    int FixedRows = 0;
+};
+
 class TGridRowColumnStore {
 public:
     // Removes the display rows listed; a shown floating footer row stays.
     static void RemoveRows(TExStringGrid& Grid, std::vector<int> Rows, TRowRemoval How);
+    // After rows were taken out (All: every row went): the current cell as a removal leaves it,
+    // put in place without asking for or reporting a move.
+    static void KeepCurrentRow(TExStringGrid& Grid, TRowsBefore Before, bool All, bool LostRowToFirst);
     // Hidden rows after the new ones move down.
     static void InsertRows(TExStringGrid& Grid, int At, int Count, bool UpdateCellControls);
     // One new row at each of the places (ascending, distinct), each place counted once all are

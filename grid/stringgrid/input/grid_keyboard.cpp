@@ -44,7 +44,7 @@ int TExStringGrid::LastTabCellInRow(int ARow) {
 
 void TExStringGrid::AppendRowOnArrowDown() {
     bool allow = true;
-    OnCanAddRow(this, allow);
+    DoCanAddRow(allow);
     if (!allow) return;
     const bool footer = p->FloatingFooter->Visible;
     if (footer) {

@@ -258,6 +258,11 @@ TEST_F(GridKeys, DownOnTheLastRowAppendsWhenAllowed) {
     EXPECT_EQ(grid->RowCount(), 8);
     EXPECT_EQ(cell(), "2,7");
     allow = true;
+    // A descendant that refuses is asked too.
+    grid->CanAddRowOverride = [](bool& Allow) { Allow = false; };
+    press(VK_DOWN);
+    EXPECT_EQ(grid->RowCount(), 8);
+    grid->CanAddRowOverride = nullptr;
     press(VK_DOWN);
     EXPECT_EQ(grid->RowCount(), 9);
     EXPECT_EQ(cell(), "2,8");

@@ -4,6 +4,7 @@
 // Rows hidden by range (HideRows and its kin) and rows hidden by row lists (filter levels) are
 // kept apart: UnHideRows and UnHideRowsAll show the first kind, UnHideRowList the newest level
 // of the second. Both kinds keep real indexes, so the mappings count them alike.
+#include "grid/stringgrid/data/row_column_store.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 
@@ -121,22 +122,12 @@ void TExStringGrid::HideRows(int FromRow, int ToRow) {
         items.SetIdx(pos, shown[k]);
         rows.push_back(displ);
     }
-    // Taking the last normal rows may take the fixed count down with the row count.
-    const int oldRow = Row(), oldTop = TopRow(), fixedRows = FixedRows();
+    const TRowsBefore before{Row(), TopRow(), FixedRows()};
     DeleteRowsAt(rows);
     rowsChanged();
     // As removed rows: the current row keeps its index and the top row stays while that index
     // is still a normal row; else the last normal row takes it; with none left, no cell is current.
-    const int lastNormal = RowCount() - FixedFooters() - 1;
-    if (p->FSelHidden) {
-    } else if (lastNormal < fixedRows) {
-        HideSelection();
-    } else if (oldRow <= lastNormal) {
-        if (Row() != oldRow) MoveColRow(Col(), oldRow, true, false);
-        SetTopRow(oldTop);
-    } else if (Row() != lastNormal) {
-        MoveColRow(Col(), lastNormal, true, true);
-    }
+    TGridRowColumnStore::KeepCurrentRow(*this, before, false, false);
     CellControlsUpdate(false);
 }
 
@@ -144,14 +135,11 @@ void TExStringGrid::HideRowsEx(int FromRow, int ToRow) {
     // The faster form of the range hiding starts at a shown row; rows of the range that are
     // hidden already are skipped, so that no other row's texts are taken for them.
     if (IsHiddenRow(FromRow)) return;
-    const int oldRow = Row(), oldTop = TopRow();
+    const TRowsBefore before{Row(), TopRow(), FixedRows()};
     HideRows(FromRow, ToRow);
-    if (p->FSelHidden) return;
-    // Rows taken out to be moved: the current row stays while it still exists; else the first
-    // normal row takes it, shown at the top.
-    const bool exists = oldRow < RowCount();
-    if (Row() != (exists ? oldRow : FixedRows())) MoveColRow(Col(), exists ? oldRow : FixedRows(), true, !exists);
-    SetTopRow(exists ? oldTop : FixedRows());
+    // Rows taken out to be moved: a current row that no longer exists goes to the first normal
+    // row, shown at the top.
+    if (before.Row >= RowCount()) TGridRowColumnStore::KeepCurrentRow(*this, before, false, true);
 }
 
 void TExStringGrid::UnHideRow(int Rowindex) { UnHideRows(Rowindex, Rowindex); }

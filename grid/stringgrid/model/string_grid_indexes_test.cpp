@@ -124,28 +124,41 @@ TEST_F(HidingRows, TheFastRangeSkipsRowsHiddenAlready) {
 
 // Hiding takes rows away as removing them does: the current row keeps its index and the top
 // row stays; a current row that no longer exists goes to the last normal row, or with the fast
-// range to the first one, at the top.
+// range to the first one, at the top. The rows are gone already: no move is asked for (so none
+// can be refused) and none is reported.
 TEST_F(HidingRows, TheCurrentRowKeepsItsIndexAsWhenRowsAreRemoved) {
+    enum Kind { Hide, Fast, Remove };
     struct Case {
-        bool fast;
+        Kind kind;
         int from, to, current, row, top;
     } cases[] = {
-        {false, 2, 3, 20, 20, 15},
-        {true, 2, 3, 20, 20, 15},
-        {false, 36, 39, 38, 35, -1},
-        {true, 36, 39, 38, 1, 1},
+        {Hide, 2, 3, 20, 20, 15},   {Fast, 2, 3, 20, 20, 15},  {Remove, 2, 2, 20, 20, 15},
+        {Hide, 36, 39, 38, 35, -1}, {Fast, 36, 39, 38, 1, 1},  {Remove, 36, 4, 38, 35, -1},
     };
+    int asked = 0, reported = 0;
+    bool refusing = false;
+    grid->OnCellChanging = [&](TObject*, int, int, int, int, bool& Allow) {
+        ++asked;
+        Allow = !refusing;
+    };
+    grid->OnRowUpdate = [&](TObject*, int, int) { ++reported; };
     for (const Case& c : cases) {
+        refusing = false;
         grid->UnHideRowsAll();
         grid->SetRowCount(40);
         grid->SetRow(c.current);
         grid->SetTopRow(15);
-        if (c.fast) grid->HideRowsEx(c.from, c.to);
-        else grid->HideRows(c.from, c.to);
-        EXPECT_EQ(grid->Row(), c.row) << c.fast << " " << c.from;
+        asked = reported = 0;
+        refusing = true;
+        if (c.kind == Fast) grid->HideRowsEx(c.from, c.to);
+        else if (c.kind == Hide) grid->HideRows(c.from, c.to);
+        else grid->RemoveRows(c.from, c.to);
+        EXPECT_EQ(grid->Row(), c.row) << c.kind << " " << c.from;
         if (c.top >= 0) {
-            EXPECT_EQ(grid->TopRow(), c.top) << c.fast << " " << c.from;
+            EXPECT_EQ(grid->TopRow(), c.top) << c.kind << " " << c.from;
         }
+        EXPECT_EQ(asked, 0) << c.kind << " " << c.from;
+        EXPECT_EQ(reported, 0) << c.kind << " " << c.from;
     }
 }
 

@@ -181,6 +181,8 @@ bool TExStringGrid::Flat() const { return p->Flat; }
 
 void TExStringGrid::SetFlat(bool Value) {
     p->Flat = Value;
+    // The border follows at once, not only at the next paint: auto-fitting may come first.
+    Ctl3D = !Value;
     if (!IsLoading()) TBaseGrid::Invalidate();
 }
 

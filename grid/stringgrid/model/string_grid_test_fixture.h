@@ -16,6 +16,13 @@ public:
 
     // Told what the in-place text editor reports on each key release.
     std::function<void(const QString& Text, TPoint Caret, int SelStart)> OnEditorKeyUp;
+    // A descendant's own answer whether a row may be added, after the event's.
+    std::function<void(bool& Allow)> CanAddRowOverride;
+
+    void DoCanAddRow(bool& Allow) override {
+        TExStringGrid::DoCanAddRow(Allow);
+        if (CanAddRowOverride) CanAddRowOverride(Allow);
+    }
 
 protected:
     void EditorKeyUp(const QString& Text, TPoint Caret, int SelStart) override {

@@ -63,7 +63,7 @@ TStep advanceStep(TExStringGrid& Grid, int& c, int& r, bool Forward) {
         }
         if (nav.AdvanceInsert()) {
             bool canAdd = true;
-            Grid.OnCanAddRow(&Grid, canAdd);
+            Grid.DoCanAddRow(canAdd);
             c = first;
             if (!canAdd) return TStep::Moved;
             Grid.AddRow();

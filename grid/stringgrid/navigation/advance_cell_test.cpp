@@ -202,6 +202,14 @@ TEST_F(AdvanceCell, ARowAddedWithNothingEditableEndsTheAdvanceOnTheOldCell) {
     editAndEnter(5, 7);
     EXPECT_EQ(grid->RowCount(), 8);
     EXPECT_EQ(current(), (TPoint{1, 7}));
+
+    // So does a descendant's refusal, with the event allowing it.
+    TearDown();
+    SetUp();
+    nav().SetAdvanceInsert(true);
+    grid->CanAddRowOverride = [](bool& CanAdd) { CanAdd = false; };
+    editAndEnter(5, 7);
+    EXPECT_EQ(grid->RowCount(), 8);
 }
 
 TEST_F(AdvanceCell, ControlCellsAreClickedWhenReachedAndLeftByEnter) {

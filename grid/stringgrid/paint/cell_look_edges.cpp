@@ -12,6 +12,8 @@ void line(TCanvas& Canvas, int X1, int Y1, int X2, int Y2) {
 }
 }  // namespace
 
+// The edges grow the working rectangle as they go: the decoration, the draw events and the focus
+// frame painted after them take the grown one.
 void TCellPainter::drawLookEdges() {
     const TPen saved = canvas.Pen;
     canvas.Pen.Width = 1;
@@ -19,7 +21,8 @@ void TCellPainter::drawLookEdges() {
     const TColor shade = HalveColor(g.FixedColor());
     switch (g.Look) {
     case glClassic: {
-        TRect r{Rect.Left + 1, Rect.Top + 1, Rect.Right, Rect.Bottom + 1};
+        Rect = {Rect.Left + 1, Rect.Top + 1, Rect.Right, Rect.Bottom + 1};
+        const TRect r = Rect;
         TRect edge = r;
         DrawEdge(canvas, edge, BDR_RAISEDINNER, BF_LEFT);
         edge = r;
@@ -34,7 +37,8 @@ void TCellPainter::drawLookEdges() {
     }
     case glDUD:
     case glXP: {
-        const TRect r{Rect.Left, Rect.Top, Rect.Right, Rect.Bottom + 1};
+        ++Rect.Bottom;
+        const TRect r = Rect;
         if (horzLines) {
             canvas.Pen.Color = shade;
             line(canvas, r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1);
@@ -46,7 +50,8 @@ void TCellPainter::drawLookEdges() {
         break;
     }
     case glSoft: {
-        const TRect r{Rect.Left, Rect.Top, Rect.Right + 1, Rect.Bottom + 1};
+        Rect = {Rect.Left, Rect.Top, Rect.Right + 1, Rect.Bottom + 1};
+        const TRect r = Rect;
         if (horzLines) {
             canvas.Pen.Color = shade;
             line(canvas, r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1);

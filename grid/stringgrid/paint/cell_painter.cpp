@@ -67,6 +67,8 @@ TCellPainter::TCellPainter(TExStringGrid& Grid, TCanvas& Canvas, int Col, int Ro
 }
 
 void TCellPainter::Paint() {
+    // A flat grid's border is the thin one (auto-fitting the columns leaves it out).
+    g.Ctl3D = !d.Flat;
     takeGraphicExtent();
     drawCellScrollBar();
     g.GetVisualProperties(ACol, ARow, AState, false, false, true, canvas.Brush, ColorTo, MirrorColor, MirrorColorTo,
@@ -142,7 +144,9 @@ bool TCellPainter::drawHoveredHeader() {
     const bool moving = g.GridState() == gsColMoving;
     const bool hovered = moving ? ACol == d.Movecell : ACol == d.FHoverFixedX && ARow == d.FHoverFixedY;
     if (!g.IsHoverFixedCell(ACol, ARow) || !hovered) return false;
-    const TRect r{Rect.Left, Rect.Top, Rect.Right, Rect.Bottom + 1};
+    // The hover face reaches one pixel lower, and so does everything painted after it.
+    ++Rect.Bottom;
+    const TRect r = Rect;
     auto hover = [&](TRect R) {
         DrawMirroredGradient(canvas, R, g.DUDGradientHoverFrom, g.DUDGradientHoverTo, g.DUDGradientHoverMirrorFrom,
                              g.DUDGradientHoverMirrorTo, true, g.DUDGradientHoverBorder, false, true);
@@ -192,8 +196,9 @@ void TCellPainter::drawListViewHeader() {
             const bool over = under.X == ACol && under.Y == ARow;
             const bool pressed = over && GetCaptureControl() == &g;
             const int part = over ? 1 : 3, state = !over ? 1 : pressed ? 3 : 2;
-            ExXPVS().DrawThemeBackground(theme, canvas, part, state, {Rect.Left, Rect.Top, Rect.Right, Rect.Bottom + 1},
-                                         nullptr);
+            // The header item reaches one pixel lower, and so does everything painted after it.
+            ++Rect.Bottom;
+            ExXPVS().DrawThemeBackground(theme, canvas, part, state, Rect, nullptr);
             ExXPVS().CloseThemeData(theme);
             const TPen savedPen = canvas.Pen;
             canvas.Pen.Color = clWhite;
@@ -236,7 +241,7 @@ void TCellPainter::drawCellText(TRect TR) {
             if (d.SelectionColor != clNone) canvas.Brush.Color = d.SelectionColor;
             if (d.SelectionTextColor != clNone && g.Enabled()) canvas.Font.SetColor(d.SelectionTextColor);
             urlColor = d.SelectionTextColor;
-        } else if (!g.Focused()) {
+        } else if (!g.Focused() || g.HasCheckBox(RealCol, ARow)) {
             canvas.Brush.Color = SavedBrush;
             canvas.Font.SetColor(SavedFontColor);
         }
@@ -258,10 +263,6 @@ void TCellPainter::drawCellText(TRect TR) {
     // Decorations that replace the text (data check boxes and the like) still get the above.
     if (FilterGlyph) drawFilterGlyph();
     if (!TextToo) return;
-    if (fixedCell) {
-        TR.Left += g.GridLineWidth();
-        TR.Top += g.GridLineWidth();
-    }
     // Rich text keeps its own margin of XYOffset on every side.
     const TRect richText = TR;
     TR = textArea(TR);
@@ -316,12 +317,7 @@ TRect TCellPainter::MarkupLayout() {
     FilterGlyph = filterGlyphWanted();
     if (rowIndicatorShown()) Rect.Left += g.RowIndicator().Width() + 2;
     if (alwaysVisibleButtons() != TCellButtons::None) Rect.Right -= ButtonsWidth;
-    TRect TR = Rect;
-    if (g.IsFixed(RealCol, ARow) || (AState & gdFixed)) {
-        TR.Left += g.GridLineWidth();
-        TR.Top += g.GridLineWidth();
-    }
-    TR = textArea(TR);
+    TRect TR = textArea(Rect);
     if (ScrollBarShown) TR.Top -= ScrollPos;
     return markupArea(TR);
 }

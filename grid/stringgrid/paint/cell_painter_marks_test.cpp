@@ -8,6 +8,7 @@
 #include "platform/graphics/canvas.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -122,6 +123,93 @@ TEST_F(CellMarks, NoDefaultDrawWithADrawHandlerHidesOnlyTheText) {
     grid->NoDefaultDraw = false;
     const QImage shown = paint();
     EXPECT_GT(inkIn(shown, {r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2}).Right, r.Left + 2);
+}
+
+// The looks' fixed-cell edges, a hovered header's face and a themed list-view header grow the
+// working rectangle: the draw event after them is handed the grown one.
+TEST_F(CellMarks, TheLookEdgesGrowTheRectangleTheDrawEventGets) {
+    std::vector<TRect> drawn;
+    grid->OnDrawCell = [&](TObject*, int c, int r, TRect R, TGridDrawState) {
+        if (c == 1 && r == 0) drawn.push_back(R);
+    };
+    const auto drawnWith = [&](TGridLook look, bool hovered, bool themed) {
+        grid->Look = look;
+        grid->HoverFixedCells = hovered ? hfAll : hfNone;
+        grid->Private().FHoverFixedX = hovered ? 1 : -1;
+        grid->Private().FHoverFixedY = hovered ? 0 : -1;
+        std::optional<TScriptedThemeService> theme;
+        if (themed) {
+            theme.emplace();
+            ExXPVS().InitThemeLibrary();
+        }
+        drawn.clear();
+        paint();
+        if (themed) ExXPVS().FreeThemeLibrary();
+        return drawn.empty() ? TRect{} : drawn.front();
+    };
+    const TRect plain = drawnWith(glStandard, false, false);
+    ASSERT_FALSE(plain.IsEmpty());
+    struct Case {
+        TGridLook look;
+        bool hovered, themed;
+        TRect grown;  // left, top, right and bottom beyond the plain look's
+    } cases[] = {
+        {glClassic, false, false, {1, 1, 0, 1}}, {glXP, false, false, {0, 0, 0, 1}},
+        {glSoft, false, false, {0, 0, 1, 1}},    {glXP, true, false, {0, 0, 0, 2}},
+        {glListView, false, true, {0, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        const TRect r = drawnWith(c.look, c.hovered, c.themed);
+        EXPECT_EQ(r, (TRect{plain.Left + c.grown.Left, plain.Top + c.grown.Top, plain.Right + c.grown.Right,
+                            plain.Bottom + c.grown.Bottom}))
+            << c.look << " hovered " << c.hovered << " themed " << c.themed;
+    }
+}
+
+// A fixed cell's text stands where it would with the thinnest grid lines: the line width moves
+// the text of no cell.
+TEST_F(CellMarks, AFixedCellsTextDoesNotMoveWithTheGridLineWidth) {
+    grid->Look = glStandard;
+    grid->SetCells(0, 2, QStringLiteral("Ab"));
+    grid->SetFixedColor(Paper);
+    grid->Font().SetColor(clBlack);
+    const auto inkFromCell = [&](int lineWidth) {
+        grid->SetGridLineWidth(lineWidth);
+        const QImage image = paint();
+        const TRect r = cell(0, 2);
+        const TRect ink = inkIn(image, {r.Left + 1, r.Top + 1, r.Right - 2, r.Bottom - 2});
+        return TPoint{ink.Left - r.Left, ink.Top - r.Top};
+    };
+    EXPECT_EQ(inkFromCell(3), inkFromCell(1));
+}
+
+// With the selection not shown, a selected check-box cell of a focused grid takes the colours it
+// had before the background event changed them, as an unfocused grid's cells do.
+TEST_F(CellMarks, ASelectedCheckBoxCellWithoutShownSelectionKeepsItsOwnTextColour) {
+    grid->SetShowSelection(false);
+    grid->SetFocus();
+    ASSERT_TRUE(grid->Focused());
+    grid->OnCustomCellBkgDraw = [](TObject*, TCanvas& Canvas, int, int, TGridDrawState, TRect, bool) {
+        Canvas.Font.SetColor(Mark);
+    };
+    grid->SetCells(2, 2, QStringLiteral("WWW"));
+    grid->SetCells(3, 2, QStringLiteral("WWW"));
+    grid->AddCheckBox(2, 2, false, false);
+    grid->SetSelection({1, 2, 3, 2});  // the current cell (1, 2) is focused, not selected
+    const QImage image = paint();
+    EXPECT_EQ(countColor(image, cell(2, 2), Mark), 0) << "the check-box cell";
+    EXPECT_GT(countColor(image, cell(3, 2), Mark), 0) << "a plain cell keeps what the event set";
+}
+
+// Painting keeps the 3D border flag opposite to Flat, so that auto-fitting the columns leaves out
+// the thin border of a flat grid.
+TEST_F(CellMarks, PaintingKeepsTheBorderFlagOppositeToFlat) {
+    grid->SetFlat(true);
+    grid->Ctl3D = true;
+    paint();
+    EXPECT_FALSE(grid->Ctl3D);
+    grid->SetFlat(false);
+    EXPECT_TRUE(grid->Ctl3D);
 }
 
 TEST_F(CellMarks, TheSortedColumnsHeaderShowsItsDirection) {
