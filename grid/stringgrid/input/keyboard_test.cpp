@@ -336,8 +336,29 @@ TEST_F(GridKeys, TheCharacterThatOpensAnEditorWithRangeSelectAndEditIsReported) 
         grid->OnKeyPress = [&](TObject*, QChar& Key) { seen << QString(Key); };
         typeChar(*grid, '5');
         processPosted();
-        EXPECT_FALSE(seen.isEmpty()) << kind;
-        EXPECT_EQ(seen.filter("5").size(), seen.size()) << kind;
+        EXPECT_EQ(seen, QStringList{"5"}) << kind;
+        ASSERT_NE(FocusedControl(), nullptr) << kind;
+        keyPress(*FocusedControl(), VK_RETURN);
+        processPosted();
+        EXPECT_EQ(grid->Cells(2, 2), "5") << kind;
+        grid->OnKeyPress = nullptr;
+        grid->SetFocus();
+    }
+}
+
+// The character that opens an editor is one key press: OnKeyPress hears it once, whichever
+// control the edit opens, and the control takes it as its first input.
+TEST_F(GridKeys, TheCharacterThatOpensAnEditorIsReportedOnce) {
+    for (TEditorType kind : {edNormal, edComboEdit, edSpinEdit, edEditBtn, edTrackbarDropDown}) {
+        grid->SetOptions(grid->Options() | goEditing);
+        grid->OnGetEditorType = [kind](TObject*, int, int, TEditorType& AEditor) { AEditor = kind; };
+        grid->SetCells(2, 2, "1");
+        grid->FocusCell(2, 2);
+        QStringList seen;
+        grid->OnKeyPress = [&](TObject*, QChar& Key) { seen << QString(Key); };
+        typeChar(*grid, '5');
+        processPosted();
+        EXPECT_EQ(seen, QStringList{"5"}) << kind;
         ASSERT_NE(FocusedControl(), nullptr) << kind;
         keyPress(*FocusedControl(), VK_RETURN);
         processPosted();
