@@ -644,9 +644,12 @@ void TExStringGrid::WMChar(TMessage& m) {
         if ((Options() & goEditing) && (ch == QChar('\b') || ch.unicode() >= 0x20) &&
             !(InplaceEditor() && InplaceEditor()->Visible())) {
             // A typed character opens the editor: reported here, then the editor's first input.
+            // A cell that may not be edited (a read-only or fixed column) takes none.
             QChar key = ch;
             KeyPress(key);
-            if (!key.isNull()) withoutKeyReport(*this, [&] { ShowEditorChar(key); });
+            if (key.isNull()) return;
+            if (CellEditable(Col(), Row())) withoutKeyReport(*this, [&] { ShowEditorChar(key); });
+            else p->FStartEditChar = QChar();
             return;
         }
     }
