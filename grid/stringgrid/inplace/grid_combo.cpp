@@ -118,6 +118,8 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
         CancelEditorValue(grid);
         grid.HideInplaceEdit();
         grid.SetFocus();
+        // Done with: the grid hears the Escape as the cancel's character.
+        Key = 0;
         return;
     }
     if (Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
