@@ -244,6 +244,42 @@ TEST_F(PaintedPlaces, CellControlsArePressedWhereTheyShow) {
     EXPECT_TRUE(findings.isEmpty()) << findings.join("\n").toStdString();
 }
 
+// A hovered header with a drop-down button lays its text out beside the button: its links are
+// found where they show. The column is as narrow as lets two links share a line without the
+// button, so with it the second wraps to a line of its own.
+TEST_F(PaintedPlaces, LinksOfAHoveredHeaderWithADropDownButtonAreFoundWhereTheyShow) {
+    const QString links = R"(<A HREF="h1">wwwwww</A> <A HREF="h2">zz</A>)";
+    for (const TGridLook look : {glDUD, glXP, glVista, glWin7, glOffice2007}) {
+        TearDown();
+        SetUp();
+        grid->SetLook(look);
+        grid->HoverFixedCells = hfAll;
+        grid->ControlLook().FixedDropDownButton = true;
+        grid->SetCells(TargetCol, 0, links);
+        int width = 40;
+        for (; width < 300; width += 2) {
+            grid->SetColWidths(TargetCol, width);
+            const QImage blank = [&] {
+                const QString kept = grid->Cells(TargetCol, 0);
+                grid->SetCells(TargetCol, 0, "");
+                QImage image = renderToImage(*grid);
+                grid->SetCells(TargetCol, 0, kept);
+                return image;
+            }();
+            if (changedPlaces(blank, renderToImage(*grid), targetRect(0)).size() == 1) break;
+        }
+        ASSERT_LT(width, 300);
+        const TRect header = targetRect(0);
+        mouseMove(*grid, header.Left + 3, header.Top + 3);
+        grid->SetCells(TargetCol, 0, "");
+        const QImage before = renderToImage(*grid);
+        grid->SetCells(TargetCol, 0, links);
+        const std::vector<Place> places = changedPlaces(before, renderToImage(*grid), targetRect(0));
+        pressEach(QStringLiteral("look %1").arg(int(look)), places, {"h1 3,0", "h2 3,0"}, true, 0);
+    }
+    EXPECT_TRUE(findings.isEmpty()) << findings.join("\n").toStdString();
+}
+
 // The scroll bar a cell paints is the one the pointer finds there: its arrows where they show.
 TEST_F(PaintedPlaces, ACellsScrollBarTakesThePointerWhereItIsPainted) {
     for (const State& state : states()) {
