@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -101,6 +102,11 @@ protected:
         grid->OnButtonClick = [this](TObject*, int ACol, int ARow) {
             heard << QStringLiteral("press button %1,%2").arg(ACol).arg(ARow);
         };
+        const auto node = [this](TObject*, int ARow, int ARowReal) {
+            heard << QStringLiteral("press node %1,%2").arg(ARow).arg(ARowReal);
+        };
+        grid->OnExpandNode = node;
+        grid->OnContractNode = node;
     }
     void TearDown() override {
         SetSysLocaleMiddleEastForTests(std::nullopt);
@@ -179,8 +185,10 @@ protected:
     // ByDisplayColumn: the press names the shown column of the cell, as the presses of links,
     // form controls, check boxes and buttons do; a radio button's names the real one, and so
     // does every anchor hint.
+    // Beside: a neighbour put into the cell first, which the content makes room for.
     void check(const QString& Content, const QStringList& Names, const std::function<void(int)>& Put,
-               bool Links = false, int ScrolledLines = 0, int Pitch = 0, bool ByDisplayColumn = true) {
+               bool Links = false, int ScrolledLines = 0, int Pitch = 0, bool ByDisplayColumn = true,
+               const std::function<void(int)>& Beside = {}) {
         for (const State& state : states()) {
             TearDown();
             SetUp();
@@ -191,6 +199,7 @@ protected:
                 grid->SetScrollProp(TargetCol, row, {20, 100});
                 grid->SetScrollPosition(TargetCol, row, ScrolledLines * Pitch);
             }
+            if (Beside) Beside(row);
             const QImage before = renderToImage(*grid);
             Put(row);
             const QImage after = renderToImage(*grid);
@@ -232,6 +241,40 @@ TEST_F(PaintedPlaces, LinksAndFormControlsArePressedHoveredAndHintedWhereTheySho
     const QStringList ids{"c1", "c2", "c3"};
     check("check controls", ids, put(checks));
     check("check controls in a scrolled cell", ids, put(checks), false, 1, pitch);
+    // A picture before or above the text moves the text aside.
+    for (const auto& [where, hal, val] : {std::tuple{"before", haBeforeText, vaTop}, std::tuple{"above", haLeft, vaAboveText}}) {
+        const auto picture = [this, hal = hal, val = val](int ARow) {
+            // Room for the picture and the three lines beside it.
+            grid->SetRowHeights(ARow, 100);
+            grid->SetColWidths(grid->RealToDisplCol(TargetCol), 200);
+            TBitmap* bitmap = grid->CreateBitmap(TargetCol, ARow, false, hal, val);
+            bitmap->SetSize(24, 24);
+            bitmap->MutableImage().fill(Qt::blue);
+        };
+        check(QStringLiteral("links with a picture ") + where, anchors, put(links), true, 0, 0, true, picture);
+        check(QStringLiteral("links with a picture in a scrolled cell ") + where, anchors, put(links), true, 1, pitch,
+              true, picture);
+        check(QStringLiteral("check controls with a picture ") + where, ids, put(checks), false, 0, 0, true, picture);
+    }
+    EXPECT_TRUE(findings.isEmpty()) << findings.join("\n").toStdString();
+}
+
+// A node's glyph is pressed where it shows, and the event names the shown and the stored row.
+TEST_F(PaintedPlaces, NodeGlyphsArePressedWhereTheyShow) {
+    for (const State& state : states()) {
+        TearDown();
+        SetUp();
+        state.apply();
+        const int row = 2, real = grid->RealRowIndex(row);
+        grid->AddNode(real, 2);
+        // The glyph is where closing the node changes the cell: the plus sign's upright.
+        const QImage open = renderToImage(*grid);
+        grid->ContractNode(real);
+        std::vector<Place> places = changedPlaces(open, renderToImage(*grid), grid->CellRect(0, row));
+        if (!places.empty()) places.resize(1);
+        pressEach(QStringLiteral("a node glyph, ") + state.name, places,
+                  {QStringLiteral("node %1,%2").arg(row).arg(real)}, false, row);
+    }
     EXPECT_TRUE(findings.isEmpty()) << findings.join("\n").toStdString();
 }
 
