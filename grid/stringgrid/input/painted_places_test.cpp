@@ -135,6 +135,16 @@ protected:
         };
     }
 
+    // Runs Body once in each state, on a grid set up afresh.
+    void inEachState(const std::function<void(const State&)>& Body) {
+        for (const State& state : states()) {
+            TearDown();
+            SetUp();
+            state.apply();
+            Body(state);
+        }
+    }
+
     // The display rectangle of the cell under test: its base cell's, merged or not.
     TRect targetRect(int ARow) const {
         const int col = grid->RealToDisplCol(TargetCol);
@@ -189,10 +199,7 @@ protected:
     void check(const QString& Content, const QStringList& Names, const std::function<void(int)>& Put,
                bool Links = false, int ScrolledLines = 0, int Pitch = 0, bool ByDisplayColumn = true,
                const std::function<void(int)>& Beside = {}) {
-        for (const State& state : states()) {
-            TearDown();
-            SetUp();
-            state.apply();
+        inEachState([&](const State& state) {
             const int row = 2;
             if (ScrolledLines > 0) {
                 grid->AddScrollBar(TargetCol, row, false);
@@ -213,7 +220,7 @@ protected:
                                 .arg(row);
             if (ScrolledLines > 0 && places.size() > size_t(expected.size())) places.erase(places.begin());
             pressEach(Content + ", " + state.name, places, expected, Links, row);
-        }
+        });
     }
 
     QStringList heard;
@@ -261,10 +268,7 @@ TEST_F(PaintedPlaces, LinksAndFormControlsArePressedHoveredAndHintedWhereTheySho
 
 // A node's glyph is pressed where it shows, and the event names the shown and the stored row.
 TEST_F(PaintedPlaces, NodeGlyphsArePressedWhereTheyShow) {
-    for (const State& state : states()) {
-        TearDown();
-        SetUp();
-        state.apply();
+    inEachState([this](const State& state) {
         const int row = 2, real = grid->RealRowIndex(row);
         grid->AddNode(real, 2);
         // The glyph is where closing the node changes the cell: the plus sign's upright.
@@ -274,7 +278,7 @@ TEST_F(PaintedPlaces, NodeGlyphsArePressedWhereTheyShow) {
         if (!places.empty()) places.resize(1);
         pressEach(QStringLiteral("a node glyph, ") + state.name, places,
                   {QStringLiteral("node %1,%2").arg(row).arg(real)}, false, row);
-    }
+    });
     EXPECT_TRUE(findings.isEmpty()) << findings.join("\n").toStdString();
 }
 
@@ -325,10 +329,7 @@ TEST_F(PaintedPlaces, LinksOfAHoveredHeaderWithADropDownButtonAreFoundWhereTheyS
 
 // The scroll bar a cell paints is the one the pointer finds there: its arrows where they show.
 TEST_F(PaintedPlaces, ACellsScrollBarTakesThePointerWhereItIsPainted) {
-    for (const State& state : states()) {
-        TearDown();
-        SetUp();
-        state.apply();
+    inEachState([this](const State& state) {
         const int row = 2;
         const QImage before = renderToImage(*grid);
         grid->AddScrollBar(TargetCol, row, false);
@@ -342,12 +343,12 @@ TEST_F(PaintedPlaces, ACellsScrollBarTakesThePointerWhereItIsPainted) {
         const TScrollBar* live = grid->Private().FScrollBar;
         if (!live || !live->Visible()) {
             findings << QStringLiteral("%1: no scroll bar under the pointer").arg(state.name);
-            continue;
+            return;
         }
         if (live->BoundsRect() != bar)
             findings << QStringLiteral("%1: painted at %2, the pointer's bar at %3")
                             .arg(state.name, rectText(bar), rectText(live->BoundsRect()));
-    }
+    });
     EXPECT_TRUE(findings.isEmpty()) << findings.join("\n").toStdString();
 }
 
