@@ -81,6 +81,29 @@ TEST_F(ColumnGridEditing, AFixedColumnRefusesOnlyItsOwnCellsBehindAHiddenOne) {
     EXPECT_FALSE(grid->CellEditable(grid->RealToDisplCol(Spin), 2));
 }
 
+// With goEditing, a character typed on a cell of a fixed or read-only column (the current cell
+// may stand there, as it does at the start when the first data column is fixed) opens no editor
+// and writes nothing; the key is still reported.
+TEST_F(ColumnGridEditing, AFixedOrReadOnlyColumnTakesNoTypedText) {
+    grid->SetOptions(grid->Options() | goEditing);
+    item(Plain).SetFixed(true);
+    for (int column : {int(Plain), int(ReadOnly)}) {
+        grid->SetCells(column, 2, "kept");
+        grid->FocusCell(column, 2);
+        ASSERT_EQ(grid->Col(), column);
+        QStringList heard;
+        grid->OnKeyPress = [&](TObject*, QChar& Key) { heard << QString(Key); };
+        typeChar(*grid, 'x');
+        EXPECT_EQ(heard, QStringList{"x"}) << column;
+        EXPECT_FALSE(grid->EditMode()) << column;
+        EXPECT_FALSE(grid->InplaceEditor() && grid->InplaceEditor()->Visible()) << column;
+        EXPECT_EQ(FocusedControl(), grid) << column;
+        keyPress(*FocusedControl(), VK_RETURN);
+        EXPECT_EQ(grid->Cells(column, 2), "kept") << column;
+        grid->OnKeyPress = nullptr;
+    }
+}
+
 TEST_F(ColumnGridEditing, TheTextEditorTakesTheColumnsEditLength) {
     item(Plain).EditLength = 4;
     grid->SetRow(2);

@@ -145,8 +145,9 @@ TEST_F(EditorControls, EscapeKeepsTheCellText) {
 }
 
 // Escape comes as the window system sends it: a key-down with the character after it. It acts
-// once: an open editor closes (the window's cancel button hears nothing), a grid with nothing
-// open hears the character and then the window's cancel button takes the key.
+// once: an open editor closes with the cell's text back and the grid's OnKeyPress hears the
+// Escape once (the window's cancel button hears nothing); a grid with nothing open leaves the key
+// to the window's cancel button, and without one hears the character.
 TEST_F(EditorControls, EscapeActsOnceWhereverItIsPressed) {
     class CancelButton : public TWinControl {
     public:
@@ -182,10 +183,12 @@ TEST_F(EditorControls, EscapeActsOnceWhereverItIsPressed) {
         openWith(kind, 2, 3);
         TWinControl& control = focused();
         ASSERT_NE(&control, grid) << kind;
+        pressed.clear();
         pressEscape(control);
         EXPECT_FALSE(grid->EditMode()) << kind;
         EXPECT_EQ(cancel->clicks, 0) << kind;
         EXPECT_EQ(grid->Cells(2, 3), "2:3") << kind;
+        EXPECT_EQ(pressed, QStringList{"Escape"}) << kind;
     }
     // Escape in an open pop-up closes the pop-up alone.
     for (TEditorType kind : {edMemoDropDown, edCalculatorDropDown, edTimePickerDropDown}) {
@@ -200,7 +203,9 @@ TEST_F(EditorControls, EscapeActsOnceWhereverItIsPressed) {
         EXPECT_EQ(cancel->clicks, 0) << kind;
         EXPECT_EQ(grid->Cells(2, 3), "2:3") << kind;
         if (grid->EditMode()) {
+            pressed.clear();
             pressEscape(focused());
+            EXPECT_EQ(pressed, QStringList{"Escape"}) << kind;
         }
         EXPECT_FALSE(grid->EditMode()) << kind;
         EXPECT_EQ(cancel->clicks, 0) << kind;

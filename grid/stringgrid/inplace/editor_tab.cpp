@@ -1,5 +1,6 @@
 #include "grid/stringgrid/inplace/editor_tab.h"
 
+#include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/system/clipboard.h"
 
@@ -12,6 +13,44 @@ bool HandTabToGrid(TExStringGrid& Grid, TShiftState Shift) {
     }
     PostMessage(&Grid, WM_KEYDOWN, VK_TAB, Shift);
     return false;
+}
+
+void LeaveCellEditor(TExStringGrid& Grid, uint16_t& Key, TShiftState Shift, const TLeavingEditor& Editor) {
+    if (Key == VK_ESCAPE) {
+        // An editor that wrote into the cell as it changed gives the cell its old text back.
+        CancelEditorValue(Grid);
+        Editor.CloseEdit();
+        Grid.SetFocus();
+        // Done with: the grid hears the Escape as the cancel's character.
+        Key = 0;
+        return;
+    }
+    if (Editor.Commits(Key)) {
+        if (Editor.BeforeCommit) Editor.BeforeCommit(Key);
+        if (!Editor.Validate(true)) {
+            Key = 0;
+            Editor.HoldAdvance();
+            return;
+        }
+    }
+    if (Key == VK_TAB && Grid.WantsTabFromEditor()) {
+        if (!Editor.Validate(false)) {
+            Key = 0;
+            return;
+        }
+        if (HandTabToGrid(Grid, Shift)) return;
+    }
+    if (Editor.ListShown()) {
+        Editor.LeaveList(Key, Shift);
+    } else if (Key == VK_END) {
+        Editor.OwnKeyDown(Key, Shift);
+        return;
+    }
+    Grid.DoneInplaceEdit(Key, Shift);
+    const TNavigation& nav = Grid.Navigation();
+    if (nav.AdvanceOnEnter && nav.AdvanceAutoEdit) Grid.ShowInplaceEdit();
+    Key = 0;
+    Editor.OwnKeyDown(Key, Shift);
 }
 
 void ClaimEditorKeys(TMessage& m, bool WantsTab) {

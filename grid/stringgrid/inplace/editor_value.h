@@ -31,7 +31,8 @@ void NoteEditorWrote(TExStringGrid& Grid);
 // Whether the open edit wrote into its cell since it opened; the note is taken away.
 bool TakeEditorWrote(TExStringGrid& Grid);
 // Escape: the cell gets back the text it had when the edit began where the edit wrote into it
-// (a change made by code meanwhile stays), and the edit writes nothing more.
+// (a change made by code meanwhile stays), and the edit writes nothing more. The Escape goes on
+// to the grid as its character, once the editor has closed.
 void CancelEditorValue(TExStringGrid& Grid);
 // The spin or button editor's text changed by the user: the cell follows it while typing, as
 // it follows the text editor.

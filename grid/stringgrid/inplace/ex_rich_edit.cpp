@@ -1,5 +1,7 @@
 #include "grid/stringgrid/inplace/ex_rich_edit.h"
 
+#include "grid/stringgrid/inplace/editor_value.h"
+
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
@@ -53,6 +55,7 @@ void TExRichEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
     // Escape leaves the cell as it was.
     if (Key == VK_ESCAPE && grid.EditCtrl() == this) {
         Modified = false;
+        CancelEditorValue(grid);
         grid.DoneInplaceEdit(Key, Shift);
         Key = 0;
         return;

@@ -88,7 +88,6 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
         return;
     }
     TExStringGrid& grid = *FGrid;
-    TExStringGridPrivate& p = grid.Private();
     TNavigation& nav = grid.Navigation();
     Forced = false;
     const bool listMode = Style() == csDropDownList || DroppedDown();
@@ -114,39 +113,19 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
         TAsgComboBox::KeyDown(Key, Shift);
         return;
     }
-    if (Key == VK_ESCAPE) {
-        CancelEditorValue(grid);
-        grid.HideInplaceEdit();
-        grid.SetFocus();
-        return;
-    }
-    if (Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
-        if (!validate(true)) {
-            Key = 0;
-            p.FNoAutoAdvance = true;
-            return;
-        }
-    }
-    if (Key == VK_TAB && grid.WantsTabFromEditor()) {
-        if (!validate(false)) {
-            Key = 0;
-            return;
-        }
-        if (HandTabToGrid(grid, Shift)) return;
-    }
-    if (listMode) {
+    TLeavingEditor editor;
+    editor.Commits = [](uint16_t K) { return K == VK_RETURN || K == VK_UP || K == VK_DOWN; };
+    editor.Validate = [this](bool SelectAllOnRefusal) { return validate(SelectAllOnRefusal); };
+    editor.ListShown = [listMode] { return listMode; };
+    editor.LeaveList = [&grid](uint16_t& K, TShiftState S) {
         withOptionOff(grid.MouseActions().DirectComboClose, [&] { grid.HideInplaceEdit(); });
-        if (Key == VK_LEFT || Key == VK_RIGHT) grid.KeyDown(Key, Shift);
-        if (Key == VK_PRIOR || Key == VK_NEXT || Key == VK_LEFT || Key == VK_UP || Key == VK_RIGHT || Key == VK_DOWN)
-            Key = 0;
-    } else if (Key == VK_END) {
-        TAsgComboBox::KeyDown(Key, Shift);
-        return;
-    }
-    grid.DoneInplaceEdit(Key, Shift);
-    if (nav.AdvanceOnEnter && nav.AdvanceAutoEdit) grid.ShowInplaceEdit();
-    Key = 0;
-    TAsgComboBox::KeyDown(Key, Shift);
+        if (K == VK_LEFT || K == VK_RIGHT) grid.KeyDown(K, S);
+        if (K == VK_PRIOR || K == VK_NEXT || K == VK_LEFT || K == VK_UP || K == VK_RIGHT || K == VK_DOWN) K = 0;
+    };
+    editor.OwnKeyDown = [this](uint16_t& K, TShiftState S) { TAsgComboBox::KeyDown(K, S); };
+    editor.CloseEdit = [&grid] { grid.HideInplaceEdit(); };
+    editor.HoldAdvance = [&grid] { grid.Private().FNoAutoAdvance = true; };
+    LeaveCellEditor(grid, Key, Shift, editor);
 }
 
 void TGridCombo::typed(QChar& Key) {

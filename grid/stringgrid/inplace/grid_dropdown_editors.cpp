@@ -51,7 +51,6 @@ void TGridDropDownEditor<Base>::KeyDown(uint16_t& Key, TShiftState Shift) {
         return;
     }
     TExStringGrid& grid = *FGrid;
-    TNavigation& nav = grid.Navigation();
     Forced = false;
     WorkMode = Key != VK_BACK && Key != VK_DELETE;
     const bool altDown = Key == VK_DOWN && (Shift & ssAlt);
@@ -59,41 +58,19 @@ void TGridDropDownEditor<Base>::KeyDown(uint16_t& Key, TShiftState Shift) {
         Base::KeyDown(Key, Shift);
         return;
     }
-    if (Key == VK_ESCAPE) {
-        // An editor that wrote into the cell as it changed gives the cell its old text back.
-        CancelEditorValue(grid);
+    TLeavingEditor editor;
+    editor.Commits = [this](uint16_t K) { return Commits(K); };
+    editor.BeforeCommit = [this](uint16_t K) { BeforeCommit(K); };
+    editor.Validate = [this](bool SelectAllOnRefusal) { return validate(SelectAllOnRefusal); };
+    editor.ListShown = [this] { return this->DroppedDown(); };
+    editor.LeaveList = [&grid](uint16_t& K, TShiftState) {
         grid.HideInplaceEdit();
-        grid.SetFocus();
-        // Done with: no Escape character goes on to the grid or the window's cancel button.
-        Key = 0;
-        return;
-    }
-    if (Commits(Key)) {
-        BeforeCommit(Key);
-        if (!validate(true)) {
-            Key = 0;
-            grid.Private().FNoAutoAdvance = true;
-            return;
-        }
-    }
-    if (Key == VK_TAB && grid.WantsTabFromEditor()) {
-        if (!validate(false)) {
-            Key = 0;
-            return;
-        }
-        if (HandTabToGrid(grid, Shift)) return;
-    }
-    if (this->DroppedDown()) {
-        grid.HideInplaceEdit();
-        if (Key == VK_PRIOR || Key == VK_NEXT || Key == VK_UP || Key == VK_DOWN) Key = 0;
-    } else if (Key == VK_END) {
-        Base::KeyDown(Key, Shift);
-        return;
-    }
-    grid.DoneInplaceEdit(Key, Shift);
-    if (nav.AdvanceOnEnter && nav.AdvanceAutoEdit) grid.ShowInplaceEdit();
-    Key = 0;
-    Base::KeyDown(Key, Shift);
+        if (K == VK_PRIOR || K == VK_NEXT || K == VK_UP || K == VK_DOWN) K = 0;
+    };
+    editor.OwnKeyDown = [this](uint16_t& K, TShiftState S) { Base::KeyDown(K, S); };
+    editor.CloseEdit = [&grid] { grid.HideInplaceEdit(); };
+    editor.HoldAdvance = [&grid] { grid.Private().FNoAutoAdvance = true; };
+    LeaveCellEditor(grid, Key, Shift, editor);
 }
 
 template <class Base>

@@ -111,6 +111,33 @@ TEST_F(CellHintWindow, TheBalloonOfACellGoesWhenThePointerReachesAnotherCell) {
     EXPECT_EQ(grid->LastBalloonPos, (TPoint{-1, -1}));
 }
 
+// Behind a hidden column, a merged cell's hint is its base cell's wherever the pointer rests on
+// it, and moving within it keeps the hint.
+TEST_F(CellHintWindow, AMergedCellBehindAHiddenColumnHintsItsBaseCell) {
+    grid->OnGridHint = nullptr;
+    grid->HintShowCells = true;
+    grid->HideColumn(1);
+    // The middles of display columns 2, 3 and 4 of row 2, taken before the merge.
+    const TPoint places[] = {middle(2, 2), middle(3, 2), middle(4, 2)};
+    // Real columns 3 and 4 of row 2 are one cell, shown in display columns 2 and 3.
+    grid->MergeCells(3, 2, 2, 1);
+    grid->SetCells(3, 2, "merged");
+    for (const int shown : {0, 1}) {
+        QString hint;
+        TPoint at;
+        TColor color = clNone;
+        ASSERT_TRUE(grid->PrepareCellHint(places[shown], hint, at, color)) << shown;
+        EXPECT_EQ(hint, "merged") << shown;
+    }
+    mouseMove(*grid, places[0].X, places[0].Y);
+    advance(HintPause);
+    ASSERT_EQ(shown(), "merged");
+    mouseMove(*grid, places[1].X, places[1].Y);
+    EXPECT_EQ(shown(), "merged");
+    mouseMove(*grid, places[2].X, places[2].Y);
+    EXPECT_FALSE(showing());
+}
+
 TEST_F(CellHintWindow, MarkupIsRenderedAndMeasuredByTheHTMLRenderer) {
     grid->OnGridHint = nullptr;
     grid->HintShowCells = true;

@@ -168,7 +168,9 @@ void TExStringGrid::WMRButtonDown(TMessage& m) {
 
 void TExStringGrid::WMRButtonUp(TMessage& m) {
     const bool moving = GridState() == gsRowMoving || GridState() == gsColMoving;
-    if (EnhRowColMove && moving) {
+    // A move shows its drag cursor from its first step; before that the release is an ordinary one.
+    const bool dragging = Cursor() == crDrag || Cursor() == crNoDrop;
+    if (EnhRowColMove && moving && dragging) {
         m.Result = 0;
         return;
     }

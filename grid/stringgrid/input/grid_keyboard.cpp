@@ -588,6 +588,25 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
     SyncColumn();
 }
 
+namespace {
+
+// The character that opens an editor was reported to OnKeyPress when it was typed; handed on to
+// the editor as its first input it is not reported again.
+template <typename F>
+void withoutKeyReport(TExStringGrid& Grid, F deliver) {
+    TKeyPressEvent handler = std::move(Grid.OnKeyPress);
+    Grid.OnKeyPress = nullptr;
+    try {
+        deliver();
+    } catch (...) {
+        Grid.OnKeyPress = std::move(handler);
+        throw;
+    }
+    Grid.OnKeyPress = std::move(handler);
+}
+
+}  // namespace
+
 void TExStringGrid::WMChar(TMessage& m) {
     QChar ch(static_cast<char16_t>(m.WParam));
     const TMouseActions& mouse = *p->MouseActions;
@@ -616,10 +635,10 @@ void TExStringGrid::WMChar(TMessage& m) {
         // As a press on the current cell: a dragged range collapses to it. Pressed before
         // editing is switched on, so that the editor opens on the typed character below.
         const TRect r = CellRect(Col(), row);
-        MouseDown(mbLeft, 0, r.Left + 2, r.Top + 2);
+        withoutKeyReport(*this, [&] { MouseDown(mbLeft, 0, r.Left + 2, r.Top + 2); });
         SetOptions(Options() | goEditing);
         // An editor the press opened took the character as its first input; the key is still
-        // reported, as every other typed key is.
+        // reported, once, as every other typed key is.
         if (p->EditMode && p->EditCtrl) {
             QChar key = ch;
             OnKeyPress(this, key);
@@ -628,12 +647,26 @@ void TExStringGrid::WMChar(TMessage& m) {
         if (InplaceEditor() && InplaceEditor()->Visible()) {
             QChar key = ch;
             KeyPress(key);
-            if (!key.isNull()) ShowEditorChar(key);
+            if (!key.isNull()) withoutKeyReport(*this, [&] { ShowEditorChar(key); });
             return;
         }
-    } else if (ch == QChar('.') && ExcelStyleDecimalSeparator && (m.LParam & kKeypadKeyBit)) {
-        // The keypad's decimal key types the regional separator, also as the editor's first input.
-        m.WParam = FormatSettings.DecimalSeparator.unicode();
+    } else {
+        if (ch == QChar('.') && ExcelStyleDecimalSeparator && (m.LParam & kKeypadKeyBit)) {
+            // The keypad's decimal key types the regional separator, also as the editor's first input.
+            ch = FormatSettings.DecimalSeparator;
+            m.WParam = ch.unicode();
+        }
+        if ((Options() & goEditing) && (ch == QChar('\b') || ch.unicode() >= 0x20) &&
+            !(InplaceEditor() && InplaceEditor()->Visible())) {
+            // A typed character opens the editor: reported here, then the editor's first input.
+            // A cell that may not be edited (a read-only or fixed column) takes none.
+            QChar key = ch;
+            KeyPress(key);
+            if (key.isNull()) return;
+            if (CellEditable(Col(), Row())) withoutKeyReport(*this, [&] { ShowEditorChar(key); });
+            else p->FStartEditChar = QChar();
+            return;
+        }
     }
     TBaseGrid::WndProc(m);
 }

@@ -387,27 +387,31 @@ TEST_F(GridKeys, EnterOnTheGridIsReportedToOnKeyPressFirst) {
     }
 }
 
-// The character that opens an editor with RangeSelectAndEdit is reported to OnKeyPress, also
-// when the press on the cell opens an editor control that takes it.
-TEST_F(GridKeys, TheCharacterThatOpensAnEditorWithRangeSelectAndEditIsReported) {
-    grid->MouseActions().RangeSelectAndEdit = true;
-    for (TEditorType kind : {edNormal, edSpinEdit, edComboEdit}) {
-        grid->SetOptions(grid->Options() & ~goEditing);
-        grid->OnGetEditorType = [kind](TObject*, int, int, TEditorType& AEditor) { AEditor = kind; };
-        grid->SetCells(2, 2, "1");
-        grid->FocusCell(2, 2);
-        QStringList seen;
-        grid->OnKeyPress = [&](TObject*, QChar& Key) { seen << QString(Key); };
-        typeChar(*grid, '5');
-        processPosted();
-        EXPECT_FALSE(seen.isEmpty()) << kind;
-        EXPECT_EQ(seen.filter("5").size(), seen.size()) << kind;
-        ASSERT_NE(FocusedControl(), nullptr) << kind;
-        keyPress(*FocusedControl(), VK_RETURN);
-        processPosted();
-        EXPECT_EQ(grid->Cells(2, 2), "5") << kind;
-        grid->OnKeyPress = nullptr;
-        grid->SetFocus();
+// The character that opens an editor is one key press: OnKeyPress hears it once, whichever
+// control the edit opens (with RangeSelectAndEdit the press on the cell opens it), and the
+// control takes it as its first input.
+TEST_F(GridKeys, TheCharacterThatOpensAnEditorIsReportedOnce) {
+    for (const bool rangeSelectAndEdit : {false, true}) {
+        grid->MouseActions().RangeSelectAndEdit = rangeSelectAndEdit;
+        for (TEditorType kind : {edNormal, edComboEdit, edSpinEdit, edEditBtn, edTrackbarDropDown}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << (rangeSelectAndEdit ? ", range select and edit" : ""));
+            if (rangeSelectAndEdit) grid->SetOptions(grid->Options() & ~goEditing);
+            else grid->SetOptions(grid->Options() | goEditing);
+            grid->OnGetEditorType = [kind](TObject*, int, int, TEditorType& AEditor) { AEditor = kind; };
+            grid->SetCells(2, 2, "1");
+            grid->FocusCell(2, 2);
+            QStringList seen;
+            grid->OnKeyPress = [&](TObject*, QChar& Key) { seen << QString(Key); };
+            typeChar(*grid, '5');
+            processPosted();
+            EXPECT_EQ(seen, QStringList{"5"});
+            ASSERT_NE(FocusedControl(), nullptr);
+            keyPress(*FocusedControl(), VK_RETURN);
+            processPosted();
+            EXPECT_EQ(grid->Cells(2, 2), "5");
+            grid->OnKeyPress = nullptr;
+            grid->SetFocus();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // On a real display: the keys a user presses on a grid and the hint the pointer rests for.
-// Space and then Enter on a cell that holds a button press it; Ctrl+F moves the keyboard to the
+// Space and then Enter on a cell that holds a button press it; a key typed on a text cell opens
+// its editor and Escape closes it with the text kept, each heard once; Ctrl+F moves the keyboard to the
 // search panel's edit, so that what is typed next goes there and not into the cell; the
 // pointer resting on a cell with a comment shows the comment as the hint at the cell's
 // top-right corner. Keys are queued to the toolkit as the window system delivers them; the
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     grid->OnButtonClick = [&](TObject*, int ACol, int ARow) {
         if (ACol == 1 && ARow == 1) ++clicks;
     };
+    QStringList heard;
+    grid->OnKeyPress = [&](TObject*, QChar& Key) { heard << (Key == QChar(0x1B) ? QStringLiteral("Esc") : QString(Key)); };
 
     TRetEdit* search = nullptr;
     TPoint corner;
@@ -63,7 +66,17 @@ int main(int argc, char** argv) {
     script.add("the current cell on the button", [&] { return on(1, 1); }, [] { robot::pressKey(Qt::Key_Space); });
     script.add("Space pressed the cell's button", [&] { return clicks == 1; }, [] { robot::pressKey(Qt::Key_Return); });
     script.add("Enter pressed it again", [&] { return clicks == 2; }, [] { robot::pressKey(Qt::Key_Right); });
-    script.add("the current cell on a text cell", [&] { return on(2, 1); },
+    script.add("the current cell on a text cell", [&] { return on(2, 1); }, [&] {
+        heard.clear();
+        robot::typeText("x");
+    });
+    script.add("the typed key opened the editor, heard once",
+               [&] { return grid->EditMode() && heard == QStringList{"x"}; }, [] { robot::pressKey(Qt::Key_Escape); });
+    script.add("Escape closed it, the text kept, heard once",
+               [&] {
+                   return !grid->EditMode() && robot::hasKeyboard(*grid) && grid->Cells(2, 1) == "kept" &&
+                          heard == QStringList({"x", "Esc"});
+               },
                [] { robot::pressKey(Qt::Key_F, Qt::ControlModifier); });
     script.add("Ctrl+F gave the keyboard to the search edit",
                [&] {

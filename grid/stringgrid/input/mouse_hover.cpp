@@ -10,6 +10,13 @@
 
 namespace {
 constexpr int TextTypeHTML = 1, TextTypeWide = 5;
+
+// The shown cell a hint belongs to: the base of a merged cell, looked up by the stored column
+// (merged ranges are kept by it) and shown again by its display column.
+TPoint hintCell(const TExStringGrid& Grid, int ACol, int ARow) {
+    const TPoint base = Grid.BaseCell(Grid.RealColIndex(ACol), ARow);
+    return {Grid.RealToDisplCol(base.X), base.Y};
+}
 }  // namespace
 
 bool TExStringGrid::IsHoverFixedCell(int ACol, int ARow) const {
@@ -52,9 +59,8 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
 
     // A hint shown for one cell goes when the pointer reaches another base cell, or no cell.
     if (p->FLastHintPos.X >= 0) {
-        int bc = -1, br = -1;
-        if (col >= 0 && row >= 0) ResolveBaseCell(col, row, bc, br);
-        if (bc != p->FLastHintPos.X || br != p->FLastHintPos.Y) CancelCellHint();
+        const TPoint base = col >= 0 && row >= 0 ? hintCell(*this, col, row) : TPoint{-1, -1};
+        if (base != p->FLastHintPos) CancelCellHint();
     }
     // Likewise the balloon: the tool-tip window asks for the balloon of LastBalloonPos again.
     if (p->Balloon->Enable() && LastBalloonPos.X >= 0) {
@@ -148,10 +154,9 @@ bool TExStringGrid::PrepareCellHint(TPoint Pos, QString& HintStr, TPoint& HintPo
     int col = -1, row = -1;
     MouseToCell(Pos.X, Pos.Y, col, row);
     if (col < 0 || row < 0) return false;
-    int bc = col, br = row;
-    ResolveBaseCell(col, row, bc, br);
-    col = bc;
-    row = br;
+    const TPoint base = hintCell(*this, col, row);
+    col = base.X;
+    row = base.Y;
     p->FLastHintPos = {col, row};
     const TRect r = CellRect(col, row);
     const int realCol = RealColIndex(col);

@@ -683,6 +683,39 @@ TEST_F(GridDrags, ARightButtonReleasedDuringAColumnMoveLeavesTheMoveRunning) {
     SetSysLocaleMiddleEastForTests(std::nullopt);
 }
 
+// An enhanced column move keeps the right button's release to itself once its drag cursor shows;
+// before the first step the release is the grid's, which reports the selection with
+// SelectOnRightClick.
+TEST_F(GridDrags, TheRightReleaseIsKeptFromAnEnhancedMoveOnlyWhileItsCursorShows) {
+    grid->SetOptions(grid->Options() | goColMoving);
+    grid->EnhRowColMove = true;
+    grid->MouseActions().SelectOnRightClick = true;
+    int rightUps = 0;
+    bool releasing = false;
+    grid->OnSelectionChanged = [&](TObject*, int, int, int, int) { rightUps += releasing; };
+    const QString moved = grid->Cells(2, 3);
+    const TPoint from = middle(2, 0), over = middle(3, 0), to = middle(4, 0);
+    const auto rightClick = [&](TPoint At) {
+        mouseMessage(*grid, WM_RBUTTONDOWN, At.X, At.Y, MK_LBUTTON | MK_RBUTTON);
+        releasing = true;
+        mouseMessage(*grid, WM_RBUTTONUP, At.X, At.Y, MK_LBUTTON);
+        releasing = false;
+    };
+    mouseMessage(*grid, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+    ASSERT_EQ(grid->GridState(), gsColMoving);
+    ASSERT_NE(grid->Cursor(), crDrag);
+    rightClick(from);
+    EXPECT_EQ(rightUps, 1);
+    mouseMessage(*grid, WM_MOUSEMOVE, over.X, over.Y, MK_LBUTTON);
+    ASSERT_EQ(grid->Cursor(), crDrag);
+    rightClick(over);
+    EXPECT_EQ(rightUps, 1);
+    EXPECT_EQ(grid->GridState(), gsColMoving);
+    mouseMessage(*grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, to.X, to.Y);
+    EXPECT_EQ(grid->Cells(4, 3), moved);
+}
+
 TEST_F(GridDrags, DraggingAHeaderMovesTheColumnAndTheSortFollows) {
     grid->SetOptions(grid->Options() | goColMoving);
     grid->SortSettings().Show = true;

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -101,6 +102,11 @@ protected:
         grid->OnButtonClick = [this](TObject*, int ACol, int ARow) {
             heard << QStringLiteral("press button %1,%2").arg(ACol).arg(ARow);
         };
+        const auto node = [this](TObject*, int ARow, int ARowReal) {
+            heard << QStringLiteral("press node %1,%2").arg(ARow).arg(ARowReal);
+        };
+        grid->OnExpandNode = node;
+        grid->OnContractNode = node;
     }
     void TearDown() override {
         SetSysLocaleMiddleEastForTests(std::nullopt);
@@ -127,6 +133,16 @@ protected:
                  grid->SetBiDiMode(bdRightToLeft);
              }},
         };
+    }
+
+    // Runs Body once in each state, on a grid set up afresh.
+    void inEachState(const std::function<void(const State&)>& Body) {
+        for (const State& state : states()) {
+            TearDown();
+            SetUp();
+            state.apply();
+            Body(state);
+        }
     }
 
     // The display rectangle of the cell under test: its base cell's, merged or not.
@@ -179,18 +195,18 @@ protected:
     // ByDisplayColumn: the press names the shown column of the cell, as the presses of links,
     // form controls, check boxes and buttons do; a radio button's names the real one, and so
     // does every anchor hint.
+    // Beside: a neighbour put into the cell first, which the content makes room for.
     void check(const QString& Content, const QStringList& Names, const std::function<void(int)>& Put,
-               bool Links = false, int ScrolledLines = 0, int Pitch = 0, bool ByDisplayColumn = true) {
-        for (const State& state : states()) {
-            TearDown();
-            SetUp();
-            state.apply();
+               bool Links = false, int ScrolledLines = 0, int Pitch = 0, bool ByDisplayColumn = true,
+               const std::function<void(int)>& Beside = {}) {
+        inEachState([&](const State& state) {
             const int row = 2;
             if (ScrolledLines > 0) {
                 grid->AddScrollBar(TargetCol, row, false);
                 grid->SetScrollProp(TargetCol, row, {20, 100});
                 grid->SetScrollPosition(TargetCol, row, ScrolledLines * Pitch);
             }
+            if (Beside) Beside(row);
             const QImage before = renderToImage(*grid);
             Put(row);
             const QImage after = renderToImage(*grid);
@@ -204,7 +220,7 @@ protected:
                                 .arg(row);
             if (ScrolledLines > 0 && places.size() > size_t(expected.size())) places.erase(places.begin());
             pressEach(Content + ", " + state.name, places, expected, Links, row);
-        }
+        });
     }
 
     QStringList heard;
@@ -232,6 +248,37 @@ TEST_F(PaintedPlaces, LinksAndFormControlsArePressedHoveredAndHintedWhereTheySho
     const QStringList ids{"c1", "c2", "c3"};
     check("check controls", ids, put(checks));
     check("check controls in a scrolled cell", ids, put(checks), false, 1, pitch);
+    // A picture before or above the text moves the text aside.
+    for (const auto& [where, hal, val] : {std::tuple{"before", haBeforeText, vaTop}, std::tuple{"above", haLeft, vaAboveText}}) {
+        const auto picture = [this, hal = hal, val = val](int ARow) {
+            // Room for the picture and the three lines beside it.
+            grid->SetRowHeights(ARow, 100);
+            grid->SetColWidths(grid->RealToDisplCol(TargetCol), 200);
+            TBitmap* bitmap = grid->CreateBitmap(TargetCol, ARow, false, hal, val);
+            bitmap->SetSize(24, 24);
+            bitmap->MutableImage().fill(Qt::blue);
+        };
+        check(QStringLiteral("links with a picture ") + where, anchors, put(links), true, 0, 0, true, picture);
+        check(QStringLiteral("links with a picture in a scrolled cell ") + where, anchors, put(links), true, 1, pitch,
+              true, picture);
+        check(QStringLiteral("check controls with a picture ") + where, ids, put(checks), false, 0, 0, true, picture);
+    }
+    EXPECT_TRUE(findings.isEmpty()) << findings.join("\n").toStdString();
+}
+
+// A node's glyph is pressed where it shows, and the event names the shown and the stored row.
+TEST_F(PaintedPlaces, NodeGlyphsArePressedWhereTheyShow) {
+    inEachState([this](const State& state) {
+        const int row = 2, real = grid->RealRowIndex(row);
+        grid->AddNode(real, 2);
+        // The glyph is where closing the node changes the cell: the plus sign's upright.
+        const QImage open = renderToImage(*grid);
+        grid->ContractNode(real);
+        std::vector<Place> places = changedPlaces(open, renderToImage(*grid), grid->CellRect(0, row));
+        if (!places.empty()) places.resize(1);
+        pressEach(QStringLiteral("a node glyph, ") + state.name, places,
+                  {QStringLiteral("node %1,%2").arg(row).arg(real)}, false, row);
+    });
     EXPECT_TRUE(findings.isEmpty()) << findings.join("\n").toStdString();
 }
 
@@ -244,12 +291,45 @@ TEST_F(PaintedPlaces, CellControlsArePressedWhereTheyShow) {
     EXPECT_TRUE(findings.isEmpty()) << findings.join("\n").toStdString();
 }
 
-// The scroll bar a cell paints is the one the pointer finds there: its arrows where they show.
-TEST_F(PaintedPlaces, ACellsScrollBarTakesThePointerWhereItIsPainted) {
-    for (const State& state : states()) {
+// A hovered header with a drop-down button lays its text out beside the button: its links are
+// found where they show. The column is as narrow as lets two links share a line without the
+// button, so with it the second wraps to a line of its own.
+TEST_F(PaintedPlaces, LinksOfAHoveredHeaderWithADropDownButtonAreFoundWhereTheyShow) {
+    const QString links = R"(<A HREF="h1">wwwwww</A> <A HREF="h2">zz</A>)";
+    for (const TGridLook look : {glDUD, glXP, glVista, glWin7, glOffice2007}) {
         TearDown();
         SetUp();
-        state.apply();
+        grid->SetLook(look);
+        grid->HoverFixedCells = hfAll;
+        grid->ControlLook().FixedDropDownButton = true;
+        grid->SetCells(TargetCol, 0, links);
+        int width = 40;
+        for (; width < 300; width += 2) {
+            grid->SetColWidths(TargetCol, width);
+            const QImage blank = [&] {
+                const QString kept = grid->Cells(TargetCol, 0);
+                grid->SetCells(TargetCol, 0, "");
+                QImage image = renderToImage(*grid);
+                grid->SetCells(TargetCol, 0, kept);
+                return image;
+            }();
+            if (changedPlaces(blank, renderToImage(*grid), targetRect(0)).size() == 1) break;
+        }
+        ASSERT_LT(width, 300);
+        const TRect header = targetRect(0);
+        mouseMove(*grid, header.Left + 3, header.Top + 3);
+        grid->SetCells(TargetCol, 0, "");
+        const QImage before = renderToImage(*grid);
+        grid->SetCells(TargetCol, 0, links);
+        const std::vector<Place> places = changedPlaces(before, renderToImage(*grid), targetRect(0));
+        pressEach(QStringLiteral("look %1").arg(int(look)), places, {"h1 3,0", "h2 3,0"}, true, 0);
+    }
+    EXPECT_TRUE(findings.isEmpty()) << findings.join("\n").toStdString();
+}
+
+// The scroll bar a cell paints is the one the pointer finds there: its arrows where they show.
+TEST_F(PaintedPlaces, ACellsScrollBarTakesThePointerWhereItIsPainted) {
+    inEachState([this](const State& state) {
         const int row = 2;
         const QImage before = renderToImage(*grid);
         grid->AddScrollBar(TargetCol, row, false);
@@ -263,12 +343,12 @@ TEST_F(PaintedPlaces, ACellsScrollBarTakesThePointerWhereItIsPainted) {
         const TScrollBar* live = grid->Private().FScrollBar;
         if (!live || !live->Visible()) {
             findings << QStringLiteral("%1: no scroll bar under the pointer").arg(state.name);
-            continue;
+            return;
         }
         if (live->BoundsRect() != bar)
             findings << QStringLiteral("%1: painted at %2, the pointer's bar at %3")
                             .arg(state.name, rectText(bar), rectText(live->BoundsRect()));
-    }
+    });
     EXPECT_TRUE(findings.isEmpty()) << findings.join("\n").toStdString();
 }
 

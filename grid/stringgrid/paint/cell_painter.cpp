@@ -141,9 +141,8 @@ void TCellPainter::drawFixedBackground() {
 // colours, pressed in the down colours; a column with a drop-down button splits the two at its
 // button, which shows down while its menu is open.
 bool TCellPainter::drawHoveredHeader() {
+    if (!headerHovered()) return false;
     const bool moving = g.GridState() == gsColMoving;
-    const bool hovered = moving ? ACol == d.Movecell : ACol == d.FHoverFixedX && ARow == d.FHoverFixedY;
-    if (!g.IsHoverFixedCell(ACol, ARow) || !hovered) return false;
     // The hover face reaches one pixel lower, and so does everything painted after it.
     ++Rect.Bottom;
     const TRect r = Rect;
@@ -155,7 +154,7 @@ bool TCellPainter::drawHoveredHeader() {
         DrawMirroredGradient(canvas, R, g.DUDGradientDownFrom, g.DUDGradientDownTo, g.DUDGradientDownMirrorFrom,
                              g.DUDGradientDownMirrorTo, true, g.DUDGradientDownBorder, false, true);
     };
-    const bool dropButton = d.ControlLook->FixedDropDownButton && g.CanShowFixedDropDown(RealCol);
+    const bool dropButton = hoveredDropButtonShown();
     const TRect button{r.Right - 16, r.Top, r.Right, r.Bottom}, rest{r.Left, r.Top, r.Right - 16, r.Bottom};
     // FMouseKeepDown: the left button is held since a press on the grid.
     if (!d.FMouseKeepDown && (!moving || d.Movecell < 0)) {
@@ -174,9 +173,25 @@ bool TCellPainter::drawHoveredHeader() {
         canvas.LineTo(r.Right - 16, r.Bottom);
         canvas.Pen = saved;
         DrawDownTriangle(canvas, r.Right - 8, r.Top + 8, clBlack);
-        Rect.Right -= 16;
+        Rect.Right -= DropButtonWidth;
     }
     return true;
+}
+
+// The fixed cell under the mouse (the header of the column being moved) in a look that paints
+// fixed cells with gradients, which paints it hovered.
+bool TCellPainter::headerHovered() const {
+    const TGridLook look = g.Look;
+    if (!FixedLook || (look != glDUD && look != glXP && look != glVista && look != glWin7 && look != glOffice2007))
+        return false;
+    const bool moving = g.GridState() == gsColMoving;
+    const bool hovered = moving ? ACol == d.Movecell : ACol == d.FHoverFixedX && ARow == d.FHoverFixedY;
+    return hovered && g.IsHoverFixedCell(ACol, ARow);
+}
+
+// A hovered header shows its drop-down button at its right edge, beside the text.
+bool TCellPainter::hoveredDropButtonShown() const {
+    return headerHovered() && d.ControlLook->FixedDropDownButton && g.CanShowFixedDropDown(RealCol);
 }
 
 void TCellPainter::fireDrawCell() {
@@ -317,6 +332,7 @@ TRect TCellPainter::MarkupLayout() {
     FilterGlyph = filterGlyphWanted();
     if (rowIndicatorShown()) Rect.Left += g.RowIndicator().Width() + 2;
     if (alwaysVisibleButtons() != TCellButtons::None) Rect.Right -= ButtonsWidth;
+    if (hoveredDropButtonShown()) Rect.Right -= DropButtonWidth;
     TRect TR = textArea(Rect);
     if (ScrollBarShown) TR.Top -= ScrollPos;
     return markupArea(TR);

@@ -20,7 +20,7 @@ public:
 
 private:
     enum class TCellButtons { None, Combo, Spin };
-    static constexpr int ButtonsWidth = 16;
+    static constexpr int ButtonsWidth = 16, DropButtonWidth = 16;
     TRect textArea(TRect TR) const;
     TRect markupArea(TRect TR) const;
     void drawFixedBackground();
@@ -33,6 +33,8 @@ private:
     void drawFocusRect();
     void fireDrawCell();
     bool drawHoveredHeader();
+    bool headerHovered() const;
+    bool hoveredDropButtonShown() const;
     void drawListViewHeader();
     void unselectOutsideDisjunctSelection();
     // Marks and buttons around the text (cell_painter_marks.cpp).
