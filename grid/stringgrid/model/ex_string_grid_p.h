@@ -508,11 +508,12 @@ public:
     // that drag runs
     TGridRect FDropSelection;
     bool FMouseResize = false;
-    // Sizing a fixed column (row) by its border: the pointer rests on such a border, a drag
-    // runs, where its line stands, which column (row) it sizes, and that one's size and the
-    // pointer's position when the drag began.
+    // Sizing a fixed column (row) by its border: the pointer rests on such a border, which of the
+    // two drags runs (one press sizes one line), where its line stands, which column (row) it
+    // sizes, and that one's size and the pointer's position when the drag began.
     bool FSizeFixed = false, FSizeFixedR = false;
-    bool FSizingFixed = false, FSizingFixedR = false;
+    enum TFixedSizing { fxNone, fxColumn, fxRow };
+    TFixedSizing FFixedSizing = fxNone;
     int FSizeFixedX = 0, FSizeFixedY = 0;
     int FSizingFixedCol = -1, FSizingFixedRow = -1;
     int FSizingFixedStartSize = 0, FSizingFixedStartPos = 0;
