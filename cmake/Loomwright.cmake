@@ -1,4 +1,5 @@
-# One static library per folder, its tests beside it.
+# One static library per folder, its tests beside it; a library whose class is defined across
+# folders takes each folder's sources with lw_library_sources.
 #   lw_library(name SOURCES ... DEPS ... [PRIVATE_DEPS ...])
 #   lw_tests(name SOURCES ... DEPS ...)
 #   lw_display_check(name SOURCES ... DEPS ... [options], see below)
@@ -52,6 +53,11 @@ endfunction()
 
 # Checks the given files (and the folder's headers of that kind) before target compiles.
 function(lw_check_layers target kind)
+  lw_check_folder_layers(${target} ${target} ${kind} ${ARGN})
+endfunction()
+
+# The same, under the name check, for a target whose sources lie in several folders.
+function(lw_check_folder_layers check target kind)
   lw_floor(floor)
   if(floor EQUAL 0)
     return()
@@ -71,7 +77,7 @@ function(lw_check_layers target kind)
   foreach(source IN LISTS ARGN)
     list(APPEND files "${CMAKE_CURRENT_SOURCE_DIR}/${source}")
   endforeach()
-  set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}.layers.txt")
+  set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${check}.layers.txt")
   list(JOIN files "\n" text)
   file(GENERATE OUTPUT "${list_file}" CONTENT "${text}\n")
   if(kind STREQUAL "tests")
@@ -79,16 +85,16 @@ function(lw_check_layers target kind)
   else()
     set(allowed "${LW_LIBRARY_HEADERS}")
   endif()
-  set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}.layers.stamp")
+  set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${check}.layers.stamp")
   add_custom_command(OUTPUT "${stamp}"
     COMMAND ${CMAKE_COMMAND} -DFLOOR=${floor} -DKIND=${kind} -DFILES_LIST=${list_file}
             -DALLOWED_LIST=${allowed} -P ${CMAKE_SOURCE_DIR}/cmake/check_layers.cmake
     COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
     DEPENDS ${files} "${list_file}" "${CMAKE_SOURCE_DIR}/cmake/check_layers.cmake"
-    COMMENT "Checking the includes of ${target}"
+    COMMENT "Checking the includes of ${check}"
     VERBATIM)
-  add_custom_target(${target}_layers DEPENDS "${stamp}")
-  add_dependencies(${target} ${target}_layers)
+  add_custom_target(${check}_layers DEPENDS "${stamp}")
+  add_dependencies(${target} ${check}_layers)
 endfunction()
 
 # A name ending in _check.cpp is kept for the display checks, so that a reader tells them from
@@ -108,6 +114,16 @@ function(lw_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   lw_check_layers(${name} library ${ARG_SOURCES})
+endfunction()
+
+# The sources in this folder of a library made elsewhere: a class defined across folders is one
+# library. This folder's includes are checked on their own.
+#   lw_library_sources(name SOURCES ...)
+function(lw_library_sources name)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  target_sources(${name} PRIVATE ${ARG_SOURCES})
+  get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+  lw_check_folder_layers(${name}_${folder} ${name} library ${ARG_SOURCES})
 endfunction()
 
 function(lw_tests name)

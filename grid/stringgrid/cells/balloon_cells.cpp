@@ -17,7 +17,7 @@ void setTexts(TCellGraphic& Graphic, const QString& Title, const QString& Text, 
 }  // namespace
 
 void TExStringGrid::AddBalloon(int ACol, int ARow, const QString& Title, const QString& Text, TBalloonIcon Icon) {
-    TCellGraphic* own = ownCellGraphic(ACol, ARow);
+    TCellGraphic* own = p->ownCellGraphic(ACol, ARow);
     if (own && carriesBalloons(own->CellType)) {
         if (own->CellAngle != 1) own->CellBitmap = std::monostate{};
         own->CellAngle = 1;
@@ -34,7 +34,7 @@ void TExStringGrid::AddBalloon(int ACol, int ARow, const QString& Title, const Q
 }
 
 void TExStringGrid::RemoveBalloon(int ACol, int ARow) {
-    TCellGraphic* own = ownCellGraphic(ACol, ARow);
+    TCellGraphic* own = p->ownCellGraphic(ACol, ARow);
     if (!own) return;
     if (own->CellType == ctBalloon) {
         RemoveCellGraphic(ACol, ARow);

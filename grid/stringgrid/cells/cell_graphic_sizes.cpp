@@ -18,15 +18,15 @@ int height(const TGraphic* graphic) { return graphic ? graphic->Height() : 0; }
 
 // The extent of the kinds whose size is the same on screen and printed, and of those whose
 // screen size the printed one starts from.
-TPoint TExStringGrid::decorationExtent(int ACol, int ARow, const TCellGraphic& g, int Margin) {
-    const bool hasText = !GetCellEx(ACol, ARow).isEmpty();
-    const int imageWidth = p->GridImages ? p->GridImages->Width : 0;
-    const int imageHeight = p->GridImages ? p->GridImages->Height : 0;
+TPoint TExStringGridPrivate::decorationExtent(int ACol, int ARow, const TCellGraphic& g, int Margin) {
+    const bool hasText = !q.GetCellEx(ACol, ARow).isEmpty();
+    const int imageWidth = GridImages ? GridImages->Width : 0;
+    const int imageHeight = GridImages ? GridImages->Height : 0;
     // A picture beside the text, or in a cell without text, takes its width; one over or under
     // the text, or without text, its height.
     const bool takesWidth = besideText(g) || !hasText;
     const bool takesHeight = overText(g) || !hasText;
-    TCanvas& canvas = Canvas();
+    TCanvas& canvas = q.Canvas();
     switch (g.CellType) {
     case ctIcon: return {takesWidth ? width(g.CellIcon) : 0, height(g.CellIcon)};
     case ctBitmap: {
@@ -37,8 +37,8 @@ TPoint TExStringGrid::decorationExtent(int ACol, int ARow, const TCellGraphic& g
     case ctDataImage: return {takesWidth ? imageWidth : 0, takesHeight ? imageHeight : 0};
     case ctPicture:
     case ctFilePicture: {
-        const TPoint cell = CellSize(ACol, ARow);
-        return g.GetPictureSize(cell.X - GetTotalXOffset() - 1, cell.Y - GetTotalYOffset() - Margin - 1, hasText);
+        const TPoint cell = q.CellSize(ACol, ARow);
+        return g.GetPictureSize(cell.X - q.GetTotalXOffset() - 1, cell.Y - q.GetTotalYOffset() - Margin - 1, hasText);
     }
     case ctButton:
     case ctBitButton: {
@@ -57,15 +57,15 @@ TPoint TExStringGrid::decorationExtent(int ACol, int ARow, const TCellGraphic& g
     case ctInterface: {
         auto* cell = dynamic_cast<IGridCellInterface*>(g.Held<TInterfacedPersistent>());
         const TPoint own = cell ? TPoint{cell->GetExtentX(), cell->GetExtentY()} : TPoint{};
-        return own.X == 0 || own.Y == 0 ? CellSize(ACol, ARow) : own;
+        return own.X == 0 || own.Y == 0 ? q.CellSize(ACol, ARow) : own;
     }
     case ctProgressPie: return {20, 20};
-    case ctRadioButton: return {p->ControlLook->RadioSize, p->ControlLook->RadioSize};
+    case ctRadioButton: return {ControlLook->RadioSize, ControlLook->RadioSize};
     case ctCheckBox:
     case ctDataCheckBox:
     case ctVirtCheckBox:
     case ctRowCheckBox:
-    case ctTriStateCheckBox: return {p->ControlLook->CheckSize, p->ControlLook->CheckSize};
+    case ctTriStateCheckBox: return {ControlLook->CheckSize, ControlLook->CheckSize};
     case ctRadio: {
         const TStringList* options = g.Held<TStringList>();
         const int count = options ? options->Count() : 0;
@@ -99,7 +99,7 @@ void TExStringGrid::GetCellGraphicSizeEx(int ACol, int ARow, TPoint& Size, int M
     Size = {};
     const TCellGraphic* g = GetCellGraphic(ACol, ARow);
     if (!g) return;
-    Size = decorationExtent(ACol, ARow, *g, Margin);
+    Size = p->decorationExtent(ACol, ARow, *g, Margin);
     const TPoint cell = CellSize(ACol, ARow);
     if (g->CellVAlign == vaFull) Size.Y = cell.Y;
     // A rating, and a button without text that shows its caption, keep their own width.
@@ -118,7 +118,7 @@ void TExStringGrid::GetCellGraphicPrintSize(int ACol, int ARow, int CW, int CH, 
     switch (g->CellType) {
     case ctBitmap: Size = {width(g->Held<TBitmap>()), height(g->Held<TBitmap>())}; break;
     case ctIcon: Size = {width(g->CellIcon), height(g->CellIcon)}; break;
-    case ctImageList: Size = {decorationExtent(ACol, ARow, *g, 0).X, imageHeight}; break;
+    case ctImageList: Size = {p->decorationExtent(ACol, ARow, *g, 0).X, imageHeight}; break;
     case ctDataImage: Size = {imageWidth, imageHeight}; break;
     case ctNode: Size = {20, 20}; break;
     case ctPicture:
@@ -154,7 +154,7 @@ void TExStringGrid::GetCellGraphicPrintSize(int ACol, int ARow, int CW, int CH, 
     case ctButton:
     case ctBitButton:
     case ctRadio:
-    case ctImages: Size = decorationExtent(ACol, ARow, *g, 0); break;
+    case ctImages: Size = p->decorationExtent(ACol, ARow, *g, 0); break;
     default: break;
     }
 }

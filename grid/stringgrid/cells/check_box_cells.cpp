@@ -95,7 +95,7 @@ void TExStringGrid::AddRadio(int ACol, int ARow, int DirRadio, int IdxRadio, TSt
 TStringList* TExStringGrid::CreateRadio(int ACol, int ARow, int DirRadio, int IdxRadio) {
     auto* list = new TStringList;
     AddRadio(ACol, ARow, DirRadio, IdxRadio, list);
-    TCellGraphic* graphic = ownCellGraphic(ACol, ARow);
+    TCellGraphic* graphic = p->ownCellGraphic(ACol, ARow);
     if (!graphic) {
         delete list;
         return nullptr;
@@ -147,7 +147,7 @@ bool TExStringGrid::GetCheckBoxState(int ACol, int ARow, bool& State) {
         return true;
     case ctRowCheckBox:
         if (ACol != 0) return false;
-        State = rowSelected(ARow);
+        State = p->rowSelected(ARow);
         return true;
     default: return false;
     }
@@ -213,7 +213,7 @@ bool TExStringGrid::SetCellCheckState(int ACol, int ARow, bool Value) {
     case ctRowCheckBox: {
         if (ACol != 0) return false;
         const int real = RealRowIndex(ARow);
-        if (rowSelected(real) != Value) {
+        if (p->rowSelected(real) != Value) {
             SetRowSelect(real, Value);
             DoCheckBoxChange(ACol, ARow, Value);
         }

@@ -9,7 +9,7 @@ void TExStringGrid::AddRotated(int ACol, int ARow, int AAngle, const QString& s)
 }
 
 void TExStringGrid::SetRotated(int ACol, int ARow, int AAngle) {
-    TCellGraphic* graphic = ownCellGraphic(ACol, ARow);
+    TCellGraphic* graphic = p->ownCellGraphic(ACol, ARow);
     if (!graphic || graphic->CellType != ctRotated) {
         AddRotated(ACol, ARow, AAngle, GetCellEx(ACol, ARow));
         return;
@@ -21,7 +21,7 @@ void TExStringGrid::SetRotated(int ACol, int ARow, int AAngle) {
 void TExStringGrid::RemoveRotated(int ACol, int ARow) { RemoveCellGraphicOfType(ACol, ARow, ctRotated); }
 
 bool TExStringGrid::IsRotated(int ACol, int ARow, int& aAngle) {
-    const TCellGraphic* graphic = ownCellGraphic(ACol, ARow);
+    const TCellGraphic* graphic = p->ownCellGraphic(ACol, ARow);
     if (!graphic || graphic->CellType != ctRotated) return false;
     aAngle = graphic->CellAngle;
     return true;

@@ -47,7 +47,7 @@ void TExStringGrid::SetSummaryRow(int ARow) {
 void TExStringGrid::RemoveNode(int ARow) {
     TCellGraphic* node = nodeByRealRow(*this, ARow);
     if (!node || IsHiddenRow(ARow)) return;
-    expandNodeOnly(ARow);
+    p->expandNodeOnly(ARow);
     const int d = DisplRowIndex(ARow);
     for (int r = d; r < d + node->CellIndex && r < RowCount(); ++r)
         if (HasCellProperties(0, r)) {
@@ -108,26 +108,26 @@ int TExStringGrid::NumNodes() const { return p->FNumNodes; }
 
 // ---- expanding and contracting
 
-void TExStringGrid::expandNodeOnly(int ARow) {
-    TCellGraphic* node = nodeByRealRow(*this, ARow);
-    if (!node || !node->CellBoolean || IsHiddenRow(ARow)) return;
+void TExStringGridPrivate::expandNodeOnly(int ARow) {
+    TCellGraphic* node = nodeByRealRow(q, ARow);
+    if (!node || !node->CellBoolean || q.IsHiddenRow(ARow)) return;
     node->CellBoolean = false;
-    const int top = TopRow(), row = Row();
-    const bool disjunct = p->MouseActions->DisjunctRowSelectDirect();
-    p->MouseActions->SetDisjunctRowSelectDirect(false);
-    const TGridOptions options = Options();
-    if (options & goRowSelect) SetOptions(options & ~goRowSelect);
-    const bool lock = NumCellControls() == 0;
-    if (lock) BeginUpdate();
+    const int top = q.TopRow(), row = q.Row();
+    const bool disjunct = MouseActions->DisjunctRowSelectDirect();
+    MouseActions->SetDisjunctRowSelectDirect(false);
+    const TGridOptions options = q.Options();
+    if (options & goRowSelect) q.SetOptions(options & ~goRowSelect);
+    const bool lock = q.NumCellControls() == 0;
+    if (lock) q.BeginUpdate();
     // The children were hidden by this node alone: a contracted node inside it was marked
     // expanded when its rows went.
-    UnHideRows(ARow + 1, ARow + realSpan(*this, ARow, *node) - 1);
-    if (options & goRowSelect) SetOptions(Options() | goRowSelect);
-    if (row < RowCount()) SetRow(row);
-    if (top < RowCount()) SetTopRow(top);
-    p->MouseActions->SetDisjunctRowSelectDirect(disjunct);
-    if (lock) EndUpdate();
-    CalcFooter(-1);
+    q.UnHideRows(ARow + 1, ARow + realSpan(q, ARow, *node) - 1);
+    if (options & goRowSelect) q.SetOptions(q.Options() | goRowSelect);
+    if (row < q.RowCount()) q.SetRow(row);
+    if (top < q.RowCount()) q.SetTopRow(top);
+    MouseActions->SetDisjunctRowSelectDirect(disjunct);
+    if (lock) q.EndUpdate();
+    q.CalcFooter(-1);
 }
 
 void TExStringGrid::ExpandNode(int ARow) {
@@ -141,7 +141,7 @@ void TExStringGrid::ExpandNode(int ARow) {
             ContractNode(real);
         }
     }
-    expandNodeOnly(ARow);
+    p->expandNodeOnly(ARow);
 }
 
 void TExStringGrid::ContractNode(int ARow) {

@@ -123,22 +123,22 @@ void TExStringGrid::CellsPasted(TGridCoord, TGridRect Target, int) {
     for (int r = Target.Top; r <= Target.Bottom; ++r) SetRowModified(r, true);
 }
 
-bool TExStringGrid::pasteTextField(int ACol, int ARow, const QString& Field) {
+bool TExStringGridPrivate::pasteTextField(int ACol, int ARow, const QString& Field) {
     bool allow = true;
     QString value = Field;
     // Wide text goes to its own events decoded, and is stored as it came.
     const bool wide = value.startsWith(QLatin1String("|\\"));
     if (wide) {
         QString w = DecodeWideText(value);
-        OnClipboardBeforePasteWideCell(this, ACol, ARow, w, allow);
+        q.OnClipboardBeforePasteWideCell(&q, ACol, ARow, w, allow);
         value = EncodeWideText(w);
     } else {
-        OnClipboardBeforePasteCell(this, ACol, ARow, value, allow);
+        q.OnClipboardBeforePasteCell(&q, ACol, ARow, value, allow);
     }
     if (!allow) return false;
-    PasteCell(ACol, ARow, value);
-    if (wide) OnClipboardAfterPasteWideCell(this, ACol, ARow, value);
-    else OnClipboardAfterPasteCell(this, ACol, ARow, value);
+    q.PasteCell(ACol, ARow, value);
+    if (wide) q.OnClipboardAfterPasteWideCell(&q, ACol, ARow, value);
+    else q.OnClipboardAfterPasteCell(&q, ACol, ARow, value);
     return true;
 }
 
@@ -170,7 +170,7 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
             // The column just after the last one grows the grid when that is allowed.
             if (col == ColCount() && row < RowCount() && nav.AllowClipboardColGrow) SetColCount(col + 1);
             if (col < ColCount() && row < RowCount() && (nav.AllowClipboardAlways || IsEditable(col, row)) &&
-                pasteTextField(col, row, field)) {
+                p->pasteTextField(col, row, field)) {
                 lastCol = std::max(lastCol, col);
                 lastRow = std::max(lastRow, row);
             }
@@ -198,7 +198,7 @@ int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows
         if (!block.isEmpty()) {
             TMemoryStream stream(block);
             // A block cut short or garbled raises here, before the grid changes.
-            const TCellRecord header = checkedCellStream(stream);
+            const TCellRecord header = p->checkedCellStream(stream);
             const int cols = int(header.Int("ColCount")), rows = int(header.Int("RowCount"));
             BeginPaste();
             if (nav.AllowClipboardColGrow && ACol + cols >= ColCount()) SetColCount(ACol + cols);
@@ -207,7 +207,7 @@ int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows
             Rows = RowCount();
             if (nav.ClipboardPasteAction == paInsert) InsertRows(ARow, rows, true);
             LoadAtPointFromBinStream(TPoint{RealColIndex(ACol), ARow}, stream);
-            const TGridCoord from = header.Int("ID") == cellStreamID() ? p->FClipTopLeft : TGridCoord{-1, -1};
+            const TGridCoord from = header.Int("ID") == p->cellStreamID() ? p->FClipTopLeft : TGridCoord{-1, -1};
             CellsPasted(from, TGridRect{ACol, ARow, ACol + cols - 1, ARow + rows - 1}, p->FClipLastOp);
             EndPaste();
             return cols * rows;

@@ -119,12 +119,12 @@ void TExStringGrid::PasteSelectionFromClipboard() {
         for (int c = s.Left; c <= s.Right; ++c)
             for (int r = s.Top; r <= s.Bottom; ++r) {
                 if (!always && !IsEditable(c, r)) continue;
-                if (fillCell(c, r, value, c == s.Left && r == s.Top))
+                if (p->fillCell(c, r, value, c == s.Left && r == s.Top))
                     CellsPasted(p->FClipTopLeft, TGridRect{c, r, c, r}, p->FClipLastOp);
             }
     }
     EndPaste();
-    if (n > 1 && (s.Left == s.Right || s.Top == s.Bottom) && fillSeries(s, s.Left == s.Right ? rows : cols)) return;
+    if (n > 1 && (s.Left == s.Right || s.Top == s.Bottom) && p->fillSeries(s, s.Left == s.Right ? rows : cols)) return;
     if (n > 1 && s.Bottom > s.Top && s.Right > s.Left && (rows == 1 || cols == 1)) {
         // A single row pasted again on every row of the selection, a single column on every column.
         if (rows == 1)
@@ -138,25 +138,25 @@ void TExStringGrid::PasteSelectionFromClipboard() {
     AllCellsChanged();
 }
 
-bool TExStringGrid::fillCell(int ACol, int ARow, const QString& Value, bool TopLeft) {
+bool TExStringGridPrivate::fillCell(int ACol, int ARow, const QString& Value, bool TopLeft) {
     QString v = Value;
     bool allow = true;
-    if (!TopLeft) OnClipboardBeforePasteCell(this, ACol, ARow, v, allow);
+    if (!TopLeft) q.OnClipboardBeforePasteCell(&q, ACol, ARow, v, allow);
     if (!allow) return false;
-    PasteCell(ACol, ARow, v);
-    if (!TopLeft) OnClipboardAfterPasteCell(this, ACol, ARow, v);
+    q.PasteCell(ACol, ARow, v);
+    if (!TopLeft) q.OnClipboardAfterPasteCell(&q, ACol, ARow, v);
     return true;
 }
 
-bool TExStringGrid::fillSeries(const TGridRect& S, int Period) {
+bool TExStringGridPrivate::fillSeries(const TGridRect& S, int Period) {
     const bool column = S.Left == S.Right;
-    const QString c1 = GetCellEx(RealColIndex(S.Left), S.Top);
-    const bool hasSecond = column ? S.Top + 1 < RowCount() : S.Left + 1 < ColCount();
-    const QString c2 = !hasSecond ? QString() : column ? GetCellEx(RealColIndex(S.Left), S.Top + 1)
-                                                      : GetCellEx(RealColIndex(S.Left + 1), S.Top);
+    const QString c1 = q.GetCellEx(q.RealColIndex(S.Left), S.Top);
+    const bool hasSecond = column ? S.Top + 1 < q.RowCount() : S.Left + 1 < q.ColCount();
+    const QString c2 = !hasSecond ? QString() : column ? q.GetCellEx(q.RealColIndex(S.Left), S.Top + 1)
+                                                      : q.GetCellEx(q.RealColIndex(S.Left + 1), S.Top);
     const TSeries kind = hasSecond ? seriesOf(c1, c2) : TSeries::Texts;
     if (kind != TSeries::Texts) {
-        TSeriesStep next = seriesSteps(kind, c1, c2, FloatFormat);
+        TSeriesStep next = seriesSteps(kind, c1, c2, q.FloatFormat);
         int lastCol = S.Left, lastRow = S.Top;
         for (int c = S.Left; next && c <= S.Right; ++c)
             for (int r = S.Top; r <= S.Bottom; ++r) {
@@ -165,22 +165,22 @@ bool TExStringGrid::fillSeries(const TGridRect& S, int Period) {
                     next = nullptr;
                     break;
                 }
-                if (!IsEditable(c, r)) continue;
+                if (!q.IsEditable(c, r)) continue;
                 if (fillCell(c, r, text, c == S.Left && r == S.Top)) lastCol = c, lastRow = r;
             }
-        CellsChanged(TRect{RealColIndex(lastCol), lastRow, RealColIndex(lastCol), lastRow});
+        q.CellsChanged(TRect{q.RealColIndex(lastCol), lastRow, q.RealColIndex(lastCol), lastRow});
         return true;
     }
     // Texts repeat the pasted ones: each cell takes the one Period cells before it.
     Period = std::max(Period, 1);
     if (column)
         for (int r = S.Top + Period; r <= S.Bottom; ++r) {
-            if (IsEditable(S.Left, r)) fillCell(S.Left, r, GetCellEx(RealColIndex(S.Left), r - Period), false);
+            if (q.IsEditable(S.Left, r)) fillCell(S.Left, r, q.GetCellEx(q.RealColIndex(S.Left), r - Period), false);
         }
     else
         for (int c = S.Left + Period; c <= S.Right; ++c) {
-            if (IsEditable(c, S.Top)) fillCell(c, S.Top, GetCellEx(RealColIndex(c - Period), S.Top), false);
+            if (q.IsEditable(c, S.Top)) fillCell(c, S.Top, q.GetCellEx(q.RealColIndex(c - Period), S.Top), false);
         }
-    CellsPasted(p->FClipTopLeft, S, p->FClipLastOp);
+    q.CellsPasted(FClipTopLeft, S, FClipLastOp);
     return false;
 }

@@ -315,9 +315,9 @@ bool mergesFit(const std::vector<TStreamCell>& Cells, qint64 DX, qint64 DY, TPoi
 
 }  // namespace
 
-qint64 TExStringGrid::cellStreamID() const { return static_cast<qint64>(reinterpret_cast<uintptr_t>(this) & 0x7FFFFFFF); }
+qint64 TExStringGridPrivate::cellStreamID() const { return static_cast<qint64>(reinterpret_cast<uintptr_t>(&q) & 0x7FFFFFFF); }
 
-TCellRecord TExStringGrid::checkedCellStream(TStream& Stream) {
+TCellRecord TExStringGridPrivate::checkedCellStream(TStream& Stream) {
     std::vector<TStreamCell> cells;
     const qint64 start = Stream.Position();
     TCellRecord header = readCellStream(Stream, cells);
@@ -348,7 +348,7 @@ void TExStringGrid::SaveRectToBinStream(TRect Rect, TStream& Stream) {
     header.SetText("RowHeights", joinNumbers(heights));
     header.Set("FullGrid", SaveFixedCells ? rows == RowCount() && cols == ColCount()
                                           : rows == RowCount() - FixedRows() && cols == ColCount() - FixedCols());
-    header.Set("ID", cellStreamID());
+    header.Set("ID", p->cellStreamID());
     header.Write(Stream);
     TExchangeProgress progress(*this);
     ExportNotification(esExportStart, Rect.Top);

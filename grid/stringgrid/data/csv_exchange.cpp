@@ -61,19 +61,19 @@ TFieldMarks fieldMarks(QStringView t, QChar d) {
 
 }  // namespace
 
-void TExStringGrid::appendCSVField(QString& Text, const QString& Cell, QChar d) {
+void TExStringGridPrivate::appendCSVField(QString& Text, const QString& Cell, QChar d) {
     QString oem;
-    if (OemConvert) StringToOem(oem = Cell);
+    if (q.OemConvert) StringToOem(oem = Cell);
     // The OEM code pages keep ASCII: quotes, delimiters and line ends are where they were.
-    const QString& cell = OemConvert ? oem : Cell;
+    const QString& cell = q.OemConvert ? oem : Cell;
     const TFieldMarks marks = fieldMarks(cell, d);
-    if (!AlwaysQuotes && !cell.isEmpty() && !marks.Quote && !marks.LineBreak && !marks.LeadingBlank) {
+    if (!q.AlwaysQuotes && !cell.isEmpty() && !marks.Quote && !marks.LineBreak && !marks.LeadingBlank) {
         // Most cells need nothing, and those with a delimiter only their quotes.
         if (!marks.Delimiter) {
             Text += cell;
             return;
         }
-        if (!JavaCSV) {
+        if (!q.JavaCSV) {
             Text += u'"';
             Text += cell;
             Text += u'"';
@@ -83,33 +83,33 @@ void TExStringGrid::appendCSVField(QString& Text, const QString& Cell, QChar d) 
     QString t = DoubleQuoteChars(cell);
     bool quoted = false;
     // The reader drops the blanks a field begins with unless they stand inside quotes.
-    if (AlwaysQuotes || (!marks.Delimiter && (marks.Quote || marks.LeadingBlank))) {
+    if (q.AlwaysQuotes || (!marks.Delimiter && (marks.Quote || marks.LeadingBlank))) {
         t = u'"' + t + u'"';
         quoted = true;
     }
-    if (t.isEmpty()) t = JavaCSV ? QStringLiteral("^") : QuoteEmptyCells ? QStringLiteral("\"\"") : QString();
+    if (t.isEmpty()) t = q.JavaCSV ? QStringLiteral("^") : q.QuoteEmptyCells ? QStringLiteral("\"\"") : QString();
     // A lone LF ends a line as a CR does. Inside quotes line breaks stay as they are, and the
     // reader keeps them so.
     if (marks.Delimiter || marks.LineBreak) {
-        if (JavaCSV) CRToTilde(t);
+        if (q.JavaCSV) CRToTilde(t);
         else if (!quoted) LinesToCSVField(t);
     }
     Text += t;
 }
 
-void TExStringGrid::writeCSV(TExchangeFileWriter& Out) {
-    TExchangeProgress Progress(*this);
-    const QChar d = Delimiter.isNull() ? QChar(u',') : Delimiter;
-    const int hidden = SaveHiddenCells ? NumHiddenColumns() : 0;
-    const int firstCol = SaveStartCol(), lastCol = SaveEndCol() + hidden;
+void TExStringGridPrivate::writeCSV(TExchangeFileWriter& Out) {
+    TExchangeProgress Progress(q);
+    const QChar d = q.Delimiter.isNull() ? QChar(u',') : q.Delimiter;
+    const int hidden = q.SaveHiddenCells ? q.NumHiddenColumns() : 0;
+    const int firstCol = q.SaveStartCol(), lastCol = q.SaveEndCol() + hidden;
     const bool directTaken = TCSVDirectRows::Takes(Out, d);
     // Without hooks, a cell without a record (no merging, no check box, no properties) saves the
     // text it stores, unless that is markup, which the direct writer leaves to SaveCell.
     const auto savesStoredTexts = [&] {
-        const bool storedShown = !OnGetFloatFormat && !OnGetDisplText && !OnGetDisplWideText && !URLShowInText() &&
-                                 !p->Grouping->ShowGroupCount;
-        return isOwnClass() && !OnSaveCell && (!SaveVirtCells || storedShown) && !OemConvert && !AlwaysQuotes &&
-               !JavaCSV;
+        const bool storedShown = !q.OnGetFloatFormat && !q.OnGetDisplText && !q.OnGetDisplWideText && !q.URLShowInText() &&
+                                 !Grouping->ShowGroupCount;
+        return isOwnClass() && !q.OnSaveCell && (!q.SaveVirtCells || storedShown) && !q.OemConvert && !q.AlwaysQuotes &&
+               !q.JavaCSV;
     };
     TCSVDirectRows direct(Out, d);
     std::vector<int> realCols;
@@ -119,15 +119,15 @@ void TExStringGrid::writeCSV(TExchangeFileWriter& Out) {
         asStored = directTaken && savesStoredTexts();
         realCols.clear();
         if (asStored)
-            for (int c = firstCol; c <= lastCol; ++c) realCols.push_back(SaveHiddenCells ? c : RealColIndex(c));
+            for (int c = firstCol; c <= lastCol; ++c) realCols.push_back(q.SaveHiddenCells ? c : q.RealColIndex(c));
     };
     choose();
     QString field;
-    ExportNotification(esExportStart, SaveStartRow());
-    for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
-        ExportNotification(esExportNextRow, r);
+    q.ExportNotification(esExportStart, q.SaveStartRow());
+    for (int r = q.SaveStartRow(); r <= q.SaveEndRow(); ++r) {
+        q.ExportNotification(esExportNextRow, r);
         if (asStored) {
-            const TGridCellStore& store = CellStore();
+            const TGridCellStore& store = q.CellStore();
             for (size_t i = 0; i < realCols.size(); ++i) {
                 if (i > 0) direct.AppendDelimiter();
                 const int c = realCols[i];
@@ -141,12 +141,12 @@ void TExStringGrid::writeCSV(TExchangeFileWriter& Out) {
             QString& text = Out.Text();
             for (int c = firstCol; c <= lastCol; ++c) {
                 if (c > firstCol) text += d;
-                appendCSVField(text, exportCell(SaveHiddenCells ? c : RealColIndex(c), r), d);
+                appendCSVField(text, exportCell(q.SaveHiddenCells ? c : q.RealColIndex(c), r), d);
             }
             text += QLatin1String("\r\n");
             Out.LineDone();
         }
-        Progress.Report(r, std::max(1, RowCount() - 1));
+        Progress.Report(r, std::max(1, q.RowCount() - 1));
         if (Progress.Wanted()) {
             const bool before = asStored;
             choose();
@@ -154,13 +154,13 @@ void TExStringGrid::writeCSV(TExchangeFileWriter& Out) {
         }
     }
     direct.Flush();
-    ExportNotification(esExportDone, -1);
+    q.ExportNotification(esExportDone, -1);
     Out.Commit();
 }
 
 void TExStringGrid::SaveToCSV(const QString& FileName, bool Unicode) {
     TExchangeFileWriter out(FileName, csvEncoding(Unicode, OemConvert), Unicode && !OemConvert);
-    writeCSV(out);
+    p->writeCSV(out);
 }
 
 void TExStringGrid::AppendToCSV(const QString& FileName, bool Unicode) {
@@ -173,37 +173,37 @@ void TExStringGrid::AppendToCSV(const QString& FileName, bool Unicode) {
                                                                            : AppendEncoding(bytes, csvEncoding(Unicode, OemConvert));
     TExchangeFileWriter out(FileName, encoding, bytes.isEmpty() && Unicode && !OemConvert, true);
     out.Continue(bytes, text);
-    writeCSV(out);
+    p->writeCSV(out);
 }
 
 void TExStringGrid::LoadFromCSV(const QString& FileName, int MaxRows) {
     const QString text = csvFileText(FileName, OemConvert, true);
-    if (!text.isEmpty()) loadCSVText(text, false, MaxRows);
+    if (!text.isEmpty()) p->loadCSVText(text, false, MaxRows);
 }
 
 void TExStringGrid::InsertFromCSV(const QString& FileName, int MaxRows) {
     const QString text = csvFileText(FileName, OemConvert, true);
-    if (!text.isEmpty()) loadCSVText(text, true, MaxRows);
+    if (!text.isEmpty()) p->loadCSVText(text, true, MaxRows);
 }
 
 void TExStringGrid::LoadFromCSVStream(TStream& AStream, int MaxRows) {
     const QString text = csvText(AStream.ReadRest(), OemConvert, true, QStringLiteral("the stream"));
     if (text.isEmpty()) throw Exception(QStringLiteral("File is empty"));
-    loadCSVText(text, false, MaxRows);
+    p->loadCSVText(text, false, MaxRows);
 }
 
-void TExStringGrid::loadCSVText(const QString& Text, bool Insert, int MaxRows) {
-    const QChar d = Delimiter.isNull() ? DetectCSVDelimiter(Text) : Delimiter;
-    const int hidden = SaveHiddenCells ? NumHiddenColumns() : 0;
+void TExStringGridPrivate::loadCSVText(const QString& Text, bool Insert, int MaxRows) {
+    const QChar d = q.Delimiter.isNull() ? DetectCSVDelimiter(Text) : q.Delimiter;
+    const int hidden = q.SaveHiddenCells ? q.NumHiddenColumns() : 0;
     // The text is read once into the rows it becomes; the grid is sized once, and a text it
     // cannot hold leaves it as it was.
-    int row = Insert ? RowCount() : SaveStartRow();
-    const bool keepFooter = Insert && FloatingFooter().Visible && RowCount() > FixedRows();
-    if (keepFooter) row = RowCount() - 1;
-    const auto gridCols = [&](qsizetype widest) { return std::max<qint64>(ColCount(), qint64(SaveStartCol()) + widest - hidden); };
-    const auto gridRows = [&](qsizetype records) { return row + qint64(records) + FixedFooters(); };
+    int row = Insert ? q.RowCount() : q.SaveStartRow();
+    const bool keepFooter = Insert && q.FloatingFooter().Visible && q.RowCount() > q.FixedRows();
+    if (keepFooter) row = q.RowCount() - 1;
+    const auto gridCols = [&](qsizetype widest) { return std::max<qint64>(q.ColCount(), qint64(q.SaveStartCol()) + widest - hidden); };
+    const auto gridRows = [&](qsizetype records) { return row + qint64(records) + q.FixedFooters(); };
     const auto fits = [&](qsizetype widest, qsizetype records) { return ImportSizeFits(gridCols(widest), gridRows(records)); };
-    TCSVRecords read = ReadCSVRecords(Text, d, !LoadFirstRow, MaxRows, SaveStartCol(), MaxImportCells, MaxImportCount, fits);
+    TCSVRecords read = ReadCSVRecords(Text, d, !q.LoadFirstRow, MaxRows, q.SaveStartCol(), MaxImportCells, MaxImportCount, fits);
     const QString source = QStringLiteral("The CSV text");
     const qint64 cols = gridCols(read.Widest);
     CheckImportSize(cols, gridRows(read.Records), source);
@@ -212,15 +212,15 @@ void TExStringGrid::loadCSVText(const QString& Text, bool Insert, int MaxRows) {
     // An insert goes before a shown floating footer, whose cells end up in the new last row.
     QStringList footer;
     if (keepFooter)
-        for (int c = 0; c < TotalColCount(); ++c) footer << GetGridCell(c, row), SetGridCell(c, row, QString());
-    SetColCount(static_cast<int>(cols));
-    SetRowCount(row + static_cast<int>(read.Records) + FixedFooters());
-    TExchangeProgress progress(*this);
+        for (int c = 0; c < q.TotalColCount(); ++c) footer << q.GetGridCell(c, row), q.SetGridCell(c, row, QString());
+    q.SetColCount(static_cast<int>(cols));
+    q.SetRowCount(row + static_cast<int>(read.Records) + q.FixedFooters());
+    TExchangeProgress progress(q);
     // Line breaks coded as character 11 are looked for in cells only when the text has one.
-    const bool codedBreaks = !JavaCSV && Text.contains(QChar(11));
+    const bool codedBreaks = !q.JavaCSV && Text.contains(QChar(11));
     // A row that holds nothing yet takes its cells in one piece, when no hook asks for each.
-    const bool wholeRows = !OnLoadCell && isOwnClass();
-    const auto first = static_cast<size_t>(SaveStartCol());
+    const bool wholeRows = !q.OnLoadCell && isOwnClass();
+    const auto first = static_cast<size_t>(q.SaveStartCol());
     qsizetype done = 0;
     auto reportUpTo = [&](qsizetype records) {
         for (; done < records; ++done) progress.Report(double(done + 1), double(read.Records));
@@ -228,20 +228,20 @@ void TExStringGrid::loadCSVText(const QString& Text, bool Insert, int MaxRows) {
     for (TCSVRow& record : read.Rows) {
         TGridCellStore::Row& cells = record.Cells;
         const int at = row + static_cast<int>(record.Record);
-        if (JavaCSV || codedBreaks)
+        if (q.JavaCSV || codedBreaks)
             for (size_t c = first; c < cells.size(); ++c) {
-                if (JavaCSV) TildeToCRLF(cells[c].Text);
+                if (q.JavaCSV) TildeToCRLF(cells[c].Text);
                 else CSVFieldToLines(cells[c].Text);
             }
-        if (wholeRows && CellStore().ColsStored(at) == 0) PutRowCells(at, std::move(cells));
+        if (wholeRows && q.CellStore().ColsStored(at) == 0) q.PutRowCells(at, std::move(cells));
         else
-            for (size_t c = first; c < cells.size(); ++c) LoadCell(static_cast<int>(c), at, cells[c].Text);
+            for (size_t c = first; c < cells.size(); ++c) q.LoadCell(static_cast<int>(c), at, cells[c].Text);
         reportUpTo(record.Record + 1);
     }
     reportUpTo(read.Records);
-    p->FMaxRowCount = RowCount();
+    FMaxRowCount = q.RowCount();
     if (keepFooter)
-        for (int c = 0; c < footer.size(); ++c) SetGridCell(c, RowCount() - 1, footer[c]);
-    CellsChanged(TRect{0, 0, ColCount(), RowCount()});
-    AllCellsChanged();
+        for (int c = 0; c < footer.size(); ++c) q.SetGridCell(c, q.RowCount() - 1, footer[c]);
+    q.CellsChanged(TRect{0, 0, q.ColCount(), q.RowCount()});
+    q.AllCellsChanged();
 }

@@ -1,6 +1,6 @@
 #include "grid/stringgrid/data/exchange_files.h"
 
-#include "grid/stringgrid/model/ex_string_grid.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/core/exception.h"
 #include "platform/core/stream.h"
 #include "platform/system/files.h"
@@ -157,7 +157,7 @@ void TExchangeProgress::Report(double Current, double Divisor) {
     grid_.OnFileProgress(&grid_, static_cast<int16_t>(percent));
 }
 
-QString TExStringGrid::exportCell(int ACol, int ARow) {
+QString TExStringGridPrivate::exportCell(int ACol, int ARow) {
     // A cell covered by a merged range holds no text of its own.
-    return IsMergedNonBaseCell(ACol, ARow) ? QString() : SaveCell(ACol, ARow);
+    return q.IsMergedNonBaseCell(ACol, ARow) ? QString() : q.SaveCell(ACol, ARow);
 }

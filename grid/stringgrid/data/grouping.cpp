@@ -174,7 +174,7 @@ void TExStringGrid::UnGroup() {
         gone.push_back(r);
         if (summary < end && IsSummary(summary)) gone.push_back(summary);
     }
-    removeRowList(gone);
+    p->removeRowList(gone);
     p->FGroupColumn = -1;
     p->FGroupRealColumn = -1;
     TBaseGrid::Invalidate();

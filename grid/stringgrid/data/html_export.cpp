@@ -65,10 +65,10 @@ private:
     bool made_ = false;
 };
 
-QString TExStringGrid::htmlCellContent(int ACol, int ARow, const QString& Text, THTMLImageWriter& Images) {
-    TCellGraphic* g = HTMLSettings().ExportImages ? GetCellGraphic(ACol, ARow) : nullptr;
+QString TExStringGridPrivate::htmlCellContent(int ACol, int ARow, const QString& Text, THTMLImageWriter& Images) {
+    TCellGraphic* g = q.HTMLSettings().ExportImages ? q.GetCellGraphic(ACol, ARow) : nullptr;
     if (!g) return Text;
-    TImageList* list = GetGridImages();
+    TImageList* list = q.GetGridImages();
     auto validIndex = [&](int i) { return list && i >= 0 && i < list->Count(); };
     switch (g->CellType) {
     case ctBitmap:
@@ -169,7 +169,7 @@ QString TExStringGrid::SaveToHTMLString(const QString& Dir) {
             QString text = links(CRToBR(SaveCell(RealColIndex(c), 0)));
             if (text.isEmpty()) text = QStringLiteral("&nbsp;");
             const QString width = c < hs.ColWidths.Count() ? QStringLiteral(" WIDTH=%1").arg(hs.ColWidths.GetInteger(c)) : QString();
-            row += cellElement(c, 0, true, width, htmlCellContent(RealColIndex(c), 0, text, images));
+            row += cellElement(c, 0, true, width, p->htmlCellContent(RealColIndex(c), 0, text, images));
         }
         table << row + QStringLiteral("</TR>");
         firstRow = 1;
@@ -191,7 +191,7 @@ QString TExStringGrid::SaveToHTMLString(const QString& Dir) {
             const QString width = !headerRow && c - fc < hs.ColWidths.Count()
                                       ? QStringLiteral(" width=%1").arg(hs.ColWidths.GetInteger(c - fc))
                                       : QString();
-            row += cellElement(c, r, fixed, width, htmlCellContent(RealColIndex(c), r, text, images));
+            row += cellElement(c, r, fixed, width, p->htmlCellContent(RealColIndex(c), r, text, images));
         }
         table << row + QStringLiteral("</TR>");
     }
@@ -215,8 +215,8 @@ QString TExStringGrid::SaveToHTMLString(const QString& Dir) {
     return out;
 }
 
-void TExStringGrid::writeHTML(const QString& FileName, bool Show, bool Unicode, bool Append) {
-    const THTMLSettings& hs = HTMLSettings();
+void TExStringGridPrivate::writeHTML(const QString& FileName, bool Show, bool Unicode, bool Append) {
+    const THTMLSettings& hs = q.HTMLSettings();
     // An append keeps the old file's bytes and writes the page after them in the file's own
     // encoding; an old file that cannot be read right, or a character its encoding has none
     // for, refuses the append and leaves the file as it was.
@@ -229,7 +229,7 @@ void TExStringGrid::writeHTML(const QString& FileName, bool Show, bool Unicode, 
         if (!part.isEmpty() && !part.endsWith(u'\n')) text += QLatin1String("\r\n");
     };
     addFile(hs.HeaderFile);
-    text += SaveToHTMLString(ExtractFilePath(FileName).replace(u'\\', u'/'));
+    text += q.SaveToHTMLString(ExtractFilePath(FileName).replace(u'\\', u'/'));
     addFile(hs.FooterFile);
     if (!Unicode)
         for (QChar& c : text)
@@ -239,6 +239,6 @@ void TExStringGrid::writeHTML(const QString& FileName, bool Show, bool Unicode, 
     if (Show || hs.AutoPreview) ShellOpenUrl(QStringLiteral("file://") + FileName);
 }
 
-void TExStringGrid::SaveToHTML(const QString& FileName, bool Show, bool Unicode) { writeHTML(FileName, Show, Unicode, false); }
+void TExStringGrid::SaveToHTML(const QString& FileName, bool Show, bool Unicode) { p->writeHTML(FileName, Show, Unicode, false); }
 
-void TExStringGrid::AppendToHTML(const QString& FileName, bool Show, bool Unicode) { writeHTML(FileName, Show, Unicode, true); }
+void TExStringGrid::AppendToHTML(const QString& FileName, bool Show, bool Unicode) { p->writeHTML(FileName, Show, Unicode, true); }

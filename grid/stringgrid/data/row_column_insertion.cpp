@@ -38,8 +38,8 @@ void TExStringGrid::RemoveRowsEx(int RowIndex, int RCount) {
     TGridRowColumnStore::RemoveRows(*this, rowRange(RowIndex, RCount), {false, false, true, true});
 }
 
-void TExStringGrid::removeRowList(const std::vector<int>& Rows) {
-    TGridRowColumnStore::RemoveRows(*this, Rows, {});
+void TExStringGridPrivate::removeRowList(const std::vector<int>& Rows) {
+    TGridRowColumnStore::RemoveRows(q, Rows, {});
 }
 
 void TExStringGrid::InsertCols(int ColIndex, int CCount) { TGridRowColumnStore::InsertCols(*this, ColIndex, CCount); }
@@ -71,7 +71,7 @@ std::vector<int> normalRows(TExStringGrid& Grid, bool Selected) {
 
 void TExStringGrid::RemoveSelectedRows() {
     if (p->MouseActions->DisjunctRowSelect()) {
-        removeRowList(normalRows(*this, true));
+        p->removeRowList(normalRows(*this, true));
         ClearRowSelect();
         return;
     }
@@ -80,7 +80,7 @@ void TExStringGrid::RemoveSelectedRows() {
 }
 
 void TExStringGrid::RemoveUnSelectedRows() {
-    removeRowList(normalRows(*this, false));
+    p->removeRowList(normalRows(*this, false));
     if (p->MouseActions->RowSelectPersistent) SelectRows(FixedRows(), RowCount() - FixedFooters() - FixedRows());
     else ClearRowSelect();
 }
@@ -98,14 +98,14 @@ void TExStringGrid::HideSelectedRows() { hideRows(*this, normalRows(*this, true)
 void TExStringGrid::HideUnSelectedRows() { hideRows(*this, normalRows(*this, false)); }
 
 // The shown columns From..To, right to left; hidden columns among them stay.
-void TExStringGrid::removeShownCols(int From, int To) {
-    for (int c = To; c >= From; --c) RemoveCols(RealColIndex(c), 1);
+void TExStringGridPrivate::removeShownCols(int From, int To) {
+    for (int c = To; c >= From; --c) q.RemoveCols(q.RealColIndex(c), 1);
 }
 
 void TExStringGrid::RemoveSelectedCols() {
     if (!p->MouseActions->DisjunctColSelect()) {
         const TGridRect s = normalised(Selection());
-        removeShownCols(s.Left, s.Right);
+        p->removeShownCols(s.Left, s.Right);
         return;
     }
     // RemoveCols drops the selection entries of the columns it removes.
@@ -119,8 +119,8 @@ void TExStringGrid::RemoveUnSelectedCols() {
             if (!ColSelect(c)) RemoveCols(RealColIndex(c), 1);
     } else {
         const TGridRect s = normalised(Selection());
-        removeShownCols(s.Right + 1, ColCount() - 1);
-        removeShownCols(FixedCols(), s.Left - 1);
+        p->removeShownCols(s.Right + 1, ColCount() - 1);
+        p->removeShownCols(FixedCols(), s.Left - 1);
     }
     ClearColSelect();
 }

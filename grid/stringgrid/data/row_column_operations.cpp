@@ -25,7 +25,7 @@ void TExStringGrid::RemoveCheckedRows(int CheckBoxColumn, bool RemoveChecked) {
     std::vector<int> rows;
     for (int r = FixedRows(); r < RowCount(); ++r)
         if (IsChecked(CheckBoxColumn, RealRowIndex(r)) == RemoveChecked) rows.push_back(r);
-    removeRowList(rows);
+    p->removeRowList(rows);
 }
 
 void TExStringGrid::RemoveDuplicates(int ACol, bool DoCase) {
@@ -39,7 +39,7 @@ void TExStringGrid::RemoveDuplicates(int ACol, bool DoCase) {
         if (seen.contains(key)) rows.push_back(r);
         else seen.insert(key);
     }
-    removeRowList(rows);
+    p->removeRowList(rows);
 }
 
 void TExStringGrid::MergeCols(int ColIndex1, int ColIndex2, const QString& Separator) {

@@ -174,7 +174,7 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     Grid.DeleteRowsAt(Rows);
     // The grid keeps one row: what it held went with the others.
     if (all) Grid.TakeRowCells(0);
-    Grid.rowsChanged();
+    p.rowsChanged();
     p.FMaxRowCount = std::max(p.FMaxRowCount - n, Grid.RowCount());
 
     KeepCurrentRow(Grid, {oldRow, oldTop, fixedRows}, all, How.LostRowToFirst);
@@ -232,7 +232,7 @@ void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, boo
     for (int i = 0; i < p.FGridItems.Count(); ++i)
         if (const int idx = p.FGridItems.Idx(i); idx >= real) p.FGridItems.SetIdx(i, idx + Count);
     Grid.InsertRowsAt(At, Count);
-    Grid.rowsChanged();
+    p.rowsChanged();
     if (UpdateCellControls) {
         TControlList& controls = *p.FControlList;
         for (int i = 0; i < controls.Count(); ++i)
@@ -272,7 +272,7 @@ void TGridRowColumnStore::InsertRowList(TExStringGrid& Grid, std::vector<int> Pl
     for (int i = 0; i < p.FGridItems.Count(); ++i)
         if (const int idx = p.FGridItems.Idx(i); idx >= realBefore.front()) p.FGridItems.SetIdx(i, shiftedBy(realBefore, idx));
     Grid.InsertRowsAt(Places);
-    Grid.rowsChanged();
+    p.rowsChanged();
     if (UpdateCellControls) {
         TControlList& controls = *p.FControlList;
         for (int i = 0; i < controls.Count(); ++i)

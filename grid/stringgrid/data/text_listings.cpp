@@ -32,31 +32,31 @@ QString alignedField(const QString& Text, TAlignment Align, int W) {
 
 }  // namespace
 
-void TExStringGrid::SaveToASCII(const QString& FileName, bool Unicode) { writeASCII(FileName, Unicode, QString()); }
+void TExStringGrid::SaveToASCII(const QString& FileName, bool Unicode) { p->writeASCII(FileName, Unicode, QString()); }
 
-void TExStringGrid::AppendToASCII(const QString& FileName, bool Unicode) { writeASCII(FileName, Unicode, FileName); }
+void TExStringGrid::AppendToASCII(const QString& FileName, bool Unicode) { p->writeASCII(FileName, Unicode, FileName); }
 
-void TExStringGrid::writeASCII(const QString& FileName, bool Unicode, const QString& Before) {
+void TExStringGridPrivate::writeASCII(const QString& FileName, bool Unicode, const QString& Before) {
     // The grid shows the hourglass while it works.
     struct TBusy {
         TExStringGrid& Grid;
         TCursor Old;
         ~TBusy() { Grid.SetGridCursor(Old); }
-    } busy{*this, Cursor()};
-    SetGridCursor(crHourGlass);
+    } busy{q, q.Cursor()};
+    q.SetGridCursor(crHourGlass);
     // An append keeps the file's bytes as they are and writes the new lines in its encoding, or
     // refuses where a cell cannot be written in it.
     TExchangeFileWriter out(FileName, ReadForAppend(Before, Unicode, TTextEncoding::Windows1252), Unicode);
-    const int fc = SaveFixedCells || SaveFixedCols ? 0 : FixedCols();
-    const int fr = SaveFixedCells || SaveFixedRows ? 0 : FixedRows();
+    const int fc = q.SaveFixedCells || q.SaveFixedCols ? 0 : q.FixedCols();
+    const int fr = q.SaveFixedCells || q.SaveFixedRows ? 0 : q.FixedRows();
     // Hidden columns are written as the real columns they are, without changing the grid.
-    const int lastCol = ColCount() - 1 + (SaveHiddenCells ? NumHiddenColumns() : 0);
-    auto real = [&](int c) { return SaveHiddenCells ? c : RealColIndex(c); };
+    const int lastCol = q.ColCount() - 1 + (q.SaveHiddenCells ? q.NumHiddenColumns() : 0);
+    auto real = [&](int c) { return q.SaveHiddenCells ? c : q.RealColIndex(c); };
     std::vector<int> widths;
-    for (int c = fc; c <= lastCol; ++c) widths.push_back(GetMaxColTextLen(real(c)));
-    ExportNotification(esExportStart, fr);
-    for (int r = fr; r < RowCount(); ++r) {
-        ExportNotification(esExportNextRow, r);
+    for (int c = fc; c <= lastCol; ++c) widths.push_back(q.GetMaxColTextLen(real(c)));
+    q.ExportNotification(esExportStart, fr);
+    for (int r = fr; r < q.RowCount(); ++r) {
+        q.ExportNotification(esExportNextRow, r);
         QString line;
         QStringList more;
         int start = 0;
@@ -64,10 +64,10 @@ void TExStringGrid::writeASCII(const QString& FileName, bool Unicode, const QStr
             const int w = widths[static_cast<size_t>(c - fc)];
             TAlignment ha = taLeftJustify;
             TVAlignment va = vtaTop;
-            GetCellAlignment(real(c), r, ha, va);
+            q.GetCellAlignment(real(c), r, ha, va);
             const QStringList parts = cellLines(exportCell(real(c), r));
             line += alignedField(parts[0], ha, w);
-            for (qsizetype k = 1; Multilinecells && k < parts.size(); ++k) {
+            for (qsizetype k = 1; q.Multilinecells && k < parts.size(); ++k) {
                 if (more.size() < k) more << QString();
                 QString& next = more[k - 1];
                 if (next.size() < start) next += QString(start - next.size(), u' ');
@@ -79,7 +79,7 @@ void TExStringGrid::writeASCII(const QString& FileName, bool Unicode, const QStr
         for (const QString& l : more) out.Text() += l + QLatin1String("\r\n");
         out.LineDone();
     }
-    ExportNotification(esExportDone, -1);
+    q.ExportNotification(esExportDone, -1);
     out.Commit();
 }
 
@@ -95,7 +95,7 @@ void TExStringGrid::SaveToFixed(const QString& FileName, TIntList& Positions) {
         QString line;
         for (int c = SaveStartCol(); c <= lastCol; ++c) {
             const int w = std::max(0, Positions.GetInteger(c - SaveStartCol()));
-            const QString t = exportCell(real(c), r).left(w);
+            const QString t = p->exportCell(real(c), r).left(w);
             line += t + QString(w - t.size(), u' ');
         }
         lines << line;

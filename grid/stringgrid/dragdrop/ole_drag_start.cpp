@@ -12,129 +12,129 @@
 #include <algorithm>
 #include <cstdlib>
 
-bool TExStringGrid::oleDragPress(int ACol, int ARow, int X, int Y, TShiftState Shift) {
-    TExStringGridPrivate& d = *p;
+bool TExStringGridPrivate::oleDragPress(int ACol, int ARow, int X, int Y, TShiftState Shift) {
+    TExStringGridPrivate& d = *this;
     const TDragDropSettings& s = *d.DragDropSettings;
     const TMouseActions& mouse = *d.MouseActions;
     d.FSelectionClick = false;
-    const int realCol = RealColIndex(ACol);
-    const bool header = ARow < FixedRows();
-    const TRect r = CellRect(ACol, ARow);
+    const int realCol = q.RealColIndex(ACol);
+    const bool header = ARow < q.FixedRows();
+    const TRect r = q.CellRect(ACol, ARow);
     const bool inside = X - r.Left > 3 && r.Right - X > 3;
-    const bool starts = (IsSelected(ACol, ARow) || (header && !EnhRowColMove)) && !(Options() & goEditing) &&
-                        !HasButton(realCol, ARow) && !HasCheckBox(realCol, ARow) && s.OleDropSource &&
-                        !(header && (mouse.ColSelect || mouse.AllSelect)) && ACol >= FixedCols() &&
-                        (inside || !(Options() & goColSizing));
+    const bool starts = (q.IsSelected(ACol, ARow) || (header && !q.EnhRowColMove)) && !(q.Options() & goEditing) &&
+                        !q.HasButton(realCol, ARow) && !q.HasCheckBox(realCol, ARow) && s.OleDropSource &&
+                        !(header && (mouse.ColSelect || mouse.AllSelect)) && ACol >= q.FixedCols() &&
+                        (inside || !(q.Options() & goColSizing));
     if (!starts) return false;
-    if (CanFocus()) SetFocus();
-    OnMouseDown(this, mbLeft, Shift, X, Y);
+    if (q.CanFocus()) q.SetFocus();
+    q.OnMouseDown(&q, mbLeft, Shift, X, Y);
     d.FSelectionClick = true;
-    OnClickCell(this, ARow, ACol);
+    q.OnClickCell(&q, ARow, ACol);
     return true;
 }
 
-bool TExStringGrid::oleDragRelease(int ACol, int ARow, TShiftState Shift) {
-    TExStringGridPrivate& d = *p;
+bool TExStringGridPrivate::oleDragRelease(int ACol, int ARow, TShiftState Shift) {
+    TExStringGridPrivate& d = *this;
     if (!d.FSelectionClick) return false;
     d.FSelectionClick = false;
-    const bool normal = ACol >= FixedCols() && ARow >= FixedRows() && ACol < ColCount() && ARow < RowCount();
+    const bool normal = ACol >= q.FixedCols() && ARow >= q.FixedRows() && ACol < q.ColCount() && ARow < q.RowCount();
     if (!normal) return false;
     const TMouseActions& mouse = *d.MouseActions;
     if (mouse.DisjunctRowSelect() && d.DragDropSettings->OleDropSource) {
-        if (!(Shift & ssCtrl)) ClearRowSelect();
+        if (!(Shift & ssCtrl)) q.ClearRowSelect();
         if ((Shift & ssCtrl) || mouse.DisjunctRowSelectNoCtrl) {
-            const int markRow = mouse.RowSelectPersistent ? DisplToRealRow(ARow) : ARow;
-            SetRowSelect(markRow, !RowSelect(markRow));
-            OnMouseUp(this, mbLeft, ssCtrl, ACol, ARow);
+            const int markRow = mouse.RowSelectPersistent ? q.DisplToRealRow(ARow) : ARow;
+            q.SetRowSelect(markRow, !q.RowSelect(markRow));
+            q.OnMouseUp(&q, mbLeft, ssCtrl, ACol, ARow);
         }
         return true;
     }
-    if (Options() & goRowSelect) SetSelection({FixedCols(), ARow, ColCount() - 1, ARow});
-    else SetSelection({ACol, ARow, ACol, ARow});
+    if (q.Options() & goRowSelect) q.SetSelection({q.FixedCols(), ARow, q.ColCount() - 1, ARow});
+    else q.SetSelection({ACol, ARow, ACol, ARow});
     return false;
 }
 
-void TExStringGrid::oleDragMove(int ACol, int ARow, int X, int Y, TShiftState Shift) {
-    TExStringGridPrivate& d = *p;
+void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftState Shift) {
+    TExStringGridPrivate& d = *this;
     const TDragDropSettings& s = *d.DragDropSettings;
     const bool moved = std::abs(X - d.Clickposx) > 3 || std::abs(Y - d.Clickposy) > 3;
     if (!d.FSelectionClick || ACol < 0 || ARow < 0 || !(Shift & ssLeft) || !moved || !s.OleDropSource ||
-        GridState() == gsColSizing || d.FMouseSelectMode == TExStringGridPrivate::msResize)
+        q.GridState() == gsColSizing || d.FMouseSelectMode == TExStringGridPrivate::msResize)
         return;
     d.FSelectionClick = false;
-    const int realCol = RealColIndex(ACol);
-    bool allow = !(s.OleColumnsOnly && ARow >= FixedRows());
-    OnOleDrag(this, ARow, realCol, Cells(realCol, ARow), allow);
+    const int realCol = q.RealColIndex(ACol);
+    bool allow = !(s.OleColumnsOnly && ARow >= q.FixedRows());
+    q.OnOleDrag(&q, ARow, realCol, q.Cells(realCol, ARow), allow);
     if (!allow) {
         // The press turns into a range selection.
-        if (GridState() == gsNormal) SetGridState(gsSelecting);
+        if (q.GridState() == gsNormal) q.SetGridState(gsSelecting);
         return;
     }
-    auto source = std::make_shared<TGridDropSource>(*this);
-    OnOleDragStart(this, ARow, realCol);
-    DoStartBlockFocus();
-    const bool column = ARow < FixedRows() && s.OleColumnDragDrop;
+    auto source = std::make_shared<TGridDropSource>(q);
+    q.OnOleDragStart(&q, ARow, realCol);
+    q.DoStartBlockFocus();
+    const bool column = ARow < q.FixedRows() && s.OleColumnDragDrop;
     if (s.ShowCells && !d.FOleMoveForm) {
-        TGridRect area = Selection();
+        TGridRect area = q.Selection();
         if (s.OleColumnDragDrop) {
-            area = {ACol, TopRow(), ACol, std::min(RowCount() - 1, TopRow() + VisibleRowCount())};
+            area = {ACol, q.TopRow(), ACol, std::min(q.RowCount() - 1, q.TopRow() + q.VisibleRowCount())};
         } else {
-            area.Top = std::max(area.Top, TopRow());
-            area.Bottom = std::min(area.Bottom, TopRow() + VisibleRowCount());
-            area.Left = std::max(area.Left, LeftCol());
-            area.Right = std::min(area.Right, LeftCol() + VisibleColCount());
+            area.Top = std::max(area.Top, q.TopRow());
+            area.Bottom = std::min(area.Bottom, q.TopRow() + q.VisibleRowCount());
+            area.Left = std::max(area.Left, q.LeftCol());
+            area.Right = std::min(area.Right, q.LeftCol() + q.VisibleColCount());
         }
-        const bool hidden = SelectionHidden();
-        if (!hidden) HideSelection();
-        d.FOleMoveForm = SelectionToForm(area);
-        if (!hidden) UnHideSelection();
+        const bool hidden = q.SelectionHidden();
+        if (!hidden) q.HideSelection();
+        d.FOleMoveForm = q.SelectionToForm(area);
+        if (!hidden) q.UnHideSelection();
         const TPoint at = Mouse.CursorPos();
         const int width = d.FOleMoveForm->Width();
-        d.FOleMoveForm->SetBounds(DragPictureLeft(*this, at.X, width, at.X + 4), at.Y + 4, width, d.FOleMoveForm->Height());
+        d.FOleMoveForm->SetBounds(DragPictureLeft(q, at.X, width, at.X + 4), at.Y + 4, width, d.FOleMoveForm->Height());
         d.FOleMoveForm->Show();
     }
     uint32_t effect = DROPEFFECT_NONE;
     const uint32_t okEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE;
     if (column) {
         if (!s.ShowCells) {
-            setMoveButton(Cells(realCol, 0), ColWidths(ACol), RowHeights(0));
+            q.setMoveButton(q.Cells(realCol, 0), q.ColWidths(ACol), q.RowHeights(0));
             const TPoint at = Mouse.CursorPos();
             d.MoveButton->SetBounds(at.X, at.Y - d.MoveButton->Height(), d.MoveButton->Width(), d.MoveButton->Height());
             d.MoveButton->Show();
         }
-        if (BeginColumnDrag(source, realCol, okEffects, effect) != DRAGDROP_S_CANCEL) OnOleDragStop(this, int(effect));
+        if (BeginColumnDrag(source, realCol, okEffects, effect) != DRAGDROP_S_CANCEL) q.OnOleDragStop(&q, int(effect));
         if (d.MoveButton) d.MoveButton->Hide();
         d.ArwU->Hide();
         d.ArwD->Hide();
     } else {
-        d.FDropSelection = Selection();
+        d.FDropSelection = q.Selection();
         std::unique_ptr<TMemoryStream> cells;
         if (d.Navigation->AllowFmtClipboard) {
             cells = std::make_unique<TMemoryStream>();
-            const TGridRect r = Selection();
-            SaveRectToBinStream({RealColIndex(r.Left), r.Top, RealColIndex(r.Right), r.Bottom}, *cells);
+            const TGridRect r = q.Selection();
+            q.SaveRectToBinStream({q.RealColIndex(r.Left), r.Top, q.RealColIndex(r.Right), r.Bottom}, *cells);
         }
-        const HRESULT result = BeginTextDrag(source, SelectedText(), Cells(realCol, ARow), cells.get(), okEffects, effect);
+        const HRESULT result = BeginTextDrag(source, q.SelectedText(), q.Cells(realCol, ARow), cells.get(), okEffects, effect);
         if (result != DRAGDROP_S_CANCEL) {
             if (effect == DROPEFFECT_MOVE && !s.OleCopyAlways) {
                 const TGridRect& from = d.FDropSelection;
                 const bool disjunct = d.MouseActions->DisjunctRowSelect();
-                if (s.OleRemoveRows && (Options() & goRowSelect)) {
-                    if (disjunct) RemoveSelectedRows();
-                    else RemoveRowsInternal(from.Top, from.Bottom - from.Top + 1);
+                if (s.OleRemoveRows && (q.Options() & goRowSelect)) {
+                    if (disjunct) q.RemoveSelectedRows();
+                    else q.RemoveRowsInternal(from.Top, from.Bottom - from.Top + 1);
                 } else if (disjunct) {
-                    ClearSelection();
+                    q.ClearSelection();
                 } else {
-                    ClearRect(from.Left, from.Top, from.Right, from.Bottom);
+                    q.ClearRect(from.Left, from.Top, from.Right, from.Bottom);
                 }
             }
-            OnOleDragStop(this, int(effect));
+            q.OnOleDragStop(&q, int(effect));
         }
     }
     // The drag took the button's release: the press ends here.
     delete d.FOleMoveForm;
     d.FOleMoveForm = nullptr;
     d.FMouseDownMove = d.FMouseKeepDown = false;
-    if (GridState() == gsSelecting) SetGridState(gsNormal);
-    DoEndBlockFocus();
+    if (q.GridState() == gsSelecting) q.SetGridState(gsNormal);
+    q.DoEndBlockFocus();
 }

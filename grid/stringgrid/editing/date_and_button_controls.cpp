@@ -29,40 +29,40 @@ TDateTime openingDate(TExStringGrid& Grid, const TDateTimePicker& Picker, const 
 
 }  // namespace
 
-void TExStringGrid::showDateOrButtonControl(int ACol, int ARow, TColor Color) {
-    const TRect r = ControlRect(*this, ACol, ARow);
-    const int realCol = RealColIndex(ACol);
-    const QString editText = GetEditText(ACol, ARow);
-    if (p->EditControl == edButton) {
-        TGridButton& button = *Btn();
+void TExStringGridPrivate::showDateOrButtonControl(int ACol, int ARow, TColor Color) {
+    const TRect r = ControlRect(q, ACol, ARow);
+    const int realCol = q.RealColIndex(ACol);
+    const QString editText = q.GetEditText(ACol, ARow);
+    if (EditControl == edButton) {
+        TGridButton& button = *q.Btn();
         button.SetCaption(editText);
         ShowOver(button, TRect{r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1}, clNone);
-        p->EditCtrl = &button;
+        EditCtrl = &button;
         return;
     }
     // Without the platform's date and time picker these kinds open no editor.
     if (!ComCtl32Is470()) {
-        p->FEditActive = false;
+        FEditActive = false;
         return;
     }
-    if (p->EditControl == edDateTimeEdit) {
-        TGridDateTimePicker& picker = *DateAndTimePicker();
+    if (EditControl == edDateTimeEdit) {
+        TGridDateTimePicker& picker = *q.DateAndTimePicker();
         TDateTime value = Now();
         const bool readable = !editText.isEmpty() && TryStrToDateTime(editText, value);
-        p->FOriginalDateTime = value;
+        FOriginalDateTime = value;
         picker.SetKind(dkDateTime);
         picker.SetDateTime(value);
         // Now only stands in for a text the picker cannot read: unchanged, it is not written.
         picker.KeepCell = !readable;
         picker.SetBorderStyle(bsNone);
-        DoGetEditorProp(realCol, ARow, nullptr);
+        q.DoGetEditorProp(realCol, ARow, nullptr);
         ShowOver(picker, r, Color);
         return;
     }
-    TGridDatePicker& picker = *DateTimePicker();
+    TGridDatePicker& picker = *q.DateTimePicker();
     // Now only stands in for a text the picker cannot read: unchanged, it is not written.
     bool readable = true;
-    if (p->EditControl == edTimeEdit) {
+    if (EditControl == edTimeEdit) {
         TDateTime time = 0;
         readable = !editText.isEmpty() && TryStrToTime(editText, time);
         if (!readable) time = TimeOf(Now());
@@ -72,38 +72,38 @@ void TExStringGrid::showDateOrButtonControl(int ACol, int ARow, TColor Color) {
         picker.SetDateTime(DateOf(Now()) + time);
         picker.KeepCell = !readable;
         ShowOver(picker, r, Color);
-        DoGetEditorProp(realCol, ARow, nullptr);
+        q.DoGetEditorProp(realCol, ARow, nullptr);
     } else {
         picker.SetKind(dtkDate);
         picker.ReCreate();
-        picker.SetDateTime(openingDate(*this, picker, editText, readable));
+        picker.SetDateTime(openingDate(q, picker, editText, readable));
         picker.KeepCell = !readable;
-        picker.SetDateMode(p->EditControl == edDateEditUpDown ? dmUpDown : dmComboBox);
-        DoGetEditorProp(realCol, ARow, nullptr);
+        picker.SetDateMode(EditControl == edDateEditUpDown ? dmUpDown : dmComboBox);
+        q.DoGetEditorProp(realCol, ARow, nullptr);
         ShowOver(picker, r, Color);
-        if (p->MouseActions->DirectDateDrop) picker.Perform(WM_KEYDOWN, VK_F4);
+        if (MouseActions->DirectDateDrop) picker.Perform(WM_KEYDOWN, VK_F4);
     }
-    p->EditCtrl = &picker;
+    EditCtrl = &picker;
 }
 
-void TExStringGrid::hideDateOrButtonControl(int RealCol, int ARow) {
+void TExStringGridPrivate::hideDateOrButtonControl(int RealCol, int ARow) {
     // Only a value the user changed is written.
-    const bool open = p->EditMode && EditorChanged(*this);
-    p->EditMode = false;
-    if (p->EditControl == edButton) {
-        if (p->GridButton) PutAway(*p->GridButton);
+    const bool open = EditMode && EditorChanged(q);
+    EditMode = false;
+    if (EditControl == edButton) {
+        if (GridButton) PutAway(*GridButton);
         return;
     }
-    if (p->EditControl == edDateTimeEdit) {
-        if (!p->FEditDateTime) return;
-        if (open && !p->FEditDateTime->KeepCell) CommitEditValue(RealCol, ARow, p->FEditDateTime->CellText());
-        PutAway(*p->FEditDateTime);
+    if (EditControl == edDateTimeEdit) {
+        if (!FEditDateTime) return;
+        if (open && !FEditDateTime->KeepCell) q.CommitEditValue(RealCol, ARow, FEditDateTime->CellText());
+        PutAway(*FEditDateTime);
         return;
     }
-    if (!p->FEditDate) return;
-    TGridDatePicker& picker = *p->FEditDate;
+    if (!FEditDate) return;
+    TGridDatePicker& picker = *FEditDate;
     picker.CloseUp(false);
     if (open && !picker.KeepCell)
-        CommitEditValue(RealCol, ARow, picker.ShowCheckBox() && !picker.Checked() ? QString() : picker.Text());
+        q.CommitEditValue(RealCol, ARow, picker.ShowCheckBox() && !picker.Checked() ? QString() : picker.Text());
     PutAway(picker);
 }

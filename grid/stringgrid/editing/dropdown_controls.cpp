@@ -13,26 +13,26 @@ bool picksImage(TCellType Type) { return Type == ctImageList || Type == ctDataIm
 
 }  // namespace
 
-void TExStringGrid::showDropDownControl(TExCustomDropDown& DropDown, int ACol, int ARow, TColor Color) {
-    const TRect r = ControlRect(*this, ACol, ARow);
-    const int realCol = RealColIndex(ACol);
-    const QString editText = GetEditText(ACol, ARow);
-    const TEditorType kind = p->EditControl;
-    DropDown.SetDropDownHeader(p->ControlLook->DropDownHeader());
-    DropDown.SetDropDownFooter(p->ControlLook->DropDownFooter());
-    DropDown.SetComponentStyle(p->FStyle);
+void TExStringGridPrivate::showDropDownControl(TExCustomDropDown& DropDown, int ACol, int ARow, TColor Color) {
+    const TRect r = ControlRect(q, ACol, ARow);
+    const int realCol = q.RealColIndex(ACol);
+    const QString editText = q.GetEditText(ACol, ARow);
+    const TEditorType kind = EditControl;
+    DropDown.SetDropDownHeader(ControlLook->DropDownHeader());
+    DropDown.SetDropDownFooter(ControlLook->DropDownFooter());
+    DropDown.SetComponentStyle(FStyle);
     DropDown.OnDropDownHeaderButtonClick = [this](TObject*, int Index) {
-        OnDropDownHeaderButtonClick(this, Col(), Row(), Index);
+        q.OnDropDownHeaderButtonClick(&q, q.Col(), q.Row(), Index);
     };
     DropDown.OnDropDownFooterButtonClick = [this](TObject*, int Index) {
-        OnDropDownFooterButtonClick(this, Col(), Row(), Index);
+        q.OnDropDownFooterButtonClick(&q, q.Col(), q.Row(), Index);
     };
     if (kind == edGridDropDown || kind == edExGridDropDown) {
         DropDown.SetColor(Color);
         DropDown.SetEditorEnabled(true);
     }
-    if (kind == edExGridDropDown) p->FExGridDropDown->Grid()->FixedRowAlways = true;
-    DoGetEditorProp(realCol, ARow, nullptr);
+    if (kind == edExGridDropDown) FExGridDropDown->Grid()->FixedRowAlways = true;
+    q.DoGetEditorProp(realCol, ARow, nullptr);
     // Inside the cell's lines the editor draws no frame of its own.
     DropDown.SetBorderStyle(bsNone);
     // The track bar and the time picker read the text they take, as a number and as a time: one
@@ -52,7 +52,7 @@ void TExStringGrid::showDropDownControl(TExCustomDropDown& DropDown, int ACol, i
             DropDown.SetEditorEnabled(true);
             break;
         case edGridDropDown: {
-            TGridGridDropDown& list = *p->FGridDropDown;
+            TGridGridDropDown& list = *FGridDropDown;
             list.BeginUpdate();
             list.EndUpdate();
             DropDown.SetTextDirect(editText);
@@ -61,20 +61,20 @@ void TExStringGrid::showDropDownControl(TExCustomDropDown& DropDown, int ACol, i
             break;
         }
         case edColorPickerDropDown: {
-            TGridColorDropDown& picker = *p->FColorPickerDropDown;
-            picker.SetSelectedColor(GetCellType(realCol, ARow) == ctShape ? GetShapeColor(realCol, ARow)
-                                                                           : Colors(realCol, ARow));
+            TGridColorDropDown& picker = *FColorPickerDropDown;
+            picker.SetSelectedColor(q.GetCellType(realCol, ARow) == ctShape ? q.GetShapeColor(realCol, ARow)
+                                                                           : q.Colors(realCol, ARow));
             break;
         }
         case edImagePickerDropDown: {
-            TGridImageDropDown& picker = *p->FImagePickerDropDown;
-            const TCellType type = GetCellType(realCol, ARow);
+            TGridImageDropDown& picker = *FImagePickerDropDown;
+            const TCellType type = q.GetCellType(realCol, ARow);
             if (picksImage(type)) {
-                picker.SetImages(GridImages());
+                picker.SetImages(q.GridImages());
                 if (picker.Items().empty()) picker.AddImagesFromImageList();
                 int index = -1;
-                if (type == ctImageList) GetImageIdx(realCol, ARow, index);
-                else index = Ints(realCol, ARow);
+                if (type == ctImageList) q.GetImageIdx(realCol, ARow, index);
+                else index = q.Ints(realCol, ARow);
                 picker.SetImageIndex(index);
                 const int item = picker.ItemIndex();
                 DropDown.SetTextDirect(item >= 0 ? picker.Items()[static_cast<size_t>(item)].Caption : QString());
@@ -84,7 +84,7 @@ void TExStringGrid::showDropDownControl(TExCustomDropDown& DropDown, int ACol, i
             break;
         }
         case edExGridDropDown: {
-            TGridExGridDropDown& list = *p->FExGridDropDown;
+            TGridExGridDropDown& list = *FExGridDropDown;
             list.BeginUpdate();
             list.EndUpdate();
             if (list.UseItems) {
@@ -104,38 +104,38 @@ void TExStringGrid::showDropDownControl(TExCustomDropDown& DropDown, int ACol, i
     const bool colourless = kind == edColorPickerDropDown || kind == edImagePickerDropDown;
     ShowOver(DropDown, r, colourless ? clNone : Color);
     if (kind == edDetailDropDown) {
-        TGridDetailPickerDropDown& detail = *p->FDetailPickerDropDown;
+        TGridDetailPickerDropDown& detail = *FDetailPickerDropDown;
         for (size_t i = 0; i < detail.Items().size(); ++i)
             if (detail.Items()[i].Caption == editText) {
                 detail.SetItemIndex(static_cast<int>(i));
                 break;
             }
     }
-    if (p->MouseActions->DirectComboDrop) DropDown.ShowDropDown();
-    p->EditCtrl = &DropDown;
+    if (MouseActions->DirectComboDrop) DropDown.ShowDropDown();
+    EditCtrl = &DropDown;
 }
 
-void TExStringGrid::hideDropDownControl(TExCustomDropDown& DropDown, int RealCol, int ARow) {
+void TExStringGridPrivate::hideDropDownControl(TExCustomDropDown& DropDown, int RealCol, int ARow) {
     // Only a value the user changed is written (nor is a colour or image reported).
-    const bool changed = EditorChanged(*this);
-    p->EditMode = false;
+    const bool changed = EditorChanged(q);
+    EditMode = false;
     if (DropDown.DroppedDown()) DropDown.HideDropDown(false);
-    const TCellType type = GetCellType(RealCol, ARow);
+    const TCellType type = q.GetCellType(RealCol, ARow);
     if (changed) {
-        if (&DropDown == p->FColorPickerDropDown) {
-            TColor color = p->FColorPickerDropDown->SelectedColor();
-            QString value = p->FColorPickerDropDown->SelectedColorText();
-            OnColorSelected(this, RealCol, ARow, color, value);
-            CommitEditValue(RealCol, ARow, value);
-            if (type == ctShape) SetShapeColor(RealCol, ARow, color);
-            else SetColors(RealCol, ARow, color);
-        } else if (&DropDown == p->FImagePickerDropDown && picksImage(type)) {
-            int index = p->FImagePickerDropDown->ImageIndex();
-            OnImageSelected(this, RealCol, ARow, index);
-            if (type == ctImageList) SetImageIdx(RealCol, ARow, index);
-            else CommitEditValue(RealCol, ARow, QString::number(index));
+        if (&DropDown == FColorPickerDropDown) {
+            TColor color = FColorPickerDropDown->SelectedColor();
+            QString value = FColorPickerDropDown->SelectedColorText();
+            q.OnColorSelected(&q, RealCol, ARow, color, value);
+            q.CommitEditValue(RealCol, ARow, value);
+            if (type == ctShape) q.SetShapeColor(RealCol, ARow, color);
+            else q.SetColors(RealCol, ARow, color);
+        } else if (&DropDown == FImagePickerDropDown && picksImage(type)) {
+            int index = FImagePickerDropDown->ImageIndex();
+            q.OnImageSelected(&q, RealCol, ARow, index);
+            if (type == ctImageList) q.SetImageIdx(RealCol, ARow, index);
+            else q.CommitEditValue(RealCol, ARow, QString::number(index));
         } else {
-            CommitEditValue(RealCol, ARow, DropDown.Text());
+            q.CommitEditValue(RealCol, ARow, DropDown.Text());
         }
     }
     PutAway(DropDown);

@@ -116,7 +116,7 @@ void TExStringGrid::ShowInplaceEdit() {
 }
 
 void TExStringGrid::HideInplaceEdit() {
-    stopFixedCellEdit();
+    p->stopFixedCellEdit();
     if (!p->EditMode) return;
     HideEditor();
     HideEditControl(Col(), Row());
@@ -149,10 +149,10 @@ void TExStringGrid::CommitEditValue(int ACol, int ARow, const QString& Value) {
 void TExStringGrid::UpdateEditorPlace() {
     TBaseGrid::UpdateEditorPlace();
     // A fixed-cell editor keeps no place of its own: the grid moving ends its edit.
-    stopFixedCellEdit();
+    p->stopFixedCellEdit();
     // An open editor stays on its cell; once the cell is scrolled out of view the edit is
     // committed rather than left open on no cell.
-    TWinControl* control = shownEditControl();
+    TWinControl* control = p->shownEditControl();
     TInplaceEdit* text = InplaceEditor();
     const bool textOpen = p->EditMode && text && text->Visible();
     if (!textOpen && (!control || !control->Visible())) return;
@@ -164,69 +164,69 @@ void TExStringGrid::UpdateEditorPlace() {
 
 // Switches goEditing as the target cell of a move asks and closes a running edit first;
 // answers whether the cell may be edited.
-bool TExStringGrid::allowEditOnTarget(int ACol, int ARow, QString& TargetText) {
-    const int realCol = RealColIndex(ACol);
-    const bool editing = Options() & goEditing;
+bool TExStringGridPrivate::allowEditOnTarget(int ACol, int ARow, QString& TargetText) {
+    const int realCol = q.RealColIndex(ACol);
+    const bool editing = q.Options() & goEditing;
     bool allow = true;
-    if (IsControlCell(realCol, ARow)) {
-        CanEditCell(realCol, ARow, allow);
-        if (!p->FEditDisable) p->FEditDisable = !allow && (editing || p->MouseActions->RangeSelectAndEdit);
-        if (!editing && !(Options() & goRowSelect) && allow) {
-            p->FEditChange = true;
-            SetOptions(Options() | goEditing);
+    if (q.IsControlCell(realCol, ARow)) {
+        q.CanEditCell(realCol, ARow, allow);
+        if (!FEditDisable) FEditDisable = !allow && (editing || MouseActions->RangeSelectAndEdit);
+        if (!editing && !(q.Options() & goRowSelect) && allow) {
+            FEditChange = true;
+            q.SetOptions(q.Options() | goEditing);
         }
         return allow;
     }
-    allow = editing || p->FEditDisable;
-    CanEditCell(realCol, ARow, allow);
-    if (p->MouseActions->DirectEdit && allow && HasNoEditor(realCol, ARow)) allow = false;
-    if (p->MouseActions->EditOnDblClickOnly()) allow = false;
+    allow = editing || FEditDisable;
+    q.CanEditCell(realCol, ARow, allow);
+    if (MouseActions->DirectEdit && allow && q.HasNoEditor(realCol, ARow)) allow = false;
+    if (MouseActions->EditOnDblClickOnly()) allow = false;
     if (allow) {
-        p->FEditDisable = false;
-        if (!(Options() & goEditing)) {
-            p->FEditChange = true;
-            if (!p->EditMode) SaveCellState(ACol, ARow);
-            if (p->MouseActions->RangeSelectAndEdit) SetOptions(Options() & ~goRowSelect);
-            SetOptions(Options() | goEditing);
+        FEditDisable = false;
+        if (!(q.Options() & goEditing)) {
+            FEditChange = true;
+            if (!EditMode) q.SaveCellState(ACol, ARow);
+            if (MouseActions->RangeSelectAndEdit) q.SetOptions(q.Options() & ~goRowSelect);
+            q.SetOptions(q.Options() | goEditing);
         }
-        if (p->EditMode) HideInplaceEdit();
+        if (EditMode) q.HideInplaceEdit();
     } else {
-        if (p->EditMode) HideInplaceEdit();
-        if (Options() & goEditing) {
-            p->EditMode = false;
-            p->FEditDisable = true;
-            p->FEditChange = true;
-            SetOptions(Options() & ~goEditing);
-            TBaseGrid::HideEditor();
+        if (EditMode) q.HideInplaceEdit();
+        if (q.Options() & goEditing) {
+            EditMode = false;
+            FEditDisable = true;
+            FEditChange = true;
+            q.SetOptions(q.Options() & ~goEditing);
+            q.TBaseGrid::HideEditor();
         }
     }
-    TargetText = GetCellEx(realCol, ARow);
+    TargetText = q.GetCellEx(realCol, ARow);
     return allow;
 }
 
 // A cell that would lie under the floating footer is scrolled up above it.
-void TExStringGrid::scrollClearOfFooter(int ACol, int ARow) {
-    TFloatingFooter& footer = *p->FloatingFooter;
+void TExStringGridPrivate::scrollClearOfFooter(int ACol, int ARow) {
+    TFloatingFooter& footer = *FloatingFooter;
     const bool lastRowStyle = footer.FooterStyle == fsFixedLastRow;
     if (!lastRowStyle) footer.Invalidate();
-    else if (ARow >= TopRow() + VisibleRowCount())
-        SetTopRow(std::max(FixedRows(), ARow + FixedRows() - VisibleRowCount()));
-    const int bound = lastRowStyle ? RowCount() - 1 : RowCount();
+    else if (ARow >= q.TopRow() + q.VisibleRowCount())
+        q.SetTopRow(std::max(q.FixedRows(), ARow + q.FixedRows() - q.VisibleRowCount()));
+    const int bound = lastRowStyle ? q.RowCount() - 1 : q.RowCount();
     // A search panel stands under the footer.
-    const int panel = p->SearchFooter->Visible() && p->FSearchPanel ? p->FSearchPanel->Height() + 2 : 0;
-    if (ARow < bound && CellRect(ACol, ARow).Bottom > ClientRect().Bottom - footer.Height - panel + 2 &&
-        TopRow() < RowCount() - 1)
-        SetTopRow(TopRow() + 1);
+    const int panel = SearchFooter->Visible() && FSearchPanel ? FSearchPanel->Height() + 2 : 0;
+    if (ARow < bound && q.CellRect(ACol, ARow).Bottom > q.ClientRect().Bottom - footer.Height - panel + 2 &&
+        q.TopRow() < q.RowCount() - 1)
+        q.SetTopRow(q.TopRow() + 1);
 }
 
 // A cell that would lie under the search panel is scrolled up above it.
-void TExStringGrid::scrollClearOfSearchPanel(int ACol, int ARow) {
-    if (!p->SearchFooter->Visible() || !p->FSearchPanel) return;
-    while (ARow <= RowCount() - 1 && TopRow() < RowCount() - 1 &&
-           CellRect(ACol, ARow).Bottom > ClientRect().Bottom - p->FSearchPanel->Height() + 2) {
-        const int top = TopRow();
-        SetTopRow(top + 1);
-        if (TopRow() == top) break;  // the grid scrolls no further
+void TExStringGridPrivate::scrollClearOfSearchPanel(int ACol, int ARow) {
+    if (!SearchFooter->Visible() || !FSearchPanel) return;
+    while (ARow <= q.RowCount() - 1 && q.TopRow() < q.RowCount() - 1 &&
+           q.CellRect(ACol, ARow).Bottom > q.ClientRect().Bottom - FSearchPanel->Height() + 2) {
+        const int top = q.TopRow();
+        q.SetTopRow(top + 1);
+        if (q.TopRow() == top) break;  // the grid scrolls no further
     }
 }
 
@@ -246,24 +246,24 @@ static void repaintActiveCellHeaders(TExStringGrid& Grid, int ACol, int ARow) {
 
 // What shows the current cell or depends on the selection moves with an asked move, also with a
 // refused one.
-void TExStringGrid::repaintForMove(const TGridRect& OldSel, int OldCol, int OldRow, int ACol, int ARow) {
-    if (p->ActiveCellShow) {
-        repaintActiveCellHeaders(*this, OldCol, OldRow);
-        repaintActiveCellHeaders(*this, ACol, ARow);
-        if (OldSel.Left != OldCol && OldSel.Top != OldRow) repaintActiveCellHeaders(*this, OldSel.Left, OldSel.Top);
+void TExStringGridPrivate::repaintForMove(const TGridRect& OldSel, int OldCol, int OldRow, int ACol, int ARow) {
+    if (ActiveCellShow) {
+        repaintActiveCellHeaders(q, OldCol, OldRow);
+        repaintActiveCellHeaders(q, ACol, ARow);
+        if (OldSel.Left != OldCol && OldSel.Top != OldRow) repaintActiveCellHeaders(q, OldSel.Left, OldSel.Top);
     }
-    if (ActiveRowShow()) {
-        RepaintRow(ARow);
-        RepaintRow(OldSel.Top);
+    if (q.ActiveRowShow()) {
+        q.RepaintRow(ARow);
+        q.RepaintRow(OldSel.Top);
     }
-    if (SelectionRectangle()) InvalidateGridRect(Selection());
+    if (q.SelectionRectangle()) q.InvalidateGridRect(q.Selection());
 }
 
 // A control edit of a cell that held wide text when the edit began is validated as wide text.
-bool TExStringGrid::validateControlEdit() {
-    const TPoint b = BaseCell(RealCol(), Row());
-    if (IsWideCell(b.X, b.Y) || TextType(p->FCellCache, false) == 5) return ValidateCellWide(WideCells(b.X, b.Y));
-    return ValidateCell(GetCurrentCell());
+bool TExStringGridPrivate::validateControlEdit() {
+    const TPoint b = q.BaseCell(q.RealCol(), q.Row());
+    if (q.IsWideCell(b.X, b.Y) || TextType(FCellCache, false) == 5) return q.ValidateCellWide(q.WideCells(b.X, b.Y));
+    return q.ValidateCell(q.GetCurrentCell());
 }
 
 bool TExStringGrid::SelectCell(int ACol, int ARow) {
@@ -275,11 +275,11 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
     if (ACol < 0 || ARow < 0) return false;
     p->FEditText = GetCellEx(RealColIndex(ACol), ARow);
     if (p->FloatingFooter->Visible) {
-        scrollClearOfFooter(ACol, ARow);
+        p->scrollClearOfFooter(ACol, ARow);
         // The footer row of a fixed-last-row floating footer takes no selection.
         if (p->FloatingFooter->FooterStyle == fsFixedLastRow && ARow == RowCount() - 1) return false;
     }
-    scrollClearOfSearchPanel(ACol, ARow);
+    p->scrollClearOfSearchPanel(ACol, ARow);
     const int realCol = RealColIndex(ACol);
     if (IsMergedCell(realCol, ARow) && !IsBaseCell(realCol, ARow) && !(Options() & goRangeSelect)) {
         const TPoint base = BaseCell(realCol, ARow);
@@ -297,7 +297,7 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
     TInplaceEdit* textEditor = InplaceEditor();
     const bool textFocused = textEditor && textEditor->Focused();
     QString targetText;
-    allowEditOnTarget(ACol, ARow, targetText);
+    p->allowEditOnTarget(ACol, ARow, targetText);
     bool answer = false;
     if (!p->FEditing || textFocused) {
         bool allow = true;
@@ -311,7 +311,7 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
         targetText = GetCurrentCell();
     } else {
         // The edit of a control ended: its committed value is validated before the move.
-        const bool valid = validateControlEdit();
+        const bool valid = p->validateControlEdit();
         bool changing = true;
         DoCellChanging(Row(), Col(), ARow, ACol, changing);
         answer = valid && changing && TBaseGrid::SelectCell(ACol, ARow);
@@ -320,7 +320,7 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
     repaintRowIndicator(*this, ARow);
     // The listener hears of every asked move, also of a refused one.
     if (p->FISelect) p->FISelect->CellSelected(Col(), ARow);
-    repaintForMove(oldSel, oldCol, oldRow, ACol, ARow);
+    p->repaintForMove(oldSel, oldCol, oldRow, ACol, ARow);
     if (!IsLoading() && ARow != p->FOldRowSel && OnRowUpdate) {
         OnRowUpdate(this, p->FOldRowSel, ARow);
         p->FOldRowSel = ARow;

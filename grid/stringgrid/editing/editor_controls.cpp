@@ -41,13 +41,13 @@ TInplaceEdit* TExStringGrid::CreateEditor() {
     return p->FNormalEdit;
 }
 
-TGridCheckBox* TExStringGrid::checkEditor() {
-    if (!p->EditCheck) {
-        p->EditCheck = new TGridCheckBox(this);
-        p->EditCheck->SetParent(this);
-        PutAway(*p->EditCheck);
+TGridCheckBox* TExStringGridPrivate::checkEditor() {
+    if (!EditCheck) {
+        EditCheck = new TGridCheckBox(&q);
+        EditCheck->SetParent(&q);
+        PutAway(*EditCheck);
     }
-    return p->EditCheck;
+    return EditCheck;
 }
 
 void TExStringGrid::SetComboSelection(int Index) { p->FComboIdx = Index; }
@@ -188,10 +188,10 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
     case edTimeEdit:
     case edDateTimeEdit:
     case edButton:
-        showDateOrButtonControl(ACol, ARow, color);
+        p->showDateOrButtonControl(ACol, ARow, color);
         break;
     case edCheckBox: {
-        TGridCheckBox& check = *checkEditor();
+        TGridCheckBox& check = *p->checkEditor();
         check.ReCreate();
         check.SetCaption(editText);
         check.SetChecked(false);
@@ -227,8 +227,8 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
         }
         break;
     default:
-        if (TExCustomDropDown* dropDown = dropDownEditor(p->EditControl)) {
-            showDropDownControl(*dropDown, ACol, ARow, color);
+        if (TExCustomDropDown* dropDown = p->dropDownEditor(p->EditControl)) {
+            p->showDropDownControl(*dropDown, ACol, ARow, color);
             break;
         }
         // Kinds without a control of their own (a data check box, or a kind whose control
@@ -248,18 +248,18 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
         SendMessage(p->EditCtrl, WM_CHAR, start.unicode());
 }
 
-TWinControl* TExStringGrid::shownEditControl() const {
-    if (!p->EditMode) return nullptr;
-    if (IsComboKind(p->EditControl)) return p->EditCombo;
-    if (IsSpinKind(p->EditControl)) return p->FEditSpin;
-    if (p->EditControl == edCheckBox) return p->EditCheck;
-    if (IsEditButtonKind(p->EditControl)) return p->EditBtn;
-    if (IsUnitKind(p->EditControl)) return p->UnitEditBtn;
-    if (IsDateKind(p->EditControl)) return p->FEditDate;
-    if (p->EditControl == edDateTimeEdit) return p->FEditDateTime;
-    if (p->EditControl == edButton) return p->GridButton;
-    if (p->EditControl == edCustom && EditLink) return EditLink->GetEditControl();
-    if (p->EditControl == edRichEdit) return p->FInplaceRichEdit;
+TWinControl* TExStringGridPrivate::shownEditControl() const {
+    if (!EditMode) return nullptr;
+    if (IsComboKind(EditControl)) return EditCombo;
+    if (IsSpinKind(EditControl)) return FEditSpin;
+    if (EditControl == edCheckBox) return EditCheck;
+    if (IsEditButtonKind(EditControl)) return EditBtn;
+    if (IsUnitKind(EditControl)) return UnitEditBtn;
+    if (IsDateKind(EditControl)) return FEditDate;
+    if (EditControl == edDateTimeEdit) return FEditDateTime;
+    if (EditControl == edButton) return GridButton;
+    if (EditControl == edCustom && q.EditLink) return q.EditLink->GetEditControl();
+    if (EditControl == edRichEdit) return FInplaceRichEdit;
     return shownDropDown();
 }
 
@@ -268,7 +268,7 @@ void TExStringGrid::PlaceEditControl(int ACol, int ARow) {
         EditLink->PlaceOnCell();
         return;
     }
-    TWinControl* control = shownEditControl();
+    TWinControl* control = p->shownEditControl();
     if (!control) return;
     TRect r = ControlRect(*this, ACol, ARow);
     // The button covers the grid lines too.
@@ -339,7 +339,7 @@ void TExStringGrid::HideEditControl(int ACol, int ARow) {
     case edTimeEdit:
     case edDateTimeEdit:
     case edButton:
-        hideDateOrButtonControl(realCol, ARow);
+        p->hideDateOrButtonControl(realCol, ARow);
         break;
     case edCheckBox:
         if (p->EditCheck) PutAway(*p->EditCheck);
@@ -356,7 +356,7 @@ void TExStringGrid::HideEditControl(int ACol, int ARow) {
         p->EditMode = false;
         break;
     default:
-        if (TExCustomDropDown* dropDown = shownDropDown()) hideDropDownControl(*dropDown, realCol, ARow);
+        if (TExCustomDropDown* dropDown = p->shownDropDown()) p->hideDropDownControl(*dropDown, realCol, ARow);
         p->EditMode = false;
         break;
     }

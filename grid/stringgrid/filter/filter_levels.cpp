@@ -27,13 +27,13 @@ void TExStringGrid::ApplyFilter() {
     std::vector<int> failing;
     for (int r = first; r < end; ++r) {
         for (int c : read) PrefetchColumnAhead(store, c, r);
-        if (FilterNormalCellsOnly && isNodeOrSummaryRow(r)) continue;
+        if (FilterNormalCellsOnly && p->isNodeOrSummaryRow(r)) continue;
         if (!MatchFilter(r)) failing.push_back(r);
         ++counted;
         progress();
     }
     // One call for all rows: hiding them one by one would move the rows below once per row.
-    hideRowLevel(failing);
+    p->hideRowLevel(failing);
     progress();
 }
 
@@ -41,11 +41,11 @@ void TExStringGrid::FilterRow(int ARow) {
     if (!MatchFilter(ARow)) HideRow(RealRowIndex(ARow));
 }
 
-void TExStringGrid::popFilterLevel() {
-    UnHideRowList();
-    if (p->FFilterLevel > 0) --p->FFilterLevel;
-    if (p->FFilterFixedRows >= 0) SetFixedRows(p->FFilterFixedRows);
-    if (p->FSelHidden) UnHideSelection();
+void TExStringGridPrivate::popFilterLevel() {
+    q.UnHideRowList();
+    if (FFilterLevel > 0) --FFilterLevel;
+    if (FFilterFixedRows >= 0) q.SetFixedRows(FFilterFixedRows);
+    if (FSelHidden) q.UnHideSelection();
 }
 
 void TExStringGrid::SetFilterActive(bool Value) {
@@ -63,7 +63,7 @@ void TExStringGrid::SetFilterActive(bool Value) {
             EndUpdate();
             p->FSelHidden = false;
         } else {
-            popFilterLevel();
+            p->popFilterLevel();
         }
         SetTopRow(FixedRows());
     }
@@ -72,7 +72,7 @@ void TExStringGrid::SetFilterActive(bool Value) {
 
 bool TExStringGrid::RemoveLastFilter() {
     if (p->FFilterLevel <= 0) return false;
-    popFilterLevel();
+    p->popFilterLevel();
     SetTopRow(FixedRows());
     CalcFooter(-1);
     return p->FFilterLevel > 0;

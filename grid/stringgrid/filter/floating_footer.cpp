@@ -92,17 +92,17 @@ void TExStringGrid::FloatingFooterChanged() {
     const bool lastRow = footer.Visible && footer.FooterStyle == fsFixedLastRow;
     SetFixedFooters(lastRow ? 1 : 0);
     FHideLastRow = lastRow;
-    placeFooterPanel();
+    p->placeFooterPanel();
     TFooterPanel& panel = FooterPanel();
     panel.SetVisible(footer.Visible);
     panel.Invalidate();
     Invalidate();
 }
 
-void TExStringGrid::placeFooterPanel() {
-    const TFloatingFooter& footer = *p->FloatingFooter;
+void TExStringGridPrivate::placeFooterPanel() {
+    const TFloatingFooter& footer = *FloatingFooter;
     const int height = footer.Visible ? std::max(footer.Height - 1, 0) : 0;
     // Under the cells: mirrored, right of the vertical bar that stands at the left.
-    const TRect client = ShownRect(ClientRect());
-    FooterPanel().SetBounds(client.Left, client.Bottom - height, client.Width(), height);
+    const TRect client = q.ShownRect(q.ClientRect());
+    q.FooterPanel().SetBounds(client.Left, client.Bottom - height, client.Width(), height);
 }

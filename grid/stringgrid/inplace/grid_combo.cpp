@@ -314,18 +314,18 @@ void TGridCombo::SizeDropDownWidth() {
 
 // The grid's own combo tells its changes itself; a combo that a custom editor put into the grid
 // is heard here, and an edit change of any child is told once more by the display column.
-void TExStringGrid::WMCommand(TMessage& Message) {
+void TExStringGridPrivate::WMCommand(TMessage& Message) {
     const unsigned code = static_cast<unsigned>(Message.WParam >> 16) & 0xFFFF;
     const intptr_t child = Message.LParam;
-    if (!child || child == reinterpret_cast<intptr_t>(static_cast<TWinControl*>(p->EditCombo))) return;
+    if (!child || child == reinterpret_cast<intptr_t>(static_cast<TWinControl*>(EditCombo))) return;
     if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE) return;
-    if (EditLink) {
-        TWinControl* control = EditLink->GetEditControl();
+    if (q.EditLink) {
+        TWinControl* control = q.EditLink->GetEditControl();
         auto* combo = dynamic_cast<TCustomListControl*>(control);
         if (combo && child == reinterpret_cast<intptr_t>(control)) {
             const int index = combo->ItemIndex();
-            OnComboChange(this, Col(), Row(), index, index >= 0 ? combo->Items().at(index) : QString());
+            q.OnComboChange(&q, q.Col(), q.Row(), index, index >= 0 ? combo->Items().at(index) : QString());
         }
     }
-    if (code == CBN_EDITCHANGE) OnComboChange(this, Col(), Row(), -1, p->EditCombo ? p->EditCombo->Text() : QString());
+    if (code == CBN_EDITCHANGE) q.OnComboChange(&q, q.Col(), q.Row(), -1, EditCombo ? EditCombo->Text() : QString());
 }

@@ -85,49 +85,49 @@ TGridExGridDropDown* TExStringGrid::ExGridDropDown() {
     return madeOnce(p->FExGridDropDown, *this, p->FStyle, p->FTones);
 }
 
-TExCustomDropDown* TExStringGrid::dropDownEditor(TEditorType Kind) {
+TExCustomDropDown* TExStringGridPrivate::dropDownEditor(TEditorType Kind) {
     switch (Kind) {
-    case edTrackbarDropDown: return TrackbarDropDown();
-    case edMemoDropDown: return MemoDropDown();
-    case edCalculatorDropDown: return CalculatorDropDown();
-    case edTimePickerDropDown: return TimePickerDropDown();
-    case edDetailDropDown: return DetailPickerDropDown();
-    case edGridDropDown: return GridDropDown();
-    case edColorPickerDropDown: return ColorPickerDropDown();
-    case edImagePickerDropDown: return ImagePickerDropDown();
-    case edExGridDropDown: return ExGridDropDown();
+    case edTrackbarDropDown: return q.TrackbarDropDown();
+    case edMemoDropDown: return q.MemoDropDown();
+    case edCalculatorDropDown: return q.CalculatorDropDown();
+    case edTimePickerDropDown: return q.TimePickerDropDown();
+    case edDetailDropDown: return q.DetailPickerDropDown();
+    case edGridDropDown: return q.GridDropDown();
+    case edColorPickerDropDown: return q.ColorPickerDropDown();
+    case edImagePickerDropDown: return q.ImagePickerDropDown();
+    case edExGridDropDown: return q.ExGridDropDown();
     default: return nullptr;
     }
 }
 
-TExCustomDropDown* TExStringGrid::shownDropDown() const {
-    if (!p->EditMode) return nullptr;
-    switch (p->EditControl) {
-    case edTrackbarDropDown: return p->FTrackbarDropDown;
-    case edMemoDropDown: return p->FMemoDropDown;
-    case edCalculatorDropDown: return p->FCalculatorDropDown;
-    case edTimePickerDropDown: return p->FTimePickerDropDown;
-    case edDetailDropDown: return p->FDetailPickerDropDown;
-    case edGridDropDown: return p->FGridDropDown;
-    case edColorPickerDropDown: return p->FColorPickerDropDown;
-    case edImagePickerDropDown: return p->FImagePickerDropDown;
-    case edExGridDropDown: return p->FExGridDropDown;
+TExCustomDropDown* TExStringGridPrivate::shownDropDown() const {
+    if (!EditMode) return nullptr;
+    switch (EditControl) {
+    case edTrackbarDropDown: return FTrackbarDropDown;
+    case edMemoDropDown: return FMemoDropDown;
+    case edCalculatorDropDown: return FCalculatorDropDown;
+    case edTimePickerDropDown: return FTimePickerDropDown;
+    case edDetailDropDown: return FDetailPickerDropDown;
+    case edGridDropDown: return FGridDropDown;
+    case edColorPickerDropDown: return FColorPickerDropDown;
+    case edImagePickerDropDown: return FImagePickerDropDown;
+    case edExGridDropDown: return FExGridDropDown;
     default: return nullptr;
     }
 }
 
-std::vector<TExCustomDropDown*> TExStringGrid::madeDropDowns() const {
+std::vector<TExCustomDropDown*> TExStringGridPrivate::madeDropDowns() const {
     std::vector<TExCustomDropDown*> made;
     for (TExCustomDropDown* editor : std::initializer_list<TExCustomDropDown*>{
-             p->FTrackbarDropDown, p->FMemoDropDown, p->FCalculatorDropDown, p->FTimePickerDropDown,
-             p->FDetailPickerDropDown, p->FGridDropDown, p->FColorPickerDropDown, p->FImagePickerDropDown,
-             p->FExGridDropDown})
+             FTrackbarDropDown, FMemoDropDown, FCalculatorDropDown, FTimePickerDropDown,
+             FDetailPickerDropDown, FGridDropDown, FColorPickerDropDown, FImagePickerDropDown,
+             FExGridDropDown})
         if (editor) made.push_back(editor);
     return made;
 }
 
-void TExStringGrid::setDropDownStyle(TExStyle AStyle) {
-    p->FStyle = AStyle;
+void TExStringGridPrivate::setDropDownStyle(TExStyle AStyle) {
+    FStyle = AStyle;
     for (TExCustomDropDown* editor : madeDropDowns()) editor->SetComponentStyle(AStyle);
 }
 

@@ -54,13 +54,13 @@ template class TGridTransEditor<TCustomComboBox>;
 
 // ---- the grid's side
 
-bool TExStringGrid::stopFixedCellEdit() {
-    if (p->EditTrans && p->EditTrans->Visible() && !p->EditTrans->StopEdit()) return false;
-    return !(p->ComboTrans && p->ComboTrans->Visible() && !p->ComboTrans->StopEdit());
+bool TExStringGridPrivate::stopFixedCellEdit() {
+    if (EditTrans && EditTrans->Visible() && !EditTrans->StopEdit()) return false;
+    return !(ComboTrans && ComboTrans->Visible() && !ComboTrans->StopEdit());
 }
 
 void TExStringGrid::EditFixedCell(int ACol, int ARow) {
-    if (!stopFixedCellEdit()) return;
+    if (!p->stopFixedCellEdit()) return;
     bool allow = true;
     OnCanEditCell(this, ARow, ACol, allow);
     if (!allow) return;

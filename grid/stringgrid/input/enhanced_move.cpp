@@ -34,7 +34,7 @@ void TExStringGrid::rememberMoveCell(int ACol, int ARow, int X, int Y) {
 
 void TExStringGrid::enhancedMoveStep(int ACol, int ARow, int X, int Y) {
     const bool columns = GridState() == gsColMoving, rows = GridState() == gsRowMoving;
-    if ((!columns && !rows) || p->FSizingFixed || p->FSizingFixedR) return;
+    if ((!columns && !rows) || p->FFixedSizing != TExStringGridPrivate::fxNone) return;
     bool allow = true;
     if (columns) OnColumnMove(this, p->Movecell, allow);
     else OnRowMove(this, p->Movecell, allow);

@@ -30,6 +30,10 @@ TRect sizingStrip(const TExStringGrid& grid, bool Columns, int Pos) {
     return grid.ShownRect(Columns ? TRect{Pos - 1, 0, Pos + 2, grid.Height()} : TRect{0, Pos - 1, grid.Width(), Pos + 2});
 }
 
+TExStringGridPrivate::TFixedSizing sizingOf(bool Columns) {
+    return Columns ? TExStringGridPrivate::fxColumn : TExStringGridPrivate::fxRow;
+}
+
 } // namespace
 
 // The fixed lines are found and followed in the unmirrored layout.
@@ -40,7 +44,7 @@ bool TExStringGrid::fixedSizingPress(int X, int Y) {
         const int pos = columns ? X : Y;
         const int line = (columns ? d.FSizeFixed : d.FSizeFixedR) ? fixedLineAt(*this, columns, pos) : -1;
         if (line < 0) continue;
-        (columns ? d.FSizingFixed : d.FSizingFixedR) = true;
+        d.FFixedSizing = sizingOf(columns);
         (columns ? d.FSizingFixedCol : d.FSizingFixedRow) = line;
         (columns ? d.FSizeFixedX : d.FSizeFixedY) = d.FSizingFixedStartPos = pos;
         d.FSizingFixedStartSize = columns ? ColWidths(line) : RowHeights(line);
@@ -61,7 +65,7 @@ void TExStringGrid::fixedSizingMove(int ACol, int ARow, int X, int Y) {
         (columns ? d.FSizeFixed : d.FSizeFixedR) = onCell && allowed && fixedLineAt(*this, columns, pos) >= 0;
         // The line is painted where the drag stands: the old place and the new one repaint.
         int& line = columns ? d.FSizeFixedX : d.FSizeFixedY;
-        if (!(columns ? d.FSizingFixed : d.FSizingFixedR) || line == pos) continue;
+        if (d.FFixedSizing != sizingOf(columns) || line == pos) continue;
         InvalidateRect(sizingStrip(*this, columns, line));
         line = pos;
         InvalidateRect(sizingStrip(*this, columns, pos));
@@ -75,8 +79,9 @@ int TExStringGrid::fixedSizingSize(int Pos) const {
 }
 
 bool TExStringGrid::fixedSizingRelease(int X, int Y) {
-    if (p->FSizingFixed) {
-        p->FSizeFixed = p->FSizingFixed = false;
+    if (p->FFixedSizing == TExStringGridPrivate::fxColumn) {
+        p->FSizeFixed = false;
+        p->FFixedSizing = TExStringGridPrivate::fxNone;
         InvalidateRect(sizingStrip(*this, true, p->FSizeFixedX));
         const int col = p->FSizingFixedCol;
         int width = fixedSizingSize(LayoutX(X));
@@ -87,8 +92,9 @@ bool TExStringGrid::fixedSizingRelease(int X, int Y) {
         p->ColSizeFlg = true;
         return true;
     }
-    if (p->FSizingFixedR) {
-        p->FSizeFixedR = p->FSizingFixedR = false;
+    if (p->FFixedSizing == TExStringGridPrivate::fxRow) {
+        p->FSizeFixedR = false;
+        p->FFixedSizing = TExStringGridPrivate::fxNone;
         InvalidateRect(sizingStrip(*this, false, p->FSizeFixedY));
         const int row = p->FSizingFixedRow;
         SetRowHeights(row, fixedSizingSize(Y));
@@ -102,8 +108,8 @@ bool TExStringGrid::fixedSizingRelease(int X, int Y) {
 void TExStringGrid::fixedSizingLeave() { p->FSizeFixed = p->FSizeFixedR = false; }
 
 void TExStringGrid::paintFixedSizingLine(TCanvas& ACanvas) {
-    if (p->FSizingFixed) DrawColSizingLine(ACanvas, p->FSizeFixedX);
-    if (p->FSizingFixedR) DrawRowSizingLine(ACanvas, p->FSizeFixedY);
+    if (p->FFixedSizing == TExStringGridPrivate::fxColumn) DrawColSizingLine(ACanvas, p->FSizeFixedX);
+    if (p->FFixedSizing == TExStringGridPrivate::fxRow) DrawRowSizingLine(ACanvas, p->FSizeFixedY);
 }
 
 // The sizing events as the pointer moves, then the sizing hint.
@@ -115,12 +121,12 @@ void TExStringGrid::sizingFeedback(int X, int Y) {
     if (borderSizing && p->Colclicked >= 0 && p->Rowclicked >= 0) p->FSizingRef = {p->Colclicked, p->Rowclicked};
     const TPoint ref = p->FSizingRef;
     const int x = LayoutX(X);
-    if (p->FSizingFixed) {
+    if (p->FFixedSizing == TExStringGridPrivate::fxColumn) {
         OnColumnSizing(this, p->FSizingFixedCol, fixedSizingSize(x));
     } else if (state == gsColSizing && ref.X >= 0) {
         OnColumnSizing(this, ref.X, x - ShownRect(CellRect(ref.X, ref.Y)).Left - p->Clickposdx);
     }
-    if (p->FSizingFixedR) {
+    if (p->FFixedSizing == TExStringGridPrivate::fxRow) {
         OnRowSizing(this, p->FSizingFixedRow, fixedSizingSize(Y));
     } else if (state == gsRowSizing && ref.Y >= 0) {
         OnRowSizing(this, ref.Y, Y - CellRect(ref.X, ref.Y).Top - p->Clickposdy);
@@ -129,9 +135,10 @@ void TExStringGrid::sizingFeedback(int X, int Y) {
 
     QString text;
     TRect at;
-    if (p->FSizingFixed || p->FSizingFixedR) {
-        const int size = fixedSizingSize(p->FSizingFixed ? x : Y);
-        text = QStringLiteral("%1=<b>%2</b>").arg(p->FSizingFixed ? "cw" : "rh").arg(size);
+    if (p->FFixedSizing != TExStringGridPrivate::fxNone) {
+        const bool columns = p->FFixedSizing == TExStringGridPrivate::fxColumn;
+        const int size = fixedSizingSize(columns ? x : Y);
+        text = QStringLiteral("%1=<b>%2</b>").arg(columns ? "cw" : "rh").arg(size);
         at = CellRect(0, 0);
     } else if (state == gsColSizing) {
         at = ref.X >= 0 ? CellRect(ref.X, ref.Y) : CellRect(ColCount() - 1, 0);

@@ -30,8 +30,8 @@ bool TExStringGrid::wantedGridCursor(int X, int Y, TCursor& ACursor) {
     const TExStringGridPrivate& d = *p;
     const TGridState state = GridState();
     std::optional<TCursor> wanted;
-    if (d.FSizeFixed || d.FSizingFixed) wanted = crHSplit;
-    else if (d.FSizeFixedR || d.FSizingFixedR) wanted = crVSplit;
+    if (d.FSizeFixed || d.FFixedSizing == TExStringGridPrivate::fxColumn) wanted = crHSplit;
+    else if (d.FSizeFixedR || d.FFixedSizing == TExStringGridPrivate::fxRow) wanted = crVSplit;
     else if (auto split = splitCursor(state)) wanted = split;
     else if (d.FMouseSelectMode == TExStringGridPrivate::msRow) wanted = crSelectRow;
     else if (d.FMouseSelectMode == TExStringGridPrivate::msColumn) wanted = crSelectColumn;

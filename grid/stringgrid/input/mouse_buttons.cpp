@@ -151,7 +151,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
         OnClickCell(this, row, col);
         return;
     }
-    if (oleDragPress(baseCol, baseRow, X, Y, shift)) return;
+    if (p->oleDragPress(baseCol, baseRow, X, Y, shift)) return;
     if (ratingPress(baseCol, baseRow, base.X, X)) return;
     if (cellButtonPress(baseCol, baseRow, base.X, X, Y)) return;
     if (expandButtonPress(baseCol, baseRow, base.X, X, Y)) return;
@@ -318,7 +318,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
         SaveCellState(baseCol, baseRow);
         ShowEditor();
     }
-    if (rangeStart && !shownEditControl()) SetGridState(gsSelecting);
+    if (rangeStart && !p->shownEditControl()) SetGridState(gsSelecting);
     if (keepHoriz) {
         SetLeftCol(leftCol);
         EndUpdate();
@@ -364,24 +364,24 @@ void TExStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
     repaintHeldHeader(X, Y);
     TBaseGrid::MouseDown(Button, Shift, X, Y);
     // A control editor the press opened takes the drag that follows: the grid selects nothing.
-    if (GridState() == gsSelecting && shownEditControl()) SetGridState(gsNormal);
-    if ((Button == mbLeft && opensFixedEditor(cell.X, cell.Y, fceLeftClick, X, Y)) ||
-        (Button == mbRight && opensFixedEditor(cell.X, cell.Y, fceRightClick, X, Y)))
+    if (GridState() == gsSelecting && p->shownEditControl()) SetGridState(gsNormal);
+    if ((Button == mbLeft && p->opensFixedEditor(cell.X, cell.Y, fceLeftClick, X, Y)) ||
+        (Button == mbRight && p->opensFixedEditor(cell.X, cell.Y, fceRightClick, X, Y)))
         EditFixedCell(cell.X, cell.Y);
     else
         SyncColumn();
 }
 
-bool TExStringGrid::opensFixedEditor(int ACol, int ARow, TGridFixedCellEdit How, int X, int Y) {
-    if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount()) return false;
-    const TMouseActions& mouse = *p->MouseActions;
+bool TExStringGridPrivate::opensFixedEditor(int ACol, int ARow, TGridFixedCellEdit How, int X, int Y) {
+    if (ACol < 0 || ARow < 0 || ACol >= q.ColCount() || ARow >= q.RowCount()) return false;
+    const TMouseActions& mouse = *MouseActions;
     // With sizing on, a left press near the cell's borders sizes rather than edits.
-    const TRect r = CellRect(ACol, ARow);
+    const TRect r = q.CellRect(ACol, ARow);
     const bool inside = X >= r.Left + 4 && X < r.Right - 4 && Y >= r.Top + 4 && Y < r.Bottom - 4;
-    if (ARow < FixedRows() && mouse.FixedRowsEdit == How)
-        return How != fceLeftClick || !(Options() & goColSizing) || inside;
-    if (ACol < FixedCols() && mouse.FixedColsEdit == How)
-        return How != fceLeftClick || !(Options() & goRowSizing) || inside;
+    if (ARow < q.FixedRows() && mouse.FixedRowsEdit == How)
+        return How != fceLeftClick || !(q.Options() & goColSizing) || inside;
+    if (ACol < q.FixedCols() && mouse.FixedColsEdit == How)
+        return How != fceLeftClick || !(q.Options() & goRowSizing) || inside;
     return false;
 }
 
@@ -407,7 +407,7 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     // The press on a button bypassed the standard handling; so does its release there.
     if (buttonDown && (onExpandButton(col, row, pt.X, pt.Y) || onCellButton(col, row, pt.X, pt.Y))) return;
 
-    if (oleDragRelease(col, row, mouseShift(m))) return;
+    if (p->oleDragRelease(col, row, mouseShift(m))) return;
     if (mouse.DisjunctRowSelect() && col >= 0 && !(col == 0 && IsNode(row))) {
         if (!(col == 0 && mouse.HotmailRowSelect())) UpdateRowSelect(false);
         if (row >= FixedRows() && row < RowCount() - FixedFooters() && p->FDeselectState) {

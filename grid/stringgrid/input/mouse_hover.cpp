@@ -87,7 +87,7 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
     // selection at the next move.
     updateMouseSelectMode(col, row, X, Y, scrolledUp);
     fixedSizingMove(col, row, X, Y);
-    oleDragMove(col, row, X, Y, Shift);
+    p->oleDragMove(col, row, X, Y, Shift);
     linkHover(col, row, X, Y);
     if (GridState() == gsColSizing) p->ColSized = true;
     if (GridState() == gsRowSizing) p->Rowsized = true;

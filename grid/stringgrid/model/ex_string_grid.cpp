@@ -22,11 +22,11 @@ constexpr uintptr_t GridTimerID = 111;
 constexpr unsigned GridTimerInterval = 500;
 }  // namespace
 
-TExStringGridPrivate::TExStringGridPrivate(TExStringGrid& grid) {}
+TExStringGridPrivate::TExStringGridPrivate(TExStringGrid& grid) : q(grid) {}
 
 TExStringGrid::TExStringGrid(TComponent* AOwner) : TBaseGrid(AOwner), p(std::make_unique<TExStringGridPrivate>(*this)) {
     ControlStyle |= csAcceptsControls;
-    createOwnedObjects();
+    p->createOwnedObjects();
 
     SetScrollBars(ssBoth);
     WordWrap = true;
@@ -39,7 +39,7 @@ TExStringGrid::TExStringGrid(TComponent* AOwner) : TBaseGrid(AOwner), p(std::mak
     p->BorderColor = p->FIsWinXP ? TColor(0xB99D7F) : clGray;
     p->ScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
     p->DUDGradientTo = ColorToRGB(clBtnFace);
-    XYOffset.OnChange = [this] { repaintIfNotUpdating(); };
+    XYOffset.OnChange = [this] { p->repaintIfNotUpdating(); };
 
     // The owner form's resize is the grid's first; the form's own handler runs after it.
     if (auto* form = dynamic_cast<TForm*>(AOwner)) {
@@ -59,41 +59,41 @@ TExStringGrid::TExStringGrid(TComponent* AOwner) : TBaseGrid(AOwner), p(std::mak
         *arrows[d] = new TArrowWindow(this);
         (*arrows[d])->Init(this, d);
     }
-    makeSearchPanel();
+    p->makeSearchPanel();
 }
 
-void TExStringGrid::createOwnedObjects() {
-    TExStringGridPrivate& d = *p;
-    auto repaint = [this](TObject*) { TBaseGrid::Invalidate(); };
+void TExStringGridPrivate::createOwnedObjects() {
+    TExStringGridPrivate& d = *this;
+    auto repaint = [this](TObject*) { q.TBaseGrid::Invalidate(); };
     d.cf = std::make_unique<TFont>();
-    d.FocusHelper = std::make_unique<TFocusHelper>(this);
-    d.SearchFooter = std::make_unique<TSearchFooter>(this, false);
-    d.SearchFooter->OnChange = [this](TObject* Sender) { SearchFooterChanged(Sender); };
-    d.FloatingFooter = std::make_unique<TFloatingFooter>(this);
-    d.PrintSettings = std::make_unique<TPrintSettings>(this);
+    d.FocusHelper = std::make_unique<TFocusHelper>(&q);
+    d.SearchFooter = std::make_unique<TSearchFooter>(&q, false);
+    d.SearchFooter->OnChange = [this](TObject* Sender) { q.SearchFooterChanged(Sender); };
+    d.FloatingFooter = std::make_unique<TFloatingFooter>(&q);
+    d.PrintSettings = std::make_unique<TPrintSettings>(&q);
     d.HTMLSettings = std::make_unique<THTMLSettings>();
-    d.SortSettings = std::make_unique<TSortSettings>(this);
-    d.DragDropSettings = std::make_unique<TDragDropSettings>(this);
+    d.SortSettings = std::make_unique<TSortSettings>(&q);
+    d.DragDropSettings = std::make_unique<TDragDropSettings>(&q);
     d.DragScrollOptions = std::make_unique<TDragScrollOptions>();
-    d.ControlLook = std::make_unique<TControlLook>(this);
+    d.ControlLook = std::make_unique<TControlLook>(&q);
     d.Navigation = std::make_unique<TNavigation>();
-    d.Navigation->OnChange = [this](TObject* Sender) { NavigationChanged(Sender); };
-    d.ColumnSize = std::make_unique<TColumnSize>(this);
-    d.CellNode = std::make_unique<TCellNode>(this);
+    d.Navigation->OnChange = [this](TObject* Sender) { q.NavigationChanged(Sender); };
+    d.ColumnSize = std::make_unique<TColumnSize>(&q);
+    d.CellNode = std::make_unique<TCellNode>(&q);
     d.Bands = std::make_unique<TBands>();
     d.Bands->OnChange = repaint;
     d.SizeWhileTyping = std::make_unique<TSizeWhileTyping>();
-    d.MouseActions = std::make_unique<TMouseActions>(this);
-    d.MouseActions->OnChange = [this](TObject* Sender) { MouseActionsChanged(Sender); };
+    d.MouseActions = std::make_unique<TMouseActions>(&q);
+    d.MouseActions->OnChange = [this](TObject* Sender) { q.MouseActionsChanged(Sender); };
     d.MouseActions->OnIsDesigning = [this](TObject* Sender, bool& IsDesigning) {
-        IsDesigning = MouseActionsIsDesigning(Sender);
+        IsDesigning = q.MouseActionsIsDesigning(Sender);
     };
-    d.MouseActions->OnInvalidate = [this](TObject* Sender) { MouseActionsInvalidate(Sender); };
+    d.MouseActions->OnInvalidate = [this](TObject* Sender) { q.MouseActionsInvalidate(Sender); };
     d.Grouping = std::make_unique<TGrouping>();
     d.ColumnHeaders = std::make_unique<TStringList>();
     d.ColumnHeaders->OnChange = [this](TObject*) {
-        ColumnHeadersChanged();
-        ShowColumnHeaders();
+        q.ColumnHeadersChanged();
+        q.ShowColumnHeaders();
     };
     d.ImageCache = std::make_unique<THTMLPictureCache>();
     d.FCellGraphic = std::make_unique<TCellGraphic>();
@@ -107,26 +107,26 @@ void TExStringGrid::createOwnedObjects() {
     d.ActiveCellFont->SetStyle(fsBold);
     d.ActiveCellFont->OnChange = repaint;
     d.RowHeaders = std::make_unique<TStringList>();
-    d.RowHeaders->OnChange = [this](TObject*) { ShowRowHeaders(); };
+    d.RowHeaders->OnChange = [this](TObject*) { q.ShowRowHeaders(); };
     d.Sortlist = std::make_unique<TStringList>();
     d.LookupItems = std::make_unique<TStringList>();
     d.SortIndexes = std::make_unique<TSortIndexList>();
     for (auto* list : {&d.FSortRowXRef, &d.FUnSortRowXRef, &d.FMergedColumns, &d.FSelectedCells, &d.FSelectedRows,
                        &d.FModifiedRows, &d.FEnabledRows})
         *list = std::make_unique<TIntList>(0, 0);
-    d.FMergedColumns->OnChange = [this](TObject*, int, int) { MergedColumnsChanged(); };
+    d.FMergedColumns->OnChange = [this](TObject*, int, int) { q.MergedColumnsChanged(); };
     d.RowIndicator = std::make_unique<TBitmap>();
-    d.BackGround = std::make_unique<TBackGround>(this);
+    d.BackGround = std::make_unique<TBackGround>(&q);
     d.FControlList = std::make_unique<TControlList>();
     d.ProgressAppearance = std::make_unique<TGridProgressAppearance>();
     d.ProgressAppearance->OnChange = repaint;
-    d.SyncGrid = std::make_unique<TSyncGrid>(this);
-    d.Filter = std::make_unique<TFilter>(this);
+    d.SyncGrid = std::make_unique<TSyncGrid>(&q);
+    d.Filter = std::make_unique<TFilter>(&q);
     d.Balloon = std::make_unique<TBalloonSettings>();
-    d.Balloon->OnEnableChange = [this](TObject* Sender) { BalloonEnableChanged(Sender); };
+    d.Balloon->OnEnableChange = [this](TObject* Sender) { q.BalloonEnableChanged(Sender); };
     d.ShowModified = std::make_unique<TShowModified>();
     d.ShowModified->OnChange = [this](TObject*) {
-        if (HandleAllocated()) InvalidateGridRect({0, 0, 0, RowCount() - 1});
+        if (q.HandleAllocated()) q.InvalidateGridRect({0, 0, 0, q.RowCount() - 1});
     };
     d.FColumnOrder = std::make_unique<TIntList>(0, 0);
     d.IgnoreColumns = std::make_unique<TIntList>(0, 0);
@@ -153,7 +153,7 @@ void loadSavedColSizes(TExStringGrid& Grid) {
 
 TExStringGrid::~TExStringGrid() {
     // What the user typed into an open editor reaches its cell before the grid goes.
-    stopFixedCellEdit();
+    p->stopFixedCellEdit();
     if (p->EditMode) HideInplaceEdit();
     // The widths as the user left them, for the next start; a store that fails keeps the old ones.
     if (p->ColumnSize->Save) {
@@ -367,7 +367,7 @@ void TExStringGrid::Resize() {
     CellControlsUpdate(false);
     // The footer strip and the search panel stay docked under the cells.
     if (p->FFooterPanel) FloatingFooterChanged();
-    placeSearchPanel();
+    p->placeSearchPanel();
 }
 
 void TExStringGrid::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {

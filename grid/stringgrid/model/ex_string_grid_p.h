@@ -1,7 +1,8 @@
 #pragma once
 
 // The working state of the string grid: owned objects, hidden rows and columns, counts and the
-// flags of editing, sizing and loading. The grid's own files and its descendants include it.
+// flags of editing, sizing and loading, and the helpers the grid's own files share, which reach
+// the grid through q. The grid's own files and its descendants include it.
 
 #include "grid/foundation/arrow_and_focus_windows.h"
 #include "grid/foundation/filter_matching.h"
@@ -57,6 +58,161 @@ public:
     // The text margins, left and right (top and bottom) unless XYOffsetTopLeftOnly.
     static int horizontalMargin(const TExStringGrid& grid);
     static int verticalMargin(const TExStringGrid& grid);
+
+    // ---- helpers the grid's own files share across the folders under grid/stringgrid/, and the
+    // grid they work on
+    TExStringGrid& q;
+
+    void ApplyHighlightColors();
+    void repaintForMove(const TGridRect& OldSel, int OldCol, int OldRow, int ACol, int ARow);
+    bool validateControlEdit();
+    void scrollClearOfSearchPanel(int ACol, int ARow);
+    // Whether a press of the given kind on a fixed cell opens its editor.
+    bool opensFixedEditor(int ACol, int ARow, TGridFixedCellEdit How, int X, int Y);
+    // Ends an open fixed-cell edit with its value; false when validation refused it.
+    bool stopFixedCellEdit();
+    // The date, time, date-and-time and button editors over a cell, and their commit.
+    void showDateOrButtonControl(int ACol, int ARow, TColor Color);
+    void hideDateOrButtonControl(int RealCol, int ARow);
+    // The drop-down editors over a cell, loaded by kind, and their commit.
+    void showDropDownControl(TExCustomDropDown& DropDown, int ACol, int ARow, TColor Color);
+    void hideDropDownControl(TExCustomDropDown& DropDown, int RealCol, int ARow);
+    // The drop-down editor of a drop-down kind, made on first use; nullptr for other kinds.
+    TExCustomDropDown* dropDownEditor(TEditorType Kind);
+    // The open drop-down editor, nullptr when none is open.
+    TExCustomDropDown* shownDropDown() const;
+    // The drop-down editors made so far.
+    std::vector<TExCustomDropDown*> madeDropDowns() const;
+    // Remembers the component style and gives it to the drop-down editors made so far; those
+    // made later take it when they are made.
+    void setDropDownStyle(TExStyle AStyle);
+    // Drag and drop (grid/stringgrid/dragdrop/): a press on a selected cell that a move may turn
+    // into a drag, the move that starts it, and the release of a press that did not (true where
+    // the handler ends).
+    bool oleDragPress(int ACol, int ARow, int X, int Y, TShiftState Shift);
+    void oleDragMove(int ACol, int ARow, int X, int Y, TShiftState Shift);
+    bool oleDragRelease(int ACol, int ARow, TShiftState Shift);
+    // Printing (grid/stringgrid/print/): the whole grid as a range, and the output on the printer
+    // or a preview canvas.
+    TGridRect allCellsRect() const;
+    void printOnPrinter(TGridRect Range, bool SelectedOnly);
+    void printPreview(TCanvas& Canvas, TRect Displayrect, TGridRect Range, bool SelectedOnly);
+    // Puts the columns in the order of Positions (the designed position of each column now at
+    // each place, -1 skipped) and records it; false when the entries are not 0 .. n - 1 once each.
+    bool applyColumnOrder(const std::vector<int>& Positions);
+    void paintEditFrame(TCanvas& ACanvas);
+    // The slim bars of ssMetro at the right and bottom edges.
+    void placeScrollControls();
+    // Child notifications: the date picker's change and the balloon's text request.
+    void WMNotify(TMessage& Message);
+    // Command notifications of the child controls: a custom editor's combo and edit changes.
+    void WMCommand(TMessage& Message);
+    void setSortHeaderColours(TColor From, TColor To, TColor MirrorFrom, TColor MirrorTo);
+    void createOwnedObjects();
+    // The text a filter condition tests in a row: the stored text itself where it is that, else
+    // Held, made from it.
+    const QString& filterText(const TFilterData& Item, int ARow, QString& Held);
+    // The condition of the filter's item at Index, read once for the rows it is matched with.
+    const TPreparedFilter& preparedCondition(int Index, const TFilterData& Item);
+    // The text GetCellEx gives, without a copy where that is the stored text; nullptr elsewhere.
+    const QString* storedDisplayText(int ACol, int ARow) const;
+    // Whether the row's first cell makes it a node or a summary row.
+    bool isNodeOrSummaryRow(int ARow);
+    // Whether the object is of this class itself, whose virtual operations answer as defined
+    // here; a descendant may override them.
+    bool isOwnClass() const;
+    // Shows the newest filter level again, with the fixed rows and selection of before.
+    void popFilterLevel();
+    // The cell's own graphic record, nullptr without.
+    TCellGraphic* ownCellGraphic(int ACol, int ARow) const;
+    // Column 0 answers the shared row check box with HotmailRowSelect.
+    bool answersRowCheckBox(int ACol, int ARow) const;
+    bool rowSelected(int ARow) const;
+    void moveFooterRow(int From, int To);
+    // The decoration's own extent, before a full alignment widens it.
+    TPoint decorationExtent(int ACol, int ARow, const TCellGraphic& g, int Margin);
+    const TCellProperties* lookRecord(int i, int j) const;
+    template <class T, class V>
+    void setLook(int i, int j, void (TCellProperties::*Set)(T), V Value, bool whileUpdating);
+    void shiftCellControls(bool Columns, int FromIndex, int ToIndex);
+    void colourRow(int ARow, TColor AColor, void (TCellProperties::*Set)(TColor),
+                   const std::function<bool(int)>& mayDrop);
+    // Moves whole display rows out of the store into hidden-row items.
+    THeldRow takeRow(int DisplRow);
+    // Hides the display rows (ascending, distinct, all in the grid) as a new filter level.
+    void hideRowLevel(std::vector<int>& Rows);
+    void restoreRow(int Item, int DisplRow);
+    // The display rows were inserted or removed: the grid's own counts follow.
+    void rowsChanged();
+    // Removes the rows listed (ascending, distinct) with their cell properties.
+    void removeRowList(const std::vector<int>& Rows);
+    TCellGraphic* rowCheckBoxGraphic(int ARow);
+    void removeShownCols(int From, int To);
+    void repaintIfNotUpdating();
+    // Expands one node, without closing the others.
+    void expandNodeOnly(int ARow);
+    template <class T>
+    void setAndRepaint(T& field, T Value);
+    // The edit permission of a cell the current cell moves to (grid/stringgrid/editing/).
+    bool allowEditOnTarget(int ACol, int ARow, QString& TargetText);
+    void scrollClearOfFooter(int ACol, int ARow);
+    // The synchronised grid repeats a column (row) move made here.
+    void syncMove(bool Columns, int FromIndex, int ToIndex);
+    // The check box editor, made on first use.
+    TGridCheckBox* checkEditor();
+    // The control of the open edit, the check box editor included; nullptr for none.
+    TWinControl* shownEditControl() const;
+    // Sorting: orders rows Left .. Right (clipped to the rows) by Sort and moves them.
+    void sortRange(int Left, int Right, const std::function<void(TRowSorter&)>& Sort);
+    // Sorting: row Rows[k] takes the row that stood at Rows[From[k]], as row exchanges would.
+    void moveSortedRows(const std::vector<int>& Rows, const std::vector<int>& From);
+    // A sort of the normal rows with the work around it: column 0, update lock, current row.
+    // Plain (the column sort) leaves the current row alone under disjunct row selection and
+    // reports it through OnRowUpdate.
+    void sortNormalRows(bool Plain, const std::function<void(int First, int Last)>& SortRows);
+    // Exchange with files (grid/stringgrid/data/): the save range as CSV lines, each ended by CR
+    // LF, after what Out holds, and the file committed; the records of a CSV text stored from
+    // SaveStartRow, or after the last row with Insert.
+    void writeCSV(TExchangeFileWriter& Out);
+    void appendCSVField(QString& Text, const QString& Cell, QChar Delimiter);
+    // The clipboard: one field of a pasted text through the paste events and PasteCell, false
+    // when refused; one cell of a selection fill the same way (no events for the top-left cell);
+    // the fill of a single row or column from its first cells, true for a number or date series,
+    // false for texts repeated every Period cells; the ID the binary stream's header carries.
+    bool pasteTextField(int ACol, int ARow, const QString& Field);
+    bool fillCell(int ACol, int ARow, const QString& Value, bool TopLeft);
+    bool fillSeries(const TGridRect& S, int Period);
+    qint64 cellStreamID() const;
+    // The header of a whole, well-formed binary cell stream; raises for any other. The stream's
+    // position is left where it was.
+    TCellRecord checkedCellStream(TStream& Stream);
+    // SaveCell, and nothing for a cell covered by a merged range.
+    QString exportCell(int ACol, int ARow);
+    void loadCSVText(const QString& Text, bool Insert, int MaxRows);
+    // The aligned listing, after the bytes of the file Before when one is named.
+    void writeASCII(const QString& FileName, bool Unicode, const QString& Before);
+    void writeHTML(const QString& FileName, bool Show, bool Unicode, bool Append);
+    // A cell's HTML content with its decoration's pictures written beside the page.
+    QString htmlCellContent(int ACol, int ARow, const QString& Text, THTMLImageWriter& Images);
+    // Searching: the engine over the area of the options, and the test of one cell.
+    TPoint findInRange(TPoint StartCell, const QString& s, TFindParams FindParams);
+    bool matchFindCell(int ACol, int ARow);
+    void gotoFoundCell(int ACol, int ARow, TFindParams FindParams);
+    // The text a search tests and writes back at a found cell.
+    QString foundCellText(TPoint Cell, TFindParams FindParams);
+    void setFoundCellText(TPoint Cell, TFindParams FindParams, const QString& Value);
+    // Wraps matches of Text in Tag, or with Remove takes Tag out, in the base cells of Area
+    // (columns Left .. Right, rows Top .. Bottom).
+    void tagCells(TRect Area, const QString& Tag, bool DoCase, const QString& Text, bool Remove);
+    // The search panel's find parameters and the found cell's scrolling for its buttons.
+    TFindParams searchPanelParams(bool Typing);
+    void searchPanelStep(bool Backward);
+    void searchPanelHilight(bool On);
+    TSearchPanel& makeSearchPanel();
+    // Docks the search panel at the bottom of the client area, 0 high while hidden.
+    void placeSearchPanel();
+    // Docks the floating footer's strip at the bottom of the client area, 0 high while hidden.
+    void placeFooterPanel();
 
     // ---- owned objects, in the order they are made
     std::unique_ptr<TFont> cf;
@@ -352,11 +508,12 @@ public:
     // that drag runs
     TGridRect FDropSelection;
     bool FMouseResize = false;
-    // Sizing a fixed column (row) by its border: the pointer rests on such a border, a drag
-    // runs, where its line stands, which column (row) it sizes, and that one's size and the
-    // pointer's position when the drag began.
+    // Sizing a fixed column (row) by its border: the pointer rests on such a border, which of the
+    // two drags runs (one press sizes one line), where its line stands, which column (row) it
+    // sizes, and that one's size and the pointer's position when the drag began.
     bool FSizeFixed = false, FSizeFixedR = false;
-    bool FSizingFixed = false, FSizingFixedR = false;
+    enum TFixedSizing { fxNone, fxColumn, fxRow };
+    TFixedSizing FFixedSizing = fxNone;
     int FSizeFixedX = 0, FSizeFixedY = 0;
     int FSizingFixedCol = -1, FSizingFixedRow = -1;
     int FSizingFixedStartSize = 0, FSizingFixedStartPos = 0;

@@ -3,8 +3,8 @@
 #include "grid/stringgrid/model/cell_graphic.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
-const TCellProperties* TExStringGrid::lookRecord(int i, int j) const {
-    return HasCellProperties(i, j) ? static_cast<const TCellProperties*>(GetGridObject(i, j)) : nullptr;
+const TCellProperties* TExStringGridPrivate::lookRecord(int i, int j) const {
+    return q.HasCellProperties(i, j) ? static_cast<const TCellProperties*>(q.GetGridObject(i, j)) : nullptr;
 }
 
 namespace {
@@ -15,17 +15,17 @@ T lookOr(const TCellProperties* record, T (TCellProperties::*Get)() const, T Non
 }
 }  // namespace
 
-TColor TExStringGrid::Colors(int i, int j) const { return lookOr(lookRecord(i, j), &TCellProperties::BrushColor, TColor(clNone)); }
-TColor TExStringGrid::ColorsTo(int i, int j) const { return lookOr(lookRecord(i, j), &TCellProperties::BrushColorTo, TColor(clNone)); }
-TColor TExStringGrid::FontColors(int i, int j) const { return lookOr(lookRecord(i, j), &TCellProperties::FontColor, TColor(clNone)); }
-TFontStyles TExStringGrid::FontStyles(int i, int j) const { return lookOr(lookRecord(i, j), &TCellProperties::FontStyle, TFontStyles(0)); }
-int TExStringGrid::FontSizes(int i, int j) const { return lookOr(lookRecord(i, j), &TCellProperties::FontSize, 0); }
-QString TExStringGrid::FontNames(int i, int j) const { return lookOr(lookRecord(i, j), &TCellProperties::FontName, QString()); }
-TAlignment TExStringGrid::Alignments(int i, int j) const { return lookOr(lookRecord(i, j), &TCellProperties::Alignment, taLeftJustify); }
+TColor TExStringGrid::Colors(int i, int j) const { return lookOr(p->lookRecord(i, j), &TCellProperties::BrushColor, TColor(clNone)); }
+TColor TExStringGrid::ColorsTo(int i, int j) const { return lookOr(p->lookRecord(i, j), &TCellProperties::BrushColorTo, TColor(clNone)); }
+TColor TExStringGrid::FontColors(int i, int j) const { return lookOr(p->lookRecord(i, j), &TCellProperties::FontColor, TColor(clNone)); }
+TFontStyles TExStringGrid::FontStyles(int i, int j) const { return lookOr(p->lookRecord(i, j), &TCellProperties::FontStyle, TFontStyles(0)); }
+int TExStringGrid::FontSizes(int i, int j) const { return lookOr(p->lookRecord(i, j), &TCellProperties::FontSize, 0); }
+QString TExStringGrid::FontNames(int i, int j) const { return lookOr(p->lookRecord(i, j), &TCellProperties::FontName, QString()); }
+TAlignment TExStringGrid::Alignments(int i, int j) const { return lookOr(p->lookRecord(i, j), &TCellProperties::Alignment, taLeftJustify); }
 TCellGradientDirection TExStringGrid::Gradients(int i, int j) const {
-    return lookOr(lookRecord(i, j), &TCellProperties::GradientDirection, GradientVertical);
+    return lookOr(p->lookRecord(i, j), &TCellProperties::GradientDirection, GradientVertical);
 }
-bool TExStringGrid::ReadOnly(int i, int j) const { return lookOr(lookRecord(i, j), &TCellProperties::ReadOnly, false); }
+bool TExStringGrid::ReadOnly(int i, int j) const { return lookOr(p->lookRecord(i, j), &TCellProperties::ReadOnly, false); }
 bool TExStringGrid::WordWraps(int i, int j) { return GetCellProperties(i, j)->WordWrap(); }
 
 TFont& TExStringGrid::Fonts(int i, int j) {
@@ -42,32 +42,32 @@ TFont& TExStringGrid::Fonts(int i, int j) {
 // Writes make the record when it is missing and repaint the cell where it shows; the colour and
 // the font repaint only while no update is pending.
 template <class T, class V>
-void TExStringGrid::setLook(int i, int j, void (TCellProperties::*Set)(T), V Value, bool whileUpdating) {
-    (GetCellProperties(i, j)->*Set)(Value);
-    if (whileUpdating || p->FUpdateCount == 0) RepaintRealCell(i, j);
+void TExStringGridPrivate::setLook(int i, int j, void (TCellProperties::*Set)(T), V Value, bool whileUpdating) {
+    (q.GetCellProperties(i, j)->*Set)(Value);
+    if (whileUpdating || FUpdateCount == 0) q.RepaintRealCell(i, j);
 }
 
-void TExStringGrid::SetColors(int i, int j, TColor Value) { setLook(i, j, &TCellProperties::SetBrushColor, Value, false); }
-void TExStringGrid::SetColorsTo(int i, int j, TColor Value) { setLook(i, j, &TCellProperties::SetBrushColorTo, Value, true); }
+void TExStringGrid::SetColors(int i, int j, TColor Value) { p->setLook(i, j, &TCellProperties::SetBrushColor, Value, false); }
+void TExStringGrid::SetColorsTo(int i, int j, TColor Value) { p->setLook(i, j, &TCellProperties::SetBrushColorTo, Value, true); }
 void TExStringGrid::SetGradients(int i, int j, TCellGradientDirection Value) {
-    setLook(i, j, &TCellProperties::SetGradientDirection, Value, true);
+    p->setLook(i, j, &TCellProperties::SetGradientDirection, Value, true);
 }
-void TExStringGrid::SetReadOnly(int i, int j, bool Value) { setLook(i, j, &TCellProperties::SetReadOnly, Value, true); }
-void TExStringGrid::SetWordWraps(int i, int j, bool Value) { setLook(i, j, &TCellProperties::SetWordWrap, Value, true); }
-void TExStringGrid::SetFontColors(int i, int j, TColor Value) { setLook(i, j, &TCellProperties::SetFontColor, Value, true); }
-void TExStringGrid::SetFontStyles(int i, int j, TFontStyles Value) { setLook(i, j, &TCellProperties::SetFontStyle, Value, true); }
-void TExStringGrid::SetFontSizes(int i, int j, int Value) { setLook(i, j, &TCellProperties::SetFontSize, Value, true); }
+void TExStringGrid::SetReadOnly(int i, int j, bool Value) { p->setLook(i, j, &TCellProperties::SetReadOnly, Value, true); }
+void TExStringGrid::SetWordWraps(int i, int j, bool Value) { p->setLook(i, j, &TCellProperties::SetWordWrap, Value, true); }
+void TExStringGrid::SetFontColors(int i, int j, TColor Value) { p->setLook(i, j, &TCellProperties::SetFontColor, Value, true); }
+void TExStringGrid::SetFontStyles(int i, int j, TFontStyles Value) { p->setLook(i, j, &TCellProperties::SetFontStyle, Value, true); }
+void TExStringGrid::SetFontSizes(int i, int j, int Value) { p->setLook(i, j, &TCellProperties::SetFontSize, Value, true); }
 void TExStringGrid::SetFontNames(int i, int j, const QString& Value) {
-    setLook(i, j, &TCellProperties::SetFontName, Value, true);
+    p->setLook(i, j, &TCellProperties::SetFontName, Value, true);
 }
-void TExStringGrid::SetAlignments(int i, int j, TAlignment Value) { setLook(i, j, &TCellProperties::SetAlignment, Value, true); }
+void TExStringGrid::SetAlignments(int i, int j, TAlignment Value) { p->setLook(i, j, &TCellProperties::SetAlignment, Value, true); }
 
 void TExStringGrid::SetFonts(int i, int j, const TFont& Value) {
     TCellProperties& props = *GetCellProperties(i, j);
     props.SetFontName(Value.Name());
     props.SetFontSize(Value.Size());
     props.SetFontStyle(Value.Style());
-    setLook(i, j, &TCellProperties::SetFontColor, Value.Color(), false);
+    p->setLook(i, j, &TCellProperties::SetFontColor, Value.Color(), false);
 }
 
 // ---- rows
@@ -86,29 +86,29 @@ bool dropLooksOnly(TExStringGrid& grid, int c, int r) {
 }
 }  // namespace
 
-void TExStringGrid::colourRow(int ARow, TColor AColor, void (TCellProperties::*Set)(TColor),
+void TExStringGridPrivate::colourRow(int ARow, TColor AColor, void (TCellProperties::*Set)(TColor),
                               const std::function<bool(int)>& mayDrop) {
-    for (int c = FixedCols(); c < AllColCount(); ++c) {
+    for (int c = q.FixedCols(); c < q.AllColCount(); ++c) {
         if (AColor != clNone) {
-            (GetCellProperties(c, ARow)->*Set)(AColor);
-        } else if (HasCellProperties(c, ARow) && !(mayDrop(c) && dropLooksOnly(*this, c, ARow))) {
-            (GetCellProperties(c, ARow)->*Set)(clNone);
+            (q.GetCellProperties(c, ARow)->*Set)(AColor);
+        } else if (q.HasCellProperties(c, ARow) && !(mayDrop(c) && dropLooksOnly(q, c, ARow))) {
+            (q.GetCellProperties(c, ARow)->*Set)(clNone);
         }
     }
-    InvalidateGridRect({0, ARow, ColCount() - 1, ARow});
+    q.InvalidateGridRect({0, ARow, q.ColCount() - 1, ARow});
 }
 
 void TExStringGrid::SetRowColor(int ARow, TColor AColor) {
-    colourRow(ARow, AColor, &TCellProperties::SetBrushColor, [&](int c) { return GetCellType(c, ARow) == ctNone; });
+    p->colourRow(ARow, AColor, &TCellProperties::SetBrushColor, [&](int c) { return GetCellType(c, ARow) == ctNone; });
 }
 
 void TExStringGrid::SetRowColorTo(int ARow, TColor AColor) {
-    colourRow(ARow, AColor, &TCellProperties::SetBrushColorTo, [&](int c) { return GetCellType(c, ARow) == ctNone; });
+    p->colourRow(ARow, AColor, &TCellProperties::SetBrushColorTo, [&](int c) { return GetCellType(c, ARow) == ctNone; });
 }
 
 void TExStringGrid::SetRowFontColor(int ARow, TColor AColor) {
     if (AColor != clNone) {
-        colourRow(ARow, AColor, &TCellProperties::SetFontColor, {});
+        p->colourRow(ARow, AColor, &TCellProperties::SetFontColor, {});
         return;
     }
     // Cells that keep a background colour keep their font colour too.
@@ -121,7 +121,7 @@ void TExStringGrid::SetRowFontColor(int ARow, TColor AColor) {
 // ---- controls in cells
 
 TControl* TExStringGrid::CellControls(int i, int j) const {
-    const TCellProperties* c = lookRecord(i, j);
+    const TCellProperties* c = p->lookRecord(i, j);
     return c ? c->Control() : nullptr;
 }
 

@@ -43,7 +43,7 @@ bool TExStringGrid::GetCheckBoxState(int ACol, int ARow, TCheckBoxState& State) 
     case ctTriStateCheckBox: State = graphic->CellCheckBoxState; return true;
     case ctRowCheckBox:
         if (ACol != 0) return false;
-        State = BoolToCheckBoxState(rowSelected(ARow));
+        State = BoolToCheckBoxState(p->rowSelected(ARow));
         return true;
     default: return false;
     }

@@ -25,24 +25,24 @@ void TExStringGrid::SetRowCount(int Value) {
     TBaseGrid::SetRowCount(Value);
     if (p->FFixedRowsMin < RowCount() && FixedRowAlways && TBaseGrid::FixedRows() != p->FFixedRowsMin)
         TBaseGrid::SetFixedRows(p->FFixedRowsMin);
-    rowsChanged();
+    p->rowsChanged();
     ScrollBarAlwaysUpdate(false);
     if (p->FloatingFooter->Visible && RowCount() != old) {
-        moveFooterRow(old - 1, RowCount() - 1);
+        p->moveFooterRow(old - 1, RowCount() - 1);
         CalcFooter(-1);
     }
 }
 
-void TExStringGrid::moveFooterRow(int From, int To) {
+void TExStringGridPrivate::moveFooterRow(int From, int To) {
     if (From < 0 || To < 0) return;
     // The row the footer lands on is the footer's now: what it held goes with its records.
-    FreeCellProperties(0, To, INT_MAX, To);
-    PutRowCells(To, TakeRowCells(From));
+    q.FreeCellProperties(0, To, INT_MAX, To);
+    q.PutRowCells(To, q.TakeRowCells(From));
 }
 
-void TExStringGrid::rowsChanged() {
-    p->FMaxRowCount = std::max(p->FMaxRowCount, RowCount());
-    FNormalRowCount = RowCount();
+void TExStringGridPrivate::rowsChanged() {
+    FMaxRowCount = std::max(FMaxRowCount, q.RowCount());
+    q.FNormalRowCount = q.RowCount();
 }
 
 int TExStringGrid::FixedCols() const {
@@ -90,9 +90,9 @@ void TExStringGrid::SetFixedRowHeight(int Value) {
 }
 
 int TExStringGrid::FixedFooters() const { return p->FFixedFooters; }
-void TExStringGrid::SetFixedFooters(int Value) { setAndRepaint(p->FFixedFooters, Value); }
+void TExStringGrid::SetFixedFooters(int Value) { p->setAndRepaint(p->FFixedFooters, Value); }
 int TExStringGrid::FixedRightCols() const { return p->FFixedRightCols; }
-void TExStringGrid::SetFixedRightCols(int Value) { setAndRepaint(p->FFixedRightCols, Value); }
+void TExStringGrid::SetFixedRightCols(int Value) { p->setAndRepaint(p->FFixedRightCols, Value); }
 
 // ---- current cell, top row and selection
 

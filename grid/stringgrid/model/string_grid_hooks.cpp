@@ -7,7 +7,7 @@
 #include <cmath>
 #include <typeinfo>
 
-bool TExStringGrid::isOwnClass() const { return typeid(*this) == typeid(TExStringGrid); }
+bool TExStringGridPrivate::isOwnClass() const { return typeid(q) == typeid(TExStringGrid); }
 
 void TExStringGrid::DoClickSort(int ACol) { OnClickSort(this, ACol); }
 

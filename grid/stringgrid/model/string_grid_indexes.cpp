@@ -72,23 +72,23 @@ void TExStringGrid::UnHideColumnsAll() { UnHideColumns(0, ColCount() + NumHidden
 // ---- whole rows in and out of the store
 
 // The cells and height of a display row, taken out of the grid's store.
-THeldRow TExStringGrid::takeRow(int DisplRow) {
+THeldRow TExStringGridPrivate::takeRow(int DisplRow) {
     THeldRow held;
-    held.Cells = TakeRowCells(DisplRow);
+    held.Cells = q.TakeRowCells(DisplRow);
     // The cells of every real column, also those beyond the ones in use.
-    held.Cells.resize(std::max(static_cast<size_t>(TotalColCount()), held.Cells.size()));
-    held.Height = RowHeights(DisplRow);
+    held.Cells.resize(std::max(static_cast<size_t>(q.TotalColCount()), held.Cells.size()));
+    held.Height = q.RowHeights(DisplRow);
     return held;
 }
 
 // Item is the index of the hidden row's entry.
-void TExStringGrid::restoreRow(int Item, int DisplRow) {
-    THiddenRows& items = p->FGridItems;
-    PutRowCells(DisplRow, items.TakeCells(Item));
+void TExStringGridPrivate::restoreRow(int Item, int DisplRow) {
+    THiddenRows& items = FGridItems;
+    q.PutRowCells(DisplRow, items.TakeCells(Item));
     // Most rows come back at the height a new row has; setting it again would lay the scroll
     // bars out once per row.
     const int height = items.Height(Item);
-    if (RowHeights(DisplRow) != height) SetRowHeights(DisplRow, height);
+    if (q.RowHeights(DisplRow) != height) q.SetRowHeights(DisplRow, height);
 }
 
 namespace {
@@ -118,13 +118,13 @@ void TExStringGrid::HideRows(int FromRow, int ToRow) {
     for (size_t k = 0; k < shown.size(); ++k, ++pos) {
         items.Insert(pos);
         const int displ = d + static_cast<int>(k);
-        items.Hold(pos, takeRow(displ));
+        items.Hold(pos, p->takeRow(displ));
         items.SetIdx(pos, shown[k]);
         rows.push_back(displ);
     }
     const TRowsBefore before{Row(), TopRow(), FixedRows()};
     DeleteRowsAt(rows);
-    rowsChanged();
+    p->rowsChanged();
     // As removed rows: the current row keeps its index and the top row stays while that index
     // is still a normal row; else the last normal row takes it; with none left, no cell is current.
     TGridRowColumnStore::KeepCurrentRow(*this, before, false, false);
@@ -158,14 +158,14 @@ void TExStringGrid::UnHideRows(int FromRow, int ToRow) {
         const std::vector<int> places = items.PlacesOf(found);
         InsertRowsAt(places);
         for (size_t j = 0; j < found.size(); ++j) {
-            restoreRow(found[j], places[j]);
+            p->restoreRow(found[j], places[j]);
             if (HasCellProperties(1, places[j]))
                 if (TControl* control = GetCellProperties(1, places[j])->Control()) control->Show();
         }
         std::sort(found.rbegin(), found.rend());
         for (int i : found) items.Delete(i);
         p->ShowModified->Enabled = showModified;
-        rowsChanged();
+        p->rowsChanged();
     }
     CellControlsUpdate(false);
 }
@@ -190,30 +190,30 @@ void TExStringGrid::HideRowList(const TIntList& RowList) {
         const int r = RowList.GetInteger(i);
         if (r >= 0 && r < RowCount() && (rows.empty() || r > rows.back())) rows.push_back(r);
     }
-    hideRowLevel(rows);
+    p->hideRowLevel(rows);
 }
 
-void TExStringGrid::hideRowLevel(std::vector<int>& rows) {
-    keepOneRow(rows, RowCount());
+void TExStringGridPrivate::hideRowLevel(std::vector<int>& rows) {
+    keepOneRow(rows, q.RowCount());
     // An open edit goes into its cell before rows move under it, as with every hiding and showing.
-    if (!rows.empty()) HideInplaceEdit();
+    if (!rows.empty()) q.HideInplaceEdit();
     // Each item keeps the row's real index, so that rows of every level and rows hidden by
     // range share one numbering and each comes back in its own place.
     std::vector<int> reals;
     reals.reserve(rows.size());
-    for (int r : rows) reals.push_back(RealRowIndex(r));
-    THiddenRows& items = p->FGridItems;
-    const int level = p->FFilterLevel;
+    for (int r : rows) reals.push_back(q.RealRowIndex(r));
+    THiddenRows& items = FGridItems;
+    const int level = FFilterLevel;
     items.AddRange(reals, [&](size_t k) {
         THeldRow held = takeRow(rows[k]);
         held.Level = level;
         held.FromRowList = true;
         return held;
     });
-    ++p->FFilterLevel;
-    DeleteRowsAt(rows);
+    ++FFilterLevel;
+    q.DeleteRowsAt(rows);
     rowsChanged();
-    CellControlsUpdate(false);
+    q.CellControlsUpdate(false);
 }
 
 void TExStringGrid::UnHideRowList() {
@@ -227,10 +227,10 @@ void TExStringGrid::UnHideRowList() {
     if (Row() >= RowCount()) MoveColRow(FixedCols(), FixedRows(), true, true);
     const std::vector<int> places = items.PlacesOf(found);
     InsertRowsAt(places);
-    for (size_t j = 0; j < found.size(); ++j) restoreRow(found[j], places[j]);
+    for (size_t j = 0; j < found.size(); ++j) p->restoreRow(found[j], places[j]);
     // Only the rows put back go: an item of another level still holds a row of the grid.
     items.DeleteRange(found);
-    rowsChanged();
+    p->rowsChanged();
     CellControlsUpdate(false);
 }
 
@@ -310,7 +310,7 @@ void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
         TSortIndexList& indexes = SortIndexes();
         for (int i = 0; i < indexes.Count(); ++i) indexes.SetSortColumns(i, follow(indexes.SortColumns(i)));
     }
-    syncMove(true, FromIndex, ToIndex);
+    p->syncMove(true, FromIndex, ToIndex);
 }
 
 void TExStringGrid::RowMoved(int FromIndex, int ToIndex) {
@@ -328,17 +328,17 @@ void TExStringGrid::RowMoved(int FromIndex, int ToIndex) {
     TBaseGrid::RowMoved(FromIndex, ToIndex);
     if (EnhRowColMove) p->ColMoveFlg = true;
     OnRowMoved(this, FromIndex, ToIndex);
-    syncMove(false, FromIndex, ToIndex);
+    p->syncMove(false, FromIndex, ToIndex);
 }
 
-void TExStringGrid::syncMove(bool Columns, int FromIndex, int ToIndex) {
-    auto* partner = dynamic_cast<TExStringGrid*>(p->SyncGrid->Grid());
-    if (!partner || p->FSyncedMove || !(Columns ? p->SyncGrid->MoveColumn : p->SyncGrid->MoveRow)) return;
+void TExStringGridPrivate::syncMove(bool Columns, int FromIndex, int ToIndex) {
+    auto* partner = dynamic_cast<TExStringGrid*>(SyncGrid->Grid());
+    if (!partner || FSyncedMove || !(Columns ? SyncGrid->MoveColumn : SyncGrid->MoveRow)) return;
     // The partner's own synchronisation may point back here: the flag stops the echo.
-    p->FSyncedMove = partner->p->FSyncedMove = true;
+    FSyncedMove = partner->p->FSyncedMove = true;
     if (Columns) partner->MoveColumn(FromIndex, ToIndex);
     else partner->MoveRow(FromIndex, ToIndex);
-    p->FSyncedMove = partner->p->FSyncedMove = false;
+    FSyncedMove = partner->p->FSyncedMove = false;
 }
 
 int TExStringGrid::ColumnPosition(int ACol) const {

@@ -12,15 +12,15 @@ int shifted(int index, int From, int To) {
 }
 }  // namespace
 
-void TExStringGrid::shiftCellControls(bool Columns, int FromIndex, int ToIndex) {
-    TControlList& controls = *p->FControlList;
+void TExStringGridPrivate::shiftCellControls(bool Columns, int FromIndex, int ToIndex) {
+    TControlList& controls = *FControlList;
     if (controls.Count() == 0) return;
     for (int i = 0; i < controls.Count(); ++i) {
         TControlItem* item = controls.GetControl(i);
         if (Columns) item->SetX(shifted(item->X(), FromIndex, ToIndex));
         else item->SetY(shifted(item->Y(), FromIndex, ToIndex));
     }
-    CellControlsUpdate(false);
+    q.CellControlsUpdate(false);
 }
 
 void TExStringGrid::MoveColumn(int FromIndex, int ToIndex) {
@@ -28,7 +28,7 @@ void TExStringGrid::MoveColumn(int FromIndex, int ToIndex) {
     if (shifted(Col(), FromIndex, ToIndex) != Col()) HideInplaceEdit();
     if (p->FColumnOrder->Count() == 0) SetColumnOrder();
     TBaseGrid::MoveColumn(FromIndex, ToIndex);
-    shiftCellControls(true, FromIndex, ToIndex);
+    p->shiftCellControls(true, FromIndex, ToIndex);
 }
 
 void TExStringGrid::MoveRow(int FromIndex, int ToIndex) {
@@ -38,7 +38,7 @@ void TExStringGrid::MoveRow(int FromIndex, int ToIndex) {
     if (footer.Visible && footer.FooterStyle == fsFixedLastRow && (ToIndex == last || FromIndex == last)) return;
     if (shifted(Row(), FromIndex, ToIndex) != Row()) HideInplaceEdit();
     TBaseGrid::MoveRow(FromIndex, ToIndex);
-    shiftCellControls(false, FromIndex, ToIndex);
+    p->shiftCellControls(false, FromIndex, ToIndex);
 }
 
 void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {

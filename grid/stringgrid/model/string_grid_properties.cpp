@@ -104,41 +104,41 @@ void TExStringGrid::SetFixedDropDownMenu(TPopupMenu* Value) { refer(*this, p->Fi
 
 // ---- values that repaint
 
-void TExStringGrid::repaintIfNotUpdating() {
-    if (p->FUpdateCount == 0) TBaseGrid::Invalidate();
+void TExStringGridPrivate::repaintIfNotUpdating() {
+    if (FUpdateCount == 0) q.TBaseGrid::Invalidate();
 }
 
 template <class T>
-void TExStringGrid::setAndRepaint(T& field, T Value) {
+void TExStringGridPrivate::setAndRepaint(T& field, T Value) {
     if (field == Value) return;
     field = Value;
-    TBaseGrid::Invalidate();
+    q.TBaseGrid::Invalidate();
 }
 // Other files of the class use it too; an optimised build inlines the uses here away.
-template void TExStringGrid::setAndRepaint<int>(int&, int);
+template void TExStringGridPrivate::setAndRepaint<int>(int&, int);
 
 TColor TExStringGrid::HighlightColor() const { return p->HighlightColor; }
 void TExStringGrid::SetHighlightColor(TColor Value) {
     p->HighlightColor = Value;
-    ApplyHighlightColors();
+    p->ApplyHighlightColors();
 }
 TColor TExStringGrid::HighlightTextColor() const { return p->HighlightTextColor; }
 void TExStringGrid::SetHighlightTextColor(TColor Value) {
     p->HighlightTextColor = Value;
-    ApplyHighlightColors();
+    p->ApplyHighlightColors();
 }
 // The markup's highlight colours are shared by every grid of the program: every write, also of an
 // unchanged value, makes them this grid's again.
-void TExStringGrid::ApplyHighlightColors() {
-    SetHTMLHilightColors(p->HighlightColor, p->HighlightTextColor);
-    TBaseGrid::Invalidate();
+void TExStringGridPrivate::ApplyHighlightColors() {
+    SetHTMLHilightColors(HighlightColor, HighlightTextColor);
+    q.TBaseGrid::Invalidate();
 }
 bool TExStringGrid::ActiveCellShow() const { return p->ActiveCellShow; }
-void TExStringGrid::SetActiveCellShow(bool Value) { setAndRepaint(p->ActiveCellShow, Value); }
+void TExStringGrid::SetActiveCellShow(bool Value) { p->setAndRepaint(p->ActiveCellShow, Value); }
 TColor TExStringGrid::ActiveCellColor() const { return p->ActiveCellColor; }
-void TExStringGrid::SetActiveCellColor(TColor Value) { setAndRepaint(p->ActiveCellColor, Value); }
+void TExStringGrid::SetActiveCellColor(TColor Value) { p->setAndRepaint(p->ActiveCellColor, Value); }
 TColor TExStringGrid::ActiveCellColorTo() const { return p->ActiveCellColorTo; }
-void TExStringGrid::SetActiveCellColorTo(TColor Value) { setAndRepaint(p->ActiveCellColorTo, Value); }
+void TExStringGrid::SetActiveCellColorTo(TColor Value) { p->setAndRepaint(p->ActiveCellColorTo, Value); }
 bool TExStringGrid::AutoSize() const { return p->AutoSize; }
 
 void TExStringGrid::SetAutoSize(bool Value) {
@@ -174,9 +174,9 @@ void TExStringGrid::SetArrowColor(TColor Value) {
 }
 
 TColor TExStringGrid::BorderColor() const { return p->BorderColor; }
-void TExStringGrid::SetBorderColor(TColor Value) { setAndRepaint(p->BorderColor, Value); }
+void TExStringGrid::SetBorderColor(TColor Value) { p->setAndRepaint(p->BorderColor, Value); }
 TAlignment TExStringGrid::DefaultAlignment() const { return p->DefaultAlignment; }
-void TExStringGrid::SetDefaultAlignment(TAlignment Value) { setAndRepaint(p->DefaultAlignment, Value); }
+void TExStringGrid::SetDefaultAlignment(TAlignment Value) { p->setAndRepaint(p->DefaultAlignment, Value); }
 bool TExStringGrid::Flat() const { return p->Flat; }
 
 void TExStringGrid::SetFlat(bool Value) {
@@ -207,43 +207,43 @@ TColor TExStringGrid::ScrollColor() const { return p->ScrollColor; }
 TScrollType TExStringGrid::ScrollType() const { return p->ScrollType; }
 int TExStringGrid::ScrollWidth() const { return p->ScrollWidth; }
 TColor TExStringGrid::SelectionColor() const { return p->SelectionColor; }
-void TExStringGrid::SetSelectionColor(TColor Value) { setAndRepaint(p->SelectionColor, Value); }
+void TExStringGrid::SetSelectionColor(TColor Value) { p->setAndRepaint(p->SelectionColor, Value); }
 TColor TExStringGrid::SelectionColorTo() const { return p->SelectionColorTo; }
-void TExStringGrid::SetSelectionColorTo(TColor Value) { setAndRepaint(p->SelectionColorTo, Value); }
+void TExStringGrid::SetSelectionColorTo(TColor Value) { p->setAndRepaint(p->SelectionColorTo, Value); }
 bool TExStringGrid::SelectionColorMixer() const { return p->SelectionColorMixer; }
-void TExStringGrid::SetSelectionColorMixer(bool Value) { setAndRepaint(p->SelectionColorMixer, Value); }
+void TExStringGrid::SetSelectionColorMixer(bool Value) { p->setAndRepaint(p->SelectionColorMixer, Value); }
 int TExStringGrid::SelectionColorMixerFactor() const { return p->SelectionColorMixerFactor; }
 
 void TExStringGrid::SetSelectionColorMixerFactor(int Value) {
-    setAndRepaint(p->SelectionColorMixerFactor, std::clamp(Value, 0, 100));
+    p->setAndRepaint(p->SelectionColorMixerFactor, std::clamp(Value, 0, 100));
 }
 
 TColor TExStringGrid::SelectionMirrorColor() const { return p->SelectionMirrorColor; }
-void TExStringGrid::SetSelectionMirrorColor(TColor Value) { setAndRepaint(p->SelectionMirrorColor, Value); }
+void TExStringGrid::SetSelectionMirrorColor(TColor Value) { p->setAndRepaint(p->SelectionMirrorColor, Value); }
 TColor TExStringGrid::SelectionMirrorColorTo() const { return p->SelectionMirrorColorTo; }
-void TExStringGrid::SetSelectionMirrorColorTo(TColor Value) { setAndRepaint(p->SelectionMirrorColorTo, Value); }
+void TExStringGrid::SetSelectionMirrorColorTo(TColor Value) { p->setAndRepaint(p->SelectionMirrorColorTo, Value); }
 bool TExStringGrid::SelectionRectangle() const { return p->SelectionRectangle; }
-void TExStringGrid::SetSelectionRectangle(bool Value) { setAndRepaint(p->SelectionRectangle, Value); }
+void TExStringGrid::SetSelectionRectangle(bool Value) { p->setAndRepaint(p->SelectionRectangle, Value); }
 bool TExStringGrid::SelectionResizer() const { return p->SelectionResizer; }
-void TExStringGrid::SetSelectionResizer(bool Value) { setAndRepaint(p->SelectionResizer, Value); }
+void TExStringGrid::SetSelectionResizer(bool Value) { p->setAndRepaint(p->SelectionResizer, Value); }
 bool TExStringGrid::SelectionRTFKeep() const { return p->SelectionRTFKeep; }
-void TExStringGrid::SetSelectionRTFKeep(bool Value) { setAndRepaint(p->SelectionRTFKeep, Value); }
+void TExStringGrid::SetSelectionRTFKeep(bool Value) { p->setAndRepaint(p->SelectionRTFKeep, Value); }
 TColor TExStringGrid::SelectionTextColor() const { return p->SelectionTextColor; }
-void TExStringGrid::SetSelectionTextColor(TColor Value) { setAndRepaint(p->SelectionTextColor, Value); }
+void TExStringGrid::SetSelectionTextColor(TColor Value) { p->setAndRepaint(p->SelectionTextColor, Value); }
 
 TColor TExStringGrid::URLColor() const { return p->URLColor; }
 void TExStringGrid::SetURLColor(TColor Value) {
     p->URLColor = Value;
-    if (p->URLShow) repaintIfNotUpdating();
+    if (p->URLShow) p->repaintIfNotUpdating();
 }
 bool TExStringGrid::URLShow() const { return p->URLShow; }
-void TExStringGrid::SetURLShow(bool Value) { setAndRepaint(p->URLShow, Value); }
+void TExStringGrid::SetURLShow(bool Value) { p->setAndRepaint(p->URLShow, Value); }
 bool TExStringGrid::URLShowInText() const { return p->URLShowInText; }
-void TExStringGrid::SetURLShowInText(bool Value) { setAndRepaint(p->URLShowInText, Value); }
+void TExStringGrid::SetURLShowInText(bool Value) { p->setAndRepaint(p->URLShowInText, Value); }
 bool TExStringGrid::URLFull() const { return p->URLFull; }
 void TExStringGrid::SetURLFull(bool Value) {
     p->URLFull = Value;
-    if (p->URLShow) repaintIfNotUpdating();
+    if (p->URLShow) p->repaintIfNotUpdating();
 }
 
 void TExStringGrid::SetShowSelection(bool Value) {
@@ -252,7 +252,7 @@ void TExStringGrid::SetShowSelection(bool Value) {
 }
 
 bool TExStringGrid::ShowDesignHelper() const { return p->ShowDesignHelper; }
-void TExStringGrid::SetShowDesignHelper(bool Value) { setAndRepaint(p->ShowDesignHelper, Value); }
+void TExStringGrid::SetShowDesignHelper(bool Value) { p->setAndRepaint(p->ShowDesignHelper, Value); }
 TVAlignment TExStringGrid::VAlignment() const { return p->VAlignment; }
 
 void TExStringGrid::SetVAlignment(TVAlignment Value) {
@@ -260,14 +260,14 @@ void TExStringGrid::SetVAlignment(TVAlignment Value) {
     // The text flags of a top, centred or bottom line.
     static constexpr unsigned flags[] = {0, 4, 8};
     p->FVAlign = flags[Value];
-    repaintIfNotUpdating();
+    p->repaintIfNotUpdating();
 }
 
 void TExStringGrid::SetWordWrap(bool Value) {
     WordWrap = Value;
     // An editor made earlier wraps as the grid does from now on.
     if (auto* editor = dynamic_cast<TExInplaceEdit*>(InplaceEditor())) editor->SetWordWrap(Value);
-    repaintIfNotUpdating();
+    p->repaintIfNotUpdating();
 }
 
 TColor TExStringGrid::DUDGradientFrom() const { return p->DUDGradientFrom; }
@@ -276,13 +276,13 @@ namespace {
 TColor lookColour(TColor Value) { return Value == clNone ? clNone : ColorToRGB(Value); }
 }  // namespace
 
-void TExStringGrid::SetDUDGradientFrom(TColor Value) { setAndRepaint(p->DUDGradientFrom, lookColour(Value)); }
+void TExStringGrid::SetDUDGradientFrom(TColor Value) { p->setAndRepaint(p->DUDGradientFrom, lookColour(Value)); }
 TColor TExStringGrid::DUDGradientTo() const { return p->DUDGradientTo; }
-void TExStringGrid::SetDUDGradientTo(TColor Value) { setAndRepaint(p->DUDGradientTo, lookColour(Value)); }
+void TExStringGrid::SetDUDGradientTo(TColor Value) { p->setAndRepaint(p->DUDGradientTo, lookColour(Value)); }
 TColor TExStringGrid::DUDGradientMirrorFrom() const { return p->DUDGradientMirrorFrom; }
-void TExStringGrid::SetDUDGradientMirrorFrom(TColor Value) { setAndRepaint(p->DUDGradientMirrorFrom, lookColour(Value)); }
+void TExStringGrid::SetDUDGradientMirrorFrom(TColor Value) { p->setAndRepaint(p->DUDGradientMirrorFrom, lookColour(Value)); }
 TColor TExStringGrid::DUDGradientMirrorTo() const { return p->DUDGradientMirrorTo; }
-void TExStringGrid::SetDUDGradientMirrorTo(TColor Value) { setAndRepaint(p->DUDGradientMirrorTo, lookColour(Value)); }
+void TExStringGrid::SetDUDGradientMirrorTo(TColor Value) { p->setAndRepaint(p->DUDGradientMirrorTo, lookColour(Value)); }
 
 // ---- run time
 
@@ -299,7 +299,7 @@ void TExStringGrid::SetFilterLevel(int Value) { p->FFilterLevel = std::max(0, Va
 void TExStringGrid::SetComponentStyle(TExStyle AStyle) {
     SetStyle(TExGridStyle(AStyle));
     // After the look change SetStyle may make, which gives the drop-downs a style of its own.
-    setDropDownStyle(AStyle);
+    p->setDropDownStyle(AStyle);
     if (AStyle != tsCustom && ScrollType() == ssMetro) SetScrollType(ssNormal);
 }
 

@@ -36,19 +36,19 @@ bool combine(TFilterOperation op, bool result, bool match) {
 }
 }  // namespace
 
-const QString& TExStringGrid::filterText(const TFilterData& Item, int ARow, QString& Held) {
+const QString& TExStringGridPrivate::filterText(const TFilterData& Item, int ARow, QString& Held) {
     const QString* text = &Held;
     switch (Item.Data) {
     case fcVirtual:
         // Most cells show what they store: those are read without a copy.
         if (const QString* stored = storedDisplayText(Item.Column, ARow)) text = stored;
-        else Held = GetCellEx(Item.Column, ARow);
+        else Held = q.GetCellEx(Item.Column, ARow);
         break;
-    case fcNormal: Held = GetGridCell(Item.Column, ARow); break;
-    case fcStripHTML: Held = StrippedCells(Item.Column, ARow); break;
-    case fcCalculated: Held = GetCalculatedCell(Item.Column, ARow); break;
+    case fcNormal: Held = q.GetGridCell(Item.Column, ARow); break;
+    case fcStripHTML: Held = q.StrippedCells(Item.Column, ARow); break;
+    case fcCalculated: Held = q.GetCalculatedCell(Item.Column, ARow); break;
     case fcRow:
-        for (int c = 0; c < ColCount(); ++c) Held += GetGridCell(RealColIndex(c), ARow) + QStringLiteral("\r\n");
+        for (int c = 0; c < q.ColCount(); ++c) Held += q.GetGridCell(q.RealColIndex(c), ARow) + QStringLiteral("\r\n");
         break;
     }
     if (!text->isEmpty() && (text->front().isSpace() || text->back().isSpace())) {
@@ -64,8 +64,8 @@ const QString& TExStringGrid::filterText(const TFilterData& Item, int ARow, QStr
     return *text;
 }
 
-const TPreparedFilter& TExStringGrid::preparedCondition(int Index, const TFilterData& Item) {
-    std::vector<TPreparedFilter>& prepared = p->FPreparedFilters;
+const TPreparedFilter& TExStringGridPrivate::preparedCondition(int Index, const TFilterData& Item) {
+    std::vector<TPreparedFilter>& prepared = FPreparedFilters;
     if (prepared.size() <= static_cast<size_t>(Index)) prepared.resize(static_cast<size_t>(Index) + 1);
     TPreparedFilter& condition = prepared[static_cast<size_t>(Index)];
     if (!condition.PreparedFrom(Item.Condition, Item.CaseSensitive)) condition = TPreparedFilter(Item.Condition, Item.CaseSensitive);
@@ -77,7 +77,7 @@ bool TExStringGrid::MatchFilter(int ARow) {
     for (int i = 0; i < p->Filter->Count(); ++i) {
         const TFilterData& item = *p->Filter->Items(i);
         QString held;
-        const QString& text = filterText(item, ARow, held);
+        const QString& text = p->filterText(item, ARow, held);
         bool match = false;
         if (item.Data == fcRow) {
             match = asciiUpper(text).contains(asciiUpper(item.Condition));
@@ -87,7 +87,7 @@ bool TExStringGrid::MatchFilter(int ARow) {
             // A condition the matcher cannot take counts as no match.
             try {
                 // Most conditions have no affixes: the text is matched as it is, without a copy.
-                const TPreparedFilter& condition = preparedCondition(i, item);
+                const TPreparedFilter& condition = p->preparedCondition(i, item);
                 if (item.Prefix.isEmpty() && item.Suffix.isEmpty()) match = matchValue(item, condition, text);
                 else match = matchValue(item, condition, withoutAffixes(text, item));
             } catch (...) {

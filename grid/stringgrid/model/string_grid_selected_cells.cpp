@@ -80,8 +80,8 @@ int TExStringGrid::SelectedRow(int Index) {
     return s.Top + Index <= s.Bottom ? s.Top + Index : -1;
 }
 
-bool TExStringGrid::rowSelected(int ARow) const {
-    return ARow >= 0 && ARow < static_cast<int>(p->FRowSelect.size()) && p->FRowSelect[static_cast<size_t>(ARow)];
+bool TExStringGridPrivate::rowSelected(int ARow) const {
+    return ARow >= 0 && ARow < static_cast<int>(FRowSelect.size()) && FRowSelect[static_cast<size_t>(ARow)];
 }
 
 void TExStringGrid::ClearSelectedCells() {

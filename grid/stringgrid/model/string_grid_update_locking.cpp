@@ -51,7 +51,7 @@ void TExStringGrid::StretchColumn(int Index) {
     p->ColchgFlg = true;
     p->FIsColChanging = false;
     // The new widths may have taken the horizontal scroll bar away, and the client area grew.
-    if (p->FFooterPanel && p->FloatingFooter->Visible) placeFooterPanel();
+    if (p->FFooterPanel && p->FloatingFooter->Visible) p->placeFooterPanel();
 }
 
 void TExStringGrid::RegisterNotifier(TGridChangeNotifier* ANotifier) {

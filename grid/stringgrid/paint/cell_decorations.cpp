@@ -88,7 +88,7 @@ void TCellPainter::takeGraphicExtent() {
     }
     TextToo = !drawsNoText(Graphic->CellType) && !(Graphic->CellType == ctDataImage && g.GetGridImages());
     // An interfaced object tells its own size, as the grid's size query takes it.
-    const TPoint extent = Graphic->CellType == ctInterface ? g.decorationExtent(RealCol, ARow, *Graphic, 0)
+    const TPoint extent = Graphic->CellType == ctInterface ? d.decorationExtent(RealCol, ARow, *Graphic, 0)
                                                            : graphicExtent(g, *d.ControlLook, RealCol, ARow, *Graphic);
     GW = extent.X;
     GH = extent.Y;

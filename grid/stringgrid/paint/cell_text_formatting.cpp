@@ -41,7 +41,7 @@ QString TExStringGrid::GetFormattedCell(int ACol, int ARow) {
 
 QString TExStringGrid::SaveCell(int ACol, int ARow) {
     // A cell no hook, link or record changes is saved as stored, without asking for its display.
-    const QString* stored = SaveVirtCells && !OnGetFloatFormat ? storedDisplayText(ACol, ARow) : nullptr;
+    const QString* stored = SaveVirtCells && !OnGetFloatFormat ? p->storedDisplayText(ACol, ARow) : nullptr;
     QString value = stored                            ? *stored
                     : SaveVirtCells                   ? GetFormattedCell(ACol, ARow)
                                                       : GetGridCell(ACol, ARow);

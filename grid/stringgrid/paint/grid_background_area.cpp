@@ -1,7 +1,7 @@
 // The area that no cell covers: right of the last column and below the last row.
 #include "grid/foundation/color_routines.h"
 #include "grid/foundation/grid_options.h"
-#include "grid/stringgrid/model/ex_string_grid.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/paint/progress_and_background.h"
 #include "platform/graphics/canvas.h"
@@ -15,7 +15,7 @@ constexpr int SearchFooterHeight = 32;
 void TExStringGrid::Paint() {
     TBaseGrid::Paint();
     paintPushedFixedCell(Canvas());
-    if (EditorMode()) paintEditFrame(Canvas());
+    if (EditorMode()) p->paintEditFrame(Canvas());
     const TBackGround& back = BackGround();
     if (!back.Bitmap.Empty() || back.ColorTo != clNone) PaintBackgroundArea(Canvas());
     paintFixedSizingLine(Canvas());
@@ -23,15 +23,15 @@ void TExStringGrid::Paint() {
 }
 
 // The cell under an open editor keeps its grid lines, drawn over whatever the editor left.
-void TExStringGrid::paintEditFrame(TCanvas& ACanvas) {
-    const bool lines = GridLineWidth() >= 1 && (Options() & (goHorzLine | goVertLine));
+void TExStringGridPrivate::paintEditFrame(TCanvas& ACanvas) {
+    const bool lines = q.GridLineWidth() >= 1 && (q.Options() & (goHorzLine | goVertLine));
     const TPen savedPen = ACanvas.Pen;
     const TBrush savedBrush = ACanvas.Brush;
     ACanvas.Pen.Style = psSolid;
     ACanvas.Pen.Width = 1;
-    ACanvas.Pen.Color = lines ? GridLineColor() : Color();
+    ACanvas.Pen.Color = lines ? q.GridLineColor() : q.Color();
     ACanvas.Brush.Style = bsClear;
-    ACanvas.Rectangle(ShownRect(CellRect(Col(), Row())));
+    ACanvas.Rectangle(q.ShownRect(q.CellRect(q.Col(), q.Row())));
     ACanvas.Pen = savedPen;
     ACanvas.Brush = savedBrush;
     ACanvas.Pen.Color = clBlack;

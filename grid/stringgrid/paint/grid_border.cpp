@@ -62,8 +62,8 @@ void TExStringGrid::WndProc(TMessage& Message) {
         SyncRowAfterMessage(row);
         return;
     }
-    if (Message.Msg == WM_NOTIFY) WMNotify(Message);
-    if (Message.Msg == WM_COMMAND) WMCommand(Message);
+    if (Message.Msg == WM_NOTIFY) p->WMNotify(Message);
+    if (Message.Msg == WM_COMMAND) p->WMCommand(Message);
     if (Message.Msg == WM_OFFICETHEMECHANGE || Message.Msg == WM_THEMECHANGED) AdaptToOfficeTheme();
     TBaseGrid::WndProc(Message);
     SyncRowAfterMessage(row);
@@ -71,5 +71,5 @@ void TExStringGrid::WndProc(TMessage& Message) {
     // The footer strip takes the grid's colour.
     if (Message.Msg == CM_COLORCHANGED && FloatingFooter().Visible) FloatingFooter().Invalidate();
     // Mirrored, the vertical bar moves to the other side and the strip with the cells.
-    if (Message.Msg == CM_BIDIMODECHANGED && p->FFooterPanel && FloatingFooter().Visible) placeFooterPanel();
+    if (Message.Msg == CM_BIDIMODECHANGED && p->FFooterPanel && FloatingFooter().Visible) p->placeFooterPanel();
 }

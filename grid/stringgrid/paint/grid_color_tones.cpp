@@ -62,7 +62,7 @@ void TExStringGrid::SetColorTones(const TColorTones& ATones) {
     colourButtons(date.ButtonColors, ATones);
     date.SetBorderColor(ATones.Background.BrushColor);
     date.SetMetroStyle(true);
-    for (TExCustomDropDown* editor : madeDropDowns()) editor->SetColorTones(ATones);
+    for (TExCustomDropDown* editor : p->madeDropDowns()) editor->SetColorTones(ATones);
 
     FloatingFooter().SetColor(ATones.Foreground.BrushColor);
     SearchFooter().SetColor(ATones.Foreground.BrushColor);

@@ -54,7 +54,7 @@ void TExStringGrid::SetLook(TGridLook Value) {
     }
     if (const auto named = styleOfLook(Value)) {
         SetStyle(named->Grid);
-        setDropDownStyle(named->Component);
+        p->setDropDownStyle(named->Component);
         SetSelectionStyle(named->Selection);
     }
     switch (Value) {
@@ -64,7 +64,7 @@ void TExStringGrid::SetLook(TGridLook Value) {
     case glCustom:
         break;
     default:
-        setDropDownStyle(tsWindowsXP);
+        p->setDropDownStyle(tsWindowsXP);
         SetSelectionStyle(ssDefault);
         if (IsLoading()) break;
         if (isPlainLook(Value)) {

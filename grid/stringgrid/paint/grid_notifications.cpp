@@ -53,27 +53,27 @@ TBalloonTip TExStringGrid::CellBalloonTip(int ACol, int ARow) {
     return tip;
 }
 
-void TExStringGrid::WMNotify(TMessage& Message) {
+void TExStringGridPrivate::WMNotify(TMessage& Message) {
     auto* hdr = reinterpret_cast<TNMHdr*>(Message.LParam);
     if (!hdr) return;
     if (hdr->code == DTN_DATETIMECHANGE) {
-        if (!OnDateTimeChange) return;
+        if (!q.OnDateTimeChange) return;
         const auto& change = *reinterpret_cast<const TNMDateTimeChange*>(hdr);
         // No value, or one before the first year, reports the date 0.
         const bool noDate = change.dwFlags == GDT_NONE || change.st < FirstDay;
-        OnDateTimeChange(this, Col(), Row(), noDate ? TDateTime(0) : change.st);
-    } else if (hdr->code == TTN_GETDISPINFO && Balloon().Enable()) {
+        q.OnDateTimeChange(&q, q.Col(), q.Row(), noDate ? TDateTime(0) : change.st);
+    } else if (hdr->code == TTN_GETDISPINFO && q.Balloon().Enable()) {
         auto& info = *reinterpret_cast<TNMTTDispInfo*>(hdr);
         int col = -1, row = -1;
-        MouseToCell(info.Cursor.X, info.Cursor.Y, col, row);
+        q.MouseToCell(info.Cursor.X, info.Cursor.Y, col, row);
         if (col < 0 || row < 0) return;  // no cell under the mouse: the tool-tip keeps quiet
-        const TBalloonTip tip = CellBalloonTip(col, row);
-        p->FHintBuffer = tip.Text.left(HintBufferSize);
-        info.Text = p->FHintBuffer;
+        const TBalloonTip tip = q.CellBalloonTip(col, row);
+        FHintBuffer = tip.Text.left(HintBufferSize);
+        info.Text = FHintBuffer;
         info.Title = cutWithEllipsis(tip.Title, MaxBalloonTitle);
         info.Icon = tip.Icon;
         info.MaxWidth = BalloonWidth;
-        if (Balloon().TextColor != clNone) info.TextColor = Balloon().TextColor;
-        if (Balloon().BackgroundColor != clNone) info.BkColor = Balloon().BackgroundColor;
+        if (q.Balloon().TextColor != clNone) info.TextColor = q.Balloon().TextColor;
+        if (q.Balloon().BackgroundColor != clNone) info.BkColor = q.Balloon().BackgroundColor;
     }
 }

@@ -162,8 +162,8 @@ StyleTable styleTable(TExGridStyle style) {
 
 } // namespace
 
-void TExStringGrid::setSortHeaderColours(TColor From, TColor To, TColor MirrorFrom, TColor MirrorTo) {
-    TSortSettings& sort = SortSettings();
+void TExStringGridPrivate::setSortHeaderColours(TColor From, TColor To, TColor MirrorFrom, TColor MirrorTo) {
+    TSortSettings& sort = q.SortSettings();
     sort.SetHeaderColor(From);
     sort.SetHeaderColorTo(To);
     sort.SetHeaderMirrorColor(MirrorFrom);
@@ -188,7 +188,7 @@ void TExStringGrid::SetStyle(TExGridStyle AStyle) {
     SetSelectionColorTo(clNone);
     SetSelectionTextColor(clHighlightText);
     SetSelectionStyle(ssDefault);
-    setSortHeaderColours(clNone, clNone, clNone, clNone);
+    p->setSortHeaderColours(clNone, clNone, clNone, clNone);
     TControlLook& look = ControlLook();
     look.Init();
 
@@ -218,7 +218,7 @@ void TExStringGrid::SetStyle(TExGridStyle AStyle) {
     if (t.FixedLine) SetGridFixedLineColor(*t.FixedLine);
     if (t.Hover && t.Down) SetFixedHoverAndDown(look, *t.Hover, *t.Down);
     if (t.SelectionStyle) SetSelectionStyle(*t.SelectionStyle);
-    if (t.SortHeader) setSortHeaderColours(t.SortHeader->From, t.SortHeader->To, t.SortHeader->MirrorFrom,
+    if (t.SortHeader) p->setSortHeaderColours(t.SortHeader->From, t.SortHeader->To, t.SortHeader->MirrorFrom,
                                            t.SortHeader->MirrorTo);
     if (AStyle == gsOffice2007Luna && Look == glOffice2007) SetSelectionStyle(ssOffice2007);
     if (AStyle != gsCustom && AStyle != gsTerminal) {

@@ -65,6 +65,6 @@ void TExStringGrid::LoadColPositions() {
     for (int c = 0; c < AllColCount(); ++c)
         if (IsHiddenColumn(c)) hidden.push_back(c);
     UnHideColumnsAll();
-    applyColumnOrder(positions);
+    p->applyColumnOrder(positions);
     for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) HideColumn(*it);
 }

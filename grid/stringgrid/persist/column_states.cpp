@@ -23,21 +23,21 @@ constexpr int kMaxColumns = 100000;
 
 }  // namespace
 
-bool TExStringGrid::applyColumnOrder(const std::vector<int>& Positions) {
+bool TExStringGridPrivate::applyColumnOrder(const std::vector<int>& Positions) {
     std::vector<int> order;
     for (int v : Positions)
         if (v != -1) order.push_back(v);
     const int n = static_cast<int>(order.size());
-    if (n == 0 || n > ColCount()) return false;
+    if (n == 0 || n > q.ColCount()) return false;
     std::vector<int> inverse(n, -1);
     for (int i = 0; i < n; ++i) {
         if (order[i] < 0 || order[i] >= n || inverse[order[i]] != -1) return false;
         inverse[order[i]] = i;
     }
-    TIntList& recorded = *p->FColumnOrder;
+    TIntList& recorded = *FColumnOrder;
     recorded.Clear();
     for (int i = 0; i < n; ++i) recorded.Insert(i, inverse[i]);
-    ResetColumnOrder();
+    q.ResetColumnOrder();
     recorded.Clear();
     for (int i = 0; i < n; ++i) recorded.Insert(i, order[i]);
     return true;
@@ -72,7 +72,7 @@ void TExStringGrid::StringToColumnStates(const QString& Value) {
     SetColCount(n);
     if (!positions->empty()) {
         std::vector<int> first(positions->begin(), positions->begin() + std::min<size_t>(positions->size(), n));
-        applyColumnOrder(first);
+        p->applyColumnOrder(first);
     }
     // Hiding every column would leave nothing to show.
     int hidden = 0;

@@ -24,31 +24,31 @@ private:
 
 }  // namespace
 
-TGridRect TExStringGrid::allCellsRect() const { return {0, 0, ColCount() - 1, RowCount() - 1}; }
+TGridRect TExStringGridPrivate::allCellsRect() const { return {0, 0, q.ColCount() - 1, q.RowCount() - 1}; }
 
-void TExStringGrid::Print() { printOnPrinter(allCellsRect(), false); }
-void TExStringGrid::PrintRect(TGridRect Gridrect) { printOnPrinter(Gridrect, false); }
-void TExStringGrid::PrintSelection() { printOnPrinter(Selection(), false); }
-void TExStringGrid::PrintSelectedRows() { printOnPrinter(allCellsRect(), true); }
-void TExStringGrid::PrintSelectedCols() { printOnPrinter(allCellsRect(), true); }
+void TExStringGrid::Print() { p->printOnPrinter(p->allCellsRect(), false); }
+void TExStringGrid::PrintRect(TGridRect Gridrect) { p->printOnPrinter(Gridrect, false); }
+void TExStringGrid::PrintSelection() { p->printOnPrinter(Selection(), false); }
+void TExStringGrid::PrintSelectedRows() { p->printOnPrinter(p->allCellsRect(), true); }
+void TExStringGrid::PrintSelectedCols() { p->printOnPrinter(p->allCellsRect(), true); }
 
 void TExStringGrid::PrintPreview(TCanvas& Canvas, TRect Displayrect) {
-    printPreview(Canvas, Displayrect, allCellsRect(), false);
+    p->printPreview(Canvas, Displayrect, p->allCellsRect(), false);
 }
 void TExStringGrid::PrintPreviewRect(TCanvas& Canvas, TRect Displayrect, TGridRect Gridrect) {
-    printPreview(Canvas, Displayrect, Gridrect, false);
+    p->printPreview(Canvas, Displayrect, Gridrect, false);
 }
 void TExStringGrid::PrintPreviewSelection(TCanvas& Canvas, TRect Displayrect) {
-    printPreview(Canvas, Displayrect, Selection(), false);
+    p->printPreview(Canvas, Displayrect, Selection(), false);
 }
 void TExStringGrid::PrintPreviewSelectedRows(TCanvas& Canvas, TRect Displayrect) {
-    printPreview(Canvas, Displayrect, allCellsRect(), true);
+    p->printPreview(Canvas, Displayrect, p->allCellsRect(), true);
 }
 void TExStringGrid::PrintPreviewSelectedCols(TCanvas& Canvas, TRect Displayrect) {
-    printPreview(Canvas, Displayrect, allCellsRect(), true);
+    p->printPreview(Canvas, Displayrect, p->allCellsRect(), true);
 }
 
-void TExStringGrid::PrintDraw(TCanvas& Canvas, TRect DrawRect) { PrintDrawRect(Canvas, DrawRect, allCellsRect()); }
+void TExStringGrid::PrintDraw(TCanvas& Canvas, TRect DrawRect) { PrintDrawRect(Canvas, DrawRect, p->allCellsRect()); }
 
 void TExStringGrid::PrintDrawRect(TCanvas& Canvas, TRect DrawRect, TGridRect Gridrect) {
     TExStringGridPrivate& d = *p;
@@ -60,10 +60,10 @@ void TExStringGrid::PrintDrawRect(TCanvas& Canvas, TRect DrawRect, TGridRect Gri
     TGridPrintEngine(*this, Canvas, prPrint, false, 1).Run();
 }
 
-void TExStringGrid::printOnPrinter(TGridRect Range, bool SelectedOnly) {
-    TExStringGridPrivate& d = *p;
+void TExStringGridPrivate::printOnPrinter(TGridRect Range, bool SelectedOnly) {
+    TExStringGridPrivate& d = *this;
     TPrintSettings& ps = *d.PrintSettings;
-    ExportNotification(esExportStart, -1);
+    q.ExportNotification(esExportStart, -1);
     d.FPrintRect = Range;
     TPrinter& printer = Printer();
     if (!ps.UseDefaultOrientation) printer.SetOrientation(ps.Orientation);
@@ -76,18 +76,18 @@ void TExStringGrid::printOnPrinter(TGridRect Range, bool SelectedOnly) {
     printer.BeginDoc();
     int pages = INT_MAX;
     try {
-        if (!FastPrint) {
+        if (!q.FastPrint) {
             TMapModeKeeper keep(printer.Canvas());
             printer.Canvas().SetMapMode(MM_LOMETRIC);
-            pages = TGridPrintEngine(*this, printer.Canvas(), prCountPrint, SelectedOnly, -1).Run();
+            pages = TGridPrintEngine(q, printer.Canvas(), prCountPrint, SelectedOnly, -1).Run();
         }
         d.FPrintPageFrom = 1;
         d.FPrintPageTo = pages;
         d.FPrintNrOfPages = pages;
-        if (OnPrintStart) {
+        if (q.OnPrintStart) {
             printer.Abort();
             int from = d.FPrintPageFrom, to = d.FPrintPageTo;
-            OnPrintStart(this, pages, from, to);
+            q.OnPrintStart(&q, pages, from, to);
             if (from == 0 || to == 0 || from > to) return;
             d.FPrintPageFrom = from;
             d.FPrintPageTo = to;
@@ -96,18 +96,18 @@ void TExStringGrid::printOnPrinter(TGridRect Range, bool SelectedOnly) {
         d.FPrintNrOfPages = d.FPrintPageTo;
         TMapModeKeeper keep(printer.Canvas());
         // Fast printing counts no pages: the page numbers go without a total.
-        TGridPrintEngine(*this, printer.Canvas(), prPrint, SelectedOnly, FastPrint ? 0 : pages).Run();
+        TGridPrintEngine(q, printer.Canvas(), prPrint, SelectedOnly, q.FastPrint ? 0 : pages).Run();
     } catch (...) {
         printer.EndDoc();
         throw;
     }
     printer.EndDoc();
-    ExportNotification(esExportDone, -1);
+    q.ExportNotification(esExportDone, -1);
 }
 
-void TExStringGrid::printPreview(TCanvas& Canvas, TRect Displayrect, TGridRect Range, bool SelectedOnly) {
-    TExStringGridPrivate& d = *p;
-    ExportNotification(esExportStart, -1);
+void TExStringGridPrivate::printPreview(TCanvas& Canvas, TRect Displayrect, TGridRect Range, bool SelectedOnly) {
+    TExStringGridPrivate& d = *this;
+    q.ExportNotification(esExportStart, -1);
     d.FPrintRect = Range;
     struct Done {
         TExStringGrid& grid;
@@ -115,24 +115,24 @@ void TExStringGrid::printPreview(TCanvas& Canvas, TRect Displayrect, TGridRect R
             grid.ExportNotification(esExportDone, -1);
             grid.IsPrintPreview = false;
         }
-    } done{*this};
+    } done{q};
     TMapModeKeeper keep(Canvas);
     Canvas.SetMapMode(MM_LOMETRIC);
     d.FPreviewRect = Displayrect;
     int pages = 1;
-    if (!FastPrint) {
-        pages = TGridPrintEngine(*this, Canvas, prCountPreview, SelectedOnly, -1).Run();
+    if (!q.FastPrint) {
+        pages = TGridPrintEngine(q, Canvas, prCountPreview, SelectedOnly, -1).Run();
         d.FPrintNrOfPages = pages;
     }
     int from = 1, to = pages;
-    IsPrintPreview = true;
-    OnPrintStart(this, pages, from, to);
+    q.IsPrintPreview = true;
+    q.OnPrintStart(&q, pages, from, to);
     if (from <= 0 || to <= 0 || to < from) return;
     // The page shown is the first to output, which PreviewPage or the last print chose,
     // whatever the event said; pages after it would be drawn over it.
     d.FPreviewRect = Displayrect;
     const int lastPage = std::exchange(d.FPrintPageTo, d.FPrintPageFrom);
-    TGridPrintEngine(*this, Canvas, prPreview, SelectedOnly, pages).Run();
+    TGridPrintEngine(q, Canvas, prPreview, SelectedOnly, pages).Run();
     d.FPrintPageTo = lastPage;
 }
 

@@ -90,16 +90,16 @@ void TExStringGrid::CreateScrollControls() {
     };
     make(p->vscrlctrl, sdVertical);
     make(p->hscrlctrl, sdHorizontal);
-    placeScrollControls();
+    p->placeScrollControls();
 }
 
 // The platform lays out no aligned children: the bars are placed at their edges here.
-void TExStringGrid::placeScrollControls() {
-    if (!p->vscrlctrl || !p->hscrlctrl) return;
-    p->vscrlctrl->SetBounds(Width() - slimBarThickness, 0, slimBarThickness, Height());
-    p->hscrlctrl->SetBounds(0, Height() - slimBarThickness, Width() - slimBarThickness, slimBarThickness);
-    p->vscrlctrl->Invalidate();
-    p->hscrlctrl->Invalidate();
+void TExStringGridPrivate::placeScrollControls() {
+    if (!vscrlctrl || !hscrlctrl) return;
+    vscrlctrl->SetBounds(q.Width() - slimBarThickness, 0, slimBarThickness, q.Height());
+    hscrlctrl->SetBounds(0, q.Height() - slimBarThickness, q.Width() - slimBarThickness, slimBarThickness);
+    vscrlctrl->Invalidate();
+    hscrlctrl->Invalidate();
 }
 
 void TExStringGrid::SetScrollProportional(bool Value) {
@@ -140,9 +140,9 @@ void TExStringGrid::UpdateScrollBars() {
     ScrollBarAlwaysUpdate(false);
     UpdateVScrollProportional();
     UpdateHScrollProportional();
-    placeScrollControls();
+    p->placeScrollControls();
     // A bar shown or hidden moves the bottom of the client area.
-    placeSearchPanel();
+    p->placeSearchPanel();
 }
 
 void TExStringGrid::ScrollBarAlwaysUpdate(bool Force) {

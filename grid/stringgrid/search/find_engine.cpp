@@ -62,16 +62,16 @@ bool isNodeRow(TExStringGrid& grid, int RealRow) {
 TPoint TExStringGrid::SearchCell() const { return p->FSearchCell; }
 void TExStringGrid::SetSearchCell(TPoint Value) { p->FSearchCell = Value; }
 
-bool TExStringGrid::matchFindCell(int ACol, int ARow) {
-    const TFindParams params = p->FFindParams;
-    const int realCol = (params & fnIncludeHiddenColumns) ? ACol : RealColIndex(ACol);
+bool TExStringGridPrivate::matchFindCell(int ACol, int ARow) {
+    const TFindParams params = FFindParams;
+    const int realCol = (params & fnIncludeHiddenColumns) ? ACol : q.RealColIndex(ACol);
     // A merged range is one cell: only its base cell is tested.
-    const int displRow = (params & fnIncludeHiddenRows) ? DisplRowIndex(ARow) : ARow;
-    if (!(params & fnIncludeHiddenRows) || !IsHiddenRow(ARow))
-        if (IsMergedNonBaseCell(realCol, displRow)) return false;
-    QString text = (params & fnIncludeHiddenRows) ? AllCells(realCol, ARow) : GetCellEx(realCol, ARow);
+    const int displRow = (params & fnIncludeHiddenRows) ? q.DisplRowIndex(ARow) : ARow;
+    if (!(params & fnIncludeHiddenRows) || !q.IsHiddenRow(ARow))
+        if (q.IsMergedNonBaseCell(realCol, displRow)) return false;
+    QString text = (params & fnIncludeHiddenRows) ? q.AllCells(realCol, ARow) : q.GetCellEx(realCol, ARow);
     if (params & fnIgnoreHTMLTags) text = HTMLToPlainText(text);
-    const QString& find = p->FFindText;
+    const QString& find = FFindText;
     if (find == emptyCellText) return text.isEmpty();
     const bool matchCase = params & fnMatchCase;
     // Without case both texts are upper-cased: a letter may grow on the way ("ß" to "SS"),
@@ -88,33 +88,33 @@ bool TExStringGrid::matchFindCell(int ACol, int ARow) {
     return text.contains(find, cs);
 }
 
-TPoint TExStringGrid::findInRange(TPoint StartCell, const QString& s, TFindParams FindParams) {
-    p->FFindParams = FindParams;
-    p->FFindBusy = true;
-    p->FFindText = (FindParams & fnMatchCase) ? s : s.toUpper();
+TPoint TExStringGridPrivate::findInRange(TPoint StartCell, const QString& s, TFindParams FindParams) {
+    FFindParams = FindParams;
+    FFindBusy = true;
+    FFindText = (FindParams & fnMatchCase) ? s : s.toUpper();
     const TPoint none{-1, -1};
-    if (ColCount() <= FixedCols() || TotalRowCount() <= FixedRows()) {
-        p->FFindBusy = false;
+    if (q.ColCount() <= q.FixedCols() || q.TotalRowCount() <= q.FixedRows()) {
+        FFindBusy = false;
         return none;
     }
 
-    Span cols{FixedCols(), ColCount() - FixedRightCols() - 1};
-    Span rows{FixedRows(), RowCount() - FixedFooters() - 1};
+    Span cols{q.FixedCols(), q.ColCount() - q.FixedRightCols() - 1};
+    Span rows{q.FixedRows(), q.RowCount() - q.FixedFooters() - 1};
     if (FindParams & fnIncludeFixed) {
-        cols = {0, ColCount() - 1};
-        rows = {0, RowCount() - 1};
+        cols = {0, q.ColCount() - 1};
+        rows = {0, q.RowCount() - 1};
     }
     if (FindParams & fnSelectedCells) {
-        const TGridRect sel = Selection();
+        const TGridRect sel = q.Selection();
         cols = {std::min(sel.Left, sel.Right), std::max(sel.Left, sel.Right)};
         rows = {std::min(sel.Top, sel.Bottom), std::max(sel.Top, sel.Bottom)};
     }
-    if (FindParams & fnIncludeHiddenColumns) cols.Last += NumHiddenColumns();
-    if (FindParams & fnIncludeHiddenRows) rows.Last += NumHiddenRows();
-    if (FindParams & fnFindInPresetRow) rows = {FindRow, FindRow};
-    else if (FindParams & fnFindInCurrentRow) rows = {Row(), Row()};
-    if (FindParams & fnFindInPresetCol) cols = {FindCol, FindCol};
-    else if (FindParams & fnFindInCurrentCol) cols = {Col(), Col()};
+    if (FindParams & fnIncludeHiddenColumns) cols.Last += q.NumHiddenColumns();
+    if (FindParams & fnIncludeHiddenRows) rows.Last += q.NumHiddenRows();
+    if (FindParams & fnFindInPresetRow) rows = {q.FindRow, q.FindRow};
+    else if (FindParams & fnFindInCurrentRow) rows = {q.Row(), q.Row()};
+    if (FindParams & fnFindInPresetCol) cols = {q.FindCol, q.FindCol};
+    else if (FindParams & fnFindInCurrentCol) cols = {q.Col(), q.Col()};
 
     // The scan runs along the inner direction and steps the outer one at each edge: rows within
     // a column top to bottom, or columns within a row left to right.
@@ -143,49 +143,49 @@ TPoint TExStringGrid::findInRange(TPoint StartCell, const QString& s, TFindParam
         for (; inner.contains(i); i += step) {
             const int c = byRows ? i : o;
             const int r = byRows ? o : i;
-            ExportNotification(esExportNewRow, r);
-            if (IsIgnoredColumn(c) || !matchFindCell(c, r)) continue;
-            p->FSearchCell = {c, r};
+            q.ExportNotification(esExportNewRow, r);
+            if (q.IsIgnoredColumn(c) || !matchFindCell(c, r)) continue;
+            FSearchCell = {c, r};
             if (FindParams & fnAutoGoto) gotoFoundCell(c, r, FindParams);
             return {c, r};
         }
     }
-    p->FFindBusy = false;
+    FFindBusy = false;
     return none;
 }
 
 // The found cell becomes current: a row hidden in collapsed nodes has them expanded first.
-void TExStringGrid::gotoFoundCell(int ACol, int ARow, TFindParams FindParams) {
+void TExStringGridPrivate::gotoFoundCell(int ACol, int ARow, TFindParams FindParams) {
     int row = ARow;
-    if ((FindParams & fnIncludeHiddenRows) && NumHiddenRows() > 0) {
+    if ((FindParams & fnIncludeHiddenRows) && q.NumHiddenRows() > 0) {
         // Outer nodes come first, so that an inner one is seen as its outer one left it.
-        for (int r = FixedRows(); r < row && IsHiddenRow(row); ++r) {
-            const TCellGraphic* node = GraphicByRealRow(*this, 0, r);
+        for (int r = q.FixedRows(); r < row && q.IsHiddenRow(row); ++r) {
+            const TCellGraphic* node = GraphicByRealRow(q, 0, r);
             if (!node || node->CellType != ctNode || !node->CellBoolean) continue;
             int end = r + 1;
             if (node->CellIndex > 0) end = r + node->CellIndex;
             else
-                while (end < TotalRowCount() && !isNodeRow(*this, end)) ++end;
-            if (row < end) ExpandNode(r);
+                while (end < q.TotalRowCount() && !isNodeRow(q, end)) ++end;
+            if (row < end) q.ExpandNode(r);
         }
         // A row still hidden (by a filter) cannot become current.
-        if (IsHiddenRow(row)) return;
-        row = DisplRowIndex(row);
+        if (q.IsHiddenRow(row)) return;
+        row = q.DisplRowIndex(row);
     }
-    const int col = (FindParams & fnIncludeHiddenColumns) ? RealToDisplCol(ACol) : ACol;
-    if (MouseActions().DisjunctRowSelect()) {
-        ClearRowSelect();
-        SetRowSelect(row, true);
-        SetRow(row);
+    const int col = (FindParams & fnIncludeHiddenColumns) ? q.RealToDisplCol(ACol) : ACol;
+    if (q.MouseActions().DisjunctRowSelect()) {
+        q.ClearRowSelect();
+        q.SetRowSelect(row, true);
+        q.SetRow(row);
     } else {
-        SetCol(col);
-        SetRow(row);
+        q.SetCol(col);
+        q.SetRow(row);
     }
 }
 
 TPoint TExStringGrid::Find(TPoint StartCell, const QString& s, TFindParams FindParams) {
     ExportNotification(esExportStart, -1);
-    const TPoint found = findInRange(StartCell, s, FindParams);
+    const TPoint found = p->findInRange(StartCell, s, FindParams);
     ExportNotification(found.X < 0 ? esExportDone : esExportFail, -1);
     if (found.X >= 0 && (FindParams & fnAutoGoto)) {
         const int f = FloatingFooter().Visible ? 2 : 0;
@@ -197,7 +197,7 @@ TPoint TExStringGrid::Find(TPoint StartCell, const QString& s, TFindParams FindP
 
 TPoint TExStringGrid::FindWide(TPoint StartCell, const QString& s, TFindParams FindParams) {
     ExportNotification(esExportStart, -1);
-    const TPoint found = findInRange(StartCell, s, FindParams);
+    const TPoint found = p->findInRange(StartCell, s, FindParams);
     ExportNotification(found.X < 0 ? esExportDone : esExportFail, -1);
     return found;
 }
@@ -212,15 +212,15 @@ TPoint TExStringGrid::FindNext() {
     return p->FSearchCell;
 }
 
-QString TExStringGrid::foundCellText(TPoint Cell, TFindParams FindParams) {
-    const int realCol = (FindParams & fnIncludeHiddenColumns) ? Cell.X : RealColIndex(Cell.X);
-    return (FindParams & fnIncludeHiddenRows) ? AllCells(realCol, Cell.Y) : GetCellEx(realCol, Cell.Y);
+QString TExStringGridPrivate::foundCellText(TPoint Cell, TFindParams FindParams) {
+    const int realCol = (FindParams & fnIncludeHiddenColumns) ? Cell.X : q.RealColIndex(Cell.X);
+    return (FindParams & fnIncludeHiddenRows) ? q.AllCells(realCol, Cell.Y) : q.GetCellEx(realCol, Cell.Y);
 }
 
-void TExStringGrid::setFoundCellText(TPoint Cell, TFindParams FindParams, const QString& Value) {
-    const int realCol = (FindParams & fnIncludeHiddenColumns) ? Cell.X : RealColIndex(Cell.X);
-    if (FindParams & fnIncludeHiddenRows) SetAllCells(realCol, Cell.Y, Value);
-    else SetCellEx(realCol, Cell.Y, Value);
+void TExStringGridPrivate::setFoundCellText(TPoint Cell, TFindParams FindParams, const QString& Value) {
+    const int realCol = (FindParams & fnIncludeHiddenColumns) ? Cell.X : q.RealColIndex(Cell.X);
+    if (FindParams & fnIncludeHiddenRows) q.SetAllCells(realCol, Cell.Y, Value);
+    else q.SetCellEx(realCol, Cell.Y, Value);
 }
 
 int TExStringGrid::Replace(const QString& OrigStr, const QString& NewStr, TFindParams FindParams) {
@@ -229,7 +229,7 @@ int TExStringGrid::Replace(const QString& OrigStr, const QString& NewStr, TFindP
     int count = 0;
     BeginUpdate();
     for (TPoint cell = Find({-1, -1}, OrigStr, FindParams); cell.X >= 0; cell = Find(cell, OrigStr, FindParams)) {
-        setFoundCellText(cell, FindParams, replaceIgnoringCase(foundCellText(cell, FindParams), OrigStr, NewStr));
+        p->setFoundCellText(cell, FindParams, replaceIgnoringCase(p->foundCellText(cell, FindParams), OrigStr, NewStr));
         if (ShowModified().Enabled) {
             const bool hiddenRow = (FindParams & fnIncludeHiddenRows) && IsHiddenRow(cell.Y);
             if (!hiddenRow) SetRowModified((FindParams & fnIncludeHiddenRows) ? DisplRowIndex(cell.Y) : cell.Y, true);

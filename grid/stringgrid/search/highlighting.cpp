@@ -100,16 +100,16 @@ QString TExStringGrid::MarkText(bool DoCase, const QString& S, const QString& Te
 }
 QString TExStringGrid::UnMarkText(const QString& S) { return untagText(S, errorTag); }
 
-void TExStringGrid::tagCells(TRect Area, const QString& Tag, bool DoCase, const QString& Text, bool Remove) {
-    BeginUpdate();
-    for (int r = std::max(Area.Top, 0); r <= Area.Bottom && r < RowCount(); ++r)
-        for (int c = std::max(Area.Left, 0); c <= Area.Right && c < TotalColCount(); ++c) {
-            if (IsMergedNonBaseCell(c, r)) continue;
-            const QString text = OnGetDisplText ? GetCellEx(c, r) : Cells(c, r);
+void TExStringGridPrivate::tagCells(TRect Area, const QString& Tag, bool DoCase, const QString& Text, bool Remove) {
+    q.BeginUpdate();
+    for (int r = std::max(Area.Top, 0); r <= Area.Bottom && r < q.RowCount(); ++r)
+        for (int c = std::max(Area.Left, 0); c <= Area.Right && c < q.TotalColCount(); ++c) {
+            if (q.IsMergedNonBaseCell(c, r)) continue;
+            const QString text = q.OnGetDisplText ? q.GetCellEx(c, r) : q.Cells(c, r);
             const QString tagged = Remove ? removeTags(text, Tag) : wrapMatches(DoCase, text, Text, Tag);
-            if (tagged != text) SetCellEx(c, r, tagged);
+            if (tagged != text) q.SetCellEx(c, r, tagged);
         }
-    EndUpdate();
+    q.EndUpdate();
 }
 
 // ---- the ranges: DoFixed takes the fixed rows and columns in
@@ -132,44 +132,44 @@ TRect gridRange(TExStringGrid& g, bool DoFixed, bool Hidden) {
 }  // namespace
 
 void TExStringGrid::HilightInCell(bool DoCase, int Col, int Row, const QString& HiText) {
-    tagCells({Col, Row, Col, Row}, hiTag, DoCase, HiText, false);
+    p->tagCells({Col, Row, Col, Row}, hiTag, DoCase, HiText, false);
 }
 void TExStringGrid::HilightInCol(bool DoFixed, bool DoCase, int Col, const QString& HiText) {
-    tagCells(colRange(*this, DoFixed, Col), hiTag, DoCase, HiText, false);
+    p->tagCells(colRange(*this, DoFixed, Col), hiTag, DoCase, HiText, false);
 }
 void TExStringGrid::HilightInRow(bool DoFixed, bool DoCase, int Row, const QString& HiText) {
-    tagCells(rowRange(*this, DoFixed, Row, false), hiTag, DoCase, HiText, false);
+    p->tagCells(rowRange(*this, DoFixed, Row, false), hiTag, DoCase, HiText, false);
 }
 void TExStringGrid::HilightInGrid(bool DoFixed, bool DoCase, const QString& HiText) {
     // Only the normal cells take in the hidden columns.
-    tagCells(gridRange(*this, DoFixed, !DoFixed), hiTag, DoCase, HiText, false);
+    p->tagCells(gridRange(*this, DoFixed, !DoFixed), hiTag, DoCase, HiText, false);
 }
-void TExStringGrid::UnHilightInCell(int Col, int Row) { tagCells({Col, Row, Col, Row}, hiTag, false, {}, true); }
+void TExStringGrid::UnHilightInCell(int Col, int Row) { p->tagCells({Col, Row, Col, Row}, hiTag, false, {}, true); }
 void TExStringGrid::UnHilightInCol(bool DoFixed, int Col) {
-    tagCells(colRange(*this, DoFixed, Col), hiTag, false, {}, true);
+    p->tagCells(colRange(*this, DoFixed, Col), hiTag, false, {}, true);
 }
 void TExStringGrid::UnHilightInRow(bool DoFixed, int Row) {
-    tagCells(rowRange(*this, DoFixed, Row, true), hiTag, false, {}, true);
+    p->tagCells(rowRange(*this, DoFixed, Row, true), hiTag, false, {}, true);
 }
-void TExStringGrid::UnHilightInGrid(bool DoFixed) { tagCells(gridRange(*this, DoFixed, true), hiTag, false, {}, true); }
+void TExStringGrid::UnHilightInGrid(bool DoFixed) { p->tagCells(gridRange(*this, DoFixed, true), hiTag, false, {}, true); }
 
 void TExStringGrid::MarkInCell(bool DoCase, int Col, int Row, const QString& HiText) {
-    tagCells({Col, Row, Col, Row}, errorTag, DoCase, HiText, false);
+    p->tagCells({Col, Row, Col, Row}, errorTag, DoCase, HiText, false);
 }
 void TExStringGrid::MarkInCol(bool DoFixed, bool DoCase, int Col, const QString& HiText) {
-    tagCells(colRange(*this, DoFixed, Col), errorTag, DoCase, HiText, false);
+    p->tagCells(colRange(*this, DoFixed, Col), errorTag, DoCase, HiText, false);
 }
 void TExStringGrid::MarkInRow(bool DoFixed, bool DoCase, int Row, const QString& HiText) {
-    tagCells(rowRange(*this, DoFixed, Row, false), errorTag, DoCase, HiText, false);
+    p->tagCells(rowRange(*this, DoFixed, Row, false), errorTag, DoCase, HiText, false);
 }
 void TExStringGrid::MarkInGrid(bool DoFixed, bool DoCase, const QString& HiText) {
-    tagCells(gridRange(*this, DoFixed, false), errorTag, DoCase, HiText, false);
+    p->tagCells(gridRange(*this, DoFixed, false), errorTag, DoCase, HiText, false);
 }
-void TExStringGrid::UnMarkInCell(int Col, int Row) { tagCells({Col, Row, Col, Row}, errorTag, false, {}, true); }
+void TExStringGrid::UnMarkInCell(int Col, int Row) { p->tagCells({Col, Row, Col, Row}, errorTag, false, {}, true); }
 void TExStringGrid::UnMarkInCol(bool DoFixed, int Col) {
-    tagCells(colRange(*this, DoFixed, Col), errorTag, false, {}, true);
+    p->tagCells(colRange(*this, DoFixed, Col), errorTag, false, {}, true);
 }
 void TExStringGrid::UnMarkInRow(bool DoFixed, int Row) {
-    tagCells(rowRange(*this, DoFixed, Row, true), errorTag, false, {}, true);
+    p->tagCells(rowRange(*this, DoFixed, Row, true), errorTag, false, {}, true);
 }
-void TExStringGrid::UnMarkInGrid(bool DoFixed) { tagCells(gridRange(*this, DoFixed, true), errorTag, false, {}, true); }
+void TExStringGrid::UnMarkInGrid(bool DoFixed) { p->tagCells(gridRange(*this, DoFixed, true), errorTag, false, {}, true); }

@@ -13,31 +13,31 @@ constexpr int panelHeight = 32;
 constexpr TColor notFoundColor = 0x0000FF;
 }  // namespace
 
-TSearchPanel& TExStringGrid::makeSearchPanel() {
-    if (!p->FSearchPanel) {
-        auto* panel = new TSearchPanel(this);
-        p->FSearchPanel = panel;
-        panel->SetParent(this);
+TSearchPanel& TExStringGridPrivate::makeSearchPanel() {
+    if (!FSearchPanel) {
+        auto* panel = new TSearchPanel(&q);
+        FSearchPanel = panel;
+        panel->SetParent(&q);
         panel->SetVisible(false);
-        panel->OnEditChange = [this](TObject* Sender) { SearchPanelEditChange(Sender); };
-        panel->OnForwardClick = [this](TObject* Sender) { SearchPanelForwardClick(Sender); };
-        panel->OnBackwardClick = [this](TObject* Sender) { SearchPanelBackwardClick(Sender); };
-        panel->OnExitClick = [this](TObject* Sender) { SearchPanelExitClick(Sender); };
-        panel->OnHighlightClick = [this](TObject* Sender) { SearchPanelHighLightClick(Sender); };
-        panel->OnCreated = [this](TObject* Sender) { OnCreatedSearchFooter(Sender); };
+        panel->OnEditChange = [this](TObject* Sender) { q.SearchPanelEditChange(Sender); };
+        panel->OnForwardClick = [this](TObject* Sender) { q.SearchPanelForwardClick(Sender); };
+        panel->OnBackwardClick = [this](TObject* Sender) { q.SearchPanelBackwardClick(Sender); };
+        panel->OnExitClick = [this](TObject* Sender) { q.SearchPanelExitClick(Sender); };
+        panel->OnHighlightClick = [this](TObject* Sender) { q.SearchPanelHighLightClick(Sender); };
+        panel->OnCreated = [this](TObject* Sender) { q.OnCreatedSearchFooter(Sender); };
     }
-    return *p->FSearchPanel;
+    return *FSearchPanel;
 }
 
 int TExStringGrid::DockedBottomHeight() const {
     return p && p->FSearchPanel && p->SearchFooter->Visible() ? p->FSearchPanel->Height() : 0;
 }
 
-void TExStringGrid::placeSearchPanel() {
-    if (!p->FSearchPanel) return;
-    const bool visible = p->SearchFooter->Visible();
-    const TRect client = ClientRect();
-    p->FSearchPanel->SetBounds(0, client.Bottom - (visible ? panelHeight : 0), client.Right, visible ? panelHeight : 0);
+void TExStringGridPrivate::placeSearchPanel() {
+    if (!FSearchPanel) return;
+    const bool visible = SearchFooter->Visible();
+    const TRect client = q.ClientRect();
+    FSearchPanel->SetBounds(0, client.Bottom - (visible ? panelHeight : 0), client.Right, visible ? panelHeight : 0);
 }
 
 void TExStringGrid::SearchFooterChanged(TObject*) {
@@ -94,7 +94,7 @@ void TExStringGrid::SearchFooterChanged(TObject*) {
     for (TExGridButton* button : buttons) button->SetHeight(button->Visible() ? 23 : 0);
     panel.MatchCase()->SetHeight(panel.MatchCase()->Visible() ? 18 : 0);
 
-    placeSearchPanel();
+    p->placeSearchPanel();
     UpdateScrollBars();
     if (footer.Visible()) ScrollLastRowAboveSearchPanel();
     Invalidate();
@@ -122,9 +122,9 @@ void TExStringGrid::ScrollLastRowAboveSearchPanel() {
 
 // ---- the panel's handlers
 
-TFindParams TExStringGrid::searchPanelParams(bool Typing) {
-    const TSearchFooter& footer = *p->SearchFooter;
-    const TSearchPanel& panel = *p->FSearchPanel;
+TFindParams TExStringGridPrivate::searchPanelParams(bool Typing) {
+    const TSearchFooter& footer = *SearchFooter;
+    const TSearchPanel& panel = *FSearchPanel;
     TFindParams params = fnAutoGoto;
     if (panel.HiliteButton()->Down()) params |= fnIgnoreHTMLTags;
     if (panel.MatchCase()->Checked()) params |= fnMatchCase;
@@ -133,24 +133,24 @@ TFindParams TExStringGrid::searchPanelParams(bool Typing) {
     if (Typing && footer.SearchFixedCells) params |= fnIncludeFixed;
     if (Typing && footer.SearchHiddenRows) params |= fnIncludeHiddenRows;
     if (footer.SearchDirection == sdLeftRight) params |= fnDirectionLeftRight;
-    if (footer.SearchColumn >= 0 && footer.SearchColumn < ColCount()) {
+    if (footer.SearchColumn >= 0 && footer.SearchColumn < q.ColCount()) {
         params |= fnFindInPresetCol;
-        FindCol = footer.SearchColumn;
+        q.FindCol = footer.SearchColumn;
     }
     return params;
 }
 
-void TExStringGrid::searchPanelHilight(bool On) {
-    const TSearchFooter& footer = *p->SearchFooter;
-    const TSearchPanel& panel = *p->FSearchPanel;
+void TExStringGridPrivate::searchPanelHilight(bool On) {
+    const TSearchFooter& footer = *SearchFooter;
+    const TSearchPanel& panel = *FSearchPanel;
     const QString text = panel.EditControl()->Text();
     const bool matchCase = panel.MatchCase()->Checked();
     if (footer.SearchColumn != -1) {
-        if (On) HilightInCol(false, matchCase, footer.SearchColumn, text);
-        else UnHilightInCol(false, footer.SearchColumn);
+        if (On) q.HilightInCol(false, matchCase, footer.SearchColumn, text);
+        else q.UnHilightInCol(false, footer.SearchColumn);
     } else {
-        if (On) HilightInGrid(false, matchCase, text);
-        else UnHilightInGrid(false);
+        if (On) q.HilightInGrid(false, matchCase, text);
+        else q.UnHilightInGrid(false);
     }
 }
 
@@ -160,9 +160,9 @@ void TExStringGrid::SearchPanelEditChange(TObject*) {
     bool defaultSearch = true;
     OnSearchEditChange(this, value, defaultSearch);
     if (!defaultSearch || !p->SearchFooter->AutoSearch) return;
-    const TFindParams params = searchPanelParams(true);
+    const TFindParams params = p->searchPanelParams(true);
     const bool hilight = panel.HiliteButton()->Down() || p->SearchFooter->AlwaysHighLight;
-    if (hilight) searchPanelHilight(false);
+    if (hilight) p->searchPanelHilight(false);
     if (value.isEmpty()) {
         panel.EditControl()->SetColor(clWindow);
         return;
@@ -176,41 +176,41 @@ void TExStringGrid::SearchPanelEditChange(TObject*) {
     }
     panel.EditControl()->SetColor(clWindow);
     if (!(params & fnIncludeHiddenRows) || !IsHiddenRow(cell.Y)) ScrollInView(Col(), Row());
-    if (hilight) searchPanelHilight(true);
+    if (hilight) p->searchPanelHilight(true);
 }
 
-void TExStringGrid::searchPanelStep(bool Backward) {
-    TSearchFooter& footer = *p->SearchFooter;
-    TSearchPanel& panel = *p->FSearchPanel;
+void TExStringGridPrivate::searchPanelStep(bool Backward) {
+    TSearchFooter& footer = *SearchFooter;
+    TSearchPanel& panel = *FSearchPanel;
     const QString text = panel.EditControl()->Text();
     if (!footer.AutoSearch && text != footer.LastSearch) {
-        p->FSearchCell = {-1, -1};
+        FSearchCell = {-1, -1};
         footer.LastSearch = text;
     }
     TFindParams params = searchPanelParams(false);
     // The previous-search always scans column by column.
     if (Backward) params = (params | fnBackward) & ~fnDirectionLeftRight;
-    const TPoint cell = Find(p->FSearchCell, text, params);
-    p->FSearchCell = cell;
-    if (cell.X >= 0 && !Backward) ScrollInView(Col(), Row());
-    const bool floating = p->FloatingFooter->Visible;
+    const TPoint cell = q.Find(FSearchCell, text, params);
+    FSearchCell = cell;
+    if (cell.X >= 0 && !Backward) q.ScrollInView(q.Col(), q.Row());
+    const bool floating = FloatingFooter->Visible;
     const int g = floating ? 0 : 1;
-    if (Row() > TopRow() + VisibleRowCount() + g - 3 && (floating ? 1 : 0) + VisibleRowCount() + FixedRows() < RowCount())
-        SetTopRow(TopRow() + 2);
-    if (cell.X >= 0 && Backward) ScrollInView(Col(), Row());
-    DoSearchFooterAction(text, cell.X, cell.Y, Backward ? saFindPrevious : saFindNext);
+    if (q.Row() > q.TopRow() + q.VisibleRowCount() + g - 3 && (floating ? 1 : 0) + q.VisibleRowCount() + q.FixedRows() < q.RowCount())
+        q.SetTopRow(q.TopRow() + 2);
+    if (cell.X >= 0 && Backward) q.ScrollInView(q.Col(), q.Row());
+    q.DoSearchFooterAction(text, cell.X, cell.Y, Backward ? saFindPrevious : saFindNext);
     panel.Invalidate();
 }
 
-void TExStringGrid::SearchPanelForwardClick(TObject*) { searchPanelStep(false); }
-void TExStringGrid::SearchPanelBackwardClick(TObject*) { searchPanelStep(true); }
+void TExStringGrid::SearchPanelForwardClick(TObject*) { p->searchPanelStep(false); }
+void TExStringGrid::SearchPanelBackwardClick(TObject*) { p->searchPanelStep(true); }
 
 void TExStringGrid::SearchPanelExitClick(TObject*) {
     OnSearchFooterClose(this);
     p->SearchFooter->SetVisible(false);
 }
 
-void TExStringGrid::SearchPanelHighLightClick(TObject*) { searchPanelHilight(p->FSearchPanel->HiliteButton()->Down()); }
+void TExStringGrid::SearchPanelHighLightClick(TObject*) { p->searchPanelHilight(p->FSearchPanel->HiliteButton()->Down()); }
 
 void TExStringGrid::FixedEditChange(TObject* Sender) {
     if (const auto* editor = dynamic_cast<const TCustomEdit*>(Sender))

@@ -83,10 +83,10 @@ int TExStringGrid::Swaps() const { return p->Swaps; }
 
 // ---- moving rows
 
-void TExStringGrid::moveSortedRows(const std::vector<int>& Rows, const std::vector<int>& From) {
+void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const std::vector<int>& From) {
     if (Rows.empty()) return;
-    const TSortSettings& s = *p->SortSettings;
-    TIntList& x = *p->FSortRowXRef;
+    const TSortSettings& s = *SortSettings;
+    TIntList& x = *FSortRowXRef;
     const auto [low, high] = std::minmax_element(Rows.begin(), Rows.end());
     if (*low >= 0 && *high < x.Count())
         permute(Rows, From, [&](int r) { return x.GetInteger(r); }, [&](int r, int v) { x.SetInteger(r, v); });
@@ -95,21 +95,21 @@ void TExStringGrid::moveSortedRows(const std::vector<int>& Rows, const std::vect
         // The stored text and the object move, never the display text, so a cell keeps what it holds.
         const int c = s.Column;
         if (c < 0) return;
-        permute(Rows, From, [&](int r) { return GetGridCell(c, r); }, [&](int r, const QString& v) { SetGridCell(c, r, v); });
-        permute(Rows, From, [&](int r) { return GetGridObject(c, r); }, [&](int r, TObject* v) { SetGridObject(c, r, v); });
+        permute(Rows, From, [&](int r) { return q.GetGridCell(c, r); }, [&](int r, const QString& v) { q.SetGridCell(c, r, v); });
+        permute(Rows, From, [&](int r) { return q.GetGridObject(c, r); }, [&](int r, TObject* v) { q.SetGridObject(c, r, v); });
         return;
     }
 
     std::vector<std::vector<TGridCellStore::Cell>> cells;
     cells.reserve(Rows.size());
-    for (int r : Rows) cells.push_back(TakeRowCells(r));
-    for (size_t k = 0; k < Rows.size(); ++k) PutRowCells(Rows[k], std::move(cells[static_cast<size_t>(From[k])]));
-    permute(Rows, From, [&](int r) { return RowHeights(r); }, [&](int r, int h) { SetRowHeights(r, h); });
+    for (int r : Rows) cells.push_back(q.TakeRowCells(r));
+    for (size_t k = 0; k < Rows.size(); ++k) q.PutRowCells(Rows[k], std::move(cells[static_cast<size_t>(From[k])]));
+    permute(Rows, From, [&](int r) { return q.RowHeights(r); }, [&](int r, int h) { q.SetRowHeights(r, h); });
 
-    if (p->MouseActions->DisjunctRowSelect() && p->Navigation->MoveRowOnSort) {
-        const bool persistent = p->MouseActions->RowSelectPersistent;
-        auto key = [&](int r) { return persistent ? RealRowIndex(r) : r; };
-        std::vector<bool>& flags = p->FRowSelect;
+    if (MouseActions->DisjunctRowSelect() && Navigation->MoveRowOnSort) {
+        const bool persistent = MouseActions->RowSelectPersistent;
+        auto key = [&](int r) { return persistent ? q.RealRowIndex(r) : r; };
+        std::vector<bool>& flags = FRowSelect;
         permute(Rows, From,
                 [&](int r) {
                     const int i = key(r);
@@ -121,7 +121,7 @@ void TExStringGrid::moveSortedRows(const std::vector<int>& Rows, const std::vect
                     if (i >= static_cast<int>(flags.size())) flags.resize(static_cast<size_t>(i) + 1, false);
                     flags[static_cast<size_t>(i)] = v;
                 });
-        TIntList& selected = *p->FSelectedRows;
+        TIntList& selected = *FSelectedRows;
         if (selected.Count() > 0) {
             std::unordered_map<int, int> moved;
             for (size_t k = 0; k < Rows.size(); ++k) moved[key(Rows[static_cast<size_t>(From[k])])] = key(Rows[k]);
@@ -130,8 +130,8 @@ void TExStringGrid::moveSortedRows(const std::vector<int>& Rows, const std::vect
         }
     }
 
-    if (p->ShowModified->Enabled) {
-        TIntList& modified = *p->FModifiedRows;
+    if (ShowModified->Enabled) {
+        TIntList& modified = *FModifiedRows;
         permute(Rows, From, [&](int r) { return r < modified.Count() ? modified.GetInteger(r) : 0; },
                 [&](int r, int v) {
                     while (modified.Count() <= r) modified.Insert(modified.Count(), 0);
@@ -140,8 +140,8 @@ void TExStringGrid::moveSortedRows(const std::vector<int>& Rows, const std::vect
     }
 
     for (size_t k = 0; k < Rows.size(); ++k)
-        if (Rows[static_cast<size_t>(From[k])] == p->SortRow) {
-            p->SortRow = Rows[k];
+        if (Rows[static_cast<size_t>(From[k])] == SortRow) {
+            SortRow = Rows[k];
             break;
         }
 }
@@ -149,7 +149,7 @@ void TExStringGrid::moveSortedRows(const std::vector<int>& Rows, const std::vect
 void TExStringGrid::SortSwapRows(int ARow1, int ARow2) {
     ++p->Swaps;
     if (ARow1 == ARow2 || std::min(ARow1, ARow2) < 0 || std::max(ARow1, ARow2) >= RowCount()) return;
-    moveSortedRows({ARow1, ARow2}, {1, 0});
+    p->moveSortedRows({ARow1, ARow2}, {1, 0});
 }
 
 // ---- comparing
@@ -180,53 +180,53 @@ void TExStringGrid::QuickSort(int Col, int Left, int Right) {
     const TSortDirection direction = p->SortSettings->Direction;
     p->SortDir = direction == sdDescending ? -1 : 1;
     if (Col < 0) return;
-    sortRange(Left, Right, [&](TRowSorter& Sorter) { Sorter.SortOnColumn(Col, direction); });
+    p->sortRange(Left, Right, [&](TRowSorter& Sorter) { Sorter.SortOnColumn(Col, direction); });
 }
 
 void TExStringGrid::QuickSortIndexed(int Left, int Right) {
-    sortRange(Left, Right, [&](TRowSorter& Sorter) { Sorter.SortIndexed(*p->SortIndexes); });
+    p->sortRange(Left, Right, [&](TRowSorter& Sorter) { Sorter.SortIndexed(*p->SortIndexes); });
 }
 
-void TExStringGrid::sortRange(int Left, int Right, const std::function<void(TRowSorter&)>& Sort) {
+void TExStringGridPrivate::sortRange(int Left, int Right, const std::function<void(TRowSorter&)>& Sort) {
     Left = std::max(Left, 0);
-    Right = std::min(Right, RowCount() - 1);
+    Right = std::min(Right, q.RowCount() - 1);
     if (Left >= Right) return;
     // Rows that sorts have scattered over memory are read with the cells ahead fetched early.
-    const TGridCellStore& store = CellStore();
-    TRowSorter sorter(*this, Left, Right,
+    const TGridCellStore& store = q.CellStore();
+    TRowSorter sorter(q, Left, Right,
                       [&store](int ACol, int ACellRow, int ATextRow) { PrefetchCells(store, ACol, ACellRow, ATextRow); });
     Sort(sorter);
-    p->Compares += sorter.Compares();
-    p->Swaps += sorter.Swaps();
+    Compares += sorter.Compares();
+    Swaps += sorter.Swaps();
     if (!isIdentity(sorter.Order())) moveSortedRows(rowRange(Left, Right - Left + 1), sorter.Order());
 }
 
 // ---- sorts of the normal rows
 
-void TExStringGrid::sortNormalRows(bool Plain, const std::function<void(int First, int Last)>& SortRows) {
+void TExStringGridPrivate::sortNormalRows(bool Plain, const std::function<void(int First, int Last)>& SortRows) {
     // An open editor's value goes to its own row before the rows move under it.
-    HideInplaceEdit();
-    if (p->FSortRowXRef->Count() != RowCount()) InitSortXRef();
-    const std::vector<QString> column0 = keptColumn0(*this);
-    const int topRow = TopRow();
-    const int oldRow = Row();
-    BeginUpdate();
+    q.HideInplaceEdit();
+    if (FSortRowXRef->Count() != q.RowCount()) q.InitSortXRef();
+    const std::vector<QString> column0 = keptColumn0(q);
+    const int topRow = q.TopRow();
+    const int oldRow = q.Row();
+    q.BeginUpdate();
     const auto restore = [&] {
-        restoreColumn0(*this, column0);
-        if (p->Navigation->KeepScrollOnSort) SetTopRow(topRow);
-        EndUpdate();
+        restoreColumn0(q, column0);
+        if (Navigation->KeepScrollOnSort) q.SetTopRow(topRow);
+        q.EndUpdate();
     };
     try {
-        p->SortRow = oldRow;
-        int last = RowCount() - FixedFooters() - 1;
+        SortRow = oldRow;
+        int last = q.RowCount() - q.FixedFooters() - 1;
         // The floating footer's row stays last, also before it counts as a fixed footer.
-        const TFloatingFooter& footer = *p->FloatingFooter;
-        if (FixedFooters() == 0 && footer.Visible && footer.FooterStyle == fsFixedLastRow) --last;
-        SortRows(FixedRows(), last);
-        const bool moveRow = p->Navigation->MoveRowOnSort;
-        if ((!Plain || !p->MouseActions->DisjunctRowSelect()) && moveRow && p->SortRow != Row())
-            TBaseGrid::SetRow(p->SortRow);
-        if (Plain && !moveRow) OnRowUpdate(this, oldRow, Row());
+        const TFloatingFooter& footer = *FloatingFooter;
+        if (q.FixedFooters() == 0 && footer.Visible && footer.FooterStyle == fsFixedLastRow) --last;
+        SortRows(q.FixedRows(), last);
+        const bool moveRow = Navigation->MoveRowOnSort;
+        if ((!Plain || !MouseActions->DisjunctRowSelect()) && moveRow && SortRow != q.Row())
+            q.TBaseGrid::SetRow(SortRow);
+        if (Plain && !moveRow) q.OnRowUpdate(&q, oldRow, q.Row());
     } catch (...) {
         restore();
         throw;
@@ -250,13 +250,13 @@ void TExStringGrid::QSort() {
     const int column = p->SortSettings->Column;
     if (column < 0) return;
     p->SortIndexes->Clear();
-    sortNormalRows(true, [&](int First, int Last) { QuickSort(column, First, Last); });
+    p->sortNormalRows(true, [&](int First, int Last) { QuickSort(column, First, Last); });
 }
 
 void TExStringGrid::QSortIndexed() {
     if (p->FSortRowXRef->Count() != RowCount()) InitSortXRef();
     if (p->SortIndexes->Count() == 0) throw VEriRodiVizev(QStringLiteral("No indexes specified for indexed sort"));
-    sortNormalRows(false, [&](int First, int Last) { QuickSortIndexed(First, Last); });
+    p->sortNormalRows(false, [&](int First, int Last) { QuickSortIndexed(First, Last); });
 }
 
 namespace {
@@ -277,13 +277,13 @@ void sortGroups(TExStringGrid& Grid, int First, int Last, const std::function<vo
 void TExStringGrid::QSortGroup() {
     const int column = p->SortSettings->Column;
     if (column < 0) return;
-    sortNormalRows(false, [&](int First, int Last) {
+    p->sortNormalRows(false, [&](int First, int Last) {
         sortGroups(*this, First, Last, [&](int From, int To) { QuickSort(column, From, To); });
     });
 }
 
 void TExStringGrid::QSortGroupIndexed() {
-    sortNormalRows(false, [&](int First, int Last) {
+    p->sortNormalRows(false, [&](int First, int Last) {
         sortGroups(*this, First, Last, [&](int From, int To) { QuickSortIndexed(From, To); });
     });
 }
@@ -305,7 +305,7 @@ void TExStringGrid::QUnSort() {
     const std::vector<QString> column0 = keptColumn0(*this);
     BeginUpdate();
     try {
-        moveSortedRows(rowRange(0, count), order);
+        p->moveSortedRows(rowRange(0, count), order);
     } catch (...) {
         restoreColumn0(*this, column0);
         EndUpdate();
