@@ -231,13 +231,15 @@ void TControl::VisibleChanged() { Perform(CM_VISIBLECHANGED, visible_ ? 1 : 0); 
 intptr_t TControl::Perform(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
     TMessage m{msg, wParam, lParam, 0};
     std::optional<TPaintScope> painting;
-    if (msg == WM_PAINT) painting.emplace();
+    if (msg == WM_PAINT) painting.emplace(this);
     if (WindowProc) WindowProc(m);
     else WndProc(m);
     return m.Result;
 }
 
 void TControl::Invalidate() {
+    if (RepaintAskedByOwnPaint(this)) return;
+    const TPaintTimeChangeAside aside;
     if (parent_ && visible_) parent_->InvalidateRect(BoundsRect());
 }
 
@@ -484,6 +486,7 @@ void TWinControl::SetWindowRegion(const std::vector<TPoint>& Polygon) {
 }
 
 void TWinControl::InvalidateRect(const TRect& r) {
+    if (RepaintAskedByOwnPaint(this)) return;
     if (handleAllocated_ && redraw_) WindowBackend().Invalidate(*this, r);
 }
 
