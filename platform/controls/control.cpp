@@ -239,7 +239,7 @@ intptr_t TControl::Perform(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
 
 void TControl::Invalidate() {
     if (RepaintAskedByOwnPaint(this)) return;
-    const TPaintTimeChangeAside aside;
+    const TPaintTimeChange passedOn(false);
     if (parent_ && visible_) parent_->InvalidateRect(BoundsRect());
 }
 
@@ -572,8 +572,15 @@ void TWinControl::SetFocus() {
 void TWinControl::PaintHandler(TCanvas& canvas) {
     PaintWindow(canvas);
     QPainter* painter = canvas.Painter();
+    // Only the children in the area being repainted paint: a child whose paint changes what
+    // another shows would otherwise be painted again by that one's repaint, without end.
+    const TRect dirty = canvas.ClipRect();
+    const auto outside = [&dirty](const TRect& b) {
+        return b.Right <= dirty.Left || b.Left >= dirty.Right || b.Bottom <= dirty.Top || b.Top >= dirty.Bottom;
+    };
     for (TControl* c : controls_) {
         if (c->IsWindowed() || !c->Visible() || c->Width() <= 0 || c->Height() <= 0) continue;
+        if (outside(c->BoundsRect())) continue;
         painter->save();
         painter->translate(c->Left(), c->Top());
         painter->setClipRect(0, 0, c->Width(), c->Height(), Qt::IntersectClip);

@@ -33,15 +33,10 @@ TPaintScope::~TPaintScope() { painting.pop_back(); }
 bool PaintInProgress() { return !painting.empty(); }
 uint64_t PaintNumber() { return paints; }
 
-TPaintTimeChange::TPaintTimeChange() : outer_(!reportingPaintTimeChange) { reportingPaintTimeChange = true; }
-TPaintTimeChange::~TPaintTimeChange() {
-    if (outer_) reportingPaintTimeChange = false;
+TPaintTimeChange::TPaintTimeChange(bool Reporting) : before_(reportingPaintTimeChange) {
+    reportingPaintTimeChange = Reporting;
 }
-
-TPaintTimeChangeAside::TPaintTimeChangeAside() : reporting_(reportingPaintTimeChange) {
-    reportingPaintTimeChange = false;
-}
-TPaintTimeChangeAside::~TPaintTimeChangeAside() { reportingPaintTimeChange = reporting_; }
+TPaintTimeChange::~TPaintTimeChange() { reportingPaintTimeChange = before_; }
 
 bool RepaintAskedByOwnPaint(const void* Control) {
     return reportingPaintTimeChange && std::find(painting.begin(), painting.end(), Control) != painting.end();

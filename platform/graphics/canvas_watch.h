@@ -53,28 +53,17 @@ bool PaintInProgress();
 // Counts the outermost paints: a drawing made while painting reports once per paint.
 uint64_t PaintNumber();
 
-// Held while a change drawn during a paint is reported.
+// Held while a change drawn during a paint is reported (true), or by a control that passes its
+// own repaint on to its parent (false): the parent painting now is asked for the control's area.
 class TPaintTimeChange {
 public:
-    TPaintTimeChange();
+    explicit TPaintTimeChange(bool Reporting);
     ~TPaintTimeChange();
     TPaintTimeChange(const TPaintTimeChange&) = delete;
     TPaintTimeChange& operator=(const TPaintTimeChange&) = delete;
 
 private:
-    bool outer_;
-};
-// Held by a control that passes its own repaint on to its parent: the parent painting now is
-// asked for the control's area all the same.
-class TPaintTimeChangeAside {
-public:
-    TPaintTimeChangeAside();
-    ~TPaintTimeChangeAside();
-    TPaintTimeChangeAside(const TPaintTimeChangeAside&) = delete;
-    TPaintTimeChangeAside& operator=(const TPaintTimeChangeAside&) = delete;
-
-private:
-    bool reporting_;
+    bool before_;
 };
 // Whether Control is asked to repaint by what its own paint drew on a bitmap.
 bool RepaintAskedByOwnPaint(const void* Control);

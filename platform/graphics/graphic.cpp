@@ -89,7 +89,7 @@ struct TBitmap::Painting : TCanvasObserver {
         if (PaintInProgress()) {
             if (reportedInPaint == PaintNumber()) return;
             reportedInPaint = PaintNumber();
-            const TPaintTimeChange duringPaint;
+            const TPaintTimeChange duringPaint(true);
             owner.OnChange(nullptr);
             return;
         }
