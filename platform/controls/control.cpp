@@ -231,13 +231,15 @@ void TControl::VisibleChanged() { Perform(CM_VISIBLECHANGED, visible_ ? 1 : 0); 
 intptr_t TControl::Perform(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
     TMessage m{msg, wParam, lParam, 0};
     std::optional<TPaintScope> painting;
-    if (msg == WM_PAINT) painting.emplace();
+    if (msg == WM_PAINT) painting.emplace(this);
     if (WindowProc) WindowProc(m);
     else WndProc(m);
     return m.Result;
 }
 
 void TControl::Invalidate() {
+    if (RepaintAskedByOwnPaint(this)) return;
+    const TPaintTimeChange passedOn(false);
     if (parent_ && visible_) parent_->InvalidateRect(BoundsRect());
 }
 
@@ -484,6 +486,7 @@ void TWinControl::SetWindowRegion(const std::vector<TPoint>& Polygon) {
 }
 
 void TWinControl::InvalidateRect(const TRect& r) {
+    if (RepaintAskedByOwnPaint(this)) return;
     if (handleAllocated_ && redraw_) WindowBackend().Invalidate(*this, r);
 }
 
@@ -569,8 +572,15 @@ void TWinControl::SetFocus() {
 void TWinControl::PaintHandler(TCanvas& canvas) {
     PaintWindow(canvas);
     QPainter* painter = canvas.Painter();
+    // Only the children in the area being repainted paint: a child whose paint changes what
+    // another shows would otherwise be painted again by that one's repaint, without end.
+    const TRect dirty = canvas.ClipRect();
+    const auto outside = [&dirty](const TRect& b) {
+        return b.Right <= dirty.Left || b.Left >= dirty.Right || b.Bottom <= dirty.Top || b.Top >= dirty.Bottom;
+    };
     for (TControl* c : controls_) {
         if (c->IsWindowed() || !c->Visible() || c->Width() <= 0 || c->Height() <= 0) continue;
+        if (outside(c->BoundsRect())) continue;
         painter->save();
         painter->translate(c->Left(), c->Top());
         painter->setClipRect(0, 0, c->Width(), c->Height(), Qt::IntersectClip);

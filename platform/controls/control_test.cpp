@@ -12,8 +12,10 @@
 #include "platform/testkit/testkit.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -56,6 +58,46 @@ TEST_F(ControlTest, APictureDrawnOnWhilePaintingAsksForNoOtherPaint) {
     EXPECT_TRUE(recorder.Rects.empty());
     shape->Buffer.Canvas().FillRect({0, 0, 4, 4});
     EXPECT_EQ(recorder.Rects.size(), 1u);
+}
+
+// A control whose paint draws on a picture another control shows (a thumbnail kept up to date
+// as the view paints).
+class TThumbnailPainter : public TGraphicControl {
+public:
+    TThumbnailPainter(TComponent* AOwner, TBitmap& Thumbnail) : TGraphicControl(AOwner), thumbnail(Thumbnail) {}
+    void Paint(TCanvas& Canvas) override {
+        Canvas.Brush.Color = clBlue;
+        Canvas.FillRect(ClientRect());
+        thumbnail.Canvas().Brush.Color = Color;
+        thumbnail.Canvas().FillRect({0, 0, thumbnail.Width(), thumbnail.Height()});
+    }
+    TColor Color = clRed;
+    TBitmap& thumbnail;
+};
+
+// What one control's paint draws on a picture shown by another is still that picture's change:
+// the other control repaints, and the one painting is not asked to paint again.
+TEST_F(ControlTest, APictureDrawnOnWhileAnotherControlPaintsRepaintsItsOwner) {
+    auto* image = new TImage(form);
+    image->SetParent(form);
+    image->SetBounds(10, 10, 8, 8);
+    auto thumbnail = std::make_unique<TBitmap>(8, 8);
+    TBitmap* shown = thumbnail.get();
+    image->Picture().SetGraphic(std::move(thumbnail));
+    auto* painter = new TThumbnailPainter(form, *shown);
+    painter->SetParent(form);
+    painter->SetBounds(40, 10, 8, 8);
+    form->HandleNeeded();
+    for (const TColor colour : {clRed, clGreen}) {
+        painter->Color = colour;
+        TInvalidationRecorder recorder;
+        (void)renderToImage(*form);
+        EXPECT_TRUE(recorder.Covers({12, 12})) << colour;
+        EXPECT_FALSE(recorder.Covers({42, 12})) << colour;
+        const QImage repainted = renderToImage(*form);
+        EXPECT_EQ(repainted.pixelColor(12, 12), colour == clRed ? QColor(255, 0, 0) : QColor(0, 128, 0)) << colour;
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(ControlTest, ChildrenAreDestroyedWithTheirParentWindow) {

@@ -1,6 +1,8 @@
 #include "platform/graphics/canvas_watch.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 // Few canvases are watched (those of the bitmaps drawn on now); a paint draws many calls on one,
@@ -17,12 +19,28 @@ TWatched& watched() {
     return w;
 }
 
-thread_local int paintDepth = 0;
+// The controls painting now, outermost first.
+thread_local std::vector<const void*> painting;
+thread_local uint64_t paints = 0;
+thread_local bool reportingPaintTimeChange = false;
 }  // namespace
 
-TPaintScope::TPaintScope() { ++paintDepth; }
-TPaintScope::~TPaintScope() { --paintDepth; }
-bool PaintInProgress() { return paintDepth > 0; }
+TPaintScope::TPaintScope(const void* Painted) {
+    if (painting.empty()) ++paints;
+    painting.push_back(Painted);
+}
+TPaintScope::~TPaintScope() { painting.pop_back(); }
+bool PaintInProgress() { return !painting.empty(); }
+uint64_t PaintNumber() { return paints; }
+
+TPaintTimeChange::TPaintTimeChange(bool Reporting) : before_(reportingPaintTimeChange) {
+    reportingPaintTimeChange = Reporting;
+}
+TPaintTimeChange::~TPaintTimeChange() { reportingPaintTimeChange = before_; }
+
+bool RepaintAskedByOwnPaint(const void* Control) {
+    return reportingPaintTimeChange && std::find(painting.begin(), painting.end(), Control) != painting.end();
+}
 
 void WatchCanvas(const TCanvas* Canvas, TCanvasObserver* Observer) {
     TWatched& w = watched();

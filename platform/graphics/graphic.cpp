@@ -80,13 +80,19 @@ void endDrawingTurnSoon() {
 // A drawing on the bitmap, from the canvas's first use until the pixels are looked at (drawn
 // elsewhere, read through Image or a scan line, or read through the canvas by a paint) or
 // replaced. Its first drawing call of each turn of the event loop reports the bitmap's change;
-// later calls, however many (a pixel loop, reads among them), report nothing more. Drawing while
-// a control paints reports nothing.
+// later calls, however many (a pixel loop, reads among them), report nothing more. A drawing made
+// while controls paint reports once per paint, asking none of them to paint again.
 struct TBitmap::Painting : TCanvasObserver {
     explicit Painting(TBitmap& Owner) : owner(Owner) {}
     ~Painting() { WatchCanvas(canvas.get(), nullptr); }
     void CanvasDrawn() override {
-        if (PaintInProgress()) return;
+        if (PaintInProgress()) {
+            if (reportedInPaint == PaintNumber()) return;
+            reportedInPaint = PaintNumber();
+            const TPaintTimeChange duringPaint(true);
+            owner.OnChange(nullptr);
+            return;
+        }
         const uint64_t turn = drawingTurns().Current;
         if (reported && reportedIn == turn) return;
         reported = true;
@@ -104,6 +110,7 @@ struct TBitmap::Painting : TCanvasObserver {
     std::unique_ptr<TCanvas> canvas;
     bool reported = false;
     uint64_t reportedIn = 0;
+    uint64_t reportedInPaint = 0;
 };
 
 TBitmap::TBitmap() : image_(std::make_unique<QImage>()) {}

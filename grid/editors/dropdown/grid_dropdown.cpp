@@ -135,6 +135,11 @@ void TCustomExGridDropDown::BeforeDropDown() {
     grid_->SetComponentStyle(GetComponentStyle());
     // A style's look brings a border back: the pop-up frames the list, which keeps none.
     grid_->SetBorderStyle(bsNone);
+    // The list is sorted before its row is chosen: it opens on the chosen item's row, which a
+    // confirmed close takes over.
+    const auto sortAsShown = [&] {
+        if (sort.Column >= 0 && sort.Show) grid_->QSort();
+    };
     if (UseItems) {
         // OnBeforeDropDown may fill the items.
         const auto alive = alive_.Watch();
@@ -143,15 +148,16 @@ void TCustomExGridDropDown::BeforeDropDown() {
         grid_->SetRowCount(Items().Count() + 1);
         if (grid_->RowCount() > 1) grid_->SetFixedRows(1);
         grid_->FillFromItems();
+        sortAsShown();
         const int row = grid_->RowOfItem(itemIndex_);
         if (row >= grid_->FixedRows() && row < grid_->RowCount()) grid_->SetRow(row);
     } else {
+        sortAsShown();
         QString full;
         int row = -1;
         if (LookupText(Text(), full, row)) grid_->SetRow(row);
         else if (grid_->RowCount() > grid_->FixedRows()) grid_->SetRow(grid_->FixedRows());
     }
-    if (sort.Column >= 0 && sort.Show) grid_->QSort();
     RememberOpening();
     if (!UseItems) TExCustomDropDown::BeforeDropDown();
 }

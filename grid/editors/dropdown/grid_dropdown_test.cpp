@@ -145,6 +145,21 @@ TEST_F(GridDropDownTest, EnterInTheEditKeepsTheRowTheListOpenedOn) {
     }
 }
 
+// A list that sorts as it opens opens on the chosen item's new row, and Enter in the edit keeps
+// the item.
+TEST_F(GridDropDownTest, AListSortedAsItOpensOpensOnTheChosenItem) {
+    dd->Sorting = gsSingleColumn;
+    list().SortSettings().Column = 0;
+    dd->SetItemIndex(4);
+    dd->ShowDropDown();
+    ASSERT_TRUE(dd->DroppedDown());
+    EXPECT_EQ(list().Cells(0, list().Row()), "Mango");
+    keyDown(*dd, VK_RETURN);
+    keyUp(*dd, VK_RETURN);
+    EXPECT_EQ(dd->ItemIndex(), 4);
+    EXPECT_EQ(dd->EditText(), "Mango");
+}
+
 TEST_F(GridDropDownTest, AnEditableListStaysOpenOnAChoice) {
     dd->GridEditable = true;
     dd->RowSelect = false;  // cells are edited one at a time
