@@ -223,6 +223,31 @@ TEST_F(EditorControls, EscapeActsOnceWhereverItIsPressed) {
     EXPECT_EQ(pressed, QStringList{"Escape"});
 }
 
+// Enter comes as the window system sends it: a key-down with its character after it. In the
+// combo the key-down leaves the cell, and the key press still hears the Enter once (a window's
+// OnKeyPress jumps to the next field on it) and tells OnReturnKey.
+TEST_F(EditorControls, EnterThatLeavesTheComboReachesItsKeyPressOnce) {
+    QStringList pressed;
+    grid->OnKeyPress = [&](TObject* Sender, QChar& Key) {
+        if (Key == QChar('\r')) pressed << (Sender == grid ? "grid" : "editor");
+    };
+    int returns = 0;
+    grid->Combobox()->OnReturnKey = [&](TObject*) { ++returns; };
+    for (TEditorType kind : {edComboList, edComboEdit}) {
+        grid->SetCells(2, 3, "red");
+        openWith(kind, 2, 3);
+        TWinControl& control = focused();
+        ASSERT_NE(&control, grid) << kind;
+        pressed.clear();
+        keyDown(control, VK_RETURN, 0, "\r");
+        keyUp(control, VK_RETURN);
+        processPosted();
+        EXPECT_FALSE(grid->EditMode()) << kind;
+        EXPECT_EQ(pressed, QStringList{"editor"}) << kind;
+    }
+    EXPECT_EQ(returns, 2);
+}
+
 TEST_F(EditorControls, WaysToStartAControlEdit) {
     struct Case {
         const char* name;

@@ -16,6 +16,7 @@ bool HandTabToGrid(TExStringGrid& Grid, TShiftState Shift) {
 }
 
 void LeaveCellEditor(TExStringGrid& Grid, uint16_t& Key, TShiftState Shift, const TLeavingEditor& Editor) {
+    const bool enter = Key == VK_RETURN;
     if (Key == VK_ESCAPE) {
         // An editor that wrote into the cell as it changed gives the cell its old text back.
         CancelEditorValue(Grid);
@@ -51,6 +52,9 @@ void LeaveCellEditor(TExStringGrid& Grid, uint16_t& Key, TShiftState Shift, cons
     if (nav.AdvanceOnEnter && nav.AdvanceAutoEdit) Grid.ShowInplaceEdit();
     Key = 0;
     Editor.OwnKeyDown(Key, Shift);
+    // The key-down took the Enter, so no character follows of itself; the editor's key press
+    // (OnKeyPress, the combo's OnReturnKey) still hears it once, as the window system posts it.
+    if (enter && Editor.Control) PostMessage(Editor.Control, WM_CHAR, '\r', 0);
 }
 
 void ClaimEditorKeys(TMessage& m, bool WantsTab) {

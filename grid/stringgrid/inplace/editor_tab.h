@@ -29,11 +29,14 @@ struct TLeavingEditor {
     // The grid's steps the editor reaches as its friend: closing the edit where it stands, and
     // keeping the grid from advancing after a refused value.
     std::function<void()> CloseEdit, HoldAdvance;
+    // The editor whose key press hears an Enter that left the cell (optional).
+    TWinControl* Control = nullptr;
 };
 
 // A key that leaves such an editor: Escape cancels the edit, the commit keys and Tab validate the
 // value first (a refusal keeps the editor open with the key taken), and the key goes on to the
-// grid, which opens the next cell's editor again with AdvanceOnEnter and AdvanceAutoEdit.
+// grid, which opens the next cell's editor again with AdvanceOnEnter and AdvanceAutoEdit. The
+// editor's key press hears an Enter that left the cell as its character afterwards.
 void LeaveCellEditor(TExStringGrid& Grid, uint16_t& Key, TShiftState Shift, const TLeavingEditor& Editor);
 
 // The answer to WM_GETDLGCODE of an editor that takes Enter and Escape, and Tab when WantsTab.

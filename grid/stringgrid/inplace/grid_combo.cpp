@@ -125,6 +125,7 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
     editor.OwnKeyDown = [this](uint16_t& K, TShiftState S) { TAsgComboBox::KeyDown(K, S); };
     editor.CloseEdit = [&grid] { grid.HideInplaceEdit(); };
     editor.HoldAdvance = [&grid] { grid.Private().FNoAutoAdvance = true; };
+    editor.Control = this;
     LeaveCellEditor(grid, Key, Shift, editor);
 }
 

@@ -128,8 +128,17 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
             return;
         }
         SetOptions(Options() | goEditing);
-        ShowInplaceEdit();
-        openedByKey = key == VK_RETURN;
+        if (key == VK_RETURN) {
+            // As with goEditing, OnKeyDown and then OnKeyPress hear Enter before it opens the
+            // editor; a handler that takes the character keeps the editor closed.
+            ownEvent();
+            QChar ch('\r');
+            OnKeyPress(this, ch);
+            if (!ch.isNull()) ShowInplaceEdit();
+            openedByKey = true;
+        } else {
+            ShowInplaceEdit();
+        }
     }
     // Ctrl+F finds: the search panel's edit takes the typing.
     if (key == 'F' && ctrl && p->SearchFooter->Visible())
@@ -250,7 +259,6 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     const bool keepHoriz = isOneOf(key, {VK_PRIOR, VK_NEXT, VK_UP, VK_DOWN}) && (Options() & goRowSelect) &&
                            leftCol != FixedCols() && nav.KeepHorizScroll;
     if (openedByKey) {
-        ownEvent();
         m.Result = 1;
     } else if (key) {
         if (keepHoriz) BeginUpdate();
