@@ -417,12 +417,13 @@ TRect TBaseGrid::CellRect(int c, int r) const {
     return ShownRect({platform.Left, platform.Top, platform.Left + ColWidths(c), platform.Top + RowHeights(r)});
 }
 
+// Asked by the cell's contents, which know it by its stored column.
 TPoint TBaseGrid::CellSize(int c, int r) const {
     if (rangeBase(c, r)) {
         const TPoint b = BaseCell(c, r), far = farCell(c, r);
-        return sizeOf(unionRect(CalcCellRect(b.X, b.Y), CalcCellRect(far.X, far.Y)));
+        return sizeOf(unionRect(CalcCellRect(shownCol(b.X), b.Y), CalcCellRect(shownCol(far.X), far.Y)));
     }
-    return sizeOf(CalcCellRect(c, r));
+    return sizeOf(CalcCellRect(shownCol(c), r));
 }
 
 void TBaseGrid::RepaintCell(int c, int r) {

@@ -279,6 +279,10 @@ TEST_F(PaintedPlaces, AMergedCellBehindAHiddenColumnCoversTheColumnsItShowsIn) {
     const TRect covered = targetRect(2);
     const int shown = grid->RealToDisplCol(TargetCol);
     for (const int col : {shown, shown + 1}) EXPECT_EQ(rectText(grid->CellRect(col, 2)), rectText(covered)) << col;
+    // The contents measure the cell by its stored column, merged or not.
+    EXPECT_EQ(grid->CellSize(TargetCol, 2), (TPoint{covered.Width(), covered.Height()}));
+    const TRect single = grid->CalcCellRect(grid->RealToDisplCol(TargetCol + 2), 3);
+    EXPECT_EQ(grid->CellSize(TargetCol + 2, 3), (TPoint{single.Width(), single.Height()}));
 
     const QImage before = renderToImage(*grid);
     grid->SetColors(TargetCol, 2, clRed);
