@@ -168,7 +168,7 @@ void TBaseGrid::SetCellEx(int c, int r, const QString& Value) {
         const TPoint base = p->GetBaseCell(c, r);
         SetCells(base.X, base.Y, Value);
         UpdateAutoRangeScrollBar(base.X, base.Y);
-        if (Parent()) RepaintCell(c, r);
+        if (Parent()) RepaintCell(shownCol(c), r);
     } else {
         SetCells(c, r, Value);
     }
@@ -246,7 +246,7 @@ void TBaseGrid::MergeCells(int c, int r, int spanx, int spany) {
             p->FCellSpanY = base ? spany - 1 : y - r;
         }
     for (int x = c; x < c + spanx; ++x)
-        for (int y = r; y < r + spany; ++y) RepaintCell(x, y);
+        for (int y = r; y < r + spany; ++y) RepaintCell(shownCol(x), y);
 }
 
 void TBaseGrid::SplitCells(int c, int r) {
@@ -259,7 +259,7 @@ void TBaseGrid::SplitCells(int c, int r) {
             p->FIsBaseCell = true;
             p->FCellSpanX = -1;
             p->FCellSpanY = -1;
-            RepaintCell(x, y);
+            RepaintCell(shownCol(x), y);
         }
     --FMergeCount;
 }
@@ -297,6 +297,24 @@ TPoint TBaseGrid::CellSpan(int ACol, int ARow) const {
 TPoint TBaseGrid::farCell(int c, int r) const {
     const TPoint b = BaseCell(c, r), span = CellSpan(c, r);
     return {b.X + span.X, b.Y + span.Y};
+}
+
+int TBaseGrid::storedCol(int ADisplCol) const {
+    if (ADisplCol < 0 || TotalColCount() == ColCount()) return ADisplCol;
+    // A hidden column maps to the display column after it, so the shown one is the last stored
+    // column that maps to ADisplCol.
+    auto* self = const_cast<TBaseGrid*>(this);
+    int stored = ADisplCol;
+    for (int c = ADisplCol; c < TotalColCount(); ++c) {
+        const int shown = self->DisplColIndex(c);
+        if (shown > ADisplCol) break;
+        if (shown == ADisplCol) stored = c;
+    }
+    return stored;
+}
+
+int TBaseGrid::shownCol(int AStoredCol) const {
+    return TotalColCount() == ColCount() ? AStoredCol : const_cast<TBaseGrid*>(this)->DisplColIndex(AStoredCol);
 }
 
 TPoint TBaseGrid::CellExt(int ACol, int ARow) const {
@@ -384,26 +402,28 @@ TRect TBaseGrid::CalcCellRect(int ACol, int ARow) const {
 }
 
 TRect TBaseGrid::CellRect(int c, int r) const {
-    if (rangeBase(c, r)) {
-        const TPoint b = BaseCell(c, r), far = farCell(c, r);
-        TRect r1 = CalcCellRect(b.X, b.Y);
+    const int stored = storedCol(c);
+    if (rangeBase(stored, r)) {
+        const TPoint b = BaseCell(stored, r), far = farCell(stored, r);
+        TRect r1 = CalcCellRect(shownCol(b.X), b.Y);
         if (r1.Width() == 0) ++r1.Right;
-        TRect r2 = CalcCellRect(far.X, far.Y);
+        TRect r2 = CalcCellRect(shownCol(far.X), far.Y);
         if (r2.Width() == 0) --r2.Left;
         return unionRect(r1, r2);
     }
-    const TCellProperties* p = record(c, r);
+    const TCellProperties* p = record(stored, r);
     if (p && p->FControl) return CalcCellRect(c, r);
     const TRect platform = ShownRect(TObjStringGrid::CellRect(c, r));
     return ShownRect({platform.Left, platform.Top, platform.Left + ColWidths(c), platform.Top + RowHeights(r)});
 }
 
+// Asked by the cell's contents, which know it by its stored column.
 TPoint TBaseGrid::CellSize(int c, int r) const {
     if (rangeBase(c, r)) {
         const TPoint b = BaseCell(c, r), far = farCell(c, r);
-        return sizeOf(unionRect(CalcCellRect(b.X, b.Y), CalcCellRect(far.X, far.Y)));
+        return sizeOf(unionRect(CalcCellRect(shownCol(b.X), b.Y), CalcCellRect(shownCol(far.X), far.Y)));
     }
-    return sizeOf(CalcCellRect(c, r));
+    return sizeOf(CalcCellRect(shownCol(c), r));
 }
 
 void TBaseGrid::RepaintCell(int c, int r) {

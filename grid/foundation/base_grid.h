@@ -234,6 +234,10 @@ private:
     const TCellProperties* rangeBase(int c, int r) const;
     // The far corner of the cell's range.
     TPoint farCell(int c, int r) const;
+    // Geometry and painting take display columns while records and ranges are kept by the
+    // stored column: these convert between both (the same index while no column is hidden).
+    int storedCol(int ADisplCol) const;
+    int shownCol(int AStoredCol) const;
     template <class T>
     void setAndInvalidate(T& field, T Value);
     // Background of a cell: selection bar or gradient.

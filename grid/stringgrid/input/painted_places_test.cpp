@@ -3,6 +3,7 @@
 // own picture (the pixels the content changed), never from the layout code under test; the event
 // must name the content there and its real column and row.
 #include "grid/stringgrid/input/input_fixture.h"
+#include "platform/controls/inplace_edit.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/graphics/bidi_mode.h"
 
@@ -127,6 +128,11 @@ protected:
                  grid->SetLeftCol(2);
              }},
             {"merged with its neighbour", [this] { grid->MergeCells(TargetCol, 2, 2, 1); }},
+            {"merged behind a hidden column",
+             [this] {
+                 grid->HideColumn(2);
+                 grid->MergeCells(TargetCol, 2, 2, 1);
+             }},
             {"mirrored",
              [this] {
                  SetSysLocaleMiddleEastForTests(true);
@@ -145,15 +151,13 @@ protected:
         }
     }
 
-    // The display rectangle of the cell under test: its base cell's, merged or not.
+    // The display rectangle of the cell under test, summed from the sizes of the columns it
+    // covers rather than asked of the merge lookups under test.
     TRect targetRect(int ARow) const {
         const int col = grid->RealToDisplCol(TargetCol);
-        TRect r = grid->CellRect(col, ARow);
-        if (grid->IsMergedCell(TargetCol, ARow)) {
-            const TRect full = grid->CellRect(col + grid->CellSpan(TargetCol, ARow).X, ARow);
-            r = {std::min(r.Left, full.Left), r.Top, std::max(r.Right, full.Right), r.Bottom};
-        }
-        return r;
+        const TRect first = grid->CalcCellRect(col, ARow);
+        const TRect last = grid->CalcCellRect(col + std::max(grid->CellSpan(TargetCol, ARow).X, 0), ARow);
+        return {std::min(first.Left, last.Left), first.Top, std::max(first.Right, last.Right), first.Bottom};
     }
 
     // Presses (and hovers and hints, for links) at the middle of each painted place; Expected
@@ -264,6 +268,39 @@ TEST_F(PaintedPlaces, LinksAndFormControlsArePressedHoveredAndHintedWhereTheySho
         check(QStringLiteral("check controls with a picture ") + where, ids, put(checks), false, 0, 0, true, picture);
     }
     EXPECT_TRUE(findings.isEmpty()) << findings.join("\n").toStdString();
+}
+
+// A merged cell behind a hidden column is painted, measured, pressed and edited over the
+// display columns its stored columns show in.
+TEST_F(PaintedPlaces, AMergedCellBehindAHiddenColumnCoversTheColumnsItShowsIn) {
+    grid->HideColumn(2);
+    grid->MergeCells(TargetCol, 2, 2, 1);
+    grid->SetCells(TargetCol, 2, "merged");
+    const TRect covered = targetRect(2);
+    const int shown = grid->RealToDisplCol(TargetCol);
+    for (const int col : {shown, shown + 1}) EXPECT_EQ(rectText(grid->CellRect(col, 2)), rectText(covered)) << col;
+    // The contents measure the cell by its stored column, merged or not.
+    EXPECT_EQ(grid->CellSize(TargetCol, 2), (TPoint{covered.Width(), covered.Height()}));
+    const TRect single = grid->CalcCellRect(grid->RealToDisplCol(TargetCol + 2), 3);
+    EXPECT_EQ(grid->CellSize(TargetCol + 2, 3), (TPoint{single.Width(), single.Height()}));
+
+    const QImage before = renderToImage(*grid);
+    grid->SetColors(TargetCol, 2, clRed);
+    const std::vector<Place> painted = changedPlaces(before, renderToImage(*grid), grid->ClientRect());
+    ASSERT_EQ(painted.size(), 1u);
+    // The fill stops short of the cell's right and bottom grid lines.
+    EXPECT_EQ(rectText(painted.front().box), rectText({covered.Left, covered.Top, covered.Right - 1, covered.Bottom - 1}));
+
+    // A press on the range's second column opens the editor over the whole range.
+    mouseMessage(*grid, WM_LBUTTONDOWN, covered.Right - 10, covered.Top + 10, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, covered.Right - 10, covered.Top + 10);
+    processPosted();
+    grid->SetEditorMode(true);
+    ASSERT_NE(grid->InplaceEditor(), nullptr);
+    const TRect editor = grid->InplaceEditor()->BoundsRect();
+    EXPECT_EQ(grid->InplaceEditor()->Text(), "merged");
+    EXPECT_EQ(editor.Left, covered.Left);
+    EXPECT_EQ(editor.Right, covered.Right - 1);
 }
 
 // A node's glyph is pressed where it shows, and the event names the shown and the stored row.

@@ -1,0 +1,70 @@
+// On a real display, a merged cell behind a hidden column under the X server's pointer: it shows
+// over both columns it covers, and a press on its second column makes it current and opens its
+// editor over the whole of it.
+#include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/ex_string_grid.h"
+#include "platform/controls/form.h"
+#include "platform/controls/inplace_edit.h"
+#include "platform/testkit/display_check_frame.h"
+#include "platform/testkit/input_robot.h"
+
+#include <vector>
+
+namespace {
+
+constexpr TColor Fill = 0xFF00FF;  // the same in either byte order
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DisplayCheck check(argc, argv, {40, 40, 560, 360});
+    check.form->SetCaption("Merged cell behind a hidden column");
+    auto* grid = new TExStringGrid(check.form);
+    grid->SetParent(check.form);
+    grid->SetBounds(10, 10, 500, 280);
+    grid->SetColCount(7);
+    grid->SetRowCount(8);
+    grid->SetDefaultColWidth(60);
+    grid->SetDefaultRowHeight(24);
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->MouseActions().DirectEdit = true;
+    grid->SetColWidths(3, 110);
+    grid->HideColumn(2);
+    // Stored columns 3 and 4 of row 2 are one cell, shown in display columns 2 and 3.
+    grid->MergeCells(3, 2, 2, 1);
+    grid->SetCells(3, 2, "merged");
+    grid->SetColors(3, 2, Fill);
+
+    const TRect first = grid->CalcCellRect(2, 2), second = grid->CalcCellRect(3, 2);
+    const TPoint inSecond{(second.Left + second.Right) / 2, (second.Top + second.Bottom) / 2};
+    const auto filledAt = [&](TPoint At) {
+        int width = 0;
+        const std::vector<TColor> seen = robot::screenColors(*grid, width);
+        const size_t at = size_t(At.Y) * size_t(width) + size_t(At.X);
+        return width > 0 && at < seen.size() && seen[at] == Fill;
+    };
+    XServerPointer& pointer = check.pointer;
+    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    const auto filledOverBoth = [&] {
+        return filledAt({first.Left + 5, first.Top + 12}) && filledAt({second.Right - 5, second.Top + 12});
+    };
+    check.script.add("the fill over both columns", filledOverBoth, [&] {
+        pointer.moveTo(NativeScreenPoint(*grid, inSecond));
+        pointer.press();
+        pointer.release();
+    });
+    check.script.add("the editor open", [&] { return grid->InplaceEditor() && grid->InplaceEditor()->Visible(); }, [&] {
+        const TRect editor = grid->InplaceEditor()->BoundsRect();
+        if (grid->Col() != 2 || grid->Row() != 2)
+            check.faults << QStringLiteral("the current cell is %1,%2, not 2,2").arg(grid->Col()).arg(grid->Row());
+        if (editor.Left != first.Left || editor.Right != second.Right - 1)
+            check.faults << QStringLiteral("the editor spans %1..%2, the cell %3..%4")
+                                .arg(editor.Left)
+                                .arg(editor.Right)
+                                .arg(first.Left)
+                                .arg(second.Right - 1);
+        if (grid->InplaceEditor()->Text() != "merged")
+            check.faults << QStringLiteral("the editor holds \"%1\"").arg(grid->InplaceEditor()->Text());
+    });
+    return check.run(20000, "a merged cell behind a hidden column shows, takes a press and edits where it covers");
+}
