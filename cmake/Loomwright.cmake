@@ -148,10 +148,10 @@ endfunction()
 #   lw_display_check(name [SOURCES ...] [DEPS ...] [DEFINITIONS ...] [PROGRAM target] [ARGS ...]
 #                    [WALKS ...] [SCREEN WxH] [ENVIRONMENT ...] [SERIAL] [TIMEOUT seconds])
 # SOURCES build the program name_check, its includes checked as a test's; PROGRAM registers a
-# program built elsewhere instead. The test is name_xvfb, or one name_<walk>_xvfb a walk with the
+# program built elsewhere instead. The test is name_xvfb, or one name_<walk>_xvfb per walk with the
 # walk as the program's argument. A larger SCREEN than xvfb's own for checks with several windows;
 # SERIAL for checks that press outside their window (the desktop, a window manager) or time it.
-# Every check holds the display lock, so only one draws on a display at a time.
+# The checks take turns under one lock, each on an X server of its own (xvfb-run -a).
 function(lw_display_check name)
   if(NOT LW_TESTS OR NOT LW_XVFB_RUN)
     return()

@@ -1,10 +1,10 @@
 // On a real display: the keys a user presses on a grid and the hint the pointer rests for.
 // Space and then Enter on a cell that holds a button press it; a key typed on a text cell opens
-// its editor and Escape closes it with the text kept, each heard once; Ctrl+F moves the keyboard to the
-// search panel's edit, so that what is typed next goes there and not into the cell; the
-// pointer resting on a cell with a comment shows the comment as the hint at the cell's
-// top-right corner. Keys are queued to the toolkit as the window system delivers them; the
-// pointer is the X server's own, moved through its test extension.
+// its editor and Escape closes it with the text kept, each heard once; Ctrl+F moves the keyboard
+// to the search panel's edit, so that what is typed next goes there and not into the cell; the
+// pointer resting on a cell with a comment shows the comment as the hint at the cell's top-right
+// corner. Keys are queued to the toolkit as the window system delivers them; the pointer is the
+// X server's own, moved through its test extension.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/search/search_panel.h"
