@@ -12,6 +12,16 @@ struct TypingCase {
     int selStart;
 };
 
+// Letters typed into the open list from a fresh lookup, in a list that takes no typing in its
+// edit or in one that does: the item, the letters looked up and the edit's text after them.
+struct ListTypingCase {
+    bool asList;
+    QString typed;
+    int index;
+    QString entry;
+    QString text;
+};
+
 // What differs between the two kinds where they share a behaviour.
 struct MultiColumnTyping : MultiColumnKind {
     static std::vector<TypingCase> cases() {
@@ -28,6 +38,18 @@ struct MultiColumnTyping : MultiColumnKind {
     static void startTyping(DropDown& dd, bool inCase) {
         dd.MatchCase = inCase;
         dd.SetItemIndex(-1);
+    }
+    static std::vector<ListTypingCase> listTypingCases() {
+        return {
+            {true, "b", 1, "b", "Banana"},
+            {true, "bx", 1, "", "Banana"},          // neither "bx" nor "x": the entry is dropped
+            {true, "bxC", 3, "C", "Cherry 00"},
+            {true, "bxCh", 3, "Ch", "Cherry 00"},
+            {true, "bxChA", 0, "A", "Apple"},       // "ChA" leads nowhere: from "A" alone
+            {true, "bxChAp", 0, "Ap", "Apple"},
+            {true, "bxChApr", 2, "Apr", "apricot"}, // without case
+            {true, "bxChApr\b", 2, "", "Ap"},      // Backspace takes the last letter back and ends the lookup
+        };
     }
 };
 
@@ -46,6 +68,17 @@ struct GridDropDownTyping : GridDropDownKind {
         dd.CaseSensitive = dd.MatchCase = inCase;
         dd.SetItemIndex(-1);
         dd.Perform(CM_ENTER);  // a fresh lookup
+    }
+    static std::vector<ListTypingCase> listTypingCases() {
+        return {
+            {false, "b", 1, "b", "Banana"},
+            {false, "bx", 1, "", "Banana"},       // not found: the entry is dropped with the row kept
+            {false, "M", 4, "M", "Mango"},
+            {true, "b", 1, "b", "Banana"},
+            {true, "bx", 1, "", "Banana"},        // neither "bx" nor "x"
+            {true, "bo", 3, "o", "Orange"},       // "bo" leads nowhere: from "o" alone
+            {true, "apr", 2, "apr", "apricot"},
+        };
     }
 };
 
@@ -67,6 +100,141 @@ TYPED_TEST(ColumnListDropDown, TypingInTheEditCompletesFromTheLookupColumn) {
         EXPECT_EQ(dd.SelLength(), c.text.size() - c.selStart) << label;
     }
     EXPECT_TRUE(this->selects.empty());
+}
+
+TYPED_TEST(ColumnListDropDown, TypingInTheOpenListGoesToTheFirstRowStartingWithTheLetters) {
+    auto& dd = *this->dd;
+    auto& list = this->list();
+    for (int i = 0; i < 20; ++i) dd.Items().Add({QString("Cherry %1").arg(i, 2, 10, QChar('0')), "red"});
+    for (const ListTypingCase& c : TypeParam::listTypingCases()) {
+        TypeParam::startListTyping(dd, c.asList);
+        dd.ShowDropDown();
+        for (QChar ch : c.typed) this->typeInList(ch);
+        const std::string label = c.typed.toStdString() + (c.asList ? " in a list" : "");
+        EXPECT_EQ(dd.ItemIndex(), c.index) << label;
+        EXPECT_EQ(dd.LookupEntry(), c.entry) << label;
+        EXPECT_EQ(dd.EditText(), c.text) << label;
+        if (!c.typed.endsWith('\b')) {
+            EXPECT_EQ(list.Row(), c.index + 1) << label;
+        }
+        dd.HideDropDown(false);
+    }
+    // A row far down is scrolled into view; the edit selects what follows the typed letters.
+    TypeParam::startListTyping(dd, false);
+    dd.ShowDropDown();
+    for (QChar ch : QString("Cherry 19")) this->typeInList(ch);
+    const int far = static_cast<int>(TypeParam::items().size()) + 19;
+    EXPECT_EQ(dd.ItemIndex(), far);
+    EXPECT_EQ(list.Row(), far + 1);
+    EXPECT_LE(list.TopRow(), far + 1);
+    EXPECT_GE(list.TopRow() + list.VisibleRowCount(), far + 2);
+    EXPECT_EQ(dd.SelStart(), 9);
+    EXPECT_EQ(dd.SelLength(), 0);
+    dd.HideDropDown(false);
+    TypeParam::startListTyping(dd, false);
+    dd.ShowDropDown();
+    this->typeInList('a');
+    EXPECT_EQ(dd.SelStart(), 1);
+    EXPECT_EQ(dd.SelLength(), 4);
+}
+
+TYPED_TEST(ColumnListDropDown, EnterClickAndEscapeInTheList) {
+    auto& dd = *this->dd;
+    auto& list = this->list();
+    // The list closed on the item with its text, and the items chosen so far.
+    const auto closedOn = [&](const char* how, int index, const QString& text, const std::vector<int>& chosen) {
+        EXPECT_FALSE(dd.DroppedDown()) << how;
+        EXPECT_EQ(dd.ItemIndex(), index) << how;
+        EXPECT_EQ(dd.EditText(), text) << how;
+        EXPECT_EQ(this->selects, chosen) << how;
+    };
+    dd.SetItemIndex(0);
+    dd.ShowDropDown();
+    ASSERT_TRUE(dd.DroppedDown());
+    EXPECT_EQ(list.Row(), 1);
+    // Enter at once keeps the row the list opened on.
+    keyPress(list, VK_RETURN);
+    closedOn("Enter at once", 0, "Apple", {0});
+
+    // Down moves through the list and writes each row's text; Escape puts the opening back.
+    dd.ShowDropDown();
+    keyPress(list, VK_DOWN);
+    keyPress(list, VK_DOWN);
+    EXPECT_EQ(dd.ItemIndex(), 2);
+    EXPECT_EQ(dd.EditText(), "apricot");
+    keyPress(list, VK_ESCAPE);
+    closedOn("Escape", 0, "Apple", {0});
+
+    dd.ShowDropDown();
+    keyPress(list, VK_DOWN);
+    keyPress(list, VK_RETURN);
+    closedOn("Down and Enter", 1, "Banana", {0, 1});
+
+    // The release of the left button over a data row takes it.
+    dd.ShowDropDown();
+    EXPECT_EQ(list.Row(), 2);
+    const TRect r = list.CellRect(1, 3);
+    click(list, r.Left + 4, r.Top + 4);
+    closedOn("click", 2, "apricot", {0, 1, 2});
+
+    // The release of the right button over a data row closes the multi-column list on its
+    // current row; the grid's list stays open.
+    dd.ShowDropDown();
+    const TRect r1 = list.CellRect(0, 1);
+    mouseMessage(list, WM_RBUTTONDOWN, r1.Left + 5, r1.Top + 5, MK_RBUTTON);
+    mouseMessage(list, WM_RBUTTONUP, r1.Left + 5, r1.Top + 5);
+    std::vector<int> chosen{0, 1, 2};
+    if (TypeParam::rightReleaseChooses) {
+        chosen.push_back(2);
+        EXPECT_FALSE(dd.DroppedDown());
+    } else {
+        EXPECT_TRUE(dd.DroppedDown());
+        keyPress(list, VK_ESCAPE);
+    }
+    EXPECT_EQ(dd.ItemIndex(), 2);
+    EXPECT_EQ(this->selects, chosen);
+
+    // The wheel moves the list's row, either way, without choosing it; Enter takes it.
+    const TPoint screen = list.ClientToScreen({r1.Left + 5, r1.Top + 5});
+    const auto wheel = [&](int delta) {
+        DeliverMessage(list, WM_MOUSEWHEEL, static_cast<uintptr_t>(static_cast<uint16_t>(delta)) << 16,
+                       MakeLParam(screen.X, screen.Y));
+    };
+    const int step = TypeParam::wheelRows;
+    dd.SetItemIndex(0);
+    dd.ShowDropDown();
+    wheel(-120);
+    EXPECT_EQ(list.Row(), 1 + step);
+    EXPECT_EQ(dd.ItemIndex(), 0);
+    EXPECT_EQ(dd.EditText(), "Apple");
+    keyPress(list, VK_RETURN);
+    chosen.push_back(step);
+    closedOn("wheel down and Enter", step, TypeParam::items()[step][0], chosen);
+    dd.ShowDropDown();
+    wheel(120);
+    EXPECT_EQ(list.Row(), 1);
+    EXPECT_EQ(dd.ItemIndex(), step);
+    keyPress(list, VK_RETURN);
+    chosen.push_back(0);
+    closedOn("wheel up and Enter", 0, "Apple", chosen);
+
+    // A click on the header chooses nothing.
+    dd.ShowDropDown();
+    click(list, 5, 5);
+    EXPECT_TRUE(dd.DroppedDown());
+    dd.HideDropDown(true);
+    EXPECT_EQ(dd.ItemIndex(), 0);
+}
+
+// The pop-up asked for 200 pixels shrinks to whole rows below the list's header.
+TYPED_TEST(ColumnListDropDown, ThePopUpTakesWholeRows) {
+    auto& dd = *this->dd;
+    dd.DropDownHeader().SetVisible(false);
+    dd.DropDownFooter().SetVisible(false);
+    dd.ShowDropDown();
+    EXPECT_EQ(this->popup().Height(), TypeParam::fittedPopupHeight);
+    EXPECT_EQ(this->list().RowHeights(0), 25);
+    EXPECT_EQ(this->list().RowHeights(1), 22);
 }
 
 // Lists without items or columns open, take keys, paint and close.

@@ -12,6 +12,12 @@ struct MultiColumnKind {
     using DropDown = TExMultiColumnDropDown;
     static std::vector<QStringList> items() { return {{"Apple", "red"}, {"Banana", "yellow"}, {"apricot", "orange"}}; }
     static MultiColumnList::TExColGrid& list(DropDown& dd) { return *dd.ListGrid(); }
+    // 200 asked: 25 + 2 for the list's header and 7 rows of 22.
+    static constexpr int fittedPopupHeight = 181;
+    static constexpr int wheelRows = 1;
+    static constexpr bool rightReleaseChooses = true;
+    // The list looks letters up the same way whatever the edit takes.
+    static void startListTyping(DropDown& dd, bool /*asList*/) { dd.SetItemIndex(-1); }
 };
 
 struct GridDropDownKind {
@@ -22,6 +28,15 @@ struct GridDropDownKind {
         return rows;
     }
     static GridDropDown::TExColGrid& list(DropDown& dd) { return *dd.Grid(); }
+    // 200 asked: 25 + 2 for the list's header, 7 rows of 22 and 4 more.
+    static constexpr int fittedPopupHeight = 185;
+    static constexpr int wheelRows = 3;
+    static constexpr bool rightReleaseChooses = false;
+    static void startListTyping(DropDown& dd, bool asList) {
+        dd.SetStyle(asList ? dsDropDownList : dsDropDown);
+        dd.SetItemIndex(-1);
+        dd.Perform(CM_ENTER);  // a fresh lookup
+    }
 };
 
 // A drop-down of the kind with a Name and a Colour column and the kind's items; the items it
@@ -44,5 +59,7 @@ protected:
             keyUp(*this->dd, static_cast<uint16_t>(ch.toUpper().unicode()));
         }
     }
+    // A character typed into the open list.
+    void typeInList(QChar ch) { list().OnKeyPress(&list(), ch); }
     std::vector<int> selects;
 };

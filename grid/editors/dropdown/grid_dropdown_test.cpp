@@ -4,11 +4,7 @@
 
 namespace {
 
-class GridDropDownTest : public ColumnListFixture<GridDropDownKind> {
-protected:
-    // A character typed into the open list.
-    void typeInList(QChar ch) { list().OnKeyPress(&list(), ch); }
-};
+class GridDropDownTest : public ColumnListFixture<GridDropDownKind> {};
 
 // With AutoShowDropDown a typed letter opens the list on the row it found.
 TEST_F(GridDropDownTest, ALetterTypedWithAutoShowDropDownOpensTheListOnItsRow) {
@@ -19,43 +15,6 @@ TEST_F(GridDropDownTest, ALetterTypedWithAutoShowDropDownOpensTheListOnItsRow) {
     EXPECT_TRUE(dd->DroppedDown());
     EXPECT_EQ(list().Row(), 4);
     EXPECT_EQ(dd->EditText(), "Orange");
-}
-
-TEST_F(GridDropDownTest, TypingInTheOpenListGoesToTheRowAndRestartsOnlyInAList) {
-    struct Case {
-        TDropDownStyle style;
-        QString typed;
-        int index;
-        QString entry;
-        QString text;
-    } cases[] = {
-        {dsDropDown, "b", 1, "b", "Banana"},
-        {dsDropDown, "bx", 1, "", "Banana"},      // not found: the entry is dropped with the row kept
-        {dsDropDown, "M", 4, "M", "Mango"},
-        {dsDropDownList, "b", 1, "b", "Banana"},
-        {dsDropDownList, "bx", 1, "", "Banana"},  // neither "bx" nor "x"
-        {dsDropDownList, "bo", 3, "o", "Orange"}, // "bo" leads nowhere: from "o" alone
-        {dsDropDownList, "apr", 2, "apr", "apricot"},
-    };
-    for (const Case& c : cases) {
-        dd->SetStyle(c.style);
-        dd->SetItemIndex(-1);
-        dd->Perform(CM_ENTER);
-        dd->ShowDropDown();
-        for (QChar ch : c.typed) typeInList(ch);
-        const std::string label = c.typed.toStdString() + (c.style == dsDropDownList ? " in a list" : "");
-        EXPECT_EQ(dd->ItemIndex(), c.index) << label;
-        EXPECT_EQ(dd->LookupEntry(), c.entry) << label;
-        EXPECT_EQ(dd->EditText(), c.text) << label;
-        EXPECT_EQ(list().Row(), c.index + 1) << label;
-        dd->HideDropDown(false);
-    }
-    // Only the drop-down style selects the letters after the typed ones.
-    dd->SetStyle(dsDropDown);
-    dd->ShowDropDown();
-    typeInList('a');
-    EXPECT_EQ(dd->SelStart(), 1);
-    EXPECT_EQ(dd->SelLength(), 4);
 }
 
 TEST_F(GridDropDownTest, NarrowingDownKeepsTheRowsContainingTheLetters) {
@@ -79,50 +38,6 @@ TEST_F(GridDropDownTest, NarrowingDownKeepsTheRowsContainingTheLetters) {
     // Entering the control again shows every row.
     dd->Perform(CM_ENTER);
     EXPECT_EQ(list().RowCount(), 6);
-}
-
-TEST_F(GridDropDownTest, EnterClickAndEscapeInTheList) {
-    dd->SetItemIndex(2);
-    dd->ShowDropDown();
-    ASSERT_TRUE(dd->DroppedDown());
-    EXPECT_EQ(list().Row(), 3);
-    // Enter at once keeps the row the list opened on.
-    keyPress(list(), VK_RETURN);
-    EXPECT_FALSE(dd->DroppedDown());
-    EXPECT_EQ(dd->ItemIndex(), 2);
-    EXPECT_EQ(dd->EditText(), "apricot");
-    EXPECT_EQ(selects, (std::vector<int>{2}));
-
-    // Moving through the list writes each row; Escape puts back the item of the opening.
-    dd->ShowDropDown();
-    keyPress(list(), VK_DOWN);
-    EXPECT_EQ(dd->ItemIndex(), 3);
-    EXPECT_EQ(dd->EditText(), "Orange");
-    keyPress(list(), VK_ESCAPE);
-    EXPECT_FALSE(dd->DroppedDown());
-    EXPECT_EQ(dd->ItemIndex(), 2);
-    EXPECT_EQ(dd->EditText(), "apricot");
-
-    // The release of the left button over a data row takes it.
-    dd->ShowDropDown();
-    const TRect r = list().CellRect(1, 2);
-    click(list(), r.Left + 4, r.Top + 4);
-    EXPECT_FALSE(dd->DroppedDown());
-    EXPECT_EQ(dd->ItemIndex(), 1);
-    EXPECT_EQ(dd->EditText(), "Banana");
-    EXPECT_EQ(selects, (std::vector<int>{2, 1}));
-
-    // A wheel move changes neither the text nor the item until Enter takes the row.
-    dd->ShowDropDown();
-    const TPoint screen = list().ClientToScreen({r.Left + 4, r.Top + 4});
-    DeliverMessage(list(), WM_MOUSEWHEEL, static_cast<uintptr_t>(static_cast<uint16_t>(-120)) << 16,
-                   MakeLParam(screen.X, screen.Y));
-    EXPECT_EQ(list().Row(), 5);  // three rows a notch
-    EXPECT_EQ(dd->ItemIndex(), 1);
-    EXPECT_EQ(dd->EditText(), "Banana");
-    keyPress(list(), VK_RETURN);
-    EXPECT_EQ(dd->ItemIndex(), 4);
-    EXPECT_EQ(dd->EditText(), "Mango");
 }
 
 // The list opens on the chosen item's row and shows it chosen: Enter in the edit takes that row
@@ -236,15 +151,7 @@ TEST_F(GridDropDownTest, WithoutItemsTheGridItselfIsTheList) {
     EXPECT_EQ(dd->EditText(), "Bravo");
 }
 
-TEST_F(GridDropDownTest, ThePopUpTakesWholeRowsAndTheStyles) {
-    dd->DropDownHeader().SetVisible(false);
-    dd->DropDownFooter().SetVisible(false);
-    dd->ShowDropDown();
-    // 200 asked: 25 + 2 for the list's header, 7 rows of 22 and 4 more.
-    EXPECT_EQ(popup().Height(), 185);
-    EXPECT_EQ(list().RowHeights(0), 25);
-    EXPECT_EQ(list().RowHeights(1), 22);
-    dd->HideDropDown(true);
+TEST_F(GridDropDownTest, TakesTheStylesColours) {
     dd->SetComponentStyle(tsOffice2003Blue);
     EXPECT_EQ(dd->HeaderColor, 0xD68759);
     EXPECT_EQ(dd->HeaderFont().Color(), clWhite);

@@ -18,47 +18,6 @@ TEST_F(MultiColumnDropDown, AnItemIsFoundByItsWholeLookupTextInItsCase) {
     EXPECT_EQ(dd->GetItemIndex("banana"), -1);
 }
 
-TEST_F(MultiColumnDropDown, TypingInTheOpenListGoesToTheFirstRowStartingWithTheLetters) {
-    for (int i = 0; i < 20; ++i) dd->Items().Add({QString("Cherry %1").arg(i, 2, 10, QChar('0')), "red"});
-    dd->ShowDropDown();
-    struct Case {
-        QChar ch;
-        int index;  // -1: unchanged
-        QString entry;
-        QString text;
-    } cases[] = {
-        {'b', 1, "b", "Banana"},
-        {'x', 1, "", "Banana"},                // neither "bx" nor "x": the entry is dropped
-        {'C', 3, "C", "Cherry 00"},
-        {'h', 3, "Ch", "Cherry 00"},
-        {'A', 0, "A", "Apple"},                // "ChA" leads nowhere: from "A" alone
-        {'p', 0, "Ap", "Apple"},
-        {'r', 2, "Apr", "apricot"},            // without case
-        {'\b', 2, "", "Ap"},                   // Backspace takes the last letter back and ends the lookup
-    };
-    for (const Case& c : cases) {
-        QChar ch = c.ch;
-        dd->ListGrid()->OnKeyPress(dd->ListGrid(), ch);
-        const std::string label(1, static_cast<char>(c.ch.unicode()));
-        EXPECT_EQ(dd->ItemIndex(), c.index) << label;
-        EXPECT_EQ(dd->LookupEntry(), c.entry) << label;
-        EXPECT_EQ(dd->EditText(), c.text) << label;
-        if (c.ch != '\b') {
-            EXPECT_EQ(list().Row(), c.index + 1) << label;
-        }
-    }
-    // A row far down is scrolled into view.
-    QChar ch = 'C';
-    dd->ListGrid()->OnKeyPress(dd->ListGrid(), ch);
-    for (QChar c : QString("herry 19")) dd->ListGrid()->OnKeyPress(dd->ListGrid(), c);
-    EXPECT_EQ(dd->ItemIndex(), 22);
-    EXPECT_EQ(list().Row(), 23);
-    EXPECT_LE(list().TopRow(), 23);
-    EXPECT_GE(list().TopRow() + list().VisibleRowCount(), 24);
-    EXPECT_EQ(dd->SelStart(), 9);  // the typed letters, the rest selected
-    EXPECT_EQ(dd->SelLength(), 0);
-}
-
 // In a list the user may edit, a typed character drops the letters looked up so far and looks
 // nothing up: the row and the edit stay, and the character goes on to the list.
 TEST_F(MultiColumnDropDown, TypingInAnEditableListLooksNothingUp) {
@@ -75,66 +34,6 @@ TEST_F(MultiColumnDropDown, TypingInAnEditableListLooksNothingUp) {
     EXPECT_EQ(list().Row(), 2);
     EXPECT_EQ(dd->EditText(), "Banana");
     dd->HideDropDown(true);
-}
-
-TEST_F(MultiColumnDropDown, EnterAndClickChooseARowAndEscapeChangesNothing) {
-    dd->SetItemIndex(0);
-    dd->ShowDropDown();
-    ASSERT_TRUE(dd->DroppedDown());
-    EXPECT_EQ(list().Row(), 1);
-    // Down moves through the list and writes each row's text; Escape puts the opening back.
-    keyPress(list(), VK_DOWN);
-    keyPress(list(), VK_DOWN);
-    EXPECT_EQ(dd->ItemIndex(), 2);
-    EXPECT_EQ(dd->EditText(), "apricot");
-    keyPress(list(), VK_ESCAPE);
-    EXPECT_FALSE(dd->DroppedDown());
-    EXPECT_EQ(dd->ItemIndex(), 0);
-    EXPECT_EQ(dd->EditText(), "Apple");
-    EXPECT_TRUE(selects.empty());
-
-    dd->ShowDropDown();
-    keyPress(list(), VK_DOWN);
-    keyPress(list(), VK_RETURN);
-    EXPECT_FALSE(dd->DroppedDown());
-    EXPECT_EQ(dd->ItemIndex(), 1);
-    EXPECT_EQ(dd->EditText(), "Banana");
-    EXPECT_EQ(selects, (std::vector<int>{1}));
-
-    dd->ShowDropDown();
-    EXPECT_EQ(list().Row(), 2);
-    const TRect r = list().GetCellRect(1, 3);
-    click(list(), r.Left + 5, r.Top + 5);
-    EXPECT_FALSE(dd->DroppedDown());
-    EXPECT_EQ(dd->ItemIndex(), 2);
-    EXPECT_EQ(dd->EditText(), "apricot");
-    EXPECT_EQ(selects, (std::vector<int>{1, 2}));
-
-    // The release of the right button over a data row closes the list on its current row.
-    dd->ShowDropDown();
-    const TRect r0 = list().GetCellRect(0, 1);
-    mouseMessage(list(), WM_RBUTTONDOWN, r0.Left + 5, r0.Top + 5, MK_RBUTTON);
-    mouseMessage(list(), WM_RBUTTONUP, r0.Left + 5, r0.Top + 5);
-    EXPECT_FALSE(dd->DroppedDown());
-    EXPECT_EQ(dd->ItemIndex(), 2);
-
-    // The wheel moves the list's row without choosing it; Enter takes it.
-    dd->ShowDropDown();
-    const TPoint screen = list().ClientToScreen({r0.Left + 5, r0.Top + 5});
-    DeliverMessage(list(), WM_MOUSEWHEEL, static_cast<uintptr_t>(120) << 16, MakeLParam(screen.X, screen.Y));
-    EXPECT_EQ(list().Row(), 2);
-    EXPECT_EQ(dd->ItemIndex(), 2);
-    EXPECT_EQ(dd->EditText(), "apricot");
-    keyPress(list(), VK_RETURN);
-    EXPECT_EQ(dd->ItemIndex(), 1);
-    EXPECT_EQ(selects, (std::vector<int>{1, 2, 2, 1}));
-
-    // A click on the header chooses nothing.
-    dd->ShowDropDown();
-    click(list(), 5, 5);
-    EXPECT_TRUE(dd->DroppedDown());
-    dd->HideDropDown(true);
-    EXPECT_EQ(dd->ItemIndex(), 1);
 }
 
 TEST_F(MultiColumnDropDown, EscapeKeepsATypedTextThatNamesNoItem) {
@@ -205,7 +104,7 @@ TEST(ColumnListSizing, FitsHeightsToRowsAndStretchesWidthsInProportion) {
     EXPECT_EQ(ProportionalWidths({}, 300), std::vector<int>{});
 }
 
-TEST_F(MultiColumnDropDown, ThePopUpTakesWholeRowsAndTheColumnsTheirWidths) {
+TEST_F(MultiColumnDropDown, ThePopUpsColumnsTakeTheirWidths) {
     dd->Columns()[0].Width = 60;
     dd->Columns()[1].Width = 100;
     // An automatic column takes the width of its longest text.
@@ -215,15 +114,11 @@ TEST_F(MultiColumnDropDown, ThePopUpTakesWholeRowsAndTheColumnsTheirWidths) {
     dd->DropDownHeader().SetVisible(false);
     dd->DropDownFooter().SetVisible(false);
     dd->ShowDropDown();
-    // 200 asked: 25 + 2 for the list's header, 7 rows of 22.
-    EXPECT_EQ(popup().Height(), 181);
     EXPECT_EQ(list().ColCount(), 2);
     EXPECT_EQ(list().ColWidths(0), 60);
     const int wide = list().ColWidths(1);
     EXPECT_GT(wide, 100);
     EXPECT_EQ(dd->Columns()[1].Width, wide);
-    EXPECT_EQ(list().RowHeights(0), 25);
-    EXPECT_EQ(list().RowHeights(1), 22);
     // The pop-up is as wide as the columns; all rows show, so no room for a scroll bar.
     EXPECT_EQ(popup().Width(), 60 + wide + 2);
     dd->HideDropDown(true);
