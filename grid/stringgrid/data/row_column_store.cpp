@@ -138,7 +138,7 @@ struct TRealColumns {
 // ---- rows
 
 void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows, TRowRemoval How) {
-    TExStringGridPrivate& p = *Grid.p;
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     // The floating footer's row stays last.
     const int limit = p.FloatingFooter->Visible ? Grid.RowCount() - 1 : Grid.RowCount();
     std::erase_if(Rows, [&](int r) { return r < 0 || r >= limit; });
@@ -146,7 +146,7 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     Rows.erase(std::unique(Rows.begin(), Rows.end()), Rows.end());
     if (Rows.empty()) return;
     // An open edit goes into its own cell before the rows under it shift or go.
-    if (Rows.front() <= Grid.Row()) Grid.HideInplaceEdit();
+    if (Rows.front() <= Grid.Row()) p.hideInplaceEdit();
     TGridUpdateLock lock(Grid);
     const int n = static_cast<int>(Rows.size());
     std::vector<int> reals;
@@ -171,22 +171,22 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     const int fixedRows = Grid.FixedRows();
     const int oldRow = Grid.Row();
     const int oldTop = Grid.TopRow();
-    Grid.DeleteRowsAt(Rows);
+    p.deleteRowsAt(Rows);
     // The grid keeps one row: what it held went with the others.
-    if (all) Grid.TakeRowCells(0);
+    if (all) p.takeRowCells(0);
     p.rowsChanged();
     p.FMaxRowCount = std::max(p.FMaxRowCount - n, Grid.RowCount());
 
     KeepCurrentRow(Grid, {oldRow, oldTop, fixedRows}, all, How.LostRowToFirst);
-    if (How.AdjustControls) Grid.CellControlsUpdate(false);
-    if (!Grid.FDestroying) Grid.CellsChanged(TRect{0, Rows.front(), Grid.ColCount() - 1, Rows.front() + n});
+    if (How.AdjustControls) p.cellControlsUpdate(false);
+    if (!p.destroying()) Grid.CellsChanged(TRect{0, Rows.front(), Grid.ColCount() - 1, Rows.front() + n});
 }
 
 // The current row keeps its index and the top row stays where that index still is a row the
 // removal allows; else the last normal row takes it (or the first, shown at the top). The rows
 // are gone already, so the current cell is put in place directly: no move is asked or reported.
 void TGridRowColumnStore::KeepCurrentRow(TExStringGrid& Grid, TRowsBefore Before, bool All, bool LostRowToFirst) {
-    TExStringGridPrivate& p = *Grid.p;
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     const int lastNormal = Grid.RowCount() - Grid.FixedFooters() - 1;
     const int lastKept = LostRowToFirst ? Grid.RowCount() - 1 : lastNormal;
     const auto place = [&](int Row) {
@@ -196,7 +196,7 @@ void TGridRowColumnStore::KeepCurrentRow(TExStringGrid& Grid, TRowsBefore Before
         // The shrunk counts pulled the hidden selection onto a cell: it goes out of sight again
         // and, shown again, starts at the first normal cell.
         p.FOldSelection = TGridRect{Grid.FixedCols(), Grid.FixedRows(), Grid.FixedCols(), Grid.FixedRows()};
-        Grid.PlaceSelectionOutside();
+        p.placeSelectionOutside();
         if (LostRowToFirst) Grid.SetTopRow(Grid.FixedRows());
     } else if (All || lastNormal < Before.FixedRows) {
         Grid.HideSelection();
@@ -213,11 +213,11 @@ void TGridRowColumnStore::KeepCurrentRow(TExStringGrid& Grid, TRowsBefore Before
 
 void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, bool UpdateCellControls) {
     if (Count <= 0) return;
-    TExStringGridPrivate& p = *Grid.p;
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     // New rows go before a shown floating footer's row.
     const int limit = p.FloatingFooter->Visible ? Grid.RowCount() - 1 : Grid.RowCount();
     At = std::clamp(At, 0, std::max(limit, 0));
-    if (At <= Grid.Row()) Grid.HideInplaceEdit();
+    if (At <= Grid.Row()) p.hideInplaceEdit();
     if (p.FSelHidden || Grid.Row() >= Grid.RowCount() || Grid.Col() >= Grid.ColCount()) Grid.UnHideSelection();
     const int real = At < Grid.RowCount() ? Grid.RealRowIndex(At) : Grid.TotalRowCount();
 
@@ -231,20 +231,20 @@ void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, boo
 
     for (int i = 0; i < p.FGridItems.Count(); ++i)
         if (const int idx = p.FGridItems.Idx(i); idx >= real) p.FGridItems.SetIdx(i, idx + Count);
-    Grid.InsertRowsAt(At, Count);
+    p.insertRowsAt(At, Count);
     p.rowsChanged();
     if (UpdateCellControls) {
         TControlList& controls = *p.FControlList;
         for (int i = 0; i < controls.Count(); ++i)
             if (TControlItem* item = controls.GetControl(i); item->Y() >= real) item->SetY(item->Y() + Count);
-        Grid.CellControlsUpdate(false);
+        p.cellControlsUpdate(false);
     }
-    if (!Grid.FDestroying) Grid.CellsChanged(TRect{0, At, Grid.ColCount() - 1, At + Count});
+    if (!p.destroying()) Grid.CellsChanged(TRect{0, At, Grid.ColCount() - 1, At + Count});
 }
 
 void TGridRowColumnStore::InsertRowList(TExStringGrid& Grid, std::vector<int> Places, bool UpdateCellControls) {
     if (Places.empty()) return;
-    TExStringGridPrivate& p = *Grid.p;
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     const int n = static_cast<int>(Places.size());
     // Each place as the row before which it goes in the grid as it is now, new rows going
     // before a shown floating footer's row; then the places again, counted with all rows in.
@@ -256,7 +256,7 @@ void TGridRowColumnStore::InsertRowList(TExStringGrid& Grid, std::vector<int> Pl
         Places[k] = before[k] + k;
         realBefore[k] = before[k] < Grid.RowCount() ? Grid.RealRowIndex(before[k]) : Grid.TotalRowCount();
     }
-    if (Places.front() <= Grid.Row()) Grid.HideInplaceEdit();
+    if (Places.front() <= Grid.Row()) p.hideInplaceEdit();
     if (p.FSelHidden || Grid.Row() >= Grid.RowCount() || Grid.Col() >= Grid.ColCount()) Grid.UnHideSelection();
 
     insertEntriesAt(*p.FModifiedRows, Places);
@@ -271,16 +271,16 @@ void TGridRowColumnStore::InsertRowList(TExStringGrid& Grid, std::vector<int> Pl
 
     for (int i = 0; i < p.FGridItems.Count(); ++i)
         if (const int idx = p.FGridItems.Idx(i); idx >= realBefore.front()) p.FGridItems.SetIdx(i, shiftedBy(realBefore, idx));
-    Grid.InsertRowsAt(Places);
+    p.insertRowsAt(Places);
     p.rowsChanged();
     if (UpdateCellControls) {
         TControlList& controls = *p.FControlList;
         for (int i = 0; i < controls.Count(); ++i)
             if (TControlItem* item = controls.GetControl(i); item->Y() >= realBefore.front())
                 item->SetY(shiftedBy(realBefore, item->Y()));
-        Grid.CellControlsUpdate(false);
+        p.cellControlsUpdate(false);
     }
-    if (!Grid.FDestroying)
+    if (!p.destroying())
         for (int place : Places) Grid.CellsChanged(TRect{0, place, Grid.ColCount() - 1, place + 1});
 }
 
@@ -320,13 +320,13 @@ void applyRealColumns(TExStringGrid& Grid, THiddenColumns& Hidden, TRealColumns 
 
 void TGridRowColumnStore::InsertCols(TExStringGrid& Grid, int At, int Count) {
     if (Count <= 0) return;
-    TExStringGridPrivate& p = *Grid.p;
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     TRealColumns cols = realColumns(Grid);
     const int total = static_cast<int>(cols.Width.size());
     const int real = std::clamp(At, 0, total);
     // Where the new columns show: after the shown columns before them.
     const int shown = static_cast<int>(std::count(cols.Hidden.begin(), cols.Hidden.begin() + real, false));
-    if (shown <= Grid.Col()) Grid.HideInplaceEdit();
+    if (shown <= Grid.Col()) p.hideInplaceEdit();
     TGridUpdateLock lock(Grid);
     // With every stored column counted, display and store indexes are one.
     Grid.TStringGrid::SetColCount(total + Count);
@@ -337,7 +337,7 @@ void TGridRowColumnStore::InsertCols(TExStringGrid& Grid, int At, int Count) {
             Grid.SetGridCell(c, r, QString());
             Grid.SetGridObject(c, r, nullptr);
         }
-    for (int k = 0; k < Count; ++k) Grid.TStringGrid::ColumnMoved(total + k, real + k);
+    for (int k = 0; k < Count; ++k) p.storeColumnMoved(total + k, real + k);
     cols.Width.insert(cols.Width.begin() + real, static_cast<size_t>(Count), Grid.DefaultColWidth());
     cols.Hidden.insert(cols.Hidden.begin() + real, static_cast<size_t>(Count), false);
     applyRealColumns(Grid, p.FHiddenCols, std::move(cols));
@@ -347,16 +347,16 @@ void TGridRowColumnStore::InsertCols(TExStringGrid& Grid, int At, int Count) {
     for (int i = 0; i < controls.Count(); ++i)
         if (TControlItem* item = controls.GetControl(i); item->X() >= real) item->SetX(item->X() + Count);
     // The new widths placed the controls by their old columns.
-    Grid.CellControlsUpdate(false);
+    p.cellControlsUpdate(false);
     insertEntries(p.FColSelect, shown, Count);
-    if (!Grid.FDestroying) Grid.CellsChanged(TRect{real, 0, real + Count, Grid.RowCount() - 1});
+    if (!p.destroying()) Grid.CellsChanged(TRect{real, 0, real + Count, Grid.RowCount() - 1});
 }
 
 void TGridRowColumnStore::RemoveCols(TExStringGrid& Grid, int From, int Count) {
     TRealColumns cols = realColumns(Grid);
     const int total = static_cast<int>(cols.Width.size());
     if (From < 0 || From >= total || Count <= 0) return;
-    TExStringGridPrivate& p = *Grid.p;
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     Count = std::min(Count, total - From);
     std::vector<int> reals, displayed;
     for (int c = From, d = Grid.DisplColIndex(From); c < From + Count; ++c) {
@@ -364,7 +364,7 @@ void TGridRowColumnStore::RemoveCols(TExStringGrid& Grid, int From, int Count) {
         // Hidden columns hold no place on screen.
         if (!cols.Hidden[static_cast<size_t>(c)]) displayed.push_back(d++);
     }
-    if (!displayed.empty() && displayed.front() <= Grid.Col()) Grid.HideInplaceEdit();
+    if (!displayed.empty() && displayed.front() <= Grid.Col()) p.hideInplaceEdit();
     TGridUpdateLock lock(Grid);
     Grid.TStringGrid::SetColCount(static_cast<int>(cols.Width.size()));
     for (auto it = reals.rbegin(); it != reals.rend(); ++it) {
@@ -373,10 +373,10 @@ void TGridRowColumnStore::RemoveCols(TExStringGrid& Grid, int From, int Count) {
         cols.Hidden.erase(cols.Hidden.begin() + *it);
     }
     applyRealColumns(Grid, p.FHiddenCols, std::move(cols));
-    removeHeldCells(p.FGridItems, reals, &TExStringGrid::FreeDetachedCellProperties);
+    removeHeldCells(p.FGridItems, reals, &TExStringGridPrivate::freeDetachedCellProperties);
 
     dropControls(p, true, reals);
-    Grid.CellControlsUpdate(false);
+    p.cellControlsUpdate(false);
     eraseEntries(p.FColSelect, displayed);
-    if (!Grid.FDestroying) Grid.CellsChanged(TRect{From, 0, From + Count, Grid.RowCount() - 1});
+    if (!p.destroying()) Grid.CellsChanged(TRect{From, 0, From + Count, Grid.RowCount() - 1});
 }

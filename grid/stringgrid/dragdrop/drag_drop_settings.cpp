@@ -8,7 +8,7 @@ TDragDropSettings::TDragDropSettings(TComponent* AOwner) : FGrid(dynamic_cast<TE
 void TDragDropSettings::SetOleDropTarget(bool Value) {
     FOleDropTarget = Value;
     if (!FGrid) return;
-    TExStringGridPrivate& d = FGrid->Private();
+    TExStringGridPrivate& d = TExStringGridPrivate::of(*FGrid);
     if (Value) {
         // Each switch on registers a new target.
         if (d.FOleDropTargetAssigned) RevokeDragDrop(*FGrid);
@@ -27,8 +27,8 @@ void TDragDropSettings::SetOleDropRTF(bool Value) {
 }
 
 void TDragDropSettings::Loaded() {
-    if (!FGrid || !FGrid->Private().FGridDropTarget) return;
-    TGridDropTarget& target = *FGrid->Private().FGridDropTarget;
+    if (!FGrid || !TExStringGridPrivate::of(*FGrid).FGridDropTarget) return;
+    TGridDropTarget& target = *TExStringGridPrivate::of(*FGrid).FGridDropTarget;
     target.AcceptText = OleAcceptText;
     target.AcceptFiles = OleAcceptFiles;
     target.AcceptURLs = OleAcceptURLs;

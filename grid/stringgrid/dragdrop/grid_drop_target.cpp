@@ -41,7 +41,7 @@ void TGridDropTarget::targetCell(TPoint Pt, bool Column, int& ACol, int& ARow, b
 // most once per timer tick.
 void TGridDropTarget::scrollTowards(int ACol, int ARow, TPoint Client) {
     TExStringGrid& g = FGrid;
-    TExStringGridPrivate& d = g.Private();
+    TExStringGridPrivate& d = TExStringGridPrivate::of(g);
     if ((ARow == 0 && g.TopRow() > g.FixedRows()) || (Client.Y < 8 && g.FixedRows() == 0 && g.TopRow() > 0))
         g.SetTopRow(g.TopRow() - 1);
     else if (ARow == g.TopRow() + g.VisibleRowCount())
@@ -83,7 +83,7 @@ void TGridDropTarget::DragMouseMove(TPoint Pt, bool& Allow, TDropFormats DropFor
 
 void TGridDropTarget::showMarks(int ACol, int ARow, bool Column, bool Append) {
     TExStringGrid& g = FGrid;
-    TExStringGridPrivate& d = g.Private();
+    TExStringGridPrivate& d = TExStringGridPrivate::of(g);
     if (Column) {
         // Past the last column the marks stand at its right edge.
         const bool past = ACol >= g.ColCount();
@@ -103,7 +103,7 @@ void TGridDropTarget::showMarks(int ACol, int ARow, bool Column, bool Append) {
 }
 
 void TGridDropTarget::hideMarks() {
-    TExStringGridPrivate& d = FGrid.Private();
+    TExStringGridPrivate& d = TExStringGridPrivate::of(FGrid);
     hide(d.ArwD);
     hide(d.ArwU);
     hide(d.ArwL);
@@ -113,7 +113,7 @@ void TGridDropTarget::DragMouseLeave() { hideMarks(); }
 
 void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     TExStringGrid& g = FGrid;
-    TExStringGridPrivate& d = g.Private();
+    TExStringGridPrivate& d = TExStringGridPrivate::of(g);
     const TDragDropSettings& s = g.DragDropSettings();
     int ACol = -1, ARow = -1;
     bool append = false;
@@ -165,7 +165,7 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
     Stream.SetPosition(0);
     if (ACol >= 0 && ARow >= 0) g.LoadAtPointFromBinStream({g.RealColIndex(ACol), ARow}, Stream);
     hideMarks();
-    hide(g.Private().MoveButton);
+    hide(TExStringGridPrivate::of(g).MoveButton);
     g.OnOleDropped(&g, g.Selection());
 }
 
@@ -210,7 +210,7 @@ void TGridDropTarget::DropFiles(TPoint Pt, const QStringList& Files) {
 
 void TGridDropTarget::DropCol(TPoint Pt, int Col) {
     TExStringGrid& g = FGrid;
-    TExStringGridPrivate& d = g.Private();
+    TExStringGridPrivate& d = TExStringGridPrivate::of(g);
     int target = -1, ARow = -1;
     g.ScreenToCell(Pt, target, ARow);
     if (target < 0) target = g.ColCount();
@@ -250,7 +250,7 @@ void TGridDropSource::CurrentEffect(uint32_t Effect) {
 }
 
 void TGridDropSource::QueryDrag() {
-    TExStringGridPrivate& d = FGrid.Private();
+    TExStringGridPrivate& d = TExStringGridPrivate::of(FGrid);
     const TPoint at = Mouse.CursorPos();
     if (FGrid.DragDropSettings().ShowCells) {
         if (TForm* picture = d.FOleMoveForm) {
@@ -264,7 +264,7 @@ void TGridDropSource::QueryDrag() {
 
 void TGridDropSource::DragEnded() {
     TASGDropSource::DragEnded();
-    TExStringGridPrivate& d = FGrid.Private();
+    TExStringGridPrivate& d = TExStringGridPrivate::of(FGrid);
     if (FGrid.DragDropSettings().ShowCells) {
         delete d.FOleMoveForm;
         d.FOleMoveForm = nullptr;

@@ -146,7 +146,7 @@ void TFooterPanel::paintFooterRow(TCanvas& canvas) {
 void TFooterPanel::paintFooterCell(TCanvas& canvas, const Column& column, TRect r) {
     const int real = FGrid->RealColIndex(column.Col), last = FGrid->RowCount() - 1;
     if (column.Col < FGrid->FixedCols()) {
-        FGrid->DrawCellContent(canvas, column.Col, last, r, gdFixed);
+        TExStringGridPrivate::of(*FGrid).drawCellContent(canvas, column.Col, last, r, gdFixed);
         return;
     }
     TBrush brush;
@@ -157,7 +157,7 @@ void TFooterPanel::paintFooterCell(TCanvas& canvas, const Column& column, TRect 
     if (brush.Color != clNone) fill(canvas, brush.Color, r);
     if (FGrid->Colors(real, last) != clNone) fill(canvas, FGrid->Colors(real, last), r);
     if (FGrid->OnFooterPaint) FGrid->OnFooterPaint(this, column.Col, canvas, r);
-    else FGrid->DrawCellContent(canvas, column.Col, last, r, gdFixed);
+    else TExStringGridPrivate::of(*FGrid).drawCellContent(canvas, column.Col, last, r, gdFixed);
 }
 
 void TFooterPanel::paintPreviewFrame(TCanvas& canvas, int width) {
@@ -181,7 +181,7 @@ void TFooterPanel::paintColumnPreview(TCanvas& canvas, TRect area) {
         ~BlackSelectionText() { grid.SetSelectionTextColor(saved); }
     } black(*FGrid);
     if (FGrid->OnFooterPaint) FGrid->OnFooterPaint(this, column, canvas, area);
-    else FGrid->DrawCellContent(canvas, column, FGrid->Row(), area, 0);
+    else TExStringGridPrivate::of(*FGrid).drawCellContent(canvas, column, FGrid->Row(), area, 0);
 }
 
 void TFooterPanel::paintTemplate(TCanvas& canvas, TRect area) {

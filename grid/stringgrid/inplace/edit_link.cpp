@@ -73,7 +73,7 @@ void TEditLink::focusGrid() {
 void TEditLink::EditKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
     if (!FOwner || !leaves(Key, Shift)) return;
     TExStringGrid& grid = *FOwner;
-    TExStringGridPrivate& p = grid.Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
     if (Key == VK_TAB) {
         if (grid.Navigation().TabToNextAtEnd) {
             focusGrid();
@@ -93,7 +93,7 @@ void TEditLink::EditKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
     grid.HideEditControl(grid.Col(), grid.Row());
     if (EditStyle == esPopup) exitPopupAfterKey();
     p.EditMode = false;
-    grid.SelectCell(grid.Col(), grid.Row());
+    TExStringGridPrivate::of(grid).selectCell(grid.Col(), grid.Row());
     if (!p.FLastValidation) {
         // The commit was refused: the edit goes on in the same cell.
         p.FLastValidation = true;
@@ -112,7 +112,7 @@ void TEditLink::EditKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
     }
     if (key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN) {
         uint16_t k = key;
-        grid.KeyDown(k, Shift);
+        TExStringGridPrivate::of(grid).keyDown(k, Shift);
     }
     if (TWinControl* control = GetEditControl()) control->SetEnabled(false);
     focusGrid();
@@ -126,7 +126,7 @@ void TEditLink::FormExit(TObject* Sender) {
         return;
     }
     EditExit(Sender);
-    FOwner->Private().InvokedFocusChange = true;
+    TExStringGridPrivate::of(*FOwner).InvokedFocusChange = true;
 }
 
 void TEditLink::EditExit(TObject*) {
@@ -154,7 +154,7 @@ void TEditLink::exitPopupAfterKey() {
 void TEditLink::HideEditor() {
     if (!FOwner) return;
     if (EditorChanged(*FOwner)) SetCellValue(GetEditorValue());
-    FOwner->HideInplaceEdit();
+    TExStringGridPrivate::of(*FOwner).hideInplaceEdit();
     RestoreWinProc();
 }
 
@@ -243,7 +243,7 @@ void TEditLink::ShowInGrid(TExStringGrid& AGrid, int ACol, int ARow, TColor ACol
     AGrid.FreeNotification(this);
     FOwner = &AGrid;
     FEditCell = TPoint{AGrid.RealColIndex(ACol), ARow};
-    TExStringGridPrivate& p = AGrid.Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(AGrid);
     p.EditMode = true;
     const TRect cell = AGrid.CellRect(ACol, ARow);
     if (EditStyle == esPopup) {
@@ -278,5 +278,5 @@ void TEditLink::HideInGrid() {
     if (EditorChanged(*FOwner)) FOwner->CommitEditValue(FEditCell.X, FEditCell.Y, GetEditorValue());
     if (EditStyle != esPopup) SetVisible(false);
     RestoreWinProc();
-    FOwner->Private().EditMode = false;
+    TExStringGridPrivate::of(*FOwner).EditMode = false;
 }

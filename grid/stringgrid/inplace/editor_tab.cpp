@@ -6,7 +6,7 @@
 
 bool HandTabToGrid(TExStringGrid& Grid, TShiftState Shift) {
     if (Grid.Options() & goTabs) {
-        Grid.HideInplaceEdit();
+        TExStringGridPrivate::of(Grid).hideInplaceEdit();
         Grid.SetFocus();
         Grid.TabNavigate(Shift & ssShift);
         return true;
@@ -69,7 +69,7 @@ void WalkFromEditor(TExStringGrid& Grid, bool Right, const QString& Text) {
     const bool direct = Right ? col < Grid.ColCount() - Grid.FixedRightCols() - 1 : col > Grid.FixedCols();
     if (direct && Grid.IsControlCell(Grid.RealColIndex(target), row)) {
         if (Grid.ValidateCell(Text)) {
-            Grid.HideInplaceEdit();
+            TExStringGridPrivate::of(Grid).hideInplaceEdit();
             Grid.SetCol(target);
         }
         return;

@@ -63,11 +63,11 @@ void TExInplaceEdit::CreateWnd() {
 void TExInplaceEdit::UpdateContents() {
     if (!FInplaceGrid) return;
     TExStringGrid& grid = *FInplaceGrid;
-    grid.Private().FNoEditChange = true;
+    TExStringGridPrivate::of(grid).FNoEditChange = true;
     // The mask first: the text loaded next takes its shape.
     SetEditMask(grid.GetEditMask(grid.RealColIndex(grid.Col()), grid.Row()));
     // The kind may differ from the last edit's: a password cell hides its characters.
-    SetPasswordChar(grid.Private().EditControl == edPassword ? grid.PasswordChar : QChar());
+    SetPasswordChar(TExStringGridPrivate::of(grid).EditControl == edPassword ? grid.PasswordChar : QChar());
     TInplaceEdit::UpdateContents();
     TGridDrawState state = 0;
     TBrush brush;
@@ -110,7 +110,7 @@ void TExInplaceEdit::BoundsChanged() {
 
 void TExInplaceEdit::Change() {
     TInplaceEdit::Change();
-    if (!FInplaceGrid || FInplaceGrid->Private().FNoEditChange) return;
+    if (!FInplaceGrid || TExStringGridPrivate::of(*FInplaceGrid).FNoEditChange) return;
     FInplaceGrid->OnEditChange(FInplaceGrid, FInplaceGrid->Col(), FInplaceGrid->Row(), MaskedText());
 }
 
@@ -181,7 +181,7 @@ void TExInplaceEdit::WndProc(TMessage& m) {
 }
 
 void TExInplaceEdit::refused(bool Repaint, const QString& OldCellText) {
-    TExStringGridPrivate& p = FInplaceGrid->Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(*FInplaceGrid);
     SetTextQuietly(p.FNewCellText);
     if (FInplaceGrid->Navigation().EditSelectAll) SelectAll();
     else SetSelStart(TextEnd());
@@ -190,7 +190,7 @@ void TExInplaceEdit::refused(bool Repaint, const QString& OldCellText) {
 }
 
 bool TExInplaceEdit::validated() {
-    TExStringGridPrivate& p = FInplaceGrid->Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(*FInplaceGrid);
     const QString text = value();
     // A validation that does not run leaves the value as it is.
     p.FNewCellText = text;
@@ -203,7 +203,7 @@ bool TExInplaceEdit::validated() {
 
 bool TExInplaceEdit::storeAndValidate(TMessage& m, const QString& OldCellText) {
     TExStringGrid& grid = *FInplaceGrid;
-    TExStringGridPrivate& p = grid.Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
     p.FValidating = true;
     StoreEditorValue(grid, MaskedText());
     p.FValidating = false;
@@ -215,7 +215,7 @@ bool TExInplaceEdit::storeAndValidate(TMessage& m, const QString& OldCellText) {
 
 bool TExInplaceEdit::wmKeyDown(TMessage& m, bool& moved) {
     TExStringGrid& grid = *FInplaceGrid;
-    TExStringGridPrivate& p = grid.Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
     TNavigation& nav = grid.Navigation();
     const uint16_t key = static_cast<uint16_t>(m.WParam);
     const TShiftState shift = static_cast<TShiftState>(m.LParam);
@@ -226,7 +226,7 @@ bool TExInplaceEdit::wmKeyDown(TMessage& m, bool& moved) {
     moved = false;
     if (key == VK_ESCAPE) {
         CancelEditorValue(grid);
-        grid.HideInplaceEdit();
+        TExStringGridPrivate::of(grid).hideInplaceEdit();
     }
     if (key == 'A' && ctrl && !(shift & ssAlt)) {
         SelectAll();
@@ -245,7 +245,7 @@ bool TExInplaceEdit::wmKeyDown(TMessage& m, bool& moved) {
             m.Result = 1;
             return false;
         }
-        grid.HideInplaceEdit();
+        TExStringGridPrivate::of(grid).hideInplaceEdit();
         if (grid.Options() & goTabs) {
             m.Result = 1;
             grid.TabNavigate(shift & ssShift);
@@ -258,7 +258,7 @@ bool TExInplaceEdit::wmKeyDown(TMessage& m, bool& moved) {
     const bool atEnd = key == VK_RIGHT && SelStart() == length;
     if ((atStart || atEnd) && (shift & ssShift) && nav.CursorWalkEditor) {
         if (!storeAndValidate(m, oldCellText)) return false;
-        grid.HideInplaceEdit();
+        TExStringGridPrivate::of(grid).hideInplaceEdit();
         grid.SetFocus();
         return false;
     }
@@ -300,7 +300,7 @@ bool TExInplaceEdit::wmKeyDown(TMessage& m, bool& moved) {
 
 void TExInplaceEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
     TExStringGrid& grid = *FInplaceGrid;
-    TExStringGridPrivate& p = grid.Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
     FSelKeyDown = SelStart();
     if (Key == VK_BACK || Key == VK_DELETE) Workmode = false;
     else if (Key != VK_RETURN && Key != VK_UP && Key != VK_DOWN) Workmode = true;
@@ -347,7 +347,7 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
     const int col = grid.Col(), row = grid.Row();
     if (left && col > grid.FixedCols() && grid.IsControlCell(grid.RealColIndex(col - 1), row)) {
         if (validated()) {
-            grid.HideInplaceEdit();
+            TExStringGridPrivate::of(grid).hideInplaceEdit();
             grid.SetCol(col - 1);
         }
         return true;
@@ -356,12 +356,12 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
     if (right && col < grid.ColCount() - 1 - grid.FixedRightCols() &&
         grid.IsControlCell(grid.RealColIndex(target), row)) {
         if (validated()) {
-            grid.HideInplaceEdit();
+            TExStringGridPrivate::of(grid).hideInplaceEdit();
             grid.SetCol(target);
         }
         return true;
     }
-    if (left && validated()) grid.HideInplaceEdit();
+    if (left && validated()) TExStringGridPrivate::of(grid).hideInplaceEdit();
     const TAdvanceDirection direction = nav.AdvanceDirection();
     nav.SetAdvanceDirection(adLeftRight);
     grid.AdvanceCell(col, row, true, false, right, true, true);
@@ -369,7 +369,7 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
     if (nav.CursorWalkAlwaysEdit) {
         Key = VK_RETURN;
     } else {
-        grid.HideInplaceEdit();
+        TExStringGridPrivate::of(grid).hideInplaceEdit();
         Key = 0;
     }
     return true;
@@ -389,10 +389,10 @@ void TExInplaceEdit::KeyUp(uint16_t& Key, TShiftState Shift) {
 }
 
 void TExInplaceEdit::enterToGrid() {
-    TExStringGridPrivate& p = FInplaceGrid->Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(*FInplaceGrid);
     QChar enter = kEnter;
     p.FEnterFromEditor = true;
-    FInplaceGrid->KeyPress(enter);
+    TExStringGridPrivate::of(*FInplaceGrid).keyPress(enter);
     p.FEnterFromEditor = false;
 }
 
@@ -405,7 +405,7 @@ void TExInplaceEdit::KeyPress(QChar& Key) {
     }
     // An Enter typed into the text (a kind that does not break lines) goes on to the grid as
     // coming from this editor: the grid advances as for Enter.
-    TExStringGridPrivate& p = grid.Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
     p.FEnterFromEditor = Key == kEnter;
     TInplaceEdit::KeyPress(Key);
     p.FEnterFromEditor = false;
@@ -416,7 +416,7 @@ void TExInplaceEdit::KeyPress(QChar& Key) {
 
 bool TExInplaceEdit::wmChar(TMessage& m) {
     TExStringGrid& grid = *FInplaceGrid;
-    TExStringGridPrivate& p = grid.Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
     TNavigation& nav = grid.Navigation();
     QChar ch(static_cast<char16_t>(m.WParam));
     // The keypad's decimal key: bit 22 of the key data.
@@ -487,7 +487,7 @@ void TExInplaceEdit::wmPaste() {
     const bool selection = SelLength() > 0;
     text.replace(start, SelLength(), pasted);
     if (FLengthLimit > 0 && text.size() > FLengthLimit) return;
-    if (PasteAccepted(grid.Private().EditControl, text, grid.ValidChars)) SetText(text);
+    if (PasteAccepted(TExStringGridPrivate::of(grid).EditControl, text, grid.ValidChars)) SetText(text);
     grid.SetCurrentEditText(Text());
     if (selection) {
         SetSelStart(start);
@@ -500,7 +500,7 @@ void TExInplaceEdit::wmPaste() {
 
 void TExInplaceEdit::wmSetFocus() {
     TExStringGrid& grid = *FInplaceGrid;
-    TExStringGridPrivate& p = grid.Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
     FGotFocus = true;
     p.FNoEditChange = false;
     FLengthLimit = static_cast<int16_t>(grid.GetEditLimit());
@@ -520,7 +520,7 @@ void TExInplaceEdit::wmSetFocus() {
 
 void TExInplaceEdit::wmKillFocus(TMessage& m) {
     TExStringGrid& grid = *FInplaceGrid;
-    TExStringGridPrivate& p = grid.Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
     p.FStartEditChar = QChar();
     const QString typed = MaskedText();
     if (grid.LookupHistory && grid.LookupItems().IndexOf(typed) < 0) grid.LookupItems().Add(typed);
@@ -530,10 +530,10 @@ void TExInplaceEdit::wmKillFocus(TMessage& m) {
     if (FocusedControl() != &grid) {
         grid.ValidateCell(value());
         SetTextQuietly(grid.GetCurrentCell());
-        grid.HideInplaceEdit();
+        TExStringGridPrivate::of(grid).hideInplaceEdit();
         p.FEditing = false;
         p.EditMode = false;
-        grid.SelectCell(FColE, FRowE);
+        TExStringGridPrivate::of(grid).selectCell(FColE, FRowE);
     }
     p.FNoEditChange = true;
     SetTextQuietly(grid.GetCurrentCell());

@@ -21,10 +21,10 @@ void TExRichEdit::WndProc(TMessage& m) {
         return;
     case WM_KILLFOCUS:
         if (FGrid) {
-            if (FGrid->Private().InvokedFocusChange) return;
+            if (TExStringGridPrivate::of(*FGrid).InvokedFocusChange) return;
             // The value reaches its cell before anything else runs: the grid taking the focus
             // back, or a button of the window reading the cells.
-            if (FGrid->EditCtrl() == this) FGrid->HideInplaceEdit();
+            if (FGrid->EditCtrl() == this) TExStringGridPrivate::of(*FGrid).hideInplaceEdit();
         }
         break;
     case CM_TEXTCHANGED:
@@ -76,7 +76,7 @@ void TExRichEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
 void TExRichEdit::requestResize() {
     if (!FGrid) return;
     TExStringGrid& grid = *FGrid;
-    TExStringGridPrivate& p = grid.Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
     // The content is laid out in the editor's formatting rectangle, 2 pixels in on each side.
     const TSize need = ContentSize(Width() > 4 ? Width() - 4 : 0);
     if (p.FRichEdit == this) {

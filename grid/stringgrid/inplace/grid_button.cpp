@@ -25,7 +25,7 @@ void TGridButton::passThroughEllipsClick() {
 void TGridButton::close() {
     SetVisible(false);
     SetEnabled(false);
-    FGrid->Private().EditMode = false;
+    TExStringGridPrivate::of(*FGrid).EditMode = false;
     FGrid->SetFocus();
 }
 
@@ -44,10 +44,10 @@ void TGridButton::KeyDown(uint16_t& Key, TShiftState Shift) {
     }
     if (Key == VK_ESCAPE) {
         // The grid taking the focus selects its cell again, which caches the cell's text of now.
-        const QString cached = grid.Private().FCellCache;
+        const QString cached = TExStringGridPrivate::of(grid).FCellCache;
         const bool wrote = TakeEditorWrote(grid);
         close();
-        grid.Private().FCellCache = cached;
+        TExStringGridPrivate::of(grid).FCellCache = cached;
         if (wrote) NoteEditorWrote(grid);
         grid.RestoreEditCell();
         grid.Perform(WM_KEYDOWN, VK_ESCAPE);
@@ -71,7 +71,7 @@ void TGridButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) 
 }
 
 void TGridButton::DoExit() {
-    if (FGrid) FGrid->HideInplaceEdit();
+    if (FGrid) TExStringGridPrivate::of(*FGrid).hideInplaceEdit();
     TButton::DoExit();
 }
 

@@ -59,7 +59,7 @@ void TGridEditBtn::ClickButton(TObject* Sender) {
     SelectAll();
     Invalidate();
     if (StopEditAfterClick) {
-        FGrid->HideInplaceEdit();
+        TExStringGridPrivate::of(*FGrid).hideInplaceEdit();
         FGrid->SetFocus();
     }
 }
@@ -70,7 +70,7 @@ bool TGridEditBtn::validate() {
     // not written, nor shown again once accepted; a refused one shows the validator's text.
     const bool changed = EditorChanged(grid);
     const bool valid = ValidateEditorValue(grid, Text());
-    if (changed || !valid) SetText(grid.Private().FNewCellText);
+    if (changed || !valid) SetText(TExStringGridPrivate::of(grid).FNewCellText);
     return valid;
 }
 
@@ -95,7 +95,7 @@ void TGridEditBtn::KeyDown(uint16_t& Key, TShiftState Shift) {
             SelectAll();
             Invalidate();
             Key = 0;
-            grid.Private().EditControl = kind;
+            TExStringGridPrivate::of(grid).EditControl = kind;
             return;
         }
     }
@@ -181,7 +181,7 @@ void TGridEditBtn::DblClick() {
 }
 
 void TGridEditBtn::DoExit() {
-    if (FGrid) FGrid->HideInplaceEdit();
+    if (FGrid) TExStringGridPrivate::of(*FGrid).hideInplaceEdit();
     TAsgEditBtn::DoExit();
 }
 
@@ -239,14 +239,14 @@ void TGridUnitEditBtn::KeyDown(uint16_t& Key, TShiftState Shift) {
         if (changed) SetTextAndUnit(grid.GetCurrentCell());
     }
     if (Key == VK_RETURN && nav.AdvanceOnEnter) {
-        grid.HideInplaceEdit();
+        TExStringGridPrivate::of(grid).hideInplaceEdit();
         grid.SetFocus();
         Key = 0;
         grid.AdvanceCell(grid.Col(), grid.Row(), true, false, true, true, false);
         return;
     }
     if (Key == VK_TAB && (grid.Options() & goTabs)) {
-        grid.HideInplaceEdit();
+        TExStringGridPrivate::of(grid).hideInplaceEdit();
         grid.SetFocus();
         grid.TabNavigate(Shift & ssShift);
         return;
@@ -268,7 +268,7 @@ void TGridUnitEditBtn::KeyPress(QChar& Key) {
 }
 
 void TGridUnitEditBtn::DoExit() {
-    if (FGrid) FGrid->HideInplaceEdit();
+    if (FGrid) TExStringGridPrivate::of(*FGrid).hideInplaceEdit();
     TAsgUnitEditBtn::DoExit();
 }
 

@@ -33,15 +33,15 @@ void TGridCheckBox::KeyDown(uint16_t& Key, TShiftState Shift) {
     }
     if (!FGrid) return;
     if (Key == VK_ESCAPE) SetCaption(FGrid->GetCurrentCell());
-    FGrid->HideInplaceEdit();
+    TExStringGridPrivate::of(*FGrid).hideInplaceEdit();
     FGrid->SetFocus();
     if (Key == VK_RETURN) FGrid->AdvanceCell(FGrid->Col(), FGrid->Row(), true, false, true, true, false);
-    if (Key == VK_UP || Key == VK_DOWN) FGrid->KeyDown(Key, Shift);
+    if (Key == VK_UP || Key == VK_DOWN) TExStringGridPrivate::of(*FGrid).keyDown(Key, Shift);
     // Done with: the grid, which has the keyboard now, does not get the key a second time.
     Key = 0;
 }
 
 void TGridCheckBox::DoExit() {
-    if (FGrid) FGrid->HideInplaceEdit();
+    if (FGrid) TExStringGridPrivate::of(*FGrid).hideInplaceEdit();
     TCheckBox::DoExit();
 }

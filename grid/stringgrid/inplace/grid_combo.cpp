@@ -61,7 +61,7 @@ void TGridCombo::comboChanged(const QString& Selection) {
 
 bool TGridCombo::validate(bool SelectAllOnRefusal) {
     TExStringGrid& grid = *FGrid;
-    TExStringGridPrivate& p = grid.Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
     // A value the user left as loaded (a list's first item standing in for a text that is no
     // item) is not written.
     if (!EditorChanged(grid)) return grid.ValidateCell(grid.GetCurrentCell());
@@ -100,9 +100,9 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
     }
     WorkMode = Key != VK_BACK && Key != VK_DELETE;
     if ((Key == VK_UP || Key == VK_DOWN) && !nav.ComboGetUpDown && !DroppedDown()) {
-        grid.HideInplaceEdit();
+        TExStringGridPrivate::of(grid).hideInplaceEdit();
         withOptionOff(nav.AlwaysEdit, [&] { grid.SetFocus(); });
-        grid.KeyDown(Key, Shift);
+        TExStringGridPrivate::of(grid).keyDown(Key, Shift);
         Key = 0;
         return;
     }
@@ -118,13 +118,13 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
     editor.Validate = [this](bool SelectAllOnRefusal) { return validate(SelectAllOnRefusal); };
     editor.ListShown = [listMode] { return listMode; };
     editor.LeaveList = [&grid](uint16_t& K, TShiftState S) {
-        withOptionOff(grid.MouseActions().DirectComboClose, [&] { grid.HideInplaceEdit(); });
-        if (K == VK_LEFT || K == VK_RIGHT) grid.KeyDown(K, S);
+        withOptionOff(grid.MouseActions().DirectComboClose, [&] { TExStringGridPrivate::of(grid).hideInplaceEdit(); });
+        if (K == VK_LEFT || K == VK_RIGHT) TExStringGridPrivate::of(grid).keyDown(K, S);
         if (K == VK_PRIOR || K == VK_NEXT || K == VK_LEFT || K == VK_UP || K == VK_RIGHT || K == VK_DOWN) K = 0;
     };
     editor.OwnKeyDown = [this](uint16_t& K, TShiftState S) { TAsgComboBox::KeyDown(K, S); };
-    editor.CloseEdit = [&grid] { grid.HideInplaceEdit(); };
-    editor.HoldAdvance = [&grid] { grid.Private().FNoAutoAdvance = true; };
+    editor.CloseEdit = [&grid] { TExStringGridPrivate::of(grid).hideInplaceEdit(); };
+    editor.HoldAdvance = [&grid] { TExStringGridPrivate::of(grid).FNoAutoAdvance = true; };
     editor.Control = this;
     LeaveCellEditor(grid, Key, Shift, editor);
 }
@@ -154,14 +154,14 @@ void TGridCombo::KeyPress(QChar& Key) {
 
 void TGridCombo::closedUp() {
     TExStringGrid& grid = *FGrid;
-    TExStringGridPrivate& p = grid.Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
     const int row = grid.Row(), col = grid.RealColIndex(grid.Col());
     // A direct close commits the picked item at once, as an editable combo would.
     if (grid.MouseActions().DirectComboClose && p.EditMode && p.EditCtrl == this) {
         if (ItemIndex() >= 0) SetText(Items().at(ItemIndex()));
         comboChanged(Text());
         p.EditControl = edComboEdit;
-        withOptionOff(grid.MouseActions().DirectEdit, [&] { grid.HideInplaceEdit(); });
+        withOptionOff(grid.MouseActions().DirectEdit, [&] { TExStringGridPrivate::of(grid).hideInplaceEdit(); });
         grid.SetFocus();
     }
     grid.DoComboCloseUp(row, col);
@@ -183,7 +183,7 @@ void TGridCombo::KeyUp(uint16_t& Key, TShiftState Shift) {
     }
     const bool plain = !(Shift & (ssShift | ssCtrl | ssAlt));
     if (Style() == csDropDown && FGrid->Navigation().CursorWalkEditor && plain) walk(Key);
-    FGrid->Private().FNoAutoAdvance = false;
+    TExStringGridPrivate::of(*FGrid).FNoAutoAdvance = false;
     if (Key != VK_RETURN) TAsgComboBox::KeyUp(Key, Shift);
     DoChange();
 }
@@ -230,7 +230,7 @@ void TGridCombo::WndProc(TMessage& m) {
         TAsgComboBox::WndProc(m);
         ++FPicks;
         // A pick is the user's choice, also of the item already shown.
-        if (!FGrid->Private().FNoEditChange) MarkEditorChanged(*FGrid);
+        if (!TExStringGridPrivate::of(*FGrid).FNoEditChange) MarkEditorChanged(*FGrid);
         comboChanged(Text());
         return;
     }
@@ -239,13 +239,13 @@ void TGridCombo::WndProc(TMessage& m) {
         // An item clicked in the list is the user's choice, also the one already shown: it is
         // written. Only a new item is told, by its selection change: a window that rebuilds
         // from the pick (a module's subslots) must not lose what hangs on the shown one.
-        if (!FGrid->Private().FNoEditChange) MarkEditorChanged(*FGrid);
+        if (!TExStringGridPrivate::of(*FGrid).FNoEditChange) MarkEditorChanged(*FGrid);
         return;
     }
     if (FGrid && m.Msg == CN_COMMAND && (m.WParam >> 16) == CBN_EDITCHANGE) {
         TAsgComboBox::WndProc(m);
         const int index = ItemIndex();
-        if (FGrid->Private().EditMode) comboChanged(index >= 0 ? Items().at(index) : Text());
+        if (TExStringGridPrivate::of(*FGrid).EditMode) comboChanged(index >= 0 ? Items().at(index) : Text());
         // Every edit change is also told by the display column, with no item.
         FGrid->OnComboChange(FGrid, FGrid->Col(), FGrid->Row(), -1, Text());
         return;
@@ -271,13 +271,14 @@ void TGridCombo::WndProc(TMessage& m) {
 
 void TGridCombo::Change() {
     TAsgComboBox::Change();
-    if (FGrid && !FGrid->Private().FNoEditChange) FGrid->OnEditChange(FGrid, FGrid->Col(), FGrid->Row(), Text());
+    if (FGrid && !TExStringGridPrivate::of(*FGrid).FNoEditChange)
+        FGrid->OnEditChange(FGrid, FGrid->Col(), FGrid->Row(), Text());
 }
 
 void TGridCombo::DoEnter() {
     TAsgComboBox::DoEnter();
     if (!FGrid) return;
-    TExStringGridPrivate& p = FGrid->Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(*FGrid);
     if (!FGrid->Navigation().EditSelectAll && Style() == csDropDown) SetSelStart(static_cast<int>(Text().size()));
     // A click that started the edit puts the caret where it pointed.
     if (p.LButFlg && Style() == csDropDown) SetSelStart(CharFromPos(p.Clickposx - Left()));
@@ -287,7 +288,7 @@ void TGridCombo::DoEnter() {
 void TGridCombo::DoExit() {
     if (FGrid) {
         if (FGrid->LookupHistory && !Text().isEmpty() && !Items().contains(Text())) AddItem(Text());
-        FGrid->HideInplaceEdit();
+        TExStringGridPrivate::of(*FGrid).hideInplaceEdit();
     }
     TAsgComboBox::DoExit();
 }

@@ -48,7 +48,7 @@ bool TGridDatePicker::validate() {
     // refused, it shows the validator's text as a changed one does.
     const bool valid = ValidateEditorValue(grid, Text());
     if (!valid) {
-        SetText(grid.Private().FNewCellText);
+        SetText(TExStringGridPrivate::of(grid).FNewCellText);
         Invalidate();
     }
     return valid;
@@ -75,7 +75,7 @@ void TGridDatePicker::KeyDown(uint16_t& Key, TShiftState Shift) {
         const bool changed = EditorChanged(grid);
         if (!validate()) {
             Key = 0;
-            grid.Private().FNoAutoAdvance = true;
+            TExStringGridPrivate::of(grid).FNoAutoAdvance = true;
             return;
         }
         if (changed) SetText(grid.GetCurrentCell());
@@ -133,7 +133,7 @@ void TGridDatePicker::Change() {
 }
 
 void TGridDatePicker::DoExit() {
-    if (FGrid) FGrid->HideInplaceEdit();
+    if (FGrid) TExStringGridPrivate::of(*FGrid).hideInplaceEdit();
     TAsgDateTimePicker::DoExit();
 }
 
@@ -196,15 +196,15 @@ bool TGridDateTimePicker::leaves(uint16_t& Key, TShiftState Shift) {
     TExStringGrid& grid = *FGrid;
     switch (Key) {
     case VK_ESCAPE: {
-        SetDateTime(grid.Private().FOriginalDateTime);
+        SetDateTime(TExStringGridPrivate::of(grid).FOriginalDateTime);
         CancelEditorValue(grid);
-        grid.HideInplaceEdit();
+        TExStringGridPrivate::of(grid).hideInplaceEdit();
         grid.SetFocus();
         Key = 0;
         return true;
     }
     case VK_RETURN:
-        grid.HideInplaceEdit();
+        TExStringGridPrivate::of(grid).hideInplaceEdit();
         grid.SetFocus();
         if (grid.Navigation().AdvanceOnEnter)
             grid.AdvanceCell(grid.Col(), grid.Row(), grid.Navigation().AdvanceAutoEdit, false, true, true, false);
@@ -213,7 +213,7 @@ bool TGridDateTimePicker::leaves(uint16_t& Key, TShiftState Shift) {
         if (!grid.WantsTabFromEditor()) return false;
         const QString text = CellText();
         const bool changed = !KeepCell && EditorChanged(grid);
-        grid.HideInplaceEdit();
+        TExStringGridPrivate::of(grid).hideInplaceEdit();
         grid.SetFocus();
         if (changed) grid.SetCurrentCell(text);
         grid.TabNavigate(Shift & ssShift);

@@ -37,7 +37,7 @@ bool TGridDropDownEditor<Base>::validate(bool SelectAllOnRefusal) {
         if (changed) SetEditorText(grid.GetCurrentCell());
         return true;
     }
-    SetEditorText(grid.Private().FNewCellText);
+    SetEditorText(TExStringGridPrivate::of(grid).FNewCellText);
     if (SelectAllOnRefusal) this->SelectAll();
     else this->SetSelStart(static_cast<int>(this->EditText().size()));
     this->Invalidate();
@@ -64,12 +64,12 @@ void TGridDropDownEditor<Base>::KeyDown(uint16_t& Key, TShiftState Shift) {
     editor.Validate = [this](bool SelectAllOnRefusal) { return validate(SelectAllOnRefusal); };
     editor.ListShown = [this] { return this->DroppedDown(); };
     editor.LeaveList = [&grid](uint16_t& K, TShiftState) {
-        grid.HideInplaceEdit();
+        TExStringGridPrivate::of(grid).hideInplaceEdit();
         if (K == VK_PRIOR || K == VK_NEXT || K == VK_UP || K == VK_DOWN) K = 0;
     };
     editor.OwnKeyDown = [this](uint16_t& K, TShiftState S) { Base::KeyDown(K, S); };
-    editor.CloseEdit = [&grid] { grid.HideInplaceEdit(); };
-    editor.HoldAdvance = [&grid] { grid.Private().FNoAutoAdvance = true; };
+    editor.CloseEdit = [&grid] { TExStringGridPrivate::of(grid).hideInplaceEdit(); };
+    editor.HoldAdvance = [&grid] { TExStringGridPrivate::of(grid).FNoAutoAdvance = true; };
     LeaveCellEditor(grid, Key, Shift, editor);
 }
 
@@ -100,7 +100,7 @@ void TGridDropDownEditor<Base>::DoEnter() {
     Base::DoEnter();
     FToldPick.clear();
     if (!FGrid) return;
-    TExStringGridPrivate& p = FGrid->Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(*FGrid);
     // The flag serves the click that opened this edit only.
     const bool clicked = p.LButFlg;
     p.LButFlg = false;
@@ -132,7 +132,7 @@ void TGridDropDownEditor<Base>::DoHideDropDown(bool Cancel) {
 template <class Base>
 void TGridDropDownEditor<Base>::DoExit() {
     // Focus that goes into the editor's own pop-up stays in the edit.
-    if (FGrid && !this->DroppedDown()) FGrid->HideInplaceEdit();
+    if (FGrid && !this->DroppedDown()) TExStringGridPrivate::of(*FGrid).hideInplaceEdit();
     Base::DoExit();
 }
 
@@ -164,7 +164,7 @@ void TGridDropDownEditor<Base>::WndProc(TMessage& m) {
     Base::WndProc(m);
     if (FGrid && m.Msg == WM_SETFOCUS && FCaretAtClick) {
         FCaretAtClick = false;
-        this->SetSelStart(this->CharFromPos(FGrid->Private().Clickposx - this->Left()));
+        this->SetSelStart(this->CharFromPos(TExStringGridPrivate::of(*FGrid).Clickposx - this->Left()));
         this->SetSelLength(0);
     }
     if (!FGrid || m.Msg != WM_GETDLGCODE) return;

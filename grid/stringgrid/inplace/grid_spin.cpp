@@ -79,7 +79,7 @@ void TGridSpin::page(uint16_t Key) {
 
 bool TGridSpin::leave(uint16_t& Key, TShiftState Shift) {
     TExStringGrid& grid = *FGrid;
-    TExStringGridPrivate& p = grid.Private();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
     if (Key == VK_ESCAPE) {
         CancelEditorValue(grid);
     } else if (EditorChanged(grid)) {
@@ -95,7 +95,7 @@ bool TGridSpin::leave(uint16_t& Key, TShiftState Shift) {
         SetText(grid.GetCurrentCell());
     }
     if (Key == VK_TAB && (grid.Options() & goTabs)) {
-        grid.HideInplaceEdit();
+        TExStringGridPrivate::of(grid).hideInplaceEdit();
         grid.SetFocus();
         grid.TabNavigate(Shift & ssShift);
         Key = 0;
@@ -159,12 +159,12 @@ void TGridSpin::spinClicked(bool Up) {
 void TGridSpin::Change() {
     TAsgSpinEdit::Change();
     // Loading the editor is no change; the cell follows what the user types.
-    if (!FGrid || FGrid->Private().FNoEditChange) return;
+    if (!FGrid || TExStringGridPrivate::of(*FGrid).FNoEditChange) return;
     FGrid->OnEditChange(FGrid, FGrid->Col(), FGrid->Row(), Text());
     EditorControlChanged(*FGrid, Text());
 }
 
 void TGridSpin::DoExit() {
-    if (FGrid) FGrid->HideInplaceEdit();
+    if (FGrid) TExStringGridPrivate::of(*FGrid).hideInplaceEdit();
     TAsgSpinEdit::DoExit();
 }

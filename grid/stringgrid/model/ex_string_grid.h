@@ -1827,34 +1827,6 @@ protected:
 
 private:
     friend class TExStringGridPrivate;
-    friend class TCellPainter;
-    // The in-place editors work on the grid's edit state.
-    friend class TInplaceEdit;
-    friend class TExInplaceEdit;
-    friend class TEditLink;
-    friend class TGridCheckBox;
-    friend class TGridSpin;
-    template <class>
-    friend class TGridDropDownEditor;
-    friend class TGridEditBtn;
-    friend bool HandTabToGrid(TExStringGrid& Grid, TShiftState Shift);
-    friend void WalkFromEditor(TExStringGrid& Grid, bool Right, const QString& Text);
-    friend class TGridUnitEditBtn;
-    friend class TExRichEdit;
-    friend class TGridDatePicker;
-    friend class TGridDateTimePicker;
-    friend class TGridButton;
-    friend class TGridCombo;
-    friend class TFooterPanel;
-    // The drop target and source of drag and drop work on the grid.
-    friend class TGridDropTarget;
-    friend class TGridDropSource;
-    friend class TDragDropSettings;
-    // The row and column store operations and grouping of grid/stringgrid/data/.
-    friend class TGridRowColumnStore;
-    // The print engine lays out and draws with the grid's print state.
-    friend class TGridPrintEngine;
-    friend void ReadGridProperties(TExStringGrid& Grid, const TFormProperties& Properties);
 
     std::unique_ptr<TExStringGridPrivate> p;
 };

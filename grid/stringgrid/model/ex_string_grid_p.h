@@ -55,6 +55,28 @@ class TExStringGridPrivate {
 public:
     explicit TExStringGridPrivate(TExStringGrid& grid);
 
+    // The grid's files outside the grid class reach its private state, and the few protected
+    // members they drive, through here; the grid befriends this class alone.
+    static TExStringGridPrivate& of(TExStringGrid& grid) { return grid.Private(); }
+    void hideInplaceEdit() { q.HideInplaceEdit(); }
+    void keyDown(uint16_t& Key, TShiftState Shift) { q.KeyDown(Key, Shift); }
+    void keyPress(QChar& Key) { q.KeyPress(Key); }
+    bool selectCell(int ACol, int ARow) { return q.SelectCell(ACol, ARow); }
+    void drawCellContent(TCanvas& ACanvas, int ACol, int ARow, TRect ARect, TGridDrawState AState) {
+        q.DrawCellContent(ACanvas, ACol, ARow, ARect, AState);
+    }
+    int hoverRowIdx() const { return q.FHoverRowIdx; }
+    bool destroying() const { return q.FDestroying; }
+    void cellControlsUpdate(bool Rebuild) { q.CellControlsUpdate(Rebuild); }
+    // The plain row and column storage under the grid's bookkeeping.
+    void insertRowsAt(int At, int Count) { q.InsertRowsAt(At, Count); }
+    void insertRowsAt(const std::vector<int>& Rows) { q.InsertRowsAt(Rows); }
+    void deleteRowsAt(const std::vector<int>& Rows) { q.DeleteRowsAt(Rows); }
+    std::vector<TGridCellStore::Cell> takeRowCells(int ARow) { return q.TakeRowCells(ARow); }
+    void placeSelectionOutside() { q.PlaceSelectionOutside(); }
+    void storeColumnMoved(int FromIndex, int ToIndex) { q.TStringGrid::ColumnMoved(FromIndex, ToIndex); }
+    static void freeDetachedCellProperties(TCellProperties* Props) { TExStringGrid::FreeDetachedCellProperties(Props); }
+
     // The text margins, left and right (top and bottom) unless XYOffsetTopLeftOnly.
     static int horizontalMargin(const TExStringGrid& grid);
     static int verticalMargin(const TExStringGrid& grid);

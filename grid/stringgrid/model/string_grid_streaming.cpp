@@ -170,7 +170,7 @@ TFormProperties WriteGridProperties(const TExStringGrid& Grid) {
 }
 
 void ReadGridProperties(TExStringGrid& Grid, const TFormProperties& Properties) {
-    Grid.Private().FLoading = true;
+    TExStringGridPrivate::of(Grid).FLoading = true;
     try {
         for (const TStreamedProperty& prop : Properties) {
             const TPublished* p = find(prop.Name);
@@ -178,10 +178,10 @@ void ReadGridProperties(TExStringGrid& Grid, const TFormProperties& Properties) 
             p->Set(Grid, prop.Value);
         }
     } catch (...) {
-        Grid.Private().FLoading = false;
+        TExStringGridPrivate::of(Grid).FLoading = false;
         throw;
     }
-    Grid.Private().FLoading = false;
+    TExStringGridPrivate::of(Grid).FLoading = false;
     Grid.Loaded();
 }
 

@@ -60,10 +60,10 @@ void TExStringGrid::DrawCellContent(TCanvas& ACanvas, int ACol, int ARow, TRect 
 }
 
 TCellPainter::TCellPainter(TExStringGrid& Grid, TCanvas& Canvas, int Col, int Row, TRect R, TGridDrawState State)
-    : g(Grid), d(Grid.Private()), canvas(Canvas), ACol(Col), ARow(Row), ARect(R), AState(State), Rect(R),
-      RealCol(Grid.DisplToRealCol(Col)), WW(Grid.WordWrap) {
+    : g(Grid), d(TExStringGridPrivate::of(Grid)), canvas(Canvas), ACol(Col), ARow(Row), ARect(R), AState(State),
+      Rect(R), RealCol(Grid.DisplToRealCol(Col)), WW(Grid.WordWrap) {
     FixedLook = g.IsFixed(ACol, ARow) || ACol < g.FixedCols() || ARow < g.FixedRows();
-    if (ARow == g.FHoverRowIdx && g.HoverRowCells.Contains(hcFixed)) FixedLook = false;
+    if (ARow == d.hoverRowIdx() && g.HoverRowCells.Contains(hcFixed)) FixedLook = false;
 }
 
 void TCellPainter::Paint() {

@@ -40,7 +40,7 @@ QStringList linesOf(const QString& text, bool multiLine) {
 
 TGridPrintEngine::TGridPrintEngine(TExStringGrid& Grid, TCanvas& Canvas, TPrintMode Mode, bool SelectedOnly,
                                    int Total)
-    : g(Grid), d(Grid.Private()), ps(Grid.PrintSettings()), canvas(Canvas), mode_(Mode),
+    : g(Grid), d(TExStringGridPrivate::of(Grid)), ps(Grid.PrintSettings()), canvas(Canvas), mode_(Mode),
       selectedOnly_(SelectedOnly), total_(Total) {}
 
 bool TGridPrintEngine::inOutput(int pageIndex) const {
