@@ -42,7 +42,7 @@ public:
             from = grid.FixedRows();
             to = grid.RowCount() - grid.FixedFooters() - 1;
         }
-        const int lastShown = grid.FloatingFooter().Visible ? grid.RowCount() - 2 : grid.RowCount() - 1;
+        const int lastShown = TExStringGridPrivate::of(grid).footerRowShown() ? grid.RowCount() - 2 : grid.RowCount() - 1;
         allRows = to > lastShown;
     }
 
