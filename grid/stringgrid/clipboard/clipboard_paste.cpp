@@ -178,8 +178,7 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
         }
         if (li + 1 < lines) {
             ++row;
-            const bool footer = FloatingFooter().Visible && FloatingFooter().FooterStyle == fsFixedLastRow;
-            if (row == RowCount() - (footer ? 1 : 0) && nav.AllowClipboardRowGrow) SetRowCount(RowCount() + 1);
+            if (row == RowCount() - (p->footerRowShown() ? 1 : 0) && nav.AllowClipboardRowGrow) SetRowCount(RowCount() + 1);
         }
     }
     if (undo) undo->StopSequence();
@@ -249,8 +248,7 @@ void TExStringGrid::SetSelectionAsText(const QString& Value) {
             ++col;
         }
         if (li + 1 < lines) {
-            const bool footer = FloatingFooter().Visible && FloatingFooter().FooterStyle == fsFixedLastRow;
-            if (row + 1 >= RowCount() - (footer ? 1 : 0)) SetRowCount(RowCount() + 1);
+            if (row + 1 >= RowCount() - (p->footerRowShown() ? 1 : 0)) SetRowCount(RowCount() + 1);
             ++row;
         }
     }

@@ -42,8 +42,8 @@ public:
             from = grid.FixedRows();
             to = grid.RowCount() - grid.FixedFooters() - 1;
         }
-        const int lastShown = grid.FloatingFooter().Visible ? grid.RowCount() - 2 : grid.RowCount() - 1;
-        allRows = to > lastShown;
+        const bool footerRow = TExStringGridPrivate::of(grid).footerRowShown();
+        allRows = to > grid.RowCount() - (footerRow ? 2 : 1);
     }
 
     // Visits the rows that count: in a grouped grid headers and summaries are left out, and

@@ -198,7 +198,7 @@ void TExStringGridPrivate::loadCSVText(const QString& Text, bool Insert, int Max
     // The text is read once into the rows it becomes; the grid is sized once, and a text it
     // cannot hold leaves it as it was.
     int row = Insert ? q.RowCount() : q.SaveStartRow();
-    const bool keepFooter = Insert && q.FloatingFooter().Visible && q.RowCount() > q.FixedRows();
+    const bool keepFooter = Insert && footerRowShown() && q.RowCount() > q.FixedRows();
     if (keepFooter) row = q.RowCount() - 1;
     const auto gridCols = [&](qsizetype widest) { return std::max<qint64>(q.ColCount(), qint64(q.SaveStartCol()) + widest - hidden); };
     const auto gridRows = [&](qsizetype records) { return row + qint64(records) + q.FixedFooters(); };

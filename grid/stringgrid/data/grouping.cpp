@@ -283,7 +283,7 @@ namespace {
 // The floating footer follows the group calculation in that column.
 void groupCalcWithFooter(TExStringGrid& Grid, int Colindex, int Method, TColumnCalcType Footer) {
     Grid.GroupCalc(Colindex, Method);
-    if (!Grid.FloatingFooter().Visible) return;
+    if (!TExStringGridPrivate::of(Grid).footerRowShown()) return;
     Grid.GetCellProperties(Colindex, Grid.RowCount() - 1)->SetCalcType(Footer);
     Grid.ColumnChanged(Colindex);
 }

@@ -13,8 +13,8 @@ const QString wideTextMarker = QStringLiteral("|\\");
 }  // namespace
 
 void TExStringGrid::AddRow() {
-    // A shown floating footer keeps the last row.
-    const int at = FloatingFooter().Visible ? RowCount() - 1 : RowCount();
+    // The floating footer's row stays last.
+    const int at = p->footerRowShown() ? RowCount() - 1 : RowCount();
     InsertRows(at, 1, true);
 }
 

@@ -140,7 +140,7 @@ struct TRealColumns {
 void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows, TRowRemoval How) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     // The floating footer's row stays last.
-    const int limit = p.FloatingFooter->Visible ? Grid.RowCount() - 1 : Grid.RowCount();
+    const int limit = p.footerRowShown() ? Grid.RowCount() - 1 : Grid.RowCount();
     std::erase_if(Rows, [&](int r) { return r < 0 || r >= limit; });
     std::sort(Rows.begin(), Rows.end());
     Rows.erase(std::unique(Rows.begin(), Rows.end()), Rows.end());
@@ -215,7 +215,7 @@ void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, boo
     if (Count <= 0) return;
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     // New rows go before a shown floating footer's row.
-    const int limit = p.FloatingFooter->Visible ? Grid.RowCount() - 1 : Grid.RowCount();
+    const int limit = p.footerRowShown() ? Grid.RowCount() - 1 : Grid.RowCount();
     At = std::clamp(At, 0, std::max(limit, 0));
     if (At <= Grid.Row()) p.hideInplaceEdit();
     if (p.FSelHidden || Grid.Row() >= Grid.RowCount() || Grid.Col() >= Grid.ColCount()) Grid.UnHideSelection();
@@ -248,7 +248,7 @@ void TGridRowColumnStore::InsertRowList(TExStringGrid& Grid, std::vector<int> Pl
     const int n = static_cast<int>(Places.size());
     // Each place as the row before which it goes in the grid as it is now, new rows going
     // before a shown floating footer's row; then the places again, counted with all rows in.
-    const int limit = p.FloatingFooter->Visible ? Grid.RowCount() - 1 : Grid.RowCount();
+    const int limit = p.footerRowShown() ? Grid.RowCount() - 1 : Grid.RowCount();
     std::vector<int> before(Places.size()), realBefore(Places.size());
     for (int k = 0; k < n; ++k) {
         before[k] = std::clamp(Places[k] - k, 0, std::max(limit, 0));

@@ -207,7 +207,7 @@ bool TExStringGridPrivate::allowEditOnTarget(int ACol, int ARow, QString& Target
 // A cell that would lie under the floating footer is scrolled up above it.
 void TExStringGridPrivate::scrollClearOfFooter(int ACol, int ARow) {
     TFloatingFooter& footer = *FloatingFooter;
-    const bool lastRowStyle = footer.FooterStyle == fsFixedLastRow;
+    const bool lastRowStyle = footerRowShown();
     if (!lastRowStyle) footer.Invalidate();
     else if (ARow >= q.TopRow() + q.VisibleRowCount())
         q.SetTopRow(std::max(q.FixedRows(), ARow + q.FixedRows() - q.VisibleRowCount()));
@@ -274,11 +274,9 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
     if (!Parent()) return TBaseGrid::SelectCell(ACol, ARow);
     if (ACol < 0 || ARow < 0) return false;
     p->FEditText = GetCellEx(RealColIndex(ACol), ARow);
-    if (p->FloatingFooter->Visible) {
-        p->scrollClearOfFooter(ACol, ARow);
-        // The footer row of a fixed-last-row floating footer takes no selection.
-        if (p->FloatingFooter->FooterStyle == fsFixedLastRow && ARow == RowCount() - 1) return false;
-    }
+    if (p->FloatingFooter->Visible) p->scrollClearOfFooter(ACol, ARow);
+    // The floating footer's row takes no selection.
+    if (p->isFooterRow(ARow)) return false;
     p->scrollClearOfSearchPanel(ACol, ARow);
     const int realCol = RealColIndex(ACol);
     if (IsMergedCell(realCol, ARow) && !IsBaseCell(realCol, ARow) && !(Options() & goRangeSelect)) {

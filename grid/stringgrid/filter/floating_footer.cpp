@@ -86,10 +86,15 @@ void TExStringGrid::LastRowChanged() {
     UpdateFooter();
 }
 
+bool TExStringGridPrivate::footerRowShown() const {
+    return FloatingFooter->Visible && FloatingFooter->FooterStyle == fsFixedLastRow;
+}
+
+bool TExStringGridPrivate::isFooterRow(int ARow) const { return footerRowShown() && ARow == q.RowCount() - 1; }
+
 void TExStringGrid::FloatingFooterChanged() {
     const TFloatingFooter& footer = *p->FloatingFooter;
-    // Only the last-row style shows the grid's last row as the footer.
-    const bool lastRow = footer.Visible && footer.FooterStyle == fsFixedLastRow;
+    const bool lastRow = p->footerRowShown();
     SetFixedFooters(lastRow ? 1 : 0);
     FHideLastRow = lastRow;
     p->placeFooterPanel();

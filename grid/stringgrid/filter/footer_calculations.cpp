@@ -3,7 +3,7 @@
 
 void TExStringGrid::CalcFooterCells(int ACol) {
     const TFloatingFooter& footer = *p->FloatingFooter;
-    if (!footer.Visible || footer.FooterStyle != fsFixedLastRow || !footer.EnableCalculation) return;
+    if (!p->footerRowShown() || !footer.EnableCalculation) return;
     const int last = RowCount() - 1;
     // With hidden rows counted, the range reaches into the numbering of all rows.
     const int hidden = footer.CalculateHiddenRows ? NumHiddenRows() : 0;

@@ -157,9 +157,7 @@ void TExStringGrid::markDropColumn(int ACol) {
 // Rows likewise, left and right of the target row's fixed cell; the last row under a floating
 // footer that takes it is no target.
 void TExStringGrid::markDropRow(int ARow) {
-    const bool footerRow = p->FloatingFooter->Visible && p->FloatingFooter->FooterStyle == fsFixedLastRow &&
-                           ARow == RowCount() - 1;
-    const bool shown = !footerRow && ARow >= FixedRows() && ARow != p->Movecell && ARow >= TopRow() &&
+    const bool shown = !p->isFooterRow(ARow) && ARow >= FixedRows() && ARow != p->Movecell && ARow >= TopRow() &&
                        ARow <= TopRow() + VisibleRowCount() && ARow < RowCount();
     if (!shown) {
         p->ArwL->Hide();

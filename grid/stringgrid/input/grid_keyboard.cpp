@@ -46,7 +46,7 @@ void TExStringGrid::AppendRowOnArrowDown() {
     bool allow = true;
     DoCanAddRow(allow);
     if (!allow) return;
-    const bool footer = p->FloatingFooter->Visible;
+    const bool footer = p->footerRowShown();
     if (footer) {
         // The footer row keeps its texts in the new last row.
         QStringList kept;
@@ -71,7 +71,7 @@ void TExStringGrid::AppendRowOnArrowDown() {
 }
 
 bool TExStringGrid::InLastAppendRow() {
-    return Row() == RowCount() - FixedFooters() - 1 || (p->FloatingFooter->Visible && Row() == RowCount() - 2);
+    return Row() == RowCount() - FixedFooters() - 1 || (p->footerRowShown() && Row() == RowCount() - 2);
 }
 
 void TExStringGrid::WMKeyDown(TMessage& m) {
@@ -383,9 +383,9 @@ bool TExStringGrid::homeEndKey(uint16_t key, TShiftState shift) {
         if (key == VK_HOME) {
             SetRow(FixedRows());
         } else {
-            const bool footer = p->FloatingFooter->Visible;
-            SetRow(footer && RowCount() > 2 ? RowCount() - 2 : RowCount() - FixedFooters() - 1);
-            if (footer || FixedFooters() > 0) SetTopRow(RowCount() - VisibleRowCount());
+            SetRow(p->footerRowShown() && RowCount() > 2 ? RowCount() - 2 : RowCount() - FixedFooters() - 1);
+            // The footer's strip, whatever its style, covers the bottom of the cells.
+            if (p->FloatingFooter->Visible || FixedFooters() > 0) SetTopRow(RowCount() - VisibleRowCount());
         }
         toBase();
         rowSelection();
@@ -501,7 +501,7 @@ bool TExStringGrid::deleteRowByKey() {
     }
     AutoDeleteRow(real);
     SetFilterActive(filtered);
-    if (p->FloatingFooter->Visible && Row() == RowCount() - 1) SetRow(RowCount() - 2);
+    if (p->isFooterRow(Row())) SetRow(RowCount() - 2);
     SaveCellState(Col(), Row());
     p->FGridModified = true;
     CalcFooter(-1);

@@ -16,9 +16,7 @@ void TExStringGrid::updateMouseSelectMode(int ACol, int ARow, int X, int Y, bool
     const TRect r = CellRect(ACol, ARow);
     const bool onColBorder = (Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4);
     const bool onRowBorder = (Options() & goRowSizing) && (Y - r.Top < 4 || r.Bottom - Y < 4);
-    const int lastRow = p->FloatingFooter->Visible && p->FloatingFooter->FooterStyle == fsFixedLastRow
-                            ? RowCount() - 2
-                            : RowCount() - 1;
+    const int lastRow = p->footerRowShown() ? RowCount() - 2 : RowCount() - 1;
     if (ACol < FixedCols() && ARow < FixedRows()) {
         if (mouse.AllSelect) mode = TExStringGridPrivate::msAll;
     } else if (ARow < FixedRows()) {

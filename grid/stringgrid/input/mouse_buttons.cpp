@@ -274,9 +274,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
 
     const bool fixedOutside = !fixedArea && IsFixed(col, row);
     if (fixedOutside) {
-        const bool footerRow = p->FloatingFooter->Visible && p->FloatingFooter->FooterStyle == fsFixedLastRow &&
-                               row == RowCount() - 1;
-        if (!footerRow) OnClickCell(this, row, col);
+        if (!p->isFooterRow(row)) OnClickCell(this, row, col);
         return;
     }
 

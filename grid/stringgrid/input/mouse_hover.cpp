@@ -186,8 +186,7 @@ bool TExStringGrid::PrepareCellHint(TPoint Pos, QString& HintStr, TPoint& HintPo
             HintStr = hintText(StripHTMLTags);
         }
     }
-    const bool footerRow = p->FloatingFooter->Visible && row == RowCount() - 1;
-    if (!footerRow) {
+    if (!p->isFooterRow(row)) {
         QString wide;
         GetGridHint(col, row, HintStr, wide);
     }

@@ -184,7 +184,7 @@ void TExStringGrid::tabPastLastRow() {
         WrapToFirstRow();
         return;
     }
-    if (p->FloatingFooter->Visible) {
+    if (p->footerRowShown()) {
         InsertRows(RowCount() - 1, 1, true);
         SetRow(RowCount() - 2);
     } else {

@@ -235,6 +235,11 @@ public:
     void placeSearchPanel();
     // Docks the floating footer's strip at the bottom of the client area, 0 high while hidden.
     void placeFooterPanel();
+    // Whether the grid's last row is the floating footer's row: only a shown footer in the
+    // last-row style takes it; under the preview styles it is a data row like the others.
+    bool footerRowShown() const;
+    // Whether ARow is that footer row.
+    bool isFooterRow(int ARow) const;
 
     // ---- owned objects, in the order they are made
     std::unique_ptr<TFont> cf;

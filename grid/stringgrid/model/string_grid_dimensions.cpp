@@ -27,8 +27,11 @@ void TExStringGrid::SetRowCount(int Value) {
         TBaseGrid::SetFixedRows(p->FFixedRowsMin);
     p->rowsChanged();
     ScrollBarAlwaysUpdate(false);
-    if (p->FloatingFooter->Visible && RowCount() != old) {
+    if (p->footerRowShown() && RowCount() != old) {
         p->moveFooterRow(old - 1, RowCount() - 1);
+        // The footer row takes no current cell: a shrink that lands on it leaves the last
+        // normal row current.
+        if (Row() == RowCount() - 1 && RowCount() - 2 >= FixedRows()) FocusCell(Col(), RowCount() - 2);
         CalcFooter(-1);
     }
 }

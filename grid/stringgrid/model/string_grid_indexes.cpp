@@ -317,9 +317,7 @@ void TExStringGrid::RowMoved(int FromIndex, int ToIndex) {
     if (p->FUndoingRowMove) return;
     // The floating footer's row stays last, whoever moves the rows (the platform grid's own
     // drag too): the heights and the current cell, already moved, go back; the cells never move.
-    const TFloatingFooter& footer = *p->FloatingFooter;
-    const int last = RowCount() - 1;
-    if (footer.Visible && footer.FooterStyle == fsFixedLastRow && (ToIndex == last || FromIndex == last)) {
+    if (p->isFooterRow(ToIndex) || p->isFooterRow(FromIndex)) {
         p->FUndoingRowMove = true;
         TBaseGrid::MoveRow(ToIndex, FromIndex);
         p->FUndoingRowMove = false;

@@ -33,9 +33,7 @@ void TExStringGrid::MoveColumn(int FromIndex, int ToIndex) {
 
 void TExStringGrid::MoveRow(int FromIndex, int ToIndex) {
     // The last row is the floating footer's own: no row moves onto it or off it.
-    const TFloatingFooter& footer = *p->FloatingFooter;
-    const int last = RowCount() - 1;
-    if (footer.Visible && footer.FooterStyle == fsFixedLastRow && (ToIndex == last || FromIndex == last)) return;
+    if (p->isFooterRow(ToIndex) || p->isFooterRow(FromIndex)) return;
     if (shifted(Row(), FromIndex, ToIndex) != Row()) HideInplaceEdit();
     TBaseGrid::MoveRow(FromIndex, ToIndex);
     p->shiftCellControls(false, FromIndex, ToIndex);

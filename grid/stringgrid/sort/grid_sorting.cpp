@@ -220,8 +220,7 @@ void TExStringGridPrivate::sortNormalRows(bool Plain, const std::function<void(i
         SortRow = oldRow;
         int last = q.RowCount() - q.FixedFooters() - 1;
         // The floating footer's row stays last, also before it counts as a fixed footer.
-        const TFloatingFooter& footer = *FloatingFooter;
-        if (q.FixedFooters() == 0 && footer.Visible && footer.FooterStyle == fsFixedLastRow) --last;
+        if (q.FixedFooters() == 0 && footerRowShown()) --last;
         SortRows(q.FixedRows(), last);
         const bool moveRow = Navigation->MoveRowOnSort;
         if ((!Plain || !MouseActions->DisjunctRowSelect()) && moveRow && SortRow != q.Row())

@@ -1,0 +1,192 @@
+// Row operations under a shown floating footer, against the same operation on a grid without
+// one: under a preview style the last row is data like any other, so the two grids must agree
+// cell for cell; under the last-row style the footer row stays last and the data agree.
+#include "grid/stringgrid/model/string_grid_test_fixture.h"
+#include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/owned_settings.h"
+#include "platform/controls/keyboard.h"
+#include "platform/testkit/temp_folder.h"
+#include "platform/testkit/testkit.h"
+
+#include <optional>
+
+namespace {
+
+const int dataRows = 7;
+
+struct RowOperation {
+    const char* name;
+    std::function<void(TTestStringGrid&)> run;
+};
+
+class FloatingFooterRows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = new TForm(nullptr);
+        form->SetBounds(0, 0, 800, 600);
+        form->HandleNeeded();
+    }
+    void TearDown() override { delete form; }
+
+    // A header row and data rows r1 .. r7, each with its name, ten times its number and a tag;
+    // the last-row style adds its footer row, which counts the data rows.
+    TTestStringGrid* makeGrid(std::optional<TFooterStyle> Style) {
+        auto* g = new TTestStringGrid(form);
+        g->SetParent(form);
+        g->SetBounds(0, 0, 400, 300);
+        g->SetFixedCols(0);
+        g->SetColCount(3);
+        const bool footerRow = Style == fsFixedLastRow;
+        g->SetRowCount(dataRows + 1 + (footerRow ? 1 : 0));
+        g->SetCells(0, 0, "name");
+        g->SetCells(1, 0, "value");
+        g->SetCells(2, 0, "tag");
+        for (int r = 1; r <= dataRows; ++r) {
+            g->SetCells(0, r, QStringLiteral("r%1").arg(r));
+            g->SetCells(1, r, QString::number(10 * r));
+            g->SetCells(2, r, QStringLiteral("%1 %2").arg(r % 2 ? "odd" : "even").arg(r));
+        }
+        if (footerRow) {
+            g->SetCells(0, dataRows + 1, "F");
+            g->SetCells(2, dataRows + 1, "total");
+        }
+        if (Style) {
+            g->FloatingFooter().SetFooterStyle(*Style);
+            g->FloatingFooter().SetVisible(true);
+            if (footerRow) g->FloatingFooter().SetColumnCalc(1, acCOUNT);
+        }
+        g->FocusCell(0, 3);
+        return g;
+    }
+
+    // The data rows as shown, the current row and the sum of the numbers.
+    static QString data(TTestStringGrid& g, bool FooterRow) {
+        QStringList rows;
+        for (int r = 0; r < g.RowCount() - (FooterRow ? 1 : 0); ++r) {
+            QStringList cells;
+            for (int c = 0; c < g.ColCount(); ++c) cells << g.Cells(c, r);
+            rows << cells.join(',');
+        }
+        return rows.join(" | ") + QStringLiteral(" / row %1 / sum %2").arg(g.Row()).arg(g.ColumnSum(1, -1, -1));
+    }
+
+    std::vector<RowOperation> operations() {
+        const QString csv = folder.write("lines.csv", "x1,1\r\nx2,2\r\nx3,3\r\n");
+        const auto press = [](TTestStringGrid& g, int ACol, int ARow, uint16_t Key) {
+            g.SetFocus();
+            g.FocusCell(ACol, ARow);
+            keyPress(g, Key, 0);
+        };
+        return {
+            {"RowCount shrinks", [](TTestStringGrid& g) { g.SetRowCount(g.RowCount() - 2); }},
+            {"RowCount grows", [](TTestStringGrid& g) { g.SetRowCount(g.RowCount() + 2); }},
+            {"AddRow", [](TTestStringGrid& g) { g.AddRow(); }},
+            {"InsertRows inside", [](TTestStringGrid& g) { g.InsertRows(3, 2, true); }},
+            {"InsertRows after the last data row", [](TTestStringGrid& g) { g.InsertRows(dataRows + 1, 1, true); }},
+            {"RemoveRows of the last data row", [](TTestStringGrid& g) { g.RemoveRows(dataRows, 1); }},
+            {"RemoveRows past the end", [](TTestStringGrid& g) { g.RemoveRows(dataRows - 1, 5); }},
+            {"Down on the last data row appends",
+             [=](TTestStringGrid& g) {
+                 g.Navigation().AppendOnArrowDown = true;
+                 press(g, 1, dataRows, VK_DOWN);
+             }},
+            {"Down on the row before it moves on",
+             [=](TTestStringGrid& g) {
+                 g.Navigation().AppendOnArrowDown = true;
+                 press(g, 1, dataRows - 1, VK_DOWN);
+             }},
+            {"an editor left by Down on the last data row appends",
+             [](TTestStringGrid& g) {
+                 g.Navigation().AppendOnArrowDown = true;
+                 g.FocusCell(1, dataRows);
+                 uint16_t key = VK_DOWN;
+                 g.DoneInplaceEdit(key, 0);
+             }},
+            {"Tab past the last cell adds a row",
+             [=](TTestStringGrid& g) {
+                 g.SetOptions(g.Options() | goTabs);
+                 g.Navigation().SetAdvanceInsert(true);
+                 press(g, 2, dataRows, VK_TAB);
+             }},
+            {"Enter past the last cell adds a row",
+             [](TTestStringGrid& g) {
+                 g.Navigation().AdvanceOnEnter = true;
+                 g.Navigation().SetAdvanceInsert(true);
+                 g.AdvanceCell(2, dataRows, false, false, true, false, false);
+             }},
+            {"Insert after the last data row",
+             [=](TTestStringGrid& g) {
+                 g.Navigation().AllowInsertRow = true;
+                 g.Navigation().InsertPosition = pInsertAfter;
+                 press(g, 0, dataRows, VK_INSERT);
+             }},
+            {"Delete of the last data row",
+             [=](TTestStringGrid& g) {
+                 g.Navigation().AllowDeleteRow = true;
+                 press(g, 0, dataRows, VK_DELETE);
+             }},
+            {"End goes to the last data row",
+             [=](TTestStringGrid& g) {
+                 g.Navigation().HomeEndKey = heFirstLastRow;
+                 press(g, 0, 2, VK_END);
+             }},
+            {"InsertFromCSV of three lines", [=](TTestStringGrid& g) { g.InsertFromCSV(csv); }},
+            {"LoadFromCSV of three lines", [=](TTestStringGrid& g) { g.LoadFromCSV(csv); }},
+            {"sort descending", [](TTestStringGrid& g) { g.Sort(1, sdDescending); }},
+            {"filter hiding the odd rows, the last one too",
+             [](TTestStringGrid& g) {
+                 TFilterData& item = *g.Filter().Add();
+                 item.Column = 2;
+                 item.Condition = "even*";
+                 g.SetFilterActive(true);
+             }},
+            {"a hidden row stays out of the sums", [](TTestStringGrid& g) { g.HideRow(3); }},
+        };
+    }
+
+    TForm* form = nullptr;
+    TempFolder folder;
+};
+
+TEST_F(FloatingFooterRows, EveryStyleKeepsTheDataOfAGridWithoutFooter) {
+    for (const RowOperation& op : operations()) {
+        SCOPED_TRACE(op.name);
+        TTestStringGrid* reference = makeGrid(std::nullopt);
+        op.run(*reference);
+        const QString expected = data(*reference, false);
+        const int counted = reference->RowCount() - 1 + reference->NumHiddenRows();
+        for (TFooterStyle style : {fsColumnPreview, fsCustomPreview, fsCustomPaint, fsFixedLastRow}) {
+            SCOPED_TRACE(style);
+            TTestStringGrid* g = makeGrid(style);
+            op.run(*g);
+            const bool footerRow = style == fsFixedLastRow;
+            EXPECT_EQ(data(*g, footerRow), expected);
+            if (footerRow) {
+                const int last = g->RowCount() - 1;
+                EXPECT_EQ(QStringList({g->Cells(0, last), g->Cells(1, last), g->Cells(2, last)}),
+                          QStringList({"F", QString::number(counted), "total"}));
+            }
+            delete g;
+        }
+        delete reference;
+    }
+}
+
+// The last data row's hint comes from OnGridHint, under every style.
+TEST_F(FloatingFooterRows, TheLastDataRowHasItsHint) {
+    for (TFooterStyle style : {fsColumnPreview, fsCustomPreview, fsCustomPaint, fsFixedLastRow}) {
+        SCOPED_TRACE(style);
+        TTestStringGrid* g = makeGrid(style);
+        int asked = -1;
+        g->OnGridHint = [&](TObject*, int ARow, int, QString&) { asked = ARow; };
+        const TRect r = g->CellRect(1, dataRows);
+        QString hint;
+        TPoint at;
+        TColor colour;
+        g->PrepareCellHint({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}, hint, at, colour);
+        EXPECT_EQ(asked, dataRows);
+        delete g;
+    }
+}
+
+}  // namespace
