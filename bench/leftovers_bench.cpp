@@ -1,9 +1,12 @@
-// A configuration table file of 50 rows holding many attributes the window does not show, read
-// as the IEC 61850 window reads it at its opening, with what it leaves over gathered for the
-// warning: at 20,000 and at 200,000 such attributes (a file of about 2.3 MB). "ms_20k" and
-// "ms_200k" are the best times of the read and the warning's text, "scale" their ratio (about
-// 10 when the read is linear) and "plain_ratio" the time at 200,000 over a plain parse of the
-// same file.
+// Configuration table files holding much that the window does not show, read as the windows
+// read them at their opening, with what they leave over gathered for the warning; "ms_*" are
+// the best times of the read and the warning's text at the smaller and the larger file, "scale"
+// their ratio (about 10 when the read is linear).
+// - BM_LeftoverAttributes: a table of 50 rows with 20,000 and 200,000 attributes of names of
+//   their own (a file of about 2.3 MB); "plain_ratio" is the time at 200,000 over a plain parse
+//   of the same file.
+// - BM_LeftoverGroupElements: a file of two tables whose root holds 4,000 and 40,000 elements
+//   of no table, then as many more of the first table's group element.
 #include <benchmark/benchmark.h>
 
 #include "bench/parse_timing.h"
@@ -64,6 +67,50 @@ void BM_LeftoverAttributes(benchmark::State& state) {
     QFile::remove(name);
 }
 BENCHMARK(BM_LeftoverAttributes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A file of two tables, as the paged windows keep them.
+const TTable_Groups_File Two_Tables{"Tables",
+                                    "SW_VERSION = 1.001",
+                                    {{"First", {{"Name", Required}, {"Value", ""}}}, {"Second", {{"Name", Required}}}}};
+
+QString groupsFile() { return QDir::temp().filePath(QStringLiteral("leftovers_bench_groups.xml")); }
+
+// Elements of no table, then as many group elements of the first table, the first of them
+// with a row; the second table after them.
+void writeGroupsFile(const QString& Name, int Elements) {
+    QString text = QStringLiteral("<Tables>\n");
+    for (int i = 0; i < Elements; ++i) text += QStringLiteral("<u%1/>\n").arg(i);
+    text += QStringLiteral("<First><row Name=\"a\" Value=\"1\"/></First>\n");
+    for (int i = 1; i < Elements; ++i) text += QStringLiteral("<First/>\n");
+    text += QStringLiteral("<Second><row Name=\"b\"/></Second>\n");
+    QFile file(Name);
+    if (!file.open(QIODevice::WriteOnly) || file.write((text + "</Tables>\n").toUtf8()) < 0) std::abort();
+}
+
+void readGroupsWithWarning(const QString& Name) {
+    TXMLDocument xml(nullptr);
+    const TTable_Groups_Read read = Read_Table_Groups(xml, Name, Two_Tables);
+    if (read.Rows.size() != 2 || read.Rows[0].size() != 1 || !read.Error.isEmpty()) std::abort();
+    benchmark::DoNotOptimize(read.Leftovers.Report(Name));
+}
+
+void BM_LeftoverGroupElements(benchmark::State& state) {
+    const QString name = groupsFile();
+    const int sizes[2] = {4000, 40000};
+    double times[2] = {0, 0};
+    for (auto _ : state) {
+        for (int i = 0; i < 2; ++i) {
+            writeGroupsFile(name, sizes[i]);
+            times[i] = bench::bestSeconds([&] { readGroupsWithWarning(name); });
+        }
+    }
+    state.counters["file_kb"] = double(QFile(name).size()) / 1024;
+    state.counters["ms_4k"] = times[0] * 1000;
+    state.counters["ms_40k"] = times[1] * 1000;
+    state.counters["scale"] = times[1] / times[0];
+    QFile::remove(name);
+}
+BENCHMARK(BM_LeftoverGroupElements)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

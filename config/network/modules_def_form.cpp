@@ -59,6 +59,11 @@ void Go_To_First_Cell(TExStringGrid& Grid) {
 // Items of a drop-down list with the empty item first.
 QStringList With_Empty_Item(const QStringList& Items) { return QStringList{QString()} + Items; }
 
+// The slot grid rows of a slot: one per subslot of its module, or one for the slot alone.
+int Slot_Row_Count(const TPROFINET_Slot& Slot) {
+    return std::max<int>(1, Slot.Selected_Module ? static_cast<int>(Slot.SubSlotList.size()) : 0);
+}
+
 }  // namespace
 
 TFPROFINET_Modules_Def::TFPROFINET_Modules_Def(TComponent* AOwner) : TForm(AOwner) {}
@@ -225,8 +230,7 @@ void TFPROFINET_Modules_Def::Compile_Def_Val_Table() {
         return;
     }
     int rows = 0;
-    for (const auto& slot : SlotList)
-        rows += std::max<int>(1, slot->Selected_Module ? static_cast<int>(slot->SubSlotList.size()) : 0);
+    for (const auto& slot : SlotList) rows += Slot_Row_Count(*slot);
     ASG_SlotModule->SetRowCount(rows + 1);
     int row = 1;
     for (const auto& slot : SlotList) {
@@ -298,8 +302,9 @@ void TFPROFINET_Modules_Def::ASG_SlotModuleGetEditorType(TObject*, int ACol, int
 }
 
 void TFPROFINET_Modules_Def::ASG_SlotModuleComboChange(TObject*, int ACol, int ARow, int, QString ASelection) {
+    TPROFINET_Slot* const picked = Row_Slot(ARow);
     if (ACol == scModule) {
-        if (TPROFINET_Slot* slot = Row_Slot(ARow)) {
+        if (TPROFINET_Slot* slot = picked) {
             const int position = slot->GetIndexModule(ASelection);
             if (position < 0) {
                 slot->Selected_Module.reset();
@@ -319,13 +324,43 @@ void TFPROFINET_Modules_Def::ASG_SlotModuleComboChange(TObject*, int ACol, int A
             }
         }
     }
-    Compile_Def_Val_Table();
-    // The row is selected again where the rebuild moved it. Selected anew in place, it would end
-    // the edit under way, and the letters typed into its list would go to the grid.
-    const int row = std::clamp(ARow, 1, ASG_SlotModule->RowCount() - 1);
-    if (ASG_SlotModule->Row() != row) ASG_SlotModule->SetRow(row);
+    Rebuild_Around(picked, ARow);
     // A new module replaces the records the parameter grid may have shown, and the rows move.
     Show_Submodule_Parameters(Shown_Subslot());
+}
+
+int TFPROFINET_Modules_Def::First_Row_Of(const TPROFINET_Slot& Slot) const {
+    int row = 1;
+    for (const auto& slot : SlotList) {
+        if (slot.get() == &Slot) break;
+        row += Slot_Row_Count(*slot);
+    }
+    return row;
+}
+
+void TFPROFINET_Modules_Def::Rebuild_Around(const TPROFINET_Slot* Slot, int ARow) {
+    TExStringGrid& grid = *ASG_SlotModule;
+    if (!Slot) {
+        Compile_Def_Val_Table();
+        const int row = std::clamp(ARow, 1, grid.RowCount() - 1);
+        if (grid.Row() != row) grid.SetRow(row);
+        return;
+    }
+    // A module with fewer subslots takes rows away, and the rows of the next slot move up into
+    // the place of the row picked on: the row stays on its own slot, its last row at most.
+    const int first = First_Row_Of(*Slot);
+    const int row = std::clamp(ARow, first, first + Slot_Row_Count(*Slot) - 1);
+    // A list left open there, letters still coming, goes with the row before the rows below it
+    // are rebuilt or dropped: the current cell moves without ending the edit (selected anew, the
+    // row would end it, and the letters would go to the grid), and the rebuild, sizing the
+    // columns anew, places the list over its cell.
+    const bool editing = grid.EditMode();
+    if (editing && grid.Row() != row) {
+        grid.FocusCell(grid.Col(), row);
+        if (row < grid.TopRow()) grid.SetTopRow(row);
+    }
+    Compile_Def_Val_Table();
+    if (!editing && grid.Row() != row) grid.SetRow(row);
 }
 
 void TFPROFINET_Modules_Def::ASG_SlotModuleCheckBoxChange(TObject*, int ACol, int ARow, bool State) {

@@ -83,6 +83,11 @@ private:
     // The one row of a slot without module, or with a module without subslots.
     void Write_Slot_Only_Row(int Row, const TPROFINET_Slot& Slot);
     void Write_Cell(int Col, int Row, const QString& Text, bool ReadOnly, TColor Color);
+    // The slot grid row where Slot's rows begin.
+    int First_Row_Of(const TPROFINET_Slot& Slot) const;
+    // The slot grid rebuilt after a pick in row ARow of Slot's rows (nullptr when the row holds
+    // no slot): the current row, and an editor open on it, stay on Slot's rows.
+    void Rebuild_Around(const TPROFINET_Slot* Slot, int ARow);
 
     // The working copy as the window showed it when it opened.
     QString Shown_Slots;

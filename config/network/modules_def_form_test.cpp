@@ -590,6 +590,63 @@ TEST_F(ModulesWindowTest, LettersTypedTogetherPickTheItemTheyBegin) {
     });
 }
 
+// Letters typed into the Module list on a slot's second row: the first picks a module of one
+// subslot, which takes that row away, yet the list stays on its own slot (over the slot's row)
+// and the letters after it, Enter and OK go to that slot; the next slot keeps its module.
+TEST_F(ModulesWindowTest, LettersTypedOnASubslotRowPickForTheirOwnSlot) {
+    struct Case {
+        int Slot;
+        const char* Letters;
+        const char* Picked;
+        bool Dropped;
+    };
+    // Slot 2, the last, holds the two-subslot module from the start; the rows below its
+    // second row are dropped.
+    for (const Case& c : {Case{1, "dio", "DIO 8xLogicLevel", false}, Case{1, "dio", "DIO 8xLogicLevel", true},
+                          Case{2, "di", "DI 8xLogicLevel", false}}) {
+        SCOPED_TRACE(QStringLiteral("slot %1, \"%2\"%3").arg(c.Slot).arg(c.Letters).arg(c.Dropped ? ", list dropped" : "")
+                         .toStdString());
+        open([&] {
+            addTyping();
+            defineModules(1, [&] {
+                choose(slots_(), TSlotColumn::scModule, slotRow(1), "Twin DI 2x8");
+                ASSERT_EQ(slots_().GetCellEx(TSlotColumn::scSlot, slotRow(1, 2)), "1");
+                pressCell(slots_(), TSlotColumn::scModule, slotRow(c.Slot, 2));
+                TGridCombo& list = *slots_().Combobox();
+                if (c.Dropped) {
+                    keyPress(slots_(), VK_F2);
+                    keyPress(list, VK_DOWN, ssAlt);
+                    ASSERT_TRUE(list.DroppedDown());
+                }
+                typeOver(slots_(), c.Letters);
+                ASSERT_TRUE(slots_().EditMode());
+                EXPECT_EQ(FocusedControl(), &list);
+                EXPECT_EQ(list.Text(), c.Picked);
+                const int row = slotRow(c.Slot);
+                EXPECT_EQ(slots_().Row(), row);
+                const TRect cell = slots_().CellRect(slots_().RealToDisplCol(TSlotColumn::scModule), row);
+                const int middle = list.Top() + list.Height() / 2;
+                EXPECT_TRUE(middle > cell.Top && middle < cell.Bottom) << middle << " " << cell.Top;
+                keyPress(list, VK_RETURN);
+                processPosted();
+                EXPECT_FALSE(slots_().EditMode());
+                EXPECT_EQ(slots_().GetCellEx(TSlotColumn::scModule, row), c.Picked);
+                click(*m().Btn_OK, 5, 5);
+            });
+            const auto moduleOf = [&](size_t slot) {
+                const auto& module = device(0).SlotList.at(slot)->Selected_Module;
+                return module ? module->FName : QString();
+            };
+            EXPECT_EQ(moduleOf(size_t(c.Slot)), c.Picked);
+            EXPECT_EQ(device(0).SlotList.at(size_t(c.Slot))->SubSlotList.size(), 1u);
+            if (c.Slot == 1) {
+                EXPECT_EQ(moduleOf(2), "Twin DI 2x8");
+                EXPECT_EQ(device(0).SlotList.at(2)->SubSlotList.size(), 2u);
+            }
+        });
+    }
+}
+
 // Each opening of the window starts on the first row, scrolled to it, wherever the current
 // cell stood when it closed on this or another device.
 TEST_F(ModulesWindowTest, EveryDeviceOpensOnTheFirstRow) {

@@ -141,8 +141,10 @@ void TFPROFINET_Network_Access::Loaded() {
                            static_cast<TWinControl*>(CB_Dev_CycTime_Update),
                            static_cast<TWinControl*>(CB_Dev_CycTime_Answer)})
         c->ShowHint = true;
-    E_Dev_DevProp_NameStation->OnExit = [this](TObject* s) { E_Dev_DevProp_Exit(s); };
-    E_Dev_DevProp_IPAddress->OnExit = [this](TObject* s) { E_Dev_DevProp_Exit(s); };
+    for (TEdit* edit : {E_Dev_DevProp_NameStation, E_Dev_DevProp_IPAddress}) {
+        edit->OnEnter = [this](TObject*) { Field_Entered_In = Showings; };
+        edit->OnExit = [this](TObject* s) { E_Dev_DevProp_Exit(s); };
+    }
     CB_Dev_CycTime_Update->OnChange = [this](TObject* s) { CB_Dev_Change(s); };
     CB_Dev_CycTime_Answer->OnChange = [this](TObject* s) { CB_Dev_Change(s); };
     CB_Dev_DevProp_New_Session_SPI->OnClick = [this](TObject* s) { CB_Dev_DevProp_New_Session_SPIClick(s); };
@@ -169,6 +171,7 @@ void TFPROFINET_Network_Access::FormCreate(TObject*) {
 void TFPROFINET_Network_Access::FormShow(TObject*) {
     // What the panel still shows belongs to no device of the network read afresh.
     Shown_Index = -1;
+    ++Showings;
     List_PROFINET_Device.clear();
     Subnet = Read_Master_Subnet();
     Load_PROFINET_Network_Project();
@@ -339,8 +342,10 @@ void TFPROFINET_Network_Access::Refuse(const QString& Text, TWinControl* Control
 }
 
 void TFPROFINET_Network_Access::E_Dev_DevProp_Exit(TObject* Sender) {
-    // Leaving for Cancel checks nothing: Cancel throws the fields away.
-    if (Refusing || ActiveControl() == Btn_Cancel) return;
+    // Leaving for Cancel checks nothing: Cancel throws the fields away, and so do Esc and the
+    // close box, which leave the focus in the field as the window goes; the exit of a field
+    // from an earlier showing comes when the text it held is gone.
+    if (Refusing || ActiveControl() == Btn_Cancel || ModalResult() == mrCancel || Field_Entered_In != Showings) return;
     Store_Field(static_cast<TEdit*>(Sender), true);
 }
 

@@ -141,6 +141,11 @@ private:
     int Shown_Index = -1;
     // The text of the last field refused: the user has been told of it.
     QString Refused_Text;
+    // The showings of the window, counted, and the one in which the focus last entered a field:
+    // a field the window left holding the focus is told of its exit only when the window takes
+    // the focus again, at its next showing, when what the field held is gone.
+    int Showings = 0;
+    int Field_Entered_In = -1;
     // The network as the window showed it when it opened.
     QString Shown_Network;
 };

@@ -744,4 +744,48 @@ TEST_F(NetworkWindowTest, CancelLeavesWithoutCheckingAFieldOnceAsked) {
 }
 
 
+// Esc and the close box, once the user says Yes, throw a typed field away as Cancel does: its
+// check runs neither as the window goes nor when the main window has taken the focus and the
+// window opens again. No keeps the window and the field.
+TEST_F(NetworkWindowTest, EscAndTheCloseBoxLeaveWithoutCheckingAFieldOnceAsked) {
+    TForm main_(nullptr);
+    auto* mainField = new TEdit(&main_);
+    mainField->SetParent(&main_);
+    main_.Show();
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"Esc", [&] { keyPress(*w().E_Dev_DevProp_IPAddress, VK_ESCAPE); }},
+        {"the close box", [&] { w().Perform(WM_CLOSE); }},
+    };
+    // A network whose first address lies outside the master's subnet, as a file of an earlier
+    // subnet holds it: the window shows it, and refuses it only when the user leaves the field.
+    folder.write("GSDML/" + Own_File, readFileBytes(Own_Folder + Own_File));
+    const QByteArray saved = readFileBytes(Own_Folder + "PROFINET_Master_Network.xml");
+    folder.write("PROFINET_Master_Network.xml", saved);
+    for (const auto& [how, leave] : roads) {
+        SCOPED_TRACE(how);
+        driver().reset();
+        mainField->SetFocus();
+        EXPECT_EQ(open([&] {
+                      TEdit& address = *w().E_Dev_DevProp_IPAddress;
+                      address.SetFocus();
+                      address.TextEditedNatively("10.20.30.40");
+                      driver().answerNextBox(mrNo);
+                      driver().onNextModal([&](TForm&) {
+                          EXPECT_TRUE(address.Focused());
+                          EXPECT_EQ(address.Text(), "10.20.30.40");
+                          driver().answerNextBox(mrYes);
+                          leave();
+                      });
+                      leave();
+                  }),
+                  mrCancel);
+        // The window system gives the keyboard back to the main window.
+        mainField->SetFocus();
+        EXPECT_EQ(open([] {}), mrCancel);
+        EXPECT_EQ(boxTexts(), QStringList({"Do you want to exit without saving changes?",
+                                           "Do you want to exit without saving changes?"}));
+        EXPECT_EQ(networkFile(), saved);
+    }
+}
+
 }  // namespace

@@ -121,20 +121,27 @@ TTable_Groups_Read Read_Table_Groups(TXMLDocument& XML, const QString& File, con
     XML.LoadFromFile(File);
     TTable_Groups_Read read;
     const IXMLNode root = tableRoot(XML, File, Shape.Root);
+    // The first element of each group's name is its table, found in the one walk over the
+    // root: a file may hold tens of thousands of other elements.
+    std::vector<IXMLNode> groupNodes(Shape.Groups.size());
     for (const IXMLNode node : root.ChildNodes()) {
         if ((node.NodeType() == ntText || node.NodeType() == ntCData) && !Is_Layout_Text(node))
             read.Leftovers.Add(QStringLiteral("text inside <%1>").arg(root.NodeName()));
         if (node.NodeType() != ntElement) continue;
         const auto known = std::find_if(Shape.Groups.begin(), Shape.Groups.end(),
                                         [&](const TTable_Group& g) { return node.NodeName() == QLatin1String(g.Name); });
-        if (known == Shape.Groups.end())
+        if (known == Shape.Groups.end()) {
             read.Leftovers.Add(QStringLiteral("element <%1> inside <%2>").arg(node.NodeName(), root.NodeName()));
-        else if (root.ChildNodes().FindNode(known->Name) != node)
-            read.Leftovers.Add(QStringLiteral("a second <%1> element").arg(node.NodeName()));
+            continue;
+        }
+        IXMLNode& first = groupNodes[size_t(known - Shape.Groups.begin())];
+        if (!first) first = node;
+        else read.Leftovers.Add(QStringLiteral("a second <%1> element").arg(node.NodeName()));
     }
-    for (const TTable_Group& group : Shape.Groups) {
+    for (size_t g = 0; g < Shape.Groups.size(); ++g) {
+        const TTable_Group& group = Shape.Groups[g];
         read.Rows.emplace_back();
-        const IXMLNode node = root.ChildNodes().FindNode(group.Name);
+        const IXMLNode& node = groupNodes[g];
         if (!node) {
             // Every save writes every group: one that is missing was renamed or lost, and its
             // table would be saved empty over the file.

@@ -93,6 +93,18 @@ TEST_F(TableFile, GroupsAreWrittenInTheirOrderAndReadBack) {
     EXPECT_FALSE(xml.Active());
 }
 
+// The first element of a group's name is its table, wherever it stands among other elements;
+// a later one of the same name, like every element of no table, is named in document order.
+TEST_F(TableFile, OnlyTheFirstElementOfAGroupIsItsTable) {
+    folder.write("t.xml", "<Both><x/><Second><row Type=\"s\"/></Second><First><row Name=\"a\"/></First>"
+                          "<First><row Name=\"b\"/></First>note<Second/><y/></Both>");
+    const TTable_Groups_Read read = Read_Table_Groups(xml, file, Groups);
+    EXPECT_EQ(read.Rows, std::vector<TTable_Rows>({{{"a", "N"}}, {{"s"}}}));
+    EXPECT_TRUE(read.Error.isEmpty());
+    EXPECT_EQ(read.Leftovers.List(), "\n- element <x> inside <Both>\n- a second <First> element"
+                                     "\n- text inside <Both>\n- a second <Second> element\n- element <y> inside <Both>");
+}
+
 // A row without a required attribute ends the reading: the rows before it stay, the error
 // says which attribute and row; a missing group has no rows and is named.
 TEST_F(TableFile, AMissingRequiredAttributeStopsTheReadingAtItsRow) {
