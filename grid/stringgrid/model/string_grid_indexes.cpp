@@ -23,6 +23,12 @@ int TExStringGrid::TotalColCount() const { return ColCount() + p->FHiddenCols.Co
 bool TExStringGrid::IsHiddenRow(int Rowindex) const { return p->FGridItems.IsHidden(Rowindex); }
 int TExStringGrid::NumHiddenRows() const { return p->FGridItems.Count(); }
 int TExStringGrid::TotalRowCount() const { return RowCount() + NumHiddenRows(); }
+std::vector<TRealCol> TExStringGridPrivate::realCols(TShownCol From, TShownCol To) const {
+    std::vector<TRealCol> cols;
+    for (TShownCol c = From; c <= To; ++c) cols.push_back(real(c));
+    return cols;
+}
+
 bool TExStringGrid::IsIgnoredColumn(int ACol) const { return p->IgnoreColumns->HasValue(ACol); }
 
 int TExStringGrid::AllColWidths(int ACol) const {
