@@ -3,6 +3,7 @@
 // with a column and a row hidden at every place (to the left or above, inside, to the right or
 // below what the operation touches), against the same operation on a grid where nothing is hidden.
 #include "grid/columngrid/column_grid_fixture.h"
+#include "grid/columngrid/shown_cells.h"
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
@@ -132,16 +133,7 @@ public:
     }
     void note(const QString& What, const QString& Column, int ARow) { log << What + " " + Column + " " + row(ARow); }
 
-    // Every shown cell, by shown column and row.
-    QString cells() const {
-        QStringList rows;
-        for (int r = 0; r < grid->RowCount(); ++r) {
-            QStringList line;
-            for (int c = 0; c < grid->ColCount(); ++c) line << grid->Cells(grid->RealColIndex(c), r);
-            rows << line.join(',');
-        }
-        return rows.join('|');
-    }
+    QString cells() const { return ShownCells(*grid); }
     // Which shown cells keep a look of their own.
     QString looks() const {
         QString out;

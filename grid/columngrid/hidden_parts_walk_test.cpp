@@ -1,6 +1,7 @@
 // A random walk of operations that take columns and rows from a selection, on a grid with random
 // columns and rows hidden, against the same walk on a grid that holds only the shown parts: after
 // every step both show the same cells, and at the end the hidden parts hold what they held.
+#include "grid/columngrid/shown_cells.h"
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/model/string_grid_test_fixture.h"
@@ -50,16 +51,7 @@ public:
         form->HandleNeeded();
     }
 
-    // Every shown cell, rows by "|".
-    QString shown() const {
-        QStringList rows;
-        for (int r = 0; r < grid->RowCount(); ++r) {
-            QStringList line;
-            for (int c = 0; c < grid->ColCount(); ++c) line << grid->Cells(grid->RealColIndex(c), r);
-            rows << line.join(',');
-        }
-        return rows.join('|');
-    }
+    QString shown() const { return ShownCells(*grid); }
     // What reached the hidden parts, shown again: a hidden row that is not whole as it was, a
     // text in a hidden column that no cell of that column held. Empty when nothing did.
     QString intruders(const std::set<int>& HiddenCols, const std::set<int>& HiddenRows) const {

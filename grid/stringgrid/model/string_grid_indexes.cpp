@@ -9,6 +9,12 @@
 #include "grid/stringgrid/model/owned_settings.h"
 
 #include <algorithm>
+#include <type_traits>
+
+// Neither kind of index is taken for the other, nor made from a bare number without saying which.
+static_assert(!std::is_constructible_v<TRealCol, TShownCol> && !std::is_constructible_v<TShownCol, TRealCol>);
+static_assert(!std::is_constructible_v<TRealRow, TShownRow> && !std::is_constructible_v<TShownRow, TRealRow>);
+static_assert(!std::is_convertible_v<int, TRealCol> && !std::is_convertible_v<int, TShownCol>);
 
 // ---- mappings
 
