@@ -10,6 +10,7 @@
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "grid/stringgrid/model/owned_settings.h"
+#include "grid/stringgrid/paint/control_look.h"
 #include "platform/controls/drag_drop_objects.h"
 #include "platform/controls/hint_window.h"
 #include "platform/controls/inplace_edit.h"
@@ -337,12 +338,20 @@ const struct {
     {"header check box that checks all",
      [](TTwin& t) {
          t.grid->MouseActions().CheckAllCheck = true;
-         t.grid->AddCheckBox(t.grid->RealColIndex(Flag), 0, false, false);
+         // The header is no cell the columns let edit.
+         t.grid->ControlLook().CheckAlwaysActive = true;
+         const int flag = t.grid->RealColIndex(Flag);
+         t.grid->AddCheckBox(flag, 0, false, false);
+         for (int r = 1; r <= DataRows; ++r) t.grid->AddCheckBox(flag, r, false, false);
          const TPoint p = t.middle(Flag, 0);
          const TRect cell = t.grid->CellRect(Flag, 0);
          for (int x = cell.Left + 1; x < cell.Right && !t.grid->IsChecked(t.grid->RealColIndex(Flag), 0); ++x) click(*t.grid, x, p.Y);
-         return QStringList{t.cells()};
-     }},
+         QString states;
+         for (int r = 1; r <= DataRows; ++r) states += t.grid->IsChecked(flag, t.grid->RealRowIndex(r)) ? '1' : '0';
+         return QStringList{t.cells(), states};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "11111"}},
     {"modified marks by a press and by Space on check boxes",
      [](TTwin& t) {
          t.grid->ShowModified().Enabled = true;
@@ -400,6 +409,7 @@ const struct {
      }},
     {"background of the records made for new cell looks",
      [](TTwin& t) {
+         for (int c = 0; c < t.grid->TotalColCount(); ++c) t.grid->Columns().Items(c)->SetColor(clAqua);
          QStringList out;
          for (int c = Nr; c <= Note; ++c) out << QString::number(t.grid->GetCellProperties(t.grid->RealColIndex(c), 2)->BrushColor(), 16);
          return out;
