@@ -110,8 +110,10 @@ void TExColumnGrid::GetDefaultVisualProperties(int ACol, int ARow, TFont& AFont,
     VA = VAlignment();
     WW = WordWrap;
     GD = GradientVertical;
-    // Fixed cells and banded columns paint their own background.
-    if (IsFixed(ACol, ARow) || (Bands().Active() && item->ShowBands())) {
+    // Fixed cells and banded columns paint their own background. The column is a stored one; a
+    // hidden one is fixed by its own setting or in a fixed row.
+    const bool fixed = IsHiddenColumn(ACol) ? item->Fixed() || ARow < FixedRows() : IsFixed(RealToDisplCol(ACol), ARow);
+    if (fixed || (Bands().Active() && item->ShowBands())) {
         ABrush.Color = clNone;
         AColorTo = clNone;
     }

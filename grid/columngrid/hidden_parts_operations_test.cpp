@@ -1,13 +1,21 @@
-// Every operation that takes a column or a row from the screen (a press, a key, a clipboard
-// command, an editing check, a hint, an event it fires), run on a grid with a column hidden to
-// the left and a row hidden above, against the same operation on a grid where nothing is hidden.
+// Every operation that takes a column or a row from the screen or from a selection (a press, a
+// key, a clipboard command, a drag, an editing check, a hint, an event it fires), run on a grid
+// with a column and a row hidden at every place (to the left or above, inside, to the right or
+// below what the operation touches), against the same operation on a grid where nothing is hidden.
 #include "grid/columngrid/column_grid_fixture.h"
+#include "grid/columngrid/shown_cells.h"
+#include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/model/exchange_settings.h"
+#include "grid/stringgrid/model/owned_settings.h"
+#include "grid/stringgrid/paint/control_look.h"
+#include "platform/controls/drag_drop_objects.h"
 #include "platform/controls/hint_window.h"
 #include "platform/controls/inplace_edit.h"
 #include "platform/controls/popup_menu.h"
+#include "platform/testkit/scripted_drag.h"
 #include "platform/testkit/scripted_screen.h"
 #include "platform/testkit/testkit.h"
 
@@ -16,9 +24,8 @@
 
 namespace {
 
-// The shown columns, each unlike its neighbours in every answer the operations ask of it. The
-// grid with hidden parts stores a column "Ghost", unlike all of them, between Nr and Name, and a
-// row between the header and the first data row.
+// The shown columns, each unlike its neighbours in every answer the operations ask of it. A grid
+// with hidden parts stores a column "Ghost", unlike all of them, and a row "ghost" among them.
 enum { Nr, Name, Mode, Lock, Flag, Note };
 constexpr int DataRows = 5;
 
@@ -38,11 +45,17 @@ const TDefinition Shown[] = {{"Nr"},
                              {"Flag", edDataCheckBox, {}, false, false, 0, 74, 84},
                              {"Note", edNormal, {}, false, false, 3, 75, 85}};
 
+// Where the hidden parts stand: the stored column and row of each, or none (-1). Column 1 stands
+// before Name, 6 after Note; row 1 under the header, DataRows + 1 after the last row.
+struct THidden {
+    int Col = -1, Row = -1;
+};
+
 // One grid on its own form, the table windows' way (a fixed column and header row), with the
 // events the operations fire written to its log by the names of the columns and rows they mean.
 class TTwin {
 public:
-    TTwin(bool HiddenColumn, bool HiddenRow) : hiddenColumn(HiddenColumn), hiddenRow(HiddenRow) {
+    explicit TTwin(THidden Hidden = {}) : hidden(Hidden) {
         form = new TForm(nullptr);
         form->SetBounds(0, 0, 900, 400);
         grid = new TTestColumnGrid(form);
@@ -51,9 +64,9 @@ public:
         grid->SetFixedCols(1);
         grid->SetFixedRows(1);
         std::vector<TDefinition> definitions(std::begin(Shown), std::end(Shown));
-        if (HiddenColumn) definitions.insert(definitions.begin() + 1, Ghost);
+        if (hidden.Col >= 0) definitions.insert(definitions.begin() + hidden.Col, Ghost);
         grid->SetColCount(int(definitions.size()));
-        grid->SetRowCount(1 + DataRows + (HiddenRow ? 1 : 0));
+        grid->SetRowCount(1 + DataRows + (hidden.Row >= 0 ? 1 : 0));
         for (size_t i = 0; i < definitions.size(); ++i) {
             const TDefinition& d = definitions[i];
             TGridColumnItem& item = *grid->Columns().Items(int(i));
@@ -76,7 +89,7 @@ public:
         for (int c = 0; c < grid->ColCount(); ++c) grid->SetColWidths(c, 100);
         int shownRow = 1;
         for (int r = 1; r < grid->RowCount(); ++r) {
-            const bool ghostRow = HiddenRow && r == 1;
+            const bool ghostRow = r == hidden.Row;
             for (int c = 0; c < int(definitions.size()); ++c) {
                 const QString& header = definitions[c].Header;
                 QString text = ghostRow ? "ghost" : header.left(1).toLower() + QString::number(shownRow);
@@ -87,8 +100,8 @@ public:
             }
             if (!ghostRow) ++shownRow;
         }
-        if (HiddenColumn) grid->HideColumn(1);
-        if (HiddenRow) grid->HideRow(1);
+        if (hidden.Col >= 0) grid->HideColumn(hidden.Col);
+        if (hidden.Row >= 0) grid->HideRow(hidden.Row);
         form->HandleNeeded();
         grid->SetFocus();
         grid->OnColumnPopup = [this](TObject*, int ACol, int ARow, TPopupMenu*) { note("popup", stored(ACol), ARow); };
@@ -96,6 +109,9 @@ public:
         grid->OnCheckBoxClick = [this](TObject*, int ACol, int ARow, bool State) {
             // A press names the shown column, the Space key the stored one.
             note(QStringLiteral("box %1 %2").arg(State).arg(byKey ? stored(ACol) : shown(ACol)), "", ARow);
+        };
+        grid->OnCheckBoxMouseUp = [this](TObject*, int ACol, int ARow, bool State) {
+            note(QStringLiteral("up %1 %2").arg(State).arg(stored(ACol)), "", ARow);
         };
         grid->OnCellsChanged = [this](TObject*, TRect R) {
             log << QStringLiteral("changed %1..%2 rows %3..%4").arg(stored(R.Left), stored(R.Right), row(R.Top), row(R.Bottom));
@@ -118,16 +134,7 @@ public:
     }
     void note(const QString& What, const QString& Column, int ARow) { log << What + " " + Column + " " + row(ARow); }
 
-    // Every shown cell, by shown column and row.
-    QString cells() const {
-        QStringList rows;
-        for (int r = 0; r < grid->RowCount(); ++r) {
-            QStringList line;
-            for (int c = 0; c < grid->ColCount(); ++c) line << grid->Cells(grid->RealColIndex(c), r);
-            rows << line.join(',');
-        }
-        return rows.join('|');
-    }
+    QString cells() const { return ShownCells(*grid); }
     // Which shown cells keep a look of their own.
     QString looks() const {
         QString out;
@@ -140,13 +147,23 @@ public:
         for (int c = 0; c < grid->ColCount(); ++c) out << QString::number(grid->ColWidths(c));
         return out.join(',');
     }
-    // The hidden column and row, shown again: nothing may have reached them.
+    // The row marks of the shown rows, by stored row as the grid keeps them: modified, selected.
+    QString marks() const {
+        QString out;
+        for (int r = 1; r < grid->RowCount(); ++r)
+            out += QString(grid->RowModified(grid->RealRowIndex(r)) ? "m" : "-") + (grid->IsSelected(Name, r) ? "s " : "- ");
+        return out;
+    }
+    // The hidden column and row, shown again: nothing may have reached their texts or marks.
     QString hiddenParts() const {
         grid->UnHideRowsAll();
         grid->UnHideColumnsAll();
         QStringList out;
-        for (int c = 0; hiddenRow && c < grid->ColCount(); ++c) out << grid->Cells(c, 1);
-        for (int r = 0; hiddenColumn && r < grid->RowCount(); ++r) out << grid->Cells(1, r);
+        if (hidden.Row >= 0) {
+            for (int c = 0; c < grid->ColCount(); ++c) out << grid->Cells(c, hidden.Row);
+            out << (grid->RowModified(hidden.Row) ? "modified" : "");
+        }
+        for (int r = 0; hidden.Col >= 0 && r < grid->RowCount(); ++r) out << grid->Cells(hidden.Col, r);
         return out.join(',');
     }
     TPoint middle(int ACol, int ARow) const {
@@ -159,7 +176,7 @@ public:
     std::vector<std::unique_ptr<TPopupMenu>> menus;
     QStringList log;
     bool byKey = false;
-    const bool hiddenColumn, hiddenRow;
+    const THidden hidden;
 };
 
 // What one operation does, told by shown columns and rows.
@@ -177,9 +194,28 @@ QString openWithF2(TTwin& t, int ACol, int ARow) {
     return opened;
 }
 
+// A press on a shown cell that moves the pointer with the button held: the drag the scripted loop walks.
+void pressAndDrag(TTwin& t, int ACol, int ARow) {
+    const TPoint at = t.middle(ACol, ARow);
+    mouseMessage(*t.grid, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON);
+    mouseMessage(*t.grid, WM_MOUSEMOVE, at.X + 10, at.Y, MK_LBUTTON);
+}
+
+// Row marks kept by stored row, rows selected one by one.
+void markRowsByStoredRow(TTwin& t) {
+    t.grid->MouseActions().SetDisjunctRowSelect(true);
+    t.grid->MouseActions().RowSelectPersistent = true;
+    t.grid->ShowModified().Enabled = true;
+}
+
+// What an operation must give on the grid with nothing hidden, when that is not obvious from the
+// twin alone: a fault that stands whatever is hidden.
 const struct {
     const char* name;
     TOperation run;
+    QStringList plain = {};
+    // Rows put in or taken out move the hidden parts; what they hold is the walk's to check.
+    bool movesRows = false;
 } Operations[] = {
     {"cut of a selection",
      [](TTwin& t) {
@@ -235,7 +271,7 @@ const struct {
      }},
     {"paste of a cell block from a grid with nothing hidden",
      [](TTwin& t) {
-         TTwin source(false, false);
+         TTwin source;
          source.grid->Navigation().AllowFmtClipboard = true;
          source.grid->SetColors(Mode, 3, clYellow);
          source.grid->SetSelection({Name, 2, Mode, 3});
@@ -244,6 +280,176 @@ const struct {
          t.grid->SetSelection({Flag, 4, Flag, 4});
          t.grid->PasteSelectionFromClipboard();
          return QStringList{t.cells(), t.looks()};
+     }},
+    {"cell block copied into a grid with nothing hidden",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowFmtClipboard = true;
+         t.grid->SetColors(t.grid->RealColIndex(Mode), 3, clYellow);
+         t.grid->SetSelection({Name, 2, Flag, 3});
+         t.grid->CopySelectionToClipboard();
+         TTwin target;
+         target.grid->Navigation().AllowFmtClipboard = true;
+         target.grid->SetSelection({Name, 4, Name, 4});
+         target.grid->PasteSelectionFromClipboard();
+         return QStringList{Clipboard().AsText(), target.cells(), target.looks()};
+     }},
+    {"cell block pasted over a wide selection",
+     [](TTwin& t) {
+         TTwin source;
+         source.grid->Navigation().AllowFmtClipboard = true;
+         source.grid->SetSelection({Name, 1, Note, 2});
+         source.grid->CopySelectionToClipboard();
+         t.grid->Navigation().AllowFmtClipboard = true;
+         t.grid->SetSelection({Name, 3, Note, 4});
+         t.grid->PasteSelectionFromClipboard();
+         return QStringList{t.cells(), t.looks()};
+     }},
+    {"cell block dragged and moved within the grid",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowFmtClipboard = true;
+         t.grid->DragDropSettings().OleDropSource = true;
+         t.grid->DragDropSettings().SetOleDropTarget(true);
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->SetColors(t.grid->RealColIndex(Mode), 2, clYellow);
+         t.grid->SetSelection({Name, 1, Flag, 2});
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Mode, 4));
+         pressAndDrag(t, Name, 1);
+         return QStringList{t.cells(), t.looks()};
+     }},
+    {"row selected one by one dragged above itself, rows put in and the dragged row taken out",
+     [](TTwin& t) {
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowSelect);
+         t.grid->Navigation().AllowClipboardAlways = true;
+         t.grid->MouseActions().SetDisjunctRowSelect(true);
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.OleDropSource = s.OleInsertRows = s.OleRemoveRows = true;
+         s.SetOleDropTarget(true);
+         t.grid->SetSelection({Name, 4, Note, 4});
+         t.grid->SetRowSelect(4, true);
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Name, 2));
+         pressAndDrag(t, Name, 4);
+         return QStringList{t.marks(), t.cells()};
+     },
+     {"-- -- -- -- -- ", "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|,n4,On,l4,N,n4|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|"
+                         "5,n5,Off,l5,Y,n5"},
+     true},
+    {"header check box that checks all",
+     [](TTwin& t) {
+         t.grid->MouseActions().CheckAllCheck = true;
+         // The header is no cell the columns let edit.
+         t.grid->ControlLook().CheckAlwaysActive = true;
+         const int flag = t.grid->RealColIndex(Flag);
+         t.grid->AddCheckBox(flag, 0, false, false);
+         for (int r = 1; r <= DataRows; ++r) t.grid->AddCheckBox(flag, r, false, false);
+         const TPoint p = t.middle(Flag, 0);
+         const TRect cell = t.grid->CellRect(Flag, 0);
+         for (int x = cell.Left + 1; x < cell.Right && !t.grid->IsChecked(t.grid->RealColIndex(Flag), 0); ++x) click(*t.grid, x, p.Y);
+         QString states;
+         for (int r = 1; r <= DataRows; ++r) states += t.grid->IsChecked(flag, t.grid->RealRowIndex(r)) ? '1' : '0';
+         return QStringList{t.cells(), states};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "11111"}},
+    {"modified marks by a press and by Space on check boxes",
+     [](TTwin& t) {
+         t.grid->ShowModified().Enabled = true;
+         const TPoint p = t.middle(Flag, 2);
+         click(*t.grid, p.X, p.Y);
+         t.grid->FocusCell(Flag, 4);
+         keyPress(*t.grid, VK_SPACE);
+         return QStringList{t.cells(), t.marks()};
+     }},
+    {"Ctrl+A with row marks kept by stored row",
+     [](TTwin& t) {
+         markRowsByStoredRow(t);
+         t.grid->FocusCell(Name, 2);
+         keyPress(*t.grid, 'A', ssCtrl);
+         return QStringList{t.marks(), QString::number(t.grid->RowSelectCount())};
+     }},
+    {"row marks kept by stored row follow the editor's advance",
+     [](TTwin& t) {
+         markRowsByStoredRow(t);
+         t.grid->FocusCell(Name, 2);
+         keyPress(*t.grid, VK_F2);
+         keyPress(*FocusedControl(), VK_DOWN);
+         const QString byDown = t.marks();
+         keyPress(*t.grid, VK_F2);
+         keyPress(*FocusedControl(), VK_RETURN);
+         return QStringList{byDown, t.marks()};
+     }},
+    {"copy of a selection that starts and ends inside merged cells",
+     [](TTwin& t) {
+         const auto merge = [&](int From, int To, int Top, int Rows) {
+             const int left = t.grid->RealColIndex(From);
+             t.grid->MergeCells(left, Top, t.grid->RealColIndex(To) - left + 1, Rows);
+         };
+         merge(Name, Mode, 2, 1);
+         merge(Flag, Note, 3, 2);
+         t.grid->SetSelection({Mode, 2, Flag, 3});
+         t.grid->CopySelectionToClipboard();
+         const TGridRect s = t.grid->Selection();
+         return QStringList{Clipboard().AsText(), QStringLiteral("%1,%2-%3,%4").arg(s.Left).arg(s.Top).arg(s.Right).arg(s.Bottom)};
+     }},
+    {"press across a radio group in a cell with a font of its own",
+     [](TTwin& t) {
+         const int note = t.grid->RealColIndex(Note);
+         TStringList* options = t.grid->CreateRadio(note, 3, 1, -1);
+         for (const char* option : {"aa", "bbbbbb", "c"}) options->Add(option);
+         t.grid->SetFontSizes(note, 3, 16);
+         const TRect cell = t.grid->CellRect(Note, 3);
+         QStringList out;
+         for (int x = cell.Left + 2; x < cell.Right; x += 6) {
+             click(*t.grid, x, (cell.Top + cell.Bottom) / 2);
+             advance(1000);
+             out << t.grid->Cells(note, 3);
+         }
+         return out;
+     }},
+    {"background of the records made for new cell looks",
+     [](TTwin& t) {
+         for (int c = 0; c < t.grid->TotalColCount(); ++c) t.grid->Columns().Items(c)->SetColor(clAqua);
+         QStringList out;
+         for (int c = Nr; c <= Note; ++c) out << QString::number(t.grid->GetCellProperties(t.grid->RealColIndex(c), 2)->BrushColor(), 16);
+         return out;
+     }},
+    {"cells of a column picked in disjunct column selection",
+     [](TTwin& t) {
+         t.grid->MouseActions().SetDisjunctColSelect(true);
+         t.grid->SetColSelect(Mode, true);
+         QString out;
+         for (int c = Name; c <= Note; ++c) {
+             TGridDrawState state = 0;
+             TBrush brush;
+             TFont font;
+             TColor to = clNone, mirror = clNone, mirrorTo = clNone;
+             TAlignment ha = taLeftJustify;
+             TVAlignment va = vtaTop;
+             bool wrap = false;
+             TCellGradientDirection direction = GradientVertical;
+             t.grid->GetVisualProperties(c, 2, state, false, true, true, brush, to, mirror, mirrorTo, font, ha, va, wrap, direction);
+             out += state & gdSelected ? 's' : '-';
+         }
+         return QStringList{out};
+     }},
+    {"balloon of a merged cell while the pointer moves within it",
+     [](TTwin& t) {
+         TScriptedScreen screen;
+         screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
+         t.grid->Balloon().SetEnable(true);
+         t.grid->Balloon().InitialDelay = 100;
+         const int left = t.grid->RealColIndex(Name);
+         t.grid->MergeCells(left, 3, t.grid->RealColIndex(Lock) - left + 1, 1);
+         t.grid->AddBalloon(left, 3, "Title", "text", biInfo);
+         QStringList out;
+         for (int c = Name; c <= Flag; ++c) {
+             const TPoint p = t.middle(c, 3);
+             mouseMove(*t.grid, p.X, p.Y);
+             advance(100);
+             out << (t.grid->BalloonWindow() && t.grid->BalloonWindow()->Showing() ? t.grid->BalloonWindow()->Caption() : "none");
+         }
+         return out;
      }},
     {"paste into a selection",
      [](TTwin& t) {
@@ -347,22 +553,32 @@ const struct {
      }},
 };
 
-// A column hidden to the left, a row hidden above, and both.
+// The hidden column and row at every place: alone, and both at once.
+std::vector<THidden> hiddenPlaces() {
+    std::vector<THidden> places;
+    for (int at = 1; at <= DataRows + 1; ++at) places.insert(places.end(), {{at, -1}, {-1, at}, {at, at}});
+    return places;
+}
+
 TEST(HiddenPartsOperations, EachActsAsOnTheGridWithNothingHidden) {
-    const std::pair<bool, bool> hiddenParts[] = {{true, false}, {false, true}, {true, true}};
     for (const auto& op : Operations) {
         ScriptedClipboard clipboard;
         QStringList expected;
         {
-            TTwin plain(false, false);
+            TTwin plain;
             expected = op.run(plain);
         }
-        for (const auto& [column, row] : hiddenParts) {
-            SCOPED_TRACE(QStringLiteral("%1, hidden %2%3").arg(op.name, column ? "column " : "", row ? "row" : "").toStdString());
-            const QString untouched = TTwin(column, row).hiddenParts();
-            TTwin hidden(column, row);
+        if (!op.plain.isEmpty()) {
+            EXPECT_EQ(expected, op.plain) << op.name;
+        }
+        for (const THidden& place : hiddenPlaces()) {
+            SCOPED_TRACE(QStringLiteral("%1, hidden column %2 row %3").arg(op.name).arg(place.Col).arg(place.Row).toStdString());
+            const QString untouched = TTwin(place).hiddenParts();
+            TTwin hidden(place);
             EXPECT_EQ(op.run(hidden), expected);
-            EXPECT_EQ(hidden.hiddenParts(), untouched);
+            if (!op.movesRows) {
+                EXPECT_EQ(hidden.hiddenParts(), untouched);
+            }
         }
     }
 }

@@ -36,7 +36,12 @@ TPoint TCellProperties::GetBaseCell(int c, int r) const {
     return {c, r};
 }
 
-void TCellProperties::repaintOwnerCell() { FOwnerGrid->RepaintCell(FOwnerCol, FOwnerRow); }
+// The record is kept by stored column; the cell is repainted where it is shown, and not at all
+// while its column is hidden.
+void TCellProperties::repaintOwnerCell() {
+    const int shown = FOwnerGrid->shownCol(FOwnerCol);
+    if (FOwnerGrid->storedCol(shown) == FOwnerCol) FOwnerGrid->RepaintCell(shown, FOwnerRow);
+}
 
 void TCellProperties::SetBrushColor(TColor Value) {
     FBrushColor = Value;

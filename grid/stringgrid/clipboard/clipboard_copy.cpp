@@ -69,8 +69,7 @@ void TExStringGrid::CopyRectToClipboard(TRect Rect, bool Disjunct) {
     }
     if (p->Navigation->AllowFmtClipboard) {
         TMemoryStream block;
-        // The block names stored columns, as a grid with nothing hidden writes them.
-        SaveRectToBinStream(TRect{RealColIndex(Rect.Left), Rect.Top, RealColIndex(Rect.Right), Rect.Bottom}, block);
+        p->saveCellBlock(TShownCol(Rect.Left), TShownCol(Rect.Right), TShownRow(Rect.Top), TShownRow(Rect.Bottom), block);
         formats.emplace_back(GridClipboardFormat(), block.Memory());
     }
     Clipboard().SetContent(text, formats);
@@ -102,7 +101,7 @@ void TExStringGrid::CutToClipboard() {
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
         for (int c = SaveStartCol(); c <= SaveEndCol(); ++c)
             if (always || IsEditable(c, r)) SetCellEx(RealColIndex(c), r, QString());
-        if (p->ShowModified->Enabled) SetRowModified(r, true);
+        if (p->ShowModified->Enabled) p->markModified(TShownRow(r));
     }
 }
 
@@ -116,7 +115,7 @@ void TExStringGrid::CutSelectionToClipboard() {
         for (int r = FixedRows(); r < RowCount(); ++r) {
             if (!RowSelect(mouse.RowSelectPersistent ? RealRowIndex(r) : r)) continue;
             ClearRows(r, 1);
-            if (modified) SetRowModified(r, true);
+            if (modified) p->markModified(TShownRow(r));
         }
     } else if (mouse.DisjunctColSelect()) {
         // Columns are selected as shown; the clearing maps them itself only with SaveHiddenCells.
@@ -133,7 +132,7 @@ void TExStringGrid::CutSelectionToClipboard() {
                 if (undo) undo->RegisterChange(rc, r, GetCellEx(rc, r), QString());
                 SetCellEx(rc, r, QString());
             }
-            if (modified) SetRowModified(r, true);
+            if (modified) p->markModified(TShownRow(r));
         }
         if (undo) undo->StopSequence();
         // Looks are kept by stored column.
@@ -151,18 +150,20 @@ void TExStringGrid::CopyToClipBoardAsHTML() {
     Clipboard().SetContent(html, {{CF_HTML_FORMAT, html.toUtf8()}});
 }
 
+// Merged ranges are kept by stored column; the selection is shown columns.
 void TExStringGrid::ExtendSelectionToMergedCells() {
     const TGridRect s = Selection();
     TGridRect n = s;
-    if (IsMergedCell(s.Left, s.Top)) {
-        const TPoint base = BaseCell(s.Left, s.Top);
-        n.Left = std::min(n.Left, base.X);
+    const TRealCol left = p->real(TShownCol(s.Left)), right = p->real(TShownCol(s.Right));
+    if (IsMergedCell(left.Value, s.Top)) {
+        const TPoint base = BaseCell(left.Value, s.Top);
+        n.Left = std::min(n.Left, p->shown(TRealCol(base.X)).Value);
         n.Top = std::min(n.Top, base.Y);
     }
-    if (IsMergedCell(s.Right, s.Bottom)) {
-        const TPoint base = BaseCell(s.Right, s.Bottom);
+    if (IsMergedCell(right.Value, s.Bottom)) {
+        const TPoint base = BaseCell(right.Value, s.Bottom);
         const TPoint span = CellSpan(base.X, base.Y);
-        n.Right = std::max(n.Right, base.X + span.X);
+        n.Right = std::max(n.Right, p->lastShownUpTo(TRealCol(base.X + span.X)).Value);
         n.Bottom = std::max(n.Bottom, base.Y + span.Y);
     }
     if (n.Left != s.Left || n.Top != s.Top || n.Right != s.Right || n.Bottom != s.Bottom) SetSelection(n);

@@ -120,7 +120,7 @@ void TExStringGrid::PasteCell(int ACol, int ARow, const QString& Value) {
 
 void TExStringGrid::CellsPasted(TGridCoord, TGridRect Target, int) {
     if (!p->ShowModified->Enabled) return;
-    for (int r = Target.Top; r <= Target.Bottom; ++r) SetRowModified(r, true);
+    for (int r = Target.Top; r <= Target.Bottom; ++r) p->markModified(TShownRow(r));
 }
 
 bool TExStringGridPrivate::pasteTextField(int ACol, int ARow, const QString& Field) {
@@ -205,7 +205,7 @@ int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows
             Cols = ColCount();
             Rows = RowCount();
             if (nav.ClipboardPasteAction == paInsert) InsertRows(ARow, rows, true);
-            LoadAtPointFromBinStream(TPoint{RealColIndex(ACol), ARow}, stream);
+            p->loadCellBlock(TShownCol(ACol), TShownRow(ARow), stream);
             const TGridCoord from = header.Int("ID") == p->cellStreamID() ? p->FClipTopLeft : TGridCoord{-1, -1};
             CellsPasted(from, TGridRect{ACol, ARow, ACol + cols - 1, ARow + rows - 1}, p->FClipLastOp);
             EndPaste();

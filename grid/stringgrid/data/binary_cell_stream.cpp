@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -335,49 +336,65 @@ void TExStringGrid::SaveToBinStream(TStream& Stream) {
     SaveRectToBinStream(TRect{SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()}, Stream);
 }
 
+// The rectangle's columns are stored ones.
 void TExStringGrid::SaveRectToBinStream(TRect Rect, TStream& Stream) {
-    const int rows = Rect.Bottom - Rect.Top + 1, cols = Rect.Right - Rect.Left + 1;
+    std::vector<TRealCol> cols;
+    for (int c = Rect.Left; c <= Rect.Right; ++c) cols.emplace_back(c);
+    p->writeCellBlock(cols, TShownRow(Rect.Top), TShownRow(Rect.Bottom), Stream);
+}
+
+void TExStringGridPrivate::saveCellBlock(TShownCol From, TShownCol To, TShownRow Top, TShownRow Bottom, TStream& Stream) {
+    writeCellBlock(realCols(From, To), Top, Bottom, Stream);
+}
+
+// The cells of the stored columns Cols, rows Top..Bottom, written as consecutive columns from the
+// first of them.
+void TExStringGridPrivate::writeCellBlock(const std::vector<TRealCol>& Cols, TShownRow TopRow, TShownRow BottomRow,
+                                          TStream& Stream) {
+    const int Top = TopRow.Value, Bottom = BottomRow.Value;
+    const int rows = Bottom - Top + 1, cols = int(Cols.size());
     TCellRecord header(GridPropIO);
     header.Set("ColCount", cols);
     header.Set("RowCount", rows);
     std::vector<int> widths, heights;
-    // The rectangle's columns are stored ones; a hidden one keeps the width it had when shown.
-    for (int c = Rect.Left; c <= Rect.Right; ++c) widths.push_back(AllColWidths(c));
-    for (int r = Rect.Top; r <= Rect.Bottom; ++r) heights.push_back(RowHeights(r));
+    // A hidden column keeps the width it had when shown.
+    for (const TRealCol c : Cols) widths.push_back(q.AllColWidths(c.Value));
+    for (int r = Top; r <= Bottom; ++r) heights.push_back(q.RowHeights(r));
     header.SetText("ColWidths", joinNumbers(widths));
     header.SetText("RowHeights", joinNumbers(heights));
-    header.Set("FullGrid", SaveFixedCells ? rows == RowCount() && cols == ColCount()
-                                          : rows == RowCount() - FixedRows() && cols == ColCount() - FixedCols());
-    header.Set("ID", p->cellStreamID());
+    header.Set("FullGrid", q.SaveFixedCells ? rows == q.RowCount() && cols == q.ColCount()
+                                            : rows == q.RowCount() - q.FixedRows() && cols == q.ColCount() - q.FixedCols());
+    header.Set("ID", cellStreamID());
     header.Write(Stream);
-    TExchangeProgress progress(*this);
-    ExportNotification(esExportStart, Rect.Top);
-    for (int r = Rect.Top; r <= Rect.Bottom; ++r) {
-        ExportNotification(esExportNextRow, r);
-        for (int c = Rect.Left; c <= Rect.Right; ++c) {
+    TExchangeProgress progress(q);
+    q.ExportNotification(esExportStart, Top);
+    for (int r = Top; r <= Bottom; ++r) {
+        q.ExportNotification(esExportNextRow, r);
+        for (int i = 0; i < cols; ++i) {
+            const int c = Cols[size_t(i)].Value;
             TCellRecord cell(GridCellIO);
-            const bool hasProp = HasCellProperties(c, r);
+            const bool hasProp = q.HasCellProperties(c, r);
             // Indexes are stored in full: a grid may have more than 65535 rows.
-            cell.Set("Col", c);
+            cell.Set("Col", Cols.front().Value + i);
             cell.Set("Row", r);
             // A cell covered by a merged range carries no copy of the range's text.
-            cell.SetText("Cell", IsMergedNonBaseCell(c, r) ? QString() : GetCellEx(c, r));
+            cell.SetText("Cell", q.IsMergedNonBaseCell(c, r) ? QString() : q.GetCellEx(c, r));
             cell.Set("HasProp", hasProp);
             cell.Write(Stream);
             if (!hasProp) continue;
-            TCellGraphic* g = GetCellGraphic(c, r);
+            TCellGraphic* g = q.GetCellGraphic(c, r);
             bool hasGraphic = g && g->CellType != ctEmpty;
             // An interfaced object is the program's own and cannot travel.
             if (hasGraphic && (hasDataRecord(g->CellType))) hasGraphic = g->CellCreated || g->CellType == ctImages;
             if (hasGraphic && g->CellType == ctInterface) hasGraphic = false;
-            propertiesRecord(*GetCellProperties(c, r), hasGraphic).Write(Stream);
+            propertiesRecord(*q.GetCellProperties(c, r), hasGraphic).Write(Stream);
             if (!hasGraphic) continue;
             graphicRecord(*g).Write(Stream);
             if (auto data = dataRecord(*g)) data->Write(Stream);
         }
-        progress.Report(r, std::max(1, Rect.Bottom - Rect.Top));
+        progress.Report(r, std::max(1, Bottom - Top));
     }
-    ExportNotification(esExportDone, -1);
+    q.ExportNotification(esExportDone, -1);
 }
 
 void TExStringGrid::LoadFromBinFile(const QString& FileName) {
@@ -394,7 +411,21 @@ void TExStringGrid::LoadFromBinStream(TStream& Stream) {
     if (nodes > 0) Invalidate();
 }
 
+// The point names a stored column.
 void TExStringGrid::LoadAtPointFromBinStream(TPoint Point, TStream& Stream) {
+    p->readCellBlock(Stream, TShownRow(Point.Y), Point.X,
+                     [&](qint64 Col) { return Col >= 0 && Col < TotalColCount() ? TRealCol(int(Col)) : TRealCol(); });
+}
+
+void TExStringGridPrivate::loadCellBlock(TShownCol At, TShownRow ARow, TStream& Stream) {
+    readCellBlock(Stream, ARow, At.Value,
+                  [&](qint64 Col) { return Col >= 0 && Col < q.ColCount() ? real(TShownCol(int(Col))) : TRealCol(); });
+}
+
+// The cells of a stream placed from (X, Y), X counted as Column counts, which names the stored
+// column of each (-1: none).
+void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X, const std::function<TRealCol(qint64)>& Column) {
+    const int Y = At.Value;
     // The whole stream is read first: one that is cut short or garbled leaves the grid as it was.
     std::vector<TStreamCell> cells;
     const qint64 start = Stream.Position();
@@ -402,40 +433,41 @@ void TExStringGrid::LoadAtPointFromBinStream(TPoint Point, TStream& Stream) {
     const bool full = header.Bool("FullGrid");
     const qint64 ox = full || cells.empty() ? 0 : cells.front().Cell.Int("Col");
     const qint64 oy = full || cells.empty() ? 0 : cells.front().Cell.Int("Row");
-    const TPoint extent = full ? TPoint{static_cast<int>(header.Int("ColCount", ColCount())), static_cast<int>(header.Int("RowCount", RowCount()))}
-                               : TPoint{TotalColCount(), RowCount()};
-    if (!mergesFit(cells, Point.X - ox, Point.Y - oy, extent)) {
+    const TPoint extent = full ? TPoint{static_cast<int>(header.Int("ColCount", q.ColCount())), static_cast<int>(header.Int("RowCount", q.RowCount()))}
+                               : TPoint{q.TotalColCount(), q.RowCount()};
+    const qint64 first = Column(X).Value >= 0 ? Column(X).Value : X;
+    if (!mergesFit(cells, first - ox, Y - oy, extent)) {
         Stream.SetPosition(start);
         throw Exception(QStringLiteral("Invalid stream format: a merged range reaches outside the grid"));
     }
     if (full) {
-        Clear();
-        SetRowCount(static_cast<int>(header.Int("RowCount", RowCount())));
-        SetColCount(static_cast<int>(header.Int("ColCount", ColCount())));
+        q.Clear();
+        q.SetRowCount(static_cast<int>(header.Int("RowCount", q.RowCount())));
+        q.SetColCount(static_cast<int>(header.Int("ColCount", q.ColCount())));
         const QStringList widths = header.Text("ColWidths").split(u',', Qt::SkipEmptyParts);
         const QStringList heights = header.Text("RowHeights").split(u',', Qt::SkipEmptyParts);
-        for (int c = 0; c < ColCount() && c < widths.size(); ++c) SetColWidths(c, ImportedPixels(widths[c].toInt()));
-        for (int r = 0; r < RowCount() && r < heights.size(); ++r) SetRowHeights(r, ImportedPixels(heights[r].toInt()));
+        for (int c = 0; c < q.ColCount() && c < widths.size(); ++c) q.SetColWidths(c, ImportedPixels(widths[c].toInt()));
+        for (int r = 0; r < q.RowCount() && r < heights.size(); ++r) q.SetRowHeights(r, ImportedPixels(heights[r].toInt()));
     }
-    TExchangeProgress progress(*this);
+    TExchangeProgress progress(q);
     qint64 lastRow = -1;
     for (TStreamCell& cell : cells) {
-        const qint64 tc = cell.Cell.Int("Col") + Point.X - ox;
-        const qint64 tr = cell.Cell.Int("Row") + Point.Y - oy;
+        const qint64 tc = Column(cell.Cell.Int("Col") + X - ox).Value;
+        const qint64 tr = cell.Cell.Int("Row") + Y - oy;
         // Cells that would land outside the grid are left out.
-        if (tc < 0 || tr < 0 || tc >= TotalColCount() || tr >= RowCount()) continue;
+        if (tc < 0 || tr < 0 || tc >= q.TotalColCount() || tr >= q.RowCount()) continue;
         const int c = static_cast<int>(tc), r = static_cast<int>(tr);
-        if (cell.Properties && !cell.Properties->Bool("IsBaseCell", true)) SetGridCell(c, r, QString());
-        else SetCellEx(c, r, cell.Cell.Text("Cell"));
-        if (tr != lastRow) progress.Report(r, std::max(1, RowCount()));
+        if (cell.Properties && !cell.Properties->Bool("IsBaseCell", true)) q.SetGridCell(c, r, QString());
+        else q.SetCellEx(c, r, cell.Cell.Text("Cell"));
+        if (tr != lastRow) progress.Report(r, std::max(1, q.RowCount()));
         lastRow = tr;
         if (!cell.Properties) continue;
-        TCellProperties* props = GetCellProperties(c, r);
-        applyProperties(*cell.Properties, *props, this);
+        TCellProperties* props = q.GetCellProperties(c, r);
+        applyProperties(*cell.Properties, *props, &q);
         props->SetOwnerCol(c);
         props->SetOwnerRow(r);
         if (!cell.Graphic) continue;
-        TCellGraphic* g = CreateCellGraphic(c, r);
+        TCellGraphic* g = q.CreateCellGraphic(c, r);
         if (!g) continue;
         applyGraphic(*cell.Graphic, *g);
         // The cell owns what was made for it.
@@ -461,6 +493,6 @@ void TExStringGrid::LoadAtPointFromBinStream(TPoint Point, TStream& Stream) {
         default: break;
         }
     }
-    CellsChanged(TRect{0, 0, ColCount(), RowCount()});
-    AllCellsChanged();
+    q.CellsChanged(TRect{0, 0, q.ColCount(), q.RowCount()});
+    q.AllCellsChanged();
 }

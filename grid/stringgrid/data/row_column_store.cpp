@@ -158,7 +158,8 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
         for (int i = 0; i < p.FGridItems.Count(); ++i)
             if (const int below = countBelow(reals, p.FGridItems.Idx(i))) p.FGridItems.SetIdx(i, p.FGridItems.Idx(i) - below);
 
-    eraseEntries(*p.FModifiedRows, Rows);
+    // Modified marks are kept by real row.
+    eraseEntries(*p.FModifiedRows, reals);
     eraseEntries(*p.FEnabledRows, Rows);
     const std::vector<int>& selectionKeys = p.MouseActions->RowSelectPersistent ? reals : Rows;
     eraseEntries(p.FRowSelect, selectionKeys);
@@ -221,7 +222,7 @@ void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, boo
     if (p.FSelHidden || Grid.Row() >= Grid.RowCount() || Grid.Col() >= Grid.ColCount()) Grid.UnHideSelection();
     const int real = At < Grid.RowCount() ? Grid.RealRowIndex(At) : Grid.TotalRowCount();
 
-    insertEntries(*p.FModifiedRows, At, Count);
+    insertEntries(*p.FModifiedRows, real, Count);
     insertEntries(*p.FEnabledRows, At, Count);
     const int selectionKey = p.MouseActions->RowSelectPersistent ? real : At;
     insertEntries(p.FRowSelect, selectionKey, Count);
@@ -259,11 +260,11 @@ void TGridRowColumnStore::InsertRowList(TExStringGrid& Grid, std::vector<int> Pl
     if (Places.front() <= Grid.Row()) p.hideInplaceEdit();
     if (p.FSelHidden || Grid.Row() >= Grid.RowCount() || Grid.Col() >= Grid.ColCount()) Grid.UnHideSelection();
 
-    insertEntriesAt(*p.FModifiedRows, Places);
-    insertEntriesAt(*p.FEnabledRows, Places);
-    const bool persistent = p.MouseActions->RowSelectPersistent;
     std::vector<int> realPlaces(Places.size());
     for (int k = 0; k < n; ++k) realPlaces[k] = realBefore[k] + k;
+    insertEntriesAt(*p.FModifiedRows, realPlaces);
+    insertEntriesAt(*p.FEnabledRows, Places);
+    const bool persistent = p.MouseActions->RowSelectPersistent;
     insertEntriesAt(p.FRowSelect, persistent ? realPlaces : Places);
     const std::vector<int>& keys = persistent ? realBefore : before;
     TIntList& selected = *p.FSelectedRows;

@@ -126,19 +126,18 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     g.OnOleDrop(&g, ARow, ACol, Text, allow);
     // A place outside the cells takes nothing, whatever the handler said.
     if (allow && ACol >= 0 && ARow >= 0) {
-        // Rows put in above the dragged ones push them down, for their removal after a move.
-        if (d.FDropSelection.Top >= ARow && s.OleRemoveRows) {
-            d.FDropSelection.Top += extraRows + 1;
-            d.FDropSelection.Bottom += extraRows + 1;
-            if (d.MouseActions->DisjunctRowSelect() && ARow <= int(d.FRowSelect.size()))
-                d.FRowSelect.insert(d.FRowSelect.begin() + ARow, size_t(extraRows + 1), false);
-        }
         if (ARow == 0 && g.RowCount() == 1 && g.FixedRowAlways) ARow = 1;
         if (s.OleInsertRows) {
             if (append) {
                 g.SetRowCount(g.RowCount() + extraRows + 1);
                 ++ARow;
             } else {
+                // Rows put in above the dragged ones push them down, for their clearing or removal
+                // after a move; the insertion moves the rows' marks itself.
+                if (d.FDropSelection.Top >= ARow) {
+                    d.FDropSelection.Top += extraRows + 1;
+                    d.FDropSelection.Bottom += extraRows + 1;
+                }
                 const int top = g.TopRow();
                 g.InsertRows(ARow, extraRows + 1, true);
                 g.SetTopRow(top > g.FixedRows() ? top + 1 : top);
@@ -163,7 +162,7 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
     int ACol = -1, ARow = -1;
     g.ScreenToCell(Pt, ACol, ARow);
     Stream.SetPosition(0);
-    if (ACol >= 0 && ARow >= 0) g.LoadAtPointFromBinStream({g.RealColIndex(ACol), ARow}, Stream);
+    if (ACol >= 0 && ARow >= 0) TExStringGridPrivate::of(g).loadCellBlock(TShownCol(ACol), TShownRow(ARow), Stream);
     hideMarks();
     hide(TExStringGridPrivate::of(g).MoveButton);
     g.OnOleDropped(&g, g.Selection());

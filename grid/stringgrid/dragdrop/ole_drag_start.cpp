@@ -112,7 +112,7 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
         if (d.Navigation->AllowFmtClipboard) {
             cells = std::make_unique<TMemoryStream>();
             const TGridRect r = q.Selection();
-            q.SaveRectToBinStream({q.RealColIndex(r.Left), r.Top, q.RealColIndex(r.Right), r.Bottom}, *cells);
+            d.saveCellBlock(TShownCol(r.Left), TShownCol(r.Right), TShownRow(r.Top), TShownRow(r.Bottom), *cells);
         }
         const HRESULT result = BeginTextDrag(source, q.SelectedText(), q.Cells(realCol, ARow), cells.get(), okEffects, effect);
         if (result != DRAGDROP_S_CANCEL) {
@@ -125,7 +125,7 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
                 } else if (disjunct) {
                     q.ClearSelection();
                 } else {
-                    q.ClearRect(from.Left, from.Top, from.Right, from.Bottom);
+                    d.clearShownRect(TShownCol(from.Left), TShownCol(from.Right), TShownRow(from.Top), TShownRow(from.Bottom));
                 }
             }
             q.OnOleDragStop(&q, int(effect));

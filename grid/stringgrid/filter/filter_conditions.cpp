@@ -24,5 +24,6 @@ bool TFilter::HasFilter(int Col) const {
 void TFilter::RemoveColumnFilter(int Col) {
     for (int i = Count() - 1; i >= 0; --i)
         if (Items(i)->Column == Col) Delete(i);
-    if (FOwner) FOwner->InvalidateCell(Col, 0);
+    // The filter names the stored column; its header is repainted where it is shown.
+    if (FOwner && !FOwner->IsHiddenColumn(Col)) FOwner->InvalidateCell(FOwner->RealToDisplCol(Col), 0);
 }

@@ -130,10 +130,7 @@ void TExInplaceEdit::WndProc(TMessage& m) {
         bool moved = false;
         if (!wmKeyDown(m, moved)) return;
         TInplaceEdit::WndProc(m);
-        if (moved && grid.MouseActions().DisjunctRowSelect()) {
-            grid.ClearRowSelect();
-            grid.SetRowSelect(grid.Row(), true);
-        }
+        if (moved && grid.MouseActions().DisjunctRowSelect()) TExStringGridPrivate::of(grid).selectOnly(TShownRow(grid.Row()));
         return;
     }
     case WM_CHAR:

@@ -59,8 +59,12 @@ void TExStringGrid::BalloonPointerMoved(int X, int Y) {
     int col = -1, row = -1;
     MouseToCell(X, Y, col, row);
     const bool shown = p->FBalloonWnd->Showing();
-    // Within the cell it shows for, the balloon stays; elsewhere it goes and the next waits.
-    if (shown && TPoint{col, row} == p->FBalloonCell) return;
+    // Within the cell it shows for, a merged one whole, the balloon stays; elsewhere it goes and
+    // the next waits.
+    const auto baseOf = [this](TPoint Cell) {
+        return Cell.X >= 0 && Cell.Y >= 0 ? BaseCell(p->real(TShownCol(Cell.X)).Value, Cell.Y) : TPoint{-1, -1};
+    };
+    if (shown && baseOf({col, row}) == baseOf(p->FBalloonCell)) return;
     const TBalloonSettings& settings = *p->Balloon;
     if (shown) {
         p->FBalloonWnd->HideHint();

@@ -180,11 +180,11 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         if (key == VK_SPACE && (userAction || p->ControlLook->CheckAlwaysActive) && HasCheckBox(realCol, row)) {
             ToggleCheck(realCol, row, true);
             if (p->ShowModified->Enabled) {
-                SetRowModified(row, true);
+                p->markModified(TShownRow(row));
                 RepaintCell(0, row);
             }
             bool state = false;
-            GetCheckBoxState(realCol, RealRowIndex(row), state);
+            p->checkBoxState(p->real(TShownCol(Col())), p->real(TShownRow(row)), state);
             DoCheckBoxClick(realCol, row, state);
         } else if (key == VK_SPACE && (userAction || p->ControlLook->RadioAlwaysActive) && IsRadio(realCol, row)) {
             SelectNextRadio(realCol, row, true);
@@ -512,7 +512,7 @@ void TExStringGrid::selectAllByKey() {
     const int lastNormalRow = RowCount() - FixedFooters() - 1;
     TGridRect r{FirstNormalCol(), FixedRows(), ColCount() - FixedRightCols() - 1, lastNormalRow};
     if (p->MouseActions->DisjunctRowSelect())
-        for (int row = FixedRows(); row <= lastNormalRow; ++row) SetRowSelect(row, true);
+        for (int row = FixedRows(); row <= lastNormalRow; ++row) SetRowSelect(p->rowSelectIndex(TShownRow(row)), true);
     KeySelectAll(r);
     SetSelection(r);
     FocusCell(r.Right, r.Bottom);

@@ -226,7 +226,8 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     if ((HasCheckBox(realCol, row) || radio) && boxActive() && IsInCheckBox(realCol, row, X, Y)) {
         HideInplaceEdit();
         if (CanFocus()) SetFocus();
-        const int realRow = RealRowIndex(row);
+        const TRealCol boxCol(realCol);
+        const TRealRow realRow = p->real(TShownRow(row));
         if (radio) {
             SelectRadioButton(realCol, row, true);
             OnRadioButtonClick(this, realCol, row);
@@ -234,18 +235,19 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
             ToggleCheck(realCol, row, true);
         }
         if (p->ShowModified->Enabled) {
-            SetRowModified(row, true);
+            p->markModified(TShownRow(row));
             RepaintCell(0, row);
         }
-        if (col == 0 && mouse.HotmailRowSelect()) hotmailRowPress(row, realRow);
+        if (col == 0 && mouse.HotmailRowSelect()) hotmailRowPress(row, realRow.Value);
         bool state = false;
-        GetCheckBoxState(realCol, realRow, state);
+        p->checkBoxState(boxCol, realRow, state);
         if (!p->Navigation->AlwaysEdit && !fixedArea) MoveColRow(col, row, true, true);
         DoCheckBoxClick(col, row, state);
         if (row < FixedRows() && mouse.CheckAllCheck) {
             for (int r = FixedRows(); r < RowCount(); ++r) {
-                if (mouse.HotmailRowSelect()) SetRowSelect(RealRowIndex(r), state);
-                else SetCheckBoxState(realCol, r, state);
+                const TRealRow each = p->real(TShownRow(r));
+                if (mouse.HotmailRowSelect()) SetRowSelect(each.Value, state);
+                else p->setCheckBoxState(boxCol, each, state);
             }
             Invalidate();
         }
@@ -434,7 +436,8 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     if (col >= FixedCols() || p->SortSettings->FixedCols) {
         const int realCol = RealColIndex(col);
         bool state = false;
-        if (HasCheckBox(realCol, row) && GetCheckBoxState(realCol, row, state))
+        // The state is read by real row, as the click's is.
+        if (HasCheckBox(realCol, row) && p->checkBoxState(TRealCol(realCol), p->real(TShownRow(row)), state))
             OnCheckBoxMouseUp(this, realCol, row, state);
         int idx = -1;
         if (IsRadio(realCol, row) && GetRadioIdx(realCol, row, idx)) OnRadioMouseUp(this, realCol, row, idx);

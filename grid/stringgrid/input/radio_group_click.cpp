@@ -9,8 +9,8 @@
 
 void TExStringGrid::RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY) {
     TCanvas& canvas = Canvas();
-    const int displCol = RealToDisplCol(ACol);
-    GetCellColor(displCol, ARow, 0, canvas.Brush, canvas.Font);
+    // Measured in the looks the painter draws the options in: those of the stored column.
+    GetCellColor(ACol, ARow, 0, canvas.Brush, canvas.Font);
     const TPoint base = BaseCell(ACol, ARow);
     const int col = base.X, row = base.Y, baseDispl = RealToDisplCol(col);
     TCellGraphic* graphic = GetCellGraphic(col, row);

@@ -13,6 +13,7 @@
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
+#include "grid/stringgrid/model/grid_indexes.h"
 #include "grid/stringgrid/model/hidden_columns.h"
 #include "grid/stringgrid/model/hidden_rows.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -76,6 +77,27 @@ public:
     void placeSelectionOutside() { q.PlaceSelectionOutside(); }
     void storeColumnMoved(int FromIndex, int ToIndex) { q.TStringGrid::ColumnMoved(FromIndex, ToIndex); }
     static void freeDetachedCellProperties(TCellProperties* Props) { TExStringGrid::FreeDetachedCellProperties(Props); }
+
+    // The one mapping between shown and real indexes, where a screen position or a public call
+    // enters; the stored columns a range of shown ones stands on, in order.
+    TRealCol real(TShownCol ACol) const { return TRealCol(q.RealColIndex(ACol.Value)); }
+    TShownCol shown(TRealCol ACol) const { return TShownCol(q.RealToDisplCol(ACol.Value)); }
+    TRealRow real(TShownRow ARow) const { return TRealRow(q.RealRowIndex(ARow.Value)); }
+    TShownRow shown(TRealRow ARow) const { return TShownRow(q.DisplRowIndex(ARow.Value)); }
+    std::vector<TRealCol> realCols(TShownCol From, TShownCol To) const;
+    // The last shown column at or before a stored one: a range ending on a hidden column ends there.
+    TShownCol lastShownUpTo(TRealCol ACol) const { return shown(ACol) - (q.IsHiddenColumn(ACol.Value) ? 1 : 0); }
+    // The marks kept by row: the modified mark by real row; the disjunct selection mark by real
+    // row with RowSelectPersistent, else by shown row (the grid's RowSelect index).
+    void markModified(TShownRow ARow);
+    int rowSelectIndex(TShownRow ARow) const;
+    void selectOnly(TShownRow ARow);
+    // Empties the shown columns From..To of rows Top..Bottom; hidden columns inside keep theirs.
+    void clearShownRect(TShownCol From, TShownCol To, TShownRow Top, TShownRow Bottom);
+    bool colSelected(TShownCol ACol) const;
+    // Check boxes are read and written by real row; a press and the Space key find them by shown row.
+    bool checkBoxState(TRealCol ACol, TRealRow ARow, bool& State) { return q.GetCheckBoxState(ACol.Value, ARow.Value, State); }
+    bool setCheckBoxState(TRealCol ACol, TRealRow ARow, bool State) { return q.SetCheckBoxState(ACol.Value, ARow.Value, State); }
 
     // The text margins, left and right (top and bottom) unless XYOffsetTopLeftOnly.
     static int horizontalMargin(const TExStringGrid& grid);
@@ -205,6 +227,14 @@ public:
     bool fillCell(int ACol, int ARow, const QString& Value, bool TopLeft);
     bool fillSeries(const TGridRect& S, int Period);
     qint64 cellStreamID() const;
+    // The grid's cell block of shown columns From..To, rows Top..Bottom, as a grid with nothing
+    // hidden writes it: hidden columns inside stay out, as they do from the text copy. Loaded
+    // back, it fills consecutive shown columns from At; what falls beyond the last one is left out.
+    void saveCellBlock(TShownCol From, TShownCol To, TShownRow Top, TShownRow Bottom, TStream& Stream);
+    void loadCellBlock(TShownCol At, TShownRow ARow, TStream& Stream);
+    void writeCellBlock(const std::vector<TRealCol>& Cols, TShownRow Top, TShownRow Bottom, TStream& Stream);
+    // Column names the stored column of each block column counted from X (none: -1).
+    void readCellBlock(TStream& Stream, TShownRow Y, qint64 X, const std::function<TRealCol(qint64)>& Column);
     // The header of a whole, well-formed binary cell stream; raises for any other. The stream's
     // position is left where it was.
     TCellRecord checkedCellStream(TStream& Stream);

@@ -9,6 +9,12 @@
 #include "grid/stringgrid/model/owned_settings.h"
 
 #include <algorithm>
+#include <type_traits>
+
+// Neither kind of index is taken for the other, nor made from a bare number without saying which.
+static_assert(!std::is_constructible_v<TRealCol, TShownCol> && !std::is_constructible_v<TShownCol, TRealCol>);
+static_assert(!std::is_constructible_v<TRealRow, TShownRow> && !std::is_constructible_v<TShownRow, TRealRow>);
+static_assert(!std::is_convertible_v<int, TRealCol> && !std::is_convertible_v<int, TShownCol>);
 
 // ---- mappings
 
@@ -23,6 +29,12 @@ int TExStringGrid::TotalColCount() const { return ColCount() + p->FHiddenCols.Co
 bool TExStringGrid::IsHiddenRow(int Rowindex) const { return p->FGridItems.IsHidden(Rowindex); }
 int TExStringGrid::NumHiddenRows() const { return p->FGridItems.Count(); }
 int TExStringGrid::TotalRowCount() const { return RowCount() + NumHiddenRows(); }
+std::vector<TRealCol> TExStringGridPrivate::realCols(TShownCol From, TShownCol To) const {
+    std::vector<TRealCol> cols;
+    for (TShownCol c = From; c <= To; ++c) cols.push_back(real(c));
+    return cols;
+}
+
 bool TExStringGrid::IsIgnoredColumn(int ACol) const { return p->IgnoreColumns->HasValue(ACol); }
 
 int TExStringGrid::AllColWidths(int ACol) const {

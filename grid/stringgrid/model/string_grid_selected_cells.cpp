@@ -80,6 +80,37 @@ int TExStringGrid::SelectedRow(int Index) {
     return s.Top + Index <= s.Bottom ? s.Top + Index : -1;
 }
 
+void TExStringGridPrivate::markModified(TShownRow ARow) { q.SetRowModified(real(ARow).Value, true); }
+
+int TExStringGridPrivate::rowSelectIndex(TShownRow ARow) const {
+    return MouseActions->RowSelectPersistent ? real(ARow).Value : ARow.Value;
+}
+
+void TExStringGridPrivate::selectOnly(TShownRow ARow) {
+    q.ClearRowSelect();
+    q.SetRowSelect(rowSelectIndex(ARow), true);
+}
+
+void TExStringGridPrivate::clearShownRect(TShownCol From, TShownCol To, TShownRow Top, TShownRow Bottom) {
+    // ClearRect maps shown columns itself only with SaveHiddenCells; else it takes runs of
+    // stored ones.
+    if (q.SaveHiddenCells) {
+        q.ClearRect(From.Value, Top.Value, To.Value, Bottom.Value);
+        return;
+    }
+    const std::vector<TRealCol> cols = realCols(From, To);
+    for (size_t i = 0; i < cols.size();) {
+        size_t j = i + 1;
+        while (j < cols.size() && cols[j] - cols[j - 1] == 1) ++j;
+        q.ClearRect(cols[i].Value, Top.Value, cols[j - 1].Value, Bottom.Value);
+        i = j;
+    }
+}
+
+bool TExStringGridPrivate::colSelected(TShownCol ACol) const {
+    return ACol.Value >= 0 && ACol.Value < static_cast<int>(FColSelect.size()) && FColSelect[static_cast<size_t>(ACol.Value)];
+}
+
 bool TExStringGridPrivate::rowSelected(int ARow) const {
     return ARow >= 0 && ARow < static_cast<int>(FRowSelect.size()) && FRowSelect[static_cast<size_t>(ARow)];
 }

@@ -175,10 +175,7 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, bool Edit, bool Recursive, b
             if (!IsLiveTextKind(kind)) TBaseGrid::HideEditor();
         }
     }
-    if (p->MouseActions->DisjunctRowSelect()) {
-        ClearRowSelect();
-        SetRowSelect(Row(), true);
-    }
+    if (p->MouseActions->DisjunctRowSelect()) p->selectOnly(TShownRow(Row()));
 }
 
 void TExStringGrid::SimulateCellClick(int ACol, int ARow) {

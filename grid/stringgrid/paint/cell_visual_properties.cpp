@@ -50,7 +50,7 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
     bool ownColour = false;
     if (HasCellProperties(RCol, ARow)) {
         const TCellProperties& props = *GetCellProperties(RCol, ARow);
-        const TCellType type = GetCellType(ACol, ARow);
+        const TCellType type = GetCellType(RCol, ARow);
         ABrush.Color = props.BrushColor();
         if ((type == ctNone || type == ctRotated || type == ctEmpty) && props.BrushColor() != clNone) ownColour = true;
         applyOwnFont(props, AFont);
@@ -107,8 +107,7 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
         }
     }
     if (ARow >= FixedRows() && ACol >= FixedCols() && mouse.DisjunctColSelect() && interactive) {
-        const bool colSel = RCol >= 0 && RCol < static_cast<int>(d.FColSelect.size()) &&
-                            d.FColSelect[static_cast<size_t>(RCol)];
+        const bool colSel = d.colSelected(Remap ? TShownCol(ACol) : d.shown(TRealCol(ACol)));
         if ((colSel && (!d.FMouseDown || ACol != Col())) || (d.FMouseDown && !colSel && (AState & gdSelected))) {
             AState = gdSelected;
             applySelectionColours(d, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, AFont);

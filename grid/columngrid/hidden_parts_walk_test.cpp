@@ -1,0 +1,185 @@
+// A random walk of operations that take columns and rows from a selection, on a grid with random
+// columns and rows hidden, against the same walk on a grid that holds only the shown parts: after
+// every step both show the same cells, and at the end the hidden parts hold what they held.
+#include "grid/columngrid/shown_cells.h"
+#include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/clipboard/clipboard_fixture.h"
+#include "grid/stringgrid/model/string_grid_test_fixture.h"
+#include "platform/controls/form.h"
+#include "platform/testkit/testkit.h"
+
+#include <QRandomGenerator>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace {
+
+constexpr int Cols = 8, Rows = 10;
+
+// One grid on its own form, editable, holding "c:r" in every data cell of the full grid, with
+// the given stored columns and rows hidden (Hide) or left out (Drop).
+class TWalkGrid {
+public:
+    TWalkGrid(const std::set<int>& HiddenCols, const std::set<int>& HiddenRows, bool Drop) {
+        form = std::make_unique<TForm>(nullptr);
+        form->SetBounds(0, 0, 900, 500);
+        grid = new TTestStringGrid(form.get());
+        grid->SetParent(form.get());
+        grid->SetBounds(0, 0, 850, 450);
+        grid->SetDefaultColWidth(60);
+        grid->SetDefaultRowHeight(18);
+        std::vector<int> cols, rows;
+        for (int c = 0; c < Cols; ++c)
+            if (!Drop || !HiddenCols.contains(c)) cols.push_back(c);
+        for (int r = 0; r < Rows; ++r)
+            if (!Drop || !HiddenRows.contains(r)) rows.push_back(r);
+        grid->SetColCount(int(cols.size()));
+        grid->SetRowCount(int(rows.size()));
+        grid->SetFixedCols(1);
+        grid->SetFixedRows(1);
+        for (size_t y = 0; y < rows.size(); ++y)
+            for (size_t x = 0; x < cols.size(); ++x) grid->SetCells(int(x), int(y), QStringLiteral("%1:%2").arg(cols[x]).arg(rows[y]));
+        grid->SetOptions(grid->Options() | goEditing);
+        if (!Drop) {
+            // Rows from the bottom, so that each stored index still names its row.
+            for (auto r = HiddenRows.rbegin(); r != HiddenRows.rend(); ++r) grid->HideRow(*r);
+            for (int c : HiddenCols) grid->HideColumn(c);
+        }
+        form->HandleNeeded();
+    }
+
+    QString shown() const { return ShownCells(*grid); }
+    // What reached the hidden parts, shown again: a hidden row that is not whole as it was, a
+    // text in a hidden column that no cell of that column held. Empty when nothing did.
+    QString intruders(const std::set<int>& HiddenCols, const std::set<int>& HiddenRows) const {
+        grid->UnHideRowsAll();
+        grid->UnHideColumnsAll();
+        QStringList rows, out;
+        for (int r = 0; r < grid->RowCount(); ++r) {
+            QStringList line;
+            // A paste may have grown the grid to the right.
+            for (int c = 0; c < Cols; ++c) line << grid->Cells(c, r);
+            rows << line.join(',');
+        }
+        for (int r : HiddenRows) {
+            QStringList whole;
+            for (int c = 0; c < Cols; ++c) whole << QStringLiteral("%1:%2").arg(c).arg(r);
+            if (!rows.contains(whole.join(','))) out << "row " + whole.join(',');
+        }
+        for (int c : HiddenCols)
+            for (int r = 0; r < grid->RowCount(); ++r)
+                if (const QString t = grid->Cells(c, r); !t.isEmpty() && !t.startsWith(QStringLiteral("%1:").arg(c)))
+                    out << QStringLiteral("column %1: %2").arg(c).arg(t);
+        return out.join('\n');
+    }
+
+    std::unique_ptr<TForm> form;
+    TTestStringGrid* grid = nullptr;
+};
+
+// One step, told by shown columns and rows; what it reports besides the cells.
+using TStep = std::function<QString(TTestStringGrid&)>;
+struct TNamedStep {
+    QString Name;
+    TStep Run;
+};
+
+TGridRect randomRange(QRandomGenerator& Random, const TTestStringGrid& Grid) {
+    const int left = Random.bounded(1, Grid.ColCount()), top = Random.bounded(1, Grid.RowCount());
+    return {left, top, Random.bounded(left, Grid.ColCount()), Random.bounded(top, Grid.RowCount())};
+}
+
+// A step drawn at random, with every index it takes drawn on the grid with nothing hidden.
+TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
+    const TGridRect from = randomRange(Random, Plain), to = randomRange(Random, Plain);
+    const bool block = Random.bounded(2) == 1;
+    const QString text = QStringLiteral("w%1").arg(Random.bounded(1000));
+    const QString where = QStringLiteral(" %1,%2-%3,%4 to %5,%6%7")
+                              .arg(from.Left).arg(from.Top).arg(from.Right).arg(from.Bottom).arg(to.Left).arg(to.Top)
+                              .arg(block ? " as a block" : "");
+    switch (Random.bounded(6)) {
+    case 0:  // copy and paste, as text or as the grid's cell block
+        return TNamedStep{"copy and paste" + where, [=](TTestStringGrid& g) {
+            g.Navigation().AllowFmtClipboard = block;
+            g.SetSelection(from);
+            g.CopySelectionToClipboard();
+            g.SetSelection({to.Left, to.Top, to.Left, to.Top});
+            g.PasteSelectionFromClipboard();
+            return Clipboard().AsText();
+        }};
+    case 1:  // cut
+        return TNamedStep{"cut" + where, [=](TTestStringGrid& g) {
+            g.Navigation().AllowFmtClipboard = block;
+            g.SetSelection(from);
+            g.CutSelectionToClipboard();
+            return Clipboard().AsText();
+        }};
+    case 2:  // one value pasted over a selection
+        return TNamedStep{"one value over a selection" + where, [=](TTestStringGrid& g) {
+            g.Navigation().AllowSmartClipboard = true;
+            Clipboard().SetContent(text, {});
+            g.SetSelection(from);
+            g.PasteSelectionFromClipboard();
+            return g.GetSelectionAsText();
+        }};
+    case 3:  // typed into a cell and left with Enter
+        return TNamedStep{"typing" + where, [=](TTestStringGrid& g) {
+            g.SetFocus();
+            g.FocusCell(from.Left, from.Top);
+            for (QChar ch : text) typeChar(*FocusedControl(), ch);
+            keyPress(*FocusedControl(), VK_RETURN);
+            return QString();
+        }};
+    case 4:  // a row put in
+        return TNamedStep{"row put in" + where, [=](TTestStringGrid& g) {
+            g.InsertRows(from.Top, 1, true);
+            return QString();
+        }};
+    default:  // a row taken out, while another stays
+        return TNamedStep{"row taken out" + where, [=](TTestStringGrid& g) {
+            if (g.RowCount() > 3) g.RemoveRows(from.Top, 1);
+            return QString();
+        }};
+    }
+}
+
+QString joined(const std::set<int>& Indexes) {
+    QStringList out;
+    for (int i : Indexes) out << QString::number(i);
+    return out.join(' ');
+}
+
+std::set<int> randomSet(QRandomGenerator& Random, int Count, int Most) {
+    std::set<int> out;
+    for (int i = Random.bounded(Most + 1); i > 0; --i) out.insert(Random.bounded(1, Count));
+    return out;
+}
+
+TEST(HiddenPartsWalk, RandomStepsActAsOnTheGridWithTheHiddenPartsLeftOut) {
+    ScriptedClipboard clipboard;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (quint32 seed = 1; std::chrono::steady_clock::now() < end; ++seed) {
+        QRandomGenerator random(seed);
+        const std::set<int> cols = randomSet(random, Cols, 3), rows = randomSet(random, Rows, 3);
+        TWalkGrid hidden(cols, rows, false), plain(cols, rows, true);
+        QStringList walked;
+        for (int i = 0; i < 12; ++i) {
+            const TNamedStep step = randomStep(random, *plain.grid);
+            walked << step.Name;
+            SCOPED_TRACE(QStringLiteral("hidden columns %1, rows %2; steps: %3").arg(joined(cols), joined(rows), walked.join("; ")).toStdString());
+            const QString expected = step.Run(*plain.grid);
+            const QString got = step.Run(*hidden.grid);
+            ASSERT_EQ(got, expected) << "seed " << seed << ", step " << i;
+            ASSERT_EQ(hidden.shown(), plain.shown()) << "seed " << seed << ", step " << i;
+        }
+        ASSERT_EQ(hidden.intruders(cols, rows), "")
+            << "seed " << seed << ", hidden columns " << joined(cols).toStdString() << ", rows " << joined(rows).toStdString()
+            << "; steps: " << walked.join("; ").toStdString() << "\n" << hidden.shown().replace('|', '\n').toStdString()
+            << "\nplain:\n" << plain.shown().replace('|', '\n').toStdString();
+    }
+}
+
+}  // namespace
