@@ -3,8 +3,8 @@
 // (whose ties the next column breaks), each with automatic detection of the sort style. Beside
 // the grid's time, the same process sorts the same rows with std::stable_sort on keys made
 // beforehand (the texts as they are, the numbers already parsed): "ratio" is the grid's time
-// over that one, the best run of each, and "goal" the most it should be. "ratio_with_keys"
-// counts the making of those keys from the texts into the plain sort's time, as the grid has to.
+// over that one, the best run of each. "ratio_with_keys" counts the making of those keys from
+// the texts into the plain sort's time, as the grid has to; "goal" is the most it should be.
 #include <benchmark/benchmark.h>
 
 #include <QRandomGenerator>
