@@ -438,21 +438,24 @@ void TSortColumn::completeKey(TSortCellKey& Key, int ARow) const {
     if (Key.HasTimeSeparator) Key.Time = timeOf(Key.Text);
 }
 
+namespace {
 // Columns repeat their dates and times: each distinct text is converted once; 0 when it fails.
-double TSortColumn::dateOf(const QString& S) const {
-    if (const auto it = dates_.constFind(S); it != dates_.cend()) return *it;
+template <class Convert>
+double convertedOnce(QHash<QString, double>& Known, const QString& S, Convert&& convert) {
+    if (const auto it = Known.constFind(S); it != Known.cend()) return *it;
     double value = 0;
-    if (!TextToDateTime(S, value)) value = 0;
-    dates_.insert(S, value);
+    if (!convert(S, value)) value = 0;
+    Known.insert(S, value);
     return value;
+}
+}  // namespace
+
+double TSortColumn::dateOf(const QString& S) const {
+    return convertedOnce(dates_, S, [](const QString& T, double& V) { return TextToDateTime(T, V); });
 }
 
 double TSortColumn::timeOf(const QString& S) const {
-    if (const auto it = times_.constFind(S); it != times_.cend()) return *it;
-    double value = 0;
-    if (!TryStrToTime(S, value)) value = 0;
-    times_.insert(S, value);
-    return value;
+    return convertedOnce(times_, S, [](const QString& T, double& V) { return TryStrToTime(T, V); });
 }
 
 intptr_t TSortColumn::checkState(int ARow) const {
