@@ -12,9 +12,10 @@
 
 // Work spread over every core and taken in order: Make(i) runs on worker threads, once for each
 // i of 0 .. Count - 1, lowest first, and Take(i, result) runs on the calling thread for i = 0,
-// 1, ... in turn, as soon as result i is made. Stop is asked before each Take: once it answers
-// true, no further Make starts and the call returns when those running have ended. An exception
-// of Make(i) is raised on the calling thread in place of Take(i).
+// 1, ... in turn, as soon as result i is made; the workers make ahead of the takes. Stop is
+// asked before each Take: once it answers true, no further Make starts, results not yet taken
+// are dropped, and the call returns when the Makes still running have ended. An exception of
+// Make(i) is raised on the calling thread in place of Take(i).
 template <class Result>
 void RunInOrder(std::size_t Count, const std::function<Result(std::size_t)>& Make,
                 const std::function<void(std::size_t, Result)>& Take, const std::function<bool()>& Stop) {
