@@ -1,8 +1,9 @@
 // How long decoding a GSDML file takes, and how that compares with a plain parse of the same
 // bytes, the practical limit of any decoder: "ratio" is the best decode time over the best
 // parse time, both taken in turn in the same runs, so that other work on the machine disturbs
-// them alike. "ratio_file" compares the same best decode with the best plain parse of the
-// file read by the parser itself, as any decoder of a file must read it first: for small files
+// them alike; "goal" is the most it should be. "ratio_file" compares the same best decode with
+// the best plain parse of the file read by the parser itself, as any decoder of a file must
+// read it first: for small files
 // the system's calls that open and read a file cost about as much as parsing it. The files are
 // every description the project has: the large vendor descriptions, small ones of about 10 KB
 // and the few kilobytes its tests decode whole, where what a decode costs per document, not per
@@ -79,6 +80,7 @@ void measure(benchmark::State& state, const std::vector<TestFile>& files, F&& wo
     state.counters["ratio"] = best / parse;
     state.counters["parse_file_ms"] = parseFile * 1e3;
     state.counters["ratio_file"] = best / parseFile;
+    state.counters["goal"] = 1.3;
 }
 
 // Decodes each file into a new TGSDML, as the catalog does; counts the time to destroy it too.

@@ -1,9 +1,11 @@
-// Loading and saving a CSV file of 100,000 rows of 10 columns with the string grid, against the
-// same process doing the least work any CSV reader or writer must. Loading: the file read, its
-// UTF-8 decoded, split at line ends and separators (quotes honoured) and every cell kept as a
-// string of its own. Saving, as UTF-8 and in the code page: the kept cells joined with
-// separators, those holding a separator or a quote quoted, and the text written as UTF-8.
-// "ratio" is the grid's best time over the floor's best; the goal is at most 1.5.
+// Loading and saving a CSV file of 10 columns with the string grid, against the same process
+// doing the least work any CSV reader or writer must. Loading a file in the code page (no
+// byte-order mark) of 10,000, 100,000 and 1,000,000 cells: the file read, its UTF-8 decoded,
+// split at line ends and separators (quotes honoured) and every cell kept as a string of its
+// own; "us_per_cell" shows whether the load grows linearly. Saving 100,000 rows, as UTF-8 and
+// in the code page: the kept cells joined with separators, those holding a separator or a quote
+// quoted, and the text written as UTF-8. "ratio" is the grid's best time over the floor's best,
+// "goal" the most it should be.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -24,7 +26,7 @@
 
 namespace {
 
-constexpr int kRows = 100000;
+constexpr int kSavedRows = 100000;
 constexpr int kCols = 10;
 
 // A third of the cells are words holding the separator, the rest decimal numbers.
@@ -36,21 +38,22 @@ QString field(QRandomGenerator& random, int c) {
     return w + QStringLiteral(", more");
 }
 
-std::vector<QString> makeCells() {
+std::vector<QString> makeCells(int rows) {
     QRandomGenerator random(60);
     std::vector<QString> cells;
-    cells.reserve(size_t(kRows) * kCols);
-    for (int r = 0; r < kRows; ++r)
+    cells.reserve(size_t(rows) * kCols);
+    for (int r = 0; r < rows; ++r)
         for (int c = 0; c < kCols; ++c) cells.push_back(field(random, c));
     return cells;
 }
 
 void fill(TExStringGrid& grid, const std::vector<QString>& cells) {
+    const int rows = static_cast<int>(cells.size() / kCols);
     grid.SetFixedRows(0);
     grid.SetFixedCols(0);
     grid.SetColCount(kCols);
-    grid.SetRowCount(kRows);
-    for (int r = 0; r < kRows; ++r)
+    grid.SetRowCount(rows);
+    for (int r = 0; r < rows; ++r)
         for (int c = 0; c < kCols; ++c) grid.SetCells(c, r, cells[size_t(r) * kCols + size_t(c)]);
 }
 
@@ -119,10 +122,11 @@ void plainWrite(const QString& name, const std::vector<QString>& cells) {
     file.write(text.toUtf8());
 }
 
-void report(benchmark::State& state, double grid, double floor) {
+void report(benchmark::State& state, double grid, double floor, double goal) {
     state.counters["grid_ms"] = grid * 1000;
     state.counters["floor_ms"] = floor * 1000;
     state.counters["ratio"] = grid / floor;
+    state.counters["goal"] = goal;
 }
 
 // The best of Runs timed calls of Work on a fresh Make(); what Make builds is destroyed
@@ -162,7 +166,8 @@ double bestOf(int Runs, Make&& make, Work&& work) {
 
 void BM_LoadFromCSV(benchmark::State& state) {
     const QString name = benchFile("string_grid_csv_load_bench.csv");
-    const std::vector<QString> cells = makeCells();
+    const int cellCount = static_cast<int>(state.range(0));
+    const std::vector<QString> cells = makeCells(cellCount / kCols);
     plainWrite(name, cells);
     // The floor must read what the grid reads, or the figure compares different work.
     if (plainRead(name) != cells) std::abort();
@@ -181,17 +186,18 @@ void BM_LoadFromCSV(benchmark::State& state) {
             10, [] { return std::make_unique<std::vector<QString>>(); },
             [&](std::vector<QString>& kept) { kept = plainRead(name); });
     }
-    report(state, grid, floor);
+    report(state, grid, floor, 0.7);
+    state.counters["us_per_cell"] = grid * 1e6 / cellCount;
     QFile::remove(name);
 }
-BENCHMARK(BM_LoadFromCSV)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFromCSV)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Saves in the code page (Windows-1252) or as UTF-8 with its byte-order mark; the cells are
 // ASCII, so both write the floor's bytes.
 void saveToCSV(benchmark::State& state, bool Unicode) {
     const QString gridName = benchFile("string_grid_csv_save_bench.csv");
     const QString floorName = benchFile("string_grid_csv_floor_bench.csv");
-    const std::vector<QString> cells = makeCells();
+    const std::vector<QString> cells = makeCells(kSavedRows);
     TExStringGrid g(nullptr);
     fill(g, cells);
     g.SaveToCSV(gridName, Unicode);
@@ -203,7 +209,7 @@ void saveToCSV(benchmark::State& state, bool Unicode) {
         grid = bestOf(10, nothing, [&](int) { g.SaveToCSV(gridName, Unicode); });
         floor = bestOf(10, nothing, [&](int) { plainWrite(floorName, cells); });
     }
-    report(state, grid, floor);
+    report(state, grid, floor, 1.5);
     QFile::remove(gridName);
     QFile::remove(floorName);
 }

@@ -1,9 +1,10 @@
-// Sorting a string grid of 100,000 rows of 5 columns of mixed texts, numbers and dates, by a text
-// column and by a numeric column, each with automatic detection of the sort style. Beside the
-// grid's time, the same process sorts the same rows with std::stable_sort on keys made
+// Sorting a string grid of 10,000, 100,000 and 1,000,000 rows of 5 columns of mixed texts,
+// numbers and dates, by a text column, by a numeric column and by a column of 200 repeated texts
+// (whose ties the next column breaks), each with automatic detection of the sort style. Beside
+// the grid's time, the same process sorts the same rows with std::stable_sort on keys made
 // beforehand (the texts as they are, the numbers already parsed): "ratio" is the grid's time
 // over that one, the best run of each. "ratio_with_keys" counts the making of those keys from
-// the texts into the plain sort's time, as the grid has to.
+// the texts into the plain sort's time, as the grid has to; "goal" is the most it should be.
 #include <benchmark/benchmark.h>
 
 #include <QRandomGenerator>
@@ -20,10 +21,10 @@
 
 namespace {
 
-constexpr int kRows = 100000;
 constexpr int kCols = 5;
 constexpr int kTextCol = 0;
 constexpr int kNumberCol = 1;
+constexpr int kRepeatedCol = 3;
 
 using Row = std::array<QString, kCols>;
 using Clock = std::chrono::steady_clock;
@@ -36,10 +37,10 @@ QString word(QRandomGenerator& random) {
     return w;
 }
 
-// A text, a number with two decimals, a date, a category of few values (ties) and an integer.
-std::vector<Row> makeRows() {
+// A text, a number with two decimals, a date, a category of 200 values (ties) and an integer.
+std::vector<Row> makeRows(int count) {
     QRandomGenerator random(2024);
-    std::vector<Row> rows(kRows);
+    std::vector<Row> rows(static_cast<size_t>(count));
     for (Row& row : rows) {
         row[0] = word(random) + u' ' + word(random);
         row[1] = QString::number((random.bounded(2000000) - 1000000) / 100.0, 'f', 2);
@@ -47,7 +48,7 @@ std::vector<Row> makeRows() {
                      .arg(1 + random.bounded(28), 2, 10, QChar(u'0'))
                      .arg(1 + random.bounded(12), 2, 10, QChar(u'0'))
                      .arg(1990 + random.bounded(40));
-        row[3] = QStringLiteral("group %1").arg(random.bounded(20));
+        row[3] = QStringLiteral("group %1").arg(random.bounded(200));
         row[4] = QString::number(random.bounded(100000));
     }
     return rows;
@@ -55,9 +56,9 @@ std::vector<Row> makeRows() {
 
 void fill(TExStringGrid& grid, const std::vector<Row>& rows) {
     grid.SetColCount(kCols);
-    grid.SetRowCount(kRows + 1);
+    grid.SetRowCount(static_cast<int>(rows.size()) + 1);
     for (int c = 0; c < kCols; ++c) grid.SetCells(c, 0, QStringLiteral("column %1").arg(c));
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         for (int c = 0; c < kCols; ++c) grid.SetCells(c, r + 1, rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
 }
 
@@ -71,10 +72,10 @@ double seconds(F&& f) {
 // The grid sorts the column from the unsorted order in every iteration (QUnSort, untimed, puts
 // it back); then the plain sort of the same rows on keys of type Key.
 template <class Key, class MakeKey>
-void sortAgainstStableSort(benchmark::State& state, int column, MakeKey&& makeKey) {
+void sortAgainstStableSort(benchmark::State& state, int column, double goal, MakeKey&& makeKey) {
     FormatSettings.DecimalSeparator = u'.';
     FormatSettings.ThousandSeparator = u',';
-    const std::vector<Row> rows = makeRows();
+    const std::vector<Row> rows = makeRows(static_cast<int>(state.range(0)));
     TExStringGrid grid(nullptr);
     fill(grid, rows);
 
@@ -108,17 +109,27 @@ void sortAgainstStableSort(benchmark::State& state, int column, MakeKey&& makeKe
     state.counters["stable_sort_ms"] = plainBest * 1000;
     state.counters["ratio"] = gridBest / plainBest;
     state.counters["ratio_with_keys"] = gridBest / withKeysBest;
+    if (goal > 0) state.counters["goal"] = goal;
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
 void BM_SortByTextColumn(benchmark::State& state) {
-    sortAgainstStableSort<QString>(state, kTextCol, [](const QString& s) { return s; });
+    sortAgainstStableSort<QString>(state, kTextCol, 0, [](const QString& s) { return s; });
 }
-BENCHMARK(BM_SortByTextColumn)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SortByTextColumn)->Apply(sizes);
 
 void BM_SortByNumericColumn(benchmark::State& state) {
-    sortAgainstStableSort<double>(state, kNumberCol, [](const QString& s) { return s.toDouble(); });
+    sortAgainstStableSort<double>(state, kNumberCol, 0.3, [](const QString& s) { return s.toDouble(); });
 }
-BENCHMARK(BM_SortByNumericColumn)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SortByNumericColumn)->Apply(sizes);
+
+void BM_SortByRepeatedTextColumn(benchmark::State& state) {
+    sortAgainstStableSort<QString>(state, kRepeatedCol, 1.5, [](const QString& s) { return s; });
+}
+BENCHMARK(BM_SortByRepeatedTextColumn)->Apply(sizes);
 
 }  // namespace
 

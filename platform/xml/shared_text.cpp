@@ -118,6 +118,19 @@ public:
         return QString(QString::DataPointer(block_, text, size));
     }
 
+    QString take(QStringView Text) {
+        const qsizetype n = Text.size();
+        if (n == 0 || n > longestShared) return Text.toString();
+        if (room_ <= n) renew();
+        char16_t* text = next_;
+        std::memcpy(text, Text.utf16(), static_cast<size_t>(n) * sizeof(char16_t));
+        text[n] = u'\0';
+        next_ += n + 1;
+        room_ -= n + 1;
+        --unclaimed_;
+        return QString(QString::DataPointer(block_, text, n));
+    }
+
 private:
     void release() {
         if (block_ && block_->ref_.fetchAndSubOrdered(unclaimed_) == unclaimed_) TextData::deallocate(block_);
@@ -145,3 +158,4 @@ thread_local TextBlock currentBlock;
 }  // namespace
 
 QString SharedText(const char* utf8) { return currentBlock.take(utf8); }
+QString SharedText(QStringView Text) { return currentBlock.take(Text); }

@@ -65,6 +65,17 @@ TEST(SharedText, TextsAreIndependentOfTheirNeighbours) {
     for (size_t i = 0; i < texts.size(); i += 2) texts[i].clear();
     for (size_t i = 9; i < texts.size(); i += 2) EXPECT_EQ(texts[i], QString::number(i));
 
+    // Slices of a text, copied into the blocks, as their own copies would be.
+    const QString whole = QStringLiteral("alpha,beta,\u00fcber,") + QString(1500, u'x');
+    std::vector<QString> slices;
+    for (const QString& part : whole.split(u',')) slices.push_back(SharedText(QStringView(part)));
+    const QStringList parts = whole.split(u',');
+    ASSERT_EQ(slices.size(), size_t(parts.size()));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(slices[size_t(i)], parts[i]);
+        EXPECT_EQ(slices[size_t(i)].utf16()[parts[i].size()], u'\0');
+    }
+
     // A text made on another thread outlives that thread, and its block.
     QString fromThread;
     std::thread([&fromThread] { fromThread = SharedText("made elsewhere"); }).join();

@@ -1,12 +1,15 @@
 #include "profinet/catalog/catalog_loader.h"
 
+#include <cstddef>
 #include <exception>
 #include <memory>
+#include <vector>
 
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/graphics/graphic.h"
 #include "platform/system/files.h"
+#include "platform/system/ordered_work.h"
 #include "profinet/catalog/catalog.h"
 #include "common/state/program_state.h"
 
@@ -78,14 +81,31 @@ void TPROFINETCatLoad::Hide_Load_Catalog() {
 void TPROFINETCatLoad::Load_Catalog() {
     if (!catalog_ || !DirectoryExists(catalogDir_)) return;
     const QString path = IncludeTrailingPathDelimiter(catalogDir_);
-    for (const TSearchRec& rec : FindFiles(catalogDir_, QStringLiteral("GSDML*.xml"))) {
-        if (Terminated()) return;
-        if ((rec.Attr & ~Catalog_Attribute_Mask) != 0) {
-            if (const QString why = Left_Out(rec.Attr); !why.isEmpty()) catalog_->Skipped_Files << rec.Name + " (" + why + ")";
-            continue;
-        }
-        QString why;
-        if (std::unique_ptr<TGSDML> gsdml = Decode_File(path, rec.Name, why)) catalog_->Insert_in_Catalog(std::move(gsdml));
-        else catalog_->Skipped_Files << rec.Name + " (" + why + ")";
-    }
+    const std::vector<TSearchRec> entries = FindFiles(catalogDir_, QStringLiteral("GSDML*.xml"));
+    // The files are decoded on every core, and filed in the order the folder lists them.
+    struct Decoded {
+        std::unique_ptr<TGSDML> Gsdml;
+        // A file left out is named with the reason; a folder is no file to name.
+        bool Named = false;
+        QString Why;
+    };
+    RunInOrder<Decoded>(
+        entries.size(),
+        [&](std::size_t i) {
+            const TSearchRec& rec = entries[i];
+            Decoded decoded;
+            if ((rec.Attr & ~Catalog_Attribute_Mask) != 0) {
+                decoded.Why = Left_Out(rec.Attr);
+                decoded.Named = !decoded.Why.isEmpty();
+            } else {
+                decoded.Gsdml = Decode_File(path, rec.Name, decoded.Why);
+                decoded.Named = !decoded.Gsdml;
+            }
+            return decoded;
+        },
+        [&](std::size_t i, Decoded decoded) {
+            if (decoded.Gsdml) catalog_->Insert_in_Catalog(std::move(decoded.Gsdml));
+            else if (decoded.Named) catalog_->Skipped_Files << entries[i].Name + " (" + decoded.Why + ")";
+        },
+        [this] { return Terminated(); });
 }

@@ -22,9 +22,10 @@ public:
 
     void Show_Load_Catalog();
     void Hide_Load_Catalog();
-    // Decodes every GSDML file of the folder into the catalog; files that are read-only or do
-    // not decode are passed over and named in the catalog's Skipped_Files. Stops between files
-    // once the thread is asked to end.
+    // Decodes every GSDML file of the folder into the catalog, on every core, and files them in
+    // the order the folder lists them; files that are read-only or do not decode are passed
+    // over and named in the catalog's Skipped_Files. Stops between files once the thread is
+    // asked to end.
     void Load_Catalog();
 
 protected:

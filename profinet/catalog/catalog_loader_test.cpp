@@ -5,6 +5,7 @@
 #include <QFile>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "platform/controls/form.h"
@@ -119,6 +120,43 @@ TEST_F(CatalogLoaderTest, PassesOverLinksAndWhatIsNoRegularFileWithoutWaiting) {
     }
     ASSERT_TRUE(finished);
     EXPECT_EQ(Catalog_Tree(catalog), QStringList{"I/O{Acme{Blocks{GSDML-Plain.xml}}}"});
+}
+
+// Files decoded on every core are filed as one decode after the other files them: the same
+// keys, entries and skipped files, in the order the folder lists the files, duplicates and
+// files that fail among them.
+TEST_F(CatalogLoaderTest, FilesDecodedOnEveryCoreInTheFoldersOrder) {
+    for (int i = 0; i < 40; ++i) {
+        const QString tag = QString::number(i);
+        switch (i % 5) {
+        case 0: write("GSDML-" + tag + "-" + Vendor_GSDML_Files[i % 3], Vendor_GSDML_Bytes(Vendor_GSDML_Files[i % 3])); break;
+        case 1: write("GSDML-" + tag + ".xml", Device_GSDML("Family " + QString::number(i % 3), "Acme", "Line " + QString::number(i % 4))); break;
+        case 2: write("GSDML-" + tag + ".xml", "<?xml version=\"1.0\"?><ISO15745Profile><ProfileHeader>"); break;
+        case 3: write("gsdml-" + tag + ".XML", Device_GSDML("Family 1", "Acme", "Line 1")); break;
+        default: write("GSDML-" + tag + ".xml", "<?xml version=\"1.0\"?><Other/>"); break;
+        }
+    }
+    TPROFINET_Catalog plain;
+    const QString path = IncludeTrailingPathDelimiter(Catalog_Dir);
+    for (const TSearchRec& rec : FindFiles(Catalog_Dir, QStringLiteral("GSDML*.xml"))) {
+        auto gsdml = std::make_unique<TGSDML>();
+        try {
+            if (gsdml->Decode_GSDML(path, rec.Name)) {
+                plain.Insert_in_Catalog(std::move(gsdml));
+                continue;
+            }
+        } catch (const std::exception&) {
+        }
+        plain.Skipped_Files << rec.Name;
+    }
+
+    TPROFINETCatLoad loader(true, image, label);
+    loader.Load_Catalog();
+    EXPECT_EQ(Catalog_Tree(catalog), Catalog_Tree(plain));
+    ASSERT_EQ(catalog.Skipped_Files.size(), plain.Skipped_Files.size());
+    for (qsizetype i = 0; i < plain.Skipped_Files.size(); ++i)
+        EXPECT_TRUE(catalog.Skipped_Files[i].startsWith(plain.Skipped_Files[i] + " (")) << catalog.Skipped_Files[i].toStdString();
+    EXPECT_EQ(plain.Skipped_Files.size(), 16);
 }
 
 TEST_F(CatalogLoaderTest, AMissingFolderLoadsNothingAndStillHidesTheIndicator) {

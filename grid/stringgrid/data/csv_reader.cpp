@@ -1,9 +1,11 @@
 #include "grid/stringgrid/data/csv_reader.h"
 
 #include "grid/foundation/codings.h"
+#include "platform/xml/shared_text.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -133,9 +135,9 @@ bool TCSVReader::Count(qsizetype& Fields) {
 bool TCSVReader::Next(TGridCellStore::Row& Cells, qsizetype Room, qsizetype& Fields) {
     return record([&](qsizetype From, qsizetype Length, bool Doubled) {
         if (++Fields > Room) return;
-        QString field(text_.constData() + From, Length);
-        if (Doubled) field = RemoveDoubleChars(u'"', field);
-        Cells.push_back({std::move(field), nullptr});
+        // Cells are many and short: they share memory blocks rather than each taking its own.
+        const QStringView raw(text_.constData() + From, Length);
+        Cells.push_back({Doubled ? RemoveDoubleChars(u'"', raw.toString()) : SharedText(raw), nullptr});
     });
 }
 
@@ -184,43 +186,14 @@ bool TCSVReader::record(Field&& field) {
 
 namespace {
 
-// The records and fields a text holds, counted without keeping any.
-struct TCSVCounts {
-    qsizetype Records = 0, Widest = 0, Fields = 0;
-};
-
-TCSVCounts countCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords) {
-    TCSVCounts counts;
-    TCSVReader reader(Text, Delimiter);
-    if (SkipFirst) reader.Skip();
-    for (qsizetype fields = 0; (MaxRecords <= 0 || counts.Records < MaxRecords) && reader.Count(fields); fields = 0) {
-        ++counts.Records;
-        counts.Widest = std::max(counts.Widest, fields);
-        counts.Fields += fields;
-    }
-    return counts;
-}
-
-}  // namespace
-
-TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords, int First,
-                           qsizetype MaxFields, qsizetype MaxCount, const TCSVFits& Fits) {
+TCSVRecords readRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords, int First,
+                        qsizetype MaxFields, qsizetype MaxCount, const TCSVFits& Fits, bool Project, bool& Dropped) {
     TCSVRecords records;
-    // A text the grid cannot hold is refused before a field of it is kept: weighed whole first,
-    // its records counted in a pass that keeps nothing, it never takes memory in proportion to
-    // the grid's limit.
-    if (Fits) {
-        const TCSVCounts counts = countCSVRecords(Text, Delimiter, SkipFirst, MaxRecords);
-        records.Records = counts.Records;
-        records.Widest = counts.Widest;
-        records.Complete = counts.Fields <= MaxFields && counts.Widest <= MaxCount && counts.Records <= MaxCount &&
-                           Fits(counts.Widest, counts.Records);
-        if (!records.Complete) return records;
-        records = TCSVRecords{};
-    }
     TCSVReader reader(Text, Delimiter);
     if (SkipFirst) reader.Skip();
-    qsizetype kept = 0;
+    // The fields of the records so far, kept or not.
+    qsizetype counted = 0;
+    bool keeping = true;
     const auto lead = static_cast<size_t>(std::max(First, 0));
     // A row is made as wide as the widest so far, within reason, so it is not regrown cell by cell.
     auto freshRow = [&] {
@@ -228,23 +201,50 @@ TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst,
         row.reserve(lead + static_cast<size_t>(std::min<qsizetype>(records.Widest, 1024)));
         return row;
     };
+    // The records the whole text holds at the rate of those read so far.
+    auto projected = [&] {
+        const double share = double(std::max<qsizetype>(reader.Position(), 1)) / double(std::max<qsizetype>(Text.size(), 1));
+        const auto whole = static_cast<qsizetype>(std::ceil(double(records.Records) / std::min(share, 1.0)));
+        return MaxRecords > 0 ? std::min(whole, MaxRecords) : whole;
+    };
     TGridCellStore::Row cells = freshRow();
     while (MaxRecords <= 0 || records.Records < MaxRecords) {
         qsizetype fields = 0;
-        const qsizetype room = records.Complete ? std::min(MaxFields - kept, MaxCount) : 0;
+        const qsizetype room = records.Complete && keeping ? std::min(MaxFields - counted, MaxCount) : 0;
         if (!(room > 0 ? reader.Next(cells, room, fields) : reader.Count(fields))) break;
         records.Widest = std::max(records.Widest, fields);
         ++records.Records;
+        counted += fields;
         if (!records.Complete) continue;
         // Past the limits only the counts go on, for the refusal to name them.
-        if (fields > room || records.Records > MaxCount) {
+        if (counted > MaxFields || fields > MaxCount || records.Records > MaxCount ||
+            (Fits && !Fits(records.Widest, records.Records))) {
             records.Complete = false;
             records.Rows = {};
             continue;
         }
-        kept += fields;
+        if (keeping && Project && Fits && !Fits(records.Widest, projected())) {
+            keeping = false;
+            Dropped = true;
+            records.Rows = {};
+        }
+        if (!keeping) {
+            cells = freshRow();
+            continue;
+        }
         if (fields == 0) continue;
         records.Rows.push_back({records.Records - 1, std::exchange(cells, freshRow())});
     }
     return records;
+}
+
+}  // namespace
+
+TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords, int First,
+                           qsizetype MaxFields, qsizetype MaxCount, const TCSVFits& Fits) {
+    // A text the grid cannot hold never takes memory in proportion to the grid's limit.
+    bool dropped = false;
+    TCSVRecords records = readRecords(Text, Delimiter, SkipFirst, MaxRecords, First, MaxFields, MaxCount, Fits, true, dropped);
+    if (!records.Complete || !dropped) return records;
+    return readRecords(Text, Delimiter, SkipFirst, MaxRecords, First, MaxFields, MaxCount, Fits, false, dropped);
 }

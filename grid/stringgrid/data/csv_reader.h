@@ -20,6 +20,8 @@ class TCSVReader {
 public:
     TCSVReader(const QString& Text, QChar Delimiter) : text_(Text), delimiter_(Delimiter) {}
     bool AtEnd() const { return pos_ >= text_.size(); }
+    // Where the next record begins.
+    qsizetype Position() const { return pos_; }
     // Appends the next record's fields as cells, at most Room of them, adding the number of
     // all its fields to Fields; false at the end.
     bool Next(TGridCellStore::Row& Cells, qsizetype Room, qsizetype& Fields);
@@ -67,8 +69,10 @@ struct TCSVRecords {
 using TCSVFits = std::function<bool(qsizetype Widest, qsizetype Records)>;
 
 // At most MaxRecords records (all when it is <= 0), the first skipped when SkipFirst; at most
-// MaxFields fields kept, and MaxCount records or fields of a record. With Fits, the whole text
-// is weighed first, by a count that keeps nothing: a text too large for the grid keeps none of
-// its fields.
+// MaxFields fields kept, and MaxCount records or fields of a record; with Fits, only while it
+// holds for the widest record and the records so far. A text past a limit keeps none of its
+// fields. The text is read once: fields stop being kept as soon as the records so far, in the
+// share of the text read, say the whole will not fit, and only in the rare text that fits
+// after all is it read a second time.
 TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords, int First,
                            qsizetype MaxFields, qsizetype MaxCount, const TCSVFits& Fits = {});

@@ -190,7 +190,7 @@ TEST(CSVReader, ReadsAsAPlainCharacterByCharacterReading) {
             ASSERT_EQ(cells, plain[r]) << text.toStdString();
         }
         EXPECT_EQ(row, fast.Rows.size()) << text.toStdString();
-        // Weighing the text first, for a grid that holds it, changes no record read.
+        // Weighing the text as it is read, for a grid that holds it, changes no record read.
         const bool skip = t % 3 == 0;
         const qsizetype most = t % 5;
         const TCSVRecords read = ReadCSVRecords(text, d, skip, most, 1, 1 << 20, 1 << 20);
@@ -368,21 +368,26 @@ TEST_F(CSVRoundTrip, CodePageBytesTheReadersWouldTakeForUnicodeAreNotWritten) {
     }
 }
 
-// A text the grid cannot hold is weighed whole before a field of it is kept, so that a large
-// file of empty fields is refused without taking memory in proportion to the grid's limit; a
-// text that fits is weighed once as well, and read whole.
-TEST(CSVReader, WeighsTheWholeTextBeforeKeepingAField) {
+// A text the grid cannot hold is refused in the one pass that keeps its fields: what was kept
+// goes as soon as the records so far say the whole will not fit, and the rest is only counted,
+// so that a large file of empty fields never takes memory in proportion to the grid's limit;
+// the refusal names the whole text's counts. A text that fits is read whole, also one whose
+// first records made it look too large.
+TEST(CSVReader, RefusesATextAsSoonAsItPassesTheLimit) {
     const struct {
         const char* what;
         QString text;
         qsizetype maxRecords;
         bool complete;
         qsizetype records, widest;
+        // The counts so far that first did not fit, or none.
+        std::pair<qsizetype, qsizetype> passed;
     } cases[] = {
-        {"empty fields beyond the limit", QString(",,,,\n").repeated(1000), 0, false, 1000, 4},
-        {"a wide record last", QString("a\n").repeated(30) + QString(",").repeated(9), 0, false, 31, 9},
-        {"beyond the limit, but MaxRecords reads less", QString(",,,,\n").repeated(1000), 20, true, 20, 4},
-        {"within the limit", QString("a,b\n").repeated(50), 0, true, 50, 2},
+        {"empty fields beyond the limit", QString(",,,,\n").repeated(1000), 0, false, 1000, 4, {4, 26}},
+        {"a wide record last", QString("a\n").repeated(30) + QString(",").repeated(9), 0, false, 31, 9, {9, 31}},
+        {"beyond the limit, but MaxRecords reads less", QString(",,,,\n").repeated(1000), 20, true, 20, 4, {}},
+        {"within the limit", QString("a,b\n").repeated(50), 0, true, 50, 2, {}},
+        {"short records first", QString("a\n").repeated(5) + QString(300, u'b') + QString(",c").repeated(8), 0, true, 6, 9, {}},
     };
     for (const auto& c : cases) {
         std::vector<std::pair<qsizetype, qsizetype>> asked;
@@ -391,12 +396,14 @@ TEST(CSVReader, WeighsTheWholeTextBeforeKeepingAField) {
                                                     asked.emplace_back(widest, records);
                                                     return widest * records <= 100;
                                                 });
-        const std::vector<std::pair<qsizetype, qsizetype>> whole{{c.widest, c.records}};
-        EXPECT_EQ(asked, whole) << c.what;
         EXPECT_EQ(read.Complete, c.complete) << c.what;
         EXPECT_EQ(read.Records, c.records) << c.what;
         EXPECT_EQ(read.Widest, c.widest) << c.what;
         EXPECT_EQ(read.Rows.size(), c.complete ? size_t(c.records) : 0u) << c.what;
+        ASSERT_FALSE(asked.empty()) << c.what;
+        if (!c.complete) {
+            EXPECT_EQ(asked.back(), c.passed) << c.what;
+        }
     }
 }
 

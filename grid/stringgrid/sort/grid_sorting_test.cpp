@@ -209,6 +209,63 @@ TEST_F(GridSortingTest, OrderAndTiesAreThoseOfTheRowByRowQuickSort) {
     }
 }
 
+// The rows shown, by the texts of column idCol, in the order a plain stable sort gives on the
+// grid's own comparison: CompareCells from col rightwards while Full says so.
+QString plainStableOrder(TExStringGrid& g, int col, int dir, int idCol) {
+    const TSortDirection direction = dir < 0 ? sdDescending : sdAscending;
+    auto compareRows = [&](int a, int b) {
+        for (int c = col;; ++c) {
+            const int r = g.CompareCells(c, a, b, direction);
+            if (r != 0 || !g.SortSettings().Full || c > g.TotalColCount() - 2) return r;
+        }
+    };
+    std::vector<int> rows(static_cast<size_t>(g.RowCount() - 1));
+    std::iota(rows.begin(), rows.end(), 1);
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return compareRows(a, b) == -dir; });
+    QStringList ids;
+    for (int r : rows) ids << g.Cells(idCol, r);
+    return ids.join(' ');
+}
+
+TEST_F(GridSortingTest, KeyedSortsOrderAsAPlainStableSortOfTheRows) {
+    // Rows with many ties on every column but the first, which only names them and never breaks
+    // a tie: columns of few and of many numbers, of texts in several cases, of texts with a
+    // common beginning, and of numbers again, so that ties run on over several columns, read
+    // whole or only where rows tie.
+    QRandomGenerator random(134);
+    const QStringList cased = {"pear", "Pear", "PEAR", "apple", "Apple", "fig", ""};
+    for (int round = 0; round < 4; ++round) {
+        QStringList rows;
+        for (int r = 0; r < 1500; ++r)
+            rows << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                        .arg(r)
+                        .arg(random.bounded(4))
+                        .arg(cased[random.bounded(cased.size())])
+                        .arg(QString::number(random.bounded(3000) / 4.0))
+                        .arg(QStringLiteral("group %1").arg(random.bounded(12)))
+                        .arg(random.bounded(3));
+        for (int col = 1; col <= 5; ++col)
+            for (const bool ignoreCase : {false, true})
+                for (const int dir : {1, -1}) {
+                    fill(rows);
+                    grid->SortSettings().Full = round != 3;
+                    grid->SortSettings().IgnoreCase = ignoreCase;
+                    // Hidden rows stay out of the sort.
+                    if (round % 2) grid->HideRows(100 + round, 220);
+                    const QString expected = plainStableOrder(*grid, col, dir, 0);
+                    grid->Sort(col, dir < 0 ? sdDescending : sdAscending);
+                    ASSERT_EQ(column(0), expected) << "round " << round << " column " << col << " ignore case "
+                                                   << ignoreCase << " direction " << dir;
+                    // Every row is still there once.
+                    grid->UnHideRowsAll();
+                    QStringList ids = cells(0);
+                    std::sort(ids.begin(), ids.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+                    ASSERT_EQ(ids.size(), 1500);
+                    for (int r = 0; r < 1500; ++r) ASSERT_EQ(ids[r], QString::number(r));
+                }
+    }
+}
+
 TEST_F(GridSortingTest, IndexedSortTakesTheListInOrderWithItsDirections) {
     fill({"1|x|b", "2|y|a", "3|z|b", "4|w|a"});
     grid->SortSettings().LoadFromString("i;u2;d0");

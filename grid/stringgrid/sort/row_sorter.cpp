@@ -14,70 +14,34 @@ TRowSorter::TRowSorter(TExStringGrid& Grid, int Left, int Right, TSortColumn::TF
     std::iota(order_.begin(), order_.end(), 0);
 }
 
-namespace {
-struct TextItem {
-    uint64_t Prefix;
-    int Id;
-};
-
-template <class T>
-int sign(T a, T b) {
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-}  // namespace
-
 void TRowSorter::SortOnColumn(int ACol, TSortDirection Direction) {
     direction_ = Direction;
     const int target = Direction == sdDescending ? -1 : 1;
     if (count_ > 1 && !ignored(ACol)) {
         // The sort column is read whole: most comparisons are decided there.
         TSortColumn& c = column(ACol, true);
-        if (c.Kind() == TSortColumn::Uniform::Values) {
-            sortOnValues(ACol, c, target);
-            return;
-        }
-        if (c.Kind() == TSortColumn::Uniform::Texts) {
-            std::vector<TextItem> items(static_cast<size_t>(count_));
-            for (int k = 0; k < count_; ++k) items[static_cast<size_t>(k)] = {c.Prefix(k), k};
-            const auto primary = [&c](const TextItem& a, const TextItem& b) {
-                return a.Prefix != b.Prefix ? sign(a.Prefix, b.Prefix) : c.CompareTexts(a.Id, b.Id);
-            };
-            sortOnUniformColumn(ACol, std::move(items), primary, target);
+        if (c.Kind() != TSortColumn::Uniform::None) {
+            sortOnKeys(ACol, c, target);
             return;
         }
     }
     quickSort(0, count_ - 1, [this, ACol](int A, int B) { return compareRows(ACol, A, B); }, target, true);
 }
 
-// Every pair of the column compares in one style, so its comparison is a proper order and any
-// sort finds the order the quick sort finds, but for rows equal on every compared column, which
-// that sort leaves in no particular order: here they keep the order they had.
-template <class Item, class Primary>
-void TRowSorter::sortOnUniformColumn(int ACol, std::vector<Item> Items, const Primary& primary, int Target) {
-    const bool tail = full_ && ACol <= totalCols_ - 2;
-    int compares = 0;
-    std::stable_sort(Items.begin(), Items.end(), [&](const Item& A, const Item& B) {
-        ++compares;
-        const int result = primary(A, B);
-        if (result != 0) return result == -Target;
-        return tail && compareRows(ACol + 1, A.Id, B.Id) == -Target;
-    });
-    compares_ += compares;
-    for (size_t k = 0; k < Items.size(); ++k) {
-        swaps_ += Items[k].Id != static_cast<int>(k);
-        order_[k] = Items[k].Id;
-    }
-}
+namespace {
+// Keys in the sort's direction.
+uint64_t directed(uint64_t Key, int Target) { return Target < 0 ? ~Key : Key; }
+}  // namespace
 
-// The values need no comparison: their keys order the rows, and the rows keep their order where
-// the values are equal. That is the order the comparison sort finds, rows equal on every
-// compared column included; only rows of equal value are compared, on the columns after.
-void TRowSorter::sortOnValues(int ACol, const TSortColumn& Column, int Target) {
+// Every pair of the column compares in one style, so its comparison is a proper order, which
+// its keys give without comparing: any sort finds the order the quick sort finds, but for rows
+// equal on every compared column, which that sort leaves in no particular order: here they keep
+// the order they had. Only rows of equal key are compared, on the columns after.
+void TRowSorter::sortOnKeys(int ACol, const TSortColumn& Column, int Target) {
+    // Order still lists every offset.
+    const std::vector<uint64_t> keys = Column.OrderKeys(order_);
     std::vector<TKeyedRow> rows(static_cast<size_t>(count_));
-    for (int k = 0; k < count_; ++k) {
-        const uint64_t key = OrderKey(Column.Value(k));
-        rows[static_cast<size_t>(k)] = {Target < 0 ? ~key : key, k};
-    }
+    for (int k = 0; k < count_; ++k) rows[static_cast<size_t>(k)] = {directed(keys[static_cast<size_t>(k)], Target), k};
     SortByKey(rows);
     if (full_ && ACol <= totalCols_ - 2) breakTies(ACol, rows, Target);
     for (size_t k = 0; k < rows.size(); ++k) {
@@ -86,27 +50,68 @@ void TRowSorter::sortOnValues(int ACol, const TSortColumn& Column, int Target) {
     }
 }
 
+// Rows ordered by their keys; those of equal key (a run) are ordered by the columns after ACol.
+// A column that compares in one style orders every run at once by its own keys, which leaves
+// runs of rows still equal for the next column; any other column orders each run by comparing.
 void TRowSorter::breakTies(int ACol, std::vector<TKeyedRow>& Rows, int Target) {
-    std::vector<std::pair<size_t, size_t>> runs;
-    std::vector<int> tied;
-    for (size_t start = 0, end = 0; start < Rows.size(); start = end) {
-        for (end = start + 1; end < Rows.size() && Rows[end].Key == Rows[start].Key;) ++end;
-        if (end - start < 2) continue;
-        runs.emplace_back(start, end);
-        for (size_t k = start; k < end; ++k) tied.push_back(Rows[k].Id);
-    }
-    if (runs.empty()) return;
-    // Every tied row is compared on the next column that counts: its cells are read at once, in
-    // the order the rows stand, rather than scattered over the comparisons.
-    std::sort(tied.begin(), tied.end());
-    for (int c = ACol + 1; c < totalCols_; ++c)
-        if (!ignored(c)) {
-            column(c, false).ReadAhead(tied, fetch_);
-            break;
+    for (int c = ACol + 1; c < totalCols_; ++c) {
+        std::vector<std::pair<size_t, size_t>> runs;
+        std::vector<int> tied;
+        for (size_t start = 0, end = 0; start < Rows.size(); start = end) {
+            for (end = start + 1; end < Rows.size() && Rows[end].Key == Rows[start].Key;) ++end;
+            if (end - start < 2) continue;
+            runs.emplace_back(start, end);
+            for (size_t k = start; k < end; ++k) tied.push_back(Rows[k].Id);
         }
-    for (const auto& [start, end] : runs)
-        std::stable_sort(Rows.begin() + static_cast<std::ptrdiff_t>(start), Rows.begin() + static_cast<std::ptrdiff_t>(end),
-                         [&](const TKeyedRow& A, const TKeyedRow& B) { return compareRows(ACol + 1, A.Id, B.Id) == -Target; });
+        if (runs.empty()) return;
+        // An ignored column compares equal: the next one decides.
+        if (ignored(c)) continue;
+        // Only the tied rows' cells are read, at once and in the order the rows stand rather
+        // than scattered over the comparisons; where they compare in one style, their keys
+        // order every run at once.
+        std::sort(tied.begin(), tied.end());
+        TSortColumn& next = column(c, false);
+        next.ReadAhead(tied, fetch_);
+        if (next.Kind() != TSortColumn::Uniform::None) {
+            orderRuns(next.OrderKeys(tied), runs, Rows, Target);
+            continue;
+        }
+        for (const auto& [start, end] : runs)
+            std::stable_sort(Rows.begin() + static_cast<std::ptrdiff_t>(start), Rows.begin() + static_cast<std::ptrdiff_t>(end),
+                             [&](const TKeyedRow& A, const TKeyedRow& B) { return compareRows(c, A.Id, B.Id) == -Target; });
+        return;
+    }
+}
+
+// Each run ordered stably by Keys (by row offset): the tied rows sorted by key and then by run,
+// both stable, in time linear in the rows. The rows' keys then number the runs of rows equal on
+// both.
+void TRowSorter::orderRuns(const std::vector<uint64_t>& Keys, const std::vector<std::pair<size_t, size_t>>& Runs,
+                           std::vector<TKeyedRow>& Rows, int Target) {
+    std::vector<TKeyedRow> tied;
+    std::vector<uint32_t> runOf(static_cast<size_t>(count_));
+    for (size_t r = 0; r < Runs.size(); ++r)
+        for (size_t k = Runs[r].first; k < Runs[r].second; ++k) {
+            const int id = Rows[k].Id;
+            tied.push_back({directed(Keys[static_cast<size_t>(id)], Target), id});
+            runOf[static_cast<size_t>(id)] = static_cast<uint32_t>(r);
+        }
+    SortByKey(tied);
+    for (TKeyedRow& row : tied) row.Key = runOf[static_cast<size_t>(row.Id)];
+    SortByKey(tied);
+    size_t i = 0;
+    for (const auto& [start, end] : Runs)
+        for (size_t k = start; k < end; ++k) Rows[k].Id = tied[i++].Id;
+    // A new number where the former key or the new one changes.
+    uint64_t group = 0;
+    uint64_t formerKey = Rows.empty() ? 0 : Rows.front().Key;
+    for (size_t k = 0; k < Rows.size(); ++k) {
+        const uint64_t former = Rows[k].Key;
+        if (k > 0 && (former != formerKey || Keys[static_cast<size_t>(Rows[k].Id)] != Keys[static_cast<size_t>(Rows[k - 1].Id)]))
+            ++group;
+        formerKey = former;
+        Rows[k].Key = group;
+    }
 }
 
 void TRowSorter::SortIndexed(const TSortIndexList& Indexes) {

@@ -4,8 +4,10 @@
 #include "grid/stringgrid/sort/keyed_rows.h"
 #include "grid/stringgrid/sort/sort_keys.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TExStringGrid;
@@ -15,8 +17,8 @@ class TSortIndexList;
 // row positions: the rows stay where they are until the caller moves them by Order. Where
 // automatic detection or an event may compare inconsistently, the partitions and exchanges are
 // those of that sort, since the order then depends on them. A column whose cells all compare in
-// one style is sorted stably on its values or texts held side by side. Columns that break ties
-// are read row by row as ties first need them.
+// one style is sorted stably on keys made of its values or of the ranks of its texts, and so
+// are the columns that break its ties while they compare in one style too.
 class TRowSorter {
 public:
     // Fetch is asked to bring cells into the cache shortly before they are read.
@@ -36,12 +38,11 @@ private:
     // The grid's quick sort on Order, comparing row offsets.
     template <class Compare>
     void quickSort(int Lo, int Hi, const Compare& compare, int Target, bool SkipEqual);
-    // The sort column's own comparison on keys held in the items, the next columns on ties.
-    template <class Item, class Primary>
-    void sortOnUniformColumn(int ACol, std::vector<Item> Items, const Primary& primary, int Target);
-    // The sort column's values ordered by their keys; rows of equal value by the next columns.
-    void sortOnValues(int ACol, const TSortColumn& Column, int Target);
+    // The sort column's cells ordered by their keys; rows of equal key by the next columns.
+    void sortOnKeys(int ACol, const TSortColumn& Column, int Target);
     void breakTies(int ACol, std::vector<TKeyedRow>& Rows, int Target);
+    void orderRuns(const std::vector<uint64_t>& Keys, const std::vector<std::pair<size_t, size_t>>& Runs,
+                   std::vector<TKeyedRow>& Rows, int Target);
     int compareCells(int ACol, int A, int B, TSortDirection Direction);
     int compareRows(int ACol, int A, int B);
     int compareIndexed(int A, int B);

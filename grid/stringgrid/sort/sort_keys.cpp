@@ -4,13 +4,18 @@
 #include "grid/foundation/number_routines.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/owned_settings.h"
+#include "grid/stringgrid/sort/keyed_rows.h"
 #include "platform/core/exception.h"
 #include "platform/system/date_time_text.h"
 #include "platform/system/regional.h"
 
+#include <QHash>
+#include <QStringView>
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -182,6 +187,7 @@ const TSortCellKey& TSortColumn::key(int Offset) {
 }
 
 void TSortColumn::ReadAhead(const std::vector<int>& Offsets, const TFetch& Fetch) {
+    if (made_.empty() && uniform_ == Uniform::None && readUniform(Offsets, Fetch)) return;
     // Rows far apart: each is fetched some rows before its turn, as the hardware cannot guess them.
     const size_t n = Offsets.size();
     for (size_t k = 0; k < n; ++k) {
@@ -193,72 +199,149 @@ void TSortColumn::ReadAhead(const std::vector<int>& Offsets, const TFetch& Fetch
 void TSortColumn::Read(int First, int Count, const TFetch& Fetch) {
     first_ = First;
     keys_.clear();
+    std::vector<int> offsets(static_cast<size_t>(std::max(Count, 0)));
+    std::iota(offsets.begin(), offsets.end(), 0);
+    if (readUniform(offsets, Fetch)) return;
     keys_.reserve(static_cast<size_t>(Count));
     for (int k = 0; k < Count; ++k) {
         if (Fetch) Fetch(col_, First + k + 32, First + k + 16);
         keys_.push_back(lightKey(First + k));
     }
-    makeUniform();
-    if (uniform_ == Uniform::None && needKind_)
+    if (needKind_)
         for (int k = 0; k < Count; ++k) completeKey(keys_[static_cast<size_t>(k)], First + k);
 }
 
-void TSortColumn::makeUniform() {
-    // Blanks placed apart need the whole key.
-    if (grid_.SortSettings().IgnoreBlanks || keys_.empty()) return;
-    const TSortCellKey& first = keys_.front();
-    // The style every pair compares in, when there is one.
-    TSortStyle style = style_;
-    if (style_ == ssAutomatic) {
-        for (const TSortCellKey& k : keys_)
-            if (k.Kind != first.Kind) return;
-        switch (first.Kind) {
-        case TSortKind::CheckBox: style = ssCheckBox; break;
-        case TSortKind::Number: style = ssNumeric; break;
-        case TSortKind::Text: style = grid_.SortSettings().IgnoreCase ? ssAlphaNoCase : ssAlphabetic; break;
-        default: return;
-        }
-    } else if (style_ == ssAlphaNumeric || style_ == ssAlphaNumericNoCase) {
-        for (const TSortCellKey& k : keys_)
-            if (k.IsNumber != first.IsNumber) return;
-        style = first.IsNumber ? ssNumeric : (style_ == ssAlphaNumeric ? ssAlphabetic : ssAlphaNoCase);
-    }
+namespace {
+// A date with a time compares with a date as two dates do.
+TSortKind comparedKind(TSortKind Kind) { return Kind == TSortKind::DateTimeCandidate ? TSortKind::DateCandidate : Kind; }
 
-    auto values = [&](auto&& value) {
-        values_.reserve(keys_.size());
-        for (const TSortCellKey& k : keys_) values_.push_back(value(k));
-        uniform_ = Uniform::Values;
-    };
-    auto texts = [&](bool folded) {
-        texts_.reserve(keys_.size());
-        prefixes_.reserve(keys_.size());
-        for (const TSortCellKey& k : keys_) {
-            const QString& t = folded ? k.Folded : k.Text;
-            uint64_t prefix = 0;
-            for (qsizetype i = 0; i < 4; ++i) prefix = (prefix << 16) | (i < t.size() ? t.at(i).unicode() : 0u);
-            texts_.push_back(t);
-            prefixes_.push_back(prefix);
-        }
-        uniform_ = Uniform::Texts;
-    };
-    switch (style) {
+bool comparesValues(TSortStyle Style) {
+    switch (Style) {
     case ssNumeric:
-    case ssFinancial: values([](const TSortCellKey& k) { return k.NumberValid ? k.Number : noNumber; }); break;
+    case ssFinancial:
     case ssDate:
     case ssDateTime:
     case ssShortDateEU:
-    case ssShortDateUS: values([](const TSortCellKey& k) { return k.Date; }); break;
-    case ssTime: values([](const TSortCellKey& k) { return k.Time; }); break;
+    case ssShortDateUS:
+    case ssTime:
     case ssImages:
-    case ssCheckBox: values([](const TSortCellKey& k) { return static_cast<double>(k.State); }); break;
+    case ssCheckBox: return true;
+    default: return false;
+    }
+}
+}  // namespace
+
+TSortStyle TSortColumn::uniformStyle(const TSortCellKey& First) const {
+    if (style_ == ssAutomatic) {
+        switch (First.Kind) {
+        case TSortKind::CheckBox: return ssCheckBox;
+        case TSortKind::Number: return ssNumeric;
+        case TSortKind::Text: return grid_.SortSettings().IgnoreCase ? ssAlphaNoCase : ssAlphabetic;
+        // Every cell of such a column holds the separator, so every pair compares as dates or
+        // as times.
+        case TSortKind::DateCandidate:
+        case TSortKind::DateTimeCandidate: return ssDate;
+        case TSortKind::TimeCandidate: return ssTime;
+        }
+    }
+    if (style_ == ssAlphaNumeric || style_ == ssAlphaNumericNoCase)
+        return First.IsNumber ? ssNumeric : (style_ == ssAlphaNumeric ? ssAlphabetic : ssAlphaNoCase);
+    return style_;
+}
+
+bool TSortColumn::keepUniform(TSortStyle Style, TSortCellKey& Key, size_t Offset) {
+    switch (Style) {
+    case ssNumeric:
+    case ssFinancial: values_[Offset] = Key.NumberValid ? Key.Number : noNumber; return true;
+    case ssDate:
+    case ssDateTime:
+    case ssShortDateEU:
+    case ssShortDateUS: values_[Offset] = style_ == ssAutomatic ? dateOf(Key.Text) : Key.Date; return true;
+    case ssTime: values_[Offset] = style_ == ssAutomatic ? timeOf(Key.Text) : Key.Time; return true;
+    case ssImages:
+    case ssCheckBox: values_[Offset] = static_cast<double>(Key.State); return true;
     case ssAlphabetic:
     case ssAlphaCase:
-    case ssHTML: texts(false); break;
-    case ssAlphaNoCase: texts(true); break;
-    default: return;
+    case ssHTML: texts_[Offset] = std::move(Key.Text); return true;
+    case ssAlphaNoCase: texts_[Offset] = std::move(Key.Folded); return true;
+    default: return false;
     }
-    keys_.clear();
-    keys_.shrink_to_fit();
+}
+
+// Cells that all compare in one style need only the value or the text each is compared by:
+// those are kept side by side, by offset, so that the sort reads little memory, and no whole
+// key. The first cell gives the style; a cell that compares otherwise ends the attempt. Only
+// the cells read are ever compared: those of the sort column, or the rows that tie on it.
+bool TSortColumn::readUniform(const std::vector<int>& Offsets, const TFetch& Fetch) {
+    // Blanks placed apart need the whole key.
+    if (grid_.SortSettings().IgnoreBlanks || Offsets.empty()) return false;
+    TSortStyle style = ssAutomatic;
+    TSortKind kind = TSortKind::Text;
+    bool isNumber = false;
+    const size_t n = Offsets.size();
+    for (size_t k = 0; k < n; ++k) {
+        if (Fetch && k + 16 < n) Fetch(col_, first_ + Offsets[k + 16], first_ + Offsets[k + 8]);
+        TSortCellKey key = lightKey(first_ + Offsets[k]);
+        if (k == 0) {
+            style = uniformStyle(key);
+            kind = comparedKind(key.Kind);
+            isNumber = key.IsNumber;
+            if (comparesValues(style)) values_.assign(slots_.empty() ? n : slots_.size(), 0.0);
+            else texts_.assign(slots_.empty() ? n : slots_.size(), QString());
+        }
+        const bool alike = style_ == ssAutomatic ? comparedKind(key.Kind) == kind
+                           : style_ == ssAlphaNumeric || style_ == ssAlphaNumericNoCase ? key.IsNumber == isNumber
+                                                                                        : true;
+        if (!alike || !keepUniform(style, key, static_cast<size_t>(Offsets[k]))) {
+            values_ = {};
+            texts_ = {};
+            return false;
+        }
+    }
+    uniform_ = comparesValues(style) ? Uniform::Values : Uniform::Texts;
+    return true;
+}
+
+std::vector<uint64_t> TSortColumn::OrderKeys(const std::vector<int>& Offsets) const {
+    std::vector<uint64_t> keys(uniform_ == Uniform::Values ? values_.size() : texts_.size());
+    if (uniform_ == Uniform::Values) {
+        for (int o : Offsets) keys[static_cast<size_t>(o)] = OrderKey(values_[static_cast<size_t>(o)]);
+        return keys;
+    }
+    if (uniform_ != Uniform::Texts) return keys;
+    // Columns repeat their texts: each distinct one is compared and ranked once.
+    QHash<QStringView, uint32_t> ids;
+    std::vector<uint32_t> idOf(Offsets.size());
+    std::vector<const QString*> distinctTexts;
+    for (size_t k = 0; k < Offsets.size(); ++k) {
+        const QString& t = texts_[static_cast<size_t>(Offsets[k])];
+        auto it = ids.find(QStringView(t));
+        if (it == ids.end()) {
+            it = ids.insert(QStringView(t), static_cast<uint32_t>(distinctTexts.size()));
+            distinctTexts.push_back(&t);
+        }
+        idOf[k] = *it;
+    }
+    // The first four code units packed (the first one highest, blanks past the end as 0):
+    // where two packs differ they order the texts as the texts themselves do.
+    struct Distinct {
+        uint64_t Prefix;
+        uint32_t Id;
+    };
+    std::vector<Distinct> distinct(distinctTexts.size());
+    for (uint32_t id = 0; id < distinctTexts.size(); ++id) {
+        const QString& t = *distinctTexts[id];
+        uint64_t prefix = 0;
+        for (qsizetype i = 0; i < 4; ++i) prefix = (prefix << 16) | (i < t.size() ? t.at(i).unicode() : 0u);
+        distinct[id] = {prefix, id};
+    }
+    std::sort(distinct.begin(), distinct.end(), [&](const Distinct& a, const Distinct& b) {
+        return a.Prefix != b.Prefix ? a.Prefix < b.Prefix : QString::compare(*distinctTexts[a.Id], *distinctTexts[b.Id]) < 0;
+    });
+    std::vector<uint64_t> rank(distinct.size());
+    for (size_t r = 0; r < distinct.size(); ++r) rank[distinct[r].Id] = r;
+    for (size_t k = 0; k < Offsets.size(); ++k) keys[static_cast<size_t>(Offsets[k])] = rank[idOf[k]];
+    return keys;
 }
 
 void TSortColumn::readNumber(TSortCellKey& Key, int ARow) const {
@@ -322,10 +405,10 @@ TSortCellKey TSortColumn::lightKey(int ARow) const {
         break;
     case ssDate:
     case ssDateTime:
-        if (!key.Text.isEmpty() && !TextToDateTime(key.Text, key.Date)) key.Date = 0;
+        if (!key.Text.isEmpty()) key.Date = dateOf(key.Text);
         break;
     case ssTime:
-        if (!TryStrToTime(key.Text, key.Time)) key.Time = 0;
+        key.Time = timeOf(key.Text);
         break;
     case ssShortDateEU:
         key.Date = shortDate(key.Text, EUDateToDate);
@@ -351,8 +434,28 @@ void TSortColumn::completeKey(TSortCellKey& Key, int ARow) const {
     if (!Key.IsNumber) readNumber(Key, ARow);
     Key.HasDateSeparator = Key.Text.contains(fs.DateSeparator);
     Key.HasTimeSeparator = Key.Text.contains(fs.TimeSeparator);
-    if (Key.HasDateSeparator && !TextToDateTime(Key.Text, Key.Date)) Key.Date = 0;
-    if (Key.HasTimeSeparator && !TryStrToTime(Key.Text, Key.Time)) Key.Time = 0;
+    if (Key.HasDateSeparator) Key.Date = dateOf(Key.Text);
+    if (Key.HasTimeSeparator) Key.Time = timeOf(Key.Text);
+}
+
+namespace {
+// Columns repeat their dates and times: each distinct text is converted once; 0 when it fails.
+template <class Convert>
+double convertedOnce(QHash<QString, double>& Known, const QString& S, Convert&& convert) {
+    if (const auto it = Known.constFind(S); it != Known.cend()) return *it;
+    double value = 0;
+    if (!convert(S, value)) value = 0;
+    Known.insert(S, value);
+    return value;
+}
+}  // namespace
+
+double TSortColumn::dateOf(const QString& S) const {
+    return convertedOnce(dates_, S, [](const QString& T, double& V) { return TextToDateTime(T, V); });
+}
+
+double TSortColumn::timeOf(const QString& S) const {
+    return convertedOnce(times_, S, [](const QString& T, double& V) { return TryStrToTime(T, V); });
 }
 
 intptr_t TSortColumn::checkState(int ARow) const {

@@ -9,6 +9,7 @@
 #include "grid/stringgrid/model/string_grid_types.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -58,7 +59,9 @@ public:
     void Read(int First, int Count, const TFetch& Fetch = {});
     void Prepare(int First, int Count);
     TSortCellKey MakeKey(int ARow) const;
-    // After Prepare: makes the keys of the rows at these offsets (ascending) now.
+    // After Prepare: makes the keys of the rows at these offsets (ascending) now; where their
+    // cells all compare in one style, only their values or texts (Kind tells), and only those
+    // rows may then be compared.
     void ReadAhead(const std::vector<int>& Offsets, const TFetch& Fetch = {});
     // Whether two reads of one cell always compare equal (no event decides).
     bool ComparesItselfEqual() const { return style_ != ssCustom && style_ != ssRaw; }
@@ -76,13 +79,13 @@ public:
     }
 
     // A column whose every pair compares in one style needs only a value or a text per cell,
-    // kept side by side so that the sort reads little memory. Texts also have their first four
-    // code units packed (the first one highest, blanks past the end as 0): where two packs
-    // differ they order the texts as the texts themselves do.
+    // kept side by side so that the sort reads little memory.
     enum class Uniform : uint8_t { None, Values, Texts };
     Uniform Kind() const { return uniform_; }
-    double Value(int Offset) const { return values_[static_cast<size_t>(Offset)]; }
-    uint64_t Prefix(int Offset) const { return prefixes_[static_cast<size_t>(Offset)]; }
+    // For such a column, a key per offset that orders the cells at Offsets as their comparison
+    // does, equal keys for equal cells: the values made keys, or the ranks of the texts, each
+    // distinct text ranked once.
+    std::vector<uint64_t> OrderKeys(const std::vector<int>& Offsets) const;
     int CompareTexts(int A, int B) const {
         return sign(QString::compare(texts_[static_cast<size_t>(A)], texts_[static_cast<size_t>(B)]));
     }
@@ -93,7 +96,10 @@ private:
     static int sign(T a, T b) {
         return a < b ? -1 : (b < a ? 1 : 0);
     }
-    void makeUniform();
+    // The style every pair of a column like First's compares in, which readUniform keeps by.
+    TSortStyle uniformStyle(const TSortCellKey& First) const;
+    bool keepUniform(TSortStyle Style, TSortCellKey& Key, size_t Offset);
+    bool readUniform(const std::vector<int>& Offsets, const TFetch& Fetch);
     const TSortCellKey& key(int Offset);
 
     TSortStyle styleOf(const TSortCellKey& A, const TSortCellKey& B) const;
@@ -103,6 +109,8 @@ private:
     TSortCellKey lightKey(int ARow) const;
     void completeKey(TSortCellKey& Key, int ARow) const;
     intptr_t checkState(int ARow) const;
+    double dateOf(const QString& S) const;
+    double timeOf(const QString& S) const;
 
     TExStringGrid& grid_;
     int col_;
@@ -111,6 +119,7 @@ private:
     // What the style needs read of every cell.
     bool needFolded_ = false, needNumber_ = false, needKind_ = false;
     std::optional<QCollator> collator_;
+    mutable QHash<QString, double> dates_, times_;
     std::vector<TSortCellKey> keys_;
     int first_ = 0;
     // With Prepare: the keys made so far (a deque, so a key stays where it is while the next one
@@ -120,7 +129,6 @@ private:
     Uniform uniform_ = Uniform::None;
     std::vector<double> values_;
     std::vector<QString> texts_;
-    std::vector<uint64_t> prefixes_;
 };
 
 // A number as the numeric sort styles read it: leading blanks, an optional sign, digits with an
