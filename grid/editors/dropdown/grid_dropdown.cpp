@@ -1,6 +1,7 @@
 #include "grid/editors/dropdown/grid_dropdown.h"
 
 #include "grid/editors/dropdown/dropdown_form.h"
+#include "grid/editors/dropdown/typed_completion.h"
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/owned_settings.h"
 
@@ -237,10 +238,11 @@ void TCustomExGridDropDown::ListEditKeyUp(uint16_t Key, TShiftState Shift) {
 void TCustomExGridDropDown::WndProc(TMessage& Message) {
     if (Message.Msg == WM_CHAR) {
         const auto alive = alive_.Watch();
+        const QString before = Text();
         TColumnListDropDown::WndProc(Message);
         if (!*alive) return;
         const QChar ch(static_cast<char16_t>(Message.WParam));
-        if (ch >= QChar(' ') || ch == QChar('\b') || ch == QChar('\t')) lookupChar(ch);
+        if (ch >= QChar(' ') || ch == QChar('\b') || ch == QChar('\t')) lookupChar(ch, before);
         if (*alive && AutoShowDropDown) ShowDropDown();
         return;
     }
@@ -266,7 +268,8 @@ void TCustomExGridDropDown::ControlKeyPress(QChar& Key) {
     if ((grid_ && (grid_->Options() & goEditing)) || Key == QChar('\r') || Key == QChar(27)) {
         ClearLookupEntry();
     } else if (grid_) {
-        int r = lookupChar(Key);
+        // The key reaches no edit: the value stands as it was.
+        int r = lookupChar(Key, Text());
         if (r >= 0 && LookupMethod == lmLookup && UseItems) r = grid_->RowOfItem(r);
         if (r < grid_->FixedRows() || r >= grid_->RowCount()) {
             ClearLookupEntry();
@@ -292,16 +295,13 @@ void TCustomExGridDropDown::ControlKeyPress(QChar& Key) {
 
 void TCustomExGridDropDown::showLookup(const QString& FullText) {
     SetText(FullText);
-    if (style_ == dsDropDown) SelectRest(static_cast<int>(lookupEntry_.size()));
+    if (style_ == dsDropDown) SelectAfterTyped(*this, static_cast<int>(lookupEntry_.size()));
 }
 
-int TCustomExGridDropDown::lookupChar(QChar C) {
+int TCustomExGridDropDown::lookupChar(QChar C, const QString& Before) {
     if (LookupMethod == lmNone) return -1;
     if (C == QChar('\b')) {
-        // Also with letters selected: the last typed one goes.
-        lookupEntry_.chop(1);
-        SetText(lookupEntry_);
-        SetSelStart(static_cast<int>(EditText().size()));
+        DropLookupLetter(Before);
         return -1;
     }
     if (C != QChar('\t')) lookupEntry_ += C;

@@ -119,6 +119,59 @@ TEST_F(GridDropDownTest, AHeaderClickSortKeepsTheChosenItem) {
     EXPECT_EQ(dd->EditText(), "Banana");
 }
 
+// The user drags the Name column behind the Colour column: each row still takes its own item,
+// whether chosen by keys, by a click, by Enter in the edit or after a sort, and the next
+// opening shows the columns in their order again.
+TEST_F(GridDropDownTest, ARowChosenAfterTheFirstColumnMovedTakesItsOwnItem) {
+    dd->ColumnMoving = true;
+    const auto dragNameBehindColour = [&] {
+        const TRect from = list().CellRect(0, 0), to = list().CellRect(1, 0);
+        const int y = (from.Top + from.Bottom) / 2;
+        mouseMessage(list(), WM_LBUTTONDOWN, (from.Left + from.Right) / 2, y, MK_LBUTTON);
+        mouseMessage(list(), WM_MOUSEMOVE, (to.Left + to.Right) / 2, y, MK_LBUTTON);
+        mouseMessage(list(), WM_LBUTTONUP, (to.Left + to.Right) / 2, y);
+        ASSERT_EQ(list().Cells(1, 2), "Banana");
+    };
+    const auto chosen = [&](const char* how, int index, const QString& text) {
+        EXPECT_FALSE(dd->DroppedDown()) << how;
+        EXPECT_EQ(dd->ItemIndex(), index) << how;
+        EXPECT_EQ(dd->EditText(), text) << how;
+    };
+    dd->SetItemIndex(0);
+    dd->ShowDropDown();
+    dragNameBehindColour();
+    keyPress(list(), VK_DOWN);
+    EXPECT_EQ(dd->ItemIndex(), 1);
+    keyPress(list(), VK_RETURN);
+    chosen("Down and Enter", 1, "Banana");
+
+    dd->ShowDropDown();
+    EXPECT_EQ(list().Cells(0, 2), "Banana");  // filled in the columns' order again
+    EXPECT_EQ(list().Row(), 2);
+    dragNameBehindColour();
+    const TRect orange = list().CellRect(0, 4);
+    click(list(), orange.Left + 4, orange.Top + 4);
+    chosen("click", 3, "Orange");
+
+    // Enter in the edit takes the row the list opened on.
+    dd->ShowDropDown();
+    dragNameBehindColour();
+    keyDown(*dd, VK_RETURN);
+    keyUp(*dd, VK_RETURN);
+    chosen("Enter in the edit", 3, "Orange");
+
+    dd->ShowDropDown();
+    dragNameBehindColour();
+    list().SortSettings().Column = 1;
+    list().QSort();
+    int row = 1;
+    while (row < list().RowCount() && list().Cells(1, row) != "Mango") ++row;
+    ASSERT_LT(row, 5);  // Mango, last of the items, moved up
+    const TRect mango = list().CellRect(0, row);
+    click(list(), mango.Left + 4, mango.Top + 4);
+    chosen("after a sort", 4, "Mango");
+}
+
 TEST_F(GridDropDownTest, WithoutItemsTheGridItselfIsTheList) {
     dd->UseItems = false;
     GridDropDown::TExColGrid& g = list();
