@@ -77,7 +77,17 @@ void TCustomExGridDropDown::SetItemIndex(int Value) {
     }
     if (Value == itemIndex_ || Value >= grid_->RowCount()) return;
     itemIndex_ = Value;
-    SetText(Value < 0 || LookupColumn < 0 ? QString() : grid_->Cells(LookupColumn, Value + 1));
+    SetText(Value < 0 ? QString() : lookupCell(Value + 1));
+}
+
+int TCustomExGridDropDown::lookupListColumn() const {
+    // The user may have moved the list's columns: the lookup column is where it went.
+    return LookupColumn < 0 || !grid_ ? LookupColumn : grid_->ColumnPosition(LookupColumn);
+}
+
+QString TCustomExGridDropDown::lookupCell(int ARow) const {
+    const int column = lookupListColumn();
+    return column < 0 ? QString() : grid_->Cells(column, ARow);
 }
 
 bool TCustomExGridDropDown::LookupText(const QString& Value, QString& FullText, int& Row) const {
@@ -92,7 +102,7 @@ bool TCustomExGridDropDown::LookupText(const QString& Value, QString& FullText, 
     if (!grid_) return false;
     const QString key = CaseSensitive ? Value : Value.toUpper();
     for (int r = grid_->FixedRows(); r < grid_->RowCount(); ++r) {
-        const QString cell = grid_->Cells(LookupColumn, r);
+        const QString cell = lookupCell(r);
         if (CaseSensitive ? cell.startsWith(key) : StartsWithUpper(cell, key)) {
             FullText = cell;
             Row = r;
@@ -200,7 +210,7 @@ void TCustomExGridDropDown::gridSelectCell(int ARow) {
     if (UseItems) {
         SetItemIndex(grid_->ItemOfRow(ARow));
     } else {
-        SetText(LookupColumn < 0 ? QString() : grid_->Cells(LookupColumn, ARow));
+        SetText(lookupCell(ARow));
         itemIndex_ = ARow - grid_->FixedRows();
     }
 }
@@ -222,7 +232,7 @@ bool TCustomExGridDropDown::ListEditEnter(uint16_t& Key, TShiftState Shift) {
     if (!grid_ || !(grid_->Options() & goEditing) || !grid_->EditMode() || Key != VK_RETURN || (Shift & ssShift))
         return false;
     grid_->HideInplaceEdit();
-    SetText(LookupColumn < 0 ? QString() : grid_->Cells(LookupColumn, grid_->Row()));
+    SetText(lookupCell(grid_->Row()));
     itemIndex_ = grid_->Row() - grid_->FixedRows();
     Key = 0;
     return true;
@@ -231,7 +241,7 @@ bool TCustomExGridDropDown::ListEditEnter(uint16_t& Key, TShiftState Shift) {
 void TCustomExGridDropDown::ListEditKeyUp(uint16_t Key, TShiftState Shift) {
     if (!grid_ || !(grid_->Options() & goEditing) || !grid_->EditMode() || Key != VK_RETURN || (Shift & ssShift))
         return;
-    if (grid_->Col() == LookupColumn) HideDropDown(false);
+    if (grid_->Col() == lookupListColumn()) HideDropDown(false);
     else grid_->HideInplaceEdit();
 }
 
@@ -312,9 +322,9 @@ int TCustomExGridDropDown::lookupChar(QChar C, const QString& Before) {
             grid_->RemoveAllFilters();
         } else {
             grid_->FixedRowAlways = true;
-            grid_->NarrowDown(key, LookupColumn);
+            grid_->NarrowDown(key, lookupListColumn());
             if (style_ == dsDropDown && grid_->RowCount() > grid_->FixedRows())
-                showLookup(grid_->Cells(LookupColumn, grid_->FixedRows()));
+                showLookup(lookupCell(grid_->FixedRows()));
         }
         return grid_->FixedRows();
     }

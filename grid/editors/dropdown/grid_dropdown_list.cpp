@@ -78,7 +78,7 @@ void TExColGrid::FillFromItems() {
 
 int TExColGrid::ItemOfRow(int ARow) const {
     if (ARow < 0 || ARow >= RowCount()) return ARow;
-    // The first column carries the numbers wherever it was moved.
+    // The first column carries the numbers wherever the user moved it.
     return static_cast<int>(static_cast<intptr_t>(GetObjectEx(ColumnPosition(0), ARow)));
 }
 

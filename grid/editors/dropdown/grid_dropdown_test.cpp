@@ -204,6 +204,45 @@ TEST_F(GridDropDownTest, WithoutItemsTheGridItselfIsTheList) {
     EXPECT_EQ(dd->EditText(), "Bravo");
 }
 
+// Without items the lookup column goes where the user drags it: a chosen row writes its text
+// there, and a narrow down looks there.
+TEST_F(GridDropDownTest, WithoutItemsTheLookupColumnFollowsAColumnMove) {
+    dd->UseItems = false;
+    dd->ColumnMoving = true;
+    GridDropDown::TExColGrid& g = list();
+    g.SetColCount(3);
+    g.SetRowCount(4);
+    const char* rows[][3] = {{"Code", "Name", "Size"}, {"A1", "Alpha", "1"}, {"B2", "Beta", "2"}, {"B3", "Bravo", "3"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) g.SetCells(c, r, rows[r][c]);
+    dd->LookupColumn = 1;
+    dd->ShowDropDown();
+    const TRect from = g.CellRect(1, 0), to = g.CellRect(0, 0);
+    const int y = (from.Top + from.Bottom) / 2;
+    mouseMessage(g, WM_LBUTTONDOWN, (from.Left + from.Right) / 2, y, MK_LBUTTON);
+    mouseMessage(g, WM_MOUSEMOVE, (to.Left + to.Right) / 2, y, MK_LBUTTON);
+    mouseMessage(g, WM_LBUTTONUP, (to.Left + to.Right) / 2, y);
+    ASSERT_EQ(g.Cells(0, 2), "Beta");
+    const TRect beta = g.CellRect(0, 2);
+    click(g, beta.Left + 4, beta.Top + 4);
+    EXPECT_FALSE(dd->DroppedDown());
+    EXPECT_EQ(dd->ItemIndex(), 1);
+    EXPECT_EQ(dd->EditText(), "Beta");
+    QString full;
+    int row = 0;
+    EXPECT_TRUE(dd->LookupText("br", full, row));
+    EXPECT_EQ(full, "Bravo");
+    EXPECT_EQ(row, 3);
+
+    dd->LookupMethod = lmNarrowDown;
+    dd->Perform(CM_ENTER);
+    dd->ShowDropDown();
+    typeInList('e');
+    ASSERT_EQ(g.RowCount(), 2);
+    EXPECT_EQ(dd->EditText(), "Beta");
+    dd->HideDropDown(true);
+}
+
 TEST_F(GridDropDownTest, TakesTheStylesColours) {
     dd->SetComponentStyle(tsOffice2003Blue);
     EXPECT_EQ(dd->HeaderColor, 0xD68759);
