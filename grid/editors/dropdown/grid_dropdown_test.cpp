@@ -4,7 +4,29 @@
 
 namespace {
 
-class GridDropDownTest : public ColumnListFixture<GridDropDownKind> {};
+class GridDropDownTest : public ColumnListFixture<GridDropDownKind> {
+protected:
+    // The list without items: the grid holds a Code, a Name and a Size column, looked up by Name.
+    GridDropDown::TExColGrid& fillTheGrid() {
+        dd->UseItems = false;
+        GridDropDown::TExColGrid& g = list();
+        g.SetColCount(3);
+        g.SetRowCount(4);
+        const char* rows[][3] = {{"Code", "Name", "Size"}, {"A1", "Alpha", "1"}, {"B2", "Beta", "2"}, {"B3", "Bravo", "3"}};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c) g.SetCells(c, r, rows[r][c]);
+        dd->LookupColumn = 1;
+        return g;
+    }
+    // The user drags a header of the open list onto another.
+    void dragHeader(int from, int to) {
+        const TRect a = list().CellRect(from, 0), b = list().CellRect(to, 0);
+        const int y = (a.Top + a.Bottom) / 2;
+        mouseMessage(list(), WM_LBUTTONDOWN, (a.Left + a.Right) / 2, y, MK_LBUTTON);
+        mouseMessage(list(), WM_MOUSEMOVE, (b.Left + b.Right) / 2, y, MK_LBUTTON);
+        mouseMessage(list(), WM_LBUTTONUP, (b.Left + b.Right) / 2, y);
+    }
+};
 
 // With AutoShowDropDown a typed letter opens the list on the row it found.
 TEST_F(GridDropDownTest, ALetterTypedWithAutoShowDropDownOpensTheListOnItsRow) {
@@ -125,11 +147,7 @@ TEST_F(GridDropDownTest, AHeaderClickSortKeepsTheChosenItem) {
 TEST_F(GridDropDownTest, ARowChosenAfterTheFirstColumnMovedTakesItsOwnItem) {
     dd->ColumnMoving = true;
     const auto dragNameBehindColour = [&] {
-        const TRect from = list().CellRect(0, 0), to = list().CellRect(1, 0);
-        const int y = (from.Top + from.Bottom) / 2;
-        mouseMessage(list(), WM_LBUTTONDOWN, (from.Left + from.Right) / 2, y, MK_LBUTTON);
-        mouseMessage(list(), WM_MOUSEMOVE, (to.Left + to.Right) / 2, y, MK_LBUTTON);
-        mouseMessage(list(), WM_LBUTTONUP, (to.Left + to.Right) / 2, y);
+        dragHeader(0, 1);
         ASSERT_EQ(list().Cells(1, 2), "Banana");
     };
     const auto chosen = [&](const char* how, int index, const QString& text) {
@@ -173,14 +191,7 @@ TEST_F(GridDropDownTest, ARowChosenAfterTheFirstColumnMovedTakesItsOwnItem) {
 }
 
 TEST_F(GridDropDownTest, WithoutItemsTheGridItselfIsTheList) {
-    dd->UseItems = false;
-    GridDropDown::TExColGrid& g = list();
-    g.SetColCount(3);
-    g.SetRowCount(4);
-    const char* rows[][3] = {{"Code", "Name", "Size"}, {"A1", "Alpha", "1"}, {"B2", "Beta", "2"}, {"B3", "Bravo", "3"}};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 3; ++c) g.SetCells(c, r, rows[r][c]);
-    dd->LookupColumn = 1;
+    GridDropDown::TExColGrid& g = fillTheGrid();
     QString full;
     int row = 0;
     EXPECT_TRUE(dd->LookupText("br", full, row));
@@ -207,21 +218,10 @@ TEST_F(GridDropDownTest, WithoutItemsTheGridItselfIsTheList) {
 // Without items the lookup column goes where the user drags it: a chosen row writes its text
 // there, and a narrow down looks there.
 TEST_F(GridDropDownTest, WithoutItemsTheLookupColumnFollowsAColumnMove) {
-    dd->UseItems = false;
+    GridDropDown::TExColGrid& g = fillTheGrid();
     dd->ColumnMoving = true;
-    GridDropDown::TExColGrid& g = list();
-    g.SetColCount(3);
-    g.SetRowCount(4);
-    const char* rows[][3] = {{"Code", "Name", "Size"}, {"A1", "Alpha", "1"}, {"B2", "Beta", "2"}, {"B3", "Bravo", "3"}};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 3; ++c) g.SetCells(c, r, rows[r][c]);
-    dd->LookupColumn = 1;
     dd->ShowDropDown();
-    const TRect from = g.CellRect(1, 0), to = g.CellRect(0, 0);
-    const int y = (from.Top + from.Bottom) / 2;
-    mouseMessage(g, WM_LBUTTONDOWN, (from.Left + from.Right) / 2, y, MK_LBUTTON);
-    mouseMessage(g, WM_MOUSEMOVE, (to.Left + to.Right) / 2, y, MK_LBUTTON);
-    mouseMessage(g, WM_LBUTTONUP, (to.Left + to.Right) / 2, y);
+    dragHeader(1, 0);
     ASSERT_EQ(g.Cells(0, 2), "Beta");
     const TRect beta = g.CellRect(0, 2);
     click(g, beta.Left + 4, beta.Top + 4);
