@@ -24,11 +24,13 @@ struct Burst {
     const char* committed;
 };
 
-// Column 1 holds dates, column 2 times.
+// Column 1 holds dates, column 2 times, column 3 dates with a time; the digits of a date with a
+// time go on into the time part once the year is typed.
 const Burst bursts[] = {
     {false, 1, "15.01.2024", "05072023", "05.07.2023"},
     {false, 1, "15.01.2024", "572023", "05.07.2023"},
     {false, 2, "10:30", "114559", "11:45:59"},
+    {false, 3, "15.01.2024 10:30", "050720231145", "05.07.2023 11:45"},
     {true, 1, "15.01.2024", "05072023", "05.07.2023"},
 };
 
@@ -39,24 +41,26 @@ int main(int argc, char** argv) {
     FormatSettings.TimeSeparator = u':';
     FormatSettings.ShortDateFormat = "dd/mm/yyyy";
     FormatSettings.ShortTimeFormat = "hh:nn";
-    DisplayCheck check(argc, argv, {40, 40, 520, 300});
+    DisplayCheck check(argc, argv, {40, 40, 620, 300});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Digits typed in one burst");
     auto* grid = new TExStringGrid(check.form);
     grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 480, 220);
+    grid->SetBounds(10, 10, 580, 220);
     grid->SetColCount(4);
     grid->SetRowCount(4);
     grid->SetDefaultColWidth(110);
+    grid->SetColWidths(3, 180);
     grid->SetDefaultRowHeight(24);
     grid->SetOptions(grid->Options() | goEditing);
     grid->OnGetEditorType = [](TObject*, int ACol, int, TEditorType& AEditor) {
         if (ACol == 1) AEditor = edDateEdit;
         if (ACol == 2) AEditor = edTimeEdit;
+        if (ACol == 3) AEditor = edDateTimeEdit;
     };
-    const auto pickerShown = [grid] {
-        TGridDatePicker* picker = grid->DateTimePicker();
-        return grid->EditMode() && picker->Visible() && robot::hasKeyboard(*picker);
+    const auto editorOf = [grid](int ACol) -> TWinControl& {
+        if (ACol == 3) return *grid->DateAndTimePicker();
+        return *grid->DateTimePicker();
     };
     check.report = [grid] { std::printf("the grid is %s\n", grid->EditMode() ? "editing" : "not editing"); };
 
@@ -96,7 +100,12 @@ int main(int argc, char** argv) {
                            keys.key(Qt::Key_F2, true);
                            keys.key(Qt::Key_F2, false);
                        });
-            script.add("the editor opened for " + name, pickerShown, typeBurst);
+            script.add("the editor opened for " + name,
+                       [grid, &editorOf, b] {
+                           TWinControl& editor = editorOf(b.col);
+                           return grid->EditMode() && editor.Visible() && robot::hasKeyboard(editor);
+                       },
+                       typeBurst);
         }
         script.add("Enter ended the edit of " + name, [&, settled] { return settled() && !grid->EditMode(); },
                    [&, b, name] {
@@ -107,5 +116,5 @@ int main(int argc, char** argv) {
                        clock->restart();
                    });
     }
-    return check.run(60000, "the digits typed in one burst made the date and time typed");
+    return check.run(40000, "the digits typed in one burst made the date and time typed");
 }
