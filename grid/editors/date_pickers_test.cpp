@@ -29,6 +29,15 @@ protected:
         picker->SetBounds(20, 20, 200, 22);
         return picker;
     }
+    // A date-time picker showing 4 March 2024 at 9:00 in the format, moving on as digits are typed.
+    TExDateTimePicker* autoTabbing(const QString& format) {
+        auto* picker = make<TExDateTimePicker>();
+        picker->SetFormat(format);
+        picker->SetDateTime(at(2024, 3, 4, 9, 0, 0));
+        picker->SetAutoTab(true);
+        picker->SetFocus();
+        return picker;
+    }
     // Each typed character handled before the next, as the message loop runs between keys.
     static void type(TWinControl& control, const QString& text) {
         for (QChar c : text) {
@@ -155,15 +164,36 @@ TEST_F(DatePickersTest, AnUntickedDateTimePickerDisablesItsTimePart) {
 TEST_F(DatePickersTest, AutoTabLeavesTheLastDateFieldForTheTimePart) {
     for (const QString& format : {QString("dd/MM/yyyy"), QString()}) {
         SCOPED_TRACE(format.toStdString());
-        auto* picker = make<TExDateTimePicker>();
-        picker->SetFormat(format);
-        picker->SetDateTime(at(2024, 3, 4, 9, 0, 0));
-        picker->SetAutoTab(true);
-        picker->SetFocus();
+        auto* picker = autoTabbing(format);
         type(*picker, "15");
         EXPECT_EQ(picker->FieldIndex(), 2);  // on to the month
         keyPress(*picker, VK_RIGHT);
         type(*picker, "2023");
+        EXPECT_TRUE(picker->TimePart()->Focused());
+        delete picker;
+    }
+}
+
+// Digits typed in one burst (a fast typist, a scanner) are queued whole before the first is
+// handled: each still lands in the field the ones before it left the caret in.
+TEST_F(DatePickersTest, AutoTabFillsTheFieldsInTurnFromDigitsQueuedInOneBurst) {
+    const auto burst = [](TWinControl& control, const QString& digits) {
+        for (QChar ch : digits) PostMessage(&control, WM_CHAR, ch.unicode());
+        processPosted();
+    };
+    auto* time = make<TCustomDateTimePicker>();
+    time->SetKind(dtkTime);
+    time->SetDateTime(at(2024, 1, 1, 10, 30, 0));
+    time->SetAutoTab(true);
+    time->SetFocus();
+    burst(*time, "114559");
+    EXPECT_EQ(time->DateTime(), at(2024, 1, 1, 11, 45, 59));
+    delete time;
+    for (const QString& format : {QString("dd/MM/yyyy"), QString()}) {
+        SCOPED_TRACE(format.toStdString());
+        auto* picker = autoTabbing(format);
+        burst(*picker, "05072023");
+        EXPECT_EQ(picker->DateTime(), at(2023, 7, 5, 9, 0, 0));
         EXPECT_TRUE(picker->TimePart()->Focused());
         delete picker;
     }

@@ -184,9 +184,9 @@ void TExDateTimePicker::AutoAdvance() {
     if (!format.isEmpty()) {
         const QChar c = format.back().toLower();
         if ((dayChanged && c == u'd') || (monthChanged && c == u'm') || (yearChanged && c == u'y')) focusTimePart();
-        else if (dayChanged || monthChanged || yearChanged) PostMessage(this, WM_KEYDOWN, VK_RIGHT, 0);
+        else if (dayChanged || monthChanged || yearChanged) Perform(WM_KEYDOWN, VK_RIGHT);
     } else if (dayChanged || monthChanged) {
-        PostMessage(this, WM_KEYDOWN, VK_RIGHT, 0);
+        Perform(WM_KEYDOWN, VK_RIGHT);
     } else if (yearChanged) {
         focusTimePart();
     }

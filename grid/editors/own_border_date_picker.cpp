@@ -189,12 +189,14 @@ void TCustomDateTimePicker::KeyPress(QChar& Key) {
         Fh = uint16_t(h), Fm = uint16_t(mi), Fs = uint16_t(s), Fms = uint16_t(ms);
     }
     TOwnBorderDateTimePicker::KeyPress(Key);
-    PostMessage(this, DTPShiftFocusMessage());
+    // At once, not posted: keys typed in one burst are queued already, and the next digit
+    // belongs to the next field.
+    Perform(DTPShiftFocusMessage());
 }
 
 void TCustomDateTimePicker::AutoAdvance() {
     if (Kind() != dtkTime) return;
     int h = 0, mi = 0, s = 0, ms = 0;
     DecodeTime(DateTime(), h, mi, s, ms);
-    if (h != Fh || mi != Fm || s != Fs) PostMessage(this, WM_KEYDOWN, VK_RIGHT, 0);
+    if (h != Fh || mi != Fm || s != Fs) Perform(WM_KEYDOWN, VK_RIGHT);
 }

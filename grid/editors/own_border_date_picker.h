@@ -95,7 +95,7 @@ protected:
     uint16_t Fh = 0, Fm = 0, Fs = 0, Fms = 0;
 };
 
-// The message a picker posts itself after a typed digit.
+// The message a picker sends itself after it took a typed digit.
 uint32_t DTPShiftFocusMessage();
 // A version number $AABBCCDD as "AA.BB.CC.DD" in decimal.
 QString VersionText(uint32_t Version);

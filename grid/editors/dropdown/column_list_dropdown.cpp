@@ -88,6 +88,18 @@ void TColumnListDropDown::SelectPreviousPage() {
     SetItemIndex(itemIndex_ >= 0 && itemIndex_ - 10 >= 0 ? itemIndex_ - 10 : 0);
 }
 
+void TColumnListDropDown::DropLookupLetter(const QString& Before) {
+    // Only a value the letters typed so far account for is theirs to take back; another (the
+    // cell's, a row chosen, letters typed after a failed lookup) is the edit's own Backspace.
+    if (lookupEntry_.isEmpty() || !Before.startsWith(lookupEntry_, Qt::CaseInsensitive)) {
+        ClearLookupEntry();
+        return;
+    }
+    lookupEntry_.chop(1);
+    SetText(lookupEntry_);
+    SetSelStart(ValueStart() + static_cast<int>(Text().size()));
+}
+
 // ---- the pop-up's size
 
 void TColumnListDropDown::PlaceDropDownControl() {
@@ -175,11 +187,6 @@ void TColumnListDropDown::WndProc(TMessage& Message) {
     }
 }
 
-void TColumnListDropDown::SelectRest(int Length) {
-    SetSelStart(Length);
-    SetSelLength(static_cast<int>(EditText().size()) - Length);
-}
-
 void TColumnListDropDown::KeyDown(uint16_t& Key, TShiftState Shift) {
     if (ListEditEnter(Key, Shift)) return;
     if (LookupColumn < 0 || Items().empty()) {
@@ -189,7 +196,7 @@ void TColumnListDropDown::KeyDown(uint16_t& Key, TShiftState Shift) {
     if (Key == VK_BACK || Key == VK_ESCAPE || Key == VK_DELETE) {
         workMode_ = false;
     } else if (Key == VK_RETURN) {
-        if (const int i = lookupUpper_.indexOf(EditText().toUpper()); i >= 0) {
+        if (const int i = lookupUpper_.indexOf(Text().toUpper()); i >= 0) {
             SetText(lookupItems_[i]);
             SetItemIndex(i);
             Change();
@@ -204,7 +211,10 @@ void TColumnListDropDown::KeyDown(uint16_t& Key, TShiftState Shift) {
     if (Key == VK_ESCAPE || (Key >= VK_PRIOR && Key <= VK_DOWN)) ClearLookupEntry();
     const auto alive = alive_.Watch();
     TExCustomDropDown::KeyDown(Key, Shift);
-    if (*alive && Key == VK_ESCAPE) SetItemIndex(lookupUpper_.indexOf(EditText().toUpper()));
+    if (!*alive || Key != VK_ESCAPE) return;
+    // A value that no item holds names no item, and stays: Escape erases nothing.
+    if (const int i = lookupUpper_.indexOf(Text().toUpper()); i >= 0) SetItemIndex(i);
+    else itemIndex_ = -1;
 }
 
 void TColumnListDropDown::KeyPress(QChar& Key) {
@@ -217,7 +227,7 @@ void TColumnListDropDown::KeyUp(uint16_t& Key, TShiftState Shift) {
     ListEditKeyUp(Key, Shift);
     if (!itemChange_) return;
     SetItemIndex(itemIdx_);
-    SelectRest(itemSel_);
+    SelectAfterTyped(*this, itemSel_);
     itemChange_ = false;
 }
 
@@ -225,7 +235,7 @@ void TColumnListDropDown::Change() {
     itemChange_ = false;
     TExCustomDropDown::Change();
     if (!workMode_) return;
-    SetIsModified(!EditText().isEmpty());
+    SetIsModified(!Text().isEmpty());
     if (lookupItems_.isEmpty()) return;
     int typed = 0;
     const int i = CompleteTypedStart(

@@ -97,12 +97,14 @@ protected:
     // The list's width with every column whole, and the vertical bar where rows are hidden.
     int ListAutoWidth() const;
     void ClearLookupEntry() { lookupEntry_.clear(); }
+    // Backspace in the lookup: the last letter typed goes (also with letters selected), and the
+    // value becomes the letters left, with the caret after them. A value the letters do not
+    // account for (Before: the value before the key) stays.
+    void DropLookupLetter(const QString& Before);
     // The choice when the list opens, and back to it when the list is cancelled. An opening
     // without a chosen item gets its text back too: it may be typed, not an item's.
     void RememberOpening();
     void RestoreOpening();
-    // Selects the text after the first Length characters.
-    void SelectRest(int Length);
 
     // Makes the pop-up and, on the first call, the list in it; then ties the list to DropDown
     // (this, as the type the list knows), 180 high in the pop-up's colour.

@@ -226,6 +226,72 @@ TYPED_TEST(ColumnListDropDown, EnterClickAndEscapeInTheList) {
     EXPECT_EQ(dd.ItemIndex(), 0);
 }
 
+// Keys around a value between a prefix and a suffix, from an item's value or from one that no
+// item holds: the completion, Enter, Escape and the lookup work on the value, and the prefix and
+// suffix stay around it.
+struct AffixCase {
+    const char* name;
+    int item;           // the item chosen first, or -1 for the value
+    const char* value;  // with the caret after it
+    // Keys in the edit; ">" opens the list, whose keys then are "v" for Down, Enter, Escape and letters.
+    const char* keys;
+    const char* text;
+    int index;
+    int selStart = -1;  // in the value; -1: not looked at
+    int selLength = 0;
+};
+
+TYPED_TEST(ColumnListDropDown, KeysWorkOnTheValueBetweenPrefixAndSuffix) {
+    auto& dd = *this->dd;
+    auto& list = this->list();
+    const AffixCase cases[] = {
+        {"typed letters complete", -1, "", "appl", "Apple", 0, 4, 1},
+        {"a letter after an item's value", 0, "", "s", "Apples", 0, 6, 0},
+        {"a letter after a value no item holds", -1, "Pear", "s", "Pears", -1, 5, 0},
+        {"Backspace", 0, "", "\b", "Appl", 0, 4, 0},
+        {"Backspace in a value no item holds", -1, "Pear", "\b", "Pea", -1, 3, 0},
+        {"Enter takes the item", -1, "banana", "\r", "Banana", 1},
+        {"Enter on a value no item holds", -1, "Pear", "\r", "Pear", -1},
+        {"Escape keeps the item", 0, "", "\x1b", "Apple", 0},
+        {"Escape keeps a value no item holds", -1, "Pear", "\x1b", "Pear", -1},
+        {"Escape in the list", 0, "", ">v\x1b", "Apple", 0},
+        {"Escape in the list from a value no item holds", -1, "Pear", ">v\x1b", "Pear", -1},
+        {"a letter in the list", -1, "Pear", ">b", "Banana", 1, 1, 5},
+        {"Enter in the list", 0, "", ">b\r", "Banana", 1},
+        {"Backspace in the list", 0, "", ">ba\b", "b", 1, 1, 0},
+    };
+    const std::pair<const char*, const char*> affixes[] = {{"[", " kg]"}, {"[", ""}, {"", " kg]"}, {"", ""}};
+    for (const auto& [prefix, suffix] : affixes) {
+        dd.Prefix = prefix;
+        dd.Suffix = suffix;
+        for (const AffixCase& c : cases) {
+            // A fresh lookup: Home clears the letters typed so far.
+            keyPress(dd, VK_HOME);
+            dd.Perform(CM_ENTER);
+            dd.SetItemIndex(c.item);
+            if (c.item < 0) dd.SetText(c.value);
+            dd.SetSelStart(static_cast<int>(QString(prefix).size() + dd.Text().size()));
+            for (QChar k : QString(c.keys)) {
+                if (k == QChar('>')) dd.ShowDropDown();
+                else if (!dd.DroppedDown()) this->type(k);
+                else if (k == QChar('v')) keyPress(list, VK_DOWN);
+                else if (k == QChar('\r')) keyPress(list, VK_RETURN);
+                else if (k == QChar(27)) keyPress(list, VK_ESCAPE);
+                else this->typeInList(k);
+            }
+            const std::string label = std::string(c.name) + " in " + prefix + "..." + suffix;
+            EXPECT_EQ(dd.Text(), c.text) << label;
+            EXPECT_EQ(dd.EditText(), prefix + QString(c.text) + suffix) << label;
+            EXPECT_EQ(dd.ItemIndex(), c.index) << label;
+            if (c.selStart >= 0) {
+                EXPECT_EQ(dd.SelStart(), QString(prefix).size() + c.selStart) << label;
+                EXPECT_EQ(dd.SelLength(), c.selLength) << label;
+            }
+            if (dd.DroppedDown()) dd.HideDropDown(false);
+        }
+    }
+}
+
 // The pop-up asked for 200 pixels shrinks to whole rows below the list's header.
 TYPED_TEST(ColumnListDropDown, ThePopUpTakesWholeRows) {
     auto& dd = *this->dd;

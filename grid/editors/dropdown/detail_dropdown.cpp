@@ -229,7 +229,7 @@ void TExDetailDropDown::KeyDown(uint16_t& Key, TShiftState Shift) {
         if (Key == VK_BACK || Key == VK_ESCAPE || Key == VK_DELETE) {
             workMode_ = false;
         } else if (Key == VK_RETURN) {
-            if (const int i = items_.IndexOf(EditText()); i >= 0) {
+            if (const int i = items_.IndexOf(Text()); i >= 0) {
                 SetText(items_[static_cast<size_t>(i)].Caption);
                 SetItemIndex(i);
                 Change();
@@ -240,15 +240,14 @@ void TExDetailDropDown::KeyDown(uint16_t& Key, TShiftState Shift) {
     }
     TExCustomDropDown::KeyDown(Key, Shift);
     if (!items_.empty() && Key == VK_ESCAPE)
-        if (const int i = items_.IndexOf(EditText()); i >= 0) SetItemIndex(i);
+        if (const int i = items_.IndexOf(Text()); i >= 0) SetItemIndex(i);
 }
 
 void TExDetailDropDown::KeyUp(uint16_t& Key, TShiftState Shift) {
     TExCustomDropDown::KeyUp(Key, Shift);
     if (!itemChange_) return;
     SetItemIndex(itemIdx_);
-    SetSelStart(itemSel_);
-    SetSelLength(static_cast<int>(EditText().size()) - itemSel_);
+    SelectAfterTyped(*this, itemSel_);
     itemChange_ = false;
 }
 
@@ -256,7 +255,7 @@ void TExDetailDropDown::Change() {
     itemChange_ = false;
     TExCustomDropDown::Change();
     if (!workMode_) return;
-    SetIsModified(!EditText().isEmpty());
+    SetIsModified(!Text().isEmpty());
     if (items_.empty()) return;
     const auto caption = [this](int i) { return items_[static_cast<size_t>(i)].Caption.Value(); };
     const int i = CompleteTypedStart(

@@ -14,9 +14,12 @@ bool zeroWhenEmpty(TDropDownEditType Type) {
 QString hexDigits(int64_t Value) { return QString::number(static_cast<uint32_t>(Value), 16).toUpper(); }
 }  // namespace
 
+int TExCustomDropDown::ValueStart() const {
+    return !Prefix.isEmpty() && EditText().startsWith(Prefix) ? static_cast<int>(Prefix.size()) : 0;
+}
+
 QString TExCustomDropDown::Text() const {
-    QString text = EditText();
-    if (!Prefix.isEmpty() && text.startsWith(Prefix)) text.remove(0, Prefix.size());
+    QString text = EditText().mid(ValueStart());
     // The suffix is cut by its length, whatever the user made of it.
     if (!Suffix.isEmpty()) text.chop(Suffix.size());
     return text;

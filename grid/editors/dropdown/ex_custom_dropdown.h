@@ -94,6 +94,8 @@ public:
     void SetTextDirect(const QString& Value);
     // The whole text of the edit, prefix and suffix included.
     QString EditText() const { return TCustomEdit::Text(); }
+    // Where the value begins in the edit text: after the prefix when the text starts with it.
+    int ValueStart() const;
     TDropDownEditType EditType() const { return editType_; }
     void SetEditType(TDropDownEditType Value);
     int Precision() const { return precision_; }

@@ -1,6 +1,7 @@
 #include "grid/editors/dropdown/grid_dropdown.h"
 
 #include "grid/editors/dropdown/dropdown_form.h"
+#include "grid/editors/dropdown/typed_completion.h"
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/owned_settings.h"
 
@@ -76,7 +77,17 @@ void TCustomExGridDropDown::SetItemIndex(int Value) {
     }
     if (Value == itemIndex_ || Value >= grid_->RowCount()) return;
     itemIndex_ = Value;
-    SetText(Value < 0 || LookupColumn < 0 ? QString() : grid_->Cells(LookupColumn, Value + 1));
+    SetText(Value < 0 ? QString() : lookupCell(Value + 1));
+}
+
+int TCustomExGridDropDown::lookupListColumn() const {
+    // The user may have moved the list's columns: the lookup column is where it went.
+    return LookupColumn < 0 || !grid_ ? LookupColumn : grid_->ColumnPosition(LookupColumn);
+}
+
+QString TCustomExGridDropDown::lookupCell(int ARow) const {
+    const int column = lookupListColumn();
+    return column < 0 ? QString() : grid_->Cells(column, ARow);
 }
 
 bool TCustomExGridDropDown::LookupText(const QString& Value, QString& FullText, int& Row) const {
@@ -91,7 +102,7 @@ bool TCustomExGridDropDown::LookupText(const QString& Value, QString& FullText, 
     if (!grid_) return false;
     const QString key = CaseSensitive ? Value : Value.toUpper();
     for (int r = grid_->FixedRows(); r < grid_->RowCount(); ++r) {
-        const QString cell = grid_->Cells(LookupColumn, r);
+        const QString cell = lookupCell(r);
         if (CaseSensitive ? cell.startsWith(key) : StartsWithUpper(cell, key)) {
             FullText = cell;
             Row = r;
@@ -199,7 +210,7 @@ void TCustomExGridDropDown::gridSelectCell(int ARow) {
     if (UseItems) {
         SetItemIndex(grid_->ItemOfRow(ARow));
     } else {
-        SetText(LookupColumn < 0 ? QString() : grid_->Cells(LookupColumn, ARow));
+        SetText(lookupCell(ARow));
         itemIndex_ = ARow - grid_->FixedRows();
     }
 }
@@ -221,7 +232,7 @@ bool TCustomExGridDropDown::ListEditEnter(uint16_t& Key, TShiftState Shift) {
     if (!grid_ || !(grid_->Options() & goEditing) || !grid_->EditMode() || Key != VK_RETURN || (Shift & ssShift))
         return false;
     grid_->HideInplaceEdit();
-    SetText(LookupColumn < 0 ? QString() : grid_->Cells(LookupColumn, grid_->Row()));
+    SetText(lookupCell(grid_->Row()));
     itemIndex_ = grid_->Row() - grid_->FixedRows();
     Key = 0;
     return true;
@@ -230,17 +241,18 @@ bool TCustomExGridDropDown::ListEditEnter(uint16_t& Key, TShiftState Shift) {
 void TCustomExGridDropDown::ListEditKeyUp(uint16_t Key, TShiftState Shift) {
     if (!grid_ || !(grid_->Options() & goEditing) || !grid_->EditMode() || Key != VK_RETURN || (Shift & ssShift))
         return;
-    if (grid_->Col() == LookupColumn) HideDropDown(false);
+    if (grid_->Col() == lookupListColumn()) HideDropDown(false);
     else grid_->HideInplaceEdit();
 }
 
 void TCustomExGridDropDown::WndProc(TMessage& Message) {
     if (Message.Msg == WM_CHAR) {
         const auto alive = alive_.Watch();
+        const QString before = Text();
         TColumnListDropDown::WndProc(Message);
         if (!*alive) return;
         const QChar ch(static_cast<char16_t>(Message.WParam));
-        if (ch >= QChar(' ') || ch == QChar('\b') || ch == QChar('\t')) lookupChar(ch);
+        if (ch >= QChar(' ') || ch == QChar('\b') || ch == QChar('\t')) lookupChar(ch, before);
         if (*alive && AutoShowDropDown) ShowDropDown();
         return;
     }
@@ -266,7 +278,8 @@ void TCustomExGridDropDown::ControlKeyPress(QChar& Key) {
     if ((grid_ && (grid_->Options() & goEditing)) || Key == QChar('\r') || Key == QChar(27)) {
         ClearLookupEntry();
     } else if (grid_) {
-        int r = lookupChar(Key);
+        // The key reaches no edit: the value stands as it was.
+        int r = lookupChar(Key, Text());
         if (r >= 0 && LookupMethod == lmLookup && UseItems) r = grid_->RowOfItem(r);
         if (r < grid_->FixedRows() || r >= grid_->RowCount()) {
             ClearLookupEntry();
@@ -292,16 +305,13 @@ void TCustomExGridDropDown::ControlKeyPress(QChar& Key) {
 
 void TCustomExGridDropDown::showLookup(const QString& FullText) {
     SetText(FullText);
-    if (style_ == dsDropDown) SelectRest(static_cast<int>(lookupEntry_.size()));
+    if (style_ == dsDropDown) SelectAfterTyped(*this, static_cast<int>(lookupEntry_.size()));
 }
 
-int TCustomExGridDropDown::lookupChar(QChar C) {
+int TCustomExGridDropDown::lookupChar(QChar C, const QString& Before) {
     if (LookupMethod == lmNone) return -1;
     if (C == QChar('\b')) {
-        // Also with letters selected: the last typed one goes.
-        lookupEntry_.chop(1);
-        SetText(lookupEntry_);
-        SetSelStart(static_cast<int>(EditText().size()));
+        DropLookupLetter(Before);
         return -1;
     }
     if (C != QChar('\t')) lookupEntry_ += C;
@@ -312,9 +322,9 @@ int TCustomExGridDropDown::lookupChar(QChar C) {
             grid_->RemoveAllFilters();
         } else {
             grid_->FixedRowAlways = true;
-            grid_->NarrowDown(key, LookupColumn);
+            grid_->NarrowDown(key, lookupListColumn());
             if (style_ == dsDropDown && grid_->RowCount() > grid_->FixedRows())
-                showLookup(grid_->Cells(LookupColumn, grid_->FixedRows()));
+                showLookup(lookupCell(grid_->FixedRows()));
         }
         return grid_->FixedRows();
     }

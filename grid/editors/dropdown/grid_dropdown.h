@@ -210,8 +210,11 @@ private:
     friend class GridDropDown::TExColGrid;
 
     // A typed character looked up: the item found (UseItems) or grid row, the first row left
-    // by a narrow down, -1 for none.
-    int lookupChar(QChar C);
+    // by a narrow down, -1 for none. Before: the value before the key reached the edit.
+    int lookupChar(QChar C, const QString& Before);
+    // The list column showing the lookup column, and its text in a row of the list.
+    int lookupListColumn() const;
+    QString lookupCell(int ARow) const;
     void showLookup(const QString& FullText);
     void bindGridEvents();
     void gridSelectCell(int ARow);

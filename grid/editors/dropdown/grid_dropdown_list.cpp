@@ -64,6 +64,9 @@ void TExColGrid::FillFromItems() {
         SetCells(i, 0, Columns[static_cast<size_t>(i)].Header);
         SetObjectEx(i, 0, itemObject(-1));
     }
+    // The cells stand in the columns' order again: the items' numbers are followed from here
+    // through the user's column moves.
+    SetColumnOrder();
     if (items.empty()) return;
     SetRowCount(FixedRows() + items.Count());
     for (int k = 0; k < items.Count(); ++k) {
@@ -75,7 +78,8 @@ void TExColGrid::FillFromItems() {
 
 int TExColGrid::ItemOfRow(int ARow) const {
     if (ARow < 0 || ARow >= RowCount()) return ARow;
-    return static_cast<int>(static_cast<intptr_t>(GetObjectEx(0, ARow)));
+    // The first column carries the numbers wherever the user moved it.
+    return static_cast<int>(static_cast<intptr_t>(GetObjectEx(ColumnPosition(0), ARow)));
 }
 
 int TExColGrid::RowOfItem(int Index) const {

@@ -8,8 +8,8 @@ class TCustomExGridDropDown;
 namespace GridDropDown {
 
 // The list in the grid drop-down's pop-up: a whole string grid, filled from the drop-down's
-// items and columns or by the application. The object of each data row's first cell names
-// the item the row shows, also once the rows are sorted or moved.
+// items and columns or by the application. The object of each data row's cell in the first
+// column names the item the row shows, also once the rows are sorted or the columns moved.
 class TExColGrid : public TExStringGrid, public TColumnListLooks {
 public:
     explicit TExColGrid(TComponent* AOwner);

@@ -4,7 +4,29 @@
 
 namespace {
 
-class GridDropDownTest : public ColumnListFixture<GridDropDownKind> {};
+class GridDropDownTest : public ColumnListFixture<GridDropDownKind> {
+protected:
+    // The list without items: the grid holds a Code, a Name and a Size column, looked up by Name.
+    GridDropDown::TExColGrid& fillTheGrid() {
+        dd->UseItems = false;
+        GridDropDown::TExColGrid& g = list();
+        g.SetColCount(3);
+        g.SetRowCount(4);
+        const char* rows[][3] = {{"Code", "Name", "Size"}, {"A1", "Alpha", "1"}, {"B2", "Beta", "2"}, {"B3", "Bravo", "3"}};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c) g.SetCells(c, r, rows[r][c]);
+        dd->LookupColumn = 1;
+        return g;
+    }
+    // The user drags a header of the open list onto another.
+    void dragHeader(int from, int to) {
+        const TRect a = list().CellRect(from, 0), b = list().CellRect(to, 0);
+        const int y = (a.Top + a.Bottom) / 2;
+        mouseMessage(list(), WM_LBUTTONDOWN, (a.Left + a.Right) / 2, y, MK_LBUTTON);
+        mouseMessage(list(), WM_MOUSEMOVE, (b.Left + b.Right) / 2, y, MK_LBUTTON);
+        mouseMessage(list(), WM_LBUTTONUP, (b.Left + b.Right) / 2, y);
+    }
+};
 
 // With AutoShowDropDown a typed letter opens the list on the row it found.
 TEST_F(GridDropDownTest, ALetterTypedWithAutoShowDropDownOpensTheListOnItsRow) {
@@ -119,15 +141,57 @@ TEST_F(GridDropDownTest, AHeaderClickSortKeepsTheChosenItem) {
     EXPECT_EQ(dd->EditText(), "Banana");
 }
 
+// The user drags the Name column behind the Colour column: each row still takes its own item,
+// whether chosen by keys, by a click, by Enter in the edit or after a sort, and the next
+// opening shows the columns in their order again.
+TEST_F(GridDropDownTest, ARowChosenAfterTheFirstColumnMovedTakesItsOwnItem) {
+    dd->ColumnMoving = true;
+    const auto dragNameBehindColour = [&] {
+        dragHeader(0, 1);
+        ASSERT_EQ(list().Cells(1, 2), "Banana");
+    };
+    const auto chosen = [&](const char* how, int index, const QString& text) {
+        EXPECT_FALSE(dd->DroppedDown()) << how;
+        EXPECT_EQ(dd->ItemIndex(), index) << how;
+        EXPECT_EQ(dd->EditText(), text) << how;
+    };
+    dd->SetItemIndex(0);
+    dd->ShowDropDown();
+    dragNameBehindColour();
+    keyPress(list(), VK_DOWN);
+    EXPECT_EQ(dd->ItemIndex(), 1);
+    keyPress(list(), VK_RETURN);
+    chosen("Down and Enter", 1, "Banana");
+
+    dd->ShowDropDown();
+    EXPECT_EQ(list().Cells(0, 2), "Banana");  // filled in the columns' order again
+    EXPECT_EQ(list().Row(), 2);
+    dragNameBehindColour();
+    const TRect orange = list().CellRect(0, 4);
+    click(list(), orange.Left + 4, orange.Top + 4);
+    chosen("click", 3, "Orange");
+
+    // Enter in the edit takes the row the list opened on.
+    dd->ShowDropDown();
+    dragNameBehindColour();
+    keyDown(*dd, VK_RETURN);
+    keyUp(*dd, VK_RETURN);
+    chosen("Enter in the edit", 3, "Orange");
+
+    dd->ShowDropDown();
+    dragNameBehindColour();
+    list().SortSettings().Column = 1;
+    list().QSort();
+    int row = 1;
+    while (row < list().RowCount() && list().Cells(1, row) != "Mango") ++row;
+    ASSERT_LT(row, 5);  // Mango, last of the items, moved up
+    const TRect mango = list().CellRect(0, row);
+    click(list(), mango.Left + 4, mango.Top + 4);
+    chosen("after a sort", 4, "Mango");
+}
+
 TEST_F(GridDropDownTest, WithoutItemsTheGridItselfIsTheList) {
-    dd->UseItems = false;
-    GridDropDown::TExColGrid& g = list();
-    g.SetColCount(3);
-    g.SetRowCount(4);
-    const char* rows[][3] = {{"Code", "Name", "Size"}, {"A1", "Alpha", "1"}, {"B2", "Beta", "2"}, {"B3", "Bravo", "3"}};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 3; ++c) g.SetCells(c, r, rows[r][c]);
-    dd->LookupColumn = 1;
+    GridDropDown::TExColGrid& g = fillTheGrid();
     QString full;
     int row = 0;
     EXPECT_TRUE(dd->LookupText("br", full, row));
@@ -149,6 +213,34 @@ TEST_F(GridDropDownTest, WithoutItemsTheGridItselfIsTheList) {
     keyPress(g, VK_RETURN);
     EXPECT_EQ(dd->ItemIndex(), 2);
     EXPECT_EQ(dd->EditText(), "Bravo");
+}
+
+// Without items the lookup column goes where the user drags it: a chosen row writes its text
+// there, and a narrow down looks there.
+TEST_F(GridDropDownTest, WithoutItemsTheLookupColumnFollowsAColumnMove) {
+    GridDropDown::TExColGrid& g = fillTheGrid();
+    dd->ColumnMoving = true;
+    dd->ShowDropDown();
+    dragHeader(1, 0);
+    ASSERT_EQ(g.Cells(0, 2), "Beta");
+    const TRect beta = g.CellRect(0, 2);
+    click(g, beta.Left + 4, beta.Top + 4);
+    EXPECT_FALSE(dd->DroppedDown());
+    EXPECT_EQ(dd->ItemIndex(), 1);
+    EXPECT_EQ(dd->EditText(), "Beta");
+    QString full;
+    int row = 0;
+    EXPECT_TRUE(dd->LookupText("br", full, row));
+    EXPECT_EQ(full, "Bravo");
+    EXPECT_EQ(row, 3);
+
+    dd->LookupMethod = lmNarrowDown;
+    dd->Perform(CM_ENTER);
+    dd->ShowDropDown();
+    typeInList('e');
+    ASSERT_EQ(g.RowCount(), 2);
+    EXPECT_EQ(dd->EditText(), "Beta");
+    dd->HideDropDown(true);
 }
 
 TEST_F(GridDropDownTest, TakesTheStylesColours) {

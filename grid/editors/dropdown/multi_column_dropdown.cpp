@@ -1,6 +1,7 @@
 #include "grid/editors/dropdown/multi_column_dropdown.h"
 
 #include "grid/editors/dropdown/dropdown_form.h"
+#include "grid/editors/dropdown/typed_completion.h"
 #include "platform/controls/keyboard.h"
 
 using MultiColumnList::TExColGrid;
@@ -119,7 +120,7 @@ void TExMultiColumnDropDown::ControlKeyPress(QChar& Key) {
     grid_->SetRow(row);
     grid_->SetCol(0);
     // Taking the row wrote the item's text again: the letters after the typed ones stay selected.
-    SelectRest(static_cast<int>(lookupEntry_.size()));
+    SelectAfterTyped(*this, static_cast<int>(lookupEntry_.size()));
 }
 
 bool TExMultiColumnDropDown::lookup(const QString& Entry) {
@@ -132,10 +133,8 @@ bool TExMultiColumnDropDown::lookup(const QString& Entry) {
 
 int TExMultiColumnDropDown::lookupChar(QChar C) {
     if (C == QChar('\b')) {
-        // Also with letters selected: the last typed one goes.
-        lookupEntry_.chop(1);
-        SetText(lookupEntry_);
-        SetSelStart(static_cast<int>(EditText().size()));
+        // Typed into the open list, the key left the value as it was.
+        DropLookupLetter(Text());
         return -1;
     }
     if (C != QChar('\t')) lookupEntry_ += C;
@@ -147,6 +146,6 @@ int TExMultiColumnDropDown::lookupChar(QChar C) {
         }
         lookupEntry_ = C;
     }
-    SelectRest(static_cast<int>(lookupEntry_.size()));
+    SelectAfterTyped(*this, static_cast<int>(lookupEntry_.size()));
     return itemIndex_;
 }

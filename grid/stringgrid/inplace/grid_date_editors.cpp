@@ -101,8 +101,10 @@ void TGridDatePicker::KeyPress(QChar& Key) {
         Fy = y, Fm = m, Fd = d, Fth = h, Ftm = n, Fts = s, Ftms = ms;
     }
     TAsgDateTimePicker::KeyPress(Key);
-    if (digit) PostMessage(this, DTPShiftFocusMessage());
     if (FGrid) FGrid->OnKeyPress(FGrid, Key);
+    // At once, not posted: keys typed in one burst are queued already, and the next digit
+    // belongs to the next part.
+    if (digit) Perform(DTPShiftFocusMessage());
 }
 
 // After a typed digit: once the digit changed a part, the caret moves on to the next one, unless
@@ -124,7 +126,7 @@ void TGridDatePicker::shiftFocus() {
     } else {
         moveOn = d != Fd || m != Fm;
     }
-    if (moveOn) PostMessage(this, WM_KEYDOWN, VK_RIGHT);
+    if (moveOn) Perform(WM_KEYDOWN, VK_RIGHT);
 }
 
 void TGridDatePicker::Change() {

@@ -259,6 +259,41 @@ TEST_F(DateEditors, TypedDigitsMoveOnToTheNextPartUnlessTheFormatEndsWithIt) {
     }
 }
 
+// A burst of keys (a fast typist, a scanner) is queued whole before the first is handled: each
+// digit still lands in the part the ones before it left the caret in, and Enter after them
+// writes the date typed.
+TEST_F(DateEditors, DigitsQueuedInOneBurstFillThePartsInTurn) {
+    struct Case {
+        TEditorType kind;
+        QString format;
+        QString typed;
+        QString committed;
+    };
+    const Case cases[] = {
+        {edDateEdit, "", "05072023", "05.07.2023"},
+        {edDateEdit, "", "572023", "05.07.2023"},  // a digit no day or month goes on with completes it
+        {edDateEdit, "yyyy.MM.dd", "20230705", "2023.07.05"},
+        {edDateEditUpDown, "", "31122024", "31.12.2024"},
+        {edTimeEdit, "", "114559", "11:45:59"},
+    };
+    for (const Case& c : cases) {
+        grid->SetCells(1, 1, c.kind == edTimeEdit ? "10:30" : "15.01.2024");
+        select(c.kind);
+        TGridDatePicker& picker = *grid->DateTimePicker();
+        picker.SetFormat(c.format);
+        keyPress(*grid, VK_F2);
+        processPosted();
+        ASSERT_TRUE(picker.Visible());
+        for (QChar ch : c.typed) PostMessage(&picker, WM_CHAR, ch.unicode());
+        PostMessage(&picker, WM_KEYDOWN, VK_RETURN);
+        processPosted();
+        EXPECT_FALSE(grid->EditMode()) << c.typed.toStdString();
+        EXPECT_EQ(grid->Cells(1, 1), c.committed) << c.format.toStdString() << " " << c.typed.toStdString();
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(DateEditors, TheCalendarDropsInThePickersStyleAndMayEndTheEditOnClosing) {
     grid->SetCells(1, 1, "15.01.2024");
     TGridDatePicker& picker = *grid->DateTimePicker();
