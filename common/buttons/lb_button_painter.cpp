@@ -219,7 +219,7 @@ TLbButtonFaceLayout LayoutLbButtonFace(TCanvas& Canvas, const TLbButtonFace& Fac
 
     L.Caption = Face.Caption;
     if (!Face.WordWrap)
-        while (!L.Caption.isEmpty() && Canvas.TextWidth(L.Caption) > maxW) L.Caption.chop(1);
+        while (!L.Caption.isEmpty() && Canvas.TextExtentAsDrawn(L.Caption, L.CaptionFormat).cx > maxW) L.Caption.chop(1);
     if (!L.Caption.isEmpty()) {
         TRect r = Rect(0, 0, maxW, 0);
         Canvas.DrawText(L.Caption, r, L.CaptionFormat | DT_CALCRECT);

@@ -20,10 +20,12 @@ std::map<uint16_t, const TControl*>& heldKeys() {
     return keys;
 }
 
-// True when the press (or repeat) may reach control.
-bool admitPress(const TControl& control, uint16_t key, bool autoRepeat) {
+// True when the press (or repeat) may reach control. A press of a key the window holds already,
+// with no release between, is a repeat too.
+bool admitPress(const TControl& control, uint16_t key, bool& autoRepeat) {
     auto& held = heldKeys();
     const TControl* window = windowOf(control);
+    if (const auto it = held.find(key); it != held.end() && it->second == window) autoRepeat = true;
     if (!autoRepeat) held.erase(key);
     const auto it = held.find(key);
     if (it != held.end()) return it->second == window;
@@ -55,9 +57,10 @@ private:
 };
 
 // Escape too is a character: a window that took no key-down of it (a grid with nothing to close)
-// hears it as one.
+// hears it as one. So is Tab, which reaches only a control that keeps it from the window's
+// focus move (a cell's form-control box acts on the character).
 bool typedChar(QChar ch) {
-    return ch.unicode() >= 0x20 || ch == QChar('\r') || ch == QChar('\b') || ch == QChar(0x1B);
+    return ch.unicode() >= 0x20 || ch == QChar('\r') || ch == QChar('\b') || ch == QChar('\t') || ch == QChar(0x1B);
 }
 
 // Shift, Ctrl and Alt as the window system last reported them with a key or pointer event.
@@ -90,7 +93,7 @@ bool DeliverKeyDown(TWinControl& control, uint16_t key, TShiftState shift, const
     const DeliveringShift state(shift);
     if (key && DeliverMessage(control, WM_KEYDOWN, key, shift) != 0) return true;
     // The key data carries the scan code where it tells keys apart: the keypad's decimal key.
-    const intptr_t keyData = key == VK_DECIMAL ? intptr_t(0x53) << 16 : 0;
+    const intptr_t keyData = (key == VK_DECIMAL ? intptr_t(0x53) << 16 : 0) | (autoRepeat ? Key_Was_Down : 0);
     return deliverChars(control, text, shift, keyData);
 }
 

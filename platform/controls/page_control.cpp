@@ -4,6 +4,11 @@
 
 #include <algorithm>
 
+namespace {
+// A tab's caption, drawn and measured alike.
+constexpr unsigned Tab_Text = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
+}  // namespace
+
 TTabSheet::TTabSheet(TComponent* AOwner) : TCustomControl(AOwner) {
     SetParentColor(true);
     ControlStyle |= csAcceptsControls;
@@ -102,7 +107,7 @@ TRect TPageControl::TabRect(int index) {
     for (int i = 0;; ++i) {
         const TTabSheet* page = Pages(i);
         if (!page->TabVisible()) continue;
-        const int width = Canvas().TextWidth(page->Caption()) + 2 * Tab_Padding;
+        const int width = Canvas().TextExtentAsDrawn(page->Caption(), Tab_Text).cx + 2 * Tab_Padding;
         if (i == index) return TRect{left, 0, left + width, Tab_Height};
         left += width;
     }
@@ -150,6 +155,6 @@ void TPageControl::Paint() {
         canvas.LineTo(face.Right - 1, face.Bottom);
         canvas.Brush.Style = bsClear;
         TRect text = face;
-        canvas.DrawText(Pages(i)->Caption(), text, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        canvas.DrawText(Pages(i)->Caption(), text, Tab_Text);
     }
 }

@@ -442,6 +442,13 @@ int TCanvas::TextHeight(const QString& text) {
     return static_cast<int>(std::lround(QFontMetrics(deviceFont()).height() / scaleY()));
 }
 
+TSize TCanvas::TextExtentAsDrawn(const QString& text, unsigned flags) {
+    if (text.isEmpty()) return {0, 0};
+    TRect r{0, 0, 0, 0};
+    DrawText(text, r, (flags & ~unsigned(DT_WORDBREAK | DT_END_ELLIPSIS)) | DT_SINGLELINE | DT_CALCRECT);
+    return {r.Width(), std::abs(r.Height())};
+}
+
 int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
     applyFont();
     const QFontMetrics fm(painter_->font());
