@@ -8,6 +8,7 @@
 #include "platform/controls/mouse.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/text_extent.h"
 #include "platform/graphics/frame_control.h"
 
 #include <algorithm>
@@ -550,7 +551,7 @@ void TExGridButton::DrawGlyphAndCaption(TCanvas& Canvas, const TRect& Client, TP
     const TSize glyph{FGlyph.Width(), FGlyph.Height()};
     // Measured as drawn: "&OK" takes the room of "OK".
     const unsigned flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP;
-    const TSize text = Canvas.TextExtentAsDrawn(caption, flags);
+    const TSize text = TextExtentAsDrawn(Canvas, caption, flags);
     // Right-to-left text puts the glyph on the other side.
     TButtonLayout layout = FLayout;
     if (UseRightToLeftReading() && (layout == blGlyphLeft || layout == blGlyphRight))

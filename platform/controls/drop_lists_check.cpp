@@ -4,6 +4,7 @@
 // closes the list and moves on; a press dragged into the list and released on an item picks it;
 // a list dropped at the bottom of the screen stays on it. A list finds the item typed letters
 // begin. A check box shows its window's colour, and a held Space toggles it once.
+#include "platform/controls/application.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
@@ -31,9 +32,8 @@ int main(int argc, char** argv) {
     form->SetCaption("Drop-down lists");
     form->SetColor(Cream);
     XServerPointer& pointer = check.pointer;
-    QStringList& faults = check.faults;
     StepRunner& script = check.script;
-    StepClock since;
+    StepClock& since = check.clock;
 
     const auto place = [](auto* c, TWinControl* parent, int left, int top, int width, int height) {
         c->SetParent(parent);
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     readBack->OnClick = [&](TObject*) { ++toggles; };
 
     // A second window at the bottom of the screen, with a list to drop there.
-    TForm low(nullptr);
+    TForm& low = *new TForm(Application);
     const TRect area = ScreenGeometry().SystemWorkArea();
     low.SetBounds(60, area.Bottom - 90, 300, 60);
     low.SetCaption("At the bottom");
@@ -75,110 +75,104 @@ int main(int argc, char** argv) {
         auto* list = dynamic_cast<TListBox*>(c.DropList());
         return list ? c.Items().value(list->ItemIndex()) : QString();
     };
-    // A step after the window had time to answer the last one.
-    const auto then = [&](const QString& what, std::function<void()> act, int ms = 300) {
-        script.add(what, [&since, ms] { return since.after(ms); }, [&since, act] {
-            act();
-            since.restart();
-        });
-    };
-    const auto expect = [&](const QString& what, bool good) {
-        if (!good) faults << what;
-    };
     const auto dropped = [&](const QString& what, const std::function<void()>& act) {
-        then(what + ": the list dropped by a click", [&] { clickAt(*options, {20, 12}); });
-        then(what, [&, what, act] {
-            expect(what + ": the click did not drop the list", options->DroppedDown());
+        check.then(what + ": the list dropped by a click", [&] { clickAt(*options, {20, 12}); });
+        check.then(what, [&, what, act] {
+            check.expect(what + ": the click did not drop the list", options->DroppedDown());
             act();
         });
     };
 
     script.add("the window shown in the window manager's frame", [&] { return NativeWindowExposed(*form) && NativeFramed(*form); },
                [&] { since.restart(); });
-    then("the window settled", [] {}, 500);
+    check.then("the window settled", [] {}, 500);
     // The check box shows the window's colour beside its caption, not a band of the toolkit's.
-    then("the check box's colour", [&] {
+    check.then("the check box's colour", [&] {
         const TColor shown = robot::screenColor(*readBack, {readBack->Width() - 3, 2});
-        expect(QString("the check box shows %1 on a window of %2").arg(shown, 6, 16).arg(Cream, 6, 16), shown == Cream);
+        check.expect(QString("the check box shows %1 on a window of %2").arg(shown, 6, 16).arg(Cream, 6, 16), shown == Cream);
     });
 
     dropped("a typed letter", [&] { pointer.type("c"); });
-    then("the letter's item held", [&] {
-        expect("the typed letter left the list on " + held(*options), held(*options) == "Configuration");
-        expect("the typed letter was told while the list showed", changes.isEmpty());
+    check.then("the letter's item held", [&] {
+        check.expect("the typed letter left the list on " + held(*options), held(*options) == "Configuration");
+        check.expect("the typed letter was told while the list showed", changes.isEmpty());
         tap(Qt::Key_Return);
     });
-    then("Enter after the letter", [&] {
-        expect("Enter after the letter kept " + options->Text(), options->Text() == "Configuration");
-        expect("Enter after the letter was told as " + changes.join(", "), changes == QStringList{"Configuration"});
+    check.then("Enter after the letter", [&] {
+        check.expect("Enter after the letter kept " + options->Text(), options->Text() == "Configuration");
+        check.expect("Enter after the letter was told as " + changes.join(", "), changes == QStringList{"Configuration"});
     });
     dropped("the wheel", [&] {
         pointer.moveTo(NativeScreenPoint(*options, {20, 12}));
         pointer.press(Wheel_Up);
         pointer.release(Wheel_Up);
     });
-    then("the wheel's item held", [&] {
-        expect("the wheel left the list on " + held(*options), held(*options) == "Firmware");
+    check.then("the wheel's item held", [&] {
+        check.expect("the wheel left the list on " + held(*options), held(*options) == "Firmware");
         tap(Qt::Key_Return);
     });
-    then("Enter after the wheel", [&] { expect("Enter after the wheel kept " + options->Text(), options->Text() == "Firmware"); });
+    check.then("Enter after the wheel", [&] { check.expect("Enter after the wheel kept " + options->Text(), options->Text() == "Firmware"); });
     dropped("Tab", [&] { tap(Qt::Key_Tab); });
-    then("Tab with the list dropped", [&] {
-        expect("Tab left the list dropped", !options->DroppedDown());
-        expect("Tab did not move on", next->Focused());
-        expect("Tab changed the item to " + options->Text(), options->Text() == "Firmware");
+    check.then("Tab with the list dropped", [&] {
+        check.expect("Tab left the list dropped", !options->DroppedDown());
+        check.expect("Tab did not move on", next->Focused());
+        check.expect("Tab changed the item to " + options->Text(), options->Text() == "Firmware");
     });
     // A press on the field, dragged into the list and released on its last item.
-    then("a press on the field", [&] {
+    check.then("a press on the field", [&] {
         pointer.moveTo(NativeScreenPoint(*options, {20, 12}));
         pointer.press();
     });
-    then("dragged into the list", [&] {
-        expect("the press did not drop the list", options->DroppedDown());
+    check.then("dragged into the list", [&] {
+        check.expect("the press did not drop the list", options->DroppedDown());
         if (options->DroppedDown()) pointer.moveTo(NativeScreenPoint(*options->DropList(), {20, 1 + 2 * 16 + 8}));
     });
-    then("released on an item", [&] { pointer.release(); });
-    then("the press-drag-release", [&] {
-        expect("the release on an item left the list dropped", !options->DroppedDown());
-        expect("the release on an item picked " + options->Text(), options->Text() == "Configuration");
+    check.then("released on an item", [&] { pointer.release(); });
+    check.then("the press-drag-release", [&] {
+        check.expect("the release on an item left the list dropped", !options->DroppedDown());
+        check.expect("the release on an item picked " + options->Text(), options->Text() == "Configuration");
     });
 
     // Type-ahead in a list.
-    then("the list clicked", [&] { clickAt(*configurations, {20, 1 + 8}); });
-    then("w typed", [&] { pointer.type("w"); });
-    then("w typed again", [&] {
-        expect("w selected " + configurations->Items().value(configurations->ItemIndex()), configurations->ItemIndex() == 2);
+    check.then("the list clicked", [&] { clickAt(*configurations, {20, 1 + 8}); });
+    check.then("w typed", [&] { pointer.type("w"); });
+    check.then("w typed again", [&] {
+        check.expect("w selected " + configurations->Items().value(configurations->ItemIndex()), configurations->ItemIndex() == 2);
         pointer.type("w");
     }, 800);
-    then("the second w", [&] {
-        expect("the second w selected " + configurations->Items().value(configurations->ItemIndex()), configurations->ItemIndex() == 3);
+    check.then("the second w", [&] {
+        check.expect("the second w selected " + configurations->Items().value(configurations->ItemIndex()), configurations->ItemIndex() == 3);
     });
 
     // A held Space toggles the check box once.
-    then("the check box clicked", [&] { clickAt(*readBack, {6, 8}); });
-    then("Space held", [&] {
+    check.then("the check box clicked", [&] { clickAt(*readBack, {6, 8}); });
+    check.then("Space held", [&] {
         toggles = 0;
         pointer.key(Qt::Key_Space, true);
     });
-    then("Space let go", [&] { pointer.key(Qt::Key_Space, false); }, 1500);
-    then("the held Space", [&] { expect(QString("a held Space toggled the box %1 times").arg(toggles), toggles == 1); }, 500);
+    check.then("Space let go", [&] { pointer.key(Qt::Key_Space, false); }, 1500);
+    check.then("the held Space", [&] { check.expect(QString("a held Space toggled the box %1 times").arg(toggles), toggles == 1); }, 500);
 
     // A list dropped at the bottom of the screen stays on it; End picks an item the user sees.
-    then("the window at the bottom", [&] { low.Show(); });
+    check.then("the window at the bottom", [&] { low.Show(); });
     script.add("the window at the bottom shown", [&] { return NativeWindowExposed(low) && since.after(800); },
                [&] { clickAt(*seconds, {20, 12}); });
-    then("the list at the bottom", [&] {
-        expect("the list did not drop at the bottom", seconds->DroppedDown());
+    check.then("the list at the bottom", [&] {
+        check.expect("the list did not drop at the bottom", seconds->DroppedDown());
         if (!seconds->DroppedDown()) return;
-        const TRect list = seconds->DropList()->BoundsRect();
-        const TPoint field = NativeScreenPoint(*seconds, {0, 0});
-        expect(QString("the list runs off the screen to %1 (the screen ends at %2)").arg(list.Bottom).arg(area.Bottom),
-               list.Bottom <= area.Bottom && list.Bottom <= field.Y);
+        const int fieldBottom = NativeScreenPoint(*seconds, {0, seconds->Height()}).Y;
+        check.expect("the window at the bottom stands too high to try", fieldBottom + seconds->DropList()->Height() > area.Bottom);
+        const TPoint list = NativeScreenPoint(*seconds->DropList(), {0, seconds->DropList()->Height()});
+        check.expect(QString("the list runs off the screen to %1 (the screen ends at %2)").arg(list.Y).arg(area.Bottom),
+               list.Y <= area.Bottom);
         tap(Qt::Key_End);
         tap(Qt::Key_Return);
     });
-    then("End and Enter at the bottom", [&] { expect("End picked " + seconds->Text(), seconds->Text() == "60 s"); });
+    check.then("End and Enter at the bottom", [&] {
+        check.expect("End picked " + seconds->Text(), seconds->Text() == "60 s");
+        low.Close();
+    });
 
-    check.report = [&] { faults << "changes told so far: " + changes.join(", "); };
+    check.report = [&] { check.faults << "changes told so far: " + changes.join(", "); };
     return check.run(60000, "the drop-down lists, the list and the check box answered the desktop's keys, wheel and pointer");
 }

@@ -15,8 +15,8 @@ class TWinControl;
 // pressed elsewhere, cannot act a second time on the window below, where the focused button
 // would take the release as a click of its own.
 
-// The key data of a WM_CHAR typed by a held key's repeat, as on the platform: the key was down
-// already.
+// In the lParam of a held key's repeated WM_KEYDOWN (beside the shift state, which the low byte
+// holds) and of the WM_CHAR it types, as on the platform: the key was down already.
 constexpr intptr_t Key_Was_Down = intptr_t(1) << 30;
 
 // A key going down on control, as the native layer reports it: WM_KEYDOWN, then one WM_CHAR

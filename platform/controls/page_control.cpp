@@ -1,6 +1,7 @@
 #include "platform/controls/page_control.h"
 
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/text_extent.h"
 
 #include <algorithm>
 
@@ -107,7 +108,7 @@ TRect TPageControl::TabRect(int index) {
     for (int i = 0;; ++i) {
         const TTabSheet* page = Pages(i);
         if (!page->TabVisible()) continue;
-        const int width = Canvas().TextExtentAsDrawn(page->Caption(), Tab_Text).cx + 2 * Tab_Padding;
+        const int width = TextExtentAsDrawn(Canvas(), page->Caption(), Tab_Text).cx + 2 * Tab_Padding;
         if (i == index) return TRect{left, 0, left + width, Tab_Height};
         left += width;
     }

@@ -71,9 +71,6 @@ public:
     // Tabs show as blanks: up to the next stop of eight characters with DT_EXPANDTABS
     // (text_line.h), one blank each without it.
     int DrawText(const QString& text, TRect& r, unsigned flags);
-    // The size of text on one line as DrawText shows it with flags: a caption's "&" prefixes
-    // are not measured unless DT_NOPREFIX, as they are not drawn.
-    TSize TextExtentAsDrawn(const QString& text, unsigned flags);
 
     void Draw(int x, int y, const TGraphic& graphic);
     void StretchDraw(const TRect& r, const TGraphic& graphic);
