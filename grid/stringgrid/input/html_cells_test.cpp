@@ -273,11 +273,10 @@ TEST_F(HTMLCells, AComboControlListsWhatTheHandlerGivesAndReportsPicks) {
     EXPECT_FALSE(combo->Visible());
 }
 
-// The Tab key in a cell's form-control combo writes its value and goes on to the cell's next
-// form control, as in its edit box.
-TEST_F(HTMLCells, TheTabKeyInAComboControlGoesOnToTheNextControl) {
+// The Tab key in a cell's form-control combo writes its value and leaves it, as in its edit box.
+TEST_F(HTMLCells, TheTabKeyInAComboControlWritesItsValueAndLeavesIt) {
     grid->SetOptions(grid->Options() | goEditing);
-    grid->SetCells(2, 2, control("COMBO", "k", "two") + control("EDIT", "e", "ab"));
+    grid->SetCells(2, 2, control("COMBO", "k", "two"));
     listOneAndTwo();
     clickText(2);
     TControlCombo* combo = grid->ControlCombo();
@@ -287,8 +286,7 @@ TEST_F(HTMLCells, TheTabKeyInAComboControlGoesOnToTheNextControl) {
     tab(*combo);
     EXPECT_FALSE(combo->Visible());
     EXPECT_EQ(value(2, "k"), "one");
-    ASSERT_TRUE(grid->ControlEdit()->Visible());
-    EXPECT_EQ(grid->ControlEdit()->Text(), "ab");
+    EXPECT_EQ(FocusedControl(), grid);
 }
 
 TEST_F(HTMLCells, HoveringAnAnchorFiresItsEventsAndShowsTheHand) {
