@@ -153,6 +153,7 @@ TEST_F(DroppedComboTest, AtTheBottomOfTheScreenTheListDropsAbove) {
     combo->DropDownCount = 3;
     form.SetBounds(100, 680, 300, 60);
     keyPress(*combo, VK_F4);
+    ASSERT_TRUE(combo->DroppedDown());
     const TPoint field = combo->ClientToScreen({0, 0});
     EXPECT_LE(list().BoundsRect().Bottom, screen.WorkArea.Bottom);
     EXPECT_EQ(list().BoundsRect().Bottom, field.Y);
