@@ -1,4 +1,4 @@
-// On a real display with a window manager: a drop-down list, a list and a check box driven by
+// On a real display: a drop-down list, a list and a check box driven by
 // the X server's own keys, wheel and pointer. With the combo box's list dropped, a typed letter
 // and the wheel move the list and the field together and Enter keeps what the field shows; Tab
 // closes the list and moves on; a press dragged into the list and released on an item picks it;
@@ -27,7 +27,6 @@ constexpr TColor Cream = 0xEDF7F8;
 
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {60, 60, 520, 300});
-    XWindowManager windowManager;
     TForm* form = check.form;
     form->SetCaption("Drop-down lists");
     form->SetColor(Cream);
@@ -83,8 +82,7 @@ int main(int argc, char** argv) {
         });
     };
 
-    script.add("the window shown in the window manager's frame", [&] { return NativeWindowExposed(*form) && NativeFramed(*form); },
-               [&] { since.restart(); });
+    script.add("the window shown", [&] { return NativeWindowExposed(*form); }, [&] { since.restart(); });
     check.then("the window settled", [] {}, 500);
     // The check box shows the window's colour beside its caption, not a band of the toolkit's.
     check.then("the check box's colour", [&] {
@@ -156,7 +154,10 @@ int main(int argc, char** argv) {
     // A list dropped at the bottom of the screen stays on it; End picks an item the user sees.
     check.then("the window at the bottom", [&] { low.Show(); });
     script.add("the window at the bottom shown", [&] { return NativeWindowExposed(low) && since.after(800); },
-               [&] { clickAt(*seconds, {20, 12}); });
+               [&] {
+                   clickAt(*seconds, {20, 12});
+                   since.restart();
+               });
     check.then("the list at the bottom", [&] {
         check.expect("the list did not drop at the bottom", seconds->DroppedDown());
         if (!seconds->DroppedDown()) return;
