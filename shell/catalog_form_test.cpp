@@ -482,6 +482,8 @@ TEST_F(CatalogAddDeviceTest, AnEmptyCatalogSaysWhereFilesGoAndTheDialogStartsHom
     EXPECT_TRUE(hintShown);
     EXPECT_TRUE(hint.endsWith(Catalog_Dir)) << hint.toStdString();
     EXPECT_TRUE(hint.contains("GSDML*.xml"));
+    // Folders and file names ("GSDML-R&D-broken.xml") show as written.
+    EXPECT_FALSE(form().L_Empty_Catalog->ShowAccelChar());
 
     folder.write("in/GSDML-new.xml", device("Family", "New device"));
     addDevice(folder.file("in/GSDML-new.xml"));

@@ -485,8 +485,8 @@ void Plan_Box_Lines(Walk& w) {
     w.closeProgram();
 }
 
-// The list of configurations is the program's own list box: a click picks, the keys move the
-// pick, a double click opens; a name with an ampersand shows it.
+// The list of configurations is the program's own list box: a click picks, the keys and a typed
+// letter move the pick, a double click opens; a name with an ampersand shows it.
 void Plan_Open_List(Walk& w) {
     const auto itemCenter = [](int index) {
         const TRect r = FOpenConf->ListBox1->ItemRect(index);
@@ -500,8 +500,12 @@ void Plan_Open_List(Walk& w) {
         w.expect(robot::hasKeyboard(*FOpenConf->ListBox1), "the clicked list has no keyboard");
         robot::pressKey(Qt::Key_Up);
     });
-    w.step("Up chose P", [] { return FOpenConf->ListBox1->ItemIndex() == 0; }, [&w, itemCenter] {
+    w.step("Up chose P", [] { return FOpenConf->ListBox1->ItemIndex() == 0; }, [&w] {
         w.expect(FOpenConf->Name_Conf == "P", "Up moved the list but did not choose P");
+        robot::typeText("r");
+    });
+    w.step("a typed r chose R&D", [] { return FOpenConf->ListBox1->ItemIndex() == 1; }, [&w, itemCenter] {
+        w.expect(FOpenConf->Name_Conf == "R&D", "the typed r moved the list but did not choose R&D");
         robot::doubleClick(*FOpenConf->ListBox1, itemCenter(1).X, itemCenter(1).Y);
     });
     w.step("R&D opened", [] { return !modal(FOpenConf) && Project_Name == "R&D" && Walk::mainReady(); }, [&w] {

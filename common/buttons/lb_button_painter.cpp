@@ -1,6 +1,7 @@
 #include "common/buttons/lb_button_painter.h"
 
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/text_extent.h"
 #include "platform/graphics/graphic.h"
 #include "platform/system/resources.h"
 
@@ -219,7 +220,7 @@ TLbButtonFaceLayout LayoutLbButtonFace(TCanvas& Canvas, const TLbButtonFace& Fac
 
     L.Caption = Face.Caption;
     if (!Face.WordWrap)
-        while (!L.Caption.isEmpty() && Canvas.TextWidth(L.Caption) > maxW) L.Caption.chop(1);
+        while (!L.Caption.isEmpty() && TextExtentAsDrawn(Canvas, L.Caption, L.CaptionFormat).cx > maxW) L.Caption.chop(1);
     if (!L.Caption.isEmpty()) {
         TRect r = Rect(0, 0, maxW, 0);
         Canvas.DrawText(L.Caption, r, L.CaptionFormat | DT_CALCRECT);

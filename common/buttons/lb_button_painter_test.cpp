@@ -353,6 +353,24 @@ TEST(LbButtonPainter, CaptionIsCutAtItsEndUntilItFitsUnlessItWraps) {
     EXPECT_EQ(LayoutLbButtonFace(c, f).TextWidth, 0);
 }
 
+// A caption's accelerator "&" is neither drawn nor measured: "&OK" fits where "OK" fits, and
+// its glyph stands where the glyph of "OK" stands.
+TEST(LbButtonPainter, ACaptionIsMeasuredAsDrawnWithoutItsAccelerator) {
+    TBitmap scratch(1, 1);
+    TCanvas& c = scratch.Canvas();
+    TLbButtonFace f = face(c.TextWidth("OK") + 8, 20);
+    f.Caption = "&OK";
+    EXPECT_EQ(LayoutLbButtonFace(c, f).Caption, "&OK");
+    auto glyph = strip({RGB(10, 0, 0)}, 16);
+    f = face(100, 60);
+    f.Glyph = glyph.get();
+    f.NumGlyphs = 1;
+    f.Caption = "&OK";
+    const TLbButtonFaceLayout prefixed = LayoutLbButtonFace(c, f);
+    f.Caption = "OK";
+    EXPECT_EQ(prefixed.GlyphPos.X, LayoutLbButtonFace(c, f).GlyphPos.X);
+}
+
 TEST(LbButtonPainter, CaptionIsDrawnInItsRectangleShiftedWhenPressedAndBoldForEncarta) {
     TLbButtonFace f = face(80, 30);
     f.Caption = "HH";

@@ -8,6 +8,7 @@
 #include "platform/controls/mouse.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/text_extent.h"
 #include "platform/graphics/frame_control.h"
 
 #include <algorithm>
@@ -548,7 +549,9 @@ void TExGridButton::DrawGlyphAndCaption(TCanvas& Canvas, const TRect& Client, TP
     // A hidden caption keeps its room: the glyph stays where it stands beside it.
     const QString caption = Caption();
     const TSize glyph{FGlyph.Width(), FGlyph.Height()};
-    const TSize text{caption.isEmpty() ? 0 : Canvas.TextWidth(caption), caption.isEmpty() ? 0 : Canvas.TextHeight(caption)};
+    // Measured as drawn: "&OK" takes the room of "OK".
+    const unsigned flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP;
+    const TSize text = TextExtentAsDrawn(Canvas, caption, flags);
     // Right-to-left text puts the glyph on the other side.
     TButtonLayout layout = FLayout;
     if (UseRightToLeftReading() && (layout == blGlyphLeft || layout == blGlyphRight))
@@ -594,7 +597,6 @@ void TExGridButton::DrawGlyphAndCaption(TCanvas& Canvas, const TRect& Client, TP
     TRect box{textAt.X, textAt.Y, textAt.X + text.cx, textAt.Y + text.cy};
     if (FFlat && Hot && FShaded && Enabled() && State == bsUp) box = {box.Left + 1, box.Top + 1, box.Right + 1, box.Bottom + 1};
     Canvas.Brush.Style = bsClear;
-    const unsigned flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP;
     if (!Enabled()) {
         TRect shadow{box.Left + 1, box.Top + 1, box.Right + 1, box.Bottom + 1};
         Canvas.Font.SetColor(clBtnHighlight);

@@ -31,6 +31,15 @@ protected:
         b.Perform(WM_PAINT, 0, reinterpret_cast<intptr_t>(&bitmap->Canvas()));
         return bitmap;
     }
+    // A red square in a fuchsia frame; the bottom-left pixel makes fuchsia transparent.
+    static void giveRedGlyph(TExGridButton& b) {
+        TBitmap glyph(6, 6);
+        glyph.Canvas().Brush.Color = clFuchsia;
+        glyph.Canvas().FillRect({0, 0, 6, 6});
+        glyph.Canvas().Brush.Color = clRed;
+        glyph.Canvas().FillRect({1, 1, 5, 5});
+        b.SetGlyph(glyph);
+    }
     static int count(TBitmap& bitmap, TColor c) {
         int n = 0;
         for (int y = 0; y < bitmap.Height(); ++y)
@@ -319,12 +328,7 @@ TEST_F(GridButtonTest, WithoutACaptionTheGlyphSitsAtTheTopLeft) {
 TEST_F(GridButtonTest, AHiddenCaptionKeepsTheGlyphInItsPlace) {
     TExGridButton* b = button();
     b->SetBounds(0, 0, 60, 20);
-    TBitmap glyph(6, 6);
-    glyph.Canvas().Brush.Color = clFuchsia;
-    glyph.Canvas().FillRect({0, 0, 6, 6});
-    glyph.Canvas().Brush.Color = clRed;
-    glyph.Canvas().FillRect({1, 1, 5, 5});
-    b->SetGlyph(glyph);
+    giveRedGlyph(*b);
     b->SetCaption(QStringLiteral("Caption"));
     b->Font().SetColor(clBlack);
     const auto shown = paint(*b);
@@ -385,15 +389,25 @@ TEST_F(GridButtonTest, AGlyphDrawnOnInPlaceRepaintsOncePerDrawing) {
     EXPECT_EQ(repaints.Rects.size(), 1u) << "the next drawing repaints again";
 }
 
+// A caption's accelerator "&" takes no room: the glyph of "&OK" stands where that of "OK" does.
+TEST_F(GridButtonTest, TheGlyphStandsByTheCaptionAsItIsDrawn) {
+    TExGridButton* b = button();
+    b->SetBounds(0, 0, 80, 20);
+    giveRedGlyph(*b);
+    const auto firstRed = [&](const QString& caption) {
+        b->SetCaption(caption);
+        const auto painted = paint(*b);
+        for (int x = 0; x < 80; ++x)
+            if (painted->Canvas().Pixel(x, 9) == clRed) return x;
+        return -1;
+    };
+    EXPECT_EQ(firstRed("&OK"), firstRed("OK"));
+}
+
 TEST_F(GridButtonTest, TheGlyphStandsBeforeTheCaptionByMarginAndSpacing) {
     TExGridButton* b = button();
     b->SetBounds(0, 0, 60, 20);
-    TBitmap glyph(6, 6);
-    glyph.Canvas().Brush.Color = clFuchsia;  // the bottom-left pixel: transparent
-    glyph.Canvas().FillRect({0, 0, 6, 6});
-    glyph.Canvas().Brush.Color = clRed;
-    glyph.Canvas().FillRect({1, 1, 5, 5});
-    b->SetGlyph(glyph);
+    giveRedGlyph(*b);
     b->SetCaption(QStringLiteral("x"));
     b->SetMargin(4);
     {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/keyboard.h"
 #include "platform/controls/window_backend.h"
 #include "platform/graphics/canvas.h"
 
@@ -37,8 +38,8 @@ QString TCheckBox::ShownCaption() const {
 }
 
 void TCheckBox::WndProc(TMessage& m) {
-    // The space bar toggles, unless the native box does it itself.
-    if (m.Msg == WM_CHAR && m.WParam == ' ' && !WindowBackend().NativeTextInput(*this)) {
+    // The space bar toggles once however long it is held, unless the native box does it itself.
+    if (m.Msg == WM_CHAR && m.WParam == ' ' && !(m.LParam & Key_Was_Down) && !WindowBackend().NativeTextInput(*this)) {
         QChar key(' ');
         KeyPress(key);
         if (!key.isNull()) Click();

@@ -1,5 +1,6 @@
 #include "platform/controls/check_box.h"
 #include "platform/controls/form.h"
+#include "platform/controls/keyboard.h"
 #include "platform/testkit/testkit.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,24 @@ TEST(CheckBox, ClicksAndCodeToggleItAndEveryChangeFiresOnClick) {
     box->SetChecked(true);  // no change, no event
     box->CheckedNatively(false);
     EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false}));
+}
+
+// A held Space toggles once: the window system repeats it by presses (marked as repeats or
+// not) until the one release.
+TEST(CheckBox, AHeldSpaceTogglesOnce) {
+    TForm form(nullptr);
+    auto* box = new TCheckBox(&form);
+    box->SetParent(&form);
+    int clicks = 0;
+    box->OnClick = [&](TObject*) { ++clicks; };
+    keyDown(*box, VK_SPACE, 0, " ");
+    for (int i = 0; i < 5; ++i) keyDown(*box, VK_SPACE, 0, " ");
+    DeliverKeyDown(*box, VK_SPACE, 0, " ", true);
+    keyUp(*box, VK_SPACE);
+    EXPECT_EQ(clicks, 1);
+    keyDown(*box, VK_SPACE, 0, " ");
+    keyUp(*box, VK_SPACE);
+    EXPECT_EQ(clicks, 2) << "the next press toggles again";
 }
 
 }  // namespace

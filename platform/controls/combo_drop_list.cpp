@@ -18,18 +18,11 @@ void TComboDropList::Prepare(int MinWidth) {
     topIndex_ = 0;
     int height = 2;
     for (int i = 0; i < visibleCount(); ++i) height += combo_.Count() ? combo_.ItemHeightOf(i) : combo_.ItemHeight();
-    const TPoint origin = combo_.ClientToScreen({0, combo_.Height()});
     Font().Assign(combo_.Font());
-    // As wide as asked, up to the screen it drops on, and kept on it.
-    int width = std::max(MinWidth, combo_.Width());
-    int left = origin.X;
-    TRect monitor, workArea;
-    if (!ScreenGeometry().MonitorAt(origin, monitor, workArea)) workArea = ScreenGeometry().SystemWorkArea();
-    if (!workArea.IsEmpty()) {
-        width = std::min(width, std::max(combo_.Width(), workArea.Width()));
-        if (left + width > workArea.Right) left = std::max(workArea.Left, workArea.Right - width);
-    }
-    SetBounds(left, origin.Y, width, height);
+    const TPoint origin = combo_.ClientToScreen({0, 0});
+    const TRect r = DroppedListBounds(Rect(origin.X, origin.Y, origin.X + combo_.Width(), origin.Y + combo_.Height()),
+                                      {std::max(MinWidth, combo_.Width()), height});
+    SetBounds(r.Left, r.Top, r.Width(), r.Height());
     scrollTo(hotIndex_);
 }
 

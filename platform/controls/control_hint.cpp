@@ -15,16 +15,21 @@ THintWindowClass hintWindowKind = nullptr;
 const TControl* hintControl = nullptr;
 TRect hintCursorRect;
 std::set<const TControl*> madeOnRequest;
+std::set<const TControl*> askedWithoutShowHint;
 }  // namespace
 
-void SetHintMadeOnRequest(const TControl& Control, bool Value) {
+void SetHintMadeOnRequest(const TControl& Control, bool Value, bool EvenWithoutShowHint) {
+    madeOnRequest.erase(&Control);
+    askedWithoutShowHint.erase(&Control);
     if (Value) madeOnRequest.insert(&Control);
-    else madeOnRequest.erase(&Control);
+    if (Value && EvenWithoutShowHint) askedWithoutShowHint.insert(&Control);
 }
 
 bool ActivateControlHint(TControl& Control, TPoint Cursor) {
     CancelControlHint();
-    if (!Control.HintShown() || (Control.Hint().isEmpty() && !madeOnRequest.contains(&Control))) return false;
+    const bool ownHints = Control.HintShown();
+    if (!askedWithoutShowHint.contains(&Control) && (!ownHints || (Control.Hint().isEmpty() && !madeOnRequest.contains(&Control))))
+        return false;
     THintInfo info;
     info.HintControl = &Control;
     info.HintWindowClass = HintWindowClass();
@@ -33,7 +38,7 @@ bool ActivateControlHint(TControl& Control, TPoint Cursor) {
     const TPoint screen = Control.ClientToScreen(Cursor);
     info.HintPos = {screen.X, screen.Y + PointerHeight};
     info.HintMaxWidth = ScreenGeometry().SystemWorkArea().Width();
-    info.HintStr = Control.Hint();
+    info.HintStr = ownHints ? Control.Hint() : QString();
     if (Control.Perform(CM_HINTSHOW, 0, reinterpret_cast<intptr_t>(&info)) != 0 || info.HintStr.isEmpty()) return false;
     if (!info.HintWindowClass) info.HintWindowClass = &NewPlainHintWindow;
     if (!hintWindow || hintWindowKind != info.HintWindowClass) {
@@ -78,5 +83,6 @@ void ControlHintInput(TControl& Control, uint32_t Msg, intptr_t LParam) {
 
 void ForgetControlHint(TControl* Control) {
     madeOnRequest.erase(Control);
+    askedWithoutShowHint.erase(Control);
     if (Control == hintControl) CancelControlHint();
 }

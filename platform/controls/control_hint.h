@@ -16,7 +16,9 @@ THintWindow* ControlHintWindow();
 // Called for every message a native event delivers to Control: ends a shown hint as above.
 void ControlHintInput(TControl& Control, uint32_t Msg, intptr_t LParam);
 // The control makes its hint text itself when CM_HINTSHOW asks (a strip whose hints come from
-// an event), with no Hint of its own: the road asks it all the same.
-void SetHintMadeOnRequest(const TControl& Control, bool Value);
+// an event), with no Hint of its own: the road asks it all the same. EvenWithoutShowHint: also
+// while the control shows no hints of its own (a list shows an item cut short whole, as the
+// desktop's lists do); it then gets an empty HintStr to fill.
+void SetHintMadeOnRequest(const TControl& Control, bool Value, bool EvenWithoutShowHint = false);
 // Control goes away: a hint shown for it goes with it.
 void ForgetControlHint(TControl* Control);

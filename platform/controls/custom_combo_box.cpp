@@ -5,7 +5,6 @@
 #include "platform/controls/window_backend.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/frame_control.h"
-#include "platform/messages/clock.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -242,29 +241,10 @@ void TCustomComboBox::KeyPress(QChar& Key) {
 }
 
 void TCustomComboBox::searchList(QChar ch) {
-    if (ch.unicode() < 0x20 || Count() == 0) return;
-    const uint64_t now = Clock().NowMs();
-    if (!AutoComplete || now - lastSearchKey_ > AutoCompleteDelay) search_.clear();
-    lastSearchKey_ = now;
-    search_ += ch;
-    const int count = Count();
-    // Letters typed together find the item they begin, the picked one included; a letter on
-    // its own picks the next item that begins with it, round to the first.
-    if (search_.size() > 1) {
-        for (int k = 0; k < count; ++k) {
-            const int i = (std::max(ItemIndex(), 0) + k) % count;
-            if (!Items()[i].startsWith(search_, Qt::CaseInsensitive)) continue;
-            if (i != ItemIndex()) PickItem(i);
-            return;
-        }
-        search_ = ch;
-    }
-    for (int k = 1; k <= count; ++k) {
-        const int i = (ItemIndex() + k + count) % count;
-        if (!Items()[i].startsWith(ch, Qt::CaseInsensitive)) continue;
-        if (i != ItemIndex()) PickItem(i);
-        return;
-    }
+    if (!AutoComplete) search_.Forget();
+    search_.PauseMs = AutoCompleteDelay;
+    const int found = search_.Find(Items(), ItemIndex(), ch);
+    if (found >= 0 && found != ItemIndex()) PickItem(found);
 }
 
 void TCustomComboBox::typeInto(QChar ch) {

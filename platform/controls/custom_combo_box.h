@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/list_control.h"
+#include "platform/controls/type_ahead.h"
 
 class TCanvas;
 class TComboDropList;
@@ -114,6 +115,5 @@ private:
     int indexBeforeDrop_ = -1;
     QString textBeforeDrop_;
     TComboDropList* list_ = nullptr;
-    QString search_;
-    uint64_t lastSearchKey_ = 0;
+    TTypeAhead search_;
 };

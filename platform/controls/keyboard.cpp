@@ -20,10 +20,12 @@ std::map<uint16_t, const TControl*>& heldKeys() {
     return keys;
 }
 
-// True when the press (or repeat) may reach control.
-bool admitPress(const TControl& control, uint16_t key, bool autoRepeat) {
+// True when the press (or repeat) may reach control. A press of a key the window holds already,
+// with no release between, is a repeat too.
+bool admitPress(const TControl& control, uint16_t key, bool& autoRepeat) {
     auto& held = heldKeys();
     const TControl* window = windowOf(control);
+    if (const auto it = held.find(key); it != held.end() && it->second == window) autoRepeat = true;
     if (!autoRepeat) held.erase(key);
     const auto it = held.find(key);
     if (it != held.end()) return it->second == window;
@@ -55,8 +57,11 @@ private:
 };
 
 // Escape too is a character: a window that took no key-down of it (a grid with nothing to close)
-// hears it as one.
-bool typedChar(QChar ch) {
+// hears it as one. So is Tab, for a control that kept the key from the window's focus move and
+// still has the keyboard (a cell's form-control box acts on the character); one that moved on
+// with it (an editor that closed) has done with it.
+bool typedChar(const TWinControl& control, QChar ch) {
+    if (ch == QChar('\t')) return FocusedControl() == &control;
     return ch.unicode() >= 0x20 || ch == QChar('\r') || ch == QChar('\b') || ch == QChar(0x1B);
 }
 
@@ -74,7 +79,7 @@ bool deliverChars(TWinControl& control, const QString& text, TShiftState shift, 
     const bool shortcut = (shift & ssCtrl) && !(shift & ssAlt);
     const TWinControl* const outer = nativeCharTarget;
     for (QChar ch : text) {
-        if (!typedChar(ch) || (shortcut && ch.unicode() >= 0x20)) continue;
+        if (!typedChar(control, ch) || (shortcut && ch.unicode() >= 0x20)) continue;
         nativeCharTarget = &control;
         const bool taken = DeliverMessage(control, alt ? WM_SYSCHAR : WM_CHAR, ch.unicode(), keyData) != 0;
         nativeCharTarget = outer;
@@ -88,9 +93,10 @@ bool deliverChars(TWinControl& control, const QString& text, TShiftState shift, 
 bool DeliverKeyDown(TWinControl& control, uint16_t key, TShiftState shift, const QString& text, bool autoRepeat) {
     if (key && !admitPress(control, key, autoRepeat)) return true;
     const DeliveringShift state(shift);
-    if (key && DeliverMessage(control, WM_KEYDOWN, key, shift) != 0) return true;
+    const intptr_t repeat = autoRepeat ? Key_Was_Down : 0;
+    if (key && DeliverMessage(control, WM_KEYDOWN, key, shift | repeat) != 0) return true;
     // The key data carries the scan code where it tells keys apart: the keypad's decimal key.
-    const intptr_t keyData = key == VK_DECIMAL ? intptr_t(0x53) << 16 : 0;
+    const intptr_t keyData = (key == VK_DECIMAL ? intptr_t(0x53) << 16 : 0) | repeat;
     return deliverChars(control, text, shift, keyData);
 }
 

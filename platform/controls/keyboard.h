@@ -15,9 +15,14 @@ class TWinControl;
 // pressed elsewhere, cannot act a second time on the window below, where the focused button
 // would take the release as a click of its own.
 
+// In the lParam of a held key's repeated WM_KEYDOWN (beside the shift state, which the low byte
+// holds) and of the WM_CHAR it types, as on the platform: the key was down already.
+constexpr intptr_t Key_Was_Down = intptr_t(1) << 30;
+
 // A key going down on control, as the native layer reports it: WM_KEYDOWN, then one WM_CHAR
 // per typed character of text, or WM_SYSCHAR for a character typed with Alt (the window's
-// accelerators); with Ctrl and no Alt no printable character is typed (a shortcut). A press that is not an auto-repeat starts afresh in this window. True when
+// accelerators); with Ctrl and no Alt no printable character is typed (a shortcut). A press that is not an auto-repeat starts afresh in this window, unless this window
+// holds the key already with no release heard: the window system repeats a held key so too. True when
 // the key was taken (or belongs to another window), so that no native editor may use it.
 bool DeliverKeyDown(TWinControl& control, uint16_t key, TShiftState shift, const QString& text, bool autoRepeat);
 

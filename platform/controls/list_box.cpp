@@ -1,14 +1,18 @@
 #include "platform/controls/list_box.h"
 
+#include "platform/controls/control_hint.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/controls/window_backend.h"
 #include "platform/graphics/canvas.h"
 #include "platform/messages/message_ids.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 namespace {
 constexpr int Edge = 1;
+// The text of an item starts this far into its row.
+constexpr int Text_Indent = 2;
 constexpr int Wheel_Lines = 3;
 }  // namespace
 
@@ -17,6 +21,7 @@ TListBox::TListBox(TComponent* AOwner) : TCustomListControl(AOwner) {
     SetColor(clWindow);
     TabStop = true;
     ControlStyle |= csClickEvents;
+    SetHintMadeOnRequest(*this, true, true);
 }
 
 int TListBox::PageCount() const { return std::max(1, (Height() - 2 * Edge) / ItemHeight()); }
@@ -89,6 +94,7 @@ void TListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     // A click below the last item keeps the selection, as on the platform's list. A list
     // standing alone as a pop-up leaves the keyboard with the window it stands by.
     if (Button == mbLeft) {
+        typeAhead_.Forget();
         if (Parent() && CanFocus() && !Focused()) SetFocus();
         selectByUser(ItemAtPos({X, Y}), false);
     }
@@ -118,6 +124,12 @@ void TListBox::KeyDown(uint16_t& Key, TShiftState Shift) {
     selectByUser(next, true);
 }
 
+void TListBox::KeyPress(QChar& Key) {
+    TCustomListControl::KeyPress(Key);
+    if (Key.isNull()) return;
+    selectByUser(typeAhead_.Find(Items(), ItemIndex(), Key), true);
+}
+
 bool TListBox::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
     if (TCustomListControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
     SetTopIndex(topIndex_ - WheelDelta / 120 * Wheel_Lines);
@@ -129,7 +141,28 @@ void TListBox::Resize() {
     updateScrollBar();
 }
 
+bool TListBox::itemCut(int Index) const {
+    const TRect r = ItemRect(Index);
+    return QFontMetrics(ToQFont(Font())).horizontalAdvance(Items().value(Index)) > r.Width() - Text_Indent;
+}
+
+void TListBox::itemHint(THintInfo& Info) const {
+    const int index = ItemAtPos(Info.CursorPos);
+    if (index < 0 || !itemCut(index)) return;
+    Info.HintStr = Items()[index];
+    // The hint stays while the pointer rests on the item, mirrored or not.
+    const TRect r = ItemRect(index);
+    Info.CursorRect = UseRightToLeftAlignment() ? TRect{Width() - r.Right, r.Top, Width() - r.Left, r.Bottom} : r;
+}
+
 void TListBox::WndProc(TMessage& Message) {
+    if (Message.Msg == CM_HINTSHOW) {
+        TCustomListControl::WndProc(Message);
+        itemHint(*reinterpret_cast<THintInfo*>(Message.LParam));
+        return;
+    }
+    // Mirrored, the scroll bar moves to the other side.
+    if (Message.Msg == CM_BIDIMODECHANGED) updateScrollBar();
     if (Message.Msg != WM_VSCROLL) {
         TCustomListControl::WndProc(Message);
         return;
@@ -176,7 +209,7 @@ void TListBox::DrawItem(TCanvas& canvas, int Index, TRect Rect) {
     canvas.Font.SetColor(selected ? clHighlightText : clWindowText);
     canvas.Brush.Style = bsClear;
     TRect text = Rect;
-    text.Left += 2;
-    canvas.DrawText(Items()[Index], text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    text.Left += Text_Indent;
+    canvas.DrawText(Items()[Index], text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     if (selected && Focused()) canvas.DrawFocusRect(Rect);
 }

@@ -1,8 +1,14 @@
 #include "platform/controls/page_control.h"
 
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/text_extent.h"
 
 #include <algorithm>
+
+namespace {
+// A tab's caption, drawn and measured alike.
+constexpr unsigned Tab_Text = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
+}  // namespace
 
 TTabSheet::TTabSheet(TComponent* AOwner) : TCustomControl(AOwner) {
     SetParentColor(true);
@@ -102,7 +108,7 @@ TRect TPageControl::TabRect(int index) {
     for (int i = 0;; ++i) {
         const TTabSheet* page = Pages(i);
         if (!page->TabVisible()) continue;
-        const int width = Canvas().TextWidth(page->Caption()) + 2 * Tab_Padding;
+        const int width = TextExtentAsDrawn(Canvas(), page->Caption(), Tab_Text).cx + 2 * Tab_Padding;
         if (i == index) return TRect{left, 0, left + width, Tab_Height};
         left += width;
     }
@@ -150,6 +156,6 @@ void TPageControl::Paint() {
         canvas.LineTo(face.Right - 1, face.Bottom);
         canvas.Brush.Style = bsClear;
         TRect text = face;
-        canvas.DrawText(Pages(i)->Caption(), text, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        canvas.DrawText(Pages(i)->Caption(), text, Tab_Text);
     }
 }

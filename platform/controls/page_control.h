@@ -34,7 +34,8 @@ private:
 // Pages behind a row of tabs along the top. Only the active page is shown; a click on a tab
 // makes its page the active one and fires OnChange. The first page added becomes the active
 // one while none is. The tabs are painted by the control itself, Tab_Height pixels high, each
-// as wide as its caption plus Tab_Padding on both sides, from the left in page order.
+// as wide as its caption as drawn (its "&" prefix not counted) plus Tab_Padding on both sides,
+// from the left in page order.
 class TPageControl : public TCustomControl {
 public:
     static constexpr int Tab_Height = 20;

@@ -86,6 +86,13 @@ TEST_F(PageControlTest, TabsFollowInPageOrderAndAHiddenTabTakesNoRoom) {
     EXPECT_EQ(pages->TabRect(1), second);
 }
 
+// A tab is as wide as its caption is drawn: an accelerator's "&" takes no room.
+TEST_F(PageControlTest, ATabIsAsWideAsItsCaptionIsDrawn) {
+    const int plain = pages->TabRect(0).Width();
+    sheets[0]->SetCaption("&Language");
+    EXPECT_EQ(pages->TabRect(0).Width(), plain);
+}
+
 TEST_F(PageControlTest, PagesLeaveTheControlWhenDestroyedAndTheActiveOneIsReplaced) {
     auto* label = new TLabel(&form);
     label->SetParent(sheets[0]);

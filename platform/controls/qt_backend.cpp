@@ -3,7 +3,6 @@
 #include "platform/controls/activation.h"
 
 #include "platform/controls/check_box.h"
-#include "platform/controls/combo_box.h"
 #include "platform/controls/control_hint.h"
 #include "platform/controls/cursors.h"
 #include "platform/controls/edit.h"
@@ -17,13 +16,13 @@
 #include "platform/controls/rich_edit.h"
 #include "platform/controls/rtf_codec.h"
 #include "platform/controls/tree_view.h"
+#include "platform/controls/x_key_repeat.h"
 #include "platform/graphics/canvas.h"
 #include "platform/messages/clock.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCursor>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -38,7 +37,6 @@
 #include <QMessageBox>
 #include <QMoveEvent>
 #include <QPainter>
-#include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -570,47 +568,25 @@ public:
     NativeCheck(TCheckBox& control, QWidget* parent) : NativeInput(control, parent) {
         // What toggles the box otherwise (its caption's mnemonic) reports to the control.
         QObject::connect(this, &QCheckBox::clicked, [this](bool checked) { control_.CheckedNatively(checked); });
-        // Its own colour behind the box and caption: over a cell, the cell's text never shows
-        // through.
-        const TColor rgb = ColorToRGB(control.Color());
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
-        setPalette(colours);
-        setAutoFillBackground(true);
     }
 
 protected:
+    // Its own colour behind the box and caption, as the control has it at each painting (a
+    // dialog's colour taken after the box was made): over a cell, the cell's text never shows
+    // through.
+    void paintEvent(QPaintEvent* e) override {
+        {
+            const TColor rgb = ColorToRGB(control_.Color());
+            QPainter(this).fillRect(rect(), QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
+        }
+        QCheckBox::paintEvent(e);
+    }
     void keyPressEvent(QKeyEvent* e) override { keyTakenByControl(control_, e); }
     void keyReleaseEvent(QKeyEvent* e) override { deliverKeyUp(control_, e); }
     void mousePressEvent(QMouseEvent* e) override { button(e, ButtonDown); }
     void mouseReleaseEvent(QMouseEvent* e) override { button(e, ButtonUp); }
     void mouseDoubleClickEvent(QMouseEvent* e) override { button(e, ButtonDoubleClick); }
     void mouseMoveEvent(QMouseEvent* e) override { deliverMouse(control_, e, WM_MOUSEMOVE); }
-};
-
-class NativeCombo : public NativeInput<QComboBox, TComboBox> {
-public:
-    NativeCombo(TComboBox& control, QWidget* parent) : NativeInput(control, parent) {
-        // The wheel takes no focus: the list would then change under a pointer that only passed.
-        setFocusPolicy(Qt::StrongFocus);
-        QObject::connect(this, &QComboBox::activated, [this](int index) { control_.ItemSelectedNatively(index); });
-    }
-    // The list drops as the layer's pop-up, never as the toolkit's own, which would hold the
-    // desktop's pointer and keyboard while it shows.
-    void showPopup() override { control_.SetDroppedDown(true); }
-    void hidePopup() override { control_.SetDroppedDown(false); }
-
-protected:
-    // A closed list changes by the wheel only while it has the keyboard; otherwise the wheel
-    // goes to the control and on to its parents, as over any other control.
-    void wheelEvent(QWheelEvent* e) override {
-        if (hasFocus()) {
-            QComboBox::wheelEvent(e);
-            return;
-        }
-        e->accept();
-        wheelSteps().deliver(control_, *e);
-    }
 };
 
 // A native tree mirroring the control's nodes. A change of the nodes' set rebuilds it; other
@@ -716,19 +692,6 @@ bool hasNativeWidget(const TWinControl& control) {
     return control.NativeKind() != nkCustom;
 }
 
-QStringList itemsOf(const QComboBox& combo) {
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i) items << combo.itemText(i);
-    return items;
-}
-
-// Shows the items in a native combo box unless it already holds them.
-void showItems(QComboBox& widget, const QStringList& items) {
-    if (itemsOf(widget) == items) return;
-    widget.clear();
-    widget.addItems(items);
-}
-
 QString dialogCaption(TMsgDlgType type) {
     switch (type) {
     case mtWarning: return "Warning";
@@ -776,6 +739,7 @@ void QtBackend::Install() {
     TMessageLoop::Instance().SetPump(this);
     // From the start: a pop-up may open from the first press it has to know of.
     if (!popups_) popups_ = std::make_unique<QtPopups>();
+    RepeatHeldKeysByPressesOnly();
 }
 
 void QtBackend::Uninstall() {
@@ -798,7 +762,6 @@ void QtBackend::CreateHandle(TWinControl& control) {
         else w = new NativeRichEdit(static_cast<TCustomEdit&>(control), parent);
         break;
     case nkCheckBox: w = new NativeCheck(static_cast<TCheckBox&>(control), parent); break;
-    case nkComboBox: w = new NativeCombo(static_cast<TComboBox&>(control), parent); break;
     case nkTreeView: w = new NativeTree(static_cast<TTreeView&>(control), parent); break;
     default: w = new NativeWindow(control, parent); break;
     }
@@ -951,17 +914,7 @@ void QtBackend::HintChanged(TWinControl& control) {
 }
 
 void QtBackend::ItemsChanged(TWinControl& control) {
-    if (auto* tree = dynamic_cast<NativeTree*>(widgetOf(control))) {
-        tree->sync();
-        return;
-    }
-    auto* items = dynamic_cast<TCustomListControl*>(&control);
-    if (!items) return;
-    if (auto* combo = dynamic_cast<QComboBox*>(widgetOf(control))) {
-        const QSignalBlocker quiet(combo);
-        showItems(*combo, items->Items());
-        combo->setCurrentIndex(items->ItemIndex());
-    }
+    if (auto* tree = dynamic_cast<NativeTree*>(widgetOf(control))) tree->sync();
 }
 
 void QtBackend::CheckedChanged(TWinControl& control) {
@@ -1124,6 +1077,8 @@ TModalResult QtBackend::MessageBox(const TMessageBoxRequest& request) {
     const KeyboardGivenBack giveBack;
     QMessageBox box;
     box.setWindowTitle(request.Caption.isEmpty() ? dialogCaption(request.Type) : request.Caption);
+    // A message may hold data (a file named "<i>plant.xml"): the toolkit must not take it for markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(request.Text);
     switch (request.Type) {
     case mtWarning: box.setIcon(QMessageBox::Warning); break;

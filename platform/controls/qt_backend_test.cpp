@@ -13,7 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
+#include <QMessageBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -166,30 +166,54 @@ TEST_F(QtBackendTest, AFieldTheFocusMovesToShowsItsTextSelectedSoTypingReplacesI
 TEST_F(QtBackendTest, NativeChoicesReportTheUsersPicksOnlyAndFollowTheCode) {
     auto* box = new TCheckBox(form);
     box->SetParent(form);
-    auto* combo = new TComboBox(form);
-    combo->SetParent(form);
-    combo->SetItems({"RS232", "RS485"});
     auto* memo = new TRichEdit(form);
     memo->SetParent(form);
     QStringList events;
     box->OnClick = [&](TObject*) { events << QString("box %1").arg(box->Checked()); };
-    combo->OnChange = [&](TObject*) { events << "combo " + combo->Text(); };
     memo->OnChange = [&](TObject*) { events << "memo"; };
     form->HandleNeeded();
 
     native<QCheckBox>(*box)->click();
     box->SetChecked(false);
     EXPECT_FALSE(native<QCheckBox>(*box)->isChecked());
-    combo->SetItemIndex(0);
-    EXPECT_EQ(native<QComboBox>(*combo)->currentText(), "RS232");
-    emit native<QComboBox>(*combo)->activated(1);
-    EXPECT_EQ(combo->Text(), "RS485");
     memo->SetText("line 1\nline 2");
     EXPECT_EQ(native<QTextEdit>(*memo)->toPlainText(), "line 1\nline 2");
-    EXPECT_EQ(events, (QStringList{"box 1", "box 0", "combo RS485", "memo"}));
+    EXPECT_EQ(events, (QStringList{"box 1", "box 0", "memo"}));
     native<QTextEdit>(*memo)->moveCursor(QTextCursor::End);
     typeNatively(native<QTextEdit>(*memo), "\rx");
     EXPECT_EQ(memo->Text(), "line 1\nline 2\nx");
+}
+
+// The check box shows the colour its control has when it paints, also one its window took
+// after the box was made: no band of the toolkit's own grey over a dialog's colour.
+TEST_F(QtBackendTest, ACheckBoxPaintsTheColourItsControlHasNow) {
+    auto* box = new TCheckBox(form);
+    box->SetParent(form);
+    box->SetBounds(10, 10, 150, 17);
+    box->SetCaption("Read Back");
+    form->HandleNeeded();
+    for (const TColor colour : {TColor(0xEDF7F8), TColor(clWhite)}) {
+        form->SetColor(colour);
+        const QImage shown = native<QWidget>(*box)->grab().toImage();
+        const QColor at = shown.pixelColor(shown.width() - 2, 1);
+        EXPECT_EQ(RGB(at.red(), at.green(), at.blue()), ColorToRGB(colour));
+    }
+}
+
+// A message shows its text as written: a file named like markup is no markup.
+TEST_F(QtBackendTest, AMessageBoxShowsItsTextAsWritten) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        if (box->textFormat() == Qt::PlainText) shown = box->text();
+        box->done(QMessageBox::Ok);
+    });
+    TMessageBoxRequest request;
+    request.Type = mtError;
+    request.Text = "Cannot read <i>plant.xml</i> & R&D";
+    backend.MessageBox(request);
+    EXPECT_EQ(shown, request.Text);
 }
 
 TEST_F(QtBackendTest, ANativeRichFieldEditsTheControlsFormattedText) {
@@ -734,9 +758,9 @@ TEST_F(QtBackendTest, AFocusedControlHiddenHandsTheKeyboardToNoOtherField) {
     EXPECT_FALSE(native<QWidget>(*field)->hasFocus());
 }
 
-// A native combo box drops the layer's list, not the toolkit's grabbing pop-up: the keys move
-// through it, Enter picks, and a press elsewhere closes it.
-TEST_F(QtBackendTest, ANativeComboBoxDropsTheLayersList) {
+// A combo box drops the layer's list at the toolkit's press, not the toolkit's grabbing pop-up:
+// the keys move through it, Enter picks, and a press elsewhere closes it.
+TEST_F(QtBackendTest, AComboBoxDropsTheLayersList) {
     auto* combo = new TComboBox(form);
     combo->SetParent(form);
     QStringList picks;
@@ -744,20 +768,21 @@ TEST_F(QtBackendTest, ANativeComboBoxDropsTheLayersList) {
     form->HandleNeeded();
     combo->SetItems({"1 s", "2 s", "5 s"});
     combo->SetItemIndex(0);
-    auto* box = native<QComboBox>(*combo);
-    ASSERT_NE(box, nullptr);
-    box->showPopup();
+    auto* field = native<QWidget>(*combo);
+    ASSERT_NE(field, nullptr);
+    leftClick(field, {20, 10});
     ASSERT_TRUE(combo->DroppedDown());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "nothing grabs the desktop";
     for (int key : {int(Qt::Key_Down), int(Qt::Key_Down), int(Qt::Key_Return)}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(field, &release);
     }
     EXPECT_FALSE(combo->DroppedDown());
     EXPECT_EQ(picks, QStringList{"5 s"});
-    EXPECT_EQ(box->currentIndex(), 2);
 
-    box->showPopup();
+    leftClick(field, {20, 10});
     DeliverMessage(*combo->DropList(), WM_CLOSE, 0, reinterpret_cast<intptr_t>(static_cast<TControl*>(form)));
     EXPECT_FALSE(combo->DroppedDown());
     EXPECT_EQ(picks, QStringList{"5 s"}) << "closed without a pick";
@@ -811,9 +836,8 @@ TEST_F(QtBackendTest, AClosedListWithoutTheKeyboardLeavesTheWheelToItsWindow) {
         handled = true;
     };
     form->HandleNeeded();
-    turnWheel(native<QComboBox>(*combo), {0, -120}, 2);
+    turnWheel(native<QWidget>(*combo), {0, -120}, 2);
     EXPECT_EQ(combo->ItemIndex(), 0);
-    EXPECT_EQ(native<QComboBox>(*combo)->currentIndex(), 0);
     EXPECT_EQ(notches, 2);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -53,3 +54,18 @@ TScreenGeometry* installed = nullptr;
 TScreenGeometry& ScreenGeometry() { return installed ? *installed : toolkitScreens; }
 
 void SetScreenGeometry(TScreenGeometry* geometry) { installed = geometry; }
+
+TRect DroppedListBounds(const TRect& Anchor, TSize Size) {
+    int left = Anchor.Left;
+    int top = Anchor.Bottom;
+    int width = std::max(Size.cx, Anchor.Width());
+    TRect monitor, workArea;
+    if (!ScreenGeometry().MonitorAt({Anchor.Left, Anchor.Bottom}, monitor, workArea)) workArea = ScreenGeometry().SystemWorkArea();
+    if (!workArea.IsEmpty()) {
+        width = std::min(width, std::max(Anchor.Width(), workArea.Width()));
+        if (left + width > workArea.Right) left = std::max(workArea.Left, workArea.Right - width);
+        if (top + Size.cy > workArea.Bottom && Anchor.Top - workArea.Top > workArea.Bottom - Anchor.Bottom)
+            top = Anchor.Top - Size.cy;
+    }
+    return Rect(left, top, left + width, top + Size.cy);
+}

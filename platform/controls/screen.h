@@ -20,3 +20,9 @@ public:
 TScreenGeometry& ScreenGeometry();
 // Installs a geometry (not owned); nullptr returns to the toolkit's screens.
 void SetScreenGeometry(TScreenGeometry* geometry);
+
+// Where a list dropped from a control lies, in screen coordinates, given the control's screen
+// rectangle and the list's wished size: below the control, or above it where the work area of
+// the control's monitor has no room below and more above; no wider than that work area (nor
+// narrower than the control), and moved left to stay on it.
+TRect DroppedListBounds(const TRect& Anchor, TSize Size);

@@ -1,4 +1,5 @@
 #include "platform/controls/edit.h"
+#include "platform/controls/control_hint.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image.h"
 #include "platform/controls/invalidation_recorder.h"
@@ -105,6 +106,61 @@ TEST(ListBox, ClickSelectsTheItemUnderTheMouseAndFiresOnClick) {
     EXPECT_TRUE(clicked.isEmpty() || clicked == "Plant B");
     list->SetItemIndex(7);
     EXPECT_EQ(list->ItemIndex(), -1);
+}
+
+// Letters typed within the pause find the item they begin; a single letter steps to the next
+// item it begins, round to the first; each pick is told as a key's.
+TEST(ListBox, TypedLettersSelectTheItemTheyBegin) {
+    TForm form(nullptr);
+    auto* list = new TListBox(&form);
+    list->SetParent(&form);
+    list->SetItems({"Plant", "Werk1", "werk9", "Werk9b", "Zone"});
+    QStringList clicked;
+    list->OnClick = [&](TObject*) { clicked << list->Items().value(list->ItemIndex()); };
+    typeChar(*list, 'w');
+    typeChar(*list, 'e');
+    typeChar(*list, 'r');
+    typeChar(*list, 'k');
+    typeChar(*list, '9');
+    advance(600);
+    typeChar(*list, 'w');
+    typeChar(*list, 'x');  // "wx" begins nothing: "x" alone, and no item begins with it
+    advance(600);
+    typeChar(*list, 'w');
+    advance(600);
+    typeChar(*list, 'W');
+    EXPECT_EQ(clicked, (QStringList{"Werk1", "werk9", "Werk9b", "Werk1", "werk9"}));
+}
+
+// An item too long for the list shows whole as a hint under the pointer, with or without the
+// list's own hints; one that fits shows none.
+TEST(ListBox, AnItemCutShortShowsWholeAsAHint) {
+    TForm form(nullptr);
+    auto* list = new TListBox(&form);
+    list->SetParent(&form);
+    list->SetBounds(0, 0, 80, 60);
+    const QString name = "GSDML-V2.35-Korvex-QX372-20240611.xml";
+    list->SetItems({"Plant", name});
+    ASSERT_TRUE(ActivateControlHint(*list, {10, list->ItemRect(1).Top + 4}));
+    EXPECT_EQ(ControlHintWindow()->Caption(), name);
+    CancelControlHint();
+    EXPECT_FALSE(ActivateControlHint(*list, {10, list->ItemRect(0).Top + 4}));
+}
+
+// A list mirrored after its items were set moves its scroll bar to the other side with it.
+TEST(ListBox, MirroredAfterItsItemsItsScrollBarMovesWithIt) {
+    TForm form(nullptr);
+    auto* list = new TListBox(&form);
+    list->SetParent(&form);
+    list->SetBounds(0, 0, 120, 3 * list->ItemHeight() + 2);
+    list->SetItems({"a", "b", "c", "d", "e"});
+    ASSERT_EQ(list->ControlCount(), 1) << "the scroll bar";
+    SetSysLocaleMiddleEastForTests(true);
+    list->SetBiDiMode(bdRightToLeft);
+    EXPECT_EQ(list->Controls(0)->Left(), 1);
+    list->SetBiDiMode(bdLeftToRight);
+    EXPECT_EQ(list->Controls(0)->Left(), list->Width() - 1 - list->Controls(0)->Width());
+    SetSysLocaleMiddleEastForTests(std::nullopt);
 }
 
 }  // namespace

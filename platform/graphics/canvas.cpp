@@ -3,6 +3,7 @@
 #include "platform/graphics/canvas_watch.h"
 #include "platform/graphics/device_caps.h"
 #include "platform/graphics/graphic.h"
+#include "platform/graphics/text_extent.h"
 #include "platform/graphics/text_line.h"
 
 #include <QFontDatabase>
@@ -623,4 +624,11 @@ TRect TCanvas::ClipRect() const {
         r = painter_->transform().inverted().mapRect(QRect(0, 0, device->width(), device->height()));
     }
     return DPtoLP(TRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+}
+
+TSize TextExtentAsDrawn(TCanvas& Canvas, const QString& Text, unsigned Flags) {
+    if (Text.isEmpty()) return {0, 0};
+    TRect r{0, 0, 0, 0};
+    Canvas.DrawText(Text, r, (Flags & ~unsigned(DT_WORDBREAK | DT_END_ELLIPSIS)) | DT_SINGLELINE | DT_CALCRECT);
+    return {r.Width(), std::abs(r.Height())};
 }

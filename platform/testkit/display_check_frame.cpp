@@ -36,3 +36,14 @@ bool StepClock::after(int ms) {
 }
 
 void StepClock::restart() { since_.restart(); }
+
+void DisplayCheck::then(const QString& what, std::function<void()> act, int ms) {
+    script.add(what, [this, ms] { return clock.after(ms); }, [this, act = std::move(act)] {
+        act();
+        clock.restart();
+    });
+}
+
+void DisplayCheck::expect(const QString& fault, bool good) {
+    if (!good) faults << fault;
+}

@@ -190,6 +190,8 @@ void TFPROFINETCatalog::Loaded() {
     // Wrapped at the panel's width and as high as its text, which it sizes itself to: a label
     // that does not would keep the size of its empty caption.
     L_Empty_Catalog->WordWrap = true;
+    // It names folders and files ("GSDML-R&D-broken.xml"): its "&" are theirs.
+    L_Empty_Catalog->SetShowAccelChar(false);
     L_Empty_Catalog->SetBounds(Tree_Margin + 4, Tree_Margin, PCatalog->Width() - 2 * Tree_Margin - 8, 0);
     L_Empty_Catalog->Anchors = akLeft | akTop | akRight;
     L_Empty_Catalog->SetVisible(false);

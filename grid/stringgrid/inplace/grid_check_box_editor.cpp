@@ -1,6 +1,7 @@
 #include "grid/stringgrid/inplace/grid_check_box_editor.h"
 
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "platform/controls/keyboard.h"
 
 TGridCheckBox::TGridCheckBox(TComponent* AOwner) : TCheckBox(AOwner) {
     FGrid = dynamic_cast<TExStringGrid*>(AOwner);
@@ -16,6 +17,8 @@ void TGridCheckBox::ReCreate() {
 
 void TGridCheckBox::WndProc(TMessage& m) {
     if (m.Msg == WM_LBUTTONDOWN) Toggle();
+    // A held Space toggles once, at its first press.
+    if (m.Msg == WM_KEYDOWN && m.WParam == VK_SPACE && (m.LParam & Key_Was_Down)) return;
     // Space toggled the box as it went down.
     if (m.Msg == WM_CHAR && m.WParam == ' ') return;
     TCheckBox::WndProc(m);

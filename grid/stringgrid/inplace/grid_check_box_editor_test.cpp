@@ -1,6 +1,7 @@
 #include "grid/stringgrid/inplace/grid_check_box_editor.h"
 
 #include "grid/stringgrid/inplace/control_editors_fixture.h"
+#include "platform/controls/keyboard.h"
 
 #include <QImage>
 #include <algorithm>
@@ -29,6 +30,16 @@ TEST_F(CheckBoxEditorTest, SpaceAndAPressToggleOnceAndNothingIsWrittenToTheCell)
     click(check, 3, 3);
     EXPECT_FALSE(check.Checked());
     EXPECT_EQ(grid->Cells(2, 3), "2:3");
+}
+
+// A held Space toggles once: the window system repeats it by presses until its one release,
+// whether it marks them as repeats or not.
+TEST_F(CheckBoxEditorTest, AHeldSpaceTogglesOnce) {
+    TGridCheckBox& check = open();
+    for (int i = 0; i < 5; ++i) keyDown(check, VK_SPACE, 0, " ");
+    DeliverKeyDown(check, VK_SPACE, 0, " ", true);
+    keyUp(check, VK_SPACE);
+    EXPECT_TRUE(check.Checked());
 }
 
 TEST_F(CheckBoxEditorTest, EscapeResetsTheCaptionClosesAndStays) {

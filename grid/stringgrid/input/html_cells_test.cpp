@@ -55,6 +55,21 @@ protected:
         const TPoint p = inText(ARow, Dx);
         click(*grid, p.X, p.Y);
     }
+    // A combo control lists "one" and "two", and takes no typed value.
+    void listOneAndTwo() {
+        grid->OnControlComboList = [](TObject*, int, int, QString, QString, QString, TStringList* Values, bool& Edit,
+                                      int& DropCount) {
+            Values->Add("one");
+            Values->Add("two");
+            Edit = false;
+            DropCount = 4;
+        };
+    }
+    // The Tab key as the window system gives it: its key and its character.
+    static void tab(TWinControl& control) {
+        keyDown(control, VK_TAB, 0, "\t");
+        keyUp(control, VK_TAB);
+    }
     void moveOver(int ARow, int Dx) {
         const TPoint p = inText(ARow, Dx);
         mouseMove(*grid, p.X, p.Y);
@@ -181,14 +196,14 @@ TEST_F(HTMLCells, AnEditControlOpensABoxThatWritesItsValueBack) {
     EXPECT_EQ(edit->Parent(), grid);
 
     typeChar(*edit, 'c');
-    typeChar(*edit, '\t');
+    tab(*edit);
     EXPECT_EQ(value(2, "e"), "c") << "the focus selected the value, typing replaced it";
     EXPECT_TRUE(log.contains("EditDone 2,2 e EDIT c"));
     ASSERT_TRUE(edit->Visible()) << "Tab goes on to the password box, past nothing else";
     EXPECT_EQ(edit->PasswordChar(), QChar('*'));
 
     typeChar(*edit, 's');
-    typeChar(*edit, '\t');
+    tab(*edit);
     EXPECT_EQ(value(2, "pw"), "s");
     EXPECT_EQ(edit->Text(), "x") << "the check box is skipped";
     typeChar(*edit, '\r');
@@ -221,7 +236,7 @@ TEST_F(HTMLCells, TabWithAdvanceAutoLeavesTheCellInsteadOfGoingToItsNextControl)
     grid->Navigation().SetAdvanceAuto(true);
     grid->SetCells(2, 2, control("EDIT", "e", "ab") + control("EDIT", "f", "x"));
     clickText(2, 20);
-    typeChar(*grid->ControlEdit(), '\t');
+    tab(*grid->ControlEdit());
     EXPECT_FALSE(grid->ControlEdit()->Visible());
     EXPECT_EQ(cell(), "3,2");
 }
@@ -239,13 +254,7 @@ TEST_F(HTMLCells, AGridFreedWhileAControlIsEditedTakesItsEditorAlong) {
 TEST_F(HTMLCells, AComboControlListsWhatTheHandlerGivesAndReportsPicks) {
     grid->SetOptions(grid->Options() | goEditing);
     grid->SetCells(2, 2, control("COMBO", "k", "two"));
-    grid->OnControlComboList = [](TObject*, int, int, QString, QString, QString, TStringList* Values, bool& Edit,
-                                  int& DropCount) {
-        Values->Add("one");
-        Values->Add("two");
-        Edit = false;
-        DropCount = 4;
-    };
+    listOneAndTwo();
     grid->OnControlComboSelect = [this](TObject*, int ARow, int ACol, int Index, QString ID, QString Value) {
         note(QStringLiteral("Select %1,%2 %3 %4 %5").arg(ACol).arg(ARow).arg(Index).arg(ID, Value));
     };
@@ -262,6 +271,22 @@ TEST_F(HTMLCells, AComboControlListsWhatTheHandlerGivesAndReportsPicks) {
     grid->SetFocus();
     EXPECT_EQ(value(2, "k"), "one");
     EXPECT_FALSE(combo->Visible());
+}
+
+// The Tab key in a cell's form-control combo writes its value and leaves it, as in its edit box.
+TEST_F(HTMLCells, TheTabKeyInAComboControlWritesItsValueAndLeavesIt) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetCells(2, 2, control("COMBO", "k", "two"));
+    listOneAndTwo();
+    clickText(2);
+    TControlCombo* combo = grid->ControlCombo();
+    ASSERT_TRUE(combo->Visible());
+    keyPress(*combo, VK_ESCAPE);
+    keyPress(*combo, VK_UP);
+    tab(*combo);
+    EXPECT_FALSE(combo->Visible());
+    EXPECT_EQ(value(2, "k"), "one");
+    EXPECT_EQ(FocusedControl(), grid);
 }
 
 TEST_F(HTMLCells, HoveringAnAnchorFiresItsEventsAndShowsTheHand) {

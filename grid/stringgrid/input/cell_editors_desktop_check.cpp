@@ -1,0 +1,154 @@
+// On a real display, the X server's own keys, wheel and pointer in a grid's cell editors: with
+// the list of a cell's drop-down list dropped, a typed letter and the wheel move the list and
+// the field together and Enter keeps what the field shows; the Tab key in a cell's form-control
+// edit box goes on to the cell's next form control; a held Space toggles a cell's check box once.
+#include "grid/foundation/grid_options.h"
+#include "grid/foundation/html_controls.h"
+#include "grid/stringgrid/inplace/grid_check_box_editor.h"
+#include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/input/html_control_editors.h"
+#include "grid/stringgrid/model/ex_string_grid.h"
+#include "platform/controls/combo_drop_list.h"
+#include "platform/controls/form.h"
+#include "platform/testkit/display_check_frame.h"
+#include "platform/testkit/input_robot.h"
+
+#include <functional>
+
+namespace {
+
+// Wheel buttons of the X server.
+constexpr unsigned Wheel_Up = 4;
+
+TGridCheckBox* checkBoxEditor(TExStringGrid& grid) {
+    for (int i = 0; i < grid.ControlCount(); ++i)
+        if (auto* box = dynamic_cast<TGridCheckBox*>(grid.Controls(i)); box && box->Visible()) return box;
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DisplayCheck check(argc, argv, {40, 40, 620, 300});
+    XServerPointer& pointer = check.pointer;
+    StepRunner& script = check.script;
+    check.form->SetCaption("Cell editors");
+    auto* grid = new TExStringGrid(check.form);
+    grid->SetParent(check.form);
+    grid->SetBounds(10, 10, 580, 240);
+    grid->SetColCount(4);
+    grid->SetRowCount(4);
+    grid->SetDefaultColWidth(100);
+    grid->SetColWidths(3, 260);
+    grid->SetDefaultRowHeight(30);
+    grid->SetOptions((grid->Options() | goEditing) & ~goAlwaysShowEditor);
+    grid->OnGetEditorType = [&](TObject*, int ACol, int, TEditorType& AEditor) {
+        if (ACol == 1) {
+            AEditor = edComboList;
+            grid->ClearComboString();
+            for (const char* item : {"red", "green", "blue"}) grid->AddComboString(item);
+        }
+        if (ACol == 2) AEditor = edCheckBox;
+    };
+    grid->SetCells(1, 1, "red");
+    grid->SetCells(2, 1, "Read Back");
+    grid->SetCells(3, 1, "<CONTROL TYPE=\"EDIT\" ID=\"e\" VALUE=\"ab\" WIDTH=\"80\"><CONTROL TYPE=\"EDIT\" ID=\"f\" VALUE=\"x\" WIDTH=\"80\">");
+
+    StepClock& since = check.clock;
+    const auto tap = [&](Qt::Key key) {
+        pointer.key(key, true);
+        pointer.key(key, false);
+    };
+    const auto clickAt = [&](TPoint client) {
+        pointer.moveTo(NativeScreenPoint(*grid, client));
+        pointer.press();
+        pointer.release();
+    };
+    const auto cellCenter = [&](int ACol, int ARow) {
+        const TRect r = grid->CellRect(ACol, ARow);
+        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    };
+    const auto combo = [&] { return grid->Combobox(); };
+    const auto hot = [&] { return combo()->Items().value(combo()->DropList()->HotIndex()); };
+    // The drop-down list's editor opened on cell 1,1 and its list dropped.
+    const auto dropped = [&](const QString& what, std::function<void()> act) {
+        check.then(what + ": the cell clicked", [&] { clickAt(cellCenter(1, 1)); });
+        check.then(what + ": its editor opened", [&] {
+            if (!combo()->Visible()) tap(Qt::Key_F2);
+        });
+        check.then(what + ": its list dropped", [&] {
+            if (combo()->DroppedDown()) return;
+            pointer.key(Qt::Key_Alt, true);
+            tap(Qt::Key_Down);
+            pointer.key(Qt::Key_Alt, false);
+        });
+        check.then(what, [&, what, act] {
+            check.expect(what + ": Alt+Down did not drop the list", combo()->Visible() && combo()->DroppedDown());
+            act();
+        });
+    };
+
+    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&] { since.restart(); });
+    check.then("the window settled", [] {}, 500);
+
+    // Moved with the list dropped, the field and the list show item; Enter keeps it, and a
+    // second Enter writes it into the cell.
+    const auto picked = [&](const QString& what, std::function<void()> act, const QString& item) {
+        dropped(what, std::move(act));
+        check.then(what + ": the item shown", [&, what, item] {
+            check.expect(what + " showed " + combo()->Text() + " with " + hot() + " in the list",
+                         combo()->Text() == item && hot() == item);
+            tap(Qt::Key_Return);
+        });
+        check.then(what + ": Enter", [&, what, item] {
+            check.expect("Enter after " + what + " kept " + combo()->Text(), combo()->Text() == item);
+            tap(Qt::Key_Return);
+        });
+        check.then(what + ": the edit ended", [&, item] {
+            check.expect("the cell holds " + grid->Cells(1, 1) + ", not " + item, grid->Cells(1, 1) == item);
+        });
+    };
+    picked("a typed letter", [&] { pointer.type("b"); }, "blue");
+    picked("the wheel", [&] {
+        pointer.moveTo(NativeScreenPoint(*combo(), {10, combo()->Height() / 2}));
+        pointer.press(Wheel_Up);
+        pointer.release(Wheel_Up);
+    }, "green");
+
+    // The Tab key in a form-control edit box.
+    check.then("the form control clicked", [&] {
+        const TRect r = grid->CellRect(3, 1);
+        clickAt({r.Left + 2 + 20, r.Top + 10});
+    });
+    check.then("typed into the form control", [&] {
+        check.expect("the click opened no form-control edit box", grid->ControlEdit()->Visible());
+        pointer.type("c");
+    });
+    check.then("Tab typed", [&] { tap(Qt::Key_Tab); });
+    check.then("Tab in the form control", [&] {
+        QString value;
+        GetHTMLControlValue(grid->Cells(3, 1), "e", value);
+        check.expect("Tab wrote " + value + " into the form control", value == "c");
+        check.expect("Tab did not go on to the next form control",
+               grid->ControlEdit()->Visible() && grid->ControlEdit()->Text() == "x");
+        tap(Qt::Key_Escape);
+    });
+
+    // A held Space on a cell's check box.
+    int toggles = 0;
+    check.then("the check box's cell clicked", [&] { clickAt(cellCenter(2, 1)); }, 500);
+    check.then("its editor opened", [&] {
+        if (!checkBoxEditor(*grid)) tap(Qt::Key_F2);
+    });
+    check.then("Space held", [&] {
+        TGridCheckBox* box = checkBoxEditor(*grid);
+        check.expect("the check box cell opened no check box", box != nullptr);
+        if (box) box->OnClick = [&](TObject*) { ++toggles; };
+        pointer.key(Qt::Key_Space, true);
+    });
+    check.then("Space let go", [&] { pointer.key(Qt::Key_Space, false); }, 1500);
+    check.then("the held Space", [&] {
+        check.expect(QString("a held Space toggled the box %1 times").arg(toggles), toggles == 1);
+    }, 500);
+    return check.run(60000, "the cell editors answered the desktop's keys, wheel and pointer");
+}
