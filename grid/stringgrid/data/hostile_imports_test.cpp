@@ -296,7 +296,7 @@ TEST_F(HostileImports, AFilePictureIsReadOnlyFromARegularFileWithinTheBound) {
         const char* what;
         QString file, part;
     } cases[] = {
-        {"a FIFO", fifo, "is no regular file"},
+        {"a FIFO", fifo, "is not read as a picture: Not a regular file but a FIFO"},
         {"a file beyond the bound", big, "more than the 268435456 a picture file may hold"},
     };
     for (const auto& c : cases) {
