@@ -12,7 +12,9 @@
 #include "platform/testkit/peak_memory.h"
 #include "platform/testkit/testkit.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <functional>
 #include <climits>
 #include <limits>
 
@@ -306,6 +308,75 @@ TEST_F(HostileImports, AFilePictureIsReadOnlyFromARegularFileWithinTheBound) {
         cells.push_back(picture);
         TMemoryStream stream(cellStream(1, 1, false, cells));
         expectRefused(c.what, [&] { grid->LoadAtPointFromBinStream(TPoint{1, 1}, stream); }, c.part);
+    }
+}
+
+// Every reader of a file the user names refuses at once what is no regular file, also through a
+// link, saying what it is, and leaves the grid as it was; a link to a regular file is read as
+// the file.
+TEST_F(HostileImports, WhatIsNoRegularFileIsRefusedAtOnceByEveryReader) {
+    const QString page = folder.file("page.html");
+    TIntList positions(0, 0);
+    positions.Add(6);
+    const QByteArray binary = [&] {
+        TTestStringGrid* source = makeGrid();
+        source->SetCells(1, 1, "linked");
+        const QString name = folder.file("cells.bin");
+        source->SaveToBinFile(name);
+        return fileBytes(name);
+    }();
+    const struct {
+        const char* what;
+        QByteArray content;
+        std::function<void(const QString&)> read;
+        std::function<QString()> shown;
+    } readers[] = {
+        {"grid text file", "3,3\r\n1,1,linked\r\n", [&](const QString& f) { grid->LoadFromFile(f); }, [&] { return cells(); }},
+        {"binary cell file", binary, [&](const QString& f) { grid->LoadFromBinFile(f); }, [&] { return cells(); }},
+        {"CSV", "linked\r\n", [&](const QString& f) { grid->LoadFromCSV(f); }, [&] { return cells(); }},
+        {"CSV inserted", "linked\r\n", [&](const QString& f) { grid->InsertFromCSV(f); }, [&] { return cells(); }},
+        {"fixed columns", "linked\r\n", [&](const QString& f) { grid->LoadFromFixed(f, positions); }, [&] { return cells(); }},
+        {"XML", "<list><rec><f>linked</f></rec></list>", [&](const QString& f) { grid->LoadFromXML(f); }, [&] { return cells(); }},
+        {"visual properties", "Font.Name=linked\r\n", [&](const QString& f) { grid->LoadVisualProps(f); },
+         [&] { return grid->Font().Name(); }},
+        {"HTML header",
+         "<h1>linked</h1>",
+         [&](const QString& f) {
+             grid->HTMLSettings().HeaderFile = f;
+             grid->SaveToHTML(page);
+         },
+         [&] { return QString::fromLatin1(fileBytes(page)); }},
+    };
+    const QString fifo = folder.file("pipe");
+    ASSERT_TRUE(MakeFifo(fifo));
+    const QString toFifo = folder.file("to-pipe");
+    ASSERT_TRUE(QFile::link(fifo, toFifo));
+    const QString zero = folder.file("zero");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    const std::pair<QString, const char*> specials[] = {
+        {fifo, "Not a regular file but a FIFO"}, {toFifo, "Not a regular file but a FIFO"}, {zero, "Not a regular file but a device"}};
+    for (const auto& reader : readers) {
+        for (const auto& [file, reason] : specials) {
+            // A reader that waited in the FIFO is let out after a while, to fail here.
+            const TFifoWatch watch(fifo, 2000);
+            QElapsedTimer time;
+            time.start();
+            expectRefused(reader.what, [&] { reader.read(file); }, reason);
+            EXPECT_LT(time.elapsed(), 1000) << reader.what << " " << reason;
+        }
+        const QString regular = folder.write("regular", reader.content);
+        const QString linked = folder.file("linked");
+        QFile::remove(linked);
+        ASSERT_TRUE(QFile::link(regular, linked));
+        reader.read(linked);
+        EXPECT_TRUE(reader.shown().contains("linked")) << reader.what << ": " << reader.shown().toStdString();
+        grid->ClearAll();
+        grid->SetColCount(5);
+        grid->SetRowCount(6);
+        grid->SetCells(1, 1, "before");
+        grid->SetColWidths(1, 40);
+        grid->HTMLSettings().HeaderFile.clear();
+        before = cells();
     }
 }
 
