@@ -2,12 +2,15 @@
 
 #include "platform/system/files.h"
 #include "platform/system/text_file.h"
+#include "platform/testkit/fifo.h"
 #include "platform/testkit/temp_folder.h"
 #include "platform/testkit/text_byte_cases.h"
 #include "common/state/default_texts.h"
 #include "common/state/program_state.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
@@ -234,6 +237,34 @@ TEST_F(LanguageTest, AFolderNamedLikeALanguageIsNoLanguageFile) {
     EXPECT_EQ(Language_Name, "English");
     EXPECT_EQ(Lang(0), "Begin");
     EXPECT_EQ(Lang_List.size(), 2600);
+}
+
+// A language file that is no regular file is refused at once, saying what it is, and the texts
+// stay English; a link to a regular file is read as the file.
+TEST_F(LanguageTest, ALanguageFileThatIsNoRegularFileIsRefusedAtOnce) {
+    const QString fifo = folder.file("LANGUAGE/Pipe.lng");
+    ASSERT_TRUE(MakeFifo(fifo));
+    const QString zero = folder.file("LANGUAGE/Zero.lng");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    const std::pair<QString, const char*> specials[] = {{fifo, "Not a regular file but a FIFO"}, {zero, "Not a regular file but a device"}};
+    for (const auto& [file, reason] : specials) {
+        // A reader that waited in the FIFO is let out after a while, to fail here.
+        const TFifoWatch watch(fifo, 2000);
+        QElapsedTimer time;
+        time.start();
+        Load_Default_Texts();
+        EXPECT_EQ(Load_Lang_File(file), "Cannot read file \"" + file + "\". " + reason);
+        EXPECT_EQ(Lang(0), "Begin");
+        Language_Name = QFileInfo(file).baseName();
+        EXPECT_EQ(Load_Language(), QString()) << reason;
+        EXPECT_EQ(Language_Name, "English");
+        EXPECT_LT(time.elapsed(), 1000) << reason;
+    }
+    writeLanguage("Plain.txt", "STR0 = Anfang\n");
+    ASSERT_TRUE(QFile::link(folder.file("LANGUAGE/Plain.txt"), folder.file("LANGUAGE/Linked.lng")));
+    Language_Name = "Linked";
+    EXPECT_EQ(Load_Language(), QString());
+    EXPECT_EQ(Lang(0), "Anfang");
 }
 
 TEST_F(LanguageTest, ALanguageWithFewLinesShowsEnglishForTheRest) {
