@@ -8,7 +8,6 @@
 #include "common/state/default_texts.h"
 #include "common/state/program_state.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -242,23 +241,19 @@ TEST_F(LanguageTest, AFolderNamedLikeALanguageIsNoLanguageFile) {
 // A language file that is no regular file is refused at once, saying what it is, and the texts
 // stay English; a link to a regular file is read as the file.
 TEST_F(LanguageTest, ALanguageFileThatIsNoRegularFileIsRefusedAtOnce) {
-    const QString fifo = folder.file("LANGUAGE/Pipe.lng");
-    ASSERT_TRUE(MakeFifo(fifo));
-    const QString zero = folder.file("LANGUAGE/Zero.lng");
-    ASSERT_TRUE(QFile::link("/dev/zero", zero));
-    const std::pair<QString, const char*> specials[] = {{fifo, "Not a regular file but a FIFO"}, {zero, "Not a regular file but a device"}};
-    for (const auto& [file, reason] : specials) {
-        // A reader that waited in the FIFO is let out after a while, to fail here.
-        const TFifoWatch watch(fifo, 2000);
-        QElapsedTimer time;
-        time.start();
-        Load_Default_Texts();
-        EXPECT_EQ(Load_Lang_File(file), "Cannot read file \"" + file + "\". " + reason);
-        EXPECT_EQ(Lang(0), "Begin");
-        Language_Name = QFileInfo(file).baseName();
-        EXPECT_EQ(Load_Language(), QString()) << reason;
-        EXPECT_EQ(Language_Name, "English");
-        EXPECT_LT(time.elapsed(), 1000) << reason;
+    ForceDirectories(folder.file("made"));
+    for (const auto& special : MakeNonRegularFiles(folder.file("made"))) {
+        // Named as a language file.
+        const QString file = Language_Dir + "/" + QFileInfo(special.Path).fileName() + ".lng";
+        ASSERT_TRUE(QFile::link(special.Path, file));
+        ExpectRefusedAtOnce({file, special.Reason}, [&] {
+            Load_Default_Texts();
+            EXPECT_EQ(Load_Lang_File(file), "Cannot read file \"" + file + "\". " + special.Reason);
+            EXPECT_EQ(Lang(0), "Begin");
+            Language_Name = QFileInfo(file).completeBaseName();
+            EXPECT_EQ(Load_Language(), QString());
+            EXPECT_EQ(Language_Name, "English");
+        }, "the language file");
     }
     writeLanguage("Plain.txt", "STR0 = Anfang\n");
     ASSERT_TRUE(QFile::link(folder.file("LANGUAGE/Plain.txt"), folder.file("LANGUAGE/Linked.lng")));

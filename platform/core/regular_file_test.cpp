@@ -5,7 +5,6 @@
 #include "platform/testkit/fifo.h"
 #include "platform/testkit/temp_folder.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -18,45 +17,27 @@ TEST(RegularFile, OnlyRegularFilesAreReadAlsoThroughLinks) {
     const QString plain = tmp.write("plain.txt", "plain bytes");
     const QString linked = tmp.file("linked.txt");
     ASSERT_TRUE(QFile::link(plain, linked));
-    const QString fifo = tmp.file("fifo.txt");
-    ASSERT_TRUE(MakeFifo(fifo));
-    const QString fifoLink = tmp.file("to-fifo.txt");
-    ASSERT_TRUE(QFile::link(fifo, fifoLink));
-    const QString zero = tmp.file("zero.txt");
-    ASSERT_TRUE(QFile::link("/dev/zero", zero));
-    const struct {
-        const char* what;
-        QString path;
-        QString reason;
-    } cases[] = {
-        {"a regular file", plain, ""},
-        {"a link to one", linked, ""},
-        {"a FIFO", fifo, "Not a regular file but a FIFO"},
-        {"a link to a FIFO", fifoLink, "Not a regular file but a FIFO"},
-        {"a link to /dev/zero", zero, "Not a regular file but a device"},
-        {"a folder", tmp.path(), "Is a directory"},
-        {"nothing", tmp.file("missing.txt"), "No such file or directory"},
-    };
+    std::vector<TNonRegularFile> cases = MakeNonRegularFiles(tmp.path());
+    cases.insert(cases.end(), {{plain, ""},
+                               {linked, ""},
+                               {tmp.path(), "Is a directory"},
+                               {tmp.file("missing.txt"), "No such file or directory"}});
     for (const auto& c : cases) {
-        // A reader that waited in the FIFO is let out after a while, to fail here.
-        const TFifoWatch watch(fifo, 2000);
-        QElapsedTimer time;
-        time.start();
-        EXPECT_EQ(RegularFileRefusal(c.path), c.reason) << c.what;
-        QByteArray bytes;
-        QString error;
-        EXPECT_EQ(ReadRegularFile(c.path, bytes, error), c.reason.isEmpty()) << c.what;
-        EXPECT_EQ(error, c.reason) << c.what;
-        EXPECT_EQ(bytes, c.reason.isEmpty() ? QByteArray("plain bytes") : QByteArray()) << c.what;
-        TMemoryStream stream;
-        if (c.reason.isEmpty()) {
-            stream.LoadFromFile(c.path);
-            EXPECT_EQ(stream.Memory(), "plain bytes") << c.what;
-        } else {
-            EXPECT_EQ(messageOf([&] { stream.LoadFromFile(c.path); }), "Cannot open file \"" + c.path + "\". " + c.reason)
-                << c.what;
-        }
-        EXPECT_LT(time.elapsed(), 1000) << c.what;
+        ExpectRefusedAtOnce(c, [&] {
+            EXPECT_EQ(RegularFileRefusal(c.Path), c.Reason) << c.Path.toStdString();
+            QByteArray bytes;
+            QString error;
+            EXPECT_EQ(ReadRegularFile(c.Path, bytes, error), c.Reason.isEmpty()) << c.Path.toStdString();
+            EXPECT_EQ(error, c.Reason);
+            EXPECT_EQ(bytes, c.Reason.isEmpty() ? QByteArray("plain bytes") : QByteArray()) << c.Path.toStdString();
+            TMemoryStream stream;
+            if (c.Reason.isEmpty()) {
+                stream.LoadFromFile(c.Path);
+                EXPECT_EQ(stream.Memory(), "plain bytes") << c.Path.toStdString();
+            } else {
+                EXPECT_EQ(messageOf([&] { stream.LoadFromFile(c.Path); }), "Cannot open file \"" + c.Path + "\". " + c.Reason);
+            }
+        }, "the stream");
     }
 }
 

@@ -10,7 +10,6 @@
 #include "platform/testkit/fifo.h"
 #include "platform/testkit/temp_folder.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
@@ -160,23 +159,13 @@ TEST_F(HostileWorkbooks, WhatIsNoRegularFileIsRefusedAtOnceByEveryOfficeReader) 
              OleVariant(CreateDatabaseConnection()).Call(QStringLiteral("Open"), {"Driver={Microsoft Access Driver (*.mdb)};DBQ=" + f});
          }},
     };
-    const QString fifo = folder.file(QStringLiteral("pipe"));
-    ASSERT_TRUE(MakeFifo(fifo));
-    const QString toFifo = folder.file(QStringLiteral("to-pipe"));
-    ASSERT_TRUE(QFile::link(fifo, toFifo));
-    const QString zero = folder.file(QStringLiteral("zero"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
-    const std::pair<QString, const char*> specials[] = {
-        {fifo, "Not a regular file but a FIFO"}, {toFifo, "Not a regular file but a FIFO"}, {zero, "Not a regular file but a device"}};
+    const std::vector<TNonRegularFile> specials = MakeNonRegularFiles(folder.path());
     for (const auto& reader : readers) {
-        for (const auto& [file, reason] : specials) {
-            // A reader that waited in the FIFO is let out after a while, to fail here.
-            const TFifoWatch watch(fifo, 2000);
-            QElapsedTimer time;
-            time.start();
-            const QString message = messageOf([&] { reader.read(file); });
-            EXPECT_TRUE(message.contains(reason)) << reader.what << ": " << message.toStdString();
-            EXPECT_LT(time.elapsed(), 1000) << reader.what << " " << reason;
+        for (const auto& special : specials) {
+            ExpectRefusedAtOnce(special, [&] {
+                const QString message = messageOf([&] { reader.read(special.Path); });
+                EXPECT_TRUE(message.contains(special.Reason)) << reader.what << ": " << message.toStdString();
+            }, reader.what);
         }
         if (reader.regular.isEmpty()) continue;
         const QString linked = folder.file(QStringLiteral("linked"));

@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <thread>
+#include <vector>
 
 // A FIFO made by a test where a program expects a file: whoever opens it to read waits for a
 // writer.
@@ -24,3 +26,14 @@ private:
     std::atomic<bool> done_{false};
     std::thread thread_;
 };
+
+// What no reader of files may wait on or read without end, made in Folder: a FIFO, a link to
+// it and a link to /dev/zero, each with the reason a refusal of it names.
+struct TNonRegularFile {
+    QString Path;
+    QString Reason;
+};
+std::vector<TNonRegularFile> MakeNonRegularFiles(const QString& Folder);
+// Runs Read, letting it out of a FIFO after two seconds, and fails the test, naming What, when
+// it took a second or more: such a file is refused at once.
+void ExpectRefusedAtOnce(const TNonRegularFile& File, const std::function<void()>& Read, const QString& What);

@@ -12,7 +12,6 @@
 #include "platform/testkit/peak_memory.h"
 #include "platform/testkit/testkit.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <functional>
 #include <climits>
@@ -347,23 +346,11 @@ TEST_F(HostileImports, WhatIsNoRegularFileIsRefusedAtOnceByEveryReader) {
          },
          [&] { return QString::fromLatin1(fileBytes(page)); }},
     };
-    const QString fifo = folder.file("pipe");
-    ASSERT_TRUE(MakeFifo(fifo));
-    const QString toFifo = folder.file("to-pipe");
-    ASSERT_TRUE(QFile::link(fifo, toFifo));
-    const QString zero = folder.file("zero");
-    ASSERT_TRUE(QFile::link("/dev/zero", zero));
-    const std::pair<QString, const char*> specials[] = {
-        {fifo, "Not a regular file but a FIFO"}, {toFifo, "Not a regular file but a FIFO"}, {zero, "Not a regular file but a device"}};
+    const std::vector<TNonRegularFile> specials = MakeNonRegularFiles(folder.path());
     for (const auto& reader : readers) {
-        for (const auto& [file, reason] : specials) {
-            // A reader that waited in the FIFO is let out after a while, to fail here.
-            const TFifoWatch watch(fifo, 2000);
-            QElapsedTimer time;
-            time.start();
-            expectRefused(reader.what, [&] { reader.read(file); }, reason);
-            EXPECT_LT(time.elapsed(), 1000) << reader.what << " " << reason;
-        }
+        for (const auto& special : specials)
+            ExpectRefusedAtOnce(special, [&] { expectRefused(reader.what, [&] { reader.read(special.Path); }, special.Reason); },
+                                reader.what);
         const QString regular = folder.write("regular", reader.content);
         const QString linked = folder.file("linked");
         QFile::remove(linked);
