@@ -341,8 +341,9 @@ TEST_F(MainWindowTest, TheVersionCheckNeverHoldsTheWindows) {
 // A settings file the start did not use is kept beside it, where the start said, before OK in the
 // options or closing the program writes the settings over it.
 TEST_F(MainWindowTest, ASettingsFileNotUsedIsKeptBeforeTheSettingsAreWrittenOverIt) {
+    // Cut short by a write that never ended.
     const QByteArray original = "<Conf_Settings><lastproj><projectname>Plant North</projectname></lastproj><lastipadd>"
-                                "<ipaddress>10.0.0.7 caf\xE9</ipaddress></lastipadd></Conf_Settings>";
+                                "<ipaddress>10.0.0.7</ipad";
     const QString kept = folder.file("Loomwright.xml.damaged");
     const struct {
         const char* what;

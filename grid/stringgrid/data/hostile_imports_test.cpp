@@ -315,8 +315,10 @@ TEST_F(HostileImports, AFilePictureIsReadOnlyFromARegularFileWithinTheBound) {
 // the file.
 TEST_F(HostileImports, WhatIsNoRegularFileIsRefusedAtOnceByEveryReader) {
     const QString page = folder.file("page.html");
+    // One field, of the first six characters.
     TIntList positions(0, 0);
-    positions.Add(6);
+    positions.Add(1);
+    positions.Add(7);
     const QByteArray binary = [&] {
         TTestStringGrid* source = makeGrid();
         source->SetCells(1, 1, "linked");
