@@ -293,7 +293,7 @@ void TFLoomwrighteFirmWare::FormCreate(TObject*) {
 
     Project_Name.clear();
     Update_Read_Back = 1;
-    const QString unreadSettings = Read_Settings(*XML1);
+    const QString settingsRefusal = Read_Settings(*XML1, unreadSettings_);
     Timer_Update->SetEnabled(Enable_Internet && Enable_Update);
 
     Main_Form_Title = QStringLiteral("Korvexline - Configurator SWQX372 - IEC61850 Server / PROFINET Master ");
@@ -304,7 +304,7 @@ void TFLoomwrighteFirmWare::FormCreate(TObject*) {
     L_SW_Desc->SetCaption(SW_Desc);
 
     // Settings or a language file that cannot be read right are not used, and the user is told.
-    if (!unreadSettings.isEmpty()) MessageDlg(unreadSettings, mtWarning, mbOK);
+    if (!settingsRefusal.isEmpty()) MessageDlg(settingsRefusal, mtWarning, mbOK);
     if (const QString refusal = Load_Language(); !refusal.isEmpty()) MessageDlg(refusal, mtWarning, mbOK);
 
     const QString lastFolder = Projects_Dir + PathDelim + Project_Name;
@@ -514,7 +514,7 @@ void TFLoomwrighteFirmWare::Create_New_Project() {
     Show_Configuration_State();
 }
 
-void TFLoomwrighteFirmWare::Save_Setting() { Write_Settings(*XML1); }
+void TFLoomwrighteFirmWare::Save_Setting() { Write_Settings(*XML1, unreadSettings_); }
 
 // The first tick comes a minute after the timer is first switched on, every later one two
 // hours after the previous.

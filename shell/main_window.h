@@ -3,6 +3,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/link_label.h"
 
+#include "common/state/unread_file.h"
 #include "shell/version_service.h"
 
 #include <memory>
@@ -110,6 +111,8 @@ private:
 
     std::unique_ptr<TPROFINETCatLoad> catalogLoader_;
     std::unique_ptr<TVersion_Check_Thread> versionCheck_;
+    // A settings file the start did not use, kept aside before the first save over it.
+    TUnread_File unreadSettings_{TUnread_File::In_Program_Folder};
 };
 
 extern TFLoomwrighteFirmWare* FLoomwrighteFirmWare;

@@ -41,6 +41,7 @@
 #include <QDir>
 #include <QFile>
 #include <condition_variable>
+#include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -335,6 +336,44 @@ TEST_F(MainWindowTest, TheVersionCheckNeverHoldsTheWindows) {
     EXPECT_EQ(w().Timer_Update->Interval(), 7200000u);
     Application->DestroyForms();
     SetHttpClient(nullptr);
+}
+
+// A settings file the start did not use is kept beside it, where the start said, before OK in the
+// options or closing the program writes the settings over it.
+TEST_F(MainWindowTest, ASettingsFileNotUsedIsKeptBeforeTheSettingsAreWrittenOverIt) {
+    // Cut short by a write that never ended.
+    const QByteArray original = "<Conf_Settings><lastproj><projectname>Plant North</projectname></lastproj><lastipadd>"
+                                "<ipaddress>10.0.0.7</ipad";
+    const QString kept = folder.file("Loomwright.xml.damaged");
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } roads[] = {
+        {"OK in the options",
+         [&] {
+             driver().onNextModal([](TForm& f) { f.SetModalResult(mrOk); });
+             w().Btn_Click(w().Btn_Opz);
+         }},
+        {"closing the program", [&] { w().Btn_Click(w().Btn_Close); }},
+    };
+    for (const auto& road : roads) {
+        Application->DestroyForms();
+        Reset_Program_State();
+        SetProgramFolder(folder.path());
+        driver().reset();
+        QFile::remove(kept);
+        folder.write("Loomwright.xml", original);
+        start();
+        ASSERT_EQ(driver().boxes().size(), 1u) << road.what;
+        EXPECT_TRUE(driver().boxes()[0].text.endsWith("The file will be kept as " + kept + " before it is saved over."))
+            << road.what << ": " << driver().boxes()[0].text.toStdString();
+        EXPECT_FALSE(QFile::exists(kept)) << road.what;
+
+        road.write();
+        EXPECT_EQ(driver().boxes().size(), 1u) << road.what;
+        EXPECT_EQ(readAll(kept), original) << road.what;
+        EXPECT_TRUE(readAll(folder.file("Loomwright.xml")).contains("<ipaddress>192.168.2.205</ipaddress>")) << road.what;
+    }
 }
 
 TEST_F(MainWindowTest, ASettingsFileThatCannotBeWrittenDoesNotKeepTheProgramOpen) {

@@ -295,7 +295,7 @@ TEST_F(SoftOptionsTest, ASettingsFileThatCannotBeReadRightIsNotUsedAndTheUserIsT
     EXPECT_EQ(driver().boxes()[0].type, mtWarning);
     EXPECT_TRUE(driver().boxes()[0].text.startsWith("Cannot read file \"" + folder.file("Loomwright.xml") + "\". The text is not valid UTF-8: byte 0xE9 at "))
         << driver().boxes()[0].text.toStdString();
-    EXPECT_TRUE(driver().boxes()[0].text.endsWith("\n\nThe configurator starts with its default settings."));
+    EXPECT_TRUE(driver().boxes()[0].text.contains("\n\nThe configurator starts with its default settings.\n\n"));
     EXPECT_EQ(Language_Name, "English");
     EXPECT_EQ(FLoomwrighteFirmWare->Btn_New->Caption(), "New Configuration");
 }

@@ -2,12 +2,14 @@
 
 #include "platform/system/files.h"
 #include "platform/system/text_file.h"
+#include "platform/testkit/fifo.h"
 #include "platform/testkit/temp_folder.h"
 #include "platform/testkit/text_byte_cases.h"
 #include "common/state/default_texts.h"
 #include "common/state/program_state.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
@@ -234,6 +236,30 @@ TEST_F(LanguageTest, AFolderNamedLikeALanguageIsNoLanguageFile) {
     EXPECT_EQ(Language_Name, "English");
     EXPECT_EQ(Lang(0), "Begin");
     EXPECT_EQ(Lang_List.size(), 2600);
+}
+
+// A language file that is no regular file is refused at once, saying what it is, and the texts
+// stay English; a link to a regular file is read as the file.
+TEST_F(LanguageTest, ALanguageFileThatIsNoRegularFileIsRefusedAtOnce) {
+    ForceDirectories(folder.file("made"));
+    for (const auto& special : MakeNonRegularFiles(folder.file("made"))) {
+        // Named as a language file.
+        const QString file = Language_Dir + "/" + QFileInfo(special.Path).fileName() + ".lng";
+        ASSERT_TRUE(QFile::link(special.Path, file));
+        ExpectRefusedAtOnce({file, special.Reason}, [&] {
+            Load_Default_Texts();
+            EXPECT_EQ(Load_Lang_File(file), "Cannot read file \"" + file + "\". " + special.Reason);
+            EXPECT_EQ(Lang(0), "Begin");
+            Language_Name = QFileInfo(file).completeBaseName();
+            EXPECT_EQ(Load_Language(), QString());
+            EXPECT_EQ(Language_Name, "English");
+        }, "the language file");
+    }
+    writeLanguage("Plain.txt", "STR0 = Anfang\n");
+    ASSERT_TRUE(QFile::link(folder.file("LANGUAGE/Plain.txt"), folder.file("LANGUAGE/Linked.lng")));
+    Language_Name = "Linked";
+    EXPECT_EQ(Load_Language(), QString());
+    EXPECT_EQ(Lang(0), "Anfang");
 }
 
 TEST_F(LanguageTest, ALanguageWithFewLinesShowsEnglishForTheRest) {

@@ -2,9 +2,9 @@
 
 #include "platform/core/exception.h"
 #include "platform/system/files.h"
-#include "platform/system/text_file.h"
 #include "platform/xml/xml_document.h"
 #include "common/state/program_state.h"
+#include "common/state/unread_file.h"
 
 #include <optional>
 
@@ -38,24 +38,29 @@ void setDefaults() {
 
 QString Settings_File() { return Exe_Dir + PathDelim + QStringLiteral("Loomwright.xml"); }
 
-QString Read_Settings(TXMLDocument& xml) {
+QString Read_Settings(TXMLDocument& xml, TUnread_File& Unread) {
     setDefaults();
+    Unread.Clear();
     if (!FileExists(Settings_File())) return QString();
+    // A file that is not used is kept aside before the first save over it, and the user is told
+    // where: it may hold a configuration's name and addresses typed by hand.
+    const auto refused = [&](const QString& Reason) {
+        setDefaults();
+        Unread.Mark(Settings_File());
+        return Unread.Report(Reason + QStringLiteral("\n\nThe configurator starts with its default settings."));
+    };
     try {
         xml.SetActive(true);
         xml.LoadFromFile(Settings_File());
     } catch (const Exception& e) {
-        // A damaged settings file is as good as none; one in letters that cannot be read right
-        // is said to be, rather than its values taken in other letters.
-        if (!IsTextFileRefusal(e.Message, Settings_File())) return QString();
-        return e.Message + QStringLiteral("\n\nThe configurator starts with its default settings.");
-    } catch (const std::exception&) {
-        return QString();
+        return refused(e.Message);
+    } catch (const std::exception& e) {
+        return refused(QString::fromLocal8Bit(e.what()));
     }
-    // The root is the document's first element, whatever its name: a declaration or a
-    // comment may come before it.
+    // The root is the document's first element: a declaration or a comment may come before it.
     const IXMLNode root = xml.DocumentElement();
-    if (!root) return QString();
+    if (!root || root.NodeName() != QLatin1String("Conf_Settings"))
+        return refused(QStringLiteral("%1 is not a settings file: its first element is not Conf_Settings.").arg(Settings_File()));
     Project_Name = textOf(root, "lastproj", "projectname").value_or(QString());
     IP_Address_Device = textOf(root, "lastipadd", "ipaddress").value_or(kDefaultIpAddress);
     Language_Name = textOf(root, "lastlang", "language").value_or(kDefaultLanguage);
@@ -66,7 +71,8 @@ QString Read_Settings(TXMLDocument& xml) {
     return QString();
 }
 
-void Write_Settings(TXMLDocument& xml) {
+void Write_Settings(TXMLDocument& xml, TUnread_File& Unread) {
+    Unread.Keep();
     const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     xml.SetActive(true);
     xml.Clear();

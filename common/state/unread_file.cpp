@@ -26,7 +26,7 @@ QString TUnread_File::Report(const QString& Reason) const {
 
 void TUnread_File::Keep() {
     if (!Marked()) return;
-    Check_Configuration_Write();
+    if (place_ == In_Configuration) Check_Configuration_Write();
     if (FileExists(file_)) {
         QString reason;
         if (!CopyFile(file_, kept_, true, &reason))

@@ -6,11 +6,17 @@
 
 class IXMLNode;
 
-// A configuration file that a window could not read whole (it does not parse, or holds more
-// than the window can show). The window opens with its defaults; before its first save over
-// the file, the file is kept beside it under a name that says so, so that no save loses it.
+// A file that could not be read whole (it does not parse, or holds more than the window can
+// show): a configuration file of a window, or the program's settings. The defaults are used;
+// before the first save over the file, the file is kept beside it under a name that says so,
+// so that no save loses it.
 class TUnread_File {
 public:
+    // Where the file lies: in the open configuration, whose writes pass its check first (a
+    // copy, too), or in the program folder.
+    enum TPlace { In_Configuration, In_Program_Folder };
+    explicit TUnread_File(TPlace Place = In_Configuration) : place_(Place) {}
+
     // Remembers File as unread and picks the name it will be kept under: File + ".damaged",
     // numbered when that name is taken.
     void Mark(const QString& File);
@@ -27,6 +33,7 @@ public:
     void Keep();
 
 private:
+    TPlace place_;
     QString file_;
     QString kept_;
 };

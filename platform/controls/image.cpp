@@ -2,8 +2,8 @@
 
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
+#include "platform/graphics/picture_file.h"
 
-#include <QFile>
 #include <QImage>
 
 namespace {
@@ -43,11 +43,7 @@ bool TPicture::LoadFromData(const QByteArray& bytes) {
     return true;
 }
 
-bool TPicture::LoadFromFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    return LoadFromData(f.readAll());
-}
+bool TPicture::LoadFromFile(const QString& path) { return LoadFromData(ReadPictureFile(path)); }
 
 TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner) {
     SetBounds(0, 0, 105, 105);

@@ -11,6 +11,7 @@ class TPicture {
 public:
     TGraphic* Graphic() const { return graphic_.get(); }
     void SetGraphic(std::unique_ptr<TGraphic> graphic);
+    // False for a file that is no picture, or that is refused as one (PictureFileRefusal).
     bool LoadFromFile(const QString& path);
     bool LoadFromData(const QByteArray& bytes);
     TNotifyEvent OnChange;

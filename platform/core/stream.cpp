@@ -1,8 +1,8 @@
 #include "platform/core/stream.h"
 
 #include "platform/core/exception.h"
+#include "platform/core/regular_file.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cstring>
 
@@ -43,11 +43,9 @@ void TMemoryStream::LoadFromStream(TStream& Stream) {
 void TMemoryStream::SaveToStream(TStream& Stream) const { Stream.Write(bytes_.constData(), Size()); }
 
 void TMemoryStream::LoadFromFile(const QString& FileName) {
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly)) throw Exception(QString("Cannot open file \"%1\". %2").arg(FileName, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Exception(QString("Cannot read file \"%1\". %2").arg(FileName, file.errorString()));
+    QByteArray bytes;
+    QString reason;
+    if (!ReadRegularFile(FileName, bytes, reason)) throw Exception(QString("Cannot open file \"%1\". %2").arg(FileName, reason));
     bytes_ = std::move(bytes);
     position_ = 0;
 }

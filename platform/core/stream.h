@@ -41,7 +41,8 @@ public:
     void LoadFromStream(TStream& Stream);
     // Writes the whole contents at Stream's position.
     void SaveToStream(TStream& Stream) const;
-    // Replaces the contents with the file's bytes; raises when the file cannot be read.
+    // Replaces the contents with the file's bytes; raises when the file cannot be read or is
+    // no regular file (ReadRegularFile).
     void LoadFromFile(const QString& FileName);
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/graphics/graphic.h"
 
+#include "platform/core/regular_file.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/canvas_watch.h"
 #include "platform/graphics/image_decoder.h"
@@ -7,7 +8,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -17,7 +17,8 @@
 QString PictureFileRefusal(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) return QStringLiteral("Cannot open file \"%1\"").arg(path);
-    if (!info.isFile()) return QStringLiteral("\"%1\" is no regular file and is not read as a picture").arg(path);
+    if (const QString refusal = RegularFileRefusal(path); !refusal.isEmpty())
+        return QStringLiteral("\"%1\" is not read as a picture: %2").arg(path, refusal);
     if (info.size() > MaxPictureFileBytes)
         return QStringLiteral("\"%1\" holds %2 bytes, more than the %3 a picture file may hold")
             .arg(path)
@@ -26,16 +27,13 @@ QString PictureFileRefusal(const QString& path) {
     return QString();
 }
 
-namespace {
-QByteArray readFile(const QString& path) {
-    if (!PictureFileRefusal(path).isEmpty()) return {};
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    // The file may have grown since it was looked at.
-    QByteArray bytes = f.read(MaxPictureFileBytes + 1);
-    return bytes.size() > MaxPictureFileBytes ? QByteArray() : bytes;
+QByteArray ReadPictureFile(const QString& path) {
+    QByteArray bytes;
+    QString ignored;
+    return ReadRegularFile(path, bytes, ignored, MaxPictureFileBytes) ? bytes : QByteArray();
 }
 
+namespace {
 QImage toArgb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
 
 QImage::Format qtFormat(TPixelFormat format) {
@@ -198,7 +196,7 @@ bool TBitmap::LoadFromData(const QByteArray& bytes) {
     return true;
 }
 
-bool TBitmap::LoadFromFile(const QString& path) { return LoadFromData(readFile(path)); }
+bool TBitmap::LoadFromFile(const QString& path) { return LoadFromData(ReadPictureFile(path)); }
 
 struct TGIFImage::Frames {
     std::vector<QImage> images;
@@ -231,7 +229,7 @@ bool TGIFImage::LoadFromData(const QByteArray& bytes) {
     return true;
 }
 
-bool TGIFImage::LoadFromFile(const QString& path) { return LoadFromData(readFile(path)); }
+bool TGIFImage::LoadFromFile(const QString& path) { return LoadFromData(ReadPictureFile(path)); }
 
 int TGIFImage::Width() const { return FrameCount() ? frames_->images.front().width() : 0; }
 int TGIFImage::Height() const { return FrameCount() ? frames_->images.front().height() : 0; }

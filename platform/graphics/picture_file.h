@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,3 +11,5 @@ inline constexpr qint64 MaxPictureFileBytes = qint64(256) << 20;
 // file (a device or a FIFO, which may never end or never begin), or beyond MaxPictureFileBytes;
 // "" when it may be read. Every LoadFromFile of the pictures checks it.
 QString PictureFileRefusal(const QString& path);
+// The bytes of a picture file; empty when PictureFileRefusal would refuse it.
+QByteArray ReadPictureFile(const QString& path);

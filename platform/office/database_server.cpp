@@ -2,6 +2,7 @@
 
 #include "platform/automation/auto_object.h"
 #include "platform/office/odbc_connection.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/sentence.h"
 
 #include <QFile>
@@ -64,7 +65,9 @@ private:
         for (const QString& part : ConnectionString.split(u';'))
             if (part.trimmed().startsWith(QLatin1String("DBQ="), Qt::CaseInsensitive)) {
                 const QString file = part.trimmed().mid(4);
-                if (!QFileInfo(file).isFile()) throw EOleError(QStringLiteral("Could not find file '%1'.").arg(file));
+                if (!QFileInfo::exists(file)) throw EOleError(QStringLiteral("Could not find file '%1'.").arg(file));
+                // The driver would wait on a FIFO for ever.
+                if (const QString refusal = RegularFileRefusal(file); !refusal.isEmpty()) throw notAccessFile(file, refusal);
                 if (!isAccessFile(file)) throw notAccessFile(file);
                 file_ = file;
             }

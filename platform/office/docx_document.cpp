@@ -1,13 +1,13 @@
 #include "platform/office/docx_document.h"
 
 #include "platform/automation/ole_variant.h"
+#include "platform/office/office_file.h"
 #include "platform/office/zip_package.h"
 #include "platform/system/files.h"
 #include "platform/core/sentence.h"
 
 #include <pugixml.hpp>
 
-#include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
@@ -282,7 +282,7 @@ TDocxDocument::TDocxDocument() : d(std::make_unique<Data>()) {
 TDocxDocument::~TDocxDocument() = default;
 
 std::unique_ptr<TDocxDocument> TDocxDocument::Load(const QString& FileName) {
-    if (!QFile::exists(FileName)) throw EOleError(QStringLiteral("'%1' could not be found.").arg(FileName));
+    RefuseUnreadableOfficeFile(FileName);
     auto doc = std::make_unique<TDocxDocument>();
     const QByteArray main = doc->d->Package.Load(FileName) ? doc->d->Package.Part(QLatin1String(mainPart)) : QByteArray();
     if (main.isEmpty() || !doc->d->Main.load_buffer(main.constData(), size_t(main.size()), pugi::parse_default | pugi::parse_ws_pcdata_single) ||

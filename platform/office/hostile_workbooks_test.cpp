@@ -1,12 +1,17 @@
 // Workbooks made to hurt the reader: parts that inflate far beyond their size or claim sizes they
 // do not hold, cells outside the sheet, and used ranges no array can hold.
+#include "platform/automation/ole_variant.h"
+#include "platform/office/database_server.h"
+#include "platform/office/docx_document.h"
 #include "platform/office/spreadsheet_server.h"
 #include "platform/office/workbook_data.h"
 #include "platform/office/zip_package.h"
 #include "platform/testkit/exception_message.h"
+#include "platform/testkit/fifo.h"
 #include "platform/testkit/temp_folder.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,6 +132,47 @@ TEST_F(HostileWorkbooks, ASparseSheetOpensButItsWholeUsedRangeIsNotHandedOutAtOn
     EXPECT_EQ(used.Get(QStringLiteral("Address")).ToString(), "$1:$1048576");
     EXPECT_TRUE(messageOf([&] { used.Get(QStringLiteral("Value")); }).contains(QLatin1String("too many to read at once")));
     EXPECT_EQ(sheet.Get(QStringLiteral("Range"), {"XFD1048576"}).Get(QStringLiteral("Value")).ToString(), "last");
+}
+
+// The office readers refuse at once what is no regular file, also through a link, saying what
+// it is: the libraries they hand the name to would wait on a FIFO for ever. A link to a regular
+// file is read as the file.
+TEST_F(HostileWorkbooks, WhatIsNoRegularFileIsRefusedAtOnceByEveryOfficeReader) {
+    book({{{1, 1}, QStringLiteral("a")}});
+    const QString workbook = folder.file(QStringLiteral("made.xlsx"));
+    const QString document = folder.file(QStringLiteral("made.docx"));
+    TDocxDocument().Save(document);
+    const struct {
+        const char* what;
+        QString regular;
+        std::function<void(const QString&)> read;
+    } readers[] = {
+        {"workbook", workbook, [](const QString& f) { ReadWorkbook(f); }},
+        {"document", document, [](const QString& f) { TDocxDocument::Load(f); }},
+        {"zip package", workbook,
+         [](const QString& f) {
+             QString why;
+             if (!TZipPackage().Load(f, &why)) throw Exception(why);
+         }},
+        {"database", QString(),
+         [](const QString& f) {
+             OleVariant(CreateDatabaseConnection()).Call(QStringLiteral("Open"), {"Driver={Microsoft Access Driver (*.mdb)};DBQ=" + f});
+         }},
+    };
+    const std::vector<TNonRegularFile> specials = MakeNonRegularFiles(folder.path());
+    for (const auto& reader : readers) {
+        for (const auto& special : specials) {
+            ExpectRefusedAtOnce(special, [&] {
+                const QString message = messageOf([&] { reader.read(special.Path); });
+                EXPECT_TRUE(message.contains(special.Reason)) << reader.what << ": " << message.toStdString();
+            }, reader.what);
+        }
+        if (reader.regular.isEmpty()) continue;
+        const QString linked = folder.file(QStringLiteral("linked"));
+        QFile::remove(linked);
+        ASSERT_TRUE(QFile::link(reader.regular, linked));
+        EXPECT_NO_THROW(reader.read(linked)) << reader.what;
+    }
 }
 
 }  // namespace

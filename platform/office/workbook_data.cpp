@@ -1,5 +1,7 @@
 #include "platform/office/workbook_data.h"
 
+#include "platform/office/office_file.h"
+
 #include <QFile>
 
 #include <array>
@@ -53,8 +55,8 @@ bool TSheetData::UsedBlock(TCellBlock& Block) const {
 bool IsLegacyWorkbookHead(const QByteArray& Head) { return Head.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1")); }
 
 TWorkbookData ReadWorkbook(const QString& FileName) {
+    RefuseUnreadableOfficeFile(FileName);
     QFile file(FileName);
-    if (!file.exists()) throw EOleError(QStringLiteral("'%1' could not be found.").arg(FileName));
     if (!file.open(QIODevice::ReadOnly)) throw EOleError(QStringLiteral("'%1' cannot be read.").arg(FileName));
     const QByteArray head = file.read(8);
     if (head.startsWith("PK")) return ReadXlsxWorkbook(FileName);

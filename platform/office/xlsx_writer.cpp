@@ -2,6 +2,7 @@
 // those read from a package back into it.
 #include "platform/office/workbook_data.h"
 #include "platform/system/files.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/sentence.h"
 
 #include <xlsxwriter.h>
@@ -37,7 +38,9 @@ EOleError saveFailure(const QString& FileName, const QString& Reason) {
 // a legacy file, would drop what only that form held and no longer be what its name says.
 void refuseLegacyTarget(const QString& FileName) {
     QFile existing(FileName);
-    const bool legacyFile = existing.open(QIODevice::ReadOnly) && IsLegacyWorkbookHead(existing.read(8));
+    // Only a regular file is looked into: the open would wait on a FIFO.
+    const bool legacyFile = RegularFileRefusal(FileName).isEmpty() && existing.open(QIODevice::ReadOnly) &&
+                            IsLegacyWorkbookHead(existing.read(8));
     if (legacyFile || FileName.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
         throw saveFailure(FileName, QStringLiteral("legacy .xls workbooks are read, not written; save it under an .xlsx name"));
 }

@@ -1,5 +1,7 @@
 #include "platform/office/zip_package.h"
 
+#include "platform/core/regular_file.h"
+
 #include <zip.h>
 
 #include <QFile>
@@ -49,6 +51,11 @@ bool readPart(zip_t* Archive, zip_uint64_t Index, const zip_stat_t& Stat, QByteA
 
 bool TZipPackage::Load(const QString& FileName, QString* Error) {
     parts_.clear();
+    // libzip would wait on a FIFO for ever.
+    if (const QString refusal = RegularFileRefusal(FileName); !refusal.isEmpty()) {
+        if (Error) *Error = refusal;
+        return false;
+    }
     int code = 0;
     zip_t* archive = zip_open(QFile::encodeName(FileName).constData(), ZIP_RDONLY, &code);
     if (!archive) {

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <dirent.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -72,8 +71,6 @@ bool failWith(QString* Reason, const QString& Text) {
 }
 }  // namespace
 
-QString SystemErrorText(int Errno) { return QString::fromLocal8Bit(std::strerror(Errno)); }
-
 bool ForceDirectories(const QString& dir, QString* Reason) {
     if (dir.isEmpty()) return failWith(Reason, SystemErrorText(ENOENT));
     QDir().mkpath(dir);
@@ -93,6 +90,7 @@ bool ForceDirectories(const QString& dir, QString* Reason) {
 }
 
 bool SameFileContents(const QString& a, const QString& b) {
+    if (!RegularFileRefusal(a).isEmpty() || !RegularFileRefusal(b).isEmpty()) return false;
     QFile first(a), second(b);
     if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size()) return false;
     constexpr qint64 Chunk = 1 << 16;
@@ -102,8 +100,8 @@ bool SameFileContents(const QString& a, const QString& b) {
 }
 
 bool CopyFile(const QString& from, const QString& to, bool failIfExists, QString* Reason, TCopy_Mode Mode) {
+    if (const QString refusal = RegularFileRefusal(from); !refusal.isEmpty()) return failWith(Reason, refusal);
     const QFileInfo source(from);
-    if (!source.isFile()) return failWith(Reason, QStringLiteral("No such file or directory"));
     if (failIfExists && QFileInfo::exists(to)) return failWith(Reason, QStringLiteral("File exists"));
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly)) return failWith(Reason, in.errorString());

@@ -1,9 +1,9 @@
 #include "platform/system/registry.h"
 
 #include "platform/core/exception.h"
+#include "platform/core/regular_file.h"
 #include "platform/system/files.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -133,9 +133,10 @@ private:
         if (loaded_) return;
         loaded_ = true;
         keys_.clear();
-        QFile file(fileName());
-        if (!file.open(QIODevice::ReadOnly)) return;
-        const QJsonArray keys = QJsonDocument::fromJson(file.readAll()).object().value("keys").toArray();
+        QByteArray bytes;
+        QString ignored;
+        if (!ReadRegularFile(fileName(), bytes, ignored)) return;
+        const QJsonArray keys = QJsonDocument::fromJson(bytes).object().value("keys").toArray();
         for (const QJsonValue& entry : keys) {
             const QJsonObject o = entry.toObject();
             const QString path = TRegistry::NormalKey(o.value("path").toString());

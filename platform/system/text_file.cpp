@@ -1,8 +1,8 @@
 #include "platform/system/text_file.h"
 
+#include "platform/core/regular_file.h"
 #include "platform/system/unicode_validation.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -254,16 +254,8 @@ QStringList SplitTextLines(const QString& text) {
 
 TTextFileLines ReadTextFileLines(const QString& fileName) {
     TTextFileLines result;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.Error = file.errorString();
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.Error = file.errorString();
-        return result;
-    }
+    QByteArray bytes;
+    if (!ReadRegularFile(fileName, bytes, result.Error)) return result;
     QString text, reason;
     if (!DecodeTextChecked(bytes, text, &result.Encoding, reason)) {
         result.Refused = true;

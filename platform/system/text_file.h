@@ -11,7 +11,7 @@ enum class TTextEncoding { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Windows1252
 // A whole text file as lines.
 struct TTextFileLines {
     bool Ok = false;  // false when the file could not be opened or read, or was refused
-    QString Error;    // the system's reason when not Ok, or the refusal (TextRefusal)
+    QString Error;    // the system's reason when not Ok, no regular file's, or the refusal (TextRefusal)
     // Read, but its bytes cannot be read right (DecodeTextChecked): nothing of it is used.
     bool Refused = false;
     TTextEncoding Encoding = TTextEncoding::Utf8;
@@ -67,5 +67,5 @@ QString TextFileSource(const QString& FileName);
 bool IsTextFileRefusal(const QString& Message, const QString& FileName);
 
 // Reads a whole text file and splits it into lines (DecodeTextChecked, SplitTextLines); a text
-// it refuses is Refused, with no lines.
+// it refuses is Refused, with no lines. What is no regular file is not read (ReadRegularFile).
 TTextFileLines ReadTextFileLines(const QString& fileName);

@@ -1,19 +1,14 @@
 #include "platform/xml/xml_document.h"
 
-#include <QFile>
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <pugixml.hpp>
 #include <string>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "platform/core/exception.h"
+#include "platform/core/regular_file.h"
 #include "platform/xml/shared_text.h"
 #include "platform/xml/xml_encoding.h"
 #include "platform/system/files.h"
@@ -312,64 +307,11 @@ void TXMLDocument::SetActive(bool value) {
     active_ = value;
 }
 
-namespace {
-
-// The whole file, with room behind it to convert single-byte text to UTF-8 in place; false
-// with the reason when it cannot be read. Read with the system's calls, which take a
-// fraction of the time of QFile's for the many small files of a catalog. Only a regular file
-// is read, and never past Max_File_Size: a FIFO would wait for a writer for ever and a device
-// such as /dev/zero never ends, so neither is waited on or read.
-bool readFile(const QString& path, QByteArray& bytes, QString& error) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        error = SystemErrorText(errno);
-        return false;
-    }
-    struct stat status {};
-    int why = 0;
-    if (::fstat(fd, &status) != 0) why = errno;
-    else if (S_ISDIR(status.st_mode)) why = EISDIR;
-    else if (status.st_size > TXMLDocument::Max_File_Size) why = EFBIG;
-    if (why != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        error = why != 0 ? SystemErrorText(why) : QStringLiteral("Not a regular file");
-        return false;
-    }
-    const auto size = static_cast<qsizetype>(status.st_size);
-    bytes.resize(size + size / 16 + 64);
-    qsizetype done = 0;
-    for (;;) {
-        if (done == bytes.size()) {
-            // The file grew; one byte past the limit is enough to know it is too large.
-            if (done > TXMLDocument::Max_File_Size) break;
-            bytes.resize(std::min<qsizetype>(done + done / 2, TXMLDocument::Max_File_Size + 1));
-        }
-        const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) why = errno;
-        if (got <= 0) break;
-        done += got;
-        // Asked for more than the file held when it was opened, a regular file answers
-        // short only at its end: that spares a further read to find the end. Files that
-        // give no size (those the system makes up as they are read) are read until empty.
-        if (size > 0 && done >= size && done < bytes.size()) break;
-    }
-    ::close(fd);
-    if (why == 0 && done > TXMLDocument::Max_File_Size) why = EFBIG;
-    if (why != 0) {
-        error = SystemErrorText(why);
-        return false;
-    }
-    bytes.resize(done);
-    return true;
-}
-
-}  // namespace
-
 void TXMLDocument::LoadFromFile(const QString& path) {
     QByteArray bytes;
     QString error;
-    if (!readFile(path, bytes, error)) {
+    // The room ReadRegularFile leaves behind the bytes converts single-byte text to UTF-8 in place.
+    if (!ReadRegularFile(path, bytes, error, Max_File_Size)) {
         SetActive(false);
         throw Exception(QStringLiteral("Cannot read %1: %2").arg(path, error));
     }
@@ -382,7 +324,7 @@ void TXMLDocument::LoadFromFile(const QString& path) {
     const auto original = [&path] {
         QByteArray again;
         QString ignored;
-        readFile(path, again, ignored);
+        ReadRegularFile(path, again, ignored, Max_File_Size);
         XmlTextToUtf8(again, ignored);
         return again;
     };

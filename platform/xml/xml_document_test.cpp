@@ -161,7 +161,7 @@ TEST(XMLDocument, ReadsOnlyRegularFilesWithinTheSizeLimit) {
     const struct {
         QString path;
         const char* reason;
-    } cases[] = {{fifo, "Not a regular file"}, {zero, "Not a regular file"}, {large, "File too large"}};
+    } cases[] = {{fifo, "Not a regular file but a FIFO"}, {zero, "Not a regular file but a device"}, {large, "File too large"}};
     TXMLDocument doc(nullptr);
     for (const auto& c : cases) {
         EXPECT_EQ(messageOf([&] { doc.LoadFromFile(c.path); }), "Cannot read " + c.path + ": " + c.reason);

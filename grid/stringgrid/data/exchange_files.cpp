@@ -2,9 +2,11 @@
 
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/core/exception.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/stream.h"
 #include "platform/system/files.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -19,10 +21,15 @@ Exception writeError(const QString& FileName, const QString& Failure, const QStr
 }  // namespace
 
 QByteArray ReadExchangeBytes(const QString& FileName) {
-    if (DirectoryExists(FileName)) throw Exception(QStringLiteral("Cannot open file \"%1\". Is a directory").arg(FileName));
     TMemoryStream stream;
     stream.LoadFromFile(FileName);
     return stream.Memory();
+}
+
+void RefuseNonRegularFile(const QString& FileName) {
+    if (!QFileInfo::exists(FileName)) return;
+    if (const QString refusal = RegularFileRefusal(FileName); !refusal.isEmpty())
+        throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(FileName, refusal));
 }
 
 QString CheckedExchangeText(const QByteArray& Bytes, const QString& Source) {

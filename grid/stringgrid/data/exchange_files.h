@@ -13,8 +13,12 @@
 
 class TExStringGrid;
 
-// The file's bytes. A missing or unreadable file, or a folder, raises the file error.
+// The file's bytes. A missing or unreadable file, or what is no regular file (a folder, a FIFO,
+// a device), raises the file error.
 QByteArray ReadExchangeBytes(const QString& FileName);
+// Raises the file error of ReadExchangeBytes for what is there but is no regular file, for a
+// reader that words a missing file its own way.
+void RefuseNonRegularFile(const QString& FileName);
 // The decoded text of a whole file (its encoding from a byte-order mark, else UTF-8 when valid,
 // else ANSI), with the file errors of ReadExchangeBytes; bytes that cannot be read right raise
 // as CheckedExchangeText does.

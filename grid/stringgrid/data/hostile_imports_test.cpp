@@ -13,6 +13,7 @@
 #include "platform/testkit/testkit.h"
 
 #include <QFile>
+#include <functional>
 #include <climits>
 #include <limits>
 
@@ -296,7 +297,7 @@ TEST_F(HostileImports, AFilePictureIsReadOnlyFromARegularFileWithinTheBound) {
         const char* what;
         QString file, part;
     } cases[] = {
-        {"a FIFO", fifo, "is no regular file"},
+        {"a FIFO", fifo, "is not read as a picture: Not a regular file but a FIFO"},
         {"a file beyond the bound", big, "more than the 268435456 a picture file may hold"},
     };
     for (const auto& c : cases) {
@@ -306,6 +307,65 @@ TEST_F(HostileImports, AFilePictureIsReadOnlyFromARegularFileWithinTheBound) {
         cells.push_back(picture);
         TMemoryStream stream(cellStream(1, 1, false, cells));
         expectRefused(c.what, [&] { grid->LoadAtPointFromBinStream(TPoint{1, 1}, stream); }, c.part);
+    }
+}
+
+// Every reader of a file the user names refuses at once what is no regular file, also through a
+// link, saying what it is, and leaves the grid as it was; a link to a regular file is read as
+// the file.
+TEST_F(HostileImports, WhatIsNoRegularFileIsRefusedAtOnceByEveryReader) {
+    const QString page = folder.file("page.html");
+    // One field, of the first six characters.
+    TIntList positions(0, 0);
+    positions.Add(1);
+    positions.Add(7);
+    const QByteArray binary = [&] {
+        TTestStringGrid* source = makeGrid();
+        source->SetCells(1, 1, "linked");
+        const QString name = folder.file("cells.bin");
+        source->SaveToBinFile(name);
+        return fileBytes(name);
+    }();
+    const struct {
+        const char* what;
+        QByteArray content;
+        std::function<void(const QString&)> read;
+        std::function<QString()> shown;
+    } readers[] = {
+        {"grid text file", "3,3\r\n1,1,linked\r\n", [&](const QString& f) { grid->LoadFromFile(f); }, [&] { return cells(); }},
+        {"binary cell file", binary, [&](const QString& f) { grid->LoadFromBinFile(f); }, [&] { return cells(); }},
+        {"CSV", "linked\r\n", [&](const QString& f) { grid->LoadFromCSV(f); }, [&] { return cells(); }},
+        {"CSV inserted", "linked\r\n", [&](const QString& f) { grid->InsertFromCSV(f); }, [&] { return cells(); }},
+        {"fixed columns", "linked\r\n", [&](const QString& f) { grid->LoadFromFixed(f, positions); }, [&] { return cells(); }},
+        {"XML", "<list><rec><f>linked</f></rec></list>", [&](const QString& f) { grid->LoadFromXML(f); }, [&] { return cells(); }},
+        {"visual properties", "Font.Name=linked\r\n", [&](const QString& f) { grid->LoadVisualProps(f); },
+         [&] { return grid->Font().Name(); }},
+        {"HTML header",
+         "<h1>linked</h1>",
+         [&](const QString& f) {
+             grid->HTMLSettings().HeaderFile = f;
+             grid->SaveToHTML(page);
+         },
+         [&] { return QString::fromLatin1(fileBytes(page)); }},
+    };
+    const std::vector<TNonRegularFile> specials = MakeNonRegularFiles(folder.path());
+    for (const auto& reader : readers) {
+        for (const auto& special : specials)
+            ExpectRefusedAtOnce(special, [&] { expectRefused(reader.what, [&] { reader.read(special.Path); }, special.Reason); },
+                                reader.what);
+        const QString regular = folder.write("regular", reader.content);
+        const QString linked = folder.file("linked");
+        QFile::remove(linked);
+        ASSERT_TRUE(QFile::link(regular, linked));
+        reader.read(linked);
+        EXPECT_TRUE(reader.shown().contains("linked")) << reader.what << ": " << reader.shown().toStdString();
+        grid->ClearAll();
+        grid->SetColCount(5);
+        grid->SetRowCount(6);
+        grid->SetCells(1, 1, "before");
+        grid->SetColWidths(1, 40);
+        grid->HTMLSettings().HeaderFile.clear();
+        before = cells();
     }
 }
 

@@ -111,6 +111,7 @@ void TExStringGrid::SaveToFixed(const QString& FileName, TIntList& Positions) {
 }
 
 void TExStringGrid::LoadFromFixed(const QString& FileName, TIntList& Positions, bool DoTrim, int MaxRows) {
+    RefuseNonRegularFile(FileName);
     QByteArray bytes;
     try {
         bytes = ReadExchangeBytes(FileName);

@@ -65,6 +65,7 @@ void TExStringGrid::SaveToXML(const QString& FileName, const QString& ListDescr,
 }
 
 void TExStringGrid::LoadFromXML(const QString& FileName, bool LevelToRow, bool LoadFieldDescr) {
+    RefuseNonRegularFile(FileName);
     if (!FileExists(FileName)) throw Exception(QStringLiteral("XML file not found"));
     TXMLRecord root;
     try {

@@ -1,10 +1,10 @@
 #include "grid/stringgrid/model/string_grid_unit.h"
 
 #include "platform/controls/control.h"
+#include "platform/core/regular_file.h"
 #include "platform/messages/messages.h"
 #include "platform/system/regional.h"
 
-#include <QFile>
 #include <QtEndian>
 
 QString GridClipboardFormat() { return QStringLiteral("TExStringGrid Cells"); }
@@ -23,9 +23,9 @@ QString GetShortTimeFormat() { return FormatSettings.ShortTimeFormat; }
 QString GetLongTimeFormat() { return FormatSettings.LongTimeFormat; }
 
 int GetFileVersionMS(const QString& FileName) {
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    QString ignored;
+    if (!ReadRegularFile(FileName, bytes, ignored)) return -1;
     // The fixed file information: signature, structure version, then the version's high part,
     // each a little-endian 32-bit value.
     static const QByteArray signature("\xBD\x04\xEF\xFE", 4);

@@ -206,7 +206,7 @@ TEST_F(SettingsFiles, VisualPropertiesFileErrors) {
         grid->LoadVisualProps(missing);
         FAIL();
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message, "Cannot open file " + missing);
+        EXPECT_EQ(e.Message, "Cannot open file " + missing + ": No such file or directory");
     }
     folder.write("plain", "x");
     const QString unwritable = folder.file("plain/looks.txt");

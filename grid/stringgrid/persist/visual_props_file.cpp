@@ -175,7 +175,7 @@ void TExStringGrid::SaveVisualProps(const QString& FileName) {
 
 void TExStringGrid::LoadVisualProps(const QString& FileName) {
     const TTextFileLines file = ReadTextFileLines(FileName);
-    if (!file.Ok) throw Exception(file.Refused ? file.Error : "Cannot open file " + FileName);
+    if (!file.Ok) throw Exception(file.Refused ? file.Error : "Cannot open file " + FileName + ": " + file.Error);
     std::map<QString, QString> values;
     for (const QString& line : file.Lines) {
         const qsizetype eq = line.indexOf('=');
