@@ -39,10 +39,7 @@ QString required(const IXMLNode& Row, const char* Name) {
 }
 
 // One field of a line: quoted when it holds the separator or a quote, as CSV readers expect.
-// A line break would end the record in the middle whatever the quoting, so it is refused.
 QString field(const QString& Text) {
-    if (Text.contains(u'\r') || Text.contains(u'\n'))
-        throw Exception(QStringLiteral("\"%1\" holds a line break, which an EDE file cannot carry.").arg(Text.simplified()));
     if (!Text.contains(u';') && !Text.contains(u'"')) return Text;
     QString quoted = Text;
     quoted.replace(u'"', QStringLiteral("\"\""));
@@ -66,7 +63,9 @@ TEDE_Device Read_ParGen_EDE(TXMLDocument& XML, const QString& File) {
     const IXMLNode root = XML.DocumentElement();
     int bacnet_type = 0;
     if (!TryStrToInt(childText(root, "BACnet_Type"), bacnet_type)) bacnet_type = 0;
-    device.Dev_Instance = childText(root, bacnet_type == 1 ? "BACnet_Ser_DEV_IDE" : "BACnet_DEV_IDE");
+    const char* instance = bacnet_type == 1 ? "BACnet_Ser_DEV_IDE" : "BACnet_DEV_IDE";
+    device.Dev_Instance = childText(root, instance);
+    Check_Export_Text(device.Dev_Instance, QStringLiteral("ParGen.xml, %1").arg(QLatin1String(instance)));
     device.Name_32 = childText(root, "BACnet_Desc_Chars_Limit") == QLatin1String("1");
     return device;
 }
@@ -81,11 +80,17 @@ std::vector<TBACnet_EDE_Obj> Read_BACnet_Slave_List(TXMLDocument& XML, const QSt
     for (const char* group_name : {"BACnet_in_Read", "BACnet_in_Write"}) {
         const IXMLNode group = root.ChildNodes().FindNode(group_name);
         if (!group) throw Exception(QStringLiteral("Element \"%1\" is missing in BACnet_Slave.xml.").arg(QLatin1String(group_name)));
+        // A refused text is named as the window shows it: its table and row.
+        const QString section = QString::fromLatin1(group_name).replace(u'_', u' ');
+        int number = 0;
         for (const IXMLNode row : group.ChildNodes()) {
             if (row.NodeType() != ntElement) continue;
+            const QString place = QStringLiteral("BACnet_Slave.xml, [%1] row %2, ").arg(section).arg(++number);
             const int type = Get_BACnet_Object_Type(required(row, "Data_Type"));
             const QString unit = required(row, "Eng_Unit");
             const QString mnemonic = required(row, "Mnemonic");
+            Check_Export_Text(unit, place + QStringLiteral("Eng. Unit"));
+            Check_Export_Text(mnemonic, place + QStringLiteral("Mnemonic"));
             // Only the listed types count their instances; any other is numbered 0.
             int instance = 0;
             for (const TObject_Type& t : Object_Types)
@@ -105,6 +110,7 @@ std::vector<TBACnet_EDE_Obj> Read_BACnet_Slave_List(TXMLDocument& XML, const QSt
 }
 
 QByteArray EDE_File_Text(const QString& Project, const QDateTime& Time, const std::vector<TBACnet_EDE_Obj>& Objects) {
+    Check_Export_Text(Project, QStringLiteral("The configuration name"));
     QStringList l;
     l << QStringLiteral("PROJECT_NAME;%1;;;;;;").arg(field(QStringLiteral(" Korvexline--") + Project)) << "VERSION_OF_REFERENCEFILE;1.0;;;;;;"
       << QStringLiteral("TIMESTAMP_OF_LAST_CHANGE;%1;;;;;;").arg(Time.toString(QStringLiteral("HH:mm:ss dd/MM/yyyy")))

@@ -28,15 +28,16 @@ struct TEDE_Device {
     bool Name_32 = false;  // object names of 32 characters, else 16
 };
 // From ParGen (File); a missing file gives the empty instance and 16-character names. A
-// damaged one raises Exception.
+// damaged one, or an instance the file cannot carry (Check_Export_Text), raises Exception.
 TEDE_Device Read_ParGen_EDE(TXMLDocument& XML, const QString& File);
 
 // The objects of BACnet_Slave.xml (File), read table first, numbered per object type across
-// both tables. A missing file gives none; a damaged one, a missing group or a row lacking
-// Data_Type, Eng_Unit or Mnemonic raises Exception.
+// both tables. A missing file gives none; a damaged one, a missing group, a row lacking
+// Data_Type, Eng_Unit or Mnemonic, or a unit or mnemonic the file cannot carry
+// (Check_Export_Text, naming table and row) raises Exception.
 std::vector<TBACnet_EDE_Obj> Read_BACnet_Slave_List(TXMLDocument& XML, const QString& File, const TEDE_Device& Device);
 
 // The EDE file (CSV, layout 2) of the objects for the configuration named Project, stamped
-// with Time. Lines end in CR LF. A field holding ";" or a double quote is quoted; one holding a
-// line break raises Exception.
+// with Time, in Windows-1252 with lines ended by CR LF. A field holding ";" or a double quote is
+// quoted; a text the file cannot carry (Check_Export_Text) raises Exception.
 QByteArray EDE_File_Text(const QString& Project, const QDateTime& Time, const std::vector<TBACnet_EDE_Obj>& Objects);

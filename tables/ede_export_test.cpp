@@ -3,6 +3,7 @@
 #include "tables/exports.h"
 #include "config/tables/table_window_fixture.h"
 #include "platform/testkit/exception_message.h"
+#include "platform/system/text_file.h"
 #include "platform/xml/xml_document.h"
 
 #include <QFile>
@@ -96,6 +97,46 @@ TEST_F(EDEExport, ASeparatorInAMnemonicIsQuotedAndALineBreakRefused) {
     writeSlave(row("Analog Input", "62", "first&#10;second"), "");
     EXPECT_FALSE(messageOf([&] { Create_EDE_File(folder.file("broken.csv")); }).isEmpty());
     EXPECT_FALSE(QFile::exists(folder.file("broken.csv")));
+}
+
+// The file is in the program's code page: its symbols ("€", "–") are written as their bytes
+// and read back, while a character it has none for is refused where it stands.
+TEST_F(EDEExport, TextsAreWrittenInTheCodePageAndWhatItCannotCarryIsRefused) {
+    writeParGen("<BACnet_DEV_IDE>5</BACnet_DEV_IDE>");
+    writeSlave(row("Analog Input", "62", "Cost\u20ac") + row("Analog Input", "62", "A\u2013B"), row("Analog Out", "95", "D\u00e9bit"));
+    Create_EDE_File(folder.file("out.csv"));
+    const QByteArray bytes = fileBytes("out.csv");
+    EXPECT_TRUE(bytes.contains("5_Cost\x80_0;5;Cost\x80;0;0;Cost\x80;62;\r\n")) << bytes.data();
+    EXPECT_TRUE(bytes.contains("5_A\x96" "B_1;5;A\x96" "B;0;1;A\x96" "B;62;\r\n")) << bytes.data();
+    TTextEncoding encoding = TTextEncoding::Utf8;
+    const QStringList lines = DecodeText(bytes, &encoding).split("\r\n");
+    EXPECT_EQ(encoding, TTextEncoding::Windows1252);
+    EXPECT_EQ(lines.mid(7), QStringList({QString::fromUtf8("5_Cost\u20ac_0;5;Cost\u20ac;0;0;Cost\u20ac;62;"),
+                                         QString::fromUtf8("5_A\u2013B_1;5;A\u2013B;0;1;A\u2013B;62;"),
+                                         QString::fromUtf8("5_D\u00e9bit_0;5;D\u00e9bit;1;0;D\u00e9bit;95;"), ""}));
+
+    const char* const cannot = "), which the file's code page (Windows-1252) cannot carry.";
+    const struct {
+        QByteArray parGen, read, write;
+        QString message;
+    } refused[] = {
+        {"<BACnet_DEV_IDE>5</BACnet_DEV_IDE>", row("Analog Input", "62", "ok"), row("Analog Out", "62", "ok") + row("Analog Out", "62", "Flow\u2192"),
+         QString::fromUtf8("BACnet_Slave.xml, [BACnet in Write] row 2, Mnemonic: \"Flow\u2192\" holds the character \"\u2192\" (U+2192") + cannot},
+        {"<BACnet_DEV_IDE>5</BACnet_DEV_IDE>", row("Analog Input", "\u03a9", "ok"), "",
+         QString::fromUtf8("BACnet_Slave.xml, [BACnet in Read] row 1, Eng. Unit: \"\u03a9\" holds the character \"\u03a9\" (U+03A9") + cannot},
+        {"<BACnet_DEV_IDE>5</BACnet_DEV_IDE>", row("Analog Input", "62", "ok") + row("Analog Input", "62", "line&#10;break"), "",
+         "BACnet_Slave.xml, [BACnet in Read] row 2, Mnemonic: \"line break\" holds a line break, which would split its line of the file."},
+        {"<BACnet_Type>1</BACnet_Type><BACnet_Ser_DEV_IDE>\u0130</BACnet_Ser_DEV_IDE>", "", "",
+         QString::fromUtf8("ParGen.xml, BACnet_Ser_DEV_IDE: \"\u0130\" holds the character \"\u0130\" (U+0130") + cannot},
+    };
+    for (const auto& r : refused) {
+        writeParGen(r.parGen);
+        writeSlave(r.read, r.write);
+        EXPECT_EQ(messageOf([&] { Create_EDE_File(folder.file("out.csv")); }), r.message);
+        EXPECT_EQ(fileBytes("out.csv"), bytes);
+    }
+    EXPECT_EQ(messageOf([] { EDE_File_Text(QString::fromUtf8("Anlage \U0001F3ED"), QDateTime(), {}); }),
+              QString::fromUtf8("The configuration name: \"Anlage \U0001F3ED\" holds the character \"\U0001F3ED\" (U+1F3ED") + cannot);
 }
 
 }  // namespace

@@ -10,16 +10,19 @@
 
 namespace {
 
-// The description copy of a device. A device that cannot be built would be left out of the
-// banks while the network file names it: it ends the build, naming the station and the file.
+// A device that cannot be built would be left out of the banks, or built otherwise than the
+// network file says: it ends the build, naming the station.
+Exception deviceRefusal(const TNetwork_Device_Record& Device, int Slot, const QString& Why) {
+    return Exception(QStringLiteral("Error! The PROFINET device #%1 \"%2\" cannot be built: %3 The device has not been "
+                                    "updated.")
+                         .arg(Slot)
+                         .arg(Device.NameOfStation.Text(), EndSentence(Why)));
+}
+
+// The description copy of a device, named with the file when it cannot be had.
 std::shared_ptr<TGSDML> decodeDescription(const TNetwork_Device_Record& Device, int Slot) {
     const QString& fileName = Device.GSDML_FileName.Text();
-    const auto refuse = [&](const QString& why) {
-        return Exception(QStringLiteral("Error! The PROFINET device #%1 \"%2\" cannot be built: %3 The device has not "
-                                        "been updated.")
-                             .arg(Slot)
-                             .arg(Device.NameOfStation.Text(), EndSentence(why)));
-    };
+    const auto refuse = [&](const QString& why) { return deviceRefusal(Device, Slot, why); };
     if (fileName.isEmpty() || Device.DeviceName.Text().isEmpty())
         throw refuse(QStringLiteral("it names no device or no GSDML file"));
     if (Find_GSDML_Copy(fileName).isEmpty())
@@ -32,6 +35,17 @@ std::shared_ptr<TGSDML> decodeDescription(const TNetwork_Device_Record& Device, 
     }
     if (!description) throw refuse(QStringLiteral("its GSDML file \"%1\" is no device description").arg(fileName));
     return description;
+}
+
+// A slot with a module lists its submodules, though the list may be empty: without one the
+// device would be built expecting no submodule where the module has some.
+void checkSlots(const TNetwork_Device_Record& Device, int Slot) {
+    for (const TNetwork_Slot_Record& slot : Device.Slots) {
+        if (slot.Has_Subslots || slot.Module_ID.Required_Text().trimmed().isEmpty()) continue;
+        const QString where = slot.SlotNumber.Present() ? QStringLiteral("slot ") + slot.SlotNumber.Text() : QStringLiteral("a slot");
+        throw deviceRefusal(Device, Slot, QStringLiteral("%1 holds the module \"%2\" but no Subslots element")
+                                              .arg(where, slot.Module_ID.Text()));
+    }
 }
 
 int readDevices(TXMLDocument& XML) {
@@ -48,6 +62,7 @@ int readDevices(TXMLDocument& XML) {
         const TNetwork_Device_Record& device = devices[size_t(slot)];
         const QString& deviceName = device.DeviceName.Text();
         const std::shared_ptr<TGSDML> description = decodeDescription(device, slot);
+        checkSlots(device, slot);
         ++count;
         Build_Device_Rule(device, slot, inOffset, outOffset);
         Build_ESMB(*description, deviceName, device.DeviceCategoryRef.Text(), device.Slots, slot);

@@ -284,6 +284,10 @@ TEST_F(Bank2NetworkTest, ADeviceThatCannotBeBuiltStopsTheBuild) {
         {device("GSDML-Other.xml", "press-2", ""), "its GSDML file \"GSDML-Other.xml\" is no device description"},
         {device("", "press-2", ""), "it names no device or no GSDML file"},
         {device(Fena, "press-2", "", ""), "it names no device or no GSDML file"},
+        {device(Fena, "press-2",
+                slot(0, "FENA_DAP_V1", 1, subslot(1, "FENA_DAP_V1", 0, 0, 0, 0)) +
+                    "<Slot Module_ID=\"ID_MODULE_STD_TGM1\" ModuleIdentNumber=\"17\" SlotNumber=\"1\"/>"),
+         "slot 1 holds the module \"ID_MODULE_STD_TGM1\" but no Subslots element"},
     };
     for (const auto& c : cases) {
         writeNetwork({device(Fena, "press-1", fenaSlots("")), c.device});

@@ -107,8 +107,9 @@ TNetwork_Subslot_Record TNetwork_Subslot_Record::Read(IXMLNode Node) {
 
 TNetwork_Slot_Record TNetwork_Slot_Record::Read(IXMLNode Node) {
     const TAttributes a(Node, "Slot");
-    return {a("Module_ID"), a("ModuleIdentNumber"), a("SlotNumber"),
-            elementRecords<TNetwork_Subslot_Record>(childOf(Node, "Subslots"))};
+    const IXMLNode subslots = childOf(Node, "Subslots");
+    return {a("Module_ID"), a("ModuleIdentNumber"), a("SlotNumber"), elementRecords<TNetwork_Subslot_Record>(subslots),
+            bool(subslots)};
 }
 
 TNetwork_Device_Record TNetwork_Device_Record::Read(IXMLNode Node) {

@@ -71,10 +71,12 @@ struct TNetwork_Subslot_Record {
     static TNetwork_Subslot_Record Read(IXMLNode Node);
 };
 
-// A Slot element; Subslots are the children of its Subslots child.
+// A Slot element; Subslots are the children of its Subslots child, which Has_Subslots tells
+// apart from an empty one.
 struct TNetwork_Slot_Record {
     TNetwork_Attribute Module_ID, ModuleIdentNumber, SlotNumber;
     std::vector<TNetwork_Subslot_Record> Subslots;
+    bool Has_Subslots = false;
     static TNetwork_Slot_Record Read(IXMLNode Node);
 };
 

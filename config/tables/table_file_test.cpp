@@ -40,7 +40,7 @@ TEST_F(TableFile, ReadsBackEveryTextExactly) {
 TEST_F(TableFile, MissingAttributesTakeTheirDefaultsAndOnlyElementsBelowTheFirstElementAreRows) {
     folder.write("t.xml",
                  "<?xml version=\"1.0\"?><!--head--><Things><row Name=\"a\"/><!--note--><row Enable=\"N\" "
-                 "Other=\"1\"/>text<row/><row/></Things><Other><row Name=\"never\"/></Other>");
+                 "Other=\"1\"/>text<row/><row/><Other><row Name=\"never\"/></Other></Things>");
     EXPECT_EQ(Read_Table_File(xml, file, Shape),
               TTable_Rows({{"Y", "a", "N"}, {"N", "", "N"}, {"Y", "", "N"}, {"Y", "", "N"}}));
     EXPECT_FALSE(xml.Active());
@@ -70,6 +70,20 @@ TEST_F(TableFile, ADamagedFileRaisesAndAFailedWriteKeepsTheOldFile) {
     folder.write("t.xml", "<Things><row Name=\"a\"></Things>");
     EXPECT_FALSE(messageOf([&] { Read_Table_File(xml, file, Shape); }).isEmpty());
     EXPECT_FALSE(xml.Active());
+    // Not well-formed, though a parser could guess what it says: refused the same way.
+    const struct {
+        const char* text;
+        const char* fault;
+    } guessable[] = {
+        {"<Things><row Name=\"a\" Name=\"b\"/></Things>", "Attribute \"Name\" given twice at line 1, column 23"},
+        {"<Things><row Name=\"a&nbsp;b\"/></Things>", "Undefined entity \"&nbsp;\" at line 1, column 21"},
+        {"<Things><row/></Things><Things/>", "A second root element at line 1, column 24"},
+    };
+    for (const auto& c : guessable) {
+        folder.write("t.xml", c.text);
+        EXPECT_EQ(messageOf([&] { Read_Table_File(xml, file, Shape); }), file + ": " + c.fault);
+        EXPECT_FALSE(xml.Active());
+    }
 
     Write_Table_File(xml, file, Shape, {{"Y", "kept", "N"}});
     const QString before = read();

@@ -34,6 +34,15 @@ void TExGridUndoRedo::RegisterChange(int ACol, int ARow, const QString& OldValue
     FLevel = FItems.Count();
 }
 
+void TExGridUndoRedo::RegisterCheckBoxChange(int ACol, int ARow, TUndoRedoItem::TCheckStateWriter Writer,
+                                             TCheckBoxState OldState, TCheckBoxState NewState, const QString& OldValue,
+                                             const QString& NewValue) {
+    RegisterChange(ACol, ARow, OldValue, NewValue);
+    if (FItems.Count() == 0) return;
+    TUndoRedoItem& I = *FItems.Items(FItems.Count() - 1);
+    if (!I.IsMarker() && I.Col() == ACol && I.Row() == ARow) I.SetCheckStates(Writer, OldState, NewState);
+}
+
 void TExGridUndoRedo::appendMarker(bool start) {
     TUndoRedoItem* I = FItems.Add();
     I->SetSequenceStart(start);
@@ -54,8 +63,13 @@ void TExGridUndoRedo::apply(const TUndoRedoItem& I, bool undo) {
     if (I.IsMarker()) return;
     const QString& text = undo ? I.OrigValue() : I.Value();
     const TExGridUndoRedoEvent& event = undo ? OnUndo : OnRedo;
-    if (event) event(this, FGrid, I.Col(), I.Row(), FGrid->GetCellEx(I.Col(), I.Row()), text);
-    FGrid->SetCellEx(I.Col(), I.Row(), text);
+    if (I.CheckStateWriter()) {
+        if (event) event(this, FGrid, I.Col(), I.Row(), undo ? I.Value() : I.OrigValue(), text);
+        I.CheckStateWriter()(*FGrid, I.Col(), I.Row(), undo ? I.OrigCheckState() : I.CheckState());
+    } else {
+        if (event) event(this, FGrid, I.Col(), I.Row(), FGrid->GetCellEx(I.Col(), I.Row()), text);
+        FGrid->SetCellEx(I.Col(), I.Row(), text);
+    }
     FGrid->SetCol(FGrid->DisplColIndex(I.Col()));
     FGrid->SetRow(I.Row());
 }

@@ -30,6 +30,19 @@ public:
 
     bool IsMarker() const { return FSequenceStart || FSequenceStop; }
 
+    // A change of the cell's check box, whose state lives beside the cell's text: undo and redo
+    // set the box to OrigCheckState / CheckState through CheckStateWriter and leave the text,
+    // the box's caption, alone. Value and OrigValue then hold the check texts of the states.
+    using TCheckStateWriter = void (*)(TBaseGrid& Grid, int ACol, int ARow, TCheckBoxState State);
+    TCheckStateWriter CheckStateWriter() const { return FCheckStateWriter; }
+    TCheckBoxState CheckState() const { return FCheckState; }
+    TCheckBoxState OrigCheckState() const { return FOrigCheckState; }
+    void SetCheckStates(TCheckStateWriter Writer, TCheckBoxState Orig, TCheckBoxState Changed) {
+        FCheckStateWriter = Writer;
+        FOrigCheckState = Orig;
+        FCheckState = Changed;
+    }
+
 private:
     int FRow = -1;
     int FCol = -1;
@@ -37,6 +50,9 @@ private:
     QString FOrigValue;
     bool FSequenceStart = false;
     bool FSequenceStop = false;
+    TCheckStateWriter FCheckStateWriter = nullptr;
+    TCheckBoxState FCheckState = cbUnchecked;
+    TCheckBoxState FOrigCheckState = cbUnchecked;
 };
 
 // The history, oldest first; it owns its items.
@@ -65,6 +81,11 @@ public:
     ~TExGridUndoRedo() override;
 
     virtual void RegisterChange(int ACol, int ARow, const QString& OldValue, const QString& NewValue);
+    // A toggled check box whose state is not the cell's text: registered as a change from the
+    // check text OldValue to NewValue, and undone and redone by the box's states, which Writer
+    // gives the box.
+    void RegisterCheckBoxChange(int ACol, int ARow, TUndoRedoItem::TCheckStateWriter Writer, TCheckBoxState OldState,
+                                TCheckBoxState NewState, const QString& OldValue, const QString& NewValue);
     virtual void StartSequence();
     virtual void StopSequence();
 
@@ -93,8 +114,8 @@ protected:
 
 private:
     void appendMarker(bool start);
-    // Writes the item's old (undo) or new (redo) text into the grid and puts the cursor on the
-    // cell. Markers are never written.
+    // Writes the item's old (undo) or new (redo) text, or check box state, into the grid and
+    // puts the cursor on the cell. Markers are never written.
     void apply(const TUndoRedoItem& I, bool undo);
     const TUndoRedoItem& at(int Index) const { return *FItems.Items(Index); }
 

@@ -33,11 +33,15 @@ TLayeredWindows* LayeredWindows();
 // Installs them (not owned); nullptr removes them.
 void SetLayeredWindows(TLayeredWindows* windows);
 
-// Layered windows over the opacity of the native top-level windows. A constant alpha (LWA_ALPHA,
-// or ULW_ALPHA with the blend's constant alpha; ULW_OPAQUE for full) becomes the window's
-// opacity, and UpdateLayeredWindow moves and sizes the window to the given point and size. The
-// window keeps showing what its control paints: colour keys and per-pixel source content have
-// no counterpart. Both fail for a control without a native top-level window.
+// Layered windows over the native top-level windows. UpdateLayeredWindow moves and sizes the
+// window to the given point and size. With a source picture of per-pixel alpha (ULW_ALPHA with
+// AC_SRC_ALPHA, the source canvas painting on a premultiplied 32-bit bitmap) the window shows
+// that picture, times the blend's constant alpha, blended over what lies beneath it: the window
+// of its nearest owner with one, as that paints itself, and the display elsewhere; it blends
+// again when it moves. Otherwise a constant alpha (LWA_ALPHA, or ULW_ALPHA with the blend's
+// constant alpha; ULW_OPAQUE for full) becomes the window's opacity and the window shows what
+// its control paints; colour keys have no counterpart. Both fail for a control without a native
+// top-level window.
 class TWindowOpacity : public TLayeredWindows {
 public:
     bool UpdateLayeredWindow(HWND wnd, TCanvas* destDC, const TPoint* destPoint, const TSize* size, TCanvas* sourceDC,

@@ -1110,7 +1110,10 @@ bool QtBackend::FileDialog(TFileDialogRequest& request) {
     QString start = request.InitialDir;
     if (!request.FileName.isEmpty()) start += "/" + request.FileName;
     const QString filter = qtFilter(request.Filter);
-    const QString chosen = request.Save ? QFileDialog::getSaveFileName(nullptr, request.Title, start, filter)
+    // A save dialog never asks before replacing a file: its caller asks, about the name with
+    // the default extension added, and a second question would ask the user twice.
+    const QString chosen = request.Save ? QFileDialog::getSaveFileName(nullptr, request.Title, start, filter, nullptr,
+                                                                       QFileDialog::DontConfirmOverwrite)
                                         : QFileDialog::getOpenFileName(nullptr, request.Title, start, filter);
     if (chosen.isEmpty()) return false;
     request.FileName = chosen;

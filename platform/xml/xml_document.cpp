@@ -11,6 +11,7 @@
 #include "platform/core/regular_file.h"
 #include "platform/xml/shared_text.h"
 #include "platform/xml/xml_encoding.h"
+#include "platform/xml/xml_well_formed.h"
 #include "platform/system/files.h"
 #include "platform/system/text_file.h"
 
@@ -344,26 +345,28 @@ void TXMLDocument::load(QByteArray utf8, const std::function<QByteArray()>& orig
     // A text of blanks only is a value (a password, say), not layout between elements.
     const unsigned options = pugi::parse_default | pugi::parse_declaration | pugi::parse_comments | pugi::parse_pi |
                              pugi::parse_ws_pcdata_single;
-    // A zero byte is never text: the file was damaged (a write cut short, a disk fault). The
-    // parser would stop there and blame the tags instead.
-    if (const qsizetype zero = utf8.indexOf('\0'); zero >= 0) {
+    const auto refuse = [&](const QString& description, const QByteArray& text, ptrdiff_t offset) {
         SetActive(false);
-        QString message = QStringLiteral("The file is damaged: a zero byte at %1").arg(XmlTextPosition(utf8, zero));
+        QString message = QStringLiteral("%1 at %2").arg(description, XmlTextPosition(text, offset));
         if (!source.isEmpty()) message = source + QStringLiteral(": ") + message;
         throw Exception(message);
-    }
+    };
+    // A zero byte is never text: the file was damaged (a write cut short, a disk fault). The
+    // parser would stop there and blame the tags instead.
+    if (const qsizetype zero = utf8.indexOf('\0'); zero >= 0) refuse(QStringLiteral("The file is damaged: a zero byte"), utf8, zero);
+    const TXmlFault textFault = FindTextFault(utf8);
     // Parsed in place: the document keeps the buffer, and its nodes point into it.
     impl_->buffer = std::move(utf8);
     const pugi::xml_parse_result result = impl_->doc.load_buffer_inplace(
         impl_->buffer.data(), static_cast<size_t>(impl_->buffer.size()), options, pugi::encoding_utf8);
-    if (!result) {
-        SetActive(false);
-        // The parse changed the buffer; the offset counts in the text as it was.
-        QString message =
-            QStringLiteral("%1 at %2").arg(fromUtf8(result.description()), XmlTextPosition(original(), result.offset));
-        if (!source.isEmpty()) message = source + QStringLiteral(": ") + message;
-        throw Exception(message);
-    }
+    // The first fault in the text is named. The parse changed the buffer; offsets count in the
+    // text as it was.
+    if (!result && (!textFault || result.offset <= textFault.Offset)) refuse(fromUtf8(result.description()), original(), result.offset);
+    TXmlFault fault = textFault;
+    if (const TXmlFault treeFault = result ? FindTreeFault(impl_->doc, impl_->buffer) : TXmlFault();
+        treeFault && (!fault || treeFault.Offset < fault.Offset))
+        fault = treeFault;
+    if (fault) refuse(fault.Description, original(), fault.Offset);
     active_ = true;
 }
 

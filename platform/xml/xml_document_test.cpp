@@ -123,6 +123,49 @@ TEST(XMLDocument, MalformedXmlThrowsWithPositionAndLeavesDocumentEmpty) {
     }
 }
 
+// What the parser alone would take, guessing what the text says, is refused with the place; what
+// only looks like it is well-formed and loads.
+TEST(XMLDocument, TextThatIsNotWellFormedIsRefusedWhereItFails) {
+    const struct {
+        const char* xml;
+        const char* fault;
+    } refused[] = {
+        {"<a x=\"1\" y=\"2\" x=\"3\"/>", "Attribute \"x\" given twice at line 1, column 16"},
+        {"<a>\n non&nbsp;breaking</a>", "Undefined entity \"&nbsp;\" at line 2, column 5"},
+        {"<a v=\"&copy;\"/>", "Undefined entity \"&copy;\" at line 1, column 7"},
+        {"<a>fish & chips</a>", "\"&\" that begins no reference at line 1, column 9"},
+        {"<a>&#0;</a>", "\"&#0;\" refers to no character at line 1, column 4"},
+        {"<a/>\n<b/>", "A second root element at line 2, column 1"},
+        {"<a/> trailing", "Text after the root element at line 1, column 6"},
+        {"lead<a/>", "Text before the root element at line 1, column 1"},
+        {"<a/><![CDATA[x]]>", "Text after the root element at line 1, column 5"},
+        {"<a x='1<2'/>", "\"<\" in the value of attribute \"x\" at line 1, column 8"},
+        {"<a><p:b/></a>", "Undeclared namespace prefix in \"p:b\" at line 1, column 5"},
+        {"<a><b xmlns:p=\"u\"/><p:c/></a>", "Undeclared namespace prefix in \"p:c\" at line 1, column 21"},
+        {"<a q:x=\"1\"/>", "Undeclared namespace prefix in \"q:x\" at line 1, column 4"},
+    };
+    for (const auto& c : refused) {
+        TXMLDocument doc(nullptr);
+        EXPECT_EQ(messageOf([&] { doc.LoadFromXML(c.xml); }), c.fault) << c.xml;
+        EXPECT_FALSE(doc.Active());
+        expectEmpty(doc);
+    }
+    const struct {
+        const char* xml;
+        const char* text;
+    } loaded[] = {
+        {"<?xml version=\"1.0\"?>\n<!-- & < --><a>&lt;&#x3C;&#60;&amp;&gt;&quot;&apos;<![CDATA[ & < ]]></a>\n<?pi & ?>",
+         "<<<&>\"' & < "},
+        {"<!DOCTYPE a [<!ENTITY own \"x\"> <!-- ] > -->]><a>&own;</a>", "&own;"},
+        {"<a x=\"&lt;&amp;\" y='>\"'><b xmlns:p=\"u\"><p:c p:d=\"1\" xml:lang=\"en\"/></b></a>  \r\n", ""},
+    };
+    for (const auto& c : loaded) {
+        TXMLDocument doc(nullptr);
+        EXPECT_NO_THROW(doc.LoadFromXML(c.xml)) << c.xml;
+        EXPECT_EQ(doc.DocumentElement().Text(), c.text) << c.xml;
+    }
+}
+
 TEST(XMLDocument, ErrorPositionCountsLinesOfAFile) {
     TempFolder tmp;
     const QString path = tmp.write("bad.xml", "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"

@@ -18,6 +18,7 @@
 #include "platform/testkit/temp_folder.h"
 #include "platform/testkit/testkit.h"
 #include "profinet/catalog/catalog_test_files.h"
+#include "profinet/gsdml/not_well_formed_cases.h"
 #include "common/state/program_state.h"
 
 namespace {
@@ -95,6 +96,28 @@ TEST_F(CatalogLoaderTest, LoadsTheFilesThatMatchAndDecodeBehindTheIndicator) {
     const TCat_GSDML* abb = catalog.MainFamily_list[0]->Vendor_List[0]->ProductFamily_List[0]->GSDML_List[0].get();
     EXPECT_EQ(abb->GSDML->GSDML_Path(), Catalog_Dir + "/");
     EXPECT_TRUE(driver().boxes().empty());
+}
+
+// A file that is not well-formed XML is left out and named with the parser's error, beside a
+// file that loads.
+TEST_F(CatalogLoaderTest, NotWellFormedFilesAreLeftOutAndNamed) {
+    const QByteArray device = Device_GSDML("I/O", "Acme", "Blocks");
+    write("GSDML-Good.xml", device);
+    QStringList expected;
+    int n = 0;
+    for (const TNotWellFormed& c : Not_Well_Formed_Variants(device)) {
+        const QString name = QStringLiteral("GSDML-Bad%1.xml").arg(++n);
+        write(name, c.Bytes);
+        expected << name + " (" + Catalog_Dir + "/" + name + ": " + c.Fault + ")";
+    }
+
+    TPROFINETCatLoad loader(false, image, label);
+    ASSERT_TRUE(serveUntilShown());
+    loader.WaitFor();
+    EXPECT_EQ(Catalog_Tree(catalog), QStringList{"I/O{Acme{Blocks{GSDML-Good.xml}}}"});
+    QStringList skipped = catalog.Skipped_Files;
+    skipped.sort();
+    EXPECT_EQ(skipped, expected);
 }
 
 // Only regular files are read: links are passed over as the reparse points they stand for,

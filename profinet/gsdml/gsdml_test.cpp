@@ -13,6 +13,7 @@
 #include "platform/testkit/temp_folder.h"
 #include "profinet/gsdml/device_access_point.h"
 #include "profinet/gsdml/module_list.h"
+#include "profinet/gsdml/not_well_formed_cases.h"
 #include "profinet/gsdml/submodule_list.h"
 
 namespace {
@@ -357,6 +358,20 @@ TEST(GSDML, UnreadableXmlRaisesTheParserError) {
         EXPECT_TRUE(message.contains("line")) << c.what << ": " << message.toStdString();
         EXPECT_EQ(gsdml.GSDML_FileName(), "GSDML-x.xml") << c.what;
         EXPECT_EQ(gsdml.ProfileHeader.ProfileName(), "") << c.what;
+    }
+}
+
+// A file that is not well-formed XML fails with the parser's error, whatever the parser would
+// have guessed it to say.
+TEST(GSDML, NotWellFormedXmlRaisesTheParserError) {
+    TempFolder tmp;
+    const QString file = tmp.path() + "/GSDML-x.xml";
+    for (const TNotWellFormed& c : Not_Well_Formed_Variants(latin1(minimalText()))) {
+        tmp.write("GSDML-x.xml", c.Bytes);
+        TGSDML gsdml;
+        EXPECT_EQ(messageOf([&] { gsdml.Decode_GSDML(tmp.path() + "/", "GSDML-x.xml"); }), file + ": " + c.Fault) << c.What;
+        EXPECT_EQ(gsdml.GSDML_FileName(), "GSDML-x.xml") << c.What;
+        EXPECT_EQ(gsdml.ProfileHeader.ProfileName(), "") << c.What;
     }
 }
 

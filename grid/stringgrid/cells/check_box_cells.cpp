@@ -239,6 +239,17 @@ TCheckBoxState nextTriState(TCheckBoxState s, bool nodeRow) {
     if (nodeRow) return s == cbChecked ? cbUnchecked : cbChecked;
     return s == cbUnchecked ? cbGrayed : s == cbGrayed ? cbChecked : cbUnchecked;
 }
+
+// Undo and redo of a plain or three-state box: its state, never a text over its caption.
+void writeUndoneCheckState(TBaseGrid& Grid, int ACol, int ARow, TCheckBoxState State) {
+    auto* grid = dynamic_cast<TExStringGrid*>(&Grid);
+    TCellGraphic* graphic = grid ? grid->GetCellGraphic(ACol, ARow) : nullptr;
+    if (!graphic) return;
+    if (graphic->CellType == ctCheckBox) graphic->CellBoolean = State == cbChecked;
+    else if (graphic->CellType == ctTriStateCheckBox) graphic->CellCheckBoxState = State;
+    else return;
+    grid->RepaintRealCell(ACol, ARow);
+}
 }  // namespace
 
 bool TExStringGrid::ToggleCheck(int ACol, int ARow, bool UserAction) {
@@ -258,6 +269,9 @@ bool TExStringGrid::ToggleCheck(int ACol, int ARow, bool UserAction) {
     }
 
     bool newState = false;
+    const TCheckBoxState oldBox = graphic->CellType == ctTriStateCheckBox ? graphic->CellCheckBoxState
+                                  : graphic->CellBoolean                  ? cbChecked
+                                                                          : cbUnchecked;
     switch (graphic->CellType) {
     case ctCheckBox:
         graphic->CellBoolean = !graphic->CellBoolean;
@@ -298,7 +312,17 @@ bool TExStringGrid::ToggleCheck(int ACol, int ARow, bool UserAction) {
         QString checked, unchecked;
         GetCheckTrue(ACol, ARow, checked);
         GetCheckFalse(ACol, ARow, unchecked);
-        undo->RegisterChange(ACol, ARow, newState ? unchecked : checked, newState ? checked : unchecked);
+        const QString& from = newState ? unchecked : checked;
+        const QString& to = newState ? checked : unchecked;
+        // A plain or three-state box keeps its state beside the text, which is its caption:
+        // undo gives the box its state back and never writes a check text over the caption.
+        if (graphic->CellType == ctCheckBox)
+            undo->RegisterCheckBoxChange(ACol, ARow, writeUndoneCheckState, oldBox, newState ? cbChecked : cbUnchecked,
+                                         from, to);
+        else if (graphic->CellType == ctTriStateCheckBox)
+            undo->RegisterCheckBoxChange(ACol, ARow, writeUndoneCheckState, oldBox, graphic->CellCheckBoxState, from,
+                                         to);
+        else undo->RegisterChange(ACol, ARow, from, to);
     }
     return true;
 }

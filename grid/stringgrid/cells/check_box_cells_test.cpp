@@ -96,6 +96,47 @@ TEST_F(CheckBoxCells, ATogglingIsRegisteredForUndoByItsNewState) {
     grid->SetUndoRedo(nullptr);
 }
 
+// A plain or three-state box keeps its state beside its text, which is its caption: undo and
+// redo give the box its state back and leave the caption as it is.
+TEST_F(CheckBoxCells, UndoAndRedoOfABoxBesideItsCaptionRestoreTheStateAndKeepTheCaption) {
+    TExGridUndoRedo undo(nullptr);
+    grid->SetUndoRedo(&undo);
+    QStringList told;
+    undo.OnUndo = [&](TObject*, TBaseGrid*, int c, int r, const QString& from, const QString& to) {
+        told << QStringLiteral("undo %1,%2 %3>%4").arg(c).arg(r).arg(from, to);
+    };
+    const auto triState = [&](int c, int r) {
+        TCheckBoxState state = cbUnchecked;
+        EXPECT_TRUE(grid->GetCheckBoxState(c, r, state));
+        return state;
+    };
+    grid->SetCells(1, 2, "Enable");
+    grid->AddCheckBox(1, 2, false, false);
+    grid->SetCells(3, 4, "Mode");
+    grid->AddCheckBox(3, 4, cbUnchecked);
+    grid->ToggleCheckBox(1, 2);
+    grid->ToggleCheckBox(3, 4);
+    grid->ToggleCheckBox(3, 4);
+    ASSERT_TRUE(grid->IsChecked(1, 2));
+    ASSERT_EQ(triState(3, 4), cbChecked);
+
+    undo.Undo();
+    EXPECT_EQ(triState(3, 4), cbGrayed);
+    undo.Undo();
+    EXPECT_EQ(triState(3, 4), cbUnchecked);
+    undo.Undo();
+    EXPECT_FALSE(grid->IsChecked(1, 2));
+    EXPECT_EQ(told.last(), "undo 1,2 Y>N");
+    EXPECT_EQ((TPoint{grid->Col(), grid->Row()}), (TPoint{1, 2}));
+    undo.Redo();
+    undo.Redo();
+    EXPECT_TRUE(grid->IsChecked(1, 2));
+    EXPECT_EQ(triState(3, 4), cbGrayed);
+    EXPECT_EQ(grid->Cells(1, 2), "Enable");
+    EXPECT_EQ(grid->Cells(3, 4), "Mode");
+    grid->SetUndoRedo(nullptr);
+}
+
 TEST_F(CheckBoxCells, CheckAllFiresOnlyForChangedRows) {
     grid->SetRowCount(5);
     grid->AddCheckBoxColumn(3, true, true);

@@ -2,6 +2,7 @@
 // layout of the columns.
 #include "grid/foundation/decoration_painters.h"
 #include "grid/foundation/html_controls.h"
+#include "grid/foundation/html_text.h"
 #include "grid/foundation/number_routines.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
@@ -57,7 +58,8 @@ void TExStringGrid::SetFloats(int ACol, int ARow, double Value) {
     SetCellEx(ACol, ARow, FormatProgressValue(GetColumnFloatFormat(ACol, ARow), Value));
 }
 
-double TExStringGrid::AllFloats(int ACol, int ARow) { return textToFloat(AllCells(ACol, ARow)); }
+// Markup is stripped as for the shown rows, so a tagged number counts in every numbering.
+double TExStringGrid::AllFloats(int ACol, int ARow) { return textToFloat(HTMLToPlainText(AllCells(ACol, ARow))); }
 
 void TExStringGrid::SetAllFloats(int ACol, int ARow, double Value) {
     SetAllCells(ACol, ARow, FormatProgressValue(FloatFormat, Value));

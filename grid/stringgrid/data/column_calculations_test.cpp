@@ -1,7 +1,9 @@
 #include "grid/stringgrid/model/string_grid_errors.h"
 #include "grid/stringgrid/model/string_grid_test_fixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -73,6 +75,68 @@ TEST_F(ColumnCalculations, VisibleAndAllRowsMatchADirectSum) {
     EXPECT_DOUBLE_EQ(grid->ColumnMin(2, -1, -1), low);
     EXPECT_DOUBLE_EQ(grid->ColumnMax(2, -1, -1), high);
     EXPECT_NEAR(grid->ColumnSum(2, 1, grid->TotalRowCount() - 1), all, 1e-9);
+}
+
+// A number written with markup counts wherever it is read: shown rows, all rows with some of
+// them hidden, the footer's total and the row calculations.
+TEST_F(ColumnCalculations, TaggedNumbersCountInEveryRoad) {
+    const QStringList texts{"1", "<font color=\"clRed\">5</font>", "2", "<b>3</b>"};
+    const std::vector<double> values{1, 5, 2, 3};
+    const std::vector<std::vector<int>> hiddenSets{{}, {3}, {2}, {2, 4}};
+    for (const std::vector<int>& hidden : hiddenSets) {
+        SCOPED_TRACE(::testing::PrintToString(hidden));
+        grid->UnHideRowsAll();
+        fill(texts);
+        for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) grid->HideRow(*it);
+        std::vector<double> shown;
+        for (size_t i = 0; i < values.size(); ++i)
+            if (std::find(hidden.begin(), hidden.end(), static_cast<int>(i) + 1) == hidden.end()) shown.push_back(values[i]);
+        const double shownSum = std::accumulate(shown.begin(), shown.end(), 0.0), mean = shownSum / shown.size();
+        double squares = 0;
+        for (double v : shown) squares += (v - mean) * (v - mean);
+        EXPECT_DOUBLE_EQ(grid->ColumnSum(2, -1, -1), shownSum);
+        EXPECT_DOUBLE_EQ(grid->ColumnAvg(2, -1, -1), mean);
+        EXPECT_DOUBLE_EQ(grid->ColumnMin(2, -1, -1), *std::min_element(shown.begin(), shown.end()));
+        EXPECT_DOUBLE_EQ(grid->ColumnMax(2, -1, -1), *std::max_element(shown.begin(), shown.end()));
+        EXPECT_DOUBLE_EQ(grid->ColumnStdDev(2, -1, -1), std::sqrt(squares / shown.size()));
+        // The range that reaches past the shown rows reads every row, hidden ones included.
+        const int last = grid->TotalRowCount() - 1;
+        EXPECT_DOUBLE_EQ(grid->ColumnSum(2, 1, last), 11);
+        EXPECT_DOUBLE_EQ(grid->ColumnAvg(2, 1, last), 11.0 / 4);
+        EXPECT_DOUBLE_EQ(grid->ColumnMin(2, 1, last), 1);
+        EXPECT_DOUBLE_EQ(grid->ColumnMax(2, 1, last), 5);
+
+        for (int r = 1; r < grid->RowCount(); ++r) {
+            grid->SetCells(3, r, "<i>-1</i>");
+            EXPECT_DOUBLE_EQ(grid->RowSum(r, 2, 3), shown[r - 1] - 1);
+            EXPECT_DOUBLE_EQ(grid->RowMin(r, 2, 3), -1);
+            EXPECT_DOUBLE_EQ(grid->RowMax(r, 2, 3), shown[r - 1]);
+        }
+    }
+}
+
+// The footer's total of 1, <5>, 2, <3> with rows hidden, counted or not.
+TEST_F(ColumnCalculations, TheFooterTotalCountsTaggedNumbers) {
+    struct Case {
+        std::vector<int> hidden;
+        const char *withHidden, *shownOnly;
+    } cases[] = {{{}, "11.00", "11.00"}, {{3}, "11.00", "9.00"}, {{2, 4}, "11.00", "3.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.hidden));
+        grid->UnHideRowsAll();
+        fill({"1", "<font color=\"clRed\">5</font>", "2", "<b>3</b>", ""});
+        TFloatingFooter& footer = grid->FloatingFooter();
+        footer.SetVisible(true);
+        footer.SetColumnCalc(2, acSUM);
+        for (auto it = c.hidden.rbegin(); it != c.hidden.rend(); ++it) grid->HideRow(*it);
+        footer.CalculateHiddenRows = true;
+        grid->CalcFooter(-1);
+        EXPECT_EQ(grid->Cells(2, grid->RowCount() - 1), c.withHidden);
+        footer.CalculateHiddenRows = false;
+        grid->CalcFooter(-1);
+        EXPECT_EQ(grid->Cells(2, grid->RowCount() - 1), c.shownOnly);
+        footer.SetVisible(false);
+    }
 }
 
 // A grid that writes down the progress its calculations announce.

@@ -1,0 +1,106 @@
+// On a real display: the glowing frame around the cell of an open editor is a light-blue glow
+// seen through, blended over the grid beneath it (the fixed row above the cell, the white cell
+// below), not its premultiplied colours over black.
+#include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "platform/controls/form.h"
+#include "platform/testkit/display_check_frame.h"
+#include "platform/testkit/input_robot.h"
+
+#include <QString>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+class TFramedGrid : public TExStringGrid {
+public:
+    using TExStringGrid::Private;
+    using TExStringGrid::TExStringGrid;
+};
+
+constexpr double FrameOpacity = 230 / 255.0;
+
+// A point of the ring, in grid and in frame window coordinates, and what the screen showed there
+// before the frame.
+struct Sample {
+    const char* where;
+    TPoint grid;
+    TPoint window;
+    TColor under = clNone;
+};
+
+QString rgb(TColor c) { return QString("(%1,%2,%3)").arg(GetRValue(c)).arg(GetGValue(c)).arg(GetBValue(c)); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DisplayCheck check(argc, argv, {40, 40, 420, 260});
+    TForm* form = check.form;
+    form->SetCaption("The focus frame's glow");
+    auto* grid = new TFramedGrid(form);
+    grid->SetParent(form);
+    grid->SetBounds(10, 10, 380, 200);
+    grid->SetColCount(4);
+    grid->SetRowCount(6);
+    grid->SetDefaultColWidth(80);
+    grid->SetDefaultRowHeight(24);
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->FocusHelper().Enabled = true;
+
+    // The ring's outer half, at the middle of the cell's top side (over the fixed row) and of its
+    // bottom side (over the cell below).
+    const TRect cell = grid->CellRect(2, 1);
+    const int W = cell.Width() + 9, H = cell.Height() + 9;
+    Sample samples[] = {{"above the cell", {cell.Left - 4 + W / 2, cell.Top - 1}, {W / 2, 3}},
+                        {"below the cell", {cell.Left - 4 + W / 2, cell.Bottom + 1}, {W / 2, H - 4}}};
+
+    StepClock clock;
+    StepRunner& script = check.script;
+    script.add(
+        "the window shown", [&] { return NativeWindowExposed(*form) && clock.after(300); },
+        [&] {
+            robot::click(*grid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+            clock.restart();
+        });
+    script.add(
+        "the cell taken", [&] { return grid->Col() == 2 && grid->Row() == 1 && clock.after(500); },
+        [&] {
+            for (Sample& s : samples) s.under = robot::screenColor(*grid, s.grid);
+            robot::pressKey(Qt::Key_F2);
+            clock.restart();
+        });
+    script.add(
+        "the editor open and framed",
+        [&] { return grid->EditMode() && grid->Private().FFocusWindow->Visible() && clock.after(800); },
+        [&] {
+            TBitmap frame;
+            frame.Assign(grid->Private().FFocusWindow->Content());
+            for (const Sample& s : samples) {
+                const uint8_t* px = frame.ScanLine(s.window.Y) + 4 * s.window.X;  // premultiplied B, G, R, A
+                const double keep = 1 - px[3] / 255.0 * FrameOpacity;
+                const auto blended = [&](int channel, int under) {
+                    return int(std::lround(px[channel] * FrameOpacity + under * keep));
+                };
+                const TColor expected =
+                    RGB(blended(2, GetRValue(s.under)), blended(1, GetGValue(s.under)), blended(0, GetBValue(s.under)));
+                const TColor shown = robot::screenColor(*grid, s.grid);
+                std::printf("%s: under %s, glow alpha %d, expected %s, shown %s\n", s.where, qPrintable(rgb(s.under)),
+                            px[3], qPrintable(rgb(expected)), qPrintable(rgb(shown)));
+                const bool close = std::abs(GetRValue(shown) - GetRValue(expected)) <= 6 &&
+                                   std::abs(GetGValue(shown) - GetGValue(expected)) <= 6 &&
+                                   std::abs(GetBValue(shown) - GetBValue(expected)) <= 6;
+                if (!close)
+                    check.faults << QString("%1 the frame shows %2, not the glow over the grid %3")
+                                        .arg(s.where, rgb(shown), rgb(expected));
+                if (px[3] < 64) check.faults << QString("%1 the frame has no glow (alpha %2)").arg(s.where).arg(px[3]);
+                // Blue over whatever it lies on.
+                if (GetBValue(shown) < GetRValue(shown) + 30)
+                    check.faults << QString("%1 the glow is no blue: %2").arg(s.where, rgb(shown));
+            }
+            robot::pressKey(Qt::Key_Escape);
+        });
+    script.add(
+        "the editor closed", [&] { return !grid->EditMode(); }, [] {});
+    return check.run(30000, "the focus frame glows light blue over the grid");
+}

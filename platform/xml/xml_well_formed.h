@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <pugixml.hpp>
+
+// What the parser lets through of a text that is not well-formed XML. Such a text must fail to
+// load like any other, or a reader takes the parser's guess for what the file says.
+struct TXmlFault {
+    qsizetype Offset = -1;  // bytes into the UTF-8 text; -1 when there is no fault
+    QString Description;
+    explicit operator bool() const { return Offset >= 0; }
+};
+
+// The first fault the parser cannot see, as it drops or keeps such bytes unchanged: a reference
+// to an entity nobody declared or a lone "&", a "<" inside an attribute value, text outside
+// the root element, and a second root element. Markup the parser refuses itself is left to it.
+TXmlFault FindTextFault(QByteArrayView Utf8);
+
+// The first fault of the parsed tree: an attribute given twice on an element, and a name whose
+// namespace prefix no element around it declares. Buffer is the text the document was parsed
+// from in place, which its names point into, for the fault's offset.
+TXmlFault FindTreeFault(const pugi::xml_document& Document, QByteArrayView Buffer);
