@@ -94,6 +94,8 @@ void TExStringGridPrivate::appendCSVField(QString& Text, const QString& Cell, QC
         if (q.JavaCSV) CRToTilde(t);
         else if (!quoted) LinesToCSVField(t);
     }
+    // Bare, a field that holds the delimiter would read back as two.
+    if (q.JavaCSV && marks.Delimiter && !quoted) t = u'"' + t + u'"';
     Text += t;
 }
 

@@ -112,8 +112,10 @@ TEST_F(CSV, WritesFieldsAsTheReaderExpects) {
     grid->AlwaysQuotes = false;
     grid->JavaCSV = true;
     grid->Delimiter = u';';
+    grid->SetColCount(5);
+    grid->SetCells(4, 0, "x;y");
     grid->SaveToCSV(name);
-    EXPECT_EQ(fileBytes(name), "a,b;\"say \"\"hi\"\"\";^;one~two\r\n");
+    EXPECT_EQ(fileBytes(name), "a,b;\"say \"\"hi\"\"\";^;one~two;\"x;y\"\r\n");
     TTestStringGrid* back = makeGrid();
     back->JavaCSV = true;
     back->Multilinecells = true;
@@ -121,6 +123,7 @@ TEST_F(CSV, WritesFieldsAsTheReaderExpects) {
     EXPECT_EQ(back->Cells(3, 0), "one\r\ntwo");
     EXPECT_EQ(back->Cells(1, 0), "say \"hi\"");
     EXPECT_EQ(back->Cells(2, 0), "");
+    EXPECT_EQ(back->Cells(4, 0), "x;y");
 }
 
 TEST_F(CSV, RoundTripsARichGridInBothEncodings) {
