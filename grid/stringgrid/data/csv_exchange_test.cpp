@@ -126,6 +126,27 @@ TEST_F(CSV, WritesFieldsAsTheReaderExpects) {
     EXPECT_EQ(back->Cells(4, 0), "x;y");
 }
 
+// A grid with a hidden column loads back what it saved, twice over: without SaveHiddenCells
+// the file holds the shown columns and each goes back to its own, the hidden one keeping its
+// text; with it, every stored column. The hidden column is the first saved, inside, the last.
+TEST_F(CSV, HiddenColumnsLoadBackWhereTheyCameFrom) {
+    for (bool saveHidden : {false, true})
+        for (int hidden : {1, 2, 4}) {
+            SCOPED_TRACE(QStringLiteral("SaveHiddenCells %1, column %2 hidden").arg(saveHidden).arg(hidden).toStdString());
+            TTestStringGrid* g = makeGrid();
+            g->SaveHiddenCells = saveHidden;
+            for (int r = 0; r < g->RowCount(); ++r)
+                for (int c = 0; c < g->ColCount(); ++c) g->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
+            g->HideColumn(hidden);
+            const QString before = cells(*g);
+            const QString name = folder.file("hidden.csv");
+            g->SaveToCSV(name);
+            g->LoadFromCSV(name);
+            g->LoadFromCSV(name);
+            EXPECT_EQ(cells(*g), before);
+        }
+}
+
 TEST_F(CSV, RoundTripsARichGridInBothEncodings) {
     fillRich();
     for (bool unicode : {false, true}) {
