@@ -17,6 +17,7 @@ public:
     void Invalidate(TWinControl& c, const TRect& r) override {
         if (&c == &control) dirty.push_back(r);
     }
+    bool repaintAsked() const { return !dirty.empty(); }
     // The picture once the pending repaints are done.
     const QImage& refresh() {
         const QImage fresh = renderToImage(control);
@@ -369,6 +370,17 @@ TEST_F(FloatingFooter, PreviewsShowTheCurrentRow) {
     EXPECT_EQ(painted, (std::vector<int>{3, 3}));
     // The preview's handler paints with a black selection text; the custom one with the grid's.
     EXPECT_EQ(selectionText, (std::vector<TColor>{clBlack, clRed}));
+    EXPECT_EQ(grid->SelectionTextColor(), clRed);
+}
+
+// The preview's black text asks no repaint of the grid, which would paint the strip again.
+TEST_F(FloatingFooter, PaintingThePreviewLeavesTheGridAlone) {
+    grid->SetSelectionTextColor(clRed);
+    footer().SetFooterStyle(fsColumnPreview);
+    footer().SetVisible(true);
+    ControlScreen screen(*grid);
+    renderToImage(grid->FooterPanel());
+    EXPECT_FALSE(screen.repaintAsked());
     EXPECT_EQ(grid->SelectionTextColor(), clRed);
 }
 

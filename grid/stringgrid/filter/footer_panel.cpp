@@ -190,13 +190,14 @@ void TFooterPanel::paintPreviewFrame(TCanvas& canvas, int width) {
 void TFooterPanel::paintColumnPreview(TCanvas& canvas, TRect area) {
     const int column = FGrid->FloatingFooter().Column;
     // The preview is in black whatever the selection's text colour, also for a handler that
-    // paints it.
+    // paints it. Through the setter each paint of the strip would repaint the grid, and with it
+    // the strip again.
     struct BlackSelectionText {
-        TExStringGrid& grid;
-        const TColor saved = grid.SelectionTextColor();
-        explicit BlackSelectionText(TExStringGrid& g) : grid(g) { grid.SetSelectionTextColor(clBlack); }
-        ~BlackSelectionText() { grid.SetSelectionTextColor(saved); }
-    } black(*FGrid);
+        TColor& colour;
+        const TColor saved = colour;
+        explicit BlackSelectionText(TColor& c) : colour(c) { colour = clBlack; }
+        ~BlackSelectionText() { colour = saved; }
+    } black(TExStringGridPrivate::of(*FGrid).SelectionTextColor);
     if (FGrid->OnFooterPaint) FGrid->OnFooterPaint(this, column, canvas, area);
     else TExStringGridPrivate::of(*FGrid).drawCellContent(canvas, column, FGrid->Row(), area, 0);
 }
