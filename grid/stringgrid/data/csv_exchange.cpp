@@ -94,6 +94,8 @@ void TExStringGridPrivate::appendCSVField(QString& Text, const QString& Cell, QC
         if (q.JavaCSV) CRToTilde(t);
         else if (!quoted) LinesToCSVField(t);
     }
+    // Bare, a field that holds the delimiter would read back as two.
+    if (q.JavaCSV && marks.Delimiter && !quoted) t = u'"' + t + u'"';
     Text += t;
 }
 
@@ -218,8 +220,9 @@ void TExStringGridPrivate::loadCSVText(const QString& Text, bool Insert, int Max
     TExchangeProgress progress(q);
     // Line breaks coded as character 11 are looked for in cells only when the text has one.
     const bool codedBreaks = !q.JavaCSV && Text.contains(QChar(11));
-    // A row that holds nothing yet takes its cells in one piece, when no hook asks for each.
-    const bool wholeRows = !q.OnLoadCell && isOwnClass();
+    // A row that holds nothing yet takes its cells in one piece, when no hook asks for each and
+    // its fields are the stored columns.
+    const bool wholeRows = !q.OnLoadCell && isOwnClass() && (q.SaveHiddenCells || q.NumHiddenColumns() == 0);
     const auto first = static_cast<size_t>(q.SaveStartCol());
     qsizetype done = 0;
     auto reportUpTo = [&](qsizetype records) {
@@ -235,7 +238,7 @@ void TExStringGridPrivate::loadCSVText(const QString& Text, bool Insert, int Max
             }
         if (wholeRows && q.CellStore().ColsStored(at) == 0) q.PutRowCells(at, std::move(cells));
         else
-            for (size_t c = first; c < cells.size(); ++c) q.LoadCell(static_cast<int>(c), at, cells[c].Text);
+            for (size_t c = first; c < cells.size(); ++c) q.LoadCell(importCol(static_cast<int>(c)), at, cells[c].Text);
         reportUpTo(record.Record + 1);
     }
     reportUpTo(read.Records);

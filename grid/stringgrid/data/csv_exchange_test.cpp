@@ -112,8 +112,10 @@ TEST_F(CSV, WritesFieldsAsTheReaderExpects) {
     grid->AlwaysQuotes = false;
     grid->JavaCSV = true;
     grid->Delimiter = u';';
+    grid->SetColCount(5);
+    grid->SetCells(4, 0, "x;y");
     grid->SaveToCSV(name);
-    EXPECT_EQ(fileBytes(name), "a,b;\"say \"\"hi\"\"\";^;one~two\r\n");
+    EXPECT_EQ(fileBytes(name), "a,b;\"say \"\"hi\"\"\";^;one~two;\"x;y\"\r\n");
     TTestStringGrid* back = makeGrid();
     back->JavaCSV = true;
     back->Multilinecells = true;
@@ -121,6 +123,28 @@ TEST_F(CSV, WritesFieldsAsTheReaderExpects) {
     EXPECT_EQ(back->Cells(3, 0), "one\r\ntwo");
     EXPECT_EQ(back->Cells(1, 0), "say \"hi\"");
     EXPECT_EQ(back->Cells(2, 0), "");
+    EXPECT_EQ(back->Cells(4, 0), "x;y");
+}
+
+// A grid with a hidden column loads back what it saved, twice over: without SaveHiddenCells
+// the file holds the shown columns and each goes back to its own, the hidden one keeping its
+// text; with it, every stored column. The hidden column is the first saved, inside, the last.
+TEST_F(CSV, HiddenColumnsLoadBackWhereTheyCameFrom) {
+    for (bool saveHidden : {false, true})
+        for (int hidden : {1, 2, 4}) {
+            SCOPED_TRACE(QStringLiteral("SaveHiddenCells %1, column %2 hidden").arg(saveHidden).arg(hidden).toStdString());
+            TTestStringGrid* g = makeGrid();
+            g->SaveHiddenCells = saveHidden;
+            for (int r = 0; r < g->RowCount(); ++r)
+                for (int c = 0; c < g->ColCount(); ++c) g->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
+            g->HideColumn(hidden);
+            const QString before = cells(*g);
+            const QString name = folder.file("hidden.csv");
+            g->SaveToCSV(name);
+            g->LoadFromCSV(name);
+            g->LoadFromCSV(name);
+            EXPECT_EQ(cells(*g), before);
+        }
 }
 
 TEST_F(CSV, RoundTripsARichGridInBothEncodings) {

@@ -168,3 +168,5 @@ QString TExStringGridPrivate::exportCell(int ACol, int ARow) {
     // A cell covered by a merged range holds no text of its own.
     return q.IsMergedNonBaseCell(ACol, ARow) ? QString() : q.SaveCell(ACol, ARow);
 }
+
+int TExStringGridPrivate::importCol(int ACol) const { return q.SaveHiddenCells ? ACol : q.RealColIndex(ACol); }

@@ -129,8 +129,10 @@ void TExStringGrid::LoadFromFixed(const QString& FileName, TIntList& Positions, 
     if (at.size() < 2) return;
     int row = SaveStartRow();
     const qsizetype count = MaxRows == -1 ? lines.size() : std::min<qsizetype>(lines.size(), std::max(MaxRows, 1));
-    // The grid is sized once for every line, and only when it can hold them.
-    const qint64 cols = FixedCols() + qint64(at.size()) - 1, rows = std::max<qint64>(RowCount(), row + qint64(count));
+    // The grid is sized once for every line, and only when it can hold them; the footer rows
+    // stay below the lines read.
+    const qint64 cols = FixedCols() + qint64(at.size()) - 1,
+                 rows = std::max<qint64>(RowCount(), row + qint64(count) + FixedFooters());
     CheckImportSize(cols, rows, QStringLiteral("The file ") + FileName);
     SetColCount(static_cast<int>(cols));
     SetRowCount(static_cast<int>(rows));
@@ -139,7 +141,7 @@ void TExStringGrid::LoadFromFixed(const QString& FileName, TIntList& Positions, 
         for (size_t k = 0; k + 1 < at.size(); ++k) {
             QString field = lines[i].mid(std::max<qint64>(at[k] - qint64(1), 0), std::max<qint64>(qint64(at[k + 1]) - at[k], 0));
             if (DoTrim) field = field.trimmed();
-            LoadCell(col++, row, field);
+            LoadCell(p->importCol(col++), row, field);
         }
         ++row;
     }

@@ -1,5 +1,6 @@
 #include "grid/foundation/grid_lists.h"
 #include "grid/stringgrid/data/exchange_fixture.h"
+#include "grid/stringgrid/model/owned_settings.h"
 #include "platform/system/text_file.h"
 
 namespace {
@@ -122,6 +123,22 @@ TEST_F(TextListings, FixedWidthReaderCutsAtSortedPositions) {
     const QString missing = folder.file("none.txt");
     EXPECT_EQ(messageOf([&] { grid->LoadFromFixed(missing, positions, true, -1); }), "File " + missing + " not found");
     EXPECT_EQ(cells(), before);
+}
+
+// Each field goes to the shown column it stands for, a hidden column keeping its text, and the
+// floating footer's row stays below the lines read however many they are.
+TEST_F(TextListings, FixedWidthReaderKeepsHiddenColumnsAndTheFooterRow) {
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
+    grid->SetCells(0, 2, "F");
+    grid->FloatingFooter().SetVisible(true);
+    grid->HideColumn(1);
+    const QString name = folder.write("in.txt", "a1b1\r\na2b2\r\na3b3\r\n");
+    TIntList positions(0, 0);
+    for (int at : {1, 3, 5}) positions.Add(at);
+    grid->LoadFromFixed(name, positions, true, -1);
+    EXPECT_EQ(cells(), "2x4 0,0=a1|1,0=1:0|2,0=b1|0,1=a2|1,1=1:1|2,1=b2|0,2=a3|2,2=b3|0,3=F");
+    EXPECT_EQ(grid->FixedFooters(), 1);
 }
 
 }  // namespace

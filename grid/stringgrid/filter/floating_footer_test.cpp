@@ -17,6 +17,7 @@ public:
     void Invalidate(TWinControl& c, const TRect& r) override {
         if (&c == &control) dirty.push_back(r);
     }
+    bool repaintAsked() const { return !dirty.empty(); }
     // The picture once the pending repaints are done.
     const QImage& refresh() {
         const QImage fresh = renderToImage(control);
@@ -294,6 +295,53 @@ TEST_F(FloatingFooter, PaintsTheFooterRowAndTheBorderLine) {
     EXPECT_NE(colorAt(image, width + 5, 0), clRed);
 }
 
+// A merged footer cell covers the columns of its range that are in view, as the grid lays them
+// out: a hidden column left of, inside, at the end of or right of the range takes no room, and
+// a range whose base is scrolled out is still painted, from the base, in the columns it covers.
+TEST_F(FloatingFooter, AMergedFooterCellCoversTheColumnsOfItsRangeInView) {
+    grid->SetColCount(7);
+    footer().SetVisible(true);
+    const int last = grid->RowCount() - 1;
+    grid->SetCells(2, last, "merged");
+    grid->MergeCells(2, last, 3, 1);
+    std::vector<std::pair<int, TRect>> painted;
+    grid->OnFooterPaint = [&](TObject*, int AColumn, TCanvas&, TRect r) { painted.push_back({AColumn, r}); };
+    // Display column d starts at 61 d; the look's white edge takes the first pixel.
+    const auto span = [](int d1, int d2) { return TRect{61 * d1 + 1, 1, 61 * d2 + 60, 0}; };
+    const struct {
+        const char* what;
+        int hidden, leftCol;
+        int column;
+        TRect range;
+    } cases[] = {
+        {"nothing hidden", -1, 1, 2, span(2, 4)},
+        {"hidden left of it", 1, 1, 1, span(1, 3)},
+        {"hidden inside", 3, 1, 2, span(2, 3)},
+        {"hidden at its end", 4, 1, 2, span(2, 3)},
+        {"hidden right of it", 5, 1, 2, span(2, 4)},
+        {"its base scrolled out", -1, 3, 2, {1, 1, 61 * 2 + 60, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid->SetBounds(0, 0, c.leftCol > 1 ? 250 : 500, 200);
+        if (c.hidden >= 0) grid->HideColumn(c.hidden);
+        grid->SetLeftCol(c.leftCol);
+        ASSERT_EQ(grid->LeftCol(), c.leftCol);
+        painted.clear();
+        renderToImage(grid->FooterPanel());
+        const auto at = std::find_if(painted.begin(), painted.end(), [&](const auto& p) { return p.first == c.column; });
+        ASSERT_NE(at, painted.end());
+        EXPECT_EQ(at->second.Left, c.range.Left);
+        EXPECT_EQ(at->second.Right, c.range.Right);
+        // The columns the range covers are painted once, as part of it.
+        for (const auto& p : painted) {
+            if (p.first == c.column) continue;
+            EXPECT_TRUE(p.second.Right < c.range.Left || p.second.Left > c.range.Right) << p.first;
+        }
+        if (c.hidden >= 0) grid->UnHideColumn(c.hidden);
+    }
+}
+
 TEST_F(FloatingFooter, PreviewsShowTheCurrentRow) {
     grid->SetCells(1, 2, "Plum");
     grid->SetRow(2);
@@ -322,6 +370,17 @@ TEST_F(FloatingFooter, PreviewsShowTheCurrentRow) {
     EXPECT_EQ(painted, (std::vector<int>{3, 3}));
     // The preview's handler paints with a black selection text; the custom one with the grid's.
     EXPECT_EQ(selectionText, (std::vector<TColor>{clBlack, clRed}));
+    EXPECT_EQ(grid->SelectionTextColor(), clRed);
+}
+
+// The preview's black text asks no repaint of the grid, which would paint the strip again.
+TEST_F(FloatingFooter, PaintingThePreviewLeavesTheGridAlone) {
+    grid->SetSelectionTextColor(clRed);
+    footer().SetFooterStyle(fsColumnPreview);
+    footer().SetVisible(true);
+    ControlScreen screen(*grid);
+    renderToImage(grid->FooterPanel());
+    EXPECT_FALSE(screen.repaintAsked());
     EXPECT_EQ(grid->SelectionTextColor(), clRed);
 }
 

@@ -1,5 +1,7 @@
 #include "grid/stringgrid/filter/footer_panel.h"
 
+#include <algorithm>
+
 #include "grid/foundation/html_renderer.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/control_hint.h"
@@ -130,16 +132,31 @@ void TFooterPanel::paintFooterRow(TCanvas& canvas) {
         }
     }
     const std::vector<Column> columns = Columns();
+    const int last = FGrid->RowCount() - 1;
+    const size_t firstScrolled = static_cast<size_t>(std::min(FGrid->FixedCols(), FGrid->ColCount()));
     for (size_t i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
-        const int real = FGrid->RealColIndex(c.Col), last = FGrid->RowCount() - 1;
-        if (!FGrid->IsBaseCell(real, last)) continue;
-        TRect r{c.Left, 1, c.Right, bottom};
-        // A merged footer cell spans the columns of its range.
-        const int span = FGrid->CellSpan(real, last).X;
-        if (span > 0 && i + static_cast<size_t>(span) < columns.size()) r.Right = columns[i + static_cast<size_t>(span)].Right;
+        const int real = FGrid->RealColIndex(c.Col);
+        // A merged footer cell is painted from its base, or from the first scrolled column
+        // when its base is scrolled out to the left.
+        Column base = c;
+        if (!FGrid->IsBaseCell(real, last)) {
+            const TPoint at = FGrid->BaseCell(real, last);
+            base.Col = FGrid->IsHiddenColumn(at.X) ? -1 : FGrid->RealToDisplCol(at.X);
+            if (i != firstScrolled || at.Y != last || base.Col < FGrid->FixedCols() || base.Col >= c.Col) continue;
+            for (int d = base.Col; d < c.Col; ++d) base.Left -= FGrid->ColWidths(d) + FGrid->GridLineWidth();
+        }
+        // It spans the columns in view up to the last of its range, as stored columns: a hidden
+        // one inside the range takes no room.
+        const int far = FGrid->RealColIndex(base.Col) + std::max(FGrid->CellSpan(real, last).X, 0);
+        size_t end = i;
+        while (end + 1 < columns.size() && FGrid->RealColIndex(columns[end + 1].Col) <= far) ++end;
+        TRect r{base.Left, 1, columns[end].Right, bottom};
         if (horzLines && raisedLook(*FGrid)) r.Left += 1;
-        paintFooterCell(canvas, c, r);
+        const bool clipped = base.Left < c.Left;
+        if (clipped) canvas.SetClipRect({c.Left, 0, ClientRect().Right, bottom});
+        paintFooterCell(canvas, base, r);
+        if (clipped) canvas.ResetClip();
     }
 }
 
@@ -173,13 +190,14 @@ void TFooterPanel::paintPreviewFrame(TCanvas& canvas, int width) {
 void TFooterPanel::paintColumnPreview(TCanvas& canvas, TRect area) {
     const int column = FGrid->FloatingFooter().Column;
     // The preview is in black whatever the selection's text colour, also for a handler that
-    // paints it.
+    // paints it. Through the setter each paint of the strip would repaint the grid, and with it
+    // the strip again.
     struct BlackSelectionText {
-        TExStringGrid& grid;
-        const TColor saved = grid.SelectionTextColor();
-        explicit BlackSelectionText(TExStringGrid& g) : grid(g) { grid.SetSelectionTextColor(clBlack); }
-        ~BlackSelectionText() { grid.SetSelectionTextColor(saved); }
-    } black(*FGrid);
+        TColor& colour;
+        const TColor saved = colour;
+        explicit BlackSelectionText(TColor& c) : colour(c) { colour = clBlack; }
+        ~BlackSelectionText() { colour = saved; }
+    } black(TExStringGridPrivate::of(*FGrid).SelectionTextColor);
     if (FGrid->OnFooterPaint) FGrid->OnFooterPaint(this, column, canvas, area);
     else TExStringGridPrivate::of(*FGrid).drawCellContent(canvas, column, FGrid->Row(), area, 0);
 }
