@@ -60,12 +60,8 @@ void TColumnListDropDown::RememberOpening() {
 }
 
 void TColumnListDropDown::RestoreOpening() {
-    if (oldItemIndex_ >= 0) {
-        SetItemIndex(oldItemIndex_);
-    } else {
-        itemIndex_ = oldItemIndex_;
-        SetText(openText_);
-    }
+    itemIndex_ = oldItemIndex_;
+    SetText(openText_);
 }
 
 void TColumnListDropDown::step(int Value) {

@@ -101,10 +101,15 @@ protected:
     // value becomes the letters left, with the caret after them. A value the letters do not
     // account for (Before: the value before the key) stays.
     void DropLookupLetter(const QString& Before);
-    // The choice when the list opens, and back to it when the list is cancelled. An opening
-    // without a chosen item gets its text back too: it may be typed, not an item's.
+    // The choice when the list opens, and back to it when the list is cancelled: the value too,
+    // as it stood, which may be typed and not an item's.
     void RememberOpening();
     void RestoreOpening();
+    // A close that keeps the choice takes the list's row (showing Item) only when the user went
+    // to another row than the one the list was shown on, holding another item: a list opened and
+    // left (on a value no item holds, or one typed after an item's) writes nothing back.
+    void RememberShownRow(int Row) { shownRow_ = Row; }
+    bool TakesListRow(int Row, int Item) const { return Row != shownRow_ && Item != itemIndex_; }
 
     // Makes the pop-up and, on the first call, the list in it; then ties the list to DropDown
     // (this, as the type the list knows), 180 high in the pop-up's colour.
@@ -146,6 +151,7 @@ private:
     mutable std::unique_ptr<TDropDownItems> items_;
 
     QString openText_;
+    int shownRow_ = -1;
     int heightMargin_;
     bool office2010_;
     // The lookup texts in item order, and upper-cased for comparing without case.

@@ -1,5 +1,7 @@
 #include "grid/editors/dropdown/column_list_fixture.h"
 
+#include <functional>
+
 namespace {
 
 // A start typed into the closed edit: the text it completes to, the item and the selection after
@@ -288,6 +290,41 @@ TYPED_TEST(ColumnListDropDown, KeysWorkOnTheValueBetweenPrefixAndSuffix) {
                 EXPECT_EQ(dd.SelLength(), c.selLength) << label;
             }
             if (dd.DroppedDown()) dd.HideDropDown(false);
+        }
+    }
+}
+
+// The list opened on a value and closed without a row chosen writes nothing back, however it
+// closes: a value no item holds stays, and so does one typed after an item's value.
+TYPED_TEST(ColumnListDropDown, AListOpenedAndLeftWritesNothingBack) {
+    auto& dd = *this->dd;
+    auto& list = this->list();
+    dd.Prefix = "[";
+    dd.Suffix = " kg]";
+    const auto closings = {
+        std::pair<const char*, std::function<void()>>{"Escape", [&] { keyPress(list, VK_ESCAPE); }},
+        {"Alt+Down", [&] { keyPress(list, VK_DOWN, ssAlt); }},
+        {"a key, then a press elsewhere", [&] {
+             keyPress(list, VK_SHIFT);
+             dd.HideDropDown(false);
+         }},
+    };
+    for (const auto& [how, close] : closings) {
+        for (const int item : {-1, 0}) {
+            dd.SetItemIndex(item);
+            if (item < 0) dd.SetText("Pear");
+            else {
+                dd.SetSelStart(6);  // after "[Apple"
+                this->type("s");  // no item's value
+            }
+            const QString value = item < 0 ? "[Pear kg]" : "[Apples kg]";
+            ASSERT_EQ(dd.EditText(), value) << how;
+            dd.ShowDropDown();
+            EXPECT_EQ(dd.EditText(), value) << how << " opened";
+            close();
+            EXPECT_FALSE(dd.DroppedDown()) << how;
+            EXPECT_EQ(dd.EditText(), value) << how;
+            EXPECT_EQ(dd.ItemIndex(), item) << how;
         }
     }
 }

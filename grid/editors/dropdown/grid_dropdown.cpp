@@ -185,6 +185,7 @@ void TCustomExGridDropDown::DoShowDropDown() {
     }
     // The row shown as chosen is the one a confirmed close takes over, until another is selected.
     selRow_ = grid_->Row();
+    RememberShownRow(selRow_);
     grid_->TabStop = true;
     if (grid_->CanFocus()) grid_->SetFocus();
 }
@@ -194,7 +195,8 @@ void TCustomExGridDropDown::DoHideDropDown(bool Cancel) {
         if (Cancel) {
             RestoreOpening();
         } else if (grid_ && grid_->ConfirmSelection) {
-            SetItemIndex(UseItems ? grid_->ItemOfRow(selRow_) : selRow_ - grid_->FixedRows());
+            const int item = UseItems ? grid_->ItemOfRow(selRow_) : selRow_ - grid_->FixedRows();
+            if (TakesListRow(selRow_, item)) SetItemIndex(item);
             oldItemIndex_ = itemIndex_;
             grid_->ConfirmSelection = false;
         }
@@ -208,7 +210,8 @@ void TCustomExGridDropDown::gridSelectCell(int ARow) {
     selRow_ = ARow;
     if (grid_->MouseWheelSelection()) return;
     if (UseItems) {
-        SetItemIndex(grid_->ItemOfRow(ARow));
+        // The chosen item's row found again (the list opening or sorting) rewrites nothing.
+        if (const int item = grid_->ItemOfRow(ARow); item != itemIndex_) SetItemIndex(item);
     } else {
         SetText(lookupCell(ARow));
         itemIndex_ = ARow - grid_->FixedRows();

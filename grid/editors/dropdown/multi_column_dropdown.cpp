@@ -65,6 +65,7 @@ void TExMultiColumnDropDown::DoShowDropDown() {
             const TRect r = grid_->GetCellRect(0, grid_->Row());
             if (r.Left <= 0 && r.Top <= 0) grid_->SetTopRow(grid_->Row() - grid_->VisibleRowCount() + 1);
         }
+        RememberShownRow(grid_->Row());
         if (grid_->CanFocus()) grid_->SetFocus();
     }
     showing_ = false;
@@ -85,7 +86,8 @@ void TExMultiColumnDropDown::DoHideDropDown(bool Cancel) {
     if (Cancel) {
         RestoreOpening();
     } else {
-        if (grid_ && grid_->ConfirmSelection) SetItemIndex(grid_->Row() - 1);
+        if (grid_ && grid_->ConfirmSelection && TakesListRow(grid_->Row(), grid_->Row() - 1))
+            SetItemIndex(grid_->Row() - 1);
         oldItemIndex_ = itemIndex_;
     }
 }
