@@ -99,6 +99,8 @@ void TFPROFINET_Modules_Def::Loaded() {
         ASG_SlotModuleCheckBoxChange(s, c, r, b);
     };
     ASG_SlotModule->OnClickCell = [this](TObject* s, int r, int c) { ASG_SlotModuleClickCell(s, r, c); };
+    ASG_SlotModule->OnKeyPress = [this](TObject* s, QChar& k) { ASG_SlotModuleKeyPress(s, k); };
+    ASG_SlotModule->OnEditCellDone = [this](TObject* s, int c, int r) { ASG_SlotModuleEditCellDone(s, c, r); };
     ASG_SlotModule->OnSelectCell = [this](TObject* s, int c, int r, bool& can) { ASG_SlotModuleSelectCell(s, c, r, can); };
     ASG_ModProp->OnGetEditorType = [this](TObject* s, int c, int r, TEditorType& e) {
         ASG_ModPropGetEditorType(s, c, r, e);
@@ -124,6 +126,7 @@ void TFPROFINET_Modules_Def::FormCreate(TObject*) {
 }
 
 void TFPROFINET_Modules_Def::FormShow(TObject*) {
+    Kept = {};
     Compile_Def_Val_Table();
     // Each device opens on its first row, not on the cell left for the device shown before.
     for (TExStringGrid* grid : {ASG_SlotModule, ASG_ModProp}) Go_To_First_Cell(*grid);
@@ -306,12 +309,7 @@ void TFPROFINET_Modules_Def::ASG_SlotModuleComboChange(TObject*, int ACol, int A
     if (ACol == scModule) {
         if (TPROFINET_Slot* slot = picked) {
             const int position = slot->GetIndexModule(ASelection);
-            if (position < 0) {
-                slot->Selected_Module.reset();
-                slot->Clear_SubSlot_List();
-            } else {
-                slot->Select_Module(slot->ModulesList[size_t(position)]);
-            }
+            Pick_Module(*slot, position < 0 ? nullptr : slot->ModulesList[size_t(position)]);
         }
     } else if (ACol == scSubmodule) {
         if (TPROFINET_Subslot* subslot = Row_Subslot(ARow)) {
@@ -327,6 +325,48 @@ void TFPROFINET_Modules_Def::ASG_SlotModuleComboChange(TObject*, int ACol, int A
     Rebuild_Around(picked, ARow);
     // A new module replaces the records the parameter grid may have shown, and the rows move.
     Show_Submodule_Parameters(Shown_Subslot());
+}
+
+void TFPROFINET_Modules_Def::Pick_Module(TPROFINET_Slot& Slot, const TModuleRef& Module) {
+    // Letters typed into the list pick every module they pass: the slot as the list found it
+    // is kept aside, and a pick that comes back to its module gives it back, with the
+    // submodules, flags and mnemonics the user set under it.
+    if (!ASG_SlotModule->EditMode()) Kept = {};
+    else if (Kept.Slot != &Slot) Kept = {&Slot, Slot.Selected_Module, std::move(Slot.SubSlotList)};
+    const auto name = [](const TModuleRef& M) { return M ? M->FName : QString(); };
+    if (Kept.Slot == &Slot && name(Module) == name(Kept.Module)) {
+        Restore_Kept_Slot();
+        return;
+    }
+    if (Module) {
+        Slot.Select_Module(Module);
+        return;
+    }
+    Slot.Selected_Module.reset();
+    Slot.Clear_SubSlot_List();
+}
+
+void TFPROFINET_Modules_Def::Restore_Kept_Slot() {
+    TPROFINET_Slot& slot = *Kept.Slot;
+    slot.Clear_SubSlot_List();
+    slot.Selected_Module = std::move(Kept.Module);
+    slot.SubSlotList = std::move(Kept.Subslots);
+    Kept = {};
+}
+
+void TFPROFINET_Modules_Def::ASG_SlotModuleKeyPress(TObject*, QChar& Key) {
+    if (Key != QChar(27) || !Kept.Slot || ASG_SlotModule->EditMode()) return;
+    TPROFINET_Slot* slot = Kept.Slot;
+    Restore_Kept_Slot();
+    Rebuild_Around(slot, ASG_SlotModule->Row());
+    Show_Submodule_Parameters(Shown_Subslot());
+}
+
+void TFPROFINET_Modules_Def::ASG_SlotModuleEditCellDone(TObject*, int ACol, int) {
+    Kept = {};
+    // A list whose picks moved its row up writes its text, as the edit ends, where the row
+    // stood when it opened: another slot's row now. The cells show the slots again.
+    if (ACol == scModule) Compile_Def_Val_Table();
 }
 
 int TFPROFINET_Modules_Def::First_Row_Of(const TPROFINET_Slot& Slot) const {

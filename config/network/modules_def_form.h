@@ -67,6 +67,9 @@ public:
     void ASG_SlotModuleCellValidate(TObject* Sender, int ACol, int ARow, QString& Value, bool& Valid);
     void ASG_SlotModuleCheckBoxChange(TObject* Sender, int ACol, int ARow, bool State);
     void ASG_SlotModuleClickCell(TObject* Sender, int ARow, int ACol);
+    // Escape, heard once the list it closed is gone.
+    void ASG_SlotModuleKeyPress(TObject* Sender, QChar& Key);
+    void ASG_SlotModuleEditCellDone(TObject* Sender, int ACol, int ARow);
     // Before the selected slot row moves.
     void ASG_SlotModuleSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
     void ASG_ModPropGetEditorType(TObject* Sender, int ACol, int ARow, TEditorType& AEditor);
@@ -89,8 +92,20 @@ private:
     // no slot): the current row, and an editor open on it, stay on Slot's rows.
     void Rebuild_Around(const TPROFINET_Slot* Slot, int ARow);
 
+    // The slot's module from a pick in its open list; Module nullptr takes the module out.
+    void Pick_Module(TPROFINET_Slot& Slot, const TModuleRef& Module);
+    // The slot as its open Module list found it, given back.
+    void Restore_Kept_Slot();
+
     // The working copy as the window showed it when it opened.
     QString Shown_Slots;
+    // The slot whose Module list is open, as the list found it, from its first pick on: the
+    // subslots and all the user set under them, until the edit ends.
+    struct TKeptSlot {
+        TPROFINET_Slot* Slot = nullptr;
+        TModuleRef Module;
+        TSubslotOwnedList Subslots;
+    } Kept;
 };
 
 extern TFPROFINET_Modules_Def* FPROFINET_Modules_Def;

@@ -647,6 +647,46 @@ TEST_F(ModulesWindowTest, LettersTypedOnASubslotRowPickForTheirOwnSlot) {
     }
 }
 
+// Letters typed into a slot's Module list pass through another module, whose pick rebuilds the
+// slot; Escape, or the letters coming back to the module the slot had, leave the slot as it
+// was: its subslots and what the user set on them. Only a module the list ends on is taken.
+TEST_F(ModulesWindowTest, AModuleListLeftOnTheShownModuleKeepsTheSlot) {
+    struct Case {
+        const char* Letters;
+        uint16_t LastKey;
+        const char* Kept;
+    };
+    for (const Case& c : {Case{"d", VK_ESCAPE, "Twin DI 2x8"}, Case{"dt", VK_RETURN, "Twin DI 2x8"},
+                          Case{"dt", VK_TAB, "Twin DI 2x8"}, Case{"d", VK_RETURN, "DI 8xLogicLevel"}}) {
+        SCOPED_TRACE(QStringLiteral("\"%1\" then key %2").arg(c.Letters).arg(c.LastKey).toStdString());
+        open([&] {
+            addTyping();
+            defineModules(1, [&] {
+                choose(slots_(), TSlotColumn::scModule, slotRow(1), "Twin DI 2x8");
+                type(slots_(), TSlotColumn::scMnemonic, slotRow(1, 2), "kept");
+                pressCell(slots_(), TSlotColumn::scModule, slotRow(1, 2));
+                for (const QChar ch : QString::fromLatin1(c.Letters)) {
+                    typeOver(slots_(), QString(ch));
+                    advance(600);
+                }
+                keyPress(*FocusedControl(), c.LastKey);
+                processPosted();
+                EXPECT_FALSE(slots_().EditMode());
+                EXPECT_EQ(slots_().GetCellEx(TSlotColumn::scModule, slotRow(1)), c.Kept);
+                EXPECT_EQ(slots_().GetCellEx(TSlotColumn::scModule, slotRow(2)), "Twin DI 2x8");
+                click(*m().Btn_OK, 5, 5);
+            });
+            const TPROFINET_Slot& slot = *device(0).SlotList.at(1);
+            ASSERT_TRUE(slot.Selected_Module);
+            EXPECT_EQ(slot.Selected_Module->FName, c.Kept);
+            if (QString(c.Kept).startsWith("Twin")) {
+                ASSERT_EQ(slot.SubSlotList.size(), 2u);
+                EXPECT_EQ(slot.SubSlotList[1]->FMnemonic, "kept");
+            }
+        });
+    }
+}
+
 // Each opening of the window starts on the first row, scrolled to it, wherever the current
 // cell stood when it closed on this or another device.
 TEST_F(ModulesWindowTest, EveryDeviceOpensOnTheFirstRow) {
