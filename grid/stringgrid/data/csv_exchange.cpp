@@ -238,7 +238,7 @@ void TExStringGridPrivate::loadCSVText(const QString& Text, bool Insert, int Max
             }
         if (wholeRows && q.CellStore().ColsStored(at) == 0) q.PutRowCells(at, std::move(cells));
         else
-            for (size_t c = first; c < cells.size(); ++c) q.LoadCell(importCol(static_cast<int>(c)), at, cells[c].Text);
+            for (size_t c = first; c < cells.size(); ++c) q.LoadCell(ImportedColumn(q, static_cast<int>(c)), at, cells[c].Text);
         reportUpTo(record.Record + 1);
     }
     reportUpTo(read.Records);

@@ -169,4 +169,4 @@ QString TExStringGridPrivate::exportCell(int ACol, int ARow) {
     return q.IsMergedNonBaseCell(ACol, ARow) ? QString() : q.SaveCell(ACol, ARow);
 }
 
-int TExStringGridPrivate::importCol(int ACol) const { return q.SaveHiddenCells ? ACol : q.RealColIndex(ACol); }
+int ImportedColumn(const TExStringGrid& Grid, int Field) { return Grid.SaveHiddenCells ? Field : Grid.RealColIndex(Field); }

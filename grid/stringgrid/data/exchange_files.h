@@ -118,3 +118,7 @@ private:
     TExStringGrid& grid_;
     int last_ = -1;
 };
+
+// The stored column that field Field of an imported text goes to: without SaveHiddenCells the
+// fields are the shown columns, as the writers write them.
+int ImportedColumn(const TExStringGrid& Grid, int Field);

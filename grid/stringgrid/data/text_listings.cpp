@@ -141,7 +141,7 @@ void TExStringGrid::LoadFromFixed(const QString& FileName, TIntList& Positions, 
         for (size_t k = 0; k + 1 < at.size(); ++k) {
             QString field = lines[i].mid(std::max<qint64>(at[k] - qint64(1), 0), std::max<qint64>(qint64(at[k + 1]) - at[k], 0));
             if (DoTrim) field = field.trimmed();
-            LoadCell(p->importCol(col++), row, field);
+            LoadCell(ImportedColumn(*this, col++), row, field);
         }
         ++row;
     }

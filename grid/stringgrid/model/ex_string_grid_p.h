@@ -240,9 +240,6 @@ public:
     TCellRecord checkedCellStream(TStream& Stream);
     // SaveCell, and nothing for a cell covered by a merged range.
     QString exportCell(int ACol, int ARow);
-    // The stored column that field ACol of an imported text goes to: without SaveHiddenCells the
-    // fields are the shown columns, as the writers write them.
-    int importCol(int ACol) const;
     void loadCSVText(const QString& Text, bool Insert, int MaxRows);
     // The aligned listing, after the bytes of the file Before when one is named.
     void writeASCII(const QString& FileName, bool Unicode, const QString& Before);
