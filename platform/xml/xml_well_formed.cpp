@@ -118,7 +118,14 @@ private:
     // "--" may not stand inside a comment, nor "-" before its end.
     bool comment() {
         const qsizetype start = i_;
-        if (!skipPast("-->")) return false;
+        i_ += 4;
+        if (!skipPast("-->")) {
+            // "<!-->" and "<!--->" close on the opener's own dashes, as no comment may.
+            i_ = start + 2;
+            if (!skipPast("-->")) return false;
+            fail(start, QStringLiteral("\"--\" in a comment"));
+            return true;
+        }
         const QByteArrayView body(t_ + start + 4, i_ - start - 7);
         if (body.contains("--") || body.endsWith('-'))
             fail(start + 4 + std::max<qsizetype>(body.indexOf("--"), 0), QStringLiteral("\"--\" in a comment"));
