@@ -171,6 +171,7 @@ TEST(XMLDocument, TextThatIsNotWellFormedIsRefusedWhereItFails) {
         {"<!-- a -- b --><a/>", "\"--\" in a comment at line 1, column 8"},
         {"<a><!-- a ---></a>", "\"--\" in a comment at line 1, column 8"},
         {"<a><!--></a>", "\"--\" in a comment at line 1, column 4"},
+        {"<a><?></a>", "Error parsing document declaration/processing instruction at line 1, column 6"},
         {"<!--c--><?xml version=\"1.0\"?><a/>", "An XML declaration out of place at line 1, column 9"},
         {"<?xml encoding=\"utf-8\"?><a/>", "An XML declaration without its version at line 1, column 1"},
         {"<?XML version=\"1.0\"?><a/>", "The reserved instruction name \"XML\" at line 1, column 1"},

@@ -136,6 +136,7 @@ private:
     // names no other instruction.
     bool instruction() {
         const qsizetype start = i_;
+        i_ += 2;
         if (!skipPast("?>")) return false;
         const QByteArrayView target(t_ + start + 2, std::min<qsizetype>(3, i_ - start - 4));
         const bool reserved = target.size() == 3 && (target.compare("xml", Qt::CaseInsensitive) == 0) &&
