@@ -34,6 +34,12 @@ struct Sample {
 
 QString rgb(TColor c) { return QString("(%1,%2,%3)").arg(GetRValue(c)).arg(GetGValue(c)).arg(GetBValue(c)); }
 
+// Within what the display's rounding and the blur's edges leave.
+bool near(TColor a, TColor b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) <= 6 && std::abs(GetGValue(a) - GetGValue(b)) <= 6 &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= 6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,10 +101,7 @@ int main(int argc, char** argv) {
                 const TColor shown = robot::screenColor(*grid, s.grid);
                 std::printf("%s: under %s, glow alpha %d, expected %s, shown %s\n", s.where, qPrintable(rgb(s.under)),
                             px[3], qPrintable(rgb(expected)), qPrintable(rgb(shown)));
-                const bool close = std::abs(GetRValue(shown) - GetRValue(expected)) <= 6 &&
-                                   std::abs(GetGValue(shown) - GetGValue(expected)) <= 6 &&
-                                   std::abs(GetBValue(shown) - GetBValue(expected)) <= 6;
-                if (!close)
+                if (!near(shown, expected))
                     check.faults << QString("%1 the frame shows %2, not the glow over the grid %3")
                                         .arg(s.where, rgb(shown), rgb(expected));
                 if (px[3] < 64) check.faults << QString("%1 the frame has no glow (alpha %2)").arg(s.where).arg(px[3]);
@@ -138,9 +141,7 @@ int main(int argc, char** argv) {
                 const TColor shown = robot::screenColor(*grid, pastEdge);
                 std::printf("past the edge after move %d: %s, first %s\n", moves, qPrintable(rgb(shown)),
                             qPrintable(rgb(firstShown)));
-                if (std::abs(GetRValue(shown) - GetRValue(firstShown)) > 6 ||
-                    std::abs(GetGValue(shown) - GetGValue(firstShown)) > 6 ||
-                    std::abs(GetBValue(shown) - GetBValue(firstShown)) > 6)
+                if (!near(shown, firstShown))
                     check.faults << QString("past the window's edge the frame turned from %1 to %2 after move %3")
                                         .arg(rgb(firstShown), rgb(shown))
                                         .arg(moves);
