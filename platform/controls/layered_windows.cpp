@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QPixmap>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -82,10 +83,15 @@ private:
         QPainter painter(&shown_);
         const QRect inBeneath = beneath_ ? QRect(beneath_->mapFromGlobal(area.topLeft()), area.size()) : QRect();
         if (!beneath_ || !beneath_->rect().contains(inBeneath)) {
-            if (QScreen* screen = window_.screen()) {
+            // Once shown, the display's pixels there are this window's own: blending over them
+            // again would deepen the picture with every move. What lay beneath is taken while the
+            // window is hidden and kept for its moves, which follow its owner's window.
+            QScreen* screen = window_.screen();
+            if (screen && (!window_.isVisible() || screenBeneath_.isNull())) {
                 const QRect on = area.translated(-screen->geometry().topLeft());
-                painter.drawPixmap(0, 0, screen->grabWindow(0, on.x(), on.y(), on.width(), on.height()));
+                screenBeneath_ = screen->grabWindow(0, on.x(), on.y(), on.width(), on.height());
             }
+            painter.drawPixmap(0, 0, screenBeneath_);
         }
         if (beneath_) {
             const QRegion seen = QRegion(inBeneath) & beneath_->rect();
@@ -103,6 +109,7 @@ private:
     QImage picture_;
     double opacity_ = 1;
     QImage shown_;
+    QPixmap screenBeneath_;
 };
 
 }  // namespace

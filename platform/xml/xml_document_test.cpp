@@ -102,6 +102,23 @@ TEST(XMLDocument, AttributesComeInDocumentOrder) {
     EXPECT_TRUE(IXMLNode().Attributes().empty());
 }
 
+// A control character in a value is saved as a reference, and a saved file reads back whole.
+TEST(XMLDocument, ControlCharactersInValuesReadBack) {
+    TempFolder tmp;
+    const QString value = QString::fromUtf8("a\x01" "b\x1F" "\x1B[0m");
+    TXMLDocument doc(nullptr);
+    IXMLNode root = doc.AddChild("Project");
+    root.SetAttribute("Name", value);
+    root.AddChild("Note").SetText(value);
+    const QString path = tmp.file("project.xml");
+    doc.SaveToFile(path);
+
+    TXMLDocument back(nullptr);
+    ASSERT_NO_THROW(back.LoadFromFile(path));
+    EXPECT_EQ(back.DocumentElement().Attribute("Name"), value);
+    EXPECT_EQ(back.DocumentElement().ChildNodes().Nodes(0).Text(), value);
+}
+
 TEST(XMLDocument, MalformedXmlThrowsWithPositionAndLeavesDocumentEmpty) {
     struct Case {
         const char* xml;
@@ -143,6 +160,23 @@ TEST(XMLDocument, TextThatIsNotWellFormedIsRefusedWhereItFails) {
         {"<a><p:b/></a>", "Undeclared namespace prefix in \"p:b\" at line 1, column 5"},
         {"<a><b xmlns:p=\"u\"/><p:c/></a>", "Undeclared namespace prefix in \"p:c\" at line 1, column 21"},
         {"<a q:x=\"1\"/>", "Undeclared namespace prefix in \"q:x\" at line 1, column 4"},
+        {"<a><:b/></a>", "Malformed qualified name \":b\" at line 1, column 5"},
+        {"<a p:q:r=\"1\" xmlns:p=\"u\"/>", "Malformed qualified name \"p:q:r\" at line 1, column 4"},
+        {"<a xmlns:p=\"\"/>", "Prefix bound to no namespace in \"xmlns:p\" at line 1, column 4"},
+        {"<a>x\x01y</a>", "A character that is no text (U+0001) at line 1, column 5"},
+        {"<a v=\"\x0B\"/>", "A character that is no text (U+000B) at line 1, column 7"},
+        {"<a><!-- \x1B --></a>", "A character that is no text (U+001B) at line 1, column 9"},
+        {"<a>\xEF\xBF\xBE</a>", "A character that is no text (U+FFFE) at line 1, column 4"},
+        {"<a>x]]>y</a>", "\"]]>\" in text at line 1, column 5"},
+        {"<!-- a -- b --><a/>", "\"--\" in a comment at line 1, column 8"},
+        {"<a><!-- a ---></a>", "\"--\" in a comment at line 1, column 8"},
+        {"<a><!--></a>", "\"--\" in a comment at line 1, column 4"},
+        {"<a><?></a>", "Error parsing document declaration/processing instruction at line 1, column 6"},
+        {"<!--c--><?xml version=\"1.0\"?><a/>", "An XML declaration out of place at line 1, column 9"},
+        {"<?xml encoding=\"utf-8\"?><a/>", "An XML declaration without its version at line 1, column 1"},
+        {"<?XML version=\"1.0\"?><a/>", "The reserved instruction name \"XML\" at line 1, column 1"},
+        {"<a/><!DOCTYPE a>", "A document type declaration out of place at line 1, column 5"},
+        {"<!DOCTYPE a><!DOCTYPE a><a/>", "A document type declaration out of place at line 1, column 13"},
     };
     for (const auto& c : refused) {
         TXMLDocument doc(nullptr);
@@ -158,6 +192,7 @@ TEST(XMLDocument, TextThatIsNotWellFormedIsRefusedWhereItFails) {
          "<<<&>\"' & < "},
         {"<!DOCTYPE a [<!ENTITY own \"x\"> <!-- ] > -->]><a>&own;</a>", "&own;"},
         {"<a x=\"&lt;&amp;\" y='>\"'><b xmlns:p=\"u\"><p:c p:d=\"1\" xml:lang=\"en\"/></b></a>  \r\n", ""},
+        {"<?xml version=\"1.0\"?><?xml-stylesheet href=\"s\"?><!DOCTYPE a><a>]]&gt;<!-- - --></a>", "]]>"},
     };
     for (const auto& c : loaded) {
         TXMLDocument doc(nullptr);

@@ -20,12 +20,40 @@ bool isXmlChar(uint32_t c) {
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+// A control character is written as a reference ("&#01;") wherever a saved text holds one, so
+// such a reference reads back; the character itself, raw, is no text.
+bool isReferable(uint32_t c) { return isXmlChar(c) || (c >= 0x1 && c < 0x20); }
+
+// The first byte of a character that may not stand in XML text: a control character, or
+// U+FFFE or U+FFFF.
+qsizetype firstNonCharacter(QByteArrayView t) {
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const auto u = static_cast<unsigned char>(t[i]);
+        if (u < 0x20 && !isBlank(char(u))) return i;
+        if (u == 0xEF && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0xBF &&
+            (static_cast<unsigned char>(t[i + 2]) & 0xFE) == 0xBE)
+            return i;
+    }
+    return -1;
+}
+
 // One pass over the text, markup by markup.
 class TextScan {
 public:
     explicit TextScan(QByteArrayView Text) : t_(Text.data()), n_(Text.size()) {}
 
+    // The fault nearest the start is the one named.
     TXmlFault run() {
+        const TXmlFault markupFault = scan();
+        const qsizetype bad = firstNonCharacter(QByteArrayView(t_, n_));
+        if (bad < 0 || (markupFault && markupFault.Offset < bad)) return markupFault;
+        const QChar c = QString::fromUtf8(t_ + bad, std::min<qsizetype>(3, n_ - bad)).at(0);
+        return {bad, QStringLiteral("A character that is no text (U+%1)")
+                         .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')))};
+    }
+
+private:
+    TXmlFault scan() {
         while (i_ < n_ && !fault_) {
             if (t_[i_] == '<') {
                 if (!markup()) break;  // unterminated: the parser names it
@@ -34,6 +62,9 @@ public:
                 reference();
             } else if (depth_ == 0 && !isBlank(t_[i_])) {
                 return outside();
+            } else if (startsWith("]]>")) {
+                fail(i_, QStringLiteral("\"]]>\" in text"));
+                i_ += 3;
             } else {
                 ++i_;
             }
@@ -41,7 +72,6 @@ public:
         return fault_;
     }
 
-private:
     bool startsWith(const char* s) const {
         const size_t len = std::strlen(s);
         return n_ - i_ >= qsizetype(len) && std::memcmp(t_ + i_, s, len) == 0;
@@ -67,18 +97,58 @@ private:
 
     // False when the markup at i_ does not end.
     bool markup() {
-        if (startsWith("<!--")) return skipPast("-->");
+        if (startsWith("<!--")) return comment();
         if (startsWith("<![CDATA[")) {
             if (depth_ == 0) outside();
             return skipPast("]]>");
         }
-        if (startsWith("<?")) return skipPast("?>");
-        if (startsWith("<!")) return doctype();
+        if (startsWith("<?")) return instruction();
+        if (startsWith("<!")) {
+            if (rootSeen_ || doctypeSeen_) fail(i_, QStringLiteral("A document type declaration out of place"));
+            doctypeSeen_ = true;
+            return doctype();
+        }
         if (startsWith("</")) {
             --depth_;
             return skipPast(">");
         }
         return startTag();
+    }
+
+    // "--" may not stand inside a comment, nor "-" before its end.
+    bool comment() {
+        const qsizetype start = i_;
+        i_ += 4;
+        if (!skipPast("-->")) {
+            // "<!-->" and "<!--->" close on the opener's own dashes, as no comment may.
+            i_ = start + 2;
+            if (!skipPast("-->")) return false;
+            fail(start, QStringLiteral("\"--\" in a comment"));
+            return true;
+        }
+        const QByteArrayView body(t_ + start + 4, i_ - start - 7);
+        if (body.contains("--") || body.endsWith('-'))
+            fail(start + 4 + std::max<qsizetype>(body.indexOf("--"), 0), QStringLiteral("\"--\" in a comment"));
+        return true;
+    }
+
+    // The XML declaration stands first in the text and names its version; "xml" in any case
+    // names no other instruction.
+    bool instruction() {
+        const qsizetype start = i_;
+        i_ += 2;
+        if (!skipPast("?>")) return false;
+        const QByteArrayView target(t_ + start + 2, std::min<qsizetype>(3, i_ - start - 4));
+        const bool reserved = target.size() == 3 && (target.compare("xml", Qt::CaseInsensitive) == 0) &&
+                              (start + 5 >= i_ - 2 || isBlank(t_[start + 5]));
+        if (!reserved) return true;
+        if (target != "xml")
+            fail(start, QStringLiteral("The reserved instruction name \"%1\"").arg(QString::fromUtf8(target.toByteArray())));
+        else if (start != 0)
+            fail(start, QStringLiteral("An XML declaration out of place"));
+        else if (!QByteArrayView(t_ + start + 5, i_ - start - 5).trimmed().startsWith("version"))
+            fail(start, QStringLiteral("An XML declaration without its version"));
+        return true;
     }
 
     // The document type declaration, whose internal subset may declare entities.
@@ -165,7 +235,7 @@ private:
                 if (d < 0) break;
                 code = code > 0x10FFFF ? code : code * (hex ? 16 : 10) + uint32_t(d);
             }
-            if (digits == 0 || i_ >= n_ || t_[i_] != ';' || !isXmlChar(code))
+            if (digits == 0 || i_ >= n_ || t_[i_] != ';' || !isReferable(code))
                 fail(start, QStringLiteral("\"%1\" refers to no character")
                                 .arg(QString::fromUtf8(t_ + start, std::min(i_ + 1, n_) - start)));
             ++i_;
@@ -190,6 +260,7 @@ private:
     qsizetype i_ = 0;
     int depth_ = 0;
     bool rootSeen_ = false;
+    bool doctypeSeen_ = false;
     QSet<QByteArray> declared_;
     TXmlFault fault_;
 };
@@ -198,6 +269,13 @@ private:
 QByteArrayView prefixOf(const char* Name) {
     const char* colon = std::strchr(Name, ':');
     return colon ? QByteArrayView(Name, colon - Name) : QByteArrayView();
+}
+
+// A name with more than one colon, or a colon at either end, has no prefix and local part.
+bool malformedQName(const char* Name) {
+    const QByteArrayView name(Name);
+    const qsizetype colon = name.indexOf(':');
+    return colon >= 0 && (colon == 0 || colon == name.size() - 1 || name.indexOf(':', colon + 1) >= 0);
 }
 
 // Whether the element or one around it declares the prefix; "xml" needs no declaration.
@@ -222,11 +300,19 @@ TXmlFault FindTreeFault(const pugi::xml_document& Document, QByteArrayView Buffe
         return TXmlFault{offset(Name),
                          QStringLiteral("Undeclared namespace prefix in \"%1\"").arg(QString::fromUtf8(Name))};
     };
+    const auto malformed = [&offset](const char* Name) {
+        return TXmlFault{offset(Name), QStringLiteral("Malformed qualified name \"%1\"").arg(QString::fromUtf8(Name))};
+    };
     pugi::xml_node e = Document.first_child();
     while (e) {
         if (e.type() == pugi::node_element) {
+            if (malformedQName(e.name())) return malformed(e.name());
             if (!prefixOf(e.name()).isEmpty() && !declared(e, prefixOf(e.name()))) return undeclared(e.name());
             for (pugi::xml_attribute a = e.first_attribute(); a; a = a.next_attribute()) {
+                if (malformedQName(a.name())) return malformed(a.name());
+                if (prefixOf(a.name()) == "xmlns" && !*a.value())
+                    return {offset(a.name()),
+                            QStringLiteral("Prefix bound to no namespace in \"%1\"").arg(QString::fromUtf8(a.name()))};
                 for (pugi::xml_attribute b = e.first_attribute(); b != a; b = b.next_attribute())
                     if (std::strcmp(a.name(), b.name()) == 0)
                         return {offset(a.name()),

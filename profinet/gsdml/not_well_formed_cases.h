@@ -40,6 +40,8 @@ inline std::vector<TNotWellFormed> Not_Well_Formed_Variants(const QByteArray& Va
                 "\"<\" in the value of attribute \"Note\""),
         variant("an undeclared element prefix", "><gsd:Note/", "gsd:Note",
                 "Undeclared namespace prefix in \"gsd:Note\""),
+        variant("a control character", " Note=\"a\x01" "b\"", "\x01", "A character that is no text (U+0001)"),
+        variant("\"--\" in a comment", "><!-- a --x --><Note/", "--x", "\"--\" in a comment"),
         variant("an undeclared attribute prefix", " xsd:kind=\"x\"", "xsd:kind",
                 "Undeclared namespace prefix in \"xsd:kind\""),
     };
