@@ -29,6 +29,7 @@
 #include "platform/testkit/x_pointer.h"
 #include "profinet/catalog/catalog_form.h"
 #include "common/buttons/lb_button.h"
+#include "common/state/dialog_frame.h"
 #include "common/state/program_state.h"
 #include "shell/boot_form.h"
 #include "shell/main_block.h"
@@ -586,6 +587,14 @@ void Plan_Update_Choice(Walk& w) {
     });
     w.step("the update dialog", [] { return modal(FBoot) && NativeWindowExposed(*FBoot); }, [] {});
     w.pause("the update dialog settled", 500);
+    // The Read Back box shows the dialog's colour beside its caption, not a band of its own.
+    w.step("the Read Back box's colour", [] { return true; }, [&w] {
+        TCheckBox& box = *FBoot->CB_Update_Option_Read_Back;
+        const TColor shown = robot::screenColor(box, {box.Width() - 3, 2});
+        w.expect(shown == Dialog_Background, QStringLiteral("the Read Back box shows %1 on the dialog's %2")
+                                                 .arg(shown, 6, 16, QChar('0'))
+                                                 .arg(Dialog_Background, 6, 16, QChar('0')));
+    });
     choose("a typed c", [] { pointer.type("c"); }, "Configuration", 2, 1);
     choose("the wheel", [&options] {
         pointer.moveTo(NativeScreenPoint(options, {20, options.Height() / 2}));
