@@ -1,7 +1,8 @@
 // On a real display, the X server's own keys, wheel and pointer in a grid's cell editors: with
 // the list of a cell's drop-down list dropped, a typed letter and the wheel move the list and
 // the field together and Enter keeps what the field shows; the Tab key in a cell's form-control
-// edit box goes on to the cell's next form control; a held Space toggles a cell's check box once.
+// edit box and in its combo goes on to the cell's next form control; a held Space toggles a cell's
+// check box once.
 #include "grid/foundation/grid_options.h"
 #include "grid/foundation/html_controls.h"
 #include "grid/stringgrid/inplace/grid_check_box_editor.h"
@@ -10,6 +11,7 @@
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/combo_drop_list.h"
 #include "platform/controls/form.h"
+#include "platform/core/string_list.h"
 #include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
@@ -53,6 +55,13 @@ int main(int argc, char** argv) {
     grid->SetCells(1, 1, "red");
     grid->SetCells(2, 1, "Read Back");
     grid->SetCells(3, 1, "<CONTROL TYPE=\"EDIT\" ID=\"e\" VALUE=\"ab\" WIDTH=\"80\"><CONTROL TYPE=\"EDIT\" ID=\"f\" VALUE=\"x\" WIDTH=\"80\">");
+    grid->SetCells(3, 2, "<CONTROL TYPE=\"COMBO\" ID=\"k\" VALUE=\"two\" WIDTH=\"80\"><CONTROL TYPE=\"EDIT\" ID=\"g\" VALUE=\"y\" WIDTH=\"80\">");
+    grid->OnControlComboList = [](TObject*, int, int, QString, QString, QString, TStringList* Values, bool& Edit, int& DropCount) {
+        Values->Add("one");
+        Values->Add("two");
+        Edit = false;
+        DropCount = 4;
+    };
 
     StepClock& since = check.clock;
     const auto tap = [&](Qt::Key key) {
@@ -132,6 +141,27 @@ int main(int argc, char** argv) {
         check.expect("Tab did not go on to the next form control",
                grid->ControlEdit()->Visible() && grid->ControlEdit()->Text() == "x");
         tap(Qt::Key_Escape);
+    });
+
+    // The Tab key in a form-control combo, its list dropped as it opens: Up moves it, Tab writes
+    // what it shows and goes on to the edit box after it.
+    check.then("the form-control combo clicked", [&] {
+        const TRect r = grid->CellRect(3, 2);
+        clickAt({r.Left + 2 + 20, r.Top + 10});
+    });
+    check.then("Up in the form-control combo", [&] {
+        check.expect("the click opened no form-control combo", grid->ControlCombo()->Visible());
+        tap(Qt::Key_Up);
+    });
+    check.then("Tab typed in the combo", [&] { tap(Qt::Key_Tab); });
+    check.then("Tab in the form-control combo", [&] {
+        QString value;
+        GetHTMLControlValue(grid->Cells(3, 2), "k", value);
+        check.expect("Tab wrote " + value + " from the form-control combo", value == "one");
+        check.expect("Tab left the form-control combo open", !grid->ControlCombo()->Visible());
+        check.expect("Tab did not go on from the combo to the edit box after it",
+                     grid->ControlEdit()->Visible() && grid->ControlEdit()->Focused() && grid->ControlEdit()->Text() == "y");
+        tap(Qt::Key_Return);
     });
 
     // A held Space on a cell's check box.
