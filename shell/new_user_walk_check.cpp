@@ -70,6 +70,12 @@ TExStringGrid& tlsGrid() { return *FTLS_Server_Known_Cert->ASG; }
 
 bool modal(const TForm* form) { return robot::activeModalForm() == form; }
 
+// The X server's own pointer and keyboard, for the steps the user's hand must give as the desktop does.
+XServerPointer& Hand() {
+    static XServerPointer pointer;
+    return pointer;
+}
+
 // The device's answers, sent by nobody, and the updater's runs, started by nobody.
 TScriptedEchoClient& Echo_Test_Client() {
     static TScriptedEchoClient echo;
@@ -517,9 +523,10 @@ void Plan_Open_List(Walk& w) {
         w.expect(robot::hasKeyboard(*FOpenConf->ListBox1), "the clicked list has no keyboard");
         robot::pressKey(Qt::Key_Up);
     });
+    // The letter as the X server gives it.
     w.step("Up chose P", [] { return FOpenConf->ListBox1->ItemIndex() == 0; }, [&w] {
         w.expect(FOpenConf->Name_Conf == "P", "Up moved the list but did not choose P");
-        robot::typeText("r");
+        Hand().type("r");
     });
     w.step("a typed r chose R&D", [] { return FOpenConf->ListBox1->ItemIndex() == 1; }, [&w, itemCenter] {
         w.expect(FOpenConf->Name_Conf == "R&D", "the typed r moved the list but did not choose R&D");
@@ -537,16 +544,15 @@ void Plan_Open_List(Walk& w) {
 // what both show and leaves the dialog open, and the update that follows runs with that option.
 // The device is a loopback address answered by the scripted echo client; the updater a stub.
 void Plan_Update_Choice(Walk& w) {
-    static XServerPointer pointer;
     TComboBox& options = *FBoot->CB_Update_Options;
     const auto tap = [](Qt::Key key) {
-        pointer.key(key, true);
-        pointer.key(key, false);
+        Hand().key(key, true);
+        Hand().key(key, false);
     };
     const auto clickOn = [](TWinControl& c) {
-        pointer.moveTo(NativeScreenPoint(c, {c.Width() / 2, c.Height() / 2}));
-        pointer.press();
-        pointer.release();
+        Hand().moveTo(NativeScreenPoint(c, {c.Width() / 2, c.Height() / 2}));
+        Hand().press();
+        Hand().release();
     };
     const auto held = [&options] {
         auto* list = dynamic_cast<TListBox*>(options.DropList());
@@ -595,11 +601,11 @@ void Plan_Update_Choice(Walk& w) {
                                                  .arg(shown, 6, 16, QChar('0'))
                                                  .arg(Dialog_Background, 6, 16, QChar('0')));
     });
-    choose("a typed c", [] { pointer.type("c"); }, "Configuration", 2, 1);
+    choose("a typed c", [] { Hand().type("c"); }, "Configuration", 2, 1);
     choose("the wheel", [&options] {
-        pointer.moveTo(NativeScreenPoint(options, {20, options.Height() / 2}));
-        pointer.press(4);
-        pointer.release(4);
+        Hand().moveTo(NativeScreenPoint(options, {20, options.Height() / 2}));
+        Hand().press(4);
+        Hand().release(4);
     }, "Firmware", 1, 2);
     w.step("the update dialog, to close", [] { return modal(FBoot); }, [] { robot::clickCenter(*FBoot->Btn_Cancel); });
     w.closeProgram();
