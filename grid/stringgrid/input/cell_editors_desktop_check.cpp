@@ -2,7 +2,8 @@
 // the list of a cell's drop-down list dropped, a typed letter and the wheel move the list and
 // the field together and Enter keeps what the field shows; the Tab key in a cell's form-control
 // edit box and in its combo goes on to the cell's next form control; a held Space toggles a cell's
-// check box once.
+// check box once, and the grid's own check box too.
+#include "grid/foundation/grid_check_box.h"
 #include "grid/foundation/grid_options.h"
 #include "grid/foundation/html_controls.h"
 #include "grid/stringgrid/inplace/grid_check_box_editor.h"
@@ -31,7 +32,7 @@ TGridCheckBox* checkBoxEditor(TExStringGrid& grid) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    DisplayCheck check(argc, argv, {40, 40, 620, 300});
+    DisplayCheck check(argc, argv, {40, 40, 620, 340});
     XServerPointer& pointer = check.pointer;
     StepRunner& script = check.script;
     check.form->SetCaption("Cell editors");
@@ -179,6 +180,28 @@ int main(int argc, char** argv) {
     check.then("Space let go", [&] { pointer.key(Qt::Key_Space, false); }, 1500);
     check.then("the held Space", [&] {
         check.expect(QString("a held Space toggled the box %1 times").arg(toggles), toggles == 1);
+    }, 500);
+
+    // The grid's own check box toggles once for a held Space too, at its release.
+    auto* own = new TExCheckBox(check.form);
+    own->SetParent(check.form);
+    own->SetBounds(10, 256, 150, 20);
+    own->SetCaption("Case sensitive");
+    int ownToggles = 0;
+    own->OnClick = [&](TObject*) { ++ownToggles; };
+    check.then("the grid's check box clicked", [&] {
+        pointer.moveTo(NativeScreenPoint(*own, {6, 8}));
+        pointer.press();
+        pointer.release();
+    });
+    check.then("Space held on the grid's check box", [&] {
+        check.expect("the click did not focus the grid's check box", own->Focused());
+        ownToggles = 0;
+        pointer.key(Qt::Key_Space, true);
+    });
+    check.then("Space let go of the grid's check box", [&] { pointer.key(Qt::Key_Space, false); }, 1500);
+    check.then("the grid's check box after the held Space", [&] {
+        check.expect(QString("a held Space toggled the grid's check box %1 times").arg(ownToggles), ownToggles == 1);
     }, 500);
     return check.run(60000, "the cell editors answered the desktop's keys, wheel and pointer");
 }
