@@ -15,6 +15,7 @@
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
+#include "platform/controls/page_control.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/controls/tree_view.h"
@@ -36,6 +37,7 @@
 #include "shell/main_window.h"
 #include "shell/open_conf_form.h"
 #include "shell/par_gen_form.h"
+#include "shell/soft_options_form.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -611,6 +613,39 @@ void Plan_Update_Choice(Walk& w) {
     w.closeProgram();
 }
 
+// The check boxes of the software options show the dialog's colour beside their captions, on
+// either tab that holds them, enabled or not.
+void Plan_Options_Colours(Walk& w) {
+    const auto boxesShowTheDialog = [&w](const QString& page, std::initializer_list<TCheckBox*> boxes) {
+        for (TCheckBox* box : boxes) {
+            const TColor shown = robot::screenColor(*box, {box->Width() - 3, 2});
+            w.expect(shown == Dialog_Background, page + ": " + box->Name + QStringLiteral(" shows %1 on the dialog's %2")
+                                                                   .arg(shown, 6, 16, QChar('0'))
+                                                                   .arg(Dialog_Background, 6, 16, QChar('0')));
+        }
+    };
+    const auto clickTab = [](int index) {
+        const TRect r = FSoftOptions->PC_Options->TabRect(index);
+        robot::click(*FSoftOptions->PC_Options, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    };
+    w.step("the main window", Walk::mainReady, [] { robot::clickCenter(*main_().Btn_Opz); });
+    w.step("the software options", [] { return modal(FSoftOptions) && NativeWindowExposed(*FSoftOptions); },
+           [clickTab] { clickTab(1); });
+    w.step("the connection options", [] { return FSoftOptions->PC_Options->ActivePage() == FSoftOptions->TS_Con_Options; }, [] {});
+    w.pause("the connection options shown", 400);
+    w.step("the connection options' boxes", [] { return true; }, [boxesShowTheDialog, clickTab] {
+        boxesShowTheDialog("Connection Options", {FSoftOptions->CB_En_Con, FSoftOptions->CB_Update});
+        clickTab(2);
+    });
+    w.step("the software settings", [] { return FSoftOptions->PC_Options->ActivePage() == FSoftOptions->TS_Soft_Settings; }, [] {});
+    w.pause("the software settings shown", 400);
+    w.step("the software settings' boxes", [] { return true; }, [boxesShowTheDialog] {
+        boxesShowTheDialog("Software Settings", {FSoftOptions->CB_Soft_Set_Jump_Table, FSoftOptions->CB_DoubleClick_Auto_Size});
+        robot::clickCenter(*FSoftOptions->Btn_Cancel);
+    });
+    w.closeProgram();
+}
+
 // The configuration "P": the master on 192.168.2.1, the two devices of the network test file
 // and a scanner whose modules carry long names.
 void Write_Configuration(const TempFolder& folder, bool FilledCatalog) {
@@ -646,6 +681,7 @@ int main(int argc, char** argv) {
         {"tab", Plan_Tab},              {"empty-catalog", Plan_Empty_Catalog}, {"duplicate-name", Plan_Duplicate_Name},
         {"box-lines", Plan_Box_Lines},  {"catalog-keys", Plan_Catalog_Keys},
         {"open-list", Plan_Open_List},  {"update-choice", Plan_Update_Choice},
+        {"options-colours", Plan_Options_Colours},
     };
     const auto walk = argc > 1 ? walks.find(QString::fromLocal8Bit(argv[1])) : walks.end();
     if (walk == walks.end()) {
