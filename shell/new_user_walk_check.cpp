@@ -543,7 +543,8 @@ void Plan_Open_List(Walk& w) {
 
 // The update dialog's option list, through the X server's own pointer, keys and wheel: with its
 // list dropped, a typed letter and the wheel move the list and the field together, Enter keeps
-// what both show and leaves the dialog open, and the update that follows runs with that option.
+// what both show and leaves the dialog open, and the update that follows runs with that option;
+// Esc keeps the option chosen before.
 // The device is a loopback address answered by the scripted echo client; the updater a stub.
 void Plan_Update_Choice(Walk& w) {
     TComboBox& options = *FBoot->CB_Update_Options;
@@ -609,6 +610,17 @@ void Plan_Update_Choice(Walk& w) {
         Hand().press(4);
         Hand().release(4);
     }, "Firmware", 1, 2);
+    // Esc closes the list and keeps the item chosen before, and the dialog stays open.
+    w.step("Esc: the dialog idle", [] { return modal(FBoot) && FBoot->Btn_Update->Enabled(); },
+           [&options, clickOn] { clickOn(options); });
+    w.step("Esc: the list dropped", [&options] { return options.DroppedDown(); }, [] { Hand().type("c"); });
+    w.pause("Esc: a letter typed", 300);
+    w.step("Esc: pressed", [] { return true; }, [tap] { tap(Qt::Key_Escape); });
+    w.pause("Esc", 300);
+    w.step("Esc: the list closed", [] { return true; }, [&w, &options] {
+        w.expect(!options.DroppedDown() && options.Text() == "Firmware", "Esc left the list on " + options.Text());
+        w.expect(modal(FBoot), "Esc in the dropped list closed the dialog");
+    });
     w.step("the update dialog, to close", [] { return modal(FBoot); }, [] { robot::clickCenter(*FBoot->Btn_Cancel); });
     w.closeProgram();
 }
