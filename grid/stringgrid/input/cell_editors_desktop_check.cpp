@@ -1,6 +1,7 @@
 // On a real display, the X server's own keys, wheel and pointer in a grid's cell editors: with
 // the list of a cell's drop-down list dropped, a typed letter and the wheel move the list and
-// the field together and Enter keeps what the field shows; the Tab key in a cell's form-control
+// the field together and Enter keeps what the field shows; a press on the closed list dragged into
+// the list it drops and released on an item picks it; the Tab key in a cell's form-control
 // edit box and in its combo goes on to the cell's next form control; a held Space toggles a cell's
 // check box once, and the grid's own check box too.
 #include "grid/foundation/grid_check_box.h"
@@ -124,6 +125,29 @@ int main(int argc, char** argv) {
         pointer.press(Wheel_Up);
         pointer.release(Wheel_Up);
     }, "green");
+
+    // A press on the closed combo, dragged into the list it drops and released on an item, picks it.
+    // F2 on the current cell opens the editor with its list closed.
+    check.then("press-drag: F2", [&] { tap(Qt::Key_F2); });
+    check.then("press-drag: a press on the combo", [&] {
+        check.expect("press-drag: the editor did not open with its list closed", combo()->Visible() && !combo()->DroppedDown());
+        pointer.moveTo(NativeScreenPoint(*combo(), {10, combo()->Height() / 2}));
+        pointer.press();
+    });
+    check.then("press-drag: dragged into the list", [&] {
+        check.expect("press-drag: the press did not drop the list", combo()->DroppedDown());
+        const TRect r = combo()->DropList()->ItemRect(2);
+        pointer.moveTo(NativeScreenPoint(*combo()->DropList(), {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+    });
+    check.then("press-drag: released on blue", [&] { pointer.release(); });
+    check.then("press-drag: picked", [&] {
+        check.expect("press-drag: the release left the list dropped", !combo()->DroppedDown());
+        check.expect("press-drag: the release picked " + combo()->Text(), combo()->Text() == "blue");
+        tap(Qt::Key_Return);
+    });
+    check.then("press-drag: the edit ended", [&] {
+        check.expect("press-drag: the cell holds " + grid->Cells(1, 1) + ", not blue", grid->Cells(1, 1) == "blue");
+    });
 
     // The Tab key in a form-control edit box.
     check.then("the form control clicked", [&] {
