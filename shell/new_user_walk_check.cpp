@@ -9,26 +9,35 @@
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "platform/controls/application.h"
 #include "platform/controls/check_box.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/combo_drop_list.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
+#include "platform/controls/page_control.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/controls/tree_view.h"
 #include "platform/graphics/canvas.h"
+#include "platform/net/echo_client.h"
+#include "platform/net/scripted_echo_client.h"
 #include "platform/system/files.h"
+#include "platform/system/scripted_process.h"
 #include "platform/testkit/input_robot.h"
 #include "platform/testkit/step_runner.h"
 #include "platform/testkit/temp_folder.h"
+#include "platform/testkit/x_pointer.h"
 #include "profinet/catalog/catalog_form.h"
 #include "common/buttons/lb_button.h"
+#include "common/state/dialog_frame.h"
 #include "common/state/program_state.h"
+#include "shell/boot_form.h"
 #include "shell/main_block.h"
 #include "shell/main_window.h"
 #include "shell/open_conf_form.h"
 #include "shell/par_gen_form.h"
+#include "shell/soft_options_form.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -62,6 +71,22 @@ TExStringGrid& iecGrid() { return *FIEC61850_Variables->ACG; }
 TExStringGrid& tlsGrid() { return *FTLS_Server_Known_Cert->ASG; }
 
 bool modal(const TForm* form) { return robot::activeModalForm() == form; }
+
+// The X server's own pointer and keyboard, for the steps the user's hand must give as the desktop does.
+XServerPointer& Hand() {
+    static XServerPointer pointer;
+    return pointer;
+}
+
+// The device's answers, sent by nobody, and the updater's runs, started by nobody.
+TScriptedEchoClient& Echo_Test_Client() {
+    static TScriptedEchoClient echo;
+    return echo;
+}
+TScriptedProcessRunner& Update_Runs() {
+    static TScriptedProcessRunner runs;
+    return runs;
+}
 
 TPoint cellCenter(TExStringGrid& grid, int col, int row) {
     const TRect r = grid.CellRect(grid.RealToDisplCol(col), row);
@@ -500,9 +525,10 @@ void Plan_Open_List(Walk& w) {
         w.expect(robot::hasKeyboard(*FOpenConf->ListBox1), "the clicked list has no keyboard");
         robot::pressKey(Qt::Key_Up);
     });
+    // The letter as the X server gives it.
     w.step("Up chose P", [] { return FOpenConf->ListBox1->ItemIndex() == 0; }, [&w] {
         w.expect(FOpenConf->Name_Conf == "P", "Up moved the list but did not choose P");
-        robot::typeText("r");
+        Hand().type("r");
     });
     w.step("a typed r chose R&D", [] { return FOpenConf->ListBox1->ItemIndex() == 1; }, [&w, itemCenter] {
         w.expect(FOpenConf->Name_Conf == "R&D", "the typed r moved the list but did not choose R&D");
@@ -511,6 +537,123 @@ void Plan_Open_List(Walk& w) {
     w.step("R&D opened", [] { return !modal(FOpenConf) && Project_Name == "R&D" && Walk::mainReady(); }, [&w] {
         const TLabel& name = *main_().L_Name_Conf_L2;
         w.expect(name.Caption() == "R&D", "the main window names " + name.Caption());
+    });
+    w.closeProgram();
+}
+
+// The update dialog's option list, through the X server's own pointer, keys and wheel: with its
+// list dropped, a typed letter and the wheel move the list and the field together, Enter keeps
+// what both show and leaves the dialog open, and the update that follows runs with that option;
+// Esc keeps the option chosen before.
+// The device is a loopback address answered by the scripted echo client; the updater a stub.
+void Plan_Update_Choice(Walk& w) {
+    TComboBox& options = *FBoot->CB_Update_Options;
+    const auto tap = [](Qt::Key key) {
+        Hand().key(key, true);
+        Hand().key(key, false);
+    };
+    const auto clickOn = [](TWinControl& c) {
+        Hand().moveTo(NativeScreenPoint(c, {c.Width() / 2, c.Height() / 2}));
+        Hand().press();
+        Hand().release();
+    };
+    const auto held = [&options] {
+        auto* list = dynamic_cast<TListBox*>(options.DropList());
+        return list && options.DroppedDown() ? options.Items().value(list->ItemIndex()) : QString();
+    };
+    // Dropped by a click, moved by act; the list and the field show item, Enter keeps it, and
+    // Execute Update runs the update with option index.
+    const auto choose = [&](const QString& what, std::function<void()> act, const QString& item, int index, size_t runs) {
+        w.step(what + ": the dialog idle", [] { return modal(FBoot) && FBoot->Btn_Update->Enabled(); },
+               [&options, clickOn] { clickOn(options); });
+        w.step(what + ": the list dropped", [&options] { return options.DroppedDown(); }, std::move(act));
+        w.pause(what + ": done", 300);
+        w.step(what + ": the item shown", [] { return true; }, [&w, held, tap, what, item] {
+            // The field shows the item the list holds.
+            w.expect(held() == item, what + " left the list on " + held() + ", not " + item);
+            tap(Qt::Key_Return);
+        });
+        w.pause(what + ": Enter", 300);
+        w.step(what + ": Enter kept the item", [] { return true; }, [&w, &options, clickOn, what, item, runs] {
+            w.expect(!options.DroppedDown() && options.Text() == item, "Enter after " + what + " kept " + options.Text());
+            w.expect(modal(FBoot) && Echo_Test_Client().requests().empty() && Update_Runs().started().size() == runs - 1,
+                     "Enter after " + what + " did more than close the list");
+            Echo_Test_Client().reply();
+            Echo_Test_Client().reply();
+            Update_Runs().endsAfter(10, 0);
+            clickOn(*FBoot->Btn_Update);
+        });
+        w.step(what + ": the update ran", [runs] { return Update_Runs().started().size() == runs && FBoot->Btn_Update->Enabled(); },
+               [&w, what, index] {
+                   w.expect(Update_Option == index, what + QStringLiteral(": the update ran option %1, not %2").arg(Update_Option).arg(index));
+                   Echo_Test_Client().reset();
+               });
+    };
+
+    w.step("the main window", Walk::mainReady, [] {
+        IP_Address_Device = QStringLiteral("127.0.0.1");
+        robot::clickCenter(*main_().Btn_CreateBin);
+    });
+    w.step("the update dialog", [] { return modal(FBoot) && NativeWindowExposed(*FBoot); }, [] {});
+    w.pause("the update dialog settled", 500);
+    // The Read Back box shows the dialog's colour beside its caption, not a band of its own.
+    w.step("the Read Back box's colour", [] { return true; }, [&w] {
+        TCheckBox& box = *FBoot->CB_Update_Option_Read_Back;
+        const TColor shown = robot::screenColor(box, {box.Width() - 3, 2});
+        w.expect(shown == Dialog_Background, QStringLiteral("the Read Back box shows %1 on the dialog's %2")
+                                                 .arg(shown, 6, 16, QChar('0'))
+                                                 .arg(Dialog_Background, 6, 16, QChar('0')));
+    });
+    choose("a typed c", [] { Hand().type("c"); }, "Configuration", 2, 1);
+    choose("the wheel", [&options] {
+        Hand().moveTo(NativeScreenPoint(options, {20, options.Height() / 2}));
+        Hand().press(4);
+        Hand().release(4);
+    }, "Firmware", 1, 2);
+    // Esc closes the list and keeps the item chosen before, and the dialog stays open.
+    w.step("Esc: the dialog idle", [] { return modal(FBoot) && FBoot->Btn_Update->Enabled(); },
+           [&options, clickOn] { clickOn(options); });
+    w.step("Esc: the list dropped", [&options] { return options.DroppedDown(); }, [] { Hand().type("c"); });
+    w.pause("Esc: a letter typed", 300);
+    w.step("Esc: pressed", [] { return true; }, [tap] { tap(Qt::Key_Escape); });
+    w.pause("Esc", 300);
+    w.step("Esc: the list closed", [] { return true; }, [&w, &options] {
+        w.expect(!options.DroppedDown() && options.Text() == "Firmware", "Esc left the list on " + options.Text());
+        w.expect(modal(FBoot), "Esc in the dropped list closed the dialog");
+    });
+    w.step("the update dialog, to close", [] { return modal(FBoot); }, [] { robot::clickCenter(*FBoot->Btn_Cancel); });
+    w.closeProgram();
+}
+
+// The check boxes of the software options show the dialog's colour beside their captions, on
+// either tab that holds them, enabled or not.
+void Plan_Options_Colours(Walk& w) {
+    const auto boxesShowTheDialog = [&w](const QString& page, std::initializer_list<TCheckBox*> boxes) {
+        for (TCheckBox* box : boxes) {
+            const TColor shown = robot::screenColor(*box, {box->Width() - 3, 2});
+            w.expect(shown == Dialog_Background, page + ": " + box->Name + QStringLiteral(" shows %1 on the dialog's %2")
+                                                                   .arg(shown, 6, 16, QChar('0'))
+                                                                   .arg(Dialog_Background, 6, 16, QChar('0')));
+        }
+    };
+    const auto clickTab = [](int index) {
+        const TRect r = FSoftOptions->PC_Options->TabRect(index);
+        robot::click(*FSoftOptions->PC_Options, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    };
+    w.step("the main window", Walk::mainReady, [] { robot::clickCenter(*main_().Btn_Opz); });
+    w.step("the software options", [] { return modal(FSoftOptions) && NativeWindowExposed(*FSoftOptions); },
+           [clickTab] { clickTab(1); });
+    w.step("the connection options", [] { return FSoftOptions->PC_Options->ActivePage() == FSoftOptions->TS_Con_Options; }, [] {});
+    w.pause("the connection options shown", 400);
+    w.step("the connection options' boxes", [] { return true; }, [boxesShowTheDialog, clickTab] {
+        boxesShowTheDialog("Connection Options", {FSoftOptions->CB_En_Con, FSoftOptions->CB_Update});
+        clickTab(2);
+    });
+    w.step("the software settings", [] { return FSoftOptions->PC_Options->ActivePage() == FSoftOptions->TS_Soft_Settings; }, [] {});
+    w.pause("the software settings shown", 400);
+    w.step("the software settings' boxes", [] { return true; }, [boxesShowTheDialog] {
+        boxesShowTheDialog("Software Settings", {FSoftOptions->CB_Soft_Set_Jump_Table, FSoftOptions->CB_DoubleClick_Auto_Size});
+        robot::clickCenter(*FSoftOptions->Btn_Cancel);
     });
     w.closeProgram();
 }
@@ -537,6 +680,9 @@ void Write_Configuration(const TempFolder& folder, bool FilledCatalog) {
         for (const QString& file : {Network_Data + Test_GSDML, Vendor_Data + Scanner_GSDML})
             folder.write("PROFINET_Catalog/" + ExtractFileName(file), Read(file));
     folder.write("PROJECTS/R&D/ParGen.xml", "<Par_Gen></Par_Gen>");
+    // The firmware image the update loads, and the place of the maker's updater, never run.
+    folder.write("MASTER/SimQX372.sim", "firmware image");
+    folder.write("Vivazova_Rorozi", "");
 }
 
 }  // namespace
@@ -546,7 +692,8 @@ int main(int argc, char** argv) {
         {"leave", Plan_Leave},          {"module-enter", Plan_Module_Enter}, {"read-only-rows", Plan_Read_Only_Rows},
         {"tab", Plan_Tab},              {"empty-catalog", Plan_Empty_Catalog}, {"duplicate-name", Plan_Duplicate_Name},
         {"box-lines", Plan_Box_Lines},  {"catalog-keys", Plan_Catalog_Keys},
-        {"open-list", Plan_Open_List},
+        {"open-list", Plan_Open_List},  {"update-choice", Plan_Update_Choice},
+        {"options-colours", Plan_Options_Colours},
     };
     const auto walk = argc > 1 ? walks.find(QString::fromLocal8Bit(argv[1])) : walks.end();
     if (walk == walks.end()) {
@@ -557,10 +704,17 @@ int main(int argc, char** argv) {
     }
     Application->Initialize(argc, argv);
     Application->Title = QStringLiteral("Loomwright");
+    // No walk sends anything or starts the updater.
+    Restrict_Echo_To_Loopback(true);
+    Echo_Test_Client();
+    Update_Runs();
     TempFolder folder;
     Reset_Program_State();
     SetProgramFolder(folder.path());
     Write_Configuration(folder, walk->second == Plan_Catalog_Keys);
+    // The update needs banks, which a network of no devices gives.
+    if (walk->second == Plan_Update_Choice)
+        folder.write("PROJECTS/P/PROFINET_Master_Network.xml", "<PROFINET_Master_Network><Network/></PROFINET_Master_Network>");
     const QByteArray parGen = Read(folder.file("PROJECTS/P/ParGen.xml"));
     const QByteArray network = Read(folder.file("PROJECTS/P/PROFINET_Master_Network.xml"));
     Create_Program_Windows();

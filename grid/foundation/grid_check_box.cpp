@@ -7,6 +7,7 @@
 #include "platform/controls/keyboard.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/frame_control.h"
+#include "platform/graphics/text_extent.h"
 
 // The plain control's link, with the caption the box keeps and paints itself.
 class TExCheckBoxActionLink : public TControlActionLink {
@@ -250,8 +251,9 @@ void TExCheckBox::Paint() {
         canvas.DrawText(FCaption, r, flags);
     }
     if (FFocused) {
+        // Measured as drawn: an accelerator's "&" takes no room.
+        const int width = TextExtentAsDrawn(canvas, FCaption, flags).cx;
         canvas.Brush.Style = bsSolid;
-        canvas.DrawFocusRect({r.Left - 2, r.Top, r.Left + canvas.TextWidth(FCaption) + 1,
-                              r.Top + canvas.TextHeight(FCaption) + 1});
+        canvas.DrawFocusRect({r.Left - 2, r.Top, r.Left + width + 1, r.Top + canvas.TextHeight(FCaption) + 1});
     }
 }

@@ -216,6 +216,26 @@ TEST_F(GridCheckBoxTest, FocusedTheCaptionIsFramedDisabledItIsEtched) {
     EXPECT_GT(columnsOf(disabled, QColor(128, 128, 128)).second, 20);
 }
 
+// The focus frame ends where the caption does as drawn: an accelerator's "&" takes no room.
+TEST_F(GridCheckBoxTest, TheFocusFrameSpansTheCaptionAsDrawn) {
+    box->Font().SetColor(clBlack);
+    box->SetColor(clWhite);
+    const auto frameRight = [&](const QString& caption) {
+        box->SetCaption(caption);
+        box->SetFocus();
+        const QImage focused = renderToImage(*box);
+        form.SetFocus();
+        const QImage unfocused = renderToImage(*box);
+        int right = -1;
+        for (int x = 0; x < focused.width(); ++x)
+            if (focused.pixelColor(x, 4) != unfocused.pixelColor(x, 4)) right = x;
+        return right;
+    };
+    const int plain = frameRight(QStringLiteral("OK"));
+    EXPECT_GT(plain, 15);
+    EXPECT_EQ(frameRight(QStringLiteral("&OK")), plain);
+}
+
 TEST_F(GridCheckBoxTest, ThemedBoxesTakeTheirStateFromCheckPressHotAndEnabled) {
     TScriptedThemeService themes(QStringLiteral("NormalColor"));
     ExXPVS().InitThemeLibrary();

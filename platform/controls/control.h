@@ -279,7 +279,7 @@ struct TCreateParams {
 };
 
 // What kind of native window stands behind a windowed control in the program.
-enum TNativeKind { nkCustom, nkEdit, nkListBox, nkCheckBox, nkComboBox, nkRichEdit, nkTreeView };
+enum TNativeKind { nkCustom, nkEdit, nkCheckBox, nkRichEdit, nkTreeView };
 
 // A control with a window: children, a native handle made on demand, keyboard and focus.
 class TWinControl : public TControl {

@@ -290,6 +290,25 @@ void TCustomComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
     if (ListStyle() || X >= Width() - ButtonStripWidth() - 2) SetDroppedDown(!droppedDown_);
 }
 
+int TCustomComboBox::listItemAt(int X, int Y) const {
+    if (!droppedDown_) return -1;
+    return list_->ItemAtPos(list_->ScreenToClient(ClientToScreen({X, Y})));
+}
+
+// The press that dropped the list keeps the pointer: dragged into the list, it highlights the
+// item under it, and released there it picks that item.
+void TCustomComboBox::MouseMove(TShiftState Shift, int X, int Y) {
+    TCustomListControl::MouseMove(Shift, X, Y);
+    if (Shift & ssLeft)
+        if (const int index = listItemAt(X, Y); index >= 0) list_->SetHotIndex(index);
+}
+
+void TCustomComboBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    TCustomListControl::MouseUp(Button, Shift, X, Y);
+    if (Button != mbLeft) return;
+    if (const int index = listItemAt(X, Y); index >= 0) ChooseItem(index);
+}
+
 void TCustomComboBox::DrawItem(TCanvas& Canvas, int Index, const TRect& Rect, TOwnerDrawState State) {
     const bool ownerDraw = style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable;
     Canvas.Brush.Color = (State & odSelected) ? clHighlight : Color();

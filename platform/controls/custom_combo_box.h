@@ -98,9 +98,13 @@ protected:
     void KeyDown(uint16_t& Key, TShiftState Shift) override;
     void KeyPress(QChar& Key) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void PaintWindow(TCanvas& Canvas) override;
 
 private:
+    // The item of the dropped list under a point of the combo box's client area, -1 beside it.
+    int listItemAt(int X, int Y) const;
     void typeInto(QChar ch);
     void completeText();
     void searchList(QChar ch);

@@ -68,6 +68,34 @@ TEST_F(CustomComboBoxTest, AClickInTheDroppedListPicksTheItemAndClosesIt) {
     EXPECT_FALSE(combo->DroppedDown());
 }
 
+// A press drops the list; dragged into it, it highlights the item under it, and released there it
+// picks that item and closes the list. Released on the field, it leaves the list dropped.
+TEST_F(CustomComboBoxTest, APressDraggedIntoTheListAndReleasedOnAnItemPicksIt) {
+    combo->SetItemHeight(15);
+    combo->SetStyle(csDropDownList);
+    for (const bool ontoAnItem : {false, true}) {
+        SCOPED_TRACE(ontoAnItem ? "released on an item" : "released on the field");
+        mouseMessage(*combo, WM_LBUTTONDOWN, 10, 5, MK_LBUTTON);
+        ASSERT_TRUE(combo->DroppedDown());
+        TComboDropList& list = *combo->DropList();
+        const TPoint at = ontoAnItem ? combo->ScreenToClient(list.ClientToScreen({10, 1 + 2 * 15 + 3})) : TPoint{12, 6};
+        mouseMessage(*combo, WM_MOUSEMOVE, at.X, at.Y, MK_LBUTTON);
+        if (ontoAnItem) {
+            EXPECT_EQ(list.HotIndex(), 2);
+        }
+        combo->notes.clear();
+        mouseMessage(*combo, WM_LBUTTONUP, at.X, at.Y);
+        EXPECT_EQ(combo->DroppedDown(), !ontoAnItem);
+        if (ontoAnItem) {
+            EXPECT_EQ(combo->notes, (QStringList{"command 1", "change Bravo", "command 9", "command 8", "close"}));
+        } else {
+            EXPECT_TRUE(combo->notes.isEmpty());
+            keyPress(*combo, VK_ESCAPE);
+        }
+    }
+    EXPECT_EQ(combo->Text(), "Bravo");
+}
+
 TEST_F(CustomComboBoxTest, APressElsewhereCancelsTheListAndHidingTheComboBoxClosesIt) {
     combo->SetStyle(csDropDownList);
     combo->SetItemIndex(0);

@@ -1,7 +1,10 @@
 // On a real display, the X server's own keys, wheel and pointer in a grid's cell editors: with
 // the list of a cell's drop-down list dropped, a typed letter and the wheel move the list and
-// the field together and Enter keeps what the field shows; the Tab key in a cell's form-control
-// edit box goes on to the cell's next form control; a held Space toggles a cell's check box once.
+// the field together and Enter keeps what the field shows; a press on the closed list dragged into
+// the list it drops and released on an item picks it; the Tab key in a cell's form-control
+// edit box and in its combo goes on to the cell's next form control; a held Space toggles a cell's
+// check box once, and the grid's own check box too.
+#include "grid/foundation/grid_check_box.h"
 #include "grid/foundation/grid_options.h"
 #include "grid/foundation/html_controls.h"
 #include "grid/stringgrid/inplace/grid_check_box_editor.h"
@@ -10,6 +13,7 @@
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/combo_drop_list.h"
 #include "platform/controls/form.h"
+#include "platform/core/string_list.h"
 #include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
@@ -29,7 +33,7 @@ TGridCheckBox* checkBoxEditor(TExStringGrid& grid) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    DisplayCheck check(argc, argv, {40, 40, 620, 300});
+    DisplayCheck check(argc, argv, {40, 40, 620, 340});
     XServerPointer& pointer = check.pointer;
     StepRunner& script = check.script;
     check.form->SetCaption("Cell editors");
@@ -53,6 +57,13 @@ int main(int argc, char** argv) {
     grid->SetCells(1, 1, "red");
     grid->SetCells(2, 1, "Read Back");
     grid->SetCells(3, 1, "<CONTROL TYPE=\"EDIT\" ID=\"e\" VALUE=\"ab\" WIDTH=\"80\"><CONTROL TYPE=\"EDIT\" ID=\"f\" VALUE=\"x\" WIDTH=\"80\">");
+    grid->SetCells(3, 2, "<CONTROL TYPE=\"COMBO\" ID=\"k\" VALUE=\"two\" WIDTH=\"80\"><CONTROL TYPE=\"EDIT\" ID=\"g\" VALUE=\"y\" WIDTH=\"80\">");
+    grid->OnControlComboList = [](TObject*, int, int, QString, QString, QString, TStringList* Values, bool& Edit, int& DropCount) {
+        Values->Add("one");
+        Values->Add("two");
+        Edit = false;
+        DropCount = 4;
+    };
 
     StepClock& since = check.clock;
     const auto tap = [&](Qt::Key key) {
@@ -115,6 +126,29 @@ int main(int argc, char** argv) {
         pointer.release(Wheel_Up);
     }, "green");
 
+    // A press on the closed combo, dragged into the list it drops and released on an item, picks it.
+    // F2 on the current cell opens the editor with its list closed.
+    check.then("press-drag: F2", [&] { tap(Qt::Key_F2); });
+    check.then("press-drag: a press on the combo", [&] {
+        check.expect("press-drag: the editor did not open with its list closed", combo()->Visible() && !combo()->DroppedDown());
+        pointer.moveTo(NativeScreenPoint(*combo(), {10, combo()->Height() / 2}));
+        pointer.press();
+    });
+    check.then("press-drag: dragged into the list", [&] {
+        check.expect("press-drag: the press did not drop the list", combo()->DroppedDown());
+        const TRect r = combo()->DropList()->ItemRect(2);
+        pointer.moveTo(NativeScreenPoint(*combo()->DropList(), {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+    });
+    check.then("press-drag: released on blue", [&] { pointer.release(); });
+    check.then("press-drag: picked", [&] {
+        check.expect("press-drag: the release left the list dropped", !combo()->DroppedDown());
+        check.expect("press-drag: the release picked " + combo()->Text(), combo()->Text() == "blue");
+        tap(Qt::Key_Return);
+    });
+    check.then("press-drag: the edit ended", [&] {
+        check.expect("press-drag: the cell holds " + grid->Cells(1, 1) + ", not blue", grid->Cells(1, 1) == "blue");
+    });
+
     // The Tab key in a form-control edit box.
     check.then("the form control clicked", [&] {
         const TRect r = grid->CellRect(3, 1);
@@ -134,6 +168,27 @@ int main(int argc, char** argv) {
         tap(Qt::Key_Escape);
     });
 
+    // The Tab key in a form-control combo, its list dropped as it opens: Up moves it, Tab writes
+    // what it shows and goes on to the edit box after it.
+    check.then("the form-control combo clicked", [&] {
+        const TRect r = grid->CellRect(3, 2);
+        clickAt({r.Left + 2 + 20, r.Top + 10});
+    });
+    check.then("Up in the form-control combo", [&] {
+        check.expect("the click opened no form-control combo", grid->ControlCombo()->Visible());
+        tap(Qt::Key_Up);
+    });
+    check.then("Tab typed in the combo", [&] { tap(Qt::Key_Tab); });
+    check.then("Tab in the form-control combo", [&] {
+        QString value;
+        GetHTMLControlValue(grid->Cells(3, 2), "k", value);
+        check.expect("Tab wrote " + value + " from the form-control combo", value == "one");
+        check.expect("Tab left the form-control combo open", !grid->ControlCombo()->Visible());
+        check.expect("Tab did not go on from the combo to the edit box after it",
+                     grid->ControlEdit()->Visible() && grid->ControlEdit()->Focused() && grid->ControlEdit()->Text() == "y");
+        tap(Qt::Key_Return);
+    });
+
     // A held Space on a cell's check box.
     int toggles = 0;
     check.then("the check box's cell clicked", [&] { clickAt(cellCenter(2, 1)); }, 500);
@@ -149,6 +204,28 @@ int main(int argc, char** argv) {
     check.then("Space let go", [&] { pointer.key(Qt::Key_Space, false); }, 1500);
     check.then("the held Space", [&] {
         check.expect(QString("a held Space toggled the box %1 times").arg(toggles), toggles == 1);
+    }, 500);
+
+    // The grid's own check box toggles once for a held Space too, at its release.
+    auto* own = new TExCheckBox(check.form);
+    own->SetParent(check.form);
+    own->SetBounds(10, 256, 150, 20);
+    own->SetCaption("Case sensitive");
+    int ownToggles = 0;
+    own->OnClick = [&](TObject*) { ++ownToggles; };
+    check.then("the grid's check box clicked", [&] {
+        pointer.moveTo(NativeScreenPoint(*own, {6, 8}));
+        pointer.press();
+        pointer.release();
+    });
+    check.then("Space held on the grid's check box", [&] {
+        check.expect("the click did not focus the grid's check box", own->Focused());
+        ownToggles = 0;
+        pointer.key(Qt::Key_Space, true);
+    });
+    check.then("Space let go of the grid's check box", [&] { pointer.key(Qt::Key_Space, false); }, 1500);
+    check.then("the grid's check box after the held Space", [&] {
+        check.expect(QString("a held Space toggled the grid's check box %1 times").arg(ownToggles), ownToggles == 1);
     }, 500);
     return check.run(60000, "the cell editors answered the desktop's keys, wheel and pointer");
 }

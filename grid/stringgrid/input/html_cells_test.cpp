@@ -273,8 +273,49 @@ TEST_F(HTMLCells, AComboControlListsWhatTheHandlerGivesAndReportsPicks) {
     EXPECT_FALSE(combo->Visible());
 }
 
-// The Tab key in a cell's form-control combo writes its value and leaves it, as in its edit box.
-TEST_F(HTMLCells, TheTabKeyInAComboControlWritesItsValueAndLeavesIt) {
+// The Tab key in a cell's form-control combo writes its value and goes on to the cell's next
+// form control, as in its edit box: with the combo's list closed, and with it still dropped.
+TEST_F(HTMLCells, TheTabKeyInAComboControlGoesOnToTheNextControl) {
+    grid->SetOptions(grid->Options() | goEditing);
+    listOneAndTwo();
+    for (const bool closedFirst : {true, false}) {
+        SCOPED_TRACE(closedFirst ? "list closed" : "list dropped");
+        grid->SetCells(2, 2, control("COMBO", "k", "two") + control("EDIT", "e", "ab"));
+        clickText(2);
+        TControlCombo* combo = grid->ControlCombo();
+        ASSERT_TRUE(combo->Visible());
+        if (closedFirst) keyPress(*combo, VK_ESCAPE);
+        keyPress(*combo, VK_UP);
+        tab(*combo);
+        EXPECT_FALSE(combo->Visible());
+        EXPECT_EQ(value(2, "k"), "one");
+        ASSERT_TRUE(grid->ControlEdit()->Visible());
+        EXPECT_EQ(grid->ControlEdit()->Text(), "ab");
+        EXPECT_EQ(FocusedControl(), grid->ControlEdit());
+        typeChar(*grid->ControlEdit(), '\r');
+    }
+}
+
+// Tab in a form-control edit box opens the combo after it, which stays open with the keyboard.
+TEST_F(HTMLCells, TheTabKeyInAnEditControlOpensTheComboAfterIt) {
+    grid->SetOptions(grid->Options() | goEditing);
+    listOneAndTwo();
+    grid->SetCells(2, 2, control("EDIT", "e", "ab") + control("COMBO", "k", "two"));
+    clickText(2, 20);
+    TControlEdit* edit = grid->ControlEdit();
+    ASSERT_TRUE(edit->Visible());
+    typeChar(*edit, 'c');
+    tab(*edit);
+    EXPECT_EQ(value(2, "e"), "c");
+    EXPECT_FALSE(edit->Visible());
+    TControlCombo* combo = grid->ControlCombo();
+    ASSERT_TRUE(combo->Visible());
+    EXPECT_EQ(FocusedControl(), combo);
+    EXPECT_EQ(combo->Text(), "two");
+}
+
+// With nothing after it in the cell, Tab writes the combo's value and gives the grid the keyboard.
+TEST_F(HTMLCells, TheTabKeyInTheLastComboControlWritesItsValueAndLeavesIt) {
     grid->SetOptions(grid->Options() | goEditing);
     grid->SetCells(2, 2, control("COMBO", "k", "two"));
     listOneAndTwo();

@@ -119,10 +119,14 @@ void TExStringGrid::StartControlEdit(const QString& CellText, const QString& Ctr
     combo.SetDroppedDown(true);
 }
 
-void TExStringGrid::ControlEditExit(TObject* /*Sender*/) {
+void TExStringGrid::ControlEditExit(TObject* Sender) {
     if (!p->FCtrlEditing) return;
     const TPoint cell = p->FCtrlXY;
     const bool combo = p->FCtrlType == "COMBO";
+    // The box Tab left hears that it lost the keyboard only once the next control's box took
+    // it: that box is not the one it leaves.
+    TWinControl* editor = combo ? static_cast<TWinControl*>(ControlCombo()) : ControlEdit();
+    if (Sender && Sender != editor) return;
     // An unchanged box leaves the cell as it was; a masked value the user left with a required
     // place empty is not taken, and the box stays.
     const bool unchanged = !combo && ControlEdit()->Text() == p->FCtrlShown;
@@ -131,7 +135,6 @@ void TExStringGrid::ControlEditExit(TObject* /*Sender*/) {
         return;
     }
     p->FCtrlEditing = false;
-    TWinControl* editor = combo ? static_cast<TWinControl*>(ControlCombo()) : ControlEdit();
     const QString value = combo ? ControlCombo()->Text() : unchanged ? p->FCtrlValue : ControlEdit()->MaskedText();
     QString text = GetCellEx(cell.X, cell.Y);
     if (!unchanged && SetHTMLControlValue(text, p->FCtrlID, value)) SetCellEx(cell.X, cell.Y, text);
