@@ -439,7 +439,9 @@ const struct {
          for (int x = cell.Left + 2; x < cell.Right; x += 6) {
              click(*t.grid, x, (cell.Top + cell.Bottom) / 2);
              advance(1000);
-             out << t.grid->Cells(note, 3);
+             int chosen = -1;
+             t.grid->GetRadioIdx(note, 3, chosen);
+             out << QString::number(chosen);
          }
          return out;
      }},
@@ -499,9 +501,10 @@ const struct {
          t.grid->AddBalloon(left, 3, "Title", "text", biInfo);
          QStringList out;
          for (int c = Name; c <= Lock; ++c) {
-             const TPoint p = t.middle(c, 3);
-             mouseMove(*t.grid, p.X, p.Y);
-             advance(100);
+             // The middle of the column's own part of the merged cell.
+             mouseMove(*t.grid, t.middle(c, 0).X, t.middle(c, 3).Y);
+             // Shown once; moving within the cell must not take it away.
+             if (c == Name) advance(100);
              out << (t.grid->BalloonWindow() && t.grid->BalloonWindow()->Showing() ? t.grid->BalloonWindow()->Caption() : "none");
          }
          return out;

@@ -332,9 +332,11 @@ TEST_F(FloatingFooter, AMergedFooterCellCoversTheColumnsOfItsRangeInView) {
         painted.clear();
         renderToImage(grid->FooterPanel());
         const auto at = std::find_if(painted.begin(), painted.end(), [&](const auto& p) { return p.first == c.column; });
-        ASSERT_NE(at, painted.end());
-        EXPECT_EQ(at->second.Left, c.range.Left);
-        EXPECT_EQ(at->second.Right, c.range.Right);
+        EXPECT_NE(at, painted.end()) << "not painted";
+        if (at != painted.end()) {
+            EXPECT_EQ(at->second.Left, c.range.Left);
+            EXPECT_EQ(at->second.Right, c.range.Right);
+        }
         // The columns the range covers are painted once, as part of it.
         for (const auto& p : painted) {
             if (p.first == c.column) continue;
