@@ -204,7 +204,9 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
             }
             const TRect cell = g.CellRect(from.Left, from.Top);
             click(g, cell.Left + offset, (cell.Top + cell.Bottom) / 2);
-            return g.Cells(col, from.Top);
+            int chosen = -1;
+            g.GetRadioIdx(col, from.Top, chosen);
+            return QStringLiteral("%1 %2").arg(chosen).arg(g.Cells(col, from.Top));
         }};
     default:  // a cell coloured, rows and columns swapped (a row moved), and the same cell coloured again
         return TNamedStep{"swaps, then colours" + where, [=](TTestStringGrid& g) {

@@ -8,12 +8,13 @@
 #include <algorithm>
 
 void TExStringGrid::RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY) {
-    TCanvas& canvas = Canvas();
-    // Measured in the looks the painter draws the options in: those of the stored column.
-    GetCellColor(ACol, ARow, 0, canvas.Brush, canvas.Font);
     const TPoint base = BaseCell(ACol, ARow);
     const int col = base.X, row = base.Y;
     const TShownCol baseShown = p->shown(TRealCol(col));
+    // Measured in the looks the painter draws the options in: those of the stored column, set
+    // up from the grid's font rather than whatever the canvas last held.
+    TCanvas& canvas = Canvas();
+    GetFontProperties(baseShown.Value, col, row, 0, canvas.Font, canvas.Brush, true);
     TCellGraphic* graphic = GetCellGraphic(col, row);
     const TStringList* options = graphic ? graphic->Held<TStringList>() : nullptr;
     if (!graphic || graphic->CellType != ctRadio) return;
