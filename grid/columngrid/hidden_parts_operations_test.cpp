@@ -14,13 +14,11 @@
 #include "platform/controls/drag_drop_objects.h"
 #include "platform/controls/hint_window.h"
 #include "platform/controls/inplace_edit.h"
-#include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/testkit/scripted_drag.h"
 #include "platform/testkit/scripted_screen.h"
 #include "platform/testkit/testkit.h"
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -188,17 +186,8 @@ public:
     }
     // The shown cells a step asks to repaint.
     QStringList repainted(const std::function<void()>& Step) const {
-        TInvalidationRecorder recorder;
-        Step();
         QStringList out;
-        for (int r = 0; r < grid->RowCount(); ++r)
-            for (int c = 0; c < grid->ColCount(); ++c) {
-                const TRect cell = grid->CellRect(c, r);
-                const auto meets = [&](const TRect& a) {
-                    return a.Left < cell.Right && cell.Left < a.Right && a.Top < cell.Bottom && cell.Top < a.Bottom;
-                };
-                if (std::any_of(recorder.Rects.begin(), recorder.Rects.end(), meets)) out << shown(c) + " " + row(r);
-            }
+        for (const TPoint& cell : RepaintedCells(*grid, Step)) out << shown(cell.X) + " " + row(cell.Y);
         return out;
     }
     TPoint middle(int ACol, int ARow) const {

@@ -6,12 +6,10 @@
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/model/string_grid_test_fixture.h"
 #include "platform/controls/form.h"
-#include "platform/controls/invalidation_recorder.h"
 #include "platform/testkit/testkit.h"
 
 #include <QRandomGenerator>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -113,22 +111,6 @@ QString checkBoxStates(TTestStringGrid& Grid) {
     return out.join(' ');
 }
 
-// The shown cells a step asks to repaint, by shown column and row.
-QString repainted(const TTestStringGrid& Grid, const std::function<void()>& Step) {
-    TInvalidationRecorder recorder;
-    Step();
-    QStringList out;
-    for (int r = 0; r < Grid.RowCount(); ++r)
-        for (int c = 0; c < Grid.ColCount(); ++c) {
-            const TRect cell = Grid.CellRect(c, r);
-            const auto meets = [&](const TRect& a) {
-                return a.Left < cell.Right && cell.Left < a.Right && a.Top < cell.Bottom && cell.Top < a.Bottom;
-            };
-            if (std::any_of(recorder.Rects.begin(), recorder.Rects.end(), meets)) out << QStringLiteral("%1,%2").arg(c).arg(r);
-        }
-    return out.join(' ');
-}
-
 // A step drawn at random, with every index it takes drawn on the grid with nothing hidden.
 TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
     const TGridRect from = randomRange(Random, Plain), to = randomRange(Random, Plain);
@@ -218,7 +200,10 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
                 g.MoveRow(to.Top, from.Bottom);
                 row = from.Bottom;
             }
-            return repainted(g, [&] { g.SetColors(g.RealColIndex(to.Left), row, clRed); });
+            QStringList out;
+            for (const TPoint& cell : RepaintedCells(g, [&] { g.SetColors(g.RealColIndex(to.Left), row, clRed); }))
+                out << QStringLiteral("%1,%2").arg(cell.X).arg(cell.Y);
+            return out.join(' ');
         }};
     }
 }
