@@ -166,6 +166,30 @@ public:
         for (int r = 0; hidden.Col >= 0 && r < grid->RowCount(); ++r) out << grid->Cells(hidden.Col, r);
         return out.join(',');
     }
+    // How a shown cell is painted: its brush, its gradient's end, and whether it shows fixed or
+    // selected.
+    QString painted(int ACol, int ARow) const {
+        TGridDrawState state = 0;
+        TBrush brush;
+        TFont font;
+        TColor to = clNone, mirror = clNone, mirrorTo = clNone;
+        TAlignment ha = taLeftJustify;
+        TVAlignment va = vtaTop;
+        bool wrap = false;
+        TCellGradientDirection direction = GradientVertical;
+        grid->GetVisualProperties(ACol, ARow, state, false, true, true, brush, to, mirror, mirrorTo, font, ha, va, wrap, direction);
+        return QStringLiteral("%1>%2%3%4")
+            .arg(brush.Color, 0, 16)
+            .arg(to, 0, 16)
+            .arg(state & gdFixed ? " fixed" : "")
+            .arg(state & gdSelected ? " selected" : "");
+    }
+    // The shown cells a step asks to repaint.
+    QStringList repainted(const std::function<void()>& Step) const {
+        QStringList out;
+        for (const TPoint& cell : RepaintedCells(*grid, Step)) out << shown(cell.X) + " " + row(cell.Y);
+        return out;
+    }
     TPoint middle(int ACol, int ARow) const {
         const TRect r = grid->CellRect(ACol, ARow);
         return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
@@ -214,7 +238,8 @@ const struct {
     const char* name;
     TOperation run;
     QStringList plain = {};
-    // Rows put in or taken out move the hidden parts; what they hold is the walk's to check.
+    // Rows and columns put in, taken out or swapped move the hidden parts; what they hold is the
+    // walk's to check.
     bool movesRows = false;
 } Operations[] = {
     {"cut of a selection",
@@ -403,7 +428,9 @@ const struct {
          for (int x = cell.Left + 2; x < cell.Right; x += 6) {
              click(*t.grid, x, (cell.Top + cell.Bottom) / 2);
              advance(1000);
-             out << t.grid->Cells(note, 3);
+             int chosen = -1;
+             t.grid->GetRadioIdx(note, 3, chosen);
+             out << QString::number(chosen);
          }
          return out;
      }},
@@ -418,21 +445,40 @@ const struct {
      [](TTwin& t) {
          t.grid->MouseActions().SetDisjunctColSelect(true);
          t.grid->SetColSelect(Mode, true);
-         QString out;
-         for (int c = Name; c <= Note; ++c) {
-             TGridDrawState state = 0;
-             TBrush brush;
-             TFont font;
-             TColor to = clNone, mirror = clNone, mirrorTo = clNone;
-             TAlignment ha = taLeftJustify;
-             TVAlignment va = vtaTop;
-             bool wrap = false;
-             TCellGradientDirection direction = GradientVertical;
-             t.grid->GetVisualProperties(c, 2, state, false, true, true, brush, to, mirror, mirrorTo, font, ha, va, wrap, direction);
-             out += state & gdSelected ? 's' : '-';
-         }
-         return QStringList{out};
+         QStringList out;
+         for (int c = Name; c <= Note; ++c) out << t.painted(c, 2);
+         return out;
      }},
+    {"own colour of a fixed cell beside a check box",
+     [](TTwin& t) {
+         t.grid->AddCheckBox(t.grid->RealColIndex(Mode), 2, false, false);
+         t.grid->SetColors(t.grid->RealColIndex(Lock), 2, clYellow);
+         QStringList out;
+         for (int c = Name; c <= Note; ++c) out << t.painted(c, 2);
+         return out;
+     }},
+    {"header repainted when the filter of its column is taken away",
+     [](TTwin& t) {
+         const int note = t.grid->RealColIndex(Note);
+         t.grid->Filter().GetColFilter(note)->Condition = "n1";
+         return t.repainted([&] { t.grid->Filter().RemoveColumnFilter(note); });
+     },
+     {"Note rNr"}},
+    {"cell colours repaint their own cells, also after rows and columns were swapped and a row moved",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         QStringList out = t.repainted([&] { t.grid->SetColors(real(Note), 2, clYellow); });
+         t.grid->SetColors(real(Name), 3, clYellow);
+         TCellProperties* held = t.grid->GetCellProperties(real(Mode), 1);
+         t.grid->SwapRows(1, 3);
+         t.grid->SwapColumns(Name, Mode);
+         t.grid->MoveRow(5, 2);
+         out += t.repainted([&] { t.grid->SetColors(real(Mode), 1, clRed); });
+         out += t.repainted([&] { held->SetBrushColor(clLime); });
+         return out;
+     },
+     {"Note r2", "Name r3", "Mode r1"},
+     true},
     {"balloon of a merged cell while the pointer moves within it",
      [](TTwin& t) {
          TScriptedScreen screen;
@@ -443,14 +489,16 @@ const struct {
          t.grid->MergeCells(left, 3, t.grid->RealColIndex(Lock) - left + 1, 1);
          t.grid->AddBalloon(left, 3, "Title", "text", biInfo);
          QStringList out;
-         for (int c = Name; c <= Flag; ++c) {
-             const TPoint p = t.middle(c, 3);
-             mouseMove(*t.grid, p.X, p.Y);
-             advance(100);
+         for (int c = Name; c <= Lock; ++c) {
+             // The middle of the column's own part of the merged cell.
+             mouseMove(*t.grid, t.middle(c, 0).X, t.middle(c, 3).Y);
+             // Shown once; moving within the cell must not take it away.
+             if (c == Name) advance(100);
              out << (t.grid->BalloonWindow() && t.grid->BalloonWindow()->Showing() ? t.grid->BalloonWindow()->Caption() : "none");
          }
          return out;
-     }},
+     },
+     {"Title\ntext", "Title\ntext", "Title\ntext"}},
     {"paste into a selection",
      [](TTwin& t) {
          Clipboard().SetContent("p\tq\tr\ts\r\nt\tu\tv\tw\r\n", {});

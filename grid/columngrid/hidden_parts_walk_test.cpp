@@ -52,7 +52,7 @@ public:
     }
 
     QString shown() const { return ShownCells(*grid); }
-    // What reached the hidden parts, shown again: a hidden row that is not whole as it was, a
+    // What reached the hidden parts, shown again: a hidden row that does not hold its texts, a
     // text in a hidden column that no cell of that column held. Empty when nothing did.
     QString intruders(const std::set<int>& HiddenCols, const std::set<int>& HiddenRows) const {
         grid->UnHideRowsAll();
@@ -60,13 +60,17 @@ public:
         QStringList rows, out;
         for (int r = 0; r < grid->RowCount(); ++r) {
             QStringList line;
-            // A paste may have grown the grid to the right.
-            for (int c = 0; c < Cols; ++c) line << grid->Cells(c, r);
+            // Its texts in any order: swapped columns reorder a row, and one swapped with a column
+            // a paste added moves a text beyond the first columns.
+            for (int c = 0; c < grid->ColCount(); ++c)
+                if (!grid->Cells(c, r).isEmpty()) line << grid->Cells(c, r);
+            line.sort();
             rows << line.join(',');
         }
         for (int r : HiddenRows) {
             QStringList whole;
             for (int c = 0; c < Cols; ++c) whole << QStringLiteral("%1:%2").arg(c).arg(r);
+            whole.sort();
             if (!rows.contains(whole.join(','))) out << "row " + whole.join(',');
         }
         for (int c : HiddenCols)
@@ -92,6 +96,21 @@ TGridRect randomRange(QRandomGenerator& Random, const TTestStringGrid& Grid) {
     return {left, top, Random.bounded(left, Grid.ColCount()), Random.bounded(top, Grid.RowCount())};
 }
 
+TPoint middleOf(const TTestStringGrid& Grid, int ACol, int ARow) {
+    const TRect r = Grid.CellRect(ACol, ARow);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+// The state of every check box among the shown cells, by shown column and row.
+QString checkBoxStates(TTestStringGrid& Grid) {
+    QStringList out;
+    for (int r = 0; r < Grid.RowCount(); ++r)
+        for (int c = 0; c < Grid.ColCount(); ++c)
+            if (const int real = Grid.RealColIndex(c); Grid.HasCheckBox(real, r))
+                out << QStringLiteral("%1,%2=%3").arg(c).arg(r).arg(Grid.IsChecked(real, Grid.RealRowIndex(r)));
+    return out.join(' ');
+}
+
 // A step drawn at random, with every index it takes drawn on the grid with nothing hidden.
 TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
     const TGridRect from = randomRange(Random, Plain), to = randomRange(Random, Plain);
@@ -100,7 +119,8 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
     const QString where = QStringLiteral(" %1,%2-%3,%4 to %5,%6%7")
                               .arg(from.Left).arg(from.Top).arg(from.Right).arg(from.Bottom).arg(to.Left).arg(to.Top)
                               .arg(block ? " as a block" : "");
-    switch (Random.bounded(6)) {
+    const int offset = Random.bounded(2, 58);
+    switch (Random.bounded(9)) {
     case 0:  // copy and paste, as text or as the grid's cell block
         return TNamedStep{"copy and paste" + where, [=](TTestStringGrid& g) {
             g.Navigation().AllowFmtClipboard = block;
@@ -138,10 +158,52 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
             g.InsertRows(from.Top, 1, true);
             return QString();
         }};
-    default:  // a row taken out, while another stays
+    case 5:  // a row taken out, while another stays
         return TNamedStep{"row taken out" + where, [=](TTestStringGrid& g) {
             if (g.RowCount() > 3) g.RemoveRows(from.Top, 1);
             return QString();
+        }};
+    case 6:  // a check box pressed, or toggled by Space
+        return TNamedStep{(block ? "Space on a check box" : "press on a check box") + where, [=](TTestStringGrid& g) {
+            const int col = g.RealColIndex(from.Left);
+            if (!g.HasCheckBox(col, from.Top)) g.AddCheckBox(col, from.Top, false, false);
+            if (block) {
+                g.SetFocus();
+                g.FocusCell(from.Left, from.Top);
+                keyPress(g, VK_SPACE);
+            } else {
+                const TPoint at = middleOf(g, from.Left, from.Top);
+                click(g, at.X, at.Y);
+            }
+            return checkBoxStates(g);
+        }};
+    case 7:  // a press across a radio group
+        return TNamedStep{QStringLiteral("radio press %1 px in").arg(offset) + where, [=](TTestStringGrid& g) {
+            const int col = g.RealColIndex(from.Left);
+            if (!g.IsRadio(col, from.Top)) {
+                TStringList* options = g.CreateRadio(col, from.Top, 1, -1);
+                for (const char* option : {"a", "bbb"}) options->Add(option);
+            }
+            const TRect cell = g.CellRect(from.Left, from.Top);
+            click(g, cell.Left + offset, (cell.Top + cell.Bottom) / 2);
+            int chosen = -1;
+            g.GetRadioIdx(col, from.Top, chosen);
+            return QStringLiteral("%1 %2").arg(chosen).arg(g.Cells(col, from.Top));
+        }};
+    default:  // a cell coloured, rows and columns swapped (a row moved), and the same cell coloured again
+        return TNamedStep{"swaps, then colours" + where, [=](TTestStringGrid& g) {
+            g.SetColors(g.RealColIndex(from.Left), from.Top, clYellow);
+            g.SwapRows(from.Top, to.Top);
+            g.SwapColumns(from.Left, to.Left);
+            int row = to.Top;
+            if (block && from.Bottom != to.Top) {
+                g.MoveRow(to.Top, from.Bottom);
+                row = from.Bottom;
+            }
+            QStringList out;
+            for (const TPoint& cell : RepaintedCells(g, [&] { g.SetColors(g.RealColIndex(to.Left), row, clRed); }))
+                out << QStringLiteral("%1,%2").arg(cell.X).arg(cell.Y);
+            return out.join(' ');
         }};
     }
 }

@@ -94,16 +94,40 @@ TCellProperties* TBaseGrid::makeRecord(int c, int r) {
     return p;
 }
 
+// Rows and columns moved, swapped, put in or taken out carry their records along: a record
+// handed out or placed learns the cell it stands in now, so that its setters repaint that one.
 TCellProperties* TBaseGrid::GetCellProperties(int c, int r) {
-    if (TCellProperties* p = recordInSlot(c, r)) return p;
-    return makeRecord(c, r);
+    TCellProperties* p = recordInSlot(c, r);
+    if (!p) return makeRecord(c, r);
+    p->FOwnerCol = c;
+    p->FOwnerRow = r;
+    return p;
 }
 
 void TBaseGrid::SetCellProperties(int c, int r, TCellProperties* Value) {
     TObject* old = Objects(c, r);
     if (old == Value) return;
     SetObjects(c, r, Value);
+    if (Value) {
+        Value->FOwnerCol = c;
+        Value->FOwnerRow = r;
+    }
     delete old;
+}
+
+bool TBaseGrid::placeOf(TCellProperties& Props) const {
+    const auto holds = [&](int c, int r) {
+        return c >= 0 && c < TotalColCount() && r >= 0 && r < RowCount() && recordInSlot(c, r) == &Props;
+    };
+    if (holds(Props.FOwnerCol, Props.FOwnerRow)) return true;
+    for (int r = 0; r < RowCount(); ++r)
+        for (int c = 0; c < TotalColCount(); ++c)
+            if (holds(c, r)) {
+                Props.FOwnerCol = c;
+                Props.FOwnerRow = r;
+                return true;
+            }
+    return false;
 }
 
 void TBaseGrid::ResetCellProperties(int c, int r) { freeRecord(c, r, false); }

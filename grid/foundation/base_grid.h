@@ -223,6 +223,9 @@ private:
     TCellProperties* record(int c, int r) const;
     TCellProperties* recordInSlot(int c, int r) const;
     TCellProperties* makeRecord(int c, int r);
+    // Finds the cell whose slot holds the record, its owner cell first, and makes that its owner;
+    // false while it stands in no cell of the grid (a hidden row keeps it apart).
+    bool placeOf(TCellProperties& Props) const;
     void freeRecord(int c, int r, bool withGraphic);
     // Frees the records of the stored cells of rows r1..r2 and columns c1..c2.
     void freeRecords(int c1, int r1, int c2, int r2);

@@ -37,8 +37,9 @@ TPoint TCellProperties::GetBaseCell(int c, int r) const {
 }
 
 // The record is kept by stored column; the cell is repainted where it is shown, and not at all
-// while its column is hidden.
+// while its column or row is hidden.
 void TCellProperties::repaintOwnerCell() {
+    if (!FOwnerGrid->placeOf(*this)) return;
     const int shown = FOwnerGrid->shownCol(FOwnerCol);
     if (FOwnerGrid->storedCol(shown) == FOwnerCol) FOwnerGrid->RepaintCell(shown, FOwnerRow);
 }

@@ -296,8 +296,9 @@ TEST_F(FloatingFooter, PaintsTheFooterRowAndTheBorderLine) {
 }
 
 // A merged footer cell covers the columns of its range that are in view, as the grid lays them
-// out: a hidden column left of, inside, at the end of or right of the range takes no room, and
-// a range whose base is scrolled out is still painted, from the base, in the columns it covers.
+// out: a hidden column left of, at the start of, inside, at the end of or right of the range
+// takes no room, and a range whose base is scrolled out is still painted, from the base, in the
+// columns it covers.
 TEST_F(FloatingFooter, AMergedFooterCellCoversTheColumnsOfItsRangeInView) {
     grid->SetColCount(7);
     footer().SetVisible(true);
@@ -316,6 +317,7 @@ TEST_F(FloatingFooter, AMergedFooterCellCoversTheColumnsOfItsRangeInView) {
     } cases[] = {
         {"nothing hidden", -1, 1, 2, span(2, 4)},
         {"hidden left of it", 1, 1, 1, span(1, 3)},
+        {"its base hidden", 2, 1, 2, span(2, 3)},
         {"hidden inside", 3, 1, 2, span(2, 3)},
         {"hidden at its end", 4, 1, 2, span(2, 3)},
         {"hidden right of it", 5, 1, 2, span(2, 4)},
@@ -330,9 +332,11 @@ TEST_F(FloatingFooter, AMergedFooterCellCoversTheColumnsOfItsRangeInView) {
         painted.clear();
         renderToImage(grid->FooterPanel());
         const auto at = std::find_if(painted.begin(), painted.end(), [&](const auto& p) { return p.first == c.column; });
-        ASSERT_NE(at, painted.end());
-        EXPECT_EQ(at->second.Left, c.range.Left);
-        EXPECT_EQ(at->second.Right, c.range.Right);
+        EXPECT_NE(at, painted.end()) << "not painted";
+        if (at != painted.end()) {
+            EXPECT_EQ(at->second.Left, c.range.Left);
+            EXPECT_EQ(at->second.Right, c.range.Right);
+        }
         // The columns the range covers are painted once, as part of it.
         for (const auto& p : painted) {
             if (p.first == c.column) continue;

@@ -134,23 +134,26 @@ void TFooterPanel::paintFooterRow(TCanvas& canvas) {
     const std::vector<Column> columns = Columns();
     const int last = FGrid->RowCount() - 1;
     const size_t firstScrolled = static_cast<size_t>(std::min(FGrid->FixedCols(), FGrid->ColCount()));
+    const TExStringGridPrivate& d = TExStringGridPrivate::of(*FGrid);
     for (size_t i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
-        const int real = FGrid->RealColIndex(c.Col);
-        // A merged footer cell is painted from its base, or from the first scrolled column
-        // when its base is scrolled out to the left.
+        const TRealCol real = d.real(TShownCol(c.Col));
+        const TPoint at = FGrid->BaseCell(real.Value, last);
+        if (at.Y != last) continue;
+        // A merged footer cell is painted from the first of its columns in view: its base, the
+        // column after a hidden base, or the first scrolled column when its base is scrolled out
+        // to the left.
         Column base = c;
-        if (!FGrid->IsBaseCell(real, last)) {
-            const TPoint at = FGrid->BaseCell(real, last);
-            base.Col = FGrid->IsHiddenColumn(at.X) ? -1 : FGrid->RealToDisplCol(at.X);
-            if (i != firstScrolled || at.Y != last || base.Col < FGrid->FixedCols() || base.Col >= c.Col) continue;
-            for (int d = base.Col; d < c.Col; ++d) base.Left -= FGrid->ColWidths(d) + FGrid->GridLineWidth();
+        base.Col = d.shown(TRealCol(at.X)).Value;
+        if (base.Col != c.Col) {
+            if (i != firstScrolled || base.Col < FGrid->FixedCols() || base.Col > c.Col) continue;
+            for (int x = base.Col; x < c.Col; ++x) base.Left -= FGrid->ColWidths(x) + FGrid->GridLineWidth();
         }
         // It spans the columns in view up to the last of its range, as stored columns: a hidden
         // one inside the range takes no room.
-        const int far = FGrid->RealColIndex(base.Col) + std::max(FGrid->CellSpan(real, last).X, 0);
+        const TRealCol far = TRealCol(at.X) + std::max(FGrid->CellSpan(at.X, last).X, 0);
         size_t end = i;
-        while (end + 1 < columns.size() && FGrid->RealColIndex(columns[end + 1].Col) <= far) ++end;
+        while (end + 1 < columns.size() && d.real(TShownCol(columns[end + 1].Col)) <= far) ++end;
         TRect r{base.Left, 1, columns[end].Right, bottom};
         if (horzLines && raisedLook(*FGrid)) r.Left += 1;
         const bool clipped = base.Left < c.Left;

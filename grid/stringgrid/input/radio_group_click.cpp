@@ -8,15 +8,17 @@
 #include <algorithm>
 
 void TExStringGrid::RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY) {
-    TCanvas& canvas = Canvas();
-    // Measured in the looks the painter draws the options in: those of the stored column.
-    GetCellColor(ACol, ARow, 0, canvas.Brush, canvas.Font);
     const TPoint base = BaseCell(ACol, ARow);
-    const int col = base.X, row = base.Y, baseDispl = RealToDisplCol(col);
+    const int col = base.X, row = base.Y;
+    const TShownCol baseShown = p->shown(TRealCol(col));
+    // Measured in the looks the painter draws the options in: those of the stored column, set
+    // up from the grid's font rather than whatever the canvas last held.
+    TCanvas& canvas = Canvas();
+    GetFontProperties(baseShown.Value, col, row, 0, canvas.Font, canvas.Brush, true);
     TCellGraphic* graphic = GetCellGraphic(col, row);
     const TStringList* options = graphic ? graphic->Held<TStringList>() : nullptr;
     if (!graphic || graphic->CellType != ctRadio) return;
-    if (!IsFixed(baseDispl, row)) FocusCell(baseDispl, row);
+    if (!IsFixed(baseShown.Value, row)) FocusCell(baseShown.Value, row);
     if (!options || options->Count() == 0) return;
 
     const TControlLook& look = *p->ControlLook;
@@ -39,5 +41,5 @@ void TExStringGrid::RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY
     else SetCellEx(col, row, options->Strings(chosen));
     SetCellEx(col, row, GetCellEx(col, row));
     SetRadioIdx(col, row, chosen);
-    OnRadioClick(this, baseDispl, row, chosen);
+    OnRadioClick(this, baseShown.Value, row, chosen);
 }

@@ -57,12 +57,15 @@ void TExStringGrid::GetDefaultVisualProperties(int ACol, int ARow, TFont& AFont,
                                                TVAlignment& VA, bool& WW, TCellGradientDirection& GD) {
     TBaseGrid::GetDefaultVisualProperties(ACol, ARow, AFont, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, HA, VA,
                                           WW, GD);
+    // The column is a stored one: a shown column is judged where it shows, as it is painted.
+    const bool shown = !IsHiddenColumn(ACol);
+    const int at = shown ? p->shown(TRealCol(ACol)).Value : ACol;
     TGridDrawState state = 0;
-    GetVisualProperties(ACol, ARow, state, false, false, false, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, AFont,
-                        HA, VA, WW, GD);
+    GetVisualProperties(at, ARow, state, false, false, shown, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, AFont, HA,
+                        VA, WW, GD);
     // A record made on demand stores no background where the grid paints its own.
     const TBackGroundDisplay display = p->BackGround->Display;
-    if (IsFixed(ACol, ARow) || p->Bands->Active() || display == bdGradientHorz || display == bdGradientVert ||
+    if (IsFixed(at, ARow) || p->Bands->Active() || display == bdGradientHorz || display == bdGradientVert ||
         (state & gdSelected)) {
         ABrush.Color = clNone;
         AColorTo = clNone;
