@@ -37,10 +37,10 @@ void LeaveCellEditor(TExStringGrid& Grid, uint16_t& Key, TShiftState Shift, cons
         // An editor that wrote into the cell as it changed gives the cell its old text back; the
         // Escape is heard as the cancel's character.
         CancelEditorValue(Grid, !Editor.HearsItsKeys);
+        if (Editor.HearsItsKeys) hearLeavingKey(Grid, Editor, QChar(0x1B));
         Key = 0;
         // Closed as by any key, so that AlwaysEdit does not open it again at once.
         Grid.DoneInplaceEdit(Key, Shift);
-        if (Editor.HearsItsKeys) hearLeavingKey(Grid, Editor, QChar(0x1B));
         return;
     }
     const bool commits = Editor.Commits && Editor.Commits(Key);
