@@ -15,6 +15,8 @@ bool HandTabToGrid(TExStringGrid& Grid, TShiftState Shift) {
     return false;
 }
 
+bool CommitKey(uint16_t Key) { return Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN; }
+
 namespace {
 
 // The character of a key that left an editor, heard once by the grid's OnKeyPress: from the

@@ -11,6 +11,9 @@ class TExStringGrid;
 // handling goes on (false).
 bool HandTabToGrid(TExStringGrid& Grid, TShiftState Shift);
 
+// Tab, Enter, Up and Down: the keys that write most editors' value into the cell as they leave.
+bool CommitKey(uint16_t Key);
+
 // How a cell editor leaves its cell by a key, where its way differs from the others'.
 struct TLeavingEditor {
     // The editor that leaves the cell.

@@ -92,7 +92,7 @@ void TGridEditBtn::KeyDown(uint16_t& Key, TShiftState Shift) {
     const TEditorType kind = grid.EditControl();
     TLeavingEditor editor;
     editor.Control = this;
-    editor.Commits = [](uint16_t K) { return K == VK_TAB || K == VK_RETURN || K == VK_UP || K == VK_DOWN; };
+    editor.Commits = CommitKey;
     editor.Validate = [this, &grid, kind](bool) {
         if (validate()) return true;
         SelectAll();
@@ -224,7 +224,7 @@ void TGridUnitEditBtn::KeyDown(uint16_t& Key, TShiftState Shift) {
     TExStringGrid& grid = *FGrid;
     TLeavingEditor editor;
     editor.Control = this;
-    editor.Commits = [](uint16_t K) { return K == VK_TAB || K == VK_RETURN || K == VK_UP || K == VK_DOWN; };
+    editor.Commits = CommitKey;
     // A value the user left as loaded is not written; refused, it keeps the editor open as a
     // changed one does.
     editor.Validate = [this, &grid](bool) {

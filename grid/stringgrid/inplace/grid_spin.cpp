@@ -82,7 +82,7 @@ void TGridSpin::leave(uint16_t& Key, TShiftState Shift) {
     TExStringGrid& grid = *FGrid;
     TLeavingEditor editor;
     editor.Control = this;
-    editor.Commits = [](uint16_t K) { return K == VK_TAB || K == VK_RETURN || K == VK_UP || K == VK_DOWN; };
+    editor.Commits = CommitKey;
     // A value left as loaded is validated as the cell holds it (AlwaysValidate asks about it
     // too), and never written back in the spin's own form.
     editor.Validate = [this, &grid](bool) {
