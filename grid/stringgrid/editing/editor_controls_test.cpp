@@ -884,9 +884,9 @@ TRect inkIn(const QImage& image, const TRect& r, TColor paper) {
     return box;
 }
 
-// The text editor, the spin and the combo show the cell's text where the cell paints it, mirrored
-// as they stand unmirrored (against the cell's right edge), and a press on a digit of it opens
-// the edit with the caret before that digit.
+// The text editor and the editors with buttons show the cell's text where the cell paints it,
+// mirrored as they stand unmirrored (against the cell's right edge, their buttons at the left),
+// and a press on a digit of it opens the text editor or the combo with the caret before it.
 TEST_F(MirroredEditors, EditorsShowTheTextWhereTheCellPaintsItAndAPressFindsItsDigit) {
     const TColor paper = clWhite;
     grid->SetColor(paper);
@@ -905,7 +905,7 @@ TEST_F(MirroredEditors, EditorsShowTheTextWhereTheCellPaintsItAndAPressFindsItsD
         const TRect painted = inkIn(renderToImage(*grid), {cell.Left + 1, cell.Top + 1, cell.Right, cell.Bottom}, paper);
         ASSERT_LT(painted.Left, painted.Right) << mirrored;
         EXPECT_EQ(painted.Right > (cell.Left + cell.Right) / 2, mirrored);
-        for (TEditorType kind : {edNormal, edSpinEdit, edComboEdit}) {
+        for (TEditorType kind : {edNormal, edSpinEdit, edComboEdit, edEditBtn, edMemoDropDown}) {
             SCOPED_TRACE(testing::Message() << "mirrored " << mirrored << ", kind " << kind);
             editorOf[{2, 2}] = kind;
             grid->SetCol(2);
@@ -915,11 +915,15 @@ TEST_F(MirroredEditors, EditorsShowTheTextWhereTheCellPaintsItAndAPressFindsItsD
             processPosted();
             TWinControl& control = focused();
             ASSERT_NE(&control, grid);
-            // Inside the frame; the spin's and the combo's buttons stand at the side away from the
-            // text.
+            // Inside the frame; the buttons stand at the side away from the text.
             const int buttons = kind == edNormal ? 0 : 22;
             const TRect area = mirrored ? TRect{buttons + 3, 1, control.Width() - 3, control.Height() - 1}
                                         : TRect{3, 1, control.Width() - buttons - 3, control.Height() - 1};
+            // The buttons that are controls of their own stand there too.
+            for (int i = 0; i < control.ControlCount(); ++i) {
+                const TControl& button = *control.Controls(i);
+                if (button.Visible()) EXPECT_EQ(button.Left() + button.Width() / 2 < control.Width() / 2, mirrored);
+            }
             const TRect ink = inkIn(renderToImage(control), area, paper);
             const int in = ink.Left + control.Left() - painted.Left, out = painted.Right - (ink.Right + control.Left());
             if (!mirrored) {
@@ -929,7 +933,7 @@ TEST_F(MirroredEditors, EditorsShowTheTextWhereTheCellPaintsItAndAPressFindsItsD
                 EXPECT_NEAR(out, unmirrored[kind].first, 1);
             }
             EXPECT_LE(std::abs(in) + std::abs(out), 12);
-            if (kind != edSpinEdit) {
+            if (kind == edNormal || kind == edComboEdit) {
                 auto* edit = dynamic_cast<TInplaceEdit*>(&control);
                 auto* combo = dynamic_cast<TGridCombo*>(&control);
                 EXPECT_EQ(edit ? edit->SelStart() : combo ? combo->SelStart() : -1, 2);
