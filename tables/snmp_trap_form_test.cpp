@@ -3,6 +3,7 @@
 #include "tables/snmp_trap_validation.h"
 #include "config/tables/table_window_fixture.h"
 #include "grid/columngrid/ex_column_grid.h"
+#include "grid/stringgrid/inplace/grid_combo.h"
 #include "platform/controls/page_control.h"
 
 namespace {
@@ -48,6 +49,24 @@ TEST_F(SNMPTrapWindow, TwoTablesOf256RowsOnTheirPagesWithTheirColumns) {
     QString hint;
     window->GridHint(&write(), 0, swConversion, hint);
     EXPECT_EQ(hint, "Select the Data Conversion from Int to Float");
+}
+
+// The Community Name combo opens in its column's colour, each time.
+TEST_F(SNMPTrapWindow, TheCommunityNameComboShowsItsColumnsColour) {
+    show([&](TFSNMP_Trap_Access&) {
+        read().SetFocus();
+        read().SetCol(srCommunity);
+        for (int row : {1, 2}) {
+            read().SetRow(row);
+            keyPress(read(), VK_F2);
+            processPosted();
+            TWinControl* combo = read().Combobox();
+            ASSERT_TRUE(read().EditMode() && combo->Visible()) << row;
+            EXPECT_EQ(combo->Color(), read().Columns().Items(srCommunity)->Color()) << row;
+            keyPress(*combo, VK_ESCAPE);
+            processPosted();
+        }
+    });
 }
 
 // Missing attributes take their defaults; enabled rows are numbered without gaps; the

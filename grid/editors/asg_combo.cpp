@@ -197,10 +197,12 @@ void TAsgCustomCombo::WndProc(TMessage& m) {
         return;
     case CM_ENABLEDCHANGED:
         if (flat_) {
-            if (Enabled()) {
+            // A colour given while disabled (an editor's cell colour, set before it is shown)
+            // is the one to show; only the parent's colour taken for the disabled look goes.
+            if (Enabled() && ParentColor()) {
                 SetParentColor(oldParentColor_);
                 SetColor(oldColor_);
-            } else {
+            } else if (!Enabled()) {
                 oldParentColor_ = ParentColor();
                 oldColor_ = Color();
                 SetParentColor(true);

@@ -158,7 +158,7 @@ void TAsgEditBtn::Resize() {
         SetHeight(min);
         return;
     }
-    PlaceRightButton(*this, *button_);
+    PlaceTrailingButton(*this, *button_);
     SetEditRect();
 }
 

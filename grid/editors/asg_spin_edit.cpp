@@ -339,7 +339,7 @@ void TAsgSpinEdit::Resize() {
         SetHeight(min);
         return;
     }
-    PlaceRightButton(*this, *button_);
+    PlaceTrailingButton(*this, *button_);
     SetEditRect();
 }
 

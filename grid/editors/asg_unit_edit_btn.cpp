@@ -77,6 +77,8 @@ void TAsgUnitEditBtn::WndProc(TMessage& m) {
         const int b = BorderWidth();
         const int right = b + InnerWidth() - Button()->Width() - 3;
         TRect strip{right - unitSize_, b + 2, right, b + InnerHeight()};
+        // Mirrored, the unit stands between the button and the text on the other side.
+        if (UseRightToLeftAlignment()) strip = {Width() - strip.Right, strip.Top, Width() - strip.Left, strip.Bottom};
         drawUnit(canvas, strip);
         return;
     }

@@ -15,11 +15,14 @@ int EditMinHeight(const TCustomMaskEdit& Edit, int Extra) {
     return hf + std::min(hs, hf) / 4 + Extra;
 }
 
-void PlaceRightButton(const TCustomMaskEdit& Edit, TControl& Button) {
+void PlaceTrailingButton(const TCustomMaskEdit& Edit, TControl& Button) {
     // The original client area lies inside the border: the button is placed there.
     const int b = Edit.BorderWidth();
     const int d = Edit.BorderStyle() == bsNone ? 1 : 5;
     const int bw = Button.Width();
-    if (Edit.Ctl3D()) Button.SetBounds(b + Edit.Width() - bw - d, b, bw, Edit.Height() - d);
-    else Button.SetBounds(b + Edit.Width() - bw, b + 1, bw, Edit.Height() - 3);
+    TRect r = Edit.Ctl3D() ? TRect{b + Edit.Width() - bw - d, b, 0, Edit.Height() - d}
+                           : TRect{b + Edit.Width() - bw, b + 1, 0, Edit.Height() - 3};
+    // Mirrored, the edit's text area changes sides (TCustomMaskEdit), and the button with it.
+    if (Edit.UseRightToLeftAlignment()) r.Left = Edit.Width() - r.Left - bw;
+    Button.SetBounds(r.Left, r.Top, bw, r.Bottom);
 }

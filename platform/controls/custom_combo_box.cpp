@@ -63,9 +63,10 @@ void TCustomComboBox::SelectAll() {
 }
 
 int TCustomComboBox::CharFromPos(int X) const {
-    // The field's text starts inside the sunken edge and a pixel of margin, as painted.
-    constexpr int textLeft = 4;
+    // The field's text starts inside the sunken edge and a pixel of margin, as painted; mirrored,
+    // it ends there at the right.
     const QFontMetrics metrics(ToQFont(Font()));
+    const int textLeft = UseRightToLeftAlignment() ? Width() - 4 - metrics.horizontalAdvance(text_) : 4;
     for (int i = 0; i < text_.size(); ++i) {
         const int mid = textLeft + (metrics.horizontalAdvance(text_.left(i)) + metrics.horizontalAdvance(text_.left(i + 1))) / 2;
         if (X < mid) return i;
@@ -287,7 +288,9 @@ void TCustomComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
     TCustomListControl::MouseDown(Button, Shift, X, Y);
     if (Button != mbLeft) return;
     if (CanFocus() && !Focused()) SetFocus();
-    if (ListStyle() || X >= Width() - ButtonStripWidth() - 2) SetDroppedDown(!droppedDown_);
+    // Mirrored, the button strip stands at the left.
+    const bool onButton = UseRightToLeftAlignment() ? X < ButtonStripWidth() + 2 : X >= Width() - ButtonStripWidth() - 2;
+    if (ListStyle() || onButton) SetDroppedDown(!droppedDown_);
 }
 
 int TCustomComboBox::listItemAt(int X, int Y) const {
@@ -321,8 +324,14 @@ void TCustomComboBox::DrawItem(TCanvas& Canvas, int Index, const TRect& Rect, TO
         return;
     }
     TRect r{Rect.Left + 2, Rect.Top, Rect.Right, Rect.Bottom};
+    unsigned format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+    // The mirrored field shows its item from the right, as it shows a typed text.
+    if ((State & odComboBoxEdit) && UseRightToLeftAlignment()) {
+        r = {Rect.Left, Rect.Top, Rect.Right - 2, Rect.Bottom};
+        format |= DT_RIGHT;
+    }
     Canvas.Brush.Style = bsClear;
-    Canvas.DrawText(Items().value(Index), r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    Canvas.DrawText(Items().value(Index), r, format);
     Canvas.Brush.Style = bsSolid;
 }
 
@@ -334,14 +343,18 @@ void TCustomComboBox::PaintWindow(TCanvas& Canvas) {
     TRect frame = client;
     DrawEdge(Canvas, frame, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     const int button = ButtonStripWidth();
+    // Mirrored, the button strip and the field change sides and the text stands at the right.
+    const bool mirrored = UseRightToLeftAlignment();
     if (button > 0) {
-        const TRect b{frame.Right - button, frame.Top, frame.Right, frame.Bottom};
+        const TRect b = mirrored ? TRect{frame.Left, frame.Top, frame.Left + button, frame.Bottom}
+                                 : TRect{frame.Right - button, frame.Top, frame.Right, frame.Bottom};
         unsigned state = DFCS_SCROLLCOMBOBOX;
         if (!Enabled()) state |= DFCS_INACTIVE;
         if (droppedDown_) state |= DFCS_PUSHED;
         DrawFrameControl(Canvas, b, DFC_SCROLL, state);
     }
-    const TRect field{frame.Left + 1, frame.Top, frame.Right - button - 1, frame.Bottom};
+    const TRect field = mirrored ? TRect{frame.Left + button + 1, frame.Top, frame.Right - 1, frame.Bottom}
+                                 : TRect{frame.Left + 1, frame.Top, frame.Right - button - 1, frame.Bottom};
     Canvas.SaveDC();
     Canvas.IntersectClipRect(field);
     const bool focusedItem = Focused() && ListStyle() && !droppedDown_;
@@ -352,10 +365,11 @@ void TCustomComboBox::PaintWindow(TCanvas& Canvas) {
         if (!Enabled()) Canvas.Font.SetColor(clGrayText);
         Canvas.Brush.Style = bsClear;
         const int top = field.Top + (field.Height() - Canvas.TextHeight("Wg")) / 2;
-        Canvas.TextOut(field.Left + 1, top, text_);
+        const int left = mirrored ? field.Right - 1 - Canvas.TextWidth(text_) : field.Left + 1;
+        Canvas.TextOut(left, top, text_);
         if (Focused() && !ListStyle()) {
-            const int from = field.Left + 1 + Canvas.TextWidth(text_.left(selStart_));
-            const int to = field.Left + 1 + Canvas.TextWidth(text_.left(selStart_ + selLength_));
+            const int from = left + Canvas.TextWidth(text_.left(selStart_));
+            const int to = left + Canvas.TextWidth(text_.left(selStart_ + selLength_));
             Canvas.Brush.Style = bsSolid;
             Canvas.Brush.Color = selLength_ ? clHighlight : clWindowText;
             Canvas.FillRect({from, top, selLength_ ? to : from + 1, top + Canvas.TextHeight("Wg")});

@@ -364,12 +364,22 @@ void TCustomMaskEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
 
 TRect TCustomMaskEdit::textArea() const {
     const int b = BorderWidth();
-    return {editRect_.Left + b, editRect_.Top + b, editRect_.Right + b, std::min(editRect_.Bottom + b, Height() - b)};
+    const int left = editRect_.Left + b, right = editRect_.Right + b;
+    const int bottom = std::min(editRect_.Bottom + b, Height() - b);
+    // Mirrored, the formatting rectangle lies as far in from the right edge as it is set from
+    // the left.
+    if (UseRightToLeftAlignment()) return {Width() - right, editRect_.Top + b, Width() - left, bottom};
+    return {left, editRect_.Top + b, right, bottom};
+}
+
+TAlignment TCustomMaskEdit::shownAlignment() const {
+    if (!UseRightToLeftAlignment() || alignment_ == taCenter) return alignment_;
+    return alignment_ == taLeftJustify ? taRightJustify : taLeftJustify;
 }
 
 int TCustomMaskEdit::textLeft(int textWidth) const {
     const TRect area = textArea();
-    switch (alignment_) {
+    switch (shownAlignment()) {
     case taRightJustify: return area.Right - textWidth;
     case taCenter: return area.Left + (area.Width() - textWidth) / 2;
     default: return area.Left;

@@ -13,6 +13,8 @@ using TBorderStyle = TFormBorderStyle;
 // A one-line text field that draws itself, with a formatting rectangle (EM_GETRECT and
 // EM_SETRECTNP with a TRect* in lParam, relative to the area inside the border) that children
 // such as buttons can leave room beside.
+// Right to left (UseRightToLeftAlignment) its layout is mirrored: the formatting rectangle and
+// the alignment change sides, while the text keeps its reading order and the keys their sense.
 // It keeps its own caret: Left, Right, Home and End move it (with Shift they select), Delete
 // removes the selection or the next character, Ctrl+C, Ctrl+X and Ctrl+V send WM_COPY, WM_CUT
 // and WM_PASTE.
@@ -112,6 +114,8 @@ private:
     QString displayText() const;
     // The formatting rectangle in the control's own coordinates.
     TRect textArea() const;
+    // The alignment the text is shown with: mirrored, left and right change places.
+    TAlignment shownAlignment() const;
     int textLeft(int textWidth) const;
     void moveCaret(int to, bool extend);
     // Masked editing: the new shown text with the caret at Caret, reported as the user's edit.

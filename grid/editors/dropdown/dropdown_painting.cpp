@@ -36,8 +36,11 @@ void TExCustomDropDown::ResizeEdit() {
     // The original client area lies inside the border: the button is placed there.
     const int b = BorderWidth();
     const int bw = button_->Width();
-    if (Ctl3D() && single) button_->SetBounds(b + Width() - bw - offs - adj, b + buttonTop, bw, Height() - offs);
-    else button_->SetBounds(b + Width() - bw - adj, b + 1, bw, Height() - 2);
+    TRect r = Ctl3D() && single ? TRect{b + Width() - bw - offs - adj, b + buttonTop, 0, Height() - offs}
+                                : TRect{b + Width() - bw - adj, b + 1, 0, Height() - 2};
+    // Mirrored, the edit's text area changes sides (TCustomMaskEdit), and the button with it.
+    if (UseRightToLeftAlignment()) r.Left = Width() - r.Left - bw;
+    button_->SetBounds(r.Left, r.Top, bw, r.Bottom);
     SetEditRect();
     Invalidate();
 }
@@ -59,7 +62,8 @@ void TExCustomDropDown::PaintWindow(TCanvas& Canvas) {
 
 void TExCustomDropDown::PaintEditArea(TCanvas& Canvas) {
     if (editorEnabled_ || !Focused() || !FocusDraw) return;
-    const TRect r{2, 2, Width() - buttonWidth_ - 1, Height() - 2};
+    TRect r{2, 2, Width() - buttonWidth_ - 1, Height() - 2};
+    if (UseRightToLeftAlignment()) r = {Width() - r.Right, r.Top, Width() - r.Left, r.Bottom};
     Canvas.Pen.Color = clBlack;
     Canvas.Brush.Style = bsSolid;
     Canvas.Brush.Color = clHighlight;
@@ -68,7 +72,7 @@ void TExCustomDropDown::PaintEditArea(TCanvas& Canvas) {
     Canvas.Font.SetColor(clHighlightText);
     Canvas.Brush.Style = bsClear;
     TRect text{r.Left + 2, r.Top, r.Right - 3, r.Bottom};
-    Canvas.DrawText(Text(), text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+    Canvas.DrawText(Text(), text, DT_SINGLELINE | DT_VCENTER | (UseRightToLeftAlignment() ? DT_RIGHT : DT_LEFT) | DT_NOPREFIX);
     Canvas.Brush.Style = bsSolid;
 }
 

@@ -84,6 +84,14 @@ void TExTrackBarDropDown::stepTo(int Value) {
     SetTextDirect(QString::number(position_));
 }
 
+// Up and Down typed in the open track bar step the value once: the edit steps it and the bar
+// follows, so the bar does not step on the same key again.
+void TExTrackBarDropDown::ControlKeyDown(uint16_t& Key, TShiftState Shift) {
+    const bool editSteps = !EditorEnabled() && !(Shift & ssAlt) && (Key == VK_UP || Key == VK_DOWN);
+    TExCustomDropDown::ControlKeyDown(Key, Shift);
+    if (editSteps) Key = 0;
+}
+
 void TExTrackBarDropDown::Change() {
     TExCustomDropDown::Change();
     // A number being typed (emptied, or only its sign so far) leaves the position alone; a

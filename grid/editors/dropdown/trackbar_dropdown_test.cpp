@@ -113,6 +113,21 @@ TEST_F(TrackBarDropDown, UpAndDownStepByFrequencyWithinTheRange) {
     EXPECT_EQ(dd->Position(), 5);
 }
 
+// With the pop-up open, one Up or Down in its track bar is one step.
+TEST_F(TrackBarDropDown, AKeyInTheOpenTrackBarStepsOnce) {
+    dd->SetPosition(5);
+    dd->ShowDropDown();
+    ASSERT_TRUE(dd->DroppedDown());
+    TTrackBar& bar = *dd->TrackBar();
+    const std::pair<uint16_t, int> steps[] = {{VK_DOWN, 6}, {VK_DOWN, 7}, {VK_UP, 6}};
+    for (const auto& [key, expected] : steps) {
+        keyPress(bar, key);
+        EXPECT_EQ(dd->Position(), expected) << key;
+        EXPECT_EQ(bar.Position(), expected) << key;
+        EXPECT_EQ(dd->Text(), QString::number(expected)) << key;
+    }
+}
+
 TEST_F(TrackBarDropDown, DraggingOverTheEditAddsAUnitPerPageSizeOfOneMove) {
     dd->SetPosition(3);
     mouseMessage(*dd, WM_LBUTTONDOWN, 50, 10, MK_LBUTTON);

@@ -5,11 +5,14 @@
 #include "grid/stringgrid/inplace/grid_check_box_editor.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/inplace/grid_spin.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/graphic.h"
 #include "platform/system/conversions.h"
 #include "platform/system/date_time_text.h"
 #include "platform/system/regional.h"
 
 #include <QImage>
+#include <map>
 
 namespace {
 
@@ -866,6 +869,104 @@ TEST_F(MirroredEditors, EditorsLeaveOutTheLineAtTheCellsLeftEdge) {
     const TRect range = grid->CellRect(2, 3);
     EXPECT_EQ(range.Right, grid->CellRect(2, 2).Right);
     EXPECT_EQ(FocusedControl()->BoundsRect(), (TRect{range.Left + 1, range.Top, range.Right - 1, range.Bottom - 1}));
+}
+
+// The box of the pixels in r that are not of colour paper, across.
+TRect inkIn(const QImage& image, const TRect& r, TColor paper) {
+    TRect box{r.Right, r.Top, r.Left, r.Bottom};
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (TColor(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16)) == paper) continue;
+            box.Left = std::min(box.Left, x);
+            box.Right = std::max(box.Right, x + 1);
+        }
+    return box;
+}
+
+// The text editor and the editors with buttons show the cell's text where the cell paints it,
+// mirrored as they stand unmirrored (against the cell's right edge, their buttons at the left),
+// and a press on a digit of it opens the text editor or the combo with the caret before it.
+TEST_F(MirroredEditors, EditorsShowTheTextWhereTheCellPaintsItAndAPressFindsItsDigit) {
+    const TColor paper = clWhite;
+    grid->SetColor(paper);
+    grid->SetCells(2, 2, "8888");
+    grid->MouseActions().CaretPositioning = true;
+    TBitmap measure(1, 1);
+    measure.Canvas().Font.Assign(grid->Font());
+    const int digit = measure.Canvas().TextWidth("8");
+    // How far the editor's text stands in from the painted text's left and right ends, by kind.
+    std::map<TEditorType, std::pair<int, int>> unmirrored;
+    for (bool mirrored : {false, true}) {
+        grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+        grid->SetCol(4);
+        grid->SetRow(4);
+        const TRect cell = insideCell(2, 2);
+        const TRect painted = inkIn(renderToImage(*grid), {cell.Left + 1, cell.Top + 1, cell.Right, cell.Bottom}, paper);
+        ASSERT_LT(painted.Left, painted.Right) << mirrored;
+        EXPECT_EQ(painted.Right > (cell.Left + cell.Right) / 2, mirrored);
+        for (TEditorType kind : {edNormal, edSpinEdit, edComboEdit, edEditBtn, edMemoDropDown}) {
+            SCOPED_TRACE(testing::Message() << "mirrored " << mirrored << ", kind " << kind);
+            editorOf[{2, 2}] = kind;
+            grid->SetCol(2);
+            grid->SetRow(2);
+            // A press at the left edge of the third digit.
+            click(*grid, painted.Left + 2 * digit, (cell.Top + cell.Bottom) / 2);
+            processPosted();
+            TWinControl& control = focused();
+            ASSERT_NE(&control, grid);
+            // Inside the frame; the buttons stand at the side away from the text.
+            const int buttons = kind == edNormal ? 0 : 22;
+            const TRect area = mirrored ? TRect{buttons + 3, 1, control.Width() - 3, control.Height() - 1}
+                                        : TRect{3, 1, control.Width() - buttons - 3, control.Height() - 1};
+            // The buttons that are controls of their own stand there too.
+            for (int i = 0; i < control.ControlCount(); ++i) {
+                const TControl& button = *control.Controls(i);
+                if (button.Visible()) EXPECT_EQ(button.Left() + button.Width() / 2 < control.Width() / 2, mirrored);
+            }
+            const TRect ink = inkIn(renderToImage(control), area, paper);
+            const int in = ink.Left + control.Left() - painted.Left, out = painted.Right - (ink.Right + control.Left());
+            if (!mirrored) {
+                unmirrored[kind] = {in, out};
+            } else {
+                EXPECT_NEAR(in, unmirrored[kind].second, 1);
+                EXPECT_NEAR(out, unmirrored[kind].first, 1);
+            }
+            EXPECT_LE(std::abs(in) + std::abs(out), 12);
+            if (kind == edNormal || kind == edComboEdit) {
+                auto* edit = dynamic_cast<TInplaceEdit*>(&control);
+                auto* combo = dynamic_cast<TGridCombo*>(&control);
+                EXPECT_EQ(edit ? edit->SelStart() : combo ? combo->SelStart() : -1, 2);
+            }
+            keyPress(control, VK_ESCAPE);
+            processPosted();
+            grid->SetCol(4);
+        }
+    }
+}
+
+// Left at the start and Right at the end of an editor's text walk the way the arrow points, as
+// the grid's own arrows step: mirrored, Left goes to the next column.
+TEST_F(MirroredEditors, TheCursorWalkFollowsTheArrow) {
+    grid->Navigation().CursorWalkEditor = true;
+    for (TEditorType kind : {edNormal, edComboEdit, edEditBtn}) {
+        for (bool left : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << (left ? ", Left" : ", Right"));
+            openWith(kind, 2, 2);
+            TWinControl& control = focused();
+            ASSERT_NE(&control, grid);
+            if (auto* edit = dynamic_cast<TCustomEdit*>(&control)) edit->SetSelStart(left ? 0 : int(edit->Text().size()));
+            if (auto* combo = dynamic_cast<TGridCombo*>(&control)) combo->SetSelStart(left ? 0 : int(combo->Text().size()));
+            keyPress(control, left ? VK_LEFT : VK_RIGHT);
+            processPosted();
+            EXPECT_EQ(grid->Col(), left ? 3 : 1);
+            grid->SetFocus();
+            grid->SetCol(2);
+        }
+    }
+    // The grid's own arrow agrees.
+    keyPress(*grid, VK_LEFT);
+    EXPECT_EQ(grid->Col(), 3);
 }
 
 }  // namespace

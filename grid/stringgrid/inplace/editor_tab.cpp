@@ -15,46 +15,65 @@ bool HandTabToGrid(TExStringGrid& Grid, TShiftState Shift) {
     return false;
 }
 
+bool CommitKey(uint16_t Key) { return Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN; }
+
+namespace {
+
+// The character of a key that left an editor, heard once by the grid's OnKeyPress: from the
+// editor when it reports its keys, else from the grid.
+void hearLeavingKey(TExStringGrid& Grid, const TLeavingEditor& Editor, QChar Ch) {
+    if (Editor.HearsItsKeys && Editor.HearKey) {
+        Editor.HearKey(Ch);
+        return;
+    }
+    QChar key = Ch;
+    Grid.OnKeyPress(Editor.HearsItsKeys ? static_cast<TObject*>(Editor.Control) : &Grid, key);
+}
+
+}  // namespace
+
 void LeaveCellEditor(TExStringGrid& Grid, uint16_t& Key, TShiftState Shift, const TLeavingEditor& Editor) {
     const bool enter = Key == VK_RETURN;
     if (Key == VK_ESCAPE) {
-        // An editor that wrote into the cell as it changed gives the cell its old text back.
-        CancelEditorValue(Grid);
-        Editor.CloseEdit();
-        Grid.SetFocus();
-        // Done with: the grid hears the Escape as the cancel's character.
+        if (Editor.Cancel) Editor.Cancel();
+        // An editor that wrote into the cell as it changed gives the cell its old text back; the
+        // Escape is heard as the cancel's character.
+        CancelEditorValue(Grid, !Editor.HearsItsKeys);
+        if (Editor.HearsItsKeys) hearLeavingKey(Grid, Editor, QChar(0x1B));
         Key = 0;
+        // Closed as by any key, so that AlwaysEdit does not open it again at once.
+        Grid.DoneInplaceEdit(Key, Shift);
         return;
     }
-    if (Editor.Commits(Key)) {
+    const bool commits = Editor.Commits && Editor.Commits(Key);
+    if (commits) {
         if (Editor.BeforeCommit) Editor.BeforeCommit(Key);
         if (!Editor.Validate(true)) {
             Key = 0;
-            Editor.HoldAdvance();
+            if (Editor.HoldAdvance) Editor.HoldAdvance();
             return;
         }
     }
-    if (Key == VK_TAB && Grid.WantsTabFromEditor()) {
-        if (!Editor.Validate(false)) {
+    if (Key == VK_TAB && (Editor.TakesTab ? Editor.TakesTab() : Grid.WantsTabFromEditor())) {
+        if (!commits && !Editor.Validate(false)) {
             Key = 0;
             return;
         }
         if (HandTabToGrid(Grid, Shift)) return;
     }
-    if (Editor.ListShown()) {
+    if (Editor.ListShown && Editor.ListShown()) {
         Editor.LeaveList(Key, Shift);
-    } else if (Key == VK_END) {
+    } else if (Key == VK_END && Editor.EndStays) {
         Editor.OwnKeyDown(Key, Shift);
         return;
     }
     Grid.DoneInplaceEdit(Key, Shift);
     const TNavigation& nav = Grid.Navigation();
-    if (nav.AdvanceOnEnter && nav.AdvanceAutoEdit) Grid.ShowInplaceEdit();
+    if (Editor.Reopens && nav.AdvanceOnEnter && nav.AdvanceAutoEdit) Grid.ShowInplaceEdit();
     Key = 0;
-    Editor.OwnKeyDown(Key, Shift);
-    // The key-down took the Enter, so no character follows of itself; the editor's key press
-    // (OnKeyPress, the combo's OnReturnKey) still hears it once, as the window system posts it.
-    if (enter && Editor.Control) PostMessage(Editor.Control, WM_CHAR, '\r', 0);
+    if (Editor.OwnKeyDown) Editor.OwnKeyDown(Key, Shift);
+    // The key-down took the Enter, so no character follows of itself.
+    if (enter) hearLeavingKey(Grid, Editor, QChar('\r'));
 }
 
 void ClaimEditorKeys(TMessage& m, bool WantsTab) {
@@ -62,11 +81,14 @@ void ClaimEditorKeys(TMessage& m, bool WantsTab) {
     if (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && WantsTab)) m.Result = 1;
 }
 
+bool WalksForward(const TExStringGrid& Grid, bool Right) { return Right != Grid.UseRightToLeftAlignment(); }
+
 void WalkFromEditor(TExStringGrid& Grid, bool Right, const QString& Text) {
     TNavigation& nav = Grid.Navigation();
     const int col = Grid.Col(), row = Grid.Row();
-    const int target = Right ? col + Grid.CellSpan(Grid.RealColIndex(col), row).X + 1 : col - 1;
-    const bool direct = Right ? col < Grid.ColCount() - Grid.FixedRightCols() - 1 : col > Grid.FixedCols();
+    const bool forward = WalksForward(Grid, Right);
+    const int target = forward ? col + Grid.CellSpan(Grid.RealColIndex(col), row).X + 1 : col - 1;
+    const bool direct = forward ? col < Grid.ColCount() - Grid.FixedRightCols() - 1 : col > Grid.FixedCols();
     if (direct && Grid.IsControlCell(Grid.RealColIndex(target), row)) {
         if (Grid.ValidateCell(Text)) {
             TExStringGridPrivate::of(Grid).hideInplaceEdit();
@@ -77,7 +99,7 @@ void WalkFromEditor(TExStringGrid& Grid, bool Right, const QString& Text) {
     Grid.SetFocus();
     const TAdvanceDirection direction = nav.AdvanceDirection();
     nav.SetAdvanceDirection(adLeftRight);
-    Grid.AdvanceCell(col, row, true, false, Right, true, true);
+    Grid.AdvanceCell(col, row, true, false, forward, true, true);
     nav.SetAdvanceDirection(direction);
     if (nav.CursorWalkAlwaysEdit) Grid.ShowEditor();
 }

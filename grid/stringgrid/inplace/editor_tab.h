@@ -11,40 +11,59 @@ class TExStringGrid;
 // handling goes on (false).
 bool HandTabToGrid(TExStringGrid& Grid, TShiftState Shift);
 
-// What a cell editor with a list of its own (the combo, the drop-down editors) does its own way
-// when a key leaves it.
+// Tab, Enter, Up and Down: the keys that write most editors' value into the cell as they leave.
+bool CommitKey(uint16_t Key);
+
+// How a cell editor leaves its cell by a key, where its way differs from the others'.
 struct TLeavingEditor {
-    // The keys that write the value into the cell and validate it before leaving.
+    // The editor that leaves the cell.
+    TWinControl* Control = nullptr;
+    // Its key press reports the characters typed into it as its own (Sender: the editor), so it
+    // hears the Enter and Escape that leave the cell; the other editors' the grid hears.
+    bool HearsItsKeys = false;
+    // How such an editor hears them (optional: the grid's OnKeyPress with the editor as Sender).
+    std::function<void(QChar Ch)> HearKey;
+    // The keys that write the value into the cell and validate it before leaving (optional).
     std::function<bool(uint16_t Key)> Commits;
     // Runs before such a key writes the value (optional).
     std::function<void(uint16_t Key)> BeforeCommit;
     // Writes the value into the current cell and validates it; false when refused.
     std::function<bool(bool SelectAllOnRefusal)> Validate;
-    // Whether the list is what the keys act on now.
+    // Keeps the grid from advancing after a refused value (optional).
+    std::function<void()> HoldAdvance;
+    // Whether Tab goes to the grid (optional: the grid's WantsTabFromEditor).
+    std::function<bool()> TakesTab;
+    // Escape: the editor takes back a value of its own besides the cell's (optional).
+    std::function<void()> Cancel;
+    // Whether the editor's own rule closes it for the key (a shown list), and that rule.
     std::function<bool()> ListShown;
-    // A key leaving the shown list: the edit closes, keys that only move in a list are dropped.
     std::function<void(uint16_t& Key, TShiftState Shift)> LeaveList;
-    // The editor's own key handling, for End in a closed editor and for the key taken at the end.
+    // The editor's own key handling, for the key taken at the end (optional).
     std::function<void(uint16_t& Key, TShiftState Shift)> OwnKeyDown;
-    // The grid's steps the editor reaches as its friend: closing the edit where it stands, and
-    // keeping the grid from advancing after a refused value.
-    std::function<void()> CloseEdit, HoldAdvance;
-    // The editor whose key press hears an Enter that left the cell (optional).
-    TWinControl* Control = nullptr;
+    // End in an editor whose list is closed stays in its field.
+    bool EndStays = false;
+    // The next cell's editor opens once the grid moved, with AdvanceOnEnter and AdvanceAutoEdit.
+    bool Reopens = true;
 };
 
-// A key that leaves such an editor: Escape cancels the edit, the commit keys and Tab validate the
-// value first (a refusal keeps the editor open with the key taken), and the key goes on to the
-// grid, which opens the next cell's editor again with AdvanceOnEnter and AdvanceAutoEdit. The
-// editor's key press hears an Enter that left the cell as its character afterwards.
+// The one way out of a cell editor by a key. Escape takes the edit back and closes it; the commit
+// keys and Tab validate the value first (a refusal keeps the editor open with the key taken);
+// Tab goes to the grid's Tab step; the other keys go on to the grid (DoneInplaceEdit), which opens
+// the next cell's editor again when the editor reopens. The Enter and Escape that left are heard
+// once by the grid's OnKeyPress, from the editor or the grid as the editor hears its keys; the
+// key is taken, so no window button gets it.
 void LeaveCellEditor(TExStringGrid& Grid, uint16_t& Key, TShiftState Shift, const TLeavingEditor& Editor);
 
 // The answer to WM_GETDLGCODE of an editor that takes Enter and Escape, and Tab when WantsTab.
 void ClaimEditorKeys(TMessage& Message, bool WantsTab);
 
+// Whether Right (else Left) walks from an editor to the next column: mirrored, the arrows point
+// the other way, as the grid's own arrows step.
+bool WalksForward(const TExStringGrid& Grid, bool Right);
+
 // Right from the end or Left from the start of an editor's text (CursorWalkEditor): a
 // neighbouring control cell is entered directly once the text validates; otherwise the grid
-// takes the focus and walks to the next cell left or right, opening its editor with
+// takes the focus and walks to the next cell the way the arrow points, opening its editor with
 // CursorWalkAlwaysEdit.
 void WalkFromEditor(TExStringGrid& Grid, bool Right, const QString& Text);
 

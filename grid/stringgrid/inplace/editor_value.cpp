@@ -109,12 +109,12 @@ bool TakeEditorWrote(TExStringGrid& Grid) {
     return wrote;
 }
 
-void CancelEditorValue(TExStringGrid& Grid) {
+void CancelEditorValue(TExStringGrid& Grid, bool TellGrid) {
     Grid.RestoreEditCell();
     state(Grid).Cancelled = true;
     // The editor took the Escape's key-down; its character follows once the editor has closed,
     // as the window system posts it, and the grid's OnKeyPress hears it there.
-    PostMessage(&Grid, WM_CHAR, 0x1B, 0);
+    if (TellGrid) PostMessage(&Grid, WM_CHAR, 0x1B, 0);
 }
 
 void EditorControlChanged(TExStringGrid& Grid, const QString& Value) {

@@ -32,8 +32,9 @@ void NoteEditorWrote(TExStringGrid& Grid);
 bool TakeEditorWrote(TExStringGrid& Grid);
 // Escape: the cell gets back the text it had when the edit began where the edit wrote into it
 // (a change made by code meanwhile stays), and the edit writes nothing more. The Escape goes on
-// to the grid as its character, once the editor has closed.
-void CancelEditorValue(TExStringGrid& Grid);
+// as its character to the grid, once the editor has closed, unless TellGrid is false (an editor
+// that reports its keys itself tells it).
+void CancelEditorValue(TExStringGrid& Grid, bool TellGrid = true);
 // The spin or button editor's text changed by the user: the cell follows it while typing, as
 // it follows the text editor.
 void EditorControlChanged(TExStringGrid& Grid, const QString& Value);

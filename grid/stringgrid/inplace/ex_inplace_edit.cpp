@@ -342,7 +342,8 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
     if (!left && !right) return false;
     Key = 0;
     const int col = grid.Col(), row = grid.Row();
-    if (left && col > grid.FixedCols() && grid.IsControlCell(grid.RealColIndex(col - 1), row)) {
+    const bool forward = WalksForward(grid, right);
+    if (!forward && col > grid.FixedCols() && grid.IsControlCell(grid.RealColIndex(col - 1), row)) {
         if (validated()) {
             TExStringGridPrivate::of(grid).hideInplaceEdit();
             grid.SetCol(col - 1);
@@ -350,7 +351,7 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
         return true;
     }
     const int target = col + grid.CellSpan(grid.RealColIndex(col), row).X + 1;
-    if (right && col < grid.ColCount() - 1 - grid.FixedRightCols() &&
+    if (forward && col < grid.ColCount() - 1 - grid.FixedRightCols() &&
         grid.IsControlCell(grid.RealColIndex(target), row)) {
         if (validated()) {
             TExStringGridPrivate::of(grid).hideInplaceEdit();
@@ -361,7 +362,7 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
     if (left && validated()) TExStringGridPrivate::of(grid).hideInplaceEdit();
     const TAdvanceDirection direction = nav.AdvanceDirection();
     nav.SetAdvanceDirection(adLeftRight);
-    grid.AdvanceCell(col, row, true, false, right, true, true);
+    grid.AdvanceCell(col, row, true, false, forward, true, true);
     nav.SetAdvanceDirection(direction);
     if (nav.CursorWalkAlwaysEdit) {
         Key = VK_RETURN;

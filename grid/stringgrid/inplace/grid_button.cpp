@@ -1,6 +1,7 @@
 #include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/stringgrid/inplace/grid_button.h"
 
+#include "grid/stringgrid/inplace/editor_tab.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
 namespace {
@@ -42,15 +43,14 @@ void TGridButton::KeyDown(uint16_t& Key, TShiftState Shift) {
         grid.Perform(WM_KEYUP, key);
         return;
     }
-    if (Key == VK_ESCAPE) {
-        // The grid taking the focus selects its cell again, which caches the cell's text of now.
-        const QString cached = TExStringGridPrivate::of(grid).FCellCache;
-        const bool wrote = TakeEditorWrote(grid);
-        close();
-        TExStringGridPrivate::of(grid).FCellCache = cached;
-        if (wrote) NoteEditorWrote(grid);
-        grid.RestoreEditCell();
-        grid.Perform(WM_KEYDOWN, VK_ESCAPE);
+    if (Key == VK_ESCAPE || Key == VK_RETURN || Key == VK_TAB) {
+        // Escape takes back what a press wrote; Enter and Tab leave the cell as from the other
+        // editors, rather than pressing a window button or moving out of the grid.
+        TLeavingEditor editor;
+        editor.Control = this;
+        editor.Validate = [](bool) { return true; };
+        editor.Reopens = false;
+        LeaveCellEditor(grid, Key, Shift, editor);
         return;
     }
     TButton::KeyDown(Key, Shift);
@@ -77,5 +77,7 @@ void TGridButton::DoExit() {
 
 void TGridButton::WndProc(TMessage& m) {
     TButton::WndProc(m);
-    if (m.Msg == WM_GETDLGCODE && (isArrow(static_cast<uint16_t>(m.WParam)) || m.WParam == VK_ESCAPE)) m.Result = 1;
+    if (m.Msg != WM_GETDLGCODE || !FGrid) return;
+    if (isArrow(static_cast<uint16_t>(m.WParam))) m.Result = 1;
+    else ClaimEditorKeys(m, FGrid->WantsTabFromEditor());
 }

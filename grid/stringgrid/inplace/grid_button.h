@@ -7,7 +7,8 @@ class TExStringGrid;
 // The editor of edButton: a push button over the cell, captioned with its text. Its click fires
 // the grid's OnButtonClick; releasing it (mouse or Space) also passes the caption through
 // OnEllipsClick and writes the answer into the cell. The arrow keys close it and move the grid's
-// current cell; Escape closes it and gives the cell its text back.
+// current cell; Escape closes it and gives the cell its text back; Enter and Tab leave the cell
+// as from the other editors.
 class TGridButton : public TButton {
 public:
     explicit TGridButton(TComponent* AOwner);

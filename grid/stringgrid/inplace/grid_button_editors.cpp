@@ -90,22 +90,18 @@ void TGridEditBtn::KeyDown(uint16_t& Key, TShiftState Shift) {
     }
     OnKeyDown(this, Key, Shift);
     const TEditorType kind = grid.EditControl();
-    if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
-        if (!validate()) {
-            SelectAll();
-            Invalidate();
-            Key = 0;
-            TExStringGridPrivate::of(grid).EditControl = kind;
-            return;
-        }
-    }
-    if (Key == VK_TAB && grid.WantsTabFromEditor()) {
-        // The edit was ended by the first validation: this one accepts at once.
-        validate();
-        if (HandTabToGrid(grid, Shift)) return;
-    }
-    if (Key == VK_ESCAPE) CancelEditorValue(grid);
-    grid.DoneInplaceEdit(Key, Shift);
+    TLeavingEditor editor;
+    editor.Control = this;
+    editor.Commits = CommitKey;
+    editor.Validate = [this, &grid, kind](bool) {
+        if (validate()) return true;
+        SelectAll();
+        Invalidate();
+        TExStringGridPrivate::of(grid).EditControl = kind;
+        return false;
+    };
+    editor.Reopens = false;
+    LeaveCellEditor(grid, Key, Shift, editor);
 }
 
 void TGridEditBtn::KeyUp(uint16_t& Key, TShiftState Shift) {
@@ -226,33 +222,22 @@ void TGridUnitEditBtn::KeyDown(uint16_t& Key, TShiftState Shift) {
         return;
     }
     TExStringGrid& grid = *FGrid;
-    TNavigation& nav = grid.Navigation();
-    const bool commits = Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN;
+    TLeavingEditor editor;
+    editor.Control = this;
+    editor.Commits = CommitKey;
     // A value the user left as loaded is not written; refused, it keeps the editor open as a
     // changed one does.
-    if (commits) {
+    editor.Validate = [this, &grid](bool) {
         const bool changed = EditorChanged(grid);
         if (!ValidateEditorValue(grid, TextAndUnit())) {
             SetText(grid.GetCurrentCell());
-            return;
+            return false;
         }
         if (changed) SetTextAndUnit(grid.GetCurrentCell());
-    }
-    if (Key == VK_RETURN && nav.AdvanceOnEnter) {
-        TExStringGridPrivate::of(grid).hideInplaceEdit();
-        grid.SetFocus();
-        Key = 0;
-        grid.AdvanceCell(grid.Col(), grid.Row(), true, false, true, true, false);
-        return;
-    }
-    if (Key == VK_TAB && (grid.Options() & goTabs)) {
-        TExStringGridPrivate::of(grid).hideInplaceEdit();
-        grid.SetFocus();
-        grid.TabNavigate(Shift & ssShift);
-        return;
-    }
-    if (Key == VK_ESCAPE) CancelEditorValue(grid);
-    grid.DoneInplaceEdit(Key, Shift);
+        return true;
+    };
+    editor.TakesTab = [&grid] { return (grid.Options() & goTabs) != 0; };
+    LeaveCellEditor(grid, Key, Shift, editor);
 }
 
 void TGridUnitEditBtn::KeyPress(QChar& Key) {

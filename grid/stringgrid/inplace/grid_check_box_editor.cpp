@@ -1,5 +1,6 @@
 #include "grid/stringgrid/inplace/grid_check_box_editor.h"
 
+#include "grid/stringgrid/inplace/editor_tab.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/keyboard.h"
 
@@ -22,12 +23,14 @@ void TGridCheckBox::WndProc(TMessage& m) {
     // Space toggled the box as it went down.
     if (m.Msg == WM_CHAR && m.WParam == ' ') return;
     TCheckBox::WndProc(m);
+    // Tab moves on to the next cell as from the other editors, not out of the grid.
+    if (m.Msg == WM_GETDLGCODE && FGrid) ClaimEditorKeys(m, FGrid->WantsTabFromEditor());
 }
 
 void TGridCheckBox::KeyDown(uint16_t& Key, TShiftState Shift) {
     if (Key == VK_SPACE) Toggle();
     switch (Key) {
-    case VK_RETURN: case VK_ESCAPE: case VK_PRIOR: case VK_NEXT: case VK_END:
+    case VK_TAB: case VK_RETURN: case VK_ESCAPE: case VK_PRIOR: case VK_NEXT: case VK_END:
     case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
         break;
     default:
@@ -35,13 +38,22 @@ void TGridCheckBox::KeyDown(uint16_t& Key, TShiftState Shift) {
         return;
     }
     if (!FGrid) return;
-    if (Key == VK_ESCAPE) SetCaption(FGrid->GetCurrentCell());
-    TExStringGridPrivate::of(*FGrid).hideInplaceEdit();
-    FGrid->SetFocus();
-    if (Key == VK_RETURN) FGrid->AdvanceCell(FGrid->Col(), FGrid->Row(), true, false, true, true, false);
-    if (Key == VK_UP || Key == VK_DOWN) TExStringGridPrivate::of(*FGrid).keyDown(Key, Shift);
-    // Done with: the grid, which has the keyboard now, does not get the key a second time.
-    Key = 0;
+    TExStringGrid& grid = *FGrid;
+    TLeavingEditor editor;
+    editor.Control = this;
+    // It writes nothing into the cell: there is nothing to validate.
+    editor.Validate = [](bool) { return true; };
+    editor.Cancel = [this, &grid] { SetCaption(grid.GetCurrentCell()); };
+    // Every other leaving key closes it where it stands; Up and Down then move the grid.
+    editor.ListShown = [] { return true; };
+    editor.LeaveList = [&grid](uint16_t& K, TShiftState S) {
+        TExStringGridPrivate::of(grid).hideInplaceEdit();
+        grid.SetFocus();
+        if (K == VK_UP || K == VK_DOWN) TExStringGridPrivate::of(grid).keyDown(K, S);
+        // Enter goes on to advance; the grid does not get the others a second time.
+        if (K != VK_RETURN) K = 0;
+    };
+    LeaveCellEditor(grid, Key, Shift, editor);
 }
 
 void TGridCheckBox::DoExit() {

@@ -5,8 +5,9 @@
 class TExStringGrid;
 
 // The check box editor of edCheckBox cells: captioned with the cell text, toggled by a press
-// or Space. Leaving keys close it and hand Enter, Up and Down on to the grid. It writes neither
-// its state nor its caption into the cell.
+// or Space. Leaving keys close it and hand Enter, Up and Down on to the grid, Tab to the grid's
+// Tab step when the grid takes it from editors. It writes neither its state nor its caption
+// into the cell.
 class TGridCheckBox : public TCheckBox {
 public:
     explicit TGridCheckBox(TComponent* AOwner);

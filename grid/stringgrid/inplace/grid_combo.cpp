@@ -114,8 +114,14 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
         return;
     }
     TLeavingEditor editor;
+    editor.Control = this;
+    editor.HearsItsKeys = true;
+    // Its key press hears them as the window system posts them there (and tells OnReturnKey).
+    editor.HearKey = [this](QChar Ch) { PostMessage(this, WM_CHAR, Ch.unicode(), 0); };
     editor.Commits = [](uint16_t K) { return K == VK_RETURN || K == VK_UP || K == VK_DOWN; };
     editor.Validate = [this](bool SelectAllOnRefusal) { return validate(SelectAllOnRefusal); };
+    editor.HoldAdvance = [&grid] { TExStringGridPrivate::of(grid).FNoAutoAdvance = true; };
+    editor.EndStays = true;
     editor.ListShown = [listMode] { return listMode; };
     editor.LeaveList = [&grid](uint16_t& K, TShiftState S) {
         withOptionOff(grid.MouseActions().DirectComboClose, [&] { TExStringGridPrivate::of(grid).hideInplaceEdit(); });
@@ -123,9 +129,6 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
         if (K == VK_PRIOR || K == VK_NEXT || K == VK_LEFT || K == VK_UP || K == VK_RIGHT || K == VK_DOWN) K = 0;
     };
     editor.OwnKeyDown = [this](uint16_t& K, TShiftState S) { TAsgComboBox::KeyDown(K, S); };
-    editor.CloseEdit = [&grid] { TExStringGridPrivate::of(grid).hideInplaceEdit(); };
-    editor.HoldAdvance = [&grid] { TExStringGridPrivate::of(grid).FNoAutoAdvance = true; };
-    editor.Control = this;
     LeaveCellEditor(grid, Key, Shift, editor);
 }
 

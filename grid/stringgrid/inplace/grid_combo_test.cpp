@@ -40,6 +40,28 @@ TEST_F(ComboEditorTest, WindowsFillTheGridsOneCombo) {
     EXPECT_EQ(combo->Objects(0), nullptr);
 }
 
+// The combo shows its cell's colour each time it opens over another one, flat as the grid's look
+// makes it (put away, a flat combo shows the grid's colour).
+TEST_F(ComboEditorTest, TheComboShowsTheColourOfItsCell) {
+    grid->OnGetEditorType = [](TObject*, int, int, TEditorType& AEditor) { AEditor = edComboList; };
+    grid->SetColors(2, 3, RGB(0xFF, 0xA0, 0x40));
+    grid->SetColors(2, 4, RGB(0xE0, 0xFA, 0xFE));
+    for (int row : {3, 4, 3}) {
+        grid->SetCol(2);
+        grid->SetRow(row);
+        grid->SetFocus();
+        keyPress(*grid, VK_F2);
+        processPosted();
+        TGridCombo& combo = *grid->Combobox();
+        ASSERT_TRUE(combo.Visible()) << row;
+        EXPECT_TRUE(combo.Flat()) << row;
+        EXPECT_EQ(combo.Color(), grid->Colors(2, row)) << row;
+        keyPress(combo, VK_ESCAPE);
+        processPosted();
+        EXPECT_FALSE(combo.Visible()) << row;
+    }
+}
+
 TEST_F(ComboEditorTest, ComboIndexReadsAndWritesACellThroughTheItemsTheEventGives) {
     std::vector<std::pair<int, int>> asked;
     grid->OnGetEditorProp = [&](TObject*, int ACol, int ARow, TEditLink*) {

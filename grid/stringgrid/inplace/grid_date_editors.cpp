@@ -57,37 +57,31 @@ bool TGridDatePicker::validate() {
 void TGridDatePicker::KeyDown(uint16_t& Key, TShiftState Shift) {
     const bool leaves = Key == VK_TAB || Key == VK_RETURN || Key == VK_ESCAPE || Key == VK_PRIOR ||
                         Key == VK_NEXT || Key == VK_END;
-    if (!FGrid || !leaves) {
+    // The open calendar takes its keys itself.
+    if (!FGrid || !leaves || DroppedDown()) {
         TAsgDateTimePicker::KeyDown(Key, Shift);
         return;
     }
     TExStringGrid& grid = *FGrid;
-    if (Key == VK_ESCAPE) CancelEditorValue(grid);
-    if (Key == VK_RETURN) {
-        // Completes the part being typed.
+    TLeavingEditor editor;
+    editor.Control = this;
+    editor.Commits = [](uint16_t K) { return K == VK_RETURN; };
+    // Completes the part being typed.
+    editor.BeforeCommit = [this](uint16_t) {
         Perform(WM_KEYDOWN, VK_RIGHT);
         Perform(WM_KEYUP, VK_RIGHT);
-        if (KeepCell) {
-            // Nothing was changed over a text the picker could not read: the cell stays.
-            grid.DoneInplaceEdit(Key, Shift);
-            return;
-        }
+    };
+    editor.Validate = [this, &grid](bool) {
+        // Nothing was changed over a text the picker could not read: the cell stays.
+        if (KeepCell) return true;
         const bool changed = EditorChanged(grid);
-        if (!validate()) {
-            Key = 0;
-            TExStringGridPrivate::of(grid).FNoAutoAdvance = true;
-            return;
-        }
+        if (!validate()) return false;
         if (changed) SetText(grid.GetCurrentCell());
-    }
-    if (Key == VK_TAB && grid.WantsTabFromEditor()) {
-        if (!KeepCell && !validate()) {
-            Key = 0;
-            return;
-        }
-        if (HandTabToGrid(grid, Shift)) return;
-    }
-    if (!DroppedDown()) grid.DoneInplaceEdit(Key, Shift);
+        return true;
+    };
+    editor.HoldAdvance = [&grid] { TExStringGridPrivate::of(grid).FNoAutoAdvance = true; };
+    editor.Reopens = false;
+    LeaveCellEditor(grid, Key, Shift, editor);
 }
 
 void TGridDatePicker::KeyPress(QChar& Key) {
@@ -196,31 +190,22 @@ void TGridDateTimePicker::TimePartKeyDown(uint16_t& Key, TShiftState Shift) {
 bool TGridDateTimePicker::leaves(uint16_t& Key, TShiftState Shift) {
     if (!FGrid) return false;
     TExStringGrid& grid = *FGrid;
-    switch (Key) {
-    case VK_ESCAPE: {
-        SetDateTime(TExStringGridPrivate::of(grid).FOriginalDateTime);
-        CancelEditorValue(grid);
-        TExStringGridPrivate::of(grid).hideInplaceEdit();
-        grid.SetFocus();
-        Key = 0;
+    if (Key != VK_ESCAPE && Key != VK_RETURN && !(Key == VK_TAB && grid.WantsTabFromEditor())) return false;
+    TLeavingEditor editor;
+    editor.Control = this;
+    // Escape goes back to the value the edit began with, not to the cell's text.
+    editor.Cancel = [this, &grid] { SetDateTime(TExStringGridPrivate::of(grid).FOriginalDateTime); };
+    // Tab writes the value the user changed; it is not validated.
+    editor.Validate = [this, &grid](bool) {
+        if (!KeepCell && EditorChanged(grid)) grid.SetCurrentCell(CellText());
         return true;
-    }
-    case VK_RETURN:
-        TExStringGridPrivate::of(grid).hideInplaceEdit();
-        grid.SetFocus();
-        if (grid.Navigation().AdvanceOnEnter)
-            grid.AdvanceCell(grid.Col(), grid.Row(), grid.Navigation().AdvanceAutoEdit, false, true, true, false);
-        return true;
-    case VK_TAB: {
-        if (!grid.WantsTabFromEditor()) return false;
-        const QString text = CellText();
-        const bool changed = !KeepCell && EditorChanged(grid);
-        TExStringGridPrivate::of(grid).hideInplaceEdit();
-        grid.SetFocus();
-        if (changed) grid.SetCurrentCell(text);
-        grid.TabNavigate(Shift & ssShift);
-        return true;
-    }
-    default: return false;
-    }
+    };
+    LeaveCellEditor(grid, Key, Shift, editor);
+    return true;
+}
+
+void TGridDateTimePicker::WndProc(TMessage& m) {
+    TExDateTimePicker::WndProc(m);
+    // Enter and Escape end the edit rather than pressing a window button.
+    if (m.Msg == WM_GETDLGCODE && FGrid) ClaimEditorKeys(m, FGrid->WantsTabFromEditor());
 }

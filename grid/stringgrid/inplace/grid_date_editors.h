@@ -63,6 +63,8 @@ public:
     // and the user has not changed the value it stood in with (or left with Escape).
     bool KeepCell = false;
 
+    void WndProc(TMessage& Message) override;
+
 protected:
     void Change() override;
     void DoChange() override;

@@ -59,17 +59,19 @@ void TGridDropDownEditor<Base>::KeyDown(uint16_t& Key, TShiftState Shift) {
         return;
     }
     TLeavingEditor editor;
+    editor.Control = this;
+    editor.HearsItsKeys = true;
     editor.Commits = [this](uint16_t K) { return Commits(K); };
     editor.BeforeCommit = [this](uint16_t K) { BeforeCommit(K); };
     editor.Validate = [this](bool SelectAllOnRefusal) { return validate(SelectAllOnRefusal); };
+    editor.HoldAdvance = [&grid] { TExStringGridPrivate::of(grid).FNoAutoAdvance = true; };
+    editor.EndStays = true;
     editor.ListShown = [this] { return this->DroppedDown(); };
     editor.LeaveList = [&grid](uint16_t& K, TShiftState) {
         TExStringGridPrivate::of(grid).hideInplaceEdit();
         if (K == VK_PRIOR || K == VK_NEXT || K == VK_UP || K == VK_DOWN) K = 0;
     };
     editor.OwnKeyDown = [this](uint16_t& K, TShiftState S) { Base::KeyDown(K, S); };
-    editor.CloseEdit = [&grid] { TExStringGridPrivate::of(grid).hideInplaceEdit(); };
-    editor.HoldAdvance = [&grid] { TExStringGridPrivate::of(grid).FNoAutoAdvance = true; };
     LeaveCellEditor(grid, Key, Shift, editor);
 }
 

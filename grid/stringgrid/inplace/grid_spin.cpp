@@ -1,6 +1,7 @@
 #include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/stringgrid/inplace/grid_spin.h"
 
+#include "grid/stringgrid/inplace/editor_tab.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/keyboard.h"
 
@@ -77,35 +78,28 @@ void TGridSpin::page(uint16_t Key) {
     }
 }
 
-bool TGridSpin::leave(uint16_t& Key, TShiftState Shift) {
+void TGridSpin::leave(uint16_t& Key, TShiftState Shift) {
     TExStringGrid& grid = *FGrid;
-    TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
-    if (Key == VK_ESCAPE) {
-        CancelEditorValue(grid);
-    } else if (EditorChanged(grid)) {
-        grid.SetCurrentCell(Text());
-        if (!grid.ValidateCell(Text())) {
+    TLeavingEditor editor;
+    editor.Control = this;
+    editor.Commits = CommitKey;
+    // A value left as loaded is validated as the cell holds it (AlwaysValidate asks about it
+    // too), and never written back in the spin's own form.
+    editor.Validate = [this, &grid](bool) {
+        const bool changed = EditorChanged(grid);
+        if (!ValidateEditorValue(grid, Text())) {
             SetText(grid.GetCurrentCell());
             SetSelStart(static_cast<int>(Text().size()));
-            Key = 0;
-            p.FNoAutoAdvance = true;
             Invalidate();
             return false;
         }
-        SetText(grid.GetCurrentCell());
-    }
-    if (Key == VK_TAB && (grid.Options() & goTabs)) {
-        TExStringGridPrivate::of(grid).hideInplaceEdit();
-        grid.SetFocus();
-        grid.TabNavigate(Shift & ssShift);
-        Key = 0;
+        if (changed) SetText(grid.GetCurrentCell());
         return true;
-    }
-    grid.DoneInplaceEdit(Key, Shift);
-    if (grid.Navigation().AdvanceOnEnter && grid.Navigation().AdvanceAutoEdit) grid.ShowInplaceEdit();
-    Key = 0;
-    TAsgSpinEdit::KeyDown(Key, Shift);
-    return true;
+    };
+    editor.HoldAdvance = [&grid] { TExStringGridPrivate::of(grid).FNoAutoAdvance = true; };
+    editor.TakesTab = [&grid] { return (grid.Options() & goTabs) != 0; };
+    editor.OwnKeyDown = [this](uint16_t& K, TShiftState S) { TAsgSpinEdit::KeyDown(K, S); };
+    LeaveCellEditor(grid, Key, Shift, editor);
 }
 
 void TGridSpin::KeyDown(uint16_t& Key, TShiftState Shift) {

@@ -28,7 +28,7 @@ private:
     // Page Up / Page Down / Home / End for the integer and float types.
     void page(uint16_t Key);
     // Tab, Enter, Escape, Up, Down; false when validation refused the text.
-    bool leave(uint16_t& Key, TShiftState Shift);
+    void leave(uint16_t& Key, TShiftState Shift);
     // The grid's spin event of the spin type, after a button stepped the value.
     void spinClicked(bool Up);
 

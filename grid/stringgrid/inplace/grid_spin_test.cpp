@@ -114,6 +114,36 @@ TEST_F(SpinEditorTest, EnterWritesTheCellAndARefusalKeepsTheEditorOnTheCellText)
     EXPECT_TRUE(again.Focused());
 }
 
+// A value left as loaded ("abc" shows as 0) is asked about as the cell holds it, and only with
+// AlwaysValidate; refused, the editor stays open, and the cell keeps its text either way.
+TEST_F(SpinEditorTest, AValueLeftAsLoadedIsValidatedAsTheCellHoldsItWithAlwaysValidate) {
+    for (bool always : {false, true}) {
+        grid->OnGetEditorType = [](TObject*, int, int, TEditorType& AEditor) { AEditor = edSpinEdit; };
+        grid->AlwaysValidate = always;
+        QStringList asked;
+        grid->OnCellValidate = [&](TObject*, int, int, QString& Value, bool& Valid) {
+            asked << Value;
+            Valid = false;
+        };
+        grid->SetCells(2, 3, "abc");
+        grid->SetCol(2);
+        grid->SetRow(3);
+        grid->SetFocus();
+        keyPress(*grid, VK_F2);
+        processPosted();
+        TGridSpin& spin = *grid->SpinEdit();
+        ASSERT_TRUE(spin.Focused()) << always;
+        EXPECT_EQ(spin.Value(), 0) << always;
+        keyPress(spin, VK_RETURN);
+        processPosted();
+        EXPECT_EQ(asked, always ? QStringList{"abc"} : QStringList{}) << always;
+        EXPECT_EQ(spin.Visible(), always) << always;
+        EXPECT_EQ(grid->Cells(2, 3), "abc") << always;
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(SpinEditorTest, DateAndTimeTypesTakeOnlyTheirCharacters) {
     TFormatSettings saved = FormatSettings;
     FormatSettings.DateSeparator = QChar('/');

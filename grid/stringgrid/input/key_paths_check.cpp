@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
         {"combo list: Enter, Enter", with(edComboList), {K::Key_Return, K::Key_Return},
          "KD(grid)13 KP(grid)CR Done1,1 KP(ed)CR Return", "7"},
         {"combo list: Enter, Escape", with(edComboList), {K::Key_Return, K::Key_Escape},
-         "KD(grid)13 KP(grid)CR KP(grid)ESC Done1,1", "7"},
+         "KD(grid)13 KP(grid)CR KP(ed)ESC Done1,1", "7"},
         {"combo, validator corrects: x, Enter", with(edComboEdit, upper), {K::Key_X, K::Key_Return},
          "KP(grid)x Done1,1 KP(ed)CR Return", "X!"},
         {"spin: 5, Escape", with(edSpinEdit), {K::Key_5, K::Key_Escape}, "KP(grid)5 KP(grid)ESC Done1,1", "7"},

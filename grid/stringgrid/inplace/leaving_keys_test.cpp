@@ -1,0 +1,148 @@
+// Enter, Escape and Tab leaving every kind of cell editor, as the window system sends them: the
+// key-down with its character after it and the key-up where the keyboard then is. Each is heard
+// once by the grid's key events, by the editor or the grid as the editor's rules name it, and
+// never reaches the window's default or cancel button.
+#include "grid/stringgrid/editing/editing_fixture.h"
+#include "platform/controls/keyboard.h"
+
+namespace {
+
+// A window button that takes Enter (the default) or Escape (the cancel) and counts them.
+class WindowButton : public TWinControl {
+public:
+    WindowButton(TComponent* AOwner, uint16_t Key) : TWinControl(AOwner), key_(Key) {}
+    int clicks = 0;
+    void WndProc(TMessage& m) override {
+        if (m.Msg == CM_DIALOGKEY && m.WParam == key_) {
+            ++clicks;
+            m.Result = 1;
+            return;
+        }
+        TWinControl::WndProc(m);
+    }
+
+private:
+    uint16_t key_;
+};
+
+class LeavingKeys : public EditingFixture {
+protected:
+    void SetUp() override {
+        EditingFixture::SetUp();
+        grid->SetOptions(grid->Options() | goTabs);
+        grid->OnGetEditorType = [this](TObject*, int, int, TEditorType& AEditor) {
+            AEditor = kind;
+            if (kind == edComboEdit || kind == edComboList) {
+                grid->ClearComboString();
+                for (const char* item : {"red", "green", "blue"}) grid->AddComboString(item);
+            }
+        };
+        defaultButton = new WindowButton(form, VK_RETURN);
+        defaultButton->SetParent(form);
+        cancelButton = new WindowButton(form, VK_ESCAPE);
+        cancelButton->SetParent(form);
+        const auto sender = [this](TObject* Sender) {
+            if (Sender == grid) return QStringLiteral("grid");
+            return Sender == editor ? QStringLiteral("editor") : QStringLiteral("other");
+        };
+        grid->OnKeyDown = [this, sender](TObject* Sender, uint16_t& Key, TShiftState) {
+            if (Key == pressed) heard << "KeyDown " + sender(Sender);
+        };
+        grid->OnKeyPress = [this, sender](TObject* Sender, QChar& Key) {
+            if (Key == character) heard << "KeyPress " + sender(Sender);
+        };
+    }
+
+    // Opens the editor of kind on cell (2, 3) and leaves it with key.
+    void leave(TEditorType Kind, uint16_t Key, QChar Character) {
+        kind = Kind;
+        grid->SetCol(2);
+        grid->SetRow(3);
+        grid->SetFocus();
+        keyPress(*grid, VK_F2);
+        processPosted();
+        editor = grid->EditCtrl() ? grid->EditCtrl() : &focused();
+        heard.clear();
+        pressed = Key;
+        character = Character;
+        keyDown(focused(), Key, 0, QString(Character));
+        keyUp(focused(), Key);
+        processPosted();
+        pressed = 0;
+        character = QChar();
+    }
+
+    TEditorType kind = edNormal;
+    WindowButton* defaultButton = nullptr;
+    WindowButton* cancelButton = nullptr;
+    TWinControl* editor = nullptr;
+    uint16_t pressed = 0;
+    QChar character;
+    QStringList heard;
+};
+
+TEST_F(LeavingKeys, EveryEditorHearsEachLeavingKeyOnce) {
+    // The combo and the drop-down editors report a typed character as theirs; the others hand
+    // it to the grid.
+    struct Case {
+        TEditorType kind;
+        const char* name;
+        bool editorSends;
+    };
+    const Case kinds[] = {
+        {edNormal, "text", false},
+        {edComboEdit, "combo", true},
+        {edComboList, "combo list", true},
+        {edSpinEdit, "spin", false},
+        {edCheckBox, "check box", false},
+        {edEditBtn, "edit button", false},
+        {edUnitEditBtn, "unit", false},
+        {edDateEdit, "date", false},
+        {edTimeEdit, "time", false},
+        {edDateTimeEdit, "date and time", false},
+        {edButton, "button", false},
+        {edTrackbarDropDown, "track bar", true},
+        {edMemoDropDown, "memo", true},
+        {edCalculatorDropDown, "calculator", true},
+        {edTimePickerDropDown, "time picker", true},
+        {edDetailDropDown, "detail picker", true},
+        {edGridDropDown, "grid drop-down", true},
+        {edColorPickerDropDown, "colour picker", true},
+        {edImagePickerDropDown, "image picker", true},
+        {edExGridDropDown, "string grid drop-down", true},
+    };
+    struct Key {
+        uint16_t key;
+        QChar character;
+        const char* name;
+    };
+    const Key keys[] = {{VK_RETURN, QChar('\r'), "Enter"}, {VK_ESCAPE, QChar(0x1B), "Escape"}, {VK_TAB, QChar('\t'), "Tab"}};
+    for (const Case& c : kinds) {
+        for (const Key& k : keys) {
+            const QString what = QStringLiteral("%1, %2").arg(c.name, k.name);
+            leave(c.kind, k.key, k.character);
+            if (k.key != VK_TAB) {
+                EXPECT_FALSE(grid->EditMode()) << what.toStdString();
+                EXPECT_TRUE(grid->Focused()) << what.toStdString();
+            }
+            const QString press = c.editorSends ? QStringLiteral("KeyPress editor") : QStringLiteral("KeyPress grid");
+            if (k.key == VK_TAB) {
+                // Tab moves on through the grid's Tab step, which hears it as a key; the editor
+                // open on the next cell may hear its character.
+                EXPECT_EQ(heard.count("KeyDown grid"), 1) << what.toStdString();
+                const QStringList presses = heard.filter("KeyPress");
+                EXPECT_LE(presses.size(), 1) << what.toStdString();
+                for (const QString& p : presses) EXPECT_EQ(p, press) << what.toStdString();
+            } else {
+                EXPECT_EQ(heard, QStringList{press}) << what.toStdString();
+            }
+            EXPECT_EQ(grid->Col(), k.key == VK_TAB ? 3 : 2) << what.toStdString();
+            EXPECT_EQ(defaultButton->clicks, 0) << what.toStdString();
+            EXPECT_EQ(cancelButton->clicks, 0) << what.toStdString();
+            defaultButton->clicks = cancelButton->clicks = 0;
+            grid->SetCol(2);
+        }
+    }
+}
+
+}  // namespace
