@@ -100,4 +100,19 @@ TEST(GridCellStore, WholeRowsGoAndComeInOnePass) {
     EXPECT_EQ(s.Text(0, 7), "a");
 }
 
+TEST(GridCellStore, PermutedRowsReachPastTheStoredOnesOnlyWithContent) {
+    TGridCellStore s;
+    for (int r = 0; r < 4; ++r) s.SetText(0, r, QString(QChar('a' + r)));
+    s.SetObject(1, 3, reinterpret_cast<TObject*>(&s));
+    // Rows 1..6, three of them never stored: place 1 + k takes row 1 + From[k].
+    s.PermuteRows(1, {5, 1, 3, 0, 4, 2});
+    EXPECT_EQ(column0(s, 7), "a-c-b-d");
+    EXPECT_EQ(s.Object(1, 6), reinterpret_cast<TObject*>(&s));
+    EXPECT_EQ(s.RowsStored(), 7);
+    // A row stored last that moves into the middle leaves no empty rows stored behind it.
+    s.PermuteRows(5, {1, 0});
+    EXPECT_EQ(column0(s, 7), "a-c-bd-");
+    EXPECT_EQ(s.RowsStored(), 6);
+}
+
 }  // namespace
