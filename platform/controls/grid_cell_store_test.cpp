@@ -109,10 +109,12 @@ TEST(GridCellStore, PermutedRowsReachPastTheStoredOnesOnlyWithContent) {
     EXPECT_EQ(column0(s, 7), "a-c-b-d");
     EXPECT_EQ(s.Object(1, 6), reinterpret_cast<TObject*>(&s));
     EXPECT_EQ(s.RowsStored(), 7);
-    // A row stored last that moves into the middle leaves no empty rows stored behind it.
-    s.PermuteRows(5, {1, 0});
-    EXPECT_EQ(column0(s, 7), "a-c-bd-");
-    EXPECT_EQ(s.RowsStored(), 6);
+    // Rows never stored that stay past the stored ones take no room.
+    TGridCellStore t;
+    for (int r = 0; r < 2; ++r) t.SetText(0, r, QString(QChar('a' + r)));
+    t.PermuteRows(0, {1, 0, 3, 2});
+    EXPECT_EQ(column0(t, 4), "ba--");
+    EXPECT_EQ(t.RowsStored(), 2);
 }
 
 }  // namespace
