@@ -69,17 +69,22 @@ void TRowSorter::breakTies(int ACol, std::vector<TKeyedRow>& Rows, int Target) {
         // Only the tied rows' cells are read, at once and in the order the rows stand rather
         // than scattered over the runs; where they compare in one style, their keys order
         // every run at once.
-        std::vector<TKeyedRow> byRow(tied.size());
-        for (size_t p = 0; p < tied.size(); ++p) byRow[p] = {static_cast<uint64_t>(tied[p]), static_cast<int>(p)};
-        SortByKey(byRow);
-        std::vector<int> offsets(tied.size());
-        for (size_t j = 0; j < byRow.size(); ++j) offsets[j] = static_cast<int>(byRow[j].Key);
+        std::vector<int> positionOf(static_cast<size_t>(count_), -1);
+        for (size_t p = 0; p < tied.size(); ++p) positionOf[static_cast<size_t>(tied[p])] = static_cast<int>(p);
+        std::vector<int> offsets, positions;
+        offsets.reserve(tied.size());
+        positions.reserve(tied.size());
+        for (int o = 0; o < count_; ++o)
+            if (const int p = positionOf[static_cast<size_t>(o)]; p >= 0) {
+                offsets.push_back(o);
+                positions.push_back(p);
+            }
         TSortColumn& next = column(c, false);
         next.ReadAhead(offsets, fetch_);
         if (next.Kind() != TSortColumn::Uniform::None) {
             const std::vector<uint64_t> read = next.OrderKeys();
             std::vector<uint64_t> keys(tied.size());
-            for (size_t j = 0; j < byRow.size(); ++j) keys[static_cast<size_t>(byRow[j].Id)] = read[j];
+            for (size_t j = 0; j < positions.size(); ++j) keys[static_cast<size_t>(positions[j])] = read[j];
             orderRuns(keys, runs, tied, Rows, Target);
             continue;
         }
