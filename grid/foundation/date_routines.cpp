@@ -66,7 +66,7 @@ TDateTime separatedDate(const QString& S, bool monthFirst) {
 }  // namespace
 
 bool TextToDateTime(const QString& S, TDateTime& DT) {
-    const TFormatSettings fs = FormatSettings;
+    const TFormatSettings& fs = FormatSettings;
     // A short date format that names the month or parts its fields otherwise than by the date
     // separator ("d mmm yyyy") is read as the regional date and time editors write it.
     if (fs.ShortDateFormat.contains(QLatin1String("mmm"), Qt::CaseInsensitive) ||

@@ -33,7 +33,7 @@ bool IsNumChar(QChar Ch) { return Ch.isNumber(); }
 
 int NumericType(const QString& S) {
     if (S.isEmpty()) return 2;
-    const TFormatSettings fs = FormatSettings;
+    const TFormatSettings& fs = FormatSettings;
     const qsizetype n = S.size();
     bool isInt = true;
     bool isFloat = true;
@@ -82,7 +82,7 @@ int NumericType(const QString& S) {
 
 QString ExtractNumber(const QString& S) {
     if (S.isEmpty()) return QString();
-    const TFormatSettings fs = FormatSettings;
+    const TFormatSettings& fs = FormatSettings;
     QString text = Trim(S);
     bool negative = text.startsWith(u'(') && text.endsWith(u')');
     qsizetype start = 0;

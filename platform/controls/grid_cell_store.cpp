@@ -1,6 +1,7 @@
 #include "platform/controls/grid_cell_store.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 const QString& TGridCellStore::emptyText() {
@@ -109,6 +110,24 @@ void TGridCellStore::InsertRows(const std::vector<int>& Rows) {
 TGridCellStore::Row TGridCellStore::TakeRow(int ARow) {
     if (ARow < 0 || static_cast<size_t>(ARow) >= rows_.size()) return {};
     return std::exchange(rows_[static_cast<size_t>(ARow)], Row());
+}
+
+void TGridCellStore::PermuteRows(int First, const std::vector<int>& From) {
+    if (First < 0 || static_cast<size_t>(First) >= rows_.size()) return;
+    const size_t stored = rows_.size();
+    const size_t first = static_cast<size_t>(First);
+    if (first + From.size() > stored) rows_.resize(first + From.size());
+    std::vector<Row> moved;
+    moved.reserve(From.size());
+    // The rows are read in no order of memory: each is fetched some turns before it is moved.
+    constexpr size_t ahead = 16;
+    for (size_t k = 0; k < From.size(); ++k) {
+        if (k + ahead < From.size()) __builtin_prefetch(&rows_[first + static_cast<size_t>(From[k + ahead])]);
+        moved.push_back(std::move(rows_[first + static_cast<size_t>(From[k])]));
+    }
+    std::move(moved.begin(), moved.end(), rows_.begin() + static_cast<std::ptrdiff_t>(first));
+    // Rows past those stored before stay unstored while empty, as PutRow leaves them.
+    while (rows_.size() > stored && rows_.back().empty()) rows_.pop_back();
 }
 
 void TGridCellStore::PutRow(int ARow, Row Cells) {

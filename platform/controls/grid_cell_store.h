@@ -60,6 +60,9 @@ public:
     // The cells of a row, moved out (the row is left empty) or put in place of its cells.
     Row TakeRow(int ARow);
     void PutRow(int ARow, Row Cells);
+    // Place First + k takes the row that stood at First + From[k], for every k; From lists
+    // 0 .. From.size() - 1 in some order. One pass, whatever the number of rows.
+    void PermuteRows(int First, const std::vector<int>& From);
 
 private:
     static const QString& emptyText();

@@ -100,4 +100,21 @@ TEST(GridCellStore, WholeRowsGoAndComeInOnePass) {
     EXPECT_EQ(s.Text(0, 7), "a");
 }
 
+TEST(GridCellStore, PermutedRowsReachPastTheStoredOnesOnlyWithContent) {
+    TGridCellStore s;
+    for (int r = 0; r < 4; ++r) s.SetText(0, r, QString(QChar('a' + r)));
+    s.SetObject(1, 3, reinterpret_cast<TObject*>(&s));
+    // Rows 1..6, three of them never stored: place 1 + k takes row 1 + From[k].
+    s.PermuteRows(1, {5, 1, 3, 0, 4, 2});
+    EXPECT_EQ(column0(s, 7), "a-c-b-d");
+    EXPECT_EQ(s.Object(1, 6), reinterpret_cast<TObject*>(&s));
+    EXPECT_EQ(s.RowsStored(), 7);
+    // Rows never stored that stay past the stored ones take no room.
+    TGridCellStore t;
+    for (int r = 0; r < 2; ++r) t.SetText(0, r, QString(QChar('a' + r)));
+    t.PermuteRows(0, {1, 0, 3, 2});
+    EXPECT_EQ(column0(t, 4), "ba--");
+    EXPECT_EQ(t.RowsStored(), 2);
+}
+
 }  // namespace

@@ -363,6 +363,12 @@ void TStringGrid::PutRowCells(int ARow, std::vector<TGridCellStore::Cell> Cells)
     InvalidateGridRect({0, ARow, d->Cols.Count - 1, ARow});
 }
 
+void TStringGrid::PermuteRowCells(int First, const std::vector<int>& From) {
+    if (From.empty()) return;
+    d->Store.PermuteRows(First, From);
+    InvalidateGridRect({0, First, d->Cols.Count - 1, First + static_cast<int>(From.size()) - 1});
+}
+
 void TStringGrid::PlaceSelectionOutside() {
     InvalidateGridRect(Selection());
     d->Current = d->Anchor = {d->Cols.Count, d->Rows.Count};

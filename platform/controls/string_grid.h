@@ -319,6 +319,8 @@ protected:
     // The cells of a row, moved out (the row is left empty) or put in place of its cells.
     std::vector<TGridCellStore::Cell> TakeRowCells(int ARow);
     void PutRowCells(int ARow, std::vector<TGridCellStore::Cell> Cells);
+    // Rows First .. First + From.size() - 1 reordered as TGridCellStore::PermuteRows does.
+    void PermuteRowCells(int First, const std::vector<int>& From);
     // The current cell and the anchor go to (ColCount, RowCount), just outside the grid, so
     // that nothing shows as selected.
     void PlaceSelectionOutside();

@@ -189,7 +189,8 @@ bool TryStrToDate(const QString& Text, TDateTime& Value) {
     if (words.size() < 2 || words.size() > 3) return false;
     // Without a year the date falls in this year.
     if (words.size() == 2) order.remove(u'y');
-    int d = 0, m = 0, y = QDate::currentDate().year();
+    // The clock is asked only when the text names no year: a sort converts many dates.
+    int d = 0, m = 0, y = words.size() == 2 ? QDate::currentDate().year() : 0;
     bool twoDigitYear = false;
     for (qsizetype f = 0; f < order.size(); ++f) {
         const TDateWord& word = words[size_t(f)];

@@ -24,6 +24,13 @@ bool isIdentity(const std::vector<int>& Order) {
     return true;
 }
 
+// Rows that follow one another, as those of a range sort do.
+bool isRange(const std::vector<int>& Rows) {
+    for (size_t k = 1; k < Rows.size(); ++k)
+        if (Rows[k] != Rows[k - 1] + 1) return false;
+    return true;
+}
+
 // New values for positions Rows from the old values at positions From.
 template <class Read, class Write>
 void permute(const std::vector<int>& Rows, const std::vector<int>& From, Read&& read, Write&& write) {
@@ -100,10 +107,14 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
         return;
     }
 
-    std::vector<std::vector<TGridCellStore::Cell>> cells;
-    cells.reserve(Rows.size());
-    for (int r : Rows) cells.push_back(q.TakeRowCells(r));
-    for (size_t k = 0; k < Rows.size(); ++k) q.PutRowCells(Rows[k], std::move(cells[static_cast<size_t>(From[k])]));
+    if (isRange(Rows)) {
+        q.PermuteRowCells(Rows.front(), From);
+    } else {
+        std::vector<std::vector<TGridCellStore::Cell>> cells;
+        cells.reserve(Rows.size());
+        for (int r : Rows) cells.push_back(q.TakeRowCells(r));
+        for (size_t k = 0; k < Rows.size(); ++k) q.PutRowCells(Rows[k], std::move(cells[static_cast<size_t>(From[k])]));
+    }
     permute(Rows, From, [&](int r) { return q.RowHeights(r); }, [&](int r, int h) { q.SetRowHeights(r, h); });
 
     if (MouseActions->DisjunctRowSelect() && Navigation->MoveRowOnSort) {

@@ -1,8 +1,10 @@
 #include "grid/stringgrid/sort/keyed_rows.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 uint64_t OrderKey(double Value) {
@@ -25,14 +27,18 @@ void SortByKey(std::vector<TKeyedRow>& Rows) {
     for (auto& c : counts) c.fill(0);
     for (const TKeyedRow& row : Rows)
         for (int p = 0; p < passes; ++p) ++counts[std::size_t(p)][(row.Key >> (p * bits)) & mask];
-    std::vector<TKeyedRow> moved(n);
+    // The passes go back and forth between the rows and a buffer left unwritten until used.
+    const std::unique_ptr<TKeyedRow[]> buffer(new TKeyedRow[n]);
+    TKeyedRow* from = Rows.data();
+    TKeyedRow* to = buffer.get();
     for (int p = 0; p < passes; ++p) {
         auto& count = counts[std::size_t(p)];
         // A digit all rows share orders nothing: most numbers of a column agree in their top bits.
-        if (count[(Rows.front().Key >> (p * bits)) & mask] == n) continue;
+        if (count[(from[0].Key >> (p * bits)) & mask] == n) continue;
         std::size_t start = 0;
         for (std::size_t& c : count) start += std::exchange(c, start);
-        for (const TKeyedRow& row : Rows) moved[count[(row.Key >> (p * bits)) & mask]++] = row;
-        Rows.swap(moved);
+        for (std::size_t k = 0; k < n; ++k) to[count[(from[k].Key >> (p * bits)) & mask]++] = from[k];
+        std::swap(from, to);
     }
+    if (from != Rows.data()) std::copy(from, from + n, Rows.data());
 }

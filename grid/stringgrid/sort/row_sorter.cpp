@@ -38,8 +38,8 @@ uint64_t directed(uint64_t Key, int Target) { return Target < 0 ? ~Key : Key; }
 // equal on every compared column, which that sort leaves in no particular order: here they keep
 // the order they had. Only rows of equal key are compared, on the columns after.
 void TRowSorter::sortOnKeys(int ACol, const TSortColumn& Column, int Target) {
-    // Order still lists every offset.
-    const std::vector<uint64_t> keys = Column.OrderKeys(order_);
+    // The column was read whole: its keys are by offset.
+    const std::vector<uint64_t> keys = Column.OrderKeys();
     std::vector<TKeyedRow> rows(static_cast<size_t>(count_));
     for (int k = 0; k < count_; ++k) rows[static_cast<size_t>(k)] = {directed(keys[static_cast<size_t>(k)], Target), k};
     SortByKey(rows);
@@ -67,13 +67,25 @@ void TRowSorter::breakTies(int ACol, std::vector<TKeyedRow>& Rows, int Target) {
         // An ignored column compares equal: the next one decides.
         if (ignored(c)) continue;
         // Only the tied rows' cells are read, at once and in the order the rows stand rather
-        // than scattered over the comparisons; where they compare in one style, their keys
-        // order every run at once.
-        std::sort(tied.begin(), tied.end());
+        // than scattered over the runs; where they compare in one style, their keys order
+        // every run at once.
+        std::vector<int> positionOf(static_cast<size_t>(count_), -1);
+        for (size_t p = 0; p < tied.size(); ++p) positionOf[static_cast<size_t>(tied[p])] = static_cast<int>(p);
+        std::vector<int> offsets, positions;
+        offsets.reserve(tied.size());
+        positions.reserve(tied.size());
+        for (int o = 0; o < count_; ++o)
+            if (const int p = positionOf[static_cast<size_t>(o)]; p >= 0) {
+                offsets.push_back(o);
+                positions.push_back(p);
+            }
         TSortColumn& next = column(c, false);
-        next.ReadAhead(tied, fetch_);
+        next.ReadAhead(offsets, fetch_);
         if (next.Kind() != TSortColumn::Uniform::None) {
-            orderRuns(next.OrderKeys(tied), runs, Rows, Target);
+            const std::vector<uint64_t> read = next.OrderKeys();
+            std::vector<uint64_t> keys(tied.size());
+            for (size_t j = 0; j < positions.size(); ++j) keys[static_cast<size_t>(positions[j])] = read[j];
+            orderRuns(keys, runs, tied, Rows, Target);
             continue;
         }
         for (const auto& [start, end] : runs)
@@ -83,33 +95,72 @@ void TRowSorter::breakTies(int ACol, std::vector<TKeyedRow>& Rows, int Target) {
     }
 }
 
-// Each run ordered stably by Keys (by row offset): the tied rows sorted by key and then by run,
-// both stable, in time linear in the rows. The rows' keys then number the runs of rows equal on
-// both.
+// Each run ordered stably by Keys, given per tied row in the order of the runs. Most runs are
+// a few rows, sorted where they stand; the tied rows of longer runs are sorted by key and then
+// by run, both stable, in time linear in them. The rows' keys then number the runs of rows
+// equal on both.
 void TRowSorter::orderRuns(const std::vector<uint64_t>& Keys, const std::vector<std::pair<size_t, size_t>>& Runs,
-                           std::vector<TKeyedRow>& Rows, int Target) {
-    std::vector<TKeyedRow> tied;
-    std::vector<uint32_t> runOf(static_cast<size_t>(count_));
-    for (size_t r = 0; r < Runs.size(); ++r)
-        for (size_t k = Runs[r].first; k < Runs[r].second; ++k) {
-            const int id = Rows[k].Id;
-            tied.push_back({directed(Keys[static_cast<size_t>(id)], Target), id});
-            runOf[static_cast<size_t>(id)] = static_cast<uint32_t>(r);
+                           const std::vector<int>& Tied, std::vector<TKeyedRow>& Rows, int Target) {
+    constexpr size_t shortRun = 16;
+    // Per tied row in the order of the runs, which tied row (by position) goes there.
+    std::vector<int> sorted(Tied.size());
+    std::vector<TKeyedRow> longRuns;
+    // The run of each row of a long run, by position.
+    std::vector<uint32_t> runAt;
+    for (size_t r = 0, p = 0; r < Runs.size(); ++r) {
+        const size_t length = Runs[r].second - Runs[r].first;
+        if (length > shortRun) {
+            if (runAt.empty()) runAt.resize(Tied.size());
+            for (size_t k = 0; k < length; ++k, ++p) {
+                longRuns.push_back({directed(Keys[p], Target), static_cast<int>(p)});
+                runAt[p] = static_cast<uint32_t>(r);
+            }
+            continue;
         }
-    SortByKey(tied);
-    for (TKeyedRow& row : tied) row.Key = runOf[static_cast<size_t>(row.Id)];
-    SortByKey(tied);
-    size_t i = 0;
-    for (const auto& [start, end] : Runs)
-        for (size_t k = start; k < end; ++k) Rows[k].Id = tied[i++].Id;
-    // A new number where the former key or the new one changes.
+        // Insertion: stable, and quick for so few rows.
+        for (size_t k = 0; k < length; ++k) {
+            const uint64_t key = directed(Keys[p + k], Target);
+            size_t at = p + k;
+            for (; at > p && directed(Keys[static_cast<size_t>(sorted[at - 1])], Target) > key; --at) sorted[at] = sorted[at - 1];
+            sorted[at] = static_cast<int>(p + k);
+        }
+        p += length;
+    }
+    if (!longRuns.empty()) {
+        // The run numbers rise with the positions: where the long runs' rows stand by run, their
+        // order within a run is the order by key.
+        std::vector<size_t> firstOf(Runs.size());
+        for (size_t r = 0, p = 0; r < Runs.size(); ++r) {
+            firstOf[r] = p;
+            p += Runs[r].second - Runs[r].first;
+        }
+        SortByKey(longRuns);
+        for (TKeyedRow& row : longRuns) row.Key = runAt[static_cast<size_t>(row.Id)];
+        SortByKey(longRuns);
+        size_t at = 0;
+        for (size_t k = 0; k < longRuns.size(); ++k) {
+            if (k == 0 || longRuns[k].Key != longRuns[k - 1].Key) at = firstOf[static_cast<size_t>(longRuns[k].Key)];
+            sorted[at++] = longRuns[k].Id;
+        }
+    }
+    // A new number where the former key or the new one changes; only rows of one run share the
+    // former key.
     uint64_t group = 0;
     uint64_t formerKey = Rows.empty() ? 0 : Rows.front().Key;
-    for (size_t k = 0; k < Rows.size(); ++k) {
+    uint64_t newKey = 0;
+    for (size_t k = 0, run = 0, i = 0; k < Rows.size(); ++k) {
         const uint64_t former = Rows[k].Key;
-        if (k > 0 && (former != formerKey || Keys[static_cast<size_t>(Rows[k].Id)] != Keys[static_cast<size_t>(Rows[k - 1].Id)]))
-            ++group;
+        const bool tied = run < Runs.size() && k >= Runs[run].first;
+        uint64_t key = 0;
+        if (tied) {
+            const size_t p = static_cast<size_t>(sorted[i++]);
+            Rows[k].Id = Tied[p];
+            key = Keys[p];
+            if (k + 1 == Runs[run].second) ++run;
+        }
+        if (k > 0 && (former != formerKey || key != newKey)) ++group;
         formerKey = former;
+        newKey = key;
         Rows[k].Key = group;
     }
 }

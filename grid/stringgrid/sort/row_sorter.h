@@ -42,7 +42,7 @@ private:
     void sortOnKeys(int ACol, const TSortColumn& Column, int Target);
     void breakTies(int ACol, std::vector<TKeyedRow>& Rows, int Target);
     void orderRuns(const std::vector<uint64_t>& Keys, const std::vector<std::pair<size_t, size_t>>& Runs,
-                   std::vector<TKeyedRow>& Rows, int Target);
+                   const std::vector<int>& Tied, std::vector<TKeyedRow>& Rows, int Target);
     int compareCells(int ACol, int A, int B, TSortDirection Direction);
     int compareRows(int ACol, int A, int B);
     int compareIndexed(int A, int B);

@@ -173,11 +173,14 @@ void TSortColumn::Prepare(int First, int Count) {
     first_ = First;
     keys_.clear();
     made_.clear();
-    slots_.assign(static_cast<size_t>(Count), -1);
+    slots_.clear();
+    lazy_ = true;
+    count_ = std::max(Count, 0);
 }
 
 const TSortCellKey& TSortColumn::key(int Offset) {
-    if (slots_.empty()) return keys_[static_cast<size_t>(Offset)];
+    if (!lazy_) return keys_[static_cast<size_t>(Offset)];
+    if (slots_.empty()) slots_.assign(static_cast<size_t>(count_), -1);
     int& slot = slots_[static_cast<size_t>(Offset)];
     if (slot < 0) {
         slot = static_cast<int>(made_.size());
@@ -198,6 +201,7 @@ void TSortColumn::ReadAhead(const std::vector<int>& Offsets, const TFetch& Fetch
 
 void TSortColumn::Read(int First, int Count, const TFetch& Fetch) {
     first_ = First;
+    lazy_ = false;
     keys_.clear();
     std::vector<int> offsets(static_cast<size_t>(std::max(Count, 0)));
     std::iota(offsets.begin(), offsets.end(), 0);
@@ -249,21 +253,21 @@ TSortStyle TSortColumn::uniformStyle(const TSortCellKey& First) const {
     return style_;
 }
 
-bool TSortColumn::keepUniform(TSortStyle Style, TSortCellKey& Key, size_t Offset) {
+bool TSortColumn::keepUniform(TSortStyle Style, TSortCellKey& Key, size_t At) {
     switch (Style) {
     case ssNumeric:
-    case ssFinancial: values_[Offset] = Key.NumberValid ? Key.Number : noNumber; return true;
+    case ssFinancial: values_[At] = Key.NumberValid ? Key.Number : noNumber; return true;
     case ssDate:
     case ssDateTime:
     case ssShortDateEU:
-    case ssShortDateUS: values_[Offset] = style_ == ssAutomatic ? dateOf(Key.Text) : Key.Date; return true;
-    case ssTime: values_[Offset] = style_ == ssAutomatic ? timeOf(Key.Text) : Key.Time; return true;
+    case ssShortDateUS: values_[At] = style_ == ssAutomatic ? dateOf(Key.Text) : Key.Date; return true;
+    case ssTime: values_[At] = style_ == ssAutomatic ? timeOf(Key.Text) : Key.Time; return true;
     case ssImages:
-    case ssCheckBox: values_[Offset] = static_cast<double>(Key.State); return true;
+    case ssCheckBox: values_[At] = static_cast<double>(Key.State); return true;
     case ssAlphabetic:
     case ssAlphaCase:
-    case ssHTML: texts_[Offset] = std::move(Key.Text); return true;
-    case ssAlphaNoCase: texts_[Offset] = std::move(Key.Folded); return true;
+    case ssHTML: texts_[At] = std::move(Key.Text); return true;
+    case ssAlphaNoCase: texts_[At] = std::move(Key.Folded); return true;
     default: return false;
     }
 }
@@ -286,13 +290,13 @@ bool TSortColumn::readUniform(const std::vector<int>& Offsets, const TFetch& Fet
             style = uniformStyle(key);
             kind = comparedKind(key.Kind);
             isNumber = key.IsNumber;
-            if (comparesValues(style)) values_.assign(slots_.empty() ? n : slots_.size(), 0.0);
-            else texts_.assign(slots_.empty() ? n : slots_.size(), QString());
+            if (comparesValues(style)) values_.assign(n, 0.0);
+            else texts_.assign(n, QString());
         }
         const bool alike = style_ == ssAutomatic ? comparedKind(key.Kind) == kind
                            : style_ == ssAlphaNumeric || style_ == ssAlphaNumericNoCase ? key.IsNumber == isNumber
                                                                                         : true;
-        if (!alike || !keepUniform(style, key, static_cast<size_t>(Offsets[k]))) {
+        if (!alike || !keepUniform(style, key, k)) {
             values_ = {};
             texts_ = {};
             return false;
@@ -302,19 +306,19 @@ bool TSortColumn::readUniform(const std::vector<int>& Offsets, const TFetch& Fet
     return true;
 }
 
-std::vector<uint64_t> TSortColumn::OrderKeys(const std::vector<int>& Offsets) const {
+std::vector<uint64_t> TSortColumn::OrderKeys() const {
     std::vector<uint64_t> keys(uniform_ == Uniform::Values ? values_.size() : texts_.size());
     if (uniform_ == Uniform::Values) {
-        for (int o : Offsets) keys[static_cast<size_t>(o)] = OrderKey(values_[static_cast<size_t>(o)]);
+        for (size_t k = 0; k < keys.size(); ++k) keys[k] = OrderKey(values_[k]);
         return keys;
     }
     if (uniform_ != Uniform::Texts) return keys;
     // Columns repeat their texts: each distinct one is compared and ranked once.
     QHash<QStringView, uint32_t> ids;
-    std::vector<uint32_t> idOf(Offsets.size());
+    std::vector<uint32_t> idOf(keys.size());
     std::vector<const QString*> distinctTexts;
-    for (size_t k = 0; k < Offsets.size(); ++k) {
-        const QString& t = texts_[static_cast<size_t>(Offsets[k])];
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const QString& t = texts_[k];
         auto it = ids.find(QStringView(t));
         if (it == ids.end()) {
             it = ids.insert(QStringView(t), static_cast<uint32_t>(distinctTexts.size()));
@@ -340,7 +344,7 @@ std::vector<uint64_t> TSortColumn::OrderKeys(const std::vector<int>& Offsets) co
     });
     std::vector<uint64_t> rank(distinct.size());
     for (size_t r = 0; r < distinct.size(); ++r) rank[distinct[r].Id] = r;
-    for (size_t k = 0; k < Offsets.size(); ++k) keys[static_cast<size_t>(Offsets[k])] = rank[idOf[k]];
+    for (size_t k = 0; k < keys.size(); ++k) keys[k] = rank[idOf[k]];
     return keys;
 }
 

@@ -59,9 +59,9 @@ public:
     void Read(int First, int Count, const TFetch& Fetch = {});
     void Prepare(int First, int Count);
     TSortCellKey MakeKey(int ARow) const;
-    // After Prepare: makes the keys of the rows at these offsets (ascending) now; where their
-    // cells all compare in one style, only their values or texts (Kind tells), and only those
-    // rows may then be compared.
+    // After Prepare: makes the keys of the rows at these offsets now. Where their cells all
+    // compare in one style (Kind tells), only their values or texts are kept, by position in
+    // Offsets, for OrderKeys: the column is then compared no more.
     void ReadAhead(const std::vector<int>& Offsets, const TFetch& Fetch = {});
     // Whether two reads of one cell always compare equal (no event decides).
     bool ComparesItselfEqual() const { return style_ != ssCustom && style_ != ssRaw; }
@@ -82,10 +82,10 @@ public:
     // kept side by side so that the sort reads little memory.
     enum class Uniform : uint8_t { None, Values, Texts };
     Uniform Kind() const { return uniform_; }
-    // For such a column, a key per offset that orders the cells at Offsets as their comparison
-    // does, equal keys for equal cells: the values made keys, or the ranks of the texts, each
-    // distinct text ranked once.
-    std::vector<uint64_t> OrderKeys(const std::vector<int>& Offsets) const;
+    // For such a column, a key per cell read (by offset after Read, by position after
+    // ReadAhead) that orders the cells as their comparison does, equal keys for equal cells:
+    // the values made keys, or the ranks of the texts, each distinct text ranked once.
+    std::vector<uint64_t> OrderKeys() const;
     int CompareTexts(int A, int B) const {
         return sign(QString::compare(texts_[static_cast<size_t>(A)], texts_[static_cast<size_t>(B)]));
     }
@@ -98,7 +98,7 @@ private:
     }
     // The style every pair of a column like First's compares in, which readUniform keeps by.
     TSortStyle uniformStyle(const TSortCellKey& First) const;
-    bool keepUniform(TSortStyle Style, TSortCellKey& Key, size_t Offset);
+    bool keepUniform(TSortStyle Style, TSortCellKey& Key, size_t At);
     bool readUniform(const std::vector<int>& Offsets, const TFetch& Fetch);
     const TSortCellKey& key(int Offset);
 
@@ -123,7 +123,10 @@ private:
     std::vector<TSortCellKey> keys_;
     int first_ = 0;
     // With Prepare: the keys made so far (a deque, so a key stays where it is while the next one
-    // is made) and where each row's key is, -1 until it is made.
+    // is made) and where each of the Count rows' key is, -1 until it is made (the list made
+    // with the first key: a column read ahead whole never needs it).
+    bool lazy_ = false;
+    int count_ = 0;
     std::deque<TSortCellKey> made_;
     std::vector<int> slots_;
     Uniform uniform_ = Uniform::None;
