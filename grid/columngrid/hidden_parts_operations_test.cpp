@@ -214,7 +214,7 @@ const struct {
     const char* name;
     TOperation run;
     QStringList plain = {};
-    // Rows put in or taken out move the hidden parts; what they hold is the walk's to check.
+    // Rows put in, taken out or sorted move the hidden parts; what they hold is the walk's to check.
     bool movesRows = false;
 } Operations[] = {
     {"cut of a selection",
@@ -466,6 +466,34 @@ const struct {
          t.grid->PasteSelectionFromClipboard();
          return QStringList{t.cells()};
      }},
+    {"replace marks the rows it changed",
+     [](TTwin& t) {
+         t.grid->ShowModified().Enabled = true;
+         const int count = t.grid->Replace("2", "X", fnDirectionLeftRight);
+         return QStringList{QString::number(count), t.cells(), t.marks()};
+     }},
+    {"find that goes to the row found, row marks kept by stored row",
+     [](TTwin& t) {
+         markRowsByStoredRow(t);
+         const TPoint found = t.grid->FindFirst("n4", fnAutoGoto);
+         return QStringList{t.shown(found.X), t.row(found.Y), t.row(t.grid->Row()), t.marks()};
+     }},
+    {"find skips an ignored column",
+     [](TTwin& t) {
+         t.grid->IgnoreColumns().Add(t.grid->RealColIndex(Name));
+         const TPoint found = t.grid->FindFirst("n2", fnDirectionLeftRight);
+         return QStringList{t.shown(found.X), t.row(found.Y)};
+     },
+     {"Note", "r2"}},
+    {"sort moves the modified marks with their rows",
+     [](TTwin& t) {
+         t.grid->ShowModified().Enabled = true;
+         t.grid->SetRowModified(t.grid->RealRowIndex(2), true);
+         t.grid->Sort(t.grid->RealColIndex(Name), sdDescending);
+         return QStringList{t.cells(), t.marks()};
+     },
+     {},
+     true},
     {"editability of every data cell",
      [](TTwin& t) {
          QStringList out;
