@@ -100,7 +100,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
     const QString where = QStringLiteral(" %1,%2-%3,%4 to %5,%6%7")
                               .arg(from.Left).arg(from.Top).arg(from.Right).arg(from.Bottom).arg(to.Left).arg(to.Top)
                               .arg(block ? " as a block" : "");
-    switch (Random.bounded(6)) {
+    switch (Random.bounded(9)) {
     case 0:  // copy and paste, as text or as the grid's cell block
         return TNamedStep{"copy and paste" + where, [=](TTestStringGrid& g) {
             g.Navigation().AllowFmtClipboard = block;
@@ -132,6 +132,29 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
             for (QChar ch : text) typeChar(*FocusedControl(), ch);
             keyPress(*FocusedControl(), VK_RETURN);
             return QString();
+        }};
+    case 6:  // a series pasted over one row or one column of a selection
+        return TNamedStep{"series" + where, [=](TTestStringGrid& g) {
+            g.Navigation().AllowSmartClipboard = true;
+            Clipboard().SetContent(block ? "5\r\n7\r\n" : "5\t7", {});
+            g.SetSelection(block ? TGridRect{from.Left, from.Top, from.Left, from.Bottom} : TGridRect{from.Left, from.Top, from.Right, from.Top});
+            g.PasteSelectionFromClipboard();
+            return g.GetSelectionAsText();
+        }};
+    case 7:  // the rows sorted on a shown column
+        return TNamedStep{"sort" + where, [=](TTestStringGrid& g) {
+            // Ties broken by the columns to the right would read the hidden ones too.
+            g.SortSettings().Full = false;
+            g.Sort(g.RealColIndex(from.Left), block ? sdDescending : sdAscending);
+            return QString();
+        }};
+    case 8:  // a text found, then replaced wherever it stands
+        return TNamedStep{"find and replace" + where, [=](TTestStringGrid& g) {
+            const QString find = QStringLiteral(":%1").arg(from.Top);
+            const TFindParams along = block ? TFindParams(fnDirectionLeftRight) : 0;
+            const TPoint found = g.FindFirst(find, along);
+            const int count = g.Replace(find, "#", along | fnBackward);
+            return QStringLiteral("%1,%2 %3").arg(found.X).arg(found.Y).arg(count);
         }};
     case 4:  // a row put in
         return TNamedStep{"row put in" + where, [=](TTestStringGrid& g) {
