@@ -245,6 +245,20 @@ const struct {
          t.grid->CutSelectionToClipboard();
          return QStringList{Clipboard().AsText(), t.cells()};
      }},
+    {"clear of a selection",
+     [](TTwin& t) {
+         t.grid->SetSelection({Name, 2, Flag, 3});
+         t.grid->ClearSelection();
+         return QStringList{t.cells()};
+     }},
+    {"clear of selected columns",
+     [](TTwin& t) {
+         t.grid->MouseActions().SetDisjunctColSelect(true);
+         t.grid->SetColSelect(Mode, true);
+         t.grid->SetColSelect(Note, true);
+         t.grid->ClearSelection();
+         return QStringList{t.cells()};
+     }},
     {"copy of a selection",
      [](TTwin& t) {
          t.grid->SetSelection({Mode, 1, Note, 4});
