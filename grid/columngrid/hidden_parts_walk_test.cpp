@@ -100,7 +100,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
     const QString where = QStringLiteral(" %1,%2-%3,%4 to %5,%6%7")
                               .arg(from.Left).arg(from.Top).arg(from.Right).arg(from.Bottom).arg(to.Left).arg(to.Top)
                               .arg(block ? " as a block" : "");
-    switch (Random.bounded(9)) {
+    switch (Random.bounded(10)) {
     case 0:  // copy and paste, as text or as the grid's cell block
         return TNamedStep{"copy and paste" + where, [=](TTestStringGrid& g) {
             g.Navigation().AllowFmtClipboard = block;
@@ -155,6 +155,12 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
             const TPoint found = g.FindFirst(find, along);
             const int count = g.Replace(find, "#", along | fnBackward);
             return QStringLiteral("%1,%2 %3").arg(found.X).arg(found.Y).arg(count);
+        }};
+    case 9:  // the selection cleared
+        return TNamedStep{"clear" + where, [=](TTestStringGrid& g) {
+            g.SetSelection(from);
+            g.ClearSelection();
+            return QString();
         }};
     case 4:  // a row put in
         return TNamedStep{"row put in" + where, [=](TTestStringGrid& g) {
