@@ -14,6 +14,7 @@
 #include "platform/controls/drag_drop_objects.h"
 #include "platform/controls/hint_window.h"
 #include "platform/controls/inplace_edit.h"
+#include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/testkit/scripted_drag.h"
 #include "platform/testkit/scripted_screen.h"
@@ -499,6 +500,14 @@ const struct {
          return QStringList{t.shown(found.X), t.row(found.Y)};
      },
      {"Note", "r2"}},
+    {"a row marked modified repaints its mark",
+     [](TTwin& t) {
+         t.grid->ShowModified().Enabled = true;
+         TInvalidationRecorder repaints;
+         t.grid->SetRowModified(t.grid->RealRowIndex(3), true);
+         const TPoint mark = t.middle(Nr, 3);
+         return QStringList{t.marks(), repaints.Covers(mark) ? "repainted" : "not repainted"};
+     }},
     {"sort moves the modified marks with their rows",
      [](TTwin& t) {
          t.grid->ShowModified().Enabled = true;

@@ -227,7 +227,10 @@ void TExStringGrid::SetRowModified(int ARow, bool Value) {
     if (ARow < 0) return;
     growTo(*p->FModifiedRows, ARow);
     p->FModifiedRows->SetInteger(ARow, Value ? 1 : 0);
-    if (ARow < RowCount()) RepaintCell(0, ARow);
+    // The mark is kept by real row and painted where that row is shown.
+    if (IsHiddenRow(ARow)) return;
+    const TShownRow shown = p->shown(TRealRow(ARow));
+    if (shown.Value < RowCount()) RepaintCell(0, shown.Value);
 }
 
 int TExStringGrid::ModifiedRowCount() const {
