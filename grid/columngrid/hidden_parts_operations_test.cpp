@@ -508,6 +508,20 @@ const struct {
          const TPoint mark = t.middle(Nr, 3);
          return QStringList{t.marks(), repaints.Covers(mark) ? "repainted" : "not repainted"};
      }},
+    {"a row selected and unselected one by one repaints itself",
+     [](TTwin& t) {
+         markRowsByStoredRow(t);
+         const TPoint row = t.middle(Name, 3);
+         QStringList out;
+         {
+             TInvalidationRecorder repaints;
+             t.grid->SelectRows(3, 1);
+             out << t.marks() << (repaints.Covers(row) ? "repainted" : "not repainted");
+         }
+         TInvalidationRecorder repaints;
+         t.grid->ClearRowSelect();
+         return out << t.marks() << (repaints.Covers(row) ? "repainted" : "not repainted");
+     }},
     {"sort moves the modified marks with their rows",
      [](TTwin& t) {
          t.grid->ShowModified().Enabled = true;

@@ -58,7 +58,10 @@ void TExStringGrid::SetRowSelect(int ARow, bool Value) {
     } else {
         selected.DeleteValue(ARow);
     }
-    if (was != Value && ARow < RowCount()) InvalidateGridRect({0, ARow, ColCount() - 1, ARow});
+    // A mark kept by real row repaints the row where it is shown.
+    const TShownRow shown = p->rowOfSelectIndex(ARow);
+    if (was != Value && shown.Value >= 0 && shown.Value < RowCount())
+        InvalidateGridRect({0, shown.Value, ColCount() - 1, shown.Value});
     OnRowDisjunctSelected(this, ARow);
 }
 
@@ -67,7 +70,9 @@ void TExStringGrid::ClearRowSelect() {
     for (int r = 0; r < static_cast<int>(flags.size()); ++r) {
         if (!flags[static_cast<size_t>(r)]) continue;
         flags[static_cast<size_t>(r)] = false;
-        if (r < RowCount()) InvalidateGridRect({0, r, ColCount() - 1, r});
+        const TShownRow shown = p->rowOfSelectIndex(r);
+        if (shown.Value >= 0 && shown.Value < RowCount())
+            InvalidateGridRect({0, shown.Value, ColCount() - 1, shown.Value});
     }
     p->FSelectedRows->Clear();
 }

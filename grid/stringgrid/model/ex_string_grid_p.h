@@ -103,6 +103,8 @@ public:
     // row with RowSelectPersistent, else by shown row (the grid's RowSelect index).
     void markModified(TShownRow ARow);
     int rowSelectIndex(TShownRow ARow) const;
+    // The shown row a selection mark stands for; none (-1) while that row is hidden.
+    TShownRow rowOfSelectIndex(int Index) const;
     bool rowSelectedShown(TShownRow ARow) { return q.RowSelect(rowSelectIndex(ARow)); }
     void selectOnly(TShownRow ARow);
     // Empties the shown columns From..To of rows Top..Bottom; hidden columns inside keep theirs.

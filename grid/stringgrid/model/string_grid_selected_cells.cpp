@@ -86,6 +86,11 @@ int TExStringGridPrivate::rowSelectIndex(TShownRow ARow) const {
     return MouseActions->RowSelectPersistent ? real(ARow).Value : ARow.Value;
 }
 
+TShownRow TExStringGridPrivate::rowOfSelectIndex(int Index) const {
+    if (!MouseActions->RowSelectPersistent) return TShownRow(Index);
+    return q.IsHiddenRow(Index) ? TShownRow(-1) : shown(TRealRow(Index));
+}
+
 void TExStringGridPrivate::selectOnly(TShownRow ARow) {
     q.ClearRowSelect();
     q.SetRowSelect(rowSelectIndex(ARow), true);
