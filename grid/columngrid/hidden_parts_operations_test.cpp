@@ -14,6 +14,7 @@
 #include "platform/controls/drag_drop_objects.h"
 #include "platform/controls/hint_window.h"
 #include "platform/controls/inplace_edit.h"
+#include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/testkit/scripted_drag.h"
 #include "platform/testkit/scripted_screen.h"
@@ -238,8 +239,8 @@ const struct {
     const char* name;
     TOperation run;
     QStringList plain = {};
-    // Rows and columns put in, taken out or swapped move the hidden parts; what they hold is the
-    // walk's to check.
+    // Rows and columns put in, taken out, sorted or swapped move the hidden parts; what they hold
+    // is the walk's to check.
     bool movesRows = false;
 } Operations[] = {
     {"cut of a selection",
@@ -269,6 +270,20 @@ const struct {
          t.grid->SetColSelect(Note, true);
          t.grid->CutSelectionToClipboard();
          return QStringList{Clipboard().AsText(), t.cells()};
+     }},
+    {"clear of a selection",
+     [](TTwin& t) {
+         t.grid->SetSelection({Name, 2, Flag, 3});
+         t.grid->ClearSelection();
+         return QStringList{t.cells()};
+     }},
+    {"clear of selected columns",
+     [](TTwin& t) {
+         t.grid->MouseActions().SetDisjunctColSelect(true);
+         t.grid->SetColSelect(Mode, true);
+         t.grid->SetColSelect(Note, true);
+         t.grid->ClearSelection();
+         return QStringList{t.cells()};
      }},
     {"copy of a selection",
      [](TTwin& t) {
@@ -514,6 +529,56 @@ const struct {
          t.grid->PasteSelectionFromClipboard();
          return QStringList{t.cells()};
      }},
+    {"replace marks the rows it changed",
+     [](TTwin& t) {
+         t.grid->ShowModified().Enabled = true;
+         const int count = t.grid->Replace("2", "X", fnDirectionLeftRight);
+         return QStringList{QString::number(count), t.cells(), t.marks()};
+     }},
+    {"find that goes to the row found, row marks kept by stored row",
+     [](TTwin& t) {
+         markRowsByStoredRow(t);
+         const TPoint found = t.grid->FindFirst("n4", fnAutoGoto);
+         return QStringList{t.shown(found.X), t.row(found.Y), t.row(t.grid->Row()), t.marks()};
+     }},
+    {"find skips an ignored column",
+     [](TTwin& t) {
+         t.grid->IgnoreColumns().Add(t.grid->RealColIndex(Name));
+         const TPoint found = t.grid->FindFirst("n2", fnDirectionLeftRight);
+         return QStringList{t.shown(found.X), t.row(found.Y)};
+     },
+     {"Note", "r2"}},
+    {"a row marked modified repaints its mark",
+     [](TTwin& t) {
+         t.grid->ShowModified().Enabled = true;
+         TInvalidationRecorder repaints;
+         t.grid->SetRowModified(t.grid->RealRowIndex(3), true);
+         const TPoint mark = t.middle(Nr, 3);
+         return QStringList{t.marks(), repaints.Covers(mark) ? "repainted" : "not repainted"};
+     }},
+    {"a row selected and unselected one by one repaints itself",
+     [](TTwin& t) {
+         markRowsByStoredRow(t);
+         const TPoint row = t.middle(Name, 3);
+         QStringList out;
+         {
+             TInvalidationRecorder repaints;
+             t.grid->SelectRows(3, 1);
+             out << t.marks() << (repaints.Covers(row) ? "repainted" : "not repainted");
+         }
+         TInvalidationRecorder repaints;
+         t.grid->ClearRowSelect();
+         return out << t.marks() << (repaints.Covers(row) ? "repainted" : "not repainted");
+     }},
+    {"sort moves the modified marks with their rows",
+     [](TTwin& t) {
+         t.grid->ShowModified().Enabled = true;
+         t.grid->SetRowModified(t.grid->RealRowIndex(2), true);
+         t.grid->Sort(t.grid->RealColIndex(Name), sdDescending);
+         return QStringList{t.cells(), t.marks()};
+     },
+     {},
+     true},
     {"editability of every data cell",
      [](TTwin& t) {
          QStringList out;

@@ -120,7 +120,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
                               .arg(from.Left).arg(from.Top).arg(from.Right).arg(from.Bottom).arg(to.Left).arg(to.Top)
                               .arg(block ? " as a block" : "");
     const int offset = Random.bounded(2, 58);
-    switch (Random.bounded(9)) {
+    switch (Random.bounded(13)) {
     case 0:  // copy and paste, as text or as the grid's cell block
         return TNamedStep{"copy and paste" + where, [=](TTestStringGrid& g) {
             g.Navigation().AllowFmtClipboard = block;
@@ -151,6 +151,35 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
             g.FocusCell(from.Left, from.Top);
             for (QChar ch : text) typeChar(*FocusedControl(), ch);
             keyPress(*FocusedControl(), VK_RETURN);
+            return QString();
+        }};
+    case 9:  // a series pasted over one row or one column of a selection
+        return TNamedStep{"series" + where, [=](TTestStringGrid& g) {
+            g.Navigation().AllowSmartClipboard = true;
+            Clipboard().SetContent(block ? "5\r\n7\r\n" : "5\t7", {});
+            g.SetSelection(block ? TGridRect{from.Left, from.Top, from.Left, from.Bottom} : TGridRect{from.Left, from.Top, from.Right, from.Top});
+            g.PasteSelectionFromClipboard();
+            return g.GetSelectionAsText();
+        }};
+    case 10:  // the rows sorted on a shown column
+        return TNamedStep{"sort" + where, [=](TTestStringGrid& g) {
+            // Ties broken by the columns to the right would read the hidden ones too.
+            g.SortSettings().Full = false;
+            g.Sort(g.RealColIndex(from.Left), block ? sdDescending : sdAscending);
+            return QString();
+        }};
+    case 11:  // a text found, then replaced wherever it stands
+        return TNamedStep{"find and replace" + where, [=](TTestStringGrid& g) {
+            const QString find = QStringLiteral(":%1").arg(from.Top);
+            const TFindParams along = block ? TFindParams(fnDirectionLeftRight) : 0;
+            const TPoint found = g.FindFirst(find, along);
+            const int count = g.Replace(find, "#", along | fnBackward);
+            return QStringLiteral("%1,%2 %3").arg(found.X).arg(found.Y).arg(count);
+        }};
+    case 12:  // the selection cleared
+        return TNamedStep{"clear" + where, [=](TTestStringGrid& g) {
+            g.SetSelection(from);
+            g.ClearSelection();
             return QString();
         }};
     case 4:  // a row put in

@@ -58,7 +58,7 @@ void TExStringGrid::AutoSizeColumns(bool DoFixedCols, int Padding) {
 bool TExStringGrid::IsSortIndicatorCell(int ACol, int ARow) {
     const TSortSettings& sort = *p->SortSettings;
     if (!sort.Show || RowCount() <= FixedRows() + 1) return false;
-    const int real = RealColIndex(ACol);
+    const int real = p->real(TShownCol(ACol)).Value;
     const int row = IsYMergedCell(real, ARow) ? FullCell(real, ARow).Bottom : ARow;
     return row == sort.Row;
 }
@@ -71,7 +71,7 @@ void TExStringGrid::AutoSizeColWidth(int ACol, bool GrowOnly) {
     } else if (p->ColumnSize->Rows == arFixed) {
         last = FixedRows() - 1;
     }
-    const int real = RealColIndex(ACol);
+    const int real = p->real(TShownCol(ACol)).Value;
     const int lines = 2 * (GridLineWidth() + 1);
     TCanvas& canvas = Canvas();
     int widest = 0;
@@ -103,7 +103,7 @@ void TExStringGrid::AutoSizeRowHeight(int ARow, bool GrowOnly, int Margin) {
     TCanvas& canvas = Canvas();
     int tallest = 0;
     for (int c = 0; c < ColCount(); ++c) {
-        const int real = RealColIndex(c);
+        const int real = p->real(TShownCol(c)).Value;
         // A cell merged down several rows does not size any one of them.
         if (IsYMergedCell(real, ARow) || IsIgnoredColumn(real)) continue;
         useCellFont(*this, canvas, real, ARow, ARow < FixedRows() || c < FixedCols(), ZoomFactor);
@@ -139,7 +139,7 @@ void TExStringGrid::AutoSizeRowHeight(int ARow, bool GrowOnly, int Margin) {
 
 void TExStringGrid::SetRowHeightLines(int ARow, int Lines, int Extra) {
     TCanvas& canvas = Canvas();
-    useCellFont(*this, canvas, RealColIndex(FixedCols()), ARow, ARow < FixedRows(), 0);
+    useCellFont(*this, canvas, p->real(TShownCol(FixedCols())).Value, ARow, ARow < FixedRows(), 0);
     const int h = canvas.TextHeight(QStringLiteral("gh"));
     SetRowHeights(ARow, limited(Extra + Lines * (h + h / 8), MinRowHeight, MaxRowHeight));
 }
@@ -155,7 +155,7 @@ void TExStringGrid::AutoSizeRows(bool DoFixedRows, int Padding) {
             if (Padding != 0) SetRowHeights(r, limited(RowHeights(r) + Padding, MinRowHeight, MaxRowHeight));
         } else {
             int lines = 1;
-            for (int c = 0; c < ColCount(); ++c) lines = std::max(lines, LinesInCell(RealColIndex(c), r));
+            for (int c = 0; c < ColCount(); ++c) lines = std::max(lines, LinesInCell(p->real(TShownCol(c)).Value, r));
             SetRowHeightLines(r, lines, Padding);
         }
     }
@@ -170,7 +170,7 @@ void TExStringGrid::AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY)
     TCanvas& canvas = Canvas();
     const int firstRow = DoFixedCells ? 0 : FixedRows();
     for (int c = DoFixedCells ? 0 : FixedCols(); c < ColCount(); ++c) {
-        const int real = RealColIndex(c);
+        const int real = p->real(TShownCol(c)).Value;
         int w = SizeGrowOnly ? ColWidths(c) : 0;
         for (int r = firstRow; r < RowCount(); ++r) {
             useCellFont(*this, canvas, real, r, r < FixedRows() || c < FixedCols(), 0);

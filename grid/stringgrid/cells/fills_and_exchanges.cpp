@@ -20,10 +20,9 @@ TRect fillArea(const TExStringGrid& g, bool DoFixed) {
 // hidden column keeps its cells.
 template <class TWrite> void fillCells(TExStringGrid& g, bool DoFixed, TWrite Write) {
     const TRect a = fillArea(g, DoFixed);
-    std::vector<int> reals;
-    for (int c = a.Left; c <= a.Right; ++c) reals.push_back(g.RealColIndex(c));
-    for (int r = a.Top; r <= a.Bottom; ++r)
-        for (int c = a.Left; c <= a.Right; ++c) Write(reals[static_cast<size_t>(c - a.Left)], c, r);
+    const std::vector<TRealCol> reals = TExStringGridPrivate::of(g).realCols(TShownCol(a.Left), TShownCol(a.Right));
+    for (TShownRow r(a.Top); r.Value <= a.Bottom; ++r)
+        for (TShownCol c(a.Left); c.Value <= a.Right; ++c) Write(reals[static_cast<size_t>(c - TShownCol(a.Left))], c, r);
     // The store repaints a written cell where its real column would stand.
     if (g.NumHiddenColumns() > 0) g.InvalidateGridRect({a.Left, a.Top, a.Right, a.Bottom});
     g.AllCellsChanged();
@@ -59,17 +58,19 @@ void swapControlPlaces(TControlList& Controls, bool Columns, int A, int B) {
 }  // namespace
 
 void TExStringGrid::TextFill(bool DoFixed, const QString& Txt) {
-    fillCells(*this, DoFixed, [&](int real, int, int r) { SetCells(real, r, Txt); });
+    fillCells(*this, DoFixed, [&](TRealCol real, TShownCol, TShownRow r) { SetCells(real.Value, r.Value, Txt); });
 }
 
 void TExStringGrid::FormatFill(bool DoFixed, const QString& Fmt) {
-    fillCells(*this, DoFixed, [&](int real, int c, int r) { SetCells(real, r, formatIntegers(Fmt, {c, r})); });
+    fillCells(*this, DoFixed, [&](TRealCol real, TShownCol c, TShownRow r) {
+        SetCells(real.Value, r.Value, formatIntegers(Fmt, {c.Value, r.Value}));
+    });
 }
 
 void TExStringGrid::RandomFill(bool DoFixed, int Rnd) {
     static std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<int> draw(0, std::max(Rnd, 1) - 1);
-    fillCells(*this, DoFixed, [&](int real, int, int r) { SetInts(real, r, draw(generator)); });
+    fillCells(*this, DoFixed, [&](TRealCol real, TShownCol, TShownRow r) { SetInts(real.Value, r.Value, draw(generator)); });
 }
 
 void TExStringGrid::LinearFill(bool DoFixed) { FormatFill(DoFixed, QStringLiteral("%d:%d")); }

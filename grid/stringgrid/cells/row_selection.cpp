@@ -58,7 +58,10 @@ void TExStringGrid::SetRowSelect(int ARow, bool Value) {
     } else {
         selected.DeleteValue(ARow);
     }
-    if (was != Value && ARow < RowCount()) InvalidateGridRect({0, ARow, ColCount() - 1, ARow});
+    // A mark kept by real row repaints the row where it is shown.
+    const TShownRow shown = p->rowOfSelectIndex(ARow);
+    if (was != Value && shown.Value >= 0 && shown.Value < RowCount())
+        InvalidateGridRect({0, shown.Value, ColCount() - 1, shown.Value});
     OnRowDisjunctSelected(this, ARow);
 }
 
@@ -67,7 +70,9 @@ void TExStringGrid::ClearRowSelect() {
     for (int r = 0; r < static_cast<int>(flags.size()); ++r) {
         if (!flags[static_cast<size_t>(r)]) continue;
         flags[static_cast<size_t>(r)] = false;
-        if (r < RowCount()) InvalidateGridRect({0, r, ColCount() - 1, r});
+        const TShownRow shown = p->rowOfSelectIndex(r);
+        if (shown.Value >= 0 && shown.Value < RowCount())
+            InvalidateGridRect({0, shown.Value, ColCount() - 1, shown.Value});
     }
     p->FSelectedRows->Clear();
 }
@@ -77,9 +82,8 @@ void TExStringGrid::SelectRows(int RowIndex, int RCount) {
     if (!p->MouseActions->DisjunctRowSelect()) {
         SetSelection({FixedCols(), RowIndex, ColCount() - 1, RowIndex + RCount - 1});
     } else {
-        const bool persistent = p->MouseActions->RowSelectPersistent;
-        for (int r = RowIndex; r < RowIndex + RCount && r < RowCount(); ++r)
-            SetRowSelect(persistent ? RealRowIndex(r) : r, true);
+        for (TShownRow r(RowIndex); r.Value < RowIndex + RCount && r.Value < RowCount(); ++r)
+            SetRowSelect(p->rowSelectIndex(r), true);
     }
     if (!p->RowIndicator->Empty()) InvalidateGridRect({0, 0, 0, RowCount() - 1});
     p->FSelChange = false;
@@ -87,9 +91,8 @@ void TExStringGrid::SelectRows(int RowIndex, int RCount) {
 
 void TExStringGrid::UnSelectRows(int RowIndex, int RCount) {
     if (p->MouseActions->DisjunctRowSelect()) {
-        const bool persistent = p->MouseActions->RowSelectPersistent;
-        for (int r = RowIndex; r < RowIndex + RCount && r < RowCount(); ++r)
-            SetRowSelect(persistent ? RealRowIndex(r) : r, false);
+        for (TShownRow r(RowIndex); r.Value < RowIndex + RCount && r.Value < RowCount(); ++r)
+            SetRowSelect(p->rowSelectIndex(r), false);
     }
     p->FSelChange = false;
 }
@@ -103,10 +106,9 @@ int TExStringGrid::RowSelectCount() {
 void TExStringGrid::UpdateRowSelect(bool Exclusive) {
     TGridRect s = normalised(Selection());
     s.Bottom = std::min(s.Bottom, RowCount() - FixedFooters() - 1);
-    const bool persistent = p->MouseActions->RowSelectPersistent;
-    for (int r = FixedRows(); r < RowCount(); ++r) {
-        const bool inside = r >= s.Top && r <= s.Bottom;
-        if (Exclusive || inside) SetRowSelect(persistent ? RealRowIndex(r) : r, inside);
+    for (TShownRow r(FixedRows()); r.Value < RowCount(); ++r) {
+        const bool inside = r.Value >= s.Top && r.Value <= s.Bottom;
+        if (Exclusive || inside) SetRowSelect(p->rowSelectIndex(r), inside);
     }
     if (NumHiddenRows() > 0) TBaseGrid::Invalidate();
 }
@@ -180,7 +182,7 @@ bool TExStringGrid::IsSelected(int ACol, int ARow) {
     if (ARow < FixedRows() || ACol < FixedCols()) return false;
     const TMouseActions& mouse = *p->MouseActions;
     if (mouse.DisjunctCellSelect()) return p->FSelectedCells->HasValue((ARow << 16) | (ACol & 0xFFFF));
-    if (mouse.DisjunctRowSelect()) return flagAt(p->FRowSelect, mouse.RowSelectPersistent ? RealRowIndex(ARow) : ARow);
+    if (mouse.DisjunctRowSelect()) return flagAt(p->FRowSelect, p->rowSelectIndex(TShownRow(ARow)));
     if (mouse.DisjunctColSelect()) return flagAt(p->FColSelect, ACol);
     const TGridRect s = normalised(Selection());
     return ACol >= s.Left && ACol <= s.Right && ARow >= s.Top && ARow <= s.Bottom;
@@ -192,22 +194,21 @@ QString TExStringGrid::SelectedText() {
         s.Left = 0;
         s.Right = ColCount() - 1;
     }
-    std::vector<int> rows;
-    const bool persistent = p->MouseActions->RowSelectPersistent;
+    std::vector<TShownRow> rows;
     if (p->MouseActions->DisjunctRowSelect()) {
-        for (int r = FixedRows(); r < RowCount(); ++r)
-            if (flagAt(p->FRowSelect, persistent ? RealRowIndex(r) : r)) rows.push_back(r);
+        for (TShownRow r(FixedRows()); r.Value < RowCount(); ++r)
+            if (flagAt(p->FRowSelect, p->rowSelectIndex(r))) rows.push_back(r);
     } else {
-        for (int r = s.Top; r <= s.Bottom; ++r) rows.push_back(r);
+        for (TShownRow r(s.Top); r.Value <= s.Bottom; ++r) rows.push_back(r);
     }
     QString out;
     for (size_t i = 0; i < rows.size(); ++i) {
         QStringList cells;
-        for (int c = s.Left; c <= s.Right; ++c) {
-            QString text = Cells(RealColIndex(c), rows[i]);
+        for (const TRealCol c : p->realCols(TShownCol(s.Left), TShownCol(s.Right))) {
+            QString text = Cells(c.Value, rows[i].Value);
             // Rich text goes out as the text a reader sees.
             if (text.contains(QLatin1String("{\\"))) {
-                CellToRich(RealColIndex(c), rows[i], *RichEdit());
+                CellToRich(c.Value, rows[i].Value, *RichEdit());
                 text = RichEdit()->Text();
             }
             // Several lines go to spreadsheets as one quoted field.
@@ -231,7 +232,10 @@ void TExStringGrid::SetRowModified(int ARow, bool Value) {
     if (ARow < 0) return;
     growTo(*p->FModifiedRows, ARow);
     p->FModifiedRows->SetInteger(ARow, Value ? 1 : 0);
-    if (ARow < RowCount()) RepaintCell(0, ARow);
+    // The mark is kept by real row and painted where that row is shown.
+    if (IsHiddenRow(ARow)) return;
+    const TShownRow shown = p->shown(TRealRow(ARow));
+    if (shown.Value < RowCount()) RepaintCell(0, shown.Value);
 }
 
 int TExStringGrid::ModifiedRowCount() const {

@@ -28,20 +28,20 @@ QString TExStringGrid::GetRectAsText(TRect Rect, bool Disjunct) {
     const bool colsOnly = Disjunct && mouse.DisjunctColSelect();
     QString text;
     ExportNotification(esExportStart, -1);
-    for (int r = Rect.Top; r <= Rect.Bottom; ++r) {
-        ExportNotification(esExportNextRow, r);
-        if (rowsOnly && !RowSelect(mouse.RowSelectPersistent ? RealRowIndex(r) : r)) continue;
+    for (TShownRow r(Rect.Top); r.Value <= Rect.Bottom; ++r) {
+        ExportNotification(esExportNextRow, r.Value);
+        if (rowsOnly && !p->rowSelectedShown(r)) continue;
         bool first = true;
-        for (int c = Rect.Left; c <= Rect.Right; ++c) {
-            if (colsOnly && !ColSelect(c)) continue;
+        for (TShownCol c(Rect.Left); c.Value <= Rect.Right; ++c) {
+            if (colsOnly && !ColSelect(c.Value)) continue;
             if (!first) text += u'\t';
             first = false;
-            const int rc = RealColIndex(c);
-            QString t = SaveCell(rc, r);
+            const int rc = p->real(c).Value;
+            QString t = SaveCell(rc, r.Value);
             if (t.startsWith(QLatin1String("|\\"))) t = DecodeWideText(t);
-            if (!p->Navigation->CopyHTMLTagsToClipboard && t.contains(QLatin1String("</"))) t = StrippedCells(rc, r);
+            if (!p->Navigation->CopyHTMLTagsToClipboard && t.contains(QLatin1String("</"))) t = StrippedCells(rc, r.Value);
             else if (t.contains(QLatin1String("{\\"))) {
-                CellToRich(rc, r, *RichEdit());
+                CellToRich(rc, r.Value, *RichEdit());
                 t = RichEdit()->Text();
             }
             const bool spreadsheetField = ExcelClipboardFormat && LinesToSpreadsheetField(t, Multilinecells);
@@ -64,7 +64,7 @@ void TExStringGrid::CopyRectToClipboard(TRect Rect, bool Disjunct) {
     const QString text = GetRectAsText(Rect, Disjunct);
     std::vector<TClipboardFormat> formats;
     if (p->Navigation->AllowRTFClipboard) {
-        const QString rtf = GetCellEx(RealColIndex(Rect.Left), Rect.Top);
+        const QString rtf = p->cellEx(p->real(TShownCol(Rect.Left)), TShownRow(Rect.Top));
         if (rtf.contains(QLatin1String("{\\"))) formats.emplace_back(RichTextClipboardFormat, RichTextClipboardData(rtf));
     }
     if (p->Navigation->AllowFmtClipboard) {
@@ -98,10 +98,10 @@ void TExStringGrid::CutToClipboard() {
     CopyToClipBoard();
     p->FClipLastOp = coCut;
     const bool always = p->Navigation->AllowClipboardAlways;
-    for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
-        for (int c = SaveStartCol(); c <= SaveEndCol(); ++c)
-            if (always || IsEditable(c, r)) SetCellEx(RealColIndex(c), r, QString());
-        if (p->ShowModified->Enabled) p->markModified(TShownRow(r));
+    for (TShownRow r(SaveStartRow()); r.Value <= SaveEndRow(); ++r) {
+        for (TShownCol c(SaveStartCol()); c.Value <= SaveEndCol(); ++c)
+            if (always || p->editable(c, r)) p->setCellEx(p->real(c), r, QString());
+        if (p->ShowModified->Enabled) p->markModified(r);
     }
 }
 
@@ -112,35 +112,36 @@ void TExStringGrid::CutSelectionToClipboard() {
     const TMouseActions& mouse = *p->MouseActions;
     const bool modified = p->ShowModified->Enabled;
     if (mouse.DisjunctRowSelect()) {
-        for (int r = FixedRows(); r < RowCount(); ++r) {
-            if (!RowSelect(mouse.RowSelectPersistent ? RealRowIndex(r) : r)) continue;
-            ClearRows(r, 1);
-            if (modified) p->markModified(TShownRow(r));
+        for (TShownRow r(FixedRows()); r.Value < RowCount(); ++r) {
+            if (!p->rowSelectedShown(r)) continue;
+            ClearRows(r.Value, 1);
+            if (modified) p->markModified(r);
         }
     } else if (mouse.DisjunctColSelect()) {
         // Columns are selected as shown; the clearing maps them itself only with SaveHiddenCells.
-        for (int c = FixedCols(); c < ColCount(); ++c)
-            if (ColSelect(c)) ClearCols(SaveHiddenCells ? c : RealColIndex(c), 1);
+        for (TShownCol c(FixedCols()); c.Value < ColCount(); ++c)
+            if (ColSelect(c.Value)) ClearCols(SaveHiddenCells ? c.Value : p->real(c).Value, 1);
     } else {
         const bool always = p->Navigation->AllowClipboardAlways;
         TExGridUndoRedo* undo = UndoRedo();
         if (undo) undo->StartSequence();
-        for (int r = s.Top; r <= s.Bottom; ++r) {
-            for (int c = s.Left; c <= s.Right; ++c) {
-                if (!always && !IsEditable(c, r)) continue;
-                const int rc = RealColIndex(c);
-                if (undo) undo->RegisterChange(rc, r, GetCellEx(rc, r), QString());
-                SetCellEx(rc, r, QString());
+        for (TShownRow r(s.Top); r.Value <= s.Bottom; ++r) {
+            for (TShownCol c(s.Left); c.Value <= s.Right; ++c) {
+                if (!always && !p->editable(c, r)) continue;
+                const TRealCol rc = p->real(c);
+                if (undo) undo->RegisterChange(rc.Value, r.Value, p->cellEx(rc, r), QString());
+                p->setCellEx(rc, r, QString());
             }
-            if (modified) p->markModified(TShownRow(r));
+            if (modified) p->markModified(r);
         }
         if (undo) undo->StopSequence();
         // Looks are kept by stored column.
         if (p->Navigation->AllowFmtClipboard)
-            for (int c = s.Left; c <= s.Right; ++c) FreeCellProperties(RealColIndex(c), s.Top, RealColIndex(c), s.Bottom);
+            for (const TRealCol c : p->realCols(TShownCol(s.Left), TShownCol(s.Right)))
+                FreeCellProperties(c.Value, s.Top, c.Value, s.Bottom);
     }
     // Listeners are told stored columns, as after a paste.
-    CellsChanged(TRect{RealColIndex(s.Left), s.Top, RealColIndex(s.Right), s.Bottom});
+    p->cellsChanged(TShownCol(s.Left), TShownRow(s.Top), TShownCol(s.Right), TShownRow(s.Bottom));
     if (NumHiddenColumns() > 0) Invalidate();
 }
 

@@ -109,13 +109,15 @@ TPoint TExStringGrid::CountTextCells(const QString& Text) {
 }
 
 void TExStringGrid::PasteCell(int ACol, int ARow, const QString& Value) {
-    const int rc = RealColIndex(ACol);
-    if (TExGridUndoRedo* undo = UndoRedo()) undo->RegisterChange(rc, ARow, GetCellEx(rc, ARow), Value);
+    const TShownCol col(ACol);
+    const TShownRow row(ARow);
+    const TRealCol rc = p->real(col);
+    if (TExGridUndoRedo* undo = UndoRedo()) undo->RegisterChange(rc.Value, ARow, p->cellEx(rc, row), Value);
     // A check box is reached by its stored row.
     bool checked = false;
-    if (GetCheckBoxState(rc, RealRowIndex(ARow), checked)) SetCheckBoxState(rc, RealRowIndex(ARow), Value == CheckTrue);
-    else SetCellEx(rc, ARow, Value);
-    if (rc != ACol) RepaintCell(ACol, ARow);
+    if (p->checkBoxState(rc, p->real(row), checked)) p->setCheckBoxState(rc, p->real(row), Value == CheckTrue);
+    else p->setCellEx(rc, row, Value);
+    if (rc.Value != ACol) RepaintCell(ACol, ARow);
 }
 
 void TExStringGrid::CellsPasted(TGridCoord, TGridRect Target, int) {
@@ -123,7 +125,8 @@ void TExStringGrid::CellsPasted(TGridCoord, TGridRect Target, int) {
     for (int r = Target.Top; r <= Target.Bottom; ++r) p->markModified(TShownRow(r));
 }
 
-bool TExStringGridPrivate::pasteTextField(int ACol, int ARow, const QString& Field) {
+bool TExStringGridPrivate::pasteTextField(TShownCol Col, TShownRow Row, const QString& Field) {
+    const int ACol = Col.Value, ARow = Row.Value;
     bool allow = true;
     QString value = Field;
     // Wide text goes to its own events decoded, and is stored as it came.
@@ -164,14 +167,14 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
         Cols = int(fields.size());
         const bool emptyLine = fields.size() == 1 && fields.front().isEmpty();
         if (nav.ClipboardPasteAction == paInsert && !emptyLine) InsertRows(row, 1, true);
-        int col = ACol;
+        TShownCol col(ACol);
         for (const QString& field : fields) {
             ++count;
             // The column just after the last one grows the grid when that is allowed.
-            if (col == ColCount() && row < RowCount() && nav.AllowClipboardColGrow) SetColCount(col + 1);
-            if (col < ColCount() && row < RowCount() && (nav.AllowClipboardAlways || IsEditable(col, row)) &&
-                p->pasteTextField(col, row, field)) {
-                lastCol = std::max(lastCol, col);
+            if (col.Value == ColCount() && row < RowCount() && nav.AllowClipboardColGrow) SetColCount(col.Value + 1);
+            if (col.Value < ColCount() && row < RowCount() && (nav.AllowClipboardAlways || p->editable(col, TShownRow(row))) &&
+                p->pasteTextField(col, TShownRow(row), field)) {
+                lastCol = std::max(lastCol, col.Value);
                 lastRow = std::max(lastRow, row);
             }
             ++col;
@@ -184,7 +187,7 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
     if (undo) undo->StopSequence();
     if (lastCol >= 0) {
         CellsPasted(p->FClipTopLeft, TGridRect{ACol, ARow, lastCol, lastRow}, p->FClipLastOp);
-        CellsChanged(TRect{RealColIndex(ACol), ARow, RealColIndex(lastCol), lastRow});
+        p->cellsChanged(TShownCol(ACol), TShownRow(ARow), TShownCol(lastCol), TShownRow(lastRow));
     }
     return count;
 }
@@ -237,14 +240,16 @@ void TExStringGrid::SetSelectionAsText(const QString& Value) {
     const TGridRect s = Selection();
     const TPastedText pasted = splitPastedText(Value);
     const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);
-    int row = s.Top, lastCol = s.Left, lastRow = s.Top;
+    int row = s.Top;
+    TShownCol lastCol(s.Left);
+    TShownRow lastRow(s.Top);
     for (size_t li = 0; li < lines; ++li) {
-        int col = s.Left;
+        TShownCol col(s.Left);
         for (const QString& field : pasted.Lines[li]) {
-            if (ColCount() < col + 1) SetColCount(col + 1);
-            SetGridCell(RealColIndex(col), row, field);
+            if (ColCount() < col.Value + 1) SetColCount(col.Value + 1);
+            SetGridCell(p->real(col).Value, row, field);
             lastCol = std::max(lastCol, col);
-            lastRow = row;
+            lastRow = TShownRow(row);
             ++col;
         }
         if (li + 1 < lines) {
@@ -252,5 +257,5 @@ void TExStringGrid::SetSelectionAsText(const QString& Value) {
             ++row;
         }
     }
-    CellsChanged(TRect{RealColIndex(s.Left), s.Top, RealColIndex(lastCol), lastRow});
+    p->cellsChanged(TShownCol(s.Left), TShownRow(s.Top), lastCol, lastRow);
 }

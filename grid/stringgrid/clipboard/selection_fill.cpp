@@ -111,20 +111,21 @@ void TExStringGrid::PasteSelectionFromClipboard() {
     if (!nav.AllowSmartClipboard || n == cells + 1) return;
     const bool always = nav.AllowClipboardAlways;
     BeginPaste();
+    const TShownRect shown = p->shownRect(s);
     if (n == 1 && cells > 1) {
-        const int rc = RealColIndex(s.Left);
-        QString value = GetCellEx(rc, s.Top);
+        const TRealCol rc = p->real(shown.Left);
+        QString value = p->cellEx(rc, shown.Top);
         bool checked = false;
-        if (GetCheckBoxState(rc, RealRowIndex(s.Top), checked)) value = checked ? CheckTrue : CheckFalse;
-        for (int c = s.Left; c <= s.Right; ++c)
-            for (int r = s.Top; r <= s.Bottom; ++r) {
-                if (!always && !IsEditable(c, r)) continue;
-                if (p->fillCell(c, r, value, c == s.Left && r == s.Top))
-                    CellsPasted(p->FClipTopLeft, TGridRect{c, r, c, r}, p->FClipLastOp);
+        if (p->checkBoxState(rc, p->real(shown.Top), checked)) value = checked ? CheckTrue : CheckFalse;
+        for (TShownCol c = shown.Left; c <= shown.Right; ++c)
+            for (TShownRow r = shown.Top; r <= shown.Bottom; ++r) {
+                if (!always && !p->editable(c, r)) continue;
+                if (p->fillCell(c, r, value, c == shown.Left && r == shown.Top))
+                    CellsPasted(p->FClipTopLeft, TGridRect{c.Value, r.Value, c.Value, r.Value}, p->FClipLastOp);
             }
     }
     EndPaste();
-    if (n > 1 && (s.Left == s.Right || s.Top == s.Bottom) && p->fillSeries(s, s.Left == s.Right ? rows : cols)) return;
+    if (n > 1 && (s.Left == s.Right || s.Top == s.Bottom) && p->fillSeries(shown, s.Left == s.Right ? rows : cols)) return;
     if (n > 1 && s.Bottom > s.Top && s.Right > s.Left && (rows == 1 || cols == 1)) {
         // A single row pasted again on every row of the selection, a single column on every column.
         if (rows == 1)
@@ -134,11 +135,12 @@ void TExStringGrid::PasteSelectionFromClipboard() {
         SetSelection(s);
     }
     ImportNotification(isImportDone, -1);
-    CellsChanged(TRect{RealColIndex(s.Left), s.Top, RealColIndex(s.Right), s.Bottom});
+    p->cellsChanged(shown.Left, shown.Top, shown.Right, shown.Bottom);
     AllCellsChanged();
 }
 
-bool TExStringGridPrivate::fillCell(int ACol, int ARow, const QString& Value, bool TopLeft) {
+bool TExStringGridPrivate::fillCell(TShownCol Col, TShownRow Row, const QString& Value, bool TopLeft) {
+    const int ACol = Col.Value, ARow = Row.Value;
     QString v = Value;
     bool allow = true;
     if (!TopLeft) q.OnClipboardBeforePasteCell(&q, ACol, ARow, v, allow);
@@ -148,39 +150,39 @@ bool TExStringGridPrivate::fillCell(int ACol, int ARow, const QString& Value, bo
     return true;
 }
 
-bool TExStringGridPrivate::fillSeries(const TGridRect& S, int Period) {
+bool TExStringGridPrivate::fillSeries(const TShownRect& S, int Period) {
     const bool column = S.Left == S.Right;
-    const QString c1 = q.GetCellEx(q.RealColIndex(S.Left), S.Top);
-    const bool hasSecond = column ? S.Top + 1 < q.RowCount() : S.Left + 1 < q.ColCount();
-    const QString c2 = !hasSecond ? QString() : column ? q.GetCellEx(q.RealColIndex(S.Left), S.Top + 1)
-                                                      : q.GetCellEx(q.RealColIndex(S.Left + 1), S.Top);
+    const QString c1 = cellEx(real(S.Left), S.Top);
+    const bool hasSecond = column ? S.Top.Value + 1 < q.RowCount() : S.Left.Value + 1 < q.ColCount();
+    const QString c2 = !hasSecond ? QString() : column ? cellEx(real(S.Left), S.Top + 1) : cellEx(real(S.Left + 1), S.Top);
     const TSeries kind = hasSecond ? seriesOf(c1, c2) : TSeries::Texts;
     if (kind != TSeries::Texts) {
         TSeriesStep next = seriesSteps(kind, c1, c2, q.FloatFormat);
-        int lastCol = S.Left, lastRow = S.Top;
-        for (int c = S.Left; next && c <= S.Right; ++c)
-            for (int r = S.Top; r <= S.Bottom; ++r) {
+        TShownCol lastCol = S.Left;
+        TShownRow lastRow = S.Top;
+        for (TShownCol c = S.Left; next && c <= S.Right; ++c)
+            for (TShownRow r = S.Top; r <= S.Bottom; ++r) {
                 QString text;
                 if (!next(text)) {
                     next = nullptr;
                     break;
                 }
-                if (!q.IsEditable(c, r)) continue;
+                if (!editable(c, r)) continue;
                 if (fillCell(c, r, text, c == S.Left && r == S.Top)) lastCol = c, lastRow = r;
             }
-        q.CellsChanged(TRect{q.RealColIndex(lastCol), lastRow, q.RealColIndex(lastCol), lastRow});
+        cellsChanged(lastCol, lastRow, lastCol, lastRow);
         return true;
     }
     // Texts repeat the pasted ones: each cell takes the one Period cells before it.
     Period = std::max(Period, 1);
     if (column)
-        for (int r = S.Top + Period; r <= S.Bottom; ++r) {
-            if (q.IsEditable(S.Left, r)) fillCell(S.Left, r, q.GetCellEx(q.RealColIndex(S.Left), r - Period), false);
+        for (TShownRow r = S.Top + Period; r <= S.Bottom; ++r) {
+            if (editable(S.Left, r)) fillCell(S.Left, r, cellEx(real(S.Left), r - Period), false);
         }
     else
-        for (int c = S.Left + Period; c <= S.Right; ++c) {
-            if (q.IsEditable(c, S.Top)) fillCell(c, S.Top, q.GetCellEx(q.RealColIndex(c - Period), S.Top), false);
+        for (TShownCol c = S.Left + Period; c <= S.Right; ++c) {
+            if (editable(c, S.Top)) fillCell(c, S.Top, cellEx(real(c - Period), S.Top), false);
         }
-    q.CellsPasted(FClipTopLeft, S, FClipLastOp);
+    q.CellsPasted(FClipTopLeft, gridRect(S), FClipLastOp);
     return false;
 }

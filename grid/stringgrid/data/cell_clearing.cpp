@@ -98,18 +98,19 @@ void TExStringGrid::ClearNormalCells() {
                      RowCount() - FixedFooters() - 1);
 }
 
+// The selection is shown columns; the clearing maps them itself only with SaveHiddenCells.
 void TExStringGrid::ClearSelection() {
     const TMouseActions& mouse = *p->MouseActions;
     if (mouse.DisjunctRowSelect()) {
-        for (int r = FixedRows(); r < RowCount(); ++r)
-            if (RowSelect(mouse.RowSelectPersistent ? RealRowIndex(r) : r)) ClearRows(r, 1);
+        for (TShownRow r(FixedRows()); r.Value < RowCount(); ++r)
+            if (p->rowSelectedShown(r)) ClearRows(r.Value, 1);
     } else if (mouse.DisjunctColSelect()) {
-        for (int c = FixedCols(); c < ColCount(); ++c)
-            if (ColSelect(c)) ClearCols(c, 1);
+        for (TShownCol c(FixedCols()); c.Value < ColCount(); ++c)
+            if (ColSelect(c.Value)) ClearCols(SaveHiddenCells ? c.Value : p->real(c).Value, 1);
     } else {
         const TGridRect s = Selection();
-        ClearRect(std::min(s.Left, s.Right), std::min(s.Top, s.Bottom), std::max(s.Left, s.Right),
-                     std::max(s.Top, s.Bottom));
+        p->clearShownRect(TShownCol(std::min(s.Left, s.Right)), TShownCol(std::max(s.Left, s.Right)),
+                          TShownRow(std::min(s.Top, s.Bottom)), TShownRow(std::max(s.Top, s.Bottom)));
     }
 }
 

@@ -61,7 +61,7 @@ std::vector<int> normalRows(TExStringGrid& Grid, bool Selected) {
     std::vector<int> rows;
     for (int r = Grid.FixedRows(); r < Grid.RowCount() - Grid.FixedFooters(); ++r) {
         const bool selected = mouse.DisjunctRowSelect()
-                                  ? Grid.RowSelect(mouse.RowSelectPersistent ? Grid.RealRowIndex(r) : r)
+                                  ? TExStringGridPrivate::of(Grid).rowSelectedShown(TShownRow(r))
                                   : r >= s.Top && r <= s.Bottom;
         if (selected == Selected) rows.push_back(r);
     }
@@ -89,7 +89,7 @@ namespace {
 // Hides the rows one at a time by their real rows, from the bottom so the others keep theirs.
 void hideRows(TExStringGrid& Grid, const std::vector<int>& Rows) {
     std::vector<int> reals;
-    for (int r : Rows) reals.push_back(Grid.RealRowIndex(r));
+    for (int r : Rows) reals.push_back(TExStringGridPrivate::of(Grid).real(TShownRow(r)).Value);
     for (auto it = reals.rbegin(); it != reals.rend(); ++it) Grid.HideRow(*it);
 }
 }  // namespace
@@ -99,7 +99,7 @@ void TExStringGrid::HideUnSelectedRows() { hideRows(*this, normalRows(*this, fal
 
 // The shown columns From..To, right to left; hidden columns among them stay.
 void TExStringGridPrivate::removeShownCols(int From, int To) {
-    for (int c = To; c >= From; --c) q.RemoveCols(q.RealColIndex(c), 1);
+    for (TShownCol c(To); c.Value >= From; c = c - 1) q.RemoveCols(real(c).Value, 1);
 }
 
 void TExStringGrid::RemoveSelectedCols() {
@@ -110,13 +110,13 @@ void TExStringGrid::RemoveSelectedCols() {
     }
     // RemoveCols drops the selection entries of the columns it removes.
     for (int c = ColCount() - 1; c >= FixedCols(); --c)
-        if (ColSelect(c)) RemoveCols(RealColIndex(c), 1);
+        if (ColSelect(c)) RemoveCols(p->real(TShownCol(c)).Value, 1);
 }
 
 void TExStringGrid::RemoveUnSelectedCols() {
     if (p->MouseActions->DisjunctColSelect()) {
         for (int c = ColCount() - 1; c >= FixedCols(); --c)
-            if (!ColSelect(c)) RemoveCols(RealColIndex(c), 1);
+            if (!ColSelect(c)) RemoveCols(p->real(TShownCol(c)).Value, 1);
     } else {
         const TGridRect s = normalised(Selection());
         p->removeShownCols(s.Right + 1, ColCount() - 1);

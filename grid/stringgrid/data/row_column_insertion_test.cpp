@@ -334,10 +334,12 @@ TEST_F(RowColumnInsertion, ClearingKeepsWhatItIsToldTo) {
     EXPECT_EQ(changed, (TRect{2, 4, 2, 4}));
     grid->SaveHiddenCells = false;
 
+    // The selection names shown columns: with column 1 hidden, shown 4 and 5 are stored 5 and 6.
     grid->SetSelection({4, 5, 5, 6});
     grid->ClearSelection();
     EXPECT_EQ(grid->Cells(5, 6), QString());
-    EXPECT_EQ(grid->Cells(6, 6), "6:6");
+    EXPECT_EQ(grid->Cells(6, 6), QString());
+    EXPECT_EQ(grid->Cells(4, 6), "4:6");
 
     grid->HideRow(8);
     grid->Clear();

@@ -180,7 +180,10 @@ void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask) {
     g.ScreenToCell(Pt, ACol, ARow);
     bool allow = true;
     Ask(&g, ARow, ACol, Text, allow);
-    if (allow && ACol >= 0 && ARow >= 0) g.SetCellEx(g.RealColIndex(ACol), ARow, Text);
+    if (allow && ACol >= 0 && ARow >= 0) {
+        TExStringGridPrivate& d = TExStringGridPrivate::of(g);
+        d.setCellEx(d.real(TShownCol(ACol)), TShownRow(ARow), Text);
+    }
     hideMarks();
 }
 
@@ -231,12 +234,12 @@ void TGridDropTarget::DropCol(TPoint Pt, int Col) {
             d.FOleDragList->SetItems(items);
         }
         g.UnHideColumn(d.FOleDragCol);
-        const int from = g.RealToDisplCol(d.FOleDragCol);
+        const int from = d.shown(TRealCol(d.FOleDragCol)).Value;
         if (target >= 0 && target < g.ColCount() && from >= 0 && from != target) move(from, target);
         d.FOleDragCol = -1;
     } else if (g.DragDropSettings().OleColumnReorder) {
         target = std::min(target, g.ColCount() - 1);
-        const int from = g.RealToDisplCol(Col);
+        const int from = d.shown(TRealCol(Col)).Value;
         if (from >= 0 && from != target) move(from, target);
     }
     g.OnOleDropCol(&g, ARow, Col, target);

@@ -17,7 +17,7 @@ bool TExStringGridPrivate::oleDragPress(int ACol, int ARow, int X, int Y, TShift
     const TDragDropSettings& s = *d.DragDropSettings;
     const TMouseActions& mouse = *d.MouseActions;
     d.FSelectionClick = false;
-    const int realCol = q.RealColIndex(ACol);
+    const int realCol = real(TShownCol(ACol)).Value;
     const bool header = ARow < q.FixedRows();
     const TRect r = q.CellRect(ACol, ARow);
     const bool inside = X - r.Left > 3 && r.Right - X > 3;
@@ -43,7 +43,7 @@ bool TExStringGridPrivate::oleDragRelease(int ACol, int ARow, TShiftState Shift)
     if (mouse.DisjunctRowSelect() && d.DragDropSettings->OleDropSource) {
         if (!(Shift & ssCtrl)) q.ClearRowSelect();
         if ((Shift & ssCtrl) || mouse.DisjunctRowSelectNoCtrl) {
-            const int markRow = mouse.RowSelectPersistent ? q.DisplToRealRow(ARow) : ARow;
+            const int markRow = rowSelectIndex(TShownRow(ARow));
             q.SetRowSelect(markRow, !q.RowSelect(markRow));
             q.OnMouseUp(&q, mbLeft, ssCtrl, ACol, ARow);
         }
@@ -62,7 +62,7 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
         q.GridState() == gsColSizing || d.FMouseSelectMode == TExStringGridPrivate::msResize)
         return;
     d.FSelectionClick = false;
-    const int realCol = q.RealColIndex(ACol);
+    const int realCol = real(TShownCol(ACol)).Value;
     bool allow = !(s.OleColumnsOnly && ARow >= q.FixedRows());
     q.OnOleDrag(&q, ARow, realCol, q.Cells(realCol, ARow), allow);
     if (!allow) {

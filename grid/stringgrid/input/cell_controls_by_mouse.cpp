@@ -26,10 +26,10 @@ bool TExStringGrid::ratingPress(int ACol, int ARow, int RealCol, int X) {
 
 bool TExStringGrid::onCellButton(int ACol, int ARow, int X, int Y) {
     if (ACol < 0 || ARow < 0) return false;
-    const TPoint base = BaseCell(RealColIndex(ACol), ARow);
+    const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
     if (!HasButton(base.X, base.Y)) return false;
     TRect button;
-    GetCellButtonRect(RealToDisplCol(base.X), base.Y, button);
+    GetCellButtonRect(p->shown(TRealCol(base.X)).Value, base.Y, button);
     return button.Contains({X, Y});
 }
 
@@ -55,20 +55,20 @@ bool TExStringGrid::cellButtonPress(int ACol, int ARow, int RealCol, int X, int 
 // A released cell button clicks when it is enabled (its cell may be edited and is no fixed
 // cell) or stands in a fixed row or column, and the release is on it.
 void TExStringGrid::cellButtonRelease(TPoint Pushed, int ACol, int ARow, int X, int Y) {
-    const TPoint base = BaseCell(RealColIndex(ACol), ARow);
-    bool enabled = !IsFixed(RealToDisplCol(base.X), base.Y);
+    const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
+    bool enabled = !IsFixed(p->shown(TRealCol(base.X)).Value, base.Y);
     if (enabled) CanEditCell(base.X, base.Y, enabled);
     const bool inFixedLine = Pushed.Y < FixedRows() || Pushed.X < FixedCols();
     if (!enabled && !p->ControlLook->NoDisabledButtonLook && !inFixedLine) return;
     const bool fixedButton = Pushed.Y < FixedRows() || (Pushed.X < FixedCols() && FixedAsButtons);
-    const bool samePlace = TPoint{RealToDisplCol(base.X), base.Y} == Pushed;
+    const bool samePlace = TPoint{p->shown(TRealCol(base.X)).Value, base.Y} == Pushed;
     if (HasButton(base.X, base.Y) && ((samePlace && onCellButton(ACol, ARow, X, Y)) || fixedButton))
         DoButtonClick(Pushed.X, Pushed.Y);
 }
 
 // The shared bar stands over the hovered cell's right edge while its text is longer than a page.
 void TExStringGrid::hoverCellScrollBar(int ACol, int ARow) {
-    const int realCol = ACol >= 0 ? RealColIndex(ACol) : -1;
+    const int realCol = ACol >= 0 ? p->real(TShownCol(ACol)).Value : -1;
     if (ACol < 0 || ARow < 0 || !HasScrollBar(realCol, ARow)) {
         if (p->FScrollBar) p->FScrollBar->SetVisible(false);
         p->FScrollCol = p->FScrollRow = -1;

@@ -13,8 +13,8 @@ bool TExStringGrid::disjunctCellRelease(TShiftState Shift, int X, int Y) {
     int col = -1, row = -1;
     MouseToCell(X, Y, col, row);
     if (col < 0 || row < 0) return true;
-    const TPoint base = BaseCell(RealColIndex(col), row);
-    const int baseCol = RealToDisplCol(base.X), baseRow = base.Y;
+    const TPoint base = BaseCell(p->real(TShownCol(col)).Value, row);
+    const int baseCol = p->shown(TRealCol(base.X)).Value, baseRow = base.Y;
     if (IsFixed(baseCol, baseRow)) {
         if (!IsFixed(col, row) && !(Shift & ssCtrl)) clearDisjunctCells();
         return true;

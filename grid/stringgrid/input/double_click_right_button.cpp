@@ -37,7 +37,7 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     TMouseActions& mouse = *p->MouseActions;
     int col = -1, row = -1;
     MouseToCell(pt.X, pt.Y, col, row);
-    if (mouse.RangeSelectAndEdit && col >= 0 && row >= 0 && !IsControlCell(RealColIndex(col), row))
+    if (mouse.RangeSelectAndEdit && col >= 0 && row >= 0 && !IsControlCell(p->real(TShownCol(col)).Value, row))
         p->FForceSel = true;
     if (col < 0 && belowTheRows(pt.X, pt.Y)) {
         // A double click under the last row is reported as row -1 (a window may add a row for
@@ -80,7 +80,7 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         TBaseGrid::WndProc(m);
         return;
     }
-    const int realCol = RealColIndex(col);
+    const int realCol = p->real(TShownCol(col)).Value;
     // A double click on a cell's own button belongs to that button alone, found as a press
     // finds it (a merged cell's button is its base cell's).
     if (onCellButton(col, row, pt.X, pt.Y) || onExpandButton(col, row, pt.X, pt.Y)) {
@@ -106,7 +106,7 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     } else if (mouse.RangeSelectAndEdit && IsEditable(col, row)) {
         SetOptions(Options() | goEditing);
         const TPoint base = BaseCell(realCol, row);
-        const TRect r = CellRect(RealToDisplCol(base.X), base.Y);
+        const TRect r = CellRect(p->shown(TRealCol(base.X)).Value, base.Y);
         MouseDown(mbLeft, 0, r.Left + 4, r.Top + 4);
     }
     p->FForceSel = false;
@@ -122,7 +122,7 @@ void TExStringGrid::WMRButtonDown(TMessage& m) {
     const bool valid = col >= 0 && row >= 0;
     if (mouse.SelectOnRightClick && valid && !IsFixed(col, row) &&
         !(mouse.DisjunctCellSelect() && IsSelected(col, row))) {
-        const int realCol = RealColIndex(col);
+        const int realCol = p->real(TShownCol(col)).Value;
         if (!IsControlCell(realCol, row)) {
             if (OnRightClickCell) {
                 FocusCell(col, row);
@@ -139,7 +139,7 @@ void TExStringGrid::WMRButtonDown(TMessage& m) {
             const bool keepHoriz = p->Navigation->KeepHorizScroll;
             const int leftCol = LeftCol();
             if (keepHoriz) BeginUpdate();
-            MoveColRow(RealToDisplCol(base.X), base.Y, true, true);
+            MoveColRow(p->shown(TRealCol(base.X)).Value, base.Y, true, true);
             if (keepHoriz) {
                 SetLeftCol(leftCol);
                 EndUpdate();
@@ -148,7 +148,7 @@ void TExStringGrid::WMRButtonDown(TMessage& m) {
         if (mouse.DisjunctRowSelect()) {
             const bool ctrl = MouseShiftState(m.WParam) & ssCtrl;
             // Kept marks belong to the real row, as the left button marks them.
-            const int markRow = mouse.RowSelectPersistent ? DisplToRealRow(row) : row;
+            const int markRow = p->rowSelectIndex(TShownRow(row));
             if (ctrl || mouse.DisjunctRowSelectNoCtrl) {
                 SetRowSelect(markRow, !RowSelect(markRow));
             } else if (RowSelectCount() > 1 && PopupMenu && RowSelect(markRow)) {
@@ -160,7 +160,7 @@ void TExStringGrid::WMRButtonDown(TMessage& m) {
         }
     }
     OnRightClickCell(this, row, col);
-    if (URLShow() && URLEdit && valid && IsURL(Cells(RealColIndex(col), row))) {
+    if (URLShow() && URLEdit && valid && IsURL(Cells(p->real(TShownCol(col)).Value, row))) {
         FocusCell(col, row);
         ShowEditor();
     }

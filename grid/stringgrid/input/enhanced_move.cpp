@@ -51,7 +51,7 @@ void TExStringGrid::enhancedMoveStep(int ACol, int ARow, int X, int Y) {
     const bool showCells = p->DragDropSettings->ShowCells;
     if (columns && p->Movecell >= FixedCols() && ARow >= 0) {
         if (showCells && !p->MoveForm) makeMovePicture(true);
-        setMoveButton(Cells(RealColIndex(p->Movecell), 0), ColWidths(p->Movecell), RowHeights(ARow));
+        setMoveButton(Cells(p->real(TShownCol(p->Movecell)).Value, 0), ColWidths(p->Movecell), RowHeights(ARow));
     } else if (rows && p->Movecell >= FixedRows() && ACol >= 0) {
         if (showCells && !p->MoveForm) makeMovePicture(false);
         setMoveButton(Cells(0, p->Movecell), ColWidths(ACol), RowHeights(p->Movecell));

@@ -6,7 +6,7 @@
 #include "grid/stringgrid/model/owned_settings.h"
 
 void TExStringGrid::PushButton(int ACol, int ARow, bool Pushed) {
-    const TPoint base = BaseCell(RealColIndex(ACol), ARow);
+    const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
     TCellGraphic* graphic = GetCellGraphic(base.X, base.Y);
     // Only buttons: a node's record keeps its own state in the same flag.
     if (!graphic || (graphic->CellType != ctButton && graphic->CellType != ctBitButton &&
@@ -14,7 +14,7 @@ void TExStringGrid::PushButton(int ACol, int ARow, bool Pushed) {
         return;
     if (graphic->CellBoolean == Pushed) return;
     graphic->CellBoolean = Pushed;
-    RepaintCell(RealToDisplCol(base.X), base.Y);
+    RepaintCell(p->shown(TRealCol(base.X)).Value, base.Y);
 }
 
 void TExStringGrid::headerNodeButtonPress(int ARow) {
@@ -43,10 +43,10 @@ bool TExStringGrid::expandButtonPress(int ACol, int ARow, int RealCol, int X, in
 
 bool TExStringGrid::onExpandButton(int ACol, int ARow, int X, int Y) {
     if (ACol < 0 || ARow < 0) return false;
-    const TPoint base = BaseCell(RealColIndex(ACol), ARow);
+    const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
     if (!HasExpand(base.X, base.Y)) return false;
     TRect button;
-    GetExpandButtonRect(RealToDisplCol(base.X), base.Y, button);
+    GetExpandButtonRect(p->shown(TRealCol(base.X)).Value, base.Y, button);
     return button.Contains({X, Y});
 }
 
@@ -61,10 +61,10 @@ bool TExStringGrid::pushedButtonRelease(int ACol, int ARow, int X, int Y) {
     if (ACol < 0 || ARow < 0) return true;
     cellButtonRelease(pushed, ACol, ARow, X, Y);
     const bool fixedButton = pushed.Y < FixedRows() || (pushed.X < FixedCols() && FixedAsButtons);
-    const TPoint base = BaseCell(RealColIndex(ACol), ARow);
-    const bool samePlace = TPoint{RealToDisplCol(base.X), base.Y} == pushed;
+    const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
+    const bool samePlace = TPoint{p->shown(TRealCol(base.X)).Value, base.Y} == pushed;
     if (HasExpand(base.X, base.Y) && ((samePlace && onExpandButton(ACol, ARow, X, Y)) || fixedButton)) {
-        const bool expanded = ToggleExpand(RealColIndex(pushed.X), pushed.Y);
+        const bool expanded = ToggleExpand(p->real(TShownCol(pushed.X)).Value, pushed.Y);
         DoExpandClick(pushed.X, pushed.Y, expanded);
     }
     return true;
@@ -74,8 +74,8 @@ bool TExStringGrid::pushedButtonRelease(int ACol, int ARow, int X, int Y) {
 void TExStringGrid::hoverExpandButton(int ACol, int ARow, int X, int Y) {
     TPoint hovered{-1, -1};
     if (onExpandButton(ACol, ARow, X, Y) || onCellButton(ACol, ARow, X, Y)) {
-        const TPoint base = BaseCell(RealColIndex(ACol), ARow);
-        hovered = {RealToDisplCol(base.X), base.Y};
+        const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
+        hovered = {p->shown(TRealCol(base.X)).Value, base.Y};
     }
     const TPoint old = p->FHoverButton;
     if (hovered == old) return;

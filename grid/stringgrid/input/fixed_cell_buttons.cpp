@@ -36,9 +36,9 @@ void TExStringGrid::releaseFixedAsButton(int ACol, int ARow) {
     PushButton(pushed.X, pushed.Y, false);
     RepaintCell(pushed.X, pushed.Y);
     if (ACol < 0 || ARow < 0 || p->FDropDownDown) return;
-    const int realCol = RealColIndex(ACol);
+    const int realCol = p->real(TShownCol(ACol)).Value;
     const TPoint base = BaseCell(realCol, ARow);
-    if (RealToDisplCol(base.X) != pushed.X || base.Y != pushed.Y) return;
+    if (p->shown(TRealCol(base.X)).Value != pushed.X || base.Y != pushed.Y) return;
     DoButtonClick(pushed.X, pushed.Y);
     if (HasExpand(base.X, base.Y)) DoExpandClick(pushed.X, pushed.Y, ToggleExpand(base.X, base.Y));
 }
@@ -52,7 +52,7 @@ bool TExStringGrid::fixedDropDownPress(int X, int Y) {
     const int right = r.Right - ((Options() & goColSizing) ? 2 : 0), x = LayoutX(X);
     if (x < r.Right - 16 || x > right) return false;
     // Only where the button is drawn: a hovered fixed cell whose column may show it.
-    if (!IsHoverFixedCell(col, row) || !p->ControlLook->FixedDropDownButton || !CanShowFixedDropDown(RealColIndex(col)))
+    if (!IsHoverFixedCell(col, row) || !p->ControlLook->FixedDropDownButton || !CanShowFixedDropDown(p->real(TShownCol(col)).Value))
         return false;
     p->FDropDownDown = true;
     if (!p->FixedDropDownMenu && !OnFixedDropDownClick) return false;

@@ -210,8 +210,8 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     // higher columns, which stand to the left.
     const uint16_t towards = LayoutKey(key);
     if ((key == VK_RIGHT || key == VK_LEFT) && IsNode(Row()) && IsMergedCell(RealCol(), Row())) {
-        if (towards == VK_RIGHT) ExpandNode(RealRowIndex(Row()));
-        else ContractNode(RealRowIndex(Row()));
+        if (towards == VK_RIGHT) ExpandNode(p->real(TShownRow(Row())).Value);
+        else ContractNode(p->real(TShownRow(Row())).Value);
     } else if ((key == VK_RIGHT || key == VK_LEFT) && (Options() & goRowSelect) && !IsNode(Row()) &&
                VisibleColCount() < ColCount() && (!nav.LeftRightRowSelect || ctrl)) {
         if (towards == VK_LEFT && LeftCol() > FixedCols()) SetLeftCol(LeftCol() - 1);
@@ -273,7 +273,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         EndUpdate();
     }
 
-    const int disjunctRow = mouse.DisjunctRowSelect() && mouse.RowSelectPersistent ? DisplToRealRow(Row()) : Row();
+    const int disjunctRow = mouse.DisjunctRowSelect() ? p->rowSelectIndex(TShownRow(Row())) : Row();
     if (nav.AllowClipboardShortCuts && clipboardKey(key, shift)) return;
     if (key == VK_INSERT && !ctrl && !shiftDown && !alt && nav.AllowInsertRow) {
         insertRowByKey();
@@ -358,7 +358,7 @@ bool TExStringGrid::homeEndKey(uint16_t key, TShiftState shift) {
     const int oldRow = Row(), leftCol = LeftCol();
     auto toBase = [&] {
         const TPoint b = BaseCell(RealCol(), Row());
-        FocusCell(RealToDisplCol(b.X), b.Y);
+        FocusCell(p->shown(TRealCol(b.X)).Value, b.Y);
     };
     auto rowSelection = [&] {
         TMouseActions& mouse = *p->MouseActions;
@@ -469,7 +469,7 @@ void TExStringGrid::insertRowByKey() {
     if (!allow) return;
     const bool filtered = FilterActive;
     SetFilterActive(false);
-    const int real = RealRowIndex(Row());
+    const int real = p->real(TShownRow(Row())).Value;
     if (real < RowCount()) SetRow(real);
     int inserted = Row(), toSelect = Row();
     if (p->Navigation->InsertPosition == pInsertAfter) {
@@ -492,7 +492,7 @@ void TExStringGrid::insertRowByKey() {
 bool TExStringGrid::deleteRowByKey() {
     const bool filtered = FilterActive;
     SetFilterActive(false);
-    const int real = RealRowIndex(Row());
+    const int real = p->real(TShownRow(Row())).Value;
     bool allow = true;
     OnCanDeleteRow(this, real, allow);
     if (!allow) {

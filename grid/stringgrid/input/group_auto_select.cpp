@@ -14,5 +14,5 @@ void TExStringGrid::autoSelectGroup(int ACol, int ARow) {
         return;
     }
     // The marks are kept by stored row only while they persist, as the painter reads them.
-    for (int r = ARow + 1; r <= last; ++r) SetRowSelect(mouse.RowSelectPersistent ? DisplToRealRow(r) : r, true);
+    for (int r = ARow + 1; r <= last; ++r) SetRowSelect(p->rowSelectIndex(TShownRow(r)), true);
 }

@@ -15,7 +15,7 @@ const QString CellScheme = QStringLiteral("CELL://");
 } // namespace
 
 bool TExStringGrid::htmlCellPress(int ACol, int ARow, int X, int Y) {
-    const int realCol = RealColIndex(ACol);
+    const int realCol = p->real(TShownCol(ACol)).Value;
     QString text = GetCellEx(realCol, ARow);
     const bool html = TextType(text, EnableHTML) == TextTypeHTML;
     if (!URLShow() && !html) return false;
@@ -95,5 +95,5 @@ bool TExStringGrid::htmlCellPress(int ACol, int ARow, int X, int Y) {
 void TExStringGrid::htmlButtonRelease() {
     if (!p->FCtrlDown) return;
     p->FCtrlDown = false;
-    RepaintCell(RealToDisplCol(p->FCtrlXY.X), p->FCtrlXY.Y);
+    RepaintCell(p->shown(TRealCol(p->FCtrlXY.X)).Value, p->FCtrlXY.Y);
 }

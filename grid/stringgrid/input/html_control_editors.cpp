@@ -68,7 +68,7 @@ bool TExStringGrid::ControlEditKey(TWinControl& Editor, QChar& Key) {
     } else if (Navigation().AdvanceAuto()) {
         AdvanceCell(Col(), Row(), true, false, true, false, true);
     } else {
-        EditNextHTMLControl(RealToDisplCol(cell.X), cell.Y, id);
+        EditNextHTMLControl(p->shown(TRealCol(cell.X)).Value, cell.Y, id);
     }
     return true;
 }
@@ -151,7 +151,7 @@ void TExStringGrid::ControlComboSelect(TObject* /*Sender*/) {
 }
 
 void TExStringGrid::EditNextHTMLControl(int ACol, int ARow, const QString& ControlID) {
-    const int realCol = RealColIndex(ACol);
+    const int realCol = p->real(TShownCol(ACol)).Value;
     const QString text = GetCellEx(realCol, ARow);
     const QString next = GetNextHTMLControlID(text, ControlID);
     THTMLDrawResults found;

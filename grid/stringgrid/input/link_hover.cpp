@@ -16,11 +16,11 @@ void TExStringGrid::linkHover(int ACol, int ARow, int X, int Y) {
     const bool valid = ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount();
     if (valid) {
         // A merged cell's text is its base cell's, painted and pressed there.
-        const TPoint base = BaseCell(RealColIndex(ACol), ARow);
-        ACol = RealToDisplCol(base.X);
+        const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
+        ACol = p->shown(TRealCol(base.X)).Value;
         ARow = base.Y;
     }
-    const QString text = valid ? GetFormattedCell(RealColIndex(ACol), ARow) : QString();
+    const QString text = valid ? GetFormattedCell(p->real(TShownCol(ACol)).Value, ARow) : QString();
     const bool html = valid && TextType(text, EnableHTML) == TextTypeHTML;
     if (valid && URLShow() && !html && IsURL(text)) onLink = true;
 
@@ -82,7 +82,7 @@ bool TExStringGrid::anchorCellHint(int ACol, int ARow, TPoint Pos, QString& Hint
     if (!cellHTMLHitTest(ACol, ARow, Pos.X, Pos.Y, hit) || !hit.ControlType.isEmpty() || hit.HitHref.isEmpty())
         return false;
     QString hint = hit.HitTitle.isEmpty() ? hit.HitHref : hit.HitTitle;
-    OnAnchorHint(this, ARow, RealColIndex(ACol), hint);
+    OnAnchorHint(this, ARow, p->real(TShownCol(ACol)).Value, hint);
     p->FLastAnchorHint = hint;
     HintStr = hint;
     HintPos = {Pos.X + 8, Pos.Y - 16};

@@ -13,9 +13,9 @@ constexpr int TextTypeHTML = 1, TextTypeWide = 5;
 
 // The shown cell a hint belongs to: the base of a merged cell, looked up by the stored column
 // (merged ranges are kept by it) and shown again by its display column.
-TPoint hintCell(const TExStringGrid& Grid, int ACol, int ARow) {
-    const TPoint base = Grid.BaseCell(Grid.RealColIndex(ACol), ARow);
-    return {Grid.RealToDisplCol(base.X), base.Y};
+TPoint hintCell(const TExStringGridPrivate& Grid, TShownCol ACol, int ARow) {
+    const TPoint base = Grid.q.BaseCell(Grid.real(ACol).Value, ARow);
+    return {Grid.shown(TRealCol(base.X)).Value, base.Y};
 }
 }  // namespace
 
@@ -59,7 +59,7 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
 
     // A hint shown for one cell goes when the pointer reaches another base cell, or no cell.
     if (p->FLastHintPos.X >= 0) {
-        const TPoint base = col >= 0 && row >= 0 ? hintCell(*this, col, row) : TPoint{-1, -1};
+        const TPoint base = col >= 0 && row >= 0 ? hintCell(*p, TShownCol(col), row) : TPoint{-1, -1};
         if (base != p->FLastHintPos) CancelCellHint();
     }
     // Likewise the balloon: the tool-tip window asks for the balloon of LastBalloonPos again.
@@ -154,12 +154,12 @@ bool TExStringGrid::PrepareCellHint(TPoint Pos, QString& HintStr, TPoint& HintPo
     int col = -1, row = -1;
     MouseToCell(Pos.X, Pos.Y, col, row);
     if (col < 0 || row < 0) return false;
-    const TPoint base = hintCell(*this, col, row);
+    const TPoint base = hintCell(*p, TShownCol(col), row);
     col = base.X;
     row = base.Y;
     p->FLastHintPos = {col, row};
     const TRect r = CellRect(col, row);
-    const int realCol = RealColIndex(col);
+    const int realCol = p->real(TShownCol(col)).Value;
     // A cell's comment is its hint, shown at the top-right corner where its mark sits; mirrored,
     // the mark and so the hint stand at the top-left.
     const int markX = UseRightToLeftAlignment() ? r.Left : r.Right;

@@ -59,7 +59,7 @@ bool TExStringGrid::tabStep(bool Backward, bool& Again) {
     };
     auto toBase = [&] {
         const TPoint b = BaseCell(RealCol(), Row());
-        if (b.X != RealCol() || b.Y != Row()) FocusCell(RealToDisplCol(b.X), b.Y);
+        if (b.X != RealCol() || b.Y != Row()) FocusCell(p->shown(TRealCol(b.X)).Value, b.Y);
     };
 
     const int col = Col(), row = Row();
@@ -72,7 +72,7 @@ bool TExStringGrid::tabStep(bool Backward, bool& Again) {
     } else if (Backward && col > firstNormal) {
         int found = -1;
         for (int c = col - 1; c >= firstNormal; --c)
-            if (CanTabToCell(c, row) && IsBaseCell(RealColIndex(c), row)) {
+            if (CanTabToCell(c, row) && IsBaseCell(p->real(TShownCol(c)).Value, row)) {
                 found = c;
                 break;
             }
@@ -156,7 +156,7 @@ bool TExStringGrid::tabStep(bool Backward, bool& Again) {
 // From the last column: the first cell of the next row that can take the Tab, or of a later one.
 void TExStringGrid::tabToNextRow(int ARow) {
     for (int c = FirstNormalCol(); c < ColCount(); ++c)
-        if (IsBaseCell(RealColIndex(c), ARow + 1) && CanTabToCell(c, ARow + 1)) {
+        if (IsBaseCell(p->real(TShownCol(c)).Value, ARow + 1) && CanTabToCell(c, ARow + 1)) {
             FlagScope forced(p->FForceSel);
             FocusCell(c, ARow + 1);
             return;

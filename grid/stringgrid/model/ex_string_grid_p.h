@@ -87,10 +87,25 @@ public:
     std::vector<TRealCol> realCols(TShownCol From, TShownCol To) const;
     // The last shown column at or before a stored one: a range ending on a hidden column ends there.
     TShownCol lastShownUpTo(TRealCol ACol) const { return shown(ACol) - (q.IsHiddenColumn(ACol.Value) ? 1 : 0); }
+    // A cell is stored by its real column and its shown row.
+    QString cellEx(TRealCol ACol, TShownRow ARow) { return q.GetCellEx(ACol.Value, ARow.Value); }
+    void setCellEx(TRealCol ACol, TShownRow ARow, const QString& Value) { q.SetCellEx(ACol.Value, ARow.Value, Value); }
+    bool editable(TShownCol ACol, TShownRow ARow) { return q.IsEditable(ACol.Value, ARow.Value); }
+    // Listeners are told the real columns of a shown range.
+    void cellsChanged(TShownCol Left, TShownRow Top, TShownCol Right, TShownRow Bottom) {
+        q.CellsChanged(TRect{real(Left).Value, Top.Value, real(Right).Value, Bottom.Value});
+    }
+    static TShownRect shownRect(const TGridRect& R) {
+        return {TShownCol(R.Left), TShownCol(R.Right), TShownRow(R.Top), TShownRow(R.Bottom)};
+    }
+    static TGridRect gridRect(const TShownRect& R) { return {R.Left.Value, R.Top.Value, R.Right.Value, R.Bottom.Value}; }
     // The marks kept by row: the modified mark by real row; the disjunct selection mark by real
     // row with RowSelectPersistent, else by shown row (the grid's RowSelect index).
     void markModified(TShownRow ARow);
     int rowSelectIndex(TShownRow ARow) const;
+    // The shown row a selection mark stands for; none (-1) while that row is hidden.
+    TShownRow rowOfSelectIndex(int Index) const;
+    bool rowSelectedShown(TShownRow ARow) { return q.RowSelect(rowSelectIndex(ARow)); }
     void selectOnly(TShownRow ARow);
     // Empties the shown columns From..To of rows Top..Bottom; hidden columns inside keep theirs.
     void clearShownRect(TShownCol From, TShownCol To, TShownRow Top, TShownRow Bottom);
@@ -223,9 +238,9 @@ public:
     // when refused; one cell of a selection fill the same way (no events for the top-left cell);
     // the fill of a single row or column from its first cells, true for a number or date series,
     // false for texts repeated every Period cells; the ID the binary stream's header carries.
-    bool pasteTextField(int ACol, int ARow, const QString& Field);
-    bool fillCell(int ACol, int ARow, const QString& Value, bool TopLeft);
-    bool fillSeries(const TGridRect& S, int Period);
+    bool pasteTextField(TShownCol ACol, TShownRow ARow, const QString& Field);
+    bool fillCell(TShownCol ACol, TShownRow ARow, const QString& Value, bool TopLeft);
+    bool fillSeries(const TShownRect& S, int Period);
     qint64 cellStreamID() const;
     // The grid's cell block of shown columns From..To, rows Top..Bottom, as a grid with nothing
     // hidden writes it: hidden columns inside stay out, as they do from the text copy. Loaded
@@ -250,6 +265,11 @@ public:
     TPoint findInRange(TPoint StartCell, const QString& s, TFindParams FindParams);
     bool matchFindCell(int ACol, int ARow);
     void gotoFoundCell(int ACol, int ARow, TFindParams FindParams);
+    // The scan names a real column with fnIncludeHiddenColumns, else a shown one; a real row (the
+    // all-rows numbering) with fnIncludeHiddenRows, else a shown one.
+    TRealCol foundCol(int ACol, TFindParams FindParams) const {
+        return (FindParams & fnIncludeHiddenColumns) ? TRealCol(ACol) : real(TShownCol(ACol));
+    }
     // The text a search tests and writes back at a found cell.
     QString foundCellText(TPoint Cell, TFindParams FindParams);
     void setFoundCellText(TPoint Cell, TFindParams FindParams, const QString& Value);

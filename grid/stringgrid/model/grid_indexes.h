@@ -30,3 +30,9 @@ using TShownCol = TGridIndex<struct TShownColKind>;
 using TRealCol = TGridIndex<struct TRealColKind>;
 using TShownRow = TGridIndex<struct TShownRowKind>;
 using TRealRow = TGridIndex<struct TRealRowKind>;
+
+// A rectangle of shown cells, as a selection is.
+struct TShownRect {
+    TShownCol Left, Right;
+    TShownRow Top, Bottom;
+};

@@ -56,7 +56,7 @@ int TExStringGrid::SelectedRowCount() {
     if (p->MouseActions->DisjunctRowSelect()) return countSet(p->FRowSelect);
     const TGridRect s = Selection();
     const int bottom = std::min(s.Bottom, RowCount() - FixedFooters() - 1);
-    const int left = RealColIndex(s.Left);
+    const int left = p->real(TShownCol(s.Left)).Value;
     const int span = CellSpan(left, s.Top).Y;
     if (span > 0 && s.Top + span > bottom) return span + 1;
     return std::abs(s.Top - bottom) + 1 + CellSpan(left, bottom).Y;
@@ -65,9 +65,9 @@ int TExStringGrid::SelectedRowCount() {
 int TExStringGrid::SelectedColCount() {
     if (p->MouseActions->DisjunctColSelect()) return countSet(p->FColSelect);
     const TGridRect s = Selection();
-    const int span = CellSpan(RealColIndex(s.Left), s.Top).X;
+    const int span = CellSpan(p->real(TShownCol(s.Left)).Value, s.Top).X;
     if (span > 0 && s.Left + span > s.Right) return span + 1;
-    return std::abs(s.Left - s.Right) + 1 + CellSpan(RealColIndex(s.Right), s.Top).X;
+    return std::abs(s.Left - s.Right) + 1 + CellSpan(p->real(TShownCol(s.Right)).Value, s.Top).X;
 }
 
 int TExStringGrid::SelectedRow(int Index) {
@@ -84,6 +84,11 @@ void TExStringGridPrivate::markModified(TShownRow ARow) { q.SetRowModified(real(
 
 int TExStringGridPrivate::rowSelectIndex(TShownRow ARow) const {
     return MouseActions->RowSelectPersistent ? real(ARow).Value : ARow.Value;
+}
+
+TShownRow TExStringGridPrivate::rowOfSelectIndex(int Index) const {
+    if (!MouseActions->RowSelectPersistent) return TShownRow(Index);
+    return q.IsHiddenRow(Index) ? TShownRow(-1) : shown(TRealRow(Index));
 }
 
 void TExStringGridPrivate::selectOnly(TShownRow ARow) {

@@ -24,10 +24,10 @@ TRichEdit* TExStringGrid::RichEdit() {
 
 void TExStringGrid::DrawRichTextCell(int ACol, int ARow, TRect R, TCanvas& ACanvas) {
     TRichEdit& edit = *RichEdit();
-    edit.LoadRTF(GetCellEx(RealColIndex(ACol), ARow));
+    edit.LoadRTF(p->cellEx(p->real(TShownCol(ACol)), TShownRow(ARow)));
 
     const TMouseActions& mouse = MouseActions();
-    const int selRow = mouse.RowSelectPersistent ? DisplToRealRow(ARow) : ARow;
+    const int selRow = p->rowSelectIndex(TShownRow(ARow));
     const bool focusedCurrent =
         ACol == Col() && ARow == Row() && Focused() && !(Options() & goDrawFocusSelected);
     const bool selected = (Selection().Contains(ACol, ARow) && !focusedCurrent && !mouse.DisjunctRowSelect()) ||

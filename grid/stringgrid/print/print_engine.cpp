@@ -111,7 +111,7 @@ void TGridPrintEngine::choosePrintable() {
     for (int r = 0; r < g.RowCount(); ++r) {
         if (r < g.FixedRows() && ps.FixedCellsAlways) continue;
         if (mouse.DisjunctRowSelect())
-            rowPrints_[r] = g.RowSelect(mouse.RowSelectPersistent ? g.DisplToRealRow(r) : r);
+            rowPrints_[r] = TExStringGridPrivate::of(g).rowSelectedShown(TShownRow(r));
         else
             rowPrints_[r] = r >= std::min(sel.Top, sel.Bottom) && r <= std::max(sel.Top, sel.Bottom);
     }

@@ -102,7 +102,7 @@ void TExStringGrid::WMTimer(TMessage&) {
         // Cells are stored by real column: a hidden column shifts the ones shown after it.
         auto blinking = [this](int c, int r) {
             if (c < ColCount() && r < RowCount() &&
-                Cells(RealColIndex(c), r).contains(QStringLiteral("<BLI"), Qt::CaseInsensitive))
+                Cells(p->real(TShownCol(c)).Value, r).contains(QStringLiteral("<BLI"), Qt::CaseInsensitive))
                 RepaintCell(c, r);
         };
         const int lastRow = std::min(RowCount() - 1, TopRow() + VisibleRowCount());
@@ -204,7 +204,7 @@ void TExStringGrid::disjunctCellsByKey(uint16_t Key, TShiftState Shift, TGridRec
     }
     if (Key != VK_SPACE) return;
     const TPoint base = BaseCell(RealCol(), Row());
-    const int baseCol = RealToDisplCol(base.X), baseRow = base.Y;
+    const int baseCol = p->shown(TRealCol(base.X)).Value, baseRow = base.Y;
     if (IsFixed(baseCol, baseRow)) return;
     bool allow = true;
     OnSelectCell(this, baseCol, baseRow, allow);
@@ -249,7 +249,7 @@ void TExStringGrid::CellControlsUpdate(bool RebuildList) {
             for (int c = 0; c < TotalColCount(); ++c)
                 if (HasCellProperties(c, r))
                     if (TControl* control = GetCellProperties(c, r)->Control())
-                        list.AddControl(c, RealRowIndex(r), control);
+                        list.AddControl(c, p->real(TShownRow(r)).Value, control);
         p->FNumCellControls = list.Count();
     }
     if (p->FNumCellControls == 0) return;
@@ -262,8 +262,8 @@ void TExStringGrid::CellControlsUpdate(bool RebuildList) {
             continue;
         }
         // The list holds real columns and rows; the control stands where its cell shows.
-        const int c = RealToDisplCol(item->X());
-        const int r = RealToDisplRow(item->Y());
+        const int c = p->shown(TRealCol(item->X())).Value;
+        const int r = p->shown(TRealRow(item->Y())).Value;
         // Controls of fixed cells stay where they are.
         if (c < FixedCols() || r < FixedRows()) continue;
         const bool inView = c >= LeftCol() && c <= LeftCol() + VisibleColCount() && r >= TopRow() &&

@@ -64,12 +64,14 @@ void TExStringGrid::SetSearchCell(TPoint Value) { p->FSearchCell = Value; }
 
 bool TExStringGridPrivate::matchFindCell(int ACol, int ARow) {
     const TFindParams params = FFindParams;
-    const int realCol = (params & fnIncludeHiddenColumns) ? ACol : q.RealColIndex(ACol);
+    const TRealCol col = foundCol(ACol, params);
     // A merged range is one cell: only its base cell is tested.
-    const int displRow = (params & fnIncludeHiddenRows) ? q.DisplRowIndex(ARow) : ARow;
-    if (!(params & fnIncludeHiddenRows) || !q.IsHiddenRow(ARow))
-        if (q.IsMergedNonBaseCell(realCol, displRow)) return false;
-    QString text = (params & fnIncludeHiddenRows) ? q.AllCells(realCol, ARow) : q.GetCellEx(realCol, ARow);
+    const bool allRows = params & fnIncludeHiddenRows;
+    if (!allRows || !q.IsHiddenRow(ARow)) {
+        const TShownRow row = allRows ? shown(TRealRow(ARow)) : TShownRow(ARow);
+        if (q.IsMergedNonBaseCell(col.Value, row.Value)) return false;
+    }
+    QString text = foundCellText({ACol, ARow}, params);
     if (params & fnIgnoreHTMLTags) text = HTMLToPlainText(text);
     const QString& find = FFindText;
     if (find == emptyCellText) return text.isEmpty();
@@ -144,7 +146,8 @@ TPoint TExStringGridPrivate::findInRange(TPoint StartCell, const QString& s, TFi
             const int c = byRows ? i : o;
             const int r = byRows ? o : i;
             q.ExportNotification(esExportNewRow, r);
-            if (q.IsIgnoredColumn(c) || !matchFindCell(c, r)) continue;
+            // The ignored columns are listed by real column, as the sort reads them.
+            if (q.IsIgnoredColumn(foundCol(c, FindParams).Value) || !matchFindCell(c, r)) continue;
             FSearchCell = {c, r};
             if (FindParams & fnAutoGoto) gotoFoundCell(c, r, FindParams);
             return {c, r};
@@ -170,16 +173,15 @@ void TExStringGridPrivate::gotoFoundCell(int ACol, int ARow, TFindParams FindPar
         }
         // A row still hidden (by a filter) cannot become current.
         if (q.IsHiddenRow(row)) return;
-        row = q.DisplRowIndex(row);
     }
-    const int col = (FindParams & fnIncludeHiddenColumns) ? q.RealToDisplCol(ACol) : ACol;
+    const TShownRow shownRow = (FindParams & fnIncludeHiddenRows) ? shown(TRealRow(row)) : TShownRow(row);
+    const TShownCol shownCol = (FindParams & fnIncludeHiddenColumns) ? shown(TRealCol(ACol)) : TShownCol(ACol);
     if (q.MouseActions().DisjunctRowSelect()) {
-        q.ClearRowSelect();
-        q.SetRowSelect(row, true);
-        q.SetRow(row);
+        selectOnly(shownRow);
+        q.SetRow(shownRow.Value);
     } else {
-        q.SetCol(col);
-        q.SetRow(row);
+        q.SetCol(shownCol.Value);
+        q.SetRow(shownRow.Value);
     }
 }
 
@@ -213,14 +215,14 @@ TPoint TExStringGrid::FindNext() {
 }
 
 QString TExStringGridPrivate::foundCellText(TPoint Cell, TFindParams FindParams) {
-    const int realCol = (FindParams & fnIncludeHiddenColumns) ? Cell.X : q.RealColIndex(Cell.X);
-    return (FindParams & fnIncludeHiddenRows) ? q.AllCells(realCol, Cell.Y) : q.GetCellEx(realCol, Cell.Y);
+    const TRealCol col = foundCol(Cell.X, FindParams);
+    return (FindParams & fnIncludeHiddenRows) ? q.AllCells(col.Value, Cell.Y) : cellEx(col, TShownRow(Cell.Y));
 }
 
 void TExStringGridPrivate::setFoundCellText(TPoint Cell, TFindParams FindParams, const QString& Value) {
-    const int realCol = (FindParams & fnIncludeHiddenColumns) ? Cell.X : q.RealColIndex(Cell.X);
-    if (FindParams & fnIncludeHiddenRows) q.SetAllCells(realCol, Cell.Y, Value);
-    else q.SetCellEx(realCol, Cell.Y, Value);
+    const TRealCol col = foundCol(Cell.X, FindParams);
+    if (FindParams & fnIncludeHiddenRows) q.SetAllCells(col.Value, Cell.Y, Value);
+    else setCellEx(col, TShownRow(Cell.Y), Value);
 }
 
 int TExStringGrid::Replace(const QString& OrigStr, const QString& NewStr, TFindParams FindParams) {
@@ -230,9 +232,10 @@ int TExStringGrid::Replace(const QString& OrigStr, const QString& NewStr, TFindP
     BeginUpdate();
     for (TPoint cell = Find({-1, -1}, OrigStr, FindParams); cell.X >= 0; cell = Find(cell, OrigStr, FindParams)) {
         p->setFoundCellText(cell, FindParams, replaceIgnoringCase(p->foundCellText(cell, FindParams), OrigStr, NewStr));
+        // The mark is kept by real row, a hidden one's too.
         if (ShowModified().Enabled) {
-            const bool hiddenRow = (FindParams & fnIncludeHiddenRows) && IsHiddenRow(cell.Y);
-            if (!hiddenRow) SetRowModified((FindParams & fnIncludeHiddenRows) ? DisplRowIndex(cell.Y) : cell.Y, true);
+            if (FindParams & fnIncludeHiddenRows) SetRowModified(cell.Y, true);
+            else p->markModified(TShownRow(cell.Y));
         }
         ++count;
     }

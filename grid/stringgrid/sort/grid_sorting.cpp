@@ -118,8 +118,7 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
     permute(Rows, From, [&](int r) { return q.RowHeights(r); }, [&](int r, int h) { q.SetRowHeights(r, h); });
 
     if (MouseActions->DisjunctRowSelect() && Navigation->MoveRowOnSort) {
-        const bool persistent = MouseActions->RowSelectPersistent;
-        auto key = [&](int r) { return persistent ? q.RealRowIndex(r) : r; };
+        auto key = [&](int r) { return rowSelectIndex(TShownRow(r)); };
         std::vector<bool>& flags = FRowSelect;
         permute(Rows, From,
                 [&](int r) {
@@ -142,11 +141,13 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
     }
 
     if (ShowModified->Enabled) {
+        // The marks are kept by real row.
         TIntList& modified = *FModifiedRows;
-        permute(Rows, From, [&](int r) { return r < modified.Count() ? modified.GetInteger(r) : 0; },
+        auto key = [&](int r) { return real(TShownRow(r)).Value; };
+        permute(Rows, From, [&](int r) { return key(r) < modified.Count() ? modified.GetInteger(key(r)) : 0; },
                 [&](int r, int v) {
-                    while (modified.Count() <= r) modified.Insert(modified.Count(), 0);
-                    modified.SetInteger(r, v);
+                    while (modified.Count() <= key(r)) modified.Insert(modified.Count(), 0);
+                    modified.SetInteger(key(r), v);
                 });
     }
 
