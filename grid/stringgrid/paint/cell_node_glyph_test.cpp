@@ -104,6 +104,51 @@ TEST_F(NodeGlyphPainting, ChildRowsCarryTheTreeWithABranchToTheirText) {
         << "none in the fixed row";
 }
 
+// In an indented row of the tree, a decoration of column 0 and the rectangle OnDrawCell gets
+// start at the row's indent, right of the tree lines; without the tree they start at the cell.
+TEST_F(NodeGlyphPainting, DecorationsAndTheDrawEventOfAnIndentedRowStartRightOfTheTree) {
+    grid->AddCheckBox(0, 2, true, false);
+    const int indent = grid->GetRowIndent(2);
+    ASSERT_GT(indent, 0);
+    TRect given;
+    grid->OnDrawCell = [&](TObject*, int ACol, int ARow, TRect Rect, TGridDrawState) {
+        if (ACol == 0 && ARow == 2) given = Rect;
+    };
+    paint();
+    const TRect plain = given;
+    grid->CellNode().SetShowTree(true);
+    const QImage image = paint();
+    EXPECT_EQ(given.Left, plain.Left + indent);
+    EXPECT_EQ(given.Right, plain.Right);
+    const TRect c = cell(0, 2);
+    int beside = 0, past = 0;
+    for (int y = c.Top; y < c.Bottom; ++y)
+        for (int x = c.Left; x < c.Right - 1; ++x) {
+            const TColor colour = colorAt(image, x, y);
+            if (colour == Paper || colour == Red) continue;
+            (x < c.Left + indent ? beside : past) += 1;
+        }
+    EXPECT_EQ(beside, 0) << "the check box is drawn over the tree lines";
+    EXPECT_GT(past, 0);
+}
+
+// With disjunct row selection, a node glyph shows the selection colour behind it on the rows
+// selected, not on the current row when that is not among them.
+TEST_F(NodeGlyphPainting, LeafGlyphsShowTheSelectionColourOfDisjunctSelectedRowsOnly) {
+    grid->CellNode().SetNodeType(cnLeaf);
+    grid->SetOptions(grid->Options() | goRowSelect);
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    grid->SetRow(3);
+    grid->SetRowSelect(1, true);
+    const QImage image = paint();
+    const auto selectionIn = [&](int row) {
+        const TRect c = cell(0, row);
+        return countColor(image, {c.Left, c.Top, c.Left + 24, c.Bottom}, grid->SelectionColor());
+    };
+    EXPECT_GT(selectionIn(1), 0);
+    EXPECT_EQ(selectionIn(3), 0);
+}
+
 TEST_F(NodeGlyphPainting, RaisedAndSunkenBoxesDifferWithoutLeavingTheCell) {
     grid->CellNode().SetNodeType(cnGlyph);  // no glyphs set: the edged box
     const QImage image = paint();
