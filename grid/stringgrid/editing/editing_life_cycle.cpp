@@ -116,13 +116,17 @@ void TExStringGrid::ShowInplaceEdit() {
 }
 
 void TExStringGrid::HideInplaceEdit() {
-    p->stopFixedCellEdit();
-    if (!p->EditMode) return;
-    HideEditor();
-    HideEditControl(Col(), Row());
-    p->EditMode = false;
-    if (GridState() == gsEditing) SetGridState(gsNormal);
-    SelectCell(Col(), Row());
+    if (p->closeInplaceEdit()) SelectCell(Col(), Row());
+}
+
+bool TExStringGridPrivate::closeInplaceEdit() {
+    stopFixedCellEdit();
+    if (!EditMode) return false;
+    q.HideEditor();
+    q.HideEditControl(q.Col(), q.Row());
+    EditMode = false;
+    if (q.GridState() == gsEditing) q.SetGridState(gsNormal);
+    return true;
 }
 
 void TExStringGrid::HideCellEdit() { HideEditControl(Col(), Row()); }

@@ -60,6 +60,9 @@ public:
     // members they drive, through here; the grid befriends this class alone.
     static TExStringGridPrivate& of(TExStringGrid& grid) { return grid.Private(); }
     void hideInplaceEdit() { q.HideInplaceEdit(); }
+    // Puts an open edit away into its cell, without the select-cell check HideInplaceEdit runs
+    // after it; false when none was open.
+    bool closeInplaceEdit();
     void keyDown(uint16_t& Key, TShiftState Shift) { q.KeyDown(Key, Shift); }
     void keyPress(QChar& Key) { q.KeyPress(Key); }
     bool selectCell(int ACol, int ARow) { return q.SelectCell(ACol, ARow); }
