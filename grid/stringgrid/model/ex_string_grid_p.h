@@ -175,6 +175,9 @@ public:
     // Column 0 answers the shared row check box with HotmailRowSelect.
     bool answersRowCheckBox(int ACol, int ARow) const;
     bool rowSelected(int ARow) const;
+    // How far the tree lines of column 0 move the cell's decoration from its left edge: the row's
+    // indent where the tree is shown, else 0.
+    int treeIndent(int RealCol, int ARow) const;
     void moveFooterRow(int From, int To);
     // The decoration's own extent, before a full alignment widens it.
     TPoint decorationExtent(int ACol, int ARow, const TCellGraphic& g, int Margin);
@@ -424,6 +427,9 @@ public:
     bool FSpecialEditor = false;
     bool FShowEditProcess = false;
     bool FEntered = false;
+    // An edit is being put away: whoever puts it away checks the current cell, not the focus
+    // coming back to the grid.
+    bool FPuttingEditAway = false;
     bool FBlockKill = false;
     bool FValidating = false;
     bool FNoEditChange = false;

@@ -30,12 +30,11 @@ void TCellPainter::drawTreeLines(TRect R, int Indent) {
 // The tree in column 0; what is painted after it (a decoration, the draw events) starts at the
 // row's indent, right of its lines.
 void TCellPainter::drawRowTreeLines() {
-    const TCellNode& node = g.CellNode();
-    if (RealCol != 0 || ARow < g.FixedRows() || !g.HasNodes() || !node.ShowTree() || node.NodeIndent() <= 0) return;
-    const int indent = g.GetRowIndent(ARow);
-    drawRowTree(indent);
-    TreeIndent = indent;
-    Rect.Left += indent;
+    TreeIndent = d.treeIndent(RealCol, ARow);
+    // Rows outside every node have no tree; their lines would lie left of the cell.
+    if (TreeIndent <= 0) return;
+    drawRowTree(TreeIndent);
+    Rect.Left += TreeIndent;
 }
 
 // The tree through column 0 of every row under a node: a branch to the row's text (across the
@@ -43,8 +42,6 @@ void TCellPainter::drawRowTreeLines() {
 void TCellPainter::drawRowTree(int indent) {
     const TCellNode& node = g.CellNode();
     const int step = node.NodeIndent(), level = indent / step;
-    // Rows outside every node have no tree; their lines would lie left of the cell.
-    if (level <= 0) return;
     const TPen saved = canvas.Pen;
     canvas.Pen.Color = node.TreeColor();
     canvas.Pen.Width = 1;

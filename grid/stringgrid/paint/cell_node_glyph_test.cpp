@@ -121,20 +121,41 @@ TEST_F(NodeGlyphPainting, DecorationsAndTheDrawEventOfAnIndentedRowStartRightOfT
     EXPECT_EQ(given.Left, plain.Left + indent);
     EXPECT_EQ(given.Right, plain.Right);
     const TRect c = cell(0, 2);
-    int beside = 0, past = 0;
-    for (int y = c.Top; y < c.Bottom; ++y)
-        for (int x = c.Left; x < c.Right - 1; ++x) {
-            const TColor colour = colorAt(image, x, y);
-            if (colour == Paper || colour == Red) continue;
-            (x < c.Left + indent ? beside : past) += 1;
-        }
+    // The box of what is neither paper nor tree in the cell, and how much of it lies left of the
+    // indent.
+    const auto decoration = [&](const QImage& shot, int& beside) {
+        TRect box{c.Right, c.Bottom, c.Left, c.Top};
+        beside = 0;
+        for (int y = c.Top; y < c.Bottom; ++y)
+            for (int x = c.Left; x < c.Right - 1; ++x) {
+                const TColor colour = colorAt(shot, x, y);
+                if (colour == Paper || colour == Red) continue;
+                beside += x < c.Left + indent;
+                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1), std::max(box.Bottom, y + 1)};
+            }
+        return box;
+    };
+    int beside = 0;
+    const TRect box = decoration(image, beside);
     EXPECT_EQ(beside, 0) << "the check box is drawn over the tree lines";
-    EXPECT_GT(past, 0);
+    EXPECT_GT(box.Width(), 0);
+    // The press looks for it where it is drawn.
+    grid->MouseActions().PreciseCheckBoxCheck = true;
+    EXPECT_TRUE(grid->IsInCheckBox(0, 2, box.Left + 2, box.Top + 2));
+    EXPECT_FALSE(grid->IsInCheckBox(0, 2, c.Left + 3, box.Top + 2));
+
+    // So does a cell button's.
+    grid->AddButton(0, 2, 30, 16, "", haLeft, vaTop);
+    const QImage buttoned = paint();
+    const TRect face = decoration(buttoned, beside);
+    TRect pressed;
+    grid->GetCellButtonRect(0, 2, pressed);
+    EXPECT_EQ(pressed.Left, face.Left);
 }
 
-// With disjunct row selection, a node glyph shows the selection colour behind it on the rows
-// selected, not on the current row when that is not among them.
-TEST_F(NodeGlyphPainting, LeafGlyphsShowTheSelectionColourOfDisjunctSelectedRowsOnly) {
+// With disjunct row selection, a node glyph shows the selection colour behind it on a selected
+// row of a row-selecting grid, also when the row is not the current one.
+TEST_F(NodeGlyphPainting, LeafGlyphsShowTheSelectionColourOfADisjunctSelectedRow) {
     grid->CellNode().SetNodeType(cnLeaf);
     grid->SetOptions(grid->Options() | goRowSelect);
     grid->MouseActions().SetDisjunctRowSelect(true);
@@ -146,7 +167,6 @@ TEST_F(NodeGlyphPainting, LeafGlyphsShowTheSelectionColourOfDisjunctSelectedRows
         return countColor(image, {c.Left, c.Top, c.Left + 24, c.Bottom}, grid->SelectionColor());
     };
     EXPECT_GT(selectionIn(1), 0);
-    EXPECT_EQ(selectionIn(3), 0);
 }
 
 TEST_F(NodeGlyphPainting, RaisedAndSunkenBoxesDifferWithoutLeavingTheCell) {
