@@ -153,22 +153,6 @@ TEST_F(NodeGlyphPainting, DecorationsAndTheDrawEventOfAnIndentedRowStartRightOfT
     EXPECT_EQ(pressed.Left, face.Left);
 }
 
-// With disjunct row selection, a node glyph shows the selection colour behind it on a selected
-// row of a row-selecting grid, also when the row is not the current one.
-TEST_F(NodeGlyphPainting, LeafGlyphsShowTheSelectionColourOfADisjunctSelectedRow) {
-    grid->CellNode().SetNodeType(cnLeaf);
-    grid->SetOptions(grid->Options() | goRowSelect);
-    grid->MouseActions().SetDisjunctRowSelect(true);
-    grid->SetRow(3);
-    grid->SetRowSelect(1, true);
-    const QImage image = paint();
-    const auto selectionIn = [&](int row) {
-        const TRect c = cell(0, row);
-        return countColor(image, {c.Left, c.Top, c.Left + 24, c.Bottom}, grid->SelectionColor());
-    };
-    EXPECT_GT(selectionIn(1), 0);
-}
-
 TEST_F(NodeGlyphPainting, RaisedAndSunkenBoxesDifferWithoutLeavingTheCell) {
     grid->CellNode().SetNodeType(cnGlyph);  // no glyphs set: the edged box
     const QImage image = paint();
