@@ -7,6 +7,8 @@
 #include "platform/controls/form.h"
 #include "platform/controls/image_list.h"
 #include "platform/graphics/bidi_mode.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/graphic.h"
 #include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
