@@ -110,11 +110,9 @@ void PlaceHTMLControl(THTMLCall& call, THTMLLine& line, THTMLPass& p, QStringVie
     line.Height = boxHeight > 25 ? boxHeight - 2 : small ? 16 : 23;
     const int controlWidth = small ? 16 : width;
     const int controlHeight = small ? 16 : t.Type == "BUTTON" || t.Type == "COMBO" ? 25 : drawnHeight;
-    // Right to left the line fills from its right edge, as its text does: the control is drawn
-    // there, where the hit test below measures it.
-    const bool mirrored = call.RightToLeft();
-    const int left = mirrored ? AddPixels(p.LineRect.Right, -AddPixels(p.X, controlWidth)) : AddPixels(p.LineRect.Left, p.X);
-    if (p.Draws) drawControl(call, t, {mirrored ? left : p.Run.Left, p.TextBottom, width, line.Height, boxHeight, drawnHeight});
+    // Drawn where the hit test below measures it.
+    const int left = call.RightToLeft() ? InlineLeft(call, p, controlWidth) : AddPixels(p.LineRect.Left, p.X);
+    if (p.Draws) drawControl(call, t, {InlineLeft(call, p, controlWidth), p.TextBottom, width, line.Height, boxHeight, drawnHeight});
 
     // A check box or radio button stands on the text bottom, below the line top when a taller
     // control shares its line: it is hit where it is drawn, which only the drawing pass knows.
@@ -131,6 +129,5 @@ void PlaceHTMLControl(THTMLCall& call, THTMLLine& line, THTMLPass& p, QStringVie
         r.ControlID = t.ID;
         r.ControlType = t.Type;
     }
-    // The text after it goes on to the control's left.
-    if (PlaceInline(line, p, controlWidth, controlHeight) && mirrored) p.Run.Right = AddPixels(p.Run.Right, -controlWidth);
+    PlaceInline(call, line, p, controlWidth, controlHeight);
 }

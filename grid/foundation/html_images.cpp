@@ -34,8 +34,9 @@ Placed imageListPicture(THTMLCall& call, const THTMLPass& p, const QString& inde
     TImageList* images = call.O.Images;
     int n = 0;
     if (!images || !TryStrToInt(index, n) || n < 0 || n >= images->Count()) return {};
+    const Placed placed{dpi.width(images->Width), dpi.height(images->Height)};
     if (p.Draws) {
-        const int left = p.Run.Left, top = p.LineRect.Top;
+        const int left = InlineLeft(call, p, placed.width), top = p.LineRect.Top;
         if (call.O.ScaledImages)
             images->StretchDraw(call.Canvas,
                                 {left, top, AddPixels(left, scaled(images->Width, call.O.ScaleFactor)),
@@ -44,7 +45,7 @@ Placed imageListPicture(THTMLCall& call, const THTMLPass& p, const QString& inde
         else
             images->Draw(call.Canvas, left, top, n);
     }
-    return {dpi.width(images->Width), dpi.height(images->Height)};
+    return placed;
 }
 
 // "SSYS:" and "LSYS:" sources: a position in the system image list, or the path of a file or
@@ -57,12 +58,13 @@ Placed systemPicture(THTMLCall& call, const THTMLPass& p, const QString& name, b
     }
     if (index < 0 || index >= SystemImageCount()) return {};
     const int side = SystemImageSize(large);
+    const Placed placed{dpi.width(side), dpi.height(side)};
     if (p.Draws) {
         const int shown = call.O.ScaledImages ? scaled(side, call.O.ScaleFactor) : side;
-        DrawSystemImage(call.Canvas, {p.Run.Left, p.LineRect.Top, AddPixels(p.Run.Left, shown), AddPixels(p.LineRect.Top, shown)},
-                        index, large);
+        const int left = InlineLeft(call, p, placed.width);
+        DrawSystemImage(call.Canvas, {left, p.LineRect.Top, AddPixels(left, shown), AddPixels(p.LineRect.Top, shown)}, index, large);
     }
-    return {dpi.width(side), dpi.height(side)};
+    return placed;
 }
 
 // A picture of the container or the cache, at the size WIDTH and HEIGHT ask for, or its own.
@@ -82,9 +84,10 @@ Placed markupPicture(THTMLCall& call, const THTMLPass& p, const QString& source,
         w = ph > 0 ? ClampedPixels(std::llrint(double(pw) * height / ph)) : 0;
     }
     const bool sized = width > 0 || height > 0;
+    const Placed placed = sized ? Placed{dpi.width(w), dpi.height(h)} : Placed{dpi.width(picture->MaxWidth()), dpi.height(picture->MaxHeight())};
     if (p.Draws) {
         TCanvas& canvas = call.Canvas;
-        const int left = p.Run.Left, top = p.LineRect.Top;
+        const int left = InlineLeft(call, p, placed.width), top = p.LineRect.Top;
         if (sized) {
             picture->Stretch = true;
             picture->Draw(canvas, {left, top, AddPixels(left, w), AddPixels(top, h)});
@@ -103,7 +106,7 @@ Placed markupPicture(THTMLCall& call, const THTMLPass& p, const QString& source,
             picture->Draw(canvas, {left, top, left + pw, top + ph});
         }
     }
-    return sized ? Placed{dpi.width(w), dpi.height(h)} : Placed{dpi.width(picture->MaxWidth()), dpi.height(picture->MaxHeight())};
+    return placed;
 }
 
 }  // namespace
@@ -146,7 +149,7 @@ void PlaceHTMLImage(THTMLCall& call, THTMLLine& line, THTMLPass& p, QStringView 
         call.R.HitTitle = call.S.Title;
         call.HotImage = number;
     }
-    if (!PlaceInline(line, p, placed.width, placed.height)) return;
+    if (!PlaceInline(call, line, p, placed.width, placed.height)) return;
     if (HasHTMLAttribute(upper, QLatin1StringView("ALIGN"))) {
         const QString align = HTMLAttribute(upper, QLatin1StringView("ALIGN"));
         if (align.startsWith(QLatin1StringView("TOP"))) line.TextRaise = line.Height - call.GhHeight();

@@ -4,6 +4,7 @@
 #include "grid/foundation/picture_fixture.h"
 #include "platform/controls/image_list.h"
 #include "platform/core/stream.h"
+#include "platform/graphics/bidi_mode.h"
 
 namespace {
 
@@ -123,6 +124,34 @@ TEST_F(HTMLImagesTest, APictureInAnAnchorIsHitAndShowsItsAlternativeWhenHot) {
     options.HitX = options.HitY = -1;
     draw(text, area, options);
     EXPECT_EQ(count(clLime), 0);
+}
+
+// Right to left the line fills from its right edge: a picture is drawn there, a press on it is a
+// press on its link, and the text after it stands on its left, where a press hits no link.
+TEST_F(HTMLImagesTest, RightToLeftPicturesAreHitWhereTheyAreDrawn) {
+    SetSysLocaleMiddleEastForTests(true);
+    options.BiDiMode = bdRightToLeft;
+    const struct {
+        const char* source;
+        TColor colour;  // of the picture's right part
+        int width;
+    } cases[] = {{"IDX:2", clBlue, 16}, {"Pic\" WIDTH=\"32", clBlue, 32}, {"Pic", clBlue, 64}};
+    for (const auto& c : cases) {
+        canvas.FillRect(area);
+        const QString text = QString("<A HREF=\"go\"><IMG SRC=\"%1\"></A>ab").arg(c.source);
+        draw(text, area, options);
+        const TRect picture = inked(c.colour), words = inked(clBlack);
+        EXPECT_GE(picture.Right, 300 - 2) << c.source;
+        EXPECT_LT(words.Right, 300 - c.width) << c.source;
+        EXPECT_GT(words.Right, 300 - c.width - 5) << c.source;
+        THTMLDrawResults r;
+        EXPECT_TRUE(hitTest(text, (picture.Left + picture.Right) / 2, 8, r, area, options)) << c.source;
+        EXPECT_EQ(r.HitHref, "go") << c.source;
+        THTMLDrawResults onWords;
+        EXPECT_FALSE(hitTest(text, (words.Left + words.Right) / 2, (words.Top + words.Bottom) / 2, onWords, area, options))
+            << c.source;
+    }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
 }
 
 TEST_F(HTMLImagesTest, AddressedPicturesAreLoadedOnceIntoTheCache) {

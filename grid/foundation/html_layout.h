@@ -113,9 +113,12 @@ int AddPixels(int a, int b);
 int HitOffset(const THTMLCall& call, const THTMLPass& pass);
 
 void DrawHTMLLine(THTMLCall& call, THTMLLine& line, THTMLPass& pass);
-// An object of the given size placed on the line; false, with the line full, when it does not fit
-// in the measuring pass and would fit on a line of its own.
-bool PlaceInline(THTMLLine& line, THTMLPass& pass, int width, int height);
+// Where an object of the given width that goes next on the line is drawn: right to left the line
+// fills from its right edge, as its text does.
+int InlineLeft(const THTMLCall& call, const THTMLPass& pass, int width);
+// An object of the given size placed on the line, the text after it beyond it; false, with the
+// line full, when it does not fit in the measuring pass and would fit on a line of its own.
+bool PlaceInline(const THTMLCall& call, THTMLLine& line, THTMLPass& pass, int width, int height);
 // The tag (from "<" to ">") that follows a run.
 void ProcessHTMLTag(THTMLCall& call, THTMLLine& line, THTMLPass& pass, QStringView tag);
 void OpenHTMLAnchor(THTMLCall& call, THTMLPass& pass, QStringView tag);

@@ -102,7 +102,11 @@ void placeRun(THTMLCall& call, THTMLLine& line, THTMLPass& p, qsizetype end) {
 
 }  // namespace
 
-bool PlaceInline(THTMLLine& line, THTMLPass& p, int width, int height) {
+int InlineLeft(const THTMLCall& call, const THTMLPass& p, int width) {
+    return call.RightToLeft() ? AddPixels(p.LineRect.Right, -AddPixels(p.X, width)) : p.Run.Left;
+}
+
+bool PlaceInline(const THTMLCall& call, THTMLLine& line, THTMLPass& p, int width, int height) {
     if (width == 0 && height == 0) return true;
     if (p.Decides && p.X + width > p.LineWidth() && width < p.LineWidth()) {
         p.LineFull = true;
@@ -110,6 +114,7 @@ bool PlaceInline(THTMLLine& line, THTMLPass& p, int width, int height) {
     }
     p.X = AddPixels(p.X, width);
     p.Run.Left = AddPixels(p.Run.Left, width);
+    if (call.RightToLeft()) p.Run.Right = AddPixels(p.Run.Right, -width);
     line.Height = std::max(line.Height, height);
     return true;
 }

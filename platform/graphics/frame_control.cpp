@@ -148,10 +148,11 @@ void DrawEdge(TCanvas& canvas, TRect& r, unsigned edgeKind, unsigned flags) {
         else edge(canvas, inner, sunkenTL, sunkenBR, sides);
         inner = shrink(inner, sides);
     };
-    ring(edgeKind & (BDR_RAISEDOUTER | BDR_SUNKENOUTER), edgeKind & BDR_RAISEDOUTER, clBtnHighlight, cl3DDkShadow,
-         clBtnShadow, clBtnHighlight);
-    ring(edgeKind & (BDR_RAISEDINNER | BDR_SUNKENINNER), edgeKind & BDR_RAISEDINNER, cl3DLight, clBtnShadow,
-         cl3DDkShadow, cl3DLight);
+    const bool soft = flags & BF_SOFT;
+    ring(edgeKind & (BDR_RAISEDOUTER | BDR_SUNKENOUTER), edgeKind & BDR_RAISEDOUTER, soft ? cl3DLight : clBtnHighlight,
+         cl3DDkShadow, soft ? cl3DDkShadow : clBtnShadow, clBtnHighlight);
+    ring(edgeKind & (BDR_RAISEDINNER | BDR_SUNKENINNER), edgeKind & BDR_RAISEDINNER, soft ? clBtnHighlight : cl3DLight,
+         clBtnShadow, soft ? clBtnShadow : cl3DDkShadow, cl3DLight);
     if ((flags & BF_MIDDLE) && !inner.IsEmpty()) {
         canvas.Brush.Color = clBtnFace;
         canvas.FillRect(inner);

@@ -70,13 +70,16 @@ enum : unsigned {
     BF_BOTTOM = 0x8,
     BF_RECT = BF_LEFT | BF_TOP | BF_RIGHT | BF_BOTTOM,
     BF_MIDDLE = 0x800,
+    BF_SOFT = 0x1000,
     BF_ADJUST = 0x2000,
     BF_FLAT = 0x4000,
 };
 
 // Draws the edges of r on the given sides: an outer ring (raised: clBtnHighlight at the top and
 // left, cl3DDkShadow at the bottom and right; sunken: clBtnShadow / clBtnHighlight) and inside
-// it an inner ring (raised: cl3DLight / clBtnShadow; sunken: cl3DDkShadow / cl3DLight). BF_FLAT
+// it an inner ring (raised: cl3DLight / clBtnShadow; sunken: cl3DDkShadow / cl3DLight). BF_SOFT
+// swaps the top-left colours of the two rings, so the step from the outside in is gentler (a
+// raised edge starts light, a sunken one dark, and turns brightest or darkest inside); BF_FLAT
 // draws each ring in clBtnShadow all round; BF_MIDDLE fills what lies inside with clBtnFace;
 // BF_ADJUST shrinks r by the rings drawn.
 void DrawEdge(TCanvas& canvas, TRect& r, unsigned edge, unsigned flags);

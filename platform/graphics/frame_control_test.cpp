@@ -159,6 +159,21 @@ TEST_F(FrameControlTest, AdjustRectShrinksToTheFaceAndEdgesDrawTheirRings) {
     EXPECT_EQ(at(r.Left + 1, r.Top + 1), rgb(cl3DDkShadow));
 }
 
+// Soft edges swap the top-left colours of their two rings; the bottom-right ones stay.
+TEST_F(FrameControlTest, SoftEdgesSwapTheirTopLeftRings) {
+    const struct {
+        unsigned edge;
+        TColor outer, inner, bottomRight;
+    } cases[] = {{EDGE_RAISED, cl3DLight, clBtnHighlight, cl3DDkShadow}, {EDGE_SUNKEN, cl3DDkShadow, clBtnShadow, clBtnHighlight}};
+    for (const auto& c : cases) {
+        TRect edged = r;
+        DrawEdge(canvas, edged, c.edge, BF_RECT | BF_SOFT);
+        EXPECT_EQ(at(r.Left, r.Top + 5), rgb(c.outer)) << c.edge;
+        EXPECT_EQ(at(r.Left + 5, r.Top + 1), rgb(c.inner)) << c.edge;
+        EXPECT_EQ(at(r.Right - 1, r.Bottom - 5), rgb(c.bottomRight)) << c.edge;
+    }
+}
+
 TEST_F(FrameControlTest, RadioButtonsAreRoundWellsWithADotWhenChecked) {
     const TRect box{2, 2, 14, 14};
     ASSERT_TRUE(DrawFrameControl(canvas, box, DFC_BUTTON, DFCS_BUTTONRADIO));

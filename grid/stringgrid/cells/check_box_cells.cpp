@@ -334,8 +334,10 @@ bool TExStringGrid::IsInCheckBox(int ACol, int ARow, int XPos, int YPos) {
     if (!graphic || !(isCheckBoxKind(graphic->CellType) || graphic->CellType == ctRadioButton)) return false;
     if (!p->MouseActions->PreciseCheckBoxCheck) return true;
     const int s = p->ControlLook->CheckSize;
-    // Compared in the unmirrored layout, where the cell paints it (ShownRect turns both ways).
-    const TRect r = ShownRect(CellRect(DisplColIndex(ACol), ARow));
+    // Compared in the unmirrored layout, where the cell paints it (ShownRect turns both ways),
+    // right of the tree lines.
+    TRect r = ShownRect(CellRect(DisplColIndex(ACol), ARow));
+    r.Left += p->treeIndent(ACol, ARow);
     XPos = LayoutX(XPos);
     int top = r.Top + 2;
     if (graphic->CellVAlign == vaBottom) top = r.Bottom - s - 2;

@@ -238,6 +238,12 @@ int TExStringGrid::GetRowIndent(int ARow) {
     return NodeLevelOf(*this, ARow) * p->CellNode->NodeIndent();
 }
 
+int TExStringGridPrivate::treeIndent(int RealCol, int ARow) const {
+    if (RealCol != 0 || ARow < q.FixedRows() || !q.HasNodes() || !CellNode->ShowTree() || CellNode->NodeIndent() <= 0)
+        return 0;
+    return q.GetRowIndent(ARow);
+}
+
 // ---- expand cells
 
 void TExStringGrid::AddExpand(int ACol, int ARow, int ExpandedHeight) {

@@ -19,7 +19,9 @@ void TExStringGrid::InsertRows(int RowIndex, int RCount, bool UpdateCellControls
 void TExStringGrid::RemoveRows(int RowIndex, int RCount) {
     // Rows past the end or a count of none remove nothing.
     if (RowIndex < 0 || RowIndex >= RowCount() || RCount <= 0) return;
-    RemoveRowsInternal(RowIndex, std::min(RCount, RowCount() - RowIndex));
+    TRowRemoval how;
+    how.DisjunctMovesRow = true;
+    TGridRowColumnStore::RemoveRows(*this, rowRange(RowIndex, std::min(RCount, RowCount() - RowIndex)), how);
 }
 
 void TExStringGrid::RemoveRowsInternal(int ARow, int ACount) { DeleteRowRange(ARow, ACount, true); }
@@ -35,7 +37,7 @@ void TExStringGrid::DeleteRowRange(int ARow, int ACount, bool AdjustControls) {
 void TExStringGrid::RemoveRowsEx(int RowIndex, int RCount) {
     if (RowIndex < 0 || RowIndex >= RowCount() || RCount <= 0) return;
     RCount = std::min(RCount, RowCount() - RowIndex);
-    TGridRowColumnStore::RemoveRows(*this, rowRange(RowIndex, RCount), {false, false, true, true});
+    TGridRowColumnStore::RemoveRows(*this, rowRange(RowIndex, RCount), {false, false, true, true, false});
 }
 
 void TExStringGridPrivate::removeRowList(const std::vector<int>& Rows) {

@@ -314,6 +314,65 @@ TEST_F(RowColumnInsertion, RemovingAndHidingBySelection) {
     EXPECT_EQ(columns(), "0 4");
 }
 
+// Every removal checks the current cell once, an open edit put away first without a check of its
+// own; a current row the removal takes away moves as the Row setter moves it, with its events
+// (named from the row the removal left it on); RemoveRows with disjunct row selection moves the
+// current row to the last normal row. A hidden row above, inside or below the rows removed
+// changes none of it.
+TEST_F(RowColumnInsertion, RemovalsCheckTheCurrentCellOnceAndReportALostRow) {
+    constexpr const char* lostTo8 = "c10,2>10,2 s2,10 c8,2>8,2 s2,8 u10>8";
+    struct Case {
+        const char* name;
+        int current;
+        std::function<void(TExStringGrid&)> remove;
+        const char* events[2];  // without, with disjunct row selection (rows 9 and 10 selected)
+    };
+    const std::vector<Case> cases = {
+        {"RemoveRows keeping the row", 5, [](TExStringGrid& g) { g.RemoveRows(5, 1); },
+         {"c5,2>5,2 s2,5", "c5,2>5,2 s2,5 c5,2>10,2 s2,10 u5>10"}},
+        {"RemoveRows losing the row", 10, [](TExStringGrid& g) { g.RemoveRows(9, 3); }, {lostTo8, lostTo8}},
+        {"RemoveSelectedRows", 10, [](TExStringGrid& g) { g.RemoveSelectedRows(); },
+         {"c10,2>10,2 s2,10", "c10,2>10,2 s2,10 c9,2>9,2 s2,9 u10>9"}},
+        {"RemoveRowsInternal", 10, [](TExStringGrid& g) { g.RemoveRowsInternal(9, 3); }, {lostTo8, lostTo8}},
+    };
+    // Where a hidden row is put in, before the row of that index; -1 none.
+    for (const int hiddenAt : {-1, 2, 10, 12})
+        for (const Case& c : cases)
+            for (const bool disjunct : {false, true})
+                for (const bool editor : {false, true}) {
+                    reset();
+                    if (hiddenAt >= 0) {
+                        grid->InsertRows(hiddenAt, 1, true);
+                        grid->HideRow(hiddenAt);
+                    }
+                    grid->MouseActions().SetDisjunctRowSelect(disjunct);
+                    QStringList events;
+                    grid->OnSelectCell = [&](TObject*, int ACol, int ARow, bool&) { events << QString("s%1,%2").arg(ACol).arg(ARow); };
+                    grid->OnCellChanging = [&](TObject*, int OldRow, int OldCol, int NewRow, int NewCol, bool&) {
+                        events << QString("c%1,%2>%3,%4").arg(OldRow).arg(OldCol).arg(NewRow).arg(NewCol);
+                    };
+                    grid->OnRowUpdate = [&](TObject*, int OldRow, int NewRow) { events << QString("u%1>%2").arg(OldRow).arg(NewRow); };
+                    grid->SetCol(2);
+                    grid->SetRow(c.current);
+                    if (disjunct)
+                        for (int r : {9, 10}) grid->SetRowSelect(r, true);
+                    if (editor) {
+                        form->Show();
+                        grid->SetOptions(grid->Options() | goEditing);
+                        grid->SetFocus();
+                        grid->ShowEditor();
+                        ASSERT_TRUE(grid->EditorMode());
+                    }
+                    events.clear();
+                    c.remove(*grid);
+                    EXPECT_EQ(events.join(' ').toStdString(), c.events[disjunct])
+                        << c.name << (disjunct ? ", disjunct" : "") << (editor ? ", editor open" : "") << ", hidden " << hiddenAt;
+                    grid->OnSelectCell = nullptr;
+                    grid->OnCellChanging = nullptr;
+                    grid->OnRowUpdate = nullptr;
+                }
+}
+
 TEST_F(RowColumnInsertion, ClearingKeepsWhatItIsToldTo) {
     grid->SetColors(2, 2, clRed);
     grid->ClearTextOnly = true;

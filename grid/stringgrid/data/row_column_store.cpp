@@ -145,8 +145,17 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     std::sort(Rows.begin(), Rows.end());
     Rows.erase(std::unique(Rows.begin(), Rows.end()), Rows.end());
     if (Rows.empty()) return;
-    // An open edit goes into its own cell before the rows under it shift or go.
-    if (Rows.front() <= Grid.Row()) p.hideInplaceEdit();
+    if (How.Validate) {
+        // One select-cell check of the current cell, its edit put away into it first.
+        p.closeInplaceEdit();
+        if (!p.FSelHidden && Grid.Row() < Grid.RowCount() && Grid.Col() < Grid.ColCount()) {
+            p.FEntered = false;
+            p.selectCell(Grid.Col(), Grid.Row());
+        }
+    } else if (Rows.front() <= Grid.Row()) {
+        // An open edit goes into its own cell before the rows under it shift or go.
+        p.hideInplaceEdit();
+    }
     TGridUpdateLock lock(Grid);
     const int n = static_cast<int>(Rows.size());
     std::vector<int> reals;
@@ -178,20 +187,27 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     p.rowsChanged();
     p.FMaxRowCount = std::max(p.FMaxRowCount - n, Grid.RowCount());
 
-    KeepCurrentRow(Grid, {oldRow, oldTop, fixedRows}, all, How.LostRowToFirst);
+    const bool disjunct = How.DisjunctMovesRow && p.MouseActions->DisjunctRowSelect();
+    KeepCurrentRow(Grid, {oldRow, oldTop, fixedRows}, all, How.LostRowToFirst, How.Validate, disjunct);
     if (How.AdjustControls) p.cellControlsUpdate(false);
     if (!p.destroying()) Grid.CellsChanged(TRect{0, Rows.front(), Grid.ColCount() - 1, Rows.front() + n});
 }
 
 // The current row keeps its index and the top row stays where that index still is a row the
-// removal allows; else the last normal row takes it (or the first, shown at the top). The rows
-// are gone already, so the current cell is put in place directly: no move is asked or reported.
-void TGridRowColumnStore::KeepCurrentRow(TExStringGrid& Grid, TRowsBefore Before, bool All, bool LostRowToFirst) {
+// removal allows (unless Lost); else the last normal row takes it (or the first, shown at the
+// top).
+void TGridRowColumnStore::KeepCurrentRow(TExStringGrid& Grid, TRowsBefore Before, bool All, bool LostRowToFirst,
+                                         bool Report, bool Lost) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     const int lastNormal = Grid.RowCount() - Grid.FixedFooters() - 1;
-    const int lastKept = LostRowToFirst ? Grid.RowCount() - 1 : lastNormal;
+    const int lastKept = Lost ? -1 : LostRowToFirst ? Grid.RowCount() - 1 : lastNormal;
     const auto place = [&](int Row) {
         if (Grid.Row() != Row) Grid.FocusCell(Grid.Col(), Row);
+    };
+    // The row the current one had is gone, so a refused check cannot keep it there.
+    const auto move = [&](int Row) {
+        if (Report && Row != Before.Row) Grid.SetRow(Row);
+        place(Row);
     };
     if (p.FSelHidden) {
         // The shrunk counts pulled the hidden selection onto a cell: it goes out of sight again
@@ -205,10 +221,10 @@ void TGridRowColumnStore::KeepCurrentRow(TExStringGrid& Grid, TRowsBefore Before
         place(Before.Row);
         Grid.SetTopRow(Before.Top);
     } else if (LostRowToFirst) {
-        place(Grid.FixedRows());
+        move(Grid.FixedRows());
         Grid.SetTopRow(Grid.FixedRows());
     } else {
-        place(lastNormal);
+        move(lastNormal);
     }
 }
 

@@ -19,6 +19,11 @@ struct TRowRemoval {
     // A current row that no longer exists goes to the first normal row, shown at the top; else
     // the last normal row takes it.
     bool LostRowToFirst = false;
+    // The rows are gone for good: the current cell is validated once before (an open edit put
+    // away first), and a current row the removal takes away moves as the Row setter moves it.
+    bool Validate = true;
+    // With disjunct row selection the current row goes to the last normal row.
+    bool DisjunctMovesRow = false;
 };
 
 // Where the current row and the top row stood before rows were taken out, and the fixed row
@@ -33,9 +38,12 @@ class TGridRowColumnStore {
 public:
     // Removes the display rows listed; a shown floating footer row stays.
     static void RemoveRows(TExStringGrid& Grid, std::vector<int> Rows, TRowRemoval How);
-    // After rows were taken out (All: every row went): the current cell as a removal leaves it,
-    // put in place without asking for or reporting a move.
-    static void KeepCurrentRow(TExStringGrid& Grid, TRowsBefore Before, bool All, bool LostRowToFirst);
+    // After rows were taken out (All: every row went): the current cell as a removal leaves it.
+    // Rows hidden or taken out to be kept elsewhere put it in place without asking for or
+    // reporting a move; rows gone for good (Report) move a lost current row as the Row setter
+    // does, with its check and events, onto the row it must take even when the check refuses.
+    static void KeepCurrentRow(TExStringGrid& Grid, TRowsBefore Before, bool All, bool LostRowToFirst,
+                               bool Report = false, bool Lost = false);
     // Hidden rows after the new ones move down.
     static void InsertRows(TExStringGrid& Grid, int At, int Count, bool UpdateCellControls);
     // One new row at each of the places (ascending, distinct), each place counted once all are

@@ -11,6 +11,8 @@
 #include "platform/controls/inplace_edit.h"
 #include "platform/graphics/graphic.h"
 
+#include <utility>
+
 bool TExStringGrid::EditMode() const { return p->EditMode; }
 TEditorType TExStringGrid::EditControl() const { return p->EditControl; }
 TWinControl* TExStringGrid::EditCtrl() const { return p->EditCtrl; }
@@ -116,13 +118,19 @@ void TExStringGrid::ShowInplaceEdit() {
 }
 
 void TExStringGrid::HideInplaceEdit() {
-    p->stopFixedCellEdit();
-    if (!p->EditMode) return;
-    HideEditor();
-    HideEditControl(Col(), Row());
-    p->EditMode = false;
-    if (GridState() == gsEditing) SetGridState(gsNormal);
-    SelectCell(Col(), Row());
+    if (p->closeInplaceEdit()) SelectCell(Col(), Row());
+}
+
+bool TExStringGridPrivate::closeInplaceEdit() {
+    stopFixedCellEdit();
+    if (!EditMode) return false;
+    const bool wasPuttingAway = std::exchange(FPuttingEditAway, true);
+    q.HideEditor();
+    q.HideEditControl(q.Col(), q.Row());
+    FPuttingEditAway = wasPuttingAway;
+    EditMode = false;
+    if (q.GridState() == gsEditing) q.SetGridState(gsNormal);
+    return true;
 }
 
 void TExStringGrid::HideCellEdit() { HideEditControl(Col(), Row()); }

@@ -3,6 +3,7 @@
 // own picture (the pixels the content changed), never from the layout code under test; the event
 // must name the content there and its real column and row.
 #include "grid/stringgrid/input/input_fixture.h"
+#include "platform/controls/image_list.h"
 #include "platform/controls/inplace_edit.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/graphics/bidi_mode.h"
@@ -267,6 +268,21 @@ TEST_F(PaintedPlaces, LinksAndFormControlsArePressedHoveredAndHintedWhereTheySho
               true, picture);
         check(QStringLiteral("check controls with a picture ") + where, ids, put(checks), false, 0, 0, true, picture);
     }
+    EXPECT_TRUE(findings.isEmpty()) << findings.join("\n").toStdString();
+}
+
+// A picture in a link is pressed, hovered and hinted where it shows, mirrored too.
+TEST_F(PaintedPlaces, PicturesInLinksArePressedHoveredAndHintedWhereTheyShow) {
+    TImageList images(nullptr);
+    TBitmap red(16, 16);
+    red.Canvas().Brush.Color = clRed;
+    red.Canvas().FillRect({0, 0, 16, 16});
+    images.Add(red);
+    check("a picture in a link", {"p1"}, [&](int ARow) {
+        grid->SetGridImages(&images);
+        grid->SetCells(TargetCol, ARow, R"(<A HREF="p1"><IMG SRC="IDX:0"></A>)");
+    }, true);
+    grid->SetGridImages(nullptr);
     EXPECT_TRUE(findings.isEmpty()) << findings.join("\n").toStdString();
 }
 

@@ -60,6 +60,9 @@ public:
     // members they drive, through here; the grid befriends this class alone.
     static TExStringGridPrivate& of(TExStringGrid& grid) { return grid.Private(); }
     void hideInplaceEdit() { q.HideInplaceEdit(); }
+    // Puts an open edit away into its cell, without the select-cell check HideInplaceEdit runs
+    // after it; false when none was open.
+    bool closeInplaceEdit();
     void keyDown(uint16_t& Key, TShiftState Shift) { q.KeyDown(Key, Shift); }
     void keyPress(QChar& Key) { q.KeyPress(Key); }
     bool selectCell(int ACol, int ARow) { return q.SelectCell(ACol, ARow); }
@@ -187,6 +190,9 @@ public:
     // Column 0 answers the shared row check box with HotmailRowSelect.
     bool answersRowCheckBox(int ACol, int ARow) const;
     bool rowSelected(int ARow) const;
+    // How far the tree lines of column 0 move the cell's decoration from its left edge: the row's
+    // indent where the tree is shown, else 0.
+    int treeIndent(int RealCol, int ARow) const;
     void moveFooterRow(int From, int To);
     // The decoration's own extent, before a full alignment widens it.
     TPoint decorationExtent(int ACol, int ARow, const TCellGraphic& g, int Margin);
@@ -441,6 +447,9 @@ public:
     bool FSpecialEditor = false;
     bool FShowEditProcess = false;
     bool FEntered = false;
+    // An edit is being put away: whoever puts it away checks the current cell, not the focus
+    // coming back to the grid.
+    bool FPuttingEditAway = false;
     bool FBlockKill = false;
     bool FValidating = false;
     bool FNoEditChange = false;

@@ -124,16 +124,17 @@ TEST_F(HidingRows, TheFastRangeSkipsRowsHiddenAlready) {
 
 // Hiding takes rows away as removing them does: the current row keeps its index and the top
 // row stays; a current row that no longer exists goes to the last normal row, or with the fast
-// range to the first one, at the top. The rows are gone already: no move is asked for (so none
-// can be refused) and none is reported.
+// range to the first one, at the top. Hidden rows are not gone: no move is asked for (so none
+// can be refused) and none is reported. A removal checks the current cell once and moves a lost
+// current row as the Row setter does, where a refusal cannot keep it.
 TEST_F(HidingRows, TheCurrentRowKeepsItsIndexAsWhenRowsAreRemoved) {
     enum Kind { Hide, Fast, Remove };
     struct Case {
         Kind kind;
-        int from, to, current, row, top;
+        int from, to, current, row, top, asks, reports;
     } cases[] = {
-        {Hide, 2, 3, 20, 20, 15},   {Fast, 2, 3, 20, 20, 15},  {Remove, 2, 2, 20, 20, 15},
-        {Hide, 36, 39, 38, 35, -1}, {Fast, 36, 39, 38, 1, 1},  {Remove, 36, 4, 38, 35, -1},
+        {Hide, 2, 3, 20, 20, 15, 0, 0},   {Fast, 2, 3, 20, 20, 15, 0, 0}, {Remove, 2, 2, 20, 20, 15, 1, 0},
+        {Hide, 36, 39, 38, 35, -1, 0, 0}, {Fast, 36, 39, 38, 1, 1, 0, 0}, {Remove, 36, 4, 38, 35, -1, 2, 1},
     };
     int asked = 0, reported = 0;
     bool refusing = false;
@@ -157,8 +158,8 @@ TEST_F(HidingRows, TheCurrentRowKeepsItsIndexAsWhenRowsAreRemoved) {
         if (c.top >= 0) {
             EXPECT_EQ(grid->TopRow(), c.top) << c.kind << " " << c.from;
         }
-        EXPECT_EQ(asked, 0) << c.kind << " " << c.from;
-        EXPECT_EQ(reported, 0) << c.kind << " " << c.from;
+        EXPECT_EQ(asked, c.asks) << c.kind << " " << c.from;
+        EXPECT_EQ(reported, c.reports) << c.kind << " " << c.from;
     }
 }
 

@@ -16,8 +16,9 @@ void TExStringGrid::DoEnter() {
         ~Snapshot() { grid.SaveCellState(grid.Col(), grid.Row()); }
     } snapshot{*this};
     TBaseGrid::DoEnter();
-    // An edit still open is validated once its value is committed, not before.
-    if (p->EditMode) return;
+    // An edit still open is validated once its value is committed, not before; one being put
+    // away is validated by what puts it away.
+    if (p->EditMode || p->FPuttingEditAway) return;
     if ((Options() & goEditing) || p->MouseActions->RangeSelectAndEdit) SelectCell(Col(), Row());
 }
 

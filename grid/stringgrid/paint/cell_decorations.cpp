@@ -342,7 +342,8 @@ void TCellPainter::drawRotatedText(const TCellGraphic& G, TRect R) {
 // the button's offset in the cell for the mouse to hit it.
 void TCellPainter::drawButton(TCellGraphic& G, TRect P) {
     const TControlLook& look = *d.ControlLook;
-    G.CellValue = (P.Top - Rect.Top) * 65536 + ((P.Left - Rect.Left) & 0xFFFF);
+    // From the cell's own left, where the press looks for it, also past the tree lines.
+    G.CellValue = (P.Top - Rect.Top) * 65536 + ((P.Left - Rect.Left + TreeIndent) & 0xFFFF);
     bool enabled = true;
     g.CanEditCell(RealCol, ARow, enabled);
     if (look.NoDisabledButtonLook) enabled = true;

@@ -27,15 +27,21 @@ void TCellPainter::drawTreeLines(TRect R, int Indent) {
     }
 }
 
+// The tree in column 0; what is painted after it (a decoration, the draw events) starts at the
+// row's indent, right of its lines.
+void TCellPainter::drawRowTreeLines() {
+    TreeIndent = d.treeIndent(RealCol, ARow);
+    // Rows outside every node have no tree; their lines would lie left of the cell.
+    if (TreeIndent <= 0) return;
+    drawRowTree(TreeIndent);
+    Rect.Left += TreeIndent;
+}
+
 // The tree through column 0 of every row under a node: a branch to the row's text (across the
 // cell with ShowTreeFull), the trunk down to the next child, and the trunks of the outer levels.
-void TCellPainter::drawRowTreeLines() {
+void TCellPainter::drawRowTree(int indent) {
     const TCellNode& node = g.CellNode();
-    const int step = node.NodeIndent();
-    if (RealCol != 0 || ARow < g.FixedRows() || !g.HasNodes() || !node.ShowTree() || step <= 0) return;
-    const int indent = g.GetRowIndent(ARow), level = indent / step;
-    // Rows outside every node have no tree; their lines would lie left of the cell.
-    if (level <= 0) return;
+    const int step = node.NodeIndent(), level = indent / step;
     const TPen saved = canvas.Pen;
     canvas.Pen.Color = node.TreeColor();
     canvas.Pen.Width = 1;
@@ -62,12 +68,19 @@ void TCellPainter::drawRowTreeLines() {
 }
 
 TColor TCellPainter::nodeBackground() const {
-    if (g.ShowSelection() && (AState & gdSelected)) return g.SelectionColor();
+    const TMouseActions& mouse = g.MouseActions();
+    const bool disjunct = mouse.DisjunctRowSelect();
+    const bool rowSelected = disjunct && g.RowSelect(mouse.RowSelectPersistent ? g.DisplToRealRow(ARow) : ARow) &&
+                             (g.Options() & goRowSelect) && ACol >= g.FixedCols();
+    if (g.ShowSelection() && (((AState & gdSelected) && !disjunct) || rowSelected)) return g.SelectionColor();
     if (SavedBrush != clNone) return SavedBrush;
     return g.FixedCols() == 0 ? g.Color() : g.FixedColor();
 }
 
 void TCellPainter::drawNodeGlyph(const TCellGraphic& G, TRect R) {
+    // The glyph stands at the row's indent from the cell's own left, in the room the tree
+    // lines left of it.
+    R.Left -= TreeIndent;
     const TCellNode& node = g.CellNode();
     const int indent = g.GetRowIndent(ARow);
     drawTreeLines(R, indent);
@@ -118,7 +131,7 @@ void TCellPainter::drawNodeBox(bool Collapsed, int L, TRect R) {
     canvas.Brush.Color = node.Color;
     if (node.NodeType() != cnFlat) {
         canvas.FillRect(box);
-        DrawEdge(canvas, box, Collapsed ? EDGE_RAISED : EDGE_SUNKEN, BF_RECT);
+        DrawEdge(canvas, box, Collapsed ? EDGE_RAISED : EDGE_SUNKEN, BF_RECT | BF_SOFT);
         return;
     }
     canvas.Pen.Color = node.NodeColor;

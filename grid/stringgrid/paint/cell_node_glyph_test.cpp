@@ -104,6 +104,55 @@ TEST_F(NodeGlyphPainting, ChildRowsCarryTheTreeWithABranchToTheirText) {
         << "none in the fixed row";
 }
 
+// In an indented row of the tree, a decoration of column 0 and the rectangle OnDrawCell gets
+// start at the row's indent, right of the tree lines; without the tree they start at the cell.
+TEST_F(NodeGlyphPainting, DecorationsAndTheDrawEventOfAnIndentedRowStartRightOfTheTree) {
+    grid->AddCheckBox(0, 2, true, false);
+    const int indent = grid->GetRowIndent(2);
+    ASSERT_GT(indent, 0);
+    TRect given;
+    grid->OnDrawCell = [&](TObject*, int ACol, int ARow, TRect Rect, TGridDrawState) {
+        if (ACol == 0 && ARow == 2) given = Rect;
+    };
+    paint();
+    const TRect plain = given;
+    grid->CellNode().SetShowTree(true);
+    const QImage image = paint();
+    EXPECT_EQ(given.Left, plain.Left + indent);
+    EXPECT_EQ(given.Right, plain.Right);
+    const TRect c = cell(0, 2);
+    // The box of what is neither paper nor tree in the cell, and how much of it lies left of the
+    // indent.
+    const auto decoration = [&](const QImage& shot, int& beside) {
+        TRect box{c.Right, c.Bottom, c.Left, c.Top};
+        beside = 0;
+        for (int y = c.Top; y < c.Bottom; ++y)
+            for (int x = c.Left; x < c.Right - 1; ++x) {
+                const TColor colour = colorAt(shot, x, y);
+                if (colour == Paper || colour == Red) continue;
+                beside += x < c.Left + indent;
+                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1), std::max(box.Bottom, y + 1)};
+            }
+        return box;
+    };
+    int beside = 0;
+    const TRect box = decoration(image, beside);
+    EXPECT_EQ(beside, 0) << "the check box is drawn over the tree lines";
+    EXPECT_GT(box.Width(), 0);
+    // The press looks for it where it is drawn.
+    grid->MouseActions().PreciseCheckBoxCheck = true;
+    EXPECT_TRUE(grid->IsInCheckBox(0, 2, box.Left + 2, box.Top + 2));
+    EXPECT_FALSE(grid->IsInCheckBox(0, 2, c.Left + 3, box.Top + 2));
+
+    // So does a cell button's.
+    grid->AddButton(0, 2, 30, 16, "", haLeft, vaTop);
+    const QImage buttoned = paint();
+    const TRect face = decoration(buttoned, beside);
+    TRect pressed;
+    grid->GetCellButtonRect(0, 2, pressed);
+    EXPECT_EQ(pressed.Left, face.Left);
+}
+
 TEST_F(NodeGlyphPainting, RaisedAndSunkenBoxesDifferWithoutLeavingTheCell) {
     grid->CellNode().SetNodeType(cnGlyph);  // no glyphs set: the edged box
     const QImage image = paint();

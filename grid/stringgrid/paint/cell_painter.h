@@ -79,6 +79,7 @@ private:
     void drawNodeGlyph(const TCellGraphic& Graphic, TRect R);
     void drawTreeLines(TRect R, int Indent);
     void drawRowTreeLines();
+    void drawRowTree(int Indent);
     // A cell's own scroll bar (cell_scroll_bar.cpp).
     void drawCellScrollBar();
     // Narrows Rect by a shown bar and takes its position; false when the cell shows none.
@@ -116,4 +117,6 @@ private:
     // ScrollPos.
     bool ScrollBarShown = false;
     int ScrollPos = 0;
+    // How far the tree lines moved Rect's left edge: to the row's indent.
+    int TreeIndent = 0;
 };
