@@ -145,4 +145,30 @@ TEST_F(LeavingKeys, EveryEditorHearsEachLeavingKeyOnce) {
     }
 }
 
+TEST_F(LeavingKeys, EscapeLeavesACellThatAlwaysShowsItsListWithTheListShownAgain) {
+    // The grid keeps a list open on a cell that always shows one: Escape takes the pick back
+    // and leaves the list there, as the grid taking the focus shows it.
+    grid->Navigation().AlwaysEdit = true;
+    grid->OnHasComboBox = [](TObject*, int, int, bool& Has) { Has = true; };
+    kind = edComboList;
+    grid->SetCol(2);
+    grid->SetRow(3);
+    if (!grid->EditMode()) keyPress(*grid, VK_F2);
+    processPosted();
+    ASSERT_TRUE(grid->EditMode());
+    TWinControl* list = grid->EditCtrl();
+    ASSERT_NE(list, nullptr);
+    keyDown(focused(), 'B', 0, "b");
+    keyUp(focused(), 'B');
+    processPosted();
+    keyDown(focused(), VK_ESCAPE, 0, QString(QChar(0x1B)));
+    keyUp(focused(), VK_ESCAPE);
+    processPosted();
+    EXPECT_EQ(grid->Cells(2, 3), "2:3");
+    EXPECT_TRUE(grid->EditMode());
+    EXPECT_EQ(grid->EditCtrl(), list);
+    EXPECT_TRUE(list->Visible());
+    EXPECT_EQ(cancelButton->clicks, 0);
+}
+
 }  // namespace
