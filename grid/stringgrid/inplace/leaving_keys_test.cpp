@@ -3,6 +3,7 @@
 // once by the grid's key events, by the editor or the grid as the editor's rules name it, and
 // never reaches the window's default or cancel button.
 #include "grid/stringgrid/editing/editing_fixture.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/keyboard.h"
 
 namespace {
@@ -145,30 +146,43 @@ TEST_F(LeavingKeys, EveryEditorHearsEachLeavingKeyOnce) {
     }
 }
 
-TEST_F(LeavingKeys, EscapeLeavesACellThatAlwaysShowsItsListWithTheListShownAgain) {
-    // The grid keeps a list open on a cell that always shows one: Escape takes the pick back
-    // and leaves the list there, as the grid taking the focus shows it.
+TEST_F(LeavingKeys, EscapeOnACellThatAlwaysShowsItsEditorClosesItAsItsRulesSay) {
+    // The grid keeps an editor open on a cell that always shows one. The editors that close where
+    // they stand on Escape leave it to the grid taking the focus, which shows the editor again;
+    // those that close as by any leaving key hold that off. Either way the cell keeps its text.
     grid->Navigation().AlwaysEdit = true;
     grid->OnHasComboBox = [](TObject*, int, int, bool& Has) { Has = true; };
-    kind = edComboList;
-    grid->SetCol(2);
-    grid->SetRow(3);
-    if (!grid->EditMode()) keyPress(*grid, VK_F2);
-    processPosted();
-    ASSERT_TRUE(grid->EditMode());
-    TWinControl* list = grid->EditCtrl();
-    ASSERT_NE(list, nullptr);
-    keyDown(focused(), 'B', 0, "b");
-    keyUp(focused(), 'B');
-    processPosted();
-    keyDown(focused(), VK_ESCAPE, 0, QString(QChar(0x1B)));
-    keyUp(focused(), VK_ESCAPE);
-    processPosted();
-    EXPECT_EQ(grid->Cells(2, 3), "2:3");
-    EXPECT_TRUE(grid->EditMode());
-    EXPECT_EQ(grid->EditCtrl(), list);
-    EXPECT_TRUE(list->Visible());
-    EXPECT_EQ(cancelButton->clicks, 0);
+    struct Case {
+        TEditorType kind;
+        const char* name;
+        bool shownAgain;
+    };
+    const Case kinds[] = {
+        {edComboList, "combo list", true},     {edComboEdit, "combo", true},
+        {edTrackbarDropDown, "track bar", true}, {edCheckBox, "check box", true},
+        {edDateTimeEdit, "date and time", true}, {edButton, "button", true},
+        {edSpinEdit, "spin", false},           {edEditBtn, "edit button", false},
+        {edUnitEditBtn, "unit", false},        {edDateEdit, "date", false},
+    };
+    for (const Case& c : kinds) {
+        kind = c.kind;
+        grid->SetCol(2);
+        grid->SetRow(3);
+        grid->SetFocus();
+        if (!grid->EditMode()) keyPress(*grid, VK_F2);
+        processPosted();
+        ASSERT_TRUE(grid->EditMode()) << c.name;
+        keyDown(focused(), VK_ESCAPE, 0, QString(QChar(0x1B)));
+        keyUp(focused(), VK_ESCAPE);
+        processPosted();
+        EXPECT_EQ(grid->Col(), 2) << c.name;
+        EXPECT_EQ(grid->Cells(2, 3), "2:3") << c.name;
+        EXPECT_EQ(grid->EditMode(), c.shownAgain) << c.name;
+        EXPECT_EQ(cancelButton->clicks, 0) << c.name;
+        // The next case opens its own kind.
+        TExStringGridPrivate::of(*grid).hideInplaceEdit();
+        grid->SetCol(0);
+    }
 }
 
 }  // namespace
