@@ -41,8 +41,12 @@ void LeaveCellEditor(TExStringGrid& Grid, uint16_t& Key, TShiftState Shift, cons
         CancelEditorValue(Grid, !Editor.HearsItsKeys);
         if (Editor.HearsItsKeys) hearLeavingKey(Grid, Editor, QChar(0x1B));
         Key = 0;
-        // Closed as by any key, so that AlwaysEdit does not open it again at once.
-        Grid.DoneInplaceEdit(Key, Shift);
+        if (Editor.EscapeClosesAsAnyKey) {
+            Grid.DoneInplaceEdit(Key, Shift);
+            return;
+        }
+        TExStringGridPrivate::of(Grid).hideInplaceEdit();
+        Grid.SetFocus();
         return;
     }
     const bool commits = Editor.Commits && Editor.Commits(Key);

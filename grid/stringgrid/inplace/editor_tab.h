@@ -44,6 +44,9 @@ struct TLeavingEditor {
     bool EndStays = false;
     // The next cell's editor opens once the grid moved, with AdvanceOnEnter and AdvanceAutoEdit.
     bool Reopens = true;
+    // Escape closes it as any leaving key does, with AlwaysEdit held off while the grid takes the
+    // focus; else it closes where it stands and the grid takes the focus as it would anyway.
+    bool EscapeClosesAsAnyKey = true;
 };
 
 // The one way out of a cell editor by a key. Escape takes the edit back and closes it; the commit

@@ -50,6 +50,7 @@ void TGridButton::KeyDown(uint16_t& Key, TShiftState Shift) {
         editor.Control = this;
         editor.Validate = [](bool) { return true; };
         editor.Reopens = false;
+        editor.EscapeClosesAsAnyKey = false;
         LeaveCellEditor(grid, Key, Shift, editor);
         return;
     }

@@ -44,6 +44,7 @@ void TGridCheckBox::KeyDown(uint16_t& Key, TShiftState Shift) {
     // It writes nothing into the cell: there is nothing to validate.
     editor.Validate = [](bool) { return true; };
     editor.Cancel = [this, &grid] { SetCaption(grid.GetCurrentCell()); };
+    editor.EscapeClosesAsAnyKey = false;
     // Every other leaving key closes it where it stands; Up and Down then move the grid.
     editor.ListShown = [] { return true; };
     editor.LeaveList = [&grid](uint16_t& K, TShiftState S) {

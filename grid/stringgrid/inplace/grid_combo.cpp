@@ -122,6 +122,7 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
     editor.Validate = [this](bool SelectAllOnRefusal) { return validate(SelectAllOnRefusal); };
     editor.HoldAdvance = [&grid] { TExStringGridPrivate::of(grid).FNoAutoAdvance = true; };
     editor.EndStays = true;
+    editor.EscapeClosesAsAnyKey = false;
     editor.ListShown = [listMode] { return listMode; };
     editor.LeaveList = [&grid](uint16_t& K, TShiftState S) {
         withOptionOff(grid.MouseActions().DirectComboClose, [&] { TExStringGridPrivate::of(grid).hideInplaceEdit(); });

@@ -195,6 +195,7 @@ bool TGridDateTimePicker::leaves(uint16_t& Key, TShiftState Shift) {
     editor.Control = this;
     // Escape goes back to the value the edit began with, not to the cell's text.
     editor.Cancel = [this, &grid] { SetDateTime(TExStringGridPrivate::of(grid).FOriginalDateTime); };
+    editor.EscapeClosesAsAnyKey = false;
     // Tab writes the value the user changed; it is not validated.
     editor.Validate = [this, &grid](bool) {
         if (!KeepCell && EditorChanged(grid)) grid.SetCurrentCell(CellText());

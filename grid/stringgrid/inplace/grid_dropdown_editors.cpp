@@ -66,6 +66,7 @@ void TGridDropDownEditor<Base>::KeyDown(uint16_t& Key, TShiftState Shift) {
     editor.Validate = [this](bool SelectAllOnRefusal) { return validate(SelectAllOnRefusal); };
     editor.HoldAdvance = [&grid] { TExStringGridPrivate::of(grid).FNoAutoAdvance = true; };
     editor.EndStays = true;
+    editor.EscapeClosesAsAnyKey = false;
     editor.ListShown = [this] { return this->DroppedDown(); };
     editor.LeaveList = [&grid](uint16_t& K, TShiftState) {
         TExStringGridPrivate::of(grid).hideInplaceEdit();

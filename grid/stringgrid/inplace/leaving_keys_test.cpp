@@ -3,6 +3,7 @@
 // once by the grid's key events, by the editor or the grid as the editor's rules name it, and
 // never reaches the window's default or cancel button.
 #include "grid/stringgrid/editing/editing_fixture.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/keyboard.h"
 
 namespace {
@@ -142,6 +143,45 @@ TEST_F(LeavingKeys, EveryEditorHearsEachLeavingKeyOnce) {
             defaultButton->clicks = cancelButton->clicks = 0;
             grid->SetCol(2);
         }
+    }
+}
+
+TEST_F(LeavingKeys, EscapeOnACellThatAlwaysShowsItsEditorClosesItAsItsRulesSay) {
+    // The grid keeps an editor open on a cell that always shows one. The editors that close where
+    // they stand on Escape leave it to the grid taking the focus, which shows the editor again;
+    // those that close as by any leaving key hold that off. Either way the cell keeps its text.
+    grid->Navigation().AlwaysEdit = true;
+    grid->OnHasComboBox = [](TObject*, int, int, bool& Has) { Has = true; };
+    struct Case {
+        TEditorType kind;
+        const char* name;
+        bool shownAgain;
+    };
+    const Case kinds[] = {
+        {edComboList, "combo list", true},     {edComboEdit, "combo", true},
+        {edTrackbarDropDown, "track bar", true}, {edCheckBox, "check box", true},
+        {edDateTimeEdit, "date and time", true}, {edButton, "button", true},
+        {edSpinEdit, "spin", false},           {edEditBtn, "edit button", false},
+        {edUnitEditBtn, "unit", false},        {edDateEdit, "date", false},
+    };
+    for (const Case& c : kinds) {
+        kind = c.kind;
+        grid->SetCol(2);
+        grid->SetRow(3);
+        grid->SetFocus();
+        if (!grid->EditMode()) keyPress(*grid, VK_F2);
+        processPosted();
+        ASSERT_TRUE(grid->EditMode()) << c.name;
+        keyDown(focused(), VK_ESCAPE, 0, QString(QChar(0x1B)));
+        keyUp(focused(), VK_ESCAPE);
+        processPosted();
+        EXPECT_EQ(grid->Col(), 2) << c.name;
+        EXPECT_EQ(grid->Cells(2, 3), "2:3") << c.name;
+        EXPECT_EQ(grid->EditMode(), c.shownAgain) << c.name;
+        EXPECT_EQ(cancelButton->clicks, 0) << c.name;
+        // The next case opens its own kind.
+        TExStringGridPrivate::of(*grid).hideInplaceEdit();
+        grid->SetCol(0);
     }
 }
 
