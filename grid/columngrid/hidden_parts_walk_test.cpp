@@ -120,7 +120,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
                               .arg(from.Left).arg(from.Top).arg(from.Right).arg(from.Bottom).arg(to.Left).arg(to.Top)
                               .arg(block ? " as a block" : "");
     const int offset = Random.bounded(2, 58);
-    switch (Random.bounded(13)) {
+    switch (Random.bounded(14)) {
     case 0:  // copy and paste, as text or as the grid's cell block
         return TNamedStep{"copy and paste" + where, [=](TTestStringGrid& g) {
             g.Navigation().AllowFmtClipboard = block;
@@ -218,6 +218,15 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
             int chosen = -1;
             g.GetRadioIdx(col, from.Top, chosen);
             return QStringLiteral("%1 %2").arg(chosen).arg(g.Cells(col, from.Top));
+        }};
+    case 8:  // the cells of a range merged, by their stored columns
+        return TNamedStep{"merge" + where, [=](TTestStringGrid& g) {
+            const int left = g.RealColIndex(from.Left), right = g.RealColIndex(from.Right);
+            bool free = true;
+            for (int c = left; c <= right; ++c)
+                for (int r = from.Top; r <= from.Bottom; ++r) free = free && !g.IsMergedCell(c, r);
+            if (free) g.MergeCells(left, from.Top, right - left + 1, from.Bottom - from.Top + 1);
+            return QString::number(free);
         }};
     default:  // a cell coloured, rows and columns swapped (a row moved), and the same cell coloured again
         return TNamedStep{"swaps, then colours" + where, [=](TTestStringGrid& g) {

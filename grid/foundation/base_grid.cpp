@@ -2,6 +2,7 @@
 
 #include "grid/foundation/codings.h"
 #include "grid/foundation/grid_undo.h"
+#include "grid/foundation/merged_range_keeper.h"
 #include "platform/controls/grid_cell_store.h"
 #include "platform/graphics/canvas.h"
 
@@ -161,14 +162,45 @@ void TBaseGrid::FreeCellProperties(int ACol1, int ARow1, int ACol2, int ARow2) {
 
 void TBaseGrid::FreeAllCellProperties() { FreeCellProperties(0, 0, ColCount() - 1, RowCount() - 1); }
 
+namespace {
+int afterDeletion(int Line, int Deleted) { return Line == Deleted ? -1 : Line > Deleted ? Line - 1 : Line; }
+
+int afterMove(int Line, int From, int To) {
+    if (Line == From) return To;
+    if (From < To && Line > From && Line <= To) return Line - 1;
+    if (To < From && Line >= To && Line < From) return Line + 1;
+    return Line;
+}
+
+// The lines whose merged ranges a move may tear apart: the moved one and those on both sides of
+// where it lands.
+std::vector<int> movedAcross(int From, int To) { return {From, To - 1, To, To + 1}; }
+}  // namespace
+
 void TBaseGrid::DeleteColumn(int ACol) {
+    TMergedRangeKeeper merges(*this, true, {ACol});
     if (FHasCellProps && ACol >= 0 && ACol < ColCount()) freeRecords(ACol, 0, ACol, INT_MAX);
     TObjStringGrid::DeleteColumn(ACol);
+    merges.Restore([ACol](int c) { return afterDeletion(c, ACol); });
 }
 
 void TBaseGrid::DeleteRow(int ARow) {
+    TMergedRangeKeeper merges(*this, false, {ARow});
     if (FHasCellProps && ARow >= 0 && ARow < RowCount()) freeRecords(0, ARow, INT_MAX, ARow);
     TObjStringGrid::DeleteRow(ARow);
+    merges.Restore([ARow](int r) { return afterDeletion(r, ARow); });
+}
+
+void TBaseGrid::ColumnMoved(int FromIndex, int ToIndex) {
+    TMergedRangeKeeper merges(*this, true, movedAcross(FromIndex, ToIndex));
+    TObjStringGrid::ColumnMoved(FromIndex, ToIndex);
+    merges.Restore([=](int c) { return afterMove(c, FromIndex, ToIndex); });
+}
+
+void TBaseGrid::RowMoved(int FromIndex, int ToIndex) {
+    TMergedRangeKeeper merges(*this, false, movedAcross(FromIndex, ToIndex));
+    TObjStringGrid::RowMoved(FromIndex, ToIndex);
+    merges.Restore([=](int r) { return afterMove(r, FromIndex, ToIndex); });
 }
 
 // ---- cell text

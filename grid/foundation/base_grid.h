@@ -115,7 +115,8 @@ public:
     // Puts the current cell on the base cell of its range.
     void MoveToBaseCell();
 
-    // Deleting a row or column frees the records of its cells first.
+    // Deleting a row or column frees the records of its cells first; a merged range it cuts
+    // shrinks.
     void DeleteColumn(int ACol) override;
     void DeleteRow(int ARow) override;
 
@@ -186,6 +187,9 @@ public:
     virtual int TotalColCount() const { return ColCount(); }
 
 protected:
+    // Moving a stored column or row keeps the merged ranges it passes through whole.
+    void ColumnMoved(int FromIndex, int ToIndex) override;
+    void RowMoved(int FromIndex, int ToIndex) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Paint() override;
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;

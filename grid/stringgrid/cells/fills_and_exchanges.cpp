@@ -1,6 +1,7 @@
 // Filling cells with test or constant content, and exchanging two cells, columns or rows with
 // their records, sizes and the controls placed in them.
 #include "grid/foundation/decoration_painters.h"
+#include "grid/foundation/merged_range_keeper.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace {
+int swappedLine(int Line, int A, int B) { return Line == A ? B : Line == B ? A : Line; }
+
 // The cells a fill writes: all with DoFixed, else the normal ones.
 TRect fillArea(const TExStringGrid& g, bool DoFixed) {
     if (DoFixed) return {0, 0, g.ColCount() - 1, g.RowCount() - 1};
@@ -90,7 +93,9 @@ void TExStringGrid::SwapCells(TGridCoord FromCell, TGridCoord ToCell) {
 void TExStringGrid::SwapColumns(int ACol1, int ACol2) {
     if (ACol1 == ACol2 || ACol1 < 0 || ACol2 < 0 || ACol1 >= ColCount() || ACol2 >= ColCount()) return;
     const int c1 = RealColIndex(ACol1), c2 = RealColIndex(ACol2);
+    TMergedRangeKeeper merges(*this, true, {c1, c2});
     for (int r = 0; r < RowCount(); ++r) SwapCells({ACol1, r}, {ACol2, r});
+    merges.Restore([c1, c2](int c) { return swappedLine(c, c1, c2); });
     // Hidden rows and the rows of collapsed nodes keep their cells apart; they change too.
     THiddenRows& hidden = p->FGridItems;
     for (int i = 0; i < hidden.Count(); ++i) {
@@ -114,9 +119,11 @@ void TExStringGrid::SwapColumns(int ACol1, int ACol2) {
 void TExStringGrid::SwapRows(int ARow1, int ARow2) {
     if (ARow1 == ARow2 || ARow1 < 0 || ARow2 < 0 || ARow1 >= RowCount() || ARow2 >= RowCount()) return;
     // Every stored cell of the rows, the hidden columns' too, goes with its row.
+    TMergedRangeKeeper merges(*this, false, {ARow1, ARow2});
     auto first = TakeRowCells(ARow1);
     PutRowCells(ARow1, TakeRowCells(ARow2));
     PutRowCells(ARow2, std::move(first));
+    merges.Restore([ARow1, ARow2](int r) { return swappedLine(r, ARow1, ARow2); });
     const int height = RowHeights(ARow1);
     SetRowHeights(ARow1, RowHeights(ARow2));
     SetRowHeights(ARow2, height);

@@ -3,6 +3,7 @@
 #include "grid/foundation/cell_properties.h"
 #include "grid/foundation/file_picture.h"
 #include "grid/foundation/grid_lists.h"
+#include "grid/foundation/merged_range_keeper.h"
 #include "grid/stringgrid/data/cell_records.h"
 #include "grid/stringgrid/data/exchange_files.h"
 #include "grid/stringgrid/data/import_limits.h"
@@ -295,23 +296,26 @@ TCellRecord readCellStream(TStream& Stream, std::vector<TStreamCell>& Cells) {
     }
 }
 
-// A merged range, placed by (DX, DY), must lie inside a grid of Extent: a cell that names a
-// base cell or a far corner outside it would send painting and editing off the grid.
-bool mergesFit(const std::vector<TStreamCell>& Cells, qint64 DX, qint64 DY, TPoint Extent) {
-    for (const TStreamCell& cell : Cells) {
-        if (!cell.Properties) continue;
-        const TCellRecord& p = *cell.Properties;
-        const qint64 sx = p.Int("CellSpanX", -1), sy = p.Int("CellSpanY", -1);
-        const bool base = p.Bool("IsBaseCell", true);
-        if (sx == -1 && sy == -1 && base) continue;
-        if (sx < 0 || sy < 0) return false;
-        const qint64 c = cell.Cell.Int("Col") + DX, r = cell.Cell.Int("Row") + DY;
-        // Cells that land outside the grid are left out anyway.
-        if (c < 0 || r < 0 || c >= Extent.X || r >= Extent.Y) continue;
-        if (base ? c + sx >= Extent.X || r + sy >= Extent.Y : c - sx < 0 || r - sy < 0 || (sx == 0 && sy == 0))
-            return false;
+// Where a cell of the stream lands: its stored column and row, or none outside the grid.
+std::optional<TPoint> landing(TExStringGrid& Grid, const TStreamCell& Cell, qint64 X, qint64 Y, qint64 OX, qint64 OY,
+                              const std::function<TRealCol(qint64)>& Column) {
+    const qint64 c = Column(Cell.Cell.Int("Col") + X - OX).Value, r = Cell.Cell.Int("Row") + Y - OY;
+    if (c < 0 || r < 0 || c >= Grid.TotalColCount() || r >= Grid.RowCount()) return std::nullopt;
+    return TPoint{static_cast<int>(c), static_cast<int>(r)};
+}
+
+// The merge data came with the cells as it was in the source grid: each range whose base cell
+// landed is merged again, cut at the grid's edge; cells whose base stayed behind are left single.
+void mergeLanded(TExStringGrid& Grid, const std::vector<std::pair<TPoint, const TCellRecord*>>& Landed) {
+    std::vector<TRect> ranges;
+    for (const auto& [at, props] : Landed) {
+        ClearMergeData(Grid, TRect{at.X, at.Y, at.X, at.Y});
+        const qint64 sx = props->Int("CellSpanX", -1), sy = props->Int("CellSpanY", -1);
+        if (!props->Bool("IsBaseCell", true) || (sx <= 0 && sy <= 0)) continue;
+        ranges.push_back(TRect{at.X, at.Y, static_cast<int>(std::min<qint64>(at.X + std::max<qint64>(sx, 0), Grid.TotalColCount() - 1)),
+                               static_cast<int>(std::min<qint64>(at.Y + std::max<qint64>(sy, 0), Grid.RowCount() - 1))});
     }
-    return true;
+    for (const TRect& range : ranges) MergeIfFree(Grid, range);
 }
 
 }  // namespace
@@ -428,18 +432,10 @@ void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X
     const int Y = At.Value;
     // The whole stream is read first: one that is cut short or garbled leaves the grid as it was.
     std::vector<TStreamCell> cells;
-    const qint64 start = Stream.Position();
     const TCellRecord header = readCellStream(Stream, cells);
     const bool full = header.Bool("FullGrid");
     const qint64 ox = full || cells.empty() ? 0 : cells.front().Cell.Int("Col");
     const qint64 oy = full || cells.empty() ? 0 : cells.front().Cell.Int("Row");
-    const TPoint extent = full ? TPoint{static_cast<int>(header.Int("ColCount", q.ColCount())), static_cast<int>(header.Int("RowCount", q.RowCount()))}
-                               : TPoint{q.TotalColCount(), q.RowCount()};
-    const qint64 first = Column(X).Value >= 0 ? Column(X).Value : X;
-    if (!mergesFit(cells, first - ox, Y - oy, extent)) {
-        Stream.SetPosition(start);
-        throw Exception(QStringLiteral("Invalid stream format: a merged range reaches outside the grid"));
-    }
     if (full) {
         q.Clear();
         q.SetRowCount(static_cast<int>(header.Int("RowCount", q.RowCount())));
@@ -449,14 +445,20 @@ void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X
         for (int c = 0; c < q.ColCount() && c < widths.size(); ++c) q.SetColWidths(c, ImportedPixels(widths[c].toInt()));
         for (int r = 0; r < q.RowCount() && r < heights.size(); ++r) q.SetRowHeights(r, ImportedPixels(heights[r].toInt()));
     }
+    // Ranges the block lands on are split first and merged again where the block left them free.
+    std::vector<int> rows;
+    for (const TStreamCell& cell : cells)
+        if (const auto at = landing(q, cell, X, Y, ox, oy, Column); at && (rows.empty() || rows.back() != at->Y)) rows.push_back(at->Y);
+    TMergedRangeKeeper merges(q, false, rows);
+    std::vector<std::pair<TPoint, const TCellRecord*>> landed;
     TExchangeProgress progress(q);
     qint64 lastRow = -1;
     for (TStreamCell& cell : cells) {
-        const qint64 tc = Column(cell.Cell.Int("Col") + X - ox).Value;
-        const qint64 tr = cell.Cell.Int("Row") + Y - oy;
         // Cells that would land outside the grid are left out.
-        if (tc < 0 || tr < 0 || tc >= q.TotalColCount() || tr >= q.RowCount()) continue;
-        const int c = static_cast<int>(tc), r = static_cast<int>(tr);
+        const auto at = landing(q, cell, X, Y, ox, oy, Column);
+        if (!at) continue;
+        const int c = at->X, r = at->Y;
+        const qint64 tr = r;
         if (cell.Properties && !cell.Properties->Bool("IsBaseCell", true)) q.SetGridCell(c, r, QString());
         else q.SetCellEx(c, r, cell.Cell.Text("Cell"));
         if (tr != lastRow) progress.Report(r, std::max(1, q.RowCount()));
@@ -464,6 +466,7 @@ void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X
         if (!cell.Properties) continue;
         TCellProperties* props = q.GetCellProperties(c, r);
         applyProperties(*cell.Properties, *props, &q);
+        landed.emplace_back(TPoint{c, r}, &*cell.Properties);
         props->SetOwnerCol(c);
         props->SetOwnerRow(r);
         if (!cell.Graphic) continue;
@@ -493,6 +496,8 @@ void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X
         default: break;
         }
     }
+    mergeLanded(q, landed);
+    merges.Restore([](int r) { return r; });
     q.CellsChanged(TRect{0, 0, q.ColCount(), q.RowCount()});
     q.AllCellsChanged();
 }

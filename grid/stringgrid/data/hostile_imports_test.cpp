@@ -205,8 +205,6 @@ TEST_F(HostileImports, BinaryStreamsWithFieldsOutOfRangeAreRefused) {
         const char* what;
         std::vector<TCellRecord> cells;
     } cases[] = {
-        {"a non-base cell whose base lies before the grid", propertyCell(0, 0, {{"IsBaseCell", 0}, {"CellSpanX", 2}, {"CellSpanY", 2}})},
-        {"a range reaching past the last row", propertyCell(0, 0, {{"CellSpanX", 0}, {"CellSpanY", 5}})},
         {"a span below -1", propertyCell(0, 0, {{"CellSpanX", -5}, {"CellSpanY", -1}})},
         {"a span beyond an int", propertyCell(0, 0, {{"CellSpanX", big}, {"CellSpanY", 0}})},
         {"an alignment no grid has", propertyCell(0, 0, {{"Alignment", 7}})},
@@ -235,6 +233,19 @@ TEST_F(HostileImports, AMergedRangeInsideTheGridLoads) {
     grid->LoadAtPointFromBinStream(TPoint{1, 1}, stream);
     EXPECT_TRUE(grid->IsMergedCell(1, 1));
     EXPECT_EQ(grid->BaseCell(2, 1).X, 1);
+}
+
+// A range is cut where the grid ends, and a cell whose base cell is not in the grid stays single.
+TEST_F(HostileImports, MergedRangesReachingOutOfTheGridAreCut) {
+    TMemoryStream past(cellStream(1, 1, false, propertyCell(0, 0, {{"CellSpanX", 0}, {"CellSpanY", 50}})));
+    grid->LoadAtPointFromBinStream(TPoint{1, 1}, past);
+    EXPECT_EQ(grid->FullCell(1, 1), (TRect{1, 1, 1, grid->RowCount() - 1}));
+    EXPECT_EQ(grid->BaseCell(1, grid->RowCount() - 1), (TPoint{1, 1}));
+
+    TMemoryStream before(cellStream(1, 1, false, propertyCell(0, 0, {{"IsBaseCell", 0}, {"CellSpanX", 2}, {"CellSpanY", 2}})));
+    grid->LoadAtPointFromBinStream(TPoint{3, 1}, before);
+    EXPECT_FALSE(grid->IsMergedCell(3, 1));
+    EXPECT_EQ(grid->BaseCell(3, 1), (TPoint{3, 1}));
 }
 
 TEST_F(HostileImports, ARadioListClaimingMoreItemsThanItHoldsReadsWhatItHolds) {

@@ -1,10 +1,12 @@
 // Rows and columns in and out of the store with the state kept beside them. Every step is one
 // pass over the rows or the lists, so removing or inserting many rows costs no more than one.
 #include "grid/stringgrid/data/row_column_store.h"
+#include "grid/foundation/merged_range_keeper.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 TGridUpdateLock::TGridUpdateLock(TExStringGrid& Grid) : FGrid(Grid) { FGrid.BeginUpdate(); }
 TGridUpdateLock::~TGridUpdateLock() { FGrid.EndUpdate(); }
@@ -174,6 +176,9 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     eraseEntries(p.FRowSelect, selectionKeys);
     renumberValues(*p.FSelectedRows, selectionKeys);
 
+    // Rows taken out to be kept elsewhere keep their merge data as it is.
+    std::optional<TMergedRangeKeeper> merges;
+    if (How.FreeRecords) merges.emplace(Grid, false, Rows);
     if (How.FreeRecords)
         for (int r : Rows) Grid.FreeCellProperties(0, r, INT_MAX, r);
     const bool all = n >= Grid.RowCount();
@@ -184,6 +189,7 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     p.deleteRowsAt(Rows);
     // The grid keeps one row: what it held went with the others.
     if (all) p.takeRowCells(0);
+    if (merges) merges->Restore([&](int r) { return listed(Rows, r) ? -1 : r - countBelow(Rows, r); });
     p.rowsChanged();
     p.FMaxRowCount = std::max(p.FMaxRowCount - n, Grid.RowCount());
 
@@ -248,7 +254,9 @@ void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, boo
 
     for (int i = 0; i < p.FGridItems.Count(); ++i)
         if (const int idx = p.FGridItems.Idx(i); idx >= real) p.FGridItems.SetIdx(i, idx + Count);
+    TMergedRangeKeeper merges(Grid, false, {At});
     p.insertRowsAt(At, Count);
+    merges.Restore([At, Count](int r) { return r < At ? r : r + Count; }, true);
     p.rowsChanged();
     if (UpdateCellControls) {
         TControlList& controls = *p.FControlList;
@@ -288,7 +296,9 @@ void TGridRowColumnStore::InsertRowList(TExStringGrid& Grid, std::vector<int> Pl
 
     for (int i = 0; i < p.FGridItems.Count(); ++i)
         if (const int idx = p.FGridItems.Idx(i); idx >= realBefore.front()) p.FGridItems.SetIdx(i, shiftedBy(realBefore, idx));
+    TMergedRangeKeeper merges(Grid, false, before);
     p.insertRowsAt(Places);
+    merges.Restore([&](int r) { return shiftedBy(before, r); }, true);
     p.rowsChanged();
     if (UpdateCellControls) {
         TControlList& controls = *p.FControlList;
@@ -345,6 +355,7 @@ void TGridRowColumnStore::InsertCols(TExStringGrid& Grid, int At, int Count) {
     const int shown = static_cast<int>(std::count(cols.Hidden.begin(), cols.Hidden.begin() + real, false));
     if (shown <= Grid.Col()) p.hideInplaceEdit();
     TGridUpdateLock lock(Grid);
+    TMergedRangeKeeper merges(Grid, true, {real});
     // With every stored column counted, display and store indexes are one.
     Grid.TStringGrid::SetColCount(total + Count);
     // A shrunk count keeps the cells beyond it: the new columns start empty.
@@ -355,6 +366,7 @@ void TGridRowColumnStore::InsertCols(TExStringGrid& Grid, int At, int Count) {
             Grid.SetGridObject(c, r, nullptr);
         }
     for (int k = 0; k < Count; ++k) p.storeColumnMoved(total + k, real + k);
+    merges.Restore([real, Count](int c) { return c < real ? c : c + Count; }, true);
     cols.Width.insert(cols.Width.begin() + real, static_cast<size_t>(Count), Grid.DefaultColWidth());
     cols.Hidden.insert(cols.Hidden.begin() + real, static_cast<size_t>(Count), false);
     applyRealColumns(Grid, p.FHiddenCols, std::move(cols));

@@ -1,4 +1,5 @@
 // Moving columns, rows and blocks of rows with their cells, records and cell controls.
+#include "grid/foundation/merged_range_keeper.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
 namespace {
@@ -43,6 +44,10 @@ void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
     if (FromIndex == ToIndex || Count == 0) return;
     // A block that is not wholly in the grid, or a place outside it, moves nothing.
     if (FromIndex < 0 || Count < 0 || FromIndex + Count > RowCount() || ToIndex < 0 || ToIndex > RowCount()) return;
+    // The ranges the block passes through or leaves, and those it lands in.
+    std::vector<int> across{ToIndex - 1, ToIndex};
+    for (int i = 0; i < Count; ++i) across.push_back(FromIndex + i);
+    TMergedRangeKeeper merges(*this, false, across);
     // Every stored cell of the rows, the hidden columns' too, goes with them.
     std::vector<std::vector<TGridCellStore::Cell>> block;
     for (int i = 0; i < Count; ++i) block.push_back(TakeRowCells(FromIndex + i));
@@ -51,4 +56,9 @@ void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
     RemoveRowsEx(FromIndex, Count);
     InsertRows(ToIndex, Count, true);
     for (int i = 0; i < Count; ++i) PutRowCells(ToIndex + i, std::move(block[static_cast<size_t>(i)]));
+    merges.Restore([=](int r) {
+        if (r >= FromIndex && r < FromIndex + Count) return ToIndex + r - FromIndex;
+        const int left = r < FromIndex ? r : r - Count;
+        return left < ToIndex ? left : left + Count;
+    });
 }

@@ -1,0 +1,122 @@
+#include "grid/stringgrid/data/row_column_fixture.h"
+#include "platform/core/stream.h"
+
+#include <functional>
+
+namespace {
+
+class MergedRanges : public RowColumnFixture {
+protected:
+    // Every merged range as "left,top-right,bottom", in cell order of the base cells.
+    QString ranges() const {
+        QStringList out;
+        for (int r = 0; r < grid->RowCount(); ++r)
+            for (int c = 0; c < grid->TotalColCount(); ++c)
+                if (grid->IsMergedCell(c, r) && grid->IsBaseCell(c, r)) {
+                    const TRect f = grid->FullCell(c, r);
+                    out << QStringLiteral("%1,%2-%3,%4").arg(f.Left).arg(f.Top).arg(f.Right).arg(f.Bottom);
+                }
+        return out.join(' ');
+    }
+    // Each merged cell lies in a range wholly in the grid whose every cell names that same range.
+    ::testing::AssertionResult consistent() const {
+        for (int r = 0; r < grid->RowCount(); ++r)
+            for (int c = 0; c < grid->TotalColCount(); ++c) {
+                if (!grid->IsMergedCell(c, r)) continue;
+                const TRect f = grid->FullCell(c, r);
+                if (f.Left < 0 || f.Top < 0 || f.Right >= grid->TotalColCount() || f.Bottom >= grid->RowCount() ||
+                    c < f.Left || c > f.Right || r < f.Top || r > f.Bottom)
+                    return ::testing::AssertionFailure() << "cell " << c << "," << r << " names a range off the grid";
+                for (int y = f.Top; y <= f.Bottom; ++y)
+                    for (int x = f.Left; x <= f.Right; ++x)
+                        if (grid->FullCell(x, y) != f)
+                            return ::testing::AssertionFailure() << "cell " << x << "," << y << " is not of the range of " << c << "," << r;
+            }
+        return ::testing::AssertionSuccess();
+    }
+};
+
+// A range over columns 2..3 and rows 4..6; each operation before, over and after it, cutting it
+// at its top, middle and bottom.
+TEST_F(MergedRanges, RowAndColumnOperationsKeepEveryRangeWhole) {
+    struct Case {
+        const char* name;
+        std::function<void(TExStringGrid&)> op;
+        const char* after;
+    };
+    const std::vector<Case> cases{
+        {"remove rows before", [](TExStringGrid& g) { g.RemoveRows(1, 2); }, "2,2-3,4"},
+        {"remove its top row", [](TExStringGrid& g) { g.RemoveRows(4, 1); }, "2,4-3,5"},
+        {"remove its middle row", [](TExStringGrid& g) { g.RemoveRows(5, 1); }, "2,4-3,5"},
+        {"remove its bottom rows and below", [](TExStringGrid& g) { g.RemoveRows(5, 3); }, "2,4-3,4"},
+        {"remove all its rows", [](TExStringGrid& g) { g.RemoveRows(3, 5); }, ""},
+        {"remove rows after", [](TExStringGrid& g) { g.RemoveRows(8, 2); }, "2,4-3,6"},
+        {"insert rows at its top", [](TExStringGrid& g) { g.InsertRows(4, 2, true); }, "2,6-3,8"},
+        {"insert a row in it", [](TExStringGrid& g) { g.InsertRows(6, 1, true); }, "2,4-3,7"},
+        {"swap rows around it", [](TExStringGrid& g) { g.SwapRows(1, 9); }, "2,4-3,6"},
+        {"swap a row of it out", [](TExStringGrid& g) { g.SwapRows(6, 9); }, ""},
+        {"move a row into it", [](TExStringGrid& g) { g.MoveRow(9, 5); }, ""},
+        {"move a row out of it", [](TExStringGrid& g) { g.MoveRow(5, 9); }, ""},
+        {"move a row past it", [](TExStringGrid& g) { g.MoveRow(2, 8); }, "2,3-3,5"},
+        {"move a block before it", [](TExStringGrid& g) { g.MoveRows(8, 1, 2); }, "2,6-3,8"},
+        {"move its rows down", [](TExStringGrid& g) { g.MoveRows(4, 10, 3); }, "2,7-3,9"},
+        {"remove its first column", [](TExStringGrid& g) { g.RemoveCols(2, 1); }, "2,4-2,6"},
+        {"remove a column before", [](TExStringGrid& g) { g.RemoveCols(1, 1); }, "1,4-2,6"},
+        {"remove both its columns", [](TExStringGrid& g) { g.RemoveCols(2, 2); }, ""},
+        {"insert a column in it", [](TExStringGrid& g) { g.InsertCols(3, 1); }, "2,4-4,6"},
+        {"swap a column of it out", [](TExStringGrid& g) { g.SwapColumns(3, 5); }, ""},
+        {"swap columns around it", [](TExStringGrid& g) { g.SwapColumns(1, 5); }, "2,4-3,6"},
+        {"move a column into it", [](TExStringGrid& g) { g.MoveColumn(5, 3); }, ""},
+        {"move a column out of it", [](TExStringGrid& g) { g.MoveColumn(2, 5); }, ""},
+    };
+    for (const bool hidden : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (hidden ? " with hidden parts" : ""));
+            reset();
+            grid->MergeCells(2, 4, 2, 3);
+            if (hidden) {
+                grid->HideColumn(7);
+                grid->HideRow(11);
+            }
+            c.op(*grid);
+            EXPECT_TRUE(consistent());
+            EXPECT_EQ(ranges(), c.after);
+            grid->SetSelection(TGridRect{0, 0, grid->ColCount() - 1, grid->RowCount() - 1});
+            EXPECT_NO_THROW(grid->ExtendSelectionToMergedCells());
+        }
+}
+
+// A block lands with its ranges cut at the grid's edge, and cells whose base cell was not in the
+// block land single.
+TEST_F(MergedRanges, APastedBlockClipsItsRangesToTheGrid) {
+    struct Case {
+        const char* name;
+        TRect block;
+        TPoint at;
+        const char* after;
+    };
+    const int lastCol = 9, lastRow = 11;
+    const std::vector<Case> cases{
+        {"wholly inside", {2, 4, 3, 6}, {0, 0}, "0,0-1,2 2,4-3,6"},
+        {"cut at the right", {2, 4, 3, 6}, {lastCol, 0}, "9,0-9,2 2,4-3,6"},
+        {"cut at the bottom", {2, 4, 3, 6}, {0, lastRow - 1}, "2,4-3,6 0,10-1,11"},
+        {"cut to one cell", {2, 4, 3, 6}, {lastCol, lastRow}, "2,4-3,6"},
+        {"base left behind", {3, 5, 4, 7}, {5, 0}, "2,4-3,6"},
+        {"over its own range", {2, 4, 3, 6}, {3, 5}, "3,5-4,7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        ASSERT_EQ(grid->TotalColCount(), lastCol + 1);
+        ASSERT_EQ(grid->RowCount(), lastRow + 1);
+        grid->MergeCells(2, 4, 2, 3);
+        TMemoryStream stream;
+        grid->SaveRectToBinStream(c.block, stream);
+        stream.SetPosition(0);
+        EXPECT_NO_THROW(grid->LoadAtPointFromBinStream(c.at, stream));
+        EXPECT_TRUE(consistent());
+        EXPECT_EQ(ranges(), c.after);
+    }
+}
+
+}  // namespace
