@@ -468,9 +468,12 @@ void TExStringGrid::insertRowByKey() {
     DoCanInsertRow(Row(), allow);
     if (!allow) return;
     const bool filtered = FilterActive;
+    // The current row, found again where it shows once the filter holds no row back; rows
+    // hidden otherwise stay hidden and keep counting in the stored index.
+    const TRealRow current = p->real(TShownRow(Row()));
     SetFilterActive(false);
-    const int real = RealRowIndex(Row());
-    if (real < RowCount()) SetRow(real);
+    const TShownRow now = p->shown(current);
+    if (now.Value >= 0 && now.Value < RowCount()) SetRow(now.Value);
     int inserted = Row(), toSelect = Row();
     if (p->Navigation->InsertPosition == pInsertAfter) {
         if (FixedRowAlways && RowCount() == FixedRows()) {
