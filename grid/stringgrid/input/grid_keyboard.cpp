@@ -483,8 +483,11 @@ void TExStringGrid::insertRowByKey() {
             toSelect = Row() + 1;
         }
     }
-    AutoInsertRow(inserted);
-    OnAutoInsertRow(this, inserted);
+    // Rows are put in and reported by their stored index: closed nodes and hidden rows above
+    // keep counting.
+    const int stored = p->real(TShownRow(inserted)).Value;
+    AutoInsertRow(stored);
+    OnAutoInsertRow(this, stored);
     p->FGridModified = true;
     SetFilterActive(filtered);
     if (toSelect < RowCount()) SetRow(toSelect);
