@@ -226,6 +226,47 @@ void pressAndDrag(TTwin& t, int ACol, int ARow) {
     mouseMessage(*t.grid, WM_MOUSEMOVE, at.X + 10, at.Y, MK_LBUTTON);
 }
 
+// A press on a header cell dragged to another one: the selection it leaves, and its copy.
+QStringList dragSelect(TTwin& t, TPoint From, TPoint To) {
+    mouseMove(*t.grid, From.X, From.Y);
+    mouseMessage(*t.grid, WM_LBUTTONDOWN, From.X, From.Y, MK_LBUTTON);
+    mouseMessage(*t.grid, WM_MOUSEMOVE, To.X, To.Y, MK_LBUTTON);
+    mouseMessage(*t.grid, WM_LBUTTONUP, To.X, To.Y);
+    const TGridRect s = t.grid->Selection();
+    t.grid->CopySelectionToClipboard();
+    return {QStringLiteral("%1,%2-%3,%4").arg(s.Left).arg(s.Top).arg(s.Right).arg(s.Bottom), Clipboard().AsText()};
+}
+
+// The hint shown over each data column of a row, the pointer leaving the grid in between.
+QStringList hintsOfRow(TTwin& t, int ARow) {
+    TScriptedScreen screen;
+    screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
+    QStringList out;
+    for (int c = Name; c <= Note; ++c) {
+        const TPoint p = t.middle(c, ARow);
+        mouseMove(*t.grid, p.X, p.Y);
+        advance(HintPause);
+        const THintWindow* hint = t.grid->CellHintWindow();
+        out << (hint && hint->Showing() ? hint->Caption() : QString("no hint"));
+        mouseMove(*t.form, 880, 380);
+    }
+    return out;
+}
+
+// Insert after the second shown row, then Delete on the fourth: the cells after each.
+QStringList insertAndDeleteByKeys(TTwin& t) {
+    TNavigation& nav = t.grid->Navigation();
+    nav.AllowInsertRow = nav.AllowDeleteRow = true;
+    nav.InsertPosition = pInsertAfter;
+    t.grid->SetOptions(t.grid->Options() & ~goEditing);
+    t.grid->FocusCell(Name, 2);
+    keyPress(*t.grid, VK_INSERT);
+    const QString inserted = t.cells() + QStringLiteral(" at %1").arg(t.grid->Row());
+    t.grid->FocusCell(Name, 4);
+    keyPress(*t.grid, VK_DELETE);
+    return {inserted, t.cells()};
+}
+
 // Row marks kept by stored row, rows selected one by one.
 void markRowsByStoredRow(TTwin& t) {
     t.grid->MouseActions().SetDisjunctRowSelect(true);
@@ -571,20 +612,7 @@ const struct {
          return out + t.log;
      }},
     {"hint over every header",
-     [](TTwin& t) {
-         TScriptedScreen screen;
-         screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
-         QStringList out;
-         for (int c = Name; c <= Note; ++c) {
-             const TPoint p = t.middle(c, 0);
-             mouseMove(*t.grid, p.X, p.Y);
-             advance(HintPause);
-             out << (t.grid->CellHintWindow() && t.grid->CellHintWindow()->Showing() ? t.grid->CellHintWindow()->Caption()
-                                                                                     : QString("no hint"));
-             mouseMove(*t.form, 880, 380);
-         }
-         return out;
-     }},
+     [](TTwin& t) { return hintsOfRow(t, 0); }},
     {"automatic width of every column",
      [](TTwin& t) {
          for (int c = Name; c <= Note; ++c) t.grid->AutoSizeCol(c, 0);
@@ -636,29 +664,10 @@ const struct {
          press(Mode, 4, ssCtrl);
          return out;
      }},
-    {"columns selected by a press and drag over the header",
+    {"columns selected by a press and drag over the header, rows over the fixed column",
      [](TTwin& t) {
-         t.grid->MouseActions().ColSelect = true;
-         const TPoint from = t.middle(Mode, 0), to = t.middle(Flag, 0);
-         mouseMove(*t.grid, from.X, from.Y);
-         mouseMessage(*t.grid, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
-         mouseMessage(*t.grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
-         mouseMessage(*t.grid, WM_LBUTTONUP, to.X, to.Y);
-         const TGridRect s = t.grid->Selection();
-         t.grid->CopySelectionToClipboard();
-         return QStringList{QStringLiteral("%1,%2-%3,%4").arg(s.Left).arg(s.Top).arg(s.Right).arg(s.Bottom), Clipboard().AsText()};
-     }},
-    {"rows selected by a press and drag over the fixed column",
-     [](TTwin& t) {
-         t.grid->MouseActions().RowSelect = true;
-         const TPoint from = t.middle(Nr, 2), to = t.middle(Nr, 4);
-         mouseMove(*t.grid, from.X, from.Y);
-         mouseMessage(*t.grid, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
-         mouseMessage(*t.grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
-         mouseMessage(*t.grid, WM_LBUTTONUP, to.X, to.Y);
-         const TGridRect s = t.grid->Selection();
-         t.grid->CopySelectionToClipboard();
-         return QStringList{QStringLiteral("%1,%2-%3,%4").arg(s.Left).arg(s.Top).arg(s.Right).arg(s.Bottom), Clipboard().AsText()};
+         t.grid->MouseActions().ColSelect = t.grid->MouseActions().RowSelect = true;
+         return dragSelect(t, t.middle(Mode, 0), t.middle(Flag, 0)) + dragSelect(t, t.middle(Nr, 2), t.middle(Nr, 4));
      }},
     {"header cell edited after a left press",
      [](TTwin& t) {
@@ -690,7 +699,9 @@ const struct {
          const int note = t.grid->RealColIndex(Note);
          TStringList* options = t.grid->CreateRadio(note, 3, 1, -1);
          for (const char* option : {"aa", "bb", "c"}) options->Add(option);
-         t.grid->OnRadioClick = [&t](TObject*, int ACol, int ARow, int AIdx) { t.note(QString::number(AIdx), t.stored(ACol), ARow); };
+         t.grid->OnRadioClick = [&t](TObject*, int ACol, int ARow, int AIdx) {
+             t.note(QString::number(AIdx), t.stored(ACol), ARow);
+         };
          t.grid->FocusCell(Note, 3);
          keyPress(*t.grid, VK_SPACE);
          keyPress(*t.grid, VK_SPACE);
@@ -698,25 +709,16 @@ const struct {
      }},
     {"hints of comments and of cell texts",
      [](TTwin& t) {
-         TScriptedScreen screen;
-         screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
          t.grid->AddComment(t.grid->RealColIndex(Lock), 2, "comment");
          t.grid->HintShowCells = true;
          t.grid->OnGridHint = nullptr;
-         QStringList out;
-         for (int c = Name; c <= Note; ++c) {
-             const TPoint p = t.middle(c, 2);
-             mouseMove(*t.grid, p.X, p.Y);
-             advance(HintPause);
-             out << (t.grid->CellHintWindow() && t.grid->CellHintWindow()->Showing() ? t.grid->CellHintWindow()->Caption()
-                                                                                     : QString("no hint"));
-             mouseMove(*t.form, 880, 380);
-         }
-         return out;
+         return hintsOfRow(t, 2);
      }},
     {"sizing reported while a border is dragged",
      [](TTwin& t) {
-         t.grid->OnColumnSizing = [&t](TObject*, int ACol, int Size) { t.log << QStringLiteral("sizing %1 %2").arg(t.shown(ACol)).arg(Size); };
+         t.grid->OnColumnSizing = [&t](TObject*, int ACol, int Size) {
+             t.log << QStringLiteral("sizing %1 %2").arg(t.shown(ACol)).arg(Size);
+         };
          t.grid->OnEndColumnSize = [&t](TObject*, int ACol) { t.log << "end " + t.shown(ACol); };
          const int border = t.grid->CellRect(Mode, 0).Right;
          mouseMessage(*t.grid, WM_LBUTTONDOWN, border - 1, 5, MK_LBUTTON);
@@ -736,17 +738,19 @@ const struct {
          return QStringList{t.cells()};
      }},
     {"rows put in by Insert and taken out by Delete",
+     [](TTwin& t) { return insertAndDeleteByKeys(t); },
+     {},
+     true},
+    {"rows put in by Insert and taken out by Delete while a filter holds one back",
      [](TTwin& t) {
-         TNavigation& nav = t.grid->Navigation();
-         nav.AllowInsertRow = nav.AllowDeleteRow = true;
-         nav.InsertPosition = pInsertAfter;
-         t.grid->SetOptions(t.grid->Options() & ~goEditing);
-         t.grid->FocusCell(Name, 2);
-         keyPress(*t.grid, VK_INSERT);
-         const QString inserted = t.cells() + QStringLiteral(" at %1").arg(t.grid->Row());
-         t.grid->FocusCell(Name, 4);
-         keyPress(*t.grid, VK_DELETE);
-         return QStringList{inserted, t.cells()};
+         const int name = t.grid->RealColIndex(Name);
+         t.grid->OnCustomFilter = [&t, name](TObject*, int ARow, bool& Accept) {
+             Accept = t.grid->Cells(name, ARow) != "n1";
+         };
+         t.grid->SetFilterActive(true);
+         QStringList out = insertAndDeleteByKeys(t);
+         t.grid->SetFilterActive(false);
+         return out << t.cells();
      },
      {},
      true},
@@ -804,26 +808,6 @@ const struct {
          QStringList out{t.cells()};
          for (int c = Name; c <= Note; ++c) out << openWithF2(t, c, 2);
          return out + t.log;
-     },
-     {},
-     true},
-    {"rows put in by Insert and taken out by Delete while a filter holds one back",
-     [](TTwin& t) {
-         TNavigation& nav = t.grid->Navigation();
-         nav.AllowInsertRow = nav.AllowDeleteRow = true;
-         nav.InsertPosition = pInsertAfter;
-         t.grid->SetOptions(t.grid->Options() & ~goEditing);
-         const int name = t.grid->RealColIndex(Name);
-         t.grid->OnCustomFilter = [&t, name](TObject*, int ARow, bool& Accept) { Accept = t.grid->Cells(name, ARow) != "n1"; };
-         t.grid->SetFilterActive(true);
-         t.grid->FocusCell(Name, 2);
-         keyPress(*t.grid, VK_INSERT);
-         const QString inserted = t.cells() + QStringLiteral(" at %1").arg(t.grid->Row());
-         t.grid->FocusCell(Name, 4);
-         keyPress(*t.grid, VK_DELETE);
-         const QString deleted = t.cells();
-         t.grid->SetFilterActive(false);
-         return QStringList{inserted, deleted, t.cells()};
      },
      {},
      true},
