@@ -12,6 +12,7 @@
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/paint/control_look.h"
 #include "platform/controls/drag_drop_objects.h"
+#include "platform/controls/edit.h"
 #include "platform/controls/hint_window.h"
 #include "platform/controls/inplace_edit.h"
 #include "platform/controls/invalidation_recorder.h"
@@ -224,6 +225,47 @@ void pressAndDrag(TTwin& t, int ACol, int ARow) {
     const TPoint at = t.middle(ACol, ARow);
     mouseMessage(*t.grid, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON);
     mouseMessage(*t.grid, WM_MOUSEMOVE, at.X + 10, at.Y, MK_LBUTTON);
+}
+
+// A press on a header cell dragged to another one: the selection it leaves, and its copy.
+QStringList dragSelect(TTwin& t, TPoint From, TPoint To) {
+    mouseMove(*t.grid, From.X, From.Y);
+    mouseMessage(*t.grid, WM_LBUTTONDOWN, From.X, From.Y, MK_LBUTTON);
+    mouseMessage(*t.grid, WM_MOUSEMOVE, To.X, To.Y, MK_LBUTTON);
+    mouseMessage(*t.grid, WM_LBUTTONUP, To.X, To.Y);
+    const TGridRect s = t.grid->Selection();
+    t.grid->CopySelectionToClipboard();
+    return {QStringLiteral("%1,%2-%3,%4").arg(s.Left).arg(s.Top).arg(s.Right).arg(s.Bottom), Clipboard().AsText()};
+}
+
+// The hint shown over each data column of a row, the pointer leaving the grid in between.
+QStringList hintsOfRow(TTwin& t, int ARow) {
+    TScriptedScreen screen;
+    screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
+    QStringList out;
+    for (int c = Name; c <= Note; ++c) {
+        const TPoint p = t.middle(c, ARow);
+        mouseMove(*t.grid, p.X, p.Y);
+        advance(HintPause);
+        const THintWindow* hint = t.grid->CellHintWindow();
+        out << (hint && hint->Showing() ? hint->Caption() : QString("no hint"));
+        mouseMove(*t.form, 880, 380);
+    }
+    return out;
+}
+
+// Insert after the second shown row, then Delete on the fourth: the cells after each.
+QStringList insertAndDeleteByKeys(TTwin& t) {
+    TNavigation& nav = t.grid->Navigation();
+    nav.AllowInsertRow = nav.AllowDeleteRow = true;
+    nav.InsertPosition = pInsertAfter;
+    t.grid->SetOptions(t.grid->Options() & ~goEditing);
+    t.grid->FocusCell(Name, 2);
+    keyPress(*t.grid, VK_INSERT);
+    const QString inserted = t.cells() + QStringLiteral(" at %1").arg(t.grid->Row());
+    t.grid->FocusCell(Name, 4);
+    keyPress(*t.grid, VK_DELETE);
+    return {inserted, t.cells()};
 }
 
 // Row marks kept by stored row, rows selected one by one.
@@ -635,20 +677,7 @@ const struct {
          return out + t.log;
      }},
     {"hint over every header",
-     [](TTwin& t) {
-         TScriptedScreen screen;
-         screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
-         QStringList out;
-         for (int c = Name; c <= Note; ++c) {
-             const TPoint p = t.middle(c, 0);
-             mouseMove(*t.grid, p.X, p.Y);
-             advance(HintPause);
-             out << (t.grid->CellHintWindow() && t.grid->CellHintWindow()->Showing() ? t.grid->CellHintWindow()->Caption()
-                                                                                     : QString("no hint"));
-             mouseMove(*t.form, 880, 380);
-         }
-         return out;
-     }},
+     [](TTwin& t) { return hintsOfRow(t, 0); }},
     {"automatic width of every column",
      [](TTwin& t) {
          for (int c = Name; c <= Note; ++c) t.grid->AutoSizeCol(c, 0);
@@ -664,6 +693,189 @@ const struct {
          }
          return QStringList{t.widths()};
      }},
+    {"cell button, rating and expand button pressed",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->AddButton(real(Note), 2, 20, 12, "..", haFull, vaFull);
+         t.grid->AddRating(real(Name), 3, 5, clYellow, clGray);
+         t.grid->AddExpand(real(Mode), 4, 60);
+         t.grid->OnButtonClick = [&t](TObject*, int ACol, int ARow) { t.note("button", t.shown(ACol), ARow); };
+         t.grid->OnRatingChange = [&t](TObject*, int ACol, int ARow, double& Rate, bool&) {
+             t.note(QStringLiteral("rate %1").arg(Rate), t.stored(ACol), ARow);
+         };
+         t.grid->OnExpandClick = [&t](TObject*, int ACol, int ARow, bool Expanded) {
+             t.note(QStringLiteral("expand %1").arg(Expanded), t.shown(ACol), ARow);
+         };
+         for (const TPoint cell : {TPoint{Note, 2}, TPoint{Name, 3}, TPoint{Mode, 4}}) {
+             const TRect r = t.grid->CellRect(cell.X, cell.Y);
+             click(*t.grid, r.Left + 40, (r.Top + r.Bottom) / 2);
+         }
+         return QStringList{t.cells()} + t.log;
+     }},
+    {"columns picked and dropped by presses in disjunct column selection",
+     [](TTwin& t) {
+         t.grid->MouseActions().SetDisjunctColSelect(true);
+         QStringList out;
+         const auto press = [&](int ACol, int ARow, TShiftState Shift) {
+             const TPoint p = t.middle(ACol, ARow);
+             mouseMessage(*t.grid, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON | (Shift & ssCtrl ? int(MK_CONTROL) : 0));
+             mouseMessage(*t.grid, WM_LBUTTONUP, p.X, p.Y, Shift & ssCtrl ? int(MK_CONTROL) : 0);
+             QString picked;
+             for (int c = Name; c <= Note; ++c) picked += t.grid->ColSelect(c) ? '1' : '0';
+             out << picked;
+         };
+         press(Mode, 2, 0);
+         press(Note, 3, ssCtrl);
+         press(Mode, 4, ssCtrl);
+         return out;
+     }},
+    {"columns selected by a press and drag over the header, rows over the fixed column",
+     [](TTwin& t) {
+         t.grid->MouseActions().ColSelect = t.grid->MouseActions().RowSelect = true;
+         return dragSelect(t, t.middle(Mode, 0), t.middle(Flag, 0)) + dragSelect(t, t.middle(Nr, 2), t.middle(Nr, 4));
+     }},
+    {"header cell edited after a left press",
+     [](TTwin& t) {
+         t.grid->MouseActions().FixedRowsEdit = fceLeftClick;
+         const TPoint p = t.middle(Note, 0);
+         click(*t.grid, p.X, p.Y);
+         auto* edit = dynamic_cast<TCustomEdit*>(FocusedControl());
+         const QString opened = edit ? edit->Text() : QString("no editor");
+         if (edit) typeChar(*edit, 'x');
+         return QStringList{opened, t.cells()};
+     }},
+    {"radio buttons by a press and by Space",
+     [](TTwin& t) {
+         const int note = t.grid->RealColIndex(Note);
+         for (int r = 1; r <= DataRows; ++r) t.grid->AddRadioButton(note, r, false);
+         t.grid->OnRadioButtonClick = [&t](TObject*, int ACol, int ARow) { t.note("radio", t.stored(ACol), ARow); };
+         const TPoint p = t.middle(Note, 2);
+         click(*t.grid, p.X, p.Y);
+         t.grid->FocusCell(Note, 4);
+         keyPress(*t.grid, VK_SPACE);
+         QString states;
+         for (int r = 1; r <= DataRows; ++r) {
+             states += t.grid->IsRadioButtonChecked(note, r) ? '1' : '0';
+         }
+         return QStringList{states} + t.log;
+     }},
+    {"radio group chosen by Space",
+     [](TTwin& t) {
+         const int note = t.grid->RealColIndex(Note);
+         TStringList* options = t.grid->CreateRadio(note, 3, 1, -1);
+         for (const char* option : {"aa", "bb", "c"}) options->Add(option);
+         t.grid->OnRadioClick = [&t](TObject*, int ACol, int ARow, int AIdx) {
+             t.note(QString::number(AIdx), t.stored(ACol), ARow);
+         };
+         t.grid->FocusCell(Note, 3);
+         keyPress(*t.grid, VK_SPACE);
+         keyPress(*t.grid, VK_SPACE);
+         return QStringList{t.cells()} + t.log;
+     }},
+    {"hints of comments and of cell texts",
+     [](TTwin& t) {
+         t.grid->AddComment(t.grid->RealColIndex(Lock), 2, "comment");
+         t.grid->HintShowCells = true;
+         t.grid->OnGridHint = nullptr;
+         return hintsOfRow(t, 2);
+     }},
+    {"sizing reported while a border is dragged",
+     [](TTwin& t) {
+         t.grid->OnColumnSizing = [&t](TObject*, int ACol, int Size) {
+             t.log << QStringLiteral("sizing %1 %2").arg(t.shown(ACol)).arg(Size);
+         };
+         t.grid->OnEndColumnSize = [&t](TObject*, int ACol) { t.log << "end " + t.shown(ACol); };
+         const int border = t.grid->CellRect(Mode, 0).Right;
+         mouseMessage(*t.grid, WM_LBUTTONDOWN, border - 1, 5, MK_LBUTTON);
+         mouseMessage(*t.grid, WM_MOUSEMOVE, border - 30, 5, MK_LBUTTON);
+         mouseMessage(*t.grid, WM_LBUTTONUP, border - 30, 5);
+         return QStringList{t.widths()} + t.log;
+     }},
+    {"footer sums recalculated",
+     [](TTwin& t) {
+         TFloatingFooter& footer = t.grid->FloatingFooter();
+         footer.SetVisible(true);
+         footer.SetColumnCalc(t.grid->RealColIndex(Nr), acSUM);
+         footer.SetColumnCalc(t.grid->RealColIndex(Flag), acCUSTOM);
+         footer.OnCalcFooter = [&t](TObject*, int ACol, int, QString& Value) { Value = "of " + t.stored(ACol); };
+         t.grid->CalcFooter(-1);
+         t.grid->CalcFooter(-1);
+         return QStringList{t.cells()};
+     }},
+    {"rows put in by Insert and taken out by Delete",
+     [](TTwin& t) { return insertAndDeleteByKeys(t); },
+     {},
+     true},
+    {"rows put in by Insert and taken out by Delete while a filter holds one back",
+     [](TTwin& t) {
+         const int name = t.grid->RealColIndex(Name);
+         t.grid->OnCustomFilter = [&t, name](TObject*, int ARow, bool& Accept) {
+             Accept = t.grid->Cells(name, ARow) != "n1";
+         };
+         t.grid->SetFilterActive(true);
+         QStringList out = insertAndDeleteByKeys(t);
+         t.grid->SetFilterActive(false);
+         return out << t.cells();
+     },
+     {},
+     true},
+    {"rows moved by Ctrl+Down and Ctrl+Up",
+     [](TTwin& t) {
+         t.grid->Navigation().CursorMoveRows = true;
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->FocusCell(Name, 2);
+         keyPress(*t.grid, VK_DOWN, ssCtrl);
+         keyPress(*t.grid, VK_DOWN, ssCtrl);
+         t.grid->SetSelection({Name, 1, Name, 2});
+         keyPress(*t.grid, VK_UP, ssCtrl);
+         return QStringList{t.cells(), QString::number(t.grid->Row())};
+     },
+     {},
+     true},
+    {"arrows and Tab walk past fixed and read-only cells",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() | goTabs);
+         QStringList out;
+         const auto at = [&] { out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()); };
+         t.grid->FocusCell(Mode, 2);
+         keyPress(*t.grid, VK_RIGHT);
+         at();
+         keyPress(*t.grid, VK_LEFT);
+         at();
+         for (int i = 0; i < 6; ++i) {
+             keyPress(*FocusedControl(), VK_TAB);
+             at();
+         }
+         return out;
+     }},
+    {"keys mark columns in disjunct column selection",
+     [](TTwin& t) {
+         t.grid->MouseActions().SetDisjunctColSelect(true);
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->FocusCell(Name, 2);
+         keyPress(*t.grid, VK_RIGHT, ssCtrl);
+         keyPress(*t.grid, VK_RIGHT, ssCtrl);
+         keyPress(*t.grid, VK_SPACE);
+         QString picked;
+         for (int c = Name; c <= Note; ++c) picked += t.grid->ColSelect(c) ? '1' : '0';
+         return QStringList{picked};
+     }},
+    {"column dragged by its header to another place",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() | goColMoving);
+         // The indexes are stored ones; what stands at the old place afterwards differs with a hidden column.
+         t.grid->OnAfterColumnMoved = [&t](TObject*, int, int To) { t.log << "moved " + t.stored(To); };
+         const TPoint from = t.middle(Mode, 0), to = t.middle(Note, 0);
+         mouseMessage(*t.grid, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+         mouseMessage(*t.grid, WM_MOUSEMOVE, from.X + 20, from.Y, MK_LBUTTON);
+         mouseMessage(*t.grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+         mouseMessage(*t.grid, WM_LBUTTONUP, to.X, to.Y);
+         QStringList out{t.cells()};
+         for (int c = Name; c <= Note; ++c) out << openWithF2(t, c, 2);
+         return out + t.log;
+     },
+     {},
+     true},
 };
 
 // The hidden column and row at every place: alone, and both at once.

@@ -5,8 +5,9 @@ void TExStringGrid::CalcFooterCells(int ACol) {
     const TFloatingFooter& footer = *p->FloatingFooter;
     if (!p->footerRowShown() || !footer.EnableCalculation) return;
     const int last = RowCount() - 1;
-    // With hidden rows counted, the range reaches into the numbering of all rows.
-    const int hidden = footer.CalculateHiddenRows ? NumHiddenRows() : 0;
+    // With hidden rows counted, the range reaches into the numbering of all rows, up to the row
+    // before the footer's: a row hidden below the footer is none of its rows.
+    const int hidden = footer.CalculateHiddenRows ? p->real(TShownRow(last)).Value - last : 0;
     const int from = FixedRows(), to = RowCount() - 2 + hidden;
     const int first = ACol < 0 ? 0 : ACol, end = ACol < 0 ? TotalColCount() - 1 : ACol;
     for (int c = first; c <= end; ++c) {

@@ -468,9 +468,12 @@ void TExStringGrid::insertRowByKey() {
     DoCanInsertRow(Row(), allow);
     if (!allow) return;
     const bool filtered = FilterActive;
+    // The current row, found again where it shows once the filter holds no row back; rows
+    // hidden otherwise stay hidden and keep counting in the stored index.
+    const TRealRow current = p->real(TShownRow(Row()));
     SetFilterActive(false);
-    const int real = p->real(TShownRow(Row())).Value;
-    if (real < RowCount()) SetRow(real);
+    const TShownRow now = p->shown(current);
+    if (now.Value >= 0 && now.Value < RowCount()) SetRow(now.Value);
     int inserted = Row(), toSelect = Row();
     if (p->Navigation->InsertPosition == pInsertAfter) {
         if (FixedRowAlways && RowCount() == FixedRows()) {
@@ -480,8 +483,11 @@ void TExStringGrid::insertRowByKey() {
             toSelect = Row() + 1;
         }
     }
-    AutoInsertRow(inserted);
-    OnAutoInsertRow(this, inserted);
+    // Rows are put in and reported by their stored index: closed nodes and hidden rows above
+    // keep counting.
+    const int stored = p->real(TShownRow(inserted)).Value;
+    AutoInsertRow(stored);
+    OnAutoInsertRow(this, stored);
     p->FGridModified = true;
     SetFilterActive(filtered);
     if (toSelect < RowCount()) SetRow(toSelect);

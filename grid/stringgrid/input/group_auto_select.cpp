@@ -7,7 +7,10 @@
 void TExStringGrid::autoSelectGroup(int ACol, int ARow) {
     if (!p->Grouping->AutoSelectGroup || ACol <= 0 || ARow < 0 || ARow >= RowCount()) return;
     if (!IsNode(ARow) || GetNodeState(ARow)) return;
-    const int last = std::min(ARow + GetNodeSpan(ARow) - 1, RowCount() - 1);
+    // The span counts stored rows, a row hidden inside the group too: the group ends where the
+    // first stored row after it shows.
+    const TRealRow after = p->real(TShownRow(ARow)) + GetNodeSpan(ARow);
+    const int last = std::min(p->shown(after).Value - 1, RowCount() - 1);
     const TMouseActions& mouse = *p->MouseActions;
     if (!mouse.DisjunctRowSelect()) {
         SetSelection({FixedCols(), ARow, ColCount() - 1, last});

@@ -294,6 +294,24 @@ TEST_F(GridKeys, InsertAndDeleteAskTheirEvents) {
     EXPECT_EQ(grid->RowCount(), 8);
 }
 
+TEST_F(GridKeys, InsertBelowAClosedNodePutsARowInPlaceOutsideTheNode) {
+    grid->Navigation().AllowInsertRow = true;
+    int inserted = -1;
+    grid->OnAutoInsertRow = [&](TObject*, int ARow) { inserted = ARow; };
+    grid->AddNode(1, 3);
+    grid->ContractNode(1);
+    for (int row : {2, 3}) {
+        SCOPED_TRACE(row);
+        grid->FocusCell(2, row);
+        const QString current = grid->Cells(2, row);
+        press(VK_INSERT);
+        EXPECT_EQ(grid->GetNodeSpan(1), 3);
+        EXPECT_EQ(grid->Cells(2, row), "");
+        EXPECT_EQ(grid->Cells(2, row + 1), current);
+        EXPECT_EQ(inserted, row + 2) << "the stored row";
+    }
+}
+
 TEST_F(GridKeys, CtrlASelectsEveryNormalCell) {
     grid->FocusCell(2, 2);
     int changes = 0;

@@ -210,6 +210,15 @@ TEST_F(GroupAutoSelect, WithDisjunctRowsTheChildRowsAreMarkedBelowAClosedGroup) 
     for (int r = 1; r < grid->RowCount(); ++r) EXPECT_EQ(grid->RowSelect(r), r >= 3 && r <= 5) << r;
 }
 
+TEST_F(GroupAutoSelect, ARowHiddenInsideTheGroupLeavesTheNextRowOut) {
+    grid->HideRow(6);
+    clickCell(3, 5);
+    EXPECT_EQ(rect(grid->Selection()), "1,5-5,6");
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    clickCell(3, 5);
+    for (int r = 1; r < grid->RowCount(); ++r) EXPECT_EQ(grid->RowSelect(r), r >= 5 && r <= 6) << r;
+}
+
 TEST_F(GroupAutoSelect, OffWithoutTheSetting) {
     grid->Grouping().AutoSelectGroup = false;
     clickCell(3, 5);

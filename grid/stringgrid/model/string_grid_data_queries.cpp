@@ -11,7 +11,7 @@ void TExStringGrid::LoadCell(int ACol, int ARow, const QString& Value) {
 
 // ARow is a real row: the keys hand on the row as it stands with hidden rows counted.
 void TExStringGrid::AutoInsertRow(int ARow) {
-    if (!HasNodes()) InsertRows(ARow, 1, true);
+    if (!HasNodes()) InsertRows(DisplRowIndex(ARow), 1, true);
     // A row within a node's rows joins that node.
     else if (GetParentRow(DisplRowIndex(ARow)) == -1) InsertNormalRow(ARow);
     else InsertChildRow(ARow, 0);
