@@ -154,6 +154,23 @@ TEST_F(HTMLImagesTest, RightToLeftPicturesAreHitWhereTheyAreDrawn) {
     SetSysLocaleMiddleEastForTests(std::nullopt);
 }
 
+// Right to left, the text before an object stands right of it and the text after it left of it,
+// also when the line's alignment narrows it to its own width.
+TEST_F(HTMLImagesTest, RightToLeftTextOnBothSidesOfAnObject) {
+    SetSysLocaleMiddleEastForTests(true);
+    options.BiDiMode = bdRightToLeft;
+    const int before = 300 - width("ab");
+    for (const char* object : {"<IMG SRC=\"IDX:2\">", "<CONTROL TYPE=\"CHECK\" ID=\"c\" WIDTH=\"16\">"})
+        for (const char* paragraph : {"", "<P ALIGN=\"RIGHT\">", "<P ALIGN=\"CENTER\">"}) {
+            canvas.FillRect(area);
+            draw(QString("%1ab%2cd").arg(paragraph, object), area, options);
+            // The words in black right of the object's 16 pixels and left of them.
+            EXPECT_GT(count(clBlack, {before, 0, 300, 30}), 0) << object << paragraph;
+            EXPECT_GT(count(clBlack, {before - 16 - width("cd") - 2, 0, before - 16, 30}), 0) << object << paragraph;
+        }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+}
+
 TEST_F(HTMLImagesTest, AddressedPicturesAreLoadedOnceIntoTheCache) {
     PictureFiles files;
     const QString path = files.write("shot.png", MakePicture("PNG", 6, 4));

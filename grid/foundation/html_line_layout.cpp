@@ -113,8 +113,10 @@ bool PlaceInline(const THTMLCall& call, THTMLLine& line, THTMLPass& p, int width
         return false;
     }
     p.X = AddPixels(p.X, width);
-    p.Run.Left = AddPixels(p.Run.Left, width);
+    // Right to left the runs are set against the run's right edge: its left stays, so a line
+    // pushed to the right by its alignment keeps room for the text after the object.
     if (call.RightToLeft()) p.Run.Right = AddPixels(p.Run.Right, -width);
+    else p.Run.Left = AddPixels(p.Run.Left, width);
     line.Height = std::max(line.Height, height);
     return true;
 }

@@ -1,4 +1,5 @@
 // Adding whole rows and columns, removing rows by content, joining columns and finding cells.
+#include "grid/stringgrid/data/row_column_store.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 
@@ -25,7 +26,10 @@ void TExStringGrid::RemoveCheckedRows(int CheckBoxColumn, bool RemoveChecked) {
     std::vector<int> rows;
     for (int r = FixedRows(); r < RowCount(); ++r)
         if (IsChecked(CheckBoxColumn, RealRowIndex(r)) == RemoveChecked) rows.push_back(r);
-    p->removeRowList(rows);
+    // Gone as RemoveRows takes rows: with disjunct row selection the current row moves too.
+    TRowRemoval how;
+    how.DisjunctMovesRow = true;
+    TGridRowColumnStore::RemoveRows(*this, rows, how);
 }
 
 void TExStringGrid::RemoveDuplicates(int ACol, bool DoCase) {

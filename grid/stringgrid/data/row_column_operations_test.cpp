@@ -68,6 +68,21 @@ TEST_F(RowColumnOperations, RemoveCheckedRowsRemovesThoseInTheAskedState) {
     EXPECT_EQ(rows(), "0");
 }
 
+// Checked rows go as RemoveRows takes them: the current row keeps its index, except under
+// disjunct row selection, where it moves to the last normal row.
+TEST_F(RowColumnOperations, RemoveCheckedRowsMovesTheCurrentRowAsRemoveRowsDoes) {
+    for (const bool disjunct : {false, true}) {
+        reset();
+        for (int r = 1; r < 12; ++r) grid->AddCheckBox(0, r, r % 3 == 0, false);
+        grid->MouseActions().SetDisjunctRowSelect(disjunct);
+        grid->SetCol(2);
+        grid->SetRow(4);
+        grid->RemoveCheckedRows(0, true);
+        EXPECT_EQ(rows(), "0 1 2 4 5 7 8 10 11");
+        EXPECT_EQ(grid->Row(), disjunct ? 8 : 4) << (disjunct ? "disjunct" : "plain");
+    }
+}
+
 TEST_F(RowColumnOperations, RemoveCheckedRowsReadsTheStateOfTheRowsShown) {
     for (int r = 1; r < 12; ++r) grid->AddCheckBox(0, r, r % 3 == 0, false);
     grid->HideRow(2);

@@ -11,12 +11,12 @@
 #include <algorithm>
 
 // A half star for every full 9 pixels from the cell's left edge (its right edge where the grid
-// is mirrored); the handler may refuse.
+// is mirrored), right of the tree lines in column 0; the handler may refuse.
 bool TExStringGrid::ratingPress(int ACol, int ARow, int RealCol, int X) {
     if (!HasRating(RealCol, ARow) || !IsEditable(ACol, ARow)) return false;
     HideInplaceEdit();
     const TRect cell = ShownRect(CellRect(ACol, ARow));
-    double rate = ((LayoutX(X) - cell.Left) / 9) / 2.0;
+    double rate = ((LayoutX(X) - cell.Left - p->treeIndent(RealCol, ARow)) / 9) / 2.0;
     if (DoRatingChange(RealCol, ARow, rate)) {
         SetFloats(RealCol, ARow, rate);
         RepaintCell(ACol, ARow);

@@ -141,8 +141,9 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     }
     if (IsRadio(realCol, row) && (IsEditable(col, row) || p->ControlLook->RadioAlwaysActive)) {
         HideInplaceEdit();
+        // Drawn right of the tree lines in column 0.
         const TRect cell = ShownRect(CellRect(baseCol, baseRow));
-        RadioGroupClick(realCol, row, LayoutX(X) - cell.Left, Y - cell.Top);
+        RadioGroupClick(realCol, row, LayoutX(X) - cell.Left - p->treeIndent(realCol, row), Y - cell.Top);
         if (CanFocus()) SetFocus();
         return;
     }

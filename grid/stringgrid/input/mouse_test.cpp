@@ -285,6 +285,35 @@ TEST_F(GridMouse, AClickOnARadioGroupChoosesTheOptionUnderThePointer) {
     EXPECT_EQ(clicks.size(), 2) << "a group that may not be edited keeps its choice";
 }
 
+// In column 0 of a tree, an indented row's radio group and rating stand right of the tree lines,
+// and are hit there.
+TEST_F(GridMouse, RadioGroupsAndRatingsOfAnIndentedTreeRowAreHitRightOfTheTree) {
+    grid->SetFixedCols(0);
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetColWidths(0, 200);
+    grid->CellNode().SetShowTree(true);
+    grid->CellNode().SetNodeIndent(40);  // wider than an option with its button
+    grid->AddNode(1, 3);
+    const int indent = grid->GetRowIndent(2);
+    ASSERT_EQ(indent, 40);
+    TStringList* options = grid->CreateRadio(0, 2, 1, 2);
+    for (const char* text : {"a", "b", "c"}) options->Add(text);
+    const TRect group = grid->CellRect(0, 2);
+    click(*grid, group.Left + indent + 3, group.Top + 5);
+    int idx = -1;
+    EXPECT_TRUE(grid->GetRadioIdx(0, 2, idx));
+    EXPECT_EQ(idx, 0);
+
+    // A press in column 0 of a tree reaches a rating when the mouse selects rows.
+    grid->MouseActions().RowSelect = true;
+    grid->AddRating(0, 3, 3, clRed, clGray);
+    grid->SetCells(0, 3, "0");
+    const TRect stars = grid->CellRect(0, 3);
+    ASSERT_EQ(grid->GetRowIndent(3), indent);
+    click(*grid, stars.Left + indent + 40, stars.Top + 8);  // 4 whole steps of 9 pixels: two stars
+    EXPECT_DOUBLE_EQ(grid->Floats(0, 3), 2.0);
+}
+
 class HeaderSorting : public GridMouse {
 protected:
     void SetUp() override {
