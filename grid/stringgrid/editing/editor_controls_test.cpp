@@ -922,7 +922,9 @@ TEST_F(MirroredEditors, EditorsShowTheTextWhereTheCellPaintsItAndAPressFindsItsD
             // The buttons that are controls of their own stand there too.
             for (int i = 0; i < control.ControlCount(); ++i) {
                 const TControl& button = *control.Controls(i);
-                if (button.Visible()) EXPECT_EQ(button.Left() + button.Width() / 2 < control.Width() / 2, mirrored);
+                if (button.Visible()) {
+                    EXPECT_EQ(button.Left() + button.Width() / 2 < control.Width() / 2, mirrored);
+                }
             }
             const TRect ink = inkIn(renderToImage(control), area, paper);
             const int in = ink.Left + control.Left() - painted.Left, out = painted.Right - (ink.Right + control.Left());
