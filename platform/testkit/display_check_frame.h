@@ -27,8 +27,8 @@ private:
 
 // What every check program's walk on a display has: the application, a script of steps, each
 // printed as it runs, the faults found, and a clock for the steps that wait for the window system
-// to settle. A step that never becomes ready ends the program at once, failing, after report and
-// the faults found so far.
+// to settle. A step that never becomes ready ends the program at once, failing, once report and
+// the faults found so far are printed.
 class WalkFrame {
 public:
     // The application refers to argc for as long as it runs: main's own, not a copy.
@@ -43,7 +43,7 @@ public:
     void expect(const QString& what, bool good);
 
     StepRunner script{10};
-    // Faults added here directly are told when the walk ends.
+    // Faults added here directly are told when the walk ends or a step never becomes ready.
     QStringList faults;
     // Prints what the walk found so far, when a step never becomes ready.
     std::function<void()> report;
