@@ -1,6 +1,5 @@
 #include "platform/controls/qt_backend.h"
 
-#include "platform/controls/activation.h"
 #include "platform/controls/cursors.h"
 #include "platform/controls/form.h"
 #include "platform/controls/ole_drag_drop.h"
