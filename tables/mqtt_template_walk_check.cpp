@@ -6,18 +6,14 @@
 #include "grid/columngrid/ex_column_grid.h"
 #include "platform/controls/application.h"
 #include "platform/controls/rich_edit.h"
+#include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
-#include "platform/testkit/step_runner.h"
 #include "platform/testkit/temp_folder.h"
 #include "tables/mqtt_set_topic_form.h"
 #include "tables/mqtt_set_topic_validation.h"
 #include "tables/topic_template_form.h"
 
-#include <QDateTime>
 #include <QImage>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -29,38 +25,33 @@ bool modal(const TForm* form) { return robot::activeModalForm() == form; }
 TExColumnGrid& pub() { return *FMQTT_Set_Topic->ACG_Pub; }
 TRect templateCell() { return pub().CellRect(pub().RealToDisplCol(mpTemplate), 1); }
 
-// Time for the paints the toolkit has queued to reach the screen.
-constexpr qint64 Settle_Ms = 300;
-qint64 since = 0;
-bool settled() { return QDateTime::currentMSecsSinceEpoch() - since >= Settle_Ms; }
-void startSettling() { since = QDateTime::currentMSecsSinceEpoch(); }
-
 // The Template cell as the screen shows it once the editor has closed, and once the whole grid
 // has been painted again from what it holds.
 QImage shownAfterEdit, shownRepainted;
 QImage templateCellOnScreen() { return robot::screenPicture(pub(), templateCell()); }
 
-void plan(StepRunner& steps) {
-    steps.add("the topics window", [] { return modal(FMQTT_Set_Topic); }, [] {
+void plan(ModalWalk& walk) {
+    walk.script.add("the topics window", [] { return modal(FMQTT_Set_Topic); }, [] {
         const TRect r = templateCell();
         robot::doubleClick(pub(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     });
-    steps.add("the template editor", [] { return modal(FTopicTemplate); }, [] {
+    walk.script.add("the template editor", [] { return modal(FTopicTemplate); }, [] {
         robot::clickCenter(*FTopicTemplate->RE_TopicTemplate);
         robot::pressKey(Qt::Key_A, Qt::ControlModifier);
         robot::typeText(New_Template);
     });
-    steps.add("the new template typed",
-              [] { return modal(FTopicTemplate) && FTopicTemplate->RE_TopicTemplate->Text() == New_Template; },
-              [] { robot::clickCenter(*FTopicTemplate->Btn_OK); });
+    walk.script.add("the new template typed",
+                    [] { return modal(FTopicTemplate) && FTopicTemplate->RE_TopicTemplate->Text() == New_Template; },
+                    [] { robot::clickCenter(*FTopicTemplate->Btn_OK); });
     // The grid takes the keyboard back, and with it its focus frame, once the editor has gone.
-    steps.add("back in the topics window", [] { return modal(FMQTT_Set_Topic) && pub().Focused(); }, startSettling);
-    steps.add("the cell as the editor left it", settled, [] {
+    walk.script.add("back in the topics window", [] { return modal(FMQTT_Set_Topic) && pub().Focused(); },
+                    [&walk] { walk.clock.restart(); });
+    // Each picture is taken once the paints the toolkit has queued have reached the screen.
+    walk.then("the cell as the editor left it", [] {
         shownAfterEdit = templateCellOnScreen();
         pub().Invalidate();
-        startSettling();
     });
-    steps.add("the cell painted again", settled, [] {
+    walk.then("the cell painted again", [] {
         shownRepainted = templateCellOnScreen();
         robot::clickCenter(*FMQTT_Set_Topic->Btn_OK);
     });
@@ -69,7 +60,7 @@ void plan(StepRunner& steps) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application->Initialize(argc, argv);
+    ModalWalk walk(argc, argv);
     TempFolder folder;
     Reset_Program_State();
     Load_Default_Texts();
@@ -80,34 +71,14 @@ int main(int argc, char** argv) {
     Application->CreateForm(FMQTT_Set_Topic);
     Application->CreateForm(FTopicTemplate);
 
-    StepRunner steps;
-    plan(steps);
-    steps.onStep = [](const QString& what) {
-        std::printf("%s\n", qPrintable(what));
-        std::fflush(stdout);
-    };
-    steps.start(
-        Walk_Timeout_Ms, [] {},
-        [](const QString& step) {
-            std::fprintf(stderr, "FAILED: never ready: %s (%s)\n", qPrintable(step), qPrintable(robot::describeScreen()));
-            std::fflush(stderr);
-            std::_Exit(1);
-        });
-    const TModalResult result = FMQTT_Set_Topic->ShowModal();
-
-    QStringList faults;
-    if (!steps.done()) faults << QStringLiteral("the topics window closed before the walk ended");
-    if (result != mrOk) faults << QStringLiteral("the topics window was not closed with OK");
-    if (shownAfterEdit.isNull() || shownAfterEdit != shownRepainted)
-        faults << QStringLiteral("the Template cell did not show its new text when the editor closed");
+    plan(walk);
+    const TModalResult result = walk.showModal(*FMQTT_Set_Topic, Walk_Timeout_Ms);
+    walk.expect(QStringLiteral("the topics window closed before the walk ended"), walk.script.done());
+    walk.expect(QStringLiteral("the topics window was not closed with OK"), result == mrOk);
+    walk.expect(QStringLiteral("the Template cell did not show its new text when the editor closed"),
+                !shownAfterEdit.isNull() && shownAfterEdit == shownRepainted);
     const QByteArray written = readFileBytes(File_MQTT_Set_Topic);
-    if (!written.contains("Template=\"" + Xml_Attribute_Text(New_Template) + "\""))
-        faults << QStringLiteral("the file does not hold the new template: ") + QString::fromUtf8(written);
-    // The windows and the toolkit go now, as at the end of the program's own run.
-    Application->MainForm = nullptr;
-    Application->Run();
-    for (const QString& fault : faults) std::fprintf(stderr, "FAILED: %s\n", qPrintable(fault));
-    std::printf("%s\n", faults.isEmpty() ? "the template edited by a double click was saved" : "the walk failed");
-    std::fflush(stdout);
-    return faults.isEmpty() ? 0 : 1;
+    walk.expect(QStringLiteral("the file does not hold the new template: ") + QString::fromUtf8(written),
+                written.contains("Template=\"" + Xml_Attribute_Text(New_Template) + "\""));
+    return walk.finish("the template edited by a double click was saved");
 }

@@ -12,9 +12,8 @@
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/application.h"
+#include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
-#include "platform/testkit/step_runner.h"
-#include "platform/testkit/x_pointer.h"
 #include "profinet/gsdml/gsdml.h"
 
 #include <cstdio>
@@ -27,16 +26,12 @@ constexpr unsigned Walk_Timeout_Ms = 30000;
 // The record's first parameter, below its group row.
 constexpr int Code_Row = 2;
 
+ModalWalk* walk = nullptr;
 std::unique_ptr<XServerPointer> hand;
-QStringList faults;
 
 TFPROFINET_Modules_Def& window() { return *FPROFINET_Modules_Def; }
 
-void fault(const QString& What) {
-    faults << What;
-    std::fprintf(stderr, "FAILED: %s\n", qPrintable(What));
-    std::fflush(stderr);
-}
+void fault(const QString& What) { walk->fault(What); }
 
 // The row of a slot's subslot (its first row by default), below the access point's subslots.
 std::function<int()> rowOf(int Slot, int Subslot = -1) {
@@ -128,7 +123,8 @@ void checkKept() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application->Initialize(argc, argv);
+    ModalWalk frame(argc, argv);
+    walk = &frame;
     Reset_Program_State();
     Load_Default_Texts();
     auto gsdml = std::make_shared<TGSDML>();
@@ -145,21 +141,16 @@ int main(int argc, char** argv) {
     window().Device = &device;
     window().Prepare_Temp_Data();
     hand = std::make_unique<XServerPointer>();
-    StepRunner steps;
-    plan(steps);
-    robot::startWalk(steps, Walk_Timeout_Ms, [] {
+    plan(frame.script);
+    frame.report = [] {
         for (TExStringGrid* grid : {window().ASG_SlotModule, window().ASG_ModProp}) {
             TGridCombo& list = *grid->Combobox();
             std::fprintf(stderr, "%s: on column %d, row %d, editing %d; its list shown %d, with the keyboard %d, on \"%s\"\n",
                          qPrintable(grid->Name), grid->RealCol(), grid->Row(), grid->EditMode(), list.Visible(),
                          robot::hasKeyboard(list), qPrintable(list.Text()));
         }
-    });
-    if (window().ShowModal() != mrOk) fault(QStringLiteral("the window closed without OK"));
+    };
+    frame.expect(QStringLiteral("the window closed without OK"), frame.showModal(window(), Walk_Timeout_Ms) == mrOk);
     checkKept();
-    Application->MainForm = nullptr;
-    Application->Run();
-    std::printf("%s\n", faults.isEmpty() ? "the typed letters picked the items they begin" : "the walk failed");
-    std::fflush(stdout);
-    return faults.isEmpty() ? 0 : 1;
+    return frame.finish("the typed letters picked the items they begin");
 }

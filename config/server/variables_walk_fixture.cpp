@@ -6,11 +6,11 @@
 #include "grid/columngrid/ex_column_grid.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "platform/controls/application.h"
+#include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
-#include "platform/testkit/step_runner.h"
 #include "platform/testkit/temp_folder.h"
 
-#include <cstdio>
+#include <memory>
 
 namespace variables_walk {
 
@@ -18,7 +18,8 @@ const QString Kept = QStringLiteral("Word");
 
 namespace {
 
-QStringList faults;
+// Made with the application; it goes with the program.
+std::unique_ptr<ModalWalk> frame;
 bool closingClicked = false;
 
 }  // namespace
@@ -51,14 +52,10 @@ void expectCell(StepRunner& Steps, int Col, const QString& Text) {
     });
 }
 
-void fault(const QString& What) {
-    faults << What;
-    std::fprintf(stderr, "FAILED: %s\n", qPrintable(What));
-    std::fflush(stderr);
-}
+void fault(const QString& What) { frame->fault(What); }
 
 QString openWindow(int& argc, char** argv, const TempFolder& Folder, const QStringList& Row) {
-    Application->Initialize(argc, argv);
+    frame = std::make_unique<ModalWalk>(argc, argv);
     Reset_Program_State();
     Load_Default_Texts();
     Project_Path = Folder.path();
@@ -91,16 +88,11 @@ void addClosingClick(StepRunner& Steps, const QString& Button, std::function<voi
 
 int walk(StepRunner& Steps, unsigned TimeoutMs, TModalResult Expected, const std::function<void()>& Check,
          const char* Passed) {
-    robot::startWalk(Steps, TimeoutMs);
-    const TModalResult result = window().ShowModal();
-    if (!closingClicked) fault(QStringLiteral("the window closed before the walk ended"));
-    if (result != Expected) fault(QStringLiteral("the window closed with another result than the walk's last click"));
+    const TModalResult result = frame->showModal(window(), TimeoutMs, Steps);
+    frame->expect(QStringLiteral("the window closed before the walk ended"), closingClicked);
+    frame->expect(QStringLiteral("the window closed with another result than the walk's last click"), result == Expected);
     if (Check) Check();
-    Application->MainForm = nullptr;
-    Application->Run();
-    std::printf("%s\n", faults.isEmpty() ? Passed : "the walk failed");
-    std::fflush(stdout);
-    return faults.isEmpty() ? 0 : 1;
+    return frame->finish(Passed);
 }
 
 int run(int& argc, char** argv, unsigned TimeoutMs, const std::function<void(StepRunner&)>& Plan,

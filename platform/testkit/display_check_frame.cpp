@@ -6,8 +6,44 @@
 
 #include <cstdio>
 
-DisplayCheck::DisplayCheck(int& argc, char** argv, TRect bounds) {
-    Application->Initialize(argc, argv);
+WalkFrame::WalkFrame(int& argc, char** argv) { Application->Initialize(argc, argv); }
+
+void WalkFrame::then(const QString& what, std::function<void()> act, int ms) {
+    script.add(what, [this, ms] { return clock.after(ms); }, [this, act = std::move(act)] {
+        act();
+        clock.restart();
+    });
+}
+
+void WalkFrame::fault(const QString& what) {
+    faults << what;
+    tellFaults();
+}
+
+void WalkFrame::expect(const QString& what, bool good) {
+    if (!good) fault(what);
+}
+
+void WalkFrame::start(StepRunner& steps, unsigned timeoutMs) {
+    robot::startWalk(steps, timeoutMs, [this] {
+        if (report) report();
+        tellFaults();
+    });
+}
+
+int WalkFrame::verdict(const char* passed) {
+    tellFaults();
+    std::printf("%s\n", faults.isEmpty() ? passed : "the check failed");
+    std::fflush(stdout);
+    return faults.isEmpty() ? 0 : 1;
+}
+
+void WalkFrame::tellFaults() {
+    for (; told_ < faults.size(); ++told_) std::printf("FAILED: %s\n", qPrintable(faults[told_]));
+    std::fflush(stdout);
+}
+
+DisplayCheck::DisplayCheck(int& argc, char** argv, TRect bounds) : WalkFrame(argc, argv) {
     form = new TForm(Application);
     Application->MainForm = form;
     form->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
@@ -19,13 +55,23 @@ int DisplayCheck::run(unsigned timeoutMs, const char* passed) {
         return 1;
     }
     script.add("the window closed", [] { return true; }, [this] { form->Close(); });
-    robot::startWalk(script, timeoutMs, report);
+    start(script, timeoutMs);
     form->Show();
     Application->Run();
-    for (const QString& fault : faults) std::printf("FAILED: %s\n", qPrintable(fault));
-    std::printf("%s\n", faults.isEmpty() ? passed : "the check failed");
-    std::fflush(stdout);
-    return faults.isEmpty() ? 0 : 1;
+    return verdict(passed);
+}
+
+TModalResult ModalWalk::showModal(TForm& window, unsigned timeoutMs) { return showModal(window, timeoutMs, script); }
+
+TModalResult ModalWalk::showModal(TForm& window, unsigned timeoutMs, StepRunner& steps) {
+    start(steps, timeoutMs);
+    return window.ShowModal();
+}
+
+int ModalWalk::finish(const char* passed) {
+    Application->MainForm = nullptr;
+    Application->Run();
+    return verdict(passed);
 }
 
 StepClock::StepClock(XServerWindow* otherProgram) : otherProgram_(otherProgram) { since_.start(); }
@@ -36,14 +82,3 @@ bool StepClock::after(int ms) {
 }
 
 void StepClock::restart() { since_.restart(); }
-
-void DisplayCheck::then(const QString& what, std::function<void()> act, int ms) {
-    script.add(what, [this, ms] { return clock.after(ms); }, [this, act = std::move(act)] {
-        act();
-        clock.restart();
-    });
-}
-
-void DisplayCheck::expect(const QString& fault, bool good) {
-    if (!good) faults << fault;
-}
