@@ -112,9 +112,10 @@ void TExStringGrid::CutSelectionToClipboard() {
     const TMouseActions& mouse = *p->MouseActions;
     const bool modified = p->ShowModified->Enabled;
     if (mouse.DisjunctRowSelect()) {
+        // The rows' shown cells, as copied: a hidden column keeps its cells.
         for (TShownRow r(FixedRows()); r.Value < RowCount(); ++r) {
             if (!p->rowSelectedShown(r)) continue;
-            ClearRows(r.Value, 1);
+            p->clearShownRect(TShownCol(0), TShownCol(ColCount() - 1), r, r);
             if (modified) p->markModified(r);
         }
     } else if (mouse.DisjunctColSelect()) {

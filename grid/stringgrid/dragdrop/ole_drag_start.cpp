@@ -123,7 +123,9 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
                     if (disjunct) q.RemoveSelectedRows();
                     else q.RemoveRowsInternal(from.Top, from.Bottom - from.Top + 1);
                 } else if (disjunct) {
-                    q.ClearSelection();
+                    // The rows' shown cells, as dragged: a hidden column keeps its cells.
+                    for (TShownRow row(q.FixedRows()); row.Value < q.RowCount(); ++row)
+                        if (rowSelectedShown(row)) clearShownRect(TShownCol(0), TShownCol(q.ColCount() - 1), row, row);
                 } else {
                     d.clearShownRect(TShownCol(from.Left), TShownCol(from.Right), TShownRow(from.Top), TShownRow(from.Bottom));
                 }
