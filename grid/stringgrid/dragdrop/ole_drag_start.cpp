@@ -122,8 +122,9 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
                 if (s.OleRemoveRows && (q.Options() & goRowSelect)) {
                     if (disjunct) q.RemoveSelectedRows();
                     else q.RemoveRowsInternal(from.Top, from.Bottom - from.Top + 1);
-                } else if (disjunct) {
-                    // The rows' shown cells, as dragged: a hidden column keeps its cells.
+                } else if (disjunct && !cells) {
+                    // The rows' shown cells, as the text carried them: a hidden column keeps its
+                    // cells. A cell block carries the selection only, which is emptied below.
                     for (TShownRow row(q.FixedRows()); row.Value < q.RowCount(); ++row)
                         if (rowSelectedShown(row)) clearShownRect(TShownCol(0), TShownCol(q.ColCount() - 1), row, row);
                 } else {
