@@ -1004,6 +1004,26 @@ const struct {
      },
      {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,,,l4,N,n4|5,n5,Off,l5,Y,n5",
       "Nr,Name,Mode,Lock,Flag,Note|1,n4,On,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"rows selected one by one dragged away with the cell block and taken out",
+     [](TTwin& t) {
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowSelect);
+         t.grid->Navigation().AllowFmtClipboard = true;
+         t.grid->MouseActions().SetDisjunctRowSelect(true);
+         t.grid->DragDropSettings().OleDropSource = t.grid->DragDropSettings().OleRemoveRows = true;
+         TTwin target;
+         target.grid->Navigation().AllowFmtClipboard = true;
+         target.grid->DragDropSettings().SetOleDropTarget(true);
+         t.grid->SelectRows(2, 1);
+         t.grid->SelectRows(4, 1);
+         t.grid->SetSelection({Nr, 4, Note, 4});
+         ScriptedDrag drag;
+         drag.dropAt(*target.grid, target.middle(Name, 1));
+         pressAndDrag(t, Name, 4);
+         return QStringList{t.cells(), target.cells()};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n4,On,l4,N,n4|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"},
+     true},
 };
 
 // The hidden column and row at every place: alone, and both at once.

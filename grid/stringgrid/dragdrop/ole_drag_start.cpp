@@ -118,13 +118,14 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
         if (result != DRAGDROP_S_CANCEL) {
             if (effect == DROPEFFECT_MOVE && !s.OleCopyAlways) {
                 const TGridRect& from = d.FDropSelection;
-                const bool disjunct = d.MouseActions->DisjunctRowSelect();
+                // The text carries the rows picked one by one, a cell block the selection only:
+                // what went is what the source loses.
+                const bool disjunct = d.MouseActions->DisjunctRowSelect() && !cells;
                 if (s.OleRemoveRows && (q.Options() & goRowSelect)) {
                     if (disjunct) q.RemoveSelectedRows();
                     else q.RemoveRowsInternal(from.Top, from.Bottom - from.Top + 1);
-                } else if (disjunct && !cells) {
-                    // The rows' shown cells, as the text carried them: a hidden column keeps its
-                    // cells. A cell block carries the selection only, which is emptied below.
+                } else if (disjunct) {
+                    // The rows' shown cells: a hidden column keeps its cells.
                     for (TShownRow row(q.FixedRows()); row.Value < q.RowCount(); ++row)
                         if (rowSelectedShown(row)) clearShownRect(TShownCol(0), TShownCol(q.ColCount() - 1), row, row);
                 } else {
