@@ -275,6 +275,27 @@ void markRowsByStoredRow(TTwin& t) {
     t.grid->ShowModified().Enabled = true;
 }
 
+// Rows 2 and 4 picked one by one, the selection on row 4, dragged into a grid with nothing hidden
+// and moved: with the cell block or as text, the rows taken out with the row selection.
+QStringList dragPickedRows(TTwin& t, bool CellBlock, bool TakeOut) {
+    t.grid->SetOptions(t.grid->Options() & ~goEditing);
+    if (TakeOut) t.grid->SetOptions(t.grid->Options() | goRowSelect);
+    t.grid->Navigation().AllowFmtClipboard = CellBlock;
+    t.grid->MouseActions().SetDisjunctRowSelect(true);
+    t.grid->DragDropSettings().OleDropSource = true;
+    t.grid->DragDropSettings().OleRemoveRows = TakeOut;
+    TTwin target;
+    target.grid->Navigation().AllowFmtClipboard = CellBlock;
+    target.grid->DragDropSettings().SetOleDropTarget(true);
+    t.grid->SelectRows(2, 1);
+    t.grid->SelectRows(4, 1);
+    t.grid->SetSelection({Name, 4, Mode, 4});
+    ScriptedDrag drag;
+    drag.dropAt(*target.grid, target.middle(Name, 1));
+    pressAndDrag(t, Name, 4);
+    return {t.cells(), target.cells()};
+}
+
 // What an operation must give on the grid with nothing hidden, when that is not obvious from the
 // twin alone: a fault that stands whatever is hidden.
 const struct {
@@ -884,7 +905,9 @@ const struct {
          t.grid->SelectRows(4, 1);
          t.grid->CutSelectionToClipboard();
          return QStringList{Clipboard().AsText(), t.cells(), t.marks()};
-     }},
+     },
+     {"n2\tOn\tl2\tN\tn2\r\nn4\tOn\tl4\tN\tn4\r\n",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,,,,,|3,n3,Off,l3,Y,n3|4,,,,,|5,n5,Off,l5,Y,n5", "-- ms -- ms -- "}},
     {"selections filled from one value, a series, repeated texts and a repeated row",
      [](TTwin& t) {
          t.grid->Navigation().AllowSmartClipboard = true;
@@ -958,22 +981,6 @@ const struct {
          at();
          return out;
      }},
-    {"rows selected one by one dragged and moved",
-     [](TTwin& t) {
-         t.grid->SetOptions(t.grid->Options() & ~goEditing);
-         t.grid->Navigation().AllowClipboardAlways = true;
-         t.grid->MouseActions().SetDisjunctRowSelect(true);
-         t.grid->DragDropSettings().OleDropSource = true;
-         TTwin target;
-         target.grid->DragDropSettings().SetOleDropTarget(true);
-         t.grid->SetSelection({Name, 4, Note, 4});
-         t.grid->SelectRows(2, 1);
-         t.grid->SelectRows(4, 1);
-         ScriptedDrag drag;
-         drag.dropAt(*target.grid, target.middle(Name, 1));
-         pressAndDrag(t, Name, 4);
-         return QStringList{t.cells(), target.cells()};
-     }},
     {"cut of rows selected one by one with the cell block",
      [](TTwin& t) {
          t.grid->Navigation().AllowFmtClipboard = true;
@@ -985,42 +992,15 @@ const struct {
          return QStringList{Clipboard().AsText(), t.cells()};
      },
      {"n4\tOn", "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,,,l4,N,n4|5,n5,Off,l5,Y,n5"}},
-    {"rows selected one by one dragged and moved with the cell block",
-     [](TTwin& t) {
-         t.grid->SetOptions(t.grid->Options() & ~goEditing);
-         t.grid->Navigation().AllowFmtClipboard = true;
-         t.grid->MouseActions().SetDisjunctRowSelect(true);
-         t.grid->DragDropSettings().OleDropSource = true;
-         TTwin target;
-         target.grid->Navigation().AllowFmtClipboard = true;
-         target.grid->DragDropSettings().SetOleDropTarget(true);
-         t.grid->SelectRows(2, 1);
-         t.grid->SelectRows(4, 1);
-         t.grid->SetSelection({Name, 4, Mode, 4});
-         ScriptedDrag drag;
-         drag.dropAt(*target.grid, target.middle(Name, 1));
-         pressAndDrag(t, Name, 4);
-         return QStringList{t.cells(), target.cells()};
-     },
+    {"rows selected one by one dragged and moved",
+     [](TTwin& t) { return dragPickedRows(t, false, false); },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,,,l2,N,n2|3,n3,Off,l3,Y,n3|4,,,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n2,On,l1,Y,n1|2,n4,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"rows selected one by one dragged and moved with the cell block", [](TTwin& t) { return dragPickedRows(t, true, false); },
      {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,,,l4,N,n4|5,n5,Off,l5,Y,n5",
       "Nr,Name,Mode,Lock,Flag,Note|1,n4,On,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
     {"rows selected one by one dragged away with the cell block and taken out",
-     [](TTwin& t) {
-         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowSelect);
-         t.grid->Navigation().AllowFmtClipboard = true;
-         t.grid->MouseActions().SetDisjunctRowSelect(true);
-         t.grid->DragDropSettings().OleDropSource = t.grid->DragDropSettings().OleRemoveRows = true;
-         TTwin target;
-         target.grid->Navigation().AllowFmtClipboard = true;
-         target.grid->DragDropSettings().SetOleDropTarget(true);
-         t.grid->SelectRows(2, 1);
-         t.grid->SelectRows(4, 1);
-         t.grid->SetSelection({Nr, 4, Note, 4});
-         ScriptedDrag drag;
-         drag.dropAt(*target.grid, target.middle(Name, 1));
-         pressAndDrag(t, Name, 4);
-         return QStringList{t.cells(), target.cells()};
-     },
+     [](TTwin& t) { return dragPickedRows(t, true, true); },
      {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5",
       "Nr,Name,Mode,Lock,Flag,Note|1,n4,On,l4,N,n4|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"},
      true},

@@ -115,10 +115,11 @@ void TExStringGrid::CutSelectionToClipboard() {
     // columns picked one by one.
     const bool formatted = p->Navigation->AllowFmtClipboard;
     if (mouse.DisjunctRowSelect() && !formatted) {
-        // The rows' shown cells, as copied: a hidden column keeps its cells.
+        // The rows' cells the copy took: a fixed or hidden column keeps its cells.
+        const TShownCol left(FixedCols()), right(ColCount() - 1 - FixedRightCols());
         for (TShownRow r(FixedRows()); r.Value < RowCount(); ++r) {
             if (!p->rowSelectedShown(r)) continue;
-            p->clearShownRect(TShownCol(0), TShownCol(ColCount() - 1), r, r);
+            p->clearShownRect(left, right, r, r);
             if (modified) p->markModified(r);
         }
     } else if (mouse.DisjunctColSelect() && !formatted) {

@@ -125,9 +125,12 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
                     if (disjunct) q.RemoveSelectedRows();
                     else q.RemoveRowsInternal(from.Top, from.Bottom - from.Top + 1);
                 } else if (disjunct) {
-                    // The rows' shown cells: a hidden column keeps its cells.
+                    // The rows' cells over the columns the text took: a hidden column keeps its cells.
+                    const bool entire = (q.Options() & goRowSelect) && s.OleEntireRows;
+                    const TShownCol left(entire ? 0 : std::min(from.Left, from.Right));
+                    const TShownCol right(entire ? q.ColCount() - 1 : std::max(from.Left, from.Right));
                     for (TShownRow row(q.FixedRows()); row.Value < q.RowCount(); ++row)
-                        if (rowSelectedShown(row)) clearShownRect(TShownCol(0), TShownCol(q.ColCount() - 1), row, row);
+                        if (rowSelectedShown(row)) clearShownRect(left, right, row, row);
                 } else {
                     d.clearShownRect(TShownCol(from.Left), TShownCol(from.Right), TShownRow(from.Top), TShownRow(from.Bottom));
                 }
