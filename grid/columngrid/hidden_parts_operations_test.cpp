@@ -275,6 +275,27 @@ void markRowsByStoredRow(TTwin& t) {
     t.grid->ShowModified().Enabled = true;
 }
 
+// Rows 2 and 4 picked one by one, the selection on row 4, dragged into a grid with nothing hidden
+// and moved: with the cell block or as text, the rows taken out with the row selection.
+QStringList dragPickedRows(TTwin& t, bool CellBlock, bool TakeOut) {
+    t.grid->SetOptions(t.grid->Options() & ~goEditing);
+    if (TakeOut) t.grid->SetOptions(t.grid->Options() | goRowSelect);
+    t.grid->Navigation().AllowFmtClipboard = CellBlock;
+    t.grid->MouseActions().SetDisjunctRowSelect(true);
+    t.grid->DragDropSettings().OleDropSource = true;
+    t.grid->DragDropSettings().OleRemoveRows = TakeOut;
+    TTwin target;
+    target.grid->Navigation().AllowFmtClipboard = CellBlock;
+    target.grid->DragDropSettings().SetOleDropTarget(true);
+    t.grid->SelectRows(2, 1);
+    t.grid->SelectRows(4, 1);
+    t.grid->SetSelection({Name, 4, Mode, 4});
+    ScriptedDrag drag;
+    drag.dropAt(*target.grid, target.middle(Name, 1));
+    pressAndDrag(t, Name, 4);
+    return {t.cells(), target.cells()};
+}
+
 // What an operation must give on the grid with nothing hidden, when that is not obvious from the
 // twin alone: a fault that stands whatever is hidden.
 const struct {
@@ -875,6 +896,113 @@ const struct {
          return out + t.log;
      },
      {},
+     true},
+    // The clipboard, drags and the editor's leaving keys, the hidden parts inside what they touch.
+    {"cut of rows selected one by one, marks kept by stored row",
+     [](TTwin& t) {
+         markRowsByStoredRow(t);
+         t.grid->SelectRows(2, 1);
+         t.grid->SelectRows(4, 1);
+         t.grid->CutSelectionToClipboard();
+         return QStringList{Clipboard().AsText(), t.cells(), t.marks()};
+     },
+     {"n2\tOn\tl2\tN\tn2\r\nn4\tOn\tl4\tN\tn4\r\n",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,,,,,|3,n3,Off,l3,Y,n3|4,,,,,|5,n5,Off,l5,Y,n5", "-- ms -- ms -- "}},
+    {"selections filled from one value, a series, repeated texts and a repeated row",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowSmartClipboard = true;
+         const auto fill = [&](const QString& Text, TGridRect Selection) {
+             Clipboard().SetContent(Text, {});
+             t.grid->SetSelection(Selection);
+             t.grid->PasteSelectionFromClipboard();
+             return t.cells();
+         };
+         return QStringList{fill("x", {Name, 2, Note, 3}), fill("1\t3", {Name, 4, Note, 4}), fill("a\tb", {Name, 5, Note, 5}),
+                            fill("c\td", {Name, 1, Flag, 3})} +
+                t.log;
+     }},
+    {"selection as text, read and written",
+     [](TTwin& t) {
+         t.grid->SetSelection({Name, 2, Flag, 3});
+         const QString read = t.grid->GetSelectionAsText();
+         t.grid->SetSelectionAsText("a\tb\tc\td\r\ne\tf\tg\th");
+         return QStringList{read, t.cells()} + t.log;
+     }},
+    {"cells dragged as text and moved within the grid",
+     [](TTwin& t) {
+         t.grid->DragDropSettings().OleDropSource = true;
+         t.grid->DragDropSettings().SetOleDropTarget(true);
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->Navigation().AllowClipboardAlways = true;
+         t.grid->SetSelection({Name, 1, Flag, 2});
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Name, 4));
+         pressAndDrag(t, Name, 1);
+         return QStringList{t.cells()};
+     }},
+    {"row selected one by one dragged above itself, marks kept by stored row",
+     [](TTwin& t) {
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowSelect);
+         t.grid->Navigation().AllowClipboardAlways = true;
+         markRowsByStoredRow(t);
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.OleDropSource = s.OleInsertRows = s.OleRemoveRows = true;
+         s.SetOleDropTarget(true);
+         t.grid->SetSelection({Name, 4, Note, 4});
+         t.grid->SelectRows(4, 1);
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Name, 2));
+         pressAndDrag(t, Name, 4);
+         return QStringList{t.marks(), t.cells()};
+     },
+     {},
+     true},
+    {"editor left by Enter and Right, and Tab, past merged cells",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() | goTabs);
+         t.grid->Navigation().AdvanceOnEnter = true;
+         t.grid->Navigation().CursorWalkEditor = true;
+         t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+         const int left = t.grid->RealColIndex(Name);
+         for (int r = 2; r <= 4; ++r) t.grid->MergeCells(left, r, t.grid->RealColIndex(Mode) - left + 1, 1);
+         QStringList out;
+         const auto at = [&] { out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()); };
+         t.grid->FocusCell(Name, 2);
+         keyPress(*t.grid, VK_F2);
+         keyPress(*FocusedControl(), VK_RETURN);
+         at();
+         t.grid->FocusCell(Name, 3);
+         keyPress(*t.grid, VK_F2);
+         keyPress(*FocusedControl(), VK_END);
+         keyPress(*FocusedControl(), VK_RIGHT);
+         at();
+         t.grid->FocusCell(Name, 4);
+         keyPress(*t.grid, VK_TAB);
+         at();
+         return out;
+     }},
+    {"cut of rows selected one by one with the cell block",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowFmtClipboard = true;
+         t.grid->MouseActions().SetDisjunctRowSelect(true);
+         t.grid->SelectRows(2, 1);
+         t.grid->SelectRows(4, 1);
+         t.grid->SetSelection({Name, 4, Mode, 4});
+         t.grid->CutSelectionToClipboard();
+         return QStringList{Clipboard().AsText(), t.cells()};
+     },
+     {"n4\tOn", "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,,,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"rows selected one by one dragged and moved",
+     [](TTwin& t) { return dragPickedRows(t, false, false); },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,,,l2,N,n2|3,n3,Off,l3,Y,n3|4,,,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n2,On,l1,Y,n1|2,n4,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"rows selected one by one dragged and moved with the cell block", [](TTwin& t) { return dragPickedRows(t, true, false); },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,,,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n4,On,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"rows selected one by one dragged away with the cell block and taken out",
+     [](TTwin& t) { return dragPickedRows(t, true, true); },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n4,On,l4,N,n4|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"},
      true},
 };
 

@@ -111,16 +111,20 @@ void TExStringGrid::CutSelectionToClipboard() {
     p->FClipLastOp = coCut;
     const TMouseActions& mouse = *p->MouseActions;
     const bool modified = p->ShowModified->Enabled;
-    if (mouse.DisjunctRowSelect()) {
+    // What the copy took is emptied: with the cell block, the selection and not the rows or
+    // columns picked one by one.
+    const bool formatted = p->Navigation->AllowFmtClipboard;
+    if (mouse.DisjunctRowSelect() && !formatted) {
+        // The rows' cells the copy took: a fixed or hidden column keeps its cells.
+        const TShownCol left(FixedCols()), right(ColCount() - 1 - FixedRightCols());
         for (TShownRow r(FixedRows()); r.Value < RowCount(); ++r) {
             if (!p->rowSelectedShown(r)) continue;
-            ClearRows(r.Value, 1);
+            p->clearShownRect(left, right, r, r);
             if (modified) p->markModified(r);
         }
-    } else if (mouse.DisjunctColSelect()) {
-        // Columns are selected as shown; the clearing maps them itself only with SaveHiddenCells.
+    } else if (mouse.DisjunctColSelect() && !formatted) {
         for (TShownCol c(FixedCols()); c.Value < ColCount(); ++c)
-            if (ColSelect(c.Value)) ClearCols(SaveHiddenCells ? c.Value : p->real(c).Value, 1);
+            if (p->colSelected(c)) p->clearShownRect(c, c, TShownRow(0), TShownRow(RowCount() - 1));
     } else {
         const bool always = p->Navigation->AllowClipboardAlways;
         TExGridUndoRedo* undo = UndoRedo();
@@ -136,7 +140,7 @@ void TExStringGrid::CutSelectionToClipboard() {
         }
         if (undo) undo->StopSequence();
         // Looks are kept by stored column.
-        if (p->Navigation->AllowFmtClipboard)
+        if (formatted)
             for (const TRealCol c : p->realCols(TShownCol(s.Left), TShownCol(s.Right)))
                 FreeCellProperties(c.Value, s.Top, c.Value, s.Bottom);
     }

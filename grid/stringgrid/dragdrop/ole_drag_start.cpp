@@ -118,12 +118,19 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
         if (result != DRAGDROP_S_CANCEL) {
             if (effect == DROPEFFECT_MOVE && !s.OleCopyAlways) {
                 const TGridRect& from = d.FDropSelection;
-                const bool disjunct = d.MouseActions->DisjunctRowSelect();
+                // The text carries the rows picked one by one, a cell block the selection only:
+                // what went is what the source loses.
+                const bool disjunct = d.MouseActions->DisjunctRowSelect() && !cells;
                 if (s.OleRemoveRows && (q.Options() & goRowSelect)) {
                     if (disjunct) q.RemoveSelectedRows();
                     else q.RemoveRowsInternal(from.Top, from.Bottom - from.Top + 1);
                 } else if (disjunct) {
-                    q.ClearSelection();
+                    // The rows' cells over the columns the text took: a hidden column keeps its cells.
+                    const bool entire = (q.Options() & goRowSelect) && s.OleEntireRows;
+                    const TShownCol left(entire ? 0 : std::min(from.Left, from.Right));
+                    const TShownCol right(entire ? q.ColCount() - 1 : std::max(from.Left, from.Right));
+                    for (TShownRow row(q.FixedRows()); row.Value < q.RowCount(); ++row)
+                        if (rowSelectedShown(row)) clearShownRect(left, right, row, row);
                 } else {
                     d.clearShownRect(TShownCol(from.Left), TShownCol(from.Right), TShownRow(from.Top), TShownRow(from.Bottom));
                 }

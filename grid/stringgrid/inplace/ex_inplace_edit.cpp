@@ -5,6 +5,7 @@
 #include "grid/foundation/text_routines.h"
 #include "grid/stringgrid/inplace/editor_tab.h"
 #include "grid/stringgrid/inplace/typing_filter.h"
+#include "grid/stringgrid/input/shown_cell_span.h"
 #include "platform/controls/edit_lines.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/keyboard.h"
@@ -65,7 +66,7 @@ void TExInplaceEdit::UpdateContents() {
     TExStringGrid& grid = *FInplaceGrid;
     TExStringGridPrivate::of(grid).FNoEditChange = true;
     // The mask first: the text loaded next takes its shape.
-    SetEditMask(grid.GetEditMask(grid.RealColIndex(grid.Col()), grid.Row()));
+    SetEditMask(grid.GetEditMask(TExStringGridPrivate::of(grid).real(TShownCol(grid.Col())).Value, grid.Row()));
     // The kind may differ from the last edit's: a password cell hides its characters.
     SetPasswordChar(TExStringGridPrivate::of(grid).EditControl == edPassword ? grid.PasswordChar : QChar());
     TInplaceEdit::UpdateContents();
@@ -86,7 +87,7 @@ void TExInplaceEdit::UpdateContents() {
     SetAlignment(ha);
     FColE = grid.Col();
     FRowE = grid.Row();
-    grid.DoGetEditorProp(grid.RealColIndex(FColE), FRowE, nullptr);
+    grid.DoGetEditorProp(TExStringGridPrivate::of(grid).real(TShownCol(FColE)).Value, FRowE, nullptr);
     // What loading did is no change of the user's.
     EditorValueLoaded(grid);
 }
@@ -342,24 +343,24 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
     if (!left && !right) return false;
     Key = 0;
     const int col = grid.Col(), row = grid.Row();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
     const bool forward = WalksForward(grid, right);
-    if (!forward && col > grid.FixedCols() && grid.IsControlCell(grid.RealColIndex(col - 1), row)) {
+    if (!forward && col > grid.FixedCols() && grid.IsControlCell(p.real(TShownCol(col - 1)).Value, row)) {
         if (validated()) {
-            TExStringGridPrivate::of(grid).hideInplaceEdit();
+            p.hideInplaceEdit();
             grid.SetCol(col - 1);
         }
         return true;
     }
-    const int target = col + grid.CellSpan(grid.RealColIndex(col), row).X + 1;
-    if (forward && col < grid.ColCount() - 1 - grid.FixedRightCols() &&
-        grid.IsControlCell(grid.RealColIndex(target), row)) {
+    const TShownCol target = ShownColAfterCell(grid, TShownCol(col), TShownRow(row));
+    if (forward && col < grid.ColCount() - 1 - grid.FixedRightCols() && grid.IsControlCell(p.real(target).Value, row)) {
         if (validated()) {
-            TExStringGridPrivate::of(grid).hideInplaceEdit();
-            grid.SetCol(target);
+            p.hideInplaceEdit();
+            grid.SetCol(target.Value);
         }
         return true;
     }
-    if (left && validated()) TExStringGridPrivate::of(grid).hideInplaceEdit();
+    if (left && validated()) p.hideInplaceEdit();
     const TAdvanceDirection direction = nav.AdvanceDirection();
     nav.SetAdvanceDirection(adLeftRight);
     grid.AdvanceCell(col, row, true, false, forward, true, true);
@@ -367,7 +368,7 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
     if (nav.CursorWalkAlwaysEdit) {
         Key = VK_RETURN;
     } else {
-        TExStringGridPrivate::of(grid).hideInplaceEdit();
+        p.hideInplaceEdit();
         Key = 0;
     }
     return true;
@@ -538,7 +539,7 @@ void TExInplaceEdit::wmKillFocus(TMessage& m) {
     grid.EditorKeyUp(Text(), TPoint{-1, -1}, -1);
     if (FGotFocus) {
         FGotFocus = false;
-        grid.DoEditingDone(grid.RealColIndex(FColE), FRowE);
+        grid.DoEditingDone(p.real(TShownCol(FColE)).Value, FRowE);
     }
 }
 

@@ -25,7 +25,7 @@ bool TExStringGrid::filterButtonRelease(int X, int Y) {
     if (col < 0 || row < 0 || row != FilterDropDownRow) return false;
     // Compared in the unmirrored layout, where the cell paints it (ShownRect turns both ways).
     const TRect r = ShownRect(CellRect(col, row));
-    const int realCol = RealColIndex(col), x = LayoutX(X);
+    const int realCol = p->real(TShownCol(col)).Value, x = LayoutX(X);
     if (realCol == p->FFilterCol || x <= r.Right - 16 || x >= r.Right - 3 || Y >= r.Top + 19) return false;
     if (!GetFilterValues(realCol)) return false;
     openFilterDropDown(col, realCol);

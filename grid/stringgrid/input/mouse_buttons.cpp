@@ -97,9 +97,9 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     // From here on the press acts on the base cell of a merged cell; the pressed cell only
     // decides where the standard handling is told the press was.
     const int pressCol = col, pressRow = row;
-    const TPoint base = BaseCell(RealColIndex(col), row);
+    const TPoint base = BaseCell(p->real(TShownCol(col)).Value, row);
     const int realCol = base.X;
-    col = RealToDisplCol(base.X);
+    col = p->shown(TRealCol(base.X)).Value;
     row = base.Y;
     const int baseCol = col, baseRow = row;
     if (mouse.CaretPositioning) p->LButFlg = true;
@@ -435,7 +435,7 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
 
     if (p->ColMoveFlg || p->ColSizeFlg || wasSizing || col < 0 || row < 0) return;
     if (col >= FixedCols() || p->SortSettings->FixedCols) {
-        const int realCol = RealColIndex(col);
+        const int realCol = p->real(TShownCol(col)).Value;
         bool state = false;
         // The state is read by real row, as the click's is.
         if (HasCheckBox(realCol, row) && p->checkBoxState(TRealCol(realCol), p->real(TShownRow(row)), state))
@@ -457,7 +457,7 @@ void TExStringGrid::headerClickSort(int ACol, int ARow, int X, TShiftState Shift
     if (ARow == 0 && (Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4)) return;
     int pressCol = -1, pressRow = -1;
     MouseToCell(p->Clickposx, p->Clickposy, pressCol, pressRow);
-    const int realCol = RealColIndex(ACol);
+    const int realCol = p->real(TShownCol(ACol)).Value;
     if (LayoutX(X) > ShownRect(r).Right - 16 &&
         ((p->ControlLook->FixedDropDownButton && CanShowFixedDropDown(realCol)) || HasFilterValues(realCol)))
         return;

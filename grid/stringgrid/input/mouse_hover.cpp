@@ -64,7 +64,7 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
     }
     // Likewise the balloon: the tool-tip window asks for the balloon of LastBalloonPos again.
     if (p->Balloon->Enable() && LastBalloonPos.X >= 0) {
-        const TPoint base = col >= 0 && row >= 0 ? BaseCell(RealColIndex(col), row) : TPoint{-1, -1};
+        const TPoint base = col >= 0 && row >= 0 ? BaseCell(p->real(TShownCol(col)).Value, row) : TPoint{-1, -1};
         if (base != LastBalloonPos) LastBalloonPos = {-1, -1};
     }
     CellHintPointerMoved(Shift, X, Y);

@@ -1,5 +1,6 @@
 // One Tab step of the string grid, from the grid's own keys and from every in-place editor.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/shown_cell_span.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/shown_fixed_columns.h"
 #include "platform/messages/message_loop.h"
@@ -108,10 +109,10 @@ bool TExStringGrid::tabStep(bool Backward, bool& Again) {
             }
         }
     } else {
-        const int span = CellSpan(RealCol(), row).X;
-        if (col + span + 1 <= lastCol) {
+        const int after = ShownColAfterCell(*this, TShownCol(col), TShownRow(row)).Value;
+        if (after <= lastCol) {
             int found = -1;
-            for (int c = col + span + 1; c <= lastCol; ++c)
+            for (int c = after; c <= lastCol; ++c)
                 if (CanTabToCell(c, row)) {
                     found = c;
                     break;

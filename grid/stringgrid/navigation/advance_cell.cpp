@@ -1,6 +1,7 @@
 // Where the current cell goes when an edit ends with Enter or Tab, and whether the editor opens
 // there again.
 #include "grid/stringgrid/editing/editor_kinds.h"
+#include "grid/stringgrid/input/shown_cell_span.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/shown_fixed_columns.h"
 
@@ -26,7 +27,7 @@ TStep advanceStep(TExStringGrid& Grid, int& c, int& r, bool Forward) {
     const int first = firstDataCol(Grid);
     const int lastCol = lastNormalCol(Grid);
     const int lastRow = lastNormalRow(Grid);
-    const int span = Grid.CellSpan(Grid.RealColIndex(c), r).X;
+    const int after = ShownColAfterCell(Grid, TShownCol(c), TShownRow(r)).Value;
     if (!Forward) {
         if (dir == adLeftRight) {
             if (c > first) --c;
@@ -47,8 +48,8 @@ TStep advanceStep(TExStringGrid& Grid, int& c, int& r, bool Forward) {
         return TStep::Stayed;
     }
     if (dir == adLeftRight || dir == adLeftRightInRow) {
-        if (c + span < lastCol) {
-            c += span + 1;
+        if (after <= lastCol) {
+            c = after;
             return TStep::Moved;
         }
         if (dir == adLeftRightInRow) {
@@ -92,7 +93,7 @@ TStep advanceStep(TExStringGrid& Grid, int& c, int& r, bool Forward) {
         if (++c >= Grid.ColCount()) c = first;
     } else if (nav.AdvanceInsert()) {
         Grid.SetColCount(Grid.ColCount() + 1);
-        c += span + 1;
+        c = after;
         r = Grid.FixedRows();
         Grid.OnAutoInsertCol(&Grid, lastNormalCol(Grid));
     } else {
@@ -125,7 +126,7 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, bool Edit, bool Recursive, b
         if (step == TStep::Ended) return;
         if (skipped > 0 && (step == TStep::Stayed || skipped > maxSkips)) return;
         bool allow = true;
-        CanEditCell(RealColIndex(c), r, allow);
+        CanEditCell(p->real(TShownCol(c)).Value, r, allow);
         if (allow) {
             bool go = true;
             OnAutoAdvance(this, p->FAERow, p->FAECol, r, c, go);
@@ -149,7 +150,7 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, bool Edit, bool Recursive, b
     if (!Edit) return;
 
     const int ec = Col(), er = Row();
-    const bool controlTarget = IsControlCell(RealColIndex(ec), er);
+    const bool controlTarget = IsControlCell(p->real(TShownCol(ec)).Value, er);
     if ((FromEditor && nav.AdvanceAutoEdit) || controlTarget) {
         if (!IsEditable(ec, er)) return;
         TBaseGrid::ShowEditor();
@@ -160,7 +161,7 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, bool Edit, bool Recursive, b
             SetRow(oldR);
             SetCol(ec);
             SetRow(er);
-            if (!IsControlCell(RealColIndex(oldC), oldR)) {
+            if (!IsControlCell(p->real(TShownCol(oldC)).Value, oldR)) {
                 const TRect cell = CellRect(ec, er);
                 const intptr_t at = MakeLParam(cell.Left + 2, cell.Top + 2);
                 Perform(WM_LBUTTONDOWN, MK_LBUTTON, at);
@@ -171,7 +172,7 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, bool Edit, bool Recursive, b
             bool unused = true;
             OnCellChanging(this, oldR, oldC, Row(), Col(), unused);
             TEditorType kind = DefaultEditor;
-            GetCellEditor(RealColIndex(oldC), oldR, kind);
+            GetCellEditor(p->real(TShownCol(oldC)).Value, oldR, kind);
             if (!IsLiveTextKind(kind)) TBaseGrid::HideEditor();
         }
     }

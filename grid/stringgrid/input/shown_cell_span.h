@@ -1,0 +1,9 @@
+#pragma once
+
+#include "grid/stringgrid/model/grid_indexes.h"
+
+class TExStringGrid;
+
+// The shown column right of the cell at ACol: past the merged range the cell spans, whose
+// hidden columns take no place on the screen.
+TShownCol ShownColAfterCell(TExStringGrid& Grid, TShownCol ACol, TShownRow ARow);
