@@ -687,6 +687,72 @@ TEST_F(ModulesWindowTest, AModuleListLeftOnTheShownModuleKeepsTheSlot) {
     }
 }
 
+// Letters typed into a subslot's Submodule list, or a parameter's value list, pick each item
+// they pass; Escape, or letters that come back to the item shown, leave the subslot with the
+// submodule it had and the parameter values the user set under it.
+TEST_F(ModulesWindowTest, ASubmoduleOrValueListLeftOnTheShownItemKeepsTheValues) {
+    struct Case {
+        const char* Letters;
+        uint16_t LastKey;
+        const char* Submodule;
+        const char* Value;
+    };
+    for (const Case& c : {Case{"i", VK_ESCAPE, "Param Submodule", "1"}, Case{"ip", VK_RETURN, "Param Submodule", "1"},
+                          Case{"i", VK_RETURN, "Input Submodule", nullptr}}) {
+        SCOPED_TRACE(QStringLiteral("\"%1\" then key %2").arg(c.Letters).arg(c.LastKey).toStdString());
+        open([&] {
+            addOwn();
+            defineModules(1, [&] {
+                choose(slots_(), TSlotColumn::scModule, slotRow(2), "IO Module");
+                choose(slots_(), TSlotColumn::scSubmodule, slotRow(2, 2), "Param Submodule");
+                clickSlotRow(slotRow(2, 2));
+                type(params(), 1, 3, "1");
+                pressCell(slots_(), TSlotColumn::scSubmodule, slotRow(2, 2));
+                for (const QChar ch : QString::fromLatin1(c.Letters)) {
+                    typeOver(slots_(), QString(ch));
+                    advance(600);
+                }
+                keyPress(*FocusedControl(), c.LastKey);
+                processPosted();
+                EXPECT_FALSE(slots_().EditMode());
+                EXPECT_EQ(slots_().GetCellEx(TSlotColumn::scSubmodule, slotRow(2, 2)), c.Submodule);
+                click(*m().Btn_OK, 5, 5);
+            });
+            const TPROFINET_Subslot& b = *device(0).SlotList.at(2)->SubSlotList.at(1);
+            ASSERT_TRUE(b.Selected_SubModule);
+            EXPECT_EQ(b.Selected_SubModule->FName, c.Submodule);
+            if (c.Value) {
+                EXPECT_EQ(b.ParametersList.at(0)->Parameters_List.at(1)->FValue, c.Value);
+            }
+        });
+    }
+}
+
+TEST_F(ModulesWindowTest, EscapeInAParameterListKeepsTheValue) {
+    const auto code = [&]() -> TParam& {
+        return *device(0).SlotList.at(1)->SubSlotList.at(0)->ParametersList.at(0)->Parameters_List.at(0);
+    };
+    open([&] {
+        addTyping();
+        QString stored;
+        defineModules(1, [&] {
+            choose(slots_(), TSlotColumn::scModule, slotRow(1), "DIO 8xLogicLevel");
+            clickSlotRow(slotRow(1));
+            ASSERT_EQ(params().GetCellEx(0, 2), "Code type");
+            stored = m().Shown_Subslot()->ParametersList.at(0)->Parameters_List.at(0)->FValue;
+            const QString before = params().GetCellEx(TFPROFINET_Modules_Def::pcValue, 2);
+            pressCell(params(), TFPROFINET_Modules_Def::pcValue, 2);
+            typeOver(params(), "c");
+            keyPress(*FocusedControl(), VK_ESCAPE);
+            processPosted();
+            EXPECT_FALSE(params().EditMode());
+            EXPECT_EQ(params().GetCellEx(TFPROFINET_Modules_Def::pcValue, 2), before);
+            click(*m().Btn_OK, 5, 5);
+        });
+        EXPECT_EQ(code().FValue, stored);
+    });
+}
+
 // Each opening of the window starts on the first row, scrolled to it, wherever the current
 // cell stood when it closed on this or another device.
 TEST_F(ModulesWindowTest, EveryDeviceOpensOnTheFirstRow) {
