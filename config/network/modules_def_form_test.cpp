@@ -665,12 +665,7 @@ TEST_F(ModulesWindowTest, AModuleListLeftOnTheShownModuleKeepsTheSlot) {
                 choose(slots_(), TSlotColumn::scModule, slotRow(1), "Twin DI 2x8");
                 type(slots_(), TSlotColumn::scMnemonic, slotRow(1, 2), "kept");
                 pressCell(slots_(), TSlotColumn::scModule, slotRow(1, 2));
-                for (const QChar ch : QString::fromLatin1(c.Letters)) {
-                    typeOver(slots_(), QString(ch));
-                    advance(600);
-                }
-                keyPress(*FocusedControl(), c.LastKey);
-                processPosted();
+                typeLettersThen(slots_(), c.Letters, c.LastKey);
                 EXPECT_FALSE(slots_().EditMode());
                 EXPECT_EQ(slots_().GetCellEx(TSlotColumn::scModule, slotRow(1)), c.Kept);
                 EXPECT_EQ(slots_().GetCellEx(TSlotColumn::scModule, slotRow(2)), "Twin DI 2x8");
@@ -708,12 +703,7 @@ TEST_F(ModulesWindowTest, ASubmoduleOrValueListLeftOnTheShownItemKeepsTheValues)
                 clickSlotRow(slotRow(2, 2));
                 type(params(), 1, 3, "1");
                 pressCell(slots_(), TSlotColumn::scSubmodule, slotRow(2, 2));
-                for (const QChar ch : QString::fromLatin1(c.Letters)) {
-                    typeOver(slots_(), QString(ch));
-                    advance(600);
-                }
-                keyPress(*FocusedControl(), c.LastKey);
-                processPosted();
+                typeLettersThen(slots_(), c.Letters, c.LastKey);
                 EXPECT_FALSE(slots_().EditMode());
                 EXPECT_EQ(slots_().GetCellEx(TSlotColumn::scSubmodule, slotRow(2, 2)), c.Submodule);
                 click(*m().Btn_OK, 5, 5);
@@ -742,9 +732,7 @@ TEST_F(ModulesWindowTest, EscapeInAParameterListKeepsTheValue) {
             stored = m().Shown_Subslot()->ParametersList.at(0)->Parameters_List.at(0)->FValue;
             const QString before = params().GetCellEx(TFPROFINET_Modules_Def::pcValue, 2);
             pressCell(params(), TFPROFINET_Modules_Def::pcValue, 2);
-            typeOver(params(), "c");
-            keyPress(*FocusedControl(), VK_ESCAPE);
-            processPosted();
+            typeLettersThen(params(), "c", VK_ESCAPE);
             EXPECT_FALSE(params().EditMode());
             EXPECT_EQ(params().GetCellEx(TFPROFINET_Modules_Def::pcValue, 2), before);
             click(*m().Btn_OK, 5, 5);
