@@ -1,6 +1,7 @@
 // On a real display, through the X server's keyboard: letters typed into a grid drop-down whose
 // value stands between a prefix and a suffix complete the value, not the whole text; a letter
-// typed over the completed rest keeps the item, and Escape and then Enter keep it too.
+// typed over the completed rest keeps the item, and Escape and then Enter keep it too; a letter
+// typed into the dropped list picks its item, which Enter takes, between the prefix and suffix.
 #include "grid/editors/dropdown/grid_dropdown.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -65,6 +66,23 @@ int main(int argc, char** argv) {
     });
     check.then("Enter", [&] {
         check.expect("after Enter the edit holds " + state(*dd), dd->EditText() == "[Apple kg]" && dd->ItemIndex() == 0);
+        pointer.key(Qt::Key_Alt, true);
+        key(Qt::Key_Down);
+        pointer.key(Qt::Key_Alt, false);
+    });
+    script.add("the list dropped", [&] { return dd->DroppedDown() && robot::hasKeyboard(*dd->Grid()); }, [&] {
+        pointer.type("b");
+        check.clock.restart();
+    });
+    check.then("\"b\" typed in the list", [&] {
+        check.expect("after \"b\" in the list the edit holds " + state(*dd),
+                     dd->EditText() == "[Banana kg]" && dd->ItemIndex() == 1);
+        key(Qt::Key_Return);
+    });
+    check.then("Enter in the list", [&] {
+        check.expect("the list stayed open after Enter", !dd->DroppedDown());
+        check.expect("after Enter in the list the edit holds " + state(*dd),
+                     dd->EditText() == "[Banana kg]" && dd->ItemIndex() == 1);
     });
 
     return check.run(20000, "the letters completed the value between the prefix and the suffix");
