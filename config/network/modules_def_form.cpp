@@ -595,7 +595,9 @@ void TFPROFINET_Modules_Def::ASG_ModPropCellValidate(TObject*, int ACol, int ARo
             param->FValue = Value;
             return;
         }
-        MessageDlg(fault, mtError, mbOK);
+        // The ways out that throw the changes away (the close box, Cancel as it takes the focus)
+        // throw the value away untold.
+        if (ModalResult() != mrCancel && ActiveControl() != Btn_Cancel) MessageDlg(fault, mtError, mbOK);
         Value = Shown_Value(*param);
         Valid = false;
     }

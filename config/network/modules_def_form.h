@@ -75,7 +75,7 @@ public:
     void ASG_ModPropGetEditorType(TObject* Sender, int ACol, int ARow, TEditorType& AEditor);
     void ASG_ModPropComboChange(TObject* Sender, int ACol, int ARow, int AItemIndex, QString ASelection);
     // A value that does not fit its parameter is refused with its message, and the cell shows
-    // the parameter's value again.
+    // the parameter's value again; leaving by the close box or Cancel, it is refused untold.
     void ASG_ModPropCellValidate(TObject* Sender, int ACol, int ARow, QString& Value, bool& Valid);
     // Escape, heard once the value list it closed is gone.
     void ASG_ModPropKeyPress(TObject* Sender, QChar& Key);

@@ -440,28 +440,46 @@ TEST_F(ModulesWindowTest, AValueLeftInItsEditorLandsInItsOwnSubslot) {
     EXPECT_TRUE(networkFile().contains("MNX")) << networkFile().toStdString();
 }
 
-// OK with a value its parameter cannot take still open in its editor: the message, and the
-// window stays open with the parameter as it was; Cancel then leaves.
-TEST_F(ModulesWindowTest, OkWithARefusedValueOpenKeepsTheWindow) {
-    open([&] {
-        addOwn();
-        driver().reset();
-        defineModules(1, [&] {
-            pressCell(slots_(), TSlotColumn::scSubslot, slotRow(0, 2));
-            pressCell(params(), 1, 3);
-            typeOver(params(), "7");
-            driver().onNextModal([&](TForm&) {
-                EXPECT_EQ(boxTexts().size(), 1u);
-                EXPECT_TRUE(params().EditMode());
-                EXPECT_EQ(m().Shown_Subslot()->ParametersList[0]->Parameters_List[1]->FValue, "");
-                click(*m().Btn_Cancel, 5, 5);
+// A value its parameter cannot take, still open in its editor: OK gives its message and the
+// window stays open with the parameter as it was (Cancel then leaves); the ways out that throw
+// changes away, the close box and Cancel, throw it away untold.
+TEST_F(ModulesWindowTest, ARefusedValueOpenIsToldOnlyOnOk) {
+    struct Road {
+        const char* name;
+        std::function<void()> leave;
+        int boxes;
+    };
+    const Road roads[] = {
+        {"OK",
+         [&] {
+             driver().onNextModal([&](TForm&) {
+                 EXPECT_EQ(boxTexts().size(), 1u);
+                 EXPECT_TRUE(params().EditMode());
+                 EXPECT_EQ(m().Shown_Subslot()->ParametersList[0]->Parameters_List[1]->FValue, "");
+                 click(*m().Btn_Cancel, 5, 5);
+             });
+             m().SetModalResult(mrOk);
+         },
+         1},
+        {"the close box", [&] { m().Perform(WM_CLOSE); }, 0},
+        {"Cancel", [&] { click(*m().Btn_Cancel, 5, 5); }, 0},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        open([&] {
+            addOwn();
+            driver().reset();
+            defineModules(1, [&] {
+                pressCell(slots_(), TSlotColumn::scSubslot, slotRow(0, 2));
+                pressCell(params(), 1, 3);
+                typeOver(params(), "7");
+                road.leave();
             });
-            m().SetModalResult(mrOk);
+            EXPECT_EQ(boxTexts().size(), size_t(road.boxes));
+            EXPECT_EQ(headSubslot().ParametersList[0]->Parameters_List[1]->FValue, "");
         });
-        EXPECT_EQ(headSubslot().ParametersList[0]->Parameters_List[1]->FValue, "");
-    });
+    }
 }
-
 
 // The user's pointer and wheel in the open list of a Module cell: the item they highlight and
 // Enter takes is the slot's module.

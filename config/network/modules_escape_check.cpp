@@ -1,7 +1,8 @@
 // On a real display, with the program's own window: a letter typed through the X server's
 // keyboard into a subslot's Submodule list picks another submodule on the way, and one typed into
 // a parameter's value list another value; Escape then gives back what the lists found: the
-// submodule with the parameter values set under it, and the value. OK hands them back so.
+// submodule with the parameter values set under it, and the value. Last, a value the Flag
+// cannot take is typed into its editor and Cancel pressed: the window goes without a message.
 #include "common/buttons/lb_button.h"
 #include "common/state/language.h"
 #include "common/state/program_state.h"
@@ -9,6 +10,7 @@
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/application.h"
+#include "platform/controls/inplace_edit.h"
 #include "platform/testkit/input_robot.h"
 #include "platform/testkit/step_runner.h"
 #include "platform/testkit/x_pointer.h"
@@ -23,8 +25,9 @@ constexpr unsigned Walk_Timeout_Ms = 30000;
 // Slot 2's second subslot, under the access point's five rows and slot 1's.
 constexpr int Slot = 2;
 constexpr int Subslot = 2;
-// The record's first parameter, "Mode", below its group row.
+// The record's parameters, "Mode" and "Flag", below its group row.
 constexpr int Mode_Row = 2;
+constexpr int Flag_Row = 3;
 
 std::unique_ptr<XServerPointer> hand;
 QStringList faults;
@@ -73,16 +76,6 @@ void escapeFrom(StepRunner& steps, TExStringGrid& Grid, int Col, std::function<i
     });
 }
 
-void plan(StepRunner& steps) {
-    steps.add("the module window", [] { return robot::activeModalForm() == &window(); }, [] {});
-    TFPROFINET_Modules_Def& w = window();
-    escapeFrom(steps, *w.ASG_SlotModule, TFPROFINET_Modules_Def::scSubmodule, subslotRow, QStringLiteral("i"),
-               QStringLiteral("Param Submodule"));
-    escapeFrom(steps, *w.ASG_ModProp, TFPROFINET_Modules_Def::pcValue, [] { return Mode_Row; }, QStringLiteral("o"),
-               QStringLiteral("On"));
-    steps.add("OK", [] { return robot::inputDue(); }, [] { robot::clickCenter(*window().Btn_OK); });
-}
-
 void checkKept() {
     const TPROFINET_Subslot& s = subslot();
     const QString name = s.Selected_SubModule ? s.Selected_SubModule->FName : QString();
@@ -94,6 +87,36 @@ void checkKept() {
     const auto& params = s.ParametersList[0]->Parameters_List;
     if (params[0]->FValue != "1") fault(QStringLiteral("Mode keeps \"%1\", not On's 1").arg(params[0]->FValue));
     if (params[1]->FValue != "1") fault(QStringLiteral("Flag keeps \"%1\", not the 1 set").arg(params[1]->FValue));
+}
+
+void plan(StepRunner& steps) {
+    steps.add("the module window", [] { return robot::activeModalForm() == &window(); }, [] {});
+    TFPROFINET_Modules_Def& w = window();
+    escapeFrom(steps, *w.ASG_SlotModule, TFPROFINET_Modules_Def::scSubmodule, subslotRow, QStringLiteral("i"),
+               QStringLiteral("Param Submodule"));
+    escapeFrom(steps, *w.ASG_ModProp, TFPROFINET_Modules_Def::pcValue, [] { return Mode_Row; }, QStringLiteral("o"),
+               QStringLiteral("On"));
+    steps.add("the values kept", [] { return true; }, checkKept);
+    steps.addRepeated("the Flag's editor", [] { return robot::inputDue(); }, [] {
+        TExStringGrid& grid = *window().ASG_ModProp;
+        if (grid.EditMode() && robot::hasKeyboard(*grid.InplaceEditor())) return true;
+        const TRect r = grid.CellRect(TFPROFINET_Modules_Def::pcValue, Flag_Row);
+        robot::doubleClick(grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        return false;
+    });
+    steps.add("\"7\" typed", [] { return robot::inputDue(); }, [] {
+        window().ASG_ModProp->InplaceEditor()->SelectAll();
+        hand->type("7");
+    });
+    steps.add("Cancel", [] { return window().ASG_ModProp->InplaceEditor()->Text() == "7"; },
+              [] { robot::clickCenter(*window().Btn_Cancel); });
+    steps.add("the window gone or a message shown", [] { return !window().Visible() || !robot::messageBoxText().isEmpty(); },
+              [] {
+                  const QString box = robot::messageBoxText();
+                  if (box.isEmpty()) return;
+                  fault("leaving by Cancel said: " + box);
+                  robot::clickMessageBoxButton(mbOK);
+              });
 }
 
 // Slot 2 holds its module with the parameter submodule in its second subslot, Mode On and Flag
@@ -139,11 +162,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: on column %d, row %d, editing %d; its list on \"%s\"\n", qPrintable(grid->Name),
                          grid->RealCol(), grid->Row(), grid->EditMode(), qPrintable(grid->Combobox()->Text()));
     });
-    if (window().ShowModal() != mrOk) fault(QStringLiteral("the window closed without OK"));
-    checkKept();
+    if (window().ShowModal() != mrCancel) fault(QStringLiteral("the window closed otherwise than by Cancel"));
     Application->MainForm = nullptr;
     Application->Run();
-    std::printf("%s\n", faults.isEmpty() ? "Escape gave back what the lists found" : "the walk failed");
+    std::printf("%s\n", faults.isEmpty() ? "Escape gave back what the lists found, and Cancel left untold" : "the walk failed");
     std::fflush(stdout);
     return faults.isEmpty() ? 0 : 1;
 }
