@@ -709,10 +709,13 @@ TEST_F(ModulesWindowTest, ASubmoduleOrValueListLeftOnTheShownItemKeepsTheValues)
         uint16_t LastKey;
         const char* Submodule;
         const char* Value;
+        bool Dropped = false;
     };
-    for (const Case& c : {Case{"i", VK_ESCAPE, "Param Submodule", "1"}, Case{"ip", VK_RETURN, "Param Submodule", "1"},
-                          Case{"i", VK_RETURN, "Input Submodule", nullptr}}) {
-        SCOPED_TRACE(QStringLiteral("\"%1\" then key %2").arg(c.Letters).arg(c.LastKey).toStdString());
+    for (const Case& c : {Case{"i", VK_ESCAPE, "Param Submodule", "1"}, Case{"i", VK_ESCAPE, "Param Submodule", "1", true},
+                          Case{"ip", VK_RETURN, "Param Submodule", "1"}, Case{"i", VK_RETURN, "Input Submodule", nullptr},
+                          Case{"i", VK_RETURN, "Input Submodule", nullptr, true}}) {
+        SCOPED_TRACE(QStringLiteral("\"%1\" then key %2%3").arg(c.Letters).arg(c.LastKey).arg(c.Dropped ? ", list dropped" : "")
+                         .toStdString());
         open([&] {
             addOwn();
             defineModules(1, [&] {
@@ -721,6 +724,11 @@ TEST_F(ModulesWindowTest, ASubmoduleOrValueListLeftOnTheShownItemKeepsTheValues)
                 clickSlotRow(slotRow(2, 2));
                 type(params(), 1, 3, "1");
                 pressCell(slots_(), TSlotColumn::scSubmodule, slotRow(2, 2));
+                if (c.Dropped) {
+                    keyPress(slots_(), VK_F2);
+                    keyPress(*slots_().Combobox(), VK_DOWN, ssAlt);
+                    ASSERT_TRUE(slots_().Combobox()->DroppedDown());
+                }
                 typeLettersThen(slots_(), c.Letters, c.LastKey);
                 EXPECT_FALSE(slots_().EditMode());
                 EXPECT_EQ(slots_().GetCellEx(TSlotColumn::scSubmodule, slotRow(2, 2)), c.Submodule);
