@@ -59,6 +59,12 @@ void Go_To_First_Cell(TExStringGrid& Grid) {
 // Items of a drop-down list with the empty item first.
 QStringList With_Empty_Item(const QStringList& Items) { return QStringList{QString()} + Items; }
 
+// The name of a module or submodule; empty for none.
+template <class T>
+QString Name_Of(const std::shared_ptr<T>& Item) {
+    return Item ? Item->FName : QString();
+}
+
 // The slot grid rows of a slot: one per subslot of its module, or one for the slot alone.
 int Slot_Row_Count(const TPROFINET_Slot& Slot) {
     return std::max<int>(1, Slot.Selected_Module ? static_cast<int>(Slot.SubSlotList.size()) : 0);
@@ -111,6 +117,8 @@ void TFPROFINET_Modules_Def::Loaded() {
     ASG_ModProp->OnCellValidate = [this](TObject* s, int c, int r, QString& v, bool& ok) {
         ASG_ModPropCellValidate(s, c, r, v, ok);
     };
+    ASG_ModProp->OnKeyPress = [this](TObject* s, QChar& k) { ASG_ModPropKeyPress(s, k); };
+    ASG_ModProp->OnEditCellDone = [this](TObject* s, int c, int r) { ASG_ModPropEditCellDone(s, c, r); };
 
     Confirm_Discard_On_Close(*this, [this] { return Slots_Text(SlotList) != Shown_Slots; }, Discard_Question_Id);
     Close_Grid_Edits_On_Close(*this, {ASG_SlotModule, ASG_ModProp});
@@ -127,6 +135,8 @@ void TFPROFINET_Modules_Def::FormCreate(TObject*) {
 
 void TFPROFINET_Modules_Def::FormShow(TObject*) {
     Kept = {};
+    Kept_Subslot = {};
+    Kept_Value = {};
     Compile_Def_Val_Table();
     // Each device opens on its first row, not on the cell left for the device shown before.
     for (TExStringGrid* grid : {ASG_SlotModule, ASG_ModProp}) Go_To_First_Cell(*grid);
@@ -314,12 +324,7 @@ void TFPROFINET_Modules_Def::ASG_SlotModuleComboChange(TObject*, int ACol, int A
     } else if (ACol == scSubmodule) {
         if (TPROFINET_Subslot* subslot = Row_Subslot(ARow)) {
             const int position = subslot->GetIndexSubmodule(ASelection);
-            if (position < 0) {
-                subslot->Selected_SubModule.reset();
-                subslot->Clear_SubmoduleParamGroup_List();
-            } else {
-                subslot->Select_Submodule(subslot->SubmodulesList[size_t(position)]);
-            }
+            Pick_Submodule(*subslot, position < 0 ? nullptr : subslot->SubmodulesList[size_t(position)]);
         }
     }
     Rebuild_Around(picked, ARow);
@@ -333,8 +338,7 @@ void TFPROFINET_Modules_Def::Pick_Module(TPROFINET_Slot& Slot, const TModuleRef&
     // submodules, flags and mnemonics the user set under it.
     if (!ASG_SlotModule->EditMode()) Kept = {};
     else if (Kept.Slot != &Slot) Kept = {&Slot, Slot.Selected_Module, std::move(Slot.SubSlotList)};
-    const auto name = [](const TModuleRef& M) { return M ? M->FName : QString(); };
-    if (Kept.Slot == &Slot && name(Module) == name(Kept.Module)) {
+    if (Kept.Slot == &Slot && Name_Of(Module) == Name_Of(Kept.Module)) {
         Restore_Kept_Slot();
         return;
     }
@@ -354,16 +358,44 @@ void TFPROFINET_Modules_Def::Restore_Kept_Slot() {
     Kept = {};
 }
 
+void TFPROFINET_Modules_Def::Pick_Submodule(TPROFINET_Subslot& Subslot, const TSubmoduleRef& Submodule) {
+    // As for the module: the parameter values set under the submodule the list found are kept
+    // aside until the list closes on another.
+    if (!ASG_SlotModule->EditMode()) Kept_Subslot = {};
+    else if (Kept_Subslot.Subslot != &Subslot)
+        Kept_Subslot = {&Subslot, Subslot.Selected_SubModule, std::move(Subslot.ParametersList)};
+    if (Kept_Subslot.Subslot == &Subslot && Name_Of(Submodule) == Name_Of(Kept_Subslot.Submodule)) {
+        Restore_Kept_Subslot();
+        return;
+    }
+    if (Submodule) {
+        Subslot.Select_Submodule(Submodule);
+        return;
+    }
+    Subslot.Selected_SubModule.reset();
+    Subslot.Clear_SubmoduleParamGroup_List();
+}
+
+void TFPROFINET_Modules_Def::Restore_Kept_Subslot() {
+    TPROFINET_Subslot& subslot = *Kept_Subslot.Subslot;
+    subslot.Selected_SubModule = std::move(Kept_Subslot.Submodule);
+    subslot.ParametersList = std::move(Kept_Subslot.Parameters);
+    Kept_Subslot = {};
+}
+
 void TFPROFINET_Modules_Def::ASG_SlotModuleKeyPress(TObject*, QChar& Key) {
-    if (Key != QChar(27) || !Kept.Slot || ASG_SlotModule->EditMode()) return;
+    if (Key != QChar(27) || ASG_SlotModule->EditMode()) return;
     TPROFINET_Slot* slot = Kept.Slot;
-    Restore_Kept_Slot();
-    Rebuild_Around(slot, ASG_SlotModule->Row());
+    if (slot) Restore_Kept_Slot();
+    else if (Kept_Subslot.Subslot) Restore_Kept_Subslot();
+    else return;
+    Rebuild_Around(slot ? slot : Row_Slot(ASG_SlotModule->Row()), ASG_SlotModule->Row());
     Show_Submodule_Parameters(Shown_Subslot());
 }
 
 void TFPROFINET_Modules_Def::ASG_SlotModuleEditCellDone(TObject*, int ACol, int) {
     Kept = {};
+    Kept_Subslot = {};
     // A list whose picks moved its row up writes its text, as the edit ends, where the row
     // stood when it opened: another slot's row now. The cells show the slots again.
     if (ACol == scModule) Compile_Def_Val_Table();
@@ -535,8 +567,21 @@ void TFPROFINET_Modules_Def::ASG_ModPropComboChange(TObject*, int ACol, int ARow
     // Only the list's own texts are values: another text keeps what the parameter had.
     const int value = param->GetValueByDiscrete(ASelection);
     if (value == -1 && !param->DiscreteSL.contains(ASelection)) return;
+    // Letters typed into the open list pick each item they pass: Escape gives back the value
+    // the list found.
+    if (!ASG_ModProp->EditMode()) Kept_Value = {};
+    else if (Kept_Value.Param != param) Kept_Value = {param, param->FValue};
     param->FValue = QString::number(value);
 }
+
+void TFPROFINET_Modules_Def::ASG_ModPropKeyPress(TObject*, QChar& Key) {
+    if (Key != QChar(27) || !Kept_Value.Param || ASG_ModProp->EditMode()) return;
+    Kept_Value.Param->FValue = Kept_Value.Value;
+    Kept_Value = {};
+    Show_Submodule_Parameters(Shown_Subslot());
+}
+
+void TFPROFINET_Modules_Def::ASG_ModPropEditCellDone(TObject*, int, int) { Kept_Value = {}; }
 
 void TFPROFINET_Modules_Def::ASG_ModPropCellValidate(TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
     TParametersGroup* group = nullptr;
@@ -550,7 +595,9 @@ void TFPROFINET_Modules_Def::ASG_ModPropCellValidate(TObject*, int ACol, int ARo
             param->FValue = Value;
             return;
         }
-        MessageDlg(fault, mtError, mbOK);
+        // The ways out that throw the changes away (the close box, Cancel as it takes the focus)
+        // throw the value away untold.
+        if (ModalResult() != mrCancel && ActiveControl() != Btn_Cancel) MessageDlg(fault, mtError, mbOK);
         Value = Shown_Value(*param);
         Valid = false;
     }

@@ -75,8 +75,11 @@ public:
     void ASG_ModPropGetEditorType(TObject* Sender, int ACol, int ARow, TEditorType& AEditor);
     void ASG_ModPropComboChange(TObject* Sender, int ACol, int ARow, int AItemIndex, QString ASelection);
     // A value that does not fit its parameter is refused with its message, and the cell shows
-    // the parameter's value again.
+    // the parameter's value again; leaving by the close box or Cancel, it is refused untold.
     void ASG_ModPropCellValidate(TObject* Sender, int ACol, int ARow, QString& Value, bool& Valid);
+    // Escape, heard once the value list it closed is gone.
+    void ASG_ModPropKeyPress(TObject* Sender, QChar& Key);
+    void ASG_ModPropEditCellDone(TObject* Sender, int ACol, int ARow);
 
 protected:
     void Loaded() override;
@@ -96,6 +99,10 @@ private:
     void Pick_Module(TPROFINET_Slot& Slot, const TModuleRef& Module);
     // The slot as its open Module list found it, given back.
     void Restore_Kept_Slot();
+    // The subslot's submodule from a pick in its open list; Submodule nullptr takes it out.
+    void Pick_Submodule(TPROFINET_Subslot& Subslot, const TSubmoduleRef& Submodule);
+    // The subslot as its open Submodule list found it, given back.
+    void Restore_Kept_Subslot();
 
     // The working copy as the window showed it when it opened.
     QString Shown_Slots;
@@ -106,6 +113,17 @@ private:
         TModuleRef Module;
         TSubslotOwnedList Subslots;
     } Kept;
+    // The same for a subslot whose Submodule list is open: its submodule and parameter values.
+    struct TKeptSubslot {
+        TPROFINET_Subslot* Subslot = nullptr;
+        TSubmoduleRef Submodule;
+        TParamGroupList Parameters;
+    } Kept_Subslot;
+    // The value a parameter's open list found, from its first pick on.
+    struct TKeptValue {
+        TParam* Param = nullptr;
+        QString Value;
+    } Kept_Value;
 };
 
 extern TFPROFINET_Modules_Def* FPROFINET_Modules_Def;

@@ -440,28 +440,46 @@ TEST_F(ModulesWindowTest, AValueLeftInItsEditorLandsInItsOwnSubslot) {
     EXPECT_TRUE(networkFile().contains("MNX")) << networkFile().toStdString();
 }
 
-// OK with a value its parameter cannot take still open in its editor: the message, and the
-// window stays open with the parameter as it was; Cancel then leaves.
-TEST_F(ModulesWindowTest, OkWithARefusedValueOpenKeepsTheWindow) {
-    open([&] {
-        addOwn();
-        driver().reset();
-        defineModules(1, [&] {
-            pressCell(slots_(), TSlotColumn::scSubslot, slotRow(0, 2));
-            pressCell(params(), 1, 3);
-            typeOver(params(), "7");
-            driver().onNextModal([&](TForm&) {
-                EXPECT_EQ(boxTexts().size(), 1u);
-                EXPECT_TRUE(params().EditMode());
-                EXPECT_EQ(m().Shown_Subslot()->ParametersList[0]->Parameters_List[1]->FValue, "");
-                click(*m().Btn_Cancel, 5, 5);
+// A value its parameter cannot take, still open in its editor: OK gives its message and the
+// window stays open with the parameter as it was (Cancel then leaves); the ways out that throw
+// changes away, the close box and Cancel, throw it away untold.
+TEST_F(ModulesWindowTest, ARefusedValueOpenIsToldOnlyOnOk) {
+    struct Road {
+        const char* name;
+        std::function<void()> leave;
+        int boxes;
+    };
+    const Road roads[] = {
+        {"OK",
+         [&] {
+             driver().onNextModal([&](TForm&) {
+                 EXPECT_EQ(boxTexts().size(), 1u);
+                 EXPECT_TRUE(params().EditMode());
+                 EXPECT_EQ(m().Shown_Subslot()->ParametersList[0]->Parameters_List[1]->FValue, "");
+                 click(*m().Btn_Cancel, 5, 5);
+             });
+             m().SetModalResult(mrOk);
+         },
+         1},
+        {"the close box", [&] { m().Perform(WM_CLOSE); }, 0},
+        {"Cancel", [&] { click(*m().Btn_Cancel, 5, 5); }, 0},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        open([&] {
+            addOwn();
+            driver().reset();
+            defineModules(1, [&] {
+                pressCell(slots_(), TSlotColumn::scSubslot, slotRow(0, 2));
+                pressCell(params(), 1, 3);
+                typeOver(params(), "7");
+                road.leave();
             });
-            m().SetModalResult(mrOk);
+            EXPECT_EQ(boxTexts().size(), size_t(road.boxes));
+            EXPECT_EQ(headSubslot().ParametersList[0]->Parameters_List[1]->FValue, "");
         });
-        EXPECT_EQ(headSubslot().ParametersList[0]->Parameters_List[1]->FValue, "");
-    });
+    }
 }
-
 
 // The user's pointer and wheel in the open list of a Module cell: the item they highlight and
 // Enter takes is the slot's module.
@@ -665,12 +683,7 @@ TEST_F(ModulesWindowTest, AModuleListLeftOnTheShownModuleKeepsTheSlot) {
                 choose(slots_(), TSlotColumn::scModule, slotRow(1), "Twin DI 2x8");
                 type(slots_(), TSlotColumn::scMnemonic, slotRow(1, 2), "kept");
                 pressCell(slots_(), TSlotColumn::scModule, slotRow(1, 2));
-                for (const QChar ch : QString::fromLatin1(c.Letters)) {
-                    typeOver(slots_(), QString(ch));
-                    advance(600);
-                }
-                keyPress(*FocusedControl(), c.LastKey);
-                processPosted();
+                typeLettersThen(slots_(), c.Letters, c.LastKey);
                 EXPECT_FALSE(slots_().EditMode());
                 EXPECT_EQ(slots_().GetCellEx(TSlotColumn::scModule, slotRow(1)), c.Kept);
                 EXPECT_EQ(slots_().GetCellEx(TSlotColumn::scModule, slotRow(2)), "Twin DI 2x8");
@@ -685,6 +698,73 @@ TEST_F(ModulesWindowTest, AModuleListLeftOnTheShownModuleKeepsTheSlot) {
             }
         });
     }
+}
+
+// Letters typed into a subslot's Submodule list, or a parameter's value list, pick each item
+// they pass; Escape, or letters that come back to the item shown, leave the subslot with the
+// submodule it had and the parameter values the user set under it.
+TEST_F(ModulesWindowTest, ASubmoduleOrValueListLeftOnTheShownItemKeepsTheValues) {
+    struct Case {
+        const char* Letters;
+        uint16_t LastKey;
+        const char* Submodule;
+        const char* Value;
+        bool Dropped = false;
+    };
+    for (const Case& c : {Case{"i", VK_ESCAPE, "Param Submodule", "1"}, Case{"i", VK_ESCAPE, "Param Submodule", "1", true},
+                          Case{"ip", VK_RETURN, "Param Submodule", "1"}, Case{"i", VK_RETURN, "Input Submodule", nullptr},
+                          Case{"i", VK_RETURN, "Input Submodule", nullptr, true}}) {
+        SCOPED_TRACE(QStringLiteral("\"%1\" then key %2%3").arg(c.Letters).arg(c.LastKey).arg(c.Dropped ? ", list dropped" : "")
+                         .toStdString());
+        open([&] {
+            addOwn();
+            defineModules(1, [&] {
+                choose(slots_(), TSlotColumn::scModule, slotRow(2), "IO Module");
+                choose(slots_(), TSlotColumn::scSubmodule, slotRow(2, 2), "Param Submodule");
+                clickSlotRow(slotRow(2, 2));
+                type(params(), 1, 3, "1");
+                pressCell(slots_(), TSlotColumn::scSubmodule, slotRow(2, 2));
+                if (c.Dropped) {
+                    keyPress(slots_(), VK_F2);
+                    keyPress(*slots_().Combobox(), VK_DOWN, ssAlt);
+                    ASSERT_TRUE(slots_().Combobox()->DroppedDown());
+                }
+                typeLettersThen(slots_(), c.Letters, c.LastKey);
+                EXPECT_FALSE(slots_().EditMode());
+                EXPECT_EQ(slots_().GetCellEx(TSlotColumn::scSubmodule, slotRow(2, 2)), c.Submodule);
+                click(*m().Btn_OK, 5, 5);
+            });
+            const TPROFINET_Subslot& b = *device(0).SlotList.at(2)->SubSlotList.at(1);
+            ASSERT_TRUE(b.Selected_SubModule);
+            EXPECT_EQ(b.Selected_SubModule->FName, c.Submodule);
+            if (c.Value) {
+                EXPECT_EQ(b.ParametersList.at(0)->Parameters_List.at(1)->FValue, c.Value);
+            }
+        });
+    }
+}
+
+TEST_F(ModulesWindowTest, EscapeInAParameterListKeepsTheValue) {
+    const auto code = [&]() -> TParam& {
+        return *device(0).SlotList.at(1)->SubSlotList.at(0)->ParametersList.at(0)->Parameters_List.at(0);
+    };
+    open([&] {
+        addTyping();
+        QString stored;
+        defineModules(1, [&] {
+            choose(slots_(), TSlotColumn::scModule, slotRow(1), "DIO 8xLogicLevel");
+            clickSlotRow(slotRow(1));
+            ASSERT_EQ(params().GetCellEx(0, 2), "Code type");
+            stored = m().Shown_Subslot()->ParametersList.at(0)->Parameters_List.at(0)->FValue;
+            const QString before = params().GetCellEx(TFPROFINET_Modules_Def::pcValue, 2);
+            pressCell(params(), TFPROFINET_Modules_Def::pcValue, 2);
+            typeLettersThen(params(), "c", VK_ESCAPE);
+            EXPECT_FALSE(params().EditMode());
+            EXPECT_EQ(params().GetCellEx(TFPROFINET_Modules_Def::pcValue, 2), before);
+            click(*m().Btn_OK, 5, 5);
+        });
+        EXPECT_EQ(code().FValue, stored);
+    });
 }
 
 // Each opening of the window starts on the first row, scrolled to it, wherever the current

@@ -183,6 +183,16 @@ protected:
         slots_().OnClickCell(&slots_(), row, 0);
     }
     // The slot grid row whose slot and subslot cells start with these numbers.
+    // Letters typed into an open list one at a time, each after a pause (so that each picks
+    // the first item it begins, not one the letters before begin), then Key.
+    void typeLettersThen(TExStringGrid& grid, const char* letters, uint16_t key) {
+        for (const QChar ch : QString::fromLatin1(letters)) {
+            typeOver(grid, QString(ch));
+            advance(600);
+        }
+        keyPress(*FocusedControl(), key);
+        processPosted();
+    }
     int slotRow(int slot, int subslot = -1) {
         for (int r = 1; r < slots_().RowCount(); ++r)
             if (slots_().GetCellEx(0, r) == QString::number(slot) &&

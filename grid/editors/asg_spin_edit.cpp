@@ -309,12 +309,13 @@ void TAsgSpinEdit::WndProc(TMessage& m) {
 }
 
 void TAsgSpinEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
-    if (Key == VK_RETURN && ReturnIsTab) {
-        PostMessage(this, WM_KEYDOWN, VK_TAB, 0);
-        Key = 0;  // the form sees the posted Tab only
-    }
+    const bool moveOn = Key == VK_RETURN && ReturnIsTab;
+    if (moveOn) Key = 0;  // the form sees the Tab only
     if (Key == VK_DELETE && !EditorEnabled) Key = 0;
     TCustomMaskEdit::KeyDown(Key, Shift);
+    // At once, not posted: keys typed in one burst after the Enter are queued already and
+    // belong to the next control.
+    if (moveOn) Perform(WM_KEYDOWN, VK_TAB, 0);
 }
 
 void TAsgSpinEdit::KeyPress(QChar& Key) {

@@ -189,6 +189,7 @@ void TColumnListDropDown::KeyDown(uint16_t& Key, TShiftState Shift) {
         TExCustomDropDown::KeyDown(Key, Shift);
         return;
     }
+    bool moveOn = false;
     if (Key == VK_BACK || Key == VK_ESCAPE || Key == VK_DELETE) {
         workMode_ = false;
     } else if (Key == VK_RETURN) {
@@ -198,7 +199,7 @@ void TColumnListDropDown::KeyDown(uint16_t& Key, TShiftState Shift) {
             Change();
         }
         if (ReturnIsTab) {
-            PostMessage(this, WM_KEYDOWN, VK_TAB, 0);
+            moveOn = true;
             Key = 0;
         }
     } else {
@@ -207,6 +208,8 @@ void TColumnListDropDown::KeyDown(uint16_t& Key, TShiftState Shift) {
     if (Key == VK_ESCAPE || (Key >= VK_PRIOR && Key <= VK_DOWN)) ClearLookupEntry();
     const auto alive = alive_.Watch();
     TExCustomDropDown::KeyDown(Key, Shift);
+    // Enter moves on as Tab at once: keys typed in one burst after it belong to the next control.
+    if (*alive && moveOn) Perform(WM_KEYDOWN, VK_TAB, 0);
     if (!*alive || Key != VK_ESCAPE) return;
     // A value that no item holds names no item, and stays: Escape erases nothing.
     if (const int i = lookupUpper_.indexOf(Text().toUpper()); i >= 0) SetItemIndex(i);

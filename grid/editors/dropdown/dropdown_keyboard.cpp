@@ -37,10 +37,11 @@ void TExCustomDropDown::keyDownMessage(TMessage& m) {
         return;
     }
     if (key == VK_RETURN && ReturnIsTab) {
-        // Enter moves on like Tab, through the posted key; the pop-up stays as it is.
-        if (Visible()) PostMessage(this, WM_KEYDOWN, VK_TAB, 0);
+        // Enter moves on like Tab, at once: keys typed in one burst after it are queued already
+        // and belong to the next control. The pop-up stays as it is.
         m.Result = 1;
         altToggled_ = false;
+        if (Visible()) Perform(WM_KEYDOWN, VK_TAB, 0);
         return;
     }
     if (Editable() && !caretKeyAllowed(key, shift)) {

@@ -2,6 +2,8 @@
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/inplace_edit.h"
 
+#include <algorithm>
+
 namespace {
 
 class GridDropDownTest : public ColumnListFixture<GridDropDownKind> {
@@ -301,9 +303,11 @@ TEST_F(GridDropDownKeys, EnterWithReturnIsTabTakesTheItemAndMovesOnAsTab) {
     EXPECT_EQ(key, 0);
     EXPECT_EQ(dd->ItemIndex(), 1);
     EXPECT_EQ(dd->EditText(), "Banana");
+    // At once, before anything posted: keys typed after the Enter belong to the next control.
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), VK_TAB), 1);
     keys.clear();
     processPosted();
-    EXPECT_EQ(keys, std::vector<uint16_t>{VK_TAB});
+    EXPECT_TRUE(keys.empty());
 }
 
 }  // namespace
