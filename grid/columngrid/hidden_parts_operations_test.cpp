@@ -964,6 +964,19 @@ const struct {
          }
          return out + QStringList{t.cells()} + t.log;
      }},
+    {"Right at the end of a button editor's text in a merged cell walks to the cell after it",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->Columns().Items(real(Name))->SetEditor(edEditBtn);
+         t.grid->Navigation().CursorWalkEditor = true;
+         t.grid->MergeCells(real(Name), 3, real(Lock) - real(Name) + 1, 1);
+         t.grid->FocusCell(Name, 3);
+         keyPress(*t.grid, VK_F2);
+         keyPress(*FocusedControl(), VK_END);
+         keyPress(*FocusedControl(), VK_RIGHT);
+         return QStringList{t.shown(t.grid->Col()) + " " + t.row(t.grid->Row())};
+     },
+     {"Flag r3"}},
     {"grid painted with its row marks, sort mark, merged cell and check boxes",
      [](TTwin& t) {
          const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };

@@ -61,7 +61,7 @@ void TExStringGrid::DrawCellContent(TCanvas& ACanvas, int ACol, int ARow, TRect 
 
 TCellPainter::TCellPainter(TExStringGrid& Grid, TCanvas& Canvas, int Col, int Row, TRect R, TGridDrawState State)
     : g(Grid), d(TExStringGridPrivate::of(Grid)), canvas(Canvas), ACol(Col), ARow(Row), ARect(R), AState(State),
-      Rect(R), RealCol(Grid.DisplToRealCol(Col)), WW(Grid.WordWrap) {
+      Rect(R), RealCol(d.real(TShownCol(Col)).Value), WW(Grid.WordWrap) {
     FixedLook = g.IsFixed(ACol, ARow) || ACol < g.FixedCols() || ARow < g.FixedRows();
     if (ARow == d.hoverRowIdx() && g.HoverRowCells.Contains(hcFixed)) FixedLook = false;
 }
@@ -235,8 +235,7 @@ void TCellPainter::drawListViewHeader() {
 // cells of rows (columns) outside the chosen set are painted as unselected.
 void TCellPainter::unselectOutsideDisjunctSelection() {
     const TMouseActions& mouse = g.MouseActions();
-    const int selRow = mouse.DisjunctRowSelect() && mouse.RowSelectPersistent ? g.DisplToRealRow(ARow) : ARow;
-    const bool outside = (mouse.DisjunctRowSelect() && !g.RowSelect(selRow)) ||
+    const bool outside = (mouse.DisjunctRowSelect() && !d.rowSelectedShown(TShownRow(ARow))) ||
                          (mouse.DisjunctColSelect() && !g.ColSelect(ACol));
     if (!outside) return;
     urlColor = g.URLColor();
