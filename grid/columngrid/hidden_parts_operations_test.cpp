@@ -990,6 +990,16 @@ const struct {
          t.grid->FocusCell(Mode, 3);
          return QStringList{pictureOf(renderToImage(*t.grid))};
      }},
+    {"selection rectangle and focus frame around a merged cell",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->MergeCells(real(Name), 4, real(Lock) - real(Name) + 1, 1);
+         t.grid->SetSelectionRectangle(true);
+         t.grid->FocusCell(Name, 4);
+         QStringList out{pictureOf(renderToImage(*t.grid))};
+         t.grid->SetSelection({Name, 3, Flag, 4});
+         return out << pictureOf(renderToImage(*t.grid));
+     }},
     {"printed page with a merged cell and coloured cells",
      [](TTwin& t) {
          const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };

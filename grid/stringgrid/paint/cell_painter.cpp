@@ -66,6 +66,11 @@ TCellPainter::TCellPainter(TExStringGrid& Grid, TCanvas& Canvas, int Col, int Ro
     if (ARow == d.hoverRowIdx() && g.HoverRowCells.Contains(hcFixed)) FixedLook = false;
 }
 
+TPoint TCellPainter::shownBaseCell() const {
+    const TPoint base = g.BaseCell(RealCol, ARow);
+    return {d.shown(TRealCol(base.X)).Value, base.Y};
+}
+
 void TCellPainter::Paint() {
     // A flat grid's border is the thin one (auto-fitting the columns leaves it out).
     g.Ctl3D = !d.Flat;
@@ -480,8 +485,7 @@ void TCellPainter::drawCellBorders() {
 
 void TCellPainter::drawFocusRect() {
     if (g.HideFocusRect || !g.Focused() || (g.Options() & goRowSelect)) return;
-    int bc = ACol, br = ARow;
-    g.ResolveBaseCell(ACol, ARow, bc, br);
+    const auto [bc, br] = shownBaseCell();
     if (bc != g.Col() || br != g.Row() || g.IsFixed(g.Col(), g.Row())) return;
     const int grow = g.GridLineWidth() - 1;
     TRect r{Rect.Left - grow, Rect.Top - grow, Rect.Right + grow - 1, Rect.Bottom + grow - 1};
