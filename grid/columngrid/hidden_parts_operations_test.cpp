@@ -7,19 +7,27 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/filter/drop_lists.h"
+#include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/paint/control_look.h"
+#include "platform/automation/scripted_automation.h"
 #include "platform/controls/drag_drop_objects.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/hint_window.h"
 #include "platform/controls/inplace_edit.h"
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/popup_menu.h"
+#include "platform/graphics/canvas.h"
+#include "platform/office/office_servers.h"
 #include "platform/testkit/scripted_drag.h"
 #include "platform/testkit/scripted_screen.h"
 #include "platform/testkit/testkit.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <functional>
 #include <memory>
@@ -294,6 +302,43 @@ QStringList dragPickedRows(TTwin& t, bool CellBlock, bool TakeOut) {
     drag.dropAt(*target.grid, target.middle(Name, 1));
     pressAndDrag(t, Name, 4);
     return {t.cells(), target.cells()};
+}
+
+// A picture told by its hash: the twin compares the pictures, not what they show.
+QString pictureOf(const QImage& Image) {
+    return QString::number(qHashBits(Image.constBits(), size_t(Image.sizeInBytes())), 16);
+}
+
+// The grid's first page printed into a picture.
+QString printedPage(TTwin& t) {
+    QImage page(600, 600, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        TCanvas canvas(&painter);
+        t.grid->PrintPreview(canvas, TRect{0, 0, 600, 600});
+    }
+    return pictureOf(page);
+}
+
+// What the grid hands a word processor and a spreadsheet run by scripts: every call, and the
+// values of the sheet's one array.
+QStringList officeExports(TTwin& t) {
+    TAutomationServers servers;
+    TOfficeServersOverride scope(servers);
+    auto word = TScriptedAutoObject::Root("Word");
+    auto excel = TScriptedAutoObject::Root("Excel");
+    servers.SetActive("word.application", word);
+    servers.SetActive("excel.application", excel);
+    t.grid->SaveToDOC("out.docx", true);
+    t.grid->SaveToXLS("out.xlsx", true);
+    QStringList out = word->Log() + excel->Log();
+    const OleVariant written =
+        excel->Child("WorkBooks")->Child("Add")->Child("Sheets")->Child("Range")->Written("Value");
+    const TVariantArray& values = written.Array();
+    for (int r = values.LowRow(); r <= values.HighRow(); ++r)
+        for (int c = values.LowCol(); c <= values.HighCol(); ++c) out << values.At(r, c).ToString();
+    return out;
 }
 
 // What an operation must give on the grid with nothing hidden, when that is not obvious from the
@@ -1004,6 +1049,135 @@ const struct {
      {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5",
       "Nr,Name,Mode,Lock,Flag,Note|1,n4,On,l4,N,n4|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"},
      true},
+    // ---- editing through the cell's editors, validation, painted marks, printing, office
+    // export, the footer panel and filters
+    {"edit refused, then corrected by validation",
+     [](TTwin& t) {
+         t.grid->ShowModified().Enabled = true;
+         t.grid->OnCellValidate = [&t](TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
+             t.note("validate " + Value, t.stored(ACol), ARow);
+             Valid = Value != "no";
+             Value = Value.toUpper();
+         };
+         t.grid->FocusCell(Name, 2);
+         for (QChar ch : QString("no")) typeChar(*FocusedControl(), ch);
+         keyPress(*FocusedControl(), VK_RETURN);
+         keyPress(*FocusedControl(), VK_ESCAPE);
+         t.grid->FocusCell(Note, 4);
+         for (QChar ch : QString("ok")) typeChar(*FocusedControl(), ch);
+         keyPress(*FocusedControl(), VK_RETURN);
+         return QStringList{t.cells(), t.marks()} + t.log;
+     }},
+    {"spin, date and drop-down editors opened by F2 and left with a new value",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->Columns().Items(real(Name))->SetEditor(edSpinEdit);
+         t.grid->Columns().Items(real(Lock))->SetFixed(false);
+         t.grid->Columns().Items(real(Lock))->SetEditor(edMemoDropDown);
+         t.grid->Columns().Items(real(Note))->SetEditor(edEditBtn);
+         t.grid->SetCells(real(Name), 3, "7");
+         t.grid->OnGetEditorProp = [&t](TObject*, int ACol, int ARow, TEditLink*) { t.note("props", t.stored(ACol), ARow); };
+         QStringList out;
+         for (int c : {Name, Lock, Note}) {
+             t.grid->SetFocus();
+             t.grid->FocusCell(c, 3);
+             keyPress(*t.grid, VK_F2);
+             TWinControl* editor = FocusedControl();
+             out << (editor && editor != t.grid ? "editor" : "none");
+             if (editor && editor != t.grid) {
+                 keyPress(*editor, VK_END);
+                 typeChar(*editor, '5');
+                 keyPress(*editor, VK_RETURN);
+             }
+         }
+         return out + QStringList{t.cells()} + t.log;
+     }},
+    {"Right at the end of a button editor's text in a merged cell walks to the cell after it",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->Columns().Items(real(Name))->SetEditor(edEditBtn);
+         t.grid->Navigation().CursorWalkEditor = true;
+         t.grid->MergeCells(real(Name), 3, real(Lock) - real(Name) + 1, 1);
+         t.grid->FocusCell(Name, 3);
+         keyPress(*t.grid, VK_F2);
+         keyPress(*FocusedControl(), VK_END);
+         keyPress(*FocusedControl(), VK_RIGHT);
+         return QStringList{t.shown(t.grid->Col()) + " " + t.row(t.grid->Row())};
+     },
+     {"Flag r3"}},
+    {"grid painted with its row marks, sort mark, merged cell and check boxes",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->ShowModified().Enabled = true;
+         t.grid->SetRowModified(t.grid->RealRowIndex(2), true);
+         t.grid->SortSettings().SetShow(true);
+         t.grid->SortSettings().Column = real(Mode);
+         t.grid->MergeCells(real(Name), 4, real(Lock) - real(Name) + 1, 1);
+         t.grid->SetColors(real(Note), 3, clYellow);
+         t.grid->ControlLook().DropDownAlwaysVisible = true;
+         t.grid->FocusCell(Mode, 3);
+         return QStringList{pictureOf(renderToImage(*t.grid))};
+     }},
+    {"selection rectangle and focus frame around a merged cell",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->MergeCells(real(Name), 4, real(Lock) - real(Name) + 1, 1);
+         t.grid->SetSelectionRectangle(true);
+         t.grid->FocusCell(Name, 4);
+         QStringList out{pictureOf(renderToImage(*t.grid))};
+         t.grid->SetSelection({Name, 3, Flag, 4});
+         return out << pictureOf(renderToImage(*t.grid));
+     }},
+    {"printed page with a merged cell and coloured cells",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->MergeCells(real(Name), 3, real(Lock) - real(Name) + 1, 1);
+         t.grid->MergeCells(real(Flag), 4, 1, 2);
+         t.grid->SetColors(real(Note), 2, clYellow);
+         return QStringList{printedPage(t)};
+     }},
+    {"grid written to a word processor and a spreadsheet",
+     [](TTwin& t) { return officeExports(t); }},
+    {"footer row painted, pressed and asked for hints",
+     [](TTwin& t) {
+         TFloatingFooter& footer = t.grid->FloatingFooter();
+         footer.SetVisible(true);
+         footer.SetColumnCalc(t.grid->RealColIndex(Nr), acSUM);
+         t.grid->CalcFooter(-1);
+         TFooterPanel& panel = t.grid->FooterPanel();
+         QStringList out{pictureOf(renderToImage(panel))};
+         t.grid->OnClickCell = [&t](TObject*, int ARow, int ACol) { t.note("click", t.shown(ACol), ARow); };
+         t.grid->OnGridHint = [&t](TObject*, int ARow, int ACol, QString&) { t.note("hint", t.shown(ACol), ARow); };
+         for (int c = Name; c <= Note; ++c) {
+             const int x = t.middle(c, 0).X;
+             click(panel, x, 5);
+             QString hint;
+             panel.GetHint({x, 5}, hint);
+         }
+         return out + t.log;
+     }},
+    {"rows filtered by a column's condition and by a value picked in its drop-down list",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->Filter().GetColFilter(real(Mode))->Condition = "On";
+         t.grid->SetFilterActive(true);
+         QStringList out{t.cells()};
+         t.grid->SetFilterActive(false);
+         t.grid->Filter().Clear();
+         t.grid->OnFilterSelect = [&t](TObject*, int Column, int ItemIndex, QString Name, QString&) {
+             t.log << QStringLiteral("select %1 %2 %3").arg(t.stored(Column)).arg(ItemIndex).arg(Name);
+         };
+         t.grid->SetFilterDropDownAuto(true);
+         t.grid->SetFilterColumn(real(Note));
+         // The list also offers the texts of hidden rows; the pick is told by its own index.
+         t.grid->GetFilterValues(real(Note));
+         const int n2 = int(t.grid->FilterList().ToStringList().indexOf("n2"));
+         t.grid->FilterDropDownSelect(&t.grid->FilterDropList(), n2);
+         out << t.cells();
+         t.grid->SetFilterActive(false);
+         t.log.replaceInStrings(QStringLiteral(" %1 ").arg(n2), " n2 ");
+         return out + t.log;
+     }},
 };
 
 // The hidden column and row at every place: alone, and both at once.

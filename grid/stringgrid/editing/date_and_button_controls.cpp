@@ -29,10 +29,10 @@ TDateTime openingDate(TExStringGrid& Grid, const TDateTimePicker& Picker, const 
 
 }  // namespace
 
-void TExStringGridPrivate::showDateOrButtonControl(int ACol, int ARow, TColor Color) {
-    const TRect r = ControlRect(q, ACol, ARow);
-    const int realCol = q.RealColIndex(ACol);
-    const QString editText = q.GetEditText(ACol, ARow);
+void TExStringGridPrivate::showDateOrButtonControl(TShownCol ACol, int ARow, TColor Color) {
+    const TRect r = ControlRect(q, ACol.Value, ARow);
+    const int realCol = real(ACol).Value;
+    const QString editText = q.GetEditText(ACol.Value, ARow);
     if (EditControl == edButton) {
         TGridButton& button = *q.Btn();
         button.SetCaption(editText);
@@ -86,7 +86,8 @@ void TExStringGridPrivate::showDateOrButtonControl(int ACol, int ARow, TColor Co
     EditCtrl = &picker;
 }
 
-void TExStringGridPrivate::hideDateOrButtonControl(int RealCol, int ARow) {
+void TExStringGridPrivate::hideDateOrButtonControl(TRealCol ACol, int ARow) {
+    const int RealCol = ACol.Value;
     // Only a value the user changed is written.
     const bool open = EditMode && EditorChanged(q);
     EditMode = false;

@@ -13,10 +13,10 @@ bool picksImage(TCellType Type) { return Type == ctImageList || Type == ctDataIm
 
 }  // namespace
 
-void TExStringGridPrivate::showDropDownControl(TExCustomDropDown& DropDown, int ACol, int ARow, TColor Color) {
-    const TRect r = ControlRect(q, ACol, ARow);
-    const int realCol = q.RealColIndex(ACol);
-    const QString editText = q.GetEditText(ACol, ARow);
+void TExStringGridPrivate::showDropDownControl(TExCustomDropDown& DropDown, TShownCol ACol, int ARow, TColor Color) {
+    const TRect r = ControlRect(q, ACol.Value, ARow);
+    const int realCol = real(ACol).Value;
+    const QString editText = q.GetEditText(ACol.Value, ARow);
     const TEditorType kind = EditControl;
     DropDown.SetDropDownHeader(ControlLook->DropDownHeader());
     DropDown.SetDropDownFooter(ControlLook->DropDownFooter());
@@ -115,7 +115,8 @@ void TExStringGridPrivate::showDropDownControl(TExCustomDropDown& DropDown, int 
     EditCtrl = &DropDown;
 }
 
-void TExStringGridPrivate::hideDropDownControl(TExCustomDropDown& DropDown, int RealCol, int ARow) {
+void TExStringGridPrivate::hideDropDownControl(TExCustomDropDown& DropDown, TRealCol ACol, int ARow) {
+    const int RealCol = ACol.Value;
     // Only a value the user changed is written (nor is a colour or image reported).
     const bool changed = EditorChanged(q);
     EditMode = false;

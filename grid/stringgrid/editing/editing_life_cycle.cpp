@@ -23,12 +23,12 @@ bool TExStringGrid::IsEditable(int ACol, int ARow) {
 }
 
 bool TExStringGrid::CellEditable(int ACol, int ARow) {
-    const TPoint base = BaseCell(RealColIndex(ACol), ARow);
+    const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
     bool canEdit = true;
     CanEditCell(base.X, base.Y, canEdit);
     // The fixed-cell hook takes a shown column, as the painter asks it.
     bool fixed = false;
-    IsFixedCell(RealToDisplCol(base.X), base.Y, fixed);
+    IsFixedCell(p->shown(TRealCol(base.X)).Value, base.Y, fixed);
     return canEdit && !fixed;
 }
 
@@ -51,7 +51,7 @@ bool TExStringGrid::CanEditShow() {
         if (IsTextEditorKind(p->EditControl)) {
             p->FShowEditProcess = true;
         } else {
-            ShowEditControl(RealToDisplCol(base.X), base.Y);
+            ShowEditControl(p->shown(TRealCol(base.X)).Value, base.Y);
             p->FEntered = true;
             if (p->FocusHelper->Enabled) ShowFocusWindow(CellRect(Col(), Row()));
             answer = false;
@@ -67,14 +67,15 @@ bool TExStringGrid::CanEditShow() {
 
 QString TExStringGrid::GetEditText(int ACol, int ARow) {
     p->FNoEditChange = true;
+    const TRealCol col = p->real(TShownCol(ACol));
     // The text editor follows the cell's vertical alignment.
     if (TExInplaceEdit* edit = NormalEdit()) {
         TAlignment horizontal = taLeftJustify;
         TVAlignment vertical = vtaTop;
-        GetCellAlignment(RealColIndex(ACol), ARow, horizontal, vertical);
+        GetCellAlignment(col.Value, ARow, horizontal, vertical);
         edit->SetVAlign(vertical == vtaCenter);
     }
-    const TPoint base = BaseCell(RealColIndex(ACol), ARow);
+    const TPoint base = BaseCell(col.Value, ARow);
     const QString text = TBaseGrid::GetEditText(base.X, base.Y);
     return EditWithTags ? text : HTMLToPlainText(text);
 }
@@ -84,7 +85,7 @@ void TExStringGrid::SetEditText(int ACol, int ARow, const QString& Value) {
     // tags, line breaks and blanks stay.
     const TInplaceEdit* text = InplaceEditor();
     if (text && text->Visible() && !EditorChanged(*this)) return;
-    const TPoint base = BaseCell(RealColIndex(ACol), ARow);
+    const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
     TBaseGrid::SetEditText(base.X, base.Y, Value);
     if (p->EditMode) NoteEditorWrote(*this);
 }
@@ -150,7 +151,7 @@ void TExStringGrid::CommitEditValue(int ACol, int ARow, const QString& Value) {
     const TPoint base = BaseCell(ACol, ARow);
     const QString stored = TBaseGrid::GetEditText(base.X, base.Y);
     if (!EditWithTags && Value != stored && Value == HTMLToPlainText(stored)) return;
-    SetEditText(RealToDisplCol(ACol), ARow, Value);
+    SetEditText(p->shown(TRealCol(ACol)).Value, ARow, Value);
     SetCells(ACol, ARow, Value);
 }
 
@@ -172,8 +173,8 @@ void TExStringGrid::UpdateEditorPlace() {
 
 // Switches goEditing as the target cell of a move asks and closes a running edit first;
 // answers whether the cell may be edited.
-bool TExStringGridPrivate::allowEditOnTarget(int ACol, int ARow, QString& TargetText) {
-    const int realCol = q.RealColIndex(ACol);
+bool TExStringGridPrivate::allowEditOnTarget(TShownCol ACol, int ARow, QString& TargetText) {
+    const int realCol = real(ACol).Value;
     const bool editing = q.Options() & goEditing;
     bool allow = true;
     if (q.IsControlCell(realCol, ARow)) {
@@ -193,7 +194,7 @@ bool TExStringGridPrivate::allowEditOnTarget(int ACol, int ARow, QString& Target
         FEditDisable = false;
         if (!(q.Options() & goEditing)) {
             FEditChange = true;
-            if (!EditMode) q.SaveCellState(ACol, ARow);
+            if (!EditMode) q.SaveCellState(ACol.Value, ARow);
             if (MouseActions->RangeSelectAndEdit) q.SetOptions(q.Options() & ~goRowSelect);
             q.SetOptions(q.Options() | goEditing);
         }
@@ -281,16 +282,18 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
     }
     if (!Parent()) return TBaseGrid::SelectCell(ACol, ARow);
     if (ACol < 0 || ARow < 0) return false;
-    p->FEditText = GetCellEx(RealColIndex(ACol), ARow);
+    const TShownCol col(ACol);
+    const int realCol = p->real(col).Value;
+    p->FEditText = GetCellEx(realCol, ARow);
     if (p->FloatingFooter->Visible) p->scrollClearOfFooter(ACol, ARow);
     // The floating footer's row takes no selection.
     if (p->isFooterRow(ARow)) return false;
     p->scrollClearOfSearchPanel(ACol, ARow);
-    const int realCol = RealColIndex(ACol);
     if (IsMergedCell(realCol, ARow) && !IsBaseCell(realCol, ARow) && !(Options() & goRangeSelect)) {
         const TPoint base = BaseCell(realCol, ARow);
-        FocusCell(RealToDisplCol(base.X), base.Y);
-        RepaintCell(RealToDisplCol(base.X), base.Y);
+        const int baseCol = p->shown(TRealCol(base.X)).Value;
+        FocusCell(baseCol, base.Y);
+        RepaintCell(baseCol, base.Y);
         if (p->MouseActions->DirectEdit || (p->ControlLook->DropDownAlwaysVisible && HasComboBox(base.X, base.Y)))
             ShowInplaceEdit();
         return false;
@@ -303,7 +306,7 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
     TInplaceEdit* textEditor = InplaceEditor();
     const bool textFocused = textEditor && textEditor->Focused();
     QString targetText;
-    p->allowEditOnTarget(ACol, ARow, targetText);
+    p->allowEditOnTarget(col, ARow, targetText);
     bool answer = false;
     if (!p->FEditing || textFocused) {
         bool allow = true;

@@ -62,7 +62,7 @@ bool TExStringGrid::SetComboSelectionString(const QString& S) {
 void TExStringGrid::ShowEditControl(int ACol, int ARow) {
     p->FEditing = p->FSpecialEditor = p->FEditActive = true;
     const TRect r = ControlRect(*this, ACol, ARow);
-    const int realCol = RealColIndex(ACol);
+    const int realCol = p->real(TShownCol(ACol)).Value;
     const QString editText = GetEditText(ACol, ARow);
     TFont font;
     const TColor color = cellLook(*this, ACol, ARow, font);
@@ -188,7 +188,7 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
     case edTimeEdit:
     case edDateTimeEdit:
     case edButton:
-        p->showDateOrButtonControl(ACol, ARow, color);
+        p->showDateOrButtonControl(TShownCol(ACol), ARow, color);
         break;
     case edCheckBox: {
         TGridCheckBox& check = *p->checkEditor();
@@ -228,7 +228,7 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
         break;
     default:
         if (TExCustomDropDown* dropDown = p->dropDownEditor(p->EditControl)) {
-            p->showDropDownControl(*dropDown, ACol, ARow, color);
+            p->showDropDownControl(*dropDown, TShownCol(ACol), ARow, color);
             break;
         }
         // Kinds without a control of their own (a data check box, or a kind whose control
@@ -281,7 +281,8 @@ void TExStringGrid::HideEditControl(int ACol, int ARow) {
     p->FSpecialEditor = false;
     p->FBlockKill = true;
     p->FStartEditChar = QChar();
-    const int realCol = RealColIndex(ACol);
+    const TRealCol col = p->real(TShownCol(ACol));
+    const int realCol = col.Value;
     // Only a value the user changed is written.
     const bool changed = EditorChanged(*this);
     // Writes an open control's value (when it has one to write) and puts the control away.
@@ -339,7 +340,7 @@ void TExStringGrid::HideEditControl(int ACol, int ARow) {
     case edTimeEdit:
     case edDateTimeEdit:
     case edButton:
-        p->hideDateOrButtonControl(realCol, ARow);
+        p->hideDateOrButtonControl(col, ARow);
         break;
     case edCheckBox:
         if (p->EditCheck) PutAway(*p->EditCheck);
@@ -356,7 +357,7 @@ void TExStringGrid::HideEditControl(int ACol, int ARow) {
         p->EditMode = false;
         break;
     default:
-        if (TExCustomDropDown* dropDown = p->shownDropDown()) p->hideDropDownControl(*dropDown, realCol, ARow);
+        if (TExCustomDropDown* dropDown = p->shownDropDown()) p->hideDropDownControl(*dropDown, col, ARow);
         p->EditMode = false;
         break;
     }

@@ -1,6 +1,6 @@
 // The grid's condition collection: lookups and removal by column.
 #include "grid/stringgrid/model/cell_model_records.h"
-#include "grid/stringgrid/model/ex_string_grid.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
 
 TFilterData* TFilter::Insert(int) {
     items_.push_back(std::make_unique<TFilterData>());
@@ -25,5 +25,5 @@ void TFilter::RemoveColumnFilter(int Col) {
     for (int i = Count() - 1; i >= 0; --i)
         if (Items(i)->Column == Col) Delete(i);
     // The filter names the stored column; its header is repainted where it is shown.
-    if (FOwner && !FOwner->IsHiddenColumn(Col)) FOwner->InvalidateCell(FOwner->RealToDisplCol(Col), 0);
+    if (FOwner && !FOwner->IsHiddenColumn(Col)) FOwner->InvalidateCell(TExStringGridPrivate::of(*FOwner).shown(TRealCol(Col)).Value, 0);
 }

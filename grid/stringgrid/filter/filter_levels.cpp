@@ -38,7 +38,7 @@ void TExStringGrid::ApplyFilter() {
 }
 
 void TExStringGrid::FilterRow(int ARow) {
-    if (!MatchFilter(ARow)) HideRow(RealRowIndex(ARow));
+    if (!MatchFilter(ARow)) HideRow(p->real(TShownRow(ARow)).Value);
 }
 
 void TExStringGridPrivate::popFilterLevel() {

@@ -164,7 +164,7 @@ void TFooterPanel::paintFooterRow(TCanvas& canvas) {
 }
 
 void TFooterPanel::paintFooterCell(TCanvas& canvas, const Column& column, TRect r) {
-    const int real = FGrid->RealColIndex(column.Col), last = FGrid->RowCount() - 1;
+    const int real = TExStringGridPrivate::of(*FGrid).real(TShownCol(column.Col)).Value, last = FGrid->RowCount() - 1;
     if (column.Col < FGrid->FixedCols()) {
         TExStringGridPrivate::of(*FGrid).drawCellContent(canvas, column.Col, last, r, gdFixed);
         return;

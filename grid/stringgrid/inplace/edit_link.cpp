@@ -165,12 +165,12 @@ TWinControl* TEditLink::GetParent() const {
 
 QString TEditLink::GetCellValue() {
     if (!FOwner) return QString();
-    return FOwner->GetCellEx(FOwner->RealColIndex(FOwner->Col()), FOwner->Row());
+    return FOwner->GetCellEx(FOwner->RealCol(), FOwner->Row());
 }
 
 void TEditLink::SetCellValue(const QString& s) {
     if (!FOwner) return;
-    FOwner->CommitEditValue(FOwner->RealColIndex(FOwner->Col()), FOwner->Row(), s);
+    FOwner->CommitEditValue(FOwner->RealCol(), FOwner->Row(), s);
 }
 
 void TEditLink::SetFocus(bool Value) {
@@ -242,8 +242,9 @@ void TEditLink::ShowInGrid(TExStringGrid& AGrid, int ACol, int ARow, TColor ACol
     ++FShowCount;
     AGrid.FreeNotification(this);
     FOwner = &AGrid;
-    FEditCell = TPoint{AGrid.RealColIndex(ACol), ARow};
     TExStringGridPrivate& p = TExStringGridPrivate::of(AGrid);
+    FEditCol = p.real(TShownCol(ACol));
+    FEditRow = ARow;
     p.EditMode = true;
     const TRect cell = AGrid.CellRect(ACol, ARow);
     if (EditStyle == esPopup) {
@@ -258,7 +259,7 @@ void TEditLink::ShowInGrid(TExStringGrid& AGrid, int ACol, int ARow, TColor ACol
     SetVisible(true);
     SetCellProps(AColor, AFont);
     SetProperties();
-    AGrid.DoGetEditorProp(FEditCell.X, ARow, this);
+    AGrid.DoGetEditorProp(FEditCol.Value, ARow, this);
     SetEditorValue(AGrid.GetEditText(ACol, ARow));
     SetFocus(true);
     p.FEditing = true;
@@ -269,13 +270,13 @@ void TEditLink::ShowInGrid(TExStringGrid& AGrid, int ACol, int ARow, TColor ACol
 
 void TEditLink::PlaceOnCell() {
     if (!FOwner || EditStyle != esInplace || !GetEditControl()) return;
-    const int col = FOwner->RealToDisplCol(FEditCell.X);
-    SetRect(FOwner->CellRect(col, FEditCell.Y));
+    const TShownCol col = TExStringGridPrivate::of(*FOwner).shown(FEditCol);
+    SetRect(FOwner->CellRect(col.Value, FEditRow));
 }
 
 void TEditLink::HideInGrid() {
     if (!FOwner) return;
-    if (EditorChanged(*FOwner)) FOwner->CommitEditValue(FEditCell.X, FEditCell.Y, GetEditorValue());
+    if (EditorChanged(*FOwner)) FOwner->CommitEditValue(FEditCol.Value, FEditRow, GetEditorValue());
     if (EditStyle != esPopup) SetVisible(false);
     RestoreWinProc();
     TExStringGridPrivate::of(*FOwner).EditMode = false;

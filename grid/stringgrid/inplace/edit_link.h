@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/stringgrid/model/grid_indexes.h"
 #include "platform/controls/form.h"
 
 #include <memory>
@@ -70,7 +71,7 @@ public:
     void HideInGrid();
 
     TExStringGrid* Grid() const { return FOwner; }
-    TPoint EditCell() const { return FEditCell; }
+    TPoint EditCell() const { return {FEditCol.Value, FEditRow}; }
     TEditLinkPopupForm* PopupForm() const { return FPopupForm; }
     bool ForcedExit() const { return FForcedExit; }
     bool SubClassed() const { return FSubClassed; }
@@ -107,7 +108,9 @@ private:
     TExStringGrid* FOwner = nullptr;
     TEditLinkPopupForm* FPopupForm = nullptr;
     bool FForcedExit = false;
-    TPoint FEditCell;
+    // The cell being edited, by its stored column.
+    TRealCol FEditCol{0};
+    int FEditRow = 0;
     bool FSubClassed = false;
     // The control whose window procedure the grid replaced.
     TWinControl* FSubClassedControl = nullptr;

@@ -89,14 +89,18 @@ bool WalksForward(const TExStringGrid& Grid, bool Right) { return Right != Grid.
 
 void WalkFromEditor(TExStringGrid& Grid, bool Right, const QString& Text) {
     TNavigation& nav = Grid.Navigation();
+    TExStringGridPrivate& d = TExStringGridPrivate::of(Grid);
     const int col = Grid.Col(), row = Grid.Row();
     const bool forward = WalksForward(Grid, Right);
-    const int target = forward ? col + Grid.CellSpan(Grid.RealColIndex(col), row).X + 1 : col - 1;
+    // Forward, the cell after a merged one follows the last shown column of its range.
+    const TRealCol stored = d.real(TShownCol(col));
+    const TShownCol target =
+        forward ? d.lastShownUpTo(stored + Grid.CellSpan(stored.Value, row).X) + 1 : TShownCol(col) - 1;
     const bool direct = forward ? col < Grid.ColCount() - Grid.FixedRightCols() - 1 : col > Grid.FixedCols();
-    if (direct && Grid.IsControlCell(Grid.RealColIndex(target), row)) {
+    if (direct && Grid.IsControlCell(d.real(target).Value, row)) {
         if (Grid.ValidateCell(Text)) {
-            TExStringGridPrivate::of(Grid).hideInplaceEdit();
-            Grid.SetCol(target);
+            d.hideInplaceEdit();
+            Grid.SetCol(target.Value);
         }
         return;
     }

@@ -53,7 +53,7 @@ void TGridCombo::ClearItems() {
 }
 
 void TGridCombo::comboChanged(const QString& Selection) {
-    const int col = FGrid->RealColIndex(FGrid->Col());
+    const int col = FGrid->RealCol();
     const int index = ItemIndex();
     FGrid->OnComboChange(FGrid, col, FGrid->Row(), index, Selection);
     FGrid->OnComboObjectChange(FGrid, col, FGrid->Row(), index, Selection, Objects(index));
@@ -159,7 +159,7 @@ void TGridCombo::KeyPress(QChar& Key) {
 void TGridCombo::closedUp() {
     TExStringGrid& grid = *FGrid;
     TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
-    const int row = grid.Row(), col = grid.RealColIndex(grid.Col());
+    const int row = grid.Row(), col = grid.RealCol();
     // A direct close commits the picked item at once, as an editable combo would.
     if (grid.MouseActions().DirectComboClose && p.EditMode && p.EditCtrl == this) {
         if (ItemIndex() >= 0) SetText(Items().at(ItemIndex()));
@@ -218,7 +218,7 @@ void TGridCombo::wheel(int Delta) {
     SetItemIndex(index);
     if (DroppedDown()) DropList()->SetHotIndex(index);
     const QString item = Items().value(index);
-    FGrid->OnEditChange(FGrid, FGrid->RealColIndex(FGrid->Col()), FGrid->Row(), item);
+    FGrid->OnEditChange(FGrid, FGrid->RealCol(), FGrid->Row(), item);
     comboChanged(item);
 }
 
@@ -256,7 +256,7 @@ void TGridCombo::WndProc(TMessage& m) {
     }
     if (FGrid && m.Msg == CN_COMMAND && (m.WParam >> 16) == CBN_DROPDOWN) {
         TAsgComboBox::WndProc(m);
-        FGrid->DoComboDropDown(FGrid->Row(), FGrid->RealColIndex(FGrid->Col()));
+        FGrid->DoComboDropDown(FGrid->Row(), FGrid->RealCol());
         return;
     }
     if (FGrid && m.Msg == CN_COMMAND && (m.WParam >> 16) == CBN_CLOSEUP) {

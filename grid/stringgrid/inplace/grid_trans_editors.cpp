@@ -20,10 +20,10 @@ bool TGridTransEditor<Base>::StopEdit() {
     }
     QString value = this->Text();
     bool valid = true;
-    FGrid->OnCellValidate(FGrid, Col, Row, value, valid);
+    FGrid->OnCellValidate(FGrid, Col.Value, Row, value, valid);
     if (!valid) {
         // The grid's current cell follows where it can: a fixed cell is never current.
-        const int col = FGrid->RealToDisplCol(Col);
+        const int col = TExStringGridPrivate::of(*FGrid).shown(Col).Value;
         if (col >= FGrid->FixedCols() && col < FGrid->ColCount()) FGrid->SetCol(col);
         if (Row >= FGrid->FixedRows() && Row < FGrid->RowCount()) FGrid->SetRow(Row);
         this->SetFocus();
@@ -31,7 +31,7 @@ bool TGridTransEditor<Base>::StopEdit() {
     }
     FStopping = true;
     FGrid->OnEditingDone(FGrid);
-    FGrid->SetCellEx(Col, Row, value);
+    FGrid->SetCellEx(Col.Value, Row, value);
     this->Hide();
     FStopping = false;
     return true;
@@ -73,8 +73,8 @@ void TExStringGrid::EditFixedCell(int ACol, int ARow) {
     DoFixedEdit(ACol, ARow, kind, &values);
     TRect r = CellRect(ACol, ARow);
     r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
-    const int realCol = RealColIndex(ACol);
-    const QString text = GetCellEx(realCol, ARow);
+    const TRealCol realCol = p->real(TShownCol(ACol));
+    const QString text = GetCellEx(realCol.Value, ARow);
     auto change = [this](TObject* Sender) { FixedEditChange(Sender); };
     if (kind == fceComboEdit || kind == fceComboList) {
         if (!p->ComboTrans) {

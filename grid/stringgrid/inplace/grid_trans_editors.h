@@ -1,12 +1,13 @@
 #pragma once
 
+#include "grid/stringgrid/model/grid_indexes.h"
 #include "platform/controls/custom_combo_box.h"
 #include "platform/controls/mask_edit.h"
 
 class TExStringGrid;
 
 // The borderless edit box and combo with which the grid edits its fixed cells (EditFixedCell).
-// Col (a real column) and Row name the cell being edited. StopEdit validates the text through
+// Col (a stored column) and Row name the cell being edited. StopEdit validates the text through
 // OnCellValidate: a refused text keeps the editor open and focused on its cell, an accepted one
 // (as the handler may have changed it) fires OnEditingDone and goes into the cell. Leaving the
 // editor stops the edit; Enter is dropped.
@@ -14,7 +15,7 @@ template <class Base>
 class TGridTransEditor : public Base {
 public:
     explicit TGridTransEditor(TComponent* AOwner);
-    int Col = -1;
+    TRealCol Col;
     int Row = -1;
     bool StopEdit();
 

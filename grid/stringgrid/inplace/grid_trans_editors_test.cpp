@@ -125,13 +125,13 @@ TEST_F(FixedCellEditors, ARefusedTextKeepsTheEditorOpenAndAChangedOneIsStored) {
     EXPECT_EQ(grid->Col(), 2) << "the grid's current column follows the refused cell";
     // Another fixed cell waits for the refused one.
     grid->EditFixedCell(3, 0);
-    EXPECT_EQ(transEdit()->Col, 2);
+    EXPECT_EQ(transEdit()->Col.Value, 2);
     EXPECT_EQ(log.filter("EditingDone"), QStringList());
 
     transEdit()->SetText("short");
     grid->EditFixedCell(3, 0);
     EXPECT_EQ(grid->Cells(2, 0), "long");
-    EXPECT_EQ(transEdit()->Col, 3);
+    EXPECT_EQ(transEdit()->Col.Value, 3);
     EXPECT_EQ(transEdit()->Text(), "3:0");
 }
 

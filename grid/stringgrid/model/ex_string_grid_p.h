@@ -59,6 +59,7 @@ public:
     // The grid's files outside the grid class reach its private state, and the few protected
     // members they drive, through here; the grid befriends this class alone.
     static TExStringGridPrivate& of(TExStringGrid& grid) { return grid.Private(); }
+    static const TExStringGridPrivate& of(const TExStringGrid& grid) { return grid.Private(); }
     void hideInplaceEdit() { q.HideInplaceEdit(); }
     // Puts an open edit away into its cell, without the select-cell check HideInplaceEdit runs
     // after it; false when none was open.
@@ -134,11 +135,11 @@ public:
     // Ends an open fixed-cell edit with its value; false when validation refused it.
     bool stopFixedCellEdit();
     // The date, time, date-and-time and button editors over a cell, and their commit.
-    void showDateOrButtonControl(int ACol, int ARow, TColor Color);
-    void hideDateOrButtonControl(int RealCol, int ARow);
+    void showDateOrButtonControl(TShownCol ACol, int ARow, TColor Color);
+    void hideDateOrButtonControl(TRealCol ACol, int ARow);
     // The drop-down editors over a cell, loaded by kind, and their commit.
-    void showDropDownControl(TExCustomDropDown& DropDown, int ACol, int ARow, TColor Color);
-    void hideDropDownControl(TExCustomDropDown& DropDown, int RealCol, int ARow);
+    void showDropDownControl(TExCustomDropDown& DropDown, TShownCol ACol, int ARow, TColor Color);
+    void hideDropDownControl(TExCustomDropDown& DropDown, TRealCol ACol, int ARow);
     // The drop-down editor of a drop-down kind, made on first use; nullptr for other kinds.
     TExCustomDropDown* dropDownEditor(TEditorType Kind);
     // The open drop-down editor, nullptr when none is open.
@@ -219,7 +220,7 @@ public:
     template <class T>
     void setAndRepaint(T& field, T Value);
     // The edit permission of a cell the current cell moves to (grid/stringgrid/editing/).
-    bool allowEditOnTarget(int ACol, int ARow, QString& TargetText);
+    bool allowEditOnTarget(TShownCol ACol, int ARow, QString& TargetText);
     void scrollClearOfFooter(int ACol, int ARow);
     // The synchronised grid repeats a column (row) move made here.
     void syncMove(bool Columns, int FromIndex, int ToIndex);
@@ -479,7 +480,8 @@ public:
     // The age of the type-ahead text (IncrSearchText) in timer ticks.
     int SearchTics = 0;
     // The cell as it was before its edit: display column and row, stored texts, modified flag.
-    int FOldCol = 0, FOldRow = 0;
+    TShownCol FOldCol{0};
+    int FOldRow = 0;
     QString FOldCellTextWide;
     bool FOldModifiedValue = false;
     // The text editor hands Enter to the grid's character handling.

@@ -56,7 +56,7 @@ TCustomMaskEdit* openMaskEdit(TExStringGrid& Grid, const TExStringGridPrivate& p
 static void reopenOnRefusal(TExStringGrid& Grid, TExStringGridPrivate& p, int ACol, int ARow, const QString& Text,
                             const std::function<void(int, int, const QString&)>& Store) {
     Store(ACol, ARow, Text);
-    if (Grid.Col() != p.FOldCol || Grid.Row() != p.FOldRow) Grid.FocusCell(p.FOldCol, p.FOldRow);
+    if (Grid.Col() != p.FOldCol.Value || Grid.Row() != p.FOldRow) Grid.FocusCell(p.FOldCol.Value, p.FOldRow);
     p.FValidating = false;
     TInplaceEdit* textEditor = Grid.InplaceEditor();
     const bool textOpen = textEditor && textEditor->Visible();
@@ -76,7 +76,7 @@ bool TExStringGrid::ValidateCell(const QString& NewValue) {
     bool valid = true;
     {
         ValidationScope scope(*this, p->FValidating);
-        const int acol = RealColIndex(p->FOldCol), arow = p->FOldRow;
+        const int acol = p->real(p->FOldCol).Value, arow = p->FOldRow;
         p->FNewCellText = NewValue;
         if (NewValue != p->FOldCellText || AlwaysValidate) {
             const bool changed = NewValue != p->FOldCellText;
@@ -92,7 +92,7 @@ bool TExStringGrid::ValidateCell(const QString& NewValue) {
                 OnCellValidate(this, acol, arow, value, valid);
                 if (value != p->FOldCellText) {
                     Modified = true;
-                    if (FixedCols() > 0) SetRowModified(RealRowIndex(arow), true);
+                    if (FixedCols() > 0) SetRowModified(p->real(TShownRow(arow)).Value, true);
                 }
                 if (valid) ColumnChanged(acol);
                 if (p->CellChecker && p->CellChecker->AutoMarkError) value = p->CellChecker->MarkError(acol, arow, value);
@@ -127,7 +127,7 @@ bool TExStringGrid::ValidateCellWide(const QString& NewValue) {
     p->FEditing = false;
     bool valid = true;
     ValidationScope scope(*this, p->FValidating);
-    const int acol = RealColIndex(p->FOldCol), arow = p->FOldRow;
+    const int acol = p->real(p->FOldCol).Value, arow = p->FOldRow;
     if (NewValue == p->FOldCellTextWide && !AlwaysValidate) return true;
     const bool changed = NewValue != p->FOldCellTextWide;
     QString value = NewValue;
@@ -137,7 +137,7 @@ bool TExStringGrid::ValidateCellWide(const QString& NewValue) {
         OnCellValidateWide(this, acol, arow, value, valid);
         if (changed) {
             Modified = true;
-            if (p->ShowModified->Enabled && FixedCols() > 0) SetRowModified(RealRowIndex(arow), true);
+            if (p->ShowModified->Enabled && FixedCols() > 0) SetRowModified(p->real(TShownRow(arow)).Value, true);
         }
         if (valid && changed) CellsChanged(TRect{acol, arow, acol, arow});
     }
@@ -153,9 +153,9 @@ bool TExStringGrid::ValidateCellWide(const QString& NewValue) {
 }
 
 void TExStringGrid::SaveCellState(int ACol, int ARow) {
-    p->FOldCol = ACol;
+    p->FOldCol = TShownCol(ACol);
     p->FOldRow = ARow;
-    const int realCol = RealColIndex(ACol);
+    const int realCol = p->real(p->FOldCol).Value;
     p->FOldCellText = GetGridCell(realCol, ARow);
     p->FOldCellTextWide = WideCells(realCol, ARow);
     p->FOldModifiedValue = Modified;

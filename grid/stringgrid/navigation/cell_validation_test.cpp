@@ -228,7 +228,7 @@ TEST_F(CellValidation, AnExceptionInTheHandlerLeavesNoValidationRunning) {
     TExStringGridPrivate& p = grid->Private();
     EXPECT_THROW(grid->ValidateCell("2:3x"), Exception);
     EXPECT_FALSE(p.FValidating);
-    EXPECT_EQ(p.FOldCol, 2);
+    EXPECT_EQ(p.FOldCol.Value, 2);
     EXPECT_EQ(p.FOldRow, 3);
 }
 

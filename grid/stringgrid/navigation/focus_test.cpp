@@ -63,7 +63,7 @@ TEST_F(GridFocus, FocusLeavingDuringAnEditKeepsWhatWasTyped) {
 TEST_F(GridFocus, ClicksAndFocusEntryTakeTheSnapshotOfTheCurrentCell) {
     TExStringGridPrivate& p = grid->Private();
     clickCell(4, 5);
-    EXPECT_EQ(p.FOldCol, 4);
+    EXPECT_EQ(p.FOldCol.Value, 4);
     EXPECT_EQ(p.FOldRow, 5);
     EXPECT_EQ(p.FOldCellText, "4:5");
     grid->SetCells(4, 5, "changed");

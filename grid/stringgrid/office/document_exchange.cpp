@@ -1,5 +1,5 @@
 // The grid as a table of a word processor's document, through its automation server.
-#include "grid/stringgrid/model/ex_string_grid.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/office/office_calls.h"
 
 namespace {
@@ -14,7 +14,7 @@ void writeTable(TExStringGrid& Grid, const OleVariant& Document, const OleVarian
     for (int d = 1; d <= Grid.RowCount(); ++d) {
         Grid.ExportNotification(esExportNextRow, d);
         for (int g = 1; g <= Grid.ColCount(); ++g) {
-            const int col = Grid.RealColIndex(g - 1);
+            const int col = TExStringGridPrivate::of(Grid).real(TShownCol(g - 1)).Value;
             OleVariant cell = table.Call(QStringLiteral("Cell"), {d, g}).Get(QStringLiteral("Range"));
             cell.Call(QStringLiteral("InsertAfter"), {Grid.SaveCell(col, d - 1)});
             TAlignment ha = taLeftJustify;

@@ -2,7 +2,7 @@
 #include "grid/foundation/codings.h"
 #include "grid/foundation/number_routines.h"
 #include "grid/stringgrid/data/import_limits.h"
-#include "grid/stringgrid/model/ex_string_grid.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
 #include "grid/stringgrid/office/office_calls.h"
 #include "platform/core/string_list.h"
@@ -56,10 +56,12 @@ void writeSheet(TExStringGrid& Grid, const OleVariant& Sheet, int FirstRow) {
     const int rows = Grid.RowCount() - startRow, cols = Grid.ColCount() - startCol;
     if (rows <= 0 || cols <= 0) return;
     auto values = TVariantArray::Create(0, rows - 1, 0, cols - 1);
+    const std::vector<TRealCol> stored =
+        TExStringGridPrivate::of(Grid).realCols(TShownCol(startCol), TShownCol(startCol + cols - 1));
     Grid.ExportNotification(esExportStart, startRow);
     for (int r = 0; r < rows; ++r) {
         Grid.ExportNotification(esExportNextRow, r + startRow);
-        for (int c = 0; c < cols; ++c) values->At(r, c) = sheetValue(RemoveCR(Grid.SaveCell(Grid.RealColIndex(c + startCol), r + startRow)));
+        for (int c = 0; c < cols; ++c) values->At(r, c) = sheetValue(RemoveCR(Grid.SaveCell(stored[size_t(c)].Value, r + startRow)));
     }
     Grid.ExportNotification(esExportDone, -1);
     const QString address = RangeAddress(1, FirstRow, cols, FirstRow + rows - 1);

@@ -63,8 +63,7 @@ void TCellPainter::drawBackgroundGradient(TRect R) {
 
 void TCellPainter::drawSelectionRectangle(TRect TR) {
     if (!g.SelectionRectangle() || FixedLook) return;
-    int bc = ACol, br = ARow;
-    g.ResolveBaseCell(ACol, ARow, bc, br);
+    const auto [bc, br] = shownBaseCell();
     const TGridRect sel = g.Selection();
     if (bc < sel.Left || bc > sel.Right || br < sel.Top || br > sel.Bottom) return;
     const int lw = g.GridLineWidth();

@@ -70,7 +70,7 @@ void TCellPainter::drawRowTree(int indent) {
 TColor TCellPainter::nodeBackground() const {
     const TMouseActions& mouse = g.MouseActions();
     const bool disjunct = mouse.DisjunctRowSelect();
-    const bool rowSelected = disjunct && g.RowSelect(mouse.RowSelectPersistent ? g.DisplToRealRow(ARow) : ARow) &&
+    const bool rowSelected = disjunct && d.rowSelectedShown(TShownRow(ARow)) &&
                              (g.Options() & goRowSelect) && ACol >= g.FixedCols();
     if (g.ShowSelection() && (((AState & gdSelected) && !disjunct) || rowSelected)) return g.SelectionColor();
     if (SavedBrush != clNone) return SavedBrush;

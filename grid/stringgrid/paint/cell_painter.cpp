@@ -61,9 +61,14 @@ void TExStringGrid::DrawCellContent(TCanvas& ACanvas, int ACol, int ARow, TRect 
 
 TCellPainter::TCellPainter(TExStringGrid& Grid, TCanvas& Canvas, int Col, int Row, TRect R, TGridDrawState State)
     : g(Grid), d(TExStringGridPrivate::of(Grid)), canvas(Canvas), ACol(Col), ARow(Row), ARect(R), AState(State),
-      Rect(R), RealCol(Grid.DisplToRealCol(Col)), WW(Grid.WordWrap) {
+      Rect(R), RealCol(d.real(TShownCol(Col)).Value), WW(Grid.WordWrap) {
     FixedLook = g.IsFixed(ACol, ARow) || ACol < g.FixedCols() || ARow < g.FixedRows();
     if (ARow == d.hoverRowIdx() && g.HoverRowCells.Contains(hcFixed)) FixedLook = false;
+}
+
+TPoint TCellPainter::shownBaseCell() const {
+    const TPoint base = g.BaseCell(RealCol, ARow);
+    return {d.shown(TRealCol(base.X)).Value, base.Y};
 }
 
 void TCellPainter::Paint() {
@@ -235,8 +240,7 @@ void TCellPainter::drawListViewHeader() {
 // cells of rows (columns) outside the chosen set are painted as unselected.
 void TCellPainter::unselectOutsideDisjunctSelection() {
     const TMouseActions& mouse = g.MouseActions();
-    const int selRow = mouse.DisjunctRowSelect() && mouse.RowSelectPersistent ? g.DisplToRealRow(ARow) : ARow;
-    const bool outside = (mouse.DisjunctRowSelect() && !g.RowSelect(selRow)) ||
+    const bool outside = (mouse.DisjunctRowSelect() && !d.rowSelectedShown(TShownRow(ARow))) ||
                          (mouse.DisjunctColSelect() && !g.ColSelect(ACol));
     if (!outside) return;
     urlColor = g.URLColor();
@@ -481,8 +485,7 @@ void TCellPainter::drawCellBorders() {
 
 void TCellPainter::drawFocusRect() {
     if (g.HideFocusRect || !g.Focused() || (g.Options() & goRowSelect)) return;
-    int bc = ACol, br = ARow;
-    g.ResolveBaseCell(ACol, ARow, bc, br);
+    const auto [bc, br] = shownBaseCell();
     if (bc != g.Col() || br != g.Row() || g.IsFixed(g.Col(), g.Row())) return;
     const int grow = g.GridLineWidth() - 1;
     TRect r{Rect.Left - grow, Rect.Top - grow, Rect.Right + grow - 1, Rect.Bottom + grow - 1};

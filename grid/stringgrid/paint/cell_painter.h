@@ -86,6 +86,8 @@ private:
     bool takeCellScrollBar();
     void drawNodeBox(bool Collapsed, int L, TRect R);
     TColor nodeBackground() const;
+    // The base cell of the cell's merged range (the cell itself outside one), by shown column.
+    TPoint shownBaseCell() const;
 
     TExStringGrid& g;
     TExStringGridPrivate& d;

@@ -26,7 +26,7 @@ bool TCellPainter::rowIndicatorShown() const {
 
 void TCellPainter::drawModifiedMark() {
     const TShowModified& modified = g.ShowModified();
-    if (ACol != 0 || !modified.Enabled || !g.RowModified(g.DisplToRealRow(ARow))) return;
+    if (ACol != 0 || !modified.Enabled || !g.RowModified(d.real(TShownRow(ARow)).Value)) return;
     const TColor brush = canvas.Brush.Color;
     canvas.Brush.Color = modified.Color();
     canvas.FillRect({Rect.Right - 4, Rect.Top, Rect.Right, Rect.Bottom});

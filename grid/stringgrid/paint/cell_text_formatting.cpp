@@ -48,7 +48,7 @@ QString TExStringGrid::SaveCell(int ACol, int ARow) {
     if (value.isEmpty()) {
         const TCellType type = GetCellType(ACol, ARow);
         TCheckBoxState state = cbUnchecked;
-        if ((type == ctCheckBox || type == ctTriStateCheckBox) && GetCheckBoxState(ACol, RealRowIndex(ARow), state)) {
+        if ((type == ctCheckBox || type == ctTriStateCheckBox) && GetCheckBoxState(ACol, p->real(TShownRow(ARow)).Value, state)) {
             if (state == cbChecked) GetCheckTrue(ACol, ARow, value);
             else GetCheckFalse(ACol, ARow, value);
         }
@@ -81,13 +81,14 @@ int TExStringGrid::GetMaxColTextLen(int ACol) {
 int TExStringGrid::GetMaxLinesInRow(int ARow) {
     if (!Multilinecells || ColCount() == 0) return 1;
     int most = 0;
-    for (int c = 0; c < ColCount(); ++c) most = std::max(most, LineCount(GetGridCell(RealColIndex(c), ARow), true));
+    for (const TRealCol c : p->realCols(TShownCol(0), TShownCol(ColCount() - 1)))
+        most = std::max(most, LineCount(GetGridCell(c.Value, ARow), true));
     return most;
 }
 
 TSize TExStringGrid::GetCellTextSize(int ACol, int ARow, bool VS, bool SB) {
     TSize size{0, 0};
-    CellTextSize(ACol, RealToDisplCol(ACol), ARow, VS, SB, size);
+    CellTextSize(ACol, p->shown(TRealCol(ACol)).Value, ARow, VS, SB, size);
     return size;
 }
 

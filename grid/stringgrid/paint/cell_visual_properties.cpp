@@ -35,14 +35,18 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
                                         bool& WW, TCellGradientDirection& GD) {
     TExStringGridPrivate& d = *p;
     const TMouseActions& mouse = *d.MouseActions;
-    const bool normalCell = ACol >= FixedCols() && ARow >= FixedRows();
+    // Remap: ACol is a shown column (the painter's), else a stored one (the printer's). Where the
+    // cell shows decides what is fixed or selected; its record is kept by the stored column.
+    const TShownCol shownCol = Remap ? TShownCol(ACol) : d.shown(TRealCol(ACol));
+    const TRealCol realCol = Remap ? d.real(TShownCol(ACol)) : TRealCol(ACol);
+    const int SCol = shownCol.Value, RCol = realCol.Value;
+    const bool normalCell = SCol >= FixedCols() && ARow >= FixedRows();
     const bool printFonts = Print && !d.PrintSettings->UseDisplayFont;
     if (normalCell) AFont.Assign(printFonts ? d.PrintSettings->Font : Font());
     else AFont.Assign(printFonts ? d.PrintSettings->FixedFont : FixedFont());
 
-    const int RCol = Remap ? DisplToRealCol(ACol) : ACol;
     const int SelRow = (mouse.DisjunctRowSelect() && mouse.RowSelectPersistent) || d.UseEnabledRows
-                           ? DisplToRealRow(ARow)
+                           ? d.real(TShownRow(ARow)).Value
                            : ARow;
 
     ABrush.Color = clNone;
@@ -64,16 +68,16 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
     if (ABrush.Color == clNone) {
         ABrush.Color = Color();
         const int footerRow = RowCount() - FixedFooters();
-        const bool dataCell = ACol >= FixedCols() && ACol < ColCount() + NumHiddenColumns() - FixedRightCols() &&
-                              ARow >= FixedRows() && ARow < footerRow;
+        const bool dataCell = SCol >= FixedCols() && SCol < ColCount() - FixedRightCols() && ARow >= FixedRows() &&
+                              ARow < footerRow;
         if (bands.Active() && (!Print || bands.Print) && dataCell && bands.TotalLength() > 0)
             ABrush.Color = (ARow - FixedRows()) % bands.TotalLength() < bands.PrimaryLength() ? bands.PrimaryColor()
                                                                                               : bands.SecondaryColor();
-        if (ACol < FixedCols() || ARow < FixedRows() || ACol >= ColCount() - FixedRightCols() || ARow >= footerRow)
+        if (SCol < FixedCols() || ARow < FixedRows() || SCol >= ColCount() - FixedRightCols() || ARow >= footerRow)
             ABrush.Color = FixedColor();
     }
 
-    const bool FixedCell = IsFixed(ACol, ARow) || !normalCell;
+    const bool FixedCell = IsFixed(SCol, ARow) || !normalCell;
     if (FixedCell && !Print && !ownColour) {
         ABrush.Color = FixedColor();
         AFont.Assign(FixedFont());
@@ -106,15 +110,15 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
             applySelectionColours(d, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, AFont);
         }
     }
-    if (ARow >= FixedRows() && ACol >= FixedCols() && mouse.DisjunctColSelect() && interactive) {
-        const bool colSel = d.colSelected(Remap ? TShownCol(ACol) : d.shown(TRealCol(ACol)));
-        if ((colSel && (!d.FMouseDown || ACol != Col())) || (d.FMouseDown && !colSel && (AState & gdSelected))) {
+    if (ARow >= FixedRows() && SCol >= FixedCols() && mouse.DisjunctColSelect() && interactive) {
+        const bool colSel = d.colSelected(shownCol);
+        if ((colSel && (!d.FMouseDown || SCol != Col())) || (d.FMouseDown && !colSel && (AState & gdSelected))) {
             AState = gdSelected;
             applySelectionColours(d, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, AFont);
         }
     }
     const bool noDisjunct = !mouse.DisjunctRowSelect() && !mouse.DisjunctColSelect();
-    if ((interactive && inRect(Selection(), ACol, ARow) && noDisjunct) ||
+    if ((interactive && inRect(Selection(), SCol, ARow) && noDisjunct) ||
         ((AState & gdSelected) && d.FMouseDown && ShowSelection())) {
         const TColor cellColour = ABrush.Color;
         TColor selected = d.SelectionColor;
@@ -125,10 +129,10 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
         AState |= gdSelected;
     }
     if (mouse.DisjunctCellSelect() && ShowSelection()) {
-        if (SelectedCells(ACol, ARow)) {
+        if (SelectedCells(SCol, ARow)) {
             applySelectionColours(d, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, AFont);
             AState |= gdSelected;
-        } else if (ACol == Col() && ARow == Row()) {
+        } else if (SCol == Col() && ARow == Row()) {
             AState &= ~gdSelected;
             ABrush.Color = unselectedBrush;
             AFont.SetColor(unselectedFont);

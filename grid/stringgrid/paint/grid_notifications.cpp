@@ -32,7 +32,7 @@ QString balloonLayout(QString S) {
 } // namespace
 
 TBalloonTip TExStringGrid::CellBalloonTip(int ACol, int ARow) {
-    const TPoint base = BaseCell(RealColIndex(ACol), ARow);
+    const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
     QString text = GetCellEx(base.X, base.Y);
     switch (TextType(text, EnableHTML)) {
     case TextTypeHTML: text = HTMLToPlainText(text); break;

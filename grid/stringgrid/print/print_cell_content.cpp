@@ -37,7 +37,7 @@ bool printedKind(TCellType type) {
 
 }  // namespace
 
-void TGridPrintEngine::fillBackground(int c, int r, TRect rect, const Looks& looks) {
+void TGridPrintEngine::fillBackground(TShownCol c, int r, TRect rect, const Looks& looks) {
     TPen pen;
     const TCellBorders sides = lineSides(c, r, pen);
     const int inset = 2 * std::max(1, pen.Width);
@@ -58,13 +58,13 @@ void TGridPrintEngine::fillBackground(int c, int r, TRect rect, const Looks& loo
 // The screen painter draws the decoration alone, on the cell's background, into a bitmap of its
 // screen size; the bitmap is stretched to the printed size where the alignments put it, and the
 // text keeps clear of it.
-void TGridPrintEngine::printGraphic(int c, int r, TRect rect, const Looks& looks, TRect& textRect, QString& text) {
-    const int rc = g.RealColIndex(c);
+void TGridPrintEngine::printGraphic(TShownCol c, int r, TRect rect, const Looks& looks, TRect& textRect, QString& text) {
+    const int rc = d.real(c).Value;
     const TCellGraphic* graphic = g.CellGraphics(rc, r);
     if (!graphic || !printedKind(graphic->CellType)) return;
     const TCellType type = graphic->CellType;
     TPoint size;
-    g.GetCellGraphicPrintSize(rc, r, g.ColWidths(c), g.RowHeights(r), size, 1.0);
+    g.GetCellGraphicPrintSize(rc, r, g.ColWidths(c.Value), g.RowHeights(r), size, 1.0);
     // Beside text an image-list image measures no width of its own; printed it keeps its width.
     const TImageList* images = g.GetGridImages();
     if ((type == ctImageList || type == ctDataImage) && images) size.X = std::max(size.X, images->Width);
@@ -117,7 +117,7 @@ void TGridPrintEngine::printGraphic(int c, int r, TRect rect, const Looks& looks
     pc.Brush.Style = bsSolid;
     pc.FillRect(room);
     pc.Font.Assign(g.Font());
-    TCellPainter(g, pc, c, r, room, 0).PaintDecoration(room);
+    TCellPainter(g, pc, c.Value, r, room, 0).PaintDecoration(room);
     canvas.StretchDraw(offset({left - pixel, top + pixel, left + w + pixel, top - h - pixel}), picture);
 }
 
@@ -135,7 +135,7 @@ void TGridPrintEngine::drawRotatedText(const QString& text, TRect rect, const Lo
 }
 
 // Rich text is laid out by the grid's rich-text painter, which takes the page's units.
-void TGridPrintEngine::drawRichText(int c, int r, TRect rect) { g.DrawRichTextCell(c, r, offset(rect), canvas); }
+void TGridPrintEngine::drawRichText(TShownCol c, int r, TRect rect) { g.DrawRichTextCell(c.Value, r, offset(rect), canvas); }
 
 void TGridPrintEngine::measureHTMLTitle() {
     htmlTitle_.clear();

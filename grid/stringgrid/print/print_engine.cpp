@@ -126,7 +126,8 @@ void TGridPrintEngine::choosePrintable() {
 // width), or its screen width scaled when nothing is sized, so that the bands know what fits.
 
 // The print font (selected on the canvas), background, alignment and wrapping of a cell.
-TGridPrintEngine::Looks TGridPrintEngine::cellLooks(int rc, int r, TGridDrawState state) {
+TGridPrintEngine::Looks TGridPrintEngine::cellLooks(TRealCol col, int r, TGridDrawState state) {
+    const int rc = col.Value;
     TBrush brush;
     TColor colorTo = clNone, mirror = clNone, mirrorTo = clNone;
     TFont font;
@@ -143,7 +144,8 @@ TGridPrintEngine::Looks TGridPrintEngine::cellLooks(int rc, int r, TGridDrawStat
     return looks;
 }
 
-QString TGridPrintEngine::cellText(int rc, int r, TextKind& kind) {
+QString TGridPrintEngine::cellText(TRealCol col, int r, TextKind& kind) {
+    const int rc = col.Value;
     kind = tkPlain;
     if (IsDataGraphicCell(g, rc, r)) return QString();
     QString text = g.GetFormattedCell(rc, r);
@@ -165,12 +167,13 @@ QString TGridPrintEngine::cellText(int rc, int r, TextKind& kind) {
     return text;
 }
 
-TGridPrintEngine::Size TGridPrintEngine::cellSize(int c, int r) {
-    const int rc = g.RealColIndex(c);
+TGridPrintEngine::Size TGridPrintEngine::cellSize(TShownCol c, int r) {
+    const TRealCol col = d.real(c);
+    const int rc = col.Value;
     TextKind kind = tkPlain;
-    const QString text = cellText(rc, r, kind);
+    const QString text = cellText(col, r, kind);
     const bool html = kind == tkHTML;
-    const Looks looks = cellLooks(rc, r, 0);
+    const Looks looks = cellLooks(col, r, 0);
     const bool wrap = looks.wrap;
     int angle = 0;
     const bool rotated = g.IsRotated(rc, r, angle);
@@ -192,8 +195,8 @@ TGridPrintEngine::Size TGridPrintEngine::cellSize(int c, int r) {
         options.WordWrap = wrap;
         // In columns that keep their widths the markup wraps within the width it is drawn in
         // (a pixel less, against rounding), so that its row holds every line.
-        const int drawn = static_cast<int>((widths_[c] - 2 * xOffset_) * perUnitX) - 1;
-        const int bound = ps.NoAutoSize && !g.IsXMergedCell(c, r) ? std::max(1, drawn) : 65535;
+        const int drawn = static_cast<int>((widths_[c.Value] - 2 * xOffset_) * perUnitX) - 1;
+        const int bound = ps.NoAutoSize && !g.IsXMergedCell(rc, r) ? std::max(1, drawn) : 65535;
         THTMLDrawResults results;
         DrawHTMLText(canvas, text, TRect{0, 0, bound, 65535}, options, results);
         canvas.SetMapMode(MM_LOMETRIC);
@@ -202,7 +205,7 @@ TGridPrintEngine::Size TGridPrintEngine::cellSize(int c, int r) {
         size.w = static_cast<int>(std::ceil((results.MaxLineWidth + 1) / perUnitX)) + 2 * xOffset_;
         size.h = std::max(canvas.TextHeight("gh"), static_cast<int>(std::lround(results.TotalHeight / perUnitY)));
     } else if (wrap && ps.NoAutoSize && !rotated) {
-        const int width = g.IsXMergedCell(c, r) ? 65535 : widths_[c];
+        const int width = g.IsXMergedCell(rc, r) ? 65535 : widths_[c.Value];
         TRect r2{0, 0, width, -65535};
         canvas.DrawText(text.isEmpty() ? QStringLiteral("gh") : text, r2, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
         size = {width, r2.Top - r2.Bottom};
@@ -239,8 +242,8 @@ void TGridPrintEngine::measureColumns() {
             continue;
         }
         const auto measureRow = [&](int r) {
-            if (g.IsXMergedCell(c, r) || !rowPrints(r)) return;
-            const int w = ps.UseFixedWidth ? ps.FixedWidth : cellSize(c, r).w;
+            if (g.IsXMergedCell(d.real(TShownCol(c)).Value, r) || !rowPrints(r)) return;
+            const int w = ps.UseFixedWidth ? ps.FixedWidth : cellSize(TShownCol(c), r).w;
             widths_[c] = std::max(widths_[c], w);
         };
         for (int r = T_; r <= Bm_; ++r) measureRow(r);
@@ -363,8 +366,8 @@ int TGridPrintEngine::rowHeight(int r) {
     } else {
         d.FFontScaleFactor = fit_;
         const auto measure = [&](int c) {
-            if (!colPrints(c) || g.IsYMergedCell(c, r)) return;
-            h = std::max(h, cellSize(c, r).h);
+            if (!colPrints(c) || g.IsYMergedCell(d.real(TShownCol(c)).Value, r)) return;
+            h = std::max(h, cellSize(TShownCol(c), r).h);
         };
         for (int c = bandFirst_; c <= bandLast_; ++c) measure(c);
         if (repeatFixed_)
@@ -535,34 +538,43 @@ int TGridPrintEngine::printRow(int r, int y, int firstCol, int lastCol) {
     d.FFontScaleFactor = fit_;
     if (repeatFixed_)
         for (int c = 0; c < g.FixedCols(); ++c)
-            if (colPrints(c)) printCell(c, r, y, adv, g.FixedCols() - 1);
+            if (colPrints(c)) printCell(TShownCol(c), r, y, adv, TShownCol(g.FixedCols() - 1));
     for (int c = firstCol; c <= lastCol; ++c)
-        if (colPrints(c)) printCell(c, r, y, adv, lastCol);
+        if (colPrints(c)) printCell(TShownCol(c), r, y, adv, TShownCol(lastCol));
     d.FFontScaleFactor = 1.0;
     return adv;
 }
 
-void TGridPrintEngine::printCell(int c, int r, int y, int adv, int lastCol) {
-    const TPoint ext = g.IsBaseCell(c, r) ? g.CellExt(c, r) : TPoint{0, 0};
+std::pair<TShownCol, TShownCol> TGridPrintEngine::mergedColumns(TShownCol c, int r) const {
+    const TRect full = g.FullCell(d.real(c).Value, r);
+    return {d.shown(TRealCol(full.Left)), d.lastShownUpTo(TRealCol(full.Right))};
+}
+
+void TGridPrintEngine::printCell(TShownCol c, int r, int y, int adv, TShownCol lastCol) {
+    const TRealCol col = d.real(c);
+    const int rc = col.Value;
+    // A base cell spans the shown columns and the rows of its range.
+    const bool base = g.IsBaseCell(rc, r);
+    const TShownCol right = base ? mergedColumns(c, r).second : c;
+    const int down = base ? g.CellExt(rc, r).Y : 0;
     int width = 0;
-    for (int cc = c; cc <= std::min(c + ext.X, lastCol); ++cc) width += widths_[cc] + gap_;
+    for (TShownCol cc = c; cc <= std::min(right, lastCol); ++cc) width += widths_[cc.Value] + gap_;
     int height = adv;
-    for (int rr = r + 1; rr <= r + ext.Y && rr < g.RowCount(); ++rr) {
+    for (int rr = r + 1; rr <= r + down && rr < g.RowCount(); ++rr) {
         const int h = static_cast<int>((g.RowHeights(rr) - 4) * screenFactor_);
         height += h + h / 8 + 2 * yOffset_ + rowSpacing_;
     }
-    TRect rect{indents_[c], y, indents_[c] + width, y - height};
+    TRect rect{indents_[c.Value], y, indents_[c.Value] + width, y - height};
     const bool cut = rect.Bottom < B_ + ps.FooterSize;
     if (cut) rect.Bottom = y - adv;
 
-    if (!g.IsMergedNonBaseCell(c, r)) {
-        const int rc = g.RealColIndex(c);
-        const TGridDrawState state = (c < g.FixedCols() || r < g.FixedRows()) ? TGridDrawState(gdFixed) : 0;
-        const Looks looks = cellLooks(rc, r, state);
+    if (!g.IsMergedNonBaseCell(rc, r)) {
+        const TGridDrawState state = (c.Value < g.FixedCols() || r < g.FixedRows()) ? TGridDrawState(gdFixed) : 0;
+        const Looks looks = cellLooks(col, r, state);
         fillBackground(c, r, rect, looks);
 
         TextKind kind = tkPlain;
-        QString text = cellText(rc, r, kind);
+        QString text = cellText(col, r, kind);
         TRect textRect = rect;
         if (ps.PrintGraphics) printGraphic(c, r, rect, looks, textRect, text);
         textRect.Right = std::min(textRect.Right, indents_[bandLast_ + 1]);
@@ -573,7 +585,7 @@ void TGridPrintEngine::printCell(int c, int r, int y, int adv, int lastCol) {
         } else if (kind == tkPlain && g.IsRotated(rc, r, angle)) {
             drawRotatedText(text, textRect, looks, angle);
         } else {
-            drawCellText(text, kind == tkHTML, textRect, looks, g.IsMergedCell(c, r));
+            drawCellText(text, kind == tkHTML, textRect, looks, g.IsMergedCell(rc, r));
         }
         TRect device = canvas.LPtoDP(offset(rect));
         canvas.SetMapMode(MM_TEXT);
@@ -649,7 +661,7 @@ void TGridPrintEngine::line(int x1, int y1, int x2, int y2) {
     canvas.LineTo(x2 + ox_, y2 + oy_);
 }
 
-TCellBorders TGridPrintEngine::lineSides(int c, int r, TPen& pen) {
+TCellBorders TGridPrintEngine::lineSides(TShownCol c, int r, TPen& pen) {
     TCellBorders sides;
     switch (ps.Borders) {
     case pbSingle:
@@ -663,31 +675,32 @@ TCellBorders TGridPrintEngine::lineSides(int c, int r, TPen& pen) {
     pen.Width = 1;
     pen.Color = ps.BorderColor;
     pen.Style = ps.BorderStyle;
-    g.GetCellPrintBorder(g.RealColIndex(c), r, pen, sides);
+    g.GetCellPrintBorder(d.real(c).Value, r, pen, sides);
     return sides;
 }
 
-void TGridPrintEngine::cellLines(int c, int r, TRect rect, bool bottomLine) {
+void TGridPrintEngine::cellLines(TShownCol c, int r, TRect rect, bool bottomLine) {
     TPen pen;
     TCellBorders sides = lineSides(c, r, pen);
-    if (g.IsMergedCell(c, r)) {
-        const TRect full = g.FullCell(c, r);
-        if (c < full.Right) {
+    if (g.IsMergedCell(d.real(c).Value, r)) {
+        const TRect full = g.FullCell(d.real(c).Value, r);
+        const auto [left, right] = mergedColumns(c, r);
+        if (c < right) {
             sides.Exclude(cbRight);
-            if (c != full.Left) sides.Exclude(cbLeft);
+            if (c != left) sides.Exclude(cbLeft);
         }
         if (r < full.Bottom) {
             sides.Exclude(cbBottom);
             if (r != full.Top) sides.Exclude(cbTop);
         }
-        if (c == full.Right && c != full.Left) sides.Exclude(cbLeft);
+        if (c == right && c != left) sides.Exclude(cbLeft);
         if (r == full.Bottom && r != full.Top) sides.Exclude(cbTop);
     }
     if (sides.Empty()) return;
     const TPen keep = canvas.Pen;
     canvas.Pen = pen;
     canvas.Pen.Width = std::max(1, static_cast<int>(pen.Width * (mode_ == prPrint ? screenFactor_ : 1.0)));
-    const int left = c != bandFirst_ && c != 0 ? rect.Left - canvas.Pen.Width : rect.Left;
+    const int left = c.Value != bandFirst_ && c.Value != 0 ? rect.Left - canvas.Pen.Width : rect.Left;
     if (sides.Contains(cbLeft)) line(left, rect.Top, left, rect.Bottom);
     if (sides.Contains(cbRight)) line(rect.Right, rect.Top, rect.Right, rect.Bottom);
     if (sides.Contains(cbTop)) line(rect.Left, rect.Top, rect.Right, rect.Top);

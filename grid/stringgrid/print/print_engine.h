@@ -2,10 +2,12 @@
 
 #include "grid/foundation/grid_types.h"
 #include "grid/stringgrid/model/exchange_settings.h"
+#include "grid/stringgrid/model/grid_indexes.h"
 #include "platform/controls/string_grid.h"
 #include "platform/graphics/canvas.h"
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 class TExStringGrid;
@@ -54,10 +56,10 @@ private:
     bool rowPrints(int r) const { return rowPrints_[r]; }
     bool colPrints(int c) const { return colPrints_[c]; }
     void useFont(const TFont& font);
-    Looks cellLooks(int rc, int r, TGridDrawState state);
-    Size cellSize(int c, int r);
+    Looks cellLooks(TRealCol rc, int r, TGridDrawState state);
+    Size cellSize(TShownCol c, int r);
     enum TextKind { tkPlain, tkHTML, tkRich };
-    QString cellText(int rc, int r, TextKind& kind);
+    QString cellText(TRealCol rc, int r, TextKind& kind);
     void measureColumns();
     void fitToPage();
     std::vector<Band> splitBands();
@@ -72,16 +74,18 @@ private:
     void headerFooter();
     QString pageText();
     int printRow(int r, int y, int firstCol, int lastCol);
-    void printCell(int c, int r, int y, int adv, int lastCol);
+    void printCell(TShownCol c, int r, int y, int adv, TShownCol lastCol);
     // Several lines of a merged cell stay at its top.
     void drawCellText(const QString& text, bool html, TRect rect, const Looks& looks, bool merged);
     // Cell contents beyond plain text (print_cell_content.cpp).
-    void fillBackground(int c, int r, TRect rect, const Looks& looks);
-    void printGraphic(int c, int r, TRect rect, const Looks& looks, TRect& textRect, QString& text);
+    void fillBackground(TShownCol c, int r, TRect rect, const Looks& looks);
+    void printGraphic(TShownCol c, int r, TRect rect, const Looks& looks, TRect& textRect, QString& text);
     void drawRotatedText(const QString& text, TRect rect, const Looks& looks, int angle);
-    void drawRichText(int c, int r, TRect rect);
-    TCellBorders lineSides(int c, int r, TPen& pen);
-    void cellLines(int c, int r, TRect rect, bool bottomLine);
+    void drawRichText(TShownCol c, int r, TRect rect);
+    TCellBorders lineSides(TShownCol c, int r, TPen& pen);
+    void cellLines(TShownCol c, int r, TRect rect, bool bottomLine);
+    // The first and last shown column of the merged cell at (c, r): a hidden column inside takes no room.
+    std::pair<TShownCol, TShownCol> mergedColumns(TShownCol c, int r) const;
     // A title of markup lines, measured once a run and drawn apart from the other texts.
     void measureHTMLTitle();
     void drawHTMLTitle();

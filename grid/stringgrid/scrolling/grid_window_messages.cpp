@@ -225,7 +225,7 @@ void TExStringGrid::disjunctCellsByKey(uint16_t Key, TShiftState Shift, TGridRec
 
 void PlaceCellScrollBar(const TExStringGrid& Grid, TScrollBar& Bar, int RealCol, int Row) {
     constexpr int CellScrollBarWidth = 17;
-    const int col = Grid.RealToDisplCol(RealCol);
+    const int col = TExStringGridPrivate::of(Grid).shown(TRealCol(RealCol)).Value;
     const bool colShown = col < Grid.FixedCols() || (col >= Grid.LeftCol() && col <= Grid.LeftCol() + Grid.VisibleColCount());
     const bool rowShown = Row < Grid.FixedRows() || (Row >= Grid.TopRow() && Row <= Grid.TopRow() + Grid.VisibleRowCount());
     // At the right in the unmirrored layout, where the cell paints its bar; mirrored, at the left.

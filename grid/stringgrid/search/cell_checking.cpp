@@ -6,7 +6,7 @@ bool TExStringGrid::CheckCell(int Col, int Row) {
     TExStringGridCheck* checker = p->CellChecker;
     if (!checker) return true;
     const QString clean = UnMarkText(Cells(Col, Row));
-    if (checker->GotoCell) MoveColRow(RealToDisplCol(Col), Row, true, true);
+    if (checker->GotoCell) MoveColRow(p->shown(TRealCol(Col)).Value, Row, true, true);
     QString s = clean;
     // Both receive the unmarked text; with both on, the marked one is kept.
     if (checker->UseCorrect) s = checker->Correct(Col, Row, clean);
