@@ -1,6 +1,7 @@
 #include "grid/stringgrid/inplace/editor_tab.h"
 
 #include "grid/stringgrid/inplace/editor_value.h"
+#include "grid/stringgrid/input/shown_cell_span.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/system/clipboard.h"
 
@@ -92,10 +93,7 @@ void WalkFromEditor(TExStringGrid& Grid, bool Right, const QString& Text) {
     TExStringGridPrivate& d = TExStringGridPrivate::of(Grid);
     const int col = Grid.Col(), row = Grid.Row();
     const bool forward = WalksForward(Grid, Right);
-    // Forward, the cell after a merged one follows the last shown column of its range.
-    const TRealCol stored = d.real(TShownCol(col));
-    const TShownCol target =
-        forward ? d.lastShownUpTo(stored + Grid.CellSpan(stored.Value, row).X) + 1 : TShownCol(col) - 1;
+    const TShownCol target = forward ? ShownColAfterCell(Grid, TShownCol(col), TShownRow(row)) : TShownCol(col) - 1;
     const bool direct = forward ? col < Grid.ColCount() - Grid.FixedRightCols() - 1 : col > Grid.FixedCols();
     if (direct && Grid.IsControlCell(d.real(target).Value, row)) {
         if (Grid.ValidateCell(Text)) {
