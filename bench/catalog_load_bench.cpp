@@ -4,7 +4,8 @@
 // pays, and "goal" the most it should be; "first_vs_parse" is the same for the first load of
 // the run. "kept_per_file_byte" is the memory the filled catalog holds over the files' own size.
 // "per_file_vs_16" is the best time per file over that of the 16-file folder (1 when loading
-// grows linearly with the files).
+// grows linearly with the files). The best parse is taken from plain parses run in turn with
+// the loads.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -83,6 +84,7 @@ void BM_Load_Catalog(benchmark::State& state) {
     const CatalogFolder folder(static_cast<int>(state.range(0)));
     Catalog_Dir = folder.path();
     double best = std::numeric_limits<double>::max();
+    double parse = std::numeric_limits<double>::max();
     double first = -1;
     double kept = 0;
     size_t filed = 0;
@@ -100,10 +102,13 @@ void BM_Load_Catalog(benchmark::State& state) {
         catalog.reset();
         if (first < 0) first = elapsed;
         best = std::min(best, elapsed);
+        state.SetIterationTime(elapsed);
+        // Each load is followed by a plain read and parse of the same files, so that other work
+        // on the machine disturbs both alike.
+        parse = std::min(parse, bench::parseFilesSeconds(folder.paths()));
     }
     if (filed != static_cast<size_t>(folder.files())) state.SkipWithError("not every file was filed");
 
-    const double parse = bench::bestSeconds([&] { bench::parseFilesSeconds(folder.paths()); });
     const double perFile = best / folder.files();
     bestPerFile[folder.files()] = perFile;
     state.counters["files"] = folder.files();
@@ -117,7 +122,7 @@ void BM_Load_Catalog(benchmark::State& state) {
 }
 
 // 16, 160 and 800 files; each size loads a few times so that its best run counts.
-BENCHMARK(BM_Load_Catalog)->Arg(16)->Arg(160)->Arg(800)->MinTime(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Load_Catalog)->Arg(16)->Arg(160)->Arg(800)->MinTime(4)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 

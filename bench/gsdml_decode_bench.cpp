@@ -3,16 +3,18 @@
 // parse time, both taken in turn in the same runs, so that other work on the machine disturbs
 // them alike; "goal" is the most it should be. "ratio_file" compares the same best decode with
 // the best plain parse of the file read by the parser itself, as any decoder of a file must
-// read it first: for small files
-// the system's calls that open and read a file cost about as much as parsing it. The files are
-// every description the project has: the large vendor descriptions, small ones of about 10 KB
-// and the few kilobytes its tests decode whole, where what a decode costs per document, not per
-// element, shows.
+// read it first: for small files the system's calls that open and read a file cost about as
+// much as parsing it. "ratio_file_cpu" is the same in the thread's processor time, which time
+// spent waiting for a core on a busy machine does not disturb. The files are every description
+// the project has: the large vendor descriptions, small ones of about 10 KB and the few
+// kilobytes its tests decode whole, where what a decode costs per document, not per element,
+// shows.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QStringList>
 #include <algorithm>
+#include <ctime>
 #include <limits>
 #include <vector>
 
@@ -25,6 +27,13 @@ const QString vendorFolder = QStringLiteral(LW_VENDOR_TESTDATA "/gsdml/");
 const QString smallFolder = QStringLiteral(LW_SMALL_GSDML_TESTDATA "/");
 const QString fixtureFolder = QStringLiteral(LW_GSDML_TESTDATA "/");
 const QString networkFolder = QStringLiteral(LW_NETWORK_TESTDATA "/");
+
+// The processor time the calling thread has used, its system calls included, in seconds.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // A file as the catalog names it to the decoder: its folder, ending with the separator, and
 // its name.
@@ -66,20 +75,27 @@ void measure(benchmark::State& state, const std::vector<TestFile>& files, F&& wo
     double best = std::numeric_limits<double>::max();
     double parse = std::numeric_limits<double>::max();
     double parseFile = std::numeric_limits<double>::max();
+    double bestCpu = std::numeric_limits<double>::max();
+    double parseFileCpu = std::numeric_limits<double>::max();
     for (auto _ : state) {
         const bench::Clock::time_point start = bench::Clock::now();
+        const double startCpu = threadCpuSeconds();
         for (const TestFile& file : files) work(file);
         const double elapsed = std::chrono::duration<double>(bench::Clock::now() - start).count();
+        bestCpu = std::min(bestCpu, threadCpuSeconds() - startCpu);
         best = std::min(best, elapsed);
         state.SetIterationTime(elapsed);
         parse = std::min(parse, bench::parseSeconds(texts));
+        const double parseCpuStart = threadCpuSeconds();
         parseFile = std::min(parseFile, bench::parseFilesSeconds(paths));
+        parseFileCpu = std::min(parseFileCpu, threadCpuSeconds() - parseCpuStart);
     }
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["parse_ms"] = parse * 1e3;
     state.counters["ratio"] = best / parse;
     state.counters["parse_file_ms"] = parseFile * 1e3;
     state.counters["ratio_file"] = best / parseFile;
+    state.counters["ratio_file_cpu"] = bestCpu / parseFileCpu;
     state.counters["goal"] = 1.3;
 }
 

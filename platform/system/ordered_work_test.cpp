@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <initializer_list>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -68,6 +69,29 @@ TEST(OrderedWork, StopsStartingWorkOnceAskedAndRaisesAnErrorInItsTurn) {
                      [&](std::size_t i, int) { before.push_back(i); }, [] { return false; }),
                  std::runtime_error);
     EXPECT_EQ(before, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+}
+
+// The threads that help stay for the next call: calls one after the other and two at once,
+// small and large, each take every result in order.
+TEST(OrderedWork, CallsInTurnAndAtOnceShareTheHelpingThreads) {
+    const auto run = [](std::size_t count) {
+        std::vector<std::size_t> taken;
+        RunInOrder<std::size_t>(
+            count, [](std::size_t i) { return i; }, [&](std::size_t, std::size_t result) { taken.push_back(result); },
+            [] { return false; });
+        for (std::size_t i = 0; i < taken.size(); ++i)
+            if (taken[i] != i) return false;
+        return taken.size() == count;
+    };
+    std::atomic<int> failed{0};
+    std::vector<std::thread> callers;
+    for (int c = 0; c < 2; ++c)
+        callers.emplace_back([&] {
+            for (const std::size_t count : std::initializer_list<std::size_t>{0, 1, 2, 3, 50, 1, 200, 7})
+                if (!run(count)) ++failed;
+        });
+    for (std::thread& t : callers) t.join();
+    EXPECT_EQ(failed.load(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "platform/xml/tree_arena.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -18,13 +20,35 @@ namespace {
 // keeps the object as aligned as the heap would.
 constexpr std::size_t headerSize = alignof(std::max_align_t);
 // Blocks grow from small, for small documents, to a size still well below what the heap maps
-// from the system one by one.
-constexpr std::size_t firstBlock = 16 * 1024;
-constexpr std::size_t largestBlock = 64 * 1024;
+// from the system one by one. The room left in a document's last block is lost while the tree
+// is kept: small enough that a catalog of small documents keeps little of it.
+constexpr std::size_t firstBlock = 8 * 1024;
+constexpr std::size_t largestBlock = 16 * 1024;
 
 std::size_t rounded(std::size_t size) { return (size + headerSize - 1) / headerSize * headerSize; }
 
 thread_local TreeArena* current = nullptr;
+
+// Eight bytes a step: most texts are short ids and numbers.
+uint64_t hashOf(const char* text, std::size_t n) {
+    uint64_t hash = n;
+    const auto mix = [&hash](uint64_t word) {
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+        hash ^= hash >> 29;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text + i, 8);
+        mix(word);
+    }
+    if (i < n) {
+        uint64_t word = 0;
+        std::memcpy(&word, text + i, n - i);
+        mix(word);
+    }
+    return hash;
+}
 
 }  // namespace
 
@@ -37,7 +61,11 @@ TreeArena::~TreeArena() {
 
 TreeArena::Use::Use(TreeArena& arena) : previous_(current) { current = &arena; }
 
-TreeArena::Use::~Use() { current = previous_; }
+TreeArena::Use::~Use() {
+    std::vector<KeptText>().swap(current->texts_);
+    current->textCount_ = 0;
+    current = previous_;
+}
 
 bool TreeArena::renew(std::size_t size) {
     const std::size_t blockSize = blocks_.empty() ? firstBlock : std::min(blocks_.back().size * 2, largestBlock);
@@ -66,6 +94,43 @@ void* TreeArena::Allocate(std::size_t size) {
     }
     *reinterpret_cast<TreeArena**>(at) = arena;
     return at + headerSize;
+}
+
+const char* TreeArena::KeepText(const char* text, std::size_t n) {
+    return current ? current->keepText(text, n) : nullptr;
+}
+
+const char* TreeArena::keepText(const char* text, std::size_t n) {
+    // A long text would leave much of a block unused; it is seldom repeated.
+    if (n + 1 > largestBlock / 4) return nullptr;
+    const uint64_t hash = hashOf(text, n);
+    if (2 * (textCount_ + 1) > texts_.size()) growTexts();
+    std::size_t at = hash & (texts_.size() - 1);
+    for (; texts_[at].text; at = (at + 1) & (texts_.size() - 1)) {
+        const KeptText& kept = texts_[at];
+        if (kept.hash == hash && kept.size == n && std::memcmp(kept.text, text, n) == 0) return kept.text;
+    }
+    const std::size_t whole = n + 1;
+    if (room_ < whole && !renew(whole)) return nullptr;
+    room_ -= whole;
+    char* copy = next_ + room_;
+    ASAN_UNPOISON_MEMORY_REGION(copy, whole);
+    std::memcpy(copy, text, n);
+    copy[n] = '\0';
+    texts_[at] = {copy, n, hash};
+    ++textCount_;
+    return copy;
+}
+
+void TreeArena::growTexts() {
+    std::vector<KeptText> grown(std::max<std::size_t>(256, 2 * texts_.size()), KeptText{nullptr, 0, 0});
+    for (const KeptText& kept : texts_) {
+        if (!kept.text) continue;
+        std::size_t at = kept.hash & (grown.size() - 1);
+        while (grown[at].text) at = (at + 1) & (grown.size() - 1);
+        grown[at] = kept;
+    }
+    texts_.swap(grown);
 }
 
 void TreeArena::Release(void* object, std::size_t size) noexcept {

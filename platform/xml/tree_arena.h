@@ -1,15 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/component.h"
 
-// Memory for the many small objects a reader builds from one document. While a TreeArena is
-// in use on a thread, TArenaObjects made there are carved from its blocks of a few dozen
+// Memory for the many small objects and texts a reader builds from one document. While a
+// TreeArena is in use on a thread, TArenaObjects made there are carved from its blocks of a few
 // kilobytes, and deleting one frees nothing: the blocks go with the arena. That spares a call
 // into the allocator per object when the tree is built and when it goes. Objects made with no
-// arena in use come from the heap as usual.
+// arena in use come from the heap as usual. Texts kept there are shared by the equal texts of
+// the same Use, as a document repeats its data types, ranges and ids many times.
 //
 // The arena must outlive every object made from it: it belongs to the owner of the tree, and
 // no object is moved out of that tree. Built with AddressSanitizer, a deleted object's memory
@@ -37,6 +39,10 @@ public:
     static void* Allocate(std::size_t size);
     // Gives back what Allocate handed out, on any thread.
     static void Release(void* object, std::size_t size) noexcept;
+    // The n bytes of text and a NUL after them, kept in the thread's arena until it goes; the
+    // same copy again for an equal text kept before during the same Use. nullptr when no arena
+    // is in use or the text is too long to share a block.
+    static const char* KeepText(const char* text, std::size_t n);
 
 private:
     struct Block {
@@ -46,9 +52,22 @@ private:
     // Starts a new block with room for size bytes; false for an object too large to share one.
     bool renew(std::size_t size);
 
+    // A text kept during the current Use, found by its hash.
+    struct KeptText {
+        const char* text;
+        std::size_t size;
+        uint64_t hash;
+    };
+    const char* keepText(const char* text, std::size_t n);
+    void growTexts();
+
     std::vector<Block> blocks_;
+    // Objects are carved upwards from next_, texts downwards from next_ + room_.
     char* next_ = nullptr;
     std::size_t room_ = 0;
+    // Open addressing, a power of two long, at most half full; emptied when the Use ends.
+    std::vector<KeptText> texts_;
+    std::size_t textCount_ = 0;
 };
 
 // A class whose objects come from the thread's arena while one is in use.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -101,6 +102,38 @@ TEST(TreeArena, ATreeBuiltOnOneThreadIsFreedOnAnother) {
         arena.reset();
     }).join();
     EXPECT_EQ(own->Value, 2);
+}
+
+// Texts are carved from the blocks' other end: neither they nor the objects between them
+// overwrite one another, and an equal text of the same Use is the same copy.
+TEST(TreeArena, TextsKeptBesideObjectsAndSharedWithinAUse) {
+    EXPECT_EQ(TreeArena::KeepText("free", 4), nullptr);  // no arena in use
+    TreeArena arena;
+    auto root = std::make_unique<TNode>(1);
+    std::vector<std::pair<const char*, std::string>> kept;
+    {
+        const TreeArena::Use use(arena);
+        for (int i = 0; i < 3000; ++i) {
+            const std::string text = "text-" + std::to_string(i % 1000) + std::string(size_t(i % 7), 'x');
+            kept.emplace_back(TreeArena::KeepText(text.data(), text.size()), text);
+            if (i % 10 == 0) grow(*root, 1, 3);
+        }
+        const std::string longest(5000, 'L');  // more than a block shares
+        EXPECT_EQ(TreeArena::KeepText(longest.data(), longest.size()), nullptr);
+        const char* same = TreeArena::KeepText("text-1x", 7);
+        EXPECT_EQ(same, kept[1].first);
+        EXPECT_NE(TreeArena::KeepText("text-1", 6), same);
+        EXPECT_STREQ(TreeArena::KeepText("", 0), "");
+    }
+    for (const auto& [copy, text] : kept) ASSERT_STREQ(copy, text.c_str());
+    EXPECT_EQ(intact(*root), 1 + 3 * 300);
+    // A later Use of the arena starts sharing afresh, and nothing before is overwritten.
+    {
+        const TreeArena::Use use(arena);
+        EXPECT_STREQ(TreeArena::KeepText("text-1x", 7), "text-1x");
+    }
+    for (const auto& [copy, text] : kept) ASSERT_STREQ(copy, text.c_str());
+    root.reset();
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <memory>
+#include <cstring>
 
 #include "platform/core/exception.h"
 #include "platform/testkit/full_disk.h"
@@ -199,6 +200,39 @@ TEST(XMLDocument, TextThatIsNotWellFormedIsRefusedWhereItFails) {
         EXPECT_NO_THROW(doc.LoadFromXML(c.xml)) << c.xml;
         EXPECT_EQ(doc.DocumentElement().Text(), c.text) << c.xml;
     }
+}
+
+// The scan takes plain bytes many at a time: a fault is found wherever it falls among them, in
+// text, an attribute value or a comment, after blanks and tabs, which are no fault.
+TEST(XMLDocument, AFaultIsFoundWhereverItStandsInALongText) {
+    const struct {
+        const char* before;
+        const char* fault;
+        const char* after;
+        const char* description;
+    } cases[] = {
+        {"<a>", "\x01", "</a>", "A character that is no text (U+0001)"},
+        {"<a>", "\xEF\xBF\xBF", "</a>", "A character that is no text (U+FFFF)"},
+        {"<a>", "&nbsp;", "</a>", "Undefined entity \"&nbsp;\""},
+        {"<a>", "]]>", "</a>", "\"]]>\" in text"},
+        {"<a v=\"", "<", "\"/>", "\"<\" in the value of attribute \"v\""},
+        {"<a v='", "&#0;", "'/>", "\"&#0;\" refers to no character"},
+        {"<a v=\"", "\x0B", "\"/>", "A character that is no text (U+000B)"},
+        {"<a><!--", "--", " --></a>", "\"--\" in a comment"},
+    };
+    for (const auto& c : cases)
+        for (int pad = 0; pad < 40; ++pad) {
+            QByteArray padding;
+            for (int i = 0; i < pad; ++i) padding += "p \t"[i % 3];
+            const QByteArray xml = QByteArray(c.before) + padding + c.fault + c.after;
+            const int column = int(strlen(c.before)) + pad + 1;
+            TXMLDocument doc(nullptr);
+            EXPECT_EQ(messageOf([&] { doc.LoadFromXML(QString::fromUtf8(xml)); }),
+                      QStringLiteral("%1 at line 1, column %2").arg(QString::fromUtf8(c.description)).arg(column))
+                << xml.toStdString();
+            const QByteArray clean = QByteArray(c.before) + padding + c.after;
+            EXPECT_NO_THROW(doc.LoadFromXML(QString::fromUtf8(clean))) << clean.toStdString();
+        }
 }
 
 TEST(XMLDocument, ErrorPositionCountsLinesOfAFile) {

@@ -1,19 +1,47 @@
 #include "platform/xml/xml_well_formed.h"
 
 #include <QSet>
+#include <array>
 #include <cstring>
 
+#include "platform/xml/record_layout.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// The first position from i on whose byte is a, b or c; n when there is none. Most bytes of a
+// document are plain text, indentation and attribute values with nothing to judge in them:
+// sixteen of them a step.
+qsizetype findAny(const char* t, qsizetype i, qsizetype n, char a, char b, char c) {
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), vc = _mm_set1_epi8(c);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb)), _mm_cmpeq_epi8(x, vc));
+        if (const int mask = _mm_movemask_epi8(hit)) return i + __builtin_ctz(unsigned(mask));
+    }
+#endif
+    for (; i < n; ++i)
+        if (t[i] == a || t[i] == b || t[i] == c) return i;
+    return n;
+}
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // A byte of a name: ASCII letters, digits and the name punctuation, and every byte of a
-// character beyond ASCII (the parser judges those).
-bool isNameByte(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 0x80 || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || c == '_' ||
-           c == '-' || c == '.' || c == ':';
-}
+// character beyond ASCII (the parser judges those). Looked up, as names make up much of a text.
+constexpr auto nameBytes = [] {
+    std::array<bool, 256> table{};
+    for (int u = 0; u < 256; ++u)
+        table[size_t(u)] = u >= 0x80 || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                           u == '_' || u == '-' || u == '.' || u == ':';
+    return table;
+}();
+bool isNameByte(char c) { return nameBytes[static_cast<unsigned char>(c)]; }
 
 bool isXmlChar(uint32_t c) {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
@@ -24,16 +52,36 @@ bool isXmlChar(uint32_t c) {
 // such a reference reads back; the character itself, raw, is no text.
 bool isReferable(uint32_t c) { return isXmlChar(c) || (c >= 0x1 && c < 0x20); }
 
-// The first byte of a character that may not stand in XML text: a control character, or
-// U+FFFE or U+FFFF.
+// Whether the character at i may not stand in XML text: a control character, or U+FFFE or
+// U+FFFF.
+bool nonCharacterAt(QByteArrayView t, qsizetype i) {
+    const auto u = static_cast<unsigned char>(t[i]);
+    if (u < 0x20 && !isBlank(char(u))) return true;
+    return u == 0xEF && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0xBF &&
+           (static_cast<unsigned char>(t[i + 2]) & 0xFE) == 0xBE;
+}
+
+// The first byte of a character that may not stand in XML text; -1 when there is none. Sixteen
+// bytes a step where none of them is a control character other than a blank or the lead byte of
+// those two.
 qsizetype firstNonCharacter(QByteArrayView t) {
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const auto u = static_cast<unsigned char>(t[i]);
-        if (u < 0x20 && !isBlank(char(u))) return i;
-        if (u == 0xEF && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0xBF &&
-            (static_cast<unsigned char>(t[i + 2]) & 0xFE) == 0xBE)
-            return i;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i highestControl = _mm_set1_epi8(0x1F), tab = _mm_set1_epi8('\t'), lineFeed = _mm_set1_epi8('\n'),
+                  carriageReturn = _mm_set1_epi8('\r'), lead = _mm_set1_epi8(char(0xEF));
+    for (; i + 16 <= t.size(); i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(x, highestControl), x);
+        const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, tab), _mm_cmpeq_epi8(x, lineFeed)),
+                                           _mm_cmpeq_epi8(x, carriageReturn));
+        const __m128i suspect = _mm_or_si128(_mm_andnot_si128(blank, control), _mm_cmpeq_epi8(x, lead));
+        if (_mm_movemask_epi8(suspect) == 0) continue;
+        for (qsizetype j = i; j < i + 16; ++j)
+            if (nonCharacterAt(t, j)) return j;
     }
+#endif
+    for (; i < t.size(); ++i)
+        if (nonCharacterAt(t, i)) return i;
     return -1;
 }
 
@@ -66,7 +114,9 @@ private:
                 fail(i_, QStringLiteral("\"]]>\" in text"));
                 i_ += 3;
             } else {
-                ++i_;
+                // Inside the root, text holds nothing to judge up to the next markup, reference
+                // or "]]>"; outside it, every byte is judged.
+                i_ = depth_ > 0 ? findAny(t_, i_ + 1, n_, '<', '&', ']') : i_ + 1;
             }
         }
         return fault_;
@@ -79,11 +129,15 @@ private:
     // Moves past the next End; false when there is none.
     bool skipPast(const char* End) {
         const qsizetype len = qsizetype(std::strlen(End));
-        for (qsizetype j = i_; j + len <= n_; ++j)
+        for (qsizetype j = i_; j + len <= n_; ++j) {
+            const void* first = std::memchr(t_ + j, End[0], size_t(n_ - len + 1 - j));
+            if (!first) return false;
+            j = static_cast<const char*>(first) - t_;
             if (std::memcmp(t_ + j, End, size_t(len)) == 0) {
                 i_ = j + len;
                 return true;
             }
+        }
         return false;
     }
     void fail(qsizetype At, const QString& Description) {
@@ -210,7 +264,7 @@ private:
                 else if (t_[i_] == '&')
                     reference();
                 else
-                    ++i_;
+                    i_ = findAny(t_, i_ + 1, n_, quote, '<', '&');
             }
             if (i_ >= n_) return false;
             ++i_;
@@ -265,17 +319,24 @@ private:
     TXmlFault fault_;
 };
 
-// The prefix of a qualified name, or "" for a name without one.
-QByteArrayView prefixOf(const char* Name) {
-    const char* colon = std::strchr(Name, ':');
-    return colon ? QByteArrayView(Name, colon - Name) : QByteArrayView();
-}
+// A qualified name read once: its prefix ("" for a name without one) and whether it is
+// malformed, with more than one colon or a colon at either end.
+struct TQualifiedName {
+    QByteArrayView Prefix;
+    bool Malformed = false;
+};
 
-// A name with more than one colon, or a colon at either end, has no prefix and local part.
-bool malformedQName(const char* Name) {
-    const QByteArrayView name(Name);
-    const qsizetype colon = name.indexOf(':');
-    return colon >= 0 && (colon == 0 || colon == name.size() - 1 || name.indexOf(':', colon + 1) >= 0);
+TQualifiedName qualifiedName(const char* Name) {
+    const char* colon = nullptr;
+    const char* end = Name;
+    bool second = false;
+    for (; *end; ++end)
+        if (*end == ':') {
+            second = second || colon;
+            colon = colon ? colon : end;
+        }
+    if (!colon) return {};
+    return {QByteArrayView(Name, colon - Name), second || colon == Name || colon == end - 1};
 }
 
 // Whether the element or one around it declares the prefix; "xml" needs no declaration.
@@ -287,11 +348,42 @@ bool declared(pugi::xml_node Element, QByteArrayView Prefix) {
     return false;
 }
 
-}  // namespace
+// The tree as the library hands it out, and as its records lie (see record_layout.h), which
+// spares a call into the library per step; the walk below reads either.
+struct TLibraryTree {
+    using Node = pugi::xml_node;
+    using Attribute = pugi::xml_attribute;
+    static Node firstChild(Node n) { return n.first_child(); }
+    static Node nextSibling(Node n) { return n.next_sibling(); }
+    static Node parent(Node n) { return n.parent(); }
+    static bool isElement(Node n) { return n.type() == pugi::node_element; }
+    static const char* name(Node n) { return n.name(); }
+    static Attribute firstAttribute(Node n) { return n.first_attribute(); }
+    static Attribute nextAttribute(Attribute a) { return a.next_attribute(); }
+    static const char* name(Attribute a) { return a.name(); }
+    static const char* value(Attribute a) { return a.value(); }
+    static pugi::xml_node library(Node n) { return n; }
+};
 
-TXmlFault FindTextFault(QByteArrayView Utf8) { return TextScan(Utf8).run(); }
+struct TRecordTree {
+    using Node = const node_records::Node*;
+    using Attribute = const node_records::Attribute*;
+    static Node firstChild(Node n) { return n->first_child; }
+    static Node nextSibling(Node n) { return n->next_sibling; }
+    static Node parent(Node n) { return n->parent; }
+    static bool isElement(Node n) { return node_records::TypeOf(n) == node_records::elementType; }
+    static const char* name(Node n) { return node_records::orEmpty(n->name); }
+    static Attribute firstAttribute(Node n) { return n->first_attribute; }
+    static Attribute nextAttribute(Attribute a) { return a->next; }
+    static const char* name(Attribute a) { return node_records::orEmpty(a->name); }
+    static const char* value(Attribute a) { return node_records::orEmpty(a->value); }
+    static pugi::xml_node library(Node n) {
+        return pugi::xml_node(reinterpret_cast<pugi::xml_node_struct*>(const_cast<node_records::Node*>(n)));
+    }
+};
 
-TXmlFault FindTreeFault(const pugi::xml_document& Document, QByteArrayView Buffer) {
+template <class Tree>
+TXmlFault findTreeFault(typename Tree::Node Document, QByteArrayView Buffer) {
     const auto offset = [&Buffer](const char* Name) {
         const qsizetype at = Name - Buffer.data();
         return at >= 0 && at <= Buffer.size() ? at : 0;
@@ -303,30 +395,44 @@ TXmlFault FindTreeFault(const pugi::xml_document& Document, QByteArrayView Buffe
     const auto malformed = [&offset](const char* Name) {
         return TXmlFault{offset(Name), QStringLiteral("Malformed qualified name \"%1\"").arg(QString::fromUtf8(Name))};
     };
-    pugi::xml_node e = Document.first_child();
+    typename Tree::Node e = Tree::firstChild(Document);
     while (e) {
-        if (e.type() == pugi::node_element) {
-            if (malformedQName(e.name())) return malformed(e.name());
-            if (!prefixOf(e.name()).isEmpty() && !declared(e, prefixOf(e.name()))) return undeclared(e.name());
-            for (pugi::xml_attribute a = e.first_attribute(); a; a = a.next_attribute()) {
-                if (malformedQName(a.name())) return malformed(a.name());
-                if (prefixOf(a.name()) == "xmlns" && !*a.value())
-                    return {offset(a.name()),
-                            QStringLiteral("Prefix bound to no namespace in \"%1\"").arg(QString::fromUtf8(a.name()))};
-                for (pugi::xml_attribute b = e.first_attribute(); b != a; b = b.next_attribute())
-                    if (std::strcmp(a.name(), b.name()) == 0)
-                        return {offset(a.name()),
-                                QStringLiteral("Attribute \"%1\" given twice").arg(QString::fromUtf8(a.name()))};
-                if (!prefixOf(a.name()).isEmpty() && !declared(e, prefixOf(a.name()))) return undeclared(a.name());
+        if (Tree::isElement(e)) {
+            const char* elementName = Tree::name(e);
+            const TQualifiedName element = qualifiedName(elementName);
+            if (element.Malformed) return malformed(elementName);
+            if (!element.Prefix.isEmpty() && !declared(Tree::library(e), element.Prefix)) return undeclared(elementName);
+            for (typename Tree::Attribute a = Tree::firstAttribute(e); a; a = Tree::nextAttribute(a)) {
+                const char* name = Tree::name(a);
+                const TQualifiedName attribute = qualifiedName(name);
+                if (attribute.Malformed) return malformed(name);
+                if (attribute.Prefix == "xmlns" && !*Tree::value(a))
+                    return {offset(name),
+                            QStringLiteral("Prefix bound to no namespace in \"%1\"").arg(QString::fromUtf8(name))};
+                for (typename Tree::Attribute b = Tree::firstAttribute(e); b != a; b = Tree::nextAttribute(b))
+                    if (node_records::SameName(name, Tree::name(b)))
+                        return {offset(name),
+                                QStringLiteral("Attribute \"%1\" given twice").arg(QString::fromUtf8(name))};
+                if (!attribute.Prefix.isEmpty() && !declared(Tree::library(e), attribute.Prefix))
+                    return undeclared(name);
             }
         }
         // Depth first, in document order.
-        if (e.first_child()) {
-            e = e.first_child();
+        if (Tree::firstChild(e)) {
+            e = Tree::firstChild(e);
             continue;
         }
-        while (e && !e.next_sibling()) e = e.parent();
-        if (e) e = e.next_sibling();
+        while (e && !Tree::nextSibling(e)) e = Tree::parent(e);
+        if (e) e = Tree::nextSibling(e);
     }
     return {};
+}
+
+}  // namespace
+
+TXmlFault FindTextFault(QByteArrayView Utf8) { return TextScan(Utf8).run(); }
+
+TXmlFault FindTreeFault(const pugi::xml_document& Document, QByteArrayView Buffer) {
+    if (!node_records::Direct()) return findTreeFault<TLibraryTree>(Document, Buffer);
+    return findTreeFault<TRecordTree>(reinterpret_cast<const node_records::Node*>(Document.internal_object()), Buffer);
 }

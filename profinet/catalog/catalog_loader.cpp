@@ -1,8 +1,11 @@
 #include "profinet/catalog/catalog_loader.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <numeric>
+#include <optional>
 #include <vector>
 
 #include "platform/controls/image.h"
@@ -82,17 +85,29 @@ void TPROFINETCatLoad::Load_Catalog() {
     if (!catalog_ || !DirectoryExists(catalogDir_)) return;
     const QString path = IncludeTrailingPathDelimiter(catalogDir_);
     const std::vector<TSearchRec> entries = FindFiles(catalogDir_, QStringLiteral("GSDML*.xml"));
-    // The files are decoded on every core, and filed in the order the folder lists them.
+    // The files are decoded on every core, the largest first, so that no large file is left to
+    // decode alone at the end while the other cores wait; they are filed in the order the
+    // folder lists them, each as soon as the ones before it are.
+    std::vector<std::size_t> largestFirst(entries.size());
+    std::iota(largestFirst.begin(), largestFirst.end(), std::size_t(0));
+    std::stable_sort(largestFirst.begin(), largestFirst.end(),
+                     [&](std::size_t a, std::size_t b) { return entries[a].Size > entries[b].Size; });
     struct Decoded {
         std::unique_ptr<TGSDML> Gsdml;
         // A file left out is named with the reason; a folder is no file to name.
         bool Named = false;
         QString Why;
     };
+    std::vector<std::optional<Decoded>> waiting(entries.size());
+    std::size_t nextToFile = 0;
+    const auto file = [&](std::size_t i, Decoded decoded) {
+        if (decoded.Gsdml) catalog_->Insert_in_Catalog(std::move(decoded.Gsdml));
+        else if (decoded.Named) catalog_->Skipped_Files << entries[i].Name + " (" + decoded.Why + ")";
+    };
     RunInOrder<Decoded>(
         entries.size(),
-        [&](std::size_t i) {
-            const TSearchRec& rec = entries[i];
+        [&](std::size_t k) {
+            const TSearchRec& rec = entries[largestFirst[k]];
             Decoded decoded;
             if ((rec.Attr & ~Catalog_Attribute_Mask) != 0) {
                 decoded.Why = Left_Out(rec.Attr);
@@ -103,9 +118,12 @@ void TPROFINETCatLoad::Load_Catalog() {
             }
             return decoded;
         },
-        [&](std::size_t i, Decoded decoded) {
-            if (decoded.Gsdml) catalog_->Insert_in_Catalog(std::move(decoded.Gsdml));
-            else if (decoded.Named) catalog_->Skipped_Files << entries[i].Name + " (" + decoded.Why + ")";
+        [&](std::size_t k, Decoded decoded) {
+            waiting[largestFirst[k]].emplace(std::move(decoded));
+            for (; nextToFile < entries.size() && waiting[nextToFile]; ++nextToFile) {
+                file(nextToFile, std::move(*waiting[nextToFile]));
+                waiting[nextToFile].reset();
+            }
         },
         [this] { return Terminated(); });
 }

@@ -6,7 +6,7 @@ namespace {
 
 // What a channel error with texts holds after its attributes: "Name" (required), "Help" and
 // its extended errors.
-bool readTextsAndExtErrors(IXMLNode node, QString& name, QString& help, TItemList<TExtChannelDiagItem>& list) {
+bool readTextsAndExtErrors(IXMLNode node, TArenaText& name, TArenaText& help, TItemList<TExtChannelDiagItem>& list) {
     return Read_NameAndHelp(node, name, help) && Read_ItemList(Child(node, "ExtChannelDiagList"), "ExtChannelDiagItem",
                                                                list, &TExtChannelDiagItem::Read_ExtChannelDiagItem);
 }

@@ -36,8 +36,8 @@ class TTimingPropertiesAppRel : public TArenaObject {
 public:
     bool Read_TimingProperties(IXMLNode node);
 
-    GSDML_PROPERTY(QString, SendClock) = QStringLiteral("32");
-    GSDML_PROPERTY(QString, ReductionRatio) = QStringLiteral("1 2 4 8 16 32 64 128 256 512");
+    GSDML_PROPERTY(QString, SendClock) = "32";
+    GSDML_PROPERTY(QString, ReductionRatio) = "1 2 4 8 16 32 64 128 256 512";
 };
 
 // The access point's application relations (the interface submodule has its own class).

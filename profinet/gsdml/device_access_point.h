@@ -37,7 +37,7 @@ public:
     GSDML_PROPERTY(QString, DNS_CompatibleName);
     GSDML_PROPERTY(QString, AddressAssignment);
     GSDML_PROPERTY(QString, AllowedInSlots);
-    GSDML_PROPERTY(QString, FixedInSlots) = QStringLiteral("0");
+    GSDML_PROPERTY(QString, FixedInSlots) = "0";
     GSDML_PROPERTY(uint16_t, ObjectUUID_LocalIndex) = 0;
     GSDML_PROPERTY(QString, RequiredSchemaVersion);
     GSDML_PROPERTY(bool, MultipleWriteSupported) = false;

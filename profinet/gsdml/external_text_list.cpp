@@ -52,6 +52,11 @@ bool TLanguage::Read_Language(IXMLNode node) {
                    keepAttribute(FTextBytes, value);
                    return true;
                });
+           }) &&
+           Guarded([&] {
+               // Kept for the whole run: without the room the string grew by.
+               FTextBytes.shrink_to_fit();
+               return true;
            });
 }
 

@@ -9,6 +9,8 @@
 class TTextItem : public TArenaObject {
 public:
     bool Read_TextItem(IXMLNode node);
+    // TextId() == id, without making a text of the id.
+    bool HasTextId(QStringView id) const { return FTextId.equals(id); }
 
     GSDML_PROPERTY(QString, TextId);
     GSDML_PROPERTY(QString, Value);

@@ -45,7 +45,7 @@ QString TGSDML::GetString_ExternalTextList(const QString& Str) const {
     const TExternalTextList* texts = ProfileBody.ApplicationProcess.ExternalTextList.get();
     if (!texts) return Str;
     for (const auto& item : texts->PrimaryLanguage.TextList)
-        if (item->TextId() == Str) return item->Value();
+        if (item->HasTextId(Str)) return item->Value();
     return Str;
 }
 

@@ -57,6 +57,10 @@ int GSDML_To_Integer(const QString& text, int conversionDefault) {
     return TryStrToInt(text, value) ? value : conversionDefault;
 }
 
+void Read_TextValue(const char* value, TArenaText& field) {
+    field = GSDML_AttributeReadingCheck.PerField ? TArenaText(QString::fromUtf8(value)) : TArenaText::FromValue(value);
+}
+
 int GSDML_AttributeInteger(const char* value, int conversionDefault) { return toInteger(value, conversionDefault); }
 
 bool GSDML_AttributeFlag(const char* value) { return withText(value, Is_True_Text); }
@@ -66,6 +70,6 @@ void Read_StrictAttribute(IXMLNode node, const char* name, uint16_t& field) {
         field = static_cast<uint16_t>(StrToInt(QString::fromUtf8(value).trimmed()));
 }
 
-void Read_ChildText(IXMLNode node, const char* name, QString& field) {
+void Read_ChildText(IXMLNode node, const char* name, TArenaText& field) {
     if (const IXMLNode child = Child(node, name)) field = child.ReadText();
 }

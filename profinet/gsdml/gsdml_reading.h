@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/xml/arena_text.h"
 #include "platform/xml/tree_arena.h"
 #include "platform/xml/xml_document.h"
 
@@ -19,16 +20,35 @@
 // (case-sensitive), reads an attribute or child only when the element has it, and validates
 // and resolves nothing.
 
+// How a field of each property type is kept: a text in one word (see TArenaText), a number or
+// flag as it is.
+template <class T>
+struct TFieldStorage {
+    using type = T;
+};
+template <>
+struct TFieldStorage<QString> {
+    using type = TArenaText;
+};
+template <class T>
+using TField = typename TFieldStorage<T>::type;
+
+template <class T>
+T FieldValue(const T& field) {
+    return field;
+}
+inline QString FieldValue(const TArenaText& field) { return field.toString(); }
+
 // An attribute kept in the private field F<Name> behind the read/write property Name /
 // Set<Name>. The field's default follows the use: GSDML_PROPERTY(uint16_t, DeviceID) = 1;
-// Leaves the class in its private part.
-#define GSDML_PROPERTY(Type, Name)                                   \
-public:                                                              \
-    Type Name() const { return F##Name; }                            \
-    void Set##Name(Type value) { F##Name = std::move(value); }       \
-                                                                     \
-private:                                                             \
-    Type F##Name
+// a text's default is a literal. Leaves the class in its private part.
+#define GSDML_PROPERTY(Type, Name)                                          \
+public:                                                                     \
+    Type Name() const { return FieldValue(F##Name); }                       \
+    void Set##Name(Type value) { F##Name = TField<Type>(std::move(value)); } \
+                                                                            \
+private:                                                                    \
+    TField<Type> F##Name
 
 // The items of one list element, owned, in document order.
 template <class T>
@@ -43,6 +63,11 @@ bool GSDML_AttributeFlag(const char* value);
 
 // The text exactly as it stands.
 inline void Read_Attribute(IXMLNode node, const char* name, QString& field) { node.ReadAttribute(name, field); }
+// A text attribute's value into field, kept in the tree's arena; see GSDML_AttributeReadingCheck.
+void Read_TextValue(const char* value, TArenaText& field);
+inline void Read_Attribute(IXMLNode node, const char* name, TArenaText& field) {
+    if (const char* value = node.FindAttribute(name)) Read_TextValue(value, field);
+}
 // True when the trimmed text is "TRUE" in any case.
 inline void Read_Attribute(IXMLNode node, const char* name, bool& field) {
     if (const char* value = node.FindAttribute(name)) field = GSDML_AttributeFlag(value);
@@ -73,6 +98,9 @@ TAttributeField<T> Attr(const char* name, T& field, int conversionDefault = 0) {
 }
 
 inline void Store_Attribute(const char* value, const TAttributeField<QString>& a) { a.field = IXMLNode::ReadValue(value); }
+inline void Store_Attribute(const char* value, const TAttributeField<TArenaText>& a) {
+    a.field = TArenaText::FromValue(value);
+}
 inline void Store_Attribute(const char* value, const TAttributeField<bool>& a) { a.field = GSDML_AttributeFlag(value); }
 template <class T>
     requires std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t> || std::is_same_v<T, uint32_t> ||
@@ -82,8 +110,10 @@ inline void Store_Attribute(const char* value, const TAttributeField<T>& a) {
 }
 
 // The plain reading kept beside the one-pass one, so that tests can compare the two over whole
-// documents: with PerField, Read_Attributes searches for each field as Read_Attribute does; with
-// a Journal, it notes every field it was given, its name and the value it holds, in the order read.
+// documents: with PerField, Read_Attributes searches for each field as Read_Attribute does, and
+// every text is made by Qt into a copy of its own, neither kept in the tree's arena nor shared;
+// with a Journal, it notes every field it was given, its name and the value it holds, in the
+// order read.
 struct TAttributeReadingCheck {
     bool PerField = false;
     std::vector<QString>* Journal = nullptr;
@@ -92,13 +122,15 @@ extern constinit thread_local TAttributeReadingCheck GSDML_AttributeReadingCheck
 
 template <class T>
 void Search_Attribute(IXMLNode node, const TAttributeField<T>& a) {
-    if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, bool>) Read_Attribute(node, a.name, a.field);
+    if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, TArenaText> || std::is_same_v<T, bool>)
+        Read_Attribute(node, a.name, a.field);
     else Read_Attribute(node, a.name, a.field, a.conversionDefault);
 }
 
 template <class T>
 void Note_Attribute(std::vector<QString>& journal, const TAttributeField<T>& a) {
     if constexpr (std::is_same_v<T, QString>) journal.push_back(QString::fromUtf8(a.name) + u'=' + a.field);
+    else if constexpr (std::is_same_v<T, TArenaText>) journal.push_back(QString::fromUtf8(a.name) + u'=' + a.field.toString());
     else journal.push_back(QString::fromUtf8(a.name) + u'=' + QString::number(a.field));
 }
 
@@ -132,7 +164,7 @@ int GSDML_To_Integer(const QString& text, int conversionDefault);
 inline IXMLNode Child(IXMLNode node, const char* name) { return node.ChildNodes().FindNode(name); }
 
 // The text of the first child named name, into field when there is one.
-void Read_ChildText(IXMLNode node, const char* name, QString& field);
+void Read_ChildText(IXMLNode node, const char* name, TArenaText& field);
 
 // A child object that exists from construction is filled in place; one held by pointer is
 // created, stored and then read, so a failed read leaves the partly read object there.

@@ -192,11 +192,11 @@ TEST(GSDMLReading, ASingleChildIsTheFirstOfItsName) {
     EXPECT_TRUE(Read_OptionalChild(doc.root(), "Missing", item, &TTestItem::Read_TestItem));
     EXPECT_EQ(item.N(), 1);
 
-    QString text = "kept";
+    TArenaText text = "kept";
     Read_ChildText(doc.root(), "Missing", text);
-    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(text.toString(), "kept");
     Read_ChildText(doc.root(), "Text", text);
-    EXPECT_EQ(text, "ab");
+    EXPECT_EQ(text.toString(), "ab");
 }
 
 TEST(GSDMLReading, AChildHeldByPointerExistsOnlyWhenItsElementDoes) {

@@ -67,7 +67,7 @@ bool TDataItem::Read_DataItem(IXMLNode node) {
 int TDataItem::GetLenData() const {
     // String types have no fixed size and count only through their Length.
     if (FLength != 0) return FLength;
-    return fixedTypeLengths().value(FDataType, 0);
+    return fixedTypeLengths().value(DataType(), 0);
 }
 
 bool TData::Read_Data(IXMLNode node) {

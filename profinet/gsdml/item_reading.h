@@ -8,7 +8,9 @@
 
 // The text ids of the first children "Name" and "Help" (attribute "TextId"), each kept when
 // present. False only when "Name" is required and missing; "Help" is always optional.
-bool Read_NameAndHelp(IXMLNode node, QString& name, QString& help, bool nameRequired = true);
+// Made for the text fields of properties and for the public ones of the alarm items.
+template <class Text>
+bool Read_NameAndHelp(IXMLNode node, Text& name, Text& help, bool nameRequired = true);
 
 // One item name of a list with several: the class it makes and the list it goes into.
 template <class TBase, class TItem>

@@ -3,7 +3,7 @@
 namespace {
 
 // A required child's attribute; the attribute itself may be missing.
-bool Read_RequiredChildAttribute(IXMLNode node, const char* child, const char* name, QString& field) {
+bool Read_RequiredChildAttribute(IXMLNode node, const char* child, const char* name, TArenaText& field) {
     const IXMLNode element = Child(node, child);
     Read_Attribute(element, name, field);
     return bool(element);

@@ -9,7 +9,7 @@ public:
 
     // The subslots it sits in, a value list kept as written; the network editor takes it as
     // one number.
-    GSDML_PROPERTY(QString, FixedInSubslots) = QStringLiteral("1");
+    GSDML_PROPERTY(QString, FixedInSubslots) = "1";
 };
 
 class TVirtualSubmoduleList : public TArenaObject {
