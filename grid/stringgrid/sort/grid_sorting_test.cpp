@@ -230,21 +230,25 @@ QString plainStableOrder(TExStringGrid& g, int col, int dir, int idCol) {
 TEST_F(GridSortingTest, KeyedSortsOrderAsAPlainStableSortOfTheRows) {
     // Rows with many ties on every column but the first, which only names them and never breaks
     // a tie: columns of few and of many numbers, of texts in several cases, of texts with a
-    // common beginning, and of numbers again, so that ties run on over several columns, read
-    // whole or only where rows tie.
+    // common beginning, of dates (more than a thousand) and of numbers again, so that
+    // ties run on over several columns, read whole or only where rows tie.
     QRandomGenerator random(134);
     const QStringList cased = {"pear", "Pear", "PEAR", "apple", "Apple", "fig", ""};
     for (int round = 0; round < 4; ++round) {
         QStringList rows;
         for (int r = 0; r < 1500; ++r)
-            rows << QStringLiteral("%1|%2|%3|%4|%5|%6")
+            rows << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
                         .arg(r)
                         .arg(random.bounded(4))
                         .arg(cased[random.bounded(cased.size())])
                         .arg(QString::number(random.bounded(3000) / 4.0))
                         .arg(QStringLiteral("group %1").arg(random.bounded(12)))
+                        .arg(QStringLiteral("%1/%2/%3")
+                                 .arg(1 + random.bounded(28))
+                                 .arg(1 + random.bounded(12))
+                                 .arg(2000 + random.bounded(4)))
                         .arg(random.bounded(3));
-        for (int col = 1; col <= 5; ++col)
+        for (int col = 1; col <= 6; ++col)
             for (const bool ignoreCase : {false, true})
                 for (const int dir : {1, -1}) {
                     fill(rows);
