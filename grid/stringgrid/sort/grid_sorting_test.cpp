@@ -270,6 +270,28 @@ TEST_F(GridSortingTest, KeyedSortsOrderAsAPlainStableSortOfTheRows) {
     }
 }
 
+// Numbers of few decimals are ordered by their count of hundredths (or of another power of
+// ten's parts); others, and numbers too large to count so, by their values.
+TEST_F(GridSortingTest, NumbersOfEveryScaleOrderAsAPlainStableSort) {
+    const QStringList columns[] = {
+        {"3", "-2", "3", "0", "-0", "10"},
+        {"0.1", "0.2", "0.30", "0.3", "-0.1", "0.1"},
+        {"12.25", "-3.5", "0.01", "12.25", "1e2", "99.99"},
+        {"0.30000000000000004", "0.3", "1e-7", "1e300", "-1e300", "0.3"},
+        {"4503599627370495", "4503599627370496", "4503599627370497", "4503599627370495", "-1", "0"},
+        {"1.5", "0.3333333333333333", "1.5", "2", "0.5", "-1e-9"},
+    };
+    for (const QStringList& values : columns)
+        for (const int dir : {1, -1}) {
+            QStringList rows;
+            for (int r = 0; r < values.size(); ++r) rows << QStringLiteral("%1|%2").arg(r).arg(values[r]);
+            fill(rows);
+            const QString expected = plainStableOrder(*grid, 1, dir, 0);
+            grid->Sort(1, dir < 0 ? sdDescending : sdAscending);
+            EXPECT_EQ(column(0), expected) << values.join(' ').toStdString() << " direction " << dir;
+        }
+}
+
 TEST_F(GridSortingTest, IndexedSortTakesTheListInOrderWithItsDirections) {
     fill({"1|x|b", "2|y|a", "3|z|b", "4|w|a"});
     grid->SortSettings().LoadFromString("i;u2;d0");

@@ -69,16 +69,19 @@ void TRowSorter::breakTies(int ACol, std::vector<TKeyedRow>& Rows, int Target) {
         // Only the tied rows' cells are read, at once and in the order the rows stand rather
         // than scattered over the runs; where they compare in one style, their keys order
         // every run at once.
-        std::vector<int> positionOf(static_cast<size_t>(count_), -1);
-        for (size_t p = 0; p < tied.size(); ++p) positionOf[static_cast<size_t>(tied[p])] = static_cast<int>(p);
+        // The tied rows are put in the order they stand by their offsets, in time linear in
+        // them however many rows the range holds.
+        std::vector<TKeyedRow> standing;
+        standing.reserve(tied.size());
+        for (size_t p = 0; p < tied.size(); ++p) standing.push_back({static_cast<uint64_t>(tied[p]), static_cast<int>(p)});
+        SortByKey(standing);
         std::vector<int> offsets, positions;
         offsets.reserve(tied.size());
         positions.reserve(tied.size());
-        for (int o = 0; o < count_; ++o)
-            if (const int p = positionOf[static_cast<size_t>(o)]; p >= 0) {
-                offsets.push_back(o);
-                positions.push_back(p);
-            }
+        for (const TKeyedRow& row : standing) {
+            offsets.push_back(static_cast<int>(row.Key));
+            positions.push_back(row.Id);
+        }
         TSortColumn& next = column(c, false);
         next.ReadAhead(offsets, fetch_);
         if (next.Kind() != TSortColumn::Uniform::None) {

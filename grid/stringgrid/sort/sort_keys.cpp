@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -316,10 +317,41 @@ bool TSortColumn::readUniform(const std::vector<int>& Offsets, const TFetch& Fet
     return true;
 }
 
+namespace {
+
+// Values that are all whole numbers of some power of ten's parts (cents, days), far from where
+// doubles stop telling such numbers apart, order as the numbers of parts do, and are equal
+// where those are: keys of few bits, which the radix sort orders in fewer passes than the
+// bits of a double need. False, leaving Keys empty, for any other column.
+bool decimalKeys(const std::vector<double>& Values, std::vector<TKeyedRow>& Keys) {
+    static constexpr double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    // Below 2^52 parts, two numbers of parts one apart never divide to one double.
+    constexpr double most = 4503599627370496.0;
+    for (const double scale : scales) {
+        double low = 0;
+        bool parts = true;
+        for (size_t k = 0; k < Values.size() && parts; ++k) {
+            const double n = std::nearbyint(Values[k] * scale);
+            // Infinity (a text that is no number) fails the first test.
+            parts = std::fabs(n) < most && n / scale == Values[k];
+            low = k == 0 ? n : std::min(low, n);
+        }
+        if (!parts) continue;
+        Keys.reserve(Values.size());
+        for (size_t k = 0; k < Values.size(); ++k)
+            Keys.push_back({static_cast<uint64_t>(std::nearbyint(Values[k] * scale) - low), static_cast<int>(k)});
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::vector<TKeyedRow> TSortColumn::OrderKeys() const {
     // Made as they are filled: a column of a million cells is written once.
     std::vector<TKeyedRow> keys;
     if (uniform_ == Uniform::Values) {
+        if (decimalKeys(values_, keys)) return keys;
         keys.reserve(values_.size());
         for (size_t k = 0; k < values_.size(); ++k) keys.push_back({OrderKey(values_[k]), static_cast<int>(k)});
         return keys;
