@@ -131,6 +131,20 @@ public:
         return QString(QString::DataPointer(block_, text, n));
     }
 
+    QString take(QLatin1StringView Text) {
+        const qsizetype n = Text.size();
+        if (n == 0 || n > longestShared) return Text.toString();
+        if (room_ <= n) renew();
+        char16_t* text = next_;
+        // Every byte is its character: whether one was beyond ASCII does not matter here.
+        widen(reinterpret_cast<const unsigned char*>(Text.data()), n, text);
+        text[n] = u'\0';
+        next_ += n + 1;
+        room_ -= n + 1;
+        --unclaimed_;
+        return QString(QString::DataPointer(block_, text, n));
+    }
+
 private:
     void release() {
         if (block_ && block_->ref_.fetchAndSubOrdered(unclaimed_) == unclaimed_) TextData::deallocate(block_);
@@ -159,3 +173,4 @@ thread_local TextBlock currentBlock;
 
 QString SharedText(const char* utf8) { return currentBlock.take(utf8); }
 QString SharedText(QStringView Text) { return currentBlock.take(Text); }
+QString SharedText(QLatin1StringView Text) { return currentBlock.take(Text); }

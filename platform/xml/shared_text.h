@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QLatin1StringView>
 
 // Texts made in great numbers, such as the attribute values of a large document, share memory
 // blocks of a few kilobytes: making one copies its characters into the thread's current
@@ -14,3 +15,5 @@
 QString SharedText(const char* utf8);
 // A copy of the text, equal to Text.toString().
 QString SharedText(QStringView Text);
+// The Latin-1 text (a byte a character), equal to Text.toString().
+QString SharedText(QLatin1StringView Text);

@@ -9,6 +9,7 @@
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/core/exception.h"
 #include "platform/core/stream.h"
+#include "platform/system/text_file.h"
 
 #include <algorithm>
 #include <vector>
@@ -32,10 +33,6 @@ QString csvText(const QByteArray& Bytes, bool Oem, bool Convert, const QString& 
         return text;
     }
     return CheckedExchangeText(Bytes, Source);
-}
-
-QString csvFileText(const QString& FileName, bool Oem, bool Convert) {
-    return csvText(ReadExchangeBytes(FileName), Oem, Convert, TextFileSource(FileName));
 }
 
 // What a field holds that decides its quoting, found in one scan.
@@ -178,24 +175,25 @@ void TExStringGrid::AppendToCSV(const QString& FileName, bool Unicode) {
     p->writeCSV(out);
 }
 
-void TExStringGrid::LoadFromCSV(const QString& FileName, int MaxRows) {
-    const QString text = csvFileText(FileName, OemConvert, true);
-    if (!text.isEmpty()) p->loadCSVText(text, false, MaxRows);
+namespace {
+
+// Bytes that read as the same characters in every encoding a file without a byte-order mark may
+// be in: ASCII, and not a beginning that would read as a wide text without its mark. Such a
+// file is split as it was read, each field widened as it is kept, unless OemConvert reads its
+// bytes through the OEM code page's table.
+bool readsAsBytes(const QByteArray& Bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(Bytes.constData());
+    const qsizetype n = Bytes.size();
+    unsigned char high = 0;
+    for (qsizetype i = 0; i < n; ++i) high |= b[i];
+    return high < 0x80 && WideTextStart(Bytes, n) < 0;
 }
 
-void TExStringGrid::InsertFromCSV(const QString& FileName, int MaxRows) {
-    const QString text = csvFileText(FileName, OemConvert, true);
-    if (!text.isEmpty()) p->loadCSVText(text, true, MaxRows);
-}
+}  // namespace
 
-void TExStringGrid::LoadFromCSVStream(TStream& AStream, int MaxRows) {
-    const QString text = csvText(AStream.ReadRest(), OemConvert, true, QStringLiteral("the stream"));
-    if (text.isEmpty()) throw Exception(QStringLiteral("File is empty"));
-    p->loadCSVText(text, false, MaxRows);
-}
-
-void TExStringGridPrivate::loadCSVText(const QString& Text, bool Insert, int MaxRows) {
-    const QChar d = q.Delimiter.isNull() ? DetectCSVDelimiter(Text) : q.Delimiter;
+template <class Text>
+void TExStringGridPrivate::loadCSV(const Text& Chars, bool Insert, int MaxRows) {
+    const QChar d = q.Delimiter.isNull() ? DetectCSVDelimiter(Chars) : q.Delimiter;
     const int hidden = q.SaveHiddenCells ? q.NumHiddenColumns() : 0;
     // The text is read once into the rows it becomes; the grid is sized once, and a text it
     // cannot hold leaves it as it was.
@@ -205,7 +203,7 @@ void TExStringGridPrivate::loadCSVText(const QString& Text, bool Insert, int Max
     const auto gridCols = [&](qsizetype widest) { return std::max<qint64>(q.ColCount(), qint64(q.SaveStartCol()) + widest - hidden); };
     const auto gridRows = [&](qsizetype records) { return row + qint64(records) + q.FixedFooters(); };
     const auto fits = [&](qsizetype widest, qsizetype records) { return ImportSizeFits(gridCols(widest), gridRows(records)); };
-    TCSVRecords read = ReadCSVRecords(Text, d, !q.LoadFirstRow, MaxRows, q.SaveStartCol(), MaxImportCells, MaxImportCount, fits);
+    TCSVRecords read = ReadCSVRecords(Chars, d, !q.LoadFirstRow, MaxRows, q.SaveStartCol(), MaxImportCells, MaxImportCount, fits);
     const QString source = QStringLiteral("The CSV text");
     const qint64 cols = gridCols(read.Widest);
     CheckImportSize(cols, gridRows(read.Records), source);
@@ -219,7 +217,7 @@ void TExStringGridPrivate::loadCSVText(const QString& Text, bool Insert, int Max
     q.SetRowCount(row + static_cast<int>(read.Records) + q.FixedFooters());
     TExchangeProgress progress(q);
     // Line breaks coded as character 11 are looked for in cells only when the text has one.
-    const bool codedBreaks = !q.JavaCSV && Text.contains(QChar(11));
+    const bool codedBreaks = !q.JavaCSV && Chars.contains(QChar(11));
     // A row that holds nothing yet takes its cells in one piece, when no hook asks for each and
     // its fields are the stored columns.
     const bool wholeRows = !q.OnLoadCell && isOwnClass() && (q.SaveHiddenCells || q.NumHiddenColumns() == 0);
@@ -248,3 +246,35 @@ void TExStringGridPrivate::loadCSVText(const QString& Text, bool Insert, int Max
     q.CellsChanged(TRect{0, 0, q.ColCount(), q.RowCount()});
     q.AllCellsChanged();
 }
+
+namespace {
+
+void loadCSVFile(TExStringGridPrivate& D, const QString& FileName, bool Insert, int MaxRows) {
+    const QByteArray bytes = ReadExchangeBytes(FileName);
+    if (bytes.isEmpty()) return;
+    if (!D.q.OemConvert && readsAsBytes(bytes)) {
+        D.loadCSV(QLatin1StringView(bytes), Insert, MaxRows);
+        return;
+    }
+    const QString text = csvText(bytes, D.q.OemConvert, true, TextFileSource(FileName));
+    if (!text.isEmpty()) D.loadCSVText(text, Insert, MaxRows);
+}
+
+}  // namespace
+
+void TExStringGrid::LoadFromCSV(const QString& FileName, int MaxRows) { loadCSVFile(*p, FileName, false, MaxRows); }
+
+void TExStringGrid::InsertFromCSV(const QString& FileName, int MaxRows) { loadCSVFile(*p, FileName, true, MaxRows); }
+
+void TExStringGrid::LoadFromCSVStream(TStream& AStream, int MaxRows) {
+    const QByteArray bytes = AStream.ReadRest();
+    if (!bytes.isEmpty() && !OemConvert && readsAsBytes(bytes)) {
+        p->loadCSV(QLatin1StringView(bytes), false, MaxRows);
+        return;
+    }
+    const QString text = csvText(bytes, OemConvert, true, QStringLiteral("the stream"));
+    if (text.isEmpty()) throw Exception(QStringLiteral("File is empty"));
+    p->loadCSVText(text, false, MaxRows);
+}
+
+void TExStringGridPrivate::loadCSVText(const QString& Text, bool Insert, int MaxRows) { loadCSV(Text, Insert, MaxRows); }

@@ -12,7 +12,17 @@ namespace {
 
 constexpr std::array<char16_t, 10> Candidates{u',', u';', u'#', u'\t', u'|', u'@', u'*', u'-', u'+', u'&'};
 
-bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+// A character of a text given as QChars or as Latin-1 bytes.
+char16_t unit(QChar c) { return c.unicode(); }
+char16_t unit(char c) { return static_cast<unsigned char>(c); }
+
+template <class Ch>
+bool isLineEnd(Ch c) {
+    return unit(c) == u'\r' || unit(c) == u'\n';
+}
+
+QString textOf(const QChar* Data, qsizetype Size) { return QString(Data, Size); }
+QString textOf(const char* Data, qsizetype Size) { return QString::fromLatin1(Data, Size); }
 
 // Occurrences not part of a doubled pair: a run of odd length counts once, an even one not at all.
 int singleCount(QChar Ch, const QString& S) {
@@ -32,33 +42,33 @@ int singleCount(QChar Ch, const QString& S) {
 int plainCount(QChar Ch, const QString& S) { return static_cast<int>(S.count(Ch)); }
 
 // The raw text of the first Count records: a line end inside an open quote does not end one.
-std::vector<QString> firstRecords(const QString& Text, int Count) {
+template <class Ch>
+std::vector<QString> firstRecords(const Ch* Text, qsizetype Size, int Count) {
     std::vector<QString> records;
     qsizetype start = 0, i = 0;
     bool quoted = false;
-    while (i < Text.size() && static_cast<int>(records.size()) < Count) {
-        const QChar c = Text[i];
-        if (c == u'"') quoted = !quoted;
+    while (i < Size && static_cast<int>(records.size()) < Count) {
+        const Ch c = Text[i];
+        if (unit(c) == u'"') quoted = !quoted;
         if (isLineEnd(c) && !quoted) {
-            records.push_back(Text.mid(start, i - start));
-            if (c == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n') ++i;
+            records.push_back(textOf(Text + start, i - start));
+            if (unit(c) == u'\r' && i + 1 < Size && unit(Text[i + 1]) == u'\n') ++i;
             start = i + 1;
         }
         ++i;
     }
-    if (static_cast<int>(records.size()) < Count && start < Text.size()) {
+    if (static_cast<int>(records.size()) < Count && start < Size) {
         // An unmatched quote ends the record at its line end after all.
         qsizetype end = start;
-        while (quoted && end < Text.size() && !isLineEnd(Text[end])) ++end;
-        records.push_back(quoted ? Text.mid(start, end - start) : Text.mid(start));
+        while (quoted && end < Size && !isLineEnd(Text[end])) ++end;
+        records.push_back(textOf(Text + start, (quoted ? end : Size) - start));
     }
     return records;
 }
 
-}  // namespace
-
-QChar DetectCSVDelimiter(const QString& Text) {
-    const std::vector<QString> records = firstRecords(Text, 2);
+template <class Ch>
+QChar detectDelimiter(const Ch* Text, qsizetype Size) {
+    const std::vector<QString> records = firstRecords(Text, Size, 2);
     const QString l1 = records.empty() ? QString() : records[0];
     const QString l2 = records.size() > 1 ? records[1] : QString();
     for (auto count : {singleCount, plainCount}) {
@@ -79,42 +89,81 @@ QChar DetectCSVDelimiter(const QString& Text) {
     return chosen;
 }
 
-qsizetype TCSVReader::fieldEnd(qsizetype From) const {
+// Walks the records of a text of characters Ch (QChar, or char for Latin-1 bytes).
+template <class Ch>
+class TCSVReader {
+public:
+    TCSVReader(const Ch* Text, qsizetype Size, QChar Delimiter) : data_(Text), size_(Size), delimiter_(Delimiter) {}
+    bool AtEnd() const { return pos_ >= size_; }
+    // Where the next record begins.
+    qsizetype Position() const { return pos_; }
+    // Appends the next record's fields as cells, at most Room of them, adding the number of
+    // all its fields to Fields; false at the end.
+    bool Next(TGridCellStore::Row& Cells, qsizetype Room, qsizetype& Fields);
+    // Skips a record.
+    bool Skip();
+    // Skips a record, adding the number of its fields to Fields; nothing is allocated.
+    bool Count(qsizetype& Fields);
+
+private:
+    // Walks the next record, calling field(from, length, doubled) for each field: a quoted one
+    // still holds its doubled quotes, which the flag tells of.
+    template <class Field>
+    bool record(Field&& field);
+    // The first delimiter or line end from From on, else the end of the text.
+    qsizetype fieldEnd(qsizetype From) const;
+    qsizetype lineEnd(qsizetype From) const;
+    qsizetype afterLineEnd(qsizetype At) const;
+    // The closing quote of a field whose text starts at From (the first quote that is not
+    // part of a doubled pair), or -1; Doubled is set when a doubled quote comes before it.
+    qsizetype closingQuote(qsizetype From, bool& Doubled) const;
+    QString cell(qsizetype From, qsizetype Length) const;
+
+    const Ch* data_;
+    qsizetype size_;
+    QChar delimiter_;
+    qsizetype pos_ = 0;
+};
+
+template <class Ch>
+qsizetype TCSVReader<Ch>::fieldEnd(qsizetype From) const {
     // Fields are short: one plain pass finds the delimiter or the line end, where a library
     // search per field would cost more in calls than in reading.
-    const QChar* data = text_.constData();
-    const qsizetype size = text_.size();
+    const Ch* data = data_;
+    const qsizetype size = size_;
     // Without a delimiter a line is one field; LF stands in so the loop tests no NUL.
     const char16_t d = delimiter_.isNull() ? u'\n' : delimiter_.unicode();
     qsizetype i = From;
     while (i < size) {
-        const char16_t c = data[i].unicode();
+        const char16_t c = unit(data[i]);
         if (c == d || c == u'\r' || c == u'\n') break;
         ++i;
     }
     return i;
 }
 
-qsizetype TCSVReader::lineEnd(qsizetype From) const {
-    const QChar* data = text_.constData();
+template <class Ch>
+qsizetype TCSVReader<Ch>::lineEnd(qsizetype From) const {
     qsizetype i = From;
-    while (i < text_.size() && !isLineEnd(data[i])) ++i;
+    while (i < size_ && !isLineEnd(data_[i])) ++i;
     return i;
 }
 
-qsizetype TCSVReader::afterLineEnd(qsizetype At) const {
-    if (At >= text_.size()) return At;
-    if (text_[At] == u'\r' && At + 1 < text_.size() && text_[At + 1] == u'\n') return At + 2;
+template <class Ch>
+qsizetype TCSVReader<Ch>::afterLineEnd(qsizetype At) const {
+    if (At >= size_) return At;
+    if (unit(data_[At]) == u'\r' && At + 1 < size_ && unit(data_[At + 1]) == u'\n') return At + 2;
     return At + 1;
 }
 
-qsizetype TCSVReader::closingQuote(qsizetype From, bool& Doubled) const {
-    const QChar* data = text_.constData();
-    const qsizetype size = text_.size();
+template <class Ch>
+qsizetype TCSVReader<Ch>::closingQuote(qsizetype From, bool& Doubled) const {
+    const Ch* data = data_;
+    const qsizetype size = size_;
     for (qsizetype i = From; i < size; ++i) {
-        if (data[i] != u'"') continue;
+        if (unit(data[i]) != u'"') continue;
         qsizetype run = 0;
-        while (i < size && data[i] == u'"') ++i, ++run;
+        while (i < size && unit(data[i]) == u'"') ++i, ++run;
         // The pairs before the closing quote of an odd run are doubled quotes of the field.
         Doubled |= run > 1;
         if (run % 2) return i - 1;
@@ -123,33 +172,45 @@ qsizetype TCSVReader::closingQuote(qsizetype From, bool& Doubled) const {
     return -1;
 }
 
-bool TCSVReader::Skip() {
+template <class Ch>
+bool TCSVReader<Ch>::Skip() {
     qsizetype ignored = 0;
     return Count(ignored);
 }
 
-bool TCSVReader::Count(qsizetype& Fields) {
+template <class Ch>
+bool TCSVReader<Ch>::Count(qsizetype& Fields) {
     return record([&](qsizetype, qsizetype, bool) { ++Fields; });
 }
 
-bool TCSVReader::Next(TGridCellStore::Row& Cells, qsizetype Room, qsizetype& Fields) {
+// Cells are many and short: they share memory blocks rather than each taking its own.
+template <>
+QString TCSVReader<QChar>::cell(qsizetype From, qsizetype Length) const {
+    return SharedText(QStringView(data_ + From, Length));
+}
+template <>
+QString TCSVReader<char>::cell(qsizetype From, qsizetype Length) const {
+    return SharedText(QLatin1StringView(data_ + From, Length));
+}
+
+template <class Ch>
+bool TCSVReader<Ch>::Next(TGridCellStore::Row& Cells, qsizetype Room, qsizetype& Fields) {
     return record([&](qsizetype From, qsizetype Length, bool Doubled) {
         if (++Fields > Room) return;
-        // Cells are many and short: they share memory blocks rather than each taking its own.
-        const QStringView raw(text_.constData() + From, Length);
-        Cells.push_back({Doubled ? RemoveDoubleChars(u'"', raw.toString()) : SharedText(raw), nullptr});
+        Cells.push_back({Doubled ? RemoveDoubleChars(u'"', textOf(data_ + From, Length)) : cell(From, Length), nullptr});
     });
 }
 
+template <class Ch>
 template <class Field>
-bool TCSVReader::record(Field&& field) {
+bool TCSVReader<Ch>::record(Field&& field) {
     if (AtEnd()) return false;
-    const QChar* data = text_.constData();
-    const qsizetype size = text_.size();
+    const Ch* data = data_;
+    const qsizetype size = size_;
     for (;;) {
         qsizetype q = pos_;
-        while (q < size && data[q] == u' ') ++q;
-        if (q < size && data[q] == u'"') {
+        while (q < size && unit(data[q]) == u' ') ++q;
+        if (q < size && unit(data[q]) == u'"') {
             bool doubled = false;
             const qsizetype close = closingQuote(q + 1, doubled);
             if (close < 0) {
@@ -184,12 +245,11 @@ bool TCSVReader::record(Field&& field) {
     }
 }
 
-namespace {
-
-TCSVRecords readRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords, int First,
+template <class Ch>
+TCSVRecords readRecords(const Ch* Text, qsizetype Size, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords, int First,
                         qsizetype MaxFields, qsizetype MaxCount, const TCSVFits& Fits, bool Project, bool& Dropped) {
     TCSVRecords records;
-    TCSVReader reader(Text, Delimiter);
+    TCSVReader<Ch> reader(Text, Size, Delimiter);
     if (SkipFirst) reader.Skip();
     // The fields of the records so far, kept or not.
     qsizetype counted = 0;
@@ -203,7 +263,7 @@ TCSVRecords readRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qs
     };
     // The records the whole text holds at the rate of those read so far.
     auto projected = [&] {
-        const double share = double(std::max<qsizetype>(reader.Position(), 1)) / double(std::max<qsizetype>(Text.size(), 1));
+        const double share = double(std::max<qsizetype>(reader.Position(), 1)) / double(std::max<qsizetype>(Size, 1));
         const auto whole = static_cast<qsizetype>(std::ceil(double(records.Records) / std::min(share, 1.0)));
         return MaxRecords > 0 ? std::min(whole, MaxRecords) : whole;
     };
@@ -238,13 +298,28 @@ TCSVRecords readRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qs
     return records;
 }
 
-}  // namespace
-
-TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords, int First,
+template <class Ch>
+TCSVRecords readCSVRecords(const Ch* Text, qsizetype Size, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords, int First,
                            qsizetype MaxFields, qsizetype MaxCount, const TCSVFits& Fits) {
     // A text the grid cannot hold never takes memory in proportion to the grid's limit.
     bool dropped = false;
-    TCSVRecords records = readRecords(Text, Delimiter, SkipFirst, MaxRecords, First, MaxFields, MaxCount, Fits, true, dropped);
+    TCSVRecords records =
+        readRecords(Text, Size, Delimiter, SkipFirst, MaxRecords, First, MaxFields, MaxCount, Fits, true, dropped);
     if (!records.Complete || !dropped) return records;
-    return readRecords(Text, Delimiter, SkipFirst, MaxRecords, First, MaxFields, MaxCount, Fits, false, dropped);
+    return readRecords(Text, Size, Delimiter, SkipFirst, MaxRecords, First, MaxFields, MaxCount, Fits, false, dropped);
+}
+
+}  // namespace
+
+QChar DetectCSVDelimiter(const QString& Text) { return detectDelimiter(Text.constData(), Text.size()); }
+QChar DetectCSVDelimiter(QLatin1StringView Text) { return detectDelimiter(Text.data(), Text.size()); }
+
+TCSVRecords ReadCSVRecords(const QString& Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords, int First,
+                           qsizetype MaxFields, qsizetype MaxCount, const TCSVFits& Fits) {
+    return readCSVRecords(Text.constData(), Text.size(), Delimiter, SkipFirst, MaxRecords, First, MaxFields, MaxCount, Fits);
+}
+
+TCSVRecords ReadCSVRecords(QLatin1StringView Text, QChar Delimiter, bool SkipFirst, qsizetype MaxRecords, int First,
+                           qsizetype MaxFields, qsizetype MaxCount, const TCSVFits& Fits) {
+    return readCSVRecords(Text.data(), Text.size(), Delimiter, SkipFirst, MaxRecords, First, MaxFields, MaxCount, Fits);
 }

@@ -3,11 +3,14 @@
 #include "grid/stringgrid/data/csv_reader.h"
 #include "grid/stringgrid/data/exchange_fixture.h"
 #include "grid/stringgrid/model/string_grid_options.h"
+#include "platform/core/stream.h"
 #include "platform/system/regional.h"
 #include "platform/system/text_file.h"
 #include "platform/testkit/code_page_texts.h"
 
 #include <QRandomGenerator>
+#include <QFile>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -169,8 +172,19 @@ std::vector<QStringList> plainRead(const QString& Text, QChar D) {
     return records;
 }
 
+// The counts and every record read, in one text to compare.
+QStringList recordsText(const TCSVRecords& Read) {
+    QStringList out{QStringLiteral("%1 records, widest %2, %3").arg(Read.Records).arg(Read.Widest).arg(Read.Complete)};
+    for (const TCSVRow& row : Read.Rows) {
+        QStringList cells;
+        for (const auto& cell : row.Cells) cells << cell.Text;
+        out << QString::number(row.Record) + u':' + cells.join(u'|');
+    }
+    return out;
+}
+
 TEST(CSVReader, ReadsAsAPlainCharacterByCharacterReading) {
-    const char16_t alphabet[] = {u'a', u'b', u' ', u'"', u'"', u',', u';', u'\r', u'\n'};
+    const char16_t alphabet[] = {u'a', u'b', u' ', u'"', u'"', u',', u';', u'\r', u'\n', u'\u00e9'};
     QRandomGenerator random(161);
     for (int t = 0; t < 5000; ++t) {
         QString text;
@@ -190,21 +204,84 @@ TEST(CSVReader, ReadsAsAPlainCharacterByCharacterReading) {
             ASSERT_EQ(cells, plain[r]) << text.toStdString();
         }
         EXPECT_EQ(row, fast.Rows.size()) << text.toStdString();
+        // The same text as Latin-1 bytes reads the same.
+        const QByteArray bytes = text.toLatin1();
+        ASSERT_EQ(recordsText(ReadCSVRecords(QLatin1StringView(bytes), d, false, 0, 0, 1 << 20, 1 << 20)), recordsText(fast))
+            << text.toStdString();
+        ASSERT_EQ(DetectCSVDelimiter(QLatin1StringView(bytes)), DetectCSVDelimiter(text)) << text.toStdString();
         // Weighing the text as it is read, for a grid that holds it, changes no record read.
         const bool skip = t % 3 == 0;
         const qsizetype most = t % 5;
         const TCSVRecords read = ReadCSVRecords(text, d, skip, most, 1, 1 << 20, 1 << 20);
         const TCSVRecords weighed = ReadCSVRecords(text, d, skip, most, 1, 1 << 20, 1 << 20, [](qsizetype, qsizetype) { return true; });
-        ASSERT_EQ(weighed.Records, read.Records) << text.toStdString();
-        ASSERT_EQ(weighed.Widest, read.Widest) << text.toStdString();
-        ASSERT_EQ(weighed.Rows.size(), read.Rows.size()) << text.toStdString();
-        for (size_t r = 0; r < read.Rows.size(); ++r) {
-            ASSERT_EQ(weighed.Rows[r].Record, read.Rows[r].Record) << text.toStdString();
-            ASSERT_EQ(weighed.Rows[r].Cells.size(), read.Rows[r].Cells.size()) << text.toStdString();
-            for (size_t c = 0; c < read.Rows[r].Cells.size(); ++c)
-                ASSERT_EQ(weighed.Rows[r].Cells[c].Text, read.Rows[r].Cells[c].Text) << text.toStdString();
+        ASSERT_EQ(recordsText(weighed), recordsText(read)) << text.toStdString();
+    }
+}
+
+// A file or stream in ASCII is split as read rather than decoded whole first: it loads as the
+// same text behind a UTF-8 byte-order mark, which is decoded whole, with every setting that
+// changes the reading. Bytes beyond ASCII, and a zero byte first, still go through the decoding.
+TEST_F(CSVRoundTrip, AnAsciiFileLoadsAsTheDecodedText) {
+    const char alphabet[] = {'a', 'b', '1', ' ', '"', ',', ';', '\t', '~', '^', '\x0b', '\r', '\n'};
+    QRandomGenerator random(134);
+    const QString plainName = folder.file("plain.csv"), markedName = folder.file("marked.csv");
+    const auto write = [](const QString& name, const QByteArray& bytes) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const struct {
+        const char* what;
+        std::function<void(TExStringGrid&)> set;
+        bool insert;
+        int maxRows;
+    } settings[] = {
+        {"detected delimiter", [](TExStringGrid&) {}, false, 0},
+        {"semicolon, first row skipped, at most 3 rows", [](TExStringGrid& g) { g.Delimiter = u';', g.LoadFirstRow = false; }, false, 3},
+        {"Java CSV inserted", [](TExStringGrid& g) { g.Delimiter = u',', g.JavaCSV = true; }, true, 0},
+    };
+    for (int t = 0; t < 300; ++t) {
+        QByteArray bytes;
+        for (int n = random.bounded(60); n > 0; --n) bytes += alphabet[random.bounded(int(std::size(alphabet)))];
+        write(plainName, bytes);
+        write(markedName, "\xEF\xBB\xBF" + bytes);
+        for (const auto& s : settings) {
+            TTestStringGrid* plain = bareGrid(2, 2);
+            TTestStringGrid* marked = bareGrid(2, 2);
+            for (TTestStringGrid* g : {plain, marked}) {
+                s.set(*g);
+                g->SetCells(0, 0, "kept");
+            }
+            if (s.insert) {
+                plain->InsertFromCSV(plainName, s.maxRows);
+                marked->InsertFromCSV(markedName, s.maxRows);
+            } else {
+                plain->LoadFromCSV(plainName, s.maxRows);
+                marked->LoadFromCSV(markedName, s.maxRows);
+            }
+            ASSERT_EQ(cells(*plain), cells(*marked)) << s.what << ": " << bytes.toStdString();
+            EXPECT_EQ(plain->Delimiter, marked->Delimiter) << s.what;
+            if (!s.insert && !bytes.isEmpty()) {
+                TTestStringGrid* streamed = bareGrid(2, 2);
+                s.set(*streamed);
+                streamed->SetCells(0, 0, "kept");
+                TMemoryStream stream(bytes);
+                streamed->LoadFromCSVStream(stream, s.maxRows);
+                ASSERT_EQ(cells(*streamed), cells(*marked)) << s.what << ", streamed: " << bytes.toStdString();
+                delete streamed;
+            }
+            delete plain;
+            delete marked;
         }
     }
+    // Bytes the decoding reads otherwise or refuses.
+    TTestStringGrid* g = bareGrid(1, 1);
+    write(plainName, "caf\xE9,x\r\n");
+    g->LoadFromCSV(plainName);
+    EXPECT_EQ(g->Cells(0, 0), QString::fromUtf8("caf\xC3\xA9"));
+    write(plainName, QByteArray("\0a,b\r\n", 6));
+    EXPECT_THROW(g->LoadFromCSV(plainName), Exception);
+    EXPECT_EQ(g->Cells(0, 0), QString::fromUtf8("caf\xC3\xA9"));
 }
 
 // With OemConvert the file holds the OEM code page's bytes, and reads back from them.

@@ -263,6 +263,9 @@ public:
     // SaveCell, and nothing for a cell covered by a merged range.
     QString exportCell(int ACol, int ARow);
     void loadCSVText(const QString& Text, bool Insert, int MaxRows);
+    // The same of a text given as QString or, for a file in ASCII, as its bytes (QLatin1StringView).
+    template <class Text>
+    void loadCSV(const Text& Chars, bool Insert, int MaxRows);
     // The aligned listing, after the bytes of the file Before when one is named.
     void writeASCII(const QString& FileName, bool Unicode, const QString& Before);
     void writeHTML(const QString& FileName, bool Show, bool Unicode, bool Append);

@@ -230,21 +230,25 @@ QString plainStableOrder(TExStringGrid& g, int col, int dir, int idCol) {
 TEST_F(GridSortingTest, KeyedSortsOrderAsAPlainStableSortOfTheRows) {
     // Rows with many ties on every column but the first, which only names them and never breaks
     // a tie: columns of few and of many numbers, of texts in several cases, of texts with a
-    // common beginning, and of numbers again, so that ties run on over several columns, read
-    // whole or only where rows tie.
+    // common beginning, of dates (more than a thousand) and of numbers again, so that
+    // ties run on over several columns, read whole or only where rows tie.
     QRandomGenerator random(134);
     const QStringList cased = {"pear", "Pear", "PEAR", "apple", "Apple", "fig", ""};
     for (int round = 0; round < 4; ++round) {
         QStringList rows;
         for (int r = 0; r < 1500; ++r)
-            rows << QStringLiteral("%1|%2|%3|%4|%5|%6")
+            rows << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
                         .arg(r)
                         .arg(random.bounded(4))
                         .arg(cased[random.bounded(cased.size())])
                         .arg(QString::number(random.bounded(3000) / 4.0))
                         .arg(QStringLiteral("group %1").arg(random.bounded(12)))
+                        .arg(QStringLiteral("%1/%2/%3")
+                                 .arg(1 + random.bounded(28))
+                                 .arg(1 + random.bounded(12))
+                                 .arg(2000 + random.bounded(4)))
                         .arg(random.bounded(3));
-        for (int col = 1; col <= 5; ++col)
+        for (int col = 1; col <= 6; ++col)
             for (const bool ignoreCase : {false, true})
                 for (const int dir : {1, -1}) {
                     fill(rows);
@@ -264,6 +268,28 @@ TEST_F(GridSortingTest, KeyedSortsOrderAsAPlainStableSortOfTheRows) {
                     for (int r = 0; r < 1500; ++r) ASSERT_EQ(ids[r], QString::number(r));
                 }
     }
+}
+
+// Numbers of few decimals are ordered by their count of hundredths (or of another power of
+// ten's parts); others, and numbers too large to count so, by their values.
+TEST_F(GridSortingTest, NumbersOfEveryScaleOrderAsAPlainStableSort) {
+    const QStringList columns[] = {
+        {"3", "-2", "3", "0", "-0", "10"},
+        {"0.1", "0.2", "0.30", "0.3", "-0.1", "0.1"},
+        {"12.25", "-3.5", "0.01", "12.25", "1e2", "99.99"},
+        {"0.30000000000000004", "0.3", "1e-7", "1e300", "-1e300", "0.3"},
+        {"4503599627370495", "4503599627370496", "4503599627370497", "4503599627370495", "-1", "0"},
+        {"1.5", "0.3333333333333333", "1.5", "2", "0.5", "-1e-9"},
+    };
+    for (const QStringList& values : columns)
+        for (const int dir : {1, -1}) {
+            QStringList rows;
+            for (int r = 0; r < values.size(); ++r) rows << QStringLiteral("%1|%2").arg(r).arg(values[r]);
+            fill(rows);
+            const QString expected = plainStableOrder(*grid, 1, dir, 0);
+            grid->Sort(1, dir < 0 ? sdDescending : sdAscending);
+            EXPECT_EQ(column(0), expected) << values.join(' ').toStdString() << " direction " << dir;
+        }
 }
 
 TEST_F(GridSortingTest, IndexedSortTakesTheListInOrderWithItsDirections) {

@@ -39,9 +39,9 @@ uint64_t directed(uint64_t Key, int Target) { return Target < 0 ? ~Key : Key; }
 // the order they had. Only rows of equal key are compared, on the columns after.
 void TRowSorter::sortOnKeys(int ACol, const TSortColumn& Column, int Target) {
     // The column was read whole: its keys are by offset.
-    const std::vector<uint64_t> keys = Column.OrderKeys();
-    std::vector<TKeyedRow> rows(static_cast<size_t>(count_));
-    for (int k = 0; k < count_; ++k) rows[static_cast<size_t>(k)] = {directed(keys[static_cast<size_t>(k)], Target), k};
+    std::vector<TKeyedRow> rows = Column.OrderKeys();
+    if (Target < 0)
+        for (TKeyedRow& row : rows) row.Key = directed(row.Key, Target);
     SortByKey(rows);
     if (full_ && ACol <= totalCols_ - 2) breakTies(ACol, rows, Target);
     for (size_t k = 0; k < rows.size(); ++k) {
@@ -69,22 +69,25 @@ void TRowSorter::breakTies(int ACol, std::vector<TKeyedRow>& Rows, int Target) {
         // Only the tied rows' cells are read, at once and in the order the rows stand rather
         // than scattered over the runs; where they compare in one style, their keys order
         // every run at once.
-        std::vector<int> positionOf(static_cast<size_t>(count_), -1);
-        for (size_t p = 0; p < tied.size(); ++p) positionOf[static_cast<size_t>(tied[p])] = static_cast<int>(p);
+        // The tied rows are put in the order they stand by their offsets, in time linear in
+        // them however many rows the range holds.
+        std::vector<TKeyedRow> standing;
+        standing.reserve(tied.size());
+        for (size_t p = 0; p < tied.size(); ++p) standing.push_back({static_cast<uint64_t>(tied[p]), static_cast<int>(p)});
+        SortByKey(standing);
         std::vector<int> offsets, positions;
         offsets.reserve(tied.size());
         positions.reserve(tied.size());
-        for (int o = 0; o < count_; ++o)
-            if (const int p = positionOf[static_cast<size_t>(o)]; p >= 0) {
-                offsets.push_back(o);
-                positions.push_back(p);
-            }
+        for (const TKeyedRow& row : standing) {
+            offsets.push_back(static_cast<int>(row.Key));
+            positions.push_back(row.Id);
+        }
         TSortColumn& next = column(c, false);
         next.ReadAhead(offsets, fetch_);
         if (next.Kind() != TSortColumn::Uniform::None) {
-            const std::vector<uint64_t> read = next.OrderKeys();
+            const std::vector<TKeyedRow> read = next.OrderKeys();
             std::vector<uint64_t> keys(tied.size());
-            for (size_t j = 0; j < positions.size(); ++j) keys[static_cast<size_t>(positions[j])] = read[j];
+            for (size_t j = 0; j < positions.size(); ++j) keys[static_cast<size_t>(positions[j])] = read[j].Key;
             orderRuns(keys, runs, tied, Rows, Target);
             continue;
         }

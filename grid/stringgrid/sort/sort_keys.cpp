@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -46,6 +47,15 @@ bool isNumber(const QString& S) {
         if (i == n && i > fractionFrom) return true;
     } else if (i == n && i > digitsFrom) {
         return true;
+    }
+    // A character that no form of number holds (a letter, a date's or a time's separator)
+    // decides at once, without NumericType's reading of every character.
+    const TFormatSettings& fs = FormatSettings;
+    for (const QChar ch : S) {
+        const char16_t c = ch.unicode();
+        if (c < 0x80 && !(c >= u'0' && c <= u'9') && c != u'-' && c != u'+' && c != u'e' && c != u'E' &&
+            ch != fs.ThousandSeparator && ch != fs.DecimalSeparator)
+            return false;
     }
     return NumericType(S) != 2;
 }
@@ -253,21 +263,21 @@ TSortStyle TSortColumn::uniformStyle(const TSortCellKey& First) const {
     return style_;
 }
 
-bool TSortColumn::keepUniform(TSortStyle Style, TSortCellKey& Key, size_t At) {
+bool TSortColumn::keepUniform(TSortStyle Style, TSortCellKey& Key) {
     switch (Style) {
     case ssNumeric:
-    case ssFinancial: values_[At] = Key.NumberValid ? Key.Number : noNumber; return true;
+    case ssFinancial: values_.push_back(Key.NumberValid ? Key.Number : noNumber); return true;
     case ssDate:
     case ssDateTime:
     case ssShortDateEU:
-    case ssShortDateUS: values_[At] = style_ == ssAutomatic ? dateOf(Key.Text) : Key.Date; return true;
-    case ssTime: values_[At] = style_ == ssAutomatic ? timeOf(Key.Text) : Key.Time; return true;
+    case ssShortDateUS: values_.push_back(style_ == ssAutomatic ? dateOf(Key.Text) : Key.Date); return true;
+    case ssTime: values_.push_back(style_ == ssAutomatic ? timeOf(Key.Text) : Key.Time); return true;
     case ssImages:
-    case ssCheckBox: values_[At] = static_cast<double>(Key.State); return true;
+    case ssCheckBox: values_.push_back(static_cast<double>(Key.State)); return true;
     case ssAlphabetic:
     case ssAlphaCase:
-    case ssHTML: texts_[At] = std::move(Key.Text); return true;
-    case ssAlphaNoCase: texts_[At] = std::move(Key.Folded); return true;
+    case ssHTML: texts_.push_back(std::move(Key.Text)); return true;
+    case ssAlphaNoCase: texts_.push_back(std::move(Key.Folded)); return true;
     default: return false;
     }
 }
@@ -290,13 +300,14 @@ bool TSortColumn::readUniform(const std::vector<int>& Offsets, const TFetch& Fet
             style = uniformStyle(key);
             kind = comparedKind(key.Kind);
             isNumber = key.IsNumber;
-            if (comparesValues(style)) values_.assign(n, 0.0);
-            else texts_.assign(n, QString());
+            // Filled as read: large columns are not written twice.
+            if (comparesValues(style)) values_.reserve(n);
+            else texts_.reserve(n);
         }
         const bool alike = style_ == ssAutomatic ? comparedKind(key.Kind) == kind
                            : style_ == ssAlphaNumeric || style_ == ssAlphaNumericNoCase ? key.IsNumber == isNumber
                                                                                         : true;
-        if (!alike || !keepUniform(style, key, k)) {
+        if (!alike || !keepUniform(style, key)) {
             values_ = {};
             texts_ = {};
             return false;
@@ -306,25 +317,59 @@ bool TSortColumn::readUniform(const std::vector<int>& Offsets, const TFetch& Fet
     return true;
 }
 
-std::vector<uint64_t> TSortColumn::OrderKeys() const {
-    std::vector<uint64_t> keys(uniform_ == Uniform::Values ? values_.size() : texts_.size());
+namespace {
+
+// Values that are all whole numbers of some power of ten's parts (cents, days), far from where
+// doubles stop telling such numbers apart, order as the numbers of parts do, and are equal
+// where those are: keys of few bits, which the radix sort orders in fewer passes than the
+// bits of a double need. False, leaving Keys empty, for any other column.
+bool decimalKeys(const std::vector<double>& Values, std::vector<TKeyedRow>& Keys) {
+    static constexpr double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    // Below 2^52 parts, two numbers of parts one apart never divide to one double.
+    constexpr double most = 4503599627370496.0;
+    for (const double scale : scales) {
+        double low = 0;
+        bool parts = true;
+        for (size_t k = 0; k < Values.size() && parts; ++k) {
+            const double n = std::nearbyint(Values[k] * scale);
+            // Infinity (a text that is no number) fails the first test.
+            parts = std::fabs(n) < most && n / scale == Values[k];
+            low = k == 0 ? n : std::min(low, n);
+        }
+        if (!parts) continue;
+        Keys.reserve(Values.size());
+        for (size_t k = 0; k < Values.size(); ++k)
+            Keys.push_back({static_cast<uint64_t>(std::nearbyint(Values[k] * scale) - low), static_cast<int>(k)});
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<TKeyedRow> TSortColumn::OrderKeys() const {
+    // Made as they are filled: a column of a million cells is written once.
+    std::vector<TKeyedRow> keys;
     if (uniform_ == Uniform::Values) {
-        for (size_t k = 0; k < keys.size(); ++k) keys[k] = OrderKey(values_[k]);
+        if (decimalKeys(values_, keys)) return keys;
+        keys.reserve(values_.size());
+        for (size_t k = 0; k < values_.size(); ++k) keys.push_back({OrderKey(values_[k]), static_cast<int>(k)});
         return keys;
     }
     if (uniform_ != Uniform::Texts) return keys;
     // Columns repeat their texts: each distinct one is compared and ranked once.
     QHash<QStringView, uint32_t> ids;
-    std::vector<uint32_t> idOf(keys.size());
+    keys.reserve(texts_.size());
     std::vector<const QString*> distinctTexts;
-    for (size_t k = 0; k < keys.size(); ++k) {
+    for (size_t k = 0; k < texts_.size(); ++k) {
         const QString& t = texts_[k];
         auto it = ids.find(QStringView(t));
         if (it == ids.end()) {
             it = ids.insert(QStringView(t), static_cast<uint32_t>(distinctTexts.size()));
             distinctTexts.push_back(&t);
         }
-        idOf[k] = *it;
+        // The text's number for now, its rank once the distinct texts are ordered.
+        keys.push_back({*it, static_cast<int>(k)});
     }
     // The first four code units packed (the first one highest, blanks past the end as 0):
     // where two packs differ they order the texts as the texts themselves do.
@@ -344,7 +389,7 @@ std::vector<uint64_t> TSortColumn::OrderKeys() const {
     });
     std::vector<uint64_t> rank(distinct.size());
     for (size_t r = 0; r < distinct.size(); ++r) rank[distinct[r].Id] = r;
-    for (size_t k = 0; k < keys.size(); ++k) keys[k] = rank[idOf[k]];
+    for (TKeyedRow& key : keys) key.Key = rank[key.Key];
     return keys;
 }
 
@@ -442,24 +487,12 @@ void TSortColumn::completeKey(TSortCellKey& Key, int ARow) const {
     if (Key.HasTimeSeparator) Key.Time = timeOf(Key.Text);
 }
 
-namespace {
-// Columns repeat their dates and times: each distinct text is converted once; 0 when it fails.
-template <class Convert>
-double convertedOnce(QHash<QString, double>& Known, const QString& S, Convert&& convert) {
-    if (const auto it = Known.constFind(S); it != Known.cend()) return *it;
-    double value = 0;
-    if (!convert(S, value)) value = 0;
-    Known.insert(S, value);
-    return value;
-}
-}  // namespace
-
 double TSortColumn::dateOf(const QString& S) const {
-    return convertedOnce(dates_, S, [](const QString& T, double& V) { return TextToDateTime(T, V); });
+    return dates_.Get(S, [](const QString& T, double& V) { return TextToDateTime(T, V); });
 }
 
 double TSortColumn::timeOf(const QString& S) const {
-    return convertedOnce(times_, S, [](const QString& T, double& V) { return TryStrToTime(T, V); });
+    return times_.Get(S, [](const QString& T, double& V) { return TryStrToTime(T, V); });
 }
 
 intptr_t TSortColumn::checkState(int ARow) const {

@@ -7,6 +7,8 @@
 
 #include "grid/foundation/grid_types.h"
 #include "grid/stringgrid/model/string_grid_types.h"
+#include "grid/stringgrid/sort/keyed_rows.h"
+#include "grid/stringgrid/sort/text_values.h"
 
 #include <QCollator>
 #include <QHash>
@@ -82,10 +84,10 @@ public:
     // kept side by side so that the sort reads little memory.
     enum class Uniform : uint8_t { None, Values, Texts };
     Uniform Kind() const { return uniform_; }
-    // For such a column, a key per cell read (by offset after Read, by position after
-    // ReadAhead) that orders the cells as their comparison does, equal keys for equal cells:
-    // the values made keys, or the ranks of the texts, each distinct text ranked once.
-    std::vector<uint64_t> OrderKeys() const;
+    // For such a column, a key per cell read, with its offset after Read or its position after
+    // ReadAhead as Id, that orders the cells as their comparison does, equal keys for equal
+    // cells: the values made keys, or the ranks of the texts, each distinct text ranked once.
+    std::vector<TKeyedRow> OrderKeys() const;
     int CompareTexts(int A, int B) const {
         return sign(QString::compare(texts_[static_cast<size_t>(A)], texts_[static_cast<size_t>(B)]));
     }
@@ -98,7 +100,7 @@ private:
     }
     // The style every pair of a column like First's compares in, which readUniform keeps by.
     TSortStyle uniformStyle(const TSortCellKey& First) const;
-    bool keepUniform(TSortStyle Style, TSortCellKey& Key, size_t At);
+    bool keepUniform(TSortStyle Style, TSortCellKey& Key);
     bool readUniform(const std::vector<int>& Offsets, const TFetch& Fetch);
     const TSortCellKey& key(int Offset);
 
@@ -119,7 +121,7 @@ private:
     // What the style needs read of every cell.
     bool needFolded_ = false, needNumber_ = false, needKind_ = false;
     std::optional<QCollator> collator_;
-    mutable QHash<QString, double> dates_, times_;
+    mutable TTextValues dates_, times_;
     std::vector<TSortCellKey> keys_;
     int first_ = 0;
     // With Prepare: the keys made so far (a deque, so a key stays where it is while the next one
