@@ -897,6 +897,15 @@ const struct {
      },
      {},
      true},
+    {"groups closed after grouping",
+     [](TTwin& t) {
+         t.grid->Grouping().Summary = true;
+         t.grid->Group(Mode);
+         t.grid->ContractAll();
+         return QStringList{t.cells()};
+     },
+     {},
+     true},
     {"grouping with merged header and summary rows",
      [](TTwin& t) {
          TGrouping& grouping = t.grid->Grouping();
