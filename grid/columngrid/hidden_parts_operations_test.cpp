@@ -967,6 +967,9 @@ const struct {
          return out << merged() << t.cells();
      },
      {"--mmmm", "------", "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,same,same,same,same|3,n3,Off,l3,Y,x|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"a cell's text written repaints that cell",
+     [](TTwin& t) { return t.repainted([&t] { t.grid->SetCells(t.grid->RealColIndex(Lock), 3, "new"); }); },
+     {"Lock r3"}},
     {"duplicates of a column removed",
      [](TTwin& t) {
          t.grid->RemoveDuplicates(Mode, false);
