@@ -112,7 +112,8 @@ void TExColumnGrid::GetDefaultVisualProperties(int ACol, int ARow, TFont& AFont,
     GD = GradientVertical;
     // Fixed cells and banded columns paint their own background. The column is a stored one; a
     // hidden one is fixed by its own setting or in a fixed row.
-    const bool fixed = IsHiddenColumn(ACol) ? item->Fixed() || ARow < FixedRows() : IsFixed(Private().shown(TRealCol(ACol)).Value, ARow);
+    const bool fixed = IsHiddenColumn(ACol) ? item->Fixed() || ARow < FixedRows()
+                                            : IsFixed(Private().shown(TRealCol(ACol)).Value, ARow);
     if (fixed || (Bands().Active() && item->ShowBands())) {
         ABrush.Color = clNone;
         AColorTo = clNone;

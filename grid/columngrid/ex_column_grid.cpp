@@ -179,12 +179,14 @@ void TExColumnGrid::clampWidth(int Min, int Max, int& AWidth) const {
 
 // Sizing, by the user or automatic, comes with the shown column.
 void TExColumnGrid::UpdateColumnSize(int ACol, int& AWidth) {
-    if (TGridColumnItem* item = itemOf(Private().real(TShownCol(ACol)).Value)) clampWidth(item->MinSize, item->MaxSize, AWidth);
+    if (TGridColumnItem* item = itemOf(Private().real(TShownCol(ACol)).Value))
+        clampWidth(item->MinSize, item->MaxSize, AWidth);
     TExStringGrid::UpdateColumnSize(ACol, AWidth);
 }
 
 void TExColumnGrid::UpdateAutoColumnSize(int ACol, int& AWidth) {
-    if (TGridColumnItem* item = itemOf(Private().real(TShownCol(ACol)).Value)) clampWidth(item->AutoMinSize, item->AutoMaxSize, AWidth);
+    if (TGridColumnItem* item = itemOf(Private().real(TShownCol(ACol)).Value))
+        clampWidth(item->AutoMinSize, item->AutoMaxSize, AWidth);
     TExStringGrid::UpdateAutoColumnSize(ACol, AWidth);
 }
 

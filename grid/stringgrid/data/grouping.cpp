@@ -137,9 +137,11 @@ void TExStringGrid::Group(int Colindex) {
     RemoveCols(col, 1);
 
     if (grouping.MergeHeader)
-        for (int h : headers) mergeRow(*this, h, TShownCol(1), grouping.HeaderColor, grouping.HeaderColorTo, grouping.HeaderTextColor);
+        for (int h : headers)
+            mergeRow(*this, h, TShownCol(1), grouping.HeaderColor, grouping.HeaderColorTo, grouping.HeaderTextColor);
     if (grouping.MergeSummary)
-        for (int s : summaries) mergeRow(*this, s, TShownCol(1), grouping.SummaryColor, grouping.SummaryColorTo, grouping.SummaryTextColor);
+        for (int s : summaries)
+            mergeRow(*this, s, TShownCol(1), grouping.SummaryColor, grouping.SummaryColorTo, grouping.SummaryTextColor);
     if (p->CellNode->ExpandOne && !headers.empty()) ExpandNode(p->real(TShownRow(headers.front())).Value);
     if (Col() >= ColCount() || Row() >= RowCount()) MoveColRow(FixedCols(), FixedRows(), true, false);
     SetRow(FixedRows());

@@ -173,7 +173,8 @@ QString TExStringGrid::SaveToHTMLString(const QString& Dir) {
             if (text.isEmpty()) text = QStringLiteral("&nbsp;");
             const QString width =
                 c.Value < hs.ColWidths.Count() ? QStringLiteral(" WIDTH=%1").arg(hs.ColWidths.GetInteger(c.Value)) : QString();
-            row += cellElement(c, TShownRow(0), range, true, width, p->htmlCellContent(range.BaseCol.Value, 0, text, images));
+            row += cellElement(c, TShownRow(0), range, true, width,
+                               p->htmlCellContent(range.BaseCol.Value, 0, text, images));
         }
         table << row + QStringLiteral("</TR>");
         firstRow = 1;
@@ -195,7 +196,8 @@ QString TExStringGrid::SaveToHTMLString(const QString& Dir) {
             const QString width = !headerRow && c.Value - fc < hs.ColWidths.Count()
                                       ? QStringLiteral(" width=%1").arg(hs.ColWidths.GetInteger(c.Value - fc))
                                       : QString();
-            row += cellElement(c, TShownRow(r), range, fixed, width, p->htmlCellContent(range.BaseCol.Value, r, text, images));
+            row += cellElement(c, TShownRow(r), range, fixed, width,
+                               p->htmlCellContent(range.BaseCol.Value, r, text, images));
         }
         table << row + QStringLiteral("</TR>");
     }
