@@ -112,7 +112,8 @@ void TExColumnGrid::GetDefaultVisualProperties(int ACol, int ARow, TFont& AFont,
     GD = GradientVertical;
     // Fixed cells and banded columns paint their own background. The column is a stored one; a
     // hidden one is fixed by its own setting or in a fixed row.
-    const bool fixed = IsHiddenColumn(ACol) ? item->Fixed() || ARow < FixedRows() : IsFixed(RealToDisplCol(ACol), ARow);
+    const bool fixed = IsHiddenColumn(ACol) ? item->Fixed() || ARow < FixedRows()
+                                            : IsFixed(Private().shown(TRealCol(ACol)).Value, ARow);
     if (fixed || (Bands().Active() && item->ShowBands())) {
         ABrush.Color = clNone;
         AColorTo = clNone;
@@ -203,7 +204,7 @@ void TExColumnGrid::GetCellEditor(int ACol, int ARow, TEditorType& AEditor) {
 }
 
 void TExColumnGrid::IsFixedCell(int ACol, int ARow, bool& IsFixed) {
-    const int real = RealColIndex(ACol);
+    const int real = Private().real(TShownCol(ACol)).Value;
     if (ACol >= FixedCols() && ARow >= FixedRows())
         if (const TGridColumnItem* item = itemOf(real)) IsFixed = item->Fixed();
     TExStringGrid::IsFixedCell(ACol, ARow, IsFixed);
@@ -238,9 +239,8 @@ bool TExColumnGrid::HasComboBox(int ACol, int ARow) {
 
 int TExColumnGrid::GetEditLimit() {
     int limit = MaxEditLength();
-    const int c = Col();
-    if (c >= FixedCols() && itemOf(c))
-        if (const TGridColumnItem* item = itemOf(RealColIndex(c))) limit = item->EditLength;
+    if (Col() >= FixedCols())
+        if (const TGridColumnItem* item = itemOf(Private().real(TShownCol(Col())).Value)) limit = item->EditLength;
     return limit;
 }
 

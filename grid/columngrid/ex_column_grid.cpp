@@ -152,7 +152,7 @@ void TExColumnGrid::ColumnMoved(int FromIndex, int ToIndex) {
     }
     FColumns->NoRecursion = true;
     const int top = TopRow();
-    const int from = RealColIndex(FromIndex), to = RealColIndex(ToIndex);
+    const int from = Private().real(TShownCol(FromIndex)).Value, to = Private().real(TShownCol(ToIndex)).Value;
     TExStringGrid::ColumnMoved(FromIndex, ToIndex);
     BeginUpdate();
     FColumnMoving = true;
@@ -169,7 +169,7 @@ void TExColumnGrid::ColWidthsChanged() {
     TExStringGrid::ColWidthsChanged();
     if (IsLoading() || FDestroying) return;
     for (int c = 0; c < ColCount(); ++c)
-        if (TGridColumnItem* item = itemOf(RealColIndex(c))) item->SetStoredWidth(ColWidths(c));
+        if (TGridColumnItem* item = itemOf(Private().real(TShownCol(c)).Value)) item->SetStoredWidth(ColWidths(c));
 }
 
 void TExColumnGrid::clampWidth(int Min, int Max, int& AWidth) const {
@@ -179,12 +179,14 @@ void TExColumnGrid::clampWidth(int Min, int Max, int& AWidth) const {
 
 // Sizing, by the user or automatic, comes with the shown column.
 void TExColumnGrid::UpdateColumnSize(int ACol, int& AWidth) {
-    if (TGridColumnItem* item = itemOf(RealColIndex(ACol))) clampWidth(item->MinSize, item->MaxSize, AWidth);
+    if (TGridColumnItem* item = itemOf(Private().real(TShownCol(ACol)).Value))
+        clampWidth(item->MinSize, item->MaxSize, AWidth);
     TExStringGrid::UpdateColumnSize(ACol, AWidth);
 }
 
 void TExColumnGrid::UpdateAutoColumnSize(int ACol, int& AWidth) {
-    if (TGridColumnItem* item = itemOf(RealColIndex(ACol))) clampWidth(item->AutoMinSize, item->AutoMaxSize, AWidth);
+    if (TGridColumnItem* item = itemOf(Private().real(TShownCol(ACol)).Value))
+        clampWidth(item->AutoMinSize, item->AutoMaxSize, AWidth);
     TExStringGrid::UpdateAutoColumnSize(ACol, AWidth);
 }
 
@@ -217,7 +219,7 @@ void TExColumnGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
     if (c < 0 || r < 0) return;
     // The menu and the event belong to the stored column the press is on; the menu opens under
     // the shown cell.
-    const int real = RealColIndex(c);
+    const int real = Private().real(TShownCol(c)).Value;
     TGridColumnItem* item = itemOf(real);
     if (!item || !item->ColumnPopup) return;
     const TColumnPopupType type = item->ColumnPopupType;

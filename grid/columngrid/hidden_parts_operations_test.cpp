@@ -26,8 +26,10 @@
 #include "platform/testkit/scripted_screen.h"
 #include "platform/testkit/testkit.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -1178,6 +1180,104 @@ const struct {
          t.log.replaceInStrings(QStringLiteral(" %1 ").arg(n2), " n2 ");
          return out + t.log;
      }},
+    // ---- grouping, merged rows and the files written from the grid
+    {"grouping with coloured header and summary rows, a sub-group, and back",
+     [](TTwin& t) {
+         TGrouping& grouping = t.grid->Grouping();
+         grouping.Summary = true;
+         grouping.HeaderColor = clYellow;
+         grouping.SummaryColor = clAqua;
+         t.grid->Group(Mode);
+         t.grid->GroupSum(t.grid->RealColIndex(Nr));
+         t.grid->GroupCount(t.grid->RealColIndex(Note));
+         QStringList out{t.cells(), t.looks()};
+         t.grid->SubGroup(Lock);
+         out << t.cells() << t.looks();
+         t.grid->UnGroup();
+         return out << t.cells();
+     },
+     {},
+     true},
+    {"groups closed after grouping",
+     [](TTwin& t) {
+         t.grid->Grouping().Summary = true;
+         t.grid->Group(Mode);
+         t.grid->ContractAll();
+         return QStringList{t.cells()};
+     },
+     {},
+     true},
+    {"grouping with merged header and summary rows",
+     [](TTwin& t) {
+         TGrouping& grouping = t.grid->Grouping();
+         grouping.Summary = grouping.MergeHeader = grouping.MergeSummary = true;
+         grouping.HeaderColor = clYellow;
+         grouping.SummaryColor = clAqua;
+         t.grid->Group(Mode);
+         QStringList out{t.cells()};
+         for (int c = Name; c < t.grid->ColCount(); ++c) out << t.painted(c, 1) + " " + t.painted(c, 3);
+         t.grid->SubGroup(Name);
+         for (int c = Name; c < t.grid->ColCount(); ++c) out << t.painted(c, 2);
+         return out << t.cells();
+     },
+     {},
+     true},
+    {"the grid written as HTML, as an aligned listing and as XML, a merged range inside",
+     [](TTwin& t) {
+         const int mode = t.grid->RealColIndex(Mode);
+         t.grid->MergeCells(mode, 2, t.grid->RealColIndex(Flag) - mode + 1, 1);
+         QTemporaryDir dir;
+         const QString ascii = dir.filePath("grid.txt"), xml = dir.filePath("grid.xml");
+         t.grid->SaveToASCII(ascii);
+         t.grid->SaveToXML(xml, "list", "record", nullptr, true);
+         const auto read = [](const QString& Name) {
+             QFile file(Name);
+             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString("missing");
+         };
+         return QStringList{t.grid->SaveToHTMLString(""), read(ascii), read(xml)};
+     }},
+    {"check box of a node row checks the rows of its span",
+     [](TTwin& t) {
+         t.grid->Grouping().AutoCheckGroup = true;
+         const int note = t.grid->RealColIndex(Note);
+         // The span counts the real rows from the first shown row to the third.
+         const int first = t.grid->RealRowIndex(1);
+         t.grid->AddNode(first, t.grid->RealRowIndex(3) - first + 1);
+         for (int r = 1; r <= DataRows; ++r) t.grid->AddCheckBox(note, r, false, false);
+         t.grid->ToggleCheckBox(note, 1);
+         QString states, indents;
+         for (int r = 1; r <= DataRows; ++r) {
+             states += t.grid->IsChecked(note, t.grid->RealRowIndex(r)) ? '1' : '0';
+             indents += QString::number(t.grid->GetRowIndent(r)) + ' ';
+         }
+         return QStringList{states, indents};
+     }},
+    {"equal neighbours in a row merged and split again, and a row trimmed",
+     [](TTwin& t) {
+         for (int c = Mode; c <= Note; ++c) t.grid->SetCells(t.grid->RealColIndex(c), 2, "same");
+         t.grid->SetCells(t.grid->RealColIndex(Note), 3, " x ");
+         const auto merged = [&t] {
+             QString out;
+             for (int c = Nr; c <= Note; ++c) out += t.grid->IsMergedCell(t.grid->RealColIndex(c), 2) ? 'm' : '-';
+             return out;
+         };
+         t.grid->MergeRowCells(2, true);
+         QStringList out{merged()};
+         t.grid->SplitAllCells();
+         t.grid->TrimRow(3);
+         return out << merged() << t.cells();
+     },
+     {"--mmmm", "------", "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,same,same,same,same|3,n3,Off,l3,Y,x|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"a cell's text written repaints that cell",
+     [](TTwin& t) { return t.repainted([&t] { t.grid->SetCells(t.grid->RealColIndex(Lock), 3, "new"); }); },
+     {"Lock r3"}},
+    {"duplicates of a column removed",
+     [](TTwin& t) {
+         t.grid->RemoveDuplicates(Mode, false);
+         return QStringList{t.cells()};
+     },
+     {},
+     true},
 };
 
 // The hidden column and row at every place: alone, and both at once.

@@ -373,6 +373,13 @@ int TBaseGrid::shownCol(int AStoredCol) const {
     return TotalColCount() == ColCount() ? AStoredCol : const_cast<TBaseGrid*>(this)->DisplColIndex(AStoredCol);
 }
 
+void TBaseGrid::InvalidateStoredCell(int ACol, int ARow) {
+    if (TotalColCount() == ColCount()) return InvalidateCell(ACol, ARow);
+    // A hidden column maps to the same display column as the one after it.
+    const int shown = shownCol(ACol);
+    if (shown != shownCol(ACol + 1)) InvalidateCell(shown, ARow);
+}
+
 TPoint TBaseGrid::CellExt(int ACol, int ARow) const {
     if (!rangeBase(ACol, ARow)) return {};
     const TPoint far = farCell(ACol, ARow);

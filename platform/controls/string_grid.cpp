@@ -40,7 +40,7 @@ TObject* TStringGrid::Objects(int ACol, int ARow) const { return d->Store.Object
 void TStringGrid::SetCells(int ACol, int ARow, const QString& Value) {
     if (ACol < 0 || ARow < 0) throw EInvalidGridOperation(indexOutOfRange);
     d->Store.SetText(ACol, ARow, Value);
-    InvalidateCell(ACol, ARow);
+    InvalidateStoredCell(ACol, ARow);
 }
 
 void TStringGrid::SetObjects(int ACol, int ARow, TObject* Value) {

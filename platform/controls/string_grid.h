@@ -267,6 +267,9 @@ public:
     TNotifyEvent OnTopLeftChanged;
 
 protected:
+    // A written cell is repainted; a grid that shows a stored column elsewhere, or not at all,
+    // repaints it where it shows.
+    virtual void InvalidateStoredCell(int ACol, int ARow) { InvalidateCell(ACol, ARow); }
     // Paints one cell in view; the base writes its text when default drawing is on.
     virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState);
     // Asked before the current cell moves; the base asks OnSelectCell.

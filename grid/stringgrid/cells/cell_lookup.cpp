@@ -8,7 +8,7 @@ TCellGraphic* GraphicByRealRow(TExStringGrid& Grid, int ACol, int ARow) {
         const auto* props = dynamic_cast<const TCellProperties*>(Grid.GetGridObjectsEx(ACol, ARow));
         return props ? dynamic_cast<TCellGraphic*>(Grid.GraphicObjectOf(props)) : nullptr;
     }
-    const int d = Grid.DisplRowIndex(ARow);
+    const int d = TExStringGridPrivate::of(Grid).shown(TRealRow(ARow)).Value;
     return d < Grid.RowCount() ? Grid.GetCellGraphic(ACol, d) : nullptr;
 }
 

@@ -165,7 +165,7 @@ bool TExStringGrid::SetCheckBoxState(int ACol, int ARow, bool State) {
     switch (graphic->CellType) {
     case ctCheckBox:
         graphic->CellBoolean = State;
-        if (!IsHiddenRow(ARow)) RepaintRealCell(ACol, DisplRowIndex(ARow));
+        if (!IsHiddenRow(ARow)) RepaintRealCell(ACol, p->shown(TRealRow(ARow)).Value);
         return true;
     case ctDataCheckBox:
     case ctVirtCheckBox:
@@ -185,7 +185,7 @@ bool TExStringGrid::SetCheckBoxState(int ACol, int ARow, TCheckBoxState State) {
     TCellGraphic* graphic = GraphicByRealRow(*this, ACol, ARow);
     if (!graphic || graphic->CellType != ctTriStateCheckBox) return false;
     graphic->CellCheckBoxState = State;
-    if (!IsHiddenRow(ARow)) RepaintRealCell(ACol, DisplRowIndex(ARow));
+    if (!IsHiddenRow(ARow)) RepaintRealCell(ACol, p->shown(TRealRow(ARow)).Value);
     return true;
 }
 
@@ -212,7 +212,7 @@ bool TExStringGrid::SetCellCheckState(int ACol, int ARow, bool Value) {
     }
     case ctRowCheckBox: {
         if (ACol != 0) return false;
-        const int real = RealRowIndex(ARow);
+        const int real = p->real(TShownRow(ARow)).Value;
         if (p->rowSelected(real) != Value) {
             SetRowSelect(real, Value);
             DoCheckBoxChange(ACol, ARow, Value);
@@ -258,7 +258,6 @@ bool TExStringGrid::ToggleCheck(int ACol, int ARow, bool UserAction) {
     const bool group = p->Grouping->AutoCheckGroup;
     const bool nodeRow = group && IsNode(ARow);
     const int parentRow = group && !nodeRow ? GetParentRow(ARow) : -1;
-    const bool contracted = nodeRow && GetNodeState(ARow);
     int span = 0;
     if (group) span = nodeRow ? GetNodeSpan(ARow) : parentRow >= 0 ? GetNodeSpan(parentRow) : 0;
 
@@ -293,19 +292,22 @@ bool TExStringGrid::ToggleCheck(int ACol, int ARow, bool UserAction) {
     RepaintRealCell(ACol, ARow);
     DoCheckBoxChange(ACol, ARow, newState);
 
+    // A node's span counts real rows: its children follow its real row, shown or not.
+    const TRealCol col(ACol);
     if (nodeRow) {
-        for (int i = 1; i < span; ++i)
-            SetCheckBoxState(ACol, contracted ? RealRowIndex(ARow) + i : RealRowIndex(ARow + i), newState);
+        const TRealRow node = p->real(TShownRow(ARow));
+        for (int i = 1; i < span; ++i) p->setCheckBoxState(col, node + i, newState);
     } else if (parentRow >= 0 && span > 1) {
+        const TRealRow parent = p->real(TShownRow(parentRow));
         bool reference = false;
-        GetCheckBoxState(ACol, RealRowIndex(parentRow + 1), reference);
+        p->checkBoxState(col, parent + 1, reference);
         bool mixed = false;
         for (int i = 1; i < span; ++i) {
             bool state = false;
-            GetCheckBoxState(ACol, RealRowIndex(parentRow + i), state);
+            p->checkBoxState(col, parent + i, state);
             mixed = mixed || state != reference;
         }
-        SetCheckBoxState(ACol, RealRowIndex(parentRow), mixed ? cbGrayed : reference ? cbChecked : cbUnchecked);
+        SetCheckBoxState(ACol, parent.Value, mixed ? cbGrayed : reference ? cbChecked : cbUnchecked);
     }
     if (TExGridUndoRedo* undo = UndoRedo()) {
         // By the new state: a data check box keeps its state in the text, not in CellBoolean.
@@ -336,7 +338,7 @@ bool TExStringGrid::IsInCheckBox(int ACol, int ARow, int XPos, int YPos) {
     const int s = p->ControlLook->CheckSize;
     // Compared in the unmirrored layout, where the cell paints it (ShownRect turns both ways),
     // right of the tree lines.
-    TRect r = ShownRect(CellRect(DisplColIndex(ACol), ARow));
+    TRect r = ShownRect(CellRect(p->shown(TRealCol(ACol)).Value, ARow));
     r.Left += p->treeIndent(ACol, ARow);
     XPos = LayoutX(XPos);
     int top = r.Top + 2;

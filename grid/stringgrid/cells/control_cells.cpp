@@ -308,14 +308,14 @@ TBitmap* TExStringGrid::CreateBitButton(int ACol, int ARow, int bw, int bh, cons
 }
 
 void TExStringGrid::SetButtonText(int ACol, int ARow, const QString& Caption) {
-    TCellGraphic* graphic = GetCellGraphic(RealColIndex(ACol), ARow);
+    TCellGraphic* graphic = GetCellGraphic(p->real(TShownCol(ACol)).Value, ARow);
     if (!graphic) return;
     graphic->CellText = Caption;
     RepaintCell(ACol, ARow);
 }
 
 void TExStringGrid::GetButtonText(int ACol, int ARow, QString& Caption) {
-    if (const TCellGraphic* graphic = GetCellGraphic(RealColIndex(ACol), ARow)) Caption = graphic->CellText;
+    if (const TCellGraphic* graphic = GetCellGraphic(p->real(TShownCol(ACol)).Value, ARow)) Caption = graphic->CellText;
 }
 
 bool TExStringGrid::HasButton(int ACol, int ARow) {
@@ -334,7 +334,7 @@ void TExStringGrid::RemoveAllButtons() {
 
 void TExStringGrid::GetCellButtonRect(int ACol, int ARow, TRect& R) {
     R = {};
-    const TCellGraphic* graphic = GetCellGraphic(RealColIndex(ACol), ARow);
+    const TCellGraphic* graphic = GetCellGraphic(p->real(TShownCol(ACol)).Value, ARow);
     if (!graphic) return;
     // Placed in the unmirrored layout as painted, handed out where it shows.
     const TRect C = ShownRect(CellRect(ACol, ARow));

@@ -79,7 +79,7 @@ void TExStringGrid::RandomFill(bool DoFixed, int Rnd) {
 void TExStringGrid::LinearFill(bool DoFixed) { FormatFill(DoFixed, QStringLiteral("%d:%d")); }
 
 void TExStringGrid::SwapCells(TGridCoord FromCell, TGridCoord ToCell) {
-    const int c1 = RealColIndex(FromCell.X), c2 = RealColIndex(ToCell.X);
+    const int c1 = p->real(TShownCol(FromCell.X)).Value, c2 = p->real(TShownCol(ToCell.X)).Value;
     const QString text = Cells(c1, FromCell.Y);
     TObject* object = GetGridObject(c1, FromCell.Y);
     SetCells(c1, FromCell.Y, Cells(c2, ToCell.Y));
@@ -92,7 +92,7 @@ void TExStringGrid::SwapCells(TGridCoord FromCell, TGridCoord ToCell) {
 
 void TExStringGrid::SwapColumns(int ACol1, int ACol2) {
     if (ACol1 == ACol2 || ACol1 < 0 || ACol2 < 0 || ACol1 >= ColCount() || ACol2 >= ColCount()) return;
-    const int c1 = RealColIndex(ACol1), c2 = RealColIndex(ACol2);
+    const int c1 = p->real(TShownCol(ACol1)).Value, c2 = p->real(TShownCol(ACol2)).Value;
     TMergedRangeKeeper merges(*this, true, {c1, c2});
     for (int r = 0; r < RowCount(); ++r) SwapCells({ACol1, r}, {ACol2, r});
     merges.Restore([c1, c2](int c) { return swappedLine(c, c1, c2); });
@@ -127,7 +127,7 @@ void TExStringGrid::SwapRows(int ARow1, int ARow2) {
     const int height = RowHeights(ARow1);
     SetRowHeights(ARow1, RowHeights(ARow2));
     SetRowHeights(ARow2, height);
-    const int r1 = RealRowIndex(ARow1), r2 = RealRowIndex(ARow2);
+    const int r1 = p->real(TShownRow(ARow1)).Value, r2 = p->real(TShownRow(ARow2)).Value;
     swapControlPlaces(*p->FControlList, false, r1, r2);
     CellControlsUpdate(false);
     InvalidateGridRect({0, std::min(ARow1, ARow2), ColCount() - 1, std::max(ARow1, ARow2)});

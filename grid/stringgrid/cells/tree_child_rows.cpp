@@ -6,7 +6,7 @@
 
 void TExStringGrid::InsertNormalRow(int ARow) {
     // The hidden rows below follow the rows that move down.
-    InsertRows(DisplRowIndex(ARow), 1, true);
+    InsertRows(p->shown(TRealRow(ARow)).Value, 1, true);
 }
 
 void TExStringGrid::RemoveNormalRow(int ARow) {
@@ -17,7 +17,7 @@ void TExStringGrid::RemoveNormalRow(int ARow) {
 }
 
 void TExStringGrid::InsertChildRow(int ARow, int InsertAt) {
-    const int d = DisplRowIndex(ARow);
+    const int d = p->shown(TRealRow(ARow)).Value;
     if (d < 0 || d >= RowCount()) return;
     // A node row owns the rows put in below it; any other row belongs to its parent.
     const bool nodeRow = IsNode(d);
@@ -26,7 +26,7 @@ void TExStringGrid::InsertChildRow(int ARow, int InsertAt) {
     if (parent != -1) {
         UpdateNodeSpan(parent, 1);
         UpdateSubNodeCount(parent, 1);
-        ExpandNode(RealRowIndex(parent));
+        ExpandNode(p->real(TShownRow(parent)).Value);
         level = NodeLevelOf(*this, parent);
         // The enclosing nodes grow too; the walk ends where levels and spans disagree.
         for (int a = parent; level > 1 && a >= FixedRows();) {
@@ -34,7 +34,7 @@ void TExStringGrid::InsertChildRow(int ARow, int InsertAt) {
             if (up < 0 || up == a || NodeLevelOf(*this, up) >= level) break;
             UpdateNodeSpan(up, 1);
             UpdateSubNodeCount(up, 1);
-            ExpandNode(RealRowIndex(up));
+            ExpandNode(p->real(TShownRow(up)).Value);
             level = std::min(level, NodeLevelOf(*this, up));
             a = up;
         }
@@ -57,7 +57,7 @@ void TExStringGrid::InsertChildRow(int ARow, int InsertAt) {
 }
 
 void TExStringGrid::RemoveChildRow(int ARow) {
-    const int d = DisplRowIndex(ARow);
+    const int d = p->shown(TRealRow(ARow)).Value;
     if (d < 0 || d >= RowCount() || IsHiddenRow(ARow)) return;
     int parent = GetParentRow(d);
     if (parent == d) parent = -1;
@@ -68,7 +68,7 @@ void TExStringGrid::RemoveChildRow(int ARow) {
             UpdateSubNodeCount(parent, -1);
         }
         for (int a = parent;;) {
-            ExpandNode(RealRowIndex(a));
+            ExpandNode(p->real(TShownRow(a)).Value);
             if (NodeLevelOf(*this, a) <= 1) break;
             const int up = GetParentRow(a);
             if (up < 0 || up == a || NodeLevelOf(*this, up) >= level) break;

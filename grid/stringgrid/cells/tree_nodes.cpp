@@ -20,8 +20,13 @@ int realSpan(TExStringGrid& grid, int ARow, const TCellGraphic& node) {
 }
 }  // namespace
 
+// The shown rows of a node's real span: a row hidden inside takes no shown row.
+TShownRow TExStringGridPrivate::shownEnd(TRealRow ARow, int Span) const {
+    return std::min(shown(ARow + std::max(Span, 0)), TShownRow(q.RowCount()));
+}
+
 void TExStringGrid::AddNode(int ARow, int Span) {
-    const int d = DisplRowIndex(ARow);
+    const int d = p->shown(TRealRow(ARow)).Value;
     TCellGraphic* node = CreateCellGraphic(0, d);
     if (!node) return;
     node->CellType = ctNode;
@@ -32,7 +37,7 @@ void TExStringGrid::AddNode(int ARow, int Span) {
     node->CellHAlign = haBeforeText;
     node->CellVAlign = vaCenter;
     node->CellVar = -1;
-    for (int r = d; r < d + Span && r < RowCount(); ++r) {
+    for (int r = d; r < p->shownEnd(TRealRow(ARow), Span).Value; ++r) {
         TCellProperties* props = GetCellProperties(0, r);
         props->SetNodeLevel(props->NodeLevel() + 1);
     }
@@ -41,15 +46,15 @@ void TExStringGrid::AddNode(int ARow, int Span) {
 }
 
 void TExStringGrid::SetSummaryRow(int ARow) {
-    if (TCellGraphic* graphic = CreateCellGraphic(0, DisplRowIndex(ARow))) graphic->CellType = ctSummary;
+    if (TCellGraphic* graphic = CreateCellGraphic(0, p->shown(TRealRow(ARow)).Value)) graphic->CellType = ctSummary;
 }
 
 void TExStringGrid::RemoveNode(int ARow) {
     TCellGraphic* node = nodeByRealRow(*this, ARow);
     if (!node || IsHiddenRow(ARow)) return;
     p->expandNodeOnly(ARow);
-    const int d = DisplRowIndex(ARow);
-    for (int r = d; r < d + node->CellIndex && r < RowCount(); ++r)
+    const int d = p->shown(TRealRow(ARow)).Value;
+    for (int r = d; r < p->shownEnd(TRealRow(ARow), node->CellIndex).Value; ++r)
         if (HasCellProperties(0, r)) {
             TCellProperties* props = GetCellProperties(0, r);
             props->SetNodeLevel(std::max(props->NodeLevel() - 1, 0));
@@ -60,7 +65,7 @@ void TExStringGrid::RemoveNode(int ARow) {
 
 void TExStringGrid::RemoveAllNodes() {
     for (int r = 0; r < RowCount(); ++r)
-        if (IsNode(r)) RemoveNode(RealRowIndex(r));
+        if (IsNode(r)) RemoveNode(p->real(TShownRow(r)).Value);
     TBaseGrid::Invalidate();
 }
 
@@ -72,8 +77,9 @@ bool TExStringGrid::GetNodeState(int ARow) {
 }
 
 void TExStringGrid::SetNodeState(int ARow, bool Value) {
-    if (Value) ContractNode(RealRowIndex(ARow));
-    else ExpandNode(RealRowIndex(ARow));
+    const int real = p->real(TShownRow(ARow)).Value;
+    if (Value) ContractNode(real);
+    else ExpandNode(real);
 }
 
 int TExStringGrid::GetNodeLevel(int ARow) { return IsNode(ARow) ? NodeLevelOf(*this, ARow) : -1; }
@@ -134,7 +140,7 @@ void TExStringGrid::ExpandNode(int ARow) {
     if (p->CellNode->ExpandOne) {
         // Every other expanded node goes, but not one that holds the row to expand.
         for (int r = FixedRows(); r < RowCount(); ++r) {
-            const int real = RealRowIndex(r);
+            const int real = p->real(TShownRow(r)).Value;
             const TCellGraphic* node = nodeByRealRow(*this, real);
             if (!node || node->CellBoolean || real == ARow) continue;
             if (real < ARow && ARow < real + realSpan(*this, real, *node)) continue;
@@ -191,11 +197,11 @@ void TExStringGrid::ContractAll() {
 int TExStringGrid::GetParentRow(int ARow) {
     if (!HasNodes() || ARow < 0 || ARow >= RowCount()) return -1;
     // The innermost node above whose real rows hold the row; a node row without one is its own.
-    const int real = RealRowIndex(ARow);
+    const int real = p->real(TShownRow(ARow)).Value;
     const bool isNode = nodeByRealRow(*this, real) != nullptr;
     for (int r = isNode ? real - 1 : real; r >= FixedRows(); --r) {
         const TCellGraphic* node = nodeByRealRow(*this, r);
-        if (node && real < r + realSpan(*this, r, *node)) return DisplRowIndex(r);
+        if (node && real < r + realSpan(*this, r, *node)) return p->shown(TRealRow(r)).Value;
     }
     return isNode ? ARow : -1;
 }
@@ -286,7 +292,7 @@ int TExStringGrid::GetExpandHeight(int ACol, int ARow, bool Expanded) {
 
 // ACol is a display column.
 void TExStringGrid::GetExpandButtonRect(int ACol, int ARow, TRect& R) {
-    if (GetCellType(RealColIndex(ACol), ARow) != ctExpand) {
+    if (GetCellType(p->real(TShownCol(ACol)).Value, ARow) != ctExpand) {
         R = TRect{};
         return;
     }

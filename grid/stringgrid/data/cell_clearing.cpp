@@ -33,7 +33,7 @@ void TExStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2) {
     if (!clipToCells(*this, SaveHiddenCells, ACol1, ARow1, ACol2, ARow2)) return;
     for (int r = ARow1; r <= ARow2; ++r)
         for (int c = ACol1; c <= ACol2; ++c) {
-            const int real = SaveHiddenCells ? RealColIndex(c) : c;
+            const int real = SaveHiddenCells ? p->real(TShownCol(c)).Value : c;
             if (!ClearTextOnly && HasCellProperties(real, r)) {
                 // Scratch rows of sorting and the footer share their records with real rows.
                 if (p->FClearObjectsOnly) SetGridObject(real, r, nullptr);
@@ -49,8 +49,8 @@ void TExStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2) {
         FHasCellProps = false;
     // Listeners hear of the stored columns the cleared cells sit in.
     if (SaveHiddenCells) {
-        ACol1 = RealColIndex(ACol1);
-        ACol2 = RealColIndex(ACol2);
+        ACol1 = p->real(TShownCol(ACol1)).Value;
+        ACol2 = p->real(TShownCol(ACol2)).Value;
     }
     if (!FDestroying) CellsChanged(TRect{ACol1, ARow1, ACol2, ARow2});
 }
@@ -59,7 +59,7 @@ void TExStringGrid::TrimRect(int ACol1, int ARow1, int ACol2, int ARow2) {
     if (!clipToCells(*this, SaveHiddenCells, ACol1, ARow1, ACol2, ARow2)) return;
     for (int r = ARow1; r <= ARow2; ++r)
         for (int c = ACol1; c <= ACol2; ++c) {
-            const int real = SaveHiddenCells ? RealColIndex(c) : c;
+            const int real = SaveHiddenCells ? p->real(TShownCol(c)).Value : c;
             const QString text = GetCellEx(real, r);
             if (const QString trimmed = Trim(text); trimmed != text) SetCellEx(real, r, trimmed);
         }
@@ -72,8 +72,9 @@ void TExStringGrid::ColorRect(int ACol1, int ARow1, int ACol2, int ARow2, TColor
 }
 
 void TExStringGrid::TrimColumn(int ACol) { TrimRect(ACol, 0, ACol, RowCount() - 1); }
-void TExStringGrid::TrimRow(int ARow) { TrimRect(0, ARow, ColCount() - 1, ARow); }
-void TExStringGrid::TrimAll() { TrimRect(0, 0, ColCount() - 1, RowCount() - 1); }
+// Every column: the stored ones, or the shown ones with SaveHiddenCells (the range is clipped).
+void TExStringGrid::TrimRow(int ARow) { TrimRect(0, ARow, TotalColCount() - 1, ARow); }
+void TExStringGrid::TrimAll() { TrimRect(0, 0, TotalColCount() - 1, RowCount() - 1); }
 
 void TExStringGrid::ClearRows(int RowIndex, int RCount) {
     clearRealColumns(*this, 0, RowIndex, TotalColCount() - 1, RowIndex + RCount - 1);

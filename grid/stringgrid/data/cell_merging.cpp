@@ -25,12 +25,17 @@ void TExStringGrid::MergeColumnCells(int ColIndex, bool MainMerge) {
         [&](int start, int count) { MergeCells(ColIndex, start, 1, count); });
 }
 
+// The runs go over the shown columns; a merge takes in the hidden columns between its shown ones.
 void TExStringGrid::MergeRowCells(int RowIndex, bool MainMerge) {
     if (RowIndex < 0 || RowIndex >= RowCount()) return;
+    const auto real = [this](int c) { return p->real(TShownCol(c)); };
     mergeRuns(
-        FixedCols(), ColCount() - FixedRightCols(), [&](int c) { return GetCellEx(c, RowIndex); },
-        [&](int a, int b) { return MainMerge || ColSpanIdentical(a, b); },
-        [&](int start, int count) { MergeCells(start, RowIndex, count, 1); });
+        FixedCols(), ColCount() - FixedRightCols(), [&](int c) { return GetCellEx(real(c).Value, RowIndex); },
+        [&](int a, int b) { return MainMerge || ColSpanIdentical(real(a).Value, real(b).Value); },
+        [&](int start, int count) {
+            const TRealCol first = real(start);
+            MergeCells(first.Value, RowIndex, real(start + count - 1) - first + 1, 1);
+        });
 }
 
 void TExStringGrid::SplitAllColumnCells() {
@@ -52,8 +57,10 @@ void TExStringGrid::SplitColumnCells(int ColIndex) {
 }
 
 void TExStringGrid::SplitRowCells(int RowIndex) {
-    // A merge spanning rows only is split too.
-    for (int c = 0; c <= ColCount() - FixedRightCols() - 2; ++c) {
+    // A merge spanning rows only is split too; the columns are stored ones, up to the one shown
+    // before the last normal column.
+    const int last = p->real(TShownCol(ColCount() - FixedRightCols() - 2)).Value;
+    for (int c = 0; c <= last; ++c) {
         if (!IsBaseCell(c, RowIndex) || !IsMergedCell(c, RowIndex)) continue;
         const int span = CellSpan(c, RowIndex).X;
         SplitCells(c, RowIndex);
@@ -61,8 +68,9 @@ void TExStringGrid::SplitRowCells(int RowIndex) {
     }
 }
 
+// Every range a shown cell belongs to, also one whose base column is hidden.
 void TExStringGrid::SplitAllCells() {
     for (int r = 0; r < RowCount(); ++r)
-        for (int c = 0; c < ColCount(); ++c)
-            if (IsBaseCell(c, r) && IsMergedCell(c, r)) SplitCells(c, r);
+        for (TShownCol c(0); c.Value < ColCount(); ++c)
+            if (const int real = p->real(c).Value; IsMergedCell(real, r)) SplitCells(real, r);
 }

@@ -54,7 +54,7 @@ public:
         const bool grouped = grid.GroupColumn() != -1;
         for (int r = from; r <= to; ++r) {
             const bool hidden = allRows && grid.IsHiddenRow(r);
-            const int displ = allRows ? grid.DisplRowIndex(r) : r;
+            const int displ = allRows ? TExStringGridPrivate::of(grid).shown(TRealRow(r)).Value : r;
             if (!hidden && grouped && (grid.IsNode(displ) || grid.IsSummary(displ))) continue;
             if (!hidden && !grid.IsBaseCell(col, displ)) continue;
             grid.ExportNotification(esExportNextRow, r);

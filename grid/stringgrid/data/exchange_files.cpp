@@ -169,4 +169,6 @@ QString TExStringGridPrivate::exportCell(int ACol, int ARow) {
     return q.IsMergedNonBaseCell(ACol, ARow) ? QString() : q.SaveCell(ACol, ARow);
 }
 
-int ImportedColumn(const TExStringGrid& Grid, int Field) { return Grid.SaveHiddenCells ? Field : Grid.RealColIndex(Field); }
+int ImportedColumn(const TExStringGrid& Grid, int Field) {
+    return Grid.SaveHiddenCells ? Field : TExStringGridPrivate::of(Grid).real(TShownCol(Field)).Value;
+}

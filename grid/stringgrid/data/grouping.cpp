@@ -33,29 +33,42 @@ void applyRowLook(TExStringGrid& Grid, int ARow, TColor Color, TColor ColorTo, T
     if (TextColor != clNone) Grid.SetRowFontColor(ARow, TextColor);
 }
 
-// Colours of the row's cells from column From on, where the colour is set at all.
-void applyCellsLook(TExStringGrid& Grid, int ARow, int From, TColor Color, TColor ColorTo, TColor TextColor) {
-    for (int c = From; c < Grid.ColCount(); ++c) {
-        if (Color != clNone) Grid.SetColors(c, ARow, Color);
-        if (ColorTo != clNone) Grid.SetColorsTo(c, ARow, ColorTo);
-        if (TextColor != clNone) Grid.SetFontColors(c, ARow, TextColor);
+// Colours of the row's cells from shown column From on, where the colour is set at all.
+void applyCellsLook(TExStringGrid& Grid, int ARow, TShownCol From, TColor Color, TColor ColorTo, TColor TextColor) {
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    for (TShownCol c = From; c.Value < Grid.ColCount(); ++c) {
+        const int real = p.real(c).Value;
+        if (Color != clNone) Grid.SetColors(real, ARow, Color);
+        if (ColorTo != clNone) Grid.SetColorsTo(real, ARow, ColorTo);
+        if (TextColor != clNone) Grid.SetFontColors(real, ARow, TextColor);
     }
 }
 
-// Columns 1 .. the last become one cell in the given colours.
-void mergeRow(TExStringGrid& Grid, int ARow, TColor Color, TColor ColorTo, TColor TextColor) {
-    if (Grid.ColCount() < 2) return;
-    Grid.MergeCells(1, ARow, Grid.ColCount() - 1, 1);
-    Grid.SetColors(1, ARow, Color);
-    Grid.SetColorsTo(1, ARow, ColorTo);
-    Grid.SetFontColors(1, ARow, TextColor);
+// Shown columns From .. the last become one cell in the given colours; hidden columns between
+// them are inside the range.
+void mergeRow(TExStringGrid& Grid, int ARow, TShownCol From, TColor Color, TColor ColorTo, TColor TextColor) {
+    if (From.Value >= Grid.ColCount()) return;
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    const TRealCol first = p.real(From), last = p.real(TShownCol(Grid.ColCount() - 1));
+    Grid.MergeCells(first.Value, ARow, last - first + 1, 1);
+    Grid.SetColors(first.Value, ARow, Color);
+    Grid.SetColorsTo(first.Value, ARow, ColorTo);
+    Grid.SetFontColors(first.Value, ARow, TextColor);
+}
+
+// A node over a header row and the shown rows of its group after it. Its span counts real rows,
+// so that a row hidden among them is inside the group and the group closes on all its rows.
+void addGroupNode(TExStringGrid& Grid, TShownRow Header, int Count) {
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    const TRealRow first = p.real(Header);
+    Grid.AddNode(first.Value, p.real(Header + Count) - first + 1);
 }
 
 // The runs of equal stored texts of a column among the normal rows.
-std::vector<TGroupRun> groupRuns(TExStringGrid& Grid, int RealCol) {
+std::vector<TGroupRun> groupRuns(TExStringGrid& Grid, TRealCol Col) {
     std::vector<TGroupRun> runs;
     for (int r = Grid.FixedRows(); r < Grid.RowCount() - Grid.FixedFooters(); ++r) {
-        const QString value = Grid.GetGridCell(RealCol, r);
+        const QString value = Grid.GetGridCell(Col.Value, r);
         if (runs.empty() || value != runs.back().Value) runs.push_back({r, 0, value});
         ++runs.back().Count;
     }
@@ -75,7 +88,7 @@ void TExStringGrid::Group(int Colindex) {
     const TGrouping& grouping = *p->Grouping;
     TGridUpdateLock lock(*this);
     TFlagScope busy(p->FIsGrouping, true);
-    const int col = RealColIndex(Colindex);
+    const int col = p->real(TShownCol(Colindex)).Value;
     p->FGroupColumn = Colindex;
     p->FGroupWidth = ColWidths(Colindex);
     p->FGroupCaption = FixedRows() > 0 ? GetGridCell(col, 0) : QString();
@@ -86,10 +99,10 @@ void TExStringGrid::Group(int Colindex) {
         QSort();
     }
     // The value lands in column 1 once the grouping column is gone.
-    const int valueCol = RealColIndex(Colindex == 1 ? 2 : 1);
+    const int valueCol = p->real(TShownCol(Colindex == 1 ? 2 : 1)).Value;
 
     // Every header and summary row goes in at once; each run's rows then take their looks.
-    const std::vector<TGroupRun> runs = groupRuns(*this, col);
+    const std::vector<TGroupRun> runs = groupRuns(*this, TRealCol(col));
     const int perRun = grouping.Summary ? 2 : 1;
     std::vector<int> places;
     places.reserve(runs.size() * static_cast<size_t>(perRun));
@@ -107,12 +120,12 @@ void TExStringGrid::Group(int Colindex) {
         headers.push_back(header);
         if (grouping.Summary) {
             const int summary = header + runs[i].Count + 1;
-            SetSummaryRow(RealRowIndex(summary));
+            SetSummaryRow(p->real(TShownRow(summary)).Value);
             if (!grouping.MergeSummary)
                 applyRowLook(*this, summary, grouping.SummaryColor, grouping.SummaryColorTo, grouping.SummaryTextColor);
             summaries.push_back(summary);
         }
-        AddNode(RealRowIndex(header), runs[i].Count + 1);
+        addGroupNode(*this, TShownRow(header), runs[i].Count);
     }
     // Hidden rows are not grouped; their texts of the column wait for UnGroup.
     p->FGroupHeldTexts.clear();
@@ -124,10 +137,12 @@ void TExStringGrid::Group(int Colindex) {
     RemoveCols(col, 1);
 
     if (grouping.MergeHeader)
-        for (int h : headers) mergeRow(*this, h, grouping.HeaderColor, grouping.HeaderColorTo, grouping.HeaderTextColor);
+        for (int h : headers)
+            mergeRow(*this, h, TShownCol(1), grouping.HeaderColor, grouping.HeaderColorTo, grouping.HeaderTextColor);
     if (grouping.MergeSummary)
-        for (int s : summaries) mergeRow(*this, s, grouping.SummaryColor, grouping.SummaryColorTo, grouping.SummaryTextColor);
-    if (p->CellNode->ExpandOne && !headers.empty()) ExpandNode(RealRowIndex(headers.front()));
+        for (int s : summaries)
+            mergeRow(*this, s, TShownCol(1), grouping.SummaryColor, grouping.SummaryColorTo, grouping.SummaryTextColor);
+    if (p->CellNode->ExpandOne && !headers.empty()) ExpandNode(p->real(TShownRow(headers.front())).Value);
     if (Col() >= ColCount() || Row() >= RowCount()) MoveColRow(FixedCols(), FixedRows(), true, false);
     SetRow(FixedRows());
 }
@@ -144,16 +159,16 @@ void TExStringGrid::UnGroup() {
 
     const int group = p->FGroupColumn;
     // Back at its real place: hidden columns beside it stay where they were.
-    const int col = p->FGroupRealColumn >= 0 ? p->FGroupRealColumn : RealColIndex(group);
+    const int col = p->FGroupRealColumn >= 0 ? p->FGroupRealColumn : p->real(TShownCol(group)).Value;
     InsertCols(col, 1);
-    SetColWidths(DisplColIndex(col), p->FGroupWidth);
+    SetColWidths(p->shown(TRealCol(col)).Value, p->FGroupWidth);
     if (FixedRows() > 0) SetGridCell(col, 0, p->FGroupCaption);
     if (FixedFooters() > 0) SetGridCell(col, RowCount() - 1, p->FGroupFooter);
     for (const auto& [item, text] : p->FGroupHeldTexts)
         for (int i = 0; i < p->FGridItems.Count(); ++i)
             if (p->FGridItems.Items(i) == item && col < item->Items().Count()) p->FGridItems.Items(i)->Items().SetStrings(col, text);
     p->FGroupHeldTexts.clear();
-    const int valueCol = RealColIndex(group == 1 ? 2 : 1);
+    const int valueCol = p->real(TShownCol(group == 1 ? 2 : 1)).Value;
 
     TFlagScope busy(p->FIsGrouping, true);
     // The members take their group's value; the headers and summaries go together at the end.
@@ -168,9 +183,9 @@ void TExStringGrid::UnGroup() {
         }
         // The summary row and the header go with their looks and records; rows still hidden
         // keep their places among the others.
-        const int summary = r + GetNodeSpan(r);
+        const int summary = p->shownEnd(p->real(TShownRow(r)), GetNodeSpan(r)).Value;
         value = GetGridCell(valueCol, r);
-        RemoveNode(RealRowIndex(r));
+        RemoveNode(p->real(TShownRow(r)).Value);
         gone.push_back(r);
         if (summary < end && IsSummary(summary)) gone.push_back(summary);
     }
@@ -186,7 +201,8 @@ void TExStringGrid::SubGroup(int Colindex) {
     if (Colindex < FixedCols() || Colindex + 1 >= ColCount()) return;
     const TGrouping& grouping = *p->Grouping;
     TGridUpdateLock lock(*this);
-    const int col = RealColIndex(Colindex), valueCol = RealColIndex(Colindex + 1);
+    const TShownCol valueShown = TShownCol(Colindex) + 1;
+    const int col = p->real(TShownCol(Colindex)).Value, valueCol = p->real(valueShown).Value;
     // The runs of equal values among the member rows of each group.
     std::vector<TGroupRun> runs;
     for (int r = FixedRows(); r < RowCount() - FixedFooters(); ++r) {
@@ -200,28 +216,23 @@ void TExStringGrid::SubGroup(int Colindex) {
     for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
         const TGroupRun& run = *it;
         for (int r = run.First; r < run.First + run.Count; ++r) SetCellEx(col, r, QString());
-        InsertChildRow(RealRowIndex(run.First), 0);
+        InsertChildRow(p->real(TShownRow(run.First)).Value, 0);
         const int header = run.First;
         SetCellEx(valueCol, header, run.Value);
-        if (grouping.MergeHeader) {
-            MergeCells(Colindex + 1, header, ColCount() - Colindex - 1, 1);
-            SetColors(Colindex + 1, header, grouping.HeaderColor);
-            SetColorsTo(Colindex + 1, header, grouping.HeaderColorTo);
-            SetFontColors(Colindex + 1, header, grouping.HeaderTextColor);
-        } else {
-            // The sub-header's look starts after the column it groups by.
-            applyCellsLook(*this, header, Colindex + 1, grouping.HeaderColor, grouping.HeaderColorTo,
-                           grouping.HeaderTextColor);
-        }
-        AddNode(RealRowIndex(header), run.Count + 1);
+        // The sub-header's look starts after the column it groups by.
+        if (grouping.MergeHeader)
+            mergeRow(*this, header, valueShown, grouping.HeaderColor, grouping.HeaderColorTo, grouping.HeaderTextColor);
+        else
+            applyCellsLook(*this, header, valueShown, grouping.HeaderColor, grouping.HeaderColorTo, grouping.HeaderTextColor);
+        addGroupNode(*this, TShownRow(header), run.Count);
         GetCellGraphic(0, header)->CellVar = Colindex;
     }
     // The last sub-group is closed by a summary row unless a group's summary closes it already.
     const int last = RowCount() - FixedFooters() - 1;
     if (grouping.Summary && !runs.empty() && last >= FixedRows() && !IsSummary(last)) {
         InsertRows(last + 1, 1, true);
-        SetSummaryRow(RealRowIndex(last + 1));
-        applyCellsLook(*this, last + 1, Colindex + 1, grouping.SummaryColor, grouping.SummaryColorTo,
+        SetSummaryRow(p->real(TShownRow(last + 1)).Value);
+        applyCellsLook(*this, last + 1, valueShown, grouping.SummaryColor, grouping.SummaryColorTo,
                        grouping.SummaryTextColor);
     }
     if (FixedRows() < RowCount()) SetRow(FixedRows());
@@ -230,15 +241,16 @@ void TExStringGrid::SubGroup(int Colindex) {
 void TExStringGrid::SubUnGroup(int Colindex) {
     TGridUpdateLock lock(*this);
     ExpandAll();
-    const int col = RealColIndex(Colindex);
+    const int col = p->real(TShownCol(Colindex)).Value, valueCol = p->real(TShownCol(Colindex) + 1).Value;
     QString value;
     for (int r = FixedRows(); r < RowCount() - FixedFooters();) {
         const TCellGraphic* node = IsNode(r) ? GetCellGraphic(0, r) : nullptr;
         if (node && node->CellVar.toInt() == Colindex) {
-            value = GetCellEx(RealColIndex(Colindex + 1), r);
+            value = GetCellEx(valueCol, r);
             // The row goes with its looks and records.
-            RemoveNode(RealRowIndex(r));
-            RemoveChildRow(RealRowIndex(r));
+            const int real = p->real(TShownRow(r)).Value;
+            RemoveNode(real);
+            RemoveChildRow(real);
             continue;
         }
         // Summary rows belong to the outer group and keep their cells.
@@ -257,9 +269,10 @@ void TExStringGrid::GroupCalc(int Colindex, int method) {
             ++r;
             continue;
         }
-        const int span = std::max(GetNodeSpan(r), 1);
-        const int from = r + 1, to = r + span - 1;
-        const int target = p->Grouping->Summary ? r + span : r;
+        // The span counts real rows; the group's shown rows end before the first shown row after it.
+        const int end = std::max(p->shownEnd(p->real(TShownRow(r)), GetNodeSpan(r)).Value, r + 1);
+        const int from = r + 1, to = end - 1;
+        const int target = p->Grouping->Summary ? end : r;
         double value = 0;
         switch (method) {
         case 1: value = ColumnSum(Colindex, from, to); break;
@@ -272,10 +285,10 @@ void TExStringGrid::GroupCalc(int Colindex, int method) {
         default: break;
         }
         if (target < RowCount()) {
-            if (method == 5) SetInts(Colindex, target, span - 1);
+            if (method == 5) SetInts(Colindex, target, to - from + 1);
             else SetFloats(Colindex, target, value);
         }
-        r += span;
+        r = end;
     }
 }
 

@@ -142,12 +142,15 @@ QString TExStringGrid::SaveToHTMLString(const QString& Dir) {
         if (added) styleLines << QStringLiteral(".c%1 {%2}").arg(it->second).arg(text);
         return std::pair{it->second, ww};
     };
-    auto cellElement = [&](int c, int r, bool Fixed, const QString& Width, const QString& Content) {
-        const auto [style, wrap] = styleOf(c, r, Fixed);
+    // A merged range is written once, by its first shown column, over the shown columns it covers.
+    using TShownRange = TExStringGridPrivate::TShownRange;
+    auto cellElement = [&](TShownCol c, TShownRow r, const TShownRange& Range, bool Fixed, const QString& Width,
+                           const QString& Content) {
+        const auto [style, wrap] = styleOf(c.Value, r.Value, Fixed);
         QString td = QStringLiteral("<TD class=\"c%1\"").arg(style);
-        const TPoint span = CellSpan(c, r);
-        if (span.X > 0 || span.Y > 0)
-            td += QStringLiteral(" COLSPAN=\"%1\" ROWSPAN=\"%2\"").arg(span.X + 1).arg(span.Y + 1);
+        const int spanX = Range.Right - Range.Left, spanY = Range.Bottom - Range.Top;
+        if (spanX > 0 || spanY > 0)
+            td += QStringLiteral(" COLSPAN=\"%1\" ROWSPAN=\"%2\"").arg(spanX + 1).arg(spanY + 1);
         if (!wrap) td += QStringLiteral(" nowrap");
         return td + Width + u'>' + Content + QStringLiteral("</td>");
     };
@@ -163,13 +166,15 @@ QString TExStringGrid::SaveToHTMLString(const QString& Dir) {
     int firstRow = fr;
     if (headerRow) {
         QString row = QStringLiteral("<TR>");
-        for (int c = fc; c < ColCount(); ++c) {
-            int bc = c, br = 0;
-            if (!ResolveBaseCell(c, 0, bc, br)) continue;
-            QString text = links(CRToBR(SaveCell(RealColIndex(c), 0)));
+        for (TShownCol c(fc); c.Value < ColCount(); ++c) {
+            const TShownRange range = p->shownRange(c, TShownRow(0));
+            if (!range.startsAt(c, TShownRow(0))) continue;
+            QString text = links(CRToBR(SaveCell(range.BaseCol.Value, 0)));
             if (text.isEmpty()) text = QStringLiteral("&nbsp;");
-            const QString width = c < hs.ColWidths.Count() ? QStringLiteral(" WIDTH=%1").arg(hs.ColWidths.GetInteger(c)) : QString();
-            row += cellElement(c, 0, true, width, p->htmlCellContent(RealColIndex(c), 0, text, images));
+            const QString width =
+                c.Value < hs.ColWidths.Count() ? QStringLiteral(" WIDTH=%1").arg(hs.ColWidths.GetInteger(c.Value)) : QString();
+            row += cellElement(c, TShownRow(0), range, true, width,
+                               p->htmlCellContent(range.BaseCol.Value, 0, text, images));
         }
         table << row + QStringLiteral("</TR>");
         firstRow = 1;
@@ -179,19 +184,20 @@ QString TExStringGrid::SaveToHTMLString(const QString& Dir) {
     for (int r = firstRow; r < RowCount(); ++r) {
         ExportNotification(esExportNextRow, r);
         QString row = QStringLiteral("<TR>");
-        for (int c = fc; c < ColCount(); ++c) {
-            int bc = c, br = r;
-            if (!ResolveBaseCell(c, r, bc, br)) continue;
-            QString text = SaveCell(RealColIndex(c), r);
+        for (TShownCol c(fc); c.Value < ColCount(); ++c) {
+            const TShownRange range = p->shownRange(c, TShownRow(r));
+            if (!range.startsAt(c, TShownRow(r))) continue;
+            QString text = SaveCell(range.BaseCol.Value, r);
             if (hs.ConvertSpecialChars) text = EncodeHTMLEntities(text, true);
             if (hs.NonBreakingText) text = SpacesToNbsp(text);
             text = links(CRToBR(text));
             if (text.trimmed().isEmpty()) text = QStringLiteral("&nbsp;");
-            const bool fixed = IsFixed(c, r);
-            const QString width = !headerRow && c - fc < hs.ColWidths.Count()
-                                      ? QStringLiteral(" width=%1").arg(hs.ColWidths.GetInteger(c - fc))
+            const bool fixed = IsFixed(c.Value, r);
+            const QString width = !headerRow && c.Value - fc < hs.ColWidths.Count()
+                                      ? QStringLiteral(" width=%1").arg(hs.ColWidths.GetInteger(c.Value - fc))
                                       : QString();
-            row += cellElement(c, r, fixed, width, p->htmlCellContent(RealColIndex(c), r, text, images));
+            row += cellElement(c, TShownRow(r), range, fixed, width,
+                               p->htmlCellContent(range.BaseCol.Value, r, text, images));
         }
         table << row + QStringLiteral("</TR>");
     }

@@ -25,7 +25,7 @@ void TExStringGrid::AddColumn() { InsertCols(TotalColCount(), 1); }
 void TExStringGrid::RemoveCheckedRows(int CheckBoxColumn, bool RemoveChecked) {
     std::vector<int> rows;
     for (int r = FixedRows(); r < RowCount(); ++r)
-        if (IsChecked(CheckBoxColumn, RealRowIndex(r)) == RemoveChecked) rows.push_back(r);
+        if (IsChecked(CheckBoxColumn, p->real(TShownRow(r)).Value) == RemoveChecked) rows.push_back(r);
     // Gone as RemoveRows takes rows: with disjunct row selection the current row moves too.
     TRowRemoval how;
     how.DisjunctMovesRow = true;
@@ -33,7 +33,7 @@ void TExStringGrid::RemoveCheckedRows(int CheckBoxColumn, bool RemoveChecked) {
 }
 
 void TExStringGrid::RemoveDuplicates(int ACol, bool DoCase) {
-    const int col = RealColIndex(ACol);
+    const int col = p->real(TShownCol(ACol)).Value;
     const QLocale locale;
     QSet<QString> seen;
     std::vector<int> rows;

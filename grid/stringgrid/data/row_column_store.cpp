@@ -162,7 +162,7 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     const int n = static_cast<int>(Rows.size());
     std::vector<int> reals;
     reals.reserve(Rows.size());
-    for (int r : Rows) reals.push_back(Grid.RealRowIndex(r));
+    for (int r : Rows) reals.push_back(p.real(TShownRow(r)).Value);
 
     if (How.AdjustControls) dropControls(p, false, reals);
     if (How.AdjustHiddenRows)
@@ -242,7 +242,7 @@ void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, boo
     At = std::clamp(At, 0, std::max(limit, 0));
     if (At <= Grid.Row()) p.hideInplaceEdit();
     if (p.FSelHidden || Grid.Row() >= Grid.RowCount() || Grid.Col() >= Grid.ColCount()) Grid.UnHideSelection();
-    const int real = At < Grid.RowCount() ? Grid.RealRowIndex(At) : Grid.TotalRowCount();
+    const int real = At < Grid.RowCount() ? p.real(TShownRow(At)).Value : Grid.TotalRowCount();
 
     insertEntries(*p.FModifiedRows, real, Count);
     insertEntries(*p.FEnabledRows, At, Count);
@@ -279,7 +279,7 @@ void TGridRowColumnStore::InsertRowList(TExStringGrid& Grid, std::vector<int> Pl
         before[k] = std::clamp(Places[k] - k, 0, std::max(limit, 0));
         if (k > 0) before[k] = std::max(before[k], before[k - 1]);
         Places[k] = before[k] + k;
-        realBefore[k] = before[k] < Grid.RowCount() ? Grid.RealRowIndex(before[k]) : Grid.TotalRowCount();
+        realBefore[k] = before[k] < Grid.RowCount() ? p.real(TShownRow(before[k])).Value : Grid.TotalRowCount();
     }
     if (Places.front() <= Grid.Row()) p.hideInplaceEdit();
     if (p.FSelHidden || Grid.Row() >= Grid.RowCount() || Grid.Col() >= Grid.ColCount()) Grid.UnHideSelection();
@@ -388,7 +388,7 @@ void TGridRowColumnStore::RemoveCols(TExStringGrid& Grid, int From, int Count) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     Count = std::min(Count, total - From);
     std::vector<int> reals, displayed;
-    for (int c = From, d = Grid.DisplColIndex(From); c < From + Count; ++c) {
+    for (int c = From, d = p.shown(TRealCol(From)).Value; c < From + Count; ++c) {
         reals.push_back(c);
         // Hidden columns hold no place on screen.
         if (!cols.Hidden[static_cast<size_t>(c)]) displayed.push_back(d++);

@@ -43,9 +43,17 @@ void TExStringGrid::SaveToXML(const QString& FileName, const QString& ListDescr,
         ExportNotification(esExportNextRow, r);
         lines << QStringLiteral("<%1>").arg(RecordDescr);
         for (int b = SaveStartCol(); b <= lastCol; ++b) {
-            int bc = b, br = r;
-            if (!ResolveBaseCell(b, r, bc, br)) continue;
-            QString t = SaveCell(SaveHiddenCells ? b : RealColIndex(b), r);
+            // A merged range is one field, at its first column: stored columns with the hidden
+            // ones written, else shown ones.
+            TRealCol col(b);
+            if (SaveHiddenCells) {
+                if (!IsBaseCell(b, r)) continue;
+            } else {
+                const TExStringGridPrivate::TShownRange range = p->shownRange(TShownCol(b), TShownRow(r));
+                if (!range.startsAt(TShownCol(b), TShownRow(r))) continue;
+                col = range.BaseCol;
+            }
+            QString t = SaveCell(col.Value, r);
             if (t.isEmpty() && !ExportEmptyCells) continue;
             if (t.isEmpty() && QuoteEmptyCells) t = QStringLiteral("\"\"");
             const int field = b - SaveStartCol();

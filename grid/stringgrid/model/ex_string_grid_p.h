@@ -91,6 +91,18 @@ public:
     std::vector<TRealCol> realCols(TShownCol From, TShownCol To) const;
     // The last shown column at or before a stored one: a range ending on a hidden column ends there.
     TShownCol lastShownUpTo(TRealCol ACol) const { return shown(ACol) - (q.IsHiddenColumn(ACol.Value) ? 1 : 0); }
+    // The merged range a shown cell belongs to, as shown (the cell alone outside ranges): its base
+    // cell, which holds the text, and the shown columns and rows it covers. Its first shown column
+    // stands for it, also when the base column is hidden.
+    struct TShownRange {
+        TRealCol BaseCol;
+        TShownRow Top, Bottom;
+        TShownCol Left, Right;
+        bool startsAt(TShownCol ACol, TShownRow ARow) const { return ACol == Left && ARow == Top; }
+    };
+    TShownRange shownRange(TShownCol ACol, TShownRow ARow) const;
+    // The first shown row after the real rows ARow .. ARow + Span - 1, the grid's row count at most.
+    TShownRow shownEnd(TRealRow ARow, int Span) const;
     // A cell is stored by its real column and its shown row.
     QString cellEx(TRealCol ACol, TShownRow ARow) { return q.GetCellEx(ACol.Value, ARow.Value); }
     void setCellEx(TRealCol ACol, TShownRow ARow, const QString& Value) { q.SetCellEx(ACol.Value, ARow.Value, Value); }

@@ -19,7 +19,8 @@ bool setHeldText(const TExStringGrid& grid, int i, int j, const QString& Value) 
 // A write to real column i repaints the cell at i as a display column; the cell itself shows at
 // its display column, which hidden columns to its left move.
 void repaintShownCell(TExStringGrid& grid, int i, int d) {
-    if (grid.DisplColIndex(i) != i) grid.RepaintCell(grid.DisplColIndex(i), d);
+    const TShownCol shown = TExStringGridPrivate::of(grid).shown(TRealCol(i));
+    if (shown.Value != i) grid.RepaintCell(shown.Value, d);
 }
 }  // namespace
 
@@ -35,12 +36,12 @@ QString TExStringGrid::AllCells(int i, int j) {
         GetDisplText(i, j, value);
         return value;
     }
-    return GetCellEx(i, DisplRowIndex(j));
+    return GetCellEx(i, p->shown(TRealRow(j)).Value);
 }
 
 void TExStringGrid::SetAllCells(int i, int j, const QString& Value) {
     if (i < 0 || j < 0 || setHeldText(*this, i, j, Value)) return;
-    const int d = DisplRowIndex(j);
+    const int d = p->shown(TRealRow(j)).Value;
     SetCellEx(i, d, Value);
     repaintShownCell(*this, i, d);
 }
@@ -48,12 +49,12 @@ void TExStringGrid::SetAllCells(int i, int j, const QString& Value) {
 QString TExStringGrid::AllGridCells(int i, int j) const {
     if (i < 0 || j < 0) return {};
     if (TStringList* items = GetHiddenRowItems(j)) return items->Strings(i);
-    return GetGridCell(i, DisplRowIndex(j));
+    return GetGridCell(i, p->shown(TRealRow(j)).Value);
 }
 
 void TExStringGrid::SetAllGridCells(int i, int j, const QString& Value) {
     if (i < 0 || j < 0 || setHeldText(*this, i, j, Value)) return;
-    const int d = DisplRowIndex(j);
+    const int d = p->shown(TRealRow(j)).Value;
     SetGridCell(i, d, Value);
     repaintShownCell(*this, i, d);
 }
@@ -63,7 +64,7 @@ uintptr_t TExStringGrid::AllObjects(int i, int j) const {
         const auto* props = static_cast<const TCellProperties*>(items->Objects(i));
         return props ? props->CellObject() : 0;
     }
-    return GetObjectEx(i, DisplRowIndex(j));
+    return GetObjectEx(i, p->shown(TRealRow(j)).Value);
 }
 
 void TExStringGrid::SetAllObjects(int i, int j, uintptr_t AObject) {
@@ -78,10 +79,10 @@ void TExStringGrid::SetAllObjects(int i, int j, uintptr_t AObject) {
         props->SetCellObject(AObject);
         return;
     }
-    SetObjectEx(i, DisplRowIndex(j), AObject);
+    SetObjectEx(i, p->shown(TRealRow(j)).Value, AObject);
 }
 
 TObject* TExStringGrid::GetGridObjectsEx(int i, int j) const {
     if (TStringList* items = GetHiddenRowItems(j)) return items->Objects(i);
-    return GetGridObject(i, DisplRowIndex(j));
+    return GetGridObject(i, p->shown(TRealRow(j)).Value);
 }

@@ -127,7 +127,7 @@ TControl* TExStringGrid::CellControls(int i, int j) const {
 
 void TExStringGrid::SetCellControls(int i, int j, TControl* AControl) {
     TControlList& list = *p->FControlList;
-    const int r = RealRowIndex(j);
+    const int r = p->real(TShownRow(j)).Value;
     const bool held = CellControls(i, j) != nullptr;
     if (!AControl) {
         if (!held) return;
@@ -142,7 +142,7 @@ void TExStringGrid::SetCellControls(int i, int j, TControl* AControl) {
     GetCellProperties(i, j)->SetControl(AControl);
     AControl->SetParent(this);
     // i is a real column: the cell shows where its display column lies.
-    const TRect rect = CellRect(RealToDisplCol(i), j);
+    const TRect rect = CellRect(p->shown(TRealCol(i)).Value, j);
     AControl->SetBounds(rect.Left - 1, rect.Top - 1, rect.Width() + 1, rect.Height() + 1);
 }
 

@@ -9,7 +9,7 @@
 void TExStringGrid::GetCellColor(int ACol, int ARow, TGridDrawState AState, TBrush& ABrush, TFont& AFont) {
     if (p->ActiveCellShow) {
         // The last fixed column in the current row and the last fixed row in the current column.
-        const int d = DisplColIndex(ACol);
+        const int d = p->shown(TRealCol(ACol)).Value;
         if ((ARow == Row() && d == FixedCols() - 1 && FixedCols() > 0) ||
             (d == Col() && ARow == FixedRows() - 1 && FixedRows() > 0)) {
             AFont.Assign(*p->ActiveCellFont);

@@ -11,14 +11,14 @@ void TExStringGrid::LoadCell(int ACol, int ARow, const QString& Value) {
 
 // ARow is a real row: the keys hand on the row as it stands with hidden rows counted.
 void TExStringGrid::AutoInsertRow(int ARow) {
-    if (!HasNodes()) InsertRows(DisplRowIndex(ARow), 1, true);
+    if (!HasNodes()) InsertRows(p->shown(TRealRow(ARow)).Value, 1, true);
     // A row within a node's rows joins that node.
-    else if (GetParentRow(DisplRowIndex(ARow)) == -1) InsertNormalRow(ARow);
+    else if (GetParentRow(p->shown(TRealRow(ARow)).Value) == -1) InsertNormalRow(ARow);
     else InsertChildRow(ARow, 0);
 }
 
 void TExStringGrid::AutoDeleteRow(int ARow) {
-    const int shown = DisplRowIndex(ARow);
+    const int shown = p->shown(TRealRow(ARow)).Value;
     if (HasNodes()) {
         if (GetParentRow(shown) == -1) RemoveNormalRow(shown);
         else RemoveChildRow(ARow);

@@ -35,6 +35,13 @@ std::vector<TRealCol> TExStringGridPrivate::realCols(TShownCol From, TShownCol T
     return cols;
 }
 
+TExStringGridPrivate::TShownRange TExStringGridPrivate::shownRange(TShownCol ACol, TShownRow ARow) const {
+    const TRealCol col = real(ACol);
+    const TPoint base = q.BaseCell(col.Value, ARow.Value), span = q.CellSpan(col.Value, ARow.Value);
+    return {TRealCol(base.X), TShownRow(base.Y), TShownRow(base.Y + span.Y), shown(TRealCol(base.X)),
+            lastShownUpTo(TRealCol(base.X + span.X))};
+}
+
 bool TExStringGrid::IsIgnoredColumn(int ACol) const { return p->IgnoreColumns->HasValue(ACol); }
 
 int TExStringGrid::AllColWidths(int ACol) const {
