@@ -4,19 +4,14 @@
 // submodule with the parameter values set under it, and the value. Last, a value the Flag
 // cannot take is typed into its editor and Cancel pressed: the window goes without a message.
 #include "common/buttons/lb_button.h"
-#include "common/state/language.h"
-#include "common/state/program_state.h"
+#include "config/network/modules_check_window.h"
 #include "config/network/modules_def_form.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
-#include "platform/controls/application.h"
 #include "platform/controls/inplace_edit.h"
+#include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
-#include "platform/testkit/step_runner.h"
-#include "platform/testkit/x_pointer.h"
-#include "profinet/gsdml/gsdml.h"
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -29,16 +24,12 @@ constexpr int Subslot = 2;
 constexpr int Mode_Row = 2;
 constexpr int Flag_Row = 3;
 
+ModalWalk* walk = nullptr;
 std::unique_ptr<XServerPointer> hand;
-QStringList faults;
 
 TFPROFINET_Modules_Def& window() { return *FPROFINET_Modules_Def; }
 
-void fault(const QString& What) {
-    faults << What;
-    std::fprintf(stderr, "FAILED: %s\n", qPrintable(What));
-    std::fflush(stderr);
-}
+void fault(const QString& What) { walk->fault(What); }
 
 int subslotRow() {
     TExStringGrid& grid = *window().ASG_SlotModule;
@@ -137,35 +128,17 @@ void prepare(TFPROFINET_Modules_Def& w) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Application->Initialize(argc, argv);
-    Reset_Program_State();
-    Load_Default_Texts();
-    auto gsdml = std::make_shared<TGSDML>();
-    if (!gsdml->Decode_GSDML(QStringLiteral(LW_TESTDATA "/"), QStringLiteral("GSDML-V2.4-Test-Network.xml"))) {
-        std::fprintf(stderr, "FAILED: the description did not decode\n");
-        return 1;
-    }
+    ModalWalk frame(argc, argv);
+    walk = &frame;
     TPROFINET_Device device;
-    device.FDeviceName = QStringLiteral("Test Device");
-    device.FDeviceCategoryRef = QStringLiteral("CAT_A");
-    device.SetGSDML(gsdml);
-    device.ReadInfoFromGSDML();
-    Application->CreateForm(FPROFINET_Modules_Def);
-    window().Device = &device;
-    window().Prepare_Temp_Data();
+    if (!openModulesWindow(device, QStringLiteral("GSDML-V2.4-Test-Network.xml"), QStringLiteral("Test Device"),
+                           QStringLiteral("CAT_A")))
+        return 1;
     prepare(window());
     hand = std::make_unique<XServerPointer>();
-    StepRunner steps;
-    plan(steps);
-    robot::startWalk(steps, Walk_Timeout_Ms, [] {
-        for (TExStringGrid* grid : {window().ASG_SlotModule, window().ASG_ModProp})
-            std::fprintf(stderr, "%s: on column %d, row %d, editing %d; its list on \"%s\"\n", qPrintable(grid->Name),
-                         grid->RealCol(), grid->Row(), grid->EditMode(), qPrintable(grid->Combobox()->Text()));
-    });
-    if (window().ShowModal() != mrCancel) fault(QStringLiteral("the window closed otherwise than by Cancel"));
-    Application->MainForm = nullptr;
-    Application->Run();
-    std::printf("%s\n", faults.isEmpty() ? "Escape gave back what the lists found, and Cancel left untold" : "the walk failed");
-    std::fflush(stdout);
-    return faults.isEmpty() ? 0 : 1;
+    plan(frame.script);
+    frame.report = reportModulesGrids;
+    frame.expect(QStringLiteral("the window closed otherwise than by Cancel"),
+                 frame.showModal(window(), Walk_Timeout_Ms) == mrCancel);
+    return frame.finish("Escape gave back what the lists found, and Cancel left untold");
 }

@@ -6,17 +6,13 @@
 // holding a module of two subslots, "dio" picks on the way a module of one subslot, which takes
 // that row away: the letters after it still go to that slot, and the next slot keeps its module.
 #include "common/buttons/lb_button.h"
-#include "common/state/language.h"
-#include "common/state/program_state.h"
+#include "config/network/modules_check_window.h"
 #include "config/network/modules_def_form.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
-#include "platform/controls/application.h"
 #include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
-#include "profinet/gsdml/gsdml.h"
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -125,31 +121,13 @@ void checkKept() {
 int main(int argc, char** argv) {
     ModalWalk frame(argc, argv);
     walk = &frame;
-    Reset_Program_State();
-    Load_Default_Texts();
-    auto gsdml = std::make_shared<TGSDML>();
-    if (!gsdml->Decode_GSDML(QStringLiteral(LW_TESTDATA "/"), QStringLiteral("GSDML-V2.4-Test-Typing.xml"))) {
-        std::fprintf(stderr, "FAILED: the description did not decode\n");
-        return 1;
-    }
     TPROFINET_Device device;
-    device.FDeviceName = QStringLiteral("Typing Device");
-    device.FDeviceCategoryRef = QStringLiteral("CAT_T");
-    device.SetGSDML(gsdml);
-    device.ReadInfoFromGSDML();
-    Application->CreateForm(FPROFINET_Modules_Def);
-    window().Device = &device;
-    window().Prepare_Temp_Data();
+    if (!openModulesWindow(device, QStringLiteral("GSDML-V2.4-Test-Typing.xml"), QStringLiteral("Typing Device"),
+                           QStringLiteral("CAT_T")))
+        return 1;
     hand = std::make_unique<XServerPointer>();
     plan(frame.script);
-    frame.report = [] {
-        for (TExStringGrid* grid : {window().ASG_SlotModule, window().ASG_ModProp}) {
-            TGridCombo& list = *grid->Combobox();
-            std::fprintf(stderr, "%s: on column %d, row %d, editing %d; its list shown %d, with the keyboard %d, on \"%s\"\n",
-                         qPrintable(grid->Name), grid->RealCol(), grid->Row(), grid->EditMode(), list.Visible(),
-                         robot::hasKeyboard(list), qPrintable(list.Text()));
-        }
-    };
+    frame.report = reportModulesGrids;
     frame.expect(QStringLiteral("the window closed without OK"), frame.showModal(window(), Walk_Timeout_Ms) == mrOk);
     checkKept();
     return frame.finish("the typed letters picked the items they begin");

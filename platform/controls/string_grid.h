@@ -282,6 +282,9 @@ protected:
     // The height of a strip docked along the bottom of the client area: the rows end above it,
     // so that the last row can scroll clear of it.
     virtual int DockedBottomHeight() const { return 0; }
+    // The last row the navigation keys reach (End, Page Down, Down); a descendant keeps rows
+    // that stand as footers out of their reach.
+    virtual int LastKeyRow() const { return RowCount() - 1; }
     // After a column width or row height was set, and after the counts changed.
     virtual void ColWidthsChanged() {}
     virtual void RowHeightsChanged() {}

@@ -11,27 +11,30 @@ void TStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
     if (!Key) return;
     const bool ctrl = Shift & ssCtrl;
     const TGridAxis &cols = d->Cols, &rows = d->Rows;
-    const int lastCol = cols.Count - 1, lastRow = rows.Count - 1;
     TGridCoord to = d->Current;
-    // The nearest shown index from i on in direction step; the current one when there is none.
-    auto shown = [](const TGridAxis& axis, int i, int step, int current) {
-        const int found = axis.Shown(i, step, axis.Fixed, axis.Count - 1);
+    // Rows past the last key row (footers) stay out of reach, unless the current cell stands
+    // there already: then no key moves it further down.
+    const int lastCol = cols.Count - 1, lastRow = std::max({LastKeyRow(), rows.Fixed, std::min(to.Y, rows.Count - 1)});
+    // The nearest shown index from i on in direction step, up to last; the current one when
+    // there is none.
+    auto shown = [](const TGridAxis& axis, int i, int step, int current, int last) {
+        const int found = axis.Shown(i, step, axis.Fixed, last);
         return found >= 0 ? found : current;
     };
     // Mirrored, the arrows step the way they point.
     const int leftStep = UseRightToLeftAlignment() ? 1 : -1;
     switch (Key) {
-    case VK_LEFT: to.X = shown(cols, to.X + leftStep, leftStep, to.X); break;
-    case VK_RIGHT: to.X = shown(cols, to.X - leftStep, -leftStep, to.X); break;
-    case VK_UP: to.Y = shown(rows, to.Y - 1, -1, to.Y); break;
-    case VK_DOWN: to.Y = shown(rows, to.Y + 1, 1, to.Y); break;
+    case VK_LEFT: to.X = shown(cols, to.X + leftStep, leftStep, to.X, lastCol); break;
+    case VK_RIGHT: to.X = shown(cols, to.X - leftStep, -leftStep, to.X, lastCol); break;
+    case VK_UP: to.Y = shown(rows, to.Y - 1, -1, to.Y, lastRow); break;
+    case VK_DOWN: to.Y = shown(rows, to.Y + 1, 1, to.Y, lastRow); break;
     case VK_HOME:
-        to.X = shown(cols, cols.Fixed, 1, to.X);
-        if (ctrl) to.Y = shown(rows, rows.Fixed, 1, to.Y);
+        to.X = shown(cols, cols.Fixed, 1, to.X, lastCol);
+        if (ctrl) to.Y = shown(rows, rows.Fixed, 1, to.Y, lastRow);
         break;
     case VK_END:
-        to.X = shown(cols, lastCol, -1, to.X);
-        if (ctrl) to.Y = shown(rows, lastRow, -1, to.Y);
+        to.X = shown(cols, lastCol, -1, to.X, lastCol);
+        if (ctrl) to.Y = shown(rows, lastRow, -1, to.Y, lastRow);
         break;
     case VK_F2:
         SetEditorMode(true);
@@ -47,7 +50,7 @@ void TStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
         const int step = Key == VK_NEXT ? VisibleRowCount() : -VisibleRowCount();
         setTopLeft(cols.First, rows.First + step);
         to.Y = std::clamp(to.Y + step, rows.Fixed, lastRow);
-        to.Y = shown(rows, to.Y, step > 0 ? 1 : -1, to.Y);
+        to.Y = shown(rows, to.Y, step > 0 ? 1 : -1, to.Y, lastRow);
         break;
     }
     default: return;

@@ -70,9 +70,9 @@ void TExStringGrid::AppendRowOnArrowDown() {
     OnAutoAddRow(this, RowCount() - FixedFooters() - 1);
 }
 
-bool TExStringGrid::InLastAppendRow() {
-    return Row() == RowCount() - FixedFooters() - 1 || (p->footerRowShown() && Row() == RowCount() - 2);
-}
+int TExStringGrid::LastKeyRow() const { return RowCount() - std::max(FixedFooters(), p->footerRowShown() ? 1 : 0) - 1; }
+
+bool TExStringGrid::InLastAppendRow() { return Row() == LastKeyRow(); }
 
 void TExStringGrid::WMKeyDown(TMessage& m) {
     uint16_t key = static_cast<uint16_t>(m.WParam);
@@ -375,7 +375,7 @@ bool TExStringGrid::homeEndKey(uint16_t key, TShiftState shift) {
     switch (nav.HomeEndKey) {
     case heFirstLastCell:
         if (key == VK_HOME) FocusCell(FixedCols(), FixedRows());
-        else FocusCell(ColCount() - 1, RowCount() - 1);
+        else FocusCell(ColCount() - 1, std::max(LastKeyRow(), FixedRows()));
         toBase();
         return true;
     case heFirstLastRow:
@@ -383,7 +383,7 @@ bool TExStringGrid::homeEndKey(uint16_t key, TShiftState shift) {
         if (key == VK_HOME) {
             SetRow(FixedRows());
         } else {
-            SetRow(p->footerRowShown() && RowCount() > 2 ? RowCount() - 2 : RowCount() - FixedFooters() - 1);
+            SetRow(LastKeyRow());
             // The footer's strip, whatever its style, covers the bottom of the cells.
             if (p->FloatingFooter->Visible || FixedFooters() > 0) SetTopRow(RowCount() - VisibleRowCount());
         }

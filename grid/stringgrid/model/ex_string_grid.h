@@ -1587,6 +1587,8 @@ protected:
     void AppendRowOnArrowDown();
     // Down here appends a row: the last normal row, or the row above a floating footer.
     bool InLastAppendRow();
+    // The last normal row: the footer rows, the floating footer's included, take no key.
+    int LastKeyRow() const override;
 
 public:
     bool IsHoverFixedCell(int ACol, int ARow) const;
