@@ -165,6 +165,7 @@ void queueTyped(const QString& Keys) {
         TMessageLoop::Instance().QueueCall([ch] {
             if (TWinControl* focused = FocusedControl()) {
                 if (ch == QChar('\t')) keyPress(*focused, VK_TAB);
+                else if (ch == QChar('\r')) keyPress(*focused, VK_RETURN);
                 else typeChar(*focused, ch);
             }
         });
@@ -262,13 +263,13 @@ TEST_F(EditLinkTest, KeysTypedInOneBurstBehindTabGoIntoTheNextCellsEditor) {
     // The next cell's editor opens inside the Tab's own key handling, on the same control.
     show(2, 3);
     link->edit->SetText("one");
-    queueTyped("\ttwo\tsix");
+    queueTyped("\ttwo\tsix\r");
     processPosted();
     EXPECT_EQ(grid->Cells(2, 3), "one");
     EXPECT_EQ(grid->Cells(3, 3), "two");
+    EXPECT_EQ(grid->Cells(4, 3), "six");
     EXPECT_EQ(grid->Col(), 4);
-    ASSERT_TRUE(link->edit->Visible());
-    EXPECT_EQ(link->edit->Text(), "six");
+    EXPECT_FALSE(grid->EditMode());
 }
 
 TEST_F(EditLinkTest, EscapeRestoresTheCellTextFromTheStartOfTheEditAndStays) {
