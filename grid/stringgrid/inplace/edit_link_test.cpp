@@ -1,10 +1,10 @@
 #include "grid/stringgrid/inplace/edit_link.h"
 
 #include "grid/stringgrid/inplace/inplace_test_fixture.h"
+#include "grid/stringgrid/inplace/typed_burst.h"
 #include "platform/controls/application.h"
 #include "platform/controls/custom_combo_box.h"
 #include "platform/controls/mask_edit.h"
-#include "platform/messages/message_loop.h"
 
 namespace {
 
@@ -156,20 +156,6 @@ TEST_F(EditLinkTest, ALinkOutlivesTheGridThatShowedIt) {
     delete form;
     form = nullptr;
     EXPECT_EQ(link->Grid(), nullptr);
-}
-
-// A burst of keys (a fast typist, a scanner) is queued whole before the first is handled; each
-// key reaches whatever has the keyboard when its turn comes.
-void queueTyped(const QString& Keys) {
-    for (QChar ch : Keys) {
-        TMessageLoop::Instance().QueueCall([ch] {
-            if (TWinControl* focused = FocusedControl()) {
-                if (ch == QChar('\t')) keyPress(*focused, VK_TAB);
-                else if (ch == QChar('\r')) keyPress(*focused, VK_RETURN);
-                else typeChar(*focused, ch);
-            }
-        });
-    }
 }
 
 TEST_F(EditLinkTest, KeysTypedInOneBurstReachTheEditorInTheOrderTyped) {
