@@ -96,6 +96,7 @@ void TEditLink::EditKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
     if (EditStyle == esPopup) exitPopupAfterKey();
     p.EditMode = false;
     TExStringGridPrivate::of(grid).selectCell(grid.Col(), grid.Row());
+    if (key == VK_ESCAPE) TellGridEscape(grid);
     if (!p.FLastValidation) {
         // The commit was refused: the edit goes on in the same cell.
         p.FLastValidation = true;

@@ -38,15 +38,16 @@ void LeaveCellEditor(TExStringGrid& Grid, uint16_t& Key, TShiftState Shift, cons
         if (Editor.Cancel) Editor.Cancel();
         // An editor that wrote into the cell as it changed gives the cell its old text back; the
         // Escape is heard as the cancel's character.
-        CancelEditorValue(Grid, !Editor.HearsItsKeys);
+        CancelEditorValue(Grid);
         if (Editor.HearsItsKeys) hearLeavingKey(Grid, Editor, QChar(0x1B));
         Key = 0;
         if (Editor.EscapeClosesAsAnyKey) {
             Grid.DoneInplaceEdit(Key, Shift);
-            return;
+        } else {
+            TExStringGridPrivate::of(Grid).hideInplaceEdit();
+            Grid.SetFocus();
         }
-        TExStringGridPrivate::of(Grid).hideInplaceEdit();
-        Grid.SetFocus();
+        if (!Editor.HearsItsKeys) TellGridEscape(Grid);
         return;
     }
     const bool commits = Editor.Commits && Editor.Commits(Key);

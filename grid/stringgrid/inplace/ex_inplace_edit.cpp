@@ -225,6 +225,7 @@ bool TExInplaceEdit::wmKeyDown(TMessage& m, bool& moved) {
     if (key == VK_ESCAPE) {
         CancelEditorValue(grid);
         TExStringGridPrivate::of(grid).hideInplaceEdit();
+        TellGridEscape(grid);
     }
     if (key == 'A' && ctrl && !(shift & ssAlt)) {
         SelectAll();

@@ -246,4 +246,33 @@ TEST_F(LeavingKeys, ACombosEnterIsHeardBeforeTheKeysTypedBehindIt) {
     }
 }
 
+// An editor left by Escape tells the grid its character before the keys typed behind it in one
+// burst, which open the editor again on the cell.
+TEST_F(LeavingKeys, AnEscapeIsHeardBeforeTheKeysTypedBehindIt) {
+    QStringList order;
+    grid->OnKeyPress = [&](TObject*, QChar& Key) {
+        order << (Key == QChar(0x1B) ? QStringLiteral("Escape") : QString(Key));
+    };
+    TTestLink link(nullptr);
+    grid->EditLink = &link;
+    for (const TEditorType k : {edNormal, edSpinEdit, edEditBtn, edRichEdit, edCustom}) {
+        SCOPED_TRACE(int(k));
+        kind = k;
+        grid->SetCells(2, 3, "7");
+        grid->SetCol(2);
+        grid->SetRow(3);
+        grid->SetFocus();
+        keyPress(*grid, VK_F2);
+        processPosted();
+        ASSERT_TRUE(grid->EditMode());
+        order.clear();
+        queueTyped("\x1b" "5");
+        processPosted();
+        EXPECT_EQ(order, (QStringList{"Escape", "5"}));
+        EXPECT_TRUE(grid->EditMode());
+        TExStringGridPrivate::of(*grid).hideInplaceEdit();
+    }
+    grid->EditLink = nullptr;
+}
+
 }  // namespace

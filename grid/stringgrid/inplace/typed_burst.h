@@ -8,7 +8,7 @@
 #include <QString>
 
 // Queues a burst of keys (a fast typist, a scanner) whole before the first is handled: each
-// reaches whatever has the keyboard when its turn comes. Tab and Enter go as keys, the rest as
+// reaches whatever has the keyboard when its turn comes. Tab, Enter and Escape go as keys, the rest as
 // characters.
 inline void queueTyped(const QString& Keys) {
     for (QChar ch : Keys) {
@@ -17,6 +17,7 @@ inline void queueTyped(const QString& Keys) {
             if (!focused) return;
             if (ch == QChar('\t')) keyPress(*focused, VK_TAB);
             else if (ch == QChar('\r')) keyPress(*focused, VK_RETURN);
+            else if (ch == QChar(0x1B)) keyPress(*focused, VK_ESCAPE);
             else typeChar(*focused, ch);
         });
     }
