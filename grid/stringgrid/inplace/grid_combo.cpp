@@ -116,9 +116,8 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
     TLeavingEditor editor;
     editor.Control = this;
     editor.HearsItsKeys = true;
-    // Its key press hears them as the window system would type them there (and tells
-    // OnReturnKey), at once: keys typed in one burst behind are heard after them.
-    editor.HearKey = [this](QChar Ch) { Perform(WM_CHAR, Ch.unicode(), 0); };
+    // Its key press hears them as the window system posts them there (and tells OnReturnKey).
+    editor.HearKey = [this](QChar Ch) { PostMessage(this, WM_CHAR, Ch.unicode(), 0); };
     editor.Commits = [](uint16_t K) { return K == VK_RETURN || K == VK_UP || K == VK_DOWN; };
     editor.Validate = [this](bool SelectAllOnRefusal) { return validate(SelectAllOnRefusal); };
     editor.HoldAdvance = [&grid] { TExStringGridPrivate::of(grid).FNoAutoAdvance = true; };

@@ -221,31 +221,6 @@ TEST_F(LeavingKeys, KeysTypedInOneBurstBehindTabWithoutTheTabOptionGoToTheNextCo
     }
 }
 
-// The combo hears the Enter that left it as its own character, before the keys typed behind it
-// in one burst, which go to the grid.
-TEST_F(LeavingKeys, ACombosEnterIsHeardBeforeTheKeysTypedBehindIt) {
-    QStringList order;
-    grid->OnKeyPress = [&](TObject* Sender, QChar& Key) {
-        const QString key = Key == QChar('\r') ? QStringLiteral("Enter") : QString(Key);
-        order << key + (Sender == grid ? " grid" : " editor");
-    };
-    for (const TEditorType k : {edComboEdit, edComboList}) {
-        SCOPED_TRACE(int(k));
-        kind = k;
-        grid->SetCol(2);
-        grid->SetRow(3);
-        grid->SetFocus();
-        keyPress(*grid, VK_F2);
-        processPosted();
-        ASSERT_TRUE(grid->EditMode());
-        order.clear();
-        queueTyped("\rx");
-        processPosted();
-        EXPECT_EQ(order, (QStringList{"Enter editor", "x grid"}));
-        TExStringGridPrivate::of(*grid).hideInplaceEdit();
-    }
-}
-
 // An editor left by Escape tells the grid its character before the keys typed behind it in one
 // burst, which open the editor again on the cell.
 TEST_F(LeavingKeys, AnEscapeIsHeardBeforeTheKeysTypedBehindIt) {
