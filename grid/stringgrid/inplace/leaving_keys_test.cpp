@@ -55,14 +55,19 @@ protected:
         };
     }
 
-    // Opens the editor of kind on cell (2, 3) and leaves it with key.
-    void leave(TEditorType Kind, uint16_t Key, QChar Character) {
+    // Opens the editor of kind on cell (2, 3) by F2.
+    void open(TEditorType Kind) {
         kind = Kind;
         grid->SetCol(2);
         grid->SetRow(3);
         grid->SetFocus();
         keyPress(*grid, VK_F2);
         processPosted();
+    }
+
+    // Opens the editor of kind on cell (2, 3) and leaves it with key.
+    void leave(TEditorType Kind, uint16_t Key, QChar Character) {
+        open(Kind);
         editor = grid->EditCtrl() ? grid->EditCtrl() : &focused();
         heard.clear();
         pressed = Key;
@@ -200,13 +205,8 @@ TEST_F(LeavingKeys, KeysTypedInOneBurstBehindTabWithoutTheTabOptionGoToTheNextCo
     const TEditorType kinds[] = {edNormal, edComboEdit, edEditBtn, edDetailDropDown, edGridDropDown};
     for (const TEditorType k : kinds) {
         SCOPED_TRACE(int(k));
-        kind = k;
         grid->SetCells(2, 3, "7");
-        grid->SetCol(2);
-        grid->SetRow(3);
-        grid->SetFocus();
-        keyPress(*grid, VK_F2);
-        processPosted();
+        open(k);
         ASSERT_TRUE(grid->EditMode());
         next->SetText(QString());
         queueTyped("9\t56");
@@ -232,13 +232,8 @@ TEST_F(LeavingKeys, AnEscapeIsHeardBeforeTheKeysTypedBehindIt) {
     grid->EditLink = &link;
     for (const TEditorType k : {edNormal, edSpinEdit, edEditBtn, edRichEdit, edCustom}) {
         SCOPED_TRACE(int(k));
-        kind = k;
         grid->SetCells(2, 3, "7");
-        grid->SetCol(2);
-        grid->SetRow(3);
-        grid->SetFocus();
-        keyPress(*grid, VK_F2);
-        processPosted();
+        open(k);
         ASSERT_TRUE(grid->EditMode());
         order.clear();
         queueTyped("\x1b" "5");
