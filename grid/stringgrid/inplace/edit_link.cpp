@@ -80,7 +80,9 @@ void TEditLink::EditKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
             grid.HideEditControl(grid.Col(), grid.Row());
             const bool backward = GetKeyState(VK_SHIFT) < 0;
             if (grid.TabNavigate(backward) && !grid.IsControlCell(grid.Col(), grid.Row())) {
-                PostMessage(&grid, WM_KEYDOWN, VK_F2, 0);
+                // At once, not posted: keys typed in one burst after the Tab are queued already
+                // and belong to the next cell's editor.
+                grid.Perform(WM_KEYDOWN, VK_F2, 0);
                 Key = 0;
                 return;
             }
@@ -94,6 +96,7 @@ void TEditLink::EditKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
     if (EditStyle == esPopup) exitPopupAfterKey();
     p.EditMode = false;
     TExStringGridPrivate::of(grid).selectCell(grid.Col(), grid.Row());
+    if (key == VK_ESCAPE) TellGridEscape(grid);
     if (!p.FLastValidation) {
         // The commit was refused: the edit goes on in the same cell.
         p.FLastValidation = true;
@@ -264,7 +267,8 @@ void TEditLink::ShowInGrid(TExStringGrid& AGrid, int ACol, int ARow, TColor ACol
     SetFocus(true);
     p.FEditing = true;
     if (!Start.isNull()) {
-        if (TWinControl* control = GetEditControl()) PostMessage(control, WM_CHAR, Start.unicode(), 0);
+        // At once: the keys typed after it are queued already and must follow it.
+        if (TWinControl* control = GetEditControl()) control->Perform(WM_CHAR, Start.unicode(), 0);
     }
 }
 

@@ -63,7 +63,7 @@ public:
 
     // ---- how the grid drives the link
     // Shows the editor over the cell (ACol display, ARow): creates it (and the pop-up form),
-    // places, loads and focuses it. Start, when not null, is posted to the control as WM_CHAR.
+    // places, loads and focuses it. Start, when not null, is typed into the control at once.
     void ShowInGrid(TExStringGrid& AGrid, int ACol, int ARow, TColor AColor, TFont& AFont, QChar Start);
     // Keeps an in-place editor on its cell after the grid scrolled or was resized.
     void PlaceOnCell();

@@ -1,6 +1,7 @@
 #include "grid/stringgrid/inplace/edit_link.h"
 
 #include "grid/stringgrid/inplace/inplace_test_fixture.h"
+#include "grid/stringgrid/inplace/typed_burst.h"
 #include "platform/controls/application.h"
 #include "platform/controls/custom_combo_box.h"
 #include "platform/controls/mask_edit.h"
@@ -157,12 +158,26 @@ TEST_F(EditLinkTest, ALinkOutlivesTheGridThatShowedIt) {
     EXPECT_EQ(link->Grid(), nullptr);
 }
 
-TEST_F(EditLinkTest, StartingCharacterIsPostedToTheEditor) {
-    beginEdit(edCustom, 2, 3);
-    link->ShowInGrid(*grid, 2, 3, clWhite, grid->Font(), QChar('x'));
-    link->edit->SelectAll();
-    processPosted();
-    EXPECT_EQ(link->edit->Text(), "x");
+TEST_F(EditLinkTest, KeysTypedInOneBurstReachTheEditorInTheOrderTyped) {
+    grid->OnGetEditorType = [](TObject*, int, int, TEditorType& AEditor) { AEditor = edCustom; };
+    grid->EditLink = link.get();
+    // The first key opens the editor: typed on the cell, or handed to the link as it is shown.
+    for (const bool onCell : {false, true}) {
+        SCOPED_TRACE(onCell ? "typed on the cell" : "handed to the link");
+        grid->FocusCell(2, 3);
+        grid->SetFocus();
+        queueTyped("bcdefgh");
+        if (onCell) {
+            typeChar(*grid, 'a');
+        } else {
+            beginEdit(edCustom, 2, 3);
+            link->ShowInGrid(*grid, 2, 3, clWhite, grid->Font(), QChar('a'));
+        }
+        ASSERT_TRUE(link->edit && link->edit->Focused());
+        processPosted();
+        EXPECT_EQ(link->edit->Text(), "abcdefgh");
+        keyDown(*link->edit, VK_ESCAPE);
+    }
 }
 
 TEST_F(EditLinkTest, WhileSubclassedTheEditorClaimsTabFromTheDialogWithGoTabs) {
@@ -224,8 +239,23 @@ TEST_F(EditLinkTest, TabToNextAtEndCommitsMovesOnAndAsksForTheNextEditor) {
     EXPECT_EQ(key, 0);
     EXPECT_EQ(grid->Cells(2, 3), "tabbed");
     EXPECT_EQ(grid->Col(), 3);
-    processPosted();
+    // At once: keys typed right behind the Tab find the next cell's editor open.
     EXPECT_EQ(f2, 1);
+}
+
+TEST_F(EditLinkTest, KeysTypedInOneBurstBehindTabGoIntoTheNextCellsEditor) {
+    grid->Navigation().TabToNextAtEnd = true;
+    grid->OnGetEditorType = [](TObject*, int, int, TEditorType& AEditor) { AEditor = edCustom; };
+    // The next cell's editor opens inside the Tab's own key handling, on the same control.
+    show(2, 3);
+    link->edit->SetText("one");
+    queueTyped("\ttwo\tsix\r");
+    processPosted();
+    EXPECT_EQ(grid->Cells(2, 3), "one");
+    EXPECT_EQ(grid->Cells(3, 3), "two");
+    EXPECT_EQ(grid->Cells(4, 3), "six");
+    EXPECT_EQ(grid->Col(), 4);
+    EXPECT_FALSE(grid->EditMode());
 }
 
 TEST_F(EditLinkTest, EscapeRestoresTheCellTextFromTheStartOfTheEditAndStays) {

@@ -12,7 +12,6 @@ bool HandTabToGrid(TExStringGrid& Grid, TShiftState Shift) {
         Grid.TabNavigate(Shift & ssShift);
         return true;
     }
-    PostMessage(&Grid, WM_KEYDOWN, VK_TAB, Shift);
     return false;
 }
 
@@ -39,18 +38,20 @@ void LeaveCellEditor(TExStringGrid& Grid, uint16_t& Key, TShiftState Shift, cons
         if (Editor.Cancel) Editor.Cancel();
         // An editor that wrote into the cell as it changed gives the cell its old text back; the
         // Escape is heard as the cancel's character.
-        CancelEditorValue(Grid, !Editor.HearsItsKeys);
+        CancelEditorValue(Grid);
         if (Editor.HearsItsKeys) hearLeavingKey(Grid, Editor, QChar(0x1B));
         Key = 0;
         if (Editor.EscapeClosesAsAnyKey) {
             Grid.DoneInplaceEdit(Key, Shift);
-            return;
+        } else {
+            TExStringGridPrivate::of(Grid).hideInplaceEdit();
+            Grid.SetFocus();
         }
-        TExStringGridPrivate::of(Grid).hideInplaceEdit();
-        Grid.SetFocus();
+        if (!Editor.HearsItsKeys) TellGridEscape(Grid);
         return;
     }
     const bool commits = Editor.Commits && Editor.Commits(Key);
+    bool tabToGrid = false;
     if (commits) {
         if (Editor.BeforeCommit) Editor.BeforeCommit(Key);
         if (!Editor.Validate(true)) {
@@ -65,6 +66,7 @@ void LeaveCellEditor(TExStringGrid& Grid, uint16_t& Key, TShiftState Shift, cons
             return;
         }
         if (HandTabToGrid(Grid, Shift)) return;
+        tabToGrid = true;
     }
     if (Editor.ListShown && Editor.ListShown()) {
         Editor.LeaveList(Key, Shift);
@@ -79,6 +81,9 @@ void LeaveCellEditor(TExStringGrid& Grid, uint16_t& Key, TShiftState Shift, cons
     if (Editor.OwnKeyDown) Editor.OwnKeyDown(Key, Shift);
     // The key-down took the Enter, so no character follows of itself.
     if (enter) hearLeavingKey(Grid, Editor, QChar('\r'));
+    // Once the edit has ended, and at once, not posted: keys typed in one burst behind the Tab
+    // are queued already and go where it moves the focus.
+    if (tabToGrid) Grid.Perform(WM_KEYDOWN, VK_TAB, Shift);
 }
 
 void ClaimEditorKeys(TMessage& m, bool WantsTab) {

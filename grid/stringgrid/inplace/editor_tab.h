@@ -7,8 +7,8 @@
 class TExStringGrid;
 
 // A validated Tab that leaves a cell editor: with goTabs the edit ends and the grid moves on
-// (true: the key is handled); without, the Tab is posted to the grid and the editor's key
-// handling goes on (false).
+// (true: the key is handled); without, the editor's key handling goes on (false) and hands the
+// Tab to the grid once the edit has ended.
 bool HandTabToGrid(TExStringGrid& Grid, TShiftState Shift);
 
 // Tab, Enter, Up and Down: the keys that write most editors' value into the cell as they leave.

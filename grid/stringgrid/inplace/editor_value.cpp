@@ -109,12 +109,15 @@ bool TakeEditorWrote(TExStringGrid& Grid) {
     return wrote;
 }
 
-void CancelEditorValue(TExStringGrid& Grid, bool TellGrid) {
+void CancelEditorValue(TExStringGrid& Grid) {
     Grid.RestoreEditCell();
     state(Grid).Cancelled = true;
-    // The editor took the Escape's key-down; its character follows once the editor has closed,
-    // as the window system posts it, and the grid's OnKeyPress hears it there.
-    if (TellGrid) PostMessage(&Grid, WM_CHAR, 0x1B, 0);
+}
+
+void TellGridEscape(TExStringGrid& Grid) {
+    // The editor took the Escape's key-down; the grid's OnKeyPress hears its character, at once:
+    // keys typed in one burst behind it are queued already and are heard after it.
+    Grid.Perform(WM_CHAR, 0x1B, 0);
 }
 
 void EditorControlChanged(TExStringGrid& Grid, const QString& Value) {

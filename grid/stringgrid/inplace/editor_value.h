@@ -31,10 +31,11 @@ void NoteEditorWrote(TExStringGrid& Grid);
 // Whether the open edit wrote into its cell since it opened; the note is taken away.
 bool TakeEditorWrote(TExStringGrid& Grid);
 // Escape: the cell gets back the text it had when the edit began where the edit wrote into it
-// (a change made by code meanwhile stays), and the edit writes nothing more. The Escape goes on
-// as its character to the grid, once the editor has closed, unless TellGrid is false (an editor
-// that reports its keys itself tells it).
-void CancelEditorValue(TExStringGrid& Grid, bool TellGrid = true);
+// (a change made by code meanwhile stays), and the edit writes nothing more.
+void CancelEditorValue(TExStringGrid& Grid);
+// The Escape that cancelled an editor goes on as its character to the grid once the editor has
+// closed (an editor that reports its keys itself tells it instead).
+void TellGridEscape(TExStringGrid& Grid);
 // The spin or button editor's text changed by the user: the cell follows it while typing, as
 // it follows the text editor.
 void EditorControlChanged(TExStringGrid& Grid, const QString& Value);

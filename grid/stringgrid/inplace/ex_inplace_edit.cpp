@@ -225,6 +225,7 @@ bool TExInplaceEdit::wmKeyDown(TMessage& m, bool& moved) {
     if (key == VK_ESCAPE) {
         CancelEditorValue(grid);
         TExStringGridPrivate::of(grid).hideInplaceEdit();
+        TellGridEscape(grid);
     }
     if (key == 'A' && ctrl && !(shift & ssAlt)) {
         SelectAll();
@@ -248,7 +249,8 @@ bool TExInplaceEdit::wmKeyDown(TMessage& m, bool& moved) {
             m.Result = 1;
             grid.TabNavigate(shift & ssShift);
         } else {
-            PostMessage(&grid, WM_KEYDOWN, VK_TAB, shift);
+            // At once, as HandTabToGrid: keys typed behind the Tab go where it moves the focus.
+            grid.Perform(WM_KEYDOWN, VK_TAB, shift);
         }
         return false;
     }

@@ -57,6 +57,7 @@ void TExRichEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
         Modified = false;
         CancelEditorValue(grid);
         grid.DoneInplaceEdit(Key, Shift);
+        TellGridEscape(grid);
         Key = 0;
         return;
     }

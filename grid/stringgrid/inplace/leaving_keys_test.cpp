@@ -3,6 +3,7 @@
 // once by the grid's key events, by the editor or the grid as the editor's rules name it, and
 // never reaches the window's default or cancel button.
 #include "grid/stringgrid/editing/editing_fixture.h"
+#include "grid/stringgrid/inplace/typed_burst.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/keyboard.h"
 
@@ -54,14 +55,19 @@ protected:
         };
     }
 
-    // Opens the editor of kind on cell (2, 3) and leaves it with key.
-    void leave(TEditorType Kind, uint16_t Key, QChar Character) {
+    // Opens the editor of kind on cell (2, 3) by F2.
+    void open(TEditorType Kind) {
         kind = Kind;
         grid->SetCol(2);
         grid->SetRow(3);
         grid->SetFocus();
         keyPress(*grid, VK_F2);
         processPosted();
+    }
+
+    // Opens the editor of kind on cell (2, 3) and leaves it with key.
+    void leave(TEditorType Kind, uint16_t Key, QChar Character) {
+        open(Kind);
         editor = grid->EditCtrl() ? grid->EditCtrl() : &focused();
         heard.clear();
         pressed = Key;
@@ -183,6 +189,60 @@ TEST_F(LeavingKeys, EscapeOnACellThatAlwaysShowsItsEditorClosesItAsItsRulesSay) 
         TExStringGridPrivate::of(*grid).hideInplaceEdit();
         grid->SetCol(0);
     }
+}
+
+// Tab handed on to the window while the grid takes no Tab itself moves the focus on at once:
+// keys typed in one burst behind it go to the next control, not to an editor they would open
+// again on the cell just left.
+TEST_F(LeavingKeys, KeysTypedInOneBurstBehindTabWithoutTheTabOptionGoToTheNextControl) {
+    grid->SetOptions(grid->Options() & ~goTabs);
+    grid->OnCellValidate = [](TObject*, int, int, QString&, bool&) {};
+    auto* next = new TEdit(form);
+    next->SetParent(form);
+    next->TabStop = true;
+    form->Show();
+    // The editors that hand Tab on without goTabs (the spin and unit editors keep it in the grid).
+    const TEditorType kinds[] = {edNormal, edComboEdit, edEditBtn, edDetailDropDown, edGridDropDown};
+    for (const TEditorType k : kinds) {
+        SCOPED_TRACE(int(k));
+        grid->SetCells(2, 3, "7");
+        open(k);
+        ASSERT_TRUE(grid->EditMode());
+        next->SetText(QString());
+        queueTyped("9\t56");
+        processPosted();
+        EXPECT_FALSE(grid->EditMode());
+        // The digit before the Tab reached the cell (after its text, or over it where the
+        // editor selects it all), the ones behind it did not.
+        const QString cell = grid->Cells(2, 3);
+        EXPECT_TRUE(cell == "79" || cell == "9") << cell.toStdString();
+        EXPECT_TRUE(next->Focused());
+        EXPECT_EQ(next->Text(), "56");
+    }
+}
+
+// An editor left by Escape tells the grid its character before the keys typed behind it in one
+// burst, which open the editor again on the cell.
+TEST_F(LeavingKeys, AnEscapeIsHeardBeforeTheKeysTypedBehindIt) {
+    QStringList order;
+    grid->OnKeyPress = [&](TObject*, QChar& Key) {
+        order << (Key == QChar(0x1B) ? QStringLiteral("Escape") : QString(Key));
+    };
+    TTestLink link(nullptr);
+    grid->EditLink = &link;
+    for (const TEditorType k : {edNormal, edSpinEdit, edEditBtn, edRichEdit, edCustom}) {
+        SCOPED_TRACE(int(k));
+        grid->SetCells(2, 3, "7");
+        open(k);
+        ASSERT_TRUE(grid->EditMode());
+        order.clear();
+        queueTyped("\x1b" "5");
+        processPosted();
+        EXPECT_EQ(order, (QStringList{"Escape", "5"}));
+        EXPECT_TRUE(grid->EditMode());
+        TExStringGridPrivate::of(*grid).hideInplaceEdit();
+    }
+    grid->EditLink = nullptr;
 }
 
 }  // namespace
