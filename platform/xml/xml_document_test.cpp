@@ -202,6 +202,23 @@ TEST(XMLDocument, TextThatIsNotWellFormedIsRefusedWhereItFails) {
     }
 }
 
+// The scan passes over the names in a start tag and leaves a broken tag to the parser: its refusal
+// is the one named, whatever fault stands after the tag, and a fault in a value names the
+// attribute however the tag is laid out.
+TEST(XMLDocument, ABrokenStartTagIsRefusedByTheParserWhateverFollows) {
+    const char* broken[] = {"<a b>", "<a b=1>", "<a b!c=\"1\">", "<a <b=\"1\">", "<a/ b=\"1\">", "<a b=\"1\"c=\"2\">"};
+    for (const char* tag : broken) {
+        TXMLDocument doc(nullptr);
+        const QString alone = messageOf([&] { doc.LoadFromXML(QString::fromUtf8(tag) + "<c/></a>"); });
+        EXPECT_FALSE(alone.isEmpty()) << tag;
+        for (const char* after : {"<c x='<'/></a>", "<c>&x;</a>", "<c/></a>x", "<c/></a><d/>"})
+            EXPECT_EQ(messageOf([&] { doc.LoadFromXML(QString::fromUtf8(tag) + after); }), alone) << tag << after;
+    }
+    TXMLDocument doc(nullptr);
+    EXPECT_EQ(messageOf([&] { doc.LoadFromXML("<a\n\tfirst='1'  long.name-of_an_attr \t= \"x<\"/>"); }),
+              "\"<\" in the value of attribute \"long.name-of_an_attr\" at line 2, column 39");
+}
+
 // The scan takes plain bytes many at a time: a fault is found wherever it falls among them, in
 // text, an attribute value or a comment, after blanks and tabs, which are no fault.
 TEST(XMLDocument, AFaultIsFoundWhereverItStandsInALongText) {

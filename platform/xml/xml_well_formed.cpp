@@ -110,7 +110,7 @@ private:
                 reference();
             } else if (depth_ == 0 && !isBlank(t_[i_])) {
                 return outside();
-            } else if (startsWith("]]>")) {
+            } else if (t_[i_] == ']' && startsWith("]]>")) {
                 fail(i_, QStringLiteral("\"]]>\" in text"));
                 i_ += 3;
             } else {
@@ -151,22 +151,25 @@ private:
 
     // False when the markup at i_ does not end.
     bool markup() {
+        // Most markup is a start or an end tag.
+        const char second = i_ + 1 < n_ ? t_[i_ + 1] : '\0';
+        if (second != '!' && second != '?' && second != '/') return startTag();
+        if (second == '/') {
+            --depth_;
+            i_ = findAny(t_, i_ + 2, n_, '>', '>', '>');
+            if (i_ == n_) return false;
+            ++i_;
+            return true;
+        }
         if (startsWith("<!--")) return comment();
         if (startsWith("<![CDATA[")) {
             if (depth_ == 0) outside();
             return skipPast("]]>");
         }
-        if (startsWith("<?")) return instruction();
-        if (startsWith("<!")) {
-            if (rootSeen_ || doctypeSeen_) fail(i_, QStringLiteral("A document type declaration out of place"));
-            doctypeSeen_ = true;
-            return doctype();
-        }
-        if (startsWith("</")) {
-            --depth_;
-            return skipPast(">");
-        }
-        return startTag();
+        if (second == '?') return instruction();
+        if (rootSeen_ || doctypeSeen_) fail(i_, QStringLiteral("A document type declaration out of place"));
+        doctypeSeen_ = true;
+        return doctype();
     }
 
     // "--" may not stand inside a comment, nor "-" before its end.
@@ -235,32 +238,26 @@ private:
         return false;
     }
 
+    // Only the attribute values hold anything to judge: the names, blanks and "=" between them
+    // are the parser's, which refuses a tag whose structure is broken, so they are passed over
+    // sixteen bytes a step up to the next quote or the tag's end.
     bool startTag() {
         if (depth_ == 0 && rootSeen_) fail(i_, QStringLiteral("A second root element"));
-        for (++i_; i_ < n_ && isNameByte(t_[i_]); ++i_) {
-        }
-        while (i_ < n_) {
-            while (i_ < n_ && isBlank(t_[i_])) ++i_;
+        ++i_;
+        while (true) {
+            i_ = findAny(t_, i_, n_, '"', '\'', '>');
             if (i_ >= n_) return false;
-            if (t_[i_] == '>' || startsWith("/>")) {
-                if (t_[i_] == '>') ++depth_;
-                i_ += t_[i_] == '>' ? 1 : 2;
+            if (t_[i_] == '>') {
+                if (t_[i_ - 1] != '/') ++depth_;
+                ++i_;
                 rootSeen_ = true;
                 return true;
             }
-            const qsizetype name = i_;
-            while (i_ < n_ && isNameByte(t_[i_])) ++i_;
-            const QByteArrayView attribute(t_ + name, i_ - name);
-            while (i_ < n_ && isBlank(t_[i_])) ++i_;
-            if (i_ >= n_ || t_[i_] != '=' || attribute.isEmpty()) return false;
-            ++i_;
-            while (i_ < n_ && isBlank(t_[i_])) ++i_;
-            if (i_ >= n_ || (t_[i_] != '"' && t_[i_] != '\'')) return false;
+            const qsizetype opening = i_;
             const char quote = t_[i_++];
             while (i_ < n_ && t_[i_] != quote && !fault_) {
                 if (t_[i_] == '<')
-                    fail(i_, QStringLiteral("\"<\" in the value of attribute \"%1\"")
-                                 .arg(QString::fromUtf8(attribute.toByteArray())));
+                    fail(i_, QStringLiteral("\"<\" in the value of attribute \"%1\"").arg(attributeBefore(opening)));
                 else if (t_[i_] == '&')
                     reference();
                 else
@@ -269,7 +266,18 @@ private:
             if (i_ >= n_) return false;
             ++i_;
         }
-        return false;
+    }
+
+    // The name of the attribute whose value opens at the quote at Quote: the name bytes before
+    // its "=" and the blanks around that.
+    QString attributeBefore(qsizetype Quote) const {
+        qsizetype end = Quote;
+        while (end > 0 && isBlank(t_[end - 1])) --end;
+        if (end > 0 && t_[end - 1] == '=') --end;
+        while (end > 0 && isBlank(t_[end - 1])) --end;
+        qsizetype begin = end;
+        while (begin > 0 && isNameByte(t_[begin - 1])) --begin;
+        return QString::fromUtf8(t_ + begin, end - begin);
     }
 
     // A character or entity reference at i_; a reference that is none is a fault.
