@@ -161,6 +161,7 @@ TEST(XMLDocument, TextThatIsNotWellFormedIsRefusedWhereItFails) {
         {"<a><p:b/></a>", "Undeclared namespace prefix in \"p:b\" at line 1, column 5"},
         {"<a><b xmlns:p=\"u\"/><p:c/></a>", "Undeclared namespace prefix in \"p:c\" at line 1, column 21"},
         {"<a q:x=\"1\"/>", "Undeclared namespace prefix in \"q:x\" at line 1, column 4"},
+        {"<a v=\"p:q\"><b w=\"1\"/><c u='1' p:d=\"1\"/></a>", "Undeclared namespace prefix in \"p:d\" at line 1, column 31"},
         {"<a><:b/></a>", "Malformed qualified name \":b\" at line 1, column 5"},
         {"<a p:q:r=\"1\" xmlns:p=\"u\"/>", "Malformed qualified name \"p:q:r\" at line 1, column 4"},
         {"<a xmlns:p=\"\"/>", "Prefix bound to no namespace in \"xmlns:p\" at line 1, column 4"},
