@@ -37,14 +37,19 @@ uint64_t hashOf(const char* text, std::size_t n) {
         hash ^= hash >> 29;
     };
     std::size_t i = 0;
+    uint64_t word = 0;
     for (; i + 8 <= n; i += 8) {
-        uint64_t word;
         std::memcpy(&word, text + i, 8);
         mix(word);
     }
-    if (i < n) {
-        uint64_t word = 0;
-        std::memcpy(&word, text + i, n - i);
+    // The rest in one word: the last eight bytes where the text has as many, which spares a
+    // call to copy a length not known in advance.
+    if (i < n && n >= 8) {
+        std::memcpy(&word, text + n - 8, 8);
+        mix(word);
+    } else if (i < n) {
+        word = 0;
+        for (; i < n; ++i) word = word << 8 | static_cast<unsigned char>(text[i]);
         mix(word);
     }
     return hash;
