@@ -55,6 +55,25 @@ uint64_t hashOf(const char* text, std::size_t n) {
     return hash;
 }
 
+// Whether the n bytes at a and b are the same. Short texts, most of those looked up, are
+// compared in two loads each that may overlap, without a call.
+bool sameBytes(const char* a, const char* b, std::size_t n) {
+    const auto same = [&](auto word) {
+        decltype(word) x, y, xe, ye;
+        std::memcpy(&x, a, sizeof word);
+        std::memcpy(&y, b, sizeof word);
+        std::memcpy(&xe, a + n - sizeof word, sizeof word);
+        std::memcpy(&ye, b + n - sizeof word, sizeof word);
+        return x == y && xe == ye;
+    };
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    if (n >= 8) return same(uint64_t{});
+    if (n >= 4) return same(uint32_t{});
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 }  // namespace
 
 TreeArena::~TreeArena() {
@@ -113,7 +132,7 @@ const char* TreeArena::keepText(const char* text, std::size_t n) {
     std::size_t at = hash & (texts_.size() - 1);
     for (; texts_[at].text; at = (at + 1) & (texts_.size() - 1)) {
         const KeptText& kept = texts_[at];
-        if (kept.hash == hash && kept.size == n && std::memcmp(kept.text, text, n) == 0) return kept.text;
+        if (kept.hash == hash && kept.size == n && sameBytes(kept.text, text, n)) return kept.text;
     }
     const std::size_t whole = n + 1;
     if (room_ < whole && !renew(whole)) return nullptr;
