@@ -135,4 +135,6 @@ const bool registered = [] {
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Freed memory stays in the process: a large description otherwise gets fresh pages from the
+// system on one run and warm ones on the next, depending on what ran before it.
+int main(int argc, char** argv) { return bench::runKeepingFreedMemory(argc, argv); }

@@ -37,17 +37,41 @@ uint64_t hashOf(const char* text, std::size_t n) {
         hash ^= hash >> 29;
     };
     std::size_t i = 0;
+    uint64_t word = 0;
     for (; i + 8 <= n; i += 8) {
-        uint64_t word;
         std::memcpy(&word, text + i, 8);
         mix(word);
     }
-    if (i < n) {
-        uint64_t word = 0;
-        std::memcpy(&word, text + i, n - i);
+    // The rest in one word: the last eight bytes where the text has as many, which spares a
+    // call to copy a length not known in advance.
+    if (i < n && n >= 8) {
+        std::memcpy(&word, text + n - 8, 8);
+        mix(word);
+    } else if (i < n) {
+        word = 0;
+        for (; i < n; ++i) word = word << 8 | static_cast<unsigned char>(text[i]);
         mix(word);
     }
     return hash;
+}
+
+// Whether the n bytes at a and b are the same. Short texts, most of those looked up, are
+// compared in two loads each that may overlap, without a call.
+bool sameBytes(const char* a, const char* b, std::size_t n) {
+    const auto same = [&](auto word) {
+        decltype(word) x, y, xe, ye;
+        std::memcpy(&x, a, sizeof word);
+        std::memcpy(&y, b, sizeof word);
+        std::memcpy(&xe, a + n - sizeof word, sizeof word);
+        std::memcpy(&ye, b + n - sizeof word, sizeof word);
+        return x == y && xe == ye;
+    };
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    if (n >= 8) return same(uint64_t{});
+    if (n >= 4) return same(uint32_t{});
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
 }
 
 }  // namespace
@@ -108,7 +132,7 @@ const char* TreeArena::keepText(const char* text, std::size_t n) {
     std::size_t at = hash & (texts_.size() - 1);
     for (; texts_[at].text; at = (at + 1) & (texts_.size() - 1)) {
         const KeptText& kept = texts_[at];
-        if (kept.hash == hash && kept.size == n && std::memcmp(kept.text, text, n) == 0) return kept.text;
+        if (kept.hash == hash && kept.size == n && sameBytes(kept.text, text, n)) return kept.text;
     }
     const std::size_t whole = n + 1;
     if (room_ < whole && !renew(whole)) return nullptr;

@@ -354,7 +354,8 @@ void TXMLDocument::load(QByteArray utf8, const std::function<QByteArray()>& orig
     // A zero byte is never text: the file was damaged (a write cut short, a disk fault). The
     // parser would stop there and blame the tags instead.
     if (const qsizetype zero = utf8.indexOf('\0'); zero >= 0) refuse(QStringLiteral("The file is damaged: a zero byte"), utf8, zero);
-    const TXmlFault textFault = FindTextFault(utf8);
+    TXmlPrefixedTags prefixes;
+    const TXmlFault textFault = FindTextFault(utf8, &prefixes);
     // Parsed in place: the document keeps the buffer, and its nodes point into it.
     impl_->buffer = std::move(utf8);
     const pugi::xml_parse_result result = impl_->doc.load_buffer_inplace(
@@ -363,7 +364,7 @@ void TXMLDocument::load(QByteArray utf8, const std::function<QByteArray()>& orig
     // text as it was.
     if (!result && (!textFault || result.offset <= textFault.Offset)) refuse(fromUtf8(result.description()), original(), result.offset);
     TXmlFault fault = textFault;
-    if (const TXmlFault treeFault = result ? FindTreeFault(impl_->doc, impl_->buffer) : TXmlFault();
+    if (const TXmlFault treeFault = result ? FindTreeFault(impl_->doc, impl_->buffer, &prefixes) : TXmlFault();
         treeFault && (!fault || treeFault.Offset < fault.Offset))
         fault = treeFault;
     if (fault) refuse(fault.Description, original(), fault.Offset);

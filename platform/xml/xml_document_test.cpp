@@ -161,6 +161,7 @@ TEST(XMLDocument, TextThatIsNotWellFormedIsRefusedWhereItFails) {
         {"<a><p:b/></a>", "Undeclared namespace prefix in \"p:b\" at line 1, column 5"},
         {"<a><b xmlns:p=\"u\"/><p:c/></a>", "Undeclared namespace prefix in \"p:c\" at line 1, column 21"},
         {"<a q:x=\"1\"/>", "Undeclared namespace prefix in \"q:x\" at line 1, column 4"},
+        {"<a v=\"p:q\"><b w=\"1\"/><c u='1' p:d=\"1\"/></a>", "Undeclared namespace prefix in \"p:d\" at line 1, column 31"},
         {"<a><:b/></a>", "Malformed qualified name \":b\" at line 1, column 5"},
         {"<a p:q:r=\"1\" xmlns:p=\"u\"/>", "Malformed qualified name \"p:q:r\" at line 1, column 4"},
         {"<a xmlns:p=\"\"/>", "Prefix bound to no namespace in \"xmlns:p\" at line 1, column 4"},
@@ -200,6 +201,23 @@ TEST(XMLDocument, TextThatIsNotWellFormedIsRefusedWhereItFails) {
         EXPECT_NO_THROW(doc.LoadFromXML(c.xml)) << c.xml;
         EXPECT_EQ(doc.DocumentElement().Text(), c.text) << c.xml;
     }
+}
+
+// The scan passes over the names in a start tag and leaves a broken tag to the parser: its refusal
+// is the one named, whatever fault stands after the tag, and a fault in a value names the
+// attribute however the tag is laid out.
+TEST(XMLDocument, ABrokenStartTagIsRefusedByTheParserWhateverFollows) {
+    const char* broken[] = {"<a b>", "<a b=1>", "<a b!c=\"1\">", "<a <b=\"1\">", "<a/ b=\"1\">", "<a b=\"1\"c=\"2\">"};
+    for (const char* tag : broken) {
+        TXMLDocument doc(nullptr);
+        const QString alone = messageOf([&] { doc.LoadFromXML(QString::fromUtf8(tag) + "<c/></a>"); });
+        EXPECT_FALSE(alone.isEmpty()) << tag;
+        for (const char* after : {"<c x='<'/></a>", "<c>&x;</a>", "<c/></a>x", "<c/></a><d/>"})
+            EXPECT_EQ(messageOf([&] { doc.LoadFromXML(QString::fromUtf8(tag) + after); }), alone) << tag << after;
+    }
+    TXMLDocument doc(nullptr);
+    EXPECT_EQ(messageOf([&] { doc.LoadFromXML("<a\n\tfirst='1'  long.name-of_an_attr \t= \"x<\"/>"); }),
+              "\"<\" in the value of attribute \"long.name-of_an_attr\" at line 2, column 39");
 }
 
 // The scan takes plain bytes many at a time: a fault is found wherever it falls among them, in

@@ -15,19 +15,22 @@ namespace {
 // The first position from i on whose byte is a, b or c; n when there is none. Most bytes of a
 // document are plain text, indentation and attribute values with nothing to judge in them:
 // sixteen of them a step.
-qsizetype findAny(const char* t, qsizetype i, qsizetype n, char a, char b, char c) {
+qsizetype findAny(const char* t, qsizetype i, qsizetype n, char a, char b, char c, char d) {
 #if defined(__SSE2__)
-    const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), vc = _mm_set1_epi8(c);
+    const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), vc = _mm_set1_epi8(c), vd = _mm_set1_epi8(d);
     for (; i + 16 <= n; i += 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
-        const __m128i hit =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb)), _mm_cmpeq_epi8(x, vc));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(x, vc), _mm_cmpeq_epi8(x, vd)));
         if (const int mask = _mm_movemask_epi8(hit)) return i + __builtin_ctz(unsigned(mask));
     }
 #endif
     for (; i < n; ++i)
-        if (t[i] == a || t[i] == b || t[i] == c) return i;
+        if (t[i] == a || t[i] == b || t[i] == c || t[i] == d) return i;
     return n;
+}
+qsizetype findAny(const char* t, qsizetype i, qsizetype n, char a, char b, char c) {
+    return findAny(t, i, n, a, b, c, c);
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -88,7 +91,7 @@ qsizetype firstNonCharacter(QByteArrayView t) {
 // One pass over the text, markup by markup.
 class TextScan {
 public:
-    explicit TextScan(QByteArrayView Text) : t_(Text.data()), n_(Text.size()) {}
+    TextScan(QByteArrayView Text, TXmlPrefixedTags* Prefixes) : t_(Text.data()), n_(Text.size()), prefixes_(Prefixes) {}
 
     // The fault nearest the start is the one named.
     TXmlFault run() {
@@ -102,15 +105,24 @@ public:
 
 private:
     TXmlFault scan() {
+        scanFrom();
+        if (prefixes_) prefixes_->ScannedTo = fault_ ? std::min(fault_.Offset, scannedTo_) : scannedTo_;
+        return fault_;
+    }
+
+    void scanFrom() {
         while (i_ < n_ && !fault_) {
-            if (t_[i_] == '<') {
-                if (!markup()) break;  // unterminated: the parser names it
+            if (const qsizetype at = i_; t_[i_] == '<') {
+                if (!markup()) {  // unterminated: the parser names it
+                    scannedTo_ = at;
+                    return;
+                }
             } else if (t_[i_] == '&') {
-                if (depth_ == 0) return outside();
+                if (depth_ == 0) return void(outside());
                 reference();
             } else if (depth_ == 0 && !isBlank(t_[i_])) {
-                return outside();
-            } else if (startsWith("]]>")) {
+                return void(outside());
+            } else if (t_[i_] == ']' && startsWith("]]>")) {
                 fail(i_, QStringLiteral("\"]]>\" in text"));
                 i_ += 3;
             } else {
@@ -119,7 +131,7 @@ private:
                 i_ = depth_ > 0 ? findAny(t_, i_ + 1, n_, '<', '&', ']') : i_ + 1;
             }
         }
-        return fault_;
+        scannedTo_ = n_;
     }
 
     bool startsWith(const char* s) const {
@@ -151,22 +163,25 @@ private:
 
     // False when the markup at i_ does not end.
     bool markup() {
+        // Most markup is a start or an end tag.
+        const char second = i_ + 1 < n_ ? t_[i_ + 1] : '\0';
+        if (second != '!' && second != '?' && second != '/') return startTag();
+        if (second == '/') {
+            --depth_;
+            i_ = findAny(t_, i_ + 2, n_, '>', '>', '>');
+            if (i_ == n_) return false;
+            ++i_;
+            return true;
+        }
         if (startsWith("<!--")) return comment();
         if (startsWith("<![CDATA[")) {
             if (depth_ == 0) outside();
             return skipPast("]]>");
         }
-        if (startsWith("<?")) return instruction();
-        if (startsWith("<!")) {
-            if (rootSeen_ || doctypeSeen_) fail(i_, QStringLiteral("A document type declaration out of place"));
-            doctypeSeen_ = true;
-            return doctype();
-        }
-        if (startsWith("</")) {
-            --depth_;
-            return skipPast(">");
-        }
-        return startTag();
+        if (second == '?') return instruction();
+        if (rootSeen_ || doctypeSeen_) fail(i_, QStringLiteral("A document type declaration out of place"));
+        doctypeSeen_ = true;
+        return doctype();
     }
 
     // "--" may not stand inside a comment, nor "-" before its end.
@@ -235,32 +250,32 @@ private:
         return false;
     }
 
+    // Only the attribute values hold anything to judge: the names, blanks and "=" between them
+    // are the parser's, which refuses a tag whose structure is broken, so they are passed over
+    // sixteen bytes a step up to the next quote or the tag's end.
     bool startTag() {
         if (depth_ == 0 && rootSeen_) fail(i_, QStringLiteral("A second root element"));
-        for (++i_; i_ < n_ && isNameByte(t_[i_]); ++i_) {
-        }
-        while (i_ < n_) {
-            while (i_ < n_ && isBlank(t_[i_])) ++i_;
+        const qsizetype tag = i_++;
+        while (true) {
+            i_ = findAny(t_, i_, n_, '"', '\'', '>', ':');
             if (i_ >= n_) return false;
-            if (t_[i_] == '>' || startsWith("/>")) {
-                if (t_[i_] == '>') ++depth_;
-                i_ += t_[i_] == '>' ? 1 : 2;
+            if (t_[i_] == ':') {
+                if (prefixes_ && (prefixes_->Offsets.empty() || prefixes_->Offsets.back() != tag))
+                    prefixes_->Offsets.push_back(tag);
+                ++i_;
+                continue;
+            }
+            if (t_[i_] == '>') {
+                if (t_[i_ - 1] != '/') ++depth_;
+                ++i_;
                 rootSeen_ = true;
                 return true;
             }
-            const qsizetype name = i_;
-            while (i_ < n_ && isNameByte(t_[i_])) ++i_;
-            const QByteArrayView attribute(t_ + name, i_ - name);
-            while (i_ < n_ && isBlank(t_[i_])) ++i_;
-            if (i_ >= n_ || t_[i_] != '=' || attribute.isEmpty()) return false;
-            ++i_;
-            while (i_ < n_ && isBlank(t_[i_])) ++i_;
-            if (i_ >= n_ || (t_[i_] != '"' && t_[i_] != '\'')) return false;
+            const qsizetype opening = i_;
             const char quote = t_[i_++];
             while (i_ < n_ && t_[i_] != quote && !fault_) {
                 if (t_[i_] == '<')
-                    fail(i_, QStringLiteral("\"<\" in the value of attribute \"%1\"")
-                                 .arg(QString::fromUtf8(attribute.toByteArray())));
+                    fail(i_, QStringLiteral("\"<\" in the value of attribute \"%1\"").arg(attributeBefore(opening)));
                 else if (t_[i_] == '&')
                     reference();
                 else
@@ -269,7 +284,18 @@ private:
             if (i_ >= n_) return false;
             ++i_;
         }
-        return false;
+    }
+
+    // The name of the attribute whose value opens at the quote at Quote: the name bytes before
+    // its "=" and the blanks around that.
+    QString attributeBefore(qsizetype Quote) const {
+        qsizetype end = Quote;
+        while (end > 0 && isBlank(t_[end - 1])) --end;
+        if (end > 0 && t_[end - 1] == '=') --end;
+        while (end > 0 && isBlank(t_[end - 1])) --end;
+        qsizetype begin = end;
+        while (begin > 0 && isNameByte(t_[begin - 1])) --begin;
+        return QString::fromUtf8(t_ + begin, end - begin);
     }
 
     // A character or entity reference at i_; a reference that is none is a fault.
@@ -311,6 +337,8 @@ private:
 
     const char* t_;
     qsizetype n_;
+    TXmlPrefixedTags* prefixes_;
+    qsizetype scannedTo_ = 0;
     qsizetype i_ = 0;
     int depth_ = 0;
     bool rootSeen_ = false;
@@ -383,7 +411,7 @@ struct TRecordTree {
 };
 
 template <class Tree>
-TXmlFault findTreeFault(typename Tree::Node Document, QByteArrayView Buffer) {
+TXmlFault findTreeFault(typename Tree::Node Document, QByteArrayView Buffer, const TXmlPrefixedTags* Prefixes) {
     const auto offset = [&Buffer](const char* Name) {
         const qsizetype at = Name - Buffer.data();
         return at >= 0 && at <= Buffer.size() ? at : 0;
@@ -395,9 +423,30 @@ TXmlFault findTreeFault(typename Tree::Node Document, QByteArrayView Buffer) {
     const auto malformed = [&offset](const char* Name) {
         return TXmlFault{offset(Name), QStringLiteral("Malformed qualified name \"%1\"").arg(QString::fromUtf8(Name))};
     };
+    // Whether an attribute before a on e has its name.
+    const auto givenBefore = [](typename Tree::Node e, typename Tree::Attribute a) {
+        for (typename Tree::Attribute b = Tree::firstAttribute(e); b != a; b = Tree::nextAttribute(b))
+            if (node_records::SameName(Tree::name(a), Tree::name(b))) return true;
+        return false;
+    };
+    const auto twice = [&offset](const char* Name) {
+        return TXmlFault{offset(Name), QStringLiteral("Attribute \"%1\" given twice").arg(QString::fromUtf8(Name))};
+    };
+    // Elements come in text order, as the scan's tags do.
+    std::size_t nextPrefixed = 0;
+    const auto mayHavePrefix = [&](const char* ElementName) {
+        if (!Prefixes) return true;
+        const qsizetype tag = offset(ElementName) - 1;
+        if (tag >= Prefixes->ScannedTo) return true;
+        while (nextPrefixed < Prefixes->Offsets.size() && Prefixes->Offsets[nextPrefixed] < tag) ++nextPrefixed;
+        return nextPrefixed < Prefixes->Offsets.size() && Prefixes->Offsets[nextPrefixed] == tag;
+    };
     typename Tree::Node e = Tree::firstChild(Document);
     while (e) {
-        if (Tree::isElement(e)) {
+        if (Tree::isElement(e) && !mayHavePrefix(Tree::name(e))) {
+            for (typename Tree::Attribute a = Tree::firstAttribute(e); a; a = Tree::nextAttribute(a))
+                if (givenBefore(e, a)) return twice(Tree::name(a));
+        } else if (Tree::isElement(e)) {
             const char* elementName = Tree::name(e);
             const TQualifiedName element = qualifiedName(elementName);
             if (element.Malformed) return malformed(elementName);
@@ -409,10 +458,7 @@ TXmlFault findTreeFault(typename Tree::Node Document, QByteArrayView Buffer) {
                 if (attribute.Prefix == "xmlns" && !*Tree::value(a))
                     return {offset(name),
                             QStringLiteral("Prefix bound to no namespace in \"%1\"").arg(QString::fromUtf8(name))};
-                for (typename Tree::Attribute b = Tree::firstAttribute(e); b != a; b = Tree::nextAttribute(b))
-                    if (node_records::SameName(name, Tree::name(b)))
-                        return {offset(name),
-                                QStringLiteral("Attribute \"%1\" given twice").arg(QString::fromUtf8(name))};
+                if (givenBefore(e, a)) return twice(name);
                 if (!attribute.Prefix.isEmpty() && !declared(Tree::library(e), attribute.Prefix))
                     return undeclared(name);
             }
@@ -430,9 +476,10 @@ TXmlFault findTreeFault(typename Tree::Node Document, QByteArrayView Buffer) {
 
 }  // namespace
 
-TXmlFault FindTextFault(QByteArrayView Utf8) { return TextScan(Utf8).run(); }
+TXmlFault FindTextFault(QByteArrayView Utf8, TXmlPrefixedTags* Prefixes) { return TextScan(Utf8, Prefixes).run(); }
 
-TXmlFault FindTreeFault(const pugi::xml_document& Document, QByteArrayView Buffer) {
-    if (!node_records::Direct()) return findTreeFault<TLibraryTree>(Document, Buffer);
-    return findTreeFault<TRecordTree>(reinterpret_cast<const node_records::Node*>(Document.internal_object()), Buffer);
+TXmlFault FindTreeFault(const pugi::xml_document& Document, QByteArrayView Buffer, const TXmlPrefixedTags* Prefixes) {
+    if (!node_records::Direct()) return findTreeFault<TLibraryTree>(Document, Buffer, Prefixes);
+    return findTreeFault<TRecordTree>(reinterpret_cast<const node_records::Node*>(Document.internal_object()), Buffer,
+                                      Prefixes);
 }

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <pugixml.hpp>
+#include <vector>
 
 // What the parser lets through of a text that is not well-formed XML. Such a text must fail to
 // load like any other, or a reader takes the parser's guess for what the file says.
@@ -15,9 +16,20 @@ struct TXmlFault {
 // The first fault the parser cannot see, as it drops or keeps such bytes unchanged: a reference
 // to an entity nobody declared or a lone "&", a "<" inside an attribute value, text outside
 // the root element, and a second root element. Markup the parser refuses itself is left to it.
-TXmlFault FindTextFault(QByteArrayView Utf8);
+// Prefixes, when given, receives what the scan saw of the names that FindTreeFault judges.
+struct TXmlPrefixedTags;
+TXmlFault FindTextFault(QByteArrayView Utf8, TXmlPrefixedTags* Prefixes = nullptr);
+
+// The start tags a scan found a ":" in, outside the attribute values: only their names can hold
+// a prefix. Tags from ScannedTo on, where the scan stopped, were not looked at.
+struct TXmlPrefixedTags {
+    std::vector<qsizetype> Offsets;  // of each such tag's "<", in text order
+    qsizetype ScannedTo = 0;
+};
 
 // The first fault of the parsed tree: an attribute given twice on an element, and a name whose
 // namespace prefix no element around it declares. Buffer is the text the document was parsed
-// from in place, which its names point into, for the fault's offset.
-TXmlFault FindTreeFault(const pugi::xml_document& Document, QByteArrayView Buffer);
+// from in place, which its names point into, for the fault's offset. With the Prefixes the scan
+// of that text found, the names of the other tags are not searched for a prefix.
+TXmlFault FindTreeFault(const pugi::xml_document& Document, QByteArrayView Buffer,
+                        const TXmlPrefixedTags* Prefixes = nullptr);
