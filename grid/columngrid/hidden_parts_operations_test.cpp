@@ -985,7 +985,7 @@ const struct {
          ScriptedDrag drag;
          drag.dropAt(*t.grid, t.middle(Name, 4));
          pressAndDrag(t, Name, 1);
-         return QStringList{t.cells()};
+         return QStringList{t.cells()} + t.log;
      }},
     {"row selected one by one dragged above itself, marks kept by stored row",
      [](TTwin& t) {
@@ -1277,6 +1277,52 @@ const struct {
          return QStringList{t.cells()};
      },
      {},
+     true},
+    // ---- the row box, counts over merged cells, rows picked one by one cleared, group sorting
+    {"row box pressed: the row checked is the row selected and copied",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->MouseActions().SetHotmailRowSelect(true);
+         const TPoint at = t.middle(Nr, 3);
+         click(*t.grid, at.X, at.Y);
+         QString boxes;
+         for (int r = 1; r <= DataRows; ++r) boxes += t.grid->IsChecked(0, t.grid->RealRowIndex(r)) ? '1' : '0';
+         t.grid->CopySelectionToClipboard();
+         return QStringList{t.marks(), boxes, Clipboard().AsText()};
+     }},
+    {"columns counted in a selection that starts or ends in a merged cell",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->MergeCells(real(Name), 2, real(Lock) - real(Name) + 1, 1);
+         t.grid->MergeCells(real(Flag), 2, real(Note) - real(Flag) + 1, 1);
+         QStringList out;
+         for (const TGridRect& s : {TGridRect{Name, 2, Name, 2}, TGridRect{Name, 2, Flag, 2}}) {
+             t.grid->SetSelection(s);
+             out << QString::number(t.grid->SelectedColCount());
+         }
+         return out;
+     },
+     {"3", "5"}},
+    {"rows picked one by one cleared: their fixed and hidden cells stay",
+     [](TTwin& t) {
+         t.grid->MouseActions().SetDisjunctRowSelect(true);
+         t.grid->SelectRows(2, 1);
+         t.grid->SelectRows(4, 1);
+         t.grid->ClearSelection();
+         return QStringList{t.cells()} + t.log;
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,,,,,|3,n3,Off,l3,Y,n3|4,,,,,|5,n5,Off,l5,Y,n5",
+      "changed Name..Note rows r2..r2", "changed Name..Note rows r4..r4"}},
+    {"rows of an open group sorted, not the row after it",
+     [](TTwin& t) {
+         const int first = t.grid->RealRowIndex(1);
+         t.grid->AddNode(first, t.grid->RealRowIndex(3) - first + 1);
+         t.grid->SortSettings().Column = t.grid->RealColIndex(Name);
+         t.grid->SortSettings().Direction = sdDescending;
+         t.grid->QSortGroup();
+         return QStringList{t.cells()};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|3,n3,Off,l3,Y,n3|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"},
      true},
 };
 

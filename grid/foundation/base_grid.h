@@ -198,6 +198,8 @@ protected:
     bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override;
     bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override;
     void TopLeftChanged() override;
+    // A cell written by its stored column repaints where that column shows; a hidden one nowhere.
+    void InvalidateStoredCell(int ACol, int ARow) override;
 
     // Set by the floating footer while it shows the last row as footer.
     bool FHideLastRow = false;
@@ -245,8 +247,6 @@ private:
     // stored column: these convert between both (the same index while no column is hidden).
     int storedCol(int ADisplCol) const;
     int shownCol(int AStoredCol) const;
-    // A cell written by its stored column repaints where that column shows; a hidden one nowhere.
-    void InvalidateStoredCell(int ACol, int ARow) override;
     template <class T>
     void setAndInvalidate(T& field, T Value);
     // Background of a cell: selection bar or gradient.

@@ -171,13 +171,13 @@ void TExCheckBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) 
 }
 
 void TExCheckBox::KeyDown(uint16_t& Key, TShiftState Shift) {
-    if (Key == VK_RETURN && ReturnIsTab) {
-        // The Tab goes round the window's own key handling, which then moves the focus on once.
-        Key = 0;
-        PostMessage(Handle(), WM_KEYDOWN, VK_TAB, 0);
-    }
+    const bool moveOn = Key == VK_RETURN && ReturnIsTab;
+    if (moveOn) Key = 0;  // the form sees the Tab only
     if (Key == VK_SPACE) FDown = true;
     TCustomControl::KeyDown(Key, Shift);
+    // At once, not posted: keys typed in one burst after the Enter are queued already and
+    // belong to the next control.
+    if (moveOn) Perform(WM_KEYDOWN, VK_TAB, 0);
 }
 
 void TExCheckBox::KeyUp(uint16_t& Key, TShiftState Shift) {

@@ -133,6 +133,8 @@ TEST_F(GridCheckBoxTest, SpaceTogglesOnReleaseAndEnterCanMoveOnLikeTab) {
     EXPECT_TRUE(box->Focused());
     box->ReturnIsTab = true;
     keyPress(*box, VK_RETURN);
+    // At once: a key typed right after the Enter goes to the next control.
+    EXPECT_TRUE(next->Focused());
     processPosted();
     EXPECT_TRUE(next->Focused());
 }

@@ -7,6 +7,7 @@
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
+#include "grid/stringgrid/model/picked_rows_clearing.h"
 #include "grid/stringgrid/model/string_grid_unit.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/core/stream.h"
@@ -115,13 +116,7 @@ void TExStringGrid::CutSelectionToClipboard() {
     // columns picked one by one.
     const bool formatted = p->Navigation->AllowFmtClipboard;
     if (mouse.DisjunctRowSelect() && !formatted) {
-        // The rows' cells the copy took: a fixed or hidden column keeps its cells.
-        const TShownCol left(FixedCols()), right(ColCount() - 1 - FixedRightCols());
-        for (TShownRow r(FixedRows()); r.Value < RowCount(); ++r) {
-            if (!p->rowSelectedShown(r)) continue;
-            p->clearShownRect(left, right, r, r);
-            if (modified) p->markModified(r);
-        }
+        ClearPickedRows(*this, modified);
     } else if (mouse.DisjunctColSelect() && !formatted) {
         for (TShownCol c(FixedCols()); c.Value < ColCount(); ++c)
             if (p->colSelected(c)) p->clearShownRect(c, c, TShownRow(0), TShownRow(RowCount() - 1));

@@ -1,9 +1,9 @@
 // Clearing, trimming and colouring cell ranges, the selection and the whole grid.
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/picked_rows_clearing.h"
 #include "platform/system/conversions.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 // Keeps a range inside the stored cells: display columns when mapped, real ones otherwise.
@@ -18,11 +18,7 @@ bool clipToCells(TExStringGrid& Grid, bool Mapped, int& ACol1, int& ARow1, int& 
 // Clears whole rows over the real columns from ACol1 to ACol2, hidden ones included, also
 // while SaveHiddenCells makes ClearRect read its columns as display indexes.
 void clearRealColumns(TExStringGrid& Grid, int ACol1, int ARow1, int ACol2, int ARow2) {
-    struct Unmapped {
-        TExStringGrid& grid;
-        const bool mapped = std::exchange(grid.SaveHiddenCells, false);
-        ~Unmapped() { grid.SaveHiddenCells = mapped; }
-    } unmapped{Grid};
+    const TColumnsRead storedColumns(Grid, false);
     Grid.ClearRect(ACol1, ARow1, ACol2, ARow2);
     // Real columns are not where the cells show while columns are hidden.
     if (Grid.NumHiddenColumns() > 0) Grid.RepaintRect(TRect{0, ARow1, Grid.ColCount() - 1, ARow2});
@@ -103,8 +99,7 @@ void TExStringGrid::ClearNormalCells() {
 void TExStringGrid::ClearSelection() {
     const TMouseActions& mouse = *p->MouseActions;
     if (mouse.DisjunctRowSelect()) {
-        for (TShownRow r(FixedRows()); r.Value < RowCount(); ++r)
-            if (p->rowSelectedShown(r)) ClearRows(r.Value, 1);
+        ClearPickedRows(*this, false);
     } else if (mouse.DisjunctColSelect()) {
         for (TShownCol c(FixedCols()); c.Value < ColCount(); ++c)
             if (ColSelect(c.Value)) ClearCols(SaveHiddenCells ? c.Value : p->real(c).Value, 1);

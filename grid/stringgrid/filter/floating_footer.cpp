@@ -81,6 +81,15 @@ void TExStringGrid::UpdateFooter() {
     if (p->FFooterPanel) p->FFooterPanel->Invalidate();
 }
 
+void TExStringGrid::InvalidateStoredCell(int ACol, int ARow) {
+    TBaseGrid::InvalidateStoredCell(ACol, ARow);
+    // Typing, pasting, filling and clearing all write through here.
+    const TFloatingFooter* footer = p ? p->FloatingFooter.get() : nullptr;
+    const bool preview = footer && footer->Visible &&
+                         (footer->FooterStyle == fsColumnPreview || footer->FooterStyle == fsCustomPreview);
+    if (preview && ARow == Row()) UpdateFooter();
+}
+
 void TExStringGrid::LastRowChanged() {
     TBaseGrid::LastRowChanged();
     UpdateFooter();

@@ -4,6 +4,8 @@
 #include "platform/controls/window_backend.h"
 #include "platform/graphics/bidi_mode.h"
 
+#include <functional>
+
 namespace {
 
 // Stands for the screen under one control: it keeps the picture last shown and takes a new one
@@ -375,6 +377,28 @@ TEST_F(FloatingFooter, PreviewsShowTheCurrentRow) {
     // The preview's handler paints with a black selection text; the custom one with the grid's.
     EXPECT_EQ(selectionText, (std::vector<TColor>{clBlack, clRed}));
     EXPECT_EQ(grid->SelectionTextColor(), clRed);
+}
+
+// A write to the current row's cells by any path shows at once in both previews of it.
+TEST_F(FloatingFooter, PreviewsFollowWritesToTheCurrentRow) {
+    grid->SetRow(2);
+    footer().SetColumn(1);
+    footer().SetCustomTemplate("<#1>");
+    footer().SetVisible(true);
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"text", [&] { grid->SetCells(1, 2, "Fig"); }},
+        {"cleared", [&] { grid->ClearRect(1, 2, 1, 2); }},
+        {"written again", [&] { grid->SetCellEx(1, 2, "Kiwi"); }},
+    };
+    for (TFooterStyle style : {fsColumnPreview, fsCustomPreview}) {
+        footer().SetFooterStyle(style);
+        TFooterPanel& panel = grid->FooterPanel();
+        ControlScreen screen(panel);
+        for (const auto& [name, write] : writes) {
+            write();
+            EXPECT_EQ(screen.refresh(), renderToImage(panel)) << name << " in style " << style;
+        }
+    }
 }
 
 // The preview's black text asks no repaint of the grid, which would paint the strip again.

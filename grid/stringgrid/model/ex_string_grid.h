@@ -1529,6 +1529,8 @@ protected:
     void ColWidthsChanged() override;
     void RowHeightsChanged() override;
     void SizeChanged(int OldColCount, int OldRowCount) override;
+    // A write to the current row also shows in the footer's preview of it.
+    void InvalidateStoredCell(int ACol, int ARow) override;
     // OnColumnSize and OnRowSize may refuse a sizing that a press on a header border starts.
     void CalcSizingState(int X, int Y, TGridState& State) override;
 

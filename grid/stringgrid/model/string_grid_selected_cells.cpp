@@ -1,6 +1,7 @@
 // The cells, rows and columns the user selected: disjunct selections and the selection
 // rectangle, counted and listed.
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/picked_rows_clearing.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +17,9 @@ TGridRect normalised(TGridRect r) {
 }
 
 int countSet(const std::vector<bool>& flags) { return static_cast<int>(std::count(flags.begin(), flags.end(), true)); }
+
+// The row check box marks the row it stands on, which stays its own when rows hide.
+bool marksByRealRow(const TMouseActions& Mouse) { return Mouse.RowSelectPersistent || Mouse.HotmailRowSelect(); }
 }  // namespace
 
 bool TExStringGrid::SelectedCells(int i, int j) const {
@@ -65,9 +69,14 @@ int TExStringGrid::SelectedRowCount() {
 int TExStringGrid::SelectedColCount() {
     if (p->MouseActions->DisjunctColSelect()) return countSet(p->FColSelect);
     const TGridRect s = Selection();
-    const int span = CellSpan(p->real(TShownCol(s.Left)).Value, s.Top).X;
+    // A merged cell's span counts stored columns; the hidden ones inside take no place.
+    const auto shownSpan = [&](int ACol) {
+        const TRealCol c = p->real(TShownCol(ACol));
+        return p->lastShownUpTo(c + CellSpan(c.Value, s.Top).X) - TShownCol(ACol);
+    };
+    const int span = shownSpan(s.Left);
     if (span > 0 && s.Left + span > s.Right) return span + 1;
-    return std::abs(s.Left - s.Right) + 1 + CellSpan(p->real(TShownCol(s.Right)).Value, s.Top).X;
+    return std::abs(s.Left - s.Right) + 1 + shownSpan(s.Right);
 }
 
 int TExStringGrid::SelectedRow(int Index) {
@@ -83,11 +92,11 @@ int TExStringGrid::SelectedRow(int Index) {
 void TExStringGridPrivate::markModified(TShownRow ARow) { q.SetRowModified(real(ARow).Value, true); }
 
 int TExStringGridPrivate::rowSelectIndex(TShownRow ARow) const {
-    return MouseActions->RowSelectPersistent ? real(ARow).Value : ARow.Value;
+    return marksByRealRow(*MouseActions) ? real(ARow).Value : ARow.Value;
 }
 
 TShownRow TExStringGridPrivate::rowOfSelectIndex(int Index) const {
-    if (!MouseActions->RowSelectPersistent) return TShownRow(Index);
+    if (!marksByRealRow(*MouseActions)) return TShownRow(Index);
     return q.IsHiddenRow(Index) ? TShownRow(-1) : shown(TRealRow(Index));
 }
 
@@ -97,18 +106,18 @@ void TExStringGridPrivate::selectOnly(TShownRow ARow) {
 }
 
 void TExStringGridPrivate::clearShownRect(TShownCol From, TShownCol To, TShownRow Top, TShownRow Bottom) {
-    // ClearRect maps shown columns itself only with SaveHiddenCells; else it takes runs of
-    // stored ones.
-    if (q.SaveHiddenCells) {
-        q.ClearRect(From.Value, Top.Value, To.Value, Bottom.Value);
-        return;
-    }
-    const std::vector<TRealCol> cols = realCols(From, To);
-    for (size_t i = 0; i < cols.size();) {
-        size_t j = i + 1;
-        while (j < cols.size() && cols[j] - cols[j - 1] == 1) ++j;
-        q.ClearRect(cols[i].Value, Top.Value, cols[j - 1].Value, Bottom.Value);
-        i = j;
+    // Read as shown, the columns are emptied and told in one go, the hidden ones inside skipped.
+    const TColumnsRead shownColumns(q, true);
+    q.ClearRect(From.Value, Top.Value, To.Value, Bottom.Value);
+}
+
+void ClearPickedRows(TExStringGrid& Grid, bool MarkModified) {
+    TExStringGridPrivate& d = TExStringGridPrivate::of(Grid);
+    const TShownCol left(Grid.FixedCols()), right(Grid.ColCount() - 1 - Grid.FixedRightCols());
+    for (TShownRow r(Grid.FixedRows()); r.Value < Grid.RowCount(); ++r) {
+        if (!d.rowSelectedShown(r)) continue;
+        d.clearShownRect(left, right, r, r);
+        if (MarkModified) d.markModified(r);
     }
 }
 

@@ -277,10 +277,12 @@ void sortGroups(TExStringGrid& Grid, int First, int Last, const std::function<vo
     for (int r = First; r <= Last; ++r)
         if (Grid.IsNode(r)) deepest = std::max(deepest, Grid.GetNodeLevel(r));
     if (deepest < 0) return;
+    const TExStringGridPrivate& d = TExStringGridPrivate::of(Grid);
     for (int r = First; r <= Last; ++r) {
         if (!Grid.IsNode(r) || Grid.GetNodeLevel(r) != deepest || Grid.GetNodeState(r)) continue;
-        const int span = Grid.GetNodeSpan(r);
-        if (span > 2) SortRange(r + 1, std::min(r + span - 1, Last));
+        // The span counts stored rows, the hidden ones among them.
+        const int end = d.shownEnd(d.real(TShownRow(r)), Grid.GetNodeSpan(r)).Value - 1;
+        if (end - r > 1) SortRange(r + 1, std::min(end, Last));
     }
 }
 }  // namespace
