@@ -14,7 +14,7 @@ void TFloatingFooter::Assign(const TFloatingFooter& Source) {
 
 void TFloatingFooter::SetHeight(int Value) {
     Height = Value;
-    if (Value > 0 && Visible) FOwner->FloatingFooterChanged();
+    if (Value > 0 && Visible) TExStringGridPrivate::of(*FOwner).refreshFooterPanel();
 }
 
 void TFloatingFooter::SetVisible(bool Value) {
@@ -111,6 +111,12 @@ void TExStringGrid::FloatingFooterChanged() {
     panel.SetVisible(footer.Visible);
     panel.Invalidate();
     Invalidate();
+}
+
+void TExStringGridPrivate::refreshFooterPanel() {
+    if (!FFooterPanel) return;
+    placeFooterPanel();
+    FFooterPanel->Invalidate();
 }
 
 void TExStringGridPrivate::placeFooterPanel() {

@@ -87,6 +87,21 @@ TEST_F(FloatingFooter, VisibleAndStyleDecideTheFooterRow) {
     EXPECT_EQ(grid->FooterPanel().Height(), 0);
 }
 
+// Only Visible and the style set the footer rows: a scroll, a new size or height keeps the rows
+// the application set under a preview style.
+TEST_F(FloatingFooter, ScrollingAndSizingKeepTheFooterRowsSet) {
+    grid->SetRowCount(40);
+    footer().SetFooterStyle(fsColumnPreview);
+    footer().SetVisible(true);
+    grid->SetFixedFooters(1);
+    grid->SetTopRow(10);
+    grid->SetBounds(0, 0, 300, 150);
+    footer().SetHeight(30);
+    EXPECT_EQ(grid->FixedFooters(), 1);
+    EXPECT_EQ(grid->FooterPanel().Height(), 29);
+    EXPECT_EQ(grid->FooterPanel().Top() + grid->FooterPanel().Height(), grid->ClientRect().Bottom);
+}
+
 TEST_F(FloatingFooter, AssignShowsTheFooterThroughItsSetter) {
     auto* other = new TTestStringGrid(form);
     other->SetParent(form);

@@ -366,7 +366,7 @@ void TExStringGrid::Resize() {
     ScrollBarAlwaysUpdate(false);
     CellControlsUpdate(false);
     // The footer strip and the search panel stay docked under the cells.
-    if (p->FFooterPanel) FloatingFooterChanged();
+    p->refreshFooterPanel();
     p->placeSearchPanel();
 }
 

@@ -307,6 +307,9 @@ public:
     void placeSearchPanel();
     // Docks the floating footer's strip at the bottom of the client area, 0 high while hidden.
     void placeFooterPanel();
+    // Docks the strip again and repaints it after a scroll or a new size: the grid's footer rows
+    // are left as the application set them. Nothing to do before the strip is made.
+    void refreshFooterPanel();
     // Whether the grid's last row is the floating footer's row: only a shown footer in the
     // last-row style takes it; under the preview styles it is a data row like the others.
     bool footerRowShown() const;

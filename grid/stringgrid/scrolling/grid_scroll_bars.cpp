@@ -290,7 +290,7 @@ void TExStringGrid::TopLeftChanged() {
     if (p->EditMode && p->EditControl != edNormal) HideInplaceEdit();
     UpdateFlatVScrollBar();
     UpdateFlatHScrollBar();
-    if (p->FFooterPanel) FloatingFooterChanged();
+    p->refreshFooterPanel();
     CellControlsUpdate(false);
     p->FOldLeftCol = LeftCol();
     p->FOldTopRow = TopRow();
