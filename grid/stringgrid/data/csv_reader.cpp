@@ -307,8 +307,11 @@ TCSVRecords readRecords(const Ch* Text, qsizetype Size, QChar Delimiter, bool Sk
         }
         if (fields == 0) continue;
         // Once some records are read, the list of rows takes the room the whole text will need,
-        // rather than growing by copies of itself.
-        if (records.Rows.size() == reserveAfter) records.Rows.reserve(static_cast<size_t>(projected() + projected() / 8) + 1);
+        // rather than growing by copies of itself; never more than the records a text may hold.
+        if (records.Rows.size() == reserveAfter) {
+            const qsizetype whole = projected();
+            records.Rows.reserve(static_cast<size_t>(std::min(whole + whole / 8 + 1, MaxCount)));
+        }
         records.Rows.push_back({records.Records - 1, std::exchange(cells, freshRow())});
     }
     return records;
