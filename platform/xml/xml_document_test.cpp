@@ -221,7 +221,8 @@ TEST(XMLDocument, ABrokenStartTagIsRefusedByTheParserWhateverFollows) {
 }
 
 // The scan takes plain bytes many at a time: a fault is found wherever it falls among them, in
-// text, an attribute value or a comment, after blanks and tabs, which are no fault.
+// text, an attribute value or a comment, after blanks and tabs, which are no fault, and in a tag
+// whichever quotes, "<", ">" or prefixes stand before it.
 TEST(XMLDocument, AFaultIsFoundWhereverItStandsInALongText) {
     const struct {
         const char* before;
@@ -237,9 +238,17 @@ TEST(XMLDocument, AFaultIsFoundWhereverItStandsInALongText) {
         {"<a v='", "&#0;", "'/>", "\"&#0;\" refers to no character"},
         {"<a v=\"", "\x0B", "\"/>", "A character that is no text (U+000B)"},
         {"<a><!--", "--", " --></a>", "\"--\" in a comment"},
+        {"<a v=\"x>", "<", "\"/>", "\"<\" in the value of attribute \"v\""},
+        {"<a u='1' v=\"", "&nbsp;", "\"/>", "Undefined entity \"&nbsp;\""},
+        {"<a v=\"", "&nbsp;", "\" u='1'/>", "Undefined entity \"&nbsp;\""},
+        {"<a v='", "<", "' u=\"1\"/>", "\"<\" in the value of attribute \"v\""},
+        {"<a xmlns:p=\"u\" v=\"", "<", "\"/>", "\"<\" in the value of attribute \"v\""},
+        {"<a><b v=\"", "\x01", "\"/></a>", "A character that is no text (U+0001)"},
+        {"<a><?p ", "\x02", " ?></a>", "A character that is no text (U+0002)"},
+        {"<a/><!-- ", "\xEF\xBF\xBE", " -->", "A character that is no text (U+FFFE)"},
     };
     for (const auto& c : cases)
-        for (int pad = 0; pad < 40; ++pad) {
+        for (int pad = 0; pad < 140; ++pad) {
             QByteArray padding;
             for (int i = 0; i < pad; ++i) padding += "p \t"[i % 3];
             const QByteArray xml = QByteArray(c.before) + padding + c.fault + c.after;

@@ -12,27 +12,6 @@
 
 namespace {
 
-// The first position from i on whose byte is a, b or c; n when there is none. Most bytes of a
-// document are plain text, indentation and attribute values with nothing to judge in them:
-// sixteen of them a step.
-qsizetype findAny(const char* t, qsizetype i, qsizetype n, char a, char b, char c, char d) {
-#if defined(__SSE2__)
-    const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), vc = _mm_set1_epi8(c), vd = _mm_set1_epi8(d);
-    for (; i + 16 <= n; i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb)),
-                                         _mm_or_si128(_mm_cmpeq_epi8(x, vc), _mm_cmpeq_epi8(x, vd)));
-        if (const int mask = _mm_movemask_epi8(hit)) return i + __builtin_ctz(unsigned(mask));
-    }
-#endif
-    for (; i < n; ++i)
-        if (t[i] == a || t[i] == b || t[i] == c || t[i] == d) return i;
-    return n;
-}
-qsizetype findAny(const char* t, qsizetype i, qsizetype n, char a, char b, char c) {
-    return findAny(t, i, n, a, b, c, c);
-}
-
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // A byte of a name: ASCII letters, digits and the name punctuation, and every byte of a
@@ -64,15 +43,17 @@ bool nonCharacterAt(QByteArrayView t, qsizetype i) {
            (static_cast<unsigned char>(t[i + 2]) & 0xFE) == 0xBE;
 }
 
-// The first byte of a character that may not stand in XML text; -1 when there is none. Sixteen
-// bytes a step where none of them is a control character other than a blank or the lead byte of
-// those two.
-qsizetype firstNonCharacter(QByteArrayView t) {
-    qsizetype i = 0;
+// The first byte in [From, To) of a character that may not stand in XML text; -1 when there is
+// none. For the stretches the scan below passes by other means (comments, CDATA sections,
+// instructions and the document type).
+qsizetype firstNonCharacter(QByteArrayView t, qsizetype From, qsizetype To) {
+    qsizetype i = From;
 #if defined(__SSE2__)
+    // Sixteen bytes a step where none of them is a control character other than a blank or the
+    // lead byte of those two.
     const __m128i highestControl = _mm_set1_epi8(0x1F), tab = _mm_set1_epi8('\t'), lineFeed = _mm_set1_epi8('\n'),
                   carriageReturn = _mm_set1_epi8('\r'), lead = _mm_set1_epi8(char(0xEF));
-    for (; i + 16 <= t.size(); i += 16) {
+    for (; i + 16 <= To; i += 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
         const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(x, highestControl), x);
         const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, tab), _mm_cmpeq_epi8(x, lineFeed)),
@@ -83,20 +64,173 @@ qsizetype firstNonCharacter(QByteArrayView t) {
             if (nonCharacterAt(t, j)) return j;
     }
 #endif
-    for (; i < t.size(); ++i)
+    for (; i < To; ++i)
         if (nonCharacterAt(t, i)) return i;
     return -1;
 }
 
+// The bytes each step of the scan looks for, found 64 at a time: a mask per set of bytes for the
+// window of 64 bytes the scan is in. Most bytes of a document are plain text, indentation, names
+// and attribute values with nothing to judge in them; the scan stops only where a mask says.
+// Whether a window holds a character that is no text is judged once, as it is entered.
+class TMarkupWindow {
+public:
+    enum Set {
+        TagBytes,     // '"', '\'', '>' and ':' in a start tag
+        DoubleValue,  // '"', '<' and '&' in a value in double quotes
+        SingleValue,  // '\'', '<' and '&' in one in single quotes
+        TextBytes,    // '<', '&' and ']' in text
+        TagEnd,       // '>'
+        Suspect,      // a control character other than a blank, and 0xEF, the lead byte of U+FFFE and U+FFFF
+        Quote,        // '"'
+        Apostrophe,   // '\''
+        Colon,        // ':'
+        LessOrAmp,    // '<' and '&'
+        Sets
+    };
+
+    explicit TMarkupWindow(QByteArrayView Text) : text_(Text) {}
+
+    // The first position from i on whose byte is in the set; the text's size when none is.
+    qsizetype find(qsizetype i, Set s) {
+        const qsizetype n = text_.size();
+        while (i < n) {
+            const qsizetype base = i & ~qsizetype(63);
+            if (base != base_) enter(base);
+            if (const uint64_t bits = masks_[s] >> (i - base)) return i + __builtin_ctzll(bits);
+            i = base + 64;
+        }
+        return n;
+    }
+
+    // The position of the '>' that ends a start tag whose rest from i on is plain, as most are:
+    // its values stand in double quotes and hold neither '<' nor '&', and it has no single quote
+    // and no ':' outside its values. -1 for any other tag, which is then read step by step.
+    qsizetype plainTagEnd(qsizetype i) {
+        const qsizetype n = text_.size();
+        uint64_t openValue = 0;  // all ones when a value runs on from the window before
+        while (i < n) {
+            const qsizetype base = i & ~qsizetype(63);
+            if (base != base_) enter(base);
+            const uint64_t live = ~uint64_t(0) << (i - base);
+            // From each opening quote up to its closing one: the running parity of the quotes.
+            uint64_t inValue = masks_[Quote] & live;
+            for (int shift = 1; shift < 64; shift *= 2) inValue ^= inValue << shift;
+            inValue ^= openValue;
+            const uint64_t ends = masks_[TagEnd] & live & ~inValue;
+            const uint64_t before = ends ? (ends & (0 - ends)) - 1 : ~uint64_t(0);
+            const uint64_t odd = masks_[Apostrophe] | (masks_[Colon] & ~inValue) | (masks_[LessOrAmp] & inValue);
+            if (odd & live & before) return -1;
+            if (ends) return base + __builtin_ctzll(ends);
+            openValue = inValue >> 63 ? ~uint64_t(0) : 0;
+            i = base + 64;
+        }
+        return -1;
+    }
+
+    // The first character that is no text before To, in every byte up to there, those the scan
+    // passed by other means included; -1 when there is none.
+    qsizetype firstNonCharacter(qsizetype To) {
+        if (bad_ < 0 && checked_ < To) bad_ = ::firstNonCharacter(text_, checked_, std::min(To, text_.size()));
+        checked_ = std::max(checked_, To);
+        return bad_;
+    }
+
+private:
+    void enter(qsizetype base) {
+        const qsizetype n = text_.size();
+        const char* p = text_.data() + base;
+        char tail[64];
+        const bool whole = n - base >= 64;
+        if (!whole) {  // the last window: no byte beyond the text is read
+            std::memset(tail, ' ', sizeof tail);
+            std::memcpy(tail, p, size_t(n - base));
+            p = tail;
+        }
+        computeMasks(p);
+        if (!whole) {
+            const uint64_t inside = (uint64_t(1) << (n - base)) - 1;
+            for (uint64_t& m : masks_) m &= inside;
+        }
+        base_ = base;
+        if (bad_ >= 0) return;
+        if (checked_ < base) bad_ = ::firstNonCharacter(text_, checked_, base);
+        if (bad_ < 0 && base + 64 > checked_) {
+            uint64_t suspect = masks_[Suspect];
+            if (checked_ > base) suspect &= ~uint64_t(0) << (checked_ - base);
+            for (; suspect && bad_ < 0; suspect &= suspect - 1)
+                if (const qsizetype at = base + __builtin_ctzll(suspect); nonCharacterAt(text_, at)) bad_ = at;
+        }
+        checked_ = std::max(checked_, std::min(base + 64, n));
+    }
+
+    void computeMasks(const char* p) {
+        for (uint64_t& m : masks_) m = 0;
+#if defined(__SSE2__)
+        const __m128i dq = _mm_set1_epi8('"'), sq = _mm_set1_epi8('\''), gt = _mm_set1_epi8('>'),
+                      colon = _mm_set1_epi8(':'), lt = _mm_set1_epi8('<'), amp = _mm_set1_epi8('&'),
+                      rb = _mm_set1_epi8(']'), highestControl = _mm_set1_epi8(0x1F), tab = _mm_set1_epi8('\t'),
+                      lineFeed = _mm_set1_epi8('\n'), carriageReturn = _mm_set1_epi8('\r'),
+                      lead = _mm_set1_epi8(char(0xEF));
+        for (int k = 0; k < 4; ++k) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            const __m128i isDq = _mm_cmpeq_epi8(x, dq), isSq = _mm_cmpeq_epi8(x, sq), isGt = _mm_cmpeq_epi8(x, gt),
+                          isLt = _mm_cmpeq_epi8(x, lt), isAmp = _mm_cmpeq_epi8(x, amp);
+            const __m128i ltOrAmp = _mm_or_si128(isLt, isAmp), isColon = _mm_cmpeq_epi8(x, colon);
+            const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(x, highestControl), x);
+            const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, tab), _mm_cmpeq_epi8(x, lineFeed)),
+                                               _mm_cmpeq_epi8(x, carriageReturn));
+            const auto put = [k, this](Set s, __m128i hits) {
+                masks_[s] |= uint64_t(unsigned(_mm_movemask_epi8(hits))) << (16 * k);
+            };
+            put(TagBytes, _mm_or_si128(_mm_or_si128(isDq, isSq), _mm_or_si128(isGt, isColon)));
+            put(DoubleValue, _mm_or_si128(isDq, ltOrAmp));
+            put(SingleValue, _mm_or_si128(isSq, ltOrAmp));
+            put(TextBytes, _mm_or_si128(ltOrAmp, _mm_cmpeq_epi8(x, rb)));
+            put(TagEnd, isGt);
+            put(Quote, isDq);
+            put(Apostrophe, isSq);
+            put(Colon, isColon);
+            put(LessOrAmp, ltOrAmp);
+            put(Suspect, _mm_or_si128(_mm_andnot_si128(blank, control), _mm_cmpeq_epi8(x, lead)));
+        }
+#else
+        for (int k = 0; k < 64; ++k) {
+            const char c = p[k];
+            const uint64_t bit = uint64_t(1) << k;
+            const auto u = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\'' || c == '>' || c == ':') masks_[TagBytes] |= bit;
+            if (c == '"' || c == '<' || c == '&') masks_[DoubleValue] |= bit;
+            if (c == '\'' || c == '<' || c == '&') masks_[SingleValue] |= bit;
+            if (c == '<' || c == '&' || c == ']') masks_[TextBytes] |= bit;
+            if (c == '>') masks_[TagEnd] |= bit;
+            if (c == '"') masks_[Quote] |= bit;
+            if (c == '\'') masks_[Apostrophe] |= bit;
+            if (c == ':') masks_[Colon] |= bit;
+            if (c == '<' || c == '&') masks_[LessOrAmp] |= bit;
+            if ((u < 0x20 && !isBlank(c)) || u == 0xEF) masks_[Suspect] |= bit;
+        }
+#endif
+    }
+
+    QByteArrayView text_;
+    qsizetype base_ = -1;
+    uint64_t masks_[Sets] = {};
+    qsizetype checked_ = 0;  // every byte before it was judged for characters that are no text
+    qsizetype bad_ = -1;     // the first of those found
+};
+
 // One pass over the text, markup by markup.
 class TextScan {
 public:
-    TextScan(QByteArrayView Text, TXmlPrefixedTags* Prefixes) : t_(Text.data()), n_(Text.size()), prefixes_(Prefixes) {}
+    TextScan(QByteArrayView Text, TXmlPrefixedTags* Prefixes)
+        : t_(Text.data()), n_(Text.size()), prefixes_(Prefixes), window_(Text) {}
 
-    // The fault nearest the start is the one named.
+    // The fault nearest the start is the one named: characters that are no text are looked for
+    // only before the first fault of the markup.
     TXmlFault run() {
         const TXmlFault markupFault = scan();
-        const qsizetype bad = firstNonCharacter(QByteArrayView(t_, n_));
+        const qsizetype bad = window_.firstNonCharacter(markupFault ? markupFault.Offset : n_);
         if (bad < 0 || (markupFault && markupFault.Offset < bad)) return markupFault;
         const QChar c = QString::fromUtf8(t_ + bad, std::min<qsizetype>(3, n_ - bad)).at(0);
         return {bad, QStringLiteral("A character that is no text (U+%1)")
@@ -128,7 +262,7 @@ private:
             } else {
                 // Inside the root, text holds nothing to judge up to the next markup, reference
                 // or "]]>"; outside it, every byte is judged.
-                i_ = depth_ > 0 ? findAny(t_, i_ + 1, n_, '<', '&', ']') : i_ + 1;
+                i_ = depth_ > 0 ? window_.find(i_ + 1, TMarkupWindow::TextBytes) : i_ + 1;
             }
         }
         scannedTo_ = n_;
@@ -168,7 +302,7 @@ private:
         if (second != '!' && second != '?' && second != '/') return startTag();
         if (second == '/') {
             --depth_;
-            i_ = findAny(t_, i_ + 2, n_, '>', '>', '>');
+            i_ = window_.find(i_ + 2, TMarkupWindow::TagEnd);
             if (i_ == n_) return false;
             ++i_;
             return true;
@@ -256,8 +390,15 @@ private:
     bool startTag() {
         if (depth_ == 0 && rootSeen_) fail(i_, QStringLiteral("A second root element"));
         const qsizetype tag = i_++;
+        if (const qsizetype end = window_.plainTagEnd(i_); end >= 0) {
+            i_ = end;
+            if (t_[i_ - 1] != '/') ++depth_;
+            ++i_;
+            rootSeen_ = true;
+            return true;
+        }
         while (true) {
-            i_ = findAny(t_, i_, n_, '"', '\'', '>', ':');
+            i_ = window_.find(i_, TMarkupWindow::TagBytes);
             if (i_ >= n_) return false;
             if (t_[i_] == ':') {
                 if (prefixes_ && (prefixes_->Offsets.empty() || prefixes_->Offsets.back() != tag))
@@ -273,13 +414,14 @@ private:
             }
             const qsizetype opening = i_;
             const char quote = t_[i_++];
+            const TMarkupWindow::Set value = quote == '"' ? TMarkupWindow::DoubleValue : TMarkupWindow::SingleValue;
             while (i_ < n_ && t_[i_] != quote && !fault_) {
                 if (t_[i_] == '<')
                     fail(i_, QStringLiteral("\"<\" in the value of attribute \"%1\"").arg(attributeBefore(opening)));
                 else if (t_[i_] == '&')
                     reference();
                 else
-                    i_ = findAny(t_, i_ + 1, n_, quote, '<', '&');
+                    i_ = window_.find(i_ + 1, value);
             }
             if (i_ >= n_) return false;
             ++i_;
@@ -345,6 +487,7 @@ private:
     bool doctypeSeen_ = false;
     QSet<QByteArray> declared_;
     TXmlFault fault_;
+    TMarkupWindow window_;
 };
 
 // A qualified name read once: its prefix ("" for a name without one) and whether it is
