@@ -149,6 +149,8 @@ TEST(XMLDocument, TextThatIsNotWellFormedIsRefusedWhereItFails) {
         const char* fault;
     } refused[] = {
         {"<a x=\"1\" y=\"2\" x=\"3\"/>", "Attribute \"x\" given twice at line 1, column 16"},
+        {"<a xa=\"1\" xb=\"2\" xa=\"3\"/>", "Attribute \"xa\" given twice at line 1, column 18"},
+        {"<a :=\"1\" z=\"2\" :=\"3\"/>", "Malformed qualified name \":\" at line 1, column 4"},
         {"<a>\n non&nbsp;breaking</a>", "Undefined entity \"&nbsp;\" at line 2, column 5"},
         {"<a v=\"&copy;\"/>", "Undefined entity \"&copy;\" at line 1, column 7"},
         {"<a>fish & chips</a>", "\"&\" that begins no reference at line 1, column 9"},
@@ -260,6 +262,42 @@ TEST(XMLDocument, AFaultIsFoundWhereverItStandsInALongText) {
             const QByteArray clean = QByteArray(c.before) + padding + c.after;
             EXPECT_NO_THROW(doc.LoadFromXML(QString::fromUtf8(clean))) << clean.toStdString();
         }
+}
+
+// Where a text stands against the scan's steps of many bytes changes nothing: each description,
+// made faulty at random places past its first line, is refused alike with its first line longer
+// by any number of bytes, blanks inside its declaration, and loads alike when the fault is none.
+TEST(XMLDocument, ARefusalIsTheSameWhereverTheTextStarts) {
+    const QByteArray faults[] = {"<", "&", "&nbsp;", "&#1;", "\x01", "\xEF\xBF\xBF", "]]>", "'", "\"", ">",
+                                 ":", "x:y", "--", "<!--", "<![CDATA[", "</", "/>", "=", " a=\"<\""};
+    QRandomGenerator random(134);
+    const QStringList names = QDir(QStringLiteral(LW_VENDOR_TESTDATA "/gsdml")).entryList({"*.xml"}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        QByteArray text = readAll(QStringLiteral(LW_VENDOR_TESTDATA "/gsdml/") + name);
+        const qsizetype declarationEnd = text.indexOf("?>");
+        const qsizetype firstLineEnd = text.indexOf('\n');
+        ASSERT_TRUE(text.startsWith("<?xml") && declarationEnd > 0 && firstLineEnd > declarationEnd) << name.toStdString();
+        for (int round = 0; round < 12; ++round) {
+            QByteArray faulty = text;
+            faulty.insert(firstLineEnd + 1 + qsizetype(random.bounded(int(text.size() - firstLineEnd - 1))),
+                          faults[random.bounded(int(std::size(faults)))]);
+            const auto load = [&](int shift) {
+                QByteArray shifted = faulty;
+                shifted.insert(declarationEnd, QByteArray(shift, ' '));
+                TXMLDocument doc(nullptr);
+                try {
+                    doc.LoadFromXML(QString::fromUtf8(shifted));
+                    return QStringLiteral("loaded");
+                } catch (const Exception& e) {
+                    return e.Message;
+                }
+            };
+            const QString unshifted = load(0);
+            for (const int shift : {1 + int(random.bounded(31)), 32 + int(random.bounded(32))})
+                EXPECT_EQ(load(shift), unshifted) << name.toStdString() << " round " << round << " shift " << shift;
+        }
+    }
 }
 
 TEST(XMLDocument, ErrorPositionCountsLinesOfAFile) {

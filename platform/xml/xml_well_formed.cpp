@@ -9,6 +9,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define LW_WIDE_COMPARES 1
+#endif
 
 namespace {
 
@@ -75,18 +79,13 @@ qsizetype firstNonCharacter(QByteArrayView t, qsizetype From, qsizetype To) {
 // Whether a window holds a character that is no text is judged once, as it is entered.
 class TMarkupWindow {
 public:
+    // What each step looks for.
     enum Set {
         TagBytes,     // '"', '\'', '>' and ':' in a start tag
         DoubleValue,  // '"', '<' and '&' in a value in double quotes
         SingleValue,  // '\'', '<' and '&' in one in single quotes
         TextBytes,    // '<', '&' and ']' in text
         TagEnd,       // '>'
-        Suspect,      // a control character other than a blank, and 0xEF, the lead byte of U+FFFE and U+FFFF
-        Quote,        // '"'
-        Apostrophe,   // '\''
-        Colon,        // ':'
-        LessOrAmp,    // '<' and '&'
-        Sets
     };
 
     explicit TMarkupWindow(QByteArrayView Text) : text_(Text) {}
@@ -97,7 +96,7 @@ public:
         while (i < n) {
             const qsizetype base = i & ~qsizetype(63);
             if (base != base_) enter(base);
-            if (const uint64_t bits = masks_[s] >> (i - base)) return i + __builtin_ctzll(bits);
+            if (const uint64_t bits = bitsOf(s) >> (i - base)) return i + __builtin_ctzll(bits);
             i = base + 64;
         }
         return n;
@@ -112,12 +111,12 @@ public:
         while (i < n) {
             const qsizetype base = i & ~qsizetype(63);
             if (base != base_) enter(base);
-            const uint64_t live = ~uint64_t(0) << (i - base);
-            // From each opening quote up to its closing one: the running parity of the quotes.
-            uint64_t inValue = masks_[Quote] & live;
-            for (int shift = 1; shift < 64; shift *= 2) inValue ^= inValue << shift;
-            inValue ^= openValue;
-            const uint64_t ends = masks_[TagEnd] & live & ~inValue;
+            const qsizetype at = i - base;
+            const uint64_t live = ~uint64_t(0) << at;
+            // From each opening quote up to its closing one: the parity of the quotes from i on.
+            uint64_t inValue = quoteParity_ ^ openValue;
+            if (at > 0 && (quoteParity_ >> (at - 1) & 1)) inValue = ~inValue;
+            const uint64_t ends = masks_[Greater] & live & ~inValue;
             const uint64_t before = ends ? (ends & (0 - ends)) - 1 : ~uint64_t(0);
             const uint64_t odd = masks_[Apostrophe] | (masks_[Colon] & ~inValue) | (masks_[LessOrAmp] & inValue);
             if (odd & live & before) return -1;
@@ -137,6 +136,21 @@ public:
     }
 
 private:
+    // The bytes a window is masked for, each step's set made of them.
+    enum Byte { Quote, Apostrophe, Greater, Colon, LessOrAmp, Bracket, Suspect, Bytes };
+    // Suspect: a control character other than a blank, and 0xEF, the lead byte of U+FFFE and U+FFFF.
+
+    uint64_t bitsOf(Set s) const {
+        switch (s) {
+        case TagBytes: return masks_[Quote] | masks_[Apostrophe] | masks_[Greater] | masks_[Colon];
+        case DoubleValue: return masks_[Quote] | masks_[LessOrAmp];
+        case SingleValue: return masks_[Apostrophe] | masks_[LessOrAmp];
+        case TextBytes: return masks_[LessOrAmp] | masks_[Bracket];
+        case TagEnd: return masks_[Greater];
+        }
+        return 0;
+    }
+
     void enter(qsizetype base) {
         const qsizetype n = text_.size();
         const char* p = text_.data() + base;
@@ -152,6 +166,10 @@ private:
             const uint64_t inside = (uint64_t(1) << (n - base)) - 1;
             for (uint64_t& m : masks_) m &= inside;
         }
+        // Bit k: whether an odd number of the window's quotes stand at k or before.
+        quoteParity_ = masks_[Quote];
+        if (quoteParity_)
+            for (int shift = 1; shift < 64; shift *= 2) quoteParity_ ^= quoteParity_ << shift;
         base_ = base;
         if (bad_ >= 0) return;
         if (checked_ < base) bad_ = ::firstNonCharacter(text_, checked_, base);
@@ -164,50 +182,104 @@ private:
         checked_ = std::max(checked_, std::min(base + 64, n));
     }
 
+#if defined(__SSE2__)
+    void put(Byte b, int chunk, __m128i hits) {
+        masks_[b] |= uint64_t(unsigned(_mm_movemask_epi8(hits))) << (16 * chunk);
+    }
+    // A control character other than a blank, and the lead byte of U+FFFE and U+FFFF.
+    static __m128i suspectBytes(__m128i x) {
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(0x1F)), x);
+        const __m128i blank =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
+                         _mm_cmpeq_epi8(x, _mm_set1_epi8('\r')));
+        return _mm_or_si128(_mm_andnot_si128(blank, control), _mm_cmpeq_epi8(x, _mm_set1_epi8(char(0xEF))));
+    }
+    static __m128i rareBytes(__m128i x) {
+        const __m128i some = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\'')), _mm_cmpeq_epi8(x, _mm_set1_epi8(':'))),
+                                          _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('&')), _mm_cmpeq_epi8(x, _mm_set1_epi8(']'))));
+        return _mm_or_si128(some, suspectBytes(x));
+    }
+#endif
+
+#if defined(LW_WIDE_COMPARES)
+    static bool wideCompares() {
+        static const bool has = __builtin_cpu_supports("avx2");
+        return has;
+    }
+    __attribute__((target("avx2"))) void put(Byte b, int chunk, __m256i hits) {
+        masks_[b] |= uint64_t(unsigned(_mm256_movemask_epi8(hits))) << (32 * chunk);
+    }
+    __attribute__((target("avx2"))) static __m256i suspectBytes(__m256i x) {
+        const __m256i control = _mm256_cmpeq_epi8(_mm256_min_epu8(x, _mm256_set1_epi8(0x1F)), x);
+        const __m256i blank = _mm256_or_si256(
+            _mm256_or_si256(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\t')), _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\n'))),
+            _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\r')));
+        return _mm256_or_si256(_mm256_andnot_si256(blank, control), _mm256_cmpeq_epi8(x, _mm256_set1_epi8(char(0xEF))));
+    }
+    // The same masks 32 bytes a step, where the processor has the wider compares.
+    __attribute__((target("avx2"))) void computeWideMasks(const char* p) {
+        __m256i rare = _mm256_setzero_si256();
+        for (int k = 0; k < 2; ++k) {
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
+            put(Quote, k, _mm256_cmpeq_epi8(x, _mm256_set1_epi8('"')));
+            put(Greater, k, _mm256_cmpeq_epi8(x, _mm256_set1_epi8('>')));
+            put(LessOrAmp, k, _mm256_cmpeq_epi8(x, _mm256_set1_epi8('<')));
+            const __m256i some = _mm256_or_si256(
+                _mm256_or_si256(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\'')), _mm256_cmpeq_epi8(x, _mm256_set1_epi8(':'))),
+                _mm256_or_si256(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('&')), _mm256_cmpeq_epi8(x, _mm256_set1_epi8(']'))));
+            rare = _mm256_or_si256(rare, _mm256_or_si256(some, suspectBytes(x)));
+        }
+        if (_mm256_testz_si256(rare, rare)) return;
+        for (int k = 0; k < 2; ++k) {
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
+            put(Apostrophe, k, _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\'')));
+            put(Colon, k, _mm256_cmpeq_epi8(x, _mm256_set1_epi8(':')));
+            put(LessOrAmp, k, _mm256_cmpeq_epi8(x, _mm256_set1_epi8('&')));
+            put(Bracket, k, _mm256_cmpeq_epi8(x, _mm256_set1_epi8(']')));
+            put(Suspect, k, suspectBytes(x));
+        }
+    }
+#endif
+
+    // The masks of the 64 bytes at p. '"', '>' and '<' stand in every window; the other bytes
+    // seldom do, and are masked only in a window that holds one of them.
     void computeMasks(const char* p) {
         for (uint64_t& m : masks_) m = 0;
+#if defined(LW_WIDE_COMPARES)
+        if (wideCompares()) return computeWideMasks(p);
+#endif
 #if defined(__SSE2__)
-        const __m128i dq = _mm_set1_epi8('"'), sq = _mm_set1_epi8('\''), gt = _mm_set1_epi8('>'),
-                      colon = _mm_set1_epi8(':'), lt = _mm_set1_epi8('<'), amp = _mm_set1_epi8('&'),
-                      rb = _mm_set1_epi8(']'), highestControl = _mm_set1_epi8(0x1F), tab = _mm_set1_epi8('\t'),
-                      lineFeed = _mm_set1_epi8('\n'), carriageReturn = _mm_set1_epi8('\r'),
-                      lead = _mm_set1_epi8(char(0xEF));
+        const __m128i dq = _mm_set1_epi8('"'), gt = _mm_set1_epi8('>'), lt = _mm_set1_epi8('<');
+        __m128i rare = _mm_setzero_si128();
         for (int k = 0; k < 4; ++k) {
             const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-            const __m128i isDq = _mm_cmpeq_epi8(x, dq), isSq = _mm_cmpeq_epi8(x, sq), isGt = _mm_cmpeq_epi8(x, gt),
-                          isLt = _mm_cmpeq_epi8(x, lt), isAmp = _mm_cmpeq_epi8(x, amp);
-            const __m128i ltOrAmp = _mm_or_si128(isLt, isAmp), isColon = _mm_cmpeq_epi8(x, colon);
-            const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(x, highestControl), x);
-            const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, tab), _mm_cmpeq_epi8(x, lineFeed)),
-                                               _mm_cmpeq_epi8(x, carriageReturn));
-            const auto put = [k, this](Set s, __m128i hits) {
-                masks_[s] |= uint64_t(unsigned(_mm_movemask_epi8(hits))) << (16 * k);
-            };
-            put(TagBytes, _mm_or_si128(_mm_or_si128(isDq, isSq), _mm_or_si128(isGt, isColon)));
-            put(DoubleValue, _mm_or_si128(isDq, ltOrAmp));
-            put(SingleValue, _mm_or_si128(isSq, ltOrAmp));
-            put(TextBytes, _mm_or_si128(ltOrAmp, _mm_cmpeq_epi8(x, rb)));
-            put(TagEnd, isGt);
-            put(Quote, isDq);
-            put(Apostrophe, isSq);
-            put(Colon, isColon);
-            put(LessOrAmp, ltOrAmp);
-            put(Suspect, _mm_or_si128(_mm_andnot_si128(blank, control), _mm_cmpeq_epi8(x, lead)));
+            put(Quote, k, _mm_cmpeq_epi8(x, dq));
+            put(Greater, k, _mm_cmpeq_epi8(x, gt));
+            put(LessOrAmp, k, _mm_cmpeq_epi8(x, lt));
+            rare = _mm_or_si128(rare, rareBytes(x));
+        }
+        if (_mm_movemask_epi8(rare) == 0) return;
+        const __m128i sq = _mm_set1_epi8('\''), colon = _mm_set1_epi8(':'), amp = _mm_set1_epi8('&'),
+                      rb = _mm_set1_epi8(']');
+        for (int k = 0; k < 4; ++k) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            put(Apostrophe, k, _mm_cmpeq_epi8(x, sq));
+            put(Colon, k, _mm_cmpeq_epi8(x, colon));
+            put(LessOrAmp, k, _mm_cmpeq_epi8(x, amp));
+            put(Bracket, k, _mm_cmpeq_epi8(x, rb));
+            put(Suspect, k, suspectBytes(x));
         }
 #else
         for (int k = 0; k < 64; ++k) {
             const char c = p[k];
             const uint64_t bit = uint64_t(1) << k;
             const auto u = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\'' || c == '>' || c == ':') masks_[TagBytes] |= bit;
-            if (c == '"' || c == '<' || c == '&') masks_[DoubleValue] |= bit;
-            if (c == '\'' || c == '<' || c == '&') masks_[SingleValue] |= bit;
-            if (c == '<' || c == '&' || c == ']') masks_[TextBytes] |= bit;
-            if (c == '>') masks_[TagEnd] |= bit;
             if (c == '"') masks_[Quote] |= bit;
             if (c == '\'') masks_[Apostrophe] |= bit;
+            if (c == '>') masks_[Greater] |= bit;
             if (c == ':') masks_[Colon] |= bit;
             if (c == '<' || c == '&') masks_[LessOrAmp] |= bit;
+            if (c == ']') masks_[Bracket] |= bit;
             if ((u < 0x20 && !isBlank(c)) || u == 0xEF) masks_[Suspect] |= bit;
         }
 #endif
@@ -215,7 +287,8 @@ private:
 
     QByteArrayView text_;
     qsizetype base_ = -1;
-    uint64_t masks_[Sets] = {};
+    uint64_t masks_[Bytes] = {};
+    uint64_t quoteParity_ = 0;
     qsizetype checked_ = 0;  // every byte before it was judged for characters that are no text
     qsizetype bad_ = -1;     // the first of those found
 };
@@ -566,8 +639,13 @@ TXmlFault findTreeFault(typename Tree::Node Document, QByteArrayView Buffer, con
     const auto malformed = [&offset](const char* Name) {
         return TXmlFault{offset(Name), QStringLiteral("Malformed qualified name \"%1\"").arg(QString::fromUtf8(Name))};
     };
-    // Whether an attribute before a on e has its name.
-    const auto givenBefore = [](typename Tree::Node e, typename Tree::Attribute a) {
+    // Whether an attribute before a on e has its name. Seen holds a bit for the first byte of
+    // each name before a, so that most names are told apart from all before them at once.
+    const auto givenBefore = [](typename Tree::Node e, typename Tree::Attribute a, uint64_t& seen) {
+        const uint64_t first = uint64_t(1) << (static_cast<unsigned char>(*Tree::name(a)) & 63);
+        const bool maybe = seen & first;
+        seen |= first;
+        if (!maybe) return false;
         for (typename Tree::Attribute b = Tree::firstAttribute(e); b != a; b = Tree::nextAttribute(b))
             if (node_records::SameName(Tree::name(a), Tree::name(b))) return true;
         return false;
@@ -586,9 +664,10 @@ TXmlFault findTreeFault(typename Tree::Node Document, QByteArrayView Buffer, con
     };
     typename Tree::Node e = Tree::firstChild(Document);
     while (e) {
+        uint64_t seen = 0;
         if (Tree::isElement(e) && !mayHavePrefix(Tree::name(e))) {
             for (typename Tree::Attribute a = Tree::firstAttribute(e); a; a = Tree::nextAttribute(a))
-                if (givenBefore(e, a)) return twice(Tree::name(a));
+                if (givenBefore(e, a, seen)) return twice(Tree::name(a));
         } else if (Tree::isElement(e)) {
             const char* elementName = Tree::name(e);
             const TQualifiedName element = qualifiedName(elementName);
@@ -601,7 +680,7 @@ TXmlFault findTreeFault(typename Tree::Node Document, QByteArrayView Buffer, con
                 if (attribute.Prefix == "xmlns" && !*Tree::value(a))
                     return {offset(name),
                             QStringLiteral("Prefix bound to no namespace in \"%1\"").arg(QString::fromUtf8(name))};
-                if (givenBefore(e, a)) return twice(name);
+                if (givenBefore(e, a, seen)) return twice(name);
                 if (!attribute.Prefix.isEmpty() && !declared(Tree::library(e), attribute.Prefix))
                     return undeclared(name);
             }
