@@ -17,6 +17,7 @@
 #include "platform/testkit/code_page_texts.h"
 #include "platform/testkit/text_byte_cases.h"
 #include "platform/system/text_file.h"
+#include "platform/xml/xml_well_formed.h"
 #include <QRandomGenerator>
 
 namespace {
@@ -224,7 +225,7 @@ TEST(XMLDocument, ABrokenStartTagIsRefusedByTheParserWhateverFollows) {
 
 // The scan takes plain bytes many at a time: a fault is found wherever it falls among them, in
 // text, an attribute value or a comment, after blanks and tabs, which are no fault, and in a tag
-// whichever quotes, "<", ">" or prefixes stand before it.
+// whichever quotes, "<", ">" or prefixes stand before it; in the wider steps and the narrower.
 TEST(XMLDocument, AFaultIsFoundWhereverItStandsInALongText) {
     const struct {
         const char* before;
@@ -250,23 +251,27 @@ TEST(XMLDocument, AFaultIsFoundWhereverItStandsInALongText) {
         {"<a/><!-- ", "\xEF\xBF\xBE", " -->", "A character that is no text (U+FFFE)"},
     };
     for (const auto& c : cases)
-        for (int pad = 0; pad < 140; ++pad) {
-            QByteArray padding;
-            for (int i = 0; i < pad; ++i) padding += "p \t"[i % 3];
-            const QByteArray xml = QByteArray(c.before) + padding + c.fault + c.after;
-            const int column = int(strlen(c.before)) + pad + 1;
-            TXMLDocument doc(nullptr);
-            EXPECT_EQ(messageOf([&] { doc.LoadFromXML(QString::fromUtf8(xml)); }),
-                      QStringLiteral("%1 at line 1, column %2").arg(QString::fromUtf8(c.description)).arg(column))
-                << xml.toStdString();
-            const QByteArray clean = QByteArray(c.before) + padding + c.after;
-            EXPECT_NO_THROW(doc.LoadFromXML(QString::fromUtf8(clean))) << clean.toStdString();
-        }
+        for (int pad = 0; pad < 140; ++pad)
+            for (const bool narrow : {false, true}) {
+                QByteArray padding;
+                for (int i = 0; i < pad; ++i) padding += "p \t"[i % 3];
+                const QByteArray xml = QByteArray(c.before) + padding + c.fault + c.after;
+                const int column = int(strlen(c.before)) + pad + 1;
+                TXMLDocument doc(nullptr);
+                XmlScanNarrowSteps = narrow;
+                EXPECT_EQ(messageOf([&] { doc.LoadFromXML(QString::fromUtf8(xml)); }),
+                          QStringLiteral("%1 at line 1, column %2").arg(QString::fromUtf8(c.description)).arg(column))
+                    << xml.toStdString() << " narrow " << narrow;
+                const QByteArray clean = QByteArray(c.before) + padding + c.after;
+                EXPECT_NO_THROW(doc.LoadFromXML(QString::fromUtf8(clean))) << clean.toStdString();
+                XmlScanNarrowSteps = false;
+            }
 }
 
 // Where a text stands against the scan's steps of many bytes changes nothing: each description,
 // made faulty at random places past its first line, is refused alike with its first line longer
-// by any number of bytes, blanks inside its declaration, and loads alike when the fault is none.
+// by any number of bytes, blanks inside its declaration, and loads alike when the fault is none;
+// the narrower steps of other processors answer the same.
 TEST(XMLDocument, ARefusalIsTheSameWhereverTheTextStarts) {
     const QByteArray faults[] = {"<", "&", "&nbsp;", "&#1;", "\x01", "\xEF\xBF\xBF", "]]>", "'", "\"", ">",
                                  ":", "x:y", "--", "<!--", "<![CDATA[", "</", "/>", "=", " a=\"<\""};
@@ -282,20 +287,25 @@ TEST(XMLDocument, ARefusalIsTheSameWhereverTheTextStarts) {
             QByteArray faulty = text;
             faulty.insert(firstLineEnd + 1 + qsizetype(random.bounded(int(text.size() - firstLineEnd - 1))),
                           faults[random.bounded(int(std::size(faults)))]);
-            const auto load = [&](int shift) {
+            const auto load = [&](int shift, bool narrow) {
                 QByteArray shifted = faulty;
                 shifted.insert(declarationEnd, QByteArray(shift, ' '));
                 TXMLDocument doc(nullptr);
+                XmlScanNarrowSteps = narrow;
                 try {
                     doc.LoadFromXML(QString::fromUtf8(shifted));
+                    XmlScanNarrowSteps = false;
                     return QStringLiteral("loaded");
                 } catch (const Exception& e) {
+                    XmlScanNarrowSteps = false;
                     return e.Message;
                 }
             };
-            const QString unshifted = load(0);
+            const QString unshifted = load(0, false);
             for (const int shift : {1 + int(random.bounded(31)), 32 + int(random.bounded(32))})
-                EXPECT_EQ(load(shift), unshifted) << name.toStdString() << " round " << round << " shift " << shift;
+                for (const bool narrow : {false, true})
+                    EXPECT_EQ(load(shift, narrow), unshifted)
+                        << name.toStdString() << " round " << round << " shift " << shift << " narrow " << narrow;
         }
     }
 }

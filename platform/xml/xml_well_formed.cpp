@@ -50,20 +50,25 @@ bool nonCharacterAt(QByteArrayView t, qsizetype i) {
 // The first byte in [From, To) of a character that may not stand in XML text; -1 when there is
 // none. For the stretches the scan below passes by other means (comments, CDATA sections,
 // instructions and the document type).
+#if defined(__SSE2__)
+// The bytes of x that may begin a character that is no text: a control character other than a
+// blank, and the lead byte of U+FFFE and U+FFFF.
+__m128i suspectBytes(__m128i x) {
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(0x1F)), x);
+    const __m128i blank =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
+                     _mm_cmpeq_epi8(x, _mm_set1_epi8('\r')));
+    return _mm_or_si128(_mm_andnot_si128(blank, control), _mm_cmpeq_epi8(x, _mm_set1_epi8(char(0xEF))));
+}
+#endif
+
 qsizetype firstNonCharacter(QByteArrayView t, qsizetype From, qsizetype To) {
     qsizetype i = From;
 #if defined(__SSE2__)
-    // Sixteen bytes a step where none of them is a control character other than a blank or the
-    // lead byte of those two.
-    const __m128i highestControl = _mm_set1_epi8(0x1F), tab = _mm_set1_epi8('\t'), lineFeed = _mm_set1_epi8('\n'),
-                  carriageReturn = _mm_set1_epi8('\r'), lead = _mm_set1_epi8(char(0xEF));
+    // Sixteen bytes a step where none of them is suspect.
     for (; i + 16 <= To; i += 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
-        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(x, highestControl), x);
-        const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, tab), _mm_cmpeq_epi8(x, lineFeed)),
-                                           _mm_cmpeq_epi8(x, carriageReturn));
-        const __m128i suspect = _mm_or_si128(_mm_andnot_si128(blank, control), _mm_cmpeq_epi8(x, lead));
-        if (_mm_movemask_epi8(suspect) == 0) continue;
+        if (_mm_movemask_epi8(suspectBytes(x)) == 0) continue;
         for (qsizetype j = i; j < i + 16; ++j)
             if (nonCharacterAt(t, j)) return j;
     }
@@ -186,14 +191,6 @@ private:
     void put(Byte b, int chunk, __m128i hits) {
         masks_[b] |= uint64_t(unsigned(_mm_movemask_epi8(hits))) << (16 * chunk);
     }
-    // A control character other than a blank, and the lead byte of U+FFFE and U+FFFF.
-    static __m128i suspectBytes(__m128i x) {
-        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(0x1F)), x);
-        const __m128i blank =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
-                         _mm_cmpeq_epi8(x, _mm_set1_epi8('\r')));
-        return _mm_or_si128(_mm_andnot_si128(blank, control), _mm_cmpeq_epi8(x, _mm_set1_epi8(char(0xEF))));
-    }
     static __m128i rareBytes(__m128i x) {
         const __m128i some = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\'')), _mm_cmpeq_epi8(x, _mm_set1_epi8(':'))),
                                           _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('&')), _mm_cmpeq_epi8(x, _mm_set1_epi8(']'))));
@@ -209,7 +206,7 @@ private:
     __attribute__((target("avx2"))) void put(Byte b, int chunk, __m256i hits) {
         masks_[b] |= uint64_t(unsigned(_mm256_movemask_epi8(hits))) << (32 * chunk);
     }
-    __attribute__((target("avx2"))) static __m256i suspectBytes(__m256i x) {
+    __attribute__((target("avx2"))) static __m256i wideSuspectBytes(__m256i x) {
         const __m256i control = _mm256_cmpeq_epi8(_mm256_min_epu8(x, _mm256_set1_epi8(0x1F)), x);
         const __m256i blank = _mm256_or_si256(
             _mm256_or_si256(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\t')), _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\n'))),
@@ -227,7 +224,7 @@ private:
             const __m256i some = _mm256_or_si256(
                 _mm256_or_si256(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\'')), _mm256_cmpeq_epi8(x, _mm256_set1_epi8(':'))),
                 _mm256_or_si256(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('&')), _mm256_cmpeq_epi8(x, _mm256_set1_epi8(']'))));
-            rare = _mm256_or_si256(rare, _mm256_or_si256(some, suspectBytes(x)));
+            rare = _mm256_or_si256(rare, _mm256_or_si256(some, wideSuspectBytes(x)));
         }
         if (_mm256_testz_si256(rare, rare)) return;
         for (int k = 0; k < 2; ++k) {
@@ -236,7 +233,7 @@ private:
             put(Colon, k, _mm256_cmpeq_epi8(x, _mm256_set1_epi8(':')));
             put(LessOrAmp, k, _mm256_cmpeq_epi8(x, _mm256_set1_epi8('&')));
             put(Bracket, k, _mm256_cmpeq_epi8(x, _mm256_set1_epi8(']')));
-            put(Suspect, k, suspectBytes(x));
+            put(Suspect, k, wideSuspectBytes(x));
         }
     }
 #endif
@@ -246,7 +243,7 @@ private:
     void computeMasks(const char* p) {
         for (uint64_t& m : masks_) m = 0;
 #if defined(LW_WIDE_COMPARES)
-        if (wideCompares()) return computeWideMasks(p);
+        if (wideCompares() && !XmlScanNarrowSteps) return computeWideMasks(p);
 #endif
 #if defined(__SSE2__)
         const __m128i dq = _mm_set1_epi8('"'), gt = _mm_set1_epi8('>'), lt = _mm_set1_epi8('<');
@@ -697,6 +694,8 @@ TXmlFault findTreeFault(typename Tree::Node Document, QByteArrayView Buffer, con
 }
 
 }  // namespace
+
+constinit thread_local bool XmlScanNarrowSteps = false;
 
 TXmlFault FindTextFault(QByteArrayView Utf8, TXmlPrefixedTags* Prefixes) { return TextScan(Utf8, Prefixes).run(); }
 
