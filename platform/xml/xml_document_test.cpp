@@ -282,7 +282,8 @@ TEST(XMLDocument, ARefusalIsTheSameWhereverTheTextStarts) {
         QByteArray text = readAll(QStringLiteral(LW_VENDOR_TESTDATA "/gsdml/") + name);
         const qsizetype declarationEnd = text.indexOf("?>");
         const qsizetype firstLineEnd = text.indexOf('\n');
-        ASSERT_TRUE(text.startsWith("<?xml") && declarationEnd > 0 && firstLineEnd > declarationEnd) << name.toStdString();
+        ASSERT_TRUE(text.startsWith("<?xml") && declarationEnd > 0 && firstLineEnd > declarationEnd)
+            << name.toStdString();
         for (int round = 0; round < 12; ++round) {
             QByteArray faulty = text;
             faulty.insert(firstLineEnd + 1 + qsizetype(random.bounded(int(text.size() - firstLineEnd - 1))),

@@ -141,9 +141,9 @@ public:
     }
 
 private:
-    // The bytes a window is masked for, each step's set made of them.
+    // The bytes a window is masked for, each step's set made of them. Suspect: the bytes that may
+    // begin a character that is no text (see suspectBytes).
     enum Byte { Quote, Apostrophe, Greater, Colon, LessOrAmp, Bracket, Suspect, Bytes };
-    // Suspect: a control character other than a blank, and 0xEF, the lead byte of U+FFFE and U+FFFF.
 
     uint64_t bitsOf(Set s) const {
         switch (s) {
@@ -192,9 +192,9 @@ private:
         masks_[b] |= uint64_t(unsigned(_mm_movemask_epi8(hits))) << (16 * chunk);
     }
     static __m128i rareBytes(__m128i x) {
-        const __m128i some = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\'')), _mm_cmpeq_epi8(x, _mm_set1_epi8(':'))),
-                                          _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('&')), _mm_cmpeq_epi8(x, _mm_set1_epi8(']'))));
-        return _mm_or_si128(some, suspectBytes(x));
+        const auto is = [x](char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
+        return _mm_or_si128(_mm_or_si128(_mm_or_si128(is('\''), is(':')), _mm_or_si128(is('&'), is(']'))),
+                            suspectBytes(x));
     }
 #endif
 
@@ -206,33 +206,33 @@ private:
     __attribute__((target("avx2"))) void put(Byte b, int chunk, __m256i hits) {
         masks_[b] |= uint64_t(unsigned(_mm256_movemask_epi8(hits))) << (32 * chunk);
     }
+    __attribute__((target("avx2"))) static __m256i is(__m256i x, char c) {
+        return _mm256_cmpeq_epi8(x, _mm256_set1_epi8(c));
+    }
     __attribute__((target("avx2"))) static __m256i wideSuspectBytes(__m256i x) {
         const __m256i control = _mm256_cmpeq_epi8(_mm256_min_epu8(x, _mm256_set1_epi8(0x1F)), x);
-        const __m256i blank = _mm256_or_si256(
-            _mm256_or_si256(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\t')), _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\n'))),
-            _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\r')));
-        return _mm256_or_si256(_mm256_andnot_si256(blank, control), _mm256_cmpeq_epi8(x, _mm256_set1_epi8(char(0xEF))));
+        const __m256i blank = _mm256_or_si256(_mm256_or_si256(is(x, '\t'), is(x, '\n')), is(x, '\r'));
+        return _mm256_or_si256(_mm256_andnot_si256(blank, control), is(x, char(0xEF)));
     }
     // The same masks 32 bytes a step, where the processor has the wider compares.
     __attribute__((target("avx2"))) void computeWideMasks(const char* p) {
         __m256i rare = _mm256_setzero_si256();
         for (int k = 0; k < 2; ++k) {
             const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
-            put(Quote, k, _mm256_cmpeq_epi8(x, _mm256_set1_epi8('"')));
-            put(Greater, k, _mm256_cmpeq_epi8(x, _mm256_set1_epi8('>')));
-            put(LessOrAmp, k, _mm256_cmpeq_epi8(x, _mm256_set1_epi8('<')));
-            const __m256i some = _mm256_or_si256(
-                _mm256_or_si256(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\'')), _mm256_cmpeq_epi8(x, _mm256_set1_epi8(':'))),
-                _mm256_or_si256(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('&')), _mm256_cmpeq_epi8(x, _mm256_set1_epi8(']'))));
+            put(Quote, k, is(x, '"'));
+            put(Greater, k, is(x, '>'));
+            put(LessOrAmp, k, is(x, '<'));
+            const __m256i some = _mm256_or_si256(_mm256_or_si256(is(x, '\''), is(x, ':')),
+                                                 _mm256_or_si256(is(x, '&'), is(x, ']')));
             rare = _mm256_or_si256(rare, _mm256_or_si256(some, wideSuspectBytes(x)));
         }
         if (_mm256_testz_si256(rare, rare)) return;
         for (int k = 0; k < 2; ++k) {
             const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
-            put(Apostrophe, k, _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\'')));
-            put(Colon, k, _mm256_cmpeq_epi8(x, _mm256_set1_epi8(':')));
-            put(LessOrAmp, k, _mm256_cmpeq_epi8(x, _mm256_set1_epi8('&')));
-            put(Bracket, k, _mm256_cmpeq_epi8(x, _mm256_set1_epi8(']')));
+            put(Apostrophe, k, is(x, '\''));
+            put(Colon, k, is(x, ':'));
+            put(LessOrAmp, k, is(x, '&'));
+            put(Bracket, k, is(x, ']'));
             put(Suspect, k, wideSuspectBytes(x));
         }
     }

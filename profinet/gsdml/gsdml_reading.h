@@ -144,8 +144,13 @@ void Read_Attributes(IXMLNode node, const TAttributeField<T>&... fields) {
         // it is asked: the fields of one element have names of their own.
         node.ForEachAttribute([&](const char* name, const char* value) {
             std::size_t i = 0;
-            (void)(((!values[i] && node_records::SameName(name, fields.name)) ? (values[i] = value, true) : (++i, false)) ||
-                   ...);
+            const auto take = [&](const char* field) {
+                const bool taken = !values[i] && node_records::SameName(name, field);
+                if (taken) values[i] = value;
+                ++i;
+                return taken;
+            };
+            (void)(take(fields.name) || ...);
         });
         std::size_t i = 0;
         ((values[i] ? Store_Attribute(values[i], fields) : void(), ++i), ...);
