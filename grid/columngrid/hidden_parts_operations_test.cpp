@@ -1534,6 +1534,37 @@ const struct {
      },
      {},
      true},
+    {"radio button chosen by a press and by Space while the column's checked one stands in a hidden row",
+     [](TTwin& t) {
+         const int note = t.grid->RealColIndex(Note);
+         for (int r = 1; r <= DataRows; ++r) t.grid->AddRadioButton(note, r, false);
+         // The ghost row's button too, checked, as is the first shown row's.
+         const auto checkFirstAndGhost = [&] {
+             t.grid->SetRadioButtonState(note, 1, true);
+             if (t.hidden.Row < 0) return;
+             t.grid->UnHideRowsAll();
+             t.grid->AddRadioButton(note, t.hidden.Row, true);
+             t.grid->HideRow(t.hidden.Row);
+         };
+         const auto checkedInColumn = [&] {
+             t.grid->UnHideRowsAll();
+             int checked = 0;
+             for (int r = 1; r < t.grid->RowCount(); ++r) checked += t.grid->IsRadioButtonChecked(note, r);
+             if (t.hidden.Row >= 0) t.grid->HideRow(t.hidden.Row);
+             return QString::number(checked);
+         };
+         checkFirstAndGhost();
+         click(*t.grid, t.middle(Note, 3).X, t.middle(Note, 3).Y);
+         QStringList out{checkedInColumn()};
+         checkFirstAndGhost();
+         t.grid->FocusCell(Note, 5);
+         keyPress(*t.grid, VK_SPACE);
+         out << checkedInColumn();
+         checkFirstAndGhost();
+         t.grid->SetRadioButtonColumnIndex(note, -1);
+         return out << checkedInColumn();
+     },
+     {"1", "1", "0"}},
 };
 
 // The hidden column and row at every place: alone, and both at once.
