@@ -1565,6 +1565,34 @@ const struct {
          return out << checkedInColumn();
      },
      {"1", "1", "0"}},
+    {"arrows and Shift+arrows over a merged cell",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRangeSelect);
+         t.grid->Columns().Items(real(Lock))->SetFixed(false);
+         t.grid->MergeCells(real(Name), 3, real(Lock) - real(Name) + 1, 1);
+         QStringList out;
+         const auto at = [&] {
+             const TGridRect s = t.grid->Selection();
+             out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) + " " + t.shown(s.Left) + ".." + t.shown(s.Right) +
+                        " " + t.row(s.Top) + ".." + t.row(s.Bottom);
+         };
+         t.grid->FocusCell(Name, 3);
+         keyPress(*t.grid, VK_RIGHT);
+         at();
+         keyPress(*t.grid, VK_LEFT);
+         at();
+         t.grid->FocusCell(Mode, 2);
+         keyPress(*t.grid, VK_DOWN);
+         at();
+         keyPress(*t.grid, VK_DOWN);
+         at();
+         t.grid->FocusCell(Flag, 2);
+         keyPress(*t.grid, VK_LEFT, ssShift);
+         keyPress(*t.grid, VK_DOWN, ssShift);
+         at();
+         return out;
+     }},
 };
 
 // The hidden column and row at every place: alone, and both at once.
