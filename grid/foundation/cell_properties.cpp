@@ -40,8 +40,9 @@ TPoint TCellProperties::GetBaseCell(int c, int r) const {
 // while its column or row is hidden.
 void TCellProperties::repaintOwnerCell() {
     if (!FOwnerGrid->placeOf(*this)) return;
-    const int shown = FOwnerGrid->shownCol(FOwnerCol);
-    if (FOwnerGrid->storedCol(shown) == FOwnerCol) FOwnerGrid->RepaintCell(shown, FOwnerRow);
+    const TRealCol stored(FOwnerCol);
+    const TShownCol shown = FOwnerGrid->shownCol(stored);
+    if (FOwnerGrid->storedCol(shown) == stored) FOwnerGrid->RepaintCell(shown.Value, FOwnerRow);
 }
 
 void TCellProperties::SetBrushColor(TColor Value) {

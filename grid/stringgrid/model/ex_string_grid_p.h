@@ -6,6 +6,7 @@
 
 #include "grid/foundation/arrow_and_focus_windows.h"
 #include "grid/foundation/filter_matching.h"
+#include "grid/foundation/grid_indexes.h"
 #include "grid/foundation/grid_lists.h"
 #include "grid/foundation/grid_options.h"
 #include "grid/foundation/picture_cache.h"
@@ -13,7 +14,6 @@
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
-#include "grid/stringgrid/model/grid_indexes.h"
 #include "grid/stringgrid/model/hidden_columns.h"
 #include "grid/stringgrid/model/hidden_rows.h"
 #include "grid/stringgrid/model/owned_settings.h"
