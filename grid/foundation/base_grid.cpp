@@ -373,6 +373,12 @@ TShownCol TBaseGrid::shownCol(TRealCol ACol) const {
     return TShownCol(const_cast<TBaseGrid*>(this)->DisplColIndex(ACol.Value));
 }
 
+void TBaseGrid::repaintStored(TRealCol ACol, int ARow) {
+    // A hidden column maps to the shown column after it, which stands for another stored one.
+    const TShownCol shown = shownCol(ACol);
+    if (storedCol(shown) == ACol) RepaintCell(shown.Value, ARow);
+}
+
 void TBaseGrid::InvalidateStoredCell(int ACol, int ARow) {
     if (TotalColCount() == ColCount()) return InvalidateCell(ACol, ARow);
     // A hidden column maps to the same shown column as the one after it.

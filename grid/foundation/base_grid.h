@@ -248,8 +248,8 @@ private:
     // stored column: these convert between both (the same index while no column is hidden).
     TRealCol storedCol(TShownCol ACol) const;
     TShownCol shownCol(TRealCol ACol) const;
-    // A stored cell's place on the screen, found through the column it shows at.
-    void repaintStored(TRealCol ACol, int ARow) { RepaintCell(shownCol(ACol).Value, ARow); }
+    // A stored cell repainted where its column shows; a hidden one nowhere.
+    void repaintStored(TRealCol ACol, int ARow);
     TRect calcStoredRect(TRealCol ACol, int ARow) const { return CalcCellRect(shownCol(ACol).Value, ARow); }
     template <class T>
     void setAndInvalidate(T& field, T Value);

@@ -40,9 +40,7 @@ TPoint TCellProperties::GetBaseCell(int c, int r) const {
 // while its column or row is hidden.
 void TCellProperties::repaintOwnerCell() {
     if (!FOwnerGrid->placeOf(*this)) return;
-    const TRealCol stored(FOwnerCol);
-    const TShownCol shown = FOwnerGrid->shownCol(stored);
-    if (FOwnerGrid->storedCol(shown) == stored) FOwnerGrid->RepaintCell(shown.Value, FOwnerRow);
+    FOwnerGrid->repaintStored(TRealCol(FOwnerCol), FOwnerRow);
 }
 
 void TCellProperties::SetBrushColor(TColor Value) {
