@@ -1330,7 +1330,9 @@ const struct {
          const int mode = t.grid->RealColIndex(Mode), row = t.grid->RealRowIndex(2);
          QStringList out = t.repainted([&] { t.grid->SetAllCells(mode, row, "x"); });
          out += t.repainted([&] { t.grid->SetAllGridCells(mode, t.grid->RealRowIndex(3), "y"); });
-         // The hidden column's own text written again: nothing shown changes.
+         // The hidden column's own text written again, into a cell with a look of its own:
+         // nothing shown changes.
+         if (t.hidden.Col >= 0) t.grid->SetColors(t.hidden.Col, 2, clYellow);
          if (t.hidden.Col >= 0)
              out += t.repainted([&] {
                  t.grid->SetAllCells(t.hidden.Col, row, t.grid->AllCells(t.hidden.Col, row));
