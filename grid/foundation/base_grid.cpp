@@ -374,9 +374,10 @@ TShownCol TBaseGrid::shownCol(TRealCol ACol) const {
 }
 
 void TBaseGrid::repaintStored(TRealCol ACol, int ARow) {
-    // A hidden column maps to the shown column after it, which stands for another stored one.
+    // A hidden column maps to the shown column after it, which stands for another stored one, or
+    // past the last shown column.
     const TShownCol shown = shownCol(ACol);
-    if (storedCol(shown) == ACol) RepaintCell(shown.Value, ARow);
+    if (shown.Value < ColCount() && storedCol(shown) == ACol) RepaintCell(shown.Value, ARow);
 }
 
 void TBaseGrid::InvalidateStoredCell(int ACol, int ARow) {
