@@ -1357,6 +1357,30 @@ const struct {
          return QStringList{QStringLiteral("%1 %2").arg(placed.Left - cell.Left).arg(placed.Top - cell.Top)};
      },
      {"-1 -1"}},
+    {"column headers cleared",
+     [](TTwin& t) {
+         t.grid->ClearColumnHeaders();
+         return QStringList{t.cells()};
+     },
+     {",,,,,|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"comments of every cell removed",
+     [](TTwin& t) {
+         for (int c = Nr; c <= Note; ++c) t.grid->AddComment(t.grid->RealColIndex(c), 2, "c");
+         t.grid->RemoveAllComments();
+         QString left;
+         for (int c = Nr; c <= Note; ++c) left += t.grid->CellComment(t.grid->RealColIndex(c), 2).isEmpty() ? '.' : 'c';
+         return QStringList{left};
+     },
+     {"......"}},
+    {"cells in use, the last column's alone filled",
+     [](TTwin& t) {
+         for (int r = 0; r < t.grid->RowCount(); ++r)
+             for (int c = Nr; c <= Note; ++c) t.grid->SetCells(t.grid->RealColIndex(c), r, "");
+         t.grid->SetCells(t.grid->RealColIndex(Note), 3, "n");
+         const TGridRect used = t.grid->GetUsedCells();
+         return QStringList{QStringLiteral("%1,%2-%3,%4").arg(used.Left).arg(used.Top).arg(used.Right).arg(used.Bottom)};
+     },
+     {"5,3-5,3"}},
     {"shown ranges cleared and trimmed while hidden cells are saved",
      [](TTwin& t) {
          for (int r = 1; r <= DataRows; ++r)

@@ -15,11 +15,12 @@ bool baseCellIs(TExStringGrid& grid, int ACol, int ARow, TCellType kind) {
     return grid.GetCellType(base.X, base.Y) == kind;
 }
 
-// Every cell of the display's columns and rows.
+// Every cell of the shown columns and rows, by its stored column; a hidden column keeps its own.
 template <class Each>
 void forEveryCell(TExStringGrid& grid, Each each) {
-    for (int c = 0; c < grid.ColCount(); ++c)
-        for (int r = 0; r < grid.RowCount(); ++r) each(c, r);
+    const TExStringGridPrivate& d = TExStringGridPrivate::of(grid);
+    for (TShownCol c(0); c.Value < grid.ColCount(); ++c)
+        for (int r = 0; r < grid.RowCount(); ++r) each(d.real(c).Value, r);
 }
 }  // namespace
 
