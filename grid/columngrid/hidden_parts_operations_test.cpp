@@ -1593,6 +1593,74 @@ const struct {
          at();
          return out;
      }},
+    // ---- cells reached by stored column and row: writes, repaints, controls, clearing by shown columns
+    {"cells written by stored column and row repaint where they show; a hidden cell repaints nothing",
+     [](TTwin& t) {
+         const int mode = t.grid->RealColIndex(Mode), row = t.grid->RealRowIndex(2);
+         QStringList out = t.repainted([&] { t.grid->SetAllCells(mode, row, "x"); });
+         out += t.repainted([&] { t.grid->SetAllGridCells(mode, t.grid->RealRowIndex(3), "y"); });
+         // The hidden column's own text written again, into a cell with a look of its own:
+         // nothing shown changes.
+         if (t.hidden.Col >= 0) t.grid->SetColors(t.hidden.Col, 2, clYellow);
+         if (t.hidden.Col >= 0)
+             out += t.repainted([&] {
+                 t.grid->SetAllCells(t.hidden.Col, row, t.grid->AllCells(t.hidden.Col, row));
+                 t.grid->SetAllGridCells(t.hidden.Col, row, t.grid->AllGridCells(t.hidden.Col, row));
+             });
+         return out + QStringList{t.cells()};
+     },
+     {"Mode r2", "Mode r3",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,x,l2,N,n2|3,n3,y,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"rotated text turned again by stored column repaints its own cell",
+     [](TTwin& t) {
+         const int lock = t.grid->RealColIndex(Lock);
+         t.grid->AddRotated(lock, 2, 90, "up");
+         return t.repainted([&] { t.grid->SetRotated(lock, 2, 45); });
+     },
+     {"Lock r2"}},
+    {"control placed in a cell by stored column covers the cell it shows in",
+     [](TTwin& t) {
+         auto* edit = new TEdit(t.form);
+         t.grid->SetCellControls(t.grid->RealColIndex(Lock), 3, edit);
+         const TRect cell = t.grid->CellRect(Lock, 3), placed = edit->BoundsRect();
+         return QStringList{QStringLiteral("%1 %2").arg(placed.Left - cell.Left).arg(placed.Top - cell.Top)};
+     },
+     {"-1 -1"}},
+    {"column headers cleared",
+     [](TTwin& t) {
+         t.grid->ClearColumnHeaders();
+         return QStringList{t.cells()};
+     },
+     {",,,,,|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"comments of every cell removed",
+     [](TTwin& t) {
+         for (int c = Nr; c <= Note; ++c) t.grid->AddComment(t.grid->RealColIndex(c), 2, "c");
+         t.grid->RemoveAllComments();
+         QString left;
+         for (int c = Nr; c <= Note; ++c) left += t.grid->CellComment(t.grid->RealColIndex(c), 2).isEmpty() ? '.' : 'c';
+         return QStringList{left};
+     },
+     {"......"}},
+    {"cells in use, the last column's alone filled",
+     [](TTwin& t) {
+         for (int r = 0; r < t.grid->RowCount(); ++r)
+             for (int c = Nr; c <= Note; ++c) t.grid->SetCells(t.grid->RealColIndex(c), r, "");
+         t.grid->SetCells(t.grid->RealColIndex(Note), 3, "n");
+         const TGridRect used = t.grid->GetUsedCells();
+         return QStringList{QStringLiteral("%1,%2-%3,%4").arg(used.Left).arg(used.Top).arg(used.Right).arg(used.Bottom)};
+     },
+     {"5,3-5,3"}},
+    {"shown ranges cleared and trimmed while hidden cells are saved",
+     [](TTwin& t) {
+         for (int r = 1; r <= DataRows; ++r)
+             for (int c = Name; c <= Note; ++c)
+                 t.grid->SetCells(t.grid->RealColIndex(c), r, " " + t.grid->Cells(t.grid->RealColIndex(c), r) + " ");
+         t.grid->SaveHiddenCells = true;
+         t.grid->TrimRect(Name, 1, Lock, 2);
+         t.grid->ClearRect(Mode, 3, Flag, 4);
+         t.grid->SaveHiddenCells = false;
+         return QStringList{t.cells()} + t.log;
+     }},
 };
 
 // The hidden column and row at every place: alone, and both at once.
