@@ -111,6 +111,18 @@ QString checkBoxStates(TTestStringGrid& Grid) {
     return out.join(' ');
 }
 
+// The merged cells among the shown ones, each with its range's first cell, by shown column and row.
+QString mergedCells(TTestStringGrid& Grid) {
+    QStringList out;
+    for (int r = 0; r < Grid.RowCount(); ++r)
+        for (int c = 0; c < Grid.ColCount(); ++c)
+            if (const int real = Grid.RealColIndex(c); Grid.IsMergedCell(real, r)) {
+                const TPoint base = Grid.BaseCell(real, r);
+                out << QStringLiteral("%1,%2>%3,%4").arg(c).arg(r).arg(Grid.RealToDisplCol(base.X)).arg(base.Y);
+            }
+    return out.join(' ');
+}
+
 // A step drawn at random, with every index it takes drawn on the grid with nothing hidden.
 TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
     const TGridRect from = randomRange(Random, Plain), to = randomRange(Random, Plain);
@@ -120,7 +132,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
                               .arg(from.Left).arg(from.Top).arg(from.Right).arg(from.Bottom).arg(to.Left).arg(to.Top)
                               .arg(block ? " as a block" : "");
     const int offset = Random.bounded(2, 58);
-    switch (Random.bounded(14)) {
+    switch (Random.bounded(15)) {
     case 0:  // copy and paste, as text or as the grid's cell block
         return TNamedStep{"copy and paste" + where, [=](TTestStringGrid& g) {
             g.Navigation().AllowFmtClipboard = block;
@@ -227,6 +239,14 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
                 for (int r = from.Top; r <= from.Bottom; ++r) free = free && !g.IsMergedCell(c, r);
             if (free) g.MergeCells(left, from.Top, right - left + 1, from.Bottom - from.Top + 1);
             return QString::number(free);
+        }};
+    case 13:  // a row hidden and shown again, the merged cells looked at while it is out of view
+        return TNamedStep{"row hidden and shown again" + where, [=](TTestStringGrid& g) {
+            const int real = g.RealRowIndex(from.Top);
+            g.HideRow(real);
+            const QString out = ShownCells(g) + " merged " + mergedCells(g);
+            g.UnHideRow(real);
+            return out + " then " + mergedCells(g);
         }};
     default:  // a cell coloured, rows and columns swapped (a row moved), and the same cell coloured again
         return TNamedStep{"swaps, then colours" + where, [=](TTestStringGrid& g) {

@@ -1,0 +1,93 @@
+#include "grid/stringgrid/data/hidden_row_merges.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
+
+#include <algorithm>
+
+namespace {
+bool listed(const std::vector<int>& Sorted, int Index) { return std::binary_search(Sorted.begin(), Sorted.end(), Index); }
+int countBelow(const std::vector<int>& Sorted, int Index) {
+    return static_cast<int>(std::lower_bound(Sorted.begin(), Sorted.end(), Index) - Sorted.begin());
+}
+}  // namespace
+
+TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) : FGrid(Grid), FRows(std::move(Rows)) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    const THiddenRows& items = p.FGridItems;
+    std::vector<TRect> seen;
+    for (size_t k = 0; k < FRows.size(); ++k)
+        for (int c = 0; c < Grid.TotalColCount(); ++c) {
+            if (!Grid.IsMergedCell(c, FRows[k])) continue;
+            const TRect range = Grid.FullCell(c, FRows[k]);
+            // The range's real rows: those in view, and those rows hidden before had cut off.
+            int top = p.real(TShownRow(range.Top)).Value, bottom = p.real(TShownRow(range.Bottom)).Value;
+            for (int i = 0; i < items.Count(); ++i)
+                for (const THeldMerge& m : items.Merges(i)) {
+                    const int from = items.Idx(i) - m.Above, to = items.Idx(i) + m.Below;
+                    if (m.Left == range.Left && m.Right == range.Right && from <= bottom && to >= top) {
+                        top = std::min(top, from);
+                        bottom = std::max(bottom, to);
+                    }
+                }
+            const int real = p.real(TShownRow(FRows[k])).Value;
+            FCuts.push_back({{range.Left, range.Right, real - top, bottom - real}, k});
+            if (std::find(seen.begin(), seen.end(), range) == seen.end()) seen.push_back(range);
+            c = range.Right;
+        }
+    if (!seen.empty()) FKeeper.emplace(Grid, false, FRows);
+}
+
+std::vector<THeldMerge> TRowsLeavingView::Cut(size_t k) const {
+    std::vector<THeldMerge> out;
+    for (const TCut& cut : FCuts)
+        if (cut.Row == k) out.push_back(cut.Merge);
+    return out;
+}
+
+void TRowsLeavingView::Gone() {
+    if (FKeeper) FKeeper->Restore([this](int r) { return listed(FRows, r) ? -1 : r - countBelow(FRows, r); });
+}
+
+TRowsComingBack::TRowsComingBack(TExStringGrid& Grid, const std::vector<int>& Places) : FGrid(Grid) {
+    // Where each new row goes in the grid as it stands now.
+    for (size_t k = 0; k < Places.size(); ++k) FBefore.push_back(Places[k] - static_cast<int>(k));
+    bool meets = false;
+    for (int r : FBefore)
+        for (int c = 0; c < Grid.TotalColCount() && r < Grid.RowCount() && !meets; ++c) meets = Grid.IsMergedCell(c, r);
+    if (meets) FKeeper.emplace(Grid, false, FBefore);
+}
+
+void TRowsComingBack::Landed() {
+    // A line that was r moves one further for each row put in at or before it.
+    if (FKeeper)
+        FKeeper->Restore([this](int r) { return r + static_cast<int>(std::upper_bound(FBefore.begin(), FBefore.end(), r) - FBefore.begin()); },
+                         true);
+}
+
+void TRowsComingBack::Cut(int RealRow, const std::vector<THeldMerge>& Merges) {
+    for (const THeldMerge& m : Merges) {
+        const TRange range{m.Left, m.Right, RealRow - m.Above, RealRow + m.Below};
+        if (std::find(FRanges.begin(), FRanges.end(), range) == FRanges.end()) FRanges.push_back(range);
+    }
+}
+
+void TRowsComingBack::Shown() {
+    for (const TRange& range : FRanges) {
+        // The display rows of the range's real rows now in view follow each other.
+        const TRect box{range.Left, FGrid.DisplRowIndex(range.Top), range.Right, FGrid.DisplRowIndex(range.Bottom + 1) - 1};
+        if (box.Bottom < box.Top || box.Right >= FGrid.TotalColCount() || box.Bottom >= FGrid.RowCount()) continue;
+        // What is merged inside it is what was left of the range; a range reaching out of it is
+        // another one, which keeps its place.
+        std::vector<TRect> inside;
+        bool free = true;
+        for (int c = box.Left; c <= box.Right && free; ++c)
+            for (int r = box.Top; r <= box.Bottom && free; ++r) {
+                if (!FGrid.IsMergedCell(c, r)) continue;
+                const TRect part = FGrid.FullCell(c, r);
+                free = part.Left >= box.Left && part.Right <= box.Right && part.Top >= box.Top && part.Bottom <= box.Bottom;
+                if (std::find(inside.begin(), inside.end(), part) == inside.end()) inside.push_back(part);
+            }
+        if (!free) continue;
+        for (const TRect& part : inside) ClearMergeData(FGrid, part);
+        MergeIfFree(FGrid, box);
+    }
+}
