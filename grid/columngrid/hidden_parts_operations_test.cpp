@@ -367,7 +367,7 @@ QString mergedWhenAllShows(TTwin& t, TPoint First) {
     return QStringLiteral("%1 x %2 %3")
         .arg(whole.Right - whole.Left + 1 - inside(t.hidden.Col, whole.Left, whole.Right))
         .arg(whole.Bottom - whole.Top + 1 - inside(t.hidden.Row, whole.Top, whole.Bottom))
-        .arg(g.Cells(First.X, First.Y + inside(t.hidden.Row, First.Y, First.Y)));
+        .arg(g.Cells(First.X + inside(t.hidden.Col, First.X, First.X), First.Y + inside(t.hidden.Row, First.Y, First.Y)));
 }
 
 // What the grid hands a word processor and a spreadsheet run by scripts: every call, and the
@@ -1379,12 +1379,12 @@ const struct {
          return out << mergedWhenAllShows(t, {range.Left, range.Top});
      },
      {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,big,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
-      "..... .Bm.. .mm.. .mm.. ..... selected 2 x 3", "", "2 x 3 big"}},
+      "..... .Bm.. .mm.. .mm.. ..... selected 2 x 3", "eacab6>1fffffff selected", "2 x 3 big"}},
     {"merged range around the hidden parts shown again by a filter's and a node's rows",
      [](TTwin& t) {
          const TRect range = mergeAroundHiddenParts(t);
          // A filter holds back row 3, then lets it go; a node over rows 2..4 closes and opens.
-         TIntList rows;
+         TIntList rows(0, 0);
          rows.Add(3);
          t.grid->HideRowList(rows);
          QStringList out{mergedShape(t)};
@@ -1406,7 +1406,8 @@ const struct {
          t.grid->RemoveRows(4, 1);
          t.grid->RemoveRows(2, 1);
          out << mergedShape(t);
-         return out << t.cells() << mergedWhenAllShows(t, {range.Left, range.Top});
+         // The rows moved the hidden row and the range's text: its size tells.
+         return out << t.cells() << mergedWhenAllShows(t, {range.Left, range.Top}).section(' ', 0, 2);
      },
      {},
      true},

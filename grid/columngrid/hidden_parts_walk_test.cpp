@@ -123,8 +123,9 @@ QString mergedCells(TTestStringGrid& Grid) {
     return out.join(' ');
 }
 
-// A step drawn at random, with every index it takes drawn on the grid with nothing hidden.
-TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
+// A step drawn at random, of the kinds given or of any, with every index it takes drawn on the
+// grid with nothing hidden.
+TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, const std::vector<int>& Kinds = {}) {
     const TGridRect from = randomRange(Random, Plain), to = randomRange(Random, Plain);
     const bool block = Random.bounded(2) == 1;
     const QString text = QStringLiteral("w%1").arg(Random.bounded(1000));
@@ -132,7 +133,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
                               .arg(from.Left).arg(from.Top).arg(from.Right).arg(from.Bottom).arg(to.Left).arg(to.Top)
                               .arg(block ? " as a block" : "");
     const int offset = Random.bounded(2, 58);
-    switch (Random.bounded(15)) {
+    switch (Kinds.empty() ? Random.bounded(14) : Kinds[Random.bounded(int(Kinds.size()))]) {
     case 0:  // copy and paste, as text or as the grid's cell block
         return TNamedStep{"copy and paste" + where, [=](TTestStringGrid& g) {
             g.Navigation().AllowFmtClipboard = block;
@@ -240,13 +241,16 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
             if (free) g.MergeCells(left, from.Top, right - left + 1, from.Bottom - from.Top + 1);
             return QString::number(free);
         }};
-    case 13:  // a row hidden and shown again, the merged cells looked at while it is out of view
+    case 14:  // a row hidden and shown again, the merged cells looked at while it is out of view
         return TNamedStep{"row hidden and shown again" + where, [=](TTestStringGrid& g) {
             const int real = g.RealRowIndex(from.Top);
+            const QString before = mergedCells(g);
             g.HideRow(real);
             const QString out = ShownCells(g) + " merged " + mergedCells(g);
             g.UnHideRow(real);
-            return out + " then " + mergedCells(g);
+            // Both grids may lose a range alike; each must have its ranges back.
+            EXPECT_EQ(mergedCells(g), before) << "row " << from.Top << " shown again";
+            return out;
         }};
     default:  // a cell coloured, rows and columns swapped (a row moved), and the same cell coloured again
         return TNamedStep{"swaps, then colours" + where, [=](TTestStringGrid& g) {
@@ -278,7 +282,8 @@ std::set<int> randomSet(QRandomGenerator& Random, int Count, int Most) {
     return out;
 }
 
-TEST(HiddenPartsWalk, RandomStepsActAsOnTheGridWithTheHiddenPartsLeftOut) {
+// Walks of random steps of the kinds given (any when none) for a bounded time.
+void walk(const std::vector<int>& Kinds) {
     ScriptedClipboard clipboard;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     for (quint32 seed = 1; std::chrono::steady_clock::now() < end; ++seed) {
@@ -287,7 +292,7 @@ TEST(HiddenPartsWalk, RandomStepsActAsOnTheGridWithTheHiddenPartsLeftOut) {
         TWalkGrid hidden(cols, rows, false), plain(cols, rows, true);
         QStringList walked;
         for (int i = 0; i < 12; ++i) {
-            const TNamedStep step = randomStep(random, *plain.grid);
+            const TNamedStep step = randomStep(random, *plain.grid, Kinds);
             walked << step.Name;
             SCOPED_TRACE(QStringLiteral("hidden columns %1, rows %2; steps: %3").arg(joined(cols), joined(rows), walked.join("; ")).toStdString());
             const QString expected = step.Run(*plain.grid);
@@ -301,5 +306,10 @@ TEST(HiddenPartsWalk, RandomStepsActAsOnTheGridWithTheHiddenPartsLeftOut) {
             << "\nplain:\n" << plain.shown().replace('|', '\n').toStdString();
     }
 }
+
+TEST(HiddenPartsWalk, RandomStepsActAsOnTheGridWithTheHiddenPartsLeftOut) { walk({}); }
+
+// Merges, rows put in, taken out, cleared, and rows hidden and shown again through them.
+TEST(HiddenPartsWalk, MergedRangesFollowRowsHiddenAndShown) { walk({8, 4, 5, 12, 14}); }
 
 }  // namespace

@@ -8,6 +8,13 @@ bool listed(const std::vector<int>& Sorted, int Index) { return std::binary_sear
 int countBelow(const std::vector<int>& Sorted, int Index) {
     return static_cast<int>(std::lower_bound(Sorted.begin(), Sorted.end(), Index) - Sorted.begin());
 }
+
+// The first shown column after Col up to Last, -1 when there is none.
+int nextShownCol(const TExStringGrid& Grid, int Col, int Last) {
+    for (int c = Col + 1; c <= Last; ++c)
+        if (!Grid.IsHiddenColumn(c)) return c;
+    return -1;
+}
 }  // namespace
 
 TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) : FGrid(Grid), FRows(std::move(Rows)) {
@@ -90,4 +97,35 @@ void TRowsComingBack::Shown() {
         for (const TRect& part : inside) ClearMergeData(FGrid, part);
         MergeIfFree(FGrid, box);
     }
+}
+
+void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
+    std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges();
+    for (int r = 0; r < Grid.RowCount(); ++r) {
+        if (!Grid.IsMergedCell(Col, r) || !Grid.IsBaseCell(Col, r)) continue;
+        const TRect range = Grid.FullCell(Col, r);
+        r = range.Bottom;
+        const int next = nextShownCol(Grid, Col, range.Right);
+        if (next < 0) continue;
+        ClearMergeData(Grid, range);
+        MergeIfFree(Grid, TRect{next, range.Top, range.Right, range.Bottom});
+        held.push_back({Col, range.Right, range.Top, range.Bottom});
+    }
+}
+
+void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
+    std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges();
+    for (const THeldColumnMerge& m : held) {
+        if (m.Col != Col || m.Right >= Grid.TotalColCount() || m.Bottom >= Grid.RowCount()) continue;
+        const int next = nextShownCol(Grid, Col, m.Right);
+        if (next < 0) continue;
+        // The rest of the range as it was left: merged over the same cells, or one cell alone.
+        const TRect rest{next, m.Top, m.Right, m.Bottom};
+        const bool single = rest.Left == rest.Right && rest.Top == rest.Bottom;
+        const bool asLeft = single ? !Grid.IsMergedCell(next, m.Top) : Grid.IsMergedCell(next, m.Top) && Grid.FullCell(next, m.Top) == rest;
+        if (!asLeft) continue;
+        ClearMergeData(Grid, rest);
+        MergeIfFree(Grid, TRect{Col, m.Top, m.Right, m.Bottom});
+    }
+    std::erase_if(held, [Col](const THeldColumnMerge& m) { return m.Col == Col; });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Merged ranges through rows going out of view and coming back. A hidden row leaves the store,
+// Merged ranges through rows and columns going out of view and coming back. A hidden row leaves the store,
 // so a range it was part of shrinks to the rows left in view (as if the row were gone), and the
 // row keeps where the range lay; showing it merges the range again over all its rows, with the
 // cells and looks the row kept.
@@ -55,3 +55,8 @@ private:
     std::optional<TMergedRangeKeeper> FKeeper;
     std::vector<TRange> FRanges;
 };
+
+// Before real column Col goes out of view: a range starting at it starts at its next shown column.
+void MergesLeavingColumn(TExStringGrid& Grid, int Col);
+// Once real column Col shows again: the ranges it started take it back.
+void MergesRegainingColumn(TExStringGrid& Grid, int Col);

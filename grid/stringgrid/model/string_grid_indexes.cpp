@@ -66,6 +66,7 @@ void TExStringGrid::HideColumns(int FromCol, int ToCol) {
         const int d = RealToDisplCol(c);
         hidden.SetWidth(c, ColWidths(d));
         for (int k = d; k < ColCount() - 1; ++k) SetColWidths(k, ColWidths(k + 1));
+        MergesLeavingColumn(*this, c);
         hidden.SetHidden(c, true);
         if (Col() == ColCount() - 1 && Col() > 0) SetCol(Col() - 1);
         SetColCount(ColCount() - 1);
@@ -83,6 +84,7 @@ void TExStringGrid::UnHideColumns(int FromCol, int ToCol) {
         const int d = RealToDisplCol(c);
         for (int k = ColCount() - 1; k > d; --k) SetColWidths(k, ColWidths(k - 1));
         SetColWidths(d, hidden.Width(c));
+        MergesRegainingColumn(*this, c);
     }
     TBaseGrid::Invalidate();
 }
