@@ -323,6 +323,53 @@ QString printedPage(TTwin& t) {
     return pictureOf(page);
 }
 
+// A range merged over the stored rows between shown rows 1 and 5 and the stored columns between
+// Name and Flag while everything shows, so that the hidden row and column stand above (left of)
+// it, on its first, a middle or its last line, or below (right of) it once they go out of view
+// again. Its text and colour stand in its first shown cell. The stored range.
+TRect mergeAroundHiddenParts(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    g.UnHideRowsAll();
+    g.UnHideColumnsAll();
+    const auto storedRow = [&](int r) { return r + (t.hidden.Row >= 0 && r >= t.hidden.Row ? 1 : 0); };
+    const auto storedCol = [&](int c) { return c + (t.hidden.Col >= 0 && c >= t.hidden.Col ? 1 : 0); };
+    const TRect range{storedCol(Name) + 1, storedRow(1) + 1, storedCol(Flag) - 1, storedRow(5) - 1};
+    g.SetCells(storedCol(Mode), storedRow(2), "big");
+    g.SetColors(storedCol(Mode), storedRow(2), clYellow);
+    g.MergeCells(range.Left, range.Top, range.Right - range.Left + 1, range.Bottom - range.Top + 1);
+    if (t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
+    if (t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
+    return range;
+}
+
+// The merged cells among the shown data cells: "B" a range's first cell, "m" the others, "."
+// a cell of its own; then the rows and columns a selection of the range counts.
+QString mergedShape(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    QString out;
+    for (int r = 1; r < g.RowCount(); ++r, out += ' ')
+        for (int c = Name; c < g.ColCount(); ++c) {
+            const int col = g.RealColIndex(c);
+            out += !g.IsMergedCell(col, r) ? '.' : g.IsBaseCell(col, r) ? 'B' : 'm';
+        }
+    g.SetSelection({Mode, 2, Mode, 2});
+    return out + QStringLiteral("selected %1 x %2").arg(g.SelectedColCount()).arg(g.SelectedRowCount());
+}
+
+// Everything shown again: the rows and columns the range at its first stored cell covers, the
+// hidden row and column not counted, with its text.
+QString mergedWhenAllShows(TTwin& t, TPoint First) {
+    TTestColumnGrid& g = *t.grid;
+    g.UnHideRowsAll();
+    g.UnHideColumnsAll();
+    const TRect whole = g.FullCell(First.X, First.Y);
+    const auto inside = [](int Hidden, int From, int To) { return Hidden >= From && Hidden <= To ? 1 : 0; };
+    return QStringLiteral("%1 x %2 %3")
+        .arg(whole.Right - whole.Left + 1 - inside(t.hidden.Col, whole.Left, whole.Right))
+        .arg(whole.Bottom - whole.Top + 1 - inside(t.hidden.Row, whole.Top, whole.Bottom))
+        .arg(g.Cells(First.X + inside(t.hidden.Col, First.X, First.X), First.Y + inside(t.hidden.Row, First.Y, First.Y)));
+}
+
 // What the grid hands a word processor and a spreadsheet run by scripts: every call, and the
 // values of the sheet's one array.
 QStringList officeExports(TTwin& t) {
@@ -1660,6 +1707,58 @@ const struct {
          t.grid->ClearRect(Mode, 3, Flag, 4);
          t.grid->SaveHiddenCells = false;
          return QStringList{t.cells()} + t.log;
+    // ---- merged ranges and nodes around the hidden row, the hidden row shown again
+    {"merged range around the hidden parts: its shown span, and whole again once they show",
+     [](TTwin& t) {
+         const TRect range = mergeAroundHiddenParts(t);
+         QStringList out{t.cells(), mergedShape(t), t.painted(Mode, 2)};
+         return out << mergedWhenAllShows(t, {range.Left, range.Top});
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,big,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "..... .Bm.. .mm.. .mm.. ..... selected 2 x 3", "eacab6>1fffffff selected", "2 x 3 big"}},
+    {"merged range around the hidden parts shown again by a filter's and a node's rows",
+     [](TTwin& t) {
+         const TRect range = mergeAroundHiddenParts(t);
+         // A filter holds back row 3, then lets it go; a node over rows 2..4 closes and opens.
+         TIntList rows(0, 0);
+         rows.Add(3);
+         t.grid->HideRowList(rows);
+         QStringList out{mergedShape(t)};
+         t.grid->UnHideRowList();
+         out << mergedShape(t);
+         const int first = t.grid->RealRowIndex(2);
+         t.grid->AddNode(first, t.grid->RealRowIndex(4) - first + 1);
+         t.grid->ContractNode(first);
+         out << mergedShape(t);
+         t.grid->ExpandNode(first);
+         t.grid->RemoveNode(first);
+         return out << mergedShape(t) << t.cells() << mergedWhenAllShows(t, {range.Left, range.Top});
+     }},
+    {"rows put in and taken out inside a merged range around the hidden parts",
+     [](TTwin& t) {
+         const TRect range = mergeAroundHiddenParts(t);
+         t.grid->InsertRows(3, 2, true);
+         QStringList out{mergedShape(t)};
+         t.grid->RemoveRows(4, 1);
+         t.grid->RemoveRows(2, 1);
+         out << mergedShape(t);
+         // The rows moved the hidden row and the range's text: its size tells.
+         return out << t.cells() << mergedWhenAllShows(t, {range.Left, range.Top}).section(' ', 0, 2);
+     },
+     {},
+     true},
+    {"a node closed and opened again, alone and with all others, keeps the hidden row hidden",
+     [](TTwin& t) {
+         const int first = t.grid->RealRowIndex(1);
+         t.grid->AddNode(first, t.grid->RealRowIndex(4) - first + 1);
+         QStringList out;
+         t.grid->ContractNode(first);
+         out << t.cells();
+         t.grid->ExpandNode(first);
+         out << t.cells();
+         t.grid->ContractAll();
+         t.grid->ExpandAll();
+         return out << t.cells();
      }},
 };
 

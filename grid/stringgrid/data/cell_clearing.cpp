@@ -23,18 +23,35 @@ void clearRealColumns(TExStringGrid& Grid, int ACol1, int ARow1, int ACol2, int 
     // Real columns are not where the cells show while columns are hidden.
     if (Grid.NumHiddenColumns() > 0) Grid.RepaintRect(TRect{0, ARow1, Grid.ColCount() - 1, ARow2});
 }
+// Frees a cell's record; a cell of a merged range the clear does not take whole keeps its place
+// in it, so that the range still covers every cell it names.
+void freeKeepingRange(TExStringGrid& Grid, int ACol, int ARow, TRect Cleared) {
+    const TRect range = Grid.FullCell(ACol, ARow);
+    const bool cut = Grid.IsMergedCell(ACol, ARow) && (range.Left < Cleared.Left || range.Right > Cleared.Right ||
+                                                       range.Top < Cleared.Top || range.Bottom > Cleared.Bottom);
+    const TCellProperties* old = Grid.GetCellProperties(ACol, ARow);
+    const bool base = old->IsBaseCell();
+    const int spanX = old->CellSpanX(), spanY = old->CellSpanY();
+    Grid.FreeCellProperties(ACol, ARow, ACol, ARow);
+    if (!cut) return;
+    TCellProperties* fresh = Grid.GetCellProperties(ACol, ARow);
+    fresh->SetIsBaseCell(base);
+    fresh->SetCellSpanX(spanX);
+    fresh->SetCellSpanY(spanY);
+}
 }  // namespace
 
 void TExStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2) {
     if (!clipToCells(*this, SaveHiddenCells, ACol1, ARow1, ACol2, ARow2)) return;
     const auto stored = [&](int c) { return SaveHiddenCells ? p->real(TShownCol(c)) : TRealCol(c); };
+    const TRect cleared{stored(ACol1).Value, ARow1, stored(ACol2).Value, ARow2};
     for (TShownRow r(ARow1); r.Value <= ARow2; ++r)
         for (int c = ACol1; c <= ACol2; ++c) {
             const TRealCol real = stored(c);
             if (!ClearTextOnly && HasCellProperties(real.Value, r.Value)) {
                 // Scratch rows of sorting and the footer share their records with real rows.
                 if (p->FClearObjectsOnly) p->setGridObject(real, r, nullptr);
-                else FreeCellProperties(real.Value, r.Value, real.Value, r.Value);
+                else freeKeepingRange(*this, real.Value, r.Value, cleared);
             }
             if (FDestroying || p->gridCell(real, r).isEmpty()) continue;
             p->setGridCell(real, r, QString());
