@@ -1324,6 +1324,13 @@ const struct {
      },
      {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|3,n3,Off,l3,Y,n3|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"},
      true},
+    // ---- painted looks: selections beside a fixed column and at the last column
+    {"selected cells painted in the selection's text colour, beside a fixed column and in the last one",
+     [](TTwin& t) {
+         t.grid->SetSelectionTextColor(clRed);
+         t.grid->SetSelection({Name, 2, Note, 3});
+         return QStringList{pictureOf(renderToImage(*t.grid))};
+     }},
 };
 
 // The hidden column and row at every place: alone, and both at once.
