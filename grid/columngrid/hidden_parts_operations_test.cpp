@@ -1325,6 +1325,18 @@ const struct {
      {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|3,n3,Off,l3,Y,n3|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"},
      true},
     // ---- painted looks: selections beside a fixed column and at the last column
+    {"fonts of every column follow a change of the screen's scale",
+     [](TTwin& t) {
+         t.grid->ChangeScale(3, 2);
+         t.grid->UnHideColumnsAll();
+         QStringList out;
+         for (int c = 0; c < t.grid->ColCount(); ++c) {
+             const TGridColumnItem& item = *t.grid->Columns().Items(c);
+             out << QStringLiteral("%1 %2").arg(item.Font().Size()).arg(item.HeaderFont().Size());
+         }
+         out.removeDuplicates();
+         return out;
+     }},
     {"selected cells painted in the selection's text colour, beside a fixed column and in the last one",
      [](TTwin& t) {
          t.grid->SetSelectionTextColor(clRed);
