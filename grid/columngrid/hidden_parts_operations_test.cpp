@@ -1337,6 +1337,39 @@ const struct {
          out.removeDuplicates();
          return out;
      }},
+    {"rows picked one by one and disabled rows painted, the marks kept by shown row, by stored row and by the row box",
+     [](TTwin& t) {
+         TMouseActions& mouse = t.grid->MouseActions();
+         mouse.SetDisjunctRowSelect(true);
+         QStringList out;
+         const auto paintedRows = [&] {
+             QString rows;
+             for (int r = 1; r <= DataRows; ++r) {
+                 TGridDrawState state = 0;
+                 TBrush brush;
+                 TFont font;
+                 TColor to = clNone, mirror = clNone, mirrorTo = clNone;
+                 TAlignment ha = taLeftJustify;
+                 TVAlignment va = vtaTop;
+                 bool wrap = false;
+                 TCellGradientDirection direction = GradientVertical;
+                 t.grid->GetVisualProperties(Name, r, state, false, true, true, brush, to, mirror, mirrorTo, font, ha, va, wrap, direction);
+                 rows += QStringLiteral("%1/%2 ").arg(brush.Color, 0, 16).arg(font.Color(), 0, 16);
+             }
+             return rows;
+         };
+         // Each way of keeping the marks, then again with the last row disabled.
+         for (const int pass : {0, 1, 2, 3, 4, 5}) {
+             if (pass == 3) t.grid->SetRowEnabled(t.grid->RealRowIndex(5), false);
+             mouse.RowSelectPersistent = pass % 3 == 1;
+             mouse.SetHotmailRowSelect(pass % 3 == 2);
+             t.grid->ClearRowSelect();
+             t.grid->SelectRows(2, 1);
+             t.grid->SelectRows(4, 1);
+             out << paintedRows();
+         }
+         return out;
+     }},
     {"selected cells painted in the selection's text colour, beside a fixed column and in the last one",
      [](TTwin& t) {
          t.grid->SetSelectionTextColor(clRed);
