@@ -1370,6 +1370,25 @@ const struct {
          }
          return out;
      }},
+    {"cells and columns picked one by one by presses, painted",
+     [](TTwin& t) {
+         t.grid->SetSelectionTextColor(clRed);
+         QStringList out;
+         const auto press = [&](int ACol, int ARow, bool Ctrl) {
+             const TPoint p = t.middle(ACol, ARow);
+             mouseMessage(*t.grid, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON | (Ctrl ? int(MK_CONTROL) : 0));
+             mouseMessage(*t.grid, WM_LBUTTONUP, p.X, p.Y, Ctrl ? int(MK_CONTROL) : 0);
+         };
+         for (const bool cells : {true, false}) {
+             t.grid->MouseActions().SetDisjunctCellSelect(cells);
+             t.grid->MouseActions().SetDisjunctColSelect(!cells);
+             press(Name, 2, false);
+             press(Note, 3, true);
+             press(Mode, 4, true);
+             out << pictureOf(renderToImage(*t.grid));
+         }
+         return out;
+     }},
     {"selected cells painted in the selection's text colour, beside a fixed column and in the last one",
      [](TTwin& t) {
          t.grid->SetSelectionTextColor(clRed);
