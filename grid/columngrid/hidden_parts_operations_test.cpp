@@ -1389,6 +1389,25 @@ const struct {
          }
          return out;
      }},
+    {"filter list opened by a press on a header's button, a value picked by keys, and taken away again",
+     [](TTwin& t) {
+         t.grid->SetFilterDropDownAuto(true);
+         const TRect header = t.grid->CellRect(Note, 0);
+         click(*t.grid, header.Right - 8, header.Top + 8);
+         TDropList& list = t.grid->FilterDropList();
+         // The list offers the texts of hidden rows too.
+         QStringList values = list.Items();
+         values.removeAll("ghost");
+         QStringList out{list.Visible() ? values.join('/') : "no list"};
+         if (!list.Visible()) return out;
+         list.SetItemIndex(int(list.Items().indexOf("n2")));
+         typeChar(list, QChar(13));
+         out << t.cells() << pictureOf(renderToImage(*t.grid));
+         click(*t.grid, header.Right - 8, header.Top + 8);
+         list.SetItemIndex(0);
+         typeChar(list, QChar(13));
+         return out << t.cells() << pictureOf(renderToImage(*t.grid));
+     }},
     {"selected cells painted in the selection's text colour, beside a fixed column and in the last one",
      [](TTwin& t) {
          t.grid->SetSelectionTextColor(clRed);
