@@ -1408,6 +1408,18 @@ const struct {
          typeChar(list, QChar(13));
          return out << t.cells() << pictureOf(renderToImage(*t.grid));
      }},
+    {"column definitions write and read their own column's width, header and cells",
+     [](TTwin& t) {
+         QStringList out;
+         for (int c = Name; c <= Note; ++c) {
+             TGridColumnItem& item = *t.grid->Columns().Items(t.grid->RealColIndex(c));
+             item.SetWidth(40 + c);
+             item.SetHeader("H" + QString::number(c));
+             item.SetRows(2, "x" + QString::number(c));
+             out << QStringLiteral("%1 %2 %3").arg(item.Width()).arg(item.StoredWidth()).arg(item.Rows(3));
+         }
+         return out << t.widths() << t.cells();
+     }},
     {"selected cells painted in the selection's text colour, beside a fixed column and in the last one",
      [](TTwin& t) {
          t.grid->SetSelectionTextColor(clRed);
