@@ -1420,6 +1420,18 @@ const struct {
          }
          return out << t.widths() << t.cells();
      }},
+    {"grid painted in bands and a look with gradients, active cell headers and own colours in fixed cells",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->Bands().SetActive(true);
+         t.grid->SetLook(glXP);
+         t.grid->SetActiveCellShow(true);
+         t.grid->SetColors(real(Nr), 3, clYellow);
+         t.grid->SetColors(real(Lock), 2, clAqua);
+         t.grid->SetColors(real(Note), 4, clLime);
+         t.grid->FocusCell(Flag, 4);
+         return QStringList{pictureOf(renderToImage(*t.grid))};
+     }},
     {"selected cells painted in the selection's text colour, beside a fixed column and in the last one",
      [](TTwin& t) {
          t.grid->SetSelectionTextColor(clRed);
