@@ -1432,6 +1432,20 @@ const struct {
          t.grid->FocusCell(Flag, 4);
          return QStringList{pictureOf(renderToImage(*t.grid))};
      }},
+    {"footer row with a merged cell and own colours painted",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         TFloatingFooter& footer = t.grid->FloatingFooter();
+         footer.SetVisible(true);
+         const int last = t.grid->RowCount() - 1;
+         t.grid->MergeCells(real(Name), last, real(Lock) - real(Name) + 1, 1);
+         t.grid->SetCells(real(Name), last, "merged");
+         t.grid->SetColors(real(Flag), last, clYellow);
+         t.grid->OnGetCellColor = [&t](TObject*, int ARow, int ACol, TGridDrawState, TBrush& ABrush, TFont&) {
+             if (ARow == t.grid->RowCount() - 1 && t.stored(ACol) == "Note") ABrush.Color = clAqua;
+         };
+         return QStringList{pictureOf(renderToImage(t.grid->FooterPanel()))};
+     }},
     {"selected cells painted in the selection's text colour, beside a fixed column and in the last one",
      [](TTwin& t) {
          t.grid->SetSelectionTextColor(clRed);
