@@ -1446,6 +1446,15 @@ const struct {
          };
          return QStringList{pictureOf(renderToImage(t.grid->FooterPanel()))};
      }},
+    {"filter button repainted when the filter of its column is taken away, the button in the second header row",
+     [](TTwin& t) {
+         t.grid->SetFixedRows(2);
+         t.grid->SetFilterDropDownRow(1);
+         const int note = t.grid->RealColIndex(Note);
+         t.grid->Filter().GetColFilter(note)->Condition = "n1";
+         return t.repainted([&] { t.grid->Filter().RemoveColumnFilter(note); });
+     },
+     {"Note rNr", "Note r1"}},
     {"selected cells painted in the selection's text colour, beside a fixed column and in the last one",
      [](TTwin& t) {
          t.grid->SetSelectionTextColor(clRed);
