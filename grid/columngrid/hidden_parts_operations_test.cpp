@@ -1455,6 +1455,22 @@ const struct {
          return t.repainted([&] { t.grid->Filter().RemoveColumnFilter(note); });
      },
      {"Note rNr", "Note r1"}},
+    {"filter button repainted when a value is picked from its list without the filter applied at once",
+     [](TTwin& t) {
+         t.grid->SetFilterDropDownAuto(true);
+         t.grid->AutoFilterUpdate = false;
+         const int note = t.grid->RealColIndex(Note);
+         t.grid->SetFilterColumn(note);
+         t.grid->GetFilterValues(note);
+         const int n2 = int(t.grid->FilterList().ToStringList().indexOf("n2"));
+         QStringList out = t.repainted([&] { t.grid->FilterDropDownSelect(&t.grid->FilterDropList(), n2); });
+         // A column with entries of its own.
+         const int flag = t.grid->RealColIndex(Flag);
+         t.grid->Columns().Items(flag)->Filter().Assign(QStringList{"Yes=Y", "No=N"});
+         t.grid->SetFilterColumn(flag);
+         return out + t.repainted([&] { t.grid->FilterDropDownSelect(&t.grid->FilterDropList(), 1); });
+     },
+     {"Note rNr", "Flag rNr"}},
     {"selected cells painted in the selection's text colour, beside a fixed column and in the last one",
      [](TTwin& t) {
          t.grid->SetSelectionTextColor(clRed);

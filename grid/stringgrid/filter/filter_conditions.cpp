@@ -24,6 +24,10 @@ bool TFilter::HasFilter(int Col) const {
 void TFilter::RemoveColumnFilter(int Col) {
     for (int i = Count() - 1; i >= 0; --i)
         if (Items(i)->Column == Col) Delete(i);
+    RepaintColumn(Col);
+}
+
+void TFilter::RepaintColumn(int Col) const {
     // The filter names the stored column; its header, and the row whose button shows the
     // filter's look, are repainted where the column is shown.
     if (!FOwner || FOwner->IsHiddenColumn(Col)) return;
