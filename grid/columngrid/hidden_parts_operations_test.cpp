@@ -184,17 +184,22 @@ public:
         TGridDrawState state = 0;
         TBrush brush;
         TFont font;
-        TColor to = clNone, mirror = clNone, mirrorTo = clNone;
-        TAlignment ha = taLeftJustify;
-        TVAlignment va = vtaTop;
-        bool wrap = false;
-        TCellGradientDirection direction = GradientVertical;
-        grid->GetVisualProperties(ACol, ARow, state, false, true, true, brush, to, mirror, mirrorTo, font, ha, va, wrap, direction);
+        const TColor to = look(ACol, ARow, state, brush, font);
         return QStringLiteral("%1>%2%3%4")
             .arg(brush.Color, 0, 16)
             .arg(to, 0, 16)
             .arg(state & gdFixed ? " fixed" : "")
             .arg(state & gdSelected ? " selected" : "");
+    }
+    // The look the painter takes for a shown cell: its state, brush and font; the gradient's end.
+    TColor look(int ACol, int ARow, TGridDrawState& State, TBrush& Brush, TFont& Font) const {
+        TColor to = clNone, mirror = clNone, mirrorTo = clNone;
+        TAlignment ha = taLeftJustify;
+        TVAlignment va = vtaTop;
+        bool wrap = false;
+        TCellGradientDirection direction = GradientVertical;
+        grid->GetVisualProperties(ACol, ARow, State, false, true, true, Brush, to, mirror, mirrorTo, Font, ha, va, wrap, direction);
+        return to;
     }
     // The shown cells a step asks to repaint.
     QStringList repainted(const std::function<void()>& Step) const {
@@ -1348,12 +1353,7 @@ const struct {
                  TGridDrawState state = 0;
                  TBrush brush;
                  TFont font;
-                 TColor to = clNone, mirror = clNone, mirrorTo = clNone;
-                 TAlignment ha = taLeftJustify;
-                 TVAlignment va = vtaTop;
-                 bool wrap = false;
-                 TCellGradientDirection direction = GradientVertical;
-                 t.grid->GetVisualProperties(Name, r, state, false, true, true, brush, to, mirror, mirrorTo, font, ha, va, wrap, direction);
+                 t.look(Name, r, state, brush, font);
                  rows += QStringLiteral("%1/%2 ").arg(brush.Color, 0, 16).arg(font.Color(), 0, 16);
              }
              return rows;
