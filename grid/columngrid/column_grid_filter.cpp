@@ -38,6 +38,7 @@ void TExColumnGrid::FilterDropDownSelect(TObject* Sender, int ItemIndex) {
         TFilterData& entry = *Filter().GetColFilter(col);
         entry.Condition = condition;
         entry.CaseSensitive = item->FilterCaseSensitive;
+        Filter().RepaintColumn(col);
         if (AutoFilterUpdate) {
             SetFilterActive(true);
             if (RowCount() != FixedRows() && (RowCount() != 1 || !FixedRowAlways)) SetRow(FixedRows());

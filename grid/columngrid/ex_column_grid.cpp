@@ -193,7 +193,9 @@ void TExColumnGrid::UpdateAutoColumnSize(int ACol, int& AWidth) {
 void TExColumnGrid::ChangeScale(int M, int D) {
     TExStringGrid::ChangeScale(M, D);
     if (M == D || D == 0) return;
-    for (int i = 0; i < std::min(ColCount(), FColumns->Count()); ++i) {
+    // Every item, a hidden column's too: counted by shown columns, the last ones would keep
+    // their old size.
+    for (int i = 0; i < FColumns->Count(); ++i) {
         TGridColumnItem* item = FColumns->Items(i);
         for (TFont* font : {&item->Font(), &item->HeaderFont()})
             font->SetSize(static_cast<int>(std::lround(static_cast<double>(font->Size()) * M / D)));

@@ -184,17 +184,22 @@ public:
         TGridDrawState state = 0;
         TBrush brush;
         TFont font;
-        TColor to = clNone, mirror = clNone, mirrorTo = clNone;
-        TAlignment ha = taLeftJustify;
-        TVAlignment va = vtaTop;
-        bool wrap = false;
-        TCellGradientDirection direction = GradientVertical;
-        grid->GetVisualProperties(ACol, ARow, state, false, true, true, brush, to, mirror, mirrorTo, font, ha, va, wrap, direction);
+        const TColor to = look(ACol, ARow, state, brush, font);
         return QStringLiteral("%1>%2%3%4")
             .arg(brush.Color, 0, 16)
             .arg(to, 0, 16)
             .arg(state & gdFixed ? " fixed" : "")
             .arg(state & gdSelected ? " selected" : "");
+    }
+    // The look the painter takes for a shown cell: its state, brush and font; the gradient's end.
+    TColor look(int ACol, int ARow, TGridDrawState& State, TBrush& Brush, TFont& Font) const {
+        TColor to = clNone, mirror = clNone, mirrorTo = clNone;
+        TAlignment ha = taLeftJustify;
+        TVAlignment va = vtaTop;
+        bool wrap = false;
+        TCellGradientDirection direction = GradientVertical;
+        grid->GetVisualProperties(ACol, ARow, State, false, true, true, Brush, to, mirror, mirrorTo, Font, ha, va, wrap, direction);
+        return to;
     }
     // The shown cells a step asks to repaint.
     QStringList repainted(const std::function<void()>& Step) const {
@@ -1759,6 +1764,153 @@ const struct {
          t.grid->ContractAll();
          t.grid->ExpandAll();
          return out << t.cells();
+    // ---- painted looks: selections beside a fixed column and at the last column
+    {"fonts of every column follow a change of the screen's scale",
+     [](TTwin& t) {
+         t.grid->ChangeScale(3, 2);
+         t.grid->UnHideColumnsAll();
+         QStringList out;
+         for (int c = 0; c < t.grid->ColCount(); ++c) {
+             const TGridColumnItem& item = *t.grid->Columns().Items(c);
+             out << QStringLiteral("%1 %2").arg(item.Font().Size()).arg(item.HeaderFont().Size());
+         }
+         out.removeDuplicates();
+         return out;
+     }},
+    {"rows picked one by one and disabled rows painted, the marks kept by shown row, by stored row and by the row box",
+     [](TTwin& t) {
+         TMouseActions& mouse = t.grid->MouseActions();
+         mouse.SetDisjunctRowSelect(true);
+         QStringList out;
+         const auto paintedRows = [&] {
+             QString rows;
+             for (int r = 1; r <= DataRows; ++r) {
+                 TGridDrawState state = 0;
+                 TBrush brush;
+                 TFont font;
+                 t.look(Name, r, state, brush, font);
+                 rows += QStringLiteral("%1/%2 ").arg(brush.Color, 0, 16).arg(font.Color(), 0, 16);
+             }
+             return rows;
+         };
+         // Each way of keeping the marks, then again with the last row disabled.
+         for (const int pass : {0, 1, 2, 3, 4, 5}) {
+             if (pass == 3) t.grid->SetRowEnabled(t.grid->RealRowIndex(5), false);
+             mouse.RowSelectPersistent = pass % 3 == 1;
+             mouse.SetHotmailRowSelect(pass % 3 == 2);
+             t.grid->ClearRowSelect();
+             t.grid->SelectRows(2, 1);
+             t.grid->SelectRows(4, 1);
+             out << paintedRows();
+         }
+         return out;
+     }},
+    {"cells and columns picked one by one by presses, painted",
+     [](TTwin& t) {
+         t.grid->SetSelectionTextColor(clRed);
+         QStringList out;
+         const auto press = [&](int ACol, int ARow, bool Ctrl) {
+             const TPoint p = t.middle(ACol, ARow);
+             mouseMessage(*t.grid, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON | (Ctrl ? int(MK_CONTROL) : 0));
+             mouseMessage(*t.grid, WM_LBUTTONUP, p.X, p.Y, Ctrl ? int(MK_CONTROL) : 0);
+         };
+         for (const bool cells : {true, false}) {
+             t.grid->MouseActions().SetDisjunctCellSelect(cells);
+             t.grid->MouseActions().SetDisjunctColSelect(!cells);
+             press(Name, 2, false);
+             press(Note, 3, true);
+             press(Mode, 4, true);
+             out << pictureOf(renderToImage(*t.grid));
+         }
+         return out;
+     }},
+    {"filter list opened by a press on a header's button, a value picked by keys, and taken away again",
+     [](TTwin& t) {
+         t.grid->SetFilterDropDownAuto(true);
+         const TRect header = t.grid->CellRect(Note, 0);
+         click(*t.grid, header.Right - 8, header.Top + 8);
+         TDropList& list = t.grid->FilterDropList();
+         // The list offers the texts of hidden rows too.
+         QStringList values = list.Items();
+         values.removeAll("ghost");
+         QStringList out{list.Visible() ? values.join('/') : "no list"};
+         if (!list.Visible()) return out;
+         list.SetItemIndex(int(list.Items().indexOf("n2")));
+         typeChar(list, QChar(13));
+         out << t.cells() << pictureOf(renderToImage(*t.grid));
+         click(*t.grid, header.Right - 8, header.Top + 8);
+         list.SetItemIndex(0);
+         typeChar(list, QChar(13));
+         return out << t.cells() << pictureOf(renderToImage(*t.grid));
+     }},
+    {"column definitions write and read their own column's width, header and cells",
+     [](TTwin& t) {
+         QStringList out;
+         for (int c = Name; c <= Note; ++c) {
+             TGridColumnItem& item = *t.grid->Columns().Items(t.grid->RealColIndex(c));
+             item.SetWidth(40 + c);
+             item.SetHeader("H" + QString::number(c));
+             item.SetRows(2, "x" + QString::number(c));
+             out << QStringLiteral("%1 %2 %3").arg(item.Width()).arg(item.StoredWidth()).arg(item.Rows(3));
+         }
+         return out << t.widths() << t.cells();
+     }},
+    {"grid painted in bands and a look with gradients, active cell headers and own colours in fixed cells",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->Bands().SetActive(true);
+         t.grid->SetLook(glXP);
+         t.grid->SetActiveCellShow(true);
+         t.grid->SetColors(real(Nr), 3, clYellow);
+         t.grid->SetColors(real(Lock), 2, clAqua);
+         t.grid->SetColors(real(Note), 4, clLime);
+         t.grid->FocusCell(Flag, 4);
+         return QStringList{pictureOf(renderToImage(*t.grid))};
+     }},
+    {"footer row with a merged cell and own colours painted",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         TFloatingFooter& footer = t.grid->FloatingFooter();
+         footer.SetVisible(true);
+         const int last = t.grid->RowCount() - 1;
+         t.grid->MergeCells(real(Name), last, real(Lock) - real(Name) + 1, 1);
+         t.grid->SetCells(real(Name), last, "merged");
+         t.grid->SetColors(real(Flag), last, clYellow);
+         t.grid->OnGetCellColor = [&t](TObject*, int ARow, int ACol, TGridDrawState, TBrush& ABrush, TFont&) {
+             if (ARow == t.grid->RowCount() - 1 && t.stored(ACol) == "Note") ABrush.Color = clAqua;
+         };
+         return QStringList{pictureOf(renderToImage(t.grid->FooterPanel()))};
+     }},
+    {"filter button repainted when the filter of its column is taken away, the button in the second header row",
+     [](TTwin& t) {
+         t.grid->SetFixedRows(2);
+         t.grid->SetFilterDropDownRow(1);
+         const int note = t.grid->RealColIndex(Note);
+         t.grid->Filter().GetColFilter(note)->Condition = "n1";
+         return t.repainted([&] { t.grid->Filter().RemoveColumnFilter(note); });
+     },
+     {"Note rNr", "Note r1"}},
+    {"filter button repainted when a value is picked from its list without the filter applied at once",
+     [](TTwin& t) {
+         t.grid->SetFilterDropDownAuto(true);
+         t.grid->AutoFilterUpdate = false;
+         const int note = t.grid->RealColIndex(Note);
+         t.grid->SetFilterColumn(note);
+         t.grid->GetFilterValues(note);
+         const int n2 = int(t.grid->FilterList().ToStringList().indexOf("n2"));
+         QStringList out = t.repainted([&] { t.grid->FilterDropDownSelect(&t.grid->FilterDropList(), n2); });
+         // A column with entries of its own.
+         const int flag = t.grid->RealColIndex(Flag);
+         t.grid->Columns().Items(flag)->Filter().Assign(QStringList{"Yes=Y", "No=N"});
+         t.grid->SetFilterColumn(flag);
+         return out + t.repainted([&] { t.grid->FilterDropDownSelect(&t.grid->FilterDropList(), 1); });
+     },
+     {"Note rNr", "Flag rNr"}},
+    {"selected cells painted in the selection's text colour, beside a fixed column and in the last one",
+     [](TTwin& t) {
+         t.grid->SetSelectionTextColor(clRed);
+         t.grid->SetSelection({Name, 2, Note, 3});
+         return QStringList{pictureOf(renderToImage(*t.grid))};
      }},
 };
 
