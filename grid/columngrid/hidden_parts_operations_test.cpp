@@ -1712,6 +1712,7 @@ const struct {
          t.grid->ClearRect(Mode, 3, Flag, 4);
          t.grid->SaveHiddenCells = false;
          return QStringList{t.cells()} + t.log;
+     }},
     // ---- merged ranges and nodes around the hidden row, the hidden row shown again
     {"merged range around the hidden parts: its shown span, and whole again once they show",
      [](TTwin& t) {
@@ -1764,6 +1765,7 @@ const struct {
          t.grid->ContractAll();
          t.grid->ExpandAll();
          return out << t.cells();
+     }},
     // ---- painted looks: selections beside a fixed column and at the last column
     {"fonts of every column follow a change of the screen's scale",
      [](TTwin& t) {
