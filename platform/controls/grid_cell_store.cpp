@@ -58,11 +58,6 @@ void TGridCellStore::MoveColumn(int FromIndex, int ToIndex) {
 
 void TGridCellStore::DeleteRow(int ARow) {
     if (ARow >= 0 && static_cast<size_t>(ARow) < rows_.size()) rows_.erase(rows_.begin() + ARow);
-    fitSpare();
-}
-
-void TGridCellStore::fitSpare() {
-    if (spare_.capacity() > 2 * rows_.size()) spare_ = {};
 }
 
 void TGridCellStore::DeleteColumn(int ACol) {
@@ -77,7 +72,6 @@ void TGridCellStore::DeleteRows(const std::vector<int>& Rows) {
     if (Rows.back() - Rows.front() + 1 == static_cast<int>(Rows.size())) {
         const auto first = rows_.begin() + Rows.front();
         rows_.erase(first, first + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(Rows.size()), rows_.end() - first));
-        fitSpare();
         return;
     }
     // The rows before the first one listed stay where they are.
@@ -89,7 +83,6 @@ void TGridCellStore::DeleteRows(const std::vector<int>& Rows) {
         ++to;
     }
     rows_.resize(to);
-    fitSpare();
 }
 
 void TGridCellStore::InsertRows(const std::vector<int>& Rows) {
@@ -126,8 +119,10 @@ void TGridCellStore::PermuteRows(int First, const std::vector<int>& From) {
     const size_t end = std::max(stored, first + From.size());
     // The rows are gathered into their new order once, the rows around the range with them, and
     // the gathered list takes the old one's place: no row is moved twice. The list gathered into
-    // is the one left by the last call: a large one's pages are not asked of the system anew.
-    std::vector<Row>& next = spare_;
+    // is the one the last call on this thread left, emptied, so that a large one's pages are not
+    // asked of the system anew each time; one far larger than this call needs goes.
+    thread_local std::vector<Row> spare;
+    std::vector<Row>& next = spare;
     if (next.capacity() > 2 * end) next = {};
     next.reserve(end);
     auto take = [&](size_t r) { return r < stored ? std::move(rows_[r]) : Row(); };

@@ -61,16 +61,12 @@ public:
     Row TakeRow(int ARow);
     void PutRow(int ARow, Row Cells);
     // Place First + k takes the row that stood at First + From[k], for every k; From lists
-    // 0 .. From.size() - 1 in some order. One pass, whatever the number of rows. The list the
-    // rows were gathered from is kept, emptied, for the next time: at most one more list of row
-    // records, no larger than twice the rows stored.
+    // 0 .. From.size() - 1 in some order. One pass, whatever the number of rows.
     void PermuteRows(int First, const std::vector<int>& From);
 
 private:
     static const QString& emptyText();
     Cell& cellFor(int ACol, int ARow);
-    // The spare list goes once the rows stored are far fewer.
-    void fitSpare();
     const Cell* find(int ACol, int ARow) const {
         if (ARow < 0 || ACol < 0 || static_cast<size_t>(ARow) >= rows_.size()) return nullptr;
         const Row& row = rows_[static_cast<size_t>(ARow)];
@@ -78,8 +74,5 @@ private:
     }
 
     std::vector<Row> rows_;
-    // PermuteRows' second list, empty between calls, and never larger than twice the rows stored
-    // when rows are deleted.
-    std::vector<Row> spare_;
     size_t width_ = 0;
 };

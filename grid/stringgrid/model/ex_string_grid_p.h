@@ -47,7 +47,6 @@ class THTMLHintWindow;
 class THeaderDragButton;
 class TListBox;
 class TScrollBar;
-class TSortScratch;
 class TTimer;
 
 // A grid being destroyed stops its focus frame from following window moves.
@@ -344,8 +343,6 @@ public:
     std::unique_ptr<TStringList> LookupItems;
     std::vector<bool> FRowSelect, FColSelect;
     std::unique_ptr<TSortIndexList> SortIndexes;
-    // The sorts' working lists, kept from one sort to the next (made by the first sort).
-    std::shared_ptr<TSortScratch> SortScratch;
     std::unique_ptr<TIntList> FSortRowXRef, FUnSortRowXRef, FMergedColumns, FSelectedCells, FSelectedRows,
         FModifiedRows, FEnabledRows;
     std::unique_ptr<TBitmap> RowIndicator;

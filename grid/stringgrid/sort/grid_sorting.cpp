@@ -8,16 +8,17 @@
 #include "grid/stringgrid/sort/sort_scratch.h"
 
 #include <algorithm>
-#include <memory>
 #include <numeric>
 #include <type_traits>
 #include <unordered_map>
 
 namespace {
 
-TSortScratch* scratchOf(std::shared_ptr<TSortScratch>& Kept) {
-    if (!Kept) Kept = std::make_shared<TSortScratch>();
-    return Kept.get();
+// The sorts' working lists, kept from one sort to the next on this thread: each sort first lets
+// go of those far larger than it needs, so what stays is bounded by the last sort's rows.
+TSortScratch* sortScratch() {
+    thread_local TSortScratch scratch;
+    return &scratch;
 }
 
 std::vector<int> rowRange(int First, int Count, TSortScratch* Scratch = nullptr) {
@@ -111,7 +112,7 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
     if (Rows.empty()) return;
     const TSortSettings& s = *SortSettings;
     TIntList& x = *FSortRowXRef;
-    TSortScratch* scratch = scratchOf(SortScratch);
+    TSortScratch* scratch = sortScratch();
     const auto [low, high] = std::minmax_element(Rows.begin(), Rows.end());
     if (*low >= 0 && *high < x.Count())
         permute(Rows, From, [&](int r) { return x.GetInteger(r); }, [&](int r, int v) { x.SetInteger(r, v); }, scratch);
@@ -223,7 +224,7 @@ void TExStringGridPrivate::sortRange(int Left, int Right, const std::function<vo
     if (Left >= Right) return;
     // Rows that sorts have scattered over memory are read with the cells ahead fetched early.
     const TGridCellStore& store = q.CellStore();
-    TSortScratch* scratch = scratchOf(SortScratch);
+    TSortScratch* scratch = sortScratch();
     // Lists kept from a sort of far more rows go.
     scratch->Fit(static_cast<size_t>(Right - Left + 1));
     TRowSorter sorter(

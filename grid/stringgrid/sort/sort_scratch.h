@@ -2,9 +2,9 @@
 
 // Working memory of the grid's sorts. A sort of a million rows needs lists of megabytes each
 // (the order, the values, the keys and the radix sort's second list, the tied rows, the moved
-// row list); taken fresh from the system at every sort, each page of them is faulted in again
-// every time. The grid keeps one of these: the lists a sort gives back wait for the next sort,
-// a few of each kind, and go with the grid or when a sort of far fewer rows comes (Fit).
+// rows' values); taken fresh from the system at every sort, each page of them is faulted in again
+// every time. The lists a sort gives back here wait for the next sort, a few of each kind, and
+// go when a sort of far fewer rows comes (Fit): what stays is bounded by the last sort's rows.
 
 #include "grid/stringgrid/sort/keyed_rows.h"
 
