@@ -5,7 +5,10 @@
 // beforehand (the texts as they are, the numbers already parsed): "ratio" is the grid's time
 // over that one, the best run of each. "ratio_with_keys" counts the making of those keys from
 // the texts into the plain sort's time, as the grid has to; "goal" is the most it should be.
+// "kept_mb" is the memory the grid holds after its sorts beyond what it held before the first.
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <QRandomGenerator>
 #include <QString>
@@ -62,6 +65,12 @@ void fill(TExStringGrid& grid, const std::vector<Row>& rows) {
         for (int c = 0; c < kCols; ++c) grid.SetCells(c, r + 1, rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
 }
 
+// Memory in use from the heap and in the system's own blocks.
+double usedMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
+
 template <class F>
 double seconds(F&& f) {
     const Clock::time_point start = Clock::now();
@@ -86,11 +95,14 @@ void sortAgainstStableSort(benchmark::State& state, int column, double goal, Mak
     double gridBest = std::numeric_limits<double>::max();
     double plainBest = std::numeric_limits<double>::max();
     double withKeysBest = std::numeric_limits<double>::max();
+    const double usedBefore = usedMegabytes();
+    double kept = 0;
     for (auto _ : state) {
         const double t = seconds([&] { grid.Sort(column, sdAscending); });
         state.SetIterationTime(t);
         gridBest = std::min(gridBest, t);
         grid.QUnSort();
+        kept = usedMegabytes() - usedBefore;
 
         std::vector<Entry> entries;
         entries.reserve(rows.size());
@@ -109,6 +121,7 @@ void sortAgainstStableSort(benchmark::State& state, int column, double goal, Mak
     state.counters["stable_sort_ms"] = plainBest * 1000;
     state.counters["ratio"] = gridBest / plainBest;
     state.counters["ratio_with_keys"] = gridBest / withKeysBest;
+    state.counters["kept_mb"] = kept;
     if (goal > 0) state.counters["goal"] = goal;
 }
 

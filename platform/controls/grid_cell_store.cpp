@@ -118,8 +118,12 @@ void TGridCellStore::PermuteRows(int First, const std::vector<int>& From) {
     const size_t first = static_cast<size_t>(First);
     const size_t end = std::max(stored, first + From.size());
     // The rows are gathered into their new order once, the rows around the range with them, and
-    // the gathered list takes the old one's place: no row is moved twice.
-    std::vector<Row> next;
+    // the gathered list takes the old one's place: no row is moved twice. The list gathered into
+    // is the one the last call on this thread left, emptied, so that a large one's pages are not
+    // asked of the system anew each time; one far larger than this call needs goes.
+    thread_local std::vector<Row> spare;
+    std::vector<Row>& next = spare;
+    if (next.capacity() > 2 * end) next = {};
     next.reserve(end);
     auto take = [&](size_t r) { return r < stored ? std::move(rows_[r]) : Row(); };
     for (size_t r = 0; r < first; ++r) next.push_back(std::move(rows_[r]));
@@ -132,6 +136,7 @@ void TGridCellStore::PermuteRows(int First, const std::vector<int>& From) {
     }
     for (size_t r = first + From.size(); r < stored; ++r) next.push_back(std::move(rows_[r]));
     rows_.swap(next);
+    next.clear();
     // Rows past those stored before stay unstored while empty, as PutRow leaves them.
     while (rows_.size() > stored && rows_.back().empty()) rows_.pop_back();
 }

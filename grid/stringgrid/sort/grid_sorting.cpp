@@ -5,15 +5,25 @@
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
 #include "grid/stringgrid/sort/row_sorter.h"
+#include "grid/stringgrid/sort/sort_scratch.h"
 
 #include <algorithm>
 #include <numeric>
+#include <type_traits>
 #include <unordered_map>
 
 namespace {
 
-std::vector<int> rowRange(int First, int Count) {
-    std::vector<int> rows(static_cast<size_t>(Count));
+// The sorts' working lists, kept from one sort to the next on this thread: each sort first lets
+// go of those far larger than it needs, so what stays is bounded by the last sort's rows.
+TSortScratch* sortScratch() {
+    thread_local TSortScratch scratch;
+    return &scratch;
+}
+
+std::vector<int> rowRange(int First, int Count, TSortScratch* Scratch = nullptr) {
+    std::vector<int> rows = Scratch ? Scratch->Take<int>(static_cast<size_t>(Count)) : std::vector<int>();
+    rows.resize(static_cast<size_t>(Count));
     std::iota(rows.begin(), rows.end(), First);
     return rows;
 }
@@ -31,16 +41,24 @@ bool isRange(const std::vector<int>& Rows) {
     return true;
 }
 
-// New values for positions Rows from the old values at positions From.
+// New values for positions Rows from the old values at positions From. Whole numbers are kept
+// in a list of the scratch, where there is one.
 template <class Read, class Write>
-void permute(const std::vector<int>& Rows, const std::vector<int>& From, Read&& read, Write&& write) {
-    std::vector<decltype(read(0))> old;
+void permute(const std::vector<int>& Rows, const std::vector<int>& From, Read&& read, Write&& write,
+             TSortScratch* Scratch = nullptr) {
+    using Value = decltype(read(0));
+    std::vector<Value> old;
+    if constexpr (std::is_same_v<Value, int>)
+        if (Scratch) old = Scratch->Take<int>(Rows.size());
+    old.clear();
     old.reserve(Rows.size());
     for (int r : Rows) old.push_back(read(r));
     for (size_t k = 0; k < Rows.size(); ++k) {
         const auto& v = old[static_cast<size_t>(From[k])];
         if (!(v == old[k])) write(Rows[k], v);
     }
+    if constexpr (std::is_same_v<Value, int>)
+        if (Scratch) Scratch->Give(std::move(old));
 }
 
 // The rows by ascending cross-reference value: where the values are the rows 0 .. n - 1, as they
@@ -94,9 +112,10 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
     if (Rows.empty()) return;
     const TSortSettings& s = *SortSettings;
     TIntList& x = *FSortRowXRef;
+    TSortScratch* scratch = sortScratch();
     const auto [low, high] = std::minmax_element(Rows.begin(), Rows.end());
     if (*low >= 0 && *high < x.Count())
-        permute(Rows, From, [&](int r) { return x.GetInteger(r); }, [&](int r, int v) { x.SetInteger(r, v); });
+        permute(Rows, From, [&](int r) { return x.GetInteger(r); }, [&](int r, int v) { x.SetInteger(r, v); }, scratch);
 
     if (s.SingleColumn) {
         // The stored text and the object move, never the display text, so a cell keeps what it holds.
@@ -115,7 +134,7 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
         for (int r : Rows) cells.push_back(q.TakeRowCells(r));
         for (size_t k = 0; k < Rows.size(); ++k) q.PutRowCells(Rows[k], std::move(cells[static_cast<size_t>(From[k])]));
     }
-    permute(Rows, From, [&](int r) { return q.RowHeights(r); }, [&](int r, int h) { q.SetRowHeights(r, h); });
+    permute(Rows, From, [&](int r) { return q.RowHeights(r); }, [&](int r, int h) { q.SetRowHeights(r, h); }, scratch);
 
     if (MouseActions->DisjunctRowSelect() && Navigation->MoveRowOnSort) {
         auto key = [&](int r) { return rowSelectIndex(TShownRow(r)); };
@@ -205,12 +224,19 @@ void TExStringGridPrivate::sortRange(int Left, int Right, const std::function<vo
     if (Left >= Right) return;
     // Rows that sorts have scattered over memory are read with the cells ahead fetched early.
     const TGridCellStore& store = q.CellStore();
-    TRowSorter sorter(q, Left, Right,
-                      [&store](int ACol, int ACellRow, int ATextRow) { PrefetchCells(store, ACol, ACellRow, ATextRow); });
+    TSortScratch* scratch = sortScratch();
+    // Lists kept from a sort of far more rows go.
+    scratch->Fit(static_cast<size_t>(Right - Left + 1));
+    TRowSorter sorter(
+        q, Left, Right, [&store](int ACol, int ACellRow, int ATextRow) { PrefetchCells(store, ACol, ACellRow, ATextRow); },
+        scratch);
     Sort(sorter);
     Compares += sorter.Compares();
     Swaps += sorter.Swaps();
-    if (!isIdentity(sorter.Order())) moveSortedRows(rowRange(Left, Right - Left + 1), sorter.Order());
+    if (isIdentity(sorter.Order())) return;
+    std::vector<int> rows = rowRange(Left, Right - Left + 1, scratch);
+    moveSortedRows(rows, sorter.Order());
+    scratch->Give(std::move(rows));
 }
 
 // ---- sorts of the normal rows

@@ -270,6 +270,31 @@ TEST_F(GridSortingTest, KeyedSortsOrderAsAPlainStableSortOfTheRows) {
     }
 }
 
+// The sorts' working lists stay with the grid from one sort to the next: a sort of fewer rows
+// after a larger one, and a larger one again, finds lists that still hold the earlier sort's
+// values, and must order as a fresh sort does.
+TEST_F(GridSortingTest, SortsOfChangingSizesOnOneGridOrderAsAPlainStableSort) {
+    QRandomGenerator random(7);
+    for (const int count : {2500, 40, 1, 2500, 700}) {
+        QStringList rows;
+        for (int r = 0; r < count; ++r)
+            rows << QStringLiteral("%1|%2|%3|%4")
+                        .arg(r)
+                        .arg(QString::number(random.bounded(count / 2 + 1) / 100.0, 'f', 2))
+                        .arg(QStringLiteral("%1/%2/2001").arg(1 + random.bounded(28)).arg(1 + random.bounded(3)))
+                        .arg(random.bounded(5));
+        for (const int col : {1, 2})
+            for (const int dir : {1, -1}) {
+                fill(rows);
+                if (count > 100) grid->HideRows(count / 3, count / 2);
+                const QString expected = plainStableOrder(*grid, col, dir, 0);
+                grid->Sort(col, dir < 0 ? sdDescending : sdAscending);
+                ASSERT_EQ(column(0), expected) << count << " rows, column " << col << " direction " << dir;
+                grid->UnHideRowsAll();
+            }
+    }
+}
+
 // Numbers of few decimals are ordered by their count of hundredths (or of another power of
 // ten's parts); others, and numbers too large to count so, by their values.
 TEST_F(GridSortingTest, NumbersOfEveryScaleOrderAsAPlainStableSort) {

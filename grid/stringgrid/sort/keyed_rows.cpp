@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstddef>
-#include <memory>
 #include <utility>
 
 uint64_t OrderKey(double Value) {
@@ -16,6 +15,11 @@ uint64_t OrderKey(double Value) {
 }
 
 void SortByKey(std::vector<TKeyedRow>& Rows) {
+    std::vector<TKeyedRow> buffer;
+    SortByKey(Rows, buffer);
+}
+
+void SortByKey(std::vector<TKeyedRow>& Rows, std::vector<TKeyedRow>& Buffer) {
     // Passes of 11 bits keep each pass's counts in the first-level cache.
     constexpr int bits = 11;
     constexpr int passes = (64 + bits - 1) / bits;
@@ -27,10 +31,10 @@ void SortByKey(std::vector<TKeyedRow>& Rows) {
     for (auto& c : counts) c.fill(0);
     for (const TKeyedRow& row : Rows)
         for (int p = 0; p < passes; ++p) ++counts[std::size_t(p)][(row.Key >> (p * bits)) & mask];
-    // The passes go back and forth between the rows and a buffer left unwritten until used.
-    const std::unique_ptr<TKeyedRow[]> buffer(new TKeyedRow[n]);
+    // The passes go back and forth between the rows and the buffer.
+    if (Buffer.size() < n) Buffer.resize(n);
     TKeyedRow* from = Rows.data();
-    TKeyedRow* to = buffer.get();
+    TKeyedRow* to = Buffer.data();
     for (int p = 0; p < passes; ++p) {
         auto& count = counts[std::size_t(p)];
         // A digit all rows share orders nothing: most numbers of a column agree in their top bits.

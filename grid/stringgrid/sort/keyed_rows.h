@@ -15,5 +15,7 @@ struct TKeyedRow {
 // The key that orders numbers as < does, -0 and 0 alike; NaN must not occur.
 uint64_t OrderKey(double Value);
 
-// Orders the rows by ascending key; rows with equal keys keep their order.
+// Orders the rows by ascending key; rows with equal keys keep their order. Buffer is the sort's
+// second list, grown to the rows' number where it is shorter; what it holds after is unspecified.
+void SortByKey(std::vector<TKeyedRow>& Rows, std::vector<TKeyedRow>& Buffer);
 void SortByKey(std::vector<TKeyedRow>& Rows);

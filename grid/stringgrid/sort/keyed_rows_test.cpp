@@ -31,11 +31,17 @@ TEST(KeyedRows, SortByKeyOrdersStably) {
         for (int id = 0; id < 20000; ++id) rows.push_back({values[random.bounded(distinct)], id});
         std::vector<TKeyedRow> expected = rows;
         std::stable_sort(expected.begin(), expected.end(), [](const TKeyedRow& a, const TKeyedRow& b) { return a.Key < b.Key; });
+        // With a buffer of its own, and with one left longer and full by an earlier sort.
+        std::vector<TKeyedRow> again = rows;
+        std::vector<TKeyedRow> leftover(rows.size() + 7, TKeyedRow{~uint64_t(0), -1});
         SortByKey(rows);
-        ASSERT_EQ(rows.size(), expected.size());
-        for (size_t k = 0; k < rows.size(); ++k) {
-            EXPECT_EQ(rows[k].Key, expected[k].Key);
-            EXPECT_EQ(rows[k].Id, expected[k].Id);
+        SortByKey(again, leftover);
+        for (const std::vector<TKeyedRow>* sorted : {&rows, &again}) {
+            ASSERT_EQ(sorted->size(), expected.size());
+            for (size_t k = 0; k < sorted->size(); ++k) {
+                ASSERT_EQ((*sorted)[k].Key, expected[k].Key);
+                ASSERT_EQ((*sorted)[k].Id, expected[k].Id);
+            }
         }
     }
 }

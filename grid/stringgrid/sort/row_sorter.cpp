@@ -4,14 +4,35 @@
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/sort/keyed_rows.h"
+#include "grid/stringgrid/sort/sort_scratch.h"
 
 #include <algorithm>
 #include <numeric>
 
-TRowSorter::TRowSorter(TExStringGrid& Grid, int Left, int Right, TSortColumn::TFetch Fetch)
-    : grid_(Grid), left_(Left), count_(std::max(Right - Left + 1, 0)), totalCols_(Grid.TotalColCount()),
-      full_(Grid.SortSettings().Full), order_(static_cast<size_t>(count_)), fetch_(std::move(Fetch)) {
+TRowSorter::TRowSorter(TExStringGrid& Grid, int Left, int Right, TSortColumn::TFetch Fetch, TSortScratch* Scratch)
+    : grid_(Grid), scratch_(Scratch), left_(Left), count_(std::max(Right - Left + 1, 0)),
+      totalCols_(Grid.TotalColCount()), full_(Grid.SortSettings().Full), fetch_(std::move(Fetch)) {
+    order_ = take<int>(static_cast<size_t>(count_));
+    order_.resize(static_cast<size_t>(count_));
     std::iota(order_.begin(), order_.end(), 0);
+}
+
+TRowSorter::~TRowSorter() {
+    // The columns give their lists back first.
+    columns_.clear();
+    give(order_);
+}
+
+template <class T>
+std::vector<T> TRowSorter::take(size_t Size) {
+    std::vector<T> list = scratch_ ? scratch_->Take<T>(Size) : std::vector<T>();
+    list.reserve(Size);
+    return list;
+}
+
+template <class T>
+void TRowSorter::give(std::vector<T>& List) {
+    if (scratch_) scratch_->Give(std::move(List));
 }
 
 void TRowSorter::SortOnColumn(int ACol, TSortDirection Direction) {
@@ -39,31 +60,38 @@ uint64_t directed(uint64_t Key, int Target) { return Target < 0 ? ~Key : Key; }
 // the order they had. Only rows of equal key are compared, on the columns after.
 void TRowSorter::sortOnKeys(int ACol, const TSortColumn& Column, int Target) {
     // The column was read whole: its keys are by offset.
-    std::vector<TKeyedRow> rows = Column.OrderKeys();
+    std::vector<TKeyedRow> rows = take<TKeyedRow>(static_cast<size_t>(count_));
+    Column.OrderKeys(rows);
     if (Target < 0)
         for (TKeyedRow& row : rows) row.Key = directed(row.Key, Target);
-    SortByKey(rows);
+    std::vector<TKeyedRow> buffer = take<TKeyedRow>(rows.size());
+    SortByKey(rows, buffer);
+    give(buffer);
     if (full_ && ACol <= totalCols_ - 2) breakTies(ACol, rows, Target);
     for (size_t k = 0; k < rows.size(); ++k) {
         swaps_ += rows[k].Id != static_cast<int>(k);
         order_[k] = rows[k].Id;
     }
+    give(rows);
 }
 
 // Rows ordered by their keys; those of equal key (a run) are ordered by the columns after ACol.
 // A column that compares in one style orders every run at once by its own keys, which leaves
 // runs of rows still equal for the next column; any other column orders each run by comparing.
 void TRowSorter::breakTies(int ACol, std::vector<TKeyedRow>& Rows, int Target) {
+    // Room for the most there can be: what is not written is never touched.
+    std::vector<std::pair<size_t, size_t>> runs = take<std::pair<size_t, size_t>>(Rows.size() / 2);
+    std::vector<int> tied = take<int>(Rows.size());
     for (int c = ACol + 1; c < totalCols_; ++c) {
-        std::vector<std::pair<size_t, size_t>> runs;
-        std::vector<int> tied;
+        runs.clear();
+        tied.clear();
         for (size_t start = 0, end = 0; start < Rows.size(); start = end) {
             for (end = start + 1; end < Rows.size() && Rows[end].Key == Rows[start].Key;) ++end;
             if (end - start < 2) continue;
             runs.emplace_back(start, end);
             for (size_t k = start; k < end; ++k) tied.push_back(Rows[k].Id);
         }
-        if (runs.empty()) return;
+        if (runs.empty()) break;
         // An ignored column compares equal: the next one decides.
         if (ignored(c)) continue;
         // Only the tied rows' cells are read, at once and in the order the rows stand rather
@@ -71,31 +99,38 @@ void TRowSorter::breakTies(int ACol, std::vector<TKeyedRow>& Rows, int Target) {
         // every run at once.
         // The tied rows are put in the order they stand by their offsets, in time linear in
         // them however many rows the range holds.
-        std::vector<TKeyedRow> standing;
-        standing.reserve(tied.size());
+        std::vector<TKeyedRow> standing = take<TKeyedRow>(tied.size());
+        std::vector<TKeyedRow> buffer = take<TKeyedRow>(tied.size());
+        standing.clear();
         for (size_t p = 0; p < tied.size(); ++p) standing.push_back({static_cast<uint64_t>(tied[p]), static_cast<int>(p)});
-        SortByKey(standing);
-        std::vector<int> offsets, positions;
-        offsets.reserve(tied.size());
-        positions.reserve(tied.size());
-        for (const TKeyedRow& row : standing) {
-            offsets.push_back(static_cast<int>(row.Key));
-            positions.push_back(row.Id);
-        }
+        SortByKey(standing, buffer);
+        std::vector<int> offsets = take<int>(tied.size());
+        offsets.clear();
+        for (const TKeyedRow& row : standing) offsets.push_back(static_cast<int>(row.Key));
         TSortColumn& next = column(c, false);
         next.ReadAhead(offsets, fetch_);
-        if (next.Kind() != TSortColumn::Uniform::None) {
-            const std::vector<TKeyedRow> read = next.OrderKeys();
-            std::vector<uint64_t> keys(tied.size());
-            for (size_t j = 0; j < positions.size(); ++j) keys[static_cast<size_t>(positions[j])] = read[j].Key;
+        give(offsets);
+        const bool uniform = next.Kind() != TSortColumn::Uniform::None;
+        if (uniform) {
+            // The keys by the tied rows' offsets, then by their positions in the runs.
+            std::vector<TKeyedRow>& read = buffer;
+            next.OrderKeys(read);
+            std::vector<uint64_t> keys = take<uint64_t>(tied.size());
+            keys.resize(tied.size());
+            for (size_t j = 0; j < standing.size(); ++j) keys[static_cast<size_t>(standing[j].Id)] = read[j].Key;
             orderRuns(keys, runs, tied, Rows, Target);
-            continue;
+            give(keys);
         }
+        give(buffer);
+        give(standing);
+        if (uniform) continue;
         for (const auto& [start, end] : runs)
             std::stable_sort(Rows.begin() + static_cast<std::ptrdiff_t>(start), Rows.begin() + static_cast<std::ptrdiff_t>(end),
                              [&](const TKeyedRow& A, const TKeyedRow& B) { return compareRows(c, A.Id, B.Id) == -Target; });
-        return;
+        break;
     }
+    give(tied);
+    give(runs);
 }
 
 // Each run ordered stably by Keys, given per tied row in the order of the runs. Most runs are
@@ -106,7 +141,8 @@ void TRowSorter::orderRuns(const std::vector<uint64_t>& Keys, const std::vector<
                            const std::vector<int>& Tied, std::vector<TKeyedRow>& Rows, int Target) {
     constexpr size_t shortRun = 16;
     // Per tied row in the order of the runs, which tied row (by position) goes there.
-    std::vector<int> sorted(Tied.size());
+    std::vector<int> sorted = take<int>(Tied.size());
+    sorted.resize(Tied.size());
     std::vector<TKeyedRow> longRuns;
     // The run of each row of a long run, by position.
     std::vector<uint32_t> runAt;
@@ -166,6 +202,7 @@ void TRowSorter::orderRuns(const std::vector<uint64_t>& Keys, const std::vector<
         newKey = key;
         Rows[k].Key = group;
     }
+    give(sorted);
 }
 
 void TRowSorter::SortIndexed(const TSortIndexList& Indexes) {
@@ -210,7 +247,7 @@ TSortColumn& TRowSorter::column(int ACol, bool ReadAll) {
     if (static_cast<int>(columns_.size()) <= ACol) columns_.resize(static_cast<size_t>(ACol) + 1);
     std::unique_ptr<TSortColumn>& c = columns_[static_cast<size_t>(ACol)];
     if (!c) {
-        c = std::make_unique<TSortColumn>(grid_, ACol);
+        c = std::make_unique<TSortColumn>(grid_, ACol, scratch_);
         if (ReadAll) c->Read(left_, count_, fetch_);
         else c->Prepare(left_, count_);
     }

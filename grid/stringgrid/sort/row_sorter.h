@@ -12,6 +12,7 @@
 
 class TExStringGrid;
 class TSortIndexList;
+class TSortScratch;
 
 // Orders a range of rows as the grid's quick sort does, on cell keys read once and on a list of
 // row positions: the rows stay where they are until the caller moves them by Order. Where
@@ -21,8 +22,12 @@ class TSortIndexList;
 // are the columns that break its ties while they compare in one style too.
 class TRowSorter {
 public:
-    // Fetch is asked to bring cells into the cache shortly before they are read.
-    TRowSorter(TExStringGrid& Grid, int Left, int Right, TSortColumn::TFetch Fetch = {});
+    // Fetch is asked to bring cells into the cache shortly before they are read. Scratch, when
+    // given, lends the sort's lists, which go back to it with the sorter.
+    TRowSorter(TExStringGrid& Grid, int Left, int Right, TSortColumn::TFetch Fetch = {}, TSortScratch* Scratch = nullptr);
+    ~TRowSorter();
+    TRowSorter(const TRowSorter&) = delete;
+    TRowSorter& operator=(const TRowSorter&) = delete;
 
     // On a column and, with Full, the columns to its right.
     void SortOnColumn(int ACol, TSortDirection Direction);
@@ -50,7 +55,15 @@ private:
     // The column with its style and its keys, all read at once or each when first compared.
     TSortColumn& column(int ACol, bool ReadAll);
 
+    // A list with room for Size elements, from the scratch where there is one (holding what it
+    // last held), and back.
+    template <class T>
+    std::vector<T> take(size_t Size);
+    template <class T>
+    void give(std::vector<T>& List);
+
     TExStringGrid& grid_;
+    TSortScratch* scratch_;
     int left_;
     int count_;
     int totalCols_;

@@ -5,6 +5,7 @@
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/sort/keyed_rows.h"
+#include "grid/stringgrid/sort/sort_scratch.h"
 #include "platform/core/exception.h"
 #include "platform/system/date_time_text.h"
 #include "platform/system/regional.h"
@@ -165,7 +166,8 @@ bool ParseSortNumber(const QString& S, double& Value) {
     return true;
 }
 
-TSortColumn::TSortColumn(TExStringGrid& Grid, int ACol) : grid_(Grid), col_(ACol) {
+TSortColumn::TSortColumn(TExStringGrid& Grid, int ACol, TSortScratch* Scratch)
+    : grid_(Grid), col_(ACol), scratch_(Scratch) {
     const TSortSettings& s = Grid.SortSettings();
     style_ = s.AutoFormat ? ssAutomatic : (s.IgnoreCase ? ssAlphaNoCase : ssAlphabetic);
     Grid.GetColumnFormat(ACol, style_, prefix_, suffix_);
@@ -177,6 +179,10 @@ TSortColumn::TSortColumn(TExStringGrid& Grid, int ACol) : grid_(Grid), col_(ACol
         collator_.emplace();
         collator_->setCaseSensitivity(style_ == ssAnsiAlphaCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
     }
+}
+
+TSortColumn::~TSortColumn() {
+    if (scratch_) scratch_->Give(std::move(values_));
 }
 
 void TSortColumn::Prepare(int First, int Count) {
@@ -200,7 +206,7 @@ const TSortCellKey& TSortColumn::key(int Offset) {
 }
 
 void TSortColumn::ReadAhead(const std::vector<int>& Offsets, const TFetch& Fetch) {
-    if (made_.empty() && uniform_ == Uniform::None && readUniform(Offsets, Fetch)) return;
+    if (made_.empty() && uniform_ == Uniform::None && readUniform(Offsets.data(), Offsets.size(), Fetch)) return;
     // Rows far apart: each is fetched some rows before its turn, as the hardware cannot guess them.
     const size_t n = Offsets.size();
     for (size_t k = 0; k < n; ++k) {
@@ -213,9 +219,7 @@ void TSortColumn::Read(int First, int Count, const TFetch& Fetch) {
     first_ = First;
     lazy_ = false;
     keys_.clear();
-    std::vector<int> offsets(static_cast<size_t>(std::max(Count, 0)));
-    std::iota(offsets.begin(), offsets.end(), 0);
-    if (readUniform(offsets, Fetch)) return;
+    if (readUniform(nullptr, static_cast<size_t>(std::max(Count, 0)), Fetch)) return;
     keys_.reserve(static_cast<size_t>(Count));
     for (int k = 0; k < Count; ++k) {
         if (Fetch) Fetch(col_, First + k + 32, First + k + 16);
@@ -286,29 +290,35 @@ bool TSortColumn::keepUniform(TSortStyle Style, TSortCellKey& Key) {
 // those are kept side by side, by offset, so that the sort reads little memory, and no whole
 // key. The first cell gives the style; a cell that compares otherwise ends the attempt. Only
 // the cells read are ever compared: those of the sort column, or the rows that tie on it.
-bool TSortColumn::readUniform(const std::vector<int>& Offsets, const TFetch& Fetch) {
+bool TSortColumn::readUniform(const int* Offsets, size_t Count, const TFetch& Fetch) {
     // Blanks placed apart need the whole key.
-    if (grid_.SortSettings().IgnoreBlanks || Offsets.empty()) return false;
+    if (grid_.SortSettings().IgnoreBlanks || Count == 0) return false;
     TSortStyle style = ssAutomatic;
     TSortKind kind = TSortKind::Text;
     bool isNumber = false;
-    const size_t n = Offsets.size();
+    const size_t n = Count;
+    auto offset = [Offsets](size_t k) { return Offsets ? Offsets[k] : static_cast<int>(k); };
     for (size_t k = 0; k < n; ++k) {
-        if (Fetch && k + 16 < n) Fetch(col_, first_ + Offsets[k + 16], first_ + Offsets[k + 8]);
-        TSortCellKey key = lightKey(first_ + Offsets[k]);
+        if (Fetch && k + 16 < n) Fetch(col_, first_ + offset(k + 16), first_ + offset(k + 8));
+        TSortCellKey key = lightKey(first_ + offset(k));
         if (k == 0) {
             style = uniformStyle(key);
             kind = comparedKind(key.Kind);
             isNumber = key.IsNumber;
             // Filled as read: large columns are not written twice.
-            if (comparesValues(style)) values_.reserve(n);
-            else texts_.reserve(n);
+            if (comparesValues(style)) {
+                if (scratch_) values_ = scratch_->Take<double>(n);
+                values_.clear();
+                values_.reserve(n);
+            } else {
+                texts_.reserve(n);
+            }
         }
         const bool alike = style_ == ssAutomatic ? comparedKind(key.Kind) == kind
                            : style_ == ssAlphaNumeric || style_ == ssAlphaNumericNoCase ? key.IsNumber == isNumber
                                                                                         : true;
         if (!alike || !keepUniform(style, key)) {
-            values_ = {};
+            values_.clear();
             texts_ = {};
             return false;
         }
@@ -347,19 +357,19 @@ bool decimalKeys(const std::vector<double>& Values, std::vector<TKeyedRow>& Keys
 
 }  // namespace
 
-std::vector<TKeyedRow> TSortColumn::OrderKeys() const {
+void TSortColumn::OrderKeys(std::vector<TKeyedRow>& Keys) const {
     // Made as they are filled: a column of a million cells is written once.
-    std::vector<TKeyedRow> keys;
+    Keys.clear();
     if (uniform_ == Uniform::Values) {
-        if (decimalKeys(values_, keys)) return keys;
-        keys.reserve(values_.size());
-        for (size_t k = 0; k < values_.size(); ++k) keys.push_back({OrderKey(values_[k]), static_cast<int>(k)});
-        return keys;
+        if (decimalKeys(values_, Keys)) return;
+        Keys.reserve(values_.size());
+        for (size_t k = 0; k < values_.size(); ++k) Keys.push_back({OrderKey(values_[k]), static_cast<int>(k)});
+        return;
     }
-    if (uniform_ != Uniform::Texts) return keys;
+    if (uniform_ != Uniform::Texts) return;
     // Columns repeat their texts: each distinct one is compared and ranked once.
     QHash<QStringView, uint32_t> ids;
-    keys.reserve(texts_.size());
+    Keys.reserve(texts_.size());
     std::vector<const QString*> distinctTexts;
     for (size_t k = 0; k < texts_.size(); ++k) {
         const QString& t = texts_[k];
@@ -369,7 +379,7 @@ std::vector<TKeyedRow> TSortColumn::OrderKeys() const {
             distinctTexts.push_back(&t);
         }
         // The text's number for now, its rank once the distinct texts are ordered.
-        keys.push_back({*it, static_cast<int>(k)});
+        Keys.push_back({*it, static_cast<int>(k)});
     }
     // The first four code units packed (the first one highest, blanks past the end as 0):
     // where two packs differ they order the texts as the texts themselves do.
@@ -389,8 +399,7 @@ std::vector<TKeyedRow> TSortColumn::OrderKeys() const {
     });
     std::vector<uint64_t> rank(distinct.size());
     for (size_t r = 0; r < distinct.size(); ++r) rank[distinct[r].Id] = r;
-    for (TKeyedRow& key : keys) key.Key = rank[key.Key];
-    return keys;
+    for (TKeyedRow& key : Keys) key.Key = rank[key.Key];
 }
 
 void TSortColumn::readNumber(TSortCellKey& Key, int ARow) const {

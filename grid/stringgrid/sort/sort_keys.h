@@ -21,6 +21,7 @@
 #include <vector>
 
 class TExStringGrid;
+class TSortScratch;
 
 // Automatic detection of a first cell: a check box, a number, a text that is a date (with a
 // time), or a time, when the second cell holds the separator too, else a text.
@@ -50,7 +51,11 @@ struct TSortCellKey {
 // One column's sort style, prefix and suffix (asked of the grid once) and its cell keys.
 class TSortColumn {
 public:
-    TSortColumn(TExStringGrid& Grid, int ACol);
+    // Scratch, when given, lends the lists of values and keys; they go back to it with the column.
+    TSortColumn(TExStringGrid& Grid, int ACol, TSortScratch* Scratch = nullptr);
+    ~TSortColumn();
+    TSortColumn(const TSortColumn&) = delete;
+    TSortColumn& operator=(const TSortColumn&) = delete;
 
     // The keys of rows First .. First + Count - 1, by offset from First: Read reads them all
     // (for the sort column), Prepare one by one as comparisons first need them (for columns
@@ -87,7 +92,8 @@ public:
     // For such a column, a key per cell read, with its offset after Read or its position after
     // ReadAhead as Id, that orders the cells as their comparison does, equal keys for equal
     // cells: the values made keys, or the ranks of the texts, each distinct text ranked once.
-    std::vector<TKeyedRow> OrderKeys() const;
+    // Keys is filled anew.
+    void OrderKeys(std::vector<TKeyedRow>& Keys) const;
     int CompareTexts(int A, int B) const {
         return sign(QString::compare(texts_[static_cast<size_t>(A)], texts_[static_cast<size_t>(B)]));
     }
@@ -101,7 +107,8 @@ private:
     // The style every pair of a column like First's compares in, which readUniform keeps by.
     TSortStyle uniformStyle(const TSortCellKey& First) const;
     bool keepUniform(TSortStyle Style, TSortCellKey& Key);
-    bool readUniform(const std::vector<int>& Offsets, const TFetch& Fetch);
+    // The cells at Offsets, or with Offsets null the first Count ones.
+    bool readUniform(const int* Offsets, size_t Count, const TFetch& Fetch);
     const TSortCellKey& key(int Offset);
 
     TSortStyle styleOf(const TSortCellKey& A, const TSortCellKey& B) const;
@@ -116,6 +123,7 @@ private:
 
     TExStringGrid& grid_;
     int col_;
+    TSortScratch* scratch_;
     TSortStyle style_ = ssAutomatic;
     QString prefix_, suffix_;
     // What the style needs read of every cell.
