@@ -653,7 +653,7 @@ void TExStringGrid::WMChar(TMessage& m) {
         SetOptions(Options() | goEditing);
         // An editor the press opened took the character as its first input; the key is still
         // reported, once, as every other typed key is.
-        if (p->EditMode && p->EditCtrl) {
+        if (p->Editing.onCell() && p->EditCtrl) {
             QChar key = ch;
             OnKeyPress(this, key);
             return;

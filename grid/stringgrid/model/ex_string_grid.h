@@ -1011,6 +1011,7 @@ public:
 
     // ---- run-time properties of other state
     bool IsThemed() const;
+    // A control was shown in the edit under way.
     bool EditActive() const;
     TEditorType CurrentEditor() const;
     QString OriginalCellValue() const;
@@ -1453,6 +1454,7 @@ public:
     QString GetEditText(int ACol, int ARow) override;
     void SetEditText(int ACol, int ARow, const QString& Value) override;
     void EditorTextChanged() override;
+    // An edit is open on the current cell (its text editor or a control).
     bool EditMode() const;
     TEditorType EditControl() const;
     // The control of the open edit; nullptr for the text editor and when none is open.
@@ -1502,7 +1504,7 @@ public:
     void SetComboIndex(int ACol, int ARow, int Value);
     // The navigation after an edit.
     void DoneInplaceEdit(uint16_t& Key, TShiftState Shift);
-    void AdvanceCell(int ACol, int ARow, bool Edit, bool Recursive, bool Forward, bool FromEditor, bool ByTab);
+    void AdvanceCell(int ACol, int ARow, TAdvance How);
     // One Tab step; false when the Tab went on to the parent control.
     bool TabNavigate(bool Backward);
 
@@ -1553,6 +1555,8 @@ protected:
     // Escape restores the edited cell, Enter advances, typing jumps to a sorted row, and the
     // character that starts an edit is noted for the control it opens.
     void KeyPress(QChar& Key) override;
+    // The same keys handed on by the text editor.
+    void CharFromEditor(QChar& Key) override;
     void Click() override;
     void DoEnter() override;
     void DoExit() override;
