@@ -1625,31 +1625,13 @@ protected:
     void CMHintShow(TMessage& Message);
 
 protected:
-    int FirstNormalCol();
-    bool CanTabToCell(int ACol, int ARow);
-    int FirstTabCellInRow(int ARow);
-    int LastTabCellInRow(int ARow);
-    // Helpers of the keys and the mouse.
-    void reportSelection();
-    bool homeEndKey(uint16_t key, TShiftState shift);
-    bool skipFixedCells(uint16_t key);
-    bool clipboardKey(uint16_t key, TShiftState shift);
-    bool searchPanelOverLastRows();
-    bool searchPanelKeyTaken(uint16_t key);
+    // Helpers of the mouse.
     void hoverRowTo(int ARow);
     // Repaints the cell when it is a fixed one.
     void repaintFixedCell(int ACol, int ARow);
     // Chooses the option of a cell's radio group under the click (offsets from the cell's
     // top-left corner); ACol is a real column.
     void RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY);
-    TGridRect normalisedSelection();
-    void disjunctCellsByKey(uint16_t Key, TShiftState Shift, TGridRect Before);
-    void insertRowByKey();
-    bool deleteRowByKey();
-    void selectAllByKey();
-    bool tabStep(bool Backward, bool& Again);
-    void tabToNextRow(int ARow);
-    void tabPastLastRow();
     void headerClickSort(int ACol, int ARow, int X, TShiftState Shift);
     void sortOnIndexes(int RealCol, bool AddKey);
     bool fitColumnOnDblClick(int ACol);

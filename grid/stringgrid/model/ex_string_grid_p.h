@@ -91,6 +91,32 @@ public:
     // The grid's character keys, typed on the grid or handed on by its text editor: Enter from
     // the editor advances as the end of an edit.
     void charKey(QChar& Key, TKeySource From);
+
+    // ---- the keys (grid/stringgrid/input/grid_keyboard.cpp, tab_navigation.cpp)
+    // The first column that holds data: the node column is not one.
+    int FirstNormalCol();
+    // Cells a Tab may stop on: editable ones while editing, any normal one otherwise; OnSelectCell
+    // has the last word.
+    bool CanTabToCell(int ACol, int ARow);
+    int FirstTabCellInRow(int ARow);
+    int LastTabCellInRow(int ARow);
+    // Tells OnSelectionChanged of a selection the key changed.
+    void reportSelection();
+    bool homeEndKey(uint16_t key, TShiftState shift);
+    bool skipFixedCells(uint16_t key);
+    bool clipboardKey(uint16_t key, TShiftState shift);
+    bool searchPanelOverLastRows();
+    bool searchPanelKeyTaken(uint16_t key);
+    void insertRowByKey();
+    bool deleteRowByKey();
+    void selectAllByKey();
+    // One Tab step; Again asks for another in the same direction.
+    bool tabStep(bool Backward, bool& Again);
+    void tabToNextRow(int ARow);
+    void tabPastLastRow();
+    // The selection with Left <= Right and Top <= Bottom; the disjunct cells a moving key adds.
+    TGridRect normalisedSelection();
+    void disjunctCellsByKey(uint16_t Key, TShiftState Shift, TGridRect Before);
     bool selectCell(int ACol, int ARow) { return q.SelectCell(ACol, ARow); }
     void drawCellContent(TCanvas& ACanvas, int ACol, int ARow, TRect ARect, TGridDrawState AState) {
         q.DrawCellContent(ACanvas, ACol, ARow, ARect, AState);
