@@ -100,7 +100,7 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
     const TColor unselectedBrush = ABrush.Color, unselectedFont = AFont.Color();
     const bool interactive = !Print && Select && ShowSelection() && !FixedCell;
     if (normalCell && mouse.DisjunctRowSelect() && interactive) {
-        const bool rowSel = p->rowSelected(SelRow);
+        const bool rowSel = p->rowSelected(d.rowSelectIndex(TShownRow(ARow)));
         const bool notShown = (!d.FMouseDown && !rowSel) || (d.FMouseDown && rowSel && ARow == Row()) ||
                               (d.FMouseDown && !rowSel && !(AState & gdSelected));
         if (notShown) {
