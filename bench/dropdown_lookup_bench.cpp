@@ -8,7 +8,7 @@
 #include <QString>
 #include <memory>
 
-#include "grid/editors/dropdown/grid_dropdown.h"
+#include "grid/stringgrid/dropdown/grid_dropdown.h"
 #include "grid/editors/dropdown/multi_column_dropdown.h"
 #include "platform/controls/form.h"
 

@@ -256,9 +256,10 @@ public:
     virtual void SetEditText(int ACol, int ARow, const QString& Value);
     // The editor's text changed by the user.
     virtual void EditorTextChanged();
-    // Keys and characters the editor hands on: the grid's own key handling.
+    // Keys and characters the editor hands on: the grid's own key handling. A grid that tells
+    // the editor's characters from its own takes them here.
     void KeyFromEditor(uint16_t& Key, TShiftState Shift) { KeyDown(Key, Shift); }
-    void CharFromEditor(QChar& Key) { KeyPress(Key); }
+    virtual void CharFromEditor(QChar& Key) { KeyPress(Key); }
 
     TSelectCellEvent OnSelectCell;
     // A column moved (MoveColumn or a drag of its header), after ColumnMoved.

@@ -2,7 +2,7 @@
 // value stands between a prefix and a suffix complete the value, not the whole text; a letter
 // typed over the completed rest keeps the item, and Escape and then Enter keep it too; a letter
 // typed into the dropped list picks its item, which Enter takes, between the prefix and suffix.
-#include "grid/editors/dropdown/grid_dropdown.h"
+#include "grid/stringgrid/dropdown/grid_dropdown.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"

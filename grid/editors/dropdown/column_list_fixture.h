@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grid/editors/dropdown/descendant_fixture.h"
-#include "grid/editors/dropdown/grid_dropdown.h"
+#include "grid/stringgrid/dropdown/grid_dropdown.h"
 #include "grid/editors/dropdown/multi_column_dropdown.h"
 
 #include <QStringList>

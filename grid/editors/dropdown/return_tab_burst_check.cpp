@@ -2,7 +2,7 @@
 // burst into a spin edit, a grid drop-down and a spin edit whose Enter moves on as Tab, each
 // followed by Enter, none waiting for the one before: each lands in its own control.
 #include "grid/editors/asg_spin_edit.h"
-#include "grid/editors/dropdown/grid_dropdown.h"
+#include "grid/stringgrid/dropdown/grid_dropdown.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"

@@ -42,7 +42,7 @@ void TExStringGridPrivate::showDateOrButtonControl(TShownCol ACol, int ARow, TCo
     }
     // Without the platform's date and time picker these kinds open no editor.
     if (!ComCtl32Is470()) {
-        FEditActive = false;
+        Editing.ControlShown = false;
         return;
     }
     if (EditControl == edDateTimeEdit) {
@@ -89,8 +89,8 @@ void TExStringGridPrivate::showDateOrButtonControl(TShownCol ACol, int ARow, TCo
 void TExStringGridPrivate::hideDateOrButtonControl(TRealCol ACol, int ARow) {
     const int RealCol = ACol.Value;
     // Only a value the user changed is written.
-    const bool open = EditMode && EditorChanged(q);
-    EditMode = false;
+    const bool open = Editing.onCell() && EditorChanged(q);
+    Editing.closeOnCell();
     if (EditControl == edButton) {
         if (GridButton) PutAway(*GridButton);
         return;

@@ -119,7 +119,7 @@ void TExStringGridPrivate::hideDropDownControl(TExCustomDropDown& DropDown, TRea
     const int RealCol = ACol.Value;
     // Only a value the user changed is written (nor is a colour or image reported).
     const bool changed = EditorChanged(q);
-    EditMode = false;
+    Editing.closeOnCell();
     if (DropDown.DroppedDown()) DropDown.HideDropDown(false);
     const TCellType type = q.GetCellType(RealCol, ARow);
     if (changed) {

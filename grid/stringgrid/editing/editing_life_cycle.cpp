@@ -13,7 +13,7 @@
 
 #include <utility>
 
-bool TExStringGrid::EditMode() const { return p->EditMode; }
+bool TExStringGrid::EditMode() const { return p->Editing.onCell(); }
 TEditorType TExStringGrid::EditControl() const { return p->EditControl; }
 TWinControl* TExStringGrid::EditCtrl() const { return p->EditCtrl; }
 
@@ -32,37 +32,39 @@ bool TExStringGrid::CellEditable(int ACol, int ARow) {
     return canEdit && !fixed;
 }
 
-bool TExStringGrid::CanEditShow() {
-    if (p->FValidating) return false;
-    bool answer = TBaseGrid::CanEditShow();
-    const TPoint base = BaseCell(RealCol(), Row());
-    if (answer && !p->EditMode && IsControlCell(base.X, base.Y)) return false;
-    if (answer && !p->EditMode) {
-        p->FNoEditChange = true;
-        p->FCellCache = GetCurrentCell();
-        BeginEditorValue(*this);
+// The base grid asks before it shows its text editor; a control kind opens its control instead,
+// and the base grid then shows nothing.
+bool TExStringGrid::CanEditShow() { return p->openEditor() == TOpenEditor::TextEditor; }
+
+TOpenEditor TExStringGridPrivate::openEditor() {
+    if (FValidating || !q.TBaseGrid::CanEditShow()) return TOpenEditor::Closed;
+    const TPoint base = q.BaseCell(q.RealCol(), q.Row());
+    if (!Editing.onCell()) {
+        if (q.IsControlCell(base.X, base.Y)) return TOpenEditor::Closed;
+        FNoEditChange = true;
+        FCellCache = q.GetCurrentCell();
+        BeginEditorValue(q);
         // Validation compares the edited value with the cell as it was before this edit.
-        SaveCellState(Col(), Row());
-        p->EditControl = DefaultEditor;
-        GetCellEditor(base.X, base.Y, p->EditControl);
-        if (p->EditControl == edNone) return false;
-        p->EditControl = AvailableEditorKind(p->EditControl);
-        p->EditMode = true;
-        if (IsTextEditorKind(p->EditControl)) {
-            p->FShowEditProcess = true;
-        } else {
-            ShowEditControl(p->shown(TRealCol(base.X)).Value, base.Y);
-            p->FEntered = true;
-            if (p->FocusHelper->Enabled) ShowFocusWindow(CellRect(Col(), Row()));
-            answer = false;
+        q.SaveCellState(q.Col(), q.Row());
+        EditControl = q.DefaultEditor;
+        q.GetCellEditor(base.X, base.Y, EditControl);
+        if (EditControl == edNone) return TOpenEditor::Closed;
+        EditControl = AvailableEditorKind(EditControl);
+        if (!IsTextEditorKind(EditControl)) {
+            Editing.Editor = TOpenEditor::ControlEditor;
+            q.ShowEditControl(shown(TRealCol(base.X)).Value, base.Y);
+            FEntered = true;
+            if (FocusHelper->Enabled) q.ShowFocusWindow(q.CellRect(q.Col(), q.Row()));
+            return TOpenEditor::ControlEditor;
         }
+        Editing.Editor = TOpenEditor::TextEditor;
+        FShowEditProcess = true;
     }
-    if (answer) {
-        p->FEntered = true;
-        p->FEditing = true;
-        if (p->FocusHelper->Enabled) ShowFocusWindow(CellRect(Col(), Row()));
-    }
-    return answer;
+    // The text editor opens, or shows again over an edit that is open already.
+    FEntered = true;
+    Editing.AwaitsValidation = true;
+    if (FocusHelper->Enabled) q.ShowFocusWindow(q.CellRect(q.Col(), q.Row()));
+    return TOpenEditor::TextEditor;
 }
 
 QString TExStringGrid::GetEditText(int ACol, int ARow) {
@@ -87,18 +89,18 @@ void TExStringGrid::SetEditText(int ACol, int ARow, const QString& Value) {
     if (text && text->Visible() && !EditorChanged(*this)) return;
     const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
     TBaseGrid::SetEditText(base.X, base.Y, Value);
-    if (p->EditMode) NoteEditorWrote(*this);
+    if (p->Editing.onCell()) NoteEditorWrote(*this);
 }
 
 void TExStringGrid::EditorTextChanged() {
     MarkEditorChanged(*this);
     // Live update: the cell follows the typing for the text kinds that take any text.
-    if (p->FShowEditProcess && p->EditMode && IsLiveTextKind(p->EditControl)) TBaseGrid::EditorTextChanged();
+    if (p->FShowEditProcess && p->Editing.onCell() && IsLiveTextKind(p->EditControl)) TBaseGrid::EditorTextChanged();
 }
 
 void TExStringGrid::DoEditingDone(int ACol, int ARow) {
     OnEditingDone(this);
-    p->EditMode = false;
+    p->Editing.closeOnCell();
     PostMessage(this, GridEditDoneMessage(), static_cast<uintptr_t>(ACol), ARow);
 }
 
@@ -106,7 +108,7 @@ void TExStringGrid::GridEditDone(const TMessage& Message) {
     OnEditCellDone(this, static_cast<int>(Message.WParam), static_cast<int>(Message.LParam));
     if (!p->MouseActions->EditOnDblClickOnly()) return;
     HideEditor();
-    p->EditMode = false;
+    p->Editing.closeOnCell();
     SetOptions(Options() & ~goEditing);
 }
 
@@ -124,12 +126,12 @@ void TExStringGrid::HideInplaceEdit() {
 
 bool TExStringGridPrivate::closeInplaceEdit() {
     stopFixedCellEdit();
-    if (!EditMode) return false;
+    if (!Editing.onCell()) return false;
     const bool wasPuttingAway = std::exchange(FPuttingEditAway, true);
     q.HideEditor();
     q.HideEditControl(q.Col(), q.Row());
     FPuttingEditAway = wasPuttingAway;
-    EditMode = false;
+    Editing.closeOnCell();
     if (q.GridState() == gsEditing) q.SetGridState(gsNormal);
     return true;
 }
@@ -163,7 +165,7 @@ void TExStringGrid::UpdateEditorPlace() {
     // committed rather than left open on no cell.
     TWinControl* control = p->shownEditControl();
     TInplaceEdit* text = InplaceEditor();
-    const bool textOpen = p->EditMode && text && text->Visible();
+    const bool textOpen = p->Editing.onCell() && text && text->Visible();
     if (!textOpen && (!control || !control->Visible())) return;
     const bool rowInView = Row() < FixedRows() || (Row() >= TopRow() && Row() <= TopRow() + VisibleRowCount());
     const bool colInView = Col() < FixedCols() || (Col() >= LeftCol() && Col() <= LeftCol() + VisibleColCount());
@@ -194,15 +196,15 @@ bool TExStringGridPrivate::allowEditOnTarget(TShownCol ACol, int ARow, QString& 
         FEditDisable = false;
         if (!(q.Options() & goEditing)) {
             FEditChange = true;
-            if (!EditMode) q.SaveCellState(ACol.Value, ARow);
+            if (!Editing.onCell()) q.SaveCellState(ACol.Value, ARow);
             if (MouseActions->RangeSelectAndEdit) q.SetOptions(q.Options() & ~goRowSelect);
             q.SetOptions(q.Options() | goEditing);
         }
-        if (EditMode) q.HideInplaceEdit();
+        if (Editing.onCell()) q.HideInplaceEdit();
     } else {
-        if (EditMode) q.HideInplaceEdit();
+        if (Editing.onCell()) q.HideInplaceEdit();
         if (q.Options() & goEditing) {
-            EditMode = false;
+            Editing.closeOnCell();
             FEditDisable = true;
             FEditChange = true;
             q.SetOptions(q.Options() & ~goEditing);
@@ -308,13 +310,13 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
     QString targetText;
     p->allowEditOnTarget(col, ARow, targetText);
     bool answer = false;
-    if (!p->FEditing || textFocused) {
+    if (!p->Editing.AwaitsValidation || textFocused) {
         bool allow = true;
         DoCellChanging(Row(), Col(), ARow, ACol, allow);
         if (IsFixed(ACol, ARow) || !allow)
             answer = (allow && (Options() & goRowSelect)) || (FixedRowAlways && RowCount() == FixedRows());
         else answer = TBaseGrid::SelectCell(ACol, ARow);
-    } else if (p->EditMode && p->EditCtrl && p->EditCtrl->Visible()) {
+    } else if (p->Editing.onCell() && p->EditCtrl && p->EditCtrl->Visible()) {
         // A control is open again after its value was refused: the move waits for its commit.
         answer = false;
         targetText = GetCurrentCell();

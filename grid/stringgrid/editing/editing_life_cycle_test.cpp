@@ -56,6 +56,37 @@ TEST_F(EditingLifeCycle, WaysToStartAnEdit) {
     }
 }
 
+TEST_F(EditingLifeCycle, TheEditStateTellsWhichEditorIsOpenUntilTheEditEnds) {
+    struct Case {
+        const char* name;
+        TEditorType kind;
+        TOpenEditor open;
+        bool textShown, controlShown;
+    };
+    const Case cases[] = {
+        {"text kind", edNormal, TOpenEditor::TextEditor, true, false},
+        {"text kind without live update", edValidChars, TOpenEditor::TextEditor, true, false},
+        {"control kind", edComboEdit, TOpenEditor::ControlEditor, false, true},
+        {"no editor", edNone, TOpenEditor::Closed, false, false},
+    };
+    for (const Case& c : cases) {
+        editorOf[{1, 1}] = c.kind;
+        keyPress(*grid, VK_F2);
+        const TEditState& editing = grid->Private().Editing;
+        EXPECT_EQ(editing.Editor, c.open) << c.name;
+        EXPECT_EQ(grid->EditMode(), c.open != TOpenEditor::Closed) << c.name;
+        EXPECT_EQ(grid->EditActive(), c.controlShown) << c.name;
+        EXPECT_EQ(textEditorOpen(), c.textShown) << c.name;
+        EXPECT_EQ(editing.AwaitsValidation, c.open != TOpenEditor::Closed) << c.name;
+        keyPress(focused(), VK_RETURN);
+        EXPECT_EQ(editing.Editor, TOpenEditor::Closed) << c.name;
+        EXPECT_FALSE(grid->EditMode()) << c.name;
+        EXPECT_FALSE(editing.AwaitsValidation) << c.name;
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(EditingLifeCycle, EscapeWritesBackTheTextTheCellHadWhenTheEditStarted) {
     typeChar(*grid, 'a');
     typeChar(focused(), 'b');

@@ -60,7 +60,7 @@ bool TExStringGrid::SetComboSelectionString(const QString& S) {
 }
 
 void TExStringGrid::ShowEditControl(int ACol, int ARow) {
-    p->FEditing = p->FSpecialEditor = p->FEditActive = true;
+    p->Editing.AwaitsValidation = p->Editing.ControlShown = true;
     const TRect r = ControlRect(*this, ACol, ARow);
     const int realCol = p->real(TShownCol(ACol)).Value;
     const QString editText = GetEditText(ACol, ARow);
@@ -71,7 +71,7 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
     p->EditCtrl = nullptr;
     if (p->EditControl != edCustom) p->FLastValidation = true;
     const QChar start = p->FStartEditChar;
-    p->EditMode = true;
+    p->Editing.Editor = TOpenEditor::ControlEditor;
     // Loading the control is no change of the user's: it raises no change event.
     p->FNoEditChange = true;
 
@@ -223,7 +223,7 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
             EditLink->ShowInGrid(*this, ACol, ARow, color, font, QChar());
             p->EditCtrl = EditLink->GetEditControl();
         } else {
-            p->FEditActive = false;
+            p->Editing.ControlShown = false;
         }
         break;
     default:
@@ -233,7 +233,7 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
         }
         // Kinds without a control of their own (a data check box, or a kind whose control
         // this build lacks) open the edit with nothing shown.
-        p->FEditActive = false;
+        p->Editing.ControlShown = false;
         break;
     }
     p->FStartEditChar = QChar();
@@ -244,12 +244,12 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
     // as it is: a digit typed to open it would replace the hour.
     const bool takesKeys = p->EditControl != edCheckBox && p->EditControl != edButton &&
                            p->EditControl != edTimeEdit && p->EditControl != edDateTimeEdit;
-    if (!start.isNull() && takesKeys && p->EditMode && p->EditCtrl && p->EditCtrl->Visible())
+    if (!start.isNull() && takesKeys && p->Editing.onCell() && p->EditCtrl && p->EditCtrl->Visible())
         SendMessage(p->EditCtrl, WM_CHAR, start.unicode());
 }
 
 TWinControl* TExStringGridPrivate::shownEditControl() const {
-    if (!EditMode) return nullptr;
+    if (!Editing.onCell()) return nullptr;
     if (IsComboKind(EditControl)) return EditCombo;
     if (IsSpinKind(EditControl)) return FEditSpin;
     if (EditControl == edCheckBox) return EditCheck;
@@ -278,7 +278,6 @@ void TExStringGrid::PlaceEditControl(int ACol, int ARow) {
 
 void TExStringGrid::HideEditControl(int ACol, int ARow) {
     if (FDestroying) return;
-    p->FSpecialEditor = false;
     p->FBlockKill = true;
     p->FStartEditChar = QChar();
     const TRealCol col = p->real(TShownCol(ACol));
@@ -287,19 +286,19 @@ void TExStringGrid::HideEditControl(int ACol, int ARow) {
     const bool changed = EditorChanged(*this);
     // Writes an open control's value (when it has one to write) and puts the control away.
     const auto commitAndPutAway = [&](TWinControl* Control, bool Write, auto Value) {
-        if (p->EditMode && Control) {
-            p->EditMode = false;
+        if (p->Editing.onCell() && Control) {
+            p->Editing.closeOnCell();
             if (Write && changed) CommitEditValue(realCol, ARow, Value());
             PutAway(*Control);
         }
-        p->EditMode = false;
+        p->Editing.closeOnCell();
     };
     switch (p->EditControl) {
     case edSpinEdit:
     case edFloatSpinEdit:
     case edTimeSpinEdit:
     case edDateSpinEdit: {
-        p->EditMode = false;
+        p->Editing.closeOnCell();
         if (!p->FEditSpin) break;
         TGridSpin& spin = *p->FEditSpin;
         if (!changed) {
@@ -316,8 +315,8 @@ void TExStringGrid::HideEditControl(int ACol, int ARow) {
     }
     case edComboEdit:
     case edComboList:
-        if (!p->EditMode || !p->EditCombo) break;
-        p->EditMode = false;
+        if (!p->Editing.onCell() || !p->EditCombo) break;
+        p->Editing.closeOnCell();
         // A list with no item selected (Escape took the combo back to a cell text that is no
         // item) holds no value: the cell keeps its text rather than being emptied.
         if (changed && (p->EditControl == edComboEdit || p->EditCombo->ItemIndex() >= 0))
@@ -344,7 +343,7 @@ void TExStringGrid::HideEditControl(int ACol, int ARow) {
         break;
     case edCheckBox:
         if (p->EditCheck) PutAway(*p->EditCheck);
-        p->EditMode = false;
+        p->Editing.closeOnCell();
         break;
     case edRichEdit:
         // Only an edited text is written back: the cell keeps its own rich text otherwise.
@@ -353,16 +352,16 @@ void TExStringGrid::HideEditControl(int ACol, int ARow) {
         break;
     case edCustom:
         if (p->ControlLook->DropDownAlwaysVisible) QueryEditorType(realCol, ARow, p->EditControl);
-        if (EditLink && p->EditMode) EditLink->HideInGrid();
-        p->EditMode = false;
+        if (EditLink && p->Editing.onCell()) EditLink->HideInGrid();
+        p->Editing.closeOnCell();
         break;
     default:
         if (TExCustomDropDown* dropDown = p->shownDropDown()) p->hideDropDownControl(*dropDown, col, ARow);
-        p->EditMode = false;
+        p->Editing.closeOnCell();
         break;
     }
     p->EditCtrl = nullptr;
-    if (p->EditControl != edNormal && p->FEditActive) DoEditingDone(realCol, ARow);
+    if (p->EditControl != edNormal && p->Editing.ControlShown) DoEditingDone(realCol, ARow);
     p->FBlockKill = false;
-    p->FEditActive = false;
+    p->Editing.ControlShown = false;
 }

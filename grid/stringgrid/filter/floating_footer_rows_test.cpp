@@ -112,7 +112,7 @@ protected:
              [](TTestStringGrid& g) {
                  g.Navigation().AdvanceOnEnter = true;
                  g.Navigation().SetAdvanceInsert(true);
-                 g.AdvanceCell(2, dataRows, false, false, true, false, false);
+                 g.AdvanceCell(2, dataRows, {});
              }},
             {"Insert after the last data row",
              [=](TTestStringGrid& g) {

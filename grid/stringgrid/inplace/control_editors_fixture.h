@@ -14,7 +14,7 @@ protected:
         control.SetEnabled(true);
         control.SetVisible(true);
         control.SetFocus();
-        state().FEditActive = true;
+        state().Editing.ControlShown = true;
         state().EditCtrl = &control;
         return control;
     }

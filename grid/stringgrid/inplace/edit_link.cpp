@@ -94,7 +94,7 @@ void TEditLink::EditKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
     focusGrid();
     grid.HideEditControl(grid.Col(), grid.Row());
     if (EditStyle == esPopup) exitPopupAfterKey();
-    p.EditMode = false;
+    p.Editing.closeOnCell();
     TExStringGridPrivate::of(grid).selectCell(grid.Col(), grid.Row());
     if (key == VK_ESCAPE) TellGridEscape(grid);
     if (!p.FLastValidation) {
@@ -105,7 +105,7 @@ void TEditLink::EditKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
         return;
     }
     if (key == VK_RETURN) {
-        grid.AdvanceCell(grid.Col(), grid.Row(), true, false, !(Shift & ssShift), true, false);
+        grid.AdvanceCell(grid.Col(), grid.Row(), {.OpenEditor = true, .Forward = !(Shift & ssShift), .FromEditor = true});
         Key = 0;
         return;
     }
@@ -248,7 +248,7 @@ void TEditLink::ShowInGrid(TExStringGrid& AGrid, int ACol, int ARow, TColor ACol
     TExStringGridPrivate& p = TExStringGridPrivate::of(AGrid);
     FEditCol = p.real(TShownCol(ACol));
     FEditRow = ARow;
-    p.EditMode = true;
+    p.Editing.Editor = TOpenEditor::ControlEditor;
     const TRect cell = AGrid.CellRect(ACol, ARow);
     if (EditStyle == esPopup) {
         if (AutoPopupWidth) PopupWidth = cell.Right - cell.Left;
@@ -265,7 +265,7 @@ void TEditLink::ShowInGrid(TExStringGrid& AGrid, int ACol, int ARow, TColor ACol
     AGrid.DoGetEditorProp(FEditCol.Value, ARow, this);
     SetEditorValue(AGrid.GetEditText(ACol, ARow));
     SetFocus(true);
-    p.FEditing = true;
+    p.Editing.AwaitsValidation = true;
     if (!Start.isNull()) {
         // At once: the keys typed after it are queued already and must follow it.
         if (TWinControl* control = GetEditControl()) control->Perform(WM_CHAR, Start.unicode(), 0);
@@ -283,5 +283,5 @@ void TEditLink::HideInGrid() {
     if (EditorChanged(*FOwner)) FOwner->CommitEditValue(FEditCol.Value, FEditRow, GetEditorValue());
     if (EditStyle != esPopup) SetVisible(false);
     RestoreWinProc();
-    TExStringGridPrivate::of(*FOwner).EditMode = false;
+    TExStringGridPrivate::of(*FOwner).Editing.closeOnCell();
 }

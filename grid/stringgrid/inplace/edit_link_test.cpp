@@ -93,7 +93,7 @@ TEST_F(EditLinkTest, InPlaceEditorIsCreatedPlacedLoadedFocusedAndFollowsItsCell)
     EXPECT_EQ(grid->Cells(2, 3), "new");
     EXPECT_FALSE(link->edit->Visible());
     EXPECT_FALSE(link->SubClassed());
-    EXPECT_FALSE(state().EditMode);
+    EXPECT_FALSE(state().Editing.onCell());
 
     // A second edit reuses the control the link made.
     grid->OnGetEditorProp = {};
@@ -224,7 +224,7 @@ TEST_F(EditLinkTest, KeyRuleDecidesWhichKeysLeaveTheEditor) {
         uint16_t key = c.key;
         link->EditKeyDown(link->edit, key, c.shift);
         EXPECT_EQ(grid->Focused(), c.leaves);
-        EXPECT_EQ(state().EditMode, !c.leaves);
+        EXPECT_EQ(state().Editing.onCell(), !c.leaves);
     }
 }
 

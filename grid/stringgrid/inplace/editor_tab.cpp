@@ -110,7 +110,7 @@ void WalkFromEditor(TExStringGrid& Grid, bool Right, const QString& Text) {
     Grid.SetFocus();
     const TAdvanceDirection direction = nav.AdvanceDirection();
     nav.SetAdvanceDirection(adLeftRight);
-    Grid.AdvanceCell(col, row, true, false, forward, true, true);
+    Grid.AdvanceCell(col, row, {.OpenEditor = true, .Forward = forward, .FromEditor = true, .ByTab = true});
     nav.SetAdvanceDirection(direction);
     if (nav.CursorWalkAlwaysEdit) Grid.ShowEditor();
 }

@@ -305,7 +305,7 @@ void TExInplaceEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
     if (Key == VK_BACK || Key == VK_DELETE) Workmode = false;
     else if (Key != VK_RETURN && Key != VK_UP && Key != VK_DOWN) Workmode = true;
     if (Key == VK_RETURN) {
-        if (!grid.Navigation().AllowCtrlEnter && (grid.WordWrap || grid.Multilinecells)) p.FEditing = false;
+        if (!grid.Navigation().AllowCtrlEnter && (grid.WordWrap || grid.Multilinecells)) p.Editing.AwaitsValidation = false;
         if ((Shift & (ssCtrl | ssShift)) && grid.SizeWhileTyping().Height && grid.Multilinecells) {
             withoutColumnSynch(grid, [&] {
                 const int row = grid.Row();
@@ -365,7 +365,7 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
     if (left && validated()) p.hideInplaceEdit();
     const TAdvanceDirection direction = nav.AdvanceDirection();
     nav.SetAdvanceDirection(adLeftRight);
-    grid.AdvanceCell(col, row, true, false, forward, true, true);
+    grid.AdvanceCell(col, row, {.OpenEditor = true, .Forward = forward, .FromEditor = true, .ByTab = true});
     nav.SetAdvanceDirection(direction);
     if (nav.CursorWalkAlwaysEdit) {
         Key = VK_RETURN;
@@ -390,11 +390,8 @@ void TExInplaceEdit::KeyUp(uint16_t& Key, TShiftState Shift) {
 }
 
 void TExInplaceEdit::enterToGrid() {
-    TExStringGridPrivate& p = TExStringGridPrivate::of(*FInplaceGrid);
     QChar enter = kEnter;
-    p.FEnterFromEditor = true;
-    TExStringGridPrivate::of(*FInplaceGrid).keyPress(enter);
-    p.FEnterFromEditor = false;
+    TExStringGridPrivate::of(*FInplaceGrid).charKey(enter, TKeySource::TextEditor);
 }
 
 void TExInplaceEdit::KeyPress(QChar& Key) {
@@ -405,11 +402,8 @@ void TExInplaceEdit::KeyPress(QChar& Key) {
         return;
     }
     // An Enter typed into the text (a kind that does not break lines) goes on to the grid as
-    // coming from this editor: the grid advances as for Enter.
-    TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
-    p.FEnterFromEditor = Key == kEnter;
+    // coming from this editor (CharFromEditor): the grid advances as for Enter.
     TInplaceEdit::KeyPress(Key);
-    p.FEnterFromEditor = false;
     // The mask is filled: no place of the value is blank and the caret has passed the last.
     const bool filled = IsMasked() && !MaskedText().contains(QChar(' ')) && SelStart() == Text().size();
     if (grid.Navigation().AdvanceAuto() && filled) enterToGrid();
@@ -532,8 +526,8 @@ void TExInplaceEdit::wmKillFocus(TMessage& m) {
         grid.ValidateCell(value());
         SetTextQuietly(grid.GetCurrentCell());
         TExStringGridPrivate::of(grid).hideInplaceEdit();
-        p.FEditing = false;
-        p.EditMode = false;
+        p.Editing.AwaitsValidation = false;
+        p.Editing.closeOnCell();
         TExStringGridPrivate::of(grid).selectCell(FColE, FRowE);
     }
     p.FNoEditChange = true;

@@ -461,7 +461,7 @@ TEST_F(TextEditorTest, LosingTheFocusValidatesAndEndsTheEdit) {
     EXPECT_EQ(events, (QStringList{"validate 2:3!", "done"}));
     EXPECT_EQ(grid->Cells(2, 3), "2:3!");
     EXPECT_GE(grid->LookupItems().IndexOf("2:3!"), 0);
-    EXPECT_FALSE(state().EditMode);
+    EXPECT_FALSE(state().Editing.onCell());
 }
 
 // The grid's WordWrap reaches an editor it made earlier, in the edit under way and the next: a

@@ -26,7 +26,7 @@ void TGridButton::passThroughEllipsClick() {
 void TGridButton::close() {
     SetVisible(false);
     SetEnabled(false);
-    TExStringGridPrivate::of(*FGrid).EditMode = false;
+    TExStringGridPrivate::of(*FGrid).Editing.closeOnCell();
     FGrid->SetFocus();
 }
 

@@ -48,7 +48,7 @@ TEST_F(CheckBoxEditorTest, EscapeResetsTheCaptionClosesAndStays) {
     keyDown(check, VK_ESCAPE);
     EXPECT_EQ(check.Caption(), "2:3");
     EXPECT_TRUE(grid->Focused());
-    EXPECT_FALSE(state().EditMode);
+    EXPECT_FALSE(state().Editing.onCell());
     EXPECT_EQ(grid->Col(), 2);
     EXPECT_EQ(grid->Row(), 3);
 }

@@ -161,7 +161,7 @@ void TGridCombo::closedUp() {
     TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
     const int row = grid.Row(), col = grid.RealCol();
     // A direct close commits the picked item at once, as an editable combo would.
-    if (grid.MouseActions().DirectComboClose && p.EditMode && p.EditCtrl == this) {
+    if (grid.MouseActions().DirectComboClose && p.Editing.onCell() && p.EditCtrl == this) {
         if (ItemIndex() >= 0) SetText(Items().at(ItemIndex()));
         comboChanged(Text());
         p.EditControl = edComboEdit;
@@ -249,7 +249,7 @@ void TGridCombo::WndProc(TMessage& m) {
     if (FGrid && m.Msg == CN_COMMAND && (m.WParam >> 16) == CBN_EDITCHANGE) {
         TAsgComboBox::WndProc(m);
         const int index = ItemIndex();
-        if (TExStringGridPrivate::of(*FGrid).EditMode) comboChanged(index >= 0 ? Items().at(index) : Text());
+        if (TExStringGridPrivate::of(*FGrid).Editing.onCell()) comboChanged(index >= 0 ? Items().at(index) : Text());
         // Every edit change is also told by the display column, with no item.
         FGrid->OnComboChange(FGrid, FGrid->Col(), FGrid->Row(), -1, Text());
         return;

@@ -84,7 +84,7 @@ TEST_F(ComboEditorTest, ListStyleLeftAndRightCloseTheEditorAndMove) {
     grid->SetCells(2, 3, "green");
     keyDown(open(csDropDownList), VK_RIGHT);
     EXPECT_EQ(grid->Col(), 3);
-    EXPECT_FALSE(state().EditMode);
+    EXPECT_FALSE(state().Editing.onCell());
     grid->SetCells(3, 3, "blue");
     keyDown(open(csDropDownList, 3, 3), VK_LEFT);
     EXPECT_EQ(grid->Col(), 2);

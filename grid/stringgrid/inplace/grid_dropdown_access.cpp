@@ -50,7 +50,7 @@ TGridMemoDropDown* TExStringGrid::MemoDropDown() {
 
 void TExStringGrid::MemoDropDownChange() {
     TGridMemoDropDown* memo = p->FMemoDropDown;
-    if (!memo || !p->EditMode || p->EditControl != edMemoDropDown || p->FNoEditChange) return;
+    if (!memo || !p->Editing.onCell() || p->EditControl != edMemoDropDown || p->FNoEditChange) return;
     const bool open = memo->DroppedDown() && memo->Memo();
     SetEditText(Col(), Row(), open ? memo->Memo()->Lines().join(QLatin1Char('\n')) : memo->Text());
 }
@@ -101,7 +101,7 @@ TExCustomDropDown* TExStringGridPrivate::dropDownEditor(TEditorType Kind) {
 }
 
 TExCustomDropDown* TExStringGridPrivate::shownDropDown() const {
-    if (!EditMode) return nullptr;
+    if (!Editing.onCell()) return nullptr;
     switch (EditControl) {
     case edTrackbarDropDown: return FTrackbarDropDown;
     case edMemoDropDown: return FMemoDropDown;

@@ -3,7 +3,7 @@
 #include "grid/editors/dropdown/calculator_dropdown.h"
 #include "grid/editors/dropdown/color_picker_dropdown.h"
 #include "grid/editors/dropdown/detail_dropdown.h"
-#include "grid/editors/dropdown/grid_dropdown.h"
+#include "grid/stringgrid/dropdown/grid_dropdown.h"
 #include "grid/editors/dropdown/image_picker_dropdown.h"
 #include "grid/editors/dropdown/memo_dropdown.h"
 #include "grid/editors/dropdown/multi_column_dropdown.h"

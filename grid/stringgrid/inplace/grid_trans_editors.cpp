@@ -33,6 +33,8 @@ bool TGridTransEditor<Base>::StopEdit() {
     FGrid->OnEditingDone(FGrid);
     FGrid->SetCellEx(Col.Value, Row, value);
     this->Hide();
+    TEditState& editing = TExStringGridPrivate::of(*FGrid).Editing;
+    if (editing.Editor == TOpenEditor::FixedCellEditor) editing.Editor = TOpenEditor::Closed;
     FStopping = false;
     return true;
 }
@@ -71,6 +73,8 @@ void TExStringGrid::EditFixedCell(int ACol, int ARow) {
     TStringList values;
     values.Assign(mouse.FixedComboValues());
     DoFixedEdit(ACol, ARow, kind, &values);
+    // An edit on the current cell stays the one the grid's state tells.
+    if (!p->Editing.onCell()) p->Editing.Editor = TOpenEditor::FixedCellEditor;
     TRect r = CellRect(ACol, ARow);
     r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
     const TRealCol realCol = p->real(TShownCol(ACol));

@@ -135,6 +135,18 @@ TEST_F(FixedCellEditors, ARefusedTextKeepsTheEditorOpenAndAChangedOneIsStored) {
     EXPECT_EQ(transEdit()->Text(), "3:0");
 }
 
+TEST_F(FixedCellEditors, TheEditStateTellsAFixedCellsEditorUntilItsValueIsTaken) {
+    grid->EditFixedCell(2, 0);
+    EXPECT_EQ(state().Editing.Editor, TOpenEditor::FixedCellEditor);
+    EXPECT_FALSE(grid->EditMode()) << "no edit is open on the current cell";
+    transEdit()->SetText("bad");
+    EXPECT_FALSE(transEdit()->StopEdit());
+    EXPECT_EQ(state().Editing.Editor, TOpenEditor::FixedCellEditor);
+    transEdit()->SetText("good");
+    EXPECT_TRUE(transEdit()->StopEdit());
+    EXPECT_EQ(state().Editing.Editor, TOpenEditor::Closed);
+}
+
 TEST_F(FixedCellEditors, TheFixedEditEventChoosesTheEditorAndTheGridMayRefuse) {
     grid->OnFixedEdit = [](TObject*, int, int, TGridFixedCellEditor& AEditor, TStringList* Values) {
         AEditor = fceComboList;

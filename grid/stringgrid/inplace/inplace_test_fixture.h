@@ -1,10 +1,11 @@
 #pragma once
 
+#include "grid/stringgrid/editing/editor_kinds.h"
 #include "grid/stringgrid/model/string_grid_test_fixture.h"
 #include "platform/controls/keyboard.h"
 #include "platform/testkit/testkit.h"
 
-// The grid of the string grid fixture with an edit open on a cell: EditMode set, the cell's
+// The grid of the string grid fixture with an edit open on a cell: Editing.onCell() set, the cell's
 // text cached as it was when the edit began, and the editor kind given.
 class InplaceFixture : public StringGridFixture {
 protected:
@@ -24,8 +25,8 @@ protected:
         TExStringGridPrivate& p = grid->Private();
         p.EditControl = Kind;
         p.FCellCache = grid->GetCurrentCell();
-        p.EditMode = true;
-        p.FEditing = true;
+        p.Editing.Editor = IsTextEditorKind(Kind) ? TOpenEditor::TextEditor : TOpenEditor::ControlEditor;
+        p.Editing.AwaitsValidation = true;
     }
 
     TExStringGridPrivate& state() { return grid->Private(); }

@@ -22,22 +22,22 @@ bool isOneOf(uint16_t key, std::initializer_list<uint16_t> keys) {
 
 } // namespace
 
-int TExStringGrid::FirstNormalCol() { return FixedCols() == 0 && HasNodes() ? 1 : FixedCols(); }
+int TExStringGridPrivate::FirstNormalCol() { return q.FixedCols() == 0 && q.HasNodes() ? 1 : q.FixedCols(); }
 
-bool TExStringGrid::CanTabToCell(int ACol, int ARow) {
-    bool can = (Options() & goEditing) ? IsEditable(ACol, ARow) : !IsFixed(ACol, ARow);
-    OnSelectCell(this, ACol, ARow, can);
+bool TExStringGridPrivate::CanTabToCell(int ACol, int ARow) {
+    bool can = (q.Options() & goEditing) ? q.IsEditable(ACol, ARow) : !q.IsFixed(ACol, ARow);
+    q.OnSelectCell(&q, ACol, ARow, can);
     return can;
 }
 
-int TExStringGrid::FirstTabCellInRow(int ARow) {
-    for (int c = 0; c < ColCount(); ++c)
+int TExStringGridPrivate::FirstTabCellInRow(int ARow) {
+    for (int c = 0; c < q.ColCount(); ++c)
         if (CanTabToCell(c, ARow)) return c;
     return -1;
 }
 
-int TExStringGrid::LastTabCellInRow(int ARow) {
-    for (int c = ColCount() - 1; c >= 0; --c)
+int TExStringGridPrivate::LastTabCellInRow(int ARow) {
+    for (int c = q.ColCount() - 1; c >= 0; --c)
         if (CanTabToCell(c, ARow)) return c;
     return -1;
 }
@@ -200,7 +200,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         RepaintCell(Col(), Row());
     }
 
-    if ((key == VK_HOME || key == VK_END) && homeEndKey(key, shift)) {
+    if ((key == VK_HOME || key == VK_END) && p->homeEndKey(key, shift)) {
         ownEvent();
         m.Result = 0;
         return;
@@ -223,13 +223,13 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         }
     } else if (key == VK_TAB && (Options() & goTabs)) {
         TabNavigate(shiftDown);
-        if (Selection() != p->FMoveSelection) reportSelection();
+        if (Selection() != p->FMoveSelection) p->reportSelection();
         m.Result = 1;
         return;
     }
 
     const uint16_t pressed = key;
-    if (nav.SkipFixedCells && skipFixedCells(key)) {
+    if (nav.SkipFixedCells && p->skipFixedCells(key)) {
         ownEvent();
         key = 0;
     }
@@ -242,8 +242,8 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
 
     // While the search panel lies over the last rows, the keys that would step off the last
     // cell are taken, and the view is kept still behind the panel.
-    const bool overLastRows = searchPanelOverLastRows();
-    if (overLastRows && searchPanelKeyTaken(key)) {
+    const bool overLastRows = p->searchPanelOverLastRows();
+    if (overLastRows && p->searchPanelKeyTaken(key)) {
         ownEvent();
         m.Result = 1;
         return;
@@ -265,7 +265,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         m.WParam = key;
         TBaseGrid::WndProc(m);
     }
-    if (otherKey && searchPanelOverLastRows()) SetTopRow(topRow);
+    if (otherKey && p->searchPanelOverLastRows()) SetTopRow(topRow);
     if (footerUpdate) EndUpdate();
     if (scrollingKey && Row() == RowCount() - 1) ScrollLastRowAboveSearchPanel();
     if (key && keepHoriz) {
@@ -274,11 +274,11 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     }
 
     const int disjunctRow = mouse.DisjunctRowSelect() ? p->rowSelectIndex(TShownRow(Row())) : Row();
-    if (nav.AllowClipboardShortCuts && clipboardKey(key, shift)) return;
+    if (nav.AllowClipboardShortCuts && p->clipboardKey(key, shift)) return;
     if (key == VK_INSERT && !ctrl && !shiftDown && !alt && nav.AllowInsertRow) {
-        insertRowByKey();
+        p->insertRowByKey();
     } else if (key == 'A' && ctrl && (Options() & (goRowSelect | goRangeSelect))) {
-        selectAllByKey();
+        p->selectAllByKey();
         return;
     } else {
         if (key >= VK_PRIOR && key <= VK_DOWN && mouse.DisjunctRowSelect()) {
@@ -294,127 +294,127 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         if (key == VK_SPACE && mouse.DisjunctRowSelect()) SetRowSelect(disjunctRow, !RowSelect(disjunctRow));
         if (key == VK_SPACE && mouse.DisjunctColSelect()) SetColSelect(Col(), !ColSelect(Col()));
         if (key == VK_DELETE && !alt && nav.AllowDeleteRow && RowCount() - FixedFooters() - FixedRows() >= 1) {
-            if (!deleteRowByKey()) return;
+            if (!p->deleteRowByKey()) return;
         }
         if (editKey) SaveCellState(Col(), Row());
         if (key == VK_F2) DoF2Key();
     }
-    if (Selection() != p->FMoveSelection) reportSelection();
+    if (Selection() != p->FMoveSelection) p->reportSelection();
 }
 
-void TExStringGrid::reportSelection() {
-    const TGridRect s = Selection();
-    DoSelectionChanged(s.Left, s.Top, s.Right, s.Bottom);
-    p->FMoveSelection = s;
+void TExStringGridPrivate::reportSelection() {
+    const TGridRect s = q.Selection();
+    q.DoSelectionChanged(s.Left, s.Top, s.Right, s.Bottom);
+    FMoveSelection = s;
 }
 
 // The clipboard keys: cut, paste and copy, each asked of its event first; true when the key was
 // one of them, which ends the key's handling (Shift+Delete cuts and never deletes the row).
-bool TExStringGrid::clipboardKey(uint16_t key, TShiftState shift) {
+bool TExStringGridPrivate::clipboardKey(uint16_t key, TShiftState shift) {
     const bool ctrl = shift & ssCtrl, shiftDown = shift & ssShift;
     TClipboardEvent* event = nullptr;
     void (TExStringGrid::*action)() = nullptr;
     if ((ctrl && key == 'X') || (shiftDown && key == VK_DELETE)) {
-        event = &OnClipboardCut;
+        event = &q.OnClipboardCut;
         action = &TExStringGrid::CutSelectionToClipboard;
     } else if ((ctrl && key == 'V') || (shiftDown && key == VK_INSERT)) {
-        event = &OnClipboardPaste;
+        event = &q.OnClipboardPaste;
         action = &TExStringGrid::PasteSelectionFromClipboard;
     } else if ((ctrl && key == 'C') || (ctrl && key == VK_INSERT)) {
-        event = &OnClipboardCopy;
+        event = &q.OnClipboardCopy;
         action = &TExStringGrid::CopySelectionToClipboard;
     }
     if (!event) return false;
     bool allow = true;
-    (*event)(this, allow);
-    if (allow) (this->*action)();
+    (*event)(&q, allow);
+    if (allow) (q.*action)();
     return true;
 }
 
 // The search panel covers the bottom of the view, and the view shows the last rows.
-bool TExStringGrid::searchPanelOverLastRows() {
-    return p->SearchFooter->Visible() && TopRow() >= RowCount() - VisibleRowCount();
+bool TExStringGridPrivate::searchPanelOverLastRows() {
+    return SearchFooter->Visible() && q.TopRow() >= q.RowCount() - q.VisibleRowCount();
 }
 
 // A key that would step past the last row, or off either end of it, while the panel lies over
 // the last rows: Down only brings the last row out from under the panel.
-bool TExStringGrid::searchPanelKeyTaken(uint16_t key) {
-    if (key == VK_DOWN && Row() >= RowCount() - 1) {
-        ScrollLastRowAboveSearchPanel();
+bool TExStringGridPrivate::searchPanelKeyTaken(uint16_t key) {
+    if (key == VK_DOWN && q.Row() >= q.RowCount() - 1) {
+        q.ScrollLastRowAboveSearchPanel();
         return true;
     }
     // Mirrored, Left steps towards the last column.
-    const uint16_t towards = LayoutKey(key);
-    return Row() == RowCount() - 1 && ((towards == VK_RIGHT && Col() == ColCount() - 1) ||
-                                       (towards == VK_LEFT && Col() == FixedCols()));
+    const uint16_t towards = q.LayoutKey(key);
+    return q.Row() == q.RowCount() - 1 && ((towards == VK_RIGHT && q.Col() == q.ColCount() - 1) ||
+                                       (towards == VK_LEFT && q.Col() == q.FixedCols()));
 }
 
 // Home and End as HomeEndKey places them; false for the combinations left to the platform grid.
-bool TExStringGrid::homeEndKey(uint16_t key, TShiftState shift) {
-    const TNavigation& nav = *p->Navigation;
+bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
+    const TNavigation& nav = *Navigation;
     const bool ctrl = shift & ssCtrl, shiftDown = shift & ssShift;
-    const bool rowSelect = Options() & goRowSelect;
-    const bool headerOnly = FixedRowAlways && RowCount() == 1;
-    const int oldRow = Row(), leftCol = LeftCol();
+    const bool rowSelect = q.Options() & goRowSelect;
+    const bool headerOnly = q.FixedRowAlways && q.RowCount() == 1;
+    const int oldRow = q.Row(), leftCol = q.LeftCol();
     auto toBase = [&] {
-        const TPoint b = BaseCell(RealCol(), Row());
-        FocusCell(p->shown(TRealCol(b.X)).Value, b.Y);
+        const TPoint b = q.BaseCell(q.RealCol(), q.Row());
+        q.FocusCell(shown(TRealCol(b.X)).Value, b.Y);
     };
     auto rowSelection = [&] {
-        TMouseActions& mouse = *p->MouseActions;
+        TMouseActions& mouse = *MouseActions;
         if (mouse.DisjunctRowSelect() && !shiftDown) {
-            ClearRowSelect();
-            UpdateRowSelect(false);
+            q.ClearRowSelect();
+            q.UpdateRowSelect(false);
         } else if (shiftDown) {
-            SetSelection({FixedCols(), std::min(oldRow, Row()), ColCount() - 1, std::max(oldRow, Row())});
-            if (mouse.DisjunctRowSelect()) UpdateRowSelect(false);
+            q.SetSelection({q.FixedCols(), std::min(oldRow, q.Row()), q.ColCount() - 1, std::max(oldRow, q.Row())});
+            if (mouse.DisjunctRowSelect()) q.UpdateRowSelect(false);
         }
-        if (rowSelect && nav.KeepHorizScroll) SetLeftCol(leftCol);
+        if (rowSelect && nav.KeepHorizScroll) q.SetLeftCol(leftCol);
     };
     if (ctrl && nav.HomeEndKey != heFirstLastColumn) return false;
     switch (nav.HomeEndKey) {
     case heFirstLastCell:
-        if (key == VK_HOME) FocusCell(FixedCols(), FixedRows());
-        else FocusCell(ColCount() - 1, std::max(LastKeyRow(), FixedRows()));
+        if (key == VK_HOME) q.FocusCell(q.FixedCols(), q.FixedRows());
+        else q.FocusCell(q.ColCount() - 1, std::max(q.LastKeyRow(), q.FixedRows()));
         toBase();
         return true;
     case heFirstLastRow:
         if (headerOnly) return false;
         if (key == VK_HOME) {
-            SetRow(FixedRows());
+            q.SetRow(q.FixedRows());
         } else {
-            SetRow(LastKeyRow());
+            q.SetRow(q.LastKeyRow());
             // The footer's strip, whatever its style, covers the bottom of the cells.
-            if (p->FloatingFooter->Visible || FixedFooters() > 0) SetTopRow(RowCount() - VisibleRowCount());
+            if (FloatingFooter->Visible || q.FixedFooters() > 0) q.SetTopRow(q.RowCount() - q.VisibleRowCount());
         }
         toBase();
         rowSelection();
         return true;
     case heFirstLastColumn:
         if (ctrl && key == VK_HOME) {
-            SetRow(FixedRows());
-            const int first = FirstTabCellInRow(Row());
-            if (first >= 0) SetCol(first);
+            q.SetRow(q.FixedRows());
+            const int first = FirstTabCellInRow(q.Row());
+            if (first >= 0) q.SetCol(first);
             toBase();
-            SetLeftCol(FirstNormalCol());
+            q.SetLeftCol(FirstNormalCol());
             return true;
         }
         if (ctrl || rowSelect) return false;
         if (headerOnly) return false;
         if (shiftDown) {
-            const TGridRect s = key == VK_HOME ? TGridRect{FixedCols(), Row(), Col(), Row()}
-                                               : TGridRect{Col(), Row(), ColCount() - FixedRightCols() - 1, Row()};
-            SetSelection(s);
-            InvalidateGridRect({0, Row(), ColCount() - 1, Row()});
+            const TGridRect s = key == VK_HOME ? TGridRect{q.FixedCols(), q.Row(), q.Col(), q.Row()}
+                                               : TGridRect{q.Col(), q.Row(), q.ColCount() - q.FixedRightCols() - 1, q.Row()};
+            q.SetSelection(s);
+            q.InvalidateGridRect({0, q.Row(), q.ColCount() - 1, q.Row()});
         } else if (key == VK_HOME) {
-            const int first = FirstTabCellInRow(Row());
-            if (first >= 0) SetCol(first);
+            const int first = FirstTabCellInRow(q.Row());
+            if (first >= 0) q.SetCol(first);
             toBase();
-            SetLeftCol(FirstNormalCol());
+            q.SetLeftCol(FirstNormalCol());
         } else {
-            SetCol(ColCount() - 1);
+            q.SetCol(q.ColCount() - 1);
             toBase();
-            SetLeftCol(std::max(FixedCols(), ColCount() - VisibleColCount()));
+            q.SetLeftCol(std::max(q.FixedCols(), q.ColCount() - q.VisibleColCount()));
         }
         return true;
     }
@@ -422,109 +422,109 @@ bool TExStringGrid::homeEndKey(uint16_t key, TShiftState shift) {
 }
 
 // Steps over fixed cells in the middle of the grid; true when the key was handled here.
-bool TExStringGrid::skipFixedCells(uint16_t key) {
+bool TExStringGridPrivate::skipFixedCells(uint16_t key) {
     // Mirrored, Left walks toward the higher columns, which stand to the left.
-    key = LayoutKey(key);
-    const int col = Col(), row = Row();
-    const bool rowSelectMode = Options() & goRowSelect;
+    key = q.LayoutKey(key);
+    const int col = q.Col(), row = q.Row();
+    const bool rowSelectMode = q.Options() & goRowSelect;
     switch (key) {
     case VK_LEFT: {
-        if (col <= FixedCols() || !IsFixed(col - 1, row)) return false;
+        if (col <= q.FixedCols() || !q.IsFixed(col - 1, row)) return false;
         int c = col - 1;
-        while (c - 1 >= FixedCols() && IsFixed(c, row)) --c;
-        if (!IsFixed(c, row)) SetCol(c);
+        while (c - 1 >= q.FixedCols() && q.IsFixed(c, row)) --c;
+        if (!q.IsFixed(c, row)) q.SetCol(c);
         return true;
     }
     case VK_RIGHT: {
-        const int bound = ColCount() - FixedRightCols();
-        if (col >= bound || col + 1 >= ColCount() || !IsFixed(col + 1, row)) return false;
+        const int bound = q.ColCount() - q.FixedRightCols();
+        if (col >= bound || col + 1 >= q.ColCount() || !q.IsFixed(col + 1, row)) return false;
         int c = col + 1;
-        while (c + 1 < bound && IsFixed(c, row)) ++c;
-        if (c < bound && !IsFixed(c, row)) SetCol(c);
+        while (c + 1 < bound && q.IsFixed(c, row)) ++c;
+        if (c < bound && !q.IsFixed(c, row)) q.SetCol(c);
         return true;
     }
     case VK_UP: {
-        if (row <= FixedRows() || !IsFixed(col, row - 1)) return false;
+        if (row <= q.FixedRows() || !q.IsFixed(col, row - 1)) return false;
         int r = row - 1;
         if (!rowSelectMode)
-            while (r - 1 >= FixedRows() && IsFixed(col, r)) --r;
-        if (r >= FixedRows() && (rowSelectMode || !IsFixed(col, r))) SetRow(r);
+            while (r - 1 >= q.FixedRows() && q.IsFixed(col, r)) --r;
+        if (r >= q.FixedRows() && (rowSelectMode || !q.IsFixed(col, r))) q.SetRow(r);
         return true;
     }
     case VK_DOWN: {
-        const int bound = RowCount() - FixedFooters();
-        if (row >= bound || row + 1 >= RowCount() || !IsFixed(col, row + 1)) return false;
+        const int bound = q.RowCount() - q.FixedFooters();
+        if (row >= bound || row + 1 >= q.RowCount() || !q.IsFixed(col, row + 1)) return false;
         int r = row + 1;
-        while (r + 1 < bound && IsFixed(col, r)) ++r;
-        if (r < bound && !IsFixed(col, r)) SetRow(r);
+        while (r + 1 < bound && q.IsFixed(col, r)) ++r;
+        if (r < bound && !q.IsFixed(col, r)) q.SetRow(r);
         return true;
     }
     default: return false;
     }
 }
 
-void TExStringGrid::insertRowByKey() {
+void TExStringGridPrivate::insertRowByKey() {
     bool allow = true;
-    DoCanInsertRow(Row(), allow);
+    q.DoCanInsertRow(q.Row(), allow);
     if (!allow) return;
-    const bool filtered = FilterActive;
+    const bool filtered = q.FilterActive;
     // The current row, found again where it shows once the filter holds no row back; rows
     // hidden otherwise stay hidden and keep counting in the stored index.
-    const TRealRow current = p->real(TShownRow(Row()));
-    SetFilterActive(false);
-    const TShownRow now = p->shown(current);
-    if (now.Value >= 0 && now.Value < RowCount()) SetRow(now.Value);
-    int inserted = Row(), toSelect = Row();
-    if (p->Navigation->InsertPosition == pInsertAfter) {
-        if (FixedRowAlways && RowCount() == FixedRows()) {
+    const TRealRow current = real(TShownRow(q.Row()));
+    q.SetFilterActive(false);
+    const TShownRow now = shown(current);
+    if (now.Value >= 0 && now.Value < q.RowCount()) q.SetRow(now.Value);
+    int inserted = q.Row(), toSelect = q.Row();
+    if (Navigation->InsertPosition == pInsertAfter) {
+        if (q.FixedRowAlways && q.RowCount() == q.FixedRows()) {
             toSelect = 1;
         } else {
-            inserted = Row() + 1;
-            toSelect = Row() + 1;
+            inserted = q.Row() + 1;
+            toSelect = q.Row() + 1;
         }
     }
     // Rows are put in and reported by their stored index: closed nodes and hidden rows above
     // keep counting.
-    const int stored = p->real(TShownRow(inserted)).Value;
-    AutoInsertRow(stored);
-    OnAutoInsertRow(this, stored);
-    p->FGridModified = true;
-    SetFilterActive(filtered);
-    if (toSelect < RowCount()) SetRow(toSelect);
-    CalcFooter(-1);
+    const int stored = real(TShownRow(inserted)).Value;
+    q.AutoInsertRow(stored);
+    q.OnAutoInsertRow(&q, stored);
+    FGridModified = true;
+    q.SetFilterActive(filtered);
+    if (toSelect < q.RowCount()) q.SetRow(toSelect);
+    q.CalcFooter(-1);
 }
 
 // False when the delete was refused: the key handling ends there.
-bool TExStringGrid::deleteRowByKey() {
-    const bool filtered = FilterActive;
-    SetFilterActive(false);
-    const int real = p->real(TShownRow(Row())).Value;
+bool TExStringGridPrivate::deleteRowByKey() {
+    const bool filtered = q.FilterActive;
+    q.SetFilterActive(false);
+    const int stored = real(TShownRow(q.Row())).Value;
     bool allow = true;
-    OnCanDeleteRow(this, real, allow);
+    q.OnCanDeleteRow(&q, stored, allow);
     if (!allow) {
-        SetFilterActive(filtered);
+        q.SetFilterActive(filtered);
         return false;
     }
-    AutoDeleteRow(real);
-    SetFilterActive(filtered);
-    if (p->isFooterRow(Row())) SetRow(RowCount() - 2);
-    SaveCellState(Col(), Row());
-    p->FGridModified = true;
-    CalcFooter(-1);
+    q.AutoDeleteRow(stored);
+    q.SetFilterActive(filtered);
+    if (isFooterRow(q.Row())) q.SetRow(q.RowCount() - 2);
+    q.SaveCellState(q.Col(), q.Row());
+    FGridModified = true;
+    q.CalcFooter(-1);
     return true;
 }
 
-void TExStringGrid::selectAllByKey() {
-    const int lastNormalRow = RowCount() - FixedFooters() - 1;
-    TGridRect r{FirstNormalCol(), FixedRows(), ColCount() - FixedRightCols() - 1, lastNormalRow};
-    if (p->MouseActions->DisjunctRowSelect())
-        for (int row = FixedRows(); row <= lastNormalRow; ++row) SetRowSelect(p->rowSelectIndex(TShownRow(row)), true);
-    KeySelectAll(r);
-    SetSelection(r);
-    FocusCell(r.Right, r.Bottom);
-    SetSelection(r);
+void TExStringGridPrivate::selectAllByKey() {
+    const int lastNormalRow = q.RowCount() - q.FixedFooters() - 1;
+    TGridRect r{FirstNormalCol(), q.FixedRows(), q.ColCount() - q.FixedRightCols() - 1, lastNormalRow};
+    if (MouseActions->DisjunctRowSelect())
+        for (int row = q.FixedRows(); row <= lastNormalRow; ++row) q.SetRowSelect(rowSelectIndex(TShownRow(row)), true);
+    q.KeySelectAll(r);
+    q.SetSelection(r);
+    q.FocusCell(r.Right, r.Bottom);
+    q.SetSelection(r);
     // The selection left its first cell current: typing edits it only when it may be edited.
-    UpdateEditMode();
+    q.UpdateEditMode();
 }
 
 void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
@@ -653,7 +653,7 @@ void TExStringGrid::WMChar(TMessage& m) {
         SetOptions(Options() | goEditing);
         // An editor the press opened took the character as its first input; the key is still
         // reported, once, as every other typed key is.
-        if (p->EditMode && p->EditCtrl) {
+        if (p->Editing.onCell() && p->EditCtrl) {
             QChar key = ch;
             OnKeyPress(this, key);
             return;

@@ -66,7 +66,7 @@ bool TExStringGrid::ControlEditKey(TWinControl& Editor, QChar& Key) {
     if (!tab) {
         if (CanFocus()) SetFocus();
     } else if (Navigation().AdvanceAuto()) {
-        AdvanceCell(Col(), Row(), true, false, true, false, true);
+        AdvanceCell(Col(), Row(), {.OpenEditor = true, .ByTab = true});
     } else {
         EditNextHTMLControl(p->shown(TRealCol(cell.X)).Value, cell.Y, id);
     }

@@ -262,7 +262,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     const bool directEdit = normalCell && (mouse.DirectEdit || combo) &&
                             ((mouse.EditOnDblClickOnly() && combo) || IsEditable(col, row));
     if (directEdit) {
-        if (mouse.EditOnDblClickOnly() && combo) p->FEditActive = false;
+        if (mouse.EditOnDblClickOnly() && combo) p->Editing.ControlShown = false;
         HideInplaceEdit();
         if (CanFocus()) SetFocus();
     }

@@ -25,7 +25,7 @@ bool TExStringGrid::TabNavigate(bool Backward) {
     bool result = true;
     for (int step = 0; step < bound; ++step) {
         bool again = false;
-        result = tabStep(Backward, again);
+        result = p->tabStep(Backward, again);
         if (!again) break;
     }
     p->FLastTabCol = -1;
@@ -34,82 +34,82 @@ bool TExStringGrid::TabNavigate(bool Backward) {
 }
 
 // One move of the Tab step; Again asks for a further move in the same direction.
-bool TExStringGrid::tabStep(bool Backward, bool& Again) {
-    TNavigation& nav = *p->Navigation;
-    if (OnKeyDown) {
+bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
+    TNavigation& nav = *Navigation;
+    if (q.OnKeyDown) {
         uint16_t key = VK_TAB;
-        OnKeyDown(this, key, Backward ? TShiftState(ssShift) : TShiftState(0));
+        q.OnKeyDown(&q, key, Backward ? TShiftState(ssShift) : TShiftState(0));
         if (key != VK_TAB) return true;
     }
-    if (Col() == p->FLastTabCol && Row() == p->FLastTabRow) return true;
-    p->FLastTabCol = Col();
-    p->FLastTabRow = Row();
+    if (q.Col() == FLastTabCol && q.Row() == FLastTabRow) return true;
+    FLastTabCol = q.Col();
+    FLastTabRow = q.Row();
 
     bool result = true;
-    const int lastNormalRow = RowCount() - FixedFooters() - 1;
-    const int lastCol = ColCount() - ShownFixedRightCols(*this) - 1;
+    const int lastNormalRow = q.RowCount() - q.FixedFooters() - 1;
+    const int lastCol = q.ColCount() - ShownFixedRightCols(q) - 1;
     const int firstNormal = FirstNormalCol();
     auto single = [&](int c, int r) {
-        if (c >= 0) SetSelection({c, r, c, r});
+        if (c >= 0) q.SetSelection({c, r, c, r});
     };
     auto handToParent = [&] {
-        if (Parent() && nav.TabToNextAtEnd) {
-            PostMessage(Parent(), WM_KEYDOWN, VK_TAB, 0);
+        if (q.Parent() && nav.TabToNextAtEnd) {
+            PostMessage(q.Parent(), WM_KEYDOWN, VK_TAB, 0);
             result = false;
         }
     };
     auto toBase = [&] {
-        const TPoint b = BaseCell(RealCol(), Row());
-        if (b.X != RealCol() || b.Y != Row()) FocusCell(p->shown(TRealCol(b.X)).Value, b.Y);
+        const TPoint b = q.BaseCell(q.RealCol(), q.Row());
+        if (b.X != q.RealCol() || b.Y != q.Row()) q.FocusCell(shown(TRealCol(b.X)).Value, b.Y);
     };
 
-    const int col = Col(), row = Row();
+    const int col = q.Col(), row = q.Row();
     if (Backward && nav.TabAdvanceDirection != adLeftRight) {
-        if (row > FixedRows()) {
-            SetRow(row - 1);
+        if (row > q.FixedRows()) {
+            q.SetRow(row - 1);
         } else {
-            FocusCell(col > firstNormal ? col - 1 : lastCol, lastNormalRow);
+            q.FocusCell(col > firstNormal ? col - 1 : lastCol, lastNormalRow);
         }
     } else if (Backward && col > firstNormal) {
         int found = -1;
         for (int c = col - 1; c >= firstNormal; --c)
-            if (CanTabToCell(c, row) && IsBaseCell(p->real(TShownCol(c)).Value, row)) {
+            if (CanTabToCell(c, row) && q.IsBaseCell(real(TShownCol(c)).Value, row)) {
                 found = c;
                 break;
             }
         if (found >= 0) {
-            SetCol(found);
-        } else if (row > FixedRows()) {
+            q.SetCol(found);
+        } else if (row > q.FixedRows()) {
             single(LastTabCellInRow(row - 1), row - 1);
         } else {
             const int c = LastTabCellInRow(lastNormalRow);
             single(c, lastNormalRow);
-            if (c >= 0) ScrollInView(c, lastNormalRow);
+            if (c >= 0) q.ScrollInView(c, lastNormalRow);
         }
         toBase();
     } else if (Backward) {
-        int found = FixedCols();
-        for (int c = lastCol; c >= FixedCols(); --c)
+        int found = q.FixedCols();
+        for (int c = lastCol; c >= q.FixedCols(); --c)
             if (CanTabToCell(c, row)) {
                 found = c;
                 break;
             }
-        FocusCell(found, row > FixedRows() ? row - 1 : lastNormalRow);
+        q.FocusCell(found, row > q.FixedRows() ? row - 1 : lastNormalRow);
     } else if (nav.TabAdvanceDirection != adLeftRight) {
-        const int span = CellSpan(RealCol(), row).Y;
-        if (row + span + 1 < RowCount() - FixedFooters()) {
-            SetRow(row + span + 1);
+        const int span = q.CellSpan(q.RealCol(), row).Y;
+        if (row + span + 1 < q.RowCount() - q.FixedFooters()) {
+            q.SetRow(row + span + 1);
         } else {
-            WrapToFirstRow();
+            q.WrapToFirstRow();
             if (col < lastCol) {
-                SetCol(col + 1);
+                q.SetCol(col + 1);
             } else {
-                SetCol(firstNormal);
+                q.SetCol(firstNormal);
                 handToParent();
             }
         }
     } else {
-        const int after = ShownColAfterCell(*this, TShownCol(col), TShownRow(row)).Value;
+        const int after = ShownColAfterCell(q, TShownCol(col), TShownRow(row)).Value;
         if (after <= lastCol) {
             int found = -1;
             for (int c = after; c <= lastCol; ++c)
@@ -118,79 +118,79 @@ bool TExStringGrid::tabStep(bool Backward, bool& Again) {
                     break;
                 }
             if (found >= 0) {
-                if (CanTabToCell(found, row)) SetCol(found);
-                else if (row + 1 < RowCount()) single(FirstTabCellInRow(row + 1), row + 1);
-                else single(FirstTabCellInRow(FixedRows()), FixedRows());
-                if (!IsBaseCell(RealCol(), Row())) Again = true;
+                if (CanTabToCell(found, row)) q.SetCol(found);
+                else if (row + 1 < q.RowCount()) single(FirstTabCellInRow(row + 1), row + 1);
+                else single(FirstTabCellInRow(q.FixedRows()), q.FixedRows());
+                if (!q.IsBaseCell(q.RealCol(), q.Row())) Again = true;
             } else if (row < lastNormalRow) {
-                FlagScope forced(p->FForceSel);
+                FlagScope forced(FForceSel);
                 const int target = FirstTabCellInRow(row + 1);
                 bool allow = true;
-                OnRowChanging(this, row, row + 1, allow);
-                OnCellChanging(this, row, col, row + 1, target, allow);
-                OnColChanging(this, col, target, allow);
-                if (allow) FocusCell(target < 0 ? FixedCols() : target, row + 1);
+                q.OnRowChanging(&q, row, row + 1, allow);
+                q.OnCellChanging(&q, row, col, row + 1, target, allow);
+                q.OnColChanging(&q, col, target, allow);
+                if (allow) q.FocusCell(target < 0 ? q.FixedCols() : target, row + 1);
             } else {
-                FlagScope forced(p->FForceSel);
-                single(FirstTabCellInRow(FixedRows()), FixedRows());
+                FlagScope forced(FForceSel);
+                single(FirstTabCellInRow(q.FixedRows()), q.FixedRows());
                 handToParent();
             }
         } else if (row < lastNormalRow) {
             tabToNextRow(row);
-            if (Col() == ColCount() - 1 && Row() == RowCount() - 1) Again = true;
+            if (q.Col() == q.ColCount() - 1 && q.Row() == q.RowCount() - 1) Again = true;
         } else {
             tabPastLastRow();
-            const int first = FirstTabCellInRow(Row());
-            if (first >= 0) SetCol(first);
+            const int first = FirstTabCellInRow(q.Row());
+            if (first >= 0) q.SetCol(first);
             handToParent();
         }
     }
 
-    if (!Again && (Options() & goEditing) && !IsEditable(Col(), Row()) && (Col() != col || Row() != row))
+    if (!Again && (q.Options() & goEditing) && !q.IsEditable(q.Col(), q.Row()) && (q.Col() != col || q.Row() != row))
         Again = true;
     if (Again) return result;
-    if (nav.AdvanceAutoEdit && !IsControlCell(RealCol(), Row()) && IsEditable(Col(), Row())) ShowInplaceEdit();
-    if (nav.AlwaysEdit && CanFocus()) SetFocus();
+    if (nav.AdvanceAutoEdit && !q.IsControlCell(q.RealCol(), q.Row()) && q.IsEditable(q.Col(), q.Row())) q.ShowInplaceEdit();
+    if (nav.AlwaysEdit && q.CanFocus()) q.SetFocus();
     return result;
 }
 
 // From the last column: the first cell of the next row that can take the Tab, or of a later one.
-void TExStringGrid::tabToNextRow(int ARow) {
-    for (int c = FirstNormalCol(); c < ColCount(); ++c)
-        if (IsBaseCell(p->real(TShownCol(c)).Value, ARow + 1) && CanTabToCell(c, ARow + 1)) {
-            FlagScope forced(p->FForceSel);
-            FocusCell(c, ARow + 1);
+void TExStringGridPrivate::tabToNextRow(int ARow) {
+    for (int c = FirstNormalCol(); c < q.ColCount(); ++c)
+        if (q.IsBaseCell(real(TShownCol(c)).Value, ARow + 1) && CanTabToCell(c, ARow + 1)) {
+            FlagScope forced(FForceSel);
+            q.FocusCell(c, ARow + 1);
             return;
         }
-    for (int r = ARow + 2; r < RowCount(); ++r) {
+    for (int r = ARow + 2; r < q.RowCount(); ++r) {
         const int c = FirstTabCellInRow(r);
         if (c >= 0) {
-            FocusCell(c, r);
+            q.FocusCell(c, r);
             return;
         }
     }
-    FocusCell(ColCount() - 1, RowCount() - 1);
+    q.FocusCell(q.ColCount() - 1, q.RowCount() - 1);
 }
 
 // From the last cell: back to the first row, or a new row with AdvanceInsert.
-void TExStringGrid::tabPastLastRow() {
-    const TNavigation& nav = *p->Navigation;
+void TExStringGridPrivate::tabPastLastRow() {
+    const TNavigation& nav = *Navigation;
     if (nav.TabToNextAtEnd || !nav.AdvanceInsert()) {
-        WrapToFirstRow();
+        q.WrapToFirstRow();
         return;
     }
     bool allow = true;
-    DoCanAddRow(allow);
+    q.DoCanAddRow(allow);
     if (!allow) {
-        WrapToFirstRow();
+        q.WrapToFirstRow();
         return;
     }
-    if (p->footerRowShown()) {
-        InsertRows(RowCount() - 1, 1, true);
-        SetRow(RowCount() - 2);
+    if (footerRowShown()) {
+        q.InsertRows(q.RowCount() - 1, 1, true);
+        q.SetRow(q.RowCount() - 2);
     } else {
-        SetRowCount(RowCount() + 1);
-        SetRow(RowCount() - 1);
+        q.SetRowCount(q.RowCount() + 1);
+        q.SetRow(q.RowCount() - 1);
     }
-    OnAutoAddRow(this, RowCount() - FixedFooters() - 1);
+    q.OnAutoAddRow(&q, q.RowCount() - q.FixedFooters() - 1);
 }

@@ -154,7 +154,7 @@ void loadSavedColSizes(TExStringGrid& Grid) {
 TExStringGrid::~TExStringGrid() {
     // What the user typed into an open editor reaches its cell before the grid goes.
     p->stopFixedCellEdit();
-    if (p->EditMode) HideInplaceEdit();
+    if (p->Editing.onCell()) HideInplaceEdit();
     // The widths as the user left them, for the next start; a store that fails keeps the old ones.
     if (p->ColumnSize->Save) {
         try {

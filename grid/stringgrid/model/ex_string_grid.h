@@ -1011,6 +1011,7 @@ public:
 
     // ---- run-time properties of other state
     bool IsThemed() const;
+    // A control was shown in the edit under way.
     bool EditActive() const;
     TEditorType CurrentEditor() const;
     QString OriginalCellValue() const;
@@ -1453,6 +1454,7 @@ public:
     QString GetEditText(int ACol, int ARow) override;
     void SetEditText(int ACol, int ARow, const QString& Value) override;
     void EditorTextChanged() override;
+    // An edit is open on the current cell (its text editor or a control).
     bool EditMode() const;
     TEditorType EditControl() const;
     // The control of the open edit; nullptr for the text editor and when none is open.
@@ -1502,7 +1504,7 @@ public:
     void SetComboIndex(int ACol, int ARow, int Value);
     // The navigation after an edit.
     void DoneInplaceEdit(uint16_t& Key, TShiftState Shift);
-    void AdvanceCell(int ACol, int ARow, bool Edit, bool Recursive, bool Forward, bool FromEditor, bool ByTab);
+    void AdvanceCell(int ACol, int ARow, TAdvance How);
     // One Tab step; false when the Tab went on to the parent control.
     bool TabNavigate(bool Backward);
 
@@ -1553,6 +1555,8 @@ protected:
     // Escape restores the edited cell, Enter advances, typing jumps to a sorted row, and the
     // character that starts an edit is noted for the control it opens.
     void KeyPress(QChar& Key) override;
+    // The same keys handed on by the text editor.
+    void CharFromEditor(QChar& Key) override;
     void Click() override;
     void DoEnter() override;
     void DoExit() override;
@@ -1621,31 +1625,13 @@ protected:
     void CMHintShow(TMessage& Message);
 
 protected:
-    int FirstNormalCol();
-    bool CanTabToCell(int ACol, int ARow);
-    int FirstTabCellInRow(int ARow);
-    int LastTabCellInRow(int ARow);
-    // Helpers of the keys and the mouse.
-    void reportSelection();
-    bool homeEndKey(uint16_t key, TShiftState shift);
-    bool skipFixedCells(uint16_t key);
-    bool clipboardKey(uint16_t key, TShiftState shift);
-    bool searchPanelOverLastRows();
-    bool searchPanelKeyTaken(uint16_t key);
+    // Helpers of the mouse.
     void hoverRowTo(int ARow);
     // Repaints the cell when it is a fixed one.
     void repaintFixedCell(int ACol, int ARow);
     // Chooses the option of a cell's radio group under the click (offsets from the cell's
     // top-left corner); ACol is a real column.
     void RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY);
-    TGridRect normalisedSelection();
-    void disjunctCellsByKey(uint16_t Key, TShiftState Shift, TGridRect Before);
-    void insertRowByKey();
-    bool deleteRowByKey();
-    void selectAllByKey();
-    bool tabStep(bool Backward, bool& Again);
-    void tabToNextRow(int ARow);
-    void tabPastLastRow();
     void headerClickSort(int ACol, int ARow, int X, TShiftState Shift);
     void sortOnIndexes(int RealCol, bool AddKey);
     bool fitColumnOnDblClick(int ACol);

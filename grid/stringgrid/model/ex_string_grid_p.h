@@ -52,6 +52,25 @@ class TTimer;
 // A grid being destroyed stops its focus frame from following window moves.
 void ForgetFocusGrid(const TExStringGrid* Grid);
 
+// The editor open over the grid; at most one is.
+enum class TOpenEditor { Closed, TextEditor, ControlEditor, FixedCellEditor };
+
+// One edit, from the editor opening to the validation of its value.
+struct TEditState {
+    TOpenEditor Editor = TOpenEditor::Closed;
+    // The edit's value waits for validation: set as the editor opens, cleared as validation
+    // starts. A control that closed leaves its value to be validated when the current cell moves.
+    bool AwaitsValidation = false;
+    // A control was shown in this edit: putting it away fires OnEditingDone.
+    bool ControlShown = false;
+
+    // An edit is open on the current cell (the grid's EditMode); a fixed cell's editor is not.
+    bool onCell() const { return Editor == TOpenEditor::TextEditor || Editor == TOpenEditor::ControlEditor; }
+    void closeOnCell() {
+        if (onCell()) Editor = TOpenEditor::Closed;
+    }
+};
+
 class TExStringGridPrivate {
 public:
     explicit TExStringGridPrivate(TExStringGrid& grid);
@@ -61,11 +80,43 @@ public:
     static TExStringGridPrivate& of(TExStringGrid& grid) { return grid.Private(); }
     static const TExStringGridPrivate& of(const TExStringGrid& grid) { return grid.Private(); }
     void hideInplaceEdit() { q.HideInplaceEdit(); }
+    // Starts the edit the base grid asked to show (CanEditShow) and answers which editor it
+    // opened: the text editor is left to the base grid to show, a control is shown here;
+    // Closed when the cell takes no edit now.
+    TOpenEditor openEditor();
     // Puts an open edit away into its cell, without the select-cell check HideInplaceEdit runs
     // after it; false when none was open.
     bool closeInplaceEdit();
     void keyDown(uint16_t& Key, TShiftState Shift) { q.KeyDown(Key, Shift); }
-    void keyPress(QChar& Key) { q.KeyPress(Key); }
+    // The grid's character keys, typed on the grid or handed on by its text editor: Enter from
+    // the editor advances as the end of an edit.
+    void charKey(QChar& Key, TKeySource From);
+
+    // ---- the keys (grid/stringgrid/input/grid_keyboard.cpp, tab_navigation.cpp)
+    // The first column that holds data: the node column is not one.
+    int FirstNormalCol();
+    // Cells a Tab may stop on: editable ones while editing, any normal one otherwise; OnSelectCell
+    // has the last word.
+    bool CanTabToCell(int ACol, int ARow);
+    int FirstTabCellInRow(int ARow);
+    int LastTabCellInRow(int ARow);
+    // Tells OnSelectionChanged of a selection the key changed.
+    void reportSelection();
+    bool homeEndKey(uint16_t key, TShiftState shift);
+    bool skipFixedCells(uint16_t key);
+    bool clipboardKey(uint16_t key, TShiftState shift);
+    bool searchPanelOverLastRows();
+    bool searchPanelKeyTaken(uint16_t key);
+    void insertRowByKey();
+    bool deleteRowByKey();
+    void selectAllByKey();
+    // One Tab step; Again asks for another in the same direction.
+    bool tabStep(bool Backward, bool& Again);
+    void tabToNextRow(int ARow);
+    void tabPastLastRow();
+    // The selection with Left <= Right and Top <= Bottom; the disjunct cells a moving key adds.
+    TGridRect normalisedSelection();
+    void disjunctCellsByKey(uint16_t Key, TShiftState Shift, TGridRect Before);
     bool selectCell(int ACol, int ARow) { return q.SelectCell(ACol, ARow); }
     void drawCellContent(TCanvas& ACanvas, int ACol, int ARow, TRect ARect, TGridDrawState AState) {
         q.DrawCellContent(ACanvas, ACol, ARow, ARect, AState);
@@ -465,9 +516,7 @@ public:
 
     // ---- editing
     TEditorType EditControl = edNormal;
-    bool EditMode = false;
-    bool FEditing = false;
-    bool FEditActive = false;
+    TEditState Editing;
     bool FEditChange = false;
     QString FOldCellText, FNewCellText, FCellCache;
     int FComboIdx = -1;
@@ -483,7 +532,6 @@ public:
 
     // ---- editing life cycle (grid/stringgrid/editing/)
     TWinControl* EditCtrl = nullptr;
-    bool FSpecialEditor = false;
     bool FShowEditProcess = false;
     bool FEntered = false;
     // An edit is being put away: whoever puts it away checks the current cell, not the focus
@@ -522,8 +570,6 @@ public:
     int FOldRow = 0;
     QString FOldCellTextWide;
     bool FOldModifiedValue = false;
-    // The text editor hands Enter to the grid's character handling.
-    bool FEnterFromEditor = false;
 
     // ---- mouse sizing and moving
     int Colclicked = -1, Rowclicked = -1;

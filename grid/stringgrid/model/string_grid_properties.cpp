@@ -287,7 +287,7 @@ void TExStringGrid::SetDUDGradientMirrorTo(TColor Value) { p->setAndRepaint(p->D
 // ---- run time
 
 bool TExStringGrid::IsThemed() const { return p->FIsComCtl6; }
-bool TExStringGrid::EditActive() const { return p->FEditActive; }
+bool TExStringGrid::EditActive() const { return p->Editing.ControlShown; }
 TEditorType TExStringGrid::CurrentEditor() const { return p->EditControl; }
 QString TExStringGrid::OriginalCellValue() const { return p->FOldCellText; }
 void TExStringGrid::SetOriginalCellValue(const QString& Value) { p->FOldCellText = Value; }

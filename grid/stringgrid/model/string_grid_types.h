@@ -23,6 +23,19 @@ struct TScrollProp {
     int PageSize = 0;
     int Range = 0;
 };
+// What an advance to the next cell may do, and what asked for it.
+struct TAdvance {
+    // Opens an editor on the cell reached, where the navigation settings allow it.
+    bool OpenEditor = false;
+    // False for a step back (Shift+Tab, Shift+Enter leaving an edit link).
+    bool Forward = true;
+    // An editor's exit key asked for the step: AdvanceAutoEdit opens the editor there again.
+    bool FromEditor = false;
+    // Tab steps also while AdvanceOnEnter is off.
+    bool ByTab = false;
+};
+// Where a character key reached the grid from.
+enum class TKeySource { Grid, TextEditor };
 enum TGridExportState { esExportStart, esExportNewRow, esExportDone, esExportSelRow, esExportFail, esExportNextRow };
 enum TGridImportState { isImportStart, isImportNewRow, isImportDone, isImportSelRow };
 enum TClipOperation { coCut, coCopy };

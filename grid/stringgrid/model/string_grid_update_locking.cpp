@@ -137,7 +137,7 @@ void TExStringGrid::ColWidthsChanged() {
         p->Colclicked = p->Rowclicked = -1;
     }
     // What stands on the cells follows their new places.
-    if (p->EditMode && p->EditCtrl && p->EditCtrl->Visible()) {
+    if (p->Editing.onCell() && p->EditCtrl && p->EditCtrl->Visible()) {
         const TRect r = CellRect(Col(), Row());
         p->EditCtrl->SetBounds(r.Left, r.Top, r.Right - 1 - r.Left, r.Bottom - 1 - r.Top);
     }

@@ -106,15 +106,12 @@ TStep advanceStep(TExStringGrid& Grid, int& c, int& r, bool Forward) {
 
 }  // namespace
 
-void TExStringGrid::AdvanceCell(int ACol, int ARow, bool Edit, bool Recursive, bool Forward, bool FromEditor,
-                                bool ByTab) {
+void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
     TNavigation& nav = Navigation();
-    if (!nav.AdvanceOnEnter && !ByTab) return;
+    if (!nav.AdvanceOnEnter && !How.ByTab) return;
     if (p->MouseActions->RangeSelectAndEdit && !(Options() & goEditing)) SetOptions(Options() | goEditing);
-    if (!Recursive) {
-        p->FAECol = ACol;
-        p->FAERow = ARow;
-    }
+    p->FAECol = ACol;
+    p->FAERow = ARow;
     p->FStartEditChar = QChar();
     const int oldC = ACol, oldR = ARow;
     int c = ACol, r = ARow;
@@ -122,7 +119,7 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, bool Edit, bool Recursive, b
     // rules stop moving or after one pass over every cell, and then the current cell stays.
     const int maxSkips = ColCount() * RowCount();
     for (int skipped = 0;; ++skipped) {
-        const TStep step = advanceStep(*this, c, r, Forward);
+        const TStep step = advanceStep(*this, c, r, How.Forward);
         if (step == TStep::Ended) return;
         if (skipped > 0 && (step == TStep::Stayed || skipped > maxSkips)) return;
         bool allow = true;
@@ -147,11 +144,11 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, bool Edit, bool Recursive, b
             break;
         }
     }
-    if (!Edit) return;
+    if (!How.OpenEditor) return;
 
     const int ec = Col(), er = Row();
     const bool controlTarget = IsControlCell(p->real(TShownCol(ec)).Value, er);
-    if ((FromEditor && nav.AdvanceAutoEdit) || controlTarget) {
+    if ((How.FromEditor && nav.AdvanceAutoEdit) || controlTarget) {
         if (!IsEditable(ec, er)) return;
         TBaseGrid::ShowEditor();
         if (controlTarget) {

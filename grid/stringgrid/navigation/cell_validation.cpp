@@ -60,19 +60,19 @@ static void reopenOnRefusal(TExStringGrid& Grid, TExStringGridPrivate& p, int AC
     p.FValidating = false;
     TInplaceEdit* textEditor = Grid.InplaceEditor();
     const bool textOpen = textEditor && textEditor->Visible();
-    const bool controlOpen = p.EditMode && p.EditCtrl && p.EditCtrl->Visible();
+    const bool controlOpen = p.Editing.onCell() && p.EditCtrl && p.EditCtrl->Visible();
     if (!textOpen && !controlOpen) {
         // The editor opens only on a focused grid; the control being left may hold the focus.
         if (!Grid.Focused()) Grid.SetFocus();
-        p.FEditing = true;
+        p.Editing.AwaitsValidation = true;
         Grid.ShowInplaceEdit();
     }
-    p.FEditing = true;
+    p.Editing.AwaitsValidation = true;
 }
 
 bool TExStringGrid::ValidateCell(const QString& NewValue) {
-    if (!p->FEditing || p->FValidating) return true;
-    p->FEditing = false;
+    if (!p->Editing.AwaitsValidation || p->FValidating) return true;
+    p->Editing.AwaitsValidation = false;
     bool valid = true;
     {
         ValidationScope scope(*this, p->FValidating);
@@ -123,8 +123,8 @@ bool TExStringGrid::ValidateCell(const QString& NewValue) {
 }
 
 bool TExStringGrid::ValidateCellWide(const QString& NewValue) {
-    if (!p->FEditing || p->FValidating) return true;
-    p->FEditing = false;
+    if (!p->Editing.AwaitsValidation || p->FValidating) return true;
+    p->Editing.AwaitsValidation = false;
     bool valid = true;
     ValidationScope scope(*this, p->FValidating);
     const int acol = p->real(p->FOldCol).Value, arow = p->FOldRow;

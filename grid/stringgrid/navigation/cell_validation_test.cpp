@@ -243,7 +243,7 @@ TEST_F(CellValidation, WideCellsAreValidatedWithTheirOwnEvent) {
     EXPECT_EQ(grid->Cells(2, 3), "yes");
     EXPECT_EQ(log.filter("CellsChanged"), QStringList{"CellsChanged 2,3"});
 
-    grid->Private().FEditing = true;
+    grid->Private().Editing.AwaitsValidation = true;
     EXPECT_FALSE(grid->ValidateCellWide("no"));
     EXPECT_EQ(grid->Cells(2, 3), "yes");
     EXPECT_EQ(wide, QStringList({"2,3 yes", "2,3 no"}));

@@ -3,7 +3,7 @@
 
 void TExStringGrid::DoneInplaceEdit(uint16_t& Key, TShiftState Shift) {
     p->FBlockFocus = true;
-    p->FEditing = false;
+    p->Editing.AwaitsValidation = false;
     HideInplaceEdit();
     if (p->Navigation->AppendOnArrowDown && Key == VK_DOWN && InLastAppendRow()) AppendRowOnArrowDown();
     if (Key == VK_TAB || Key == VK_LEFT || Key == VK_UP || Key == VK_RIGHT || Key == VK_DOWN) KeyDown(Key, Shift);
@@ -11,7 +11,7 @@ void TExStringGrid::DoneInplaceEdit(uint16_t& Key, TShiftState Shift) {
     const bool alwaysEdit = nav.AlwaysEdit;
     nav.AlwaysEdit = false;
     SetFocus();
-    if (Key == VK_RETURN) AdvanceCell(Col(), Row(), false, false, true, true, false);
+    if (Key == VK_RETURN) AdvanceCell(Col(), Row(), {.FromEditor = true});
     nav.AlwaysEdit = alwaysEdit;
     p->FBlockFocus = false;
     // Escape closed the editor: it is done with, and no Escape character follows.

@@ -18,7 +18,7 @@ void TExStringGrid::DoEnter() {
     TBaseGrid::DoEnter();
     // An edit still open is validated once its value is committed, not before; one being put
     // away is validated by what puts it away.
-    if (p->EditMode || p->FPuttingEditAway) return;
+    if (p->Editing.onCell() || p->FPuttingEditAway) return;
     if ((Options() & goEditing) || p->MouseActions->RangeSelectAndEdit) SelectCell(Col(), Row());
 }
 

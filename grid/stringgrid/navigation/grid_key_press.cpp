@@ -18,43 +18,47 @@ static void incrementalJump(TExStringGrid& Grid, TExStringGridPrivate& p, QChar 
     else Grid.SetRow(row);
 }
 
-void TExStringGrid::KeyPress(QChar& Key) {
-    TNavigation& nav = Navigation();
+void TExStringGrid::KeyPress(QChar& Key) { p->charKey(Key, TKeySource::Grid); }
+
+void TExStringGrid::CharFromEditor(QChar& Key) { p->charKey(Key, TKeySource::TextEditor); }
+
+void TExStringGridPrivate::charKey(QChar& Key, TKeySource From) {
+    TNavigation& nav = *Navigation;
     if (Key == QChar(0x1B)) {
-        if ((Options() & goEditing) && (p->EditMode || p->FEditing)) RestoreEditCell();
-        OnKeyPress(this, Key);
+        if ((q.Options() & goEditing) && (Editing.onCell() || Editing.AwaitsValidation)) q.RestoreEditCell();
+        q.OnKeyPress(&q, Key);
         Key = QChar();
         return;
     }
     const bool enter = Key == QChar('\r');
-    if (enter && !nav.AdvanceOnEnter && !IsEditable(Col(), Row())) {
-        OnKeyPress(this, Key);
+    if (enter && !nav.AdvanceOnEnter && !q.IsEditable(q.Col(), q.Row())) {
+        q.OnKeyPress(&q, Key);
         Key = QChar();
         return;
     }
-    const bool fromEditor = p->FEnterFromEditor;
-    const bool controlCell = IsControlCell(RealCol(), Row());
+    const bool fromEditor = From == TKeySource::TextEditor;
+    const bool controlCell = q.IsControlCell(q.RealCol(), q.Row());
     if (enter && (fromEditor || controlCell)) {
-        AdvanceCell(Col(), Row(), p->EditMode, false, true, false, false);
+        q.AdvanceCell(q.Col(), q.Row(), {.OpenEditor = Editing.onCell()});
         if (!nav.AdvanceAutoEdit || controlCell) {
-            OnKeyPress(this, Key);
-            if (nav.AdvanceAutoEdit && nav.AdvanceOnEnter) ShowInplaceEdit();
+            q.OnKeyPress(&q, Key);
+            if (nav.AdvanceAutoEdit && nav.AdvanceOnEnter) q.ShowInplaceEdit();
             Key = QChar();
             return;
         }
     }
-    if (!(Options() & goEditing) && nav.AutoGotoWhenSorted) incrementalJump(*this, *p, Key);
-    TBaseGrid::KeyPress(Key);
+    if (!(q.Options() & goEditing) && nav.AutoGotoWhenSorted) incrementalJump(q, *this, Key);
+    q.TBaseGrid::KeyPress(Key);
     if (Key.isNull()) return;
     if (enter) {
         // Enter toggles the editor: it closes, or opens on the cell the advance reached.
-        const bool mayEdit = (Options() & goEditing) || fromEditor;
-        if (mayEdit && !(Options() & goAlwaysShowEditor))
-            SetEditorMode(!(InplaceEditor() && InplaceEditor()->Visible()));
+        const bool mayEdit = (q.Options() & goEditing) || fromEditor;
+        TInplaceEdit* text = q.InplaceEditor();
+        if (mayEdit && !(q.Options() & goAlwaysShowEditor)) q.SetEditorMode(!(text && text->Visible()));
         Key = QChar();
         return;
     }
     // The character that starts an edit is typed into the control the edit opens.
-    const bool starts = (Options() & goEditing) && !p->EditMode && (Key == QChar('\b') || Key.unicode() >= 0x20);
-    if (starts) p->FStartEditChar = Key;
+    const bool starts = (q.Options() & goEditing) && !Editing.onCell() && (Key == QChar('\b') || Key.unicode() >= 0x20);
+    if (starts) FStartEditChar = Key;
 }

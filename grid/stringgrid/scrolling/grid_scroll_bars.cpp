@@ -248,7 +248,7 @@ void TExStringGrid::WMHScroll(TMessage& m) {
     if (ScrollHints == shHorizontal || ScrollHints == shBoth) ScrollHint(code, col, QStringLiteral("Col : "));
     if (code == SB_THUMBTRACK && ScrollSynch) SetLeftCol(col);
     // Scrolling away from the column being edited ends the edit first.
-    if (FixedCols() == 0 && col >= Col() && p->EditMode) HideInplaceEdit();
+    if (FixedCols() == 0 && col >= Col() && p->Editing.onCell()) HideInplaceEdit();
     TBaseGrid::WndProc(m);
     // Mirrored merged cells are painted whole once the scroll ends.
     if (code == SB_ENDSCROLL && UseRightToLeftAlignment() && FMergeCount > 0) Invalidate();
@@ -287,7 +287,7 @@ void TExStringGrid::TopLeftChanged() {
     if (SelectionRectangle() && Selection().Bottom > Selection().Top) Invalidate();
     // A control editor (combo, spin, ...) does not follow its cell: scrolling ends its edit. The
     // text editor follows its cell while it stays in view (UpdateEditorPlace).
-    if (p->EditMode && p->EditControl != edNormal) HideInplaceEdit();
+    if (p->Editing.onCell() && p->EditControl != edNormal) HideInplaceEdit();
     UpdateFlatVScrollBar();
     UpdateFlatHScrollBar();
     p->refreshFooterPanel();

@@ -117,7 +117,7 @@ bool TExStringGrid::BaseWheelStep(bool Down, TShiftState Shift, TPoint MousePos)
     TMouseActions& mouse = MouseActions();
     const bool directEdit = mouse.DirectEdit;
     mouse.DirectEdit = false;
-    const bool editing = p->EditMode;
+    const bool editing = p->Editing.onCell();
     const int leftCol = LeftCol();
     const bool handled = Down ? TBaseGrid::DoMouseWheelDown(Shift, MousePos) : TBaseGrid::DoMouseWheelUp(Shift, MousePos);
     if ((Options() & goRowSelect) && Navigation().KeepHorizScroll) SetLeftCol(leftCol);

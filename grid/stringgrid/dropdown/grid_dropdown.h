@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grid/editors/dropdown/column_list_dropdown.h"
-#include "grid/editors/dropdown/grid_dropdown_list.h"
+#include "grid/stringgrid/dropdown/grid_dropdown_list.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 #include "grid/editors/dropdown/dropdown_form.h"
-#include "grid/editors/dropdown/grid_dropdown.h"
+#include "grid/stringgrid/dropdown/grid_dropdown.h"
 #include "grid/stringgrid/model/owned_settings.h"
 
 // The list grid's events handed on as the drop-down's OnGrid events.

@@ -1,4 +1,4 @@
-#include "grid/editors/dropdown/grid_dropdown.h"
+#include "grid/stringgrid/dropdown/grid_dropdown.h"
 
 #include "grid/editors/dropdown/dropdown_form.h"
 #include "grid/editors/dropdown/typed_completion.h"

@@ -1,8 +1,8 @@
-#include "grid/editors/dropdown/grid_dropdown_list.h"
+#include "grid/stringgrid/dropdown/grid_dropdown_list.h"
 
 #include "grid/editors/dropdown/column_list_sizing.h"
 #include "grid/editors/dropdown/dropdown_form.h"
-#include "grid/editors/dropdown/grid_dropdown.h"
+#include "grid/stringgrid/dropdown/grid_dropdown.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
 
