@@ -629,6 +629,11 @@ public:
     bool FSizeFixed = false, FSizeFixedR = false;
     enum TFixedSizing { fxNone, fxColumn, fxRow };
     TFixedSizing FFixedSizing = fxNone;
+    int FSizeFixedX = 0, FSizeFixedY = 0;
+    int FSizingFixedCol = -1, FSizingFixedRow = -1;
+    int FSizingFixedStartSize = 0, FSizingFixedStartPos = 0;
+    // The reference cell of a border sizing, kept for its events and hint until the release.
+    TPoint FSizingRef{-1, -1};
     // ---- the held mouse button (grid/stringgrid/input/, walked in README.md): what the press
     // that holds it does beyond the platform grid's GridState, which tells its own selecting,
     // sizing and moving, and beyond FFixedSizing. A press may do two of these at once (a header
@@ -675,11 +680,6 @@ public:
     THeldFlag FMouseResize{FHeld, hpSelectionHandle};
     THeldFlag FFixedCellPushed{FHeld, hpFixedButton}, FDropDownDown{FHeld, hpFixedDropDown};
     THeldFlag FSelectionClick{FHeld, hpDragSource}, wheelpan{FHeld, hpPanning};
-    int FSizeFixedX = 0, FSizeFixedY = 0;
-    int FSizingFixedCol = -1, FSizingFixedRow = -1;
-    int FSizingFixedStartSize = 0, FSizingFixedStartPos = 0;
-    // The reference cell of a border sizing, kept for its events and hint until the release.
-    TPoint FSizingRef{-1, -1};
     // ---- anchors and form controls in cells (grid/stringgrid/input/)
     // A BUTTON control drawn pressed until the release; the cell (real column, row) of that
     // control or of the one being edited.
