@@ -1324,6 +1324,275 @@ const struct {
      },
      {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|3,n3,Off,l3,Y,n3|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"},
      true},
+    // ---- presses, keys and moves of the pointer over row marks, boxes, merged cells, borders and headers
+    {"rows picked and taken off by presses, marks kept by shown row, by stored row and by the row box",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         TMouseActions& mouse = t.grid->MouseActions();
+         mouse.SetDisjunctRowSelect(true);
+         const auto press = [&](int ARow, uintptr_t Keys) {
+             const TPoint p = t.middle(Mode, ARow);
+             mouseMessage(*t.grid, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON | Keys);
+             mouseMessage(*t.grid, WM_LBUTTONUP, p.X, p.Y, Keys);
+             return t.marks();
+         };
+         QStringList out;
+         for (int way = 0; way < 3; ++way) {
+             mouse.RowSelectPersistent = way == 1;
+             mouse.SetHotmailRowSelect(way == 2);
+             out << press(2, 0) << press(4, MK_CONTROL) << press(5, MK_CONTROL) << press(2, MK_CONTROL)
+                 << QString::number(t.grid->RowSelectCount());
+             t.grid->ClearRowSelect();
+         }
+         return out;
+     }},
+    {"rows picked and taken off by keys, marks kept by shown row, by stored row and by the row box",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         TMouseActions& mouse = t.grid->MouseActions();
+         mouse.SetDisjunctRowSelect(true);
+         QStringList out;
+         for (int way = 0; way < 3; ++way) {
+             mouse.RowSelectPersistent = way == 1;
+             mouse.SetHotmailRowSelect(way == 2);
+             t.grid->FocusCell(Mode, 1);
+             keyPress(*t.grid, VK_DOWN);
+             out << t.marks();
+             keyPress(*t.grid, VK_DOWN, ssShift);
+             out << t.marks();
+             keyPress(*t.grid, VK_DOWN, ssCtrl);
+             keyPress(*t.grid, VK_SPACE);
+             out << t.marks();
+             keyPress(*t.grid, VK_HOME, ssCtrl);
+             out << t.marks() << QString::number(t.grid->RowSelectCount());
+             t.grid->ClearRowSelect();
+         }
+         return out;
+     }},
+    {"check box of a merged cell pressed in each of its parts and by Space",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->ShowModified().Enabled = true;
+         t.grid->MergeCells(real(Name), 3, real(Lock) - real(Name) + 1, 1);
+         t.grid->AddCheckBox(real(Name), 3, false, false);
+         for (int c = Name; c <= Lock; ++c) click(*t.grid, t.middle(c, 0).X, t.middle(c, 3).Y);
+         t.grid->FocusCell(Name, 3);
+         t.byKey = true;
+         keyPress(*t.grid, VK_SPACE);
+         return QStringList{t.marks(), QString::number(t.grid->IsChecked(real(Name), 3))} + t.log;
+     },
+     {"-- -- ms -- -- ", "0", "box 1 Name  r3", "up 1 Name  r3", "box 0 Name  r3", "up 0 Name  r3", "box 1 Name  r3",
+      "up 1 Name  r3", "box 0 Name  r3"}},
+    {"radio group of a merged cell pressed across it",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->MergeCells(real(Name), 3, real(Flag) - real(Name) + 1, 1);
+         TStringList* options = t.grid->CreateRadio(real(Name), 3, 1, -1);
+         for (const char* option : {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "c"}) options->Add(option);
+         t.grid->OnRadioMouseUp = [&t](TObject*, int ACol, int ARow, int AIdx) { t.note(QString::number(AIdx), t.stored(ACol), ARow); };
+         QStringList out;
+         for (int c = Name; c <= Flag; ++c) {
+             click(*t.grid, t.middle(c, 0).X, t.middle(c, 3).Y);
+             advance(1000);
+             int chosen = -1;
+             t.grid->GetRadioIdx(real(Name), 3, chosen);
+             out << QString::number(chosen);
+         }
+         return out + t.log;
+     },
+     {"0", "0", "1", "1", "0 Name r3", "0 Name r3", "1 Name r3", "1 Name r3"}},
+    {"press on each part of a merged cell",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->MouseActions().DirectEdit = true;
+         t.grid->MergeCells(real(Name), 3, real(Lock) - real(Name) + 1, 1);
+         QStringList out;
+         for (int c = Name; c <= Flag; ++c) {
+             click(*t.grid, t.middle(c, 0).X, t.middle(c, 3).Y);
+             const TGridRect s = t.grid->Selection();
+             out << t.shown(s.Left) + " " + t.shown(s.Right) + " " + t.row(s.Top) + " " +
+                        (FocusedControl() != t.grid ? "editor" : "no editor");
+             if (FocusedControl() != t.grid) keyPress(*FocusedControl(), VK_ESCAPE);
+         }
+         return out + t.log;
+     }},
+    {"hints over each part of a merged cell",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->MergeCells(real(Name), 3, real(Lock) - real(Name) + 1, 1);
+         t.grid->SetCells(real(Name), 3, "a long text that is far wider than the three columns of the merged cell together");
+         t.grid->HintShowLargeText = true;
+         t.grid->OnGridHint = nullptr;
+         TScriptedScreen screen;
+         screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
+         QStringList out;
+         for (int c = Name; c <= Flag; ++c) {
+             mouseMove(*t.grid, t.middle(c, 0).X, t.middle(c, 3).Y);
+             advance(HintPause);
+             const THintWindow* hint = t.grid->CellHintWindow();
+             out << (hint && hint->Showing() ? hint->Caption() : QString("no hint"));
+             mouseMove(*t.form, 880, 380);
+         }
+         return out;
+     }},
+    {"selection handle dragged over more columns and rows",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->SetSelectionRectangle(true);
+         t.grid->SetSelectionResizer(true);
+         t.grid->Navigation().AllowSmartClipboard = true;
+         t.grid->OnSelectionResized = [&t](TObject*, TGridRect From, TGridRect To) {
+             t.log << QStringLiteral("resized %1..%2 to %3..%4").arg(t.shown(From.Right), t.row(From.Bottom), t.shown(To.Right), t.row(To.Bottom));
+         };
+         t.grid->SetSelection({Name, 2, Mode, 2});
+         const TRect corner = t.grid->CellRect(Mode, 2);
+         const TPoint to = t.middle(Flag, 4);
+         mouseMove(*t.grid, corner.Right - 2, corner.Bottom - 2);
+         mouseMessage(*t.grid, WM_LBUTTONDOWN, corner.Right - 2, corner.Bottom - 2, MK_LBUTTON);
+         mouseMessage(*t.grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+         mouseMessage(*t.grid, WM_LBUTTONUP, to.X, to.Y);
+         return QStringList{t.cells()} + t.log;
+     }},
+    {"columns sorted by presses on their headers",
+     [](TTwin& t) {
+         t.grid->SortSettings().SetShow(true);
+         t.grid->SortSettings().UndoSort = true;
+         t.grid->OnCanSort = [&t](TObject*, int ACol, bool&) { t.log << "can sort " + t.stored(ACol); };
+         t.grid->OnClickSort = [&t](TObject*, int ACol) { t.log << "sorted " + t.stored(ACol); };
+         QStringList out;
+         for (int c : {Note, Note, Mode}) {
+             click(*t.grid, t.middle(c, 0).X, t.middle(c, 0).Y);
+             out << t.cells();
+         }
+         return out + t.log;
+     },
+     {},
+     true},
+    {"column and row moved by the enhanced move",
+     [](TTwin& t) {
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goColMoving | goRowMoving);
+         t.grid->EnhRowColMove = true;
+         t.grid->OnColumnMoving = [&t](TObject*, int ACol, bool&) { t.log << "over " + t.shown(ACol); };
+         t.grid->OnRowMoving = [&t](TObject*, int ARow, bool&) { t.log << "over " + t.row(ARow); };
+         const auto drag = [&](TPoint From, TPoint To) {
+             mouseMessage(*t.grid, WM_LBUTTONDOWN, From.X, From.Y, MK_LBUTTON);
+             mouseMessage(*t.grid, WM_MOUSEMOVE, From.X + 20, From.Y + 12, MK_LBUTTON);
+             mouseMessage(*t.grid, WM_MOUSEMOVE, To.X, To.Y, MK_LBUTTON);
+             mouseMessage(*t.grid, WM_LBUTTONUP, To.X, To.Y);
+             return t.cells();
+         };
+         return QStringList{drag(t.middle(Mode, 0), t.middle(Flag, 0)), drag(t.middle(Nr, 2), t.middle(Nr, 4))} + t.log;
+     },
+     {},
+     true},
+    {"row border dragged on the fixed column",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() | goRowSizing);
+         t.grid->OnRowSizing = [&t](TObject*, int ARow, int Size) { t.log << QStringLiteral("sizing %1 %2").arg(t.row(ARow)).arg(Size); };
+         const int border = t.grid->CellRect(Nr, 3).Bottom;
+         mouseMove(*t.grid, 5, border - 1);
+         mouseMessage(*t.grid, WM_LBUTTONDOWN, 5, border - 1, MK_LBUTTON);
+         mouseMessage(*t.grid, WM_MOUSEMOVE, 5, border + 15, MK_LBUTTON);
+         mouseMessage(*t.grid, WM_LBUTTONUP, 5, border + 15);
+         QStringList heights;
+         for (int r = 0; r < t.grid->RowCount(); ++r) heights << QString::number(t.grid->RowHeights(r));
+         return QStringList{heights.join(',')} + t.log;
+     }},
+    {"cells picked one by one by presses",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->MouseActions().SetDisjunctCellSelect(true);
+         const auto press = [&](int ACol, int ARow, uintptr_t Keys) {
+             const TPoint p = t.middle(ACol, ARow);
+             mouseMessage(*t.grid, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON | Keys);
+             mouseMessage(*t.grid, WM_LBUTTONUP, p.X, p.Y, Keys);
+         };
+         press(Name, 2, 0);
+         press(Flag, 3, MK_CONTROL);
+         press(Note, 4, MK_SHIFT);
+         press(Name, 2, MK_CONTROL);
+         QStringList out;
+         for (int r = 1; r <= DataRows; ++r)
+             for (int c = Name; c <= Note; ++c) out << t.painted(c, r);
+         return out;
+     }},
+    {"rows picked by the row box painted, and kept through rows put in and taken out",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->MouseActions().SetHotmailRowSelect(true);
+         for (int r : {2, 4}) click(*t.grid, t.middle(Nr, r).X, t.middle(Nr, r).Y);
+         const auto painted = [&t] {
+             QStringList out;
+             for (int r = 1; r < t.grid->RowCount(); ++r) out << t.painted(Name, r);
+             return out.join(';');
+         };
+         QStringList out{t.marks(), painted()};
+         t.grid->InsertRows(2, 1, true);
+         out << t.marks();
+         t.grid->RemoveRows(3, 1);
+         return out << t.marks() << painted();
+     },
+     {},
+     true},
+    {"radio button chosen by a press and by Space while the column's checked one stands in a hidden row",
+     [](TTwin& t) {
+         const int note = t.grid->RealColIndex(Note);
+         for (int r = 1; r <= DataRows; ++r) t.grid->AddRadioButton(note, r, false);
+         // The ghost row's button too, checked, as is the first shown row's.
+         const auto checkFirstAndGhost = [&] {
+             t.grid->SetRadioButtonState(note, 1, true);
+             if (t.hidden.Row < 0) return;
+             t.grid->UnHideRowsAll();
+             t.grid->AddRadioButton(note, t.hidden.Row, true);
+             t.grid->HideRow(t.hidden.Row);
+         };
+         const auto checkedInColumn = [&] {
+             t.grid->UnHideRowsAll();
+             int checked = 0;
+             for (int r = 1; r < t.grid->RowCount(); ++r) checked += t.grid->IsRadioButtonChecked(note, r);
+             if (t.hidden.Row >= 0) t.grid->HideRow(t.hidden.Row);
+             return QString::number(checked);
+         };
+         checkFirstAndGhost();
+         click(*t.grid, t.middle(Note, 3).X, t.middle(Note, 3).Y);
+         QStringList out{checkedInColumn()};
+         checkFirstAndGhost();
+         t.grid->FocusCell(Note, 5);
+         keyPress(*t.grid, VK_SPACE);
+         out << checkedInColumn();
+         checkFirstAndGhost();
+         t.grid->SetRadioButtonColumnIndex(note, -1);
+         return out << checkedInColumn();
+     },
+     {"1", "1", "0"}},
+    {"arrows and Shift+arrows over a merged cell",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRangeSelect);
+         t.grid->Columns().Items(real(Lock))->SetFixed(false);
+         t.grid->MergeCells(real(Name), 3, real(Lock) - real(Name) + 1, 1);
+         QStringList out;
+         const auto at = [&] {
+             const TGridRect s = t.grid->Selection();
+             out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) + " " + t.shown(s.Left) + ".." + t.shown(s.Right) +
+                        " " + t.row(s.Top) + ".." + t.row(s.Bottom);
+         };
+         t.grid->FocusCell(Name, 3);
+         keyPress(*t.grid, VK_RIGHT);
+         at();
+         keyPress(*t.grid, VK_LEFT);
+         at();
+         t.grid->FocusCell(Mode, 2);
+         keyPress(*t.grid, VK_DOWN);
+         at();
+         keyPress(*t.grid, VK_DOWN);
+         at();
+         t.grid->FocusCell(Flag, 2);
+         keyPress(*t.grid, VK_LEFT, ssShift);
+         keyPress(*t.grid, VK_DOWN, ssShift);
+         at();
+         return out;
+     }},
 };
 
 // The hidden column and row at every place: alone, and both at once.

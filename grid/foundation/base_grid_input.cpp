@@ -17,10 +17,13 @@ bool TBaseGrid::SelectCell(int ACol, int ARow) {
     return allowed;
 }
 
+// Ranges are kept by stored columns; the current cell is a shown one.
 void TBaseGrid::MoveToBaseCell() {
-    if (!HasCellProperties(Col(), Row())) return;
-    const TPoint base = BaseCell(Col(), Row());
-    if (base.X != Col()) SetCol(base.X);
+    const int stored = storedCol(Col());
+    if (!HasCellProperties(stored, Row())) return;
+    const TPoint base = BaseCell(stored, Row());
+    const int shown = shownCol(base.X);
+    if (shown != Col()) SetCol(shown);
     if (base.Y != Row()) SetRow(base.Y);
 }
 
@@ -28,15 +31,20 @@ void TBaseGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
     if (Key == VK_NEXT && VisibleRowCount() + TopRow() - FixedRows() == RowCount() - 1 && FHideLastRow &&
         RowCount() > 1)
         SetRow(RowCount() - 2);
-    if (HasCellProperties(Col(), Row())) {
-        const TPoint b = BaseCell(Col(), Row());
+    if (const int stored = storedCol(Col()); HasCellProperties(stored, Row())) {
+        const TPoint b = BaseCell(stored, Row());
         const TCellProperties* base = GetCellProperties(b.X, b.Y);
+        // The range counts stored columns, hidden ones too; the steps go by shown ones.
+        const int first = shownCol(b.X);
         // By the way the arrow steps: mirrored, Left steps towards the higher columns.
         switch (LayoutKey(Key)) {
         case VK_RIGHT: {
-            // Onto the far column, so that the step leaves the range past its far edge.
-            const int v = b.X + base->CellSpanX();
-            if (v >= Col() && Col() < ColCount() - 1 && b.X < ColCount() - 1 && v < ColCount()) SetCol(v);
+            // Onto the far shown column, so that the step leaves the range past its far edge. A
+            // hidden far column shows as the column after it: the range ends one before that.
+            const int far = b.X + base->CellSpanX();
+            int v = shownCol(far);
+            if (storedCol(v) != far) --v;
+            if (v >= Col() && Col() < ColCount() - 1 && first < ColCount() - 1 && v < ColCount()) SetCol(v);
             break;
         }
         case VK_DOWN: {
@@ -46,7 +54,7 @@ void TBaseGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
         }
         // Onto the near column (row), so that the step lands just before the range.
         case VK_LEFT:
-            if (Col() > b.X && Col() > FixedCols() && b.X > 0) SetCol(b.X);
+            if (Col() > first && Col() > FixedCols() && first > 0) SetCol(first);
             break;
         case VK_UP:
             if (Row() > b.Y && Row() > FixedRows() && b.Y > 0) SetRow(b.Y);
@@ -61,8 +69,9 @@ void TBaseGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
 // The wheel steps out of a range like the arrow keys; otherwise returning to the base cell
 // would keep the cursor in the range for good.
 void TBaseGrid::stepOutOfRange(bool down) {
-    if (!HasCellProperties(Col(), Row())) return;
-    const TPoint b = BaseCell(Col(), Row());
+    const int stored = storedCol(Col());
+    if (!HasCellProperties(stored, Row())) return;
+    const TPoint b = BaseCell(stored, Row());
     const int span = GetCellProperties(b.X, b.Y)->CellSpanY();
     if (down && span > 0 && b.Y + span > Row()) SetRow(b.Y + span);
     if (!down && Row() > b.Y && b.Y >= FixedRows()) SetRow(b.Y);

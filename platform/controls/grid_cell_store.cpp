@@ -116,16 +116,22 @@ void TGridCellStore::PermuteRows(int First, const std::vector<int>& From) {
     if (First < 0 || static_cast<size_t>(First) >= rows_.size()) return;
     const size_t stored = rows_.size();
     const size_t first = static_cast<size_t>(First);
-    if (first + From.size() > stored) rows_.resize(first + From.size());
-    std::vector<Row> moved;
-    moved.reserve(From.size());
+    const size_t end = std::max(stored, first + From.size());
+    // The rows are gathered into their new order once, the rows around the range with them, and
+    // the gathered list takes the old one's place: no row is moved twice.
+    std::vector<Row> next;
+    next.reserve(end);
+    auto take = [&](size_t r) { return r < stored ? std::move(rows_[r]) : Row(); };
+    for (size_t r = 0; r < first; ++r) next.push_back(std::move(rows_[r]));
     // The rows are read in no order of memory: each is fetched some turns before it is moved.
     constexpr size_t ahead = 16;
     for (size_t k = 0; k < From.size(); ++k) {
-        if (k + ahead < From.size()) __builtin_prefetch(&rows_[first + static_cast<size_t>(From[k + ahead])]);
-        moved.push_back(std::move(rows_[first + static_cast<size_t>(From[k])]));
+        if (k + ahead < From.size() && first + static_cast<size_t>(From[k + ahead]) < stored)
+            __builtin_prefetch(&rows_[first + static_cast<size_t>(From[k + ahead])]);
+        next.push_back(take(first + static_cast<size_t>(From[k])));
     }
-    std::move(moved.begin(), moved.end(), rows_.begin() + static_cast<std::ptrdiff_t>(first));
+    for (size_t r = first + From.size(); r < stored; ++r) next.push_back(std::move(rows_[r]));
+    rows_.swap(next);
     // Rows past those stored before stay unstored while empty, as PutRow leaves them.
     while (rows_.size() > stored && rows_.back().empty()) rows_.pop_back();
 }

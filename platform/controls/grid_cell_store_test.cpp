@@ -115,6 +115,14 @@ TEST(GridCellStore, PermutedRowsReachPastTheStoredOnesOnlyWithContent) {
     t.PermuteRows(0, {1, 0, 3, 2});
     EXPECT_EQ(column0(t, 4), "ba--");
     EXPECT_EQ(t.RowsStored(), 2);
+    // The rows before and after the range keep their places and cells.
+    TGridCellStore u;
+    for (int r = 0; r < 6; ++r) u.SetText(0, r, QString(QChar('a' + r)));
+    u.SetText(2, 5, "far");
+    u.PermuteRows(1, {2, 0, 1});
+    EXPECT_EQ(column0(u, 6), "adbcef");
+    EXPECT_EQ(u.Text(2, 5), "far");
+    EXPECT_EQ(u.RowsStored(), 6);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ const char* TreeArena::KeepText(const char* text, std::size_t n) {
 const char* TreeArena::keepText(const char* text, std::size_t n) {
     // A long text would leave much of a block unused; it is seldom repeated.
     if (n + 1 > largestBlock / 4) return nullptr;
-    const uint64_t hash = hashOf(text, n);
+    const auto hash = static_cast<uint32_t>(hashOf(text, n));
     if (2 * (textCount_ + 1) > texts_.size()) growTexts();
     std::size_t at = hash & (texts_.size() - 1);
     for (; texts_[at].text; at = (at + 1) & (texts_.size() - 1)) {
@@ -141,13 +141,14 @@ const char* TreeArena::keepText(const char* text, std::size_t n) {
     ASAN_UNPOISON_MEMORY_REGION(copy, whole);
     std::memcpy(copy, text, n);
     copy[n] = '\0';
-    texts_[at] = {copy, n, hash};
+    texts_[at] = {copy, static_cast<uint32_t>(n), hash};
     ++textCount_;
     return copy;
 }
 
 void TreeArena::growTexts() {
-    std::vector<KeptText> grown(std::max<std::size_t>(256, 2 * texts_.size()), KeptText{nullptr, 0, 0});
+    // Fourfold: a large document keeps thousands of texts, and each growth moves all kept so far.
+    std::vector<KeptText> grown(std::max<std::size_t>(256, 4 * texts_.size()), KeptText{nullptr, 0, 0});
     for (const KeptText& kept : texts_) {
         if (!kept.text) continue;
         std::size_t at = kept.hash & (grown.size() - 1);

@@ -52,11 +52,13 @@ private:
     // Starts a new block with room for size bytes; false for an object too large to share one.
     bool renew(std::size_t size);
 
-    // A text kept during the current Use, found by its hash.
+    // A text kept during the current Use, found by its hash. Sixteen bytes, four to a cache line,
+    // as each look-up loads from the table: kept texts are short enough to share a block, and
+    // the table is never as long as 32 bits count.
     struct KeptText {
         const char* text;
-        std::size_t size;
-        uint64_t hash;
+        uint32_t size;
+        uint32_t hash;
     };
     const char* keepText(const char* text, std::size_t n);
     void growTexts();

@@ -17,6 +17,7 @@
 #include "platform/testkit/code_page_texts.h"
 #include "platform/testkit/text_byte_cases.h"
 #include "platform/system/text_file.h"
+#include "platform/xml/xml_well_formed.h"
 #include <QRandomGenerator>
 
 namespace {
@@ -149,6 +150,8 @@ TEST(XMLDocument, TextThatIsNotWellFormedIsRefusedWhereItFails) {
         const char* fault;
     } refused[] = {
         {"<a x=\"1\" y=\"2\" x=\"3\"/>", "Attribute \"x\" given twice at line 1, column 16"},
+        {"<a xa=\"1\" xb=\"2\" xa=\"3\"/>", "Attribute \"xa\" given twice at line 1, column 18"},
+        {"<a :=\"1\" z=\"2\" :=\"3\"/>", "Malformed qualified name \":\" at line 1, column 4"},
         {"<a>\n non&nbsp;breaking</a>", "Undefined entity \"&nbsp;\" at line 2, column 5"},
         {"<a v=\"&copy;\"/>", "Undefined entity \"&copy;\" at line 1, column 7"},
         {"<a>fish & chips</a>", "\"&\" that begins no reference at line 1, column 9"},
@@ -221,7 +224,8 @@ TEST(XMLDocument, ABrokenStartTagIsRefusedByTheParserWhateverFollows) {
 }
 
 // The scan takes plain bytes many at a time: a fault is found wherever it falls among them, in
-// text, an attribute value or a comment, after blanks and tabs, which are no fault.
+// text, an attribute value or a comment, after blanks and tabs, which are no fault, and in a tag
+// whichever quotes, "<", ">" or prefixes stand before it; in the wider steps and the narrower.
 TEST(XMLDocument, AFaultIsFoundWhereverItStandsInALongText) {
     const struct {
         const char* before;
@@ -237,20 +241,74 @@ TEST(XMLDocument, AFaultIsFoundWhereverItStandsInALongText) {
         {"<a v='", "&#0;", "'/>", "\"&#0;\" refers to no character"},
         {"<a v=\"", "\x0B", "\"/>", "A character that is no text (U+000B)"},
         {"<a><!--", "--", " --></a>", "\"--\" in a comment"},
+        {"<a v=\"x>", "<", "\"/>", "\"<\" in the value of attribute \"v\""},
+        {"<a u='1' v=\"", "&nbsp;", "\"/>", "Undefined entity \"&nbsp;\""},
+        {"<a v=\"", "&nbsp;", "\" u='1'/>", "Undefined entity \"&nbsp;\""},
+        {"<a v='", "<", "' u=\"1\"/>", "\"<\" in the value of attribute \"v\""},
+        {"<a xmlns:p=\"u\" v=\"", "<", "\"/>", "\"<\" in the value of attribute \"v\""},
+        {"<a><b v=\"", "\x01", "\"/></a>", "A character that is no text (U+0001)"},
+        {"<a><?p ", "\x02", " ?></a>", "A character that is no text (U+0002)"},
+        {"<a/><!-- ", "\xEF\xBF\xBE", " -->", "A character that is no text (U+FFFE)"},
     };
     for (const auto& c : cases)
-        for (int pad = 0; pad < 40; ++pad) {
-            QByteArray padding;
-            for (int i = 0; i < pad; ++i) padding += "p \t"[i % 3];
-            const QByteArray xml = QByteArray(c.before) + padding + c.fault + c.after;
-            const int column = int(strlen(c.before)) + pad + 1;
-            TXMLDocument doc(nullptr);
-            EXPECT_EQ(messageOf([&] { doc.LoadFromXML(QString::fromUtf8(xml)); }),
-                      QStringLiteral("%1 at line 1, column %2").arg(QString::fromUtf8(c.description)).arg(column))
-                << xml.toStdString();
-            const QByteArray clean = QByteArray(c.before) + padding + c.after;
-            EXPECT_NO_THROW(doc.LoadFromXML(QString::fromUtf8(clean))) << clean.toStdString();
+        for (int pad = 0; pad < 140; ++pad)
+            for (const bool narrow : {false, true}) {
+                QByteArray padding;
+                for (int i = 0; i < pad; ++i) padding += "p \t"[i % 3];
+                const QByteArray xml = QByteArray(c.before) + padding + c.fault + c.after;
+                const int column = int(strlen(c.before)) + pad + 1;
+                TXMLDocument doc(nullptr);
+                XmlScanNarrowSteps = narrow;
+                EXPECT_EQ(messageOf([&] { doc.LoadFromXML(QString::fromUtf8(xml)); }),
+                          QStringLiteral("%1 at line 1, column %2").arg(QString::fromUtf8(c.description)).arg(column))
+                    << xml.toStdString() << " narrow " << narrow;
+                const QByteArray clean = QByteArray(c.before) + padding + c.after;
+                EXPECT_NO_THROW(doc.LoadFromXML(QString::fromUtf8(clean))) << clean.toStdString();
+                XmlScanNarrowSteps = false;
+            }
+}
+
+// Where a text stands against the scan's steps of many bytes changes nothing: each description,
+// made faulty at random places past its first line, is refused alike with its first line longer
+// by any number of bytes, blanks inside its declaration, and loads alike when the fault is none;
+// the narrower steps of other processors answer the same.
+TEST(XMLDocument, ARefusalIsTheSameWhereverTheTextStarts) {
+    const QByteArray faults[] = {"<", "&", "&nbsp;", "&#1;", "\x01", "\xEF\xBF\xBF", "]]>", "'", "\"", ">",
+                                 ":", "x:y", "--", "<!--", "<![CDATA[", "</", "/>", "=", " a=\"<\""};
+    QRandomGenerator random(134);
+    const QStringList names = QDir(QStringLiteral(LW_VENDOR_TESTDATA "/gsdml")).entryList({"*.xml"}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        QByteArray text = readAll(QStringLiteral(LW_VENDOR_TESTDATA "/gsdml/") + name);
+        const qsizetype declarationEnd = text.indexOf("?>");
+        const qsizetype firstLineEnd = text.indexOf('\n');
+        ASSERT_TRUE(text.startsWith("<?xml") && declarationEnd > 0 && firstLineEnd > declarationEnd)
+            << name.toStdString();
+        for (int round = 0; round < 12; ++round) {
+            QByteArray faulty = text;
+            faulty.insert(firstLineEnd + 1 + qsizetype(random.bounded(int(text.size() - firstLineEnd - 1))),
+                          faults[random.bounded(int(std::size(faults)))]);
+            const auto load = [&](int shift, bool narrow) {
+                QByteArray shifted = faulty;
+                shifted.insert(declarationEnd, QByteArray(shift, ' '));
+                TXMLDocument doc(nullptr);
+                XmlScanNarrowSteps = narrow;
+                try {
+                    doc.LoadFromXML(QString::fromUtf8(shifted));
+                    XmlScanNarrowSteps = false;
+                    return QStringLiteral("loaded");
+                } catch (const Exception& e) {
+                    XmlScanNarrowSteps = false;
+                    return e.Message;
+                }
+            };
+            const QString unshifted = load(0, false);
+            for (const int shift : {1 + int(random.bounded(31)), 32 + int(random.bounded(32))})
+                for (const bool narrow : {false, true})
+                    EXPECT_EQ(load(shift, narrow), unshifted)
+                        << name.toStdString() << " round " << round << " shift " << shift << " narrow " << narrow;
         }
+    }
 }
 
 TEST(XMLDocument, ErrorPositionCountsLinesOfAFile) {

@@ -9,29 +9,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define LW_WIDE_COMPARES 1
+#endif
 
 namespace {
-
-// The first position from i on whose byte is a, b or c; n when there is none. Most bytes of a
-// document are plain text, indentation and attribute values with nothing to judge in them:
-// sixteen of them a step.
-qsizetype findAny(const char* t, qsizetype i, qsizetype n, char a, char b, char c, char d) {
-#if defined(__SSE2__)
-    const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), vc = _mm_set1_epi8(c), vd = _mm_set1_epi8(d);
-    for (; i + 16 <= n; i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb)),
-                                         _mm_or_si128(_mm_cmpeq_epi8(x, vc), _mm_cmpeq_epi8(x, vd)));
-        if (const int mask = _mm_movemask_epi8(hit)) return i + __builtin_ctz(unsigned(mask));
-    }
-#endif
-    for (; i < n; ++i)
-        if (t[i] == a || t[i] == b || t[i] == c || t[i] == d) return i;
-    return n;
-}
-qsizetype findAny(const char* t, qsizetype i, qsizetype n, char a, char b, char c) {
-    return findAny(t, i, n, a, b, c, c);
-}
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -64,39 +47,260 @@ bool nonCharacterAt(QByteArrayView t, qsizetype i) {
            (static_cast<unsigned char>(t[i + 2]) & 0xFE) == 0xBE;
 }
 
-// The first byte of a character that may not stand in XML text; -1 when there is none. Sixteen
-// bytes a step where none of them is a control character other than a blank or the lead byte of
-// those two.
-qsizetype firstNonCharacter(QByteArrayView t) {
-    qsizetype i = 0;
+// The first byte in [From, To) of a character that may not stand in XML text; -1 when there is
+// none. For the stretches the scan below passes by other means (comments, CDATA sections,
+// instructions and the document type).
 #if defined(__SSE2__)
-    const __m128i highestControl = _mm_set1_epi8(0x1F), tab = _mm_set1_epi8('\t'), lineFeed = _mm_set1_epi8('\n'),
-                  carriageReturn = _mm_set1_epi8('\r'), lead = _mm_set1_epi8(char(0xEF));
-    for (; i + 16 <= t.size(); i += 16) {
+// The bytes of x that may begin a character that is no text: a control character other than a
+// blank, and the lead byte of U+FFFE and U+FFFF.
+__m128i suspectBytes(__m128i x) {
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(0x1F)), x);
+    const __m128i blank =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
+                     _mm_cmpeq_epi8(x, _mm_set1_epi8('\r')));
+    return _mm_or_si128(_mm_andnot_si128(blank, control), _mm_cmpeq_epi8(x, _mm_set1_epi8(char(0xEF))));
+}
+#endif
+
+qsizetype firstNonCharacter(QByteArrayView t, qsizetype From, qsizetype To) {
+    qsizetype i = From;
+#if defined(__SSE2__)
+    // Sixteen bytes a step where none of them is suspect.
+    for (; i + 16 <= To; i += 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
-        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(x, highestControl), x);
-        const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, tab), _mm_cmpeq_epi8(x, lineFeed)),
-                                           _mm_cmpeq_epi8(x, carriageReturn));
-        const __m128i suspect = _mm_or_si128(_mm_andnot_si128(blank, control), _mm_cmpeq_epi8(x, lead));
-        if (_mm_movemask_epi8(suspect) == 0) continue;
+        if (_mm_movemask_epi8(suspectBytes(x)) == 0) continue;
         for (qsizetype j = i; j < i + 16; ++j)
             if (nonCharacterAt(t, j)) return j;
     }
 #endif
-    for (; i < t.size(); ++i)
+    for (; i < To; ++i)
         if (nonCharacterAt(t, i)) return i;
     return -1;
 }
 
+// The bytes each step of the scan looks for, found 64 at a time: a mask per set of bytes for the
+// window of 64 bytes the scan is in. Most bytes of a document are plain text, indentation, names
+// and attribute values with nothing to judge in them; the scan stops only where a mask says.
+// Whether a window holds a character that is no text is judged once, as it is entered.
+class TMarkupWindow {
+public:
+    // What each step looks for.
+    enum Set {
+        TagBytes,     // '"', '\'', '>' and ':' in a start tag
+        DoubleValue,  // '"', '<' and '&' in a value in double quotes
+        SingleValue,  // '\'', '<' and '&' in one in single quotes
+        TextBytes,    // '<', '&' and ']' in text
+        TagEnd,       // '>'
+    };
+
+    explicit TMarkupWindow(QByteArrayView Text) : text_(Text) {}
+
+    // The first position from i on whose byte is in the set; the text's size when none is.
+    qsizetype find(qsizetype i, Set s) {
+        const qsizetype n = text_.size();
+        while (i < n) {
+            const qsizetype base = i & ~qsizetype(63);
+            if (base != base_) enter(base);
+            if (const uint64_t bits = bitsOf(s) >> (i - base)) return i + __builtin_ctzll(bits);
+            i = base + 64;
+        }
+        return n;
+    }
+
+    // The position of the '>' that ends a start tag whose rest from i on is plain, as most are:
+    // its values stand in double quotes and hold neither '<' nor '&', and it has no single quote
+    // and no ':' outside its values. -1 for any other tag, which is then read step by step.
+    qsizetype plainTagEnd(qsizetype i) {
+        const qsizetype n = text_.size();
+        uint64_t openValue = 0;  // all ones when a value runs on from the window before
+        while (i < n) {
+            const qsizetype base = i & ~qsizetype(63);
+            if (base != base_) enter(base);
+            const qsizetype at = i - base;
+            const uint64_t live = ~uint64_t(0) << at;
+            // From each opening quote up to its closing one: the parity of the quotes from i on.
+            uint64_t inValue = quoteParity_ ^ openValue;
+            if (at > 0 && (quoteParity_ >> (at - 1) & 1)) inValue = ~inValue;
+            const uint64_t ends = masks_[Greater] & live & ~inValue;
+            const uint64_t before = ends ? (ends & (0 - ends)) - 1 : ~uint64_t(0);
+            const uint64_t odd = masks_[Apostrophe] | (masks_[Colon] & ~inValue) | (masks_[LessOrAmp] & inValue);
+            if (odd & live & before) return -1;
+            if (ends) return base + __builtin_ctzll(ends);
+            openValue = inValue >> 63 ? ~uint64_t(0) : 0;
+            i = base + 64;
+        }
+        return -1;
+    }
+
+    // The first character that is no text before To, in every byte up to there, those the scan
+    // passed by other means included; -1 when there is none.
+    qsizetype firstNonCharacter(qsizetype To) {
+        if (bad_ < 0 && checked_ < To) bad_ = ::firstNonCharacter(text_, checked_, std::min(To, text_.size()));
+        checked_ = std::max(checked_, To);
+        return bad_;
+    }
+
+private:
+    // The bytes a window is masked for, each step's set made of them. Suspect: the bytes that may
+    // begin a character that is no text (see suspectBytes).
+    enum Byte { Quote, Apostrophe, Greater, Colon, LessOrAmp, Bracket, Suspect, Bytes };
+
+    uint64_t bitsOf(Set s) const {
+        switch (s) {
+        case TagBytes: return masks_[Quote] | masks_[Apostrophe] | masks_[Greater] | masks_[Colon];
+        case DoubleValue: return masks_[Quote] | masks_[LessOrAmp];
+        case SingleValue: return masks_[Apostrophe] | masks_[LessOrAmp];
+        case TextBytes: return masks_[LessOrAmp] | masks_[Bracket];
+        case TagEnd: return masks_[Greater];
+        }
+        return 0;
+    }
+
+    void enter(qsizetype base) {
+        const qsizetype n = text_.size();
+        const char* p = text_.data() + base;
+        char tail[64];
+        const bool whole = n - base >= 64;
+        if (!whole) {  // the last window: no byte beyond the text is read
+            std::memset(tail, ' ', sizeof tail);
+            std::memcpy(tail, p, size_t(n - base));
+            p = tail;
+        }
+        computeMasks(p);
+        if (!whole) {
+            const uint64_t inside = (uint64_t(1) << (n - base)) - 1;
+            for (uint64_t& m : masks_) m &= inside;
+        }
+        // Bit k: whether an odd number of the window's quotes stand at k or before.
+        quoteParity_ = masks_[Quote];
+        if (quoteParity_)
+            for (int shift = 1; shift < 64; shift *= 2) quoteParity_ ^= quoteParity_ << shift;
+        base_ = base;
+        if (bad_ >= 0) return;
+        if (checked_ < base) bad_ = ::firstNonCharacter(text_, checked_, base);
+        if (bad_ < 0 && base + 64 > checked_) {
+            uint64_t suspect = masks_[Suspect];
+            if (checked_ > base) suspect &= ~uint64_t(0) << (checked_ - base);
+            for (; suspect && bad_ < 0; suspect &= suspect - 1)
+                if (const qsizetype at = base + __builtin_ctzll(suspect); nonCharacterAt(text_, at)) bad_ = at;
+        }
+        checked_ = std::max(checked_, std::min(base + 64, n));
+    }
+
+#if defined(__SSE2__)
+    void put(Byte b, int chunk, __m128i hits) {
+        masks_[b] |= uint64_t(unsigned(_mm_movemask_epi8(hits))) << (16 * chunk);
+    }
+    static __m128i rareBytes(__m128i x) {
+        const auto is = [x](char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
+        return _mm_or_si128(_mm_or_si128(_mm_or_si128(is('\''), is(':')), _mm_or_si128(is('&'), is(']'))),
+                            suspectBytes(x));
+    }
+#endif
+
+#if defined(LW_WIDE_COMPARES)
+    static bool wideCompares() {
+        static const bool has = __builtin_cpu_supports("avx2");
+        return has;
+    }
+    __attribute__((target("avx2"))) void put(Byte b, int chunk, __m256i hits) {
+        masks_[b] |= uint64_t(unsigned(_mm256_movemask_epi8(hits))) << (32 * chunk);
+    }
+    __attribute__((target("avx2"))) static __m256i is(__m256i x, char c) {
+        return _mm256_cmpeq_epi8(x, _mm256_set1_epi8(c));
+    }
+    __attribute__((target("avx2"))) static __m256i wideSuspectBytes(__m256i x) {
+        const __m256i control = _mm256_cmpeq_epi8(_mm256_min_epu8(x, _mm256_set1_epi8(0x1F)), x);
+        const __m256i blank = _mm256_or_si256(_mm256_or_si256(is(x, '\t'), is(x, '\n')), is(x, '\r'));
+        return _mm256_or_si256(_mm256_andnot_si256(blank, control), is(x, char(0xEF)));
+    }
+    // The same masks 32 bytes a step, where the processor has the wider compares.
+    __attribute__((target("avx2"))) void computeWideMasks(const char* p) {
+        __m256i rare = _mm256_setzero_si256();
+        for (int k = 0; k < 2; ++k) {
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
+            put(Quote, k, is(x, '"'));
+            put(Greater, k, is(x, '>'));
+            put(LessOrAmp, k, is(x, '<'));
+            const __m256i some = _mm256_or_si256(_mm256_or_si256(is(x, '\''), is(x, ':')),
+                                                 _mm256_or_si256(is(x, '&'), is(x, ']')));
+            rare = _mm256_or_si256(rare, _mm256_or_si256(some, wideSuspectBytes(x)));
+        }
+        if (_mm256_testz_si256(rare, rare)) return;
+        for (int k = 0; k < 2; ++k) {
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
+            put(Apostrophe, k, is(x, '\''));
+            put(Colon, k, is(x, ':'));
+            put(LessOrAmp, k, is(x, '&'));
+            put(Bracket, k, is(x, ']'));
+            put(Suspect, k, wideSuspectBytes(x));
+        }
+    }
+#endif
+
+    // The masks of the 64 bytes at p. '"', '>' and '<' stand in every window; the other bytes
+    // seldom do, and are masked only in a window that holds one of them.
+    void computeMasks(const char* p) {
+        for (uint64_t& m : masks_) m = 0;
+#if defined(LW_WIDE_COMPARES)
+        if (wideCompares() && !XmlScanNarrowSteps) return computeWideMasks(p);
+#endif
+#if defined(__SSE2__)
+        const __m128i dq = _mm_set1_epi8('"'), gt = _mm_set1_epi8('>'), lt = _mm_set1_epi8('<');
+        __m128i rare = _mm_setzero_si128();
+        for (int k = 0; k < 4; ++k) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            put(Quote, k, _mm_cmpeq_epi8(x, dq));
+            put(Greater, k, _mm_cmpeq_epi8(x, gt));
+            put(LessOrAmp, k, _mm_cmpeq_epi8(x, lt));
+            rare = _mm_or_si128(rare, rareBytes(x));
+        }
+        if (_mm_movemask_epi8(rare) == 0) return;
+        const __m128i sq = _mm_set1_epi8('\''), colon = _mm_set1_epi8(':'), amp = _mm_set1_epi8('&'),
+                      rb = _mm_set1_epi8(']');
+        for (int k = 0; k < 4; ++k) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            put(Apostrophe, k, _mm_cmpeq_epi8(x, sq));
+            put(Colon, k, _mm_cmpeq_epi8(x, colon));
+            put(LessOrAmp, k, _mm_cmpeq_epi8(x, amp));
+            put(Bracket, k, _mm_cmpeq_epi8(x, rb));
+            put(Suspect, k, suspectBytes(x));
+        }
+#else
+        for (int k = 0; k < 64; ++k) {
+            const char c = p[k];
+            const uint64_t bit = uint64_t(1) << k;
+            const auto u = static_cast<unsigned char>(c);
+            if (c == '"') masks_[Quote] |= bit;
+            if (c == '\'') masks_[Apostrophe] |= bit;
+            if (c == '>') masks_[Greater] |= bit;
+            if (c == ':') masks_[Colon] |= bit;
+            if (c == '<' || c == '&') masks_[LessOrAmp] |= bit;
+            if (c == ']') masks_[Bracket] |= bit;
+            if ((u < 0x20 && !isBlank(c)) || u == 0xEF) masks_[Suspect] |= bit;
+        }
+#endif
+    }
+
+    QByteArrayView text_;
+    qsizetype base_ = -1;
+    uint64_t masks_[Bytes] = {};
+    uint64_t quoteParity_ = 0;
+    qsizetype checked_ = 0;  // every byte before it was judged for characters that are no text
+    qsizetype bad_ = -1;     // the first of those found
+};
+
 // One pass over the text, markup by markup.
 class TextScan {
 public:
-    TextScan(QByteArrayView Text, TXmlPrefixedTags* Prefixes) : t_(Text.data()), n_(Text.size()), prefixes_(Prefixes) {}
+    TextScan(QByteArrayView Text, TXmlPrefixedTags* Prefixes)
+        : t_(Text.data()), n_(Text.size()), prefixes_(Prefixes), window_(Text) {}
 
-    // The fault nearest the start is the one named.
+    // The fault nearest the start is the one named: characters that are no text are looked for
+    // only before the first fault of the markup.
     TXmlFault run() {
         const TXmlFault markupFault = scan();
-        const qsizetype bad = firstNonCharacter(QByteArrayView(t_, n_));
+        const qsizetype bad = window_.firstNonCharacter(markupFault ? markupFault.Offset : n_);
         if (bad < 0 || (markupFault && markupFault.Offset < bad)) return markupFault;
         const QChar c = QString::fromUtf8(t_ + bad, std::min<qsizetype>(3, n_ - bad)).at(0);
         return {bad, QStringLiteral("A character that is no text (U+%1)")
@@ -128,7 +332,7 @@ private:
             } else {
                 // Inside the root, text holds nothing to judge up to the next markup, reference
                 // or "]]>"; outside it, every byte is judged.
-                i_ = depth_ > 0 ? findAny(t_, i_ + 1, n_, '<', '&', ']') : i_ + 1;
+                i_ = depth_ > 0 ? window_.find(i_ + 1, TMarkupWindow::TextBytes) : i_ + 1;
             }
         }
         scannedTo_ = n_;
@@ -168,7 +372,7 @@ private:
         if (second != '!' && second != '?' && second != '/') return startTag();
         if (second == '/') {
             --depth_;
-            i_ = findAny(t_, i_ + 2, n_, '>', '>', '>');
+            i_ = window_.find(i_ + 2, TMarkupWindow::TagEnd);
             if (i_ == n_) return false;
             ++i_;
             return true;
@@ -256,8 +460,15 @@ private:
     bool startTag() {
         if (depth_ == 0 && rootSeen_) fail(i_, QStringLiteral("A second root element"));
         const qsizetype tag = i_++;
+        if (const qsizetype end = window_.plainTagEnd(i_); end >= 0) {
+            i_ = end;
+            if (t_[i_ - 1] != '/') ++depth_;
+            ++i_;
+            rootSeen_ = true;
+            return true;
+        }
         while (true) {
-            i_ = findAny(t_, i_, n_, '"', '\'', '>', ':');
+            i_ = window_.find(i_, TMarkupWindow::TagBytes);
             if (i_ >= n_) return false;
             if (t_[i_] == ':') {
                 if (prefixes_ && (prefixes_->Offsets.empty() || prefixes_->Offsets.back() != tag))
@@ -273,13 +484,14 @@ private:
             }
             const qsizetype opening = i_;
             const char quote = t_[i_++];
+            const TMarkupWindow::Set value = quote == '"' ? TMarkupWindow::DoubleValue : TMarkupWindow::SingleValue;
             while (i_ < n_ && t_[i_] != quote && !fault_) {
                 if (t_[i_] == '<')
                     fail(i_, QStringLiteral("\"<\" in the value of attribute \"%1\"").arg(attributeBefore(opening)));
                 else if (t_[i_] == '&')
                     reference();
                 else
-                    i_ = findAny(t_, i_ + 1, n_, quote, '<', '&');
+                    i_ = window_.find(i_ + 1, value);
             }
             if (i_ >= n_) return false;
             ++i_;
@@ -345,6 +557,7 @@ private:
     bool doctypeSeen_ = false;
     QSet<QByteArray> declared_;
     TXmlFault fault_;
+    TMarkupWindow window_;
 };
 
 // A qualified name read once: its prefix ("" for a name without one) and whether it is
@@ -423,8 +636,13 @@ TXmlFault findTreeFault(typename Tree::Node Document, QByteArrayView Buffer, con
     const auto malformed = [&offset](const char* Name) {
         return TXmlFault{offset(Name), QStringLiteral("Malformed qualified name \"%1\"").arg(QString::fromUtf8(Name))};
     };
-    // Whether an attribute before a on e has its name.
-    const auto givenBefore = [](typename Tree::Node e, typename Tree::Attribute a) {
+    // Whether an attribute before a on e has its name. Seen holds a bit for the first byte of
+    // each name before a, so that most names are told apart from all before them at once.
+    const auto givenBefore = [](typename Tree::Node e, typename Tree::Attribute a, uint64_t& seen) {
+        const uint64_t first = uint64_t(1) << (static_cast<unsigned char>(*Tree::name(a)) & 63);
+        const bool maybe = seen & first;
+        seen |= first;
+        if (!maybe) return false;
         for (typename Tree::Attribute b = Tree::firstAttribute(e); b != a; b = Tree::nextAttribute(b))
             if (node_records::SameName(Tree::name(a), Tree::name(b))) return true;
         return false;
@@ -443,9 +661,10 @@ TXmlFault findTreeFault(typename Tree::Node Document, QByteArrayView Buffer, con
     };
     typename Tree::Node e = Tree::firstChild(Document);
     while (e) {
+        uint64_t seen = 0;
         if (Tree::isElement(e) && !mayHavePrefix(Tree::name(e))) {
             for (typename Tree::Attribute a = Tree::firstAttribute(e); a; a = Tree::nextAttribute(a))
-                if (givenBefore(e, a)) return twice(Tree::name(a));
+                if (givenBefore(e, a, seen)) return twice(Tree::name(a));
         } else if (Tree::isElement(e)) {
             const char* elementName = Tree::name(e);
             const TQualifiedName element = qualifiedName(elementName);
@@ -458,7 +677,7 @@ TXmlFault findTreeFault(typename Tree::Node Document, QByteArrayView Buffer, con
                 if (attribute.Prefix == "xmlns" && !*Tree::value(a))
                     return {offset(name),
                             QStringLiteral("Prefix bound to no namespace in \"%1\"").arg(QString::fromUtf8(name))};
-                if (givenBefore(e, a)) return twice(name);
+                if (givenBefore(e, a, seen)) return twice(name);
                 if (!attribute.Prefix.isEmpty() && !declared(Tree::library(e), attribute.Prefix))
                     return undeclared(name);
             }
@@ -475,6 +694,8 @@ TXmlFault findTreeFault(typename Tree::Node Document, QByteArrayView Buffer, con
 }
 
 }  // namespace
+
+constinit thread_local bool XmlScanNarrowSteps = false;
 
 TXmlFault FindTextFault(QByteArrayView Utf8, TXmlPrefixedTags* Prefixes) { return TextScan(Utf8, Prefixes).run(); }
 

@@ -20,6 +20,10 @@ struct TXmlFault {
 struct TXmlPrefixedTags;
 TXmlFault FindTextFault(QByteArrayView Utf8, TXmlPrefixedTags* Prefixes = nullptr);
 
+// The scan takes the wider steps of the processor where it has them. Tests set this on their
+// thread to hold the narrower steps, which other processors take, to the same answers.
+extern constinit thread_local bool XmlScanNarrowSteps;
+
 // The start tags a scan found a ":" in, outside the attribute values: only their names can hold
 // a prefix. Tags from ScannedTo on, where the scan stopped, were not looked at.
 struct TXmlPrefixedTags {

@@ -140,9 +140,17 @@ void Read_Attributes(IXMLNode node, const TAttributeField<T>&... fields) {
         (Search_Attribute(node, fields), ...);
     } else {
         const char* values[sizeof...(T)] = {};
+        // Each attribute goes to the first field of its name still without one, and no field after
+        // it is asked: the fields of one element have names of their own.
         node.ForEachAttribute([&](const char* name, const char* value) {
             std::size_t i = 0;
-            ((values[i] = values[i] || !node_records::SameName(name, fields.name) ? values[i] : value, ++i), ...);
+            const auto take = [&](const char* field) {
+                const bool taken = !values[i] && node_records::SameName(name, field);
+                if (taken) values[i] = value;
+                ++i;
+                return taken;
+            };
+            (void)(take(fields.name) || ...);
         });
         std::size_t i = 0;
         ((values[i] ? Store_Attribute(values[i], fields) : void(), ++i), ...);

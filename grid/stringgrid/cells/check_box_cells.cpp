@@ -25,6 +25,16 @@ TCellGraphic* baseCellGraphic(TExStringGrid& Grid, int ACol, int ARow) {
     const TPoint base = Grid.BaseCell(ACol, ARow);
     return Grid.GetCellGraphic(base.X, base.Y);
 }
+
+// A hidden row's radio button belongs to its column's group too: it goes out when another is
+// chosen, or the column holds two once the row shows again.
+void uncheckHiddenRadioButtons(TExStringGrid& Grid, int ACol) {
+    for (int r = 0; r < Grid.TotalRowCount(); ++r) {
+        if (!Grid.IsHiddenRow(r)) continue;
+        TCellGraphic* graphic = GraphicByRealRow(Grid, ACol, r);
+        if (graphic && graphic->CellType == ctRadioButton) graphic->CellBoolean = false;
+    }
+}
 }  // namespace
 
 static void requireCellInGrid(const TExStringGrid& grid, int ACol, int ARow) {
@@ -377,6 +387,7 @@ bool TExStringGrid::SetRadioButtonState(int ACol, int ARow, bool State) {
 
 void TExStringGrid::SetRadioButtonColumnIndex(int ACol, int Index) {
     for (int r = FixedRows(); r < RowCount(); ++r) SetRadioButtonState(ACol, r, r == Index);
+    uncheckHiddenRadioButtons(*this, ACol);
 }
 
 int TExStringGrid::GetRadioButtonColumnIndex(int ACol) {
@@ -398,6 +409,7 @@ bool TExStringGrid::SelectRadioButton(int ACol, int ARow, bool UserAction) {
     RepaintRealCell(ACol, ARow);
     for (int r = 0; r < RowCount(); ++r)
         if (r != ARow && IsRadioButtonChecked(ACol, r)) SetRadioButtonState(ACol, r, false);
+    uncheckHiddenRadioButtons(*this, ACol);
     return true;
 }
 

@@ -1,11 +1,14 @@
 #include "grid/stringgrid/data/csv_reader.h"
 
 #include "grid/foundation/codings.h"
+#include "platform/core/byte_search.h"
 #include "platform/xml/shared_text.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -127,13 +130,16 @@ private:
 
 template <class Ch>
 qsizetype TCSVReader<Ch>::fieldEnd(qsizetype From) const {
-    // Fields are short: one plain pass finds the delimiter or the line end, where a library
+    // Bytes are tested many at a time; wide characters in one plain pass, where a library
     // search per field would cost more in calls than in reading.
     const Ch* data = data_;
     const qsizetype size = size_;
     // Without a delimiter a line is one field; LF stands in so the loop tests no NUL.
     const char16_t d = delimiter_.isNull() ? u'\n' : delimiter_.unicode();
     qsizetype i = From;
+    if constexpr (std::is_same_v<Ch, char>) {
+        if (d < 0x100) return FindAnyOfThree(data, i, size, static_cast<char>(d), '\r', '\n');
+    }
     while (i < size) {
         const char16_t c = unit(data[i]);
         if (c == d || c == u'\r' || c == u'\n') break;
@@ -161,6 +167,12 @@ qsizetype TCSVReader<Ch>::closingQuote(qsizetype From, bool& Doubled) const {
     const Ch* data = data_;
     const qsizetype size = size_;
     for (qsizetype i = From; i < size; ++i) {
+        if constexpr (std::is_same_v<Ch, char>) {
+            // The library's search skips to the next quote many bytes at a time.
+            const void* quote = std::memchr(data + i, '"', static_cast<size_t>(size - i));
+            if (!quote) return -1;
+            i = static_cast<const char*>(quote) - data;
+        }
         if (unit(data[i]) != u'"') continue;
         qsizetype run = 0;
         while (i < size && unit(data[i]) == u'"') ++i, ++run;
@@ -267,6 +279,7 @@ TCSVRecords readRecords(const Ch* Text, qsizetype Size, QChar Delimiter, bool Sk
         const auto whole = static_cast<qsizetype>(std::ceil(double(records.Records) / std::min(share, 1.0)));
         return MaxRecords > 0 ? std::min(whole, MaxRecords) : whole;
     };
+    constexpr size_t reserveAfter = 64;
     TGridCellStore::Row cells = freshRow();
     while (MaxRecords <= 0 || records.Records < MaxRecords) {
         qsizetype fields = 0;
@@ -293,6 +306,12 @@ TCSVRecords readRecords(const Ch* Text, qsizetype Size, QChar Delimiter, bool Sk
             continue;
         }
         if (fields == 0) continue;
+        // Once some records are read, the list of rows takes the room the whole text will need,
+        // rather than growing by copies of itself; never more than the records a text may hold.
+        if (records.Rows.size() == reserveAfter) {
+            const qsizetype whole = projected();
+            records.Rows.reserve(static_cast<size_t>(std::min(whole + whole / 8 + 1, MaxCount)));
+        }
         records.Rows.push_back({records.Records - 1, std::exchange(cells, freshRow())});
     }
     return records;

@@ -187,8 +187,15 @@ TEST(CSVReader, ReadsAsAPlainCharacterByCharacterReading) {
     const char16_t alphabet[] = {u'a', u'b', u' ', u'"', u'"', u',', u';', u'\r', u'\n', u'\u00e9'};
     QRandomGenerator random(161);
     for (int t = 0; t < 5000; ++t) {
+        // Every eighth text is long, of long fields and more records than the reader takes
+        // before it sizes its list of rows: bytes are then searched many at a time.
+        const bool longText = t % 8 == 0;
+        const int letters = int(std::size(alphabet)) * (longText ? 4 : 1);
         QString text;
-        for (int n = random.bounded(40); n > 0; --n) text += QChar(alphabet[random.bounded(int(std::size(alphabet)))]);
+        for (int n = random.bounded(longText ? 1500 : 40); n > 0; --n) {
+            const int k = random.bounded(letters);
+            text += QChar(k < int(std::size(alphabet)) ? alphabet[k] : u'a');
+        }
         const QChar d = t % 2 ? u';' : u',';
         const std::vector<QStringList> plain = plainRead(text, d);
         const TCSVRecords fast = ReadCSVRecords(text, d, false, 0, 0, 1 << 20, 1 << 20);

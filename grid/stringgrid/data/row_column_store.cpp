@@ -172,7 +172,7 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     // Modified marks are kept by real row.
     eraseEntries(*p.FModifiedRows, reals);
     eraseEntries(*p.FEnabledRows, Rows);
-    const std::vector<int>& selectionKeys = p.MouseActions->RowSelectPersistent ? reals : Rows;
+    const std::vector<int>& selectionKeys = p.selectMarksByRealRow() ? reals : Rows;
     eraseEntries(p.FRowSelect, selectionKeys);
     renumberValues(*p.FSelectedRows, selectionKeys);
 
@@ -246,7 +246,7 @@ void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, boo
 
     insertEntries(*p.FModifiedRows, real, Count);
     insertEntries(*p.FEnabledRows, At, Count);
-    const int selectionKey = p.MouseActions->RowSelectPersistent ? real : At;
+    const int selectionKey = p.selectMarksByRealRow() ? real : At;
     insertEntries(p.FRowSelect, selectionKey, Count);
     TIntList& selected = *p.FSelectedRows;
     for (int i = 0; i < selected.Count(); ++i)
@@ -288,7 +288,7 @@ void TGridRowColumnStore::InsertRowList(TExStringGrid& Grid, std::vector<int> Pl
     for (int k = 0; k < n; ++k) realPlaces[k] = realBefore[k] + k;
     insertEntriesAt(*p.FModifiedRows, realPlaces);
     insertEntriesAt(*p.FEnabledRows, Places);
-    const bool persistent = p.MouseActions->RowSelectPersistent;
+    const bool persistent = p.selectMarksByRealRow();
     insertEntriesAt(p.FRowSelect, persistent ? realPlaces : Places);
     const std::vector<int>& keys = persistent ? realBefore : before;
     TIntList& selected = *p.FSelectedRows;

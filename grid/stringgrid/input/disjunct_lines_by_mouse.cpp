@@ -15,9 +15,8 @@ bool TExStringGridPrivate::disjunctLinesPress(TMessage& m, int ACol, int ARow, T
                             std::max(ARow, before.Top)});
             return true;
         }
-        const int markRow = mouse.RowSelectPersistent ? q.DisplToRealRow(ARow) : ARow;
         if ((Shift & ssCtrl) || mouse.DisjunctRowSelectNoCtrl) {
-            if (q.RowSelect(markRow)) FHeld.hold(hpDisjunctDeselect);
+            if (rowSelectedShown(TShownRow(ARow))) FHeld.hold(hpDisjunctDeselect);
         } else {
             FHeld.hold(hpDisjunctSelect);
             if (!(Shift & ssAlt)) q.ClearRowSelect();
@@ -42,7 +41,7 @@ bool TExStringGridPrivate::disjunctRowRelease(int ACol, int ARow) {
     if (!(ACol == 0 && mouse.HotmailRowSelect())) q.UpdateRowSelect(false);
     bool deselected = false;
     if (ARow >= q.FixedRows() && ARow < q.RowCount() - q.FixedFooters() && FHeld.holds(hpDisjunctDeselect)) {
-        q.SetRowSelect(mouse.RowSelectPersistent ? q.DisplToRealRow(ARow) : ARow, false);
+        q.SetRowSelect(rowSelectIndex(TShownRow(ARow)), false);
         deselected = true;
     }
     FHeld.end(hpDisjunctDeselect);

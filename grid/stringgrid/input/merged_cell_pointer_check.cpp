@@ -1,6 +1,6 @@
 // On a real display, a merged cell behind a hidden column under the X server's pointer: it shows
-// over both columns it covers, and a press on its second column makes it current and opens its
-// editor over the whole of it.
+// over both columns it covers, a press on its second column makes it current and opens its
+// editor over the whole of it, and the arrow keys step past it and back onto it.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
@@ -65,6 +65,20 @@ int main(int argc, char** argv) {
                                 .arg(second.Right - 1);
         if (grid->InplaceEditor()->Text() != "merged")
             check.faults << QStringLiteral("the editor holds \"%1\"").arg(grid->InplaceEditor()->Text());
+        pointer.key(Qt::Key_Escape, true);
+        pointer.key(Qt::Key_Escape, false);
     });
-    return check.run(20000, "a merged cell behind a hidden column shows, takes a press and edits where it covers");
+    check.script.add("the editor closed", [&] { return !grid->InplaceEditor()->Visible(); }, [&] {
+        // The arrows as the toolkit queues them to the widget that has the keyboard.
+        robot::pressKey(Qt::Key_Right);
+        check.clock.restart();
+    });
+    check.then("Right past the merged cell", [&] {
+        check.expect(QStringLiteral("Right from the merged cell goes to column 4, not %1").arg(grid->Col()), grid->Col() == 4);
+        robot::pressKey(Qt::Key_Left);
+    });
+    check.then("Left back onto it", [&] {
+        check.expect(QStringLiteral("Left goes back to the merged cell's column 2, not %1").arg(grid->Col()), grid->Col() == 2);
+    });
+    return check.run(20000, "a merged cell behind a hidden column shows, takes a press, edits where it covers and is stepped over");
 }

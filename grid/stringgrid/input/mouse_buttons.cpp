@@ -340,13 +340,14 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
 
     if (p->ColMoveFlg || p->ColSizeFlg || wasSizing || col < 0 || row < 0) return;
     if (col >= FixedCols() || p->SortSettings->FixedCols) {
-        const int realCol = p->real(TShownCol(col)).Value;
+        // Anywhere in a merged cell the box or group is its base cell's, as at the press.
+        const TPoint base = BaseCell(p->real(TShownCol(col)).Value, row);
         bool state = false;
         // The state is read by real row, as the click's is.
-        if (HasCheckBox(realCol, row) && p->checkBoxState(TRealCol(realCol), p->real(TShownRow(row)), state))
-            OnCheckBoxMouseUp(this, realCol, row, state);
+        if (HasCheckBox(base.X, base.Y) && p->checkBoxState(TRealCol(base.X), p->real(TShownRow(base.Y)), state))
+            OnCheckBoxMouseUp(this, base.X, base.Y, state);
         int idx = -1;
-        if (IsRadio(realCol, row) && GetRadioIdx(realCol, row, idx)) OnRadioMouseUp(this, realCol, row, idx);
+        if (IsRadio(base.X, base.Y) && GetRadioIdx(base.X, base.Y, idx)) OnRadioMouseUp(this, base.X, base.Y, idx);
         headerClickSort(col, row, pt.X, mouseShift(m));
     }
 }

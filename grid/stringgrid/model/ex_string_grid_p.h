@@ -116,8 +116,10 @@ public:
     }
     static TGridRect gridRect(const TShownRect& R) { return {R.Left.Value, R.Top.Value, R.Right.Value, R.Bottom.Value}; }
     // The marks kept by row: the modified mark by real row; the disjunct selection mark by real
-    // row with RowSelectPersistent, else by shown row (the grid's RowSelect index).
+    // row with RowSelectPersistent or the row check box, else by shown row (the grid's RowSelect
+    // index).
     void markModified(TShownRow ARow);
+    bool selectMarksByRealRow() const;
     int rowSelectIndex(TShownRow ARow) const;
     // The shown row a selection mark stands for; none (-1) while that row is hidden.
     TShownRow rowOfSelectIndex(int Index) const;

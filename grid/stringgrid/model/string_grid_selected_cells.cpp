@@ -17,9 +17,6 @@ TGridRect normalised(TGridRect r) {
 }
 
 int countSet(const std::vector<bool>& flags) { return static_cast<int>(std::count(flags.begin(), flags.end(), true)); }
-
-// The row check box marks the row it stands on, which stays its own when rows hide.
-bool marksByRealRow(const TMouseActions& Mouse) { return Mouse.RowSelectPersistent || Mouse.HotmailRowSelect(); }
 }  // namespace
 
 bool TExStringGrid::SelectedCells(int i, int j) const {
@@ -91,12 +88,17 @@ int TExStringGrid::SelectedRow(int Index) {
 
 void TExStringGridPrivate::markModified(TShownRow ARow) { q.SetRowModified(real(ARow).Value, true); }
 
+// The row check box marks the row it stands on, which stays its own when rows hide.
+bool TExStringGridPrivate::selectMarksByRealRow() const {
+    return MouseActions->RowSelectPersistent || MouseActions->HotmailRowSelect();
+}
+
 int TExStringGridPrivate::rowSelectIndex(TShownRow ARow) const {
-    return marksByRealRow(*MouseActions) ? real(ARow).Value : ARow.Value;
+    return selectMarksByRealRow() ? real(ARow).Value : ARow.Value;
 }
 
 TShownRow TExStringGridPrivate::rowOfSelectIndex(int Index) const {
-    if (!marksByRealRow(*MouseActions)) return TShownRow(Index);
+    if (!selectMarksByRealRow()) return TShownRow(Index);
     return q.IsHiddenRow(Index) ? TShownRow(-1) : shown(TRealRow(Index));
 }
 

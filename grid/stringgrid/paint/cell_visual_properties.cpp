@@ -102,7 +102,7 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
     const bool pressing = d.FHeld.holds(TExStringGridPrivate::hpDisjunctSelect);
     const bool interactive = !Print && Select && ShowSelection() && !FixedCell;
     if (normalCell && mouse.DisjunctRowSelect() && interactive) {
-        const bool rowSel = p->rowSelected(SelRow);
+        const bool rowSel = p->rowSelected(d.rowSelectIndex(TShownRow(ARow)));
         const bool notShown = (!pressing && !rowSel) || (pressing && rowSel && ARow == Row()) ||
                               (pressing && !rowSel && !(AState & gdSelected));
         if (notShown) {
