@@ -13,7 +13,7 @@
 #include <exception>
 
 bool TExColumnGrid::isInner(int ACol, int ARow) const {
-    return itemOf(ACol) && ACol >= FixedCols() && ARow >= FixedRows();
+    return itemOf(TRealCol(ACol)) && ACol >= FixedCols() && ARow >= FixedRows();
 }
 
 bool TExColumnGrid::isData(int ACol, int ARow) const {
@@ -24,7 +24,7 @@ bool TExColumnGrid::isData(int ACol, int ARow) const {
 // ---- looks on screen and on paper
 
 void TExColumnGrid::GetCellColor(int ACol, int ARow, TGridDrawState AState, TBrush& ABrush, TFont& AFont) {
-    const TGridColumnItem* item = itemOf(ACol);
+    const TGridColumnItem* item = itemOf(TRealCol(ACol));
     if (item && ACol >= FixedCols() && ACol < ColCount() + NumHiddenColumns() - FixedRightCols() &&
         ARow < RowCount() - FixedFooters()) {
         const bool header = ARow < FixedRows();
@@ -41,7 +41,7 @@ void TExColumnGrid::GetCellColor(int ACol, int ARow, TGridDrawState AState, TBru
 }
 
 void TExColumnGrid::GetCellPrintColor(int ACol, int ARow, TGridDrawState AState, TBrush& ABrush, TFont& AFont) {
-    if (const TGridColumnItem* item = itemOf(ACol)) {
+    if (const TGridColumnItem* item = itemOf(TRealCol(ACol))) {
         if (!isData(ACol, ARow)) {
             AFont.Assign(PrintSettings().FixedFont);
         } else {
@@ -70,7 +70,7 @@ void TExColumnGrid::GetCellPrintColor(int ACol, int ARow, TGridDrawState AState,
 
 void TExColumnGrid::GetCellBorder(int ACol, int ARow, TPen& APen, TCellBorders& Borders) {
     if (isInner(ACol, ARow)) {
-        const TGridColumnItem* item = itemOf(ACol);
+        const TGridColumnItem* item = itemOf(TRealCol(ACol));
         Borders = item->Borders();
         APen = item->BorderPen();
     }
@@ -78,8 +78,8 @@ void TExColumnGrid::GetCellBorder(int ACol, int ARow, TPen& APen, TCellBorders& 
 }
 
 void TExColumnGrid::GetCellPrintBorder(int ACol, int ARow, TPen& APen, TCellBorders& Borders) {
-    if (isInner(ACol, ARow) && itemOf(ACol)->PrintBorderCustom) {
-        const TGridColumnItem* item = itemOf(ACol);
+    if (isInner(ACol, ARow) && itemOf(TRealCol(ACol))->PrintBorderCustom) {
+        const TGridColumnItem* item = itemOf(TRealCol(ACol));
         Borders = item->PrintBorders;
         APen = item->PrintBorderPen;
     }
@@ -87,7 +87,7 @@ void TExColumnGrid::GetCellPrintBorder(int ACol, int ARow, TPen& APen, TCellBord
 }
 
 void TExColumnGrid::GetCellAlign(int ACol, int ARow, TAlignment& HAlign, TVAlignment& VAlign) {
-    if (const TGridColumnItem* item = itemOf(ACol)) {
+    if (const TGridColumnItem* item = itemOf(TRealCol(ACol))) {
         HAlign = ARow < FixedRows() ? item->HeaderAlignment() : item->Alignment();
         if (HasCellProperties(ACol, ARow)) HAlign = GetCellProperties(ACol, ARow)->Alignment();
     }
@@ -97,7 +97,7 @@ void TExColumnGrid::GetCellAlign(int ACol, int ARow, TAlignment& HAlign, TVAlign
 void TExColumnGrid::GetDefaultVisualProperties(int ACol, int ARow, TFont& AFont, TBrush& ABrush, TColor& AColorTo,
                                                TColor& AMirrorColor, TColor& AMirrorColorTo, TAlignment& HA,
                                                TVAlignment& VA, bool& WW, TCellGradientDirection& GD) {
-    const TGridColumnItem* item = itemOf(ACol);
+    const TGridColumnItem* item = itemOf(TRealCol(ACol));
     if (!item) {
         TExStringGrid::GetDefaultVisualProperties(ACol, ARow, AFont, ABrush, AColorTo, AMirrorColor, AMirrorColorTo,
                                                   HA, VA, WW, GD);
@@ -123,12 +123,12 @@ void TExColumnGrid::GetDefaultVisualProperties(int ACol, int ARow, TFont& AFont,
 // ---- number formats, sort formats and sizes
 
 QString TExColumnGrid::GetColumnFloatFormat(int ACol, int ARow) {
-    const TGridColumnItem* item = itemOf(ACol);
+    const TGridColumnItem* item = itemOf(TRealCol(ACol));
     return item && !item->FloatFormat().isEmpty() ? item->FloatFormat() : FloatFormat;
 }
 
 QString TExColumnGrid::GetFormattedCell(int ACol, int ARow) {
-    const TGridColumnItem* item = itemOf(ACol);
+    const TGridColumnItem* item = itemOf(TRealCol(ACol));
     if (!item) return TExStringGrid::GetFormattedCell(ACol, ARow);
     const QString stored = GetCellEx(ACol, ARow);
     QString format = item->FloatFormat();
@@ -144,7 +144,7 @@ QString TExColumnGrid::GetFormattedCell(int ACol, int ARow) {
 }
 
 void TExColumnGrid::GetColumnFormat(int ACol, TSortStyle& AStyle, QString& aPrefix, QString& aSuffix) {
-    if (const TGridColumnItem* item = itemOf(ACol)) {
+    if (const TGridColumnItem* item = itemOf(TRealCol(ACol))) {
         AStyle = item->SortStyle;
         aPrefix = item->SortPrefix;
         aSuffix = item->SortSuffix;
@@ -156,14 +156,14 @@ void TExColumnGrid::GetColumnFormat(int ACol, TSortStyle& AStyle, QString& aPref
 
 TCellType TExColumnGrid::GetCellType(int ACol, int ARow) {
     const TCellType type = TExStringGrid::GetCellType(ACol, ARow);
-    if (type == ctEmpty && !FDestroying && isData(ACol, ARow) && itemOf(ACol)->Editor() == edDataCheckBox)
+    if (type == ctEmpty && !FDestroying && isData(ACol, ARow) && itemOf(TRealCol(ACol))->Editor() == edDataCheckBox)
         return ctDataCheckBox;
     return type;
 }
 
 TCellGraphic* TExColumnGrid::GetCellGraphic(int ACol, int ARow) {
     TCellGraphic* graphic = TExStringGrid::GetCellGraphic(ACol, ARow);
-    if (graphic || FDestroying || !isData(ACol, ARow) || itemOf(ACol)->Editor() != edDataCheckBox) return graphic;
+    if (graphic || FDestroying || !isData(ACol, ARow) || itemOf(TRealCol(ACol))->Editor() != edDataCheckBox) return graphic;
     // Every empty data cell of the column shows the one shared virtual check box.
     FCellGraphic->CellType = ctVirtCheckBox;
     FCellGraphic->CellTransparent = ControlLook().ControlStyle == csFlat;
@@ -172,18 +172,18 @@ TCellGraphic* TExColumnGrid::GetCellGraphic(int ACol, int ARow) {
 
 void TExColumnGrid::GetCheckTrue(int ACol, int ARow, QString& Value) {
     TExStringGrid::GetCheckTrue(ACol, ARow, Value);
-    if (isData(ACol, ARow)) Value = itemOf(ACol)->CheckTrue;
+    if (isData(ACol, ARow)) Value = itemOf(TRealCol(ACol))->CheckTrue;
 }
 
 void TExColumnGrid::GetCheckFalse(int ACol, int ARow, QString& Value) {
     TExStringGrid::GetCheckFalse(ACol, ARow, Value);
-    if (isData(ACol, ARow)) Value = itemOf(ACol)->CheckFalse;
+    if (isData(ACol, ARow)) Value = itemOf(TRealCol(ACol))->CheckFalse;
 }
 
 // ---- editing
 
 void TExColumnGrid::GetCellEditor(int ACol, int ARow, TEditorType& AEditor) {
-    const TGridColumnItem* item = itemOf(ACol);
+    const TGridColumnItem* item = itemOf(TRealCol(ACol));
     if (isInner(ACol, ARow)) {
         AEditor = item->Editor();
         TGridCombo& combo = *Combobox();
@@ -204,9 +204,8 @@ void TExColumnGrid::GetCellEditor(int ACol, int ARow, TEditorType& AEditor) {
 }
 
 void TExColumnGrid::IsFixedCell(int ACol, int ARow, bool& IsFixed) {
-    const int real = Private().real(TShownCol(ACol)).Value;
     if (ACol >= FixedCols() && ARow >= FixedRows())
-        if (const TGridColumnItem* item = itemOf(real)) IsFixed = item->Fixed();
+        if (const TGridColumnItem* item = itemOf(Private().real(TShownCol(ACol)))) IsFixed = item->Fixed();
     TExStringGrid::IsFixedCell(ACol, ARow, IsFixed);
 }
 
@@ -214,7 +213,7 @@ void TExColumnGrid::CanEditCell(int ACol, int ARow, bool& CanEdit) {
     // The column decides, whatever goEditing says: the table windows edit without it.
     CanEdit = false;
     if (!IsLoading() && isInner(ACol, ARow)) {
-        const TGridColumnItem* item = itemOf(ACol);
+        const TGridColumnItem* item = itemOf(TRealCol(ACol));
         CanEdit = !(item->ReadOnly || item->Fixed());
         if (CanEdit && HasCellProperties(ACol, ARow)) CanEdit = !GetCellProperties(ACol, ARow)->ReadOnly();
     }
@@ -223,14 +222,14 @@ void TExColumnGrid::CanEditCell(int ACol, int ARow, bool& CanEdit) {
 }
 
 void TExColumnGrid::IsPasswordCell(int ACol, int ARow, bool& IsPassword) {
-    if (const TGridColumnItem* item = itemOf(ACol)) IsPassword = item->Password();
+    if (const TGridColumnItem* item = itemOf(TRealCol(ACol))) IsPassword = item->Password();
     TExStringGrid::IsPasswordCell(ACol, ARow, IsPassword);
 }
 
 bool TExColumnGrid::HasComboBox(int ACol, int ARow) {
     bool has = false;
     if (isInner(ACol, ARow)) {
-        const TEditorType editor = itemOf(ACol)->Editor();
+        const TEditorType editor = itemOf(TRealCol(ACol))->Editor();
         has = editor == edComboEdit || editor == edComboList;
     }
     OnHasComboBox(this, ACol, ARow, has);
@@ -240,14 +239,14 @@ bool TExColumnGrid::HasComboBox(int ACol, int ARow) {
 int TExColumnGrid::GetEditLimit() {
     int limit = MaxEditLength();
     if (Col() >= FixedCols())
-        if (const TGridColumnItem* item = itemOf(Private().real(TShownCol(Col())).Value)) limit = item->EditLength;
+        if (const TGridColumnItem* item = itemOf(Private().real(TShownCol(Col())))) limit = item->EditLength;
     return limit;
 }
 
 QString TExColumnGrid::GetEditMask(int ACol, int ARow) {
     QString mask;
     if (ACol >= FixedCols())
-        if (const TGridColumnItem* item = itemOf(ACol)) mask = item->EditMask;
+        if (const TGridColumnItem* item = itemOf(TRealCol(ACol))) mask = item->EditMask;
     const QString own = TExStringGrid::GetEditMask(ACol, ARow);
     return own.isEmpty() ? mask : own;
 }

@@ -7,7 +7,7 @@ bool TExColumnGrid::GetFilterValues(int ACol) {
     TStringList& list = FilterList();
     list.SetSorted(false);
     const bool own = TExStringGrid::GetFilterValues(ACol);
-    const TGridColumnItem* item = itemOf(ACol);
+    const TGridColumnItem* item = itemOf(TRealCol(ACol));
     // A column without entries of its own offers the string grid's values.
     if (!item || item->Filter().Count() == 0) return own;
     list.Clear();
@@ -16,13 +16,13 @@ bool TExColumnGrid::GetFilterValues(int ACol) {
 }
 
 bool TExColumnGrid::HasFilterValues(int ACol) {
-    const TGridColumnItem* item = itemOf(ACol);
+    const TGridColumnItem* item = itemOf(TRealCol(ACol));
     return (item && item->Filter().Count() > 0) || TExStringGrid::HasFilterValues(ACol);
 }
 
 void TExColumnGrid::FilterDropDownSelect(TObject* Sender, int ItemIndex) {
     const int col = FilterColumn();
-    TGridColumnItem* item = itemOf(col);
+    TGridColumnItem* item = itemOf(TRealCol(col));
     if (!item || item->Filter().Count() == 0) {
         TExStringGrid::FilterDropDownSelect(Sender, ItemIndex);
         return;
@@ -38,6 +38,7 @@ void TExColumnGrid::FilterDropDownSelect(TObject* Sender, int ItemIndex) {
         TFilterData& entry = *Filter().GetColFilter(col);
         entry.Condition = condition;
         entry.CaseSensitive = item->FilterCaseSensitive;
+        Filter().RepaintColumn(col);
         if (AutoFilterUpdate) {
             SetFilterActive(true);
             if (RowCount() != FixedRows() && (RowCount() != 1 || !FixedRowAlways)) SetRow(FixedRows());

@@ -30,9 +30,9 @@ TGridColumnItem* TExColumnGrid::GetColumnByName(const QString& AValue) const {
     return nullptr;
 }
 
-TGridColumnItem* TExColumnGrid::itemOf(int ACol) const {
-    if (!FColumns || ACol < 0 || ACol >= FColumns->Count()) return nullptr;
-    return FColumns->Items(ACol);
+TGridColumnItem* TExColumnGrid::itemOf(TRealCol ACol) const {
+    if (!FColumns || ACol.Value < 0 || ACol.Value >= FColumns->Count()) return nullptr;
+    return FColumns->Items(ACol.Value);
 }
 
 // ---- life cycle and counts
@@ -133,7 +133,7 @@ void TExColumnGrid::RemoveCols(int ColIndex, int CCount) {
 }
 
 void TExColumnGrid::Group(int ColIndex) {
-    if (TGridColumnItem* item = itemOf(ColIndex)) FSpareColumn->Assign(*item);
+    if (TGridColumnItem* item = itemOf(TRealCol(ColIndex))) FSpareColumn->Assign(*item);
     TExStringGrid::Group(ColIndex);
 }
 
@@ -141,7 +141,7 @@ void TExColumnGrid::UnGroup() {
     const int grouped = GroupColumn();
     TExStringGrid::UnGroup();
     if (grouped == -1) return;
-    if (TGridColumnItem* item = itemOf(grouped)) item->Assign(*FSpareColumn);
+    if (TGridColumnItem* item = itemOf(TRealCol(grouped))) item->Assign(*FSpareColumn);
 }
 
 void TExColumnGrid::ColumnMoved(int FromIndex, int ToIndex) {
@@ -169,7 +169,7 @@ void TExColumnGrid::ColWidthsChanged() {
     TExStringGrid::ColWidthsChanged();
     if (IsLoading() || FDestroying) return;
     for (int c = 0; c < ColCount(); ++c)
-        if (TGridColumnItem* item = itemOf(Private().real(TShownCol(c)).Value)) item->SetStoredWidth(ColWidths(c));
+        if (TGridColumnItem* item = itemOf(Private().real(TShownCol(c)))) item->SetStoredWidth(ColWidths(c));
 }
 
 void TExColumnGrid::clampWidth(int Min, int Max, int& AWidth) const {
@@ -179,13 +179,13 @@ void TExColumnGrid::clampWidth(int Min, int Max, int& AWidth) const {
 
 // Sizing, by the user or automatic, comes with the shown column.
 void TExColumnGrid::UpdateColumnSize(int ACol, int& AWidth) {
-    if (TGridColumnItem* item = itemOf(Private().real(TShownCol(ACol)).Value))
+    if (TGridColumnItem* item = itemOf(Private().real(TShownCol(ACol))))
         clampWidth(item->MinSize, item->MaxSize, AWidth);
     TExStringGrid::UpdateColumnSize(ACol, AWidth);
 }
 
 void TExColumnGrid::UpdateAutoColumnSize(int ACol, int& AWidth) {
-    if (TGridColumnItem* item = itemOf(Private().real(TShownCol(ACol)).Value))
+    if (TGridColumnItem* item = itemOf(Private().real(TShownCol(ACol))))
         clampWidth(item->AutoMinSize, item->AutoMaxSize, AWidth);
     TExStringGrid::UpdateAutoColumnSize(ACol, AWidth);
 }
@@ -193,7 +193,9 @@ void TExColumnGrid::UpdateAutoColumnSize(int ACol, int& AWidth) {
 void TExColumnGrid::ChangeScale(int M, int D) {
     TExStringGrid::ChangeScale(M, D);
     if (M == D || D == 0) return;
-    for (int i = 0; i < std::min(ColCount(), FColumns->Count()); ++i) {
+    // Every item, a hidden column's too: counted by shown columns, the last ones would keep
+    // their old size.
+    for (int i = 0; i < FColumns->Count(); ++i) {
         TGridColumnItem* item = FColumns->Items(i);
         for (TFont* font : {&item->Font(), &item->HeaderFont()})
             font->SetSize(static_cast<int>(std::lround(static_cast<double>(font->Size()) * M / D)));
@@ -219,13 +221,13 @@ void TExColumnGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
     if (c < 0 || r < 0) return;
     // The menu and the event belong to the stored column the press is on; the menu opens under
     // the shown cell.
-    const int real = Private().real(TShownCol(c)).Value;
+    const TRealCol real = Private().real(TShownCol(c));
     TGridColumnItem* item = itemOf(real);
     if (!item || !item->ColumnPopup) return;
     const TColumnPopupType type = item->ColumnPopupType;
     const bool left = type == cpFixedCellsLClick || type == cpNormalCellsLClick || type == cpAllCellsLClick;
     if ((Button == mbLeft) != left || (Button != mbLeft && Button != mbRight)) return;
-    OnColumnPopup(this, real, r, item->ColumnPopup);
+    OnColumnPopup(this, real.Value, r, item->ColumnPopup);
     const bool fixedType = type == cpFixedCellsLClick || type == cpFixedCellsRClick;
     const bool normalType = type == cpNormalCellsLClick || type == cpNormalCellsRClick;
     const bool header = r < FixedRows();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/columngrid/grid_column_collection.h"
+#include "grid/foundation/grid_indexes.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 
 #include <memory>
@@ -112,8 +113,8 @@ protected:
     void ColumnMoved(int FromIndex, int ToIndex) override;
     void ColWidthsChanged() override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    // An item for the column; nullptr beyond the items.
-    TGridColumnItem* itemOf(int ACol) const;
+    // The item of a stored column; nullptr beyond the items.
+    TGridColumnItem* itemOf(TRealCol ACol) const;
 
 private:
     bool isInner(int ACol, int ARow) const;

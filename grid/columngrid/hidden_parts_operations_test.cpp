@@ -184,17 +184,22 @@ public:
         TGridDrawState state = 0;
         TBrush brush;
         TFont font;
-        TColor to = clNone, mirror = clNone, mirrorTo = clNone;
-        TAlignment ha = taLeftJustify;
-        TVAlignment va = vtaTop;
-        bool wrap = false;
-        TCellGradientDirection direction = GradientVertical;
-        grid->GetVisualProperties(ACol, ARow, state, false, true, true, brush, to, mirror, mirrorTo, font, ha, va, wrap, direction);
+        const TColor to = look(ACol, ARow, state, brush, font);
         return QStringLiteral("%1>%2%3%4")
             .arg(brush.Color, 0, 16)
             .arg(to, 0, 16)
             .arg(state & gdFixed ? " fixed" : "")
             .arg(state & gdSelected ? " selected" : "");
+    }
+    // The look the painter takes for a shown cell: its state, brush and font; the gradient's end.
+    TColor look(int ACol, int ARow, TGridDrawState& State, TBrush& Brush, TFont& Font) const {
+        TColor to = clNone, mirror = clNone, mirrorTo = clNone;
+        TAlignment ha = taLeftJustify;
+        TVAlignment va = vtaTop;
+        bool wrap = false;
+        TCellGradientDirection direction = GradientVertical;
+        grid->GetVisualProperties(ACol, ARow, State, false, true, true, Brush, to, mirror, mirrorTo, Font, ha, va, wrap, direction);
+        return to;
     }
     // The shown cells a step asks to repaint.
     QStringList repainted(const std::function<void()>& Step) const {
@@ -321,6 +326,53 @@ QString printedPage(TTwin& t) {
         t.grid->PrintPreview(canvas, TRect{0, 0, 600, 600});
     }
     return pictureOf(page);
+}
+
+// A range merged over the stored rows between shown rows 1 and 5 and the stored columns between
+// Name and Flag while everything shows, so that the hidden row and column stand above (left of)
+// it, on its first, a middle or its last line, or below (right of) it once they go out of view
+// again. Its text and colour stand in its first shown cell. The stored range.
+TRect mergeAroundHiddenParts(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    g.UnHideRowsAll();
+    g.UnHideColumnsAll();
+    const auto storedRow = [&](int r) { return r + (t.hidden.Row >= 0 && r >= t.hidden.Row ? 1 : 0); };
+    const auto storedCol = [&](int c) { return c + (t.hidden.Col >= 0 && c >= t.hidden.Col ? 1 : 0); };
+    const TRect range{storedCol(Name) + 1, storedRow(1) + 1, storedCol(Flag) - 1, storedRow(5) - 1};
+    g.SetCells(storedCol(Mode), storedRow(2), "big");
+    g.SetColors(storedCol(Mode), storedRow(2), clYellow);
+    g.MergeCells(range.Left, range.Top, range.Right - range.Left + 1, range.Bottom - range.Top + 1);
+    if (t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
+    if (t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
+    return range;
+}
+
+// The merged cells among the shown data cells: "B" a range's first cell, "m" the others, "."
+// a cell of its own; then the rows and columns a selection of the range counts.
+QString mergedShape(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    QString out;
+    for (int r = 1; r < g.RowCount(); ++r, out += ' ')
+        for (int c = Name; c < g.ColCount(); ++c) {
+            const int col = g.RealColIndex(c);
+            out += !g.IsMergedCell(col, r) ? '.' : g.IsBaseCell(col, r) ? 'B' : 'm';
+        }
+    g.SetSelection({Mode, 2, Mode, 2});
+    return out + QStringLiteral("selected %1 x %2").arg(g.SelectedColCount()).arg(g.SelectedRowCount());
+}
+
+// Everything shown again: the rows and columns the range at its first stored cell covers, the
+// hidden row and column not counted, with its text.
+QString mergedWhenAllShows(TTwin& t, TPoint First) {
+    TTestColumnGrid& g = *t.grid;
+    g.UnHideRowsAll();
+    g.UnHideColumnsAll();
+    const TRect whole = g.FullCell(First.X, First.Y);
+    const auto inside = [](int Hidden, int From, int To) { return Hidden >= From && Hidden <= To ? 1 : 0; };
+    return QStringLiteral("%1 x %2 %3")
+        .arg(whole.Right - whole.Left + 1 - inside(t.hidden.Col, whole.Left, whole.Right))
+        .arg(whole.Bottom - whole.Top + 1 - inside(t.hidden.Row, whole.Top, whole.Bottom))
+        .arg(g.Cells(First.X + inside(t.hidden.Col, First.X, First.X), First.Y + inside(t.hidden.Row, First.Y, First.Y)));
 }
 
 // What the grid hands a word processor and a spreadsheet run by scripts: every call, and the
@@ -1592,6 +1644,273 @@ const struct {
          keyPress(*t.grid, VK_DOWN, ssShift);
          at();
          return out;
+     }},
+    // ---- cells reached by stored column and row: writes, repaints, controls, clearing by shown columns
+    {"cells written by stored column and row repaint where they show; a hidden cell repaints nothing",
+     [](TTwin& t) {
+         const int mode = t.grid->RealColIndex(Mode), row = t.grid->RealRowIndex(2);
+         QStringList out = t.repainted([&] { t.grid->SetAllCells(mode, row, "x"); });
+         out += t.repainted([&] { t.grid->SetAllGridCells(mode, t.grid->RealRowIndex(3), "y"); });
+         // The hidden column's own text written again, into a cell with a look of its own:
+         // nothing shown changes.
+         if (t.hidden.Col >= 0) t.grid->SetColors(t.hidden.Col, 2, clYellow);
+         if (t.hidden.Col >= 0)
+             out += t.repainted([&] {
+                 t.grid->SetAllCells(t.hidden.Col, row, t.grid->AllCells(t.hidden.Col, row));
+                 t.grid->SetAllGridCells(t.hidden.Col, row, t.grid->AllGridCells(t.hidden.Col, row));
+             });
+         return out + QStringList{t.cells()};
+     },
+     {"Mode r2", "Mode r3",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,x,l2,N,n2|3,n3,y,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"rotated text turned again by stored column repaints its own cell",
+     [](TTwin& t) {
+         const int lock = t.grid->RealColIndex(Lock);
+         t.grid->AddRotated(lock, 2, 90, "up");
+         return t.repainted([&] { t.grid->SetRotated(lock, 2, 45); });
+     },
+     {"Lock r2"}},
+    {"control placed in a cell by stored column covers the cell it shows in",
+     [](TTwin& t) {
+         auto* edit = new TEdit(t.form);
+         t.grid->SetCellControls(t.grid->RealColIndex(Lock), 3, edit);
+         const TRect cell = t.grid->CellRect(Lock, 3), placed = edit->BoundsRect();
+         return QStringList{QStringLiteral("%1 %2").arg(placed.Left - cell.Left).arg(placed.Top - cell.Top)};
+     },
+     {"-1 -1"}},
+    {"column headers cleared",
+     [](TTwin& t) {
+         t.grid->ClearColumnHeaders();
+         return QStringList{t.cells()};
+     },
+     {",,,,,|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"comments of every cell removed",
+     [](TTwin& t) {
+         for (int c = Nr; c <= Note; ++c) t.grid->AddComment(t.grid->RealColIndex(c), 2, "c");
+         t.grid->RemoveAllComments();
+         QString left;
+         for (int c = Nr; c <= Note; ++c) left += t.grid->CellComment(t.grid->RealColIndex(c), 2).isEmpty() ? '.' : 'c';
+         return QStringList{left};
+     },
+     {"......"}},
+    {"cells in use, the last column's alone filled",
+     [](TTwin& t) {
+         for (int r = 0; r < t.grid->RowCount(); ++r)
+             for (int c = Nr; c <= Note; ++c) t.grid->SetCells(t.grid->RealColIndex(c), r, "");
+         t.grid->SetCells(t.grid->RealColIndex(Note), 3, "n");
+         const TGridRect used = t.grid->GetUsedCells();
+         return QStringList{QStringLiteral("%1,%2-%3,%4").arg(used.Left).arg(used.Top).arg(used.Right).arg(used.Bottom)};
+     },
+     {"5,3-5,3"}},
+    {"shown ranges cleared and trimmed while hidden cells are saved",
+     [](TTwin& t) {
+         for (int r = 1; r <= DataRows; ++r)
+             for (int c = Name; c <= Note; ++c)
+                 t.grid->SetCells(t.grid->RealColIndex(c), r, " " + t.grid->Cells(t.grid->RealColIndex(c), r) + " ");
+         t.grid->SaveHiddenCells = true;
+         t.grid->TrimRect(Name, 1, Lock, 2);
+         t.grid->ClearRect(Mode, 3, Flag, 4);
+         t.grid->SaveHiddenCells = false;
+         return QStringList{t.cells()} + t.log;
+    // ---- merged ranges and nodes around the hidden row, the hidden row shown again
+    {"merged range around the hidden parts: its shown span, and whole again once they show",
+     [](TTwin& t) {
+         const TRect range = mergeAroundHiddenParts(t);
+         QStringList out{t.cells(), mergedShape(t), t.painted(Mode, 2)};
+         return out << mergedWhenAllShows(t, {range.Left, range.Top});
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,big,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "..... .Bm.. .mm.. .mm.. ..... selected 2 x 3", "eacab6>1fffffff selected", "2 x 3 big"}},
+    {"merged range around the hidden parts shown again by a filter's and a node's rows",
+     [](TTwin& t) {
+         const TRect range = mergeAroundHiddenParts(t);
+         // A filter holds back row 3, then lets it go; a node over rows 2..4 closes and opens.
+         TIntList rows(0, 0);
+         rows.Add(3);
+         t.grid->HideRowList(rows);
+         QStringList out{mergedShape(t)};
+         t.grid->UnHideRowList();
+         out << mergedShape(t);
+         const int first = t.grid->RealRowIndex(2);
+         t.grid->AddNode(first, t.grid->RealRowIndex(4) - first + 1);
+         t.grid->ContractNode(first);
+         out << mergedShape(t);
+         t.grid->ExpandNode(first);
+         t.grid->RemoveNode(first);
+         return out << mergedShape(t) << t.cells() << mergedWhenAllShows(t, {range.Left, range.Top});
+     }},
+    {"rows put in and taken out inside a merged range around the hidden parts",
+     [](TTwin& t) {
+         const TRect range = mergeAroundHiddenParts(t);
+         t.grid->InsertRows(3, 2, true);
+         QStringList out{mergedShape(t)};
+         t.grid->RemoveRows(4, 1);
+         t.grid->RemoveRows(2, 1);
+         out << mergedShape(t);
+         // The rows moved the hidden row and the range's text: its size tells.
+         return out << t.cells() << mergedWhenAllShows(t, {range.Left, range.Top}).section(' ', 0, 2);
+     },
+     {},
+     true},
+    {"a node closed and opened again, alone and with all others, keeps the hidden row hidden",
+     [](TTwin& t) {
+         const int first = t.grid->RealRowIndex(1);
+         t.grid->AddNode(first, t.grid->RealRowIndex(4) - first + 1);
+         QStringList out;
+         t.grid->ContractNode(first);
+         out << t.cells();
+         t.grid->ExpandNode(first);
+         out << t.cells();
+         t.grid->ContractAll();
+         t.grid->ExpandAll();
+         return out << t.cells();
+    // ---- painted looks: selections beside a fixed column and at the last column
+    {"fonts of every column follow a change of the screen's scale",
+     [](TTwin& t) {
+         t.grid->ChangeScale(3, 2);
+         t.grid->UnHideColumnsAll();
+         QStringList out;
+         for (int c = 0; c < t.grid->ColCount(); ++c) {
+             const TGridColumnItem& item = *t.grid->Columns().Items(c);
+             out << QStringLiteral("%1 %2").arg(item.Font().Size()).arg(item.HeaderFont().Size());
+         }
+         out.removeDuplicates();
+         return out;
+     }},
+    {"rows picked one by one and disabled rows painted, the marks kept by shown row, by stored row and by the row box",
+     [](TTwin& t) {
+         TMouseActions& mouse = t.grid->MouseActions();
+         mouse.SetDisjunctRowSelect(true);
+         QStringList out;
+         const auto paintedRows = [&] {
+             QString rows;
+             for (int r = 1; r <= DataRows; ++r) {
+                 TGridDrawState state = 0;
+                 TBrush brush;
+                 TFont font;
+                 t.look(Name, r, state, brush, font);
+                 rows += QStringLiteral("%1/%2 ").arg(brush.Color, 0, 16).arg(font.Color(), 0, 16);
+             }
+             return rows;
+         };
+         // Each way of keeping the marks, then again with the last row disabled.
+         for (const int pass : {0, 1, 2, 3, 4, 5}) {
+             if (pass == 3) t.grid->SetRowEnabled(t.grid->RealRowIndex(5), false);
+             mouse.RowSelectPersistent = pass % 3 == 1;
+             mouse.SetHotmailRowSelect(pass % 3 == 2);
+             t.grid->ClearRowSelect();
+             t.grid->SelectRows(2, 1);
+             t.grid->SelectRows(4, 1);
+             out << paintedRows();
+         }
+         return out;
+     }},
+    {"cells and columns picked one by one by presses, painted",
+     [](TTwin& t) {
+         t.grid->SetSelectionTextColor(clRed);
+         QStringList out;
+         const auto press = [&](int ACol, int ARow, bool Ctrl) {
+             const TPoint p = t.middle(ACol, ARow);
+             mouseMessage(*t.grid, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON | (Ctrl ? int(MK_CONTROL) : 0));
+             mouseMessage(*t.grid, WM_LBUTTONUP, p.X, p.Y, Ctrl ? int(MK_CONTROL) : 0);
+         };
+         for (const bool cells : {true, false}) {
+             t.grid->MouseActions().SetDisjunctCellSelect(cells);
+             t.grid->MouseActions().SetDisjunctColSelect(!cells);
+             press(Name, 2, false);
+             press(Note, 3, true);
+             press(Mode, 4, true);
+             out << pictureOf(renderToImage(*t.grid));
+         }
+         return out;
+     }},
+    {"filter list opened by a press on a header's button, a value picked by keys, and taken away again",
+     [](TTwin& t) {
+         t.grid->SetFilterDropDownAuto(true);
+         const TRect header = t.grid->CellRect(Note, 0);
+         click(*t.grid, header.Right - 8, header.Top + 8);
+         TDropList& list = t.grid->FilterDropList();
+         // The list offers the texts of hidden rows too.
+         QStringList values = list.Items();
+         values.removeAll("ghost");
+         QStringList out{list.Visible() ? values.join('/') : "no list"};
+         if (!list.Visible()) return out;
+         list.SetItemIndex(int(list.Items().indexOf("n2")));
+         typeChar(list, QChar(13));
+         out << t.cells() << pictureOf(renderToImage(*t.grid));
+         click(*t.grid, header.Right - 8, header.Top + 8);
+         list.SetItemIndex(0);
+         typeChar(list, QChar(13));
+         return out << t.cells() << pictureOf(renderToImage(*t.grid));
+     }},
+    {"column definitions write and read their own column's width, header and cells",
+     [](TTwin& t) {
+         QStringList out;
+         for (int c = Name; c <= Note; ++c) {
+             TGridColumnItem& item = *t.grid->Columns().Items(t.grid->RealColIndex(c));
+             item.SetWidth(40 + c);
+             item.SetHeader("H" + QString::number(c));
+             item.SetRows(2, "x" + QString::number(c));
+             out << QStringLiteral("%1 %2 %3").arg(item.Width()).arg(item.StoredWidth()).arg(item.Rows(3));
+         }
+         return out << t.widths() << t.cells();
+     }},
+    {"grid painted in bands and a look with gradients, active cell headers and own colours in fixed cells",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->Bands().SetActive(true);
+         t.grid->SetLook(glXP);
+         t.grid->SetActiveCellShow(true);
+         t.grid->SetColors(real(Nr), 3, clYellow);
+         t.grid->SetColors(real(Lock), 2, clAqua);
+         t.grid->SetColors(real(Note), 4, clLime);
+         t.grid->FocusCell(Flag, 4);
+         return QStringList{pictureOf(renderToImage(*t.grid))};
+     }},
+    {"footer row with a merged cell and own colours painted",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         TFloatingFooter& footer = t.grid->FloatingFooter();
+         footer.SetVisible(true);
+         const int last = t.grid->RowCount() - 1;
+         t.grid->MergeCells(real(Name), last, real(Lock) - real(Name) + 1, 1);
+         t.grid->SetCells(real(Name), last, "merged");
+         t.grid->SetColors(real(Flag), last, clYellow);
+         t.grid->OnGetCellColor = [&t](TObject*, int ARow, int ACol, TGridDrawState, TBrush& ABrush, TFont&) {
+             if (ARow == t.grid->RowCount() - 1 && t.stored(ACol) == "Note") ABrush.Color = clAqua;
+         };
+         return QStringList{pictureOf(renderToImage(t.grid->FooterPanel()))};
+     }},
+    {"filter button repainted when the filter of its column is taken away, the button in the second header row",
+     [](TTwin& t) {
+         t.grid->SetFixedRows(2);
+         t.grid->SetFilterDropDownRow(1);
+         const int note = t.grid->RealColIndex(Note);
+         t.grid->Filter().GetColFilter(note)->Condition = "n1";
+         return t.repainted([&] { t.grid->Filter().RemoveColumnFilter(note); });
+     },
+     {"Note rNr", "Note r1"}},
+    {"filter button repainted when a value is picked from its list without the filter applied at once",
+     [](TTwin& t) {
+         t.grid->SetFilterDropDownAuto(true);
+         t.grid->AutoFilterUpdate = false;
+         const int note = t.grid->RealColIndex(Note);
+         t.grid->SetFilterColumn(note);
+         t.grid->GetFilterValues(note);
+         const int n2 = int(t.grid->FilterList().ToStringList().indexOf("n2"));
+         QStringList out = t.repainted([&] { t.grid->FilterDropDownSelect(&t.grid->FilterDropList(), n2); });
+         // A column with entries of its own.
+         const int flag = t.grid->RealColIndex(Flag);
+         t.grid->Columns().Items(flag)->Filter().Assign(QStringList{"Yes=Y", "No=N"});
+         t.grid->SetFilterColumn(flag);
+         return out + t.repainted([&] { t.grid->FilterDropDownSelect(&t.grid->FilterDropList(), 1); });
+     },
+     {"Note rNr", "Flag rNr"}},
+    {"selected cells painted in the selection's text colour, beside a fixed column and in the last one",
+     [](TTwin& t) {
+         t.grid->SetSelectionTextColor(clRed);
+         t.grid->SetSelection({Name, 2, Note, 3});
+         return QStringList{pictureOf(renderToImage(*t.grid))};
      }},
 };
 

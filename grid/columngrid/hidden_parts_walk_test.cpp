@@ -111,8 +111,21 @@ QString checkBoxStates(TTestStringGrid& Grid) {
     return out.join(' ');
 }
 
-// A step drawn at random, with every index it takes drawn on the grid with nothing hidden.
-TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
+// The merged cells among the shown ones, each with its range's first cell, by shown column and row.
+QString mergedCells(TTestStringGrid& Grid) {
+    QStringList out;
+    for (int r = 0; r < Grid.RowCount(); ++r)
+        for (int c = 0; c < Grid.ColCount(); ++c)
+            if (const int real = Grid.RealColIndex(c); Grid.IsMergedCell(real, r)) {
+                const TPoint base = Grid.BaseCell(real, r);
+                out << QStringLiteral("%1,%2>%3,%4").arg(c).arg(r).arg(Grid.RealToDisplCol(base.X)).arg(base.Y);
+            }
+    return out.join(' ');
+}
+
+// A step drawn at random, of the kinds given or of any, with every index it takes drawn on the
+// grid with nothing hidden.
+TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, const std::vector<int>& Kinds = {}) {
     const TGridRect from = randomRange(Random, Plain), to = randomRange(Random, Plain);
     const bool block = Random.bounded(2) == 1;
     const QString text = QStringLiteral("w%1").arg(Random.bounded(1000));
@@ -120,7 +133,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
                               .arg(from.Left).arg(from.Top).arg(from.Right).arg(from.Bottom).arg(to.Left).arg(to.Top)
                               .arg(block ? " as a block" : "");
     const int offset = Random.bounded(2, 58);
-    switch (Random.bounded(14)) {
+    switch (Kinds.empty() ? Random.bounded(14) : Kinds[Random.bounded(int(Kinds.size()))]) {
     case 0:  // copy and paste, as text or as the grid's cell block
         return TNamedStep{"copy and paste" + where, [=](TTestStringGrid& g) {
             g.Navigation().AllowFmtClipboard = block;
@@ -228,6 +241,17 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain) {
             if (free) g.MergeCells(left, from.Top, right - left + 1, from.Bottom - from.Top + 1);
             return QString::number(free);
         }};
+    case 14:  // a row hidden and shown again, the merged cells looked at while it is out of view
+        return TNamedStep{"row hidden and shown again" + where, [=](TTestStringGrid& g) {
+            const int real = g.RealRowIndex(from.Top);
+            const QString before = mergedCells(g);
+            g.HideRow(real);
+            const QString out = ShownCells(g) + " merged " + mergedCells(g);
+            g.UnHideRow(real);
+            // Both grids may lose a range alike; each must have its ranges back.
+            EXPECT_EQ(mergedCells(g), before) << "row " << from.Top << " shown again";
+            return out;
+        }};
     default:  // a cell coloured, rows and columns swapped (a row moved), and the same cell coloured again
         return TNamedStep{"swaps, then colours" + where, [=](TTestStringGrid& g) {
             g.SetColors(g.RealColIndex(from.Left), from.Top, clYellow);
@@ -258,7 +282,8 @@ std::set<int> randomSet(QRandomGenerator& Random, int Count, int Most) {
     return out;
 }
 
-TEST(HiddenPartsWalk, RandomStepsActAsOnTheGridWithTheHiddenPartsLeftOut) {
+// Walks of random steps of the kinds given (any when none) for a bounded time.
+void walk(const std::vector<int>& Kinds) {
     ScriptedClipboard clipboard;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     for (quint32 seed = 1; std::chrono::steady_clock::now() < end; ++seed) {
@@ -267,7 +292,7 @@ TEST(HiddenPartsWalk, RandomStepsActAsOnTheGridWithTheHiddenPartsLeftOut) {
         TWalkGrid hidden(cols, rows, false), plain(cols, rows, true);
         QStringList walked;
         for (int i = 0; i < 12; ++i) {
-            const TNamedStep step = randomStep(random, *plain.grid);
+            const TNamedStep step = randomStep(random, *plain.grid, Kinds);
             walked << step.Name;
             SCOPED_TRACE(QStringLiteral("hidden columns %1, rows %2; steps: %3").arg(joined(cols), joined(rows), walked.join("; ")).toStdString());
             const QString expected = step.Run(*plain.grid);
@@ -281,5 +306,10 @@ TEST(HiddenPartsWalk, RandomStepsActAsOnTheGridWithTheHiddenPartsLeftOut) {
             << "\nplain:\n" << plain.shown().replace('|', '\n').toStdString();
     }
 }
+
+TEST(HiddenPartsWalk, RandomStepsActAsOnTheGridWithTheHiddenPartsLeftOut) { walk({}); }
+
+// Merges, rows put in, taken out, cleared, and rows hidden and shown again through them.
+TEST(HiddenPartsWalk, MergedRangesFollowRowsHiddenAndShown) { walk({8, 4, 5, 12, 14}); }
 
 }  // namespace

@@ -224,7 +224,7 @@ void TBaseGrid::SetCellEx(int c, int r, const QString& Value) {
         const TPoint base = p->GetBaseCell(c, r);
         SetCells(base.X, base.Y, Value);
         UpdateAutoRangeScrollBar(base.X, base.Y);
-        if (Parent()) RepaintCell(shownCol(c), r);
+        if (Parent()) repaintStored(TRealCol(c), r);
     } else {
         SetCells(c, r, Value);
     }
@@ -302,7 +302,7 @@ void TBaseGrid::MergeCells(int c, int r, int spanx, int spany) {
             p->FCellSpanY = base ? spany - 1 : y - r;
         }
     for (int x = c; x < c + spanx; ++x)
-        for (int y = r; y < r + spany; ++y) RepaintCell(shownCol(x), y);
+        for (int y = r; y < r + spany; ++y) repaintStored(TRealCol(x), y);
 }
 
 void TBaseGrid::SplitCells(int c, int r) {
@@ -315,7 +315,7 @@ void TBaseGrid::SplitCells(int c, int r) {
             p->FIsBaseCell = true;
             p->FCellSpanX = -1;
             p->FCellSpanY = -1;
-            RepaintCell(shownCol(x), y);
+            repaintStored(TRealCol(x), y);
         }
     --FMergeCount;
 }
@@ -355,29 +355,36 @@ TPoint TBaseGrid::farCell(int c, int r) const {
     return {b.X + span.X, b.Y + span.Y};
 }
 
-int TBaseGrid::storedCol(int ADisplCol) const {
-    if (ADisplCol < 0 || TotalColCount() == ColCount()) return ADisplCol;
-    // A hidden column maps to the display column after it, so the shown one is the last stored
-    // column that maps to ADisplCol.
-    auto* self = const_cast<TBaseGrid*>(this);
-    int stored = ADisplCol;
-    for (int c = ADisplCol; c < TotalColCount(); ++c) {
-        const int shown = self->DisplColIndex(c);
-        if (shown > ADisplCol) break;
-        if (shown == ADisplCol) stored = c;
+TRealCol TBaseGrid::storedCol(TShownCol ACol) const {
+    if (ACol.Value < 0 || TotalColCount() == ColCount()) return TRealCol(ACol.Value);
+    // A hidden column maps to the shown column after it, so the shown one is the last stored
+    // column that maps to ACol; none stands before ACol.
+    TRealCol stored(ACol.Value);
+    for (TRealCol c(ACol.Value); c.Value < TotalColCount(); ++c) {
+        const TShownCol at = shownCol(c);
+        if (at > ACol) break;
+        if (at == ACol) stored = c;
     }
     return stored;
 }
 
-int TBaseGrid::shownCol(int AStoredCol) const {
-    return TotalColCount() == ColCount() ? AStoredCol : const_cast<TBaseGrid*>(this)->DisplColIndex(AStoredCol);
+TShownCol TBaseGrid::shownCol(TRealCol ACol) const {
+    if (TotalColCount() == ColCount()) return TShownCol(ACol.Value);
+    return TShownCol(const_cast<TBaseGrid*>(this)->DisplColIndex(ACol.Value));
+}
+
+void TBaseGrid::repaintStored(TRealCol ACol, int ARow) {
+    // A hidden column maps to the shown column after it, which stands for another stored one, or
+    // past the last shown column.
+    const TShownCol shown = shownCol(ACol);
+    if (shown.Value < ColCount() && storedCol(shown) == ACol) RepaintCell(shown.Value, ARow);
 }
 
 void TBaseGrid::InvalidateStoredCell(int ACol, int ARow) {
     if (TotalColCount() == ColCount()) return InvalidateCell(ACol, ARow);
-    // A hidden column maps to the same display column as the one after it.
-    const int shown = shownCol(ACol);
-    if (shown != shownCol(ACol + 1)) InvalidateCell(shown, ARow);
+    // A hidden column maps to the same shown column as the one after it.
+    const TShownCol shown = shownCol(TRealCol(ACol));
+    if (shown != shownCol(TRealCol(ACol + 1))) InvalidateCell(shown.Value, ARow);
 }
 
 TPoint TBaseGrid::CellExt(int ACol, int ARow) const {
@@ -465,12 +472,12 @@ TRect TBaseGrid::CalcCellRect(int ACol, int ARow) const {
 }
 
 TRect TBaseGrid::CellRect(int c, int r) const {
-    const int stored = storedCol(c);
+    const int stored = storedCol(TShownCol(c)).Value;
     if (rangeBase(stored, r)) {
         const TPoint b = BaseCell(stored, r), far = farCell(stored, r);
-        TRect r1 = CalcCellRect(shownCol(b.X), b.Y);
+        TRect r1 = calcStoredRect(TRealCol(b.X), b.Y);
         if (r1.Width() == 0) ++r1.Right;
-        TRect r2 = CalcCellRect(shownCol(far.X), far.Y);
+        TRect r2 = calcStoredRect(TRealCol(far.X), far.Y);
         if (r2.Width() == 0) --r2.Left;
         return unionRect(r1, r2);
     }
@@ -484,9 +491,9 @@ TRect TBaseGrid::CellRect(int c, int r) const {
 TPoint TBaseGrid::CellSize(int c, int r) const {
     if (rangeBase(c, r)) {
         const TPoint b = BaseCell(c, r), far = farCell(c, r);
-        return sizeOf(unionRect(CalcCellRect(shownCol(b.X), b.Y), CalcCellRect(shownCol(far.X), far.Y)));
+        return sizeOf(unionRect(calcStoredRect(TRealCol(b.X), b.Y), calcStoredRect(TRealCol(far.X), far.Y)));
     }
-    return sizeOf(CalcCellRect(shownCol(c), r));
+    return sizeOf(calcStoredRect(TRealCol(c), r));
 }
 
 void TBaseGrid::RepaintCell(int c, int r) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/foundation/cell_properties.h"
+#include "grid/foundation/grid_indexes.h"
 #include "grid/foundation/grid_types.h"
 #include "platform/controls/string_grid.h"
 
@@ -243,10 +244,13 @@ private:
     const TCellProperties* rangeBase(int c, int r) const;
     // The far corner of the cell's range.
     TPoint farCell(int c, int r) const;
-    // Geometry and painting take display columns while records and ranges are kept by the
+    // Geometry and painting take shown columns while records and ranges are kept by the
     // stored column: these convert between both (the same index while no column is hidden).
-    int storedCol(int ADisplCol) const;
-    int shownCol(int AStoredCol) const;
+    TRealCol storedCol(TShownCol ACol) const;
+    TShownCol shownCol(TRealCol ACol) const;
+    // A stored cell repainted where its column shows; a hidden one nowhere.
+    void repaintStored(TRealCol ACol, int ARow);
+    TRect calcStoredRect(TRealCol ACol, int ARow) const { return CalcCellRect(shownCol(ACol).Value, ARow); }
     template <class T>
     void setAndInvalidate(T& field, T Value);
     // Background of a cell: selection bar or gradient.

@@ -19,10 +19,10 @@ bool TBaseGrid::SelectCell(int ACol, int ARow) {
 
 // Ranges are kept by stored columns; the current cell is a shown one.
 void TBaseGrid::MoveToBaseCell() {
-    const int stored = storedCol(Col());
+    const int stored = storedCol(TShownCol(Col())).Value;
     if (!HasCellProperties(stored, Row())) return;
     const TPoint base = BaseCell(stored, Row());
-    const int shown = shownCol(base.X);
+    const int shown = shownCol(TRealCol(base.X)).Value;
     if (shown != Col()) SetCol(shown);
     if (base.Y != Row()) SetRow(base.Y);
 }
@@ -31,19 +31,19 @@ void TBaseGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
     if (Key == VK_NEXT && VisibleRowCount() + TopRow() - FixedRows() == RowCount() - 1 && FHideLastRow &&
         RowCount() > 1)
         SetRow(RowCount() - 2);
-    if (const int stored = storedCol(Col()); HasCellProperties(stored, Row())) {
+    if (const int stored = storedCol(TShownCol(Col())).Value; HasCellProperties(stored, Row())) {
         const TPoint b = BaseCell(stored, Row());
         const TCellProperties* base = GetCellProperties(b.X, b.Y);
         // The range counts stored columns, hidden ones too; the steps go by shown ones.
-        const int first = shownCol(b.X);
+        const int first = shownCol(TRealCol(b.X)).Value;
         // By the way the arrow steps: mirrored, Left steps towards the higher columns.
         switch (LayoutKey(Key)) {
         case VK_RIGHT: {
             // Onto the far shown column, so that the step leaves the range past its far edge. A
             // hidden far column shows as the column after it: the range ends one before that.
-            const int far = b.X + base->CellSpanX();
-            int v = shownCol(far);
-            if (storedCol(v) != far) --v;
+            const TRealCol far(b.X + base->CellSpanX());
+            int v = shownCol(far).Value;
+            if (storedCol(TShownCol(v)) != far) --v;
             if (v >= Col() && Col() < ColCount() - 1 && first < ColCount() - 1 && v < ColCount()) SetCol(v);
             break;
         }
@@ -69,7 +69,7 @@ void TBaseGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
 // The wheel steps out of a range like the arrow keys; otherwise returning to the base cell
 // would keep the cursor in the range for good.
 void TBaseGrid::stepOutOfRange(bool down) {
-    const int stored = storedCol(Col());
+    const int stored = storedCol(TShownCol(Col())).Value;
     if (!HasCellProperties(stored, Row())) return;
     const TPoint b = BaseCell(stored, Row());
     const int span = GetCellProperties(b.X, b.Y)->CellSpanY();

@@ -77,14 +77,14 @@ void TBaseGrid::DrawCellEx(TCanvas& ACanvas, int ACol, int ARow, TRect ARect, TG
     int bc = ACol, br = ARow;
     // A covered cell whose base lies off the grid (rows deleted under a range) is painted as a
     // cell of its own rather than sending the paint off the grid.
-    if (!ResolveBaseCell(storedCol(ACol), ARow, bc, br) && bc >= 0 && br >= 0 && shownCol(bc) < ColCount() &&
-        br < RowCount()) {
+    if (!ResolveBaseCell(storedCol(TShownCol(ACol)).Value, ARow, bc, br) && bc >= 0 && br >= 0 &&
+        shownCol(TRealCol(bc)).Value < ColCount() && br < RowCount()) {
         // A range is painted whole from its base cell once per pass, whichever of its cells
         // comes first.
         TCellProperties* base = GetCellProperties(bc, br);
         if (base->FPaintID == FPaintID) return;
         base->FPaintID = FPaintID;
-        PaintCell(ACanvas, shownCol(bc), br, ARect, AState);
+        PaintCell(ACanvas, shownCol(TRealCol(bc)).Value, br, ARect, AState);
         return;
     }
 
@@ -212,7 +212,7 @@ int TBaseGrid::FixedRowsHeight() const {
 void TBaseGrid::repaintMerges(int c1, int r1, int c2, int r2) {
     for (int c = c1; c <= c2; ++c)
         for (int r = r1; r <= r2; ++r)
-            if (IsMergedCell(storedCol(c), r)) RepaintCell(c, r);
+            if (IsMergedCell(storedCol(TShownCol(c)).Value, r)) RepaintCell(c, r);
 }
 
 void TBaseGrid::RepaintFixedColMerges() {

@@ -40,8 +40,7 @@ TPoint TCellProperties::GetBaseCell(int c, int r) const {
 // while its column or row is hidden.
 void TCellProperties::repaintOwnerCell() {
     if (!FOwnerGrid->placeOf(*this)) return;
-    const int shown = FOwnerGrid->shownCol(FOwnerCol);
-    if (FOwnerGrid->storedCol(shown) == FOwnerCol) FOwnerGrid->RepaintCell(shown, FOwnerRow);
+    FOwnerGrid->repaintStored(TRealCol(FOwnerCol), FOwnerRow);
 }
 
 void TCellProperties::SetBrushColor(TColor Value) {

@@ -129,7 +129,7 @@ void TExStringGrid::GetCellGraphicPrintSize(int ACol, int ARow, int CW, int CH, 
         break;
     }
     case ctProgress:
-    case ctXPProgress: Size = {ColWidths(p->shown(TRealCol(ACol)).Value), RowHeights(ARow)}; break;
+    case ctXPProgress: Size = {p->colWidth(p->shown(TRealCol(ACol))), RowHeights(ARow)}; break;
     case ctShape: {
         const int side = RowHeights(ARow) - 2 * XYOffset.Y;
         Size = {side, side};

@@ -8,8 +8,9 @@ TCellGraphic* GraphicByRealRow(TExStringGrid& Grid, int ACol, int ARow) {
         const auto* props = dynamic_cast<const TCellProperties*>(Grid.GetGridObjectsEx(ACol, ARow));
         return props ? dynamic_cast<TCellGraphic*>(Grid.GraphicObjectOf(props)) : nullptr;
     }
-    const int d = TExStringGridPrivate::of(Grid).shown(TRealRow(ARow)).Value;
-    return d < Grid.RowCount() ? Grid.GetCellGraphic(ACol, d) : nullptr;
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    const TShownRow d = p.shown(TRealRow(ARow));
+    return d.Value < Grid.RowCount() ? p.cellGraphic(TRealCol(ACol), d) : nullptr;
 }
 
 int NodeLevelOf(const TExStringGrid& Grid, int ARow) {

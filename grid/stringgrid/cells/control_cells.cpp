@@ -15,11 +15,12 @@ bool baseCellIs(TExStringGrid& grid, int ACol, int ARow, TCellType kind) {
     return grid.GetCellType(base.X, base.Y) == kind;
 }
 
-// Every cell of the display's columns and rows.
+// Every cell of the shown columns and rows, by its stored column; a hidden column keeps its own.
 template <class Each>
 void forEveryCell(TExStringGrid& grid, Each each) {
-    for (int c = 0; c < grid.ColCount(); ++c)
-        for (int r = 0; r < grid.RowCount(); ++r) each(c, r);
+    const TExStringGridPrivate& d = TExStringGridPrivate::of(grid);
+    for (TShownCol c(0); c.Value < grid.ColCount(); ++c)
+        for (int r = 0; r < grid.RowCount(); ++r) each(d.real(c).Value, r);
 }
 }  // namespace
 
@@ -308,14 +309,16 @@ TBitmap* TExStringGrid::CreateBitButton(int ACol, int ARow, int bw, int bh, cons
 }
 
 void TExStringGrid::SetButtonText(int ACol, int ARow, const QString& Caption) {
-    TCellGraphic* graphic = GetCellGraphic(p->real(TShownCol(ACol)).Value, ARow);
+    const TShownCol col(ACol);
+    const TShownRow row(ARow);
+    TCellGraphic* graphic = p->cellGraphic(p->real(col), row);
     if (!graphic) return;
     graphic->CellText = Caption;
-    RepaintCell(ACol, ARow);
+    p->repaintCell(col, row);
 }
 
 void TExStringGrid::GetButtonText(int ACol, int ARow, QString& Caption) {
-    if (const TCellGraphic* graphic = GetCellGraphic(p->real(TShownCol(ACol)).Value, ARow)) Caption = graphic->CellText;
+    if (const TCellGraphic* graphic = p->cellGraphic(p->real(TShownCol(ACol)), TShownRow(ARow))) Caption = graphic->CellText;
 }
 
 bool TExStringGrid::HasButton(int ACol, int ARow) {
@@ -334,10 +337,12 @@ void TExStringGrid::RemoveAllButtons() {
 
 void TExStringGrid::GetCellButtonRect(int ACol, int ARow, TRect& R) {
     R = {};
-    const TCellGraphic* graphic = GetCellGraphic(p->real(TShownCol(ACol)).Value, ARow);
+    const TShownCol col(ACol);
+    const TShownRow row(ARow);
+    const TCellGraphic* graphic = p->cellGraphic(p->real(col), row);
     if (!graphic) return;
     // Placed in the unmirrored layout as painted, handed out where it shows.
-    const TRect C = ShownRect(CellRect(ACol, ARow));
+    const TRect C = ShownRect(p->cellRect(col, row));
     const auto offset = static_cast<uint32_t>(std::lround(graphic->CellValue));
     const auto size = static_cast<uint32_t>(graphic->CellIndex);
     R.Left = C.Left + int(offset & 0xFFFF);

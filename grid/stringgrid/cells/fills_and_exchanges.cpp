@@ -61,12 +61,12 @@ void swapControlPlaces(TControlList& Controls, bool Columns, int A, int B) {
 }  // namespace
 
 void TExStringGrid::TextFill(bool DoFixed, const QString& Txt) {
-    fillCells(*this, DoFixed, [&](TRealCol real, TShownCol, TShownRow r) { SetCells(real.Value, r.Value, Txt); });
+    fillCells(*this, DoFixed, [&](TRealCol real, TShownCol, TShownRow r) { p->setGridCell(real, r, Txt); });
 }
 
 void TExStringGrid::FormatFill(bool DoFixed, const QString& Fmt) {
     fillCells(*this, DoFixed, [&](TRealCol real, TShownCol c, TShownRow r) {
-        SetCells(real.Value, r.Value, formatIntegers(Fmt, {c.Value, r.Value}));
+        p->setGridCell(real, r, formatIntegers(Fmt, {c.Value, r.Value}));
     });
 }
 
@@ -79,15 +79,17 @@ void TExStringGrid::RandomFill(bool DoFixed, int Rnd) {
 void TExStringGrid::LinearFill(bool DoFixed) { FormatFill(DoFixed, QStringLiteral("%d:%d")); }
 
 void TExStringGrid::SwapCells(TGridCoord FromCell, TGridCoord ToCell) {
-    const int c1 = p->real(TShownCol(FromCell.X)).Value, c2 = p->real(TShownCol(ToCell.X)).Value;
-    const QString text = Cells(c1, FromCell.Y);
-    TObject* object = GetGridObject(c1, FromCell.Y);
-    SetCells(c1, FromCell.Y, Cells(c2, ToCell.Y));
-    SetGridObject(c1, FromCell.Y, GetGridObject(c2, ToCell.Y));
-    SetCells(c2, ToCell.Y, text);
-    SetGridObject(c2, ToCell.Y, object);
-    RepaintCell(FromCell.X, FromCell.Y);
-    RepaintCell(ToCell.X, ToCell.Y);
+    const TShownCol from(FromCell.X), to(ToCell.X);
+    const TShownRow fromRow(FromCell.Y), toRow(ToCell.Y);
+    const TRealCol c1 = p->real(from), c2 = p->real(to);
+    const QString text = p->gridCell(c1, fromRow);
+    TObject* object = p->gridObject(c1, fromRow);
+    p->setGridCell(c1, fromRow, p->gridCell(c2, toRow));
+    p->setGridObject(c1, fromRow, p->gridObject(c2, toRow));
+    p->setGridCell(c2, toRow, text);
+    p->setGridObject(c2, toRow, object);
+    p->repaintCell(from, fromRow);
+    p->repaintCell(to, toRow);
 }
 
 void TExStringGrid::SwapColumns(int ACol1, int ACol2) {
@@ -105,9 +107,10 @@ void TExStringGrid::SwapColumns(int ACol1, int ACol2) {
         std::swap(held.Cells[static_cast<size_t>(c1)], held.Cells[static_cast<size_t>(c2)]);
         hidden.Hold(i, std::move(held));
     }
-    const int width = ColWidths(ACol1);
-    SetColWidths(ACol1, ColWidths(ACol2));
-    SetColWidths(ACol2, width);
+    const TShownCol col1(ACol1), col2(ACol2);
+    const int width = p->colWidth(col1);
+    p->setColWidth(col1, p->colWidth(col2));
+    p->setColWidth(col2, width);
     TSortSettings& sort = *p->SortSettings;
     if (sort.Column == c1) sort.Column = c2;
     else if (sort.Column == c2) sort.Column = c1;

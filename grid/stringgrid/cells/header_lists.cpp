@@ -15,8 +15,9 @@ void TExStringGrid::ShowColumnHeaders() {
     for (int i = 0; i < headers.Count() && i < TotalColCount(); ++i) SetCellEx(i, 0, UnescapeNewlines(headers.Strings(i)));
 }
 
+// The shown columns' headers; a hidden column keeps its own.
 void TExStringGrid::ClearColumnHeaders() {
-    for (int c = 0; c < ColCount(); ++c) SetCellEx(c, 0, QString());
+    for (TShownCol c(0); c.Value < ColCount(); ++c) p->setCellEx(p->real(c), TShownRow(0), QString());
 }
 
 void TExStringGrid::SetRowHeaders(const TStringList& Value) {

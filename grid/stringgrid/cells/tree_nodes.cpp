@@ -18,6 +18,32 @@ int realSpan(TExStringGrid& grid, int ARow, const TCellGraphic& node) {
     while (r < grid.TotalRowCount() && !nodeByRealRow(grid, r)) ++r;
     return r - ARow;
 }
+
+// Hides the real rows From..To for a node closing; the rows hidden already stay hidden for
+// their own reason.
+void hideForNode(TExStringGrid& grid, THiddenRows& items, int From, int To) {
+    std::vector<int> shown;
+    for (int r = From; r <= To; ++r)
+        if (!grid.IsHiddenRow(r)) shown.push_back(r);
+    grid.HideRows(From, To);
+    for (int i = 0; i < items.Count(); ++i)
+        if (std::binary_search(shown.begin(), shown.end(), items.Idx(i))) items.SetByNode(i, true);
+}
+
+// Shows the rows a node's closing hid among the real rows From..To, run by run.
+void showForNode(TExStringGrid& grid, const THiddenRows& items, int From, int To) {
+    std::vector<int> rows;
+    for (int i = 0; i < items.Count(); ++i)
+        if (items.ByNode(i) && !items.FromRowList(i) && items.Idx(i) >= From && items.Idx(i) <= To) rows.push_back(items.Idx(i));
+    std::sort(rows.begin(), rows.end());
+    // Showing a run moves no real index, so the later runs stand where they stood.
+    for (size_t k = 0; k < rows.size();) {
+        size_t end = k + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1) ++end;
+        grid.UnHideRows(rows[k], rows[end - 1]);
+        k = end;
+    }
+}
 }  // namespace
 
 // The shown rows of a node's real span: a row hidden inside takes no shown row.
@@ -127,7 +153,7 @@ void TExStringGridPrivate::expandNodeOnly(int ARow) {
     if (lock) q.BeginUpdate();
     // The children were hidden by this node alone: a contracted node inside it was marked
     // expanded when its rows went.
-    q.UnHideRows(ARow + 1, ARow + realSpan(q, ARow, *node) - 1);
+    showForNode(q, FGridItems, ARow + 1, ARow + realSpan(q, ARow, *node) - 1);
     if (options & goRowSelect) q.SetOptions(q.Options() | goRowSelect);
     if (row < q.RowCount()) q.SetRow(row);
     if (top < q.RowCount()) q.SetTopRow(top);
@@ -159,7 +185,7 @@ void TExStringGrid::ContractNode(int ARow) {
     // Contracted nodes inside show their rows again with this one.
     for (int r = ARow + 1; r < end; ++r)
         if (TCellGraphic* inner = nodeByRealRow(*this, r)) inner->CellBoolean = false;
-    if (end - 1 > ARow) HideRows(ARow + 1, end - 1);
+    if (end - 1 > ARow) hideForNode(*this, p->FGridItems, ARow + 1, end - 1);
     CalcFooter(-1);
 }
 
@@ -188,7 +214,7 @@ void TExStringGrid::ContractAll() {
         r += std::max(span, 1);
     }
     // From the bottom, so that the real rows of the ranges above stay where they are.
-    for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) HideRows(it->first, it->second);
+    for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) hideForNode(*this, p->FGridItems, it->first, it->second);
     EndUpdate();
     CellControlsUpdate(false);
     CalcFooter(-1);

@@ -23,41 +23,55 @@ void clearRealColumns(TExStringGrid& Grid, int ACol1, int ARow1, int ACol2, int 
     // Real columns are not where the cells show while columns are hidden.
     if (Grid.NumHiddenColumns() > 0) Grid.RepaintRect(TRect{0, ARow1, Grid.ColCount() - 1, ARow2});
 }
+// Frees a cell's record; a cell of a merged range the clear does not take whole keeps its place
+// in it, so that the range still covers every cell it names.
+void freeKeepingRange(TExStringGrid& Grid, int ACol, int ARow, TRect Cleared) {
+    const TRect range = Grid.FullCell(ACol, ARow);
+    const bool cut = Grid.IsMergedCell(ACol, ARow) && (range.Left < Cleared.Left || range.Right > Cleared.Right ||
+                                                       range.Top < Cleared.Top || range.Bottom > Cleared.Bottom);
+    const TCellProperties* old = Grid.GetCellProperties(ACol, ARow);
+    const bool base = old->IsBaseCell();
+    const int spanX = old->CellSpanX(), spanY = old->CellSpanY();
+    Grid.FreeCellProperties(ACol, ARow, ACol, ARow);
+    if (!cut) return;
+    TCellProperties* fresh = Grid.GetCellProperties(ACol, ARow);
+    fresh->SetIsBaseCell(base);
+    fresh->SetCellSpanX(spanX);
+    fresh->SetCellSpanY(spanY);
+}
 }  // namespace
 
 void TExStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2) {
     if (!clipToCells(*this, SaveHiddenCells, ACol1, ARow1, ACol2, ARow2)) return;
-    for (int r = ARow1; r <= ARow2; ++r)
+    const auto stored = [&](int c) { return SaveHiddenCells ? p->real(TShownCol(c)) : TRealCol(c); };
+    const TRect cleared{stored(ACol1).Value, ARow1, stored(ACol2).Value, ARow2};
+    for (TShownRow r(ARow1); r.Value <= ARow2; ++r)
         for (int c = ACol1; c <= ACol2; ++c) {
-            const int real = SaveHiddenCells ? p->real(TShownCol(c)).Value : c;
-            if (!ClearTextOnly && HasCellProperties(real, r)) {
+            const TRealCol real = stored(c);
+            if (!ClearTextOnly && HasCellProperties(real.Value, r.Value)) {
                 // Scratch rows of sorting and the footer share their records with real rows.
-                if (p->FClearObjectsOnly) SetGridObject(real, r, nullptr);
-                else FreeCellProperties(real, r, real, r);
+                if (p->FClearObjectsOnly) p->setGridObject(real, r, nullptr);
+                else freeKeepingRange(*this, real.Value, r.Value, cleared);
             }
-            if (FDestroying || GetGridCell(real, r).isEmpty()) continue;
-            SetGridCell(real, r, QString());
-            if (SaveHiddenCells) RepaintCell(c, r);
+            if (FDestroying || p->gridCell(real, r).isEmpty()) continue;
+            p->setGridCell(real, r, QString());
+            if (SaveHiddenCells) p->repaintCell(TShownCol(c), r);
         }
     // Records held by hidden rows still need freeing when they come back.
     if (ACol1 == 0 && ARow1 == 0 && ACol2 == TotalColCount() - 1 && ARow2 == RowCount() - 1 && !ClearTextOnly &&
         NumHiddenRows() == 0)
         FHasCellProps = false;
     // Listeners hear of the stored columns the cleared cells sit in.
-    if (SaveHiddenCells) {
-        ACol1 = p->real(TShownCol(ACol1)).Value;
-        ACol2 = p->real(TShownCol(ACol2)).Value;
-    }
-    if (!FDestroying) CellsChanged(TRect{ACol1, ARow1, ACol2, ARow2});
+    if (!FDestroying) CellsChanged(TRect{stored(ACol1).Value, ARow1, stored(ACol2).Value, ARow2});
 }
 
 void TExStringGrid::TrimRect(int ACol1, int ARow1, int ACol2, int ARow2) {
     if (!clipToCells(*this, SaveHiddenCells, ACol1, ARow1, ACol2, ARow2)) return;
-    for (int r = ARow1; r <= ARow2; ++r)
+    for (TShownRow r(ARow1); r.Value <= ARow2; ++r)
         for (int c = ACol1; c <= ACol2; ++c) {
-            const int real = SaveHiddenCells ? p->real(TShownCol(c)).Value : c;
-            const QString text = GetCellEx(real, r);
-            if (const QString trimmed = Trim(text); trimmed != text) SetCellEx(real, r, trimmed);
+            const TRealCol real = SaveHiddenCells ? p->real(TShownCol(c)) : TRealCol(c);
+            const QString text = p->cellEx(real, r);
+            if (const QString trimmed = Trim(text); trimmed != text) p->setCellEx(real, r, trimmed);
         }
 }
 
@@ -101,8 +115,10 @@ void TExStringGrid::ClearSelection() {
     if (mouse.DisjunctRowSelect()) {
         ClearPickedRows(*this, false);
     } else if (mouse.DisjunctColSelect()) {
+        // Each column read as shown: the clearing maps it.
+        const TColumnsRead shownColumns(*this, true);
         for (TShownCol c(FixedCols()); c.Value < ColCount(); ++c)
-            if (ColSelect(c.Value)) ClearCols(SaveHiddenCells ? c.Value : p->real(c).Value, 1);
+            if (p->colSelected(c)) ClearCols(c.Value, 1);
     } else {
         const TGridRect s = Selection();
         p->clearShownRect(TShownCol(std::min(s.Left, s.Right)), TShownCol(std::max(s.Left, s.Right)),

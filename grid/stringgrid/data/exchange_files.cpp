@@ -170,5 +170,5 @@ QString TExStringGridPrivate::exportCell(int ACol, int ARow) {
 }
 
 int ImportedColumn(const TExStringGrid& Grid, int Field) {
-    return Grid.SaveHiddenCells ? Field : TExStringGridPrivate::of(Grid).real(TShownCol(Field)).Value;
+    return TExStringGridPrivate::of(Grid).savedCol(Field).Value;
 }

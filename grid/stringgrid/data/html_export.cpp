@@ -65,8 +65,8 @@ private:
     bool made_ = false;
 };
 
-QString TExStringGridPrivate::htmlCellContent(int ACol, int ARow, const QString& Text, THTMLImageWriter& Images) {
-    TCellGraphic* g = q.HTMLSettings().ExportImages ? q.GetCellGraphic(ACol, ARow) : nullptr;
+QString TExStringGridPrivate::htmlCellContent(TRealCol ACol, TShownRow ARow, const QString& Text, THTMLImageWriter& Images) {
+    TCellGraphic* g = q.HTMLSettings().ExportImages ? cellGraphic(ACol, ARow) : nullptr;
     if (!g) return Text;
     TImageList* list = q.GetGridImages();
     auto validIndex = [&](int i) { return list && i >= 0 && i < list->Count(); };
@@ -169,12 +169,12 @@ QString TExStringGrid::SaveToHTMLString(const QString& Dir) {
         for (TShownCol c(fc); c.Value < ColCount(); ++c) {
             const TShownRange range = p->shownRange(c, TShownRow(0));
             if (!range.startsAt(c, TShownRow(0))) continue;
-            QString text = links(CRToBR(SaveCell(range.BaseCol.Value, 0)));
+            QString text = links(CRToBR(p->saveCell(range.BaseCol, TShownRow(0))));
             if (text.isEmpty()) text = QStringLiteral("&nbsp;");
             const QString width =
                 c.Value < hs.ColWidths.Count() ? QStringLiteral(" WIDTH=%1").arg(hs.ColWidths.GetInteger(c.Value)) : QString();
             row += cellElement(c, TShownRow(0), range, true, width,
-                               p->htmlCellContent(range.BaseCol.Value, 0, text, images));
+                               p->htmlCellContent(range.BaseCol, TShownRow(0), text, images));
         }
         table << row + QStringLiteral("</TR>");
         firstRow = 1;
@@ -187,7 +187,7 @@ QString TExStringGrid::SaveToHTMLString(const QString& Dir) {
         for (TShownCol c(fc); c.Value < ColCount(); ++c) {
             const TShownRange range = p->shownRange(c, TShownRow(r));
             if (!range.startsAt(c, TShownRow(r))) continue;
-            QString text = SaveCell(range.BaseCol.Value, r);
+            QString text = p->saveCell(range.BaseCol, TShownRow(r));
             if (hs.ConvertSpecialChars) text = EncodeHTMLEntities(text, true);
             if (hs.NonBreakingText) text = SpacesToNbsp(text);
             text = links(CRToBR(text));
@@ -197,7 +197,7 @@ QString TExStringGrid::SaveToHTMLString(const QString& Dir) {
                                       ? QStringLiteral(" width=%1").arg(hs.ColWidths.GetInteger(c.Value - fc))
                                       : QString();
             row += cellElement(c, TShownRow(r), range, fixed, width,
-                               p->htmlCellContent(range.BaseCol.Value, r, text, images));
+                               p->htmlCellContent(range.BaseCol, TShownRow(r), text, images));
         }
         table << row + QStringLiteral("</TR>");
     }

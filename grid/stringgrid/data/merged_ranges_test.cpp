@@ -68,6 +68,34 @@ TEST_F(MergedRanges, RowAndColumnOperationsKeepEveryRangeWhole) {
         {"swap columns around it", [](TExStringGrid& g) { g.SwapColumns(1, 5); }, "2,4-3,6"},
         {"move a column into it", [](TExStringGrid& g) { g.MoveColumn(5, 3); }, ""},
         {"move a column out of it", [](TExStringGrid& g) { g.MoveColumn(2, 5); }, ""},
+        {"clear a cell of it, then remove that row",
+         [](TExStringGrid& g) {
+             g.ClearRect(3, 5, 3, 5);
+             g.RemoveRows(5, 1);
+         },
+         "2,4-3,5"},
+        {"clear all of it", [](TExStringGrid& g) { g.ClearRect(2, 4, 3, 6); }, ""},
+        {"hide its top row", [](TExStringGrid& g) { g.HideRow(4); }, "2,4-3,5"},
+        {"hide its middle row, then insert a row in it and show all",
+         [](TExStringGrid& g) {
+             g.HideRow(5);
+             g.InsertRows(5, 1, true);
+             g.UnHideRowsAll();
+         },
+         "2,4-3,7"},
+        {"hide its bottom row, remove its top row and show all",
+         [](TExStringGrid& g) {
+             g.HideRow(6);
+             g.RemoveRows(4, 1);
+             g.UnHideRowsAll();
+         },
+         "2,4-3,5"},
+        {"hide its first column and show it again",
+         [](TExStringGrid& g) {
+             g.HideColumn(2);
+             g.UnHideColumn(2);
+         },
+         "2,4-3,6"},
     };
     for (const bool hidden : {false, true})
         for (const Case& c : cases) {

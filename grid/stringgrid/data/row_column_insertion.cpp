@@ -90,9 +90,9 @@ void TExStringGrid::RemoveUnSelectedRows() {
 namespace {
 // Hides the rows one at a time by their real rows, from the bottom so the others keep theirs.
 void hideRows(TExStringGrid& Grid, const std::vector<int>& Rows) {
-    std::vector<int> reals;
-    for (int r : Rows) reals.push_back(TExStringGridPrivate::of(Grid).real(TShownRow(r)).Value);
-    for (auto it = reals.rbegin(); it != reals.rend(); ++it) Grid.HideRow(*it);
+    std::vector<TRealRow> reals;
+    for (int r : Rows) reals.push_back(TExStringGridPrivate::of(Grid).real(TShownRow(r)));
+    for (auto it = reals.rbegin(); it != reals.rend(); ++it) Grid.HideRow(it->Value);
 }
 }  // namespace
 
@@ -100,29 +100,36 @@ void TExStringGrid::HideSelectedRows() { hideRows(*this, normalRows(*this, true)
 void TExStringGrid::HideUnSelectedRows() { hideRows(*this, normalRows(*this, false)); }
 
 // The shown columns From..To, right to left; hidden columns among them stay.
-void TExStringGridPrivate::removeShownCols(int From, int To) {
-    for (TShownCol c(To); c.Value >= From; c = c - 1) q.RemoveCols(real(c).Value, 1);
+void TExStringGridPrivate::removeShownCols(TShownCol From, TShownCol To) {
+    for (TShownCol c = To; c >= From; c = c - 1) q.RemoveCols(real(c).Value, 1);
 }
+
+namespace {
+// The shown columns picked (or not) in disjunct column selection, right to left; RemoveCols drops
+// the selection entries of the columns it removes.
+void removePickedCols(TExStringGrid& Grid, bool Picked) {
+    TExStringGridPrivate& d = TExStringGridPrivate::of(Grid);
+    for (TShownCol c(Grid.ColCount() - 1); c.Value >= Grid.FixedCols(); c = c - 1)
+        if (d.colSelected(c) == Picked) d.removeShownCols(c, c);
+}
+}  // namespace
 
 void TExStringGrid::RemoveSelectedCols() {
     if (!p->MouseActions->DisjunctColSelect()) {
         const TGridRect s = normalised(Selection());
-        p->removeShownCols(s.Left, s.Right);
+        p->removeShownCols(TShownCol(s.Left), TShownCol(s.Right));
         return;
     }
-    // RemoveCols drops the selection entries of the columns it removes.
-    for (int c = ColCount() - 1; c >= FixedCols(); --c)
-        if (ColSelect(c)) RemoveCols(p->real(TShownCol(c)).Value, 1);
+    removePickedCols(*this, true);
 }
 
 void TExStringGrid::RemoveUnSelectedCols() {
     if (p->MouseActions->DisjunctColSelect()) {
-        for (int c = ColCount() - 1; c >= FixedCols(); --c)
-            if (!ColSelect(c)) RemoveCols(p->real(TShownCol(c)).Value, 1);
+        removePickedCols(*this, false);
     } else {
         const TGridRect s = normalised(Selection());
-        p->removeShownCols(s.Right + 1, ColCount() - 1);
-        p->removeShownCols(FixedCols(), s.Left - 1);
+        p->removeShownCols(TShownCol(s.Right + 1), TShownCol(ColCount() - 1));
+        p->removeShownCols(TShownCol(FixedCols()), TShownCol(s.Left - 1));
     }
     ClearColSelect();
 }

@@ -130,6 +130,18 @@ void removeHeldCells(THiddenRows& Items, const std::vector<int>& Removed, void (
     }
 }
 
+// The merged ranges hidden rows cut follow rows put in or taken out among their real rows:
+// First(x) is where the first line from real row x on goes, Last(x) the last line up to x.
+template <class F, class G>
+void moveHeldMerges(THiddenRows& Items, F&& First, G&& Last) {
+    for (int i = 0; i < Items.Count(); ++i)
+        for (THeldMerge& m : Items.Merges(i)) {
+            const int idx = Items.Idx(i), at = First(idx);
+            m.Above = at - First(idx - m.Above);
+            m.Below = Last(idx + m.Below) - at;
+        }
+}
+
 // The width and visibility of every real column.
 struct TRealColumns {
     std::vector<int> Width;
@@ -165,9 +177,12 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     for (int r : Rows) reals.push_back(p.real(TShownRow(r)).Value);
 
     if (How.AdjustControls) dropControls(p, false, reals);
-    if (How.AdjustHiddenRows)
+    if (How.AdjustHiddenRows) {
+        const auto first = [&](int r) { return r - countBelow(reals, r); };
+        moveHeldMerges(p.FGridItems, first, [&](int r) { return first(r + 1) - 1; });
         for (int i = 0; i < p.FGridItems.Count(); ++i)
             if (const int below = countBelow(reals, p.FGridItems.Idx(i))) p.FGridItems.SetIdx(i, p.FGridItems.Idx(i) - below);
+    }
 
     // Modified marks are kept by real row.
     eraseEntries(*p.FModifiedRows, reals);
@@ -252,6 +267,8 @@ void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, boo
     for (int i = 0; i < selected.Count(); ++i)
         if (selected.GetInteger(i) >= selectionKey) selected.SetInteger(i, selected.GetInteger(i) + Count);
 
+    const auto moved = [real, Count](int r) { return r >= real ? r + Count : r; };
+    moveHeldMerges(p.FGridItems, moved, moved);
     for (int i = 0; i < p.FGridItems.Count(); ++i)
         if (const int idx = p.FGridItems.Idx(i); idx >= real) p.FGridItems.SetIdx(i, idx + Count);
     TMergedRangeKeeper merges(Grid, false, {At});
@@ -294,6 +311,8 @@ void TGridRowColumnStore::InsertRowList(TExStringGrid& Grid, std::vector<int> Pl
     TIntList& selected = *p.FSelectedRows;
     for (int i = 0; i < selected.Count(); ++i) selected.SetInteger(i, shiftedBy(keys, selected.GetInteger(i)));
 
+    const auto moved = [&](int r) { return r >= realBefore.front() ? shiftedBy(realBefore, r) : r; };
+    moveHeldMerges(p.FGridItems, moved, moved);
     for (int i = 0; i < p.FGridItems.Count(); ++i)
         if (const int idx = p.FGridItems.Idx(i); idx >= realBefore.front()) p.FGridItems.SetIdx(i, shiftedBy(realBefore, idx));
     TMergedRangeKeeper merges(Grid, false, before);

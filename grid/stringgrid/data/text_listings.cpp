@@ -51,9 +51,8 @@ void TExStringGridPrivate::writeASCII(const QString& FileName, bool Unicode, con
     const int fr = q.SaveFixedCells || q.SaveFixedRows ? 0 : q.FixedRows();
     // Hidden columns are written as the real columns they are, without changing the grid.
     const int lastCol = q.ColCount() - 1 + (q.SaveHiddenCells ? q.NumHiddenColumns() : 0);
-    auto stored = [&](int c) { return q.SaveHiddenCells ? c : real(TShownCol(c)).Value; };
     std::vector<int> widths;
-    for (int c = fc; c <= lastCol; ++c) widths.push_back(q.GetMaxColTextLen(stored(c)));
+    for (int c = fc; c <= lastCol; ++c) widths.push_back(q.GetMaxColTextLen(savedCol(c).Value));
     q.ExportNotification(esExportStart, fr);
     for (int r = fr; r < q.RowCount(); ++r) {
         q.ExportNotification(esExportNextRow, r);
@@ -64,8 +63,9 @@ void TExStringGridPrivate::writeASCII(const QString& FileName, bool Unicode, con
             const int w = widths[static_cast<size_t>(c - fc)];
             TAlignment ha = taLeftJustify;
             TVAlignment va = vtaTop;
-            q.GetCellAlignment(stored(c), r, ha, va);
-            const QStringList parts = cellLines(exportCell(stored(c), r));
+            const TRealCol col = savedCol(c);
+            q.GetCellAlignment(col.Value, r, ha, va);
+            const QStringList parts = cellLines(exportCell(col, r));
             line += alignedField(parts[0], ha, w);
             for (qsizetype k = 1; q.Multilinecells && k < parts.size(); ++k) {
                 if (more.size() < k) more << QString();
@@ -85,9 +85,8 @@ void TExStringGridPrivate::writeASCII(const QString& FileName, bool Unicode, con
 
 void TExStringGrid::SaveToFixed(const QString& FileName, TIntList& Positions) {
     const int lastCol = SaveEndCol() + (SaveHiddenCells ? NumHiddenColumns() : 0);
-    auto real = [&](int c) { return SaveHiddenCells ? c : p->real(TShownCol(c)).Value; };
     for (int c = SaveStartCol(); c <= lastCol; ++c)
-        if (c - SaveStartCol() >= Positions.Count()) Positions.Add(GetMaxColTextLen(real(c)) + 1);
+        if (c - SaveStartCol() >= Positions.Count()) Positions.Add(GetMaxColTextLen(p->savedCol(c).Value) + 1);
     QStringList lines;
     ExportNotification(esExportStart, SaveStartRow());
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
@@ -95,7 +94,7 @@ void TExStringGrid::SaveToFixed(const QString& FileName, TIntList& Positions) {
         QString line;
         for (int c = SaveStartCol(); c <= lastCol; ++c) {
             const int w = std::max(0, Positions.GetInteger(c - SaveStartCol()));
-            const QString t = p->exportCell(real(c), r).left(w);
+            const QString t = p->exportCell(p->savedCol(c), r).left(w);
             line += t + QString(w - t.size(), u' ');
         }
         lines << line;

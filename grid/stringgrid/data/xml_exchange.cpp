@@ -53,7 +53,7 @@ void TExStringGrid::SaveToXML(const QString& FileName, const QString& ListDescr,
                 if (!range.startsAt(TShownCol(b), TShownRow(r))) continue;
                 col = range.BaseCol;
             }
-            QString t = SaveCell(col.Value, r);
+            QString t = p->saveCell(col, TShownRow(r));
             if (t.isEmpty() && !ExportEmptyCells) continue;
             if (t.isEmpty() && QuoteEmptyCells) t = QStringLiteral("\"\"");
             const int field = b - SaveStartCol();

@@ -24,6 +24,14 @@ bool TFilter::HasFilter(int Col) const {
 void TFilter::RemoveColumnFilter(int Col) {
     for (int i = Count() - 1; i >= 0; --i)
         if (Items(i)->Column == Col) Delete(i);
-    // The filter names the stored column; its header is repainted where it is shown.
-    if (FOwner && !FOwner->IsHiddenColumn(Col)) FOwner->InvalidateCell(TExStringGridPrivate::of(*FOwner).shown(TRealCol(Col)).Value, 0);
+    RepaintColumn(Col);
+}
+
+void TFilter::RepaintColumn(int Col) const {
+    // The filter names the stored column; its header, and the row whose button shows the
+    // filter's look, are repainted where the column is shown.
+    if (!FOwner || FOwner->IsHiddenColumn(Col)) return;
+    const int shown = TExStringGridPrivate::of(*FOwner).shown(TRealCol(Col)).Value;
+    FOwner->InvalidateCell(shown, 0);
+    if (FOwner->FilterDropDownRow != 0) FOwner->InvalidateCell(shown, FOwner->FilterDropDownRow);
 }

@@ -64,7 +64,11 @@ void TExStringGrid::FilterDropDownSelect(TObject*, int ItemIndex) {
             if (condition == FilterDropDownClear) condition.clear();
             OnFilterSelect(this, col, ItemIndex, name, condition);
             if (condition.isEmpty()) p->Filter->RemoveColumnFilter(col);
-            else p->Filter->GetColFilter(col)->Condition = condition;
+            else {
+                p->Filter->GetColFilter(col)->Condition = condition;
+                // The button takes the look of a column with a condition.
+                p->Filter->RepaintColumn(col);
+            }
             if (AutoFilterUpdate) {
                 FixedRowAlways = true;
                 SetFilterActive(true);

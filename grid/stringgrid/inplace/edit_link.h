@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/stringgrid/model/grid_indexes.h"
+#include "grid/foundation/grid_indexes.h"
 #include "platform/controls/form.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/stringgrid/model/grid_indexes.h"
+#include "grid/foundation/grid_indexes.h"
 #include "platform/controls/custom_combo_box.h"
 #include "platform/controls/mask_edit.h"
 

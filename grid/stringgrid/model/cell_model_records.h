@@ -133,6 +133,9 @@ public:
     bool HasFilter(int Col) const;
     // Deletes every item on the column and repaints its header cell.
     void RemoveColumnFilter(int Col);
+    // Repaints the header cell of real column Col and the cell of its filter button, where the
+    // column is shown.
+    void RepaintColumn(int Col) const;
 
 private:
     TExStringGrid* FOwner;

@@ -6,6 +6,7 @@
 
 #include "grid/foundation/arrow_and_focus_windows.h"
 #include "grid/foundation/filter_matching.h"
+#include "grid/foundation/grid_indexes.h"
 #include "grid/foundation/grid_lists.h"
 #include "grid/foundation/grid_options.h"
 #include "grid/foundation/picture_cache.h"
@@ -13,7 +14,6 @@
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
-#include "grid/stringgrid/model/grid_indexes.h"
 #include "grid/stringgrid/model/hidden_columns.h"
 #include "grid/stringgrid/model/hidden_rows.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -106,6 +106,20 @@ public:
     // A cell is stored by its real column and its shown row.
     QString cellEx(TRealCol ACol, TShownRow ARow) { return q.GetCellEx(ACol.Value, ARow.Value); }
     void setCellEx(TRealCol ACol, TShownRow ARow, const QString& Value) { q.SetCellEx(ACol.Value, ARow.Value, Value); }
+    QString gridCell(TRealCol ACol, TShownRow ARow) const { return q.GetGridCell(ACol.Value, ARow.Value); }
+    void setGridCell(TRealCol ACol, TShownRow ARow, const QString& Value) { q.SetGridCell(ACol.Value, ARow.Value, Value); }
+    TObject* gridObject(TRealCol ACol, TShownRow ARow) const { return q.GetGridObject(ACol.Value, ARow.Value); }
+    void setGridObject(TRealCol ACol, TShownRow ARow, TObject* Value) { q.SetGridObject(ACol.Value, ARow.Value, Value); }
+    TCellGraphic* cellGraphic(TRealCol ACol, TShownRow ARow) { return q.GetCellGraphic(ACol.Value, ARow.Value); }
+    TRealCol baseCol(TRealCol ACol, TShownRow ARow) const { return TRealCol(q.BaseCell(ACol.Value, ARow.Value).X); }
+    TPoint cellSpan(TRealCol ACol, TShownRow ARow) const { return q.CellSpan(ACol.Value, ARow.Value); }
+    int allColWidth(TRealCol ACol) const { return q.AllColWidths(ACol.Value); }
+    QString saveCell(TRealCol ACol, TShownRow ARow) { return q.SaveCell(ACol.Value, ARow.Value); }
+    // A cell's place on the screen is its shown column's.
+    void repaintCell(TShownCol ACol, TShownRow ARow) { q.RepaintCell(ACol.Value, ARow.Value); }
+    TRect cellRect(TShownCol ACol, TShownRow ARow) const { return q.CellRect(ACol.Value, ARow.Value); }
+    int colWidth(TShownCol ACol) const { return q.ColWidths(ACol.Value); }
+    void setColWidth(TShownCol ACol, int Value) { q.SetColWidths(ACol.Value, Value); }
     bool editable(TShownCol ACol, TShownRow ARow) { return q.IsEditable(ACol.Value, ARow.Value); }
     // Listeners are told the real columns of a shown range.
     void cellsChanged(TShownCol Left, TShownRow Top, TShownCol Right, TShownRow Bottom) {
@@ -241,7 +255,7 @@ public:
     // Removes the rows listed (ascending, distinct) with their cell properties.
     void removeRowList(const std::vector<int>& Rows);
     TCellGraphic* rowCheckBoxGraphic(int ARow);
-    void removeShownCols(int From, int To);
+    void removeShownCols(TShownCol From, TShownCol To);
     void repaintIfNotUpdating();
     // Expands one node, without closing the others.
     void expandNodeOnly(int ARow);
@@ -290,6 +304,10 @@ public:
     TCellRecord checkedCellStream(TStream& Stream);
     // SaveCell, and nothing for a cell covered by a merged range.
     QString exportCell(int ACol, int ARow);
+    QString exportCell(TRealCol ACol, int ARow) { return exportCell(ACol.Value, ARow); }
+    // The stored column a written or read column stands for: itself with SaveHiddenCells, which
+    // walks every stored column, else the shown one's.
+    TRealCol savedCol(int ACol) const { return q.SaveHiddenCells ? TRealCol(ACol) : real(TShownCol(ACol)); }
     void loadCSVText(const QString& Text, bool Insert, int MaxRows);
     // The same of a text given as QString or, for a file in ASCII, as its bytes (QLatin1StringView).
     template <class Text>
@@ -298,7 +316,7 @@ public:
     void writeASCII(const QString& FileName, bool Unicode, const QString& Before);
     void writeHTML(const QString& FileName, bool Show, bool Unicode, bool Append);
     // A cell's HTML content with its decoration's pictures written beside the page.
-    QString htmlCellContent(int ACol, int ARow, const QString& Text, THTMLImageWriter& Images);
+    QString htmlCellContent(TRealCol ACol, TShownRow ARow, const QString& Text, THTMLImageWriter& Images);
     // Searching: the engine over the area of the options, and the test of one cell.
     TPoint findInRange(TPoint StartCell, const QString& s, TFindParams FindParams);
     bool matchFindCell(int ACol, int ARow);

@@ -6,6 +6,14 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
+
+// A merged range whose first column went out of view: meanwhile it starts at its next shown
+// column, and takes the hidden one back when it shows while the range stands as it was left.
+struct THeldColumnMerge {
+    int Col = 0;
+    int Right = 0, Top = 0, Bottom = 0;
+};
 
 class THiddenColumns {
 public:
@@ -31,7 +39,10 @@ public:
     // The display column of a real column: the column less the hidden ones before it.
     int RealToDispl(int Col) const;
 
+    std::vector<THeldColumnMerge>& HeldMerges() { return FHeldMerges; }
+
 private:
+    std::vector<THeldColumnMerge> FHeldMerges;
     std::array<bool, MaxColumns + 1> FVisible;
     std::array<int, MaxColumns + 1> FAllColWidths{};
     int FNumHidden = 0;

@@ -29,6 +29,15 @@ struct THeldRow {
     bool FromRowList = false;
 };
 
+// A merged range a hidden row was part of when it went out of view: its stored columns and
+// how many real rows the range had above and below the hidden one. The range shrinks to the rows
+// left in view; showing the row merges it again over all the rows it then has.
+struct THeldMerge {
+    int Left = 0, Right = 0;
+    int Above = 0, Below = 0;
+    bool operator==(const THeldMerge&) const = default;
+};
+
 // One hidden row as the collection keeps it.
 struct THiddenRowEntry {
     // The real row it had when hidden; changed only through the collection, whose mappings
@@ -36,6 +45,10 @@ struct THiddenRowEntry {
     int Idx = 0;
     THeldRow Held;
     std::unique_ptr<TGridItem> Item;
+    // Kept apart from what Hold replaces: they say why and in what the row is out of view.
+    std::vector<THeldMerge> Merges = {};
+    // Hidden by closing a node; opening one shows only such rows, not those the user hid.
+    bool ByNode = false;
 };
 
 // An entry seen as an object; made by the collection on request and freed with the entry.
@@ -102,6 +115,10 @@ public:
     int Height(int Index) const { return entry(Index).Held.Height; }
     int Level(int Index) const { return entry(Index).Held.Level; }
     bool FromRowList(int Index) const { return entry(Index).Held.FromRowList; }
+    const std::vector<THeldMerge>& Merges(int Index) const { return entry(Index).Merges; }
+    std::vector<THeldMerge>& Merges(int Index) { return entry(Index).Merges; }
+    bool ByNode(int Index) const { return entry(Index).ByNode; }
+    void SetByNode(int Index, bool Value) { entry(Index).ByNode = Value; }
     // What the entry keeps, in place of what it kept (and of its item's list, if made).
     void Hold(int Index, THeldRow Held);
     // The row's cells out, from the item's list where it has made one.
@@ -145,6 +162,6 @@ template <class F>
 void THiddenRows::AddRange(const std::vector<int>& Idxs, F&& Held) {
     const size_t oldCount = entries_.size();
     reserveMore(Idxs.size());
-    for (size_t k = 0; k < Idxs.size(); ++k) entries_.push_back({Idxs[k], Held(k), nullptr});
+    for (size_t k = 0; k < Idxs.size(); ++k) entries_.push_back({Idxs[k], Held(k), nullptr, {}, false});
     mergeAppended(oldCount);
 }

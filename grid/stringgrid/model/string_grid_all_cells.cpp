@@ -15,13 +15,6 @@ bool setHeldText(const TExStringGrid& grid, int i, int j, const QString& Value) 
     items->SetStrings(i, Value);
     return true;
 }
-
-// A write to real column i repaints the cell at i as a display column; the cell itself shows at
-// its display column, which hidden columns to its left move.
-void repaintShownCell(TExStringGrid& grid, int i, int d) {
-    const TShownCol shown = TExStringGridPrivate::of(grid).shown(TRealCol(i));
-    if (shown.Value != i) grid.RepaintCell(shown.Value, d);
-}
 }  // namespace
 
 TStringList* TExStringGrid::GetHiddenRowItems(int j) const {
@@ -36,27 +29,24 @@ QString TExStringGrid::AllCells(int i, int j) {
         GetDisplText(i, j, value);
         return value;
     }
-    return GetCellEx(i, p->shown(TRealRow(j)).Value);
+    return p->cellEx(TRealCol(i), p->shown(TRealRow(j)));
 }
 
 void TExStringGrid::SetAllCells(int i, int j, const QString& Value) {
     if (i < 0 || j < 0 || setHeldText(*this, i, j, Value)) return;
-    const int d = p->shown(TRealRow(j)).Value;
-    SetCellEx(i, d, Value);
-    repaintShownCell(*this, i, d);
+    // The store repaints the cell where its column shows, and a hidden one nowhere.
+    p->setCellEx(TRealCol(i), p->shown(TRealRow(j)), Value);
 }
 
 QString TExStringGrid::AllGridCells(int i, int j) const {
     if (i < 0 || j < 0) return {};
     if (TStringList* items = GetHiddenRowItems(j)) return items->Strings(i);
-    return GetGridCell(i, p->shown(TRealRow(j)).Value);
+    return p->gridCell(TRealCol(i), p->shown(TRealRow(j)));
 }
 
 void TExStringGrid::SetAllGridCells(int i, int j, const QString& Value) {
     if (i < 0 || j < 0 || setHeldText(*this, i, j, Value)) return;
-    const int d = p->shown(TRealRow(j)).Value;
-    SetGridCell(i, d, Value);
-    repaintShownCell(*this, i, d);
+    p->setGridCell(TRealCol(i), p->shown(TRealRow(j)), Value);
 }
 
 uintptr_t TExStringGrid::AllObjects(int i, int j) const {
@@ -84,5 +74,5 @@ void TExStringGrid::SetAllObjects(int i, int j, uintptr_t AObject) {
 
 TObject* TExStringGrid::GetGridObjectsEx(int i, int j) const {
     if (TStringList* items = GetHiddenRowItems(j)) return items->Objects(i);
-    return GetGridObject(i, p->shown(TRealRow(j)).Value);
+    return p->gridObject(TRealCol(i), p->shown(TRealRow(j)));
 }

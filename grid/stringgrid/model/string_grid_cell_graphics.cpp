@@ -30,7 +30,7 @@ TCellGraphic* TExStringGridPrivate::rowCheckBoxGraphic(int ARow) {
         g.CellAngle = selected > 0 && selected < rows ? 1 : 0;
     } else {
         g.CellAngle = 0;
-        g.CellBoolean = q.RowSelect(real(TShownRow(ARow)).Value);
+        g.CellBoolean = rowSelectedShown(TShownRow(ARow));
     }
     g.CellTransparent = ControlLook->ControlStyle == csFlat;
     return &g;
@@ -79,7 +79,7 @@ bool TExStringGrid::RemoveCellGraphic(int ACol, int ARow) {
 }
 
 void TExStringGrid::RepaintRealCell(int ACol, int ARow) {
-    if (!IsHiddenColumn(ACol)) RepaintCell(p->shown(TRealCol(ACol)).Value, ARow);
+    if (!IsHiddenColumn(ACol)) p->repaintCell(p->shown(TRealCol(ACol)), TShownRow(ARow));
 }
 
 bool TExStringGrid::RemoveCellGraphicOfType(int ACol, int ARow, TCellType CellType) {

@@ -141,8 +141,8 @@ void TExStringGrid::SetCellControls(int i, int j, TControl* AControl) {
     list.AddControl(i, r, AControl);
     GetCellProperties(i, j)->SetControl(AControl);
     AControl->SetParent(this);
-    // i is a real column: the cell shows where its display column lies.
-    const TRect rect = CellRect(p->shown(TRealCol(i)).Value, j);
+    // i is a real column: the cell shows where its shown column lies.
+    const TRect rect = p->cellRect(p->shown(TRealCol(i)), TShownRow(j));
     AControl->SetBounds(rect.Left - 1, rect.Top - 1, rect.Width() + 1, rect.Height() + 1);
 }
 

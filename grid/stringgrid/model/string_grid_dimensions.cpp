@@ -159,10 +159,12 @@ void TExStringGrid::ScreenToCell(TPoint pt, int& ACol, int& ARow) const {
 }
 
 TGridRect TExStringGrid::GetUsedCells() {
+    // By shown columns, each read where it is stored.
     TGridRect used{-1, -1, -1, -1};
-    for (int r = 0; r < RowCount(); ++r)
-        for (int c = 0; c < ColCount(); ++c) {
-            if (GetCellEx(c, r).isEmpty()) continue;
+    for (TShownRow row(0); row.Value < RowCount(); ++row)
+        for (TShownCol col(0); col.Value < ColCount(); ++col) {
+            if (p->cellEx(p->real(col), row).isEmpty()) continue;
+            const int c = col.Value, r = row.Value;
             if (used.Left < 0) used = {c, r, c, r};
             used = {std::min(used.Left, c), std::min(used.Top, r), std::max(used.Right, c), std::max(used.Bottom, r)};
         }

@@ -4,6 +4,7 @@
 // Rows hidden by range (HideRows and its kin) and rows hidden by row lists (filter levels) are
 // kept apart: UnHideRows and UnHideRowsAll show the first kind, UnHideRowList the newest level
 // of the second. Both kinds keep real indexes, so the mappings count them alike.
+#include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/data/row_column_store.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -65,6 +66,7 @@ void TExStringGrid::HideColumns(int FromCol, int ToCol) {
         const int d = RealToDisplCol(c);
         hidden.SetWidth(c, ColWidths(d));
         for (int k = d; k < ColCount() - 1; ++k) SetColWidths(k, ColWidths(k + 1));
+        MergesLeavingColumn(*this, c);
         hidden.SetHidden(c, true);
         if (Col() == ColCount() - 1 && Col() > 0) SetCol(Col() - 1);
         SetColCount(ColCount() - 1);
@@ -82,6 +84,7 @@ void TExStringGrid::UnHideColumns(int FromCol, int ToCol) {
         const int d = RealToDisplCol(c);
         for (int k = ColCount() - 1; k > d; --k) SetColWidths(k, ColWidths(k - 1));
         SetColWidths(d, hidden.Width(c));
+        MergesRegainingColumn(*this, c);
     }
     TBaseGrid::Invalidate();
 }
@@ -134,15 +137,17 @@ void TExStringGrid::HideRows(int FromRow, int ToRow) {
     if (HasCellProperties(1, d))
         if (TControl* control = GetCellProperties(1, d)->Control()) control->Hide();
     std::vector<int> rows;
+    for (size_t k = 0; k < shown.size(); ++k) rows.push_back(d + static_cast<int>(k));
+    TRowsLeavingView merges(*this, rows);
     for (size_t k = 0; k < shown.size(); ++k, ++pos) {
         items.Insert(pos);
-        const int displ = d + static_cast<int>(k);
-        items.Hold(pos, p->takeRow(displ));
+        items.Hold(pos, p->takeRow(rows[k]));
         items.SetIdx(pos, shown[k]);
-        rows.push_back(displ);
+        items.Merges(pos) = merges.Cut(k);
     }
     const TRowsBefore before{Row(), TopRow(), FixedRows()};
     DeleteRowsAt(rows);
+    merges.Gone();
     p->rowsChanged();
     // As removed rows: the current row keeps its index and the top row stays while that index
     // is still a normal row; else the last normal row takes it; with none left, no cell is current.
@@ -175,14 +180,18 @@ void TExStringGrid::UnHideRows(int FromRow, int ToRow) {
         const bool showModified = p->ShowModified->Enabled;
         p->ShowModified->Enabled = false;
         const std::vector<int> places = items.PlacesOf(found);
+        TRowsComingBack merges(*this, places);
         InsertRowsAt(places);
         for (size_t j = 0; j < found.size(); ++j) {
             p->restoreRow(found[j], places[j]);
             if (HasCellProperties(1, places[j]))
                 if (TControl* control = GetCellProperties(1, places[j])->Control()) control->Show();
+            merges.Cut(items.Idx(found[j]), items.Merges(found[j]));
         }
+        merges.Landed();
         std::sort(found.rbegin(), found.rend());
         for (int i : found) items.Delete(i);
+        merges.Shown();
         p->ShowModified->Enabled = showModified;
         p->rowsChanged();
     }
@@ -223,14 +232,19 @@ void TExStringGridPrivate::hideRowLevel(std::vector<int>& rows) {
     for (int r : rows) reals.push_back(q.RealRowIndex(r));
     THiddenRows& items = FGridItems;
     const int level = FFilterLevel;
+    TRowsLeavingView merges(q, rows);
+    const int first = items.Count();
     items.AddRange(reals, [&](size_t k) {
         THeldRow held = takeRow(rows[k]);
         held.Level = level;
         held.FromRowList = true;
         return held;
     });
+    for (size_t k = 0; k < rows.size(); ++k)
+        if (std::vector<THeldMerge> cut = merges.Cut(k); !cut.empty()) items.Merges(first + static_cast<int>(k)) = std::move(cut);
     ++FFilterLevel;
     q.DeleteRowsAt(rows);
+    merges.Gone();
     rowsChanged();
     q.CellControlsUpdate(false);
 }
@@ -245,10 +259,16 @@ void TExStringGrid::UnHideRowList() {
     HideInplaceEdit();
     if (Row() >= RowCount()) MoveColRow(FixedCols(), FixedRows(), true, true);
     const std::vector<int> places = items.PlacesOf(found);
+    TRowsComingBack merges(*this, places);
     InsertRowsAt(places);
-    for (size_t j = 0; j < found.size(); ++j) p->restoreRow(found[j], places[j]);
+    for (size_t j = 0; j < found.size(); ++j) {
+        p->restoreRow(found[j], places[j]);
+        merges.Cut(items.Idx(found[j]), items.Merges(found[j]));
+    }
+    merges.Landed();
     // Only the rows put back go: an item of another level still holds a row of the grid.
     items.DeleteRange(found);
+    merges.Shown();
     p->rowsChanged();
     CellControlsUpdate(false);
 }

@@ -48,7 +48,7 @@ const QString& TExStringGridPrivate::filterText(const TFilterData& Item, int ARo
     case fcStripHTML: Held = q.StrippedCells(Item.Column, ARow); break;
     case fcCalculated: Held = q.GetCalculatedCell(Item.Column, ARow); break;
     case fcRow:
-        for (TShownCol c(0); c.Value < q.ColCount(); ++c) Held += q.GetGridCell(real(c).Value, ARow) + QStringLiteral("\r\n");
+        for (TShownCol c(0); c.Value < q.ColCount(); ++c) Held += gridCell(real(c), TShownRow(ARow)) + QStringLiteral("\r\n");
         break;
     }
     if (!text->isEmpty() && (text->front().isSpace() || text->back().isSpace())) {

@@ -251,7 +251,7 @@ void TCellPainter::unselectOutsideDisjunctSelection() {
 }
 
 void TCellPainter::drawCellText(TRect TR) {
-    const bool fixedCell = g.IsFixed(RealCol, ARow) || (AState & gdFixed);
+    const bool fixedCell = g.IsFixed(ACol, ARow) || (AState & gdFixed);
     urlColor = g.URLColor();
     const bool rowSelected = (g.Options() & goRowSelect) && ARow == g.Row() && ACol >= g.FixedCols() &&
                              ACol < g.ColCount() - g.FixedRightCols();

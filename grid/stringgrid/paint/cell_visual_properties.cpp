@@ -45,9 +45,10 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
     if (normalCell) AFont.Assign(printFonts ? d.PrintSettings->Font : Font());
     else AFont.Assign(printFonts ? d.PrintSettings->FixedFont : FixedFont());
 
-    const int SelRow = (mouse.DisjunctRowSelect() && mouse.RowSelectPersistent) || d.UseEnabledRows
-                           ? d.real(TShownRow(ARow)).Value
-                           : ARow;
+    // Row marks are read where the grid keeps them (by stored row when they persist or stand in
+    // the row box, else by shown row); the enabled state is kept by stored row.
+    const int selectIndex = d.rowSelectIndex(TShownRow(ARow));
+    const int enabledRow = d.real(TShownRow(ARow)).Value;
 
     ABrush.Color = clNone;
     AColorTo = AMirrorColor = AMirrorColorTo = clNone;
@@ -102,7 +103,7 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
     const bool pressing = d.FHeld.holds(TExStringGridPrivate::hpDisjunctSelect);
     const bool interactive = !Print && Select && ShowSelection() && !FixedCell;
     if (normalCell && mouse.DisjunctRowSelect() && interactive) {
-        const bool rowSel = p->rowSelected(d.rowSelectIndex(TShownRow(ARow)));
+        const bool rowSel = p->rowSelected(selectIndex);
         const bool notShown = (!pressing && !rowSel) || (pressing && rowSel && ARow == Row()) ||
                               (pressing && !rowSel && !(AState & gdSelected));
         if (notShown) {
@@ -140,7 +141,7 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
             AFont.SetColor(unselectedFont);
         }
     }
-    if (UseDisabledFont && ((d.UseEnabledRows && !RowEnabled(SelRow)) || !Enabled()))
+    if (UseDisabledFont && ((d.UseEnabledRows && !RowEnabled(enabledRow)) || !Enabled()))
         AFont.SetColor(DisabledFontColor);
     if ((AState & gdSelected) && ARow != Row() && mouse.DisjunctRowSelect() && d.SelectionColorTo == clNone)
         ABrush.Color = BrightenColor(ABrush.Color, 7);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "grid/foundation/grid_indexes.h"
 #include "grid/foundation/grid_types.h"
 #include "grid/stringgrid/model/exchange_settings.h"
-#include "grid/stringgrid/model/grid_indexes.h"
 #include "platform/controls/string_grid.h"
 #include "platform/graphics/canvas.h"
 

@@ -4,7 +4,8 @@
 // stored at its real index (its place with nothing hidden), where it stays while hidden. A row is
 // shown at its place in the cell store and known by its real index to the marks kept by row.
 // Each is a type of its own, so that one handed where the other is asked does not compile; only
-// the grid's mapping (TExStringGridPrivate::real and shown) turns one into the other.
+// the grid's mapping (TExStringGridPrivate::real and shown, and for columns the base grid's
+// storedCol and shownCol beneath it) turns one into the other.
 
 #include <compare>
 

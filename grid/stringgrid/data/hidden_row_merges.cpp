@@ -1,0 +1,131 @@
+#include "grid/stringgrid/data/hidden_row_merges.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
+
+#include <algorithm>
+
+namespace {
+bool listed(const std::vector<int>& Sorted, int Index) { return std::binary_search(Sorted.begin(), Sorted.end(), Index); }
+int countBelow(const std::vector<int>& Sorted, int Index) {
+    return static_cast<int>(std::lower_bound(Sorted.begin(), Sorted.end(), Index) - Sorted.begin());
+}
+
+// The first shown column after Col up to Last, -1 when there is none.
+int nextShownCol(const TExStringGrid& Grid, int Col, int Last) {
+    for (int c = Col + 1; c <= Last; ++c)
+        if (!Grid.IsHiddenColumn(c)) return c;
+    return -1;
+}
+}  // namespace
+
+TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) : FGrid(Grid), FRows(std::move(Rows)) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    const THiddenRows& items = p.FGridItems;
+    std::vector<TRect> seen;
+    for (size_t k = 0; k < FRows.size(); ++k)
+        for (int c = 0; c < Grid.TotalColCount(); ++c) {
+            if (!Grid.IsMergedCell(c, FRows[k])) continue;
+            const TRect range = Grid.FullCell(c, FRows[k]);
+            // The range's real rows: those in view, and those rows hidden before had cut off.
+            int top = p.real(TShownRow(range.Top)).Value, bottom = p.real(TShownRow(range.Bottom)).Value;
+            for (int i = 0; i < items.Count(); ++i)
+                for (const THeldMerge& m : items.Merges(i)) {
+                    const int from = items.Idx(i) - m.Above, to = items.Idx(i) + m.Below;
+                    if (m.Left == range.Left && m.Right == range.Right && from <= bottom && to >= top) {
+                        top = std::min(top, from);
+                        bottom = std::max(bottom, to);
+                    }
+                }
+            const int real = p.real(TShownRow(FRows[k])).Value;
+            FCuts.push_back({{range.Left, range.Right, real - top, bottom - real}, k});
+            if (std::find(seen.begin(), seen.end(), range) == seen.end()) seen.push_back(range);
+            c = range.Right;
+        }
+    if (!seen.empty()) FKeeper.emplace(Grid, false, FRows);
+}
+
+std::vector<THeldMerge> TRowsLeavingView::Cut(size_t k) const {
+    std::vector<THeldMerge> out;
+    for (const TCut& cut : FCuts)
+        if (cut.Row == k) out.push_back(cut.Merge);
+    return out;
+}
+
+void TRowsLeavingView::Gone() {
+    if (FKeeper) FKeeper->Restore([this](int r) { return listed(FRows, r) ? -1 : r - countBelow(FRows, r); });
+}
+
+TRowsComingBack::TRowsComingBack(TExStringGrid& Grid, const std::vector<int>& Places) : FGrid(Grid) {
+    // Where each new row goes in the grid as it stands now.
+    for (size_t k = 0; k < Places.size(); ++k) FBefore.push_back(Places[k] - static_cast<int>(k));
+    bool meets = false;
+    for (int r : FBefore)
+        for (int c = 0; c < Grid.TotalColCount() && r < Grid.RowCount() && !meets; ++c) meets = Grid.IsMergedCell(c, r);
+    if (meets) FKeeper.emplace(Grid, false, FBefore);
+}
+
+void TRowsComingBack::Landed() {
+    // A line that was r moves one further for each row put in at or before it.
+    if (FKeeper)
+        FKeeper->Restore([this](int r) { return r + static_cast<int>(std::upper_bound(FBefore.begin(), FBefore.end(), r) - FBefore.begin()); },
+                         true);
+}
+
+void TRowsComingBack::Cut(int RealRow, const std::vector<THeldMerge>& Merges) {
+    for (const THeldMerge& m : Merges) {
+        const TRange range{m.Left, m.Right, RealRow - m.Above, RealRow + m.Below};
+        if (std::find(FRanges.begin(), FRanges.end(), range) == FRanges.end()) FRanges.push_back(range);
+    }
+}
+
+void TRowsComingBack::Shown() {
+    for (const TRange& range : FRanges) {
+        // The display rows of the range's real rows now in view follow each other.
+        const TRect box{range.Left, FGrid.DisplRowIndex(range.Top), range.Right, FGrid.DisplRowIndex(range.Bottom + 1) - 1};
+        if (box.Bottom < box.Top || box.Right >= FGrid.TotalColCount() || box.Bottom >= FGrid.RowCount()) continue;
+        // What is merged inside it is what was left of the range; a range reaching out of it is
+        // another one, which keeps its place.
+        std::vector<TRect> inside;
+        bool free = true;
+        for (int c = box.Left; c <= box.Right && free; ++c)
+            for (int r = box.Top; r <= box.Bottom && free; ++r) {
+                if (!FGrid.IsMergedCell(c, r)) continue;
+                const TRect part = FGrid.FullCell(c, r);
+                free = part.Left >= box.Left && part.Right <= box.Right && part.Top >= box.Top && part.Bottom <= box.Bottom;
+                if (std::find(inside.begin(), inside.end(), part) == inside.end()) inside.push_back(part);
+            }
+        if (!free) continue;
+        for (const TRect& part : inside) ClearMergeData(FGrid, part);
+        MergeIfFree(FGrid, box);
+    }
+}
+
+void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
+    std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges();
+    for (int r = 0; r < Grid.RowCount(); ++r) {
+        if (!Grid.IsMergedCell(Col, r) || !Grid.IsBaseCell(Col, r)) continue;
+        const TRect range = Grid.FullCell(Col, r);
+        r = range.Bottom;
+        const int next = nextShownCol(Grid, Col, range.Right);
+        if (next < 0) continue;
+        ClearMergeData(Grid, range);
+        MergeIfFree(Grid, TRect{next, range.Top, range.Right, range.Bottom});
+        held.push_back({Col, range.Right, range.Top, range.Bottom});
+    }
+}
+
+void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
+    std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges();
+    for (const THeldColumnMerge& m : held) {
+        if (m.Col != Col || m.Right >= Grid.TotalColCount() || m.Bottom >= Grid.RowCount()) continue;
+        const int next = nextShownCol(Grid, Col, m.Right);
+        if (next < 0) continue;
+        // The rest of the range as it was left: merged over the same cells, or one cell alone.
+        const TRect rest{next, m.Top, m.Right, m.Bottom};
+        const bool single = rest.Left == rest.Right && rest.Top == rest.Bottom;
+        const bool asLeft = single ? !Grid.IsMergedCell(next, m.Top) : Grid.IsMergedCell(next, m.Top) && Grid.FullCell(next, m.Top) == rest;
+        if (!asLeft) continue;
+        ClearMergeData(Grid, rest);
+        MergeIfFree(Grid, TRect{Col, m.Top, m.Right, m.Bottom});
+    }
+    std::erase_if(held, [Col](const THeldColumnMerge& m) { return m.Col == Col; });
+}

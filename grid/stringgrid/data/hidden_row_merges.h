@@ -1,0 +1,62 @@
+#pragma once
+
+// Merged ranges through rows and columns going out of view and coming back. A hidden row leaves the store,
+// so a range it was part of shrinks to the rows left in view (as if the row were gone), and the
+// row keeps where the range lay; showing it merges the range again over all its rows, with the
+// cells and looks the row kept.
+
+#include "grid/foundation/merged_range_keeper.h"
+#include "grid/stringgrid/model/hidden_rows.h"
+
+#include <optional>
+#include <vector>
+
+class TExStringGrid;
+
+class TRowsLeavingView {
+public:
+    // Before the display rows (ascending, distinct) are taken out: splits the ranges they meet.
+    TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows);
+    // What the k-th of the rows cut, for it to keep while hidden.
+    std::vector<THeldMerge> Cut(size_t k) const;
+    // Once the rows are out: what is left of each range merged again.
+    void Gone();
+
+private:
+    struct TCut {
+        THeldMerge Merge;
+        size_t Row;
+    };
+    TExStringGrid& FGrid;
+    std::vector<int> FRows;
+    std::vector<TCut> FCuts;
+    std::optional<TMergedRangeKeeper> FKeeper;
+};
+
+class TRowsComingBack {
+public:
+    // Before empty rows go in at the places (ascending, counted as they stand once all are in):
+    // splits the ranges they land in, to be merged again with them.
+    TRowsComingBack(TExStringGrid& Grid, const std::vector<int>& Places);
+    // Once the rows hold their cells again: the ranges they landed in merged over them.
+    void Landed();
+    // The hidden row at RealRow, about to be shown, cut the ranges.
+    void Cut(int RealRow, const std::vector<THeldMerge>& Merges);
+    // Once the rows are shown: each range they cut merged again over the rows it has in view.
+    void Shown();
+
+private:
+    struct TRange {
+        int Left, Right, Top, Bottom;
+        bool operator==(const TRange&) const = default;
+    };
+    TExStringGrid& FGrid;
+    std::vector<int> FBefore;
+    std::optional<TMergedRangeKeeper> FKeeper;
+    std::vector<TRange> FRanges;
+};
+
+// Before real column Col goes out of view: a range starting at it starts at its next shown column.
+void MergesLeavingColumn(TExStringGrid& Grid, int Col);
+// Once real column Col shows again: the ranges it started take it back.
+void MergesRegainingColumn(TExStringGrid& Grid, int Col);
