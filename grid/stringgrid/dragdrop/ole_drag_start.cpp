@@ -16,7 +16,7 @@ bool TExStringGridPrivate::oleDragPress(int ACol, int ARow, int X, int Y, TShift
     TExStringGridPrivate& d = *this;
     const TDragDropSettings& s = *d.DragDropSettings;
     const TMouseActions& mouse = *d.MouseActions;
-    d.FSelectionClick = false;
+    d.FHeld.end(hpDragSource);
     const int realCol = real(TShownCol(ACol)).Value;
     const bool header = ARow < q.FixedRows();
     const TRect r = q.CellRect(ACol, ARow);
@@ -28,15 +28,15 @@ bool TExStringGridPrivate::oleDragPress(int ACol, int ARow, int X, int Y, TShift
     if (!starts) return false;
     if (q.CanFocus()) q.SetFocus();
     q.OnMouseDown(&q, mbLeft, Shift, X, Y);
-    d.FSelectionClick = true;
+    d.FHeld.hold(hpDragSource);
     q.OnClickCell(&q, ARow, ACol);
     return true;
 }
 
 bool TExStringGridPrivate::oleDragRelease(int ACol, int ARow, TShiftState Shift) {
     TExStringGridPrivate& d = *this;
-    if (!d.FSelectionClick) return false;
-    d.FSelectionClick = false;
+    if (!d.FHeld.holds(hpDragSource)) return false;
+    d.FHeld.end(hpDragSource);
     const bool normal = ACol >= q.FixedCols() && ARow >= q.FixedRows() && ACol < q.ColCount() && ARow < q.RowCount();
     if (!normal) return false;
     const TMouseActions& mouse = *d.MouseActions;
@@ -58,10 +58,10 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
     TExStringGridPrivate& d = *this;
     const TDragDropSettings& s = *d.DragDropSettings;
     const bool moved = std::abs(X - d.Clickposx) > 3 || std::abs(Y - d.Clickposy) > 3;
-    if (!d.FSelectionClick || ACol < 0 || ARow < 0 || !(Shift & ssLeft) || !moved || !s.OleDropSource ||
+    if (!d.FHeld.holds(hpDragSource) || ACol < 0 || ARow < 0 || !(Shift & ssLeft) || !moved || !s.OleDropSource ||
         q.GridState() == gsColSizing || d.FMouseSelectMode == TExStringGridPrivate::msResize)
         return;
-    d.FSelectionClick = false;
+    d.FHeld.end(hpDragSource);
     const int realCol = real(TShownCol(ACol)).Value;
     bool allow = !(s.OleColumnsOnly && ARow >= q.FixedRows());
     q.OnOleDrag(&q, ARow, realCol, q.Cells(realCol, ARow), allow);

@@ -12,13 +12,13 @@ void TExStringGrid::pressFixedAsButton(int ACol, int ARow, int X) {
     if (IsNode(ARow) && IsInNodeButton(ARow, X)) return;
     p->FPushedFixedCell = CellRect(ACol, ARow);
     p->FPushedCellButton = {ACol, ARow};
-    p->FFixedCellPushed = true;
+    p->FHeld.hold(TExStringGridPrivate::hpFixedButton);
     RepaintCell(ACol, ARow);
 }
 
 // The pushed cell is drawn over the painted cells, so it stays down through any repaint.
 void TExStringGrid::paintPushedFixedCell(TCanvas& ACanvas) {
-    if (!p->FFixedCellPushed) return;
+    if (!p->FHeld.holds(TExStringGridPrivate::hpFixedButton)) return;
     TRect r = p->FPushedFixedCell;
     DrawEdge(ACanvas, r, BDR_SUNKENINNER, BF_RIGHT | BF_BOTTOM);
     DrawEdge(ACanvas, r, BDR_SUNKENINNER, BF_LEFT | BF_TOP);
@@ -28,14 +28,14 @@ void TExStringGrid::paintPushedFixedCell(TCanvas& ACanvas) {
 // cell that was pushed; a drag to another cell (a column move) is no click, and neither is a
 // press on the cell's drop-down button.
 void TExStringGrid::releaseFixedAsButton(int ACol, int ARow) {
-    if (!p->FFixedCellPushed) return;
-    p->FFixedCellPushed = false;
+    if (!p->FHeld.holds(TExStringGridPrivate::hpFixedButton)) return;
+    p->FHeld.end(TExStringGridPrivate::hpFixedButton);
     const TPoint pushed = p->FPushedCellButton;
     p->FPushedCellButton = {-1, -1};
     // An expand button pressed in the cell comes up with it.
     PushButton(pushed.X, pushed.Y, false);
     RepaintCell(pushed.X, pushed.Y);
-    if (ACol < 0 || ARow < 0 || p->FDropDownDown) return;
+    if (ACol < 0 || ARow < 0 || p->FHeld.holds(TExStringGridPrivate::hpFixedDropDown)) return;
     const int realCol = p->real(TShownCol(ACol)).Value;
     const TPoint base = BaseCell(realCol, ARow);
     if (p->shown(TRealCol(base.X)).Value != pushed.X || base.Y != pushed.Y) return;
@@ -54,7 +54,7 @@ bool TExStringGrid::fixedDropDownPress(int X, int Y) {
     // Only where the button is drawn: a hovered fixed cell whose column may show it.
     if (!IsHoverFixedCell(col, row) || !p->ControlLook->FixedDropDownButton || !CanShowFixedDropDown(p->real(TShownCol(col)).Value))
         return false;
-    p->FDropDownDown = true;
+    p->FHeld.hold(TExStringGridPrivate::hpFixedDropDown);
     if (!p->FixedDropDownMenu && !OnFixedDropDownClick) return false;
     p->FNoMouseLeave = true;
     TPopupMenu* menu = p->FixedDropDownMenu;

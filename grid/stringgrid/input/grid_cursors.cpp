@@ -47,7 +47,7 @@ void TExStringGrid::raiseGridCursor(int ACol, int ARow, int X, int Y) {
     TExStringGridPrivate& d = *p;
     const TGridState state = GridState();
     // A column or row move and wheel panning show cursors of their own.
-    if (state == gsColMoving || state == gsRowMoving || d.wheelpan) return;
+    if (state == gsColMoving || state == gsRowMoving || d.FHeld.holds(TExStringGridPrivate::hpPanning)) return;
     RegisterGridCursorPictures();
     const TCursor beneath = Cursor();
     TCursor wanted = beneath;

@@ -2,6 +2,7 @@
 // decides what a press there selects, and a drag with the button held extends it.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "platform/controls/scroll_codes.h"
 
 #include <algorithm>
 
@@ -65,6 +66,21 @@ void TExStringGrid::headerSelectPress(int ACol, int ARow, TShiftState Shift) {
         DoExit();
         p->FMouseSelectStart = ACol;
     }
+}
+
+// A selection dragged along the row headers scrolls past the grid's bottom and top; true when it
+// scrolled up.
+bool TExStringGridPrivate::headerSelectMove(int ACol, int ARow, int Y) {
+    if (FMouseSelectStart < 0) return false;
+    q.headerSelectDrag(ACol, ARow);
+    if (FMouseSelectMode != msRow || !MouseActions->RowSelect) return false;
+    if (Y > q.Height() - 4) {
+        q.Perform(WM_VSCROLL, SB_LINEDOWN);
+    } else if (q.FixedRows() > 0 && Y < q.RowHeights(0) && q.TopRow() > q.FixedRows()) {
+        q.Perform(WM_VSCROLL, SB_LINEUP);
+        return true;
+    }
+    return false;
 }
 
 void TExStringGrid::headerSelectDrag(int ACol, int ARow) {

@@ -68,7 +68,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     // Every press starts the type-ahead afresh and drops what an earlier press left behind.
     IncrSearchText.clear();
     p->FMoveColInd = p->FMoveRowInd = -1;
-    p->FSelectionClick = false;
+    p->FHeld.end(TExStringGridPrivate::hpDragSource);
     p->FPushedCellButton = {-1, -1};
     p->FOldTopRow = TopRow();
     p->FOldKeepLeftCol = LeftCol();
@@ -117,28 +117,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
         if (LayoutX(X) > cell.Right - 18) (Y > (cell.Top + cell.Bottom) / 2 ? p->FSpinDnClick : p->FSpinUpClick) = true;
     }
     if (col == 0 && row < FixedRows() && IsNode(row) && IsInNodeButton(row, X)) headerNodeButtonPress(row);
-    // The node button of a normal row opens or closes its node.
-    if (col == 0 && row >= FixedRows() && IsNode(row) && IsInNodeButton(row, X)) {
-        OnMouseDown(this, mbLeft, shift, X, Y);
-        OnClickCell(this, row, col);
-        const int realRow = DisplToRealRow(row);
-        bool allowNode = true;
-        if (GetNodeState(row)) {
-            OnBeforeExpandNode(this, row, realRow, allowNode);
-            if (allowNode) {
-                ExpandNode(realRow);
-                OnExpandNode(this, row, realRow);
-            }
-        } else {
-            OnBeforeContractNode(this, row, realRow, allowNode);
-            if (allowNode) {
-                ContractNode(realRow);
-                OnContractNode(this, row, realRow);
-            }
-        }
-        if (mouse.MoveRowOnNodeClick) SetRow(row);
-        return;
-    }
+    if (p->nodeButtonPress(col, row, X, Y, shift)) return;
     if (IsRadio(realCol, row) && (IsEditable(col, row) || p->ControlLook->RadioAlwaysActive)) {
         HideInplaceEdit();
         // Drawn right of the tree lines in column 0.
@@ -180,32 +159,8 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
         p->Clickposdx = p->Clickposdy = 0;
     }
 
-    // Disjunct row selection keeps its marks for the release.
-    if (mouse.DisjunctRowSelect() && row >= FixedRows() && !(col == 0 && mouse.HotmailRowSelect())) {
-        if (shift & ssShift) {
-            const TGridRect before = Selection();
-            TBaseGrid::WndProc(m);
-            SetSelection({std::min(col, before.Left), std::min(row, before.Top), std::max(col, before.Left),
-                          std::max(row, before.Top)});
-            return;
-        }
-        if ((shift & ssCtrl) || mouse.DisjunctRowSelectNoCtrl) {
-            if (p->rowSelectedShown(TShownRow(row))) p->FDeselectState = true;
-        } else {
-            p->FMouseDown = true;
-            if (!(shift & ssAlt)) ClearRowSelect();
-        }
-    }
-
-    // Disjunct column selection likewise.
-    if (mouse.DisjunctColSelect() && col >= FixedCols()) {
-        if (shift & ssCtrl) {
-            if (ColSelect(col)) p->FDeselectState = true;
-        } else {
-            p->FMouseDown = true;
-            ClearColSelect();
-        }
-    }
+    // Rows and columns picked one by one keep their marks for the release.
+    if (p->disjunctLinesPress(m, col, row, shift)) return;
 
     // Links and form controls of the cell's text.
     if (htmlCellPress(col, row, X, Y)) return;
@@ -214,47 +169,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     if (fixedArea) headerSelectPress(col, row, shift);
     rememberMoveCell(col, row, X, Y);
 
-    // The press on a check box or radio button toggles it without OnClickCell.
-    const bool radio = HasRadioButton(realCol, row);
-    // Only a box or button asks whether its cell may be edited. Editing switched off only
-    // because the current cell is read-only still lets another cell's box take the press.
-    auto boxActive = [&] {
-        bool editable = (Options() & goEditing) || mouse.RangeSelectAndEdit || p->FEditDisable;
-        CanEditCell(realCol, row, editable);
-        return editable || p->ControlLook->CheckAlwaysActive || (col == 0 && mouse.HotmailRowSelect());
-    };
-    if ((HasCheckBox(realCol, row) || radio) && boxActive() && IsInCheckBox(realCol, row, X, Y)) {
-        HideInplaceEdit();
-        if (CanFocus()) SetFocus();
-        const TRealCol boxCol(realCol);
-        const TRealRow realRow = p->real(TShownRow(row));
-        if (radio) {
-            SelectRadioButton(realCol, row, true);
-            OnRadioButtonClick(this, realCol, row);
-        } else {
-            ToggleCheck(realCol, row, true);
-        }
-        if (p->ShowModified->Enabled) {
-            p->markModified(TShownRow(row));
-            RepaintCell(0, row);
-        }
-        if (col == 0 && mouse.HotmailRowSelect()) hotmailRowPress(row, realRow.Value);
-        bool state = false;
-        p->checkBoxState(boxCol, realRow, state);
-        if (!p->Navigation->AlwaysEdit && !fixedArea) MoveColRow(col, row, true, true);
-        DoCheckBoxClick(col, row, state);
-        if (row < FixedRows() && mouse.CheckAllCheck) {
-            for (int r = FixedRows(); r < RowCount(); ++r) {
-                const TRealRow each = p->real(TShownRow(r));
-                if (mouse.HotmailRowSelect()) SetRowSelect(each.Value, state);
-                else p->setCheckBoxState(boxCol, each, state);
-            }
-            Invalidate();
-        }
-        OnMouseDown(this, mbLeft, shift, X, Y);
-        Click();
-        return;
-    }
+    if (p->checkBoxPress(col, row, realCol, X, Y, shift, fixedArea)) return;
 
     // A combo shown at all times opens its list at a press, even where only a double click edits.
     const bool normalCell = !fixedArea && !IsFixed(col, row);
@@ -385,17 +300,19 @@ bool TExStringGridPrivate::opensFixedEditor(int ACol, int ARow, TGridFixedCellEd
     return false;
 }
 
+// The release ends what the press held, each press by its own handler in this order; the
+// standard handling (and MouseUp, which ends a fixed cell's drop-down button) runs between the
+// moves and the selection handle.
 void TExStringGrid::WMLButtonUp(TMessage& m) {
     const TPoint pt = messagePos(m);
-    TMouseActions& mouse = *p->MouseActions;
     p->ColMoveFlg = p->ColSizeFlg = false;
-    p->FMouseDown = p->FMouseKeepDown = p->FMouseDownMove = false;
+    p->FHeld.end(TExStringGridPrivate::hpDisjunctSelect);
+    p->FMouseKeepDown = p->FMouseDownMove = false;
     // A spin button press that opened no editor must not step the next one, opened by a key.
     p->FSpinUpClick = p->FSpinDnClick = false;
     p->FMouseSelectMode = TExStringGridPrivate::msNormal;
     htmlButtonRelease();
     p->FMouseSelectStart = -1;
-    bool deselected = false;
     int col = -1, row = -1;
     MouseToCell(pt.X, pt.Y, col, row);
     const bool wasSizing = GridState() == gsColSizing || GridState() == gsRowSizing;
@@ -408,20 +325,9 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     if (buttonDown && (onExpandButton(col, row, pt.X, pt.Y) || onCellButton(col, row, pt.X, pt.Y))) return;
 
     if (p->oleDragRelease(col, row, mouseShift(m))) return;
-    if (mouse.DisjunctRowSelect() && col >= 0 && !(col == 0 && IsNode(row))) {
-        if (!(col == 0 && mouse.HotmailRowSelect())) UpdateRowSelect(false);
-        if (row >= FixedRows() && row < RowCount() - FixedFooters() && p->FDeselectState) {
-            SetRowSelect(p->rowSelectIndex(TShownRow(row)), false);
-            deselected = true;
-        }
-        p->FDeselectState = false;
-    }
+    const bool deselected = p->disjunctRowRelease(col, row);
     autoSelectGroup(col, row);
-    if (mouse.DisjunctColSelect()) {
-        UpdateColSelect(false);
-        if (col >= FixedCols() && col < ColCount() - FixedRightCols() && p->FDeselectState) SetColSelect(col, false);
-    }
-    p->FDeselectState = false;
+    p->disjunctColRelease(col);
 
     if (endEnhancedMove(col, row)) p->ColMoveFlg = true;
     TBaseGrid::WndProc(m);
@@ -430,7 +336,7 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     if (p->Rowsized) RowHeightsChanged();
     if (deselected) p->FSelChange = false;
     if (GridState() == gsSelecting) SetGridState(gsNormal);
-    if (p->FMouseResize) endSelectionResize();
+    if (p->FHeld.holds(TExStringGridPrivate::hpSelectionHandle)) endSelectionResize();
 
     if (p->ColMoveFlg || p->ColSizeFlg || wasSizing || col < 0 || row < 0) return;
     if (col >= FixedCols() || p->SortSettings->FixedCols) {
@@ -532,7 +438,7 @@ void TExStringGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y
     const bool report = before != TGridRect{0, 0, 0, 0} &&
                         (Button == mbLeft || (Button == mbRight && p->MouseActions->SelectOnRightClick));
     if (!filterButtonRelease(X, Y)) closeFilterDropDown();
-    p->FDropDownDown = false;
+    p->FHeld.end(TExStringGridPrivate::hpFixedDropDown);
     // A border dragged past the grid's far edge keeps the size the drag reached there: the
     // release only ends the sizing.
     if ((GridState() == gsColSizing && LayoutX(X) >= Width()) || (GridState() == gsRowSizing && Y >= Height())) {

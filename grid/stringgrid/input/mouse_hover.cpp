@@ -4,7 +4,6 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/foundation/html_text.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
-#include "platform/controls/scroll_codes.h"
 
 #include <utility>
 
@@ -28,6 +27,8 @@ bool TExStringGrid::IsHoverFixedCell(int ACol, int ARow) const {
     }
 }
 
+// A move first updates what hovers under the pointer, then moves what the held press does (the
+// platform grid's selecting, sizing and moving among them), then shows the cursor for the place.
 void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
     lowerGridCursor();
     TMouseActions& mouse = *p->MouseActions;
@@ -37,52 +38,9 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
     const TGridRect before = Selection();
     int col = -1, row = -1;
     MouseToCell(X, Y, col, row);
+    p->hoverMove(col, row, X, Y, Shift);
 
-    if (HoverRow && col >= 0 && row >= 0) hoverRowTo(row);
-
-    if (HoverFixedCells != hfNone && !p->FNoMouseLeave && (col != p->FHoverFixedX || row != p->FHoverFixedY)) {
-        const int oldX = p->FHoverFixedX, oldY = p->FHoverFixedY;
-        p->FHoverFixedX = col;
-        p->FHoverFixedY = row;
-        repaintFixedCell(oldX, oldY);
-        repaintFixedCell(col, row);
-    }
-    // The list-view look draws the fixed cell under the pointer hot.
-    if (Look == glListView && TPoint{col, row} != p->FHotFixedCell) {
-        const TPoint old = std::exchange(p->FHotFixedCell, TPoint{col, row});
-        repaintFixedCell(old.X, old.Y);
-        repaintFixedCell(col, row);
-    }
-
-    hoverExpandButton(col, row, X, Y);
-    hoverCellScrollBar(col, row);
-
-    // A hint shown for one cell goes when the pointer reaches another base cell, or no cell.
-    if (p->FLastHintPos.X >= 0) {
-        const TPoint base = col >= 0 && row >= 0 ? hintCell(*p, TShownCol(col), row) : TPoint{-1, -1};
-        if (base != p->FLastHintPos) CancelCellHint();
-    }
-    // Likewise the balloon: the tool-tip window asks for the balloon of LastBalloonPos again.
-    if (p->Balloon->Enable() && LastBalloonPos.X >= 0) {
-        const TPoint base = col >= 0 && row >= 0 ? BaseCell(p->real(TShownCol(col)).Value, row) : TPoint{-1, -1};
-        if (base != LastBalloonPos) LastBalloonPos = {-1, -1};
-    }
-    CellHintPointerMoved(Shift, X, Y);
-    BalloonPointerMoved(X, Y);
-
-    bool scrolledUp = false;
-    if (p->FMouseSelectStart >= 0) {
-        headerSelectDrag(col, row);
-        // A selection dragged along the row headers scrolls past the grid's bottom and top.
-        if (p->FMouseSelectMode == TExStringGridPrivate::msRow && mouse.RowSelect) {
-            if (Y > Height() - 4) {
-                Perform(WM_VSCROLL, SB_LINEDOWN);
-            } else if (FixedRows() > 0 && Y < RowHeights(0) && TopRow() > FixedRows()) {
-                Perform(WM_VSCROLL, SB_LINEUP);
-                scrolledUp = true;
-            }
-        }
-    }
+    const bool scrolledUp = p->headerSelectMove(col, row, Y);
     // Also while the button is held: a drag that leaves the headers stops extending their
     // selection at the next move.
     updateMouseSelectMode(col, row, X, Y, scrolledUp);
@@ -106,6 +64,42 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
         const TGridRect s = Selection();
         DoSelectionChanged(s.Left, s.Top, s.Right, s.Bottom);
     }
+}
+
+// What hovers under the pointer: the row, the fixed cell, the list-view look's hot cell, an
+// expand button and a cell's scroll bar; a hint or balloon of another cell goes.
+void TExStringGridPrivate::hoverMove(int ACol, int ARow, int X, int Y, TShiftState Shift) {
+    if (q.HoverRow && ACol >= 0 && ARow >= 0) q.hoverRowTo(ARow);
+
+    if (q.HoverFixedCells != hfNone && !FNoMouseLeave && (ACol != FHoverFixedX || ARow != FHoverFixedY)) {
+        const int oldX = FHoverFixedX, oldY = FHoverFixedY;
+        FHoverFixedX = ACol;
+        FHoverFixedY = ARow;
+        q.repaintFixedCell(oldX, oldY);
+        q.repaintFixedCell(ACol, ARow);
+    }
+    // The list-view look draws the fixed cell under the pointer hot.
+    if (q.Look == glListView && TPoint{ACol, ARow} != FHotFixedCell) {
+        const TPoint old = std::exchange(FHotFixedCell, TPoint{ACol, ARow});
+        q.repaintFixedCell(old.X, old.Y);
+        q.repaintFixedCell(ACol, ARow);
+    }
+
+    q.hoverExpandButton(ACol, ARow, X, Y);
+    q.hoverCellScrollBar(ACol, ARow);
+
+    // A hint shown for one cell goes when the pointer reaches another base cell, or no cell.
+    if (FLastHintPos.X >= 0) {
+        const TPoint base = ACol >= 0 && ARow >= 0 ? hintCell(*this, TShownCol(ACol), ARow) : TPoint{-1, -1};
+        if (base != FLastHintPos) q.CancelCellHint();
+    }
+    // Likewise the balloon: the tool-tip window asks for the balloon of LastBalloonPos again.
+    if (Balloon->Enable() && q.LastBalloonPos.X >= 0) {
+        const TPoint base = ACol >= 0 && ARow >= 0 ? q.BaseCell(real(TShownCol(ACol)).Value, ARow) : TPoint{-1, -1};
+        if (base != q.LastBalloonPos) q.LastBalloonPos = {-1, -1};
+    }
+    q.CellHintPointerMoved(Shift, X, Y);
+    q.BalloonPointerMoved(X, Y);
 }
 
 void TExStringGrid::CMMouseLeave(TMessage& m) {

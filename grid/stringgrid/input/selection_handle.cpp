@@ -27,7 +27,7 @@ bool TExStringGrid::startSelectionResize(TMessage& m, int X, int Y, bool FromHov
     p->FDropSelection = s;
     // The release pastes these cells over the enlarged selection.
     CopySelectionToClipboard();
-    p->FMouseResize = true;
+    p->FHeld.hold(TExStringGridPrivate::hpSelectionHandle);
     // The platform's press focuses the grid; editing would open an editor instead.
     const bool editing = Options() & goEditing;
     if (FromHover ? !editing : !(editing || p->MouseActions->RangeSelectAndEdit)) TBaseGrid::WndProc(m);
@@ -50,10 +50,10 @@ void TExStringGrid::endSelectionResize() {
         PasteSelectionFromClipboard();
     } catch (...) {
         p->FEditDisable = editDisable;
-        p->FMouseResize = false;
+        p->FHeld.end(TExStringGridPrivate::hpSelectionHandle);
         throw;
     }
     p->FEditDisable = editDisable;
-    p->FMouseResize = false;
+    p->FHeld.end(TExStringGridPrivate::hpSelectionHandle);
     OnSelectionResized(this, p->FDropSelection, Selection());
 }

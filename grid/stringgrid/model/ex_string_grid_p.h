@@ -234,6 +234,20 @@ public:
     bool oleDragPress(int ACol, int ARow, int X, int Y, TShiftState Shift);
     void oleDragMove(int ACol, int ARow, int X, int Y, TShiftState Shift);
     bool oleDragRelease(int ACol, int ARow, TShiftState Shift);
+    // Rows and columns picked one by one with the mouse (input/disjunct_lines_by_mouse.cpp): the
+    // press (true where it ends), the rows' release (true when it took the pressed row away) and
+    // the columns'.
+    bool disjunctLinesPress(TMessage& Message, int ACol, int ARow, TShiftState Shift);
+    bool disjunctRowRelease(int ACol, int ARow);
+    void disjunctColRelease(int ACol);
+    // The mouse moving (input/mouse_hover.cpp, header_selection.cpp): what hovers under the
+    // pointer, and a header selection dragged on (true when it scrolled up along the row headers).
+    void hoverMove(int ACol, int ARow, int X, int Y, TShiftState Shift);
+    bool headerSelectMove(int ACol, int ARow, int Y);
+    // Presses a cell's part takes whole (input/cell_part_presses.cpp): a normal row's node
+    // button, a check box or radio button; false when the press is not on one.
+    bool nodeButtonPress(int ACol, int ARow, int X, int Y, TShiftState Shift);
+    bool checkBoxPress(int ACol, int ARow, int RealCol, int X, int Y, TShiftState Shift, bool FixedArea);
     // Printing (grid/stringgrid/print/): the whole grid as a range, and the output on the printer
     // or a preview canvas.
     TGridRect allCellsRect() const;
@@ -651,7 +665,6 @@ public:
     // A move onto or off the floating footer's row is being put back.
     bool FUndoingRowMove = false;
     bool FDblClk = false;
-    bool FDeselectState = false;
     int FHoverFixedX = -1, FHoverFixedY = -1;
     // The list-view look's fixed cell under the pointer, shown hot; (-1, -1) when none.
     TPoint FHotFixedCell{-1, -1};
@@ -674,12 +687,8 @@ public:
     int FMouseSelectStart = -1;
     // Milliseconds the last header-click sort took.
     int SortTime = 0;
-    // Set by the mouse handling while a button is held on the cells.
-    bool FMouseDown = false;
-    // ---- selection by the mouse: the selection when a drag of its handle began, and whether
-    // that drag runs
+    // ---- selection by the mouse: the selection when a drag of its handle began
     TGridRect FDropSelection;
-    bool FMouseResize = false;
     // Sizing a fixed column (row) by its border: the pointer rests on such a border, which of the
     // two drags runs (one press sizes one line), where its line stands, which column (row) it
     // sizes, and that one's size and the pointer's position when the drag began.
@@ -691,6 +700,52 @@ public:
     int FSizingFixedStartSize = 0, FSizingFixedStartPos = 0;
     // The reference cell of a border sizing, kept for its events and hint until the release.
     TPoint FSizingRef{-1, -1};
+    // ---- the held mouse button (grid/stringgrid/input/, walked in README.md): what the press
+    // that holds it does beyond the platform grid's GridState, which tells its own selecting,
+    // sizing and moving, and beyond FFixedSizing. A press may do two of these at once (a header
+    // pushed as a button and pressed on its drop-down button, or one a drag may take; a row
+    // header that starts a disjunct selection), and panning goes on beside any press, so the
+    // state holds each once. Each press handler adds its own, the moves read them, the release
+    // ends them, and a menu or drag that takes the release ends its own.
+    enum THeldPress : unsigned {
+        hpDisjunctSelect = 1u << 0,    // a fresh disjunct row (column) selection, shown as it grows
+        hpDisjunctDeselect = 1u << 1,  // a picked row (column), which the release takes away
+        hpSelectionHandle = 1u << 2,   // the selection's handle; the release pastes the first cells over
+        hpFixedButton = 1u << 3,       // a fixed cell drawn pushed, clicked when released over it
+        hpFixedDropDown = 1u << 4,     // a fixed cell's drop-down button, which no release clicks
+        hpDragSource = 1u << 5,        // a selected cell of a drag source, which a move drags out
+        hpPanning = 1u << 6,           // the middle button's panning, until the next press or key
+    };
+    class THeldPresses {
+    public:
+        bool holds(THeldPress Press) const { return (presses & Press) != 0; }
+        void hold(THeldPress Press, bool On = true) { presses = On ? presses | Press : presses & ~unsigned(Press); }
+        void end(THeldPress Press) { hold(Press, false); }
+
+    private:
+        unsigned presses = 0;
+    };
+    THeldPresses FHeld;
+    // The held presses by the names of the flags they were: reading one asks FHeld, setting it
+    // adds or ends that press.
+    class THeldFlag {
+    public:
+        THeldFlag(THeldPresses& Held, THeldPress Press) : held(Held), press(Press) {}
+        THeldFlag(const THeldFlag&) = delete;
+        operator bool() const { return held.holds(press); }
+        THeldFlag& operator=(bool On) {
+            held.hold(press, On);
+            return *this;
+        }
+
+    private:
+        THeldPresses& held;
+        const THeldPress press;
+    };
+    THeldFlag FMouseDown{FHeld, hpDisjunctSelect}, FDeselectState{FHeld, hpDisjunctDeselect};
+    THeldFlag FMouseResize{FHeld, hpSelectionHandle};
+    THeldFlag FFixedCellPushed{FHeld, hpFixedButton}, FDropDownDown{FHeld, hpFixedDropDown};
+    THeldFlag FSelectionClick{FHeld, hpDragSource}, wheelpan{FHeld, hpPanning};
     // ---- anchors and form controls in cells (grid/stringgrid/input/)
     // A BUTTON control drawn pressed until the release; the cell (real column, row) of that
     // control or of the one being edited.
@@ -711,12 +766,10 @@ public:
     TCursor FOldCursor = crDefault;
     // The grid itself is changing its cursor (SetGridCursor), until CM_CURSORCHANGED.
     bool Invokedchange = false;
-    // Header buttons and enhanced moving: the fixed cell drawn pushed; the drop-down button of
-    // a fixed cell held down; the column (row) a header press may move, -1 when none, and the
-    // press offset inside its cell; the drop target the arrows mark; the cursor before the move.
+    // Header buttons and enhanced moving: the fixed cell drawn pushed while FHeld holds
+    // hpFixedButton; the column (row) a header press may move, -1 when none, and the press
+    // offset inside its cell; the drop target the arrows mark; the cursor before the move.
     TRect FPushedFixedCell;
-    bool FFixedCellPushed = false;
-    bool FDropDownDown = false;
     int Movecell = -1, MoveOfsX = 0, MoveOfsY = 0;
     int FMoveColInd = -1, FMoveRowInd = -1;
     TCursor FMoveOldCursor = crDefault;
@@ -745,10 +798,9 @@ public:
     // The row OnRowUpdate last reported.
     int FOldRowSel = -1;
 
-    // ---- OLE drag and drop (grid/stringgrid/dragdrop/): a press on a selected cell that a move
-    // turns into a drag; the registered drop target; the column dragged from a column list; the
-    // picture of the dragged cells that follows the pointer with ShowCells (owned by the grid).
-    bool FSelectionClick = false;
+    // ---- OLE drag and drop (grid/stringgrid/dragdrop/): the registered drop target; the column
+    // dragged from a column list; the picture of the dragged cells that follows the pointer with
+    // ShowCells (owned by the grid). A press that a move turns into a drag is in FHeld.
     std::shared_ptr<TGridDropTarget> FGridDropTarget;
     bool FOleDropTargetAssigned = false;
     int FOleDragCol = -1, FOleDragIndex = -1;
@@ -764,7 +816,7 @@ public:
     THTMLHintWindow* FScrollHintWnd = nullptr;
     bool FUseHTMLHints = false;
     int FOldLeftCol = 1, FOldTopRow = 1;
-    bool wheelpan = false;
+    // Panning (hpPanning in FHeld): where it started.
     TPoint wheelpanpos;
     // Where the pointer is while panning, from the mouse moves the grid sees.
     TPoint wheelpancursor;

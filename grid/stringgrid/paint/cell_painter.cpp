@@ -165,7 +165,7 @@ bool TCellPainter::drawHoveredHeader() {
     if (!d.FMouseKeepDown && (!moving || d.Movecell < 0)) {
         hover(r);
     } else if (dropButton) {
-        const bool menuOpen = d.FDropDownDown;
+        const bool menuOpen = d.FHeld.holds(TExStringGridPrivate::hpFixedDropDown);
         down(menuOpen ? button : rest);
         hover(menuOpen ? rest : button);
     } else {
@@ -276,7 +276,7 @@ void TCellPainter::drawCellText(TRect TR) {
     g.IsPasswordCell(RealCol, ARow, password);
     if (password) text = QString(text.size(), g.PasswordChar);
 
-    if (!fixedCell && ARow >= g.FixedRows() && !d.FMouseDown) unselectOutsideDisjunctSelection();
+    if (!fixedCell && ARow >= g.FixedRows() && !d.FHeld.holds(TExStringGridPrivate::hpDisjunctSelect)) unselectOutsideDisjunctSelection();
     drawBackgroundPicture(TR);
     drawSelectionRectangle(TR);
     // Decorations that replace the text (data check boxes and the like) still get the above.

@@ -99,11 +99,13 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
     ABrush.Color = brush;
 
     const TColor unselectedBrush = ABrush.Color, unselectedFont = AFont.Color();
+    // A fresh disjunct selection held by the mouse shows the cells it covers selected.
+    const bool pressing = d.FHeld.holds(TExStringGridPrivate::hpDisjunctSelect);
     const bool interactive = !Print && Select && ShowSelection() && !FixedCell;
     if (normalCell && mouse.DisjunctRowSelect() && interactive) {
         const bool rowSel = p->rowSelected(selectIndex);
-        const bool notShown = (!d.FMouseDown && !rowSel) || (d.FMouseDown && rowSel && ARow == Row()) ||
-                              (d.FMouseDown && !rowSel && !(AState & gdSelected));
+        const bool notShown = (!pressing && !rowSel) || (pressing && rowSel && ARow == Row()) ||
+                              (pressing && !rowSel && !(AState & gdSelected));
         if (notShown) {
             AState &= ~gdSelected;
         } else {
@@ -113,14 +115,14 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
     }
     if (ARow >= FixedRows() && SCol >= FixedCols() && mouse.DisjunctColSelect() && interactive) {
         const bool colSel = d.colSelected(shownCol);
-        if ((colSel && (!d.FMouseDown || SCol != Col())) || (d.FMouseDown && !colSel && (AState & gdSelected))) {
+        if ((colSel && (!pressing || SCol != Col())) || (pressing && !colSel && (AState & gdSelected))) {
             AState = gdSelected;
             applySelectionColours(d, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, AFont);
         }
     }
     const bool noDisjunct = !mouse.DisjunctRowSelect() && !mouse.DisjunctColSelect();
     if ((interactive && inRect(Selection(), SCol, ARow) && noDisjunct) ||
-        ((AState & gdSelected) && d.FMouseDown && ShowSelection())) {
+        ((AState & gdSelected) && pressing && ShowSelection())) {
         const TColor cellColour = ABrush.Color;
         TColor selected = d.SelectionColor;
         if (cellColour != Color() && d.SelectionColorMixer)

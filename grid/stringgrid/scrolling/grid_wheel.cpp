@@ -168,7 +168,7 @@ void TExStringGrid::StopPanning() {
     KillTimer(this, PanTimerID);
     SetGridCursor(p->prevcurs);
     ShowHint = true;
-    p->wheelpan = false;
+    p->FHeld.end(TExStringGridPrivate::hpPanning);
     InvalidatePanOrigin();
 }
 
@@ -218,10 +218,10 @@ void TExStringGrid::PanStep() {
 // Middle button, and what ends panning. False when the message is not about panning.
 bool TExStringGrid::PanMessage(TMessage& m) {
     if (m.Msg == WM_TIMER && m.WParam == PanTimerID) {
-        if (p->wheelpan) PanStep();
+        if (p->FHeld.holds(TExStringGridPrivate::hpPanning)) PanStep();
         return true;
     }
-    if (p->wheelpan) {
+    if (p->FHeld.holds(TExStringGridPrivate::hpPanning)) {
         if (m.Msg == WM_MOUSEMOVE) p->wheelpancursor = {LoWordSigned(m.LParam), HiWordSigned(m.LParam)};
         if (m.Msg == WM_MBUTTONDOWN || m.Msg == WM_LBUTTONDOWN || m.Msg == WM_RBUTTONDOWN || m.Msg == WM_KEYDOWN ||
             m.Msg == WM_MBUTTONDBLCLK || m.Msg == WM_LBUTTONDBLCLK || m.Msg == WM_RBUTTONDBLCLK) {
@@ -233,7 +233,7 @@ bool TExStringGrid::PanMessage(TMessage& m) {
     if (m.Msg == WM_MBUTTONDOWN && IntelliPan != ipNone && RowCount() > FixedRows()) {
         p->prevcurs = Cursor();
         SetGridCursor(crPanOrigin);
-        p->wheelpan = true;
+        p->FHeld.hold(TExStringGridPrivate::hpPanning);
         p->wheelpanpos = p->wheelpancursor = {LoWordSigned(m.LParam), HiWordSigned(m.LParam)};
         SetTimer(this, PanTimerID, PanTimerInterval);
         // The pointer may leave the grid while panning; its moves still steer the pan.

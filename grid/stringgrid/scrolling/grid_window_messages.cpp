@@ -25,7 +25,7 @@ bool TExStringGrid::ScrollingMessage(TMessage& m) {
     if (PanMessage(m)) return true;
     switch (m.Msg) {
     case WM_MOUSEWHEEL:
-        if (p->wheelpan) return false;
+        if (p->FHeld.holds(TExStringGridPrivate::hpPanning)) return false;
         if (Parent() && Parent()->Perform(CM_PARENTWHEEL, m.WParam, m.LParam) != 0) return false;
         WheelStep(m);
         return true;
@@ -127,7 +127,7 @@ void TExStringGrid::WMPaint(TMessage& m) {
     }
     // Painting goes to an off-screen surface already in this platform; no second buffer.
     TBaseGrid::WndProc(m);
-    if (p->wheelpan && m.LParam) PaintPanOrigin(*reinterpret_cast<TCanvas*>(m.LParam));
+    if (p->FHeld.holds(TExStringGridPrivate::hpPanning) && m.LParam) PaintPanOrigin(*reinterpret_cast<TCanvas*>(m.LParam));
     if (!TabStop && p->FPaintCount == 0) {
         p->FPaintCount = 1;
         UpdateVScrollProportional();

@@ -1,0 +1,58 @@
+// Rows and columns picked one by one with the mouse: a plain press starts a fresh pick, shown
+// as the drag grows it; Ctrl (or DisjunctRowSelectNoCtrl) on a picked one takes it away at the
+// release; Shift on a row extends the selection from where it stood.
+#include "grid/stringgrid/model/ex_string_grid_p.h"
+
+#include <algorithm>
+
+bool TExStringGridPrivate::disjunctLinesPress(TMessage& m, int ACol, int ARow, TShiftState Shift) {
+    const TMouseActions& mouse = *MouseActions;
+    if (mouse.DisjunctRowSelect() && ARow >= q.FixedRows() && !(ACol == 0 && mouse.HotmailRowSelect())) {
+        if (Shift & ssShift) {
+            const TGridRect before = q.Selection();
+            q.TBaseGrid::WndProc(m);
+            q.SetSelection({std::min(ACol, before.Left), std::min(ARow, before.Top), std::max(ACol, before.Left),
+                            std::max(ARow, before.Top)});
+            return true;
+        }
+        if ((Shift & ssCtrl) || mouse.DisjunctRowSelectNoCtrl) {
+            if (rowSelectedShown(TShownRow(ARow))) FHeld.hold(hpDisjunctDeselect);
+        } else {
+            FHeld.hold(hpDisjunctSelect);
+            if (!(Shift & ssAlt)) q.ClearRowSelect();
+        }
+    }
+    if (mouse.DisjunctColSelect() && ACol >= q.FixedCols()) {
+        if (Shift & ssCtrl) {
+            if (q.ColSelect(ACol)) FHeld.hold(hpDisjunctDeselect);
+        } else {
+            FHeld.hold(hpDisjunctSelect);
+            q.ClearColSelect();
+        }
+    }
+    return false;
+}
+
+// The rows the drag covered are picked; a picked row pressed to take it away goes. True when
+// it went. A row release ends the taking away, so a column is not taken away with it.
+bool TExStringGridPrivate::disjunctRowRelease(int ACol, int ARow) {
+    const TMouseActions& mouse = *MouseActions;
+    if (!mouse.DisjunctRowSelect() || ACol < 0 || (ACol == 0 && q.IsNode(ARow))) return false;
+    if (!(ACol == 0 && mouse.HotmailRowSelect())) q.UpdateRowSelect(false);
+    bool deselected = false;
+    if (ARow >= q.FixedRows() && ARow < q.RowCount() - q.FixedFooters() && FHeld.holds(hpDisjunctDeselect)) {
+        q.SetRowSelect(rowSelectIndex(TShownRow(ARow)), false);
+        deselected = true;
+    }
+    FHeld.end(hpDisjunctDeselect);
+    return deselected;
+}
+
+void TExStringGridPrivate::disjunctColRelease(int ACol) {
+    if (MouseActions->DisjunctColSelect()) {
+        q.UpdateColSelect(false);
+        if (ACol >= q.FixedCols() && ACol < q.ColCount() - q.FixedRightCols() && FHeld.holds(hpDisjunctDeselect))
+            q.SetColSelect(ACol, false);
+    }
+    FHeld.end(hpDisjunctDeselect);
+}
