@@ -1,13 +1,16 @@
 // On a real display, keys through the X server after Esc closed a cell's editor: the text editor,
-// the combo and the spin, each opened by a typed character or F2. The grid hears the arrows and
-// the typing at once, as before the edit, and the cells keep what they had.
+// the combo and the spin, each opened by a typed character, F2 or a press on the cell, the
+// combo's list dropped too. The grid hears the arrows and the typing at once, as before the
+// edit, and the cells keep what they had.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -15,7 +18,8 @@ namespace {
 struct Scenario {
     QString name;
     TEditorType kind;
-    std::vector<Qt::Key> opening;
+    // The user's steps that open the editor, each given time to land.
+    std::vector<std::function<void()>> opening;
 };
 
 }  // namespace
@@ -32,6 +36,7 @@ int main(int argc, char** argv) {
     grid->SetDefaultColWidth(90);
     grid->SetDefaultRowHeight(24);
     grid->SetOptions(grid->Options() | goEditing);
+    grid->MouseActions().DirectEdit = true;
     TEditorType kind = edNormal;
     grid->OnGetEditorType = [&](TObject*, int, int, TEditorType& AEditor) {
         AEditor = kind;
@@ -46,17 +51,32 @@ int main(int argc, char** argv) {
     const auto place = [&] { return QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()); };
 
     using K = Qt::Key;
-    const std::vector<Scenario> scenarios = {
-        {"text opened by a typed x", edNormal, {K::Key_X}},
-        {"text opened by F2", edNormal, {K::Key_F2}},
-        {"combo list opened by F2", edComboList, {K::Key_F2}},
-        {"spin opened by a typed 5", edSpinEdit, {K::Key_5}},
-        {"spin opened by F2", edSpinEdit, {K::Key_F2}},
+    const auto typed = [&](Qt::Key key) { return [&, key] { tap(key); }; };
+    const auto pressed = [&] {
+        const TRect cell = grid->CellRect(1, 1);
+        keys.moveTo(NativeScreenPoint(*grid, {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
+        keys.press();
+        keys.release();
     };
-    // The user's click gives the window the X server's keyboard.
+    const auto dropped = [&] {
+        keys.key(K::Key_Alt, true);
+        tap(K::Key_Down);
+        keys.key(K::Key_Alt, false);
+    };
+    const std::vector<Scenario> scenarios = {
+        {"text opened by a typed x", edNormal, {typed(K::Key_X)}},
+        {"text opened by F2", edNormal, {typed(K::Key_F2)}},
+        {"text opened by a press", edNormal, {pressed}},
+        {"combo list opened by F2", edComboList, {typed(K::Key_F2)}},
+        {"combo list dropped by Alt+Down", edComboList, {typed(K::Key_F2), dropped}},
+        {"combo list opened by a press", edComboList, {pressed}},
+        {"spin opened by a typed 5", edSpinEdit, {typed(K::Key_5)}},
+        {"spin opened by F2", edSpinEdit, {typed(K::Key_F2)}},
+        {"spin opened by a press", edSpinEdit, {pressed}},
+    };
+    // The user's click below the rows gives the window the X server's keyboard and opens nothing.
     check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&] {
-        const TRect r = grid->CellRect(3, 3);
-        keys.moveTo(NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+        keys.moveTo(NativeScreenPoint(*grid, {grid->Width() / 2, grid->Height() - 20}));
         keys.press();
         keys.release();
         check.clock.restart();
@@ -69,13 +89,14 @@ int main(int argc, char** argv) {
             grid->FocusCell(1, 1);
             grid->SetFocus();
         });
-        for (Qt::Key k : s.opening) check.then(s.name + ": opening key", [&, k] { tap(k); });
+        for (const auto& open : s.opening) check.then(s.name + ": opening", open);
         check.then(s.name + ": Esc", [&, s] {
             check.expect(s.name + ": the editor did not open", grid->EditMode());
             tap(K::Key_Escape);
         });
         check.then(s.name + ": Right", [&, s] {
-            check.expect(s.name + ": Esc left the editor open", !grid->EditMode());
+            // A dropped list goes with its editor.
+            check.expect(s.name + ": Esc left the editor open", !grid->EditMode() && !grid->Combobox()->DroppedDown());
             tap(K::Key_Right);
         });
         check.then(s.name + ": Down", [&, s] {
