@@ -70,8 +70,10 @@ bool TExStringGrid::fixedDropDownPress(int X, int Y) {
         const TRect below = ShownRect({r.Right - 16, r.Bottom, r.Right - 16, r.Bottom});
         const TPoint at = ClientToScreen({below.Left, below.Top});
         menu->Popup(at.X, at.Y);
-        // The menu took the release: the button is up again.
+        // The menu took the release: the button is up again, and so is the cell pushed with it.
         p->FMouseKeepDown = false;
+        p->FHeld.end(TExStringGridPrivate::hpFixedDropDown);
+        releaseFixedAsButton(-1, -1);
         p->FHoverFixedX = p->FHoverFixedY = -1;
         RepaintCell(col, row);
     }
