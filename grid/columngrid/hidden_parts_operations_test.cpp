@@ -1914,6 +1914,18 @@ const struct {
          t.grid->SetSelection({Name, 2, Note, 3});
          return QStringList{pictureOf(renderToImage(*t.grid))};
      }},
+    // ---- merged ranges carried by the cell block
+    {"cell block with a merged range pasted where other columns are hidden",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowFmtClipboard = true;
+         const int name = t.grid->RealColIndex(Name);
+         t.grid->MergeCells(name, 4, t.grid->RealColIndex(Mode) - name + 1, 2);
+         t.grid->SetSelection({Name, 4, Mode, 5});
+         t.grid->CopySelectionToClipboard();
+         t.grid->SetSelection({Flag, 1, Flag, 1});
+         t.grid->PasteSelectionFromClipboard();
+         return QStringList{t.cells(), mergedShape(t)};
+     }},
 };
 
 // The hidden column and row at every place: alone, and both at once.

@@ -33,10 +33,11 @@ QString joinNumbers(const std::vector<int>& Values) {
     return parts.join(u',');
 }
 
-TCellRecord propertiesRecord(const TCellProperties& P, bool HasGraphic) {
+// SpanX: the cell's column span (or a covered cell's offset to its base) as the stream counts columns.
+TCellRecord propertiesRecord(const TCellProperties& P, bool HasGraphic, int SpanX) {
     TCellRecord r(GridCellPropIO);
     r.Set("IsBaseCell", P.IsBaseCell());
-    r.Set("CellSpanX", P.CellSpanX());
+    r.Set("CellSpanX", SpanX);
     r.Set("CellSpanY", P.CellSpanY());
     r.Set("Alignment", static_cast<int>(P.Alignment()));
     r.Set("BorderColor", static_cast<qint64>(P.BorderColor()));
@@ -304,16 +305,34 @@ std::optional<TPoint> landing(TExStringGrid& Grid, const TStreamCell& Cell, qint
     return TPoint{static_cast<int>(c), static_cast<int>(r)};
 }
 
+// A cell with its merge data that landed at a stored cell; Right is the stored column where its
+// range ends, counted in the stream's columns.
+struct TLandedCell {
+    TPoint At;
+    int Right;
+    const TCellRecord* Properties;
+};
+
+// The stored column where the range of a base cell landing at the stream's column Col ends: its
+// span counts the stream's columns, so a column hidden inside the landing place joins the range.
+// A range reaching past the grid's edge is cut there.
+int landedRight(const TCellRecord& Properties, qint64 Col, int At, const std::function<TRealCol(qint64)>& Column) {
+    const qint64 sx = Properties.Int("CellSpanX", -1);
+    if (!Properties.Bool("IsBaseCell", true) || sx <= 0) return At;
+    for (qint64 far = Col + sx; far > Col; --far)
+        if (const TRealCol c = Column(far); c.Value >= 0) return c.Value;
+    return At;
+}
+
 // The merge data came with the cells as it was in the source grid: each range whose base cell
 // landed is merged again, cut at the grid's edge; cells whose base stayed behind are left single.
-void mergeLanded(TExStringGrid& Grid, const std::vector<std::pair<TPoint, const TCellRecord*>>& Landed) {
+void mergeLanded(TExStringGrid& Grid, const std::vector<TLandedCell>& Landed) {
     std::vector<TRect> ranges;
-    for (const auto& [at, props] : Landed) {
+    for (const auto& [at, right, props] : Landed) {
         ClearMergeData(Grid, TRect{at.X, at.Y, at.X, at.Y});
-        const qint64 sx = props->Int("CellSpanX", -1), sy = props->Int("CellSpanY", -1);
-        if (!props->Bool("IsBaseCell", true) || (sx <= 0 && sy <= 0)) continue;
-        ranges.push_back(TRect{at.X, at.Y, static_cast<int>(std::min<qint64>(at.X + std::max<qint64>(sx, 0), Grid.TotalColCount() - 1)),
-                               static_cast<int>(std::min<qint64>(at.Y + std::max<qint64>(sy, 0), Grid.RowCount() - 1))});
+        const qint64 sy = props->Int("CellSpanY", -1);
+        if (!props->Bool("IsBaseCell", true) || (right == at.X && sy <= 0)) continue;
+        ranges.push_back(TRect{at.X, at.Y, right, static_cast<int>(std::min<qint64>(at.Y + std::max<qint64>(sy, 0), Grid.RowCount() - 1))});
     }
     for (const TRect& range : ranges) MergeIfFree(Grid, range);
 }
@@ -347,14 +366,22 @@ void TExStringGrid::SaveRectToBinStream(TRect Rect, TStream& Stream) {
     p->writeCellBlock(cols, TShownRow(Rect.Top), TShownRow(Rect.Bottom), Stream);
 }
 
-void TExStringGridPrivate::saveCellBlock(TShownCol From, TShownCol To, TShownRow Top, TShownRow Bottom, TStream& Stream) {
-    writeCellBlock(realCols(From, To), Top, Bottom, Stream);
+namespace {
+
+// A block of shown columns counts a merged range's columns as shown ones, as it counts its own:
+// a column hidden inside the range is left out of it as it is left out of the block.
+int shownSpanX(const TExStringGridPrivate& d, TRealCol Col, const TCellProperties& P) {
+    const int sx = P.CellSpanX();
+    if (sx <= 0) return sx;
+    const int shown = d.shown(Col).Value;
+    if (P.IsBaseCell()) return d.lastShownUpTo(TRealCol(Col.Value + sx)).Value - shown;
+    return shown - d.shown(TRealCol(Col.Value - sx)).Value;
 }
 
 // The cells of the stored columns Cols, rows Top..Bottom, written as consecutive columns from the
-// first of them.
-void TExStringGridPrivate::writeCellBlock(const std::vector<TRealCol>& Cols, TShownRow TopRow, TShownRow BottomRow,
-                                          TStream& Stream) {
+// first of them; with ShownSpans the merged ranges are counted in shown columns.
+void writeBlock(TExStringGridPrivate& d, const std::vector<TRealCol>& Cols, TShownRow TopRow, TShownRow BottomRow,
+                TStream& Stream, bool ShownSpans) {
     const int Top = TopRow.Value, Bottom = BottomRow.Value;
     const int rows = Bottom - Top + 1, cols = int(Cols.size());
     TCellRecord header(GridPropIO);
@@ -362,43 +389,55 @@ void TExStringGridPrivate::writeCellBlock(const std::vector<TRealCol>& Cols, TSh
     header.Set("RowCount", rows);
     std::vector<int> widths, heights;
     // A hidden column keeps the width it had when shown.
-    for (const TRealCol c : Cols) widths.push_back(q.AllColWidths(c.Value));
-    for (int r = Top; r <= Bottom; ++r) heights.push_back(q.RowHeights(r));
+    for (const TRealCol c : Cols) widths.push_back(d.q.AllColWidths(c.Value));
+    for (int r = Top; r <= Bottom; ++r) heights.push_back(d.q.RowHeights(r));
     header.SetText("ColWidths", joinNumbers(widths));
     header.SetText("RowHeights", joinNumbers(heights));
-    header.Set("FullGrid", q.SaveFixedCells ? rows == q.RowCount() && cols == q.ColCount()
-                                            : rows == q.RowCount() - q.FixedRows() && cols == q.ColCount() - q.FixedCols());
-    header.Set("ID", cellStreamID());
+    header.Set("FullGrid", d.q.SaveFixedCells ? rows == d.q.RowCount() && cols == d.q.ColCount()
+                                            : rows == d.q.RowCount() - d.q.FixedRows() && cols == d.q.ColCount() - d.q.FixedCols());
+    header.Set("ID", d.cellStreamID());
     header.Write(Stream);
-    TExchangeProgress progress(q);
-    q.ExportNotification(esExportStart, Top);
+    TExchangeProgress progress(d.q);
+    d.q.ExportNotification(esExportStart, Top);
     for (int r = Top; r <= Bottom; ++r) {
-        q.ExportNotification(esExportNextRow, r);
+        d.q.ExportNotification(esExportNextRow, r);
         for (int i = 0; i < cols; ++i) {
             const int c = Cols[size_t(i)].Value;
             TCellRecord cell(GridCellIO);
-            const bool hasProp = q.HasCellProperties(c, r);
+            const bool hasProp = d.q.HasCellProperties(c, r);
             // Indexes are stored in full: a grid may have more than 65535 rows.
             cell.Set("Col", Cols.front().Value + i);
             cell.Set("Row", r);
             // A cell covered by a merged range carries no copy of the range's text.
-            cell.SetText("Cell", q.IsMergedNonBaseCell(c, r) ? QString() : q.GetCellEx(c, r));
+            cell.SetText("Cell", d.q.IsMergedNonBaseCell(c, r) ? QString() : d.q.GetCellEx(c, r));
             cell.Set("HasProp", hasProp);
             cell.Write(Stream);
             if (!hasProp) continue;
-            TCellGraphic* g = q.GetCellGraphic(c, r);
+            TCellGraphic* g = d.q.GetCellGraphic(c, r);
             bool hasGraphic = g && g->CellType != ctEmpty;
             // An interfaced object is the program's own and cannot travel.
             if (hasGraphic && (hasDataRecord(g->CellType))) hasGraphic = g->CellCreated || g->CellType == ctImages;
             if (hasGraphic && g->CellType == ctInterface) hasGraphic = false;
-            propertiesRecord(*q.GetCellProperties(c, r), hasGraphic).Write(Stream);
+            const TCellProperties& props = *d.q.GetCellProperties(c, r);
+            propertiesRecord(props, hasGraphic, ShownSpans ? shownSpanX(d, TRealCol(c), props) : props.CellSpanX()).Write(Stream);
             if (!hasGraphic) continue;
             graphicRecord(*g).Write(Stream);
             if (auto data = dataRecord(*g)) data->Write(Stream);
         }
         progress.Report(r, std::max(1, Bottom - Top));
     }
-    q.ExportNotification(esExportDone, -1);
+    d.q.ExportNotification(esExportDone, -1);
+}
+
+
+}  // namespace
+
+void TExStringGridPrivate::saveCellBlock(TShownCol From, TShownCol To, TShownRow Top, TShownRow Bottom, TStream& Stream) {
+    writeBlock(*this, realCols(From, To), Top, Bottom, Stream, true);
+}
+
+void TExStringGridPrivate::writeCellBlock(const std::vector<TRealCol>& Cols, TShownRow Top, TShownRow Bottom, TStream& Stream) {
+    writeBlock(*this, Cols, Top, Bottom, Stream, false);
 }
 
 void TExStringGrid::LoadFromBinFile(const QString& FileName) {
@@ -450,7 +489,7 @@ void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X
     for (const TStreamCell& cell : cells)
         if (const auto at = landing(q, cell, X, Y, ox, oy, Column); at && (rows.empty() || rows.back() != at->Y)) rows.push_back(at->Y);
     TMergedRangeKeeper merges(q, false, rows);
-    std::vector<std::pair<TPoint, const TCellRecord*>> landed;
+    std::vector<TLandedCell> landed;
     TExchangeProgress progress(q);
     qint64 lastRow = -1;
     for (TStreamCell& cell : cells) {
@@ -466,7 +505,7 @@ void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X
         if (!cell.Properties) continue;
         TCellProperties* props = q.GetCellProperties(c, r);
         applyProperties(*cell.Properties, *props, &q);
-        landed.emplace_back(TPoint{c, r}, &*cell.Properties);
+        landed.push_back({TPoint{c, r}, landedRight(*cell.Properties, cell.Cell.Int("Col") + X - ox, c, Column), &*cell.Properties});
         props->SetOwnerCol(c);
         props->SetOwnerRow(r);
         if (!cell.Graphic) continue;
