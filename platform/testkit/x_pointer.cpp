@@ -11,10 +11,28 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
+#include <utility>
 
 namespace {
 
 Display* asDisplay(void* d) { return static_cast<Display*>(d); }
+
+KeySym keySymbol(Qt::Key key) {
+    static constexpr std::pair<Qt::Key, KeySym> named[] = {
+        {Qt::Key_Alt, XK_Alt_L},     {Qt::Key_Control, XK_Control_L}, {Qt::Key_Shift, XK_Shift_L},
+        {Qt::Key_Tab, XK_Tab},       {Qt::Key_Escape, XK_Escape},     {Qt::Key_Return, XK_Return},
+        {Qt::Key_Space, XK_space},   {Qt::Key_Backspace, XK_BackSpace}, {Qt::Key_Delete, XK_Delete},
+        {Qt::Key_Insert, XK_Insert}, {Qt::Key_Left, XK_Left},         {Qt::Key_Right, XK_Right},
+        {Qt::Key_Up, XK_Up},         {Qt::Key_Down, XK_Down},         {Qt::Key_Home, XK_Home},
+        {Qt::Key_End, XK_End},       {Qt::Key_PageUp, XK_Prior},      {Qt::Key_PageDown, XK_Next},
+    };
+    for (const auto& [k, symbol] : named)
+        if (k == key) return symbol;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return XK_F1 + (key - Qt::Key_F1);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return XK_a + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return XK_0 + (key - Qt::Key_0);
+    return NoSymbol;
+}
 
 }  // namespace
 
@@ -44,25 +62,9 @@ void XServerPointer::release(unsigned button) {
 
 void XServerPointer::key(Qt::Key key, bool down) {
     if (!display_) return;
-    KeySym symbol = NoSymbol;
-    switch (key) {
-    case Qt::Key_Alt: symbol = XK_Alt_L; break;
-    case Qt::Key_Control: symbol = XK_Control_L; break;
-    case Qt::Key_Tab: symbol = XK_Tab; break;
-    case Qt::Key_Down: symbol = XK_Down; break;
-    case Qt::Key_Up: symbol = XK_Up; break;
-    case Qt::Key_Escape: symbol = XK_Escape; break;
-    case Qt::Key_Return: symbol = XK_Return; break;
-    case Qt::Key_Space: symbol = XK_space; break;
-    case Qt::Key_End: symbol = XK_End; break;
-    case Qt::Key_Home: symbol = XK_Home; break;
-    case Qt::Key_F2: symbol = XK_F2; break;
-    default:
-        if (key >= Qt::Key_A && key <= Qt::Key_Z) symbol = XK_a + (key - Qt::Key_A);
-        else if (key >= Qt::Key_0 && key <= Qt::Key_9) symbol = XK_0 + (key - Qt::Key_0);
-        else return;
-        break;
-    }
+    const KeySym symbol = keySymbol(key);
+    // A key dropped here would show as a key the program lost.
+    if (symbol == NoSymbol) qFatal("the X server's input robot has no key 0x%x", unsigned(key));
     Display* d = asDisplay(display_);
     XTestFakeKeyEvent(d, XKeysymToKeycode(d, symbol), down ? True : False, CurrentTime);
     XFlush(d);

@@ -26,8 +26,9 @@ public:
     // Button 1 is the left, 2 the middle, 3 the right; 8 and 9 are the back and forward buttons.
     void press(unsigned button = 1);
     void release(unsigned button = 1);
-    // A key of the keyboard (Alt, Tab, the arrows, Home, End, F2, Esc, Enter, Space, a letter or digit), as
-    // the user's hand gives it: the window manager sees what it takes for itself (Alt+Tab).
+    // A key of the keyboard (the modifiers, Tab, Esc, Enter, Space, Backspace, Delete, Insert, the
+    // arrows, Home, End, the page keys, F1 to F12, a letter or digit), as the user's hand gives it:
+    // the window manager sees what it takes for itself (Alt+Tab). Any other key ends the program.
     void key(Qt::Key key, bool down);
     // Lower-case letters and digits typed one after another, as fast as the hand can.
     void type(const QString& text);

@@ -138,7 +138,9 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
             q.OnOleDragStop(&q, int(effect));
         }
     }
-    // The drag took the button's release: the press ends here.
+    // The drag took the button's release: the press ends here, a header pushed as a button
+    // comes up unclicked.
+    q.releaseFixedAsButton(-1, -1);
     delete d.FOleMoveForm;
     d.FOleMoveForm = nullptr;
     d.FMouseDownMove = d.FMouseKeepDown = false;

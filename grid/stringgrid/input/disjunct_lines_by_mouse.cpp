@@ -10,6 +10,8 @@ bool TExStringGridPrivate::disjunctLinesPress(TMessage& m, int ACol, int ARow, T
     if (mouse.DisjunctRowSelect() && ARow >= q.FixedRows() && !(ACol == 0 && mouse.HotmailRowSelect())) {
         if (Shift & ssShift) {
             const TGridRect before = q.Selection();
+            // A row move the platform grid starts from this press moves the pressed row.
+            q.rememberMoveCell(ACol, ARow, LoWordSigned(m.LParam), HiWordSigned(m.LParam));
             q.TBaseGrid::WndProc(m);
             q.SetSelection({std::min(ACol, before.Left), std::min(ARow, before.Top), std::max(ACol, before.Left),
                             std::max(ARow, before.Top)});

@@ -70,8 +70,10 @@ bool TExStringGridPrivate::fixedDropDownPress(int X, int Y) {
         const TRect below = q.ShownRect({r.Right - 16, r.Bottom, r.Right - 16, r.Bottom});
         const TPoint at = q.ClientToScreen({below.Left, below.Top});
         menu->Popup(at.X, at.Y);
-        // The menu took the release: the button is up again.
+        // The menu took the release: the button is up again, and so is the cell pushed with it.
         FMouseKeepDown = false;
+        FHeld.end(TExStringGridPrivate::hpFixedDropDown);
+        releaseFixedAsButton(-1, -1);
         FHoverFixedX = FHoverFixedY = -1;
         q.RepaintCell(col, row);
     }

@@ -4,6 +4,7 @@
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/popup_menu.h"
+#include "platform/testkit/scripted_drag.h"
 
 #include <functional>
 #include <utility>
@@ -115,6 +116,59 @@ TEST_F(FixedAsButtons, PressingItsDropDownButtonIsNoClick) {
     EXPECT_EQ(driver().menus().size(), 1u);
     EXPECT_TRUE(clicks.isEmpty());
     EXPECT_FALSE(d().FFixedCellPushed);
+}
+
+// A menu popped up from the cell's drop-down button, or a drag out of the header, takes the
+// release: no release message comes, yet the cell comes up and the next header click clicks.
+TEST_F(FixedAsButtons, WhatTakesTheReleaseLetsThePushedCellUp) {
+    struct Case {
+        const char* taker;
+        std::function<void()> setUp;
+        TPoint pressAt, moveTo;  // no move when moveTo is the press point
+    };
+    const TRect h2 = grid->CellRect(2, 0);
+    const TPoint mid = middle(2, 0), onDropButton{h2.Right - 8, h2.Top + 5};
+    TPopupMenu menu{nullptr};
+    menu.Items = {"Sort"};
+    const std::vector<Case> cases = {
+        {"menu",
+         [&] {
+             grid->ControlLook().FixedDropDownButton = true;
+             grid->HoverFixedCells = hfFixedRows;
+             grid->SetFixedDropDownMenu(&menu);
+         },
+         onDropButton, onDropButton},
+        {"drag",
+         [&] {
+             grid->SetOptions(grid->Options() & ~goEditing);
+             grid->DragDropSettings().OleDropSource = true;
+             grid->DragDropSettings().OleColumnDragDrop = true;
+             grid->EnhRowColMove = false;
+         },
+         mid, {mid.X + 20, mid.Y}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taker);
+        grid->FixedAsButtons = true;
+        QList<QPoint> clicks;
+        grid->OnButtonClick = [&](TObject*, int ACol, int ARow) { clicks << QPoint(ACol, ARow); };
+        c.setUp();
+        const QRgb up = pixel(h2.Left, h2.Top + 5);
+        const size_t menusBefore = driver().menus().size();
+        ScriptedDrag drag;
+        drag.escape();
+        mouseMessage(*grid, WM_MOUSEMOVE, c.pressAt.X, c.pressAt.Y);
+        press(c.pressAt);
+        if (c.moveTo.X != c.pressAt.X) moveTo(c.moveTo);
+        EXPECT_EQ(driver().menus().size() - menusBefore + size_t(drag.drags), 1u) << "the release was taken";
+        EXPECT_FALSE(d().FFixedCellPushed);
+        EXPECT_FALSE(d().FDropDownDown);
+        EXPECT_EQ(pixel(h2.Left, h2.Top + 5), up) << "drawn up again";
+        clickCell(4, 0);
+        EXPECT_EQ(clicks, (QList<QPoint>{{4, 0}}));
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(FixedAsButtons, AnExpandButtonInAHeaderCellTogglesOnceComesUpAndDoesNotSort) {
@@ -402,6 +456,25 @@ TEST_F(EnhancedMoves, ARowMovesFromItsFixedCellWithArrowsBesideTheTargetRow) {
     EXPECT_EQ(grid->Cells(3, 5), "3:2");
     EXPECT_EQ(grid->Cells(3, 2), "3:3");
     EXPECT_FALSE(d().ArwL->Visible());
+}
+
+// With rows picked one by one, a Shift press on a row header extends the selection; a row move
+// the platform grid starts from it moves the pressed row, not the one an earlier press held.
+TEST_F(EnhancedMoves, AShiftPressedRowHeaderMovesThePressedRow) {
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    QList<int> asked;
+    grid->OnRowMove = [&](TObject*, int ARow, bool&) { asked << ARow; };
+    click(*grid, middle(0, 2).X, middle(0, 2).Y);
+    const TPoint from = middle(0, 5), to = middle(0, 6);
+    mouseMessage(*grid, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON | MK_SHIFT);
+    mouseMessage(*grid, WM_MOUSEMOVE, from.X, from.Y + 6, MK_LBUTTON | MK_SHIFT);
+    mouseMessage(*grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON | MK_SHIFT);
+    mouseMessage(*grid, WM_LBUTTONUP, to.X, to.Y, MK_SHIFT);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.first(), 5);
+    EXPECT_EQ(grid->Cells(3, 2), "3:2") << "the row of the earlier press stays";
+    EXPECT_EQ(grid->Cells(3, 6), "3:5");
+    EXPECT_EQ(grid->Cells(3, 5), "3:6");
 }
 
 // A moved row is reported; a synchronised grid repeats row and column moves, once even when it

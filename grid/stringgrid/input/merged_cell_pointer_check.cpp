@@ -1,6 +1,7 @@
 // On a real display, a merged cell behind a hidden column under the X server's pointer: it shows
 // over both columns it covers, a press on its second column makes it current and opens its
-// editor over the whole of it, and the arrow keys step past it and back onto it.
+// editor over the whole of it, and after Esc the X server's arrow keys step past it and back onto
+// it.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
@@ -69,13 +70,14 @@ int main(int argc, char** argv) {
         pointer.key(Qt::Key_Escape, false);
     });
     check.script.add("the editor closed", [&] { return !grid->InplaceEditor()->Visible(); }, [&] {
-        // The arrows as the toolkit queues them to the widget that has the keyboard.
-        robot::pressKey(Qt::Key_Right);
+        pointer.key(Qt::Key_Right, true);
+        pointer.key(Qt::Key_Right, false);
         check.clock.restart();
     });
     check.then("Right past the merged cell", [&] {
         check.expect(QStringLiteral("Right from the merged cell goes to column 4, not %1").arg(grid->Col()), grid->Col() == 4);
-        robot::pressKey(Qt::Key_Left);
+        pointer.key(Qt::Key_Left, true);
+        pointer.key(Qt::Key_Left, false);
     });
     check.then("Left back onto it", [&] {
         check.expect(QStringLiteral("Left goes back to the merged cell's column 2, not %1").arg(grid->Col()), grid->Col() == 2);

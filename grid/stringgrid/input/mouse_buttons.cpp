@@ -67,7 +67,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     if (mouse.DisjunctCellSelect() && !(shift & ssCtrl) && !IsFixed(col, row)) p->clearDisjunctCells();
     // Every press starts the type-ahead afresh and drops what an earlier press left behind.
     IncrSearchText.clear();
-    p->FMoveColInd = p->FMoveRowInd = -1;
+    p->Movecell = p->FMoveColInd = p->FMoveRowInd = -1;
     p->FHeld.end(TExStringGridPrivate::hpDragSource);
     p->FPushedCellButton = {-1, -1};
     p->FOldTopRow = TopRow();
@@ -330,6 +330,8 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     p->disjunctColRelease(col);
 
     if (p->endEnhancedMove(col, row)) p->ColMoveFlg = true;
+    // A later move the platform grid starts without a header press must not take this line.
+    p->Movecell = -1;
     TBaseGrid::WndProc(m);
     // A border drag ends here: its reactions run once, with the final size.
     if (p->ColSized) ColWidthsChanged();
