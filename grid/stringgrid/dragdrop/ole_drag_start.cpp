@@ -140,7 +140,7 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
     }
     // The drag took the button's release: the press ends here, a header pushed as a button
     // comes up unclicked.
-    q.releaseFixedAsButton(-1, -1);
+    releaseFixedAsButton(-1, -1);
     delete d.FOleMoveForm;
     d.FOleMoveForm = nullptr;
     d.FMouseDownMove = d.FMouseKeepDown = false;
