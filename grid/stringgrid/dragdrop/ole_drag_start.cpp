@@ -97,7 +97,7 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
     const uint32_t okEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE;
     if (column) {
         if (!s.ShowCells) {
-            q.setMoveButton(q.Cells(realCol, 0), q.ColWidths(ACol), q.RowHeights(0));
+            setMoveButton(q.Cells(realCol, 0), q.ColWidths(ACol), q.RowHeights(0));
             const TPoint at = Mouse.CursorPos();
             d.MoveButton->SetBounds(at.X, at.Y - d.MoveButton->Height(), d.MoveButton->Width(), d.MoveButton->Height());
             d.MoveButton->Show();
@@ -140,7 +140,7 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
     }
     // The drag took the button's release: the press ends here, a header pushed as a button
     // comes up unclicked.
-    q.releaseFixedAsButton(-1, -1);
+    releaseFixedAsButton(-1, -1);
     delete d.FOleMoveForm;
     d.FOleMoveForm = nullptr;
     d.FMouseDownMove = d.FMouseKeepDown = false;

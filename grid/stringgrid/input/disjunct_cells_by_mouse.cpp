@@ -3,36 +3,36 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
-void TExStringGrid::clearDisjunctCells() {
-    p->FSelectedCells->Clear();
-    Invalidate();
+void TExStringGridPrivate::clearDisjunctCells() {
+    FSelectedCells->Clear();
+    q.Invalidate();
 }
 
-bool TExStringGrid::disjunctCellRelease(TShiftState Shift, int X, int Y) {
-    if (!p->MouseActions->DisjunctCellSelect()) return true;
+bool TExStringGridPrivate::disjunctCellRelease(TShiftState Shift, int X, int Y) {
+    if (!MouseActions->DisjunctCellSelect()) return true;
     int col = -1, row = -1;
-    MouseToCell(X, Y, col, row);
+    q.MouseToCell(X, Y, col, row);
     if (col < 0 || row < 0) return true;
-    const TPoint base = BaseCell(p->real(TShownCol(col)).Value, row);
-    const int baseCol = p->shown(TRealCol(base.X)).Value, baseRow = base.Y;
-    if (IsFixed(baseCol, baseRow)) {
-        if (!IsFixed(col, row) && !(Shift & ssCtrl)) clearDisjunctCells();
+    const TPoint base = q.BaseCell(real(TShownCol(col)).Value, row);
+    const int baseCol = shown(TRealCol(base.X)).Value, baseRow = base.Y;
+    if (q.IsFixed(baseCol, baseRow)) {
+        if (!q.IsFixed(col, row) && !(Shift & ssCtrl)) clearDisjunctCells();
         return true;
     }
     bool canSelect = true;
-    OnSelectCell(this, baseCol, baseRow, canSelect);
+    q.OnSelectCell(&q, baseCol, baseRow, canSelect);
     if (!canSelect) return false;
     if (Shift & ssShift) {
-        SetSelectedCells(baseCol, baseRow, true);
+        q.SetSelectedCells(baseCol, baseRow, true);
     } else if (Shift & ssCtrl) {
-        SetSelectedCells(baseCol, baseRow, !SelectedCells(baseCol, baseRow));
+        q.SetSelectedCells(baseCol, baseRow, !q.SelectedCells(baseCol, baseRow));
     } else {
         clearDisjunctCells();
-        SetSelectedCells(baseCol, baseRow, true);
+        q.SetSelectedCells(baseCol, baseRow, true);
     }
-    const TGridRect s = Selection();
+    const TGridRect s = q.Selection();
     for (int r = s.Top; r <= s.Bottom; ++r)
         for (int c = s.Left; c <= s.Right; ++c)
-            if (c != baseCol || r != baseRow) SetSelectedCells(c, r, true);
+            if (c != baseCol || r != baseRow) q.SetSelectedCells(c, r, true);
     return true;
 }

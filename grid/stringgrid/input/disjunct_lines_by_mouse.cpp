@@ -11,7 +11,7 @@ bool TExStringGridPrivate::disjunctLinesPress(TMessage& m, int ACol, int ARow, T
         if (Shift & ssShift) {
             const TGridRect before = q.Selection();
             // A row move the platform grid starts from this press moves the pressed row.
-            q.rememberMoveCell(ACol, ARow, LoWordSigned(m.LParam), HiWordSigned(m.LParam));
+            rememberMoveCell(ACol, ARow, LoWordSigned(m.LParam), HiWordSigned(m.LParam));
             q.TBaseGrid::WndProc(m);
             q.SetSelection({std::min(ACol, before.Left), std::min(ARow, before.Top), std::max(ACol, before.Left),
                             std::max(ARow, before.Top)});

@@ -83,7 +83,7 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     const int realCol = p->real(TShownCol(col)).Value;
     // A double click on a cell's own button belongs to that button alone, found as a press
     // finds it (a merged cell's button is its base cell's).
-    if (onCellButton(col, row, pt.X, pt.Y) || onExpandButton(col, row, pt.X, pt.Y)) {
+    if (onCellButton(col, row, pt.X, pt.Y) || p->onExpandButton(col, row, pt.X, pt.Y)) {
         p->FForceSel = false;
         return;
     }

@@ -17,69 +17,69 @@ void TExStringGrid::PushButton(int ACol, int ARow, bool Pushed) {
     RepaintCell(p->shown(TRealCol(base.X)).Value, base.Y);
 }
 
-void TExStringGrid::headerNodeButtonPress(int ARow) {
-    if (!p->MouseActions->NodeAllExpandContract) return;
-    TCellGraphic* node = GetCellGraphic(0, ARow);
+void TExStringGridPrivate::headerNodeButtonPress(int ARow) {
+    if (!MouseActions->NodeAllExpandContract) return;
+    TCellGraphic* node = q.GetCellGraphic(0, ARow);
     if (!node || node->CellType != ctNode) return;
     const bool collapsed = node->CellBoolean;
-    if (collapsed) ExpandAll();
-    else ContractAll();
+    if (collapsed) q.ExpandAll();
+    else q.ContractAll();
     node->CellBoolean = !collapsed;
-    RepaintCell(0, ARow);
+    q.RepaintCell(0, ARow);
 }
 
 // ACol and ARow: the base cell in display columns; RealCol its real column.
-bool TExStringGrid::expandButtonPress(int ACol, int ARow, int RealCol, int X, int Y) {
-    if (!HasExpand(RealCol, ARow)) return false;
-    HideInplaceEdit();
+bool TExStringGridPrivate::expandButtonPress(int ACol, int ARow, int RealCol, int X, int Y) {
+    if (!q.HasExpand(RealCol, ARow)) return false;
+    q.HideInplaceEdit();
     TRect button;
-    GetExpandButtonRect(ACol, ARow, button);
+    q.GetExpandButtonRect(ACol, ARow, button);
     if (!button.Contains({X, Y})) return false;
-    PushButton(ACol, ARow, true);
-    p->FPushedCellButton = {ACol, ARow};
-    OnClickCell(this, ARow, ACol);
+    q.PushButton(ACol, ARow, true);
+    FPushedCellButton = {ACol, ARow};
+    q.OnClickCell(&q, ARow, ACol);
     return true;
 }
 
-bool TExStringGrid::onExpandButton(int ACol, int ARow, int X, int Y) {
+bool TExStringGridPrivate::onExpandButton(int ACol, int ARow, int X, int Y) {
     if (ACol < 0 || ARow < 0) return false;
-    const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
-    if (!HasExpand(base.X, base.Y)) return false;
+    const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
+    if (!q.HasExpand(base.X, base.Y)) return false;
     TRect button;
-    GetExpandButtonRect(p->shown(TRealCol(base.X)).Value, base.Y, button);
+    q.GetExpandButtonRect(shown(TRealCol(base.X)).Value, base.Y, button);
     return button.Contains({X, Y});
 }
 
 // The release of a pressed button: it comes up in any case, and toggles its cell when released
 // over the same button. Expand buttons are never drawn disabled, so editing does not gate them.
 // False when no button was down.
-bool TExStringGrid::pushedButtonRelease(int ACol, int ARow, int X, int Y) {
-    const TPoint pushed = p->FPushedCellButton;
+bool TExStringGridPrivate::pushedButtonRelease(int ACol, int ARow, int X, int Y) {
+    const TPoint pushed = FPushedCellButton;
     if (pushed.X < 0 || pushed.Y < 0) return false;
-    p->FPushedCellButton = {-1, -1};
-    PushButton(pushed.X, pushed.Y, false);
+    FPushedCellButton = {-1, -1};
+    q.PushButton(pushed.X, pushed.Y, false);
     if (ACol < 0 || ARow < 0) return true;
-    cellButtonRelease(pushed, ACol, ARow, X, Y);
-    const bool fixedButton = pushed.Y < FixedRows() || (pushed.X < FixedCols() && FixedAsButtons);
-    const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
-    const bool samePlace = TPoint{p->shown(TRealCol(base.X)).Value, base.Y} == pushed;
-    if (HasExpand(base.X, base.Y) && ((samePlace && onExpandButton(ACol, ARow, X, Y)) || fixedButton)) {
-        const bool expanded = ToggleExpand(p->real(TShownCol(pushed.X)).Value, pushed.Y);
-        DoExpandClick(pushed.X, pushed.Y, expanded);
+    q.cellButtonRelease(pushed, ACol, ARow, X, Y);
+    const bool fixedButton = pushed.Y < q.FixedRows() || (pushed.X < q.FixedCols() && q.FixedAsButtons);
+    const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
+    const bool samePlace = TPoint{shown(TRealCol(base.X)).Value, base.Y} == pushed;
+    if (q.HasExpand(base.X, base.Y) && ((samePlace && onExpandButton(ACol, ARow, X, Y)) || fixedButton)) {
+        const bool expanded = q.ToggleExpand(real(TShownCol(pushed.X)).Value, pushed.Y);
+        q.DoExpandClick(pushed.X, pushed.Y, expanded);
     }
     return true;
 }
 
 // The expand button under the pointer is drawn hovered; the one left is drawn plain again.
-void TExStringGrid::hoverExpandButton(int ACol, int ARow, int X, int Y) {
+void TExStringGridPrivate::hoverExpandButton(int ACol, int ARow, int X, int Y) {
     TPoint hovered{-1, -1};
-    if (onExpandButton(ACol, ARow, X, Y) || onCellButton(ACol, ARow, X, Y)) {
-        const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
-        hovered = {p->shown(TRealCol(base.X)).Value, base.Y};
+    if (onExpandButton(ACol, ARow, X, Y) || q.onCellButton(ACol, ARow, X, Y)) {
+        const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
+        hovered = {shown(TRealCol(base.X)).Value, base.Y};
     }
-    const TPoint old = p->FHoverButton;
+    const TPoint old = FHoverButton;
     if (hovered == old) return;
-    p->FHoverButton = hovered;
-    if (old.X >= 0) RepaintCell(old.X, old.Y);
-    if (hovered.X >= 0) RepaintCell(hovered.X, hovered.Y);
+    FHoverButton = hovered;
+    if (old.X >= 0) q.RepaintCell(old.X, old.Y);
+    if (hovered.X >= 0) q.RepaintCell(hovered.X, hovered.Y);
 }

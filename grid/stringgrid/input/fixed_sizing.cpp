@@ -37,123 +37,121 @@ TExStringGridPrivate::TFixedSizing sizingOf(bool Columns) {
 } // namespace
 
 // The fixed lines are found and followed in the unmirrored layout.
-bool TExStringGrid::fixedSizingPress(int X, int Y) {
-    TExStringGridPrivate& d = *p;
-    X = LayoutX(X);
+bool TExStringGridPrivate::fixedSizingPress(int X, int Y) {
+    X = q.LayoutX(X);
     for (const bool columns : {true, false}) {
         const int pos = columns ? X : Y;
-        const int line = (columns ? d.FSizeFixed : d.FSizeFixedR) ? fixedLineAt(*this, columns, pos) : -1;
+        const int line = (columns ? FSizeFixed : FSizeFixedR) ? fixedLineAt(q, columns, pos) : -1;
         if (line < 0) continue;
-        d.FFixedSizing = sizingOf(columns);
-        (columns ? d.FSizingFixedCol : d.FSizingFixedRow) = line;
-        (columns ? d.FSizeFixedX : d.FSizeFixedY) = d.FSizingFixedStartPos = pos;
-        d.FSizingFixedStartSize = columns ? ColWidths(line) : RowHeights(line);
-        InvalidateRect(sizingStrip(*this, columns, pos));
+        FFixedSizing = sizingOf(columns);
+        (columns ? FSizingFixedCol : FSizingFixedRow) = line;
+        (columns ? FSizeFixedX : FSizeFixedY) = FSizingFixedStartPos = pos;
+        FSizingFixedStartSize = columns ? q.ColWidths(line) : q.RowHeights(line);
+        q.InvalidateRect(sizingStrip(q, columns, pos));
         return true;
     }
     return false;
 }
 
-void TExStringGrid::fixedSizingMove(int ACol, int ARow, int X, int Y) {
-    TExStringGridPrivate& d = *p;
-    const TMouseActions& mouse = *d.MouseActions;
+void TExStringGridPrivate::fixedSizingMove(int ACol, int ARow, int X, int Y) {
+    const TMouseActions& mouse = *MouseActions;
     const bool onCell = ACol >= 0 && ARow >= 0;
-    X = LayoutX(X);
+    X = q.LayoutX(X);
     for (const bool columns : {true, false}) {
         const int pos = columns ? X : Y;
         const bool allowed = columns ? mouse.SizeFixedCol : mouse.SizeFixedRow;
-        (columns ? d.FSizeFixed : d.FSizeFixedR) = onCell && allowed && fixedLineAt(*this, columns, pos) >= 0;
+        (columns ? FSizeFixed : FSizeFixedR) = onCell && allowed && fixedLineAt(q, columns, pos) >= 0;
         // The line is painted where the drag stands: the old place and the new one repaint.
-        int& line = columns ? d.FSizeFixedX : d.FSizeFixedY;
-        if (d.FFixedSizing != sizingOf(columns) || line == pos) continue;
-        InvalidateRect(sizingStrip(*this, columns, line));
+        int& line = columns ? FSizeFixedX : FSizeFixedY;
+        if (FFixedSizing != sizingOf(columns) || line == pos) continue;
+        q.InvalidateRect(sizingStrip(q, columns, line));
         line = pos;
-        InvalidateRect(sizingStrip(*this, columns, pos));
+        q.InvalidateRect(sizingStrip(q, columns, pos));
     }
 }
 
 // The size the drag gives: the size it began with moved by how far the pointer went, so that a
 // press anywhere in the grab zone and a release on the same spot leave the size as it was.
-int TExStringGrid::fixedSizingSize(int Pos) const {
-    return std::max(0, p->FSizingFixedStartSize + Pos - p->FSizingFixedStartPos);
+int TExStringGridPrivate::fixedSizingSize(int Pos) const {
+    return std::max(0, FSizingFixedStartSize + Pos - FSizingFixedStartPos);
 }
 
-bool TExStringGrid::fixedSizingRelease(int X, int Y) {
-    if (p->FFixedSizing == TExStringGridPrivate::fxColumn) {
-        p->FSizeFixed = false;
-        p->FFixedSizing = TExStringGridPrivate::fxNone;
-        InvalidateRect(sizingStrip(*this, true, p->FSizeFixedX));
-        const int col = p->FSizingFixedCol;
-        int width = fixedSizingSize(LayoutX(X));
-        SetColWidths(col, width);
-        OnEndColumnSize(this, col);
-        UpdateColumnSize(col, width);
-        if (width != ColWidths(col)) SetColWidths(col, width);
-        p->ColSizeFlg = true;
+bool TExStringGridPrivate::fixedSizingRelease(int X, int Y) {
+    if (FFixedSizing == TExStringGridPrivate::fxColumn) {
+        FSizeFixed = false;
+        FFixedSizing = TExStringGridPrivate::fxNone;
+        q.InvalidateRect(sizingStrip(q, true, FSizeFixedX));
+        const int col = FSizingFixedCol;
+        int width = fixedSizingSize(q.LayoutX(X));
+        q.SetColWidths(col, width);
+        q.OnEndColumnSize(&q, col);
+        q.UpdateColumnSize(col, width);
+        if (width != q.ColWidths(col)) q.SetColWidths(col, width);
+        ColSizeFlg = true;
         return true;
     }
-    if (p->FFixedSizing == TExStringGridPrivate::fxRow) {
-        p->FSizeFixedR = false;
-        p->FFixedSizing = TExStringGridPrivate::fxNone;
-        InvalidateRect(sizingStrip(*this, false, p->FSizeFixedY));
-        const int row = p->FSizingFixedRow;
-        SetRowHeights(row, fixedSizingSize(Y));
-        OnEndRowSize(this, row);
-        p->ColSizeFlg = true;
+    if (FFixedSizing == TExStringGridPrivate::fxRow) {
+        FSizeFixedR = false;
+        FFixedSizing = TExStringGridPrivate::fxNone;
+        q.InvalidateRect(sizingStrip(q, false, FSizeFixedY));
+        const int row = FSizingFixedRow;
+        q.SetRowHeights(row, fixedSizingSize(Y));
+        q.OnEndRowSize(&q, row);
+        ColSizeFlg = true;
         return true;
     }
     return false;
 }
 
-void TExStringGrid::fixedSizingLeave() { p->FSizeFixed = p->FSizeFixedR = false; }
+void TExStringGridPrivate::fixedSizingLeave() { FSizeFixed = FSizeFixedR = false; }
 
-void TExStringGrid::paintFixedSizingLine(TCanvas& ACanvas) {
-    if (p->FFixedSizing == TExStringGridPrivate::fxColumn) DrawColSizingLine(ACanvas, p->FSizeFixedX);
-    if (p->FFixedSizing == TExStringGridPrivate::fxRow) DrawRowSizingLine(ACanvas, p->FSizeFixedY);
+void TExStringGridPrivate::paintFixedSizingLine(TCanvas& ACanvas) {
+    if (FFixedSizing == TExStringGridPrivate::fxColumn) q.DrawColSizingLine(ACanvas, FSizeFixedX);
+    if (FFixedSizing == TExStringGridPrivate::fxRow) q.DrawRowSizingLine(ACanvas, FSizeFixedY);
 }
 
 // The sizing events as the pointer moves, then the sizing hint.
 // The border sizing of the platform grid sizes as it goes, and the first size it sets drops the
 // reference cell of the press: it is kept here until the release.
-void TExStringGrid::sizingFeedback(int X, int Y) {
-    const TGridState state = GridState();
+void TExStringGridPrivate::sizingFeedback(int X, int Y) {
+    const TGridState state = q.GridState();
     const bool borderSizing = state == gsColSizing || state == gsRowSizing;
-    if (borderSizing && p->Colclicked >= 0 && p->Rowclicked >= 0) p->FSizingRef = {p->Colclicked, p->Rowclicked};
-    const TPoint ref = p->FSizingRef;
-    const int x = LayoutX(X);
-    if (p->FFixedSizing == TExStringGridPrivate::fxColumn) {
-        OnColumnSizing(this, p->FSizingFixedCol, fixedSizingSize(x));
+    if (borderSizing && Colclicked >= 0 && Rowclicked >= 0) FSizingRef = {Colclicked, Rowclicked};
+    const TPoint ref = FSizingRef;
+    const int x = q.LayoutX(X);
+    if (FFixedSizing == TExStringGridPrivate::fxColumn) {
+        q.OnColumnSizing(&q, FSizingFixedCol, fixedSizingSize(x));
     } else if (state == gsColSizing && ref.X >= 0) {
-        OnColumnSizing(this, ref.X, x - ShownRect(CellRect(ref.X, ref.Y)).Left - p->Clickposdx);
+        q.OnColumnSizing(&q, ref.X, x - q.ShownRect(q.CellRect(ref.X, ref.Y)).Left - Clickposdx);
     }
-    if (p->FFixedSizing == TExStringGridPrivate::fxRow) {
-        OnRowSizing(this, p->FSizingFixedRow, fixedSizingSize(Y));
+    if (FFixedSizing == TExStringGridPrivate::fxRow) {
+        q.OnRowSizing(&q, FSizingFixedRow, fixedSizingSize(Y));
     } else if (state == gsRowSizing && ref.Y >= 0) {
-        OnRowSizing(this, ref.Y, Y - CellRect(ref.X, ref.Y).Top - p->Clickposdy);
+        q.OnRowSizing(&q, ref.Y, Y - q.CellRect(ref.X, ref.Y).Top - Clickposdy);
     }
-    if (!HintShowSizing) return;
+    if (!q.HintShowSizing) return;
 
     QString text;
     TRect at;
-    if (p->FFixedSizing != TExStringGridPrivate::fxNone) {
-        const bool columns = p->FFixedSizing == TExStringGridPrivate::fxColumn;
+    if (FFixedSizing != TExStringGridPrivate::fxNone) {
+        const bool columns = FFixedSizing == TExStringGridPrivate::fxColumn;
         const int size = fixedSizingSize(columns ? x : Y);
         text = QStringLiteral("%1=<b>%2</b>").arg(columns ? "cw" : "rh").arg(size);
-        at = CellRect(0, 0);
+        at = q.CellRect(0, 0);
     } else if (state == gsColSizing) {
-        at = ref.X >= 0 ? CellRect(ref.X, ref.Y) : CellRect(ColCount() - 1, 0);
-        text = QStringLiteral("cw=<b>%1</b>").arg(x - ShownRect(at).Left - p->Clickposdx);
+        at = ref.X >= 0 ? q.CellRect(ref.X, ref.Y) : q.CellRect(q.ColCount() - 1, 0);
+        text = QStringLiteral("cw=<b>%1</b>").arg(x - q.ShownRect(at).Left - Clickposdx);
     } else if (state == gsRowSizing) {
-        at = ref.Y >= 0 ? CellRect(ref.X, ref.Y) : CellRect(0, RowCount() - 1);
-        text = QStringLiteral("rh=<b>%1</b>").arg(Y - at.Top - p->Clickposdy);
+        at = ref.Y >= 0 ? q.CellRect(ref.X, ref.Y) : q.CellRect(0, q.RowCount() - 1);
+        text = QStringLiteral("rh=<b>%1</b>").arg(Y - at.Top - Clickposdy);
     } else {
         return;
     }
-    ShowScrollHintAt(text, ClientToScreen({at.Left, at.Top}), sizingHintWidth);
+    q.ShowScrollHintAt(text, q.ClientToScreen({at.Left, at.Top}), sizingHintWidth);
 }
 
-void TExStringGrid::endSizingFeedback() {
-    p->FSizingRef = {-1, -1};
-    if (!p->FScrollHintShow || !HintShowSizing) return;
-    CloseScrollHint();
+void TExStringGridPrivate::endSizingFeedback() {
+    FSizingRef = {-1, -1};
+    if (!FScrollHintShow || !q.HintShowSizing) return;
+    q.CloseScrollHint();
 }

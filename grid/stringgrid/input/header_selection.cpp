@@ -12,7 +12,7 @@ void TExStringGrid::updateMouseSelectMode(int ACol, int ARow, int X, int Y, bool
     const TMouseActions& mouse = *p->MouseActions;
     auto& mode = p->FMouseSelectMode;
     mode = TExStringGridPrivate::msNormal;
-    if (onSelectionHandle(X, Y)) mode = TExStringGridPrivate::msResize;
+    if (p->onSelectionHandle(X, Y)) mode = TExStringGridPrivate::msResize;
     if (ACol < 0 || ARow < 0) return;
     const TRect r = CellRect(ACol, ARow);
     const bool onColBorder = (Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4);
@@ -45,7 +45,7 @@ void TExStringGrid::headerSelectPress(int ACol, int ARow, TShiftState Shift) {
         DoExit();
     } else if (ACol < FixedCols() && ARow >= FixedRows() && mouse.RowSelect && mode == TExStringGridPrivate::msRow) {
         takeFocus();
-        if (mouse.DisjunctCellSelect()) clearDisjunctCells();
+        if (mouse.DisjunctCellSelect()) p->clearDisjunctCells();
         const int from = (Shift & ssShift) ? Selection().Top : ARow;
         SetSelection({FixedCols(), std::min(from, ARow), ColCount() - 1, std::max(from, ARow)});
         p->FSelHidden = false;
@@ -54,7 +54,7 @@ void TExStringGrid::headerSelectPress(int ACol, int ARow, TShiftState Shift) {
     } else if (ARow < FixedRows() && ACol >= FixedCols() && mouse.ColSelect && (Options() & goRangeSelect) &&
                mode == TExStringGridPrivate::msColumn) {
         takeFocus();
-        if (mouse.DisjunctCellSelect()) clearDisjunctCells();
+        if (mouse.DisjunctCellSelect()) p->clearDisjunctCells();
         const TGridRect s = Selection();
         TGridRect cols{ACol, FixedRows(), ACol, RowCount() - 1};
         if (Shift & ssShift) {

@@ -33,7 +33,7 @@ bool TExStringGrid::InputMessage(TMessage& m) {
     case WM_RBUTTONUP: WMRButtonUp(m); return true;
     case CM_MOUSELEAVE: CMMouseLeave(m); return true;
     case CM_CURSORCHANGED: CMCursorChanged(m); return true;
-    case WM_CANCELMODE: cancelEnhancedMove(); return false;
+    case WM_CANCELMODE: p->cancelEnhancedMove(); return false;
     default: return false;
     }
 }
@@ -46,7 +46,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     p->FSpinUpClick = p->FSpinDnClick = false;
     int col = -1, row = -1;
     MouseToCell(X, Y, col, row);
-    if (startSelectionResize(m, X, Y, false)) return;
+    if (p->startSelectionResize(m, X, Y, false)) return;
 
     // Range select and edit: a press off the selection selects instead of editing.
     if ((Options() & goEditing) && mouse.RangeSelectAndEdit) {
@@ -61,10 +61,10 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
         CellSelectorClick(col, row);
         return;
     }
-    if (p->FMouseSelectMode == TExStringGridPrivate::msResize && startSelectionResize(m, X, Y, true)) return;
+    if (p->FMouseSelectMode == TExStringGridPrivate::msResize && p->startSelectionResize(m, X, Y, true)) return;
 
     const TShiftState shift = mouseShift(m);
-    if (mouse.DisjunctCellSelect() && !(shift & ssCtrl) && !IsFixed(col, row)) clearDisjunctCells();
+    if (mouse.DisjunctCellSelect() && !(shift & ssCtrl) && !IsFixed(col, row)) p->clearDisjunctCells();
     // Every press starts the type-ahead afresh and drops what an earlier press left behind.
     IncrSearchText.clear();
     p->Movecell = p->FMoveColInd = p->FMoveRowInd = -1;
@@ -103,11 +103,11 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     row = base.Y;
     const int baseCol = col, baseRow = row;
     if (mouse.CaretPositioning) p->LButFlg = true;
-    if (fixedSizingPress(X, Y)) return;
+    if (p->fixedSizingPress(X, Y)) return;
     const bool fixedArea = pressCol < FixedCols() || pressRow < FixedRows();
     if (fixedArea || IsFixed(col, row)) {
         HideInplaceEdit();
-        pressFixedAsButton(baseCol, baseRow, X);
+        p->pressFixedAsButton(baseCol, baseRow, X);
     }
 
     // Spin buttons drawn in the cell: the editor this press opens steps its value once.
@@ -116,7 +116,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
         const TRect cell = ShownRect(CellRect(baseCol, baseRow));
         if (LayoutX(X) > cell.Right - 18) (Y > (cell.Top + cell.Bottom) / 2 ? p->FSpinDnClick : p->FSpinUpClick) = true;
     }
-    if (col == 0 && row < FixedRows() && IsNode(row) && IsInNodeButton(row, X)) headerNodeButtonPress(row);
+    if (col == 0 && row < FixedRows() && IsNode(row) && IsInNodeButton(row, X)) p->headerNodeButtonPress(row);
     if (p->nodeButtonPress(col, row, X, Y, shift)) return;
     if (IsRadio(realCol, row) && (IsEditable(col, row) || p->ControlLook->RadioAlwaysActive)) {
         HideInplaceEdit();
@@ -134,7 +134,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     if (p->oleDragPress(baseCol, baseRow, X, Y, shift)) return;
     if (ratingPress(baseCol, baseRow, base.X, X)) return;
     if (cellButtonPress(baseCol, baseRow, base.X, X, Y)) return;
-    if (expandButtonPress(baseCol, baseRow, base.X, X, Y)) return;
+    if (p->expandButtonPress(baseCol, baseRow, base.X, X, Y)) return;
     // A press anywhere in a merged cell acts on its base cell: the standard handling is given a
     // point inside that one. A handler of OnMouseDown is left the real point.
     if ((baseCol != pressCol || baseRow != pressRow) && !fixedArea && !IsFixed(col, row) && !OnMouseDown) {
@@ -167,7 +167,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
 
     // A header press selects first; a check box there then toggles.
     if (fixedArea) headerSelectPress(col, row, shift);
-    rememberMoveCell(col, row, X, Y);
+    p->rememberMoveCell(col, row, X, Y);
 
     if (p->checkBoxPress(col, row, realCol, X, Y, shift, fixedArea)) return;
 
@@ -275,8 +275,8 @@ void TExStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
             return;
         }
     }
-    if (fixedDropDownPress(X, Y)) return;
-    repaintHeldHeader(X, Y);
+    if (p->fixedDropDownPress(X, Y)) return;
+    p->repaintHeldHeader(X, Y);
     TBaseGrid::MouseDown(Button, Shift, X, Y);
     // A control editor the press opened takes the drag that follows: the grid selects nothing.
     if (GridState() == gsSelecting && p->shownEditControl()) SetGridState(gsNormal);
@@ -317,19 +317,19 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     MouseToCell(pt.X, pt.Y, col, row);
     const bool wasSizing = GridState() == gsColSizing || GridState() == gsRowSizing;
     const bool buttonDown = p->FPushedCellButton.X >= 0;
-    fixedSizingRelease(pt.X, pt.Y);
-    releaseFixedAsButton(col, row);
-    pushedButtonRelease(col, row, pt.X, pt.Y);
-    endSizingFeedback();
+    p->fixedSizingRelease(pt.X, pt.Y);
+    p->releaseFixedAsButton(col, row);
+    p->pushedButtonRelease(col, row, pt.X, pt.Y);
+    p->endSizingFeedback();
     // The press on a button bypassed the standard handling; so does its release there.
-    if (buttonDown && (onExpandButton(col, row, pt.X, pt.Y) || onCellButton(col, row, pt.X, pt.Y))) return;
+    if (buttonDown && (p->onExpandButton(col, row, pt.X, pt.Y) || onCellButton(col, row, pt.X, pt.Y))) return;
 
     if (p->oleDragRelease(col, row, mouseShift(m))) return;
     const bool deselected = p->disjunctRowRelease(col, row);
-    autoSelectGroup(col, row);
+    p->autoSelectGroup(col, row);
     p->disjunctColRelease(col);
 
-    if (endEnhancedMove(col, row)) p->ColMoveFlg = true;
+    if (p->endEnhancedMove(col, row)) p->ColMoveFlg = true;
     // A later move the platform grid starts without a header press must not take this line.
     p->Movecell = -1;
     TBaseGrid::WndProc(m);
@@ -338,7 +338,7 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     if (p->Rowsized) RowHeightsChanged();
     if (deselected) p->FSelChange = false;
     if (GridState() == gsSelecting) SetGridState(gsNormal);
-    if (p->FHeld.holds(TExStringGridPrivate::hpSelectionHandle)) endSelectionResize();
+    if (p->FHeld.holds(TExStringGridPrivate::hpSelectionHandle)) p->endSelectionResize();
 
     if (p->ColMoveFlg || p->ColSizeFlg || wasSizing || col < 0 || row < 0) return;
     if (col >= FixedCols() || p->SortSettings->FixedCols) {
@@ -447,14 +447,14 @@ void TExStringGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y
         SetGridState(gsNormal);
         return;
     }
-    if (Button == mbLeft && !disjunctCellRelease(Shift, X, Y)) return;
+    if (Button == mbLeft && !p->disjunctCellRelease(Shift, X, Y)) return;
     // Every release of a selecting button tells the selection, also one that changed nothing
     // (a second click on the current cell, a click that sorted).
     if (report) DoSelectionChanged(before.Left, before.Top, before.Right, before.Bottom);
     // The right button let go while the left one moves a column leaves the move running.
     if (Button == mbRight && GridState() == gsColMoving) return;
     TBaseGrid::MouseUp(Button, Shift, X, Y);
-    repaintHeldHeader(X, Y);
+    p->repaintHeldHeader(X, Y);
     const TGridRect s = Selection();
     p->FMoveSelection = s;
     if (s != before) DoSelectionChanged(s.Left, s.Top, s.Right, s.Bottom);

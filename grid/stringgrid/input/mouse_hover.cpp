@@ -44,13 +44,13 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
     // Also while the button is held: a drag that leaves the headers stops extending their
     // selection at the next move.
     updateMouseSelectMode(col, row, X, Y, scrolledUp);
-    fixedSizingMove(col, row, X, Y);
+    p->fixedSizingMove(col, row, X, Y);
     p->oleDragMove(col, row, X, Y, Shift);
     linkHover(col, row, X, Y);
     if (GridState() == gsColSizing) p->ColSized = true;
     if (GridState() == gsRowSizing) p->Rowsized = true;
-    sizingFeedback(X, Y);
-    enhancedMoveStep(col, row, X, Y);
+    p->sizingFeedback(X, Y);
+    p->enhancedMoveStep(col, row, X, Y);
     TBaseGrid::MouseMove(Shift, X, Y);
     // A drag with KeepHorizScroll selects without scrolling the columns; a column move scrolls.
     if (p->Navigation->KeepHorizScroll && p->FMouseKeepDown && GridState() != gsColMoving &&
@@ -85,7 +85,7 @@ void TExStringGridPrivate::hoverMove(int ACol, int ARow, int X, int Y, TShiftSta
         q.repaintFixedCell(ACol, ARow);
     }
 
-    q.hoverExpandButton(ACol, ARow, X, Y);
+    hoverExpandButton(ACol, ARow, X, Y);
     q.hoverCellScrollBar(ACol, ARow);
 
     // A hint shown for one cell goes when the pointer reaches another base cell, or no cell.
@@ -107,7 +107,7 @@ void TExStringGrid::CMMouseLeave(TMessage& m) {
     lowerGridCursor();
     p->FMouseSelectMode = TExStringGridPrivate::msNormal;
     CancelCellHint();
-    fixedSizingLeave();
+    p->fixedSizingLeave();
     if (!p->FNoMouseLeave && HoverFixedCells != hfNone && p->FHoverFixedX >= 0) {
         const int x = p->FHoverFixedX, y = p->FHoverFixedY;
         p->FHoverFixedX = p->FHoverFixedY = -1;
@@ -118,7 +118,7 @@ void TExStringGrid::CMMouseLeave(TMessage& m) {
         repaintFixedCell(hot.X, hot.Y);
     }
     if (HoverRow) hoverRowTo(-1);
-    hoverExpandButton(-1, -1, 0, 0);
+    p->hoverExpandButton(-1, -1, 0, 0);
 }
 
 void TExStringGrid::ResetFixedCellHighlight() {

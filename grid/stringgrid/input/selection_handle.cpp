@@ -9,51 +9,51 @@ namespace {
 constexpr int HandleSize = 6;
 } // namespace
 
-bool TExStringGrid::onSelectionHandle(int X, int Y) {
-    if (!SelectionResizer() || !SelectionRectangle()) return false;
-    const TGridRect s = Selection();
-    const TRect corner = CellRect(s.Right, s.Bottom);
+bool TExStringGridPrivate::onSelectionHandle(int X, int Y) {
+    if (!q.SelectionResizer() || !q.SelectionRectangle()) return false;
+    const TGridRect s = q.Selection();
+    const TRect corner = q.CellRect(s.Right, s.Bottom);
     // A corner cell out of view has no handle.
     if (corner.Right <= corner.Left) return false;
-    const bool across = UseRightToLeftAlignment() ? X >= corner.Left && X < corner.Left + HandleSize
+    const bool across = q.UseRightToLeftAlignment() ? X >= corner.Left && X < corner.Left + HandleSize
                                                   : X >= corner.Right - HandleSize && X < corner.Right;
     return across && Y >= corner.Bottom - HandleSize && Y < corner.Bottom;
 }
 
-bool TExStringGrid::startSelectionResize(TMessage& m, int X, int Y, bool FromHover) {
+bool TExStringGridPrivate::startSelectionResize(TMessage& m, int X, int Y, bool FromHover) {
     if (!FromHover && !onSelectionHandle(X, Y)) return false;
-    SetGridState(gsSelecting);
-    const TGridRect s = Selection();
-    p->FDropSelection = s;
+    q.SetGridState(gsSelecting);
+    const TGridRect s = q.Selection();
+    FDropSelection = s;
     // The release pastes these cells over the enlarged selection.
-    CopySelectionToClipboard();
-    p->FHeld.hold(TExStringGridPrivate::hpSelectionHandle);
+    q.CopySelectionToClipboard();
+    FHeld.hold(TExStringGridPrivate::hpSelectionHandle);
     // The platform's press focuses the grid; editing would open an editor instead.
-    const bool editing = Options() & goEditing;
-    if (FromHover ? !editing : !(editing || p->MouseActions->RangeSelectAndEdit)) TBaseGrid::WndProc(m);
+    const bool editing = q.Options() & goEditing;
+    if (FromHover ? !editing : !(editing || MouseActions->RangeSelectAndEdit)) q.TBaseGrid::WndProc(m);
     anchorSelection(s);
-    MouseMove(0, X, Y);
+    q.MouseMove(0, X, Y);
     if (!FromHover) m.Result = 1;
     return true;
 }
 
-void TExStringGrid::anchorSelection(TGridRect Value) {
-    SetSelection({Value.Left, Value.Top, Value.Left, Value.Top});
-    if (Value.Right != Value.Left || Value.Bottom != Value.Top) MoveColRow(Value.Right, Value.Bottom, false, false);
+void TExStringGridPrivate::anchorSelection(TGridRect Value) {
+    q.SetSelection({Value.Left, Value.Top, Value.Left, Value.Top});
+    if (Value.Right != Value.Left || Value.Bottom != Value.Top) q.MoveColRow(Value.Right, Value.Bottom, false, false);
 }
 
-void TExStringGrid::endSelectionResize() {
-    OnSelectionResize(this, p->FDropSelection, Selection());
-    const bool editDisable = p->FEditDisable;
-    p->FEditDisable = true;
+void TExStringGridPrivate::endSelectionResize() {
+    q.OnSelectionResize(&q, FDropSelection, q.Selection());
+    const bool editDisable = FEditDisable;
+    FEditDisable = true;
     try {
-        PasteSelectionFromClipboard();
+        q.PasteSelectionFromClipboard();
     } catch (...) {
-        p->FEditDisable = editDisable;
-        p->FHeld.end(TExStringGridPrivate::hpSelectionHandle);
+        FEditDisable = editDisable;
+        FHeld.end(TExStringGridPrivate::hpSelectionHandle);
         throw;
     }
-    p->FEditDisable = editDisable;
-    p->FHeld.end(TExStringGridPrivate::hpSelectionHandle);
-    OnSelectionResized(this, p->FDropSelection, Selection());
+    FEditDisable = editDisable;
+    FHeld.end(TExStringGridPrivate::hpSelectionHandle);
+    q.OnSelectionResized(&q, FDropSelection, q.Selection());
 }

@@ -117,6 +117,53 @@ public:
     // The selection with Left <= Right and Top <= Bottom; the disjunct cells a moving key adds.
     TGridRect normalisedSelection();
     void disjunctCellsByKey(uint16_t Key, TShiftState Shift, TGridRect Before);
+    // ---- the mouse (grid/stringgrid/input/): the selection handle, disjunct cells, a group's rows
+    // The pointer on the square at the bottom-right corner of the selection.
+    bool onSelectionHandle(int X, int Y);
+    // A press that grabs the selection handle; false when the press is not one.
+    bool startSelectionResize(TMessage& Message, int X, int Y, bool FromHover);
+    void endSelectionResize();
+    // The selection with its anchor at the top-left corner and the current cell at the
+    // bottom-right one, so that a drag grows it from the top-left.
+    void anchorSelection(TGridRect Value);
+    void clearDisjunctCells();
+    // The release's share of the disjunct cells; false when OnSelectCell refused the cell.
+    bool disjunctCellRelease(TShiftState Shift, int X, int Y);
+    void autoSelectGroup(int ACol, int ARow);
+    // Fixed columns and rows sized by dragging their borders; the sizing events and hint.
+    bool fixedSizingPress(int X, int Y);
+    void fixedSizingMove(int ACol, int ARow, int X, int Y);
+    bool fixedSizingRelease(int X, int Y);
+    void fixedSizingLeave();
+    int fixedSizingSize(int Pos) const;
+    void paintFixedSizingLine(TCanvas& ACanvas);
+    void sizingFeedback(int X, int Y);
+    void endSizingFeedback();
+    // The node button of a header row and the expand buttons of cells.
+    void headerNodeButtonPress(int ARow);
+    bool expandButtonPress(int ACol, int ARow, int RealCol, int X, int Y);
+    bool pushedButtonRelease(int ACol, int ARow, int X, int Y);
+    // The hovered look of the expand button under the pointer; -1, -1 clears it.
+    void hoverExpandButton(int ACol, int ARow, int X, int Y);
+    bool onExpandButton(int ACol, int ARow, int X, int Y);
+    // Header cells drawn as buttons, the fixed cells' drop-down button, and the enhanced
+    // column and row move (move button and drop arrows).
+    void pressFixedAsButton(int ACol, int ARow, int X);
+    void releaseFixedAsButton(int ACol, int ARow);
+    void paintPushedFixedCell(TCanvas& ACanvas);
+    bool fixedDropDownPress(int X, int Y);
+    // The hovered header under the point, repainted as the button goes down or up.
+    void repaintHeldHeader(int X, int Y);
+    void rememberMoveCell(int ACol, int ARow, int X, int Y);
+    void enhancedMoveStep(int ACol, int ARow, int X, int Y);
+    bool endEnhancedMove(int ACol, int ARow);
+    // Abandons an enhanced move under way: nothing moves.
+    void cancelEnhancedMove();
+    void setMoveButton(const QString& Caption, int AWidth, int AHeight);
+    void makeMovePicture(bool Columns);
+    void markDropColumn(int ACol);
+    void markDropRow(int ARow);
+    void scrollWhileMoving(bool Columns, int X, int Y);
     bool selectCell(int ACol, int ARow) { return q.SelectCell(ACol, ARow); }
     void drawCellContent(TCanvas& ACanvas, int ACol, int ARow, TRect ARect, TGridDrawState AState) {
         q.DrawCellContent(ACanvas, ACol, ARow, ARect, AState);

@@ -14,11 +14,11 @@ constexpr int SearchFooterHeight = 32;
 
 void TExStringGrid::Paint() {
     TBaseGrid::Paint();
-    paintPushedFixedCell(Canvas());
+    p->paintPushedFixedCell(Canvas());
     if (EditorMode()) p->paintEditFrame(Canvas());
     const TBackGround& back = BackGround();
     if (!back.Bitmap.Empty() || back.ColorTo != clNone) PaintBackgroundArea(Canvas());
-    paintFixedSizingLine(Canvas());
+    p->paintFixedSizingLine(Canvas());
     if (OnPainted) OnPainted(this);
 }
 
