@@ -1926,7 +1926,7 @@ const struct {
          t.grid->PasteSelectionFromClipboard();
          return QStringList{t.cells(), mergedShape(t)};
      }},
-    // ---- the header's row box and the routines that took a typed index through to the store
+    // ---- the header's row box
     {"header row box checked, grey or clear by the marks of the shown rows",
      [](TTwin& t) {
          t.grid->SetOptions(t.grid->Options() & ~goEditing);
