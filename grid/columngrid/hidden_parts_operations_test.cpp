@@ -1978,4 +1978,25 @@ TEST(HiddenPartsOperations, EachActsAsOnTheGridWithNothingHidden) {
     }
 }
 
+// ---- the fixed column itself hidden: the first shown column is fixed in its place
+// Whether each shown column offers filter values, and which.
+QStringList filterValuesByColumn(TTwin& t) {
+    t.grid->SetFilterDropDownAuto(true);
+    QStringList out;
+    for (int c = Nr; c <= Note; ++c) {
+        const int col = t.grid->RealColIndex(c);
+        const bool has = t.grid->HasFilterValues(col), got = t.grid->GetFilterValues(col);
+        out << QStringLiteral("%1 %2 %3").arg(has).arg(got).arg(t.grid->FilterList().ToStringList().join('/'));
+    }
+    return out;
+}
+
+TEST(HiddenPartsOperations, FilterValuesWithTheFixedColumnHidden) {
+    TTwin plain;
+    const QStringList expected = filterValuesByColumn(plain);
+    EXPECT_EQ(expected.front(), "0 0 ");
+    TTwin hidden(THidden{0, -1});
+    EXPECT_EQ(filterValuesByColumn(hidden), expected);
+}
+
 }  // namespace

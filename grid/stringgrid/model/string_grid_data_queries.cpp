@@ -37,18 +37,27 @@ namespace {
 QString filterEntry(const QString& text) {
     return text.contains(QLatin1Char(' ')) ? QStringLiteral("%1=\"%1\"").arg(text) : text;
 }
+
+// The column's own values go in its filter list: a normal column, or any with fdAll. Fixed
+// columns are the first shown ones: a stored column is judged by where it shows.
+bool offersAutoFilterValues(const TExStringGrid& Grid, TRealCol ACol) {
+    const TShownCol shown = TExStringGridPrivate::of(Grid).shown(ACol);
+    return Grid.FilterDropDownAuto && (shown >= TShownCol(Grid.FixedCols()) || Grid.FilterDropDownColumns == fdAll);
+}
 }  // namespace
 
 bool TExStringGrid::GetFilterValues(int ACol) {
+    const TRealCol col(ACol);
     TStringList& list = *p->FilterList;
     list.Clear();
-    if (FilterDropDownAuto && (ACol >= FixedCols() || FilterDropDownColumns == fdAll)) {
+    if (offersAutoFilterValues(*this, col)) {
         list.SetSorted(true);
-        for (int r = FixedRows(); r < RowCount() - FixedFooters(); ++r) list.Add(filterEntry(GetCellEx(ACol, r).trimmed()));
+        for (TShownRow r(FixedRows()); r.Value < RowCount() - FixedFooters(); ++r)
+            list.Add(filterEntry(p->cellEx(col, r).trimmed()));
         if (!FilterIncremental)
             for (int i = 0; i < p->FGridItems.Count(); ++i) {
                 const TStringList& held = p->FGridItems.Items(i)->Items();
-                if (ACol < held.Count()) list.Add(filterEntry(held.Strings(ACol)));
+                if (col.Value < held.Count()) list.Add(filterEntry(held.Strings(col.Value)));
             }
         list.SetSorted(false);
         if (!FilterDropDownClear.isEmpty()) list.Insert(0, FilterDropDownClear);
@@ -59,10 +68,12 @@ bool TExStringGrid::GetFilterValues(int ACol) {
 
 bool TExStringGrid::HasFilterValues(int ACol) {
     if (OnGetColumnFilter) return GetFilterValues(ACol);
-    if (!FilterDropDownAuto || (ACol < FixedCols() && FilterDropDownColumns != fdAll)) return false;
+    const TRealCol col(ACol);
+    if (!offersAutoFilterValues(*this, col)) return false;
     if (!FilterDropDownClear.isEmpty() || RowCount() - FixedFooters() > FixedRows()) return true;
     if (FilterIncremental) return false;
+    // The texts of hidden rows are held by stored column.
     for (int i = 0; i < p->FGridItems.Count(); ++i)
-        if (ACol < p->FGridItems.Items(i)->Items().Count()) return true;
+        if (col.Value < p->FGridItems.Items(i)->Items().Count()) return true;
     return false;
 }
