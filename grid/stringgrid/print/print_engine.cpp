@@ -5,6 +5,7 @@
 #include "grid/foundation/link_routines.h"
 #include "grid/stringgrid/cells/cell_lookup.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/stored_cell_calls.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
 #include "platform/graphics/device_caps.h"
 #include "platform/graphics/printer.h"
@@ -675,26 +676,27 @@ TCellBorders TGridPrintEngine::lineSides(TShownCol c, int r, TPen& pen) {
     pen.Width = 1;
     pen.Color = ps.BorderColor;
     pen.Style = ps.BorderStyle;
-    g.GetCellPrintBorder(d.real(c).Value, r, pen, sides);
+    StoredCells::cellPrintBorder(g, d.real(c), TShownRow(r), pen, sides);
     return sides;
 }
 
 void TGridPrintEngine::cellLines(TShownCol c, int r, TRect rect, bool bottomLine) {
     TPen pen;
     TCellBorders sides = lineSides(c, r, pen);
-    if (g.IsMergedCell(d.real(c).Value, r)) {
-        const TRect full = g.FullCell(d.real(c).Value, r);
-        const auto [left, right] = mergedColumns(c, r);
-        if (c < right) {
+    const TShownRow row(r);
+    if (StoredCells::isMerged(g, d.real(c), row)) {
+        // Lines inside the range's shown cells go.
+        const TExStringGridPrivate::TShownRange range = d.shownRange(c, row);
+        if (c < range.Right) {
             sides.Exclude(cbRight);
-            if (c != left) sides.Exclude(cbLeft);
+            if (c != range.Left) sides.Exclude(cbLeft);
         }
-        if (r < full.Bottom) {
+        if (row < range.Bottom) {
             sides.Exclude(cbBottom);
-            if (r != full.Top) sides.Exclude(cbTop);
+            if (row != range.Top) sides.Exclude(cbTop);
         }
-        if (c == right && c != left) sides.Exclude(cbLeft);
-        if (r == full.Bottom && r != full.Top) sides.Exclude(cbTop);
+        if (c == range.Right && c != range.Left) sides.Exclude(cbLeft);
+        if (row == range.Bottom && row != range.Top) sides.Exclude(cbTop);
     }
     if (sides.Empty()) return;
     const TPen keep = canvas.Pen;
