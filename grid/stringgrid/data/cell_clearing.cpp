@@ -1,5 +1,6 @@
 // Clearing, trimming and colouring cell ranges, the selection and the whole grid.
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/stored_cell_calls.h"
 #include "grid/stringgrid/model/picked_rows_clearing.h"
 #include "platform/system/conversions.h"
 
@@ -23,18 +24,22 @@ void clearRealColumns(TExStringGrid& Grid, int ACol1, int ARow1, int ACol2, int 
     // Real columns are not where the cells show while columns are hidden.
     if (Grid.NumHiddenColumns() > 0) Grid.RepaintRect(TRect{0, ARow1, Grid.ColCount() - 1, ARow2});
 }
+using StoredCells::TStoredRect;
+
 // Frees a cell's record; a cell of a merged range the clear does not take whole keeps its place
 // in it, so that the range still covers every cell it names.
-void freeKeepingRange(TExStringGrid& Grid, int ACol, int ARow, TRect Cleared) {
-    const TRect range = Grid.FullCell(ACol, ARow);
-    const bool cut = Grid.IsMergedCell(ACol, ARow) && (range.Left < Cleared.Left || range.Right > Cleared.Right ||
-                                                       range.Top < Cleared.Top || range.Bottom > Cleared.Bottom);
-    const TCellProperties* old = Grid.GetCellProperties(ACol, ARow);
+void freeKeepingRange(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow, const TStoredRect& Cleared) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    const TStoredRect range = StoredCells::fullCell(Grid, ACol, ARow);
+    const bool cut = StoredCells::isMerged(Grid, ACol, ARow) &&
+                     (range.Left < Cleared.Left || range.Right > Cleared.Right || range.Top < Cleared.Top ||
+                      range.Bottom > Cleared.Bottom);
+    const TCellProperties* old = p.cellProperties(ACol, ARow);
     const bool base = old->IsBaseCell();
     const int spanX = old->CellSpanX(), spanY = old->CellSpanY();
-    Grid.FreeCellProperties(ACol, ARow, ACol, ARow);
+    StoredCells::freeCellProperties(Grid, ACol, ARow);
     if (!cut) return;
-    TCellProperties* fresh = Grid.GetCellProperties(ACol, ARow);
+    TCellProperties* fresh = p.cellProperties(ACol, ARow);
     fresh->SetIsBaseCell(base);
     fresh->SetCellSpanX(spanX);
     fresh->SetCellSpanY(spanY);
@@ -44,14 +49,14 @@ void freeKeepingRange(TExStringGrid& Grid, int ACol, int ARow, TRect Cleared) {
 void TExStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2) {
     if (!clipToCells(*this, SaveHiddenCells, ACol1, ARow1, ACol2, ARow2)) return;
     const auto stored = [&](int c) { return SaveHiddenCells ? p->real(TShownCol(c)) : TRealCol(c); };
-    const TRect cleared{stored(ACol1).Value, ARow1, stored(ACol2).Value, ARow2};
-    for (TShownRow r(ARow1); r.Value <= ARow2; ++r)
+    const TStoredRect cleared{stored(ACol1), stored(ACol2), TShownRow(ARow1), TShownRow(ARow2)};
+    for (TShownRow r = cleared.Top; r <= cleared.Bottom; ++r)
         for (int c = ACol1; c <= ACol2; ++c) {
             const TRealCol real = stored(c);
-            if (!ClearTextOnly && HasCellProperties(real.Value, r.Value)) {
+            if (!ClearTextOnly && p->hasCellProperties(real, r)) {
                 // Scratch rows of sorting and the footer share their records with real rows.
                 if (p->FClearObjectsOnly) p->setGridObject(real, r, nullptr);
-                else freeKeepingRange(*this, real.Value, r.Value, cleared);
+                else freeKeepingRange(*this, real, r, cleared);
             }
             if (FDestroying || p->gridCell(real, r).isEmpty()) continue;
             p->setGridCell(real, r, QString());
@@ -62,7 +67,7 @@ void TExStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2) {
         NumHiddenRows() == 0)
         FHasCellProps = false;
     // Listeners hear of the stored columns the cleared cells sit in.
-    if (!FDestroying) CellsChanged(TRect{stored(ACol1).Value, ARow1, stored(ACol2).Value, ARow2});
+    if (!FDestroying) StoredCells::cellsChanged(*this, cleared);
 }
 
 void TExStringGrid::TrimRect(int ACol1, int ARow1, int ACol2, int ARow2) {
@@ -77,8 +82,8 @@ void TExStringGrid::TrimRect(int ACol1, int ARow1, int ACol2, int ARow2) {
 
 void TExStringGrid::ColorRect(int ACol1, int ARow1, int ACol2, int ARow2, TColor AColor) {
     if (!clipToCells(*this, false, ACol1, ARow1, ACol2, ARow2)) return;
-    for (int r = ARow1; r <= ARow2; ++r)
-        for (int c = ACol1; c <= ACol2; ++c) SetColors(c, r, AColor);
+    for (TShownRow r(ARow1); r.Value <= ARow2; ++r)
+        for (TRealCol c(ACol1); c.Value <= ACol2; ++c) StoredCells::setColors(*this, c, r, AColor);
 }
 
 void TExStringGrid::TrimColumn(int ACol) { TrimRect(ACol, 0, ACol, RowCount() - 1); }
@@ -109,16 +114,15 @@ void TExStringGrid::ClearNormalCells() {
                      RowCount() - FixedFooters() - 1);
 }
 
-// The selection is shown columns; the clearing maps them itself only with SaveHiddenCells.
+// The selection is shown columns, cleared as such; hidden columns inside keep their cells.
 void TExStringGrid::ClearSelection() {
     const TMouseActions& mouse = *p->MouseActions;
     if (mouse.DisjunctRowSelect()) {
         ClearPickedRows(*this, false);
     } else if (mouse.DisjunctColSelect()) {
-        // Each column read as shown: the clearing maps it.
-        const TColumnsRead shownColumns(*this, true);
+        const TShownRow top(0), bottom(RowCount() - 1);
         for (TShownCol c(FixedCols()); c.Value < ColCount(); ++c)
-            if (p->colSelected(c)) ClearCols(c.Value, 1);
+            if (p->colSelected(c)) p->clearShownRect(c, c, top, bottom);
     } else {
         const TGridRect s = Selection();
         p->clearShownRect(TShownCol(std::min(s.Left, s.Right)), TShownCol(std::max(s.Left, s.Right)),
