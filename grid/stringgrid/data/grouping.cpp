@@ -3,6 +3,7 @@
 #include "grid/stringgrid/data/row_column_store.h"
 #include "grid/stringgrid/model/cell_graphic.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/stored_cell_calls.h"
 
 #include <utility>
 
@@ -21,54 +22,55 @@ private:
 };
 
 struct TGroupRun {
-    int First;
+    TShownRow First;
     int Count;
     QString Value;
 };
 
 // Colours of the row's normal cells, where the colour is set at all.
-void applyRowLook(TExStringGrid& Grid, int ARow, TColor Color, TColor ColorTo, TColor TextColor) {
-    if (Color != clNone) Grid.SetRowColor(ARow, Color);
-    if (ColorTo != clNone) Grid.SetRowColorTo(ARow, ColorTo);
-    if (TextColor != clNone) Grid.SetRowFontColor(ARow, TextColor);
+void applyRowLook(TExStringGrid& Grid, TShownRow ARow, TColor Color, TColor ColorTo, TColor TextColor) {
+    if (Color != clNone) Grid.SetRowColor(ARow.Value, Color);
+    if (ColorTo != clNone) Grid.SetRowColorTo(ARow.Value, ColorTo);
+    if (TextColor != clNone) Grid.SetRowFontColor(ARow.Value, TextColor);
 }
 
 // Colours of the row's cells from shown column From on, where the colour is set at all.
-void applyCellsLook(TExStringGrid& Grid, int ARow, TShownCol From, TColor Color, TColor ColorTo, TColor TextColor) {
-    const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+void applyCellsLook(TExStringGrid& Grid, TShownRow ARow, TShownCol From, TColor Color, TColor ColorTo, TColor TextColor) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     for (TShownCol c = From; c.Value < Grid.ColCount(); ++c) {
-        const int real = p.real(c).Value;
-        if (Color != clNone) Grid.SetColors(real, ARow, Color);
-        if (ColorTo != clNone) Grid.SetColorsTo(real, ARow, ColorTo);
-        if (TextColor != clNone) Grid.SetFontColors(real, ARow, TextColor);
+        const TRealCol real = p.real(c);
+        if (Color != clNone) StoredCells::setColors(Grid, real, ARow, Color);
+        if (ColorTo != clNone) StoredCells::setColorsTo(Grid, real, ARow, ColorTo);
+        if (TextColor != clNone) StoredCells::setFontColors(Grid, real, ARow, TextColor);
     }
 }
 
 // Shown columns From .. the last become one cell in the given colours; hidden columns between
 // them are inside the range.
-void mergeRow(TExStringGrid& Grid, int ARow, TShownCol From, TColor Color, TColor ColorTo, TColor TextColor) {
+void mergeRow(TExStringGrid& Grid, TShownRow ARow, TShownCol From, TColor Color, TColor ColorTo, TColor TextColor) {
     if (From.Value >= Grid.ColCount()) return;
-    const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     const TRealCol first = p.real(From), last = p.real(TShownCol(Grid.ColCount() - 1));
-    Grid.MergeCells(first.Value, ARow, last - first + 1, 1);
-    Grid.SetColors(first.Value, ARow, Color);
-    Grid.SetColorsTo(first.Value, ARow, ColorTo);
-    Grid.SetFontColors(first.Value, ARow, TextColor);
+    StoredCells::mergeCells(Grid, first, ARow, last - first + 1, 1);
+    StoredCells::setColors(Grid, first, ARow, Color);
+    StoredCells::setColorsTo(Grid, first, ARow, ColorTo);
+    StoredCells::setFontColors(Grid, first, ARow, TextColor);
 }
 
 // A node over a header row and the shown rows of its group after it. Its span counts real rows,
 // so that a row hidden among them is inside the group and the group closes on all its rows.
 void addGroupNode(TExStringGrid& Grid, TShownRow Header, int Count) {
-    const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     const TRealRow first = p.real(Header);
-    Grid.AddNode(first.Value, p.real(Header + Count) - first + 1);
+    StoredCells::addNode(Grid, first, p.real(Header + Count) - first + 1);
 }
 
 // The runs of equal stored texts of a column among the normal rows.
 std::vector<TGroupRun> groupRuns(TExStringGrid& Grid, TRealCol Col) {
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     std::vector<TGroupRun> runs;
-    for (int r = Grid.FixedRows(); r < Grid.RowCount() - Grid.FixedFooters(); ++r) {
-        const QString value = Grid.GetGridCell(Col.Value, r);
+    for (TShownRow r(Grid.FixedRows()); r.Value < Grid.RowCount() - Grid.FixedFooters(); ++r) {
+        const QString value = p.gridCell(Col, r);
         if (runs.empty() || value != runs.back().Value) runs.push_back({r, 0, value});
         ++runs.back().Count;
     }
@@ -88,61 +90,63 @@ void TExStringGrid::Group(int Colindex) {
     const TGrouping& grouping = *p->Grouping;
     TGridUpdateLock lock(*this);
     TFlagScope busy(p->FIsGrouping, true);
-    const int col = p->real(TShownCol(Colindex)).Value;
+    const TShownCol group(Colindex);
+    const TRealCol col = p->real(group);
     p->FGroupColumn = Colindex;
-    p->FGroupWidth = ColWidths(Colindex);
-    p->FGroupCaption = FixedRows() > 0 ? GetGridCell(col, 0) : QString();
-    p->FGroupFooter = FixedFooters() > 0 ? GetGridCell(col, RowCount() - 1) : QString();
+    p->FGroupWidth = p->colWidth(group);
+    p->FGroupCaption = FixedRows() > 0 ? p->gridCell(col, TShownRow(0)) : QString();
+    p->FGroupFooter = FixedFooters() > 0 ? p->gridCell(col, TShownRow(RowCount() - 1)) : QString();
     if (p->SortSettings->AutoSortForGrouping) {
         // The sort reads real columns.
-        p->SortSettings->Column = col;
+        p->SortSettings->Column = col.Value;
         QSort();
     }
     // The value lands in column 1 once the grouping column is gone.
-    const int valueCol = p->real(TShownCol(Colindex == 1 ? 2 : 1)).Value;
+    const TRealCol valueCol = p->real(TShownCol(Colindex == 1 ? 2 : 1));
 
     // Every header and summary row goes in at once; each run's rows then take their looks.
-    const std::vector<TGroupRun> runs = groupRuns(*this, TRealCol(col));
+    const std::vector<TGroupRun> runs = groupRuns(*this, col);
     const int perRun = grouping.Summary ? 2 : 1;
     std::vector<int> places;
     places.reserve(runs.size() * static_cast<size_t>(perRun));
     for (size_t i = 0; i < runs.size(); ++i) {
-        const int header = runs[i].First + static_cast<int>(i) * perRun;
-        places.push_back(header);
-        if (grouping.Summary) places.push_back(header + runs[i].Count + 1);
+        const TShownRow header = runs[i].First + static_cast<int>(i) * perRun;
+        places.push_back(header.Value);
+        if (grouping.Summary) places.push_back((header + runs[i].Count + 1).Value);
     }
     TGridRowColumnStore::InsertRowList(*this, places, true);
-    std::vector<int> headers, summaries;
+    std::vector<TShownRow> headers, summaries;
     for (size_t i = 0; i < runs.size(); ++i) {
-        const int header = places[i * static_cast<size_t>(perRun)];
-        SetGridCell(valueCol, header, runs[i].Value);
+        const TShownRow header(places[i * static_cast<size_t>(perRun)]);
+        p->setGridCell(valueCol, header, runs[i].Value);
         if (!grouping.MergeHeader) applyRowLook(*this, header, grouping.HeaderColor, grouping.HeaderColorTo, grouping.HeaderTextColor);
         headers.push_back(header);
         if (grouping.Summary) {
-            const int summary = header + runs[i].Count + 1;
-            SetSummaryRow(p->real(TShownRow(summary)).Value);
+            const TShownRow summary = header + runs[i].Count + 1;
+            StoredCells::setSummaryRow(*this, p->real(summary));
             if (!grouping.MergeSummary)
                 applyRowLook(*this, summary, grouping.SummaryColor, grouping.SummaryColorTo, grouping.SummaryTextColor);
             summaries.push_back(summary);
         }
-        addGroupNode(*this, TShownRow(header), runs[i].Count);
+        addGroupNode(*this, header, runs[i].Count);
     }
     // Hidden rows are not grouped; their texts of the column wait for UnGroup.
     p->FGroupHeldTexts.clear();
     for (int i = 0; i < p->FGridItems.Count(); ++i) {
         const TGridItem* item = p->FGridItems.Items(i);
-        p->FGroupHeldTexts.emplace_back(item, col < item->Items().Count() ? item->Items().Strings(col) : QString());
+        const TStringList& texts = item->Items();
+        p->FGroupHeldTexts.emplace_back(item, col.Value < texts.Count() ? texts.Strings(col.Value) : QString());
     }
-    p->FGroupRealColumn = col;
-    RemoveCols(col, 1);
+    p->FGroupRealColumn = col.Value;
+    StoredCells::removeCols(*this, col, 1);
 
     if (grouping.MergeHeader)
-        for (int h : headers)
+        for (TShownRow h : headers)
             mergeRow(*this, h, TShownCol(1), grouping.HeaderColor, grouping.HeaderColorTo, grouping.HeaderTextColor);
     if (grouping.MergeSummary)
-        for (int s : summaries)
+        for (TShownRow s : summaries)
             mergeRow(*this, s, TShownCol(1), grouping.SummaryColor, grouping.SummaryColorTo, grouping.SummaryTextColor);
-    if (p->CellNode->ExpandOne && !headers.empty()) ExpandNode(p->real(TShownRow(headers.front())).Value);
+    if (p->CellNode->ExpandOne && !headers.empty()) StoredCells::expandNode(*this, p->real(headers.front()));
     if (Col() >= ColCount() || Row() >= RowCount()) MoveColRow(FixedCols(), FixedRows(), true, false);
     SetRow(FixedRows());
 }
@@ -159,35 +163,37 @@ void TExStringGrid::UnGroup() {
 
     const int group = p->FGroupColumn;
     // Back at its real place: hidden columns beside it stay where they were.
-    const int col = p->FGroupRealColumn >= 0 ? p->FGroupRealColumn : p->real(TShownCol(group)).Value;
-    InsertCols(col, 1);
-    SetColWidths(p->shown(TRealCol(col)).Value, p->FGroupWidth);
-    if (FixedRows() > 0) SetGridCell(col, 0, p->FGroupCaption);
-    if (FixedFooters() > 0) SetGridCell(col, RowCount() - 1, p->FGroupFooter);
+    const TRealCol col = p->FGroupRealColumn >= 0 ? TRealCol(p->FGroupRealColumn) : p->real(TShownCol(group));
+    StoredCells::insertCols(*this, col, 1);
+    p->setColWidth(p->shown(col), p->FGroupWidth);
+    if (FixedRows() > 0) p->setGridCell(col, TShownRow(0), p->FGroupCaption);
+    if (FixedFooters() > 0) p->setGridCell(col, TShownRow(RowCount() - 1), p->FGroupFooter);
     for (const auto& [item, text] : p->FGroupHeldTexts)
         for (int i = 0; i < p->FGridItems.Count(); ++i)
-            if (p->FGridItems.Items(i) == item && col < item->Items().Count()) p->FGridItems.Items(i)->Items().SetStrings(col, text);
+            if (p->FGridItems.Items(i) == item && col.Value < item->Items().Count())
+                p->FGridItems.Items(i)->Items().SetStrings(col.Value, text);
     p->FGroupHeldTexts.clear();
-    const int valueCol = p->real(TShownCol(group == 1 ? 2 : 1)).Value;
+    const TRealCol valueCol = p->real(TShownCol(group == 1 ? 2 : 1));
 
     TFlagScope busy(p->FIsGrouping, true);
     // The members take their group's value; the headers and summaries go together at the end.
     QString value;
     std::vector<int> gone;
     const int end = RowCount() - FixedFooters();
-    for (int r = FixedRows(); r < end; ++r) {
-        if (!gone.empty() && gone.back() == r) continue;
-        if (!IsNode(r)) {
-            SetGridCell(col, r, value);
+    for (TShownRow r(FixedRows()); r.Value < end; ++r) {
+        if (!gone.empty() && gone.back() == r.Value) continue;
+        if (!IsNode(r.Value)) {
+            p->setGridCell(col, r, value);
             continue;
         }
         // The summary row and the header go with their looks and records; rows still hidden
         // keep their places among the others.
-        const int summary = p->shownEnd(p->real(TShownRow(r)), GetNodeSpan(r)).Value;
-        value = GetGridCell(valueCol, r);
-        RemoveNode(p->real(TShownRow(r)).Value);
-        gone.push_back(r);
-        if (summary < end && IsSummary(summary)) gone.push_back(summary);
+        const TRealRow header = p->real(r);
+        const TShownRow summary = p->shownEnd(header, GetNodeSpan(r.Value));
+        value = p->gridCell(valueCol, r);
+        StoredCells::removeNode(*this, header);
+        gone.push_back(r.Value);
+        if (summary.Value < end && IsSummary(summary.Value)) gone.push_back(summary.Value);
     }
     p->removeRowList(gone);
     p->FGroupColumn = -1;
@@ -202,12 +208,12 @@ void TExStringGrid::SubGroup(int Colindex) {
     const TGrouping& grouping = *p->Grouping;
     TGridUpdateLock lock(*this);
     const TShownCol valueShown = TShownCol(Colindex) + 1;
-    const int col = p->real(TShownCol(Colindex)).Value, valueCol = p->real(valueShown).Value;
+    const TRealCol col = p->real(TShownCol(Colindex)), valueCol = p->real(valueShown);
     // The runs of equal values among the member rows of each group.
     std::vector<TGroupRun> runs;
-    for (int r = FixedRows(); r < RowCount() - FixedFooters(); ++r) {
-        if (IsNode(r) || IsSummary(r)) continue;
-        const QString value = GetCellEx(col, r);
+    for (TShownRow r(FixedRows()); r.Value < RowCount() - FixedFooters(); ++r) {
+        if (IsNode(r.Value) || IsSummary(r.Value)) continue;
+        const QString value = p->cellEx(col, r);
         const bool continues = !runs.empty() && runs.back().First + runs.back().Count == r && runs.back().Value == value;
         if (!continues) runs.push_back({r, 0, value});
         ++runs.back().Count;
@@ -215,25 +221,25 @@ void TExStringGrid::SubGroup(int Colindex) {
     // From the bottom, so that the rows above keep their places.
     for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
         const TGroupRun& run = *it;
-        for (int r = run.First; r < run.First + run.Count; ++r) SetCellEx(col, r, QString());
-        InsertChildRow(p->real(TShownRow(run.First)).Value, 0);
-        const int header = run.First;
-        SetCellEx(valueCol, header, run.Value);
+        const TShownRow header = run.First;
+        for (TShownRow r = header; r < header + run.Count; ++r) p->setCellEx(col, r, QString());
+        StoredCells::insertChildRow(*this, p->real(header), 0);
+        p->setCellEx(valueCol, header, run.Value);
         // The sub-header's look starts after the column it groups by.
         if (grouping.MergeHeader)
             mergeRow(*this, header, valueShown, grouping.HeaderColor, grouping.HeaderColorTo, grouping.HeaderTextColor);
         else
             applyCellsLook(*this, header, valueShown, grouping.HeaderColor, grouping.HeaderColorTo, grouping.HeaderTextColor);
-        addGroupNode(*this, TShownRow(header), run.Count);
-        GetCellGraphic(0, header)->CellVar = Colindex;
+        addGroupNode(*this, header, run.Count);
+        GetCellGraphic(0, header.Value)->CellVar = Colindex;
     }
     // The last sub-group is closed by a summary row unless a group's summary closes it already.
-    const int last = RowCount() - FixedFooters() - 1;
-    if (grouping.Summary && !runs.empty() && last >= FixedRows() && !IsSummary(last)) {
-        InsertRows(last + 1, 1, true);
-        SetSummaryRow(p->real(TShownRow(last + 1)).Value);
-        applyCellsLook(*this, last + 1, valueShown, grouping.SummaryColor, grouping.SummaryColorTo,
-                       grouping.SummaryTextColor);
+    const TShownRow last(RowCount() - FixedFooters() - 1);
+    if (grouping.Summary && !runs.empty() && last.Value >= FixedRows() && !IsSummary(last.Value)) {
+        const TShownRow summary = last + 1;
+        InsertRows(summary.Value, 1, true);
+        StoredCells::setSummaryRow(*this, p->real(summary));
+        applyCellsLook(*this, summary, valueShown, grouping.SummaryColor, grouping.SummaryColorTo, grouping.SummaryTextColor);
     }
     if (FixedRows() < RowCount()) SetRow(FixedRows());
 }
@@ -241,20 +247,20 @@ void TExStringGrid::SubGroup(int Colindex) {
 void TExStringGrid::SubUnGroup(int Colindex) {
     TGridUpdateLock lock(*this);
     ExpandAll();
-    const int col = p->real(TShownCol(Colindex)).Value, valueCol = p->real(TShownCol(Colindex) + 1).Value;
+    const TRealCol col = p->real(TShownCol(Colindex)), valueCol = p->real(TShownCol(Colindex) + 1);
     QString value;
-    for (int r = FixedRows(); r < RowCount() - FixedFooters();) {
-        const TCellGraphic* node = IsNode(r) ? GetCellGraphic(0, r) : nullptr;
+    for (TShownRow r(FixedRows()); r.Value < RowCount() - FixedFooters();) {
+        const TCellGraphic* node = IsNode(r.Value) ? GetCellGraphic(0, r.Value) : nullptr;
         if (node && node->CellVar.toInt() == Colindex) {
-            value = GetCellEx(valueCol, r);
+            value = p->cellEx(valueCol, r);
             // The row goes with its looks and records.
-            const int real = p->real(TShownRow(r)).Value;
-            RemoveNode(real);
-            RemoveChildRow(real);
+            const TRealRow real = p->real(r);
+            StoredCells::removeNode(*this, real);
+            StoredCells::removeChildRow(*this, real);
             continue;
         }
         // Summary rows belong to the outer group and keep their cells.
-        if (!node && !IsSummary(r)) SetCellEx(col, r, value);
+        if (!node && !IsSummary(r.Value)) p->setCellEx(col, r, value);
         ++r;
     }
 }
