@@ -269,16 +269,16 @@ void TExStringGrid::SubUnGroup(int Colindex) {
 
 void TExStringGrid::GroupCalc(int Colindex, int method) {
     if (Colindex < 0 || Colindex >= TotalColCount()) return;
-    for (int r = FixedRows(); r < RowCount();) {
+    for (TShownRow r(FixedRows()); r.Value < RowCount();) {
         // Contracted groups keep what they show.
-        if (!IsNode(r) || GetNodeState(r)) {
+        if (!IsNode(r.Value) || GetNodeState(r.Value)) {
             ++r;
             continue;
         }
         // The span counts real rows; the group's shown rows end before the first shown row after it.
-        const int end = std::max(p->shownEnd(p->real(TShownRow(r)), GetNodeSpan(r)).Value, r + 1);
-        const int from = r + 1, to = end - 1;
-        const int target = p->Grouping->Summary ? end : r;
+        const TShownRow end = std::max(p->shownEnd(p->real(r), GetNodeSpan(r.Value)), r + 1);
+        const int from = r.Value + 1, to = end.Value - 1;
+        const int target = (p->Grouping->Summary ? end : r).Value;
         double value = 0;
         switch (method) {
         case 1: value = ColumnSum(Colindex, from, to); break;
