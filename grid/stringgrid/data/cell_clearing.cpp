@@ -1,9 +1,11 @@
 // Clearing, trimming and colouring cell ranges, the selection and the whole grid.
+#include "grid/foundation/merged_range_keeper.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/picked_rows_clearing.h"
 #include "platform/system/conversions.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 // Keeps a range inside the stored cells: display columns when mapped, real ones otherwise.
@@ -24,16 +26,17 @@ void clearRealColumns(TExStringGrid& Grid, int ACol1, int ARow1, int ACol2, int 
     if (Grid.NumHiddenColumns() > 0) Grid.RepaintRect(TRect{0, ARow1, Grid.ColCount() - 1, ARow2});
 }
 // Frees a cell's record; a cell of a merged range the clear does not take whole keeps its place
-// in it, so that the range still covers every cell it names.
-void freeKeepingRange(TExStringGrid& Grid, int ACol, int ARow, TRect Cleared) {
+// in it, so that the range still covers every cell it names. A range taken whole goes, also from
+// the cells of hidden columns inside it, which the clear leaves.
+void freeKeepingRange(TExStringGrid& Grid, int ACol, int ARow, const std::function<bool(const TRect&)>& TakesWhole) {
     const TRect range = Grid.FullCell(ACol, ARow);
-    const bool cut = Grid.IsMergedCell(ACol, ARow) && (range.Left < Cleared.Left || range.Right > Cleared.Right ||
-                                                       range.Top < Cleared.Top || range.Bottom > Cleared.Bottom);
+    const bool merged = Grid.IsMergedCell(ACol, ARow), whole = merged && TakesWhole(range);
+    if (whole) ClearMergeData(Grid, range);
     const TCellProperties* old = Grid.GetCellProperties(ACol, ARow);
     const bool base = old->IsBaseCell();
     const int spanX = old->CellSpanX(), spanY = old->CellSpanY();
     Grid.FreeCellProperties(ACol, ARow, ACol, ARow);
-    if (!cut) return;
+    if (!merged || whole) return;
     TCellProperties* fresh = Grid.GetCellProperties(ACol, ARow);
     fresh->SetIsBaseCell(base);
     fresh->SetCellSpanX(spanX);
@@ -44,14 +47,19 @@ void freeKeepingRange(TExStringGrid& Grid, int ACol, int ARow, TRect Cleared) {
 void TExStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2) {
     if (!clipToCells(*this, SaveHiddenCells, ACol1, ARow1, ACol2, ARow2)) return;
     const auto stored = [&](int c) { return SaveHiddenCells ? p->real(TShownCol(c)) : TRealCol(c); };
-    const TRect cleared{stored(ACol1).Value, ARow1, stored(ACol2).Value, ARow2};
+    // Whether a merged range lies inside: by the shown columns it has when they are read as shown.
+    const auto takesWhole = [&](const TRect& range) {
+        const int left = SaveHiddenCells ? p->shown(TRealCol(range.Left)).Value : range.Left;
+        const int right = SaveHiddenCells ? p->lastShownUpTo(TRealCol(range.Right)).Value : range.Right;
+        return left >= ACol1 && right <= ACol2 && range.Top >= ARow1 && range.Bottom <= ARow2;
+    };
     for (TShownRow r(ARow1); r.Value <= ARow2; ++r)
         for (int c = ACol1; c <= ACol2; ++c) {
             const TRealCol real = stored(c);
             if (!ClearTextOnly && HasCellProperties(real.Value, r.Value)) {
                 // Scratch rows of sorting and the footer share their records with real rows.
                 if (p->FClearObjectsOnly) p->setGridObject(real, r, nullptr);
-                else freeKeepingRange(*this, real.Value, r.Value, cleared);
+                else freeKeepingRange(*this, real.Value, r.Value, takesWhole);
             }
             if (FDestroying || p->gridCell(real, r).isEmpty()) continue;
             p->setGridCell(real, r, QString());
