@@ -1958,6 +1958,18 @@ const struct {
      {"Nr,Name,Mode,Lock,Flag,Note|4,a1,On,l4,N,n4|5,a2,Off,l5,Y,n5|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3",
       "..... ..... .B... .m... ..... selected 1 x 1"},
      true},
+    {"cell block cut from part of a merged range: the cut cells keep their place in it",
+     [](TTwin& t) {
+         TTestColumnGrid& g = *t.grid;
+         g.Navigation().AllowFmtClipboard = true;
+         const int mode = g.RealColIndex(Mode);
+         g.MergeCells(mode, 2, g.RealColIndex(Flag) - mode + 1, 2);
+         g.SetSelection({Flag, 1, Note, 4});
+         g.CutSelectionToClipboard();
+         return QStringList{t.cells(), mergedShape(t)};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,,|2,n2,,l2,N,|3,n3,Off,l3,Y,|4,n4,On,l4,,|5,n5,Off,l5,Y,n5",
+      "..... .Bmm. .mmm. ..... ..... selected 3 x 2"}},
 };
 
 // The hidden column and row at every place: alone, and both at once.

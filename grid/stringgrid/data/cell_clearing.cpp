@@ -1,5 +1,6 @@
 // Clearing, trimming and colouring cell ranges, the selection and the whole grid.
 #include "grid/foundation/merged_range_keeper.h"
+#include "grid/stringgrid/data/shown_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/picked_rows_clearing.h"
 #include "platform/system/conversions.h"
@@ -42,17 +43,31 @@ void freeKeepingRange(TExStringGrid& Grid, int ACol, int ARow, const std::functi
     fresh->SetCellSpanX(spanX);
     fresh->SetCellSpanY(spanY);
 }
+
+// Whether a merged range lies inside a block: by the shown columns it has when the block's
+// columns are shown ones.
+std::function<bool(const TRect&)> takenWhole(const TExStringGridPrivate& d, bool Shown, TRect Block) {
+    return [&d, Shown, Block](const TRect& range) {
+        const int left = Shown ? d.shown(TRealCol(range.Left)).Value : range.Left;
+        const int right = Shown ? d.lastShownUpTo(TRealCol(range.Right)).Value : range.Right;
+        return left >= Block.Left && right <= Block.Right && range.Top >= Block.Top && range.Bottom <= Block.Bottom;
+    };
+}
 }  // namespace
+
+void FreeShownRecords(TExStringGrid& Grid, TShownCol From, TShownCol To, TShownRow Top, TShownRow Bottom) {
+    const TExStringGridPrivate& d = TExStringGridPrivate::of(Grid);
+    const auto takesWhole = takenWhole(d, true, TRect{From.Value, Top.Value, To.Value, Bottom.Value});
+    for (TShownRow r = Top; r <= Bottom; ++r)
+        for (TShownCol c = From; c <= To; ++c)
+            if (const TRealCol real = d.real(c); Grid.HasCellProperties(real.Value, r.Value))
+                freeKeepingRange(Grid, real.Value, r.Value, takesWhole);
+}
 
 void TExStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2) {
     if (!clipToCells(*this, SaveHiddenCells, ACol1, ARow1, ACol2, ARow2)) return;
     const auto stored = [&](int c) { return SaveHiddenCells ? p->real(TShownCol(c)) : TRealCol(c); };
-    // Whether a merged range lies inside: by the shown columns it has when they are read as shown.
-    const auto takesWhole = [&](const TRect& range) {
-        const int left = SaveHiddenCells ? p->shown(TRealCol(range.Left)).Value : range.Left;
-        const int right = SaveHiddenCells ? p->lastShownUpTo(TRealCol(range.Right)).Value : range.Right;
-        return left >= ACol1 && right <= ACol2 && range.Top >= ARow1 && range.Bottom <= ARow2;
-    };
+    const auto takesWhole = takenWhole(*p, SaveHiddenCells, TRect{ACol1, ARow1, ACol2, ARow2});
     for (TShownRow r(ARow1); r.Value <= ARow2; ++r)
         for (int c = ACol1; c <= ACol2; ++c) {
             const TRealCol real = stored(c);

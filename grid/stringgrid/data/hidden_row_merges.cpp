@@ -38,7 +38,7 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
             const int real = p.real(TShownRow(FRows[k])).Value;
             FCuts.push_back({{range.Left, range.Right, real - top, bottom - real}, k});
             if (std::find(seen.begin(), seen.end(), range) == seen.end()) seen.push_back(range);
-            c = range.Right;
+            c = std::max(c, range.Right);
         }
     if (!seen.empty()) FKeeper.emplace(Grid, false, FRows);
 }
