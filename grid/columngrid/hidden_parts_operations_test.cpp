@@ -1946,6 +1946,50 @@ const struct {
          return out;
      },
      {"grey", "grey", "grey", "grey", "checked", "grey", "checked", "grey", "clear", "grey"}},
+    // ---- merged ranges cleared whole while parts of them are hidden
+    {"merged range cleared whole by its shown cells, and after the hidden parts show again",
+     [](TTwin& t) {
+         mergeAroundHiddenParts(t);
+         t.grid->SetSelection({Name, 1, Flag, 5});
+         t.grid->ClearSelection();
+         const auto mergedLeft = [&] {
+             int count = 0;
+             for (int r = 0; r < t.grid->RowCount(); ++r)
+                 for (int c = 0; c < t.grid->TotalColCount(); ++c) count += t.grid->IsMergedCell(c, r);
+             return QStringLiteral("%1 merged cells").arg(count);
+         };
+         QStringList out{mergedShape(t), mergedLeft()};
+         t.grid->UnHideRowsAll();
+         t.grid->UnHideColumnsAll();
+         return out << mergedLeft();
+     },
+     {"..... ..... ..... ..... ..... selected 1 x 1", "0 merged cells", "0 merged cells"}},
+    {"merged ranges through a sort: one it keeps in order stays merged, one it tears apart is split",
+     [](TTwin& t) {
+         TTestColumnGrid& g = *t.grid;
+         const int name = g.RealColIndex(Name);
+         g.SetCells(name, 4, "a1");
+         g.SetCells(name, 5, "a2");
+         g.MergeCells(g.RealColIndex(Mode), 1, 1, 2);
+         g.MergeCells(g.RealColIndex(Note), 3, 1, 2);
+         g.Sort(name, sdAscending);
+         return QStringList{t.cells(), mergedShape(t)};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|4,a1,On,l4,N,n4|5,a2,Off,l5,Y,n5|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3",
+      "..... ..... .B... .m... ..... selected 1 x 1"},
+     true},
+    {"cell block cut from part of a merged range: the cut cells keep their place in it",
+     [](TTwin& t) {
+         TTestColumnGrid& g = *t.grid;
+         g.Navigation().AllowFmtClipboard = true;
+         const int mode = g.RealColIndex(Mode);
+         g.MergeCells(mode, 2, g.RealColIndex(Flag) - mode + 1, 2);
+         g.SetSelection({Flag, 1, Note, 4});
+         g.CutSelectionToClipboard();
+         return QStringList{t.cells(), mergedShape(t)};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,,|2,n2,,l2,N,|3,n3,Off,l3,Y,|4,n4,On,l4,,|5,n5,Off,l5,Y,n5",
+      "..... .Bmm. .mmm. ..... ..... selected 3 x 2"}},
 };
 
 // The hidden column and row at every place: alone, and both at once.

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -84,8 +85,13 @@ public:
     TTestStringGrid* grid = nullptr;
 };
 
-// One step, told by shown columns and rows; what it reports besides the cells.
-using TStep = std::function<QString(TTestStringGrid&)>;
+// What a step reports besides the cells, told by shown columns and rows, and what it found wrong
+// on its own grid whatever the other grid does.
+struct TStepResult {
+    TStepResult(QString Told, QString Fault = {}) : Told(std::move(Told)), Fault(std::move(Fault)) {}
+    QString Told, Fault;
+};
+using TStep = std::function<TStepResult(TTestStringGrid&)>;
 struct TNamedStep {
     QString Name;
     TStep Run;
@@ -133,7 +139,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
                               .arg(from.Left).arg(from.Top).arg(from.Right).arg(from.Bottom).arg(to.Left).arg(to.Top)
                               .arg(block ? " as a block" : "");
     const int offset = Random.bounded(2, 58);
-    switch (Kinds.empty() ? Random.bounded(14) : Kinds[Random.bounded(int(Kinds.size()))]) {
+    switch (Kinds.empty() ? Random.bounded(15) : Kinds[Random.bounded(int(Kinds.size()))]) {
     case 0:  // copy and paste, as text or as the grid's cell block
         return TNamedStep{"copy and paste" + where, [=](TTestStringGrid& g) {
             g.Navigation().AllowFmtClipboard = block;
@@ -249,8 +255,8 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
             const QString out = ShownCells(g) + " merged " + mergedCells(g);
             g.UnHideRow(real);
             // Both grids may lose a range alike; each must have its ranges back.
-            EXPECT_EQ(mergedCells(g), before) << "row " << from.Top << " shown again";
-            return out;
+            const QString after = mergedCells(g);
+            return TStepResult(out, after == before ? QString() : "ranges not back: " + after + " for " + before);
         }};
     default:  // a cell coloured, rows and columns swapped (a row moved), and the same cell coloured again
         return TNamedStep{"swaps, then colours" + where, [=](TTestStringGrid& g) {
@@ -282,28 +288,92 @@ std::set<int> randomSet(QRandomGenerator& Random, int Count, int Most) {
     return out;
 }
 
-// Walks of random steps of the kinds given (any when none) for a bounded time.
+// A number the environment sets for a local run, else the one given.
+int fromEnvironment(const char* Name, int Otherwise) {
+    bool set = false;
+    const int value = qEnvironmentVariableIntValue(Name, &set);
+    return set ? value : Otherwise;
+}
+
+struct TWalk {
+    std::set<int> Cols, Rows;
+    std::vector<TNamedStep> Steps;
+
+    QString told() const {
+        QStringList names;
+        for (const TNamedStep& step : Steps) names << step.Name;
+        return QStringLiteral("hidden columns %1, rows %2; steps: %3").arg(joined(Cols), joined(Rows), names.join("; "));
+    }
+};
+
+// Runs the walk's steps, and after them as many as Next gives (drawn on the plain grid as it
+// stands), on the grid with its parts hidden and on the one without them. The first fault, its
+// kind first; empty when there is none.
+QString firstFault(TWalk& Walk, const std::function<std::optional<TNamedStep>(const TTestStringGrid&)>& Next = {}) {
+    TWalkGrid hidden(Walk.Cols, Walk.Rows, false), plain(Walk.Cols, Walk.Rows, true);
+    for (size_t i = 0;; ++i) {
+        if (i == Walk.Steps.size()) {
+            std::optional<TNamedStep> next = Next ? Next(*plain.grid) : std::nullopt;
+            if (!next) break;
+            Walk.Steps.push_back(*next);
+        }
+        const QString at = QStringLiteral(" at step %1").arg(i + 1);
+        const TNamedStep& step = Walk.Steps[i];
+        std::optional<TStepResult> expected, got;
+        try {
+            expected = step.Run(*plain.grid);
+            got = step.Run(*hidden.grid);
+        } catch (const std::exception& e) {
+            return QStringLiteral("threw on the %1 grid%2: %3").arg(expected ? "hidden" : "plain", at, e.what());
+        }
+        for (const TStepResult* result : {&*expected, &*got})
+            if (!result->Fault.isEmpty()) return "step fault" + at + ": " + result->Fault;
+        if (got->Told != expected->Told) return "told otherwise" + at + ": " + got->Told + " for " + expected->Told;
+        if (hidden.shown() != plain.shown())
+            return "shown otherwise" + at + ":\n" + hidden.shown().replace('|', '\n') + "\nplain:\n" + plain.shown().replace('|', '\n');
+    }
+    const QString intruders = hidden.intruders(Walk.Cols, Walk.Rows);
+    return intruders.isEmpty() ? QString() : "intruders:\n" + intruders;
+}
+
+// The walk left with as few steps and hidden parts as still meet a fault of the same kind.
+TWalk shrunk(TWalk Walk, const QString& Fault) {
+    const QString kind = Fault.section(' ', 0, 1);
+    const auto stillFails = [&](TWalk Less) { return firstFault(Less).startsWith(kind); };
+    // A step left out changes what those after it meet: another round may leave out more.
+    for (size_t before = 0; before != Walk.Steps.size();) {
+        before = Walk.Steps.size();
+        for (size_t i = Walk.Steps.size(); i-- > 0;) {
+            TWalk less = Walk;
+            less.Steps.erase(less.Steps.begin() + std::ptrdiff_t(i));
+            if (stillFails(less)) Walk = less;
+        }
+    }
+    for (std::set<int>* parts : {&Walk.Cols, &Walk.Rows})
+        for (const int part : std::set<int>(*parts)) {
+            parts->erase(part);
+            if (!stillFails(Walk)) parts->insert(part);
+        }
+    return Walk;
+}
+
+// Walks of random steps of the kinds given (any when none) for a bounded time; a local run goes
+// on longer with LW_WALK_SECONDS and starts from another seed with LW_WALK_SEED. A fault is
+// told with its seed and with the fewest steps that still meet it.
 void walk(const std::vector<int>& Kinds) {
     ScriptedClipboard clipboard;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    for (quint32 seed = 1; std::chrono::steady_clock::now() < end; ++seed) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(fromEnvironment("LW_WALK_SECONDS", 3));
+    for (auto seed = quint32(fromEnvironment("LW_WALK_SEED", 1)); std::chrono::steady_clock::now() < end; ++seed) {
         QRandomGenerator random(seed);
-        const std::set<int> cols = randomSet(random, Cols, 3), rows = randomSet(random, Rows, 3);
-        TWalkGrid hidden(cols, rows, false), plain(cols, rows, true);
-        QStringList walked;
-        for (int i = 0; i < 12; ++i) {
-            const TNamedStep step = randomStep(random, *plain.grid, Kinds);
-            walked << step.Name;
-            SCOPED_TRACE(QStringLiteral("hidden columns %1, rows %2; steps: %3").arg(joined(cols), joined(rows), walked.join("; ")).toStdString());
-            const QString expected = step.Run(*plain.grid);
-            const QString got = step.Run(*hidden.grid);
-            ASSERT_EQ(got, expected) << "seed " << seed << ", step " << i;
-            ASSERT_EQ(hidden.shown(), plain.shown()) << "seed " << seed << ", step " << i;
-        }
-        ASSERT_EQ(hidden.intruders(cols, rows), "")
-            << "seed " << seed << ", hidden columns " << joined(cols).toStdString() << ", rows " << joined(rows).toStdString()
-            << "; steps: " << walked.join("; ").toStdString() << "\n" << hidden.shown().replace('|', '\n').toStdString()
-            << "\nplain:\n" << plain.shown().replace('|', '\n').toStdString();
+        TWalk walk{randomSet(random, Cols, 3), randomSet(random, Rows, 3), {}};
+        const QString fault = firstFault(walk, [&](const TTestStringGrid& Plain) -> std::optional<TNamedStep> {
+            if (walk.Steps.size() == 12) return std::nullopt;
+            return randomStep(random, Plain, Kinds);
+        });
+        if (fault.isEmpty()) continue;
+        TWalk least = shrunk(walk, fault);
+        FAIL() << "seed " << seed << ", " << walk.told().toStdString() << "\n" << fault.toStdString() << "\nat least "
+               << least.told().toStdString() << "\n" << firstFault(least).toStdString();
     }
 }
 

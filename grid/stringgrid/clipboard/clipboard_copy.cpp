@@ -5,6 +5,7 @@
 #include "grid/foundation/html_export.h"
 #include "grid/foundation/html_text.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/data/shown_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/model/picked_rows_clearing.h"
@@ -134,10 +135,7 @@ void TExStringGrid::CutSelectionToClipboard() {
             if (modified) p->markModified(r);
         }
         if (undo) undo->StopSequence();
-        // Looks are kept by stored column.
-        if (formatted)
-            for (const TRealCol c : p->realCols(TShownCol(s.Left), TShownCol(s.Right)))
-                FreeCellProperties(c.Value, s.Top, c.Value, s.Bottom);
+        if (formatted) FreeShownRecords(*this, TShownCol(s.Left), TShownCol(s.Right), TShownRow(s.Top), TShownRow(s.Bottom));
     }
     // Listeners are told stored columns, as after a paste.
     p->cellsChanged(TShownCol(s.Left), TShownRow(s.Top), TShownCol(s.Right), TShownRow(s.Bottom));

@@ -1,10 +1,13 @@
 // Clearing, trimming and colouring cell ranges, the selection and the whole grid.
+#include "grid/foundation/merged_range_keeper.h"
+#include "grid/stringgrid/data/shown_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/stored_cell_calls.h"
 #include "grid/stringgrid/model/picked_rows_clearing.h"
 #include "platform/system/conversions.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 // Keeps a range inside the stored cells: display columns when mapped, real ones otherwise.
@@ -27,36 +30,57 @@ void clearRealColumns(TExStringGrid& Grid, int ACol1, int ARow1, int ACol2, int 
 using StoredCells::TStoredRect;
 
 // Frees a cell's record; a cell of a merged range the clear does not take whole keeps its place
-// in it, so that the range still covers every cell it names.
-void freeKeepingRange(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow, const TStoredRect& Cleared) {
+// in it, so that the range still covers every cell it names. A range taken whole goes, also from
+// the cells of hidden columns inside it, which the clear leaves.
+void freeKeepingRange(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow,
+                      const std::function<bool(const TStoredRect&)>& TakesWhole) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     const TStoredRect range = StoredCells::fullCell(Grid, ACol, ARow);
-    const bool cut = StoredCells::isMerged(Grid, ACol, ARow) &&
-                     (range.Left < Cleared.Left || range.Right > Cleared.Right || range.Top < Cleared.Top ||
-                      range.Bottom > Cleared.Bottom);
+    const bool merged = StoredCells::isMerged(Grid, ACol, ARow), whole = merged && TakesWhole(range);
+    if (whole) ClearMergeData(Grid, TRect{range.Left.Value, range.Top.Value, range.Right.Value, range.Bottom.Value});
     const TCellProperties* old = p.cellProperties(ACol, ARow);
     const bool base = old->IsBaseCell();
     const int spanX = old->CellSpanX(), spanY = old->CellSpanY();
     StoredCells::freeCellProperties(Grid, ACol, ARow);
-    if (!cut) return;
+    if (!merged || whole) return;
     TCellProperties* fresh = p.cellProperties(ACol, ARow);
     fresh->SetIsBaseCell(base);
     fresh->SetCellSpanX(spanX);
     fresh->SetCellSpanY(spanY);
 }
+
+// Whether a merged range lies inside a block: by the shown columns it has when the block's
+// columns are shown ones.
+std::function<bool(const TStoredRect&)> takenWhole(const TExStringGridPrivate& d, bool Shown, TRect Block) {
+    return [&d, Shown, Block](const TStoredRect& range) {
+        const int left = Shown ? d.shown(range.Left).Value : range.Left.Value;
+        const int right = Shown ? d.lastShownUpTo(range.Right).Value : range.Right.Value;
+        return left >= Block.Left && right <= Block.Right && range.Top.Value >= Block.Top &&
+               range.Bottom.Value <= Block.Bottom;
+    };
+}
 }  // namespace
+
+void FreeShownRecords(TExStringGrid& Grid, TShownCol From, TShownCol To, TShownRow Top, TShownRow Bottom) {
+    const TExStringGridPrivate& d = TExStringGridPrivate::of(Grid);
+    const auto takesWhole = takenWhole(d, true, TRect{From.Value, Top.Value, To.Value, Bottom.Value});
+    for (TShownRow r = Top; r <= Bottom; ++r)
+        for (TShownCol c = From; c <= To; ++c)
+            if (const TRealCol real = d.real(c); d.hasCellProperties(real, r)) freeKeepingRange(Grid, real, r, takesWhole);
+}
 
 void TExStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2) {
     if (!clipToCells(*this, SaveHiddenCells, ACol1, ARow1, ACol2, ARow2)) return;
     const auto stored = [&](int c) { return SaveHiddenCells ? p->real(TShownCol(c)) : TRealCol(c); };
     const TStoredRect cleared{stored(ACol1), stored(ACol2), TShownRow(ARow1), TShownRow(ARow2)};
+    const auto takesWhole = takenWhole(*p, SaveHiddenCells, TRect{ACol1, ARow1, ACol2, ARow2});
     for (TShownRow r = cleared.Top; r <= cleared.Bottom; ++r)
         for (int c = ACol1; c <= ACol2; ++c) {
             const TRealCol real = stored(c);
             if (!ClearTextOnly && p->hasCellProperties(real, r)) {
                 // Scratch rows of sorting and the footer share their records with real rows.
                 if (p->FClearObjectsOnly) p->setGridObject(real, r, nullptr);
-                else freeKeepingRange(*this, real, r, cleared);
+                else freeKeepingRange(*this, real, r, takesWhole);
             }
             if (FDestroying || p->gridCell(real, r).isEmpty()) continue;
             p->setGridCell(real, r, QString());

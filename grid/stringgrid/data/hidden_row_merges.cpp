@@ -38,7 +38,7 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
             const int real = p.real(TShownRow(FRows[k])).Value;
             FCuts.push_back({{range.Left, range.Right, real - top, bottom - real}, k});
             if (std::find(seen.begin(), seen.end(), range) == seen.end()) seen.push_back(range);
-            c = range.Right;
+            c = std::max(c, range.Right);
         }
     if (!seen.empty()) FKeeper.emplace(Grid, false, FRows);
 }
@@ -54,7 +54,7 @@ void TRowsLeavingView::Gone() {
     if (FKeeper) FKeeper->Restore([this](int r) { return listed(FRows, r) ? -1 : r - countBelow(FRows, r); });
 }
 
-TRowsComingBack::TRowsComingBack(TExStringGrid& Grid, const std::vector<int>& Places) : FGrid(Grid) {
+TRowsComingBack::TRowsComingBack(TExStringGrid& Grid, const std::vector<int>& Places) : FGrid(Grid), FPlaces(Places) {
     // Where each new row goes in the grid as it stands now.
     for (size_t k = 0; k < Places.size(); ++k) FBefore.push_back(Places[k] - static_cast<int>(k));
     bool meets = false;
@@ -93,7 +93,11 @@ void TRowsComingBack::Shown() {
                 free = part.Left >= box.Left && part.Right <= box.Right && part.Top >= box.Top && part.Bottom <= box.Bottom;
                 if (std::find(inside.begin(), inside.end(), part) == inside.end()) inside.push_back(part);
             }
-        if (!free) continue;
+        // A range whose rows left in view no longer hold it (cleared, split) stays as it is; a
+        // range left with one cell in view held nothing to merge.
+        int rest = 0;
+        for (int r = box.Top; r <= box.Bottom; ++r) rest += listed(FPlaces, r) ? 0 : 1;
+        if (!free || (inside.empty() && rest * (box.Right - box.Left + 1) > 1)) continue;
         for (const TRect& part : inside) ClearMergeData(FGrid, part);
         MergeIfFree(FGrid, box);
     }

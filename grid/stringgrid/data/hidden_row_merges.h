@@ -51,7 +51,7 @@ private:
         bool operator==(const TRange&) const = default;
     };
     TExStringGrid& FGrid;
-    std::vector<int> FBefore;
+    std::vector<int> FPlaces, FBefore;
     std::optional<TMergedRangeKeeper> FKeeper;
     std::vector<TRange> FRanges;
 };

@@ -1,6 +1,7 @@
 // The string grid's sorts: on a column, on the index list, inside node groups, and back to the
 // order before the first sort. The order is found on keys read once per cell (TRowSorter) and
 // the rows are then moved in one pass, with what row exchanges carry along.
+#include "grid/foundation/merged_range_keeper.h"
 #include "grid/stringgrid/model/cell_prefetch.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <type_traits>
 #include <unordered_map>
 
@@ -126,6 +128,10 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
         return;
     }
 
+    // Cell records move with their rows but name their range's cells by offsets: a range the
+    // rows leave in order is merged again where they went, one they tear apart stays split.
+    std::optional<TMergedRangeKeeper> merges;
+    if (q.FHasCellProps) merges.emplace(q, false, Rows);
     if (isRange(Rows)) {
         q.PermuteRowCells(Rows.front(), From);
     } else {
@@ -133,6 +139,14 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
         cells.reserve(Rows.size());
         for (int r : Rows) cells.push_back(q.TakeRowCells(r));
         for (size_t k = 0; k < Rows.size(); ++k) q.PutRowCells(Rows[k], std::move(cells[static_cast<size_t>(From[k])]));
+    }
+    if (merges) {
+        std::unordered_map<int, int> movedTo;
+        for (size_t k = 0; k < Rows.size(); ++k) movedTo[Rows[static_cast<size_t>(From[k])]] = Rows[k];
+        merges->Restore([&](int r) {
+            const auto it = movedTo.find(r);
+            return it == movedTo.end() ? r : it->second;
+        });
     }
     permute(Rows, From, [&](int r) { return q.RowHeights(r); }, [&](int r, int h) { q.SetRowHeights(r, h); }, scratch);
 
