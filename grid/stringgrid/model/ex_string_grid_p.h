@@ -231,6 +231,10 @@ public:
     // row with RowSelectPersistent or the row check box, else by shown row (the grid's RowSelect
     // index).
     void markModified(TShownRow ARow);
+    // Disabled rows are kept by real row, so that a row hidden or shown above one leaves it
+    // disabled; the keys, the editor, the mouse and the painter ask by shown row.
+    bool rowEnabled(TRealRow ARow) const;
+    bool rowEnabled(TShownRow ARow) const { return rowEnabled(real(ARow)); }
     bool selectMarksByRealRow() const;
     int rowSelectIndex(TShownRow ARow) const;
     // The shown row a selection mark stands for; none (-1) while that row is hidden.
