@@ -152,6 +152,9 @@ public:
     void releaseFixedAsButton(int ACol, int ARow);
     void paintPushedFixedCell(TCanvas& ACanvas);
     bool fixedDropDownPress(int X, int Y);
+    // A menu took the left button's release: the press ends as a release ends it, without what
+    // a release does (no selection taken, no click).
+    void pressEndedElsewhere();
     // The hovered header under the point, repainted as the button goes down or up.
     void repaintHeldHeader(int X, int Y);
     void rememberMoveCell(int ACol, int ARow, int X, int Y);
