@@ -1,4 +1,5 @@
 #include "grid/columngrid/column_grid_fixture.h"
+#include "grid/foundation/grid_options.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/testkit/testkit.h"
 
@@ -200,6 +201,53 @@ TEST_F(ColumnGridFixture, ColumnPopupFollowsButtonPopupTypeAndRow) {
     const TRect other = grid->CellRect(Combo, 2);
     grid->MouseDown(mbRight, 0, other.Left + 2, other.Top + 2);
     EXPECT_EQ(fired, 0);
+}
+
+// A left press on a header whose menu takes the release ends there: the pointer moved over
+// other headers afterwards extends no column selection, and no column shows picked as a press
+// held would show it.
+TEST_F(ColumnGridFixture, AHeaderMenuThatTakesTheReleaseEndsThePress) {
+    TPopupMenu menu(nullptr);
+    menu.Items = {"Hide"};
+    item(Plain).ColumnPopup = &menu;
+    item(Plain).ColumnPopupType = cpFixedCellsLClick;
+    grid->SetOptions(grid->Options() | goRangeSelect);
+    const auto middle = [&](int ACol, int ARow) {
+        const TRect r = grid->CellRect(ACol, ARow);
+        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    };
+    const auto mouse = [&](uint32_t Msg, int ACol, int ARow, uintptr_t Keys) {
+        const TPoint at = middle(ACol, ARow);
+        mouseMessage(*grid, WM_MOUSEMOVE, at.X, at.Y, Keys & MK_LBUTTON);
+        mouseMessage(*grid, Msg, at.X, at.Y, Keys);
+    };
+    const auto paintedPicked = [&](int ACol, int ARow) {
+        TGridDrawState state = gdSelected;
+        TBrush brush;
+        TFont font;
+        TColor to = clNone, mirror = clNone, mirrorTo = clNone;
+        TAlignment ha = taLeftJustify;
+        TVAlignment va = vtaTop;
+        bool wrap = false;
+        TCellGradientDirection direction = GradientVertical;
+        grid->GetVisualProperties(ACol, ARow, state, false, true, true, brush, to, mirror, mirrorTo, font, ha, va, wrap, direction);
+        return brush.Color == grid->SelectionColor();
+    };
+    for (const bool disjunct : {false, true}) {
+        SCOPED_TRACE(disjunct ? "columns picked one by one" : "columns selected from the headers");
+        grid->MouseActions().SetDisjunctColSelect(disjunct);
+        grid->MouseActions().ColSelect = !disjunct;
+        mouse(WM_LBUTTONDOWN, Combo, 2, MK_LBUTTON);
+        mouse(WM_LBUTTONUP, Combo, 2, 0);
+        driver().reset();
+        mouse(WM_LBUTTONDOWN, Plain, 0, MK_LBUTTON);
+        ASSERT_EQ(driver().menus().size(), 1u);
+        const TGridRect before = grid->Selection();
+        mouse(WM_MOUSEMOVE, Spin, 0, 0);
+        mouse(WM_MOUSEMOVE, Spin, 0, 0);
+        EXPECT_EQ(grid->Selection(), before);
+        if (disjunct) EXPECT_FALSE(paintedPicked(grid->Col(), grid->Row()));
+    }
 }
 
 // With a column hidden to its left, a press opens the menu of the column drawn under it and the

@@ -237,6 +237,8 @@ void TExColumnGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
     const TRect cell = CellRect(c, r);
     const TPoint at = ClientToScreen({cell.Left, cell.Bottom});
     item->ColumnPopup->Popup(at.X, at.Y);
+    // The menu took the left button's release.
+    if (Button == mbLeft) Private().pressEndedElsewhere();
 }
 
 // ---- the object the definitions stream as

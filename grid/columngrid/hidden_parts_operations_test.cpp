@@ -1797,7 +1797,7 @@ const struct {
          };
          // Each way of keeping the marks, then again with the last row disabled.
          for (const int pass : {0, 1, 2, 3, 4, 5}) {
-             if (pass == 3) t.grid->SetRowEnabled(t.grid->RealRowIndex(5), false);
+             if (pass == 3) t.grid->SetRowEnabled(5, false);
              mouse.RowSelectPersistent = pass % 3 == 1;
              mouse.SetHotmailRowSelect(pass % 3 == 2);
              t.grid->ClearRowSelect();
@@ -1990,6 +1990,46 @@ const struct {
      },
      {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,,|2,n2,,l2,N,|3,n3,Off,l3,Y,|4,n4,On,l4,,|5,n5,Off,l5,Y,n5",
       "..... .Bmm. .mmm. ..... ..... selected 3 x 2"}},
+    // ---- disabled rows: painted, passed by the keys and refused to a press where the row stands
+    {"a disabled row painted, stepped over and refused a press, also once rows above it are hidden, shown, put in and taken out",
+     [](TTwin& t) {
+         const auto at = [&](const QString& Label) {
+             for (int r = 1; r < t.grid->RowCount(); ++r)
+                 if (t.row(r) == Label) return r;
+             return -1;
+         };
+         const auto state = [&] {
+             QString painted;
+             for (int r = 1; r < t.grid->RowCount(); ++r) {
+                 TGridDrawState drawn = 0;
+                 TBrush brush;
+                 TFont font;
+                 t.look(Name, r, drawn, brush, font);
+                 painted += font.Color() == t.grid->DisabledFontColor ? 'd' : '.';
+             }
+             QStringList out{painted};
+             t.grid->FocusCell(Name, at("r2"));
+             keyPress(*t.grid, VK_DOWN);
+             out << t.row(t.grid->Row());
+             keyPress(*t.grid, VK_UP);
+             out << t.row(t.grid->Row());
+             click(*t.grid, t.middle(Name, at("r3")).X, t.middle(Name, at("r3")).Y);
+             out << t.row(t.grid->Row());
+             return out.join(' ');
+         };
+         t.grid->SetRowEnabled(3, false);
+         QStringList out{state()};
+         const int above = t.grid->RealRowIndex(1);
+         t.grid->HideRow(above);
+         out << state();
+         t.grid->UnHideRow(above);
+         out << state();
+         t.grid->InsertRows(1, 1, true);
+         out << state();
+         t.grid->RemoveRows(1, 1);
+         return out << state();
+     },
+     {"..d.. r4 r2 r2", ".d.. r4 r2 r2", "..d.. r4 r2 r2", "...d.. r4 r2 r2", "..d.. r4 r2 r2"}},
 };
 
 // The hidden column and row at every place: alone, and both at once.

@@ -244,10 +244,12 @@ int TExStringGrid::ModifiedRowCount() const {
     return n;
 }
 
-bool TExStringGrid::RowEnabled(int ARow) const {
-    const TIntList& list = *p->FEnabledRows;
-    return ARow < 0 || ARow >= list.Count() || list.GetInteger(ARow) == 0;
+bool TExStringGridPrivate::rowEnabled(TRealRow ARow) const {
+    const TIntList& list = *FEnabledRows;
+    return ARow.Value < 0 || ARow.Value >= list.Count() || list.GetInteger(ARow.Value) == 0;
 }
+
+bool TExStringGrid::RowEnabled(int ARow) const { return ARow < 0 || p->rowEnabled(TShownRow(ARow)); }
 
 void TExStringGrid::SetRowEnabled(int ARow, bool Value) {
     if (ARow < 0) return;
@@ -259,8 +261,9 @@ void TExStringGrid::SetRowEnabled(int ARow, bool Value) {
             }
     }
     p->UseEnabledRows = true;
-    growTo(*p->FEnabledRows, ARow);
-    p->FEnabledRows->SetInteger(ARow, Value ? 0 : 1);
+    const int real = p->real(TShownRow(ARow)).Value;
+    growTo(*p->FEnabledRows, real);
+    p->FEnabledRows->SetInteger(real, Value ? 0 : 1);
     if (ARow < RowCount()) InvalidateGridRect({0, ARow, ColCount() - 1, ARow});
 }
 

@@ -184,9 +184,9 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
             if (const int below = countBelow(reals, p.FGridItems.Idx(i))) p.FGridItems.SetIdx(i, p.FGridItems.Idx(i) - below);
     }
 
-    // Modified marks are kept by real row.
+    // Modified and disabled marks are kept by real row.
     eraseEntries(*p.FModifiedRows, reals);
-    eraseEntries(*p.FEnabledRows, Rows);
+    eraseEntries(*p.FEnabledRows, reals);
     const std::vector<int>& selectionKeys = p.selectMarksByRealRow() ? reals : Rows;
     eraseEntries(p.FRowSelect, selectionKeys);
     renumberValues(*p.FSelectedRows, selectionKeys);
@@ -260,7 +260,7 @@ void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, boo
     const int real = At < Grid.RowCount() ? p.real(TShownRow(At)).Value : Grid.TotalRowCount();
 
     insertEntries(*p.FModifiedRows, real, Count);
-    insertEntries(*p.FEnabledRows, At, Count);
+    insertEntries(*p.FEnabledRows, real, Count);
     const int selectionKey = p.selectMarksByRealRow() ? real : At;
     insertEntries(p.FRowSelect, selectionKey, Count);
     TIntList& selected = *p.FSelectedRows;
@@ -304,7 +304,7 @@ void TGridRowColumnStore::InsertRowList(TExStringGrid& Grid, std::vector<int> Pl
     std::vector<int> realPlaces(Places.size());
     for (int k = 0; k < n; ++k) realPlaces[k] = realBefore[k] + k;
     insertEntriesAt(*p.FModifiedRows, realPlaces);
-    insertEntriesAt(*p.FEnabledRows, Places);
+    insertEntriesAt(*p.FEnabledRows, realPlaces);
     const bool persistent = p.selectMarksByRealRow();
     insertEntriesAt(p.FRowSelect, persistent ? realPlaces : Places);
     const std::vector<int>& keys = persistent ? realBefore : before;

@@ -298,7 +298,7 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
         return false;
     }
     if (ACol == 0 && p->FNumNodes > 0 && !(Options() & goRowSelect)) return false;
-    if (UseEnabledRows() && p->Navigation->SkipDisabledRows && !RowEnabled(ARow)) return false;
+    if (UseEnabledRows() && p->Navigation->SkipDisabledRows && !p->rowEnabled(TShownRow(ARow))) return false;
 
     const TGridRect oldSel = Selection();
     const int oldCol = Col(), oldRow = Row();

@@ -56,6 +56,34 @@ TEST_F(EditingLifeCycle, WaysToStartAnEdit) {
     }
 }
 
+// A program that focuses the grid, after moving the current cell or not, while an editor opened
+// by a press is open: the edit ends with the editor closed and its text in its own cell, and a
+// character typed then opens a fresh editor on the current cell.
+TEST_F(EditingLifeCycle, FocusingTheGridEndsAnEditAPressOpened) {
+    const struct {
+        const char* name;
+        TPoint to;
+    } cases[] = {{"the same cell", {1, 1}}, {"another cell", {2, 3}}};
+    for (const auto& c : cases) {
+        clickCell(1, 1);
+        ASSERT_TRUE(textEditorOpen()) << c.name;
+        typeChar(focused(), 'x');
+        grid->FocusCell(c.to.X, c.to.Y);
+        grid->SetFocus();
+        EXPECT_FALSE(textEditorOpen()) << c.name;
+        EXPECT_FALSE(grid->EditMode()) << c.name;
+        EXPECT_EQ(grid->Cells(1, 1), "1:1x") << c.name;
+        EXPECT_EQ(grid->Cells(2, 3), "2:3") << c.name;
+        typeChar(focused(), 'q');
+        ASSERT_TRUE(textEditorOpen()) << c.name;
+        EXPECT_TRUE(grid->EditMode()) << c.name;
+        EXPECT_EQ(textEditor()->EditCell(), c.to) << c.name;
+        EXPECT_EQ(textEditor()->Text(), "q") << c.name;
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(EditingLifeCycle, TheEditStateTellsWhichEditorIsOpenUntilTheEditEnds) {
     struct Case {
         const char* name;

@@ -537,6 +537,12 @@ void TExInplaceEdit::wmKillFocus(TMessage& m) {
         FGotFocus = false;
         grid.DoEditingDone(p.real(TShownCol(FColE)).Value, FRowE);
     }
+    // The edit has ended with the focus on the grid: an editor left open over the cell would
+    // take no typing, while a key typed on the grid opens a fresh one.
+    if (Visible() && FocusedControl() == &grid) {
+        grid.HideEditor();
+        p.Editing.closeOnCell();
+    }
 }
 
 void TExInplaceEdit::DoChange() {

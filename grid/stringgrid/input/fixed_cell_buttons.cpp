@@ -71,14 +71,23 @@ bool TExStringGridPrivate::fixedDropDownPress(int X, int Y) {
         const TPoint at = q.ClientToScreen({below.Left, below.Top});
         menu->Popup(at.X, at.Y);
         // The menu took the release: the button is up again, and so is the cell pushed with it.
-        FMouseKeepDown = false;
         FHeld.end(TExStringGridPrivate::hpFixedDropDown);
-        releaseFixedAsButton(-1, -1);
+        pressEndedElsewhere();
         FHoverFixedX = FHoverFixedY = -1;
         q.RepaintCell(col, row);
     }
     FNoMouseLeave = keepHighlighted;
     return true;
+}
+
+void TExStringGridPrivate::pressEndedElsewhere() {
+    FHeld.end(hpDisjunctSelect);
+    FHeld.end(hpDisjunctDeselect);
+    FMouseKeepDown = FMouseDownMove = false;
+    FMouseSelectMode = msNormal;
+    FMouseSelectStart = -1;
+    releaseFixedAsButton(-1, -1);
+    if (q.GridState() == gsSelecting) q.SetGridState(gsNormal);
 }
 
 // A header of the last fixed row that reacts to hover shows the pressed colours while the

@@ -75,6 +75,23 @@ TEST_P(FooterKeys, DownAppendsADataRowAndStepsOntoIt) {
     EXPECT_EQ(grid->RowCount(), Last_Data_Row + 2 + footerRows);
 }
 
+// With disabled rows skipped, Down onto a disabled last data row finds no enabled data row below
+// and stays: a footer row is none. From the grid and from its open editor.
+TEST_P(FooterKeys, DownOntoADisabledLastRowStays) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetRowEnabled(Last_Data_Row, false);
+    for (const bool fromEditor : {false, true}) {
+        SCOPED_TRACE(fromEditor ? "from the editor" : "from the grid");
+        grid->FocusCell(2, Last_Data_Row - 2);
+        for (const int expected : {Last_Data_Row - 1, Last_Data_Row - 1}) {
+            if (fromEditor) press(VK_F2);
+            keyPress(*FocusedControl(), VK_DOWN);
+            EXPECT_EQ(cell(), QStringLiteral("2,%1").arg(expected));
+        }
+        if (FocusedControl() != grid) keyPress(*FocusedControl(), VK_ESCAPE);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Footers, FooterKeys,
                          ::testing::Values(FooterCase{"none", false, fsFixedLastRow, 0},
                                            FooterCase{"last_row", true, fsFixedLastRow, 0},

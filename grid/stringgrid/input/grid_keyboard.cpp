@@ -583,21 +583,16 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
         }
     }
 
-    // A refused move onto a disabled row goes on to the nearest enabled one.
-    if (UseEnabledRows() && nav.SkipDisabledRows && Row() == p->FLastKeyCell.Y) {
-        if (key == VK_UP) {
-            for (int r = Row() - 1; r >= FixedRows(); --r)
-                if (RowEnabled(r)) {
-                    FocusCell(Col(), r);
-                    break;
-                }
-        } else if (key == VK_DOWN) {
-            for (int r = Row() + 1; r < RowCount(); ++r)
-                if (RowEnabled(r)) {
-                    FocusCell(Col(), r);
-                    break;
-                }
-        }
+    // A refused move onto a disabled row goes on to the nearest enabled data row; a footer row
+    // below the last one is never taken for one.
+    if (UseEnabledRows() && nav.SkipDisabledRows && Row() == p->FLastKeyCell.Y && (key == VK_UP || key == VK_DOWN)) {
+        const int step = key == VK_UP ? -1 : 1;
+        const TShownRow first(FixedRows()), last(LastKeyRow());
+        for (TShownRow r(Row() + step); r >= first && r <= last; r = r + step)
+            if (p->rowEnabled(r)) {
+                FocusCell(Col(), r.Value);
+                break;
+            }
     }
     SyncColumn();
 }

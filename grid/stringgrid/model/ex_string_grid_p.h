@@ -152,6 +152,9 @@ public:
     void releaseFixedAsButton(int ACol, int ARow);
     void paintPushedFixedCell(TCanvas& ACanvas);
     bool fixedDropDownPress(int X, int Y);
+    // A menu took the left button's release: the press ends as a release ends it, without what
+    // a release does (no selection taken, no click).
+    void pressEndedElsewhere();
     // The hovered header under the point, repainted as the button goes down or up.
     void repaintHeldHeader(int X, int Y);
     void rememberMoveCell(int ACol, int ARow, int X, int Y);
@@ -273,6 +276,10 @@ public:
     // row with RowSelectPersistent or the row check box, else by shown row (the grid's RowSelect
     // index).
     void markModified(TShownRow ARow);
+    // Disabled rows are kept by real row, so that a row hidden or shown above one leaves it
+    // disabled; the keys, the editor, the mouse and the painter ask by shown row.
+    bool rowEnabled(TRealRow ARow) const;
+    bool rowEnabled(TShownRow ARow) const { return rowEnabled(real(ARow)); }
     bool selectMarksByRealRow() const;
     int rowSelectIndex(TShownRow ARow) const;
     // The shown row a selection mark stands for; none (-1) while that row is hidden.

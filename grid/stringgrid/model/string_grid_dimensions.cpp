@@ -1,6 +1,7 @@
 // Counts, fixed rows and columns, sizes, the current cell and scrolling into view. Indexes are
 // display indexes.
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "platform/controls/inplace_edit.h"
 
 #include <algorithm>
 #include <climits>
@@ -123,6 +124,11 @@ void TExStringGrid::SetTopRow(int Value) {
 }
 
 void TExStringGrid::SetSelection(const TGridRect& Value) {
+    // The current cell leaving an open edit puts the edit into its own cell first, as a move by
+    // Col or Row does: the editor must not go on over one cell while another is current.
+    const TInplaceEdit* text = InplaceEditor();
+    const TPoint edited = text && text->Visible() ? text->EditCell() : TPoint{Col(), Row()};
+    if (p->Editing.onCell() && TPoint{Value.Left, Value.Top} != edited) p->hideInplaceEdit();
     TBaseGrid::SetSelection(Value);
     if (p->ActiveCellShow) {
         InvalidateGridRect({0, 0, ColCount() - 1, 0});

@@ -46,9 +46,8 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
     else AFont.Assign(printFonts ? d.PrintSettings->FixedFont : FixedFont());
 
     // Row marks are read where the grid keeps them (by stored row when they persist or stand in
-    // the row box, else by shown row); the enabled state is kept by stored row.
+    // the row box, else by shown row).
     const int selectIndex = d.rowSelectIndex(TShownRow(ARow));
-    const int enabledRow = d.real(TShownRow(ARow)).Value;
 
     ABrush.Color = clNone;
     AColorTo = AMirrorColor = AMirrorColorTo = clNone;
@@ -141,7 +140,7 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
             AFont.SetColor(unselectedFont);
         }
     }
-    if (UseDisabledFont && ((d.UseEnabledRows && !RowEnabled(enabledRow)) || !Enabled()))
+    if (UseDisabledFont && ((d.UseEnabledRows && !d.rowEnabled(TShownRow(ARow))) || !Enabled()))
         AFont.SetColor(DisabledFontColor);
     if ((AState & gdSelected) && ARow != Row() && mouse.DisjunctRowSelect() && d.SelectionColorTo == clNone)
         ABrush.Color = BrightenColor(ABrush.Color, 7);
