@@ -55,7 +55,7 @@ TOpenEditor TExStringGridPrivate::openEditor() {
             return TOpenEditor::ControlEditor;
         }
         Editing.Editor = TOpenEditor::TextEditor;
-        FLiveUpdate = true;
+        FShowEditProcess = true;
     }
     // The text editor opens, or shows again over an edit that is open already.
     FEntered = true;
@@ -92,7 +92,7 @@ void TExStringGrid::SetEditText(int ACol, int ARow, const QString& Value) {
 void TExStringGrid::EditorTextChanged() {
     MarkEditorChanged(*this);
     // Live update: the cell follows the typing for the text kinds that take any text.
-    if (p->FLiveUpdate && p->Editing.onCell() && IsLiveTextKind(p->EditControl)) TBaseGrid::EditorTextChanged();
+    if (p->FShowEditProcess && p->Editing.onCell() && IsLiveTextKind(p->EditControl)) TBaseGrid::EditorTextChanged();
 }
 
 void TExStringGrid::DoEditingDone(int ACol, int ARow) {

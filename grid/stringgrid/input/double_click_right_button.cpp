@@ -15,7 +15,7 @@ TPoint messagePos(const TMessage& m) { return {LoWordSigned(m.LParam), HiWordSig
 // Fits a column to its contents when OnColumnSize allows; false for a fixed column.
 bool TExStringGridPrivate::fitColumnOnDblClick(int ACol) {
     if (ACol < q.FixedCols() || ACol >= q.ColCount()) return false;
-    FNoSortOnRelease = true;
+    FDblClk = true;
     bool allow = true;
     q.OnColumnSize(&q, ACol, allow);
     if (allow) {
@@ -65,7 +65,7 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         const bool onRight = std::abs(x - r.Right) <= 3;
         bool fitted = false;
         if (onLeft) {
-            p->FNoSortOnRelease = true;
+            p->FDblClk = true;
             fitted = p->fitColumnOnDblClick(col - 1);
         }
         if (!fitted && onRight) fitted = p->fitColumnOnDblClick(col);

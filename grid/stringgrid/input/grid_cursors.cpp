@@ -62,13 +62,13 @@ void TExStringGridPrivate::raiseGridCursor(int ACol, int ARow, int X, int Y) {
 void TExStringGridPrivate::SetGridCursor(TCursor Value) {
     if (q.Cursor() == Value) return;
     RegisterGridCursorPictures();
-    FOwnCursorChange = true;
+    Invokedchange = true;
     q.SetCursor(Value);
 }
 
 // A cursor someone else set (the program, a drag) ends a mouse selection mode the grid was in.
 void TExStringGridPrivate::CMCursorChanged(TMessage& Message) {
     q.TBaseGrid::WndProc(Message);
-    if (!FOwnCursorChange) FMouseSelectMode = msNormal;
-    FOwnCursorChange = false;
+    if (!Invokedchange) FMouseSelectMode = msNormal;
+    Invokedchange = false;
 }

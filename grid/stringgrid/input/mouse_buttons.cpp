@@ -357,8 +357,8 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
 // A release on the sort row's header cell sorts on its column.
 void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, TShiftState Shift) {
     TSortSettings& ss = *SortSettings;
-    if (FNoSortOnRelease) {
-        FNoSortOnRelease = false;
+    if (FDblClk) {
+        FDblClk = false;
         return;
     }
     const TRect r = q.CellRect(ACol, ARow);

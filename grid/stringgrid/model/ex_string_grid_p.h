@@ -721,9 +721,8 @@ public:
 
     // ---- editing life cycle (grid/stringgrid/editing/)
     TWinControl* EditCtrl = nullptr;
-    // Live update: the cell takes the editor's text at every change; on from the first text
-    // editor the grid opens.
-    bool FLiveUpdate = false;
+    // The cell takes the editor's text at every change; on from the first text editor the grid opens.
+    bool FShowEditProcess = false;
     bool FEntered = false;
     // An edit is being put away: whoever puts it away checks the current cell, not the focus
     // coming back to the grid.
@@ -842,7 +841,7 @@ public:
     // A move onto or off the floating footer's row is being put back.
     bool FUndoingRowMove = false;
     // A double click on a header border fitted a column: the release that follows sorts nothing.
-    bool FNoSortOnRelease = false;
+    bool FDblClk = false;
     int FHoverFixedX = -1, FHoverFixedY = -1;
     // The list-view look's fixed cell under the pointer, shown hot; (-1, -1) when none.
     TPoint FHotFixedCell{-1, -1};
@@ -943,7 +942,7 @@ public:
     bool FLinkCursor = false;
     TCursor FOldCursor = crDefault;
     // The grid itself is changing its cursor (SetGridCursor), until CM_CURSORCHANGED.
-    bool FOwnCursorChange = false;
+    bool Invokedchange = false;
     // Header buttons and enhanced moving: the fixed cell drawn pushed while FHeld holds
     // hpFixedButton; the column (row) a header press may move, -1 when none, and the press
     // offset inside its cell; the drop target the arrows mark; the cursor before the move.
