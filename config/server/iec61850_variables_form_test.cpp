@@ -4,6 +4,7 @@
 #include "config/tables/table_window_fixture.h"
 #include "grid/columngrid/ex_column_grid.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/combo_drop_list.h"
 #include "platform/controls/inplace_edit.h"
 #include "platform/controls/hint_window.h"
@@ -58,7 +59,7 @@ TEST_F(IEC61850VariablesWindow, TheHeaderCellsShowTheirColumnsHintWhereThePointe
             const TRect r = grid().CellRect(grid().RealToDisplCol(col), row);
             mouseMove(grid(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
             advance(HintPause);
-            THintWindow* hint = grid().CellHintWindow();
+            THintWindow* hint = TExStringGridPrivate::of(grid()).FCellHintWnd;
             return hint && hint->Showing() ? hint->Caption() : QString();
         };
         EXPECT_EQ(restOn(icStartBit, 0), "Select the bit to set in the Internal Data Array (Valid only for Digital (Bit))");

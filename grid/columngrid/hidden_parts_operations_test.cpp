@@ -10,6 +10,7 @@
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/paint/control_look.h"
@@ -262,7 +263,7 @@ QStringList hintsOfRow(TTwin& t, int ARow) {
         const TPoint p = t.middle(c, ARow);
         mouseMove(*t.grid, p.X, p.Y);
         advance(HintPause);
-        const THintWindow* hint = t.grid->CellHintWindow();
+        const THintWindow* hint = TExStringGridPrivate::of(*t.grid).FCellHintWnd;
         out << (hint && hint->Showing() ? hint->Caption() : QString("no hint"));
         mouseMove(*t.form, 880, 380);
     }
@@ -1481,7 +1482,7 @@ const struct {
          for (int c = Name; c <= Flag; ++c) {
              mouseMove(*t.grid, t.middle(c, 0).X, t.middle(c, 3).Y);
              advance(HintPause);
-             const THintWindow* hint = t.grid->CellHintWindow();
+             const THintWindow* hint = TExStringGridPrivate::of(*t.grid).FCellHintWnd;
              out << (hint && hint->Showing() ? hint->Caption() : QString("no hint"));
              mouseMove(*t.form, 880, 380);
          }

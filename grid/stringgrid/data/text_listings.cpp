@@ -37,13 +37,7 @@ void TExStringGrid::SaveToASCII(const QString& FileName, bool Unicode) { p->writ
 void TExStringGrid::AppendToASCII(const QString& FileName, bool Unicode) { p->writeASCII(FileName, Unicode, FileName); }
 
 void TExStringGridPrivate::writeASCII(const QString& FileName, bool Unicode, const QString& Before) {
-    // The grid shows the hourglass while it works.
-    struct TBusy {
-        TExStringGrid& Grid;
-        TCursor Old;
-        ~TBusy() { Grid.SetGridCursor(Old); }
-    } busy{q, q.Cursor()};
-    q.SetGridCursor(crHourGlass);
+    TBusyCursor busy(q);
     // An append keeps the file's bytes as they are and writes the new lines in its encoding, or
     // refuses where a cell cannot be written in it.
     TExchangeFileWriter out(FileName, ReadForAppend(Before, Unicode, TTextEncoding::Windows1252), Unicode);

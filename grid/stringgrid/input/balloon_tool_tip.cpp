@@ -44,55 +44,55 @@ void TExStringGrid::BalloonDone() {
     p->FBalloonCell = {-1, -1};
 }
 
-void TExStringGrid::BalloonEnableChanged(TObject*) {
-    if (IsLoading()) return;
-    if (p->Balloon->Enable()) {
-        if (HandleAllocated()) BalloonInit();
+void TExStringGridPrivate::BalloonEnableChanged(TObject*) {
+    if (q.IsLoading()) return;
+    if (Balloon->Enable()) {
+        if (q.HandleAllocated()) q.BalloonInit();
     } else {
-        BalloonDone();
+        q.BalloonDone();
     }
 }
 
-void TExStringGrid::BalloonPointerMoved(int X, int Y) {
-    if (!p->FBalloonWnd) return;
-    p->FBalloonCursor = {X, Y};
+void TExStringGridPrivate::BalloonPointerMoved(int X, int Y) {
+    if (!FBalloonWnd) return;
+    FBalloonCursor = {X, Y};
     int col = -1, row = -1;
-    MouseToCell(X, Y, col, row);
-    const bool shown = p->FBalloonWnd->Showing();
+    q.MouseToCell(X, Y, col, row);
+    const bool shown = FBalloonWnd->Showing();
     // Within the cell it shows for, a merged one whole, the balloon stays; elsewhere it goes and
     // the next waits.
     const auto baseOf = [this](TPoint Cell) {
-        return Cell.X >= 0 && Cell.Y >= 0 ? BaseCell(p->real(TShownCol(Cell.X)).Value, Cell.Y) : TPoint{-1, -1};
+        return Cell.X >= 0 && Cell.Y >= 0 ? q.BaseCell(real(TShownCol(Cell.X)).Value, Cell.Y) : TPoint{-1, -1};
     };
-    if (shown && baseOf({col, row}) == baseOf(p->FBalloonCell)) return;
-    const TBalloonSettings& settings = *p->Balloon;
+    if (shown && baseOf({col, row}) == baseOf(FBalloonCell)) return;
+    const TBalloonSettings& settings = *Balloon;
     if (shown) {
-        p->FBalloonWnd->HideHint();
-        KillTimer(this, BalloonHideTimerID);
-        SetTimer(this, BalloonShowTimerID, delayOr(settings.ReshowDelay, DefaultReshow));
+        FBalloonWnd->HideHint();
+        KillTimer(&q, BalloonHideTimerID);
+        SetTimer(&q, BalloonShowTimerID, delayOr(settings.ReshowDelay, DefaultReshow));
     } else {
-        SetTimer(this, BalloonShowTimerID, delayOr(settings.InitialDelay, HintPause));
+        SetTimer(&q, BalloonShowTimerID, delayOr(settings.InitialDelay, HintPause));
     }
 }
 
-void TExStringGrid::HideBalloon() {
-    if (!p->FBalloonWnd) return;
-    if (HandleAllocated()) {
-        KillTimer(this, BalloonShowTimerID);
-        KillTimer(this, BalloonHideTimerID);
+void TExStringGridPrivate::HideBalloon() {
+    if (!FBalloonWnd) return;
+    if (q.HandleAllocated()) {
+        KillTimer(&q, BalloonShowTimerID);
+        KillTimer(&q, BalloonHideTimerID);
     }
-    p->FBalloonWnd->HideHint();
-    p->FBalloonCell = {-1, -1};
+    FBalloonWnd->HideHint();
+    FBalloonCell = {-1, -1};
 }
 
-void TExStringGrid::ShowBalloon() {
+void TExStringGridPrivate::ShowBalloon() {
     TNMTTDispInfo info;
     info.hdr.code = TTN_GETDISPINFO;
-    info.Cursor = p->FBalloonCursor;
-    Perform(WM_NOTIFY, 0, reinterpret_cast<intptr_t>(&info));
+    info.Cursor = FBalloonCursor;
+    q.Perform(WM_NOTIFY, 0, reinterpret_cast<intptr_t>(&info));
     if (info.Text.isEmpty() && info.Title.trimmed().isEmpty()) return;
-    THintWindow& window = *p->FBalloonWnd;
-    window.Font().Assign(Font());
+    THintWindow& window = *FBalloonWnd;
+    window.Font().Assign(q.Font());
     window.SetColor(info.BkColor != clNone ? info.BkColor : clInfoBk);
     window.Font().SetColor(info.TextColor != clNone ? info.TextColor : clInfoText);
     // A blank title shows only with an icon beside it.
@@ -105,24 +105,24 @@ void TExStringGrid::ShowBalloon() {
     window.OnPaintText = [content](TCanvas& Canvas, const TRect& Area, const QString&) { content.Paint(Canvas, Area); };
     const QString shown = title.isEmpty() ? info.Text : title + QLatin1Char('\n') + info.Text;
     const int width = size.cx + 2 * THintWindow::MarginX, height = size.cy + 2 * THintWindow::MarginY;
-    const TPoint at = ClientToScreen({p->FBalloonCursor.X, p->FBalloonCursor.Y + PointerOffset});
+    const TPoint at = q.ClientToScreen({FBalloonCursor.X, FBalloonCursor.Y + PointerOffset});
     window.ActivateHint(Rect(at.X, at.Y, at.X + width, at.Y + height), shown);
-    MouseToCell(p->FBalloonCursor.X, p->FBalloonCursor.Y, p->FBalloonCell.X, p->FBalloonCell.Y);
-    SetTimer(this, BalloonHideTimerID, delayOr(p->Balloon->AutoHideDelay, DefaultAutoHide));
+    q.MouseToCell(FBalloonCursor.X, FBalloonCursor.Y, FBalloonCell.X, FBalloonCell.Y);
+    SetTimer(&q, BalloonHideTimerID, delayOr(Balloon->AutoHideDelay, DefaultAutoHide));
 }
 
-bool TExStringGrid::BalloonMessage(TMessage& m) {
-    if (!p->FBalloonWnd) return false;
+bool TExStringGridPrivate::BalloonMessage(TMessage& m) {
+    if (!FBalloonWnd) return false;
     switch (m.Msg) {
     case WM_TIMER:
         if (m.WParam == BalloonShowTimerID) {
-            KillTimer(this, BalloonShowTimerID);
+            KillTimer(&q, BalloonShowTimerID);
             ShowBalloon();
             return true;
         }
         if (m.WParam == BalloonHideTimerID) {
-            KillTimer(this, BalloonHideTimerID);
-            p->FBalloonWnd->HideHint();
+            KillTimer(&q, BalloonHideTimerID);
+            FBalloonWnd->HideHint();
             return true;
         }
         return false;

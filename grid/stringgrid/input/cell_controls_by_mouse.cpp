@@ -12,97 +12,97 @@
 
 // A half star for every full 9 pixels from the cell's left edge (its right edge where the grid
 // is mirrored), right of the tree lines in column 0; the handler may refuse.
-bool TExStringGrid::ratingPress(int ACol, int ARow, int RealCol, int X) {
-    if (!HasRating(RealCol, ARow) || !IsEditable(ACol, ARow)) return false;
-    HideInplaceEdit();
-    const TRect cell = ShownRect(CellRect(ACol, ARow));
-    double rate = ((LayoutX(X) - cell.Left - p->treeIndent(RealCol, ARow)) / 9) / 2.0;
-    if (DoRatingChange(RealCol, ARow, rate)) {
-        SetFloats(RealCol, ARow, rate);
-        RepaintCell(ACol, ARow);
+bool TExStringGridPrivate::ratingPress(int ACol, int ARow, int RealCol, int X) {
+    if (!q.HasRating(RealCol, ARow) || !q.IsEditable(ACol, ARow)) return false;
+    q.HideInplaceEdit();
+    const TRect cell = q.ShownRect(q.CellRect(ACol, ARow));
+    double rate = ((q.LayoutX(X) - cell.Left - treeIndent(RealCol, ARow)) / 9) / 2.0;
+    if (q.DoRatingChange(RealCol, ARow, rate)) {
+        q.SetFloats(RealCol, ARow, rate);
+        q.RepaintCell(ACol, ARow);
     }
     return true;
 }
 
-bool TExStringGrid::onCellButton(int ACol, int ARow, int X, int Y) {
+bool TExStringGridPrivate::onCellButton(int ACol, int ARow, int X, int Y) {
     if (ACol < 0 || ARow < 0) return false;
-    const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
-    if (!HasButton(base.X, base.Y)) return false;
+    const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
+    if (!q.HasButton(base.X, base.Y)) return false;
     TRect button;
-    GetCellButtonRect(p->shown(TRealCol(base.X)).Value, base.Y, button);
+    q.GetCellButtonRect(shown(TRealCol(base.X)).Value, base.Y, button);
     return button.Contains({X, Y});
 }
 
 // ACol and ARow: the base cell in display columns. A press beside the button goes on as a
 // press on the cell.
-bool TExStringGrid::cellButtonPress(int ACol, int ARow, int RealCol, int X, int Y) {
-    if (!HasButton(RealCol, ARow)) return false;
-    HideInplaceEdit();
+bool TExStringGridPrivate::cellButtonPress(int ACol, int ARow, int RealCol, int X, int Y) {
+    if (!q.HasButton(RealCol, ARow)) return false;
+    q.HideInplaceEdit();
     // Asked with the forced flag, the selection only repaints the row indicator: the current
     // cell stays where it is.
-    if (!IsFixed(ACol, ARow) && ACol >= FixedCols() && ARow >= FixedRows()) {
-        p->FForceSel = true;
-        SelectCell(ACol, ARow);
-        p->FForceSel = false;
+    if (!q.IsFixed(ACol, ARow) && ACol >= q.FixedCols() && ARow >= q.FixedRows()) {
+        FForceSel = true;
+        q.SelectCell(ACol, ARow);
+        FForceSel = false;
     }
     if (!onCellButton(ACol, ARow, X, Y)) return false;
-    PushButton(ACol, ARow, true);
-    p->FPushedCellButton = {ACol, ARow};
-    OnClickCell(this, ARow, ACol);
+    q.PushButton(ACol, ARow, true);
+    FPushedCellButton = {ACol, ARow};
+    q.OnClickCell(&q, ARow, ACol);
     return true;
 }
 
 // A released cell button clicks when it is enabled (its cell may be edited and is no fixed
 // cell) or stands in a fixed row or column, and the release is on it.
-void TExStringGrid::cellButtonRelease(TPoint Pushed, int ACol, int ARow, int X, int Y) {
-    const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
-    bool enabled = !IsFixed(p->shown(TRealCol(base.X)).Value, base.Y);
-    if (enabled) CanEditCell(base.X, base.Y, enabled);
-    const bool inFixedLine = Pushed.Y < FixedRows() || Pushed.X < FixedCols();
-    if (!enabled && !p->ControlLook->NoDisabledButtonLook && !inFixedLine) return;
-    const bool fixedButton = Pushed.Y < FixedRows() || (Pushed.X < FixedCols() && FixedAsButtons);
-    const bool samePlace = TPoint{p->shown(TRealCol(base.X)).Value, base.Y} == Pushed;
-    if (HasButton(base.X, base.Y) && ((samePlace && onCellButton(ACol, ARow, X, Y)) || fixedButton))
-        DoButtonClick(Pushed.X, Pushed.Y);
+void TExStringGridPrivate::cellButtonRelease(TPoint Pushed, int ACol, int ARow, int X, int Y) {
+    const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
+    bool enabled = !q.IsFixed(shown(TRealCol(base.X)).Value, base.Y);
+    if (enabled) q.CanEditCell(base.X, base.Y, enabled);
+    const bool inFixedLine = Pushed.Y < q.FixedRows() || Pushed.X < q.FixedCols();
+    if (!enabled && !ControlLook->NoDisabledButtonLook && !inFixedLine) return;
+    const bool fixedButton = Pushed.Y < q.FixedRows() || (Pushed.X < q.FixedCols() && q.FixedAsButtons);
+    const bool samePlace = TPoint{shown(TRealCol(base.X)).Value, base.Y} == Pushed;
+    if (q.HasButton(base.X, base.Y) && ((samePlace && onCellButton(ACol, ARow, X, Y)) || fixedButton))
+        q.DoButtonClick(Pushed.X, Pushed.Y);
 }
 
 // The shared bar stands over the hovered cell's right edge while its text is longer than a page.
-void TExStringGrid::hoverCellScrollBar(int ACol, int ARow) {
-    const int realCol = ACol >= 0 ? p->real(TShownCol(ACol)).Value : -1;
-    if (ACol < 0 || ARow < 0 || !HasScrollBar(realCol, ARow)) {
-        if (p->FScrollBar) p->FScrollBar->SetVisible(false);
-        p->FScrollCol = p->FScrollRow = -1;
+void TExStringGridPrivate::hoverCellScrollBar(int ACol, int ARow) {
+    const int realCol = ACol >= 0 ? real(TShownCol(ACol)).Value : -1;
+    if (ACol < 0 || ARow < 0 || !q.HasScrollBar(realCol, ARow)) {
+        if (FScrollBar) FScrollBar->SetVisible(false);
+        FScrollCol = FScrollRow = -1;
         return;
     }
-    const TPoint base = BaseCell(realCol, ARow);
-    const TScrollProp prop = GetScrollProp(base.X, base.Y);
+    const TPoint base = q.BaseCell(realCol, ARow);
+    const TScrollProp prop = q.GetScrollProp(base.X, base.Y);
     if (prop.PageSize >= prop.Range) {
-        if (p->FScrollBar) p->FScrollBar->SetVisible(false);
+        if (FScrollBar) FScrollBar->SetVisible(false);
         return;
     }
-    if (!p->FScrollBar) {
-        p->FScrollBar = new TScrollBar(this);
-        p->FScrollBar->SetVisible(false);
-        p->FScrollBar->SetParent(this);
-        p->FScrollBar->Notify = this;
+    if (!FScrollBar) {
+        FScrollBar = new TScrollBar(&q);
+        FScrollBar->SetVisible(false);
+        FScrollBar->SetParent(&q);
+        FScrollBar->Notify = &q;
     }
-    TScrollBar& bar = *p->FScrollBar;
-    const bool samePlace = p->FScrollCol == base.X && p->FScrollRow == base.Y && bar.Visible();
-    p->FScrollCol = base.X;
-    p->FScrollRow = base.Y;
+    TScrollBar& bar = *FScrollBar;
+    const bool samePlace = FScrollCol == base.X && FScrollRow == base.Y && bar.Visible();
+    FScrollCol = base.X;
+    FScrollRow = base.Y;
     if (samePlace) return;
-    PlaceCellScrollBar(*this, bar, base.X, base.Y);
-    const int pos = GetScrollPosition(base.X, base.Y);
+    PlaceCellScrollBar(q, bar, base.X, base.Y);
+    const int pos = q.GetScrollPosition(base.X, base.Y);
     bar.SetInfo({0, prop.Range, prop.PageSize, pos, pos});
     bar.SetVisible(true);
 }
 
 // The bar's requests move the cell's text by fixed steps of its scroll range.
-void TExStringGrid::cellScrollBarScrolled(TMessage& m) {
+void TExStringGridPrivate::cellScrollBarScrolled(TMessage& m) {
     constexpr int LineStep = 10, PageStep = 100;
-    TScrollBar& bar = *p->FScrollBar;
-    const int col = p->FScrollCol, row = p->FScrollRow;
-    if (col < 0 || row < 0 || !HasScrollBar(col, row)) return;
+    TScrollBar& bar = *FScrollBar;
+    const int col = FScrollCol, row = FScrollRow;
+    if (col < 0 || row < 0 || !q.HasScrollBar(col, row)) return;
     const TScrollInfo info = bar.Info();
     int pos = info.Pos;
     switch (static_cast<uint16_t>(m.WParam & 0xFFFF)) {
@@ -116,8 +116,8 @@ void TExStringGrid::cellScrollBarScrolled(TMessage& m) {
     default: return;
     }
     pos = std::clamp(pos, info.Min, MaxScrollPos(info));
-    if (pos == GetScrollPosition(col, row)) return;
+    if (pos == q.GetScrollPosition(col, row)) return;
     bar.SetPosition(pos);
-    SetScrollPosition(col, row, pos);
-    DoScrollCell(col, row, pos, info.Min, info.Max);
+    q.SetScrollPosition(col, row, pos);
+    q.DoScrollCell(col, row, pos, info.Min, info.Max);
 }

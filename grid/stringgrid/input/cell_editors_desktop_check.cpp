@@ -10,7 +10,7 @@
 #include "grid/stringgrid/inplace/grid_check_box_editor.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/input/html_control_editors.h"
-#include "grid/stringgrid/model/ex_string_grid.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/combo_drop_list.h"
 #include "platform/controls/form.h"
 #include "platform/core/string_list.h"
@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     StepRunner& script = check.script;
     check.form->SetCaption("Cell editors");
     auto* grid = new TExStringGrid(check.form);
+    TExStringGridPrivate& state = TExStringGridPrivate::of(*grid);
     grid->SetParent(check.form);
     grid->SetBounds(10, 10, 580, 240);
     grid->SetColCount(4);
@@ -155,7 +156,7 @@ int main(int argc, char** argv) {
         clickAt({r.Left + 2 + 20, r.Top + 10});
     });
     check.then("typed into the form control", [&] {
-        check.expect("the click opened no form-control edit box", grid->ControlEdit()->Visible());
+        check.expect("the click opened no form-control edit box", state.ControlEdit()->Visible());
         pointer.type("c");
     });
     check.then("Tab typed", [&] { tap(Qt::Key_Tab); });
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
         GetHTMLControlValue(grid->Cells(3, 1), "e", value);
         check.expect("Tab wrote " + value + " into the form control", value == "c");
         check.expect("Tab did not go on to the next form control",
-               grid->ControlEdit()->Visible() && grid->ControlEdit()->Text() == "x");
+               state.ControlEdit()->Visible() && state.ControlEdit()->Text() == "x");
         tap(Qt::Key_Escape);
     });
 
@@ -175,7 +176,7 @@ int main(int argc, char** argv) {
         clickAt({r.Left + 2 + 20, r.Top + 10});
     });
     check.then("Up in the form-control combo", [&] {
-        check.expect("the click opened no form-control combo", grid->ControlCombo()->Visible());
+        check.expect("the click opened no form-control combo", state.ControlCombo()->Visible());
         tap(Qt::Key_Up);
     });
     check.then("Tab typed in the combo", [&] { tap(Qt::Key_Tab); });
@@ -183,9 +184,9 @@ int main(int argc, char** argv) {
         QString value;
         GetHTMLControlValue(grid->Cells(3, 2), "k", value);
         check.expect("Tab wrote " + value + " from the form-control combo", value == "one");
-        check.expect("Tab left the form-control combo open", !grid->ControlCombo()->Visible());
+        check.expect("Tab left the form-control combo open", !state.ControlCombo()->Visible());
         check.expect("Tab did not go on from the combo to the edit box after it",
-                     grid->ControlEdit()->Visible() && grid->ControlEdit()->Focused() && grid->ControlEdit()->Text() == "y");
+                     state.ControlEdit()->Visible() && state.ControlEdit()->Focused() && state.ControlEdit()->Text() == "y");
         tap(Qt::Key_Return);
     });
 

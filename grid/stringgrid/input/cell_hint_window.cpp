@@ -14,27 +14,25 @@ constexpr int TextTypeHTML = 1, TextTypeWide = 5;
 constexpr int DefaultHintMaxWidth = 1008;
 }  // namespace
 
-THintWindow* TExStringGrid::CellHintWindow() const { return p->FCellHintWnd; }
-
-void TExStringGrid::CancelCellHint() {
-    if (HandleAllocated()) KillTimer(this, CellHintTimerID);
-    if (p->FCellHintWnd) p->FCellHintWnd->HideHint();
-    p->FLastHintPos = {-1, -1};
+void TExStringGridPrivate::CancelCellHint() {
+    if (q.HandleAllocated()) KillTimer(&q, CellHintTimerID);
+    if (FCellHintWnd) FCellHintWnd->HideHint();
+    FLastHintPos = {-1, -1};
 }
 
 // The pause starts again with every move, so the hint comes where the pointer came to rest;
 // a shown hint stays while the pointer is within its cell, and no hint starts during a drag.
-void TExStringGrid::CellHintPointerMoved(TShiftState Shift, int X, int Y) {
-    p->FCellHintCursor = {X, Y};
-    if (!ShowHint || (Shift & ssLeft) || (p->FCellHintWnd && p->FCellHintWnd->Showing())) return;
-    SetTimer(this, CellHintTimerID, HintPause);
+void TExStringGridPrivate::CellHintPointerMoved(TShiftState Shift, int X, int Y) {
+    FCellHintCursor = {X, Y};
+    if (!q.ShowHint || (Shift & ssLeft) || (FCellHintWnd && FCellHintWnd->Showing())) return;
+    SetTimer(&q, CellHintTimerID, HintPause);
 }
 
-bool TExStringGrid::CellHintMessage(TMessage& m) {
+bool TExStringGridPrivate::CellHintMessage(TMessage& m) {
     switch (m.Msg) {
     case WM_TIMER:
         if (m.WParam != CellHintTimerID) return false;
-        KillTimer(this, CellHintTimerID);
+        KillTimer(&q, CellHintTimerID);
         ShowCellHint();
         return true;
     case CM_HINTSHOW: CMHintShow(m); return true;
@@ -50,40 +48,40 @@ bool TExStringGrid::CellHintMessage(TMessage& m) {
     }
 }
 
-void TExStringGrid::CMHintShow(TMessage& m) {
+void TExStringGridPrivate::CMHintShow(TMessage& m) {
     m.Result = 0;
     auto& info = *reinterpret_cast<THintInfo*>(m.LParam);
-    if (ControlLook().HintMaxWidth > 0) info.HintMaxWidth = ControlLook().HintMaxWidth;
-    SetHTMLHintFontName(Font().Name());
+    if (q.ControlLook().HintMaxWidth > 0) info.HintMaxWidth = q.ControlLook().HintMaxWidth;
+    SetHTMLHintFontName(q.Font().Name());
     TPoint at = info.CursorPos;
-    TColor color = HintColor;
-    if (PrepareCellHint(info.CursorPos, info.HintStr, at, color)) info.HintPos = ClientToScreen(at);
+    TColor color = q.HintColor;
+    if (q.PrepareCellHint(info.CursorPos, info.HintStr, at, color)) info.HintPos = q.ClientToScreen(at);
     info.HintColor = color;
     const int type = TextType(info.HintStr, true);
-    if (UseInternalHintClass && (type == TextTypeHTML || type == TextTypeWide)) {
+    if (q.UseInternalHintClass && (type == TextTypeHTML || type == TextTypeWide)) {
         info.HintWindowClass = &THTMLHintWindow::New;
-        info.HintData = this;
+        info.HintData = &q;
     }
 }
 
-void TExStringGrid::ShowCellHint() {
-    if (!ShowHint) return;
+void TExStringGridPrivate::ShowCellHint() {
+    if (!q.ShowHint) return;
     THintInfo info;
-    info.HintControl = this;
+    info.HintControl = &q;
     info.HintWindowClass = HintWindowClass();
     info.HintMaxWidth = DefaultHintMaxWidth;
-    info.CursorPos = p->FCellHintCursor;
-    info.CursorRect = ClientRect();
-    info.HintPos = ClientToScreen(info.CursorPos);
-    if (Perform(CM_HINTSHOW, 0, reinterpret_cast<intptr_t>(&info)) != 0 || info.HintStr.isEmpty()) return;
+    info.CursorPos = FCellHintCursor;
+    info.CursorRect = q.ClientRect();
+    info.HintPos = q.ClientToScreen(info.CursorPos);
+    if (q.Perform(CM_HINTSHOW, 0, reinterpret_cast<intptr_t>(&info)) != 0 || info.HintStr.isEmpty()) return;
     if (!info.HintWindowClass) info.HintWindowClass = &NewPlainHintWindow;
-    if (!p->FCellHintWnd || p->FCellHintKind != info.HintWindowClass) {
-        delete p->FCellHintWnd;
-        p->FCellHintWnd = info.HintWindowClass(this);
-        p->FCellHintKind = info.HintWindowClass;
+    if (!FCellHintWnd || FCellHintKind != info.HintWindowClass) {
+        delete FCellHintWnd;
+        FCellHintWnd = info.HintWindowClass(&q);
+        FCellHintKind = info.HintWindowClass;
     }
-    THintWindow& window = *p->FCellHintWnd;
-    window.Font().Assign(Font());
+    THintWindow& window = *FCellHintWnd;
+    window.Font().Assign(q.Font());
     window.SetColor(info.HintColor);
     const TRect size = window.CalcHintRect(info.HintMaxWidth, info.HintStr, info.HintData);
     const TPoint at = info.HintPos;

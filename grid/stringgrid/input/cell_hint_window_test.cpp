@@ -28,8 +28,9 @@ protected:
         advance(HintPause);
         return p;
     }
-    bool showing() const { return grid->CellHintWindow() && grid->CellHintWindow()->Showing(); }
-    QString shown() const { return showing() ? grid->CellHintWindow()->Caption() : QString(); }
+    THintWindow* hintWindow() const { return grid->Private().FCellHintWnd; }
+    bool showing() const { return hintWindow() && hintWindow()->Showing(); }
+    QString shown() const { return showing() ? hintWindow()->Caption() : QString(); }
 
     static int redPixels(const QImage& image) {
         int red = 0;
@@ -48,7 +49,7 @@ TEST_F(CellHintWindow, ShowsAfterThePauseBelowTheCellSizedForItsTextAndGoesWhenT
     EXPECT_FALSE(showing());
     advance(1);
     ASSERT_TRUE(showing());
-    THintWindow& window = *grid->CellHintWindow();
+    THintWindow& window = *hintWindow();
     EXPECT_EQ(window.Caption(), "hint of 3,2");
     const TPoint at = grid->ClientToScreen({p.X, grid->CellRect(3, 2).Bottom + 6});
     EXPECT_EQ(window.Left(), at.X);
@@ -146,7 +147,7 @@ TEST_F(CellHintWindow, MarkupIsRenderedAndMeasuredByTheHTMLRenderer) {
     grid->SetCells(2, 3, markup);
     restOn(2, 3);
     ASSERT_EQ(shown(), markup);
-    auto* html = dynamic_cast<THTMLHintWindow*>(grid->CellHintWindow());
+    auto* html = dynamic_cast<THTMLHintWindow*>(hintWindow());
     ASSERT_NE(html, nullptr) << "markup shows in the markup hint window";
     THTMLHintWindow& window = *html;
 
@@ -168,7 +169,7 @@ TEST_F(CellHintWindow, MarkupIsRenderedAndMeasuredByTheHTMLRenderer) {
     grid->Perform(CM_MOUSELEAVE);
     grid->UseInternalHintClass = false;
     restOn(2, 3);
-    THintWindow& plain = *grid->CellHintWindow();
+    THintWindow& plain = *hintWindow();
     EXPECT_EQ(dynamic_cast<THTMLHintWindow*>(&plain), nullptr);
     EXPECT_EQ(plain.Width(), plain.CalcHintRect(1008, markup).Width());
     EXPECT_EQ(redPixels(renderToImage(plain)), 0);

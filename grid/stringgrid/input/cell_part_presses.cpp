@@ -53,7 +53,7 @@ bool TExStringGridPrivate::checkBoxPress(int ACol, int ARow, int RealCol, int X,
         markModified(TShownRow(ARow));
         q.RepaintCell(0, ARow);
     }
-    if (ACol == 0 && mouse.HotmailRowSelect()) q.hotmailRowPress(ARow, realRow.Value);
+    if (ACol == 0 && mouse.HotmailRowSelect()) hotmailRowPress(ARow, realRow.Value);
     bool state = false;
     checkBoxState(boxCol, realRow, state);
     if (!Navigation->AlwaysEdit && !FixedArea) q.MoveColRow(ACol, ARow, true, true);

@@ -13,23 +13,23 @@ TPoint messagePos(const TMessage& m) { return {LoWordSigned(m.LParam), HiWordSig
 } // namespace
 
 // Fits a column to its contents when OnColumnSize allows; false for a fixed column.
-bool TExStringGrid::fitColumnOnDblClick(int ACol) {
-    if (ACol < FixedCols() || ACol >= ColCount()) return false;
-    p->FDblClk = true;
+bool TExStringGridPrivate::fitColumnOnDblClick(int ACol) {
+    if (ACol < q.FixedCols() || ACol >= q.ColCount()) return false;
+    FDblClk = true;
     bool allow = true;
-    OnColumnSize(this, ACol, allow);
+    q.OnColumnSize(&q, ACol, allow);
     if (allow) {
-        AutoSizeCol(ACol, 0);
-        OnEndColumnSize(this, ACol);
+        q.AutoSizeCol(ACol, 0);
+        q.OnEndColumnSize(&q, ACol);
     }
     return true;
 }
 
 // Under the last row, within the columns: the point misses every cell only because of its Y.
-bool TExStringGrid::belowTheRows(int X, int Y) {
+bool TExStringGridPrivate::belowTheRows(int X, int Y) {
     int col = -1, row = -1;
-    MouseToCell(X, CellRect(0, TopRow()).Top + 1, col, row);
-    return col >= 0 && Y > CellRect(0, TopRow()).Top;
+    q.MouseToCell(X, q.CellRect(0, q.TopRow()).Top + 1, col, row);
+    return col >= 0 && Y > q.CellRect(0, q.TopRow()).Top;
 }
 
 void TExStringGrid::WMLButtonDblClk(TMessage& m) {
@@ -39,7 +39,7 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     MouseToCell(pt.X, pt.Y, col, row);
     if (mouse.RangeSelectAndEdit && col >= 0 && row >= 0 && !IsControlCell(p->real(TShownCol(col)).Value, row))
         p->FForceSel = true;
-    if (col < 0 && belowTheRows(pt.X, pt.Y)) {
+    if (col < 0 && p->belowTheRows(pt.X, pt.Y)) {
         // A double click under the last row is reported as row -1 (a window may add a row for
         // it); nothing there can be edited.
         TBaseGrid::WndProc(m);
@@ -66,9 +66,9 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         bool fitted = false;
         if (onLeft) {
             p->FDblClk = true;
-            fitted = fitColumnOnDblClick(col - 1);
+            fitted = p->fitColumnOnDblClick(col - 1);
         }
-        if (!fitted && onRight) fitted = fitColumnOnDblClick(col);
+        if (!fitted && onRight) fitted = p->fitColumnOnDblClick(col);
         if (fitted) {
             p->FForceSel = false;
             TBaseGrid::WndProc(m);
@@ -83,7 +83,7 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     const int realCol = p->real(TShownCol(col)).Value;
     // A double click on a cell's own button belongs to that button alone, found as a press
     // finds it (a merged cell's button is its base cell's).
-    if (onCellButton(col, row, pt.X, pt.Y) || p->onExpandButton(col, row, pt.X, pt.Y)) {
+    if (p->onCellButton(col, row, pt.X, pt.Y) || p->onExpandButton(col, row, pt.X, pt.Y)) {
         p->FForceSel = false;
         return;
     }

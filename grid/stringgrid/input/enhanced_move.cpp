@@ -79,7 +79,7 @@ void TExStringGridPrivate::enhancedMoveStep(int ACol, int ARow, int X, int Y) {
         q.OnRowMoving(&q, ARow, allow);
     }
     scrollWhileMoving(columns, X, Y);
-    q.SetGridCursor(allow ? crDrag : crNoDrop);
+    SetGridCursor(allow ? crDrag : crNoDrop);
 }
 
 void TExStringGridPrivate::setMoveButton(const QString& Caption, int AWidth, int AHeight) {
@@ -190,7 +190,7 @@ void TExStringGridPrivate::scrollWhileMoving(bool Columns, int X, int Y) {
 void TExStringGridPrivate::cancelEnhancedMove() {
     const bool moving = q.GridState() == gsColMoving || q.GridState() == gsRowMoving;
     if (!q.EnhRowColMove || !moving || (q.Cursor() != crDrag && q.Cursor() != crNoDrop)) return;
-    q.SetGridCursor(FMoveOldCursor);
+    SetGridCursor(FMoveOldCursor);
     if (MoveButton) {
         MoveButton->SetEnabled(false);
         MoveButton->Hide();
@@ -214,7 +214,7 @@ bool TExStringGridPrivate::endEnhancedMove(int ACol, int ARow) {
     delete MoveForm;
     MoveForm = nullptr;
     q.DoEndBlockFocus();
-    q.SetGridCursor(FMoveOldCursor);
+    SetGridCursor(FMoveOldCursor);
     const int from = Movecell;
     if (cursor == crNoDrop) {
         if (from >= 0) {

@@ -59,7 +59,7 @@ bool TExStringGridPrivate::pushedButtonRelease(int ACol, int ARow, int X, int Y)
     FPushedCellButton = {-1, -1};
     q.PushButton(pushed.X, pushed.Y, false);
     if (ACol < 0 || ARow < 0) return true;
-    q.cellButtonRelease(pushed, ACol, ARow, X, Y);
+    cellButtonRelease(pushed, ACol, ARow, X, Y);
     const bool fixedButton = pushed.Y < q.FixedRows() || (pushed.X < q.FixedCols() && q.FixedAsButtons);
     const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
     const bool samePlace = TPoint{shown(TRealCol(base.X)).Value, base.Y} == pushed;
@@ -73,7 +73,7 @@ bool TExStringGridPrivate::pushedButtonRelease(int ACol, int ARow, int X, int Y)
 // The expand button under the pointer is drawn hovered; the one left is drawn plain again.
 void TExStringGridPrivate::hoverExpandButton(int ACol, int ARow, int X, int Y) {
     TPoint hovered{-1, -1};
-    if (onExpandButton(ACol, ARow, X, Y) || q.onCellButton(ACol, ARow, X, Y)) {
+    if (onExpandButton(ACol, ARow, X, Y) || onCellButton(ACol, ARow, X, Y)) {
         const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
         hovered = {shown(TRealCol(base.X)).Value, base.Y};
     }

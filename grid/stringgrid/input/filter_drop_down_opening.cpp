@@ -19,31 +19,31 @@ QString entryName(const QString& entry) {
 
 } // namespace
 
-bool TExStringGrid::filterButtonRelease(int X, int Y) {
+bool TExStringGridPrivate::filterButtonRelease(int X, int Y) {
     int col = -1, row = -1;
-    MouseToCell(X, Y, col, row);
-    if (col < 0 || row < 0 || row != FilterDropDownRow) return false;
+    q.MouseToCell(X, Y, col, row);
+    if (col < 0 || row < 0 || row != q.FilterDropDownRow) return false;
     // Compared in the unmirrored layout, where the cell paints it (ShownRect turns both ways).
-    const TRect r = ShownRect(CellRect(col, row));
-    const int realCol = p->real(TShownCol(col)).Value, x = LayoutX(X);
-    if (realCol == p->FFilterCol || x <= r.Right - 16 || x >= r.Right - 3 || Y >= r.Top + 19) return false;
-    if (!GetFilterValues(realCol)) return false;
+    const TRect r = q.ShownRect(q.CellRect(col, row));
+    const int realCol = real(TShownCol(col)).Value, x = q.LayoutX(X);
+    if (realCol == FFilterCol || x <= r.Right - 16 || x >= r.Right - 3 || Y >= r.Top + 19) return false;
+    if (!q.GetFilterValues(realCol)) return false;
     openFilterDropDown(col, realCol);
     return true;
 }
 
-void TExStringGrid::openFilterDropDown(int ACol, int RealCol) {
-    p->FFilterCol = RealCol;
-    const bool check = FilterDropDownCheck;
-    TListBox& list = check ? static_cast<TListBox&>(FilterCheckList()) : static_cast<TListBox&>(FilterDropList());
-    const TFilterDropDown& look = FilterDropDown();
+void TExStringGridPrivate::openFilterDropDown(int ACol, int RealCol) {
+    FFilterCol = RealCol;
+    const bool check = q.FilterDropDownCheck;
+    TListBox& list = check ? static_cast<TListBox&>(q.FilterCheckList()) : static_cast<TListBox&>(q.FilterDropList());
+    const TFilterDropDown& look = q.FilterDropDown();
     list.SetColor(look.Color);
     list.Font().Assign(look.Font);
     list.Clear();
-    TCanvas& canvas = Canvas();
+    TCanvas& canvas = q.Canvas();
     canvas.Font.Assign(look.Font);
     int widest = 0;
-    const TStringList& values = *p->FilterList;
+    const TStringList& values = *FilterList;
     for (int i = 0; i < values.Count(); ++i) {
         const QString name = entryName(values.Strings(i));
         list.AddItem(name);
@@ -51,11 +51,11 @@ void TExStringGrid::openFilterDropDown(int ACol, int RealCol) {
         if (!check) continue;
         const QString shown = name.contains(' ') ? QStringLiteral("\"%1\"").arg(name) : name;
         bool marked = false;
-        for (int f = 0; f < p->Filter->Count(); ++f) {
-            const TFilterData& item = *p->Filter->Items(f);
+        for (int f = 0; f < Filter->Count(); ++f) {
+            const TFilterData& item = *Filter->Items(f);
             if (item.Column == RealCol && item.Condition == shown) marked = true;
         }
-        FilterCheckList().SetChecked(i, marked);
+        q.FilterCheckList().SetChecked(i, marked);
     }
     if (!check && values.Count() > 0) list.SetItemIndex(0);
 
@@ -68,21 +68,21 @@ void TExStringGrid::openFilterDropDown(int ACol, int RealCol) {
     }
     // Placed at its button in the unmirrored layout, where the cell paints it, and shown
     // turned back: mirrored, the list opens leftwards from the button at the cell's left.
-    const TRect r = ShownRect(CellRect(ACol, FilterDropDownRow));
+    const TRect r = q.ShownRect(q.CellRect(ACol, q.FilterDropDownRow));
     int left = r.Right - 16;
     if (look.ColumnWidth) {
         left = r.Left;
         width = r.Right - r.Left;
     }
     // A list reaching past the grid ends at the column's right edge instead.
-    if (left + width > Width()) left = std::max(0, ShownRect(CellRect(ACol, 0)).Right - width);
-    const TRect shown = ShownRect({left, r.Top + 16, left + width, r.Top + 16 + height});
+    if (left + width > q.Width()) left = std::max(0, q.ShownRect(q.CellRect(ACol, 0)).Right - width);
+    const TRect shown = q.ShownRect({left, r.Top + 16, left + width, r.Top + 16 + height});
     list.SetBounds(shown.Left, shown.Top, width, height);
     list.SetVisible(true);
     if (list.CanFocus()) list.SetFocus();
 }
 
-void TExStringGrid::closeFilterDropDown() {
-    if (p->FDropList && p->FDropList->Visible()) p->FDropList->SetVisible(false);
-    p->FFilterCol = -1;
+void TExStringGridPrivate::closeFilterDropDown() {
+    if (FDropList && FDropList->Visible()) FDropList->SetVisible(false);
+    FFilterCol = -1;
 }

@@ -16,63 +16,59 @@ std::optional<TCursor> splitCursor(TGridState State) {
 }
 }  // namespace
 
-void TExStringGrid::lowerGridCursor() {
-    TExStringGridPrivate& d = *p;
+void TExStringGridPrivate::lowerGridCursor() {
     // A cursor someone else set stays; ours may come back under it and is put back then.
-    if (!d.FGridCursorSet || Cursor() != d.FGridCursor) return;
-    d.FGridCursorSet = false;
-    SetGridCursor(d.FCursorBeneath);
+    if (!FGridCursorSet || q.Cursor() != FGridCursor) return;
+    FGridCursorSet = false;
+    SetGridCursor(FCursorBeneath);
 }
 
 // The grid's own cursor for the place, in the order of precedence; false when the place wants
 // none of them.
-bool TExStringGrid::wantedGridCursor(int X, int Y, TCursor& ACursor) {
-    const TExStringGridPrivate& d = *p;
-    const TGridState state = GridState();
+bool TExStringGridPrivate::wantedGridCursor(int X, int Y, TCursor& ACursor) {
+    const TGridState state = q.GridState();
     std::optional<TCursor> wanted;
-    if (d.FSizeFixed || d.FFixedSizing == TExStringGridPrivate::fxColumn) wanted = crHSplit;
-    else if (d.FSizeFixedR || d.FFixedSizing == TExStringGridPrivate::fxRow) wanted = crVSplit;
+    if (FSizeFixed || FFixedSizing == fxColumn) wanted = crHSplit;
+    else if (FSizeFixedR || FFixedSizing == fxRow) wanted = crVSplit;
     else if (auto split = splitCursor(state)) wanted = split;
-    else if (d.FMouseSelectMode == TExStringGridPrivate::msRow) wanted = crSelectRow;
-    else if (d.FMouseSelectMode == TExStringGridPrivate::msColumn) wanted = crSelectColumn;
-    else if (d.FMouseSelectMode == TExStringGridPrivate::msAll || d.FMouseSelectMode == TExStringGridPrivate::msResize)
-        wanted = crSelectAll;
-    else if (CellSelectorMode) wanted = crCellSelector;
-    else if (state == gsNormal) wanted = splitCursor(SizingStateAt(X, Y));
+    else if (FMouseSelectMode == msRow) wanted = crSelectRow;
+    else if (FMouseSelectMode == msColumn) wanted = crSelectColumn;
+    else if (FMouseSelectMode == msAll || FMouseSelectMode == msResize) wanted = crSelectAll;
+    else if (q.CellSelectorMode) wanted = crCellSelector;
+    else if (state == gsNormal) wanted = splitCursor(q.SizingStateAt(X, Y));
     if (wanted) ACursor = *wanted;
     return wanted.has_value();
 }
 
-void TExStringGrid::raiseGridCursor(int ACol, int ARow, int X, int Y) {
-    TExStringGridPrivate& d = *p;
-    const TGridState state = GridState();
+void TExStringGridPrivate::raiseGridCursor(int ACol, int ARow, int X, int Y) {
+    const TGridState state = q.GridState();
     // A column or row move and wheel panning show cursors of their own.
-    if (state == gsColMoving || state == gsRowMoving || d.FHeld.holds(TExStringGridPrivate::hpPanning)) return;
+    if (state == gsColMoving || state == gsRowMoving || FHeld.holds(hpPanning)) return;
     RegisterGridCursorPictures();
-    const TCursor beneath = Cursor();
+    const TCursor beneath = q.Cursor();
     TCursor wanted = beneath;
     if (!wantedGridCursor(X, Y, wanted) && ACol >= 0 && ARow >= 0) {
         // OnGetCellCursor's cursor holds for this place only, like ours.
-        GetCellCursor(ACol, ARow, X, Y);
-        wanted = Cursor();
+        q.GetCellCursor(ACol, ARow, X, Y);
+        wanted = q.Cursor();
     }
     if (wanted == beneath) return;
-    d.FGridCursorSet = true;
-    d.FGridCursor = wanted;
-    d.FCursorBeneath = beneath;
-    if (Cursor() != wanted) SetGridCursor(wanted);
+    FGridCursorSet = true;
+    FGridCursor = wanted;
+    FCursorBeneath = beneath;
+    if (q.Cursor() != wanted) SetGridCursor(wanted);
 }
 
-void TExStringGrid::SetGridCursor(TCursor Value) {
-    if (Cursor() == Value) return;
+void TExStringGridPrivate::SetGridCursor(TCursor Value) {
+    if (q.Cursor() == Value) return;
     RegisterGridCursorPictures();
-    p->Invokedchange = true;
-    SetCursor(Value);
+    Invokedchange = true;
+    q.SetCursor(Value);
 }
 
 // A cursor someone else set (the program, a drag) ends a mouse selection mode the grid was in.
-void TExStringGrid::CMCursorChanged(TMessage& Message) {
-    TBaseGrid::WndProc(Message);
-    if (!p->Invokedchange) p->FMouseSelectMode = TExStringGridPrivate::msNormal;
-    p->Invokedchange = false;
+void TExStringGridPrivate::CMCursorChanged(TMessage& Message) {
+    q.TBaseGrid::WndProc(Message);
+    if (!Invokedchange) FMouseSelectMode = msNormal;
+    Invokedchange = false;
 }

@@ -155,7 +155,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         const QString text = Cells(RealCol(), Row());
         if (EnableHTML && TextType(text, true) == 1 && text.toUpper().contains(QStringLiteral("<CONTROL"))) {
             SaveCellState(Col(), Row());
-            EditNextHTMLControl(Col(), Row(), QString());
+            p->EditNextHTMLControl(Col(), Row(), QString());
             if (key == VK_F2) DoF2Key();
             m.Result = 1;
             return;

@@ -8,63 +8,63 @@
 
 // ScrolledUp: a row-header drag just scrolled up from over the fixed rows, where it goes on
 // selecting rows.
-void TExStringGrid::updateMouseSelectMode(int ACol, int ARow, int X, int Y, bool ScrolledUp) {
-    const TMouseActions& mouse = *p->MouseActions;
-    auto& mode = p->FMouseSelectMode;
-    mode = TExStringGridPrivate::msNormal;
-    if (p->onSelectionHandle(X, Y)) mode = TExStringGridPrivate::msResize;
+void TExStringGridPrivate::updateMouseSelectMode(int ACol, int ARow, int X, int Y, bool ScrolledUp) {
+    const TMouseActions& mouse = *MouseActions;
+    auto& mode = FMouseSelectMode;
+    mode = msNormal;
+    if (onSelectionHandle(X, Y)) mode = msResize;
     if (ACol < 0 || ARow < 0) return;
-    const TRect r = CellRect(ACol, ARow);
-    const bool onColBorder = (Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4);
-    const bool onRowBorder = (Options() & goRowSizing) && (Y - r.Top < 4 || r.Bottom - Y < 4);
-    const int lastRow = p->footerRowShown() ? RowCount() - 2 : RowCount() - 1;
-    if (ACol < FixedCols() && ARow < FixedRows()) {
-        if (mouse.AllSelect) mode = TExStringGridPrivate::msAll;
-    } else if (ARow < FixedRows()) {
-        if (mouse.ColSelect && !onColBorder) mode = TExStringGridPrivate::msColumn;
+    const TRect r = q.CellRect(ACol, ARow);
+    const bool onColBorder = (q.Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4);
+    const bool onRowBorder = (q.Options() & goRowSizing) && (Y - r.Top < 4 || r.Bottom - Y < 4);
+    const int lastRow = footerRowShown() ? q.RowCount() - 2 : q.RowCount() - 1;
+    if (ACol < q.FixedCols() && ARow < q.FixedRows()) {
+        if (mouse.AllSelect) mode = msAll;
+    } else if (ARow < q.FixedRows()) {
+        if (mouse.ColSelect && !onColBorder) mode = msColumn;
     }
-    if (ACol < FixedCols() && ARow <= lastRow && (ARow >= FixedRows() || ScrolledUp) && mouse.RowSelect &&
-        !onRowBorder && !(ACol == 0 && IsNode(ARow) && IsInNodeButton(ARow, X))) {
-        mode = TExStringGridPrivate::msRow;
+    if (ACol < q.FixedCols() && ARow <= lastRow && (ARow >= q.FixedRows() || ScrolledUp) && mouse.RowSelect &&
+        !onRowBorder && !(ACol == 0 && q.IsNode(ARow) && q.IsInNodeButton(ARow, X))) {
+        mode = msRow;
     }
 }
 
-void TExStringGrid::headerSelectPress(int ACol, int ARow, TShiftState Shift) {
-    const TMouseActions& mouse = *p->MouseActions;
-    const auto mode = p->FMouseSelectMode;
+void TExStringGridPrivate::headerSelectPress(int ACol, int ARow, TShiftState Shift) {
+    const TMouseActions& mouse = *MouseActions;
+    const auto mode = FMouseSelectMode;
     auto takeFocus = [&] {
-        if (CanFocus()) SetFocus();
+        if (q.CanFocus()) q.SetFocus();
     };
-    if (ACol < FixedCols() && ARow < FixedRows() && mouse.AllSelect && (Options() & goRangeSelect) &&
-        mode == TExStringGridPrivate::msAll) {
+    if (ACol < q.FixedCols() && ARow < q.FixedRows() && mouse.AllSelect && (q.Options() & goRangeSelect) &&
+        mode == msAll) {
         takeFocus();
-        TGridRect all{FixedCols(), FixedRows(), ColCount() - 1, RowCount() - 1};
-        MouseSelectAll(all);
-        SetSelection(all);
-        p->FSelHidden = false;
-        DoExit();
-    } else if (ACol < FixedCols() && ARow >= FixedRows() && mouse.RowSelect && mode == TExStringGridPrivate::msRow) {
+        TGridRect all{q.FixedCols(), q.FixedRows(), q.ColCount() - 1, q.RowCount() - 1};
+        q.MouseSelectAll(all);
+        q.SetSelection(all);
+        FSelHidden = false;
+        q.DoExit();
+    } else if (ACol < q.FixedCols() && ARow >= q.FixedRows() && mouse.RowSelect && mode == msRow) {
         takeFocus();
-        if (mouse.DisjunctCellSelect()) p->clearDisjunctCells();
-        const int from = (Shift & ssShift) ? Selection().Top : ARow;
-        SetSelection({FixedCols(), std::min(from, ARow), ColCount() - 1, std::max(from, ARow)});
-        p->FSelHidden = false;
-        DoExit();
-        p->FMouseSelectStart = ARow;
-    } else if (ARow < FixedRows() && ACol >= FixedCols() && mouse.ColSelect && (Options() & goRangeSelect) &&
-               mode == TExStringGridPrivate::msColumn) {
+        if (mouse.DisjunctCellSelect()) clearDisjunctCells();
+        const int from = (Shift & ssShift) ? q.Selection().Top : ARow;
+        q.SetSelection({q.FixedCols(), std::min(from, ARow), q.ColCount() - 1, std::max(from, ARow)});
+        FSelHidden = false;
+        q.DoExit();
+        FMouseSelectStart = ARow;
+    } else if (ARow < q.FixedRows() && ACol >= q.FixedCols() && mouse.ColSelect && (q.Options() & goRangeSelect) &&
+               mode == msColumn) {
         takeFocus();
-        if (mouse.DisjunctCellSelect()) p->clearDisjunctCells();
-        const TGridRect s = Selection();
-        TGridRect cols{ACol, FixedRows(), ACol, RowCount() - 1};
+        if (mouse.DisjunctCellSelect()) clearDisjunctCells();
+        const TGridRect s = q.Selection();
+        TGridRect cols{ACol, q.FixedRows(), ACol, q.RowCount() - 1};
         if (Shift & ssShift) {
             cols.Left = std::min(ACol, s.Left);
             cols.Right = ACol < s.Left ? s.Right : ACol;
         }
-        SetSelection(cols);
-        p->FSelHidden = false;
-        DoExit();
-        p->FMouseSelectStart = ACol;
+        q.SetSelection(cols);
+        FSelHidden = false;
+        q.DoExit();
+        FMouseSelectStart = ACol;
     }
 }
 
@@ -72,7 +72,7 @@ void TExStringGrid::headerSelectPress(int ACol, int ARow, TShiftState Shift) {
 // scrolled up.
 bool TExStringGridPrivate::headerSelectMove(int ACol, int ARow, int Y) {
     if (FMouseSelectStart < 0) return false;
-    q.headerSelectDrag(ACol, ARow);
+    headerSelectDrag(ACol, ARow);
     if (FMouseSelectMode != msRow || !MouseActions->RowSelect) return false;
     if (Y > q.Height() - 4) {
         q.Perform(WM_VSCROLL, SB_LINEDOWN);
@@ -83,16 +83,16 @@ bool TExStringGridPrivate::headerSelectMove(int ACol, int ARow, int Y) {
     return false;
 }
 
-void TExStringGrid::headerSelectDrag(int ACol, int ARow) {
-    const int start = p->FMouseSelectStart;
+void TExStringGridPrivate::headerSelectDrag(int ACol, int ARow) {
+    const int start = FMouseSelectStart;
     if (start < 0) return;
-    const TMouseActions& mouse = *p->MouseActions;
-    if (p->FMouseSelectMode == TExStringGridPrivate::msRow && mouse.RowSelect && ARow >= FixedRows() &&
-        ARow < RowCount() - FixedFooters()) {
-        const int to = std::max(FixedRows(), ARow);
-        SetSelection({FixedCols(), std::min(start, to), ColCount() - 1, std::max(start, to)});
-    } else if (p->FMouseSelectMode == TExStringGridPrivate::msColumn && mouse.ColSelect && ACol >= 0) {
-        const int to = std::max(FixedCols(), ACol);
-        SetSelection({std::min(start, to), FixedRows(), std::max(start, to), RowCount() - 1});
+    const TMouseActions& mouse = *MouseActions;
+    if (FMouseSelectMode == msRow && mouse.RowSelect && ARow >= q.FixedRows() &&
+        ARow < q.RowCount() - q.FixedFooters()) {
+        const int to = std::max(q.FixedRows(), ARow);
+        q.SetSelection({q.FixedCols(), std::min(start, to), q.ColCount() - 1, std::max(start, to)});
+    } else if (FMouseSelectMode == msColumn && mouse.ColSelect && ACol >= 0) {
+        const int to = std::max(q.FixedCols(), ACol);
+        q.SetSelection({std::min(start, to), q.FixedRows(), std::max(start, to), q.RowCount() - 1});
     }
 }

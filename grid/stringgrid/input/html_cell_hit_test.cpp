@@ -13,31 +13,31 @@ constexpr int TextTypeHTML = 1;
 
 } // namespace
 
-bool TExStringGrid::cellHTMLHitTest(int ACol, int ARow, int X, int Y, THTMLDrawResults& Results,
-                                    const QString& ControlID) {
-    const int realCol = RealColIndex(ACol);
-    const QString text = GetFormattedCell(realCol, ARow);
-    if (TextType(text, EnableHTML) != TextTypeHTML) return false;
-    TCanvas& canvas = Canvas();
-    GetFontProperties(ACol, realCol, ARow, 0, canvas.Font, canvas.Brush, true);
-    if (ZoomFactor != 0) canvas.Font.SetSize(canvas.Font.Size() + ZoomFactor);
+bool TExStringGridPrivate::cellHTMLHitTest(int ACol, int ARow, int X, int Y, THTMLDrawResults& Results,
+                                           const QString& ControlID) {
+    const int realCol = q.RealColIndex(ACol);
+    const QString text = q.GetFormattedCell(realCol, ARow);
+    if (TextType(text, q.EnableHTML) != TextTypeHTML) return false;
+    TCanvas& canvas = q.Canvas();
+    q.GetFontProperties(ACol, realCol, ARow, 0, canvas.Font, canvas.Brush, true);
+    if (q.ZoomFactor != 0) canvas.Font.SetSize(canvas.Font.Size() + q.ZoomFactor);
 
     // Laid out unmirrored as the cell paints it (ShownRect turns both ways): the painter's own
     // layout, with the cell's scroll bar, decorations and buttons.
-    const TGridDrawState state = ACol < FixedCols() || ARow < FixedRows() ? TGridDrawState(gdFixed) : 0;
-    TRect r = TCellPainter(*this, canvas, ACol, ARow, ShownRect(CellRect(ACol, ARow)), state).MarkupLayout();
+    const TGridDrawState state = ACol < q.FixedCols() || ARow < q.FixedRows() ? TGridDrawState(gdFixed) : 0;
+    TRect r = TCellPainter(q, canvas, ACol, ARow, q.ShownRect(q.CellRect(ACol, ARow)), state).MarkupLayout();
 
-    THTMLDrawOptions options = HTMLDrawOptions();
-    if (UseRightToLeftAlignment()) {
+    THTMLDrawOptions options = q.HTMLDrawOptions();
+    if (q.UseRightToLeftAlignment()) {
         // Painted mirrored: the runs right to left in the mirrored box, where the pointer is.
-        r = ShownRect(r);
-        options.BiDiMode = BiDiMode();
+        r = q.ShownRect(r);
+        options.BiDiMode = q.BiDiMode();
     }
     options.HitTestOnly = true;
     options.HitX = X;
     options.HitY = Y;
     options.ControlID = ControlID;
-    options.WordWrap = !EnhTextSize;
+    options.WordWrap = !q.EnhTextSize;
     const bool hit = DrawHTMLText(canvas, text, r, options, Results);
     if (!ControlID.isEmpty()) return Results.ControlID == ControlID && !Results.ControlType.isEmpty();
     return hit;

@@ -14,11 +14,11 @@ const QString CellScheme = QStringLiteral("CELL://");
 
 } // namespace
 
-bool TExStringGrid::htmlCellPress(int ACol, int ARow, int X, int Y) {
-    const int realCol = p->real(TShownCol(ACol)).Value;
-    QString text = GetCellEx(realCol, ARow);
-    const bool html = TextType(text, EnableHTML) == TextTypeHTML;
-    if (!URLShow() && !html) return false;
+bool TExStringGridPrivate::htmlCellPress(int ACol, int ARow, int X, int Y) {
+    const int realCol = real(TShownCol(ACol)).Value;
+    QString text = q.GetCellEx(realCol, ARow);
+    const bool html = TextType(text, q.EnableHTML) == TextTypeHTML;
+    if (!q.URLShow() && !html) return false;
     THTMLDrawResults hit;
     QString anchor;
     bool control = false;
@@ -34,48 +34,48 @@ bool TExStringGrid::htmlCellPress(int ACol, int ARow, int X, int Y) {
     // no address to open.
     bool editable = false;
     if (control) {
-        editable = ((Options() & goEditing) || p->FEditDisable) && !ReadOnly(realCol, ARow);
-        DoCanEditCell(ACol, ARow, editable);
+        editable = ((q.Options() & goEditing) || FEditDisable) && !q.ReadOnly(realCol, ARow);
+        q.DoCanEditCell(ACol, ARow, editable);
     }
     if (anchor.isEmpty() && !(control && editable)) {
         if (!html || !HasHTMLControl(text)) return false;
-        OnClickCell(this, ARow, ACol);
-        HideInplaceEdit();
-        FocusCell(ACol, ARow);
+        q.OnClickCell(&q, ARow, ACol);
+        q.HideInplaceEdit();
+        q.FocusCell(ACol, ARow);
         return true;
     }
 
     if (control) {
-        HideInplaceEdit();
-        if (p->FCtrlEditing) {
+        q.HideInplaceEdit();
+        if (FCtrlEditing) {
             ControlEditExit(nullptr);
-            text = GetCellEx(realCol, ARow);
+            text = q.GetCellEx(realCol, ARow);
         }
         const QString& id = hit.ControlID;
         const QString& type = hit.ControlType;
         if (type == "BUTTON") {
-            p->FCtrlXY = {realCol, ARow};
-            p->FCtrlDown = true;
-            RepaintCell(ACol, ARow);
+            FCtrlXY = {realCol, ARow};
+            FCtrlDown = true;
+            q.RepaintCell(ACol, ARow);
         } else if (type == "CHECK") {
             SetHTMLControlValue(text, id, hit.ControlValue.toUpper() == "TRUE" ? "FALSE" : "TRUE");
-            SetCellEx(realCol, ARow, text);
+            q.SetCellEx(realCol, ARow, text);
         } else if (type == "RADIO") {
             text = ClearHTMLRadioControls(text);
             SetHTMLControlValue(text, id, "TRUE");
-            SetCellEx(realCol, ARow, text);
+            q.SetCellEx(realCol, ARow, text);
         }
         // The cell becomes current here: the grid's own press handling would take the focus
         // back from the editor opened below.
-        FocusCell(ACol, ARow);
-        OnClickCell(this, ARow, ACol);
-        OnControlClick(this, ARow, ACol, id, type, hit.ControlValue);
+        q.FocusCell(ACol, ARow);
+        q.OnClickCell(&q, ARow, ACol);
+        q.OnControlClick(&q, ARow, ACol, id, type, hit.ControlValue);
         StartControlEdit(text, type, ARow, realCol, ACol, hit.ControlRect, hit.ControlValue, id);
         return true;
     }
 
     bool handled = true;
-    OnAnchorClick(this, ARow, ACol, anchor, handled);
+    q.OnAnchorClick(&q, ARow, ACol, anchor, handled);
     if (!handled) return false;
     const int scheme = anchor.toUpper().indexOf(CellScheme);
     if (scheme < 0) {
@@ -85,15 +85,15 @@ bool TExStringGrid::htmlCellPress(int ACol, int ARow, int X, int Y) {
     // A jump inside the grid; a reference that does not parse or lies outside moves nothing.
     TPoint target{-1, -1};
     if (ParseRowColRef(anchor.mid(scheme + CellScheme.size()), target) && target.X >= 0 && target.Y >= 0 &&
-        target.X < ColCount() && target.Y < RowCount()) {
-        FocusCell(target.X, target.Y);
-        ScrollInView(target.X, target.Y);
+        target.X < q.ColCount() && target.Y < q.RowCount()) {
+        q.FocusCell(target.X, target.Y);
+        q.ScrollInView(target.X, target.Y);
     }
     return true;
 }
 
-void TExStringGrid::htmlButtonRelease() {
-    if (!p->FCtrlDown) return;
-    p->FCtrlDown = false;
-    RepaintCell(p->shown(TRealCol(p->FCtrlXY.X)).Value, p->FCtrlXY.Y);
+void TExStringGridPrivate::htmlButtonRelease() {
+    if (!FCtrlDown) return;
+    FCtrlDown = false;
+    q.RepaintCell(shown(TRealCol(FCtrlXY.X)).Value, FCtrlXY.Y);
 }

@@ -189,7 +189,7 @@ TEST_F(HTMLCells, AnEditControlOpensABoxThatWritesItsValueBack) {
                              control("EDIT", "f", "x"));
     const int name = grid->Canvas().TextWidth("Name ");
     clickText(2, name + 20);
-    TControlEdit* edit = grid->ControlEdit();
+    TControlEdit* edit = grid->Private().ControlEdit();
     ASSERT_TRUE(edit->Visible());
     EXPECT_TRUE(edit->Focused());
     EXPECT_EQ(edit->Text(), "ab");
@@ -221,7 +221,7 @@ TEST_F(HTMLCells, EnterOrF2OpensTheCellsFirstFormControl) {
         grid->SetCol(2);
         grid->SetRow(2);
         keyPress(*grid, key);
-        TControlEdit* edit = grid->ControlEdit();
+        TControlEdit* edit = grid->Private().ControlEdit();
         ASSERT_TRUE(edit->Visible()) << key;
         EXPECT_TRUE(edit->Focused()) << key;
         EXPECT_EQ(edit->Text(), "ab") << key << ": the check box is no edit stop";
@@ -236,8 +236,8 @@ TEST_F(HTMLCells, TabWithAdvanceAutoLeavesTheCellInsteadOfGoingToItsNextControl)
     grid->Navigation().SetAdvanceAuto(true);
     grid->SetCells(2, 2, control("EDIT", "e", "ab") + control("EDIT", "f", "x"));
     clickText(2, 20);
-    tab(*grid->ControlEdit());
-    EXPECT_FALSE(grid->ControlEdit()->Visible());
+    tab(*grid->Private().ControlEdit());
+    EXPECT_FALSE(grid->Private().ControlEdit()->Visible());
     EXPECT_EQ(cell(), "3,2");
 }
 
@@ -245,7 +245,7 @@ TEST_F(HTMLCells, AGridFreedWhileAControlIsEditedTakesItsEditorAlong) {
     grid->SetOptions(grid->Options() | goEditing);
     grid->SetCells(2, 2, control("EDIT", "e", "ab"));
     clickText(2, 20);
-    ASSERT_TRUE(grid->ControlEdit()->Focused());
+    ASSERT_TRUE(grid->Private().ControlEdit()->Focused());
     delete form;
     form = nullptr;
     EXPECT_TRUE(log.contains("ClickCell 2,2"));
@@ -259,7 +259,7 @@ TEST_F(HTMLCells, AComboControlListsWhatTheHandlerGivesAndReportsPicks) {
         note(QStringLiteral("Select %1,%2 %3 %4 %5").arg(ACol).arg(ARow).arg(Index).arg(ID, Value));
     };
     clickText(2);
-    TControlCombo* combo = grid->ControlCombo();
+    TControlCombo* combo = grid->Private().ControlCombo();
     ASSERT_TRUE(combo->Visible());
     EXPECT_EQ(combo->Style(), csDropDownList);
     EXPECT_EQ(combo->ItemIndex(), 1);
@@ -282,17 +282,17 @@ TEST_F(HTMLCells, TheTabKeyInAComboControlGoesOnToTheNextControl) {
         SCOPED_TRACE(closedFirst ? "list closed" : "list dropped");
         grid->SetCells(2, 2, control("COMBO", "k", "two") + control("EDIT", "e", "ab"));
         clickText(2);
-        TControlCombo* combo = grid->ControlCombo();
+        TControlCombo* combo = grid->Private().ControlCombo();
         ASSERT_TRUE(combo->Visible());
         if (closedFirst) keyPress(*combo, VK_ESCAPE);
         keyPress(*combo, VK_UP);
         tab(*combo);
         EXPECT_FALSE(combo->Visible());
         EXPECT_EQ(value(2, "k"), "one");
-        ASSERT_TRUE(grid->ControlEdit()->Visible());
-        EXPECT_EQ(grid->ControlEdit()->Text(), "ab");
-        EXPECT_EQ(FocusedControl(), grid->ControlEdit());
-        typeChar(*grid->ControlEdit(), '\r');
+        ASSERT_TRUE(grid->Private().ControlEdit()->Visible());
+        EXPECT_EQ(grid->Private().ControlEdit()->Text(), "ab");
+        EXPECT_EQ(FocusedControl(), grid->Private().ControlEdit());
+        typeChar(*grid->Private().ControlEdit(), '\r');
     }
 }
 
@@ -302,13 +302,13 @@ TEST_F(HTMLCells, TheTabKeyInAnEditControlOpensTheComboAfterIt) {
     listOneAndTwo();
     grid->SetCells(2, 2, control("EDIT", "e", "ab") + control("COMBO", "k", "two"));
     clickText(2, 20);
-    TControlEdit* edit = grid->ControlEdit();
+    TControlEdit* edit = grid->Private().ControlEdit();
     ASSERT_TRUE(edit->Visible());
     typeChar(*edit, 'c');
     tab(*edit);
     EXPECT_EQ(value(2, "e"), "c");
     EXPECT_FALSE(edit->Visible());
-    TControlCombo* combo = grid->ControlCombo();
+    TControlCombo* combo = grid->Private().ControlCombo();
     ASSERT_TRUE(combo->Visible());
     EXPECT_EQ(FocusedControl(), combo);
     EXPECT_EQ(combo->Text(), "two");
@@ -320,7 +320,7 @@ TEST_F(HTMLCells, TheTabKeyInTheLastComboControlWritesItsValueAndLeavesIt) {
     grid->SetCells(2, 2, control("COMBO", "k", "two"));
     listOneAndTwo();
     clickText(2);
-    TControlCombo* combo = grid->ControlCombo();
+    TControlCombo* combo = grid->Private().ControlCombo();
     ASSERT_TRUE(combo->Visible());
     keyPress(*combo, VK_ESCAPE);
     keyPress(*combo, VK_UP);
@@ -431,7 +431,7 @@ TEST_F(HTMLCells, AMaskControlOpensItsBoxWithTheControlsMask) {
     grid->SetOptions(grid->Options() | goEditing);
     grid->SetCells(2, 2, R"(<CONTROL TYPE="MASK" ID="m" VALUE="" WIDTH="80" PROP="00-00;0;_">)");
     clickText(2, 20);
-    TControlEdit* edit = grid->ControlEdit();
+    TControlEdit* edit = grid->Private().ControlEdit();
     ASSERT_TRUE(edit->Visible());
     EXPECT_EQ(edit->Text(), "__-__");
     for (const QChar ch : QStringLiteral("12x34")) typeChar(*edit, ch);
@@ -447,7 +447,7 @@ TEST_F(HTMLCells, AMaskControlRefusesAValueWithAnEmptyRequiredPlace) {
     grid->SetOptions(grid->Options() | goEditing);
     grid->SetCells(2, 2, R"(<CONTROL TYPE="MASK" ID="m" VALUE="9:3" WIDTH="80" PROP="!90:00;1;_">)");
     clickText(2, 20);
-    TControlEdit* edit = grid->ControlEdit();
+    TControlEdit* edit = grid->Private().ControlEdit();
     ASSERT_TRUE(edit->Visible());
     EXPECT_EQ(edit->Text(), "_9:_3");
     typeChar(*edit, '\r');

@@ -6,7 +6,7 @@
 // corner. Keys are queued to the toolkit as the window system delivers them; the pointer is the
 // X server's own, moved through its test extension.
 #include "grid/foundation/grid_options.h"
-#include "grid/stringgrid/model/ex_string_grid.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/search/search_panel.h"
 #include "platform/controls/form.h"
 #include "platform/controls/hint_window.h"
@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     XServerPointer& pointer = check.pointer;
     check.form->SetCaption("Keys and hints");
     auto* grid = new TExStringGrid(check.form);
+    const TExStringGridPrivate& state = TExStringGridPrivate::of(*grid);
     grid->SetParent(check.form);
     grid->SetBounds(10, 10, 480, 320);
     grid->SetColCount(5);
@@ -91,8 +92,8 @@ int main(int argc, char** argv) {
                    pointer.moveTo(NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
                });
     script.add("the comment shown as the cell's hint",
-               [&] { return grid->CellHintWindow() && grid->CellHintWindow()->Showing(); }, [&] {
-                   THintWindow& hint = *grid->CellHintWindow();
+               [&] { return state.FCellHintWnd && state.FCellHintWnd->Showing(); }, [&] {
+                   THintWindow& hint = *state.FCellHintWnd;
                    const TPoint at = NativeScreenPoint(hint, {0, 0});
                    if (clicks != 2) check.faults << QStringLiteral("the button was pressed %1 times").arg(clicks);
                    if (grid->Cells(2, 1) != "kept" || grid->EditMode()) check.faults << "the text cell changed or its editor opened";

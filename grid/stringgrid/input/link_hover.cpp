@@ -11,18 +11,18 @@ constexpr int TextTypeHTML = 1;
 
 } // namespace
 
-void TExStringGrid::linkHover(int ACol, int ARow, int X, int Y) {
+void TExStringGridPrivate::linkHover(int ACol, int ARow, int X, int Y) {
     bool onLink = false;
-    const bool valid = ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount();
+    const bool valid = ACol >= 0 && ARow >= 0 && ACol < q.ColCount() && ARow < q.RowCount();
     if (valid) {
         // A merged cell's text is its base cell's, painted and pressed there.
-        const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
-        ACol = p->shown(TRealCol(base.X)).Value;
+        const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
+        ACol = shown(TRealCol(base.X)).Value;
         ARow = base.Y;
     }
-    const QString text = valid ? GetFormattedCell(p->real(TShownCol(ACol)).Value, ARow) : QString();
-    const bool html = valid && TextType(text, EnableHTML) == TextTypeHTML;
-    if (valid && URLShow() && !html && IsURL(text)) onLink = true;
+    const QString text = valid ? q.GetFormattedCell(real(TShownCol(ACol)).Value, ARow) : QString();
+    const bool html = valid && TextType(text, q.EnableHTML) == TextTypeHTML;
+    if (valid && q.URLShow() && !html && IsURL(text)) onLink = true;
 
     QString anchor;
     int index = -1;
@@ -31,59 +31,59 @@ void TExStringGrid::linkHover(int ACol, int ARow, int X, int Y) {
         anchor = hit.HitHref;
         index = hit.HitAnchor;
     }
-    if (URLUnderlineOnHover) {
+    if (q.URLUnderlineOnHover) {
         // Only the cells whose underlined anchor changes are repainted.
         const TPoint cell = html ? TPoint{ACol, ARow} : TPoint{-1, -1};
-        const TPoint old = p->FHoverCell;
+        const TPoint old = FHoverCell;
         if (cell != old) {
-            if (old.X >= 0 && old.Y >= 0 && old.X < ColCount() && old.Y < RowCount()) RepaintCell(old.X, old.Y);
-            p->FHoverCell = cell;
+            if (old.X >= 0 && old.Y >= 0 && old.X < q.ColCount() && old.Y < q.RowCount()) q.RepaintCell(old.X, old.Y);
+            FHoverCell = cell;
         }
-        if (cell != old || index != p->FHoverlink) {
-            p->FHoverlink = index;
-            if (cell.X >= 0) RepaintCell(cell.X, cell.Y);
+        if (cell != old || index != FHoverlink) {
+            FHoverlink = index;
+            if (cell.X >= 0) q.RepaintCell(cell.X, cell.Y);
         }
     }
     if (!anchor.isEmpty()) {
         QString hint = hit.HitTitle;
         if (hint.isEmpty()) {
             hint = anchor;
-            OnAnchorHint(this, ARow, ACol, hint);
+            q.OnAnchorHint(&q, ARow, ACol, hint);
         }
         // Another anchor's hint replaces the one shown.
-        if (hint != p->FLastAnchorHint && !p->FLastAnchorHint.isEmpty() && anchor != p->FAnchor) {
-            p->FLastAnchorHint = hint;
+        if (hint != FLastAnchorHint && !FLastAnchorHint.isEmpty() && anchor != FAnchor) {
+            FLastAnchorHint = hint;
             CancelCellHint();
         }
         onLink = true;
-        if (anchor != p->FAnchor) {
-            OnAnchorEnter(this, ARow, ACol, anchor);
-            p->FAnchor = anchor;
+        if (anchor != FAnchor) {
+            q.OnAnchorEnter(&q, ARow, ACol, anchor);
+            FAnchor = anchor;
         }
-    } else if (!p->FAnchor.isEmpty()) {
-        const QString left = p->FAnchor;
-        p->FAnchor.clear();
-        OnAnchorExit(this, ARow, ACol, left);
+    } else if (!FAnchor.isEmpty()) {
+        const QString left = FAnchor;
+        FAnchor.clear();
+        q.OnAnchorExit(&q, ARow, ACol, left);
     }
 
     if (onLink) {
-        if (!p->FLinkCursor) p->FOldCursor = Cursor();
-        p->FLinkCursor = true;
+        if (!FLinkCursor) FOldCursor = q.Cursor();
+        FLinkCursor = true;
         SetGridCursor(crHandPoint);
-    } else if (p->FLinkCursor) {
-        p->FLinkCursor = false;
-        SetGridCursor(p->FOldCursor);
+    } else if (FLinkCursor) {
+        FLinkCursor = false;
+        SetGridCursor(FOldCursor);
     }
 }
 
-bool TExStringGrid::anchorCellHint(int ACol, int ARow, TPoint Pos, QString& HintStr, TPoint& HintPos) {
-    if (!AnchorHint) return false;
+bool TExStringGridPrivate::anchorCellHint(int ACol, int ARow, TPoint Pos, QString& HintStr, TPoint& HintPos) {
+    if (!q.AnchorHint) return false;
     THTMLDrawResults hit;
     if (!cellHTMLHitTest(ACol, ARow, Pos.X, Pos.Y, hit) || !hit.ControlType.isEmpty() || hit.HitHref.isEmpty())
         return false;
     QString hint = hit.HitTitle.isEmpty() ? hit.HitHref : hit.HitTitle;
-    OnAnchorHint(this, ARow, p->real(TShownCol(ACol)).Value, hint);
-    p->FLastAnchorHint = hint;
+    q.OnAnchorHint(&q, ARow, real(TShownCol(ACol)).Value, hint);
+    FLastAnchorHint = hint;
     HintStr = hint;
     HintPos = {Pos.X + 8, Pos.Y - 16};
     return true;

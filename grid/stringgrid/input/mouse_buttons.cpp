@@ -22,7 +22,7 @@ TShiftState mouseShift(const TMessage& m) {
 } // namespace
 
 bool TExStringGrid::InputMessage(TMessage& m) {
-    if (CellHintMessage(m) || BalloonMessage(m)) return true;
+    if (p->CellHintMessage(m) || p->BalloonMessage(m)) return true;
     switch (m.Msg) {
     case WM_KEYDOWN: WMKeyDown(m); return true;
     case WM_CHAR: WMChar(m); return true;
@@ -32,7 +32,7 @@ bool TExStringGrid::InputMessage(TMessage& m) {
     case WM_RBUTTONDOWN: WMRButtonDown(m); return true;
     case WM_RBUTTONUP: WMRButtonUp(m); return true;
     case CM_MOUSELEAVE: CMMouseLeave(m); return true;
-    case CM_CURSORCHANGED: CMCursorChanged(m); return true;
+    case CM_CURSORCHANGED: p->CMCursorChanged(m); return true;
     case WM_CANCELMODE: p->cancelEnhancedMove(); return false;
     default: return false;
     }
@@ -42,7 +42,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     const TPoint pt = messagePos(m);
     const int X = pt.X, Y = pt.Y;
     TMouseActions& mouse = *p->MouseActions;
-    p->FDoOnClick = p->FMouseKeepDown = p->FMouseDownMove = true;
+    p->FMouseKeepDown = p->FMouseDownMove = true;
     p->FSpinUpClick = p->FSpinDnClick = false;
     int col = -1, row = -1;
     MouseToCell(X, Y, col, row);
@@ -87,7 +87,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     }
     p->Clickposx = X;
     p->Clickposy = Y;
-    repaintHotListViewHeader();
+    p->repaintHotListViewHeader();
 
     if (col < 0 || row < 0) {
         HideInplaceEdit();
@@ -122,7 +122,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
         HideInplaceEdit();
         // Drawn right of the tree lines in column 0.
         const TRect cell = ShownRect(CellRect(baseCol, baseRow));
-        RadioGroupClick(realCol, row, LayoutX(X) - cell.Left - p->treeIndent(realCol, row), Y - cell.Top);
+        p->RadioGroupClick(realCol, row, LayoutX(X) - cell.Left - p->treeIndent(realCol, row), Y - cell.Top);
         if (CanFocus()) SetFocus();
         return;
     }
@@ -132,8 +132,8 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
         return;
     }
     if (p->oleDragPress(baseCol, baseRow, X, Y, shift)) return;
-    if (ratingPress(baseCol, baseRow, base.X, X)) return;
-    if (cellButtonPress(baseCol, baseRow, base.X, X, Y)) return;
+    if (p->ratingPress(baseCol, baseRow, base.X, X)) return;
+    if (p->cellButtonPress(baseCol, baseRow, base.X, X, Y)) return;
     if (p->expandButtonPress(baseCol, baseRow, base.X, X, Y)) return;
     // A press anywhere in a merged cell acts on its base cell: the standard handling is given a
     // point inside that one. A handler of OnMouseDown is left the real point.
@@ -163,10 +163,10 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     if (p->disjunctLinesPress(m, col, row, shift)) return;
 
     // Links and form controls of the cell's text.
-    if (htmlCellPress(col, row, X, Y)) return;
+    if (p->htmlCellPress(col, row, X, Y)) return;
 
     // A header press selects first; a check box there then toggles.
-    if (fixedArea) headerSelectPress(col, row, shift);
+    if (fixedArea) p->headerSelectPress(col, row, shift);
     p->rememberMoveCell(col, row, X, Y);
 
     if (p->checkBoxPress(col, row, realCol, X, Y, shift, fixedArea)) return;
@@ -241,21 +241,21 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
 }
 
 // A list-view header shows the item under the pointer pressed while the button is down.
-void TExStringGrid::repaintHotListViewHeader() {
-    if (Look != glListView || p->FTimerMousePos.X < 0) return;
-    const TGridCoord hot = MouseCoord(p->FTimerMousePos.X, p->FTimerMousePos.Y);
-    if (hot.X >= 0 && hot.Y >= 0 && (hot.X < FixedCols() || hot.Y < FixedRows())) RepaintCell(hot.X, hot.Y);
+void TExStringGridPrivate::repaintHotListViewHeader() {
+    if (q.Look != glListView || FTimerMousePos.X < 0) return;
+    const TGridCoord hot = q.MouseCoord(FTimerMousePos.X, FTimerMousePos.Y);
+    if (hot.X >= 0 && hot.Y >= 0 && (hot.X < q.FixedCols() || hot.Y < q.FixedRows())) q.RepaintCell(hot.X, hot.Y);
 }
 
 // The row's box in column 0 marks the row and makes it the selection; unmarking the current
 // row takes the selection off it.
-void TExStringGrid::hotmailRowPress(int ARow, int RealRow) {
-    SetSelection({FixedCols(), ARow, ColCount() - 1, ARow});
-    SetRowSelect(RealRow, !RowSelect(RealRow));
-    if (RealRow != ARow) RepaintCell(0, ARow);
-    if (ARow == Row() && !RowSelect(RealRow)) {
-        HideSelection();
-        p->FSelHidden = false;
+void TExStringGridPrivate::hotmailRowPress(int ARow, int RealRow) {
+    q.SetSelection({q.FixedCols(), ARow, q.ColCount() - 1, ARow});
+    q.SetRowSelect(RealRow, !q.RowSelect(RealRow));
+    if (RealRow != ARow) q.RepaintCell(0, ARow);
+    if (ARow == q.Row() && !q.RowSelect(RealRow)) {
+        q.HideSelection();
+        FSelHidden = false;
     }
 }
 
@@ -311,7 +311,7 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     // A spin button press that opened no editor must not step the next one, opened by a key.
     p->FSpinUpClick = p->FSpinDnClick = false;
     p->FMouseSelectMode = TExStringGridPrivate::msNormal;
-    htmlButtonRelease();
+    p->htmlButtonRelease();
     p->FMouseSelectStart = -1;
     int col = -1, row = -1;
     MouseToCell(pt.X, pt.Y, col, row);
@@ -322,7 +322,7 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     p->pushedButtonRelease(col, row, pt.X, pt.Y);
     p->endSizingFeedback();
     // The press on a button bypassed the standard handling; so does its release there.
-    if (buttonDown && (p->onExpandButton(col, row, pt.X, pt.Y) || onCellButton(col, row, pt.X, pt.Y))) return;
+    if (buttonDown && (p->onExpandButton(col, row, pt.X, pt.Y) || p->onCellButton(col, row, pt.X, pt.Y))) return;
 
     if (p->oleDragRelease(col, row, mouseShift(m))) return;
     const bool deselected = p->disjunctRowRelease(col, row);
@@ -350,43 +350,43 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
             OnCheckBoxMouseUp(this, base.X, base.Y, state);
         int idx = -1;
         if (IsRadio(base.X, base.Y) && GetRadioIdx(base.X, base.Y, idx)) OnRadioMouseUp(this, base.X, base.Y, idx);
-        headerClickSort(col, row, pt.X, mouseShift(m));
+        p->headerClickSort(col, row, pt.X, mouseShift(m));
     }
 }
 
 // A release on the sort row's header cell sorts on its column.
-void TExStringGrid::headerClickSort(int ACol, int ARow, int X, TShiftState Shift) {
-    TSortSettings& ss = *p->SortSettings;
-    if (p->FDblClk) {
-        p->FDblClk = false;
+void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, TShiftState Shift) {
+    TSortSettings& ss = *SortSettings;
+    if (FDblClk) {
+        FDblClk = false;
         return;
     }
-    const TRect r = CellRect(ACol, ARow);
-    if (ARow == 0 && (Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4)) return;
+    const TRect r = q.CellRect(ACol, ARow);
+    if (ARow == 0 && (q.Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4)) return;
     int pressCol = -1, pressRow = -1;
-    MouseToCell(p->Clickposx, p->Clickposy, pressCol, pressRow);
-    const int realCol = p->real(TShownCol(ACol)).Value;
-    if (LayoutX(X) > ShownRect(r).Right - 16 &&
-        ((p->ControlLook->FixedDropDownButton && CanShowFixedDropDown(realCol)) || HasFilterValues(realCol)))
+    q.MouseToCell(Clickposx, Clickposy, pressCol, pressRow);
+    const int realCol = real(TShownCol(ACol)).Value;
+    if (q.LayoutX(X) > q.ShownRect(r).Right - 16 &&
+        ((ControlLook->FixedDropDownButton && q.CanShowFixedDropDown(realCol)) || q.HasFilterValues(realCol)))
         return;
-    const bool sortable = ARow == ss.Row && pressRow == ss.Row && FixedRows() > 0 &&
-                          !IsInCheckBox(realCol, ARow, X, p->Clickposy) && ss.Show && RowCount() > 2;
+    const bool sortable = ARow == ss.Row && pressRow == ss.Row && q.FixedRows() > 0 &&
+                          !q.IsInCheckBox(realCol, ARow, X, Clickposy) && ss.Show && q.RowCount() > 2;
     if (!sortable) return;
-    bool doSort = !IsIgnoredColumn(realCol);
-    OnCanSort(this, realCol, doSort);
+    bool doSort = !q.IsIgnoredColumn(realCol);
+    q.OnCanSort(&q, realCol, doSort);
     if (!doSort) {
-        RepaintCell(ACol, ss.Row);
+        q.RepaintCell(ACol, ss.Row);
         return;
     }
-    HideInplaceEdit();
-    if (p->FSortRowXRef->Count() != RowCount()) InitSortXRef();
+    q.HideInplaceEdit();
+    if (FSortRowXRef->Count() != q.RowCount()) q.InitSortXRef();
     // Merges by content would straddle rows that the sort takes apart: split now, merge after.
-    if (ss.AutoColumnMerge) SplitAllColumnCells();
+    if (ss.AutoColumnMerge) q.SplitAllColumnCells();
     QElapsedTimer timer;
     timer.start();
-    const bool keepHoriz = (Options() & goRowSelect) && p->Navigation->KeepHorizScroll;
-    const int leftCol = LeftCol();
-    if (keepHoriz) BeginUpdate();
+    const bool keepHoriz = (q.Options() & goRowSelect) && Navigation->KeepHorizScroll;
+    const int leftCol = q.LeftCol();
+    if (keepHoriz) q.BeginUpdate();
     bool undo = false;
     if (ss.IndexShow) {
         sortOnIndexes(realCol, Shift & (ss.IndexSortKey == ikShift ? ssShift : ssCtrl));
@@ -399,30 +399,30 @@ void TExStringGrid::headerClickSort(int ACol, int ARow, int X, TShiftState Shift
     }
     if (ss.IndexShow) {
         // Sorted above.
-    } else if (HasNodes()) {
-        QSortGroup();
+    } else if (q.HasNodes()) {
+        q.QSortGroup();
     } else if (undo) {
-        QUnSort();
+        q.QUnSort();
         ss.Column = -1;
     } else {
-        QSort();
+        q.QSort();
     }
     if (keepHoriz) {
-        SetLeftCol(leftCol);
-        EndUpdate();
+        q.SetLeftCol(leftCol);
+        q.EndUpdate();
     }
-    p->SortTime = static_cast<int>(timer.elapsed());
-    if (ss.AutoColumnMerge) RestoreMergedColumns();
-    CellControlsUpdate(true);
-    DoClickSort(ss.Column);
+    SortTime = static_cast<int>(timer.elapsed());
+    if (ss.AutoColumnMerge) q.RestoreMergedColumns();
+    q.CellControlsUpdate(true);
+    q.DoClickSort(ss.Column);
 }
 
 // A header click with index sorting: the modifier adds the column to the sort columns or flips
 // its direction there; a plain click makes the column the only one, flipping it when it
 // already was.
-void TExStringGrid::sortOnIndexes(int RealCol, bool AddKey) {
-    TSortIndexList& indexes = SortIndexes();
-    const bool ascending = p->SortSettings->InitSortDirection == sdAscending;
+void TExStringGridPrivate::sortOnIndexes(int RealCol, bool AddKey) {
+    TSortIndexList& indexes = q.SortIndexes();
+    const bool ascending = SortSettings->InitSortDirection == sdAscending;
     const bool onlyThis = indexes.Count() == 1 && indexes.SortColumns(0) == RealCol;
     if (AddKey ? indexes.FindIndex(RealCol) >= 0 : onlyThis) {
         indexes.ToggleIndex(RealCol);
@@ -430,16 +430,16 @@ void TExStringGrid::sortOnIndexes(int RealCol, bool AddKey) {
         if (!AddKey) indexes.Clear();
         indexes.AddIndex(RealCol, ascending);
     }
-    if (HasNodes()) QSortGroupIndexed();
-    else QSortIndexed();
-    p->SortSettings->Column = indexes.Count() > 0 ? indexes.SortColumns(0) : -1;
+    if (q.HasNodes()) q.QSortGroupIndexed();
+    else q.QSortIndexed();
+    SortSettings->Column = indexes.Count() > 0 ? indexes.SortColumns(0) : -1;
 }
 
 void TExStringGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     const TGridRect before = Selection();
     const bool report = before != TGridRect{0, 0, 0, 0} &&
                         (Button == mbLeft || (Button == mbRight && p->MouseActions->SelectOnRightClick));
-    if (!filterButtonRelease(X, Y)) closeFilterDropDown();
+    if (!p->filterButtonRelease(X, Y)) p->closeFilterDropDown();
     p->FHeld.end(TExStringGridPrivate::hpFixedDropDown);
     // A border dragged past the grid's far edge keeps the size the drag reached there: the
     // release only ends the sizing.

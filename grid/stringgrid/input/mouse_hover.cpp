@@ -30,7 +30,7 @@ bool TExStringGrid::IsHoverFixedCell(int ACol, int ARow) const {
 // A move first updates what hovers under the pointer, then moves what the held press does (the
 // platform grid's selecting, sizing and moving among them), then shows the cursor for the place.
 void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
-    lowerGridCursor();
+    p->lowerGridCursor();
     TMouseActions& mouse = *p->MouseActions;
     // Dragging with range select and edit selects a range instead of editing.
     if (p->FMouseDownMove && mouse.RangeSelectAndEdit && (Options() & goEditing) && !EditMode())
@@ -43,10 +43,10 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
     const bool scrolledUp = p->headerSelectMove(col, row, Y);
     // Also while the button is held: a drag that leaves the headers stops extending their
     // selection at the next move.
-    updateMouseSelectMode(col, row, X, Y, scrolledUp);
+    p->updateMouseSelectMode(col, row, X, Y, scrolledUp);
     p->fixedSizingMove(col, row, X, Y);
     p->oleDragMove(col, row, X, Y, Shift);
-    linkHover(col, row, X, Y);
+    p->linkHover(col, row, X, Y);
     if (GridState() == gsColSizing) p->ColSized = true;
     if (GridState() == gsRowSizing) p->Rowsized = true;
     p->sizingFeedback(X, Y);
@@ -59,7 +59,7 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
         SetLeftCol(p->FOldKeepLeftCol);
         EndUpdate();
     }
-    raiseGridCursor(col, row, X, Y);
+    p->raiseGridCursor(col, row, X, Y);
     if (Selection() != before) {
         const TGridRect s = Selection();
         DoSelectionChanged(s.Left, s.Top, s.Right, s.Bottom);
@@ -69,44 +69,44 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
 // What hovers under the pointer: the row, the fixed cell, the list-view look's hot cell, an
 // expand button and a cell's scroll bar; a hint or balloon of another cell goes.
 void TExStringGridPrivate::hoverMove(int ACol, int ARow, int X, int Y, TShiftState Shift) {
-    if (q.HoverRow && ACol >= 0 && ARow >= 0) q.hoverRowTo(ARow);
+    if (q.HoverRow && ACol >= 0 && ARow >= 0) hoverRowTo(ARow);
 
     if (q.HoverFixedCells != hfNone && !FNoMouseLeave && (ACol != FHoverFixedX || ARow != FHoverFixedY)) {
         const int oldX = FHoverFixedX, oldY = FHoverFixedY;
         FHoverFixedX = ACol;
         FHoverFixedY = ARow;
-        q.repaintFixedCell(oldX, oldY);
-        q.repaintFixedCell(ACol, ARow);
+        repaintFixedCell(oldX, oldY);
+        repaintFixedCell(ACol, ARow);
     }
     // The list-view look draws the fixed cell under the pointer hot.
     if (q.Look == glListView && TPoint{ACol, ARow} != FHotFixedCell) {
         const TPoint old = std::exchange(FHotFixedCell, TPoint{ACol, ARow});
-        q.repaintFixedCell(old.X, old.Y);
-        q.repaintFixedCell(ACol, ARow);
+        repaintFixedCell(old.X, old.Y);
+        repaintFixedCell(ACol, ARow);
     }
 
     hoverExpandButton(ACol, ARow, X, Y);
-    q.hoverCellScrollBar(ACol, ARow);
+    hoverCellScrollBar(ACol, ARow);
 
     // A hint shown for one cell goes when the pointer reaches another base cell, or no cell.
     if (FLastHintPos.X >= 0) {
         const TPoint base = ACol >= 0 && ARow >= 0 ? hintCell(*this, TShownCol(ACol), ARow) : TPoint{-1, -1};
-        if (base != FLastHintPos) q.CancelCellHint();
+        if (base != FLastHintPos) CancelCellHint();
     }
     // Likewise the balloon: the tool-tip window asks for the balloon of LastBalloonPos again.
     if (Balloon->Enable() && q.LastBalloonPos.X >= 0) {
         const TPoint base = ACol >= 0 && ARow >= 0 ? q.BaseCell(real(TShownCol(ACol)).Value, ARow) : TPoint{-1, -1};
         if (base != q.LastBalloonPos) q.LastBalloonPos = {-1, -1};
     }
-    q.CellHintPointerMoved(Shift, X, Y);
-    q.BalloonPointerMoved(X, Y);
+    CellHintPointerMoved(Shift, X, Y);
+    BalloonPointerMoved(X, Y);
 }
 
 void TExStringGrid::CMMouseLeave(TMessage& m) {
     TBaseGrid::WndProc(m);
-    lowerGridCursor();
+    p->lowerGridCursor();
     p->FMouseSelectMode = TExStringGridPrivate::msNormal;
-    CancelCellHint();
+    p->CancelCellHint();
     p->fixedSizingLeave();
     if (!p->FNoMouseLeave && HoverFixedCells != hfNone && p->FHoverFixedX >= 0) {
         const int x = p->FHoverFixedX, y = p->FHoverFixedY;
@@ -115,9 +115,9 @@ void TExStringGrid::CMMouseLeave(TMessage& m) {
     }
     if (Look == glListView) {
         const TPoint hot = std::exchange(p->FHotFixedCell, TPoint{-1, -1});
-        repaintFixedCell(hot.X, hot.Y);
+        p->repaintFixedCell(hot.X, hot.Y);
     }
-    if (HoverRow) hoverRowTo(-1);
+    if (HoverRow) p->hoverRowTo(-1);
     p->hoverExpandButton(-1, -1, 0, 0);
 }
 
@@ -130,17 +130,17 @@ void TExStringGrid::ResetFixedCellHighlight() {
     if (y >= 0) RepaintCell(x, y);
 }
 
-void TExStringGrid::repaintFixedCell(int ACol, int ARow) {
-    if (ACol >= 0 && ARow >= 0 && (ACol < FixedCols() || ARow < FixedRows())) RepaintCell(ACol, ARow);
+void TExStringGridPrivate::repaintFixedCell(int ACol, int ARow) {
+    if (ACol >= 0 && ARow >= 0 && (ACol < q.FixedCols() || ARow < q.FixedRows())) q.RepaintCell(ACol, ARow);
 }
 
 // The row highlighted under the pointer: the old and the new one are repainted.
-void TExStringGrid::hoverRowTo(int ARow) {
-    const int old = FHoverRowIdx;
+void TExStringGridPrivate::hoverRowTo(int ARow) {
+    const int old = q.FHoverRowIdx;
     if (old == ARow) return;
-    FHoverRowIdx = ARow;
-    if (old >= 0 && old < RowCount()) InvalidateGridRect({0, old, ColCount() - 1, old});
-    if (ARow >= 0) InvalidateGridRect({0, ARow, ColCount() - 1, ARow});
+    q.FHoverRowIdx = ARow;
+    if (old >= 0 && old < q.RowCount()) q.InvalidateGridRect({0, old, q.ColCount() - 1, old});
+    if (ARow >= 0) q.InvalidateGridRect({0, ARow, q.ColCount() - 1, ARow});
 }
 
 bool TExStringGrid::PrepareCellHint(TPoint Pos, QString& HintStr, TPoint& HintPos, TColor& HintColorOut) {
@@ -158,7 +158,7 @@ bool TExStringGrid::PrepareCellHint(TPoint Pos, QString& HintStr, TPoint& HintPo
     // the mark and so the hint stand at the top-left.
     const int markX = UseRightToLeftAlignment() ? r.Left : r.Right;
     HintPos = IsComment(realCol, row, HintStr) ? TPoint{markX, r.Top} : TPoint{Pos.X, r.Bottom + 6};
-    anchorCellHint(col, row, Pos, HintStr, HintPos);
+    p->anchorCellHint(col, row, Pos, HintStr, HintPos);
     const QString text = Cells(realCol, row);
     // Wide text shows decoded and markup without its tags unless HTMLHint; any other text,
     // "<" and ">" included, as it stands.

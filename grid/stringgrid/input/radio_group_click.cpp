@@ -7,21 +7,21 @@
 
 #include <algorithm>
 
-void TExStringGrid::RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY) {
-    const TPoint base = BaseCell(ACol, ARow);
+void TExStringGridPrivate::RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY) {
+    const TPoint base = q.BaseCell(ACol, ARow);
     const int col = base.X, row = base.Y;
-    const TShownCol baseShown = p->shown(TRealCol(col));
+    const TShownCol baseShown = shown(TRealCol(col));
     // Measured in the looks the painter draws the options in: those of the stored column, set
     // up from the grid's font rather than whatever the canvas last held.
-    TCanvas& canvas = Canvas();
-    GetFontProperties(baseShown.Value, col, row, 0, canvas.Font, canvas.Brush, true);
-    TCellGraphic* graphic = GetCellGraphic(col, row);
+    TCanvas& canvas = q.Canvas();
+    q.GetFontProperties(baseShown.Value, col, row, 0, canvas.Font, canvas.Brush, true);
+    TCellGraphic* graphic = q.GetCellGraphic(col, row);
     const TStringList* options = graphic ? graphic->Held<TStringList>() : nullptr;
     if (!graphic || graphic->CellType != ctRadio) return;
-    if (!IsFixed(baseShown.Value, row)) FocusCell(baseShown.Value, row);
+    if (!q.IsFixed(baseShown.Value, row)) q.FocusCell(baseShown.Value, row);
     if (!options || options->Count() == 0) return;
 
-    const TControlLook& look = *p->ControlLook;
+    const TControlLook& look = *ControlLook;
     const int button = look.ControlStyle >= csWinXP ? 16 : look.RadioSize;
     const bool acrossRow = graphic->CellBoolean;
     const int offset = acrossRow ? OffsetX : OffsetY;
@@ -38,8 +38,8 @@ void TExStringGrid::RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY
     if (chosen < 0) return;
     // A group bound to an index keeps its text; otherwise the option's text is the cell's value.
     if (graphic->CellIndex != -1) graphic->CellIndex = chosen;
-    else SetCellEx(col, row, options->Strings(chosen));
-    SetCellEx(col, row, GetCellEx(col, row));
-    SetRadioIdx(col, row, chosen);
-    OnRadioClick(this, baseShown.Value, row, chosen);
+    else q.SetCellEx(col, row, options->Strings(chosen));
+    q.SetCellEx(col, row, q.GetCellEx(col, row));
+    q.SetRadioIdx(col, row, chosen);
+    q.OnRadioClick(&q, baseShown.Value, row, chosen);
 }

@@ -123,7 +123,7 @@ void TExStringGridPrivate::createOwnedObjects() {
     d.SyncGrid = std::make_unique<TSyncGrid>(&q);
     d.Filter = std::make_unique<TFilter>(&q);
     d.Balloon = std::make_unique<TBalloonSettings>();
-    d.Balloon->OnEnableChange = [this](TObject* Sender) { q.BalloonEnableChanged(Sender); };
+    d.Balloon->OnEnableChange = [this](TObject* Sender) { BalloonEnableChanged(Sender); };
     d.ShowModified = std::make_unique<TShowModified>();
     d.ShowModified->OnChange = [this](TObject*) {
         if (q.HandleAllocated()) q.InvalidateGridRect({0, 0, 0, q.RowCount() - 1});

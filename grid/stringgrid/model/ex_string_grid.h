@@ -98,10 +98,6 @@ class TSyncGrid;
 class TScrollControl;
 class THTMLHintWindow;
 class THintWindow;
-// Anchors and form controls in cells.
-class TControlCombo;
-class TControlEdit;
-struct THTMLDrawResults;
 // Shift state, mouse position, Handled.
 using TMouseWheelUpDownEvent = TEvent<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 
@@ -1601,94 +1597,7 @@ public:
     // The hint of the cell under the client point Pos: its text, where it shows (client
     // coordinates) and its colour; false when no cell lies there.
     bool PrepareCellHint(TPoint Pos, QString& HintStr, TPoint& HintPos, TColor& HintColorOut);
-    // The cell hint's window: shown once the pointer rested for the hint pause, gone when the
-    // pointer leaves the grid or its base cell, on a press, or when the hint must change.
-    void CancelCellHint();
-    THintWindow* CellHintWindow() const;
-    // Every cursor the grid sets itself goes through here, so CM_CURSORCHANGED can tell its
-    // own changes from those of others (which end a mouse selection mode).
-    void SetGridCursor(TCursor Value);
 
-protected:
-    void CellHintPointerMoved(TShiftState Shift, int X, int Y);
-    // The balloon tool-tip: its timers and what hides it (true when the message is used up),
-    // the pointer's moves, showing and hiding, and the handler of Balloon's OnEnableChange.
-    bool BalloonMessage(TMessage& Message);
-    void BalloonPointerMoved(int X, int Y);
-    void ShowBalloon();
-    void HideBalloon();
-    void BalloonEnableChanged(TObject* Sender);
-    // Takes the hint pause's timer and what ends a hint; true when the message is used up.
-    bool CellHintMessage(TMessage& Message);
-    void ShowCellHint();
-    // CM_HINTSHOW: the hint of the cell under the pointer, through PrepareCellHint.
-    void CMHintShow(TMessage& Message);
-
-protected:
-    // Helpers of the mouse.
-    void hoverRowTo(int ARow);
-    // Repaints the cell when it is a fixed one.
-    void repaintFixedCell(int ACol, int ARow);
-    // Chooses the option of a cell's radio group under the click (offsets from the cell's
-    // top-left corner); ACol is a real column.
-    void RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY);
-    void headerClickSort(int ACol, int ARow, int X, TShiftState Shift);
-    void sortOnIndexes(int RealCol, bool AddKey);
-    bool fitColumnOnDblClick(int ACol);
-    bool belowTheRows(int X, int Y);
-    bool filterButtonRelease(int X, int Y);
-    // A press on the headers that selects whole rows, columns or all; the drag that extends it.
-    void headerSelectPress(int ACol, int ARow, TShiftState Shift);
-    void headerSelectDrag(int ACol, int ARow);
-    void repaintHotListViewHeader();
-    void hotmailRowPress(int ARow, int RealRow);
-    void updateMouseSelectMode(int ACol, int ARow, int X, int Y, bool ScrolledUp = false);
-    void openFilterDropDown(int ACol, int RealCol);
-    void closeFilterDropDown();
-    // Cell buttons, ratings and the scroll bar of a hovered cell (input/cell_controls_by_mouse.cpp).
-    bool ratingPress(int ACol, int ARow, int RealCol, int X);
-    bool onCellButton(int ACol, int ARow, int X, int Y);
-    bool cellButtonPress(int ACol, int ARow, int RealCol, int X, int Y);
-    void cellButtonRelease(TPoint Pushed, int ACol, int ARow, int X, int Y);
-    void hoverCellScrollBar(int ACol, int ARow);
-    void cellScrollBarScrolled(TMessage& m);
-    // ---- anchors and form controls in cells (grid/stringgrid/input/)
-public:
-    // Opens the edit box or combo over the form control CtrlID (types EDIT, PASSWORD, MASK and
-    // COMBO; others open nothing) at CtrlRect, a rectangle of the grid's client area.
-    void StartControlEdit(const QString& CellText, const QString& CtrlType, int ARow, int RealCol, int ACol,
-                          TRect CtrlRect, const QString& CtrlValue, const QString& CtrlID);
-    // The exit handler of both editors: the value goes into the cell's control tag.
-    void ControlEditExit(TObject* Sender);
-    void ControlComboSelect(TObject* Sender);
-    // Opens the next editable form control of the cell after ControlID (the first with an
-    // empty id); the grid takes the focus when there is none.
-    void EditNextHTMLControl(int ACol, int ARow, const QString& ControlID);
-    // The editors of form controls, made hidden on first use; owned by the grid.
-    TControlEdit* ControlEdit();
-    TControlCombo* ControlCombo();
-    // Enter or Tab typed in one of them; true when the key was taken.
-    bool ControlEditKey(TWinControl& Editor, QChar& Key);
-
-protected:
-    // The HTML renderer's hit test of a display cell at the client point (X, Y), laid out as
-    // the painter lays the cell out; with ControlID the control with that id is reported.
-    bool cellHTMLHitTest(int ACol, int ARow, int X, int Y, THTMLDrawResults& Results,
-                         const QString& ControlID = QString());
-    // A press on a link or form control of a cell; true when the press ends there.
-    bool htmlCellPress(int ACol, int ARow, int X, int Y);
-    // The release draws a pressed BUTTON control up again.
-    void htmlButtonRelease();
-    // The link under the pointer: hover underline, anchor events and the hand cursor.
-    void linkHover(int ACol, int ARow, int X, int Y);
-    // ---- the grid's own cursors (grid/stringgrid/input/grid_cursors.cpp): before a move
-    // puts back the cursor the grid's own covers, after it shows the one the place wants.
-    void lowerGridCursor();
-    void raiseGridCursor(int ACol, int ARow, int X, int Y);
-    void CMCursorChanged(TMessage& Message);
-    bool wantedGridCursor(int X, int Y, TCursor& ACursor);
-    // With AnchorHint, the hint of the anchor under the client point Pos; false off an anchor.
-    bool anchorCellHint(int ACol, int ARow, TPoint Pos, QString& HintStr, TPoint& HintPos);
     // ---- timer, paint and size, wheel, zoom and scrolling (grid/stringgrid/scrolling/)
 public:
     void SetScrollProportional(bool Value);

@@ -48,6 +48,7 @@ class THeaderDragButton;
 class TListBox;
 class TScrollBar;
 class TTimer;
+struct THTMLDrawResults;
 
 // A grid being destroyed stops its focus frame from following window moves.
 void ForgetFocusGrid(const TExStringGrid* Grid);
@@ -167,6 +168,92 @@ public:
     void markDropColumn(int ACol);
     void markDropRow(int ARow);
     void scrollWhileMoving(bool Columns, int X, int Y);
+    // Header clicks: the release that sorts on the column under it, and its index sort.
+    void headerClickSort(int ACol, int ARow, int X, TShiftState Shift);
+    void sortOnIndexes(int RealCol, bool AddKey);
+    // The press on column 0's shared row check box (HotmailRowSelect).
+    void hotmailRowPress(int ARow, int RealRow);
+    // A list-view header shows the fixed cell under the pointer pressed while the button is down.
+    void repaintHotListViewHeader();
+    // Chooses the option of a cell's radio group under the click (offsets from the cell's
+    // top-left corner); ACol is a real column.
+    void RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY);
+    // The double click on a header border, and the point under the last row.
+    bool fitColumnOnDblClick(int ACol);
+    bool belowTheRows(int X, int Y);
+    // The column's list of filter values, opened by a release on its header's filter button.
+    bool filterButtonRelease(int X, int Y);
+    void openFilterDropDown(int ACol, int RealCol);
+    void closeFilterDropDown();
+    // Whole rows, columns or all selected from the headers (input/header_selection.cpp): the mode
+    // the pointer's place gives the next press, the press, and the drag that extends it.
+    void updateMouseSelectMode(int ACol, int ARow, int X, int Y, bool ScrolledUp = false);
+    void headerSelectPress(int ACol, int ARow, TShiftState Shift);
+    void headerSelectDrag(int ACol, int ARow);
+    // Cell buttons, ratings and the scroll bar of a hovered cell (input/cell_controls_by_mouse.cpp).
+    bool ratingPress(int ACol, int ARow, int RealCol, int X);
+    bool onCellButton(int ACol, int ARow, int X, int Y);
+    bool cellButtonPress(int ACol, int ARow, int RealCol, int X, int Y);
+    void cellButtonRelease(TPoint Pushed, int ACol, int ARow, int X, int Y);
+    void hoverCellScrollBar(int ACol, int ARow);
+    void cellScrollBarScrolled(TMessage& m);
+    // ---- hovering and hints (input/mouse_hover.cpp, cell_hint_window.cpp, balloon_tool_tip.cpp)
+    void hoverRowTo(int ARow);
+    // Repaints the cell when it is a fixed one.
+    void repaintFixedCell(int ACol, int ARow);
+    // The cell hint's window (FCellHintWnd): shown once the pointer rested for the hint pause,
+    // gone when the pointer leaves the grid or its base cell, on a press, or when the hint must
+    // change. Its messages take the pause's timer and what ends a hint (true when used up).
+    void CancelCellHint();
+    void CellHintPointerMoved(TShiftState Shift, int X, int Y);
+    bool CellHintMessage(TMessage& Message);
+    void ShowCellHint();
+    // CM_HINTSHOW: the hint of the cell under the pointer, through PrepareCellHint.
+    void CMHintShow(TMessage& Message);
+    // The balloon tool-tip: its timers and what hides it (true when the message is used up),
+    // the pointer's moves, showing and hiding, and the handler of Balloon's OnEnableChange.
+    bool BalloonMessage(TMessage& Message);
+    void BalloonPointerMoved(int X, int Y);
+    void ShowBalloon();
+    void HideBalloon();
+    void BalloonEnableChanged(TObject* Sender);
+    // ---- the grid's own cursors (input/grid_cursors.cpp): before a move puts back the cursor
+    // the grid's own covers, after it shows the one the place wants.
+    // Every cursor the grid sets itself goes through SetGridCursor, so CM_CURSORCHANGED can tell
+    // its own changes from those of others (which end a mouse selection mode).
+    void SetGridCursor(TCursor Value);
+    void lowerGridCursor();
+    void raiseGridCursor(int ACol, int ARow, int X, int Y);
+    void CMCursorChanged(TMessage& Message);
+    bool wantedGridCursor(int X, int Y, TCursor& ACursor);
+    // ---- links and form controls in cells (input/html_*.cpp, link_hover.cpp)
+    // The HTML renderer's hit test of a display cell at the client point (X, Y), laid out as
+    // the painter lays the cell out; with ControlID the control with that id is reported.
+    bool cellHTMLHitTest(int ACol, int ARow, int X, int Y, THTMLDrawResults& Results,
+                         const QString& ControlID = QString());
+    // A press on a link or form control of a cell; true when the press ends there.
+    bool htmlCellPress(int ACol, int ARow, int X, int Y);
+    // The release draws a pressed BUTTON control up again.
+    void htmlButtonRelease();
+    // The link under the pointer: hover underline, anchor events and the hand cursor.
+    void linkHover(int ACol, int ARow, int X, int Y);
+    // With AnchorHint, the hint of the anchor under the client point Pos; false off an anchor.
+    bool anchorCellHint(int ACol, int ARow, TPoint Pos, QString& HintStr, TPoint& HintPos);
+    // Opens the edit box or combo over the form control CtrlID (types EDIT, PASSWORD, MASK and
+    // COMBO; others open nothing) at CtrlRect, a rectangle of the grid's client area.
+    void StartControlEdit(const QString& CellText, const QString& CtrlType, int ARow, int RealCol, int ACol,
+                          TRect CtrlRect, const QString& CtrlValue, const QString& CtrlID);
+    // The exit handler of both editors: the value goes into the cell's control tag.
+    void ControlEditExit(TObject* Sender);
+    void ControlComboSelect(TObject* Sender);
+    // Opens the next editable form control of the cell after ControlID (the first with an
+    // empty id); the grid takes the focus when there is none.
+    void EditNextHTMLControl(int ACol, int ARow, const QString& ControlID);
+    // The editors of form controls, made hidden on first use; owned by the grid.
+    TControlEdit* ControlEdit();
+    TControlCombo* ControlCombo();
+    // Enter or Tab typed in one of them; true when the key was taken.
+    bool ControlEditKey(TWinControl& Editor, QChar& Key);
     bool selectCell(int ACol, int ARow) { return q.SelectCell(ACol, ARow); }
     void drawCellContent(TCanvas& ACanvas, int ACol, int ARow, TRect ARect, TGridDrawState AState) {
         q.DrawCellContent(ACanvas, ACol, ARow, ARect, AState);
@@ -641,6 +728,7 @@ public:
 
     // ---- editing life cycle (grid/stringgrid/editing/)
     TWinControl* EditCtrl = nullptr;
+    // The cell takes the editor's text at every change; on from the first text editor the grid opens.
     bool FShowEditProcess = false;
     bool FEntered = false;
     // An edit is being put away: whoever puts it away checks the current cell, not the focus
@@ -747,7 +835,7 @@ public:
     int FLastTabCol = -1, FLastTabRow = -1;
     bool FForceSel = false;
     bool FGridModified = false;
-    bool FDoOnClick = false, FMouseKeepDown = false, FMouseDownMove = false;
+    bool FMouseKeepDown = false, FMouseDownMove = false;
     // The left column at the press, kept through a drag with KeepHorizScroll.
     int FOldKeepLeftCol = 0;
     // The cell whose expand button is under the pointer, drawn hovered; (-1, -1) when none.
@@ -759,6 +847,7 @@ public:
     bool FSyncedMove = false;
     // A move onto or off the floating footer's row is being put back.
     bool FUndoingRowMove = false;
+    // A double click on a header border fitted a column: the release that follows sorts nothing.
     bool FDblClk = false;
     int FHoverFixedX = -1, FHoverFixedY = -1;
     // The list-view look's fixed cell under the pointer, shown hot; (-1, -1) when none.
@@ -961,4 +1050,20 @@ public:
     int FPrintColStart = 0, FPrintColEnd = 0;
     // MapFontHeight's scale: the fit factor while a fitted print lays out cells, else 1.
     double FFontScaleFactor = 1.0;
+};
+
+// The grid shows the hourglass while an operation runs; the old cursor comes back at the end,
+// also on failure.
+class TBusyCursor {
+public:
+    explicit TBusyCursor(TExStringGrid& Grid) : grid_(TExStringGridPrivate::of(Grid)), old_(Grid.Cursor()) {
+        grid_.SetGridCursor(crHourGlass);
+    }
+    ~TBusyCursor() { grid_.SetGridCursor(old_); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+
+private:
+    TExStringGridPrivate& grid_;
+    TCursor old_;
 };

@@ -45,7 +45,7 @@ bool TExStringGrid::FocusMessage(TMessage& Message) {
         TBaseGrid::WndProc(Message);
         if (IsMergedCell(RealCol(), Row())) RepaintCell(Col(), Row());
         // A form button held down in a cell is let go: the release will never come here.
-        htmlButtonRelease();
+        p->htmlButtonRelease();
         return true;
     }
     if (Message.Msg != WM_SETFOCUS) return false;

@@ -1,26 +1,12 @@
 #pragma once
 
 // What the grid's spreadsheet, database and word processor exchange share: reaching the
-// automation servers, the hourglass while they work, and the spreadsheet's addresses.
+// automation servers and the spreadsheet's addresses.
 
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/automation/ole_variant.h"
 
 #include <QString>
-
-// The grid shows the hourglass while an operation runs; the old cursor comes back at the end,
-// also on failure.
-class TBusyCursor {
-public:
-    explicit TBusyCursor(TExStringGrid& Grid) : grid_(Grid), old_(Grid.Cursor()) { Grid.SetGridCursor(crHourGlass); }
-    ~TBusyCursor() { grid_.SetGridCursor(old_); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-
-private:
-    TExStringGrid& grid_;
-    TCursor old_;
-};
 
 // A new object of the server; the grid's error with Failure when there is none.
 OleVariant CreateOfficeObject(const QString& ProgID, const QString& Failure);

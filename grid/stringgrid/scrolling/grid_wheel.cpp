@@ -166,7 +166,7 @@ void TExStringGrid::InvalidatePanOrigin() {
 void TExStringGrid::StopPanning() {
     SetMouseCapture(false);
     KillTimer(this, PanTimerID);
-    SetGridCursor(p->prevcurs);
+    p->SetGridCursor(p->prevcurs);
     ShowHint = true;
     p->FHeld.end(TExStringGridPrivate::hpPanning);
     InvalidatePanOrigin();
@@ -209,7 +209,7 @@ void TExStringGrid::PanStep() {
             if (top != TopRow() || left != LeftCol()) InvalidatePanOrigin();
         }
     }
-    SetGridCursor(byDirection[v + 1][h + 1]);
+    p->SetGridCursor(byDirection[v + 1][h + 1]);
     InvalidatePanOrigin();
     const TGridRect now = Selection();
     if (now != oldSelection) DoSelectionChanged(now.Left, now.Top, now.Right, now.Bottom);
@@ -232,7 +232,7 @@ bool TExStringGrid::PanMessage(TMessage& m) {
     }
     if (m.Msg == WM_MBUTTONDOWN && IntelliPan != ipNone && RowCount() > FixedRows()) {
         p->prevcurs = Cursor();
-        SetGridCursor(crPanOrigin);
+        p->SetGridCursor(crPanOrigin);
         p->FHeld.hold(TExStringGridPrivate::hpPanning);
         p->wheelpanpos = p->wheelpancursor = {LoWordSigned(m.LParam), HiWordSigned(m.LParam)};
         SetTimer(this, PanTimerID, PanTimerInterval);

@@ -31,7 +31,7 @@ bool TExStringGrid::ScrollingMessage(TMessage& m) {
         return true;
     case WM_VSCROLL:
         if (p->FScrollBar && m.LParam == reinterpret_cast<intptr_t>(p->FScrollBar)) {
-            cellScrollBarScrolled(m);
+            p->cellScrollBarScrolled(m);
             return true;
         }
         if (m.LParam != 0) return false;
