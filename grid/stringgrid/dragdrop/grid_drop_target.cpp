@@ -1,5 +1,6 @@
 #include "grid/stringgrid/dragdrop/grid_drop_target.h"
 
+#include "grid/stringgrid/data/cell_records.h"
 #include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -149,7 +150,8 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
         g.PasteText(ACol, ARow, pastedCols, pastedRows, Text);
         ACol = std::max(ACol, g.FixedCols());
         const int right = rowSelect ? ACol + cols - g.FixedCols() : ACol + cols - 1;
-        g.SetSelection({ACol, ARow, std::min(right, g.ColCount() - 1), std::min(ARow + extraRows, g.RowCount() - 1)});
+        FLanding = TGridRect{ACol, ARow, std::min(right, g.ColCount() - 1), std::min(ARow + extraRows, g.RowCount() - 1)};
+        g.SetSelection(*FLanding);
     }
     hide(d.ArwL);
     hide(d.ArwD);
@@ -162,7 +164,12 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
     int ACol = -1, ARow = -1;
     g.ScreenToCell(Pt, ACol, ARow);
     Stream.SetPosition(0);
-    if (ACol >= 0 && ARow >= 0) TExStringGridPrivate::of(g).loadCellBlock(TShownCol(ACol), TShownRow(ARow), Stream);
+    if (ACol >= 0 && ARow >= 0) {
+        TExStringGridPrivate& d = TExStringGridPrivate::of(g);
+        const TCellRecord header = d.checkedCellStream(Stream);
+        d.loadCellBlock(TShownCol(ACol), TShownRow(ARow), Stream);
+        FLanding = TGridRect{ACol, ARow, ACol + int(header.Int("ColCount")) - 1, ARow + int(header.Int("RowCount")) - 1};
+    }
     hideMarks();
     hide(TExStringGridPrivate::of(g).MoveButton);
     g.OnOleDropped(&g, g.Selection());
@@ -183,6 +190,7 @@ void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask) {
     if (allow && ACol >= 0 && ARow >= 0) {
         TExStringGridPrivate& d = TExStringGridPrivate::of(g);
         d.setCellEx(d.real(TShownCol(ACol)), TShownRow(ARow), Text);
+        FLanding = TGridRect{ACol, ARow, ACol, ARow};
     }
     hideMarks();
 }
