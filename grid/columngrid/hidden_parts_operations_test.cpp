@@ -1972,6 +1972,18 @@ const struct {
          return QStringList{t.cells()};
      },
      {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,,n2,On,N,n2|3,n3,n4,On,Y,n3|4,,,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"cells dragged as text within a grid that takes no pasted text stay where they were",
+     [](TTwin& t) {
+         t.grid->DragDropSettings().OleDropSource = true;
+         t.grid->DragDropSettings().SetOleDropTarget(true);
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->SetSelection({Name, 1, Flag, 2});
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Name, 4));
+         pressAndDrag(t, Name, 1);
+         return QStringList{t.cells(), QString::number(drag.feedback.empty() ? -1 : int(drag.feedback.back()))};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5", "0"}},
 };
 
 // The hidden column and row at every place: alone, and both at once.

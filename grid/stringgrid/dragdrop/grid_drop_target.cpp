@@ -22,6 +22,12 @@ void hide(TControl* control) {
     if (control) control->Hide();
 }
 
+// A drop of these formats writes nothing but a pasted text.
+bool onlyTextLands(TDropFormats Formats) {
+    const auto has = [Formats](TDropFormat F) { return (Formats & DropFormatBit(F)) != 0; };
+    return has(dfText) && !has(dfFile) && !has(dfCol) && !has(dfGridCells) && !has(dfURL) && !(has(dfRTF) && RTFDropEnabled());
+}
+
 }  // namespace
 
 void TGridDropTarget::targetCell(TPoint Pt, bool Column, int& ACol, int& ARow, bool& Append) const {
@@ -75,6 +81,8 @@ void TGridDropTarget::DragMouseMove(TPoint Pt, bool& Allow, TDropFormats DropFor
             Allow = Allow && ARow < g.FixedRows() && ACol >= g.FixedCols();
         }
     }
+    // Text that would land nowhere is refused: a move would take it from its source for nothing.
+    if (onlyTextLands(DropFormats) && !TExStringGridPrivate::of(g).takesPastedText()) Allow = false;
     if (files || (DropFormats & DropFormatBit(dfGridCells))) Allow = true;
     g.OnOleDragOver(&g, ARow, ACol, Allow);
     if (!files) Allow = Allow && ACol >= 0 && ARow >= 0;
