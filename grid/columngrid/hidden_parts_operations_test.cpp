@@ -2016,5 +2016,4 @@ TEST(HiddenPartsOperations, EachActsAsOnTheGridWithNothingHidden) {
     }
 }
 
-
 }  // namespace
