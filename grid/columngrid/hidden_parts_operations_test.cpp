@@ -1984,6 +1984,21 @@ const struct {
          return QStringList{t.cells(), QString::number(drag.feedback.empty() ? -1 : int(drag.feedback.back()))};
      },
      {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5", "0"}},
+    {"rows dragged one row down and taken out of their old place",
+     [](TTwin& t) {
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowSelect);
+         t.grid->Navigation().AllowClipboardAlways = true;
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.OleDropSource = s.OleRemoveRows = true;
+         s.SetOleDropTarget(true);
+         t.grid->SetSelection({Name, 2, Note, 3});
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Name, 3));
+         pressAndDrag(t, Name, 2);
+         return QStringList{t.cells()};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|3,n2,On,l2,N,n2|4,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5"},
+     true},
 };
 
 // The hidden column and row at every place: alone, and both at once.

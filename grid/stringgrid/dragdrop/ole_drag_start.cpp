@@ -33,6 +33,18 @@ void clearMovedCells(TExStringGridPrivate& d, TShownCol Left, TShownCol Right, T
     if (landRight < Right) d.clearShownRect(landRight + 1, Right, landTop, landBottom);
 }
 
+// The rows of a move's source are taken out but for those a drop within the grid just wrote:
+// the ones below the drop first, so that the ones above keep their places.
+void removeMovedRows(TExStringGrid& Grid, int Top, int Bottom, const std::optional<TGridRect>& Landing) {
+    const bool overlaps = Landing && Landing->Top <= Bottom && Landing->Bottom >= Top;
+    if (!overlaps) {
+        Grid.RemoveRowsInternal(Top, Bottom - Top + 1);
+        return;
+    }
+    if (Landing->Bottom < Bottom) Grid.RemoveRowsInternal(Landing->Bottom + 1, Bottom - Landing->Bottom);
+    if (Top < Landing->Top) Grid.RemoveRowsInternal(Top, Landing->Top - Top);
+}
+
 }  // namespace
 
 bool TExStringGridPrivate::oleDragPress(int ACol, int ARow, int X, int Y, TShiftState Shift) {
@@ -149,7 +161,7 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
                 const bool disjunct = d.MouseActions->DisjunctRowSelect() && !cells;
                 if (s.OleRemoveRows && (q.Options() & goRowSelect)) {
                     if (disjunct) q.RemoveSelectedRows();
-                    else q.RemoveRowsInternal(from.Top, from.Bottom - from.Top + 1);
+                    else removeMovedRows(q, from.Top, from.Bottom, landing);
                 } else if (disjunct) {
                     // The rows' cells over the columns the text took: a hidden column keeps its cells.
                     const bool entire = (q.Options() & goRowSelect) && s.OleEntireRows;
