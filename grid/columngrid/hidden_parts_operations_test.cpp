@@ -312,6 +312,21 @@ QStringList dragPickedRows(TTwin& t, bool CellBlock, bool TakeOut) {
     return {t.cells(), target.cells()};
 }
 
+// The cells of the first two rows of Name and Mode moved by a drag one column right and one row
+// down within the grid, with the cell block or as text: the drop lands over a part of them.
+QStringList moveOverItself(TTwin& t, bool CellBlock) {
+    t.grid->Navigation().AllowFmtClipboard = CellBlock;
+    t.grid->Navigation().AllowClipboardAlways = true;
+    t.grid->DragDropSettings().OleDropSource = true;
+    t.grid->DragDropSettings().SetOleDropTarget(true);
+    t.grid->SetOptions(t.grid->Options() & ~goEditing);
+    t.grid->SetSelection({Name, 1, Mode, 2});
+    ScriptedDrag drag;
+    drag.dropAt(*t.grid, t.middle(Mode, 2));
+    pressAndDrag(t, Name, 1);
+    return {t.cells()};
+}
+
 // A picture told by its hash: the twin compares the pictures, not what they show.
 QString pictureOf(const QImage& Image) {
     return QString::number(qHashBits(Image.constBits(), size_t(Image.sizeInBytes())), 16);
@@ -2031,6 +2046,64 @@ const struct {
          return out << state();
      },
      {"..d.. r4 r2 r2", ".d.. r4 r2 r2", "..d.. r4 r2 r2", "...d.. r4 r2 r2", "..d.. r4 r2 r2"}},
+    // ---- a cut from inside a merged range, and moves that land over their own cells
+    {"cut of a selection that starts inside a merged range empties all it copied",
+     [](TTwin& t) {
+         const int name = t.grid->RealColIndex(Name);
+         t.grid->MergeCells(name, 2, t.grid->RealColIndex(Lock) - name + 1, 1);
+         t.grid->SetSelection({Mode, 2, Flag, 3});
+         t.grid->CutSelectionToClipboard();
+         return QStringList{t.cells()} + t.log;
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,,On,l2,,n2|3,,,l3,,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "changed Name..Flag rows r2..r3"}},
+    {"cell block dragged and moved over a part of itself", [](TTwin& t) { return moveOverItself(t, true); },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,,,l1,Y,n1|2,,n1,Off,N,n2|3,n3,n2,On,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"cells dragged as text and moved over a part of themselves", [](TTwin& t) { return moveOverItself(t, false); },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,,,l1,Y,n1|2,,n1,Off,N,n2|3,n3,n2,On,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"rows picked one by one dragged as text and moved over one of them",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->Navigation().AllowClipboardAlways = true;
+         t.grid->MouseActions().SetDisjunctRowSelect(true);
+         t.grid->DragDropSettings().OleDropSource = true;
+         t.grid->DragDropSettings().SetOleDropTarget(true);
+         t.grid->SelectRows(2, 1);
+         t.grid->SelectRows(4, 1);
+         t.grid->SetSelection({Name, 4, Mode, 4});
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Mode, 2));
+         pressAndDrag(t, Name, 4);
+         return QStringList{t.cells()};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,,n2,On,N,n2|3,n3,n4,On,Y,n3|4,,,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"cells dragged as text within a grid that takes no pasted text stay where they were",
+     [](TTwin& t) {
+         t.grid->DragDropSettings().OleDropSource = true;
+         t.grid->DragDropSettings().SetOleDropTarget(true);
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->SetSelection({Name, 1, Flag, 2});
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Name, 4));
+         pressAndDrag(t, Name, 1);
+         return QStringList{t.cells(), QString::number(drag.feedback.empty() ? -1 : int(drag.feedback.back()))};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5", "0"}},
+    {"rows dragged one row down and taken out of their old place",
+     [](TTwin& t) {
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowSelect);
+         t.grid->Navigation().AllowClipboardAlways = true;
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.OleDropSource = s.OleRemoveRows = true;
+         s.SetOleDropTarget(true);
+         t.grid->SetSelection({Name, 2, Note, 3});
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Name, 3));
+         pressAndDrag(t, Name, 2);
+         return QStringList{t.cells()};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|3,n2,On,l2,N,n2|4,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5"},
+     true},
 };
 
 // The hidden column and row at every place: alone, and both at once.

@@ -108,8 +108,9 @@ void TExStringGrid::CutToClipboard() {
 }
 
 void TExStringGrid::CutSelectionToClipboard() {
-    const TGridRect s = Selection();
     CopySelectionToClipboard();
+    // The copy grew the selection over the merged cells at its corners: what it took goes.
+    const TGridRect s = Selection();
     p->FClipLastOp = coCut;
     const TMouseActions& mouse = *p->MouseActions;
     const bool modified = p->ShowModified->Enabled;

@@ -145,10 +145,13 @@ bool TExStringGridPrivate::pasteTextField(TShownCol Col, TShownRow Row, const QS
     return true;
 }
 
+bool TExStringGridPrivate::takesPastedText() const {
+    return (q.Options() & goEditing) || Navigation->AllowClipboardAlways || MouseActions->RangeSelectAndEdit;
+}
+
 int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QString& Text) {
     const TNavigation& nav = *p->Navigation;
-    if (ACol < 0 || ARow < 0) return 0;
-    if (!(Options() & goEditing) && !nav.AllowClipboardAlways && !p->MouseActions->RangeSelectAndEdit) return 0;
+    if (ACol < 0 || ARow < 0 || !p->takesPastedText()) return 0;
     const TPastedText pasted = splitPastedText(Text);
     const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);
     TExGridUndoRedo* undo = UndoRedo();

@@ -1,5 +1,6 @@
 #include "grid/stringgrid/dragdrop/grid_drop_target.h"
 
+#include "grid/stringgrid/data/cell_records.h"
 #include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -19,6 +20,12 @@ void showArrow(TArrowWindow* arrow, TPoint at) {
 
 void hide(TControl* control) {
     if (control) control->Hide();
+}
+
+// A drop of these formats writes nothing but a pasted text.
+bool onlyTextLands(TDropFormats Formats) {
+    const auto has = [Formats](TDropFormat F) { return (Formats & DropFormatBit(F)) != 0; };
+    return has(dfText) && !has(dfFile) && !has(dfCol) && !has(dfGridCells) && !has(dfURL) && !(has(dfRTF) && RTFDropEnabled());
 }
 
 }  // namespace
@@ -74,6 +81,8 @@ void TGridDropTarget::DragMouseMove(TPoint Pt, bool& Allow, TDropFormats DropFor
             Allow = Allow && ARow < g.FixedRows() && ACol >= g.FixedCols();
         }
     }
+    // Text that would land nowhere is refused: a move would take it from its source for nothing.
+    if (onlyTextLands(DropFormats) && !TExStringGridPrivate::of(g).takesPastedText()) Allow = false;
     if (files || (DropFormats & DropFormatBit(dfGridCells))) Allow = true;
     g.OnOleDragOver(&g, ARow, ACol, Allow);
     if (!files) Allow = Allow && ACol >= 0 && ARow >= 0;
@@ -149,7 +158,8 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
         g.PasteText(ACol, ARow, pastedCols, pastedRows, Text);
         ACol = std::max(ACol, g.FixedCols());
         const int right = rowSelect ? ACol + cols - g.FixedCols() : ACol + cols - 1;
-        g.SetSelection({ACol, ARow, std::min(right, g.ColCount() - 1), std::min(ARow + extraRows, g.RowCount() - 1)});
+        FLanding = TGridRect{ACol, ARow, std::min(right, g.ColCount() - 1), std::min(ARow + extraRows, g.RowCount() - 1)};
+        g.SetSelection(*FLanding);
     }
     hide(d.ArwL);
     hide(d.ArwD);
@@ -162,7 +172,12 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
     int ACol = -1, ARow = -1;
     g.ScreenToCell(Pt, ACol, ARow);
     Stream.SetPosition(0);
-    if (ACol >= 0 && ARow >= 0) TExStringGridPrivate::of(g).loadCellBlock(TShownCol(ACol), TShownRow(ARow), Stream);
+    if (ACol >= 0 && ARow >= 0) {
+        TExStringGridPrivate& d = TExStringGridPrivate::of(g);
+        const TCellRecord header = d.checkedCellStream(Stream);
+        d.loadCellBlock(TShownCol(ACol), TShownRow(ARow), Stream);
+        FLanding = TGridRect{ACol, ARow, ACol + int(header.Int("ColCount")) - 1, ARow + int(header.Int("RowCount")) - 1};
+    }
     hideMarks();
     hide(TExStringGridPrivate::of(g).MoveButton);
     g.OnOleDropped(&g, g.Selection());
@@ -183,6 +198,7 @@ void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask) {
     if (allow && ACol >= 0 && ARow >= 0) {
         TExStringGridPrivate& d = TExStringGridPrivate::of(g);
         d.setCellEx(d.real(TShownCol(ACol)), TShownRow(ARow), Text);
+        FLanding = TGridRect{ACol, ARow, ACol, ARow};
     }
     hideMarks();
 }

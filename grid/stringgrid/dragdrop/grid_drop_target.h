@@ -5,6 +5,9 @@
 // own format, columns) and the drop source that moves the picture of the dragged cells.
 
 #include "platform/controls/drag_drop_objects.h"
+#include "platform/controls/string_grid.h"
+
+#include <optional>
 
 class TExStringGrid;
 
@@ -21,6 +24,11 @@ public:
     void DragMouseMove(TPoint Pt, bool& Allow, TDropFormats DropFormats) override;
     void DragMouseLeave() override;
 
+    // The shown cells the last drop wrote, until forgotten: a move within the grid clears its
+    // source but for them.
+    const std::optional<TGridRect>& Landing() const { return FLanding; }
+    void ForgetLanding() { FLanding.reset(); }
+
 private:
     // The display cell under the screen point; below the last row with OleEntireRows and
     // OleAppendRows (and not for a column), the first normal cell of the last row, Append set.
@@ -31,6 +39,7 @@ private:
     template <class Event>
     void dropIntoCell(TPoint Pt, const QString& Text, Event& Ask);
     TExStringGrid& FGrid;
+    std::optional<TGridRect> FLanding;
 };
 
 class TGridDropSource : public TASGDropSource {

@@ -11,6 +11,41 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+
+namespace {
+
+// The cells of a move's source are emptied but for those a drop within the grid just wrote
+// over them: the rows above and below the drop, then the parts left and right of it.
+void clearMovedCells(TExStringGridPrivate& d, TShownCol Left, TShownCol Right, TShownRow Top, TShownRow Bottom,
+                     const std::optional<TGridRect>& Landing) {
+    const bool overlaps = Landing && Landing->Left <= Right.Value && Landing->Right >= Left.Value &&
+                          Landing->Top <= Bottom.Value && Landing->Bottom >= Top.Value;
+    if (!overlaps) {
+        d.clearShownRect(Left, Right, Top, Bottom);
+        return;
+    }
+    const TShownCol landLeft = std::max(Left, TShownCol(Landing->Left)), landRight = std::min(Right, TShownCol(Landing->Right));
+    const TShownRow landTop = std::max(Top, TShownRow(Landing->Top)), landBottom = std::min(Bottom, TShownRow(Landing->Bottom));
+    if (Top < landTop) d.clearShownRect(Left, Right, Top, landTop - 1);
+    if (landBottom < Bottom) d.clearShownRect(Left, Right, landBottom + 1, Bottom);
+    if (Left < landLeft) d.clearShownRect(Left, landLeft - 1, landTop, landBottom);
+    if (landRight < Right) d.clearShownRect(landRight + 1, Right, landTop, landBottom);
+}
+
+// The rows of a move's source are taken out but for those a drop within the grid just wrote:
+// the ones below the drop first, so that the ones above keep their places.
+void removeMovedRows(TExStringGrid& Grid, int Top, int Bottom, const std::optional<TGridRect>& Landing) {
+    const bool overlaps = Landing && Landing->Top <= Bottom && Landing->Bottom >= Top;
+    if (!overlaps) {
+        Grid.RemoveRowsInternal(Top, Bottom - Top + 1);
+        return;
+    }
+    if (Landing->Bottom < Bottom) Grid.RemoveRowsInternal(Landing->Bottom + 1, Bottom - Landing->Bottom);
+    if (Top < Landing->Top) Grid.RemoveRowsInternal(Top, Landing->Top - Top);
+}
+
+}  // namespace
 
 bool TExStringGridPrivate::oleDragPress(int ACol, int ARow, int X, int Y, TShiftState Shift) {
     TExStringGridPrivate& d = *this;
@@ -114,25 +149,28 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
             const TGridRect r = q.Selection();
             d.saveCellBlock(TShownCol(r.Left), TShownCol(r.Right), TShownRow(r.Top), TShownRow(r.Bottom), *cells);
         }
+        if (d.FGridDropTarget) d.FGridDropTarget->ForgetLanding();
         const HRESULT result = BeginTextDrag(source, q.SelectedText(), q.Cells(realCol, ARow), cells.get(), okEffects, effect);
         if (result != DRAGDROP_S_CANCEL) {
             if (effect == DROPEFFECT_MOVE && !s.OleCopyAlways) {
                 const TGridRect& from = d.FDropSelection;
+                // Set when the drop landed in this grid.
+                const std::optional<TGridRect> landing = d.FGridDropTarget ? d.FGridDropTarget->Landing() : std::nullopt;
                 // The text carries the rows picked one by one, a cell block the selection only:
                 // what went is what the source loses.
                 const bool disjunct = d.MouseActions->DisjunctRowSelect() && !cells;
                 if (s.OleRemoveRows && (q.Options() & goRowSelect)) {
                     if (disjunct) q.RemoveSelectedRows();
-                    else q.RemoveRowsInternal(from.Top, from.Bottom - from.Top + 1);
+                    else removeMovedRows(q, from.Top, from.Bottom, landing);
                 } else if (disjunct) {
                     // The rows' cells over the columns the text took: a hidden column keeps its cells.
                     const bool entire = (q.Options() & goRowSelect) && s.OleEntireRows;
                     const TShownCol left(entire ? 0 : std::min(from.Left, from.Right));
                     const TShownCol right(entire ? q.ColCount() - 1 : std::max(from.Left, from.Right));
                     for (TShownRow row(q.FixedRows()); row.Value < q.RowCount(); ++row)
-                        if (rowSelectedShown(row)) clearShownRect(left, right, row, row);
+                        if (rowSelectedShown(row)) clearMovedCells(d, left, right, row, row, landing);
                 } else {
-                    d.clearShownRect(TShownCol(from.Left), TShownCol(from.Right), TShownRow(from.Top), TShownRow(from.Bottom));
+                    clearMovedCells(d, TShownCol(from.Left), TShownCol(from.Right), TShownRow(from.Top), TShownRow(from.Bottom), landing);
                 }
             }
             q.OnOleDragStop(&q, int(effect));

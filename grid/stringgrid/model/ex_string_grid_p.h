@@ -522,6 +522,8 @@ public:
     // the fill of a single row or column from its first cells, true for a number or date series,
     // false for texts repeated every Period cells; the ID the binary stream's header carries.
     bool pasteTextField(TShownCol ACol, TShownRow ARow, const QString& Field);
+    // Whether a pasted or dropped text may change cells at all.
+    bool takesPastedText() const;
     bool fillCell(TShownCol ACol, TShownRow ARow, const QString& Value, bool TopLeft);
     bool fillSeries(const TShownRect& S, int Period);
     qint64 cellStreamID() const;
