@@ -347,18 +347,26 @@ TRect mergeAroundHiddenParts(TTwin& t) {
     return range;
 }
 
-// The merged cells among the shown data cells: "B" a range's first cell, "m" the others, "."
-// a cell of its own; then the rows and columns a selection of the range counts.
-QString mergedShape(TTwin& t) {
+// The merged cells among the shown data cells, by shown columns: "B" the first shown cell of a
+// range, "m" the others, "." a cell of its own.
+QString shownMerges(TTwin& t) {
     TTestColumnGrid& g = *t.grid;
     QString out;
     for (int r = 1; r < g.RowCount(); ++r, out += ' ')
         for (int c = Name; c < g.ColCount(); ++c) {
             const int col = g.RealColIndex(c);
-            out += !g.IsMergedCell(col, r) ? '.' : g.IsBaseCell(col, r) ? 'B' : 'm';
+            const TPoint base = g.BaseCell(col, r);
+            out += !g.IsMergedCell(col, r) ? '.' : c == g.RealToDisplCol(base.X) && r == base.Y ? 'B' : 'm';
         }
-    g.SetSelection({Mode, 2, Mode, 2});
-    return out + QStringLiteral("selected %1 x %2").arg(g.SelectedColCount()).arg(g.SelectedRowCount());
+    return out;
+}
+
+// The merged cells among the shown data cells (shownMerges); then the rows and columns a
+// selection of the range counts.
+QString mergedShape(TTwin& t) {
+    const QString out = shownMerges(t);
+    t.grid->SetSelection({Mode, 2, Mode, 2});
+    return out + QStringLiteral("selected %1 x %2").arg(t.grid->SelectedColCount()).arg(t.grid->SelectedRowCount());
 }
 
 // Everything shown again: the rows and columns the range at its first stored cell covers, the
@@ -402,20 +410,6 @@ int mergeFromHidden(TTwin& t, int From, int To, int Top, int Bottom) {
     const int left = t.hidden.Col == From ? From : t.grid->RealColIndex(From);
     t.grid->MergeCells(left, Top, t.grid->RealColIndex(To) - left + 1, Bottom - Top + 1);
     return left;
-}
-
-// The merged cells among the shown data cells, by shown columns: "B" the first shown cell of a
-// range, "m" the others, "." a cell of its own.
-QString shownMerges(TTwin& t) {
-    TTestColumnGrid& g = *t.grid;
-    QString out;
-    for (int r = 1; r < g.RowCount(); ++r, out += ' ')
-        for (int c = Name; c < g.ColCount(); ++c) {
-            const int col = g.RealColIndex(c);
-            const TPoint base = g.BaseCell(col, r);
-            out += !g.IsMergedCell(col, r) ? '.' : c == g.RealToDisplCol(base.X) && r == base.Y ? 'B' : 'm';
-        }
-    return out;
 }
 
 // While everything shows: the cells of the hidden column and row (found by their texts, wherever
