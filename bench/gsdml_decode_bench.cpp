@@ -52,13 +52,6 @@ std::vector<TestFile> testFiles() {
     return files;
 }
 
-// "BCL248i-20211213.xml" for a vendor's file, the name itself for others.
-QString label(const QString& name) {
-    return name.startsWith(QLatin1String("GSDML-V2.4-")) || !name.startsWith(QLatin1String("GSDML-"))
-               ? name
-               : name.section('-', 2, 3);
-}
-
 // Runs work over the files once per iteration, each run followed by a plain parse of the same
 // bytes from memory and one of the files themselves, and sets the counters beside its time;
 // the time is work's alone.
@@ -123,10 +116,13 @@ const bool registered = [] {
             ->UseManualTime()
             ->MinTime(0.5);
     };
+    // Each file by its place in that order, "#1" to "#N": figures are compared by number, the
+    // makers' names kept out of the output.
     const std::vector<TestFile> files = testFiles();
-    for (const TestFile& file : files) {
-        add("Decode_GSDML", BM_Decode_GSDML, label(file.name), {file});
-        add("Load_XML", BM_Load_XML, label(file.name), {file});
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const QString label = QStringLiteral("#%1").arg(i + 1);
+        add("Decode_GSDML", BM_Decode_GSDML, label, {files[i]});
+        add("Load_XML", BM_Load_XML, label, {files[i]});
     }
     add("Decode_GSDML", BM_Decode_GSDML, "all", files);
     add("Load_XML", BM_Load_XML, "all", files);

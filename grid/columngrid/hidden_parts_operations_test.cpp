@@ -2082,6 +2082,26 @@ const struct {
          t.grid->FocusCell(Name, 2);
          return out << pictureOf(renderToImage(*t.grid));
      }},
+    // ---- the header's row box
+    {"header row box checked, grey or clear by the marks of the shown rows",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->MouseActions().SetHotmailRowSelect(true);
+         // A row marked before a filter took it out of view.
+         if (t.hidden.Row >= 0) t.grid->SetRowSelect(t.hidden.Row, true);
+         const auto press = [&](int ARow) {
+             const TPoint at = t.middle(Nr, ARow);
+             click(*t.grid, at.X, at.Y);
+             const TCellGraphic& header = *t.grid->GetCellGraphic(0, 0);
+             return QString(header.CellAngle > 0 ? "grey" : header.CellBoolean ? "checked" : "clear");
+         };
+         QStringList out{press(1)};
+         for (int r = 2; r <= DataRows; ++r) out << press(r);
+         // The header's press sets every row to its own mark, which it turns over.
+         out << press(3) << press(0) << press(2) << press(0) << press(2);
+         return out;
+     },
+     {"grey", "grey", "grey", "grey", "checked", "grey", "checked", "grey", "clear", "grey"}},
 };
 
 // The hidden column and row at every place: alone, and both at once.

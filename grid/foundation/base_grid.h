@@ -225,6 +225,8 @@ protected:
 
 private:
     friend class TCellProperties;
+    // The history puts the cursor back on a cell it keeps by its stored column.
+    friend class TExGridUndoRedo;
 
     // The cell's record, nullptr when it has none or lies outside the grid.
     TCellProperties* record(int c, int r) const;

@@ -70,7 +70,8 @@ void TExGridUndoRedo::apply(const TUndoRedoItem& I, bool undo) {
         if (event) event(this, FGrid, I.Col(), I.Row(), FGrid->GetCellEx(I.Col(), I.Row()), text);
         FGrid->SetCellEx(I.Col(), I.Row(), text);
     }
-    FGrid->SetCol(FGrid->DisplColIndex(I.Col()));
+    // Changes are kept by stored column; the cursor goes where that column shows.
+    FGrid->SetCol(FGrid->shownCol(TRealCol(I.Col())).Value);
     FGrid->SetRow(I.Row());
 }
 

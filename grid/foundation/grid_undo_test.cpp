@@ -13,11 +13,12 @@
 namespace {
 
 // Real column 5 lies beyond the visible ones and shows at display column 2, as a string grid
-// maps a hidden column.
+// maps a hidden column; the grid counts it among its columns.
 class TUndoTestGrid : public TBaseGrid {
 public:
     using TBaseGrid::TBaseGrid;
     int DisplColIndex(int ACol) override { return ACol == 5 ? 2 : ACol; }
+    int TotalColCount() const override { return ColCount() + 1; }
 };
 
 // The cells the scripts edit, one letter each; each starts as "<letter>0" and an edit writes

@@ -29,6 +29,20 @@ std::size_t rounded(std::size_t size) { return (size + headerSize - 1) / headerS
 
 thread_local TreeArena* current = nullptr;
 
+// The n < 8 bytes at text in one word, in as few loads as their count allows, with no call.
+uint64_t shortWord(const char* text, std::size_t n) {
+    if (n >= 4) {
+        uint32_t head, tail;
+        std::memcpy(&head, text, 4);
+        std::memcpy(&tail, text + n - 4, 4);
+        return uint64_t(head) << 32 | tail;
+    }
+    if (n == 0) return 0;
+    // One, two or three bytes: the first, the middle and the last, which may coincide.
+    return uint64_t(static_cast<unsigned char>(text[0])) << 16 |
+           uint64_t(static_cast<unsigned char>(text[n / 2])) << 8 | static_cast<unsigned char>(text[n - 1]);
+}
+
 // Eight bytes a step: most texts are short ids and numbers.
 uint64_t hashOf(const char* text, std::size_t n) {
     uint64_t hash = n;
@@ -36,42 +50,39 @@ uint64_t hashOf(const char* text, std::size_t n) {
         hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
         hash ^= hash >> 29;
     };
+    if (n < 8) {
+        mix(shortWord(text, n));
+        return hash;
+    }
     std::size_t i = 0;
     uint64_t word = 0;
     for (; i + 8 <= n; i += 8) {
         std::memcpy(&word, text + i, 8);
         mix(word);
     }
-    // The rest in one word: the last eight bytes where the text has as many, which spares a
-    // call to copy a length not known in advance.
-    if (i < n && n >= 8) {
+    // The rest in one word: the last eight bytes, which spares a call to copy a length not
+    // known in advance.
+    if (i < n) {
         std::memcpy(&word, text + n - 8, 8);
-        mix(word);
-    } else if (i < n) {
-        word = 0;
-        for (; i < n; ++i) word = word << 8 | static_cast<unsigned char>(text[i]);
         mix(word);
     }
     return hash;
 }
 
-// Whether the n bytes at a and b are the same. Short texts, most of those looked up, are
-// compared in two loads each that may overlap, without a call.
+// Whether the n bytes at a and b are the same, compared in words without a call: most texts
+// looked up are a few dozen bytes long, and the last word may overlap the one before.
 bool sameBytes(const char* a, const char* b, std::size_t n) {
-    const auto same = [&](auto word) {
-        decltype(word) x, y, xe, ye;
-        std::memcpy(&x, a, sizeof word);
-        std::memcpy(&y, b, sizeof word);
-        std::memcpy(&xe, a + n - sizeof word, sizeof word);
-        std::memcpy(&ye, b + n - sizeof word, sizeof word);
-        return x == y && xe == ye;
+    const auto same = [&](auto word, std::size_t at) {
+        decltype(word) x, y;
+        std::memcpy(&x, a + at, sizeof word);
+        std::memcpy(&y, b + at, sizeof word);
+        return x == y;
     };
-    if (n > 16) return std::memcmp(a, b, n) == 0;
-    if (n >= 8) return same(uint64_t{});
-    if (n >= 4) return same(uint32_t{});
-    for (std::size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
+    if (n < 4) return shortWord(a, n) == shortWord(b, n);
+    if (n < 8) return same(uint32_t{}, 0) && same(uint32_t{}, n - 4);
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+        if (!same(uint64_t{}, i)) return false;
+    return same(uint64_t{}, n - 8);
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST(TreeArena, TextsKeptBesideObjectsAndSharedWithinAUse) {
         EXPECT_NE(TreeArena::KeepText("text-1", 6), same);
         EXPECT_STREQ(TreeArena::KeepText("", 0), "");
         // Every length is found again, however its bytes are compared.
-        for (std::size_t n = 0; n <= 24; ++n) {
+        for (std::size_t n = 0; n <= 36; ++n) {
             const std::string text = std::string("abcdefghijklmnopqrstuvwxyz0123456789").substr(36 - n);
             const char* first = TreeArena::KeepText(text.data(), n);
             EXPECT_EQ(TreeArena::KeepText(std::string(text).data(), n), first) << n;

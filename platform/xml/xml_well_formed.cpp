@@ -203,9 +203,6 @@ private:
         static const bool has = __builtin_cpu_supports("avx2");
         return has;
     }
-    __attribute__((target("avx2"))) void put(Byte b, int chunk, __m256i hits) {
-        masks_[b] |= uint64_t(unsigned(_mm256_movemask_epi8(hits))) << (32 * chunk);
-    }
     __attribute__((target("avx2"))) static __m256i is(__m256i x, char c) {
         return _mm256_cmpeq_epi8(x, _mm256_set1_epi8(c));
     }
@@ -214,37 +211,43 @@ private:
         const __m256i blank = _mm256_or_si256(_mm256_or_si256(is(x, '\t'), is(x, '\n')), is(x, '\r'));
         return _mm256_or_si256(_mm256_andnot_si256(blank, control), is(x, char(0xEF)));
     }
-    // The same masks 32 bytes a step, where the processor has the wider compares.
+    __attribute__((target("avx2"))) static uint64_t mask(__m256i low, __m256i high) {
+        return uint64_t(unsigned(_mm256_movemask_epi8(low))) | uint64_t(unsigned(_mm256_movemask_epi8(high))) << 32;
+    }
+    __attribute__((target("avx2"))) static __m256i wideRareBytes(__m256i x) {
+        return _mm256_or_si256(_mm256_or_si256(_mm256_or_si256(is(x, '\''), is(x, ':')),
+                                               _mm256_or_si256(is(x, '&'), is(x, ']'))),
+                               wideSuspectBytes(x));
+    }
+    // The same masks 32 bytes a step, where the processor has the wider compares; each mask
+    // written once, the rare ones only in a window that holds one of their bytes.
     __attribute__((target("avx2"))) void computeWideMasks(const char* p) {
-        __m256i rare = _mm256_setzero_si256();
-        for (int k = 0; k < 2; ++k) {
-            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
-            put(Quote, k, is(x, '"'));
-            put(Greater, k, is(x, '>'));
-            put(LessOrAmp, k, is(x, '<'));
-            const __m256i some = _mm256_or_si256(_mm256_or_si256(is(x, '\''), is(x, ':')),
-                                                 _mm256_or_si256(is(x, '&'), is(x, ']')));
-            rare = _mm256_or_si256(rare, _mm256_or_si256(some, wideSuspectBytes(x)));
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+        masks_[Quote] = mask(is(x, '"'), is(y, '"'));
+        masks_[Greater] = mask(is(x, '>'), is(y, '>'));
+        const uint64_t less = mask(is(x, '<'), is(y, '<'));
+        const __m256i rare = _mm256_or_si256(wideRareBytes(x), wideRareBytes(y));
+        if (_mm256_testz_si256(rare, rare)) {
+            masks_[LessOrAmp] = less;
+            masks_[Apostrophe] = masks_[Colon] = masks_[Bracket] = masks_[Suspect] = 0;
+            return;
         }
-        if (_mm256_testz_si256(rare, rare)) return;
-        for (int k = 0; k < 2; ++k) {
-            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
-            put(Apostrophe, k, is(x, '\''));
-            put(Colon, k, is(x, ':'));
-            put(LessOrAmp, k, is(x, '&'));
-            put(Bracket, k, is(x, ']'));
-            put(Suspect, k, wideSuspectBytes(x));
-        }
+        masks_[Apostrophe] = mask(is(x, '\''), is(y, '\''));
+        masks_[Colon] = mask(is(x, ':'), is(y, ':'));
+        masks_[LessOrAmp] = less | mask(is(x, '&'), is(y, '&'));
+        masks_[Bracket] = mask(is(x, ']'), is(y, ']'));
+        masks_[Suspect] = mask(wideSuspectBytes(x), wideSuspectBytes(y));
     }
 #endif
 
     // The masks of the 64 bytes at p. '"', '>' and '<' stand in every window; the other bytes
     // seldom do, and are masked only in a window that holds one of them.
     void computeMasks(const char* p) {
-        for (uint64_t& m : masks_) m = 0;
 #if defined(LW_WIDE_COMPARES)
-        if (wideCompares() && !XmlScanNarrowSteps) return computeWideMasks(p);
+        if (wide_) return computeWideMasks(p);
 #endif
+        for (uint64_t& m : masks_) m = 0;
 #if defined(__SSE2__)
         const __m128i dq = _mm_set1_epi8('"'), gt = _mm_set1_epi8('>'), lt = _mm_set1_epi8('<');
         __m128i rare = _mm_setzero_si128();
@@ -283,6 +286,10 @@ private:
     }
 
     QByteArrayView text_;
+#if defined(LW_WIDE_COMPARES)
+    // Asked once a scan, not once a window.
+    const bool wide_ = wideCompares() && !XmlScanNarrowSteps;
+#endif
     qsizetype base_ = -1;
     uint64_t masks_[Bytes] = {};
     uint64_t quoteParity_ = 0;

@@ -22,17 +22,17 @@ int limited(int Value, int Min, int Max) {
 int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 }  // namespace
 
-// The painted text of a cell as the painter measures it, word wrapped when asked, without a
-// combo button.
-static TPoint textExtent(TExStringGrid& grid, TCanvas&, int ACol, int ARow, bool Wrapped = false) {
-    const TSize size = grid.GetCellTextSize(ACol, ARow, Wrapped, false);
+// The painted text of a stored cell as the painter measures it, word wrapped when asked,
+// without a combo button.
+static TPoint textExtent(TExStringGridPrivate& d, TRealCol ACol, TShownRow ARow, bool Wrapped = false) {
+    const TSize size = d.cellTextSize(ACol, ARow, Wrapped);
     return {size.cx, size.cy};
 }
 
-// The canvas font of a cell as the painter sets it.
-static void useCellFont(TExStringGrid& grid, TCanvas& canvas, int ACol, int ARow, bool Fixed, int Zoom) {
-    canvas.Font = Fixed ? grid.FixedFont() : grid.Font();
-    grid.GetCellColor(ACol, ARow, Fixed ? gdFixed : 0, canvas.Brush, canvas.Font);
+// The canvas font of a stored cell as the painter sets it.
+static void useCellFont(TExStringGridPrivate& d, TCanvas& canvas, TRealCol ACol, TShownRow ARow, bool Fixed, int Zoom) {
+    canvas.Font = Fixed ? d.q.FixedFont() : d.q.Font();
+    d.cellColor(ACol, ARow, Fixed ? gdFixed : 0, canvas.Brush, canvas.Font);
     if (Zoom != 0) canvas.Font.SetSize(canvas.Font.Size() + Zoom);
 }
 
@@ -59,9 +59,7 @@ void TExStringGrid::AutoSizeColumns(bool DoFixedCols, int Padding) {
 bool TExStringGrid::IsSortIndicatorCell(int ACol, int ARow) {
     const TSortSettings& sort = *p->SortSettings;
     if (!sort.Show || RowCount() <= FixedRows() + 1) return false;
-    const int real = p->real(TShownCol(ACol)).Value;
-    const int row = IsYMergedCell(real, ARow) ? FullCell(real, ARow).Bottom : ARow;
-    return row == sort.Row;
+    return p->lastRangeRow(p->real(TShownCol(ACol)), TShownRow(ARow)) == TShownRow(sort.Row);
 }
 
 void TExStringGrid::AutoSizeColWidth(int ACol, bool GrowOnly) {
@@ -72,19 +70,19 @@ void TExStringGrid::AutoSizeColWidth(int ACol, bool GrowOnly) {
     } else if (p->ColumnSize->Rows == arFixed) {
         last = FixedRows() - 1;
     }
-    const int real = p->real(TShownCol(ACol)).Value;
+    const TRealCol real = p->real(TShownCol(ACol));
     const int lines = 2 * (GridLineWidth() + 1);
     TCanvas& canvas = Canvas();
     int widest = 0;
-    for (int r = first; r <= last; ++r) {
-        if (IsXMergedCell(real, r)) continue;
-        useCellFont(*this, canvas, real, r, r < FixedRows() || ACol < FixedCols(), 0);
-        int w = GetCellGraphicSize(real, r).X + textExtent(*this, canvas, real, r).X;
-        if (p->ControlLook->DropDownAlwaysVisible && HasComboBox(real, r)) w += 16;
-        if (FilterDropDownAuto && r == FilterDropDownRow && HasFilterValues(real)) w += 12;
-        if (IsSortIndicatorCell(ACol, r) && real == p->SortSettings->Column) w += 10;
-        if (const TCellGraphic* g = GetCellGraphic(real, r); g && g->CellHAlign == haFull)
-            w = GetCellGraphicSize(real, r).X - (lines + XYOffset.X);
+    for (TShownRow r(first); r.Value <= last; ++r) {
+        if (p->isXMerged(real, r)) continue;
+        useCellFont(*p, canvas, real, r, r.Value < FixedRows() || ACol < FixedCols(), 0);
+        int w = p->cellGraphicSize(real, r).X + textExtent(*p, real, r).X;
+        if (p->ControlLook->DropDownAlwaysVisible && p->hasComboBox(real, r)) w += 16;
+        if (FilterDropDownAuto && r == TShownRow(FilterDropDownRow) && p->hasFilterValues(real)) w += 12;
+        if (IsSortIndicatorCell(ACol, r.Value) && real == p->sortColumn()) w += 10;
+        if (const TCellGraphic* g = p->cellGraphic(real, r); g && g->CellHAlign == haFull)
+            w = p->cellGraphicSize(real, r).X - (lines + XYOffset.X);
         widest = std::max(widest, w);
     }
     int width = TExStringGridPrivate::horizontalMargin(*this) + widest + lines;
@@ -103,21 +101,20 @@ void TExStringGrid::AutoSizeRow(int ARow, int Padding) {
 void TExStringGrid::AutoSizeRowHeight(int ARow, bool GrowOnly, int Margin) {
     TCanvas& canvas = Canvas();
     int tallest = 0;
-    for (int c = 0; c < ColCount(); ++c) {
-        const int real = p->real(TShownCol(c)).Value;
+    const TShownRow row(ARow);
+    for (TShownCol c(0); c.Value < ColCount(); ++c) {
+        const TRealCol real = p->real(c);
         // A cell merged down several rows does not size any one of them.
-        if (IsYMergedCell(real, ARow) || IsIgnoredColumn(real)) continue;
-        useCellFont(*this, canvas, real, ARow, ARow < FixedRows() || c < FixedCols(), ZoomFactor);
-        int t = textExtent(*this, canvas, real, ARow, WordWrap).Y;
-        TPoint size{0, 0};
-        GetCellGraphicSizeEx(real, ARow, size, Margin);
-        int g = size.Y;
-        const TCellGraphic* graphic = GetCellGraphic(real, ARow);
+        if (p->isYMerged(real, row) || p->ignoredColumn(real)) continue;
+        useCellFont(*p, canvas, real, row, ARow < FixedRows() || c.Value < FixedCols(), ZoomFactor);
+        int t = textExtent(*p, real, row, WordWrap).Y;
+        int g = p->cellGraphicSizeEx(real, row, Margin).Y;
+        const TCellGraphic* graphic = p->cellGraphic(real, row);
         if (graphic) {
             if (graphic->CellVAlign == vaFull) g = t > 0 ? 0 : DefaultRowHeight();
             if ((graphic->CellType == ctDataCheckBox || graphic->CellType == ctVirtCheckBox) && g > 0) t = 0;
         }
-        int h = IsBaseCell(real, ARow) ? t + g : 0;
+        int h = p->isBaseCell(real, row) ? t + g : 0;
         if (graphic && (graphic->CellType == ctCheckBox || graphic->CellType == ctDataCheckBox ||
                         graphic->CellType == ctVirtCheckBox || graphic->CellType == ctRadioButton))
             h = DefaultRowHeight();
@@ -140,7 +137,7 @@ void TExStringGrid::AutoSizeRowHeight(int ARow, bool GrowOnly, int Margin) {
 
 void TExStringGrid::SetRowHeightLines(int ARow, int Lines, int Extra) {
     TCanvas& canvas = Canvas();
-    useCellFont(*this, canvas, p->real(TShownCol(FixedCols())).Value, ARow, ARow < FixedRows(), 0);
+    useCellFont(*p, canvas, p->real(TShownCol(FixedCols())), TShownRow(ARow), ARow < FixedRows(), 0);
     const int h = canvas.TextHeight(QStringLiteral("gh"));
     SetRowHeights(ARow, limited(Extra + Lines * (h + h / 8), MinRowHeight, MaxRowHeight));
 }
@@ -149,15 +146,15 @@ void TExStringGrid::AutoSizeRows(bool DoFixedRows, int Padding) {
     if (RowCount() == 0) return;
     const int first = DoFixedRows ? 0 : FixedRows();
     ExportNotification(esExportStart, first);
-    for (int r = first; r < RowCount(); ++r) {
-        ExportNotification(esExportNextRow, r);
+    for (TShownRow r(first); r.Value < RowCount(); ++r) {
+        ExportNotification(esExportNextRow, r.Value);
         if (WordWrap) {
-            AutoSizeRow(r, 0);
-            if (Padding != 0) SetRowHeights(r, limited(RowHeights(r) + Padding, MinRowHeight, MaxRowHeight));
+            AutoSizeRow(r.Value, 0);
+            if (Padding != 0) SetRowHeights(r.Value, limited(RowHeights(r.Value) + Padding, MinRowHeight, MaxRowHeight));
         } else {
             int lines = 1;
-            for (int c = 0; c < ColCount(); ++c) lines = std::max(lines, LinesInCell(p->real(TShownCol(c)).Value, r));
-            SetRowHeightLines(r, lines, Padding);
+            for (TShownCol c(0); c.Value < ColCount(); ++c) lines = std::max(lines, p->linesInCell(p->real(c), r));
+            SetRowHeightLines(r.Value, lines, Padding);
         }
     }
     ScrollBarAlwaysUpdate(false);
@@ -170,25 +167,25 @@ void TExStringGrid::AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY)
     BeginUpdate();
     TCanvas& canvas = Canvas();
     const int firstRow = DoFixedCells ? 0 : FixedRows();
-    for (int c = DoFixedCells ? 0 : FixedCols(); c < ColCount(); ++c) {
-        const int real = p->real(TShownCol(c)).Value;
-        int w = SizeGrowOnly ? ColWidths(c) : 0;
-        for (int r = firstRow; r < RowCount(); ++r) {
-            useCellFont(*this, canvas, real, r, r < FixedRows() || c < FixedCols(), 0);
-            const TPoint text = textExtent(*this, canvas, real, r);
-            const TPoint graphic = GetCellGraphicSize(real, r);
+    for (TShownCol c(DoFixedCells ? 0 : FixedCols()); c.Value < ColCount(); ++c) {
+        const TRealCol real = p->real(c);
+        int w = SizeGrowOnly ? p->colWidth(c) : 0;
+        for (TShownRow r(firstRow); r.Value < RowCount(); ++r) {
+            useCellFont(*p, canvas, real, r, r.Value < FixedRows() || c.Value < FixedCols(), 0);
+            const TPoint text = textExtent(*p, real, r);
+            const TPoint graphic = p->cellGraphicSize(real, r);
             const int width = text.X + graphic.X + PaddingX + XYOffset.X;
             const int height = text.Y + graphic.Y + PaddingY + XYOffset.Y;
-            if (!IsXMergedCell(real, r) && w < width) {
+            if (!p->isXMerged(real, r) && w < width) {
                 const int limit = limited(width, MinColWidth, MaxColWidth);
                 if (w < limit) {
-                    SetColWidths(c, limit);
+                    p->setColWidth(c, limit);
                     w = limit;
                 }
             }
-            if (!IsYMergedCell(real, r) && RowHeights(r) < height) {
+            if (!p->isYMerged(real, r) && RowHeights(r.Value) < height) {
                 const int limit = limited(height, MinRowHeight, MaxRowHeight);
-                if (RowHeights(r) < limit) SetRowHeights(r, limit);
+                if (RowHeights(r.Value) < limit) SetRowHeights(r.Value, limit);
             }
         }
     }

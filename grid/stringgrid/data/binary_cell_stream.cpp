@@ -297,42 +297,51 @@ TCellRecord readCellStream(TStream& Stream, std::vector<TStreamCell>& Cells) {
     }
 }
 
-// Where a cell of the stream lands: its stored column and row, or none outside the grid.
-std::optional<TPoint> landing(TExStringGrid& Grid, const TStreamCell& Cell, qint64 X, qint64 Y, qint64 OX, qint64 OY,
-                              const std::function<TRealCol(qint64)>& Column) {
-    const qint64 c = Column(Cell.Cell.Int("Col") + X - OX).Value, r = Cell.Cell.Int("Row") + Y - OY;
-    if (c < 0 || r < 0 || c >= Grid.TotalColCount() || r >= Grid.RowCount()) return std::nullopt;
-    return TPoint{static_cast<int>(c), static_cast<int>(r)};
+// A cell as the store keeps it: by its stored column and its shown row.
+struct TStoredCell {
+    TRealCol Col;
+    TShownRow Row;
+};
+
+// Where a cell of the stream lands, or none outside the grid.
+std::optional<TStoredCell> landing(const TExStringGrid& Grid, const TStreamCell& Cell, qint64 X, qint64 Y, qint64 OX,
+                                   qint64 OY, const std::function<TRealCol(qint64)>& Column) {
+    const TRealCol c = Column(Cell.Cell.Int("Col") + X - OX);
+    const qint64 r = Cell.Cell.Int("Row") + Y - OY;
+    if (c.Value < 0 || r < 0 || c.Value >= Grid.TotalColCount() || r >= Grid.RowCount()) return std::nullopt;
+    return TStoredCell{c, TShownRow(static_cast<int>(r))};
 }
 
-// A cell with its merge data that landed at a stored cell; Right is the stored column where its
-// range ends, counted in the stream's columns.
+// A cell with its merge data that landed; Right is the stored column where its range ends,
+// counted in the stream's columns.
 struct TLandedCell {
-    TPoint At;
-    int Right;
+    TStoredCell At;
+    TRealCol Right;
     const TCellRecord* Properties;
 };
 
 // The stored column where the range of a base cell landing at the stream's column Col ends: its
 // span counts the stream's columns, so a column hidden inside the landing place joins the range.
 // A range reaching past the grid's edge is cut there.
-int landedRight(const TCellRecord& Properties, qint64 Col, int At, const std::function<TRealCol(qint64)>& Column) {
+TRealCol landedRight(const TCellRecord& Properties, qint64 Col, TRealCol At, const std::function<TRealCol(qint64)>& Column) {
     const qint64 sx = Properties.Int("CellSpanX", -1);
     if (!Properties.Bool("IsBaseCell", true) || sx <= 0) return At;
     for (qint64 far = Col + sx; far > Col; --far)
-        if (const TRealCol c = Column(far); c.Value >= 0) return c.Value;
+        if (const TRealCol c = Column(far); c.Value >= 0) return c;
     return At;
 }
 
 // The merge data came with the cells as it was in the source grid: each range whose base cell
 // landed is merged again, cut at the grid's edge; cells whose base stayed behind are left single.
+// Ranges are kept by stored columns.
 void mergeLanded(TExStringGrid& Grid, const std::vector<TLandedCell>& Landed) {
     std::vector<TRect> ranges;
     for (const auto& [at, right, props] : Landed) {
-        ClearMergeData(Grid, TRect{at.X, at.Y, at.X, at.Y});
+        const int col = at.Col.Value, row = at.Row.Value;
+        ClearMergeData(Grid, TRect{col, row, col, row});
         const qint64 sy = props->Int("CellSpanY", -1);
-        if (!props->Bool("IsBaseCell", true) || (right == at.X && sy <= 0)) continue;
-        ranges.push_back(TRect{at.X, at.Y, right, static_cast<int>(std::min<qint64>(at.Y + std::max<qint64>(sy, 0), Grid.RowCount() - 1))});
+        if (!props->Bool("IsBaseCell", true) || (right == at.Col && sy <= 0)) continue;
+        ranges.push_back(TRect{col, row, right.Value, static_cast<int>(std::min<qint64>(row + std::max<qint64>(sy, 0), Grid.RowCount() - 1))});
     }
     for (const TRect& range : ranges) MergeIfFree(Grid, range);
 }
@@ -373,24 +382,23 @@ namespace {
 int shownSpanX(const TExStringGridPrivate& d, TRealCol Col, const TCellProperties& P) {
     const int sx = P.CellSpanX();
     if (sx <= 0) return sx;
-    const int shown = d.shown(Col).Value;
-    if (P.IsBaseCell()) return d.lastShownUpTo(TRealCol(Col.Value + sx)).Value - shown;
-    return shown - d.shown(TRealCol(Col.Value - sx)).Value;
+    const TShownCol shown = d.shown(Col);
+    if (P.IsBaseCell()) return d.lastShownUpTo(Col + sx) - shown;
+    return shown - d.shown(Col - sx);
 }
 
 // The cells of the stored columns Cols, rows Top..Bottom, written as consecutive columns from the
 // first of them; with ShownSpans the merged ranges are counted in shown columns.
-void writeBlock(TExStringGridPrivate& d, const std::vector<TRealCol>& Cols, TShownRow TopRow, TShownRow BottomRow,
+void writeBlock(TExStringGridPrivate& d, const std::vector<TRealCol>& Cols, TShownRow Top, TShownRow Bottom,
                 TStream& Stream, bool ShownSpans) {
-    const int Top = TopRow.Value, Bottom = BottomRow.Value;
     const int rows = Bottom - Top + 1, cols = int(Cols.size());
     TCellRecord header(GridPropIO);
     header.Set("ColCount", cols);
     header.Set("RowCount", rows);
     std::vector<int> widths, heights;
     // A hidden column keeps the width it had when shown.
-    for (const TRealCol c : Cols) widths.push_back(d.q.AllColWidths(c.Value));
-    for (int r = Top; r <= Bottom; ++r) heights.push_back(d.q.RowHeights(r));
+    for (const TRealCol c : Cols) widths.push_back(d.allColWidth(c));
+    for (TShownRow r = Top; r <= Bottom; ++r) heights.push_back(d.q.RowHeights(r.Value));
     header.SetText("ColWidths", joinNumbers(widths));
     header.SetText("RowHeights", joinNumbers(heights));
     header.Set("FullGrid", d.q.SaveFixedCells ? rows == d.q.RowCount() && cols == d.q.ColCount()
@@ -398,33 +406,33 @@ void writeBlock(TExStringGridPrivate& d, const std::vector<TRealCol>& Cols, TSho
     header.Set("ID", d.cellStreamID());
     header.Write(Stream);
     TExchangeProgress progress(d.q);
-    d.q.ExportNotification(esExportStart, Top);
-    for (int r = Top; r <= Bottom; ++r) {
-        d.q.ExportNotification(esExportNextRow, r);
+    d.q.ExportNotification(esExportStart, Top.Value);
+    for (TShownRow r = Top; r <= Bottom; ++r) {
+        d.q.ExportNotification(esExportNextRow, r.Value);
         for (int i = 0; i < cols; ++i) {
-            const int c = Cols[size_t(i)].Value;
+            const TRealCol c = Cols[size_t(i)];
             TCellRecord cell(GridCellIO);
-            const bool hasProp = d.q.HasCellProperties(c, r);
+            const bool hasProp = d.hasCellProperties(c, r);
             // Indexes are stored in full: a grid may have more than 65535 rows.
             cell.Set("Col", Cols.front().Value + i);
-            cell.Set("Row", r);
+            cell.Set("Row", r.Value);
             // A cell covered by a merged range carries no copy of the range's text.
-            cell.SetText("Cell", d.q.IsMergedNonBaseCell(c, r) ? QString() : d.q.GetCellEx(c, r));
+            cell.SetText("Cell", d.isMergedNonBaseCell(c, r) ? QString() : d.cellEx(c, r));
             cell.Set("HasProp", hasProp);
             cell.Write(Stream);
             if (!hasProp) continue;
-            TCellGraphic* g = d.q.GetCellGraphic(c, r);
+            TCellGraphic* g = d.cellGraphic(c, r);
             bool hasGraphic = g && g->CellType != ctEmpty;
             // An interfaced object is the program's own and cannot travel.
             if (hasGraphic && (hasDataRecord(g->CellType))) hasGraphic = g->CellCreated || g->CellType == ctImages;
             if (hasGraphic && g->CellType == ctInterface) hasGraphic = false;
-            const TCellProperties& props = *d.q.GetCellProperties(c, r);
-            propertiesRecord(props, hasGraphic, ShownSpans ? shownSpanX(d, TRealCol(c), props) : props.CellSpanX()).Write(Stream);
+            const TCellProperties& props = *d.cellProperties(c, r);
+            propertiesRecord(props, hasGraphic, ShownSpans ? shownSpanX(d, c, props) : props.CellSpanX()).Write(Stream);
             if (!hasGraphic) continue;
             graphicRecord(*g).Write(Stream);
             if (auto data = dataRecord(*g)) data->Write(Stream);
         }
-        progress.Report(r, std::max(1, Bottom - Top));
+        progress.Report(r.Value, std::max(1, Bottom - Top));
     }
     d.q.ExportNotification(esExportDone, -1);
 }
@@ -487,7 +495,8 @@ void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X
     // Ranges the block lands on are split first and merged again where the block left them free.
     std::vector<int> rows;
     for (const TStreamCell& cell : cells)
-        if (const auto at = landing(q, cell, X, Y, ox, oy, Column); at && (rows.empty() || rows.back() != at->Y)) rows.push_back(at->Y);
+        if (const auto at = landing(q, cell, X, Y, ox, oy, Column); at && (rows.empty() || rows.back() != at->Row.Value))
+            rows.push_back(at->Row.Value);
     TMergedRangeKeeper merges(q, false, rows);
     std::vector<TLandedCell> landed;
     TExchangeProgress progress(q);
@@ -496,20 +505,19 @@ void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X
         // Cells that would land outside the grid are left out.
         const auto at = landing(q, cell, X, Y, ox, oy, Column);
         if (!at) continue;
-        const int c = at->X, r = at->Y;
-        const qint64 tr = r;
-        if (cell.Properties && !cell.Properties->Bool("IsBaseCell", true)) q.SetGridCell(c, r, QString());
-        else q.SetCellEx(c, r, cell.Cell.Text("Cell"));
-        if (tr != lastRow) progress.Report(r, std::max(1, q.RowCount()));
-        lastRow = tr;
+        const auto [c, r] = *at;
+        if (cell.Properties && !cell.Properties->Bool("IsBaseCell", true)) setGridCell(c, r, QString());
+        else setCellEx(c, r, cell.Cell.Text("Cell"));
+        if (r.Value != lastRow) progress.Report(r.Value, std::max(1, q.RowCount()));
+        lastRow = r.Value;
         if (!cell.Properties) continue;
-        TCellProperties* props = q.GetCellProperties(c, r);
+        TCellProperties* props = cellProperties(c, r);
         applyProperties(*cell.Properties, *props, &q);
-        landed.push_back({TPoint{c, r}, landedRight(*cell.Properties, cell.Cell.Int("Col") + X - ox, c, Column), &*cell.Properties});
-        props->SetOwnerCol(c);
-        props->SetOwnerRow(r);
+        landed.push_back({*at, landedRight(*cell.Properties, cell.Cell.Int("Col") + X - ox, c, Column), &*cell.Properties});
+        props->SetOwnerCol(c.Value);
+        props->SetOwnerRow(r.Value);
         if (!cell.Graphic) continue;
-        TCellGraphic* g = q.CreateCellGraphic(c, r);
+        TCellGraphic* g = createCellGraphic(c, r);
         if (!g) continue;
         applyGraphic(*cell.Graphic, *g);
         // The cell owns what was made for it.
@@ -527,7 +535,7 @@ void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X
             break;
         }
         case ctImages: {
-            auto list = std::make_unique<TIntList>(c, r);
+            auto list = std::make_unique<TIntList>(c.Value, r.Value);
             list->SetStrValue(cell.Strings.join(u','));
             g->CellBitmap = list.release();
             break;

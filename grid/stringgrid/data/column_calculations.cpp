@@ -37,7 +37,7 @@ namespace {
 // The rows a column calculation runs over and how each is read.
 class TColumnRange {
 public:
-    TColumnRange(TExStringGrid& Grid, int ACol, int FromRow, int ToRow) : grid(Grid), col(ACol), from(FromRow), to(ToRow) {
+    TColumnRange(TExStringGrid& Grid, int ACol, int FromRow, int ToRow) : grid(Grid), col(TRealCol(ACol)), from(FromRow), to(ToRow) {
         if (from == -1 || to == -1) {
             from = grid.FixedRows();
             to = grid.RowCount() - grid.FixedFooters() - 1;
@@ -52,21 +52,24 @@ public:
         grid.ExportNotification(esExportStart, from);
         TCalcDone done(grid);
         const bool grouped = grid.GroupColumn() != -1;
+        const TExStringGridPrivate& d = TExStringGridPrivate::of(grid);
         for (int r = from; r <= to; ++r) {
+            // Past the shown rows the range counts every row, hidden ones too, by its real index.
             const bool hidden = allRows && grid.IsHiddenRow(r);
-            const int displ = allRows ? TExStringGridPrivate::of(grid).shown(TRealRow(r)).Value : r;
-            if (!hidden && grouped && (grid.IsNode(displ) || grid.IsSummary(displ))) continue;
-            if (!hidden && !grid.IsBaseCell(col, displ)) continue;
+            const TShownRow shown = allRows ? d.shown(TRealRow(r)) : TShownRow(r);
+            if (!hidden && grouped && (grid.IsNode(shown.Value) || grid.IsSummary(shown.Value))) continue;
+            if (!hidden && !d.isBaseCell(col, shown)) continue;
             grid.ExportNotification(esExportNextRow, r);
             double value = 0;
-            if (tryValue([&] { return allRows ? grid.AllFloats(col, r) : grid.Floats(col, r); }, value)) Add(value);
+            if (tryValue([&] { return allRows ? grid.AllFloats(col.Value, r) : grid.Floats(col.Value, r); }, value)) Add(value);
         }
     }
 
     int count() const { return to - from + 1; }
 
     TExStringGrid& grid;
-    int col, from, to;
+    TRealCol col;
+    int from, to;
     bool allRows = false;
 };
 }  // namespace

@@ -111,14 +111,14 @@ void TExStringGridPrivate::writeCSV(TExchangeFileWriter& Out) {
                !q.JavaCSV;
     };
     TCSVDirectRows direct(Out, d);
-    std::vector<int> realCols;
+    std::vector<TRealCol> realCols;
     // A progress handler may change the grid: then the choice is made again after each row.
     bool asStored = false;
     const auto choose = [&] {
         asStored = directTaken && savesStoredTexts();
         realCols.clear();
         if (asStored)
-            for (int c = firstCol; c <= lastCol; ++c) realCols.push_back(q.SaveHiddenCells ? c : q.RealColIndex(c));
+            for (int c = firstCol; c <= lastCol; ++c) realCols.push_back(savedCol(c));
     };
     choose();
     QString field;
@@ -129,8 +129,8 @@ void TExStringGridPrivate::writeCSV(TExchangeFileWriter& Out) {
             const TGridCellStore& store = q.CellStore();
             for (size_t i = 0; i < realCols.size(); ++i) {
                 if (i > 0) direct.AppendDelimiter();
-                const int c = realCols[i];
-                if (!store.Object(c, r) && direct.AppendStored(store.Text(c, r))) continue;
+                const TRealCol c = realCols[i];
+                if (!store.Object(c.Value, r) && direct.AppendStored(store.Text(c.Value, r))) continue;
                 field.resize(0);
                 appendCSVField(field, exportCell(c, r), d);
                 direct.AppendField(field);
@@ -140,7 +140,7 @@ void TExStringGridPrivate::writeCSV(TExchangeFileWriter& Out) {
             QString& text = Out.Text();
             for (int c = firstCol; c <= lastCol; ++c) {
                 if (c > firstCol) text += d;
-                appendCSVField(text, exportCell(q.SaveHiddenCells ? c : q.RealColIndex(c), r), d);
+                appendCSVField(text, exportCell(savedCol(c), r), d);
             }
             text += QLatin1String("\r\n");
             Out.LineDone();

@@ -164,9 +164,10 @@ void TExchangeProgress::Report(double Current, double Divisor) {
     grid_.OnFileProgress(&grid_, static_cast<int16_t>(percent));
 }
 
-QString TExStringGridPrivate::exportCell(int ACol, int ARow) {
+QString TExStringGridPrivate::exportCell(TRealCol ACol, int ARow) {
     // A cell covered by a merged range holds no text of its own.
-    return q.IsMergedNonBaseCell(ACol, ARow) ? QString() : q.SaveCell(ACol, ARow);
+    const TShownRow row(ARow);
+    return isMergedNonBaseCell(ACol, row) ? QString() : saveCell(ACol, row);
 }
 
 int ImportedColumn(const TExStringGrid& Grid, int Field) {

@@ -56,7 +56,8 @@ void TExStringGrid::SaveToFile(const QString& FileName, bool Unicode) {
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
         ExportNotification(esExportNextRow, r);
         for (int c = SaveStartCol(); c <= lastCol; ++c) {
-            const QString text = p->exportCell(c, r);
+            // Indexes are the grid's own, hidden columns counted.
+            const QString text = p->exportCell(TRealCol(c), r);
             if (!text.isEmpty()) lines << QStringLiteral("%1,%2,").arg(c).arg(r) + EncodeLineBreaks(text);
         }
         progress.Report(r, std::max(1, SaveRowCount() - 1));
@@ -148,7 +149,7 @@ void TExStringGrid::SaveToStream(TStream& Stream) {
     ExportNotification(esExportStart, SaveStartRow());
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r)
         for (int c = SaveStartCol(); c <= SaveEndCol(); ++c) {
-            const QString text = p->exportCell(c, r);
+            const QString text = p->exportCell(TRealCol(c), r);
             if (!text.isEmpty())
                 writeStreamLine(Stream, QStringLiteral("%1,%2,").arg(c - SaveStartCol()).arg(r - SaveStartRow()) +
                                             EncodeLineBreaks(text));

@@ -23,13 +23,10 @@ bool TExStringGrid::IsEditable(int ACol, int ARow) {
 }
 
 bool TExStringGrid::CellEditable(int ACol, int ARow) {
-    const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
-    bool canEdit = true;
-    CanEditCell(base.X, base.Y, canEdit);
-    // The fixed-cell hook takes a shown column, as the painter asks it.
-    bool fixed = false;
-    IsFixedCell(p->shown(TRealCol(base.X)).Value, base.Y, fixed);
-    return canEdit && !fixed;
+    // The editing hook takes the base cell's stored column, the fixed-cell hook the range's first
+    // shown column, as the painter asks it.
+    const TExStringGridPrivate::TShownRange range = p->shownRange(TShownCol(ACol), TShownRow(ARow));
+    return p->canEditCell(range.BaseCol, range.Top) && !p->fixedCell(range.Left, range.Top);
 }
 
 // The base grid asks before it shows its text editor; a control kind opens its control instead,

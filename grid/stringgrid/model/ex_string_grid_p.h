@@ -216,12 +216,54 @@ public:
     TPoint cellSpan(TRealCol ACol, TShownRow ARow) const { return q.CellSpan(ACol.Value, ARow.Value); }
     int allColWidth(TRealCol ACol) const { return q.AllColWidths(ACol.Value); }
     QString saveCell(TRealCol ACol, TShownRow ARow) { return q.SaveCell(ACol.Value, ARow.Value); }
+    bool hasCellProperties(TRealCol ACol, TShownRow ARow) const { return q.HasCellProperties(ACol.Value, ARow.Value); }
+    // The cell's record, made when it has none.
+    TCellProperties* cellProperties(TRealCol ACol, TShownRow ARow) { return q.GetCellProperties(ACol.Value, ARow.Value); }
+    TCellGraphic* createCellGraphic(TRealCol ACol, TShownRow ARow) { return q.CreateCellGraphic(ACol.Value, ARow.Value); }
+    bool isBaseCell(TRealCol ACol, TShownRow ARow) const { return q.IsBaseCell(ACol.Value, ARow.Value); }
+    bool isMergedNonBaseCell(TRealCol ACol, TShownRow ARow) const { return q.IsMergedNonBaseCell(ACol.Value, ARow.Value); }
+    bool isXMerged(TRealCol ACol, TShownRow ARow) const { return q.IsXMergedCell(ACol.Value, ARow.Value); }
+    bool isYMerged(TRealCol ACol, TShownRow ARow) const { return q.IsYMergedCell(ACol.Value, ARow.Value); }
+    // The last shown row of the merged range a stored cell belongs to; the cell's own outside ranges.
+    TShownRow lastRangeRow(TRealCol ACol, TShownRow ARow) const {
+        return isYMerged(ACol, ARow) ? TShownRow(q.FullCell(ACol.Value, ARow.Value).Bottom) : ARow;
+    }
+    int linesInCell(TRealCol ACol, TShownRow ARow) { return q.LinesInCell(ACol.Value, ARow.Value); }
+    // A stored cell measured and coloured as the painter does.
+    TPoint cellGraphicSize(TRealCol ACol, TShownRow ARow) { return q.GetCellGraphicSize(ACol.Value, ARow.Value); }
+    TPoint cellGraphicSizeEx(TRealCol ACol, TShownRow ARow, int Margin) {
+        TPoint size{0, 0};
+        q.GetCellGraphicSizeEx(ACol.Value, ARow.Value, size, Margin);
+        return size;
+    }
+    TSize cellTextSize(TRealCol ACol, TShownRow ARow, bool Wrapped) { return q.GetCellTextSize(ACol.Value, ARow.Value, Wrapped, false); }
+    void cellColor(TRealCol ACol, TShownRow ARow, TGridDrawState AState, TBrush& ABrush, TFont& AFont) {
+        q.GetCellColor(ACol.Value, ARow.Value, AState, ABrush, AFont);
+    }
+    bool hasComboBox(TRealCol ACol, TShownRow ARow) { return q.HasComboBox(ACol.Value, ARow.Value); }
+    bool hasFilterValues(TRealCol ACol) { return q.HasFilterValues(ACol.Value); }
+    bool ignoredColumn(TRealCol ACol) const { return q.IsIgnoredColumn(ACol.Value); }
+    int expandHeight(TRealCol ACol, TShownRow ARow, bool Expanded) { return q.GetExpandHeight(ACol.Value, ARow.Value, Expanded); }
+    // SortSettings keeps the stored column a sort runs on.
+    TRealCol sortColumn() const { return TRealCol(SortSettings->Column); }
     // A cell's place on the screen is its shown column's.
     void repaintCell(TShownCol ACol, TShownRow ARow) { q.RepaintCell(ACol.Value, ARow.Value); }
     TRect cellRect(TShownCol ACol, TShownRow ARow) const { return q.CellRect(ACol.Value, ARow.Value); }
     int colWidth(TShownCol ACol) const { return q.ColWidths(ACol.Value); }
     void setColWidth(TShownCol ACol, int Value) { q.SetColWidths(ACol.Value, Value); }
     bool editable(TShownCol ACol, TShownRow ARow) { return q.IsEditable(ACol.Value, ARow.Value); }
+    // What the cell's record and OnCanEditCell say of a stored cell.
+    bool canEditCell(TRealCol ACol, TShownRow ARow) {
+        bool canEdit = true;
+        q.CanEditCell(ACol.Value, ARow.Value, canEdit);
+        return canEdit;
+    }
+    // What OnIsFixedCell and the fixed rows and columns say of a shown cell.
+    bool fixedCell(TShownCol ACol, TShownRow ARow) {
+        bool fixed = false;
+        q.IsFixedCell(ACol.Value, ARow.Value, fixed);
+        return fixed;
+    }
     // Listeners are told the real columns of a shown range.
     void cellsChanged(TShownCol Left, TShownRow Top, TShownCol Right, TShownRow Bottom) {
         q.CellsChanged(TRect{real(Left).Value, Top.Value, real(Right).Value, Bottom.Value});
@@ -404,8 +446,7 @@ public:
     // position is left where it was.
     TCellRecord checkedCellStream(TStream& Stream);
     // SaveCell, and nothing for a cell covered by a merged range.
-    QString exportCell(int ACol, int ARow);
-    QString exportCell(TRealCol ACol, int ARow) { return exportCell(ACol.Value, ARow); }
+    QString exportCell(TRealCol ACol, int ARow);
     // The stored column a written or read column stands for: itself with SaveHiddenCells, which
     // walks every stored column, else the shown one's.
     TRealCol savedCol(int ACol) const { return q.SaveHiddenCells ? TRealCol(ACol) : real(TShownCol(ACol)); }

@@ -23,9 +23,11 @@ TCellGraphic* TExStringGridPrivate::rowCheckBoxGraphic(int ARow) {
     TCellGraphic& g = *FCellGraphic;
     g.CellType = ctRowCheckBox;
     if (ARow == 0) {
-        // The header box: checked with every row selected, half checked with some.
+        // The header box: checked with every shown row selected, half checked with some. Rows
+        // out of view and the header's own mark count for nothing: a press on it reaches neither.
         const int rows = q.RowCount() - q.FixedRows();
-        const int selected = q.RowSelectCount();
+        int selected = 0;
+        for (TShownRow r(q.FixedRows()); r.Value < q.RowCount(); ++r) selected += rowSelectedShown(r) ? 1 : 0;
         g.CellBoolean = selected >= rows;
         g.CellAngle = selected > 0 && selected < rows ? 1 : 0;
     } else {

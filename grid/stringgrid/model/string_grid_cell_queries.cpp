@@ -9,9 +9,9 @@
 void TExStringGrid::GetCellColor(int ACol, int ARow, TGridDrawState AState, TBrush& ABrush, TFont& AFont) {
     if (p->ActiveCellShow) {
         // The last fixed column in the current row and the last fixed row in the current column.
-        const int d = p->shown(TRealCol(ACol)).Value;
-        if ((ARow == Row() && d == FixedCols() - 1 && FixedCols() > 0) ||
-            (d == Col() && ARow == FixedRows() - 1 && FixedRows() > 0)) {
+        const TShownCol d = p->shown(TRealCol(ACol));
+        if ((ARow == Row() && d == TShownCol(FixedCols() - 1) && FixedCols() > 0) ||
+            (d == TShownCol(Col()) && ARow == FixedRows() - 1 && FixedRows() > 0)) {
             AFont.Assign(*p->ActiveCellFont);
             ABrush.Color = p->ActiveCellColor;
         }
@@ -57,15 +57,14 @@ void TExStringGrid::GetDefaultVisualProperties(int ACol, int ARow, TFont& AFont,
                                                TVAlignment& VA, bool& WW, TCellGradientDirection& GD) {
     TBaseGrid::GetDefaultVisualProperties(ACol, ARow, AFont, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, HA, VA,
                                           WW, GD);
-    // The column is a stored one: a shown column is judged where it shows, as it is painted.
-    const bool shown = !IsHiddenColumn(ACol);
-    const int at = shown ? p->shown(TRealCol(ACol)).Value : ACol;
+    // The column is a stored one, judged where it shows, as the painter judges it; a hidden one
+    // where the next shown column stands.
     TGridDrawState state = 0;
-    GetVisualProperties(at, ARow, state, false, false, shown, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, AFont, HA,
+    GetVisualProperties(ACol, ARow, state, false, false, false, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, AFont, HA,
                         VA, WW, GD);
     // A record made on demand stores no background where the grid paints its own.
     const TBackGroundDisplay display = p->BackGround->Display;
-    if (IsFixed(at, ARow) || p->Bands->Active() || display == bdGradientHorz || display == bdGradientVert ||
+    if (IsFixed(p->shown(TRealCol(ACol)).Value, ARow) || p->Bands->Active() || display == bdGradientHorz || display == bdGradientVert ||
         (state & gdSelected)) {
         ABrush.Color = clNone;
         AColorTo = clNone;

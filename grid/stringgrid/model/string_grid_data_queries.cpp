@@ -11,22 +11,23 @@ void TExStringGrid::LoadCell(int ACol, int ARow, const QString& Value) {
 
 // ARow is a real row: the keys hand on the row as it stands with hidden rows counted.
 void TExStringGrid::AutoInsertRow(int ARow) {
-    if (!HasNodes()) InsertRows(p->shown(TRealRow(ARow)).Value, 1, true);
+    const TShownRow shown = p->shown(TRealRow(ARow));
+    if (!HasNodes()) InsertRows(shown.Value, 1, true);
     // A row within a node's rows joins that node.
-    else if (GetParentRow(p->shown(TRealRow(ARow)).Value) == -1) InsertNormalRow(ARow);
+    else if (GetParentRow(shown.Value) == -1) InsertNormalRow(ARow);
     else InsertChildRow(ARow, 0);
 }
 
 void TExStringGrid::AutoDeleteRow(int ARow) {
-    const int shown = p->shown(TRealRow(ARow)).Value;
+    const TShownRow shown = p->shown(TRealRow(ARow));
     if (HasNodes()) {
-        if (GetParentRow(shown) == -1) RemoveNormalRow(shown);
+        if (GetParentRow(shown.Value) == -1) RemoveNormalRow(shown.Value);
         else RemoveChildRow(ARow);
     } else if (RowCount() - FixedRows() - FixedFooters() == 1 && !FixedRowAlways) {
         // The last normal row is emptied rather than removed, unless fixed rows are kept anyway.
-        ClearRows(shown, 1);
+        ClearRows(shown.Value, 1);
     } else {
-        RemoveRowsInternal(shown, 1);
+        RemoveRowsInternal(shown.Value, 1);
     }
     OnAutoDeleteRow(this, ARow);
 }

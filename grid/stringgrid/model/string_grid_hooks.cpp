@@ -67,7 +67,7 @@ void TExStringGrid::DoSearchFooterAction(const QString& Value, int ACol, int ARo
 void TExStringGrid::DoButtonClick(int ACol, int ARow) { OnButtonClick(this, ACol, ARow); }
 void TExStringGrid::DoExpandClick(int ACol, int ARow, bool Expanded) {
     OnExpandClick(this, ACol, ARow, Expanded);
-    SetRowHeights(ARow, GetExpandHeight(p->real(TShownCol(ACol)).Value, ARow, Expanded));
+    SetRowHeights(ARow, p->expandHeight(p->real(TShownCol(ACol)), TShownRow(ARow), Expanded));
 }
 void TExStringGrid::DoComboCloseUp(int ARow, int ACol) { OnComboCloseUp(this, ARow, ACol); }
 void TExStringGrid::DoComboDropDown(int ARow, int ACol) { OnComboDropDown(this, ARow, ACol); }
@@ -147,10 +147,8 @@ bool TExStringGrid::IsFixed(int ACol, int ARow) {
     if (ARow >= RowCount() - p->FFixedFooters || ACol >= ColCount() - ShownFixedRightCols(*this)) return true;
     if (ACol < 0 || ARow < 0) return false;
     // Fixed rows and columns, the kept header, and what OnIsFixedCell says of the base cell.
-    const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
-    bool fixed = false;
-    IsFixedCell(p->shown(TRealCol(base.X)).Value, base.Y, fixed);
-    return fixed;
+    const TExStringGridPrivate::TShownRange range = p->shownRange(TShownCol(ACol), TShownRow(ARow));
+    return p->fixedCell(range.Left, range.Top);
 }
 
 

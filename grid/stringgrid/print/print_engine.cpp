@@ -242,7 +242,7 @@ void TGridPrintEngine::measureColumns() {
             continue;
         }
         const auto measureRow = [&](int r) {
-            if (g.IsXMergedCell(d.real(TShownCol(c)).Value, r) || !rowPrints(r)) return;
+            if (d.isXMerged(d.real(TShownCol(c)), TShownRow(r)) || !rowPrints(r)) return;
             const int w = ps.UseFixedWidth ? ps.FixedWidth : cellSize(TShownCol(c), r).w;
             widths_[c] = std::max(widths_[c], w);
         };
@@ -366,7 +366,7 @@ int TGridPrintEngine::rowHeight(int r) {
     } else {
         d.FFontScaleFactor = fit_;
         const auto measure = [&](int c) {
-            if (!colPrints(c) || g.IsYMergedCell(d.real(TShownCol(c)).Value, r)) return;
+            if (!colPrints(c) || d.isYMerged(d.real(TShownCol(c)), TShownRow(r))) return;
             h = std::max(h, cellSize(TShownCol(c), r).h);
         };
         for (int c = bandFirst_; c <= bandLast_; ++c) measure(c);
@@ -546,8 +546,8 @@ int TGridPrintEngine::printRow(int r, int y, int firstCol, int lastCol) {
 }
 
 std::pair<TShownCol, TShownCol> TGridPrintEngine::mergedColumns(TShownCol c, int r) const {
-    const TRect full = g.FullCell(d.real(c).Value, r);
-    return {d.shown(TRealCol(full.Left)), d.lastShownUpTo(TRealCol(full.Right))};
+    const TExStringGridPrivate::TShownRange range = d.shownRange(c, TShownRow(r));
+    return {range.Left, range.Right};
 }
 
 void TGridPrintEngine::printCell(TShownCol c, int r, int y, int adv, TShownCol lastCol) {
