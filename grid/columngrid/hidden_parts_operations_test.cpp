@@ -363,18 +363,26 @@ TRect mergeAroundHiddenParts(TTwin& t) {
     return range;
 }
 
-// The merged cells among the shown data cells: "B" a range's first cell, "m" the others, "."
-// a cell of its own; then the rows and columns a selection of the range counts.
-QString mergedShape(TTwin& t) {
+// The merged cells among the shown data cells, by shown columns: "B" the first shown cell of a
+// range, "m" the others, "." a cell of its own.
+QString shownMerges(TTwin& t) {
     TTestColumnGrid& g = *t.grid;
     QString out;
     for (int r = 1; r < g.RowCount(); ++r, out += ' ')
         for (int c = Name; c < g.ColCount(); ++c) {
             const int col = g.RealColIndex(c);
-            out += !g.IsMergedCell(col, r) ? '.' : g.IsBaseCell(col, r) ? 'B' : 'm';
+            const TPoint base = g.BaseCell(col, r);
+            out += !g.IsMergedCell(col, r) ? '.' : c == g.RealToDisplCol(base.X) && r == base.Y ? 'B' : 'm';
         }
-    g.SetSelection({Mode, 2, Mode, 2});
-    return out + QStringLiteral("selected %1 x %2").arg(g.SelectedColCount()).arg(g.SelectedRowCount());
+    return out;
+}
+
+// The merged cells among the shown data cells (shownMerges); then the rows and columns a
+// selection of the range counts.
+QString mergedShape(TTwin& t) {
+    const QString out = shownMerges(t);
+    t.grid->SetSelection({Mode, 2, Mode, 2});
+    return out + QStringLiteral("selected %1 x %2").arg(t.grid->SelectedColCount()).arg(t.grid->SelectedRowCount());
 }
 
 // Everything shown again: the rows and columns the range at its first stored cell covers, the
@@ -409,6 +417,63 @@ QStringList officeExports(TTwin& t) {
     for (int r = values.LowRow(); r <= values.HighRow(); ++r)
         for (int c = values.LowCol(); c <= values.HighCol(); ++c) out << values.At(r, c).ToString();
     return out;
+}
+
+// Merges the shown columns From .. To over the shown rows Top .. Bottom by stored columns, from
+// the hidden column when it stands just before From: that range's base is out of view. The
+// stored column of the base.
+int mergeFromHidden(TTwin& t, int From, int To, int Top, int Bottom) {
+    const int left = t.hidden.Col == From ? From : t.grid->RealColIndex(From);
+    t.grid->MergeCells(left, Top, t.grid->RealColIndex(To) - left + 1, Bottom - Top + 1);
+    return left;
+}
+
+// While everything shows: the cells of the hidden column and row (found by their texts, wherever
+// steps moved them) that lie in merged ranges.
+int hiddenPartsMerged(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    int merged = 0;
+    for (int r = 0; r < g.RowCount(); ++r)
+        for (int c = 0; c < g.ColCount(); ++c) merged += (g.Cells(c, 0) == Ghost.Header || g.Cells(0, r) == "g") && g.IsMergedCell(c, r);
+    return merged;
+}
+
+// The range of mergeAroundHiddenParts, the hidden parts out of view again; how many of their cells it took in.
+int mergeAroundAndCount(TTwin& t) {
+    mergeAroundHiddenParts(t);
+    t.grid->UnHideRowsAll();
+    t.grid->UnHideColumnsAll();
+    const int merged = hiddenPartsMerged(t);
+    if (t.hidden.Col >= 0) t.grid->HideColumn(t.hidden.Col);
+    if (t.hidden.Row >= 0) t.grid->HideRow(t.hidden.Row);
+    return merged;
+}
+
+// Everything shown again, the merged cells with the hidden column and row left out of the view:
+// "B" a range's first cell left in the view, with its own text, "m" the others, "." a cell of
+// its own; and whether the hidden parts are back in the ranges they were merged into (Merged
+// of their cells).
+QString mergedWithAllShown(TTwin& t, int Merged) {
+    TTestColumnGrid& g = *t.grid;
+    g.UnHideRowsAll();
+    g.UnHideColumnsAll();
+    std::vector<int> cols, rows;
+    for (int c = 1; c < g.ColCount(); ++c)
+        if (g.Cells(c, 0) != Ghost.Header) cols.push_back(c);
+    for (int r = 1; r < g.RowCount(); ++r)
+        if (g.Cells(0, r) != "g") rows.push_back(r);
+    const auto firstOf = [](const std::vector<int>& Lines, int From) { return *std::lower_bound(Lines.begin(), Lines.end(), From); };
+    QString out;
+    for (int r : rows) {
+        for (int c : cols) {
+            if (!g.IsMergedCell(c, r)) out += '.';
+            else if (const TRect range = g.FullCell(c, r); c == firstOf(cols, range.Left) && r == firstOf(rows, range.Top))
+                out += "B(" + g.Cells(c, r) + ")";
+            else out += 'm';
+        }
+        out += ' ';
+    }
+    return out + (hiddenPartsMerged(t) == Merged ? "hidden parts merged back" : "hidden parts left out");
 }
 
 // What an operation must give on the grid with nothing hidden, when that is not obvious from the
@@ -1941,6 +2006,97 @@ const struct {
          t.grid->SetSelection({Flag, 1, Flag, 1});
          t.grid->PasteSelectionFromClipboard();
          return QStringList{t.cells(), mergedShape(t)};
+     }},
+    // ---- merged ranges over hidden columns: counts and steps past them, the footer, ranges that
+    // keep a hidden first column; right fixed columns with a hidden column among them
+    {"selections over merged ranges with a hidden column at their start, inside or right after them counted, and Tab past them",
+     [](TTwin& t) {
+         mergeFromHidden(t, Name, Mode, 2, 2);
+         mergeFromHidden(t, Lock, Flag, 2, 3);
+         QStringList out;
+         for (const TGridRect& s : {TGridRect{Name, 2, Name, 2}, TGridRect{Name, 2, Mode, 2}, TGridRect{Mode, 2, Mode, 2},
+                                    TGridRect{Mode, 2, Lock, 2}, TGridRect{Name, 2, Lock, 2}, TGridRect{Mode, 2, Flag, 2},
+                                    TGridRect{Lock, 2, Lock, 3}}) {
+             t.grid->SetSelection(s);
+             out << QStringLiteral("%1x%2").arg(t.grid->SelectedColCount()).arg(t.grid->SelectedRowCount());
+         }
+         t.grid->SetOptions(t.grid->Options() | goTabs);
+         t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+         // A range based in the hidden column is edited as that column's cell: editable as the others.
+         if (t.hidden.Col >= 0) t.grid->Columns().Items(t.hidden.Col)->ReadOnly = false;
+         t.grid->FocusCell(Name, 2);
+         keyPress(*t.grid, VK_TAB);
+         return out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row());
+     },
+     {"2x1", "2x1", "2x1", "3x1", "4x1", "3x1", "2x2", "Lock r2"}},
+    {"merged cells of the body and the footer from a hidden column, over one, or up to one, painted with their base's text",
+     [](TTwin& t) {
+         t.grid->FloatingFooter().SetVisible(true);
+         const int last = t.grid->RowCount() - 1;
+         const int body = mergeFromHidden(t, Name, Lock, 2, 3), footer = mergeFromHidden(t, Name, Lock, last, last);
+         const QString bodyText = t.grid->Cells(body, 2), footerText = t.grid->Cells(footer, last);
+         t.grid->SetCells(body, 2, "big");
+         t.grid->SetCells(footer, last, "merged");
+         const QString painted = pictureOf(renderToImage(*t.grid));
+         // The texts went to the ranges' bases, which may stand in the hidden column.
+         t.grid->SetCells(body, 2, bodyText);
+         t.grid->SetCells(footer, last, footerText);
+         return QStringList{painted};
+     }},
+    {"merged range that lost its first column to hiding follows columns put in, taken out and moved",
+     [](TTwin& t) {
+         const int merged = mergeAroundAndCount(t);
+         t.grid->InsertCols(t.grid->RealColIndex(Name), 2);
+         t.grid->RemoveCols(t.grid->RealColIndex(Name), 1);
+         t.grid->MoveColumn(t.grid->ColCount() - 1, 1);
+         return QStringList{t.cells(), shownMerges(t), mergedWithAllShown(t, merged)};
+     },
+     {},
+     true},
+    {"merged range that lost its first column to hiding takes it back after typing, rows put in and out and columns hidden",
+     [](TTwin& t) {
+         const int merged = mergeAroundAndCount(t);
+         t.grid->FocusCell(Mode, 2);
+         for (QChar ch : QString("typed")) typeChar(*FocusedControl(), ch);
+         keyPress(*FocusedControl(), VK_RETURN);
+         // Rows in and out inside the range and above it: the range moves down by one.
+         t.grid->InsertRows(3, 1, true);
+         t.grid->RemoveRows(3, 1);
+         t.grid->InsertRows(1, 2, true);
+         t.grid->RemoveRows(1, 1);
+         for (int c : {Mode, Note}) {
+             const int real = t.grid->RealColIndex(c);
+             t.grid->HideColumn(real);
+             t.grid->UnHideColumn(real);
+         }
+         return QStringList{t.cells(), shownMerges(t), mergedWithAllShown(t, merged)};
+     },
+     {},
+     true},
+    {"right fixed columns with a hidden column among or after them: painted, walked, selected",
+     [](TTwin& t) {
+         // The right fixed columns are the last stored ones: a hidden one among them shows none.
+         const int fixedRight = 2;
+         t.grid->SetFixedRightCols(fixedRight + (t.hidden.Col >= int(std::size(Shown)) + 1 - fixedRight ? 1 : 0));
+         t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+         t.grid->SetOptions(t.grid->Options() | goTabs);
+         t.grid->Navigation().SkipFixedCells = true;
+         QStringList out;
+         const auto at = [&] { out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()); };
+         QString fixed;
+         for (int c = 0; c < t.grid->ColCount(); ++c) fixed += t.grid->IsFixed(c, 2) ? 'f' : '.';
+         out << fixed;
+         t.grid->FocusCell(Lock, 2);
+         keyPress(*t.grid, VK_TAB);
+         at();
+         t.grid->FocusCell(Lock, 3);
+         keyPress(*t.grid, VK_RIGHT);
+         at();
+         keyPress(*t.grid, 'A', ssCtrl);
+         const TGridRect s = t.grid->Selection();
+         out << QStringLiteral("%1,%2-%3,%4").arg(s.Left).arg(s.Top).arg(s.Right).arg(s.Bottom);
+         t.grid->FocusCell(Name, 2);
+         return out << pictureOf(renderToImage(*t.grid));
      }},
     // ---- the header's row box
     {"header row box checked, grey or clear by the marks of the shown rows",

@@ -76,9 +76,11 @@ void TBaseGrid::DrawCellEx(TCanvas& ACanvas, int ACol, int ARow, TRect ARect, TG
     }
     int bc = ACol, br = ARow;
     // A covered cell whose base lies off the grid (rows deleted under a range) is painted as a
-    // cell of its own rather than sending the paint off the grid.
+    // cell of its own rather than sending the paint off the grid. The first shown cell of a range
+    // whose base column is hidden stands for the base and paints the range itself.
     if (!ResolveBaseCell(storedCol(TShownCol(ACol)).Value, ARow, bc, br) && bc >= 0 && br >= 0 &&
-        shownCol(TRealCol(bc)).Value < ColCount() && br < RowCount()) {
+        shownCol(TRealCol(bc)).Value < ColCount() && br < RowCount() &&
+        (shownCol(TRealCol(bc)).Value != ACol || br != ARow)) {
         // A range is painted whole from its base cell once per pass, whichever of its cells
         // comes first.
         TCellProperties* base = GetCellProperties(bc, br);

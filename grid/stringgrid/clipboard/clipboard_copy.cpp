@@ -10,6 +10,7 @@
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/model/picked_rows_clearing.h"
 #include "grid/stringgrid/model/string_grid_unit.h"
+#include "grid/stringgrid/model/shown_fixed_columns.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/core/stream.h"
 #include "platform/system/clipboard.h"
@@ -83,7 +84,7 @@ void TExStringGrid::CopySelectionToClipboard() {
     const TMouseActions& mouse = *p->MouseActions;
     const bool formatted = p->Navigation->AllowFmtClipboard;
     if (mouse.DisjunctRowSelect() && !formatted)
-        CopyRectToClipboard(TRect{FixedCols(), SaveStartRow(), ColCount() - 1 - FixedRightCols(), SaveEndRow()}, true);
+        CopyRectToClipboard(TRect{FixedCols(), SaveStartRow(), ColCount() - 1 - ShownFixedRightCols(*this), SaveEndRow()}, true);
     else if (mouse.DisjunctColSelect() && !formatted)
         CopyRectToClipboard(TRect{SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()}, true);
     else {

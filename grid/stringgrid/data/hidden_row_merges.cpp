@@ -104,6 +104,7 @@ void TRowsComingBack::Shown() {
 }
 
 void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges();
     for (int r = 0; r < Grid.RowCount(); ++r) {
         if (!Grid.IsMergedCell(Col, r) || !Grid.IsBaseCell(Col, r)) continue;
@@ -113,23 +114,42 @@ void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
         if (next < 0) continue;
         ClearMergeData(Grid, range);
         MergeIfFree(Grid, TRect{next, range.Top, range.Right, range.Bottom});
-        held.push_back({Col, range.Right, range.Top, range.Bottom});
+        held.push_back({Col, range.Right, p.real(TShownRow(range.Top)).Value, p.real(TShownRow(range.Bottom)).Value});
     }
 }
 
 void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
     std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges();
     for (const THeldColumnMerge& m : held) {
-        if (m.Col != Col || m.Right >= Grid.TotalColCount() || m.Bottom >= Grid.RowCount()) continue;
+        // The rows of the range now in view follow each other.
+        const int top = Grid.DisplRowIndex(m.Top), bottom = Grid.DisplRowIndex(m.Bottom + 1) - 1;
+        if (m.Col != Col || m.Right >= Grid.TotalColCount() || bottom < top || bottom >= Grid.RowCount()) continue;
         const int next = nextShownCol(Grid, Col, m.Right);
         if (next < 0) continue;
         // The rest of the range as it was left: merged over the same cells, or one cell alone.
-        const TRect rest{next, m.Top, m.Right, m.Bottom};
+        const TRect rest{next, top, m.Right, bottom};
         const bool single = rest.Left == rest.Right && rest.Top == rest.Bottom;
-        const bool asLeft = single ? !Grid.IsMergedCell(next, m.Top) : Grid.IsMergedCell(next, m.Top) && Grid.FullCell(next, m.Top) == rest;
+        const bool asLeft = single ? !Grid.IsMergedCell(next, top) : Grid.IsMergedCell(next, top) && Grid.FullCell(next, top) == rest;
         if (!asLeft) continue;
         ClearMergeData(Grid, rest);
-        MergeIfFree(Grid, TRect{Col, m.Top, m.Right, m.Bottom});
+        MergeIfFree(Grid, TRect{Col, top, m.Right, bottom});
     }
     std::erase_if(held, [Col](const THeldColumnMerge& m) { return m.Col == Col; });
+}
+
+void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>& First, const std::function<int(int)>& Last) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    std::vector<THeldColumnMerge>& held = p.FHiddenCols.HeldMerges();
+    // A range whose hidden first column was taken out has nothing to take back.
+    std::erase_if(held, [&](const THeldColumnMerge& m) { return Last(m.Col) < First(m.Col); });
+    for (THeldColumnMerge& m : held) {
+        m.Right = Last(m.Right);
+        m.Col = First(m.Col);
+    }
+    THiddenRows& items = p.FGridItems;
+    for (int i = 0; i < items.Count(); ++i)
+        for (THeldMerge& m : items.Merges(i)) {
+            m.Right = Last(m.Right);
+            m.Left = First(m.Left);
+        }
 }

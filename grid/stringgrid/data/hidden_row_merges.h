@@ -8,6 +8,7 @@
 #include "grid/foundation/merged_range_keeper.h"
 #include "grid/stringgrid/model/hidden_rows.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -60,3 +61,7 @@ private:
 void MergesLeavingColumn(TExStringGrid& Grid, int Col);
 // Once real column Col shows again: the ranges it started take it back.
 void MergesRegainingColumn(TExStringGrid& Grid, int Col);
+// Real columns were put in, taken out or moved: the ranges kept for hidden columns and hidden
+// rows follow their columns. First(c) is where the first column from real column c on went,
+// Last(c) the last column up to c; a column taken out has Last(c) < First(c).
+void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>& First, const std::function<int(int)>& Last);

@@ -2,6 +2,7 @@
 // pass over the rows or the lists, so removing or inserting many rows costs no more than one.
 #include "grid/stringgrid/data/row_column_store.h"
 #include "grid/foundation/merged_range_keeper.h"
+#include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
 #include <algorithm>
@@ -130,16 +131,25 @@ void removeHeldCells(THiddenRows& Items, const std::vector<int>& Removed, void (
     }
 }
 
-// The merged ranges hidden rows cut follow rows put in or taken out among their real rows:
-// First(x) is where the first line from real row x on goes, Last(x) the last line up to x.
+// The merged ranges hidden rows cut, and those hidden first columns left, follow rows put in or
+// taken out among their real rows: First(x) is where the first line from real row x on goes,
+// Last(x) the last line up to x.
 template <class F, class G>
-void moveHeldMerges(THiddenRows& Items, F&& First, G&& Last) {
+void moveHeldMerges(TExStringGridPrivate& p, F&& First, G&& Last) {
+    THiddenRows& Items = p.FGridItems;
     for (int i = 0; i < Items.Count(); ++i)
         for (THeldMerge& m : Items.Merges(i)) {
             const int idx = Items.Idx(i), at = First(idx);
             m.Above = at - First(idx - m.Above);
             m.Below = Last(idx + m.Below) - at;
         }
+    std::vector<THeldColumnMerge>& held = p.FHiddenCols.HeldMerges();
+    for (THeldColumnMerge& m : held) {
+        m.Top = First(m.Top);
+        m.Bottom = Last(m.Bottom);
+    }
+    // A range whose rows were all taken out has nothing to take back.
+    std::erase_if(held, [](const THeldColumnMerge& m) { return m.Bottom < m.Top; });
 }
 
 // The width and visibility of every real column.
@@ -179,7 +189,7 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     if (How.AdjustControls) dropControls(p, false, reals);
     if (How.AdjustHiddenRows) {
         const auto first = [&](int r) { return r - countBelow(reals, r); };
-        moveHeldMerges(p.FGridItems, first, [&](int r) { return first(r + 1) - 1; });
+        moveHeldMerges(p, first, [&](int r) { return first(r + 1) - 1; });
         for (int i = 0; i < p.FGridItems.Count(); ++i)
             if (const int below = countBelow(reals, p.FGridItems.Idx(i))) p.FGridItems.SetIdx(i, p.FGridItems.Idx(i) - below);
     }
@@ -268,7 +278,7 @@ void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, boo
         if (selected.GetInteger(i) >= selectionKey) selected.SetInteger(i, selected.GetInteger(i) + Count);
 
     const auto moved = [real, Count](int r) { return r >= real ? r + Count : r; };
-    moveHeldMerges(p.FGridItems, moved, moved);
+    moveHeldMerges(p, moved, moved);
     for (int i = 0; i < p.FGridItems.Count(); ++i)
         if (const int idx = p.FGridItems.Idx(i); idx >= real) p.FGridItems.SetIdx(i, idx + Count);
     TMergedRangeKeeper merges(Grid, false, {At});
@@ -312,7 +322,7 @@ void TGridRowColumnStore::InsertRowList(TExStringGrid& Grid, std::vector<int> Pl
     for (int i = 0; i < selected.Count(); ++i) selected.SetInteger(i, shiftedBy(keys, selected.GetInteger(i)));
 
     const auto moved = [&](int r) { return r >= realBefore.front() ? shiftedBy(realBefore, r) : r; };
-    moveHeldMerges(p.FGridItems, moved, moved);
+    moveHeldMerges(p, moved, moved);
     for (int i = 0; i < p.FGridItems.Count(); ++i)
         if (const int idx = p.FGridItems.Idx(i); idx >= realBefore.front()) p.FGridItems.SetIdx(i, shiftedBy(realBefore, idx));
     TMergedRangeKeeper merges(Grid, false, before);
@@ -390,6 +400,8 @@ void TGridRowColumnStore::InsertCols(TExStringGrid& Grid, int At, int Count) {
     cols.Hidden.insert(cols.Hidden.begin() + real, static_cast<size_t>(Count), false);
     applyRealColumns(Grid, p.FHiddenCols, std::move(cols));
     insertHeldCells(p.FGridItems, real, Count);
+    const auto moved = [real, Count](int c) { return c >= real ? c + Count : c; };
+    HeldMergesFollowColumns(Grid, moved, moved);
 
     TControlList& controls = *p.FControlList;
     for (int i = 0; i < controls.Count(); ++i)
@@ -422,6 +434,8 @@ void TGridRowColumnStore::RemoveCols(TExStringGrid& Grid, int From, int Count) {
     }
     applyRealColumns(Grid, p.FHiddenCols, std::move(cols));
     removeHeldCells(p.FGridItems, reals, &TExStringGridPrivate::freeDetachedCellProperties);
+    const auto first = [&](int c) { return c - countBelow(reals, c); };
+    HeldMergesFollowColumns(Grid, first, [&](int c) { return first(c + 1) - 1; });
 
     dropControls(p, true, reals);
     p.cellControlsUpdate(false);

@@ -3,6 +3,7 @@
 #include "grid/stringgrid/inplace/editor_value.h"
 #include "grid/stringgrid/input/shown_cell_span.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/shown_fixed_columns.h"
 #include "platform/system/clipboard.h"
 
 bool HandTabToGrid(TExStringGrid& Grid, TShiftState Shift) {
@@ -99,7 +100,7 @@ void WalkFromEditor(TExStringGrid& Grid, bool Right, const QString& Text) {
     const int col = Grid.Col(), row = Grid.Row();
     const bool forward = WalksForward(Grid, Right);
     const TShownCol target = forward ? ShownColAfterCell(Grid, TShownCol(col), TShownRow(row)) : TShownCol(col) - 1;
-    const bool direct = forward ? col < Grid.ColCount() - Grid.FixedRightCols() - 1 : col > Grid.FixedCols();
+    const bool direct = forward ? col < Grid.ColCount() - ShownFixedRightCols(Grid) - 1 : col > Grid.FixedCols();
     if (direct && Grid.IsControlCell(d.real(target).Value, row)) {
         if (Grid.ValidateCell(Text)) {
             d.hideInplaceEdit();

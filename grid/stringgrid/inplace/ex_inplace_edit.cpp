@@ -8,6 +8,7 @@
 #include "grid/stringgrid/input/shown_cell_span.h"
 #include "platform/controls/edit_lines.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/shown_fixed_columns.h"
 #include "platform/controls/keyboard.h"
 #include "platform/controls/message_beep.h"
 #include "platform/graphics/canvas.h"
@@ -355,7 +356,7 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
         return true;
     }
     const TShownCol target = ShownColAfterCell(grid, TShownCol(col), TShownRow(row));
-    if (forward && col < grid.ColCount() - 1 - grid.FixedRightCols() && grid.IsControlCell(p.real(target).Value, row)) {
+    if (forward && col < grid.ColCount() - 1 - ShownFixedRightCols(grid) && grid.IsControlCell(p.real(target).Value, row)) {
         if (validated()) {
             p.hideInplaceEdit();
             grid.SetCol(target.Value);

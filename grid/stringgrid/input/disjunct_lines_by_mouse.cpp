@@ -2,6 +2,7 @@
 // as the drag grows it; Ctrl (or DisjunctRowSelectNoCtrl) on a picked one takes it away at the
 // release; Shift on a row extends the selection from where it stood.
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/shown_fixed_columns.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ bool TExStringGridPrivate::disjunctRowRelease(int ACol, int ARow) {
 void TExStringGridPrivate::disjunctColRelease(int ACol) {
     if (MouseActions->DisjunctColSelect()) {
         q.UpdateColSelect(false);
-        if (ACol >= q.FixedCols() && ACol < q.ColCount() - q.FixedRightCols() && FHeld.holds(hpDisjunctDeselect))
+        if (ACol >= q.FixedCols() && ACol < q.ColCount() - ShownFixedRightCols(q) && FHeld.holds(hpDisjunctDeselect))
             q.SetColSelect(ACol, false);
     }
     FHeld.end(hpDisjunctDeselect);

@@ -4,6 +4,7 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/foundation/html_text.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/shown_fixed_columns.h"
 
 #include <utility>
 
@@ -167,7 +168,7 @@ bool TExStringGrid::PrepareCellHint(TPoint Pos, QString& HintStr, TPoint& HintPo
         if (type == TextTypeWide) return DecodeWideText(text);
         return type == TextTypeHTML && !HTMLHint ? strip(text) : text;
     };
-    const bool normal = col >= FixedCols() && col < ColCount() - FixedRightCols() && row >= FixedRows() &&
+    const bool normal = col >= FixedCols() && col < ColCount() - ShownFixedRightCols(*this) && row >= FixedRows() &&
                         row < RowCount() - FixedFooters();
     if (HintShowCells && normal) {
         HintPos.Y = r.Top;

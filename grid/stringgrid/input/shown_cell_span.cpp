@@ -2,9 +2,9 @@
 
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
-// A range is kept by stored columns; its span counts the hidden ones inside it.
+// A range is kept by stored columns; its span counts the hidden ones inside it, and is measured
+// from its base, which a cell of the range other than its base (the first shown one of a range
+// whose base column is hidden) does not stand on.
 TShownCol ShownColAfterCell(TExStringGrid& Grid, TShownCol ACol, TShownRow ARow) {
-    const TExStringGridPrivate& d = TExStringGridPrivate::of(Grid);
-    const TRealCol at = d.real(ACol);
-    return d.lastShownUpTo(at + Grid.CellSpan(at.Value, ARow.Value).X) + 1;
+    return TExStringGridPrivate::of(Grid).shownRange(ACol, ARow).Right + 1;
 }

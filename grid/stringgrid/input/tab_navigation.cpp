@@ -73,7 +73,7 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
     } else if (Backward && col > firstNormal) {
         int found = -1;
         for (int c = col - 1; c >= firstNormal; --c)
-            if (CanTabToCell(c, row) && q.IsBaseCell(real(TShownCol(c)).Value, row)) {
+            if (CanTabToCell(c, row) && standsForRange(TShownCol(c), TShownRow(row))) {
                 found = c;
                 break;
             }
@@ -121,7 +121,7 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
                 if (CanTabToCell(found, row)) q.SetCol(found);
                 else if (row + 1 < q.RowCount()) single(FirstTabCellInRow(row + 1), row + 1);
                 else single(FirstTabCellInRow(q.FixedRows()), q.FixedRows());
-                if (!q.IsBaseCell(q.RealCol(), q.Row())) Again = true;
+                if (!standsForRange(TShownCol(q.Col()), TShownRow(q.Row()))) Again = true;
             } else if (row < lastNormalRow) {
                 FlagScope forced(FForceSel);
                 const int target = FirstTabCellInRow(row + 1);
@@ -157,7 +157,7 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
 // From the last column: the first cell of the next row that can take the Tab, or of a later one.
 void TExStringGridPrivate::tabToNextRow(int ARow) {
     for (int c = FirstNormalCol(); c < q.ColCount(); ++c)
-        if (q.IsBaseCell(real(TShownCol(c)).Value, ARow + 1) && CanTabToCell(c, ARow + 1)) {
+        if (standsForRange(TShownCol(c), TShownRow(ARow + 1)) && CanTabToCell(c, ARow + 1)) {
             FlagScope forced(FForceSel);
             q.FocusCell(c, ARow + 1);
             return;

@@ -289,6 +289,9 @@ public:
         bool startsAt(TShownCol ACol, TShownRow ARow) const { return ACol == Left && ARow == Top; }
     };
     TShownRange shownRange(TShownCol ACol, TShownRow ARow) const;
+    // The shown cell stands for its range: the range's base, or its first shown cell when the
+    // base column is hidden; a cell outside ranges stands for itself.
+    bool standsForRange(TShownCol ACol, TShownRow ARow) const { return shownRange(ACol, ARow).startsAt(ACol, ARow); }
     // The first shown row after the real rows ARow .. ARow + Span - 1, the grid's row count at most.
     TShownRow shownEnd(TRealRow ARow, int Span) const;
     // A cell is stored by its real column and its shown row.

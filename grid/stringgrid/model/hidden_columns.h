@@ -9,7 +9,9 @@
 #include <vector>
 
 // A merged range whose first column went out of view: meanwhile it starts at its next shown
-// column, and takes the hidden one back when it shows while the range stands as it was left.
+// column, and takes the hidden one back when it shows while the rest stands where it was left.
+// Its columns are real ones and its rows real rows, so that rows hidden meanwhile move nothing;
+// rows and columns put in, taken out or moved move them.
 struct THeldColumnMerge {
     int Col = 0;
     int Right = 0, Top = 0, Bottom = 0;

@@ -1,6 +1,7 @@
 // Counts, fixed rows and columns, sizes, the current cell and scrolling into view. Indexes are
 // display indexes.
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/shown_fixed_columns.h"
 #include "platform/controls/inplace_edit.h"
 
 #include <algorithm>
@@ -180,7 +181,7 @@ TGridRect TExStringGrid::GetUsedCells() {
 // ---- the ranges the exporters write
 
 int TExStringGrid::SaveStartCol() const { return SaveFixedCells || SaveFixedCols ? 0 : FixedCols(); }
-int TExStringGrid::SaveEndCol() const { return SaveFixedCells || SaveFixedCols ? ColCount() - 1 : ColCount() - FixedRightCols() - 1; }
+int TExStringGrid::SaveEndCol() const { return SaveFixedCells || SaveFixedCols ? ColCount() - 1 : ColCount() - ShownFixedRightCols(*this) - 1; }
 int TExStringGrid::SaveColCount() const { return SaveEndCol() - SaveStartCol() + 1; }
 int TExStringGrid::SaveStartRow() const { return SaveFixedCells || SaveFixedRows ? 0 : FixedRows(); }
 int TExStringGrid::SaveEndRow() const { return SaveFixedCells || SaveFixedRows ? RowCount() - 1 : RowCount() - FixedFooters() - 1; }

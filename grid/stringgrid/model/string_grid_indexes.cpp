@@ -337,13 +337,14 @@ void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     if (EnhRowColMove) p->ColMoveFlg = true;
     TBaseGrid::ColumnMoved(from, to);
     moveHiddenRowsColumn(p->FGridItems, from, to);
-    // The sort stays on the columns it was on.
+    // The sort, and the merged ranges kept for hidden columns and rows, stay on the columns they were on.
     auto follow = [from, to](int column) {
         if (column == from) return to;
         if (from < column && column <= to) return column - 1;
         if (to <= column && column < from) return column + 1;
         return column;
     };
+    HeldMergesFollowColumns(*this, follow, follow);
     p->SortSettings->Column = follow(p->SortSettings->Column);
     if (p->SortSettings->IndexShow) {
         TSortIndexList& indexes = SortIndexes();

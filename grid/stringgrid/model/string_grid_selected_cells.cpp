@@ -2,6 +2,7 @@
 // rectangle, counted and listed.
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/picked_rows_clearing.h"
+#include "grid/stringgrid/model/shown_fixed_columns.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +18,16 @@ TGridRect normalised(TGridRect r) {
 }
 
 int countSet(const std::vector<bool>& flags) { return static_cast<int>(std::count(flags.begin(), flags.end(), true)); }
+
+// The lines a selection from First to Last covers along one direction, with the merged range
+// at First (From .. To) and the one at Last: a range reaching to or past Last counts alone;
+// otherwise the lines of the range at Last past it are added. Ranges are taken as shown, so a
+// hidden column inside one takes no place, and a cell inside a range counts the lines of its
+// range, not those of its own position plus the range's span.
+int selectedLines(int First, int Last, bool FirstMerged, int FirstFrom, int FirstTo, int LastTo) {
+    if (FirstMerged && FirstTo >= Last) return FirstTo - FirstFrom + 1;
+    return std::abs(First - Last) + 1 + std::max(LastTo - Last, 0);
+}
 }  // namespace
 
 bool TExStringGrid::SelectedCells(int i, int j) const {
@@ -57,23 +68,21 @@ int TExStringGrid::SelectedRowCount() {
     if (p->MouseActions->DisjunctRowSelect()) return countSet(p->FRowSelect);
     const TGridRect s = Selection();
     const int bottom = std::min(s.Bottom, RowCount() - FixedFooters() - 1);
-    const int left = p->real(TShownCol(s.Left)).Value;
-    const int span = CellSpan(left, s.Top).Y;
-    if (span > 0 && s.Top + span > bottom) return span + 1;
-    return std::abs(s.Top - bottom) + 1 + CellSpan(left, bottom).Y;
+    const TShownCol left(s.Left);
+    const TExStringGridPrivate::TShownRange first = p->shownRange(left, TShownRow(s.Top));
+    const TExStringGridPrivate::TShownRange last = p->shownRange(left, TShownRow(bottom));
+    return selectedLines(s.Top, bottom, IsMergedCell(first.BaseCol.Value, first.Top.Value), first.Top.Value,
+                         first.Bottom.Value, last.Bottom.Value);
 }
 
 int TExStringGrid::SelectedColCount() {
     if (p->MouseActions->DisjunctColSelect()) return countSet(p->FColSelect);
     const TGridRect s = Selection();
-    // A merged cell's span counts stored columns; the hidden ones inside take no place.
-    const auto shownSpan = [&](int ACol) {
-        const TRealCol c = p->real(TShownCol(ACol));
-        return p->lastShownUpTo(c + CellSpan(c.Value, s.Top).X) - TShownCol(ACol);
-    };
-    const int span = shownSpan(s.Left);
-    if (span > 0 && s.Left + span > s.Right) return span + 1;
-    return std::abs(s.Left - s.Right) + 1 + shownSpan(s.Right);
+    const TShownRow top(s.Top);
+    const TExStringGridPrivate::TShownRange first = p->shownRange(TShownCol(s.Left), top);
+    const TExStringGridPrivate::TShownRange last = p->shownRange(TShownCol(s.Right), top);
+    return selectedLines(s.Left, s.Right, IsMergedCell(first.BaseCol.Value, first.Top.Value), first.Left.Value,
+                         first.Right.Value, last.Right.Value);
 }
 
 int TExStringGrid::SelectedRow(int Index) {
@@ -115,7 +124,7 @@ void TExStringGridPrivate::clearShownRect(TShownCol From, TShownCol To, TShownRo
 
 void ClearPickedRows(TExStringGrid& Grid, bool MarkModified) {
     TExStringGridPrivate& d = TExStringGridPrivate::of(Grid);
-    const TShownCol left(Grid.FixedCols()), right(Grid.ColCount() - 1 - Grid.FixedRightCols());
+    const TShownCol left(Grid.FixedCols()), right(Grid.ColCount() - 1 - ShownFixedRightCols(Grid));
     for (TShownRow r(Grid.FixedRows()); r.Value < Grid.RowCount(); ++r) {
         if (!d.rowSelectedShown(r)) continue;
         d.clearShownRect(left, right, r, r);

@@ -8,6 +8,7 @@
 #include "grid/foundation/link_routines.h"
 #include "grid/foundation/visual_styles.h"
 #include "grid/foundation/number_routines.h"
+#include "grid/stringgrid/model/shown_fixed_columns.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/clip_scope.h"
 #include "platform/graphics/text_line.h"
@@ -254,7 +255,7 @@ void TCellPainter::drawCellText(TRect TR) {
     const bool fixedCell = g.IsFixed(ACol, ARow) || (AState & gdFixed);
     urlColor = g.URLColor();
     const bool rowSelected = (g.Options() & goRowSelect) && ARow == g.Row() && ACol >= g.FixedCols() &&
-                             ACol < g.ColCount() - g.FixedRightCols();
+                             ACol < g.ColCount() - ShownFixedRightCols(g);
     if (((AState & gdSelected) || rowSelected) && !fixedCell) {
         if (g.ShowSelection()) {
             if (d.SelectionColor != clNone) canvas.Brush.Color = d.SelectionColor;

@@ -5,6 +5,7 @@
 #include "grid/foundation/number_routines.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/paint/selection_color_mix.h"
+#include "grid/stringgrid/model/shown_fixed_columns.h"
 
 namespace {
 void applySelectionColours(const TExStringGridPrivate& d, TBrush& ABrush, TColor& AColorTo, TColor& AMirrorColor,
@@ -68,12 +69,12 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
     if (ABrush.Color == clNone) {
         ABrush.Color = Color();
         const int footerRow = RowCount() - FixedFooters();
-        const bool dataCell = SCol >= FixedCols() && SCol < ColCount() - FixedRightCols() && ARow >= FixedRows() &&
+        const bool dataCell = SCol >= FixedCols() && SCol < ColCount() - ShownFixedRightCols(*this) && ARow >= FixedRows() &&
                               ARow < footerRow;
         if (bands.Active() && (!Print || bands.Print) && dataCell && bands.TotalLength() > 0)
             ABrush.Color = (ARow - FixedRows()) % bands.TotalLength() < bands.PrimaryLength() ? bands.PrimaryColor()
                                                                                               : bands.SecondaryColor();
-        if (SCol < FixedCols() || ARow < FixedRows() || SCol >= ColCount() - FixedRightCols() || ARow >= footerRow)
+        if (SCol < FixedCols() || ARow < FixedRows() || SCol >= ColCount() - ShownFixedRightCols(*this) || ARow >= footerRow)
             ABrush.Color = FixedColor();
     }
 

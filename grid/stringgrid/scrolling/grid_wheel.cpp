@@ -3,6 +3,7 @@
 #include "grid/stringgrid/input/grid_cursors.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/shown_fixed_columns.h"
 #include "platform/controls/keyboard.h"
 #include "platform/controls/mouse.h"
 #include "platform/graphics/canvas.h"
@@ -185,7 +186,7 @@ void TExStringGrid::PanStep() {
         {crPanUpLeft, crPanUp, crPanUpRight}, {crPanLeft, crPanOrigin, crPanRight}, {crPanDownLeft, crPanDown, crPanDownRight}};
     const TGridRect oldSelection = Selection();
     const int lastRow = std::max(FixedRows(), RowCount() - FixedFooters() - 1);
-    const int lastCol = std::max(FixedCols(), ColCount() - FixedRightCols() - 1);
+    const int lastCol = std::max(FixedCols(), ColCount() - ShownFixedRightCols(*this) - 1);
     if (Row() < FixedRows() || Row() > lastRow || Col() < FixedCols() || Col() > lastCol)
         MoveColRow(std::clamp(Col(), FixedCols(), lastCol), std::clamp(Row(), FixedRows(), lastRow), true, false);
     if (MouseActions().WheelAction() == waScroll) {
@@ -200,7 +201,7 @@ void TExStringGrid::PanStep() {
     } else {
         int c = Col(), r = Row();
         if (columnStep < 0 && c > FixedCols()) c -= 1;
-        if (columnStep > 0 && c < ColCount() - FixedRightCols() - 1) c += 1;
+        if (columnStep > 0 && c < ColCount() - ShownFixedRightCols(*this) - 1) c += 1;
         if (v < 0 && r > FixedRows()) r -= 1;
         if (v > 0 && r < RowCount() - FixedFooters() - 1) r += 1;
         if (c != Col() || r != Row()) {

@@ -7,6 +7,7 @@
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/scrolling/cell_scroll_bar_place.h"
+#include "grid/stringgrid/model/shown_fixed_columns.h"
 #include "platform/controls/scroll_bar.h"
 
 #include "platform/graphics/canvas.h"
@@ -141,7 +142,7 @@ bool TExStringGrid::SizeColumnsToWidth() {
         HideInplaceEdit();
         const double factor = static_cast<double>(Width()) / p->FOldSize;
         const int first = size.SynchNormalCellsOnly ? FixedCols() : 0;
-        const int last = size.SynchNormalCellsOnly ? ColCount() - FixedRightCols() - 1 : ColCount() - 1;
+        const int last = size.SynchNormalCellsOnly ? ColCount() - ShownFixedRightCols(*this) - 1 : ColCount() - 1;
         for (int c = first; c <= last && c < p->FOrigColSizes->Count(); ++c)
             SetColWidths(c, static_cast<int>(p->FOrigColSizes->GetInteger(c) * factor));
     }

@@ -5,6 +5,7 @@
 #include "grid/stringgrid/cells/cell_lookup.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
+#include "grid/stringgrid/model/shown_fixed_columns.h"
 
 #include <algorithm>
 
@@ -100,7 +101,7 @@ TPoint TExStringGridPrivate::findInRange(TPoint StartCell, const QString& s, TFi
         return none;
     }
 
-    Span cols{q.FixedCols(), q.ColCount() - q.FixedRightCols() - 1};
+    Span cols{q.FixedCols(), q.ColCount() - ShownFixedRightCols(q) - 1};
     Span rows{q.FixedRows(), q.RowCount() - q.FixedFooters() - 1};
     if (FindParams & fnIncludeFixed) {
         cols = {0, q.ColCount() - 1};
