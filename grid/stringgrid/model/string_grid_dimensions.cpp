@@ -123,6 +123,7 @@ void TExStringGrid::SetTopRow(int Value) {
 }
 
 void TExStringGrid::SetSelection(const TGridRect& Value) {
+    if (Value.Left != Col() || Value.Top != Row()) p->endEditOnLeaving();
     TBaseGrid::SetSelection(Value);
     if (p->ActiveCellShow) {
         InvalidateGridRect({0, 0, ColCount() - 1, 0});
