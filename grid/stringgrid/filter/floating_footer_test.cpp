@@ -394,6 +394,21 @@ TEST_F(FloatingFooter, PreviewsShowTheCurrentRow) {
     EXPECT_EQ(grid->SelectionTextColor(), clRed);
 }
 
+// "<#n>" names the column the user sees as n, as the column preview does.
+TEST_F(FloatingFooter, TemplateColumnsAreShownColumns) {
+    for (int c = 1; c <= 3; ++c) grid->SetCells(c, 2, QStringLiteral("c%1").arg(c));
+    grid->SetRow(2);
+    footer().SetFooterStyle(fsCustomPreview);
+    footer().SetCustomTemplate("<#1>|<#2>|<#99>");
+    footer().SetVisible(true);
+    EXPECT_EQ(grid->FooterPanel().expandedTemplate(), "c1|c2|");
+    grid->HideColumn(1);
+    EXPECT_EQ(grid->FooterPanel().expandedTemplate(), "c2|c3|");
+    grid->UnHideColumn(1);
+    grid->HideColumn(2);
+    EXPECT_EQ(grid->FooterPanel().expandedTemplate(), "c1|c3|");
+}
+
 // A write to the current row's cells by any path shows at once in both previews of it.
 TEST_F(FloatingFooter, PreviewsFollowWritesToTheCurrentRow) {
     grid->SetRow(2);

@@ -205,11 +205,16 @@ void TFooterPanel::paintColumnPreview(TCanvas& canvas, TRect area) {
     else TExStringGridPrivate::of(*FGrid).drawCellContent(canvas, column, FGrid->Row(), area, 0);
 }
 
-void TFooterPanel::paintTemplate(TCanvas& canvas, TRect area) {
-    const int row = FGrid->Row();
-    const QString text = ExpandFooterTemplate(FGrid->FloatingFooter().CustomTemplate, [&](int c) {
-        return c >= 0 && c < FGrid->TotalColCount() ? FGrid->GetCellEx(c, row) : QString();
+QString TFooterPanel::expandedTemplate() const {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(*FGrid);
+    const TShownRow row(FGrid->Row());
+    return ExpandFooterTemplate(FGrid->FloatingFooter().CustomTemplate, [&](int c) {
+        return c >= 0 && c < FGrid->ColCount() ? p.cellEx(p.real(TShownCol(c)), row) : QString();
     });
+}
+
+void TFooterPanel::paintTemplate(TCanvas& canvas, TRect area) {
+    const QString text = expandedTemplate();
     THTMLDrawOptions options = FGrid->HTMLDrawOptions();
     THTMLDrawResults results;
     canvas.Font.Assign(FGrid->Font());

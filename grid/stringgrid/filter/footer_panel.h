@@ -50,6 +50,13 @@ private:
     void paintColumnPreview(TCanvas& canvas, TRect area);
     void paintTemplate(TCanvas& canvas, TRect area);
 
+public:
+    // The custom template with each "<#n>" replaced by the display text of shown column n in
+    // the current row: a hidden column never shows in the footer.
+    QString expandedTemplate() const;
+
+private:
+
     TExStringGrid* FGrid;
     int FHintCol = -1;
 };
