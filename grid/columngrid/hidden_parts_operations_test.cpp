@@ -2260,6 +2260,19 @@ const struct {
      },
      {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|3,n2,On,l2,N,n2|4,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5"},
      true},
+    // ---- the current cell moved by code while the text editor is open
+    {"selection set by code over an open edit, the grid then focused and left with Down",
+     [](TTwin& t) {
+         t.grid->FocusCell(Name, 1);
+         keyPress(*t.grid, VK_F2);
+         typeChar(*FocusedControl(), 'x');
+         t.grid->SetSelection({Note, 3, Note, 3});
+         t.grid->SetFocus();
+         keyPress(*t.grid, VK_DOWN);
+         return QStringList{t.cells(), QStringLiteral("at %1,%2").arg(t.grid->Col()).arg(t.grid->Row())};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,x,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "at 5,4"}},
     // ---- columns a paste adds
     {"text pasted at the last shown column adds columns that edit like it",
      [](TTwin& t) {

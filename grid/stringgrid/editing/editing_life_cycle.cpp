@@ -133,6 +133,24 @@ bool TExStringGridPrivate::closeInplaceEdit() {
     return true;
 }
 
+// Left open, the editor and the validation awaiting it would take the new current cell's text
+// for the edit's and write it into the edited cell.
+void TExStringGridPrivate::endEditOnLeaving() {
+    if (FValidating) return;
+    if (Editing.AwaitsValidation) {
+        if (TInplaceEdit* text = q.InplaceEditor(); text && text->Visible()) {
+            ValidateEditorValue(q, text->MaskedText());
+            // The editor closes on what validation left in the cell, as when the edit is left by keys.
+            text->SetTextQuietly(q.GetCurrentCell());
+        } else {
+            validateControlEdit();
+        }
+        // A refused value was put back and its edit opened again: the move goes on without it.
+        Editing.AwaitsValidation = false;
+    }
+    closeInplaceEdit();
+}
+
 void TExStringGrid::HideCellEdit() { HideEditControl(Col(), Row()); }
 
 void TExStringGrid::ShowCellEdit() { Perform(WM_KEYDOWN, VK_F2); }

@@ -125,11 +125,11 @@ void TExStringGrid::SetTopRow(int Value) {
 }
 
 void TExStringGrid::SetSelection(const TGridRect& Value) {
-    // The current cell leaving an open edit puts the edit into its own cell first, as a move by
-    // Col or Row does: the editor must not go on over one cell while another is current.
+    // Code moving the current cell off an open or unchecked edit ends it on its own cell first, as a
+    // move by keys does: the editor must not go on over one cell while another is current.
     const TInplaceEdit* text = InplaceEditor();
     const TPoint edited = text && text->Visible() ? text->EditCell() : TPoint{Col(), Row()};
-    if (p->Editing.onCell() && TPoint{Value.Left, Value.Top} != edited) p->hideInplaceEdit();
+    if (TPoint{Value.Left, Value.Top} != edited) p->endEditOnLeaving();
     TBaseGrid::SetSelection(Value);
     if (p->ActiveCellShow) {
         InvalidateGridRect({0, 0, ColCount() - 1, 0});
