@@ -5,6 +5,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// The item a new last column takes its looks from: the last shown one, so that a hidden column
+// standing last (read-only, say) is passed over; the last of all when none shows; -1 when empty.
+int lastShown(const TExColumnGrid* Grid, int Count) {
+    for (int i = Count - 1; i >= 0; --i)
+        if (!Grid || !Grid->IsHiddenColumn(i)) return i;
+    return Count - 1;
+}
+
+}  // namespace
+
 TGridColumnCollection::TGridColumnCollection(TExColumnGrid* AOwner) : FOwner(AOwner) {}
 
 TGridColumnCollection::~TGridColumnCollection() {
@@ -28,9 +40,10 @@ int TGridColumnCollection::IndexOf(const TGridColumnItem* Item) const {
 }
 
 TGridColumnItem* TGridColumnCollection::Add() {
+    const int model = lastShown(FOwner, Count());
     items_.push_back(std::make_unique<TGridColumnItem>(this));
     TGridColumnItem* item = items_.back().get();
-    if (Count() > 1) item->AssignVisuals(*Items(Count() - 2));
+    if (model >= 0) item->AssignVisuals(*Items(model));
     changed(item);
     return item;
 }

@@ -24,7 +24,7 @@ public:
     void SetItem(int Index, const TGridColumnItem& Value);
     int IndexOf(const TGridColumnItem* Item) const;
 
-    // A new last item that looks and edits like the one before it.
+    // A new last item that looks and edits like the last shown one before it.
     TGridColumnItem* Add();
     // A new item with the plain defaults at Index (0 .. Count).
     TGridColumnItem* Insert(int Index);

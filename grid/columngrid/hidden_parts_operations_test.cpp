@@ -2273,6 +2273,20 @@ const struct {
      },
      {"Nr,Name,Mode,Lock,Flag,Note|1,x,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
       "at 5,4"}},
+    // ---- columns a paste adds
+    {"text pasted at the last shown column adds columns that edit like it",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowClipboardColGrow = true;
+         Clipboard().SetContent("a\tb\tc", {});
+         t.grid->SetSelection({Note, 2, Note, 2});
+         t.grid->PasteSelectionFromClipboard();
+         const QStringList out{t.cells(), openWithF2(t, Note + 2, 3)};
+         // Back to the columns it had, so that the hidden parts compare as they stood.
+         t.grid->SetColCount(t.grid->ColCount() - 2);
+         return out;
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note,,|1,n1,Off,l1,Y,n1,,|2,n2,On,l2,N,a,b,c|3,n3,Off,l3,Y,n3,,|4,n4,On,l4,N,n4,,|5,n5,Off,l5,Y,n5,,",
+      "text"}},
 };
 
 // The hidden column and row at every place: alone, and both at once.

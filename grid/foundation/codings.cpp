@@ -143,6 +143,15 @@ bool LinesToSpreadsheetField(QString& S, bool MultiLine) {
     return true;
 }
 
+void CellToTextField(QString& S, bool Spreadsheet, bool MultiLine) {
+    if (Spreadsheet && LinesToSpreadsheetField(S, MultiLine)) return;
+    if (!S.contains(CR) && !S.contains(LF) && !S.contains(TAB) && !S.startsWith(u'"')) return;
+    // One line break as LF, as spreadsheets write it.
+    CRLFToLF(S);
+    S.replace(CR, LF);
+    S = u'"' + DoubleQuoteChars(S) + u'"';
+}
+
 void CSVFieldToLines(QString& S) {
     if (S.contains(VT)) S.replace(VT, crlf);
 }

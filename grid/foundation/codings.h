@@ -48,6 +48,11 @@ void CSVFieldToLines(QString& S);
 // means more than one by LineCount with MultiLine, or any LF (the rich editor's line break).
 // False, and S unchanged, for a text of one line.
 bool LinesToSpreadsheetField(QString& S, bool MultiLine);
+// A cell as one field of the grid's tab-separated text, which a paste gives back whole: with
+// Spreadsheet a cell of several lines as LinesToSpreadsheetField makes it; otherwise a cell
+// holding a line break, a tab or a leading double quote goes in double quotes, inner quotes
+// doubled, each line break as one LF. Other cells stay as they are.
+void CellToTextField(QString& S, bool Spreadsheet, bool MultiLine);
 // Each pair of adjacent Ch becomes one, scanning from the left (three give two).
 QString RemoveDoubleChars(QChar Ch, const QString& S);
 // The closing Ch of a quoted field: the last Ch of the first run of odd length that is

@@ -211,8 +211,8 @@ QString TExStringGrid::SelectedText() {
                 CellToRich(c.Value, rows[i].Value, *RichEdit());
                 text = RichEdit()->Text();
             }
-            // Several lines go to spreadsheets as one quoted field.
-            if (ExcelClipboardFormat) LinesToSpreadsheetField(text, Multilinecells);
+            // Quoted as the copy quotes, so that a drop gives the cell back whole.
+            CellToTextField(text, ExcelClipboardFormat, Multilinecells);
             cells << text;
         }
         out += cells.join('\t');

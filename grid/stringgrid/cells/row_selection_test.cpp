@@ -50,6 +50,23 @@ TEST_F(RowSelection, SelectedTextGivesRichTextAsItsPlainText) {
     EXPECT_EQ(grid->SelectedText(), "bold words\tplain {x}\r\n2:4\t3:4");
 }
 
+// The text a drag carries, dropped again: each cell comes back whole and the row below keeps its
+// cells, with plain fields and with spreadsheet fields.
+TEST_F(RowSelection, SelectedTextGivesEachCellBackWhenPasted) {
+    const QString cells[] = {"a\r\nb", "tab\there", "\"quoted\" start", "say \"hi\""};
+    grid->Navigation().AllowClipboardAlways = true;
+    for (const bool spreadsheet : {false, true}) {
+        SCOPED_TRACE(spreadsheet ? "spreadsheet fields" : "plain fields");
+        grid->ExcelClipboardFormat = spreadsheet;
+        for (int i = 0; i < 4; ++i) grid->SetCells(1 + i, 1, cells[i]);
+        grid->SelectCells(1, 1, 4, 1);
+        int cols = 0, rows = 0;
+        grid->PasteText(1, 3, cols, rows, grid->SelectedText());
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(grid->Cells(1 + i, 3), cells[i]);
+        EXPECT_EQ(grid->Cells(1, 4), "1:4");
+    }
+}
+
 TEST_F(RowSelection, ColumnFlagsAreCheckedAgainstTheColumns) {
     grid->MouseActions().SetDisjunctColSelect(true);
     grid->SelectCols(2, 2);

@@ -17,13 +17,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// A field other programs read back whole: in double quotes, inner quotes doubled.
-QString quotedField(const QString& S) { return u'"' + DoubleQuoteChars(S) + u'"'; }
-
-}  // namespace
-
 QString TExStringGrid::GetRectAsText(TRect Rect, bool Disjunct) {
     p->FClipTopLeft = {Rect.Left, Rect.Top};
     const TMouseActions& mouse = *p->MouseActions;
@@ -47,14 +40,7 @@ QString TExStringGrid::GetRectAsText(TRect Rect, bool Disjunct) {
                 CellToRich(rc, r.Value, *RichEdit());
                 t = RichEdit()->Text();
             }
-            const bool spreadsheetField = ExcelClipboardFormat && LinesToSpreadsheetField(t, Multilinecells);
-            if (!spreadsheetField && (t.contains(u'\r') || t.contains(u'\n') || t.contains(u'\t') || t.startsWith(u'"'))) {
-                // One line break as LF, as spreadsheets write it, and a tab inside quotes, so that a
-                // paste gives the cell back.
-                CRLFToLF(t);
-                t.replace(u'\r', u'\n');
-                t = quotedField(t);
-            }
+            CellToTextField(t, ExcelClipboardFormat, Multilinecells);
             text += t;
         }
         if (Rect.Bottom > Rect.Top) text += QLatin1String("\r\n");
