@@ -246,7 +246,9 @@ TEST_F(ColumnGridFixture, AHeaderMenuThatTakesTheReleaseEndsThePress) {
         mouse(WM_MOUSEMOVE, Spin, 0, 0);
         mouse(WM_MOUSEMOVE, Spin, 0, 0);
         EXPECT_EQ(grid->Selection(), before);
-        if (disjunct) EXPECT_FALSE(paintedPicked(grid->Col(), grid->Row()));
+        if (disjunct) {
+            EXPECT_FALSE(paintedPicked(grid->Col(), grid->Row()));
+        }
     }
 }
 

@@ -47,8 +47,14 @@ void TExStringGrid::RemoveDuplicates(int ACol, bool DoCase) {
 }
 
 void TExStringGrid::MergeCols(int ColIndex1, int ColIndex2, const QString& Separator) {
-    for (int r = FixedRows(); r < RowCount(); ++r)
-        SetCells(ColIndex1, r, (Cells(ColIndex1, r) + Separator + Cells(ColIndex2, r)).trimmed());
+    const auto joined = [&](const QString& A, const QString& B) { return (A + Separator + B).trimmed(); };
+    for (int r = FixedRows(); r < RowCount(); ++r) SetCells(ColIndex1, r, joined(Cells(ColIndex1, r), Cells(ColIndex2, r)));
+    // The removal below reaches the rows out of view as well: their cells are joined too.
+    for (int i = 0; i < p->FGridItems.Count(); ++i) {
+        TStringList& held = p->FGridItems.Items(i)->Items();
+        if (std::max(ColIndex1, ColIndex2) < held.Count())
+            held.SetStrings(ColIndex1, joined(held.Strings(ColIndex1), held.Strings(ColIndex2)));
+    }
     RemoveCols(ColIndex2, 1);
 }
 

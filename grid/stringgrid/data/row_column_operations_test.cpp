@@ -120,6 +120,16 @@ TEST_F(RowColumnOperations, MergeColsJoinsTrimmedAndDropsTheSecondColumn) {
     EXPECT_EQ(grid->Cells(3, 1), "4:1");
 }
 
+// A row out of view loses its second column with the others, so its cells are joined as well.
+TEST_F(RowColumnOperations, MergeColsJoinsRowsOutOfView) {
+    grid->HideRow(4);
+    grid->MergeCols(2, 3, "+");
+    grid->UnHideRowsAll();
+    EXPECT_EQ(grid->Cells(2, 4), "2:4+3:4");
+    EXPECT_EQ(grid->Cells(2, 5), "2:5+3:5");
+    EXPECT_EQ(grid->Cells(3, 4), "4:4");
+}
+
 TEST_F(RowColumnOperations, TrimAndFindCells) {
     grid->SetCells(5, 1, " x ");
     grid->SetCells(0, 2, "x");
