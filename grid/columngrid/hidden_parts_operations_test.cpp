@@ -2287,6 +2287,29 @@ const struct {
      },
      {"Nr,Name,Mode,Lock,Flag,Note,,|1,n1,Off,l1,Y,n1,,|2,n2,On,l2,N,a,b,c|3,n3,Off,l3,Y,n3,,|4,n4,On,l4,N,n4,,|5,n5,Off,l5,Y,n5,,",
       "text"}},
+    // ---- Insert while a filter holds a row back
+    {"Insert while a filter holds a row back lands on the row it put in, after and before",
+     [](TTwin& t) {
+         const int name = t.grid->RealColIndex(Name);
+         t.grid->OnCustomFilter = [&t, name](TObject*, int ARow, bool& Accept) {
+             Accept = t.grid->Cells(name, ARow) != "n1";
+         };
+         TNavigation& nav = t.grid->Navigation();
+         nav.AllowInsertRow = true;
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         QStringList out;
+         for (const TInsertPosition at : {pInsertAfter, pInsertBefore}) {
+             t.grid->SetFilterActive(true);
+             nav.InsertPosition = at;
+             t.grid->FocusCell(Name, 2);
+             keyPress(*t.grid, VK_INSERT);
+             out << t.row(t.grid->Row()) + " below " + t.row(t.grid->Row() - 1);
+             t.grid->SetFilterActive(false);
+         }
+         return out;
+     },
+     {"r below r3", "r below r2"},
+     true},
 };
 
 // The hidden column and row at every place: alone, and both at once.

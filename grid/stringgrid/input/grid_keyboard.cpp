@@ -490,8 +490,10 @@ void TExStringGridPrivate::insertRowByKey() {
     q.AutoInsertRow(stored);
     q.OnAutoInsertRow(&q, stored);
     FGridModified = true;
+    // The row to select, found again where it shows once the filter holds its rows back.
+    const TRealRow target = real(TShownRow(toSelect));
     q.SetFilterActive(filtered);
-    if (toSelect < q.RowCount()) q.SetRow(toSelect);
+    if (const TShownRow at = shown(target); at.Value >= 0 && at.Value < q.RowCount()) q.SetRow(at.Value);
     q.CalcFooter(-1);
 }
 
