@@ -125,11 +125,11 @@ void TExStringGrid::SetTopRow(int Value) {
 }
 
 void TExStringGrid::SetSelection(const TGridRect& Value) {
-    // Code moving the current cell off an open or unchecked edit ends it on its own cell first, as a
-    // move by keys does: the editor must not go on over one cell while another is current.
+    // Code moving the current cell off an open text edit ends it on its own cell first, as a move by
+    // keys does: the editor must not go on over one cell while another is current. A control
+    // editor is left to its owner, which may rebuild rows while its list is open.
     const TInplaceEdit* text = InplaceEditor();
-    const TPoint edited = text && text->Visible() ? text->EditCell() : TPoint{Col(), Row()};
-    if (TPoint{Value.Left, Value.Top} != edited) p->endEditOnLeaving();
+    if (text && text->Visible() && TPoint{Value.Left, Value.Top} != text->EditCell()) p->endEditOnLeaving();
     TBaseGrid::SetSelection(Value);
     if (p->ActiveCellShow) {
         InvalidateGridRect({0, 0, ColCount() - 1, 0});
