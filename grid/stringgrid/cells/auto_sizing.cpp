@@ -52,7 +52,7 @@ void TExStringGrid::AutoSizeCol(int ACol, int Padding) {
 }
 
 void TExStringGrid::AutoSizeColumns(bool DoFixedCols, int Padding) {
-    const int last = DoFixedCols ? ColCount() - 1 : ColCount() - ShownFixedRightCols(*this) - 1;
+    const int last = DoFixedCols ? ColCount() - 1 : ColCount() - VisibleFixedRightCols(*this) - 1;
     for (int c = DoFixedCols ? 0 : FixedCols(); c <= last; ++c) AutoSizeCol(c, Padding);
 }
 
@@ -198,15 +198,15 @@ void TExStringGrid::AutoFitColumns(bool DoFixedCells) {
     const int s = vertBar ? GetSystemMetrics(SM_CXVSCROLL) : 0;
     const int b = BorderStyle() == bsSingle ? (Ctl3D ? 4 : 2) : 0;
     const int first = DoFixedCells ? 0 : FixedCols();
-    const int last = DoFixedCells ? ColCount() - 1 : ColCount() - ShownFixedRightCols(*this) - 1;
+    const int last = DoFixedCells ? ColCount() - 1 : ColCount() - VisibleFixedRightCols(*this) - 1;
     int available = Width();
     if (!DoFixedCells) {
         for (int c = 0; c < FixedCols(); ++c) available -= ColWidths(c);
         for (int c = last + 1; c < ColCount(); ++c) available -= ColWidths(c);
     }
     int lines = 0;
-    if (Options() & goVertLine) lines = GridLineWidth() * (ColCount() - FixedCols() - ShownFixedRightCols(*this));
-    if ((Options() & goFixedVertLine) && DoFixedCells) lines += FixedCols() + ShownFixedRightCols(*this);
+    if (Options() & goVertLine) lines = GridLineWidth() * (ColCount() - FixedCols() - VisibleFixedRightCols(*this));
+    if ((Options() & goFixedVertLine) && DoFixedCells) lines += FixedCols() + VisibleFixedRightCols(*this);
     if (ColCount() < 2) {
         SetColWidths(0, Width() - s - 5);
         return;
@@ -266,7 +266,7 @@ void TExStringGrid::AutoNumberCol(int ACol) {
 }
 
 void TExStringGrid::AutoNumberRow(int ARow) {
-    const int lastCol = ColCount() - ShownFixedRightCols(*this) - 1;
+    const int lastCol = ColCount() - VisibleFixedRightCols(*this) - 1;
     for (int i = FixedCols() + AutoNumberStart; i <= lastCol; ++i) {
         const int value = i - FixedCols() + 1 + AutoNumberOffset;
         SetInts(AutoNumberDirection == sdAscending ? i : FixedCols() + lastCol - i, ARow, value);

@@ -16,7 +16,7 @@ int swappedLine(int Line, int A, int B) { return Line == A ? B : Line == B ? A :
 // The cells a fill writes: all with DoFixed, else the normal ones.
 TRect fillArea(const TExStringGrid& g, bool DoFixed) {
     if (DoFixed) return {0, 0, g.ColCount() - 1, g.RowCount() - 1};
-    return {g.FixedCols(), g.FixedRows(), g.ColCount() - ShownFixedRightCols(g) - 1, g.RowCount() - g.FixedFooters() - 1};
+    return {g.FixedCols(), g.FixedRows(), g.ColCount() - VisibleFixedRightCols(g) - 1, g.RowCount() - g.FixedFooters() - 1};
 }
 
 // Calls Write(real column, display column, row) for every cell of the fill area, rows top to

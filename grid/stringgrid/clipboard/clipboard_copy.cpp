@@ -70,7 +70,7 @@ void TExStringGrid::CopySelectionToClipboard() {
     const TMouseActions& mouse = *p->MouseActions;
     const bool formatted = p->Navigation->AllowFmtClipboard;
     if (mouse.DisjunctRowSelect() && !formatted)
-        CopyRectToClipboard(TRect{FixedCols(), SaveStartRow(), ColCount() - 1 - ShownFixedRightCols(*this), SaveEndRow()}, true);
+        CopyRectToClipboard(TRect{FixedCols(), SaveStartRow(), ColCount() - 1 - VisibleFixedRightCols(*this), SaveEndRow()}, true);
     else if (mouse.DisjunctColSelect() && !formatted)
         CopyRectToClipboard(TRect{SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()}, true);
     else {

@@ -31,7 +31,7 @@ void TExStringGrid::MergeRowCells(int RowIndex, bool MainMerge) {
     if (RowIndex < 0 || RowIndex >= RowCount()) return;
     const auto real = [this](int c) { return p->real(TShownCol(c)); };
     mergeRuns(
-        FixedCols(), ColCount() - ShownFixedRightCols(*this), [&](int c) { return GetCellEx(real(c).Value, RowIndex); },
+        FixedCols(), ColCount() - VisibleFixedRightCols(*this), [&](int c) { return GetCellEx(real(c).Value, RowIndex); },
         [&](int a, int b) { return MainMerge || ColSpanIdentical(real(a).Value, real(b).Value); },
         [&](int start, int count) {
             const TRealCol first = real(start);
@@ -60,7 +60,7 @@ void TExStringGrid::SplitColumnCells(int ColIndex) {
 void TExStringGrid::SplitRowCells(int RowIndex) {
     // A merge spanning rows only is split too; the columns are stored ones, up to the one shown
     // before the last normal column.
-    const int last = p->real(TShownCol(ColCount() - ShownFixedRightCols(*this) - 2)).Value;
+    const int last = p->real(TShownCol(ColCount() - VisibleFixedRightCols(*this) - 2)).Value;
     for (int c = 0; c <= last; ++c) {
         if (!IsBaseCell(c, RowIndex) || !IsMergedCell(c, RowIndex)) continue;
         const int span = CellSpan(c, RowIndex).X;

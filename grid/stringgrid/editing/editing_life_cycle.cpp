@@ -136,15 +136,12 @@ bool TExStringGridPrivate::closeInplaceEdit() {
 // Left open, the editor and the validation awaiting it would take the new current cell's text
 // for the edit's and write it into the edited cell.
 void TExStringGridPrivate::endEditOnLeaving() {
-    if (FValidating) return;
+    TInplaceEdit* text = q.InplaceEditor();
+    if (FValidating || !text || !text->Visible()) return;
     if (Editing.AwaitsValidation) {
-        if (TInplaceEdit* text = q.InplaceEditor(); text && text->Visible()) {
-            ValidateEditorValue(q, text->MaskedText());
-            // The editor closes on what validation left in the cell, as when the edit is left by keys.
-            text->SetTextQuietly(q.GetCurrentCell());
-        } else {
-            validateControlEdit();
-        }
+        ValidateEditorValue(q, text->MaskedText());
+        // The editor closes on what validation left in the cell, as when the edit is left by keys.
+        text->SetTextQuietly(q.GetCurrentCell());
         // A refused value was put back and its edit opened again: the move goes on without it.
         Editing.AwaitsValidation = false;
     }

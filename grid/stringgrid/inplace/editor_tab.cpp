@@ -100,7 +100,7 @@ void WalkFromEditor(TExStringGrid& Grid, bool Right, const QString& Text) {
     const int col = Grid.Col(), row = Grid.Row();
     const bool forward = WalksForward(Grid, Right);
     const TShownCol target = forward ? ShownColAfterCell(Grid, TShownCol(col), TShownRow(row)) : TShownCol(col) - 1;
-    const bool direct = forward ? col < Grid.ColCount() - ShownFixedRightCols(Grid) - 1 : col > Grid.FixedCols();
+    const bool direct = forward ? col < Grid.ColCount() - VisibleFixedRightCols(Grid) - 1 : col > Grid.FixedCols();
     if (direct && Grid.IsControlCell(d.real(target).Value, row)) {
         if (Grid.ValidateCell(Text)) {
             d.hideInplaceEdit();

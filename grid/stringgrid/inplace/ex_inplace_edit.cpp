@@ -356,7 +356,7 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
         return true;
     }
     const TShownCol target = ShownColAfterCell(grid, TShownCol(col), TShownRow(row));
-    if (forward && col < grid.ColCount() - 1 - ShownFixedRightCols(grid) && grid.IsControlCell(p.real(target).Value, row)) {
+    if (forward && col < grid.ColCount() - 1 - VisibleFixedRightCols(grid) && grid.IsControlCell(p.real(target).Value, row)) {
         if (validated()) {
             p.hideInplaceEdit();
             grid.SetCol(target.Value);

@@ -54,7 +54,7 @@ bool TExStringGridPrivate::disjunctRowRelease(int ACol, int ARow) {
 void TExStringGridPrivate::disjunctColRelease(int ACol) {
     if (MouseActions->DisjunctColSelect()) {
         q.UpdateColSelect(false);
-        if (ACol >= q.FixedCols() && ACol < q.ColCount() - ShownFixedRightCols(q) && FHeld.holds(hpDisjunctDeselect))
+        if (ACol >= q.FixedCols() && ACol < q.ColCount() - VisibleFixedRightCols(q) && FHeld.holds(hpDisjunctDeselect))
             q.SetColSelect(ACol, false);
     }
     FHeld.end(hpDisjunctDeselect);

@@ -404,7 +404,7 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
         if (headerOnly) return false;
         if (shiftDown) {
             const TGridRect s = key == VK_HOME ? TGridRect{q.FixedCols(), q.Row(), q.Col(), q.Row()}
-                                               : TGridRect{q.Col(), q.Row(), q.ColCount() - ShownFixedRightCols(q) - 1, q.Row()};
+                                               : TGridRect{q.Col(), q.Row(), q.ColCount() - VisibleFixedRightCols(q) - 1, q.Row()};
             q.SetSelection(s);
             q.InvalidateGridRect({0, q.Row(), q.ColCount() - 1, q.Row()});
         } else if (key == VK_HOME) {
@@ -437,7 +437,7 @@ bool TExStringGridPrivate::skipFixedCells(uint16_t key) {
         return true;
     }
     case VK_RIGHT: {
-        const int bound = q.ColCount() - ShownFixedRightCols(q);
+        const int bound = q.ColCount() - VisibleFixedRightCols(q);
         if (col >= bound || col + 1 >= q.ColCount() || !q.IsFixed(col + 1, row)) return false;
         int c = col + 1;
         while (c + 1 < bound && q.IsFixed(c, row)) ++c;
@@ -519,7 +519,7 @@ bool TExStringGridPrivate::deleteRowByKey() {
 
 void TExStringGridPrivate::selectAllByKey() {
     const int lastNormalRow = q.RowCount() - q.FixedFooters() - 1;
-    TGridRect r{FirstNormalCol(), q.FixedRows(), q.ColCount() - ShownFixedRightCols(q) - 1, lastNormalRow};
+    TGridRect r{FirstNormalCol(), q.FixedRows(), q.ColCount() - VisibleFixedRightCols(q) - 1, lastNormalRow};
     if (MouseActions->DisjunctRowSelect())
         for (int row = q.FixedRows(); row <= lastNormalRow; ++row) q.SetRowSelect(rowSelectIndex(TShownRow(row)), true);
     q.KeySelectAll(r);
@@ -572,7 +572,7 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
         const bool snake = nav.CursorAdvance == caSnake;
         const int c = p->FLastKeyCell.X, r = p->FLastKeyCell.Y;
         const int lastNormalRow = RowCount() - FixedFooters() - 1;
-        const int lastNormalCol = ColCount() - ShownFixedRightCols(*this) - 1;
+        const int lastNormalCol = ColCount() - VisibleFixedRightCols(*this) - 1;
         // The edge is the one the arrow stepped towards: mirrored, Left steps to the higher columns.
         const uint16_t stepped = LayoutKey(key);
         if (stepped == VK_LEFT && c == FixedCols()) {

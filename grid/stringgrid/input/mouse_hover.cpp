@@ -168,7 +168,7 @@ bool TExStringGrid::PrepareCellHint(TPoint Pos, QString& HintStr, TPoint& HintPo
         if (type == TextTypeWide) return DecodeWideText(text);
         return type == TextTypeHTML && !HTMLHint ? strip(text) : text;
     };
-    const bool normal = col >= FixedCols() && col < ColCount() - ShownFixedRightCols(*this) && row >= FixedRows() &&
+    const bool normal = col >= FixedCols() && col < ColCount() - VisibleFixedRightCols(*this) && row >= FixedRows() &&
                         row < RowCount() - FixedFooters();
     if (HintShowCells && normal) {
         HintPos.Y = r.Top;

@@ -47,7 +47,7 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
 
     bool result = true;
     const int lastNormalRow = q.RowCount() - q.FixedFooters() - 1;
-    const int lastCol = q.ColCount() - ShownFixedRightCols(q) - 1;
+    const int lastCol = q.ColCount() - VisibleFixedRightCols(q) - 1;
     const int firstNormal = FirstNormalCol();
     auto single = [&](int c, int r) {
         if (c >= 0) q.SetSelection({c, r, c, r});

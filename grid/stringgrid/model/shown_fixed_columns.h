@@ -3,4 +3,4 @@
 class TExStringGrid;
 
 // The right fixed columns that are shown: a hidden one takes no place among the columns shown.
-int ShownFixedRightCols(const TExStringGrid& Grid);
+int VisibleFixedRightCols(const TExStringGrid& Grid);

@@ -181,7 +181,7 @@ TGridRect TExStringGrid::GetUsedCells() {
 // ---- the ranges the exporters write
 
 int TExStringGrid::SaveStartCol() const { return SaveFixedCells || SaveFixedCols ? 0 : FixedCols(); }
-int TExStringGrid::SaveEndCol() const { return SaveFixedCells || SaveFixedCols ? ColCount() - 1 : ColCount() - ShownFixedRightCols(*this) - 1; }
+int TExStringGrid::SaveEndCol() const { return SaveFixedCells || SaveFixedCols ? ColCount() - 1 : ColCount() - VisibleFixedRightCols(*this) - 1; }
 int TExStringGrid::SaveColCount() const { return SaveEndCol() - SaveStartCol() + 1; }
 int TExStringGrid::SaveStartRow() const { return SaveFixedCells || SaveFixedRows ? 0 : FixedRows(); }
 int TExStringGrid::SaveEndRow() const { return SaveFixedCells || SaveFixedRows ? RowCount() - 1 : RowCount() - FixedFooters() - 1; }

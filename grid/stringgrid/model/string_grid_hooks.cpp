@@ -135,7 +135,7 @@ TImageList* TExStringGrid::GetGridImages() { return p->GridImages; }
 
 
 
-int ShownFixedRightCols(const TExStringGrid& Grid) {
+int VisibleFixedRightCols(const TExStringGrid& Grid) {
     const int total = Grid.TotalColCount();
     int shown = 0;
     for (int real = std::max(0, total - Grid.FixedRightCols()); real < total; ++real)
@@ -144,7 +144,7 @@ int ShownFixedRightCols(const TExStringGrid& Grid) {
 }
 
 bool TExStringGrid::IsFixed(int ACol, int ARow) {
-    if (ARow >= RowCount() - p->FFixedFooters || ACol >= ColCount() - ShownFixedRightCols(*this)) return true;
+    if (ARow >= RowCount() - p->FFixedFooters || ACol >= ColCount() - VisibleFixedRightCols(*this)) return true;
     if (ACol < 0 || ARow < 0) return false;
     // Fixed rows and columns, the kept header, and what OnIsFixedCell says of the base cell.
     const TExStringGridPrivate::TShownRange range = p->shownRange(TShownCol(ACol), TShownRow(ARow));

@@ -124,7 +124,7 @@ void TExStringGridPrivate::clearShownRect(TShownCol From, TShownCol To, TShownRo
 
 void ClearPickedRows(TExStringGrid& Grid, bool MarkModified) {
     TExStringGridPrivate& d = TExStringGridPrivate::of(Grid);
-    const TShownCol left(Grid.FixedCols()), right(Grid.ColCount() - 1 - ShownFixedRightCols(Grid));
+    const TShownCol left(Grid.FixedCols()), right(Grid.ColCount() - 1 - VisibleFixedRightCols(Grid));
     for (TShownRow r(Grid.FixedRows()); r.Value < Grid.RowCount(); ++r) {
         if (!d.rowSelectedShown(r)) continue;
         d.clearShownRect(left, right, r, r);

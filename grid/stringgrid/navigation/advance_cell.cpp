@@ -17,7 +17,7 @@ int firstDataCol(TExStringGrid& Grid) {
 }
 
 int lastNormalRow(TExStringGrid& Grid) { return Grid.RowCount() - Grid.FixedFooters() - 1; }
-int lastNormalCol(TExStringGrid& Grid) { return Grid.ColCount() - ShownFixedRightCols(Grid) - 1; }
+int lastNormalCol(TExStringGrid& Grid) { return Grid.ColCount() - VisibleFixedRightCols(Grid) - 1; }
 
 // One forward or backward step from (c, r) by the advance direction; rows and columns may be
 // added at the end of the grid.

@@ -255,7 +255,7 @@ void TCellPainter::drawCellText(TRect TR) {
     const bool fixedCell = g.IsFixed(ACol, ARow) || (AState & gdFixed);
     urlColor = g.URLColor();
     const bool rowSelected = (g.Options() & goRowSelect) && ARow == g.Row() && ACol >= g.FixedCols() &&
-                             ACol < g.ColCount() - ShownFixedRightCols(g);
+                             ACol < g.ColCount() - VisibleFixedRightCols(g);
     if (((AState & gdSelected) || rowSelected) && !fixedCell) {
         if (g.ShowSelection()) {
             if (d.SelectionColor != clNone) canvas.Brush.Color = d.SelectionColor;

@@ -69,12 +69,12 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
     if (ABrush.Color == clNone) {
         ABrush.Color = Color();
         const int footerRow = RowCount() - FixedFooters();
-        const bool dataCell = SCol >= FixedCols() && SCol < ColCount() - ShownFixedRightCols(*this) && ARow >= FixedRows() &&
+        const bool dataCell = SCol >= FixedCols() && SCol < ColCount() - VisibleFixedRightCols(*this) && ARow >= FixedRows() &&
                               ARow < footerRow;
         if (bands.Active() && (!Print || bands.Print) && dataCell && bands.TotalLength() > 0)
             ABrush.Color = (ARow - FixedRows()) % bands.TotalLength() < bands.PrimaryLength() ? bands.PrimaryColor()
                                                                                               : bands.SecondaryColor();
-        if (SCol < FixedCols() || ARow < FixedRows() || SCol >= ColCount() - ShownFixedRightCols(*this) || ARow >= footerRow)
+        if (SCol < FixedCols() || ARow < FixedRows() || SCol >= ColCount() - VisibleFixedRightCols(*this) || ARow >= footerRow)
             ABrush.Color = FixedColor();
     }
 

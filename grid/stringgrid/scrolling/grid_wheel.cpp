@@ -186,7 +186,7 @@ void TExStringGrid::PanStep() {
         {crPanUpLeft, crPanUp, crPanUpRight}, {crPanLeft, crPanOrigin, crPanRight}, {crPanDownLeft, crPanDown, crPanDownRight}};
     const TGridRect oldSelection = Selection();
     const int lastRow = std::max(FixedRows(), RowCount() - FixedFooters() - 1);
-    const int lastCol = std::max(FixedCols(), ColCount() - ShownFixedRightCols(*this) - 1);
+    const int lastCol = std::max(FixedCols(), ColCount() - VisibleFixedRightCols(*this) - 1);
     if (Row() < FixedRows() || Row() > lastRow || Col() < FixedCols() || Col() > lastCol)
         MoveColRow(std::clamp(Col(), FixedCols(), lastCol), std::clamp(Row(), FixedRows(), lastRow), true, false);
     if (MouseActions().WheelAction() == waScroll) {
@@ -201,7 +201,7 @@ void TExStringGrid::PanStep() {
     } else {
         int c = Col(), r = Row();
         if (columnStep < 0 && c > FixedCols()) c -= 1;
-        if (columnStep > 0 && c < ColCount() - ShownFixedRightCols(*this) - 1) c += 1;
+        if (columnStep > 0 && c < ColCount() - VisibleFixedRightCols(*this) - 1) c += 1;
         if (v < 0 && r > FixedRows()) r -= 1;
         if (v > 0 && r < RowCount() - FixedFooters() - 1) r += 1;
         if (c != Col() || r != Row()) {

@@ -142,7 +142,7 @@ bool TExStringGrid::SizeColumnsToWidth() {
         HideInplaceEdit();
         const double factor = static_cast<double>(Width()) / p->FOldSize;
         const int first = size.SynchNormalCellsOnly ? FixedCols() : 0;
-        const int last = size.SynchNormalCellsOnly ? ColCount() - ShownFixedRightCols(*this) - 1 : ColCount() - 1;
+        const int last = size.SynchNormalCellsOnly ? ColCount() - VisibleFixedRightCols(*this) - 1 : ColCount() - 1;
         for (int c = first; c <= last && c < p->FOrigColSizes->Count(); ++c)
             SetColWidths(c, static_cast<int>(p->FOrigColSizes->GetInteger(c) * factor));
     }

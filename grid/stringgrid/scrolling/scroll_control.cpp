@@ -33,7 +33,7 @@ bool TScrollControl::Thumb(int& Start, int& Size) const {
         for (int r = count - g->FixedFooters(); r < count; ++r) trail += g->RowHeights(r);
     } else {
         for (int c = 0; c < fixed; ++c) lead += g->ColWidths(c);
-        for (int c = count - ShownFixedRightCols(*g); c < count; ++c) trail += g->ColWidths(c);
+        for (int c = count - VisibleFixedRightCols(*g); c < count; ++c) trail += g->ColWidths(c);
     }
     const int length = v ? Height() : Width();
     const int track = length - lead - trail;

@@ -101,7 +101,7 @@ TPoint TExStringGridPrivate::findInRange(TPoint StartCell, const QString& s, TFi
         return none;
     }
 
-    Span cols{q.FixedCols(), q.ColCount() - ShownFixedRightCols(q) - 1};
+    Span cols{q.FixedCols(), q.ColCount() - VisibleFixedRightCols(q) - 1};
     Span rows{q.FixedRows(), q.RowCount() - q.FixedFooters() - 1};
     if (FindParams & fnIncludeFixed) {
         cols = {0, q.ColCount() - 1};
