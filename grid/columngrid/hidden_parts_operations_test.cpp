@@ -476,6 +476,24 @@ QString mergedWithAllShown(TTwin& t, int Merged) {
     return out + (hiddenPartsMerged(t) == Merged ? "hidden parts merged back" : "hidden parts left out");
 }
 
+// ---- printing (n130): what the print engine draws of each cell, by the stored column and the
+// shown row OnCustomCellDraw names, with its rectangle on the page, and the page as a picture.
+QStringList printedCells(TTwin& t, const std::function<void(TCanvas&, TRect)>& Print) {
+    QStringList out;
+    t.grid->OnCustomCellDraw = [&](TObject*, TCanvas&, int ACol, int ARow, TGridDrawState, TRect R, bool) {
+        out << QStringLiteral("%1 %2 %3,%4,%5,%6").arg(t.stored(ACol), t.row(ARow)).arg(R.Left).arg(R.Top).arg(R.Right).arg(R.Bottom);
+    };
+    QImage page(600, 600, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        TCanvas canvas(&painter);
+        Print(canvas, TRect{0, 0, 600, 600});
+    }
+    t.grid->OnCustomCellDraw = nullptr;
+    return out << pictureOf(page);
+}
+
 // What an operation must give on the grid with nothing hidden, when that is not obvious from the
 // twin alone: a fault that stands whatever is hidden.
 const struct {
@@ -2287,6 +2305,32 @@ const struct {
      },
      {"Nr,Name,Mode,Lock,Flag,Note,,|1,n1,Off,l1,Y,n1,,|2,n2,On,l2,N,a,b,c|3,n3,Off,l3,Y,n3,,|4,n4,On,l4,N,n4,,|5,n5,Off,l5,Y,n5,,",
       "text"}},
+    // ---- printing (n130): merged ranges from a hidden column, over one or up to one, in the body
+    // and the footer; the selection, the selected columns and the fixed column repeated in front
+    {"printed pages: merged ranges from a hidden column, a selection, selected columns and the fixed column repeated",
+     [](TTwin& t) {
+         t.grid->FloatingFooter().SetVisible(true);
+         const int last = t.grid->RowCount() - 1;
+         const int body = mergeFromHidden(t, Name, Lock, 2, 3), footer = mergeFromHidden(t, Name, Lock, last, last);
+         const QString bodyText = t.grid->Cells(body, 2), footerText = t.grid->Cells(footer, last);
+         t.grid->SetCells(body, 2, "big");
+         t.grid->SetCells(footer, last, "merged");
+         t.grid->MergeCells(t.grid->RealColIndex(Flag), 3, 1, 2);
+         TExStringGrid& g = *t.grid;
+         QStringList out = printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreview(c, R); });
+         g.SetSelection({Mode, 2, Flag, 4});
+         out << printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreviewSelection(c, R); });
+         g.PrintSettings().RepeatFixedCols = true;
+         out << printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreviewRect(c, R, {Mode, 1, Note, last}); });
+         g.MouseActions().SetDisjunctColSelect(true);
+         g.SetColSelect(Name, true);
+         g.SetColSelect(Flag, true);
+         out << printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreviewSelectedCols(c, R); });
+         // The texts went to the ranges' bases, which may stand in the hidden column.
+         t.grid->SetCells(body, 2, bodyText);
+         t.grid->SetCells(footer, last, footerText);
+         return out;
+     }},
     // ---- Insert while a filter holds a row back
     {"Insert while a filter holds a row back lands on the row it put in, after and before",
      [](TTwin& t) {
