@@ -2306,8 +2306,8 @@ const struct {
      {"Nr,Name,Mode,Lock,Flag,Note,,|1,n1,Off,l1,Y,n1,,|2,n2,On,l2,N,a,b,c|3,n3,Off,l3,Y,n3,,|4,n4,On,l4,N,n4,,|5,n5,Off,l5,Y,n5,,",
       "text"}},
     // ---- printing (n130): merged ranges from a hidden column, over one or up to one, in the body
-    // and the footer; the selection, the selected columns and the fixed column repeated in front
-    {"printed pages: merged ranges from a hidden column, a selection, selected columns and the fixed column repeated",
+    // and the footer; the selection, the selected columns and rows, the fixed column repeated in front
+    {"printed pages: merged ranges from a hidden column, a selection, selected columns and rows, the fixed column repeated",
      [](TTwin& t) {
          t.grid->FloatingFooter().SetVisible(true);
          const int last = t.grid->RowCount() - 1;
@@ -2326,11 +2326,27 @@ const struct {
          g.SetColSelect(Name, true);
          g.SetColSelect(Flag, true);
          out << printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreviewSelectedCols(c, R); });
+         g.MouseActions().SetDisjunctColSelect(false);
+         g.MouseActions().SetDisjunctRowSelect(true);
+         g.MouseActions().RowSelectPersistent = true;
+         g.SelectRows(2, 1);
+         g.SelectRows(4, 1);
+         out << printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreviewSelectedRows(c, R); });
          // The texts went to the ranges' bases, which may stand in the hidden column.
          t.grid->SetCells(body, 2, bodyText);
          t.grid->SetCells(footer, last, footerText);
          return out;
      }},
+    // ---- merging by equal texts within the merges of another column (n130)
+    {"cells of a column merged by equal texts where another column's merges allow",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         for (int r = 1; r <= 3; ++r) t.grid->SetCells(real(Name), r, "same");
+         t.grid->MergeCells(real(Note), 1, 1, 2);
+         t.grid->MergeColumnCells(real(Name), false);
+         return QStringList{shownMerges(t)};
+     },
+     {"B...B m...m ..... ..... ..... "}},
     // ---- Insert while a filter holds a row back
     {"Insert while a filter holds a row back lands on the row it put in, after and before",
      [](TTwin& t) {
