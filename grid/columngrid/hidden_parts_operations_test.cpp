@@ -2347,6 +2347,61 @@ const struct {
          return QStringList{shownMerges(t)};
      },
      {"B...B m...m ..... ..... ..... "}},
+    // ---- rows put in and taken out told to listeners over every column (n130)
+    {"rows put in and taken out are told as changed in every shown column",
+     [](TTwin& t) {
+         QStringList out;
+         t.grid->OnCellsChanged = [&](TObject*, TRect R) {
+             QString covered;
+             for (int c = 0; c < t.grid->ColCount(); ++c) {
+                 const int col = t.grid->RealColIndex(c);
+                 covered += col >= R.Left && col <= R.Right ? 'x' : '.';
+             }
+             out << covered + " rows " + QString::number(R.Top) + ".." + QString::number(R.Bottom);
+         };
+         t.grid->InsertRows(2, 1, true);
+         t.grid->RemoveRows(2, 1);
+         t.grid->OnCellsChanged = nullptr;
+         return out;
+     },
+     {"xxxxxx rows 2..3", "xxxxxx rows 2..3"}},
+    // ---- columns and rows taken out by selection and by their check boxes, merges split (n130)
+    {"columns picked one by one taken out, then those a selection leaves",
+     [](TTwin& t) {
+         TExStringGrid& g = *t.grid;
+         g.MouseActions().SetDisjunctColSelect(true);
+         g.SetColSelect(Mode, true);
+         g.SetColSelect(Flag, true);
+         g.RemoveSelectedCols();
+         QStringList out{t.cells()};
+         g.MouseActions().SetDisjunctColSelect(false);
+         // Lock, now the third column.
+         g.SetSelection({2, 2, 2, 3});
+         g.RemoveUnSelectedCols();
+         return out << t.cells();
+     },
+     {"Nr,Name,Lock,Note|1,n1,l1,n1|2,n2,l2,n2|3,n3,l3,n3|4,n4,l4,n4|5,n5,l5,n5", "Nr,Lock|1,l1|2,l2|3,l3|4,l4|5,l5"},
+     true},
+    {"rows taken out by their check boxes",
+     [](TTwin& t) {
+         t.grid->RemoveCheckedRows(t.grid->RealColIndex(Flag), true);
+         return QStringList{t.cells()};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4"},
+     true},
+    {"merged cells of a row and of a column split",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->MergeCells(real(Name), 2, real(Lock) - real(Name) + 1, 1);
+         t.grid->MergeCells(real(Flag), 2, 1, 2);
+         t.grid->MergeCells(real(Note), 1, 1, 3);
+         QStringList out{shownMerges(t)};
+         t.grid->SplitRowCells(2);
+         out << shownMerges(t);
+         t.grid->SplitColumnCells(real(Note));
+         return out << shownMerges(t);
+     },
+     {"....B BmmBm ...mm ..... ..... ", "....B ....m ....m ..... ..... ", "..... ..... ..... ..... ..... "}},
     // ---- Insert while a filter holds a row back
     {"Insert while a filter holds a row back lands on the row it put in, after and before",
      [](TTwin& t) {
