@@ -2316,6 +2316,11 @@ const struct {
          t.grid->SetCells(body, 2, "big");
          t.grid->SetCells(footer, last, "merged");
          t.grid->MergeCells(t.grid->RealColIndex(Flag), 3, 1, 2);
+         // Print colours and lines of their own, from the columns.
+         t.grid->Columns().Items(t.grid->RealColIndex(Lock))->PrintColor = clAqua;
+         TGridColumnItem& mode = *t.grid->Columns().Items(t.grid->RealColIndex(Mode));
+         mode.PrintBorderCustom = true;
+         mode.PrintBorders = {cbLeft, cbBottom};
          TExStringGrid& g = *t.grid;
          QStringList out = printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreview(c, R); });
          g.SetSelection({Mode, 2, Flag, 4});
