@@ -428,6 +428,23 @@ int mergeFromHidden(TTwin& t, int From, int To, int Top, int Bottom) {
     return left;
 }
 
+// With the footer shown, a range over Name .. Lock on rows 2 and 3 and one over the footer row,
+// each from the hidden column when it stands just before Name, holding "big" and "merged": what
+// Look sees. The texts went to the ranges' bases, which may stand in the hidden column: they are
+// put back after, so that the hidden parts compare as they stood.
+QStringList withRangesFromHidden(TTwin& t, const std::function<QStringList()>& Look) {
+    t.grid->FloatingFooter().SetVisible(true);
+    const int last = t.grid->RowCount() - 1;
+    const int body = mergeFromHidden(t, Name, Lock, 2, 3), footer = mergeFromHidden(t, Name, Lock, last, last);
+    const QString bodyText = t.grid->Cells(body, 2), footerText = t.grid->Cells(footer, last);
+    t.grid->SetCells(body, 2, "big");
+    t.grid->SetCells(footer, last, "merged");
+    const QStringList out = Look();
+    t.grid->SetCells(body, 2, bodyText);
+    t.grid->SetCells(footer, last, footerText);
+    return out;
+}
+
 // While everything shows: the cells of the hidden column and row (found by their texts, wherever
 // steps moved them) that lie in merged ranges.
 int hiddenPartsMerged(TTwin& t) {
@@ -2048,19 +2065,7 @@ const struct {
      },
      {"2x1", "2x1", "2x1", "3x1", "4x1", "3x1", "2x2", "Lock r2"}},
     {"merged cells of the body and the footer from a hidden column, over one, or up to one, painted with their base's text",
-     [](TTwin& t) {
-         t.grid->FloatingFooter().SetVisible(true);
-         const int last = t.grid->RowCount() - 1;
-         const int body = mergeFromHidden(t, Name, Lock, 2, 3), footer = mergeFromHidden(t, Name, Lock, last, last);
-         const QString bodyText = t.grid->Cells(body, 2), footerText = t.grid->Cells(footer, last);
-         t.grid->SetCells(body, 2, "big");
-         t.grid->SetCells(footer, last, "merged");
-         const QString painted = pictureOf(renderToImage(*t.grid));
-         // The texts went to the ranges' bases, which may stand in the hidden column.
-         t.grid->SetCells(body, 2, bodyText);
-         t.grid->SetCells(footer, last, footerText);
-         return QStringList{painted};
-     }},
+     [](TTwin& t) { return withRangesFromHidden(t, [&t] { return QStringList{pictureOf(renderToImage(*t.grid))}; }); }},
     {"merged range that lost its first column to hiding follows columns put in, taken out and moved",
      [](TTwin& t) {
          const int merged = mergeAroundAndCount(t);
@@ -2309,38 +2314,30 @@ const struct {
     // and the footer; the selection, the selected columns and rows, the fixed column repeated in front
     {"printed pages: merged ranges from a hidden column, a selection, selected columns and rows, the fixed column repeated",
      [](TTwin& t) {
-         t.grid->FloatingFooter().SetVisible(true);
-         const int last = t.grid->RowCount() - 1;
-         const int body = mergeFromHidden(t, Name, Lock, 2, 3), footer = mergeFromHidden(t, Name, Lock, last, last);
-         const QString bodyText = t.grid->Cells(body, 2), footerText = t.grid->Cells(footer, last);
-         t.grid->SetCells(body, 2, "big");
-         t.grid->SetCells(footer, last, "merged");
-         t.grid->MergeCells(t.grid->RealColIndex(Flag), 3, 1, 2);
-         // Print colours and lines of their own, from the columns.
-         t.grid->Columns().Items(t.grid->RealColIndex(Lock))->PrintColor = clAqua;
-         TGridColumnItem& mode = *t.grid->Columns().Items(t.grid->RealColIndex(Mode));
-         mode.PrintBorderCustom = true;
-         mode.PrintBorders = {cbLeft, cbBottom};
-         TExStringGrid& g = *t.grid;
-         QStringList out = printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreview(c, R); });
-         g.SetSelection({Mode, 2, Flag, 4});
-         out << printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreviewSelection(c, R); });
-         g.PrintSettings().RepeatFixedCols = true;
-         out << printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreviewRect(c, R, {Mode, 1, Note, last}); });
-         g.MouseActions().SetDisjunctColSelect(true);
-         g.SetColSelect(Name, true);
-         g.SetColSelect(Flag, true);
-         out << printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreviewSelectedCols(c, R); });
-         g.MouseActions().SetDisjunctColSelect(false);
-         g.MouseActions().SetDisjunctRowSelect(true);
-         g.MouseActions().RowSelectPersistent = true;
-         g.SelectRows(2, 1);
-         g.SelectRows(4, 1);
-         out << printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreviewSelectedRows(c, R); });
-         // The texts went to the ranges' bases, which may stand in the hidden column.
-         t.grid->SetCells(body, 2, bodyText);
-         t.grid->SetCells(footer, last, footerText);
-         return out;
+         return withRangesFromHidden(t, [&t] {
+             t.grid->MergeCells(t.grid->RealColIndex(Flag), 3, 1, 2);
+             // Print colours and lines of their own, from the columns.
+             t.grid->Columns().Items(t.grid->RealColIndex(Lock))->PrintColor = clAqua;
+             TGridColumnItem& mode = *t.grid->Columns().Items(t.grid->RealColIndex(Mode));
+             mode.PrintBorderCustom = true;
+             mode.PrintBorders = {cbLeft, cbBottom};
+             TExStringGrid& g = *t.grid;
+             QStringList out = printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreview(c, R); });
+             g.SetSelection({Mode, 2, Flag, 4});
+             out << printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreviewSelection(c, R); });
+             g.PrintSettings().RepeatFixedCols = true;
+             out << printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreviewRect(c, R, {Mode, 1, Note, g.RowCount() - 1}); });
+             g.MouseActions().SetDisjunctColSelect(true);
+             g.SetColSelect(Name, true);
+             g.SetColSelect(Flag, true);
+             out << printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreviewSelectedCols(c, R); });
+             g.MouseActions().SetDisjunctColSelect(false);
+             g.MouseActions().SetDisjunctRowSelect(true);
+             g.MouseActions().RowSelectPersistent = true;
+             g.SelectRows(2, 1);
+             g.SelectRows(4, 1);
+             return out << printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreviewSelectedRows(c, R); });
+         });
      }},
     // ---- merging by equal texts within the merges of another column (n130)
     {"cells of a column merged by equal texts where another column's merges allow",
