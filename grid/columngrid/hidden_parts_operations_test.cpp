@@ -2404,6 +2404,21 @@ const struct {
          return out << shownMerges(t);
      },
      {"....B BmmBm ...mm ..... ..... ", "....B ....m ....m ..... ..... ", "..... ..... ..... ..... ..... "}},
+    // ---- rows moved as a block, through the store's taking out and putting in (n130)
+    {"rows moved as a block down and up, a modified mark on one of them",
+     [](TTwin& t) {
+         t.grid->ShowModified().Enabled = true;
+         t.grid->SetRowModified(t.grid->RealRowIndex(2), true);
+         t.grid->MoveRows(2, 5, 2);
+         QStringList out{t.cells(), t.marks()};
+         t.grid->MoveRows(3, 1, 2);
+         return out << t.cells() << t.marks();
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|4,n4,On,l4,N,n4|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5",
+      "-s -- m- -- -- ",
+      "Nr,Name,Mode,Lock,Flag,Note|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|1,n1,Off,l1,Y,n1|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "m- -- -s -- -- "},
+     true},
     // ---- Insert while a filter holds a row back
     {"Insert while a filter holds a row back lands on the row it put in, after and before",
      [](TTwin& t) {
