@@ -352,13 +352,14 @@ void TXMLDocument::load(QByteArray utf8, const std::function<QByteArray()>& orig
         if (!source.isEmpty()) message = source + QStringLiteral(": ") + message;
         throw Exception(message);
     };
-    // A zero byte is never text: the file was damaged (a write cut short, a disk fault). The
-    // parser would stop there and blame the tags instead.
-    if (const qsizetype zero = utf8.indexOf('\0'); zero >= 0) refuse(QStringLiteral("The file is damaged: a zero byte"), utf8, zero);
     // Most texts pass the quick look; the others, and those the parse reads otherwise than the
     // look took for granted, are scanned whole, the latter as they were before the parse.
     TXmlPrefixedTags prefixes;
     const qsizetype screenedRoot = ScreenText(utf8, &prefixes);
+    // A zero byte is never text: the file was damaged (a write cut short, a disk fault). The
+    // parser would stop there and blame the tags instead. The quick look passes none.
+    if (const qsizetype zero = screenedRoot < 0 ? utf8.indexOf('\0') : -1; zero >= 0)
+        refuse(QStringLiteral("The file is damaged: a zero byte"), utf8, zero);
     TXmlFault textFault = screenedRoot < 0 ? FindTextFault(utf8, &prefixes) : TXmlFault();
     // Parsed in place: the document keeps the buffer, and its nodes point into it.
     impl_->buffer = std::move(utf8);

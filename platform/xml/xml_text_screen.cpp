@@ -4,6 +4,10 @@
 
 #include "platform/xml/xml_text_bytes.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 using namespace xml_bytes;
 
 constinit thread_local bool XmlScanWhole = false;
@@ -16,7 +20,55 @@ struct TBlock {
     uint64_t Quotes = 0, Less = 0, Colons = 0, Rare = 0;
 };
 
-TBlock blockAt(const char* p) {
+#if defined(__x86_64__) && defined(__GNUC__)
+#define LW_WIDE_COMPARES 1
+
+bool wideCompares() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+__attribute__((target("avx2"))) __m256i bytesEqual(__m256i x, char c) {
+    return _mm256_cmpeq_epi8(x, _mm256_set1_epi8(c));
+}
+
+__attribute__((target("avx2"))) uint64_t wideMask(__m256i low, __m256i high) {
+    return uint64_t(unsigned(_mm256_movemask_epi8(low))) | uint64_t(unsigned(_mm256_movemask_epi8(high))) << 32;
+}
+
+// Each byte's rare classes, looked up by its two halves: a bit for each set of rare bytes that
+// share their high half (control characters, "!&'", ":?", "]", and the lead byte of U+FFFE and
+// U+FFFF), set where the low half is one of that set's. Colons count among them here.
+__attribute__((target("avx2"))) __m256i rareClasses(__m256i x) {
+    const __m256i byHigh = _mm256_setr_epi8(0x10, 0x20, 0x01, 0x02, 0, 0x04, 0, 0, 0, 0, 0, 0, 0, 0, 0x08, 0,  //
+                                            0x10, 0x20, 0x01, 0x02, 0, 0x04, 0, 0, 0, 0, 0, 0, 0, 0, 0x08, 0);
+    const __m256i byLow = _mm256_setr_epi8(0x30, 0x31, 0x30, 0x30, 0x30, 0x30, 0x31, 0x31, 0x30, 0x20, 0x22, 0x30,
+                                           0x30, 0x24, 0x30, 0x3A,  //
+                                           0x30, 0x31, 0x30, 0x30, 0x30, 0x30, 0x31, 0x31, 0x30, 0x20, 0x22, 0x30,
+                                           0x30, 0x24, 0x30, 0x3A);
+    const __m256i nibble = _mm256_set1_epi8(0x0F);
+    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(x, 4), nibble);
+    return _mm256_and_si256(_mm256_shuffle_epi8(byHigh, high), _mm256_shuffle_epi8(byLow, _mm256_and_si256(x, nibble)));
+}
+
+// 32 bytes a step, the rare bytes sorted out only in a block that holds one.
+__attribute__((target("avx2"))) TBlock wideBlockAt(const char* p) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+    TBlock b;
+    b.Quotes = wideMask(bytesEqual(x, '"'), bytesEqual(y, '"'));
+    b.Less = wideMask(bytesEqual(x, '<'), bytesEqual(y, '<'));
+    const __m256i cx = rareClasses(x), cy = rareClasses(y);
+    const __m256i any = _mm256_or_si256(cx, cy);
+    if (_mm256_testz_si256(any, any)) return b;
+    const __m256i none = _mm256_setzero_si256();
+    b.Colons = wideMask(bytesEqual(x, ':'), bytesEqual(y, ':'));
+    b.Rare = ~wideMask(_mm256_cmpeq_epi8(cx, none), _mm256_cmpeq_epi8(cy, none)) & ~b.Colons;
+    return b;
+}
+#endif
+
+TBlock narrowBlockAt(const char* p) {
     TBlock b;
 #if defined(__SSE2__)
     for (int k = 0; k < 4; ++k) {
@@ -43,6 +95,15 @@ TBlock blockAt(const char* p) {
     }
 #endif
     return b;
+}
+
+// The 64 bytes at p, in the wider steps of the processor where it has them and tests allow.
+inline TBlock blockAt(const char* p, bool Wide) {
+#if defined(LW_WIDE_COMPARES)
+    if (Wide) return wideBlockAt(p);
+#endif
+    (void)Wide;
+    return narrowBlockAt(p);
 }
 
 // Bit k: whether an odd number of the quotes stand at k or before.
@@ -80,7 +141,8 @@ bool plainRareByte(QByteArrayView Text, qsizetype At) {
     }
     case ']': return !Text.sliced(At).startsWith("]]>");
     case '!': return t[At - 1] != '<' || plainComment(Text, At - 1);
-    case '?': return t[At - 1] != '<' || (At + 3 < n && QByteArrayView(t + At + 1, 3).compare("xml", Qt::CaseInsensitive) != 0);
+    case '?':
+        return t[At - 1] != '<' || (At + 3 < n && QByteArrayView(t + At + 1, 3).compare("xml", Qt::CaseInsensitive) != 0);
     default: return !NonCharacterAt(Text, At);
     }
 }
@@ -92,16 +154,21 @@ bool plainRareByte(QByteArrayView Text, qsizetype At) {
 // Prefixes; LastTag is the last '<' before From.
 bool plainFrom(QByteArrayView Text, qsizetype From, qsizetype LastTag, TXmlPrefixedTags* Prefixes) {
     const qsizetype n = Text.size();
+#if defined(LW_WIDE_COMPARES)
+    const bool wide = wideCompares() && !XmlScanNarrowSteps;
+#else
+    const bool wide = false;
+#endif
     uint64_t openValue = 0;  // all ones when a value runs on from the block before
     for (qsizetype base = From; base < n; base += 64) {
         TBlock b;
         if (n - base >= 64) {
-            b = blockAt(Text.data() + base);
+            b = blockAt(Text.data() + base, wide);
         } else {  // the last block: no byte beyond the text is read
             char tail[64];
             std::memset(tail, ' ', sizeof tail);
             std::memcpy(tail, Text.data() + base, size_t(n - base));
-            b = blockAt(tail);
+            b = blockAt(tail, wide);
         }
         const uint64_t inValue = quoteParity(b.Quotes) ^ openValue;
         if (b.Less & inValue) return false;

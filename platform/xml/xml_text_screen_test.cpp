@@ -50,14 +50,20 @@ QString outcome(const QByteArray& xml, bool whole) {
     return result;
 }
 
+// The quick look in the wider steps and in the narrower steps of other processors.
 void expectAsWholeScan(const QByteArray& xml, const char* what) {
-    EXPECT_EQ(outcome(xml, false), outcome(xml, true)) << what << ": " << xml.left(400).toStdString();
+    const QString whole = outcome(xml, true);
+    for (const bool narrow : {false, true}) {
+        XmlScanNarrowSteps = narrow;
+        EXPECT_EQ(outcome(xml, false), whole) << what << " narrow " << narrow << ": " << xml.left(400).toStdString();
+        XmlScanNarrowSteps = false;
+    }
 }
 
 // What may begin a fault the parser lets through, or hide one from the quick look.
 const QByteArray risky[] = {
-    "<", "&", "&nbsp;", "&#1;", "&#0;", "&#x;", "&amp;", "&#xFFFE;", "\x01", "\x0B", "\xEF\xBF\xBF", "\xEF\xBF\xBE",
-    "]]>", "]]", "'", "='", "= '<'", "\"", " a=\"<\"", " a='<'", ">", ":", "x:y", " p:q=\"1\"", " q:q=\"1\"",
+    QByteArray("\0", 1), "<", "&", "&nbsp;", "&#1;", "&#0;", "&#x;", "&amp;", "&#xFFFE;", "\x01", "\x0B",
+    "\xEF\xBF\xBF", "\xEF\xBF\xBE", "]]>", "]]", "'", "='", "= '<'", "\"", " a=\"<\"", " a='<'", ">", ":", "x:y", " p:q=\"1\"", " q:q=\"1\"",
     " xmlns:z=\"\"", "--", "-", "<!--", "-->", "<!-- - -->", "<![CDATA[x]]>", "<!DOCTYPE r>", "<?xml version=\"1.0\"?>",
     "<?XmL?>", "<?xml-s?>", "<?p?>", "</", "/>", "</r>", "<b/>", "<b>x</b>", "<r>", "=", "text", " ", "\n"};
 
@@ -66,14 +72,18 @@ const QByteArray risky[] = {
 // Every description the tests use, and the plain fixture, pass the quick look: the whole scan is
 // the exception.
 TEST(XmlTextScreen, DescriptionsPassTheQuickLook) {
-    for (const QByteArray& text : descriptions()) {
+    for (const bool narrow : {false, true}) {
+        XmlScanNarrowSteps = narrow;
+        for (const QByteArray& text : descriptions()) {
+            TXmlPrefixedTags prefixes;
+            EXPECT_GE(ScreenText(text, &prefixes), 0) << text.left(200).toStdString();
+        }
         TXmlPrefixedTags prefixes;
-        EXPECT_GE(ScreenText(text, &prefixes), 0) << text.left(200).toStdString();
+        EXPECT_GE(ScreenText(plain, &prefixes), 0);
+        EXPECT_LT(ScreenText(unplain, &prefixes), 0);
+        EXPECT_TRUE(prefixes.Offsets.empty());
+        XmlScanNarrowSteps = false;
     }
-    TXmlPrefixedTags prefixes;
-    EXPECT_GE(ScreenText(plain, &prefixes), 0);
-    EXPECT_LT(ScreenText(unplain, &prefixes), 0);
-    EXPECT_TRUE(prefixes.Offsets.empty());
 }
 
 // The fixtures with each risky piece put in at every place, every byte replaced by one of them,
@@ -89,7 +99,7 @@ TEST(XmlTextScreen, SmallTextsTakeTheWholeScansAnswerWhateverTheyHold) {
             if (at < fixture.size())
                 for (int round = 0; round < 4; ++round) {
                     QByteArray changed = fixture;
-                    changed[at] = char(random.bounded(1, 256));
+                    changed[at] = char(random.bounded(256));
                     expectAsWholeScan(changed, "byte replaced");
                 }
         }
