@@ -140,6 +140,7 @@ bool plainRareByte(QByteArrayView Text, qsizetype At) {
         return before == 0 || t[before - 1] != '=';
     }
     case ']': return !Text.sliced(At).startsWith("]]>");
+    // The root's start tag stands before every byte looked at here.
     case '!': return t[At - 1] != '<' || plainComment(Text, At - 1);
     case '?':
         return t[At - 1] != '<' || (At + 3 < n && QByteArrayView(t + At + 1, 3).compare("xml", Qt::CaseInsensitive) != 0);
