@@ -116,8 +116,9 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
     TLeavingEditor editor;
     editor.Control = this;
     editor.HearsItsKeys = true;
-    // Its key press hears them as the window system posts them there (and tells OnReturnKey).
-    editor.HearKey = [this](QChar Ch) { PostMessage(this, WM_CHAR, Ch.unicode(), 0); };
+    // Its key press hears them (and tells OnReturnKey) once the key-down is done.
+    QChar heard;
+    editor.HearKey = [&heard](QChar Ch) { heard = Ch; };
     editor.Commits = [](uint16_t K) { return K == VK_RETURN || K == VK_UP || K == VK_DOWN; };
     editor.Validate = [this](bool SelectAllOnRefusal) { return validate(SelectAllOnRefusal); };
     editor.HoldAdvance = [&grid] { TExStringGridPrivate::of(grid).FNoAutoAdvance = true; };
@@ -131,6 +132,9 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
     };
     editor.OwnKeyDown = [this](uint16_t& K, TShiftState S) { TAsgComboBox::KeyDown(K, S); };
     LeaveCellEditor(grid, Key, Shift, editor);
+    // At once, not posted: keys typed in one burst behind it are queued already and are heard
+    // after it, by the edit they open again.
+    if (!heard.isNull()) Perform(WM_CHAR, heard.unicode(), 0);
 }
 
 void TGridCombo::typed(QChar& Key) {
