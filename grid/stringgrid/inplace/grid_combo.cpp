@@ -93,20 +93,25 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
     const bool listMode = Style() == csDropDownList || DroppedDown();
     bool leaving = false;
     switch (Key) {
-    case VK_TAB: case VK_RETURN: case VK_ESCAPE: leaving = true; break;
+    // A Tab the combo does not claim is the window's: it moves the focus on, and the edit ends
+    // as the combo loses it.
+    case VK_TAB: leaving = grid.WantsTabFromEditor(); break;
+    case VK_RETURN: case VK_ESCAPE: leaving = true; break;
     case VK_LEFT: case VK_RIGHT: leaving = listMode; break;
     case VK_PRIOR: case VK_NEXT: case VK_END: case VK_UP: case VK_DOWN: leaving = !listMode; break;
     default: break;
     }
     WorkMode = Key != VK_BACK && Key != VK_DELETE;
-    if ((Key == VK_UP || Key == VK_DOWN) && !nav.ComboGetUpDown && !DroppedDown()) {
+    // Alt+Down drops the list also where plain Up and Down move the grid.
+    const bool altDown = Key == VK_DOWN && (Shift & ssAlt);
+    if ((Key == VK_UP || Key == VK_DOWN) && !altDown && !nav.ComboGetUpDown && !DroppedDown()) {
         TExStringGridPrivate::of(grid).hideInplaceEdit();
         withOptionOff(nav.AlwaysEdit, [&] { grid.SetFocus(); });
         TExStringGridPrivate::of(grid).keyDown(Key, Shift);
         Key = 0;
         return;
     }
-    if (Key == VK_DOWN && (Shift & ssAlt)) leaving = false;
+    if (altDown) leaving = false;
     // Enter takes the item highlighted in the open list, by the pointer or the wheel.
     if (Key == VK_RETURN && DroppedDown() && DropList()->HotIndex() >= 0) PickItem(DropList()->HotIndex());
     if (!leaving) {

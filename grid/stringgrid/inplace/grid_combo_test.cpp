@@ -112,6 +112,22 @@ TEST_F(ComboEditorTest, UpWithoutComboGetUpDownClosesAndMovesUpLeavingThatCellAl
     EXPECT_TRUE(grid->Focused());
 }
 
+// Alt+Down drops the list and stays on the cell, also where plain Up and Down leave it.
+TEST_F(ComboEditorTest, AltDownDropsTheListWhereverUpAndDownGo) {
+    for (const bool comboGetsUpDown : {true, false}) {
+        grid->Navigation().ComboGetUpDown = comboGetsUpDown;
+        for (const TComboBoxStyle style : {csDropDown, csDropDownList}) {
+            SCOPED_TRACE(QStringLiteral("style %1, ComboGetUpDown %2").arg(style).arg(comboGetsUpDown).toStdString());
+            TGridCombo& combo = open(style);
+            keyPress(combo, VK_DOWN, ssAlt);
+            EXPECT_TRUE(combo.DroppedDown());
+            EXPECT_EQ(grid->Row(), 3);
+            EXPECT_TRUE(grid->EditMode());
+            combo.CloseUp(true);
+        }
+    }
+}
+
 TEST_F(ComboEditorTest, EnterWritesTheCellAndARefusalShowsTheValidatorsText) {
     grid->SetCells(2, 3, "green");
     TGridCombo& combo = open(csDropDownList);

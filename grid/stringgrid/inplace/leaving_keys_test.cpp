@@ -259,4 +259,32 @@ TEST_F(LeavingKeys, ALeavingKeyIsHeardBeforeTheKeysTypedBehindIt) {
     grid->EditLink = nullptr;
 }
 
+// A Tab no editor claims (no Tab option, no validation) is the window's: it moves the focus on
+// at once, the edit ends with what was typed, and keys typed behind it go to the next control.
+TEST_F(LeavingKeys, ATabTheGridDoesNotTakeMovesTheFocusOn) {
+    grid->SetOptions(grid->Options() & ~goTabs);
+    auto* next = new TEdit(form);
+    next->SetParent(form);
+    next->TabStop = true;
+    form->Show();
+    const struct {
+        TEditorType kind;
+        const char* typed;
+        const char* cell;
+    } cases[] = {{edNormal, "9", "79"}, {edComboEdit, "9", "79"}, {edComboList, "b", "blue"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        grid->SetCells(2, 3, "7");
+        open(c.kind);
+        ASSERT_TRUE(grid->EditMode());
+        next->SetText(QString());
+        queueTyped(QString::fromLatin1(c.typed) + "\t56");
+        processPosted();
+        EXPECT_FALSE(grid->EditMode());
+        EXPECT_EQ(grid->Cells(2, 3), c.cell);
+        EXPECT_TRUE(next->Focused());
+        EXPECT_EQ(next->Text(), "56");
+    }
+}
+
 }  // namespace
