@@ -288,6 +288,13 @@ void TGridCombo::Change() {
         FGrid->OnEditChange(FGrid, FGrid->Col(), FGrid->Row(), Text());
 }
 
+void TGridCombo::DropDown() {
+    // The field's text chooses the item the list starts at, as the field shows it: the arrows
+    // step on from there and Enter takes it.
+    if (!ListStyle()) TCustomListControl::SetItemIndex(static_cast<int>(Items().indexOf(Text())));
+    TAsgComboBox::DropDown();
+}
+
 void TGridCombo::DoEnter() {
     TAsgComboBox::DoEnter();
     if (!FGrid) return;

@@ -40,6 +40,7 @@ protected:
     void KeyUp(uint16_t& Key, TShiftState Shift) override;
     void KeyPress(QChar& Key) override;
     void Change() override;
+    void DropDown() override;
     void DoEnter() override;
     void DoExit() override;
 

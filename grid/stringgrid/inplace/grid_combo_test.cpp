@@ -128,6 +128,29 @@ TEST_F(ComboEditorTest, AltDownDropsTheListWhereverUpAndDownGo) {
     }
 }
 
+// The list an edit combo drops starts at the item its text names, not at one an earlier edit left
+// chosen: Enter in the list writes what was picked, and a value nobody changed stays.
+TEST_F(ComboEditorTest, TheDroppedListOfAnEditComboStartsAtItsText) {
+    const struct {
+        const char* cell;
+        bool down;
+        const char* written;
+    } cases[] = {{"red", false, "red"}, {"red", true, "green"}, {"purple", false, "purple"}, {"purple", true, "red"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cell) + (c.down ? ", Down" : ""));
+        grid->SetCells(2, 3, "blue");
+        keyPress(open(csDropDownList), VK_RETURN);
+        grid->SetCells(2, 3, c.cell);
+        TGridCombo& combo = open(csDropDown);
+        keyPress(combo, VK_DOWN, ssAlt);
+        ASSERT_TRUE(combo.DroppedDown());
+        if (c.down) keyPress(combo, VK_DOWN);
+        keyPress(combo, VK_RETURN);
+        EXPECT_FALSE(grid->EditMode());
+        EXPECT_EQ(grid->Cells(2, 3), QString::fromLatin1(c.written));
+    }
+}
+
 TEST_F(ComboEditorTest, EnterWritesTheCellAndARefusalShowsTheValidatorsText) {
     grid->SetCells(2, 3, "green");
     TGridCombo& combo = open(csDropDownList);
