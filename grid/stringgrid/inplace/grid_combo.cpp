@@ -221,6 +221,7 @@ void TGridCombo::DoChange() {
 }
 
 void TGridCombo::wheel(int Delta) {
+    if (!DroppedDown()) itemOfText();
     int index = ItemIndex();
     if (Delta < 0) index = std::min(index + 1, Count() - 1);
     else if (Delta > 0) index = std::max(index - 1, 0);
@@ -289,10 +290,13 @@ void TGridCombo::Change() {
 }
 
 void TGridCombo::DropDown() {
-    // The field's text chooses the item the list starts at, as the field shows it: the arrows
-    // step on from there and Enter takes it.
-    if (!ListStyle()) TCustomListControl::SetItemIndex(static_cast<int>(Items().indexOf(Text())));
+    // The arrows step on from the item the field shows, and Enter takes it.
+    itemOfText();
     TAsgComboBox::DropDown();
+}
+
+void TGridCombo::itemOfText() {
+    if (!ListStyle()) TCustomListControl::SetItemIndex(static_cast<int>(Items().indexOf(Text())));
 }
 
 void TGridCombo::DoEnter() {

@@ -151,6 +151,19 @@ TEST_F(ComboEditorTest, TheDroppedListOfAnEditComboStartsAtItsText) {
     }
 }
 
+// The wheel steps an edit combo on from the item its text names, not from one chosen before.
+TEST_F(ComboEditorTest, TheWheelStepsAnEditComboOnFromItsText) {
+    grid->SetCells(2, 3, "green");
+    TGridCombo& combo = open(csDropDown);
+    combo.SetItemIndex(0);
+    combo.SetText("green");
+    combo.Perform(WM_MOUSEWHEEL, MakeWParam(0, -120));
+    EXPECT_EQ(combo.Text(), "blue");
+    combo.SetText("purple");
+    combo.Perform(WM_MOUSEWHEEL, MakeWParam(0, -120));
+    EXPECT_EQ(combo.Text(), "red");
+}
+
 TEST_F(ComboEditorTest, EnterWritesTheCellAndARefusalShowsTheValidatorsText) {
     grid->SetCells(2, 3, "green");
     TGridCombo& combo = open(csDropDownList);
