@@ -5,6 +5,7 @@
 #include "grid/columngrid/column_grid_fixture.h"
 #include "grid/columngrid/shown_cells.h"
 #include "grid/foundation/grid_options.h"
+#include "grid/foundation/html_controls.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/filter/drop_lists.h"
@@ -31,6 +32,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -2430,6 +2432,25 @@ const struct {
          return out;
      },
      {"1", "1", "1", "drag source", "1", "header selection", "1", "1", "fixed buttons", "1"}},
+    {"editing asked of the stored column: a form control in a cell pressed, a header opened for editing",
+     [](TTwin& t) {
+         t.grid->EnableHTML = true;
+         const int note = t.grid->RealColIndex(Note);
+         t.grid->SetCells(note, 2, R"(<CONTROL TYPE="CHECK" ID="c" VALUE="FALSE" WIDTH="60">)");
+         t.grid->OnCanEditCell = [&t](TObject*, int ARow, int ACol, bool&) { t.note("can edit", t.stored(ACol), ARow); };
+         const TRect r = t.grid->CellRect(Note, 2);
+         click(*t.grid, r.Left + 8, r.Top + 8);
+         t.grid->MouseActions().FixedRowsEdit = fceLeftClick;
+         const TPoint header = t.middle(Mode, 0);
+         click(*t.grid, header.X, header.Y);
+         if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) keyPress(*editor, VK_ESCAPE);
+         t.grid->OnCanEditCell = nullptr;
+         QString value;
+         GetHTMLControlValue(t.grid->Cells(note, 2), "c", value);
+         t.grid->SetCells(note, 2, "n2");
+         return t.log.filter(QRegularExpression("can edit (Note r2|Mode rNr)")) + QStringList{value};
+     },
+     {"can edit Note r2", "can edit Mode rNr", "TRUE"}},
 };
 
 // The hidden column and row at every place: alone, and both at once.
