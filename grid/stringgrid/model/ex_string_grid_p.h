@@ -172,6 +172,7 @@ public:
     void scrollWhileMoving(bool Columns, int X, int Y);
     // Header clicks: the release that sorts on the column under it, and its index sort.
     void headerClickSort(int ACol, int ARow, int X, TShiftState Shift);
+    void releaseOnFixedCellClicks(int ACol, int ARow, bool EndsSizing);
     void sortOnIndexes(int RealCol, bool AddKey);
     // The press on column 0's shared row check box (HotmailRowSelect).
     void hotmailRowPress(int ARow, int RealRow);
@@ -906,6 +907,7 @@ public:
         hpFixedDropDown = 1u << 4,     // a fixed cell's drop-down button, which no release clicks
         hpDragSource = 1u << 5,        // a selected cell of a drag source, which a move drags out
         hpPanning = 1u << 6,           // the middle button's panning, until the next press or key
+        hpDoOnClick = 1u << 7,         // any left press: its release on a fixed cell is a click
     };
     class THeldPresses {
     public:
@@ -937,6 +939,7 @@ public:
     THeldFlag FMouseResize{FHeld, hpSelectionHandle};
     THeldFlag FFixedCellPushed{FHeld, hpFixedButton}, FDropDownDown{FHeld, hpFixedDropDown};
     THeldFlag FSelectionClick{FHeld, hpDragSource}, wheelpan{FHeld, hpPanning};
+    THeldFlag FDoOnClick{FHeld, hpDoOnClick};
     // ---- anchors and form controls in cells (grid/stringgrid/input/)
     // A BUTTON control drawn pressed until the release; the cell (real column, row) of that
     // control or of the one being edited.
