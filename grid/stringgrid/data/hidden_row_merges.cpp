@@ -114,7 +114,8 @@ void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
         if (next < 0) continue;
         ClearMergeData(Grid, range);
         MergeIfFree(Grid, TRect{next, range.Top, range.Right, range.Bottom});
-        held.push_back({Col, range.Right, p.real(TShownRow(range.Top)).Value, p.real(TShownRow(range.Bottom)).Value});
+        held.push_back({Col, range.Right, p.real(TShownRow(range.Top)).Value, p.real(TShownRow(range.Bottom)).Value,
+                        Grid.GetGridCell(next, range.Top)});
     }
 }
 
@@ -132,7 +133,13 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
         const bool asLeft = single ? !Grid.IsMergedCell(next, top) : Grid.IsMergedCell(next, top) && Grid.FullCell(next, top) == rest;
         if (!asLeft) continue;
         ClearMergeData(Grid, rest);
-        MergeIfFree(Grid, TRect{Col, top, m.Right, bottom});
+        if (!MergeIfFree(Grid, TRect{Col, top, m.Right, bottom})) continue;
+        // A text written into the range meanwhile is the range's text: it goes to the base, and
+        // the cell it was written in gets back what it held.
+        if (const QString written = Grid.GetGridCell(next, top); written != m.Shown) {
+            Grid.SetGridCell(Col, top, written);
+            Grid.SetGridCell(next, top, m.Shown);
+        }
     }
     std::erase_if(held, [Col](const THeldColumnMerge& m) { return m.Col == Col; });
 }
