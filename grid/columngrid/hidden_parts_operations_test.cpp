@@ -488,10 +488,13 @@ QStringList writeMergedRange(TTwin& t, bool FromHidden, const std::function<void
         t.grid->SetCells(mergeFromHidden(t, Mode, Lock, 2, 4), 2, "big");
     } else {
         mergeAroundAndCount(t);
+        const int col = t.grid->RealColIndex(Mode), row = t.grid->RealRowIndex(2);
+        t.grid->UnHideRowsAll();
         t.grid->UnHideColumnsAll();
-        const TRect range = t.grid->FullCell(t.grid->RealColIndex(Mode), 2);
+        const TRect range = t.grid->FullCell(col, row);
         t.grid->SetCells(range.Left, range.Top, "big");
         if (t.hidden.Col >= 0) t.grid->HideColumn(t.hidden.Col);
+        if (t.hidden.Row >= 0) t.grid->HideRow(t.hidden.Row);
     }
     const int col = t.grid->RealColIndex(Mode), row = t.grid->RealRowIndex(2);
     const auto text = [&] {
@@ -500,6 +503,7 @@ QStringList writeMergedRange(TTwin& t, bool FromHidden, const std::function<void
     };
     Step();
     const QString written = text();
+    t.grid->UnHideRowsAll();
     t.grid->UnHideColumnsAll();
     return {written, text()};
 }
@@ -2416,17 +2420,15 @@ QStringList filterValuesByColumn(TTwin& t) {
 TEST(HiddenPartsOperations, MergedRangeWrittenByItsFirstShownCellKeepsOneText) {
     for (const bool fromHidden : {false, true})
         for (const auto& [name, step] : RangeWriters) {
-            // Clearing a range by its first shown cell does not reach a base out of view yet.
-            if (fromHidden && QString(name) == "cleared") continue;
             ScriptedClipboard clipboard;
             QStringList expected;
             {
                 TTwin plain;
                 expected = writeMergedRange(plain, fromHidden, [&] { step(plain); });
             }
-            for (int col = 1; col <= DataRows + 1; ++col) {
-                SCOPED_TRACE(QStringLiteral("%1 %2, hidden column %3").arg(name).arg(fromHidden).arg(col).toStdString());
-                TTwin hidden(THidden{col, -1});
+            for (const THidden& place : hiddenPlaces()) {
+                SCOPED_TRACE(QStringLiteral("%1 %2, hidden column %3 row %4").arg(name).arg(fromHidden).arg(place.Col).arg(place.Row).toStdString());
+                TTwin hidden(place);
                 EXPECT_EQ(writeMergedRange(hidden, fromHidden, [&] { step(hidden); }), expected);
             }
         }
