@@ -496,6 +496,66 @@ QString mergedWithAllShown(TTwin& t, int Merged) {
     return out + (hiddenPartsMerged(t) == Merged ? "hidden parts merged back" : "hidden parts left out");
 }
 
+// A merged range over Mode and Lock in shown rows 2 to 4 with the text "big", written by a step
+// through its first shown cell: merged while everything shows (its first column may go out of
+// view after) or merged from the hidden column while it stands just before Mode (its base out of
+// view). The range's text after the step, and once everything shows again.
+QStringList writeMergedRange(TTwin& t, bool FromHidden, const std::function<void()>& Step) {
+    // Texts typed into the range go through the text editor, whichever column holds its base.
+    for (int c = 0; c < t.grid->TotalColCount(); ++c) t.grid->Columns().Items(c)->SetEditor(edNormal);
+    if (t.hidden.Col >= 0) t.grid->Columns().Items(t.hidden.Col)->ReadOnly = false;
+    if (FromHidden) {
+        t.grid->SetCells(mergeFromHidden(t, Mode, Lock, 2, 4), 2, "big");
+    } else {
+        mergeAroundAndCount(t);
+        const int col = t.grid->RealColIndex(Mode), row = t.grid->RealRowIndex(2);
+        t.grid->UnHideRowsAll();
+        t.grid->UnHideColumnsAll();
+        const TRect range = t.grid->FullCell(col, row);
+        t.grid->SetCells(range.Left, range.Top, "big");
+        if (t.hidden.Col >= 0) t.grid->HideColumn(t.hidden.Col);
+        if (t.hidden.Row >= 0) t.grid->HideRow(t.hidden.Row);
+    }
+    const int col = t.grid->RealColIndex(Mode), row = t.grid->RealRowIndex(2);
+    const auto text = [&] {
+        const TPoint base = t.grid->BaseCell(col, row);
+        return t.grid->Cells(base.X, base.Y);
+    };
+    Step();
+    const QString written = text();
+    t.grid->UnHideRowsAll();
+    t.grid->UnHideColumnsAll();
+    return {written, text()};
+}
+
+// The steps that write a merged range by its first shown cell.
+const std::pair<const char*, std::function<void(TTwin&)>> RangeWriters[] = {
+    {"typed",
+     [](TTwin& t) {
+         t.grid->FocusCell(Mode, 2);
+         for (QChar ch : QString("typed")) typeChar(*FocusedControl(), ch);
+         keyPress(*FocusedControl(), VK_RETURN);
+     }},
+    {"typed and taken back by Esc",
+     [](TTwin& t) {
+         t.grid->FocusCell(Mode, 2);
+         keyPress(*t.grid, VK_F2);
+         typeChar(*FocusedControl(), 'z');
+         keyPress(*FocusedControl(), VK_ESCAPE);
+     }},
+    {"one value pasted",
+     [](TTwin& t) {
+         Clipboard().SetContent("pasted", {});
+         t.grid->SetSelection({Mode, 2, Mode, 2});
+         t.grid->PasteSelectionFromClipboard();
+     }},
+    {"cleared",
+     [](TTwin& t) {
+         t.grid->SetSelection({Mode, 2, Mode, 2});
+         t.grid->ClearSelection();
+     }},
+};
+
 // ---- printing (n130): what the print engine draws of each cell, by the stored column and the
 // shown row OnCustomCellDraw names, with its rectangle on the page, and the page as a picture.
 QStringList printedCells(TTwin& t, const std::function<void(TCanvas&, TRect)>& Print) {
@@ -2626,6 +2686,25 @@ QStringList filterValuesByColumn(TTwin& t) {
         out << QStringLiteral("%1 %2 %3").arg(has).arg(got).arg(t.grid->FilterList().ToStringList().join('/'));
     }
     return out;
+}
+
+// A merged range keeps one text whichever of its columns is out of view: written by its first
+// shown cell, it shows that text, and so does the range once the hidden column shows again.
+TEST(HiddenPartsOperations, MergedRangeWrittenByItsFirstShownCellKeepsOneText) {
+    for (const bool fromHidden : {false, true})
+        for (const auto& [name, step] : RangeWriters) {
+            ScriptedClipboard clipboard;
+            QStringList expected;
+            {
+                TTwin plain;
+                expected = writeMergedRange(plain, fromHidden, [&] { step(plain); });
+            }
+            for (const THidden& place : hiddenPlaces()) {
+                SCOPED_TRACE(QStringLiteral("%1 %2, hidden column %3 row %4").arg(name).arg(fromHidden).arg(place.Col).arg(place.Row).toStdString());
+                TTwin hidden(place);
+                EXPECT_EQ(writeMergedRange(hidden, fromHidden, [&] { step(hidden); }), expected);
+            }
+        }
 }
 
 TEST(HiddenPartsOperations, FilterValuesWithTheFixedColumnHidden) {

@@ -88,8 +88,9 @@ public:
     // Puts an open edit away into its cell, without the select-cell check HideInplaceEdit runs
     // after it; false when none was open.
     bool closeInplaceEdit();
-    // Validates and puts away an edit before code moves the current cell off the edited one.
-    void endEditOnLeaving();
+    // Before code moves the current cell to (ACol, ARow): validates and puts away an open text
+    // edit of another cell; false when its value is refused and the edit stays where it is.
+    bool mayLeaveTextEdit(int ACol, int ARow);
     void keyDown(uint16_t& Key, TShiftState Shift) { q.KeyDown(Key, Shift); }
     // The grid's character keys, typed on the grid or handed on by its text editor: Enter from
     // the editor advances as the end of an edit.
