@@ -2643,6 +2643,110 @@ const struct {
          return t.log.filter(QRegularExpression("can edit (Note r2|Mode rNr)")) + QStringList{value};
      },
      {"can edit Note r2", "can edit Mode rNr", "TRUE"}},
+    // ---- rows picked by code, taken out or hidden by their marks; a row disabled under the current cell
+    {"rows picked and taken off by code, counted and told, marks kept by shown and by stored row",
+     [](TTwin& t) {
+         QStringList out;
+         for (const bool persistent : {false, true}) {
+             t.grid->MouseActions().SetDisjunctRowSelect(true);
+             t.grid->MouseActions().RowSelectPersistent = persistent;
+             t.log.clear();
+             t.grid->OnRowDisjunctSelect = [&t, persistent](TObject*, int ARow, bool Value, bool& Allow) {
+                 const int shown = persistent ? t.grid->DisplRowIndex(ARow) : ARow;
+                 t.note(Value ? "pick" : "drop", "", shown);
+                 Allow = shown != 5;
+             };
+             t.grid->SelectRows(2, 4);
+             t.grid->UnSelectRows(3, 1);
+             t.grid->SetSelection({Name, 2, Mode, 2});
+             out << t.marks() << QString::number(t.grid->RowSelectCount()) << t.grid->SelectedText() << t.log;
+             t.grid->OnRowDisjunctSelect = nullptr;
+             t.grid->ClearRowSelect();
+         }
+         return out;
+     },
+     {"-- -s -- -s -- ", "2", "n2\tOn\r\nn4\tOn", "pick  r2", "pick  r3", "pick  r4", "pick  r5", "drop  r3",
+      "-- -s -- -s -- ", "2", "n2\tOn\r\nn4\tOn", "pick  r2", "pick  r3", "pick  r4", "pick  r5", "drop  r3"}},
+    {"rows picked one by one taken out, and the rows not picked, marks kept by shown and by stored row",
+     [](TTwin& t) {
+         QStringList out;
+         for (const bool picked : {true, false})
+             for (const bool persistent : {false, true}) {
+                 TTwin fresh(t.hidden);
+                 fresh.grid->MouseActions().SetDisjunctRowSelect(true);
+                 fresh.grid->MouseActions().RowSelectPersistent = persistent;
+                 fresh.grid->SelectRows(2, 1);
+                 fresh.grid->SelectRows(4, 1);
+                 if (picked) fresh.grid->RemoveSelectedRows();
+                 else fresh.grid->RemoveUnSelectedRows();
+                 out << fresh.cells() + " " + fresh.marks() + QString::number(fresh.grid->RowSelectCount());
+             }
+         return out;
+     },
+     {}, true},
+    {"rows picked one by one hidden, and the rows not picked, marks kept by shown and by stored row",
+     [](TTwin& t) {
+         QStringList out;
+         for (const bool picked : {true, false})
+             for (const bool persistent : {false, true}) {
+                 TTwin fresh(t.hidden);
+                 fresh.grid->MouseActions().SetDisjunctRowSelect(true);
+                 fresh.grid->MouseActions().RowSelectPersistent = persistent;
+                 fresh.grid->SelectRows(2, 1);
+                 fresh.grid->SelectRows(4, 1);
+                 if (picked) fresh.grid->HideSelectedRows();
+                 else fresh.grid->HideUnSelectedRows();
+                 out << fresh.cells() + " " + fresh.marks();
+                 // The rows hidden by the marks shown again, the twin's own hidden row kept out of view.
+                 fresh.grid->UnHideRowsAll();
+                 if (fresh.hidden.Row >= 0) fresh.grid->HideRow(fresh.hidden.Row);
+                 out << fresh.cells() + " " + fresh.marks();
+             }
+         return out;
+     }},
+    {"the current row disabled moves to the first other enabled row, the disabled rows painted",
+     [](TTwin& t) {
+         t.grid->UseDisabledFont = true;
+         t.grid->SetRowEnabled(1, false);
+         t.grid->FocusCell(Name, 2);
+         t.grid->SetRowEnabled(2, false);
+         QStringList out{t.row(t.grid->Row())};
+         for (int r = 1; r < t.grid->RowCount(); ++r) {
+             TGridDrawState state = 0;
+             TBrush brush;
+             TFont font;
+             t.look(Name, r, state, brush, font);
+             out << QStringLiteral("%1 %2").arg(t.grid->RowEnabled(r)).arg(font.Color() == t.grid->DisabledFontColor);
+         }
+         return out;
+     },
+     {"r3", "0 1", "0 1", "1 0", "1 0", "1 0"}},
+    {"rows taken out by the row range deletion, with and without its controls, and by the move's taking out",
+     [](TTwin& t) {
+         QStringList out;
+         for (int how = 0; how < 3; ++how) {
+             TTwin fresh(t.hidden);
+             TTestColumnGrid& g = *fresh.grid;
+             markRowsByStoredRow(fresh);
+             g.SetRowModified(g.RealRowIndex(4), true);
+             g.SelectRows(4, 2);
+             g.FocusCell(Name, 3);
+             if (how < 2) g.DeleteRowRange(2, 2, how == 0);
+             else g.RemoveRowsEx(2, 2);
+             out << fresh.cells() + " " + fresh.marks() + fresh.row(g.Row());
+         }
+         return out;
+     },
+     {}, true},
+    {"rows filtered one by one, a filter on a column",
+     [](TTwin& t) {
+         TFilterData& item = *t.grid->Filter().Add();
+         item.Column = static_cast<int16_t>(t.grid->RealColIndex(Mode));
+         item.Condition = "On";
+         for (int r = t.grid->RowCount() - 1; r >= 1; --r) t.grid->FilterRow(r);
+         return QStringList{t.cells()};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4"}},
 };
 
 // The hidden column and row at every place: alone, and both at once.

@@ -29,7 +29,9 @@ void TExStringGrid::RemoveRowsInternal(int ARow, int ACount) { DeleteRowRange(AR
 void TExStringGrid::DeleteRowRange(int ARow, int ACount, bool AdjustControls) {
     if (ARow < 0 || ARow >= RowCount() || ACount <= 0) return;
     ACount = std::min(ACount, RowCount() - ARow);
-    TGridRowColumnStore::RemoveRows(*this, rowRange(ARow, ACount), {true, AdjustControls, AdjustControls});
+    // The hidden rows after the removed ones move up whatever becomes of the controls: left where
+    // they were, they would come back lower than their neighbours and take other rows' marks.
+    TGridRowColumnStore::RemoveRows(*this, rowRange(ARow, ACount), {true, AdjustControls, true});
 }
 
 // The rows' records and controls stay: the caller holds the rows elsewhere, and puts them back
