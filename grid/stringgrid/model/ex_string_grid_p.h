@@ -766,7 +766,9 @@ public:
     int FUpdateCount = 0;
     bool FSelChange = false;
     ITExStringGridSelect* FISelect = nullptr;
-    bool UseEnabledRows = false;
+    // The enabled-rows list is in use, from the first SetRowEnabled: the keys, the editor and the
+    // painter ask it row by row.
+    bool FUseEnabledRows = false;
     int FOldSize = 0;
     int FMaxRowCount = 0;
     int FMaxColCount = 0;
