@@ -11,6 +11,7 @@
 #include "platform/core/regular_file.h"
 #include "platform/xml/shared_text.h"
 #include "platform/xml/xml_encoding.h"
+#include "platform/xml/xml_text_screen.h"
 #include "platform/xml/xml_well_formed.h"
 #include "platform/system/files.h"
 #include "platform/system/text_file.h"
@@ -351,15 +352,23 @@ void TXMLDocument::load(QByteArray utf8, const std::function<QByteArray()>& orig
         if (!source.isEmpty()) message = source + QStringLiteral(": ") + message;
         throw Exception(message);
     };
-    // A zero byte is never text: the file was damaged (a write cut short, a disk fault). The
-    // parser would stop there and blame the tags instead.
-    if (const qsizetype zero = utf8.indexOf('\0'); zero >= 0) refuse(QStringLiteral("The file is damaged: a zero byte"), utf8, zero);
+    // Most texts pass the quick look; the others, and those the parse reads otherwise than the
+    // look took for granted, are scanned whole, the latter as they were before the parse.
     TXmlPrefixedTags prefixes;
-    const TXmlFault textFault = FindTextFault(utf8, &prefixes);
+    const qsizetype screenedRoot = ScreenText(utf8, &prefixes);
+    // A zero byte is never text: the file was damaged (a write cut short, a disk fault). The
+    // parser would stop there and blame the tags instead. The quick look passes none.
+    if (const qsizetype zero = screenedRoot < 0 ? utf8.indexOf('\0') : -1; zero >= 0)
+        refuse(QStringLiteral("The file is damaged: a zero byte"), utf8, zero);
+    TXmlFault textFault = screenedRoot < 0 ? FindTextFault(utf8, &prefixes) : TXmlFault();
     // Parsed in place: the document keeps the buffer, and its nodes point into it.
     impl_->buffer = std::move(utf8);
     const pugi::xml_parse_result result = impl_->doc.load_buffer_inplace(
         impl_->buffer.data(), static_cast<size_t>(impl_->buffer.size()), options, pugi::encoding_utf8);
+    if (screenedRoot >= 0 && !(result && ParsedAsScreened(impl_->doc, impl_->buffer, screenedRoot))) {
+        prefixes = TXmlPrefixedTags();
+        textFault = FindTextFault(original(), &prefixes);
+    }
     // The first fault in the text is named. The parse changed the buffer; offsets count in the
     // text as it was.
     if (!result && (!textFault || result.offset <= textFault.Offset)) refuse(fromUtf8(result.description()), original(), result.offset);

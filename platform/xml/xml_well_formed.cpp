@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/xml/record_layout.h"
+#include "platform/xml/xml_text_bytes.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -16,65 +17,24 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// A byte of a name: ASCII letters, digits and the name punctuation, and every byte of a
-// character beyond ASCII (the parser judges those). Looked up, as names make up much of a text.
-constexpr auto nameBytes = [] {
-    std::array<bool, 256> table{};
-    for (int u = 0; u < 256; ++u)
-        table[size_t(u)] = u >= 0x80 || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-                           u == '_' || u == '-' || u == '.' || u == ':';
-    return table;
-}();
-bool isNameByte(char c) { return nameBytes[static_cast<unsigned char>(c)]; }
-
-bool isXmlChar(uint32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-// A control character is written as a reference ("&#01;") wherever a saved text holds one, so
-// such a reference reads back; the character itself, raw, is no text.
-bool isReferable(uint32_t c) { return isXmlChar(c) || (c >= 0x1 && c < 0x20); }
-
-// Whether the character at i may not stand in XML text: a control character, or U+FFFE or
-// U+FFFF.
-bool nonCharacterAt(QByteArrayView t, qsizetype i) {
-    const auto u = static_cast<unsigned char>(t[i]);
-    if (u < 0x20 && !isBlank(char(u))) return true;
-    return u == 0xEF && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0xBF &&
-           (static_cast<unsigned char>(t[i + 2]) & 0xFE) == 0xBE;
-}
+using namespace xml_bytes;
 
 // The first byte in [From, To) of a character that may not stand in XML text; -1 when there is
 // none. For the stretches the scan below passes by other means (comments, CDATA sections,
 // instructions and the document type).
-#if defined(__SSE2__)
-// The bytes of x that may begin a character that is no text: a control character other than a
-// blank, and the lead byte of U+FFFE and U+FFFF.
-__m128i suspectBytes(__m128i x) {
-    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(0x1F)), x);
-    const __m128i blank =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
-                     _mm_cmpeq_epi8(x, _mm_set1_epi8('\r')));
-    return _mm_or_si128(_mm_andnot_si128(blank, control), _mm_cmpeq_epi8(x, _mm_set1_epi8(char(0xEF))));
-}
-#endif
-
 qsizetype firstNonCharacter(QByteArrayView t, qsizetype From, qsizetype To) {
     qsizetype i = From;
 #if defined(__SSE2__)
     // Sixteen bytes a step where none of them is suspect.
     for (; i + 16 <= To; i += 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
-        if (_mm_movemask_epi8(suspectBytes(x)) == 0) continue;
+        if (_mm_movemask_epi8(SuspectBytes(x)) == 0) continue;
         for (qsizetype j = i; j < i + 16; ++j)
-            if (nonCharacterAt(t, j)) return j;
+            if (NonCharacterAt(t, j)) return j;
     }
 #endif
     for (; i < To; ++i)
-        if (nonCharacterAt(t, i)) return i;
+        if (NonCharacterAt(t, i)) return i;
     return -1;
 }
 
@@ -182,7 +142,7 @@ private:
             uint64_t suspect = masks_[Suspect];
             if (checked_ > base) suspect &= ~uint64_t(0) << (checked_ - base);
             for (; suspect && bad_ < 0; suspect &= suspect - 1)
-                if (const qsizetype at = base + __builtin_ctzll(suspect); nonCharacterAt(text_, at)) bad_ = at;
+                if (const qsizetype at = base + __builtin_ctzll(suspect); NonCharacterAt(text_, at)) bad_ = at;
         }
         checked_ = std::max(checked_, std::min(base + 64, n));
     }
@@ -194,7 +154,7 @@ private:
     static __m128i rareBytes(__m128i x) {
         const auto is = [x](char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
         return _mm_or_si128(_mm_or_si128(_mm_or_si128(is('\''), is(':')), _mm_or_si128(is('&'), is(']'))),
-                            suspectBytes(x));
+                            SuspectBytes(x));
     }
 #endif
 
@@ -267,7 +227,7 @@ private:
             put(Colon, k, _mm_cmpeq_epi8(x, colon));
             put(LessOrAmp, k, _mm_cmpeq_epi8(x, amp));
             put(Bracket, k, _mm_cmpeq_epi8(x, rb));
-            put(Suspect, k, suspectBytes(x));
+            put(Suspect, k, SuspectBytes(x));
         }
 #else
         for (int k = 0; k < 64; ++k) {
@@ -280,7 +240,7 @@ private:
             if (c == ':') masks_[Colon] |= bit;
             if (c == '<' || c == '&') masks_[LessOrAmp] |= bit;
             if (c == ']') masks_[Bracket] |= bit;
-            if ((u < 0x20 && !isBlank(c)) || u == 0xEF) masks_[Suspect] |= bit;
+            if ((u < 0x20 && !IsBlank(c)) || u == 0xEF) masks_[Suspect] |= bit;
         }
 #endif
     }
@@ -314,6 +274,15 @@ public:
                          .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')))};
     }
 
+    // The scan up to the end of the root element's start tag; see FindRootStartTag.
+    qsizetype throughRootStartTag(qsizetype& AfterTag) {
+        stopAtRoot_ = true;
+        scanFrom();
+        if (fault_ || !rootSeen_ || depth_ != 1 || window_.firstNonCharacter(i_) >= 0) return -1;
+        AfterTag = i_;
+        return rootTag_;
+    }
+
 private:
     TXmlFault scan() {
         scanFrom();
@@ -322,7 +291,7 @@ private:
     }
 
     void scanFrom() {
-        while (i_ < n_ && !fault_) {
+        while (i_ < n_ && !fault_ && !(stopAtRoot_ && rootSeen_)) {
             if (const qsizetype at = i_; t_[i_] == '<') {
                 if (!markup()) {  // unterminated: the parser names it
                     scannedTo_ = at;
@@ -331,7 +300,7 @@ private:
             } else if (t_[i_] == '&') {
                 if (depth_ == 0) return void(outside());
                 reference();
-            } else if (depth_ == 0 && !isBlank(t_[i_])) {
+            } else if (depth_ == 0 && !IsBlank(t_[i_])) {
                 return void(outside());
             } else if (t_[i_] == ']' && startsWith("]]>")) {
                 fail(i_, QStringLiteral("\"]]>\" in text"));
@@ -420,7 +389,7 @@ private:
         if (!skipPast("?>")) return false;
         const QByteArrayView target(t_ + start + 2, std::min<qsizetype>(3, i_ - start - 4));
         const bool reserved = target.size() == 3 && (target.compare("xml", Qt::CaseInsensitive) == 0) &&
-                              (start + 5 >= i_ - 2 || isBlank(t_[start + 5]));
+                              (start + 5 >= i_ - 2 || IsBlank(t_[start + 5]));
         if (!reserved) return true;
         if (target != "xml")
             fail(start, QStringLiteral("The reserved instruction name \"%1\"").arg(QString::fromUtf8(target.toByteArray())));
@@ -445,9 +414,9 @@ private:
                 --i_;
             } else if (startsWith("<!ENTITY")) {
                 qsizetype j = i_ + 8;
-                while (j < n_ && isBlank(t_[j])) ++j;
+                while (j < n_ && IsBlank(t_[j])) ++j;
                 const qsizetype name = j;
-                while (j < n_ && isNameByte(t_[j])) ++j;
+                while (j < n_ && IsNameByte(t_[j])) ++j;
                 declared_.insert(QByteArray(t_ + name, j - name));
             } else if (c == '[') {
                 ++brackets;
@@ -467,6 +436,7 @@ private:
     bool startTag() {
         if (depth_ == 0 && rootSeen_) fail(i_, QStringLiteral("A second root element"));
         const qsizetype tag = i_++;
+        if (!rootSeen_) rootTag_ = tag;
         if (const qsizetype end = window_.plainTagEnd(i_); end >= 0) {
             i_ = end;
             if (t_[i_ - 1] != '/') ++depth_;
@@ -509,49 +479,27 @@ private:
     // its "=" and the blanks around that.
     QString attributeBefore(qsizetype Quote) const {
         qsizetype end = Quote;
-        while (end > 0 && isBlank(t_[end - 1])) --end;
+        while (end > 0 && IsBlank(t_[end - 1])) --end;
         if (end > 0 && t_[end - 1] == '=') --end;
-        while (end > 0 && isBlank(t_[end - 1])) --end;
+        while (end > 0 && IsBlank(t_[end - 1])) --end;
         qsizetype begin = end;
-        while (begin > 0 && isNameByte(t_[begin - 1])) --begin;
+        while (begin > 0 && IsNameByte(t_[begin - 1])) --begin;
         return QString::fromUtf8(t_ + begin, end - begin);
     }
 
     // A character or entity reference at i_; a reference that is none is a fault.
     void reference() {
-        const qsizetype start = i_++;
-        if (i_ < n_ && t_[i_] == '#') {
-            const bool hex = i_ + 1 < n_ && t_[i_ + 1] == 'x';
-            i_ += hex ? 2 : 1;
-            uint32_t code = 0;
-            qsizetype digits = 0;
-            for (; i_ < n_; ++i_, ++digits) {
-                const char c = t_[i_];
-                const int d = c >= '0' && c <= '9'          ? c - '0'
-                              : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
-                              : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                            : -1;
-                if (d < 0) break;
-                code = code > 0x10FFFF ? code : code * (hex ? 16 : 10) + uint32_t(d);
-            }
-            if (digits == 0 || i_ >= n_ || t_[i_] != ';' || !isReferable(code))
-                fail(start, QStringLiteral("\"%1\" refers to no character")
-                                .arg(QString::fromUtf8(t_ + start, std::min(i_ + 1, n_) - start)));
-            ++i_;
-            return;
-        }
-        const qsizetype name = i_;
-        while (i_ < n_ && isNameByte(t_[i_])) ++i_;
-        const QByteArrayView entity(t_ + name, i_ - name);
-        if (entity.isEmpty() || i_ >= n_ || t_[i_] != ';') {
+        const qsizetype start = i_;
+        const TReference r = ReadReference(QByteArrayView(t_, n_), start);
+        i_ = r.End;
+        if (r.Kind == TReferenceKind::NoCharacter)
+            fail(start, QStringLiteral("\"%1\" refers to no character")
+                            .arg(QString::fromUtf8(t_ + start, std::min(r.End, n_) - start)));
+        else if (r.Kind == TReferenceKind::NoReference)
             fail(start, QStringLiteral("\"&\" that begins no reference"));
-            return;
-        }
-        ++i_;
-        const bool predefined =
-            entity == "lt" || entity == "gt" || entity == "amp" || entity == "quot" || entity == "apos";
-        if (!predefined && !declared_.contains(entity.toByteArray()))
-            fail(start, QStringLiteral("Undefined entity \"&%1;\"").arg(QString::fromUtf8(entity.toByteArray())));
+        else if (r.Kind == TReferenceKind::Entity && !IsPredefinedEntity(r.Name) &&
+                 !declared_.contains(r.Name.toByteArray()))
+            fail(start, QStringLiteral("Undefined entity \"&%1;\"").arg(QString::fromUtf8(r.Name.toByteArray())));
     }
 
     const char* t_;
@@ -561,6 +509,8 @@ private:
     qsizetype i_ = 0;
     int depth_ = 0;
     bool rootSeen_ = false;
+    qsizetype rootTag_ = -1;
+    bool stopAtRoot_ = false;
     bool doctypeSeen_ = false;
     QSet<QByteArray> declared_;
     TXmlFault fault_;
@@ -705,6 +655,10 @@ TXmlFault findTreeFault(typename Tree::Node Document, QByteArrayView Buffer, con
 constinit thread_local bool XmlScanNarrowSteps = false;
 
 TXmlFault FindTextFault(QByteArrayView Utf8, TXmlPrefixedTags* Prefixes) { return TextScan(Utf8, Prefixes).run(); }
+
+qsizetype FindRootStartTag(QByteArrayView Utf8, TXmlPrefixedTags* Prefixes, qsizetype& AfterTag) {
+    return TextScan(Utf8, Prefixes).throughRootStartTag(AfterTag);
+}
 
 TXmlFault FindTreeFault(const pugi::xml_document& Document, QByteArrayView Buffer, const TXmlPrefixedTags* Prefixes) {
     if (!node_records::Direct()) return findTreeFault<TLibraryTree>(Document, Buffer, Prefixes);

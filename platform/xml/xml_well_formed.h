@@ -20,6 +20,11 @@ struct TXmlFault {
 struct TXmlPrefixedTags;
 TXmlFault FindTextFault(QByteArrayView Utf8, TXmlPrefixedTags* Prefixes = nullptr);
 
+// The same scan up to the end of the root element's start tag: the position of that tag's "<",
+// with AfterTag set past its ">"; -1 for a fault before there, a root element that closes in its
+// own tag, or none.
+qsizetype FindRootStartTag(QByteArrayView Utf8, TXmlPrefixedTags* Prefixes, qsizetype& AfterTag);
+
 // The scan takes the wider steps of the processor where it has them. Tests set this on their
 // thread to hold the narrower steps, which other processors take, to the same answers.
 extern constinit thread_local bool XmlScanNarrowSteps;
