@@ -155,7 +155,9 @@ TEST(TreeArena, TextsExpectedLaterStayShared) {
         const std::string text = std::to_string(i);
         const char* again = TreeArena::KeepText(text.c_str(), text.size());
         ASSERT_STREQ(again, text.c_str());
-        if (i < 200) ASSERT_EQ(again, kept[std::size_t(i)]) << i;
+        if (i < 200) {
+            ASSERT_EQ(again, kept[std::size_t(i)]) << i;
+        }
         ASSERT_EQ(TreeArena::KeepText(text.c_str(), text.size()), again) << i;
     }
 }
