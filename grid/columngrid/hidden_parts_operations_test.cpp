@@ -428,6 +428,23 @@ int mergeFromHidden(TTwin& t, int From, int To, int Top, int Bottom) {
     return left;
 }
 
+// With the footer shown, a range over Name .. Lock on rows 2 and 3 and one over the footer row,
+// each from the hidden column when it stands just before Name, holding "big" and "merged": what
+// Look sees. The texts went to the ranges' bases, which may stand in the hidden column: they are
+// put back after, so that the hidden parts compare as they stood.
+QStringList withRangesFromHidden(TTwin& t, const std::function<QStringList()>& Look) {
+    t.grid->FloatingFooter().SetVisible(true);
+    const int last = t.grid->RowCount() - 1;
+    const int body = mergeFromHidden(t, Name, Lock, 2, 3), footer = mergeFromHidden(t, Name, Lock, last, last);
+    const QString bodyText = t.grid->Cells(body, 2), footerText = t.grid->Cells(footer, last);
+    t.grid->SetCells(body, 2, "big");
+    t.grid->SetCells(footer, last, "merged");
+    const QStringList out = Look();
+    t.grid->SetCells(body, 2, bodyText);
+    t.grid->SetCells(footer, last, footerText);
+    return out;
+}
+
 // While everything shows: the cells of the hidden column and row (found by their texts, wherever
 // steps moved them) that lie in merged ranges.
 int hiddenPartsMerged(TTwin& t) {
@@ -474,6 +491,24 @@ QString mergedWithAllShown(TTwin& t, int Merged) {
         out += ' ';
     }
     return out + (hiddenPartsMerged(t) == Merged ? "hidden parts merged back" : "hidden parts left out");
+}
+
+// ---- printing (n130): what the print engine draws of each cell, by the stored column and the
+// shown row OnCustomCellDraw names, with its rectangle on the page, and the page as a picture.
+QStringList printedCells(TTwin& t, const std::function<void(TCanvas&, TRect)>& Print) {
+    QStringList out;
+    t.grid->OnCustomCellDraw = [&](TObject*, TCanvas&, int ACol, int ARow, TGridDrawState, TRect R, bool) {
+        out << QStringLiteral("%1 %2 %3,%4,%5,%6").arg(t.stored(ACol), t.row(ARow)).arg(R.Left).arg(R.Top).arg(R.Right).arg(R.Bottom);
+    };
+    QImage page(600, 600, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        TCanvas canvas(&painter);
+        Print(canvas, TRect{0, 0, 600, 600});
+    }
+    t.grid->OnCustomCellDraw = nullptr;
+    return out << pictureOf(page);
 }
 
 // What an operation must give on the grid with nothing hidden, when that is not obvious from the
@@ -2030,19 +2065,7 @@ const struct {
      },
      {"2x1", "2x1", "2x1", "3x1", "4x1", "3x1", "2x2", "Lock r2"}},
     {"merged cells of the body and the footer from a hidden column, over one, or up to one, painted with their base's text",
-     [](TTwin& t) {
-         t.grid->FloatingFooter().SetVisible(true);
-         const int last = t.grid->RowCount() - 1;
-         const int body = mergeFromHidden(t, Name, Lock, 2, 3), footer = mergeFromHidden(t, Name, Lock, last, last);
-         const QString bodyText = t.grid->Cells(body, 2), footerText = t.grid->Cells(footer, last);
-         t.grid->SetCells(body, 2, "big");
-         t.grid->SetCells(footer, last, "merged");
-         const QString painted = pictureOf(renderToImage(*t.grid));
-         // The texts went to the ranges' bases, which may stand in the hidden column.
-         t.grid->SetCells(body, 2, bodyText);
-         t.grid->SetCells(footer, last, footerText);
-         return QStringList{painted};
-     }},
+     [](TTwin& t) { return withRangesFromHidden(t, [&t] { return QStringList{pictureOf(renderToImage(*t.grid))}; }); }},
     {"merged range that lost its first column to hiding follows columns put in, taken out and moved",
      [](TTwin& t) {
          const int merged = mergeAroundAndCount(t);
@@ -2287,6 +2310,115 @@ const struct {
      },
      {"Nr,Name,Mode,Lock,Flag,Note,,|1,n1,Off,l1,Y,n1,,|2,n2,On,l2,N,a,b,c|3,n3,Off,l3,Y,n3,,|4,n4,On,l4,N,n4,,|5,n5,Off,l5,Y,n5,,",
       "text"}},
+    // ---- printing (n130): merged ranges from a hidden column, over one or up to one, in the body
+    // and the footer; the selection, the selected columns and rows, the fixed column repeated in front
+    {"printed pages: merged ranges from a hidden column, a selection, selected columns and rows, the fixed column repeated",
+     [](TTwin& t) {
+         return withRangesFromHidden(t, [&t] {
+             t.grid->MergeCells(t.grid->RealColIndex(Flag), 3, 1, 2);
+             // Print colours and lines of their own, from the columns.
+             t.grid->Columns().Items(t.grid->RealColIndex(Lock))->PrintColor = clAqua;
+             TGridColumnItem& mode = *t.grid->Columns().Items(t.grid->RealColIndex(Mode));
+             mode.PrintBorderCustom = true;
+             mode.PrintBorders = {cbLeft, cbBottom};
+             TExStringGrid& g = *t.grid;
+             QStringList out = printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreview(c, R); });
+             g.SetSelection({Mode, 2, Flag, 4});
+             out << printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreviewSelection(c, R); });
+             g.PrintSettings().RepeatFixedCols = true;
+             out << printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreviewRect(c, R, {Mode, 1, Note, g.RowCount() - 1}); });
+             g.MouseActions().SetDisjunctColSelect(true);
+             g.SetColSelect(Name, true);
+             g.SetColSelect(Flag, true);
+             out << printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreviewSelectedCols(c, R); });
+             g.MouseActions().SetDisjunctColSelect(false);
+             g.MouseActions().SetDisjunctRowSelect(true);
+             g.MouseActions().RowSelectPersistent = true;
+             g.SelectRows(2, 1);
+             g.SelectRows(4, 1);
+             return out << printedCells(t, [&](TCanvas& c, TRect R) { g.PrintPreviewSelectedRows(c, R); });
+         });
+     }},
+    // ---- merging by equal texts within the merges of another column (n130)
+    {"cells of a column merged by equal texts where another column's merges allow",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         for (int r = 1; r <= 3; ++r) t.grid->SetCells(real(Name), r, "same");
+         t.grid->MergeCells(real(Note), 1, 1, 2);
+         t.grid->MergeColumnCells(real(Name), false);
+         return QStringList{shownMerges(t)};
+     },
+     {"B...B m...m ..... ..... ..... "}},
+    // ---- rows put in and taken out told to listeners over every column (n130)
+    {"rows put in and taken out are told as changed in every shown column",
+     [](TTwin& t) {
+         QStringList out;
+         t.grid->OnCellsChanged = [&](TObject*, TRect R) {
+             QString covered;
+             for (int c = 0; c < t.grid->ColCount(); ++c) {
+                 const int col = t.grid->RealColIndex(c);
+                 covered += col >= R.Left && col <= R.Right ? 'x' : '.';
+             }
+             out << covered + " rows " + QString::number(R.Top) + ".." + QString::number(R.Bottom);
+         };
+         t.grid->InsertRows(2, 1, true);
+         t.grid->RemoveRows(2, 1);
+         t.grid->OnCellsChanged = nullptr;
+         return out;
+     },
+     {"xxxxxx rows 2..3", "xxxxxx rows 2..3"}},
+    // ---- columns and rows taken out by selection and by their check boxes, merges split (n130)
+    {"columns picked one by one taken out, then those a selection leaves",
+     [](TTwin& t) {
+         TExStringGrid& g = *t.grid;
+         g.MouseActions().SetDisjunctColSelect(true);
+         g.SetColSelect(Mode, true);
+         g.SetColSelect(Flag, true);
+         g.RemoveSelectedCols();
+         QStringList out{t.cells()};
+         g.MouseActions().SetDisjunctColSelect(false);
+         // Lock, now the third column.
+         g.SetSelection({2, 2, 2, 3});
+         g.RemoveUnSelectedCols();
+         return out << t.cells();
+     },
+     {"Nr,Name,Lock,Note|1,n1,l1,n1|2,n2,l2,n2|3,n3,l3,n3|4,n4,l4,n4|5,n5,l5,n5", "Nr,Lock|1,l1|2,l2|3,l3|4,l4|5,l5"},
+     true},
+    {"rows taken out by their check boxes",
+     [](TTwin& t) {
+         t.grid->RemoveCheckedRows(t.grid->RealColIndex(Flag), true);
+         return QStringList{t.cells()};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4"},
+     true},
+    {"merged cells of a row and of a column split",
+     [](TTwin& t) {
+         const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->MergeCells(real(Name), 2, real(Lock) - real(Name) + 1, 1);
+         t.grid->MergeCells(real(Flag), 2, 1, 2);
+         t.grid->MergeCells(real(Note), 1, 1, 3);
+         QStringList out{shownMerges(t)};
+         t.grid->SplitRowCells(2);
+         out << shownMerges(t);
+         t.grid->SplitColumnCells(real(Note));
+         return out << shownMerges(t);
+     },
+     {"....B BmmBm ...mm ..... ..... ", "....B ....m ....m ..... ..... ", "..... ..... ..... ..... ..... "}},
+    // ---- rows moved as a block, through the store's taking out and putting in (n130)
+    {"rows moved as a block down and up, a modified mark on one of them",
+     [](TTwin& t) {
+         t.grid->ShowModified().Enabled = true;
+         t.grid->SetRowModified(t.grid->RealRowIndex(2), true);
+         t.grid->MoveRows(2, 5, 2);
+         QStringList out{t.cells(), t.marks()};
+         t.grid->MoveRows(3, 1, 2);
+         return out << t.cells() << t.marks();
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|4,n4,On,l4,N,n4|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5",
+      "-s -- m- -- -- ",
+      "Nr,Name,Mode,Lock,Flag,Note|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|1,n1,Off,l1,Y,n1|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "m- -- -s -- -- "},
+     true},
     // ---- Insert while a filter holds a row back
     {"Insert while a filter holds a row back lands on the row it put in, after and before",
      [](TTwin& t) {

@@ -6,8 +6,11 @@
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/model/string_grid_test_fixture.h"
 #include "platform/controls/form.h"
+#include "platform/graphics/canvas.h"
 #include "platform/testkit/testkit.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 
 #include <chrono>
@@ -139,7 +142,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
                               .arg(from.Left).arg(from.Top).arg(from.Right).arg(from.Bottom).arg(to.Left).arg(to.Top)
                               .arg(block ? " as a block" : "");
     const int offset = Random.bounded(2, 58);
-    switch (Kinds.empty() ? Random.bounded(15) : Kinds[Random.bounded(int(Kinds.size()))]) {
+    switch (Kinds.empty() ? Random.bounded(16) : Kinds[Random.bounded(int(Kinds.size()))]) {
     case 0:  // copy and paste, as text or as the grid's cell block
         return TNamedStep{"copy and paste" + where, [=](TTestStringGrid& g) {
             g.Navigation().AllowFmtClipboard = block;
@@ -257,6 +260,23 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
             // Both grids may lose a range alike; each must have its ranges back.
             const QString after = mergedCells(g);
             return TStepResult(out, after == before ? QString() : "ranges not back: " + after + " for " + before);
+        }};
+    case 15:  // a range printed on a preview: each cell drawn, by its stored column, with its place
+        return TNamedStep{"printed" + where, [=](TTestStringGrid& g) {
+            QStringList out;
+            g.OnCustomCellDraw = [&](TObject*, TCanvas&, int ACol, int ARow, TGridDrawState, TRect R, bool) {
+                out << QStringLiteral("%1,%2 %3,%4,%5,%6").arg(g.Cells(ACol, 0)).arg(ARow).arg(R.Left).arg(R.Top).arg(R.Right).arg(R.Bottom);
+            };
+            QImage page(500, 500, QImage::Format_RGB32);
+            page.fill(Qt::white);
+            {
+                QPainter painter(&page);
+                TCanvas canvas(&painter);
+                g.PrintPreviewRect(canvas, TRect{0, 0, 500, 500}, from);
+            }
+            g.OnCustomCellDraw = nullptr;
+            out << QString::number(qHashBits(page.constBits(), size_t(page.sizeInBytes())), 16);
+            return out.join(' ');
         }};
     default:  // a cell coloured, rows and columns swapped (a row moved), and the same cell coloured again
         return TNamedStep{"swaps, then colours" + where, [=](TTestStringGrid& g) {
@@ -379,7 +399,7 @@ void walk(const std::vector<int>& Kinds) {
 
 TEST(HiddenPartsWalk, RandomStepsActAsOnTheGridWithTheHiddenPartsLeftOut) { walk({}); }
 
-// Merges, rows put in, taken out, cleared, and rows hidden and shown again through them.
-TEST(HiddenPartsWalk, MergedRangesFollowRowsHiddenAndShown) { walk({8, 4, 5, 12, 14}); }
+// Merges, rows put in, taken out, cleared, and rows hidden and shown again through them; printed.
+TEST(HiddenPartsWalk, MergedRangesFollowRowsHiddenAndShown) { walk({8, 4, 5, 12, 14, 15}); }
 
 }  // namespace

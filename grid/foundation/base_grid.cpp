@@ -417,10 +417,11 @@ TRect TBaseGrid::FullCell(int c, int r) const {
     return {b.X, b.Y, b.X + span.X, b.Y + span.Y};
 }
 
+// The row spans are those of the shown columns, each asked by its stored column.
 int TBaseGrid::MinRowSpan(int ARow) const {
     int result = RowCount();
-    for (int c = 0; c < ColCount(); ++c) {
-        const int s = CellSpan(c, ARow).Y;
+    for (TShownCol shown(0); shown.Value < ColCount(); ++shown) {
+        const int s = CellSpan(storedCol(shown).Value, ARow).Y;
         if (s > 0 && s < RowCount()) result = std::min(result, s);
     }
     return result;
@@ -428,8 +429,8 @@ int TBaseGrid::MinRowSpan(int ARow) const {
 
 int TBaseGrid::MaxRowSpan(int ARow) const {
     int result = 0;
-    for (int c = 0; c < ColCount(); ++c) {
-        const int s = CellSpan(c, ARow).Y;
+    for (TShownCol shown(0); shown.Value < ColCount(); ++shown) {
+        const int s = CellSpan(storedCol(shown).Value, ARow).Y;
         if (s > 0 && s < RowCount()) result = std::max(result, s);
     }
     return result;
@@ -437,7 +438,8 @@ int TBaseGrid::MaxRowSpan(int ARow) const {
 
 bool TBaseGrid::RowSpanIdentical(int ARow1, int ARow2) const {
     bool found = false;
-    for (int c = 0; c < ColCount(); ++c) {
+    for (TShownCol shown(0); shown.Value < ColCount(); ++shown) {
+        const int c = storedCol(shown).Value;
         if (CellSpan(c, ARow1).Y <= 0 || CellSpan(c, ARow2).Y <= 0) continue;
         found = true;
         if (BaseCell(c, ARow1).Y != BaseCell(c, ARow2).Y) return false;

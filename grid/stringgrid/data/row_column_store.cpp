@@ -221,7 +221,8 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     const bool disjunct = How.DisjunctMovesRow && p.MouseActions->DisjunctRowSelect();
     KeepCurrentRow(Grid, {oldRow, oldTop, fixedRows}, all, How.LostRowToFirst, How.Validate, disjunct);
     if (How.AdjustControls) p.cellControlsUpdate(false);
-    if (!p.destroying()) Grid.CellsChanged(TRect{0, Rows.front(), Grid.ColCount() - 1, Rows.front() + n});
+    // The rows' cells changed in every stored column, the hidden ones too.
+    if (!p.destroying()) Grid.CellsChanged(TRect{0, Rows.front(), Grid.TotalColCount() - 1, Rows.front() + n});
 }
 
 // The current row keeps its index and the top row stays where that index still is a row the
@@ -291,7 +292,7 @@ void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, boo
             if (TControlItem* item = controls.GetControl(i); item->Y() >= real) item->SetY(item->Y() + Count);
         p.cellControlsUpdate(false);
     }
-    if (!p.destroying()) Grid.CellsChanged(TRect{0, At, Grid.ColCount() - 1, At + Count});
+    if (!p.destroying()) Grid.CellsChanged(TRect{0, At, Grid.TotalColCount() - 1, At + Count});
 }
 
 void TGridRowColumnStore::InsertRowList(TExStringGrid& Grid, std::vector<int> Places, bool UpdateCellControls) {
@@ -337,7 +338,7 @@ void TGridRowColumnStore::InsertRowList(TExStringGrid& Grid, std::vector<int> Pl
         p.cellControlsUpdate(false);
     }
     if (!p.destroying())
-        for (int place : Places) Grid.CellsChanged(TRect{0, place, Grid.ColCount() - 1, place + 1});
+        for (int place : Places) Grid.CellsChanged(TRect{0, place, Grid.TotalColCount() - 1, place + 1});
 }
 
 // ---- columns

@@ -93,20 +93,25 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
     const bool listMode = Style() == csDropDownList || DroppedDown();
     bool leaving = false;
     switch (Key) {
-    case VK_TAB: case VK_RETURN: case VK_ESCAPE: leaving = true; break;
+    // A Tab the combo does not claim is the window's: it moves the focus on, and the edit ends
+    // as the combo loses it.
+    case VK_TAB: leaving = grid.WantsTabFromEditor(); break;
+    case VK_RETURN: case VK_ESCAPE: leaving = true; break;
     case VK_LEFT: case VK_RIGHT: leaving = listMode; break;
     case VK_PRIOR: case VK_NEXT: case VK_END: case VK_UP: case VK_DOWN: leaving = !listMode; break;
     default: break;
     }
     WorkMode = Key != VK_BACK && Key != VK_DELETE;
-    if ((Key == VK_UP || Key == VK_DOWN) && !nav.ComboGetUpDown && !DroppedDown()) {
+    // Alt+Down drops the list also where plain Up and Down move the grid.
+    const bool altDown = Key == VK_DOWN && (Shift & ssAlt);
+    if ((Key == VK_UP || Key == VK_DOWN) && !altDown && !nav.ComboGetUpDown && !DroppedDown()) {
         TExStringGridPrivate::of(grid).hideInplaceEdit();
         withOptionOff(nav.AlwaysEdit, [&] { grid.SetFocus(); });
         TExStringGridPrivate::of(grid).keyDown(Key, Shift);
         Key = 0;
         return;
     }
-    if (Key == VK_DOWN && (Shift & ssAlt)) leaving = false;
+    if (altDown) leaving = false;
     // Enter takes the item highlighted in the open list, by the pointer or the wheel.
     if (Key == VK_RETURN && DroppedDown() && DropList()->HotIndex() >= 0) PickItem(DropList()->HotIndex());
     if (!leaving) {
@@ -116,8 +121,9 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
     TLeavingEditor editor;
     editor.Control = this;
     editor.HearsItsKeys = true;
-    // Its key press hears them as the window system posts them there (and tells OnReturnKey).
-    editor.HearKey = [this](QChar Ch) { PostMessage(this, WM_CHAR, Ch.unicode(), 0); };
+    // Its key press hears them (and tells OnReturnKey) once the key-down is done.
+    QChar heard;
+    editor.HearKey = [&heard](QChar Ch) { heard = Ch; };
     editor.Commits = [](uint16_t K) { return K == VK_RETURN || K == VK_UP || K == VK_DOWN; };
     editor.Validate = [this](bool SelectAllOnRefusal) { return validate(SelectAllOnRefusal); };
     editor.HoldAdvance = [&grid] { TExStringGridPrivate::of(grid).FNoAutoAdvance = true; };
@@ -131,6 +137,9 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
     };
     editor.OwnKeyDown = [this](uint16_t& K, TShiftState S) { TAsgComboBox::KeyDown(K, S); };
     LeaveCellEditor(grid, Key, Shift, editor);
+    // At once, not posted: keys typed in one burst behind it are queued already and are heard
+    // after it, by the edit they open again.
+    if (!heard.isNull()) Perform(WM_CHAR, heard.unicode(), 0);
 }
 
 void TGridCombo::typed(QChar& Key) {
@@ -212,6 +221,7 @@ void TGridCombo::DoChange() {
 }
 
 void TGridCombo::wheel(int Delta) {
+    if (!DroppedDown()) itemOfText();
     int index = ItemIndex();
     if (Delta < 0) index = std::min(index + 1, Count() - 1);
     else if (Delta > 0) index = std::max(index - 1, 0);
@@ -277,6 +287,16 @@ void TGridCombo::Change() {
     TAsgComboBox::Change();
     if (FGrid && !TExStringGridPrivate::of(*FGrid).FNoEditChange)
         FGrid->OnEditChange(FGrid, FGrid->Col(), FGrid->Row(), Text());
+}
+
+void TGridCombo::DropDown() {
+    // The arrows step on from the item the field shows, and Enter takes it.
+    itemOfText();
+    TAsgComboBox::DropDown();
+}
+
+void TGridCombo::itemOfText() {
+    if (!ListStyle()) TCustomListControl::SetItemIndex(static_cast<int>(Items().indexOf(Text())));
 }
 
 void TGridCombo::DoEnter() {

@@ -40,6 +40,7 @@ protected:
     void KeyUp(uint16_t& Key, TShiftState Shift) override;
     void KeyPress(QChar& Key) override;
     void Change() override;
+    void DropDown() override;
     void DoEnter() override;
     void DoExit() override;
 
@@ -51,6 +52,8 @@ private:
     // Selection changes reported to the grid.
     void comboChanged(const QString& Selection);
     void wheel(int Delta);
+    // An edit combo's field chooses the item it stands for: the one its text names, or none.
+    void itemOfText();
     // The dropped list closed: a direct close commits the item; the grid hears of it.
     void closedUp();
     // The cursor walk of the key-up; true when the key walked.

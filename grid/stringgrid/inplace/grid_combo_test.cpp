@@ -112,6 +112,58 @@ TEST_F(ComboEditorTest, UpWithoutComboGetUpDownClosesAndMovesUpLeavingThatCellAl
     EXPECT_TRUE(grid->Focused());
 }
 
+// Alt+Down drops the list and stays on the cell, also where plain Up and Down leave it.
+TEST_F(ComboEditorTest, AltDownDropsTheListWhereverUpAndDownGo) {
+    for (const bool comboGetsUpDown : {true, false}) {
+        grid->Navigation().ComboGetUpDown = comboGetsUpDown;
+        for (const TComboBoxStyle style : {csDropDown, csDropDownList}) {
+            SCOPED_TRACE(QStringLiteral("style %1, ComboGetUpDown %2").arg(style).arg(comboGetsUpDown).toStdString());
+            TGridCombo& combo = open(style);
+            keyPress(combo, VK_DOWN, ssAlt);
+            EXPECT_TRUE(combo.DroppedDown());
+            EXPECT_EQ(grid->Row(), 3);
+            EXPECT_TRUE(grid->EditMode());
+            combo.CloseUp(true);
+        }
+    }
+}
+
+// The list an edit combo drops starts at the item its text names, not at one an earlier edit left
+// chosen: Enter in the list writes what was picked, and a value nobody changed stays.
+TEST_F(ComboEditorTest, TheDroppedListOfAnEditComboStartsAtItsText) {
+    const struct {
+        const char* cell;
+        bool down;
+        const char* written;
+    } cases[] = {{"red", false, "red"}, {"red", true, "green"}, {"purple", false, "purple"}, {"purple", true, "red"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cell) + (c.down ? ", Down" : ""));
+        grid->SetCells(2, 3, "blue");
+        keyPress(open(csDropDownList), VK_RETURN);
+        grid->SetCells(2, 3, c.cell);
+        TGridCombo& combo = open(csDropDown);
+        keyPress(combo, VK_DOWN, ssAlt);
+        ASSERT_TRUE(combo.DroppedDown());
+        if (c.down) keyPress(combo, VK_DOWN);
+        keyPress(combo, VK_RETURN);
+        EXPECT_FALSE(grid->EditMode());
+        EXPECT_EQ(grid->Cells(2, 3), QString::fromLatin1(c.written));
+    }
+}
+
+// The wheel steps an edit combo on from the item its text names, not from one chosen before.
+TEST_F(ComboEditorTest, TheWheelStepsAnEditComboOnFromItsText) {
+    grid->SetCells(2, 3, "green");
+    TGridCombo& combo = open(csDropDown);
+    combo.SetItemIndex(0);
+    combo.SetText("green");
+    combo.Perform(WM_MOUSEWHEEL, MakeWParam(0, -120));
+    EXPECT_EQ(combo.Text(), "blue");
+    combo.SetText("purple");
+    combo.Perform(WM_MOUSEWHEEL, MakeWParam(0, -120));
+    EXPECT_EQ(combo.Text(), "red");
+}
+
 TEST_F(ComboEditorTest, EnterWritesTheCellAndARefusalShowsTheValidatorsText) {
     grid->SetCells(2, 3, "green");
     TGridCombo& combo = open(csDropDownList);

@@ -3,6 +3,7 @@
 // once by the grid's key events, by the editor or the grid as the editor's rules name it, and
 // never reaches the window's default or cancel button.
 #include "grid/stringgrid/editing/editing_fixture.h"
+#include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/inplace/typed_burst.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/keyboard.h"
@@ -221,28 +222,69 @@ TEST_F(LeavingKeys, KeysTypedInOneBurstBehindTabWithoutTheTabOptionGoToTheNextCo
     }
 }
 
-// An editor left by Escape tells the grid its character before the keys typed behind it in one
-// burst, which open the editor again on the cell.
-TEST_F(LeavingKeys, AnEscapeIsHeardBeforeTheKeysTypedBehindIt) {
+// An editor left by Escape or Enter tells the grid its character, and the combo its OnReturnKey,
+// before the keys typed behind it in one burst, which open the editor again on the cell.
+TEST_F(LeavingKeys, ALeavingKeyIsHeardBeforeTheKeysTypedBehindIt) {
     QStringList order;
     grid->OnKeyPress = [&](TObject*, QChar& Key) {
-        order << (Key == QChar(0x1B) ? QStringLiteral("Escape") : QString(Key));
+        if (Key == QChar(0x1B)) order << QStringLiteral("Escape");
+        else if (Key == QChar('\r')) order << QStringLiteral("Enter");
+        else order << QString(Key);
     };
+    grid->Combobox()->OnReturnKey = [&](TObject*) { order << QStringLiteral("Return"); };
     TTestLink link(nullptr);
     grid->EditLink = &link;
-    for (const TEditorType k : {edNormal, edSpinEdit, edEditBtn, edRichEdit, edCustom}) {
-        SCOPED_TRACE(int(k));
-        grid->SetCells(2, 3, "7");
-        open(k);
-        ASSERT_TRUE(grid->EditMode());
-        order.clear();
-        queueTyped("\x1b" "5");
-        processPosted();
-        EXPECT_EQ(order, (QStringList{"Escape", "5"}));
-        EXPECT_TRUE(grid->EditMode());
-        TExStringGridPrivate::of(*grid).hideInplaceEdit();
+    // Enter in the rich edit starts a new line.
+    const std::vector<TEditorType> escapeKinds{edNormal,    edSpinEdit,  edEditBtn,      edRichEdit,      edCustom,
+                                               edComboEdit, edComboList, edMemoDropDown, edExGridDropDown};
+    const std::vector<TEditorType> enterKinds{edNormal,    edSpinEdit,     edEditBtn,       edComboEdit,
+                                              edComboList, edMemoDropDown, edExGridDropDown};
+    for (const char* leaving : {"Escape", "Enter"}) {
+        const bool enter = leaving == std::string("Enter");
+        for (const TEditorType k : enter ? enterKinds : escapeKinds) {
+            SCOPED_TRACE(std::string(leaving) + " " + std::to_string(int(k)));
+            grid->SetCells(2, 3, "7");
+            open(k);
+            ASSERT_TRUE(grid->EditMode());
+            order.clear();
+            queueTyped(enter ? QStringLiteral("\r5") : QStringLiteral("\x1b" "5"));
+            processPosted();
+            QStringList expected{leaving};
+            if (enter && (k == edComboEdit || k == edComboList)) expected << "Return";
+            EXPECT_EQ(order, expected << "5");
+            EXPECT_TRUE(grid->EditMode());
+            TExStringGridPrivate::of(*grid).hideInplaceEdit();
+        }
     }
     grid->EditLink = nullptr;
+}
+
+// A Tab no editor claims (no Tab option, no validation) is the window's: it moves the focus on
+// at once, the edit ends with what was typed, and keys typed behind it go to the next control.
+TEST_F(LeavingKeys, ATabTheGridDoesNotTakeMovesTheFocusOn) {
+    grid->SetOptions(grid->Options() & ~goTabs);
+    auto* next = new TEdit(form);
+    next->SetParent(form);
+    next->TabStop = true;
+    form->Show();
+    const struct {
+        TEditorType kind;
+        const char* typed;
+        const char* cell;
+    } cases[] = {{edNormal, "9", "79"}, {edComboEdit, "9", "79"}, {edComboList, "b", "blue"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        grid->SetCells(2, 3, "7");
+        open(c.kind);
+        ASSERT_TRUE(grid->EditMode());
+        next->SetText(QString());
+        queueTyped(QString::fromLatin1(c.typed) + "\t56");
+        processPosted();
+        EXPECT_FALSE(grid->EditMode());
+        EXPECT_EQ(grid->Cells(2, 3), c.cell);
+        EXPECT_TRUE(next->Focused());
+        EXPECT_EQ(next->Text(), "56");
+    }
 }
 
 }  // namespace

@@ -112,17 +112,19 @@ int main(int argc, char** argv) {
              g.SetOptions(g.Options() | goTabs);
              upper(g);
          }), {K::Key_X, K::Key_Tab}, "KP(grid)x KD(grid)9 Done1,1", "X!"},
+        // The combo hears the Enter that left it at once; the grid tells the edit done by a posted
+        // message.
         {"combo list: Enter, Enter", with(edComboList), {K::Key_Return, K::Key_Return},
-         "KD(grid)13 KP(grid)CR Done1,1 KP(ed)CR Return", "7"},
+         "KD(grid)13 KP(grid)CR KP(ed)CR Return Done1,1", "7"},
         {"combo list: Enter, Escape", with(edComboList), {K::Key_Return, K::Key_Escape},
          "KD(grid)13 KP(grid)CR KP(ed)ESC Done1,1", "7"},
         {"combo, validator corrects: x, Enter", with(edComboEdit, upper), {K::Key_X, K::Key_Return},
-         "KP(grid)x Done1,1 KP(ed)CR Return", "X!"},
+         "KP(grid)x KP(ed)CR Return Done1,1", "X!"},
         {"spin: 5, Escape", with(edSpinEdit), {K::Key_5, K::Key_Escape}, "KP(grid)5 KP(grid)ESC Done1,1", "7"},
         {"RangeSelectAndEdit: Enter, x, Enter", with(edNormal, range), {K::Key_Return, K::Key_X, K::Key_Return},
          "KD(grid)13 KP(grid)CR KP(grid)x KP(grid)CR", "x"},
         {"RangeSelectAndEdit, combo list: Enter, Enter", with(edComboList, range), {K::Key_Return, K::Key_Return},
-         "KD(grid)13 KP(grid)CR Done1,1 KP(ed)CR Return", "7"},
+         "KD(grid)13 KP(grid)CR KP(ed)CR Return Done1,1", "7"},
     };
 
     StepRunner& script = check.script;

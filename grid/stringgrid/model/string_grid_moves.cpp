@@ -51,11 +51,18 @@ void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
     // Every stored cell of the rows, the hidden columns' too, goes with them.
     std::vector<std::vector<TGridCellStore::Cell>> block;
     for (int i = 0; i < Count; ++i) block.push_back(TakeRowCells(FromIndex + i));
+    // So do their modified marks, kept by real row: taking the rows out drops them, putting
+    // them in makes them anew.
+    std::vector<bool> modified;
+    for (int i = 0; i < Count; ++i) modified.push_back(RowModified(p->real(TShownRow(FromIndex + i)).Value));
     // ToIndex names the row the block goes before, counted before the move.
     if (ToIndex >= FromIndex + Count) ToIndex -= Count;
     RemoveRowsEx(FromIndex, Count);
     InsertRows(ToIndex, Count, true);
-    for (int i = 0; i < Count; ++i) PutRowCells(ToIndex + i, std::move(block[static_cast<size_t>(i)]));
+    for (int i = 0; i < Count; ++i) {
+        PutRowCells(ToIndex + i, std::move(block[static_cast<size_t>(i)]));
+        if (modified[static_cast<size_t>(i)]) SetRowModified(p->real(TShownRow(ToIndex + i)).Value, true);
+    }
     merges.Restore([=](int r) {
         if (r >= FromIndex && r < FromIndex + Count) return ToIndex + r - FromIndex;
         const int left = r < FromIndex ? r : r - Count;

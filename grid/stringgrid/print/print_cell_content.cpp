@@ -7,6 +7,7 @@
 #include "grid/stringgrid/paint/cell_painter.h"
 #include "grid/stringgrid/paint/rotated_text.h"
 #include "grid/stringgrid/print/print_engine.h"
+#include "grid/stringgrid/print/printed_cell_calls.h"
 #include "platform/controls/image_list.h"
 #include "platform/graphics/device_caps.h"
 #include "platform/graphics/graphic.h"
@@ -37,7 +38,7 @@ bool printedKind(TCellType type) {
 
 }  // namespace
 
-void TGridPrintEngine::fillBackground(TShownCol c, int r, TRect rect, const Looks& looks) {
+void TGridPrintEngine::fillBackground(TShownCol c, TShownRow r, TRect rect, const Looks& looks) {
     TPen pen;
     const TCellBorders sides = lineSides(c, r, pen);
     const int inset = 2 * std::max(1, pen.Width);
@@ -58,13 +59,12 @@ void TGridPrintEngine::fillBackground(TShownCol c, int r, TRect rect, const Look
 // The screen painter draws the decoration alone, on the cell's background, into a bitmap of its
 // screen size; the bitmap is stretched to the printed size where the alignments put it, and the
 // text keeps clear of it.
-void TGridPrintEngine::printGraphic(TShownCol c, int r, TRect rect, const Looks& looks, TRect& textRect, QString& text) {
-    const int rc = d.real(c).Value;
-    const TCellGraphic* graphic = g.CellGraphics(rc, r);
+void TGridPrintEngine::printGraphic(TShownCol c, TShownRow r, TRect rect, const Looks& looks, TRect& textRect, QString& text) {
+    const TRealCol col = d.real(c);
+    const TCellGraphic* graphic = PrintedCells::graphic(g, col, r);
     if (!graphic || !printedKind(graphic->CellType)) return;
     const TCellType type = graphic->CellType;
-    TPoint size;
-    g.GetCellGraphicPrintSize(rc, r, g.ColWidths(c.Value), g.RowHeights(r), size, 1.0);
+    TPoint size = PrintedCells::graphicPrintSize(g, col, r, d.colWidth(c), g.RowHeights(r.Value));
     // Beside text an image-list image measures no width of its own; printed it keeps its width.
     const TImageList* images = g.GetGridImages();
     if ((type == ctImageList || type == ctDataImage) && images) size.X = std::max(size.X, images->Width);
@@ -117,7 +117,7 @@ void TGridPrintEngine::printGraphic(TShownCol c, int r, TRect rect, const Looks&
     pc.Brush.Style = bsSolid;
     pc.FillRect(room);
     pc.Font.Assign(g.Font());
-    TCellPainter(g, pc, c.Value, r, room, 0).PaintDecoration(room);
+    TCellPainter(g, pc, c.Value, r.Value, room, 0).PaintDecoration(room);
     canvas.StretchDraw(offset({left - pixel, top + pixel, left + w + pixel, top - h - pixel}), picture);
 }
 
@@ -135,7 +135,9 @@ void TGridPrintEngine::drawRotatedText(const QString& text, TRect rect, const Lo
 }
 
 // Rich text is laid out by the grid's rich-text painter, which takes the page's units.
-void TGridPrintEngine::drawRichText(TShownCol c, int r, TRect rect) { g.DrawRichTextCell(c.Value, r, offset(rect), canvas); }
+void TGridPrintEngine::drawRichText(TShownCol c, TShownRow r, TRect rect) {
+    g.DrawRichTextCell(c.Value, r.Value, offset(rect), canvas);
+}
 
 void TGridPrintEngine::measureHTMLTitle() {
     htmlTitle_.clear();

@@ -3,10 +3,10 @@
 #include "grid/foundation/codings.h"
 #include "grid/foundation/html_renderer.h"
 #include "grid/foundation/link_routines.h"
-#include "grid/stringgrid/cells/cell_lookup.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/stored_cell_calls.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
+#include "grid/stringgrid/print/printed_cell_calls.h"
 #include "platform/graphics/device_caps.h"
 #include "platform/graphics/printer.h"
 #include "platform/graphics/text_line.h"
@@ -99,27 +99,24 @@ void TGridPrintEngine::useFont(const TFont& font) {
 // (and the fixed cells, when they always print).
 
 void TGridPrintEngine::choosePrintable() {
-    const TGridRect& range = d.FPrintRect;
-    L_ = std::max(0, range.Left);
-    T_ = std::max(0, range.Top);
-    R_ = std::min({range.Right, g.ColCount() - 1, kMaxColumns - 2});
-    Bm_ = std::min(range.Bottom, g.RowCount() - 1);
+    const TShownRect range = TExStringGridPrivate::shownRect(d.FPrintRect);
+    L_ = std::max(TShownCol(0), range.Left);
+    T_ = std::max(TShownRow(0), range.Top);
+    R_ = std::min({range.Right, TShownCol(g.ColCount() - 1), TShownCol(kMaxColumns - 2)});
+    Bm_ = std::min(range.Bottom, TShownRow(g.RowCount() - 1));
     rowPrints_.assign(std::max(0, g.RowCount()), true);
     colPrints_.assign(std::max(0, g.ColCount()), true);
     if (!selectedOnly_) return;
     const TMouseActions& mouse = g.MouseActions();
-    const TGridRect sel = g.Selection();
-    for (int r = 0; r < g.RowCount(); ++r) {
-        if (r < g.FixedRows() && ps.FixedCellsAlways) continue;
-        if (mouse.DisjunctRowSelect())
-            rowPrints_[r] = TExStringGridPrivate::of(g).rowSelectedShown(TShownRow(r));
-        else
-            rowPrints_[r] = r >= std::min(sel.Top, sel.Bottom) && r <= std::max(sel.Top, sel.Bottom);
+    const TShownRect sel = TExStringGridPrivate::shownRect(g.Selection());
+    const auto within = [](auto i, auto from, auto to) { return i >= std::min(from, to) && i <= std::max(from, to); };
+    for (TShownRow r(0); r.Value < g.RowCount(); ++r) {
+        if (r.Value < g.FixedRows() && ps.FixedCellsAlways) continue;
+        rowPrints_[r.Value] = mouse.DisjunctRowSelect() ? d.rowSelectedShown(r) : within(r, sel.Top, sel.Bottom);
     }
-    for (int c = 0; c < g.ColCount(); ++c) {
-        if (mouse.DisjunctRowSelect() || (c < g.FixedCols() && ps.FixedCellsAlways)) continue;
-        if (mouse.DisjunctColSelect()) colPrints_[c] = g.ColSelect(c);
-        else colPrints_[c] = c >= std::min(sel.Left, sel.Right) && c <= std::max(sel.Left, sel.Right);
+    for (TShownCol c(0); c.Value < g.ColCount(); ++c) {
+        if (mouse.DisjunctRowSelect() || (c.Value < g.FixedCols() && ps.FixedCellsAlways)) continue;
+        colPrints_[c.Value] = mouse.DisjunctColSelect() ? d.colSelected(c) : within(c, sel.Left, sel.Right);
     }
 }
 
@@ -127,61 +124,52 @@ void TGridPrintEngine::choosePrintable() {
 // width), or its screen width scaled when nothing is sized, so that the bands know what fits.
 
 // The print font (selected on the canvas), background, alignment and wrapping of a cell.
-TGridPrintEngine::Looks TGridPrintEngine::cellLooks(TRealCol col, int r, TGridDrawState state) {
-    const int rc = col.Value;
+TGridPrintEngine::Looks TGridPrintEngine::cellLooks(TRealCol col, TShownRow r, TGridDrawState state) {
     TBrush brush;
-    TColor colorTo = clNone, mirror = clNone, mirrorTo = clNone;
+    TColor colorTo = clNone;
     TFont font;
     Looks looks;
-    TCellGradientDirection gd = GradientVertical;
     looks.wrap = g.WordWrap;  // the grid's, unless the cell or the hook says otherwise
-    g.GetVisualProperties(rc, r, state, true, false, false, brush, colorTo, mirror, mirrorTo, font, looks.HA, looks.VA,
-                          looks.wrap, gd);
-    g.GetCellWordWrap(rc, r, looks.wrap);
-    g.GetCellAlignment(rc, r, looks.HA, looks.VA);
+    PrintedCells::looks(g, col, r, state, brush, colorTo, font, looks.HA, looks.VA, looks.wrap);
     useFont(font);
     looks.brush = brush.Color;
     looks.colorTo = colorTo;
     return looks;
 }
 
-QString TGridPrintEngine::cellText(TRealCol col, int r, TextKind& kind) {
-    const int rc = col.Value;
+QString TGridPrintEngine::cellText(TRealCol col, TShownRow r, TextKind& kind) {
     kind = tkPlain;
-    if (IsDataGraphicCell(g, rc, r)) return QString();
-    QString text = g.GetFormattedCell(rc, r);
+    if (PrintedCells::drawsTextAsGraphic(g, col, r)) return QString();
+    QString text = PrintedCells::formatted(g, col, r);
     int type = TextType(text, g.EnableHTML);
     if (type == TextTypeFormula) {
-        text = g.GetCalculatedCell(rc, r);
+        text = PrintedCells::calculated(g, col, r);
         type = TextType(text, g.EnableHTML);
     }
     if (type == TextTypeRTF) {
         kind = tkRich;
-        return g.StrippedCells(rc, r);
+        return PrintedCells::stripped(g, col, r);
     }
     const bool html = type == TextTypeHTML;
     if (html) kind = tkHTML;
-    bool password = false;
-    g.IsPasswordCell(rc, r, password);
-    if (password) text = QString(text.size(), g.PasswordChar);
+    if (PrintedCells::password(g, col, r)) text = QString(text.size(), g.PasswordChar);
     if (!html && g.URLShow() && !g.URLFull() && IsURL(text)) StripURLProtocol(text);
     return text;
 }
 
-TGridPrintEngine::Size TGridPrintEngine::cellSize(TShownCol c, int r) {
+TGridPrintEngine::Size TGridPrintEngine::cellSize(TShownCol c, TShownRow r) {
     const TRealCol col = d.real(c);
-    const int rc = col.Value;
     TextKind kind = tkPlain;
     const QString text = cellText(col, r, kind);
     const bool html = kind == tkHTML;
     const Looks looks = cellLooks(col, r, 0);
     const bool wrap = looks.wrap;
     int angle = 0;
-    const bool rotated = g.IsRotated(rc, r, angle);
+    const bool rotated = PrintedCells::rotated(g, col, r, angle);
 
     TPoint graphic{0, 0};
-    if (ps.PrintGraphics && g.CellGraphics(rc, r)) {
-        g.GetCellGraphicPrintSize(rc, r, 0, 0, graphic, 1.0);
+    if (ps.PrintGraphics && PrintedCells::graphic(g, col, r)) {
+        graphic = PrintedCells::graphicPrintSize(g, col, r, 0, 0);
         graphic = {static_cast<int>(graphic.X * screenFactor_), static_cast<int>(graphic.Y * screenFactor_)};
     }
     Size size{0, 0};
@@ -196,8 +184,8 @@ TGridPrintEngine::Size TGridPrintEngine::cellSize(TShownCol c, int r) {
         options.WordWrap = wrap;
         // In columns that keep their widths the markup wraps within the width it is drawn in
         // (a pixel less, against rounding), so that its row holds every line.
-        const int drawn = static_cast<int>((widths_[c.Value] - 2 * xOffset_) * perUnitX) - 1;
-        const int bound = ps.NoAutoSize && !g.IsXMergedCell(rc, r) ? std::max(1, drawn) : 65535;
+        const int drawn = static_cast<int>((width(c) - 2 * xOffset_) * perUnitX) - 1;
+        const int bound = ps.NoAutoSize && !d.isXMerged(col, r) ? std::max(1, drawn) : 65535;
         THTMLDrawResults results;
         DrawHTMLText(canvas, text, TRect{0, 0, bound, 65535}, options, results);
         canvas.SetMapMode(MM_LOMETRIC);
@@ -206,10 +194,10 @@ TGridPrintEngine::Size TGridPrintEngine::cellSize(TShownCol c, int r) {
         size.w = static_cast<int>(std::ceil((results.MaxLineWidth + 1) / perUnitX)) + 2 * xOffset_;
         size.h = std::max(canvas.TextHeight("gh"), static_cast<int>(std::lround(results.TotalHeight / perUnitY)));
     } else if (wrap && ps.NoAutoSize && !rotated) {
-        const int width = g.IsXMergedCell(rc, r) ? 65535 : widths_[c.Value];
-        TRect r2{0, 0, width, -65535};
+        const int bound = d.isXMerged(col, r) ? 65535 : width(c);
+        TRect r2{0, 0, bound, -65535};
         canvas.DrawText(text.isEmpty() ? QStringLiteral("gh") : text, r2, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-        size = {width, r2.Top - r2.Bottom};
+        size = {bound, r2.Top - r2.Bottom};
     } else {
         const QStringList lines = linesOf(text.isEmpty() ? QStringLiteral("gh") : text, g.Multilinecells);
         int widest = 0;
@@ -226,30 +214,29 @@ TGridPrintEngine::Size TGridPrintEngine::cellSize(TShownCol c, int r) {
     }
     size.w = std::max(size.w, graphic.X);
     size.h = std::max(size.h, graphic.Y);
-    TPoint custom{size.w, size.h};
-    g.OnCustomCellSize(&g, canvas, rc, r, custom, true);
+    const TPoint custom = PrintedCells::customSize(g, canvas, col, r, {size.w, size.h});
     return {custom.X, custom.Y};
 }
 
 void TGridPrintEngine::measureColumns() {
     widths_.assign(kMaxColumns, 0);
     indents_.assign(kMaxColumns, 0);
-    const int lastFixed = ps.RepeatFixedCols ? std::min(g.FixedCols(), kMaxColumns - 1) - 1 : -1;
-    const auto measured = [&](int c) { return (c >= L_ && c <= R_) || c <= lastFixed; };
-    for (int c = 0; c <= std::max(R_, lastFixed); ++c) {
+    const TShownCol lastFixed(ps.RepeatFixedCols ? std::min(g.FixedCols(), kMaxColumns - 1) - 1 : -1);
+    const auto measured = [&](TShownCol c) { return (c >= L_ && c <= R_) || c <= lastFixed; };
+    for (TShownCol c(0); c <= std::max(R_, lastFixed); ++c) {
         if (!measured(c) || !colPrints(c)) continue;
         if (ps.NoAutoSize) {
-            widths_[c] = static_cast<int>(std::lround(g.ColWidths(c) * screenFactor_));
+            width(c) = static_cast<int>(std::lround(d.colWidth(c) * screenFactor_));
             continue;
         }
-        const auto measureRow = [&](int r) {
-            if (d.isXMerged(d.real(TShownCol(c)), TShownRow(r)) || !rowPrints(r)) return;
-            const int w = ps.UseFixedWidth ? ps.FixedWidth : cellSize(TShownCol(c), r).w;
-            widths_[c] = std::max(widths_[c], w);
+        const auto measureRow = [&](TShownRow r) {
+            if (d.isXMerged(d.real(c), r) || !rowPrints(r)) return;
+            const int w = ps.UseFixedWidth ? ps.FixedWidth : cellSize(c, r).w;
+            width(c) = std::max(width(c), w);
         };
-        for (int r = T_; r <= Bm_; ++r) measureRow(r);
+        for (TShownRow r = T_; r <= Bm_; ++r) measureRow(r);
         if (ps.RepeatFixedRows)
-            for (int r = 0; r < std::min(g.FixedRows(), T_); ++r) measureRow(r);
+            for (TShownRow r(0); r < std::min(TShownRow(g.FixedRows()), T_); ++r) measureRow(r);
     }
 }
 
@@ -259,8 +246,8 @@ void TGridPrintEngine::measureColumns() {
 void TGridPrintEngine::fitToPage() {
     if (ps.FitToPage != fpNever) {
         int totalWidth = 0;
-        for (int c = L_; c <= R_; ++c)
-            if (colPrints(c)) totalWidth += widths_[c] + gap_;
+        for (TShownCol c = L_; c <= R_; ++c)
+            if (colPrints(c)) totalWidth += width(c) + gap_;
         const int gaps = (R_ - L_ + 1) * gap_;
         if (totalWidth != gaps) {
             double factor = double(W_ - ps.RightSize - ps.LeftSize - gaps) / double(totalWidth - gaps);
@@ -272,11 +259,11 @@ void TGridPrintEngine::fitToPage() {
                 if (!allow) factor = 1;
             }
             if (factor > 0 && factor != 1)
-                for (int c = L_; c <= R_; ++c) widths_[c] = static_cast<int>(widths_[c] * factor);
+                for (TShownCol c = L_; c <= R_; ++c) width(c) = static_cast<int>(width(c) * factor);
             if (factor > 0) fit_ = factor;
         }
     }
-    for (int c = L_; c <= R_; ++c) g.OnPrintSetColumnWidth(&g, c, widths_[c]);
+    for (TShownCol c = L_; c <= R_; ++c) g.OnPrintSetColumnWidth(&g, c.Value, width(c));
 }
 
 // Column bands: the columns cut into runs that fit the page's width, each printed page by page
@@ -284,16 +271,17 @@ void TGridPrintEngine::fitToPage() {
 
 std::vector<TGridPrintEngine::Band> TGridPrintEngine::splitBands() {
     std::vector<Band> bands;
-    int start = L_;
+    const TShownCol fixedEnd(g.FixedCols());
+    TShownCol start = L_;
     while (start <= R_) {
-        const bool repeat = g.FixedCols() >= 1 && ps.RepeatFixedCols && (start != L_ || L_ > g.FixedCols());
+        const bool repeat = g.FixedCols() >= 1 && ps.RepeatFixedCols && (start != L_ || L_ > fixedEnd);
         int total = 0;
         if (repeat)
-            for (int c = 0; c < g.FixedCols(); ++c)
-                if (colPrints(c)) total += widths_[c] + gap_;
-        int end = start;
-        for (int c = start; c <= R_; ++c) {
-            if (colPrints(c)) total += widths_[c] + gap_;
+            for (TShownCol c(0); c < fixedEnd; ++c)
+                if (colPrints(c)) total += width(c) + gap_;
+        TShownCol end = start;
+        for (TShownCol c = start; c <= R_; ++c) {
+            if (colPrints(c)) total += width(c) + gap_;
             if (total > W_ - ps.RightSize) break;
             end = c;
         }
@@ -309,33 +297,34 @@ void TGridPrintEngine::placeBand(const Band& band) {
     repeatFixed_ = band.repeatFixed;
     const int x0 = ps.Centered ? 0 : ps.LeftSize;
     fixedPart_ = 0;
+    const TShownCol fixedEnd(g.FixedCols());
     int x = x0;
     if (repeatFixed_)
-        for (int c = 0; c < g.FixedCols(); ++c) {
-            indents_[c] = x;
-            if (colPrints(c)) x += widths_[c] + gap_;
+        for (TShownCol c(0); c < fixedEnd; ++c) {
+            indent(c) = x;
+            if (colPrints(c)) x += width(c) + gap_;
         }
     fixedPart_ = x - x0;
     int bx = x0;
-    for (int c = band.first; c <= band.last; ++c) {
-        indents_[c] = bx;
-        if (colPrints(c)) bx += widths_[c] + gap_;
+    for (TShownCol c = band.first; c <= band.last; ++c) {
+        indent(c) = bx;
+        if (colPrints(c)) bx += width(c) + gap_;
     }
-    indents_[band.last + 1] = bx;
+    indent(band.last + 1) = bx;
     const int bandWidth = bx - x0;
     d.FPrintPageWidth = bandWidth;
     int shift = 0;
     if (ps.Centered && bandWidth + fixedPart_ < W_) shift = (W_ - bandWidth - fixedPart_) / 2;
     fixedOrigin_ = x0 + shift;
     if (repeatFixed_)
-        for (int c = 0; c < g.FixedCols(); ++c) indents_[c] += shift;
-    for (int c = band.first; c <= band.last + 1; ++c) indents_[c] += shift + fixedPart_;
-    d.FPrintColStart = bandFirst_ = band.first;
-    d.FPrintColEnd = bandLast_ = band.last;
-    for (int c = 0; c < kMaxColumns; ++c) {
-        d.FPrintColWidth[c] = widths_[c];
-        d.FPrintColOffset[c] = indents_[c];
-    }
+        for (TShownCol c(0); c < fixedEnd; ++c) indent(c) += shift;
+    for (TShownCol c = band.first; c <= band.last + 1; ++c) indent(c) += shift + fixedPart_;
+    bandFirst_ = band.first;
+    bandLast_ = band.last;
+    d.FPrintColStart = band.first.Value;
+    d.FPrintColEnd = band.last.Value;
+    std::copy(widths_.begin(), widths_.end(), d.FPrintColWidth.begin());
+    std::copy(indents_.begin(), indents_.end(), d.FPrintColOffset.begin());
 }
 
 void TGridPrintEngine::areaHeights() {
@@ -357,29 +346,29 @@ void TGridPrintEngine::areaHeights() {
 // Rows and pages: each row's height, and the rows of a band laid on pages that fit the page's
 // height; a count runs the same layout so that its number matches what prints.
 
-int TGridPrintEngine::rowHeight(int r) {
+int TGridPrintEngine::rowHeight(TShownRow r) {
     if (r == lastHeightRow_) return lastHeight_;
     int h = 0;
     if (ps.NoAutoSizeRow) {
-        h = static_cast<int>(std::lround(g.RowHeights(r) * screenFactor_)) - 4;
+        h = static_cast<int>(std::lround(g.RowHeights(r.Value) * screenFactor_)) - 4;
     } else if (ps.UseFixedHeight) {
         h = ps.FixedHeight;
     } else {
         d.FFontScaleFactor = fit_;
-        const auto measure = [&](int c) {
-            if (!colPrints(c) || d.isYMerged(d.real(TShownCol(c)), TShownRow(r))) return;
-            h = std::max(h, cellSize(TShownCol(c), r).h);
+        const auto measure = [&](TShownCol c) {
+            if (!colPrints(c) || d.isYMerged(d.real(c), r)) return;
+            h = std::max(h, cellSize(c, r).h);
         };
-        for (int c = bandFirst_; c <= bandLast_; ++c) measure(c);
+        for (TShownCol c = bandFirst_; c <= bandLast_; ++c) measure(c);
         if (repeatFixed_)
-            for (int c = 0; c < g.FixedCols(); ++c) measure(c);
+            for (TShownCol c(0); c.Value < g.FixedCols(); ++c) measure(c);
         d.FFontScaleFactor = 1.0;
         // A row whose cells all lie in ranges merged down has nothing of its own to measure:
         // it takes the height measured for the row before.
         if (h == 0) h = lastMeasured_;
         else lastMeasured_ = h;
         h += h / 8;
-        g.OnPrintSetRowHeight(&g, r, h);
+        g.OnPrintSetRowHeight(&g, r.Value, h);
     }
     lastHeightRow_ = r;
     lastHeight_ = h;
@@ -394,21 +383,22 @@ void TGridPrintEngine::startPage() {
 void TGridPrintEngine::layBand(const Band& band, int bandNr) {
     bandNr_ = bandNr;
     pageInBand_ = 0;
-    lastHeightRow_ = -1;
+    lastHeightRow_ = TShownRow();
     placeBand(band);
     areaHeights();
     if (drawing() && inOutput(pageIndex_)) g.OnPrintPage(&g, canvas, pageIndex_ + 1, W_, B_);
     startPage();
     int y = -headerArea_ - ps.TitleSpacing;
-    int r = T_;
+    TShownRow r = T_;
     int rowsOnPage = 0;
     bool firstStep = true;
-    const bool wholeRange = T_ <= g.FixedRows() && Bm_ >= g.RowCount() - 1 - g.FixedFooters();
+    const TShownRow fixedEnd(std::min(g.FixedRows(), g.RowCount()));
+    const bool wholeRange = T_.Value <= g.FixedRows() && Bm_.Value >= g.RowCount() - 1 - g.FixedFooters();
     while (r <= Bm_ && !cancelled_) {
-        g.ExportNotification(wholeRange ? esExportNewRow : esExportSelRow, r);
-        if (firstStep && r != 0 && ps.RepeatFixedRows && g.FixedRows() > 0 &&
-            (pageIndex_ > 0 || pageInBand_ > 0 || T_ >= g.FixedRows())) {
-            for (int fr = 0; fr < g.FixedRows() && fr < g.RowCount(); ++fr)
+        g.ExportNotification(wholeRange ? esExportNewRow : esExportSelRow, r.Value);
+        if (firstStep && r.Value != 0 && ps.RepeatFixedRows && g.FixedRows() > 0 &&
+            (pageIndex_ > 0 || pageInBand_ > 0 || T_.Value >= g.FixedRows())) {
+            for (TShownRow fr(0); fr < fixedEnd; ++fr)
                 if (rowPrints(fr)) y -= printRow(fr, y, band.first, band.last);
         }
         firstStep = false;
@@ -425,9 +415,9 @@ void TGridPrintEngine::layBand(const Band& band, int bandNr) {
             }
         }
         bool breakPage = false;
-        g.OnPrintNewPage(&g, r, breakPage);
+        g.OnPrintNewPage(&g, r.Value, breakPage);
         // Whether the page ends hangs on the next row that prints.
-        int next = r;
+        TShownRow next = r;
         while (next <= Bm_ && !rowPrints(next)) ++next;
         const bool full = next <= Bm_ && !(y - rowAdvance(next) > B_ + footerArea_);
         if (next <= Bm_ && (full || breakPage)) {
@@ -450,9 +440,9 @@ void TGridPrintEngine::layBand(const Band& band, int bandNr) {
     if (!pageFramed_) frameLines();
 }
 
-void TGridPrintEngine::endPage(int nextRow, int y) {
+void TGridPrintEngine::endPage(TShownRow nextRow, int y) {
     if (!drawing()) return;
-    g.OnPrintPageDone(&g, canvas, nextRow, y, pageIndex_ + 1, W_, B_);
+    g.OnPrintPageDone(&g, canvas, nextRow.Value, y, pageIndex_ + 1, W_, B_);
     bool cancel = false;
     g.OnPrintCancel(&g, pageIndex_ + 1, cancel);
     if (cancel) cancelled_ = true;
@@ -533,44 +523,42 @@ void TGridPrintEngine::headerFooter() {
 // One row: its cells in the band's columns (the fixed ones first when they repeat), each with its
 // print looks, contents and lines.
 
-int TGridPrintEngine::printRow(int r, int y, int firstCol, int lastCol) {
+int TGridPrintEngine::printRow(TShownRow r, int y, TShownCol firstCol, TShownCol lastCol) {
     const int adv = rowAdvance(r);
     if (!drawing() || !inOutput(pageIndex_)) return adv;
     d.FFontScaleFactor = fit_;
+    const TShownCol fixedEnd(g.FixedCols());
     if (repeatFixed_)
-        for (int c = 0; c < g.FixedCols(); ++c)
-            if (colPrints(c)) printCell(TShownCol(c), r, y, adv, TShownCol(g.FixedCols() - 1));
-    for (int c = firstCol; c <= lastCol; ++c)
-        if (colPrints(c)) printCell(TShownCol(c), r, y, adv, TShownCol(lastCol));
+        for (TShownCol c(0); c < fixedEnd; ++c)
+            if (colPrints(c)) printCell(c, r, y, adv, fixedEnd - 1);
+    for (TShownCol c = firstCol; c <= lastCol; ++c)
+        if (colPrints(c)) printCell(c, r, y, adv, lastCol);
     d.FFontScaleFactor = 1.0;
     return adv;
 }
 
-std::pair<TShownCol, TShownCol> TGridPrintEngine::mergedColumns(TShownCol c, int r) const {
-    const TExStringGridPrivate::TShownRange range = d.shownRange(c, TShownRow(r));
-    return {range.Left, range.Right};
-}
-
-void TGridPrintEngine::printCell(TShownCol c, int r, int y, int adv, TShownCol lastCol) {
+void TGridPrintEngine::printCell(TShownCol c, TShownRow r, int y, int adv, TShownCol lastCol) {
     const TRealCol col = d.real(c);
-    const int rc = col.Value;
-    // A base cell spans the shown columns and the rows of its range.
-    const bool base = g.IsBaseCell(rc, r);
-    const TShownCol right = base ? mergedColumns(c, r).second : c;
-    const int down = base ? g.CellExt(rc, r).Y : 0;
-    int width = 0;
-    for (TShownCol cc = c; cc <= std::min(right, lastCol); ++cc) width += widths_[cc.Value] + gap_;
+    // The cell that stands for a merged range (its base, or its first shown cell when the base
+    // column is hidden, as the painter draws it) spans the range's shown columns and its rows.
+    const TExStringGridPrivate::TShownRange range = d.shownRange(c, r);
+    const bool stands = range.startsAt(c, r);
+    const TShownCol right = stands ? range.Right : c;
+    const TShownRow bottom = stands ? range.Bottom : r;
+    int cellWidth = 0;
+    for (TShownCol cc = c; cc <= std::min(right, lastCol); ++cc) cellWidth += width(cc) + gap_;
     int height = adv;
-    for (int rr = r + 1; rr <= r + down && rr < g.RowCount(); ++rr) {
-        const int h = static_cast<int>((g.RowHeights(rr) - 4) * screenFactor_);
+    for (TShownRow rr = r + 1; rr <= bottom && rr.Value < g.RowCount(); ++rr) {
+        const int h = static_cast<int>((g.RowHeights(rr.Value) - 4) * screenFactor_);
         height += h + h / 8 + 2 * yOffset_ + rowSpacing_;
     }
-    TRect rect{indents_[c.Value], y, indents_[c.Value] + width, y - height};
+    TRect rect{indent(c), y, indent(c) + cellWidth, y - height};
     const bool cut = rect.Bottom < B_ + ps.FooterSize;
     if (cut) rect.Bottom = y - adv;
 
-    if (!g.IsMergedNonBaseCell(rc, r)) {
-        const TGridDrawState state = (c.Value < g.FixedCols() || r < g.FixedRows()) ? TGridDrawState(gdFixed) : 0;
+    if (stands) {
+        const bool fixed = c.Value < g.FixedCols() || r.Value < g.FixedRows();
+        const TGridDrawState state = fixed ? TGridDrawState(gdFixed) : 0;
         const Looks looks = cellLooks(col, r, state);
         fillBackground(c, r, rect, looks);
 
@@ -578,19 +566,19 @@ void TGridPrintEngine::printCell(TShownCol c, int r, int y, int adv, TShownCol l
         QString text = cellText(col, r, kind);
         TRect textRect = rect;
         if (ps.PrintGraphics) printGraphic(c, r, rect, looks, textRect, text);
-        textRect.Right = std::min(textRect.Right, indents_[bandLast_ + 1]);
+        textRect.Right = std::min(textRect.Right, indent(bandLast_ + 1));
         int angle = 0;
         if (text.isEmpty()) {
         } else if (kind == tkRich) {
             drawRichText(c, r, textRect);
-        } else if (kind == tkPlain && g.IsRotated(rc, r, angle)) {
+        } else if (kind == tkPlain && PrintedCells::rotated(g, col, r, angle)) {
             drawRotatedText(text, textRect, looks, angle);
         } else {
-            drawCellText(text, kind == tkHTML, textRect, looks, g.IsMergedCell(rc, r));
+            drawCellText(text, kind == tkHTML, textRect, looks, StoredCells::isMerged(g, col, r));
         }
         TRect device = canvas.LPtoDP(offset(rect));
         canvas.SetMapMode(MM_TEXT);
-        g.OnCustomCellDraw(&g, canvas, rc, r, state, device, true);
+        PrintedCells::customDraw(g, canvas, col, r, state, device);
         canvas.SetMapMode(MM_LOMETRIC);
     }
     cellLines(c, r, rect, !cut);
@@ -662,7 +650,7 @@ void TGridPrintEngine::line(int x1, int y1, int x2, int y2) {
     canvas.LineTo(x2 + ox_, y2 + oy_);
 }
 
-TCellBorders TGridPrintEngine::lineSides(TShownCol c, int r, TPen& pen) {
+TCellBorders TGridPrintEngine::lineSides(TShownCol c, TShownRow r, TPen& pen) {
     TCellBorders sides;
     switch (ps.Borders) {
     case pbSingle:
@@ -676,14 +664,13 @@ TCellBorders TGridPrintEngine::lineSides(TShownCol c, int r, TPen& pen) {
     pen.Width = 1;
     pen.Color = ps.BorderColor;
     pen.Style = ps.BorderStyle;
-    StoredCells::cellPrintBorder(g, d.real(c), TShownRow(r), pen, sides);
+    StoredCells::cellPrintBorder(g, d.real(c), r, pen, sides);
     return sides;
 }
 
-void TGridPrintEngine::cellLines(TShownCol c, int r, TRect rect, bool bottomLine) {
+void TGridPrintEngine::cellLines(TShownCol c, TShownRow row, TRect rect, bool bottomLine) {
     TPen pen;
-    TCellBorders sides = lineSides(c, r, pen);
-    const TShownRow row(r);
+    TCellBorders sides = lineSides(c, row, pen);
     if (StoredCells::isMerged(g, d.real(c), row)) {
         // Lines inside the range's shown cells go.
         const TExStringGridPrivate::TShownRange range = d.shownRange(c, row);
@@ -702,7 +689,7 @@ void TGridPrintEngine::cellLines(TShownCol c, int r, TRect rect, bool bottomLine
     const TPen keep = canvas.Pen;
     canvas.Pen = pen;
     canvas.Pen.Width = std::max(1, static_cast<int>(pen.Width * (mode_ == prPrint ? screenFactor_ : 1.0)));
-    const int left = c.Value != bandFirst_ && c.Value != 0 ? rect.Left - canvas.Pen.Width : rect.Left;
+    const int left = c != bandFirst_ && c.Value != 0 ? rect.Left - canvas.Pen.Width : rect.Left;
     if (sides.Contains(cbLeft)) line(left, rect.Top, left, rect.Bottom);
     if (sides.Contains(cbRight)) line(rect.Right, rect.Top, rect.Right, rect.Bottom);
     if (sides.Contains(cbTop)) line(rect.Left, rect.Top, rect.Right, rect.Top);
@@ -716,8 +703,8 @@ void TGridPrintEngine::cellLines(TShownCol c, int r, TRect rect, bool bottomLine
 void TGridPrintEngine::frameLines() {
     pageFramed_ = true;
     if (!drawing() || !inOutput(pageIndex_)) return;
-    const int left = repeatFixed_ ? fixedOrigin_ : indents_[bandFirst_];
-    const int right = indents_[bandLast_ + 1];
+    const int left = repeatFixed_ ? fixedOrigin_ : indent(bandFirst_);
+    const int right = indent(bandLast_ + 1);
     const int top = -headerArea_ - ps.TitleSpacing;
     const int bottom = frameBottom_ - yOffset_ / 2;
     const TPrintBorders b = ps.Borders;
@@ -729,7 +716,7 @@ void TGridPrintEngine::frameLines() {
     }
     if (b == pbDouble || b == pbHorizontal || b == pbAroundHorizontal) line(left, bottom, right, bottom);
     if ((b == pbDouble || b == pbVertical || b == pbAroundVertical) && repeatFixed_)
-        for (int c = 0; c < g.FixedCols(); ++c) line(indents_[c], top, indents_[c], bottom);
+        for (TShownCol c(0); c.Value < g.FixedCols(); ++c) line(indent(c), top, indent(c), bottom);
 }
 
 // ---- the run

@@ -7,7 +7,6 @@
 #include "platform/graphics/canvas.h"
 
 #include <QString>
-#include <utility>
 #include <vector>
 
 class TExStringGrid;
@@ -35,7 +34,7 @@ public:
 
 private:
     struct Band {
-        int first, last;
+        TShownCol first, last;
         bool repeatFixed;
     };
     struct Size {
@@ -53,39 +52,40 @@ private:
     bool inOutput(int pageIndex) const;
     void setUp();
     void choosePrintable();
-    bool rowPrints(int r) const { return rowPrints_[r]; }
-    bool colPrints(int c) const { return colPrints_[c]; }
+    bool rowPrints(TShownRow r) const { return rowPrints_[r.Value]; }
+    bool colPrints(TShownCol c) const { return colPrints_[c.Value]; }
+    // The print width and the x position on the page of a shown column.
+    int& width(TShownCol c) { return widths_[c.Value]; }
+    int& indent(TShownCol c) { return indents_[c.Value]; }
     void useFont(const TFont& font);
-    Looks cellLooks(TRealCol rc, int r, TGridDrawState state);
-    Size cellSize(TShownCol c, int r);
+    Looks cellLooks(TRealCol col, TShownRow r, TGridDrawState state);
+    Size cellSize(TShownCol c, TShownRow r);
     enum TextKind { tkPlain, tkHTML, tkRich };
-    QString cellText(TRealCol rc, int r, TextKind& kind);
+    QString cellText(TRealCol col, TShownRow r, TextKind& kind);
     void measureColumns();
     void fitToPage();
     std::vector<Band> splitBands();
     void placeBand(const Band& band);
     void areaHeights();
-    int rowHeight(int r);
-    int rowAdvance(int r) { return 2 * yOffset_ + rowHeight(r) + rowSpacing_; }
+    int rowHeight(TShownRow r);
+    int rowAdvance(TShownRow r) { return 2 * yOffset_ + rowHeight(r) + rowSpacing_; }
     void layBand(const Band& band, int bandNr);
     void startPage();
-    void endPage(int nextRow, int y);
+    void endPage(TShownRow nextRow, int y);
     void newPage();
     void headerFooter();
     QString pageText();
-    int printRow(int r, int y, int firstCol, int lastCol);
-    void printCell(TShownCol c, int r, int y, int adv, TShownCol lastCol);
+    int printRow(TShownRow r, int y, TShownCol firstCol, TShownCol lastCol);
+    void printCell(TShownCol c, TShownRow r, int y, int adv, TShownCol lastCol);
     // Several lines of a merged cell stay at its top.
     void drawCellText(const QString& text, bool html, TRect rect, const Looks& looks, bool merged);
     // Cell contents beyond plain text (print_cell_content.cpp).
-    void fillBackground(TShownCol c, int r, TRect rect, const Looks& looks);
-    void printGraphic(TShownCol c, int r, TRect rect, const Looks& looks, TRect& textRect, QString& text);
+    void fillBackground(TShownCol c, TShownRow r, TRect rect, const Looks& looks);
+    void printGraphic(TShownCol c, TShownRow r, TRect rect, const Looks& looks, TRect& textRect, QString& text);
     void drawRotatedText(const QString& text, TRect rect, const Looks& looks, int angle);
-    void drawRichText(TShownCol c, int r, TRect rect);
-    TCellBorders lineSides(TShownCol c, int r, TPen& pen);
-    void cellLines(TShownCol c, int r, TRect rect, bool bottomLine);
-    // The first and last shown column of the merged cell at (c, r): a hidden column inside takes no room.
-    std::pair<TShownCol, TShownCol> mergedColumns(TShownCol c, int r) const;
+    void drawRichText(TShownCol c, TShownRow r, TRect rect);
+    TCellBorders lineSides(TShownCol c, TShownRow r, TPen& pen);
+    void cellLines(TShownCol c, TShownRow r, TRect rect, bool bottomLine);
     // A title of markup lines, measured once a run and drawn apart from the other texts.
     void measureHTMLTitle();
     void drawHTMLTitle();
@@ -108,7 +108,9 @@ private:
     int gap_ = 0;
     int rowSpacing_ = 0;
     double fit_ = 1.0;
-    int L_ = 0, T_ = 0, R_ = 0, Bm_ = 0;
+    // The print range cut to the grid: shown columns and rows.
+    TShownCol L_, R_;
+    TShownRow T_, Bm_;
     std::vector<bool> rowPrints_, colPrints_;
     std::vector<int> widths_, indents_;
     int fixedOrigin_ = 0, fixedPart_ = 0;
@@ -119,10 +121,11 @@ private:
     int bands_ = 0, bandNr_ = 0, pageInBand_ = 0;
     int pageIndex_ = 0;
     bool cancelled_ = false;
-    int lastHeightRow_ = -1, lastHeight_ = 0;
+    TShownRow lastHeightRow_;
+    int lastHeight_ = 0;
     // The content height of the last row that had cells to measure.
     int lastMeasured_ = 0;
     int frameBottom_ = 0;
     bool pageFramed_ = false;
-    int bandFirst_ = 0, bandLast_ = 0;
+    TShownCol bandFirst_, bandLast_;
 };
