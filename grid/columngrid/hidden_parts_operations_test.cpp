@@ -2818,4 +2818,23 @@ TEST(HiddenPartsOperations, FilterValuesWithTheFixedColumnHidden) {
     EXPECT_EQ(filterValuesByColumn(hidden), expected);
 }
 
+// Normal cells cleared by rows and all at once leave the fixed column that shows in place of a
+// hidden one.
+TEST(HiddenPartsOperations, NormalCellsClearedWithTheFixedColumnHidden) {
+    const auto cleared = [](TTwin& t) {
+        // The fixed column numbers its rows, also where it stands after the hidden one.
+        for (int r = 1; r < t.grid->RowCount(); ++r) t.grid->SetCells(t.grid->RealColIndex(Nr), r, QString::number(r));
+        t.grid->ClearNormalRows(2, 1);
+        const QString row = t.cells();
+        t.grid->ClearNormalCells();
+        return QStringList{row, t.cells()};
+    };
+    TTwin plain;
+    const QStringList expected = cleared(plain);
+    EXPECT_EQ(expected, (QStringList{"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,,,,,|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+                                     "Nr,Name,Mode,Lock,Flag,Note|1,,,,,|2,,,,,|3,,,,,|4,,,,,|5,,,,,"}));
+    TTwin hidden(THidden{0, -1});
+    EXPECT_EQ(cleared(hidden), expected);
+}
+
 }  // namespace

@@ -29,6 +29,13 @@ void clearRealColumns(TExStringGrid& Grid, int ACol1, int ARow1, int ACol2, int 
 }
 using StoredCells::TStoredRect;
 
+// The first stored column after the fixed ones. Fixed columns are the first shown ones, so a
+// column hidden before or among them is none of the normal ones.
+int firstNormalCol(TExStringGrid& Grid) {
+    const int fixedShown = std::min(Grid.FixedCols(), Grid.ColCount());
+    return fixedShown > 0 ? TExStringGridPrivate::of(Grid).real(TShownCol(fixedShown - 1)).Value + 1 : 0;
+}
+
 // Frees a cell's record; a cell of a merged range the clear does not take whole keeps its place
 // in it, so that the range still covers every cell it names. A range taken whole goes, also from
 // the cells of hidden columns inside it, which the clear leaves.
@@ -120,7 +127,7 @@ void TExStringGrid::ClearRows(int RowIndex, int RCount) {
 }
 
 void TExStringGrid::ClearNormalRows(int RowIndex, int RCount) {
-    clearRealColumns(*this, FixedCols(), RowIndex, TotalColCount() - FixedRightCols() - 1, RowIndex + RCount - 1);
+    clearRealColumns(*this, firstNormalCol(*this), RowIndex, TotalColCount() - FixedRightCols() - 1, RowIndex + RCount - 1);
 }
 
 void TExStringGrid::ClearCols(int ColIndex, int CCount) {
@@ -134,7 +141,7 @@ void TExStringGrid::ClearNormalCols(int ColIndex, int CCount) {
 void TExStringGrid::ClearNormalCells() {
     // Without fixed columns the nodes sit in normal cells.
     if (FixedCols() == 0 && HasNodes()) RemoveAllNodes();
-    clearRealColumns(*this, FixedCols(), FixedRows(), TotalColCount() - FixedRightCols() - 1,
+    clearRealColumns(*this, firstNormalCol(*this), FixedRows(), TotalColCount() - FixedRightCols() - 1,
                      RowCount() - FixedFooters() - 1);
 }
 
