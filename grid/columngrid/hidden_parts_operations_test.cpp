@@ -293,6 +293,22 @@ void markRowsByStoredRow(TTwin& t) {
     t.grid->ShowModified().Enabled = true;
 }
 
+// A step on the picked (or the other) rows, rows 2 and 4 picked one by one on a fresh twin, with
+// the marks kept by shown row and by stored row: what it tells for each.
+QStringList forRowsPicked(const TTwin& t, const std::function<QStringList(TTwin&, bool Picked)>& Step) {
+    QStringList out;
+    for (const bool picked : {true, false})
+        for (const bool persistent : {false, true}) {
+            TTwin fresh(t.hidden);
+            fresh.grid->MouseActions().SetDisjunctRowSelect(true);
+            fresh.grid->MouseActions().RowSelectPersistent = persistent;
+            fresh.grid->SelectRows(2, 1);
+            fresh.grid->SelectRows(4, 1);
+            out << Step(fresh, picked);
+        }
+    return out;
+}
+
 // Rows 2 and 4 picked one by one, the selection on row 4, dragged into a grid with nothing hidden
 // and moved: with the cell block or as text, the rows taken out with the row selection.
 QStringList dragPickedRows(TTwin& t, bool CellBlock, bool TakeOut) {
@@ -2668,40 +2684,24 @@ const struct {
       "-- -s -- -s -- ", "2", "n2\tOn\r\nn4\tOn", "pick  r2", "pick  r3", "pick  r4", "pick  r5", "drop  r3"}},
     {"rows picked one by one taken out, and the rows not picked, marks kept by shown and by stored row",
      [](TTwin& t) {
-         QStringList out;
-         for (const bool picked : {true, false})
-             for (const bool persistent : {false, true}) {
-                 TTwin fresh(t.hidden);
-                 fresh.grid->MouseActions().SetDisjunctRowSelect(true);
-                 fresh.grid->MouseActions().RowSelectPersistent = persistent;
-                 fresh.grid->SelectRows(2, 1);
-                 fresh.grid->SelectRows(4, 1);
-                 if (picked) fresh.grid->RemoveSelectedRows();
-                 else fresh.grid->RemoveUnSelectedRows();
-                 out << fresh.cells() + " " + fresh.marks() + QString::number(fresh.grid->RowSelectCount());
-             }
-         return out;
+         return forRowsPicked(t, [](TTwin& fresh, bool Picked) {
+             if (Picked) fresh.grid->RemoveSelectedRows();
+             else fresh.grid->RemoveUnSelectedRows();
+             return QStringList{fresh.cells() + " " + fresh.marks() + QString::number(fresh.grid->RowSelectCount())};
+         });
      },
      {}, true},
     {"rows picked one by one hidden, and the rows not picked, marks kept by shown and by stored row",
      [](TTwin& t) {
-         QStringList out;
-         for (const bool picked : {true, false})
-             for (const bool persistent : {false, true}) {
-                 TTwin fresh(t.hidden);
-                 fresh.grid->MouseActions().SetDisjunctRowSelect(true);
-                 fresh.grid->MouseActions().RowSelectPersistent = persistent;
-                 fresh.grid->SelectRows(2, 1);
-                 fresh.grid->SelectRows(4, 1);
-                 if (picked) fresh.grid->HideSelectedRows();
-                 else fresh.grid->HideUnSelectedRows();
-                 out << fresh.cells() + " " + fresh.marks();
-                 // The rows hidden by the marks shown again, the twin's own hidden row kept out of view.
-                 fresh.grid->UnHideRowsAll();
-                 if (fresh.hidden.Row >= 0) fresh.grid->HideRow(fresh.hidden.Row);
-                 out << fresh.cells() + " " + fresh.marks();
-             }
-         return out;
+         return forRowsPicked(t, [](TTwin& fresh, bool Picked) {
+             if (Picked) fresh.grid->HideSelectedRows();
+             else fresh.grid->HideUnSelectedRows();
+             QStringList out{fresh.cells() + " " + fresh.marks()};
+             // The rows hidden by the marks shown again, the twin's own hidden row kept out of view.
+             fresh.grid->UnHideRowsAll();
+             if (fresh.hidden.Row >= 0) fresh.grid->HideRow(fresh.hidden.Row);
+             return out << fresh.cells() + " " + fresh.marks();
+         });
      }},
     {"the current row disabled moves to the first other enabled row, the disabled rows painted",
      [](TTwin& t) {
