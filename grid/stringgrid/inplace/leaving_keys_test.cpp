@@ -197,26 +197,29 @@ TEST_F(LeavingKeys, EscapeOnACellThatAlwaysShowsItsEditorClosesItAsItsRulesSay) 
 // again on the cell just left.
 TEST_F(LeavingKeys, KeysTypedInOneBurstBehindTabWithoutTheTabOptionGoToTheNextControl) {
     grid->SetOptions(grid->Options() & ~goTabs);
-    grid->OnCellValidate = [](TObject*, int, int, QString&, bool&) {};
+    QStringList validated;
+    grid->OnCellValidate = [&validated](TObject*, int, int, QString& Value, bool&) { validated << Value; };
     auto* next = new TEdit(form);
     next->SetParent(form);
     next->TabStop = true;
     form->Show();
-    // The editors that hand Tab on without goTabs (the spin and unit editors keep it in the grid).
-    const TEditorType kinds[] = {edNormal, edComboEdit, edEditBtn, edDetailDropDown, edGridDropDown};
+    const TEditorType kinds[] = {edNormal,      edComboEdit,      edSpinEdit,    edEditBtn,
+                                 edUnitEditBtn, edDetailDropDown, edGridDropDown};
     for (const TEditorType k : kinds) {
         SCOPED_TRACE(int(k));
         grid->SetCells(2, 3, "7");
         open(k);
         ASSERT_TRUE(grid->EditMode());
         next->SetText(QString());
+        validated.clear();
         queueTyped("9\t56");
         processPosted();
         EXPECT_FALSE(grid->EditMode());
         // The digit before the Tab reached the cell (after its text, or over it where the
-        // editor selects it all), the ones behind it did not.
+        // editor selects it all), validated before the Tab left; the ones behind it did not.
         const QString cell = grid->Cells(2, 3);
         EXPECT_TRUE(cell == "79" || cell == "9") << cell.toStdString();
+        EXPECT_TRUE(validated.contains(cell)) << validated.join(',').toStdString();
         EXPECT_TRUE(next->Focused());
         EXPECT_EQ(next->Text(), "56");
     }
@@ -259,8 +262,9 @@ TEST_F(LeavingKeys, ALeavingKeyIsHeardBeforeTheKeysTypedBehindIt) {
     grid->EditLink = nullptr;
 }
 
-// A Tab no editor claims (no Tab option, no validation) is the window's: it moves the focus on
-// at once, the edit ends with what was typed, and keys typed behind it go to the next control.
+// A Tab no editor claims (no Tab option, no validation) is the window's, in every kind of editor:
+// it moves the focus on at once, the edit ends with what was typed (over the text where the editor
+// selects it all as it opens), and keys typed behind it go to the next control.
 TEST_F(LeavingKeys, ATabTheGridDoesNotTakeMovesTheFocusOn) {
     grid->SetOptions(grid->Options() & ~goTabs);
     auto* next = new TEdit(form);
@@ -269,11 +273,31 @@ TEST_F(LeavingKeys, ATabTheGridDoesNotTakeMovesTheFocusOn) {
     form->Show();
     const struct {
         TEditorType kind;
+        const char* name;
         const char* typed;
         const char* cell;
-    } cases[] = {{edNormal, "9", "79"}, {edComboEdit, "9", "79"}, {edComboList, "b", "blue"}};
+    } cases[] = {
+        {edNormal, "text", "9", "79"},
+        {edSpinEdit, "spin", "9", "9"},
+        {edComboEdit, "combo", "9", "79"},
+        {edComboList, "combo list", "b", "blue"},
+        {edCheckBox, "check box", "", "7"},
+        {edEditBtn, "edit button", "9", "9"},
+        {edUnitEditBtn, "unit", "9", "9"},
+        {edDateEdit, "date", "", "7"},
+        {edButton, "button", "", "7"},
+        {edTrackbarDropDown, "track bar", "9", "9"},
+        {edMemoDropDown, "memo", "9", "9"},
+        {edCalculatorDropDown, "calculator", "9", "9.00"},
+        {edTimePickerDropDown, "time picker", "", "7"},
+        {edDetailDropDown, "detail picker", "9", "9"},
+        {edGridDropDown, "grid drop-down", "9", "9"},
+        {edColorPickerDropDown, "colour picker", "", "7"},
+        {edImagePickerDropDown, "image picker", "", "7"},
+        {edExGridDropDown, "string grid drop-down", "9", "9"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.kind));
+        SCOPED_TRACE(c.name);
         grid->SetCells(2, 3, "7");
         open(c.kind);
         ASSERT_TRUE(grid->EditMode());
@@ -284,6 +308,9 @@ TEST_F(LeavingKeys, ATabTheGridDoesNotTakeMovesTheFocusOn) {
         EXPECT_EQ(grid->Cells(2, 3), c.cell);
         EXPECT_TRUE(next->Focused());
         EXPECT_EQ(next->Text(), "56");
+        EXPECT_EQ(grid->Col(), 2);
+        // A case that failed leaves no editor open for the next.
+        TExStringGridPrivate::of(*grid).hideInplaceEdit();
     }
 }
 
