@@ -57,6 +57,9 @@ void TGridDropDownEditor<Base>::KeyDown(uint16_t& Key, TShiftState Shift) {
     WorkMode = Key != VK_BACK && Key != VK_DELETE;
     const bool altDown = Key == VK_DOWN && (Shift & ssAlt);
     if (altDown || !Leaves(Key)) {
+        // A Tab the grid does not take moves the focus on and ends the edit: the pop-up closes,
+        // keeping what the field shows.
+        if (Key == VK_TAB && this->DroppedDown()) this->DoHideDropDown(false);
         Base::KeyDown(Key, Shift);
         return;
     }

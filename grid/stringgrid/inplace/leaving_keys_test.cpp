@@ -2,6 +2,7 @@
 // key-down with its character after it and the key-up where the keyboard then is. Each is heard
 // once by the grid's key events, by the editor or the grid as the editor's rules name it, and
 // never reaches the window's default or cancel button.
+#include "grid/editors/dropdown/ex_custom_dropdown.h"
 #include "grid/stringgrid/editing/editing_fixture.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/inplace/typed_burst.h"
@@ -310,6 +311,45 @@ TEST_F(LeavingKeys, ATabTheGridDoesNotTakeMovesTheFocusOn) {
         EXPECT_EQ(next->Text(), "56");
         EXPECT_EQ(grid->Col(), 2);
         // A case that failed leaves no editor open for the next.
+        TExStringGridPrivate::of(*grid).hideInplaceEdit();
+    }
+}
+
+// From an open list or a picker's open pop-up as well: a Tab the grid does not take closes it,
+// keeping what the field shows, and moves on; the edit ends. (A pop-up that holds the keyboard
+// itself, a track bar's or a memo's, takes its Tab as its own.)
+TEST_F(LeavingKeys, ATabTheGridDoesNotTakeClosesAnOpenListAndMovesOn) {
+    grid->SetOptions(grid->Options() & ~goTabs);
+    auto* next = new TEdit(form);
+    next->SetParent(form);
+    next->TabStop = true;
+    form->Show();
+    const struct {
+        TEditorType kind;
+        const char* name;
+    } cases[] = {{edComboEdit, "combo"},
+                 {edComboList, "combo list"},
+                 {edColorPickerDropDown, "colour picker"},
+                 {edImagePickerDropDown, "image picker"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->SetCells(2, 3, "7");
+        open(c.kind);
+        ASSERT_TRUE(grid->EditMode());
+        auto* editor = grid->EditCtrl();
+        keyDown(*editor, VK_DOWN, ssAlt);
+        keyUp(*editor, VK_DOWN);
+        processPosted();
+        next->SetText(QString());
+        queueTyped("\t56");
+        processPosted();
+        EXPECT_FALSE(grid->EditMode());
+        EXPECT_FALSE(editor->Visible());
+        if (auto* dropDown = dynamic_cast<TExCustomDropDown*>(editor)) EXPECT_FALSE(dropDown->DroppedDown());
+        else EXPECT_FALSE(grid->Combobox()->DroppedDown());
+        EXPECT_EQ(grid->Cells(2, 3), "7");
+        EXPECT_TRUE(next->Focused());
+        EXPECT_EQ(next->Text(), "56");
         TExStringGridPrivate::of(*grid).hideInplaceEdit();
     }
 }
