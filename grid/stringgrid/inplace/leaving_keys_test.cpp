@@ -81,6 +81,16 @@ protected:
         character = QChar();
     }
 
+    // Takes the Tab option off and puts a focusable edit after the grid, where Tab moves on to.
+    TEdit* tabOutOfTheGrid() {
+        grid->SetOptions(grid->Options() & ~goTabs);
+        auto* next = new TEdit(form);
+        next->SetParent(form);
+        next->TabStop = true;
+        form->Show();
+        return next;
+    }
+
     TEditorType kind = edNormal;
     WindowButton* defaultButton = nullptr;
     WindowButton* cancelButton = nullptr;
@@ -197,13 +207,9 @@ TEST_F(LeavingKeys, EscapeOnACellThatAlwaysShowsItsEditorClosesItAsItsRulesSay) 
 // keys typed in one burst behind it go to the next control, not to an editor they would open
 // again on the cell just left.
 TEST_F(LeavingKeys, KeysTypedInOneBurstBehindTabWithoutTheTabOptionGoToTheNextControl) {
-    grid->SetOptions(grid->Options() & ~goTabs);
     QStringList validated;
     grid->OnCellValidate = [&validated](TObject*, int, int, QString& Value, bool&) { validated << Value; };
-    auto* next = new TEdit(form);
-    next->SetParent(form);
-    next->TabStop = true;
-    form->Show();
+    TEdit* next = tabOutOfTheGrid();
     const TEditorType kinds[] = {edNormal,      edComboEdit,      edSpinEdit,    edEditBtn,
                                  edUnitEditBtn, edDetailDropDown, edGridDropDown};
     for (const TEditorType k : kinds) {
@@ -267,11 +273,7 @@ TEST_F(LeavingKeys, ALeavingKeyIsHeardBeforeTheKeysTypedBehindIt) {
 // it moves the focus on at once, the edit ends with what was typed (over the text where the editor
 // selects it all as it opens), and keys typed behind it go to the next control.
 TEST_F(LeavingKeys, ATabTheGridDoesNotTakeMovesTheFocusOn) {
-    grid->SetOptions(grid->Options() & ~goTabs);
-    auto* next = new TEdit(form);
-    next->SetParent(form);
-    next->TabStop = true;
-    form->Show();
+    TEdit* next = tabOutOfTheGrid();
     const struct {
         TEditorType kind;
         const char* name;
@@ -319,11 +321,7 @@ TEST_F(LeavingKeys, ATabTheGridDoesNotTakeMovesTheFocusOn) {
 // keeping what the field shows, and moves on; the edit ends. (A pop-up that holds the keyboard
 // itself, a track bar's or a memo's, takes its Tab as its own.)
 TEST_F(LeavingKeys, ATabTheGridDoesNotTakeClosesAnOpenListAndMovesOn) {
-    grid->SetOptions(grid->Options() & ~goTabs);
-    auto* next = new TEdit(form);
-    next->SetParent(form);
-    next->TabStop = true;
-    form->Show();
+    TEdit* next = tabOutOfTheGrid();
     const struct {
         TEditorType kind;
         const char* name;
