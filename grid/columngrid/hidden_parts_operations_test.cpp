@@ -5,6 +5,7 @@
 #include "grid/columngrid/column_grid_fixture.h"
 #include "grid/columngrid/shown_cells.h"
 #include "grid/foundation/grid_options.h"
+#include "grid/foundation/html_controls.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/filter/drop_lists.h"
@@ -23,6 +24,7 @@
 #include "platform/controls/popup_menu.h"
 #include "platform/graphics/canvas.h"
 #include "platform/office/office_servers.h"
+#include "platform/system/regional.h"
 #include "platform/testkit/scripted_drag.h"
 #include "platform/testkit/scripted_screen.h"
 #include "platform/testkit/testkit.h"
@@ -30,6 +32,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -492,6 +495,66 @@ QString mergedWithAllShown(TTwin& t, int Merged) {
     }
     return out + (hiddenPartsMerged(t) == Merged ? "hidden parts merged back" : "hidden parts left out");
 }
+
+// A merged range over Mode and Lock in shown rows 2 to 4 with the text "big", written by a step
+// through its first shown cell: merged while everything shows (its first column may go out of
+// view after) or merged from the hidden column while it stands just before Mode (its base out of
+// view). The range's text after the step, and once everything shows again.
+QStringList writeMergedRange(TTwin& t, bool FromHidden, const std::function<void()>& Step) {
+    // Texts typed into the range go through the text editor, whichever column holds its base.
+    for (int c = 0; c < t.grid->TotalColCount(); ++c) t.grid->Columns().Items(c)->SetEditor(edNormal);
+    if (t.hidden.Col >= 0) t.grid->Columns().Items(t.hidden.Col)->ReadOnly = false;
+    if (FromHidden) {
+        t.grid->SetCells(mergeFromHidden(t, Mode, Lock, 2, 4), 2, "big");
+    } else {
+        mergeAroundAndCount(t);
+        const int col = t.grid->RealColIndex(Mode), row = t.grid->RealRowIndex(2);
+        t.grid->UnHideRowsAll();
+        t.grid->UnHideColumnsAll();
+        const TRect range = t.grid->FullCell(col, row);
+        t.grid->SetCells(range.Left, range.Top, "big");
+        if (t.hidden.Col >= 0) t.grid->HideColumn(t.hidden.Col);
+        if (t.hidden.Row >= 0) t.grid->HideRow(t.hidden.Row);
+    }
+    const int col = t.grid->RealColIndex(Mode), row = t.grid->RealRowIndex(2);
+    const auto text = [&] {
+        const TPoint base = t.grid->BaseCell(col, row);
+        return t.grid->Cells(base.X, base.Y);
+    };
+    Step();
+    const QString written = text();
+    t.grid->UnHideRowsAll();
+    t.grid->UnHideColumnsAll();
+    return {written, text()};
+}
+
+// The steps that write a merged range by its first shown cell.
+const std::pair<const char*, std::function<void(TTwin&)>> RangeWriters[] = {
+    {"typed",
+     [](TTwin& t) {
+         t.grid->FocusCell(Mode, 2);
+         for (QChar ch : QString("typed")) typeChar(*FocusedControl(), ch);
+         keyPress(*FocusedControl(), VK_RETURN);
+     }},
+    {"typed and taken back by Esc",
+     [](TTwin& t) {
+         t.grid->FocusCell(Mode, 2);
+         keyPress(*t.grid, VK_F2);
+         typeChar(*FocusedControl(), 'z');
+         keyPress(*FocusedControl(), VK_ESCAPE);
+     }},
+    {"one value pasted",
+     [](TTwin& t) {
+         Clipboard().SetContent("pasted", {});
+         t.grid->SetSelection({Mode, 2, Mode, 2});
+         t.grid->PasteSelectionFromClipboard();
+     }},
+    {"cleared",
+     [](TTwin& t) {
+         t.grid->SetSelection({Mode, 2, Mode, 2});
+         t.grid->ClearSelection();
+     }},
+};
 
 // ---- printing (n130): what the print engine draws of each cell, by the stored column and the
 // shown row OnCustomCellDraw names, with its rectangle on the page, and the page as a picture.
@@ -2442,6 +2505,144 @@ const struct {
      },
      {"r below r3", "r below r2"},
      true},
+    // ---- keys that jump, wrap, append and take the clipboard; releases on the headers
+    {"Home and End by each of their settings, with Shift and Ctrl, and Page Up and Down",
+     [](TTwin& t) {
+         QStringList out;
+         const std::pair<uint16_t, TShiftState> keys[] = {{VK_HOME, 0}, {VK_END, 0}, {VK_HOME, ssShift},
+                                                          {VK_END, ssShift}, {VK_HOME, ssCtrl}, {VK_END, ssCtrl},
+                                                          {VK_NEXT, 0}, {VK_PRIOR, 0}};
+         for (const THomeEndAction how : {heFirstLastColumn, heFirstLastRow, heFirstLastCell}) {
+             t.grid->Navigation().HomeEndKey = how;
+             for (const auto& [key, shift] : keys) {
+                 t.grid->FocusCell(Mode, 3);
+                 keyPress(*t.grid, key, shift);
+                 const TGridRect s = t.grid->Selection();
+                 out << QStringLiteral("%1,%2 %3,%4-%5,%6")
+                            .arg(t.shown(t.grid->Col()), t.row(t.grid->Row()), t.shown(s.Left), t.row(s.Top),
+                                 t.shown(s.Right), t.row(s.Bottom));
+             }
+         }
+         return out;
+     }},
+    {"arrows that loop and snake at the edges",
+     [](TTwin& t) {
+         QStringList out;
+         const std::pair<TPoint, uint16_t> steps[] = {{{Note, 2}, VK_RIGHT}, {{Name, 2}, VK_LEFT},
+                                                      {{Mode, 5}, VK_DOWN}, {{Mode, 1}, VK_UP}};
+         for (const TCursorAdvance how : {caLoop, caSnake}) {
+             t.grid->Navigation().CursorAdvance = how;
+             for (const auto& [from, key] : steps) {
+                 t.grid->FocusCell(from.X, from.Y);
+                 keyPress(*t.grid, key);
+                 out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row());
+             }
+         }
+         return out;
+     }},
+    {"Down on the last row appends a row; the footer row keeps its texts below it",
+     [](TTwin& t) {
+         t.grid->Navigation().AppendOnArrowDown = true;
+         t.grid->OnAutoAddRow = [&t](TObject*, int ARow) { t.log << QStringLiteral("added %1").arg(ARow); };
+         t.grid->FocusCell(Note, 5);
+         keyPress(*t.grid, VK_DOWN);
+         QStringList out{t.cells(), t.row(t.grid->Row())};
+         t.grid->SetRowCount(t.grid->RowCount() - 1);
+         return out + t.log;
+     }},
+    {"clipboard keys: Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Insert, Shift+Delete and Shift+Insert",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowClipboardShortCuts = t.grid->Navigation().AllowClipboardAlways = true;
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         QStringList out;
+         const std::pair<uint16_t, TShiftState> cuts[] = {{'C', ssCtrl}, {'X', ssCtrl}, {VK_INSERT, ssCtrl},
+                                                          {VK_DELETE, ssShift}};
+         const std::pair<uint16_t, TShiftState> pastes[] = {{'V', ssCtrl}, {VK_INSERT, ssShift}};
+         for (const auto& [key, shift] : cuts) {
+             t.grid->SetSelection({Name, 1, Flag, 2});
+             keyPress(*t.grid, key, shift);
+             out << Clipboard().AsText() << t.cells();
+             t.grid->SetSelection({Mode, 4, Mode, 4});
+             keyPress(*t.grid, pastes[key == 'X' || key == VK_DELETE].first, pastes[key == 'X' || key == VK_DELETE].second);
+             out << t.cells();
+         }
+         return out;
+     }},
+    {"the keypad's decimal key types the regional separator into the cell it opens",
+     [](TTwin& t) {
+         t.grid->ExcelStyleDecimalSeparator = true;
+         const QChar separator = FormatSettings.DecimalSeparator;
+         FormatSettings.DecimalSeparator = ',';
+         QStringList out;
+         for (int c : {Name, Note}) {
+             t.grid->FocusCell(c, 3);
+             t.grid->Perform(WM_CHAR, '.', 1 << 22);
+             if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) keyPress(*editor, VK_RETURN);
+             out << t.cells();
+         }
+         FormatSettings.DecimalSeparator = separator;
+         return out;
+     }},
+    {"keys at the last row while the search panel lies over it",
+     [](TTwin& t) {
+         t.grid->SearchFooter().SetVisible(true);
+         QStringList out;
+         for (const uint16_t key : {VK_DOWN, VK_RIGHT, VK_END, VK_LEFT}) {
+             t.grid->FocusCell(key == VK_LEFT ? Name : Note, 5);
+             keyPress(*t.grid, key);
+             out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row());
+         }
+         return out;
+     }},
+    {"a release on a header or fixed cell is one click, whatever the press started",
+     [](TTwin& t) {
+         int clicks = 0;
+         t.grid->OnClick = [&clicks](TObject*) { ++clicks; };
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         const auto release = [&](TPoint From, TPoint To) {
+             clicks = 0;
+             mouseMove(*t.grid, From.X, From.Y);
+             mouseMessage(*t.grid, WM_LBUTTONDOWN, From.X, From.Y, MK_LBUTTON);
+             mouseMessage(*t.grid, WM_MOUSEMOVE, To.X, To.Y, MK_LBUTTON);
+             mouseMessage(*t.grid, WM_LBUTTONUP, To.X, To.Y);
+             return QString::number(clicks);
+         };
+         QStringList out;
+         out << release(t.middle(Mode, 0), t.middle(Mode, 0)) << release(t.middle(Nr, 3), t.middle(Nr, 3))
+             << release(t.middle(Mode, 3), t.middle(Mode, 0));
+         t.grid->DragDropSettings().OleDropSource = true;
+         t.grid->EnhRowColMove = false;
+         out << "drag source" << release(t.middle(Mode, 0), t.middle(Mode, 0));
+         t.grid->DragDropSettings().OleDropSource = false;
+         t.grid->EnhRowColMove = true;
+         t.grid->SetOptions(t.grid->Options() | goRangeSelect);
+         t.grid->MouseActions().ColSelect = t.grid->MouseActions().RowSelect = true;
+         out << "header selection" << release(t.middle(Mode, 0), t.middle(Note, 0))
+             << release(t.middle(Nr, 2), t.middle(Nr, 4));
+         t.grid->FixedAsButtons = true;
+         out << "fixed buttons" << release(t.middle(Mode, 0), t.middle(Mode, 0));
+         return out;
+     },
+     {"1", "1", "1", "drag source", "1", "header selection", "1", "1", "fixed buttons", "1"}},
+    {"editing asked of the stored column: a form control in a cell pressed, a header opened for editing",
+     [](TTwin& t) {
+         t.grid->EnableHTML = true;
+         const int note = t.grid->RealColIndex(Note);
+         t.grid->SetCells(note, 2, R"(<CONTROL TYPE="CHECK" ID="c" VALUE="FALSE" WIDTH="60">)");
+         t.grid->OnCanEditCell = [&t](TObject*, int ARow, int ACol, bool&) { t.note("can edit", t.stored(ACol), ARow); };
+         const TRect r = t.grid->CellRect(Note, 2);
+         click(*t.grid, r.Left + 8, r.Top + 8);
+         t.grid->MouseActions().FixedRowsEdit = fceLeftClick;
+         const TPoint header = t.middle(Mode, 0);
+         click(*t.grid, header.X, header.Y);
+         if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) keyPress(*editor, VK_ESCAPE);
+         t.grid->OnCanEditCell = nullptr;
+         QString value;
+         GetHTMLControlValue(t.grid->Cells(note, 2), "c", value);
+         t.grid->SetCells(note, 2, "n2");
+         return t.log.filter(QRegularExpression("can edit (Note r2|Mode rNr)")) + QStringList{value};
+     },
+     {"can edit Note r2", "can edit Mode rNr", "TRUE"}},
 };
 
 // The hidden column and row at every place: alone, and both at once.
@@ -2485,6 +2686,25 @@ QStringList filterValuesByColumn(TTwin& t) {
         out << QStringLiteral("%1 %2 %3").arg(has).arg(got).arg(t.grid->FilterList().ToStringList().join('/'));
     }
     return out;
+}
+
+// A merged range keeps one text whichever of its columns is out of view: written by its first
+// shown cell, it shows that text, and so does the range once the hidden column shows again.
+TEST(HiddenPartsOperations, MergedRangeWrittenByItsFirstShownCellKeepsOneText) {
+    for (const bool fromHidden : {false, true})
+        for (const auto& [name, step] : RangeWriters) {
+            ScriptedClipboard clipboard;
+            QStringList expected;
+            {
+                TTwin plain;
+                expected = writeMergedRange(plain, fromHidden, [&] { step(plain); });
+            }
+            for (const THidden& place : hiddenPlaces()) {
+                SCOPED_TRACE(QStringLiteral("%1 %2, hidden column %3 row %4").arg(name).arg(fromHidden).arg(place.Col).arg(place.Row).toStdString());
+                TTwin hidden(place);
+                EXPECT_EQ(writeMergedRange(hidden, fromHidden, [&] { step(hidden); }), expected);
+            }
+        }
 }
 
 TEST(HiddenPartsOperations, FilterValuesWithTheFixedColumnHidden) {

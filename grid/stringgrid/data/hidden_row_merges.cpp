@@ -17,6 +17,13 @@ int nextShownCol(const TExStringGrid& Grid, int Col, int Last) {
 }
 }  // namespace
 
+// The text of the range's first row that stays in view, in its first column.
+QString TRowsLeavingView::firstLeftInView(const TExStringGrid& Grid, const TRect& Range) const {
+    for (int r = Range.Top; r <= Range.Bottom; ++r)
+        if (!listed(FRows, r)) return Grid.GetGridCell(Range.Left, r);
+    return {};
+}
+
 TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) : FGrid(Grid), FRows(std::move(Rows)) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     const THiddenRows& items = p.FGridItems;
@@ -36,7 +43,9 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
                     }
                 }
             const int real = p.real(TShownRow(FRows[k])).Value;
-            FCuts.push_back({{range.Left, range.Right, real - top, bottom - real}, k});
+            THeldMerge held{range.Left, range.Right, real - top, bottom - real};
+            if (real == top) held.Shown = firstLeftInView(Grid, range);
+            FCuts.push_back({held, k});
             if (std::find(seen.begin(), seen.end(), range) == seen.end()) seen.push_back(range);
             c = std::max(c, range.Right);
         }
@@ -74,6 +83,7 @@ void TRowsComingBack::Cut(int RealRow, const std::vector<THeldMerge>& Merges) {
     for (const THeldMerge& m : Merges) {
         const TRange range{m.Left, m.Right, RealRow - m.Above, RealRow + m.Below};
         if (std::find(FRanges.begin(), FRanges.end(), range) == FRanges.end()) FRanges.push_back(range);
+        if (m.Above == 0) FBaseTexts.push_back({range, m.Shown});
     }
 }
 
@@ -99,7 +109,22 @@ void TRowsComingBack::Shown() {
         for (int r = box.Top; r <= box.Bottom; ++r) rest += listed(FPlaces, r) ? 0 : 1;
         if (!free || (inside.empty() && rest * (box.Right - box.Left + 1) > 1)) continue;
         for (const TRect& part : inside) ClearMergeData(FGrid, part);
-        MergeIfFree(FGrid, box);
+        if (MergeIfFree(FGrid, box)) takeBackWrittenText(range, box);
+    }
+}
+
+// The range's first row came back: a text written meanwhile into the row that stood for it is
+// the range's text and goes to the base, and that row gets back what it held.
+void TRowsComingBack::takeBackWrittenText(const TRange& Range, const TRect& Box) {
+    const auto held = std::find_if(FBaseTexts.begin(), FBaseTexts.end(), [&](const auto& b) { return b.first == Range; });
+    if (held == FBaseTexts.end() || !listed(FPlaces, Box.Top)) return;
+    for (int r = Box.Top + 1; r <= Box.Bottom; ++r) {
+        if (listed(FPlaces, r)) continue;
+        if (const QString written = FGrid.GetGridCell(Box.Left, r); written != held->second) {
+            FGrid.SetGridCell(Box.Left, Box.Top, written);
+            FGrid.SetGridCell(Box.Left, r, held->second);
+        }
+        return;
     }
 }
 
@@ -114,7 +139,8 @@ void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
         if (next < 0) continue;
         ClearMergeData(Grid, range);
         MergeIfFree(Grid, TRect{next, range.Top, range.Right, range.Bottom});
-        held.push_back({Col, range.Right, p.real(TShownRow(range.Top)).Value, p.real(TShownRow(range.Bottom)).Value});
+        held.push_back({Col, range.Right, p.real(TShownRow(range.Top)).Value, p.real(TShownRow(range.Bottom)).Value,
+                        Grid.GetGridCell(next, range.Top)});
     }
 }
 
@@ -132,7 +158,13 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
         const bool asLeft = single ? !Grid.IsMergedCell(next, top) : Grid.IsMergedCell(next, top) && Grid.FullCell(next, top) == rest;
         if (!asLeft) continue;
         ClearMergeData(Grid, rest);
-        MergeIfFree(Grid, TRect{Col, top, m.Right, bottom});
+        if (!MergeIfFree(Grid, TRect{Col, top, m.Right, bottom})) continue;
+        // A text written into the range meanwhile is the range's text: it goes to the base, and
+        // the cell it was written in gets back what it held.
+        if (const QString written = Grid.GetGridCell(next, top); written != m.Shown) {
+            Grid.SetGridCell(Col, top, written);
+            Grid.SetGridCell(next, top, m.Shown);
+        }
     }
     std::erase_if(held, [Col](const THeldColumnMerge& m) { return m.Col == Col; });
 }

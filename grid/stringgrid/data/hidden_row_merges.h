@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class TExStringGrid;
@@ -28,6 +29,8 @@ private:
         THeldMerge Merge;
         size_t Row;
     };
+    QString firstLeftInView(const TExStringGrid& Grid, const TRect& Range) const;
+
     TExStringGrid& FGrid;
     std::vector<int> FRows;
     std::vector<TCut> FCuts;
@@ -51,10 +54,14 @@ private:
         int Left, Right, Top, Bottom;
         bool operator==(const TRange&) const = default;
     };
+    void takeBackWrittenText(const TRange& Range, const TRect& Box);
+
     TExStringGrid& FGrid;
     std::vector<int> FPlaces, FBefore;
     std::optional<TMergedRangeKeeper> FKeeper;
     std::vector<TRange> FRanges;
+    // The ranges whose first row comes back, with what stood for it held when it went.
+    std::vector<std::pair<TRange, QString>> FBaseTexts;
 };
 
 // Before real column Col goes out of view: a range starting at it starts at its next shown column.

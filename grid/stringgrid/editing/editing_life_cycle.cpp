@@ -134,18 +134,18 @@ bool TExStringGridPrivate::closeInplaceEdit() {
 }
 
 // Left open, the editor and the validation awaiting it would take the new current cell's text
-// for the edit's and write it into the edited cell.
-void TExStringGridPrivate::endEditOnLeaving() {
+// for the edit's and write it into the edited cell. A refused value stops the move, as it stops a
+// move by keys: the edit goes on over its cell with what was typed.
+bool TExStringGridPrivate::mayLeaveTextEdit(int ACol, int ARow) {
     TInplaceEdit* text = q.InplaceEditor();
-    if (FValidating || !text || !text->Visible()) return;
+    if (FValidating || !text || !text->Visible() || TPoint{ACol, ARow} == text->EditCell()) return true;
     if (Editing.AwaitsValidation) {
-        ValidateEditorValue(q, text->MaskedText());
+        if (!ValidateEditorValue(q, text->MaskedText())) return false;
         // The editor closes on what validation left in the cell, as when the edit is left by keys.
         text->SetTextQuietly(q.GetCurrentCell());
-        // A refused value was put back and its edit opened again: the move goes on without it.
-        Editing.AwaitsValidation = false;
     }
     closeInplaceEdit();
+    return true;
 }
 
 void TExStringGrid::HideCellEdit() { HideEditControl(Col(), Row()); }
@@ -155,8 +155,10 @@ void TExStringGrid::ShowCellEdit() { Perform(WM_KEYDOWN, VK_F2); }
 void TExStringGrid::RestoreEditCell() {
     // Only what the edit itself wrote is taken back: a change made by code meanwhile stays.
     if (!TakeEditorWrote(*this)) return;
-    SetCellEx(RealCol(), Row(), p->FCellCache);
-    SetCellEx(RealCol(), Row(), GetCellEx(RealCol(), Row()));
+    // Where the edit wrote: a merged range's base, also when the current cell stands for it.
+    const TPoint base = BaseCell(RealCol(), Row());
+    SetCellEx(base.X, base.Y, p->FCellCache);
+    SetCellEx(base.X, base.Y, GetCellEx(base.X, base.Y));
 }
 
 void TExStringGrid::CommitEditValue(int ACol, int ARow, const QString& Value) {
@@ -166,7 +168,7 @@ void TExStringGrid::CommitEditValue(int ACol, int ARow, const QString& Value) {
     const QString stored = TBaseGrid::GetEditText(base.X, base.Y);
     if (!EditWithTags && Value != stored && Value == HTMLToPlainText(stored)) return;
     SetEditText(p->shown(TRealCol(ACol)).Value, ARow, Value);
-    SetCells(ACol, ARow, Value);
+    SetCells(base.X, base.Y, Value);
 }
 
 void TExStringGrid::UpdateEditorPlace() {

@@ -305,11 +305,13 @@ void TExStringGrid::HideEditControl(int ACol, int ARow) {
             PutAway(spin);
             break;
         }
+        // A merged range's value goes to its base, also when the edited cell stands for it.
+        const TPoint base = BaseCell(realCol, ARow);
         if (spin.AllowEmptyValue && spin.Text().trimmed().isEmpty()) CommitEditValue(realCol, ARow, QString());
-        else if (p->EditControl == edSpinEdit) SetInts(realCol, ARow, spin.Value());
-        else if (p->EditControl == edFloatSpinEdit) SetFloats(realCol, ARow, spin.FloatValue());
+        else if (p->EditControl == edSpinEdit) SetInts(base.X, base.Y, spin.Value());
+        else if (p->EditControl == edFloatSpinEdit) SetFloats(base.X, base.Y, spin.FloatValue());
         else if (p->EditControl == edTimeSpinEdit) CommitEditValue(realCol, ARow, spin.Text());
-        else SetDates(realCol, ARow, spin.DateValue());
+        else SetDates(base.X, base.Y, spin.DateValue());
         PutAway(spin);
         break;
     }

@@ -64,7 +64,8 @@ bool TExStringGridPrivate::stopFixedCellEdit() {
 void TExStringGrid::EditFixedCell(int ACol, int ARow) {
     if (!p->stopFixedCellEdit()) return;
     bool allow = true;
-    OnCanEditCell(this, ARow, ACol, allow);
+    // Asked of the stored column, as every other editing check asks it.
+    OnCanEditCell(this, ARow, p->real(TShownCol(ACol)).Value, allow);
     if (!allow) return;
     p->FFixedEditCol = ACol;
     p->FFixedEditRow = ARow;

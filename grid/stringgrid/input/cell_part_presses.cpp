@@ -67,6 +67,8 @@ bool TExStringGridPrivate::checkBoxPress(int ACol, int ARow, int RealCol, int X,
         q.Invalidate();
     }
     q.OnMouseDown(&q, mbLeft, Shift, X, Y);
+    // The press clicked: its release does not click again.
+    FDoOnClick = false;
     q.Click();
     return true;
 }

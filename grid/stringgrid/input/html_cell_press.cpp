@@ -35,7 +35,8 @@ bool TExStringGridPrivate::htmlCellPress(int ACol, int ARow, int X, int Y) {
     bool editable = false;
     if (control) {
         editable = ((q.Options() & goEditing) || FEditDisable) && !q.ReadOnly(realCol, ARow);
-        q.DoCanEditCell(ACol, ARow, editable);
+        // Asked of the stored column, as every other editing check asks it.
+        q.DoCanEditCell(realCol, ARow, editable);
     }
     if (anchor.isEmpty() && !(control && editable)) {
         if (!html || !HasHTMLControl(text)) return false;

@@ -43,6 +43,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     const int X = pt.X, Y = pt.Y;
     TMouseActions& mouse = *p->MouseActions;
     p->FMouseKeepDown = p->FMouseDownMove = true;
+    p->FDoOnClick = true;
     p->FSpinUpClick = p->FSpinDnClick = false;
     int col = -1, row = -1;
     MouseToCell(X, Y, col, row);
@@ -317,12 +318,13 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     MouseToCell(pt.X, pt.Y, col, row);
     const bool wasSizing = GridState() == gsColSizing || GridState() == gsRowSizing;
     const bool buttonDown = p->FPushedCellButton.X >= 0;
-    p->fixedSizingRelease(pt.X, pt.Y);
+    const bool fixedSized = p->fixedSizingRelease(pt.X, pt.Y);
     p->releaseFixedAsButton(col, row);
     p->pushedButtonRelease(col, row, pt.X, pt.Y);
     p->endSizingFeedback();
     // The press on a button bypassed the standard handling; so does its release there.
     if (buttonDown && (p->onExpandButton(col, row, pt.X, pt.Y) || p->onCellButton(col, row, pt.X, pt.Y))) return;
+    p->releaseOnFixedCellClicks(col, row, fixedSized);
 
     if (p->oleDragRelease(col, row, mouseShift(m))) return;
     const bool deselected = p->disjunctRowRelease(col, row);
@@ -352,6 +354,18 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
         if (IsRadio(base.X, base.Y) && GetRadioIdx(base.X, base.Y, idx)) OnRadioMouseUp(this, base.X, base.Y, idx);
         p->headerClickSort(col, row, pt.X, mouseShift(m));
     }
+}
+
+// A release on a header or fixed cell is a click, whatever its press started and also where that
+// press never reached the standard handling; a sizing it ends is none. Clicked here, the standard
+// handling does not click again.
+void TExStringGridPrivate::releaseOnFixedCellClicks(int ACol, int ARow, bool EndsSizing) {
+    const bool clicks = FDoOnClick && q.OnClick && !EndsSizing && ACol >= 0 && ARow >= 0 &&
+                        (ACol < q.FixedCols() || ARow < q.FixedRows());
+    FDoOnClick = false;
+    if (!clicks) return;
+    q.clicked_ = false;
+    q.Click();
 }
 
 // A release on the sort row's header cell sorts on its column.

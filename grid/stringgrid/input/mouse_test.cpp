@@ -1,4 +1,5 @@
 #include "grid/stringgrid/input/input_fixture.h"
+#include "grid/stringgrid/model/exchange_settings.h"
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/window_backend.h"
@@ -79,6 +80,46 @@ TEST_F(GridMouse, AReleaseOnAHeaderCellIsAClickUnlessItEndsASizing) {
     mouseMessage(*grid, WM_MOUSEMOVE, h.Right + 10, 10, MK_LBUTTON);
     mouseMessage(*grid, WM_LBUTTONUP, h.Right + 10, 10);
     EXPECT_FALSE(log.contains("Click"));
+}
+
+// Presses on fixed cells that the standard handling never sees: their release is one click
+// still, as is the release of a press that clicked already; a sizing it ends is none.
+TEST_F(GridMouse, AReleaseOnAFixedCellIsOneClickWhateverThePressStarted) {
+    int clicks = 0;
+    grid->OnClick = [&](TObject*) { ++clicks; };
+    const TPoint header = middle(2, 0), rowHeader = middle(0, 3);
+    // Each case turns its setting on for its press and off again.
+    struct Case {
+        const char* name;
+        std::function<void(bool)> set;
+        TPoint from, to;
+        int clicks;
+    } cases[] = {
+        {"a header of a drag source", [&](bool On) {
+             grid->DragDropSettings().OleDropSource = On;
+             grid->EnhRowColMove = !On;
+         }, header, header, 1},
+        {"a row header of a disjunct selection", [&](bool On) { grid->MouseActions().SetDisjunctRowSelect(On); },
+         rowHeader, rowHeader, 1},
+        {"a header's check box", [&](bool On) {
+             grid->SetOptions(On ? grid->Options() | goEditing : grid->Options() & ~goEditing);
+             if (On) grid->AddCheckBox(2, 0, false, false);
+             else grid->RemoveCheckBox(2, 0);
+         }, header, header, 1},
+        {"the fixed column's border dragged", [&](bool On) { grid->MouseActions().SizeFixedCol = On; }, {61, 70},
+         {101, 70}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(true);
+        clicks = 0;
+        mouseMove(*grid, c.from.X, c.from.Y);
+        mouseMessage(*grid, WM_LBUTTONDOWN, c.from.X, c.from.Y, MK_LBUTTON);
+        mouseMessage(*grid, WM_MOUSEMOVE, c.to.X, c.to.Y, MK_LBUTTON);
+        mouseMessage(*grid, WM_LBUTTONUP, c.to.X, c.to.Y);
+        EXPECT_EQ(clicks, c.clicks);
+        c.set(false);
+    }
 }
 
 TEST_F(GridMouse, ARefusedClickDoesNothing) {

@@ -88,8 +88,9 @@ public:
     // Puts an open edit away into its cell, without the select-cell check HideInplaceEdit runs
     // after it; false when none was open.
     bool closeInplaceEdit();
-    // Validates and puts away an edit before code moves the current cell off the edited one.
-    void endEditOnLeaving();
+    // Before code moves the current cell to (ACol, ARow): validates and puts away an open text
+    // edit of another cell; false when its value is refused and the edit stays where it is.
+    bool mayLeaveTextEdit(int ACol, int ARow);
     void keyDown(uint16_t& Key, TShiftState Shift) { q.KeyDown(Key, Shift); }
     // The grid's character keys, typed on the grid or handed on by its text editor: Enter from
     // the editor advances as the end of an edit.
@@ -172,6 +173,7 @@ public:
     void scrollWhileMoving(bool Columns, int X, int Y);
     // Header clicks: the release that sorts on the column under it, and its index sort.
     void headerClickSort(int ACol, int ARow, int X, TShiftState Shift);
+    void releaseOnFixedCellClicks(int ACol, int ARow, bool EndsSizing);
     void sortOnIndexes(int RealCol, bool AddKey);
     // The press on column 0's shared row check box (HotmailRowSelect).
     void hotmailRowPress(int ARow, int RealRow);
@@ -906,6 +908,7 @@ public:
         hpFixedDropDown = 1u << 4,     // a fixed cell's drop-down button, which no release clicks
         hpDragSource = 1u << 5,        // a selected cell of a drag source, which a move drags out
         hpPanning = 1u << 6,           // the middle button's panning, until the next press or key
+        hpDoOnClick = 1u << 7,         // any left press: its release on a fixed cell is a click
     };
     class THeldPresses {
     public:
@@ -937,6 +940,7 @@ public:
     THeldFlag FMouseResize{FHeld, hpSelectionHandle};
     THeldFlag FFixedCellPushed{FHeld, hpFixedButton}, FDropDownDown{FHeld, hpFixedDropDown};
     THeldFlag FSelectionClick{FHeld, hpDragSource}, wheelpan{FHeld, hpPanning};
+    THeldFlag FDoOnClick{FHeld, hpDoOnClick};
     // ---- anchors and form controls in cells (grid/stringgrid/input/)
     // A BUTTON control drawn pressed until the release; the cell (real column, row) of that
     // control or of the one being edited.

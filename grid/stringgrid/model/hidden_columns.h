@@ -4,6 +4,8 @@
 // cell store at their real index; only real columns 0 .. 511 can be hidden, and the mappings
 // leave indexes of 512 and above as they are.
 
+#include <QString>
+
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -15,6 +17,9 @@
 struct THeldColumnMerge {
     int Col = 0;
     int Right = 0, Top = 0, Bottom = 0;
+    // What the range's first shown cell held when the column went: the range shows and takes
+    // that cell's text while the column is hidden.
+    QString Shown;
 };
 
 class THiddenColumns {

@@ -11,6 +11,8 @@
 #include "platform/core/component.h"
 #include "platform/core/string_list.h"
 
+#include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -35,6 +37,9 @@ struct THeldRow {
 struct THeldMerge {
     int Left = 0, Right = 0;
     int Above = 0, Below = 0;
+    // When the row was the range's first: what the range's first row left in view held. The
+    // range shows and takes that cell's text while the row is hidden.
+    QString Shown = {};
     bool operator==(const THeldMerge&) const = default;
 };
 

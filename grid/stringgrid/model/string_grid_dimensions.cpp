@@ -2,7 +2,6 @@
 // display indexes.
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/shown_fixed_columns.h"
-#include "platform/controls/inplace_edit.h"
 
 #include <algorithm>
 #include <climits>
@@ -102,6 +101,7 @@ void TExStringGrid::SetFixedRightCols(int Value) { p->setAndRepaint(p->FFixedRig
 // ---- current cell, top row and selection
 
 void TExStringGrid::SetCol(int Value) {
+    if (!p->mayLeaveTextEdit(Value, Row())) return;
     TBaseGrid::SetCol(Value);
     // The other grid follows through the platform's own setter, so two grids that follow
     // each other do not call back and forth.
@@ -109,6 +109,7 @@ void TExStringGrid::SetCol(int Value) {
 }
 
 void TExStringGrid::SetRow(int Value) {
+    if (!p->mayLeaveTextEdit(Col(), Value)) return;
     if (Col() < 0 || Col() >= ColCount()) MoveColRow(FixedCols(), Value, true, true);
     TBaseGrid::SetRow(Value);
     if (Row() != p->FOldRowSel && OnRowUpdate) {
@@ -128,8 +129,7 @@ void TExStringGrid::SetSelection(const TGridRect& Value) {
     // Code moving the current cell off an open text edit ends it on its own cell first, as a move by
     // keys does: the editor must not go on over one cell while another is current. A control
     // editor is left to its owner, which may rebuild rows while its list is open.
-    const TInplaceEdit* text = InplaceEditor();
-    if (text && text->Visible() && TPoint{Value.Left, Value.Top} != text->EditCell()) p->endEditOnLeaving();
+    if (!p->mayLeaveTextEdit(Value.Left, Value.Top)) return;
     TBaseGrid::SetSelection(Value);
     if (p->ActiveCellShow) {
         InvalidateGridRect({0, 0, ColCount() - 1, 0});

@@ -120,6 +120,11 @@ void TExStringGridPrivate::clearShownRect(TShownCol From, TShownCol To, TShownRo
     // Read as shown, the columns are emptied and told in one go, the hidden ones inside skipped.
     const TColumnsRead shownColumns(q, true);
     q.ClearRect(From.Value, Top.Value, To.Value, Bottom.Value);
+    // A range whose base column is hidden keeps its text there: the cell standing for it clears it.
+    for (TShownRow r = Top; r <= Bottom; ++r)
+        for (TShownCol c = From; c <= To; ++c)
+            if (const TShownRange range = shownRange(c, r); range.startsAt(c, r) && q.IsHiddenColumn(range.BaseCol.Value))
+                setGridCell(range.BaseCol, range.Top, QString());
 }
 
 void ClearPickedRows(TExStringGrid& Grid, bool MarkModified) {

@@ -100,22 +100,21 @@ bool TExStringGrid::ValidateCell(const QString& NewValue) {
                 if (valid && changed) CellsChanged(TRect{acol, arow, acol, arow});
             }
             p->FNewCellText = value;
+            // A merged range keeps its text in its base cell only, also when the edited cell
+            // stands for it because the base column is hidden.
+            const TPoint base = BaseCell(acol, arow);
             if (valid) {
-                SetCells(acol, arow, value);
-                if (IsMergedNonBaseCell(acol, arow)) {
-                    const TPoint base = BaseCell(acol, arow);
-                    SetCells(base.X, base.Y, value);
-                }
+                SetCells(base.X, base.Y, value);
             } else {
                 p->FLastValidation = false;
                 const bool oldModified = p->FOldModifiedValue;
                 const QString shown = value != NewValue ? value : p->FOldCellText;
-                reopenOnRefusal(*this, *p, acol, arow, shown,
+                reopenOnRefusal(*this, *p, base.X, base.Y, shown,
                                 [this](int c, int r, const QString& s) { SetCells(c, r, s); });
                 Modified = oldModified;
                 if (!incomplete) ShowInvalidEntryBalloon(*this);
             }
-            p->FOldCellText = GetGridCell(acol, arow);
+            p->FOldCellText = GetGridCell(base.X, base.Y);
         }
     }
     if (valid) HideFocusWindow();
@@ -141,22 +140,24 @@ bool TExStringGrid::ValidateCellWide(const QString& NewValue) {
         }
         if (valid && changed) CellsChanged(TRect{acol, arow, acol, arow});
     }
+    const TPoint base = BaseCell(acol, arow);
     if (valid) {
-        SetWideCells(acol, arow, value);
+        SetWideCells(base.X, base.Y, value);
     } else {
         const QString shown = value != NewValue ? value : p->FOldCellTextWide;
-        reopenOnRefusal(*this, *p, acol, arow, shown,
+        reopenOnRefusal(*this, *p, base.X, base.Y, shown,
                         [this](int c, int r, const QString& s) { SetWideCells(c, r, s); });
     }
-    p->FOldCellTextWide = WideCells(acol, arow);
+    p->FOldCellTextWide = WideCells(base.X, base.Y);
     return valid;
 }
 
 void TExStringGrid::SaveCellState(int ACol, int ARow) {
     p->FOldCol = TShownCol(ACol);
     p->FOldRow = ARow;
-    const int realCol = p->real(p->FOldCol).Value;
-    p->FOldCellText = GetGridCell(realCol, ARow);
-    p->FOldCellTextWide = WideCells(realCol, ARow);
+    // The text a merged range shows is its base cell's.
+    const TPoint base = BaseCell(p->real(p->FOldCol).Value, ARow);
+    p->FOldCellText = GetGridCell(base.X, base.Y);
+    p->FOldCellTextWide = WideCells(base.X, base.Y);
     p->FOldModifiedValue = Modified;
 }

@@ -110,6 +110,35 @@ TEST_F(CellValidation, ARefusedValueReopensTheEditorOnItsCell) {
     }
 }
 
+// Code moving the current cell off a value its check refuses is refused as a move by keys is:
+// the edit stays open on its cell with what was typed, and nothing reaches either cell.
+TEST_F(CellValidation, CodeMovingOffARefusedValueLeavesTheEditWhereItIs) {
+    const std::pair<const char*, std::function<void(TExStringGrid&)>> moves[] = {
+        {"selection", [](TExStringGrid& g) { g.SetSelection({4, 5, 4, 5}); }},
+        {"focus", [](TExStringGrid& g) { g.FocusCell(4, 5); }},
+        {"row", [](TExStringGrid& g) { g.SetRow(5); }},
+        {"column", [](TExStringGrid& g) { g.SetCol(4); }},
+    };
+    for (const auto& [name, move] : moves) {
+        validate = [](QString& Value, bool& Valid) { Valid = !Value.endsWith("no"); };
+        edit(2, 3, "no");
+        move(*grid);
+        EXPECT_EQ(QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()), "2,3") << name;
+        ASSERT_TRUE(textEditorOpen()) << name;
+        EXPECT_EQ(textEditor()->Text(), "2:3no") << name;
+        EXPECT_EQ(grid->Cells(2, 3), "2:3") << name;
+        EXPECT_EQ(grid->Cells(4, 5), "4:5") << name;
+        // Once the value is accepted the same move goes on and the value is kept.
+        validate = nullptr;
+        move(*grid);
+        EXPECT_FALSE(textEditorOpen()) << name;
+        EXPECT_EQ(grid->Cells(2, 3), "2:3no") << name;
+        EXPECT_EQ(grid->Cells(4, 5), "4:5") << name;
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(CellValidation, ARefusedControlEditIsNotLeft) {
     editorOf[{2, 3}] = edComboEdit;
     validate = [](QString& Value, bool& Valid) { Valid = Value != "bad"; };

@@ -1,0 +1,48 @@
+// On a real display: header cells pressed and released with the X server's own pointer, in a grid
+// that drags its cells out and hides a column left of them. Each release on a header is one
+// click, also where the press went to the drag source and never to the platform grid.
+#include "grid/stringgrid/model/ex_string_grid.h"
+#include "grid/stringgrid/model/exchange_settings.h"
+#include "platform/controls/form.h"
+#include "platform/testkit/display_check_frame.h"
+
+int main(int argc, char** argv) {
+    DisplayCheck check(argc, argv, {40, 40, 560, 340});
+    check.form->SetCaption("Header clicks");
+    auto* grid = new TExStringGrid(check.form);
+    grid->SetParent(check.form);
+    grid->SetBounds(10, 10, 480, 240);
+    grid->SetColCount(6);
+    grid->SetRowCount(6);
+    grid->SetDefaultColWidth(60);
+    grid->HideColumn(1);
+    int clicks = 0;
+    grid->OnClick = [&](TObject*) { ++clicks; };
+
+    const auto header = [&](int ACol) {
+        const TRect r = grid->CellRect(ACol, 0);
+        return NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    };
+    XServerPointer& pointer = check.pointer;
+    const auto clickHeader = [&](const char* What, int ACol, const std::function<void()>& Then) {
+        check.script.add(QStringLiteral("on the header of %1").arg(What), [&, ACol] { return pointer.position() == header(ACol); },
+                         [&] {
+                             clicks = 0;
+                             pointer.press();
+                         });
+        check.script.add("held", [] { return true; }, [&] { pointer.release(); });
+        check.script.add(QStringLiteral("%1 released").arg(What), [&] { return clicks > 0; }, [&, What, Then] {
+            if (clicks != 1) check.faults << QStringLiteral("%1: %2 clicks").arg(What).arg(clicks);
+            Then();
+        });
+    };
+    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
+                     [&] { pointer.moveTo(header(2)); });
+    clickHeader("a plain grid", 2, [&] {
+        grid->DragDropSettings().OleDropSource = true;
+        grid->EnhRowColMove = false;
+        pointer.moveTo(header(3));
+    });
+    clickHeader("a drag source", 3, [] {});
+    return check.run(20000, "each release on a header clicked once");
+}
