@@ -26,7 +26,8 @@ void TExCustomDropDown::keyDownMessage(TMessage& m) {
             else if (key == VK_F4) toggleDropDown();
             if (!*alive) return;
         }
-        if (key == VK_RETURN || key == VK_ESCAPE) TCustomMaskEdit::WndProc(m);
+        // Tab moves the focus on from a picker as from any control.
+        if (key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB) TCustomMaskEdit::WndProc(m);
         else m.Result = 1;
         if (*alive) altToggled_ = false;
         return;

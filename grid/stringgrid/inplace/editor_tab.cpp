@@ -34,6 +34,12 @@ void hearLeavingKey(TExStringGrid& Grid, const TLeavingEditor& Editor, QChar Ch)
 }  // namespace
 
 void LeaveCellEditor(TExStringGrid& Grid, uint16_t& Key, TShiftState Shift, const TLeavingEditor& Editor) {
+    // A Tab the grid does not take leaves no cell: the editor's own key-down sees it, and the
+    // window moves the focus on.
+    if (Key == VK_TAB && !Grid.WantsTabFromEditor()) {
+        if (Editor.OwnKeyDown) Editor.OwnKeyDown(Key, Shift);
+        return;
+    }
     const bool enter = Key == VK_RETURN;
     if (Key == VK_ESCAPE) {
         if (Editor.Cancel) Editor.Cancel();
@@ -61,12 +67,15 @@ void LeaveCellEditor(TExStringGrid& Grid, uint16_t& Key, TShiftState Shift, cons
             return;
         }
     }
-    if (Key == VK_TAB && (Editor.TakesTab ? Editor.TakesTab() : Grid.WantsTabFromEditor())) {
+    if (Key == VK_TAB) {
         if (!commits && !Editor.Validate(false)) {
             Key = 0;
             return;
         }
-        if (HandTabToGrid(Grid, Shift)) return;
+        if (HandTabToGrid(Grid, Shift)) {
+            Key = 0;
+            return;
+        }
         tabToGrid = true;
     }
     if (Editor.ListShown && Editor.ListShown()) {
@@ -87,9 +96,13 @@ void LeaveCellEditor(TExStringGrid& Grid, uint16_t& Key, TShiftState Shift, cons
     if (tabToGrid) Grid.Perform(WM_KEYDOWN, VK_TAB, Shift);
 }
 
-void ClaimEditorKeys(TMessage& m, bool WantsTab) {
-    const auto key = static_cast<uint16_t>(m.WParam);
-    if (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && WantsTab)) m.Result = 1;
+void ClaimEditorTab(TMessage& m, TExStringGrid& Grid) {
+    if (m.WParam == VK_TAB) m.Result = Grid.WantsTabFromEditor() ? 1 : 0;
+}
+
+void ClaimEditorKeys(TMessage& m, TExStringGrid& Grid) {
+    if (m.WParam == VK_RETURN || m.WParam == VK_ESCAPE) m.Result = 1;
+    ClaimEditorTab(m, Grid);
 }
 
 bool WalksForward(const TExStringGrid& Grid, bool Right) { return Right != Grid.UseRightToLeftAlignment(); }

@@ -31,8 +31,6 @@ struct TLeavingEditor {
     std::function<bool(bool SelectAllOnRefusal)> Validate;
     // Keeps the grid from advancing after a refused value (optional).
     std::function<void()> HoldAdvance;
-    // Whether Tab goes to the grid (optional: the grid's WantsTabFromEditor).
-    std::function<bool()> TakesTab;
     // Escape: the editor takes back a value of its own besides the cell's (optional).
     std::function<void()> Cancel;
     // Whether the editor's own rule closes it for the key (a shown list), and that rule.
@@ -52,13 +50,19 @@ struct TLeavingEditor {
 // The one way out of a cell editor by a key. Escape takes the edit back and closes it; the commit
 // keys and Tab validate the value first (a refusal keeps the editor open with the key taken);
 // Tab goes to the grid's Tab step; the other keys go on to the grid (DoneInplaceEdit), which opens
-// the next cell's editor again when the editor reopens. The Enter and Escape that left are heard
+// the next cell's editor again when the editor reopens. A Tab the grid does not take (see
+// ClaimEditorTab) goes to the editor's own key-down and on to the window. The Enter and Escape that left are heard
 // once by the grid's OnKeyPress, from the editor or the grid as the editor hears its keys; the
 // key is taken, so no window button gets it.
 void LeaveCellEditor(TExStringGrid& Grid, uint16_t& Key, TShiftState Shift, const TLeavingEditor& Editor);
 
-// The answer to WM_GETDLGCODE of an editor that takes Enter and Escape, and Tab when WantsTab.
-void ClaimEditorKeys(TMessage& Message, bool WantsTab);
+// Every cell editor's answer to WM_GETDLGCODE for Tab: it keeps Tab while the grid takes it from
+// editors (goTabs, or a validation the value must pass before it leaves); otherwise Tab is the
+// window's, which moves the focus on, and the edit ends with its value as the editor loses it.
+void ClaimEditorTab(TMessage& Message, TExStringGrid& Grid);
+
+// The answer to WM_GETDLGCODE of an editor that takes Enter and Escape, and Tab as above.
+void ClaimEditorKeys(TMessage& Message, TExStringGrid& Grid);
 
 // Whether Right (else Left) walks from an editor to the next column: mirrored, the arrows point
 // the other way, as the grid's own arrows step.

@@ -150,10 +150,8 @@ void TExInplaceEdit::WndProc(TMessage& m) {
         break;
     }
     case WM_GETDLGCODE:
-        // Enter and Escape stay with the editor; Tab when the grid takes it from editors.
-        if (m.WParam == VK_RETURN || m.WParam == VK_ESCAPE) m.Result = 1;
-        else if (m.WParam == VK_TAB) m.Result = grid.WantsTabFromEditor() ? 1 : 0;
-        else m.Result = 0;
+        m.Result = 0;
+        ClaimEditorKeys(m, grid);
         return;
     case WM_SETFOCUS:
         TInplaceEdit::WndProc(m);

@@ -80,5 +80,5 @@ void TGridButton::WndProc(TMessage& m) {
     TButton::WndProc(m);
     if (m.Msg != WM_GETDLGCODE || !FGrid) return;
     if (isArrow(static_cast<uint16_t>(m.WParam))) m.Result = 1;
-    else ClaimEditorKeys(m, FGrid->WantsTabFromEditor());
+    else ClaimEditorKeys(m, *FGrid);
 }

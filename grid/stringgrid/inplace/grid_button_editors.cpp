@@ -188,7 +188,7 @@ void TGridEditBtn::WndProc(TMessage& m) {
     }
     if (FGrid && m.Msg == WM_GETDLGCODE) {
         TAsgEditBtn::WndProc(m);
-        ClaimEditorKeys(m, FGrid->WantsTabFromEditor());
+        ClaimEditorKeys(m, *FGrid);
         return;
     }
     TAsgEditBtn::WndProc(m);
@@ -236,7 +236,6 @@ void TGridUnitEditBtn::KeyDown(uint16_t& Key, TShiftState Shift) {
         if (changed) SetTextAndUnit(grid.GetCurrentCell());
         return true;
     };
-    editor.TakesTab = [&grid] { return (grid.Options() & goTabs) != 0; };
     LeaveCellEditor(grid, Key, Shift, editor);
 }
 
@@ -260,7 +259,7 @@ void TGridUnitEditBtn::DoExit() {
 void TGridUnitEditBtn::WndProc(TMessage& m) {
     if (FGrid && m.Msg == WM_GETDLGCODE) {
         TAsgUnitEditBtn::WndProc(m);
-        ClaimEditorKeys(m, FGrid->Options() & goTabs);
+        ClaimEditorKeys(m, *FGrid);
         return;
     }
     TAsgUnitEditBtn::WndProc(m);

@@ -24,7 +24,7 @@ void TGridCheckBox::WndProc(TMessage& m) {
     if (m.Msg == WM_CHAR && m.WParam == ' ') return;
     TCheckBox::WndProc(m);
     // Tab moves on to the next cell as from the other editors, not out of the grid.
-    if (m.Msg == WM_GETDLGCODE && FGrid) ClaimEditorKeys(m, FGrid->WantsTabFromEditor());
+    if (m.Msg == WM_GETDLGCODE && FGrid) ClaimEditorKeys(m, *FGrid);
 }
 
 void TGridCheckBox::KeyDown(uint16_t& Key, TShiftState Shift) {

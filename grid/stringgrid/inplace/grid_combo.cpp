@@ -93,10 +93,7 @@ void TGridCombo::KeyDown(uint16_t& Key, TShiftState Shift) {
     const bool listMode = Style() == csDropDownList || DroppedDown();
     bool leaving = false;
     switch (Key) {
-    // A Tab the combo does not claim is the window's: it moves the focus on, and the edit ends
-    // as the combo loses it.
-    case VK_TAB: leaving = grid.WantsTabFromEditor(); break;
-    case VK_RETURN: case VK_ESCAPE: leaving = true; break;
+    case VK_TAB: case VK_RETURN: case VK_ESCAPE: leaving = true; break;
     case VK_LEFT: case VK_RIGHT: leaving = listMode; break;
     case VK_PRIOR: case VK_NEXT: case VK_END: case VK_UP: case VK_DOWN: leaving = !listMode; break;
     default: break;
@@ -275,9 +272,8 @@ void TGridCombo::WndProc(TMessage& m) {
         return;
     }
     if (FGrid && m.Msg == WM_GETDLGCODE) {
-        if (m.WParam == VK_RETURN || m.WParam == VK_ESCAPE) m.Result = 1;
-        else if (m.WParam == VK_TAB) m.Result = FGrid->WantsTabFromEditor() ? 1 : 0;
-        else m.Result = 0;
+        m.Result = 0;
+        ClaimEditorKeys(m, *FGrid);
         return;
     }
     TAsgComboBox::WndProc(m);

@@ -147,7 +147,7 @@ void TGridDatePicker::WndProc(TMessage& m) {
         return;
     }
     TAsgDateTimePicker::WndProc(m);
-    if (m.Msg == WM_GETDLGCODE && FGrid) ClaimEditorKeys(m, FGrid->WantsTabFromEditor());
+    if (m.Msg == WM_GETDLGCODE && FGrid) ClaimEditorKeys(m, *FGrid);
     // The cell's own frame: the window colour over the outer edge.
     if (m.Msg == WM_NCPAINT && m.LParam) {
         TCanvas& canvas = *reinterpret_cast<TCanvas*>(m.LParam);
@@ -208,5 +208,5 @@ bool TGridDateTimePicker::leaves(uint16_t& Key, TShiftState Shift) {
 void TGridDateTimePicker::WndProc(TMessage& m) {
     TExDateTimePicker::WndProc(m);
     // Enter and Escape end the edit rather than pressing a window button.
-    if (m.Msg == WM_GETDLGCODE && FGrid) ClaimEditorKeys(m, FGrid->WantsTabFromEditor());
+    if (m.Msg == WM_GETDLGCODE && FGrid) ClaimEditorKeys(m, *FGrid);
 }

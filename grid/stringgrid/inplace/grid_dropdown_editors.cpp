@@ -11,15 +11,17 @@ TGridDropDownEditor<Base>::TGridDropDownEditor(TComponent* AOwner)
 template <class Base>
 bool TGridDropDownEditor<Base>::Leaves(uint16_t Key) const {
     switch (Key) {
-    case VK_TAB: case VK_RETURN: case VK_ESCAPE: case VK_PRIOR: case VK_NEXT: case VK_END: case VK_UP: case VK_DOWN:
+    // A Tab the grid does not take is the window's, even from a picker that types nothing.
+    case VK_TAB: return FGrid->WantsTabFromEditor();
+    case VK_RETURN: case VK_ESCAPE: case VK_PRIOR: case VK_NEXT: case VK_END: case VK_UP: case VK_DOWN:
         return true;
     default: return false;
     }
 }
 
 bool TGridColorDropDown::Leaves(uint16_t Key) const {
-    if (Key == VK_TAB || Key == VK_RETURN || Key == VK_ESCAPE) return true;
-    if (DroppedDown()) return false;
+    if (Key == VK_RETURN || Key == VK_ESCAPE) return true;
+    if (DroppedDown() && Key != VK_TAB) return false;
     return Key == VK_HOME || TGridDropDownEditor::Leaves(Key);
 }
 
@@ -55,6 +57,9 @@ void TGridDropDownEditor<Base>::KeyDown(uint16_t& Key, TShiftState Shift) {
     WorkMode = Key != VK_BACK && Key != VK_DELETE;
     const bool altDown = Key == VK_DOWN && (Shift & ssAlt);
     if (altDown || !Leaves(Key)) {
+        // A Tab the grid does not take moves the focus on and ends the edit: the pop-up closes,
+        // keeping what the field shows.
+        if (Key == VK_TAB && this->DroppedDown()) this->DoHideDropDown(false);
         Base::KeyDown(Key, Shift);
         return;
     }
@@ -172,7 +177,7 @@ void TGridDropDownEditor<Base>::WndProc(TMessage& m) {
     }
     if (!FGrid || m.Msg != WM_GETDLGCODE) return;
     const auto key = static_cast<uint16_t>(m.WParam);
-    if (key == VK_TAB && FGrid->WantsTabFromEditor()) m.Result = 1;
+    ClaimEditorTab(m, *FGrid);
     if ((key == VK_RETURN || key == VK_ESCAPE) && ClaimsEnterEscape()) m.Result = 1;
 }
 

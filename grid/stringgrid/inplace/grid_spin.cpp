@@ -52,9 +52,8 @@ void TGridSpin::WndProc(TMessage& m) {
         }
         break;
     case WM_GETDLGCODE:
-        if (m.WParam == VK_RETURN || m.WParam == VK_ESCAPE) m.Result = 1;
-        else if (m.WParam == VK_TAB) m.Result = FGrid && (FGrid->Options() & goTabs) ? 1 : 0;
-        else m.Result = 0;
+        m.Result = 0;
+        if (FGrid) ClaimEditorKeys(m, *FGrid);
         return;
     default:
         break;
@@ -97,7 +96,6 @@ void TGridSpin::leave(uint16_t& Key, TShiftState Shift) {
         return true;
     };
     editor.HoldAdvance = [&grid] { TExStringGridPrivate::of(grid).FNoAutoAdvance = true; };
-    editor.TakesTab = [&grid] { return (grid.Options() & goTabs) != 0; };
     editor.OwnKeyDown = [this](uint16_t& K, TShiftState S) { TAsgSpinEdit::KeyDown(K, S); };
     LeaveCellEditor(grid, Key, Shift, editor);
 }

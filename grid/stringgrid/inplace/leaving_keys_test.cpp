@@ -2,6 +2,7 @@
 // key-down with its character after it and the key-up where the keyboard then is. Each is heard
 // once by the grid's key events, by the editor or the grid as the editor's rules name it, and
 // never reaches the window's default or cancel button.
+#include "grid/editors/dropdown/ex_custom_dropdown.h"
 #include "grid/stringgrid/editing/editing_fixture.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/inplace/typed_burst.h"
@@ -78,6 +79,16 @@ protected:
         processPosted();
         pressed = 0;
         character = QChar();
+    }
+
+    // Takes the Tab option off and puts a focusable edit after the grid, where Tab moves on to.
+    TEdit* tabOutOfTheGrid() {
+        grid->SetOptions(grid->Options() & ~goTabs);
+        auto* next = new TEdit(form);
+        next->SetParent(form);
+        next->TabStop = true;
+        form->Show();
+        return next;
     }
 
     TEditorType kind = edNormal;
@@ -196,27 +207,26 @@ TEST_F(LeavingKeys, EscapeOnACellThatAlwaysShowsItsEditorClosesItAsItsRulesSay) 
 // keys typed in one burst behind it go to the next control, not to an editor they would open
 // again on the cell just left.
 TEST_F(LeavingKeys, KeysTypedInOneBurstBehindTabWithoutTheTabOptionGoToTheNextControl) {
-    grid->SetOptions(grid->Options() & ~goTabs);
-    grid->OnCellValidate = [](TObject*, int, int, QString&, bool&) {};
-    auto* next = new TEdit(form);
-    next->SetParent(form);
-    next->TabStop = true;
-    form->Show();
-    // The editors that hand Tab on without goTabs (the spin and unit editors keep it in the grid).
-    const TEditorType kinds[] = {edNormal, edComboEdit, edEditBtn, edDetailDropDown, edGridDropDown};
+    QStringList validated;
+    grid->OnCellValidate = [&validated](TObject*, int, int, QString& Value, bool&) { validated << Value; };
+    TEdit* next = tabOutOfTheGrid();
+    const TEditorType kinds[] = {edNormal,      edComboEdit,      edSpinEdit,    edEditBtn,
+                                 edUnitEditBtn, edDetailDropDown, edGridDropDown};
     for (const TEditorType k : kinds) {
         SCOPED_TRACE(int(k));
         grid->SetCells(2, 3, "7");
         open(k);
         ASSERT_TRUE(grid->EditMode());
         next->SetText(QString());
+        validated.clear();
         queueTyped("9\t56");
         processPosted();
         EXPECT_FALSE(grid->EditMode());
         // The digit before the Tab reached the cell (after its text, or over it where the
-        // editor selects it all), the ones behind it did not.
+        // editor selects it all), validated before the Tab left; the ones behind it did not.
         const QString cell = grid->Cells(2, 3);
         EXPECT_TRUE(cell == "79" || cell == "9") << cell.toStdString();
+        EXPECT_TRUE(validated.contains(cell)) << validated.join(',').toStdString();
         EXPECT_TRUE(next->Focused());
         EXPECT_EQ(next->Text(), "56");
     }
@@ -259,21 +269,38 @@ TEST_F(LeavingKeys, ALeavingKeyIsHeardBeforeTheKeysTypedBehindIt) {
     grid->EditLink = nullptr;
 }
 
-// A Tab no editor claims (no Tab option, no validation) is the window's: it moves the focus on
-// at once, the edit ends with what was typed, and keys typed behind it go to the next control.
+// A Tab no editor claims (no Tab option, no validation) is the window's, in every kind of editor:
+// it moves the focus on at once, the edit ends with what was typed (over the text where the editor
+// selects it all as it opens), and keys typed behind it go to the next control.
 TEST_F(LeavingKeys, ATabTheGridDoesNotTakeMovesTheFocusOn) {
-    grid->SetOptions(grid->Options() & ~goTabs);
-    auto* next = new TEdit(form);
-    next->SetParent(form);
-    next->TabStop = true;
-    form->Show();
+    TEdit* next = tabOutOfTheGrid();
     const struct {
         TEditorType kind;
+        const char* name;
         const char* typed;
         const char* cell;
-    } cases[] = {{edNormal, "9", "79"}, {edComboEdit, "9", "79"}, {edComboList, "b", "blue"}};
+    } cases[] = {
+        {edNormal, "text", "9", "79"},
+        {edSpinEdit, "spin", "9", "9"},
+        {edComboEdit, "combo", "9", "79"},
+        {edComboList, "combo list", "b", "blue"},
+        {edCheckBox, "check box", "", "7"},
+        {edEditBtn, "edit button", "9", "9"},
+        {edUnitEditBtn, "unit", "9", "9"},
+        {edDateEdit, "date", "", "7"},
+        {edButton, "button", "", "7"},
+        {edTrackbarDropDown, "track bar", "9", "9"},
+        {edMemoDropDown, "memo", "9", "9"},
+        {edCalculatorDropDown, "calculator", "9", "9.00"},
+        {edTimePickerDropDown, "time picker", "", "7"},
+        {edDetailDropDown, "detail picker", "9", "9"},
+        {edGridDropDown, "grid drop-down", "9", "9"},
+        {edColorPickerDropDown, "colour picker", "", "7"},
+        {edImagePickerDropDown, "image picker", "", "7"},
+        {edExGridDropDown, "string grid drop-down", "9", "9"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.kind));
+        SCOPED_TRACE(c.name);
         grid->SetCells(2, 3, "7");
         open(c.kind);
         ASSERT_TRUE(grid->EditMode());
@@ -284,6 +311,44 @@ TEST_F(LeavingKeys, ATabTheGridDoesNotTakeMovesTheFocusOn) {
         EXPECT_EQ(grid->Cells(2, 3), c.cell);
         EXPECT_TRUE(next->Focused());
         EXPECT_EQ(next->Text(), "56");
+        EXPECT_EQ(grid->Col(), 2);
+        // A case that failed leaves no editor open for the next.
+        TExStringGridPrivate::of(*grid).hideInplaceEdit();
+    }
+}
+
+// From an open list or a picker's open pop-up as well: a Tab the grid does not take closes it,
+// keeping what the field shows, and moves on; the edit ends. (A pop-up that holds the keyboard
+// itself, a track bar's or a memo's, takes its Tab as its own.)
+TEST_F(LeavingKeys, ATabTheGridDoesNotTakeClosesAnOpenListAndMovesOn) {
+    TEdit* next = tabOutOfTheGrid();
+    const struct {
+        TEditorType kind;
+        const char* name;
+    } cases[] = {{edComboEdit, "combo"},
+                 {edComboList, "combo list"},
+                 {edColorPickerDropDown, "colour picker"},
+                 {edImagePickerDropDown, "image picker"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->SetCells(2, 3, "7");
+        open(c.kind);
+        ASSERT_TRUE(grid->EditMode());
+        auto* editor = grid->EditCtrl();
+        keyDown(*editor, VK_DOWN, ssAlt);
+        keyUp(*editor, VK_DOWN);
+        processPosted();
+        next->SetText(QString());
+        queueTyped("\t56");
+        processPosted();
+        EXPECT_FALSE(grid->EditMode());
+        EXPECT_FALSE(editor->Visible());
+        if (auto* dropDown = dynamic_cast<TExCustomDropDown*>(editor)) EXPECT_FALSE(dropDown->DroppedDown());
+        else EXPECT_FALSE(grid->Combobox()->DroppedDown());
+        EXPECT_EQ(grid->Cells(2, 3), "7");
+        EXPECT_TRUE(next->Focused());
+        EXPECT_EQ(next->Text(), "56");
+        TExStringGridPrivate::of(*grid).hideInplaceEdit();
     }
 }
 
