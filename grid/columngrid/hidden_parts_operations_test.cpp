@@ -2746,6 +2746,96 @@ const struct {
          return QStringList{t.cells()};
      },
      {"Nr,Name,Mode,Lock,Flag,Note|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4"}},
+    // ---- keys that place the current cell by the edges, and the mouse with range select and edit
+    {"Home and End by each of their modes, the arrows wrapping at the edges, Tab down the columns",
+     [](TTwin& t) {
+         TNavigation& nav = t.grid->Navigation();
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goTabs);
+         QStringList out;
+         const auto at = [&] { out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()); };
+         const auto selected = [&] {
+             const TGridRect s = t.grid->Selection();
+             out << t.shown(s.Left) + " " + t.row(s.Top) + " - " + t.shown(s.Right) + " " + t.row(s.Bottom);
+         };
+         for (const THomeEndAction how : {heFirstLastCell, heFirstLastRow, heFirstLastColumn}) {
+             nav.HomeEndKey = how;
+             t.grid->FocusCell(Mode, 3);
+             keyPress(*t.grid, VK_END);
+             at();
+             keyPress(*t.grid, VK_HOME);
+             at();
+         }
+         t.grid->FocusCell(Mode, 3);
+         keyPress(*t.grid, VK_END, ssShift);
+         selected();
+         t.grid->FocusCell(Mode, 3);
+         keyPress(*t.grid, VK_HOME, ssShift);
+         selected();
+         t.grid->FocusCell(Note, 4);
+         keyPress(*t.grid, VK_HOME, ssCtrl);
+         at();
+         const struct {
+             int Col, Row;
+             uint16_t Key;
+         } edges[] = {{Note, 2, VK_RIGHT}, {Name, 3, VK_LEFT}, {Mode, 1, VK_UP}, {Mode, 5, VK_DOWN}};
+         for (const TCursorAdvance how : {caLoop, caSnake}) {
+             nav.CursorAdvance = how;
+             for (const auto& edge : edges) {
+                 t.grid->FocusCell(edge.Col, edge.Row);
+                 keyPress(*t.grid, edge.Key);
+                 at();
+             }
+         }
+         nav.CursorAdvance = caDefault;
+         nav.TabAdvanceDirection = adTopBottom;
+         t.grid->FocusCell(Mode, 4);
+         for (int i = 0; i < 3; ++i) {
+             keyPress(*t.grid, VK_TAB);
+             at();
+         }
+         keyPress(*t.grid, VK_TAB, ssShift);
+         at();
+         return out;
+     }},
+    {"row added by Down on the last row",
+     [](TTwin& t) {
+         t.grid->Navigation().AppendOnArrowDown = true;
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->OnAutoAddRow = [&t](TObject*, int ARow) { t.log << QStringLiteral("added %1").arg(ARow); };
+         t.grid->FocusCell(Mode, 5);
+         keyPress(*t.grid, VK_DOWN);
+         return t.log << t.cells() << t.shown(t.grid->Col()) + " " + QString::number(t.grid->Row());
+     },
+     {},
+     true},
+    {"presses and typing with range select and edit",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->MouseActions().RangeSelectAndEdit = true;
+         QStringList out;
+         const auto opened = [&] {
+             out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) + " " +
+                        (FocusedControl() != t.grid ? "editor" : "no editor");
+         };
+         for (const int c : {Name, Name, Lock, Note}) {
+             click(*t.grid, t.middle(c, 2).X, t.middle(c, 2).Y);
+             opened();
+             if (FocusedControl() != t.grid) keyPress(*FocusedControl(), VK_ESCAPE);
+         }
+         t.grid->FocusCell(Mode, 4);
+         t.grid->FocusCell(Note, 3);
+         typeChar(*t.grid, 'x');
+         opened();
+         if (FocusedControl() != t.grid) keyPress(*FocusedControl(), VK_RETURN);
+         return out << t.cells();
+     }},
+    {"rows highlighted under the pointer",
+     [](TTwin& t) {
+         t.grid->HoverRow = true;
+         QStringList out;
+         for (const int r : {2, 4, 5}) out << t.repainted([&] { mouseMove(*t.grid, t.middle(Mode, r).X, t.middle(Mode, r).Y); });
+         return out;
+     }},
 };
 
 // The hidden column and row at every place: alone, and both at once.
