@@ -5,6 +5,7 @@
 #include "grid/columngrid/column_grid_fixture.h"
 #include "grid/columngrid/shown_cells.h"
 #include "grid/foundation/grid_options.h"
+#include "grid/foundation/grid_undo.h"
 #include "grid/foundation/html_controls.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
@@ -2717,6 +2718,26 @@ const struct {
          t.grid->SetSelectionAsText("x\r\ny\r\nz");
          out << t.cells();
          t.grid->SetRowCount(1 + DataRows);
+         return out;
+     }},
+    {"cut and paste of a selection undone and done again, with the current cell after each",
+     [](TTwin& t) {
+         TExGridUndoRedo undo(t.form);
+         t.grid->SetUndoRedo(&undo);
+         const auto at = [&t] { return t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()); };
+         t.grid->SetSelection({Name, 2, Flag, 3});
+         t.grid->CutSelectionToClipboard();
+         QStringList out{t.cells()};
+         t.grid->SetSelection({Name, 4, Name, 4});
+         t.grid->PasteSelectionFromClipboard();
+         out << t.cells();
+         undo.Undo();
+         out << t.cells() << at();
+         undo.Undo();
+         out << t.cells() << at();
+         undo.Redo();
+         out << t.cells() << at();
+         t.grid->SetUndoRedo(nullptr);
          return out;
      }},
     {"column from a column list shown again where it is dropped",
