@@ -12,8 +12,12 @@
 
 #include <exception>
 
+// A stored column is fixed by where it shows (a hidden one by where it stands): with a column
+// hidden before it, the first shown column is the fixed one.
+bool TExColumnGrid::pastFixedCols(int ACol) const { return RealToDisplCol(ACol) >= FixedCols(); }
+
 bool TExColumnGrid::isInner(int ACol, int ARow) const {
-    return itemOf(TRealCol(ACol)) && ACol >= FixedCols() && ARow >= FixedRows();
+    return itemOf(TRealCol(ACol)) && pastFixedCols(ACol) && ARow >= FixedRows();
 }
 
 bool TExColumnGrid::isData(int ACol, int ARow) const {
@@ -25,7 +29,7 @@ bool TExColumnGrid::isData(int ACol, int ARow) const {
 
 void TExColumnGrid::GetCellColor(int ACol, int ARow, TGridDrawState AState, TBrush& ABrush, TFont& AFont) {
     const TGridColumnItem* item = itemOf(TRealCol(ACol));
-    if (item && ACol >= FixedCols() && ACol < ColCount() + NumHiddenColumns() - FixedRightCols() &&
+    if (item && pastFixedCols(ACol) && ACol < ColCount() + NumHiddenColumns() - FixedRightCols() &&
         ARow < RowCount() - FixedFooters()) {
         const bool header = ARow < FixedRows();
         if (item->Fixed()) ABrush.Color = FixedColor();
@@ -245,7 +249,7 @@ int TExColumnGrid::GetEditLimit() {
 
 QString TExColumnGrid::GetEditMask(int ACol, int ARow) {
     QString mask;
-    if (ACol >= FixedCols())
+    if (pastFixedCols(ACol))
         if (const TGridColumnItem* item = itemOf(TRealCol(ACol))) mask = item->EditMask;
     const QString own = TExStringGrid::GetEditMask(ACol, ARow);
     return own.isEmpty() ? mask : own;

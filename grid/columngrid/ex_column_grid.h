@@ -117,6 +117,7 @@ protected:
     TGridColumnItem* itemOf(TRealCol ACol) const;
 
 private:
+    bool pastFixedCols(int ACol) const;
     bool isInner(int ACol, int ARow) const;
     bool isData(int ACol, int ARow) const;
     // SyncColumns with the collection's own change handling off.

@@ -5,9 +5,11 @@
 #include "grid/columngrid/column_grid_fixture.h"
 #include "grid/columngrid/shown_cells.h"
 #include "grid/foundation/grid_options.h"
+#include "grid/foundation/grid_undo.h"
 #include "grid/foundation/html_controls.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/dragdrop/grid_drop_target.h"
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
@@ -21,8 +23,11 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/hint_window.h"
 #include "platform/controls/inplace_edit.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/ole_drag_drop.h"
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/popup_menu.h"
+#include "platform/core/stream.h"
 #include "platform/graphics/canvas.h"
 #include "platform/office/office_servers.h"
 #include "platform/system/regional.h"
@@ -2836,6 +2841,111 @@ const struct {
          for (const int r : {2, 4, 5}) out << t.repainted([&] { mouseMove(*t.grid, t.middle(Mode, r).X, t.middle(Mode, r).Y); });
          return out;
      }},
+    // ---- drops from other programs, pastes that put rows in, a column from a column list
+    {"text dropped from another program with rows put in, on a row and below the last one",
+     [](TTwin& t) {
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.OleInsertRows = s.OleEntireRows = s.OleAppendRows = true;
+         s.SetOleDropTarget(true);
+         const auto selection = [&t] {
+             const TGridRect r = t.grid->Selection();
+             return t.shown(r.Left) + " " + t.row(r.Top) + " " + t.shown(r.Right) + " " + t.row(r.Bottom);
+         };
+         TMemoryDataObject text;
+         text.Add(CF_UNICODETEXT, UnicodeTextBlock("a\tb\tc\r\nd\te\tf"));
+         QStringList out{QString::number(dropOn(*t.grid, text, t.middle(Mode, 3)))};
+         out << t.cells() << selection();
+         const TRect last = t.grid->CellRect(Name, t.grid->RowCount() - 1);
+         out << QString::number(dropOn(*t.grid, text, {last.Left + 5, last.Bottom + 5})) << t.cells() << selection();
+         return out;
+     },
+     {},
+     true},
+    {"text and the cell block pasted with rows put in first",
+     [](TTwin& t) {
+         t.grid->Navigation().ClipboardPasteAction = paInsert;
+         Clipboard().SetContent("a\tb\tc\r\nd\te\tf", {});
+         t.grid->SetSelection({Name, 2, Name, 2});
+         t.grid->PasteSelectionFromClipboard();
+         QStringList out{t.cells()};
+         t.grid->Navigation().AllowFmtClipboard = true;
+         t.grid->SetSelection({Name, 4, Flag, 5});
+         t.grid->CopySelectionToClipboard();
+         t.grid->SetSelection({Mode, 1, Mode, 1});
+         t.grid->PasteSelectionFromClipboard();
+         return out << t.cells();
+     },
+     {},
+     true},
+    {"rich text pasted into a cell, rich text and a link dropped on cells",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowRTFClipboard = true;
+         const QString rtf = "{\\rtf1 r}";
+         Clipboard().SetContent("plain", {{RichTextClipboardFormat, RichTextClipboardData(rtf)}});
+         t.grid->SetSelection({Note, 2, Note, 2});
+         t.grid->PasteSelectionFromClipboard();
+         t.grid->DragDropSettings().SetOleDropTarget(true);
+         TGridDropTarget& target = *TExStringGridPrivate::of(*t.grid).FGridDropTarget;
+         target.DropURL(t.grid->ClientToScreen(t.middle(Mode, 3)), "http://127.0.0.1/x");
+         target.DropRTF(t.grid->ClientToScreen(t.middle(Note, 4)), rtf);
+         return QStringList{t.cells()};
+     }},
+    {"cell block from a grid with nothing hidden dropped over the hidden parts",
+     [](TTwin& t) {
+         TTwin source;
+         TMemoryStream cells;
+         source.grid->SaveRectToBinStream({Nr, 1, Mode, 2}, cells);
+         TSourceDataObject data("x", "", -1, &cells);
+         t.grid->DragDropSettings().SetOleDropTarget(true);
+         dropOn(*t.grid, data, t.middle(Name, 3));
+         return QStringList{t.cells()};
+     }},
+    {"text pasted at the last row grows the grid, the rows it wrote marked modified",
+     [](TTwin& t) {
+         t.grid->ShowModified().Enabled = true;
+         Clipboard().SetContent("a\tb\r\nc\td\r\ne\tf", {});
+         t.grid->SetSelection({Mode, DataRows, Mode, DataRows});
+         t.grid->PasteSelectionFromClipboard();
+         QStringList out{t.cells(), t.marks()};
+         t.grid->SetSelection({Name, DataRows + 2, Name, DataRows + 2});
+         t.grid->SetSelectionAsText("x\r\ny\r\nz");
+         out << t.cells();
+         t.grid->SetRowCount(1 + DataRows);
+         return out;
+     }},
+    {"cut and paste of a selection undone and done again, with the current cell after each",
+     [](TTwin& t) {
+         TExGridUndoRedo undo(t.form);
+         t.grid->SetUndoRedo(&undo);
+         const auto at = [&t] { return t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()); };
+         t.grid->SetSelection({Name, 2, Flag, 3});
+         t.grid->CutSelectionToClipboard();
+         QStringList out{t.cells()};
+         t.grid->SetSelection({Name, 4, Name, 4});
+         t.grid->PasteSelectionFromClipboard();
+         out << t.cells();
+         undo.Undo();
+         out << t.cells() << at();
+         undo.Undo();
+         out << t.cells() << at();
+         undo.Redo();
+         out << t.cells() << at();
+         t.grid->SetUndoRedo(nullptr);
+         return out;
+     }},
+    {"column from a column list shown again where it is dropped",
+     [](TTwin& t) {
+         const int note = t.grid->RealColIndex(Note);
+         t.grid->HideColumn(note);
+         TListBox list(nullptr);
+         list.SetItems({"Note"});
+         t.grid->DragDropSettings().SetOleDropTarget(true);
+         t.grid->OleColumnDragStart(note, 0, &list);
+         TExStringGridPrivate::of(*t.grid).FGridDropTarget->DropCol(t.grid->ClientToScreen(t.middle(Mode, 0)), note);
+         return QStringList{t.cells(), list.Items().join(',')};
+     },
+     {},
+     true},
 };
 
 // The hidden column and row at every place: alone, and both at once.
@@ -2925,6 +3035,28 @@ TEST(HiddenPartsOperations, NormalCellsClearedWithTheFixedColumnHidden) {
                                      "Nr,Name,Mode,Lock,Flag,Note|1,,,,,|2,,,,,|3,,,,,|4,,,,,|5,,,,,"}));
     TTwin hidden(THidden{0, -1});
     EXPECT_EQ(cleared(hidden), expected);
+}
+
+// The answers of the fixed column's cells: their look, type, combo button and editability.
+QStringList fixedColumnAnswers(TTwin& t) {
+    const int nr = t.grid->RealColIndex(Nr);
+    t.grid->Columns().Items(nr)->SetColor(clYellow);
+    t.grid->Columns().Items(nr)->SetEditor(edComboList);
+    QStringList out;
+    for (int r = 0; r <= 2; ++r) {
+        bool edit = false;
+        t.grid->CanEditCell(nr, r, edit);
+        out << t.painted(Nr, r) + QStringLiteral(" type %1 combo %2 edit %3").arg(t.grid->GetCellType(nr, r)).arg(t.grid->HasComboBox(nr, r)).arg(edit);
+    }
+    return out;
+}
+
+// A column hidden before the fixed one: the first shown column is still the fixed one.
+TEST(HiddenPartsOperations, FixedColumnBehindAHiddenOneAnswersAsFixed) {
+    TTwin plain;
+    const QStringList expected = fixedColumnAnswers(plain);
+    TTwin hidden(THidden{0, -1});
+    EXPECT_EQ(fixedColumnAnswers(hidden), expected);
 }
 
 }  // namespace

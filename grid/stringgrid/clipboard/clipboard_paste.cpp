@@ -3,6 +3,7 @@
 #include "grid/foundation/codings.h"
 #include "grid/foundation/grid_undo.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/clipboard/pasted_rows.h"
 #include "grid/stringgrid/data/cell_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -145,6 +146,11 @@ bool TExStringGridPrivate::pasteTextField(TShownCol Col, TShownRow Row, const QS
     return true;
 }
 
+int PastedTextRows(const QString& Text) {
+    const TPastedText pasted = splitPastedText(Text);
+    return int(pasted.Lines.size()) - (pasted.FinalBreak ? 1 : 0);
+}
+
 bool TExStringGridPrivate::takesPastedText() const {
     return (q.Options() & goEditing) || Navigation->AllowClipboardAlways || MouseActions->RangeSelectAndEdit;
 }
@@ -168,8 +174,8 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
         }
         ++Rows;
         Cols = int(fields.size());
-        const bool emptyLine = fields.size() == 1 && fields.front().isEmpty();
-        if (nav.ClipboardPasteAction == paInsert && !emptyLine) InsertRows(row, 1, true);
+        // An empty line is a row of the text too: the row it writes is a new one.
+        if (nav.ClipboardPasteAction == paInsert) InsertRows(row, 1, true);
         TShownCol col(ACol);
         for (const QString& field : fields) {
             ++count;

@@ -104,6 +104,10 @@ TEST_F(ClipboardPaste, GrowthInsertionAndRefusals) {
     grid->SetCells(1, 2, "below");
     grid->PasteText(1, 2, cols, rows, "1\r\n2\r\n3");
     EXPECT_EQ(block(1, 2, 1, 5), "1|2|3|below");
+    // An empty line is a row of the text too: the cell below keeps its text.
+    grid->SetCells(1, 2, "below");
+    grid->PasteText(1, 2, cols, rows, "4\r\n\r\n5");
+    EXPECT_EQ(block(1, 2, 1, 5), "4||5|below");
 
     // Refused cells keep their texts; a grid that cannot be edited takes nothing.
     grid->Navigation().ClipboardPasteAction = paReplace;

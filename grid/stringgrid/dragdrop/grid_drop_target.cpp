@@ -1,5 +1,6 @@
 #include "grid/stringgrid/dragdrop/grid_drop_target.h"
 
+#include "grid/stringgrid/clipboard/pasted_rows.h"
 #include "grid/stringgrid/data/cell_records.h"
 #include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -127,8 +128,9 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     int ACol = -1, ARow = -1;
     bool append = false;
     targetCell(Pt, false, ACol, ARow, append);
-    const TPoint extent = g.CountTextCells(Text);
-    const int cols = extent.X, extraRows = extent.Y;
+    // Every line takes a row, an empty one too: rows put in for fewer would let the text
+    // write over the rows below.
+    const int cols = g.CountTextCells(Text).X, extraRows = std::max(0, PastedTextRows(Text) - 1);
     const bool rowSelect = g.Options() & goRowSelect;
     if (rowSelect) ACol = s.OleEntireRows ? 0 : g.FixedCols();
     bool allow = true;

@@ -59,6 +59,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "r1,|r2,|r3,|r4,|r5,|r6,|r7,", 8, "1,1-1,1", DROPEFFECT_NONE}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An empty line of the text is a row of it: rows put in for each line, none written over.
+TEST_F(GridDropTarget, TextWithAnEmptyLinePutsInARowForEachLine) {
+    for (int r = 1; r < 8; ++r) target->SetCells(1, r, QString("r%1").arg(r));
+    target->DragDropSettings().OleInsertRows = true;
+    TMemoryDataObject data;
+    data.Add(CF_UNICODETEXT, UnicodeTextBlock("x\r\n\r\nz"));
+    EXPECT_EQ(dropOn(*target, data, middle(*target, 1, 5)), DROPEFFECT_MOVE);
+    EXPECT_EQ(block(*target, 1, 1, 1, target->RowCount() - 1), "r1|r2|r3|r4|x||z|r5|r6|r7");
+    EXPECT_EQ(rect(target->Selection()), "1,5-1,7");
+}
+
 TEST_F(GridDropTarget, BesideTheRowsOfAGridWhoseLastRowIsOutOfViewNothingIsAppended) {
     TDragDropSettings& s = target->DragDropSettings();
     s.OleInsertRows = s.OleEntireRows = s.OleAppendRows = true;
