@@ -1,5 +1,6 @@
 #include "grid/columngrid/column_grid_fixture.h"
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/paint/cell_visuals_test_support.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/testkit/testkit.h"
 
@@ -222,16 +223,7 @@ TEST_F(ColumnGridFixture, AHeaderMenuThatTakesTheReleaseEndsThePress) {
         mouseMessage(*grid, Msg, at.X, at.Y, Keys);
     };
     const auto paintedPicked = [&](int ACol, int ARow) {
-        TGridDrawState state = gdSelected;
-        TBrush brush;
-        TFont font;
-        TColor to = clNone, mirror = clNone, mirrorTo = clNone;
-        TAlignment ha = taLeftJustify;
-        TVAlignment va = vtaTop;
-        bool wrap = false;
-        TCellGradientDirection direction = GradientVertical;
-        grid->GetVisualProperties(ACol, ARow, state, false, true, true, brush, to, mirror, mirrorTo, font, ha, va, wrap, direction);
-        return brush.Color == grid->SelectionColor();
+        return CellVisuals(*grid, ACol, ARow, gdSelected, true).Brush.Color == grid->SelectionColor();
     };
     for (const bool disjunct : {false, true}) {
         SCOPED_TRACE(disjunct ? "columns picked one by one" : "columns selected from the headers");

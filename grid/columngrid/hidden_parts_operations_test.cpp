@@ -14,6 +14,7 @@
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "grid/stringgrid/model/owned_settings.h"
+#include "grid/stringgrid/paint/cell_visuals_test_support.h"
 #include "grid/stringgrid/paint/control_look.h"
 #include "platform/automation/scripted_automation.h"
 #include "platform/controls/drag_drop_objects.h"
@@ -197,13 +198,11 @@ public:
     }
     // The look the painter takes for a shown cell: its state, brush and font; the gradient's end.
     TColor look(int ACol, int ARow, TGridDrawState& State, TBrush& Brush, TFont& Font) const {
-        TColor to = clNone, mirror = clNone, mirrorTo = clNone;
-        TAlignment ha = taLeftJustify;
-        TVAlignment va = vtaTop;
-        bool wrap = false;
-        TCellGradientDirection direction = GradientVertical;
-        grid->GetVisualProperties(ACol, ARow, State, false, true, true, Brush, to, mirror, mirrorTo, Font, ha, va, wrap, direction);
-        return to;
+        const TCellVisuals v = CellVisuals(*grid, ACol, ARow, State, true);
+        State = v.State;
+        Brush = v.Brush;
+        Font.Assign(v.Font);
+        return v.ColorTo;
     }
     // The shown cells a step asks to repaint.
     QStringList repainted(const std::function<void()>& Step) const {

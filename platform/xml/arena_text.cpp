@@ -1,11 +1,27 @@
 #include "platform/xml/arena_text.h"
 
 #include <QAnyStringView>
+#include <bit>
 #include <cstring>
 
 #include "platform/xml/tree_arena.h"
 
+static_assert(std::endian::native == std::endian::little, "the bytes in the word are read from its low end");
+
+QUtf8StringView TArenaText::bytes(char (&buffer)[8]) const {
+    if (bits_ & inWord) {
+        std::memcpy(buffer, &bits_, sizeof buffer);
+        return QUtf8StringView(buffer, qsizetype(bits_ >> countShift & 7));
+    }
+    return QUtf8StringView(reinterpret_cast<const char*>(bits_ & ~held));
+}
+
 uintptr_t TArenaText::copied(const char* utf8, std::size_t n) {
+    if (n <= mostInWord) {
+        uintptr_t word = 0;
+        std::memcpy(&word, utf8, n);
+        return word | uintptr_t(n) << countShift | inWord;
+    }
     char* copy = new char[n + 1];
     std::memcpy(copy, utf8, n);
     copy[n] = '\0';
@@ -19,23 +35,37 @@ TArenaText::TArenaText(const QString& text) {
 }
 
 TArenaText::TArenaText(const TArenaText& other) {
-    if (!other.isNull()) bits_ = copied(other.utf8(), std::strlen(other.utf8()));
+    // A copy is the field's own, alive after the arena is gone.
+    if (other.isNull() || (other.bits_ & inWord)) {
+        bits_ = other.bits_;
+        return;
+    }
+    const char* utf8 = reinterpret_cast<const char*>(other.bits_ & ~held);
+    bits_ = copied(utf8, std::strlen(utf8));
 }
 
 void TArenaText::release() noexcept {
-    if (bits_ & held) delete[] utf8();
+    if (bits_ & held) delete[] reinterpret_cast<const char*>(bits_ & ~held);
 }
 
 TArenaText TArenaText::FromValue(const char* utf8) {
     TArenaText text;
     const std::size_t n = std::strlen(utf8);
-    if (const char* kept = TreeArena::KeepText(utf8, n)) text.bits_ = reinterpret_cast<uintptr_t>(kept);
+    // A short text costs less in the word than looked up among those kept.
+    if (n <= mostInWord) text.bits_ = copied(utf8, n);
+    else if (const char* kept = TreeArena::KeepText(utf8, n)) text.bits_ = reinterpret_cast<uintptr_t>(kept);
     else text.bits_ = copied(utf8, n);
     return text;
 }
 
-QString TArenaText::toString() const { return isNull() ? QString() : QString::fromUtf8(utf8()); }
+QString TArenaText::toString() const {
+    if (isNull()) return QString();
+    char buffer[8];
+    return bytes(buffer).toString();
+}
 
 bool TArenaText::equals(QStringView text) const {
-    return isNull() ? text.isEmpty() : QAnyStringView::equal(QUtf8StringView(utf8()), text);
+    if (isNull()) return text.isEmpty();
+    char buffer[8];
+    return QAnyStringView::equal(bytes(buffer), text);
 }

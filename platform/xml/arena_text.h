@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QUtf8StringView>
 #include <cstddef>
 #include <cstdint>
 
 // A text field of a tree read from a document, in one word: the text's UTF-8 bytes, kept in the
-// tree's arena (see TreeArena) and shared by the equal texts of the document, or held by the
-// field itself. A QString is made of it when it is asked for. A tree keeps its texts in about
+// tree's arena (see TreeArena) and shared by the equal texts of the document, held by the field
+// itself, or, for the short ids and numbers documents abound in, standing in the word. A QString is made of it when it is asked for. A tree keeps its texts in about
 // half the memory QStrings take, and makes them without widening them.
 class TArenaText {
 public:
@@ -35,11 +36,16 @@ public:
     bool equals(QStringView text) const;
 
 private:
-    // The bytes are the field's own, freed with it. User-space addresses leave the top bit free.
+    // The bytes are the field's own, freed with it. User-space addresses leave the top bits free.
     static constexpr uintptr_t held = uintptr_t(1) << 63;
+    // At most seven bytes in the low bits, their count in the three bits above them.
+    static constexpr uintptr_t inWord = uintptr_t(1) << 62;
+    static constexpr int countShift = 56;
+    static constexpr std::size_t mostInWord = 7;
     static_assert(sizeof(uintptr_t) == 8);
 
-    const char* utf8() const { return reinterpret_cast<const char*>(bits_ & ~held); }
+    // The text's bytes and their count; buffer holds them for a text in the word.
+    QUtf8StringView bytes(char (&buffer)[8]) const;
     static uintptr_t copied(const char* utf8, std::size_t n);
     void release() noexcept;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -9,7 +10,9 @@
 
 namespace {
 
-const char* const values[] = {"", "Unsigned8", "0..255", "Gr\xC3\xBCn \xE2\x82\xAC", " blanks  kept ", "x"};
+// Short texts stand in the field's word, up to seven bytes.
+const char* const values[] = {"", "Unsigned8", "0..255", "Gr\xC3\xBCn \xE2\x82\xAC", " blanks  kept ", "x",
+                              "\xE2\x82\xAC 1.9", "0x00010", "Integer8"};
 
 // Made in a tree's arena or without one, a value reads back as Qt reads its UTF-8, and a copy
 // is the field's own, alive after the arena is gone.
@@ -35,7 +38,8 @@ TEST(ArenaText, ValuesReadBackAsQtReadsThemAndCopiesOutliveTheArena) {
         use.reset();
         arena.reset();
     }
-    for (size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(copies[i].toString(), QString::fromUtf8(values[(i / 2) % 6]));
+    for (size_t i = 0; i < copies.size(); ++i)
+        EXPECT_EQ(copies[i].toString(), QString::fromUtf8(values[(i / 2) % std::size(values)]));
 }
 
 TEST(ArenaText, NullLiteralAndSetTexts) {

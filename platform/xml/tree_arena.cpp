@@ -157,9 +157,15 @@ const char* TreeArena::keepText(const char* text, std::size_t n) {
     return copy;
 }
 
-void TreeArena::growTexts() {
+void TreeArena::ExpectTexts(std::size_t n) {
+    if (current && 2 * n > current->texts_.size()) current->growTexts(2 * n);
+}
+
+void TreeArena::growTexts(std::size_t least) {
     // Fourfold: a large document keeps thousands of texts, and each growth moves all kept so far.
-    std::vector<KeptText> grown(std::max<std::size_t>(256, 4 * texts_.size()), KeptText{nullptr, 0, 0});
+    std::size_t size = std::max<std::size_t>(256, 4 * texts_.size());
+    while (size < least) size *= 2;
+    std::vector<KeptText> grown(size, KeptText{nullptr, 0, 0});
     for (const KeptText& kept : texts_) {
         if (!kept.text) continue;
         std::size_t at = kept.hash & (grown.size() - 1);

@@ -43,6 +43,9 @@ public:
     // same copy again for an equal text kept before during the same Use. nullptr when no arena
     // is in use or the text is too long to share a block.
     static const char* KeepText(const char* text, std::size_t n);
+    // Readies room for about n texts to be kept during the current Use, so that the table that
+    // finds them is not grown on the way.
+    static void ExpectTexts(std::size_t n);
 
 private:
     struct Block {
@@ -61,7 +64,7 @@ private:
         uint32_t hash;
     };
     const char* keepText(const char* text, std::size_t n);
-    void growTexts();
+    void growTexts(std::size_t least = 0);
 
     std::vector<Block> blocks_;
     // Objects are carved upwards from next_, texts downwards from next_ + room_.

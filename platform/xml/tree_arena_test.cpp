@@ -142,6 +142,26 @@ TEST(TreeArena, TextsKeptBesideObjectsAndSharedWithinAUse) {
     root.reset();
 }
 
+// Room readied for more texts keeps those kept before it shared, with or without an arena in use.
+TEST(TreeArena, TextsExpectedLaterStayShared) {
+    TreeArena::ExpectTexts(1000);  // no arena in use: nothing to ready
+    TreeArena arena;
+    const TreeArena::Use use(arena);
+    std::vector<const char*> kept;
+    for (int i = 0; i < 200; ++i) kept.push_back(TreeArena::KeepText(std::to_string(i).c_str(), std::to_string(i).size()));
+    TreeArena::ExpectTexts(5000);
+    TreeArena::ExpectTexts(10);
+    for (int i = 0; i < 600; ++i) {
+        const std::string text = std::to_string(i);
+        const char* again = TreeArena::KeepText(text.c_str(), text.size());
+        ASSERT_STREQ(again, text.c_str());
+        if (i < 200) {
+            ASSERT_EQ(again, kept[std::size_t(i)]) << i;
+        }
+        ASSERT_EQ(TreeArena::KeepText(text.c_str(), text.size()), again) << i;
+    }
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 TEST(TreeArenaDeathTest, UseOfADeletedObjectIsReported) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

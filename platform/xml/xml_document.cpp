@@ -10,6 +10,7 @@
 #include "platform/core/exception.h"
 #include "platform/core/regular_file.h"
 #include "platform/xml/shared_text.h"
+#include "platform/xml/tree_arena.h"
 #include "platform/xml/xml_encoding.h"
 #include "platform/xml/xml_text_screen.h"
 #include "platform/xml/xml_well_formed.h"
@@ -361,6 +362,8 @@ void TXMLDocument::load(QByteArray utf8, const std::function<QByteArray()>& orig
     if (const qsizetype zero = screenedRoot < 0 ? utf8.indexOf('\0') : -1; zero >= 0)
         refuse(QStringLiteral("The file is damaged: a zero byte"), utf8, zero);
     TXmlFault textFault = screenedRoot < 0 ? FindTextFault(utf8, &prefixes) : TXmlFault();
+    // A reader building a tree in an arena keeps about a text per hundred bytes of its document.
+    TreeArena::ExpectTexts(std::size_t(utf8.size()) / 100);
     // Parsed in place: the document keeps the buffer, and its nodes point into it.
     impl_->buffer = std::move(utf8);
     const pugi::xml_parse_result result = impl_->doc.load_buffer_inplace(

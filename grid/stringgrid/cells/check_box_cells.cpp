@@ -175,7 +175,7 @@ bool TExStringGrid::SetCheckBoxState(int ACol, int ARow, bool State) {
     switch (graphic->CellType) {
     case ctCheckBox:
         graphic->CellBoolean = State;
-        if (!IsHiddenRow(ARow)) RepaintRealCell(ACol, p->shown(TRealRow(ARow)).Value);
+        if (!IsHiddenRow(ARow)) p->RepaintRealCell(ACol, p->shown(TRealRow(ARow)).Value);
         return true;
     case ctDataCheckBox:
     case ctVirtCheckBox:
@@ -195,7 +195,7 @@ bool TExStringGrid::SetCheckBoxState(int ACol, int ARow, TCheckBoxState State) {
     TCellGraphic* graphic = GraphicByRealRow(*this, ACol, ARow);
     if (!graphic || graphic->CellType != ctTriStateCheckBox) return false;
     graphic->CellCheckBoxState = State;
-    if (!IsHiddenRow(ARow)) RepaintRealCell(ACol, p->shown(TRealRow(ARow)).Value);
+    if (!IsHiddenRow(ARow)) p->RepaintRealCell(ACol, p->shown(TRealRow(ARow)).Value);
     return true;
 }
 
@@ -207,7 +207,7 @@ bool TExStringGrid::SetCellCheckState(int ACol, int ARow, bool Value) {
         if (graphic->CellBoolean != Value) {
             graphic->CellBoolean = Value;
             DoCheckBoxChange(ACol, ARow, Value);
-            RepaintRealCell(ACol, ARow);
+            p->RepaintRealCell(ACol, ARow);
         }
         return true;
     case ctDataCheckBox:
@@ -258,7 +258,7 @@ void writeUndoneCheckState(TBaseGrid& Grid, int ACol, int ARow, TCheckBoxState S
     if (graphic->CellType == ctCheckBox) graphic->CellBoolean = State == cbChecked;
     else if (graphic->CellType == ctTriStateCheckBox) graphic->CellCheckBoxState = State;
     else return;
-    grid->RepaintRealCell(ACol, ARow);
+    TExStringGridPrivate::of(*grid).RepaintRealCell(ACol, ARow);
 }
 }  // namespace
 
@@ -299,7 +299,7 @@ bool TExStringGrid::ToggleCheck(int ACol, int ARow, bool UserAction) {
         SetCellEx(ACol, ARow, newState ? checked : unchecked);
     }
     }
-    RepaintRealCell(ACol, ARow);
+    p->RepaintRealCell(ACol, ARow);
     DoCheckBoxChange(ACol, ARow, newState);
 
     // A node's span counts real rows: its children follow its real row, shown or not.
@@ -380,7 +380,7 @@ bool TExStringGrid::SetRadioButtonState(int ACol, int ARow, bool State) {
     if (!graphic || graphic->CellType != ctRadioButton) return false;
     if (graphic->CellBoolean != State) {
         graphic->CellBoolean = State;
-        RepaintRealCell(ACol, ARow);
+        p->RepaintRealCell(ACol, ARow);
     }
     return true;
 }
@@ -406,7 +406,7 @@ bool TExStringGrid::SelectRadioButton(int ACol, int ARow, bool UserAction) {
     }
     if (graphic->CellBoolean) return true;
     graphic->CellBoolean = true;
-    RepaintRealCell(ACol, ARow);
+    p->RepaintRealCell(ACol, ARow);
     for (int r = 0; r < RowCount(); ++r)
         if (r != ARow && IsRadioButtonChecked(ACol, r)) SetRadioButtonState(ACol, r, false);
     uncheckHiddenRadioButtons(*this, ACol);
@@ -427,7 +427,7 @@ bool TExStringGrid::SetRadioIdx(int ACol, int ARow, int IdxRadio) {
     if (!graphic) return false;
     graphic->CellIndex = IdxRadio;
     if (IdxRadio == -1) SetCellEx(ACol, ARow, QString());
-    RepaintRealCell(ACol, ARow);
+    p->RepaintRealCell(ACol, ARow);
     return graphic->CellType == ctRadio;
 }
 

@@ -85,7 +85,7 @@ void TExStringGrid::SetProgressPie(int ACol, int ARow, int Value) {
     TCellGraphic* graphic = RecordOfKind(*this, ACol, ARow, ctProgressPie);
     if (!graphic) return;
     graphic->CellAngle = Value;
-    RepaintRealCell(ACol, ARow);
+    p->RepaintRealCell(ACol, ARow);
 }
 
 void TExStringGrid::RemoveProgressPie(int ACol, int ARow) { RemoveCellGraphicOfType(ACol, ARow, ctProgressPie); }
@@ -222,7 +222,7 @@ void TExStringGrid::SetScrollPosition(int ACol, int ARow, int Pos) {
     if (!graphic) return;
     graphic->CellIndex = Pos;
     BoundScrollBar(*graphic);
-    RepaintRealCell(base.X, base.Y);
+    p->RepaintRealCell(base.X, base.Y);
 }
 
 int TExStringGrid::GetScrollPosition(int ACol, int ARow) {
@@ -264,7 +264,7 @@ void TExStringGrid::AddMarker(int ACol, int ARow, int ErrPos, int ErrLen) {
     }
     graphic->CellErrFrom = ErrPos;
     graphic->CellErrLen = ErrLen;
-    RepaintRealCell(ACol, ARow);
+    p->RepaintRealCell(ACol, ARow);
 }
 
 void TExStringGrid::GetMarker(int ACol, int ARow, int& ErrPos, int& ErrLen) {

@@ -129,7 +129,7 @@ void TExStringGrid::AddMultiImage(int ACol, int ARow, int Dir, TCellHAlign hal, 
 
 void TExStringGrid::RemoveMultiImage(int ACol, int ARow) { RemoveCellGraphicOfType(ACol, ARow, ctImages); }
 
-void TExStringGrid::MultiImageChanged(TObject*, int ACol, int ARow) { RepaintRealCell(ACol, ARow); }
+void TExStringGrid::MultiImageChanged(TObject*, int ACol, int ARow) { p->RepaintRealCell(ACol, ARow); }
 
 void TExStringGrid::AddInterfacedCell(int ACol, int ARow, TInterfacedPersistent* AObject) {
     if (TCellGraphic* graphic = CreateCellGraphic(ACol, ARow)) graphic->SetInterfacedCell(AObject);

@@ -15,7 +15,7 @@ void TExStringGrid::SetRotated(int ACol, int ARow, int AAngle) {
         return;
     }
     graphic->SetAngle(int16_t(AAngle));
-    RepaintRealCell(ACol, ARow);
+    p->RepaintRealCell(ACol, ARow);
 }
 
 void TExStringGrid::RemoveRotated(int ACol, int ARow) { RemoveCellGraphicOfType(ACol, ARow, ctRotated); }

@@ -260,11 +260,11 @@ void TExStringGrid::SetRowEnabled(int ARow, bool Value) {
                 break;
             }
     }
-    p->UseEnabledRows = true;
+    p->FUseEnabledRows = true;
     const int real = p->real(TShownRow(ARow)).Value;
     growTo(*p->FEnabledRows, real);
     p->FEnabledRows->SetInteger(real, Value ? 0 : 1);
     if (ARow < RowCount()) InvalidateGridRect({0, ARow, ColCount() - 1, ARow});
 }
 
-bool TExStringGrid::UseEnabledRows() const { return p->UseEnabledRows; }
+bool TExStringGrid::UseEnabledRows() const { return p->FUseEnabledRows; }

@@ -46,7 +46,7 @@ int TExStringGrid::Ints(int ACol, int ARow) { return textToInt(StrippedCells(ACo
 
 void TExStringGrid::SetInts(int ACol, int ARow, int Value) {
     SetCellEx(ACol, ARow, QString::number(Value));
-    if (NumHiddenColumns() > 0) RepaintRealCell(ACol, ARow);
+    if (NumHiddenColumns() > 0) p->RepaintRealCell(ACol, ARow);
 }
 
 int TExStringGrid::AllInts(int ACol, int ARow) { return textToInt(AllCells(ACol, ARow)); }

@@ -101,12 +101,12 @@ void TExStringGrid::DoEditingDone(int ACol, int ARow) {
     PostMessage(this, GridEditDoneMessage(), static_cast<uintptr_t>(ACol), ARow);
 }
 
-void TExStringGrid::GridEditDone(const TMessage& Message) {
-    OnEditCellDone(this, static_cast<int>(Message.WParam), static_cast<int>(Message.LParam));
-    if (!p->MouseActions->EditOnDblClickOnly()) return;
-    HideEditor();
-    p->Editing.closeOnCell();
-    SetOptions(Options() & ~goEditing);
+void TExStringGridPrivate::GridEditDone(const TMessage& Message) {
+    q.OnEditCellDone(&q, static_cast<int>(Message.WParam), static_cast<int>(Message.LParam));
+    if (!MouseActions->EditOnDblClickOnly()) return;
+    q.HideEditor();
+    Editing.closeOnCell();
+    q.SetOptions(q.Options() & ~goEditing);
 }
 
 void TExStringGrid::ShowInplaceEdit() {
@@ -184,7 +184,7 @@ void TExStringGrid::UpdateEditorPlace() {
     const bool rowInView = Row() < FixedRows() || (Row() >= TopRow() && Row() <= TopRow() + VisibleRowCount());
     const bool colInView = Col() < FixedCols() || (Col() >= LeftCol() && Col() <= LeftCol() + VisibleColCount());
     if (!rowInView || !colInView) HideInplaceEdit();
-    else if (!textOpen) PlaceEditControl(Col(), Row());
+    else if (!textOpen) p->PlaceEditControl(Col(), Row());
 }
 
 // Switches goEditing as the target cell of a move asks and closes a running edit first;

@@ -263,16 +263,16 @@ TWinControl* TExStringGridPrivate::shownEditControl() const {
     return shownDropDown();
 }
 
-void TExStringGrid::PlaceEditControl(int ACol, int ARow) {
-    if (p->EditControl == edCustom && EditLink) {
-        EditLink->PlaceOnCell();
+void TExStringGridPrivate::PlaceEditControl(int ACol, int ARow) {
+    if (EditControl == edCustom && q.EditLink) {
+        q.EditLink->PlaceOnCell();
         return;
     }
-    TWinControl* control = p->shownEditControl();
+    TWinControl* control = shownEditControl();
     if (!control) return;
-    TRect r = ControlRect(*this, ACol, ARow);
+    TRect r = ControlRect(q, ACol, ARow);
     // The button covers the grid lines too.
-    if (p->EditControl == edButton) r = {r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1};
+    if (EditControl == edButton) r = {r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1};
     control->SetBounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 }
 

@@ -58,7 +58,7 @@ TEST_F(FilterDropDown, APickedValueBecomesTheColumnsConditionAndFilters) {
     // A value with a blank is matched whole; a second column adds its own condition.
     pick(3, 3);
     EXPECT_EQ(shown(), "7");
-    EXPECT_EQ(grid->FilterLevel(), 1);
+    EXPECT_EQ(grid->Private().FFilterLevel, 1);
     pick(1, 0);  // (All) of a column without a condition changes nothing
     EXPECT_EQ(shown(), "7");
     pick(3, 0);

@@ -16,7 +16,7 @@ TEST_F(Filtering, UnfilteringRestoresTheExactRowsTextsAndHeights) {
     grid->SetFilterActive(false);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(grid->NumHiddenRows(), 0);
-    EXPECT_EQ(grid->FilterLevel(), 0);
+    EXPECT_EQ(grid->Private().FFilterLevel, 0);
     EXPECT_EQ(grid->Filter().Count(), 1);  // the conditions stay for the next time
 }
 
@@ -104,13 +104,13 @@ TEST_F(Filtering, LevelsStackAndComeOffNewestFirst) {
     condition(1, "*a*");
     grid->ApplyFilter();
     EXPECT_EQ(shown(), "1 2 7");
-    EXPECT_EQ(grid->FilterLevel(), 2);
+    EXPECT_EQ(grid->Private().FFilterLevel, 2);
 
     // Switching the filter off takes off only the newest level.
     grid->FilterActive = true;
     grid->SetFilterActive(false);
     EXPECT_EQ(shown(), "1 2 3 5 6 7 8");
-    EXPECT_EQ(grid->FilterLevel(), 1);
+    EXPECT_EQ(grid->Private().FFilterLevel, 1);
 
     EXPECT_FALSE(grid->RemoveLastFilter());  // the last level went
     EXPECT_EQ(shown(), "1 2 3 4 5 6 7 8");
@@ -126,11 +126,11 @@ TEST_F(Filtering, RemoveAllFiltersTakesEveryLevelThenClearsConditions) {
     EXPECT_TRUE(grid->RemoveLastFilter() || true);
     grid->ApplyFilter();
     grid->ApplyFilter();
-    EXPECT_EQ(grid->FilterLevel(), 3);
+    EXPECT_EQ(grid->Private().FFilterLevel, 3);
     EXPECT_EQ(shown(), "1 2 3 4 5 8");
 
     grid->RemoveAllFilters();
-    EXPECT_EQ(grid->FilterLevel(), 0);
+    EXPECT_EQ(grid->Private().FFilterLevel, 0);
     EXPECT_EQ(shown(), "1 2 3 4 5 6 7 8");
     EXPECT_EQ(grid->Filter().Count(), 1);  // conditions survive a removal of levels
     grid->RemoveAllFilters();
@@ -143,7 +143,7 @@ TEST_F(Filtering, SwitchingOnTwiceChangesNothingButTheFooter) {
     grid->Filter().Items(0)->Condition = "Kiwi";
     grid->SetFilterActive(true);
     EXPECT_EQ(shown(), "6");
-    EXPECT_EQ(grid->FilterLevel(), 1);
+    EXPECT_EQ(grid->Private().FFilterLevel, 1);
     grid->SetFilterActive(false);
     grid->SetFilterActive(true);
     EXPECT_EQ(shown(), "8");
@@ -218,7 +218,7 @@ TEST_F(Filtering, NarrowDownAddsALevelPerCharacter) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.typed);
         grid->NarrowDown(s.typed, -1);
-        EXPECT_EQ(grid->FilterLevel(), s.levels);
+        EXPECT_EQ(grid->Private().FFilterLevel, s.levels);
         EXPECT_EQ(shown(), s.shown);
     }
     EXPECT_EQ(grid->FixedRows(), 1);

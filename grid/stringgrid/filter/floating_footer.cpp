@@ -19,7 +19,7 @@ void TFloatingFooter::SetHeight(int Value) {
 
 void TFloatingFooter::SetVisible(bool Value) {
     Visible = Value;
-    FOwner->FloatingFooterChanged();
+    TExStringGridPrivate::of(*FOwner).FloatingFooterChanged();
 }
 
 void TFloatingFooter::SetColor(TColor Value) {
@@ -29,7 +29,7 @@ void TFloatingFooter::SetColor(TColor Value) {
 
 void TFloatingFooter::SetFooterStyle(TFooterStyle Value) {
     FooterStyle = Value;
-    FOwner->FloatingFooterChanged();
+    TExStringGridPrivate::of(*FOwner).FloatingFooterChanged();
 }
 
 void TFloatingFooter::SetColumn(int Value) {
@@ -101,16 +101,16 @@ bool TExStringGridPrivate::footerRowShown() const {
 
 bool TExStringGridPrivate::isFooterRow(int ARow) const { return footerRowShown() && ARow == q.RowCount() - 1; }
 
-void TExStringGrid::FloatingFooterChanged() {
-    const TFloatingFooter& footer = *p->FloatingFooter;
-    const bool lastRow = p->footerRowShown();
-    SetFixedFooters(lastRow ? 1 : 0);
-    FHideLastRow = lastRow;
-    p->placeFooterPanel();
-    TFooterPanel& panel = FooterPanel();
+void TExStringGridPrivate::FloatingFooterChanged() {
+    const TFloatingFooter& footer = *FloatingFooter;
+    const bool lastRow = footerRowShown();
+    q.SetFixedFooters(lastRow ? 1 : 0);
+    q.FHideLastRow = lastRow;
+    placeFooterPanel();
+    TFooterPanel& panel = q.FooterPanel();
     panel.SetVisible(footer.Visible);
     panel.Invalidate();
-    Invalidate();
+    q.Invalidate();
 }
 
 void TExStringGridPrivate::refreshFooterPanel() {

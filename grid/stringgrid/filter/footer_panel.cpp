@@ -215,7 +215,7 @@ QString TFooterPanel::expandedTemplate() const {
 
 void TFooterPanel::paintTemplate(TCanvas& canvas, TRect area) {
     const QString text = expandedTemplate();
-    THTMLDrawOptions options = FGrid->HTMLDrawOptions();
+    THTMLDrawOptions options = TExStringGridPrivate::of(*FGrid).HTMLDrawOptions();
     THTMLDrawResults results;
     canvas.Font.Assign(FGrid->Font());
     canvas.Brush.Style = bsClear;

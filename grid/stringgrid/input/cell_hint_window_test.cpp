@@ -104,7 +104,7 @@ TEST_F(CellHintWindow, APressOrAnotherCellTakesTheHintAwayAndTheNextRestShowsThe
 TEST_F(CellHintWindow, TheBalloonOfACellGoesWhenThePointerReachesAnotherCell) {
     grid->Balloon().SetEnable(true);
     grid->MergeCells(2, 2, 2, 1);
-    grid->CellBalloonTip(2, 2);
+    grid->Private().CellBalloonTip(2, 2);
     ASSERT_EQ(grid->LastBalloonPos, (TPoint{2, 2}));
     mouseMove(*grid, middle(3, 2).X, middle(3, 2).Y);  // the same merged cell
     EXPECT_EQ(grid->LastBalloonPos, (TPoint{2, 2}));

@@ -147,11 +147,11 @@ void TExStringGridPrivate::sizingFeedback(int X, int Y) {
     } else {
         return;
     }
-    q.ShowScrollHintAt(text, q.ClientToScreen({at.Left, at.Top}), sizingHintWidth);
+    ShowScrollHintAt(text, q.ClientToScreen({at.Left, at.Top}), sizingHintWidth);
 }
 
 void TExStringGridPrivate::endSizingFeedback() {
     FSizingRef = {-1, -1};
     if (!FScrollHintShow || !q.HintShowSizing) return;
-    q.CloseScrollHint();
+    CloseScrollHint();
 }

@@ -73,7 +73,7 @@ void TExStringGrid::AppendRowOnArrowDown() {
 
 int TExStringGrid::LastKeyRow() const { return RowCount() - std::max(FixedFooters(), p->footerRowShown() ? 1 : 0) - 1; }
 
-bool TExStringGrid::InLastAppendRow() { return Row() == LastKeyRow(); }
+bool TExStringGridPrivate::InLastAppendRow() { return q.Row() == q.LastKeyRow(); }
 
 void TExStringGrid::WMKeyDown(TMessage& m) {
     uint16_t key = static_cast<uint16_t>(m.WParam);
@@ -235,7 +235,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         key = 0;
     }
     // Judged on the key pressed: stepping over the footer row below must not stop the append.
-    if (pressed == VK_DOWN && nav.AppendOnArrowDown && InLastAppendRow()) AppendRowOnArrowDown();
+    if (pressed == VK_DOWN && nav.AppendOnArrowDown && p->InLastAppendRow()) AppendRowOnArrowDown();
 
     // The selection moved before the platform's navigation: its rectangle is drawn anew. The
     // change is still reported once the key is done.
@@ -597,7 +597,7 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
                 break;
             }
     }
-    SyncColumn();
+    p->SyncColumn();
 }
 
 namespace {

@@ -27,7 +27,7 @@ bool TExStringGridPrivate::cellHTMLHitTest(int ACol, int ARow, int X, int Y, THT
     const TGridDrawState state = ACol < q.FixedCols() || ARow < q.FixedRows() ? TGridDrawState(gdFixed) : 0;
     TRect r = TCellPainter(q, canvas, ACol, ARow, q.ShownRect(q.CellRect(ACol, ARow)), state).MarkupLayout();
 
-    THTMLDrawOptions options = q.HTMLDrawOptions();
+    THTMLDrawOptions options = HTMLDrawOptions();
     if (q.UseRightToLeftAlignment()) {
         // Painted mirrored: the runs right to left in the mirrored box, where the pointer is.
         r = q.ShownRect(r);

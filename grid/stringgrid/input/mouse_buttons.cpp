@@ -21,19 +21,19 @@ TShiftState mouseShift(const TMessage& m) {
 
 } // namespace
 
-bool TExStringGrid::InputMessage(TMessage& m) {
-    if (p->CellHintMessage(m) || p->BalloonMessage(m)) return true;
+bool TExStringGridPrivate::InputMessage(TMessage& m) {
+    if (CellHintMessage(m) || BalloonMessage(m)) return true;
     switch (m.Msg) {
-    case WM_KEYDOWN: WMKeyDown(m); return true;
-    case WM_CHAR: WMChar(m); return true;
-    case WM_LBUTTONDOWN: WMLButtonDown(m); return true;
-    case WM_LBUTTONUP: WMLButtonUp(m); return true;
-    case WM_LBUTTONDBLCLK: WMLButtonDblClk(m); return true;
-    case WM_RBUTTONDOWN: WMRButtonDown(m); return true;
-    case WM_RBUTTONUP: WMRButtonUp(m); return true;
-    case CM_MOUSELEAVE: CMMouseLeave(m); return true;
-    case CM_CURSORCHANGED: p->CMCursorChanged(m); return true;
-    case WM_CANCELMODE: p->cancelEnhancedMove(); return false;
+    case WM_KEYDOWN: q.WMKeyDown(m); return true;
+    case WM_CHAR: q.WMChar(m); return true;
+    case WM_LBUTTONDOWN: q.WMLButtonDown(m); return true;
+    case WM_LBUTTONUP: q.WMLButtonUp(m); return true;
+    case WM_LBUTTONDBLCLK: q.WMLButtonDblClk(m); return true;
+    case WM_RBUTTONDOWN: q.WMRButtonDown(m); return true;
+    case WM_RBUTTONUP: q.WMRButtonUp(m); return true;
+    case CM_MOUSELEAVE: q.CMMouseLeave(m); return true;
+    case CM_CURSORCHANGED: CMCursorChanged(m); return true;
+    case WM_CANCELMODE: cancelEnhancedMove(); return false;
     default: return false;
     }
 }
@@ -285,7 +285,7 @@ void TExStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
         (Button == mbRight && p->opensFixedEditor(cell.X, cell.Y, fceRightClick, X, Y)))
         EditFixedCell(cell.X, cell.Y);
     else
-        SyncColumn();
+        p->SyncColumn();
 }
 
 bool TExStringGridPrivate::opensFixedEditor(int ACol, int ARow, TGridFixedCellEdit How, int X, int Y) {

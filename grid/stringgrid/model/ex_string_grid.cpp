@@ -182,7 +182,7 @@ TExStringGrid::~TExStringGrid() {
         *arrow = nullptr;
     }
     ForgetFocusGrid(this);
-    WatchOfficeTheme();
+    p->WatchOfficeTheme();
     delete p->FFocusWindow;
     p->FFocusWindow = nullptr;
     // The base grid frees every record left in the store.
@@ -198,7 +198,7 @@ void TExStringGrid::CreateWnd() {
     p->FGridTimerID = static_cast<int>(GridTimerID);
     // Themed painting only while the platform's visual styles are on.
     if (p->FIsWinXP) p->FIsWinXP = ExXPVS().IsThemeActive();
-    WatchOfficeTheme();
+    p->WatchOfficeTheme();
     if (p->ColumnSize->Save) loadSavedColSizes(*this);
     if (p->ScrollType == ssMetro) {
         CreateScrollControls();
@@ -242,7 +242,7 @@ void TExStringGrid::Loaded() {
     // The widths after loading are the ones column stretching returns to.
     InitOrigColSizes();
     SetColumnOrder();
-    WatchOfficeTheme();
+    p->WatchOfficeTheme();
     if (p->ScrollType == ssMetro) {
         CreateScrollControls();
         SetScrollBars(ssNone);
@@ -358,7 +358,7 @@ void TExStringGrid::Invalidate() {
 
 void TExStringGrid::Resize() {
     // The columns follow the new width before the bars are reckoned.
-    SizeColumnsToWidth();
+    p->SizeColumnsToWidth();
     TBaseGrid::Resize();
     if ((p->BackGround->Display == bdGradientHorz || p->BackGround->Display == bdGradientVert) &&
         p->BackGround->ColorTo != clNone)

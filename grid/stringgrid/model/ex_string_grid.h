@@ -62,14 +62,7 @@ class TFloatingFooter;
 class TFocusHelper;
 class TRichEdit;
 class TExRichEdit;
-// The title, text and icon a balloon tool-tip shows for a cell.
-struct TBalloonTip {
-    QString Title;
-    QString Text;
-    int Icon = 1;
-};
 class TFooterPanel;
-struct THTMLDrawOptions;
 class TGridProgressAppearance;
 class TGridItem;
 struct THeldRow;
@@ -896,8 +889,6 @@ public:
     TSortIndexList& SortIndexes() const;
     TIntList& IgnoreColumns() const;
     TIntList& MergedColumns() const;
-    // The scratch font returned by Fonts.
-    TFont& ScratchFont() const;
     // The pictures the grid's HTML texts loaded themselves.
     THTMLPictureCache* ImageCache() const;
     // The search bar under the cells, made with the grid; shown while SearchFooter.Visible.
@@ -915,8 +906,6 @@ public:
     void SetGridImages(TImageList* Value);
     TPopupMenu* FixedDropDownMenu() const;
     void SetFixedDropDownMenu(TPopupMenu* Value);
-    // Options to draw the grid's markup with: its images, pictures and link colour.
-    THTMLDrawOptions HTMLDrawOptions();
     TColor HighlightColor() const;
     void SetHighlightColor(TColor Value);
     TColor HighlightTextColor() const;
@@ -1030,9 +1019,6 @@ public:
     void PaintBorder(TCanvas& Canvas);
     // With AutoThemeAdapt: takes the component style of the office theme when that has changed.
     void AdaptToOfficeTheme();
-    // Office theme watching: while AutoThemeAdapt is on and the window exists, the window is
-    // registered with the process's theme notifier and takes the office theme; else it is not.
-    void WatchOfficeTheme();
     // The older colour schemes: fixed gradient, active cell and search footer colours.
     void SetTheme(TXPColorScheme Scheme);
     // A gradient background in the area right of the last column and below the last row.
@@ -1091,8 +1077,6 @@ public:
     THintWindow* BalloonWindow() const;
     void BalloonInit();
     void BalloonDone();
-    // The balloon of a cell as the tool-tip shows it; sets LastBalloonPos.
-    TBalloonTip CellBalloonTip(int ACol, int ARow);
     TPoint LastBalloonPos{-1, -1};
 
     // ---- sizing to the content, fitting to the control and numbering. Widths and heights are
@@ -1146,8 +1130,6 @@ public:
     void UpdateFooter();
     // A write into the hidden footer row shows in the strip.
     void LastRowChanged() override;
-    // The footer's Visible and FooterStyle applied: footer row count, last row, panel height.
-    void FloatingFooterChanged();
 
     // ---- searching and replacing (grid/stringgrid/search/). A found cell is (display column,
     // row): with fnIncludeHiddenColumns the column is real, with fnIncludeHiddenRows the row
@@ -1235,8 +1217,6 @@ public:
     void RepaintCol(int ACol);
     // R holds cell coordinates; nothing for a negative one.
     void RepaintRect(TRect R);
-    // The cell of real column ACol where it shows; nothing for a hidden column.
-    void RepaintRealCell(int ACol, int ARow);
 
     // ---- virtual operations introduced by the grid, in their order; descendants override them
     virtual void CalcFooterCells(int ACol);
@@ -1507,8 +1487,6 @@ public:
     // ---- navigation after editing, validation and focus (grid/stringgrid/navigation/)
     // A left click 2 pixels inside the cell's top-left corner that moves without editing logic.
     void SimulateCellClick(int ACol, int ARow);
-    // The grid's answers to focus messages; false for any other message.
-    bool FocusMessage(TMessage& Message);
 
     // Notifications with no property.
     TNotifyEvent FOnStartBlockFocus;
@@ -1539,7 +1517,6 @@ public:
 
 protected:
     void DragScrollTimer(TObject* Sender);
-    void stopDragScroll();
 
     // Closes the open edit: the text editor or the control commits its value, then the current
     // cell is validated through SelectCell.
@@ -1558,22 +1535,13 @@ protected:
     void DoExit() override;
     // The editor control follows its cell while the grid scrolls or sizes.
     void UpdateEditorPlace() override;
-    void PlaceEditControl(int ACol, int ARow);
-    // "GridEditDone" reaches the grid's window.
-    void GridEditDone(const TMessage& Message);
     // Repositions the controls placed in cells.
     void CellControlsUpdate(bool Rebuild);
     // The owner form's resize, answered before the form's own handler.
     void OwnerFormResize(TObject* Sender);
     void SearchFooterChanged(TObject* Sender);
 
-    // The number of row lists hidden by filtering and not shown again.
-    int FilterLevel() const;
-    void SetFilterLevel(int Value);
-
     // ---- keyboard and mouse (grid/stringgrid/input/)
-    // Routes the key and mouse messages to the handlers below; false for any other message.
-    bool InputMessage(TMessage& Message);
     void WMKeyDown(TMessage& Message);
     void WMChar(TMessage& Message);
     void WMLButtonDown(TMessage& Message);
@@ -1587,8 +1555,6 @@ protected:
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void AppendRowOnArrowDown();
-    // Down here appends a row: the last normal row, or the row above a floating footer.
-    bool InLastAppendRow();
     // The last normal row: the footer rows, the floating footer's included, take no key.
     int LastKeyRow() const override;
 
@@ -1631,35 +1597,11 @@ public:
     TMouseWheelUpDownEvent OnMouseWheelDown, OnMouseWheelUp;
 
 protected:
-    // The messages of this part: false for any other.
-    bool ScrollingMessage(TMessage& Message);
-    // After a message moved the current row: a grid synchronised by rows follows it.
-    void SyncRowAfterMessage(int OldRow);
-    // After a key or a press moved the current column: a grid synchronised by columns follows it.
-    void SyncColumn();
     void WMTimer(TMessage& Message);
     void WMPaint(TMessage& Message);
-    // The column widths follow the control's width (SynchWithGrid, Stretch); true when the
-    // stretch column took the rest and OnResize fired.
-    bool SizeColumnsToWidth();
     void WMHScroll(TMessage& Message);
     void WMVScroll(TMessage& Message);
     void WMGetDlgCode(TMessage& Message);
-    // The hint by the pointer that drags a thumb: "Row : " or "Col : " (Prefix) and the index it
-    // stands for.
-    void ScrollHint(uint16_t Code, int Index, const QString& Prefix);
-    // Shows Text in the scroll hint's window at the screen point At, measured within MaxWidth;
-    // and takes it away.
-    void ShowScrollHintAt(const QString& Text, TPoint At, int MaxWidth);
-    void CloseScrollHint();
-    // The base grid's wheel step with direct editing off and the left column or focus kept.
-    bool BaseWheelStep(bool Down, TShiftState Shift, TPoint MousePos);
-    // The wheel message: zoom, scroll or move the current row.
-    void WheelStep(TMessage& Message);
-    // Middle-button panning: its start, its timer and what ends it; false for other messages.
-    bool PanMessage(TMessage& Message);
-    void PanStep();
-    void StopPanning();
     // The pan origin mark, drawn over the cells while panning.
     void PaintPanOrigin(TCanvas& Canvas);
     void InvalidatePanOrigin();

@@ -48,10 +48,18 @@ class THeaderDragButton;
 class TListBox;
 class TScrollBar;
 class TTimer;
+struct THTMLDrawOptions;
 struct THTMLDrawResults;
 
 // A grid being destroyed stops its focus frame from following window moves.
 void ForgetFocusGrid(const TExStringGrid* Grid);
+
+// The title, text and icon a balloon tool-tip shows for a cell.
+struct TBalloonTip {
+    QString Title;
+    QString Text;
+    int Icon = 1;
+};
 
 // The editor open over the grid; at most one is.
 enum class TOpenEditor { Closed, TextEditor, ControlEditor, FixedCellEditor };
@@ -258,6 +266,57 @@ public:
     TControlCombo* ControlCombo();
     // Enter or Tab typed in one of them; true when the key was taken.
     bool ControlEditKey(TWinControl& Editor, QChar& Key);
+    // ---- the window's messages, in the order the grid's WndProc (paint/grid_border.cpp) hands
+    // them on; each answers false for a message not its own
+    // "GridEditDone", posted as an edit ended: OnEditCellDone, and with EditOnDblClickOnly the
+    // editor closed and goEditing taken off.
+    void GridEditDone(const TMessage& Message);
+    // Timer, paint, scroll bars and the wheel, panning's first (scrolling/grid_window_messages.cpp).
+    bool ScrollingMessage(TMessage& Message);
+    // Focus coming and going (navigation/focus_and_click.cpp).
+    bool FocusMessage(TMessage& Message);
+    // Keys and the mouse, to the grid's handlers (input/mouse_buttons.cpp).
+    bool InputMessage(TMessage& Message);
+    // After a message moved the current row: a grid synchronised by rows follows it.
+    void SyncRowAfterMessage(int OldRow);
+    // After a key or a press moved the current column: a grid synchronised by columns follows it.
+    void SyncColumn();
+    // ---- the wheel, panning and the scroll hint (grid/stringgrid/scrolling/)
+    // The wheel message: zoom, scroll or move the current row.
+    void WheelStep(TMessage& Message);
+    // The base grid's wheel step with direct editing off and the left column or focus kept.
+    bool BaseWheelStep(bool Down, TShiftState Shift, TPoint MousePos);
+    // Middle-button panning: its start, its timer and what ends it; false for other messages.
+    bool PanMessage(TMessage& Message);
+    void PanStep();
+    void StopPanning();
+    // The hint by the pointer that drags a thumb: "Row : " or "Col : " (Prefix) and the index it
+    // stands for.
+    void ScrollHint(uint16_t Code, int Index, const QString& Prefix);
+    // Shows Text in the scroll hint's window at the screen point At, measured within MaxWidth;
+    // and takes it away.
+    void ShowScrollHintAt(const QString& Text, TPoint At, int MaxWidth);
+    void CloseScrollHint();
+    // The column widths follow the control's width (SynchWithGrid, Stretch); true when the
+    // stretch column took the rest and OnResize fired.
+    bool SizeColumnsToWidth();
+    // A drag held near an edge no longer scrolls the grid.
+    void stopDragScroll();
+    // Down here appends a row: the last normal row, or the row above a floating footer.
+    bool InLastAppendRow();
+    // The control of the open edit placed over the cell (display column).
+    void PlaceEditControl(int ACol, int ARow);
+    // The balloon of a cell as the tool-tip shows it; sets the grid's LastBalloonPos.
+    TBalloonTip CellBalloonTip(int ACol, int ARow);
+    // The footer's Visible and FooterStyle applied: footer row count, last row, panel height.
+    void FloatingFooterChanged();
+    // Options to draw the grid's markup with: its images, pictures and link colour.
+    THTMLDrawOptions HTMLDrawOptions();
+    // The cell of real column ACol where it shows; nothing for a hidden column.
+    void RepaintRealCell(int ACol, int ARow);
+    // Office theme watching: while AutoThemeAdapt is on and the window exists, the window is
+    // registered with the process's theme notifier and takes the office theme; else it is not.
+    void WatchOfficeTheme();
     bool selectCell(int ACol, int ARow) { return q.SelectCell(ACol, ARow); }
     void drawCellContent(TCanvas& ACanvas, int ACol, int ARow, TRect ARect, TGridDrawState AState) {
         q.DrawCellContent(ACanvas, ACol, ARow, ARect, AState);
@@ -709,7 +768,9 @@ public:
     int FUpdateCount = 0;
     bool FSelChange = false;
     ITExStringGridSelect* FISelect = nullptr;
-    bool UseEnabledRows = false;
+    // The enabled-rows list is in use, from the first SetRowEnabled: the keys, the editor and the
+    // painter ask it row by row.
+    bool FUseEnabledRows = false;
     int FOldSize = 0;
     int FMaxRowCount = 0;
     int FMaxColCount = 0;

@@ -1,10 +1,13 @@
 #pragma once
 
-// The grid's calls on stored cells, rows and nodes that grouping, clearing and printing make,
-// each taking the kind of index it means: a stored column, a row as the cell store keeps it
+// The grid's public calls on stored cells, rows and nodes that grouping, clearing and printing
+// make, each taking the kind of index it means: a stored column, a row as the cell store keeps it
 // (shown), a real row for nodes and summary rows. The other kind handed to one does not compile.
+// They need nothing of the grid's private state; grid/stringgrid/README.md says which typed call
+// goes here and which into the private class.
 
-#include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/foundation/grid_indexes.h"
+#include "grid/stringgrid/model/ex_string_grid.h"
 
 namespace StoredCells {
 

@@ -48,7 +48,7 @@ TEST_F(CellLooks, WritesReachTheRecordAndFontsLoadTheScratchFont) {
     EXPECT_EQ(grid->FontNames(2, 2), "Verdana");
     EXPECT_EQ(grid->FontSizes(2, 2), 14);
     TFont& cellFont = grid->Fonts(2, 2);
-    EXPECT_EQ(&cellFont, &grid->ScratchFont());
+    EXPECT_EQ(&cellFont, grid->Private().cf.get());
     EXPECT_EQ(cellFont.Name(), "Verdana");
     EXPECT_EQ(cellFont.Style(), fsItalic);
     EXPECT_EQ(cellFont.Color(), clGreen);

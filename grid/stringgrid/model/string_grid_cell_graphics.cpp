@@ -65,7 +65,7 @@ TCellGraphic* TExStringGrid::CreateCellGraphic(int ACol, int ARow) {
     }
     auto* graphic = new TCellGraphic;
     SetGraphicObjectEx(ACol, ARow, graphic, true);
-    if (NumHiddenColumns() > 0) RepaintRealCell(ACol, ARow);
+    if (NumHiddenColumns() > 0) p->RepaintRealCell(ACol, ARow);
     return graphic;
 }
 
@@ -76,12 +76,12 @@ bool TExStringGrid::RemoveCellGraphic(int ACol, int ARow) {
     const bool owned = OwnsGraphicObject(ACol, ARow);
     SetGraphicObjectEx(ACol, ARow, nullptr);
     if (owned) delete graphic;
-    if (!FDestroying) RepaintRealCell(ACol, ARow);
+    if (!FDestroying) p->RepaintRealCell(ACol, ARow);
     return true;
 }
 
-void TExStringGrid::RepaintRealCell(int ACol, int ARow) {
-    if (!IsHiddenColumn(ACol)) p->repaintCell(p->shown(TRealCol(ACol)), TShownRow(ARow));
+void TExStringGridPrivate::RepaintRealCell(int ACol, int ARow) {
+    if (!q.IsHiddenColumn(ACol)) repaintCell(shown(TRealCol(ACol)), TShownRow(ARow));
 }
 
 bool TExStringGrid::RemoveCellGraphicOfType(int ACol, int ARow, TCellType CellType) {

@@ -44,7 +44,7 @@ TFont& TExStringGrid::Fonts(int i, int j) {
 template <class T, class V>
 void TExStringGridPrivate::setLook(int i, int j, void (TCellProperties::*Set)(T), V Value, bool whileUpdating) {
     (q.GetCellProperties(i, j)->*Set)(Value);
-    if (whileUpdating || FUpdateCount == 0) q.RepaintRealCell(i, j);
+    if (whileUpdating || FUpdateCount == 0) RepaintRealCell(i, j);
 }
 
 void TExStringGrid::SetColors(int i, int j, TColor Value) { p->setLook(i, j, &TCellProperties::SetBrushColor, Value, false); }

@@ -3,14 +3,14 @@
 #include "platform/controls/timer.h"
 
 // The timer is kept for the next drag and only stopped: it may be stopped from its own tick.
-void TExStringGrid::stopDragScroll() {
-    if (p->FDragTmr) p->FDragTmr->SetEnabled(false);
+void TExStringGridPrivate::stopDragScroll() {
+    if (FDragTmr) FDragTmr->SetEnabled(false);
 }
 
 void TExStringGrid::DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) {
     const TDragScrollOptions& options = DragScrollOptions();
     if (!options.Active || State == dsDragLeave) {
-        stopDragScroll();
+        p->stopDragScroll();
     } else {
         const TDragScrollDirection previous = p->FDragScrollDirection;
         TDragScrollDirection direction = 0;
@@ -22,7 +22,7 @@ void TExStringGrid::DragOver(TObject* Source, int X, int Y, TDragState State, bo
         else if (x > Width() - options.Margins.RightMargin) direction |= dsdRight;
         p->FDragScrollDirection = direction;
         if (!direction) {
-            stopDragScroll();
+            p->stopDragScroll();
         } else if (!p->FDragTmr || !p->FDragTmr->Enabled()) {
             if (!p->FDragTmr) {
                 p->FDragTmr = new TTimer(this);
@@ -42,7 +42,7 @@ void TExStringGrid::DragOver(TObject* Source, int X, int Y, TDragState State, bo
 void TExStringGrid::DragScrollTimer(TObject*) {
     const TDragScrollOptions& options = DragScrollOptions();
     if (!options.Active) {
-        stopDragScroll();
+        p->stopDragScroll();
         return;
     }
     p->FDragTmr->SetInterval(static_cast<unsigned>(options.Delays.RepeatDelay));

@@ -205,15 +205,15 @@ TEST_F(HidingRows, RowListsStackAsFilterLevels) {
     EXPECT_EQ(displayColumn(0), "0 1 3 4 7 8 9 10 11");
     for (int r : {1, 4}) second.Insert(second.Count(), r);  // display rows of the first level: 1 and 7
     grid->HideRowList(second);
-    EXPECT_EQ(grid->FilterLevel(), 2);
+    EXPECT_EQ(grid->Private().FFilterLevel, 2);
     EXPECT_EQ(displayColumn(0), "0 3 4 8 9 10 11");
 
     grid->UnHideRowList();
-    grid->SetFilterLevel(grid->FilterLevel() - 1);  // as filtering does after it
+    --grid->Private().FFilterLevel;  // as filtering does after it
     EXPECT_EQ(displayColumn(0), "0 1 3 4 7 8 9 10 11");
     EXPECT_EQ(grid->NumHiddenRows(), 3);
     grid->UnHideRowList();
-    grid->SetFilterLevel(grid->FilterLevel() - 1);
+    --grid->Private().FFilterLevel;
     EXPECT_EQ(displayColumn(0), "0 1 2 3 4 5 6 7 8 9 10 11");
     EXPECT_EQ(grid->NumHiddenRows(), 0);
     grid->UnHideRowList();  // no level left
@@ -226,10 +226,10 @@ TEST_F(HidingRows, ALevelComingBackFreesOnlyItsOwnRows) {
     second.Insert(0, 6);
     grid->HideRowList(first);
     grid->HideRowList(second);
-    grid->SetFilterLevel(1);  // a level count that fell behind
+    grid->Private().FFilterLevel = 1;  // a level count that fell behind
     grid->UnHideRowList();
     EXPECT_EQ(grid->NumHiddenRows(), 1);  // the other level's row is still held, not lost
-    grid->SetFilterLevel(2);
+    grid->Private().FFilterLevel = 2;
     grid->UnHideRowList();
     EXPECT_EQ(displayColumn(0), "0 1 2 3 4 5 6 7 8 9 10 11");
 }

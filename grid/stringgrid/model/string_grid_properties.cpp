@@ -74,7 +74,6 @@ TStringList& TExStringGrid::FilterList() const { return *p->FilterList; }
 TSortIndexList& TExStringGrid::SortIndexes() const { return *p->SortIndexes; }
 TIntList& TExStringGrid::IgnoreColumns() const { return *p->IgnoreColumns; }
 TIntList& TExStringGrid::MergedColumns() const { return *p->FMergedColumns; }
-TFont& TExStringGrid::ScratchFont() const { return *p->cf; }
 THTMLPictureCache* TExStringGrid::ImageCache() const { return p->ImageCache.get(); }
 TSearchPanel* TExStringGrid::SearchPanel() const { return p->FSearchPanel; }
 
@@ -83,12 +82,12 @@ TExStringGridCheck* TExStringGrid::CellChecker() const { return p->CellChecker; 
 void TExStringGrid::SetCellChecker(TExStringGridCheck* Value) { refer(*this, p->CellChecker, Value); }
 
 TPictureContainer* TExStringGrid::PictureContainer() const { return p->PictureContainer; }
-THTMLDrawOptions TExStringGrid::HTMLDrawOptions() {
+THTMLDrawOptions TExStringGridPrivate::HTMLDrawOptions() {
     THTMLDrawOptions options;
-    options.Images = GetGridImages();
-    options.PictureCache = ImageCache();
-    options.PictureContainer = p->PictureContainer;
-    options.URLColor = p->URLColor;
+    options.Images = q.GetGridImages();
+    options.PictureCache = ImageCache.get();
+    options.PictureContainer = PictureContainer;
+    options.URLColor = URLColor;
     return options;
 }
 
@@ -151,7 +150,7 @@ void TExStringGrid::SetAutoThemeAdapt(bool Value) {
     if (Value == p->AutoThemeAdapt) return;
     p->AutoThemeAdapt = Value;
     p->SearchFooter->SetAutoThemeAdapt(Value);
-    WatchOfficeTheme();
+    p->WatchOfficeTheme();
     if (!Value) return;
     AdaptToOfficeTheme();
     TBaseGrid::Invalidate();
@@ -293,8 +292,6 @@ QString TExStringGrid::OriginalCellValue() const { return p->FOldCellText; }
 void TExStringGrid::SetOriginalCellValue(const QString& Value) { p->FOldCellText = Value; }
 bool TExStringGrid::FindBusy() const { return p->FFindBusy; }
 int TExStringGrid::GroupColumn() const { return p->FGroupColumn; }
-int TExStringGrid::FilterLevel() const { return p->FFilterLevel; }
-void TExStringGrid::SetFilterLevel(int Value) { p->FFilterLevel = std::max(0, Value); }
 
 void TExStringGrid::SetComponentStyle(TExStyle AStyle) {
     SetStyle(TExGridStyle(AStyle));

@@ -10,9 +10,7 @@
 class TTestStringGrid : public TExStringGrid {
 public:
     using TExStringGrid::TExStringGrid;
-    using TExStringGrid::FilterLevel;
     using TExStringGrid::Private;
-    using TExStringGrid::SetFilterLevel;
 
     // Told what the in-place text editor reports on each key release.
     std::function<void(const QString& Text, TPoint Caret, int SelStart)> OnEditorKeyUp;

@@ -35,44 +35,44 @@ static bool currentInView(TExStringGrid& Grid) {
            Grid.Row() >= Grid.TopRow() && Grid.Row() < Grid.TopRow() + Grid.VisibleRowCount();
 }
 
-bool TExStringGrid::FocusMessage(TMessage& Message) {
+bool TExStringGridPrivate::FocusMessage(TMessage& Message) {
     if (Message.Msg == WM_KILLFOCUS) {
         // An editor control is being hidden: the grid does not lose its edit.
-        if (p->FBlockKill) {
+        if (FBlockKill) {
             Message.Result = 1;
             return true;
         }
-        TBaseGrid::WndProc(Message);
-        if (IsMergedCell(RealCol(), Row())) RepaintCell(Col(), Row());
+        q.TBaseGrid::WndProc(Message);
+        if (q.IsMergedCell(q.RealCol(), q.Row())) q.RepaintCell(q.Col(), q.Row());
         // A form button held down in a cell is let go: the release will never come here.
-        p->htmlButtonRelease();
+        htmlButtonRelease();
         return true;
     }
     if (Message.Msg != WM_SETFOCUS) return false;
-    if (p->InvokedFocusChange) {
-        p->InvokedFocusChange = false;
+    if (InvokedFocusChange) {
+        InvokedFocusChange = false;
         return true;
     }
-    TBaseGrid::WndProc(Message);
-    if (HasCheckBox(RealCol(), Row())) return true;
-    TNavigation& nav = *p->Navigation;
-    const bool moving = GridState() == gsRowMoving || GridState() == gsColMoving;
+    q.TBaseGrid::WndProc(Message);
+    if (q.HasCheckBox(q.RealCol(), q.Row())) return true;
+    TNavigation& nav = *Navigation;
+    const bool moving = q.GridState() == gsRowMoving || q.GridState() == gsColMoving;
     auto mayEdit = [this]() {
         bool canEdit = true;
-        CanEditCell(RealCol(), Row(), canEdit);
-        return canEdit && currentInView(*this);
+        q.CanEditCell(q.RealCol(), q.Row(), canEdit);
+        return canEdit && currentInView(q);
     };
-    if (TInplaceEdit* textEditor = InplaceEditor()) {
+    if (TInplaceEdit* textEditor = q.InplaceEditor()) {
         auto* from = reinterpret_cast<TWinControl*>(Message.WParam);
-        if (from != textEditor && !moving && nav.AlwaysEdit && p->EditControl == edNormal && mayEdit()) {
-            ShowInplaceEdit();
+        if (from != textEditor && !moving && nav.AlwaysEdit && EditControl == edNormal && mayEdit()) {
+            q.ShowInplaceEdit();
             Message.Result = 0;
             return true;
         }
-    } else if (nav.AlwaysEdit && mayEdit() && !p->MouseActions->DirectEdit && !p->ControlLook->DropDownAlwaysVisible &&
-               HasComboBox(RealCol(), Row())) {
-        ShowInplaceEdit();
+    } else if (nav.AlwaysEdit && mayEdit() && !MouseActions->DirectEdit && !ControlLook->DropDownAlwaysVisible &&
+               q.HasComboBox(q.RealCol(), q.Row())) {
+        q.ShowInplaceEdit();
     }
-    if (IsMergedCell(RealCol(), Row())) RepaintCell(Col(), Row());
+    if (q.IsMergedCell(q.RealCol(), q.Row())) q.RepaintCell(q.Col(), q.Row());
     return true;
 }

@@ -346,7 +346,7 @@ TRect TCellPainter::MarkupLayout() {
 void TCellPainter::drawMarkupText(const QString& Text, TRect TR) {
     const bool sortHeader = isSortHeaderCell();
     TR = markupArea(TR);
-    THTMLDrawOptions options = g.HTMLDrawOptions();
+    THTMLDrawOptions options = d.HTMLDrawOptions();
     options.ShadowColor = clGray;
     options.URLColor = urlColor;
     options.WordWrap = !g.EnhTextSize;

@@ -118,7 +118,7 @@ void TExStringGrid::CellTextSize(int ACol, int DisplCol, int ARow, bool VS, bool
     if (type == TextTypeHTML) {
         R.Bottom = 65535;
         if (!VS) R.Right = 65535;
-        THTMLDrawOptions options = HTMLDrawOptions();
+        THTMLDrawOptions options = p->HTMLDrawOptions();
         options.MeasureOnly = true;
         options.WordWrap = !EnhTextSize;
         THTMLDrawResults results;

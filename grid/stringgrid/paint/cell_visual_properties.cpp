@@ -141,7 +141,7 @@ void TExStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASta
             AFont.SetColor(unselectedFont);
         }
     }
-    if (UseDisabledFont && ((d.UseEnabledRows && !d.rowEnabled(TShownRow(ARow))) || !Enabled()))
+    if (UseDisabledFont && ((d.FUseEnabledRows && !d.rowEnabled(TShownRow(ARow))) || !Enabled()))
         AFont.SetColor(DisabledFontColor);
     if ((AState & gdSelected) && ARow != Row() && mouse.DisjunctRowSelect() && d.SelectionColorTo == clNone)
         ABrush.Color = BrightenColor(ABrush.Color, 7);

@@ -1,29 +1,14 @@
 #include "grid/stringgrid/model/string_grid_test_fixture.h"
 #include "grid/foundation/color_routines.h"
+#include "grid/stringgrid/paint/cell_visuals_test_support.h"
 #include "grid/stringgrid/paint/selection_color_mix.h"
 
 namespace {
 
-// The visuals of a cell as the painter asks for them.
-struct TVisuals {
-    TGridDrawState State = 0;
-    TBrush Brush;
-    TFont Font;
-    TColor ColorTo = clNone, MirrorColor = clNone, MirrorColorTo = clNone;
-    TAlignment HA = taLeftJustify;
-    TVAlignment VA = vtaTop;
-    bool WW = false;
-    TCellGradientDirection GD = GradientHorizontal;
-};
-
 class VisualProperties : public StringGridFixture {
 protected:
-    TVisuals visuals(int c, int r, TGridDrawState state = 0, bool select = false) {
-        TVisuals v;
-        v.State = state;
-        grid->GetVisualProperties(c, r, v.State, false, select, true, v.Brush, v.ColorTo, v.MirrorColor,
-                                  v.MirrorColorTo, v.Font, v.HA, v.VA, v.WW, v.GD);
-        return v;
+    TCellVisuals visuals(int c, int r, TGridDrawState state = 0, bool select = false) {
+        return CellVisuals(*grid, c, r, state, select);
     }
 };
 
@@ -47,7 +32,7 @@ TEST_F(VisualProperties, FixedCellsTakeTheLookGradientUnlessTheyHaveTheirOwnColo
     grid->SetDUDGradientFrom(0x112233);
     grid->SetDUDGradientTo(0x445566);
     grid->Look = glXP;
-    TVisuals v = visuals(2, 0);
+    TCellVisuals v = visuals(2, 0);
     EXPECT_EQ(v.Brush.Color, 0x112233);
     EXPECT_EQ(v.ColorTo, 0x445566);
     EXPECT_TRUE(v.State & gdFixed);
@@ -64,7 +49,7 @@ TEST_F(VisualProperties, SelectedCellsTakeTheSelectionColoursWithAVerticalGradie
     grid->SetSelection(TGridRect{2, 2, 3, 3});
     grid->SetSelectionColorTo(0x0000FF);
     grid->SetGradients(3, 3, GradientHorizontal);
-    TVisuals v = visuals(3, 3, gdSelected, true);
+    TCellVisuals v = visuals(3, 3, gdSelected, true);
     EXPECT_EQ(v.Brush.Color, grid->SelectionColor());
     EXPECT_EQ(v.ColorTo, 0x0000FF);
     EXPECT_EQ(v.GD, GradientVertical);

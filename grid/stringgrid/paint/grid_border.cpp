@@ -53,20 +53,20 @@ void TExStringGrid::SetBorderStyle(TFormBorderStyle Value) {
 
 void TExStringGrid::WndProc(TMessage& Message) {
     if (Message.Msg == GridEditDoneMessage()) {
-        GridEditDone(Message);
+        p->GridEditDone(Message);
         return;
     }
-    if (ScrollingMessage(Message)) return;
+    if (p->ScrollingMessage(Message)) return;
     const int row = Row();
-    if (FocusMessage(Message) || InputMessage(Message)) {
-        SyncRowAfterMessage(row);
+    if (p->FocusMessage(Message) || p->InputMessage(Message)) {
+        p->SyncRowAfterMessage(row);
         return;
     }
     if (Message.Msg == WM_NOTIFY) p->WMNotify(Message);
     if (Message.Msg == WM_COMMAND) p->WMCommand(Message);
     if (Message.Msg == WM_OFFICETHEMECHANGE || Message.Msg == WM_THEMECHANGED) AdaptToOfficeTheme();
     TBaseGrid::WndProc(Message);
-    SyncRowAfterMessage(row);
+    p->SyncRowAfterMessage(row);
     if (Message.Msg == WM_NCPAINT && Message.LParam) PaintBorder(*reinterpret_cast<TCanvas*>(Message.LParam));
     // The footer strip takes the grid's colour.
     if (Message.Msg == CM_COLORCHANGED && FloatingFooter().Visible) FloatingFooter().Invalidate();

@@ -31,14 +31,14 @@ QString balloonLayout(QString S) {
 
 } // namespace
 
-TBalloonTip TExStringGrid::CellBalloonTip(int ACol, int ARow) {
-    const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
-    QString text = GetCellEx(base.X, base.Y);
-    switch (TextType(text, EnableHTML)) {
+TBalloonTip TExStringGridPrivate::CellBalloonTip(int ACol, int ARow) {
+    const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
+    QString text = q.GetCellEx(base.X, base.Y);
+    switch (TextType(text, q.EnableHTML)) {
     case TextTypeHTML: text = HTMLToPlainText(text); break;
     case TextTypeRTF:
-        RichEdit()->LoadRTF(text);
-        text = RichEdit()->Text();
+        q.RichEdit()->LoadRTF(text);
+        text = q.RichEdit()->Text();
         break;
     case TextTypeWide: text = DecodeWideText(text); break;
     default: break;
@@ -47,9 +47,9 @@ TBalloonTip TExStringGrid::CellBalloonTip(int ACol, int ARow) {
     tip.Text = cutWithEllipsis(balloonLayout(text), MaxBalloonText);
     tip.Title = QStringLiteral(" ");
     TBalloonIcon icon = biNone;
-    if (IsBalloon(base.X, base.Y, tip.Title, tip.Text, icon)) tip.Icon = icon;
-    OnCellBalloon(this, base.X, base.Y, tip.Title, tip.Text, tip.Icon);
-    LastBalloonPos = base;
+    if (q.IsBalloon(base.X, base.Y, tip.Title, tip.Text, icon)) tip.Icon = icon;
+    q.OnCellBalloon(&q, base.X, base.Y, tip.Title, tip.Text, tip.Icon);
+    q.LastBalloonPos = base;
     return tip;
 }
 
@@ -67,7 +67,7 @@ void TExStringGridPrivate::WMNotify(TMessage& Message) {
         int col = -1, row = -1;
         q.MouseToCell(info.Cursor.X, info.Cursor.Y, col, row);
         if (col < 0 || row < 0) return;  // no cell under the mouse: the tool-tip keeps quiet
-        const TBalloonTip tip = q.CellBalloonTip(col, row);
+        const TBalloonTip tip = CellBalloonTip(col, row);
         FHintBuffer = tip.Text.left(HintBufferSize);
         info.Text = FHintBuffer;
         info.Title = cutWithEllipsis(tip.Title, MaxBalloonTitle);

@@ -243,12 +243,12 @@ void TExStringGrid::AdaptToOfficeTheme() {
     p->FOfficeTheme = theme;
 }
 
-void TExStringGrid::WatchOfficeTheme() {
+void TExStringGridPrivate::WatchOfficeTheme() {
     // Only a grid that follows the office theme makes the notifier.
-    if (AutoThemeAdapt() && HandleAllocated() && !FDestroying) {
-        GetThemeNotifier(this)->RegisterWindow(this);
-        AdaptToOfficeTheme();
+    if (AutoThemeAdapt && q.HandleAllocated() && !destroying()) {
+        GetThemeNotifier(&q)->RegisterWindow(&q);
+        q.AdaptToOfficeTheme();
     } else if (TThemeNotifier* notifier = ThemeNotifierInstance()) {
-        notifier->UnRegisterWindow(this);
+        notifier->UnRegisterWindow(&q);
     }
 }

@@ -152,7 +152,7 @@ void TGridPrintEngine::measureHTMLTitle() {
     const TRect device = canvas.LPtoDP(TRect{ps.LeftSize, 0, W_, B_});
     canvas.SetMapMode(MM_TEXT);
     canvas.Font.SetHeight(static_cast<int>(std::lround(height * perUnitY)));
-    THTMLDrawOptions options = g.HTMLDrawOptions();
+    THTMLDrawOptions options = d.HTMLDrawOptions();
     options.MeasureOnly = true;
     THTMLDrawResults results;
     DrawHTMLText(canvas, htmlTitle_, device, options, results);
@@ -172,7 +172,7 @@ void TGridPrintEngine::drawHTMLTitle() {
     const TRect device = canvas.LPtoDP(offset(TRect{ps.LeftSize, top, W_, top - htmlTitleHeight_}));
     canvas.SetMapMode(MM_TEXT);
     canvas.Font.SetHeight(static_cast<int>(std::lround(height * DevicePixelsPerInchY(canvas) / 254.0)));
-    THTMLDrawOptions options = g.HTMLDrawOptions();
+    THTMLDrawOptions options = d.HTMLDrawOptions();
     THTMLDrawResults results;
     canvas.Brush.Style = bsClear;
     DrawHTMLText(canvas, htmlTitle_, device, options, results);

@@ -179,7 +179,7 @@ TGridPrintEngine::Size TGridPrintEngine::cellSize(TShownCol c, TShownRow r) {
         const double perUnitX = DevicePixelsPerInchX(canvas) / 254.0, perUnitY = DevicePixelsPerInchY(canvas) / 254.0;
         canvas.SetMapMode(MM_TEXT);
         canvas.Font.SetHeight(static_cast<int>(std::lround(height * perUnitY)));
-        THTMLDrawOptions options = g.HTMLDrawOptions();
+        THTMLDrawOptions options = d.HTMLDrawOptions();
         options.MeasureOnly = true;
         options.WordWrap = wrap;
         // In columns that keep their widths the markup wraps within the width it is drawn in
@@ -597,7 +597,7 @@ void TGridPrintEngine::drawCellText(const QString& text, bool html, TRect rect, 
         const double pixelsPerUnit = DevicePixelsPerInchY(canvas) / 254.0;
         canvas.SetMapMode(MM_TEXT);
         canvas.Font.SetHeight(static_cast<int>(std::lround(height * pixelsPerUnit)));
-        THTMLDrawOptions options = g.HTMLDrawOptions();
+        THTMLDrawOptions options = d.HTMLDrawOptions();
         options.WordWrap = wrap;
         THTMLDrawResults results;
         DrawHTMLText(canvas, text, device, options, results);

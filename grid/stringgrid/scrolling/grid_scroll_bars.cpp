@@ -41,19 +41,19 @@ TScrollControl* TExStringGrid::VScrollControl() const { return p->vscrlctrl; }
 TScrollControl* TExStringGrid::HScrollControl() const { return p->hscrlctrl; }
 THTMLHintWindow* TExStringGrid::ScrollHintWindow() const { return p->FScrollHintWnd; }
 
-void TExStringGrid::ShowScrollHintAt(const QString& Text, TPoint At, int MaxWidth) {
-    if (!p->FScrollHintWnd) p->FScrollHintWnd = new THTMLHintWindow(this);
-    THTMLHintWindow& window = *p->FScrollHintWnd;
-    window.Font().Assign(Font());
-    window.SetColor(HintColor);
-    const TRect size = window.CalcHintRect(MaxWidth, Text, this);
-    window.ActivateHintData(Rect(At.X, At.Y, At.X + size.Width(), At.Y + size.Height()), Text, this);
-    p->FScrollHintShow = true;
+void TExStringGridPrivate::ShowScrollHintAt(const QString& Text, TPoint At, int MaxWidth) {
+    if (!FScrollHintWnd) FScrollHintWnd = new THTMLHintWindow(&q);
+    THTMLHintWindow& window = *FScrollHintWnd;
+    window.Font().Assign(q.Font());
+    window.SetColor(q.HintColor);
+    const TRect size = window.CalcHintRect(MaxWidth, Text, &q);
+    window.ActivateHintData(Rect(At.X, At.Y, At.X + size.Width(), At.Y + size.Height()), Text, &q);
+    FScrollHintShow = true;
 }
 
-void TExStringGrid::CloseScrollHint() {
-    p->FScrollHintShow = false;
-    if (p->FScrollHintWnd) p->FScrollHintWnd->HideHint();
+void TExStringGridPrivate::CloseScrollHint() {
+    FScrollHintShow = false;
+    if (FScrollHintWnd) FScrollHintWnd->HideHint();
 }
 
 void TExStringGrid::SetScrollType(TScrollType Value) {
@@ -232,11 +232,11 @@ int thumbPos(const TMessage& m) { return static_cast<int>((m.WParam >> 16) & 0xF
 uint16_t scrollCode(const TMessage& m) { return static_cast<uint16_t>(m.WParam & 0xFFFF); }
 }  // namespace
 
-void TExStringGrid::ScrollHint(uint16_t Code, int Index, const QString& Prefix) {
+void TExStringGridPrivate::ScrollHint(uint16_t Code, int Index, const QString& Prefix) {
     if (Code == SB_ENDSCROLL) CloseScrollHint();
     if (Code != SB_THUMBTRACK) return;
     QString text = Prefix + QString::number(Index);
-    OnScrollHint(this, Index, text);
+    q.OnScrollHint(&q, Index, text);
     // Just right of the pointer that drags the thumb.
     const TPoint cursor = Mouse.CursorPos();
     ShowScrollHintAt(text, {cursor.X + 10, cursor.Y}, scrollHintMaxWidth);
@@ -245,7 +245,7 @@ void TExStringGrid::ScrollHint(uint16_t Code, int Index, const QString& Prefix) 
 void TExStringGrid::WMHScroll(TMessage& m) {
     const uint16_t code = scrollCode(m);
     const int col = ScrollPosToIndex(SB_HORZ, thumbPos(m));
-    if (ScrollHints == shHorizontal || ScrollHints == shBoth) ScrollHint(code, col, QStringLiteral("Col : "));
+    if (ScrollHints == shHorizontal || ScrollHints == shBoth) p->ScrollHint(code, col, QStringLiteral("Col : "));
     if (code == SB_THUMBTRACK && ScrollSynch) SetLeftCol(col);
     // Scrolling away from the column being edited ends the edit first.
     if (FixedCols() == 0 && col >= Col() && p->Editing.onCell()) HideInplaceEdit();
@@ -260,23 +260,23 @@ void TExStringGrid::WMHScroll(TMessage& m) {
 void TExStringGrid::WMVScroll(TMessage& m) {
     const uint16_t code = scrollCode(m);
     const int row = ScrollPosToIndex(SB_VERT, thumbPos(m));
-    if (ScrollHints == shVertical || ScrollHints == shBoth) ScrollHint(code, row, QStringLiteral("Row : "));
+    if (ScrollHints == shVertical || ScrollHints == shBoth) p->ScrollHint(code, row, QStringLiteral("Row : "));
     if (code == SB_THUMBTRACK && ScrollSynch) SetTopRow(row);
     TBaseGrid::WndProc(m);
     UpdateFlatVScrollBar();
     UpdateFlatHScrollBar();
 }
 
-void TExStringGrid::SyncRowAfterMessage(int OldRow) {
-    if (FDestroying || !p || Row() == OldRow || !p->SyncGrid->SelectionRow) return;
-    if (TStringGrid* partner = p->SyncGrid->Grid()) partner->TStringGrid::SetRow(Row());
+void TExStringGridPrivate::SyncRowAfterMessage(int OldRow) {
+    if (destroying() || q.Row() == OldRow || !SyncGrid->SelectionRow) return;
+    if (TStringGrid* partner = SyncGrid->Grid()) partner->TStringGrid::SetRow(q.Row());
 }
 
-void TExStringGrid::SyncColumn() {
-    TStringGrid* partner = p->SyncGrid->Grid();
-    if (!partner || !p->SyncGrid->SelectionColumn) return;
+void TExStringGridPrivate::SyncColumn() {
+    TStringGrid* partner = SyncGrid->Grid();
+    if (!partner || !SyncGrid->SelectionColumn) return;
     // A narrower partner has no such column: it stays where it is.
-    if (partner->Col() != Col() && Col() < partner->ColCount()) partner->TStringGrid::SetCol(Col());
+    if (partner->Col() != q.Col() && q.Col() < partner->ColCount()) partner->TStringGrid::SetCol(q.Col());
 }
 
 // ---- after the visible area scrolled

@@ -23,60 +23,60 @@ int wheelLines(const TExStringGrid& grid) {
 }
 }  // namespace
 
-void TExStringGrid::WheelStep(TMessage& m) {
+void TExStringGridPrivate::WheelStep(TMessage& m) {
     const int delta = HiWordSigned(static_cast<intptr_t>(m.WParam));
     const bool down = delta < 0;
     const TShiftState shift = MouseShiftState(m.WParam & 0xFFFF);
-    const int wheelscrl = wheelLines(*this);
-    if (IntelliZoom && (shift & ssCtrl)) {
-        Zoom(down ? wheelscrl : -wheelscrl);
-        AutoSizeCells(true, 4, 4);
+    const int wheelscrl = wheelLines(q);
+    if (q.IntelliZoom && (shift & ssCtrl)) {
+        q.Zoom(down ? wheelscrl : -wheelscrl);
+        q.AutoSizeCells(true, 4, 4);
         m.Result = 1;
         return;
     }
     m.Result = 0;
-    if (!EnableWheel || (FixedRowAlways && RowCount() == 1)) return;
-    TMouseActions& mouse = MouseActions();
+    if (!q.EnableWheel || (q.FixedRowAlways && q.RowCount() == 1)) return;
+    TMouseActions& mouse = *MouseActions;
     const bool moveSelection = mouse.WheelAction() == waMoveSelection;
     int n = mouse.WheelIncrement > 0 ? mouse.WheelIncrement : wheelscrl;
-    const TGridRect oldSelection = Selection();
-    int target = Row();
+    const TGridRect oldSelection = q.Selection();
+    int target = q.Row();
     if (!moveSelection) {
         if (down) {
-            if (TopRow() < RowCount() - VisibleRowCount() && TopRow() + n >= FixedRows()) SetTopRow(TopRow() + n);
+            if (q.TopRow() < q.RowCount() - q.VisibleRowCount() && q.TopRow() + n >= q.FixedRows()) q.SetTopRow(q.TopRow() + n);
         } else {
-            if (TopRow() - n < FixedRows()) n = TopRow() - FixedRows();
-            if (TopRow() > FixedRows() && TopRow() - n >= FixedRows()) SetTopRow(TopRow() - n);
+            if (q.TopRow() - n < q.FixedRows()) n = q.TopRow() - q.FixedRows();
+            if (q.TopRow() > q.FixedRows() && q.TopRow() - n >= q.FixedRows()) q.SetTopRow(q.TopRow() - n);
         }
     } else {
-        target = down ? Row() + n : Row() - n;
+        target = down ? q.Row() + n : q.Row() - n;
     }
     // Footers are never entered.
-    target = std::clamp(target, FixedRows(), std::max(FixedRows(), RowCount() - FixedFooters() - 1));
-    if (Col() < FixedCols() || Col() >= ColCount()) {
-        if (Row() >= RowCount()) MoveColRow(ColCount() - 1, RowCount() - 1, true, false);
-        SetCol(std::clamp(Col(), FixedCols(), ColCount() - 1));
+    target = std::clamp(target, q.FixedRows(), std::max(q.FixedRows(), q.RowCount() - q.FixedFooters() - 1));
+    if (q.Col() < q.FixedCols() || q.Col() >= q.ColCount()) {
+        if (q.Row() >= q.RowCount()) q.MoveColRow(q.ColCount() - 1, q.RowCount() - 1, true, false);
+        q.SetCol(std::clamp(q.Col(), q.FixedCols(), q.ColCount() - 1));
     }
     int moved = 0;
-    if (target >= 0 && target < RowCount()) {
-        const int leftCol = LeftCol();
-        StartUpdate();
-        if (mouse.DisjunctRowSelect() && moveSelection) ClearRowSelect();
-        moved = target - Row();
+    if (target >= 0 && target < q.RowCount()) {
+        const int leftCol = q.LeftCol();
+        q.StartUpdate();
+        if (mouse.DisjunctRowSelect() && moveSelection) q.ClearRowSelect();
+        moved = target - q.Row();
         if (moveSelection) {
-            SetRow(target);
-            if (Row() != target) {
+            q.SetRow(target);
+            if (q.Row() != target) {
                 // A refused move: try half way, halves to the even neighbour.
-                SetRow(Row() + static_cast<int>(std::nearbyint((target - Row()) / 2.0)));
-                if (TopRow() > FixedRows()) SetTopRow(TopRow() - 1);
+                q.SetRow(q.Row() + static_cast<int>(std::nearbyint((target - q.Row()) / 2.0)));
+                if (q.TopRow() > q.FixedRows()) q.SetTopRow(q.TopRow() - 1);
             }
         }
-        if ((Options() & goRowSelect) && Navigation().KeepHorizScroll) SetLeftCol(leftCol);
-        ResetUpdate();
-        Invalidate();
+        if ((q.Options() & goRowSelect) && Navigation->KeepHorizScroll) q.SetLeftCol(leftCol);
+        q.ResetUpdate();
+        q.Invalidate();
     }
     bool handled = true;
-    WheelScroll(moved, handled);
+    q.WheelScroll(moved, handled);
     if ((mouse.WheelIncrement != 0 || mouse.DisjunctRowSelect()) && handled) {
         m.Result = 1;
         const TPoint pos{LoWordSigned(m.LParam), HiWordSigned(m.LParam)};
@@ -87,11 +87,11 @@ void TExStringGrid::WheelStep(TMessage& m) {
             if (GetKeyState(VK_CONTROL) < 0) keys |= ssCtrl;
             if (GetKeyState(VK_MENU) < 0) keys |= ssAlt;
         }
-        if (down) OnMouseWheelDown(this, keys, pos, handled);
-        else OnMouseWheelUp(this, keys, pos, handled);
+        if (down) q.OnMouseWheelDown(&q, keys, pos, handled);
+        else q.OnMouseWheelUp(&q, keys, pos, handled);
     }
-    const TGridRect now = Selection();
-    if (now != oldSelection) DoSelectionChanged(now.Left, now.Top, now.Right, now.Bottom);
+    const TGridRect now = q.Selection();
+    if (now != oldSelection) q.DoSelectionChanged(now.Left, now.Top, now.Right, now.Bottom);
 }
 
 bool TExStringGrid::DoMouseWheelDown(TShiftState Shift, TPoint MousePos) {
@@ -100,7 +100,7 @@ bool TExStringGrid::DoMouseWheelDown(TShiftState Shift, TPoint MousePos) {
         OnMouseWheelDown(this, Shift, MousePos, handled);
         return handled;
     }
-    return BaseWheelStep(true, Shift, MousePos);
+    return p->BaseWheelStep(true, Shift, MousePos);
 }
 
 bool TExStringGrid::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
@@ -111,18 +111,19 @@ bool TExStringGrid::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
     }
     // Outside the grid there is nothing to step from.
     if (Row() >= RowCount() || Col() >= ColCount()) return true;
-    return BaseWheelStep(false, Shift, MousePos);
+    return p->BaseWheelStep(false, Shift, MousePos);
 }
 
-bool TExStringGrid::BaseWheelStep(bool Down, TShiftState Shift, TPoint MousePos) {
-    TMouseActions& mouse = MouseActions();
+bool TExStringGridPrivate::BaseWheelStep(bool Down, TShiftState Shift, TPoint MousePos) {
+    TMouseActions& mouse = *MouseActions;
     const bool directEdit = mouse.DirectEdit;
     mouse.DirectEdit = false;
-    const bool editing = p->Editing.onCell();
-    const int leftCol = LeftCol();
-    const bool handled = Down ? TBaseGrid::DoMouseWheelDown(Shift, MousePos) : TBaseGrid::DoMouseWheelUp(Shift, MousePos);
-    if ((Options() & goRowSelect) && Navigation().KeepHorizScroll) SetLeftCol(leftCol);
-    else if (editing && CanFocus()) SetFocus();
+    const bool editing = Editing.onCell();
+    const int leftCol = q.LeftCol();
+    const bool handled =
+        Down ? q.TBaseGrid::DoMouseWheelDown(Shift, MousePos) : q.TBaseGrid::DoMouseWheelUp(Shift, MousePos);
+    if ((q.Options() & goRowSelect) && Navigation->KeepHorizScroll) q.SetLeftCol(leftCol);
+    else if (editing && q.CanFocus()) q.SetFocus();
     mouse.DirectEdit = directEdit;
     return handled;
 }
@@ -164,66 +165,67 @@ void TExStringGrid::InvalidatePanOrigin() {
     InvalidateRect({o.X, o.Y, o.X + 32, o.Y + 32});
 }
 
-void TExStringGrid::StopPanning() {
-    SetMouseCapture(false);
-    KillTimer(this, PanTimerID);
-    p->SetGridCursor(p->prevcurs);
-    ShowHint = true;
-    p->FHeld.end(TExStringGridPrivate::hpPanning);
-    InvalidatePanOrigin();
+void TExStringGridPrivate::StopPanning() {
+    q.SetMouseCapture(false);
+    KillTimer(&q, PanTimerID);
+    SetGridCursor(prevcurs);
+    q.ShowHint = true;
+    FHeld.end(hpPanning);
+    q.InvalidatePanOrigin();
 }
 
-void TExStringGrid::PanStep() {
-    if (IntelliPan == ipNone) return;
-    const TPoint at = p->wheelpancursor, o = p->wheelpanpos;
+void TExStringGridPrivate::PanStep() {
+    if (q.IntelliPan == ipNone) return;
+    const TPoint at = wheelpancursor, o = wheelpanpos;
     int v = at.Y < o.Y - panDeadZone ? -1 : at.Y > o.Y + panDeadZone ? 1 : 0;
     int h = at.X > o.X + panDeadZone ? 1 : at.X < o.X - panDeadZone ? -1 : 0;
-    if (IntelliPan == ipHorizontal) v = 0;
-    if (IntelliPan == ipVertical) h = 0;
+    if (q.IntelliPan == ipHorizontal) v = 0;
+    if (q.IntelliPan == ipVertical) h = 0;
     // The pointer stands where the screen shows it; a mirrored grid's columns run the other way.
-    const int columnStep = UseRightToLeftAlignment() ? -h : h;
+    const int columnStep = q.UseRightToLeftAlignment() ? -h : h;
     static constexpr TCursor byDirection[3][3] = {
         {crPanUpLeft, crPanUp, crPanUpRight}, {crPanLeft, crPanOrigin, crPanRight}, {crPanDownLeft, crPanDown, crPanDownRight}};
-    const TGridRect oldSelection = Selection();
-    const int lastRow = std::max(FixedRows(), RowCount() - FixedFooters() - 1);
-    const int lastCol = std::max(FixedCols(), ColCount() - VisibleFixedRightCols(*this) - 1);
-    if (Row() < FixedRows() || Row() > lastRow || Col() < FixedCols() || Col() > lastCol)
-        MoveColRow(std::clamp(Col(), FixedCols(), lastCol), std::clamp(Row(), FixedRows(), lastRow), true, false);
-    if (MouseActions().WheelAction() == waScroll) {
-        if (columnStep && LeftCol() + columnStep >= FixedCols() && LeftCol() + columnStep <= ColCount() - VisibleColCount()) {
-            InvalidatePanOrigin();
-            SetLeftCol(LeftCol() + columnStep);
+    const TGridRect oldSelection = q.Selection();
+    const int lastRow = std::max(q.FixedRows(), q.RowCount() - q.FixedFooters() - 1);
+    const int lastCol = std::max(q.FixedCols(), q.ColCount() - VisibleFixedRightCols(q) - 1);
+    if (q.Row() < q.FixedRows() || q.Row() > lastRow || q.Col() < q.FixedCols() || q.Col() > lastCol)
+        q.MoveColRow(std::clamp(q.Col(), q.FixedCols(), lastCol), std::clamp(q.Row(), q.FixedRows(), lastRow), true, false);
+    if (MouseActions->WheelAction() == waScroll) {
+        if (columnStep && q.LeftCol() + columnStep >= q.FixedCols() &&
+            q.LeftCol() + columnStep <= q.ColCount() - q.VisibleColCount()) {
+            q.InvalidatePanOrigin();
+            q.SetLeftCol(q.LeftCol() + columnStep);
         }
-        if (v && TopRow() + v >= FixedRows() && TopRow() + v <= RowCount() - VisibleRowCount()) {
-            InvalidatePanOrigin();
-            SetTopRow(TopRow() + v);
+        if (v && q.TopRow() + v >= q.FixedRows() && q.TopRow() + v <= q.RowCount() - q.VisibleRowCount()) {
+            q.InvalidatePanOrigin();
+            q.SetTopRow(q.TopRow() + v);
         }
     } else {
-        int c = Col(), r = Row();
-        if (columnStep < 0 && c > FixedCols()) c -= 1;
-        if (columnStep > 0 && c < ColCount() - VisibleFixedRightCols(*this) - 1) c += 1;
-        if (v < 0 && r > FixedRows()) r -= 1;
-        if (v > 0 && r < RowCount() - FixedFooters() - 1) r += 1;
-        if (c != Col() || r != Row()) {
-            const int top = TopRow(), left = LeftCol();
-            MoveColRow(c, r, true, true);
-            if (top != TopRow() || left != LeftCol()) InvalidatePanOrigin();
+        int c = q.Col(), r = q.Row();
+        if (columnStep < 0 && c > q.FixedCols()) c -= 1;
+        if (columnStep > 0 && c < q.ColCount() - VisibleFixedRightCols(q) - 1) c += 1;
+        if (v < 0 && r > q.FixedRows()) r -= 1;
+        if (v > 0 && r < q.RowCount() - q.FixedFooters() - 1) r += 1;
+        if (c != q.Col() || r != q.Row()) {
+            const int top = q.TopRow(), left = q.LeftCol();
+            q.MoveColRow(c, r, true, true);
+            if (top != q.TopRow() || left != q.LeftCol()) q.InvalidatePanOrigin();
         }
     }
-    p->SetGridCursor(byDirection[v + 1][h + 1]);
-    InvalidatePanOrigin();
-    const TGridRect now = Selection();
-    if (now != oldSelection) DoSelectionChanged(now.Left, now.Top, now.Right, now.Bottom);
+    SetGridCursor(byDirection[v + 1][h + 1]);
+    q.InvalidatePanOrigin();
+    const TGridRect now = q.Selection();
+    if (now != oldSelection) q.DoSelectionChanged(now.Left, now.Top, now.Right, now.Bottom);
 }
 
 // Middle button, and what ends panning. False when the message is not about panning.
-bool TExStringGrid::PanMessage(TMessage& m) {
+bool TExStringGridPrivate::PanMessage(TMessage& m) {
     if (m.Msg == WM_TIMER && m.WParam == PanTimerID) {
-        if (p->FHeld.holds(TExStringGridPrivate::hpPanning)) PanStep();
+        if (FHeld.holds(hpPanning)) PanStep();
         return true;
     }
-    if (p->FHeld.holds(TExStringGridPrivate::hpPanning)) {
-        if (m.Msg == WM_MOUSEMOVE) p->wheelpancursor = {LoWordSigned(m.LParam), HiWordSigned(m.LParam)};
+    if (FHeld.holds(hpPanning)) {
+        if (m.Msg == WM_MOUSEMOVE) wheelpancursor = {LoWordSigned(m.LParam), HiWordSigned(m.LParam)};
         if (m.Msg == WM_MBUTTONDOWN || m.Msg == WM_LBUTTONDOWN || m.Msg == WM_RBUTTONDOWN || m.Msg == WM_KEYDOWN ||
             m.Msg == WM_MBUTTONDBLCLK || m.Msg == WM_LBUTTONDBLCLK || m.Msg == WM_RBUTTONDBLCLK) {
             StopPanning();
@@ -231,16 +233,16 @@ bool TExStringGrid::PanMessage(TMessage& m) {
         }
         return false;
     }
-    if (m.Msg == WM_MBUTTONDOWN && IntelliPan != ipNone && RowCount() > FixedRows()) {
-        p->prevcurs = Cursor();
-        p->SetGridCursor(crPanOrigin);
-        p->FHeld.hold(TExStringGridPrivate::hpPanning);
-        p->wheelpanpos = p->wheelpancursor = {LoWordSigned(m.LParam), HiWordSigned(m.LParam)};
-        SetTimer(this, PanTimerID, PanTimerInterval);
+    if (m.Msg == WM_MBUTTONDOWN && q.IntelliPan != ipNone && q.RowCount() > q.FixedRows()) {
+        prevcurs = q.Cursor();
+        SetGridCursor(crPanOrigin);
+        FHeld.hold(hpPanning);
+        wheelpanpos = wheelpancursor = {LoWordSigned(m.LParam), HiWordSigned(m.LParam)};
+        SetTimer(&q, PanTimerID, PanTimerInterval);
         // The pointer may leave the grid while panning; its moves still steer the pan.
-        SetMouseCapture(true);
-        ShowHint = false;
-        InvalidatePanOrigin();
+        q.SetMouseCapture(true);
+        q.ShowHint = false;
+        q.InvalidatePanOrigin();
         return true;
     }
     return false;

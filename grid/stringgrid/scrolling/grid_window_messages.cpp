@@ -22,45 +22,45 @@ constexpr uint32_t CM_PARENTWHEEL = 0xB043;
 constexpr int searchTicks = 4;
 }  // namespace
 
-bool TExStringGrid::ScrollingMessage(TMessage& m) {
+bool TExStringGridPrivate::ScrollingMessage(TMessage& m) {
     if (PanMessage(m)) return true;
     switch (m.Msg) {
     case WM_MOUSEWHEEL:
-        if (p->FHeld.holds(TExStringGridPrivate::hpPanning)) return false;
-        if (Parent() && Parent()->Perform(CM_PARENTWHEEL, m.WParam, m.LParam) != 0) return false;
+        if (FHeld.holds(hpPanning)) return false;
+        if (q.Parent() && q.Parent()->Perform(CM_PARENTWHEEL, m.WParam, m.LParam) != 0) return false;
         WheelStep(m);
         return true;
     case WM_VSCROLL:
-        if (p->FScrollBar && m.LParam == reinterpret_cast<intptr_t>(p->FScrollBar)) {
-            p->cellScrollBarScrolled(m);
+        if (FScrollBar && m.LParam == reinterpret_cast<intptr_t>(FScrollBar)) {
+            cellScrollBarScrolled(m);
             return true;
         }
         if (m.LParam != 0) return false;
-        WMVScroll(m);
+        q.WMVScroll(m);
         return true;
     case WM_HSCROLL:
         if (m.LParam != 0) return false;
-        WMHScroll(m);
+        q.WMHScroll(m);
         return true;
     case WM_TIMER:
-        if (static_cast<int>(m.WParam) != p->FGridTimerID) return false;
-        WMTimer(m);
+        if (static_cast<int>(m.WParam) != FGridTimerID) return false;
+        q.WMTimer(m);
         return true;
     case WM_PAINT:
-        WMPaint(m);
+        q.WMPaint(m);
         return true;
     case WM_GETDLGCODE:
-        WMGetDlgCode(m);
+        q.WMGetDlgCode(m);
         return true;
     case WM_ERASEBKGND:
         // The paint covers the whole client area.
         m.Result = 0;
         return true;
     case WM_MOUSEMOVE:
-        p->FTimerMousePos = {LoWordSigned(m.LParam), HiWordSigned(m.LParam)};
+        FTimerMousePos = {LoWordSigned(m.LParam), HiWordSigned(m.LParam)};
         return false;
     case CM_MOUSELEAVE:
-        p->FTimerMousePos = {-1, -1};
+        FTimerMousePos = {-1, -1};
         return false;
     default: return false;
     }
@@ -135,24 +135,24 @@ void TExStringGrid::WMPaint(TMessage& m) {
     }
 }
 
-bool TExStringGrid::SizeColumnsToWidth() {
-    if (!p || !p->ColumnSize) return false;
-    TColumnSize& size = *p->ColumnSize;
-    if (size.SynchWithGrid && p->FOldSize > 0) {
-        HideInplaceEdit();
-        const double factor = static_cast<double>(Width()) / p->FOldSize;
-        const int first = size.SynchNormalCellsOnly ? FixedCols() : 0;
-        const int last = size.SynchNormalCellsOnly ? ColCount() - VisibleFixedRightCols(*this) - 1 : ColCount() - 1;
-        for (int c = first; c <= last && c < p->FOrigColSizes->Count(); ++c)
-            SetColWidths(c, static_cast<int>(p->FOrigColSizes->GetInteger(c) * factor));
+bool TExStringGridPrivate::SizeColumnsToWidth() {
+    if (!ColumnSize) return false;
+    TColumnSize& size = *ColumnSize;
+    if (size.SynchWithGrid && FOldSize > 0) {
+        q.HideInplaceEdit();
+        const double factor = static_cast<double>(q.Width()) / FOldSize;
+        const int first = size.SynchNormalCellsOnly ? q.FixedCols() : 0;
+        const int last = size.SynchNormalCellsOnly ? q.ColCount() - VisibleFixedRightCols(q) - 1 : q.ColCount() - 1;
+        for (int c = first; c <= last && c < FOrigColSizes->Count(); ++c)
+            q.SetColWidths(c, static_cast<int>(FOrigColSizes->GetInteger(c) * factor));
     }
-    if (!size.Stretch() || (p->ScrollBarAlways != saNone && p->ScrollBarAlways != saVert)) return false;
-    const int column = size.StretchColumn == -1 ? ColCount() - 1 : size.StretchColumn;
+    if (!size.Stretch() || (ScrollBarAlways != saNone && ScrollBarAlways != saVert)) return false;
+    const int column = size.StretchColumn == -1 ? q.ColCount() - 1 : size.StretchColumn;
     int others = 0;
-    for (int c = 0; c < ColCount(); ++c)
-        if (c != column) others += ColWidths(c);
-    if (others >= Width()) return false;
-    StretchColumn(column);
+    for (int c = 0; c < q.ColCount(); ++c)
+        if (c != column) others += q.ColWidths(c);
+    if (others >= q.Width()) return false;
+    q.StretchColumn(column);
     return true;
 }
 
