@@ -2946,6 +2946,133 @@ const struct {
      },
      {},
      true},
+    // ---- editing: the events of an edit by the column each names, the advance, the cursor
+    // walk out of the editor, typing on a grid that is not edited, sizing while typing
+    {"edit events name their columns: a text typed, a combo item picked, a value refused",
+     [](TTwin& t) {
+         t.grid->OnEditChange = [&t](TObject*, int ACol, int ARow, QString V) { t.note("change " + V, t.shown(ACol), ARow); };
+         t.grid->OnEditCellDone = [&t](TObject*, int ACol, int ARow) { t.note("done", t.stored(ACol), ARow); };
+         t.grid->OnGetEditorProp = [&t](TObject*, int ACol, int ARow, TEditLink*) { t.note("prop", t.stored(ACol), ARow); };
+         t.grid->OnComboChange = [&t](TObject*, int ACol, int ARow, int Index, QString S) {
+             t.note(QStringLiteral("combo %1 %2").arg(Index).arg(S), t.stored(ACol), ARow);
+         };
+         t.grid->OnCellValidate = [&t](TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
+             Valid = Value != "bad";
+             t.note("validate " + Value, t.stored(ACol), ARow);
+         };
+         t.grid->FocusCell(Name, 2);
+         typeChar(*t.grid, 'a');
+         typeChar(*FocusedControl(), 'b');
+         keyPress(*FocusedControl(), VK_RETURN);
+         processPosted();
+         t.grid->FocusCell(Mode, 3);
+         keyPress(*t.grid, VK_F2);
+         keyPress(*FocusedControl(), VK_DOWN);
+         keyPress(*FocusedControl(), VK_RETURN);
+         processPosted();
+         t.grid->FocusCell(Note, 4);
+         for (QChar ch : QString("bad")) typeChar(*FocusedControl(), ch);
+         keyPress(*FocusedControl(), VK_RETURN);
+         const QString refused = t.shown(t.grid->Col()) + " " + t.row(t.grid->Row());
+         keyPress(*FocusedControl(), VK_ESCAPE);
+         processPosted();
+         return QStringList{t.cells(), refused} + t.log;
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,ab,On,l2,N,n2|3,n3,On,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "Note r4", "prop Name r2", "change a Name r2", "change ab Name r2", "validate ab Name r2",
+      "changed Name..Name rows r2..r2", "done Name r2", "prop Mode r3", "combo 1 On Mode r3", "change On Mode r3",
+      "validate On Mode r3", "changed Mode..Mode rows r3..r3", "done Mode r3", "prop Note r4", "change b Note r4",
+      "change ba Note r4", "change bad Note r4", "validate bad Note r4", "done Note r4"}},
+    {"the editor's advance by Enter, Tab and Shift+Tab, a row added at the end, read-only cells skipped onto a check box",
+     [](TTwin& t) {
+         TNavigation& nav = t.grid->Navigation();
+         // A row put in is told in every stored column, the hidden ones too: not what this compares.
+         t.grid->OnCellsChanged = nullptr;
+         t.grid->SetOptions(t.grid->Options() | goTabs);
+         nav.AdvanceOnEnter = true;
+         nav.SetAdvanceInsert(true);
+         t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+         t.grid->OnAutoAdvance = [&t](TObject*, int OldRow, int OldCol, int& NewRow, int& NewCol, bool&) {
+             t.log << "advance " + t.shown(OldCol) + " " + t.row(OldRow) + " to " + t.shown(NewCol) + " " + t.row(NewRow);
+         };
+         QStringList out;
+         const auto at = [&] { out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()); };
+         const auto leave = [&](int ACol, int ARow, uint16_t Key, TShiftState Shift = 0) {
+             t.grid->SetFocus();
+             t.grid->FocusCell(ACol, ARow);
+             keyPress(*t.grid, VK_F2);
+             keyPress(*FocusedControl(), Key, Shift);
+             if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) keyPress(*editor, VK_ESCAPE);
+             at();
+         };
+         leave(Note, 4, VK_RETURN);
+         leave(Name, 1, VK_TAB, ssShift);
+         leave(Note, 5, VK_RETURN);
+         out << t.cells();
+         t.grid->RemoveRows(t.grid->RowCount() - 1, 1);
+         nav.SetAdvanceDirection(adTopBottom);
+         leave(Name, 5, VK_RETURN);
+         leave(Name, 1, VK_TAB, ssShift);
+         nav.SetAdvanceDirection(adLeftRight);
+         // Mode and Lock refused: Enter in Name goes on to the check box of Flag and clicks it.
+         t.grid->Columns().Items(t.grid->RealColIndex(Mode))->ReadOnly = true;
+         t.grid->Columns().Items(t.grid->RealColIndex(Lock))->ReadOnly = true;
+         leave(Name, 2, VK_RETURN);
+         return out + QStringList{t.cells()} + t.log;
+     },
+     {"Name r5", "Note r5", "Name r",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5|,,,,,",
+      "Mode r1", "Note r5", "Flag r2",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,Y,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "advance Note r4 to Name r5", "advance Note r5 to Name r", "advance Name r5 to Mode r1",
+      "advance Name r2 to Flag r2", "box 1 Flag  r2", "up 1 Flag  r2"}},
+    {"the cursor walks out of the editor into a check box cell, past a merged cell, and to the row above",
+     [](TTwin& t) {
+         TNavigation& nav = t.grid->Navigation();
+         nav.CursorWalkEditor = true;
+         t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+         const int name = t.grid->RealColIndex(Name);
+         t.grid->MergeCells(name, 3, t.grid->RealColIndex(Mode) - name + 1, 1);
+         QStringList out;
+         const auto walk = [&](int ACol, int ARow, uint16_t Key, bool ToEnd) {
+             t.grid->SetFocus();
+             t.grid->FocusCell(ACol, ARow);
+             keyPress(*t.grid, VK_F2);
+             keyPress(*FocusedControl(), ToEnd ? VK_END : VK_HOME);
+             keyPress(*FocusedControl(), Key);
+             out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) + (t.grid->EditMode() ? " editing" : "");
+             if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) keyPress(*editor, VK_ESCAPE);
+         };
+         walk(Note, 2, VK_LEFT, false);
+         walk(Lock, 2, VK_RIGHT, true);
+         walk(Name, 3, VK_RIGHT, true);
+         walk(Name, 4, VK_LEFT, false);
+         return out + QStringList{t.cells()};
+     },
+     {"Flag r2", "Flag r2", "Lock r3 editing", "Note r3 editing",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"typing on a grid that is not edited jumps to the row whose first data column starts with it",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->Navigation().AutoGotoWhenSorted = true;
+         t.grid->Navigation().AutoGotoIncremental = true;
+         t.grid->FocusCell(Mode, 3);
+         typeChar(*t.grid, 'n');
+         return QStringList{t.row(t.grid->Row()), t.grid->IncrSearchText};
+     },
+     {"r1", "n"}},
+    {"the edited column widens while typing",
+     [](TTwin& t) {
+         t.grid->SizeWhileTyping().Width = true;
+         t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+         t.grid->FocusCell(Lock, 2);
+         for (QChar ch : QString("a rather long text typed")) typeChar(*FocusedControl(), ch);
+         // The width follows at the key's release.
+         keyPress(*FocusedControl(), VK_END);
+         keyPress(*FocusedControl(), VK_RETURN);
+         return QStringList{t.widths()};
+     },
+     {"100,100,100,120,100,100"}},
 };
 
 // The hidden column and row at every place: alone, and both at once.

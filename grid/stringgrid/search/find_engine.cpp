@@ -247,9 +247,12 @@ int TExStringGrid::Replace(const QString& OrigStr, const QString& NewStr, TFindP
 int TExStringGrid::Search(const QString& s) {
     if (RowCount() < 2) return -1;
     const TSortSettings& sort = SortSettings();
-    int col = FixedCols();
+    // The sort column is kept by its stored index; the first data column is the first one shown
+    // after the fixed ones.
+    const int firstData = p->real(TShownCol(FixedCols())).Value;
+    int col = firstData;
     if (sort.Show) {
-        if (sort.IndexShow) col = SortIndexes().Count() > 0 ? SortIndexes().SortColumns(0) : FixedCols();
+        if (sort.IndexShow) col = SortIndexes().Count() > 0 ? SortIndexes().SortColumns(0) : firstData;
         else col = sort.Column;
     }
     if (col < 0 || col >= TotalColCount()) return -1;
