@@ -314,6 +314,14 @@ QStringList forRowsPicked(const TTwin& t, const std::function<QStringList(TTwin&
     return out;
 }
 
+// The text put on the clipboard and pasted over a selection: the cells after.
+QString pastedOver(TTwin& t, const QString& Text, TGridRect Selection) {
+    Clipboard().SetContent(Text, {});
+    t.grid->SetSelection(Selection);
+    t.grid->PasteSelectionFromClipboard();
+    return t.cells();
+}
+
 // Rows 2 and 4 picked one by one, the selection on row 4, dragged into a grid with nothing hidden
 // and moved: with the cell block or as text, the rows taken out with the row selection.
 QStringList dragPickedRows(TTwin& t, bool CellBlock, bool TakeOut) {
@@ -1209,15 +1217,25 @@ const struct {
     {"selections filled from one value, a series, repeated texts and a repeated row",
      [](TTwin& t) {
          t.grid->Navigation().AllowSmartClipboard = true;
-         const auto fill = [&](const QString& Text, TGridRect Selection) {
-             Clipboard().SetContent(Text, {});
-             t.grid->SetSelection(Selection);
-             t.grid->PasteSelectionFromClipboard();
-             return t.cells();
-         };
+         const auto fill = [&](const QString& Text, TGridRect Selection) { return pastedOver(t, Text, Selection); };
          return QStringList{fill("x", {Name, 2, Note, 3}), fill("1\t3", {Name, 4, Note, 4}), fill("a\tb", {Name, 5, Note, 5}),
                             fill("c\td", {Name, 1, Flag, 3})} +
                 t.log;
+     }},
+    {"columns filled from series of numbers and dates and from repeated texts, and a column repeated",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowSmartClipboard = true;
+         const auto fill = [&](const QString& Text, TGridRect Selection) { return pastedOver(t, Text, Selection); };
+         const TFormatSettings saved = FormatSettings;
+         FormatSettings.DecimalSeparator = u'.';
+         FormatSettings.DateSeparator = u'/';
+         FormatSettings.ShortDateFormat = "dd/mm/yyyy";
+         const QStringList out{fill("1\r\n3", {Name, 1, Name, DataRows}), fill("1.5\r\n2", {Note, 1, Note, 4}),
+                               fill("a\r\nb", {Mode, 1, Mode, DataRows}),
+                               fill("30/11/2024\r\n30/12/2024", {Note, 2, Note, DataRows}),
+                               fill("c\r\nd", {Name, 2, Flag, 3})};
+         FormatSettings = saved;
+         return out + t.log;
      }},
     {"selection as text, read and written",
      [](TTwin& t) {
@@ -2946,6 +2964,68 @@ const struct {
      },
      {},
      true},
+    {"column dragged by its header through the desktop's drag and dropped on another header",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         // A header press that is not a column move starts the drag.
+         t.grid->EnhRowColMove = false;
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.OleDropSource = s.OleColumnDragDrop = s.OleColumnReorder = true;
+         s.SetOleDropTarget(true);
+         // The drop names the column the drag carried, by the index it had when the drag began.
+         auto dragged = std::make_shared<int>(-1);
+         t.grid->OnOleDragStart = [&t, dragged](TObject*, int, int ACol) {
+             *dragged = ACol;
+             t.log << "dragged " + t.stored(ACol);
+         };
+         t.grid->OnOleDropCol = [&t, dragged](TObject*, int, int ACol, int DropCol) {
+             t.log << QStringLiteral("dropped %1 on %2").arg(ACol == *dragged ? "it" : "another", t.shown(DropCol));
+         };
+         t.grid->OnAfterColumnMoved = [&t](TObject*, int, int To) { t.log << "moved " + t.stored(To); };
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Flag, 0));
+         pressAndDrag(t, Name, 0);
+         t.grid->SetOptions(t.grid->Options() | goEditing);
+         QStringList out{t.cells()};
+         for (int c = Name; c <= Note; ++c) out << openWithF2(t, c, 2);
+         return out + t.log;
+     },
+     {},
+     true},
+    {"cells dragged with Ctrl held and copied within the grid, as a cell block and as text",
+     [](TTwin& t) {
+         t.grid->DragDropSettings().OleDropSource = true;
+         t.grid->DragDropSettings().SetOleDropTarget(true);
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->Navigation().AllowClipboardAlways = true;
+         QStringList out;
+         for (const bool block : {true, false}) {
+             t.grid->Navigation().AllowFmtClipboard = block;
+             t.grid->SetSelection({Name, 1, Flag, 2});
+             ScriptedDrag drag;
+             drag.dropAt(*t.grid, t.middle(block ? Mode : Name, block ? 3 : 4), MK_CONTROL);
+             pressAndDrag(t, Name, 1);
+             out << t.cells();
+         }
+         return out;
+     }},
+    {"text dropped on a grid that selects whole rows, from the first normal column and from the first",
+     [](TTwin& t) {
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowSelect);
+         t.grid->Navigation().AllowClipboardAlways = true;
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.SetOleDropTarget(true);
+         TMemoryDataObject text;
+         text.Add(CF_UNICODETEXT, UnicodeTextBlock("a\tb\tc\r\nd\te\tf"));
+         QStringList out;
+         for (const bool entire : {false, true}) {
+             s.OleEntireRows = entire;
+             dropOn(*t.grid, text, t.middle(Flag, entire ? 4 : 2));
+             const TGridRect r = t.grid->Selection();
+             out << t.cells() << t.shown(r.Left) + " " + t.row(r.Top) + " " + t.shown(r.Right) + " " + t.row(r.Bottom);
+         }
+         return out;
+     }},
     // ---- editing: the events of an edit by the column each names, the advance, the cursor
     // walk out of the editor, typing on a grid that is not edited, sizing while typing
     {"edit events name their columns: a text typed, a combo item picked, a value refused",
