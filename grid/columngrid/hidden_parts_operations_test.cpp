@@ -713,6 +713,19 @@ const struct {
          t.grid->PasteSelectionFromClipboard();
          return QStringList{t.cells(), t.looks()};
      }},
+    {"cell block pasted at the last shown column and row grows the grid",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowFmtClipboard = true;
+         t.grid->SetSelection({Name, 1, Mode, 2});
+         t.grid->CopySelectionToClipboard();
+         t.grid->SetSelection({Note, DataRows, Note, DataRows});
+         t.grid->PasteSelectionFromClipboard();
+         QStringList out{t.cells()};
+         for (int c = Note; c < t.grid->ColCount(); ++c) out << openWithF2(t, c, 2);
+         return out;
+     },
+     {},
+     true},
     {"cell block dragged and moved within the grid",
      [](TTwin& t) {
          t.grid->Navigation().AllowFmtClipboard = true;
