@@ -144,11 +144,11 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
                 ++ARow;
             } else {
                 // Rows put in above the dragged ones push them down, for their clearing or removal
-                // after a move; the insertion moves the rows' marks itself.
-                if (d.FDropSelection.Top >= ARow) {
-                    d.FDropSelection.Top += extraRows + 1;
-                    d.FDropSelection.Bottom += extraRows + 1;
-                }
+                // after a move; rows put in among them push their lower part down, so that the
+                // rows written there lie inside the range and are spared. The insertion moves the
+                // rows' marks itself.
+                if (d.FDropSelection.Top >= ARow) d.FDropSelection.Top += extraRows + 1;
+                if (d.FDropSelection.Bottom >= ARow) d.FDropSelection.Bottom += extraRows + 1;
                 const int top = g.TopRow();
                 g.InsertRows(ARow, extraRows + 1, true);
                 g.SetTopRow(top > g.FixedRows() ? top + 1 : top);

@@ -84,6 +84,32 @@ INSTANTIATE_TEST_SUITE_P(
                       SourceCase{"OleRemoveRowsWithoutRowSelectClears", false, true, false, 0, ",|,|1:3,2:3", 8}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Rows 2..4 moved onto their own row 3 with rows put in for the text: the rows put in split the
+// dragged ones, and the move takes out (or empties) both parts of them, never the rows it wrote.
+TEST_F(OleDragStart, RowsMovedOntoThemselvesWithRowsPutInArriveOnceAndLeaveTheirOldPlace) {
+    const struct {
+        bool removeRows;
+        QString column;  // column 1 of the normal rows after the move
+    } cases[] = {{true, "1:1|1:2|1:3|1:4|1:5|1:6|1:7"}, {false, "1:1||1:2|1:3|1:4|||1:5|1:6|1:7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.removeRows ? "rows taken out" : "rows emptied");
+        source->SetRowCount(8);
+        for (int r = 1; r < 8; ++r)
+            for (int col = 1; col < 5; ++col) source->SetCells(col, r, QStringLiteral("%1:%2").arg(col).arg(r));
+        source->SetOptions(source->Options() | goRowSelect);
+        source->Navigation().AllowClipboardAlways = true;
+        TDragDropSettings& s = source->DragDropSettings();
+        s.OleInsertRows = true;
+        s.OleRemoveRows = c.removeRows;
+        s.SetOleDropTarget(true);
+        source->SetSelection({1, 2, 4, 4});
+        ScriptedDrag drag;
+        drag.dropAt(*source, middle(*source, 1, 3));
+        pressAndMove(1, 2);
+        EXPECT_EQ(block(*source, 1, 1, 1, source->RowCount() - 1).replace(',', ""), c.column);
+    }
+}
+
 TEST_F(OleDragStart, ARefusedDragTurnsIntoARangeSelection) {
     source->OnOleDrag = [](TObject*, int, int, QString data, bool& Allow) { Allow = data != "1:1"; };
     ScriptedDrag drag;
