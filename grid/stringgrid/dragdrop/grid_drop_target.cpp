@@ -138,21 +138,21 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     // A place outside the cells takes nothing, whatever the handler said.
     if (allow && ACol >= 0 && ARow >= 0) {
         if (ARow == 0 && g.RowCount() == 1 && g.FixedRowAlways) ARow = 1;
-        if (s.OleInsertRows) {
-            if (append) {
-                g.SetRowCount(g.RowCount() + extraRows + 1);
-                ++ARow;
-            } else {
-                // Rows put in above the dragged ones push them down, for their clearing or removal
-                // after a move; rows put in among them push their lower part down, so that the
-                // rows written there lie inside the range and are spared. The insertion moves the
-                // rows' marks itself.
-                if (d.FDropSelection.Top >= ARow) d.FDropSelection.Top += extraRows + 1;
-                if (d.FDropSelection.Bottom >= ARow) d.FDropSelection.Bottom += extraRows + 1;
-                const int top = g.TopRow();
-                g.InsertRows(ARow, extraRows + 1, true);
-                g.SetTopRow(top > g.FixedRows() ? top + 1 : top);
-            }
+        if (append) {
+            // Below the last row, where the mark stood: the last row keeps its cells, with rows
+            // put in or not.
+            g.SetRowCount(g.RowCount() + extraRows + 1);
+            ++ARow;
+        } else if (s.OleInsertRows) {
+            // Rows put in above the dragged ones push them down, for their clearing or removal
+            // after a move; rows put in among them push their lower part down, so that the rows
+            // written there lie inside the range and are spared. The insertion moves the rows'
+            // marks itself.
+            if (d.FDropSelection.Top >= ARow) d.FDropSelection.Top += extraRows + 1;
+            if (d.FDropSelection.Bottom >= ARow) d.FDropSelection.Bottom += extraRows + 1;
+            const int top = g.TopRow();
+            g.InsertRows(ARow, extraRows + 1, true);
+            g.SetTopRow(top > g.FixedRows() ? top + 1 : top);
         }
         // The row under a lone fixed row is made for the text.
         if (ARow >= g.RowCount()) g.SetRowCount(ARow + 1);

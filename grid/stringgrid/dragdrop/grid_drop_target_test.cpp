@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "r1,|r2,|r3,|r4,|x,y|z,w|r5,|r6,|r7,", 10, "1,5-2,6"},
         TextDropCase{"OleAppendRowsAddsBelowTheLast", true, true, true, -1, -1,
                      "r1,|r2,|r3,|r4,|r5,|r6,|r7,|x,y|z,w", 10, "1,8-2,9"},
+        TextDropCase{"OleAppendRowsAddsBelowTheLastAlsoWithoutOleInsertRows", false, true, true, -1, -1,
+                     "r1,|r2,|r3,|r4,|r5,|r6,|r7,|x,y|z,w", 10, "1,8-2,9"},
         TextDropCase{"BelowTheLastRowWithoutAppendTakesNothing", true, true, false, -1, -1,
                      "r1,|r2,|r3,|r4,|r5,|r6,|r7,", 8, "1,1-1,1", DROPEFFECT_NONE}),
     [](const auto& info) { return std::string(info.param.name); });
