@@ -70,8 +70,11 @@ void TGridDropTarget::DragMouseMove(TPoint Pt, bool& Allow, TDropFormats DropFor
     targetCell(Pt, column, ACol, ARow, append);
     Allow = ACol >= 0 && ARow >= 0;
     if (Allow && !column) scrollTowards(ACol, ARow, client);
+    // A cell block is taken whatever the accept options say, yet, as text, not on the header.
+    bool headerRefused = false;
     if (!column) {
-        if (ARow >= 0 && ARow < g.FixedRows() && !(g.RowCount() == 1 && g.FixedRowAlways)) Allow = false;
+        headerRefused = ARow >= 0 && ARow < g.FixedRows() && !(g.RowCount() == 1 && g.FixedRowAlways);
+        if (headerRefused) Allow = false;
     } else {
         const TRect last = g.CellRect(g.ColCount() - 1, 0);
         if (ACol < 0 && last.Width() > 0 && client.X >= last.Right) {
@@ -84,7 +87,7 @@ void TGridDropTarget::DragMouseMove(TPoint Pt, bool& Allow, TDropFormats DropFor
     }
     // Text that would land nowhere is refused: a move would take it from its source for nothing.
     if (onlyTextLands(DropFormats) && !TExStringGridPrivate::of(g).takesPastedText()) Allow = false;
-    if (files || (DropFormats & DropFormatBit(dfGridCells))) Allow = true;
+    if (files || ((DropFormats & DropFormatBit(dfGridCells)) && !headerRefused)) Allow = true;
     g.OnOleDragOver(&g, ARow, ACol, Allow);
     if (!files) Allow = Allow && ACol >= 0 && ARow >= 0;
     if (Allow && ACol >= 0 && ARow >= 0) showMarks(ACol, ARow, column, append);

@@ -162,6 +162,16 @@ TEST_F(GridDropTarget, CellsOfTheGridsOwnFormatAreTakenEvenWithEveryAcceptOption
     EXPECT_EQ(dropOn(*target, text, middle(*target, 1, 1)), DROPEFFECT_NONE);
 }
 
+// A cell block is refused on the header as text is: it would write its cells over the captions.
+TEST_F(GridDropTarget, CellsOfTheGridsOwnFormatAreRefusedOnAFixedRow) {
+    for (int c = 0; c < 5; ++c) target->SetCells(c, 0, QString("h%1").arg(c));
+    TMemoryStream cells;
+    source->SaveRectToBinStream({1, 1, 2, 2}, cells);
+    TSourceDataObject data("1:1\t2:1", "", -1, &cells);
+    EXPECT_EQ(dropOn(*target, data, middle(*target, 2, 0)), DROPEFFECT_NONE);
+    EXPECT_EQ(block(*target, 0, 0, 4, 1), "h0,h1,h2,h3,h4|,,,,");
+}
+
 TEST_F(GridDropTarget, CellsDroppedBesideAHiddenColumnLandInTheShownColumnUnderThePointer) {
     target->DragDropSettings().SetOleDropTarget(true);
     target->HideColumn(1);
