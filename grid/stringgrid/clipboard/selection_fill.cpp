@@ -109,10 +109,12 @@ void TExStringGrid::PasteSelectionFromClipboard() {
     const int cells = (s.Right - s.Left + 1) * (s.Bottom - s.Top + 1);
     // n = cells + 1: the text filled the selection exactly, its final line break counted.
     if (!nav.AllowSmartClipboard || n == cells + 1) return;
+    // A value with a line break after it is the value alone.
+    const bool oneValue = n == 1 || (!own && n == 2 && rows == 1 && cols == 1);
     const bool always = nav.AllowClipboardAlways;
     BeginPaste();
     const TShownRect shown = p->shownRect(s);
-    if (n == 1 && cells > 1) {
+    if (oneValue && cells > 1) {
         const TRealCol rc = p->real(shown.Left);
         QString value = p->cellEx(rc, shown.Top);
         bool checked = false;
@@ -125,8 +127,9 @@ void TExStringGrid::PasteSelectionFromClipboard() {
             }
     }
     EndPaste();
-    if (n > 1 && (s.Left == s.Right || s.Top == s.Bottom) && p->fillSeries(shown, s.Left == s.Right ? rows : cols)) return;
-    if (n > 1 && s.Bottom > s.Top && s.Right > s.Left && (rows == 1 || cols == 1)) {
+    const bool several = n > 1 && !oneValue;
+    if (several && (s.Left == s.Right || s.Top == s.Bottom) && p->fillSeries(shown, s.Left == s.Right ? rows : cols)) return;
+    if (several && s.Bottom > s.Top && s.Right > s.Left && (rows == 1 || cols == 1)) {
         // A single row pasted again on every row of the selection, a single column on every column.
         if (rows == 1)
             for (int r = s.Top + 1; r <= s.Bottom; ++r) PasteFromClipboardAt(s.Left, r, cols, rows);
@@ -153,7 +156,9 @@ bool TExStringGridPrivate::fillCell(TShownCol Col, TShownRow Row, const QString&
 bool TExStringGridPrivate::fillSeries(const TShownRect& S, int Period) {
     const bool column = S.Left == S.Right;
     const QString c1 = cellEx(real(S.Left), S.Top);
-    const bool hasSecond = column ? S.Top.Value + 1 < q.RowCount() : S.Left.Value + 1 < q.ColCount();
+    // The second cell is one the paste wrote: a paste of one line (one column) into a column (row)
+    // leaves the cell after the first as it was, and that starts no series.
+    const bool hasSecond = Period > 1 && (column ? S.Top.Value + 1 < q.RowCount() : S.Left.Value + 1 < q.ColCount());
     const QString c2 = !hasSecond ? QString() : column ? cellEx(real(S.Left), S.Top + 1) : cellEx(real(S.Left + 1), S.Top);
     const TSeries kind = hasSecond ? seriesOf(c1, c2) : TSeries::Texts;
     if (kind != TSeries::Texts) {

@@ -87,6 +87,28 @@ TEST_F(SelectionFill, ARowSeriesAndASingleValue) {
     EXPECT_EQ(block(1, 4, 4, 4), "6,,,");
 }
 
+// A series starts from two cells the paste wrote: a number the paste left beside its one line or
+// column starts none, and a value with a line break after it fills as the value alone.
+TEST_F(SelectionFill, ASeriesTakesNoCellThePasteDidNotWrite) {
+    const struct {
+        const char* text;
+        TGridRect selection;
+        const char* cells;  // columns 1..3 of rows 1..3
+    } cases[] = {
+        {"5\r\n", {1, 1, 1, 3}, "5,7,7|5,7,7|5,7,7"},
+        {"1\t3", {1, 1, 1, 3}, "1,3,7|1,7,7|1,7,7"},
+        {"1\r\n3", {1, 1, 3, 1}, "1,1,1|3,7,7|7,7,7"},
+        {"5\r\n", {1, 1, 3, 2}, "5,5,5|5,5,5|7,7,7"},
+    };
+    for (const auto& c : cases) {
+        for (int r = 1; r <= 3; ++r) fill(1, r, {{"7", "7", "7"}});
+        clipboard.SetContent(c.text, {});
+        grid->SetSelection(c.selection);
+        grid->PasteSelectionFromClipboard();
+        EXPECT_EQ(block(1, 1, 3, 3), QString(c.cells)) << c.text;
+    }
+}
+
 TEST_F(SelectionFill, AOneRowTextRepeatsDownABlock) {
     clipboard.SetContent("x\ty", {});
     select(1, 1, 2, 3);
