@@ -32,6 +32,9 @@ void TDragDropSettings::Loaded() {
     target.AcceptText = OleAcceptText;
     target.AcceptFiles = OleAcceptFiles;
     target.AcceptURLs = OleAcceptURLs;
+    // A dragged column comes with an empty text, which the desktop does not carry: the column
+    // is taken where that text would have been.
+    target.AcceptCols = OleAcceptText;
 }
 
 void TExStringGrid::OleColumnDragStart(int ACol, int AIndex, TListBox* AList) {
