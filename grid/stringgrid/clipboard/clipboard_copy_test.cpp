@@ -56,6 +56,20 @@ TEST_F(ClipboardCopy, DisjunctRowsCopyOnlyTheSelectedRows) {
     EXPECT_EQ(clipboard.text, "a\tb\t\t\r\ne\tf\t\t\r\n");
 }
 
+// A cut of columns picked one by one empties what its copy took: the header and the footer stay
+// when the copy leaves the fixed rows out.
+TEST_F(ClipboardCopy, ACutOfPickedColumnsEmptiesTheRowsItCopied) {
+    grid->SetFixedFooters(1);
+    fill(1, 0, {{"h1", "h2"}, {"a", "b"}, {"c", "d"}});
+    grid->SetCells(2, 5, "sum");
+    grid->SaveFixedCells = false;
+    grid->MouseActions().SetDisjunctColSelect(true);
+    grid->SetColSelect(2, true);
+    grid->CutSelectionToClipboard();
+    EXPECT_EQ(clipboard.text, "b\r\nd\r\n\r\n\r\n");
+    EXPECT_EQ(block(1, 0, 2, 5), "h1,h2|a,|c,|,|,|,sum");
+}
+
 TEST_F(ClipboardCopy, TextRichTextAndTheCellBlockGoTogether) {
     const QString rtf = "{\\rtf1 \\b x\\b0}";
     grid->SetCells(1, 1, rtf);
