@@ -243,6 +243,13 @@ QString openWithF2(TTwin& t, int ACol, int ARow) {
     return opened;
 }
 
+// Where moved columns went: the cells, what F2 opens on each data column of row 2, and the log.
+QStringList columnsAfterMove(TTwin& t) {
+    QStringList out{t.cells()};
+    for (int c = Name; c <= Note; ++c) out << openWithF2(t, c, 2);
+    return out + t.log;
+}
+
 // A press on a shown cell that moves the pointer with the button held: the drag the scripted loop walks.
 void pressAndDrag(TTwin& t, int ACol, int ARow) {
     const TPoint at = t.middle(ACol, ARow);
@@ -1210,9 +1217,7 @@ const struct {
          mouseMessage(*t.grid, WM_MOUSEMOVE, from.X + 20, from.Y, MK_LBUTTON);
          mouseMessage(*t.grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
          mouseMessage(*t.grid, WM_LBUTTONUP, to.X, to.Y);
-         QStringList out{t.cells()};
-         for (int c = Name; c <= Note; ++c) out << openWithF2(t, c, 2);
-         return out + t.log;
+         return columnsAfterMove(t);
      },
      {},
      true},
@@ -2999,9 +3004,7 @@ const struct {
          drag.dropAt(*t.grid, t.middle(Flag, 0));
          pressAndDrag(t, Name, 0);
          t.grid->SetOptions(t.grid->Options() | goEditing);
-         QStringList out{t.cells()};
-         for (int c = Name; c <= Note; ++c) out << openWithF2(t, c, 2);
-         return out + t.log;
+         return columnsAfterMove(t);
      },
      {},
      true},
