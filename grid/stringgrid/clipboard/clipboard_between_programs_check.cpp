@@ -122,8 +122,8 @@ int main(int argc, char** argv) {
                [&] {
                    pointer.release();
                    ctrl(Qt::Key_C);
-                   read();
                });
+    script.add("Ctrl+C put the cells on the clipboard", [&] { return !Clipboard().AsText().isEmpty(); }, [&] { read(); });
     script.add("the other program pasted the copy", readerDone, [&] {
         arrived("copied");
         ctrl(Qt::Key_X);
