@@ -76,7 +76,7 @@ bool TExStringGridPrivate::ControlEditKey(TWinControl& Editor, QChar& Key) {
     if (!tab) {
         if (q.CanFocus()) q.SetFocus();
     } else if (q.Navigation().AdvanceAuto()) {
-        q.AdvanceCell(q.Col(), q.Row(), {.OpenEditor = true, .ByTab = true});
+        q.AdvanceCell(q.Col(), q.Row(), {.ByTab = true, .Then = TAfterAdvance::OpenControlCell});
     } else {
         EditNextHTMLControl(shown(TRealCol(cell.X)).Value, cell.Y, id);
     }
