@@ -42,8 +42,9 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     const TPoint pt = messagePos(m);
     const int X = pt.X, Y = pt.Y;
     TMouseActions& mouse = *p->MouseActions;
-    p->FMouseKeepDown = p->FMouseDownMove = true;
-    p->FDoOnClick = true;
+    p->FHeld.hold(TExStringGridPrivate::hpLeftButton);
+    p->FHeld.hold(TExStringGridPrivate::hpRangeDrag);
+    p->FHeld.hold(TExStringGridPrivate::hpDoOnClick);
     p->FSpinUpClick = p->FSpinDnClick = false;
     int col = -1, row = -1;
     MouseToCell(X, Y, col, row);
@@ -68,9 +69,10 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     if (mouse.DisjunctCellSelect() && !(shift & ssCtrl) && !IsFixed(col, row)) p->clearDisjunctCells();
     // Every press starts the type-ahead afresh and drops what an earlier press left behind.
     IncrSearchText.clear();
-    p->Movecell = p->FMoveColInd = p->FMoveRowInd = -1;
+    p->FHeld.end(TExStringGridPrivate::hpMoveLine);
+    p->FMoveColInd = p->FMoveRowInd = -1;
     p->FHeld.end(TExStringGridPrivate::hpDragSource);
-    p->FPushedCellButton = {-1, -1};
+    p->FHeld.end(TExStringGridPrivate::hpCellButton);
     p->FOldTopRow = TopRow();
     p->FOldKeepLeftCol = LeftCol();
     // The cell whose border a sizing drag would take: 5 pixels back in the layout, which is to
@@ -308,7 +310,8 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     const TPoint pt = messagePos(m);
     p->ColMoveFlg = p->ColSizeFlg = false;
     p->FHeld.end(TExStringGridPrivate::hpDisjunctSelect);
-    p->FMouseKeepDown = p->FMouseDownMove = false;
+    p->FHeld.end(TExStringGridPrivate::hpLeftButton);
+    p->FHeld.end(TExStringGridPrivate::hpRangeDrag);
     // A spin button press that opened no editor must not step the next one, opened by a key.
     p->FSpinUpClick = p->FSpinDnClick = false;
     p->FMouseSelectMode = TExStringGridPrivate::msNormal;
@@ -317,7 +320,7 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     int col = -1, row = -1;
     MouseToCell(pt.X, pt.Y, col, row);
     const bool wasSizing = GridState() == gsColSizing || GridState() == gsRowSizing;
-    const bool buttonDown = p->FPushedCellButton.X >= 0;
+    const bool buttonDown = p->FHeld.holds(TExStringGridPrivate::hpCellButton);
     const bool fixedSized = p->fixedSizingRelease(pt.X, pt.Y);
     p->releaseFixedAsButton(col, row);
     p->pushedButtonRelease(col, row, pt.X, pt.Y);
@@ -333,7 +336,7 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
 
     if (p->endEnhancedMove(col, row)) p->ColMoveFlg = true;
     // A later move the platform grid starts without a header press must not take this line.
-    p->Movecell = -1;
+    p->FHeld.end(TExStringGridPrivate::hpMoveLine);
     TBaseGrid::WndProc(m);
     // A border drag ends here: its reactions run once, with the final size.
     if (p->ColSized) ColWidthsChanged();
@@ -360,9 +363,9 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
 // press never reached the standard handling; a sizing it ends is none. Clicked here, the standard
 // handling does not click again.
 void TExStringGridPrivate::releaseOnFixedCellClicks(int ACol, int ARow, bool EndsSizing) {
-    const bool clicks = FDoOnClick && q.OnClick && !EndsSizing && ACol >= 0 && ARow >= 0 &&
+    const bool clicks = FHeld.holds(hpDoOnClick) && q.OnClick && !EndsSizing && ACol >= 0 && ARow >= 0 &&
                         (ACol < q.FixedCols() || ARow < q.FixedRows());
-    FDoOnClick = false;
+    FHeld.end(hpDoOnClick);
     if (!clicks) return;
     q.clicked_ = false;
     q.Click();
