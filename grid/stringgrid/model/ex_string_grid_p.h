@@ -1002,6 +1002,40 @@ public:
         int line = -1;
     };
     THeldPresses FHeld;
+    // A left press on its way down WMLButtonDown (input/mouse_buttons.cpp, left_press.cpp): the
+    // message, whose point the press moves onto the base cell of a merged cell for the standard
+    // handling; the point and modifiers; the cell under the pointer and, from pressOnBaseCell on,
+    // the base cell the press acts on (Col, Row; RealCol its stored column); whether the press
+    // is in the fixed rows or columns; the cell whose border a sizing drag would take.
+    struct TLeftPress {
+        TMessage& Message;
+        int X = 0, Y = 0;
+        TShiftState Shift = 0;
+        int PressCol = -1, PressRow = -1;
+        int Col = -1, Row = -1, RealCol = -1;
+        bool FixedArea = false;
+        int RefCol = -1, RefRow = -1;
+    };
+    // The steps of a left press between the handlers that take it whole, in the order it meets
+    // them (input/left_press.cpp); a step answering true took the press.
+    TLeftPress beginLeftPress(TMessage& Message);
+    bool leftPressRefused(const TLeftPress& Press);
+    void pressStartsAfresh(TLeftPress& Press);
+    void notePressPlace(TLeftPress& Press);
+    bool pressOutsideCells(TLeftPress& Press);
+    void pressOnBaseCell(TLeftPress& Press);
+    void fixedCellPress(TLeftPress& Press);
+    void spinButtonPress(const TLeftPress& Press);
+    bool nodeOrRadioPress(const TLeftPress& Press);
+    bool pressPointForStandard(TLeftPress& Press);
+    void noteSizingOffset(const TLeftPress& Press);
+    void standardCellPress(TLeftPress& Press);
+    // What the press does about an editor before the standard handling, for after it.
+    struct TPressEdit {
+        bool Combo = false, DirectEdit = false, OnSelection = false, RangeStart = false;
+    };
+    TPressEdit pressEdit(const TLeftPress& Press);
+    void pressClicksAndEdits(const TLeftPress& Press, const TPressEdit& Edit);
     // ---- anchors and form controls in cells (grid/stringgrid/input/)
     // The cell (real column, row) of the BUTTON control pressed (hpFormButton) or of the form
     // control being edited (Editing.FormControl); that control's id and type.
