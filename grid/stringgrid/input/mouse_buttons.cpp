@@ -130,26 +130,26 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     // A spin button press that opened no editor must not step the next one, opened by a key.
     p->FSpinUpClick = p->FSpinDnClick = false;
     p->FMouseSelectMode = TExStringGridPrivate::msNormal;
-    p->htmlButtonRelease();
-    p->FMouseSelectStart = -1;
+    p->htmlButtonRelease();  // hpFormButton
+    p->FMouseSelectStart = -1;  // the header selection
     int col = -1, row = -1;
     MouseToCell(pt.X, pt.Y, col, row);
     const bool wasSizing = GridState() == gsColSizing || GridState() == gsRowSizing;
     const bool buttonDown = p->FHeld.holds(TExStringGridPrivate::hpCellButton);
-    const bool fixedSized = p->fixedSizingRelease(pt.X, pt.Y);
-    p->releaseFixedAsButton(col, row);
-    p->pushedButtonRelease(col, row, pt.X, pt.Y);
+    const bool fixedSized = p->fixedSizingRelease(pt.X, pt.Y);  // FFixedSizing
+    p->releaseFixedAsButton(col, row);                          // hpFixedButton
+    p->pushedButtonRelease(col, row, pt.X, pt.Y);               // hpCellButton
     p->endSizingFeedback();
     // The press on a button bypassed the standard handling; so does its release there.
     if (buttonDown && (p->onExpandButton(col, row, pt.X, pt.Y) || p->onCellButton(col, row, pt.X, pt.Y))) return;
-    p->releaseOnFixedCellClicks(col, row, fixedSized);
+    p->releaseOnFixedCellClicks(col, row, fixedSized);  // hpDoOnClick
 
-    if (p->oleDragRelease(col, row, mouseShift(m))) return;
-    const bool deselected = p->disjunctRowRelease(col, row);
+    if (p->oleDragRelease(col, row, mouseShift(m))) return;  // hpDragSource
+    const bool deselected = p->disjunctRowRelease(col, row);  // hpDisjunctDeselect
     p->autoSelectGroup(col, row);
-    p->disjunctColRelease(col);
+    p->disjunctColRelease(col);  // hpDisjunctDeselect
 
-    if (p->endEnhancedMove(col, row)) p->ColMoveFlg = true;
+    if (p->endEnhancedMove(col, row)) p->ColMoveFlg = true;  // the move of hpMoveLine
     // A later move the platform grid starts without a header press must not take this line.
     p->FHeld.end(TExStringGridPrivate::hpMoveLine);
     TBaseGrid::WndProc(m);
