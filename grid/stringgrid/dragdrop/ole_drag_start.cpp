@@ -181,7 +181,8 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
     releaseFixedAsButton(-1, -1);
     delete d.FOleMoveForm;
     d.FOleMoveForm = nullptr;
-    d.FMouseDownMove = d.FMouseKeepDown = false;
+    d.FHeld.end(hpRangeDrag);
+    d.FHeld.end(hpLeftButton);
     if (q.GridState() == gsSelecting) q.SetGridState(gsNormal);
     q.DoEndBlockFocus();
 }

@@ -105,7 +105,7 @@ void TEditLink::EditKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
         return;
     }
     if (key == VK_RETURN) {
-        grid.AdvanceCell(grid.Col(), grid.Row(), {.OpenEditor = true, .Forward = !(Shift & ssShift), .FromEditor = true});
+        grid.AdvanceCell(grid.Col(), grid.Row(), {.Forward = !(Shift & ssShift), .Then = TAfterAdvance::AutoEdit});
         Key = 0;
         return;
     }

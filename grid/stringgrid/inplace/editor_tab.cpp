@@ -124,7 +124,7 @@ void WalkFromEditor(TExStringGrid& Grid, bool Right, const QString& Text) {
     Grid.SetFocus();
     const TAdvanceDirection direction = nav.AdvanceDirection();
     nav.SetAdvanceDirection(adLeftRight);
-    Grid.AdvanceCell(col, row, {.OpenEditor = true, .Forward = forward, .FromEditor = true, .ByTab = true});
+    Grid.AdvanceCell(col, row, {.Forward = forward, .ByTab = true, .Then = TAfterAdvance::AutoEdit});
     nav.SetAdvanceDirection(direction);
     if (nav.CursorWalkAlwaysEdit) Grid.ShowEditor();
 }

@@ -364,7 +364,7 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
     if (left && validated()) p.hideInplaceEdit();
     const TAdvanceDirection direction = nav.AdvanceDirection();
     nav.SetAdvanceDirection(adLeftRight);
-    grid.AdvanceCell(col, row, {.OpenEditor = true, .Forward = forward, .FromEditor = true, .ByTab = true});
+    grid.AdvanceCell(col, row, {.Forward = forward, .ByTab = true, .Then = TAfterAdvance::AutoEdit});
     nav.SetAdvanceDirection(direction);
     if (nav.CursorWalkAlwaysEdit) {
         Key = VK_RETURN;

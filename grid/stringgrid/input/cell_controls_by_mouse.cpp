@@ -47,7 +47,7 @@ bool TExStringGridPrivate::cellButtonPress(int ACol, int ARow, int RealCol, int 
     }
     if (!onCellButton(ACol, ARow, X, Y)) return false;
     q.PushButton(ACol, ARow, true);
-    FPushedCellButton = {ACol, ARow};
+    FHeld.holdCellButton({ACol, ARow});
     q.OnClickCell(&q, ARow, ACol);
     return true;
 }

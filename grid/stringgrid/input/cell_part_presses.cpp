@@ -68,7 +68,7 @@ bool TExStringGridPrivate::checkBoxPress(int ACol, int ARow, int RealCol, int X,
     }
     q.OnMouseDown(&q, mbLeft, Shift, X, Y);
     // The press clicked: its release does not click again.
-    FDoOnClick = false;
+    FHeld.end(hpDoOnClick);
     q.Click();
     return true;
 }

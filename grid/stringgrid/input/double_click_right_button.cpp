@@ -2,15 +2,10 @@
 // mouse button (selecting the cell under it) on the string grid.
 #include "grid/foundation/link_routines.h"
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/mouse_message.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
 #include <cstdlib>
-
-namespace {
-
-TPoint messagePos(const TMessage& m) { return {LoWordSigned(m.LParam), HiWordSigned(m.LParam)}; }
-
-} // namespace
 
 // Fits a column to its contents when OnColumnSize allows; false for a fixed column.
 bool TExStringGridPrivate::fitColumnOnDblClick(int ACol) {

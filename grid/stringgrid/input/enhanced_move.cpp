@@ -23,9 +23,9 @@ void showArrow(TArrowWindow& arrow, TPoint at) {
 } // namespace
 
 void TExStringGridPrivate::rememberMoveCell(int ACol, int ARow, int X, int Y) {
-    Movecell = -1;
-    if (ARow < q.FixedRows() && ACol >= q.FixedCols()) Movecell = ACol;
-    else if (ACol < q.FixedCols() && ARow >= q.FixedRows()) Movecell = ARow;
+    FHeld.end(hpMoveLine);
+    if (ARow < q.FixedRows() && ACol >= q.FixedCols()) FHeld.holdMoveLine(ACol);
+    else if (ACol < q.FixedCols() && ARow >= q.FixedRows()) FHeld.holdMoveLine(ARow);
     const TRect r = q.CellRect(ACol, ARow);
     MoveOfsX = X - r.Left;
     MoveOfsY = Y - r.Top;
@@ -36,8 +36,8 @@ void TExStringGridPrivate::enhancedMoveStep(int ACol, int ARow, int X, int Y) {
     const bool columns = q.GridState() == gsColMoving, rows = q.GridState() == gsRowMoving;
     if ((!columns && !rows) || FFixedSizing != TExStringGridPrivate::fxNone) return;
     bool allow = true;
-    if (columns) q.OnColumnMove(&q, Movecell, allow);
-    else q.OnRowMove(&q, Movecell, allow);
+    if (columns) q.OnColumnMove(&q, FHeld.moveLine(), allow);
+    else q.OnRowMove(&q, FHeld.moveLine(), allow);
     if (!allow) {
         q.SetGridState(gsNormal);
         return;
@@ -49,12 +49,13 @@ void TExStringGridPrivate::enhancedMoveStep(int ACol, int ARow, int X, int Y) {
         q.DoStartBlockFocus();
     }
     const bool showCells = DragDropSettings->ShowCells;
-    if (columns && Movecell >= q.FixedCols() && ARow >= 0) {
+    const int line = FHeld.moveLine();
+    if (columns && line >= q.FixedCols() && ARow >= 0) {
         if (showCells && !MoveForm) makeMovePicture(true);
-        setMoveButton(q.Cells(real(TShownCol(Movecell)).Value, 0), q.ColWidths(Movecell), q.RowHeights(ARow));
-    } else if (rows && Movecell >= q.FixedRows() && ACol >= 0) {
+        setMoveButton(q.Cells(real(TShownCol(line)).Value, 0), q.ColWidths(line), q.RowHeights(ARow));
+    } else if (rows && line >= q.FixedRows() && ACol >= 0) {
         if (showCells && !MoveForm) makeMovePicture(false);
-        setMoveButton(q.Cells(0, Movecell), q.ColWidths(ACol), q.RowHeights(Movecell));
+        setMoveButton(q.Cells(0, line), q.ColWidths(ACol), q.RowHeights(line));
     }
     const TPoint at = q.ClientToScreen({X - MoveOfsX, Y - MoveOfsY});
     if (showCells && MoveForm) {
@@ -104,7 +105,8 @@ void TExStringGridPrivate::makeMovePicture(bool Columns) {
     const int first = Columns ? q.TopRow() : q.LeftCol();
     const int last = std::min(Columns ? q.RowCount() - 1 : q.ColCount() - 1,
                               first + (Columns ? q.VisibleRowCount() : q.VisibleColCount()));
-    auto add = [&](int i) { cells.push_back(Columns ? TGridCoord{Movecell, i} : TGridCoord{i, Movecell}); };
+    const int line = FHeld.moveLine();
+    auto add = [&](int i) { cells.push_back(Columns ? TGridCoord{line, i} : TGridCoord{i, line}); };
     for (int i = 0; i < fixed; ++i) add(i);
     for (int i = std::max(fixed, first); i <= last; ++i) add(i);
     TRect area;
@@ -138,7 +140,8 @@ void TExStringGridPrivate::makeMovePicture(bool Columns) {
 // The arrows stand above and below the target column's header, on its edge towards which
 // the column goes: the left edge when it moves left, the right edge when it moves right.
 void TExStringGridPrivate::markDropColumn(int ACol) {
-    const bool shown = ACol >= q.FixedCols() && ACol != Movecell && ACol >= q.LeftCol() &&
+    const int line = FHeld.moveLine();
+    const bool shown = ACol >= q.FixedCols() && ACol != line && ACol >= q.LeftCol() &&
                        ACol <= q.LeftCol() + q.VisibleColCount() && ACol < q.ColCount();
     if (!shown) {
         ArwU->Hide();
@@ -148,7 +151,7 @@ void TExStringGridPrivate::markDropColumn(int ACol) {
     // Taken in the unmirrored layout: mirrored, a column moving left in it goes right on the
     // screen, and the edge shows at the other side.
     const TRect h = q.ShownRect(q.CellRect(ACol, 0));
-    const int edge = ACol < Movecell ? h.Left : h.Right;
+    const int edge = ACol < line ? h.Left : h.Right;
     const int x = q.ShownRect({edge, 0, edge, 0}).Left - 5;
     showArrow(*this->ArwU, q.ClientToScreen({x, h.Bottom}));
     showArrow(*this->ArwD, q.ClientToScreen({x, h.Top - 8}));
@@ -157,7 +160,8 @@ void TExStringGridPrivate::markDropColumn(int ACol) {
 // Rows likewise, left and right of the target row's fixed cell; the last row under a floating
 // footer that takes it is no target.
 void TExStringGridPrivate::markDropRow(int ARow) {
-    const bool shown = !isFooterRow(ARow) && ARow >= q.FixedRows() && ARow != Movecell && ARow >= q.TopRow() &&
+    const int line = FHeld.moveLine();
+    const bool shown = !isFooterRow(ARow) && ARow >= q.FixedRows() && ARow != line && ARow >= q.TopRow() &&
                        ARow <= q.TopRow() + q.VisibleRowCount() && ARow < q.RowCount();
     if (!shown) {
         ArwL->Hide();
@@ -165,7 +169,7 @@ void TExStringGridPrivate::markDropRow(int ARow) {
         return;
     }
     const TRect h = q.CellRect(0, ARow);
-    const int y = (ARow > Movecell ? h.Bottom : h.Top) - 5;
+    const int y = (ARow > line ? h.Bottom : h.Top) - 5;
     showArrow(*this->ArwL, q.ClientToScreen({h.Left - 10, y}));
     showArrow(*this->ArwR, q.ClientToScreen({h.Right, y}));
 }
@@ -215,7 +219,7 @@ bool TExStringGridPrivate::endEnhancedMove(int ACol, int ARow) {
     MoveForm = nullptr;
     q.DoEndBlockFocus();
     SetGridCursor(FMoveOldCursor);
-    const int from = Movecell;
+    const int from = FHeld.moveLine();
     if (cursor == crNoDrop) {
         if (from >= 0) {
             if (columns) q.InvalidateGridRect({0, 0, q.ColCount() - 1, 0});

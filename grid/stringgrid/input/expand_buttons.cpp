@@ -36,7 +36,7 @@ bool TExStringGridPrivate::expandButtonPress(int ACol, int ARow, int RealCol, in
     q.GetExpandButtonRect(ACol, ARow, button);
     if (!button.Contains({X, Y})) return false;
     q.PushButton(ACol, ARow, true);
-    FPushedCellButton = {ACol, ARow};
+    FHeld.holdCellButton({ACol, ARow});
     q.OnClickCell(&q, ARow, ACol);
     return true;
 }
@@ -54,9 +54,9 @@ bool TExStringGridPrivate::onExpandButton(int ACol, int ARow, int X, int Y) {
 // over the same button. Expand buttons are never drawn disabled, so editing does not gate them.
 // False when no button was down.
 bool TExStringGridPrivate::pushedButtonRelease(int ACol, int ARow, int X, int Y) {
-    const TPoint pushed = FPushedCellButton;
+    const TPoint pushed = FHeld.cellButton();
     if (pushed.X < 0 || pushed.Y < 0) return false;
-    FPushedCellButton = {-1, -1};
+    FHeld.end(hpCellButton);
     q.PushButton(pushed.X, pushed.Y, false);
     if (ACol < 0 || ARow < 0) return true;
     cellButtonRelease(pushed, ACol, ARow, X, Y);

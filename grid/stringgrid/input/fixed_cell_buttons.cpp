@@ -11,14 +11,14 @@ void TExStringGridPrivate::pressFixedAsButton(int ACol, int ARow, int X) {
     if (!q.FixedAsButtons || (q.Options() & lines) != lines) return;
     if (q.IsNode(ARow) && q.IsInNodeButton(ARow, X)) return;
     FPushedFixedCell = q.CellRect(ACol, ARow);
-    FPushedCellButton = {ACol, ARow};
-    FHeld.hold(TExStringGridPrivate::hpFixedButton);
+    FHeld.hold(hpFixedButton);
+    FHeld.holdCellButton({ACol, ARow});
     q.RepaintCell(ACol, ARow);
 }
 
 // The pushed cell is drawn over the painted cells, so it stays down through any repaint.
 void TExStringGridPrivate::paintPushedFixedCell(TCanvas& ACanvas) {
-    if (!FHeld.holds(TExStringGridPrivate::hpFixedButton)) return;
+    if (!FHeld.holds(hpFixedButton)) return;
     TRect r = FPushedFixedCell;
     DrawEdge(ACanvas, r, BDR_SUNKENINNER, BF_RIGHT | BF_BOTTOM);
     DrawEdge(ACanvas, r, BDR_SUNKENINNER, BF_LEFT | BF_TOP);
@@ -28,14 +28,14 @@ void TExStringGridPrivate::paintPushedFixedCell(TCanvas& ACanvas) {
 // cell that was pushed; a drag to another cell (a column move) is no click, and neither is a
 // press on the cell's drop-down button.
 void TExStringGridPrivate::releaseFixedAsButton(int ACol, int ARow) {
-    if (!FHeld.holds(TExStringGridPrivate::hpFixedButton)) return;
-    FHeld.end(TExStringGridPrivate::hpFixedButton);
-    const TPoint pushed = FPushedCellButton;
-    FPushedCellButton = {-1, -1};
+    if (!FHeld.holds(hpFixedButton)) return;
+    FHeld.end(hpFixedButton);
+    const TPoint pushed = FHeld.cellButton();
+    FHeld.end(hpCellButton);
     // An expand button pressed in the cell comes up with it.
     q.PushButton(pushed.X, pushed.Y, false);
     q.RepaintCell(pushed.X, pushed.Y);
-    if (ACol < 0 || ARow < 0 || FHeld.holds(TExStringGridPrivate::hpFixedDropDown)) return;
+    if (ACol < 0 || ARow < 0 || FHeld.holds(hpFixedDropDown)) return;
     const int realCol = real(TShownCol(ACol)).Value;
     const TPoint base = q.BaseCell(realCol, ARow);
     if (shown(TRealCol(base.X)).Value != pushed.X || base.Y != pushed.Y) return;
@@ -54,7 +54,7 @@ bool TExStringGridPrivate::fixedDropDownPress(int X, int Y) {
     // Only where the button is drawn: a hovered fixed cell whose column may show it.
     if (!q.IsHoverFixedCell(col, row) || !ControlLook->FixedDropDownButton || !q.CanShowFixedDropDown(real(TShownCol(col)).Value))
         return false;
-    FHeld.hold(TExStringGridPrivate::hpFixedDropDown);
+    FHeld.hold(hpFixedDropDown);
     if (!FixedDropDownMenu && !q.OnFixedDropDownClick) return false;
     FNoMouseLeave = true;
     TPopupMenu* menu = FixedDropDownMenu;
@@ -62,7 +62,7 @@ bool TExStringGridPrivate::fixedDropDownPress(int X, int Y) {
     bool keepHighlighted = false;
     q.OnFixedDropDownClick(&q, col, row, menu, keepHighlighted);
     if (menu) {
-        FMouseDownMove = false;
+        FHeld.end(hpRangeDrag);
         FHoverFixedX = col;
         FHoverFixedY = row;
         q.RepaintCell(col, row);
@@ -71,7 +71,7 @@ bool TExStringGridPrivate::fixedDropDownPress(int X, int Y) {
         const TPoint at = q.ClientToScreen({below.Left, below.Top});
         menu->Popup(at.X, at.Y);
         // The menu took the release: the button is up again, and so is the cell pushed with it.
-        FHeld.end(TExStringGridPrivate::hpFixedDropDown);
+        FHeld.end(hpFixedDropDown);
         pressEndedElsewhere();
         FHoverFixedX = FHoverFixedY = -1;
         q.RepaintCell(col, row);
@@ -83,7 +83,8 @@ bool TExStringGridPrivate::fixedDropDownPress(int X, int Y) {
 void TExStringGridPrivate::pressEndedElsewhere() {
     FHeld.end(hpDisjunctSelect);
     FHeld.end(hpDisjunctDeselect);
-    FMouseKeepDown = FMouseDownMove = false;
+    FHeld.end(hpLeftButton);
+    FHeld.end(hpRangeDrag);
     FMouseSelectMode = msNormal;
     FMouseSelectStart = -1;
     releaseFixedAsButton(-1, -1);

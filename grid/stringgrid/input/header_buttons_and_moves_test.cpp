@@ -93,11 +93,11 @@ TEST_F(FixedAsButtons, NoClickWhenReleasedElsewhereOrWhenOffOrWithoutFixedLines)
     grid->FixedAsButtons = true;
     press(middle(2, 0));
     release(middle(3, 0));
-    EXPECT_FALSE(d().FFixedCellPushed);
+    EXPECT_FALSE(d().FHeld.holds(TExStringGridPrivate::hpFixedButton));
     grid->SetOptions(grid->Options() & ~goFixedVertLine);
     clickCell(2, 0);
     EXPECT_TRUE(clicks.isEmpty());
-    EXPECT_EQ(d().FPushedCellButton, (TPoint{-1, -1}));
+    EXPECT_EQ(d().FHeld.cellButton(), (TPoint{-1, -1}));
 }
 
 // A header cell that is a button and also drops down or expands: one press, one action.
@@ -115,7 +115,7 @@ TEST_F(FixedAsButtons, PressingItsDropDownButtonIsNoClick) {
     click(*grid, h3.Right - 8, h3.Top + 5);
     EXPECT_EQ(driver().menus().size(), 1u);
     EXPECT_TRUE(clicks.isEmpty());
-    EXPECT_FALSE(d().FFixedCellPushed);
+    EXPECT_FALSE(d().FHeld.holds(TExStringGridPrivate::hpFixedButton));
 }
 
 // A menu popped up from the cell's drop-down button, or a drag out of the header, takes the
@@ -161,8 +161,8 @@ TEST_F(FixedAsButtons, WhatTakesTheReleaseLetsThePushedCellUp) {
         press(c.pressAt);
         if (c.moveTo.X != c.pressAt.X) moveTo(c.moveTo);
         EXPECT_EQ(driver().menus().size() - menusBefore + size_t(drag.drags), 1u) << "the release was taken";
-        EXPECT_FALSE(d().FFixedCellPushed);
-        EXPECT_FALSE(d().FDropDownDown);
+        EXPECT_FALSE(d().FHeld.holds(TExStringGridPrivate::hpFixedButton));
+        EXPECT_FALSE(d().FHeld.holds(TExStringGridPrivate::hpFixedDropDown));
         EXPECT_EQ(pixel(h2.Left, h2.Top + 5), up) << "drawn up again";
         clickCell(4, 0);
         EXPECT_EQ(clicks, (QList<QPoint>{{4, 0}}));

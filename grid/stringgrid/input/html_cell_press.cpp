@@ -48,7 +48,7 @@ bool TExStringGridPrivate::htmlCellPress(int ACol, int ARow, int X, int Y) {
 
     if (control) {
         q.HideInplaceEdit();
-        if (FCtrlEditing) {
+        if (Editing.FormControl) {
             ControlEditExit(nullptr);
             text = q.GetCellEx(realCol, ARow);
         }
@@ -56,7 +56,7 @@ bool TExStringGridPrivate::htmlCellPress(int ACol, int ARow, int X, int Y) {
         const QString& type = hit.ControlType;
         if (type == "BUTTON") {
             FCtrlXY = {realCol, ARow};
-            FCtrlDown = true;
+            FHeld.hold(hpFormButton);
             q.RepaintCell(ACol, ARow);
         } else if (type == "CHECK") {
             SetHTMLControlValue(text, id, hit.ControlValue.toUpper() == "TRUE" ? "FALSE" : "TRUE");
@@ -94,7 +94,7 @@ bool TExStringGridPrivate::htmlCellPress(int ACol, int ARow, int X, int Y) {
 }
 
 void TExStringGridPrivate::htmlButtonRelease() {
-    if (!FCtrlDown) return;
-    FCtrlDown = false;
+    if (!FHeld.holds(hpFormButton)) return;
+    FHeld.end(hpFormButton);
     q.RepaintCell(shown(TRealCol(FCtrlXY.X)).Value, FCtrlXY.Y);
 }

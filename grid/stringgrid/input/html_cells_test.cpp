@@ -177,10 +177,10 @@ TEST_F(HTMLCells, AButtonControlIsReportedOnThePress) {
     grid->SetCells(2, 2, control("BUTTON", "b", "Go", "50"));
     const TPoint p = inText(2);
     mouseMessage(*grid, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON);
-    EXPECT_TRUE(grid->Private().FCtrlDown);
+    EXPECT_TRUE(grid->Private().FHeld.holds(TExStringGridPrivate::hpFormButton));
     EXPECT_EQ(log, (QStringList{"ClickCell 2,2", "ControlClick 2,2 b BUTTON Go"}));
     mouseMessage(*grid, WM_LBUTTONUP, p.X, p.Y);
-    EXPECT_FALSE(grid->Private().FCtrlDown);
+    EXPECT_FALSE(grid->Private().FHeld.holds(TExStringGridPrivate::hpFormButton));
 }
 
 TEST_F(HTMLCells, AnEditControlOpensABoxThatWritesItsValueBack) {
@@ -479,11 +479,11 @@ TEST_F(HTMLCells, LosingTheFocusLetsAHeldButtonControlGo) {
     other->SetBounds(0, 400, 100, 21);
     const TPoint p = inText(4);
     mouseMessage(*grid, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON);
-    ASSERT_TRUE(grid->Private().FCtrlDown);
+    ASSERT_TRUE(grid->Private().FHeld.holds(TExStringGridPrivate::hpFormButton));
     // The focus goes elsewhere before the button comes up.
     other->SetFocus();
     ASSERT_TRUE(other->Focused());
-    EXPECT_FALSE(grid->Private().FCtrlDown) << "the button is drawn released again";
+    EXPECT_FALSE(grid->Private().FHeld.holds(TExStringGridPrivate::hpFormButton)) << "the button is drawn released again";
 }
 
 } // namespace

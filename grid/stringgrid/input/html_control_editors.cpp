@@ -72,11 +72,11 @@ bool TExStringGridPrivate::ControlEditKey(TWinControl& Editor, QChar& Key) {
     const QString id = FCtrlID;
     const TPoint cell = FCtrlXY;
     Editor.OnExit(&Editor);
-    if (FCtrlEditing) return true;
+    if (Editing.FormControl) return true;
     if (!tab) {
         if (q.CanFocus()) q.SetFocus();
     } else if (q.Navigation().AdvanceAuto()) {
-        q.AdvanceCell(q.Col(), q.Row(), {.OpenEditor = true, .ByTab = true});
+        q.AdvanceCell(q.Col(), q.Row(), {.ByTab = true, .Then = TAfterAdvance::OpenControlCell});
     } else {
         EditNextHTMLControl(shown(TRealCol(cell.X)).Value, cell.Y, id);
     }
@@ -91,7 +91,7 @@ void TExStringGridPrivate::StartControlEdit(const QString& CellText, const QStri
     FCtrlXY = {RealCol, ARow};
     FCtrlID = CtrlID;
     FCtrlType = CtrlType;
-    FCtrlEditing = true;
+    Editing.FormControl = true;
     if (textBox) {
         TControlEdit& edit = *ControlEdit();
         edit.SetWidth(0);
@@ -131,7 +131,7 @@ void TExStringGridPrivate::StartControlEdit(const QString& CellText, const QStri
 }
 
 void TExStringGridPrivate::ControlEditExit(TObject* Sender) {
-    if (!FCtrlEditing) return;
+    if (!Editing.FormControl) return;
     const TPoint cell = FCtrlXY;
     const bool combo = FCtrlType == "COMBO";
     // The box Tab left hears that it lost the keyboard only once the next control's box took
@@ -145,7 +145,7 @@ void TExStringGridPrivate::ControlEditExit(TObject* Sender) {
         if (ControlEdit()->CanFocus()) ControlEdit()->SetFocus();
         return;
     }
-    FCtrlEditing = false;
+    Editing.FormControl = false;
     const QString value = combo ? ControlCombo()->Text() : unchanged ? FCtrlValue : ControlEdit()->MaskedText();
     QString text = q.GetCellEx(cell.X, cell.Y);
     if (!unchanged && SetHTMLControlValue(text, FCtrlID, value)) q.SetCellEx(cell.X, cell.Y, text);

@@ -1,25 +1,11 @@
 // The left mouse button on the string grid: what a press hits and what its release finishes,
 // header clicks that sort included.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/mouse_message.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
-#include "platform/controls/keyboard.h"
 
 #include <QElapsedTimer>
-#include <cstdlib>
-
-namespace {
-
-TPoint messagePos(const TMessage& m) { return {LoWordSigned(m.LParam), HiWordSigned(m.LParam)}; }
-
-// The modifiers of a mouse message, with Alt from the keyboard.
-TShiftState mouseShift(const TMessage& m) {
-    TShiftState s = MouseShiftState(m.WParam);
-    if (GetKeyState(VK_MENU) < 0) s |= ssAlt;
-    return s;
-}
-
-} // namespace
 
 bool TExStringGridPrivate::InputMessage(TMessage& m) {
     if (CellHintMessage(m) || BalloonMessage(m)) return true;
@@ -38,207 +24,38 @@ bool TExStringGridPrivate::InputMessage(TMessage& m) {
     }
 }
 
+// A left press goes down these steps to the first that takes it whole; each press handler is
+// named with what it holds from then on (FHeld, walked in README.md), and the press no handler
+// takes reaches the standard handling. The steps between the handlers are in left_press.cpp.
 void TExStringGrid::WMLButtonDown(TMessage& m) {
-    const TPoint pt = messagePos(m);
-    const int X = pt.X, Y = pt.Y;
-    TMouseActions& mouse = *p->MouseActions;
-    p->FMouseKeepDown = p->FMouseDownMove = true;
-    p->FDoOnClick = true;
-    p->FSpinUpClick = p->FSpinDnClick = false;
-    int col = -1, row = -1;
-    MouseToCell(X, Y, col, row);
-    if (p->startSelectionResize(m, X, Y, false)) return;
+    auto press = p->beginLeftPress(m);  // hpLeftButton, hpRangeDrag, hpDoOnClick
+    const int X = press.X, Y = press.Y;
+    if (p->startSelectionResize(m, X, Y, false)) return;  // hpSelectionHandle
+    if (p->leftPressRefused(press)) return;
+    const bool onHandle = p->FMouseSelectMode == TExStringGridPrivate::msResize;
+    if (onHandle && p->startSelectionResize(m, X, Y, true)) return;  // hpSelectionHandle
+    p->pressStartsAfresh(press);
+    p->notePressPlace(press);
+    if (p->pressOutsideCells(press)) return;
 
-    // Range select and edit: a press off the selection selects instead of editing.
-    if ((Options() & goEditing) && mouse.RangeSelectAndEdit) {
-        const TGridRect s = Selection();
-        if (!(col >= s.Left && col < s.Right && row >= s.Top && row < s.Bottom))
-            SetOptions(Options() & ~goEditing);
-    }
-    bool allow = true;
-    OnCanClickCell(this, row, col, allow);
-    if (!allow) return;
-    if (CellSelectorMode) {
-        CellSelectorClick(col, row);
-        return;
-    }
-    if (p->FMouseSelectMode == TExStringGridPrivate::msResize && p->startSelectionResize(m, X, Y, true)) return;
-
-    const TShiftState shift = mouseShift(m);
-    if (mouse.DisjunctCellSelect() && !(shift & ssCtrl) && !IsFixed(col, row)) p->clearDisjunctCells();
-    // Every press starts the type-ahead afresh and drops what an earlier press left behind.
-    IncrSearchText.clear();
-    p->Movecell = p->FMoveColInd = p->FMoveRowInd = -1;
-    p->FHeld.end(TExStringGridPrivate::hpDragSource);
-    p->FPushedCellButton = {-1, -1};
-    p->FOldTopRow = TopRow();
-    p->FOldKeepLeftCol = LeftCol();
-    // The cell whose border a sizing drag would take: 5 pixels back in the layout, which is to
-    // the right where the grid is mirrored.
-    int refCol = -1, refRow = -1;
-    const int back = LayoutX(LayoutX(X) - 5);
-    if (row != 0 && col != 0) MouseToCell(back, Y - 4, refCol, refRow);
-    else if (row != 0) MouseToCell(X, Y - 4, refCol, refRow);
-    else MouseToCell(back, Y, refCol, refRow);
-    p->Colclicked = refCol;
-    p->Rowclicked = refRow;
-    if (refCol >= 0 && refRow >= 0) {
-        p->Colclickedsize = ColWidths(refCol);
-        p->Rowclickedsize = RowHeights(refRow);
-    }
-    p->Clickposx = X;
-    p->Clickposy = Y;
-    p->repaintHotListViewHeader();
-
-    if (col < 0 || row < 0) {
-        HideInplaceEdit();
-        if (!FixedRowAlways) TBaseGrid::WndProc(m);
-        return;
-    }
-    // From here on the press acts on the base cell of a merged cell; the pressed cell only
-    // decides where the standard handling is told the press was.
-    const int pressCol = col, pressRow = row;
-    const TPoint base = BaseCell(p->real(TShownCol(col)).Value, row);
-    const int realCol = base.X;
-    col = p->shown(TRealCol(base.X)).Value;
-    row = base.Y;
-    const int baseCol = col, baseRow = row;
-    if (mouse.CaretPositioning) p->LButFlg = true;
-    if (p->fixedSizingPress(X, Y)) return;
-    const bool fixedArea = pressCol < FixedCols() || pressRow < FixedRows();
-    if (fixedArea || IsFixed(col, row)) {
-        HideInplaceEdit();
-        p->pressFixedAsButton(baseCol, baseRow, X);
-    }
-
-    // Spin buttons drawn in the cell: the editor this press opens steps its value once.
-    if (p->ControlLook->SpinButtonsAlwaysVisible && HasSpinEdit(realCol, row)) {
-        // Compared in the unmirrored layout, where the cell paints it (ShownRect turns both ways).
-        const TRect cell = ShownRect(CellRect(baseCol, baseRow));
-        if (LayoutX(X) > cell.Right - 18) (Y > (cell.Top + cell.Bottom) / 2 ? p->FSpinDnClick : p->FSpinUpClick) = true;
-    }
-    if (col == 0 && row < FixedRows() && IsNode(row) && IsInNodeButton(row, X)) p->headerNodeButtonPress(row);
-    if (p->nodeButtonPress(col, row, X, Y, shift)) return;
-    if (IsRadio(realCol, row) && (IsEditable(col, row) || p->ControlLook->RadioAlwaysActive)) {
-        HideInplaceEdit();
-        // Drawn right of the tree lines in column 0.
-        const TRect cell = ShownRect(CellRect(baseCol, baseRow));
-        p->RadioGroupClick(realCol, row, LayoutX(X) - cell.Left - p->treeIndent(realCol, row), Y - cell.Top);
-        if (CanFocus()) SetFocus();
-        return;
-    }
-    if (col == 0 && row >= FixedRows() && NumNodes() > 0 && !mouse.RowSelect && !(Options() & goRowSizing)) {
-        OnMouseDown(this, mbLeft, shift, X, Y);
-        OnClickCell(this, row, col);
-        return;
-    }
-    if (p->oleDragPress(baseCol, baseRow, X, Y, shift)) return;
-    if (p->ratingPress(baseCol, baseRow, base.X, X)) return;
-    if (p->cellButtonPress(baseCol, baseRow, base.X, X, Y)) return;
-    if (p->expandButtonPress(baseCol, baseRow, base.X, X, Y)) return;
-    // A press anywhere in a merged cell acts on its base cell: the standard handling is given a
-    // point inside that one. A handler of OnMouseDown is left the real point.
-    if ((baseCol != pressCol || baseRow != pressRow) && !fixedArea && !IsFixed(col, row) && !OnMouseDown) {
-        const TRect b = CellRect(baseCol, baseRow);
-        if (b.Width() > 0 && b.Height() > 0) m.LParam = MakeLParam(b.Left + 2, b.Top + 2);
-        // Mirrored, the base column stands right of the pressed one.
-        if (b.Width() > 0 && b.Height() > 0 && UseRightToLeftAlignment()) {
-            int x = X;
-            for (int c = baseCol; c < pressCol; ++c) x += ColWidths(c);
-            m.LParam = MakeLParam(x, b.Top + 2);
-        }
-    }
-    if (pressCol >= ColCount() || pressRow >= RowCount()) {
-        TBaseGrid::WndProc(m);
-        return;
-    }
-    if (refCol >= 0 && refRow >= 0) {
-        const TRect ref = ShownRect(CellRect(refCol, refRow));
-        p->Clickposdx = LayoutX(X) - ref.Right;
-        p->Clickposdy = Y - ref.Bottom;
-    } else {
-        p->Clickposdx = p->Clickposdy = 0;
-    }
-
-    // Rows and columns picked one by one keep their marks for the release.
-    if (p->disjunctLinesPress(m, col, row, shift)) return;
-
-    // Links and form controls of the cell's text.
-    if (p->htmlCellPress(col, row, X, Y)) return;
-
-    // A header press selects first; a check box there then toggles.
-    if (fixedArea) p->headerSelectPress(col, row, shift);
-    p->rememberMoveCell(col, row, X, Y);
-
-    if (p->checkBoxPress(col, row, realCol, X, Y, shift, fixedArea)) return;
-
-    // A combo shown at all times opens its list at a press, even where only a double click edits.
-    const bool normalCell = !fixedArea && !IsFixed(col, row);
-    const bool combo = normalCell && p->ControlLook->DropDownAlwaysVisible && HasComboBox(realCol, row);
-    const bool directEdit = normalCell && (mouse.DirectEdit || combo) &&
-                            ((mouse.EditOnDblClickOnly() && combo) || IsEditable(col, row));
-    if (directEdit) {
-        if (mouse.EditOnDblClickOnly() && combo) p->Editing.ControlShown = false;
-        HideInplaceEdit();
-        if (CanFocus()) SetFocus();
-    }
-    // Taken before the standard handling moves the selection onto the cell.
-    const bool onSelection = Selection() == TGridRect{baseCol, baseRow, baseCol, baseRow};
-    bool rangeStart = false;
-    if (mouse.RangeSelectAndEdit && !onSelection && normalCell && !IsEditable(col, row)) {
-        rangeStart = true;
-        SetOptions(Options() & ~goEditing);
-    }
-
-    const bool fixedOutside = !fixedArea && IsFixed(col, row);
-    if (fixedOutside) {
-        if (!p->isFooterRow(row)) OnClickCell(this, row, col);
-        return;
-    }
-
-    // A cell only partly in view, or at the left edge of a scrolled view.
-    const bool edgeCell = row == TopRow() + VisibleRowCount() || col == LeftCol() + VisibleColCount() ||
-                          (col == LeftCol() && LeftCol() > FixedCols());
-    const bool keepHoriz = (Options() & goRowSelect) && p->Navigation->KeepHorizScroll;
-    const int leftCol = LeftCol(), topRow = TopRow();
-    if (keepHoriz) BeginUpdate();
-    if (!p->FSelHidden) {
-        const bool alwaysEdit = p->Navigation->AlwaysEdit;
-        p->Navigation->AlwaysEdit = false;
-        TBaseGrid::WndProc(m);
-        p->Navigation->AlwaysEdit = alwaysEdit;
-    }
-    if (mouse.NoAutoRangeScroll && GridState() == gsSelecting && edgeCell) SetGridState(gsNormal);
-    // The press on a partly shown row does not scroll it in; the drag it began ends there.
-    if (mouse.NoScrollOnPartialRow && TopRow() != topRow) {
-        SetTopRow(topRow);
-        Perform(WM_LBUTTONUP, m.WParam & ~MK_LBUTTON, m.LParam);
-    }
-    // A press on a header cell's side border grabs the border for sizing, not the cell. A
-    // row-sizing grab stays a click: handlers that act on it read the grid state.
-    const TRect r = CellRect(col, row);
-    const bool sizingGrab = row < FixedRows() && (Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4);
-    if (!sizingGrab) OnClickCell(this, baseRow, baseCol);
-    if (OnCellValidate) {
-        p->FEntered = false;
-        SaveCellState(Col(), Row());
-    }
-    if (IsMergedCell(realCol, row) && (onSelection || mouse.DirectEdit) && IsEditable(col, row) && !fixedArea)
-        ShowInplaceEdit();
-    if (directEdit && X - r.Left > 3 && r.Right - X > 3 && !IsControlCell(realCol, row) && Col() == baseCol &&
-        Row() == baseRow) {
-        if (mouse.EditOnDblClickOnly() && combo && !(Options() & goEditing)) {
-            SetOptions(Options() | goEditing);
-            if (CanFocus()) SetFocus();
-        }
-        SaveCellState(baseCol, baseRow);
-        ShowEditor();
-    }
-    if (rangeStart && !p->shownEditControl()) SetGridState(gsSelecting);
-    if (keepHoriz) {
-        SetLeftCol(leftCol);
-        EndUpdate();
-    }
+    p->pressOnBaseCell(press);
+    const int col = press.Col, row = press.Row, realCol = press.RealCol;
+    if (p->fixedSizingPress(X, Y)) return;  // FFixedSizing
+    p->fixedCellPress(press);               // hpFixedButton with hpCellButton
+    p->spinButtonPress(press);
+    if (p->nodeOrRadioPress(press)) return;
+    if (p->oleDragPress(col, row, X, Y, press.Shift)) return;  // hpDragSource
+    if (p->ratingPress(col, row, realCol, X)) return;
+    if (p->cellButtonPress(col, row, realCol, X, Y)) return;    // hpCellButton
+    if (p->expandButtonPress(col, row, realCol, X, Y)) return;  // hpCellButton
+    if (p->pressPointForStandard(press)) return;
+    p->noteSizingOffset(press);
+    if (p->disjunctLinesPress(m, col, row, press.Shift)) return;  // hpDisjunctSelect, hpDisjunctDeselect
+    if (p->htmlCellPress(col, row, X, Y)) return;                 // hpFormButton, or Editing.FormControl
+    if (press.FixedArea) p->headerSelectPress(col, row, press.Shift);  // FMouseSelectStart
+    p->rememberMoveCell(col, row, X, Y);                               // hpMoveLine
+    if (p->checkBoxPress(col, row, realCol, X, Y, press.Shift, press.FixedArea)) return;
+    p->standardCellPress(press);  // the platform grid's GridState
 }
 
 // A list-view header shows the item under the pointer pressed while the button is down.
@@ -308,32 +125,33 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     const TPoint pt = messagePos(m);
     p->ColMoveFlg = p->ColSizeFlg = false;
     p->FHeld.end(TExStringGridPrivate::hpDisjunctSelect);
-    p->FMouseKeepDown = p->FMouseDownMove = false;
+    p->FHeld.end(TExStringGridPrivate::hpLeftButton);
+    p->FHeld.end(TExStringGridPrivate::hpRangeDrag);
     // A spin button press that opened no editor must not step the next one, opened by a key.
     p->FSpinUpClick = p->FSpinDnClick = false;
     p->FMouseSelectMode = TExStringGridPrivate::msNormal;
-    p->htmlButtonRelease();
-    p->FMouseSelectStart = -1;
+    p->htmlButtonRelease();  // hpFormButton
+    p->FMouseSelectStart = -1;  // the header selection
     int col = -1, row = -1;
     MouseToCell(pt.X, pt.Y, col, row);
     const bool wasSizing = GridState() == gsColSizing || GridState() == gsRowSizing;
-    const bool buttonDown = p->FPushedCellButton.X >= 0;
-    const bool fixedSized = p->fixedSizingRelease(pt.X, pt.Y);
-    p->releaseFixedAsButton(col, row);
-    p->pushedButtonRelease(col, row, pt.X, pt.Y);
+    const bool buttonDown = p->FHeld.holds(TExStringGridPrivate::hpCellButton);
+    const bool fixedSized = p->fixedSizingRelease(pt.X, pt.Y);  // FFixedSizing
+    p->releaseFixedAsButton(col, row);                          // hpFixedButton
+    p->pushedButtonRelease(col, row, pt.X, pt.Y);               // hpCellButton
     p->endSizingFeedback();
     // The press on a button bypassed the standard handling; so does its release there.
     if (buttonDown && (p->onExpandButton(col, row, pt.X, pt.Y) || p->onCellButton(col, row, pt.X, pt.Y))) return;
-    p->releaseOnFixedCellClicks(col, row, fixedSized);
+    p->releaseOnFixedCellClicks(col, row, fixedSized);  // hpDoOnClick
 
-    if (p->oleDragRelease(col, row, mouseShift(m))) return;
-    const bool deselected = p->disjunctRowRelease(col, row);
+    if (p->oleDragRelease(col, row, mouseShift(m))) return;  // hpDragSource
+    const bool deselected = p->disjunctRowRelease(col, row);  // hpDisjunctDeselect
     p->autoSelectGroup(col, row);
-    p->disjunctColRelease(col);
+    p->disjunctColRelease(col);  // hpDisjunctDeselect
 
-    if (p->endEnhancedMove(col, row)) p->ColMoveFlg = true;
+    if (p->endEnhancedMove(col, row)) p->ColMoveFlg = true;  // the move of hpMoveLine
     // A later move the platform grid starts without a header press must not take this line.
-    p->Movecell = -1;
+    p->FHeld.end(TExStringGridPrivate::hpMoveLine);
     TBaseGrid::WndProc(m);
     // A border drag ends here: its reactions run once, with the final size.
     if (p->ColSized) ColWidthsChanged();
@@ -360,9 +178,9 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
 // press never reached the standard handling; a sizing it ends is none. Clicked here, the standard
 // handling does not click again.
 void TExStringGridPrivate::releaseOnFixedCellClicks(int ACol, int ARow, bool EndsSizing) {
-    const bool clicks = FDoOnClick && q.OnClick && !EndsSizing && ACol >= 0 && ARow >= 0 &&
+    const bool clicks = FHeld.holds(hpDoOnClick) && q.OnClick && !EndsSizing && ACol >= 0 && ARow >= 0 &&
                         (ACol < q.FixedCols() || ARow < q.FixedRows());
-    FDoOnClick = false;
+    FHeld.end(hpDoOnClick);
     if (!clicks) return;
     q.clicked_ = false;
     q.Click();

@@ -34,7 +34,7 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
     p->lowerGridCursor();
     TMouseActions& mouse = *p->MouseActions;
     // Dragging with range select and edit selects a range instead of editing.
-    if (p->FMouseDownMove && mouse.RangeSelectAndEdit && (Options() & goEditing) && !EditMode())
+    if (p->FHeld.holds(TExStringGridPrivate::hpRangeDrag) && mouse.RangeSelectAndEdit && (Options() & goEditing) && !EditMode())
         SetOptions(Options() & ~goEditing);
     const TGridRect before = Selection();
     int col = -1, row = -1;
@@ -54,7 +54,7 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
     p->enhancedMoveStep(col, row, X, Y);
     TBaseGrid::MouseMove(Shift, X, Y);
     // A drag with KeepHorizScroll selects without scrolling the columns; a column move scrolls.
-    if (p->Navigation->KeepHorizScroll && p->FMouseKeepDown && GridState() != gsColMoving &&
+    if (p->Navigation->KeepHorizScroll && p->FHeld.holds(TExStringGridPrivate::hpLeftButton) && GridState() != gsColMoving &&
         LeftCol() != p->FOldKeepLeftCol) {
         BeginUpdate();
         SetLeftCol(p->FOldKeepLeftCol);

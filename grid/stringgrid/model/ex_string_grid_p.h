@@ -72,6 +72,10 @@ struct TEditState {
     bool AwaitsValidation = false;
     // A control was shown in this edit: putting it away fires OnEditingDone.
     bool ControlShown = false;
+    // An edit box or combo is open over a form control of a cell (FCtrlXY). It is kept apart
+    // from Editor: the grid's own editors do not close it; it closes as it loses the keyboard
+    // (ControlEditExit).
+    bool FormControl = false;
 
     // An edit is open on the current cell (the grid's EditMode); a fixed cell's editor is not.
     bool onCell() const { return Editor == TOpenEditor::TextEditor || Editor == TOpenEditor::ControlEditor; }
@@ -905,13 +909,11 @@ public:
     int FLastTabCol = -1, FLastTabRow = -1;
     bool FForceSel = false;
     bool FGridModified = false;
-    bool FMouseKeepDown = false, FMouseDownMove = false;
     // The left column at the press, kept through a drag with KeepHorizScroll.
     int FOldKeepLeftCol = 0;
     // The cell whose expand button is under the pointer, drawn hovered; (-1, -1) when none.
     TPoint FHoverButton{-1, -1};
     int Clickposx = 0, Clickposy = 0, Clickposdx = 0, Clickposdy = 0;
-    TPoint FPushedCellButton{-1, -1};
     bool ColMoveFlg = false, ColSizeFlg = false;
     // This move repeats one of the synchronised grid: it is not handed back.
     bool FSyncedMove = false;
@@ -956,59 +958,88 @@ public:
     TPoint FSizingRef{-1, -1};
     // ---- the held mouse button (grid/stringgrid/input/, walked in README.md): what the press
     // that holds it does beyond the platform grid's GridState, which tells its own selecting,
-    // sizing and moving, and beyond FFixedSizing. A press may do two of these at once (a header
-    // pushed as a button and pressed on its drop-down button, or one a drag may take; a row
-    // header that starts a disjunct selection), and panning goes on beside any press, so the
+    // sizing and moving, and beyond FFixedSizing. A press may do several of these at once (a
+    // header pushed as a button and pressed on its drop-down button, or one a drag may take; a
+    // row header that starts a disjunct selection), and panning goes on beside any press, so the
     // state holds each once. Each press handler adds its own, the moves read them, the release
     // ends them, and a menu or drag that takes the release ends its own.
     enum THeldPress : unsigned {
-        hpDisjunctSelect = 1u << 0,    // a fresh disjunct row (column) selection, shown as it grows
-        hpDisjunctDeselect = 1u << 1,  // a picked row (column), which the release takes away
-        hpSelectionHandle = 1u << 2,   // the selection's handle; the release pastes the first cells over
-        hpFixedButton = 1u << 3,       // a fixed cell drawn pushed, clicked when released over it
-        hpFixedDropDown = 1u << 4,     // a fixed cell's drop-down button, which no release clicks
-        hpDragSource = 1u << 5,        // a selected cell of a drag source, which a move drags out
-        hpPanning = 1u << 6,           // the middle button's panning, until the next press or key
-        hpDoOnClick = 1u << 7,         // any left press: its release on a fixed cell is a click
+        hpLeftButton = 1u << 0,        // any left press: a header drawn pressed, KeepHorizScroll's drag
+        hpRangeDrag = 1u << 1,         // any left press until a menu takes it: a drag selects (RangeSelectAndEdit)
+        hpDoOnClick = 1u << 2,         // any left press: its release on a fixed cell is a click
+        hpSelectionHandle = 1u << 3,   // the selection's handle; the release pastes the first cells over
+        hpFixedButton = 1u << 4,       // a fixed cell drawn pushed, clicked when released over it
+        hpFixedDropDown = 1u << 5,     // a fixed cell's drop-down button, which no release clicks
+        hpCellButton = 1u << 6,        // a cell's button or expand button, or the fixed cell of hpFixedButton
+        hpDragSource = 1u << 7,        // a selected cell of a drag source, which a move drags out
+        hpDisjunctSelect = 1u << 8,    // a fresh disjunct row (column) selection, shown as it grows
+        hpDisjunctDeselect = 1u << 9,  // a picked row (column), which the release takes away
+        hpFormButton = 1u << 10,       // a form control's BUTTON in a cell (FCtrlXY), drawn pressed
+        hpMoveLine = 1u << 11,         // a header's column (row), which a move of the platform grid takes
+        hpPanning = 1u << 12,          // the middle button's panning, until the next press or key
     };
     class THeldPresses {
     public:
         bool holds(THeldPress Press) const { return (presses & Press) != 0; }
         void hold(THeldPress Press, bool On = true) { presses = On ? presses | Press : presses & ~unsigned(Press); }
         void end(THeldPress Press) { hold(Press, false); }
+        // hpCellButton and the cell (shown column, row) it pushed; (-1, -1) when none is held.
+        void holdCellButton(TPoint Cell) {
+            hold(hpCellButton);
+            pushed = Cell;
+        }
+        TPoint cellButton() const { return holds(hpCellButton) ? pushed : TPoint{-1, -1}; }
+        // hpMoveLine and the column (row) it may move; -1 when none is held.
+        void holdMoveLine(int Line) {
+            hold(hpMoveLine);
+            line = Line;
+        }
+        int moveLine() const { return holds(hpMoveLine) ? line : -1; }
 
     private:
         unsigned presses = 0;
+        TPoint pushed{-1, -1};
+        int line = -1;
     };
     THeldPresses FHeld;
-    // The held presses by the names of the flags they were: reading one asks FHeld, setting it
-    // adds or ends that press.
-    class THeldFlag {
-    public:
-        THeldFlag(THeldPresses& Held, THeldPress Press) : held(Held), press(Press) {}
-        THeldFlag(const THeldFlag&) = delete;
-        operator bool() const { return held.holds(press); }
-        THeldFlag& operator=(bool On) {
-            held.hold(press, On);
-            return *this;
-        }
-
-    private:
-        THeldPresses& held;
-        const THeldPress press;
+    // A left press on its way down WMLButtonDown (input/mouse_buttons.cpp, left_press.cpp): the
+    // message, whose point the press moves onto the base cell of a merged cell for the standard
+    // handling; the point and modifiers; the cell under the pointer and, from pressOnBaseCell on,
+    // the base cell the press acts on (Col, Row; RealCol its stored column); whether the press
+    // is in the fixed rows or columns; the cell whose border a sizing drag would take.
+    struct TLeftPress {
+        TMessage& Message;
+        int X = 0, Y = 0;
+        TShiftState Shift = 0;
+        int PressCol = -1, PressRow = -1;
+        int Col = -1, Row = -1, RealCol = -1;
+        bool FixedArea = false;
+        int RefCol = -1, RefRow = -1;
     };
-    THeldFlag FMouseDown{FHeld, hpDisjunctSelect}, FDeselectState{FHeld, hpDisjunctDeselect};
-    THeldFlag FMouseResize{FHeld, hpSelectionHandle};
-    THeldFlag FFixedCellPushed{FHeld, hpFixedButton}, FDropDownDown{FHeld, hpFixedDropDown};
-    THeldFlag FSelectionClick{FHeld, hpDragSource}, wheelpan{FHeld, hpPanning};
-    THeldFlag FDoOnClick{FHeld, hpDoOnClick};
+    // The steps of a left press between the handlers that take it whole, in the order it meets
+    // them (input/left_press.cpp); a step answering true took the press.
+    TLeftPress beginLeftPress(TMessage& Message);
+    bool leftPressRefused(const TLeftPress& Press);
+    void pressStartsAfresh(TLeftPress& Press);
+    void notePressPlace(TLeftPress& Press);
+    bool pressOutsideCells(TLeftPress& Press);
+    void pressOnBaseCell(TLeftPress& Press);
+    void fixedCellPress(TLeftPress& Press);
+    void spinButtonPress(const TLeftPress& Press);
+    bool nodeOrRadioPress(const TLeftPress& Press);
+    bool pressPointForStandard(TLeftPress& Press);
+    void noteSizingOffset(const TLeftPress& Press);
+    void standardCellPress(TLeftPress& Press);
+    // What the press does about an editor before the standard handling, for after it.
+    struct TPressEdit {
+        bool Combo = false, DirectEdit = false, OnSelection = false, RangeStart = false;
+    };
+    TPressEdit pressEdit(const TLeftPress& Press);
+    void pressClicksAndEdits(const TLeftPress& Press, const TPressEdit& Edit);
     // ---- anchors and form controls in cells (grid/stringgrid/input/)
-    // A BUTTON control drawn pressed until the release; the cell (real column, row) of that
-    // control or of the one being edited.
-    bool FCtrlDown = false;
+    // The cell (real column, row) of the BUTTON control pressed (hpFormButton) or of the form
+    // control being edited (Editing.FormControl); that control's id and type.
     TPoint FCtrlXY{-1, -1};
-    // An edit box or combo is open over a form control; that control's id and type.
-    bool FCtrlEditing = false;
     QString FCtrlID, FCtrlType;
     // The value the edit box of a form control opened with, and its text as the box showed it.
     QString FCtrlValue, FCtrlShown;
@@ -1023,10 +1054,10 @@ public:
     // The grid itself is changing its cursor (SetGridCursor), until CM_CURSORCHANGED.
     bool Invokedchange = false;
     // Header buttons and enhanced moving: the fixed cell drawn pushed while FHeld holds
-    // hpFixedButton; the column (row) a header press may move, -1 when none, and the press
-    // offset inside its cell; the drop target the arrows mark; the cursor before the move.
+    // hpFixedButton; the press offset inside the cell of hpMoveLine; the drop target the arrows
+    // mark; the cursor before the move.
     TRect FPushedFixedCell;
-    int Movecell = -1, MoveOfsX = 0, MoveOfsY = 0;
+    int MoveOfsX = 0, MoveOfsY = 0;
     int FMoveColInd = -1, FMoveRowInd = -1;
     TCursor FMoveOldCursor = crDefault;
     // The picture of the moved column (row) that follows the pointer with ShowCells; owned by

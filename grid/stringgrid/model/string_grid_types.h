@@ -23,16 +23,24 @@ struct TScrollProp {
     int PageSize = 0;
     int Range = 0;
 };
-// What an advance to the next cell may do, and what asked for it.
+// What an advance does at the cell it reached, once the current cell moved there.
+enum class TAfterAdvance {
+    // Nothing more: the caller opens an editor itself, or none opens.
+    Nothing,
+    // A control cell reached opens its editor where it may be edited; with DisjunctRowSelect the
+    // row reached becomes the only one selected.
+    OpenControlCell,
+    // As OpenControlCell, and with AdvanceAutoEdit any cell reached that may be edited opens its
+    // editor: the editors that walk on by themselves (Tab, an edit link's Enter) ask for it.
+    AutoEdit,
+};
+// How an advance to the next cell steps, and what follows it.
 struct TAdvance {
-    // Opens an editor on the cell reached, where the navigation settings allow it.
-    bool OpenEditor = false;
     // False for a step back (Shift+Tab, Shift+Enter leaving an edit link).
     bool Forward = true;
-    // An editor's exit key asked for the step: AdvanceAutoEdit opens the editor there again.
-    bool FromEditor = false;
     // Tab steps also while AdvanceOnEnter is off.
     bool ByTab = false;
+    TAfterAdvance Then = TAfterAdvance::Nothing;
 };
 // Where a character key reached the grid from.
 enum class TKeySource { Grid, TextEditor };

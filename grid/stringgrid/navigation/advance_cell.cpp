@@ -144,11 +144,11 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
             break;
         }
     }
-    if (!How.OpenEditor) return;
+    if (How.Then == TAfterAdvance::Nothing) return;
 
     const int ec = Col(), er = Row();
     const bool controlTarget = IsControlCell(p->real(TShownCol(ec)).Value, er);
-    if ((How.FromEditor && nav.AdvanceAutoEdit) || controlTarget) {
+    if ((How.Then == TAfterAdvance::AutoEdit && nav.AdvanceAutoEdit) || controlTarget) {
         if (!IsEditable(ec, er)) return;
         TBaseGrid::ShowEditor();
         if (controlTarget) {

@@ -86,7 +86,7 @@ TEST_F(AdvanceCell, BackwardSteps) {
     for (const Case& c : cases) {
         nav().SetAdvanceDirection(c.direction);
         moveTo(c.from.X, c.from.Y);
-        grid->AdvanceCell(c.from.X, c.from.Y, {.Forward = false, .FromEditor = true, .ByTab = true});
+        grid->AdvanceCell(c.from.X, c.from.Y, {.Forward = false, .ByTab = true});
         EXPECT_EQ(current(), c.to) << c.direction << " from " << c.from.X << "," << c.from.Y;
     }
 }
@@ -98,7 +98,7 @@ TEST_F(AdvanceCell, AHiddenRightFixedColumnLeavesTheLastDataColumnReachable) {
     EXPECT_EQ(current(), (TPoint{4, 3}));
     editAndEnter(4, 3);
     EXPECT_EQ(current(), (TPoint{1, 4}));
-    grid->AdvanceCell(1, 4, {.Forward = false, .FromEditor = true, .ByTab = true});
+    grid->AdvanceCell(1, 4, {.Forward = false, .ByTab = true});
     EXPECT_EQ(current(), (TPoint{4, 3}));
 }
 
@@ -108,7 +108,7 @@ TEST_F(AdvanceCell, EnterWithoutAdvanceOnEnterCommitsAndStaysButTabStillMoves) {
     EXPECT_EQ(grid->Cells(2, 3), "2:3x");
     EXPECT_EQ(current(), (TPoint{2, 3}));
     EXPECT_FALSE(textEditorOpen());
-    grid->AdvanceCell(2, 3, {.FromEditor = true, .ByTab = true});
+    grid->AdvanceCell(2, 3, {.ByTab = true});
     EXPECT_EQ(current(), (TPoint{3, 3}));
 }
 
@@ -156,7 +156,7 @@ TEST_F(AdvanceCell, SkippingEndsWhenNoOtherCellCanBeEdited) {
     moveTo(2, 3);
     for (const bool loop : {true, false}) {
         nav().AdvanceOnEnterLoop = loop;
-        grid->AdvanceCell(2, 3, {.FromEditor = true});
+        grid->AdvanceCell(2, 3, {.Then = TAfterAdvance::Nothing});
         EXPECT_EQ(current(), (TPoint{2, 3})) << "loop " << loop;
     }
     keyPress(*grid, VK_F2);
@@ -177,12 +177,12 @@ TEST_F(AdvanceCell, OnAutoAdvanceRedirectsOrRefusesAndOnCellChangingIsAskedOnce)
     };
     moveTo(2, 3);
     changing.clear();
-    grid->AdvanceCell(2, 3, {.FromEditor = true});
+    grid->AdvanceCell(2, 3, {.Then = TAfterAdvance::Nothing});
     EXPECT_EQ(current(), (TPoint{4, 6}));
     EXPECT_EQ(changing, QStringList{"2,3>4,6"});
 
     grid->OnAutoAdvance = [](TObject*, int, int, int&, int&, bool& Allow) { Allow = false; };
-    grid->AdvanceCell(4, 6, {.FromEditor = true});
+    grid->AdvanceCell(4, 6, {.Then = TAfterAdvance::Nothing});
     EXPECT_EQ(current(), (TPoint{4, 6}));
 }
 

@@ -11,7 +11,9 @@ void TExStringGrid::DoneInplaceEdit(uint16_t& Key, TShiftState Shift) {
     const bool alwaysEdit = nav.AlwaysEdit;
     nav.AlwaysEdit = false;
     SetFocus();
-    if (Key == VK_RETURN) AdvanceCell(Col(), Row(), {.FromEditor = true});
+    // The move alone: an editor that opens again on the cell reached does so itself, after
+    // this (LeaveCellEditor).
+    if (Key == VK_RETURN) AdvanceCell(Col(), Row(), {.Then = TAfterAdvance::Nothing});
     nav.AlwaysEdit = alwaysEdit;
     p->FBlockFocus = false;
     // Escape closed the editor: it is done with, and no Escape character follows.

@@ -39,7 +39,10 @@ void TExStringGridPrivate::charKey(QChar& Key, TKeySource From) {
     const bool fromEditor = From == TKeySource::TextEditor;
     const bool controlCell = q.IsControlCell(q.RealCol(), q.Row());
     if (enter && (fromEditor || controlCell)) {
-        q.AdvanceCell(q.Col(), q.Row(), {.OpenEditor = Editing.onCell()});
+        // An open edit goes on at a control cell reached; the text editor opens again through
+        // the platform grid's Enter toggle below.
+        const TAfterAdvance then = Editing.onCell() ? TAfterAdvance::OpenControlCell : TAfterAdvance::Nothing;
+        q.AdvanceCell(q.Col(), q.Row(), {.Then = then});
         if (!nav.AdvanceAutoEdit || controlCell) {
             q.OnKeyPress(&q, Key);
             if (nav.AdvanceAutoEdit && nav.AdvanceOnEnter) q.ShowInplaceEdit();

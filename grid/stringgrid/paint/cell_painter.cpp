@@ -162,8 +162,8 @@ bool TCellPainter::drawHoveredHeader() {
     };
     const bool dropButton = hoveredDropButtonShown();
     const TRect button{r.Right - 16, r.Top, r.Right, r.Bottom}, rest{r.Left, r.Top, r.Right - 16, r.Bottom};
-    // FMouseKeepDown: the left button is held since a press on the grid.
-    if (!d.FMouseKeepDown && (!moving || d.Movecell < 0)) {
+    const bool held = d.FHeld.holds(TExStringGridPrivate::hpLeftButton);
+    if (!held && (!moving || d.FHeld.moveLine() < 0)) {
         hover(r);
     } else if (dropButton) {
         const bool menuOpen = d.FHeld.holds(TExStringGridPrivate::hpFixedDropDown);
@@ -174,7 +174,7 @@ bool TCellPainter::drawHoveredHeader() {
     }
     if (dropButton) {
         const TPen saved = canvas.Pen;
-        canvas.Pen.Color = d.FMouseKeepDown ? g.DUDGradientDownBorder : g.DUDGradientHoverBorder;
+        canvas.Pen.Color = held ? g.DUDGradientDownBorder : g.DUDGradientHoverBorder;
         canvas.MoveTo(r.Right - 16, r.Top);
         canvas.LineTo(r.Right - 16, r.Bottom);
         canvas.Pen = saved;
@@ -191,7 +191,7 @@ bool TCellPainter::headerHovered() const {
     if (!FixedLook || (look != glDUD && look != glXP && look != glVista && look != glWin7 && look != glOffice2007))
         return false;
     const bool moving = g.GridState() == gsColMoving;
-    const bool hovered = moving ? ACol == d.Movecell : ACol == d.FHoverFixedX && ARow == d.FHoverFixedY;
+    const bool hovered = moving ? ACol == d.FHeld.moveLine() : ACol == d.FHoverFixedX && ARow == d.FHoverFixedY;
     return hovered && g.IsHoverFixedCell(ACol, ARow);
 }
 
@@ -355,7 +355,7 @@ void TCellPainter::drawMarkupText(const QString& Text, TRect TR) {
     options.HitY = TR.Top;
     // The anchor under the pointer and a BUTTON control held down in this cell.
     if (d.FHoverCell == TPoint{ACol, ARow}) options.HoverAnchor = d.FHoverlink;
-    options.MouseDown = d.FCtrlDown && d.FCtrlXY == TPoint{RealCol, ARow};
+    options.MouseDown = d.FHeld.holds(TExStringGridPrivate::hpFormButton) && d.FCtrlXY == TPoint{RealCol, ARow};
     // The grid's timer flips the phase; <BLINK> text shows in every other one.
     options.BlinkVisible = !(g.EnableBlink && d.FGridBlink);
     THTMLDrawResults results;

@@ -355,16 +355,17 @@ TEST_F(CellMarks, AHeldHeaderShowsItsDropDownButtonPressedWhileTheMenuIsOpen) {
     TExStringGridPrivate& d = grid->Private();
     d.FHoverFixedX = 2;
     d.FHoverFixedY = 0;
-    d.FMouseKeepDown = true;
+    d.FHeld.hold(TExStringGridPrivate::hpLeftButton);
     const TRect header = cell(2, 0);
     const int text = header.Left + 20, button = header.Right - 5, y = header.Top + 4;
     for (const bool menuOpen : {false, true}) {
-        d.FDropDownDown = menuOpen;
+        d.FHeld.hold(TExStringGridPrivate::hpFixedDropDown, menuOpen);
         const QImage image = paint();
         EXPECT_EQ(colorAt(image, text, y), menuOpen ? Frame : Mark) << menuOpen;
         EXPECT_EQ(colorAt(image, button, y), menuOpen ? Mark : Frame) << menuOpen;
     }
-    d.FMouseKeepDown = d.FDropDownDown = false;
+    d.FHeld.end(TExStringGridPrivate::hpLeftButton);
+    d.FHeld.end(TExStringGridPrivate::hpFixedDropDown);
 }
 
 }  // namespace

@@ -1,0 +1,252 @@
+// The steps of a left press between the handlers that take it whole: what every press holds and
+// forgets, the cell it acts on, the cell parts it takes before the buttons, and the standard
+// handling of a press no handler took. WMLButtonDown (mouse_buttons.cpp) runs them in order.
+#include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/mouse_message.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/owned_settings.h"
+
+// Every left press holds the button, the drag it may start and its click on a fixed cell until
+// the release.
+TExStringGridPrivate::TLeftPress TExStringGridPrivate::beginLeftPress(TMessage& m) {
+    const TPoint pt = messagePos(m);
+    TLeftPress press{.Message = m, .X = pt.X, .Y = pt.Y};
+    FHeld.hold(hpLeftButton);
+    FHeld.hold(hpRangeDrag);
+    FHeld.hold(hpDoOnClick);
+    FSpinUpClick = FSpinDnClick = false;
+    q.MouseToCell(press.X, press.Y, press.PressCol, press.PressRow);
+    return press;
+}
+
+// The application may refuse the press, or take it for its cell selector. Range select and
+// edit: a press off the selection selects instead of editing.
+bool TExStringGridPrivate::leftPressRefused(const TLeftPress& press) {
+    const int col = press.PressCol, row = press.PressRow;
+    if ((q.Options() & goEditing) && MouseActions->RangeSelectAndEdit) {
+        const TGridRect s = q.Selection();
+        if (!(col >= s.Left && col < s.Right && row >= s.Top && row < s.Bottom)) q.SetOptions(q.Options() & ~goEditing);
+    }
+    bool allow = true;
+    q.OnCanClickCell(&q, row, col, allow);
+    if (!allow) return true;
+    if (q.CellSelectorMode) {
+        q.CellSelectorClick(col, row);
+        return true;
+    }
+    return false;
+}
+
+// Every press starts the type-ahead afresh and drops what an earlier press left behind.
+void TExStringGridPrivate::pressStartsAfresh(TLeftPress& press) {
+    press.Shift = mouseShift(press.Message);
+    if (MouseActions->DisjunctCellSelect() && !(press.Shift & ssCtrl) && !q.IsFixed(press.PressCol, press.PressRow))
+        clearDisjunctCells();
+    q.IncrSearchText.clear();
+    FHeld.end(hpMoveLine);
+    FMoveColInd = FMoveRowInd = -1;
+    FHeld.end(hpDragSource);
+    FHeld.end(hpCellButton);
+    FOldTopRow = q.TopRow();
+    FOldKeepLeftCol = q.LeftCol();
+}
+
+// Where the press was, for the drags that follow: the point, and the cell whose border a sizing
+// drag would take with its size. That cell is 5 pixels back in the layout, which is to the right
+// where the grid is mirrored.
+void TExStringGridPrivate::notePressPlace(TLeftPress& press) {
+    const int X = press.X, Y = press.Y;
+    const int back = q.LayoutX(q.LayoutX(X) - 5);
+    if (press.PressRow != 0 && press.PressCol != 0) q.MouseToCell(back, Y - 4, press.RefCol, press.RefRow);
+    else if (press.PressRow != 0) q.MouseToCell(X, Y - 4, press.RefCol, press.RefRow);
+    else q.MouseToCell(back, Y, press.RefCol, press.RefRow);
+    Colclicked = press.RefCol;
+    Rowclicked = press.RefRow;
+    if (press.RefCol >= 0 && press.RefRow >= 0) {
+        Colclickedsize = q.ColWidths(press.RefCol);
+        Rowclickedsize = q.RowHeights(press.RefRow);
+    }
+    Clickposx = X;
+    Clickposy = Y;
+    repaintHotListViewHeader();
+}
+
+// A press beside the cells puts the editor away and goes to the standard handling alone, unless
+// FixedRowAlways.
+bool TExStringGridPrivate::pressOutsideCells(TLeftPress& press) {
+    if (press.PressCol >= 0 && press.PressRow >= 0) return false;
+    q.HideInplaceEdit();
+    if (!q.FixedRowAlways) q.TBaseGrid::WndProc(press.Message);
+    return true;
+}
+
+// From here on the press acts on the base cell of a merged cell; the pressed cell only decides
+// where the standard handling is told the press was.
+void TExStringGridPrivate::pressOnBaseCell(TLeftPress& press) {
+    const TPoint base = q.BaseCell(real(TShownCol(press.PressCol)).Value, press.PressRow);
+    press.RealCol = base.X;
+    press.Col = shown(TRealCol(base.X)).Value;
+    press.Row = base.Y;
+    // The text editor this press opens puts its caret under the pointer.
+    if (MouseActions->CaretPositioning) LButFlg = true;
+}
+
+// A press on a fixed cell puts the editor away, and pushes the cell drawn as a button.
+void TExStringGridPrivate::fixedCellPress(TLeftPress& press) {
+    press.FixedArea = press.PressCol < q.FixedCols() || press.PressRow < q.FixedRows();
+    if (!press.FixedArea && !q.IsFixed(press.Col, press.Row)) return;
+    q.HideInplaceEdit();
+    pressFixedAsButton(press.Col, press.Row, press.X);
+}
+
+// Spin buttons drawn in the cell: the editor this press opens steps its value once.
+void TExStringGridPrivate::spinButtonPress(const TLeftPress& press) {
+    if (!ControlLook->SpinButtonsAlwaysVisible || !q.HasSpinEdit(press.RealCol, press.Row)) return;
+    // Compared in the unmirrored layout, where the cell paints it (ShownRect turns both ways).
+    const TRect cell = q.ShownRect(q.CellRect(press.Col, press.Row));
+    if (q.LayoutX(press.X) > cell.Right - 18) (press.Y > (cell.Top + cell.Bottom) / 2 ? FSpinDnClick : FSpinUpClick) = true;
+}
+
+// Node buttons, a radio group and a row of the node column take the press whole.
+bool TExStringGridPrivate::nodeOrRadioPress(const TLeftPress& press) {
+    const int col = press.Col, row = press.Row, realCol = press.RealCol, X = press.X, Y = press.Y;
+    if (col == 0 && row < q.FixedRows() && q.IsNode(row) && q.IsInNodeButton(row, X)) headerNodeButtonPress(row);
+    if (nodeButtonPress(col, row, X, Y, press.Shift)) return true;
+    if (q.IsRadio(realCol, row) && (q.IsEditable(col, row) || ControlLook->RadioAlwaysActive)) {
+        q.HideInplaceEdit();
+        // Drawn right of the tree lines in column 0.
+        const TRect cell = q.ShownRect(q.CellRect(col, row));
+        RadioGroupClick(realCol, row, q.LayoutX(X) - cell.Left - treeIndent(realCol, row), Y - cell.Top);
+        if (q.CanFocus()) q.SetFocus();
+        return true;
+    }
+    if (col == 0 && row >= q.FixedRows() && q.NumNodes() > 0 && !MouseActions->RowSelect && !(q.Options() & goRowSizing)) {
+        q.OnMouseDown(&q, mbLeft, press.Shift, X, Y);
+        q.OnClickCell(&q, row, col);
+        return true;
+    }
+    return false;
+}
+
+// A press anywhere in a merged cell acts on its base cell: the standard handling is given a point
+// inside that one. A handler of OnMouseDown is left the real point. A press beyond the grid's
+// columns or rows goes to the standard handling alone.
+bool TExStringGridPrivate::pressPointForStandard(TLeftPress& press) {
+    TMessage& m = press.Message;
+    const int col = press.Col, row = press.Row;
+    const bool onBase = col == press.PressCol && row == press.PressRow;
+    if (!onBase && !press.FixedArea && !q.IsFixed(col, row) && !q.OnMouseDown) {
+        const TRect b = q.CellRect(col, row);
+        if (b.Width() > 0 && b.Height() > 0) m.LParam = MakeLParam(b.Left + 2, b.Top + 2);
+        // Mirrored, the base column stands right of the pressed one.
+        if (b.Width() > 0 && b.Height() > 0 && q.UseRightToLeftAlignment()) {
+            int x = press.X;
+            for (int c = col; c < press.PressCol; ++c) x += q.ColWidths(c);
+            m.LParam = MakeLParam(x, b.Top + 2);
+        }
+    }
+    if (press.PressCol < q.ColCount() && press.PressRow < q.RowCount()) return false;
+    q.TBaseGrid::WndProc(m);
+    return true;
+}
+
+// The pointer's offset from the border a sizing drag takes, for the sizing events and hint.
+void TExStringGridPrivate::noteSizingOffset(const TLeftPress& press) {
+    if (press.RefCol >= 0 && press.RefRow >= 0) {
+        const TRect ref = q.ShownRect(q.CellRect(press.RefCol, press.RefRow));
+        Clickposdx = q.LayoutX(press.X) - ref.Right;
+        Clickposdy = press.Y - ref.Bottom;
+    } else {
+        Clickposdx = Clickposdy = 0;
+    }
+}
+
+// Before the standard handling moves the selection onto the cell: a combo shown at all times
+// opens its list at a press, even where only a double click edits; DirectEdit puts the open
+// editor away for the one it opens; with range select and edit a press on a cell that may not be
+// edited starts a range.
+TExStringGridPrivate::TPressEdit TExStringGridPrivate::pressEdit(const TLeftPress& press) {
+    TMouseActions& mouse = *MouseActions;
+    const int col = press.Col, row = press.Row;
+    const bool normalCell = !press.FixedArea && !q.IsFixed(col, row);
+    TPressEdit edit;
+    edit.Combo = normalCell && ControlLook->DropDownAlwaysVisible && q.HasComboBox(press.RealCol, row);
+    edit.DirectEdit = normalCell && (mouse.DirectEdit || edit.Combo) &&
+                      ((mouse.EditOnDblClickOnly() && edit.Combo) || q.IsEditable(col, row));
+    if (edit.DirectEdit) {
+        if (mouse.EditOnDblClickOnly() && edit.Combo) Editing.ControlShown = false;
+        q.HideInplaceEdit();
+        if (q.CanFocus()) q.SetFocus();
+    }
+    edit.OnSelection = q.Selection() == TGridRect{col, row, col, row};
+    if (mouse.RangeSelectAndEdit && !edit.OnSelection && normalCell && !q.IsEditable(col, row)) {
+        edit.RangeStart = true;
+        q.SetOptions(q.Options() & ~goEditing);
+    }
+    return edit;
+}
+
+// The press no handler took whole. A fixed cell outside the fixed lines is only clicked; any
+// other cell goes to the platform grid's own handling (the cell made current, gsSelecting), is
+// clicked and opens its editor. With KeepHorizScroll the columns stay where they were.
+void TExStringGridPrivate::standardCellPress(TLeftPress& press) {
+    TMessage& m = press.Message;
+    const int col = press.Col, row = press.Row;
+    const TPressEdit edit = pressEdit(press);
+    if (!press.FixedArea && q.IsFixed(col, row)) {
+        if (!isFooterRow(row)) q.OnClickCell(&q, row, col);
+        return;
+    }
+    // A cell only partly in view, or at the left edge of a scrolled view.
+    const bool edgeCell = row == q.TopRow() + q.VisibleRowCount() || col == q.LeftCol() + q.VisibleColCount() ||
+                          (col == q.LeftCol() && q.LeftCol() > q.FixedCols());
+    const bool keepHoriz = (q.Options() & goRowSelect) && Navigation->KeepHorizScroll;
+    const int leftCol = q.LeftCol(), topRow = q.TopRow();
+    if (keepHoriz) q.BeginUpdate();
+    if (!FSelHidden) {
+        const bool alwaysEdit = Navigation->AlwaysEdit;
+        Navigation->AlwaysEdit = false;
+        q.TBaseGrid::WndProc(m);
+        Navigation->AlwaysEdit = alwaysEdit;
+    }
+    if (MouseActions->NoAutoRangeScroll && q.GridState() == gsSelecting && edgeCell) q.SetGridState(gsNormal);
+    // The press on a partly shown row does not scroll it in; the drag it began ends there.
+    if (MouseActions->NoScrollOnPartialRow && q.TopRow() != topRow) {
+        q.SetTopRow(topRow);
+        q.Perform(WM_LBUTTONUP, m.WParam & ~MK_LBUTTON, m.LParam);
+    }
+    pressClicksAndEdits(press, edit);
+    if (keepHoriz) {
+        q.SetLeftCol(leftCol);
+        q.EndUpdate();
+    }
+}
+
+// After the standard handling: the click, the cell kept for validation, the editor a merged cell
+// or DirectEdit opens, and the range a press on a cell that may not be edited started.
+void TExStringGridPrivate::pressClicksAndEdits(const TLeftPress& press, const TPressEdit& edit) {
+    TMouseActions& mouse = *MouseActions;
+    const int col = press.Col, row = press.Row, realCol = press.RealCol, X = press.X;
+    // A press on a header cell's side border grabs the border for sizing, not the cell. A
+    // row-sizing grab stays a click: handlers that act on it read the grid state.
+    const TRect r = q.CellRect(col, row);
+    const bool sizingGrab = row < q.FixedRows() && (q.Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4);
+    if (!sizingGrab) q.OnClickCell(&q, row, col);
+    if (q.OnCellValidate) {
+        FEntered = false;
+        q.SaveCellState(q.Col(), q.Row());
+    }
+    if (q.IsMergedCell(realCol, row) && (edit.OnSelection || mouse.DirectEdit) && q.IsEditable(col, row) &&
+        !press.FixedArea)
+        q.ShowInplaceEdit();
+    if (edit.DirectEdit && X - r.Left > 3 && r.Right - X > 3 && !q.IsControlCell(realCol, row) && q.Col() == col &&
+        q.Row() == row) {
+        if (mouse.EditOnDblClickOnly() && edit.Combo && !(q.Options() & goEditing)) {
+            q.SetOptions(q.Options() | goEditing);
+            if (q.CanFocus()) q.SetFocus();
+        }
+        q.SaveCellState(col, row);
+        q.ShowEditor();
+    }
+    if (edit.RangeStart && !shownEditControl()) q.SetGridState(gsSelecting);
+}
