@@ -394,3 +394,38 @@ TEST_F(EditingLifeCycle, TheTextEditorOfAWordWrapGridBreaksLongLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The grid putting a text edit away itself, the focus coming back to it from the editor, still
+// validates the edit against the text its cell had when the edit began.
+TEST_F(EditingLifeCycle, ATextEditTheGridPutsAwayIsValidated) {
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } ways[] = {
+        {"put away", [this] { TExStringGridPrivate::of(*grid).hideInplaceEdit(); }},
+        {"scrolled out of view", [this] {
+             grid->SetRowCount(60);
+             grid->SetTopRow(30);
+         }},
+    };
+    for (const auto& w : ways) {
+        QStringList seen;
+        grid->OnCellsChanged = [&](TObject*, TRect R) { seen << QStringLiteral("changed %1,%2").arg(R.Left).arg(R.Top); };
+        grid->OnCellValidate = [&](TObject*, int ACol, int ARow, QString& Value, bool&) {
+            seen << QStringLiteral("validate %1,%2 %3").arg(ACol).arg(ARow).arg(Value);
+        };
+        clickCell(2, 3);
+        keyPress(*grid, VK_F2);
+        typeChar(focused(), 'x');
+        w.close();
+        EXPECT_FALSE(textEditorOpen()) << w.name;
+        EXPECT_EQ(seen, QStringList({"validate 2,3 2:3x", "changed 2,3"})) << w.name;
+        EXPECT_TRUE(grid->Modified) << w.name;
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace

@@ -11,9 +11,13 @@ void TExStringGrid::Click() {
 void TExStringGrid::DoEnter() {
     // An editor control is handing the focus back.
     if (p->FBlockFocus) return;
+    // The focus coming back from the grid's own editor is no new entry: an edit whose value still
+    // waits for validation keeps the snapshot it began with, which that validation compares with.
     struct Snapshot {
         TExStringGrid& grid;
-        ~Snapshot() { grid.SaveCellState(grid.Col(), grid.Row()); }
+        ~Snapshot() {
+            if (!TExStringGridPrivate::of(grid).Editing.AwaitsValidation) grid.SaveCellState(grid.Col(), grid.Row());
+        }
     } snapshot{*this};
     TBaseGrid::DoEnter();
     // An edit still open is validated once its value is committed, not before; one being put
