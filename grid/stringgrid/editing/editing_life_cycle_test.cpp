@@ -397,6 +397,59 @@ TEST_F(EditingLifeCycle, TheTextEditorOfAWordWrapGridBreaksLongLines) {
 
 namespace {
 
+// However it opened, a text edit left by Enter or by a press on another cell is validated
+// against the text the cell had when the edit began: the event, the change report and the
+// modified flag follow, and a refused value keeps the current cell on the edited one.
+TEST_F(EditingLifeCycle, ATextEditLeftByAPressIsValidatedAsOneLeftByEnter) {
+    // Presses apart in time: no two make a double click.
+    const auto pressOn = [this](int ACol, int ARow) {
+        advance(1000);
+        clickCell(ACol, ARow);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> open, leave;
+    } ways[] = {
+        {"F2, Enter", [this] { keyPress(*grid, VK_F2); }, [this] { keyPress(focused(), VK_RETURN); }},
+        {"F2, a press", [this] { keyPress(*grid, VK_F2); }, [&] { pressOn(3, 4); }},
+        {"Enter, a press", [this] { keyPress(*grid, VK_RETURN); }, [&] { pressOn(3, 4); }},
+        {"a press, a press", [&] { pressOn(2, 3); }, [&] { pressOn(3, 4); }},
+    };
+    for (const bool refused : {false, true})
+        for (const auto& w : ways) {
+            const std::string name = std::string(w.name) + (refused ? ", refused" : "");
+            QStringList seen;
+            grid->OnCellsChanged = [&](TObject*, TRect R) { seen << QStringLiteral("changed %1,%2").arg(R.Left).arg(R.Top); };
+            grid->OnCellValidate = [&](TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
+                seen << QStringLiteral("validate %1,%2 %3").arg(ACol).arg(ARow).arg(Value);
+                Valid = !refused;
+            };
+            clickCell(2, 3);
+            w.open();
+            typeChar(focused(), 'x');
+            w.leave();
+            processPosted();
+            if (refused) {
+                EXPECT_EQ(seen, QStringList{"validate 2,3 2:3x"}) << name;
+                EXPECT_EQ(grid->Cells(2, 3), "2:3") << name;
+                EXPECT_EQ((TPoint{grid->Col(), grid->Row()}), (TPoint{2, 3})) << name;
+                ASSERT_TRUE(textEditorOpen()) << name;
+                EXPECT_EQ(textEditor()->EditCell(), (TPoint{2, 3})) << name;
+                EXPECT_EQ(textEditor()->Text(), "2:3x") << name;
+                EXPECT_FALSE(grid->Modified) << name;
+            } else {
+                EXPECT_EQ(seen, QStringList({"validate 2,3 2:3x", "changed 2,3"})) << name;
+                EXPECT_EQ(grid->Cells(2, 3), "2:3x") << name;
+                EXPECT_TRUE(grid->Modified) << name;
+            }
+            TearDown();
+            SetUp();
+        }
+}
+
+}  // namespace
+namespace {
+
 // The grid putting a text edit away itself, the focus coming back to it from the editor, still
 // validates the edit against the text its cell had when the edit began.
 TEST_F(EditingLifeCycle, ATextEditTheGridPutsAwayIsValidated) {
