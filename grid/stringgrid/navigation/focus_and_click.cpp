@@ -11,13 +11,16 @@ void TExStringGrid::Click() {
 void TExStringGrid::DoEnter() {
     // An editor control is handing the focus back.
     if (p->FBlockFocus) return;
-    // The focus coming back from the grid's own editor is no new entry: an edit whose value still
-    // waits for validation keeps the snapshot it began with, which that validation compares with.
+    // The focus coming back from the grid's own editor is no entry into the grid: an edit whose
+    // value still waits for validation is validated by the move that follows (a press on
+    // another cell, which a refused value stops) against the snapshot the edit began with.
+    if (p->Editing.AwaitsValidation) {
+        TBaseGrid::DoEnter();
+        return;
+    }
     struct Snapshot {
         TExStringGrid& grid;
-        ~Snapshot() {
-            if (!TExStringGridPrivate::of(grid).Editing.AwaitsValidation) grid.SaveCellState(grid.Col(), grid.Row());
-        }
+        ~Snapshot() { grid.SaveCellState(grid.Col(), grid.Row()); }
     } snapshot{*this};
     TBaseGrid::DoEnter();
     // An edit still open is validated once its value is committed, not before; one being put
