@@ -302,6 +302,24 @@ TEST_F(EditingLifeCycle, TheSelectionListenerHearsOfEveryMoveUntilDropped) {
     EXPECT_EQ(second.calls, (std::vector<std::pair<int, int>>{{1, 3}, {2, 4}}));
 }
 
+// The grid asking itself about the current cell (an edit closed by Enter, the focus coming
+// back) is no change of cell.
+TEST_F(EditingLifeCycle, OnCellChangingIsToldOnlyOfAMoveToAnotherCell) {
+    QStringList changing;
+    grid->OnCellChanging = [&](TObject*, int OldRow, int OldCol, int NewRow, int NewCol, bool&) {
+        changing << QStringLiteral("%1,%2>%3,%4").arg(OldCol).arg(OldRow).arg(NewCol).arg(NewRow);
+    };
+    clickCell(2, 3);
+    keyPress(*grid, VK_F2);
+    typeChar(focused(), 'x');
+    keyPress(focused(), VK_RETURN);
+    auto* other = new TEdit(form);
+    other->SetParent(form);
+    other->SetFocus();
+    grid->SetFocus();
+    EXPECT_EQ(changing, QStringList{"1,1>2,3"});
+}
+
 TEST_F(EditingLifeCycle, EditCellDoneReportsTheRealColumn) {
     grid->HideColumn(1);
     // Display column 1 is real column 2.
