@@ -1,9 +1,10 @@
 // On a real display: two grids that show the same cells, one storing a column and a row that it
 // hides between those it shows. The same edits walked through the X server's pointer and keys in
 // each (opened by a press, F2, Enter and typing; left by Enter, Tab, an arrow out of the text,
-// Escape, a press on another cell and a press beside the grid) leave the same shown cells, the
-// same current cell and the same edit reports, each typed value validated, and nothing reaches
-// the hidden cells. A value the grid refuses keeps a press from moving the current cell.
+// Escape, a press on another cell and a press beside the grid; a list cell opened by F2 and left
+// by a press) leave the same shown cells, the same current cell and the same edit reports, each
+// value validated, and nothing reaches the hidden cells. A value the grid refuses keeps a press
+// from moving the current cell.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/edit.h"
@@ -51,6 +52,16 @@ TExStringGrid* makeGrid(TForm* form, int Left, bool Hidden, TWalked& Walked) {
     grid->SetOptions(grid->Options() | goEditing | goTabs);
     grid->Navigation().AdvanceOnEnter = true;
     Walked.grid = grid;
+    // Mode 5 picks from a list.
+    grid->OnGetEditorType = [grid](TObject*, int ACol, int ARow, TEditorType& AEditor) {
+        if (grid->Cells(ACol, 0) != "Mode" || grid->Cells(0, ARow) != "n5") return;
+        AEditor = edComboList;
+        grid->ClearComboString();
+        for (const char* item : {"m4", "m5", "m6"}) grid->AddComboString(item);
+    };
+    grid->OnComboChange = [&Walked](TObject*, int ACol, int ARow, int Index, QString Item) {
+        Walked.log << QStringLiteral("combo %1 %2 %3 %4").arg(Walked.grid->Cells(ACol, 0), Walked.grid->Cells(0, ARow)).arg(Index).arg(Item);
+    };
     grid->OnCellValidate = [&Walked](TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
         Valid = Value != "r";
         Walked.log << QStringLiteral("validate %1 %2 %3").arg(Walked.grid->Cells(ACol, 0), Walked.grid->Cells(0, ARow), Value);
@@ -149,6 +160,12 @@ int main(int argc, char** argv) {
             input.type("f");
         });
         step("left by a press beside the grid", [=, &input] { press(NativeScreenPoint(*beside, {20, 12})); });
+        step("Mode 5 pressed", [=, &input] { press(middleOf(*grid, Mode, 5)); });
+        step("F2 opens its list editor, Down picks the next item, left by a press on Lock 5", [=, &input] {
+            key(Qt::Key_F2);
+            key(Qt::Key_Down);
+            press(middleOf(*grid, Lock, 5));
+        });
         check.script.add(name + "the edits settled", [&check] { return check.clock.after(600); }, [&, g, grid, name] {
             seen[g] = shownCells(*grid) + " " + walked[g].log.join(';');
             std::printf("%s%s\n", qPrintable(name), qPrintable(seen[g]));
@@ -165,12 +182,12 @@ int main(int argc, char** argv) {
         for (int r = 0; r < grid.RowCount(); ++r) ghost << grid.Cells(HiddenAt, r);
         check.expect("the hidden cells were written: " + ghost.join(','),
                      ghost.join(',') == "ghost,ghost,ghost,ghost,ghost,ghost,Ghost,g1,ghost,g2,g3,g4,g5");
-        const QString expected = "Nr,Name,Mode,Lock,Note|n1,n1,m1,l1,n1|n2,a,b,c,n2|n3,n3,m3,e,n3|n4,n4,m4,l4,f|n5,n5,m5,l5,n5 at 4,4";
+        const QString expected = "Nr,Name,Mode,Lock,Note|n1,n1,m1,l1,n1|n2,a,b,c,n2|n3,n3,m3,e,n3|n4,n4,m4,l4,f|n5,n5,m6,l5,n5 at 3,5";
         check.expect("the edits ended otherwise than typed", seen[1].startsWith(expected));
         check.expect("a refused value left by a press moved the current cell to " + refusedAt[1], refusedAt[1] == "4,4 editing");
         check.expect("the refused value left by a press ended otherwise with hidden parts", refusedAt[0] == refusedAt[1]);
         // Each value typed is validated, whichever way its edit was left.
-        for (const char* value : {"Name n2 a", "Mode n2 b", "Lock n2 c", "Lock n3 e", "Note n4 f"})
+        for (const char* value : {"Name n2 a", "Mode n2 b", "Lock n2 c", "Lock n3 e", "Note n4 f", "Mode n5 m6"})
             check.expect(QStringLiteral("no validation of %1").arg(value), walked[1].log.contains(QStringLiteral("validate ") + value));
     });
     return check.run(60000, "edits beside hidden parts end as on the grid with nothing hidden");
