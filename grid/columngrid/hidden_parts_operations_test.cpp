@@ -3169,6 +3169,68 @@ const struct {
          return QStringList{t.widths()};
      },
      {"100,100,100,120,100,100"}},
+    {"the text editor opened by Enter and by a press on its cell, left by a press on another cell and by the focus going on",
+     [](TTwin& t) {
+         t.grid->OnEditCellDone = [&t](TObject*, int ACol, int ARow) { t.note("done", t.stored(ACol), ARow); };
+         t.grid->OnEditingDone = [&t](TObject*) { t.log << "editing done"; };
+         auto* other = new TEdit(t.form);
+         other->SetParent(t.form);
+         other->SetBounds(0, 320, 100, 24);
+         QStringList out;
+         const auto at = [&] { out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) + (t.grid->EditMode() ? " editing" : ""); };
+         t.grid->FocusCell(Name, 2);
+         keyPress(*t.grid, VK_RETURN);
+         at();
+         typeChar(*FocusedControl(), 'x');
+         const TPoint note = t.middle(Note, 4);
+         click(*t.grid, note.X, note.Y);
+         processPosted();
+         at();
+         advance(1000);
+         click(*t.grid, note.X, note.Y);
+         at();
+         typeChar(*FocusedControl(), 'y');
+         other->SetFocus();
+         processPosted();
+         at();
+         return out + QStringList{t.cells()} + t.log;
+     }},
+    {"the editor's advance down the columns puts a column in after the last one",
+     [](TTwin& t) {
+         TNavigation& nav = t.grid->Navigation();
+         nav.AdvanceOnEnter = true;
+         nav.SetAdvanceInsert(true);
+         nav.SetAdvanceDirection(adTopBottom);
+         t.grid->OnAutoInsertCol = [&t](TObject*, int ACol) { t.log << QStringLiteral("column put in %1").arg(ACol); };
+         t.grid->FocusCell(Note, 5);
+         keyPress(*t.grid, VK_F2);
+         typeChar(*FocusedControl(), 'z');
+         keyPress(*FocusedControl(), VK_RETURN);
+         typeChar(*FocusedControl(), 'w');
+         keyPress(*FocusedControl(), VK_RETURN);
+         return QStringList{QStringLiteral("%1 %2").arg(t.grid->Col()).arg(t.row(t.grid->Row())), t.cells()} + t.log;
+     },
+     {},
+     true},
+    {"a press with direct edit on each part of a merged cell edits the range from its first shown cell",
+     [](TTwin& t) {
+         t.grid->MouseActions().DirectEdit = true;
+         const int name = t.grid->RealColIndex(Name);
+         t.grid->MergeCells(name, 3, t.grid->RealColIndex(Lock) - name + 1, 1);
+         QStringList out;
+         for (const int c : {Name, Mode, Lock}) {
+             t.grid->FocusCell(Nr, 1);
+             advance(1000);
+             const TPoint p = t.middle(c, 3);
+             click(*t.grid, p.X, p.Y);
+             out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) + (t.grid->EditMode() ? " editing" : "");
+             if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) {
+                 typeChar(*editor, QChar('a' + c));
+                 keyPress(*editor, VK_RETURN);
+             }
+         }
+         return out + QStringList{t.cells()};
+     }},
 };
 
 // The hidden column and row at every place: alone, and both at once.

@@ -320,7 +320,7 @@ TEST_F(RowColumnInsertion, RemovingAndHidingBySelection) {
 // current row to the last normal row. A hidden row above, inside or below the rows removed
 // changes none of it.
 TEST_F(RowColumnInsertion, RemovalsCheckTheCurrentCellOnceAndReportALostRow) {
-    constexpr const char* lostTo8 = "c10,2>10,2 s2,10 c8,2>8,2 s2,8 u10>8";
+    constexpr const char* lostTo8 = "s2,10 s2,8 u10>8";
     struct Case {
         const char* name;
         int current;
@@ -329,10 +329,10 @@ TEST_F(RowColumnInsertion, RemovalsCheckTheCurrentCellOnceAndReportALostRow) {
     };
     const std::vector<Case> cases = {
         {"RemoveRows keeping the row", 5, [](TExStringGrid& g) { g.RemoveRows(5, 1); },
-         {"c5,2>5,2 s2,5", "c5,2>5,2 s2,5 c5,2>10,2 s2,10 u5>10"}},
+         {"s2,5", "s2,5 c5,2>10,2 s2,10 u5>10"}},
         {"RemoveRows losing the row", 10, [](TExStringGrid& g) { g.RemoveRows(9, 3); }, {lostTo8, lostTo8}},
         {"RemoveSelectedRows", 10, [](TExStringGrid& g) { g.RemoveSelectedRows(); },
-         {"c10,2>10,2 s2,10", "c10,2>10,2 s2,10 c9,2>9,2 s2,9 u10>9"}},
+         {"s2,10", "s2,10 s2,9 u10>9"}},
         {"RemoveRowsInternal", 10, [](TExStringGrid& g) { g.RemoveRowsInternal(9, 3); }, {lostTo8, lostTo8}},
     };
     // Where a hidden row is put in, before the row of that index; -1 none.

@@ -133,17 +133,26 @@ bool TExStringGridPrivate::closeInplaceEdit() {
     return true;
 }
 
+// The text editor open on another cell than (ACol, ARow) with a value that waits for validation
+// validates it before the current cell moves there; false when the value was refused. A refused
+// value stops the move, as it stops a move by keys: the edit goes on over its cell with what was
+// typed.
+static bool textEditValidatedBeforeMove(TExStringGrid& Grid, const TExStringGridPrivate& p, int ACol, int ARow) {
+    TInplaceEdit* text = Grid.InplaceEditor();
+    if (p.FValidating || !p.Editing.AwaitsValidation || !text || !text->Visible() || TPoint{ACol, ARow} == text->EditCell())
+        return true;
+    if (!ValidateEditorValue(Grid, text->MaskedText())) return false;
+    // The editor closes on what validation left in the cell, as when the edit is left by keys.
+    text->SetTextQuietly(Grid.GetCurrentCell());
+    return true;
+}
+
 // Left open, the editor and the validation awaiting it would take the new current cell's text
-// for the edit's and write it into the edited cell. A refused value stops the move, as it stops a
-// move by keys: the edit goes on over its cell with what was typed.
+// for the edit's and write it into the edited cell.
 bool TExStringGridPrivate::mayLeaveTextEdit(int ACol, int ARow) {
     TInplaceEdit* text = q.InplaceEditor();
     if (FValidating || !text || !text->Visible() || TPoint{ACol, ARow} == text->EditCell()) return true;
-    if (Editing.AwaitsValidation) {
-        if (!ValidateEditorValue(q, text->MaskedText())) return false;
-        // The editor closes on what validation left in the cell, as when the edit is left by keys.
-        text->SetTextQuietly(q.GetCurrentCell());
-    }
+    if (!textEditValidatedBeforeMove(q, *this, ACol, ARow)) return false;
     closeInplaceEdit();
     return true;
 }
@@ -322,9 +331,13 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
     TInplaceEdit* textEditor = InplaceEditor();
     const bool textFocused = textEditor && textEditor->Focused();
     QString targetText;
-    p->allowEditOnTarget(col, ARow, targetText);
     bool answer = false;
-    if (!p->Editing.AwaitsValidation || textFocused) {
+    // A press moves the current cell straight on, past the editor's own leaving keys.
+    const bool refused = !textEditValidatedBeforeMove(*this, *p, ACol, ARow);
+    if (!refused) p->allowEditOnTarget(col, ARow, targetText);
+    if (refused) {
+        targetText = GetCurrentCell();
+    } else if (!p->Editing.AwaitsValidation || textFocused) {
         bool allow = true;
         DoCellChanging(Row(), Col(), ARow, ACol, allow);
         if (IsFixed(ACol, ARow) || !allow)

@@ -302,6 +302,24 @@ TEST_F(EditingLifeCycle, TheSelectionListenerHearsOfEveryMoveUntilDropped) {
     EXPECT_EQ(second.calls, (std::vector<std::pair<int, int>>{{1, 3}, {2, 4}}));
 }
 
+// The grid asking itself about the current cell (an edit closed by Enter, the focus coming
+// back) is no change of cell.
+TEST_F(EditingLifeCycle, OnCellChangingIsToldOnlyOfAMoveToAnotherCell) {
+    QStringList changing;
+    grid->OnCellChanging = [&](TObject*, int OldRow, int OldCol, int NewRow, int NewCol, bool&) {
+        changing << QStringLiteral("%1,%2>%3,%4").arg(OldCol).arg(OldRow).arg(NewCol).arg(NewRow);
+    };
+    clickCell(2, 3);
+    keyPress(*grid, VK_F2);
+    typeChar(focused(), 'x');
+    keyPress(focused(), VK_RETURN);
+    auto* other = new TEdit(form);
+    other->SetParent(form);
+    other->SetFocus();
+    grid->SetFocus();
+    EXPECT_EQ(changing, QStringList{"1,1>2,3"});
+}
+
 TEST_F(EditingLifeCycle, EditCellDoneReportsTheRealColumn) {
     grid->HideColumn(1);
     // Display column 1 is real column 2.
@@ -391,6 +409,94 @@ TEST_F(EditingLifeCycle, TheTextEditorOfAWordWrapGridBreaksLongLines) {
     for (int y = image.height() / 2; y < image.height() - 2; ++y)
         for (int x = 3; x < image.width() - 3; ++x) ink += image.pixelColor(x, y) != paper;
     EXPECT_GT(ink, 0) << "the text goes on in the lines below";
+}
+
+}  // namespace
+
+namespace {
+
+// However it opened, a text edit left by Enter or by a press on another cell is validated
+// against the text the cell had when the edit began: the event, the change report and the
+// modified flag follow, and a refused value keeps the current cell on the edited one.
+TEST_F(EditingLifeCycle, ATextEditLeftByAPressIsValidatedAsOneLeftByEnter) {
+    // Presses apart in time: no two make a double click.
+    const auto pressOn = [this](int ACol, int ARow) {
+        advance(1000);
+        clickCell(ACol, ARow);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> open, leave;
+    } ways[] = {
+        {"F2, Enter", [this] { keyPress(*grid, VK_F2); }, [this] { keyPress(focused(), VK_RETURN); }},
+        {"F2, a press", [this] { keyPress(*grid, VK_F2); }, [&] { pressOn(3, 4); }},
+        {"Enter, a press", [this] { keyPress(*grid, VK_RETURN); }, [&] { pressOn(3, 4); }},
+        {"a press, a press", [&] { pressOn(2, 3); }, [&] { pressOn(3, 4); }},
+    };
+    for (const bool refused : {false, true})
+        for (const auto& w : ways) {
+            const std::string name = std::string(w.name) + (refused ? ", refused" : "");
+            QStringList seen;
+            grid->OnCellsChanged = [&](TObject*, TRect R) { seen << QStringLiteral("changed %1,%2").arg(R.Left).arg(R.Top); };
+            grid->OnCellValidate = [&](TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
+                seen << QStringLiteral("validate %1,%2 %3").arg(ACol).arg(ARow).arg(Value);
+                Valid = !refused;
+            };
+            clickCell(2, 3);
+            w.open();
+            typeChar(focused(), 'x');
+            w.leave();
+            processPosted();
+            if (refused) {
+                EXPECT_EQ(seen, QStringList{"validate 2,3 2:3x"}) << name;
+                EXPECT_EQ(grid->Cells(2, 3), "2:3") << name;
+                EXPECT_EQ((TPoint{grid->Col(), grid->Row()}), (TPoint{2, 3})) << name;
+                ASSERT_TRUE(textEditorOpen()) << name;
+                EXPECT_EQ(textEditor()->EditCell(), (TPoint{2, 3})) << name;
+                EXPECT_EQ(textEditor()->Text(), "2:3x") << name;
+                EXPECT_FALSE(grid->Modified) << name;
+            } else {
+                EXPECT_EQ(seen, QStringList({"validate 2,3 2:3x", "changed 2,3"})) << name;
+                EXPECT_EQ(grid->Cells(2, 3), "2:3x") << name;
+                EXPECT_TRUE(grid->Modified) << name;
+            }
+            TearDown();
+            SetUp();
+        }
+}
+
+}  // namespace
+namespace {
+
+// The grid putting a text edit away itself, the focus coming back to it from the editor, still
+// validates the edit against the text its cell had when the edit began.
+TEST_F(EditingLifeCycle, ATextEditTheGridPutsAwayIsValidated) {
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } ways[] = {
+        {"put away", [this] { TExStringGridPrivate::of(*grid).hideInplaceEdit(); }},
+        {"scrolled out of view", [this] {
+             grid->SetRowCount(60);
+             grid->SetTopRow(30);
+         }},
+    };
+    for (const auto& w : ways) {
+        QStringList seen;
+        grid->OnCellsChanged = [&](TObject*, TRect R) { seen << QStringLiteral("changed %1,%2").arg(R.Left).arg(R.Top); };
+        grid->OnCellValidate = [&](TObject*, int ACol, int ARow, QString& Value, bool&) {
+            seen << QStringLiteral("validate %1,%2 %3").arg(ACol).arg(ARow).arg(Value);
+        };
+        clickCell(2, 3);
+        keyPress(*grid, VK_F2);
+        typeChar(focused(), 'x');
+        w.close();
+        EXPECT_FALSE(textEditorOpen()) << w.name;
+        EXPECT_EQ(seen, QStringList({"validate 2,3 2:3x", "changed 2,3"})) << w.name;
+        EXPECT_TRUE(grid->Modified) << w.name;
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace

@@ -115,8 +115,10 @@ bool TExStringGrid::DoRatingChange(int ACol, int ARow, double& NewRate) {
 void TExStringGrid::DoCellChanging(int OldRow, int OldCol, int NewRow, int NewCol, bool& Allow) {
     if (OldRow != NewRow) OnRowChanging(this, OldRow, NewRow, Allow);
     if (OldCol != NewCol) OnColChanging(this, OldCol, NewCol, Allow);
-    // An advance moving the current cell has asked OnCellChanging itself.
-    if (!p->FDisableChange) OnCellChanging(this, OldRow, OldCol, NewRow, NewCol, Allow);
+    // An advance moving the current cell has asked OnCellChanging itself; the current cell
+    // asked again is no change.
+    const bool changes = OldRow != NewRow || OldCol != NewCol;
+    if (changes && !p->FDisableChange) OnCellChanging(this, OldRow, OldCol, NewRow, NewCol, Allow);
 }
 
 void TExStringGrid::DoScrollCell(int ACol, int ARow, int ScrollPosition, int ScrollMin, int ScrollMax) {

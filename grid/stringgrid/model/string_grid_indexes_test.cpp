@@ -138,9 +138,9 @@ TEST_F(HidingRows, TheCurrentRowKeepsItsIndexAsWhenRowsAreRemoved) {
     };
     int asked = 0, reported = 0;
     bool refusing = false;
-    grid->OnCellChanging = [&](TObject*, int, int, int, int, bool& Allow) {
+    grid->OnSelectCell = [&](TObject*, int, int, bool& CanSelect) {
         ++asked;
-        Allow = !refusing;
+        CanSelect = !refusing;
     };
     grid->OnRowUpdate = [&](TObject*, int, int) { ++reported; };
     for (const Case& c : cases) {

@@ -11,6 +11,13 @@ void TExStringGrid::Click() {
 void TExStringGrid::DoEnter() {
     // An editor control is handing the focus back.
     if (p->FBlockFocus) return;
+    // The focus coming back from the grid's own editor is no entry into the grid: an edit whose
+    // value still waits for validation is validated by the move that follows (a press on
+    // another cell, which a refused value stops) against the snapshot the edit began with.
+    if (p->Editing.AwaitsValidation) {
+        TBaseGrid::DoEnter();
+        return;
+    }
     struct Snapshot {
         TExStringGrid& grid;
         ~Snapshot() { grid.SaveCellState(grid.Col(), grid.Row()); }
