@@ -2502,6 +2502,31 @@ const struct {
       "Nr,Name,Mode,Lock,Flag,Note|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|1,n1,Off,l1,Y,n1|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
       "m- -- -s -- -- "},
      true},
+    {"a row dragged by its fixed cell, with and without the enhanced move, takes its modified mark along",
+     [](TTwin& t) {
+         t.grid->ShowModified().Enabled = true;
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowMoving);
+         t.grid->EnhRowColMove = true;
+         t.grid->SetRowModified(t.grid->RealRowIndex(2), true);
+         QStringList out;
+         const auto drag = [&](int From, int To) {
+             const TPoint from = t.middle(Nr, From), to = t.middle(Nr, To);
+             mouseMessage(*t.grid, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+             mouseMessage(*t.grid, WM_MOUSEMOVE, from.X + 20, from.Y + 12, MK_LBUTTON);
+             mouseMessage(*t.grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+             mouseMessage(*t.grid, WM_LBUTTONUP, to.X, to.Y);
+             out << t.cells() << t.marks();
+         };
+         drag(2, 4);
+         t.grid->EnhRowColMove = false;
+         drag(4, 1);
+         return out;
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|2,n2,On,l2,N,n2|5,n5,Off,l5,Y,n5",
+      "-s -- -- m- -- ",
+      "Nr,Name,Mode,Lock,Flag,Note|2,n2,On,l2,N,n2|1,n1,Off,l1,Y,n1|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "m- -s -- -- -- "},
+     true},
     // ---- Insert while a filter holds a row back
     {"Insert while a filter holds a row back lands on the row it put in, after and before",
      [](TTwin& t) {
