@@ -2527,6 +2527,27 @@ const struct {
       "Nr,Name,Mode,Lock,Flag,Note|2,n2,On,l2,N,n2|1,n1,Off,l1,Y,n1|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
       "m- -s -- -- -- "},
      true},
+    {"rows moved as a block and a row dragged by its fixed cell take their disabled marks along",
+     [](TTwin& t) {
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowMoving);
+         t.grid->SetRowEnabled(3, false);
+         const auto disabled = [&] {
+             QString out;
+             for (int r = 1; r < t.grid->RowCount(); ++r) out += t.grid->RowEnabled(r) ? '-' : 'd';
+             return out;
+         };
+         t.grid->MoveRows(2, 5, 2);
+         QStringList out{t.cells(), disabled()};
+         const TPoint from = t.middle(Nr, 5), to = t.middle(Nr, 1);
+         mouseMessage(*t.grid, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+         mouseMessage(*t.grid, WM_MOUSEMOVE, from.X + 20, from.Y + 12, MK_LBUTTON);
+         mouseMessage(*t.grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+         mouseMessage(*t.grid, WM_LBUTTONUP, to.X, to.Y);
+         return out << t.cells() << disabled();
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|4,n4,On,l4,N,n4|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5", "---d-",
+      "Nr,Name,Mode,Lock,Flag,Note|5,n5,Off,l5,Y,n5|1,n1,Off,l1,Y,n1|4,n4,On,l4,N,n4|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3", "----d"},
+     true},
     // ---- Insert while a filter holds a row back
     {"Insert while a filter holds a row back lands on the row it put in, after and before",
      [](TTwin& t) {

@@ -315,9 +315,9 @@ void moveHiddenRowsColumn(THiddenRows& hidden, int From, int To) {
     }
 }
 
-// A moved row takes its modified mark, kept by real row, to where it went, and the rows it passed
-// take theirs one place along; a hidden row among them keeps its place and its mark.
-void moveModifiedMark(const TExStringGridPrivate& p, TIntList& marks, int From, int To) {
+// A moved row takes a mark kept by real row (modified, disabled) to where it went, and the rows it
+// passed take theirs one place along; a hidden row among them keeps its place and its mark.
+void moveRowMark(const TExStringGridPrivate& p, TIntList& marks, int From, int To) {
     if (marks.Count() == 0 || From == To) return;
     const auto at = [&p](int ARow) { return p.real(TShownRow(ARow)).Value; };
     const auto get = [&marks](int stored) { return stored < marks.Count() ? marks.GetInteger(stored) : 0; };
@@ -380,7 +380,7 @@ void TExStringGrid::RowMoved(int FromIndex, int ToIndex) {
         return;
     }
     TBaseGrid::RowMoved(FromIndex, ToIndex);
-    moveModifiedMark(*p, *p->FModifiedRows, FromIndex, ToIndex);
+    for (TIntList* marks : {p->FModifiedRows.get(), p->FEnabledRows.get()}) moveRowMark(*p, *marks, FromIndex, ToIndex);
     if (EnhRowColMove) p->ColMoveFlg = true;
     OnRowMoved(this, FromIndex, ToIndex);
     p->syncMove(false, FromIndex, ToIndex);
