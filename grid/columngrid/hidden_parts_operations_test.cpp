@@ -1965,6 +1965,33 @@ const struct {
          t.grid->ExpandAll();
          return out << t.cells();
      }},
+    {"a node's button pressed closes its node and opens it again, told by shown and stored row",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->MouseActions().MoveRowOnNodeClick = true;
+         // Anywhere in the node's cell: the glyph's place is not what this asks.
+         t.grid->MouseActions().PreciseNodeClick = false;
+         const int first = t.grid->RealRowIndex(2);
+         t.grid->AddNode(first, t.grid->RealRowIndex(4) - first + 1);
+         const auto told = [&t](const char* What) {
+             return [&t, What](TObject*, int ARow, int ARowReal) {
+                 t.log << QStringLiteral("%1 %2 stored %3").arg(What, t.row(ARow)).arg(ARowReal == t.grid->RealRowIndex(ARow));
+             };
+         };
+         t.grid->OnBeforeContractNode = [&t](TObject*, int ARow, int, bool&) { t.log << "before contract " + t.row(ARow); };
+         t.grid->OnBeforeExpandNode = [&t](TObject*, int ARow, int, bool&) { t.log << "before expand " + t.row(ARow); };
+         t.grid->OnContractNode = told("contracted");
+         t.grid->OnExpandNode = told("expanded");
+         QStringList out;
+         for (int i = 0; i < 2; ++i) {
+             click(*t.grid, t.middle(Nr, 2).X, t.middle(Nr, 2).Y);
+             out << t.cells() + QStringLiteral(" at %1").arg(t.row(t.grid->Row()));
+         }
+         return out + t.log;
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|5,n5,Off,l5,Y,n5 at r2",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5 at r2",
+      "click Nr r2", "before contract r2", "contracted r2 stored 1", "click Nr r2", "before expand r2", "expanded r2 stored 1"}},
     // ---- painted looks: selections beside a fixed column and at the last column
     {"fonts of every column follow a change of the screen's scale",
      [](TTwin& t) {
