@@ -13,6 +13,7 @@
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/input/html_control_editors.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -1992,6 +1993,41 @@ const struct {
      {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|5,n5,Off,l5,Y,n5 at r2",
       "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5 at r2",
       "click Nr r2", "before contract r2", "contracted r2 stored 1", "click Nr r2", "before expand r2", "expanded r2 stored 1"}},
+    {"a cell's link hovered, left and pressed; its form controls typed into and left by Tab and Enter",
+     [](TTwin& t) {
+         t.grid->EnableHTML = true;
+         const int note = t.grid->RealColIndex(Note);
+         t.grid->SetCells(note, 2, R"(<A HREF="x">link</A> tail)");
+         t.grid->SetCells(note, 3, R"(<CONTROL TYPE="EDIT" ID="e" VALUE="ab" WIDTH="40"><CONTROL TYPE="EDIT" ID="f" VALUE="x" WIDTH="40">)");
+         t.grid->OnAnchorEnter = [&t](TObject*, int ARow, int ACol, QString Anchor) { t.note("enter " + Anchor, t.shown(ACol), ARow); };
+         t.grid->OnAnchorExit = [&t](TObject*, int ARow, int ACol, QString Anchor) { t.note("exit " + Anchor, t.shown(ACol), ARow); };
+         t.grid->OnAnchorClick = [&t](TObject*, int ARow, int ACol, QString Anchor, bool& Handled) {
+             t.note("link " + Anchor, t.shown(ACol), ARow);
+             Handled = false;
+         };
+         t.grid->OnControlClick = [&t](TObject*, int ARow, int ACol, QString ID, QString, QString) { t.note("control " + ID, t.shown(ACol), ARow); };
+         t.grid->OnControlEditDone = [&t](TObject*, int ARow, int ACol, QString ID, QString, QString Value) {
+             t.note("done " + ID + "=" + Value, t.stored(ACol), ARow);
+         };
+         const TRect link = t.grid->CellRect(Note, 2), controls = t.grid->CellRect(Note, 3);
+         mouseMove(*t.grid, link.Left + 8, link.Top + 8);
+         mouseMove(*t.grid, link.Left + 8, link.Bottom + 8);
+         click(*t.grid, link.Left + 8, link.Top + 8);
+         click(*t.grid, controls.Left + 8, controls.Top + 8);
+         TControlEdit* edit = TExStringGridPrivate::of(*t.grid).ControlEdit();
+         const bool over = edit && edit->Visible() && controls.Contains({edit->BoundsRect().Left, edit->BoundsRect().Top});
+         typeChar(*FocusedControl(), 'c');
+         keyDown(*FocusedControl(), VK_TAB, 0, "\t");
+         keyUp(*FocusedControl(), VK_TAB);
+         typeChar(*FocusedControl(), 's');
+         typeChar(*FocusedControl(), '\r');
+         QString e, f;
+         GetHTMLControlValue(t.grid->Cells(note, 3), "e", e);
+         GetHTMLControlValue(t.grid->Cells(note, 3), "f", f);
+         return t.log + QStringList{QStringLiteral("box over its cell %1, e=%2 f=%3").arg(over).arg(e, f)};
+     },
+     {"enter x Note r2", "exit x Note r3", "enter x Note r2", "link x Note r2", "click Note r2", "exit x Note r3",
+      "click Note r3", "control e Note r3", "done e=c Note r3", "done f=sx Note r3", "box over its cell 1, e=c f=sx"}},
     // ---- painted looks: selections beside a fixed column and at the last column
     {"fonts of every column follow a change of the screen's scale",
      [](TTwin& t) {
