@@ -2,7 +2,8 @@
 // left and above, inside and to the right and below of what each press touches, beside one that
 // hides nothing: a header check box that checks all, a row's check box (its modified mark), a
 // radio group, a cell button held and let go off it and on it, a merged cell over the hidden
-// column, a hovered button, a cell's hint and balloon, and rows picked one by one with Ctrl. Every
+// column, a hovered button, a cell's hint and balloon, rows picked one by one with Ctrl, a range
+// dragged, and a row dragged by its fixed cell with its modified and disabled marks. Every
 // grid must tell the same events and keep the same states, by its shown columns and rows.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -43,14 +44,16 @@ struct TProbe {
         const TRect r = grid->CellRect(ACol, ARow);
         return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
     }
-    // Per shown row: the box, and the modified and picked marks, kept by stored row.
+    // Per shown row: the box, and the modified and picked marks, kept by stored row; rows are
+    // picked only while they are picked one by one.
     QString states() const {
+        const bool picking = grid->MouseActions().DisjunctRowSelect();
         QString out;
         for (int r = 1; r < grid->RowCount(); ++r) {
             const int stored = grid->RealRowIndex(r);
             bool box = false;
             grid->GetCheckBoxState(grid->RealColIndex(Box), stored, box);
-            out += QString(box ? "x" : "-") + (grid->RowModified(stored) ? "m" : "-") + (grid->RowSelect(stored) ? "p " : "- ");
+            out += QString(box ? "x" : "-") + (grid->RowModified(stored) ? "m" : "-") + (picking && grid->RowSelect(stored) ? "p " : "- ");
         }
         return out;
     }
@@ -142,34 +145,36 @@ int main(int argc, char** argv) {
     };
     check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
     for (auto& each : probes) {
+        // The steps run once this loop is done: they keep the name by value; the probe and its
+        // grid outlive them.
         TProbe& probe = *each;
         const QString name = probe.place.Name;
         TExStringGrid& grid = *probe.grid;
         const TExStringGridPrivate& state = TExStringGridPrivate::of(grid);
-        check.then(name + ": the header's box pressed", [&] { clickAt(probe, probe.center(Box, 0)); }, 600);
-        check.then(name + ": row 2's box pressed", [&] { clickAt(probe, probe.center(Box, 2)); }, 600);
-        check.then(name + ": a radio option pressed", [&] {
+        check.then(name + ": the header's box pressed", [&, name] { clickAt(probe, probe.center(Box, 0)); }, 600);
+        check.then(name + ": row 2's box pressed", [&, name] { clickAt(probe, probe.center(Box, 2)); }, 600);
+        check.then(name + ": a radio option pressed", [&, name] {
             const TRect r = grid.CellRect(Radio, 3);
             clickAt(probe, {r.Right - 8, (r.Top + r.Bottom) / 2});
         }, 600);
-        check.then(name + ": the button held and let go off it", [&] {
+        check.then(name + ": the button held and let go off it", [&, name] {
             at(probe, probe.center(Btn, 1));
             pointer.press();
         });
-        check.then(name + ": the pointer leaves the grid", [&] {
+        check.then(name + ": the pointer leaves the grid", [&, name] {
             pointer.moveTo(NativeScreenPoint(*check.form, {600, 880}));
             pointer.release();
         });
-        check.then(name + ": the button pressed on it", [&] {
+        check.then(name + ": the button pressed on it", [&, name] {
             probe.log << QStringLiteral("hovered button %1 %2").arg(state.FHoverButton.X).arg(state.FHoverButton.Y);
             clickAt(probe, probe.center(Btn, 1));
         }, 600);
-        check.then(name + ": the button hovered", [&] {
+        check.then(name + ": the button hovered", [&, name] {
             const TPoint b = state.FHoverButton;
             probe.log << QStringLiteral("hovered button %1 %2").arg(b.X >= 0 ? probe.shown(b.X) : "none", b.Y >= 0 ? probe.row(b.Y) : "");
             clickAt(probe, probe.center(Note, 2));
         }, 600);
-        check.then(name + ": the merged cell pressed on its last column", [&] {
+        check.then(name + ": the merged cell pressed on its last column", [&, name] {
             probe.log << QStringLiteral("current %1 %2").arg(probe.shown(grid.Col()), probe.row(grid.Row()));
             // The editor the press opened goes; the pointer rests on the merged cell for its hint.
             pointer.key(Qt::Key_Escape, true);
@@ -180,27 +185,59 @@ int main(int argc, char** argv) {
             check.clock.restart();
         });
         check.script.add(name + ": the merged cell's hint",
-                         [&] { return check.clock.after(400) && state.FCellHintWnd && state.FCellHintWnd->Showing(); }, [&] {
+                         [&, name] { return check.clock.after(400) && state.FCellHintWnd && state.FCellHintWnd->Showing(); }, [&, name] {
                              probe.log << "hint shown: " + state.FCellHintWnd->Caption();
                              at(probe, probe.center(Note, grid.RowCount() - 1));
                              check.clock.restart();
                          });
-        check.script.add(name + ": the balloon", [&] {
+        check.script.add(name + ": the balloon", [&, name] {
             return check.clock.after(400) && grid.BalloonWindow() && grid.BalloonWindow()->Showing();
-        }, [&] {
+        }, [&, name] {
             probe.log << "balloon shown: " + grid.BalloonWindow()->Caption();
             grid.MouseActions().SetDisjunctRowSelect(true);
             grid.MouseActions().RowSelectPersistent = true;
             clickAt(probe, probe.center(Text, 4));
         });
-        check.then(name + ": row 5 picked with Ctrl", [&] {
+        check.then(name + ": row 5 picked with Ctrl", [&, name] {
             pointer.key(Qt::Key_Control, true);
             clickAt(probe, probe.center(Text, 5));
         }, 600);
-        check.then(name + ": row 4 taken away with Ctrl", [&] { clickAt(probe, probe.center(Text, 4)); }, 600);
-        check.then(name + ": Ctrl let go", [&] {
+        check.then(name + ": row 4 taken away with Ctrl", [&, name] { clickAt(probe, probe.center(Text, 4)); }, 600);
+        check.then(name + ": Ctrl let go", [&, name] {
             pointer.key(Qt::Key_Control, false);
             probe.log << "states " + probe.states();
+            grid.MouseActions().SetDisjunctRowSelect(false);
+            at(probe, probe.center(Text, 1));
+            pointer.press();
+        }, 600);
+        check.then(name + ": a range dragged", [&, name] { at(probe, probe.center(Note, 3)); });
+        check.then(name + ": the range let go", [&, name] {
+            pointer.release();
+            const TGridRect r = grid.Selection();
+            probe.log << QStringLiteral("range %1 %2 to %3 %4").arg(probe.shown(r.Left), probe.row(r.Top), probe.shown(r.Right), probe.row(r.Bottom));
+            grid.SetOptions((grid.Options() & ~goEditing) | goRowMoving);
+            grid.EnhRowColMove = true;
+            grid.SetRowEnabled(3, false);
+            at(probe, probe.center(Nr, 2));
+            pointer.press();
+        }, 600);
+        check.then(name + ": the row's fixed cell dragged", [&, name] {
+            const TPoint c = probe.center(Nr, 2);
+            at(probe, {c.X + 20, c.Y + 12});
+        });
+        check.then(name + ": the row dragged further", [&, name] { at(probe, probe.center(Nr, 4)); });
+        check.then(name + ": the row let go", [&, name] { pointer.release(); }, 600);
+        check.then(name + ": the moved rows told", [&, name] {
+            QString rows, disabled;
+            for (int r = 1; r < grid.RowCount(); ++r) {
+                rows += grid.Cells(0, r);
+                disabled += grid.RowEnabled(r) ? '-' : 'd';
+                // The marks go with their rows: row 2 was modified by its box, row 3 disabled.
+                const bool modified = grid.RowModified(grid.RealRowIndex(r));
+                if (modified != (grid.Cells(0, r) == "2") || grid.RowEnabled(r) == (grid.Cells(0, r) == "3"))
+                    check.fault(QStringLiteral("%1: row %2 moved without its marks").arg(name, grid.Cells(0, r)));
+            }
+            probe.log << "rows " + rows + " disabled " + disabled + " states " + probe.states();
             pointer.moveTo(NativeScreenPoint(*check.form, {600, 880}));
         }, 600);
     }
