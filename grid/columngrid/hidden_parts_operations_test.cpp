@@ -13,6 +13,7 @@
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/input/html_control_editors.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -2001,6 +2002,68 @@ const struct {
          t.grid->ExpandAll();
          return out << t.cells();
      }},
+    {"a node's button pressed closes its node and opens it again, told by shown and stored row",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->MouseActions().MoveRowOnNodeClick = true;
+         // Anywhere in the node's cell: the glyph's place is not what this asks.
+         t.grid->MouseActions().PreciseNodeClick = false;
+         const int first = t.grid->RealRowIndex(2);
+         t.grid->AddNode(first, t.grid->RealRowIndex(4) - first + 1);
+         const auto told = [&t](const char* What) {
+             return [&t, What](TObject*, int ARow, int ARowReal) {
+                 t.log << QStringLiteral("%1 %2 stored %3").arg(What, t.row(ARow)).arg(ARowReal == t.grid->RealRowIndex(ARow));
+             };
+         };
+         t.grid->OnBeforeContractNode = [&t](TObject*, int ARow, int, bool&) { t.log << "before contract " + t.row(ARow); };
+         t.grid->OnBeforeExpandNode = [&t](TObject*, int ARow, int, bool&) { t.log << "before expand " + t.row(ARow); };
+         t.grid->OnContractNode = told("contracted");
+         t.grid->OnExpandNode = told("expanded");
+         QStringList out;
+         for (int i = 0; i < 2; ++i) {
+             click(*t.grid, t.middle(Nr, 2).X, t.middle(Nr, 2).Y);
+             out << t.cells() + QStringLiteral(" at %1").arg(t.row(t.grid->Row()));
+         }
+         return out + t.log;
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|5,n5,Off,l5,Y,n5 at r2",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5 at r2",
+      "click Nr r2", "before contract r2", "contracted r2 stored 1", "click Nr r2", "before expand r2", "expanded r2 stored 1"}},
+    {"a cell's link hovered, left and pressed; its form controls typed into and left by Tab and Enter",
+     [](TTwin& t) {
+         t.grid->EnableHTML = true;
+         const int note = t.grid->RealColIndex(Note);
+         t.grid->SetCells(note, 2, R"(<A HREF="x">link</A> tail)");
+         t.grid->SetCells(note, 3, R"(<CONTROL TYPE="EDIT" ID="e" VALUE="ab" WIDTH="40"><CONTROL TYPE="EDIT" ID="f" VALUE="x" WIDTH="40">)");
+         t.grid->OnAnchorEnter = [&t](TObject*, int ARow, int ACol, QString Anchor) { t.note("enter " + Anchor, t.shown(ACol), ARow); };
+         t.grid->OnAnchorExit = [&t](TObject*, int ARow, int ACol, QString Anchor) { t.note("exit " + Anchor, t.shown(ACol), ARow); };
+         t.grid->OnAnchorClick = [&t](TObject*, int ARow, int ACol, QString Anchor, bool& Handled) {
+             t.note("link " + Anchor, t.shown(ACol), ARow);
+             Handled = false;
+         };
+         t.grid->OnControlClick = [&t](TObject*, int ARow, int ACol, QString ID, QString, QString) { t.note("control " + ID, t.shown(ACol), ARow); };
+         t.grid->OnControlEditDone = [&t](TObject*, int ARow, int ACol, QString ID, QString, QString Value) {
+             t.note("done " + ID + "=" + Value, t.stored(ACol), ARow);
+         };
+         const TRect link = t.grid->CellRect(Note, 2), controls = t.grid->CellRect(Note, 3);
+         mouseMove(*t.grid, link.Left + 8, link.Top + 8);
+         mouseMove(*t.grid, link.Left + 8, link.Bottom + 8);
+         click(*t.grid, link.Left + 8, link.Top + 8);
+         click(*t.grid, controls.Left + 8, controls.Top + 8);
+         TControlEdit* edit = TExStringGridPrivate::of(*t.grid).ControlEdit();
+         const bool over = edit && edit->Visible() && controls.Contains({edit->BoundsRect().Left, edit->BoundsRect().Top});
+         typeChar(*FocusedControl(), 'c');
+         keyDown(*FocusedControl(), VK_TAB, 0, "\t");
+         keyUp(*FocusedControl(), VK_TAB);
+         typeChar(*FocusedControl(), 's');
+         typeChar(*FocusedControl(), '\r');
+         QString e, f;
+         GetHTMLControlValue(t.grid->Cells(note, 3), "e", e);
+         GetHTMLControlValue(t.grid->Cells(note, 3), "f", f);
+         return t.log + QStringList{QStringLiteral("box over its cell %1, e=%2 f=%3").arg(over).arg(e, f)};
+     },
+     {"enter x Note r2", "exit x Note r3", "enter x Note r2", "link x Note r2", "click Note r2", "exit x Note r3",
+      "click Note r3", "control e Note r3", "done e=c Note r3", "done f=sx Note r3", "box over its cell 1, e=c f=sx"}},
     // ---- painted looks: selections beside a fixed column and at the last column
     {"fonts of every column follow a change of the screen's scale",
      [](TTwin& t) {
@@ -2537,6 +2600,52 @@ const struct {
       "-s -- m- -- -- ",
       "Nr,Name,Mode,Lock,Flag,Note|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|1,n1,Off,l1,Y,n1|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
       "m- -- -s -- -- "},
+     true},
+    {"a row dragged by its fixed cell, with and without the enhanced move, takes its modified mark along",
+     [](TTwin& t) {
+         t.grid->ShowModified().Enabled = true;
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowMoving);
+         t.grid->EnhRowColMove = true;
+         t.grid->SetRowModified(t.grid->RealRowIndex(2), true);
+         QStringList out;
+         const auto drag = [&](int From, int To) {
+             const TPoint from = t.middle(Nr, From), to = t.middle(Nr, To);
+             mouseMessage(*t.grid, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+             mouseMessage(*t.grid, WM_MOUSEMOVE, from.X + 20, from.Y + 12, MK_LBUTTON);
+             mouseMessage(*t.grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+             mouseMessage(*t.grid, WM_LBUTTONUP, to.X, to.Y);
+             out << t.cells() << t.marks();
+         };
+         drag(2, 4);
+         t.grid->EnhRowColMove = false;
+         drag(4, 1);
+         return out;
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|2,n2,On,l2,N,n2|5,n5,Off,l5,Y,n5",
+      "-s -- -- m- -- ",
+      "Nr,Name,Mode,Lock,Flag,Note|2,n2,On,l2,N,n2|1,n1,Off,l1,Y,n1|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "m- -s -- -- -- "},
+     true},
+    {"rows moved as a block and a row dragged by its fixed cell take their disabled marks along",
+     [](TTwin& t) {
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowMoving);
+         t.grid->SetRowEnabled(3, false);
+         const auto disabled = [&] {
+             QString out;
+             for (int r = 1; r < t.grid->RowCount(); ++r) out += t.grid->RowEnabled(r) ? '-' : 'd';
+             return out;
+         };
+         t.grid->MoveRows(2, 5, 2);
+         QStringList out{t.cells(), disabled()};
+         const TPoint from = t.middle(Nr, 5), to = t.middle(Nr, 1);
+         mouseMessage(*t.grid, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+         mouseMessage(*t.grid, WM_MOUSEMOVE, from.X + 20, from.Y + 12, MK_LBUTTON);
+         mouseMessage(*t.grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+         mouseMessage(*t.grid, WM_LBUTTONUP, to.X, to.Y);
+         return out << t.cells() << disabled();
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|4,n4,On,l4,N,n4|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5", "---d-",
+      "Nr,Name,Mode,Lock,Flag,Note|5,n5,Off,l5,Y,n5|1,n1,Off,l1,Y,n1|4,n4,On,l4,N,n4|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3", "----d"},
      true},
     // ---- Insert while a filter holds a row back
     {"Insert while a filter holds a row back lands on the row it put in, after and before",

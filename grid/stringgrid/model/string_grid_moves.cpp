@@ -51,17 +51,27 @@ void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
     // Every stored cell of the rows, the hidden columns' too, goes with them.
     std::vector<std::vector<TGridCellStore::Cell>> block;
     for (int i = 0; i < Count; ++i) block.push_back(TakeRowCells(FromIndex + i));
-    // So do their modified marks, kept by real row: taking the rows out drops them, putting
-    // them in makes them anew.
-    std::vector<bool> modified;
-    for (int i = 0; i < Count; ++i) modified.push_back(RowModified(p->real(TShownRow(FromIndex + i)).Value));
+    // So do their modified and disabled marks, kept by real row: taking the rows out drops them,
+    // putting them in makes them anew.
+    std::vector<bool> modified, disabled;
+    for (int i = 0; i < Count; ++i) {
+        modified.push_back(RowModified(p->real(TShownRow(FromIndex + i)).Value));
+        disabled.push_back(!RowEnabled(FromIndex + i));
+    }
     // ToIndex names the row the block goes before, counted before the move.
     if (ToIndex >= FromIndex + Count) ToIndex -= Count;
     RemoveRowsEx(FromIndex, Count);
     InsertRows(ToIndex, Count, true);
     for (int i = 0; i < Count; ++i) {
         PutRowCells(ToIndex + i, std::move(block[static_cast<size_t>(i)]));
-        if (modified[static_cast<size_t>(i)]) SetRowModified(p->real(TShownRow(ToIndex + i)).Value, true);
+        const int real = p->real(TShownRow(ToIndex + i)).Value;
+        if (modified[static_cast<size_t>(i)]) SetRowModified(real, true);
+        // Set in place: disabling the current row by its setter would move the current cell.
+        if (disabled[static_cast<size_t>(i)]) {
+            TIntList& marks = *p->FEnabledRows;
+            while (marks.Count() <= real) marks.Insert(marks.Count(), 0);
+            marks.SetInteger(real, 1);
+        }
     }
     merges.Restore([=](int r) {
         if (r >= FromIndex && r < FromIndex + Count) return ToIndex + r - FromIndex;

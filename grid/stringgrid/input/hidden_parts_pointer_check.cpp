@@ -1,0 +1,257 @@
+// On a real display, the X server's pointer and keys on grids that hide a column and a row to the
+// left and above, inside and to the right and below of what each press touches, beside one that
+// hides nothing: a header check box that checks all, a row's check box (its modified mark), a
+// radio group, a cell button held and let go off it and on it, a merged cell over the hidden
+// column, a hovered button, a cell's hint and balloon, rows picked one by one with Ctrl, a range
+// dragged, and a row dragged by its fixed cell with its modified and disabled marks. Every
+// grid must tell the same events and keep the same states, by its shown columns and rows.
+#include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/owned_settings.h"
+#include "platform/controls/form.h"
+#include "platform/controls/hint_window.h"
+#include "platform/core/string_list.h"
+#include "platform/testkit/display_check_frame.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+enum { Nr, Box, Radio, Btn, Text, Note, ShownCols };
+const char* const Headers[] = {"Nr", "Box", "Radio", "Btn", "Text", "Note"};
+constexpr int DataRows = 5;
+
+// Where the hidden column and row are stored, -1 for none. Inside: between Text and Note, which
+// one merged cell covers in row 2, and between the data rows 2 and 3.
+struct TPlace {
+    const char* Name;
+    int Col, Row;
+};
+const TPlace Places[] = {{"nothing hidden", -1, -1}, {"left and above", 1, 1}, {"inside", 5, 3}, {"right and below", 6, 6}};
+
+// One grid and what it told, by the headers of its shown columns and the numbers of its rows.
+struct TProbe {
+    TPlace place;
+    TExStringGrid* grid = nullptr;
+    QStringList log;
+
+    QString shown(int ACol) const { return stored(grid->RealColIndex(ACol)); }
+    QString stored(int ACol) const { return ACol >= 0 ? grid->Cells(ACol, 0) : QStringLiteral("#%1").arg(ACol); }
+    QString row(int ARow) const { return "r" + grid->Cells(0, ARow); }
+    TPoint center(int ACol, int ARow) const {
+        const TRect r = grid->CellRect(ACol, ARow);
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+    // Per shown row: the box, and the modified and picked marks, kept by stored row; rows are
+    // picked only while they are picked one by one.
+    QString states() const {
+        const bool picking = grid->MouseActions().DisjunctRowSelect();
+        QString out;
+        for (int r = 1; r < grid->RowCount(); ++r) {
+            const int stored = grid->RealRowIndex(r);
+            bool box = false;
+            grid->GetCheckBoxState(grid->RealColIndex(Box), stored, box);
+            out += QString(box ? "x" : "-") + (grid->RowModified(stored) ? "m" : "-") + (picking && grid->RowSelect(stored) ? "p " : "- ");
+        }
+        return out;
+    }
+};
+
+void buildGrid(TProbe& probe, TForm& form, int top) {
+    const TPlace& place = probe.place;
+    auto* grid = probe.grid = new TExStringGrid(&form);
+    grid->SetParent(&form);
+    grid->SetBounds(10, top, 560, 205);
+    QStringList headers;
+    for (const char* h : Headers) headers << h;
+    if (place.Col >= 0) headers.insert(place.Col, "Ghost");
+    grid->SetColCount(int(headers.size()));
+    grid->SetRowCount(1 + DataRows + (place.Row >= 0 ? 1 : 0));
+    grid->SetDefaultColWidth(80);
+    grid->SetDefaultRowHeight(26);
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->ShowHint = true;
+    int number = 1;
+    for (int r = 0; r < grid->RowCount(); ++r) {
+        const bool ghost = r == place.Row;
+        for (int c = 0; c < grid->ColCount(); ++c) {
+            const QString& h = headers[c];
+            grid->SetCells(c, r, r == 0 ? h : ghost ? "ghost" : c == 0 ? QString::number(number) : h.left(1).toLower() + QString::number(number));
+        }
+        const int box = int(headers.indexOf("Box")), radio = int(headers.indexOf("Radio"));
+        grid->AddCheckBox(box, r, false, false);
+        if (r == 0) continue;
+        TStringList* options = grid->CreateRadio(radio, r, 1, -1);
+        for (const char* option : {"aa", "bb", "cc"}) options->Add(option);
+        if (!ghost) ++number;
+    }
+    const int btn = int(headers.indexOf("Btn")), note = int(headers.indexOf("Note"));
+    // On the first shown data row.
+    grid->AddButton(btn, place.Row == 1 ? 2 : 1, 50, 18, "Go", haCenter, vaCenter);
+    // The row of the hidden row's button: it must never be clicked.
+    if (place.Row >= 0) grid->AddButton(btn, place.Row, 50, 18, "Ghost", haCenter, vaCenter);
+    if (place.Col >= 0) grid->HideColumn(place.Col);
+    if (place.Row >= 0) grid->HideRow(place.Row);
+    // Merged by stored columns, so that it covers the hidden column inside.
+    const int text = grid->RealColIndex(Text);
+    grid->MergeCells(text, 2, grid->RealColIndex(Note) - text + 1, 1);
+    grid->SetCells(text, 2, "merged");
+    grid->AddBalloon(note, grid->RowCount() - 1, "Title", "balloon text", biInfo);
+
+    grid->ShowModified().Enabled = true;
+    grid->MouseActions().CheckAllCheck = true;
+    grid->Balloon().SetEnable(true);
+    grid->OnCheckBoxClick = [&probe](TObject*, int ACol, int ARow, bool State) {
+        probe.log << QStringLiteral("box %1 %2 %3").arg(probe.shown(ACol), probe.row(ARow)).arg(State);
+    };
+    grid->OnCheckBoxMouseUp = [&probe](TObject*, int ACol, int ARow, bool State) {
+        probe.log << QStringLiteral("box up %1 %2 %3").arg(probe.stored(ACol), probe.row(ARow)).arg(State);
+    };
+    grid->OnRadioClick = [&probe](TObject*, int ACol, int ARow, int Index) {
+        probe.log << QStringLiteral("radio %1 %2 %3").arg(probe.shown(ACol), probe.row(ARow)).arg(Index);
+    };
+    grid->OnButtonClick = [&probe](TObject*, int ACol, int ARow) {
+        probe.log << QStringLiteral("button %1 %2").arg(probe.shown(ACol), probe.row(ARow));
+    };
+    grid->OnClickCell = [&probe](TObject*, int ARow, int ACol) {
+        probe.log << QStringLiteral("click %1 %2").arg(probe.shown(ACol), probe.row(ARow));
+    };
+    grid->OnGridHint = [&probe](TObject*, int ARow, int ACol, QString& Hint) {
+        Hint = QStringLiteral("hint %1 %2").arg(probe.shown(ACol), probe.row(ARow));
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DisplayCheck check(argc, argv, {20, 20, 620, 900});
+    check.form->SetCaption("Hidden parts under the pointer");
+    std::vector<std::unique_ptr<TProbe>> probes;
+    int top = 5;
+    for (const TPlace& place : Places) {
+        probes.push_back(std::make_unique<TProbe>());
+        probes.back()->place = place;
+        buildGrid(*probes.back(), *check.form, top);
+        top += 215;
+    }
+    XServerPointer& pointer = check.pointer;
+    const auto at = [&](const TProbe& probe, TPoint client) { pointer.moveTo(NativeScreenPoint(*probe.grid, client)); };
+    const auto clickAt = [&](const TProbe& probe, TPoint client) {
+        at(probe, client);
+        pointer.press();
+        pointer.release();
+    };
+    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    for (auto& each : probes) {
+        // The steps run once this loop is done: they keep the name by value; the probe and its
+        // grid outlive them.
+        TProbe& probe = *each;
+        const QString name = probe.place.Name;
+        TExStringGrid& grid = *probe.grid;
+        const TExStringGridPrivate& state = TExStringGridPrivate::of(grid);
+        check.then(name + ": the header's box pressed", [&, name] { clickAt(probe, probe.center(Box, 0)); }, 600);
+        check.then(name + ": row 2's box pressed", [&, name] { clickAt(probe, probe.center(Box, 2)); }, 600);
+        check.then(name + ": a radio option pressed", [&, name] {
+            const TRect r = grid.CellRect(Radio, 3);
+            clickAt(probe, {r.Right - 8, (r.Top + r.Bottom) / 2});
+        }, 600);
+        check.then(name + ": the button held and let go off it", [&, name] {
+            at(probe, probe.center(Btn, 1));
+            pointer.press();
+        });
+        check.then(name + ": the pointer leaves the grid", [&, name] {
+            pointer.moveTo(NativeScreenPoint(*check.form, {600, 880}));
+            pointer.release();
+        });
+        check.then(name + ": the button pressed on it", [&, name] {
+            probe.log << QStringLiteral("hovered button %1 %2").arg(state.FHoverButton.X).arg(state.FHoverButton.Y);
+            clickAt(probe, probe.center(Btn, 1));
+        }, 600);
+        check.then(name + ": the button hovered", [&, name] {
+            const TPoint b = state.FHoverButton;
+            probe.log << QStringLiteral("hovered button %1 %2").arg(b.X >= 0 ? probe.shown(b.X) : "none", b.Y >= 0 ? probe.row(b.Y) : "");
+            clickAt(probe, probe.center(Note, 2));
+        }, 600);
+        check.then(name + ": the merged cell pressed on its last column", [&, name] {
+            probe.log << QStringLiteral("current %1 %2").arg(probe.shown(grid.Col()), probe.row(grid.Row()));
+            // The editor the press opened goes; the pointer rests on the merged cell for its hint.
+            pointer.key(Qt::Key_Escape, true);
+            pointer.key(Qt::Key_Escape, false);
+            // Moved a little: a pointer at rest since the press starts no hint.
+            const TPoint c = probe.center(Note, 2);
+            at(probe, {c.X + 5, c.Y + 3});
+            check.clock.restart();
+        });
+        check.script.add(name + ": the merged cell's hint",
+                         [&, name] { return check.clock.after(400) && state.FCellHintWnd && state.FCellHintWnd->Showing(); }, [&, name] {
+                             probe.log << "hint shown: " + state.FCellHintWnd->Caption();
+                             at(probe, probe.center(Note, grid.RowCount() - 1));
+                             check.clock.restart();
+                         });
+        check.script.add(name + ": the balloon", [&, name] {
+            return check.clock.after(400) && grid.BalloonWindow() && grid.BalloonWindow()->Showing();
+        }, [&, name] {
+            probe.log << "balloon shown: " + grid.BalloonWindow()->Caption();
+            grid.MouseActions().SetDisjunctRowSelect(true);
+            grid.MouseActions().RowSelectPersistent = true;
+            clickAt(probe, probe.center(Text, 4));
+        });
+        check.then(name + ": row 5 picked with Ctrl", [&, name] {
+            pointer.key(Qt::Key_Control, true);
+            clickAt(probe, probe.center(Text, 5));
+        }, 600);
+        check.then(name + ": row 4 taken away with Ctrl", [&, name] { clickAt(probe, probe.center(Text, 4)); }, 600);
+        check.then(name + ": Ctrl let go", [&, name] {
+            pointer.key(Qt::Key_Control, false);
+            probe.log << "states " + probe.states();
+            grid.MouseActions().SetDisjunctRowSelect(false);
+            at(probe, probe.center(Text, 1));
+            pointer.press();
+        }, 600);
+        check.then(name + ": a range dragged", [&, name] { at(probe, probe.center(Note, 3)); });
+        check.then(name + ": the range let go", [&, name] {
+            pointer.release();
+            const TGridRect r = grid.Selection();
+            probe.log << QStringLiteral("range %1 %2 to %3 %4").arg(probe.shown(r.Left), probe.row(r.Top), probe.shown(r.Right), probe.row(r.Bottom));
+            grid.SetOptions((grid.Options() & ~goEditing) | goRowMoving);
+            grid.EnhRowColMove = true;
+            grid.SetRowEnabled(3, false);
+            at(probe, probe.center(Nr, 2));
+            pointer.press();
+        }, 600);
+        check.then(name + ": the row's fixed cell dragged", [&, name] {
+            const TPoint c = probe.center(Nr, 2);
+            at(probe, {c.X + 20, c.Y + 12});
+        });
+        check.then(name + ": the row dragged further", [&, name] { at(probe, probe.center(Nr, 4)); });
+        check.then(name + ": the row let go", [&, name] { pointer.release(); }, 600);
+        check.then(name + ": the moved rows told", [&, name] {
+            QString rows, disabled;
+            for (int r = 1; r < grid.RowCount(); ++r) {
+                rows += grid.Cells(0, r);
+                disabled += grid.RowEnabled(r) ? '-' : 'd';
+                // The marks go with their rows: row 2 was modified by its box, row 3 disabled.
+                const bool modified = grid.RowModified(grid.RealRowIndex(r));
+                if (modified != (grid.Cells(0, r) == "2") || grid.RowEnabled(r) == (grid.Cells(0, r) == "3"))
+                    check.fault(QStringLiteral("%1: row %2 moved without its marks").arg(name, grid.Cells(0, r)));
+            }
+            probe.log << "rows " + rows + " disabled " + disabled + " states " + probe.states();
+            pointer.moveTo(NativeScreenPoint(*check.form, {600, 880}));
+        }, 600);
+    }
+    check.report = [&] {
+        for (const auto& each : probes) std::printf("%s:\n  %s\n", each->place.Name, qPrintable(each->log.join("\n  ")));
+    };
+    check.then("the grids compared", [&] {
+        const TProbe& plain = *probes.front();
+        std::printf("%s:\n  %s\n", plain.place.Name, qPrintable(plain.log.join("\n  ")));
+        for (size_t i = 1; i < probes.size(); ++i) {
+            const TProbe& hidden = *probes[i];
+            if (hidden.log == plain.log) continue;
+            check.fault(QStringLiteral("%1 told otherwise:\n  %2").arg(hidden.place.Name, hidden.log.join("\n  ")));
+        }
+    });
+    return check.run(120000, "grids with hidden parts told the same presses, hovers, hints and marks as the grid with none");
+}
