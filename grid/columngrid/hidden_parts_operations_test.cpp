@@ -13,6 +13,7 @@
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/input/html_control_editors.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -2745,6 +2746,31 @@ const struct {
          return t.log.filter(QRegularExpression("can edit (Note r2|Mode rNr)")) + QStringList{value};
      },
      {"can edit Note r2", "can edit Mode rNr", "TRUE"}},
+    {"F2 on a merged range whose text holds a form control, its base column out of view, opens the control",
+     [](TTwin& t) {
+         t.grid->EnableHTML = true;
+         if (t.hidden.Col >= 0) t.grid->Columns().Items(t.hidden.Col)->ReadOnly = false;
+         const int base = mergeFromHidden(t, Mode, Lock, 2, 2);
+         const QString text = t.grid->Cells(base, 2);
+         t.grid->SetCells(base, 2, R"(<CONTROL TYPE="EDIT" ID="e" VALUE="ab" WIDTH="60">)");
+         t.grid->SetFocus();
+         t.grid->FocusCell(Mode, 2);
+         keyPress(*t.grid, VK_F2);
+         TControlEdit* edit = TExStringGridPrivate::of(*t.grid).ControlEdit();
+         const QString opened = edit->Visible() ? "control " + edit->Text() : QString("text editor %1").arg(t.grid->EditMode());
+         if (edit->Visible()) {
+             keyPress(*edit, VK_END);
+             typeChar(*edit, 'x');
+             typeChar(*edit, '\r');
+         } else {
+             keyPress(*FocusedControl(), VK_ESCAPE);
+         }
+         QString value;
+         GetHTMLControlValue(t.grid->Cells(base, 2), "e", value);
+         t.grid->SetCells(base, 2, text);
+         return QStringList{opened, value};
+     },
+     {"control ab", "abx"}},
     // ---- rows picked by code, taken out or hidden by their marks; a row disabled under the current cell
     {"rows picked and taken off by code, counted and told, marks kept by shown and by stored row",
      [](TTwin& t) {
