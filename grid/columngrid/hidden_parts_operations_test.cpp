@@ -23,6 +23,7 @@
 #include "platform/controls/drag_drop_objects.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/hint_window.h"
+#include "platform/controls/image_list.h"
 #include "platform/controls/inplace_edit.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/ole_drag_drop.h"
@@ -30,7 +31,10 @@
 #include "platform/controls/popup_menu.h"
 #include "platform/core/stream.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/graphic.h"
 #include "platform/office/office_servers.h"
+#include "platform/system/conversions.h"
+#include "platform/system/date_time_text.h"
 #include "platform/system/regional.h"
 #include "platform/testkit/scripted_drag.h"
 #include "platform/testkit/scripted_screen.h"
@@ -386,15 +390,15 @@ QString printedPage(TTwin& t) {
 // A range merged over the stored rows between shown rows 1 and 5 and the stored columns between
 // Name and Flag while everything shows, so that the hidden row and column stand above (left of)
 // it, on its first, a middle or its last line, or below (right of) it once they go out of view
-// again. Its text and colour stand in its first shown cell. The stored range.
-TRect mergeAroundHiddenParts(TTwin& t) {
+// again. Its text (Text) and colour stand in its first shown cell. The stored range.
+TRect mergeAroundHiddenParts(TTwin& t, const QString& Text = "big") {
     TTestColumnGrid& g = *t.grid;
     g.UnHideRowsAll();
     g.UnHideColumnsAll();
     const auto storedRow = [&](int r) { return r + (t.hidden.Row >= 0 && r >= t.hidden.Row ? 1 : 0); };
     const auto storedCol = [&](int c) { return c + (t.hidden.Col >= 0 && c >= t.hidden.Col ? 1 : 0); };
     const TRect range{storedCol(Name) + 1, storedRow(1) + 1, storedCol(Flag) - 1, storedRow(5) - 1};
-    g.SetCells(storedCol(Mode), storedRow(2), "big");
+    g.SetCells(storedCol(Mode), storedRow(2), Text);
     g.SetColors(storedCol(Mode), storedRow(2), clYellow);
     g.MergeCells(range.Left, range.Top, range.Right - range.Left + 1, range.Bottom - range.Top + 1);
     if (t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
@@ -495,8 +499,8 @@ int hiddenPartsMerged(TTwin& t) {
 }
 
 // The range of mergeAroundHiddenParts, the hidden parts out of view again; how many of their cells it took in.
-int mergeAroundAndCount(TTwin& t) {
-    mergeAroundHiddenParts(t);
+int mergeAroundAndCount(TTwin& t, const QString& Text = "big") {
+    mergeAroundHiddenParts(t, Text);
     t.grid->UnHideRowsAll();
     t.grid->UnHideColumnsAll();
     const int merged = hiddenPartsMerged(t);
@@ -532,36 +536,51 @@ QString mergedWithAllShown(TTwin& t, int Merged) {
     return out + (hiddenPartsMerged(t) == Merged ? "hidden parts merged back" : "hidden parts left out");
 }
 
-// A merged range over Mode and Lock in shown rows 2 to 4 with the text "big", written by a step
-// through its first shown cell: merged while everything shows (its first column may go out of
-// view after) or merged from the hidden column while it stands just before Mode (its base out of
-// view). The range's text after the step, and once everything shows again.
-QStringList writeMergedRange(TTwin& t, bool FromHidden, const std::function<void()>& Step) {
-    // Texts typed into the range go through the text editor, whichever column holds its base.
-    for (int c = 0; c < t.grid->TotalColCount(); ++c) t.grid->Columns().Items(c)->SetEditor(edNormal);
+// A merged range over Mode and Lock in shown rows 2 to 4 with the text Text (yellow, as its first
+// shown cell shows it), written by a step through its first shown cell: merged while everything
+// shows (its first column may go out of view after) or merged from the hidden column while it
+// stands just before Mode (its base out of view). Every column edits with Editor. The range's
+// text and how its first shown cell is painted after the step; its text once everything shows
+// again.
+QStringList writeMergedRange(TTwin& t, bool FromHidden, const std::function<void()>& Step, TEditorType Editor = edNormal,
+                             const QString& Text = "big") {
+    // Texts typed into the range go through the same editor, whichever column holds its base.
+    for (int c = 0; c < t.grid->TotalColCount(); ++c) {
+        t.grid->Columns().Items(c)->SetEditor(Editor);
+        t.grid->Columns().Items(c)->ComboItems().Assign(QStringList{"1", "12", "125"});
+    }
     if (t.hidden.Col >= 0) t.grid->Columns().Items(t.hidden.Col)->ReadOnly = false;
     if (FromHidden) {
-        t.grid->SetCells(mergeFromHidden(t, Mode, Lock, 2, 4), 2, "big");
+        t.grid->SetCells(mergeFromHidden(t, Mode, Lock, 2, 4), 2, Text);
+        t.grid->SetColors(t.grid->RealColIndex(Mode), 2, clYellow);
     } else {
-        mergeAroundAndCount(t);
+        mergeAroundAndCount(t, Text);
         const int col = t.grid->RealColIndex(Mode), row = t.grid->RealRowIndex(2);
         t.grid->UnHideRowsAll();
         t.grid->UnHideColumnsAll();
         const TRect range = t.grid->FullCell(col, row);
-        t.grid->SetCells(range.Left, range.Top, "big");
+        t.grid->SetCells(range.Left, range.Top, Text);
+        t.grid->SetColors(range.Left, range.Top, clYellow);
         if (t.hidden.Col >= 0) t.grid->HideColumn(t.hidden.Col);
         if (t.hidden.Row >= 0) t.grid->HideRow(t.hidden.Row);
     }
     const int col = t.grid->RealColIndex(Mode), row = t.grid->RealRowIndex(2);
-    const auto text = [&] {
+    // Its text, and the look of the shown cell that stands for it, the focus elsewhere.
+    const auto range = [&](bool Look) {
         const TPoint base = t.grid->BaseCell(col, row);
-        return t.grid->Cells(base.X, base.Y);
+        t.grid->FocusCell(Note, t.grid->RowCount() - 1);
+        const TExStringGridPrivate& p = TExStringGridPrivate::of(*t.grid);
+        const TExStringGridPrivate::TShownRange shown = p.shownRange(p.shown(TRealCol(col)), p.shown(TRealRow(row)));
+        int image = -1;
+        t.grid->GetImageIdx(p.real(shown.Left).Value, shown.Top.Value, image);
+        const QString text = t.grid->Cells(base.X, base.Y);
+        return Look ? QStringLiteral("%1 %2 image %3").arg(text, t.painted(shown.Left.Value, shown.Top.Value)).arg(image) : text;
     };
     Step();
-    const QString written = text();
+    const QString written = range(true);
     t.grid->UnHideRowsAll();
     t.grid->UnHideColumnsAll();
-    return {written, text()};
+    return {written, range(false)};
 }
 
 // The steps that write a merged range by its first shown cell.
@@ -589,6 +608,69 @@ const std::pair<const char*, std::function<void(TTwin&)>> RangeWriters[] = {
      [](TTwin& t) {
          t.grid->SetSelection({Mode, 2, Mode, 2});
          t.grid->ClearSelection();
+     }},
+};
+
+// Each editor control opened by F2 on the first shown cell of writeMergedRange's range, its value
+// changed from the one it opened with and the edit left by Enter: what it writes and paints.
+void openOnRange(TTwin& t) {
+    t.grid->SetFocus();
+    t.grid->FocusCell(Mode, 2);
+    keyPress(*t.grid, VK_F2);
+}
+void leaveWith(uint16_t Key) { keyPress(*FocusedControl(), Key); }
+// A digit typed after the value (End, or Right in a spin, where End steps to the minimum).
+template <uint16_t Key = VK_END>
+void typedAtEnd(TTwin& t) {
+    openOnRange(t);
+    leaveWith(Key);
+    typeChar(*FocusedControl(), '5');
+    leaveWith(VK_RETURN);
+}
+// The value stepped by a key: Page Up for a spin, Up for a date's field.
+template <uint16_t Key>
+void steppedUp(TTwin& t) {
+    openOnRange(t);
+    leaveWith(Key);
+    leaveWith(VK_RETURN);
+}
+// A picker's pop-up opened, its next item taken, which leaves the edit.
+void nextPicked(TTwin& t) {
+    openOnRange(t);
+    keyPress(*FocusedControl(), VK_DOWN, ssAlt);
+    leaveWith(VK_RIGHT);
+    leaveWith(VK_RETURN);
+    processPosted();
+}
+const struct {
+    const char* name;
+    TEditorType editor;
+    QString text;
+    std::function<void(TTwin&)> step;
+} RangeControlEdits[] = {
+    {"spin", edSpinEdit, "12", typedAtEnd<VK_RIGHT>},
+    {"float spin", edFloatSpinEdit, "12", steppedUp<VK_PRIOR>},
+    {"time spin", edTimeSpinEdit, "10:12", steppedUp<VK_PRIOR>},
+    {"edit button", edEditBtn, "12", typedAtEnd<>},
+    {"unit edit button", edUnitEditBtn, "12", typedAtEnd<>},
+    {"combo", edComboEdit, "12", typedAtEnd<>},
+    {"combo list", edComboList, "12",
+     [](TTwin& t) {
+         openOnRange(t);
+         leaveWith(VK_DOWN);
+         leaveWith(VK_RETURN);
+     }},
+    {"date picker", edDateEdit, "", steppedUp<VK_UP>},
+    {"colour picker", edColorPickerDropDown, "", nextPicked},
+    {"image picker", edImagePickerDropDown, "1",
+     [](TTwin& t) {
+         t.grid->AddImageIdx(t.grid->RealColIndex(Mode), 2, 1, haLeft, vaTop);
+         nextPicked(t);
+     }},
+    {"image picker on the cell's number", edImagePickerDropDown, "1",
+     [](TTwin& t) {
+         t.grid->AddDataImage(t.grid->RealColIndex(Mode), 2, 0, haLeft, vaTop);
+         nextPicked(t);
      }},
 };
 
@@ -2808,6 +2890,31 @@ const struct {
          return t.log.filter(QRegularExpression("can edit (Note r2|Mode rNr)")) + QStringList{value};
      },
      {"can edit Note r2", "can edit Mode rNr", "TRUE"}},
+    {"F2 on a merged range whose text holds a form control, its base column out of view, opens the control",
+     [](TTwin& t) {
+         t.grid->EnableHTML = true;
+         if (t.hidden.Col >= 0) t.grid->Columns().Items(t.hidden.Col)->ReadOnly = false;
+         const int base = mergeFromHidden(t, Mode, Lock, 2, 2);
+         const QString text = t.grid->Cells(base, 2);
+         t.grid->SetCells(base, 2, R"(<CONTROL TYPE="EDIT" ID="e" VALUE="ab" WIDTH="60">)");
+         t.grid->SetFocus();
+         t.grid->FocusCell(Mode, 2);
+         keyPress(*t.grid, VK_F2);
+         TControlEdit* edit = TExStringGridPrivate::of(*t.grid).ControlEdit();
+         const QString opened = edit->Visible() ? "control " + edit->Text() : QString("text editor %1").arg(t.grid->EditMode());
+         if (edit->Visible()) {
+             keyPress(*edit, VK_END);
+             typeChar(*edit, 'x');
+             typeChar(*edit, '\r');
+         } else {
+             keyPress(*FocusedControl(), VK_ESCAPE);
+         }
+         QString value;
+         GetHTMLControlValue(t.grid->Cells(base, 2), "e", value);
+         t.grid->SetCells(base, 2, text);
+         return QStringList{opened, value};
+     },
+     {"control ab", "abx"}},
     // ---- rows picked by code, taken out or hidden by their marks; a row disabled under the current cell
     {"rows picked and taken off by code, counted and told, marks kept by shown and by stored row",
      [](TTwin& t) {
@@ -3400,6 +3507,36 @@ TEST(HiddenPartsOperations, MergedRangeWrittenByItsFirstShownCellKeepsOneText) {
                 SCOPED_TRACE(QStringLiteral("%1 %2, hidden column %3 row %4").arg(name).arg(fromHidden).arg(place.Col).arg(place.Row).toStdString());
                 TTwin hidden(place);
                 EXPECT_EQ(writeMergedRange(hidden, fromHidden, [&] { step(hidden); }), expected);
+            }
+        }
+}
+
+// A merged range edited through an editor control by its first shown cell, whichever of its
+// columns or rows is out of view: the control opens on the range's value and look, what it writes
+// is what the range shows, and its value is the range's once everything shows again.
+TEST(HiddenPartsOperations, MergedRangeEditedThroughAControlKeepsOneValue) {
+    TImageList images(nullptr);
+    for (int i = 0; i < 4; ++i) images.Add(TBitmap(16, 16));
+    for (const bool fromHidden : {false, true})
+        for (const auto& edit : RangeControlEdits) {
+            const auto run = [&](TTwin& t, const std::function<void(TTwin&)>& Step) {
+                t.grid->SetGridImages(&images);
+                // A date the picker reads, as the regional settings write it.
+                const QString text = edit.editor == edDateEdit ? DateToStr(EncodeDate(2024, 3, 4)) : edit.text;
+                const QStringList out = writeMergedRange(t, fromHidden, [&] { Step(t); }, edit.editor, text);
+                t.grid->SetGridImages(nullptr);
+                return out;
+            };
+            QStringList expected;
+            {
+                TTwin plain, untouched;
+                expected = run(plain, edit.step);
+                EXPECT_NE(expected, run(untouched, [](TTwin&) {})) << edit.name << ": the edit changes the range";
+            }
+            for (const THidden& place : hiddenPlaces()) {
+                SCOPED_TRACE(QStringLiteral("%1 %2, hidden column %3 row %4").arg(edit.name).arg(fromHidden).arg(place.Col).arg(place.Row).toStdString());
+                TTwin hidden(place);
+                EXPECT_EQ(run(hidden, edit.step), expected);
             }
         }
 }

@@ -142,7 +142,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
                               .arg(from.Left).arg(from.Top).arg(from.Right).arg(from.Bottom).arg(to.Left).arg(to.Top)
                               .arg(block ? " as a block" : "");
     const int offset = Random.bounded(2, 58);
-    switch (Kinds.empty() ? Random.bounded(16) : Kinds[Random.bounded(int(Kinds.size()))]) {
+    switch (Kinds.empty() ? Random.bounded(19) : Kinds[Random.bounded(int(Kinds.size()))]) {
     case 0:  // copy and paste, as text or as the grid's cell block
         return TNamedStep{"copy and paste" + where, [=](TTestStringGrid& g) {
             g.Navigation().AllowFmtClipboard = block;
@@ -278,6 +278,39 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
             out << QString::number(qHashBits(page.constBits(), size_t(page.sizeInBytes())), 16);
             return out.join(' ');
         }};
+    case 16:  // the selection's columns, rows and cells counted
+        return TNamedStep{"selection counted" + where, [=](TTestStringGrid& g) {
+            g.SetSelection(from);
+            return QStringLiteral("%1 x %2, %3 cells").arg(g.SelectedColCount()).arg(g.SelectedRowCount()).arg(g.SelectedCellsCount());
+        }};
+    case 17:  // a column hidden and shown again, the merged cells and a selection counted while it is out of view
+        return TNamedStep{"column hidden and shown again" + where, [=](TTestStringGrid& g) {
+            if (g.ColCount() <= 2) return TStepResult(QString());
+            const int real = g.RealColIndex(from.Left);
+            const QString before = mergedCells(g);
+            g.HideColumn(real);
+            const int last = g.ColCount() - 1;
+            g.SetSelection({std::min(from.Left, last), from.Top, std::min(from.Right, last), from.Bottom});
+            const QString out = ShownCells(g) + " merged " + mergedCells(g) +
+                                QStringLiteral(" selected %1 x %2").arg(g.SelectedColCount()).arg(g.SelectedRowCount());
+            g.UnHideColumn(real);
+            const QString after = mergedCells(g);
+            return TStepResult(out, after == before ? QString() : "ranges not back: " + after + " for " + before);
+        }};
+    case 18:  // typed at the end of a cell's value in an edit button or a combo editor, left with Enter
+        return TNamedStep{"control edit" + where, [=](TTestStringGrid& g) {
+            g.DefaultEditor = block ? edComboEdit : edEditBtn;
+            g.SetFocus();
+            g.FocusCell(from.Left, from.Top);
+            keyPress(g, VK_F2);
+            if (TWinControl* editor = FocusedControl(); editor && editor != &g) {
+                keyPress(*editor, VK_END);
+                for (QChar ch : text) typeChar(*editor, ch);
+                keyPress(*editor, VK_RETURN);
+            }
+            g.DefaultEditor = edNormal;
+            return QString();
+        }};
     default:  // a cell coloured, rows and columns swapped (a row moved), and the same cell coloured again
         return TNamedStep{"swaps, then colours" + where, [=](TTestStringGrid& g) {
             g.SetColors(g.RealColIndex(from.Left), from.Top, clYellow);
@@ -401,5 +434,9 @@ TEST(HiddenPartsWalk, RandomStepsActAsOnTheGridWithTheHiddenPartsLeftOut) { walk
 
 // Merges, rows put in, taken out, cleared, and rows hidden and shown again through them; printed.
 TEST(HiddenPartsWalk, MergedRangesFollowRowsHiddenAndShown) { walk({8, 4, 5, 12, 14, 15}); }
+
+// Merged ranges typed into, edited through controls and counted by selections, with rows put in
+// and taken out and columns hidden and shown again between.
+TEST(HiddenPartsWalk, MergedRangesEditedAndCountedAsShown) { walk({8, 16, 4, 5, 17, 3, 18}); }
 
 }  // namespace

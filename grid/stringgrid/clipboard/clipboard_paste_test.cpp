@@ -79,6 +79,22 @@ TEST_F(ClipboardPaste, TheGridsOwnBlockBringsPropertiesAndGrowsTheGrid) {
     EXPECT_EQ(grid->ColCount(), 6);
 }
 
+// Cells a merged range covers, copied without its base (one holding a check box) and pasted
+// where their base would lie outside the grid: they land as single cells with what they held.
+TEST_F(ClipboardPaste, CoveredCellsOfARangeLandAloneWithoutTheirBase) {
+    grid->Navigation().AllowFmtClipboard = true;
+    fill(1, 1, {{"a", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}, {"j", "k", "l"}});
+    grid->MergeCells(2, 1, 1, 4);
+    grid->AddCheckBox(2, 4, true, false);
+    select(1, 3, 3, 4);
+    grid->CopySelectionToClipboard();
+    int cols = 0, rows = 0;
+    EXPECT_NO_THROW(grid->PasteFromClipboardAt(2, 1, cols, rows));
+    EXPECT_EQ(block(2, 1, 4, 2), "g,,i|j,,l");
+    for (const int r : {1, 2}) EXPECT_FALSE(grid->IsMergedCell(3, r)) << r;
+    EXPECT_TRUE(grid->HasCheckBox(3, 2));
+}
+
 TEST_F(ClipboardPaste, RichTextGoesToOneCell) {
     grid->Navigation().AllowRTFClipboard = true;
     clipboard.SetContent("x", {{RichTextClipboardFormat, RichTextClipboardData("{\\rtf1 x}")}});

@@ -513,6 +513,10 @@ void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X
         if (!cell.Properties) continue;
         TCellProperties* props = cellProperties(c, r);
         applyProperties(*cell.Properties, *props, &q);
+        // The cell stands alone until its range is merged again once all cells landed: a covered
+        // cell's way to a base that stayed behind leads nowhere, and its picture is written
+        // through it.
+        ClearMergeData(q, TRect{c.Value, r.Value, c.Value, r.Value});
         landed.push_back({*at, landedRight(*cell.Properties, cell.Cell.Int("Col") + X - ox, c, Column), &*cell.Properties});
         props->SetOwnerCol(c.Value);
         props->SetOwnerRow(r.Value);

@@ -79,7 +79,7 @@ void TRowsComingBack::Landed() {
                          true);
 }
 
-void TRowsComingBack::Cut(int RealRow, const std::vector<THeldMerge>& Merges) {
+void TRowsComingBack::Cut(TRealRow RealRow, const std::vector<THeldMerge>& Merges) {
     for (const THeldMerge& m : Merges) {
         const TRange range{m.Left, m.Right, RealRow - m.Above, RealRow + m.Below};
         if (std::find(FRanges.begin(), FRanges.end(), range) == FRanges.end()) FRanges.push_back(range);
@@ -88,9 +88,10 @@ void TRowsComingBack::Cut(int RealRow, const std::vector<THeldMerge>& Merges) {
 }
 
 void TRowsComingBack::Shown() {
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
     for (const TRange& range : FRanges) {
         // The display rows of the range's real rows now in view follow each other.
-        const TRect box{range.Left, FGrid.DisplRowIndex(range.Top), range.Right, FGrid.DisplRowIndex(range.Bottom + 1) - 1};
+        const TRect box{range.Left, p.shown(range.Top).Value, range.Right, (p.shown(range.Bottom + 1) - 1).Value};
         if (box.Bottom < box.Top || box.Right >= FGrid.TotalColCount() || box.Bottom >= FGrid.RowCount()) continue;
         // What is merged inside it is what was left of the range; a range reaching out of it is
         // another one, which keeps its place.
@@ -139,16 +140,16 @@ void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
         if (next < 0) continue;
         ClearMergeData(Grid, range);
         MergeIfFree(Grid, TRect{next, range.Top, range.Right, range.Bottom});
-        held.push_back({Col, range.Right, p.real(TShownRow(range.Top)).Value, p.real(TShownRow(range.Bottom)).Value,
-                        Grid.GetGridCell(next, range.Top)});
+        held.push_back({Col, range.Right, p.real(TShownRow(range.Top)), p.real(TShownRow(range.Bottom)), Grid.GetGridCell(next, range.Top)});
     }
 }
 
 void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
-    std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges();
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    std::vector<THeldColumnMerge>& held = p.FHiddenCols.HeldMerges();
     for (const THeldColumnMerge& m : held) {
         // The rows of the range now in view follow each other.
-        const int top = Grid.DisplRowIndex(m.Top), bottom = Grid.DisplRowIndex(m.Bottom + 1) - 1;
+        const int top = p.shown(m.Top).Value, bottom = (p.shown(m.Bottom + 1) - 1).Value;
         if (m.Col != Col || m.Right >= Grid.TotalColCount() || bottom < top || bottom >= Grid.RowCount()) continue;
         const int next = nextShownCol(Grid, Col, m.Right);
         if (next < 0) continue;

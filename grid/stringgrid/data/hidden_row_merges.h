@@ -5,6 +5,7 @@
 // row keeps where the range lay; showing it merges the range again over all its rows, with the
 // cells and looks the row kept.
 
+#include "grid/foundation/grid_indexes.h"
 #include "grid/foundation/merged_range_keeper.h"
 #include "grid/stringgrid/model/hidden_rows.h"
 
@@ -45,13 +46,15 @@ public:
     // Once the rows hold their cells again: the ranges they landed in merged over them.
     void Landed();
     // The hidden row at RealRow, about to be shown, cut the ranges.
-    void Cut(int RealRow, const std::vector<THeldMerge>& Merges);
+    void Cut(TRealRow RealRow, const std::vector<THeldMerge>& Merges);
     // Once the rows are shown: each range they cut merged again over the rows it has in view.
     void Shown();
 
 private:
+    // Stored columns and real rows.
     struct TRange {
-        int Left, Right, Top, Bottom;
+        int Left, Right;
+        TRealRow Top, Bottom;
         bool operator==(const TRange&) const = default;
     };
     void takeBackWrittenText(const TRange& Range, const TRect& Box);

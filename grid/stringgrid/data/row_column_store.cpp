@@ -145,8 +145,8 @@ void moveHeldMerges(TExStringGridPrivate& p, F&& First, G&& Last) {
         }
     std::vector<THeldColumnMerge>& held = p.FHiddenCols.HeldMerges();
     for (THeldColumnMerge& m : held) {
-        m.Top = First(m.Top);
-        m.Bottom = Last(m.Bottom);
+        m.Top = TRealRow(First(m.Top.Value));
+        m.Bottom = TRealRow(Last(m.Bottom.Value));
     }
     // A range whose rows were all taken out has nothing to take back.
     std::erase_if(held, [](const THeldColumnMerge& m) { return m.Bottom < m.Top; });

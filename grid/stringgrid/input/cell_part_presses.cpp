@@ -8,7 +8,7 @@ bool TExStringGridPrivate::nodeButtonPress(int ACol, int ARow, int X, int Y, TSh
     if (ACol != 0 || ARow < q.FixedRows() || !q.IsNode(ARow) || !q.IsInNodeButton(ARow, X)) return false;
     q.OnMouseDown(&q, mbLeft, Shift, X, Y);
     q.OnClickCell(&q, ARow, ACol);
-    const int realRow = q.DisplToRealRow(ARow);
+    const int realRow = real(TShownRow(ARow)).Value;
     bool allowNode = true;
     if (q.GetNodeState(ARow)) {
         q.OnBeforeExpandNode(&q, ARow, realRow, allowNode);

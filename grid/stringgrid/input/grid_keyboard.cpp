@@ -152,8 +152,10 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
             consume();
             return;
         }
-        // The cell's form controls take the key: the first of them opens for editing.
-        const QString text = Cells(RealCol(), Row());
+        // The cell's form controls take the key: the first of them opens for editing. A merged
+        // range's text is its base's, also when the current cell stands for it.
+        const TPoint base = BaseCell(RealCol(), Row());
+        const QString text = Cells(base.X, base.Y);
         if (EnableHTML && TextType(text, true) == 1 && text.toUpper().contains(QStringLiteral("<CONTROL"))) {
             SaveCellState(Col(), Row());
             p->EditNextHTMLControl(Col(), Row(), QString());

@@ -4,6 +4,8 @@
 // cell store at their real index; only real columns 0 .. 511 can be hidden, and the mappings
 // leave indexes of 512 and above as they are.
 
+#include "grid/foundation/grid_indexes.h"
+
 #include <QString>
 
 #include <array>
@@ -16,7 +18,8 @@
 // rows and columns put in, taken out or moved move them.
 struct THeldColumnMerge {
     int Col = 0;
-    int Right = 0, Top = 0, Bottom = 0;
+    int Right = 0;
+    TRealRow Top = TRealRow(0), Bottom = TRealRow(0);
     // What the range's first shown cell held when the column went: the range shows and takes
     // that cell's text while the column is hidden.
     QString Shown;

@@ -186,7 +186,7 @@ void TExStringGrid::UnHideRows(int FromRow, int ToRow) {
             p->restoreRow(found[j], places[j]);
             if (HasCellProperties(1, places[j]))
                 if (TControl* control = GetCellProperties(1, places[j])->Control()) control->Show();
-            merges.Cut(items.Idx(found[j]), items.Merges(found[j]));
+            merges.Cut(TRealRow(items.Idx(found[j])), items.Merges(found[j]));
         }
         merges.Landed();
         std::sort(found.rbegin(), found.rend());
@@ -263,7 +263,7 @@ void TExStringGrid::UnHideRowList() {
     InsertRowsAt(places);
     for (size_t j = 0; j < found.size(); ++j) {
         p->restoreRow(found[j], places[j]);
-        merges.Cut(items.Idx(found[j]), items.Merges(found[j]));
+        merges.Cut(TRealRow(items.Idx(found[j])), items.Merges(found[j]));
     }
     merges.Landed();
     // Only the rows put back go: an item of another level still holds a row of the grid.

@@ -2,7 +2,7 @@
 
 #include "grid/foundation/date_routines.h"
 #include "grid/foundation/number_routines.h"
-#include "grid/stringgrid/model/ex_string_grid.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/sort/keyed_rows.h"
 #include "grid/stringgrid/sort/sort_scratch.h"
@@ -454,7 +454,7 @@ TSortCellKey TSortColumn::lightKey(int ARow) const {
     case ssAutomatic:
         if (isCheckType(grid_.GetCellType(col_, ARow))) {
             key.Kind = TSortKind::CheckBox;
-            key.State = checkState(ARow);
+            key.State = checkState(TShownRow(ARow));
         } else if (key.IsNumber) {
             key.Kind = TSortKind::Number;
         } else {
@@ -478,7 +478,7 @@ TSortCellKey TSortColumn::lightKey(int ARow) const {
         key.State = grid_.GetCellGraphicSortKey(col_, ARow);
         break;
     case ssCheckBox:
-        key.State = checkState(ARow);
+        key.State = checkState(TShownRow(ARow));
         break;
     default:
         break;
@@ -504,9 +504,10 @@ double TSortColumn::timeOf(const QString& S) const {
     return times_.Get(S, [](const QString& T, double& V) { return TryStrToTime(T, V); });
 }
 
-intptr_t TSortColumn::checkState(int ARow) const {
+intptr_t TSortColumn::checkState(TShownRow ARow) const {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(grid_);
     bool state = false;
-    grid_.GetCheckBoxState(col_, grid_.RealRowIndex(ARow), state);
+    p.checkBoxState(TRealCol(col_), p.real(ARow), state);
     return state ? 1 : 0;
 }
 

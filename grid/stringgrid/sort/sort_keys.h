@@ -5,6 +5,7 @@
 // cell when it is the first of a comparison. Comparing two keys follows the cell comparison of
 // the grid step by step, so a sort on keys orders rows as comparing the cells themselves would.
 
+#include "grid/foundation/grid_indexes.h"
 #include "grid/foundation/grid_types.h"
 #include "grid/stringgrid/model/string_grid_types.h"
 #include "grid/stringgrid/sort/keyed_rows.h"
@@ -117,7 +118,8 @@ private:
     // What every style reads; then what automatic detection needs of a second cell.
     TSortCellKey lightKey(int ARow) const;
     void completeKey(TSortCellKey& Key, int ARow) const;
-    intptr_t checkState(int ARow) const;
+    // The state of the check box in a row of the store; the box is kept by real row.
+    intptr_t checkState(TShownRow ARow) const;
     double dateOf(const QString& S) const;
     double timeOf(const QString& S) const;
 
