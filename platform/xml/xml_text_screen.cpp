@@ -114,12 +114,17 @@ uint64_t quoteParity(uint64_t Quotes) {
 
 // A comment whose "<" is at At holds no "--" and does not end in "-" before its "-->"; any other
 // markup opened by "<!" (a document type, a CDATA section) wants the whole scan.
+// That is: the first "--" in its body is the one of "-->". Found with memchr, which a search for
+// a longer needle costs many times over on the comments most descriptions open with.
 bool plainComment(QByteArrayView Text, qsizetype At) {
     if (!Text.sliced(At).startsWith("<!--")) return false;
-    const qsizetype end = Text.indexOf("-->", At + 4);
-    if (end < 0) return false;
-    const QByteArrayView body = Text.sliced(At + 4, end - At - 4);
-    return !body.contains("--") && !body.endsWith('-');
+    const char* t = Text.data();
+    const char* end = t + Text.size();
+    for (const char* dash = t + At + 4; (dash = static_cast<const char*>(std::memchr(dash, '-', size_t(end - dash))));) {
+        if (++dash == end) return false;
+        if (*dash == '-') return dash + 1 != end && dash[1] == '>';
+    }
+    return false;
 }
 
 // Whether the rare byte at At begins no fault wherever it stands: a reference the scan accepts,
