@@ -53,6 +53,10 @@ public:
     QString Text() const;
     // Text(), made as ReadAttribute makes values: for readers of whole documents.
     QString ReadText() const;
+    // For readers of large documents: an element's one child as UTF-8, owned by the document,
+    // when that child is a text or CDATA that is not empty, where Text() is that text; nullptr
+    // otherwise.
+    const char* OnlyText() const;
     // An element: replaces all its children by one text node. Others: sets their value.
     void SetText(const QString& text);
 
