@@ -112,6 +112,19 @@ uint64_t quoteParity(uint64_t Quotes) {
     return Quotes;
 }
 
+#if defined(LW_WIDE_COMPARES)
+bool carrylessProducts() {
+    static const bool has = __builtin_cpu_supports("pclmul");
+    return has;
+}
+
+// The same in one step: the carry-less product with all ones.
+__attribute__((target("pclmul"))) uint64_t quoteParityAtOnce(uint64_t Quotes) {
+    const __m128i product = _mm_clmulepi64_si128(_mm_cvtsi64_si128(int64_t(Quotes)), _mm_set1_epi8(char(0xFF)), 0);
+    return uint64_t(_mm_cvtsi128_si64(product));
+}
+#endif
+
 // A comment whose "<" is at At holds no "--" and does not end in "-" before its "-->"; any other
 // markup opened by "<!" (a document type, a CDATA section) wants the whole scan.
 // That is: the first "--" in its body is the one of "-->". Found with memchr, which a search for
@@ -162,6 +175,7 @@ bool plainFrom(QByteArrayView Text, qsizetype From, qsizetype LastTag, TXmlPrefi
     const qsizetype n = Text.size();
 #if defined(LW_WIDE_COMPARES)
     const bool wide = wideCompares() && !XmlScanNarrowSteps;
+    const bool atOnce = wide && carrylessProducts();
 #else
     const bool wide = false;
 #endif
@@ -176,7 +190,12 @@ bool plainFrom(QByteArrayView Text, qsizetype From, qsizetype LastTag, TXmlPrefi
             std::memcpy(tail, Text.data() + base, size_t(n - base));
             b = blockAt(tail, wide);
         }
-        const uint64_t inValue = quoteParity(b.Quotes) ^ openValue;
+#if defined(LW_WIDE_COMPARES)
+        const uint64_t parity = atOnce ? quoteParityAtOnce(b.Quotes) : quoteParity(b.Quotes);
+#else
+        const uint64_t parity = quoteParity(b.Quotes);
+#endif
+        const uint64_t inValue = parity ^ openValue;
         if (b.Less & inValue) return false;
         for (uint64_t rare = b.Rare; rare; rare &= rare - 1)
             if (!plainRareByte(Text, base + __builtin_ctzll(rare))) return false;
