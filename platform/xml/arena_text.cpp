@@ -44,16 +44,21 @@ TArenaText::TArenaText(const TArenaText& other) {
     bits_ = copied(utf8, std::strlen(utf8));
 }
 
-void TArenaText::release() noexcept {
-    if (bits_ & held) delete[] reinterpret_cast<const char*>(bits_ & ~held);
-}
+void TArenaText::freeHeld() noexcept { delete[] reinterpret_cast<const char*>(bits_ & ~held); }
 
 TArenaText TArenaText::FromValue(const char* utf8) {
     TArenaText text;
-    const std::size_t n = std::strlen(utf8);
-    // A short text costs less in the word than looked up among those kept.
-    if (n <= mostInWord) text.bits_ = copied(utf8, n);
-    else if (const char* kept = TreeArena::KeepText(utf8, n)) text.bits_ = reinterpret_cast<uintptr_t>(kept);
+    // A short text costs less in the word than looked up among those kept. Its bytes are taken
+    // into the word while it is measured, which spares a call to measure it and one to copy it.
+    uintptr_t word = 0;
+    std::size_t n = 0;
+    for (; n <= mostInWord && utf8[n] != '\0'; ++n) word |= uintptr_t(static_cast<unsigned char>(utf8[n])) << (8 * n);
+    if (n <= mostInWord) {
+        text.bits_ = word | uintptr_t(n) << countShift | inWord;
+        return text;
+    }
+    n += std::strlen(utf8 + n);
+    if (const char* kept = TreeArena::KeepText(utf8, n)) text.bits_ = reinterpret_cast<uintptr_t>(kept);
     else text.bits_ = copied(utf8, n);
     return text;
 }

@@ -23,7 +23,9 @@ public:
         std::swap(bits_, other.bits_);
         return *this;
     }
-    ~TArenaText() { release(); }
+    ~TArenaText() {
+        if (bits_ & held) freeHeld();
+    }
 
     // A value as a document holds it, UTF-8 with a NUL: kept in the thread's arena while one is
     // in use, otherwise copied into the field.
@@ -47,7 +49,7 @@ private:
     // The text's bytes and their count; buffer holds them for a text in the word.
     QUtf8StringView bytes(char (&buffer)[8]) const;
     static uintptr_t copied(const char* utf8, std::size_t n);
-    void release() noexcept;
+    void freeHeld() noexcept;
 
     uintptr_t bits_ = 0;
 };

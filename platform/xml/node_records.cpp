@@ -41,6 +41,22 @@ bool sameTree(pugi::xml_node n) {
 
 }  // namespace
 
+// Parsed attributes have room up to their values; one renamed or given a new value keeps none.
+bool roomAsExpected() {
+    static const char text[] = "<r a='1' bb = \"22\" c='3'/>";
+    pugi::xml_document doc;
+    if (!doc.load_string(text)) return false;
+    for (pugi::xml_attribute a = doc.first_child().first_attribute(); a; a = a.next_attribute()) {
+        const uintptr_t room = NameRoom(record(a.internal_object()));
+        if (room < std::strlen(a.name()) + 2 || a.name() + room != a.value()) return false;
+    }
+    pugi::xml_attribute renamed = doc.first_child().first_attribute();
+    renamed.set_name("a longer name");
+    pugi::xml_attribute revalued = renamed.next_attribute();
+    revalued.set_value("a longer value");
+    return NameRoom(record(renamed.internal_object())) == 0 && NameRoom(record(revalued.internal_object())) == 0;
+}
+
 bool LayoutMatches() {
     // Every kind of node the layer reads, with and without names, values and attributes.
     static const char text[] =
@@ -49,7 +65,7 @@ bool LayoutMatches() {
     pugi::xml_document doc;
     const unsigned options = pugi::parse_default | pugi::parse_declaration | pugi::parse_comments | pugi::parse_pi |
                              pugi::parse_doctype | pugi::parse_ws_pcdata_single;
-    return doc.load_string(text, options) && sameTree(doc);
+    return doc.load_string(text, options) && sameTree(doc) && roomAsExpected();
 }
 
 }  // namespace node_records

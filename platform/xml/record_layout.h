@@ -29,6 +29,19 @@ struct Node {
     Attribute* first_attribute;
 };
 
+// Set in an attribute's header when its name or value was given memory of its own (changed after
+// the parse, or copied from another document); otherwise both stand in the text that was parsed,
+// the name before its value.
+constexpr uintptr_t nameAllocated = 32, valueAllocated = 16;
+
+// How many bytes from an attribute's name on may be read, its NUL among them: up to its value
+// where both stand in the parsed text, and at least two more than the name. 0 where that is not
+// known; then the name ends at its NUL and nothing after it is the attribute's.
+inline uintptr_t NameRoom(const Attribute* a) {
+    const bool inText = (a->header & (nameAllocated | valueAllocated)) == 0 && a->name && a->value > a->name;
+    return inText ? uintptr_t(a->value - a->name) : 0;
+}
+
 // The node types that readers ask for, as the library numbers them.
 constexpr uintptr_t elementType = 2;
 constexpr uintptr_t instructionType = 6;

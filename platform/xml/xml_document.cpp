@@ -134,13 +134,18 @@ QString IXMLNode::Text() const {
     }
 }
 
-QString IXMLNode::ReadText() const {
-    // The common case, an element holding one text and nothing else.
+const char* IXMLNode::OnlyText() const {
     const pugi::xml_node n = toPugi(*this);
     const pugi::xml_node only = n.first_child();
     if (n.type() == pugi::node_element && only && !only.next_sibling() &&
         (only.type() == pugi::node_pcdata || only.type() == pugi::node_cdata) && *only.value())
-        return SharedText(only.value());
+        return only.value();
+    return nullptr;
+}
+
+QString IXMLNode::ReadText() const {
+    // The common case, an element holding one text and nothing else.
+    if (const char* only = OnlyText()) return SharedText(only);
     return Text();
 }
 

@@ -53,6 +53,10 @@ public:
     QString Text() const;
     // Text(), made as ReadAttribute makes values: for readers of whole documents.
     QString ReadText() const;
+    // For readers of large documents: an element's one child as UTF-8, owned by the document,
+    // when that child is a text or CDATA that is not empty, where Text() is that text; nullptr
+    // otherwise.
+    const char* OnlyText() const;
     // An element: replaces all its children by one text node. Others: sets their value.
     void SetText(const QString& text);
 
@@ -93,6 +97,18 @@ public:
         if (!node_) return;
         for (const node_records::Attribute* a = record()->first_attribute; a; a = a->next)
             f(node_records::orEmpty(a->name), node_records::orEmpty(a->value));
+    }
+    // The same with f(name, value, room): room is how many bytes from name on may be read, at
+    // least the name and its NUL, or 0 where only the name up to its NUL is known to be there.
+    template <class F>
+    void ForEachAttributeWithRoom(F&& f) const {
+        if (!node_records::Direct()) {
+            for (const auto& [name, value] : rawAttributesThroughLibrary()) f(name, value, std::size_t(0));
+            return;
+        }
+        if (!node_) return;
+        for (const node_records::Attribute* a = record()->first_attribute; a; a = a->next)
+            f(node_records::orEmpty(a->name), node_records::orEmpty(a->value), std::size_t(node_records::NameRoom(a)));
     }
     // The attribute's value into value when the element has it; false, value unchanged, when not.
     // Made for reading documents whole: the values share blocks of memory, cheap to make and to

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -109,17 +110,20 @@ QByteArray singleByteToUtf8(QByteArray text) {
 // A view into raw: every file is asked, and most name no encoding or UTF-8.
 QByteArrayView declaredEncoding(QByteArrayView raw) {
     if (!raw.startsWith("<?xml")) return {};
-    const qsizetype end = raw.first(std::min<qsizetype>(raw.size(), 514)).indexOf("?>");
-    if (end < 0) return {};
-    const QByteArrayView decl = raw.first(end);
-    qsizetype i = decl.indexOf("encoding");
-    if (i < 0) return {};
+    // Searched as the standard library searches, by the first byte: a general search costs more
+    // to set up than a declaration takes to pass.
+    const std::string_view head(raw.data(), size_t(std::min<qsizetype>(raw.size(), 514)));
+    const std::size_t end = head.find("?>");
+    if (end == std::string_view::npos) return {};
+    const std::string_view decl = head.substr(0, end);
+    std::size_t i = decl.find("encoding");
+    if (i == std::string_view::npos) return {};
     i += 8;
     while (i < decl.size() && (decl[i] == ' ' || decl[i] == '=' || decl[i] == '\t' || decl[i] == '\r' || decl[i] == '\n'))
         ++i;
     if (i >= decl.size() || (decl[i] != '"' && decl[i] != '\'')) return {};
-    const qsizetype close = decl.indexOf(decl[i], i + 1);
-    return close < 0 ? QByteArrayView() : decl.sliced(i + 1, close - i - 1);
+    const std::size_t close = decl.find(decl[i], i + 1);
+    return close == std::string_view::npos ? QByteArrayView() : QByteArrayView(decl.data() + i + 1, qsizetype(close - i - 1));
 }
 
 QByteArray decodeWith(const QByteArray& raw, QStringConverter::Encoding encoding) {

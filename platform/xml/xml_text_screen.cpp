@@ -112,14 +112,32 @@ uint64_t quoteParity(uint64_t Quotes) {
     return Quotes;
 }
 
+#if defined(LW_WIDE_COMPARES)
+bool carrylessProducts() {
+    static const bool has = __builtin_cpu_supports("pclmul");
+    return has;
+}
+
+// The same in one step: the carry-less product with all ones.
+__attribute__((target("pclmul"))) uint64_t quoteParityAtOnce(uint64_t Quotes) {
+    const __m128i product = _mm_clmulepi64_si128(_mm_cvtsi64_si128(int64_t(Quotes)), _mm_set1_epi8(char(0xFF)), 0);
+    return uint64_t(_mm_cvtsi128_si64(product));
+}
+#endif
+
 // A comment whose "<" is at At holds no "--" and does not end in "-" before its "-->"; any other
 // markup opened by "<!" (a document type, a CDATA section) wants the whole scan.
+// That is: the first "--" in its body is the one of "-->". Found with memchr, which a search for
+// a longer needle costs many times over on the comments most descriptions open with.
 bool plainComment(QByteArrayView Text, qsizetype At) {
     if (!Text.sliced(At).startsWith("<!--")) return false;
-    const qsizetype end = Text.indexOf("-->", At + 4);
-    if (end < 0) return false;
-    const QByteArrayView body = Text.sliced(At + 4, end - At - 4);
-    return !body.contains("--") && !body.endsWith('-');
+    const char* t = Text.data();
+    const char* end = t + Text.size();
+    for (const char* dash = t + At + 4; (dash = static_cast<const char*>(std::memchr(dash, '-', size_t(end - dash))));) {
+        if (++dash == end) return false;
+        if (*dash == '-') return dash + 1 != end && dash[1] == '>';
+    }
+    return false;
 }
 
 // Whether the rare byte at At begins no fault wherever it stands: a reference the scan accepts,
@@ -157,6 +175,7 @@ bool plainFrom(QByteArrayView Text, qsizetype From, qsizetype LastTag, TXmlPrefi
     const qsizetype n = Text.size();
 #if defined(LW_WIDE_COMPARES)
     const bool wide = wideCompares() && !XmlScanNarrowSteps;
+    const bool atOnce = wide && carrylessProducts();
 #else
     const bool wide = false;
 #endif
@@ -171,7 +190,12 @@ bool plainFrom(QByteArrayView Text, qsizetype From, qsizetype LastTag, TXmlPrefi
             std::memcpy(tail, Text.data() + base, size_t(n - base));
             b = blockAt(tail, wide);
         }
-        const uint64_t inValue = quoteParity(b.Quotes) ^ openValue;
+#if defined(LW_WIDE_COMPARES)
+        const uint64_t parity = atOnce ? quoteParityAtOnce(b.Quotes) : quoteParity(b.Quotes);
+#else
+        const uint64_t parity = quoteParity(b.Quotes);
+#endif
+        const uint64_t inValue = parity ^ openValue;
         if (b.Less & inValue) return false;
         for (uint64_t rare = b.Rare; rare; rare &= rare - 1)
             if (!plainRareByte(Text, base + __builtin_ctzll(rare))) return false;

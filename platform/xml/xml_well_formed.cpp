@@ -3,6 +3,7 @@
 #include <QSet>
 #include <array>
 #include <cstring>
+#include <string_view>
 
 #include "platform/xml/record_layout.h"
 #include "platform/xml/xml_text_bytes.h"
@@ -375,9 +376,13 @@ private:
             fail(start, QStringLiteral("\"--\" in a comment"));
             return true;
         }
-        const QByteArrayView body(t_ + start + 4, i_ - start - 7);
-        if (body.contains("--") || body.endsWith('-'))
-            fail(start + 4 + std::max<qsizetype>(body.indexOf("--"), 0), QStringLiteral("\"--\" in a comment"));
+        // Searched as the standard library searches, by its first byte: a general search costs
+        // more to set up than most comments take to pass.
+        const std::string_view body(t_ + start + 4, size_t(i_ - start - 7));
+        const std::size_t dashes = body.find("--");
+        if (dashes != std::string_view::npos || (!body.empty() && body.back() == '-'))
+            fail(start + 4 + (dashes == std::string_view::npos ? 0 : qsizetype(dashes)),
+                 QStringLiteral("\"--\" in a comment"));
         return true;
     }
 

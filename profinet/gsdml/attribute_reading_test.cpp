@@ -17,6 +17,7 @@
 #include "platform/xml/xml_document.h"
 #include "profinet/gsdml/element_test_support.h"
 #include "profinet/gsdml/gsdml.h"
+#include "profinet/gsdml/gsdml_reading.h"
 
 namespace {
 
@@ -176,6 +177,44 @@ TEST(AttributeReading, RandomMutationsReadAlikeBothWays) {
             SCOPED_TRACE(path.toStdString());
             expectSameReadings(folder.path() + u'/', name);
         }
+}
+
+// Names are told apart exactly wherever the parser left them: names alike in their first byte
+// (the last one in its low bits only), names that begin another, blanks around "=", single
+// quotes, empty values, and values given after the parse, which stand apart from their names.
+TEST(AttributeReading, NamesAreToldApartExactlyBothWays) {
+    const char* const texts[] = {
+        "<e I='1' ID = \"2\" IDs='3' Index='4' Indexed=' true '/>",
+        "<e IDs=\"3\" ID=\"\" Ix='5' I='7' Indexed='1'/>",
+        "<e Indexe='1' IDS='2' i='3' D='4' \xC9\x89='5'/>",
+        "<e ID='1' ID2='2' IDs='' Index='0x10'/>",
+    };
+    struct TFields {
+        TArenaText I, ID, IDs;
+        int32_t Index = -9;
+        bool Indexed = false;
+    };
+    const auto read = [](IXMLNode node, bool perField) {
+        std::vector<QString> journal;
+        GSDML_AttributeReadingCheck = {perField, &journal};
+        TFields f;
+        Read_Attributes(node, Attr<"I">(f.I), Attr<"ID">(f.ID), Attr<"IDs">(f.IDs), Attr<"Index">(f.Index),
+                        Attr<"Indexed">(f.Indexed));
+        GSDML_AttributeReadingCheck = {};
+        return journal;
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        TTestXml xml(QString::fromUtf8(text));
+        EXPECT_EQ(read(xml.Root(), false), read(xml.Root(), true));
+        IXMLNode root = xml.Root();
+        root.SetAttribute("ID", "a value longer than any the text held");
+        root.SetAttribute("IDs", "x");
+        root.SetAttribute("Index", "70000");
+        EXPECT_EQ(read(root, false), read(root, true));
+    }
+    const std::vector<QString> first = {"I=1", "ID=2", "IDs=3", "Index=4", "Indexed=1"};
+    EXPECT_EQ(read(TTestXml(QString::fromUtf8(texts[0])).Root(), false), first);
 }
 
 // The further languages' texts are made once, whichever thread asks first.

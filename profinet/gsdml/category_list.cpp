@@ -2,7 +2,7 @@
 
 bool TCategoryItem::Read_CategoryItem(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("ID", FID), Attr("TextId", FTextId), Attr("InfoText", FInfoText));
+        Read_Attributes(node, Attr<"ID">(FID), Attr<"TextId">(FTextId), Attr<"InfoText">(FInfoText));
         return true;
     });
 }

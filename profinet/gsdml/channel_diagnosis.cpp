@@ -15,15 +15,15 @@ bool readTextsAndExtErrors(IXMLNode node, TArenaText& name, TArenaText& help, TI
 
 bool TExtChannelAddValue::Read_ExtChannelAddValue(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("Id", FId), Attr("DataType", FDataType));
+        Read_Attributes(node, Attr<"Id">(FId), Attr<"DataType">(FDataType));
         return true;
     });
 }
 
 bool TExtChannelDiagItem::Read_ExtChannelDiagItem(IXMLNode node) {
     return Guarded([&] {
-               Read_Attributes(node, Attr("ErrorType", FErrorType),
-                               Attr("MaintenanceAlarmState", FMaintenanceAlarmState));
+               Read_Attributes(node, Attr<"ErrorType">(FErrorType),
+                               Attr<"MaintenanceAlarmState">(FMaintenanceAlarmState));
                return true;
            }) &&
            Read_NameAndHelp(node, FName, FHelp) &&
@@ -33,8 +33,8 @@ bool TExtChannelDiagItem::Read_ExtChannelDiagItem(IXMLNode node) {
 
 bool TChannelDiagItem::Read_ChannelDiagItem(IXMLNode node) {
     return Guarded([&] {
-               Read_Attributes(node, Attr("ErrorType", FErrorType),
-                               Attr("MaintenanceAlarmState", FMaintenanceAlarmState));
+               Read_Attributes(node, Attr<"ErrorType">(FErrorType),
+                               Attr<"MaintenanceAlarmState">(FMaintenanceAlarmState));
                return true;
            }) &&
            readTextsAndExtErrors(node, FName, FHelp, ExtChannelDiagList);
@@ -61,8 +61,8 @@ bool TProfileExtChannelDiagItem::Read_ProfileExtChannelDiagItem(IXMLNode node) {
 
 bool TProfileChannelDiagItem::Read_ProfileChannelDiagItem(IXMLNode node) {
     return Guarded([&] {
-               Read_Attributes(node, Attr("API", FAPI), Attr("ErrorType", FErrorType),
-                               Attr("MaintenanceAlarmState", FMaintenanceAlarmState));
+               Read_Attributes(node, Attr<"API">(FAPI), Attr<"ErrorType">(FErrorType),
+                               Attr<"MaintenanceAlarmState">(FMaintenanceAlarmState));
                return true;
            }) &&
            readTextsAndExtErrors(node, FName, FHelp, ExtChannelDiagList);

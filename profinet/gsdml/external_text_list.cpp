@@ -26,7 +26,7 @@ void takeAttribute(const char*& at, QString& field) {
 
 bool TTextItem::Read_TextItem(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("TextId", FTextId), Attr("Value", FValue));
+        Read_Attributes(node, Attr<"TextId">(FTextId), Attr<"Value">(FValue));
         return true;
     });
 }

@@ -2,9 +2,9 @@
 
 bool TF_ParameterRecordDataItem::Read_F_ParameterRecordDataItem(IXMLNode node) {
     const bool attributes = Guarded([&] {
-        Read_Attributes(node, Attr("F_ParamDescCRC", FF_ParamDescCRC),
-                        Attr("F_SupportedParameters", FF_SupportedParameters), Attr("Index", FIndex),
-                        Attr("TransferSequence", FTransferSequence), Attr("ChangeableWithBump", FChangeableWithBump));
+        Read_Attributes(node, Attr<"F_ParamDescCRC">(FF_ParamDescCRC),
+                        Attr<"F_SupportedParameters">(FF_SupportedParameters), Attr<"Index">(FIndex),
+                        Attr<"TransferSequence">(FTransferSequence), Attr<"ChangeableWithBump">(FChangeableWithBump));
         return true;
     });
     if (!attributes) return false;

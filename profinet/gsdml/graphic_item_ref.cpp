@@ -2,7 +2,7 @@
 
 bool TGraphicItemRef::Read_GraphicItemRef(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("Type", FTypeGraph), Attr("GraphicItemTarget", FGraphicItemTarget));
+        Read_Attributes(node, Attr<"Type">(FTypeGraph), Attr<"GraphicItemTarget">(FGraphicItemTarget));
         return true;
     });
 }

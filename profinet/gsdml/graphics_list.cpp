@@ -2,7 +2,7 @@
 
 bool TGraphicItem::Read_GraphicItem(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("ID", FID), Attr("GraphicFile", FGraphicFile));
+        Read_Attributes(node, Attr<"ID">(FID), Attr<"GraphicFile">(FGraphicFile));
         return true;
     });
 }

@@ -71,5 +71,12 @@ void Read_StrictAttribute(IXMLNode node, const char* name, uint16_t& field) {
 }
 
 void Read_ChildText(IXMLNode node, const char* name, TArenaText& field) {
-    if (const IXMLNode child = Child(node, name)) field = child.ReadText();
+    const IXMLNode child = Child(node, name);
+    if (!child) return;
+    // Most such elements hold one text, kept as the document holds it, without a QString.
+    const char* only = GSDML_AttributeReadingCheck.PerField ? nullptr : child.OnlyText();
+    if (only) field = TArenaText::FromValue(only);
+    else field = child.ReadText();
+    if (std::vector<QString>* journal = GSDML_AttributeReadingCheck.Journal) [[unlikely]]
+        journal->push_back(QString::fromUtf8(name) + u'=' + field.toString());
 }

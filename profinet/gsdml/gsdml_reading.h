@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <initializer_list>
 #include <memory>
@@ -82,31 +85,39 @@ inline void Read_Attribute(IXMLNode node, const char* name, T& field, int conver
         field = static_cast<T>(GSDML_AttributeInteger(value, conversionDefault));
 }
 // ---- Several attributes of an element in one pass over its attributes, in place of one search
-// per field: Read_Attributes(node, Attr("ID", FID), Attr("ModuleIdentNumber", FModuleIdentNumber, 1)).
+// per field: Read_Attributes(node, Attr<"ID">(FID), Attr<"ModuleIdentNumber">(FModuleIdentNumber, 1)).
 // Each field takes the first attribute of its name, converted as Read_Attribute converts it, and
 // the fields are stored in the order given, as a Read_Attribute per field would store them.
 
-template <class T>
+// An attribute's name as a template argument: each reader's set of names is known when the
+// program is built, and so is which of its fields a name may be for.
+template <std::size_t N>
+struct TAttributeName {
+    char Text[N];
+    constexpr TAttributeName(const char (&text)[N]) { std::copy_n(text, N, Text); }
+};
+
+template <TAttributeName Name, class T>
 struct TAttributeField {
-    const char* name;
+    static constexpr const char* name = Name.Text;
+    // The name's bytes with its NUL.
+    static constexpr std::size_t size = sizeof(Name.Text);
     T& field;
     int conversionDefault;
 };
-template <class T>
-TAttributeField<T> Attr(const char* name, T& field, int conversionDefault = 0) {
-    return {name, field, conversionDefault};
+template <TAttributeName Name, class T>
+TAttributeField<Name, T> Attr(T& field, int conversionDefault = 0) {
+    return {field, conversionDefault};
 }
 
-inline void Store_Attribute(const char* value, const TAttributeField<QString>& a) { a.field = IXMLNode::ReadValue(value); }
-inline void Store_Attribute(const char* value, const TAttributeField<TArenaText>& a) {
-    a.field = TArenaText::FromValue(value);
-}
-inline void Store_Attribute(const char* value, const TAttributeField<bool>& a) { a.field = GSDML_AttributeFlag(value); }
+inline void Store_Value(const char* value, QString& field, int) { field = IXMLNode::ReadValue(value); }
+inline void Store_Value(const char* value, TArenaText& field, int) { field = TArenaText::FromValue(value); }
+inline void Store_Value(const char* value, bool& field, int) { field = GSDML_AttributeFlag(value); }
 template <class T>
     requires std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t> || std::is_same_v<T, uint32_t> ||
              std::is_same_v<T, int32_t>
-inline void Store_Attribute(const char* value, const TAttributeField<T>& a) {
-    a.field = static_cast<T>(GSDML_AttributeInteger(value, a.conversionDefault));
+inline void Store_Value(const char* value, T& field, int conversionDefault) {
+    field = static_cast<T>(GSDML_AttributeInteger(value, conversionDefault));
 }
 
 // The plain reading kept beside the one-pass one, so that tests can compare the two over whole
@@ -120,41 +131,63 @@ struct TAttributeReadingCheck {
 };
 extern constinit thread_local TAttributeReadingCheck GSDML_AttributeReadingCheck;
 
-template <class T>
-void Search_Attribute(IXMLNode node, const TAttributeField<T>& a) {
+template <class A>
+void Search_Attribute(IXMLNode node, const A& a) {
+    using T = std::remove_reference_t<decltype(a.field)>;
     if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, TArenaText> || std::is_same_v<T, bool>)
-        Read_Attribute(node, a.name, a.field);
-    else Read_Attribute(node, a.name, a.field, a.conversionDefault);
+        Read_Attribute(node, A::name, a.field);
+    else Read_Attribute(node, A::name, a.field, a.conversionDefault);
 }
 
-template <class T>
-void Note_Attribute(std::vector<QString>& journal, const TAttributeField<T>& a) {
-    if constexpr (std::is_same_v<T, QString>) journal.push_back(QString::fromUtf8(a.name) + u'=' + a.field);
-    else if constexpr (std::is_same_v<T, TArenaText>) journal.push_back(QString::fromUtf8(a.name) + u'=' + a.field.toString());
-    else journal.push_back(QString::fromUtf8(a.name) + u'=' + QString::number(a.field));
+template <class A>
+void Note_Attribute(std::vector<QString>& journal, const A& a) {
+    using T = std::remove_reference_t<decltype(a.field)>;
+    const QString name = QString::fromUtf8(A::name) + u'=';
+    if constexpr (std::is_same_v<T, QString>) journal.push_back(name + a.field);
+    else if constexpr (std::is_same_v<T, TArenaText>) journal.push_back(name + a.field.toString());
+    else journal.push_back(name + QString::number(a.field));
 }
 
-template <class... T>
-void Read_Attributes(IXMLNode node, const TAttributeField<T>&... fields) {
-    if (GSDML_AttributeReadingCheck.PerField) [[unlikely]] {
-        (Search_Attribute(node, fields), ...);
-    } else {
-        const char* values[sizeof...(T)] = {};
-        // Each attribute goes to the first field of its name still without one, and no field after
-        // it is asked: the fields of one element have names of their own.
-        node.ForEachAttribute([&](const char* name, const char* value) {
-            std::size_t i = 0;
-            const auto take = [&](const char* field) {
-                const bool taken = !values[i] && node_records::SameName(name, field);
-                if (taken) values[i] = value;
-                ++i;
-                return taken;
-            };
-            (void)(take(fields.name) || ...);
-        });
-        std::size_t i = 0;
-        ((values[i] ? Store_Attribute(values[i], fields) : void(), ++i), ...);
-    }
+// For each first byte of a name (its low six bits), the fields of a reader whose names may begin
+// with it, a bit each in the order given: an attribute is compared with those alone.
+template <class... A>
+constexpr auto GSDML_FieldsByFirstByte = [] {
+    static_assert(sizeof...(A) <= 64);
+    const char* const names[] = {A::name...};
+    std::array<uint64_t, 64> fits{};
+    for (std::size_t i = 0; i < sizeof...(A); ++i) fits[static_cast<unsigned char>(names[i][0]) & 63] |= uint64_t(1) << i;
+    return fits;
+}();
+
+// Whether an attribute is named as field A. Where room bytes may be read from the name (see
+// ForEachAttributeWithRoom), its name and NUL are compared whole, in a few words.
+template <class A>
+bool GSDML_NamedAs(const char* name, std::size_t room) {
+    if (room >= A::size) return std::memcmp(name, A::name, A::size) == 0;
+    // With some room but less, the name is shorter than A's.
+    return room == 0 && node_records::SameName(name, A::name);
+}
+
+template <class... A, std::size_t... I>
+void GSDML_ReadAttributesInOnePass(IXMLNode node, std::index_sequence<I...>, const A&... fields) {
+    const char* values[sizeof...(A)] = {};
+    // Each attribute goes to the first field of its name still without one.
+    node.ForEachAttributeWithRoom([&](const char* name, const char* value, std::size_t room) {
+        const uint64_t fits = GSDML_FieldsByFirstByte<A...>[static_cast<unsigned char>(*name) & 63];
+        const auto take = [&]<std::size_t J, class F>(const F&) {
+            if (!(fits >> J & 1) || values[J] || !GSDML_NamedAs<F>(name, room)) return false;
+            values[J] = value;
+            return true;
+        };
+        if (fits) (void)(take.template operator()<I>(fields) || ...);
+    });
+    ((values[I] ? Store_Value(values[I], fields.field, fields.conversionDefault) : void()), ...);
+}
+
+template <class... A>
+void Read_Attributes(IXMLNode node, const A&... fields) {
+    if (GSDML_AttributeReadingCheck.PerField) [[unlikely]] (Search_Attribute(node, fields), ...);
+    else GSDML_ReadAttributesInOnePass(node, std::index_sequence_for<A...>(), fields...);
     if (std::vector<QString>* journal = GSDML_AttributeReadingCheck.Journal) [[unlikely]]
         (Note_Attribute(*journal, fields), ...);
 }

@@ -49,16 +49,16 @@ int lengthOf(const std::unique_ptr<TInputOutput>& half) {
 
 bool TBitDataItem::Read_BitDataItem(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("BitOffset", FBitOffset), Attr("TextId", FTextId));
+        Read_Attributes(node, Attr<"BitOffset">(FBitOffset), Attr<"TextId">(FTextId));
         return true;
     });
 }
 
 bool TDataItem::Read_DataItem(IXMLNode node) {
     return Guarded([&] {
-               Read_Attributes(node, Attr("DataType", FDataType), Attr("Length", FLength),
-                               Attr("UseAsBits", FUseAsBits), Attr("Subordinate", FSubordinate),
-                               Attr("TextId", FTextId));
+               Read_Attributes(node, Attr<"DataType">(FDataType), Attr<"Length">(FLength),
+                               Attr<"UseAsBits">(FUseAsBits), Attr<"Subordinate">(FSubordinate),
+                               Attr<"TextId">(FTextId));
                return true;
            }) &&
            Read_ItemList(node, "BitDataItem", BitDataItemList, &TBitDataItem::Read_BitDataItem);
@@ -72,15 +72,15 @@ int TDataItem::GetLenData() const {
 
 bool TData::Read_Data(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("BitOffset", FBitOffset), Attr("BitLength", FBitLength));
+        Read_Attributes(node, Attr<"BitOffset">(FBitOffset), Attr<"BitLength">(FBitLength));
         return true;
     });
 }
 
 bool TQuality::Read_Quality(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("BitOffset", FBitOffset), Attr("Format", FFormat),
-                        Attr("OppositeDirection", FOppositeDirection));
+        Read_Attributes(node, Attr<"BitOffset">(FBitOffset), Attr<"Format">(FFormat),
+                        Attr<"OppositeDirection">(FOppositeDirection));
         return true;
     });
 }
@@ -107,8 +107,8 @@ bool TInputOutput::Read_InputOutput(IXMLNode node) {
 
 bool TIOData::Read_IOData(IXMLNode node) {
     return Guarded([&] {
-               Read_Attributes(node, Attr("F_IO_StructureDescVersion", FF_IO_StructureDescVersion),
-                               Attr("F_IO_StructureDescCRC", FF_IO_StructureDescCRC));
+               Read_Attributes(node, Attr<"F_IO_StructureDescVersion">(FF_IO_StructureDescVersion),
+                               Attr<"F_IO_StructureDescCRC">(FF_IO_StructureDescCRC));
                return true;
            }) &&
            Read_OptionalChild(node, "Input", Input, &TInputOutput::Read_InputOutput) &&

@@ -13,7 +13,7 @@ bool Read_RequiredChildAttribute(IXMLNode node, const char* child, const char* n
 
 bool TModuleInfo::Read_ModuleInfo(IXMLNode node) {
     const bool attributes = Guarded([&] {
-        Read_Attributes(node, Attr("CategoryRef", FCategoryRef), Attr("SubCategory1Ref", FSubCategory1Ref));
+        Read_Attributes(node, Attr<"CategoryRef">(FCategoryRef), Attr<"SubCategory1Ref">(FSubCategory1Ref));
         return true;
     });
     if (!attributes || !Read_RequiredChildAttribute(node, "Name", "TextId", FName) ||

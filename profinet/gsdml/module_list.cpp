@@ -2,9 +2,9 @@
 
 bool TModuleItem::Read_ModuleItem(IXMLNode node) {
     return Guarded([&] {
-               Read_Attributes(node, Attr("ID", FID), Attr("ModuleIdentNumber", FModuleIdentNumber, 1),
-                               Attr("RequiredSchemaVersion", FRequiredSchemaVersion),
-                               Attr("PhysicalSubslots", FPhysicalSubslots), Attr("FieldbusType", FFieldbusType));
+               Read_Attributes(node, Attr<"ID">(FID), Attr<"ModuleIdentNumber">(FModuleIdentNumber, 1),
+                               Attr<"RequiredSchemaVersion">(FRequiredSchemaVersion),
+                               Attr<"PhysicalSubslots">(FPhysicalSubslots), Attr<"FieldbusType">(FFieldbusType));
                return true;
            }) &&
            Read_RequiredChild(node, "ModuleInfo", ModuleInfo, &TModuleInfo::Read_ModuleInfo) &&

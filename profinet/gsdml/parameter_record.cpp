@@ -2,11 +2,11 @@
 
 bool TRecordDataReference::Read_RecordDataReference(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("ID", FID), Attr("TextId", FTextId), Attr("ValueItemTarget", FValueItemTarget),
-                        Attr("ByteOffset", FByteOffset), Attr("BitOffset", FBitOffset), Attr("DataType", FDataType),
-                        Attr("Length", FLength), Attr("BitLength", FBitLength), Attr("DefaultValue", FDefaultValue),
-                        Attr("AllowedValues", FAllowedValues), Attr("Changeable", FChangeable),
-                        Attr("Visible", FVisible));
+        Read_Attributes(node, Attr<"ID">(FID), Attr<"TextId">(FTextId), Attr<"ValueItemTarget">(FValueItemTarget),
+                        Attr<"ByteOffset">(FByteOffset), Attr<"BitOffset">(FBitOffset), Attr<"DataType">(FDataType),
+                        Attr<"Length">(FLength), Attr<"BitLength">(FBitLength), Attr<"DefaultValue">(FDefaultValue),
+                        Attr<"AllowedValues">(FAllowedValues), Attr<"Changeable">(FChangeable),
+                        Attr<"Visible">(FVisible));
         return true;
     });
 }
@@ -14,8 +14,8 @@ bool TRecordDataReference::Read_RecordDataReference(IXMLNode node) {
 bool TParameterRecordDataItem::Read_ParameterRecordDataItem(IXMLNode node) {
     // Name and Const are optional and read from their first element only.
     return Guarded([&] {
-               Read_Attributes(node, Attr("Index", FIndex_), Attr("TransferSequence", FTransferSequence),
-                               Attr("ChangeableWithBump", FChangeableWithBump), Attr("Length", FLength));
+               Read_Attributes(node, Attr<"Index">(FIndex_), Attr<"TransferSequence">(FTransferSequence),
+                               Attr<"ChangeableWithBump">(FChangeableWithBump), Attr<"Length">(FLength));
                return true;
            }) &&
            Guarded([&] {

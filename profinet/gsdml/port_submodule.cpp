@@ -2,8 +2,8 @@
 
 bool TMAUTypeItem::Read_MAUTypeItem(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("Value", FValue), Attr("Extension", FExtension),
-                        Attr("AdjustSupported", FAdjustSupported));
+        Read_Attributes(node, Attr<"Value">(FValue), Attr<"Extension">(FExtension),
+                        Attr<"AdjustSupported">(FAdjustSupported));
         return true;
     });
 }
@@ -18,22 +18,22 @@ bool TMAUTypeList::Read_MAUTypeList(IXMLNode node) {
 
 bool TPortSubmoduleItemBase::Read_PortSubmoduleItemBase(IXMLNode node) {
     const bool attributes = Guarded([&] {
-        Read_Attributes(node, Attr("ID", FID), Attr("SubmoduleIdentNumber", FSubmoduleIdentNumber),
-                        Attr("MAUType", FMAUType), Attr("MAUTypes", FMAUTypes),
-                        Attr("FiberOpticTypes", FFiberOpticTypes));
+        Read_Attributes(node, Attr<"ID">(FID), Attr<"SubmoduleIdentNumber">(FSubmoduleIdentNumber),
+                        Attr<"MAUType">(FMAUType), Attr<"MAUTypes">(FMAUTypes),
+                        Attr<"FiberOpticTypes">(FFiberOpticTypes));
         Read_StrictAttribute(node, "MaxPortTxDelay", FMaxPortTxDelay);
         Read_StrictAttribute(node, "MaxPortRxDelay", FMaxPortRxDelay);
-        Read_Attributes(node, Attr("PortDeactivationSupported", FPortDeactivationSupported),
-                        Attr("LinkStateDiagnosisCapability", FLinkStateDiagnosisCapability),
-                        Attr("PowerBudgetControlSupported", FPowerBudgetControlSupported),
-                        Attr("SupportsRingportConfig", FSupportsRingportConfig),
-                        Attr("IsDefaultRingport", FIsDefaultRingport),
-                        Attr("SupportsMRP_InterconnPortConfig", FSupportsMRP_InterconnPortConfig),
-                        Attr("ParameterizationDisallowed", FParameterizationDisallowed),
-                        Attr("Writeable_IM_Records", FWriteable_IM_Records), Attr("IM5_Supported", FIM5_Supported),
-                        Attr("CheckMAUTypeSupported", FCheckMAUTypeSupported),
-                        Attr("CheckMAUTypeDifferenceSupported", FCheckMAUTypeDifferenceSupported),
-                        Attr("ShortPreamble100MBitSupported", FShortPreamble100MBitSupported));
+        Read_Attributes(node, Attr<"PortDeactivationSupported">(FPortDeactivationSupported),
+                        Attr<"LinkStateDiagnosisCapability">(FLinkStateDiagnosisCapability),
+                        Attr<"PowerBudgetControlSupported">(FPowerBudgetControlSupported),
+                        Attr<"SupportsRingportConfig">(FSupportsRingportConfig),
+                        Attr<"IsDefaultRingport">(FIsDefaultRingport),
+                        Attr<"SupportsMRP_InterconnPortConfig">(FSupportsMRP_InterconnPortConfig),
+                        Attr<"ParameterizationDisallowed">(FParameterizationDisallowed),
+                        Attr<"Writeable_IM_Records">(FWriteable_IM_Records), Attr<"IM5_Supported">(FIM5_Supported),
+                        Attr<"CheckMAUTypeSupported">(FCheckMAUTypeSupported),
+                        Attr<"CheckMAUTypeDifferenceSupported">(FCheckMAUTypeDifferenceSupported),
+                        Attr<"ShortPreamble100MBitSupported">(FShortPreamble100MBitSupported));
         return true;
     });
     if (!attributes) return false;
@@ -45,7 +45,7 @@ bool TPortSubmoduleItemBase::Read_PortSubmoduleItemBase(IXMLNode node) {
 
 bool TPortSubmoduleItem::Read_PortSubmoduleItem(IXMLNode node) {
     return Read_PortSubmoduleItemBase(node) && Guarded([&] {
-               Read_Attributes(node, Attr("SubslotNumber", FSubslotNumber), Attr("TextId", FTextId));
+               Read_Attributes(node, Attr<"SubslotNumber">(FSubslotNumber), Attr<"TextId">(FTextId));
                return true;
            });
 }

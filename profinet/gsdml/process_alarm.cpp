@@ -17,7 +17,7 @@ bool readExtReasonsOfBothKinds(IXMLNode node, TItemList<TObject>& list) {
 
 bool TProcessAlarmReasonAddValue::Read_ProcessAlarmReasonAddValue(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("Id", FId), Attr("DataType", FDataType));
+        Read_Attributes(node, Attr<"Id">(FId), Attr<"DataType">(FDataType));
         return true;
     });
 }
@@ -59,7 +59,7 @@ bool TProfileExtChannelProcessAlarmItem::Read_ProfileExtChannelProcessAlarmItem(
 
 bool TProfileChannelProcessAlarmItem::Read_ProfileChannelProcessAlarmItem(IXMLNode node) {
     return Guarded([&] {
-               Read_Attributes(node, Attr("API", FAPI), Attr("Reason", FReason));
+               Read_Attributes(node, Attr<"API">(FAPI), Attr<"Reason">(FReason));
                return true;
            }) &&
            Read_NameAndHelp(node, FName, FHelp) && readExtReasonsOfBothKinds(node, ExtChannelProcessAlarmList);

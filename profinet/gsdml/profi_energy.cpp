@@ -21,8 +21,8 @@ void Read_Attribute(IXMLNode node, const char* name, float& field) {
 
 bool TEnergySavingModeItem::Read_EnergySavingModeItem(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("ID", FID), Attr("TimeToPause", FTimeToPause), Attr("RTTO", FRTTO),
-                        Attr("TimeMinLengthOfStay", FTimeMinLengthOfStay));
+        Read_Attributes(node, Attr<"ID">(FID), Attr<"TimeToPause">(FTimeToPause), Attr<"RTTO">(FRTTO),
+                        Attr<"TimeMinLengthOfStay">(FTimeMinLengthOfStay));
         // Floating-point values convert on their own terms.
         Read_Attribute(node, "PowerConsumption", FPowerConsumption);
         Read_Attribute(node, "EnergyConsumptionToDestination", FEnergyConsumptionToDestination);
@@ -40,8 +40,8 @@ bool TEnergySavingModeList::Read_EnergySavingModeList(IXMLNode node) {
 
 bool TMeasurementValue::Read_MeasurementValue(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("ID", FID), Attr("AccuracyDomain", FAccuracyDomain),
-                        Attr("AccuracyClass", FAccuracyClass));
+        Read_Attributes(node, Attr<"ID">(FID), Attr<"AccuracyDomain">(FAccuracyDomain),
+                        Attr<"AccuracyClass">(FAccuracyClass));
         return true;
     });
 }
@@ -66,10 +66,10 @@ bool TMeasurementList::Read_MeasurementList(IXMLNode node) {
 
 bool TPROFIenergy::Read_PROFIenergy(IXMLNode node) {
     const bool attributes = Guarded([&] {
-        Read_Attributes(node, Attr("ProfileVersion", FProfileVersion), Attr("EntityClass", FEntityClass),
-                        Attr("EntitySubclass", FEntitySubclass),
-                        Attr("DynamicTimeAndEnergyValues", FDynamicTimeAndEnergyValues),
-                        Attr("PESAP_uses_PROFIenergyASE", FPESAP_uses_PROFIenergyASE));
+        Read_Attributes(node, Attr<"ProfileVersion">(FProfileVersion), Attr<"EntityClass">(FEntityClass),
+                        Attr<"EntitySubclass">(FEntitySubclass),
+                        Attr<"DynamicTimeAndEnergyValues">(FDynamicTimeAndEnergyValues),
+                        Attr<"PESAP_uses_PROFIenergyASE">(FPESAP_uses_PROFIenergyASE));
         return true;
     });
     if (!attributes) return false;

@@ -1,14 +1,14 @@
 #include "profinet/gsdml/profile_body.h"
 
 bool TDeviceIdentity::Read_DeviceIdentity(IXMLNode node) {
-    Read_Attributes(node, Attr("VendorID", FVendorID), Attr("DeviceID", FDeviceID, 1));
+    Read_Attributes(node, Attr<"VendorID">(FVendorID), Attr<"DeviceID">(FDeviceID, 1));
     Read_Attribute(Child(node, "InfoText"), "TextId", FInfoText);
     Read_Attribute(Child(node, "VendorName"), "Value", FVendorName);
     return true;
 }
 
 bool TFamily::Read_Family(IXMLNode node) {
-    Read_Attributes(node, Attr("MainFamily", FMainFamily), Attr("ProductFamily", FProductFamily));
+    Read_Attributes(node, Attr<"MainFamily">(FMainFamily), Attr<"ProductFamily">(FProductFamily));
     return true;
 }
 

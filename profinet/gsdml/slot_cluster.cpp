@@ -2,7 +2,7 @@
 
 bool TSlotCluster::Read_SlotCluster(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("Count", FCount), Attr("FieldbusType", FFieldbusType));
+        Read_Attributes(node, Attr<"Count">(FCount), Attr<"FieldbusType">(FFieldbusType));
         return true;
     });
 }

@@ -2,7 +2,7 @@
 
 bool TSlotItem::Read_SlotItem(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("SlotNumber", FSlotNumber), Attr("TextId", FTextId));
+        Read_Attributes(node, Attr<"SlotNumber">(FSlotNumber), Attr<"TextId">(FTextId));
         return true;
     });
 }
@@ -13,7 +13,7 @@ bool TSlotList::Read_SlotList(IXMLNode node) {
 
 bool TSubslotItem::Read_SubSlotItem(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("SubslotNumber", FSubslotNumber), Attr("TextId", FTextId));
+        Read_Attributes(node, Attr<"SubslotNumber">(FSubslotNumber), Attr<"TextId">(FTextId));
         return true;
     });
 }
@@ -24,7 +24,7 @@ bool TSubslotList::Read_SubslotList(IXMLNode node) {
 
 bool TSlotGroup::Read_SlotGroup(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("SlotList", FSlotList), Attr("Name", FName), Attr("InfoText", FInfoText));
+        Read_Attributes(node, Attr<"SlotList">(FSlotList), Attr<"Name">(FName), Attr<"InfoText">(FInfoText));
         return true;
     });
 }
@@ -35,7 +35,7 @@ bool TSlotGroups::Read_SlotGroups(IXMLNode node) {
 
 bool TFieldbusIntegrationSlots::Read_FieldbusIntegrationSlots(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("MaxSupported", FMaxSupported, 1), Attr("Range", FRange));
+        Read_Attributes(node, Attr<"MaxSupported">(FMaxSupported, 1), Attr<"Range">(FRange));
         return true;
     });
 }

@@ -3,13 +3,13 @@
 bool TSubmoduleItemBase::Read_SubmoduleItemBase(IXMLNode node) {
     // Errors below the attributes are left to the list that holds the submodule.
     return Guarded([&] {
-               Read_Attributes(node, Attr("ID", FID), Attr("SubmoduleIdentNumber", FSubmoduleIdentNumber),
-                               Attr("API", FAPI), Attr("PROFIsafeSupported", FPROFIsafeSupported),
-                               Attr("Writeable_IM_Records", FWriteable_IM_Records),
-                               Attr("IM5_Supported", FIM5_Supported), Attr("Max_iParameterSize", FMax_iParameterSize),
-                               Attr("SubsysModuleDirIndex", FSubsysModuleDirIndex),
-                               Attr("SupportedSubstitutionModes", FSupportedSubstitutionModes),
-                               Attr("MayIssueProcessAlarm", FMayIssueProcessAlarm));
+               Read_Attributes(node, Attr<"ID">(FID), Attr<"SubmoduleIdentNumber">(FSubmoduleIdentNumber),
+                               Attr<"API">(FAPI), Attr<"PROFIsafeSupported">(FPROFIsafeSupported),
+                               Attr<"Writeable_IM_Records">(FWriteable_IM_Records),
+                               Attr<"IM5_Supported">(FIM5_Supported), Attr<"Max_iParameterSize">(FMax_iParameterSize),
+                               Attr<"SubsysModuleDirIndex">(FSubsysModuleDirIndex),
+                               Attr<"SupportedSubstitutionModes">(FSupportedSubstitutionModes),
+                               Attr<"MayIssueProcessAlarm">(FMayIssueProcessAlarm));
                return true;
            }) &&
            Read_RequiredChild(node, "IOData", IOData, &TIOData::Read_IOData) &&

@@ -4,9 +4,9 @@
 
 bool TValueItemReference::Read_ValueItemReference(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("ValueItemTarget", FValueItemTarget), Attr("ByteOffset", FByteOffset),
-                        Attr("BitOffset", FBitOffset), Attr("BitLength", FBitLength), Attr("TextId", FTextId),
-                        Attr("Length", FLength), Attr("DataType", FDataType), Attr("DefaultValue", FDefaultValue));
+        Read_Attributes(node, Attr<"ValueItemTarget">(FValueItemTarget), Attr<"ByteOffset">(FByteOffset),
+                        Attr<"BitOffset">(FBitOffset), Attr<"BitLength">(FBitLength), Attr<"TextId">(FTextId),
+                        Attr<"Length">(FLength), Attr<"DataType">(FDataType), Attr<"DefaultValue">(FDefaultValue));
         return true;
     });
 }

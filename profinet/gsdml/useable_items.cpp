@@ -2,8 +2,8 @@
 
 bool TModulesItemRef::Read_ModulesItemRef(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("ModuleItemTarget", FModuleItemTarget), Attr("AllowedInSlots", FAllowedInSlots),
-                        Attr("UsedInSlots", FUsedInSlots), Attr("FixedInSlots", FFixedInSlots));
+        Read_Attributes(node, Attr<"ModuleItemTarget">(FModuleItemTarget), Attr<"AllowedInSlots">(FAllowedInSlots),
+                        Attr<"UsedInSlots">(FUsedInSlots), Attr<"FixedInSlots">(FFixedInSlots));
         return true;
     });
 }
@@ -15,9 +15,9 @@ bool TUseableModules::Read_UseableModules(IXMLNode node) {
 
 bool TSubmoduleItemRef::Read_SubmoduleItemRef(IXMLNode node) {
     return Guarded([&] {
-        Read_Attributes(node, Attr("SubmoduleItemTarget", FSubmoduleItemTarget),
-                        Attr("AllowedInSubslots", FAllowedInSubslots), Attr("UsedInSubslots", FUsedInSubslots),
-                        Attr("FixedInSubslots", FFixedInSubslots));
+        Read_Attributes(node, Attr<"SubmoduleItemTarget">(FSubmoduleItemTarget),
+                        Attr<"AllowedInSubslots">(FAllowedInSubslots), Attr<"UsedInSubslots">(FUsedInSubslots),
+                        Attr<"FixedInSubslots">(FFixedInSubslots));
         return true;
     });
 }
