@@ -140,7 +140,8 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     g.OnOleDrop(&g, ARow, ACol, Text, allow);
     // A place outside the cells takes nothing, whatever the handler said.
     if (allow && ACol >= 0 && ARow >= 0) {
-        if (ARow == 0 && g.RowCount() == 1 && g.FixedRowAlways) ARow = 1;
+        // Text appended below a lone fixed row goes right under it, as the append itself says.
+        if (!append && ARow == 0 && g.RowCount() == 1 && g.FixedRowAlways) ARow = 1;
         if (append) {
             // Below the last row, where the mark stood: the last row keeps its cells, with rows
             // put in or not.

@@ -94,6 +94,23 @@ TEST_F(GridDropTarget, AFixedRowTakesNoDropButTheOnlyRowOfAGridWithFixedRowAlway
     EXPECT_EQ(target->Cells(2, 1), "a");
 }
 
+// Below the only row of a grid with FixedRowAlways, the text's rows follow that row directly.
+TEST_F(GridDropTarget, TextAppendedBelowALoneFixedRowStartsRightUnderIt) {
+    for (const bool insertRows : {false, true}) {
+        SCOPED_TRACE(insertRows ? "rows put in" : "rows not put in");
+        target->SetRowCount(1);
+        target->FixedRowAlways = true;
+        TDragDropSettings& s = target->DragDropSettings();
+        s.OleEntireRows = s.OleAppendRows = true;
+        s.OleInsertRows = insertRows;
+        TMemoryDataObject data;
+        data.Add(CF_UNICODETEXT, UnicodeTextBlock("x\ty\r\nz\tw"));
+        EXPECT_EQ(dropOn(*target, data, {100, 100}), DROPEFFECT_MOVE);
+        EXPECT_EQ(block(*target, 1, 1, 2, target->RowCount() - 1), "x,y|z,w");
+        EXPECT_EQ(rect(target->Selection()), "1,1-2,2");
+    }
+}
+
 TEST_F(GridDropTarget, TheRowMarkShowsWhereTextWouldGoAndGoesWhenTheDragLeaves) {
     auto& d = target->Private();
     TMemoryDataObject data;
