@@ -176,13 +176,21 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
 void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
     TExStringGrid& g = FGrid;
     int ACol = -1, ARow = -1;
-    g.ScreenToCell(Pt, ACol, ARow);
+    bool append = false;
+    targetCell(Pt, false, ACol, ARow, append);
     Stream.SetPosition(0);
     if (ACol >= 0 && ARow >= 0) {
         TExStringGridPrivate& d = TExStringGridPrivate::of(g);
         const TCellRecord header = d.checkedCellStream(Stream);
+        const int rows = int(header.Int("RowCount"));
+        // Below the last row, where the mark stood, the block goes under that row: a move must
+        // not take cells from their source for a place that holds none.
+        if (append) {
+            ARow = g.RowCount();
+            g.SetRowCount(ARow + rows);
+        }
         d.loadCellBlock(TShownCol(ACol), TShownRow(ARow), Stream);
-        FLanding = TGridRect{ACol, ARow, ACol + int(header.Int("ColCount")) - 1, ARow + int(header.Int("RowCount")) - 1};
+        FLanding = TGridRect{ACol, ARow, ACol + int(header.Int("ColCount")) - 1, ARow + rows - 1};
     }
     hideMarks();
     hide(TExStringGridPrivate::of(g).MoveButton);
