@@ -73,7 +73,7 @@ void TGridDropTarget::DragMouseMove(TPoint Pt, bool& Allow, TDropFormats DropFor
     // A cell block is taken whatever the accept options say, yet, as text, not on the header.
     bool headerRefused = false;
     if (!column) {
-        headerRefused = ARow >= 0 && ARow < g.FixedRows() && !(g.RowCount() == 1 && g.FixedRowAlways);
+        headerRefused = ARow >= 0 && ARow < g.FixedRows() && !onLoneFixedRow(ARow);
         if (headerRefused) Allow = false;
     } else {
         const TRect last = g.CellRect(g.ColCount() - 1, 0);
@@ -141,7 +141,7 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     // A place outside the cells takes nothing, whatever the handler said.
     if (allow && ACol >= 0 && ARow >= 0) {
         // Text appended below a lone fixed row goes right under it, as the append itself says.
-        if (!append && ARow == 0 && g.RowCount() == 1 && g.FixedRowAlways) ARow = 1;
+        if (!append && onLoneFixedRow(ARow)) ARow = 1;
         if (append) {
             // Below the last row, where the mark stood: the last row keeps its cells, with rows
             // put in or not.
@@ -173,6 +173,10 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     g.OnOleDropped(&g, g.Selection());
 }
 
+bool TGridDropTarget::onLoneFixedRow(int ARow) const {
+    return ARow == 0 && FGrid.RowCount() == 1 && FGrid.FixedRowAlways;
+}
+
 void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
     TExStringGrid& g = FGrid;
     int ACol = -1, ARow = -1;
@@ -184,8 +188,9 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
         const TCellRecord header = d.checkedCellStream(Stream);
         const int rows = int(header.Int("RowCount"));
         // Below the last row, where the mark stood, the block goes under that row: a move must
-        // not take cells from their source for a place that holds none.
-        if (append) {
+        // not take cells from their source for a place that holds none. On a lone fixed row it
+        // goes under the row too, as text does, and leaves the captions.
+        if (append || onLoneFixedRow(ARow)) {
             ARow = g.RowCount();
             g.SetRowCount(ARow + rows);
         }

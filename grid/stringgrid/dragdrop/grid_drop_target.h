@@ -34,6 +34,8 @@ private:
     // OleAppendRows (and not for a column), the first normal cell of the last row, Append set.
     void targetCell(TPoint Pt, bool Column, int& ACol, int& ARow, bool& Append) const;
     void scrollTowards(int ACol, int ARow, TPoint Client);
+    // Row 0 is the only row, a fixed one the grid keeps: what is dropped there goes under it.
+    bool onLoneFixedRow(int ARow) const;
     void showMarks(int ACol, int ARow, bool Column, bool Append);
     void hideMarks();
     template <class Event>

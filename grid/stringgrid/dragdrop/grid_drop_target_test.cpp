@@ -189,6 +189,18 @@ TEST_F(GridDropTarget, CellsOfTheGridsOwnFormatAreRefusedOnAFixedRow) {
     EXPECT_EQ(block(*target, 0, 0, 4, 1), "h0,h1,h2,h3,h4|,,,,");
 }
 
+// On the lone fixed row of a grid that keeps it, a cell block goes under the row, as text does.
+TEST_F(GridDropTarget, CellsDroppedOnALoneFixedRowGoUnderIt) {
+    target->SetRowCount(1);
+    target->FixedRowAlways = true;
+    for (int c = 0; c < 5; ++c) target->SetCells(c, 0, QString("h%1").arg(c));
+    TMemoryStream cells;
+    source->SaveRectToBinStream({1, 1, 2, 2}, cells);
+    TSourceDataObject data("1:1\t2:1", "", -1, &cells);
+    EXPECT_EQ(dropOn(*target, data, middle(*target, 2, 0)), DROPEFFECT_MOVE);
+    EXPECT_EQ(block(*target, 0, 0, 4, target->RowCount() - 1), "h0,h1,h2,h3,h4|,,1:1,2:1,|,,1:2,2:2,");
+}
+
 TEST_F(GridDropTarget, CellsDroppedBesideAHiddenColumnLandInTheShownColumnUnderThePointer) {
     target->DragDropSettings().SetOleDropTarget(true);
     target->HideColumn(1);
