@@ -202,20 +202,28 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
     g.OnOleDropped(&g, g.Selection());
 }
 
-void TGridDropTarget::DropRTF(TPoint Pt, const QString& RTF) { dropIntoCell(Pt, RTF, FGrid.OnOleDrop); }
+void TGridDropTarget::DropRTF(TPoint Pt, const QString& RTF) { dropIntoCell(Pt, RTF, FGrid.OnOleDrop, true); }
 
-void TGridDropTarget::DropURL(TPoint Pt, const QString& URL) { dropIntoCell(Pt, URL, FGrid.OnOleDropURL); }
+// A link comes with its text, which the drop wrote first, below the last row too: the link takes
+// the cell the text took.
+void TGridDropTarget::DropURL(TPoint Pt, const QString& URL) { dropIntoCell(Pt, URL, FGrid.OnOleDropURL, false); }
 
 // The cell under the point takes the text unless the event refuses.
 template <class Event>
-void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask) {
+void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, bool Appends) {
     TExStringGrid& g = FGrid;
     int ACol = -1, ARow = -1;
-    g.ScreenToCell(Pt, ACol, ARow);
+    bool append = false;
+    targetCell(Pt, false, ACol, ARow, append);
     bool allow = true;
     Ask(&g, ARow, ACol, Text, allow);
     if (allow && ACol >= 0 && ARow >= 0) {
         TExStringGridPrivate& d = TExStringGridPrivate::of(g);
+        // Where the mark stood below the last row, or under the kept fixed row (a link's text
+        // went there first and made the row), as text goes.
+        if (append && Appends) ARow = g.RowCount();
+        else if (ARow == 0 && g.FixedRows() > 0 && g.FixedRowAlways) ARow = 1;
+        if (ARow >= g.RowCount()) g.SetRowCount(ARow + 1);
         d.setCellEx(d.real(TShownCol(ACol)), TShownRow(ARow), Text);
         FLanding = TGridRect{ACol, ARow, ACol, ARow};
     }

@@ -39,7 +39,8 @@ private:
     void showMarks(int ACol, int ARow, bool Column, bool Append);
     void hideMarks();
     template <class Event>
-    void dropIntoCell(TPoint Pt, const QString& Text, Event& Ask);
+    // Appends: below the last row, the text takes a row of its own.
+    void dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, bool Appends);
     TExStringGrid& FGrid;
     std::optional<TGridRect> FLanding;
 };

@@ -212,6 +212,35 @@ TEST_F(GridDropTarget, CellsDroppedBesideAHiddenColumnLandInTheShownColumnUnderT
     EXPECT_EQ(block(*target, 1, 4, 3, 5), ",1:1,2:1|,1:2,2:2");
 }
 
+// Rich text and a link dropped below the last row of a grid that appends rows, or on the lone
+// fixed row of a grid that keeps it, go under that row as text does: a move takes them from their
+// source. A link comes with its text and takes one row with it.
+TEST_F(GridDropTarget, RichTextAndLinksBelowTheLastRowOrOnALoneFixedRowGoUnderIt) {
+    target->DragDropSettings().SetOleDropRTF(true);
+    RegisterDragFormats();
+    TMemoryDataObject rich;
+    rich.Add(CF_UNICODETEXT, UnicodeTextBlock("plain"));
+    rich.Add(DragFormats().fRTF, AnsiTextBlock("{\\rtf1 bold}"));
+    TMemoryDataObject link;
+    link.Add(CF_UNICODETEXT, UnicodeTextBlock("http://127.0.0.1/a"));
+    link.Add(DragFormats().fURL, AnsiTextBlock("http://127.0.0.1/a"));
+    TDragDropSettings& s = target->DragDropSettings();
+    s.OleEntireRows = s.OleAppendRows = true;
+    for (TMemoryDataObject* data : {&rich, &link}) {
+        target->SetRowCount(8);
+        target->FixedRowAlways = false;
+        EXPECT_EQ(dropOn(*target, *data, {100, 250}), DROPEFFECT_MOVE);
+        EXPECT_EQ(block(*target, 1, 8, 1, target->RowCount() - 1), data == &rich ? "{\\rtf1 bold}" : "http://127.0.0.1/a");
+
+        target->SetRowCount(1);
+        target->FixedRowAlways = true;
+        target->SetCells(2, 0, "caption");
+        EXPECT_EQ(dropOn(*target, *data, middle(*target, 2, 0)), DROPEFFECT_MOVE);
+        EXPECT_EQ(block(*target, 2, 0, 2, target->RowCount() - 1),
+                  data == &rich ? "caption|{\\rtf1 bold}" : "caption|http://127.0.0.1/a");
+    }
+}
+
 TEST_F(GridDropTarget, RichTextAndURLsGoIntoTheCellUnderThePointer) {
     target->DragDropSettings().SetOleDropRTF(true);
     EXPECT_TRUE(RTFDropEnabled());
