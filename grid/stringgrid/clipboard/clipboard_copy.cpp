@@ -105,7 +105,8 @@ void TExStringGrid::CutSelectionToClipboard() {
     // columns picked one by one.
     const bool formatted = p->Navigation->AllowFmtClipboard;
     if (mouse.DisjunctRowSelect() && !formatted) {
-        ClearPickedRows(*this, modified);
+        // The rows the copy took: a footer it left out keeps its text.
+        ClearPickedRows(*this, modified, SaveStartRow(), SaveEndRow());
     } else if (mouse.DisjunctColSelect() && !formatted) {
         // The rows and columns the copy took: a header, footer or fixed column it left out keeps
         // its text.

@@ -70,6 +70,21 @@ TEST_F(ClipboardCopy, ACutOfPickedColumnsEmptiesTheRowsItCopied) {
     EXPECT_EQ(block(1, 0, 2, 5), "h1,h2|a,|c,|,|,|,sum");
 }
 
+// A picked row the copy left out, a footer, keeps its cells.
+TEST_F(ClipboardCopy, ACutOfPickedRowsKeepsAFooterItDidNotCopy) {
+    grid->SetFixedFooters(1);
+    fill(1, 1, {{"a", "b"}});
+    const int footer = grid->RowCount() - 1;
+    fill(1, footer, {{"s1", "s2"}});
+    grid->SaveFixedCells = false;
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    grid->SetRowSelect(1, true);
+    grid->SetRowSelect(footer, true);
+    grid->CutSelectionToClipboard();
+    EXPECT_EQ(clipboard.text, "a\tb\t\t\r\n");
+    EXPECT_EQ(block(1, 1, 2, 1) + "|" + block(1, footer, 2, footer), ",|s1,s2");
+}
+
 // A picked column the copy left out, a fixed one at the right edge, keeps its cells.
 TEST_F(ClipboardCopy, ACutOfPickedColumnsKeepsAFixedRightColumnItDidNotCopy) {
     grid->SetFixedRightCols(1);
