@@ -60,17 +60,21 @@ int main(int argc, char** argv) {
     QElapsedTimer since;
     since.start();
     const auto settled = [&] { return since.elapsed() > 400; };
+    // A press and release where the pointer stands; the next step waits from here.
+    const auto click = [&](unsigned Button) {
+        pointer.press(Button);
+        pointer.release(Button);
+        since.restart();
+    };
+    const auto menuOpen = [&] { return robot::toolkitPopupOpen() || since.elapsed() > 3000; };
+    const auto menuClosed = [&] { return (!robot::toolkitPopupOpen() && settled()) || since.elapsed() > 3000; };
     StepRunner& script = check.script;
     script.add("the grid shown", [&] { return NativeWindowExposed(*check.form); }, [&] {
         pointer.moveTo(middle(2, 0));
         since.restart();
     });
-    script.add("the pointer on the header of the third shown column", settled, [&] {
-        pointer.press(Right);
-        pointer.release(Right);
-        since.restart();
-    });
-    script.add("its menu open", [&] { return robot::toolkitPopupOpen() || since.elapsed() > 3000; }, [&] {
+    script.add("the pointer on the header of the third shown column", settled, [&] { click(Right); });
+    script.add("its menu open", menuOpen, [&] {
         if (!robot::toolkitPopupOpen()) faults << "a right press on the header opened no menu";
         if (told != QStringList{"3:0 0 mode"}) faults << "the column told of its menu: " + told.join("; ");
         // Inside the menu's first item, just below the cell's bottom-left corner.
@@ -78,41 +82,29 @@ int main(int argc, char** argv) {
         pointer.moveTo(NativeScreenPoint(*grid, {r.Left + 20, r.Bottom + 10}));
         since.restart();
     });
-    script.add("the pointer on the menu's item", settled, [&] {
-        pointer.press(Left);
-        pointer.release(Left);
-        since.restart();
-    });
-    script.add("the item picked", [&] { return (!robot::toolkitPopupOpen() && settled()) || since.elapsed() > 3000; }, [&] {
+    script.add("the pointer on the menu's item", settled, [&] { click(Left); });
+    script.add("the item picked", menuClosed, [&] {
         if (picked != QStringList{"mode 0"}) faults << "the menu under the header's cell gave: " + picked.join("; ");
         told.clear();
         pointer.moveTo(middle(1, 3));
         since.restart();
     });
-    script.add("the pointer on a normal cell of the second shown column", settled, [&] {
-        pointer.press(Left);
-        pointer.release(Left);
-        since.restart();
-    });
-    script.add("its menu open on the left button", [&] { return robot::toolkitPopupOpen() || since.elapsed() > 3000; }, [&] {
+    script.add("the pointer on a normal cell of the second shown column", settled, [&] { click(Left); });
+    script.add("its menu open on the left button", menuOpen, [&] {
         if (!robot::toolkitPopupOpen()) faults << "a left press on the cell opened no menu";
         if (told != QStringList{"2:0 3 name"}) faults << "the column told of its menu: " + told.join("; ");
         pointer.key(Qt::Key_Escape, true);
         pointer.key(Qt::Key_Escape, false);
         since.restart();
     });
-    script.add("the menu closed by Esc", [&] { return (!robot::toolkitPopupOpen() && settled()) || since.elapsed() > 3000; }, [&] {
+    script.add("the menu closed by Esc", menuClosed, [&] {
         if (robot::toolkitPopupOpen()) faults << "Esc left the menu open";
         if (!picked.endsWith("mode 0") || picked.size() != 1) faults << "Esc picked an item: " + picked.join("; ");
         // A cell of a column without a menu.
         pointer.moveTo(middle(2, 4));
         since.restart();
     });
-    script.add("the pointer on another cell", settled, [&] {
-        pointer.press(Left);
-        pointer.release(Left);
-        since.restart();
-    });
+    script.add("the pointer on another cell", settled, [&] { click(Left); });
     script.add("the click taken", settled, [&] {
         const TGridRect s = grid->Selection();
         if (grid->Col() != 2 || grid->Row() != 4 || s.Left != 2 || s.Right != 2 || s.Top != 4 || s.Bottom != 4)

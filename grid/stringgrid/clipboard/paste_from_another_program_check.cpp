@@ -92,36 +92,38 @@ int main(int argc, char** argv) {
         return s.Left == ACol && s.Right == ACol && s.Top == 1 && s.Bottom == 4;
     };
 
+    // One paste: the other program's text, a pointer drag down shown rows 1 to 4 of the column,
+    // the keys, and what the column holds then.
+    struct TPaste {
+        QString text, keys;
+        Qt::Key modifier, key;
+        QString filled;
+    };
+    const TPaste pastes[] = {{"1\r\n3\r\n", "Ctrl+V", Qt::Key_Control, Qt::Key_V, "1,3,5,7"},
+                             {"x", "Shift+Insert", Qt::Key_Shift, Qt::Key_Insert, "x,x,x,x"}};
     StepRunner& script = check.script;
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&] { own("1\r\n3\r\n"); });
-    script.add("the other program owns the clipboard", [&] { return Clipboard().AsText() == "1\r\n3\r\n"; }, [&] {
-        pointer.moveTo(at(1, 1));
-        pointer.press();
-    });
-    script.add("the press took the first cell", [&] { return grid->Col() == 1 && grid->Row() == 1; },
-               [&] { pointer.moveTo(at(1, 4)); });
-    script.add("the selection reaches the fourth shown row", [&] { return selected(1); }, [&] {
-        pointer.release();
-        keys(Qt::Key_Control, Qt::Key_V);
-        since.restart();
-    });
-    script.add("Ctrl+V pasted", [&] { return !grid->Cells(1, 4).isEmpty() || since.elapsed() > 5000; }, [&] {
-        if (column(*grid, 1) != "1,3,5,7") check.faults << "Ctrl+V filled the column with " + column(*grid, 1);
-        own("x");
-    });
-    script.add("the other program owns the clipboard again", [&] { return Clipboard().AsText() == "x"; }, [&] {
-        pointer.moveTo(at(2, 1));
-        pointer.press();
-    });
-    script.add("the press took the first cell of the next column", [&] { return grid->Col() == 2 && grid->Row() == 1; },
-               [&] { pointer.moveTo(at(2, 4)); });
-    script.add("the selection reaches its fourth shown row", [&] { return selected(2); }, [&] {
-        pointer.release();
-        keys(Qt::Key_Shift, Qt::Key_Insert);
-        since.restart();
-    });
-    script.add("Shift+Insert pasted", [&] { return !grid->Cells(2, 4).isEmpty() || since.elapsed() > 5000; }, [&] {
-        if (column(*grid, 2) != "x,x,x,x") check.faults << "Shift+Insert filled the column with " + column(*grid, 2);
+    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    for (int i = 0; i < 2; ++i) {
+        const TPaste& p = pastes[i];
+        const int col = i + 1;
+        script.add("the grid ready for the next paste", [] { return true; }, [&, p] { own(p.text); });
+        script.add("the other program owns the clipboard", [&, p] { return Clipboard().AsText() == p.text; }, [&, col] {
+            pointer.moveTo(at(col, 1));
+            pointer.press();
+        });
+        script.add("the press took the column's first cell", [&, col] { return grid->Col() == col && grid->Row() == 1; },
+                   [&, col] { pointer.moveTo(at(col, 4)); });
+        script.add("the selection reaches the fourth shown row", [&, col] { return selected(col); }, [&, p] {
+            pointer.release();
+            keys(p.modifier, p.key);
+            since.restart();
+        });
+        script.add(p.keys + " pasted", [&, col] { return !grid->Cells(col, 4).isEmpty() || since.elapsed() > 5000; },
+                   [&, p, col] {
+                       if (column(*grid, col) != p.filled) check.faults << p.keys + " filled the column with " + column(*grid, col);
+                   });
+    }
+    script.add("the pastes done", [] { return true; }, [&] {
         owner.kill();
         owner.waitForFinished();
         grid->UnHideRowsAll();
