@@ -3,6 +3,7 @@
 // rows there and leave the source. The pointer and its button are the X server's own, so the drag
 // runs through the window system's and the toolkit's drag and drop.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/dragdrop/two_windows.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "platform/controls/application.h"
@@ -13,17 +14,6 @@
 #include <cstdio>
 
 namespace {
-
-TExStringGrid* gridOn(TForm& form, int Rows) {
-    auto* grid = new TExStringGrid(&form);
-    grid->SetParent(&form);
-    grid->SetBounds(10, 10, 330, 200);
-    grid->SetColCount(5);
-    grid->SetRowCount(Rows);
-    grid->SetDefaultColWidth(60);
-    grid->SetDefaultRowHeight(20);
-    return grid;
-}
 
 // Rows Top to Bottom of columns 1 and 2, cells by ",", rows by "|".
 QString block(TExStringGrid& grid, int Top, int Bottom) {
@@ -38,18 +28,10 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 400, 280});
     XServerPointer& pointer = check.pointer;
     TForm* from = check.form;
-    from->SetCaption("Source");
-    auto* to = new TForm(Application);
-    to->SetBounds(480, 40, 360, 240);
-    to->SetCaption("Target");
-    TExStringGrid* source = gridOn(*from, 8);
-    TExStringGrid* target = gridOn(*to, 4);
-    for (int r = 1; r < 8; ++r)
-        for (int c = 1; c < 5; ++c) source->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
-    source->DragDropSettings().OleDropSource = true;
+    TForm* to = TargetWindowBeside(check);
+    TExStringGrid* source = SourceGridOn(*from);
+    TExStringGrid* target = TargetGridOn(*to, 4);
     source->Navigation().AllowFmtClipboard = true;
-    source->SetSelection({1, 1, 2, 2});
-    target->SetOptions(target->Options() | goEditing);
     TDragDropSettings& s = target->DragDropSettings();
     s.OleEntireRows = s.OleAppendRows = true;
     s.SetOleDropTarget(true);
