@@ -12,7 +12,7 @@
 #include <vector>
 
 TExColumnGrid::TExColumnGrid(TComponent* AOwner)
-    : TExStringGrid(AOwner), FColumns(std::make_unique<TGridColumnCollection>(this)),
+    : TExStringGrid(AOwner), FColumns(TExColumnGrid::CreateColumns()),
       FSpareColumn(std::make_unique<TGridColumnItem>(nullptr)), FCellGraphic(std::make_unique<TCellGraphic>()) {
     syncQuietly();
 }
@@ -23,6 +23,10 @@ TExColumnGrid::~TExColumnGrid() {
 }
 
 void TExColumnGrid::SetColumns(const TGridColumnCollection& Value) { FColumns->Assign(Value); }
+
+std::unique_ptr<TGridColumnCollection> TExColumnGrid::CreateColumns() {
+    return std::make_unique<TGridColumnCollection>(this);
+}
 
 TGridColumnItem* TExColumnGrid::GetColumnByName(const QString& AValue) const {
     for (int i = 0; i < FColumns->Count(); ++i)

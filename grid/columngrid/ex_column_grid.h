@@ -29,6 +29,9 @@ public:
     TGridColumnCollection& Columns() const { return *FColumns; }
     // Copies the given definitions.
     void SetColumns(const TGridColumnCollection& Value);
+    // A new, empty collection of definitions belonging to this grid. The grid's own Columns are
+    // made by this class's version: while the grid is built, a descendant is not there yet.
+    virtual std::unique_ptr<TGridColumnCollection> CreateColumns();
     // The first item whose Name is AValue (case counts); nullptr when none.
     TGridColumnItem* GetColumnByName(const QString& AValue) const;
 

@@ -3152,6 +3152,32 @@ const struct {
          dropOn(*t.grid, data, t.middle(Name, 3));
          return QStringList{t.cells()};
      }},
+    {"cell block and rich text dropped below the last row of a grid that appends rows",
+     [](TTwin& t) {
+         TTwin source;
+         TMemoryStream cells;
+         source.grid->SaveRectToBinStream({Nr, 1, Mode, 2}, cells);
+         TSourceDataObject block("x", "", -1, &cells);
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.OleEntireRows = s.OleAppendRows = true;
+         s.SetOleDropTarget(true);
+         s.SetOleDropRTF(true);
+         RegisterDragFormats();
+         TMemoryDataObject rich;
+         rich.Add(CF_UNICODETEXT, UnicodeTextBlock("plain"));
+         rich.Add(DragFormats().fRTF, AnsiTextBlock("{\\rtf1 r}"));
+         QStringList out;
+         for (IDataObject* data : {static_cast<IDataObject*>(&block), static_cast<IDataObject*>(&rich)}) {
+             const TRect last = t.grid->CellRect(Name, t.grid->RowCount() - 1);
+             out << QString::number(dropOn(*t.grid, *data, {last.Left + 5, last.Bottom + 5})) << t.cells();
+         }
+         s.SetOleDropRTF(false);
+         return out;
+     },
+     {"2", "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5|,1,n1,Off,,|,2,n2,On,,",
+      "2",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5|,1,n1,Off,,|,2,n2,On,,|,{\\rtf1 r},,,,"},
+     true},
     {"text pasted at the last row grows the grid, the rows it wrote marked modified",
      [](TTwin& t) {
          t.grid->ShowModified().Enabled = true;

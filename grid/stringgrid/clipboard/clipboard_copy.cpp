@@ -105,10 +105,12 @@ void TExStringGrid::CutSelectionToClipboard() {
     // columns picked one by one.
     const bool formatted = p->Navigation->AllowFmtClipboard;
     if (mouse.DisjunctRowSelect() && !formatted) {
-        ClearPickedRows(*this, modified);
+        // The rows the copy took: a footer it left out keeps its text.
+        ClearPickedRows(*this, modified, SaveStartRow(), SaveEndRow());
     } else if (mouse.DisjunctColSelect() && !formatted) {
-        // The rows the copy took: a header or footer it left out keeps its text.
-        for (TShownCol c(FixedCols()); c.Value < ColCount(); ++c)
+        // The rows and columns the copy took: a header, footer or fixed column it left out keeps
+        // its text.
+        for (TShownCol c(SaveStartCol()); c.Value <= SaveEndCol(); ++c)
             if (p->colSelected(c)) p->clearShownRect(c, c, TShownRow(SaveStartRow()), TShownRow(SaveEndRow()));
     } else {
         const bool always = p->Navigation->AllowClipboardAlways;

@@ -70,6 +70,34 @@ TEST_F(ClipboardCopy, ACutOfPickedColumnsEmptiesTheRowsItCopied) {
     EXPECT_EQ(block(1, 0, 2, 5), "h1,h2|a,|c,|,|,|,sum");
 }
 
+// A picked row the copy left out, a footer, keeps its cells.
+TEST_F(ClipboardCopy, ACutOfPickedRowsKeepsAFooterItDidNotCopy) {
+    grid->SetFixedFooters(1);
+    fill(1, 1, {{"a", "b"}});
+    const int footer = grid->RowCount() - 1;
+    fill(1, footer, {{"s1", "s2"}});
+    grid->SaveFixedCells = false;
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    grid->SetRowSelect(1, true);
+    grid->SetRowSelect(footer, true);
+    grid->CutSelectionToClipboard();
+    EXPECT_EQ(clipboard.text, "a\tb\t\t\r\n");
+    EXPECT_EQ(block(1, 1, 2, 1) + "|" + block(1, footer, 2, footer), ",|s1,s2");
+}
+
+// A picked column the copy left out, a fixed one at the right edge, keeps its cells.
+TEST_F(ClipboardCopy, ACutOfPickedColumnsKeepsAFixedRightColumnItDidNotCopy) {
+    grid->SetFixedRightCols(1);
+    fill(2, 1, {{"b", "", "r1"}, {"d", "", "r2"}});
+    grid->SaveFixedCells = false;
+    grid->MouseActions().SetDisjunctColSelect(true);
+    grid->SetColSelect(2, true);
+    grid->SetColSelect(4, true);
+    grid->CutSelectionToClipboard();
+    EXPECT_EQ(clipboard.text.left(6), "b\r\nd\r\n");
+    EXPECT_EQ(block(2, 1, 4, 2), ",,r1|,,r2");
+}
+
 TEST_F(ClipboardCopy, TextRichTextAndTheCellBlockGoTogether) {
     const QString rtf = "{\\rtf1 \\b x\\b0}";
     grid->SetCells(1, 1, rtf);

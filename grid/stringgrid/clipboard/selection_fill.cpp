@@ -129,7 +129,8 @@ void TExStringGrid::PasteSelectionFromClipboard() {
     EndPaste();
     const bool several = n > 1 && !oneValue;
     if (several && (s.Left == s.Right || s.Top == s.Bottom) && p->fillSeries(shown, s.Left == s.Right ? rows : cols)) return;
-    if (several && s.Bottom > s.Top && s.Right > s.Left && (rows == 1 || cols == 1)) {
+    // Rich text counts no cells, yet it is one row of one cell: it repeats as such a row does.
+    if (!oneValue && s.Bottom > s.Top && s.Right > s.Left && (rows == 1 || cols == 1)) {
         // A single row pasted again on every row of the selection, a single column on every column.
         if (rows == 1)
             for (int r = s.Top + 1; r <= s.Bottom; ++r) PasteFromClipboardAt(s.Left, r, cols, rows);

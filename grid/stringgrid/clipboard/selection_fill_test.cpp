@@ -1,4 +1,5 @@
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
+#include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "platform/controls/keyboard.h"
 #include "platform/system/regional.h"
 #include "platform/testkit/testkit.h"
@@ -114,6 +115,16 @@ TEST_F(SelectionFill, AOneRowTextRepeatsDownABlock) {
     select(1, 1, 2, 3);
     grid->PasteSelectionFromClipboard();
     EXPECT_EQ(block(1, 1, 2, 3), "x,y|x,y|x,y");
+}
+
+// Rich text is one cell of one row: it is pasted again on the first cell of every row.
+TEST_F(SelectionFill, RichTextRepeatsDownTheFirstColumnOfABlock) {
+    grid->Navigation().AllowRTFClipboard = true;
+    const QString rtf = "{\\rtf1 r}";
+    clipboard.SetContent("plain", {{RichTextClipboardFormat, RichTextClipboardData(rtf)}});
+    select(1, 1, 2, 3);
+    grid->PasteSelectionFromClipboard();
+    EXPECT_EQ(block(1, 1, 2, 3), QString("%1,|%1,|%1,").arg(rtf));
 }
 
 TEST_F(SelectionFill, TheClipboardKeysActWhenTheirEventsAllow) {

@@ -7,6 +7,7 @@
 // grid told the drag is over the cell to drop on, the drop delivered and the source done. The
 // clock only limits how long a step may take.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/dragdrop/two_windows.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "platform/controls/application.h"
@@ -17,17 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-TExStringGrid* gridOn(TForm& form) {
-    auto* grid = new TExStringGrid(&form);
-    grid->SetParent(&form);
-    grid->SetBounds(10, 10, 330, 200);
-    grid->SetColCount(5);
-    grid->SetRowCount(8);
-    grid->SetDefaultColWidth(60);
-    grid->SetDefaultRowHeight(20);
-    return grid;
-}
 
 TPoint cellMiddle(TExStringGrid& grid, int ACol, int ARow) {
     const TRect r = grid.CellRect(ACol, ARow);
@@ -55,17 +45,9 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 400, 280});
     XServerPointer& pointer = check.pointer;
     TForm* from = check.form;
-    from->SetCaption("Source");
-    auto* to = new TForm(Application);
-    to->SetBounds(480, 40, 360, 240);
-    to->SetCaption("Target");
-    TExStringGrid* source = gridOn(*from);
-    TExStringGrid* target = gridOn(*to);
-    for (int r = 1; r < 8; ++r)
-        for (int c = 1; c < 5; ++c) source->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
-    source->DragDropSettings().OleDropSource = true;
-    source->SetSelection({1, 1, 2, 2});
-    target->SetOptions(target->Options() | goEditing);
+    TForm* to = TargetWindowBeside(check);
+    TExStringGrid* source = SourceGridOn(*from);
+    TExStringGrid* target = TargetGridOn(*to, 8);
     target->DragDropSettings().SetOleDropTarget(true);
 
     Seen seen;

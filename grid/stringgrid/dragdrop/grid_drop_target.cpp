@@ -73,7 +73,7 @@ void TGridDropTarget::DragMouseMove(TPoint Pt, bool& Allow, TDropFormats DropFor
     // A cell block is taken whatever the accept options say, yet, as text, not on the header.
     bool headerRefused = false;
     if (!column) {
-        headerRefused = ARow >= 0 && ARow < g.FixedRows() && !(g.RowCount() == 1 && g.FixedRowAlways);
+        headerRefused = ARow >= 0 && ARow < g.FixedRows() && !onLoneFixedRow(ARow);
         if (headerRefused) Allow = false;
     } else {
         const TRect last = g.CellRect(g.ColCount() - 1, 0);
@@ -140,7 +140,8 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     g.OnOleDrop(&g, ARow, ACol, Text, allow);
     // A place outside the cells takes nothing, whatever the handler said.
     if (allow && ACol >= 0 && ARow >= 0) {
-        if (ARow == 0 && g.RowCount() == 1 && g.FixedRowAlways) ARow = 1;
+        // Text appended below a lone fixed row goes right under it, as the append itself says.
+        if (!append && onLoneFixedRow(ARow)) ARow = 1;
         if (append) {
             // Below the last row, where the mark stood: the last row keeps its cells, with rows
             // put in or not.
@@ -172,36 +173,57 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     g.OnOleDropped(&g, g.Selection());
 }
 
+bool TGridDropTarget::onLoneFixedRow(int ARow) const {
+    return ARow == 0 && FGrid.RowCount() == 1 && FGrid.FixedRowAlways;
+}
+
 void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
     TExStringGrid& g = FGrid;
     int ACol = -1, ARow = -1;
-    g.ScreenToCell(Pt, ACol, ARow);
+    bool append = false;
+    targetCell(Pt, false, ACol, ARow, append);
     Stream.SetPosition(0);
     if (ACol >= 0 && ARow >= 0) {
         TExStringGridPrivate& d = TExStringGridPrivate::of(g);
         const TCellRecord header = d.checkedCellStream(Stream);
+        const int rows = int(header.Int("RowCount"));
+        // Below the last row, where the mark stood, the block goes under that row: a move must
+        // not take cells from their source for a place that holds none. On a lone fixed row it
+        // goes under the row too, as text does, and leaves the captions.
+        if (append || onLoneFixedRow(ARow)) {
+            ARow = g.RowCount();
+            g.SetRowCount(ARow + rows);
+        }
         d.loadCellBlock(TShownCol(ACol), TShownRow(ARow), Stream);
-        FLanding = TGridRect{ACol, ARow, ACol + int(header.Int("ColCount")) - 1, ARow + int(header.Int("RowCount")) - 1};
+        FLanding = TGridRect{ACol, ARow, ACol + int(header.Int("ColCount")) - 1, ARow + rows - 1};
     }
     hideMarks();
     hide(TExStringGridPrivate::of(g).MoveButton);
     g.OnOleDropped(&g, g.Selection());
 }
 
-void TGridDropTarget::DropRTF(TPoint Pt, const QString& RTF) { dropIntoCell(Pt, RTF, FGrid.OnOleDrop); }
+void TGridDropTarget::DropRTF(TPoint Pt, const QString& RTF) { dropIntoCell(Pt, RTF, FGrid.OnOleDrop, true); }
 
-void TGridDropTarget::DropURL(TPoint Pt, const QString& URL) { dropIntoCell(Pt, URL, FGrid.OnOleDropURL); }
+// A link comes with its text, which the drop wrote first, below the last row too: the link takes
+// the cell the text took.
+void TGridDropTarget::DropURL(TPoint Pt, const QString& URL) { dropIntoCell(Pt, URL, FGrid.OnOleDropURL, false); }
 
 // The cell under the point takes the text unless the event refuses.
 template <class Event>
-void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask) {
+void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, bool Appends) {
     TExStringGrid& g = FGrid;
     int ACol = -1, ARow = -1;
-    g.ScreenToCell(Pt, ACol, ARow);
+    bool append = false;
+    targetCell(Pt, false, ACol, ARow, append);
     bool allow = true;
     Ask(&g, ARow, ACol, Text, allow);
     if (allow && ACol >= 0 && ARow >= 0) {
         TExStringGridPrivate& d = TExStringGridPrivate::of(g);
+        // Where the mark stood below the last row, or under the kept fixed row (a link's text
+        // went there first and made the row), as text goes.
+        if (append && Appends) ARow = g.RowCount();
+        else if (ARow == 0 && g.FixedRows() > 0 && g.FixedRowAlways) ARow = 1;
+        if (ARow >= g.RowCount()) g.SetRowCount(ARow + 1);
         d.setCellEx(d.real(TShownCol(ACol)), TShownRow(ARow), Text);
         FLanding = TGridRect{ACol, ARow, ACol, ARow};
     }

@@ -34,10 +34,13 @@ private:
     // OleAppendRows (and not for a column), the first normal cell of the last row, Append set.
     void targetCell(TPoint Pt, bool Column, int& ACol, int& ARow, bool& Append) const;
     void scrollTowards(int ACol, int ARow, TPoint Client);
+    // Row 0 is the only row, a fixed one the grid keeps: what is dropped there goes under it.
+    bool onLoneFixedRow(int ARow) const;
     void showMarks(int ACol, int ARow, bool Column, bool Append);
     void hideMarks();
     template <class Event>
-    void dropIntoCell(TPoint Pt, const QString& Text, Event& Ask);
+    // Appends: below the last row, the text takes a row of its own.
+    void dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, bool Appends);
     TExStringGrid& FGrid;
     std::optional<TGridRect> FLanding;
 };

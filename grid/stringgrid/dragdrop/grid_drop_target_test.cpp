@@ -94,6 +94,23 @@ TEST_F(GridDropTarget, AFixedRowTakesNoDropButTheOnlyRowOfAGridWithFixedRowAlway
     EXPECT_EQ(target->Cells(2, 1), "a");
 }
 
+// Below the only row of a grid with FixedRowAlways, the text's rows follow that row directly.
+TEST_F(GridDropTarget, TextAppendedBelowALoneFixedRowStartsRightUnderIt) {
+    for (const bool insertRows : {false, true}) {
+        SCOPED_TRACE(insertRows ? "rows put in" : "rows not put in");
+        target->SetRowCount(1);
+        target->FixedRowAlways = true;
+        TDragDropSettings& s = target->DragDropSettings();
+        s.OleEntireRows = s.OleAppendRows = true;
+        s.OleInsertRows = insertRows;
+        TMemoryDataObject data;
+        data.Add(CF_UNICODETEXT, UnicodeTextBlock("x\ty\r\nz\tw"));
+        EXPECT_EQ(dropOn(*target, data, {100, 100}), DROPEFFECT_MOVE);
+        EXPECT_EQ(block(*target, 1, 1, 2, target->RowCount() - 1), "x,y|z,w");
+        EXPECT_EQ(rect(target->Selection()), "1,1-2,2");
+    }
+}
+
 TEST_F(GridDropTarget, TheRowMarkShowsWhereTextWouldGoAndGoesWhenTheDragLeaves) {
     auto& d = target->Private();
     TMemoryDataObject data;
@@ -172,6 +189,18 @@ TEST_F(GridDropTarget, CellsOfTheGridsOwnFormatAreRefusedOnAFixedRow) {
     EXPECT_EQ(block(*target, 0, 0, 4, 1), "h0,h1,h2,h3,h4|,,,,");
 }
 
+// On the lone fixed row of a grid that keeps it, a cell block goes under the row, as text does.
+TEST_F(GridDropTarget, CellsDroppedOnALoneFixedRowGoUnderIt) {
+    target->SetRowCount(1);
+    target->FixedRowAlways = true;
+    for (int c = 0; c < 5; ++c) target->SetCells(c, 0, QString("h%1").arg(c));
+    TMemoryStream cells;
+    source->SaveRectToBinStream({1, 1, 2, 2}, cells);
+    TSourceDataObject data("1:1\t2:1", "", -1, &cells);
+    EXPECT_EQ(dropOn(*target, data, middle(*target, 2, 0)), DROPEFFECT_MOVE);
+    EXPECT_EQ(block(*target, 0, 0, 4, target->RowCount() - 1), "h0,h1,h2,h3,h4|,,1:1,2:1,|,,1:2,2:2,");
+}
+
 TEST_F(GridDropTarget, CellsDroppedBesideAHiddenColumnLandInTheShownColumnUnderThePointer) {
     target->DragDropSettings().SetOleDropTarget(true);
     target->HideColumn(1);
@@ -181,6 +210,35 @@ TEST_F(GridDropTarget, CellsDroppedBesideAHiddenColumnLandInTheShownColumnUnderT
     dropOn(*target, data, middle(*target, 1, 4));
     // Stored columns 2 and 3 are shown first and second.
     EXPECT_EQ(block(*target, 1, 4, 3, 5), ",1:1,2:1|,1:2,2:2");
+}
+
+// Rich text and a link dropped below the last row of a grid that appends rows, or on the lone
+// fixed row of a grid that keeps it, go under that row as text does: a move takes them from their
+// source. A link comes with its text and takes one row with it.
+TEST_F(GridDropTarget, RichTextAndLinksBelowTheLastRowOrOnALoneFixedRowGoUnderIt) {
+    target->DragDropSettings().SetOleDropRTF(true);
+    RegisterDragFormats();
+    TMemoryDataObject rich;
+    rich.Add(CF_UNICODETEXT, UnicodeTextBlock("plain"));
+    rich.Add(DragFormats().fRTF, AnsiTextBlock("{\\rtf1 bold}"));
+    TMemoryDataObject link;
+    link.Add(CF_UNICODETEXT, UnicodeTextBlock("http://127.0.0.1/a"));
+    link.Add(DragFormats().fURL, AnsiTextBlock("http://127.0.0.1/a"));
+    TDragDropSettings& s = target->DragDropSettings();
+    s.OleEntireRows = s.OleAppendRows = true;
+    for (TMemoryDataObject* data : {&rich, &link}) {
+        target->SetRowCount(8);
+        target->FixedRowAlways = false;
+        EXPECT_EQ(dropOn(*target, *data, {100, 250}), DROPEFFECT_MOVE);
+        EXPECT_EQ(block(*target, 1, 8, 1, target->RowCount() - 1), data == &rich ? "{\\rtf1 bold}" : "http://127.0.0.1/a");
+
+        target->SetRowCount(1);
+        target->FixedRowAlways = true;
+        target->SetCells(2, 0, "caption");
+        EXPECT_EQ(dropOn(*target, *data, middle(*target, 2, 0)), DROPEFFECT_MOVE);
+        EXPECT_EQ(block(*target, 2, 0, 2, target->RowCount() - 1),
+                  data == &rich ? "caption|{\\rtf1 bold}" : "caption|http://127.0.0.1/a");
+    }
 }
 
 TEST_F(GridDropTarget, RichTextAndURLsGoIntoTheCellUnderThePointer) {

@@ -48,6 +48,20 @@ TEST_F(OleDragStart, SelectedCellsDraggedToAnotherGridArriveThereAndLeaveTheSour
     EXPECT_EQ(source->Private().FOleMoveForm, nullptr);
 }
 
+// Below the last row of a grid that appends rows, a cell block goes under that row, as text does;
+// the cells it moved away from the source arrive there.
+TEST_F(OleDragStart, ACellBlockDroppedBelowTheLastRowIsAppendedThere) {
+    source->Navigation().AllowFmtClipboard = true;
+    TDragDropSettings& s = target->DragDropSettings();
+    s.OleEntireRows = s.OleAppendRows = true;
+    ScriptedDrag drag;
+    drag.dropAt(*target, {100, 250});
+    pressAndMove(1, 1);
+    EXPECT_EQ(target->RowCount(), 10);
+    EXPECT_EQ(block(*target, 1, 7, 2, 9), ",|1:1,2:1|1:2,2:2");
+    EXPECT_EQ(block(*source, 1, 1, 2, 2), ",|,");
+}
+
 struct SourceCase {
     const char* name;
     bool copyAlways, removeRows, rowSelect;

@@ -21,3 +21,5 @@ private:
 // Empties the shown, normal columns of the rows picked one by one; fixed and hidden columns keep
 // their cells.
 void ClearPickedRows(TExStringGrid& Grid, bool MarkModified);
+// The same for the picked rows from Top to Bottom alone.
+void ClearPickedRows(TExStringGrid& Grid, bool MarkModified, int Top, int Bottom);

@@ -127,10 +127,12 @@ void TExStringGridPrivate::clearShownRect(TShownCol From, TShownCol To, TShownRo
                 setGridCell(range.BaseCol, range.Top, QString());
 }
 
-void ClearPickedRows(TExStringGrid& Grid, bool MarkModified) {
+void ClearPickedRows(TExStringGrid& Grid, bool MarkModified) { ClearPickedRows(Grid, MarkModified, 0, Grid.RowCount() - 1); }
+
+void ClearPickedRows(TExStringGrid& Grid, bool MarkModified, int Top, int Bottom) {
     TExStringGridPrivate& d = TExStringGridPrivate::of(Grid);
     const TShownCol left(Grid.FixedCols()), right(Grid.ColCount() - 1 - VisibleFixedRightCols(Grid));
-    for (TShownRow r(Grid.FixedRows()); r.Value < Grid.RowCount(); ++r) {
+    for (TShownRow r(std::max(Top, Grid.FixedRows())); r.Value <= Bottom && r.Value < Grid.RowCount(); ++r) {
         if (!d.rowSelectedShown(r)) continue;
         d.clearShownRect(left, right, r, r);
         if (MarkModified) d.markModified(r);

@@ -1,0 +1,124 @@
+// On a real display: a column's own pop-up menu, opened with the X server's buttons in a column
+// grid whose second stored column is hidden. A right press on a header opens the menu of the
+// column it shows, under the cell's bottom-left corner, where a click picks its item; a left press
+// on a normal cell of a column whose menu opens on the left button opens that menu, Esc closes
+// it, and the next left click selects the cell it lands on: the press the menu took is over.
+#include "grid/columngrid/ex_column_grid.h"
+#include "platform/controls/form.h"
+#include "platform/controls/popup_menu.h"
+#include "platform/testkit/display_check_frame.h"
+#include "platform/testkit/input_robot.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr unsigned Left = 1, Right = 3;
+// Stored columns: the fixed one, the hidden one, then the two with menus.
+enum { Nr, Hidden, Name, Mode };
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DisplayCheck check(argc, argv, {40, 40, 520, 300});
+    XServerPointer& pointer = check.pointer;
+    QStringList& faults = check.faults;
+    auto* grid = new TExColumnGrid(check.form);
+    grid->SetParent(check.form);
+    grid->SetBounds(10, 10, 480, 220);
+    grid->SetColCount(5);
+    grid->SetRowCount(6);
+    grid->SetDefaultColWidth(90);
+    grid->SetDefaultRowHeight(22);
+    for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 6; ++r) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
+    TPopupMenu nameMenu(nullptr), modeMenu(nullptr);
+    nameMenu.Items = {"name item"};
+    modeMenu.Items = {"mode item"};
+    grid->Columns().Items(Name)->ColumnPopup = &nameMenu;
+    grid->Columns().Items(Name)->ColumnPopupType = cpNormalCellsLClick;
+    grid->Columns().Items(Mode)->ColumnPopup = &modeMenu;
+    grid->Columns().Items(Mode)->ColumnPopupType = cpAllCellsRClick;
+    grid->HideColumn(Hidden);
+
+    QStringList told;
+    grid->OnColumnPopup = [&](TObject*, int ACol, int ARow, TPopupMenu* Menu) {
+        told << QStringLiteral("%1 %2 %3").arg(grid->Cells(ACol, 0)).arg(ARow).arg(Menu == &modeMenu ? "mode" : "name");
+    };
+    QStringList picked;
+    modeMenu.OnItemClick = [&](TObject*, int Index) { picked << QStringLiteral("mode %1").arg(Index); };
+    nameMenu.OnItemClick = [&](TObject*, int Index) { picked << QStringLiteral("name %1").arg(Index); };
+
+    // Shown columns: Nr 0, Name 1, Mode 2.
+    const auto cell = [grid](int ACol, int ARow) { return grid->CellRect(ACol, ARow); };
+    const auto middle = [&](int ACol, int ARow) {
+        const TRect r = cell(ACol, ARow);
+        return NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    };
+    QElapsedTimer since;
+    since.start();
+    const auto settled = [&] { return since.elapsed() > 400; };
+    // A press and release where the pointer stands; the next step waits from here.
+    const auto click = [&](unsigned Button) {
+        pointer.press(Button);
+        pointer.release(Button);
+        since.restart();
+    };
+    const auto menuOpen = [&] { return robot::toolkitPopupOpen() || since.elapsed() > 3000; };
+    const auto menuClosed = [&] { return (!robot::toolkitPopupOpen() && settled()) || since.elapsed() > 3000; };
+    StepRunner& script = check.script;
+    script.add("the grid shown", [&] { return NativeWindowExposed(*check.form); }, [&] {
+        pointer.moveTo(middle(2, 0));
+        since.restart();
+    });
+    script.add("the pointer on the header of the third shown column", settled, [&] { click(Right); });
+    script.add("its menu open", menuOpen, [&] {
+        if (!robot::toolkitPopupOpen()) faults << "a right press on the header opened no menu";
+        if (told != QStringList{"3:0 0 mode"}) faults << "the column told of its menu: " + told.join("; ");
+        // Inside the menu's first item, just below the cell's bottom-left corner.
+        const TRect r = cell(2, 0);
+        pointer.moveTo(NativeScreenPoint(*grid, {r.Left + 20, r.Bottom + 10}));
+        since.restart();
+    });
+    script.add("the pointer on the menu's item", settled, [&] { click(Left); });
+    script.add("the item picked", menuClosed, [&] {
+        if (picked != QStringList{"mode 0"}) faults << "the menu under the header's cell gave: " + picked.join("; ");
+        told.clear();
+        pointer.moveTo(middle(1, 3));
+        since.restart();
+    });
+    script.add("the pointer on a normal cell of the second shown column", settled, [&] { click(Left); });
+    script.add("its menu open on the left button", menuOpen, [&] {
+        if (!robot::toolkitPopupOpen()) faults << "a left press on the cell opened no menu";
+        if (told != QStringList{"2:0 3 name"}) faults << "the column told of its menu: " + told.join("; ");
+        pointer.key(Qt::Key_Escape, true);
+        pointer.key(Qt::Key_Escape, false);
+        since.restart();
+    });
+    script.add("the menu closed by Esc", menuClosed, [&] {
+        if (robot::toolkitPopupOpen()) faults << "Esc left the menu open";
+        if (!picked.endsWith("mode 0") || picked.size() != 1) faults << "Esc picked an item: " + picked.join("; ");
+        // A cell of a column without a menu.
+        pointer.moveTo(middle(2, 4));
+        since.restart();
+    });
+    script.add("the pointer on another cell", settled, [&] { click(Left); });
+    script.add("the click taken", settled, [&] {
+        const TGridRect s = grid->Selection();
+        if (grid->Col() != 2 || grid->Row() != 4 || s.Left != 2 || s.Right != 2 || s.Top != 4 || s.Bottom != 4)
+            faults << QStringLiteral("the click after the menu left the current cell at %1,%2, selection %3,%4-%5,%6")
+                          .arg(grid->Col())
+                          .arg(grid->Row())
+                          .arg(s.Left)
+                          .arg(s.Top)
+                          .arg(s.Right)
+                          .arg(s.Bottom);
+    });
+    check.report = [&] {
+        std::printf("told: %s; picked: %s; current cell %d,%d\n", qPrintable(told.join("; ")), qPrintable(picked.join("; ")),
+                    grid->Col(), grid->Row());
+    };
+    return check.run(30000, "each column's menu opened under its cell and the press it took ended");
+}
