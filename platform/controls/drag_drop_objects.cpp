@@ -9,8 +9,10 @@ namespace {
 TDragFormats formats;
 bool rtfSwitch = false;
 
-// The effect a drop would have: copy with Ctrl down, else move when offered, else copy.
-uint32_t effectRule(uint32_t KeyState, uint32_t Offered) {
+// The effect a drop would have: copy with Ctrl down, else move when offered, else copy. Files
+// are only read, never taken: a move would let the program they came from delete them.
+uint32_t effectRule(uint32_t KeyState, uint32_t Offered, TDropFormats Formats) {
+    if (Formats & DropFormatBit(dfFile)) return (Offered & DROPEFFECT_COPY) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
     if (KeyState & MK_CONTROL) return DROPEFFECT_COPY;
     return (Offered & DROPEFFECT_MOVE) ? DROPEFFECT_MOVE : DROPEFFECT_COPY;
 }
@@ -131,13 +133,13 @@ HRESULT TASGDropTarget::DragEnter(IDataObject& DataObj, uint32_t KeyState, TPoin
         FOk = false;
         FDropFormats = 0;
     }
-    Effect = FOk ? effectRule(KeyState, offered) : DROPEFFECT_NONE;
+    Effect = FOk ? effectRule(KeyState, offered, FDropFormats) : DROPEFFECT_NONE;
     DragMouseEnter();
     return S_OK;
 }
 
 HRESULT TASGDropTarget::DragOver(uint32_t KeyState, TPoint Pt, uint32_t& Effect) {
-    Effect = FOk ? effectRule(KeyState, Effect) : DROPEFFECT_NONE;
+    Effect = FOk ? effectRule(KeyState, Effect, FDropFormats) : DROPEFFECT_NONE;
     bool allow = Effect != DROPEFFECT_NONE;
     DragMouseMove(Pt, allow, FDropFormats);
     if (!allow) Effect = DROPEFFECT_NONE;
@@ -173,7 +175,7 @@ HRESULT TASGDropTarget::Drop(IDataObject& DataObj, uint32_t KeyState, TPoint Pt,
         Effect = DROPEFFECT_NONE;
         return S_OK;
     }
-    Effect = effectRule(KeyState, Effect);
+    Effect = effectRule(KeyState, Effect, FDropFormats);
     return S_OK;
 }
 

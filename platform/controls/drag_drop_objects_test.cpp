@@ -93,7 +93,8 @@ TEST_P(DropTargetTest, DeliversTheFirstFormatThatCountsThenFilesAndURLs) {
     effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
     target.Drop(data, 0, {10, 10}, effect);
     EXPECT_EQ(target.calls.mid(1), c.delivered);
-    EXPECT_EQ(effect, c.delivered.isEmpty() ? DROPEFFECT_NONE : DROPEFFECT_MOVE);
+    const bool files = c.offered.contains("files");
+    EXPECT_EQ(effect, c.delivered.isEmpty() ? DROPEFFECT_NONE : files ? DROPEFFECT_COPY : DROPEFFECT_MOVE);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,6 +131,28 @@ TEST(DropTargetEffects, CtrlCopiesAndMoveIsTakenWhenOffered) {
     uint32_t effect = DROPEFFECT_MOVE;
     target.DragOver(0, {}, effect);
     EXPECT_EQ(effect, DROPEFFECT_NONE);
+}
+
+// The program a file came from deletes it after a move: files are always copied, also when
+// text travels with them, and refused where only a move is offered.
+TEST(DropTargetEffects, FilesAreNeverMoved) {
+    RecordingTarget target;
+    target.AcceptText = target.AcceptFiles = true;
+    TMemoryDataObject data = offer({"files", "text"});
+    struct {
+        uint32_t offered, expected;
+    } cases[] = {{DROPEFFECT_COPY | DROPEFFECT_MOVE, DROPEFFECT_COPY}, {DROPEFFECT_MOVE, DROPEFFECT_NONE}};
+    for (const auto& c : cases) {
+        uint32_t effect = c.offered;
+        target.DragEnter(data, 0, {}, effect);
+        EXPECT_EQ(effect, c.expected);
+        effect = c.offered;
+        target.DragOver(0, {}, effect);
+        EXPECT_EQ(effect, c.expected);
+        effect = c.offered;
+        target.Drop(data, 0, {}, effect);
+        EXPECT_EQ(effect, c.expected);
+    }
 }
 
 TEST(DropTargetEffects, AnObjectWithoutAFormatListIsRefusedQuietly) {
