@@ -42,7 +42,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     const int col = press.Col, row = press.Row, realCol = press.RealCol;
     if (p->fixedSizingPress(X, Y)) return;  // FFixedSizing
     p->fixedCellPress(press);               // hpFixedButton with hpCellButton
-    p->spinButtonPress(press);
+    p->spinButtonPress(press);              // hpSpinUp or hpSpinDown
     if (p->nodeOrRadioPress(press)) return;
     if (p->oleDragPress(col, row, X, Y, press.Shift)) return;  // hpDragSource
     if (p->ratingPress(col, row, realCol, X)) return;
@@ -128,7 +128,8 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     p->FHeld.end(TExStringGridPrivate::hpLeftButton);
     p->FHeld.end(TExStringGridPrivate::hpRangeDrag);
     // A spin button press that opened no editor must not step the next one, opened by a key.
-    p->FSpinUpClick = p->FSpinDnClick = false;
+    p->FHeld.end(TExStringGridPrivate::hpSpinUp);
+    p->FHeld.end(TExStringGridPrivate::hpSpinDown);
     p->FMouseSelectMode = TExStringGridPrivate::msNormal;
     p->htmlButtonRelease();  // hpFormButton
     p->FMouseSelectStart = -1;  // the header selection

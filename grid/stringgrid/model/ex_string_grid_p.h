@@ -565,7 +565,9 @@ public:
     void expandNodeOnly(int ARow);
     template <class T>
     void setAndRepaint(T& field, T Value);
-    // The edit permission of a cell the current cell moves to (grid/stringgrid/editing/).
+    // The edit permission of a cell the current cell moves to (grid/stringgrid/editing/), asked
+    // by SelectCell: switches goEditing as the cell asks and puts away an edit still open there
+    // (a move by code put its text edit away before, in mayLeaveTextEdit).
     bool allowEditOnTarget(TShownCol ACol, int ARow, QString& TargetText);
     void scrollClearOfFooter(int ACol, int ARow);
     // The synchronised grid repeats a column (row) move made here.
@@ -812,7 +814,9 @@ public:
     bool FValidating = false;
     bool FNoEditChange = false;
     bool FLastValidation = true;
-    bool FSpinUpClick = false, FSpinDnClick = false;
+    // The character typed to start an edit (noted by WMChar or KeyPress): a control editor that
+    // opens takes it as its first input (ShowEditControl). Emptied once a control opened, and
+    // when an edit ends or the cell takes none.
     QChar FStartEditChar;
     QString FEditText;
     // ---- in-place editing state shared with the editors (grid/stringgrid/inplace/)
@@ -977,6 +981,8 @@ public:
         hpFormButton = 1u << 10,       // a form control's BUTTON in a cell (FCtrlXY), drawn pressed
         hpMoveLine = 1u << 11,         // a header's column (row), which a move of the platform grid takes
         hpPanning = 1u << 12,          // the middle button's panning, until the next press or key
+        hpSpinUp = 1u << 13,           // a cell's spin button: the spin editor the press opens steps up once
+        hpSpinDown = 1u << 14,         // the same, stepping down once
     };
     class THeldPresses {
     public:
@@ -1024,7 +1030,7 @@ public:
     void notePressPlace(TLeftPress& Press);
     bool pressOutsideCells(TLeftPress& Press);
     void pressOnBaseCell(TLeftPress& Press);
-    void fixedCellPress(TLeftPress& Press);
+    void fixedCellPress(const TLeftPress& Press);
     void spinButtonPress(const TLeftPress& Press);
     bool nodeOrRadioPress(const TLeftPress& Press);
     bool pressPointForStandard(TLeftPress& Press);
