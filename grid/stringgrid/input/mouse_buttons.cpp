@@ -123,7 +123,7 @@ bool TExStringGridPrivate::opensFixedEditor(int ACol, int ARow, TGridFixedCellEd
 // moves and the selection handle.
 void TExStringGrid::WMLButtonUp(TMessage& m) {
     const TPoint pt = messagePos(m);
-    p->ColMoveFlg = p->ColSizeFlg = false;
+    p->ColMoveFlg = false;
     p->FHeld.end(TExStringGridPrivate::hpDisjunctSelect);
     p->FHeld.end(TExStringGridPrivate::hpLeftButton);
     p->FHeld.end(TExStringGridPrivate::hpRangeDrag);
@@ -161,7 +161,7 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     if (GridState() == gsSelecting) SetGridState(gsNormal);
     if (p->FHeld.holds(TExStringGridPrivate::hpSelectionHandle)) p->endSelectionResize();
 
-    if (p->ColMoveFlg || p->ColSizeFlg || wasSizing || col < 0 || row < 0) return;
+    if (p->ColMoveFlg || fixedSized || wasSizing || col < 0 || row < 0) return;
     if (col >= FixedCols() || p->SortSettings->FixedCols) {
         // Anywhere in a merged cell the box or group is its base cell's, as at the press.
         const TPoint base = BaseCell(p->real(TShownCol(col)).Value, row);

@@ -918,7 +918,9 @@ public:
     // The cell whose expand button is under the pointer, drawn hovered; (-1, -1) when none.
     TPoint FHoverButton{-1, -1};
     int Clickposx = 0, Clickposy = 0, Clickposdx = 0, Clickposdy = 0;
-    bool ColMoveFlg = false, ColSizeFlg = false;
+    // The release moved a column or row (endEnhancedMove, or a move with EnhRowColMove): it
+    // reports no check box or radio release and does not sort. Reset as a release begins.
+    bool ColMoveFlg = false;
     // This move repeats one of the synchronised grid: it is not handed back.
     bool FSyncedMove = false;
     // A move onto or off the floating footer's row is being put back.
