@@ -187,9 +187,9 @@ void TExStringGrid::UpdateEditorPlace() {
     else if (!textOpen) p->PlaceEditControl(Col(), Row());
 }
 
-// Switches goEditing as the target cell of a move asks and closes a running edit first;
-// answers whether the cell may be edited.
-bool TExStringGridPrivate::allowEditOnTarget(TShownCol ACol, int ARow, QString& TargetText) {
+// The edit permission of the cell a move reaches switches goEditing. Off a control cell an edit
+// still open is put away, and the cell's text handed back.
+void TExStringGridPrivate::switchEditingForTarget(TShownCol ACol, int ARow, QString& TargetText) {
     const int realCol = real(ACol).Value;
     const bool editing = q.Options() & goEditing;
     bool allow = true;
@@ -200,7 +200,7 @@ bool TExStringGridPrivate::allowEditOnTarget(TShownCol ACol, int ARow, QString& 
             FEditChange = true;
             q.SetOptions(q.Options() | goEditing);
         }
-        return allow;
+        return;
     }
     allow = editing || FEditDisable;
     q.CanEditCell(realCol, ARow, allow);
@@ -226,7 +226,6 @@ bool TExStringGridPrivate::allowEditOnTarget(TShownCol ACol, int ARow, QString& 
         }
     }
     TargetText = q.GetCellEx(realCol, ARow);
-    return allow;
 }
 
 // A cell that would lie under the floating footer is scrolled up above it.
@@ -322,7 +321,7 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
     TInplaceEdit* textEditor = InplaceEditor();
     const bool textFocused = textEditor && textEditor->Focused();
     QString targetText;
-    p->allowEditOnTarget(col, ARow, targetText);
+    p->switchEditingForTarget(col, ARow, targetText);
     bool answer = false;
     if (!p->Editing.AwaitsValidation || textFocused) {
         bool allow = true;

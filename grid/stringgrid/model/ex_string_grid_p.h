@@ -565,10 +565,11 @@ public:
     void expandNodeOnly(int ARow);
     template <class T>
     void setAndRepaint(T& field, T Value);
-    // The edit permission of a cell the current cell moves to (grid/stringgrid/editing/), asked
-    // by SelectCell: switches goEditing as the cell asks and puts away an edit still open there
-    // (a move by code put its text edit away before, in mayLeaveTextEdit).
-    bool allowEditOnTarget(TShownCol ACol, int ARow, QString& TargetText);
+    // Asked by SelectCell for the cell the current cell moves to (grid/stringgrid/editing/):
+    // switches goEditing as that cell's edit permission asks. Off a control cell it also puts
+    // away an edit still open (a move by code put its text edit away before, in
+    // mayLeaveTextEdit) and hands back the cell's text.
+    void switchEditingForTarget(TShownCol ACol, int ARow, QString& TargetText);
     void scrollClearOfFooter(int ACol, int ARow);
     // The synchronised grid repeats a column (row) move made here.
     void syncMove(bool Columns, int FromIndex, int ToIndex);
@@ -832,8 +833,6 @@ public:
     bool LButFlg = false;
 
     // ---- navigation after editing, validation and focus (grid/stringgrid/navigation/)
-    // The cell the last advance started from.
-    int FAECol = 0, FAERow = 0;
     // OnCellChanging is not fired while an advance moves the current cell itself.
     bool FDisableChange = false;
     // An editor control is handing the focus back to the grid.
