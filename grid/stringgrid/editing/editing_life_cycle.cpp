@@ -196,9 +196,9 @@ void TExStringGrid::UpdateEditorPlace() {
     else if (!textOpen) p->PlaceEditControl(Col(), Row());
 }
 
-// Switches goEditing as the target cell of a move asks and closes a running edit first;
-// answers whether the cell may be edited.
-bool TExStringGridPrivate::allowEditOnTarget(TShownCol ACol, int ARow, QString& TargetText) {
+// The edit permission of the cell a move reaches switches goEditing. Off a control cell an edit
+// still open is put away, and the cell's text handed back.
+void TExStringGridPrivate::switchEditingForTarget(TShownCol ACol, int ARow, QString& TargetText) {
     const int realCol = real(ACol).Value;
     const bool editing = q.Options() & goEditing;
     bool allow = true;
@@ -209,7 +209,7 @@ bool TExStringGridPrivate::allowEditOnTarget(TShownCol ACol, int ARow, QString& 
             FEditChange = true;
             q.SetOptions(q.Options() | goEditing);
         }
-        return allow;
+        return;
     }
     allow = editing || FEditDisable;
     q.CanEditCell(realCol, ARow, allow);
@@ -235,7 +235,6 @@ bool TExStringGridPrivate::allowEditOnTarget(TShownCol ACol, int ARow, QString& 
         }
     }
     TargetText = q.GetCellEx(realCol, ARow);
-    return allow;
 }
 
 // A cell that would lie under the floating footer is scrolled up above it.
@@ -334,7 +333,7 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
     bool answer = false;
     // A press moves the current cell straight on, past the editor's own leaving keys.
     const bool refused = !textEditValidatedBeforeMove(*this, *p, ACol, ARow);
-    if (!refused) p->allowEditOnTarget(col, ARow, targetText);
+    if (!refused) p->switchEditingForTarget(col, ARow, targetText);
     if (refused) {
         targetText = GetCurrentCell();
     } else if (!p->Editing.AwaitsValidation || textFocused) {

@@ -148,13 +148,17 @@ void TExStringGrid::ShowEditControl(int ACol, int ARow) {
         ShowOver(spin, r, color);
         p->EditCtrl = &spin;
         // The glyph clicked to open the edit steps the value: the user's change.
-        if (p->FSpinUpClick || p->FSpinDnClick) {
+        TExStringGridPrivate::THeldPresses& held = p->FHeld;
+        const bool up = held.holds(TExStringGridPrivate::hpSpinUp);
+        const bool down = held.holds(TExStringGridPrivate::hpSpinDown);
+        if (up || down) {
             EditorValueLoaded(*this);
             p->FNoEditChange = false;
         }
-        if (p->FSpinUpClick) spin.IncreaseValue(false);
-        if (p->FSpinDnClick) spin.DecreaseValue(false);
-        p->FSpinUpClick = p->FSpinDnClick = false;
+        if (up) spin.IncreaseValue(false);
+        if (down) spin.DecreaseValue(false);
+        held.end(TExStringGridPrivate::hpSpinUp);
+        held.end(TExStringGridPrivate::hpSpinDown);
         break;
     }
     case edEditBtn:

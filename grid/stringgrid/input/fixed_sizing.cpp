@@ -87,7 +87,6 @@ bool TExStringGridPrivate::fixedSizingRelease(int X, int Y) {
         q.OnEndColumnSize(&q, col);
         q.UpdateColumnSize(col, width);
         if (width != q.ColWidths(col)) q.SetColWidths(col, width);
-        ColSizeFlg = true;
         return true;
     }
     if (FFixedSizing == TExStringGridPrivate::fxRow) {
@@ -97,7 +96,6 @@ bool TExStringGridPrivate::fixedSizingRelease(int X, int Y) {
         const int row = FSizingFixedRow;
         q.SetRowHeights(row, fixedSizingSize(Y));
         q.OnEndRowSize(&q, row);
-        ColSizeFlg = true;
         return true;
     }
     return false;

@@ -14,7 +14,8 @@ TExStringGridPrivate::TLeftPress TExStringGridPrivate::beginLeftPress(TMessage& 
     FHeld.hold(hpLeftButton);
     FHeld.hold(hpRangeDrag);
     FHeld.hold(hpDoOnClick);
-    FSpinUpClick = FSpinDnClick = false;
+    FHeld.end(hpSpinUp);
+    FHeld.end(hpSpinDown);
     q.MouseToCell(press.X, press.Y, press.PressCol, press.PressRow);
     return press;
 }
@@ -81,19 +82,20 @@ bool TExStringGridPrivate::pressOutsideCells(TLeftPress& press) {
 }
 
 // From here on the press acts on the base cell of a merged cell; the pressed cell only decides
-// where the standard handling is told the press was.
+// where the standard handling is told the press was, and whether the press is in the fixed
+// rows or columns.
 void TExStringGridPrivate::pressOnBaseCell(TLeftPress& press) {
     const TPoint base = q.BaseCell(real(TShownCol(press.PressCol)).Value, press.PressRow);
     press.RealCol = base.X;
     press.Col = shown(TRealCol(base.X)).Value;
     press.Row = base.Y;
+    press.FixedArea = press.PressCol < q.FixedCols() || press.PressRow < q.FixedRows();
     // The text editor this press opens puts its caret under the pointer.
     if (MouseActions->CaretPositioning) LButFlg = true;
 }
 
 // A press on a fixed cell puts the editor away, and pushes the cell drawn as a button.
-void TExStringGridPrivate::fixedCellPress(TLeftPress& press) {
-    press.FixedArea = press.PressCol < q.FixedCols() || press.PressRow < q.FixedRows();
+void TExStringGridPrivate::fixedCellPress(const TLeftPress& press) {
     if (!press.FixedArea && !q.IsFixed(press.Col, press.Row)) return;
     q.HideInplaceEdit();
     pressFixedAsButton(press.Col, press.Row, press.X);
@@ -104,7 +106,7 @@ void TExStringGridPrivate::spinButtonPress(const TLeftPress& press) {
     if (!ControlLook->SpinButtonsAlwaysVisible || !q.HasSpinEdit(press.RealCol, press.Row)) return;
     // Compared in the unmirrored layout, where the cell paints it (ShownRect turns both ways).
     const TRect cell = q.ShownRect(q.CellRect(press.Col, press.Row));
-    if (q.LayoutX(press.X) > cell.Right - 18) (press.Y > (cell.Top + cell.Bottom) / 2 ? FSpinDnClick : FSpinUpClick) = true;
+    if (q.LayoutX(press.X) > cell.Right - 18) FHeld.hold(press.Y > (cell.Top + cell.Bottom) / 2 ? hpSpinDown : hpSpinUp);
 }
 
 // Node buttons, a radio group and a row of the node column take the press whole.

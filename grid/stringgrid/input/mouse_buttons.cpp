@@ -42,7 +42,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     const int col = press.Col, row = press.Row, realCol = press.RealCol;
     if (p->fixedSizingPress(X, Y)) return;  // FFixedSizing
     p->fixedCellPress(press);               // hpFixedButton with hpCellButton
-    p->spinButtonPress(press);
+    p->spinButtonPress(press);              // hpSpinUp or hpSpinDown
     if (p->nodeOrRadioPress(press)) return;
     if (p->oleDragPress(col, row, X, Y, press.Shift)) return;  // hpDragSource
     if (p->ratingPress(col, row, realCol, X)) return;
@@ -123,12 +123,13 @@ bool TExStringGridPrivate::opensFixedEditor(int ACol, int ARow, TGridFixedCellEd
 // moves and the selection handle.
 void TExStringGrid::WMLButtonUp(TMessage& m) {
     const TPoint pt = messagePos(m);
-    p->ColMoveFlg = p->ColSizeFlg = false;
+    p->ColMoveFlg = false;
     p->FHeld.end(TExStringGridPrivate::hpDisjunctSelect);
     p->FHeld.end(TExStringGridPrivate::hpLeftButton);
     p->FHeld.end(TExStringGridPrivate::hpRangeDrag);
     // A spin button press that opened no editor must not step the next one, opened by a key.
-    p->FSpinUpClick = p->FSpinDnClick = false;
+    p->FHeld.end(TExStringGridPrivate::hpSpinUp);
+    p->FHeld.end(TExStringGridPrivate::hpSpinDown);
     p->FMouseSelectMode = TExStringGridPrivate::msNormal;
     p->htmlButtonRelease();  // hpFormButton
     p->FMouseSelectStart = -1;  // the header selection
@@ -160,7 +161,7 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     if (GridState() == gsSelecting) SetGridState(gsNormal);
     if (p->FHeld.holds(TExStringGridPrivate::hpSelectionHandle)) p->endSelectionResize();
 
-    if (p->ColMoveFlg || p->ColSizeFlg || wasSizing || col < 0 || row < 0) return;
+    if (p->ColMoveFlg || fixedSized || wasSizing || col < 0 || row < 0) return;
     if (col >= FixedCols() || p->SortSettings->FixedCols) {
         // Anywhere in a merged cell the box or group is its base cell's, as at the press.
         const TPoint base = BaseCell(p->real(TShownCol(col)).Value, row);

@@ -565,8 +565,11 @@ public:
     void expandNodeOnly(int ARow);
     template <class T>
     void setAndRepaint(T& field, T Value);
-    // The edit permission of a cell the current cell moves to (grid/stringgrid/editing/).
-    bool allowEditOnTarget(TShownCol ACol, int ARow, QString& TargetText);
+    // Asked by SelectCell for the cell the current cell moves to (grid/stringgrid/editing/):
+    // switches goEditing as that cell's edit permission asks. Off a control cell it also puts
+    // away an edit still open (a move by code put its text edit away before, in
+    // mayLeaveTextEdit) and hands back the cell's text.
+    void switchEditingForTarget(TShownCol ACol, int ARow, QString& TargetText);
     void scrollClearOfFooter(int ACol, int ARow);
     // The synchronised grid repeats a column (row) move made here.
     void syncMove(bool Columns, int FromIndex, int ToIndex);
@@ -812,7 +815,9 @@ public:
     bool FValidating = false;
     bool FNoEditChange = false;
     bool FLastValidation = true;
-    bool FSpinUpClick = false, FSpinDnClick = false;
+    // The character typed to start an edit (noted by WMChar or KeyPress): a control editor that
+    // opens takes it as its first input (ShowEditControl). Emptied once a control opened, and
+    // when an edit ends or the cell takes none.
     QChar FStartEditChar;
     QString FEditText;
     // ---- in-place editing state shared with the editors (grid/stringgrid/inplace/)
@@ -828,8 +833,6 @@ public:
     bool LButFlg = false;
 
     // ---- navigation after editing, validation and focus (grid/stringgrid/navigation/)
-    // The cell the last advance started from.
-    int FAECol = 0, FAERow = 0;
     // OnCellChanging is not fired while an advance moves the current cell itself.
     bool FDisableChange = false;
     // An editor control is handing the focus back to the grid.
@@ -914,7 +917,9 @@ public:
     // The cell whose expand button is under the pointer, drawn hovered; (-1, -1) when none.
     TPoint FHoverButton{-1, -1};
     int Clickposx = 0, Clickposy = 0, Clickposdx = 0, Clickposdy = 0;
-    bool ColMoveFlg = false, ColSizeFlg = false;
+    // The release moved a column or row (endEnhancedMove, or a move with EnhRowColMove): it
+    // reports no check box or radio release and does not sort. Reset as a release begins.
+    bool ColMoveFlg = false;
     // This move repeats one of the synchronised grid: it is not handed back.
     bool FSyncedMove = false;
     // A move onto or off the floating footer's row is being put back.
@@ -977,6 +982,8 @@ public:
         hpFormButton = 1u << 10,       // a form control's BUTTON in a cell (FCtrlXY), drawn pressed
         hpMoveLine = 1u << 11,         // a header's column (row), which a move of the platform grid takes
         hpPanning = 1u << 12,          // the middle button's panning, until the next press or key
+        hpSpinUp = 1u << 13,           // a cell's spin button: the spin editor the press opens steps up once
+        hpSpinDown = 1u << 14,         // the same, stepping down once
     };
     class THeldPresses {
     public:
@@ -1024,7 +1031,7 @@ public:
     void notePressPlace(TLeftPress& Press);
     bool pressOutsideCells(TLeftPress& Press);
     void pressOnBaseCell(TLeftPress& Press);
-    void fixedCellPress(TLeftPress& Press);
+    void fixedCellPress(const TLeftPress& Press);
     void spinButtonPress(const TLeftPress& Press);
     bool nodeOrRadioPress(const TLeftPress& Press);
     bool pressPointForStandard(TLeftPress& Press);

@@ -110,8 +110,6 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
     TNavigation& nav = Navigation();
     if (!nav.AdvanceOnEnter && !How.ByTab) return;
     if (p->MouseActions->RangeSelectAndEdit && !(Options() & goEditing)) SetOptions(Options() | goEditing);
-    p->FAECol = ACol;
-    p->FAERow = ARow;
     p->FStartEditChar = QChar();
     const int oldC = ACol, oldR = ARow;
     int c = ACol, r = ARow;
@@ -126,8 +124,8 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
         CanEditCell(p->real(TShownCol(c)).Value, r, allow);
         if (allow) {
             bool go = true;
-            OnAutoAdvance(this, p->FAERow, p->FAECol, r, c, go);
-            if (go) OnCellChanging(this, p->FAERow, p->FAECol, r, c, go);
+            OnAutoAdvance(this, oldR, oldC, r, c, go);
+            if (go) OnCellChanging(this, oldR, oldC, r, c, go);
             p->FDisableChange = true;
             if (go) {
                 SetCol(c);
