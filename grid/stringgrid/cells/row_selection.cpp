@@ -253,7 +253,8 @@ bool TExStringGrid::RowEnabled(int ARow) const { return ARow < 0 || p->rowEnable
 
 void TExStringGrid::SetRowEnabled(int ARow, bool Value) {
     if (ARow < 0) return;
-    if (ARow == Row()) {
+    // Only a row made unreachable sends the current cell away.
+    if (!Value && ARow == Row()) {
         for (int r = FixedRows(); r < RowCount(); ++r)
             if (r != ARow && RowEnabled(r)) {
                 SetRow(r);

@@ -99,6 +99,8 @@ TEST_F(RowSelection, ModifiedAndDisabledRows) {
     EXPECT_EQ(grid->Row(), 2);
     EXPECT_FALSE(grid->RowEnabled(4));
     EXPECT_TRUE(grid->UseEnabledRows());
+    grid->SetRowEnabled(2, true);
+    EXPECT_EQ(grid->Row(), 2) << "enabling the current row keeps it current";
 }
 
 }  // namespace
