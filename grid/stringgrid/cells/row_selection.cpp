@@ -35,8 +35,10 @@ bool TExStringGrid::RowSelect(int ARow) {
         growTo(p->FRowSelect, std::max(ARow, 0));
         return flagAt(p->FRowSelect, ARow);
     }
+    // The row is named as the marks name it, the stored row where they follow stored rows.
+    const int shown = p->rowOfSelectIndex(ARow).Value;
     const TGridRect s = normalised(Selection());
-    return ARow >= s.Top && ARow <= s.Bottom;
+    return shown >= 0 && shown >= s.Top && shown <= s.Bottom;
 }
 
 void TExStringGrid::SetRowSelect(int ARow, bool Value) {
