@@ -2063,7 +2063,7 @@ const struct {
          return t.log + QStringList{QStringLiteral("box over its cell %1, e=%2 f=%3").arg(over).arg(e, f)};
      },
      {"enter x Note r2", "exit x Note r3", "enter x Note r2", "link x Note r2", "click Note r2", "exit x Note r3",
-      "click Note r3", "control e Note r3", "done e=c Note r3", "done f=sx Note r3", "box over its cell 1, e=c f=sx"}},
+      "control e Note r3", "click Note r3", "done e=c Note r3", "done f=sx Note r3", "box over its cell 1, e=c f=sx"}},
     // ---- painted looks: selections beside a fixed column and at the last column
     {"fonts of every column follow a change of the screen's scale",
      [](TTwin& t) {
