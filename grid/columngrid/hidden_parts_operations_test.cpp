@@ -2647,22 +2647,32 @@ const struct {
      {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|4,n4,On,l4,N,n4|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5", "---d-",
       "Nr,Name,Mode,Lock,Flag,Note|5,n5,Off,l5,Y,n5|1,n1,Off,l1,Y,n1|4,n4,On,l4,N,n4|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3", "----d"},
      true},
-    {"a row moved and rows moved as a block take their picks along, kept by shown or by stored row",
+    {"a row moved, rows moved as a block and a row moved by Ctrl+Down take their picks along, kept by shown or by stored row",
      [](TTwin& t) {
          t.grid->MouseActions().SetDisjunctRowSelect(true);
+         t.grid->Navigation().CursorMoveRows = true;
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
          QStringList out;
+         const auto pick = [&t](std::initializer_list<int> Rows) {
+             t.grid->ClearRowSelect();
+             for (const int r : Rows)
+                 t.grid->SetRowSelect(t.grid->MouseActions().RowSelectPersistent ? t.grid->RealRowIndex(r) : r, true);
+         };
          for (const bool stored : {false, true}) {
              t.grid->MouseActions().RowSelectPersistent = stored;
-             t.grid->ClearRowSelect();
-             for (const int r : {1, 3}) t.grid->SetRowSelect(stored ? t.grid->RealRowIndex(r) : r, true);
+             pick({1, 3});
              t.grid->MoveRow(3, 5);
              out << t.marks();
              t.grid->MoveRows(4, 1, 2);
              out << t.marks();
+             t.grid->FocusCell(Name, 2);
+             pick({2, 4});
+             keyPress(*t.grid, VK_DOWN, ssCtrl);
+             out << t.marks();
          }
          return out;
      },
-     {"-s -- -- -- -s ", "-- -s -s -- -- ", "-s -- -- -- -s ", "-- -s -s -- -- "},
+     {"-s -- -- -- -s ", "-- -s -s -- -- ", "-- -- -s -s -- ", "-s -- -- -- -s ", "-- -s -s -- -- ", "-- -- -s -s -- "},
      true},
     // ---- Insert while a filter holds a row back
     {"Insert while a filter holds a row back lands on the row it put in, after and before",
