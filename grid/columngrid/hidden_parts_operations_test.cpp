@@ -2145,7 +2145,7 @@ const struct {
          return t.log + QStringList{QStringLiteral("box over its cell %1, e=%2 f=%3").arg(over).arg(e, f)};
      },
      {"enter x Note r2", "exit x Note r3", "enter x Note r2", "link x Note r2", "click Note r2", "exit x Note r3",
-      "click Note r3", "control e Note r3", "done e=c Note r3", "done f=sx Note r3", "box over its cell 1, e=c f=sx"}},
+      "control e Note r3", "click Note r3", "done e=c Note r3", "done f=sx Note r3", "box over its cell 1, e=c f=sx"}},
     // ---- painted looks: selections beside a fixed column and at the last column
     {"fonts of every column follow a change of the screen's scale",
      [](TTwin& t) {
@@ -2728,6 +2728,33 @@ const struct {
      },
      {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|4,n4,On,l4,N,n4|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5", "---d-",
       "Nr,Name,Mode,Lock,Flag,Note|5,n5,Off,l5,Y,n5|1,n1,Off,l1,Y,n1|4,n4,On,l4,N,n4|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3", "----d"},
+     true},
+    {"a row moved, rows moved as a block and a row moved by Ctrl+Down take their picks along, kept by shown or by stored row",
+     [](TTwin& t) {
+         t.grid->MouseActions().SetDisjunctRowSelect(true);
+         t.grid->Navigation().CursorMoveRows = true;
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         QStringList out;
+         const auto pick = [&t](std::initializer_list<int> Rows) {
+             t.grid->ClearRowSelect();
+             for (const int r : Rows)
+                 t.grid->SetRowSelect(t.grid->MouseActions().RowSelectPersistent ? t.grid->RealRowIndex(r) : r, true);
+         };
+         for (const bool stored : {false, true}) {
+             t.grid->MouseActions().RowSelectPersistent = stored;
+             pick({1, 3});
+             t.grid->MoveRow(3, 5);
+             out << t.marks();
+             t.grid->MoveRows(4, 1, 2);
+             out << t.marks();
+             t.grid->FocusCell(Name, 2);
+             pick({2, 4});
+             keyPress(*t.grid, VK_DOWN, ssCtrl);
+             out << t.marks();
+         }
+         return out;
+     },
+     {"-s -- -- -- -s ", "-- -s -s -- -- ", "-- -- -s -s -- ", "-s -- -- -- -s ", "-- -s -s -- -- ", "-- -- -s -s -- "},
      true},
     // ---- Insert while a filter holds a row back
     {"Insert while a filter holds a row back lands on the row it put in, after and before",

@@ -35,8 +35,10 @@ bool TExStringGrid::RowSelect(int ARow) {
         growTo(p->FRowSelect, std::max(ARow, 0));
         return flagAt(p->FRowSelect, ARow);
     }
+    // The row is named as the marks name it, the stored row where they follow stored rows.
+    const int shown = p->rowOfSelectIndex(ARow).Value;
     const TGridRect s = normalised(Selection());
-    return ARow >= s.Top && ARow <= s.Bottom;
+    return shown >= 0 && shown >= s.Top && shown <= s.Bottom;
 }
 
 void TExStringGrid::SetRowSelect(int ARow, bool Value) {
@@ -253,7 +255,8 @@ bool TExStringGrid::RowEnabled(int ARow) const { return ARow < 0 || p->rowEnable
 
 void TExStringGrid::SetRowEnabled(int ARow, bool Value) {
     if (ARow < 0) return;
-    if (ARow == Row()) {
+    // Only a row made unreachable sends the current cell away.
+    if (!Value && ARow == Row()) {
         for (int r = FixedRows(); r < RowCount(); ++r)
             if (r != ARow && RowEnabled(r)) {
                 SetRow(r);

@@ -16,6 +16,15 @@ TEST_F(RowSelection, WithoutDisjunctSelectionTheRectangleAnswers) {
     EXPECT_THROW(grid->RowSelect(12), VEriRodiVizev);
 }
 
+// Marks kept by stored row name a row by its stored index, also when the rectangle answers.
+TEST_F(RowSelection, PersistentMarksAskTheRectangleByStoredRow) {
+    grid->MouseActions().RowSelectPersistent = true;
+    grid->HideRow(2);
+    grid->SelectCells(2, 3, 4, 4);  // stored rows 4 and 5
+    for (const int stored : {4, 5}) EXPECT_TRUE(grid->RowSelect(stored)) << stored;
+    for (const int stored : {2, 3, 6}) EXPECT_FALSE(grid->RowSelect(stored)) << stored;
+}
+
 TEST_F(RowSelection, DisjunctRowsAskTheHandlerAndKeepTheSelectedList) {
     grid->MouseActions().SetDisjunctRowSelect(true);
     int asked = 0;
@@ -99,6 +108,8 @@ TEST_F(RowSelection, ModifiedAndDisabledRows) {
     EXPECT_EQ(grid->Row(), 2);
     EXPECT_FALSE(grid->RowEnabled(4));
     EXPECT_TRUE(grid->UseEnabledRows());
+    grid->SetRowEnabled(2, true);
+    EXPECT_EQ(grid->Row(), 2) << "enabling the current row keeps it current";
 }
 
 }  // namespace

@@ -544,12 +544,16 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
         Perform(WM_CHAR, '\r', 0);
         return;
     }
-    TBaseGrid::KeyDown(Key, Shift);
     const TNavigation& nav = *p->Navigation;
+    // Ctrl+Up and Ctrl+Down move the selected rows: the current cell must not step off them
+    // first, as the platform grid's Up and Down would make it. They are heard all the same.
+    const bool movesRows = (Shift & ssCtrl) && nav.CursorMoveRows && (Key == VK_UP || Key == VK_DOWN);
+    if (movesRows) TCustomControl::KeyDown(Key, Shift);
+    else TBaseGrid::KeyDown(Key, Shift);
     const TGridRect s = Selection();
     const int top = std::min(s.Top, s.Bottom), bottom = std::max(s.Top, s.Bottom);
 
-    if ((Shift & ssCtrl) && nav.CursorMoveRows) {
+    if (movesRows && Key) {
         const int count = bottom - top + 1;
         if (key == VK_DOWN && bottom < RowCount() - 1) {
             if (count == 1) {

@@ -582,7 +582,7 @@ TEST_F(EnhancedMoves, TheDragButtonTakesTheHeaderLookAndRendersMarkupCaptions) {
 
 using RowMoves = InputFixture;
 
-TEST_F(RowMoves, CtrlDownMovesNoRowOntoTheFooterRowOfAFixedLastRowFooter) {
+TEST_F(RowMoves, CtrlUpAndDownMoveTheCurrentRowButNotOntoTheFooterRowOfAFixedLastRowFooter) {
     grid->SetFixedRows(1);
     TFloatingFooter& footer = grid->FloatingFooter();
     footer.FooterStyle = fsFixedLastRow;
@@ -593,15 +593,22 @@ TEST_F(RowMoves, CtrlDownMovesNoRowOntoTheFooterRowOfAFixedLastRowFooter) {
     const int last = grid->RowCount() - 1;
     grid->SetCol(1);
     grid->SetRow(last - 2);
-    // Down first steps onto the row above the footer; that row would then move onto it.
+    // The current row moves, and the current cell with it; it does not step off it first.
     press(VK_DOWN, ssCtrl);
     EXPECT_EQ(grid->Row(), last - 1);
-    EXPECT_EQ(grid->Cells(1, last - 1), text(1, last - 1)) << "the row stays above the footer";
-    EXPECT_EQ(grid->Cells(1, last), text(1, last));
-    EXPECT_EQ(moves, 0);
-    // Away from the footer rows still move.
-    press(VK_UP, ssCtrl);
+    EXPECT_EQ(grid->Cells(1, last - 1), text(1, last - 2));
+    EXPECT_EQ(grid->Cells(1, last - 2), text(1, last - 1));
     EXPECT_EQ(moves, 1);
+    // Above the footer it moves no further.
+    press(VK_DOWN, ssCtrl);
+    EXPECT_EQ(grid->Row(), last - 1);
+    EXPECT_EQ(grid->Cells(1, last - 1), text(1, last - 2)) << "the row stays above the footer";
+    EXPECT_EQ(grid->Cells(1, last), text(1, last));
+    EXPECT_EQ(moves, 1);
+    press(VK_UP, ssCtrl);
+    EXPECT_EQ(grid->Row(), last - 2);
+    EXPECT_EQ(grid->Cells(1, last - 2), text(1, last - 2));
+    EXPECT_EQ(moves, 2);
 }
 
 }  // namespace

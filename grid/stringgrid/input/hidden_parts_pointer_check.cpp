@@ -3,7 +3,8 @@
 // hides nothing: a header check box that checks all, a row's check box (its modified mark), a
 // radio group, a cell button held and let go off it and on it, a merged cell over the hidden
 // column, a hovered button, a cell's hint and balloon, rows picked one by one with Ctrl, a range
-// dragged, and a row dragged by its fixed cell with its modified and disabled marks. Every
+// dragged, a row dragged by its fixed cell with its modified and disabled marks, and a picked row
+// moved by Ctrl+Down with its pick. Every
 // grid must tell the same events and keep the same states, by its shown columns and rows.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -36,6 +37,7 @@ struct TProbe {
     TPlace place;
     TExStringGrid* grid = nullptr;
     QStringList log;
+    QString moving;  // the number of the row Ctrl+Down moves
 
     QString shown(int ACol) const { return stored(grid->RealColIndex(ACol)); }
     QString stored(int ACol) const { return ACol >= 0 ? grid->Cells(ACol, 0) : QStringLiteral("#%1").arg(ACol); }
@@ -238,6 +240,28 @@ int main(int argc, char** argv) {
                     check.fault(QStringLiteral("%1: row %2 moved without its marks").arg(name, grid.Cells(0, r)));
             }
             probe.log << "rows " + rows + " disabled " + disabled + " states " + probe.states();
+            grid.MouseActions().SetDisjunctRowSelect(true);
+            grid.Navigation().CursorMoveRows = true;
+            clickAt(probe, probe.center(Text, 2));
+        }, 600);
+        check.then(name + ": row 4 picked with Ctrl", [&, name] {
+            pointer.key(Qt::Key_Control, true);
+            clickAt(probe, probe.center(Text, 4));
+        }, 600);
+        check.then(name + ": Ctrl+Down", [&, name] {
+            probe.moving = grid.Cells(0, grid.Row());
+            probe.log << "moving " + probe.moving;
+            pointer.key(Qt::Key_Down, true);
+            pointer.key(Qt::Key_Down, false);
+        }, 600);
+        check.then(name + ": the row moved by Ctrl+Down told", [&, name] {
+            pointer.key(Qt::Key_Control, false);
+            QString rows;
+            for (int r = 1; r < grid.RowCount(); ++r) rows += grid.Cells(0, r);
+            probe.log << "rows " + rows + " current " + probe.row(grid.Row()) + " states " + probe.states();
+            // The row the current cell stood on went down one place, its pick and the current cell with it.
+            if (grid.Row() != 5 || grid.Cells(0, 5) != probe.moving || !grid.RowSelect(grid.RealRowIndex(5)))
+                check.fault(QStringLiteral("%1: Ctrl+Down did not move row %2 with its pick").arg(name, probe.moving));
             pointer.moveTo(NativeScreenPoint(*check.form, {600, 880}));
         }, 600);
     }

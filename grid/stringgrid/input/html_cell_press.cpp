@@ -69,9 +69,10 @@ bool TExStringGridPrivate::htmlCellPress(int ACol, int ARow, int X, int Y) {
         // The cell becomes current here: the grid's own press handling would take the focus
         // back from the editor opened below.
         q.FocusCell(ACol, ARow);
-        q.OnClickCell(&q, ARow, ACol);
         q.OnControlClick(&q, ARow, ACol, id, type, hit.ControlValue);
         StartControlEdit(text, type, ARow, realCol, ACol, hit.ControlRect, hit.ControlValue, id);
+        // The press on the control is told first; then it is a press on its cell.
+        q.OnClickCell(&q, ARow, ACol);
         return true;
     }
 

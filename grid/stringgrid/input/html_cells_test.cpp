@@ -159,7 +159,7 @@ TEST_F(HTMLCells, CheckAndRadioControlsChangeOnAPressInAnEditableGrid) {
     log.clear();
     clickText(2);
     EXPECT_EQ(value(2, "c"), "TRUE");
-    EXPECT_EQ(log, (QStringList{"ClickCell 2,2", "ControlClick 2,2 c CHECK FALSE"}));
+    EXPECT_EQ(log, (QStringList{"ControlClick 2,2 c CHECK FALSE", "ClickCell 2,2"}));
     clickText(2);
     EXPECT_EQ(value(2, "c"), "FALSE");
 
@@ -178,7 +178,7 @@ TEST_F(HTMLCells, AButtonControlIsReportedOnThePress) {
     const TPoint p = inText(2);
     mouseMessage(*grid, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON);
     EXPECT_TRUE(grid->Private().FHeld.holds(TExStringGridPrivate::hpFormButton));
-    EXPECT_EQ(log, (QStringList{"ClickCell 2,2", "ControlClick 2,2 b BUTTON Go"}));
+    EXPECT_EQ(log, (QStringList{"ControlClick 2,2 b BUTTON Go", "ClickCell 2,2"}));
     mouseMessage(*grid, WM_LBUTTONUP, p.X, p.Y);
     EXPECT_FALSE(grid->Private().FHeld.holds(TExStringGridPrivate::hpFormButton));
 }

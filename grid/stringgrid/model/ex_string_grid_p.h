@@ -537,6 +537,9 @@ public:
     // Column 0 answers the shared row check box with HotmailRowSelect.
     bool answersRowCheckBox(int ACol, int ARow) const;
     bool rowSelected(int ARow) const;
+    // Sets a row's pick (by its RowSelect index) as it stands, with no event or repaint: a row
+    // that moves takes its pick along.
+    void putRowPick(int Index, bool Value);
     // How far the tree lines of column 0 move the cell's decoration from its left edge: the row's
     // indent where the tree is shown, else 0.
     int treeIndent(int RealCol, int ARow) const;

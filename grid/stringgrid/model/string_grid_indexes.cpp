@@ -315,20 +315,31 @@ void moveHiddenRowsColumn(THiddenRows& hidden, int From, int To) {
     }
 }
 
-// A moved row takes a mark kept by real row (modified, disabled) to where it went, and the rows it
-// passed take theirs one place along; a hidden row among them keeps its place and its mark.
-void moveRowMark(const TExStringGridPrivate& p, TIntList& marks, int From, int To) {
-    if (marks.Count() == 0 || From == To) return;
-    const auto at = [&p](int ARow) { return p.real(TShownRow(ARow)).Value; };
-    const auto get = [&marks](int stored) { return stored < marks.Count() ? marks.GetInteger(stored) : 0; };
-    const auto set = [&marks](int stored, int value) {
-        while (marks.Count() <= stored) marks.Insert(marks.Count(), 0);
-        marks.SetInteger(stored, value);
-    };
+// A moved row takes a mark kept per row (modified, disabled, picked) to where it went, and the
+// rows it passed take theirs one place along; a hidden row among them keeps its place and its mark.
+// Key gives the index a shown row's mark is kept by.
+template <class Key, class Get, class Set>
+void moveRowMark(int From, int To, Key key, Get get, Set set) {
+    if (From == To) return;
     const int step = From < To ? 1 : -1;
-    const int moved = get(at(From));
-    for (int r = From; r != To; r += step) set(at(r), get(at(r + step)));
-    set(at(To), moved);
+    const auto moved = get(key(From));
+    for (int r = From; r != To; r += step) set(key(r), get(key(r + step)));
+    set(key(To), moved);
+}
+
+void moveRowMarks(TExStringGridPrivate& p, int From, int To) {
+    const auto real = [&p](int ARow) { return p.real(TShownRow(ARow)).Value; };
+    for (TIntList* marks : {p.FModifiedRows.get(), p.FEnabledRows.get()}) {
+        if (marks->Count() == 0) continue;
+        const auto get = [marks](int stored) { return stored < marks->Count() ? marks->GetInteger(stored) : 0; };
+        const auto set = [marks](int stored, int value) {
+            while (marks->Count() <= stored) marks->Insert(marks->Count(), 0);
+            marks->SetInteger(stored, value);
+        };
+        moveRowMark(From, To, real, get, set);
+    }
+    moveRowMark(From, To, [&p](int ARow) { return p.rowSelectIndex(TShownRow(ARow)); },
+                [&p](int Index) { return p.rowSelected(Index); }, [&p](int Index, bool Value) { p.putRowPick(Index, Value); });
 }
 
 } // namespace
@@ -380,7 +391,7 @@ void TExStringGrid::RowMoved(int FromIndex, int ToIndex) {
         return;
     }
     TBaseGrid::RowMoved(FromIndex, ToIndex);
-    for (TIntList* marks : {p->FModifiedRows.get(), p->FEnabledRows.get()}) moveRowMark(*p, *marks, FromIndex, ToIndex);
+    moveRowMarks(*p, FromIndex, ToIndex);
     if (EnhRowColMove) p->ColMoveFlg = true;
     OnRowMoved(this, FromIndex, ToIndex);
     p->syncMove(false, FromIndex, ToIndex);

@@ -51,12 +51,13 @@ void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
     // Every stored cell of the rows, the hidden columns' too, goes with them.
     std::vector<std::vector<TGridCellStore::Cell>> block;
     for (int i = 0; i < Count; ++i) block.push_back(TakeRowCells(FromIndex + i));
-    // So do their modified and disabled marks, kept by real row: taking the rows out drops them,
-    // putting them in makes them anew.
-    std::vector<bool> modified, disabled;
+    // So do their modified, disabled and picked marks: taking the rows out drops them, putting
+    // them in makes them anew.
+    std::vector<bool> modified, disabled, picked;
     for (int i = 0; i < Count; ++i) {
         modified.push_back(RowModified(p->real(TShownRow(FromIndex + i)).Value));
         disabled.push_back(!RowEnabled(FromIndex + i));
+        picked.push_back(p->rowSelected(p->rowSelectIndex(TShownRow(FromIndex + i))));
     }
     // ToIndex names the row the block goes before, counted before the move.
     if (ToIndex >= FromIndex + Count) ToIndex -= Count;
@@ -72,6 +73,7 @@ void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
             while (marks.Count() <= real) marks.Insert(marks.Count(), 0);
             marks.SetInteger(real, 1);
         }
+        if (picked[static_cast<size_t>(i)]) p->putRowPick(p->rowSelectIndex(TShownRow(ToIndex + i)), true);
     }
     merges.Restore([=](int r) {
         if (r >= FromIndex && r < FromIndex + Count) return ToIndex + r - FromIndex;

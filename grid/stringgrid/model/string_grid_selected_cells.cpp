@@ -147,6 +147,15 @@ bool TExStringGridPrivate::rowSelected(int ARow) const {
     return ARow >= 0 && ARow < static_cast<int>(FRowSelect.size()) && FRowSelect[static_cast<size_t>(ARow)];
 }
 
+void TExStringGridPrivate::putRowPick(int Index, bool Value) {
+    if (Index < 0) return;
+    if (static_cast<int>(FRowSelect.size()) <= Index) FRowSelect.resize(static_cast<size_t>(Index) + 1, false);
+    FRowSelect[static_cast<size_t>(Index)] = Value;
+    TIntList& selected = *FSelectedRows;
+    if (!Value) selected.DeleteValue(Index);
+    else if (!selected.HasValue(Index) && Index >= q.FixedRows()) selected.Add(Index);
+}
+
 void TExStringGrid::ClearSelectedCells() {
     SetSelection({FixedCols(), FixedRows(), FixedCols(), FixedRows()});
     p->FSelectedCells->Clear();
