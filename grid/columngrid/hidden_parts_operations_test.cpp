@@ -540,8 +540,8 @@ QString mergedWithAllShown(TTwin& t, int Merged) {
 // shown cell shows it), written by a step through its first shown cell: merged while everything
 // shows (its first column may go out of view after) or merged from the hidden column while it
 // stands just before Mode (its base out of view). Every column edits with Editor. The range's
-// text and how its first shown cell is painted after the step; its text once everything shows
-// again.
+// text and how its first shown cell is painted after the step, and again once everything shows:
+// what was written into it meanwhile is the range's.
 QStringList writeMergedRange(TTwin& t, bool FromHidden, const std::function<void()>& Step, TEditorType Editor = edNormal,
                              const QString& Text = "big") {
     // Texts typed into the range go through the same editor, whichever column holds its base.
@@ -580,7 +580,7 @@ QStringList writeMergedRange(TTwin& t, bool FromHidden, const std::function<void
     const QString written = range(true);
     t.grid->UnHideRowsAll();
     t.grid->UnHideColumnsAll();
-    return {written, range(false)};
+    return {written, range(true)};
 }
 
 // The steps that write a merged range by its first shown cell.
