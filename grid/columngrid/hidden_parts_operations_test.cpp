@@ -540,8 +540,8 @@ QString mergedWithAllShown(TTwin& t, int Merged) {
 // shown cell shows it), written by a step through its first shown cell: merged while everything
 // shows (its first column may go out of view after) or merged from the hidden column while it
 // stands just before Mode (its base out of view). Every column edits with Editor. The range's
-// text and how its first shown cell is painted after the step; its text once everything shows
-// again.
+// text and how its first shown cell is painted after the step, and again once everything shows:
+// what was written into it meanwhile is the range's.
 QStringList writeMergedRange(TTwin& t, bool FromHidden, const std::function<void()>& Step, TEditorType Editor = edNormal,
                              const QString& Text = "big") {
     // Texts typed into the range go through the same editor, whichever column holds its base.
@@ -580,7 +580,7 @@ QStringList writeMergedRange(TTwin& t, bool FromHidden, const std::function<void
     const QString written = range(true);
     t.grid->UnHideRowsAll();
     t.grid->UnHideColumnsAll();
-    return {written, range(false)};
+    return {written, range(true)};
 }
 
 // The steps that write a merged range by its first shown cell.
@@ -647,6 +647,8 @@ const struct {
     TEditorType editor;
     QString text;
     std::function<void(TTwin&)> step;
+    // The range's text after the edit, where the picked value is not a text.
+    QString after = {};
 } RangeControlEdits[] = {
     {"spin", edSpinEdit, "12", typedAtEnd<VK_RIGHT>},
     {"float spin", edFloatSpinEdit, "12", steppedUp<VK_PRIOR>},
@@ -666,12 +668,14 @@ const struct {
      [](TTwin& t) {
          t.grid->AddImageIdx(t.grid->RealColIndex(Mode), 2, 1, haLeft, vaTop);
          nextPicked(t);
-     }},
+     },
+     "1"},
     {"image picker on the cell's number", edImagePickerDropDown, "1",
      [](TTwin& t) {
          t.grid->AddDataImage(t.grid->RealColIndex(Mode), 2, 0, haLeft, vaTop);
          nextPicked(t);
-     }},
+     },
+     "2"},
 };
 
 // ---- printing (n130): what the print engine draws of each cell, by the stored column and the
@@ -3585,6 +3589,9 @@ TEST(HiddenPartsOperations, MergedRangeEditedThroughAControlKeepsOneValue) {
                 TTwin plain, untouched;
                 expected = run(plain, edit.step);
                 EXPECT_NE(expected, run(untouched, [](TTwin&) {})) << edit.name << ": the edit changes the range";
+                if (!edit.after.isEmpty()) {
+                    EXPECT_EQ(expected.front().section(' ', 0, 0), edit.after) << edit.name << ": the picked image keeps the text";
+                }
             }
             for (const THidden& place : hiddenPlaces()) {
                 SCOPED_TRACE(QStringLiteral("%1 %2, hidden column %3 row %4").arg(edit.name).arg(fromHidden).arg(place.Col).arg(place.Row).toStdString());

@@ -1,5 +1,9 @@
 #include "grid/stringgrid/data/hidden_row_merges.h"
+#include "grid/foundation/cell_properties.h"
+#include "grid/stringgrid/model/cell_graphic.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -15,13 +19,80 @@ int nextShownCol(const TExStringGrid& Grid, int Col, int Last) {
         if (!Grid.IsHiddenColumn(c)) return c;
     return -1;
 }
+
+// How a cell looks (its record's colours, font, alignment and border, and its picture), as one
+// text to compare.
+QString lookOf(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    if (!p.hasCellProperties(ACol, ARow)) return {};
+    const TCellProperties& c = *p.cellProperties(ACol, ARow);
+    QStringList look{QString::number(c.BrushStyle()),   QString::number(c.BrushColor()), QString::number(c.BrushColorTo()),
+                     QString::number(c.FontSize()),     QString::number(c.FontColor()),  QString::number(c.FontStyle()),
+                     c.FontName(),                      QString::number(c.Alignment()),  QString::number(c.VAlignment()),
+                     QString::number(c.WordWrap()),     QString::number(c.BorderColor()), QString::number(c.BorderWidth()),
+                     QString::number(c.GradientDirection())};
+    if (const TCellGraphic* g = p.cellGraphic(ACol, ARow))
+        look << QString::number(reinterpret_cast<quintptr>(g)) << QString::number(g->CellType) << QString::number(g->CellIndex)
+             << QString::number(g->CellHAlign) << QString::number(g->CellVAlign);
+    return look.join(' ');
+}
+
+// The looks of two cells change places; their texts, merge data and objects stay.
+void swapLooks(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow, TRealCol BCol, TShownRow BRow) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    TCellProperties& a = *p.cellProperties(ACol, ARow);
+    TCellProperties& b = *p.cellProperties(BCol, BRow);
+    const auto swapField = [&](auto Get, auto Set) {
+        const auto held = (a.*Get)();
+        (a.*Set)((b.*Get)());
+        (b.*Set)(held);
+    };
+    swapField(&TCellProperties::BrushStyle, &TCellProperties::SetBrushStyle);
+    swapField(&TCellProperties::BrushColorTo, &TCellProperties::SetBrushColorTo);
+    swapField(&TCellProperties::FontSize, &TCellProperties::SetFontSize);
+    swapField(&TCellProperties::FontColor, &TCellProperties::SetFontColor);
+    swapField(&TCellProperties::FontStyle, &TCellProperties::SetFontStyle);
+    swapField(&TCellProperties::FontName, &TCellProperties::SetFontName);
+    swapField(&TCellProperties::Alignment, &TCellProperties::SetAlignment);
+    swapField(&TCellProperties::VAlignment, &TCellProperties::SetVAlignment);
+    swapField(&TCellProperties::WordWrap, &TCellProperties::SetWordWrap);
+    swapField(&TCellProperties::BorderColor, &TCellProperties::SetBorderColor);
+    swapField(&TCellProperties::BorderWidth, &TCellProperties::SetBorderWidth);
+    swapField(&TCellProperties::GradientDirection, &TCellProperties::SetGradientDirection);
+    // Last, as it repaints both cells.
+    swapField(&TCellProperties::BrushColor, &TCellProperties::SetBrushColor);
+    // Setting another picture hands an owned one back unfreed: each goes to the other cell.
+    const int ac = ACol.Value, ar = ARow.Value, bc = BCol.Value, br = BRow.Value;
+    TObject* picture = Grid.GetGraphicObjectEx(ac, ar);
+    const bool owned = Grid.OwnsGraphicObject(ac, ar);
+    Grid.SetGraphicObjectEx(ac, ar, Grid.GetGraphicObjectEx(bc, br), Grid.OwnsGraphicObject(bc, br));
+    Grid.SetGraphicObjectEx(bc, br, picture, owned);
+}
+
+// The range's base came back: what was written into the cell that stood for it meanwhile is the
+// range's and goes to the base. That cell gets back the text it held; written looks change places
+// with the base's former ones, which nothing shows while the cell lies in the range. Held is what
+// the cell held when the base went. True when looks were moved.
+bool moveWrittenToBase(TExStringGrid& Grid, TRealCol BaseCol, TShownRow BaseRow, TRealCol StoodCol, TShownRow StoodRow,
+                       const QString& HeldText, const QString& HeldLook) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    if (const QString written = p.gridCell(StoodCol, StoodRow); written != HeldText) {
+        p.setGridCell(BaseCol, BaseRow, written);
+        p.setGridCell(StoodCol, StoodRow, HeldText);
+    }
+    if (lookOf(Grid, StoodCol, StoodRow) == HeldLook) return false;
+    swapLooks(Grid, BaseCol, BaseRow, StoodCol, StoodRow);
+    return true;
+}
+
+// No cell looks so: a held look that the cell it was taken from no longer has, whatever it has.
+const QString WrittenLook = QStringLiteral("written");
 }  // namespace
 
-// The text of the range's first row that stays in view, in its first column.
-QString TRowsLeavingView::firstLeftInView(const TExStringGrid& Grid, const TRect& Range) const {
+int TRowsLeavingView::firstLeftInView(const TRect& Range) const {
     for (int r = Range.Top; r <= Range.Bottom; ++r)
-        if (!listed(FRows, r)) return Grid.GetGridCell(Range.Left, r);
-    return {};
+        if (!listed(FRows, r)) return r;
+    return -1;
 }
 
 TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) : FGrid(Grid), FRows(std::move(Rows)) {
@@ -44,7 +115,10 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
                 }
             const int real = p.real(TShownRow(FRows[k])).Value;
             THeldMerge held{range.Left, range.Right, real - top, bottom - real};
-            if (real == top) held.Shown = firstLeftInView(Grid, range);
+            if (const int left = firstLeftInView(range); real == top && left >= 0) {
+                held.Shown = Grid.GetGridCell(range.Left, left);
+                held.Look = lookOf(Grid, TRealCol(range.Left), TShownRow(left));
+            }
             FCuts.push_back({held, k});
             if (std::find(seen.begin(), seen.end(), range) == seen.end()) seen.push_back(range);
             c = std::max(c, range.Right);
@@ -83,7 +157,7 @@ void TRowsComingBack::Cut(TRealRow RealRow, const std::vector<THeldMerge>& Merge
     for (const THeldMerge& m : Merges) {
         const TRange range{m.Left, m.Right, RealRow - m.Above, RealRow + m.Below};
         if (std::find(FRanges.begin(), FRanges.end(), range) == FRanges.end()) FRanges.push_back(range);
-        if (m.Above == 0) FBaseTexts.push_back({range, m.Shown});
+        if (m.Above == 0) FBases.push_back({range, m});
     }
 }
 
@@ -110,21 +184,24 @@ void TRowsComingBack::Shown() {
         for (int r = box.Top; r <= box.Bottom; ++r) rest += listed(FPlaces, r) ? 0 : 1;
         if (!free || (inside.empty() && rest * (box.Right - box.Left + 1) > 1)) continue;
         for (const TRect& part : inside) ClearMergeData(FGrid, part);
-        if (MergeIfFree(FGrid, box)) takeBackWrittenText(range, box);
+        if (MergeIfFree(FGrid, box)) takeBackWritten(range, box);
     }
 }
 
-// The range's first row came back: a text written meanwhile into the row that stood for it is
-// the range's text and goes to the base, and that row gets back what it held.
-void TRowsComingBack::takeBackWrittenText(const TRange& Range, const TRect& Box) {
-    const auto held = std::find_if(FBaseTexts.begin(), FBaseTexts.end(), [&](const auto& b) { return b.first == Range; });
-    if (held == FBaseTexts.end() || !listed(FPlaces, Box.Top)) return;
+// The range's first row came back: what was written meanwhile into the row that stood for it
+// is the range's.
+void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
+    const auto held = std::find_if(FBases.begin(), FBases.end(), [&](const auto& b) { return b.first == Range; });
+    if (held == FBases.end() || !listed(FPlaces, Box.Top)) return;
     for (int r = Box.Top + 1; r <= Box.Bottom; ++r) {
         if (listed(FPlaces, r)) continue;
-        if (const QString written = FGrid.GetGridCell(Box.Left, r); written != held->second) {
-            FGrid.SetGridCell(Box.Left, Box.Top, written);
-            FGrid.SetGridCell(Box.Left, r, held->second);
-        }
+        const TRealCol col(Box.Left);
+        if (!moveWrittenToBase(FGrid, col, TShownRow(Box.Top), col, TShownRow(r), held->second.Shown, held->second.Look)) return;
+        // The cell the looks went to may itself stand for a range whose first column is hidden:
+        // they were written into that range too.
+        TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+        for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges())
+            if (m.Top == p.real(TShownRow(Box.Top)) && nextShownCol(FGrid, m.Col, m.Right) == Box.Left) m.Look = WrittenLook;
         return;
     }
 }
@@ -140,12 +217,22 @@ void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
         if (next < 0) continue;
         ClearMergeData(Grid, range);
         MergeIfFree(Grid, TRect{next, range.Top, range.Right, range.Bottom});
-        held.push_back({Col, range.Right, p.real(TShownRow(range.Top)), p.real(TShownRow(range.Bottom)), Grid.GetGridCell(next, range.Top)});
+        held.push_back({Col, range.Right, p.real(TShownRow(range.Top)), p.real(TShownRow(range.Bottom)), Grid.GetGridCell(next, range.Top),
+                        lookOf(Grid, TRealCol(next), TShownRow(range.Top))});
     }
 }
 
 void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    // A range merged while its first column was hidden was seen only with the looks of the cell
+    // that stood for it: they are the range's.
+    for (int r = 0; r < Grid.RowCount(); ++r) {
+        if (!Grid.IsMergedCell(Col, r) || !Grid.IsBaseCell(Col, r)) continue;
+        const TRect range = Grid.FullCell(Col, r);
+        if (const int stood = nextShownCol(Grid, Col, range.Right); stood >= 0)
+            swapLooks(Grid, TRealCol(Col), TShownRow(r), TRealCol(stood), TShownRow(r));
+        r = range.Bottom;
+    }
     std::vector<THeldColumnMerge>& held = p.FHiddenCols.HeldMerges();
     for (const THeldColumnMerge& m : held) {
         // The rows of the range now in view follow each other.
@@ -160,12 +247,7 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
         if (!asLeft) continue;
         ClearMergeData(Grid, rest);
         if (!MergeIfFree(Grid, TRect{Col, top, m.Right, bottom})) continue;
-        // A text written into the range meanwhile is the range's text: it goes to the base, and
-        // the cell it was written in gets back what it held.
-        if (const QString written = Grid.GetGridCell(next, top); written != m.Shown) {
-            Grid.SetGridCell(Col, top, written);
-            Grid.SetGridCell(next, top, m.Shown);
-        }
+        moveWrittenToBase(Grid, TRealCol(Col), TShownRow(top), TRealCol(next), TShownRow(top), m.Shown, m.Look);
     }
     std::erase_if(held, [Col](const THeldColumnMerge& m) { return m.Col == Col; });
 }

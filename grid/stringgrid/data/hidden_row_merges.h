@@ -30,7 +30,8 @@ private:
         THeldMerge Merge;
         size_t Row;
     };
-    QString firstLeftInView(const TExStringGrid& Grid, const TRect& Range) const;
+    // The range's first row that stays in view, -1 when none does.
+    int firstLeftInView(const TRect& Range) const;
 
     TExStringGrid& FGrid;
     std::vector<int> FRows;
@@ -57,14 +58,14 @@ private:
         TRealRow Top, Bottom;
         bool operator==(const TRange&) const = default;
     };
-    void takeBackWrittenText(const TRange& Range, const TRect& Box);
+    void takeBackWritten(const TRange& Range, const TRect& Box);
 
     TExStringGrid& FGrid;
     std::vector<int> FPlaces, FBefore;
     std::optional<TMergedRangeKeeper> FKeeper;
     std::vector<TRange> FRanges;
     // The ranges whose first row comes back, with what stood for it held when it went.
-    std::vector<std::pair<TRange, QString>> FBaseTexts;
+    std::vector<std::pair<TRange, THeldMerge>> FBases;
 };
 
 // Before real column Col goes out of view: a range starting at it starts at its next shown column.

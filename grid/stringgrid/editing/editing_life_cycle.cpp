@@ -35,21 +35,21 @@ bool TExStringGrid::CanEditShow() { return p->openEditor() == TOpenEditor::TextE
 
 TOpenEditor TExStringGridPrivate::openEditor() {
     if (FValidating || !q.TBaseGrid::CanEditShow()) return TOpenEditor::Closed;
-    const TPoint base = q.BaseCell(q.RealCol(), q.Row());
+    const TCellAt base = baseCell(currentCol(), currentRow());
     if (!Editing.onCell()) {
-        if (q.IsControlCell(base.X, base.Y)) return TOpenEditor::Closed;
+        if (isControlCell(base.Col, base.Row)) return TOpenEditor::Closed;
         FNoEditChange = true;
         FCellCache = q.GetCurrentCell();
         BeginEditorValue(q);
         // Validation compares the edited value with the cell as it was before this edit.
         q.SaveCellState(q.Col(), q.Row());
         EditControl = q.DefaultEditor;
-        q.GetCellEditor(base.X, base.Y, EditControl);
+        q.GetCellEditor(base.Col.Value, base.Row.Value, EditControl);
         if (EditControl == edNone) return TOpenEditor::Closed;
         EditControl = AvailableEditorKind(EditControl);
         if (!IsTextEditorKind(EditControl)) {
             Editing.Editor = TOpenEditor::ControlEditor;
-            q.ShowEditControl(shown(TRealCol(base.X)).Value, base.Y);
+            q.ShowEditControl(shown(base.Col).Value, base.Row.Value);
             FEntered = true;
             if (FocusHelper->Enabled) q.ShowFocusWindow(q.CellRect(q.Col(), q.Row()));
             return TOpenEditor::ControlEditor;
@@ -110,7 +110,7 @@ void TExStringGridPrivate::GridEditDone(const TMessage& Message) {
 }
 
 void TExStringGrid::ShowInplaceEdit() {
-    if (IsControlCell(RealCol(), Row())) return;
+    if (p->isControlCell(p->currentCol(), p->currentRow())) return;
     if (Row() < TopRow()) SetTopRow(Row());
     if (Col() < LeftCol()) SetLeftCol(Col());
     p->FEditText = GetCurrentCell();
@@ -165,9 +165,9 @@ void TExStringGrid::RestoreEditCell() {
     // Only what the edit itself wrote is taken back: a change made by code meanwhile stays.
     if (!TakeEditorWrote(*this)) return;
     // Where the edit wrote: a merged range's base, also when the current cell stands for it.
-    const TPoint base = BaseCell(RealCol(), Row());
-    SetCellEx(base.X, base.Y, p->FCellCache);
-    SetCellEx(base.X, base.Y, GetCellEx(base.X, base.Y));
+    const TExStringGridPrivate::TCellAt base = p->baseCell(p->currentCol(), p->currentRow());
+    p->setCellEx(base.Col, base.Row, p->FCellCache);
+    p->setCellEx(base.Col, base.Row, p->cellEx(base.Col, base.Row));
 }
 
 void TExStringGrid::CommitEditValue(int ACol, int ARow, const QString& Value) {
@@ -294,8 +294,9 @@ void TExStringGridPrivate::repaintForMove(const TGridRect& OldSel, int OldCol, i
 
 // A control edit of a cell that held wide text when the edit began is validated as wide text.
 bool TExStringGridPrivate::validateControlEdit() {
-    const TPoint b = q.BaseCell(q.RealCol(), q.Row());
-    if (q.IsWideCell(b.X, b.Y) || TextType(FCellCache, false) == 5) return q.ValidateCellWide(q.WideCells(b.X, b.Y));
+    const TCellAt b = baseCell(currentCol(), currentRow());
+    if (q.IsWideCell(b.Col.Value, b.Row.Value) || TextType(FCellCache, false) == 5)
+        return q.ValidateCellWide(q.WideCells(b.Col.Value, b.Row.Value));
     return q.ValidateCell(q.GetCurrentCell());
 }
 

@@ -168,12 +168,14 @@ TWinControl* TEditLink::GetParent() const {
 
 QString TEditLink::GetCellValue() {
     if (!FOwner) return QString();
-    return FOwner->GetCellEx(FOwner->RealCol(), FOwner->Row());
+    TExStringGridPrivate& p = TExStringGridPrivate::of(*FOwner);
+    return p.cellEx(p.currentCol(), p.currentRow());
 }
 
 void TEditLink::SetCellValue(const QString& s) {
     if (!FOwner) return;
-    FOwner->CommitEditValue(FOwner->RealCol(), FOwner->Row(), s);
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(*FOwner);
+    FOwner->CommitEditValue(p.currentCol().Value, p.currentRow().Value, s);
 }
 
 void TEditLink::SetFocus(bool Value) {

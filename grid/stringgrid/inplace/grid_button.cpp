@@ -16,7 +16,8 @@ TGridButton::TGridButton(TComponent* AOwner) : TButton(AOwner), FGrid(dynamic_ca
 
 void TGridButton::passThroughEllipsClick() {
     QString s = Caption();
-    FGrid->DoEllipsClick(FGrid->RealCol(), FGrid->Row(), s);
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(*FGrid);
+    FGrid->DoEllipsClick(p.currentCol().Value, p.currentRow().Value, s);
     SetCaption(s);
     // A press is the user's: Escape takes what it wrote back.
     MarkEditorChanged(*FGrid);

@@ -54,7 +54,8 @@ void TGridEditBtn::ClickButton(TObject* Sender) {
     TAsgEditBtn::ClickButton(Sender);
     if (!FGrid) return;
     QString s = Text();
-    FGrid->DoEllipsClick(FGrid->RealCol(), FGrid->Row(), s);
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(*FGrid);
+    FGrid->DoEllipsClick(p.currentCol().Value, p.currentRow().Value, s);
     SetText(s);
     SelectAll();
     Invalidate();
@@ -210,7 +211,8 @@ void TGridUnitEditBtn::ClickButton(TObject* Sender) {
         return;
     }
     QString s = Text();
-    FGrid->DoEllipsClick(FGrid->RealCol(), FGrid->Row(), s);
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(*FGrid);
+    FGrid->DoEllipsClick(p.currentCol().Value, p.currentRow().Value, s);
     SetText(s);
     SelectAll();
     Invalidate();

@@ -53,7 +53,7 @@ void TGridCombo::ClearItems() {
 }
 
 void TGridCombo::comboChanged(const QString& Selection) {
-    const int col = FGrid->RealCol();
+    const int col = TExStringGridPrivate::of(*FGrid).currentCol().Value;
     const int index = ItemIndex();
     FGrid->OnComboChange(FGrid, col, FGrid->Row(), index, Selection);
     FGrid->OnComboObjectChange(FGrid, col, FGrid->Row(), index, Selection, Objects(index));
@@ -165,7 +165,7 @@ void TGridCombo::KeyPress(QChar& Key) {
 void TGridCombo::closedUp() {
     TExStringGrid& grid = *FGrid;
     TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
-    const int row = grid.Row(), col = grid.RealCol();
+    const int row = p.currentRow().Value, col = p.currentCol().Value;
     // A direct close commits the picked item at once, as an editable combo would.
     if (grid.MouseActions().DirectComboClose && p.Editing.onCell() && p.EditCtrl == this) {
         if (ItemIndex() >= 0) SetText(Items().at(ItemIndex()));
@@ -225,7 +225,8 @@ void TGridCombo::wheel(int Delta) {
     SetItemIndex(index);
     if (DroppedDown()) DropList()->SetHotIndex(index);
     const QString item = Items().value(index);
-    FGrid->OnEditChange(FGrid, FGrid->RealCol(), FGrid->Row(), item);
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(*FGrid);
+    FGrid->OnEditChange(FGrid, p.currentCol().Value, p.currentRow().Value, item);
     comboChanged(item);
 }
 
@@ -263,7 +264,8 @@ void TGridCombo::WndProc(TMessage& m) {
     }
     if (FGrid && m.Msg == CN_COMMAND && (m.WParam >> 16) == CBN_DROPDOWN) {
         TAsgComboBox::WndProc(m);
-        FGrid->DoComboDropDown(FGrid->Row(), FGrid->RealCol());
+        const TExStringGridPrivate& p = TExStringGridPrivate::of(*FGrid);
+        FGrid->DoComboDropDown(p.currentRow().Value, p.currentCol().Value);
         return;
     }
     if (FGrid && m.Msg == CN_COMMAND && (m.WParam >> 16) == CBN_CLOSEUP) {

@@ -29,13 +29,22 @@ void TGridCalculatorDropDown::BeforeCommit(uint16_t Key) {
     if (Key == VK_RETURN && (OperationPending() || !FGrid || EditorChanged(*FGrid))) CalcResult();
 }
 
+QString TGridImageDropDown::CellValue() const {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(*FGrid);
+    switch (FGrid->GetCellType(p.currentCol().Value, p.currentRow().Value)) {
+    case ctDataImage: return QString::number(ImageIndex());
+    case ctImageList: return FGrid->GetCurrentCell();
+    default: return Text();
+    }
+}
+
 template <class Base>
 bool TGridDropDownEditor<Base>::validate(bool SelectAllOnRefusal) {
     TExStringGrid& grid = *FGrid;
     // A value the user left as loaded (a time or colour the cell's text only stood in for) is
     // not written, nor shown again once accepted; a refused one shows the validator's text.
     const bool changed = EditorChanged(grid);
-    if (ValidateEditorValue(grid, this->Text())) {
+    if (ValidateEditorValue(grid, CellValue())) {
         if (changed) SetEditorText(grid.GetCurrentCell());
         return true;
     }

@@ -53,6 +53,8 @@ protected:
     virtual bool ClaimsEnterEscape() const { return false; }
     // A mouse click that opened the edit puts the caret under the pointer.
     virtual bool CaretAtClick() const { return false; }
+    // The value leaving the edit writes into the cell: what the control shows.
+    virtual QString CellValue() const { return this->Text(); }
 
     TExStringGrid* FGrid = nullptr;
 
@@ -130,6 +132,11 @@ protected:
 class TGridImageDropDown : public TGridDropDownEditor<TExImagePickerDropDown> {
 public:
     using TGridDropDownEditor::TGridDropDownEditor;
+
+protected:
+    // The picked image's number where the cell's number picks its image; a cell showing an image
+    // of the list keeps its text, which the picker's caption only stands in for.
+    QString CellValue() const override;
 };
 
 class TGridExGridDropDown : public TGridDropDownEditor<TCustomExGridDropDown> {

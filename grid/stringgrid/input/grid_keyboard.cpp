@@ -154,8 +154,8 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         }
         // The cell's form controls take the key: the first of them opens for editing. A merged
         // range's text is its base's, also when the current cell stands for it.
-        const TPoint base = BaseCell(RealCol(), Row());
-        const QString text = Cells(base.X, base.Y);
+        const TExStringGridPrivate::TCellAt base = p->baseCell(p->currentCol(), p->currentRow());
+        const QString text = p->gridCell(base.Col, base.Row);
         if (EnableHTML && TextType(text, true) == 1 && text.toUpper().contains(QStringLiteral("<CONTROL"))) {
             SaveCellState(Col(), Row());
             p->EditNextHTMLControl(Col(), Row(), QString());
@@ -176,8 +176,8 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     }
 
     // Space toggles or selects the control of a cell; Enter presses nothing but cell buttons.
-    if ((key == VK_SPACE || key == VK_RETURN) && IsControlCell(RealCol(), Row())) {
-        const int realCol = RealCol(), row = Row();
+    if ((key == VK_SPACE || key == VK_RETURN) && p->isControlCell(p->currentCol(), p->currentRow())) {
+        const int realCol = p->currentCol().Value, row = Row();
         bool userAction = (Options() & goEditing) || mouse.RangeSelectAndEdit;
         CanEditCell(realCol, row, userAction);
         if (key == VK_SPACE && (userAction || p->ControlLook->CheckAlwaysActive) && HasCheckBox(realCol, row)) {
@@ -187,7 +187,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
                 RepaintCell(0, row);
             }
             bool state = false;
-            p->checkBoxState(p->real(TShownCol(Col())), p->real(TShownRow(row)), state);
+            p->checkBoxState(p->currentCol(), p->real(TShownRow(row)), state);
             DoCheckBoxClick(realCol, row, state);
         } else if (key == VK_SPACE && (userAction || p->ControlLook->RadioAlwaysActive) && IsRadio(realCol, row)) {
             SelectNextRadio(realCol, row, true);
@@ -212,9 +212,9 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     // Mirrored, the arrows act the way they point: Left opens a node and scrolls towards the
     // higher columns, which stand to the left.
     const uint16_t towards = LayoutKey(key);
-    if ((key == VK_RIGHT || key == VK_LEFT) && IsNode(Row()) && IsMergedCell(RealCol(), Row())) {
-        if (towards == VK_RIGHT) ExpandNode(p->real(TShownRow(Row())).Value);
-        else ContractNode(p->real(TShownRow(Row())).Value);
+    if ((key == VK_RIGHT || key == VK_LEFT) && IsNode(Row()) && p->isMergedCell(p->currentCol(), p->currentRow())) {
+        if (towards == VK_RIGHT) ExpandNode(p->real(p->currentRow()).Value);
+        else ContractNode(p->real(p->currentRow()).Value);
     } else if ((key == VK_RIGHT || key == VK_LEFT) && (Options() & goRowSelect) && !IsNode(Row()) &&
                VisibleColCount() < ColCount() && (!nav.LeftRightRowSelect || ctrl)) {
         if (towards == VK_LEFT && LeftCol() > FixedCols()) SetLeftCol(LeftCol() - 1);
@@ -276,7 +276,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         EndUpdate();
     }
 
-    const int disjunctRow = mouse.DisjunctRowSelect() ? p->rowSelectIndex(TShownRow(Row())) : Row();
+    const int disjunctRow = mouse.DisjunctRowSelect() ? p->rowSelectIndex(p->currentRow()) : Row();
     if (nav.AllowClipboardShortCuts && p->clipboardKey(key, shift)) return;
     if (key == VK_INSERT && !ctrl && !shiftDown && !alt && nav.AllowInsertRow) {
         p->insertRowByKey();
@@ -360,8 +360,8 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
     const bool headerOnly = q.FixedRowAlways && q.RowCount() == 1;
     const int oldRow = q.Row(), leftCol = q.LeftCol();
     auto toBase = [&] {
-        const TPoint b = q.BaseCell(q.RealCol(), q.Row());
-        q.FocusCell(shown(TRealCol(b.X)).Value, b.Y);
+        const TShownRange range = currentRange();
+        q.FocusCell(range.Left.Value, range.Top.Value);
     };
     auto rowSelection = [&] {
         TMouseActions& mouse = *MouseActions;
@@ -473,7 +473,7 @@ void TExStringGridPrivate::insertRowByKey() {
     const bool filtered = q.FilterActive;
     // The current row, found again where it shows once the filter holds no row back; rows
     // hidden otherwise stay hidden and keep counting in the stored index.
-    const TRealRow current = real(TShownRow(q.Row()));
+    const TRealRow current = real(currentRow());
     q.SetFilterActive(false);
     const TShownRow now = shown(current);
     if (now.Value >= 0 && now.Value < q.RowCount()) q.SetRow(now.Value);
@@ -503,7 +503,7 @@ void TExStringGridPrivate::insertRowByKey() {
 bool TExStringGridPrivate::deleteRowByKey() {
     const bool filtered = q.FilterActive;
     q.SetFilterActive(false);
-    const int stored = real(TShownRow(q.Row())).Value;
+    const int stored = real(currentRow()).Value;
     bool allow = true;
     q.OnCanDeleteRow(&q, stored, allow);
     if (!allow) {
@@ -628,7 +628,7 @@ void withoutKeyReport(TExStringGrid& Grid, F deliver) {
 void TExStringGrid::WMChar(TMessage& m) {
     QChar ch(static_cast<char16_t>(m.WParam));
     const TMouseActions& mouse = *p->MouseActions;
-    const int realCol = RealCol(), row = Row();
+    const int realCol = p->currentCol().Value, row = Row();
     const QString text = Cells(realCol, row);
     if (EnableHTML && TextType(text, true) == 1 && text.toUpper().contains(QStringLiteral("<CONTROL"))) {
         m.Result = 1;

@@ -59,8 +59,8 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
         }
     };
     auto toBase = [&] {
-        const TPoint b = q.BaseCell(q.RealCol(), q.Row());
-        if (b.X != q.RealCol() || b.Y != q.Row()) q.FocusCell(shown(TRealCol(b.X)).Value, b.Y);
+        const TShownRange range = currentRange();
+        if (!range.startsAt(currentShownCol(), currentRow())) q.FocusCell(range.Left.Value, range.Top.Value);
     };
 
     const int col = q.Col(), row = q.Row();
@@ -96,7 +96,7 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
             }
         q.FocusCell(found, row > q.FixedRows() ? row - 1 : lastNormalRow);
     } else if (nav.TabAdvanceDirection != adLeftRight) {
-        const int span = q.CellSpan(q.RealCol(), row).Y;
+        const int span = cellSpan(currentCol(), TShownRow(row)).Y;
         if (row + span + 1 < q.RowCount() - q.FixedFooters()) {
             q.SetRow(row + span + 1);
         } else {
@@ -121,7 +121,7 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
                 if (CanTabToCell(found, row)) q.SetCol(found);
                 else if (row + 1 < q.RowCount()) single(FirstTabCellInRow(row + 1), row + 1);
                 else single(FirstTabCellInRow(q.FixedRows()), q.FixedRows());
-                if (!standsForRange(TShownCol(q.Col()), TShownRow(q.Row()))) Again = true;
+                if (!standsForRange(currentShownCol(), currentRow())) Again = true;
             } else if (row < lastNormalRow) {
                 FlagScope forced(FForceSel);
                 const int target = FirstTabCellInRow(row + 1);
@@ -149,7 +149,7 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
     if (!Again && (q.Options() & goEditing) && !q.IsEditable(q.Col(), q.Row()) && (q.Col() != col || q.Row() != row))
         Again = true;
     if (Again) return result;
-    if (nav.AdvanceAutoEdit && !q.IsControlCell(q.RealCol(), q.Row()) && q.IsEditable(q.Col(), q.Row())) q.ShowInplaceEdit();
+    if (nav.AdvanceAutoEdit && !isControlCell(currentCol(), currentRow()) && q.IsEditable(q.Col(), q.Row())) q.ShowInplaceEdit();
     if (nav.AlwaysEdit && q.CanFocus()) q.SetFocus();
     return result;
 }

@@ -359,6 +359,21 @@ public:
     // The shown cell stands for its range: the range's base, or its first shown cell when the
     // base column is hidden; a cell outside ranges stands for itself.
     bool standsForRange(TShownCol ACol, TShownRow ARow) const { return shownRange(ACol, ARow).startsAt(ACol, ARow); }
+    // The current cell: where it shows, the stored column it shows, and the range it belongs to.
+    TShownCol currentShownCol() const { return TShownCol(q.Col()); }
+    TRealCol currentCol() const { return real(currentShownCol()); }
+    TShownRow currentRow() const { return TShownRow(q.Row()); }
+    TShownRange currentRange() const { return shownRange(currentShownCol(), currentRow()); }
+    // A stored cell, as the cell calls below take it.
+    struct TCellAt {
+        TRealCol Col;
+        TShownRow Row;
+    };
+    // The stored base of a cell's merged range (the cell itself outside ranges).
+    TCellAt baseCell(TRealCol ACol, TShownRow ARow) const {
+        const TPoint b = q.BaseCell(ACol.Value, ARow.Value);
+        return {TRealCol(b.X), TShownRow(b.Y)};
+    }
     // The first shown row after the real rows ARow .. ARow + Span - 1, the grid's row count at most.
     TShownRow shownEnd(TRealRow ARow, int Span) const;
     // A cell is stored by its real column and its shown row.
@@ -378,6 +393,9 @@ public:
     TCellProperties* cellProperties(TRealCol ACol, TShownRow ARow) { return q.GetCellProperties(ACol.Value, ARow.Value); }
     TCellGraphic* createCellGraphic(TRealCol ACol, TShownRow ARow) { return q.CreateCellGraphic(ACol.Value, ARow.Value); }
     bool isBaseCell(TRealCol ACol, TShownRow ARow) const { return q.IsBaseCell(ACol.Value, ARow.Value); }
+    bool isMergedCell(TRealCol ACol, TShownRow ARow) const { return q.IsMergedCell(ACol.Value, ARow.Value); }
+    bool isControlCell(TRealCol ACol, TShownRow ARow) { return q.IsControlCell(ACol.Value, ARow.Value); }
+    bool hasCheckBox(TRealCol ACol, TShownRow ARow) { return q.HasCheckBox(ACol.Value, ARow.Value); }
     bool isMergedNonBaseCell(TRealCol ACol, TShownRow ARow) const { return q.IsMergedNonBaseCell(ACol.Value, ARow.Value); }
     bool isXMerged(TRealCol ACol, TShownRow ARow) const { return q.IsXMergedCell(ACol.Value, ARow.Value); }
     bool isYMerged(TRealCol ACol, TShownRow ARow) const { return q.IsYMergedCell(ACol.Value, ARow.Value); }

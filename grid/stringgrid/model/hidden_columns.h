@@ -21,8 +21,10 @@ struct THeldColumnMerge {
     int Right = 0;
     TRealRow Top = TRealRow(0), Bottom = TRealRow(0);
     // What the range's first shown cell held when the column went: the range shows and takes
-    // that cell's text while the column is hidden.
+    // that cell's text while the column is hidden. And how that cell looked then: the looks it has
+    // once the column shows again, when they differ, were written into the range meanwhile.
     QString Shown;
+    QString Look;
 };
 
 class THiddenColumns {

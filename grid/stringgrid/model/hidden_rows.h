@@ -38,8 +38,9 @@ struct THeldMerge {
     int Left = 0, Right = 0;
     int Above = 0, Below = 0;
     // When the row was the range's first: what the range's first row left in view held. The
-    // range shows and takes that cell's text while the row is hidden.
+    // range shows and takes that cell's text while the row is hidden; and how that cell looked.
     QString Shown = {};
+    QString Look = {};
     bool operator==(const THeldMerge&) const = default;
 };
 

@@ -12,18 +12,18 @@ bool TExStringGridPrivate::isOwnClass() const { return typeid(q) == typeid(TExSt
 void TExStringGrid::DoClickSort(int ACol) { OnClickSort(this, ACol); }
 
 QString TExStringGrid::GetCurrentCell() {
-    const TPoint b = BaseCell(RealCol(), Row());
-    return GetGridCell(b.X, b.Y);
+    const TExStringGridPrivate::TCellAt b = p->baseCell(p->currentCol(), p->currentRow());
+    return p->gridCell(b.Col, b.Row);
 }
 
 void TExStringGrid::SetCurrentCell(const QString& Value) {
-    const TPoint b = BaseCell(RealCol(), Row());
-    SetCellEx(b.X, b.Y, Value);
+    const TExStringGridPrivate::TCellAt b = p->baseCell(p->currentCol(), p->currentRow());
+    p->setCellEx(b.Col, b.Row, Value);
 }
 
 QString TExStringGrid::GetCurrentCellEx() {
-    const TPoint b = BaseCell(RealCol(), Row());
-    return GetCellEx(b.X, b.Y);
+    const TExStringGridPrivate::TCellAt b = p->baseCell(p->currentCol(), p->currentRow());
+    return p->cellEx(b.Col, b.Row);
 }
 
 // Through the edit-text write: an editor that holds the cell's text unchanged writes nothing back.

@@ -142,7 +142,7 @@ void TExStringGrid::ColWidthsChanged() {
         p->EditCtrl->SetBounds(r.Left, r.Top, r.Right - 1 - r.Left, r.Bottom - 1 - r.Top);
     }
     if (!sizing) p->ColSized = false;
-    if (HasCheckBox(RealCol(), Row())) TBaseGrid::HideEditor();
+    if (p->hasCheckBox(p->currentCol(), p->currentRow())) TBaseGrid::HideEditor();
     if (p->FFooterPanel && p->FloatingFooter->Visible) p->FFooterPanel->Invalidate();
     CellControlsUpdate(false);
     if (p->ColumnSize->Stretch() && ScrollProportional) UpdateVScrollProportional();
@@ -160,6 +160,6 @@ void TExStringGrid::RowHeightsChanged() {
         p->Colclicked = p->Rowclicked = -1;
     }
     if (!sizing) p->Rowsized = false;
-    if (HasCheckBox(RealCol(), Row())) TBaseGrid::HideEditor();
+    if (p->hasCheckBox(p->currentCol(), p->currentRow())) TBaseGrid::HideEditor();
     CellControlsUpdate(false);
 }

@@ -171,7 +171,7 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
             if (!IsLiveTextKind(kind)) TBaseGrid::HideEditor();
         }
     }
-    if (p->MouseActions->DisjunctRowSelect()) p->selectOnly(TShownRow(Row()));
+    if (p->MouseActions->DisjunctRowSelect()) p->selectOnly(p->currentRow());
 }
 
 void TExStringGrid::SimulateCellClick(int ACol, int ARow) {

@@ -50,7 +50,7 @@ bool TExStringGridPrivate::FocusMessage(TMessage& Message) {
             return true;
         }
         q.TBaseGrid::WndProc(Message);
-        if (q.IsMergedCell(q.RealCol(), q.Row())) q.RepaintCell(q.Col(), q.Row());
+        if (isMergedCell(currentCol(), currentRow())) repaintCell(currentShownCol(), currentRow());
         // A form button held down in a cell is let go: the release will never come here.
         htmlButtonRelease();
         return true;
@@ -61,14 +61,10 @@ bool TExStringGridPrivate::FocusMessage(TMessage& Message) {
         return true;
     }
     q.TBaseGrid::WndProc(Message);
-    if (q.HasCheckBox(q.RealCol(), q.Row())) return true;
+    if (hasCheckBox(currentCol(), currentRow())) return true;
     TNavigation& nav = *Navigation;
     const bool moving = q.GridState() == gsRowMoving || q.GridState() == gsColMoving;
-    auto mayEdit = [this]() {
-        bool canEdit = true;
-        q.CanEditCell(q.RealCol(), q.Row(), canEdit);
-        return canEdit && currentInView(q);
-    };
+    auto mayEdit = [this]() { return canEditCell(currentCol(), currentRow()) && currentInView(q); };
     if (TInplaceEdit* textEditor = q.InplaceEditor()) {
         auto* from = reinterpret_cast<TWinControl*>(Message.WParam);
         if (from != textEditor && !moving && nav.AlwaysEdit && EditControl == edNormal && mayEdit()) {
@@ -77,9 +73,9 @@ bool TExStringGridPrivate::FocusMessage(TMessage& Message) {
             return true;
         }
     } else if (nav.AlwaysEdit && mayEdit() && !MouseActions->DirectEdit && !ControlLook->DropDownAlwaysVisible &&
-               q.HasComboBox(q.RealCol(), q.Row())) {
+               hasComboBox(currentCol(), currentRow())) {
         q.ShowInplaceEdit();
     }
-    if (q.IsMergedCell(q.RealCol(), q.Row())) q.RepaintCell(q.Col(), q.Row());
+    if (isMergedCell(currentCol(), currentRow())) repaintCell(currentShownCol(), currentRow());
     return true;
 }

@@ -37,7 +37,7 @@ void TExStringGridPrivate::charKey(QChar& Key, TKeySource From) {
         return;
     }
     const bool fromEditor = From == TKeySource::TextEditor;
-    const bool controlCell = q.IsControlCell(q.RealCol(), q.Row());
+    const bool controlCell = isControlCell(currentCol(), currentRow());
     if (enter && (fromEditor || controlCell)) {
         // An open edit goes on at a control cell reached; the text editor opens again through
         // the platform grid's Enter toggle below.

@@ -141,7 +141,7 @@ void TExStringGrid::CellTextSize(int ACol, int DisplCol, int ARow, bool VS, bool
     if (VS) {
         R = {R.Left + 2, R.Top + 2, R.Right - 2, R.Bottom - 2};
         const int width = R.Width();
-        if (EditActive() && ACol == RealCol() && ARow == Row() && text.endsWith(QLatin1Char('\n')))
+        if (EditActive() && TRealCol(ACol) == p->currentCol() && TShownRow(ARow) == p->currentRow() && text.endsWith(QLatin1Char('\n')))
             text += QLatin1Char('w');
         TRect measured = R;
         const unsigned breaking = rotated ? unsigned(DT_SINGLELINE) : unsigned(DT_WORDBREAK);

@@ -179,7 +179,7 @@ void TExStringGrid::KeyUp(uint16_t& Key, TShiftState Shift) {
     TBaseGrid::KeyUp(Key, Shift);
     const bool arrow = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
     if (Navigation().AlwaysEdit && (arrow || (key == VK_TAB && (Options() & goTabs))) &&
-        !IsControlCell(RealCol(), Row()) && CellEditable(Col(), Row()) && !EditMode())
+        !p->isControlCell(p->currentCol(), p->currentRow()) && CellEditable(Col(), Row()) && !EditMode())
         ShowInplaceEdit();
     if (MouseActions().DisjunctCellSelect() && !(Options() & goEditing)) p->disjunctCellsByKey(key, Shift, before);
 }
@@ -204,8 +204,8 @@ void TExStringGridPrivate::disjunctCellsByKey(uint16_t Key, TShiftState Shift, T
         });
     }
     if (Key != VK_SPACE) return;
-    const TPoint base = q.BaseCell(q.RealCol(), q.Row());
-    const int baseCol = shown(TRealCol(base.X)).Value, baseRow = base.Y;
+    const TShownRange range = currentRange();
+    const int baseCol = range.Left.Value, baseRow = range.Top.Value;
     if (q.IsFixed(baseCol, baseRow)) return;
     bool allow = true;
     q.OnSelectCell(&q, baseCol, baseRow, allow);
