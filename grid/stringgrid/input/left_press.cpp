@@ -91,12 +91,17 @@ void TExStringGridPrivate::pressOnBaseCell(TLeftPress& press) {
     if (MouseActions->CaretPositioning) LButFlg = true;
 }
 
-// A press on a fixed cell puts the editor away, and pushes the cell drawn as a button.
-void TExStringGridPrivate::fixedCellPress(TLeftPress& press) {
+// A press on a fixed cell puts the editor away, and pushes the cell drawn as a button. A value
+// the grid refuses as the edit is put away keeps its edit open and takes the press whole, as a
+// press on another cell is stopped.
+bool TExStringGridPrivate::fixedCellPress(TLeftPress& press) {
     press.FixedArea = press.PressCol < q.FixedCols() || press.PressRow < q.FixedRows();
-    if (!press.FixedArea && !q.IsFixed(press.Col, press.Row)) return;
+    if (!press.FixedArea && !q.IsFixed(press.Col, press.Row)) return false;
+    const bool editing = Editing.onCell();
     q.HideInplaceEdit();
+    if (editing && Editing.onCell()) return true;
     pressFixedAsButton(press.Col, press.Row, press.X);
+    return false;
 }
 
 // Spin buttons drawn in the cell: the editor this press opens steps its value once.

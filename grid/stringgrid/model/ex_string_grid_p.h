@@ -1024,7 +1024,7 @@ public:
     void notePressPlace(TLeftPress& Press);
     bool pressOutsideCells(TLeftPress& Press);
     void pressOnBaseCell(TLeftPress& Press);
-    void fixedCellPress(TLeftPress& Press);
+    bool fixedCellPress(TLeftPress& Press);
     void spinButtonPress(const TLeftPress& Press);
     bool nodeOrRadioPress(const TLeftPress& Press);
     bool pressPointForStandard(TLeftPress& Press);

@@ -1,0 +1,75 @@
+// On a real display: a value typed into a cell's editor and left by a press on a header cell,
+// where the current cell does not move, is validated all the same; a refused one stays out of
+// the cell and its edit goes on.
+#include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/ex_string_grid.h"
+#include "platform/controls/form.h"
+#include "platform/testkit/display_check_frame.h"
+#include "platform/testkit/input_robot.h"
+
+#include <cstdio>
+
+namespace {
+
+TPoint middleOf(const TExStringGrid& Grid, int ACol, int ARow) {
+    const TRect r = Grid.CalcCellRect(ACol, ARow);
+    return NativeScreenPoint(Grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DisplayCheck check(argc, argv, {40, 40, 420, 260});
+    check.form->SetCaption("Edits left off the cells");
+    auto* grid = new TExStringGrid(check.form);
+    grid->SetParent(check.form);
+    grid->SetBounds(10, 10, 380, 200);
+    grid->SetColCount(4);
+    grid->SetRowCount(5);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 5; ++r) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
+    grid->SetOptions(grid->Options() | goEditing);
+    QStringList log;
+    grid->OnCellValidate = [&log](TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
+        Valid = !Value.endsWith(QChar('r'));
+        log << QStringLiteral("validate %1,%2 %3").arg(ACol).arg(ARow).arg(Value);
+    };
+    grid->OnEditCellDone = [&log](TObject*, int ACol, int ARow) { log << QStringLiteral("done %1,%2").arg(ACol).arg(ARow); };
+    XServerPointer& input = check.pointer;
+    const auto press = [&input](TPoint At) {
+        input.moveTo(At);
+        input.press();
+        input.release();
+    };
+    QString seen[2];
+    const auto step = [&](const QString& What, std::function<void()> Act) {
+        check.script.add(What, [] { return robot::inputDue(); }, [&check, Act] {
+            Act();
+            check.clock.restart();
+        });
+    };
+    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    int at = 0;
+    for (const char* typed : {"z", "r"}) {
+        const int row = 1 + at;
+        step("cell pressed", [=, &press] { press(middleOf(*grid, 1, row)); });
+        step("pressed again: its editor opens", [=, &press] { press(middleOf(*grid, 1, row)); });
+        step("typed, left by a press on a header", [=, &input, &press] {
+            input.type(typed);
+            press(middleOf(*grid, 3, 0));
+        });
+        check.script.add("settled", [&check] { return check.clock.after(600); }, [&, at, row] {
+            seen[at] = QStringLiteral("%1 at %2,%3%4 ").arg(grid->Cells(1, row)).arg(grid->Col()).arg(grid->Row())
+                           .arg(grid->EditMode() ? " editing" : "") + log.join(';');
+            std::printf("%s\n", qPrintable(seen[at]));
+            log.clear();
+        });
+        ++at;
+    }
+    check.script.add("done", [] { return true; }, [&] {
+        check.expect("accepted: " + seen[0], seen[0].startsWith("1:1z at 1,1 ") && seen[0].contains("validate 1,1 1:1z"));
+        check.expect("refused: " + seen[1], seen[1].startsWith("1:2 at 1,2 editing") && seen[1].contains("validate 1,2 ") &&
+                                                seen[1].count("done") <= 1);
+    });
+    return check.run(30000, "edits left by a press on a header are validated");
+}
