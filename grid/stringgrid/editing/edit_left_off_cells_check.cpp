@@ -1,6 +1,6 @@
-// On a real display: a value typed into a cell's editor and left by a press on a header cell,
-// where the current cell does not move, is validated all the same; a refused one stays out of
-// the cell and its edit goes on.
+// On a real display: a value typed into a cell's editor and left by a press on a header cell or
+// beside the cells, where the current cell does not move, is validated all the same; a refused
+// one stays out of the cell, its edit goes on and its end is reported at most once.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
@@ -41,7 +41,12 @@ int main(int argc, char** argv) {
         input.press();
         input.release();
     };
-    QString seen[2];
+    // The edited cell's text, the current cell, and what was reported since the press.
+    QString seen[4];
+    const auto state = [&](int ARow) {
+        return QStringLiteral("%1 at %2,%3%4 ").arg(grid->Cells(1, ARow)).arg(grid->Col()).arg(grid->Row())
+                   .arg(grid->EditMode() ? " editing" : "") + log.join(';');
+    };
     const auto step = [&](const QString& What, std::function<void()> Act) {
         check.script.add(What, [] { return robot::inputDue(); }, [&check, Act] {
             Act();
@@ -59,17 +64,37 @@ int main(int argc, char** argv) {
             press(middleOf(*grid, 3, 0));
         });
         check.script.add("settled", [&check] { return check.clock.after(600); }, [&, at, row] {
-            seen[at] = QStringLiteral("%1 at %2,%3%4 ").arg(grid->Cells(1, row)).arg(grid->Col()).arg(grid->Row())
-                           .arg(grid->EditMode() ? " editing" : "") + log.join(';');
+            seen[at] = state(row);
             std::printf("%s\n", qPrintable(seen[at]));
+            log.clear();
+        });
+        step("taken back by Escape, the editor opened again by two presses", [=, &input, &press] {
+            input.key(Qt::Key_Escape, true);
+            input.key(Qt::Key_Escape, false);
+            press(middleOf(*grid, 1, row));
+            press(middleOf(*grid, 1, row));
+        });
+        step("typed, left by a press beside the cells", [=, &input, &press, &log] {
+            log.clear();
+            input.type(typed);
+            press(NativeScreenPoint(*grid, {360, 100}));
+        });
+        check.script.add("settled", [&check] { return check.clock.after(600); }, [&, at, row] {
+            seen[at + 2] = state(row);
+            std::printf("%s\n", qPrintable(seen[at + 2]));
             log.clear();
         });
         ++at;
     }
     check.script.add("done", [] { return true; }, [&] {
-        check.expect("accepted: " + seen[0], seen[0].startsWith("1:1z at 1,1 ") && seen[0].contains("validate 1,1 1:1z"));
-        check.expect("refused: " + seen[1], seen[1].startsWith("1:2 at 1,2 editing") && seen[1].contains("validate 1,2 ") &&
-                                                seen[1].count("done") <= 1);
+        for (int i : {0, 2}) {
+            const QString where = i == 0 ? "a header: " : "the space beside the cells: ";
+            check.expect("accepted, left by a press on " + where + seen[i],
+                         seen[i].startsWith("1:1z") && seen[i].contains(" at 1,1 validate 1,1 1:1z") && seen[i].count("done") == 1);
+            check.expect("refused, left by a press on " + where + seen[i + 1],
+                         seen[i + 1].startsWith("1:2 at 1,2 editing") && seen[i + 1].contains("validate 1,2 ") &&
+                             seen[i + 1].count("done") <= 1);
+        }
     });
-    return check.run(30000, "edits left by a press on a header are validated");
+    return check.run(30000, "edits left by a press on a header or beside the cells are validated");
 }

@@ -73,9 +73,18 @@ void TExStringGridPrivate::notePressPlace(TLeftPress& press) {
 
 // A press beside the cells puts the editor away and goes to the standard handling alone, unless
 // FixedRowAlways.
+// Puts the open edit away; true when its value was refused and the edit goes on over its cell.
+// The press then goes no further, as a press on another cell is stopped: the grid taking the
+// focus would put the edit away again unvalidated and report its end twice.
+bool TExStringGridPrivate::editPutAwayRefused() {
+    const bool editing = Editing.onCell();
+    q.HideInplaceEdit();
+    return editing && Editing.onCell();
+}
+
 bool TExStringGridPrivate::pressOutsideCells(TLeftPress& press) {
     if (press.PressCol >= 0 && press.PressRow >= 0) return false;
-    q.HideInplaceEdit();
+    if (editPutAwayRefused()) return true;
     if (!q.FixedRowAlways) q.TBaseGrid::WndProc(press.Message);
     return true;
 }
@@ -91,15 +100,12 @@ void TExStringGridPrivate::pressOnBaseCell(TLeftPress& press) {
     if (MouseActions->CaretPositioning) LButFlg = true;
 }
 
-// A press on a fixed cell puts the editor away, and pushes the cell drawn as a button. A value
-// the grid refuses as the edit is put away keeps its edit open and takes the press whole, as a
-// press on another cell is stopped.
+// A press on a fixed cell puts the editor away, and pushes the cell drawn as a button; a
+// refused value takes the press whole.
 bool TExStringGridPrivate::fixedCellPress(TLeftPress& press) {
     press.FixedArea = press.PressCol < q.FixedCols() || press.PressRow < q.FixedRows();
     if (!press.FixedArea && !q.IsFixed(press.Col, press.Row)) return false;
-    const bool editing = Editing.onCell();
-    q.HideInplaceEdit();
-    if (editing && Editing.onCell()) return true;
+    if (editPutAwayRefused()) return true;
     pressFixedAsButton(press.Col, press.Row, press.X);
     return false;
 }
@@ -118,7 +124,7 @@ bool TExStringGridPrivate::nodeOrRadioPress(const TLeftPress& press) {
     if (col == 0 && row < q.FixedRows() && q.IsNode(row) && q.IsInNodeButton(row, X)) headerNodeButtonPress(row);
     if (nodeButtonPress(col, row, X, Y, press.Shift)) return true;
     if (q.IsRadio(realCol, row) && (q.IsEditable(col, row) || ControlLook->RadioAlwaysActive)) {
-        q.HideInplaceEdit();
+        if (editPutAwayRefused()) return true;
         // Drawn right of the tree lines in column 0.
         const TRect cell = q.ShownRect(q.CellRect(col, row));
         RadioGroupClick(realCol, row, q.LayoutX(X) - cell.Left - treeIndent(realCol, row), Y - cell.Top);

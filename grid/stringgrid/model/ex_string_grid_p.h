@@ -1024,6 +1024,7 @@ public:
     void notePressPlace(TLeftPress& Press);
     bool pressOutsideCells(TLeftPress& Press);
     void pressOnBaseCell(TLeftPress& Press);
+    bool editPutAwayRefused();
     bool fixedCellPress(TLeftPress& Press);
     void spinButtonPress(const TLeftPress& Press);
     bool nodeOrRadioPress(const TLeftPress& Press);
