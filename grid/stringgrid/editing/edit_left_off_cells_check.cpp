@@ -1,6 +1,7 @@
 // On a real display: a value typed into a cell's editor and left by a press on a header cell or
 // beside the cells, where the current cell does not move, is validated all the same; a refused
-// one stays out of the cell, its edit goes on and its end is reported at most once.
+// one stays out of the cell, its edit goes on and its end is reported at most once. With direct
+// edit, a refused value stops a press on another cell the same way.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
@@ -86,6 +87,21 @@ int main(int argc, char** argv) {
         });
         ++at;
     }
+    // With direct edit a press on another cell puts the edit away before it moves there.
+    QString direct;
+    check.script.add("direct edit on", [] { return true; }, [&] {
+        grid->MouseActions().DirectEdit = true;
+        log.clear();
+    });
+    step("Name 3 pressed: its editor opens", [=, &press] { press(middleOf(*grid, 1, 3)); });
+    step("refused value typed, left by a press on Name 4", [=, &input, &press] {
+        input.type("r");
+        press(middleOf(*grid, 1, 4));
+    });
+    check.script.add("settled", [&check] { return check.clock.after(600); }, [&] {
+        direct = state(3);
+        std::printf("%s\n", qPrintable(direct));
+    });
     check.script.add("done", [] { return true; }, [&] {
         for (int i : {0, 2}) {
             const QString where = i == 0 ? "a header: " : "the space beside the cells: ";
@@ -95,6 +111,8 @@ int main(int argc, char** argv) {
                          seen[i + 1].startsWith("1:2 at 1,2 editing") && seen[i + 1].contains("validate 1,2 ") &&
                              seen[i + 1].count("done") <= 1);
         }
+        check.expect("refused with direct edit, left by a press on another cell: " + direct,
+                     direct.startsWith("1:3 at 1,3 editing") && direct.contains("validate 1,3 r") && direct.count("done 1,3") <= 1);
     });
     return check.run(30000, "edits left by a press on a header or beside the cells are validated");
 }

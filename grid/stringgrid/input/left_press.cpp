@@ -174,7 +174,7 @@ void TExStringGridPrivate::noteSizingOffset(const TLeftPress& press) {
 
 // Before the standard handling moves the selection onto the cell: a combo shown at all times
 // opens its list at a press, even where only a double click edits; DirectEdit puts the open
-// editor away for the one it opens; with range select and edit a press on a cell that may not be
+// editor away for the one it opens (a refused value ends the press); with range select and edit a press on a cell that may not be
 // edited starts a range.
 TExStringGridPrivate::TPressEdit TExStringGridPrivate::pressEdit(const TLeftPress& press) {
     TMouseActions& mouse = *MouseActions;
@@ -186,7 +186,8 @@ TExStringGridPrivate::TPressEdit TExStringGridPrivate::pressEdit(const TLeftPres
                       ((mouse.EditOnDblClickOnly() && edit.Combo) || q.IsEditable(col, row));
     if (edit.DirectEdit) {
         if (mouse.EditOnDblClickOnly() && edit.Combo) Editing.ControlShown = false;
-        q.HideInplaceEdit();
+        edit.Refused = editPutAwayRefused();
+        if (edit.Refused) return edit;
         if (q.CanFocus()) q.SetFocus();
     }
     edit.OnSelection = q.Selection() == TGridRect{col, row, col, row};
@@ -204,6 +205,7 @@ void TExStringGridPrivate::standardCellPress(TLeftPress& press) {
     TMessage& m = press.Message;
     const int col = press.Col, row = press.Row;
     const TPressEdit edit = pressEdit(press);
+    if (edit.Refused) return;
     if (!press.FixedArea && q.IsFixed(col, row)) {
         if (!isFooterRow(row)) q.OnClickCell(&q, row, col);
         return;

@@ -1034,6 +1034,8 @@ public:
     // What the press does about an editor before the standard handling, for after it.
     struct TPressEdit {
         bool Combo = false, DirectEdit = false, OnSelection = false, RangeStart = false;
+        // The open edit's value was refused as the press put it away: the press ends there.
+        bool Refused = false;
     };
     TPressEdit pressEdit(const TLeftPress& Press);
     void pressClicksAndEdits(const TLeftPress& Press, const TPressEdit& Edit);
