@@ -74,9 +74,18 @@ void TExStringGridPrivate::notePressPlace(TLeftPress& press) {
 
 // A press beside the cells puts the editor away and goes to the standard handling alone, unless
 // FixedRowAlways.
+// Puts the open edit away; true when its value was refused and the edit goes on over its cell.
+// The press then goes no further, as a press on another cell is stopped: the grid taking the
+// focus would put the edit away again unvalidated and report its end twice.
+bool TExStringGridPrivate::editPutAwayRefused() {
+    const bool editing = Editing.onCell();
+    q.HideInplaceEdit();
+    return editing && Editing.onCell();
+}
+
 bool TExStringGridPrivate::pressOutsideCells(TLeftPress& press) {
     if (press.PressCol >= 0 && press.PressRow >= 0) return false;
-    q.HideInplaceEdit();
+    if (editPutAwayRefused()) return true;
     if (!q.FixedRowAlways) q.TBaseGrid::WndProc(press.Message);
     return true;
 }
@@ -94,11 +103,13 @@ void TExStringGridPrivate::pressOnBaseCell(TLeftPress& press) {
     if (MouseActions->CaretPositioning) LButFlg = true;
 }
 
-// A press on a fixed cell puts the editor away, and pushes the cell drawn as a button.
-void TExStringGridPrivate::fixedCellPress(const TLeftPress& press) {
-    if (!press.FixedArea && !q.IsFixed(press.Col, press.Row)) return;
-    q.HideInplaceEdit();
+// A press on a fixed cell puts the editor away, and pushes the cell drawn as a button; a
+// refused value takes the press whole.
+bool TExStringGridPrivate::fixedCellPress(const TLeftPress& press) {
+    if (!press.FixedArea && !q.IsFixed(press.Col, press.Row)) return false;
+    if (editPutAwayRefused()) return true;
     pressFixedAsButton(press.Col, press.Row, press.X);
+    return false;
 }
 
 // Spin buttons drawn in the cell: the editor this press opens steps its value once.
@@ -115,7 +126,7 @@ bool TExStringGridPrivate::nodeOrRadioPress(const TLeftPress& press) {
     if (col == 0 && row < q.FixedRows() && q.IsNode(row) && q.IsInNodeButton(row, X)) headerNodeButtonPress(row);
     if (nodeButtonPress(col, row, X, Y, press.Shift)) return true;
     if (q.IsRadio(realCol, row) && (q.IsEditable(col, row) || ControlLook->RadioAlwaysActive)) {
-        q.HideInplaceEdit();
+        if (editPutAwayRefused()) return true;
         // Drawn right of the tree lines in column 0.
         const TRect cell = q.ShownRect(q.CellRect(col, row));
         RadioGroupClick(realCol, row, q.LayoutX(X) - cell.Left - treeIndent(realCol, row), Y - cell.Top);
@@ -165,7 +176,7 @@ void TExStringGridPrivate::noteSizingOffset(const TLeftPress& press) {
 
 // Before the standard handling moves the selection onto the cell: a combo shown at all times
 // opens its list at a press, even where only a double click edits; DirectEdit puts the open
-// editor away for the one it opens; with range select and edit a press on a cell that may not be
+// editor away for the one it opens (a refused value ends the press); with range select and edit a press on a cell that may not be
 // edited starts a range.
 TExStringGridPrivate::TPressEdit TExStringGridPrivate::pressEdit(const TLeftPress& press) {
     TMouseActions& mouse = *MouseActions;
@@ -177,7 +188,8 @@ TExStringGridPrivate::TPressEdit TExStringGridPrivate::pressEdit(const TLeftPres
                       ((mouse.EditOnDblClickOnly() && edit.Combo) || q.IsEditable(col, row));
     if (edit.DirectEdit) {
         if (mouse.EditOnDblClickOnly() && edit.Combo) Editing.ControlShown = false;
-        q.HideInplaceEdit();
+        edit.Refused = editPutAwayRefused();
+        if (edit.Refused) return edit;
         if (q.CanFocus()) q.SetFocus();
     }
     edit.OnSelection = q.Selection() == TGridRect{col, row, col, row};
@@ -195,6 +207,7 @@ void TExStringGridPrivate::standardCellPress(TLeftPress& press) {
     TMessage& m = press.Message;
     const int col = press.Col, row = press.Row;
     const TPressEdit edit = pressEdit(press);
+    if (edit.Refused) return;
     if (!press.FixedArea && q.IsFixed(col, row)) {
         if (!isFooterRow(row)) q.OnClickCell(&q, row, col);
         return;

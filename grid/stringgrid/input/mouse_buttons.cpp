@@ -41,7 +41,7 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     p->pressOnBaseCell(press);
     const int col = press.Col, row = press.Row, realCol = press.RealCol;
     if (p->fixedSizingPress(X, Y)) return;  // FFixedSizing
-    p->fixedCellPress(press);               // hpFixedButton with hpCellButton
+    if (p->fixedCellPress(press)) return;   // hpFixedButton with hpCellButton
     p->spinButtonPress(press);              // hpSpinUp or hpSpinDown
     if (p->nodeOrRadioPress(press)) return;
     if (p->oleDragPress(col, row, X, Y, press.Shift)) return;  // hpDragSource

@@ -1052,7 +1052,8 @@ public:
     void notePressPlace(TLeftPress& Press);
     bool pressOutsideCells(TLeftPress& Press);
     void pressOnBaseCell(TLeftPress& Press);
-    void fixedCellPress(const TLeftPress& Press);
+    bool editPutAwayRefused();
+    bool fixedCellPress(const TLeftPress& Press);
     void spinButtonPress(const TLeftPress& Press);
     bool nodeOrRadioPress(const TLeftPress& Press);
     bool pressPointForStandard(TLeftPress& Press);
@@ -1061,6 +1062,8 @@ public:
     // What the press does about an editor before the standard handling, for after it.
     struct TPressEdit {
         bool Combo = false, DirectEdit = false, OnSelection = false, RangeStart = false;
+        // The open edit's value was refused as the press put it away: the press ends there.
+        bool Refused = false;
     };
     TPressEdit pressEdit(const TLeftPress& Press);
     void pressClicksAndEdits(const TLeftPress& Press, const TPressEdit& Edit);
