@@ -277,10 +277,10 @@ TEST_F(GridDropTarget, OneCSVFileIsLoadedOtherFilesAndSeveralFilesAreNot) {
         QStringList files;
         QString firstRow;
         uint32_t effect;
-    } cases[] = {{{csv, other}, ",", DROPEFFECT_MOVE},
-                 {{other}, ",", DROPEFFECT_MOVE},
-                 {{csv}, "a,b", DROPEFFECT_MOVE},
-                 {{upper}, "e,f", DROPEFFECT_MOVE},
+    } cases[] = {{{csv, other}, ",", DROPEFFECT_COPY},
+                 {{other}, ",", DROPEFFECT_COPY},
+                 {{csv}, "a,b", DROPEFFECT_COPY},
+                 {{upper}, "e,f", DROPEFFECT_COPY},
                  // A file that cannot be read leaves the grid as it was and takes nothing.
                  {{folder.file("gone.csv")}, ",", DROPEFFECT_NONE}};
     for (const auto& c : cases) {
@@ -316,7 +316,7 @@ TEST_F(GridDropTarget, ASpreadsheetFileIsLoadedFromItsActiveSheet) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(LW_TESTDATA "/measures.xlsx"), book));
     TMemoryDataObject data;
     data.Add(CF_HDROP, DropFilesBlock({book}));
-    EXPECT_EQ(dropOn(*target, data, middle(*target, 1, 1)), DROPEFFECT_MOVE);
+    EXPECT_EQ(dropOn(*target, data, middle(*target, 1, 1)), DROPEFFECT_COPY);
     EXPECT_EQ(block(*target, 0, 0, 2, 1), "Name,Value,Ratio|alpha,12,");
 }
 
