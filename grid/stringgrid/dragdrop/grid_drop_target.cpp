@@ -76,8 +76,9 @@ void TGridDropTarget::DragMouseMove(TPoint Pt, bool& Allow, TDropFormats DropFor
         headerRefused = ARow >= 0 && ARow < g.FixedRows() && !onLoneFixedRow(ARow);
         if (headerRefused) Allow = false;
     } else {
-        const TRect last = g.CellRect(g.ColCount() - 1, 0);
-        if (ACol < 0 && last.Width() > 0 && client.X >= last.Right) {
+        // Past the last column in the unmirrored layout: left of it where the grid is mirrored.
+        const TRect last = g.ShownRect(g.CellRect(g.ColCount() - 1, 0));
+        if (ACol < 0 && last.Width() > 0 && g.LayoutX(client.X) >= last.Right) {
             ACol = g.ColCount();
             ARow = 0;
             Allow = true;
@@ -98,19 +99,25 @@ void TGridDropTarget::showMarks(int ACol, int ARow, bool Column, bool Append) {
     TExStringGrid& g = FGrid;
     TExStringGridPrivate& d = TExStringGridPrivate::of(g);
     if (Column) {
-        // Past the last column the marks stand at its right edge.
+        // At the column's leading edge, past the last column at its far one: taken in the
+        // unmirrored layout, they stand at the other side where the grid is mirrored.
         const bool past = ACol >= g.ColCount();
-        const TRect r = g.CellRect(past ? g.ColCount() - 1 : ACol, ARow);
-        const TPoint topLeft = g.ClientToScreen({past ? r.Right : r.Left, r.Top});
+        const TRect r = g.ShownRect(g.CellRect(past ? g.ColCount() - 1 : ACol, ARow));
+        const int edge = past ? r.Right : r.Left;
+        const TPoint topLeft = g.ClientToScreen({g.ShownRect({edge, 0, edge, 0}).Left, r.Top});
         showArrow(d.ArwD, {topLeft.X - 5, topLeft.Y - 8});
         showArrow(d.ArwU, {topLeft.X - 5, topLeft.Y + r.Height()});
         hide(d.ArwL);
+        hide(d.ArwR);
         return;
     }
     if (ARow == 0 && g.FixedRowAlways) ARow = std::min(1, g.RowCount() - 1);
     const TRect r = g.CellRect(g.DragDropSettings().OleEntireRows ? g.FixedCols() : ACol, ARow);
-    const TPoint at = g.ClientToScreen({r.Left - 10, (Append ? r.Bottom : r.Top) - 5});
-    showArrow(d.ArwL, at);
+    // Beside the row's first cell, which stands at the right where the grid is mirrored.
+    const bool mirrored = g.UseRightToLeftAlignment();
+    const TPoint at = g.ClientToScreen({mirrored ? r.Right : r.Left - 10, (Append ? r.Bottom : r.Top) - 5});
+    showArrow(mirrored ? d.ArwR : d.ArwL, at);
+    hide(mirrored ? d.ArwL : d.ArwR);
     hide(d.ArwD);
     hide(d.ArwU);
 }
@@ -120,6 +127,7 @@ void TGridDropTarget::hideMarks() {
     hide(d.ArwD);
     hide(d.ArwU);
     hide(d.ArwL);
+    hide(d.ArwR);
 }
 
 void TGridDropTarget::DragMouseLeave() { hideMarks(); }
@@ -168,6 +176,7 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
         g.SetSelection(*FLanding);
     }
     hide(d.ArwL);
+    hide(d.ArwR);
     hide(d.ArwD);
     hide(d.MoveButton);
     g.OnOleDropped(&g, g.Selection());

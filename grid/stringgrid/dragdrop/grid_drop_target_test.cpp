@@ -4,6 +4,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/qt_backend.h"
 #include "platform/core/stream.h"
+#include "platform/graphics/bidi_mode.h"
 #include "platform/messages/message_ids.h"
 #include "platform/office/office_servers.h"
 #include "platform/office/spreadsheet_server.h"
@@ -135,6 +136,48 @@ TEST_F(GridDropTarget, TheRowMarkShowsWhereTextWouldGoAndGoesWhenTheDragLeaves) 
     t->DragOver(MK_LBUTTON, at, effect);
     EXPECT_EQ(effect, DROPEFFECT_NONE);
     EXPECT_FALSE(d.ArwL->Visible());
+}
+
+// Mirrored, the first column stands at the right: the marks stand at a cell's right edge, and
+// the room past the last column lies to the left of it.
+TEST_F(GridDropTarget, AMirroredGridMarksTheRightEdgeAndTakesAColumnLeftOfItsLastOne) {
+    auto& d = target->Private();
+    SetSysLocaleMiddleEastForTests(true);
+    struct TLocaleBack {
+        ~TLocaleBack() { SetSysLocaleMiddleEastForTests(std::nullopt); }
+    } back;
+    target->SetBiDiMode(bdRightToLeft);
+    IDropTarget* t = RegisteredDropTarget(*target);
+    ASSERT_NE(t, nullptr);
+    const auto screen = [&](int X, int Y) { return target->ClientToScreen({X, Y}); };
+    const auto hover = [&](IDataObject& Data, TPoint At) {
+        uint32_t effect = DROPEFFECT_MOVE;
+        t->DragEnter(Data, MK_LBUTTON, At, effect);
+        t->DragOver(MK_LBUTTON, At, effect);
+        return effect;
+    };
+    TMemoryDataObject text;
+    text.Add(CF_UNICODETEXT, UnicodeTextBlock("a"));
+    const TRect cell = target->CellRect(2, 3);
+    EXPECT_EQ(hover(text, target->ClientToScreen(middle(*target, 2, 3))), DROPEFFECT_MOVE);
+    EXPECT_FALSE(d.ArwL->Visible());
+    EXPECT_TRUE(d.ArwR->Visible());
+    EXPECT_EQ(d.ArwR->Left(), screen(cell.Right, 0).X);
+    t->DragLeave();
+    EXPECT_FALSE(d.ArwR->Visible());
+
+    TSourceDataObject column("", "", 1, nullptr);
+    const TRect header = target->CellRect(3, 0);
+    EXPECT_EQ(hover(column, target->ClientToScreen(middle(*target, 3, 0))), DROPEFFECT_MOVE);
+    EXPECT_TRUE(d.ArwD->Visible());
+    EXPECT_EQ(d.ArwD->Left(), screen(header.Right - 5, 0).X);
+    t->DragLeave();
+    const TRect last = target->CellRect(4, 0);
+    ASSERT_GT(last.Left, 20);
+    EXPECT_EQ(hover(column, screen(last.Left - 10, last.Top + 5)), DROPEFFECT_MOVE);
+    EXPECT_TRUE(d.ArwD->Visible());
+    EXPECT_EQ(d.ArwD->Left(), screen(last.Left - 5, 0).X);
+    t->DragLeave();
 }
 
 TEST_F(GridDropTarget, HoveringOverTheHeaderOfAScrolledGridScrollsUpARowPerMove) {
