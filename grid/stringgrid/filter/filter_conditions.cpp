@@ -35,3 +35,7 @@ void TFilter::RepaintColumn(int Col) const {
     FOwner->InvalidateCell(shown, 0);
     if (FOwner->FilterDropDownRow != 0) FOwner->InvalidateCell(shown, FOwner->FilterDropDownRow);
 }
+
+void TFilter::RepaintColumns() const {
+    for (const auto& item : items_) RepaintColumn(item->Column);
+}

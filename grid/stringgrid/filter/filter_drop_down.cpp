@@ -3,8 +3,6 @@
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
-#include <vector>
-
 namespace {
 // An entry is a name alone or a name, "=" and its condition.
 void splitEntry(const QString& entry, QString& name, QString& condition) {
@@ -88,9 +86,8 @@ void TExStringGrid::FilterCheckListSelect(TObject*, int) {
     GetFilterValues(col);
     if (AutoFilterUpdate) SetFilterActive(false);
     // The checked values of this column replace every condition, OR-ed together. The buttons
-    // of the columns that had one show the change also when the filter is not applied again.
-    std::vector<int> hadCondition;
-    for (int i = 0; i < p->Filter->Count(); ++i) hadCondition.push_back(p->Filter->Items(i)->Column);
+    // show the change also when the filter is not applied again.
+    p->Filter->RepaintColumns();
     p->Filter->Clear();
     TDropCheckList& list = FilterCheckList();
     const TStringList& values = *p->FilterList;
@@ -105,8 +102,7 @@ void TExStringGrid::FilterCheckListSelect(TObject*, int) {
         item.Column = static_cast<int16_t>(col);
         item.Operation = p->Filter->Count() == 1 ? foNONE : foOR;
     }
-    for (int column : hadCondition) p->Filter->RepaintColumn(column);
-    p->Filter->RepaintColumn(col);
+    p->Filter->RepaintColumns();
     SetFilterActive(true);
     list.Invalidate();
 }
