@@ -81,6 +81,7 @@ bool TExStringGrid::RemoveLastFilter() {
 void TExStringGrid::RemoveAllFilters() {
     // Conditions survive a removal of levels; only with no level left are they cleared.
     if (p->FFilterLevel <= 0) {
+        p->Filter->RepaintColumns();
         p->Filter->Clear();
         return;
     }

@@ -1,4 +1,5 @@
 #include "grid/stringgrid/filter/filter_test_fixture.h"
+#include "platform/controls/invalidation_recorder.h"
 
 namespace {
 
@@ -133,8 +134,13 @@ TEST_F(Filtering, RemoveAllFiltersTakesEveryLevelThenClearsConditions) {
     EXPECT_EQ(grid->Private().FFilterLevel, 0);
     EXPECT_EQ(shown(), "1 2 3 4 5 6 7 8");
     EXPECT_EQ(grid->Filter().Count(), 1);  // conditions survive a removal of levels
+    grid->SetBounds(0, 0, 600, 400);
+    TInvalidationRecorder repaints;
     grid->RemoveAllFilters();
     EXPECT_EQ(grid->Filter().Count(), 0);
+    // The column's button no longer shows a condition.
+    const TRect button = grid->CellRect(1, 0);
+    EXPECT_TRUE(repaints.Covers({button.Right - 9, button.Top + 8}));
 }
 
 TEST_F(Filtering, SwitchingOnTwiceChangesNothingButTheFooter) {
