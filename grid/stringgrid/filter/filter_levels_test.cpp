@@ -241,6 +241,16 @@ TEST_F(Filtering, NarrowDownInAColumnMatchesATextWithABlankWhole) {
     EXPECT_FALSE(grid->Filter().Items(0)->CaseSensitive);
 }
 
+// Typing that hides no row still shows the typed text as the column's condition on its button.
+TEST_F(Filtering, NarrowDownRepaintsTheButtonOfItsColumn) {
+    grid->SetBounds(0, 0, 600, 400);
+    TInvalidationRecorder repaints;
+    grid->NarrowDown("$", 2);
+    EXPECT_EQ(shown(), "1 2 3 4 5 6 7 8");
+    const TRect button = grid->CellRect(2, 0);
+    EXPECT_TRUE(repaints.Covers({button.Right - 9, button.Top + 8}));
+}
+
 TEST(FilterCollection, AddInsertAndColumnLookups) {
     TFilter filter(nullptr);
     EXPECT_EQ(filter.Add()->Operation, foNONE);
