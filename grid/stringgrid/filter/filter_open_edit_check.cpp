@@ -90,30 +90,23 @@ int main(int argc, char** argv) {
         check.script.add(name + ": the press after", [] { return robot::inputDue(); }, [=] { clickCell(0, 1); });
         check.script.add(name + ": settled", [] { return robot::inputDue(); }, [] {});
     };
+    // After a walk: the notes of every row, and the validations heard since the last walk.
+    const auto expectAfter = [&](const QString& Name, const QString& Notes, const QStringList& Validated) {
+        check.script.add(Name + ": checked", [] { return true; }, [&, Name, Notes, Validated] {
+            check.expect(Name + ": the notes are " + allNotes(grid), allNotes(grid) == Notes);
+            check.expect(Name + ": validated " + validated.join(' '), validated == Validated);
+            validated.clear();
+        });
+    };
     check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
     // Row 3 (Plum) edited, then Pear picked: the edited row goes out of view.
     walk("hidden by the filter", 3, Qt::Key_Z, 2);
-    check.script.add("first checked", [] { return true; }, [&] {
-        std::printf("%s\n%s\n", qPrintable(allNotes(grid)), qPrintable(validated.join(' ')));
-        check.expect("the note typed before the filter hid its row is not in it, validated, alone: " + allNotes(grid),
-                     allNotes(grid) == "n1 n2 Z n4 n5");
-        check.expect("the note was validated otherwise than once on its row: " + validated.join(' '),
-                     validated == QStringList{"z@3:2"});
-        validated.clear();
-    });
+    expectAfter("hidden by the filter", "n1 n2 Z n4 n5", {"z@3:2"});
     // Shown row 2 (stored 4, a Pear) edited under the filter, then (All) picked: rows come back above it.
     walk("rows brought back", 2, Qt::Key_Q, 0);
-    check.script.add("second checked", [] { return true; }, [&] {
-        std::printf("%s\n%s\n", qPrintable(allNotes(grid)), qPrintable(validated.join(' ')));
-        check.expect("the note typed before rows came back is not in its row, validated, alone: " + allNotes(grid),
-                     allNotes(grid) == "n1 n2 Z Q n5");
-        check.expect("the note was validated otherwise than once on its row: " + validated.join(' '),
-                     validated == QStringList{"q@4:2"});
-    });
+    expectAfter("rows brought back", "n1 n2 Z Q n5", {"q@4:2"});
     // A refused note is written into no row, whatever the filter does with the edit after.
     walk("refused", 2, Qt::Key_X, 0);
-    check.script.add("third checked", [] { return true; }, [&] {
-        check.expect("a refused note reached the cells: " + allNotes(grid), allNotes(grid) == "n1 n2 Z Q n5");
-    });
+    expectAfter("refused", "n1 n2 Z Q n5", {"x@2:2"});
     return check.run(40000, "a note left open while a filter is picked lands in its own row, validated once");
 }
