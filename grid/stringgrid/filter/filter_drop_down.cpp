@@ -85,7 +85,9 @@ void TExStringGrid::FilterCheckListSelect(TObject*, int) {
     if (col < 0 || col >= TotalColCount()) return;
     GetFilterValues(col);
     if (AutoFilterUpdate) SetFilterActive(false);
-    // The checked values of this column replace every condition, OR-ed together.
+    // The checked values of this column replace every condition, OR-ed together. The buttons
+    // show the change also when the filter is not applied again.
+    p->Filter->RepaintColumns();
     p->Filter->Clear();
     TDropCheckList& list = FilterCheckList();
     const TStringList& values = *p->FilterList;
@@ -100,6 +102,7 @@ void TExStringGrid::FilterCheckListSelect(TObject*, int) {
         item.Column = static_cast<int16_t>(col);
         item.Operation = p->Filter->Count() == 1 ? foNONE : foOR;
     }
+    p->Filter->RepaintColumns();
     SetFilterActive(true);
     list.Invalidate();
 }

@@ -123,6 +123,31 @@ TEST_F(FilterDropDown, CheckedValuesAreOredAndReplaceEveryCondition) {
     EXPECT_EQ(grid->Filter().Count(), 3);
 }
 
+// Checked values replace the conditions even while the filter stays on without being applied
+// again: the button of the column that lost its condition and of the one that gained one show
+// it, where they are shown beside a hidden column.
+TEST_F(FilterDropDown, CheckedValuesRepaintTheButtonsOfColumnsWhoseConditionsChanged) {
+    grid->SetBounds(0, 0, 600, 400);
+    grid->HideColumn(2);
+    condition(1, "fig");
+    grid->SetFilterActive(true);
+    grid->AutoFilterUpdate = false;
+    TDropCheckList& list = grid->FilterCheckList();
+    open(3);
+    QStringList names;
+    for (int i = 0; i < grid->FilterList().Count(); ++i) names << grid->FilterList().Strings(i).section('=', 0, 0);
+    list.SetItems(names);
+    list.SetChecked(2, true);
+    TInvalidationRecorder repaints;
+    grid->FilterCheckListSelect(&list, -1);
+    ASSERT_FALSE(grid->Filter().HasFilter(1));
+    ASSERT_TRUE(grid->Filter().HasFilter(3));
+    for (const int shownCol : {1, 2}) {
+        const TRect button = grid->CellRect(shownCol, 0);
+        EXPECT_TRUE(repaints.Covers({button.Right - 9, button.Top + 8})) << shownCol;
+    }
+}
+
 // The lists on their own: how a pick or a toggle reaches the handler.
 TEST_F(FilterDropDown, ListsReportPicksAndTogglesAndCloseOnCancel) {
     TDropList& drop = grid->FilterDropList();

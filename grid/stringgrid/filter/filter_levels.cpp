@@ -81,6 +81,7 @@ bool TExStringGrid::RemoveLastFilter() {
 void TExStringGrid::RemoveAllFilters() {
     // Conditions survive a removal of levels; only with no level left are they cleared.
     if (p->FFilterLevel <= 0) {
+        p->Filter->RepaintColumns();
         p->Filter->Clear();
         return;
     }
@@ -90,11 +91,13 @@ void TExStringGrid::RemoveAllFilters() {
 
 namespace {
 // The one condition of type-ahead narrowing. A text with a blank is quoted, else the matcher
-// would drop the blank.
+// would drop the blank. The buttons show the change also when no row is hidden.
 void narrowingCondition(TFilter& filter, const QString& text, int column) {
+    filter.RepaintColumns();
     filter.Clear();
     TFilterData& item = *filter.Add();
     item.Column = static_cast<int16_t>(column);
+    filter.RepaintColumn(column);
     item.CaseSensitive = false;
     if (column == -1) {
         item.Data = fcRow;

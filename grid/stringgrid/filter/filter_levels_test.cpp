@@ -1,4 +1,5 @@
 #include "grid/stringgrid/filter/filter_test_fixture.h"
+#include "platform/controls/invalidation_recorder.h"
 
 namespace {
 
@@ -133,8 +134,13 @@ TEST_F(Filtering, RemoveAllFiltersTakesEveryLevelThenClearsConditions) {
     EXPECT_EQ(grid->Private().FFilterLevel, 0);
     EXPECT_EQ(shown(), "1 2 3 4 5 6 7 8");
     EXPECT_EQ(grid->Filter().Count(), 1);  // conditions survive a removal of levels
+    grid->SetBounds(0, 0, 600, 400);
+    TInvalidationRecorder repaints;
     grid->RemoveAllFilters();
     EXPECT_EQ(grid->Filter().Count(), 0);
+    // The column's button no longer shows a condition.
+    const TRect button = grid->CellRect(1, 0);
+    EXPECT_TRUE(repaints.Covers({button.Right - 9, button.Top + 8}));
 }
 
 TEST_F(Filtering, SwitchingOnTwiceChangesNothingButTheFooter) {
@@ -233,6 +239,16 @@ TEST_F(Filtering, NarrowDownInAColumnMatchesATextWithABlankWhole) {
     EXPECT_EQ(shown(), "7");
     EXPECT_EQ(grid->Filter().Items(0)->Condition, "\"*n f*\"");
     EXPECT_FALSE(grid->Filter().Items(0)->CaseSensitive);
+}
+
+// Typing that hides no row still shows the typed text as the column's condition on its button.
+TEST_F(Filtering, NarrowDownRepaintsTheButtonOfItsColumn) {
+    grid->SetBounds(0, 0, 600, 400);
+    TInvalidationRecorder repaints;
+    grid->NarrowDown("$", 2);
+    EXPECT_EQ(shown(), "1 2 3 4 5 6 7 8");
+    const TRect button = grid->CellRect(2, 0);
+    EXPECT_TRUE(repaints.Covers({button.Right - 9, button.Top + 8}));
 }
 
 TEST(FilterCollection, AddInsertAndColumnLookups) {

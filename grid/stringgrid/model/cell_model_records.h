@@ -136,6 +136,8 @@ public:
     // Repaints the header cell of real column Col and the cell of its filter button, where the
     // column is shown.
     void RepaintColumn(int Col) const;
+    // Repaints those of every column that has a condition.
+    void RepaintColumns() const;
 
 private:
     TExStringGrid* FOwner;
