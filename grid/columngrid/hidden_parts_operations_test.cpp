@@ -1883,7 +1883,7 @@ const struct {
          return out;
      },
      {"1,r2-5,r4 -- -s -s -s -- ", "1,r2-1,r2 -- -s -s -s -- "}},
-    {"columns moved by code and by the header take their widths, and a hidden column keeps its own",
+    {"columns moved take their widths and the hidden row's cells along, and a hidden column keeps its own width",
      [](TTwin& t) {
          for (int c = Nr; c <= Note; ++c) t.grid->SetColWidths(c, 60 + 5 * c);
          t.grid->MoveColumn(Name, Flag);
@@ -1894,6 +1894,11 @@ const struct {
              const bool ghost = t.stored(c) == Ghost.Header;
              if (!ghost || t.grid->ColWidths(c) != 100) out << t.stored(c) + " " + QString::number(t.grid->ColWidths(c));
          }
+         // The hidden row's cells moved with their columns.
+         t.grid->UnHideRowsAll();
+         for (int r = 1; r < t.grid->RowCount(); ++r)
+             for (int c = 0; c < t.grid->ColCount() && t.grid->Cells(0, r) == "g"; ++c)
+                 if (t.stored(c) == "Mode" && t.grid->Cells(c, r) != "G1") out << "hidden row's Mode cell: " + t.grid->Cells(c, r);
          return out;
      },
      {},
