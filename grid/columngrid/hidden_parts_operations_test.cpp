@@ -2470,6 +2470,24 @@ const struct {
          return out;
      },
      {"grey", "grey", "grey", "grey", "checked", "grey", "checked", "grey", "clear", "grey"}},
+    {"header row box repainted as presses on the row boxes and Space change the marks",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->MouseActions().SetHotmailRowSelect(true);
+         const auto told = [&t](const std::function<void()>& Step) {
+             const bool repainted = t.repainted(Step).contains("Nr rNr");
+             const TCellGraphic& header = *t.grid->GetCellGraphic(0, 0);
+             return QString(header.CellAngle > 0 ? "grey" : header.CellBoolean ? "checked" : "clear") +
+                    (repainted ? " repainted" : "");
+         };
+         QStringList out;
+         for (int r = 1; r <= DataRows; ++r)
+             out << told([&] { click(*t.grid, t.middle(Nr, r).X, t.middle(Nr, r).Y); });
+         t.grid->FocusCell(Name, 3);
+         out << told([&] { keyPress(*t.grid, VK_SPACE); });
+         return out;
+     },
+     {"grey repainted", "grey repainted", "grey repainted", "grey repainted", "checked repainted", "grey repainted"}},
     // ---- merged ranges cleared whole while parts of them are hidden
     {"merged range cleared whole by its shown cells, and after the hidden parts show again",
      [](TTwin& t) {
