@@ -1842,6 +1842,67 @@ const struct {
      },
      {},
      true},
+    {"columns sorted on an index by plain and Shift presses on their headers, the index following a moved column",
+     [](TTwin& t) {
+         TSortSettings& ss = t.grid->SortSettings();
+         ss.SetShow(true);
+         ss.IndexShow = true;
+         ss.IndexSortKey = ikShift;
+         const auto index = [&t] {
+             QStringList out;
+             const TSortIndexList& list = t.grid->SortIndexes();
+             for (int i = 0; i < list.Count(); ++i)
+                 out << t.stored(list.SortColumns(i)) + (list.SortDirections(i) ? "+" : "-");
+             return out.join(' ') + " column " + t.stored(t.grid->SortSettings().Column);
+         };
+         QStringList out;
+         for (const auto& [c, keys] : {std::pair{Mode, 0}, {Note, MK_SHIFT}, {Note, MK_SHIFT}, {Mode, 0}, {Mode, 0}}) {
+             const TPoint at = t.middle(c, 0);
+             mouseMessage(*t.grid, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON | keys);
+             mouseMessage(*t.grid, WM_LBUTTONUP, at.X, at.Y, keys);
+             out << t.cells() + " " + index();
+         }
+         t.grid->MoveColumn(Mode, Flag);
+         return out << index();
+     },
+     {},
+     true},
+    {"a press on an open group's row selects the group, as a range and as rows picked one by one",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->Grouping().AutoSelectGroup = true;
+         const int first = t.grid->RealRowIndex(2);
+         t.grid->AddNode(first, t.grid->RealRowIndex(4) - first + 1);
+         QStringList out;
+         for (const bool oneByOne : {false, true}) {
+             t.grid->MouseActions().SetDisjunctRowSelect(oneByOne);
+             click(*t.grid, t.middle(Name, 2).X, t.middle(Name, 2).Y);
+             const TGridRect s = t.grid->Selection();
+             out << QStringLiteral("%1,%2-%3,%4 ").arg(s.Left).arg(t.row(s.Top)).arg(s.Right).arg(t.row(s.Bottom)) + t.marks();
+         }
+         return out;
+     },
+     {"1,r2-5,r4 -- -s -s -s -- ", "1,r2-1,r2 -- -s -s -s -- "}},
+    {"columns moved take their widths and the hidden row's cells along, and a hidden column keeps its own width",
+     [](TTwin& t) {
+         for (int c = Nr; c <= Note; ++c) t.grid->SetColWidths(c, 60 + 5 * c);
+         t.grid->MoveColumn(Name, Flag);
+         t.grid->MoveColumn(Note, Mode);
+         QStringList out{t.widths()};
+         t.grid->UnHideColumnsAll();
+         for (int c = 0; c < t.grid->ColCount(); ++c) {
+             const bool ghost = t.stored(c) == Ghost.Header;
+             if (!ghost || t.grid->ColWidths(c) != 100) out << t.stored(c) + " " + QString::number(t.grid->ColWidths(c));
+         }
+         // The hidden row's cells moved with their columns.
+         t.grid->UnHideRowsAll();
+         for (int r = 1; r < t.grid->RowCount(); ++r)
+             for (int c = 0; c < t.grid->ColCount() && t.grid->Cells(0, r) == "g"; ++c)
+                 if (t.stored(c) == "Mode" && t.grid->Cells(c, r) != "G1") out << "hidden row's Mode cell: " + t.grid->Cells(c, r);
+         return out;
+     },
+     {},
+     true},
     {"column and row moved by the enhanced move",
      [](TTwin& t) {
          t.grid->SetOptions((t.grid->Options() & ~goEditing) | goColMoving | goRowMoving);
@@ -2409,6 +2470,24 @@ const struct {
          return out;
      },
      {"grey", "grey", "grey", "grey", "checked", "grey", "checked", "grey", "clear", "grey"}},
+    {"header row box repainted as presses on the row boxes and Space change the marks",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->MouseActions().SetHotmailRowSelect(true);
+         const auto told = [&t](const std::function<void()>& Step) {
+             const bool repainted = t.repainted(Step).contains("Nr rNr");
+             const TCellGraphic& header = *t.grid->GetCellGraphic(0, 0);
+             return QString(header.CellAngle > 0 ? "grey" : header.CellBoolean ? "checked" : "clear") +
+                    (repainted ? " repainted" : "");
+         };
+         QStringList out;
+         for (int r = 1; r <= DataRows; ++r)
+             out << told([&] { click(*t.grid, t.middle(Nr, r).X, t.middle(Nr, r).Y); });
+         t.grid->FocusCell(Name, 3);
+         out << told([&] { keyPress(*t.grid, VK_SPACE); });
+         return out;
+     },
+     {"grey repainted", "grey repainted", "grey repainted", "grey repainted", "checked repainted", "grey repainted"}},
     // ---- merged ranges cleared whole while parts of them are hidden
     {"merged range cleared whole by its shown cells, and after the hidden parts show again",
      [](TTwin& t) {

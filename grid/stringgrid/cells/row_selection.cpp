@@ -64,7 +64,13 @@ void TExStringGrid::SetRowSelect(int ARow, bool Value) {
     const TShownRow shown = p->rowOfSelectIndex(ARow);
     if (was != Value && shown.Value >= 0 && shown.Value < RowCount())
         InvalidateGridRect({0, shown.Value, ColCount() - 1, shown.Value});
+    if (was != Value) p->repaintRowBoxHeader();
     OnRowDisjunctSelected(this, ARow);
+}
+
+// The row boxes' header box shows whether all, some or none of the rows are marked.
+void TExStringGridPrivate::repaintRowBoxHeader() {
+    if (MouseActions->HotmailRowSelect() && q.RowCount() > 0 && q.ColCount() > 0) q.RepaintCell(0, 0);
 }
 
 void TExStringGrid::ClearRowSelect() {
@@ -75,6 +81,7 @@ void TExStringGrid::ClearRowSelect() {
         const TShownRow shown = p->rowOfSelectIndex(r);
         if (shown.Value >= 0 && shown.Value < RowCount())
             InvalidateGridRect({0, shown.Value, ColCount() - 1, shown.Value});
+        p->repaintRowBoxHeader();
     }
     p->FSelectedRows->Clear();
 }

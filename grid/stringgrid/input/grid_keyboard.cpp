@@ -281,7 +281,9 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     if (key == VK_INSERT && !ctrl && !shiftDown && !alt && nav.AllowInsertRow) {
         p->insertRowByKey();
     } else if (key == 'A' && ctrl && (Options() & (goRowSelect | goRangeSelect))) {
+        // Told once, as the whole selection it makes.
         p->selectAllByKey();
+        if (Selection() != p->FMoveSelection) p->reportSelection();
         return;
     } else {
         if (key >= VK_PRIOR && key <= VK_DOWN && mouse.DisjunctRowSelect()) {

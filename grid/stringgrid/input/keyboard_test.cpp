@@ -315,11 +315,17 @@ TEST_F(GridKeys, InsertBelowAClosedNodePutsARowInPlaceOutsideTheNode) {
 TEST_F(GridKeys, CtrlASelectsEveryNormalCell) {
     grid->FocusCell(2, 2);
     int changes = 0;
-    grid->OnSelectionChanged = [&](TObject*, int, int, int, int) { ++changes; };
+    QList<int> told;
+    grid->OnSelectionChanged = [&](TObject*, int L, int T, int R, int B) {
+        ++changes;
+        told = {L, T, R, B};
+    };
     press('A', ssCtrl);
     const TGridRect s = grid->Selection();
     EXPECT_EQ((QList<int>{s.Left, s.Top, s.Right, s.Bottom}), (QList<int>{1, 1, 5, 7}));
-    EXPECT_EQ(changes, 0);
+    // A window that shows what is selected hears of it, once.
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(told, (QList<int>{1, 1, 5, 7}));
 }
 
 TEST_F(GridKeys, ClipboardCharactersDoNotStartAnEdit) {

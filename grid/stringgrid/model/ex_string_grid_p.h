@@ -457,6 +457,7 @@ public:
     bool rowEnabled(TShownRow ARow) const { return rowEnabled(real(ARow)); }
     bool selectMarksByRealRow() const;
     int rowSelectIndex(TShownRow ARow) const;
+    void repaintRowBoxHeader();
     // The shown row a selection mark stands for; none (-1) while that row is hidden.
     TShownRow rowOfSelectIndex(int Index) const;
     bool rowSelectedShown(TShownRow ARow) { return q.RowSelect(rowSelectIndex(ARow)); }
