@@ -285,8 +285,11 @@ void TGridDropTarget::DropCol(TPoint Pt, int Col) {
             items.removeAt(d.FOleDragIndex);
             d.FOleDragList->SetItems(items);
         }
-        g.UnHideColumn(d.FOleDragCol);
-        const int from = d.shown(TRealCol(d.FOleDragCol)).Value;
+        // The list names the column by the grid's recorded column order; columns moved since
+        // stand elsewhere.
+        const TRealCol dragged(g.ColumnPosition(d.FOleDragCol));
+        g.UnHideColumn(dragged.Value);
+        const int from = d.shown(dragged).Value;
         if (target >= 0 && target < g.ColCount() && from >= 0 && from != target) move(from, target);
         d.FOleDragCol = -1;
     } else if (g.DragDropSettings().OleColumnReorder) {

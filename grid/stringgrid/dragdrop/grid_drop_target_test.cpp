@@ -390,6 +390,20 @@ TEST_F(GridDropTarget, AColumnFromAColumnListShowsAtTheDropAndLeavesTheList) {
     EXPECT_EQ(block(*target, 0, 0, 4, 0), "h0,h3,h1,h2,h4");
     EXPECT_EQ(list->Items(), QStringList{"other"});
     EXPECT_EQ(target->Private().FOleDragCol, -1);
+
+    // The list names a column by its place in the recorded column order: after columns moved,
+    // that column, not the one now standing at the same index, shows again.
+    target->UnHideColumnsAll();
+    for (int c = 0; c < 5; ++c) target->SetCells(c, 0, QString("h%1").arg(c));
+    target->SetColumnOrder();
+    target->MoveColumn(3, 0);
+    target->HideColumn(2);
+    list->SetItems({"h1"});
+    target->OleColumnDragStart(1, 0, list);
+    dropOn(*target, column, middle(*target, 1, 0));
+    EXPECT_EQ(target->NumHiddenColumns(), 0);
+    EXPECT_EQ(block(*target, 0, 0, 4, 0), "h3,h1,h0,h2,h4");
+    EXPECT_EQ(list->Items(), QStringList{});
 }
 
 TEST_F(GridDropTarget, SwitchingTheTargetOnRegistersANewOneAndOffRevokesIt) {
