@@ -1,11 +1,13 @@
 #include "grid/columngrid/column_grid_fixture.h"
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/inplace/grid_spin.h"
 #include "grid/stringgrid/model/cell_graphic.h"
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "grid/stringgrid/paint/control_look.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -251,6 +253,34 @@ TEST_F(ColumnGridFixture, FilterEntriesOfAColumnReplaceTheGridsValues) {
     grid->SetCells(Plain, 2, "a");
     EXPECT_TRUE(grid->GetFilterValues(Plain));
     EXPECT_TRUE(grid->FilterList().ToStringList().contains("a"));
+}
+
+// An entry picked from the open list gives the keys back to the grid, whether the column's own
+// entries or the grid's values filled the list: the next key must not reach another control.
+TEST_F(ColumnGridFixture, APickedFilterEntryGivesTheFocusBackToTheGrid) {
+    item(Combo).Filter().Assign(QStringList{"Small=<10", "Big=>100"});
+    grid->FilterDropDownAuto = true;
+    grid->SetCells(Plain, 1, "b");
+    auto* other = new TWinControl(form);
+    other->SetParent(form);
+    other->SetBounds(700, 300, 50, 50);
+    form->Show();
+    for (const int col : {Combo, Plain}) {
+        SCOPED_TRACE(col == Combo ? "own entries" : "the grid's values");
+        grid->SetFocus();
+        grid->SetFilterColumn(col);
+        TDropList& list = grid->FilterDropList();
+        list.SetItems(col == Combo ? QStringList{"Small", "Big"} : QStringList{"b"});
+        list.SetBounds(10, 30, 100, 60);
+        list.Show();
+        list.SetFocus();
+        list.SetItemIndex(0);
+        click(list, 20, 2);
+        EXPECT_FALSE(list.Visible());
+        EXPECT_EQ(grid->FilterColumn(), -1);
+        EXPECT_TRUE(grid->Focused());
+        grid->SetFilterActive(false);
+    }
 }
 
 TEST_F(ColumnGridFixture, SortFormatPasswordAndEditLimitsComeFromTheColumn) {

@@ -27,6 +27,8 @@ void TExColumnGrid::FilterDropDownSelect(TObject* Sender, int ItemIndex) {
         TExStringGrid::FilterDropDownSelect(Sender, ItemIndex);
         return;
     }
+    // The list that had the keys is gone: they come back here, as after the grid's own values.
+    if (CanFocus()) SetFocus();
     if (ItemIndex >= 0 && ItemIndex < item->Filter().Count()) {
         const QString line = item->Filter().Strings(ItemIndex);
         const qsizetype eq = line.indexOf(QLatin1Char('='));
