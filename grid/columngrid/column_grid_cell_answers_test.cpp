@@ -7,6 +7,7 @@
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "grid/stringgrid/paint/control_look.h"
+#include "platform/system/clipboard.h"
 #include "platform/testkit/testkit.h"
 
 namespace {
@@ -106,6 +107,25 @@ TEST_F(ColumnGridFixture, ColumnCheckTextsWinOverTheEventInDataCellsOnly) {
     item(Check).CheckFalse = "0";
     grid->GetCheckFalse(Check, 3, value);
     EXPECT_EQ(value, "0");
+}
+
+// A check box column with texts of its own takes them back from a paste as they were copied;
+// a single value spread over a selection keeps the box's state.
+TEST_F(ColumnGridFixture, PastedCheckBoxTextsOfTheColumnKeepTheirState) {
+    item(Check).CheckTrue = "1";
+    item(Check).CheckFalse = "0";
+    grid->SetOptions(grid->Options() | goEditing);
+    int cols = 0, rows = 0;
+    grid->PasteText(Check, 1, cols, rows, "1\r\n0\r\nY");
+    EXPECT_EQ(grid->Cells(Check, 1), "1");
+    EXPECT_EQ(grid->Cells(Check, 2), "0");
+    EXPECT_EQ(grid->Cells(Check, 3), "1") << "the grid's own true text still checks";
+
+    grid->Navigation().AllowSmartClipboard = true;
+    Clipboard().SetContent("1", {});
+    grid->SetSelection({Check, 1, Check, 3});
+    grid->PasteSelectionFromClipboard();
+    EXPECT_EQ(grid->Cells(Check, 1) + grid->Cells(Check, 2) + grid->Cells(Check, 3), "111");
 }
 
 TEST_F(ColumnGridFixture, CellColoursComeFromTheColumn) {

@@ -114,10 +114,16 @@ void TExStringGrid::PasteCell(int ACol, int ARow, const QString& Value) {
     const TShownRow row(ARow);
     const TRealCol rc = p->real(col);
     if (TExGridUndoRedo* undo = UndoRedo()) undo->RegisterChange(rc.Value, ARow, p->cellEx(rc, row), Value);
-    // A check box is reached by its stored row.
+    // A check box is reached by its stored row. The cell's own true text checks it too: a box
+    // whose column or handler names other texts takes back what its copy gave.
     bool checked = false;
-    if (p->checkBoxState(rc, p->real(row), checked)) p->setCheckBoxState(rc, p->real(row), Value == CheckTrue);
-    else p->setCellEx(rc, row, Value);
+    if (p->checkBoxState(rc, p->real(row), checked)) {
+        QString ownTrue = CheckTrue;
+        GetCheckTrue(rc.Value, p->real(row).Value, ownTrue);
+        p->setCheckBoxState(rc, p->real(row), Value == CheckTrue || Value == ownTrue);
+    } else {
+        p->setCellEx(rc, row, Value);
+    }
     if (rc.Value != ACol) RepaintCell(ACol, ARow);
 }
 
