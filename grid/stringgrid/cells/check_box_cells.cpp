@@ -1,6 +1,7 @@
 // Check boxes, radio buttons and radio groups in cells: made, removed, read, written and toggled.
 #include "grid/foundation/grid_undo.h"
 #include "grid/stringgrid/cells/cell_lookup.h"
+#include "grid/stringgrid/cells/check_box_undo.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/core/exception.h"
 #include "platform/graphics/canvas.h"
@@ -250,8 +251,9 @@ TCheckBoxState nextTriState(TCheckBoxState s, bool nodeRow) {
     return s == cbUnchecked ? cbGrayed : s == cbGrayed ? cbChecked : cbUnchecked;
 }
 
-// Undo and redo of a plain or three-state box: its state, never a text over its caption.
-void writeUndoneCheckState(TBaseGrid& Grid, int ACol, int ARow, TCheckBoxState State) {
+}  // namespace
+
+void WriteUndoneCheckState(TBaseGrid& Grid, int ACol, int ARow, TCheckBoxState State) {
     auto* grid = dynamic_cast<TExStringGrid*>(&Grid);
     TCellGraphic* graphic = grid ? grid->GetCellGraphic(ACol, ARow) : nullptr;
     if (!graphic) return;
@@ -260,7 +262,6 @@ void writeUndoneCheckState(TBaseGrid& Grid, int ACol, int ARow, TCheckBoxState S
     else return;
     TExStringGridPrivate::of(*grid).RepaintRealCell(ACol, ARow);
 }
-}  // namespace
 
 bool TExStringGrid::ToggleCheck(int ACol, int ARow, bool UserAction) {
     TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
@@ -329,10 +330,10 @@ bool TExStringGrid::ToggleCheck(int ACol, int ARow, bool UserAction) {
         // A plain or three-state box keeps its state beside the text, which is its caption:
         // undo gives the box its state back and never writes a check text over the caption.
         if (graphic->CellType == ctCheckBox)
-            undo->RegisterCheckBoxChange(ACol, ARow, writeUndoneCheckState, oldBox, newState ? cbChecked : cbUnchecked,
+            undo->RegisterCheckBoxChange(ACol, ARow, WriteUndoneCheckState, oldBox, newState ? cbChecked : cbUnchecked,
                                          from, to);
         else if (graphic->CellType == ctTriStateCheckBox)
-            undo->RegisterCheckBoxChange(ACol, ARow, writeUndoneCheckState, oldBox, graphic->CellCheckBoxState, from,
+            undo->RegisterCheckBoxChange(ACol, ARow, WriteUndoneCheckState, oldBox, graphic->CellCheckBoxState, from,
                                          to);
         else undo->RegisterChange(ACol, ARow, from, to);
     }

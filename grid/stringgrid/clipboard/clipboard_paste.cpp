@@ -2,9 +2,11 @@
 // cell, tab-separated text spread over the grid, and the SelectionAsText property.
 #include "grid/foundation/codings.h"
 #include "grid/foundation/grid_undo.h"
+#include "grid/stringgrid/cells/check_box_undo.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/clipboard/pasted_rows.h"
 #include "grid/stringgrid/data/cell_records.h"
+#include "grid/stringgrid/model/cell_graphic.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/model/string_grid_unit.h"
@@ -113,15 +115,25 @@ void TExStringGrid::PasteCell(int ACol, int ARow, const QString& Value) {
     const TShownCol col(ACol);
     const TShownRow row(ARow);
     const TRealCol rc = p->real(col);
-    if (TExGridUndoRedo* undo = UndoRedo()) undo->RegisterChange(rc.Value, ARow, p->cellEx(rc, row), Value);
+    TExGridUndoRedo* undo = UndoRedo();
+    const QString old = p->cellEx(rc, row);
     // A check box is reached by its stored row. The cell's own true text checks it too: a box
     // whose column or handler names other texts takes back what its copy gave.
     bool checked = false;
     if (p->checkBoxState(rc, p->real(row), checked)) {
         QString ownTrue = CheckTrue;
         GetCheckTrue(rc.Value, p->real(row).Value, ownTrue);
-        p->setCheckBoxState(rc, p->real(row), Value == CheckTrue || Value == ownTrue);
+        const bool now = Value == CheckTrue || Value == ownTrue;
+        p->setCheckBoxState(rc, p->real(row), now);
+        // A plain box is undone by its state under its caption; a data box by the text it now
+        // holds, its own true or false text.
+        const TCellGraphic* graphic = p->cellGraphic(rc, row);
+        if (undo && graphic && graphic->CellType == ctCheckBox)
+            undo->RegisterCheckBoxChange(rc.Value, ARow, WriteUndoneCheckState, checked ? cbChecked : cbUnchecked,
+                                         now ? cbChecked : cbUnchecked, old, old);
+        else if (undo) undo->RegisterChange(rc.Value, ARow, old, p->cellEx(rc, row));
     } else {
+        if (undo) undo->RegisterChange(rc.Value, ARow, old, Value);
         p->setCellEx(rc, row, Value);
     }
     if (rc.Value != ACol) RepaintCell(ACol, ARow);

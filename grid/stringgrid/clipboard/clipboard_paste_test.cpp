@@ -149,6 +149,30 @@ TEST_F(ClipboardPaste, ATextPasteIsOneUndoStep) {
     EXPECT_EQ(block(1, 1, 2, 2), "a,b|,");
 }
 
+// Undo and redo of a paste over check boxes give back what the cells held: a box's caption is
+// never written over, a data box keeps the texts its cell answers.
+TEST_F(ClipboardPaste, UndoAndRedoOfAPasteOverCheckBoxesKeepTheirTexts) {
+    TExGridUndoRedo undo(form);
+    grid->SetUndoRedo(&undo);
+    grid->AddCheckBox(1, 1, false, false);
+    grid->SetCells(1, 1, "cap");
+    grid->AddCheckBox(2, 1, false, true);
+    grid->OnGetCheckTrue = [](TObject*, int, int, QString& Value) { Value = "1"; };
+    grid->OnGetCheckFalse = [](TObject*, int, int, QString& Value) { Value = "0"; };
+    grid->SetCells(2, 1, "0");
+    int cols = 0, rows = 0;
+    grid->PasteText(1, 1, cols, rows, "Y\tY");
+    bool checked = false;
+    EXPECT_TRUE(grid->GetCheckBoxState(1, 1, checked) && checked);
+    EXPECT_EQ(block(1, 1, 2, 1), "cap,1");
+    undo.Undo();
+    EXPECT_EQ(block(1, 1, 2, 1), "cap,0");
+    EXPECT_TRUE(grid->GetCheckBoxState(1, 1, checked) && !checked);
+    undo.Redo();
+    EXPECT_EQ(block(1, 1, 2, 1), "cap,1");
+    EXPECT_TRUE(grid->GetCheckBoxState(1, 1, checked) && checked);
+}
+
 TEST_F(ClipboardPaste, SelectionAsTextWritesRawCells) {
     grid->SetOptions(grid->Options() & ~goEditing);
     select(3, 4, 3, 4);
