@@ -442,8 +442,9 @@ TEST_F(FloatingFooter, PaintingThePreviewLeavesTheGridAlone) {
     EXPECT_EQ(grid->SelectionTextColor(), clRed);
 }
 
-// The footer row's cells show in the strip: a look written into one repaints the strip.
-TEST_F(FloatingFooter, LooksWrittenIntoTheFooterRowShowInTheStrip) {
+// The footer row's cells show in the strip: a look written into one, or a range merged or split
+// in the row, repaints the strip.
+TEST_F(FloatingFooter, LooksAndRangesOfTheFooterRowShowInTheStrip) {
     footer().SetVisible(true);
     const int last = grid->RowCount() - 1;
     grid->SetCells(2, last, "total");
@@ -453,6 +454,9 @@ TEST_F(FloatingFooter, LooksWrittenIntoTheFooterRowShowInTheStrip) {
         {"font colour", [&] { grid->SetFontColors(2, last, clRed); }},
         {"alignment", [&] { grid->SetAlignments(2, last, taRightJustify); }},
         {"check box", [&] { grid->AddCheckBox(3, last, true, false); }},
+        {"colour of the record", [&] { grid->GetCellProperties(2, last)->SetBrushColor(clAqua); }},
+        {"merged", [&] { grid->MergeCells(1, last, 2, 1); }},
+        {"split", [&] { grid->SplitCells(1, last); }},
     };
     ControlScreen screen(panel);
     for (const auto& [name, write] : writes) {
