@@ -374,6 +374,7 @@ TShownCol TBaseGrid::shownCol(TRealCol ACol) const {
 }
 
 void TBaseGrid::repaintStored(TRealCol ACol, int ARow) {
+    if (FHideLastRow && ARow == RowCount() - 1) RepaintHiddenLastRow();
     // A hidden column maps to the shown column after it, which stands for another stored one, or
     // past the last shown column.
     const TShownCol shown = shownCol(ACol);

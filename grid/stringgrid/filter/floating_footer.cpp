@@ -95,6 +95,8 @@ void TExStringGrid::LastRowChanged() {
     UpdateFooter();
 }
 
+void TExStringGrid::RepaintHiddenLastRow() { UpdateFooter(); }
+
 bool TExStringGridPrivate::footerRowShown() const {
     return FloatingFooter->Visible && FloatingFooter->FooterStyle == fsFixedLastRow;
 }

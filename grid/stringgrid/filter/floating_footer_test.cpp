@@ -442,6 +442,29 @@ TEST_F(FloatingFooter, PaintingThePreviewLeavesTheGridAlone) {
     EXPECT_EQ(grid->SelectionTextColor(), clRed);
 }
 
+// The footer row's cells show in the strip: a look written into one, or a range merged or split
+// in the row, repaints the strip.
+TEST_F(FloatingFooter, LooksAndRangesOfTheFooterRowShowInTheStrip) {
+    footer().SetVisible(true);
+    const int last = grid->RowCount() - 1;
+    grid->SetCells(2, last, "total");
+    TFooterPanel& panel = grid->FooterPanel();
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"colour", [&] { grid->SetColors(2, last, clYellow); }},
+        {"font colour", [&] { grid->SetFontColors(2, last, clRed); }},
+        {"alignment", [&] { grid->SetAlignments(2, last, taRightJustify); }},
+        {"check box", [&] { grid->AddCheckBox(3, last, true, false); }},
+        {"colour of the record", [&] { grid->GetCellProperties(2, last)->SetBrushColor(clAqua); }},
+        {"merged", [&] { grid->MergeCells(1, last, 2, 1); }},
+        {"split", [&] { grid->SplitCells(1, last); }},
+    };
+    ControlScreen screen(panel);
+    for (const auto& [name, write] : writes) {
+        write();
+        EXPECT_EQ(screen.refresh(), renderToImage(panel)) << name;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -81,6 +81,8 @@ bool TExStringGrid::RemoveCellGraphic(int ACol, int ARow) {
 }
 
 void TExStringGridPrivate::RepaintRealCell(int ACol, int ARow) {
+    // The footer row's cells show in the strip under the cells.
+    if (isFooterRow(ARow)) q.UpdateFooter();
     if (!q.IsHiddenColumn(ACol)) repaintCell(shown(TRealCol(ACol)), TShownRow(ARow));
 }
 
