@@ -486,8 +486,6 @@ TEST_F(TextEditorTest, WordWrapReachesAnEditorMadeEarlier) {
     EXPECT_EQ(inkInTheLowerHalf(next), 0);
 }
 
-}  // namespace
-
 // Without auto edit, a walk out of the text opens the editor on the cell reached only with
 // CursorWalkAlwaysEdit, ready for typing.
 TEST_F(TextEditorTest, CursorWalkAlwaysEditOpensTheEditorOnTheCellReached) {
@@ -510,3 +508,5 @@ TEST_F(TextEditorTest, CursorWalkAlwaysEditOpensTheEditorOnTheCellReached) {
         }
     }
 }
+
+}  // namespace
