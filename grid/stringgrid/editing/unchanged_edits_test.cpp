@@ -111,6 +111,10 @@ TEST_F(UnchangedEdits, EveryKindLeftWithoutAChangeKeepsTheCellAndTellsNoChange) 
         {"Tab", [this] { press(VK_TAB, QChar('\t')); }},
         {"a click on another cell", [this] { clickCell(3, 4); processPosted(); }},
         {"the focus going to another control", [this] { focusOther(); }},
+        {"the wheel turned down three notches", [this] {
+             for (int notch = 0; notch < 3; ++notch) grid->Perform(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, 0);
+             processPosted();
+         }},
     };
     for (int kind = edNormal; kind <= edMaskEditBtn; ++kind) {
         for (const QString& value : values) {

@@ -367,6 +367,8 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
     grid.AdvanceCell(col, row, {.Forward = forward, .ByTab = true, .Then = TAfterAdvance::AutoEdit});
     nav.SetAdvanceDirection(direction);
     if (nav.CursorWalkAlwaysEdit) {
+        // The edit goes on in the cell reached, as after a walk out of an editor control.
+        if (!p.Editing.onCell()) grid.ShowEditor();
         Key = VK_RETURN;
     } else {
         p.hideInplaceEdit();

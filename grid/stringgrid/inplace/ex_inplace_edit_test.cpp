@@ -486,4 +486,27 @@ TEST_F(TextEditorTest, WordWrapReachesAnEditorMadeEarlier) {
     EXPECT_EQ(inkInTheLowerHalf(next), 0);
 }
 
+// Without auto edit, a walk out of the text opens the editor on the cell reached only with
+// CursorWalkAlwaysEdit, ready for typing.
+TEST_F(TextEditorTest, CursorWalkAlwaysEditOpensTheEditorOnTheCellReached) {
+    grid->Navigation().CursorWalkEditor = true;
+    grid->Navigation().AdvanceAutoEdit = false;
+    for (const bool alwaysEdit : {false, true}) {
+        grid->Navigation().CursorWalkAlwaysEdit = alwaysEdit;
+        for (const uint16_t key : {VK_LEFT, VK_RIGHT}) {
+            SCOPED_TRACE(testing::Message() << "always edit " << alwaysEdit << ", key " << key);
+            TExInplaceEdit& edit = open(edNormal, 2, 3, "ab");
+            edit.SetSelStart(key == VK_LEFT ? 0 : 2);
+            keyPress(edit, key);
+            processPosted();
+            EXPECT_EQ(grid->Col(), key == VK_LEFT ? 1 : 3);
+            EXPECT_EQ(grid->EditMode(), alwaysEdit);
+            EXPECT_EQ(edit.Visible() && edit.Focused(), alwaysEdit);
+            if (alwaysEdit) {
+                EXPECT_EQ(edit.Text(), key == VK_LEFT ? "1:3" : "3:3");
+            }
+        }
+    }
+}
+
 }  // namespace
