@@ -272,7 +272,10 @@ void TExStringGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y
     const TGridRect before = Selection();
     const bool report = before != TGridRect{0, 0, 0, 0} &&
                         (Button == mbLeft || (Button == mbRight && p->MouseActions->SelectOnRightClick));
-    if (!p->filterButtonRelease(X, Y)) p->closeFilterDropDown();
+    // The list would take the focus from the edit whose refused value stopped the press.
+    const bool refused = p->FHeld.holds(TExStringGridPrivate::hpEditRefused);
+    p->FHeld.end(TExStringGridPrivate::hpEditRefused);
+    if (refused || !p->filterButtonRelease(X, Y)) p->closeFilterDropDown();
     p->FHeld.end(TExStringGridPrivate::hpFixedDropDown);
     // A border dragged past the grid's far edge keeps the size the drag reached there: the
     // release only ends the sizing.

@@ -1,5 +1,6 @@
 #include "grid/stringgrid/input/input_fixture.h"
 #include "grid/stringgrid/model/exchange_settings.h"
+#include "platform/controls/inplace_edit.h"
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/window_backend.h"
@@ -827,6 +828,31 @@ TEST_F(HeaderSorting, TheFilterButtonOpensTheValueListAndClosesItAgain) {
     TBitmap measure(1, 1);
     measure.Canvas().Font.Assign(grid->FilterDropDown().Font);
     EXPECT_EQ(list.Width(), measure.Canvas().TextWidth("(All)") + 8 + 2 * GetSystemMetrics(SM_CXVSCROLL));
+}
+
+// The list would take the focus from the edit that a refused value keeps open: a press the open
+// edit refused opens nothing at its release. The next press, the edit settled, opens it.
+TEST_F(HeaderSorting, AFilterButtonPressTheOpenEditRefusedOpensNoList) {
+    grid->SetFilterDropDownAuto(true);
+    grid->SetOptions(grid->Options() | goEditing);
+    bool refuse = true;
+    grid->OnCellValidate = [&refuse](TObject*, int, int, QString&, bool& Valid) { Valid = !refuse; };
+    clickCell(2, 3);
+    press(VK_F2);
+    typeChar(*FocusedControl(), 'x');
+    const TRect h = grid->CellRect(1, 0);
+    click(*grid, h.Right - 8, h.Top + 5);
+    TDropList& list = grid->FilterDropList();
+    EXPECT_FALSE(list.Visible());
+    EXPECT_EQ(grid->FilterColumn(), -1);
+    EXPECT_EQ(grid->Cells(2, 3), "2:3");
+    ASSERT_TRUE(grid->EditorMode());
+    EXPECT_EQ(grid->InplaceEditor()->EditCell(), (TPoint{2, 3}));
+    EXPECT_TRUE(grid->InplaceEditor()->Focused());
+
+    refuse = false;
+    click(*grid, h.Right - 8, h.Top + 5);
+    EXPECT_TRUE(list.Visible());
 }
 
 }  // namespace
