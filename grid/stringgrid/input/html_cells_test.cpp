@@ -2,6 +2,7 @@
 #include "grid/stringgrid/input/html_control_editors.h"
 #include "grid/stringgrid/input/input_fixture.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/inplace_edit.h"
 #include "platform/controls/shell_execute.h"
 #include "platform/core/string_list.h"
 #include "platform/graphics/canvas.h"
@@ -170,6 +171,32 @@ TEST_F(HTMLCells, CheckAndRadioControlsChangeOnAPressInAnEditableGrid) {
     grid->OnCanEditCell = [](TObject*, int, int, bool& CanEdit) { CanEdit = false; };
     clickText(2);
     EXPECT_EQ(value(2, "c"), "FALSE") << "OnCanEditCell refuses";
+}
+
+// A press on a form control whose putting away of the open text edit is refused ends there:
+// the control keeps its value and the edit stays open on its cell, its end told at most once.
+TEST_F(HTMLCells, AControlPressTheOpenEditRefusesLeavesTheControlAlone) {
+    grid->SetCells(2, 2, control("CHECK", "c", "FALSE", "16"));
+    grid->SetOptions(grid->Options() | goEditing);
+    int validated = 0, done = 0;
+    grid->OnCellValidate = [&validated](TObject*, int, int, QString&, bool& Valid) {
+        ++validated;
+        Valid = false;
+    };
+    grid->OnEditCellDone = [&done](TObject*, int, int) { ++done; };
+    clickCell(4, 5);
+    press(VK_F2);
+    typeChar(*FocusedControl(), 'x');
+    log.clear();
+    clickText(2);
+    processPosted();
+    EXPECT_EQ(value(2, "c"), "FALSE");
+    EXPECT_EQ(log, QStringList{});
+    EXPECT_EQ(validated, 1);
+    EXPECT_LE(done, 1);
+    EXPECT_EQ(cell(), "4,5");
+    ASSERT_TRUE(grid->EditorMode());
+    EXPECT_EQ(grid->InplaceEditor()->EditCell(), (TPoint{4, 5}));
 }
 
 TEST_F(HTMLCells, AButtonControlIsReportedOnThePress) {
