@@ -210,15 +210,19 @@ TEST_F(GridMouse, ARowBoxInColumn0MarksAndSelectsTheRowAndTheHeaderBoxMarksThemA
     EXPECT_EQ(marked(), QList<int>{});
 }
 
-// A list-view header shows the item under the pointer pressed: the press repaints it.
-TEST_F(GridMouse, APressRepaintsTheHotListViewHeader) {
+// A list-view header shows the item under the pointer pressed while the button is down: the
+// press repaints it, and so does the release, a column's header and a row's alike.
+TEST_F(GridMouse, APressAndItsReleaseRepaintTheHotListViewHeader) {
     grid->Look = glListView;
-    const TPoint header = middle(2, 0);
-    mouseMove(*grid, header.X, header.Y);
-    TInvalidationRecorder recorder;
-    mouseMessage(*grid, WM_LBUTTONDOWN, header.X, header.Y, MK_LBUTTON);
-    EXPECT_TRUE(recorder.Covers(header));
-    mouseMessage(*grid, WM_LBUTTONUP, header.X, header.Y);
+    for (const TPoint header : {middle(2, 0), middle(0, 4)}) {
+        mouseMove(*grid, header.X, header.Y);
+        TInvalidationRecorder recorder;
+        mouseMessage(*grid, WM_LBUTTONDOWN, header.X, header.Y, MK_LBUTTON);
+        EXPECT_TRUE(recorder.Covers(header)) << "pressed " << header.X << "," << header.Y;
+        recorder.Rects.clear();
+        mouseMessage(*grid, WM_LBUTTONUP, header.X, header.Y);
+        EXPECT_TRUE(recorder.Covers(header)) << "released " << header.X << "," << header.Y;
+    }
 }
 
 // The hot header follows the pointer: the header left and the header reached repaint, and

@@ -191,6 +191,7 @@ public:
     void hotmailRowPress(int ARow, int RealRow);
     // A list-view header shows the fixed cell under the pointer pressed while the button is down.
     void repaintHotListViewHeader();
+    void repaintListViewHeaders();
     // Chooses the option of a cell's radio group under the click (offsets from the cell's
     // top-left corner); ACol is a real column.
     void RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY);
