@@ -1187,3 +1187,33 @@ TEST_F(PressOrder, ACellButtonBehindAHiddenColumnClicksAndTakesItsDoubleClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// The row indicator stands in column 0 of the current row: a selection from the headers that
+// moves the current row repaints it where it was and where it goes.
+TEST_F(GridMouse, AHeaderSelectionRepaintsTheRowIndicator) {
+    TBitmap marker(8, 8);
+    grid->SetRowIndicator(marker);
+    grid->MouseActions().RowSelect = true;
+    grid->MouseActions().AllSelect = true;
+    grid->SetOptions(grid->Options() | goRangeSelect);
+    const struct {
+        const char* name;
+        TPoint header;
+        int row;
+    } presses[] = {{"a row header", middle(0, 5), 5}, {"the corner", middle(0, 0), 1}};
+    for (const auto& c : presses) {
+        SCOPED_TRACE(c.name);
+        clickCell(2, 3);
+        mouseMove(*grid, c.header.X, c.header.Y);
+        TInvalidationRecorder recorder;
+        mouseMessage(*grid, WM_LBUTTONDOWN, c.header.X, c.header.Y, MK_LBUTTON);
+        mouseMessage(*grid, WM_LBUTTONUP, c.header.X, c.header.Y);
+        EXPECT_EQ(grid->Row(), c.row);
+        EXPECT_TRUE(recorder.Covers(middle(0, 3))) << "where it was";
+        EXPECT_TRUE(recorder.Covers(middle(0, c.row))) << "where it goes";
+    }
+}
+
+}  // namespace
