@@ -35,17 +35,12 @@ void TExStringGridPrivate::headerSelectPress(int ACol, int ARow, TShiftState Shi
     auto takeFocus = [&] {
         if (q.CanFocus()) q.SetFocus();
     };
-    // The selection moves the current row: the row indicator in column 0 moves with it.
-    auto repaintRowIndicator = [&] {
-        if (!q.RowIndicator().Empty() && q.FixedCols() > 0) q.InvalidateGridRect({0, 0, 0, q.RowCount() - 1});
-    };
     if (ACol < q.FixedCols() && ARow < q.FixedRows() && mouse.AllSelect && (q.Options() & goRangeSelect) &&
         mode == msAll) {
         takeFocus();
         TGridRect all{q.FixedCols(), q.FixedRows(), q.ColCount() - 1, q.RowCount() - 1};
         q.MouseSelectAll(all);
         q.SetSelection(all);
-        repaintRowIndicator();
         FSelHidden = false;
         q.DoExit();
     } else if (ACol < q.FixedCols() && ARow >= q.FixedRows() && mouse.RowSelect && mode == msRow) {
@@ -53,7 +48,6 @@ void TExStringGridPrivate::headerSelectPress(int ACol, int ARow, TShiftState Shi
         if (mouse.DisjunctCellSelect()) clearDisjunctCells();
         const int from = (Shift & ssShift) ? q.Selection().Top : ARow;
         q.SetSelection({q.FixedCols(), std::min(from, ARow), q.ColCount() - 1, std::max(from, ARow)});
-        repaintRowIndicator();
         FSelHidden = false;
         q.DoExit();
         FMouseSelectStart = ARow;
@@ -68,7 +62,6 @@ void TExStringGridPrivate::headerSelectPress(int ACol, int ARow, TShiftState Shi
             cols.Right = ACol < s.Left ? s.Right : ACol;
         }
         q.SetSelection(cols);
-        repaintRowIndicator();
         FSelHidden = false;
         q.DoExit();
         FMouseSelectStart = ACol;

@@ -1191,7 +1191,7 @@ TEST_F(PressOrder, ACellButtonBehindAHiddenColumnClicksAndTakesItsDoubleClick) {
 namespace {
 
 // The row indicator stands in column 0 of the current row: a selection from the headers that
-// moves the current row repaints it where it was and where it goes.
+// moves the current row, pressed or dragged, repaints it where it was and where it goes.
 TEST_F(GridMouse, AHeaderSelectionRepaintsTheRowIndicator) {
     TBitmap marker(8, 8);
     grid->SetRowIndicator(marker);
@@ -1214,6 +1214,16 @@ TEST_F(GridMouse, AHeaderSelectionRepaintsTheRowIndicator) {
         EXPECT_TRUE(recorder.Covers(middle(0, 3))) << "where it was";
         EXPECT_TRUE(recorder.Covers(middle(0, c.row))) << "where it goes";
     }
+    // Dragged up along the row headers, the selection's first row becomes current.
+    const TPoint from = middle(0, 5), to = middle(0, 2);
+    mouseMove(*grid, from.X, from.Y);
+    mouseMessage(*grid, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+    TInvalidationRecorder recorder;
+    mouseMessage(*grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, to.X, to.Y);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_TRUE(recorder.Covers(middle(0, 5))) << "dragged: where it was";
+    EXPECT_TRUE(recorder.Covers(middle(0, 2))) << "dragged: where it goes";
 }
 
 }  // namespace
