@@ -1,5 +1,4 @@
 #include "grid/stringgrid/input/input_fixture.h"
-#include "platform/controls/inplace_edit.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/messages/message_ids.h"
 
@@ -138,28 +137,14 @@ TEST_F(CellControlsByMouse, APressThatTheOpenEditRefusesLeavesTheCellPartAlone) 
     };
     for (const auto& part : parts) {
         SCOPED_TRACE(part.name);
-        grid->SetOptions(grid->Options() | goEditing);
         part.add(*grid);
         renderToImage(*grid);
-        int validated = 0, done = 0;
-        grid->OnCellValidate = [&validated](TObject*, int, int, QString&, bool& Valid) {
-            ++validated;
-            Valid = false;
-        };
-        grid->OnEditCellDone = [&done](TObject*, int, int) { ++done; };
-        clickCell(4, 5);
-        press(VK_F2);
-        typeChar(*FocusedControl(), 'x');
-        log.clear();
+        TRefusedEdit counts;
+        openRefusedEdit(counts);
         down(at(part.press.X, part.press.Y));
         up(at(part.press.X, part.press.Y));
-        processPosted();
         EXPECT_FALSE(part.acted(*grid));
-        EXPECT_EQ(validated, 1);
-        EXPECT_LE(done, 1);
-        EXPECT_EQ(cell(), "4,5");
-        EXPECT_TRUE(grid->EditorMode());
-        EXPECT_EQ(grid->InplaceEditor()->EditCell(), (TPoint{4, 5}));
+        expectRefusedEditOpen(counts);
         TearDown();
         SetUp();
     }

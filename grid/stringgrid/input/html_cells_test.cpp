@@ -2,7 +2,6 @@
 #include "grid/stringgrid/input/html_control_editors.h"
 #include "grid/stringgrid/input/input_fixture.h"
 #include "platform/controls/edit.h"
-#include "platform/controls/inplace_edit.h"
 #include "platform/controls/shell_execute.h"
 #include "platform/core/string_list.h"
 #include "platform/graphics/canvas.h"
@@ -177,26 +176,12 @@ TEST_F(HTMLCells, CheckAndRadioControlsChangeOnAPressInAnEditableGrid) {
 // the control keeps its value and the edit stays open on its cell, its end told at most once.
 TEST_F(HTMLCells, AControlPressTheOpenEditRefusesLeavesTheControlAlone) {
     grid->SetCells(2, 2, control("CHECK", "c", "FALSE", "16"));
-    grid->SetOptions(grid->Options() | goEditing);
-    int validated = 0, done = 0;
-    grid->OnCellValidate = [&validated](TObject*, int, int, QString&, bool& Valid) {
-        ++validated;
-        Valid = false;
-    };
-    grid->OnEditCellDone = [&done](TObject*, int, int) { ++done; };
-    clickCell(4, 5);
-    press(VK_F2);
-    typeChar(*FocusedControl(), 'x');
-    log.clear();
+    TRefusedEdit counts;
+    openRefusedEdit(counts);
     clickText(2);
-    processPosted();
     EXPECT_EQ(value(2, "c"), "FALSE");
     EXPECT_EQ(log, QStringList{});
-    EXPECT_EQ(validated, 1);
-    EXPECT_LE(done, 1);
-    EXPECT_EQ(cell(), "4,5");
-    ASSERT_TRUE(grid->EditorMode());
-    EXPECT_EQ(grid->InplaceEditor()->EditCell(), (TPoint{4, 5}));
+    expectRefusedEditOpen(counts);
 }
 
 TEST_F(HTMLCells, AButtonControlIsReportedOnThePress) {
