@@ -1,7 +1,7 @@
 // On a real display: a value typed into a cell's editor and left by a press on a header cell or
 // beside the cells, where the current cell does not move, is validated all the same; a refused
 // one stays out of the cell, its edit goes on and its end is reported at most once. With direct
-// edit, a refused value stops a press on another cell the same way.
+// edit, a refused value stops a press on another cell the same way, and one on a check box.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
@@ -102,6 +102,22 @@ int main(int argc, char** argv) {
         direct = state(3);
         std::printf("%s\n", qPrintable(direct));
     });
+    // A refused value stops a press on a check box too: the box keeps its state.
+    QString boxed;
+    check.script.add("a check box in Value 2", [] { return true; }, [&] {
+        grid->AddCheckBox(3, 2, false, false);
+        log.clear();
+    });
+    step("refused value typed again, left by a press on the check box", [=, &input, &press] {
+        input.type("r");
+        press(middleOf(*grid, 3, 2));
+    });
+    check.script.add("settled", [&check] { return check.clock.after(600); }, [&] {
+        bool on = false;
+        grid->GetCheckBoxState(3, 2, on);
+        boxed = state(3) + (on ? " box on" : " box off");
+        std::printf("%s\n", qPrintable(boxed));
+    });
     check.script.add("done", [] { return true; }, [&] {
         for (int i : {0, 2}) {
             const QString where = i == 0 ? "a header: " : "the space beside the cells: ";
@@ -113,6 +129,9 @@ int main(int argc, char** argv) {
         }
         check.expect("refused with direct edit, left by a press on another cell: " + direct,
                      direct.startsWith("1:3 at 1,3 editing") && direct.contains("validate 1,3 r") && direct.count("done 1,3") <= 1);
+        check.expect("refused, left by a press on a check box: " + boxed,
+                     boxed.startsWith("1:3 at 1,3 editing") && boxed.count("validate 1,3 ") == 1 &&
+                         boxed.count("done") <= 1 && boxed.endsWith("box off"));
     });
     return check.run(30000, "edits left by a press on a header or beside the cells are validated");
 }

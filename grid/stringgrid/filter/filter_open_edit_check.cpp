@@ -5,6 +5,7 @@
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
+#include "platform/controls/inplace_edit.h"
 #include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
@@ -105,8 +106,25 @@ int main(int argc, char** argv) {
     // Shown row 2 (stored 4, a Pear) edited under the filter, then (All) picked: rows come back above it.
     walk("rows brought back", 2, Qt::Key_Q, 0);
     expectAfter("rows brought back", "n1 n2 Z Q n5", {"q@4:2"});
-    // A refused note is written into no row, whatever the filter does with the edit after.
-    walk("refused", 2, Qt::Key_X, 0);
+    // A refused note stops the press on the filter button: the list stays shut, the edit stays
+    // open on its cell with the text the refusal brings back, and Escape ends it. No row takes it.
+    check.script.add("refused: the note pressed", [] { return robot::inputDue(); }, [=] { clickCell(2, 2); });
+    check.script.add("refused: a letter typed", [] { return robot::inputDue(); }, [=] { typeKey(Qt::Key_X); });
+    check.script.add("refused: the filter button pressed", [&grid] { return robot::inputDue() && grid.EditorMode(); },
+                     [&check, clickFilterButton] {
+                         clickFilterButton();
+                         check.clock.restart();
+                     });
+    check.script.add("refused: settled", [&check] { return robot::inputDue() && check.clock.after(600); }, [&] {
+        TInplaceEdit* edit = grid.InplaceEditor();
+        const bool open = grid.EditorMode() && edit && edit->Visible() && edit->EditCell() == TPoint{2, 2};
+        check.expect("refused: the filter list stays closed", !grid.FilterDropList().Visible());
+        check.expect("refused: the edit stays open on its cell", open);
+        check.expect("refused: the edit shows " + (edit ? edit->Text() : QString()), open && edit->Text() == "n2");
+        check.expect("refused: the edit has the keyboard", open && edit->Focused());
+    });
+    check.script.add("refused: Escape", [] { return robot::inputDue(); }, [=] { typeKey(Qt::Key_Escape); });
+    check.script.add("refused: settled after Escape", [] { return robot::inputDue(); }, [] {});
     expectAfter("refused", "n1 n2 Z Q n5", {"x@2:2"});
     return check.run(40000, "a note left open while a filter is picked lands in its own row, validated once");
 }

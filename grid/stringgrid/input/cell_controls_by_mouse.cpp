@@ -14,7 +14,7 @@
 // is mirrored), right of the tree lines in column 0; the handler may refuse.
 bool TExStringGridPrivate::ratingPress(int ACol, int ARow, int RealCol, int X) {
     if (!q.HasRating(RealCol, ARow) || !q.IsEditable(ACol, ARow)) return false;
-    q.HideInplaceEdit();
+    if (editPutAwayRefused()) return true;
     const TRect cell = q.ShownRect(q.CellRect(ACol, ARow));
     double rate = ((q.LayoutX(X) - cell.Left - treeIndent(RealCol, ARow)) / 9) / 2.0;
     if (q.DoRatingChange(RealCol, ARow, rate)) {
@@ -37,7 +37,7 @@ bool TExStringGridPrivate::onCellButton(int ACol, int ARow, int X, int Y) {
 // press on the cell.
 bool TExStringGridPrivate::cellButtonPress(int ACol, int ARow, int RealCol, int X, int Y) {
     if (!q.HasButton(RealCol, ARow)) return false;
-    q.HideInplaceEdit();
+    if (editPutAwayRefused()) return true;
     // Asked with the forced flag, the selection only repaints the row indicator: the current
     // cell stays where it is.
     if (!q.IsFixed(ACol, ARow) && ACol >= q.FixedCols() && ARow >= q.FixedRows()) {

@@ -2,6 +2,7 @@
 #include "platform/controls/scroll_bar.h"
 #include "platform/messages/message_ids.h"
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -112,6 +113,41 @@ TEST_F(CellControlsByMouse, TheHoveredCellsScrollBarScrollsItsText) {
     EXPECT_TRUE(log.contains("scroll 2,2 10 (0..100)"));
     mouseMove(*grid, grid->CellRect(4, 4).Left + 5, grid->CellRect(4, 4).Top + 5);
     EXPECT_FALSE(bar->Visible()) << "gone over a cell without one";
+}
+
+}  // namespace
+
+namespace {
+
+// An edit whose value is refused as a press puts it away stays open on its cell, its end told at
+// most once, and the press ends there: the part pressed does not act and the current cell stays.
+TEST_F(CellControlsByMouse, APressThatTheOpenEditRefusesLeavesTheCellPartAlone) {
+    const struct {
+        const char* name;
+        std::function<void(TExStringGrid&)> add;
+        TPoint press;  // in cell (2, 2)
+        std::function<bool(TExStringGrid&)> acted;
+    } parts[] = {
+        {"check box", [](TExStringGrid& g) { g.AddCheckBox(2, 2, false, false); }, {30, 10},
+         [](TExStringGrid& g) { bool on = false; g.GetCheckBoxState(2, 2, on); return on; }},
+        {"rating", [](TExStringGrid& g) { g.AddRating(2, 2, 3, clRed, clGray); }, {30, 8},
+         [this](TExStringGrid&) { return !log.filter("rate").isEmpty(); }},
+        {"button", [](TExStringGrid& g) { g.AddButton(2, 2, 30, 14, "Go", haLeft, vaTop); }, {10, 8},
+         [this](TExStringGrid&) { return log.contains("button 2,2"); }},
+    };
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.name);
+        part.add(*grid);
+        renderToImage(*grid);
+        TRefusedEdit counts;
+        openRefusedEdit(counts);
+        down(at(part.press.X, part.press.Y));
+        up(at(part.press.X, part.press.Y));
+        EXPECT_FALSE(part.acted(*grid));
+        expectRefusedEditOpen(counts);
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace

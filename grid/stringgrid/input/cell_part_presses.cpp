@@ -39,7 +39,7 @@ bool TExStringGridPrivate::checkBoxPress(int ACol, int ARow, int RealCol, int X,
         return editable || ControlLook->CheckAlwaysActive || (ACol == 0 && mouse.HotmailRowSelect());
     };
     if (!(q.HasCheckBox(RealCol, ARow) || radio) || !boxActive() || !q.IsInCheckBox(RealCol, ARow, X, Y)) return false;
-    q.HideInplaceEdit();
+    if (editPutAwayRefused()) return true;
     if (q.CanFocus()) q.SetFocus();
     const TRealCol boxCol(RealCol);
     const TRealRow realRow = real(TShownRow(ARow));

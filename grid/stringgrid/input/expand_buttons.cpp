@@ -31,7 +31,7 @@ void TExStringGridPrivate::headerNodeButtonPress(int ARow) {
 // ACol and ARow: the base cell in display columns; RealCol its real column.
 bool TExStringGridPrivate::expandButtonPress(int ACol, int ARow, int RealCol, int X, int Y) {
     if (!q.HasExpand(RealCol, ARow)) return false;
-    q.HideInplaceEdit();
+    if (editPutAwayRefused()) return true;
     TRect button;
     q.GetExpandButtonRect(ACol, ARow, button);
     if (!button.Contains({X, Y})) return false;

@@ -41,13 +41,13 @@ bool TExStringGridPrivate::htmlCellPress(int ACol, int ARow, int X, int Y) {
     if (anchor.isEmpty() && !(control && editable)) {
         if (!html || !HasHTMLControl(text)) return false;
         q.OnClickCell(&q, ARow, ACol);
-        q.HideInplaceEdit();
+        if (editPutAwayRefused()) return true;
         q.FocusCell(ACol, ARow);
         return true;
     }
 
     if (control) {
-        q.HideInplaceEdit();
+        if (editPutAwayRefused()) return true;
         if (Editing.FormControl) {
             ControlEditExit(nullptr);
             text = q.GetCellEx(realCol, ARow);

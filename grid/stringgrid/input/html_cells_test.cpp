@@ -172,6 +172,18 @@ TEST_F(HTMLCells, CheckAndRadioControlsChangeOnAPressInAnEditableGrid) {
     EXPECT_EQ(value(2, "c"), "FALSE") << "OnCanEditCell refuses";
 }
 
+// A press on a form control whose putting away of the open text edit is refused ends there:
+// the control keeps its value and the edit stays open on its cell, its end told at most once.
+TEST_F(HTMLCells, AControlPressTheOpenEditRefusesLeavesTheControlAlone) {
+    grid->SetCells(2, 2, control("CHECK", "c", "FALSE", "16"));
+    TRefusedEdit counts;
+    openRefusedEdit(counts);
+    clickText(2);
+    EXPECT_EQ(value(2, "c"), "FALSE");
+    EXPECT_EQ(log, QStringList{});
+    expectRefusedEditOpen(counts);
+}
+
 TEST_F(HTMLCells, AButtonControlIsReportedOnThePress) {
     grid->SetOptions(grid->Options() | goEditing);
     grid->SetCells(2, 2, control("BUTTON", "b", "Go", "50"));

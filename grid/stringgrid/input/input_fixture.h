@@ -2,6 +2,7 @@
 
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/string_grid_test_fixture.h"
+#include "platform/controls/inplace_edit.h"
 #include "platform/controls/keyboard.h"
 #include "platform/testkit/testkit.h"
 
@@ -33,6 +34,33 @@ protected:
         click(*grid, p.X, p.Y);
     }
     void press(uint16_t key, TShiftState shift = 0) { keyPress(*grid, key, shift); }
+    // An edit of cell (4, 5) whose every value is refused, left open with a letter typed; the
+    // validations and reported ends are counted from here.
+    struct TRefusedEdit {
+        int validated = 0, done = 0;
+    };
+    void openRefusedEdit(TRefusedEdit& counts) {
+        grid->SetOptions(grid->Options() | goEditing);
+        grid->OnCellValidate = [&counts](TObject*, int, int, QString&, bool& Valid) {
+            ++counts.validated;
+            Valid = false;
+        };
+        grid->OnEditCellDone = [&counts](TObject*, int, int) { ++counts.done; };
+        clickCell(4, 5);
+        press(VK_F2);
+        typeChar(*FocusedControl(), 'x');
+        log.clear();
+    }
+    // After a press: validated once, its end told at most once, still open on its cell.
+    void expectRefusedEditOpen(const TRefusedEdit& counts) {
+        processPosted();
+        EXPECT_EQ(counts.validated, 1);
+        EXPECT_LE(counts.done, 1);
+        EXPECT_EQ(cell(), "4,5");
+        ASSERT_TRUE(grid->EditorMode());
+        ASSERT_TRUE(grid->InplaceEditor());
+        EXPECT_EQ(grid->InplaceEditor()->EditCell(), (TPoint{4, 5}));
+    }
 
     QStringList log;
 };

@@ -16,6 +16,7 @@ TExStringGridPrivate::TLeftPress TExStringGridPrivate::beginLeftPress(TMessage& 
     FHeld.hold(hpDoOnClick);
     FHeld.end(hpSpinUp);
     FHeld.end(hpSpinDown);
+    FHeld.end(hpEditRefused);
     q.MouseToCell(press.X, press.Y, press.PressCol, press.PressRow);
     return press;
 }
@@ -80,7 +81,9 @@ void TExStringGridPrivate::notePressPlace(TLeftPress& press) {
 bool TExStringGridPrivate::editPutAwayRefused() {
     const bool editing = Editing.onCell();
     q.HideInplaceEdit();
-    return editing && Editing.onCell();
+    const bool refused = editing && Editing.onCell();
+    FHeld.hold(hpEditRefused, refused);
+    return refused;
 }
 
 bool TExStringGridPrivate::pressOutsideCells(TLeftPress& press) {

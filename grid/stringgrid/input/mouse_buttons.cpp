@@ -65,6 +65,13 @@ void TExStringGridPrivate::repaintHotListViewHeader() {
     if (hot.X >= 0 && hot.Y >= 0 && (hot.X < q.FixedCols() || hot.Y < q.FixedRows())) q.RepaintCell(hot.X, hot.Y);
 }
 
+// The release lets the list-view header item up: the header row and the row headers repaint.
+void TExStringGridPrivate::repaintListViewHeaders() {
+    if (q.Look != glListView) return;
+    q.InvalidateGridRect({0, 0, q.ColCount() - 1, 0});
+    if (q.FixedCols() > 0) q.InvalidateGridRect({0, 0, 0, q.RowCount() - 1});
+}
+
 // The row's box in column 0 marks the row and makes it the selection; unmarking the current
 // row takes the selection off it.
 void TExStringGridPrivate::hotmailRowPress(int ARow, int RealRow) {
@@ -132,6 +139,7 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     p->FHeld.end(TExStringGridPrivate::hpSpinDown);
     p->FMouseSelectMode = TExStringGridPrivate::msNormal;
     p->htmlButtonRelease();  // hpFormButton
+    p->repaintListViewHeaders();
     p->FMouseSelectStart = -1;  // the header selection
     int col = -1, row = -1;
     MouseToCell(pt.X, pt.Y, col, row);
@@ -272,7 +280,10 @@ void TExStringGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y
     const TGridRect before = Selection();
     const bool report = before != TGridRect{0, 0, 0, 0} &&
                         (Button == mbLeft || (Button == mbRight && p->MouseActions->SelectOnRightClick));
-    if (!p->filterButtonRelease(X, Y)) p->closeFilterDropDown();
+    // The list would take the focus from the edit whose refused value stopped the press.
+    const bool refused = p->FHeld.holds(TExStringGridPrivate::hpEditRefused);
+    p->FHeld.end(TExStringGridPrivate::hpEditRefused);
+    if (refused || !p->filterButtonRelease(X, Y)) p->closeFilterDropDown();
     p->FHeld.end(TExStringGridPrivate::hpFixedDropDown);
     // A border dragged past the grid's far edge keeps the size the drag reached there: the
     // release only ends the sizing.

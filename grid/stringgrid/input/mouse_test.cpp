@@ -1,5 +1,6 @@
 #include "grid/stringgrid/input/input_fixture.h"
 #include "grid/stringgrid/model/exchange_settings.h"
+#include "platform/controls/inplace_edit.h"
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/window_backend.h"
@@ -209,15 +210,19 @@ TEST_F(GridMouse, ARowBoxInColumn0MarksAndSelectsTheRowAndTheHeaderBoxMarksThemA
     EXPECT_EQ(marked(), QList<int>{});
 }
 
-// A list-view header shows the item under the pointer pressed: the press repaints it.
-TEST_F(GridMouse, APressRepaintsTheHotListViewHeader) {
+// A list-view header shows the item under the pointer pressed while the button is down: the
+// press repaints it, and so does the release, a column's header and a row's alike.
+TEST_F(GridMouse, APressAndItsReleaseRepaintTheHotListViewHeader) {
     grid->Look = glListView;
-    const TPoint header = middle(2, 0);
-    mouseMove(*grid, header.X, header.Y);
-    TInvalidationRecorder recorder;
-    mouseMessage(*grid, WM_LBUTTONDOWN, header.X, header.Y, MK_LBUTTON);
-    EXPECT_TRUE(recorder.Covers(header));
-    mouseMessage(*grid, WM_LBUTTONUP, header.X, header.Y);
+    for (const TPoint header : {middle(2, 0), middle(0, 4)}) {
+        mouseMove(*grid, header.X, header.Y);
+        TInvalidationRecorder recorder;
+        mouseMessage(*grid, WM_LBUTTONDOWN, header.X, header.Y, MK_LBUTTON);
+        EXPECT_TRUE(recorder.Covers(header)) << "pressed " << header.X << "," << header.Y;
+        recorder.Rects.clear();
+        mouseMessage(*grid, WM_LBUTTONUP, header.X, header.Y);
+        EXPECT_TRUE(recorder.Covers(header)) << "released " << header.X << "," << header.Y;
+    }
 }
 
 // The hot header follows the pointer: the header left and the header reached repaint, and
@@ -829,6 +834,31 @@ TEST_F(HeaderSorting, TheFilterButtonOpensTheValueListAndClosesItAgain) {
     EXPECT_EQ(list.Width(), measure.Canvas().TextWidth("(All)") + 8 + 2 * GetSystemMetrics(SM_CXVSCROLL));
 }
 
+// The list would take the focus from the edit that a refused value keeps open: a press the open
+// edit refused opens nothing at its release. The next press, the edit settled, opens it.
+TEST_F(HeaderSorting, AFilterButtonPressTheOpenEditRefusedOpensNoList) {
+    grid->SetFilterDropDownAuto(true);
+    grid->SetOptions(grid->Options() | goEditing);
+    bool refuse = true;
+    grid->OnCellValidate = [&refuse](TObject*, int, int, QString&, bool& Valid) { Valid = !refuse; };
+    clickCell(2, 3);
+    press(VK_F2);
+    typeChar(*FocusedControl(), 'x');
+    const TRect h = grid->CellRect(1, 0);
+    click(*grid, h.Right - 8, h.Top + 5);
+    TDropList& list = grid->FilterDropList();
+    EXPECT_FALSE(list.Visible());
+    EXPECT_EQ(grid->FilterColumn(), -1);
+    EXPECT_EQ(grid->Cells(2, 3), "2:3");
+    ASSERT_TRUE(grid->EditorMode());
+    EXPECT_EQ(grid->InplaceEditor()->EditCell(), (TPoint{2, 3}));
+    EXPECT_TRUE(grid->InplaceEditor()->Focused());
+
+    refuse = false;
+    click(*grid, h.Right - 8, h.Top + 5);
+    EXPECT_TRUE(list.Visible());
+}
+
 }  // namespace
 
 namespace {
@@ -1154,6 +1184,46 @@ TEST_F(PressOrder, ACellButtonBehindAHiddenColumnClicksAndTakesItsDoubleClick) {
     log.clear();
     doubleClick(button.Left + 2, button.Top + 2);
     EXPECT_TRUE(log.filter("Dbl").isEmpty()) << log.join(" | ").toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The row indicator stands in column 0 of the current row: a selection from the headers that
+// moves the current row, pressed or dragged, repaints it where it was and where it goes.
+TEST_F(GridMouse, AHeaderSelectionRepaintsTheRowIndicator) {
+    TBitmap marker(8, 8);
+    grid->SetRowIndicator(marker);
+    grid->MouseActions().RowSelect = true;
+    grid->MouseActions().AllSelect = true;
+    grid->SetOptions(grid->Options() | goRangeSelect);
+    const struct {
+        const char* name;
+        TPoint header;
+        int row;
+    } presses[] = {{"a row header", middle(0, 5), 5}, {"the corner", middle(0, 0), 1}};
+    for (const auto& c : presses) {
+        SCOPED_TRACE(c.name);
+        clickCell(2, 3);
+        mouseMove(*grid, c.header.X, c.header.Y);
+        TInvalidationRecorder recorder;
+        mouseMessage(*grid, WM_LBUTTONDOWN, c.header.X, c.header.Y, MK_LBUTTON);
+        mouseMessage(*grid, WM_LBUTTONUP, c.header.X, c.header.Y);
+        EXPECT_EQ(grid->Row(), c.row);
+        EXPECT_TRUE(recorder.Covers(middle(0, 3))) << "where it was";
+        EXPECT_TRUE(recorder.Covers(middle(0, c.row))) << "where it goes";
+    }
+    // Dragged up along the row headers, the selection's first row becomes current.
+    const TPoint from = middle(0, 5), to = middle(0, 2);
+    mouseMove(*grid, from.X, from.Y);
+    mouseMessage(*grid, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+    TInvalidationRecorder recorder;
+    mouseMessage(*grid, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, to.X, to.Y);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_TRUE(recorder.Covers(middle(0, 5))) << "dragged: where it was";
+    EXPECT_TRUE(recorder.Covers(middle(0, 2))) << "dragged: where it goes";
 }
 
 }  // namespace

@@ -191,6 +191,7 @@ public:
     void hotmailRowPress(int ARow, int RealRow);
     // A list-view header shows the fixed cell under the pointer pressed while the button is down.
     void repaintHotListViewHeader();
+    void repaintListViewHeaders();
     // Chooses the option of a cell's radio group under the click (offsets from the cell's
     // top-left corner); ACol is a real column.
     void RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY);
@@ -1006,6 +1007,7 @@ public:
         hpPanning = 1u << 12,          // the middle button's panning, until the next press or key
         hpSpinUp = 1u << 13,           // a cell's spin button: the spin editor the press opens steps up once
         hpSpinDown = 1u << 14,         // the same, stepping down once
+        hpEditRefused = 1u << 15,      // a press the open edit's refused value stopped: its release opens no filter list
     };
     class THeldPresses {
     public:

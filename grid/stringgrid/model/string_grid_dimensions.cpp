@@ -130,7 +130,13 @@ void TExStringGrid::SetSelection(const TGridRect& Value) {
     // keys does: the editor must not go on over one cell while another is current. A control
     // editor is left to its owner, which may rebuild rows while its list is open.
     if (!p->mayLeaveTextEdit(Value.Left, Value.Top)) return;
+    const int oldRow = Row();
     TBaseGrid::SetSelection(Value);
+    // The row indicator in column 0 follows the current row.
+    if (Row() != oldRow && !RowIndicator().Empty() && FixedCols() > 0) {
+        RepaintCell(0, oldRow);
+        RepaintCell(0, Row());
+    }
     if (p->ActiveCellShow) {
         InvalidateGridRect({0, 0, ColCount() - 1, 0});
         InvalidateGridRect({0, 0, 0, RowCount() - 1});
