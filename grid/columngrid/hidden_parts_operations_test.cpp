@@ -3647,6 +3647,44 @@ TEST(HiddenPartsOperations, MergedRangeWrittenByItsFirstShownCellKeepsOneText) {
         }
 }
 
+// A range merged from its first column while that column is out of view shows with the looks of
+// its first shown cell. With the column after the first one out of view too, whichever of them
+// goes or comes back first, the range keeps the looks written into it; once everything shows
+// its first column has them.
+TEST(HiddenPartsOperations, MergedRangeWithItsTwoFirstColumnsOutOfViewKeepsItsLooks) {
+    const struct {
+        const char* name;
+        std::vector<int> hiddenBefore;  // out of view when the range is merged and coloured
+        std::vector<std::pair<int, bool>> then;  // columns hidden (true) or shown again, in turn
+    } cases[] = {
+        {"both hidden, the second shown first", {Name, Mode}, {{Mode, false}, {Name, false}}},
+        {"both hidden, the first shown first", {Name, Mode}, {{Name, false}, {Mode, false}}},
+        {"the second hidden after", {Name}, {{Mode, true}, {Mode, false}, {Mode, true}, {Name, false}, {Mode, false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTwin t;
+        const QString texts = t.cells();
+        // Every cell of the range had a look of its own before; the range's is written by its
+        // first shown cell.
+        for (const auto& [col, colour] : {std::pair{Name, clAqua}, {Mode, clLime}, {Lock, clFuchsia}, {Flag, clSilver}})
+            t.grid->SetColors(col, 2, colour);
+        for (int col : c.hiddenBefore) t.grid->HideColumn(col);
+        t.grid->MergeCells(Name, 2, Flag - Name + 1, 2);
+        const TColor held = clYellow;
+        t.grid->SetColors(t.grid->RealColIndex(Name), 2, held);
+        const QString look = t.painted(Name, 2);
+        for (const auto& [col, hide] : c.then) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(t.stored(col)).arg(hide ? "hidden" : "shown").toStdString());
+            if (hide) t.grid->HideColumn(col);
+            else t.grid->UnHideColumn(col);
+            EXPECT_EQ(t.painted(Name, 2), look);
+        }
+        EXPECT_EQ(t.grid->Colors(Name, 2), held);
+        EXPECT_EQ(t.cells(), texts);
+    }
+}
+
 // A merged range edited through an editor control by its first shown cell, whichever of its
 // columns or rows is out of view: the control opens on the range's value and look, what it writes
 // is what the range shows, and its value is the range's once everything shows again.

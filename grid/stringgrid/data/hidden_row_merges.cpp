@@ -85,6 +85,21 @@ bool moveWrittenToBase(TExStringGrid& Grid, TRealCol BaseCol, TShownRow BaseRow,
     return true;
 }
 
+// A range whose first column is out of view shows with the looks of its first shown cell. Col,
+// inside such a range but not its first column, shows: while it is the first shown cell, going
+// out of view or coming back hands the range's looks on to the next shown cell, or takes them
+// from it.
+void passFirstShownLooks(TExStringGrid& Grid, int Col) {
+    for (int r = 0; r < Grid.RowCount(); ++r) {
+        if (!Grid.IsMergedCell(Col, r) || Grid.IsBaseCell(Col, r)) continue;
+        const TRect range = Grid.FullCell(Col, r);
+        r = range.Bottom;
+        if (!Grid.IsHiddenColumn(range.Left) || nextShownCol(Grid, range.Left, range.Right) != Col) continue;
+        if (const int next = nextShownCol(Grid, Col, range.Right); next >= 0)
+            swapLooks(Grid, TRealCol(Col), TShownRow(range.Top), TRealCol(next), TShownRow(range.Top));
+    }
+}
+
 // No cell looks so: a held look that the cell it was taken from no longer has, whatever it has.
 const QString WrittenLook = QStringLiteral("written");
 }  // namespace
@@ -209,6 +224,7 @@ void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
 void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
     const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges();
+    passFirstShownLooks(Grid, Col);
     for (int r = 0; r < Grid.RowCount(); ++r) {
         if (!Grid.IsMergedCell(Col, r) || !Grid.IsBaseCell(Col, r)) continue;
         const TRect range = Grid.FullCell(Col, r);
@@ -224,6 +240,7 @@ void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
 
 void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    passFirstShownLooks(Grid, Col);
     // A range merged while its first column was hidden was seen only with the looks of the cell
     // that stood for it: they are the range's.
     for (int r = 0; r < Grid.RowCount(); ++r) {
