@@ -3685,6 +3685,27 @@ TEST(HiddenPartsOperations, MergedRangeWithItsTwoFirstColumnsOutOfViewKeepsItsLo
     }
 }
 
+// A range merged from a hidden column is edited through its first shown cell: whether it may be
+// edited is that column's rule, as on the grid without the hidden column, not the hidden one's.
+TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnIsEditableAsItsFirstShownCell) {
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only first shown column" : "editable first shown column");
+        const auto editable = [&](TTwin& t) {
+            t.grid->Columns().Items(t.grid->RealColIndex(Mode))->ReadOnly = readOnly;
+            if (t.hidden.Col >= 0) t.grid->Columns().Items(t.hidden.Col)->ReadOnly = !readOnly;
+            mergeFromHidden(t, Mode, Flag, 2, 3);
+            QString out;
+            for (int c = Mode; c <= Flag; ++c)
+                for (int r = 2; r <= 3; ++r) out += t.grid->CellEditable(c, r) ? 'e' : '-';
+            return out;
+        };
+        TTwin plain, hidden(THidden{Mode, -1});
+        const QString expected = editable(plain);
+        EXPECT_EQ(expected, QString(6, readOnly ? '-' : 'e'));
+        EXPECT_EQ(editable(hidden), expected);
+    }
+}
+
 // A merged range edited through an editor control by its first shown cell, whichever of its
 // columns or rows is out of view: the control opens on the range's value and look, what it writes
 // is what the range shows, and its value is the range's once everything shows again.

@@ -23,10 +23,10 @@ bool TExStringGrid::IsEditable(int ACol, int ARow) {
 }
 
 bool TExStringGrid::CellEditable(int ACol, int ARow) {
-    // The editing hook takes the base cell's stored column, the fixed-cell hook the range's first
-    // shown column, as the painter asks it.
+    // The range's first shown cell stands for it, as the painter and the editors ask it: its
+    // stored column is the base's, or the one that shows first while the base's is hidden.
     const TExStringGridPrivate::TShownRange range = p->shownRange(TShownCol(ACol), TShownRow(ARow));
-    return p->canEditCell(range.BaseCol, range.Top) && !p->fixedCell(range.Left, range.Top);
+    return p->canEditCell(p->real(range.Left), range.Top) && !p->fixedCell(range.Left, range.Top);
 }
 
 // The base grid asks before it shows its text editor; a control kind opens its control instead,
