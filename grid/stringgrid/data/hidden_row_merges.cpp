@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 bool listed(const std::vector<int>& Sorted, int Index) { return std::binary_search(Sorted.begin(), Sorted.end(), Index); }
@@ -20,17 +21,37 @@ int nextShownCol(const TExStringGrid& Grid, int Col, int Last) {
     return -1;
 }
 
-// How a cell looks (its record's colours, font, alignment and border, and its picture), as one
-// text to compare.
+// Calls Field (getter, setter) for each look of a cell's record: its colours, font, alignment
+// and border. The brush colour comes last, as its setter repaints the cell.
+template <typename F>
+void forEachLook(F Field) {
+    using C = TCellProperties;
+    Field(&C::BrushStyle, &C::SetBrushStyle);
+    Field(&C::BrushColorTo, &C::SetBrushColorTo);
+    Field(&C::FontSize, &C::SetFontSize);
+    Field(&C::FontColor, &C::SetFontColor);
+    Field(&C::FontStyle, &C::SetFontStyle);
+    Field(&C::FontName, &C::SetFontName);
+    Field(&C::Alignment, &C::SetAlignment);
+    Field(&C::VAlignment, &C::SetVAlignment);
+    Field(&C::WordWrap, &C::SetWordWrap);
+    Field(&C::BorderColor, &C::SetBorderColor);
+    Field(&C::BorderWidth, &C::SetBorderWidth);
+    Field(&C::GradientDirection, &C::SetGradientDirection);
+    Field(&C::BrushColor, &C::SetBrushColor);
+}
+
+// How a cell looks (its record's looks and its picture), as one text to compare.
 QString lookOf(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     if (!p.hasCellProperties(ACol, ARow)) return {};
     const TCellProperties& c = *p.cellProperties(ACol, ARow);
-    QStringList look{QString::number(c.BrushStyle()),   QString::number(c.BrushColor()), QString::number(c.BrushColorTo()),
-                     QString::number(c.FontSize()),     QString::number(c.FontColor()),  QString::number(c.FontStyle()),
-                     c.FontName(),                      QString::number(c.Alignment()),  QString::number(c.VAlignment()),
-                     QString::number(c.WordWrap()),     QString::number(c.BorderColor()), QString::number(c.BorderWidth()),
-                     QString::number(c.GradientDirection())};
+    QStringList look;
+    forEachLook([&](auto Get, auto) {
+        const auto value = (c.*Get)();
+        if constexpr (std::is_same_v<decltype(value), const QString>) look << value;
+        else look << QString::number(static_cast<qlonglong>(value));
+    });
     if (const TCellGraphic* g = p.cellGraphic(ACol, ARow))
         look << QString::number(reinterpret_cast<quintptr>(g)) << QString::number(g->CellType) << QString::number(g->CellIndex)
              << QString::number(g->CellHAlign) << QString::number(g->CellVAlign);
@@ -42,25 +63,11 @@ void swapLooks(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow, TRealCol BCol
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     TCellProperties& a = *p.cellProperties(ACol, ARow);
     TCellProperties& b = *p.cellProperties(BCol, BRow);
-    const auto swapField = [&](auto Get, auto Set) {
+    forEachLook([&](auto Get, auto Set) {
         const auto held = (a.*Get)();
         (a.*Set)((b.*Get)());
         (b.*Set)(held);
-    };
-    swapField(&TCellProperties::BrushStyle, &TCellProperties::SetBrushStyle);
-    swapField(&TCellProperties::BrushColorTo, &TCellProperties::SetBrushColorTo);
-    swapField(&TCellProperties::FontSize, &TCellProperties::SetFontSize);
-    swapField(&TCellProperties::FontColor, &TCellProperties::SetFontColor);
-    swapField(&TCellProperties::FontStyle, &TCellProperties::SetFontStyle);
-    swapField(&TCellProperties::FontName, &TCellProperties::SetFontName);
-    swapField(&TCellProperties::Alignment, &TCellProperties::SetAlignment);
-    swapField(&TCellProperties::VAlignment, &TCellProperties::SetVAlignment);
-    swapField(&TCellProperties::WordWrap, &TCellProperties::SetWordWrap);
-    swapField(&TCellProperties::BorderColor, &TCellProperties::SetBorderColor);
-    swapField(&TCellProperties::BorderWidth, &TCellProperties::SetBorderWidth);
-    swapField(&TCellProperties::GradientDirection, &TCellProperties::SetGradientDirection);
-    // Last, as it repaints both cells.
-    swapField(&TCellProperties::BrushColor, &TCellProperties::SetBrushColor);
+    });
     // Setting another picture hands an owned one back unfreed: each goes to the other cell.
     const int ac = ACol.Value, ar = ARow.Value, bc = BCol.Value, br = BRow.Value;
     TObject* picture = Grid.GetGraphicObjectEx(ac, ar);
