@@ -3685,6 +3685,31 @@ TEST(HiddenPartsOperations, MergedRangeWithItsTwoFirstColumnsOutOfViewKeepsItsLo
     }
 }
 
+// A range merged while everything shows, its first two columns then out of view, written
+// through the cell that shows first: once everything shows, the range holds what was written
+// and the other cells their own texts, whichever of the two columns comes back first.
+TEST(HiddenPartsOperations, MergedRangeWrittenWhileItsTwoFirstColumnsAreOutOfViewGetsIt) {
+    const auto run = [](std::initializer_list<int> Order) {
+        TTwin t;
+        for (const auto& [col, colour] : {std::pair{Name, clAqua}, {Mode, clLime}, {Lock, clFuchsia}, {Flag, clSilver}})
+            t.grid->SetColors(col, 2, colour);
+        t.grid->MergeCells(Name, 2, Flag - Name + 1, 2);
+        t.grid->HideColumn(Name);
+        t.grid->HideColumn(Mode);
+        const int first = t.grid->RealColIndex(Name);
+        t.grid->SetCells(first, 2, "written");
+        t.grid->SetColors(first, 2, clYellow);
+        for (int col : Order) t.grid->UnHideColumn(col);
+        QStringList out{t.cells(), t.painted(Name, 2)};
+        for (int c = Name; c <= Flag; ++c) out << QString::number(t.grid->Colors(c, 2), 16);
+        return out;
+    };
+    const QStringList expected = run({Mode, Name});
+    EXPECT_EQ(expected.front(), "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,written,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5");
+    EXPECT_EQ(expected[2], QString::number(clYellow, 16));
+    EXPECT_EQ(run({Name, Mode}), expected);
+}
+
 // A range merged from a hidden column is edited through its first shown cell: whether it may be
 // edited is that column's rule, as on the grid without the hidden column, not the hidden one's.
 TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnIsEditableAsItsFirstShownCell) {

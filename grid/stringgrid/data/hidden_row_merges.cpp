@@ -258,7 +258,9 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
         r = range.Bottom;
     }
     std::vector<THeldColumnMerge>& held = p.FHiddenCols.HeldMerges();
-    for (const THeldColumnMerge& m : held) {
+    std::vector<size_t> done;
+    for (size_t i = 0; i < held.size(); ++i) {
+        const THeldColumnMerge& m = held[i];
         // The rows of the range now in view follow each other.
         const int top = p.shown(m.Top).Value, bottom = (p.shown(m.Bottom + 1) - 1).Value;
         if (m.Col != Col || m.Right >= Grid.TotalColCount() || bottom < top || bottom >= Grid.RowCount()) continue;
@@ -271,9 +273,26 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
         if (!asLeft) continue;
         ClearMergeData(Grid, rest);
         if (!MergeIfFree(Grid, TRect{Col, top, m.Right, bottom})) continue;
-        moveWrittenToBase(Grid, TRealCol(Col), TShownRow(top), TRealCol(next), TShownRow(top), m.Shown, m.Look);
+        // Columns after it that went out of view later each left the range to the next one: what
+        // was written into each stand-in goes back along them, the last first.
+        std::vector<size_t> chain{i};
+        for (size_t k = 0; k < held.size(); ++k)
+            if (const THeldColumnMerge& h = held[k];
+                h.Col > Col && h.Col < next && h.Right == m.Right && h.Top == m.Top && h.Bottom == m.Bottom)
+                chain.push_back(k);
+        std::sort(chain.begin(), chain.end(), [&](size_t a, size_t b) { return held[a].Col < held[b].Col; });
+        int stood = next;
+        for (auto k = chain.rbegin(); k != chain.rend(); ++k) {
+            const THeldColumnMerge& link = held[*k];
+            moveWrittenToBase(Grid, TRealCol(link.Col), TShownRow(top), TRealCol(stood), TShownRow(top), link.Shown,
+                              link.Look);
+            stood = link.Col;
+        }
+        done.insert(done.end(), chain.begin() + 1, chain.end());
     }
-    std::erase_if(held, [Col](const THeldColumnMerge& m) { return m.Col == Col; });
+    for (size_t i = held.size(); i-- > 0;)
+        if (held[i].Col == Col || std::find(done.begin(), done.end(), i) != done.end())
+            held.erase(held.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>& First, const std::function<int(int)>& Last) {
