@@ -3647,6 +3647,90 @@ TEST(HiddenPartsOperations, MergedRangeWrittenByItsFirstShownCellKeepsOneText) {
         }
 }
 
+// A range merged from its first column while that column is out of view shows with the looks of
+// its first shown cell. With the column after the first one out of view too, whichever of them
+// goes or comes back first, the range keeps the looks written into it; once everything shows
+// its first column has them.
+TEST(HiddenPartsOperations, MergedRangeWithItsTwoFirstColumnsOutOfViewKeepsItsLooks) {
+    const struct {
+        const char* name;
+        std::vector<int> hiddenBefore;  // out of view when the range is merged and coloured
+        std::vector<std::pair<int, bool>> then;  // columns hidden (true) or shown again, in turn
+    } cases[] = {
+        {"both hidden, the second shown first", {Name, Mode}, {{Mode, false}, {Name, false}}},
+        {"both hidden, the first shown first", {Name, Mode}, {{Name, false}, {Mode, false}}},
+        {"the second hidden after", {Name}, {{Mode, true}, {Mode, false}, {Mode, true}, {Name, false}, {Mode, false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTwin t;
+        const QString texts = t.cells();
+        // Every cell of the range had a look of its own before; the range's is written by its
+        // first shown cell.
+        for (const auto& [col, colour] : {std::pair{Name, clAqua}, {Mode, clLime}, {Lock, clFuchsia}, {Flag, clSilver}})
+            t.grid->SetColors(col, 2, colour);
+        for (int col : c.hiddenBefore) t.grid->HideColumn(col);
+        t.grid->MergeCells(Name, 2, Flag - Name + 1, 2);
+        const TColor held = clYellow;
+        t.grid->SetColors(t.grid->RealColIndex(Name), 2, held);
+        const QString look = t.painted(Name, 2);
+        for (const auto& [col, hide] : c.then) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(t.stored(col)).arg(hide ? "hidden" : "shown").toStdString());
+            if (hide) t.grid->HideColumn(col);
+            else t.grid->UnHideColumn(col);
+            EXPECT_EQ(t.painted(Name, 2), look);
+        }
+        EXPECT_EQ(t.grid->Colors(Name, 2), held);
+        EXPECT_EQ(t.cells(), texts);
+    }
+}
+
+// A range merged while everything shows, its first two columns then out of view, written
+// through the cell that shows first: once everything shows, the range holds what was written
+// and the other cells their own texts, whichever of the two columns comes back first.
+TEST(HiddenPartsOperations, MergedRangeWrittenWhileItsTwoFirstColumnsAreOutOfViewGetsIt) {
+    const auto run = [](std::initializer_list<int> Order) {
+        TTwin t;
+        for (const auto& [col, colour] : {std::pair{Name, clAqua}, {Mode, clLime}, {Lock, clFuchsia}, {Flag, clSilver}})
+            t.grid->SetColors(col, 2, colour);
+        t.grid->MergeCells(Name, 2, Flag - Name + 1, 2);
+        t.grid->HideColumn(Name);
+        t.grid->HideColumn(Mode);
+        const int first = t.grid->RealColIndex(Name);
+        t.grid->SetCells(first, 2, "written");
+        t.grid->SetColors(first, 2, clYellow);
+        for (int col : Order) t.grid->UnHideColumn(col);
+        QStringList out{t.cells(), t.painted(Name, 2)};
+        for (int c = Name; c <= Flag; ++c) out << QString::number(t.grid->Colors(c, 2), 16);
+        return out;
+    };
+    const QStringList expected = run({Mode, Name});
+    EXPECT_EQ(expected.front(), "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,written,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5");
+    EXPECT_EQ(expected[2], QString::number(clYellow, 16));
+    EXPECT_EQ(run({Name, Mode}), expected);
+}
+
+// A range merged from a hidden column is edited through its first shown cell: whether it may be
+// edited is that column's rule, as on the grid without the hidden column, not the hidden one's.
+TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnIsEditableAsItsFirstShownCell) {
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only first shown column" : "editable first shown column");
+        const auto editable = [&](TTwin& t) {
+            t.grid->Columns().Items(t.grid->RealColIndex(Mode))->ReadOnly = readOnly;
+            if (t.hidden.Col >= 0) t.grid->Columns().Items(t.hidden.Col)->ReadOnly = !readOnly;
+            mergeFromHidden(t, Mode, Flag, 2, 3);
+            QString out;
+            for (int c = Mode; c <= Flag; ++c)
+                for (int r = 2; r <= 3; ++r) out += t.grid->CellEditable(c, r) ? 'e' : '-';
+            return out;
+        };
+        TTwin plain, hidden(THidden{Mode, -1});
+        const QString expected = editable(plain);
+        EXPECT_EQ(expected, QString(6, readOnly ? '-' : 'e'));
+        EXPECT_EQ(editable(hidden), expected);
+    }
+}
+
 // A merged range edited through an editor control by its first shown cell, whichever of its
 // columns or rows is out of view: the control opens on the range's value and look, what it writes
 // is what the range shows, and its value is the range's once everything shows again.

@@ -31,7 +31,9 @@ void TBaseGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
     if (Key == VK_NEXT && VisibleRowCount() + TopRow() - FixedRows() == RowCount() - 1 && FHideLastRow &&
         RowCount() > 1)
         SetRow(RowCount() - 2);
-    if (const int stored = storedCol(TShownCol(Col())).Value; HasCellProperties(stored, Row())) {
+    // Ctrl+Up and Ctrl+Down only scroll: nothing steps out of a range.
+    const bool scrolls = (Shift & ssCtrl) && (Key == VK_UP || Key == VK_DOWN);
+    if (const int stored = storedCol(TShownCol(Col())).Value; !scrolls && HasCellProperties(stored, Row())) {
         const TPoint b = BaseCell(stored, Row());
         const TCellProperties* base = GetCellProperties(b.X, b.Y);
         // The range counts stored columns, hidden ones too; the steps go by shown ones.

@@ -98,7 +98,8 @@ struct TAxisLayout;
 // the first scrollable index.
 //
 // Keys (after OnKeyDown, unless it cleared the key): arrows step one cell within the
-// scrollable cells; Home / End go to the first / last scrollable column, with Ctrl to the
+// scrollable cells, except Ctrl+Up / Ctrl+Down, which scroll the view one row and leave the
+// current cell; Home / End go to the first / last scrollable column, with Ctrl to the
 // first / last scrollable cell; Page Down moves TopRow and the current row on by
 // VisibleRowCount (each stopping at its limit: the last page, the last row), Page Up back by it
 // (stopping at the first scrollable row). The current cell is then scrolled into view. The

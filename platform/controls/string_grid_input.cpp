@@ -23,6 +23,11 @@ void TStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
     };
     // Mirrored, the arrows step the way they point.
     const int leftStep = UseRightToLeftAlignment() ? 1 : -1;
+    // With Ctrl, Up and Down scroll the view one row, as the bar's arrows do; the current cell stays.
+    if (ctrl && (Key == VK_UP || Key == VK_DOWN)) {
+        ScrollMessage(true, Key == VK_UP ? SB_LINEUP : SB_LINEDOWN, 0);
+        return;
+    }
     switch (Key) {
     case VK_LEFT: to.X = shown(cols, to.X + leftStep, leftStep, to.X, lastCol); break;
     case VK_RIGHT: to.X = shown(cols, to.X - leftStep, -leftStep, to.X, lastCol); break;

@@ -198,7 +198,11 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"PageDownStopsAtTheLastPage", {1, 5}, 4, VK_NEXT, 0, {1, 8}, 7},
                       KeyCase{"PageDownStopsAtTheLastRow", {1, 8}, 7, VK_NEXT, 0, {1, 9}, 7},
                       KeyCase{"PageUp", {1, 9}, 7, VK_PRIOR, 0, {1, 6}, 4},
-                      KeyCase{"PageUpStopsAtTheFirstRow", {1, 3}, 1, VK_PRIOR, 0, {1, 1}, 1}),
+                      KeyCase{"PageUpStopsAtTheFirstRow", {1, 3}, 1, VK_PRIOR, 0, {1, 1}, 1},
+                      KeyCase{"CtrlDownScrollsOnly", {1, 3}, 1, VK_DOWN, ssCtrl, {1, 3}, 2},
+                      KeyCase{"CtrlUpScrollsOnly", {1, 5}, 3, VK_UP, ssCtrl, {1, 5}, 2},
+                      KeyCase{"CtrlDownStopsAtTheLastPage", {1, 8}, 7, VK_DOWN, ssCtrl, {1, 8}, 7},
+                      KeyCase{"CtrlUpStopsAtTheFirstRow", {1, 2}, 1, VK_UP, ssCtrl, {1, 2}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StringGridTest, OnKeyDownCanTakeTheKey) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 bool listed(const std::vector<int>& Sorted, int Index) { return std::binary_search(Sorted.begin(), Sorted.end(), Index); }
@@ -20,17 +21,37 @@ int nextShownCol(const TExStringGrid& Grid, int Col, int Last) {
     return -1;
 }
 
-// How a cell looks (its record's colours, font, alignment and border, and its picture), as one
-// text to compare.
+// Calls Field (getter, setter) for each look of a cell's record: its colours, font, alignment
+// and border. The brush colour comes last, as its setter repaints the cell.
+template <typename F>
+void forEachLook(F Field) {
+    using C = TCellProperties;
+    Field(&C::BrushStyle, &C::SetBrushStyle);
+    Field(&C::BrushColorTo, &C::SetBrushColorTo);
+    Field(&C::FontSize, &C::SetFontSize);
+    Field(&C::FontColor, &C::SetFontColor);
+    Field(&C::FontStyle, &C::SetFontStyle);
+    Field(&C::FontName, &C::SetFontName);
+    Field(&C::Alignment, &C::SetAlignment);
+    Field(&C::VAlignment, &C::SetVAlignment);
+    Field(&C::WordWrap, &C::SetWordWrap);
+    Field(&C::BorderColor, &C::SetBorderColor);
+    Field(&C::BorderWidth, &C::SetBorderWidth);
+    Field(&C::GradientDirection, &C::SetGradientDirection);
+    Field(&C::BrushColor, &C::SetBrushColor);
+}
+
+// How a cell looks (its record's looks and its picture), as one text to compare.
 QString lookOf(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     if (!p.hasCellProperties(ACol, ARow)) return {};
     const TCellProperties& c = *p.cellProperties(ACol, ARow);
-    QStringList look{QString::number(c.BrushStyle()),   QString::number(c.BrushColor()), QString::number(c.BrushColorTo()),
-                     QString::number(c.FontSize()),     QString::number(c.FontColor()),  QString::number(c.FontStyle()),
-                     c.FontName(),                      QString::number(c.Alignment()),  QString::number(c.VAlignment()),
-                     QString::number(c.WordWrap()),     QString::number(c.BorderColor()), QString::number(c.BorderWidth()),
-                     QString::number(c.GradientDirection())};
+    QStringList look;
+    forEachLook([&](auto Get, auto) {
+        const auto value = (c.*Get)();
+        if constexpr (std::is_same_v<decltype(value), const QString>) look << value;
+        else look << QString::number(static_cast<qlonglong>(value));
+    });
     if (const TCellGraphic* g = p.cellGraphic(ACol, ARow))
         look << QString::number(reinterpret_cast<quintptr>(g)) << QString::number(g->CellType) << QString::number(g->CellIndex)
              << QString::number(g->CellHAlign) << QString::number(g->CellVAlign);
@@ -42,25 +63,11 @@ void swapLooks(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow, TRealCol BCol
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     TCellProperties& a = *p.cellProperties(ACol, ARow);
     TCellProperties& b = *p.cellProperties(BCol, BRow);
-    const auto swapField = [&](auto Get, auto Set) {
+    forEachLook([&](auto Get, auto Set) {
         const auto held = (a.*Get)();
         (a.*Set)((b.*Get)());
         (b.*Set)(held);
-    };
-    swapField(&TCellProperties::BrushStyle, &TCellProperties::SetBrushStyle);
-    swapField(&TCellProperties::BrushColorTo, &TCellProperties::SetBrushColorTo);
-    swapField(&TCellProperties::FontSize, &TCellProperties::SetFontSize);
-    swapField(&TCellProperties::FontColor, &TCellProperties::SetFontColor);
-    swapField(&TCellProperties::FontStyle, &TCellProperties::SetFontStyle);
-    swapField(&TCellProperties::FontName, &TCellProperties::SetFontName);
-    swapField(&TCellProperties::Alignment, &TCellProperties::SetAlignment);
-    swapField(&TCellProperties::VAlignment, &TCellProperties::SetVAlignment);
-    swapField(&TCellProperties::WordWrap, &TCellProperties::SetWordWrap);
-    swapField(&TCellProperties::BorderColor, &TCellProperties::SetBorderColor);
-    swapField(&TCellProperties::BorderWidth, &TCellProperties::SetBorderWidth);
-    swapField(&TCellProperties::GradientDirection, &TCellProperties::SetGradientDirection);
-    // Last, as it repaints both cells.
-    swapField(&TCellProperties::BrushColor, &TCellProperties::SetBrushColor);
+    });
     // Setting another picture hands an owned one back unfreed: each goes to the other cell.
     const int ac = ACol.Value, ar = ARow.Value, bc = BCol.Value, br = BRow.Value;
     TObject* picture = Grid.GetGraphicObjectEx(ac, ar);
@@ -83,6 +90,21 @@ bool moveWrittenToBase(TExStringGrid& Grid, TRealCol BaseCol, TShownRow BaseRow,
     if (lookOf(Grid, StoodCol, StoodRow) == HeldLook) return false;
     swapLooks(Grid, BaseCol, BaseRow, StoodCol, StoodRow);
     return true;
+}
+
+// A range whose first column is out of view shows with the looks of its first shown cell. Col,
+// inside such a range but not its first column, shows: while it is the first shown cell, going
+// out of view or coming back hands the range's looks on to the next shown cell, or takes them
+// from it.
+void passFirstShownLooks(TExStringGrid& Grid, int Col) {
+    for (int r = 0; r < Grid.RowCount(); ++r) {
+        if (!Grid.IsMergedCell(Col, r) || Grid.IsBaseCell(Col, r)) continue;
+        const TRect range = Grid.FullCell(Col, r);
+        r = range.Bottom;
+        if (!Grid.IsHiddenColumn(range.Left) || nextShownCol(Grid, range.Left, range.Right) != Col) continue;
+        if (const int next = nextShownCol(Grid, Col, range.Right); next >= 0)
+            swapLooks(Grid, TRealCol(Col), TShownRow(range.Top), TRealCol(next), TShownRow(range.Top));
+    }
 }
 
 // No cell looks so: a held look that the cell it was taken from no longer has, whatever it has.
@@ -209,6 +231,7 @@ void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
 void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
     const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges();
+    passFirstShownLooks(Grid, Col);
     for (int r = 0; r < Grid.RowCount(); ++r) {
         if (!Grid.IsMergedCell(Col, r) || !Grid.IsBaseCell(Col, r)) continue;
         const TRect range = Grid.FullCell(Col, r);
@@ -224,6 +247,7 @@ void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
 
 void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    passFirstShownLooks(Grid, Col);
     // A range merged while its first column was hidden was seen only with the looks of the cell
     // that stood for it: they are the range's.
     for (int r = 0; r < Grid.RowCount(); ++r) {
@@ -234,7 +258,9 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
         r = range.Bottom;
     }
     std::vector<THeldColumnMerge>& held = p.FHiddenCols.HeldMerges();
-    for (const THeldColumnMerge& m : held) {
+    std::vector<size_t> done;
+    for (size_t i = 0; i < held.size(); ++i) {
+        const THeldColumnMerge& m = held[i];
         // The rows of the range now in view follow each other.
         const int top = p.shown(m.Top).Value, bottom = (p.shown(m.Bottom + 1) - 1).Value;
         if (m.Col != Col || m.Right >= Grid.TotalColCount() || bottom < top || bottom >= Grid.RowCount()) continue;
@@ -247,9 +273,26 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
         if (!asLeft) continue;
         ClearMergeData(Grid, rest);
         if (!MergeIfFree(Grid, TRect{Col, top, m.Right, bottom})) continue;
-        moveWrittenToBase(Grid, TRealCol(Col), TShownRow(top), TRealCol(next), TShownRow(top), m.Shown, m.Look);
+        // Columns after it that went out of view later each left the range to the next one: what
+        // was written into each stand-in goes back along them, the last first.
+        std::vector<size_t> chain{i};
+        for (size_t k = 0; k < held.size(); ++k)
+            if (const THeldColumnMerge& h = held[k];
+                h.Col > Col && h.Col < next && h.Right == m.Right && h.Top == m.Top && h.Bottom == m.Bottom)
+                chain.push_back(k);
+        std::sort(chain.begin(), chain.end(), [&](size_t a, size_t b) { return held[a].Col < held[b].Col; });
+        int stood = next;
+        for (auto k = chain.rbegin(); k != chain.rend(); ++k) {
+            const THeldColumnMerge& link = held[*k];
+            moveWrittenToBase(Grid, TRealCol(link.Col), TShownRow(top), TRealCol(stood), TShownRow(top), link.Shown,
+                              link.Look);
+            stood = link.Col;
+        }
+        done.insert(done.end(), chain.begin() + 1, chain.end());
     }
-    std::erase_if(held, [Col](const THeldColumnMerge& m) { return m.Col == Col; });
+    for (size_t i = held.size(); i-- > 0;)
+        if (held[i].Col == Col || std::find(done.begin(), done.end(), i) != done.end())
+            held.erase(held.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>& First, const std::function<int(int)>& Last) {

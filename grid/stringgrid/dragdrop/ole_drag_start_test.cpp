@@ -4,6 +4,8 @@
 #include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
+#include "platform/controls/invalidation_recorder.h"
+#include "platform/graphics/graphic.h"
 #include "platform/messages/message_ids.h"
 
 namespace {
@@ -142,6 +144,25 @@ TEST_F(OleDragStart, TheDragWaitsForAMoveOfMoreThanThreePixelsAndAPlainReleaseSe
     // An unselected cell starts no drag: the press selects as usual.
     pressAndMove(3, 4);
     EXPECT_EQ(drag.drags, 0);
+}
+
+// A release that started no drag makes the pressed cell current: the row indicator leaves the
+// row that was current and shows on the pressed one.
+TEST_F(OleDragStart, APlainReleaseMovesTheRowIndicator) {
+    source->SetRowIndicator(TBitmap(8, 8));
+    for (const bool rowSelect : {false, true}) {
+        SCOPED_TRACE(rowSelect ? "row select" : "cell select");
+        if (rowSelect) source->SetOptions(source->Options() | goRowSelect);
+        source->SetSelection({1, 1, 2, 2});
+        ASSERT_EQ(source->Row(), 1);
+        const TPoint at = middle(*source, 2, 2);
+        mouseMessage(*source, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON);
+        TInvalidationRecorder painted;
+        mouseMessage(*source, WM_LBUTTONUP, at.X, at.Y, 0);
+        EXPECT_EQ(source->Row(), 2);
+        EXPECT_TRUE(painted.Covers(middle(*source, 0, 1))) << "the row left";
+        EXPECT_TRUE(painted.Covers(middle(*source, 0, 2))) << "the row reached";
+    }
 }
 
 TEST_F(OleDragStart, EscapeCancelsAndNothingMoves) {

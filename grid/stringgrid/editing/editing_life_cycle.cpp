@@ -23,10 +23,10 @@ bool TExStringGrid::IsEditable(int ACol, int ARow) {
 }
 
 bool TExStringGrid::CellEditable(int ACol, int ARow) {
-    // The editing hook takes the base cell's stored column, the fixed-cell hook the range's first
-    // shown column, as the painter asks it.
+    // The range's first shown cell stands for it, as the painter and the editors ask it: its
+    // stored column is the base's, or the one that shows first while the base's is hidden.
     const TExStringGridPrivate::TShownRange range = p->shownRange(TShownCol(ACol), TShownRow(ARow));
-    return p->canEditCell(range.BaseCol, range.Top) && !p->fixedCell(range.Left, range.Top);
+    return p->canEditCell(p->real(range.Left), range.Top) && !p->fixedCell(range.Left, range.Top);
 }
 
 // The base grid asks before it shows its text editor; a control kind opens its control instead,
@@ -263,11 +263,10 @@ void TExStringGridPrivate::scrollClearOfSearchPanel(int ACol, int ARow) {
     }
 }
 
-// The row indicator in column 0 moves from the current row to ARow.
-static void repaintRowIndicator(TExStringGrid& Grid, int ARow) {
-    if (Grid.RowIndicator().Empty() || Grid.FixedCols() == 0) return;
-    Grid.RepaintCell(0, Grid.Row());
-    Grid.RepaintCell(0, ARow);
+void TExStringGridPrivate::repaintRowIndicator(int ARow) {
+    if (q.RowIndicator().Empty() || q.FixedCols() == 0) return;
+    q.RepaintCell(0, q.Row());
+    q.RepaintCell(0, ARow);
 }
 
 // The header cells in line with a cell: the last fixed row's in its column, the last fixed
@@ -302,7 +301,7 @@ bool TExStringGridPrivate::validateControlEdit() {
 
 bool TExStringGrid::SelectCell(int ACol, int ARow) {
     if (p->FForceSel) {
-        repaintRowIndicator(*this, ARow);
+        p->repaintRowIndicator(ARow);
         return true;
     }
     if (!Parent()) return TBaseGrid::SelectCell(ACol, ARow);
@@ -355,7 +354,7 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
         answer = valid && changing && TBaseGrid::SelectCell(ACol, ARow);
         if (!answer) targetText = GetCurrentCell();
     }
-    repaintRowIndicator(*this, ARow);
+    p->repaintRowIndicator(ARow);
     // The listener hears of every asked move, also of a refused one.
     if (p->FISelect) p->FISelect->CellSelected(Col(), ARow);
     p->repaintForMove(oldSel, oldCol, oldRow, ACol, ARow);

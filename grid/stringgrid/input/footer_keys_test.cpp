@@ -52,7 +52,7 @@ TEST_P(FooterKeys, KeysTowardsTheEndStopAtTheLastDataRow) {
         {"Page Down in the last page", heFirstLastColumn, {2, Last_Data_Row - 3}, VK_NEXT, 0, {2, Last_Data_Row}},
         {"Page Down on the last row", heFirstLastColumn, {2, Last_Data_Row}, VK_NEXT, 0, {2, Last_Data_Row}},
         {"Down on the last row", heFirstLastColumn, {2, Last_Data_Row}, VK_DOWN, 0, {2, Last_Data_Row}},
-        {"Ctrl+Down onto the last row", heFirstLastColumn, {2, Last_Data_Row - 1}, VK_DOWN, ssCtrl, {2, Last_Data_Row}},
+        {"Ctrl+Down above the last row only scrolls", heFirstLastColumn, {2, Last_Data_Row - 1}, VK_DOWN, ssCtrl, {2, Last_Data_Row - 1}},
         {"Ctrl+Down on the last row", heFirstLastColumn, {2, Last_Data_Row}, VK_DOWN, ssCtrl, {2, Last_Data_Row}},
     };
     for (const KeyCase& k : keys) {

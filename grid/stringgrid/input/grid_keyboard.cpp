@@ -547,11 +547,11 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
         return;
     }
     const TNavigation& nav = *p->Navigation;
-    // Ctrl+Up and Ctrl+Down move the selected rows: the current cell must not step off them
-    // first, as the platform grid's Up and Down would make it. They are heard all the same.
-    const bool movesRows = (Shift & ssCtrl) && nav.CursorMoveRows && (Key == VK_UP || Key == VK_DOWN);
-    if (movesRows) TCustomControl::KeyDown(Key, Shift);
-    else TBaseGrid::KeyDown(Key, Shift);
+    // Ctrl+Up and Ctrl+Down only scroll in the platform grid, so the selected rows they move
+    // are still the selection.
+    const bool scrolls = (Shift & ssCtrl) && (Key == VK_UP || Key == VK_DOWN);
+    const bool movesRows = scrolls && nav.CursorMoveRows;
+    TBaseGrid::KeyDown(Key, Shift);
     const TGridRect s = Selection();
     const int top = std::min(s.Top, s.Bottom), bottom = std::max(s.Top, s.Bottom);
 
@@ -596,7 +596,8 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
 
     // A refused move onto a disabled row goes on to the nearest enabled data row; a footer row
     // below the last one is never taken for one.
-    if (UseEnabledRows() && nav.SkipDisabledRows && Row() == p->FLastKeyCell.Y && (key == VK_UP || key == VK_DOWN)) {
+    if (UseEnabledRows() && nav.SkipDisabledRows && !scrolls && Row() == p->FLastKeyCell.Y &&
+        (key == VK_UP || key == VK_DOWN)) {
         const int step = key == VK_UP ? -1 : 1;
         const TShownRow first(FixedRows()), last(LastKeyRow());
         for (TShownRow r(Row() + step); r >= first && r <= last; r = r + step)

@@ -114,6 +114,29 @@ TEST_F(GridKeys, ScrollOnlyMovesTheViewNotTheCell) {
     EXPECT_EQ(cell(), "2,3");
 }
 
+// Ctrl+Up and Ctrl+Down scroll the view one row and never move the current cell: not out of a
+// range of merged rows, and not onto an enabled row beyond a disabled one.
+TEST_F(GridKeys, CtrlUpAndDownScrollTheViewOnly) {
+    grid->SetRowCount(40);
+    grid->MergeCells(2, 5, 1, 3);
+    grid->SetRowEnabled(4, false);
+    int rowChanges = 0;
+    grid->OnRowChanging = [&](TObject*, int, int, bool&) { ++rowChanges; };
+    for (const int from : {3, 5, 12}) {
+        SCOPED_TRACE(from);
+        grid->FocusCell(2, from);
+        grid->SetTopRow(2);
+        rowChanges = 0;
+        press(VK_DOWN, ssCtrl);
+        EXPECT_EQ(grid->TopRow(), 3);
+        press(VK_UP, ssCtrl);
+        press(VK_UP, ssCtrl);
+        EXPECT_EQ(grid->TopRow(), 1);
+        EXPECT_EQ(cell(), QStringLiteral("2,%1").arg(from));
+        EXPECT_EQ(rowChanges, 0);
+    }
+}
+
 TEST_F(GridKeys, HiddenRowsAndMergedCellsAreSteppedOver) {
     grid->HideRow(3);
     grid->FocusCell(2, 2);

@@ -480,6 +480,8 @@ public:
 
     void ApplyHighlightColors();
     void repaintForMove(const TGridRect& OldSel, int OldCol, int OldRow, int ACol, int ARow);
+    // The row indicator in column 0 moves from the current row to ARow.
+    void repaintRowIndicator(int ARow);
     bool validateControlEdit();
     void scrollClearOfSearchPanel(int ACol, int ARow);
     // Whether a press of the given kind on a fixed cell opens its editor.
