@@ -84,8 +84,6 @@ bool TExStringGridPrivate::oleDragRelease(int ACol, int ARow, TShiftState Shift)
         }
         return true;
     }
-    // The selection moves the current cell without asking SelectCell: the indicator moves here.
-    repaintRowIndicator(ARow);
     if (q.Options() & goRowSelect) q.SetSelection({q.FixedCols(), ARow, q.ColCount() - 1, ARow});
     else q.SetSelection({ACol, ARow, ACol, ARow});
     return false;

@@ -133,10 +133,7 @@ void TExStringGrid::SetSelection(const TGridRect& Value) {
     const int oldRow = Row();
     TBaseGrid::SetSelection(Value);
     // The row indicator in column 0 follows the current row.
-    if (Row() != oldRow && !RowIndicator().Empty() && FixedCols() > 0) {
-        RepaintCell(0, oldRow);
-        RepaintCell(0, Row());
-    }
+    if (Row() != oldRow) p->repaintRowIndicator(oldRow);
     if (p->ActiveCellShow) {
         InvalidateGridRect({0, 0, ColCount() - 1, 0});
         InvalidateGridRect({0, 0, 0, RowCount() - 1});
