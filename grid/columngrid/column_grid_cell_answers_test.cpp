@@ -303,6 +303,32 @@ TEST_F(ColumnGridFixture, APickedFilterEntryGivesTheFocusBackToTheGrid) {
     }
 }
 
+// Ticked entries of a column's own list filter on their conditions, OR-ed, with the column's
+// case rule, as a single pick of each does; a ticked entry without "=" is its own condition.
+TEST_F(ColumnGridFixture, TickedFilterEntriesFilterOnTheirConditions) {
+    item(Combo).Filter().Assign(QStringList{"Small=<10", "Big=>100", "Auto"});
+    item(Combo).FilterCaseSensitive = false;
+    const char* values[] = {"5", "150", "50", "auto"};
+    for (int r = 1; r < 5; ++r) grid->SetCells(Combo, r, values[r - 1]);
+    QStringList checked;
+    grid->OnFilterCheck = [&](TObject*, int, int ItemIndex, QString Name, QString& Condition, TCheckListBox*) {
+        checked << QStringLiteral("%1 %2 %3").arg(ItemIndex).arg(Name, Condition);
+    };
+    grid->SetFilterColumn(Combo);
+    TDropCheckList& list = grid->FilterCheckList();
+    list.SetItems({"Small", "Big", "Auto"});
+    list.SetChecked(0, true);
+    list.SetChecked(1, true);
+    list.SetChecked(2, true);
+    grid->FilterCheckListSelect(&list, -1);
+    EXPECT_EQ(checked, (QStringList{"0 Small <10", "1 Big >100", "2 Auto Auto"}));
+    ASSERT_EQ(grid->Filter().Count(), 3);
+    EXPECT_FALSE(grid->Filter().Items(2)->CaseSensitive);
+    QStringList shown;
+    for (int r = 1; r < grid->RowCount(); ++r) shown << grid->Cells(Combo, r);
+    EXPECT_EQ(shown, (QStringList{"5", "150", "auto"}));
+}
+
 TEST_F(ColumnGridFixture, SortFormatPasswordAndEditLimitsComeFromTheColumn) {
     item(Spin).SortStyle = ssNumeric;
     item(Spin).SortSuffix = " kg";

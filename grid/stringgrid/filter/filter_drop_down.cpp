@@ -94,15 +94,21 @@ void TExStringGrid::FilterCheckListSelect(TObject*, int) {
     for (int i = 0; i < values.Count(); ++i) {
         if (!list.Checked(i)) continue;
         QString name, condition;
-        splitEntry(values.Strings(i), name, condition);
+        bool caseSensitive = true;
+        CheckedFilterEntry(col, i, name, condition, caseSensitive);
         if (condition == FilterDropDownClear) condition.clear();
         OnFilterCheck(this, col, i, name, condition, &list);
         TFilterData& item = *p->Filter->Insert(p->Filter->Count());
         item.Condition = condition;
+        item.CaseSensitive = caseSensitive;
         item.Column = static_cast<int16_t>(col);
         item.Operation = p->Filter->Count() == 1 ? foNONE : foOR;
     }
     p->Filter->RepaintColumns();
     SetFilterActive(true);
     list.Invalidate();
+}
+
+void TExStringGrid::CheckedFilterEntry(int, int Index, QString& Name, QString& Condition, bool&) {
+    splitEntry(p->FilterList->Strings(Index), Name, Condition);
 }
