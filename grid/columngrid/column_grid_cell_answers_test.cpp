@@ -308,6 +308,7 @@ TEST_F(ColumnGridFixture, APickedFilterEntryGivesTheFocusBackToTheGrid) {
 TEST_F(ColumnGridFixture, TickedFilterEntriesFilterOnTheirConditions) {
     item(Combo).Filter().Assign(QStringList{"Small=<10", "Big=>100", "Auto"});
     item(Combo).FilterCaseSensitive = false;
+    grid->FilterDropDownCheck = true;
     const char* values[] = {"5", "150", "50", "auto"};
     for (int r = 1; r < 5; ++r) grid->SetCells(Combo, r, values[r - 1]);
     QStringList checked;
@@ -327,6 +328,18 @@ TEST_F(ColumnGridFixture, TickedFilterEntriesFilterOnTheirConditions) {
     QStringList shown;
     for (int r = 1; r < grid->RowCount(); ++r) shown << grid->Cells(Combo, r);
     EXPECT_EQ(shown, (QStringList{"5", "150", "auto"}));
+
+    // Opened again, the list shows the ticks that filter.
+    list.SetChecked(1, false);
+    grid->FilterCheckListSelect(&list, -1);
+    grid->SetFilterColumn(-1);
+    form->Show();
+    const TRect button = grid->CellRect(Combo, 0);
+    click(*grid, button.Right - 8, button.Top + 5);
+    ASSERT_EQ(grid->FilterColumn(), Combo);
+    EXPECT_TRUE(list.Checked(0));
+    EXPECT_FALSE(list.Checked(1));
+    EXPECT_TRUE(list.Checked(2));
 }
 
 TEST_F(ColumnGridFixture, SortFormatPasswordAndEditLimitsComeFromTheColumn) {
