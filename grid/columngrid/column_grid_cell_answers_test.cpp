@@ -128,6 +128,26 @@ TEST_F(ColumnGridFixture, PastedCheckBoxTextsOfTheColumnKeepTheirState) {
     EXPECT_EQ(grid->Cells(Check, 1) + grid->Cells(Check, 2) + grid->Cells(Check, 3), "111");
 }
 
+// Behind a hidden row the last rows stand lower in the store than they show: their check boxes
+// still read, write and take pasted texts by the column's texts, as the painter shows them.
+TEST_F(ColumnGridFixture, CheckBoxesOfTheLastRowsBehindAHiddenRowKeepTheColumnsTexts) {
+    item(Check).CheckTrue = "1";
+    item(Check).CheckFalse = "0";
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->HideRow(1);
+    int cols = 0, rows = 0;
+    grid->PasteText(Check, 1, cols, rows, "1\r\n0\r\n1");
+    EXPECT_EQ(grid->Cells(Check, 1) + grid->Cells(Check, 2) + grid->Cells(Check, 3), "101");
+    bool state = false;
+    EXPECT_TRUE(grid->GetCheckBoxState(Check, 4, state));
+    EXPECT_TRUE(state);
+    TCheckBoxState three = cbUnchecked;
+    EXPECT_TRUE(grid->GetCheckBoxState(Check, 4, three));
+    EXPECT_EQ(three, cbChecked);
+    grid->SetCheckBoxState(Check, 4, false);
+    EXPECT_EQ(grid->Cells(Check, 3), "0");
+}
+
 TEST_F(ColumnGridFixture, CellColoursComeFromTheColumn) {
     item(Plain).SetColor(clYellow);
     item(Plain).Font().SetColor(clRed);
