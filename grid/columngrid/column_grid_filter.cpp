@@ -1,16 +1,8 @@
 // The filter drop-down of a column grid: a column's own filter entries, "name=condition".
 #include "grid/columngrid/ex_column_grid.h"
 
+#include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
-
-namespace {
-// A filter entry is a name alone, which is its own condition, or "name=condition".
-void splitFilterLine(const QString& line, QString& name, QString& condition) {
-    const qsizetype eq = line.indexOf(QLatin1Char('='));
-    name = eq < 0 ? line : line.left(eq);
-    condition = eq < 0 ? line : line.mid(eq + 1);
-}
-}  // namespace
 
 bool TExColumnGrid::GetFilterValues(int ACol) {
     TStringList& list = FilterList();
@@ -40,7 +32,7 @@ void TExColumnGrid::FilterDropDownSelect(TObject* Sender, int ItemIndex) {
     if (CanFocus()) SetFocus();
     if (ItemIndex >= 0 && ItemIndex < item->Filter().Count()) {
         QString name, condition;
-        splitFilterLine(item->Filter().Strings(ItemIndex), name, condition);
+        SplitFilterEntry(item->Filter().Strings(ItemIndex), name, condition);
         if (AutoFilterDisplay) item->SetHeader(name);
         if (AutoFilterUpdate) SetFilterActive(false);
         OnFilterSelect(this, col, ItemIndex, name, condition);
@@ -64,6 +56,6 @@ void TExColumnGrid::CheckedFilterEntry(int ACol, int Index, QString& Name, QStri
         TExStringGrid::CheckedFilterEntry(ACol, Index, Name, Condition, CaseSensitive);
         return;
     }
-    splitFilterLine(item->Filter().Strings(Index), Name, Condition);
+    SplitFilterEntry(item->Filter().Strings(Index), Name, Condition);
     CaseSensitive = item->FilterCaseSensitive;
 }

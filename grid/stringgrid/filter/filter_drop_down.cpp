@@ -3,14 +3,11 @@
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
-namespace {
-// An entry is a name alone or a name, "=" and its condition.
-void splitEntry(const QString& entry, QString& name, QString& condition) {
-    const qsizetype eq = entry.indexOf(QLatin1Char('='));
-    name = eq < 0 ? entry : entry.left(eq);
-    condition = eq < 0 ? entry : entry.mid(eq + 1);
+void SplitFilterEntry(const QString& Entry, QString& Name, QString& Condition) {
+    const qsizetype eq = Entry.indexOf(QLatin1Char('='));
+    Name = eq < 0 ? Entry : Entry.left(eq);
+    Condition = eq < 0 ? Entry : Entry.mid(eq + 1);
 }
-}  // namespace
 
 int TExStringGrid::FilterColumn() const { return p->FFilterCol; }
 void TExStringGrid::SetFilterColumn(int Value) { p->FFilterCol = Value; }
@@ -59,7 +56,7 @@ void TExStringGrid::FilterDropDownSelect(TObject*, int ItemIndex) {
         GetFilterValues(col);
         if (ItemIndex >= 0 && ItemIndex < p->FilterList->Count()) {
             QString name, condition;
-            splitEntry(p->FilterList->Strings(ItemIndex), name, condition);
+            SplitFilterEntry(p->FilterList->Strings(ItemIndex), name, condition);
             if (AutoFilterUpdate) SetFilterActive(false);
             if (condition == FilterDropDownClear) condition.clear();
             OnFilterSelect(this, col, ItemIndex, name, condition);
@@ -110,5 +107,5 @@ void TExStringGrid::FilterCheckListSelect(TObject*, int) {
 }
 
 void TExStringGrid::CheckedFilterEntry(int, int Index, QString& Name, QString& Condition, bool&) {
-    splitEntry(p->FilterList->Strings(Index), Name, Condition);
+    SplitFilterEntry(p->FilterList->Strings(Index), Name, Condition);
 }
