@@ -128,6 +128,26 @@ TEST_F(ColumnGridFixture, PastedCheckBoxTextsOfTheColumnKeepTheirState) {
     EXPECT_EQ(grid->Cells(Check, 1) + grid->Cells(Check, 2) + grid->Cells(Check, 3), "111");
 }
 
+// Behind a hidden row the last rows stand lower in the store than they show: their check boxes
+// still read, write and take pasted texts by the column's texts, as the painter shows them.
+TEST_F(ColumnGridFixture, CheckBoxesOfTheLastRowsBehindAHiddenRowKeepTheColumnsTexts) {
+    item(Check).CheckTrue = "1";
+    item(Check).CheckFalse = "0";
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->HideRow(1);
+    int cols = 0, rows = 0;
+    grid->PasteText(Check, 1, cols, rows, "1\r\n0\r\n1");
+    EXPECT_EQ(grid->Cells(Check, 1) + grid->Cells(Check, 2) + grid->Cells(Check, 3), "101");
+    bool state = false;
+    EXPECT_TRUE(grid->GetCheckBoxState(Check, 4, state));
+    EXPECT_TRUE(state);
+    TCheckBoxState three = cbUnchecked;
+    EXPECT_TRUE(grid->GetCheckBoxState(Check, 4, three));
+    EXPECT_EQ(three, cbChecked);
+    grid->SetCheckBoxState(Check, 4, false);
+    EXPECT_EQ(grid->Cells(Check, 3), "0");
+}
+
 TEST_F(ColumnGridFixture, CellColoursComeFromTheColumn) {
     item(Plain).SetColor(clYellow);
     item(Plain).Font().SetColor(clRed);
@@ -301,6 +321,45 @@ TEST_F(ColumnGridFixture, APickedFilterEntryGivesTheFocusBackToTheGrid) {
         EXPECT_TRUE(grid->Focused());
         grid->SetFilterActive(false);
     }
+}
+
+// Ticked entries of a column's own list filter on their conditions, OR-ed, with the column's
+// case rule, as a single pick of each does; a ticked entry without "=" is its own condition.
+TEST_F(ColumnGridFixture, TickedFilterEntriesFilterOnTheirConditions) {
+    item(Combo).Filter().Assign(QStringList{"Small=<10", "Big=>100", "Auto"});
+    item(Combo).FilterCaseSensitive = false;
+    grid->FilterDropDownCheck = true;
+    const char* values[] = {"5", "150", "50", "auto"};
+    for (int r = 1; r < 5; ++r) grid->SetCells(Combo, r, values[r - 1]);
+    QStringList checked;
+    grid->OnFilterCheck = [&](TObject*, int, int ItemIndex, QString Name, QString& Condition, TCheckListBox*) {
+        checked << QStringLiteral("%1 %2 %3").arg(ItemIndex).arg(Name, Condition);
+    };
+    grid->SetFilterColumn(Combo);
+    TDropCheckList& list = grid->FilterCheckList();
+    list.SetItems({"Small", "Big", "Auto"});
+    list.SetChecked(0, true);
+    list.SetChecked(1, true);
+    list.SetChecked(2, true);
+    grid->FilterCheckListSelect(&list, -1);
+    EXPECT_EQ(checked, (QStringList{"0 Small <10", "1 Big >100", "2 Auto Auto"}));
+    ASSERT_EQ(grid->Filter().Count(), 3);
+    EXPECT_FALSE(grid->Filter().Items(2)->CaseSensitive);
+    QStringList shown;
+    for (int r = 1; r < grid->RowCount(); ++r) shown << grid->Cells(Combo, r);
+    EXPECT_EQ(shown, (QStringList{"5", "150", "auto"}));
+
+    // Opened again, the list shows the ticks that filter.
+    list.SetChecked(1, false);
+    grid->FilterCheckListSelect(&list, -1);
+    grid->SetFilterColumn(-1);
+    form->Show();
+    const TRect button = grid->CellRect(Combo, 0);
+    click(*grid, button.Right - 8, button.Top + 5);
+    ASSERT_EQ(grid->FilterColumn(), Combo);
+    EXPECT_TRUE(list.Checked(0));
+    EXPECT_FALSE(list.Checked(1));
+    EXPECT_TRUE(list.Checked(2));
 }
 
 TEST_F(ColumnGridFixture, SortFormatPasswordAndEditLimitsComeFromTheColumn) {

@@ -1,6 +1,7 @@
 // The filter drop-down of a column grid: a column's own filter entries, "name=condition".
 #include "grid/columngrid/ex_column_grid.h"
 
+#include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
 bool TExColumnGrid::GetFilterValues(int ACol) {
@@ -30,10 +31,8 @@ void TExColumnGrid::FilterDropDownSelect(TObject* Sender, int ItemIndex) {
     // The list that had the keys is gone: they come back here, as after the grid's own values.
     if (CanFocus()) SetFocus();
     if (ItemIndex >= 0 && ItemIndex < item->Filter().Count()) {
-        const QString line = item->Filter().Strings(ItemIndex);
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        QString name = eq < 0 ? line : line.left(eq);
-        QString condition = eq < 0 ? line : line.mid(eq + 1);
+        QString name, condition;
+        SplitFilterEntry(item->Filter().Strings(ItemIndex), name, condition);
         if (AutoFilterDisplay) item->SetHeader(name);
         if (AutoFilterUpdate) SetFilterActive(false);
         OnFilterSelect(this, col, ItemIndex, name, condition);
@@ -48,4 +47,15 @@ void TExColumnGrid::FilterDropDownSelect(TObject* Sender, int ItemIndex) {
         }
     }
     SetFilterColumn(-1);
+}
+
+void TExColumnGrid::CheckedFilterEntry(int ACol, int Index, QString& Name, QString& Condition, bool& CaseSensitive) {
+    const TGridColumnItem* item = itemOf(TRealCol(ACol));
+    // The list shows the entries' names only; their conditions stay with the column.
+    if (!item || Index >= item->Filter().Count()) {
+        TExStringGrid::CheckedFilterEntry(ACol, Index, Name, Condition, CaseSensitive);
+        return;
+    }
+    SplitFilterEntry(item->Filter().Strings(Index), Name, Condition);
+    CaseSensitive = item->FilterCaseSensitive;
 }

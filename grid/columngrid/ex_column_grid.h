@@ -99,6 +99,8 @@ public:
     // A column with filter entries of its own applies the chosen entry (and with
     // AutoFilterDisplay shows its name as the header); other columns take the string grid's way.
     void FilterDropDownSelect(TObject* Sender, int ItemIndex) override;
+    // A checked entry of the column's own list filters on its condition, as its pick does.
+    void CheckedFilterEntry(int ACol, int Index, QString& Name, QString& Condition, bool& CaseSensitive) override;
     // The edit length of the current column's definition; 0: no limit.
     int GetEditLimit() override;
     // The mask of real column ACol (the text editor asks with the real column), unless the

@@ -1005,6 +1005,25 @@ const struct {
          t.grid->PasteSelectionFromClipboard();
          return QStringList{t.cells()};
      }},
+    {"check texts of a column pasted, read and written by stored row",
+     [](TTwin& t) {
+         TGridColumnItem& flag = *t.grid->Columns().Items(t.grid->RealColIndex(Flag));
+         flag.CheckTrue = "1";
+         flag.CheckFalse = "0";
+         int cols = 0, rows = 0;
+         t.grid->PasteText(Flag, 1, cols, rows, "1\r\n0\r\n1\r\n0\r\n1");
+         QStringList out{t.cells()};
+         QString states;
+         for (int r = 1; r < t.grid->RowCount(); ++r) {
+             const int col = t.grid->RealColIndex(Flag), row = t.grid->RealRowIndex(r);
+             bool state = false;
+             TCheckBoxState three = cbGrayed;
+             states += QStringLiteral("%1%2%3 ").arg(t.grid->GetCheckBoxState(col, row, state)).arg(state).arg(
+                 t.grid->GetCheckBoxState(col, row, three) ? int(three) : -1);
+             t.grid->SetCheckBoxState(col, row, !state);
+         }
+         return out << states << t.cells();
+     }},
     {"replace marks the rows it changed",
      [](TTwin& t) {
          t.grid->ShowModified().Enabled = true;

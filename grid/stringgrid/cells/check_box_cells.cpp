@@ -149,11 +149,14 @@ bool TExStringGrid::GetCheckBoxState(int ACol, int ARow, bool& State) {
     switch (graphic->CellType) {
     case ctCheckBox: State = graphic->CellBoolean; return true;
     case ctDataCheckBox:
-    case ctVirtCheckBox: GetCheckTrue(ACol, ARow, checked); State = AllCells(ACol, ARow) == checked; return true;
+    case ctVirtCheckBox:
+        GetCheckTrue(ACol, p->checkTextRow(TRealRow(ARow)), checked);
+        State = AllCells(ACol, ARow) == checked;
+        return true;
     case ctTriStateCheckBox:
         // Without hidden rows the three-state form answers such a cell.
         if (NumHiddenRows() == 0) return false;
-        GetCheckTrue(ACol, ARow, checked);
+        GetCheckTrue(ACol, p->checkTextRow(TRealRow(ARow)), checked);
         State = AllCells(ACol, ARow) == checked;
         return true;
     case ctRowCheckBox:
@@ -180,8 +183,8 @@ bool TExStringGrid::SetCheckBoxState(int ACol, int ARow, bool State) {
         return true;
     case ctDataCheckBox:
     case ctVirtCheckBox:
-        if (State) GetCheckTrue(ACol, ARow, text);
-        else GetCheckFalse(ACol, ARow, text);
+        if (State) GetCheckTrue(ACol, p->checkTextRow(TRealRow(ARow)), text);
+        else GetCheckFalse(ACol, p->checkTextRow(TRealRow(ARow)), text);
         SetAllCells(ACol, ARow, text);
         return true;
     case ctRowCheckBox:

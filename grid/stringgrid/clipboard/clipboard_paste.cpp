@@ -122,7 +122,7 @@ void TExStringGrid::PasteCell(int ACol, int ARow, const QString& Value) {
     bool checked = false;
     if (p->checkBoxState(rc, p->real(row), checked)) {
         QString ownTrue = CheckTrue;
-        GetCheckTrue(rc.Value, p->real(row).Value, ownTrue);
+        GetCheckTrue(rc.Value, ARow, ownTrue);
         const bool now = Value == CheckTrue || Value == ownTrue;
         p->setCheckBoxState(rc, p->real(row), now);
         // A plain box is undone by its state under its caption; a data box by the text it now

@@ -11,6 +11,9 @@ class TExStringGrid;
 
 using TDropListSelectEvent = TEvent<void(TObject* Sender, int ItemIndex)>;
 
+// A filter list entry is a name alone, which is its own condition, or "name=condition".
+void SplitFilterEntry(const QString& Entry, QString& Name, QString& Condition);
+
 // A list box whose items carry a check mark each. Clicking an item's check box (the box at
 // the left of the item) or Space on the chosen item toggles it.
 class TCheckListBox : public TListBox {

@@ -3,14 +3,11 @@
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
-namespace {
-// An entry is a name alone or a name, "=" and its condition.
-void splitEntry(const QString& entry, QString& name, QString& condition) {
-    const qsizetype eq = entry.indexOf(QLatin1Char('='));
-    name = eq < 0 ? entry : entry.left(eq);
-    condition = eq < 0 ? entry : entry.mid(eq + 1);
+void SplitFilterEntry(const QString& Entry, QString& Name, QString& Condition) {
+    const qsizetype eq = Entry.indexOf(QLatin1Char('='));
+    Name = eq < 0 ? Entry : Entry.left(eq);
+    Condition = eq < 0 ? Entry : Entry.mid(eq + 1);
 }
-}  // namespace
 
 int TExStringGrid::FilterColumn() const { return p->FFilterCol; }
 void TExStringGrid::SetFilterColumn(int Value) { p->FFilterCol = Value; }
@@ -59,7 +56,7 @@ void TExStringGrid::FilterDropDownSelect(TObject*, int ItemIndex) {
         GetFilterValues(col);
         if (ItemIndex >= 0 && ItemIndex < p->FilterList->Count()) {
             QString name, condition;
-            splitEntry(p->FilterList->Strings(ItemIndex), name, condition);
+            SplitFilterEntry(p->FilterList->Strings(ItemIndex), name, condition);
             if (AutoFilterUpdate) SetFilterActive(false);
             if (condition == FilterDropDownClear) condition.clear();
             OnFilterSelect(this, col, ItemIndex, name, condition);
@@ -94,15 +91,21 @@ void TExStringGrid::FilterCheckListSelect(TObject*, int) {
     for (int i = 0; i < values.Count(); ++i) {
         if (!list.Checked(i)) continue;
         QString name, condition;
-        splitEntry(values.Strings(i), name, condition);
+        bool caseSensitive = true;
+        CheckedFilterEntry(col, i, name, condition, caseSensitive);
         if (condition == FilterDropDownClear) condition.clear();
         OnFilterCheck(this, col, i, name, condition, &list);
         TFilterData& item = *p->Filter->Insert(p->Filter->Count());
         item.Condition = condition;
+        item.CaseSensitive = caseSensitive;
         item.Column = static_cast<int16_t>(col);
         item.Operation = p->Filter->Count() == 1 ? foNONE : foOR;
     }
     p->Filter->RepaintColumns();
     SetFilterActive(true);
     list.Invalidate();
+}
+
+void TExStringGrid::CheckedFilterEntry(int, int Index, QString& Name, QString& Condition, bool&) {
+    SplitFilterEntry(p->FilterList->Strings(Index), Name, Condition);
 }

@@ -50,10 +50,14 @@ void TExStringGridPrivate::openFilterDropDown(int ACol, int RealCol) {
         widest = std::max(widest, canvas.TextWidth(name) + 8);
         if (!check) continue;
         const QString shown = name.contains(' ') ? QStringLiteral("\"%1\"").arg(name) : name;
+        // Also marked by the condition its tick gives, which a column may keep apart from its name.
+        QString tickedName, ticked;
+        bool caseSensitive = true;
+        q.CheckedFilterEntry(RealCol, i, tickedName, ticked, caseSensitive);
         bool marked = false;
         for (int f = 0; f < Filter->Count(); ++f) {
             const TFilterData& item = *Filter->Items(f);
-            if (item.Column == RealCol && item.Condition == shown) marked = true;
+            if (item.Column == RealCol && (item.Condition == shown || item.Condition == ticked)) marked = true;
         }
         q.FilterCheckList().SetChecked(i, marked);
     }

@@ -1333,6 +1333,8 @@ public:
     // The pick ItemIndex of the filter drop-down list, and a check mark toggled in the check list.
     virtual void FilterDropDownSelect(TObject* Sender, int ItemIndex);
     virtual void FilterCheckListSelect(TObject* Sender, int ItemIndex);
+    // Name, condition and case rule of a checked entry Index of column ACol's list.
+    virtual void CheckedFilterEntry(int ACol, int Index, QString& Name, QString& Condition, bool& CaseSensitive);
     virtual void PaintDesignHelper() {}
     virtual void DesignHelperClick(int X, int Y) {}
     virtual void DoCheckBoxChange(int ACol, int ARow, bool State);

@@ -19,23 +19,22 @@ void TExStringGrid::AddTriStateCheckBoxColumn(int ACol, TCheckBoxState State) {
 }
 
 bool TExStringGrid::GetCheckBoxState(int ACol, int ARow, TCheckBoxState& State) {
-    // With hidden rows the row is a real one; its record may be held by the hidden row.
+    // With hidden rows the row is a real one; its record may be held by the hidden row, and a
+    // shown row without one (a column's virtual box) answers where it shows.
     TCellGraphic* graphic = nullptr;
-    bool realRow = false;
-    if (NumHiddenRows() > 0) {
-        if (const auto* props = dynamic_cast<const TCellProperties*>(GetGridObjectsEx(ACol, ARow))) {
-            graphic = dynamic_cast<TCellGraphic*>(GraphicObjectOf(props));
-            realRow = true;
-        }
-    }
+    const bool realRow = NumHiddenRows() > 0;
     if (!realRow) graphic = GetCellGraphic(ACol, ARow);
+    else if (const auto* props = dynamic_cast<const TCellProperties*>(GetGridObjectsEx(ACol, ARow)))
+        graphic = dynamic_cast<TCellGraphic*>(GraphicObjectOf(props));
+    else if (!IsHiddenRow(ARow))
+        graphic = GetCellGraphic(ACol, p->shown(TRealRow(ARow)).Value);
     if (!graphic) return false;
     switch (graphic->CellType) {
     case ctCheckBox: State = BoolToCheckBoxState(graphic->CellBoolean); return true;
     case ctDataCheckBox:
     case ctVirtCheckBox: {
         QString checked;
-        GetCheckTrue(ACol, ARow, checked);
+        GetCheckTrue(ACol, p->checkTextRow(TRealRow(ARow)), checked);
         const QString text = realRow ? AllCells(ACol, ARow) : GetCellEx(ACol, ARow);
         State = BoolToCheckBoxState(text == checked);
         return true;
