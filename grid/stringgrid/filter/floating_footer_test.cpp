@@ -442,14 +442,15 @@ TEST_F(FloatingFooter, PaintingThePreviewLeavesTheGridAlone) {
     EXPECT_EQ(grid->SelectionTextColor(), clRed);
 }
 
-// The footer row's cells show in the strip: a look written into one, or a range merged or split
-// in the row, repaints the strip.
-TEST_F(FloatingFooter, LooksAndRangesOfTheFooterRowShowInTheStrip) {
+// The footer row's cells show in the strip: a text or a look written into one, or a range merged
+// or split in the row, repaints the strip.
+TEST_F(FloatingFooter, TextsLooksAndRangesOfTheFooterRowShowInTheStrip) {
     footer().SetVisible(true);
     const int last = grid->RowCount() - 1;
     grid->SetCells(2, last, "total");
     TFooterPanel& panel = grid->FooterPanel();
     const std::pair<const char*, std::function<void()>> writes[] = {
+        {"text", [&] { grid->SetCells(1, last, "label"); }},
         {"colour", [&] { grid->SetColors(2, last, clYellow); }},
         {"font colour", [&] { grid->SetFontColors(2, last, clRed); }},
         {"alignment", [&] { grid->SetAlignments(2, last, taRightJustify); }},
