@@ -453,6 +453,8 @@ TEST_F(FloatingFooter, TextsLooksAndRangesOfTheFooterRowShowInTheStrip) {
         {"text", [&] { grid->SetCells(1, last, "label"); }},
         {"colour", [&] { grid->SetColors(2, last, clYellow); }},
         {"font colour", [&] { grid->SetFontColors(2, last, clRed); }},
+        {"font colour of the row", [&] { grid->SetRowFontColor(last, clBlue); }},
+        {"font colour of the row taken away", [&] { grid->SetRowFontColor(last, clNone); }},
         {"alignment", [&] { grid->SetAlignments(2, last, taRightJustify); }},
         {"check box", [&] { grid->AddCheckBox(3, last, true, false); }},
         {"colour of the record", [&] { grid->GetCellProperties(2, last)->SetBrushColor(clAqua); }},
