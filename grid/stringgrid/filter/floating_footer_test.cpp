@@ -442,10 +442,12 @@ TEST_F(FloatingFooter, PaintingThePreviewLeavesTheGridAlone) {
     EXPECT_EQ(grid->SelectionTextColor(), clRed);
 }
 
-// The footer row's cells show in the strip: a text or a look written into one, or a range merged
-// or split in the row, repaints the strip.
+// The footer row's cells show in the strip: a text or a look written into one, a mark of the row,
+// or a range merged or split in the row, repaints the strip.
 TEST_F(FloatingFooter, TextsLooksAndRangesOfTheFooterRowShowInTheStrip) {
     footer().SetVisible(true);
+    grid->UseDisabledFont = true;
+    grid->ShowModified().Enabled = true;
     const int last = grid->RowCount() - 1;
     grid->SetCells(2, last, "total");
     TFooterPanel& panel = grid->FooterPanel();
@@ -457,6 +459,8 @@ TEST_F(FloatingFooter, TextsLooksAndRangesOfTheFooterRowShowInTheStrip) {
         {"font colour of the row taken away", [&] { grid->SetRowFontColor(last, clNone); }},
         {"alignment", [&] { grid->SetAlignments(2, last, taRightJustify); }},
         {"check box", [&] { grid->AddCheckBox(3, last, true, false); }},
+        {"row disabled", [&] { grid->SetRowEnabled(last, false); }},
+        {"row modified", [&] { grid->SetRowModified(last, true); }},
         {"colour of the record", [&] { grid->GetCellProperties(2, last)->SetBrushColor(clAqua); }},
         {"merged", [&] { grid->MergeCells(1, last, 2, 1); }},
         {"split", [&] { grid->SplitCells(1, last); }},
