@@ -1,8 +1,8 @@
 // On a real display with the X server's own pointer and keys, left to right and mirrored, a grid
 // with a column hidden left of the summed one and one hidden inside a merged footer cell: a click
 // on the footer strip names the column drawn there, the pointer resting on it brings that
-// column's hint, and what the user types, and what the program writes into the footer row, shows
-// in the strip at once, under its own column.
+// column's hint, and moved on to another column that one's; what the user types, and what the
+// program writes into the footer row, shows in the strip at once, under its own column.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
@@ -139,6 +139,16 @@ int main(int argc, char** argv) {
             const bool shown = ControlHintWindow() && ControlHintWindow()->Showing();
             expect(shown && ControlHintWindow()->Caption() == "footer Amount",
                    "the hint over Amount reads " + (shown ? ControlHintWindow()->Caption() : QString("nothing")));
+            // On to the column beyond the hidden one: the hint goes, and comes again for it.
+            pointer.moveTo(NativeScreenPoint(strip, {underColumn(4), strip.Height() / 2}));
+            since.restart();
+        });
+        script.add(side + "the hint over Extra", [&] {
+            return (ControlHintWindow() && ControlHintWindow()->Showing() && ControlHintWindow()->Caption() != "footer Amount") || after(3000);
+        }, [&] {
+            const bool shown = ControlHintWindow() && ControlHintWindow()->Showing();
+            expect(shown && ControlHintWindow()->Caption() == "footer Extra",
+                   "the hint over Extra reads " + (shown ? ControlHintWindow()->Caption() : QString("nothing")));
             pointer.moveTo(NativeScreenPoint(*form, {300, 340}));
             since.restart();
         });
