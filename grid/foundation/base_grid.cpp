@@ -500,6 +500,7 @@ TPoint TBaseGrid::CellSize(int c, int r) const {
 }
 
 void TBaseGrid::RepaintCell(int c, int r) {
+    if (FHideLastRow && r == RowCount() - 1) RepaintHiddenLastRow();
     if (HandleAllocated()) InvalidateRect(CellRect(c, r));
 }
 

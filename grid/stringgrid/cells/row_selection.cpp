@@ -274,7 +274,7 @@ void TExStringGrid::SetRowEnabled(int ARow, bool Value) {
     const int real = p->real(TShownRow(ARow)).Value;
     growTo(*p->FEnabledRows, real);
     p->FEnabledRows->SetInteger(real, Value ? 0 : 1);
-    if (ARow < RowCount()) InvalidateGridRect({0, ARow, ColCount() - 1, ARow});
+    if (ARow < RowCount()) p->repaintRowLooks(ARow);
 }
 
 bool TExStringGrid::UseEnabledRows() const { return p->FUseEnabledRows; }

@@ -83,11 +83,12 @@ void TExStringGrid::UpdateFooter() {
 
 void TExStringGrid::InvalidateStoredCell(int ACol, int ARow) {
     TBaseGrid::InvalidateStoredCell(ACol, ARow);
-    // Typing, pasting, filling and clearing all write through here.
+    // Typing, pasting, filling, clearing and the plain text setter all write through here: the
+    // strip shows the footer row, or a preview of the current row.
     const TFloatingFooter* footer = p ? p->FloatingFooter.get() : nullptr;
-    const bool preview = footer && footer->Visible &&
-                         (footer->FooterStyle == fsColumnPreview || footer->FooterStyle == fsCustomPreview);
-    if (preview && ARow == Row()) UpdateFooter();
+    if (!footer || !footer->Visible) return;
+    const bool preview = footer->FooterStyle == fsColumnPreview || footer->FooterStyle == fsCustomPreview;
+    if (preview ? ARow == Row() : p->isFooterRow(ARow)) UpdateFooter();
 }
 
 void TExStringGrid::LastRowChanged() {

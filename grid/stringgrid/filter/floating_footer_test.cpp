@@ -60,15 +60,12 @@ protected:
 };
 
 TEST_F(FloatingFooter, VisibleAndStyleDecideTheFooterRow) {
-    int created = 0;
-    grid->OnCreatedFloatingFooter = [&](TObject*) { ++created; };
     EXPECT_EQ(grid->FixedFooters(), 0);
     footer().SetFooterStyle(fsColumnPreview);
     footer().SetVisible(true);
     EXPECT_EQ(grid->FixedFooters(), 0);  // the last row stays an ordinary row
     EXPECT_TRUE(grid->FooterPanel().Visible());
     EXPECT_EQ(grid->FooterPanel().Height(), 21);
-    EXPECT_EQ(created, 1);  // the panel's window was made
 
     grid->SetBounds(0, 0, 300, 150);  // docked under the cells
     EXPECT_EQ(grid->FooterPanel().Top() + grid->FooterPanel().Height(), grid->ClientRect().Bottom);
@@ -100,6 +97,24 @@ TEST_F(FloatingFooter, ScrollingAndSizingKeepTheFooterRowsSet) {
     EXPECT_EQ(grid->FixedFooters(), 1);
     EXPECT_EQ(grid->FooterPanel().Height(), 29);
     EXPECT_EQ(grid->FooterPanel().Top() + grid->FooterPanel().Height(), grid->ClientRect().Bottom);
+}
+
+// The strip's window is made with the grid's, shown or not, and tells it with the height it took.
+TEST(FloatingFooterWindow, ComesWithTheGridsWindow) {
+    for (const bool visible : {false, true}) {
+        TForm form(nullptr);
+        form.SetBounds(0, 0, 400, 300);
+        auto* grid = new TTestStringGrid(&form);
+        grid->SetParent(&form);
+        grid->FloatingFooter().Visible = visible;
+        std::vector<int> heights;
+        grid->OnCreatedFloatingFooter = [&](TObject* Sender) {
+            EXPECT_EQ(Sender, &grid->FooterPanel());
+            heights.push_back(grid->FooterPanel().Height());
+        };
+        form.HandleNeeded();
+        EXPECT_EQ(heights, std::vector<int>{visible ? 22 : 0}) << visible;
+    }
 }
 
 TEST_F(FloatingFooter, AssignShowsTheFooterThroughItsSetter) {
@@ -442,18 +457,25 @@ TEST_F(FloatingFooter, PaintingThePreviewLeavesTheGridAlone) {
     EXPECT_EQ(grid->SelectionTextColor(), clRed);
 }
 
-// The footer row's cells show in the strip: a look written into one, or a range merged or split
-// in the row, repaints the strip.
-TEST_F(FloatingFooter, LooksAndRangesOfTheFooterRowShowInTheStrip) {
+// The footer row's cells show in the strip: a text or a look written into one, a mark of the row,
+// or a range merged or split in the row, repaints the strip.
+TEST_F(FloatingFooter, TextsLooksAndRangesOfTheFooterRowShowInTheStrip) {
     footer().SetVisible(true);
+    grid->UseDisabledFont = true;
+    grid->ShowModified().Enabled = true;
     const int last = grid->RowCount() - 1;
     grid->SetCells(2, last, "total");
     TFooterPanel& panel = grid->FooterPanel();
     const std::pair<const char*, std::function<void()>> writes[] = {
+        {"text", [&] { grid->SetCells(1, last, "label"); }},
         {"colour", [&] { grid->SetColors(2, last, clYellow); }},
         {"font colour", [&] { grid->SetFontColors(2, last, clRed); }},
+        {"font colour of the row", [&] { grid->SetRowFontColor(last, clBlue); }},
+        {"font colour of the row taken away", [&] { grid->SetRowFontColor(last, clNone); }},
         {"alignment", [&] { grid->SetAlignments(2, last, taRightJustify); }},
         {"check box", [&] { grid->AddCheckBox(3, last, true, false); }},
+        {"row disabled", [&] { grid->SetRowEnabled(last, false); }},
+        {"row modified", [&] { grid->SetRowModified(last, true); }},
         {"colour of the record", [&] { grid->GetCellProperties(2, last)->SetBrushColor(clAqua); }},
         {"merged", [&] { grid->MergeCells(1, last, 2, 1); }},
         {"split", [&] { grid->SplitCells(1, last); }},

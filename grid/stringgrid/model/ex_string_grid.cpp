@@ -60,6 +60,8 @@ TExStringGrid::TExStringGrid(TComponent* AOwner) : TBaseGrid(AOwner), p(std::mak
         (*arrows[d])->Init(this, d);
     }
     p->makeSearchPanel();
+    // The footer strip stands from the start, so that its window comes with the grid's.
+    FooterPanel();
 }
 
 void TExStringGridPrivate::createOwnedObjects() {

@@ -578,6 +578,8 @@ public:
     void shiftCellControls(bool Columns, int FromIndex, int ToIndex);
     void colourRow(int ARow, TColor AColor, void (TCellProperties::*Set)(TColor),
                    const std::function<bool(int)>& mayDrop);
+    // The looks of a shown row changed: the row, or the strip that shows the footer row.
+    void repaintRowLooks(int ARow);
     // Moves whole display rows out of the store into hidden-row items.
     THeldRow takeRow(int DisplRow);
     // Hides the display rows (ascending, distinct, all in the grid) as a new filter level.

@@ -95,7 +95,13 @@ void TExStringGridPrivate::colourRow(int ARow, TColor AColor, void (TCellPropert
             (q.GetCellProperties(c, ARow)->*Set)(clNone);
         }
     }
+    repaintRowLooks(ARow);
+}
+
+void TExStringGridPrivate::repaintRowLooks(int ARow) {
     q.InvalidateGridRect({0, ARow, q.ColCount() - 1, ARow});
+    // The footer row shows in the strip under the cells.
+    if (isFooterRow(ARow)) q.UpdateFooter();
 }
 
 void TExStringGrid::SetRowColor(int ARow, TColor AColor) {
@@ -115,7 +121,7 @@ void TExStringGrid::SetRowFontColor(int ARow, TColor AColor) {
     for (int c = FixedCols(); c < AllColCount(); ++c)
         if (HasCellProperties(c, ARow) && Colors(c, ARow) == clNone && !dropLooksOnly(*this, c, ARow))
             GetCellProperties(c, ARow)->SetFontColor(clNone);
-    InvalidateGridRect({0, ARow, ColCount() - 1, ARow});
+    p->repaintRowLooks(ARow);
 }
 
 // ---- controls in cells

@@ -1,0 +1,202 @@
+// On a real display with the X server's own pointer and keys, left to right and mirrored, a grid
+// with a column hidden left of the summed one and one hidden inside a merged footer cell: a click
+// on the footer strip names the column drawn there, the pointer resting on it brings that
+// column's hint, and moved on to another column that one's; what the user types, and what the
+// program writes into the footer row, shows in the strip at once, under its own column.
+#include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/filter/footer_panel.h"
+#include "grid/stringgrid/model/ex_string_grid.h"
+#include "grid/stringgrid/model/owned_settings.h"
+#include "platform/controls/control_hint.h"
+#include "platform/controls/form.h"
+#include "platform/graphics/bidi_mode.h"
+#include "platform/testkit/display_check_frame.h"
+#include "platform/testkit/input_robot.h"
+
+#include <QElapsedTimer>
+
+#include <vector>
+
+namespace {
+
+// Stored columns; the two ghosts are hidden.
+const QStringList Headers{"Nr", "Ghost", "Name", "Amount", "Note", "Ghost2", "Extra"};
+enum Stored { Nr, Ghost, Name, Amount, Note, Ghost2, Extra };
+constexpr int DataRows = 4;
+
+// The strip as the display shows it, row by row.
+struct TStripPicture {
+    std::vector<TColor> Colors;
+    int Width = 0;
+    bool operator==(const TStripPicture&) const = default;
+};
+TStripPicture stripOnScreen(TFooterPanel& strip) {
+    TStripPicture out;
+    out.Colors = robot::screenColors(strip, out.Width);
+    return out;
+}
+
+// The leftmost and rightmost columns of the pixels that differ between two pictures; -1 when none.
+std::pair<int, int> changedColumns(const TStripPicture& a, const TStripPicture& b) {
+    int left = -1, right = -1;
+    if (a.Width != b.Width || a.Width == 0) return {left, right};
+    const size_t rows = std::min(a.Colors.size(), b.Colors.size()) / size_t(a.Width);
+    for (int x = 0; x < a.Width; ++x)
+        for (size_t y = 0; y < rows; ++y)
+            if (a.Colors[y * a.Width + x] != b.Colors[y * a.Width + x]) {
+                if (left < 0) left = x;
+                right = x;
+                break;
+            }
+    return {left, right};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DisplayCheck check(argc, argv, {40, 40, 620, 360});
+    SetSysLocaleMiddleEastForTests(true);
+    TForm* form = check.form;
+    form->SetCaption("Footer with hidden columns");
+    auto* grid = new TExStringGrid(form);
+    grid->SetParent(form);
+    grid->SetBounds(10, 10, 580, 300);
+    grid->SetColCount(Headers.size());
+    grid->SetRowCount(1 + DataRows + 1);
+    grid->SetDefaultColWidth(100);
+    grid->SetOptions(grid->Options() | goEditing);
+    for (int c = 0; c < Headers.size(); ++c) {
+        grid->SetCells(c, 0, Headers[c]);
+        for (int r = 1; r <= DataRows; ++r) grid->SetCells(c, r, c == Amount ? QString::number(r) : Headers[c].left(1) + QString::number(r));
+    }
+    const int last = grid->RowCount() - 1;
+    TFloatingFooter& footer = grid->FloatingFooter();
+    footer.SetVisible(true);
+    footer.SetShowHint(true);
+    footer.SetColumnCalc(Amount, acSUM);
+    grid->SetCells(Note, last, "merged");
+    grid->MergeCells(Note, last, Extra - Note + 1, 1);
+    grid->HideColumn(Ghost2);
+    grid->HideColumn(Ghost);
+    const auto header = [&](int shownCol) { return shownCol < 0 ? QString("none") : grid->Cells(grid->RealColIndex(shownCol), 0); };
+    QStringList clicked;
+    grid->OnClickCell = [&](TObject*, int ARow, int ACol) { clicked << QStringLiteral("%1 %2").arg(header(ACol)).arg(ARow); };
+    grid->OnGridHint = [&](TObject*, int, int ACol, QString& hint) { hint = "footer " + header(ACol); };
+
+    XServerPointer& pointer = check.pointer;
+    QElapsedTimer since;
+    since.start();
+    const auto after = [&](int ms) { return since.elapsed() > ms; };
+    bool mirrored = false;
+    const auto expect = [&](bool ok, const QString& fault) {
+        if (!ok) check.faults << (mirrored ? "mirrored: " : "left to right: ") + fault;
+    };
+    TFooterPanel& strip = grid->FooterPanel();
+    // The strip's x under the middle of a shown column, as the grid draws the column.
+    const auto underColumn = [&](int shownCol) {
+        const TRect cell = grid->CellRect(shownCol, 0);
+        return (cell.Left + cell.Right) / 2 - strip.Left();
+    };
+    const auto clickStrip = [&](int x) {
+        pointer.moveTo(NativeScreenPoint(strip, {x, strip.Height() / 2}));
+        pointer.press();
+        pointer.release();
+        since.restart();
+    };
+    // The strip's picture before a change, and whether the display caught up with the change.
+    TStripPicture before;
+    const auto caughtUp = [&](const QString& what) {
+        const TStripPicture shown = stripOnScreen(strip);
+        strip.Invalidate();
+        return [&, shown, what] {
+            expect(shown == stripOnScreen(strip), "the strip did not show " + what + " until it was repainted");
+        };
+    };
+
+    std::function<void()> verdict;
+    StepRunner& script = check.script;
+    script.add("the window shown", [&] { return NativeWindowExposed(*form); }, [&] { since.restart(); });
+    for (const bool rightToLeft : {false, true}) {
+        const QString side = rightToLeft ? "mirrored: " : "";
+        script.add(side + "the grid set", [&] { return after(400); }, [&, rightToLeft] {
+            mirrored = rightToLeft;
+            grid->SetBiDiMode(rightToLeft ? bdRightToLeft : bdLeftToRight);
+            grid->SetFocus();
+            clicked.clear();
+            since.restart();
+        });
+        // A click under every shown column names it.
+        for (int c = 0; c < 5; ++c)
+            script.add(side + QStringLiteral("the strip clicked under column %1").arg(c), [&] { return after(400); },
+                       [&, c] { clickStrip(underColumn(c)); });
+        script.add(side + "the clicks told", [&] { return after(400); }, [&] {
+            const QStringList expected{"Nr 5", "Name 5", "Amount 5", "Note 5", "Extra 5"};
+            expect(clicked == expected, "the clicks on the strip named " + clicked.join(", "));
+            pointer.moveTo(NativeScreenPoint(strip, {underColumn(2), strip.Height() / 2}));
+            since.restart();
+        });
+        script.add(side + "the hint over Amount", [&] { return (ControlHintWindow() && ControlHintWindow()->Showing()) || after(3000); }, [&] {
+            const bool shown = ControlHintWindow() && ControlHintWindow()->Showing();
+            expect(shown && ControlHintWindow()->Caption() == "footer Amount",
+                   "the hint over Amount reads " + (shown ? ControlHintWindow()->Caption() : QString("nothing")));
+            // On to the column beyond the hidden one: the hint goes, and comes again for it.
+            pointer.moveTo(NativeScreenPoint(strip, {underColumn(4), strip.Height() / 2}));
+            since.restart();
+        });
+        script.add(side + "the hint over Extra", [&] {
+            return (ControlHintWindow() && ControlHintWindow()->Showing() && ControlHintWindow()->Caption() != "footer Amount") || after(3000);
+        }, [&] {
+            const bool shown = ControlHintWindow() && ControlHintWindow()->Showing();
+            expect(shown && ControlHintWindow()->Caption() == "footer Extra",
+                   "the hint over Extra reads " + (shown ? ControlHintWindow()->Caption() : QString("nothing")));
+            pointer.moveTo(NativeScreenPoint(*form, {300, 340}));
+            since.restart();
+        });
+        script.add(side + "the pointer gone from the strip", [&] { return after(600); }, [&] {
+            before = stripOnScreen(strip);
+            // Typed into the first Amount cell: the sum grows by 70.
+            const TRect cell = grid->CellRect(2, 1);
+            pointer.moveTo(NativeScreenPoint(*grid, {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
+            pointer.press();
+            pointer.release();
+            since.restart();
+        });
+        script.add(side + "the Amount cell typed into", [&] { return after(500); }, [&] {
+            pointer.type(mirrored ? "80" : "71");
+            pointer.key(Qt::Key_Return, true);
+            pointer.key(Qt::Key_Return, false);
+            since.restart();
+        });
+        script.add(side + "the new sum", [&] { return after(500); }, [&] {
+            expect(grid->Cells(Amount, last) == (mirrored ? "89.00" : "80.00"), "the sum reads " + grid->Cells(Amount, last));
+            const TStripPicture now = stripOnScreen(strip);
+            const auto [left, right] = changedColumns(before, now);
+            const TRect amount = grid->CellRect(2, 0);
+            const int from = amount.Left - strip.Left(), to = amount.Right - strip.Left();
+            expect(left >= from && right <= to && left >= 0,
+                   QStringLiteral("the strip changed at x %1..%2, not under Amount (%3..%4)").arg(left).arg(right).arg(from).arg(to));
+            verdict = caughtUp("the new sum");
+            since.restart();
+        });
+        script.add(side + "the sum shown", [&] { return after(400); }, [&] {
+            verdict();
+            grid->SetCells(Name, last, mirrored ? "label2" : "label");
+            since.restart();
+        });
+        script.add(side + "a label written", [&] { return after(400); }, [&] {
+            verdict = caughtUp("the label");
+            since.restart();
+        });
+        script.add(side + "the label shown", [&] { return after(400); }, [&] {
+            verdict();
+            grid->SetRowFontColor(last, mirrored ? clBlue : clRed);
+            since.restart();
+        });
+        script.add(side + "the footer row coloured", [&] { return after(400); }, [&] {
+            verdict = caughtUp("the row's font colour");
+            since.restart();
+        });
+        script.add(side + "the colour shown", [&] { return after(400); }, [&] { verdict(); });
+    }
+    return check.run(90000, "the footer strip with hidden columns answered the pointer and showed every change");
+}
