@@ -130,6 +130,10 @@ bool TExStringGridPrivate::opensFixedEditor(int ACol, int ARow, TGridFixedCellEd
 // moves and the selection handle.
 void TExStringGrid::WMLButtonUp(TMessage& m) {
     const TPoint pt = messagePos(m);
+    // A press the open edit's refused value stopped neither clicks nor sorts at its release: the
+    // rows would move under the edit that stays open.
+    const bool stopped = p->FHeld.holds(TExStringGridPrivate::hpEditRefused);
+    if (stopped) p->FHeld.end(TExStringGridPrivate::hpDoOnClick);
     p->ColMoveFlg = false;
     p->FHeld.end(TExStringGridPrivate::hpDisjunctSelect);
     p->FHeld.end(TExStringGridPrivate::hpLeftButton);
@@ -179,7 +183,7 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
             OnCheckBoxMouseUp(this, base.X, base.Y, state);
         int idx = -1;
         if (IsRadio(base.X, base.Y) && GetRadioIdx(base.X, base.Y, idx)) OnRadioMouseUp(this, base.X, base.Y, idx);
-        p->headerClickSort(col, row, pt.X, mouseShift(m));
+        if (!stopped) p->headerClickSort(col, row, pt.X, mouseShift(m));
     }
 }
 

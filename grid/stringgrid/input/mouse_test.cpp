@@ -859,6 +859,23 @@ TEST_F(HeaderSorting, AFilterButtonPressTheOpenEditRefusedOpensNoList) {
     EXPECT_TRUE(list.Visible());
 }
 
+// A header press the open edit refused ends there: its release neither clicks nor sorts the rows
+// under the edit that stays open.
+TEST_F(HeaderSorting, AHeaderPressTheOpenEditRefusedNeitherClicksNorSorts) {
+    TRefusedEdit counts;
+    openRefusedEdit(counts);
+    int clicks = 0;
+    grid->OnClick = [&clicks](TObject*) { ++clicks; };
+    const TPoint h = middle(1, 0);
+    mouseMessage(*grid, WM_LBUTTONDOWN, h.X, h.Y, MK_LBUTTON);
+    expectRefusedEditOpen(counts);
+    mouseMessage(*grid, WM_LBUTTONUP, h.X, h.Y);
+    EXPECT_EQ(column1(), "c a d b f e g");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(log.filter("Sort"), QStringList{});
+    expectRefusedEditOpen(counts);
+}
+
 }  // namespace
 
 namespace {
