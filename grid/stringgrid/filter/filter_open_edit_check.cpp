@@ -4,6 +4,7 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
+#include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/form.h"
 #include "platform/controls/inplace_edit.h"
 #include "platform/testkit/display_check_frame.h"
@@ -33,6 +34,7 @@ TExStringGrid* makeGrid(TForm* form) {
         grid->SetCells(2, r, "n" + QString::number(r));
     }
     grid->SetFilterDropDownAuto(true);
+    grid->SortSettings().Show = true;
     return grid;
 }
 
@@ -106,6 +108,24 @@ int main(int argc, char** argv) {
     // Shown row 2 (stored 4, a Pear) edited under the filter, then (All) picked: rows come back above it.
     walk("rows brought back", 2, Qt::Key_Q, 0);
     expectAfter("rows brought back", "n1 n2 Z Q n5", {"q@4:2"});
+    // A refused note stops a press on a header: its release sorts nothing under the edit, which
+    // stays open on its cell, and Escape ends it.
+    check.script.add("refused header: the note pressed", [] { return robot::inputDue(); }, [=] { clickCell(2, 2); });
+    check.script.add("refused header: a letter typed", [] { return robot::inputDue(); }, [=] { typeKey(Qt::Key_X); });
+    check.script.add("refused header: the header pressed", [&grid] { return robot::inputDue() && grid.EditorMode(); },
+                     [&check, clickCell] {
+                         clickCell(1, 0);
+                         check.clock.restart();
+                     });
+    check.script.add("refused header: settled", [&check] { return robot::inputDue() && check.clock.after(600); }, [&] {
+        TInplaceEdit* edit = grid.InplaceEditor();
+        check.expect("refused header: nothing sorted", grid.SortSettings().Column == -1);
+        check.expect("refused header: the edit stays open on its cell",
+                     grid.EditorMode() && edit && edit->Visible() && edit->EditCell() == TPoint{2, 2});
+    });
+    check.script.add("refused header: Escape", [] { return robot::inputDue(); }, [=] { typeKey(Qt::Key_Escape); });
+    check.script.add("refused header: settled after Escape", [] { return robot::inputDue(); }, [] {});
+    expectAfter("refused header", "n1 n2 Z Q n5", {"x@2:2"});
     // A refused note stops the press on the filter button: the list stays shut, the edit stays
     // open on its cell with the text the refusal brings back, and Escape ends it. No row takes it.
     check.script.add("refused: the note pressed", [] { return robot::inputDue(); }, [=] { clickCell(2, 2); });

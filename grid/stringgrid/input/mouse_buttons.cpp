@@ -130,6 +130,10 @@ bool TExStringGridPrivate::opensFixedEditor(int ACol, int ARow, TGridFixedCellEd
 // moves and the selection handle.
 void TExStringGrid::WMLButtonUp(TMessage& m) {
     const TPoint pt = messagePos(m);
+    // A press the open edit's refused value stopped neither clicks nor sorts at its release: the
+    // rows would move under the edit that stays open.
+    const bool stopped = p->FHeld.holds(TExStringGridPrivate::hpEditRefused);
+    if (stopped) p->FHeld.end(TExStringGridPrivate::hpDoOnClick);
     p->ColMoveFlg = false;
     p->FHeld.end(TExStringGridPrivate::hpDisjunctSelect);
     p->FHeld.end(TExStringGridPrivate::hpLeftButton);
@@ -179,7 +183,7 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
             OnCheckBoxMouseUp(this, base.X, base.Y, state);
         int idx = -1;
         if (IsRadio(base.X, base.Y) && GetRadioIdx(base.X, base.Y, idx)) OnRadioMouseUp(this, base.X, base.Y, idx);
-        p->headerClickSort(col, row, pt.X, mouseShift(m));
+        if (!stopped) p->headerClickSort(col, row, pt.X, pt.Y, mouseShift(m));
     }
 }
 
@@ -196,7 +200,7 @@ void TExStringGridPrivate::releaseOnFixedCellClicks(int ACol, int ARow, bool End
 }
 
 // A release on the sort row's header cell sorts on its column.
-void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, TShiftState Shift) {
+void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, int Y, TShiftState Shift) {
     TSortSettings& ss = *SortSettings;
     if (FDblClk) {
         FDblClk = false;
@@ -210,8 +214,11 @@ void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, TShiftStat
     if (q.LayoutX(X) > q.ShownRect(r).Right - 16 &&
         ((ControlLook->FixedDropDownButton && q.CanShowFixedDropDown(realCol)) || q.HasFilterValues(realCol)))
         return;
-    const bool sortable = ARow == ss.Row && pressRow == ss.Row && q.FixedRows() > 0 &&
-                          !q.IsInCheckBox(realCol, ARow, X, Clickposy) && ss.Show && q.RowCount() > 2;
+    // A header's check box is pressed, not sorted: by the press or by the release.
+    const bool onBox = q.IsInCheckBox(realCol, ARow, X, Y) ||
+                       (pressCol >= 0 && q.IsInCheckBox(real(TShownCol(pressCol)).Value, pressRow, Clickposx, Clickposy));
+    const bool sortable =
+        ARow == ss.Row && pressRow == ss.Row && q.FixedRows() > 0 && !onBox && ss.Show && q.RowCount() > 2;
     if (!sortable) return;
     bool doSort = !q.IsIgnoredColumn(realCol);
     q.OnCanSort(&q, realCol, doSort);

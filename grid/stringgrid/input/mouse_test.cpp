@@ -420,6 +420,30 @@ TEST_F(HeaderSorting, ClicksThatDoNotSort) {
     EXPECT_EQ(grid->Cells(1, 1), "c") << "two rows never sort";
 }
 
+// A header's check box is pressed, not sorted: neither a release on it nor a press on it sorts,
+// wherever the other end of the click lands in the cell.
+TEST_F(HeaderSorting, APressOrReleaseOnAHeaderCheckBoxDoesNotSort) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->MouseActions().PreciseCheckBoxCheck = true;
+    grid->AddCheckBox(1, 0, false, false);
+    const TRect h = grid->CellRect(1, 0);
+    const int size = grid->ControlLook().CheckSize;
+    const TPoint onBox{h.Left + 2 + size / 2, h.Top + 2 + size / 2};
+    const TPoint beside{onBox.X, h.Top + 2 + size + 1}, above{onBox.X, h.Top};
+    ASSERT_LT(beside.Y, h.Bottom);
+    const struct {
+        const char* name;
+        TPoint press, release;
+    } cases[] = {{"pressed on the box", onBox, beside}, {"released on the box", above, onBox}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mouseMessage(*grid, WM_LBUTTONDOWN, c.press.X, c.press.Y, MK_LBUTTON);
+        mouseMessage(*grid, WM_LBUTTONUP, c.release.X, c.release.Y);
+        EXPECT_EQ(column1(), "c a d b f e g");
+        EXPECT_EQ(log.filter("Sort"), QStringList{});
+    }
+}
+
 TEST_F(HeaderSorting, IndexSortingAddsColumnsWithItsKeyAndFlipsTheOnlyOne) {
     const char* second[] = {"2", "1", "2", "1", "2", "1", "2"};
     for (int r = 1; r < 8; ++r) grid->SetCells(2, r, second[r - 1]);
@@ -857,6 +881,23 @@ TEST_F(HeaderSorting, AFilterButtonPressTheOpenEditRefusedOpensNoList) {
     refuse = false;
     click(*grid, h.Right - 8, h.Top + 5);
     EXPECT_TRUE(list.Visible());
+}
+
+// A header press the open edit refused ends there: its release neither clicks nor sorts the rows
+// under the edit that stays open.
+TEST_F(HeaderSorting, AHeaderPressTheOpenEditRefusedNeitherClicksNorSorts) {
+    TRefusedEdit counts;
+    openRefusedEdit(counts);
+    int clicks = 0;
+    grid->OnClick = [&clicks](TObject*) { ++clicks; };
+    const TPoint h = middle(1, 0);
+    mouseMessage(*grid, WM_LBUTTONDOWN, h.X, h.Y, MK_LBUTTON);
+    expectRefusedEditOpen(counts);
+    mouseMessage(*grid, WM_LBUTTONUP, h.X, h.Y);
+    EXPECT_EQ(column1(), "c a d b f e g");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(log.filter("Sort"), QStringList{});
+    expectRefusedEditOpen(counts);
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ public:
     void markDropRow(int ARow);
     void scrollWhileMoving(bool Columns, int X, int Y);
     // Header clicks: the release that sorts on the column under it, and its index sort.
-    void headerClickSort(int ACol, int ARow, int X, TShiftState Shift);
+    void headerClickSort(int ACol, int ARow, int X, int Y, TShiftState Shift);
     void releaseOnFixedCellClicks(int ACol, int ARow, bool EndsSizing);
     void sortOnIndexes(int RealCol, bool AddKey);
     // The press on column 0's shared row check box (HotmailRowSelect).
