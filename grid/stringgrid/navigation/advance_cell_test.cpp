@@ -327,4 +327,32 @@ TEST_F(AdvanceCell, TypingOnASortedGridJumpsToTheFirstRowStartingWithTheText) {
     EXPECT_EQ(grid->Row(), 6);
 }
 
+// A footer row is no row the keys step onto: typing what only a footer starts with finds
+// nothing, and the search starts over.
+TEST_F(AdvanceCell, TypingNeverJumpsOntoAFooterRow) {
+    grid->SetOptions(grid->Options() & ~goEditing);
+    nav().AutoGotoWhenSorted = true;
+    nav().AutoGotoIncremental = true;
+    grid->SortSettings().Column = 1;
+    for (const bool floating : {false, true}) {
+        SCOPED_TRACE(floating ? "floating footer" : "fixed footer");
+        if (floating) {
+            grid->SetFixedFooters(0);
+            grid->FloatingFooter().SetFooterStyle(fsFixedLastRow);
+            grid->FloatingFooter().SetVisible(true);
+        } else {
+            grid->SetFixedFooters(1);
+        }
+        for (int r = 1; r < 7; ++r) grid->SetCells(1, r, QStringLiteral("row %1").arg(r));
+        grid->SetCells(1, 7, "total");
+        moveTo(1, 3);
+        grid->IncrSearchText.clear();
+        typeChar(*grid, 't');
+        EXPECT_EQ(grid->Row(), 3);
+        EXPECT_EQ(grid->IncrSearchText, "");
+        typeChar(*grid, 'r');
+        EXPECT_EQ(grid->Row(), 1) << "the data rows are still found";
+    }
+}
+
 }  // namespace
