@@ -2,7 +2,8 @@
 // hides between those it shows. The same edits walked through the X server's pointer and keys in
 // each (opened by a press, F2, Enter and typing; left by Enter, Tab, an arrow out of the text,
 // Escape, a press on another cell and a press beside the grid; a list cell opened by F2 and left
-// by a press; Left and Right walking out of the text past the hidden column and row) leave the same shown cells, the same current cell and the same edit reports, each
+// by a press; Left and Right walking out of the text past the hidden column and row, and held
+// back by a refused value) leave the same shown cells, the same current cell and the same edit reports, each
 // value validated, and nothing reaches the hidden cells. A value the grid refuses keeps a press
 // from moving the current cell.
 #include "grid/foundation/grid_options.h"
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
         input.press();
         input.release();
     };
-    QString seen[2], refusedAt[2];
+    QString seen[2], refusedAt[2], walkRefusedAt[2];
     check.report = [&] {
         for (const TWalked& w : walked) std::printf("%s\n", qPrintable(shownCells(*w.grid)));
     };
@@ -194,7 +195,17 @@ int main(int argc, char** argv) {
             key(Qt::Key_Home);
             key(Qt::Key_Left);
         });
-        step("typed into Note 1, left by Tab", [=, &input] {
+        step("a value the grid refuses typed into Note 1, Right at the end walks nowhere", [=, &input] {
+            input.type("r");
+            key(Qt::Key_End);
+            key(Qt::Key_Right);
+        });
+        check.script.add(name + "the refused walk settled", [&check] { return check.clock.after(600); }, [&, g, grid] {
+            walkRefusedAt[g] = QStringLiteral("%1,%2%3").arg(grid->Col()).arg(grid->Row()).arg(grid->EditMode() ? " editing" : "");
+        });
+        step("taken back by Escape, F2, typed, left by Tab", [=, &input] {
+            key(Qt::Key_Escape);
+            key(Qt::Key_F2);
             input.type("k");
             key(Qt::Key_Tab);
         });
@@ -218,6 +229,10 @@ int main(int argc, char** argv) {
         check.expect("the edits ended otherwise than typed", seen[1].startsWith(expected));
         check.expect("a refused value left by a press moved the current cell to " + refusedAt[1], refusedAt[1] == "4,4 editing");
         check.expect("the refused value left by a press ended otherwise with hidden parts", refusedAt[0] == refusedAt[1]);
+        check.expect("a refused value walked out of its cell to " + walkRefusedAt[1], walkRefusedAt[1] == "4,1 editing");
+        check.expect("the refused walk ended otherwise with hidden parts", walkRefusedAt[0] == walkRefusedAt[1]);
+        check.expect("the value refused on the walk was not validated once",
+                     walked[1].log.count(QStringLiteral("validate Note n1 r")) == 1);
         // Each value typed is validated, whichever way its edit was left.
         for (const char* value : {"Name n2 a", "Mode n2 b", "Lock n2 c", "Lock n3 e", "Note n4 f", "Mode n5 m6", "Lock n5 g", "Note n5 h",
                                  "Lock n5 i", "Name n2 j", "Note n1 k"})
