@@ -203,8 +203,8 @@ int main(int argc, char** argv) {
         check.script.add(name + "the refused walk settled", [&check] { return check.clock.after(600); }, [&, g, grid] {
             walkRefusedAt[g] = QStringLiteral("%1,%2%3").arg(grid->Col()).arg(grid->Row()).arg(grid->EditMode() ? " editing" : "");
         });
-        step("taken back by Escape, F2, typed, left by Tab", [=, &input] {
-            key(Qt::Key_Escape);
+        step("taken back by Escape", [=, &input] { key(Qt::Key_Escape); });
+        step("F2 on Note 1, typed, left by Tab", [=, &input] {
             key(Qt::Key_F2);
             input.type("k");
             key(Qt::Key_Tab);
