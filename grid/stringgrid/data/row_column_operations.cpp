@@ -14,9 +14,8 @@ const QString wideTextMarker = QStringLiteral("|\\");
 }  // namespace
 
 void TExStringGrid::AddRow() {
-    // The floating footer's row stays last.
-    const int at = p->footerRowShown() ? RowCount() - 1 : RowCount();
-    InsertRows(at, 1, true);
+    // Footer rows, the floating footer's too, stay last.
+    InsertRows(RowCount() - FixedFooters(), 1, true);
 }
 
 // After every stored column, so a hidden last column keeps its place.

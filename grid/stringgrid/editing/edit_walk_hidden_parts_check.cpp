@@ -2,7 +2,8 @@
 // hides between those it shows. The same edits walked through the X server's pointer and keys in
 // each (opened by a press, F2, Enter and typing; left by Enter, Tab, an arrow out of the text,
 // Escape, a press on another cell and a press beside the grid; a list cell opened by F2 and left
-// by a press) leave the same shown cells, the same current cell and the same edit reports, each
+// by a press; Left and Right walking out of the text past the hidden column and row, and held
+// back by a refused value) leave the same shown cells, the same current cell and the same edit reports, each
 // value validated, and nothing reaches the hidden cells. A value the grid refuses keeps a press
 // from moving the current cell.
 #include "grid/foundation/grid_options.h"
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
         input.press();
         input.release();
     };
-    QString seen[2], refusedAt[2];
+    QString seen[2], refusedAt[2], walkRefusedAt[2];
     check.report = [&] {
         for (const TWalked& w : walked) std::printf("%s\n", qPrintable(shownCells(*w.grid)));
     };
@@ -166,6 +167,48 @@ int main(int argc, char** argv) {
             key(Qt::Key_Down);
             press(middleOf(*grid, Lock, 5));
         });
+        // The arrows walk out of the text; without auto edit the walk opens the editor itself.
+        // Each walk ends a step: the edit's done report comes posted, after the keys before it.
+        step("F2 on Lock 5, typed, Right at the end walks to Note 5", [=, &input] {
+            grid->Navigation().CursorWalkEditor = true;
+            grid->Navigation().AdvanceAutoEdit = false;
+            key(Qt::Key_F2);
+            input.type("g");
+            key(Qt::Key_Right);
+        });
+        step("typed into Note 5, Home and Left at the start walk back to Lock 5", [=, &input] {
+            input.type("h");
+            key(Qt::Key_Home);
+            key(Qt::Key_Left);
+        });
+        step("typed into Lock 5, left by a press on Mode 2", [=, &input] {
+            input.type("i");
+            press(middleOf(*grid, Mode, 2));
+        });
+        step("Mode 2 pressed again, Left walks past the hidden column to Name 2", [=, &input] {
+            press(middleOf(*grid, Mode, 2));
+            key(Qt::Key_Home);
+            key(Qt::Key_Left);
+        });
+        step("typed into Name 2, Left walks past the hidden row to Note 1", [=, &input] {
+            input.type("j");
+            key(Qt::Key_Home);
+            key(Qt::Key_Left);
+        });
+        step("a value the grid refuses typed into Note 1, Right at the end walks nowhere", [=, &input] {
+            input.type("r");
+            key(Qt::Key_End);
+            key(Qt::Key_Right);
+        });
+        check.script.add(name + "the refused walk settled", [&check] { return check.clock.after(600); }, [&, g, grid] {
+            walkRefusedAt[g] = QStringLiteral("%1,%2%3").arg(grid->Col()).arg(grid->Row()).arg(grid->EditMode() ? " editing" : "");
+        });
+        step("taken back by Escape", [=, &input] { key(Qt::Key_Escape); });
+        step("F2 on Note 1, typed, left by Tab", [=, &input] {
+            key(Qt::Key_F2);
+            input.type("k");
+            key(Qt::Key_Tab);
+        });
         check.script.add(name + "the edits settled", [&check] { return check.clock.after(600); }, [&, g, grid, name] {
             seen[g] = shownCells(*grid) + " " + walked[g].log.join(';');
             std::printf("%s%s\n", qPrintable(name), qPrintable(seen[g]));
@@ -182,12 +225,17 @@ int main(int argc, char** argv) {
         for (int r = 0; r < grid.RowCount(); ++r) ghost << grid.Cells(HiddenAt, r);
         check.expect("the hidden cells were written: " + ghost.join(','),
                      ghost.join(',') == "ghost,ghost,ghost,ghost,ghost,ghost,Ghost,g1,ghost,g2,g3,g4,g5");
-        const QString expected = "Nr,Name,Mode,Lock,Note|n1,n1,m1,l1,n1|n2,a,b,c,n2|n3,n3,m3,e,n3|n4,n4,m4,l4,f|n5,n5,m6,l5,n5 at 3,5";
+        const QString expected = "Nr,Name,Mode,Lock,Note|n1,n1,m1,l1,k|n2,j,b,c,n2|n3,n3,m3,e,n3|n4,n4,m4,l4,f|n5,n5,m6,i,h at 1,2";
         check.expect("the edits ended otherwise than typed", seen[1].startsWith(expected));
         check.expect("a refused value left by a press moved the current cell to " + refusedAt[1], refusedAt[1] == "4,4 editing");
         check.expect("the refused value left by a press ended otherwise with hidden parts", refusedAt[0] == refusedAt[1]);
+        check.expect("a refused value walked out of its cell to " + walkRefusedAt[1], walkRefusedAt[1] == "4,1 editing");
+        check.expect("the refused walk ended otherwise with hidden parts", walkRefusedAt[0] == walkRefusedAt[1]);
+        check.expect("the value refused on the walk was not validated once",
+                     walked[1].log.count(QStringLiteral("validate Note n1 r")) == 1);
         // Each value typed is validated, whichever way its edit was left.
-        for (const char* value : {"Name n2 a", "Mode n2 b", "Lock n2 c", "Lock n3 e", "Note n4 f", "Mode n5 m6"})
+        for (const char* value : {"Name n2 a", "Mode n2 b", "Lock n2 c", "Lock n3 e", "Note n4 f", "Mode n5 m6", "Lock n5 g", "Note n5 h",
+                                 "Lock n5 i", "Name n2 j", "Note n1 k"})
             check.expect(QStringLiteral("no validation of %1").arg(value), walked[1].log.contains(QStringLiteral("validate ") + value));
     });
     return check.run(60000, "edits beside hidden parts end as on the grid with nothing hidden");

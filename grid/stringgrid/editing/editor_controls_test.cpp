@@ -947,6 +947,60 @@ TEST_F(MirroredEditors, EditorsShowTheTextWhereTheCellPaintsItAndAPressFindsItsD
     }
 }
 
+// The cursor walk out of an editor control validates its value once before it leaves: a refused
+// value keeps the edit on its cell, and an accepted one is what the cell keeps as the validator
+// corrected it, into a neighbouring check box cell too.
+TEST_F(EditorControls, TheCursorWalkLeavesOnlyWithAValidatedValue) {
+    grid->Navigation().CursorWalkEditor = true;
+    bool valid = false;
+    int validations = 0;
+    grid->OnCellValidate = [&](TObject*, int, int, QString& Value, bool& Valid) {
+        ++validations;
+        Valid = valid;
+        Value += "!";
+    };
+    for (const bool besideACheckBox : {false, true}) {
+        if (besideACheckBox) {
+            grid->AddCheckBox(1, 3, false, false);
+            grid->AddCheckBox(3, 3, false, false);
+        }
+        for (const TEditorType kind : {edComboEdit, edEditBtn}) {
+            for (const bool left : {true, false}) {
+                for (const bool accepted : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << (besideACheckBox ? "beside a check box, " : "") << "kind " << kind
+                                                    << (left ? ", Left" : ", Right") << (accepted ? ", accepted" : ", refused"));
+                    editorOf[{2, 3}] = kind;
+                    grid->SetCells(2, 3, "5");
+                    grid->SetFocus();
+                    grid->FocusCell(2, 3);
+                    keyPress(*grid, VK_F2);
+                    TWinControl& control = focused();
+                    ASSERT_NE(&control, grid);
+                    keyPress(control, VK_END);
+                    typeChar(control, '7');
+                    keyPress(control, left ? VK_HOME : VK_END);
+                    valid = accepted;
+                    validations = 0;
+                    keyPress(control, left ? VK_LEFT : VK_RIGHT);
+                    processPosted();
+                    EXPECT_EQ(validations, 1);
+                    EXPECT_EQ(grid->Col(), accepted ? (left ? 1 : 3) : 2);
+                    if (accepted) {
+                        EXPECT_EQ(grid->Cells(2, 3), "57!");
+                    } else {
+                        EXPECT_TRUE(control.Visible() && FocusedControl() == &control);
+                    }
+                    if (FocusedControl() != grid) keyPress(focused(), VK_ESCAPE);
+                    valid = true;
+                    grid->SetFocus();
+                    grid->FocusCell(4, 5);
+                    processPosted();
+                }
+            }
+        }
+    }
+}
+
 // Left at the start and Right at the end of an editor's text walk the way the arrow points, as
 // the grid's own arrows step: mirrored, Left goes to the next column.
 TEST_F(MirroredEditors, TheCursorWalkFollowsTheArrow) {

@@ -1,6 +1,7 @@
 // An editor writes into its cell only what the user changed in it, whatever the cell held and
 // however the editor is left; Escape takes back only what the edit itself wrote.
 #include "grid/stringgrid/editing/editing_fixture.h"
+#include "grid/stringgrid/inplace/typing_filter.h"
 #include "grid/stringgrid/inplace/ex_rich_edit.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "platform/controls/combo_drop_list.h"
@@ -104,7 +105,19 @@ TEST_F(UnchangedEdits, EveryKindLeftWithoutAChangeKeepsTheCellAndTellsNoChange) 
     struct Way {
         const char* name;
         std::function<void()> close;
+        // An arrow key, which moves within the other editors' values (a spin steps, a list picks).
+        bool textOnly = false;
     };
+    const auto arrows = [this](std::vector<uint16_t> Keys, TShiftState Shift = 0) {
+        return [this, Keys, Shift] {
+            for (const uint16_t key : Keys) {
+                keyDown(focused(), key, Shift);
+                keyUp(focused(), key, Shift);
+            }
+            processPosted();
+        };
+    };
+    grid->Navigation().CursorWalkEditor = true;
     const Way ways[] = {
         {"Escape", [this] { press(VK_ESCAPE, QChar(27)); }},
         {"Enter", [this] { press(VK_RETURN, QChar('\r')); }},
@@ -115,10 +128,16 @@ TEST_F(UnchangedEdits, EveryKindLeftWithoutAChangeKeepsTheCellAndTellsNoChange) 
              for (int notch = 0; notch < 3; ++notch) grid->Perform(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, 0);
              processPosted();
          }},
+        {"Right walking out of the end of the text", arrows({VK_END, VK_RIGHT}), true},
+        {"Left walking out of the start of the text", arrows({VK_HOME, VK_LEFT}), true},
+        {"Shift+Right at the end of the text", arrows({VK_END, VK_RIGHT}, ssShift), true},
+        {"Up", arrows({VK_UP}), true},
+        {"Down", arrows({VK_DOWN}), true},
     };
     for (int kind = edNormal; kind <= edMaskEditBtn; ++kind) {
         for (const QString& value : values) {
             for (const Way& way : ways) {
+                if (way.textOnly && !IsTextEditorKind(static_cast<TEditorType>(kind))) continue;
                 // Enter types a line break into rich text: a change of the user's.
                 if (kind == edRichEdit && way.name == std::string("Enter")) continue;
                 open(static_cast<TEditorType>(kind), value);
@@ -126,8 +145,9 @@ TEST_F(UnchangedEdits, EveryKindLeftWithoutAChangeKeepsTheCellAndTellsNoChange) 
                 const QString where = QStringLiteral("kind %1, \"%2\", %3").arg(kind).arg(value, way.name);
                 // Every way of leaving leaves the cell's value editor (Tab may open the next
                 // cell's). The button and the check box keep Enter for themselves, and this
-                // test's own link editor does not follow the focus.
-                const bool valueEditor = kind != edButton && kind != edDataCheckBox && kind != edCustom;
+                // test's own link editor does not follow the focus. An arrow may stay in the
+                // editor: Up in the first row, and in a text of several lines.
+                const bool valueEditor = kind != edButton && kind != edDataCheckBox && kind != edCustom && !way.textOnly;
                 const TWinControl* editor = grid->EditCtrl();
                 const bool open = textEditorOpen() || (grid->EditMode() && editor && editor->Visible());
                 EXPECT_FALSE(valueEditor && open && grid->Col() == 1 && grid->Row() == 1) << where.toStdString();

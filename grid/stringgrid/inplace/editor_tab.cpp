@@ -107,7 +107,9 @@ void ClaimEditorKeys(TMessage& m, TExStringGrid& Grid) {
 
 bool WalksForward(const TExStringGrid& Grid, bool Right) { return Right != Grid.UseRightToLeftAlignment(); }
 
-void WalkFromEditor(TExStringGrid& Grid, bool Right, const QString& Text) {
+void WalkFromEditor(TExStringGrid& Grid, bool Right, const std::function<bool()>& Validate) {
+    // A refused value keeps the edit on its cell, as for every key that leaves the editor.
+    if (!Validate()) return;
     TNavigation& nav = Grid.Navigation();
     TExStringGridPrivate& d = TExStringGridPrivate::of(Grid);
     const int col = Grid.Col(), row = Grid.Row();
@@ -115,10 +117,8 @@ void WalkFromEditor(TExStringGrid& Grid, bool Right, const QString& Text) {
     const TShownCol target = forward ? ShownColAfterCell(Grid, TShownCol(col), TShownRow(row)) : TShownCol(col) - 1;
     const bool direct = forward ? col < Grid.ColCount() - VisibleFixedRightCols(Grid) - 1 : col > Grid.FixedCols();
     if (direct && Grid.IsControlCell(d.real(target).Value, row)) {
-        if (Grid.ValidateCell(Text)) {
-            d.hideInplaceEdit();
-            Grid.SetCol(target.Value);
-        }
+        d.hideInplaceEdit();
+        Grid.SetCol(target.Value);
         return;
     }
     Grid.SetFocus();

@@ -68,11 +68,12 @@ void ClaimEditorKeys(TMessage& Message, TExStringGrid& Grid);
 // the other way, as the grid's own arrows step.
 bool WalksForward(const TExStringGrid& Grid, bool Right);
 
-// Right from the end or Left from the start of an editor's text (CursorWalkEditor): a
-// neighbouring control cell is entered directly once the text validates; otherwise the grid
-// takes the focus and walks to the next cell the way the arrow points, opening its editor with
-// CursorWalkAlwaysEdit.
-void WalkFromEditor(TExStringGrid& Grid, bool Right, const QString& Text);
+// Right from the end or Left from the start of an editor's text (CursorWalkEditor): once the
+// editor's Validate accepts its value (showing what the validator made of it), a neighbouring
+// control cell is entered directly; otherwise the grid takes the focus and walks to the next
+// cell the way the arrow points, opening its editor with CursorWalkAlwaysEdit. A refused value
+// stays in the editor.
+void WalkFromEditor(TExStringGrid& Grid, bool Right, const std::function<bool()>& Validate);
 
 // The clipboard's text as the grid's paste events let it be pasted into the current cell's
 // editor (Sender); false when there is none or an event refuses it.

@@ -345,23 +345,26 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
     Key = 0;
     const int col = grid.Col(), row = grid.Row();
     TExStringGridPrivate& p = TExStringGridPrivate::of(grid);
+    // A refused value keeps the edit where it is, as for every key that leaves: validated once,
+    // the editor showing the validator's text.
+    const QString oldCellText = p.FOldCellText;
+    if (!validated()) {
+        refused(true, oldCellText);
+        return true;
+    }
     const bool forward = WalksForward(grid, right);
     if (!forward && col > grid.FixedCols() && grid.IsControlCell(p.real(TShownCol(col - 1)).Value, row)) {
-        if (validated()) {
-            p.hideInplaceEdit();
-            grid.SetCol(col - 1);
-        }
+        p.hideInplaceEdit();
+        grid.SetCol(col - 1);
         return true;
     }
     const TShownCol target = ShownColAfterCell(grid, TShownCol(col), TShownRow(row));
     if (forward && col < grid.ColCount() - 1 - VisibleFixedRightCols(grid) && grid.IsControlCell(p.real(target).Value, row)) {
-        if (validated()) {
-            p.hideInplaceEdit();
-            grid.SetCol(target.Value);
-        }
+        p.hideInplaceEdit();
+        grid.SetCol(target.Value);
         return true;
     }
-    if (left && validated()) p.hideInplaceEdit();
+    if (left) p.hideInplaceEdit();
     const TAdvanceDirection direction = nav.AdvanceDirection();
     nav.SetAdvanceDirection(adLeftRight);
     grid.AdvanceCell(col, row, {.Forward = forward, .ByTab = true, .Then = TAfterAdvance::AutoEdit});

@@ -437,6 +437,42 @@ TEST_F(TextEditorTest, CursorWalkMovesToTheNeighbourCellOnKeyUp) {
     EXPECT_EQ(grid->Col(), 2);
 }
 
+// A value the grid refuses keeps the walk in the editor, as it keeps every other key: validated
+// once, the editor open with the validator's text, the current cell where it was. Beside a
+// control cell too.
+TEST_F(TextEditorTest, ARefusedValueStopsTheCursorWalk) {
+    grid->Navigation().CursorWalkEditor = true;
+    int validations = 0;
+    bool corrects = false;
+    grid->OnCellValidate = [&](TObject*, int, int, QString& Value, bool& Valid) {
+        ++validations;
+        Valid = false;
+        if (corrects) Value = Value.toUpper();
+    };
+    for (const bool besideACheckBox : {false, true}) {
+        if (besideACheckBox) {
+            grid->AddCheckBox(1, 3, false, false);
+            grid->AddCheckBox(3, 3, false, false);
+        }
+        for (const uint16_t key : {VK_LEFT, VK_RIGHT}) for (const bool correcting : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (besideACheckBox ? "beside a check box, " : "") << "key " << key
+                                            << (correcting ? ", corrected" : ""));
+            corrects = correcting;
+            TExInplaceEdit& edit = open(edNormal, 2, 3, "");
+            type(edit, "ab");
+            edit.SetSelStart(key == VK_LEFT ? 0 : 2);
+            validations = 0;
+            keyPress(edit, key);
+            processPosted();
+            EXPECT_EQ(validations, 1);
+            EXPECT_EQ(grid->Col(), 2);
+            EXPECT_TRUE(edit.Visible() && edit.Focused());
+            EXPECT_EQ(edit.Text(), correcting ? "AB" : "ab");
+            keyPress(edit, VK_ESCAPE);
+        }
+    }
+}
+
 TEST_F(TextEditorTest, ShiftLeftAtTheStartCommitsAndLeavesTheFocusOnTheGrid) {
     grid->Navigation().CursorWalkEditor = true;
     TExInplaceEdit& edit = open(edNormal, 2, 3, "");

@@ -116,7 +116,7 @@ void TGridEditBtn::KeyUp(uint16_t& Key, TShiftState Shift) {
     const bool right = Key == VK_RIGHT && SelStart() == Text().size();
     if (plain && (left || right) && FGrid->Navigation().CursorWalkEditor) {
         Key = 0;
-        WalkFromEditor(*FGrid, right, Text());
+        WalkFromEditor(*FGrid, right, [this] { return validate(); });
         return;
     }
     if (Key != VK_RETURN) TAsgEditBtn::KeyUp(Key, Shift);

@@ -182,7 +182,7 @@ bool TGridCombo::walk(uint16_t& Key) {
     const bool right = Key == VK_RIGHT && SelLength() == 0 && SelStart() == Text().size();
     if (!left && !right) return false;
     Key = 0;
-    WalkFromEditor(*FGrid, right, Text());
+    WalkFromEditor(*FGrid, right, [this] { return validate(false); });
     return true;
 }
 

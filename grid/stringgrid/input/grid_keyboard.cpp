@@ -59,6 +59,9 @@ void TExStringGrid::AppendRowOnArrowDown() {
             SetObjects(c, RowCount() - 2, nullptr);
             SetCells(c, RowCount() - 1, kept.value(c));
         }
+    } else if (FixedFooters() > 0) {
+        // The footer rows stay last, with their texts.
+        InsertRows(RowCount() - FixedFooters(), 1, true);
     } else {
         AppendRow();
         for (int c = 0; c < ColCount() + NumHiddenColumns(); ++c) {

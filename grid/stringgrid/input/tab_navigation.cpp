@@ -185,9 +185,10 @@ void TExStringGridPrivate::tabPastLastRow() {
         q.WrapToFirstRow();
         return;
     }
-    if (footerRowShown()) {
-        q.InsertRows(q.RowCount() - 1, 1, true);
-        q.SetRow(q.RowCount() - 2);
+    if (q.FixedFooters() > 0) {
+        // Footer rows, the floating footer's too, stay last.
+        q.InsertRows(q.RowCount() - q.FixedFooters(), 1, true);
+        q.SetRow(q.RowCount() - q.FixedFooters() - 1);
     } else {
         q.SetRowCount(q.RowCount() + 1);
         q.SetRow(q.RowCount() - 1);

@@ -327,4 +327,79 @@ TEST_F(AdvanceCell, TypingOnASortedGridJumpsToTheFirstRowStartingWithTheText) {
     EXPECT_EQ(grid->Row(), 6);
 }
 
+// A footer row is no row the keys step onto: typing what only a footer starts with finds
+// nothing, and the search starts over.
+TEST_F(AdvanceCell, TypingNeverJumpsOntoAFooterRow) {
+    grid->SetOptions(grid->Options() & ~goEditing);
+    nav().AutoGotoWhenSorted = true;
+    nav().AutoGotoIncremental = true;
+    grid->SortSettings().Column = 1;
+    for (const bool floating : {false, true}) {
+        SCOPED_TRACE(floating ? "floating footer" : "fixed footer");
+        if (floating) {
+            grid->SetFixedFooters(0);
+            grid->FloatingFooter().SetFooterStyle(fsFixedLastRow);
+            grid->FloatingFooter().SetVisible(true);
+        } else {
+            grid->SetFixedFooters(1);
+        }
+        for (int r = 1; r < 7; ++r) grid->SetCells(1, r, QStringLiteral("row %1").arg(r));
+        grid->SetCells(1, 7, "total");
+        moveTo(1, 3);
+        grid->IncrSearchText.clear();
+        typeChar(*grid, 't');
+        EXPECT_EQ(grid->Row(), 3);
+        EXPECT_EQ(grid->IncrSearchText, "");
+        typeChar(*grid, 'r');
+        EXPECT_EQ(grid->Row(), 1) << "the data rows are still found";
+    }
+}
+
+// A row added at the end of the data goes above a fixed footer row, which keeps its texts, and
+// the move lands on the new empty row: by Down with AppendOnArrowDown, and by Enter in the editor
+// and Tab with AdvanceInsert.
+TEST_F(AdvanceCell, ARowAddedAtTheEndGoesAboveAFixedFooter) {
+    const struct {
+        const char* name;
+        std::function<void()> add;
+        int col;
+    } ways[] = {
+        {"Down", [this] { keyPress(*grid, VK_DOWN); }, 5},
+        {"Tab", [this] { keyPress(*grid, VK_TAB); }, 1},
+        {"Enter in the editor", [this] {
+             keyPress(*grid, VK_F2);
+             keyPress(focused(), VK_RETURN);
+         }, 1},
+    };
+    grid->SetOptions(grid->Options() | goTabs);
+    nav().AppendOnArrowDown = true;
+    nav().SetAdvanceInsert(true);
+    grid->SetFixedFooters(1);
+    const auto row = [this](int ARow) {
+        QStringList texts;
+        for (int c = 0; c < 6; ++c) texts << grid->Cells(c, ARow);
+        return texts.join(',');
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        moveTo(1, 1);
+        grid->SetRowCount(8);
+        for (int c = 0; c < 6; ++c) {
+            grid->SetCells(c, 6, QStringLiteral("d%1").arg(c));
+            grid->SetCells(c, 7, QStringLiteral("f%1").arg(c));
+        }
+        log.clear();
+        moveTo(5, 6);
+        grid->SetFocus();
+        way.add();
+        ASSERT_EQ(grid->RowCount(), 9);
+        EXPECT_EQ(row(6), "d0,d1,d2,d3,d4,d5");
+        EXPECT_EQ(row(7), ",,,,,");
+        EXPECT_EQ(row(8), "f0,f1,f2,f3,f4,f5");
+        EXPECT_EQ(current(), (TPoint{way.col, 7}));
+        EXPECT_EQ(log.filter("AutoAddRow"), QStringList{"AutoAddRow 0,7"});
+        if (FocusedControl() != grid) keyPress(focused(), VK_ESCAPE);
+    }
+}
+
 }  // namespace

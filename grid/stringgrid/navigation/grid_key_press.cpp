@@ -4,7 +4,8 @@
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/inplace_edit.h"
 
-static void incrementalJump(TExStringGrid& Grid, TExStringGridPrivate& p, QChar Key) {
+// LastRow: the last row the keys step onto; a footer row below it never becomes current.
+static void incrementalJump(TExStringGrid& Grid, TExStringGridPrivate& p, QChar Key, int LastRow) {
     QString& text = Grid.IncrSearchText;
     if (Grid.Navigation().AutoGotoIncremental) {
         if (Key == QChar('\b')) text.chop(1);
@@ -14,7 +15,8 @@ static void incrementalJump(TExStringGrid& Grid, TExStringGridPrivate& p, QChar 
         text = Key;
     }
     const int row = Grid.Search(text.toUpper());
-    if (row < 0) text.clear();
+    // The search reaches the footer rows too.
+    if (row < 0 || row > LastRow) text.clear();
     else Grid.SetRow(row);
 }
 
@@ -50,7 +52,7 @@ void TExStringGridPrivate::charKey(QChar& Key, TKeySource From) {
             return;
         }
     }
-    if (!(q.Options() & goEditing) && nav.AutoGotoWhenSorted) incrementalJump(q, *this, Key);
+    if (!(q.Options() & goEditing) && nav.AutoGotoWhenSorted) incrementalJump(q, *this, Key, q.LastKeyRow());
     q.TBaseGrid::KeyPress(Key);
     if (Key.isNull()) return;
     if (enter) {
