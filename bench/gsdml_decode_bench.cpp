@@ -114,16 +114,15 @@ QStringList primaryIds(const QString& path) {
 }
 
 // Looking up every text of a decoded file by its id, as the catalog window and the network
-// editor name what they show, in microseconds per look-up.
+// editor name what they show, in time per look-up.
 void BM_Lookup_Texts(benchmark::State& state, const TestFile& file) {
     TGSDML gsdml;
     if (!gsdml.Decode_GSDML(file.folder, file.name)) state.SkipWithError("the file did not decode");
     const QStringList ids = primaryIds(file.folder + file.name);
     for (auto _ : state)
         for (const QString& id : ids) benchmark::DoNotOptimize(gsdml.GetString_ExternalTextList(id));
-    state.counters["us_per_lookup"] =
-        benchmark::Counter(double(state.iterations()) * double(std::max<qsizetype>(ids.size(), 1)) * 1e-6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_lookup"] = benchmark::Counter(double(state.iterations()) * double(std::max<qsizetype>(ids.size(), 1)),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The DOM's share of decoding: reading, converting and parsing the file. For the small files
