@@ -53,9 +53,10 @@ public:                                                                     \
 private:                                                                    \
     TField<Type> F##Name
 
-// The items of one list element, owned, in document order.
+// The items of one list element, owned, in document order; the list's storage comes from the
+// tree's arena while it is read.
 template <class T>
-using TItemList = std::vector<std::unique_ptr<T>>;
+using TItemList = std::vector<std::unique_ptr<T>, TArenaAllocator<std::unique_ptr<T>>>;
 
 // ---- Attributes: a missing attribute leaves the field as it is. Inline, as readers make
 // them by the thousand: each search is specialised for its name.
