@@ -100,6 +100,31 @@ void BM_Decode_GSDML(benchmark::State& state, std::vector<TestFile> files) {
     });
 }
 
+// The ids of the primary language's texts, read with the DOM's own look-ups.
+QStringList primaryIds(const QString& path) {
+    TXMLDocument doc(nullptr);
+    doc.LoadFromFile(path);
+    IXMLNode node = doc.ChildNodes().FindNode("ISO15745Profile");
+    for (const char* name : {"ProfileBody", "ApplicationProcess", "ExternalTextList", "PrimaryLanguage"})
+        node = node.ChildNodes().FindNode(name);
+    QStringList ids;
+    for (IXMLNode text : node.ChildNodes())
+        if (text.NodeType() == ntElement && text.NodeName() == "Text") ids << text.Attribute("TextId");
+    return ids;
+}
+
+// Looking up every text of a decoded file by its id, as the catalog window and the network
+// editor name what they show, in time per look-up.
+void BM_Lookup_Texts(benchmark::State& state, const TestFile& file) {
+    TGSDML gsdml;
+    if (!gsdml.Decode_GSDML(file.folder, file.name)) state.SkipWithError("the file did not decode");
+    const QStringList ids = primaryIds(file.folder + file.name);
+    for (auto _ : state)
+        for (const QString& id : ids) benchmark::DoNotOptimize(gsdml.GetString_ExternalTextList(id));
+    state.counters["per_lookup"] = benchmark::Counter(double(state.iterations()) * double(std::max<qsizetype>(ids.size(), 1)),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // The DOM's share of decoding: reading, converting and parsing the file. For the small files
 // the system's calls that open and read a file already cost about as much as the parse.
 void BM_Load_XML(benchmark::State& state, std::vector<TestFile> files) {
@@ -123,6 +148,7 @@ const bool registered = [] {
         const QString label = QStringLiteral("#%1").arg(i + 1);
         add("Decode_GSDML", BM_Decode_GSDML, label, {files[i]});
         add("Load_XML", BM_Load_XML, label, {files[i]});
+        benchmark::RegisterBenchmark(("Lookup_Texts/" + label).toStdString().c_str(), BM_Lookup_Texts, files[i]);
     }
     add("Decode_GSDML", BM_Decode_GSDML, "all", files);
     add("Load_XML", BM_Load_XML, "all", files);

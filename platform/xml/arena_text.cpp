@@ -46,19 +46,29 @@ TArenaText::TArenaText(const TArenaText& other) {
 
 void TArenaText::freeHeld() noexcept { delete[] reinterpret_cast<const char*>(bits_ & ~held); }
 
+namespace {
+
+// The n < 8 bytes at utf8 in the low bytes of a word, in as few loads as their count allows,
+// with no call: two words that overlap, or the first, middle and last byte.
+uintptr_t shortWord(const char* utf8, std::size_t n) {
+    const auto byte = [utf8](std::size_t i) { return uintptr_t(static_cast<unsigned char>(utf8[i])) << (8 * i); };
+    if (n >= 4) {
+        uint32_t head, tail;
+        std::memcpy(&head, utf8, 4);
+        std::memcpy(&tail, utf8 + n - 4, 4);
+        return uintptr_t(head) | uintptr_t(tail) << (8 * (n - 4));
+    }
+    return n == 0 ? 0 : byte(0) | byte(n / 2) | byte(n - 1);
+}
+
+}  // namespace
+
 TArenaText TArenaText::FromValue(const char* utf8) {
     TArenaText text;
-    // A short text costs less in the word than looked up among those kept. Its bytes are taken
-    // into the word while it is measured, which spares a call to measure it and one to copy it.
-    uintptr_t word = 0;
-    std::size_t n = 0;
-    for (; n <= mostInWord && utf8[n] != '\0'; ++n) word |= uintptr_t(static_cast<unsigned char>(utf8[n])) << (8 * n);
-    if (n <= mostInWord) {
-        text.bits_ = word | uintptr_t(n) << countShift | inWord;
-        return text;
-    }
-    n += std::strlen(utf8 + n);
-    if (const char* kept = TreeArena::KeepText(utf8, n)) text.bits_ = reinterpret_cast<uintptr_t>(kept);
+    const std::size_t n = std::strlen(utf8);
+    // A short text costs less in the word than looked up among those kept.
+    if (n <= mostInWord) text.bits_ = shortWord(utf8, n) | uintptr_t(n) << countShift | inWord;
+    else if (const char* kept = TreeArena::KeepText(utf8, n)) text.bits_ = reinterpret_cast<uintptr_t>(kept);
     else text.bits_ = copied(utf8, n);
     return text;
 }

@@ -10,9 +10,9 @@
 
 namespace {
 
-// Short texts stand in the field's word, up to seven bytes.
-const char* const values[] = {"", "Unsigned8", "0..255", "Gr\xC3\xBCn \xE2\x82\xAC", " blanks  kept ", "x",
-                              "\xE2\x82\xAC 1.9", "0x00010", "Integer8"};
+// Short texts stand in the field's word, up to seven bytes: one of every such length.
+const char* const values[] = {"", "Unsigned8", "0..255", "Gr\xC3\xBCn \xE2\x82\xAC", " blanks  kept ", "x", "ab",
+                              "abc", "0x2A", "Int16", "\xE2\x82\xAC 1.9", "0x00010", "Integer8"};
 
 // Made in a tree's arena or without one, a value reads back as Qt reads its UTF-8, and a copy
 // is the field's own, alive after the arena is gone.

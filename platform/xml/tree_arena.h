@@ -75,6 +75,19 @@ private:
     std::size_t textCount_ = 0;
 };
 
+// The storage of a standard container, from the thread's arena while one is in use, as the
+// objects of a TArenaObject: for the lists of a tree read from a document.
+template <class T>
+struct TArenaAllocator {
+    using value_type = T;
+    TArenaAllocator() = default;
+    template <class U>
+    TArenaAllocator(const TArenaAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(TreeArena::Allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { TreeArena::Release(p, n * sizeof(T)); }
+    friend bool operator==(const TArenaAllocator&, const TArenaAllocator&) { return true; }
+};
+
 // A class whose objects come from the thread's arena while one is in use.
 class TArenaObject : public TObject {
 public:

@@ -188,6 +188,11 @@ bool IXMLNode::nameIsThroughLibrary(const char* name) const {
     return (node.type() == pugi::node_element || node.type() == pugi::node_pi) && node_records::SameName(node.name(), name);
 }
 
+const char* IXMLNode::elementNameThroughLibrary() const {
+    const pugi::xml_node node = toPugi(*this);
+    return node.type() == pugi::node_element ? node.name() : nullptr;
+}
+
 const char* IXMLNode::findAttributeThroughLibrary(const char* name) const {
     const pugi::xml_attribute a = toPugi(*this).attribute(name);
     return a ? a.value() : nullptr;

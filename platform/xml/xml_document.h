@@ -76,6 +76,13 @@ public:
         const uintptr_t type = node_records::TypeOf(record());
         return type == node_records::elementType || type == node_records::instructionType;
     }
+    // For readers of large documents: an element's name as UTF-8, owned by the document;
+    // nullptr for a node of another type.
+    const char* ElementName() const {
+        if (!node_records::Direct()) return elementNameThroughLibrary();
+        if (!node_ || node_records::TypeOf(record()) != node_records::elementType) return nullptr;
+        return node_records::orEmpty(record()->name);
+    }
     // The attribute's value as UTF-8, owned by the document; nullptr when it is missing. Inline,
     // so that each reader's search is specialised for its name and its branches are foreseen
     // apart from other readers'.
@@ -146,6 +153,7 @@ private:
     // The same answers through the library, where the records are laid out otherwise.
     const char* findAttributeThroughLibrary(const char* name) const;
     bool nameIsThroughLibrary(const char* name) const;
+    const char* elementNameThroughLibrary() const;
     std::vector<std::pair<const char*, const char*>> rawAttributesThroughLibrary() const;
     IXMLNode nextSiblingThroughLibrary() const;
     IXMLNode firstChildThroughLibrary() const;

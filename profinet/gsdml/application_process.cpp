@@ -10,17 +10,22 @@ TApplicationProcess::~TApplicationProcess() = default;
 bool TApplicationProcess::Read_ApplicationProcess(IXMLNode node) {
     // Required first, then the optional lists in the order of the fields, each read only while
     // the ones before succeeded.
-    return Read_RequiredChild(node, "DeviceAccessPointList", DeviceAccessPointList,
+    const auto [deviceAccessPointList, moduleList, submoduleList, valueList, channelDiagList, channelProcessAlarmList,
+                unitDiagTypeList, logBookEntryList, graphicsList, categoryList, externalTextList] =
+        Children<"DeviceAccessPointList", "ModuleList", "SubmoduleList", "ValueList", "ChannelDiagList",
+                 "ChannelProcessAlarmList", "UnitDiagTypeList", "LogBookEntryList", "GraphicsList", "CategoryList",
+                 "ExternalTextList">(node);
+    return Read_RequiredChild(deviceAccessPointList, DeviceAccessPointList,
                               &TDeviceAccessPointList::Read_DeviceAccessPointList) &&
-           Read_OptionalChild(node, "ModuleList", ModuleList, &TModuleList::Read_ModuleList) &&
-           Read_OptionalChild(node, "SubmoduleList", SubmoduleList, &TSubmoduleList::Read_SubModuleList) &&
-           Read_OptionalChild(node, "ValueList", ValueList, &TValueList::Read_ValueList) &&
-           Read_OptionalChild(node, "ChannelDiagList", ChannelDiagList, &TChannelDiagList::Read_ChannelDiagList) &&
-           Read_OptionalChild(node, "ChannelProcessAlarmList", ChannelProcessAlarmList,
+           Read_OptionalChild(moduleList, ModuleList, &TModuleList::Read_ModuleList) &&
+           Read_OptionalChild(submoduleList, SubmoduleList, &TSubmoduleList::Read_SubModuleList) &&
+           Read_OptionalChild(valueList, ValueList, &TValueList::Read_ValueList) &&
+           Read_OptionalChild(channelDiagList, ChannelDiagList, &TChannelDiagList::Read_ChannelDiagList) &&
+           Read_OptionalChild(channelProcessAlarmList, ChannelProcessAlarmList,
                               &TChannelProcessAlarmList::Read_ChannelProcessAlarmList) &&
-           Read_OptionalChild(node, "UnitDiagTypeList", UnitDiagTypeList, &TUnitDiagTypeList::Read_UnitDiagTypeList) &&
-           Read_OptionalChild(node, "LogBookEntryList", LogBookEntryList, &TLogBookEntryList::Read_LogBookEntryList) &&
-           Read_OptionalChild(node, "GraphicsList", GraphicsList, &TGraphicsList::Read_GraphicsList) &&
-           Read_OptionalChild(node, "CategoryList", CategoryList, &TCategoryList::Read_CategoryList) &&
-           Read_RequiredChild(node, "ExternalTextList", ExternalTextList, &TExternalTextList::Read_ExternalTextList);
+           Read_OptionalChild(unitDiagTypeList, UnitDiagTypeList, &TUnitDiagTypeList::Read_UnitDiagTypeList) &&
+           Read_OptionalChild(logBookEntryList, LogBookEntryList, &TLogBookEntryList::Read_LogBookEntryList) &&
+           Read_OptionalChild(graphicsList, GraphicsList, &TGraphicsList::Read_GraphicsList) &&
+           Read_OptionalChild(categoryList, CategoryList, &TCategoryList::Read_CategoryList) &&
+           Read_RequiredChild(externalTextList, ExternalTextList, &TExternalTextList::Read_ExternalTextList);
 }

@@ -1,7 +1,7 @@
 // Readers take an element's attributes in one pass; the plain reading searches for each field on
 // its own. Both must read every description alike, the project's own and random mutations of
-// them, and the further languages, whose texts are made only when asked for, must hold what the
-// file holds.
+// them, and the languages, whose texts are made only when asked for, must hold what the file
+// holds and find a text as a walk over those texts finds it.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -54,8 +54,8 @@ TDecoded decode(const QString& folder, const QString& name, bool perField) {
     return d;
 }
 
-// The further languages as the file holds them, read with the DOM's own look-ups: "lang|id=value|..."
-// per language, with "-" for an attribute that is missing.
+// The languages as the file holds them, read with the DOM's own look-ups: "lang|id=value|..."
+// per language, the primary one first as "primary", with "-" for an attribute that is missing.
 QStringList fileLanguages(const QString& path) {
     TXMLDocument doc(nullptr);
     doc.LoadFromFile(path);
@@ -64,28 +64,47 @@ QStringList fileLanguages(const QString& path) {
     const auto attribute = [](IXMLNode n, const char* name) {
         return n.HasAttribute(name) ? n.Attribute(name) : QStringLiteral("-");
     };
-    QStringList languages;
-    for (IXMLNode language : node.ChildNodes()) {
-        if (language.NodeType() != ntElement || language.NodeName() != "Language") continue;
-        QString line = attribute(language, "xml:lang");
+    const auto texts = [&](IXMLNode language, QString line) {
         for (IXMLNode text : language.ChildNodes())
             if (text.NodeType() == ntElement && text.NodeName() == "Text")
                 line += u'|' + attribute(text, "TextId") + u'=' + attribute(text, "Value");
-        languages << line;
-    }
+        return line;
+    };
+    QStringList languages{texts(node.ChildNodes().FindNode("PrimaryLanguage"), QStringLiteral("primary"))};
+    for (IXMLNode language : node.ChildNodes())
+        if (language.NodeType() == ntElement && language.NodeName() == "Language")
+            languages << texts(language, attribute(language, "xml:lang"));
     return languages;
 }
 
 // The same from a decoded tree; a missing attribute leaves a null text.
 QStringList decodedLanguages(const TGSDML& gsdml) {
     const auto shown = [](const QString& s) { return s.isNull() ? QStringLiteral("-") : s; };
-    QStringList languages;
-    for (const auto& language : gsdml.ProfileBody.ApplicationProcess.ExternalTextList->LanguageList) {
-        QString line = shown(language->Lang());
-        for (const auto& text : language->TextList()) line += u'|' + shown(text->TextId()) + u'=' + shown(text->Value());
-        languages << line;
-    }
+    const auto texts = [&](const TItemList<TTextItem>& items, QString line) {
+        for (const auto& text : items) line += u'|' + shown(text->TextId()) + u'=' + shown(text->Value());
+        return line;
+    };
+    const TExternalTextList& list = *gsdml.ProfileBody.ApplicationProcess.ExternalTextList;
+    QStringList languages{texts(list.PrimaryLanguage.TextList(), QStringLiteral("primary"))};
+    for (const auto& language : list.LanguageList) languages << texts(language->TextList(), shown(language->Lang()));
     return languages;
+}
+
+// Every id of the primary language, and ids it lacks, looked up as a walk over its texts finds
+// them: the value of the first text of the id, or the id itself.
+void expectSameLookups(const TGSDML& gsdml) {
+    const TItemList<TTextItem>& texts = gsdml.ProfileBody.ApplicationProcess.ExternalTextList->PrimaryLanguage.TextList();
+    QStringList ids = {QString(), QStringLiteral("no such id"), QStringLiteral("T")};
+    for (const auto& item : texts) ids << item->TextId() << item->TextId() + u' ';
+    for (const QString& id : ids) {
+        QString expected = id;
+        for (const auto& item : texts)
+            if (item->TextId() == id) {
+                expected = item->Value();
+                break;
+            }
+        EXPECT_EQ(gsdml.GetString_ExternalTextList(id), expected) << id.toStdString();
+    }
 }
 
 // Both readings of one file agree, and the further languages hold what the file does.
@@ -99,6 +118,7 @@ void expectSameReadings(const QString& folder, const QString& name) {
         ASSERT_EQ(onePass.journal[i], plain.journal[i]) << "field " << i;
     if (onePass.gsdml->ProfileBody.ApplicationProcess.ExternalTextList) {
         EXPECT_EQ(decodedLanguages(*onePass.gsdml), fileLanguages(folder + name));
+        expectSameLookups(*onePass.gsdml);
     }
 }
 

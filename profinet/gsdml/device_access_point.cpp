@@ -31,30 +31,35 @@ bool TDeviceAccessPointItem::Read_DeviceAccessPointItem(IXMLNode node) {
             Attr<"NumberOfSubmodules">(FNumberOfSubmodules));
         return true;
     });
-    if (!attributes || !Read_RequiredChild(node, "ModuleInfo", ModuleInfo, &TModuleInfo::Read_ModuleInfo)) return false;
+    if (!attributes) return false;
+    const auto [moduleInfo, certificationInfo, subslotList, ioConfigData, useableModules, arVendorBlock,
+                virtualSubmoduleList, systemDefinedSubmoduleList, graphics, assetManagement, applicationRelations,
+                systemRedundancy, useableSubmodules, slotList, slotGroups, fieldbusIntegrationSlots] =
+        Children<"ModuleInfo", "CertificationInfo", "SubslotList", "IOConfigData", "UseableModules", "ARVendorBlock",
+                 "VirtualSubmoduleList", "SystemDefinedSubmoduleList", "Graphics", "AssetManagement",
+                 "ApplicationRelations", "SystemRedundancy", "UseableSubmodules", "SlotList", "SlotGroups",
+                 "FieldbusIntegrationSlots">(node);
+    if (!Read_RequiredChild(moduleInfo, ModuleInfo, &TModuleInfo::Read_ModuleInfo)) return false;
 
     // Only the module information decides, and IOConfigData must be there; the other children
     // keep what they could read whatever their result. Errors below pass on to the list.
-    Read_OptionalChild(node, "CertificationInfo", CertificationInfo, &TCertificationInfo::Read_CertificationInfo);
-    Read_OptionalChild(node, "SubslotList", SubslotList, &TSubslotList::Read_SubslotList);
-    const IXMLNode ioConfigData = Child(node, "IOConfigData");
+    Read_OptionalChild(certificationInfo, CertificationInfo, &TCertificationInfo::Read_CertificationInfo);
+    Read_OptionalChild(subslotList, SubslotList, &TSubslotList::Read_SubslotList);
     if (!ioConfigData) return false;
     IOConfigData.Read_IOConfigData(ioConfigData);
-    Read_OptionalChild(node, "UseableModules", UseableModules, &TUseableModules::Read_UseableModules);
-    Read_OptionalChild(node, "ARVendorBlock", ARVendorBlock, &TARVendorBlock::Read_ARVendorBlock);
-    Read_OptionalChild(node, "VirtualSubmoduleList", VirtualSubmoduleList,
-                       &TVirtualSubmoduleList::Read_VirtualSubmoduleList);
-    Read_OptionalChild(node, "SystemDefinedSubmoduleList", SystemDefinedSubmoduleList,
+    Read_OptionalChild(useableModules, UseableModules, &TUseableModules::Read_UseableModules);
+    Read_OptionalChild(arVendorBlock, ARVendorBlock, &TARVendorBlock::Read_ARVendorBlock);
+    Read_OptionalChild(virtualSubmoduleList, VirtualSubmoduleList, &TVirtualSubmoduleList::Read_VirtualSubmoduleList);
+    Read_OptionalChild(systemDefinedSubmoduleList, SystemDefinedSubmoduleList,
                        &TSystemDefinedSubmoduleList::Read_SystemDefinedSubmoduleList);
-    Read_OptionalChild(node, "Graphics", Graphics, &TGraphics::Read_Graphics);
-    FAssetManagement = bool(Child(node, "AssetManagement"));
-    Read_OptionalChild(node, "ApplicationRelations", ApplicationRelations,
-                       &TApplicationRelations::Read_ApplicationRelations);
-    Read_OptionalChild(node, "SystemRedundancy", SystemRedundancy, &TSystemRedundancy::Read_SystemRedundancy);
-    Read_OptionalChild(node, "UseableSubmodules", UseableSubmodules, &TUseableSubmodules::Read_UseableSubmodules);
-    Read_OptionalChild(node, "SlotList", SlotList, &TSlotList::Read_SlotList);
-    Read_OptionalChild(node, "SlotGroups", SlotGroups, &TSlotGroups::Read_SlotGroups);
-    Read_OptionalChild(node, "FieldbusIntegrationSlots", FieldbusIntegrationSlots,
+    Read_OptionalChild(graphics, Graphics, &TGraphics::Read_Graphics);
+    FAssetManagement = bool(assetManagement);
+    Read_OptionalChild(applicationRelations, ApplicationRelations, &TApplicationRelations::Read_ApplicationRelations);
+    Read_OptionalChild(systemRedundancy, SystemRedundancy, &TSystemRedundancy::Read_SystemRedundancy);
+    Read_OptionalChild(useableSubmodules, UseableSubmodules, &TUseableSubmodules::Read_UseableSubmodules);
+    Read_OptionalChild(slotList, SlotList, &TSlotList::Read_SlotList);
+    Read_OptionalChild(slotGroups, SlotGroups, &TSlotGroups::Read_SlotGroups);
+    Read_OptionalChild(fieldbusIntegrationSlots, FieldbusIntegrationSlots,
                        &TFieldbusIntegrationSlots::Read_FieldbusIntegrationSlots);
     return true;
 }

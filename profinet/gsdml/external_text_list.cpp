@@ -1,25 +1,36 @@
 #include "profinet/gsdml/external_text_list.h"
 
+#include <QAnyStringView>
+#include <QUtf8StringView>
 #include <cstring>
 
 namespace {
 
 constexpr char absent = 0, present = 1;
 
-void keepAttribute(std::string& bytes, const char* value) {
+// The two attributes of a text, whose names are compared as a reader's are.
+using TTextIdName = TAttributeField<"TextId", TArenaText>;
+using TValueName = TAttributeField<"Value", TArenaText>;
+
+// The bytes an attribute is kept in: its flag, and its text with the NUL when it is there.
+std::size_t keptSize(const char* value, std::size_t n) { return value ? n + 2 : 1; }
+
+char* keepAttribute(char* at, const char* value, std::size_t n) {
     if (!value) {
-        bytes += absent;
-        return;
+        *at = absent;
+        return at + 1;
     }
-    bytes += present;
-    bytes.append(value, std::strlen(value) + 1);
+    *at = present;
+    std::memcpy(at + 1, value, n + 1);
+    return at + n + 2;
 }
 
-// The attribute kept at at into field, as the reader of an element reads it; at moves past it.
-void takeAttribute(const char*& at, QString& field) {
-    if (*at++ == absent) return;
-    field = IXMLNode::ReadValue(at);
+// The attribute kept at at: its text, or nullptr when it was missing; at moves past it.
+const char* takeAttribute(const char*& at) {
+    if (*at++ == absent) return nullptr;
+    const char* text = at;
     at += std::strlen(at) + 1;
+    return text;
 }
 
 }  // namespace
@@ -31,8 +42,58 @@ bool TTextItem::Read_TextItem(IXMLNode node) {
     });
 }
 
+void TLanguageTexts::Read(IXMLNode node) {
+    Read_Items(node, {"Text"}, [&](IXMLNode text, int) {
+        const char* id = nullptr;
+        const char* value = nullptr;
+        text.ForEachAttributeWithRoom([&](const char* name, const char* v, std::size_t room) {
+            if (!id && GSDML_NamedAs<TTextIdName>(name, room)) id = v;
+            else if (!value && GSDML_NamedAs<TValueName>(name, room)) value = v;
+        });
+        const std::size_t idLength = id ? std::strlen(id) : 0, valueLength = value ? std::strlen(value) : 0;
+        // Grown at once for the whole text, so that running out of memory keeps no half of it.
+        const std::size_t at = FBytes.size();
+        FBytes.resize(at + keptSize(id, idLength) + keptSize(value, valueLength));
+        keepAttribute(keepAttribute(FBytes.data() + at, id, idLength), value, valueLength);
+        return true;
+    });
+    // Kept for the whole run: without the room the string grew by.
+    FBytes.shrink_to_fit();
+}
+
+bool TLanguageTexts::Find(QStringView id, QString& value) const {
+    const char* end = FBytes.data() + FBytes.size();
+    for (const char* at = FBytes.data(); at != end;) {
+        const char* textId = takeAttribute(at);
+        const char* text = takeAttribute(at);
+        if (textId ? QAnyStringView::equal(QUtf8StringView(textId), id) : id.isEmpty()) {
+            value = text ? QString::fromUtf8(text) : QString();
+            return true;
+        }
+    }
+    return false;
+}
+
+const TItemList<TTextItem>& TLanguageTexts::Items() const {
+    std::call_once(FItemsMade, [this] {
+        TItemList<TTextItem> items;
+        const char* end = FBytes.data() + FBytes.size();
+        for (const char* at = FBytes.data(); at != end;) {
+            auto item = std::make_unique<TTextItem>();
+            if (const char* id = takeAttribute(at)) item->SetTextId(QString::fromUtf8(id));
+            if (const char* text = takeAttribute(at)) item->SetValue(QString::fromUtf8(text));
+            items.push_back(std::move(item));
+        }
+        FItems = std::move(items);
+    });
+    return FItems;
+}
+
 bool TPrimaryLanguage::Read_PrimaryLanguage(IXMLNode node) {
-    return Guarded([&] { return Read_ItemList(node, "Text", TextList, &TTextItem::Read_TextItem); });
+    return Guarded([&] {
+        FTexts.Read(node);
+        return true;
+    });
 }
 
 bool TLanguage::Read_Language(IXMLNode node) {
@@ -41,41 +102,9 @@ bool TLanguage::Read_Language(IXMLNode node) {
                return true;
            }) &&
            Guarded([&] {
-               return Read_Items(node, {"Text"}, [&](IXMLNode text, int) {
-                   const char* id = nullptr;
-                   const char* value = nullptr;
-                   text.ForEachAttribute([&](const char* name, const char* v) {
-                       if (!id && node_records::SameName(name, "TextId")) id = v;
-                       else if (!value && node_records::SameName(name, "Value")) value = v;
-                   });
-                   keepAttribute(FTextBytes, id);
-                   keepAttribute(FTextBytes, value);
-                   return true;
-               });
-           }) &&
-           Guarded([&] {
-               // Kept for the whole run: without the room the string grew by.
-               FTextBytes.shrink_to_fit();
+               FTexts.Read(node);
                return true;
            });
-}
-
-const TItemList<TTextItem>& TLanguage::TextList() const {
-    std::call_once(FTextsMade, [this] {
-        TItemList<TTextItem> items;
-        const char* end = FTextBytes.data() + FTextBytes.size();
-        for (const char* at = FTextBytes.data(); at != end;) {
-            auto item = std::make_unique<TTextItem>();
-            QString id, value;
-            takeAttribute(at, id);
-            takeAttribute(at, value);
-            item->SetTextId(id);
-            item->SetValue(value);
-            items.push_back(std::move(item));
-        }
-        FTextList = std::move(items);
-    });
-    return FTextList;
 }
 
 bool TExternalTextList::Read_ExternalTextList(IXMLNode node) {

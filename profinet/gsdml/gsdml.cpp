@@ -43,10 +43,8 @@ bool TGSDML::Decode_GSDML(const QString& GSDML_Path, const QString& GSDML_FileNa
 
 QString TGSDML::GetString_ExternalTextList(const QString& Str) const {
     const TExternalTextList* texts = ProfileBody.ApplicationProcess.ExternalTextList.get();
-    if (!texts) return Str;
-    for (const auto& item : texts->PrimaryLanguage.TextList)
-        if (item->HasTextId(Str)) return item->Value();
-    return Str;
+    QString value;
+    return texts && texts->PrimaryLanguage.FindText(Str, value) ? value : Str;
 }
 
 bool TGSDML::GetValuesFromValueList(const QString& ValueList) {

@@ -71,7 +71,10 @@ void Read_StrictAttribute(IXMLNode node, const char* name, uint16_t& field) {
 }
 
 void Read_ChildText(IXMLNode node, const char* name, TArenaText& field) {
-    const IXMLNode child = Child(node, name);
+    Read_ElementText(Child(node, name), name, field);
+}
+
+void Read_ElementText(IXMLNode child, const char* name, TArenaText& field) {
     if (!child) return;
     // Most such elements hold one text, kept as the document holds it, without a QString.
     const char* only = GSDML_AttributeReadingCheck.PerField ? nullptr : child.OnlyText();

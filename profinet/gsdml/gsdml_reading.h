@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -53,9 +54,10 @@ public:                                                                     \
 private:                                                                    \
     TField<Type> F##Name
 
-// The items of one list element, owned, in document order.
+// The items of one list element, owned, in document order; the list's storage comes from the
+// tree's arena while it is read.
 template <class T>
-using TItemList = std::vector<std::unique_ptr<T>>;
+using TItemList = std::vector<std::unique_ptr<T>, TArenaAllocator<std::unique_ptr<T>>>;
 
 // ---- Attributes: a missing attribute leaves the field as it is. Inline, as readers make
 // them by the thousand: each search is specialised for its name.
@@ -204,8 +206,43 @@ int GSDML_To_Integer(const QString& text, int conversionDefault);
 // The first child element named name; a null handle when there is none.
 inline IXMLNode Child(IXMLNode node, const char* name) { return node.ChildNodes().FindNode(name); }
 
+// The first child element of each name, found in one pass over the children instead of one pass
+// per name: Children<"ModuleInfo", "IOConfigData">(node)[1] is Child(node, "IOConfigData"). The
+// plain reading (see GSDML_AttributeReadingCheck) looks each name up on its own.
+template <TAttributeName... Names>
+std::array<IXMLNode, sizeof...(Names)> Children(IXMLNode node) {
+    static_assert(sizeof...(Names) < 64);
+    if (GSDML_AttributeReadingCheck.PerField) [[unlikely]]
+        return {Child(node, Names.Text)...};
+    static constexpr const char* names[] = {Names.Text...};
+    // For each first byte of a name (its low six bits), the names that may begin with it.
+    static constexpr std::array<uint64_t, 64> byFirstByte = [] {
+        std::array<uint64_t, 64> fits{};
+        for (std::size_t i = 0; i < sizeof...(Names); ++i)
+            fits[static_cast<unsigned char>(names[i][0]) & 63] |= uint64_t(1) << i;
+        return fits;
+    }();
+    std::array<IXMLNode, sizeof...(Names)> found{};
+    uint64_t missing = (uint64_t(1) << sizeof...(Names)) - 1;
+    for (IXMLNode child = node.ChildNodes().First(); child && missing; child = child.NextSibling()) {
+        const char* name = child.ElementName();
+        if (!name) continue;
+        for (uint64_t fits = byFirstByte[static_cast<unsigned char>(*name) & 63] & missing; fits; fits &= fits - 1) {
+            const int i = std::countr_zero(fits);
+            if (node_records::SameName(name, names[i])) {
+                found[i] = child;
+                missing &= ~(uint64_t(1) << i);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 // The text of the first child named name, into field when there is one.
 void Read_ChildText(IXMLNode node, const char* name, TArenaText& field);
+// The same for that child already found: nothing when it is a null handle.
+void Read_ElementText(IXMLNode child, const char* name, TArenaText& field);
 
 // A child object that exists from construction is filled in place; one held by pointer is
 // created, stored and then read, so a failed read leaves the partly read object there.
@@ -219,16 +256,23 @@ bool Read_Child(IXMLNode child, std::unique_ptr<T>& object, bool (T::*read)(IXML
     return ((*object).*read)(child);
 }
 
-// A missing required child fails the reader; a missing optional one reads as true.
+// A missing required child fails the reader; a missing optional one reads as true. The child is
+// the first of its name, or one already found that way (a null handle when there is none).
 template <class Field, class T>
-bool Read_RequiredChild(IXMLNode node, const char* name, Field& object, bool (T::*read)(IXMLNode)) {
-    const IXMLNode child = Child(node, name);
+bool Read_RequiredChild(IXMLNode child, Field& object, bool (T::*read)(IXMLNode)) {
     return child && Read_Child(child, object, read);
 }
 template <class Field, class T>
-bool Read_OptionalChild(IXMLNode node, const char* name, Field& object, bool (T::*read)(IXMLNode)) {
-    const IXMLNode child = Child(node, name);
+bool Read_OptionalChild(IXMLNode child, Field& object, bool (T::*read)(IXMLNode)) {
     return !child || Read_Child(child, object, read);
+}
+template <class Field, class T>
+bool Read_RequiredChild(IXMLNode node, const char* name, Field& object, bool (T::*read)(IXMLNode)) {
+    return Read_RequiredChild(Child(node, name), object, read);
+}
+template <class Field, class T>
+bool Read_OptionalChild(IXMLNode node, const char* name, Field& object, bool (T::*read)(IXMLNode)) {
+    return Read_OptionalChild(Child(node, name), object, read);
 }
 
 // ---- Item lists

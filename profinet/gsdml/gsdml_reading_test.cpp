@@ -199,6 +199,24 @@ TEST(GSDMLReading, ASingleChildIsTheFirstOfItsName) {
     EXPECT_EQ(text.toString(), "ab");
 }
 
+// Children found in one pass are those Child finds one by one: the first element of each name,
+// whatever stands around it, and no node of another type.
+TEST(GSDMLReading, ChildrenFoundTogetherAreTheFirstOfEachName) {
+    const char* const texts[] = {
+        "<r xmlns:x='u'><!--Item--><?Item?>text<Item N='1'/><Item N='2'/><It/><Items/><x:Item/><Ctem/><\xC3\x83tem/></r>",
+        "<r><Items/><Ctem/><It/></r>",
+        "<r/>",
+        "<r>only text</r>",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const Doc doc(QString::fromUtf8(text));
+        const auto found = Children<"Item", "It", "Items", "x:Item", "Ctem", "Missing">(doc.root());
+        const char* const names[] = {"Item", "It", "Items", "x:Item", "Ctem", "Missing"};
+        for (std::size_t i = 0; i < std::size(names); ++i) EXPECT_EQ(found[i], Child(doc.root(), names[i])) << names[i];
+    }
+}
+
 TEST(GSDMLReading, AChildHeldByPointerExistsOnlyWhenItsElementDoes) {
     Doc doc("<r><Good N=\"1\"/><Bad N=\"2\" Fail=\"\"/></r>");
     std::unique_ptr<TTestItem> item;

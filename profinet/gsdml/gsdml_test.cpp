@@ -102,7 +102,7 @@ TEST(GSDML, DecodesTheSharedFiles) {
 
         const TExternalTextList* textList = body.ApplicationProcess.ExternalTextList.get();
         ASSERT_NE(textList, nullptr);
-        EXPECT_EQ(textList->PrimaryLanguage.TextList.size(), size_t(f.primaryCount));
+        EXPECT_EQ(textList->PrimaryLanguage.TextList().size(), size_t(f.primaryCount));
         QStringList languages;
         for (const auto& language : textList->LanguageList) languages << language->Lang();
         EXPECT_EQ(languages, f.languages);
@@ -151,7 +151,7 @@ TEST(GSDML, DecodesTheSmallDescriptions) {
         EXPECT_EQ(process.ModuleList->ModuleItemList.size(), f.modules);
         EXPECT_EQ(process.SubmoduleList ? process.SubmoduleList->SubmoduleList.size() : 0, f.submodules);
         EXPECT_EQ(process.ValueList->ValueItemList.size(), f.valueItems);
-        EXPECT_EQ(process.ExternalTextList->PrimaryLanguage.TextList.size(), f.primaryTexts);
+        EXPECT_EQ(process.ExternalTextList->PrimaryLanguage.TextList().size(), f.primaryTexts);
         const TIOData* ioData = f.ioData(process);
         EXPECT_EQ(ioData->Get_Input(), f.input);
         EXPECT_EQ(ioData->Get_Output(), f.output);
@@ -191,7 +191,7 @@ TEST(GSDML, DecodesTheWholeTopOfAFile) {
     EXPECT_EQ(gsdml.ProfileBody.DeviceFunction.Family.ProductFamily(), " Test Family ");
 
     const TExternalTextList& textList = *gsdml.ProfileBody.ApplicationProcess.ExternalTextList;
-    EXPECT_EQ(texts(textList.PrimaryLanguage.TextList),
+    EXPECT_EQ(texts(textList.PrimaryLanguage.TextList()),
               QStringList({QString::fromUtf8("IDT_Info=Test device °C"), "IDT_Twice=first", "IDT_Twice=second",
                            "IDT_Empty="}));
     ASSERT_EQ(textList.LanguageList.size(), 2u);
@@ -218,6 +218,27 @@ TEST(GSDML, TextLookupTakesTheFirstPrimaryTextOrTheIdItself) {
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(gsdml.GetString_ExternalTextList(c.id), c.text) << c.id;
+}
+
+// A text without an id has the empty one; a text without a value gives the empty text.
+TEST(GSDML, PrimaryTextsMayLackAnAttribute) {
+    TempFolder tmp;
+    QString text = minimalText();
+    text.replace("<Text TextId=\"IDT_Twice\" Value=\"first\"/>",
+                 "<Text Value=\"no id\"/><Text TextId=\"IDT_NoValue\"/><Text Value=\"later\"/>"
+                 "<Text TextId=\"IDT_Twice\" Value=\"first\"/>");
+    tmp.write("GSDML-x.xml", latin1(text));
+    TGSDML gsdml;
+    ASSERT_TRUE(gsdml.Decode_GSDML(tmp.path() + "/", "GSDML-x.xml"));
+    const TPrimaryLanguage& primary = gsdml.ProfileBody.ApplicationProcess.ExternalTextList->PrimaryLanguage;
+    EXPECT_EQ(texts(primary.TextList()),
+              QStringList({QString::fromUtf8("IDT_Info=Test device °C"), "=no id", "IDT_NoValue=", "=later",
+                           "IDT_Twice=first", "IDT_Twice=second", "IDT_Empty="}));
+    EXPECT_TRUE(primary.TextList()[1]->TextId().isNull());
+    EXPECT_TRUE(primary.TextList()[2]->Value().isNull());
+    EXPECT_EQ(gsdml.GetString_ExternalTextList(""), "no id");
+    EXPECT_EQ(gsdml.GetString_ExternalTextList("IDT_NoValue"), "");
+    EXPECT_EQ(gsdml.GetString_ExternalTextList("IDT_Twice"), "first");
 }
 
 TEST(GSDML, ValueListsGiveTheirNonNegativeNumbers) {
@@ -310,7 +331,7 @@ TEST(GSDML, OptionalPartsMayBeMissing) {
     EXPECT_EQ(identity.DeviceID(), 1);
     EXPECT_EQ(identity.InfoText(), "");
     EXPECT_EQ(identity.VendorName(), "");
-    EXPECT_TRUE(gsdml.ProfileBody.ApplicationProcess.ExternalTextList->PrimaryLanguage.TextList.empty());
+    EXPECT_TRUE(gsdml.ProfileBody.ApplicationProcess.ExternalTextList->PrimaryLanguage.TextList().empty());
     EXPECT_EQ(gsdml.GetString_ExternalTextList("IDT_Info"), "IDT_Info");
 }
 

@@ -34,34 +34,38 @@ bool TSynchronisationMode::Read_SynchronisationMode(IXMLNode node) {
 }
 
 bool TInterfaceSubmoduleItem::Read_InterfaceSubmoduleItem(IXMLNode node) {
-    return Guarded([&] {
-               Read_Attributes(
-                   node, Attr<"ID">(FID), Attr<"SubmoduleIdentNumber">(FSubmoduleIdentNumber), Attr<"TextId">(FTextId),
-                   Attr<"SubslotNumber">(FSubslotNumber), Attr<"SupportedRT_Class">(FSupportedRT_Class),
-                   Attr<"SupportedRT_Classes">(FSupportedRT_Classes),
-                   Attr<"IsochroneModeSupported">(FIsochroneModeSupported),
-                   Attr<"IsochroneModeInRT_Classes">(FIsochroneModeInRT_Classes),
-                   Attr<"SupportedProtocols">(FSupportedProtocols),
-                   Attr<"NetworkComponentDiagnosisSupported">(FNetworkComponentDiagnosisSupported),
-                   Attr<"DCP_HelloSupported">(FDCP_HelloSupported),
-                   Attr<"PTP_BoundarySupported">(FPTP_BoundarySupported),
-                   Attr<"DCP_BoundarySupported">(FDCP_BoundarySupported),
-                   Attr<"MulticastBoundarySupported">(FMulticastBoundarySupported),
-                   Attr<"ParameterizationDisallowed">(FParameterizationDisallowed),
-                   Attr<"DelayMeasurementSupported">(FDelayMeasurementSupported),
-                   Attr<"Writeable_IM_Records">(FWriteable_IM_Records), Attr<"IM5_Supported">(FIM5_Supported),
-                   Attr<"MaxFrameStartTime">(FMaxFrameStartTime), Attr<"MinNRT_Gap">(FMinNRT_Gap),
-                   Attr<"PDEV_CombinedObjectSupported">(FPDEV_CombinedObjectSupported),
-                   Attr<"UsesStaticARP_CacheEntries">(FUsesStaticARP_CacheEntries));
-               return true;
-           }) &&
-           Read_OptionalChild(node, "General", General, &TGeneral::Read_General) &&
-           Read_OptionalChild(node, "RecordDataList", RecordDataList, &TRecordDataList::Read_RecordDataList) &&
-           Read_OptionalChild(node, "RT_Class3Properties", RT_Class3Properties,
+    const bool attributes = Guarded([&] {
+        Read_Attributes(
+            node, Attr<"ID">(FID), Attr<"SubmoduleIdentNumber">(FSubmoduleIdentNumber), Attr<"TextId">(FTextId),
+            Attr<"SubslotNumber">(FSubslotNumber), Attr<"SupportedRT_Class">(FSupportedRT_Class),
+            Attr<"SupportedRT_Classes">(FSupportedRT_Classes),
+            Attr<"IsochroneModeSupported">(FIsochroneModeSupported),
+            Attr<"IsochroneModeInRT_Classes">(FIsochroneModeInRT_Classes),
+            Attr<"SupportedProtocols">(FSupportedProtocols),
+            Attr<"NetworkComponentDiagnosisSupported">(FNetworkComponentDiagnosisSupported),
+            Attr<"DCP_HelloSupported">(FDCP_HelloSupported),
+            Attr<"PTP_BoundarySupported">(FPTP_BoundarySupported),
+            Attr<"DCP_BoundarySupported">(FDCP_BoundarySupported),
+            Attr<"MulticastBoundarySupported">(FMulticastBoundarySupported),
+            Attr<"ParameterizationDisallowed">(FParameterizationDisallowed),
+            Attr<"DelayMeasurementSupported">(FDelayMeasurementSupported),
+            Attr<"Writeable_IM_Records">(FWriteable_IM_Records), Attr<"IM5_Supported">(FIM5_Supported),
+            Attr<"MaxFrameStartTime">(FMaxFrameStartTime), Attr<"MinNRT_Gap">(FMinNRT_Gap),
+            Attr<"PDEV_CombinedObjectSupported">(FPDEV_CombinedObjectSupported),
+            Attr<"UsesStaticARP_CacheEntries">(FUsesStaticARP_CacheEntries));
+        return true;
+    });
+    if (!attributes) return false;
+    const auto [general, recordDataList, rtClass3Properties, synchronisationMode, applicationRelations,
+                mediaRedundancy] = Children<"General", "RecordDataList", "RT_Class3Properties", "SynchronisationMode",
+                                            "ApplicationRelations", "MediaRedundancy">(node);
+    return Read_OptionalChild(general, General, &TGeneral::Read_General) &&
+           Read_OptionalChild(recordDataList, RecordDataList, &TRecordDataList::Read_RecordDataList) &&
+           Read_OptionalChild(rtClass3Properties, RT_Class3Properties,
                               &TRT_Class3Properties::Read_RT_Class3Properties) &&
-           Read_OptionalChild(node, "SynchronisationMode", SynchronisationMode,
+           Read_OptionalChild(synchronisationMode, SynchronisationMode,
                               &TSynchronisationMode::Read_SynchronisationMode) &&
-           Read_OptionalChild(node, "ApplicationRelations", ApplicationRelationsIntSubItem,
+           Read_OptionalChild(applicationRelations, ApplicationRelationsIntSubItem,
                               &TApplicationRelationsIntSubItem::Read_ApplicationRelationsIntSubItem) &&
-           Read_OptionalChild(node, "MediaRedundancy", MediaRedundancy, &TMediaRedundancy::Read_MediaRedundancy);
+           Read_OptionalChild(mediaRedundancy, MediaRedundancy, &TMediaRedundancy::Read_MediaRedundancy);
 }

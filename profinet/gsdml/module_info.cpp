@@ -3,8 +3,7 @@
 namespace {
 
 // A required child's attribute; the attribute itself may be missing.
-bool Read_RequiredChildAttribute(IXMLNode node, const char* child, const char* name, TArenaText& field) {
-    const IXMLNode element = Child(node, child);
+bool Read_RequiredChildAttribute(IXMLNode element, const char* name, TArenaText& field) {
     Read_Attribute(element, name, field);
     return bool(element);
 }
@@ -16,12 +15,15 @@ bool TModuleInfo::Read_ModuleInfo(IXMLNode node) {
         Read_Attributes(node, Attr<"CategoryRef">(FCategoryRef), Attr<"SubCategory1Ref">(FSubCategory1Ref));
         return true;
     });
-    if (!attributes || !Read_RequiredChildAttribute(node, "Name", "TextId", FName) ||
-        !Read_RequiredChildAttribute(node, "InfoText", "TextId", FInfoText))
+    if (!attributes) return false;
+    const auto [name, infoText, vendorName, orderNumber, hardwareRelease, softwareRelease, family] =
+        Children<"Name", "InfoText", "VendorName", "OrderNumber", "HardwareRelease", "SoftwareRelease", "Family">(node);
+    if (!Read_RequiredChildAttribute(name, "TextId", FName) ||
+        !Read_RequiredChildAttribute(infoText, "TextId", FInfoText))
         return false;
-    Read_Attribute(Child(node, "VendorName"), "Value", FVendorName);
-    Read_Attribute(Child(node, "OrderNumber"), "Value", FOrderNumber);
-    Read_Attribute(Child(node, "HardwareRelease"), "Value", FHardwareRelease);
-    Read_Attribute(Child(node, "SoftwareRelease"), "Value", FSoftwareRelease);
-    return Read_OptionalChild(node, "Family", Family, &TFamily::Read_Family);
+    Read_Attribute(vendorName, "Value", FVendorName);
+    Read_Attribute(orderNumber, "Value", FOrderNumber);
+    Read_Attribute(hardwareRelease, "Value", FHardwareRelease);
+    Read_Attribute(softwareRelease, "Value", FSoftwareRelease);
+    return Read_OptionalChild(family, Family, &TFamily::Read_Family);
 }

@@ -2,16 +2,21 @@
 
 bool TProfileHeader::Read_ProfileHeader(IXMLNode node) {
     return Guarded([&] {
-        Read_ChildText(node, "ProfileIdentification", FProfileIdentification);
-        Read_ChildText(node, "ProfileRevision", FProfileRevision);
-        Read_ChildText(node, "ProfileName", FProfileName);
-        Read_ChildText(node, "ProfileSource", FProfileSource);
-        Read_ChildText(node, "ProfileClassID", FProfileClassID);
-        Read_ChildText(node, "ProfileDate", FProfileDate);
-        if (const IXMLNode reference = Child(node, "ISO15745Reference")) {
-            Read_ChildText(reference, "ISO15745Part", ISO15745Reference.FISO15745Part);
-            Read_ChildText(reference, "ISO15745Edition", ISO15745Reference.FISO15745Edition);
-            Read_ChildText(reference, "ProfileTechnology", ISO15745Reference.FISO15745Technology);
+        const auto [identification, revision, name, source, classID, date, reference] =
+            Children<"ProfileIdentification", "ProfileRevision", "ProfileName", "ProfileSource", "ProfileClassID",
+                     "ProfileDate", "ISO15745Reference">(node);
+        Read_ElementText(identification, "ProfileIdentification", FProfileIdentification);
+        Read_ElementText(revision, "ProfileRevision", FProfileRevision);
+        Read_ElementText(name, "ProfileName", FProfileName);
+        Read_ElementText(source, "ProfileSource", FProfileSource);
+        Read_ElementText(classID, "ProfileClassID", FProfileClassID);
+        Read_ElementText(date, "ProfileDate", FProfileDate);
+        if (reference) {
+            const auto [part, edition, technology] =
+                Children<"ISO15745Part", "ISO15745Edition", "ProfileTechnology">(reference);
+            Read_ElementText(part, "ISO15745Part", ISO15745Reference.FISO15745Part);
+            Read_ElementText(edition, "ISO15745Edition", ISO15745Reference.FISO15745Edition);
+            Read_ElementText(technology, "ProfileTechnology", ISO15745Reference.FISO15745Technology);
         }
         return Read_Items(node, {"IASInterfaceType"}, [this](IXMLNode type, int) {
             IASInterfaceType.append(type.ReadText());
