@@ -317,6 +317,25 @@ TEST_F(GridKeys, InsertAndDeleteAskTheirEvents) {
     EXPECT_EQ(grid->RowCount(), 8);
 }
 
+// A filter that holds rows back above the current one: Delete takes the row the user stands on,
+// asks its event with that row's stored index, and the filter holds again afterwards.
+TEST_F(GridKeys, DeleteUnderAFilterTakesTheRowStoodOn) {
+    grid->Navigation().AllowDeleteRow = true;
+    grid->OnCustomFilter = [&](TObject*, int ARow, bool& Accept) { Accept = ARow != 1 && ARow != 2; };
+    grid->SetFilterActive(true);
+    grid->FocusCell(2, 2);
+    ASSERT_EQ(grid->Cells(2, 2), "2:4");
+    int asked = -1;
+    grid->OnCanDeleteRow = [&](TObject*, int ARow, bool&) { asked = ARow; };
+    press(VK_DELETE);
+    EXPECT_EQ(asked, 4);
+    EXPECT_TRUE(grid->FilterActive);
+    grid->SetFilterActive(false);
+    QStringList left;
+    for (int r = 1; r < grid->RowCount(); ++r) left << grid->Cells(2, r);
+    EXPECT_EQ(left.join(' '), "2:1 2:2 2:3 2:5 2:6 2:7");
+}
+
 TEST_F(GridKeys, InsertBelowAClosedNodePutsARowInPlaceOutsideTheNode) {
     grid->Navigation().AllowInsertRow = true;
     int inserted = -1;
