@@ -263,6 +263,19 @@ TEST_F(GridKeys, TabStopsWhenOnKeyDownChangesTheKey) {
     EXPECT_EQ(cell(), "2,2");
 }
 
+// Only the last column takes the Tab: from the row above, Tab lands in the last row, not past it.
+TEST_F(GridKeys, TabReachesTheLastRowWhenOnlyTheLastColumnIsEditable) {
+    grid->SetOptions(grid->Options() | goTabs | goEditing);
+    grid->OnCanEditCell = [](TObject*, int, int ACol, bool& CanEdit) { CanEdit = ACol == 5; };
+    grid->FocusCell(5, 5);
+    press(VK_TAB);
+    EXPECT_EQ(cell(), "5,6");
+    press(VK_TAB);
+    EXPECT_EQ(cell(), "5,7");
+    press(VK_TAB);
+    EXPECT_EQ(cell(), "5,1");
+}
+
 TEST_F(GridKeys, TabInAGridWithoutEditableCellsEnds) {
     grid->SetOptions(grid->Options() | goTabs | goEditing);
     grid->OnCanEditCell = [](TObject*, int, int, bool& CanEdit) { CanEdit = false; };
