@@ -117,6 +117,14 @@ TEST_F(InplaceEditTest, AnEditorOpenedOnACellOutOfViewScrollsItIn) {
             EXPECT_EQ(editor().BoundsRect(), grid->CellRect(1, row));
             keyPress(editor(), VK_ESCAPE);
         }
+    // A cell partly in view is edited where it stands.
+    grid->SetRow(20);
+    grid->SetTopRow(20 - grid->VisibleRowCount());
+    ASSERT_NE(grid->CellRect(1, 20), TRect{});
+    const int top = grid->TopRow();
+    keyPress(*grid, VK_F2);
+    EXPECT_EQ(grid->TopRow(), top);
+    EXPECT_EQ(editor().BoundsRect(), grid->CellRect(1, 20));
 }
 
 TEST_F(InplaceEditTest, TheEditorFollowsItsCellWhenTheGridScrollsOrSizes) {
