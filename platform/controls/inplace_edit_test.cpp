@@ -98,6 +98,35 @@ TEST_F(InplaceEditTest, MovingTheCurrentCellClosesTheEditorFirst) {
     EXPECT_EQ(editor().Text(), "one!");
 }
 
+// Ctrl+Up and Ctrl+Down scroll the current cell out of view; the editor a key opens brings it back.
+TEST_F(InplaceEditTest, AnEditorOpenedOnACellOutOfViewScrollsItIn) {
+    grid->SetRowCount(40);
+    const auto openBy = [](TStringGrid& g, uint16_t key) {
+        if (key) keyPress(g, key);
+        else typeChar(g, 'x');
+    };
+    for (const uint16_t key : {uint16_t(VK_F2), uint16_t(VK_RETURN), uint16_t(0)})
+        for (const auto& [row, scroll] : {std::pair{2, uint16_t(VK_DOWN)}, std::pair{20, uint16_t(VK_UP)}}) {
+            SCOPED_TRACE(testing::Message() << key << " row " << row);
+            grid->SetRow(row);
+            for (int i = 0; i < 9; ++i) keyPress(*grid, scroll, ssCtrl);
+            ASSERT_EQ(grid->CellRect(1, row), TRect{});
+            openBy(*grid, key);
+            ASSERT_TRUE(grid->InplaceEditor() && editor().Visible());
+            EXPECT_NE(grid->CellRect(1, row), TRect{});
+            EXPECT_EQ(editor().BoundsRect(), grid->CellRect(1, row));
+            keyPress(editor(), VK_ESCAPE);
+        }
+    // A cell partly in view is edited where it stands.
+    grid->SetRow(20);
+    grid->SetTopRow(20 - grid->VisibleRowCount());
+    ASSERT_NE(grid->CellRect(1, 20), TRect{});
+    const int top = grid->TopRow();
+    keyPress(*grid, VK_F2);
+    EXPECT_EQ(grid->TopRow(), top);
+    EXPECT_EQ(editor().BoundsRect(), grid->CellRect(1, 20));
+}
+
 TEST_F(InplaceEditTest, TheEditorFollowsItsCellWhenTheGridScrollsOrSizes) {
     grid->SetRow(1);
     keyPress(*grid, VK_F2);

@@ -37,6 +37,10 @@ void TStringGrid::ShowEditor() {
         d->EditorMode = false;
         return;
     }
+    // Scrolled away (the view moves without the current cell), the cell comes back into view:
+    // an editor placed out of view would stand over the fixed cells. A cell partly in view
+    // stays where it is.
+    if (TStringGrid::CellRect(d->Current.X, d->Current.Y) == TRect{}) scrollInView(d->Current.X, d->Current.Y);
     if (!d->Editor) {
         d->Editor = CreateEditor();
         d->Editor->SetParent(this);

@@ -560,7 +560,8 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
 
     if (movesRows && Key) {
         const int count = bottom - top + 1;
-        if (key == VK_DOWN && bottom < RowCount() - 1) {
+        // Footer rows are no place for data rows: the rows stop above them.
+        if (key == VK_DOWN && bottom < LastKeyRow()) {
             if (count == 1) {
                 MoveRow(top, top + 1);
                 SetRow(top + 1);

@@ -611,6 +611,30 @@ TEST_F(RowMoves, CtrlUpAndDownMoveTheCurrentRowButNotOntoTheFooterRowOfAFixedLas
     EXPECT_EQ(moves, 2);
 }
 
+// Fixed footer rows hold what the program puts there: no row moves into them or out of them.
+TEST_F(RowMoves, CtrlUpAndDownKeepRowsOutOfTheFixedFooters) {
+    grid->SetFixedRows(1);
+    grid->SetFixedFooters(2);
+    grid->Navigation().CursorMoveRows = true;
+    const int lastNormal = grid->RowCount() - 3;
+    const auto footers = [&] { return grid->Cells(1, lastNormal + 1) + "|" + grid->Cells(1, lastNormal + 2); };
+    const QString kept = footers();
+    grid->SetCol(1);
+    grid->SetRow(lastNormal - 1);
+    press(VK_DOWN, ssCtrl);
+    EXPECT_EQ(grid->Row(), lastNormal);
+    EXPECT_EQ(grid->Cells(1, lastNormal), text(1, lastNormal - 1));
+    press(VK_DOWN, ssCtrl);
+    EXPECT_EQ(grid->Row(), lastNormal);
+    EXPECT_EQ(grid->Cells(1, lastNormal), text(1, lastNormal - 1)) << "the row stays above the footers";
+    EXPECT_EQ(footers(), kept);
+    // A block reaching the last normal row stays above them too.
+    grid->SetSelection({1, lastNormal - 1, 1, lastNormal});
+    press(VK_DOWN, ssCtrl);
+    EXPECT_EQ(footers(), kept);
+    EXPECT_EQ(grid->Cells(1, lastNormal), text(1, lastNormal - 1));
+}
+
 }  // namespace
 
 namespace {

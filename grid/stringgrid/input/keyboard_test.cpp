@@ -263,6 +263,19 @@ TEST_F(GridKeys, TabStopsWhenOnKeyDownChangesTheKey) {
     EXPECT_EQ(cell(), "2,2");
 }
 
+// Only the last column takes the Tab: from the row above, Tab lands in the last row, not past it.
+TEST_F(GridKeys, TabReachesTheLastRowWhenOnlyTheLastColumnIsEditable) {
+    grid->SetOptions(grid->Options() | goTabs | goEditing);
+    grid->OnCanEditCell = [](TObject*, int, int ACol, bool& CanEdit) { CanEdit = ACol == 5; };
+    grid->FocusCell(5, 5);
+    press(VK_TAB);
+    EXPECT_EQ(cell(), "5,6");
+    press(VK_TAB);
+    EXPECT_EQ(cell(), "5,7");
+    press(VK_TAB);
+    EXPECT_EQ(cell(), "5,1");
+}
+
 TEST_F(GridKeys, TabInAGridWithoutEditableCellsEnds) {
     grid->SetOptions(grid->Options() | goTabs | goEditing);
     grid->OnCanEditCell = [](TObject*, int, int, bool& CanEdit) { CanEdit = false; };
@@ -315,6 +328,25 @@ TEST_F(GridKeys, InsertAndDeleteAskTheirEvents) {
     // Alt holds the row back.
     press(VK_DELETE, ssAlt);
     EXPECT_EQ(grid->RowCount(), 8);
+}
+
+// A filter that holds rows back above the current one: Delete takes the row the user stands on,
+// asks its event with that row's stored index, and the filter holds again afterwards.
+TEST_F(GridKeys, DeleteUnderAFilterTakesTheRowStoodOn) {
+    grid->Navigation().AllowDeleteRow = true;
+    grid->OnCustomFilter = [&](TObject*, int ARow, bool& Accept) { Accept = ARow != 1 && ARow != 2; };
+    grid->SetFilterActive(true);
+    grid->FocusCell(2, 2);
+    ASSERT_EQ(grid->Cells(2, 2), "2:4");
+    int asked = -1;
+    grid->OnCanDeleteRow = [&](TObject*, int ARow, bool&) { asked = ARow; };
+    press(VK_DELETE);
+    EXPECT_EQ(asked, 4);
+    EXPECT_TRUE(grid->FilterActive);
+    grid->SetFilterActive(false);
+    QStringList left;
+    for (int r = 1; r < grid->RowCount(); ++r) left << grid->Cells(2, r);
+    EXPECT_EQ(left.join(' '), "2:1 2:2 2:3 2:5 2:6 2:7");
 }
 
 TEST_F(GridKeys, InsertBelowAClosedNodePutsARowInPlaceOutsideTheNode) {

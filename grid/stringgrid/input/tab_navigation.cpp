@@ -136,8 +136,8 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
                 handToParent();
             }
         } else if (row < lastNormalRow) {
-            tabToNextRow(row);
-            if (q.Col() == q.ColCount() - 1 && q.Row() == q.RowCount() - 1) Again = true;
+            // Only when no row took the Tab: a last cell that takes it is where the step ends.
+            if (!tabToNextRow(row)) Again = true;
         } else {
             tabPastLastRow();
             const int first = FirstTabCellInRow(q.Row());
@@ -155,21 +155,22 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
 }
 
 // From the last column: the first cell of the next row that can take the Tab, or of a later one.
-void TExStringGridPrivate::tabToNextRow(int ARow) {
+bool TExStringGridPrivate::tabToNextRow(int ARow) {
     for (int c = FirstNormalCol(); c < q.ColCount(); ++c)
         if (standsForRange(TShownCol(c), TShownRow(ARow + 1)) && CanTabToCell(c, ARow + 1)) {
             FlagScope forced(FForceSel);
             q.FocusCell(c, ARow + 1);
-            return;
+            return true;
         }
     for (int r = ARow + 2; r < q.RowCount(); ++r) {
         const int c = FirstTabCellInRow(r);
         if (c >= 0) {
             q.FocusCell(c, r);
-            return;
+            return true;
         }
     }
     q.FocusCell(q.ColCount() - 1, q.RowCount() - 1);
+    return false;
 }
 
 // From the last cell: back to the first row, or a new row with AdvanceInsert.

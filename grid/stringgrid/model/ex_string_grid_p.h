@@ -128,7 +128,8 @@ public:
     void selectAllByKey();
     // One Tab step; Again asks for another in the same direction.
     bool tabStep(bool Backward, bool& Again);
-    void tabToNextRow(int ARow);
+    // False when no later row takes the Tab: the last cell became current instead.
+    bool tabToNextRow(int ARow);
     void tabPastLastRow();
     // The selection with Left <= Right and Top <= Bottom; the disjunct cells a moving key adds.
     TGridRect normalisedSelection();
