@@ -20,9 +20,12 @@ bool TExColumnGrid::isInner(int ACol, int ARow) const {
     return itemOf(TRealCol(ACol)) && pastFixedCols(ACol) && ARow >= FixedRows();
 }
 
-bool TExColumnGrid::isData(int ACol, int ARow) const {
+// A hidden row, asked by its stored row, is judged as a stored column is: where it stands among
+// all rows, hidden ones included. So the last data rows out of view stay data rows, and a footer
+// out of view stays a footer.
+bool TExColumnGrid::isData(int ACol, int ARow, bool HiddenRow) const {
     return isInner(ACol, ARow) && ACol < ColCount() + NumHiddenColumns() - FixedRightCols() &&
-           ARow < RowCount() - FixedFooters();
+           ARow < (HiddenRow ? TotalRowCount() : RowCount()) - FixedFooters();
 }
 
 // ---- looks on screen and on paper
@@ -165,23 +168,36 @@ TCellType TExColumnGrid::GetCellType(int ACol, int ARow) {
     return type;
 }
 
-TCellGraphic* TExColumnGrid::GetCellGraphic(int ACol, int ARow) {
-    TCellGraphic* graphic = TExStringGrid::GetCellGraphic(ACol, ARow);
-    if (graphic || FDestroying || !isData(ACol, ARow) || itemOf(TRealCol(ACol))->Editor() != edDataCheckBox) return graphic;
-    // Every empty data cell of the column shows the one shared virtual check box.
+// Every data cell of the column without a record of its own shows the one shared virtual box.
+TCellGraphic* TExColumnGrid::virtualCheckBox(TCellGraphic* Own, int ACol, int ARow, bool HiddenRow) {
+    if (Own || FDestroying || !isData(ACol, ARow, HiddenRow) || itemOf(TRealCol(ACol))->Editor() != edDataCheckBox)
+        return Own;
     FCellGraphic->CellType = ctVirtCheckBox;
     FCellGraphic->CellTransparent = ControlLook().ControlStyle == csFlat;
     return FCellGraphic.get();
 }
 
+TCellGraphic* TExColumnGrid::GetCellGraphic(int ACol, int ARow) {
+    return virtualCheckBox(TExStringGrid::GetCellGraphic(ACol, ARow), ACol, ARow, false);
+}
+
+TCellGraphic* TExColumnGrid::GetHiddenCellGraphic(int ACol, int ARow) {
+    return virtualCheckBox(TExStringGrid::GetHiddenCellGraphic(ACol, ARow), ACol, ARow, true);
+}
+
+// A hidden row's check texts are asked by its stored row.
+bool TExColumnGrid::takesColumnCheckTexts(int ACol, int ARow) const {
+    return isData(ACol, ARow) || (IsHiddenRow(ARow) && isData(ACol, ARow, true));
+}
+
 void TExColumnGrid::GetCheckTrue(int ACol, int ARow, QString& Value) {
     TExStringGrid::GetCheckTrue(ACol, ARow, Value);
-    if (isData(ACol, ARow)) Value = itemOf(TRealCol(ACol))->CheckTrue;
+    if (takesColumnCheckTexts(ACol, ARow)) Value = itemOf(TRealCol(ACol))->CheckTrue;
 }
 
 void TExColumnGrid::GetCheckFalse(int ACol, int ARow, QString& Value) {
     TExStringGrid::GetCheckFalse(ACol, ARow, Value);
-    if (isData(ACol, ARow)) Value = itemOf(TRealCol(ACol))->CheckFalse;
+    if (takesColumnCheckTexts(ACol, ARow)) Value = itemOf(TRealCol(ACol))->CheckFalse;
 }
 
 // ---- editing

@@ -6,6 +6,7 @@
 #include "grid/stringgrid/model/cell_graphic.h"
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/exchange_settings.h"
+#include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/paint/control_look.h"
 #include "platform/system/clipboard.h"
 #include "platform/testkit/testkit.h"
@@ -146,6 +147,34 @@ TEST_F(ColumnGridFixture, CheckBoxesOfTheLastRowsBehindAHiddenRowKeepTheColumnsT
     EXPECT_EQ(three, cbChecked);
     grid->SetCheckBoxState(Check, 4, false);
     EXPECT_EQ(grid->Cells(Check, 3), "0");
+}
+
+// Rows out of view keep the column's check boxes: a contracted node's box checks and clears its
+// children, and a hidden row is a data row or a footer by where it would show again.
+TEST_F(ColumnGridFixture, HiddenRowsOfACheckBoxColumnKeepTheirBoxes) {
+    item(Check).CheckTrue = "1";
+    item(Check).CheckFalse = "0";
+    grid->Grouping().AutoCheckGroup = true;
+    grid->AddNode(1, 3);
+    grid->ContractNode(1);
+    grid->ToggleCheckBox(Check, 1);
+    grid->ExpandNode(1);
+    EXPECT_EQ(grid->Cells(Check, 1) + grid->Cells(Check, 2) + grid->Cells(Check, 3), "111");
+    grid->ContractNode(1);
+    grid->ToggleCheckBox(Check, 1);
+    bool state = true;
+    EXPECT_TRUE(grid->GetCheckBoxState(Check, 3, state));
+    EXPECT_FALSE(state);
+    grid->ExpandNode(1);
+    EXPECT_EQ(grid->Cells(Check, 1) + grid->Cells(Check, 2) + grid->Cells(Check, 3), "000");
+
+    grid->SetFixedFooters(1);
+    grid->HideRow(4);
+    EXPECT_FALSE(grid->SetCheckBoxState(Check, 4, true)) << "the footer";
+    grid->HideRow(3);
+    EXPECT_TRUE(grid->SetCheckBoxState(Check, 3, true)) << "the last data row";
+    grid->UnHideRowsAll();
+    EXPECT_EQ(grid->Cells(Check, 3) + "|" + grid->Cells(Check, 4), "1|");
 }
 
 TEST_F(ColumnGridFixture, CellColoursComeFromTheColumn) {

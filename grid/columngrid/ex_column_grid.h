@@ -77,6 +77,7 @@ public:
     QString GetColumnFloatFormat(int ACol, int ARow) override;
     TCellType GetCellType(int ACol, int ARow) override;
     TCellGraphic* GetCellGraphic(int ACol, int ARow) override;
+    TCellGraphic* GetHiddenCellGraphic(int ACol, int ARow) override;
     void UpdateColumnSize(int ACol, int& AWidth) override;
     void UpdateAutoColumnSize(int ACol, int& AWidth) override;
     void ColumnHeadersChanged() override;
@@ -124,7 +125,9 @@ protected:
 private:
     bool pastFixedCols(int ACol) const;
     bool isInner(int ACol, int ARow) const;
-    bool isData(int ACol, int ARow) const;
+    bool isData(int ACol, int ARow, bool HiddenRow = false) const;
+    bool takesColumnCheckTexts(int ACol, int ARow) const;
+    TCellGraphic* virtualCheckBox(TCellGraphic* Own, int ACol, int ARow, bool HiddenRow);
     // SyncColumns with the collection's own change handling off.
     void syncQuietly();
     void clampWidth(int Min, int Max, int& AWidth) const;

@@ -1024,6 +1024,30 @@ const struct {
          }
          return out << states << t.cells();
      }},
+    {"check boxes of a column read and written in rows out of view, the last one among them",
+     [](TTwin& t) {
+         const int col = t.grid->RealColIndex(Flag);
+         TGridColumnItem& flag = *t.grid->Columns().Items(col);
+         flag.CheckTrue = "1";
+         flag.CheckFalse = "0";
+         const int rows[] = {t.grid->RealRowIndex(2), t.grid->RealRowIndex(DataRows)};
+         for (const int r : rows) t.grid->HideRow(r);
+         QString states;
+         for (const int r : rows) {
+             for (const bool to : {false, true}) {
+                 bool state = !to;
+                 TCheckBoxState three = cbGrayed;
+                 const bool written = t.grid->SetCheckBoxState(col, r, to);
+                 const bool read = t.grid->GetCheckBoxState(col, r, state);
+                 states += QStringLiteral("%1%2%3%4 ").arg(written).arg(read).arg(state).arg(
+                     t.grid->GetCheckBoxState(col, r, three) ? int(three) : -1);
+             }
+         }
+         for (const int r : rows) t.grid->UnHideRow(r);
+         return QStringList{states, t.cells()};
+     },
+     {"1100 1111 1100 1111 ",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,1,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,1,n5"}},
     {"replace marks the rows it changed",
      [](TTwin& t) {
          t.grid->ShowModified().Enabled = true;

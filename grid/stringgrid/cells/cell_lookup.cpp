@@ -4,10 +4,7 @@
 
 TCellGraphic* GraphicByRealRow(TExStringGrid& Grid, int ACol, int ARow) {
     if (ACol < 0 || ARow < 0) return nullptr;
-    if (Grid.GetHiddenRowItems(ARow)) {
-        const auto* props = dynamic_cast<const TCellProperties*>(Grid.GetGridObjectsEx(ACol, ARow));
-        return props ? dynamic_cast<TCellGraphic*>(Grid.GraphicObjectOf(props)) : nullptr;
-    }
+    if (Grid.GetHiddenRowItems(ARow)) return Grid.GetHiddenCellGraphic(ACol, ARow);
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     const TShownRow d = p.shown(TRealRow(ARow));
     return d.Value < Grid.RowCount() ? p.cellGraphic(TRealCol(ACol), d) : nullptr;

@@ -1238,6 +1238,9 @@ public:
     virtual QString GetColumnFloatFormat(int ACol, int ARow);
     virtual TCellType GetCellType(int ACol, int ARow);
     virtual TCellGraphic* GetCellGraphic(int ACol, int ARow);
+    // The record of a hidden row's cell, asked by its stored row: the cell's own here; a grid that
+    // decorates cells without one answers for them too.
+    virtual TCellGraphic* GetHiddenCellGraphic(int ACol, int ARow);
     virtual TPoint GetCellGraphicSize(int ACol, int ARow);
     // The space the decoration takes on screen; Margin is kept off the height of pictures.
     virtual void GetCellGraphicSizeEx(int ACol, int ARow, TPoint& Size, int Margin);

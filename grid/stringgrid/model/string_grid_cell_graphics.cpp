@@ -18,6 +18,11 @@ TCellGraphic* TExStringGrid::GetCellGraphic(int ACol, int ARow) {
     return p->ownCellGraphic(ACol, ARow);
 }
 
+TCellGraphic* TExStringGrid::GetHiddenCellGraphic(int ACol, int ARow) {
+    const auto* props = dynamic_cast<const TCellProperties*>(GetGridObjectsEx(ACol, ARow));
+    return props ? dynamic_cast<TCellGraphic*>(GraphicObjectOf(props)) : nullptr;
+}
+
 // One record answers every row; it is brought up to date with the row asked for.
 TCellGraphic* TExStringGridPrivate::rowCheckBoxGraphic(int ARow) {
     TCellGraphic& g = *FCellGraphic;

@@ -19,15 +19,15 @@ void TExStringGrid::AddTriStateCheckBoxColumn(int ACol, TCheckBoxState State) {
 }
 
 bool TExStringGrid::GetCheckBoxState(int ACol, int ARow, TCheckBoxState& State) {
-    // With hidden rows the row is a real one; its record may be held by the hidden row, and a
-    // shown row without one (a column's virtual box) answers where it shows.
+    // With hidden rows the row is a real one; a hidden row answers by its stored row, and a
+    // shown row without a record (a column's virtual box) answers where it shows.
     TCellGraphic* graphic = nullptr;
     const bool realRow = NumHiddenRows() > 0;
     if (!realRow) graphic = GetCellGraphic(ACol, ARow);
+    else if (IsHiddenRow(ARow)) graphic = GetHiddenCellGraphic(ACol, ARow);
     else if (const auto* props = dynamic_cast<const TCellProperties*>(GetGridObjectsEx(ACol, ARow)))
         graphic = dynamic_cast<TCellGraphic*>(GraphicObjectOf(props));
-    else if (!IsHiddenRow(ARow))
-        graphic = GetCellGraphic(ACol, p->shown(TRealRow(ARow)).Value);
+    else graphic = GetCellGraphic(ACol, p->shown(TRealRow(ARow)).Value);
     if (!graphic) return false;
     switch (graphic->CellType) {
     case ctCheckBox: State = BoolToCheckBoxState(graphic->CellBoolean); return true;
