@@ -487,6 +487,28 @@ TEST_F(FloatingFooter, TextsLooksAndRangesOfTheFooterRowShowInTheStrip) {
     }
 }
 
+// The strip lays out the shown columns: hiding, showing, moving and sizing them, it repaints.
+TEST_F(FloatingFooter, TheStripFollowsTheShownColumns) {
+    footer().SetVisible(true);
+    const int last = grid->RowCount() - 1;
+    for (int c = 0; c < 4; ++c) grid->SetCells(c, last, QString("f%1").arg(c));
+    TFooterPanel& panel = grid->FooterPanel();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"hidden", [&] { grid->HideColumn(1); }},
+        {"shown again", [&] { grid->UnHideColumn(1); }},
+        {"moved", [&] { grid->MoveColumn(1, 3); }},
+        {"sized", [&] { grid->SetColWidths(1, 90); }},
+        {"put in", [&] { grid->InsertCols(2, 1); }},
+        {"taken out", [&] { grid->RemoveCols(2, 1); }},
+        {"one more", [&] { grid->SetColCount(5); }},
+    };
+    ControlScreen screen(panel);
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_EQ(screen.refresh(), renderToImage(panel)) << name;
+    }
+}
+
 }  // namespace
 
 namespace {
