@@ -382,6 +382,13 @@ void TBaseGrid::repaintStored(TRealCol ACol, int ARow) {
 }
 
 void TBaseGrid::InvalidateStoredCell(int ACol, int ARow) {
+    // A cell of a merged range shows across the range, from its first shown column on, which is
+    // not the base's when the base column is hidden.
+    if (rangeBase(ACol, ARow)) {
+        const TShownCol first = shownCol(TRealCol(BaseCell(ACol, ARow).X));
+        if (first.Value < ColCount() && storedCol(first).Value <= farCell(ACol, ARow).X) RepaintCell(first.Value, ARow);
+        return;
+    }
     if (TotalColCount() == ColCount()) return InvalidateCell(ACol, ARow);
     // A hidden column maps to the same shown column as the one after it.
     const TShownCol shown = shownCol(TRealCol(ACol));

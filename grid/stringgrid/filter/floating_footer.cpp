@@ -85,10 +85,8 @@ void TExStringGrid::InvalidateStoredCell(int ACol, int ARow) {
     TBaseGrid::InvalidateStoredCell(ACol, ARow);
     // Typing, pasting, filling, clearing and the plain text setter all write through here: the
     // strip shows the footer row, or a preview of the current row.
-    const TFloatingFooter* footer = p ? p->FloatingFooter.get() : nullptr;
-    if (!footer || !footer->Visible) return;
-    const bool preview = footer->FooterStyle == fsColumnPreview || footer->FooterStyle == fsCustomPreview;
-    if (preview ? ARow == Row() : p->isFooterRow(ARow)) UpdateFooter();
+    if (!p || !p->FloatingFooter || !p->FloatingFooter->Visible) return;
+    if (p->previewShown() ? ARow == Row() : p->isFooterRow(ARow)) UpdateFooter();
 }
 
 void TExStringGrid::LastRowChanged() {
@@ -103,6 +101,11 @@ bool TExStringGridPrivate::footerRowShown() const {
 }
 
 bool TExStringGridPrivate::isFooterRow(int ARow) const { return footerRowShown() && ARow == q.RowCount() - 1; }
+
+bool TExStringGridPrivate::previewShown() const {
+    const TFooterStyle style = FloatingFooter->FooterStyle;
+    return FloatingFooter->Visible && (style == fsColumnPreview || style == fsCustomPreview);
+}
 
 void TExStringGridPrivate::FloatingFooterChanged() {
     const TFloatingFooter& footer = *FloatingFooter;

@@ -446,6 +446,49 @@ TEST_F(FloatingFooter, PreviewsFollowWritesToTheCurrentRow) {
     }
 }
 
+// Both previews show the current row however it changes: by keys, a click, code, or rows
+// hidden, taken out, put in or filtered under it, with a row hidden above.
+TEST_F(FloatingFooter, PreviewsFollowTheCurrentRow) {
+    grid->SetRowCount(8);
+    for (int r = 1; r < 8; ++r) grid->SetCells(1, r, QString("row%1").arg(r));
+    grid->HideRow(2);
+    footer().SetColumn(1);
+    footer().SetCustomTemplate("<#1>");
+    footer().SetVisible(true);
+    for (TFooterStyle style : {fsColumnPreview, fsCustomPreview}) {
+        footer().SetFooterStyle(style);
+        grid->FocusCell(1, 1);
+        const std::pair<const char*, std::function<void()>> moves[] = {
+            {"Down", [&] { keyPress(*grid, VK_DOWN); }},
+            {"Up", [&] { keyPress(*grid, VK_UP); }},
+            {"click", [&] {
+                 const TRect r = grid->CellRect(1, 4);
+                 click(*grid, r.Left + 5, r.Top + 5);
+             }},
+            {"row set", [&] { grid->SetRow(5); }},
+            {"cell focused", [&] { grid->FocusCell(1, 1); }},
+            {"selection set", [&] { grid->SetSelection({1, 3, 1, 3}); }},
+            {"row shown above", [&] { grid->UnHideRow(2); }},
+            {"current row hidden", [&] { grid->HideRow(3); }},
+            {"current row taken out", [&] { grid->RemoveRows(3, 1); }},
+            {"row put in at the current", [&] { grid->InsertRows(3, 1, false); }},
+            {"filtered", [&] {
+                 TFilterData& item = *grid->Filter().Add();
+                 item.Column = 1;
+                 item.Condition = "row6";
+                 grid->SetFilterActive(true);
+             }},
+            {"filter taken away", [&] { grid->SetFilterActive(false); }},
+        };
+        TFooterPanel& panel = grid->FooterPanel();
+        for (const auto& [name, move] : moves) {
+            ControlScreen screen(panel);
+            move();
+            EXPECT_EQ(screen.refresh(), renderToImage(panel)) << name << " in style " << style;
+        }
+    }
+}
+
 // The preview's black text asks no repaint of the grid, which would paint the strip again.
 TEST_F(FloatingFooter, PaintingThePreviewLeavesTheGridAlone) {
     grid->SetSelectionTextColor(clRed);
@@ -483,6 +526,28 @@ TEST_F(FloatingFooter, TextsLooksAndRangesOfTheFooterRowShowInTheStrip) {
     ControlScreen screen(panel);
     for (const auto& [name, write] : writes) {
         write();
+        EXPECT_EQ(screen.refresh(), renderToImage(panel)) << name;
+    }
+}
+
+// The strip lays out the shown columns: hiding, showing, moving and sizing them, it repaints.
+TEST_F(FloatingFooter, TheStripFollowsTheShownColumns) {
+    footer().SetVisible(true);
+    const int last = grid->RowCount() - 1;
+    for (int c = 0; c < 4; ++c) grid->SetCells(c, last, QString("f%1").arg(c));
+    TFooterPanel& panel = grid->FooterPanel();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"hidden", [&] { grid->HideColumn(1); }},
+        {"shown again", [&] { grid->UnHideColumn(1); }},
+        {"moved", [&] { grid->MoveColumn(1, 3); }},
+        {"sized", [&] { grid->SetColWidths(1, 90); }},
+        {"put in", [&] { grid->InsertCols(2, 1); }},
+        {"taken out", [&] { grid->RemoveCols(2, 1); }},
+        {"one more", [&] { grid->SetColCount(5); }},
+    };
+    ControlScreen screen(panel);
+    for (const auto& [name, change] : changes) {
+        change();
         EXPECT_EQ(screen.refresh(), renderToImage(panel)) << name;
     }
 }
@@ -532,3 +597,4 @@ TEST_F(MirroredFooter, TheStripShowsEachColumnUnderItAndAClickFindsIt) {
 }
 
 }  // namespace
+

@@ -689,6 +689,8 @@ public:
     bool footerRowShown() const;
     // Whether ARow is that footer row.
     bool isFooterRow(int ARow) const;
+    // Whether the strip shows and previews the current row.
+    bool previewShown() const;
 
     // ---- owned objects, in the order they are made
     std::unique_ptr<TFont> cf;

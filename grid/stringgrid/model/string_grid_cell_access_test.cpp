@@ -260,3 +260,27 @@ TEST_F(CellLooks, TextWrittenByRealColumnRepaintsTheCellWhereItShows) {
     }
 }
 }  // namespace
+
+namespace {
+// A plain write into a merged range repaints the whole range where it shows, also when it was
+// merged from a hidden column, or over one. The range spans real columns 1..3 of row 4.
+TEST_F(CellLooks, APlainWriteIntoAMergedRangeRepaintsTheRangeWhereItShows) {
+    for (const int hidden : {-1, 1, 2}) {
+        SCOPED_TRACE(hidden);
+        auto* merged = new TTestStringGrid(form);
+        merged->SetParent(form);
+        merged->SetColCount(8);
+        merged->SetRowCount(8);
+        if (hidden >= 0) merged->HideColumn(hidden);
+        merged->MergeCells(1, 4, 3, 1);
+        const TRect range = merged->CellRect(1, 4);
+        ASSERT_EQ(range.Width(), (hidden >= 0 ? 2 : 3) * merged->DefaultColWidth());
+        const int y = (range.Top + range.Bottom) / 2;
+        TInvalidationRecorder recorder;
+        merged->SetCells(1, 4, "written");
+        EXPECT_TRUE(recorder.Covers({range.Left + 2, y}));
+        EXPECT_TRUE(recorder.Covers({range.Right - 2, y}));
+        delete merged;
+    }
+}
+}  // namespace

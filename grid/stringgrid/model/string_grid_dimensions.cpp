@@ -132,8 +132,12 @@ void TExStringGrid::SetSelection(const TGridRect& Value) {
     if (!p->mayLeaveTextEdit(Value.Left, Value.Top)) return;
     const int oldRow = Row();
     TBaseGrid::SetSelection(Value);
-    // The row indicator in column 0 follows the current row.
-    if (Row() != oldRow) p->repaintRowIndicator(oldRow);
+    // The row indicator in column 0, and a preview of the current row in the footer strip,
+    // follow the current row.
+    if (Row() != oldRow) {
+        p->repaintRowIndicator(oldRow);
+        if (p->previewShown()) UpdateFooter();
+    }
     if (p->ActiveCellShow) {
         InvalidateGridRect({0, 0, ColCount() - 1, 0});
         InvalidateGridRect({0, 0, 0, RowCount() - 1});
