@@ -214,9 +214,14 @@ void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, int Y, TSh
     if (q.LayoutX(X) > q.ShownRect(r).Right - 16 &&
         ((ControlLook->FixedDropDownButton && q.CanShowFixedDropDown(realCol)) || q.HasFilterValues(realCol)))
         return;
-    // A header's check box is pressed, not sorted: by the press or by the release.
-    const bool onBox = q.IsInCheckBox(realCol, ARow, X, Y) ||
-                       (pressCol >= 0 && q.IsInCheckBox(real(TShownCol(pressCol)).Value, pressRow, Clickposx, Clickposy));
+    // A header's check box is pressed, not sorted: by the press or by the release, anywhere in a
+    // merged header, whose box is its base cell's.
+    const auto inBox = [this](int ACol, int ARow, int AX, int AY) {
+        if (ACol < 0 || ARow < 0) return false;
+        const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
+        return q.IsInCheckBox(base.X, base.Y, AX, AY);
+    };
+    const bool onBox = inBox(ACol, ARow, X, Y) || inBox(pressCol, pressRow, Clickposx, Clickposy);
     const bool sortable =
         ARow == ss.Row && pressRow == ss.Row && q.FixedRows() > 0 && !onBox && ss.Show && q.RowCount() > 2;
     if (!sortable) return;

@@ -444,6 +444,22 @@ TEST_F(HeaderSorting, APressOrReleaseOnAHeaderCheckBoxDoesNotSort) {
     }
 }
 
+// A header merged over two columns holds its base cell's box in every part of it: a click in the
+// second part presses the box and sorts nothing.
+TEST_F(HeaderSorting, AClickInAnyPartOfAMergedHeaderWithACheckBoxDoesNotSort) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->MergeCells(1, 0, 2, 1);
+    grid->AddCheckBox(1, 0, false, false);
+    const TRect second = grid->CellRect(2, 0);
+    mouseMessage(*grid, WM_LBUTTONDOWN, second.Right - 10, (second.Top + second.Bottom) / 2, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, second.Right - 10, (second.Top + second.Bottom) / 2);
+    bool state = false;
+    grid->GetCheckBoxState(1, 0, state);
+    EXPECT_TRUE(state) << "the press took the box";
+    EXPECT_EQ(column1(), "c a d b f e g");
+    EXPECT_EQ(log.filter("Sort"), QStringList{});
+}
+
 TEST_F(HeaderSorting, IndexSortingAddsColumnsWithItsKeyAndFlipsTheOnlyOne) {
     const char* second[] = {"2", "1", "2", "1", "2", "1", "2"};
     for (int r = 1; r < 8; ++r) grid->SetCells(2, r, second[r - 1]);
