@@ -292,9 +292,9 @@ void TExStringGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y
     const TGridRect before = Selection();
     const bool report = before != TGridRect{0, 0, 0, 0} &&
                         (Button == mbLeft || (Button == mbRight && p->MouseActions->SelectOnRightClick));
-    // The list would take the focus from the edit whose refused value stopped the press.
+    // The list would take the focus from the edit whose refused value stopped the press. The
+    // stop holds until the next press: a double click's second press is none.
     const bool refused = p->FHeld.holds(TExStringGridPrivate::hpEditRefused);
-    p->FHeld.end(TExStringGridPrivate::hpEditRefused);
     if (refused || !p->filterButtonRelease(X, Y)) p->closeFilterDropDown();
     p->FHeld.end(TExStringGridPrivate::hpFixedDropDown);
     // A border dragged past the grid's far edge keeps the size the drag reached there: the

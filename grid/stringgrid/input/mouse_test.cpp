@@ -916,6 +916,23 @@ TEST_F(HeaderSorting, AHeaderPressTheOpenEditRefusedNeitherClicksNorSorts) {
     expectRefusedEditOpen(counts);
 }
 
+// The second press of a double click on a header reaches the grid as a double click, not as a
+// press: while the edit's value is refused it neither sorts nor moves the edit either.
+TEST_F(HeaderSorting, AHeaderDoubleClickTheOpenEditRefusedDoesNotSort) {
+    TRefusedEdit counts;
+    openRefusedEdit(counts);
+    const TPoint h = middle(1, 0);
+    mouseMessage(*grid, WM_LBUTTONDOWN, h.X, h.Y, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, h.X, h.Y);
+    mouseMessage(*grid, WM_LBUTTONDBLCLK, h.X, h.Y, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, h.X, h.Y);
+    EXPECT_EQ(column1(), "c a d b f e g");
+    EXPECT_EQ(log.filter("Sort"), QStringList{});
+    processPosted();
+    EXPECT_EQ(cell(), "4,5");
+    ASSERT_TRUE(grid->EditorMode());
+}
+
 }  // namespace
 
 namespace {
