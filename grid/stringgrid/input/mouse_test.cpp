@@ -916,6 +916,22 @@ TEST_F(HeaderSorting, AHeaderPressTheOpenEditRefusedNeitherClicksNorSorts) {
     expectRefusedEditOpen(counts);
 }
 
+// A header border dragged sizes its column: the release that ends the sizing is no click.
+TEST_F(HeaderSorting, AHeaderBorderDraggedNeitherClicksNorSorts) {
+    grid->SetOptions(grid->Options() | goColSizing);
+    int clicks = 0;
+    grid->OnClick = [&clicks](TObject*) { ++clicks; };
+    const TRect h = grid->CellRect(1, 0);
+    const int width = grid->ColWidths(1), y = (h.Top + h.Bottom) / 2;
+    mouseMove(*grid, h.Right - 1, y);
+    mouseMessage(*grid, WM_LBUTTONDOWN, h.Right - 1, y, MK_LBUTTON);
+    mouseMessage(*grid, WM_MOUSEMOVE, h.Right + 29, y, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, h.Right + 29, y);
+    ASSERT_NE(grid->ColWidths(1), width) << "the border was dragged";
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(log.filter("Sort"), QStringList{});
+}
+
 // The second press of a double click on a header reaches the grid as a double click, not as a
 // press: while the edit's value is refused it neither sorts nor moves the edit either.
 TEST_F(HeaderSorting, AHeaderDoubleClickTheOpenEditRefusedDoesNotSort) {
