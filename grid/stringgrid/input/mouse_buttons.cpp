@@ -210,9 +210,9 @@ void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, int Y, TSh
     if (ARow == 0 && (q.Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4)) return;
     int pressCol = -1, pressRow = -1;
     q.MouseToCell(Clickposx, Clickposy, pressCol, pressRow);
-    const int realCol = real(TShownCol(ACol)).Value;
+    const int realCol = real(TShownCol(ACol)).Value, buttonCol = q.BaseCell(realCol, ARow).X;
     if (q.LayoutX(X) > q.ShownRect(r).Right - 16 &&
-        ((ControlLook->FixedDropDownButton && q.CanShowFixedDropDown(realCol)) || q.HasFilterValues(realCol)))
+        ((ControlLook->FixedDropDownButton && q.CanShowFixedDropDown(buttonCol)) || q.HasFilterValues(buttonCol)))
         return;
     // A header's check box is pressed, not sorted: by the press or by the release, anywhere in a
     // merged header, whose box is its base cell's.

@@ -874,6 +874,20 @@ TEST_F(HeaderSorting, TheFilterButtonOpensTheValueListAndClosesItAgain) {
     EXPECT_EQ(list.Width(), measure.Canvas().TextWidth("(All)") + 8 + 2 * GetSystemMetrics(SM_CXVSCROLL));
 }
 
+// A header merged over two columns shows its base column's filter button at its right edge, in
+// the second column's part: the press there opens the base column's list and sorts nothing.
+TEST_F(HeaderSorting, TheFilterButtonOfAMergedHeaderOpensItsBaseColumnsList) {
+    grid->OnGetColumnFilter = [](TObject*, int ACol, TStringList* List) {
+        if (ACol == 1) List->Add("a");
+    };
+    grid->MergeCells(1, 0, 2, 1);
+    const TRect h = grid->CellRect(2, 0);
+    click(*grid, h.Right - 8, h.Top + 5);
+    EXPECT_TRUE(grid->FilterDropList().Visible());
+    EXPECT_EQ(grid->FilterColumn(), 1);
+    EXPECT_EQ(log.filter("Sort"), QStringList{});
+}
+
 // The list would take the focus from the edit that a refused value keeps open: a press the open
 // edit refused opens nothing at its release. The next press, the edit settled, opens it.
 TEST_F(HeaderSorting, AFilterButtonPressTheOpenEditRefusedOpensNoList) {
