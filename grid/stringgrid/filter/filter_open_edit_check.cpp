@@ -126,6 +126,20 @@ int main(int argc, char** argv) {
     check.script.add("refused header: Escape", [] { return robot::inputDue(); }, [=] { typeKey(Qt::Key_Escape); });
     check.script.add("refused header: settled after Escape", [] { return robot::inputDue(); }, [] {});
     expectAfter("refused header", "n1 n2 Z Q n5", {"x@2:2"});
+    // Nor does a double click on the header: its second release sorts nothing either.
+    check.script.add("refused double click: the note pressed", [] { return robot::inputDue(); }, [=] { clickCell(2, 2); });
+    check.script.add("refused double click: a letter typed", [] { return robot::inputDue(); }, [=] { typeKey(Qt::Key_X); });
+    check.script.add("refused double click: the header pressed twice",
+                     [&grid] { return robot::inputDue() && grid.EditorMode(); }, [&check, clickCell] {
+                         clickCell(1, 0);
+                         clickCell(1, 0);
+                         check.clock.restart();
+                     });
+    check.script.add("refused double click: settled", [&check] { return robot::inputDue() && check.clock.after(600); },
+                     [&] { check.expect("refused double click: nothing sorted", grid.SortSettings().Column == -1); });
+    check.script.add("refused double click: Escape", [] { return robot::inputDue(); }, [=] { typeKey(Qt::Key_Escape); });
+    check.script.add("refused double click: settled after Escape", [] { return robot::inputDue(); }, [] {});
+    expectAfter("refused double click", "n1 n2 Z Q n5", {"x@2:2"});
     // A refused note stops the press on the filter button: the list stays shut, the edit stays
     // open on its cell with the text the refusal brings back, and Escape ends it. No row takes it.
     check.script.add("refused: the note pressed", [] { return robot::inputDue(); }, [=] { clickCell(2, 2); });

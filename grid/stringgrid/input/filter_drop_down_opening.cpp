@@ -25,7 +25,8 @@ bool TExStringGridPrivate::filterButtonRelease(int X, int Y) {
     if (col < 0 || row < 0 || row != q.FilterDropDownRow) return false;
     // Compared in the unmirrored layout, where the cell paints it (ShownRect turns both ways).
     const TRect r = q.ShownRect(q.CellRect(col, row));
-    const int realCol = real(TShownCol(col)).Value, x = q.LayoutX(X);
+    // A merged header is painted whole by its base cell, with its base column's button.
+    const int realCol = q.BaseCell(real(TShownCol(col)).Value, row).X, x = q.LayoutX(X);
     if (realCol == FFilterCol || x <= r.Right - 16 || x >= r.Right - 3 || Y >= r.Top + 19) return false;
     if (!q.GetFilterValues(realCol)) return false;
     openFilterDropDown(col, realCol);

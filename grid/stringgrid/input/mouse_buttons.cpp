@@ -210,13 +210,18 @@ void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, int Y, TSh
     if (ARow == 0 && (q.Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4)) return;
     int pressCol = -1, pressRow = -1;
     q.MouseToCell(Clickposx, Clickposy, pressCol, pressRow);
-    const int realCol = real(TShownCol(ACol)).Value;
+    const int realCol = real(TShownCol(ACol)).Value, buttonCol = q.BaseCell(realCol, ARow).X;
     if (q.LayoutX(X) > q.ShownRect(r).Right - 16 &&
-        ((ControlLook->FixedDropDownButton && q.CanShowFixedDropDown(realCol)) || q.HasFilterValues(realCol)))
+        ((ControlLook->FixedDropDownButton && q.CanShowFixedDropDown(buttonCol)) || q.HasFilterValues(buttonCol)))
         return;
-    // A header's check box is pressed, not sorted: by the press or by the release.
-    const bool onBox = q.IsInCheckBox(realCol, ARow, X, Y) ||
-                       (pressCol >= 0 && q.IsInCheckBox(real(TShownCol(pressCol)).Value, pressRow, Clickposx, Clickposy));
+    // A header's check box is pressed, not sorted: by the press or by the release, anywhere in a
+    // merged header, whose box is its base cell's.
+    const auto inBox = [this](int ACol, int ARow, int AX, int AY) {
+        if (ACol < 0 || ARow < 0) return false;
+        const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
+        return q.IsInCheckBox(base.X, base.Y, AX, AY);
+    };
+    const bool onBox = inBox(ACol, ARow, X, Y) || inBox(pressCol, pressRow, Clickposx, Clickposy);
     const bool sortable =
         ARow == ss.Row && pressRow == ss.Row && q.FixedRows() > 0 && !onBox && ss.Show && q.RowCount() > 2;
     if (!sortable) return;
@@ -287,9 +292,9 @@ void TExStringGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y
     const TGridRect before = Selection();
     const bool report = before != TGridRect{0, 0, 0, 0} &&
                         (Button == mbLeft || (Button == mbRight && p->MouseActions->SelectOnRightClick));
-    // The list would take the focus from the edit whose refused value stopped the press.
+    // The list would take the focus from the edit whose refused value stopped the press. The
+    // stop holds until the next press: a double click's second press is none.
     const bool refused = p->FHeld.holds(TExStringGridPrivate::hpEditRefused);
-    p->FHeld.end(TExStringGridPrivate::hpEditRefused);
     if (refused || !p->filterButtonRelease(X, Y)) p->closeFilterDropDown();
     p->FHeld.end(TExStringGridPrivate::hpFixedDropDown);
     // A border dragged past the grid's far edge keeps the size the drag reached there: the

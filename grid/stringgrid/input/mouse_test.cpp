@@ -444,6 +444,22 @@ TEST_F(HeaderSorting, APressOrReleaseOnAHeaderCheckBoxDoesNotSort) {
     }
 }
 
+// A header merged over two columns holds its base cell's box in every part of it: a click in the
+// second part presses the box and sorts nothing.
+TEST_F(HeaderSorting, AClickInAnyPartOfAMergedHeaderWithACheckBoxDoesNotSort) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->MergeCells(1, 0, 2, 1);
+    grid->AddCheckBox(1, 0, false, false);
+    const TRect second = grid->CellRect(2, 0);
+    mouseMessage(*grid, WM_LBUTTONDOWN, second.Right - 10, (second.Top + second.Bottom) / 2, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, second.Right - 10, (second.Top + second.Bottom) / 2);
+    bool state = false;
+    grid->GetCheckBoxState(1, 0, state);
+    EXPECT_TRUE(state) << "the press took the box";
+    EXPECT_EQ(column1(), "c a d b f e g");
+    EXPECT_EQ(log.filter("Sort"), QStringList{});
+}
+
 TEST_F(HeaderSorting, IndexSortingAddsColumnsWithItsKeyAndFlipsTheOnlyOne) {
     const char* second[] = {"2", "1", "2", "1", "2", "1", "2"};
     for (int r = 1; r < 8; ++r) grid->SetCells(2, r, second[r - 1]);
@@ -858,6 +874,20 @@ TEST_F(HeaderSorting, TheFilterButtonOpensTheValueListAndClosesItAgain) {
     EXPECT_EQ(list.Width(), measure.Canvas().TextWidth("(All)") + 8 + 2 * GetSystemMetrics(SM_CXVSCROLL));
 }
 
+// A header merged over two columns shows its base column's filter button at its right edge, in
+// the second column's part: the press there opens the base column's list and sorts nothing.
+TEST_F(HeaderSorting, TheFilterButtonOfAMergedHeaderOpensItsBaseColumnsList) {
+    grid->OnGetColumnFilter = [](TObject*, int ACol, TStringList* List) {
+        if (ACol == 1) List->Add("a");
+    };
+    grid->MergeCells(1, 0, 2, 1);
+    const TRect h = grid->CellRect(2, 0);
+    click(*grid, h.Right - 8, h.Top + 5);
+    EXPECT_TRUE(grid->FilterDropList().Visible());
+    EXPECT_EQ(grid->FilterColumn(), 1);
+    EXPECT_EQ(log.filter("Sort"), QStringList{});
+}
+
 // The list would take the focus from the edit that a refused value keeps open: a press the open
 // edit refused opens nothing at its release. The next press, the edit settled, opens it.
 TEST_F(HeaderSorting, AFilterButtonPressTheOpenEditRefusedOpensNoList) {
@@ -898,6 +928,39 @@ TEST_F(HeaderSorting, AHeaderPressTheOpenEditRefusedNeitherClicksNorSorts) {
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(log.filter("Sort"), QStringList{});
     expectRefusedEditOpen(counts);
+}
+
+// A header border dragged sizes its column: the release that ends the sizing is no click.
+TEST_F(HeaderSorting, AHeaderBorderDraggedNeitherClicksNorSorts) {
+    grid->SetOptions(grid->Options() | goColSizing);
+    int clicks = 0;
+    grid->OnClick = [&clicks](TObject*) { ++clicks; };
+    const TRect h = grid->CellRect(1, 0);
+    const int width = grid->ColWidths(1), y = (h.Top + h.Bottom) / 2;
+    mouseMove(*grid, h.Right - 1, y);
+    mouseMessage(*grid, WM_LBUTTONDOWN, h.Right - 1, y, MK_LBUTTON);
+    mouseMessage(*grid, WM_MOUSEMOVE, h.Right + 29, y, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, h.Right + 29, y);
+    ASSERT_NE(grid->ColWidths(1), width) << "the border was dragged";
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(log.filter("Sort"), QStringList{});
+}
+
+// The second press of a double click on a header reaches the grid as a double click, not as a
+// press: while the edit's value is refused it neither sorts nor moves the edit either.
+TEST_F(HeaderSorting, AHeaderDoubleClickTheOpenEditRefusedDoesNotSort) {
+    TRefusedEdit counts;
+    openRefusedEdit(counts);
+    const TPoint h = middle(1, 0);
+    mouseMessage(*grid, WM_LBUTTONDOWN, h.X, h.Y, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, h.X, h.Y);
+    mouseMessage(*grid, WM_LBUTTONDBLCLK, h.X, h.Y, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, h.X, h.Y);
+    EXPECT_EQ(column1(), "c a d b f e g");
+    EXPECT_EQ(log.filter("Sort"), QStringList{});
+    processPosted();
+    EXPECT_EQ(cell(), "4,5");
+    ASSERT_TRUE(grid->EditorMode());
 }
 
 }  // namespace
