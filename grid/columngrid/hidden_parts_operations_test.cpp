@@ -3518,6 +3518,74 @@ const struct {
      },
      {"Flag r2", "Flag r2", "Lock r3 editing", "Note r3 editing",
       "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"the cursor walk out of the editor goes on editing in the cell reached; a refused value keeps the edit",
+     [](TTwin& t) {
+         TNavigation& nav = t.grid->Navigation();
+         nav.CursorWalkEditor = true;
+         nav.CursorWalkAlwaysEdit = true;
+         t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+         t.grid->OnCellValidate = [&t](TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
+             Valid = Value != "bad";
+             t.note("validate " + Value, t.stored(ACol), ARow);
+         };
+         QStringList out;
+         const auto at = [&] {
+             TInplaceEdit* text = t.grid->InplaceEditor();
+             out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) +
+                        (text && text->Visible() ? " editing " + text->Text() : QString());
+         };
+         const auto walk = [&](int ACol, int ARow, uint16_t Key, const QString& Typed) {
+             t.grid->SetFocus();
+             t.grid->FocusCell(ACol, ARow);
+             keyPress(*t.grid, VK_F2);
+             for (QChar ch : Typed) typeChar(*FocusedControl(), ch);
+             keyPress(*FocusedControl(), Key == VK_LEFT ? VK_HOME : VK_END);
+             keyPress(*FocusedControl(), Key);
+             processPosted();
+             at();
+             if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) keyPress(*editor, VK_ESCAPE);
+         };
+         walk(Note, 3, VK_LEFT, "");
+         walk(Name, 2, VK_RIGHT, "x");
+         walk(Note, 4, VK_RIGHT, "");
+         walk(Lock, 2, VK_RIGHT, "bad");
+         walk(Name, 3, VK_LEFT, "bad");
+         return out + QStringList{t.cells()} + t.log;
+     },
+     {"Flag r3", "Mode r2", "Name r5 editing n5", "Lock r2 editing bad", "Name r3 editing bad",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,x,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "validate x Name r2", "changed Name..Name rows r2..r2", "validate bad Lock r2", "validate bad Name r3"}},
+    {"a row added at the end by Down, by Enter and by Tab goes above the fixed footer row",
+     [](TTwin& t) {
+         TNavigation& nav = t.grid->Navigation();
+         t.grid->SetFixedFooters(1);
+         t.grid->SetOptions(t.grid->Options() | goTabs);
+         t.grid->OnCellsChanged = nullptr;
+         nav.AppendOnArrowDown = true;
+         nav.AdvanceOnEnter = true;
+         nav.SetAdvanceInsert(true);
+         t.grid->OnAutoAddRow = [&t](TObject*, int ARow) { t.log << QStringLiteral("added %1").arg(ARow); };
+         QStringList out;
+         const auto at = [&] {
+             out << t.shown(t.grid->Col()) + QStringLiteral(" %1 of %2").arg(t.grid->Row()).arg(t.grid->RowCount());
+         };
+         t.grid->FocusCell(Note, 4);
+         keyPress(*t.grid, VK_DOWN);
+         at();
+         for (const uint16_t key : {VK_RETURN, VK_TAB}) {
+             t.grid->SetFocus();
+             t.grid->FocusCell(Note, t.grid->RowCount() - 2);
+             keyPress(*t.grid, VK_F2);
+             keyPress(*FocusedControl(), key);
+             if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) keyPress(*editor, VK_ESCAPE);
+             at();
+         }
+         return out + QStringList{t.cells()} + t.log;
+     },
+     {"Note 5 of 7", "Name 6 of 8", "Name 7 of 9",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|,,,,,|,,,,,|,,,,,|5,n5,Off,l5,Y,n5",
+      "added 5", "added 6", "added 7"},
+     true},
     {"typing on a grid that is not edited jumps to the row whose first data column starts with it",
      [](TTwin& t) {
          t.grid->SetOptions(t.grid->Options() & ~goEditing);

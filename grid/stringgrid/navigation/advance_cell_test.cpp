@@ -308,6 +308,23 @@ TEST_F(AdvanceFromControl, DownAboveAFixedLastRowFooterAppendsOnlyFromTheLastDat
     EXPECT_EQ(grid->Row(), 7);
 }
 
+// Down that closes an editor control on the last data row adds one row above fixed footer rows,
+// and the edit goes on in the new row.
+TEST_F(AdvanceFromControl, DownAboveFixedFooterRowsAddsOneRowAboveThem) {
+    nav().AppendOnArrowDown = true;
+    grid->SetFixedFooters(1);
+    grid->SetCells(2, 7, "footer");
+    TGridSpin& spin = openSpin(2, 6);
+    spin.SetText("9");
+    keyPress(spin, VK_DOWN);
+    ASSERT_EQ(grid->RowCount(), 9);
+    EXPECT_EQ(grid->Cells(2, 6), "9");
+    EXPECT_EQ(grid->Cells(2, 7), "");
+    EXPECT_EQ(grid->Cells(2, 8), "footer");
+    EXPECT_EQ(grid->Row(), 7);
+    EXPECT_EQ(log.filter("Auto"), QStringList{"AutoAddRow 0,7"});
+}
+
 TEST_F(AdvanceCell, TypingOnASortedGridJumpsToTheFirstRowStartingWithTheText) {
     grid->SetOptions(grid->Options() & ~goEditing);
     nav().AutoGotoWhenSorted = true;
