@@ -3493,6 +3493,42 @@ const struct {
       "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,Y,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
       "advance Note r4 to Name r5", "advance Note r5 to Name r", "advance Name r5 to Mode r1",
       "advance Name r2 to Flag r2", "box 1 Flag  r2", "up 1 Flag  r2"}},
+    {"the editor's advance wraps at the edges in each direction; a refused move stays on its cell",
+     [](TTwin& t) {
+         TNavigation& nav = t.grid->Navigation();
+         t.grid->SetOptions(t.grid->Options() | goTabs);
+         nav.AdvanceOnEnter = true;
+         nav.AdvanceOnEnterLoop = true;
+         t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+         t.grid->OnAutoAdvance = [&t](TObject*, int OldRow, int OldCol, int& NewRow, int& NewCol, bool& Allow) {
+             t.log << "advance " + t.shown(OldCol) + " " + t.row(OldRow) + " to " + t.shown(NewCol) + " " + t.row(NewRow);
+             Allow = NewCol != Mode || NewRow != 3;
+         };
+         QStringList out;
+         const auto leave = [&](int ACol, int ARow, uint16_t Key, TShiftState Shift = 0) {
+             t.grid->SetFocus();
+             t.grid->FocusCell(ACol, ARow);
+             keyPress(*t.grid, VK_F2);
+             keyPress(*FocusedControl(), Key, Shift);
+             if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) keyPress(*editor, VK_ESCAPE);
+             out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row());
+         };
+         leave(Note, 5, VK_RETURN);
+         leave(Name, 1, VK_TAB, ssShift);
+         nav.SetAdvanceDirection(adLeftRightInRow);
+         leave(Note, 3, VK_RETURN);
+         nav.SetAdvanceDirection(adTopBottomInCol);
+         leave(Lock, 5, VK_RETURN);
+         nav.SetAdvanceDirection(adTopBottom);
+         leave(Note, 5, VK_RETURN);
+         nav.SetAdvanceDirection(adLeftRight);
+         leave(Name, 3, VK_RETURN);
+         return out + QStringList{t.cells()} + t.log;
+     },
+     {"Name r1", "Note r5", "Name r3", "Lock r1", "Name r1", "Name r3",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "advance Note r5 to Name r1", "advance Note r3 to Name r3", "advance Lock r5 to Lock r1",
+      "advance Note r5 to Name r1", "advance Name r3 to Mode r3"}},
     {"the cursor walks out of the editor into a check box cell, past a merged cell, and to the row above",
      [](TTwin& t) {
          TNavigation& nav = t.grid->Navigation();
