@@ -303,6 +303,15 @@ QStringList insertAndDeleteByKeys(TTwin& t) {
     return {inserted, t.cells()};
 }
 
+// The editor opened on the cell by F2 and left by the key; an editor open after it is taken back.
+void leaveEditorByKey(TTwin& t, int ACol, int ARow, uint16_t Key, TShiftState Shift) {
+    t.grid->SetFocus();
+    t.grid->FocusCell(ACol, ARow);
+    keyPress(*t.grid, VK_F2);
+    keyPress(*FocusedControl(), Key, Shift);
+    if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) keyPress(*editor, VK_ESCAPE);
+}
+
 // Row marks kept by stored row, rows selected one by one.
 void markRowsByStoredRow(TTwin& t) {
     t.grid->MouseActions().SetDisjunctRowSelect(true);
@@ -3465,11 +3474,7 @@ const struct {
          QStringList out;
          const auto at = [&] { out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()); };
          const auto leave = [&](int ACol, int ARow, uint16_t Key, TShiftState Shift = 0) {
-             t.grid->SetFocus();
-             t.grid->FocusCell(ACol, ARow);
-             keyPress(*t.grid, VK_F2);
-             keyPress(*FocusedControl(), Key, Shift);
-             if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) keyPress(*editor, VK_ESCAPE);
+             leaveEditorByKey(t, ACol, ARow, Key, Shift);
              at();
          };
          leave(Note, 4, VK_RETURN);
@@ -3506,11 +3511,7 @@ const struct {
          };
          QStringList out;
          const auto leave = [&](int ACol, int ARow, uint16_t Key, TShiftState Shift = 0) {
-             t.grid->SetFocus();
-             t.grid->FocusCell(ACol, ARow);
-             keyPress(*t.grid, VK_F2);
-             keyPress(*FocusedControl(), Key, Shift);
-             if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) keyPress(*editor, VK_ESCAPE);
+             leaveEditorByKey(t, ACol, ARow, Key, Shift);
              out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row());
          };
          leave(Note, 5, VK_RETURN);
