@@ -303,6 +303,15 @@ QStringList insertAndDeleteByKeys(TTwin& t) {
     return {inserted, t.cells()};
 }
 
+// The editor opened on the cell by F2 and left by the key; an editor open after it is taken back.
+void leaveEditorByKey(TTwin& t, int ACol, int ARow, uint16_t Key, TShiftState Shift) {
+    t.grid->SetFocus();
+    t.grid->FocusCell(ACol, ARow);
+    keyPress(*t.grid, VK_F2);
+    keyPress(*FocusedControl(), Key, Shift);
+    if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) keyPress(*editor, VK_ESCAPE);
+}
+
 // Row marks kept by stored row, rows selected one by one.
 void markRowsByStoredRow(TTwin& t) {
     t.grid->MouseActions().SetDisjunctRowSelect(true);
@@ -3489,11 +3498,7 @@ const struct {
          QStringList out;
          const auto at = [&] { out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()); };
          const auto leave = [&](int ACol, int ARow, uint16_t Key, TShiftState Shift = 0) {
-             t.grid->SetFocus();
-             t.grid->FocusCell(ACol, ARow);
-             keyPress(*t.grid, VK_F2);
-             keyPress(*FocusedControl(), Key, Shift);
-             if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) keyPress(*editor, VK_ESCAPE);
+             leaveEditorByKey(t, ACol, ARow, Key, Shift);
              at();
          };
          leave(Note, 4, VK_RETURN);
@@ -3517,6 +3522,38 @@ const struct {
       "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,Y,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
       "advance Note r4 to Name r5", "advance Note r5 to Name r", "advance Name r5 to Mode r1",
       "advance Name r2 to Flag r2", "box 1 Flag  r2", "up 1 Flag  r2"}},
+    {"the editor's advance wraps at the edges in each direction; a refused move stays on its cell",
+     [](TTwin& t) {
+         TNavigation& nav = t.grid->Navigation();
+         t.grid->SetOptions(t.grid->Options() | goTabs);
+         nav.AdvanceOnEnter = true;
+         nav.AdvanceOnEnterLoop = true;
+         t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+         t.grid->OnAutoAdvance = [&t](TObject*, int OldRow, int OldCol, int& NewRow, int& NewCol, bool& Allow) {
+             t.log << "advance " + t.shown(OldCol) + " " + t.row(OldRow) + " to " + t.shown(NewCol) + " " + t.row(NewRow);
+             Allow = NewCol != Mode || NewRow != 3;
+         };
+         QStringList out;
+         const auto leave = [&](int ACol, int ARow, uint16_t Key, TShiftState Shift = 0) {
+             leaveEditorByKey(t, ACol, ARow, Key, Shift);
+             out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row());
+         };
+         leave(Note, 5, VK_RETURN);
+         leave(Name, 1, VK_TAB, ssShift);
+         nav.SetAdvanceDirection(adLeftRightInRow);
+         leave(Note, 3, VK_RETURN);
+         nav.SetAdvanceDirection(adTopBottomInCol);
+         leave(Lock, 5, VK_RETURN);
+         nav.SetAdvanceDirection(adTopBottom);
+         leave(Note, 5, VK_RETURN);
+         nav.SetAdvanceDirection(adLeftRight);
+         leave(Name, 3, VK_RETURN);
+         return out + QStringList{t.cells()} + t.log;
+     },
+     {"Name r1", "Note r5", "Name r3", "Lock r1", "Name r1", "Name r3",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "advance Note r5 to Name r1", "advance Note r3 to Name r3", "advance Lock r5 to Lock r1",
+      "advance Note r5 to Name r1", "advance Name r3 to Mode r3"}},
     {"the cursor walks out of the editor into a check box cell, past a merged cell, and to the row above",
      [](TTwin& t) {
          TNavigation& nav = t.grid->Navigation();
@@ -3542,6 +3579,74 @@ const struct {
      },
      {"Flag r2", "Flag r2", "Lock r3 editing", "Note r3 editing",
       "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"the cursor walk out of the editor goes on editing in the cell reached; a refused value keeps the edit",
+     [](TTwin& t) {
+         TNavigation& nav = t.grid->Navigation();
+         nav.CursorWalkEditor = true;
+         nav.CursorWalkAlwaysEdit = true;
+         t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+         t.grid->OnCellValidate = [&t](TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
+             Valid = Value != "bad";
+             t.note("validate " + Value, t.stored(ACol), ARow);
+         };
+         QStringList out;
+         const auto at = [&] {
+             TInplaceEdit* text = t.grid->InplaceEditor();
+             out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) +
+                        (text && text->Visible() ? " editing " + text->Text() : QString());
+         };
+         const auto walk = [&](int ACol, int ARow, uint16_t Key, const QString& Typed) {
+             t.grid->SetFocus();
+             t.grid->FocusCell(ACol, ARow);
+             keyPress(*t.grid, VK_F2);
+             for (QChar ch : Typed) typeChar(*FocusedControl(), ch);
+             keyPress(*FocusedControl(), Key == VK_LEFT ? VK_HOME : VK_END);
+             keyPress(*FocusedControl(), Key);
+             processPosted();
+             at();
+             if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) keyPress(*editor, VK_ESCAPE);
+         };
+         walk(Note, 3, VK_LEFT, "");
+         walk(Name, 2, VK_RIGHT, "x");
+         walk(Note, 4, VK_RIGHT, "");
+         walk(Lock, 2, VK_RIGHT, "bad");
+         walk(Name, 3, VK_LEFT, "bad");
+         return out + QStringList{t.cells()} + t.log;
+     },
+     {"Flag r3", "Mode r2", "Name r5 editing n5", "Lock r2 editing bad", "Name r3 editing bad",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,x,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "validate x Name r2", "changed Name..Name rows r2..r2", "validate bad Lock r2", "validate bad Name r3"}},
+    {"a row added at the end by Down, by Enter and by Tab goes above the fixed footer row",
+     [](TTwin& t) {
+         TNavigation& nav = t.grid->Navigation();
+         t.grid->SetFixedFooters(1);
+         t.grid->SetOptions(t.grid->Options() | goTabs);
+         t.grid->OnCellsChanged = nullptr;
+         nav.AppendOnArrowDown = true;
+         nav.AdvanceOnEnter = true;
+         nav.SetAdvanceInsert(true);
+         t.grid->OnAutoAddRow = [&t](TObject*, int ARow) { t.log << QStringLiteral("added %1").arg(ARow); };
+         QStringList out;
+         const auto at = [&] {
+             out << t.shown(t.grid->Col()) + QStringLiteral(" %1 of %2").arg(t.grid->Row()).arg(t.grid->RowCount());
+         };
+         t.grid->FocusCell(Note, 4);
+         keyPress(*t.grid, VK_DOWN);
+         at();
+         for (const uint16_t key : {VK_RETURN, VK_TAB}) {
+             t.grid->SetFocus();
+             t.grid->FocusCell(Note, t.grid->RowCount() - 2);
+             keyPress(*t.grid, VK_F2);
+             keyPress(*FocusedControl(), key);
+             if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) keyPress(*editor, VK_ESCAPE);
+             at();
+         }
+         return out + QStringList{t.cells()} + t.log;
+     },
+     {"Note 5 of 7", "Name 6 of 8", "Name 7 of 9",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|,,,,,|,,,,,|,,,,,|5,n5,Off,l5,Y,n5",
+      "added 5", "added 6", "added 7"},
+     true},
     {"typing on a grid that is not edited jumps to the row whose first data column starts with it",
      [](TTwin& t) {
          t.grid->SetOptions(t.grid->Options() & ~goEditing);

@@ -546,3 +546,22 @@ TEST_F(TextEditorTest, CursorWalkAlwaysEditOpensTheEditorOnTheCellReached) {
 }
 
 }  // namespace
+
+// A walk that lands on a cell that may not be edited leaves the edit closed there.
+TEST_F(TextEditorTest, CursorWalkAlwaysEditOpensNoEditorOnACellThatMayNotBeEdited) {
+    grid->Navigation().CursorWalkEditor = true;
+    grid->Navigation().AdvanceAutoEdit = false;
+    grid->Navigation().CursorWalkAlwaysEdit = true;
+    grid->Navigation().AdvanceSkipReadOnlyCells = false;
+    grid->OnCanEditCell = [](TObject*, int, int ACol, bool& CanEdit) { CanEdit = ACol != 3 && ACol != 1; };
+    for (const uint16_t key : {VK_LEFT, VK_RIGHT}) {
+        SCOPED_TRACE(key);
+        TExInplaceEdit& edit = open(edNormal, 2, 3, "ab");
+        edit.SetSelStart(key == VK_LEFT ? 0 : 2);
+        keyPress(edit, key);
+        processPosted();
+        EXPECT_EQ(grid->Col(), key == VK_LEFT ? 1 : 3);
+        EXPECT_FALSE(edit.Visible());
+        EXPECT_FALSE(grid->EditMode());
+    }
+}

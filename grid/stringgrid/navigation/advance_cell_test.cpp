@@ -253,6 +253,20 @@ protected:
         keyPress(*grid, VK_F2);
         return *grid->SpinEdit();
     }
+
+    // Down with a new value in the spin editor of the last data row, 6, above the footer row, 7:
+    // one row goes in above the footer, which keeps its texts, and the edit goes on in it.
+    void downAboveTheFooter(TGridSpin& Spin) {
+        ASSERT_TRUE(Spin.Focused());
+        Spin.SetText("9");
+        keyPress(Spin, VK_DOWN);
+        ASSERT_EQ(grid->RowCount(), 9);
+        EXPECT_EQ(grid->Cells(2, 6), "9");
+        EXPECT_EQ(grid->Cells(2, 7), "");
+        EXPECT_EQ(grid->Cells(2, 8), "footer");
+        EXPECT_EQ(grid->Row(), 7);
+        EXPECT_EQ(log.filter("Auto"), QStringList{"AutoAddRow 0,7"});
+    }
 };
 
 TEST_F(AdvanceFromControl, EnterCommitsTheControlAndMovesOn) {
@@ -297,15 +311,14 @@ TEST_F(AdvanceFromControl, DownAboveAFixedLastRowFooterAppendsOnlyFromTheLastDat
     EXPECT_EQ(grid->RowCount(), 8) << "a row above the last data row adds nothing";
     ASSERT_EQ(grid->Row(), 6);
     if (!grid->SpinEdit()->Visible()) keyPress(*grid, VK_F2);
-    TGridSpin& spin = *grid->SpinEdit();
-    ASSERT_TRUE(spin.Focused());
-    spin.SetText("9");
-    keyPress(spin, VK_DOWN);
-    ASSERT_EQ(grid->RowCount(), 9);
-    EXPECT_EQ(grid->Cells(2, 6), "9");
-    EXPECT_EQ(grid->Cells(2, 7), "");
-    EXPECT_EQ(grid->Cells(2, 8), "footer");
-    EXPECT_EQ(grid->Row(), 7);
+    downAboveTheFooter(*grid->SpinEdit());
+}
+
+TEST_F(AdvanceFromControl, DownAboveAFixedFooterRowAddsOneRowAboveIt) {
+    nav().AppendOnArrowDown = true;
+    grid->SetFixedFooters(1);
+    grid->SetCells(2, 7, "footer");
+    downAboveTheFooter(openSpin(2, 6));
 }
 
 TEST_F(AdvanceCell, TypingOnASortedGridJumpsToTheFirstRowStartingWithTheText) {
