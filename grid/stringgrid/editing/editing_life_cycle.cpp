@@ -46,6 +46,9 @@ TOpenEditor TExStringGridPrivate::openEditor() {
         EditControl = q.DefaultEditor;
         q.GetCellEditor(base.Col.Value, base.Row.Value, EditControl);
         if (EditControl == edNone) return TOpenEditor::Closed;
+        // A cell scrolled away (the view moves without the current cell) comes back into view
+        // before a control or the focus window is placed over it.
+        if (q.TStringGrid::CellRect(q.Col(), q.Row()) == TRect{}) q.ScrollInView(q.Col(), q.Row());
         EditControl = AvailableEditorKind(EditControl);
         if (!IsTextEditorKind(EditControl)) {
             Editing.Editor = TOpenEditor::ControlEditor;

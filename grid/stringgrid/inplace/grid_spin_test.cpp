@@ -173,4 +173,22 @@ TEST_F(SpinEditorTest, DateAndTimeTypesTakeOnlyTheirCharacters) {
     FormatSettings = saved;
 }
 
+// Ctrl+Down scrolls the current cell out of view without moving it; the control a key then
+// opens stands over the cell, brought back into view.
+TEST_F(SpinEditorTest, AControlOpenedOnACellScrolledOutOfViewScrollsItIn) {
+    grid->SetRowCount(40);
+    grid->OnGetEditorType = [](TObject*, int, int, TEditorType& AEditor) { AEditor = edSpinEdit; };
+    grid->SetCol(2);
+    grid->SetRow(2);
+    grid->SetFocus();
+    for (int i = 0; i < 9; ++i) keyPress(*grid, VK_DOWN, ssCtrl);
+    ASSERT_EQ(grid->Row(), 2);
+    ASSERT_EQ(grid->TStringGrid::CellRect(2, 2), TRect{});
+    keyPress(*grid, VK_F2);
+    processPosted();
+    TGridSpin& spin = *grid->SpinEdit();
+    ASSERT_TRUE(spin.Visible());
+    EXPECT_NE(grid->TStringGrid::CellRect(2, 2), TRect{});
+    EXPECT_EQ(spin.BoundsRect().Top, grid->CellRect(2, 2).Top);
+}
 }  // namespace
