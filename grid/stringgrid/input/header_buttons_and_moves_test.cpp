@@ -266,6 +266,41 @@ TEST_F(FixedDropDown, NoMenuBesideTheButtonOrWhereTheColumnShowsNone) {
     EXPECT_TRUE(driver().menus().empty());
 }
 
+// A merged header is painted whole by its base cell, which shows its base column's button at the
+// merged right edge: the pointer over any part hovers it, and the press there drops the menu for
+// the base column. Hidden columns left of and inside the header change nothing.
+TEST_F(FixedDropDown, AMergedHeaderShowsAndDropsItsBaseColumnsButtonAtItsRightEdge) {
+    struct TCase {
+        std::vector<int> hidden;  // stored columns
+        int base, last;           // the header's shown columns
+    };
+    grid->Look = glXP;
+    grid->OnCanShowFixedDropDown = [](TObject*, int ACol, bool& CanShow) { CanShow = ACol == 2; };
+    grid->OnFixedDropDownClick = [&](TObject*, int ACol, int ARow, TPopupMenu*&, bool&) {
+        note(QStringLiteral("drop %1,%2").arg(ACol).arg(ARow));
+    };
+    grid->MergeCells(2, 0, 3, 1);
+    for (const TCase& c : {TCase{{}, 2, 4}, TCase{{1, 3}, 1, 2}}) {
+        SCOPED_TRACE(c.hidden.size());
+        grid->UnHideColumnsAll();
+        for (const int col : c.hidden) grid->HideColumn(col);
+        log.clear();
+        const size_t menus = driver().menus().size();
+        // The cell rectangle of any part is the whole header's; its parts are the columns' widths.
+        const TRect h = grid->CellRect(c.base, 0);
+        for (int part = c.base; part <= c.last; ++part) {
+            const int x = h.Left + grid->ColWidths(c.base) * (part - c.base) + 5;
+            mouseMessage(*grid, WM_MOUSEMOVE, x, h.Top + 5);
+            EXPECT_EQ(TColor(pixel(h.Right - 8, h.Top + 9) & 0xFFFFFF), clBlack) << "part " << part;
+        }
+        const TPoint button = onButton(c.base);
+        mouseMessage(*grid, WM_MOUSEMOVE, button.X, button.Y);
+        click(*grid, button.X, button.Y);
+        EXPECT_EQ(log, QStringList{QStringLiteral("drop %1,0").arg(c.base)});
+        EXPECT_EQ(driver().menus().size(), menus + 1);
+    }
+}
+
 class EnhancedMoves : public HeaderPresses {
 protected:
     void SetUp() override {

@@ -11,9 +11,9 @@
 namespace {
 constexpr int TextTypeHTML = 1, TextTypeWide = 5;
 
-// The shown cell a hint belongs to: the base of a merged cell, looked up by the stored column
-// (merged ranges are kept by it) and shown again by its display column.
-TPoint hintCell(const TExStringGridPrivate& Grid, TShownCol ACol, int ARow) {
+// The shown cell a hint or the hover belongs to: the base of a merged cell, looked up by the
+// stored column (merged ranges are kept by it) and shown again by its display column.
+TPoint shownBaseCell(const TExStringGridPrivate& Grid, TShownCol ACol, int ARow) {
     const TPoint base = Grid.q.BaseCell(Grid.real(ACol).Value, ARow);
     return {Grid.shown(TRealCol(base.X)).Value, base.Y};
 }
@@ -72,12 +72,14 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
 void TExStringGridPrivate::hoverMove(int ACol, int ARow, int X, int Y, TShiftState Shift) {
     if (q.HoverRow && ACol >= 0 && ARow >= 0) hoverRowTo(ARow);
 
-    if (q.HoverFixedCells != hfNone && !FNoMouseLeave && (ACol != FHoverFixedX || ARow != FHoverFixedY)) {
+    // A merged header hovers whole: its base cell paints it, with its button at the right edge.
+    const TPoint hovered = ACol >= 0 && ARow >= 0 ? shownBaseCell(*this, TShownCol(ACol), ARow) : TPoint{ACol, ARow};
+    if (q.HoverFixedCells != hfNone && !FNoMouseLeave && (hovered.X != FHoverFixedX || hovered.Y != FHoverFixedY)) {
         const int oldX = FHoverFixedX, oldY = FHoverFixedY;
-        FHoverFixedX = ACol;
-        FHoverFixedY = ARow;
+        FHoverFixedX = hovered.X;
+        FHoverFixedY = hovered.Y;
         repaintFixedCell(oldX, oldY);
-        repaintFixedCell(ACol, ARow);
+        repaintFixedCell(hovered.X, hovered.Y);
     }
     // The list-view look draws the fixed cell under the pointer hot.
     if (q.Look == glListView && TPoint{ACol, ARow} != FHotFixedCell) {
@@ -91,7 +93,7 @@ void TExStringGridPrivate::hoverMove(int ACol, int ARow, int X, int Y, TShiftSta
 
     // A hint shown for one cell goes when the pointer reaches another base cell, or no cell.
     if (FLastHintPos.X >= 0) {
-        const TPoint base = ACol >= 0 && ARow >= 0 ? hintCell(*this, TShownCol(ACol), ARow) : TPoint{-1, -1};
+        const TPoint base = ACol >= 0 && ARow >= 0 ? shownBaseCell(*this, TShownCol(ACol), ARow) : TPoint{-1, -1};
         if (base != FLastHintPos) CancelCellHint();
     }
     // Likewise the balloon: the tool-tip window asks for the balloon of LastBalloonPos again.
@@ -149,7 +151,7 @@ bool TExStringGrid::PrepareCellHint(TPoint Pos, QString& HintStr, TPoint& HintPo
     int col = -1, row = -1;
     MouseToCell(Pos.X, Pos.Y, col, row);
     if (col < 0 || row < 0) return false;
-    const TPoint base = hintCell(*p, TShownCol(col), row);
+    const TPoint base = shownBaseCell(*p, TShownCol(col), row);
     col = base.X;
     row = base.Y;
     p->FLastHintPos = {col, row};
