@@ -7,7 +7,6 @@
 #include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
-#include <QElapsedTimer>
 
 #include <cstdio>
 
@@ -27,17 +26,9 @@ int main(int argc, char** argv) {
     grid->SetFilterDropDownAuto(true);
     grid->FilterDropDownCheck = true;
 
-    XServerPointer& pointer = check.pointer;
     QStringList& faults = check.faults;
-    QElapsedTimer since;
-    since.start();
-    const auto after = [&](int ms) { return since.elapsed() > ms; };
-    const auto clickAt = [&](TWinControl& c, TPoint client) {
-        pointer.moveTo(NativeScreenPoint(c, client));
-        pointer.press();
-        pointer.release();
-        since.restart();
-    };
+    const auto after = [&](int ms) { return check.clock.after(ms); };
+    const auto clickAt = [&](const TWinControl& c, TPoint client) { check.clickAt(c, client); };
     const auto shownSizes = [&] {
         QStringList shown;
         for (int r = 1; r < grid->RowCount(); ++r) shown << grid->Cells(1, r);

@@ -9,7 +9,6 @@
 #include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
-#include <QElapsedTimer>
 
 #include <cstdio>
 
@@ -35,21 +34,14 @@ int main(int argc, char** argv) {
 
     XServerPointer& pointer = check.pointer;
     QStringList& faults = check.faults;
-    QElapsedTimer since;
-    since.start();
-    const auto after = [&](int ms) { return since.elapsed() > ms; };
-    const auto clickAt = [&](TWinControl& c, TPoint client) {
-        pointer.moveTo(NativeScreenPoint(c, client));
-        pointer.press();
-        pointer.release();
-        since.restart();
-    };
+    const auto after = [&](int ms) { return check.clock.after(ms); };
+    const auto clickAt = [&](const TWinControl& c, TPoint client) { check.clickAt(c, client); };
     TDropList& list = grid->FilterDropList();
     int rowBeforeDown = -1;
     StepRunner& script = check.script;
     script.add("the window shown", [&] { return NativeWindowExposed(*form); }, [&] {
         grid->SetFocus();
-        since.restart();
+        check.clock.restart();
     });
     script.add("the grid has the keys", [&] { return after(400); }, [&] {
         // The window gave the field the keys when it opened; from here on it must not have them.
@@ -68,7 +60,7 @@ int main(int argc, char** argv) {
         rowBeforeDown = grid->Row();
         pointer.key(Qt::Key_Down, true);
         pointer.key(Qt::Key_Down, false);
-        since.restart();
+        check.clock.restart();
     });
     script.add("Down typed", [&] { return after(400); }, [&] {
         if (!robot::hasKeyboard(*grid)) faults << "the grid does not have the keyboard after the pick";

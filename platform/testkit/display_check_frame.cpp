@@ -82,3 +82,10 @@ bool StepClock::after(int ms) {
 }
 
 void StepClock::restart() { since_.restart(); }
+
+void DisplayCheck::clickAt(const TWinControl& control, TPoint client) {
+    pointer.moveTo(NativeScreenPoint(control, client));
+    pointer.press();
+    pointer.release();
+    clock.restart();
+}

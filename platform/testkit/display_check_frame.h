@@ -71,6 +71,8 @@ public:
     // Shows the window, runs the script and then closes it; the program's exit code: 0 when the
     // script ran through without a fault.
     int run(unsigned timeoutMs, const char* passed);
+    // A click of the X server's pointer at a point of a control; the clock starts again.
+    void clickAt(const TWinControl& control, TPoint client);
 
     XServerPointer pointer;
     TForm* form = nullptr;

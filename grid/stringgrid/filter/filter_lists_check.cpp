@@ -17,7 +17,6 @@
 #include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
-#include <QElapsedTimer>
 #include <functional>
 
 namespace {
@@ -69,15 +68,8 @@ int main(int argc, char** argv) {
 
     XServerPointer& pointer = check.pointer;
     QStringList& faults = check.faults;
-    QElapsedTimer since;
-    since.start();
-    const auto after = [&](int ms) { return since.elapsed() > ms; };
-    const auto clickAt = [&](TWinControl& c, TPoint client) {
-        pointer.moveTo(NativeScreenPoint(c, client));
-        pointer.press();
-        pointer.release();
-        since.restart();
-    };
+    const auto after = [&](int ms) { return check.clock.after(ms); };
+    const auto clickAt = [&](const TWinControl& c, TPoint client) { check.clickAt(c, client); };
     const auto tap = [&](Qt::Key key) {
         pointer.key(key, true);
         pointer.key(key, false);
@@ -99,7 +91,7 @@ int main(int argc, char** argv) {
     };
 
     StepRunner& script = check.script;
-    script.add("the window shown", [&] { return NativeWindowExposed(*form); }, [&] { since.restart(); });
+    script.add("the window shown", [&] { return NativeWindowExposed(*form); }, [&] { check.clock.restart(); });
     for (const bool rightToLeft : {false, true}) {
         const QString side = rightToLeft ? "mirrored: " : "";
         script.add(side + "the grid set", [&] { return after(400); }, [&, rightToLeft] {
@@ -107,7 +99,7 @@ int main(int argc, char** argv) {
             grid->SetBiDiMode(rightToLeft ? bdRightToLeft : bdLeftToRight);
             grid->FilterDropDownCheck = false;
             grid->SetFocus();
-            since.restart();
+            check.clock.restart();
         });
         script.add(side + "the filter button clicked", [&] { return after(400); }, [&] { clickFilterButton(); });
         script.add(side + "the list open", [&] { return grid->FilterDropList().Visible() || after(1500); }, [&] {
@@ -122,7 +114,7 @@ int main(int argc, char** argv) {
         script.add(side + "the list open for the keys", [&] { return grid->FilterDropList().Visible() || after(1500); }, [&] {
             for (int i = 0; i < 3; ++i) tap(Qt::Key_Down);
             tap(Qt::Key_Return);
-            since.restart();
+            check.clock.restart();
         });
         script.add(side + "Down, Down, Down, Enter", [&] { return !grid->FilterDropList().Visible() || after(1500); }, [&] {
             expect(!grid->FilterDropList().Visible(), "Enter left the list open");
@@ -152,7 +144,7 @@ int main(int argc, char** argv) {
             expect(robot::screenColor(checks, mark) == 0, "Apple's box shows no mark");
             tap(Qt::Key_Down);
             tap(Qt::Key_Space);
-            since.restart();
+            check.clock.restart();
         });
         script.add(side + "Down and Space", [&] { return grid->FilterCheckList().Checked(2) || after(1500); }, [&] {
             expect(grid->FilterCheckList().Checked(2), "Down and Space did not check Pear");
@@ -166,7 +158,7 @@ int main(int argc, char** argv) {
             expect(!grid->FilterCheckList().Visible(), "a press on a cell left the check list open");
             grid->SetFilterActive(false);
             grid->Filter().Clear();
-            since.restart();
+            check.clock.restart();
         });
     }
 
@@ -181,7 +173,7 @@ int main(int argc, char** argv) {
         fieldEntered = 0;
         pointer.key(Qt::Key_F2, true);
         pointer.key(Qt::Key_F2, false);
-        since.restart();
+        check.clock.restart();
     });
     script.add("the editor open", [&] {
         for (int i = 0; i < grid->ControlCount() && !editor; ++i) editor = dynamic_cast<TGridCheckBox*>(grid->Controls(i));
@@ -189,7 +181,7 @@ int main(int argc, char** argv) {
     }, [&] {
         expect(editor && editor->Visible(), "F2 opened no check box editor");
         tap(Qt::Key_Space);
-        since.restart();
+        check.clock.restart();
     });
     script.add("Space in the editor", [&] { return after(500); }, [&] {
         expect(editor && editor->Checked(), "one Space did not leave the box checked");
@@ -199,7 +191,7 @@ int main(int argc, char** argv) {
         for (int x = 20; x < editor->Width(); ++x) shown += robot::screenColor(*editor, {x, y}) != robot::screenColor(*editor, {editor->Width() - 2, 2});
         expect(shown > 0, "the editor's caption is not drawn");
         tap(Qt::Key_Down);
-        since.restart();
+        check.clock.restart();
     });
     script.add("Down in the editor", [&] { return after(500); }, [&] {
         expect(grid->Row() == 2, QString("Down moved the current row to %1").arg(grid->Row()));
@@ -209,7 +201,7 @@ int main(int argc, char** argv) {
         // The footer's hint: the pointer rests on the strip.
         TFooterPanel& footer = grid->FooterPanel();
         pointer.moveTo(NativeScreenPoint(footer, {20, footer.Height() / 2}));
-        since.restart();
+        check.clock.restart();
     });
     script.add("the footer hint", [&] { return (ControlHintWindow() && ControlHintWindow()->Showing()) || after(3000); }, [&] {
         const bool shown = ControlHintWindow() && ControlHintWindow()->Showing();

@@ -13,7 +13,6 @@
 #include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
-#include <QElapsedTimer>
 
 #include <vector>
 
@@ -84,9 +83,7 @@ int main(int argc, char** argv) {
     grid->OnGridHint = [&](TObject*, int, int ACol, QString& hint) { hint = "footer " + header(ACol); };
 
     XServerPointer& pointer = check.pointer;
-    QElapsedTimer since;
-    since.start();
-    const auto after = [&](int ms) { return since.elapsed() > ms; };
+    const auto after = [&](int ms) { return check.clock.after(ms); };
     bool mirrored = false;
     const auto expect = [&](bool ok, const QString& fault) {
         if (!ok) check.faults << (mirrored ? "mirrored: " : "left to right: ") + fault;
@@ -97,12 +94,7 @@ int main(int argc, char** argv) {
         const TRect cell = grid->CellRect(shownCol, 0);
         return (cell.Left + cell.Right) / 2 - strip.Left();
     };
-    const auto clickStrip = [&](int x) {
-        pointer.moveTo(NativeScreenPoint(strip, {x, strip.Height() / 2}));
-        pointer.press();
-        pointer.release();
-        since.restart();
-    };
+    const auto clickStrip = [&](int x) { check.clickAt(strip, {x, strip.Height() / 2}); };
     // The strip's picture before a change, and whether the display caught up with the change.
     TStripPicture before;
     const auto caughtUp = [&](const QString& what) {
@@ -115,7 +107,7 @@ int main(int argc, char** argv) {
 
     std::function<void()> verdict;
     StepRunner& script = check.script;
-    script.add("the window shown", [&] { return NativeWindowExposed(*form); }, [&] { since.restart(); });
+    script.add("the window shown", [&] { return NativeWindowExposed(*form); }, [&] { check.clock.restart(); });
     for (const bool rightToLeft : {false, true}) {
         const QString side = rightToLeft ? "mirrored: " : "";
         script.add(side + "the grid set", [&] { return after(400); }, [&, rightToLeft] {
@@ -123,7 +115,7 @@ int main(int argc, char** argv) {
             grid->SetBiDiMode(rightToLeft ? bdRightToLeft : bdLeftToRight);
             grid->SetFocus();
             clicked.clear();
-            since.restart();
+            check.clock.restart();
         });
         // A click under every shown column names it.
         for (int c = 0; c < 5; ++c)
@@ -133,7 +125,7 @@ int main(int argc, char** argv) {
             const QStringList expected{"Nr 5", "Name 5", "Amount 5", "Note 5", "Extra 5"};
             expect(clicked == expected, "the clicks on the strip named " + clicked.join(", "));
             pointer.moveTo(NativeScreenPoint(strip, {underColumn(2), strip.Height() / 2}));
-            since.restart();
+            check.clock.restart();
         });
         script.add(side + "the hint over Amount", [&] { return (ControlHintWindow() && ControlHintWindow()->Showing()) || after(3000); }, [&] {
             const bool shown = ControlHintWindow() && ControlHintWindow()->Showing();
@@ -141,7 +133,7 @@ int main(int argc, char** argv) {
                    "the hint over Amount reads " + (shown ? ControlHintWindow()->Caption() : QString("nothing")));
             // On to the column beyond the hidden one: the hint goes, and comes again for it.
             pointer.moveTo(NativeScreenPoint(strip, {underColumn(4), strip.Height() / 2}));
-            since.restart();
+            check.clock.restart();
         });
         script.add(side + "the hint over Extra", [&] {
             return (ControlHintWindow() && ControlHintWindow()->Showing() && ControlHintWindow()->Caption() != "footer Amount") || after(3000);
@@ -150,7 +142,7 @@ int main(int argc, char** argv) {
             expect(shown && ControlHintWindow()->Caption() == "footer Extra",
                    "the hint over Extra reads " + (shown ? ControlHintWindow()->Caption() : QString("nothing")));
             pointer.moveTo(NativeScreenPoint(*form, {300, 340}));
-            since.restart();
+            check.clock.restart();
         });
         script.add(side + "the pointer gone from the strip", [&] { return after(600); }, [&] {
             before = stripOnScreen(strip);
@@ -159,13 +151,13 @@ int main(int argc, char** argv) {
             pointer.moveTo(NativeScreenPoint(*grid, {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
             pointer.press();
             pointer.release();
-            since.restart();
+            check.clock.restart();
         });
         script.add(side + "the Amount cell typed into", [&] { return after(500); }, [&] {
             pointer.type(mirrored ? "80" : "71");
             pointer.key(Qt::Key_Return, true);
             pointer.key(Qt::Key_Return, false);
-            since.restart();
+            check.clock.restart();
         });
         script.add(side + "the new sum", [&] { return after(500); }, [&] {
             expect(grid->Cells(Amount, last) == (mirrored ? "89.00" : "80.00"), "the sum reads " + grid->Cells(Amount, last));
@@ -176,25 +168,25 @@ int main(int argc, char** argv) {
             expect(left >= from && right <= to && left >= 0,
                    QStringLiteral("the strip changed at x %1..%2, not under Amount (%3..%4)").arg(left).arg(right).arg(from).arg(to));
             verdict = caughtUp("the new sum");
-            since.restart();
+            check.clock.restart();
         });
         script.add(side + "the sum shown", [&] { return after(400); }, [&] {
             verdict();
             grid->SetCells(Name, last, mirrored ? "label2" : "label");
-            since.restart();
+            check.clock.restart();
         });
         script.add(side + "a label written", [&] { return after(400); }, [&] {
             verdict = caughtUp("the label");
-            since.restart();
+            check.clock.restart();
         });
         script.add(side + "the label shown", [&] { return after(400); }, [&] {
             verdict();
             grid->SetRowFontColor(last, mirrored ? clBlue : clRed);
-            since.restart();
+            check.clock.restart();
         });
         script.add(side + "the footer row coloured", [&] { return after(400); }, [&] {
             verdict = caughtUp("the row's font colour");
-            since.restart();
+            check.clock.restart();
         });
         script.add(side + "the colour shown", [&] { return after(400); }, [&] { verdict(); });
     }
