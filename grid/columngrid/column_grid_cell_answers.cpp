@@ -185,9 +185,9 @@ TCellGraphic* TExColumnGrid::GetHiddenCellGraphic(int ACol, int ARow) {
     return virtualCheckBox(TExStringGrid::GetHiddenCellGraphic(ACol, ARow), ACol, ARow, true);
 }
 
-// A hidden row's check texts are asked by its stored row.
+// A hidden row's check texts are asked by its stored row, a shown row's by the row it shows in.
 bool TExColumnGrid::takesColumnCheckTexts(int ACol, int ARow) const {
-    return isData(ACol, ARow) || (IsHiddenRow(ARow) && isData(ACol, ARow, true));
+    return isData(ACol, ARow, CheckTextsOfHiddenRow());
 }
 
 void TExColumnGrid::GetCheckTrue(int ACol, int ARow, QString& Value) {

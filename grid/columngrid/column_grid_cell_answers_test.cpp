@@ -177,6 +177,20 @@ TEST_F(ColumnGridFixture, HiddenRowsOfACheckBoxColumnKeepTheirBoxes) {
     EXPECT_EQ(grid->Cells(Check, 3) + "|" + grid->Cells(Check, 4), "1|");
 }
 
+// A footer's own data check box reads by the grid's texts, also when the stored row of the same
+// number is hidden.
+TEST_F(ColumnGridFixture, FooterCheckBoxKeepsTheGridsTextsBesideAHiddenRow) {
+    item(Check).CheckTrue = "1";
+    item(Check).CheckFalse = "0";
+    grid->SetFixedFooters(1);
+    grid->AddCheckBox(Check, 4, true, true);
+    EXPECT_EQ(grid->Cells(Check, 4), grid->CheckTrue);
+    grid->HideRow(3);
+    QString text;
+    grid->GetCheckTrue(Check, 3, text);
+    EXPECT_EQ(text, grid->CheckTrue) << "the footer shows in row 3";
+}
+
 TEST_F(ColumnGridFixture, CellColoursComeFromTheColumn) {
     item(Plain).SetColor(clYellow);
     item(Plain).Font().SetColor(clRed);

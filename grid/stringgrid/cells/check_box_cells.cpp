@@ -6,6 +6,8 @@
 #include "platform/core/exception.h"
 #include "platform/graphics/canvas.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 constexpr TCellVAlign kPlacement[] = {vaTop, vaCenter, vaBottom};
 
@@ -145,19 +147,16 @@ bool TExStringGrid::IsControlCell(int ACol, int ARow) {
 bool TExStringGrid::GetCheckBoxState(int ACol, int ARow, bool& State) {
     const TCellGraphic* graphic = GraphicByRealRow(*this, ACol, ARow);
     if (!graphic) return false;
-    QString checked;
     switch (graphic->CellType) {
     case ctCheckBox: State = graphic->CellBoolean; return true;
     case ctDataCheckBox:
     case ctVirtCheckBox:
-        GetCheckTrue(ACol, p->checkTextRow(TRealRow(ARow)), checked);
-        State = AllCells(ACol, ARow) == checked;
+        State = AllCells(ACol, ARow) == p->checkText(ACol, TRealRow(ARow), true);
         return true;
     case ctTriStateCheckBox:
         // Without hidden rows the three-state form answers such a cell.
         if (NumHiddenRows() == 0) return false;
-        GetCheckTrue(ACol, p->checkTextRow(TRealRow(ARow)), checked);
-        State = AllCells(ACol, ARow) == checked;
+        State = AllCells(ACol, ARow) == p->checkText(ACol, TRealRow(ARow), true);
         return true;
     case ctRowCheckBox:
         if (ACol != 0) return false;
@@ -175,7 +174,6 @@ bool TExStringGrid::IsChecked(int ACol, int ARow) {
 bool TExStringGrid::SetCheckBoxState(int ACol, int ARow, bool State) {
     TCellGraphic* graphic = GraphicByRealRow(*this, ACol, ARow);
     if (!graphic) return false;
-    QString text;
     switch (graphic->CellType) {
     case ctCheckBox:
         graphic->CellBoolean = State;
@@ -183,9 +181,7 @@ bool TExStringGrid::SetCheckBoxState(int ACol, int ARow, bool State) {
         return true;
     case ctDataCheckBox:
     case ctVirtCheckBox:
-        if (State) GetCheckTrue(ACol, p->checkTextRow(TRealRow(ARow)), text);
-        else GetCheckFalse(ACol, p->checkTextRow(TRealRow(ARow)), text);
-        SetAllCells(ACol, ARow, text);
+        SetAllCells(ACol, ARow, p->checkText(ACol, TRealRow(ARow), State));
         return true;
     case ctRowCheckBox:
         if (ACol != 0) return false;
@@ -458,3 +454,18 @@ void TExStringGrid::SelectNextRadio(int ACol, int ARow, bool UserAction) {
     graphic->CellVar = next;
     SetCellEx(ACol, ARow, options->Strings(next));
 }
+
+QString TExStringGridPrivate::checkText(int ACol, TRealRow ARow, bool State) {
+    QString text;
+    if (!q.IsHiddenRow(ARow.Value)) {
+        if (State) q.GetCheckTrue(ACol, shown(ARow).Value, text);
+        else q.GetCheckFalse(ACol, shown(ARow).Value, text);
+        return text;
+    }
+    const QScopedValueRollback<bool> hidden(FCheckTextsOfHiddenRow, true);
+    if (State) q.GetCheckTrue(ACol, ARow.Value, text);
+    else q.GetCheckFalse(ACol, ARow.Value, text);
+    return text;
+}
+
+bool TExStringGrid::CheckTextsOfHiddenRow() const { return p->FCheckTextsOfHiddenRow; }

@@ -1241,6 +1241,8 @@ public:
     // The record of a hidden row's cell, asked by its stored row: the cell's own here; a grid that
     // decorates cells without one answers for them too.
     virtual TCellGraphic* GetHiddenCellGraphic(int ACol, int ARow);
+    // True while GetCheckTrue and GetCheckFalse are asked about a hidden row, by its stored row.
+    bool CheckTextsOfHiddenRow() const;
     virtual TPoint GetCellGraphicSize(int ACol, int ARow);
     // The space the decoration takes on screen; Margin is kept off the height of pictures.
     virtual void GetCellGraphicSizeEx(int ACol, int ARow, TPoint& Size, int Margin);

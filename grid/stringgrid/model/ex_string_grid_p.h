@@ -346,10 +346,10 @@ public:
     TRealRow real(TShownRow ARow) const { return TRealRow(q.RealRowIndex(ARow.Value)); }
     TShownRow shown(TRealRow ARow) const { return TShownRow(q.DisplRowIndex(ARow.Value)); }
     std::vector<TRealCol> realCols(TShownCol From, TShownCol To) const;
-    // The row a stored row's check texts are asked by: the one it shows in, as the painter and a
-    // toggle ask them (a column grid tells data rows from footers by shown rows); a hidden row
-    // by its stored row.
-    int checkTextRow(TRealRow ARow) const { return q.IsHiddenRow(ARow.Value) ? ARow.Value : shown(ARow).Value; }
+    // A stored row's check text for State, asked by the row it shows in, as the painter and a
+    // toggle ask it (a column grid tells data rows from footers by shown rows); a hidden row by
+    // its stored row, with CheckTextsOfHiddenRow telling so.
+    QString checkText(int ACol, TRealRow ARow, bool State);
     // The last shown column at or before a stored one: a range ending on a hidden column ends there.
     TShownCol lastShownUpTo(TRealCol ACol) const { return shown(ACol) - (q.IsHiddenColumn(ACol.Value) ? 1 : 0); }
     // The merged range a shown cell belongs to, as shown (the cell alone outside ranges): its base
@@ -945,6 +945,7 @@ public:
     TPoint FLastKeyCell;
     int FLastTabCol = -1, FLastTabRow = -1;
     bool FForceSel = false;
+    bool FCheckTextsOfHiddenRow = false;
     bool FGridModified = false;
     // The left column at the press, kept through a drag with KeepHorizScroll.
     int FOldKeepLeftCol = 0;

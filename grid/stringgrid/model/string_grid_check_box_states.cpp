@@ -33,8 +33,7 @@ bool TExStringGrid::GetCheckBoxState(int ACol, int ARow, TCheckBoxState& State) 
     case ctCheckBox: State = BoolToCheckBoxState(graphic->CellBoolean); return true;
     case ctDataCheckBox:
     case ctVirtCheckBox: {
-        QString checked;
-        GetCheckTrue(ACol, p->checkTextRow(TRealRow(ARow)), checked);
+        const QString checked = p->checkText(ACol, TRealRow(ARow), true);
         const QString text = realRow ? AllCells(ACol, ARow) : GetCellEx(ACol, ARow);
         State = BoolToCheckBoxState(text == checked);
         return true;
