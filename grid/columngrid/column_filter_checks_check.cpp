@@ -1,7 +1,7 @@
 // On a real display with the X server's own pointer: entries of a column's own filter check
 // list, ticked by clicks on their boxes, filter on their conditions, and the list opened again
 // shows them ticked.
-#include "grid/columngrid/ex_column_grid.h"
+#include "grid/columngrid/sizes_filter_grid.h"
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -13,17 +13,7 @@
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 340});
     TForm* form = check.form;
-    auto* grid = new TExColumnGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(10, 10, 480, 280);
-    grid->SetColCount(3);
-    grid->SetRowCount(6);
-    grid->SetDefaultColWidth(120);
-    grid->SetDefaultRowHeight(22);
-    const char* sizes[] = {"5", "150", "50", "200", "7"};
-    for (int r = 1; r < 6; ++r) grid->SetCells(1, r, sizes[r - 1]);
-    grid->Columns().Items(1)->Filter().Assign(QStringList{"Small=<10", "Big=>100"});
-    grid->SetFilterDropDownAuto(true);
+    TExColumnGrid* grid = NewSizesFilterGrid(form, 10, 10, 480, 280);
     grid->FilterDropDownCheck = true;
 
     QStringList& faults = check.faults;

@@ -1,7 +1,7 @@
 // On a real display with the X server's own pointer and keys: an entry of a column's own filter
 // list, picked by a click, gives the keyboard back to the grid, whose Down then moves the current
 // row; the field before the grid in the tab order never takes it.
-#include "grid/columngrid/ex_column_grid.h"
+#include "grid/columngrid/sizes_filter_grid.h"
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "platform/controls/edit.h"
@@ -20,17 +20,7 @@ int main(int argc, char** argv) {
     field->SetBounds(10, 10, 120, 24);
     int fieldEntered = 0;
     field->OnEnter = [&](TObject*) { ++fieldEntered; };
-    auto* grid = new TExColumnGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(10, 44, 480, 240);
-    grid->SetColCount(3);
-    grid->SetRowCount(6);
-    grid->SetDefaultColWidth(120);
-    grid->SetDefaultRowHeight(22);
-    const char* sizes[] = {"5", "150", "50", "200", "7"};
-    for (int r = 1; r < 6; ++r) grid->SetCells(1, r, sizes[r - 1]);
-    grid->Columns().Items(1)->Filter().Assign(QStringList{"Small=<10", "Big=>100"});
-    grid->SetFilterDropDownAuto(true);
+    TExColumnGrid* grid = NewSizesFilterGrid(form, 10, 44, 480, 240);
 
     XServerPointer& pointer = check.pointer;
     QStringList& faults = check.faults;
