@@ -374,7 +374,7 @@ TShownCol TBaseGrid::shownCol(TRealCol ACol) const {
 }
 
 void TBaseGrid::repaintStored(TRealCol ACol, int ARow) {
-    if (FHideLastRow && ARow == RowCount() - 1) RepaintHiddenLastRow();
+    RepaintRowElsewhere(ARow);
     // A hidden column maps to the shown column after it, which stands for another stored one, or
     // past the last shown column.
     const TShownCol shown = shownCol(ACol);
@@ -507,7 +507,7 @@ TPoint TBaseGrid::CellSize(int c, int r) const {
 }
 
 void TBaseGrid::RepaintCell(int c, int r) {
-    if (FHideLastRow && r == RowCount() - 1) RepaintHiddenLastRow();
+    RepaintRowElsewhere(r);
     if (HandleAllocated()) InvalidateRect(CellRect(c, r));
 }
 

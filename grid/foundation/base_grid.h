@@ -167,8 +167,9 @@ public:
     virtual void DrawCellContent(TCanvas& ACanvas, int ACol, int ARow, TRect ARect, TGridDrawState AState);
     // A write into the hidden last row.
     virtual void LastRowChanged() {}
-    // A cell of the hidden last row wants repainting where the owner shows that row.
-    virtual void RepaintHiddenLastRow() {}
+    // A cell of row ARow wants repainting: a descendant that shows the row elsewhere as well (the
+    // hidden last row, a preview of the current row) repaints it there.
+    virtual void RepaintRowElsewhere(int ARow) {}
     virtual void GetDisplText(int ACol, int ARow, QString& Value);
     virtual void GetDisplWideText(int ACol, int ARow, QString& Value);
     // The visuals a new cell record starts from.

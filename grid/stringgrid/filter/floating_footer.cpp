@@ -85,8 +85,7 @@ void TExStringGrid::InvalidateStoredCell(int ACol, int ARow) {
     TBaseGrid::InvalidateStoredCell(ACol, ARow);
     // Typing, pasting, filling, clearing and the plain text setter all write through here: the
     // strip shows the footer row, or a preview of the current row.
-    if (!p || !p->FloatingFooter || !p->FloatingFooter->Visible) return;
-    if (p->previewShown() ? ARow == Row() : p->isFooterRow(ARow)) UpdateFooter();
+    if (p && p->FloatingFooter && p->stripShowsRow(ARow)) UpdateFooter();
 }
 
 void TExStringGrid::LastRowChanged() {
@@ -94,7 +93,9 @@ void TExStringGrid::LastRowChanged() {
     UpdateFooter();
 }
 
-void TExStringGrid::RepaintHiddenLastRow() { UpdateFooter(); }
+void TExStringGrid::RepaintRowElsewhere(int ARow) {
+    if (p && p->FloatingFooter && p->stripShowsRow(ARow)) UpdateFooter();
+}
 
 bool TExStringGridPrivate::footerRowShown() const {
     return FloatingFooter->Visible && FloatingFooter->FooterStyle == fsFixedLastRow;
@@ -106,6 +107,8 @@ bool TExStringGridPrivate::previewShown() const {
     const TFooterStyle style = FloatingFooter->FooterStyle;
     return FloatingFooter->Visible && (style == fsColumnPreview || style == fsCustomPreview);
 }
+
+bool TExStringGridPrivate::stripShowsRow(int ARow) const { return previewShown() ? ARow == q.Row() : isFooterRow(ARow); }
 
 void TExStringGridPrivate::FloatingFooterChanged() {
     const TFloatingFooter& footer = *FloatingFooter;

@@ -424,7 +424,8 @@ TEST_F(FloatingFooter, TemplateColumnsAreShownColumns) {
     EXPECT_EQ(grid->FooterPanel().expandedTemplate(), "c1|c3|");
 }
 
-// A write to the current row's cells by any path shows at once in both previews of it.
+// A write to the current row's cells by any path, a text or a look, shows at once in both
+// previews of it.
 TEST_F(FloatingFooter, PreviewsFollowWritesToTheCurrentRow) {
     grid->SetRow(2);
     footer().SetColumn(1);
@@ -434,9 +435,15 @@ TEST_F(FloatingFooter, PreviewsFollowWritesToTheCurrentRow) {
         {"text", [&] { grid->SetCells(1, 2, "Fig"); }},
         {"cleared", [&] { grid->ClearRect(1, 2, 1, 2); }},
         {"written again", [&] { grid->SetCellEx(1, 2, "Kiwi"); }},
+        {"font colour", [&] { grid->SetFontColors(1, 2, clRed); }},
+        {"alignment", [&] { grid->SetAlignments(1, 2, taRightJustify); }},
+        {"font colour of the row", [&] { grid->SetRowFontColor(2, clBlue); }},
+        {"aligned to the bottom in the record", [&] { grid->GetCellProperties(1, 2)->SetVAlignment(vtaBottom); }},
+        {"check box removed", [&] { grid->RemoveCheckBox(1, 2); }},
     };
     for (TFooterStyle style : {fsColumnPreview, fsCustomPreview}) {
         footer().SetFooterStyle(style);
+        grid->AddCheckBox(1, 2, true, false);
         TFooterPanel& panel = grid->FooterPanel();
         ControlScreen screen(panel);
         for (const auto& [name, write] : writes) {

@@ -1130,8 +1130,8 @@ public:
     void UpdateFooter();
     // A write into the hidden footer row shows in the strip.
     void LastRowChanged() override;
-    // So does a look or a range changed in it.
-    void RepaintHiddenLastRow() override;
+    // So does a look or a range changed in it, or in the current row under a preview.
+    void RepaintRowElsewhere(int ARow) override;
 
     // ---- searching and replacing (grid/stringgrid/search/). A found cell is (display column,
     // row): with fnIncludeHiddenColumns the column is real, with fnIncludeHiddenRows the row

@@ -691,6 +691,8 @@ public:
     bool isFooterRow(int ARow) const;
     // Whether the strip shows and previews the current row.
     bool previewShown() const;
+    // Whether the strip shows row ARow: the footer row, or the current row under a preview.
+    bool stripShowsRow(int ARow) const;
 
     // ---- owned objects, in the order they are made
     std::unique_ptr<TFont> cf;

@@ -86,8 +86,8 @@ bool TExStringGrid::RemoveCellGraphic(int ACol, int ARow) {
 }
 
 void TExStringGridPrivate::RepaintRealCell(int ACol, int ARow) {
-    // The footer row's cells show in the strip under the cells.
-    if (isFooterRow(ARow)) q.UpdateFooter();
+    // The footer row's cells, or the current row's under a preview, show in the strip too.
+    if (stripShowsRow(ARow)) q.UpdateFooter();
     if (!q.IsHiddenColumn(ACol)) repaintCell(shown(TRealCol(ACol)), TShownRow(ARow));
 }
 

@@ -100,8 +100,8 @@ void TExStringGridPrivate::colourRow(int ARow, TColor AColor, void (TCellPropert
 
 void TExStringGridPrivate::repaintRowLooks(int ARow) {
     q.InvalidateGridRect({0, ARow, q.ColCount() - 1, ARow});
-    // The footer row shows in the strip under the cells.
-    if (isFooterRow(ARow)) q.UpdateFooter();
+    // The footer row, or the current row under a preview, shows in the strip too.
+    if (stripShowsRow(ARow)) q.UpdateFooter();
 }
 
 void TExStringGrid::SetRowColor(int ARow, TColor AColor) {
