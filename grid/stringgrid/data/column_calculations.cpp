@@ -94,8 +94,9 @@ double greater(double a, double b) { return std::max(a, b); }
 
 double columnExtreme(TExStringGrid& grid, int ACol, int FromRow, int ToRow, TPick pick) {
     TColumnRange range(grid, ACol, FromRow, ToRow);
-    // The first cell seeds the result; its conversion error reaches the caller.
-    double result = grid.Floats(ACol, range.from);
+    // The first cell seeds the result; its conversion error reaches the caller. It is read in
+    // the range's numbering: past the shown rows the shown row of that index may be the footer.
+    double result = range.allRows ? grid.AllFloats(ACol, range.from) : grid.Floats(ACol, range.from);
     range.eachCounted([&](double v) { result = pick(result, v); });
     return result;
 }

@@ -246,6 +246,15 @@ TEST_F(FloatingFooter, FilteringRecalculatesWithOrWithoutTheHiddenRows) {
     EXPECT_EQ(grid->RowCount(), 5);
     EXPECT_EQ(footerCell(2), "6.00");
     EXPECT_EQ(grid->Cells(2, 2), "2");
+
+    // With every data row filtered out, an extreme is taken over the hidden rows alone: the
+    // footer row, the one row shown below the header, is none of them.
+    footer().CalculateHiddenRows = true;
+    item.Condition = "fig";
+    grid->SetFilterActive(true);
+    ASSERT_EQ(grid->RowCount(), 2);
+    footer().SetColumnCalc(2, acMAX);
+    EXPECT_EQ(footerCell(2), "3.00");
 }
 
 TEST(FooterTemplate, PlaceholdersTakeTheCellTexts) {
