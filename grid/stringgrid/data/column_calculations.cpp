@@ -61,8 +61,17 @@ public:
             if (!hidden && !d.isBaseCell(col, shown)) continue;
             grid.ExportNotification(esExportNextRow, r);
             double value = 0;
-            if (tryValue([&] { return allRows ? grid.AllFloats(col.Value, r) : grid.Floats(col.Value, r); }, value)) Add(value);
+            if (tryValue([&] { return valueAt(r); }, value)) Add(value);
         }
+    }
+
+    // A row's value and display text, read in the range's numbering: past the shown rows the
+    // shown row of an index is another row, or the footer.
+    double valueAt(int r) { return allRows ? grid.AllFloats(col.Value, r) : grid.Floats(col.Value, r); }
+    QString textAt(int r) {
+        if (!allRows) return grid.GetCellEx(col.Value, r);
+        if (grid.IsHiddenRow(r)) return grid.AllCells(col.Value, r);
+        return grid.GetCellEx(col.Value, TExStringGridPrivate::of(grid).shown(TRealRow(r)).Value);
     }
 
     int count() const { return to - from + 1; }
@@ -96,7 +105,7 @@ double columnExtreme(TExStringGrid& grid, int ACol, int FromRow, int ToRow, TPic
     TColumnRange range(grid, ACol, FromRow, ToRow);
     // The first cell seeds the result; its conversion error reaches the caller. It is read in
     // the range's numbering: past the shown rows the shown row of that index may be the footer.
-    double result = range.allRows ? grid.AllFloats(ACol, range.from) : grid.Floats(ACol, range.from);
+    double result = range.valueAt(range.from);
     range.eachCounted([&](double v) { result = pick(result, v); });
     return result;
 }
@@ -116,7 +125,7 @@ double TExStringGrid::ColumnMin(int ACol, int FromRow, int ToRow) { return colum
 double TExStringGrid::ColumnMax(int ACol, int FromRow, int ToRow) { return columnExtreme(*this, ACol, FromRow, ToRow, greater); }
 
 double TExStringGrid::ColumnStdDev(int ACol, int FromRow, int ToRow) {
-    const TColumnRange range(*this, ACol, FromRow, ToRow);
+    TColumnRange range(*this, ACol, FromRow, ToRow);
     // An empty range has no spread.
     if (range.count() <= 0) return 0;
     const double mean = ColumnAvg(ACol, range.from, range.to);
@@ -124,20 +133,20 @@ double TExStringGrid::ColumnStdDev(int ACol, int FromRow, int ToRow) {
     TCalcDone done(*this);
     double squares = 0;
     for (int r = range.from; r <= range.to; ++r) {
-        const double d = Floats(ACol, r) - mean;
+        const double d = range.valueAt(r) - mean;
         squares += d * d;
     }
     return std::sqrt(squares / range.count());
 }
 
 double TExStringGrid::ColumnDistinct(int ACol, int FromRow, int ToRow) {
-    const TColumnRange range(*this, ACol, FromRow, ToRow);
+    TColumnRange range(*this, ACol, FromRow, ToRow);
     ExportNotification(esExportStart, range.from);
     TCalcDone done(*this);
     const QLocale locale;
     QSet<QString> seen;
     for (int r = range.from; r <= range.to; ++r) {
-        seen.insert(locale.toUpper(GetCellEx(ACol, r)));
+        seen.insert(locale.toUpper(range.textAt(r)));
         ExportNotification(esExportNextRow, r);
     }
     return seen.size();

@@ -105,6 +105,7 @@ TEST_F(ColumnCalculations, TaggedNumbersCountInEveryRoad) {
         EXPECT_DOUBLE_EQ(grid->ColumnAvg(2, 1, last), 11.0 / 4);
         EXPECT_DOUBLE_EQ(grid->ColumnMin(2, 1, last), 1);
         EXPECT_DOUBLE_EQ(grid->ColumnMax(2, 1, last), 5);
+        EXPECT_DOUBLE_EQ(grid->ColumnStdDev(2, 1, last), std::sqrt(8.75 / 4));
 
         for (int r = 1; r < grid->RowCount(); ++r) {
             grid->SetCells(3, r, "<i>-1</i>");

@@ -247,9 +247,15 @@ TEST_F(FloatingFooter, FilteringRecalculatesWithOrWithoutTheHiddenRows) {
     EXPECT_EQ(footerCell(2), "6.00");
     EXPECT_EQ(grid->Cells(2, 2), "2");
 
-    // With every data row filtered out, an extreme is taken over the hidden rows alone: the
-    // footer row, the one row shown below the header, is none of them.
+    // Rows the filter hid count once each in the distinct texts and the extremes; the footer
+    // row, shown where they stood, is none of them.
     footer().CalculateHiddenRows = true;
+    footer().SetColumnCalc(1, acDISTINCT);
+    item.Condition = "Plum";
+    grid->SetFilterActive(true);
+    ASSERT_EQ(grid->RowCount(), 3);
+    EXPECT_EQ(footerCell(1), "2.00");
+    grid->SetFilterActive(false);
     item.Condition = "fig";
     grid->SetFilterActive(true);
     ASSERT_EQ(grid->RowCount(), 2);
