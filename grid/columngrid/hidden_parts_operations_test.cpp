@@ -3859,7 +3859,8 @@ TEST(HiddenPartsOperations, MergedRangeWrittenWhileItsTwoFirstColumnsAreOutOfVie
 }
 
 // A range merged from a hidden column is edited through its first shown cell: whether it may be
-// edited is that column's rule, as on the grid without the hidden column, not the hidden one's.
+// edited is that column's rule, as on the grid without the hidden column, not the hidden one's,
+// and the handler asked is told that cell.
 TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnIsEditableAsItsFirstShownCell) {
     for (const bool readOnly : {false, true}) {
         SCOPED_TRACE(readOnly ? "read-only first shown column" : "editable first shown column");
@@ -3867,14 +3868,17 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnIsEditableAsItsFirstShow
             t.grid->Columns().Items(t.grid->RealColIndex(Mode))->ReadOnly = readOnly;
             if (t.hidden.Col >= 0) t.grid->Columns().Items(t.hidden.Col)->ReadOnly = !readOnly;
             mergeFromHidden(t, Mode, Flag, 2, 3);
+            QStringList asked;
+            t.grid->OnCanEditCell = [&](TObject*, int ARow, int ACol, bool&) { asked << t.stored(ACol) + " " + t.row(ARow); };
             QString out;
             for (int c = Mode; c <= Flag; ++c)
                 for (int r = 2; r <= 3; ++r) out += t.grid->CellEditable(c, r) ? 'e' : '-';
-            return out;
+            asked.removeDuplicates();
+            return QStringList{out} + asked;
         };
         TTwin plain, hidden(THidden{Mode, -1});
-        const QString expected = editable(plain);
-        EXPECT_EQ(expected, QString(6, readOnly ? '-' : 'e'));
+        const QStringList expected = editable(plain);
+        EXPECT_EQ(expected, (QStringList{QString(6, readOnly ? '-' : 'e'), "Mode r2"}));
         EXPECT_EQ(editable(hidden), expected);
     }
 }
@@ -3962,3 +3966,4 @@ TEST(HiddenPartsOperations, FixedColumnBehindAHiddenOneAnswersAsFixed) {
 }
 
 }  // namespace
+
