@@ -2342,6 +2342,22 @@ const struct {
          typeChar(list, QChar(13));
          return out << t.cells() << pictureOf(renderToImage(*t.grid));
      }},
+    {"a column's own filter entry picked by keys from its header's list names the header and filters",
+     [](TTwin& t) {
+         t.grid->AutoFilterDisplay = true;
+         t.grid->FocusCell(Note, 4);
+         t.grid->Columns().Items(t.grid->RealColIndex(Flag))->Filter().Assign(QStringList{"Yes=Y", "No=N"});
+         const TRect header = t.grid->CellRect(Flag, 0);
+         click(*t.grid, header.Right - 8, header.Top + 8);
+         TDropList& list = t.grid->FilterDropList();
+         QStringList out{list.Visible() ? list.Items().join('/') : "no list"};
+         if (!list.Visible()) return out;
+         list.SetItemIndex(1);
+         typeChar(list, QChar(13));
+         out << t.cells() << t.row(t.grid->Row()) << pictureOf(renderToImage(*t.grid));
+         t.grid->SetFilterActive(false);
+         return out << t.cells();
+     }},
     {"column definitions write and read their own column's width, header and cells",
      [](TTwin& t) {
          QStringList out;
