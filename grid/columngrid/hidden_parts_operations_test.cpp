@@ -2354,10 +2354,37 @@ const struct {
          if (!list.Visible()) return out;
          list.SetItemIndex(1);
          typeChar(list, QChar(13));
-         out << t.cells() << t.row(t.grid->Row()) << pictureOf(renderToImage(*t.grid));
+         out << t.cells() << t.row(t.grid->Row());
          t.grid->SetFilterActive(false);
          return out << t.cells();
-     }},
+     },
+     {"Yes/No", "Nr,Name,Mode,Lock,No,Note|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4", "r2",
+      "Nr,Name,Mode,Lock,No,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"a column's own filter entries ticked in its header's check list filter on their conditions and show ticked again",
+     [](TTwin& t) {
+         t.grid->FilterDropDownCheck = true;
+         t.grid->Columns().Items(t.grid->RealColIndex(Mode))->Filter().Assign(QStringList{"Odd=Off", "Even=On"});
+         const TRect header = t.grid->CellRect(Mode, 0);
+         const auto open = [&] { click(*t.grid, header.Right - 8, header.Top + 8); };
+         TDropCheckList& list = t.grid->FilterCheckList();
+         const auto tick = [&](int Index) {
+             const TRect r = list.ItemRect(Index);
+             click(list, r.Left + TCheckListBox::CheckWidth / 2, (r.Top + r.Bottom) / 2);
+         };
+         open();
+         QStringList out{list.Visible() ? list.Items().join('/') : "no list"};
+         if (!list.Visible()) return out;
+         tick(1);
+         out << t.cells();
+         tick(0);
+         out << t.cells();
+         click(*t.grid, t.middle(Nr, 1).X, t.middle(Nr, 1).Y);
+         open();
+         return out << QStringLiteral("%1 %2 %3").arg(list.Visible()).arg(list.Checked(0)).arg(list.Checked(1));
+     },
+     {"Odd/Even", "Nr,Name,Mode,Lock,Flag,Note|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "1 1 1"}},
     {"column definitions write and read their own column's width, header and cells",
      [](TTwin& t) {
          QStringList out;
