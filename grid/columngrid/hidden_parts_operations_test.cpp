@@ -3903,7 +3903,7 @@ TEST(HiddenPartsOperations, MergedRangeWrittenWhileItsTwoFirstColumnsAreOutOfVie
 
 // A range merged from a hidden column is edited through its first shown cell: whether it may be
 // edited is that column's rule, as on the grid without the hidden column, not the hidden one's,
-// and the handler asked is told that cell.
+// the handler asked is told that cell, and the editor that opens is that column's.
 TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnIsEditableAsItsFirstShownCell) {
     for (const bool readOnly : {false, true}) {
         SCOPED_TRACE(readOnly ? "read-only first shown column" : "editable first shown column");
@@ -3917,11 +3917,16 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnIsEditableAsItsFirstShow
             for (int c = Mode; c <= Flag; ++c)
                 for (int r = 2; r <= 3; ++r) out += t.grid->CellEditable(c, r) ? 'e' : '-';
             asked.removeDuplicates();
-            return QStringList{out} + asked;
+            const QStringList told = asked;
+            return QStringList{out, openWithF2(t, Mode, 2)} + told;
         };
-        TTwin plain, hidden(THidden{Mode, -1});
-        const QStringList expected = editable(plain);
-        EXPECT_EQ(expected, (QStringList{QString(6, readOnly ? '-' : 'e'), "Mode r2"}));
+        QStringList expected;
+        {
+            TTwin plain;
+            expected = editable(plain);
+        }
+        EXPECT_EQ(expected, (QStringList{QString(6, readOnly ? '-' : 'e'), readOnly ? "nothing" : "combo Off/On", "Mode r2"}));
+        TTwin hidden(THidden{Mode, -1});
         EXPECT_EQ(editable(hidden), expected);
     }
 }
