@@ -4013,5 +4013,29 @@ TEST(HiddenPartsOperations, FixedColumnBehindAHiddenOneAnswersAsFixed) {
     EXPECT_EQ(fixedColumnAnswers(hidden), expected);
 }
 
-}  // namespace
+// The editor a range merged from a hidden list column opens, with list buttons shown at all
+// times, by a press on it: its first shown column has no list, so the press only selects it.
+TEST(HiddenPartsOperations, MergedRangeFromAHiddenListColumnIsNoListCell) {
+    const auto run = [](TTwin& t) {
+        t.grid->ControlLook().DropDownAlwaysVisible = true;
+        const int base = mergeFromHidden(t, Name, Lock, 2, 3);
+        t.grid->SetCells(base, 2, "big");
+        const auto opened = [&] {
+            if (t.grid->InplaceEditor() && t.grid->InplaceEditor()->Visible()) return QString("text");
+            return t.grid->Combobox()->Visible() ? "combo " + t.grid->Combobox()->Items().join('/') : QString("nothing");
+        };
+        const TRect r = t.grid->CellRect(Name, 2);
+        click(*t.grid, r.Right - 6, r.Top + 6);
+        return QStringList{opened(), t.shown(t.grid->Col()) + " " + t.row(t.grid->Row())};
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected, (QStringList{"nothing", "Name r2"}));
+    TTwin hidden(THidden{Name, -1});
+    EXPECT_EQ(run(hidden), expected);
+}
 
+}  // namespace
