@@ -4014,7 +4014,8 @@ TEST(HiddenPartsOperations, FixedColumnBehindAHiddenOneAnswersAsFixed) {
 }
 
 // The editor a range merged from a hidden list column opens, with list buttons shown at all
-// times, by a press on it: its first shown column has no list, so the press only selects it.
+// times, by a press on it or by a key that moves into it: its first shown column has no list, so
+// either only selects it.
 TEST(HiddenPartsOperations, MergedRangeFromAHiddenListColumnIsNoListCell) {
     const auto run = [](TTwin& t) {
         t.grid->ControlLook().DropDownAlwaysVisible = true;
@@ -4026,14 +4027,18 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenListColumnIsNoListCell) {
         };
         const TRect r = t.grid->CellRect(Name, 2);
         click(*t.grid, r.Right - 6, r.Top + 6);
-        return QStringList{opened(), t.shown(t.grid->Col()) + " " + t.row(t.grid->Row())};
+        QStringList out{opened(), t.shown(t.grid->Col()) + " " + t.row(t.grid->Row())};
+        t.grid->SetOptions(t.grid->Options() & ~goRangeSelect);
+        t.grid->FocusCell(Nr, 3);
+        keyPress(*t.grid, VK_RIGHT);
+        return out << opened() << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row());
     };
     QStringList expected;
     {
         TTwin plain;
         expected = run(plain);
     }
-    EXPECT_EQ(expected, (QStringList{"nothing", "Name r2"}));
+    EXPECT_EQ(expected, (QStringList{"nothing", "Name r2", "nothing", "Name r2"}));
     TTwin hidden(THidden{Name, -1});
     EXPECT_EQ(run(hidden), expected);
 }

@@ -324,7 +324,9 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
         const int baseCol = p->shown(TRealCol(base.X)).Value;
         FocusCell(baseCol, base.Y);
         RepaintCell(baseCol, base.Y);
-        if (p->MouseActions->DirectEdit || (p->ControlLook->DropDownAlwaysVisible && HasComboBox(base.X, base.Y)))
+        // Its shown column stands for a range whose base column is hidden.
+        const int comboCol = p->real(TShownCol(baseCol)).Value;
+        if (p->MouseActions->DirectEdit || (p->ControlLook->DropDownAlwaysVisible && HasComboBox(comboCol, base.Y)))
             ShowInplaceEdit();
         return false;
     }
