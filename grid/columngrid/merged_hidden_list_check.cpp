@@ -2,7 +2,7 @@
 // column, with list buttons shown at all times, over a plain text column. A click on the range
 // and the Right key into it only select it; F2 then opens the text editor of the column it shows
 // first, not the hidden column's list.
-#include "grid/columngrid/ex_column_grid.h"
+#include "grid/columngrid/numbered_column_grid.h"
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/paint/control_look.h"
@@ -25,15 +25,7 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 300});
     XServerPointer& pointer = check.pointer;
     QStringList& faults = check.faults;
-    auto* grid = new TExColumnGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 480, 220);
-    grid->SetColCount(4);
-    grid->SetRowCount(6);
-    grid->SetDefaultColWidth(100);
-    grid->SetDefaultRowHeight(22);
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 6; ++r) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
+    TExColumnGrid* grid = NewNumberedColumnGrid(check.form, 4, 100);
     TGridColumnItem& list = *grid->Columns().Items(List);
     list.SetEditor(edComboList);
     list.ComboItems().Assign(QStringList{"one", "two"});
