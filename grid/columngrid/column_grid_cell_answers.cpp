@@ -237,7 +237,13 @@ void TExColumnGrid::CanEditCell(int ACol, int ARow, bool& CanEdit) {
         CanEdit = !(item->ReadOnly || item->Fixed());
         if (CanEdit && HasCellProperties(ACol, ARow)) CanEdit = !GetCellProperties(ACol, ARow)->ReadOnly();
     }
-    const TPoint base = BaseCell(ACol, ARow);
+    // The handler is told the range's first shown cell, which stands for it while its base
+    // column is hidden.
+    TPoint base = BaseCell(ACol, ARow);
+    if (IsHiddenColumn(base.X) && !IsHiddenColumn(ACol)) {
+        const auto range = Private().shownRange(Private().shown(TRealCol(ACol)), TShownRow(ARow));
+        base = {Private().real(range.Left).Value, range.Top.Value};
+    }
     DoCanEditCell(base.X, base.Y, CanEdit);
 }
 

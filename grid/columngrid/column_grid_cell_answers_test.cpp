@@ -189,6 +189,17 @@ TEST_F(ColumnGridFixture, FooterCheckBoxKeepsTheGridsTextsBesideAHiddenRow) {
     QString text;
     grid->GetCheckTrue(Check, 3, text);
     EXPECT_EQ(text, grid->CheckTrue) << "the footer shows in row 3";
+
+    // A handler asked about the hidden row that reads the shown footer's box reads it by the
+    // footer's own texts.
+    bool footerChecked = false, asked = false;
+    grid->OnGetCheckTrue = [&](TObject*, int, int, QString&) {
+        if (!grid->CheckTextsOfHiddenRow() || asked) return;
+        asked = true;
+        footerChecked = grid->IsChecked(Check, 4);
+    };
+    grid->IsChecked(Check, 3);
+    EXPECT_TRUE(footerChecked);
 }
 
 TEST_F(ColumnGridFixture, CellColoursComeFromTheColumn) {

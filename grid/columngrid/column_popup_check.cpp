@@ -3,7 +3,7 @@
 // column it shows, under the cell's bottom-left corner, where a click picks its item; a left press
 // on a normal cell of a column whose menu opens on the left button opens that menu, Esc closes
 // it, and the next left click selects the cell it lands on: the press the menu took is over.
-#include "grid/columngrid/ex_column_grid.h"
+#include "grid/columngrid/numbered_column_grid.h"
 #include "platform/controls/form.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/testkit/display_check_frame.h"
@@ -25,15 +25,7 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 300});
     XServerPointer& pointer = check.pointer;
     QStringList& faults = check.faults;
-    auto* grid = new TExColumnGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 480, 220);
-    grid->SetColCount(5);
-    grid->SetRowCount(6);
-    grid->SetDefaultColWidth(90);
-    grid->SetDefaultRowHeight(22);
-    for (int c = 0; c < 5; ++c)
-        for (int r = 0; r < 6; ++r) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
+    TExColumnGrid* grid = NewNumberedColumnGrid(check.form, 5, 90);
     TPopupMenu nameMenu(nullptr), modeMenu(nullptr);
     nameMenu.Items = {"name item"};
     modeMenu.Items = {"mode item"};

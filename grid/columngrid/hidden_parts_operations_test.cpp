@@ -2342,6 +2342,49 @@ const struct {
          typeChar(list, QChar(13));
          return out << t.cells() << pictureOf(renderToImage(*t.grid));
      }},
+    {"a column's own filter entry picked by keys from its header's list names the header and filters",
+     [](TTwin& t) {
+         t.grid->AutoFilterDisplay = true;
+         t.grid->FocusCell(Note, 4);
+         t.grid->Columns().Items(t.grid->RealColIndex(Flag))->Filter().Assign(QStringList{"Yes=Y", "No=N"});
+         const TRect header = t.grid->CellRect(Flag, 0);
+         click(*t.grid, header.Right - 8, header.Top + 8);
+         TDropList& list = t.grid->FilterDropList();
+         QStringList out{list.Visible() ? list.Items().join('/') : "no list"};
+         if (!list.Visible()) return out;
+         list.SetItemIndex(1);
+         typeChar(list, QChar(13));
+         out << t.cells() << t.row(t.grid->Row());
+         t.grid->SetFilterActive(false);
+         return out << t.cells();
+     },
+     {"Yes/No", "Nr,Name,Mode,Lock,No,Note|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4", "r2",
+      "Nr,Name,Mode,Lock,No,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
+    {"a column's own filter entries ticked in its header's check list filter on their conditions and show ticked again",
+     [](TTwin& t) {
+         t.grid->FilterDropDownCheck = true;
+         t.grid->Columns().Items(t.grid->RealColIndex(Mode))->Filter().Assign(QStringList{"Odd=Off", "Even=On"});
+         const TRect header = t.grid->CellRect(Mode, 0);
+         const auto open = [&] { click(*t.grid, header.Right - 8, header.Top + 8); };
+         TDropCheckList& list = t.grid->FilterCheckList();
+         const auto tick = [&](int Index) {
+             const TRect r = list.ItemRect(Index);
+             click(list, r.Left + TCheckListBox::CheckWidth / 2, (r.Top + r.Bottom) / 2);
+         };
+         open();
+         QStringList out{list.Visible() ? list.Items().join('/') : "no list"};
+         if (!list.Visible()) return out;
+         tick(1);
+         out << t.cells();
+         tick(0);
+         out << t.cells();
+         click(*t.grid, t.middle(Nr, 1).X, t.middle(Nr, 1).Y);
+         open();
+         return out << QStringLiteral("%1 %2 %3").arg(list.Visible()).arg(list.Checked(0)).arg(list.Checked(1));
+     },
+     {"Odd/Even", "Nr,Name,Mode,Lock,Flag,Note|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+      "1 1 1"}},
     {"column definitions write and read their own column's width, header and cells",
      [](TTwin& t) {
          QStringList out;
@@ -3859,7 +3902,8 @@ TEST(HiddenPartsOperations, MergedRangeWrittenWhileItsTwoFirstColumnsAreOutOfVie
 }
 
 // A range merged from a hidden column is edited through its first shown cell: whether it may be
-// edited is that column's rule, as on the grid without the hidden column, not the hidden one's.
+// edited is that column's rule, as on the grid without the hidden column, not the hidden one's,
+// the handler asked is told that cell, and the editor that opens is that column's.
 TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnIsEditableAsItsFirstShownCell) {
     for (const bool readOnly : {false, true}) {
         SCOPED_TRACE(readOnly ? "read-only first shown column" : "editable first shown column");
@@ -3867,14 +3911,22 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnIsEditableAsItsFirstShow
             t.grid->Columns().Items(t.grid->RealColIndex(Mode))->ReadOnly = readOnly;
             if (t.hidden.Col >= 0) t.grid->Columns().Items(t.hidden.Col)->ReadOnly = !readOnly;
             mergeFromHidden(t, Mode, Flag, 2, 3);
+            QStringList asked;
+            t.grid->OnCanEditCell = [&](TObject*, int ARow, int ACol, bool&) { asked << t.stored(ACol) + " " + t.row(ARow); };
             QString out;
             for (int c = Mode; c <= Flag; ++c)
                 for (int r = 2; r <= 3; ++r) out += t.grid->CellEditable(c, r) ? 'e' : '-';
-            return out;
+            asked.removeDuplicates();
+            const QStringList told = asked;
+            return QStringList{out, openWithF2(t, Mode, 2)} + told;
         };
-        TTwin plain, hidden(THidden{Mode, -1});
-        const QString expected = editable(plain);
-        EXPECT_EQ(expected, QString(6, readOnly ? '-' : 'e'));
+        QStringList expected;
+        {
+            TTwin plain;
+            expected = editable(plain);
+        }
+        EXPECT_EQ(expected, (QStringList{QString(6, readOnly ? '-' : 'e'), readOnly ? "nothing" : "combo Off/On", "Mode r2"}));
+        TTwin hidden(THidden{Mode, -1});
         EXPECT_EQ(editable(hidden), expected);
     }
 }
@@ -3959,6 +4011,36 @@ TEST(HiddenPartsOperations, FixedColumnBehindAHiddenOneAnswersAsFixed) {
     const QStringList expected = fixedColumnAnswers(plain);
     TTwin hidden(THidden{0, -1});
     EXPECT_EQ(fixedColumnAnswers(hidden), expected);
+}
+
+// The editor a range merged from a hidden list column opens, with list buttons shown at all
+// times, by a press on it or by a key that moves into it: its first shown column has no list, so
+// either only selects it.
+TEST(HiddenPartsOperations, MergedRangeFromAHiddenListColumnIsNoListCell) {
+    const auto run = [](TTwin& t) {
+        t.grid->ControlLook().DropDownAlwaysVisible = true;
+        const int base = mergeFromHidden(t, Name, Lock, 2, 3);
+        t.grid->SetCells(base, 2, "big");
+        const auto opened = [&] {
+            if (t.grid->InplaceEditor() && t.grid->InplaceEditor()->Visible()) return QString("text");
+            return t.grid->Combobox()->Visible() ? "combo " + t.grid->Combobox()->Items().join('/') : QString("nothing");
+        };
+        const TRect r = t.grid->CellRect(Name, 2);
+        click(*t.grid, r.Right - 6, r.Top + 6);
+        QStringList out{opened(), t.shown(t.grid->Col()) + " " + t.row(t.grid->Row())};
+        t.grid->SetOptions(t.grid->Options() & ~goRangeSelect);
+        t.grid->FocusCell(Nr, 3);
+        keyPress(*t.grid, VK_RIGHT);
+        return out << opened() << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row());
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected, (QStringList{"nothing", "Name r2", "nothing", "Name r2"}));
+    TTwin hidden(THidden{Name, -1});
+    EXPECT_EQ(run(hidden), expected);
 }
 
 }  // namespace

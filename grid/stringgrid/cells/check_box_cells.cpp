@@ -456,15 +456,13 @@ void TExStringGrid::SelectNextRadio(int ACol, int ARow, bool UserAction) {
 }
 
 QString TExStringGridPrivate::checkText(int ACol, TRealRow ARow, bool State) {
+    // Set either way: a handler asked about a hidden row may ask a shown one in turn.
+    const bool hidden = q.IsHiddenRow(ARow.Value);
+    const QScopedValueRollback<bool> kind(FCheckTextsOfHiddenRow, hidden);
+    const int row = hidden ? ARow.Value : shown(ARow).Value;
     QString text;
-    if (!q.IsHiddenRow(ARow.Value)) {
-        if (State) q.GetCheckTrue(ACol, shown(ARow).Value, text);
-        else q.GetCheckFalse(ACol, shown(ARow).Value, text);
-        return text;
-    }
-    const QScopedValueRollback<bool> hidden(FCheckTextsOfHiddenRow, true);
-    if (State) q.GetCheckTrue(ACol, ARow.Value, text);
-    else q.GetCheckFalse(ACol, ARow.Value, text);
+    if (State) q.GetCheckTrue(ACol, row, text);
+    else q.GetCheckFalse(ACol, row, text);
     return text;
 }
 

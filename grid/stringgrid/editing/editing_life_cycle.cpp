@@ -44,7 +44,10 @@ TOpenEditor TExStringGridPrivate::openEditor() {
         // Validation compares the edited value with the cell as it was before this edit.
         q.SaveCellState(q.Col(), q.Row());
         EditControl = q.DefaultEditor;
-        q.GetCellEditor(base.Col.Value, base.Row.Value, EditControl);
+        // A range's editor is its first shown cell's, as its editability, also while its base
+        // column is hidden.
+        const TShownRange range = currentRange();
+        q.GetCellEditor(real(range.Left).Value, range.Top.Value, EditControl);
         if (EditControl == edNone) return TOpenEditor::Closed;
         // A cell scrolled away (the view moves without the current cell) comes back into view
         // before a control or the focus window is placed over it.
@@ -321,7 +324,9 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
         const int baseCol = p->shown(TRealCol(base.X)).Value;
         FocusCell(baseCol, base.Y);
         RepaintCell(baseCol, base.Y);
-        if (p->MouseActions->DirectEdit || (p->ControlLook->DropDownAlwaysVisible && HasComboBox(base.X, base.Y)))
+        // Its shown column stands for a range whose base column is hidden.
+        const int comboCol = p->real(TShownCol(baseCol)).Value;
+        if (p->MouseActions->DirectEdit || (p->ControlLook->DropDownAlwaysVisible && HasComboBox(comboCol, base.Y)))
             ShowInplaceEdit();
         return false;
     }
