@@ -3,6 +3,8 @@
 #include <QAnyStringView>
 #include <QUtf8StringView>
 #include <cstring>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,16 @@ bool TTextItem::Read_TextItem(IXMLNode node) {
 }
 
 void TLanguageTexts::Read(IXMLNode node) {
+    // The attributes of every text first, so that the bytes are given their room at once rather
+    // than grown text by text. Scratch is reused by each language read on the thread.
+    struct TFound {
+        const char* id;
+        const char* value;
+        std::size_t idLength, valueLength;
+    };
+    thread_local std::vector<TFound> found;
+    found.clear();
+    std::size_t total = 0;
     Read_Items(node, {"Text"}, [&](IXMLNode text, int) {
         const char* id = nullptr;
         const char* value = nullptr;
@@ -51,14 +63,22 @@ void TLanguageTexts::Read(IXMLNode node) {
             else if (!value && GSDML_NamedAs<TValueName>(name, room)) value = v;
         });
         const std::size_t idLength = id ? std::strlen(id) : 0, valueLength = value ? std::strlen(value) : 0;
-        // Grown at once for the whole text, so that running out of memory keeps no half of it.
-        const std::size_t at = FBytes.size();
-        FBytes.resize(at + keptSize(id, idLength) + keptSize(value, valueLength));
-        keepAttribute(keepAttribute(FBytes.data() + at, id, idLength), value, valueLength);
+        found.push_back({id, value, idLength, valueLength});
+        total += keptSize(id, idLength) + keptSize(value, valueLength);
         return true;
     });
-    // Kept for the whole run: without the room the string grew by.
-    FBytes.shrink_to_fit();
+    // Without the room, each text below grows the bytes on its own, and running out of memory
+    // keeps the texts before, as reading them one by one would.
+    try {
+        FBytes.reserve(FBytes.size() + total);
+    } catch (const std::bad_alloc&) {
+    }
+    for (const TFound& text : found) {
+        // Grown at once for the whole text, so that running out of memory keeps no half of it.
+        const std::size_t at = FBytes.size();
+        FBytes.resize(at + keptSize(text.id, text.idLength) + keptSize(text.value, text.valueLength));
+        keepAttribute(keepAttribute(FBytes.data() + at, text.id, text.idLength), text.value, text.valueLength);
+    }
 }
 
 bool TLanguageTexts::Find(QStringView id, QString& value) const {

@@ -215,6 +215,7 @@ std::array<IXMLNode, sizeof...(Names)> Children(IXMLNode node) {
     if (GSDML_AttributeReadingCheck.PerField) [[unlikely]]
         return {Child(node, Names.Text)...};
     static constexpr const char* names[] = {Names.Text...};
+    static constexpr std::size_t sizes[] = {sizeof(Names.Text)...};
     // For each first byte of a name (its low six bits), the names that may begin with it.
     static constexpr std::array<uint64_t, 64> byFirstByte = [] {
         std::array<uint64_t, 64> fits{};
@@ -229,7 +230,7 @@ std::array<IXMLNode, sizeof...(Names)> Children(IXMLNode node) {
         if (!name) continue;
         for (uint64_t fits = byFirstByte[static_cast<unsigned char>(*name) & 63] & missing; fits; fits &= fits - 1) {
             const int i = std::countr_zero(fits);
-            if (node_records::SameName(name, names[i])) {
+            if (child.ElementNamed(names[i], sizes[i])) {
                 found[i] = child;
                 missing &= ~(uint64_t(1) << i);
                 break;
@@ -281,11 +282,15 @@ bool Read_OptionalChild(IXMLNode node, const char* name, Field& object, bool (T:
 // order; comments, text and other names are passed over. Stops at the first false.
 template <class F>
 bool Read_Items(IXMLNode list, std::initializer_list<const char*> names, F&& read) {
+    // Each name's size once for all the children.
+    std::array<std::size_t, 8> sizes{};
+    const std::size_t count = std::min(names.size(), sizes.size());
+    for (std::size_t i = 0; i < count; ++i) sizes[i] = std::strlen(names.begin()[i]) + 1;
     // Comments, like text, never carry an element's name.
     for (IXMLNode node = list.ChildNodes().First(); node; node = node.NextSibling()) {
         int index = 0;
         for (const char* name : names) {
-            if (node.NameIs(name)) {
+            if (std::size_t(index) < count ? node.NameIs(name, sizes[std::size_t(index)]) : node.NameIs(name)) {
                 if (!read(node, index)) return false;
                 break;
             }
@@ -309,7 +314,8 @@ template <class TItem>
 bool Read_ItemList(IXMLNode list, const char* name, TItemList<TItem>& items, bool (TItem::*read)(IXMLNode)) {
     // Counted first, so that the list is allocated once rather than grown step by step.
     std::size_t count = 0;
-    for (IXMLNode node = list.ChildNodes().First(); node; node = node.NextSibling()) count += node.NameIs(name);
+    const std::size_t size = std::strlen(name) + 1;
+    for (IXMLNode node = list.ChildNodes().First(); node; node = node.NextSibling()) count += node.NameIs(name, size);
     items.reserve(items.size() + count);
     return Read_Items(list, {name}, [&](IXMLNode node, int) { return Read_Item(node, items, read); });
 }
