@@ -52,10 +52,10 @@ inline uintptr_t TypeOf(const Node* n) { return n->header & 15; }
 // True when the records are laid out as above.
 bool LayoutMatches();
 
-inline bool Direct() {
-    static const bool direct = LayoutMatches();
-    return direct;
-}
+// Worked out as the program starts, so that asking costs one load. Anyone who asks before then
+// is sent through the library, which gives the same answers.
+inline const bool directRecords = LayoutMatches();
+inline bool Direct() { return directRecords; }
 
 inline const char* orEmpty(const char* s) { return s ? s : ""; }
 
@@ -88,6 +88,13 @@ inline bool SameBytes(const char* a, const char* b, std::size_t n) {
     for (std::size_t i = 0; i + 8 < n; i += 8)
         if (!same(uint64_t{}, i)) return false;
     return same(uint64_t{}, n - 8);
+}
+
+// The same for an attribute.
+inline bool NamedAs(const Attribute* a, const char* name, std::size_t size) {
+    const char* own = a->name;
+    if (own && (a->header & nameAllocated) == 0 && size <= textSlack) return SameBytes(own, name, size);
+    return SameName(orEmpty(own), name);
 }
 
 // Whether the node is named name, whose bytes with its NUL are size. A name that stands in the

@@ -98,8 +98,9 @@ public:
     const char* FindAttribute(const char* name) const {
         if (!node_records::Direct()) return findAttributeThroughLibrary(name);
         if (!node_) return nullptr;
+        const std::size_t size = std::strlen(name) + 1;
         for (const node_records::Attribute* a = record()->first_attribute; a; a = a->next)
-            if (node_records::SameName(node_records::orEmpty(a->name), name)) return node_records::orEmpty(a->value);
+            if (node_records::NamedAs(a, name, size)) return node_records::orEmpty(a->value);
         return nullptr;
     }
     // For readers that take several attributes of an element: f(name, value) for each attribute
