@@ -67,23 +67,49 @@ void expectNamesAsTheDomGivesThem(IXMLNode parent) {
     }
 }
 
+// Every attribute of element asked for by every name and its variants, as the DOM lists them.
+void expectAttributesAsTheDomGivesThem(IXMLNode element) {
+    QStringList asked = names;
+    for (const QString& name : names) asked << name + "x" << name.left(name.size() - 1) + "X";
+    for (const QString& name : asked) {
+        const char* expected = nullptr;
+        QString value;
+        for (const auto& [attribute, text] : element.Attributes())
+            if (attribute == name && !expected) {
+                expected = "";
+                value = text;
+            }
+        const char* found = element.FindAttribute(name.toUtf8().constData());
+        EXPECT_EQ(found != nullptr, expected != nullptr) << name.toStdString();
+        if (found) {
+            EXPECT_EQ(QString::fromUtf8(found), value) << name.toStdString();
+        }
+    }
+}
+
 TEST(XmlFastPaths, NamesAreComparedAsTheDomGivesThem) {
     QString xml = "<r>";
     for (const QString& name : names) xml += "<" + name + "/>";
     xml += "<!--abc--><?abc x?>";
     for (const QString& name : names) xml += "<" + name + " v=\"1\">t</" + name + ">";
+    xml += "<e";
+    for (const QString& name : names) xml += " " + name + "=\"" + name.toUpper() + "\"";
+    xml += "/>";
     TXMLDocument parsed(nullptr);
     parsed.LoadFromXML(xml + "</r>");
     expectNamesAsTheDomGivesThem(parsed.DocumentElement());
+    expectAttributesAsTheDomGivesThem(parsed.DocumentElement().ChildNodes().FindNode("e"));
     // Names given memory of their own, and a root that ends the text.
     TXMLDocument built(nullptr);
     IXMLNode root = built.AddChild("r");
-    for (const QString& name : names) root.AddChild(name);
+    for (const QString& name : names) root.AddChild(name).SetAttribute(name, name);
     expectNamesAsTheDomGivesThem(root);
+    for (IXMLNode child : root.ChildNodes()) expectAttributesAsTheDomGivesThem(child);
     for (const QString& name : names) {
         TXMLDocument alone(nullptr);
-        alone.LoadFromXML("<" + name + "/>");
+        alone.LoadFromXML("<" + name + " " + name + "='1'/>");
         expectNamesAsTheDomGivesThem(IXMLNode(alone.DocumentElement()).ParentNode());
+        expectAttributesAsTheDomGivesThem(alone.DocumentElement());
     }
 }
 
