@@ -70,8 +70,8 @@ inline bool SameName(const char* a, const char* b) {
 // after its end, so that a name standing in it may be read further than its NUL.
 constexpr std::size_t textSlack = 64;
 
-// Whether the n bytes at a and b are the same, in words, without a call: the last word may
-// overlap the one before.
+// Whether the n bytes at a and b are the same, in words, without a call: names and most texts
+// are a few dozen bytes long, and the last word may overlap the one before.
 inline bool SameBytes(const char* a, const char* b, std::size_t n) {
     const auto same = [&](auto word, std::size_t at) {
         decltype(word) x, y;
@@ -79,11 +79,8 @@ inline bool SameBytes(const char* a, const char* b, std::size_t n) {
         std::memcpy(&y, b + at, sizeof word);
         return x == y;
     };
-    if (n < 4) {
-        for (std::size_t i = 0; i < n; ++i)
-            if (a[i] != b[i]) return false;
-        return true;
-    }
+    // One, two or three bytes: the first, the middle and the last, which may coincide.
+    if (n < 4) return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
     if (n < 8) return same(uint32_t{}, 0) && same(uint32_t{}, n - 4);
     for (std::size_t i = 0; i + 8 < n; i += 8)
         if (!same(uint64_t{}, i)) return false;
