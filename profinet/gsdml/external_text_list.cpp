@@ -3,6 +3,7 @@
 #include <QAnyStringView>
 #include <QUtf8StringView>
 #include <cstring>
+#include <exception>
 #include <new>
 #include <vector>
 
@@ -46,16 +47,15 @@ bool TTextItem::Read_TextItem(IXMLNode node) {
 
 void TLanguageTexts::Read(IXMLNode node) {
     // The attributes of every text first, so that the bytes are given their room at once rather
-    // than grown text by text. Scratch is reused by each language read on the thread.
+    // than grown text by text.
     struct TFound {
         const char* id;
         const char* value;
         std::size_t idLength, valueLength;
     };
-    thread_local std::vector<TFound> found;
-    found.clear();
+    std::vector<TFound> found;
     std::size_t total = 0;
-    Read_Items(node, {"Text"}, [&](IXMLNode text, int) {
+    const auto collect = [&](IXMLNode text, int) {
         const char* id = nullptr;
         const char* value = nullptr;
         text.ForEachAttributeWithRoom([&](const char* name, const char* v, std::size_t room) {
@@ -66,9 +66,19 @@ void TLanguageTexts::Read(IXMLNode node) {
         found.push_back({id, value, idLength, valueLength});
         total += keptSize(id, idLength) + keptSize(value, valueLength);
         return true;
-    });
-    // Without the room, each text below grows the bytes on its own, and running out of memory
-    // keeps the texts before, as reading them one by one would.
+    };
+    // Out of memory part-way, the texts before are kept all the same, as reading them one by one
+    // would keep them, and the error then passes on.
+    std::exception_ptr failed;
+    try {
+        std::size_t texts = 0;
+        for (IXMLNode child = node.ChildNodes().First(); child; child = child.NextSibling()) texts += child.NameIs("Text");
+        found.reserve(texts);
+        Read_Items(node, {"Text"}, collect);
+    } catch (const std::bad_alloc&) {
+        failed = std::current_exception();
+    }
+    // Without the room, each text below grows the bytes on its own.
     try {
         FBytes.reserve(FBytes.size() + total);
     } catch (const std::bad_alloc&) {
@@ -79,6 +89,7 @@ void TLanguageTexts::Read(IXMLNode node) {
         FBytes.resize(at + keptSize(text.id, text.idLength) + keptSize(text.value, text.valueLength));
         keepAttribute(keepAttribute(FBytes.data() + at, text.id, text.idLength), text.value, text.valueLength);
     }
+    if (failed) std::rethrow_exception(failed);
 }
 
 bool TLanguageTexts::Find(QStringView id, QString& value) const {
