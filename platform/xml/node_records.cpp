@@ -42,6 +42,7 @@ bool sameTree(pugi::xml_node n) {
 }  // namespace
 
 // Parsed attributes have room up to their values; one renamed or given a new value keeps none.
+// A parsed element's name stands in the text until it is renamed.
 bool roomAsExpected() {
     static const char text[] = "<r a='1' bb = \"22\" c='3'/>";
     pugi::xml_document doc;
@@ -54,7 +55,13 @@ bool roomAsExpected() {
     renamed.set_name("a longer name");
     pugi::xml_attribute revalued = renamed.next_attribute();
     revalued.set_value("a longer value");
-    return NameRoom(record(renamed.internal_object())) == 0 && NameRoom(record(revalued.internal_object())) == 0;
+    if (NameRoom(record(renamed.internal_object())) != 0 || NameRoom(record(revalued.internal_object())) != 0)
+        return false;
+    // An element's name is marked the same way once it is given memory of its own.
+    pugi::xml_node element = doc.first_child();
+    if (record(element.internal_object())->header & nameAllocated) return false;
+    element.set_name("a longer name");
+    return (record(element.internal_object())->header & nameAllocated) != 0;
 }
 
 bool LayoutMatches() {

@@ -7,6 +7,8 @@
 #include <new>
 #include <vector>
 
+#include "platform/xml/record_layout.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #else
@@ -69,22 +71,6 @@ uint64_t hashOf(const char* text, std::size_t n) {
     return hash;
 }
 
-// Whether the n bytes at a and b are the same, compared in words without a call: most texts
-// looked up are a few dozen bytes long, and the last word may overlap the one before.
-bool sameBytes(const char* a, const char* b, std::size_t n) {
-    const auto same = [&](auto word, std::size_t at) {
-        decltype(word) x, y;
-        std::memcpy(&x, a + at, sizeof word);
-        std::memcpy(&y, b + at, sizeof word);
-        return x == y;
-    };
-    if (n < 4) return shortWord(a, n) == shortWord(b, n);
-    if (n < 8) return same(uint32_t{}, 0) && same(uint32_t{}, n - 4);
-    for (std::size_t i = 0; i + 8 < n; i += 8)
-        if (!same(uint64_t{}, i)) return false;
-    return same(uint64_t{}, n - 8);
-}
-
 }  // namespace
 
 TreeArena::~TreeArena() {
@@ -143,7 +129,7 @@ const char* TreeArena::keepText(const char* text, std::size_t n) {
     std::size_t at = hash & (texts_.size() - 1);
     for (; texts_[at].text; at = (at + 1) & (texts_.size() - 1)) {
         const KeptText& kept = texts_[at];
-        if (kept.hash == hash && kept.size == n && sameBytes(kept.text, text, n)) return kept.text;
+        if (kept.hash == hash && kept.size == n && node_records::SameBytes(kept.text, text, n)) return kept.text;
     }
     const std::size_t whole = n + 1;
     if (room_ < whole && !renew(whole)) return nullptr;

@@ -374,10 +374,13 @@ void TXMLDocument::load(QByteArray utf8, const std::function<QByteArray()>& orig
     TXmlFault textFault = screenedRoot < 0 ? FindTextFault(utf8, &prefixes) : TXmlFault();
     // A reader building a tree in an arena keeps about a text per hundred bytes of its document.
     TreeArena::ExpectTexts(std::size_t(utf8.size()) / 100);
-    // Parsed in place: the document keeps the buffer, and its nodes point into it.
+    // Parsed in place: the document keeps the buffer, and its nodes point into it. The room after
+    // the text lets readers compare the names in it a word at a time (see node_records::NamedAs).
     impl_->buffer = std::move(utf8);
-    const pugi::xml_parse_result result = impl_->doc.load_buffer_inplace(
-        impl_->buffer.data(), static_cast<size_t>(impl_->buffer.size()), options, pugi::encoding_utf8);
+    const qsizetype size = impl_->buffer.size();
+    impl_->buffer.reserve(size + qsizetype(node_records::textSlack));
+    const pugi::xml_parse_result result =
+        impl_->doc.load_buffer_inplace(impl_->buffer.data(), static_cast<size_t>(size), options, pugi::encoding_utf8);
     if (screenedRoot >= 0 && !(result && ParsedAsScreened(impl_->doc, impl_->buffer, screenedRoot))) {
         prefixes = TXmlPrefixedTags();
         textFault = FindTextFault(original(), &prefixes);

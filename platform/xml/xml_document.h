@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -70,11 +71,19 @@ public:
 
     // For readers of large documents: the name is UTF-8 and is neither converted nor copied.
     // True when this element or instruction is named name, exactly.
-    bool NameIs(const char* name) const {
+    bool NameIs(const char* name) const { return NameIs(name, std::strlen(name) + 1); }
+    // The same with the name's size, its NUL counted, worked out once for many nodes.
+    bool NameIs(const char* name, std::size_t size) const {
         if (!node_records::Direct()) return nameIsThroughLibrary(name);
-        if (!node_ || !node_records::SameName(node_records::orEmpty(record()->name), name)) return false;
+        if (!node_ || !node_records::NamedAs(record(), name, size)) return false;
         const uintptr_t type = node_records::TypeOf(record());
         return type == node_records::elementType || type == node_records::instructionType;
+    }
+    // True when this is an element named name, whose size is given as for NameIs.
+    bool ElementNamed(const char* name, std::size_t size) const {
+        if (!node_records::Direct()) return nameIsThroughLibrary(name) && elementNameThroughLibrary();
+        return node_ && node_records::TypeOf(record()) == node_records::elementType &&
+               node_records::NamedAs(record(), name, size);
     }
     // For readers of large documents: an element's name as UTF-8, owned by the document;
     // nullptr for a node of another type.
@@ -89,8 +98,9 @@ public:
     const char* FindAttribute(const char* name) const {
         if (!node_records::Direct()) return findAttributeThroughLibrary(name);
         if (!node_) return nullptr;
+        const std::size_t size = std::strlen(name) + 1;
         for (const node_records::Attribute* a = record()->first_attribute; a; a = a->next)
-            if (node_records::SameName(node_records::orEmpty(a->name), name)) return node_records::orEmpty(a->value);
+            if (node_records::NamedAs(a, name, size)) return node_records::orEmpty(a->value);
         return nullptr;
     }
     // For readers that take several attributes of an element: f(name, value) for each attribute
@@ -206,9 +216,9 @@ public:
     IXMLNode FindNode(const char* name) const {
         if (!node_records::Direct()) return parent_.findChildThroughLibrary(name);
         if (!parent_) return IXMLNode();
+        const std::size_t size = std::strlen(name) + 1;
         for (const node_records::Node* n = parent_.record()->first_child; n; n = n->next_sibling)
-            if (node_records::SameName(node_records::orEmpty(n->name), name) &&
-                node_records::TypeOf(n) == node_records::elementType)
+            if (node_records::NamedAs(n, name, size) && node_records::TypeOf(n) == node_records::elementType)
                 return IXMLNode(n);
         return IXMLNode();
     }

@@ -13,6 +13,10 @@
 #include <string_view>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Bytes 0x80..0x9F of Windows-1252; the rest of the upper half is ISO-8859-1.
@@ -47,6 +51,22 @@ qsizetype asciiRun(const char* p, qsizetype n) {
     }
     while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
     return i;
+}
+
+// Whether the text is UTF-8. Most files are ASCII throughout, passed 64 bytes a step; the rest
+// is checked from its first byte beyond ASCII, where a character begins.
+bool validUtf8(QByteArrayView text) {
+    const char* p = text.data();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 64 <= n; i += 64) {
+        const auto at = [p, i](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16 * k)); };
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(at(0), at(1)), _mm_or_si128(at(2), at(3)))) != 0) break;
+    }
+#endif
+    i += asciiRun(p + i, n - i);
+    return i == n || text.sliced(i).isValidUtf8();
 }
 
 int utf8Length(char16_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : 3; }
@@ -233,20 +253,19 @@ bool XmlTextToUtf8(QByteArray& Text, QString& Reason, qsizetype* BadByte) {
     // UTF-8 file with a damaged byte is refused as in a file that says so. A code page file
     // that happens to be valid UTF-8 as a whole is read as UTF-8: nothing tells them apart.
     if (declared.isEmpty()) {
-        if (Text.isValidUtf8()) return true;
+        if (validUtf8(Text)) return true;
         if (DamagedUtf8(Text)) return refuse(0, QStringLiteral("UTF-8"));
         Text = singleByteToUtf8(std::move(Text));
         return true;
     }
-    if (isOneOf(declared, {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "latin-1", "l1", "windows-1252",
-                           "cp1252", "us-ascii", "ascii"})) {
+    // Most files, asked first: nothing to convert. Bad bytes are found and placed by the converter.
+    if (isOneOf(declared, {"utf-8", "utf8"})) {
+        if (validUtf8(Text)) return true;
+        if (CheckUnicode(Text, TUnicodeForm::Utf8).BadAt >= 0) return refuse(0, QString::fromLatin1(declared));
+    } else if (isOneOf(declared, {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "latin-1", "l1",
+                                  "windows-1252", "cp1252", "us-ascii", "ascii"})) {
         Text = singleByteToUtf8(std::move(Text));
         return true;
-    }
-    // Most files: nothing to convert. Bad bytes are found and placed by the converter.
-    if (isOneOf(declared, {"utf-8", "utf8"})) {
-        if (Text.isValidUtf8()) return true;
-        if (CheckUnicode(Text, TUnicodeForm::Utf8).BadAt >= 0) return refuse(0, QString::fromLatin1(declared));
     }
     return convertDeclared(Text, declared.toByteArray(), Reason, badByte);
 }

@@ -543,11 +543,15 @@ TQualifiedName qualifiedName(const char* Name) {
 }
 
 // Whether the element or one around it declares the prefix; "xml" needs no declaration.
+// Compared in place, with no name made: the root of most documents binds a prefix or two.
 bool declared(pugi::xml_node Element, QByteArrayView Prefix) {
     if (Prefix == "xml" || Prefix == "xmlns") return true;
-    const QByteArray attribute = "xmlns:" + Prefix.toByteArray();
+    const auto binds = [Prefix](const char* Name) {
+        return std::strncmp(Name, "xmlns:", 6) == 0 && QByteArrayView(Name + 6) == Prefix;
+    };
     for (pugi::xml_node e = Element; e.type() == pugi::node_element; e = e.parent())
-        if (e.attribute(attribute.constData())) return true;
+        for (pugi::xml_attribute a = e.first_attribute(); a; a = a.next_attribute())
+            if (binds(a.name())) return true;
     return false;
 }
 
@@ -612,22 +616,38 @@ TXmlFault findTreeFault(typename Tree::Node Document, QByteArrayView Buffer, con
     const auto twice = [&offset](const char* Name) {
         return TXmlFault{offset(Name), QStringLiteral("Attribute \"%1\" given twice").arg(QString::fromUtf8(Name))};
     };
-    // Elements come in text order, as the scan's tags do.
+    // Elements come in text order, as the scan's tags do, and their names stand in the buffer
+    // just after their tags' "<": an element named before bound is one whose tag the scan saw
+    // without a ":", so that one comparison tells most elements apart.
+    const char* const text = Buffer.data();
     std::size_t nextPrefixed = 0;
+    const char* bound = nullptr;
+    const auto nextBound = [&] {
+        bound = nextPrefixed < Prefixes->Offsets.size() ? text + Prefixes->Offsets[nextPrefixed] + 1
+                                                        : text + Prefixes->ScannedTo + 1;
+    };
+    if (Prefixes) nextBound();
     const auto mayHavePrefix = [&](const char* ElementName) {
         if (!Prefixes) return true;
-        const qsizetype tag = offset(ElementName) - 1;
-        if (tag >= Prefixes->ScannedTo) return true;
-        while (nextPrefixed < Prefixes->Offsets.size() && Prefixes->Offsets[nextPrefixed] < tag) ++nextPrefixed;
-        return nextPrefixed < Prefixes->Offsets.size() && Prefixes->Offsets[nextPrefixed] == tag;
+        if (ElementName < bound) return false;
+        while (nextPrefixed < Prefixes->Offsets.size() && text + Prefixes->Offsets[nextPrefixed] + 1 < ElementName) {
+            ++nextPrefixed;
+            nextBound();
+        }
+        return ElementName >= bound;
     };
     typename Tree::Node e = Tree::firstChild(Document);
     while (e) {
         uint64_t seen = 0;
-        if (Tree::isElement(e) && !mayHavePrefix(Tree::name(e))) {
-            for (typename Tree::Attribute a = Tree::firstAttribute(e); a; a = Tree::nextAttribute(a))
-                if (givenBefore(e, a, seen)) return twice(Tree::name(a));
-        } else if (Tree::isElement(e)) {
+        if (!Tree::isElement(e)) {
+            // Only elements have names and attributes to judge.
+        } else if (!mayHavePrefix(Tree::name(e))) {
+            // A name given twice needs two attributes at least.
+            const typename Tree::Attribute first = Tree::firstAttribute(e);
+            if (first && Tree::nextAttribute(first))
+                for (typename Tree::Attribute a = first; a; a = Tree::nextAttribute(a))
+                    if (givenBefore(e, a, seen)) return twice(Tree::name(a));
+        } else {
             const char* elementName = Tree::name(e);
             const TQualifiedName element = qualifiedName(elementName);
             if (element.Malformed) return malformed(elementName);

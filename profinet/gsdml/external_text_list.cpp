@@ -3,6 +3,9 @@
 #include <QAnyStringView>
 #include <QUtf8StringView>
 #include <cstring>
+#include <exception>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -43,7 +46,16 @@ bool TTextItem::Read_TextItem(IXMLNode node) {
 }
 
 void TLanguageTexts::Read(IXMLNode node) {
-    Read_Items(node, {"Text"}, [&](IXMLNode text, int) {
+    // The attributes of every text first, so that the bytes are given their room at once rather
+    // than grown text by text.
+    struct TFound {
+        const char* id;
+        const char* value;
+        std::size_t idLength, valueLength;
+    };
+    std::vector<TFound> found;
+    std::size_t total = 0;
+    const auto collect = [&](IXMLNode text, int) {
         const char* id = nullptr;
         const char* value = nullptr;
         text.ForEachAttributeWithRoom([&](const char* name, const char* v, std::size_t room) {
@@ -51,14 +63,33 @@ void TLanguageTexts::Read(IXMLNode node) {
             else if (!value && GSDML_NamedAs<TValueName>(name, room)) value = v;
         });
         const std::size_t idLength = id ? std::strlen(id) : 0, valueLength = value ? std::strlen(value) : 0;
+        found.push_back({id, value, idLength, valueLength});
+        total += keptSize(id, idLength) + keptSize(value, valueLength);
+        return true;
+    };
+    // Out of memory part-way, the texts before are kept all the same, as reading them one by one
+    // would keep them, and the error then passes on.
+    std::exception_ptr failed;
+    try {
+        std::size_t texts = 0;
+        for (IXMLNode child = node.ChildNodes().First(); child; child = child.NextSibling()) texts += child.NameIs("Text");
+        found.reserve(texts);
+        Read_Items(node, {"Text"}, collect);
+    } catch (const std::bad_alloc&) {
+        failed = std::current_exception();
+    }
+    // Without the room, each text below grows the bytes on its own.
+    try {
+        FBytes.reserve(FBytes.size() + total);
+    } catch (const std::bad_alloc&) {
+    }
+    for (const TFound& text : found) {
         // Grown at once for the whole text, so that running out of memory keeps no half of it.
         const std::size_t at = FBytes.size();
-        FBytes.resize(at + keptSize(id, idLength) + keptSize(value, valueLength));
-        keepAttribute(keepAttribute(FBytes.data() + at, id, idLength), value, valueLength);
-        return true;
-    });
-    // Kept for the whole run: without the room the string grew by.
-    FBytes.shrink_to_fit();
+        FBytes.resize(at + keptSize(text.id, text.idLength) + keptSize(text.value, text.valueLength));
+        keepAttribute(keepAttribute(FBytes.data() + at, text.id, text.idLength), text.value, text.valueLength);
+    }
+    if (failed) std::rethrow_exception(failed);
 }
 
 bool TLanguageTexts::Find(QStringView id, QString& value) const {

@@ -161,27 +161,39 @@ constexpr auto GSDML_FieldsByFirstByte = [] {
     return fits;
 }();
 
-// Whether an attribute is named as field A. Where room bytes may be read from the name (see
-// ForEachAttributeWithRoom), its name and NUL are compared whole, in a few words.
+// Whether an attribute is named as the field whose name is field, size bytes with its NUL. Where
+// room bytes may be read from the name (see ForEachAttributeWithRoom), its name and NUL are
+// compared whole, in a few words.
+inline bool GSDML_NamedAs(const char* name, std::size_t room, const char* field, std::size_t size) {
+    if (room >= size) return node_records::SameBytes(name, field, size);
+    // With some room but less, the name is shorter than the field's.
+    return room == 0 && node_records::SameName(name, field);
+}
+// The same for field A, whose name's bytes are known when the program is built.
 template <class A>
 bool GSDML_NamedAs(const char* name, std::size_t room) {
     if (room >= A::size) return std::memcmp(name, A::name, A::size) == 0;
-    // With some room but less, the name is shorter than A's.
     return room == 0 && node_records::SameName(name, A::name);
 }
 
 template <class... A, std::size_t... I>
 void GSDML_ReadAttributesInOnePass(IXMLNode node, std::index_sequence<I...>, const A&... fields) {
+    static constexpr const char* names[] = {A::name...};
+    static constexpr std::size_t sizes[] = {A::size...};
     const char* values[sizeof...(A)] = {};
-    // Each attribute goes to the first field of its name still without one.
+    uint64_t taken = 0;
+    // Each attribute goes to the first field of its name still without one: only the fields whose
+    // names begin as it does are tried, in the order given.
     node.ForEachAttributeWithRoom([&](const char* name, const char* value, std::size_t room) {
         const uint64_t fits = GSDML_FieldsByFirstByte<A...>[static_cast<unsigned char>(*name) & 63];
-        const auto take = [&]<std::size_t J, class F>(const F&) {
-            if (!(fits >> J & 1) || values[J] || !GSDML_NamedAs<F>(name, room)) return false;
-            values[J] = value;
-            return true;
-        };
-        if (fits) (void)(take.template operator()<I>(fields) || ...);
+        for (uint64_t left = fits & ~taken; left; left &= left - 1) {
+            const int j = std::countr_zero(left);
+            if (GSDML_NamedAs(name, room, names[j], sizes[j])) {
+                values[j] = value;
+                taken |= uint64_t(1) << j;
+                return;
+            }
+        }
     });
     ((values[I] ? Store_Value(values[I], fields.field, fields.conversionDefault) : void()), ...);
 }
@@ -215,6 +227,7 @@ std::array<IXMLNode, sizeof...(Names)> Children(IXMLNode node) {
     if (GSDML_AttributeReadingCheck.PerField) [[unlikely]]
         return {Child(node, Names.Text)...};
     static constexpr const char* names[] = {Names.Text...};
+    static constexpr std::size_t sizes[] = {sizeof(Names.Text)...};
     // For each first byte of a name (its low six bits), the names that may begin with it.
     static constexpr std::array<uint64_t, 64> byFirstByte = [] {
         std::array<uint64_t, 64> fits{};
@@ -229,7 +242,7 @@ std::array<IXMLNode, sizeof...(Names)> Children(IXMLNode node) {
         if (!name) continue;
         for (uint64_t fits = byFirstByte[static_cast<unsigned char>(*name) & 63] & missing; fits; fits &= fits - 1) {
             const int i = std::countr_zero(fits);
-            if (node_records::SameName(name, names[i])) {
+            if (child.ElementNamed(names[i], sizes[i])) {
                 found[i] = child;
                 missing &= ~(uint64_t(1) << i);
                 break;
@@ -281,11 +294,15 @@ bool Read_OptionalChild(IXMLNode node, const char* name, Field& object, bool (T:
 // order; comments, text and other names are passed over. Stops at the first false.
 template <class F>
 bool Read_Items(IXMLNode list, std::initializer_list<const char*> names, F&& read) {
+    // Each name's size once for all the children.
+    std::array<std::size_t, 8> sizes{};
+    const std::size_t count = std::min(names.size(), sizes.size());
+    for (std::size_t i = 0; i < count; ++i) sizes[i] = std::strlen(names.begin()[i]) + 1;
     // Comments, like text, never carry an element's name.
     for (IXMLNode node = list.ChildNodes().First(); node; node = node.NextSibling()) {
         int index = 0;
         for (const char* name : names) {
-            if (node.NameIs(name)) {
+            if (std::size_t(index) < count ? node.NameIs(name, sizes[std::size_t(index)]) : node.NameIs(name)) {
                 if (!read(node, index)) return false;
                 break;
             }
@@ -309,7 +326,8 @@ template <class TItem>
 bool Read_ItemList(IXMLNode list, const char* name, TItemList<TItem>& items, bool (TItem::*read)(IXMLNode)) {
     // Counted first, so that the list is allocated once rather than grown step by step.
     std::size_t count = 0;
-    for (IXMLNode node = list.ChildNodes().First(); node; node = node.NextSibling()) count += node.NameIs(name);
+    const std::size_t size = std::strlen(name) + 1;
+    for (IXMLNode node = list.ChildNodes().First(); node; node = node.NextSibling()) count += node.NameIs(name, size);
     items.reserve(items.size() + count);
     return Read_Items(list, {name}, [&](IXMLNode node, int) { return Read_Item(node, items, read); });
 }
