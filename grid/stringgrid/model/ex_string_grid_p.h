@@ -576,7 +576,9 @@ public:
     const TCellProperties* lookRecord(int i, int j) const;
     template <class T, class V>
     void setLook(int i, int j, void (TCellProperties::*Set)(T), V Value, bool whileUpdating);
-    void shiftCellControls(bool Columns, int FromIndex, int ToIndex);
+    // The controls in cells follow a moved column (row): the list keeps stored columns and rows.
+    void shiftCellControls(TRealCol From, TRealCol To);
+    void shiftCellControls(TShownRow From, TShownRow To);
     void colourRow(int ARow, TColor AColor, void (TCellProperties::*Set)(TColor),
                    const std::function<bool(int)>& mayDrop);
     // The looks of a shown row changed: the row, or the strip that shows the footer row.

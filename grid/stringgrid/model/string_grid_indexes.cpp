@@ -364,6 +364,7 @@ void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     if (EnhRowColMove) p->ColMoveFlg = true;
     TBaseGrid::ColumnMoved(from, to);
     moveHiddenRowsColumn(p->FGridItems, from, to);
+    p->shiftCellControls(TRealCol(from), TRealCol(to));
     // The sort, and the merged ranges kept for hidden columns and rows, stay on the columns they were on.
     auto follow = [from, to](int column) {
         if (column == from) return to;
@@ -392,6 +393,7 @@ void TExStringGrid::RowMoved(int FromIndex, int ToIndex) {
     }
     TBaseGrid::RowMoved(FromIndex, ToIndex);
     moveRowMarks(*p, FromIndex, ToIndex);
+    p->shiftCellControls(TShownRow(FromIndex), TShownRow(ToIndex));
     if (EnhRowColMove) p->ColMoveFlg = true;
     OnRowMoved(this, FromIndex, ToIndex);
     p->syncMove(false, FromIndex, ToIndex);
