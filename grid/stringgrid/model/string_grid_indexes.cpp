@@ -362,6 +362,7 @@ void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     }
     if (NumHiddenColumns() > 0) p->FHiddenCols.Move(from, to);
     if (EnhRowColMove) p->ColMoveFlg = true;
+    p->FLineMoved = true;
     TBaseGrid::ColumnMoved(from, to);
     moveHiddenRowsColumn(p->FGridItems, from, to);
     p->shiftCellControls(TRealCol(from), TRealCol(to));
@@ -395,6 +396,7 @@ void TExStringGrid::RowMoved(int FromIndex, int ToIndex) {
     moveRowMarks(*p, FromIndex, ToIndex);
     p->shiftCellControls(TShownRow(FromIndex), TShownRow(ToIndex));
     if (EnhRowColMove) p->ColMoveFlg = true;
+    p->FLineMoved = true;
     OnRowMoved(this, FromIndex, ToIndex);
     p->syncMove(false, FromIndex, ToIndex);
 }
