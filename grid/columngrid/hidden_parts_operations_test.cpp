@@ -2113,6 +2113,35 @@ const struct {
          return QStringList{QStringLiteral("%1 %2").arg(placed.Left - cell.Left).arg(placed.Top - cell.Top)};
      },
      {"-1 -1"}},
+    {"controls placed in cells follow their cells through column and row moves by code, by the enhanced move and by the grid's own drag",
+     [](TTwin& t) {
+         auto* edit = new TEdit(t.form);
+         t.grid->SetCellControls(t.grid->RealColIndex(Mode), 3, edit);
+         // The cell the control covers, by the texts it shows.
+         const auto covered = [&t, edit] {
+             int col = -1, row = -1;
+             t.grid->MouseToCell(edit->Left() + 5, edit->Top() + 5, col, row);
+             return t.shown(col) + " " + t.row(row) + " " + t.grid->Cells(t.grid->RealColIndex(col), row);
+         };
+         const auto drag = [&](TPoint From, TPoint To) {
+             mouseMessage(*t.grid, WM_LBUTTONDOWN, From.X, From.Y, MK_LBUTTON);
+             mouseMessage(*t.grid, WM_MOUSEMOVE, From.X + 20, From.Y + 12, MK_LBUTTON);
+             mouseMessage(*t.grid, WM_MOUSEMOVE, To.X, To.Y, MK_LBUTTON);
+             mouseMessage(*t.grid, WM_LBUTTONUP, To.X, To.Y);
+             return covered();
+         };
+         t.grid->MoveColumn(Mode, Flag);
+         t.grid->MoveRow(3, 5);
+         QStringList out{covered()};
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goColMoving | goRowMoving);
+         t.grid->EnhRowColMove = true;
+         out << drag(t.middle(Flag, 0), t.middle(Name, 0)) << drag(t.middle(Nr, 5), t.middle(Nr, 2));
+         t.grid->EnhRowColMove = false;
+         out << drag(t.middle(Name, 0), t.middle(Note, 0)) << drag(t.middle(Nr, 2), t.middle(Nr, 4));
+         return out;
+     },
+     {"Mode r3 Off", "Mode r3 Off", "Mode r3 Off", "Mode r3 Off", "Mode r3 Off"},
+     true},
     {"column headers cleared",
      [](TTwin& t) {
          t.grid->ClearColumnHeaders();
@@ -4044,3 +4073,4 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenListColumnIsNoListCell) {
 }
 
 }  // namespace
+

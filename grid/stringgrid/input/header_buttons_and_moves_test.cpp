@@ -590,6 +590,24 @@ TEST_F(EnhancedMoves, WithoutTheEnhancedMoveThePlatformGridMovesAlone) {
     EXPECT_EQ(grid->Cells(4, 3), "2:3");
 }
 
+// The release that drops a column sorts nothing, whichever move took it; a header click without
+// a move still sorts.
+TEST_F(EnhancedMoves, TheReleaseThatMovesAColumnDoesNotSort) {
+    grid->SortSettings().SetShow(true);
+    QList<int> sorted;
+    grid->OnClickSort = [&](TObject*, int ACol) { sorted << ACol; };
+    for (const bool enhanced : {true, false}) {
+        grid->EnhRowColMove = enhanced;
+        dragTo(middle(2, 0), middle(4, 0));
+        release(middle(4, 0));
+        EXPECT_EQ(sorted, QList<int>{}) << "enhanced " << enhanced;
+    }
+    EXPECT_EQ(grid->Cells(4, 3), "3:3");
+    press(middle(3, 0));
+    release(middle(3, 0));
+    EXPECT_EQ(sorted, QList<int>{3});
+}
+
 } // namespace
 
 namespace {

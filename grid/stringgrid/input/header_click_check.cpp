@@ -1,8 +1,11 @@
 // On a real display: header cells pressed and released with the X server's own pointer, in a grid
 // that drags its cells out and hides a column left of them. Each release on a header is one
-// click, also where the press went to the drag source and never to the platform grid.
+// click, also where the press went to the drag source and never to the platform grid. A header
+// dragged onto another by the grid's own column move is moved there and sorts nothing.
+#include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
+#include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
 
@@ -16,8 +19,13 @@ int main(int argc, char** argv) {
     grid->SetRowCount(6);
     grid->SetDefaultColWidth(60);
     grid->HideColumn(1);
-    int clicks = 0;
+    int clicks = 0, sorts = 0;
     grid->OnClick = [&](TObject*) { ++clicks; };
+    grid->OnClickSort = [&](TObject*, int) { ++sorts; };
+    // Rows in falling order, so that a sort would show.
+    for (int r = 0; r < grid->RowCount(); ++r)
+        for (int c = 0; c < grid->TotalColCount(); ++c)
+            grid->SetCells(c, r, r == 0 ? QStringLiteral("h%1").arg(c) : QString::number(10 - r));
 
     const auto header = [&](int ACol) {
         const TRect r = grid->CellRect(ACol, 0);
@@ -43,6 +51,23 @@ int main(int argc, char** argv) {
         grid->EnhRowColMove = false;
         pointer.moveTo(header(3));
     });
-    clickHeader("a drag source", 3, [] {});
-    return check.run(20000, "each release on a header clicked once");
+    clickHeader("a drag source", 3, [&] {
+        grid->DragDropSettings().OleDropSource = false;
+        grid->SetOptions(grid->Options() | goColMoving);
+        grid->SortSettings().SetShow(true);
+        pointer.moveTo(header(2));
+    });
+    check.script.add("on the header to drag", [&] { return pointer.position() == header(2); }, [&] {
+        pointer.press();
+        pointer.moveTo(header(3));
+    });
+    check.script.add("dragged over the next header", [&] { return pointer.position() == header(3); },
+                     [&] { pointer.moveTo(header(4)); });
+    check.script.add("dragged onto the header after it", [&] { return pointer.position() == header(4); },
+                     [&] { pointer.release(); });
+    check.script.add("the column dropped there", [&] { return grid->Cells(grid->RealColIndex(4), 0) == "h3"; }, [&] {
+        if (sorts != 0) check.faults << QStringLiteral("the column moved by its header drag was sorted");
+        if (grid->Cells(grid->RealColIndex(4), 1) != "9") check.faults << "the rows were sorted";
+    });
+    return check.run(20000, "each release on a header clicked once; the dragged column moved, not sorted");
 }

@@ -134,7 +134,7 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     // rows would move under the edit that stays open.
     const bool stopped = p->FHeld.holds(TExStringGridPrivate::hpEditRefused);
     if (stopped) p->FHeld.end(TExStringGridPrivate::hpDoOnClick);
-    p->ColMoveFlg = false;
+    p->ColMoveFlg = p->FLineMoved = false;
     p->FHeld.end(TExStringGridPrivate::hpDisjunctSelect);
     p->FHeld.end(TExStringGridPrivate::hpLeftButton);
     p->FHeld.end(TExStringGridPrivate::hpRangeDrag);
@@ -222,8 +222,8 @@ void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, int Y, TSh
         return q.IsInCheckBox(base.X, base.Y, AX, AY);
     };
     const bool onBox = inBox(ACol, ARow, X, Y) || inBox(pressCol, pressRow, Clickposx, Clickposy);
-    const bool sortable =
-        ARow == ss.Row && pressRow == ss.Row && q.FixedRows() > 0 && !onBox && ss.Show && q.RowCount() > 2;
+    const bool sortable = ARow == ss.Row && pressRow == ss.Row && q.FixedRows() > 0 && !onBox && ss.Show &&
+                          !FLineMoved && q.RowCount() > 2;
     if (!sortable) return;
     bool doSort = !q.IsIgnoredColumn(realCol);
     q.OnCanSort(&q, realCol, doSort);

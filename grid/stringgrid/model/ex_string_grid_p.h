@@ -576,7 +576,9 @@ public:
     const TCellProperties* lookRecord(int i, int j) const;
     template <class T, class V>
     void setLook(int i, int j, void (TCellProperties::*Set)(T), V Value, bool whileUpdating);
-    void shiftCellControls(bool Columns, int FromIndex, int ToIndex);
+    // The controls in cells follow a moved column (row): the list keeps stored columns and rows.
+    void shiftCellControls(TRealCol From, TRealCol To);
+    void shiftCellControls(TShownRow From, TShownRow To);
     void colourRow(int ARow, TColor AColor, void (TCellProperties::*Set)(TColor),
                    const std::function<bool(int)>& mayDrop);
     // The looks of a shown row changed: the row, or the strip that shows the footer row.
@@ -957,6 +959,9 @@ public:
     // The release moved a column or row (endEnhancedMove, or a move with EnhRowColMove): it
     // reports no check box or radio release and does not sort. Reset as a release begins.
     bool ColMoveFlg = false;
+    // A column or row moved, by any move (the platform grid's own header drag too): the release
+    // during which it moved does not sort. Reset as a release begins.
+    bool FLineMoved = false;
     // This move repeats one of the synchronised grid: it is not handed back.
     bool FSyncedMove = false;
     // A move onto or off the floating footer's row is being put back.

@@ -362,8 +362,10 @@ void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     }
     if (NumHiddenColumns() > 0) p->FHiddenCols.Move(from, to);
     if (EnhRowColMove) p->ColMoveFlg = true;
+    p->FLineMoved = true;
     TBaseGrid::ColumnMoved(from, to);
     moveHiddenRowsColumn(p->FGridItems, from, to);
+    p->shiftCellControls(TRealCol(from), TRealCol(to));
     // The sort, and the merged ranges kept for hidden columns and rows, stay on the columns they were on.
     auto follow = [from, to](int column) {
         if (column == from) return to;
@@ -392,7 +394,9 @@ void TExStringGrid::RowMoved(int FromIndex, int ToIndex) {
     }
     TBaseGrid::RowMoved(FromIndex, ToIndex);
     moveRowMarks(*p, FromIndex, ToIndex);
+    p->shiftCellControls(TShownRow(FromIndex), TShownRow(ToIndex));
     if (EnhRowColMove) p->ColMoveFlg = true;
+    p->FLineMoved = true;
     OnRowMoved(this, FromIndex, ToIndex);
     p->syncMove(false, FromIndex, ToIndex);
 }

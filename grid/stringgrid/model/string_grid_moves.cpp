@@ -13,13 +13,25 @@ int shifted(int index, int From, int To) {
 }
 }  // namespace
 
-void TExStringGridPrivate::shiftCellControls(bool Columns, int FromIndex, int ToIndex) {
+void TExStringGridPrivate::shiftCellControls(TRealCol From, TRealCol To) {
     TControlList& controls = *FControlList;
     if (controls.Count() == 0) return;
     for (int i = 0; i < controls.Count(); ++i) {
         TControlItem* item = controls.GetControl(i);
-        if (Columns) item->SetX(shifted(item->X(), FromIndex, ToIndex));
-        else item->SetY(shifted(item->Y(), FromIndex, ToIndex));
+        item->SetX(shifted(item->X(), From.Value, To.Value));
+    }
+    q.CellControlsUpdate(false);
+}
+
+// A row moves among the shown rows; a hidden row keeps its stored place, and its control with it.
+void TExStringGridPrivate::shiftCellControls(TShownRow From, TShownRow To) {
+    TControlList& controls = *FControlList;
+    if (controls.Count() == 0) return;
+    for (int i = 0; i < controls.Count(); ++i) {
+        TControlItem* item = controls.GetControl(i);
+        if (q.IsHiddenRow(item->Y())) continue;
+        const int row = shifted(shown(TRealRow(item->Y())).Value, From.Value, To.Value);
+        item->SetY(real(TShownRow(row)).Value);
     }
     q.CellControlsUpdate(false);
 }
@@ -29,7 +41,6 @@ void TExStringGrid::MoveColumn(int FromIndex, int ToIndex) {
     if (shifted(Col(), FromIndex, ToIndex) != Col()) HideInplaceEdit();
     if (p->FColumnOrder->Count() == 0) SetColumnOrder();
     TBaseGrid::MoveColumn(FromIndex, ToIndex);
-    p->shiftCellControls(true, FromIndex, ToIndex);
 }
 
 void TExStringGrid::MoveRow(int FromIndex, int ToIndex) {
@@ -37,7 +48,6 @@ void TExStringGrid::MoveRow(int FromIndex, int ToIndex) {
     if (p->isFooterRow(ToIndex) || p->isFooterRow(FromIndex)) return;
     if (shifted(Row(), FromIndex, ToIndex) != Row()) HideInplaceEdit();
     TBaseGrid::MoveRow(FromIndex, ToIndex);
-    p->shiftCellControls(false, FromIndex, ToIndex);
 }
 
 void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
