@@ -1809,6 +1809,21 @@ const struct {
      },
      {"-- -- ms -- -- ", "0", "box 1 Name  r3", "up 1 Name  r3", "box 0 Name  r3", "up 0 Name  r3", "box 1 Name  r3",
       "up 1 Name  r3", "box 0 Name  r3"}},
+    // The hidden column is a combo column: its button is not shown, and a press opens nothing.
+    {"press on a range based in the hidden column, combo buttons shown at all times",
+     [](TTwin& t) {
+         t.grid->ControlLook().DropDownAlwaysVisible = true;
+         mergeFromHidden(t, Name, Lock, 2, 2);
+         QStringList out;
+         for (int c = Name; c <= Lock; ++c) {
+             t.grid->FocusCell(Note, 4);
+             click(*t.grid, t.middle(c, 0).X, t.middle(c, 2).Y);
+             out << (FocusedControl() != t.grid ? "editor" : "no editor");
+             if (FocusedControl() != t.grid) keyPress(*FocusedControl(), VK_ESCAPE);
+         }
+         return out + t.log;
+     },
+     {"no editor", "no editor", "no editor", "click Name r2", "click Name r2", "click Name r2"}},
     {"radio group of a merged cell pressed across it",
      [](TTwin& t) {
          const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
