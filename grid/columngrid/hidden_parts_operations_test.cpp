@@ -1824,6 +1824,25 @@ const struct {
          return out + t.log;
      },
      {"no editor", "no editor", "no editor", "click Name r2", "click Name r2", "click Name r2"}},
+    // A window shows the header's drop-down button over every column but the hidden one.
+    {"drop-down button of a header range based in the hidden column pressed where it is painted",
+     [](TTwin& t) {
+         t.grid->ControlLook().FixedDropDownButton = true;
+         t.grid->HoverFixedCells = hfFixedRows;
+         t.grid->Look = glXP;
+         t.grid->OnCanShowFixedDropDown = [&t](TObject*, int ACol, bool& Show) { Show = ACol != t.hidden.Col; };
+         t.grid->OnFixedDropDownClick = [&t](TObject*, int ACol, int ARow, TPopupMenu*&, bool&) { t.note("drop", t.shown(ACol), ARow); };
+         const int base = mergeFromHidden(t, Name, Lock, 0, 0);
+         const QString text = t.grid->Cells(base, 0);
+         t.grid->SetCells(base, 0, "Range");
+         const TRect header = t.grid->CellRect(Name, 0);
+         mouseMove(*t.grid, header.Right - 8, header.Top + 5);
+         const QImage image = renderToImage(*t.grid);
+         // The header's text went to the range's base, which may stand in the hidden column.
+         t.grid->SetCells(base, 0, text);
+         click(*t.grid, header.Right - 8, header.Top + 5);
+         return QStringList{pictureOf(image)} + t.log;
+     }},
     {"radio group of a merged cell pressed across it",
      [](TTwin& t) {
          const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
