@@ -1840,8 +1840,9 @@ const struct {
          const QImage image = renderToImage(*t.grid);
          // The header's text went to the range's base, which may stand in the hidden column.
          t.grid->SetCells(base, 0, text);
+         t.grid->SortSettings().SetShow(true);
          click(*t.grid, header.Right - 8, header.Top + 5);
-         return QStringList{pictureOf(image)} + t.log;
+         return QStringList{pictureOf(image), QStringLiteral("sorted on %1").arg(t.grid->SortSettings().Column)} + t.log;
      }},
     {"radio group of a merged cell pressed across it",
      [](TTwin& t) {
