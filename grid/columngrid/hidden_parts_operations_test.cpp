@@ -2377,6 +2377,18 @@ const struct {
          typeChar(list, QChar(13));
          return out << t.cells() << pictureOf(renderToImage(*t.grid));
      }},
+    {"filter list opened by the button of a header range based in the hidden column offers the values of the column it shows over",
+     [](TTwin& t) {
+         t.grid->SetFilterDropDownAuto(true);
+         mergeFromHidden(t, Name, Lock, 0, 0);
+         const TRect header = t.grid->CellRect(Name, 0);
+         click(*t.grid, header.Right - 8, header.Top + 8);
+         const TDropList& list = t.grid->FilterDropList();
+         QStringList values = list.Items();
+         values.removeAll("ghost");
+         return QStringList{list.Visible() ? values.join('/') : "no list"};
+     },
+     {"(All)/n1/n2/n3/n4/n5"}},
     {"column definitions write and read their own column's width, header and cells",
      [](TTwin& t) {
          QStringList out;
