@@ -1809,6 +1809,41 @@ const struct {
      },
      {"-- -- ms -- -- ", "0", "box 1 Name  r3", "up 1 Name  r3", "box 0 Name  r3", "up 0 Name  r3", "box 1 Name  r3",
       "up 1 Name  r3", "box 0 Name  r3"}},
+    // The hidden column is a combo column: its button is not shown, and a press opens nothing.
+    {"press on a range based in the hidden column, combo buttons shown at all times",
+     [](TTwin& t) {
+         t.grid->ControlLook().DropDownAlwaysVisible = true;
+         mergeFromHidden(t, Name, Lock, 2, 2);
+         QStringList out;
+         for (int c = Name; c <= Lock; ++c) {
+             t.grid->FocusCell(Note, 4);
+             click(*t.grid, t.middle(c, 0).X, t.middle(c, 2).Y);
+             out << (FocusedControl() != t.grid ? "editor" : "no editor");
+             if (FocusedControl() != t.grid) keyPress(*FocusedControl(), VK_ESCAPE);
+         }
+         return out + t.log;
+     },
+     {"no editor", "no editor", "no editor", "click Name r2", "click Name r2", "click Name r2"}},
+    // A window shows the header's drop-down button over every column but the hidden one.
+    {"drop-down button of a header range based in the hidden column pressed where it is painted",
+     [](TTwin& t) {
+         t.grid->ControlLook().FixedDropDownButton = true;
+         t.grid->HoverFixedCells = hfFixedRows;
+         t.grid->Look = glXP;
+         t.grid->OnCanShowFixedDropDown = [&t](TObject*, int ACol, bool& Show) { Show = ACol != t.hidden.Col; };
+         t.grid->OnFixedDropDownClick = [&t](TObject*, int ACol, int ARow, TPopupMenu*&, bool&) { t.note("drop", t.shown(ACol), ARow); };
+         const int base = mergeFromHidden(t, Name, Lock, 0, 0);
+         const QString text = t.grid->Cells(base, 0);
+         t.grid->SetCells(base, 0, "Range");
+         const TRect header = t.grid->CellRect(Name, 0);
+         mouseMove(*t.grid, header.Right - 8, header.Top + 5);
+         const QImage image = renderToImage(*t.grid);
+         // The header's text went to the range's base, which may stand in the hidden column.
+         t.grid->SetCells(base, 0, text);
+         t.grid->SortSettings().SetShow(true);
+         click(*t.grid, header.Right - 8, header.Top + 5);
+         return QStringList{pictureOf(image), QStringLiteral("sorted on %1").arg(t.grid->SortSettings().Column)} + t.log;
+     }},
     {"radio group of a merged cell pressed across it",
      [](TTwin& t) {
          const auto real = [&](int ACol) { return t.grid->RealColIndex(ACol); };
@@ -2414,6 +2449,18 @@ const struct {
      {"Odd/Even", "Nr,Name,Mode,Lock,Flag,Note|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4",
       "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
       "1 1 1"}},
+    {"filter list opened by the button of a header range based in the hidden column offers the values of the column it shows over",
+     [](TTwin& t) {
+         t.grid->SetFilterDropDownAuto(true);
+         mergeFromHidden(t, Name, Lock, 0, 0);
+         const TRect header = t.grid->CellRect(Name, 0);
+         click(*t.grid, header.Right - 8, header.Top + 8);
+         const TDropList& list = t.grid->FilterDropList();
+         QStringList values = list.Items();
+         values.removeAll("ghost");
+         return QStringList{list.Visible() ? values.join('/') : "no list"};
+     },
+     {"(All)/n1/n2/n3/n4/n5"}},
     {"column definitions write and read their own column's width, header and cells",
      [](TTwin& t) {
          QStringList out;

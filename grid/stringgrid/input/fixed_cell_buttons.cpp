@@ -55,8 +55,10 @@ bool TExStringGridPrivate::fixedDropDownPress(int X, int Y) {
     const TRect r = q.ShownRect(q.CellRect(col, row));
     const int right = r.Right - ((q.Options() & goColSizing) ? 2 : 0), x = q.LayoutX(X);
     if (x < r.Right - 16 || x > right) return false;
-    // Only where the button is drawn: a hovered fixed cell whose column may show it.
-    if (!q.IsHoverFixedCell(col, row) || !ControlLook->FixedDropDownButton || !q.CanShowFixedDropDown(base.X))
+    // Only where the button is drawn: a hovered fixed cell whose column may show it, asked as the
+    // painter asks, of the column the cell shows in (not a hidden one its range is based in).
+    const int askedCol = real(TShownCol(col)).Value;
+    if (!q.IsHoverFixedCell(col, row) || !ControlLook->FixedDropDownButton || !q.CanShowFixedDropDown(askedCol))
         return false;
     FHeld.hold(hpFixedDropDown);
     if (!FixedDropDownMenu && !q.OnFixedDropDownClick) return false;

@@ -186,7 +186,8 @@ TExStringGridPrivate::TPressEdit TExStringGridPrivate::pressEdit(const TLeftPres
     const int col = press.Col, row = press.Row;
     const bool normalCell = !press.FixedArea && !q.IsFixed(col, row);
     TPressEdit edit;
-    // The shown column stands for a range whose base column is hidden.
+    // Asked as the painter asks, of the shown column: a range based in a hidden column shows the
+    // combo button of its first shown one.
     edit.Combo = normalCell && ControlLook->DropDownAlwaysVisible && q.HasComboBox(real(TShownCol(col)).Value, row);
     edit.DirectEdit = normalCell && (mouse.DirectEdit || edit.Combo) &&
                       ((mouse.EditOnDblClickOnly() && edit.Combo) || q.IsEditable(col, row));

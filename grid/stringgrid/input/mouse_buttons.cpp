@@ -210,7 +210,10 @@ void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, int Y, TSh
     if (ARow == 0 && (q.Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4)) return;
     int pressCol = -1, pressRow = -1;
     q.MouseToCell(Clickposx, Clickposy, pressCol, pressRow);
-    const int realCol = real(TShownCol(ACol)).Value, buttonCol = q.BaseCell(realCol, ARow).X;
+    // The buttons a merged header paints at its right edge are asked of the column its base shows
+    // in, which is not the base's own where that one is hidden.
+    const int realCol = real(TShownCol(ACol)).Value;
+    const int buttonCol = real(shown(TRealCol(q.BaseCell(realCol, ARow).X))).Value;
     if (q.LayoutX(X) > q.ShownRect(r).Right - 16 &&
         ((ControlLook->FixedDropDownButton && q.CanShowFixedDropDown(buttonCol)) || q.HasFilterValues(buttonCol)))
         return;
