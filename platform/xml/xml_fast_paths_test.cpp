@@ -113,4 +113,32 @@ TEST(XmlFastPaths, NamesAreComparedAsTheDomGivesThem) {
     }
 }
 
+// Names copied from another document, copied within one, and attributes given values after the
+// parse: the copies must own their names once the document they came from is gone.
+TEST(XmlFastPaths, CopiedAndChangedNamesAreComparedAsTheDomGivesThem) {
+    QString xml = "<r>";
+    for (const QString& name : names) xml += "<" + name + "/>";
+    xml += "<e";
+    for (const QString& name : names) xml += " " + name + "='" + name + "'";
+    xml += "/></r>";
+    TXMLDocument copied(nullptr);
+    IXMLNode into = copied.AddChild("r");
+    {
+        TXMLDocument source(nullptr);
+        source.LoadFromXML(xml);
+        for (IXMLNode child : source.DocumentElement().ChildNodes()) into.AppendCopy(child);
+    }
+    expectNamesAsTheDomGivesThem(into);
+    expectAttributesAsTheDomGivesThem(into.ChildNodes().FindNode("e"));
+    TXMLDocument parsed(nullptr);
+    parsed.LoadFromXML(xml);
+    IXMLNode root = parsed.DocumentElement();
+    IXMLNode copy = root.AppendCopy(root);
+    expectNamesAsTheDomGivesThem(copy);
+    IXMLNode e = copy.ChildNodes().FindNode("e");
+    for (int i = 0; i < names.size(); ++i) e.SetAttribute(names[i], i % 2 ? QString() : names[i] + names[i]);
+    expectAttributesAsTheDomGivesThem(e);
+    expectAttributesAsTheDomGivesThem(root.ChildNodes().FindNode("e"));
+}
+
 }  // namespace
