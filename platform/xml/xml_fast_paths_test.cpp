@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QStringList>
 
 #include "platform/xml/xml_document.h"
+#include "platform/testkit/temp_folder.h"
 #include "platform/xml/xml_encoding.h"
 
 namespace {
@@ -139,6 +141,25 @@ TEST(XmlFastPaths, CopiedAndChangedNamesAreComparedAsTheDomGivesThem) {
     for (int i = 0; i < names.size(); ++i) e.SetAttribute(names[i], i % 2 ? QString() : names[i] + names[i]);
     expectAttributesAsTheDomGivesThem(e);
     expectAttributesAsTheDomGivesThem(root.ChildNodes().FindNode("e"));
+}
+
+// Files whose text is converted on loading, with a root that ends the text: the converted text
+// may have no room of its own after its end.
+TEST(XmlFastPaths, NamesAreComparedAsTheDomGivesThemInConvertedFiles) {
+    TempFolder folder;
+    for (const QString& name : names) {
+        const QString text = "<" + name + "/>";
+        QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        QStringEncoder latin9("ISO-8859-15");
+        const QByteArray files[] = {utf16.encode(text),
+                                    "<?xml version='1.0' encoding='ISO-8859-15'?>" + QByteArray(latin9.encode(text)),
+                                    "\xEF\xBB\xBF" + text.toUtf8()};
+        for (const QByteArray& bytes : files) {
+            TXMLDocument loaded(nullptr);
+            loaded.LoadFromFile(folder.write("d.xml", bytes));
+            expectNamesAsTheDomGivesThem(IXMLNode(loaded.DocumentElement()).ParentNode());
+        }
+    }
 }
 
 }  // namespace
