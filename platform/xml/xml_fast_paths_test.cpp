@@ -89,16 +89,21 @@ void expectAttributesAsTheDomGivesThem(IXMLNode element) {
     }
 }
 
-TEST(XmlFastPaths, NamesAreComparedAsTheDomGivesThem) {
+// A root holding an empty element of each name, a comment and an instruction, an element of each
+// name with an attribute and text, and an element "e" with an attribute of each name.
+QString namesDocument() {
     QString xml = "<r>";
     for (const QString& name : names) xml += "<" + name + "/>";
     xml += "<!--abc--><?abc x?>";
     for (const QString& name : names) xml += "<" + name + " v=\"1\">t</" + name + ">";
     xml += "<e";
     for (const QString& name : names) xml += " " + name + "=\"" + name.toUpper() + "\"";
-    xml += "/>";
+    return xml + "/></r>";
+}
+
+TEST(XmlFastPaths, NamesAreComparedAsTheDomGivesThem) {
     TXMLDocument parsed(nullptr);
-    parsed.LoadFromXML(xml + "</r>");
+    parsed.LoadFromXML(namesDocument());
     expectNamesAsTheDomGivesThem(parsed.DocumentElement());
     expectAttributesAsTheDomGivesThem(parsed.DocumentElement().ChildNodes().FindNode("e"));
     // Names given memory of their own, and a root that ends the text.
@@ -118,22 +123,17 @@ TEST(XmlFastPaths, NamesAreComparedAsTheDomGivesThem) {
 // Names copied from another document, copied within one, and attributes given values after the
 // parse: the copies must own their names once the document they came from is gone.
 TEST(XmlFastPaths, CopiedAndChangedNamesAreComparedAsTheDomGivesThem) {
-    QString xml = "<r>";
-    for (const QString& name : names) xml += "<" + name + "/>";
-    xml += "<e";
-    for (const QString& name : names) xml += " " + name + "='" + name + "'";
-    xml += "/></r>";
     TXMLDocument copied(nullptr);
     IXMLNode into = copied.AddChild("r");
     {
         TXMLDocument source(nullptr);
-        source.LoadFromXML(xml);
+        source.LoadFromXML(namesDocument());
         for (IXMLNode child : source.DocumentElement().ChildNodes()) into.AppendCopy(child);
     }
     expectNamesAsTheDomGivesThem(into);
     expectAttributesAsTheDomGivesThem(into.ChildNodes().FindNode("e"));
     TXMLDocument parsed(nullptr);
-    parsed.LoadFromXML(xml);
+    parsed.LoadFromXML(namesDocument());
     IXMLNode root = parsed.DocumentElement();
     IXMLNode copy = root.AppendCopy(root);
     expectNamesAsTheDomGivesThem(copy);
