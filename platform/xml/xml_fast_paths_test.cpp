@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QStringList>
 
 #include "platform/xml/xml_document.h"
+#include "platform/testkit/temp_folder.h"
 #include "platform/xml/xml_encoding.h"
 
 namespace {
@@ -87,16 +89,21 @@ void expectAttributesAsTheDomGivesThem(IXMLNode element) {
     }
 }
 
-TEST(XmlFastPaths, NamesAreComparedAsTheDomGivesThem) {
+// A root holding an empty element of each name, a comment and an instruction, an element of each
+// name with an attribute and text, and an element "e" with an attribute of each name.
+QString namesDocument() {
     QString xml = "<r>";
     for (const QString& name : names) xml += "<" + name + "/>";
     xml += "<!--abc--><?abc x?>";
     for (const QString& name : names) xml += "<" + name + " v=\"1\">t</" + name + ">";
     xml += "<e";
     for (const QString& name : names) xml += " " + name + "=\"" + name.toUpper() + "\"";
-    xml += "/>";
+    return xml + "/></r>";
+}
+
+TEST(XmlFastPaths, NamesAreComparedAsTheDomGivesThem) {
     TXMLDocument parsed(nullptr);
-    parsed.LoadFromXML(xml + "</r>");
+    parsed.LoadFromXML(namesDocument());
     expectNamesAsTheDomGivesThem(parsed.DocumentElement());
     expectAttributesAsTheDomGivesThem(parsed.DocumentElement().ChildNodes().FindNode("e"));
     // Names given memory of their own, and a root that ends the text.
@@ -110,6 +117,48 @@ TEST(XmlFastPaths, NamesAreComparedAsTheDomGivesThem) {
         alone.LoadFromXML("<" + name + " " + name + "='1'/>");
         expectNamesAsTheDomGivesThem(IXMLNode(alone.DocumentElement()).ParentNode());
         expectAttributesAsTheDomGivesThem(alone.DocumentElement());
+    }
+}
+
+// Names copied from another document, copied within one, and attributes given values after the
+// parse: the copies must own their names once the document they came from is gone.
+TEST(XmlFastPaths, CopiedAndChangedNamesAreComparedAsTheDomGivesThem) {
+    TXMLDocument copied(nullptr);
+    IXMLNode into = copied.AddChild("r");
+    {
+        TXMLDocument source(nullptr);
+        source.LoadFromXML(namesDocument());
+        for (IXMLNode child : source.DocumentElement().ChildNodes()) into.AppendCopy(child);
+    }
+    expectNamesAsTheDomGivesThem(into);
+    expectAttributesAsTheDomGivesThem(into.ChildNodes().FindNode("e"));
+    TXMLDocument parsed(nullptr);
+    parsed.LoadFromXML(namesDocument());
+    IXMLNode root = parsed.DocumentElement();
+    IXMLNode copy = root.AppendCopy(root);
+    expectNamesAsTheDomGivesThem(copy);
+    IXMLNode e = copy.ChildNodes().FindNode("e");
+    for (int i = 0; i < names.size(); ++i) e.SetAttribute(names[i], i % 2 ? QString() : names[i] + names[i]);
+    expectAttributesAsTheDomGivesThem(e);
+    expectAttributesAsTheDomGivesThem(root.ChildNodes().FindNode("e"));
+}
+
+// Files whose text is converted on loading, with a root that ends the text: the converted text
+// may have no room of its own after its end.
+TEST(XmlFastPaths, NamesAreComparedAsTheDomGivesThemInConvertedFiles) {
+    TempFolder folder;
+    for (const QString& name : names) {
+        const QString text = "<" + name + "/>";
+        QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        QStringEncoder latin9("ISO-8859-15");
+        const QByteArray files[] = {utf16.encode(text),
+                                    "<?xml version='1.0' encoding='ISO-8859-15'?>" + QByteArray(latin9.encode(text)),
+                                    "\xEF\xBB\xBF" + text.toUtf8()};
+        for (const QByteArray& bytes : files) {
+            TXMLDocument loaded(nullptr);
+            loaded.LoadFromFile(folder.write("d.xml", bytes));
+            expectNamesAsTheDomGivesThem(IXMLNode(loaded.DocumentElement()).ParentNode());
+        }
     }
 }
 

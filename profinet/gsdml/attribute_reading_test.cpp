@@ -201,7 +201,8 @@ TEST(AttributeReading, RandomMutationsReadAlikeBothWays) {
 
 // Names are told apart exactly wherever the parser left them: names alike in their first byte
 // (the last one in its low bits only), names that begin another, blanks around "=", single
-// quotes, empty values, and values given after the parse, which stand apart from their names.
+// quotes, empty values, copies, and values given after the parse, which stand apart from their
+// names.
 TEST(AttributeReading, NamesAreToldApartExactlyBothWays) {
     const char* const texts[] = {
         "<e I='1' ID = \"2\" IDs='3' Index='4' Indexed=' true '/>",
@@ -228,6 +229,13 @@ TEST(AttributeReading, NamesAreToldApartExactlyBothWays) {
         TTestXml xml(QString::fromUtf8(text));
         EXPECT_EQ(read(xml.Root(), false), read(xml.Root(), true));
         IXMLNode root = xml.Root();
+        // Copies: within the document they keep standing in its text; from another, they own theirs.
+        IXMLNode twin = root.AppendCopy(root);
+        EXPECT_EQ(read(twin, false), read(root, false));
+        TTestXml other(QStringLiteral("<c/>"));
+        IXMLNode copy = other.Root().AppendCopy(root);
+        EXPECT_EQ(read(copy, false), read(root, false));
+        EXPECT_EQ(read(copy, true), read(root, false));
         root.SetAttribute("ID", "a value longer than any the text held");
         root.SetAttribute("IDs", "x");
         root.SetAttribute("Index", "70000");
