@@ -180,7 +180,9 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
 
     // Space toggles or selects the control of a cell; Enter presses nothing but cell buttons.
     if ((key == VK_SPACE || key == VK_RETURN) && p->isControlCell(p->currentCol(), p->currentRow())) {
-        const int realCol = p->currentCol().Value, row = Row();
+        // A merged range's control is its base cell's, also where a hidden base column leaves
+        // another cell standing for the range.
+        const int realCol = p->baseCell(p->currentCol(), p->currentRow()).Col.Value, row = Row();
         bool userAction = (Options() & goEditing) || mouse.RangeSelectAndEdit;
         CanEditCell(realCol, row, userAction);
         if (key == VK_SPACE && (userAction || p->ControlLook->CheckAlwaysActive) && HasCheckBox(realCol, row)) {
@@ -190,7 +192,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
                 RepaintCell(0, row);
             }
             bool state = false;
-            p->checkBoxState(p->currentCol(), p->real(TShownRow(row)), state);
+            p->checkBoxState(TRealCol(realCol), p->real(TShownRow(row)), state);
             DoCheckBoxClick(realCol, row, state);
         } else if (key == VK_SPACE && (userAction || p->ControlLook->RadioAlwaysActive) && IsRadio(realCol, row)) {
             SelectNextRadio(realCol, row, true);

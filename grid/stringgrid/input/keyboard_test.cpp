@@ -194,6 +194,24 @@ TEST_F(GridKeys, SpaceTogglesACheckBoxOnlyWhereItMayBeEdited) {
     EXPECT_EQ(log, QStringList{"click 2,3 1"});
 }
 
+// A range merged while its first column is hidden shows from its next column, which the keys
+// stand on: Space toggles the range's box, as the pointer does.
+TEST_F(GridKeys, KeysOnARangeWhoseBaseColumnIsHiddenActOnTheBase) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->HideColumn(2);
+    grid->AddCheckBox(2, 3, false, false);
+    grid->MergeCells(2, 3, 3, 1);
+    grid->OnCheckBoxClick = [&](TObject*, int ACol, int ARow, bool State) {
+        note(QStringLiteral("click %1,%2 %3").arg(ACol).arg(ARow).arg(State));
+    };
+    grid->FocusCell(2, 3);
+    press(VK_SPACE);
+    bool state = false;
+    grid->GetCheckBoxState(2, 3, state);
+    EXPECT_TRUE(state);
+    EXPECT_EQ(log, QStringList{"click 2,3 1"});
+}
+
 TEST_F(GridKeys, TabWalksTheRowsAndHandsOnAtTheEnd) {
     grid->SetOptions(grid->Options() | goTabs);
     grid->FocusCell(4, 2);
