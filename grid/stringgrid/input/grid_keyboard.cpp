@@ -21,6 +21,14 @@ bool isOneOf(uint16_t key, std::initializer_list<uint16_t> keys) {
     return false;
 }
 
+// The current cell holds form controls, which take its keys. A merged range's text is its
+// base's, also when a hidden base column leaves another cell standing for the range.
+bool currentHoldsFormControls(const TExStringGrid& Grid, const TExStringGridPrivate& p) {
+    const TExStringGridPrivate::TCellAt base = p.baseCell(p.currentCol(), p.currentRow());
+    const QString text = p.gridCell(base.Col, base.Row);
+    return Grid.EnableHTML && TextType(text, true) == 1 && text.toUpper().contains(QStringLiteral("<CONTROL"));
+}
+
 } // namespace
 
 int TExStringGridPrivate::FirstNormalCol() { return q.FixedCols() == 0 && q.HasNodes() ? 1 : q.FixedCols(); }
@@ -155,11 +163,8 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
             consume();
             return;
         }
-        // The cell's form controls take the key: the first of them opens for editing. A merged
-        // range's text is its base's, also when the current cell stands for it.
-        const TExStringGridPrivate::TCellAt base = p->baseCell(p->currentCol(), p->currentRow());
-        const QString text = p->gridCell(base.Col, base.Row);
-        if (EnableHTML && TextType(text, true) == 1 && text.toUpper().contains(QStringLiteral("<CONTROL"))) {
+        // The cell's form controls take the key: the first of them opens for editing.
+        if (currentHoldsFormControls(*this, *p)) {
             SaveCellState(Col(), Row());
             p->EditNextHTMLControl(Col(), Row(), QString());
             if (key == VK_F2) DoF2Key();
@@ -638,8 +643,7 @@ void TExStringGrid::WMChar(TMessage& m) {
     QChar ch(static_cast<char16_t>(m.WParam));
     const TMouseActions& mouse = *p->MouseActions;
     const int realCol = p->currentCol().Value, row = Row();
-    const QString text = Cells(realCol, row);
-    if (EnableHTML && TextType(text, true) == 1 && text.toUpper().contains(QStringLiteral("<CONTROL"))) {
+    if (currentHoldsFormControls(*this, *p)) {
         m.Result = 1;
         return;
     }

@@ -195,12 +195,17 @@ TEST_F(GridKeys, SpaceTogglesACheckBoxOnlyWhereItMayBeEdited) {
 }
 
 // A range merged while its first column is hidden shows from its next column, which the keys
-// stand on: Space toggles the range's box, as the pointer does.
+// stand on: Space toggles the range's box and typing leaves its form controls alone, as the
+// pointer does.
 TEST_F(GridKeys, KeysOnARangeWhoseBaseColumnIsHiddenActOnTheBase) {
     grid->SetOptions(grid->Options() | goEditing);
+    grid->EnableHTML = true;
     grid->HideColumn(2);
     grid->AddCheckBox(2, 3, false, false);
     grid->MergeCells(2, 3, 3, 1);
+    const QString controls = QStringLiteral("<CONTROL TYPE=\"EDIT\" WIDTH=\"40\" ID=\"E1\">");
+    grid->SetCells(2, 5, controls);
+    grid->MergeCells(2, 5, 3, 1);
     grid->OnCheckBoxClick = [&](TObject*, int ACol, int ARow, bool State) {
         note(QStringLiteral("click %1,%2 %3").arg(ACol).arg(ARow).arg(State));
     };
@@ -210,6 +215,11 @@ TEST_F(GridKeys, KeysOnARangeWhoseBaseColumnIsHiddenActOnTheBase) {
     grid->GetCheckBoxState(2, 3, state);
     EXPECT_TRUE(state);
     EXPECT_EQ(log, QStringList{"click 2,3 1"});
+
+    grid->FocusCell(2, 5);
+    typeChar(*grid, 'x');
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(grid->Cells(2, 5), controls);
 }
 
 TEST_F(GridKeys, TabWalksTheRowsAndHandsOnAtTheEnd) {
