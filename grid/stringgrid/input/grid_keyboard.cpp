@@ -371,6 +371,8 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
     const bool rowSelect = q.Options() & goRowSelect;
     const bool headerOnly = q.FixedRowAlways && q.RowCount() == 1;
     const int oldRow = q.Row(), leftCol = q.LeftCol();
+    // End stops before the fixed columns at the right, as the arrows do.
+    const int lastNormalCol = q.ColCount() - VisibleFixedRightCols(q) - 1;
     auto toBase = [&] {
         const TShownRange range = currentRange();
         q.FocusCell(range.Left.Value, range.Top.Value);
@@ -390,7 +392,7 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
     switch (nav.HomeEndKey) {
     case heFirstLastCell:
         if (key == VK_HOME) q.FocusCell(q.FixedCols(), q.FixedRows());
-        else q.FocusCell(q.ColCount() - 1, std::max(q.LastKeyRow(), q.FixedRows()));
+        else q.FocusCell(lastNormalCol, std::max(q.LastKeyRow(), q.FixedRows()));
         toBase();
         return true;
     case heFirstLastRow:
@@ -418,7 +420,7 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
         if (headerOnly) return false;
         if (shiftDown) {
             const TGridRect s = key == VK_HOME ? TGridRect{q.FixedCols(), q.Row(), q.Col(), q.Row()}
-                                               : TGridRect{q.Col(), q.Row(), q.ColCount() - VisibleFixedRightCols(q) - 1, q.Row()};
+                                               : TGridRect{q.Col(), q.Row(), lastNormalCol, q.Row()};
             q.SetSelection(s);
             q.InvalidateGridRect({0, q.Row(), q.ColCount() - 1, q.Row()});
         } else if (key == VK_HOME) {
@@ -427,7 +429,7 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
             toBase();
             q.SetLeftCol(FirstNormalCol());
         } else {
-            q.SetCol(q.ColCount() - 1);
+            q.SetCol(lastNormalCol);
             toBase();
             q.SetLeftCol(std::max(q.FixedCols(), q.ColCount() - q.VisibleColCount()));
         }

@@ -61,6 +61,18 @@ TEST_F(GridKeys, ArrowsStayOffFixedCellsAtTheRight) {
     EXPECT_EQ(cell(), "3,3");
 }
 
+// End never makes a fixed column at the right the current cell, whatever HomeEndKey says.
+TEST_F(GridKeys, EndStopsBeforeTheFixedColumnsAtTheRight) {
+    grid->SetFixedRightCols(1);
+    for (const THomeEndAction action : {heFirstLastCell, heFirstLastColumn}) {
+        SCOPED_TRACE(action);
+        grid->Navigation().HomeEndKey = action;
+        grid->FocusCell(2, 3);
+        press(VK_END);
+        EXPECT_EQ(cell(), action == heFirstLastCell ? "4,7" : "4,3");
+    }
+}
+
 // The step over a fixed column is the key's whole move: it is reported once, also where the
 // selection is drawn as a rectangle.
 TEST_F(GridKeys, AStepOverFixedCellsReportsTheNewSelectionOnce) {
