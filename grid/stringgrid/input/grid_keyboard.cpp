@@ -84,6 +84,8 @@ void TExStringGrid::AppendRowOnArrowDown() {
 
 int TExStringGrid::LastKeyRow() const { return RowCount() - std::max(FixedFooters(), p->footerRowShown() ? 1 : 0) - 1; }
 
+int TExStringGrid::LastKeyCol() const { return ColCount() - VisibleFixedRightCols(*this) - 1; }
+
 bool TExStringGridPrivate::InLastAppendRow() { return q.Row() == q.LastKeyRow(); }
 
 void TExStringGrid::WMKeyDown(TMessage& m) {
@@ -372,7 +374,7 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
     const bool headerOnly = q.FixedRowAlways && q.RowCount() == 1;
     const int oldRow = q.Row(), leftCol = q.LeftCol();
     // End stops before the fixed columns at the right, as the arrows do.
-    const int lastNormalCol = q.ColCount() - VisibleFixedRightCols(q) - 1;
+    const int lastNormalCol = q.LastKeyCol();
     auto toBase = [&] {
         const TShownRange range = currentRange();
         q.FocusCell(range.Left.Value, range.Top.Value);

@@ -71,6 +71,10 @@ TEST_F(GridKeys, EndStopsBeforeTheFixedColumnsAtTheRight) {
         press(VK_END);
         EXPECT_EQ(cell(), action == heFirstLastCell ? "4,7" : "4,3");
     }
+    // Ctrl+End is the platform grid's.
+    grid->FocusCell(2, 3);
+    press(VK_END, ssCtrl);
+    EXPECT_EQ(cell(), "4,7");
 }
 
 // The step over a fixed column is the key's whole move: it is reported once, also where the
