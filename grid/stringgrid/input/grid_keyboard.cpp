@@ -663,8 +663,10 @@ void TExStringGrid::WMChar(TMessage& m) {
         m.WParam = 0;
         return;
     }
+    // Enter is no typing: it opens or closes the editor as in any editing grid, also once a key
+    // has switched editing on here (a press first would open the editor for Enter to close).
     if (mouse.RangeSelectAndEdit && !IsControlCell(realCol, row) && CellEditable(Col(), row) && ch != QChar(9) &&
-        ch != QChar(27) && !ctrl) {
+        ch != QChar(27) && ch != QChar('\r') && !ctrl) {
         p->FStartEditChar = ch;
         ScrollInView(Col(), row);
         // As a press on the current cell: a dragged range collapses to it. Pressed before

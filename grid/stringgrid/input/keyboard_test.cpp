@@ -452,27 +452,29 @@ TEST_F(GridKeys, TypingWithRangeSelectAndEditCollapsesTheRangeToTheCurrentCell) 
 }
 
 // With RangeSelectAndEdit Enter and F2 open the editor on an editable cell, each reported to
-// OnKeyDown once, Enter also to OnKeyPress once, as with goEditing; a cell that may not be
-// edited only reports the key down.
+// OnKeyDown once, Enter also to OnKeyPress once, as with goEditing, and so again once an edit
+// has left editing switched on; a cell that may not be edited only reports the key down.
 TEST_F(GridKeys, EnterAndF2OpenTheEditorWithRangeSelectAndEdit) {
     grid->MouseActions().RangeSelectAndEdit = true;
     grid->OnCanEditCell = [](TObject*, int ARow, int, bool& CanEdit) { CanEdit = ARow != 4; };
     int downs = 0, presses = 0;
     grid->OnKeyDown = [&](TObject*, uint16_t&, TShiftState) { ++downs; };
     grid->OnKeyPress = [&](TObject*, QChar&) { ++presses; };
-    for (uint16_t key : {uint16_t(VK_RETURN), uint16_t(VK_F2)}) {
-        for (int row : {2, 4}) {
-            SCOPED_TRACE(QStringLiteral("key %1 row %2").arg(key).arg(row).toStdString());
-            grid->SetOptions(grid->Options() & ~goEditing);
-            grid->FocusCell(2, row);
-            downs = presses = 0;
-            keyDown(*grid, key, 0, key == VK_RETURN ? "\r" : "");
-            const bool open = grid->InplaceEditor() && grid->InplaceEditor()->Visible();
-            EXPECT_EQ(open, row == 2);
-            EXPECT_EQ(downs, 1);
-            EXPECT_EQ(presses, key == VK_RETURN && row == 2 ? 1 : 0);
-            EXPECT_EQ(grid->Row(), row);
-            grid->SetEditorMode(false);
+    for (const bool editingOn : {false, true}) {
+        for (uint16_t key : {uint16_t(VK_RETURN), uint16_t(VK_F2)}) {
+            for (int row : {2, 4}) {
+                SCOPED_TRACE(QStringLiteral("key %1 row %2 editing %3").arg(key).arg(row).arg(editingOn).toStdString());
+                grid->SetOptions(editingOn ? grid->Options() | goEditing : grid->Options() & ~goEditing);
+                grid->FocusCell(2, row);
+                downs = presses = 0;
+                keyDown(*grid, key, 0, key == VK_RETURN ? "\r" : "");
+                const bool open = grid->InplaceEditor() && grid->InplaceEditor()->Visible();
+                EXPECT_EQ(open, row == 2);
+                EXPECT_EQ(downs, 1);
+                EXPECT_EQ(presses, key == VK_RETURN && row == 2 ? 1 : 0);
+                EXPECT_EQ(grid->Row(), row);
+                grid->SetEditorMode(false);
+            }
         }
     }
 }
