@@ -596,15 +596,17 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
         const int c = p->FLastKeyCell.X, r = p->FLastKeyCell.Y;
         const int lastNormalRow = RowCount() - FixedFooters() - 1;
         const int lastNormalCol = ColCount() - VisibleFixedRightCols(*this) - 1;
+        // A merged range that reaches the last column or row stands at that edge.
+        const TExStringGridPrivate::TShownRange from = p->shownRange(TShownCol(c), TShownRow(r));
         // The edge is the one the arrow stepped towards: mirrored, Left steps to the higher columns.
         const uint16_t stepped = LayoutKey(key);
         if (stepped == VK_LEFT && c == FixedCols()) {
             FocusCell(lastNormalCol, snake && r > FixedRows() ? r - 1 : r);
         } else if (key == VK_UP && r == FixedRows()) {
             FocusCell(snake && c > FixedCols() ? c - 1 : c, lastNormalRow);
-        } else if (stepped == VK_RIGHT && c == ColCount() - 1) {
+        } else if (stepped == VK_RIGHT && from.Right.Value == ColCount() - 1) {
             FocusCell(FixedCols(), snake && r < lastNormalRow ? r + 1 : r);
-        } else if (key == VK_DOWN && r == RowCount() - 1) {
+        } else if (key == VK_DOWN && from.Bottom.Value == RowCount() - 1) {
             FocusCell(snake && c < lastNormalCol ? c + 1 : c, FixedRows());
         }
     }

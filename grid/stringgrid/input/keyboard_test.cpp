@@ -43,6 +43,20 @@ TEST_F(GridKeys, NavigationKeysFollowTheirOptions) {
     }
 }
 
+// Looping arrows wrap from a merged range that reaches the last column or row, whose first
+// cell is the current one.
+TEST_F(GridKeys, LoopingArrowsWrapFromARangeAtTheEdge) {
+    grid->Navigation().CursorAdvance = caLoop;
+    grid->MergeCells(4, 3, 2, 1);
+    grid->MergeCells(2, 6, 1, 2);
+    grid->FocusCell(4, 3);
+    press(VK_RIGHT);
+    EXPECT_EQ(cell(), "1,3");
+    grid->FocusCell(2, 6);
+    press(VK_DOWN);
+    EXPECT_EQ(cell(), "2,1");
+}
+
 TEST_F(GridKeys, CtrlWithFirstLastCellGoesToThePlatformKeys) {
     grid->Navigation().HomeEndKey = heFirstLastCell;
     grid->FocusCell(3, 4);
