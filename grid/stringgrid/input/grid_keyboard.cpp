@@ -598,16 +598,21 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
         const int lastNormalCol = ColCount() - VisibleFixedRightCols(*this) - 1;
         // A merged range that reaches the last column or row stands at that edge.
         const TExStringGridPrivate::TShownRange from = p->shownRange(TShownCol(c), TShownRow(r));
+        // A wrap onto a merged range lands where the range stands, as every move onto it does.
+        const auto wrapTo = [this](int ACol, int ARow) {
+            const TExStringGridPrivate::TShownRange range = p->shownRange(TShownCol(ACol), TShownRow(ARow));
+            FocusCell(range.Left.Value, range.Top.Value);
+        };
         // The edge is the one the arrow stepped towards: mirrored, Left steps to the higher columns.
         const uint16_t stepped = LayoutKey(key);
         if (stepped == VK_LEFT && c == FixedCols()) {
-            FocusCell(lastNormalCol, snake && r > FixedRows() ? r - 1 : r);
+            wrapTo(lastNormalCol, snake && r > FixedRows() ? r - 1 : r);
         } else if (key == VK_UP && r == FixedRows()) {
-            FocusCell(snake && c > FixedCols() ? c - 1 : c, lastNormalRow);
+            wrapTo(snake && c > FixedCols() ? c - 1 : c, lastNormalRow);
         } else if (stepped == VK_RIGHT && from.Right.Value == ColCount() - 1) {
-            FocusCell(FixedCols(), snake && r < lastNormalRow ? r + 1 : r);
+            wrapTo(FixedCols(), snake && r < lastNormalRow ? r + 1 : r);
         } else if (key == VK_DOWN && from.Bottom.Value == RowCount() - 1) {
-            FocusCell(snake && c < lastNormalCol ? c + 1 : c, FixedRows());
+            wrapTo(snake && c < lastNormalCol ? c + 1 : c, FixedRows());
         }
     }
 

@@ -44,8 +44,8 @@ TEST_F(GridKeys, NavigationKeysFollowTheirOptions) {
 }
 
 // Looping arrows wrap from a merged range that reaches the last column or row, whose first
-// cell is the current one.
-TEST_F(GridKeys, LoopingArrowsWrapFromARangeAtTheEdge) {
+// cell is the current one, and onto a range at the other edge by its first cell.
+TEST_F(GridKeys, LoopingArrowsWrapFromAndOntoRangesAtTheEdges) {
     grid->Navigation().CursorAdvance = caLoop;
     grid->MergeCells(4, 3, 2, 1);
     grid->MergeCells(2, 6, 1, 2);
@@ -55,6 +55,11 @@ TEST_F(GridKeys, LoopingArrowsWrapFromARangeAtTheEdge) {
     grid->FocusCell(2, 6);
     press(VK_DOWN);
     EXPECT_EQ(cell(), "2,1");
+    press(VK_UP);
+    EXPECT_EQ(cell(), "2,6");
+    grid->FocusCell(1, 3);
+    press(VK_LEFT);
+    EXPECT_EQ(cell(), "4,3");
 }
 
 TEST_F(GridKeys, CtrlWithFirstLastCellGoesToThePlatformKeys) {
