@@ -277,6 +277,21 @@ TEST_F(GridKeys, TabWalksTheRowsAndHandsOnAtTheEnd) {
     EXPECT_EQ(parentTabs, 1);
 }
 
+// Shift+Tab from the first column onto a merged range in the row above, or from the first row
+// onto one in the last row, lands on the range's first cell.
+TEST_F(GridKeys, ShiftTabOntoARangeLandsOnItsFirstCell) {
+    grid->SetOptions(grid->Options() | goTabs);
+    grid->MergeCells(5, 2, 1, 3);
+    grid->MergeCells(2, 6, 1, 2);
+    grid->FocusCell(1, 5);
+    press(VK_TAB, ssShift);
+    EXPECT_EQ(cell(), "5,2");
+    grid->Navigation().TabAdvanceDirection = adTopBottom;
+    grid->FocusCell(3, 1);
+    press(VK_TAB, ssShift);
+    EXPECT_EQ(cell(), "2,6");
+}
+
 TEST_F(GridKeys, TabReachesTheLastColumnWhenTheRightFixedColumnIsHidden) {
     grid->SetOptions(grid->Options() | goTabs);
     grid->SetFixedRightCols(1);
