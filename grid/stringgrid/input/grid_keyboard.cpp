@@ -123,6 +123,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         case VK_UP: if (top > FixedRows()) SetTopRow(top - 1); break;
         case VK_DOWN: if (top + page < RowCount()) SetTopRow(top + 1); break;
         }
+        ownEvent();
         m.Result = 1;
         return;
     }
@@ -170,6 +171,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
             SaveCellState(Col(), Row());
             p->EditNextHTMLControl(Col(), Row(), QString());
             if (key == VK_F2) DoF2Key();
+            ownEvent();
             m.Result = 1;
             return;
         }

@@ -135,9 +135,12 @@ TEST_F(GridKeys, AGridSynchronisedByColumnsFollowsTheColumnReached) {
     grid->SyncGrid().SetGrid(nullptr);
 }
 
+// Each key is still heard by OnKeyDown, once, though the grid takes it whole.
 TEST_F(GridKeys, ScrollOnlyMovesTheViewNotTheCell) {
     grid->SetRowCount(40);
     grid->Navigation().MoveScrollOnly = true;
+    QList<uint16_t> heard;
+    grid->OnKeyDown = [&](TObject*, uint16_t& Key, TShiftState) { heard << Key; };
     grid->FocusCell(2, 3);
     const int top = grid->TopRow();
     press(VK_DOWN);
@@ -147,6 +150,7 @@ TEST_F(GridKeys, ScrollOnlyMovesTheViewNotTheCell) {
     press(VK_HOME);
     EXPECT_EQ(grid->TopRow(), 1);
     EXPECT_EQ(cell(), "2,3");
+    EXPECT_EQ(heard, (QList<uint16_t>{VK_DOWN, VK_NEXT, VK_HOME}));
 }
 
 // Ctrl+Up and Ctrl+Down scroll the view one row and never move the current cell: not out of a
