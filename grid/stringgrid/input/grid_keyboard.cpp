@@ -247,6 +247,11 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
 
     const uint16_t pressed = key;
     if (nav.SkipFixedCells && p->skipFixedCells(key)) {
+        // Past the fixed cells onto a merged range, the step lands where the range stands, as
+        // every arrow does.
+        if (const TExStringGridPrivate::TShownRange range = p->currentRange();
+            !range.startsAt(p->currentShownCol(), p->currentRow()))
+            FocusCell(range.Left.Value, range.Top.Value);
         ownEvent();
         key = 0;
     }

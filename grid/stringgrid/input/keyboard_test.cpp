@@ -96,6 +96,17 @@ TEST_F(GridKeys, EndStopsBeforeTheFixedColumnsAtTheRight) {
     EXPECT_EQ(cell(), "4,7");
 }
 
+// A step over a fixed column onto a merged range lands on the range's first cell, as an arrow
+// onto the range does.
+TEST_F(GridKeys, AStepOverFixedCellsOntoARangeLandsOnItsFirstCell) {
+    grid->Navigation().SkipFixedCells = true;
+    grid->OnIsFixedCell = [](TObject*, int, int ACol, bool& IsFixed) { IsFixed = ACol == 3; };
+    grid->MergeCells(1, 3, 2, 1);
+    grid->FocusCell(4, 3);
+    press(VK_LEFT);
+    EXPECT_EQ(cell(), "1,3");
+}
+
 // The step over a fixed column is the key's whole move: it is reported once, also where the
 // selection is drawn as a rectangle.
 TEST_F(GridKeys, AStepOverFixedCellsReportsTheNewSelectionOnce) {
