@@ -15,7 +15,19 @@ struct NavCase {
     TPoint to;
 };
 
-class GridKeys : public InputFixture {};
+class GridKeys : public InputFixture {
+protected:
+    void noteCheckBoxClicks() {
+        grid->OnCheckBoxClick = [this](TObject*, int ACol, int ARow, bool State) {
+            note(QStringLiteral("click %1,%2 %3").arg(ACol).arg(ARow).arg(State));
+        };
+    }
+    bool checked(int ACol, int ARow) {
+        bool state = false;
+        grid->GetCheckBoxState(ACol, ARow, state);
+        return state;
+    }
+};
 
 TEST_F(GridKeys, NavigationKeysFollowTheirOptions) {
     const NavCase cases[] = {
@@ -227,20 +239,15 @@ TEST_F(GridKeys, EnterOnACellThatCannotBeEditedOnlyFiresOnKeyDown) {
 
 TEST_F(GridKeys, SpaceTogglesACheckBoxOnlyWhereItMayBeEdited) {
     grid->AddCheckBox(2, 3, false, false);
-    grid->OnCheckBoxClick = [&](TObject*, int ACol, int ARow, bool State) {
-        note(QStringLiteral("click %1,%2 %3").arg(ACol).arg(ARow).arg(State));
-    };
+    noteCheckBoxClicks();
     grid->FocusCell(2, 3);
     press(VK_SPACE);
-    bool state = true;
-    grid->GetCheckBoxState(2, 3, state);
-    EXPECT_FALSE(state);
+    EXPECT_FALSE(checked(2, 3));
     EXPECT_TRUE(log.isEmpty());
 
     grid->SetOptions(grid->Options() | goEditing);
     press(VK_SPACE);
-    grid->GetCheckBoxState(2, 3, state);
-    EXPECT_TRUE(state);
+    EXPECT_TRUE(checked(2, 3));
     EXPECT_EQ(log, QStringList{"click 2,3 1"});
 }
 
@@ -256,14 +263,10 @@ TEST_F(GridKeys, KeysOnARangeWhoseBaseColumnIsHiddenActOnTheBase) {
     const QString controls = QStringLiteral("<CONTROL TYPE=\"EDIT\" WIDTH=\"40\" ID=\"E1\">");
     grid->SetCells(2, 5, controls);
     grid->MergeCells(2, 5, 3, 1);
-    grid->OnCheckBoxClick = [&](TObject*, int ACol, int ARow, bool State) {
-        note(QStringLiteral("click %1,%2 %3").arg(ACol).arg(ARow).arg(State));
-    };
+    noteCheckBoxClicks();
     grid->FocusCell(2, 3);
     press(VK_SPACE);
-    bool state = false;
-    grid->GetCheckBoxState(2, 3, state);
-    EXPECT_TRUE(state);
+    EXPECT_TRUE(checked(2, 3));
     EXPECT_EQ(log, QStringList{"click 2,3 1"});
 
     grid->FocusCell(2, 5);
