@@ -1334,6 +1334,40 @@ const struct {
          }
          return out;
      }},
+    {"keys walk merged ranges: arrows, Tab both ways, Home, End and looping wraps",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() | goTabs);
+         const auto real = [&t](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->MergeCells(real(Name), 3, real(Mode) - real(Name) + 1, 1);
+         t.grid->MergeCells(real(Note), 2, 1, 3);
+         QStringList out;
+         const auto key = [&](uint16_t Key, TShiftState Shift = 0) {
+             keyPress(*FocusedControl(), Key, Shift);
+             if (TWinControl* editor = FocusedControl(); editor != t.grid) keyPress(*editor, VK_ESCAPE);
+             out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row());
+         };
+         t.grid->FocusCell(Flag, 3);
+         for (const uint16_t k : {VK_LEFT, VK_LEFT, VK_DOWN, VK_RIGHT, VK_RIGHT, VK_UP}) key(k);
+         t.grid->FocusCell(Flag, 2);
+         for (int i = 0; i < 4; ++i) key(VK_TAB);
+         for (int i = 0; i < 4; ++i) key(VK_TAB, ssShift);
+         t.grid->FocusCell(Name, 5);
+         key(VK_TAB, ssShift);
+         for (const THomeEndAction action : {heFirstLastCell, heFirstLastColumn}) {
+             t.grid->Navigation().HomeEndKey = action;
+             t.grid->FocusCell(Flag, 3);
+             key(VK_HOME);
+             key(VK_END);
+         }
+         t.grid->Navigation().CursorAdvance = caLoop;
+         t.grid->FocusCell(Name, 3);
+         key(VK_LEFT);
+         key(VK_RIGHT);
+         return out;
+     },
+     // Every move onto a range lands where the range stands.
+     {"Name r3", "Name r3", "Name r4", "Mode r4", "Flag r4", "Flag r3", "Note r2", "Name r3", "Flag r3", "Name r4", "Note r2",
+      "Flag r2", "Mode r2", "Name r2", "Note r2", "Name r1", "Note r5", "Name r3", "Note r2", "Note r2", "Name r2"}},
     {"keys mark columns in disjunct column selection",
      [](TTwin& t) {
          t.grid->MouseActions().SetDisjunctColSelect(true);

@@ -287,6 +287,9 @@ protected:
     // The last row the navigation keys reach (End, Page Down, Down); a descendant keeps rows
     // that stand as footers out of their reach.
     virtual int LastKeyRow() const { return RowCount() - 1; }
+    // The last column they reach (End, Right); a descendant keeps fixed columns at the right
+    // out of their reach.
+    virtual int LastKeyCol() const { return ColCount() - 1; }
     // After a column width or row height was set, and after the counts changed.
     virtual void ColWidthsChanged() {}
     virtual void RowHeightsChanged() {}

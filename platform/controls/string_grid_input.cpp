@@ -12,9 +12,9 @@ void TStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
     const bool ctrl = Shift & ssCtrl;
     const TGridAxis &cols = d->Cols, &rows = d->Rows;
     TGridCoord to = d->Current;
-    // Rows past the last key row (footers) stay out of reach, unless the current cell stands
-    // there already: then no key moves it further down.
-    const int lastCol = cols.Count - 1, lastRow = std::max({LastKeyRow(), rows.Fixed, std::min(to.Y, rows.Count - 1)});
+    // Rows past the last key row (footers) and columns past the last key column stay out of
+    // reach, unless the current cell stands there already: then no key moves it further on.
+    const int lastCol = std::max({LastKeyCol(), cols.Fixed, std::min(to.X, cols.Count - 1)}), lastRow = std::max({LastKeyRow(), rows.Fixed, std::min(to.Y, rows.Count - 1)});
     // The nearest shown index from i on in direction step, up to last; the current one when
     // there is none.
     auto shown = [](const TGridAxis& axis, int i, int step, int current, int last) {

@@ -21,6 +21,14 @@ bool isOneOf(uint16_t key, std::initializer_list<uint16_t> keys) {
     return false;
 }
 
+// The current cell holds form controls, which take its keys. A merged range's text is its
+// base's, also when a hidden base column leaves another cell standing for the range.
+bool currentHoldsFormControls(const TExStringGrid& Grid, const TExStringGridPrivate& p) {
+    const TExStringGridPrivate::TCellAt base = p.baseCell(p.currentCol(), p.currentRow());
+    const QString text = p.gridCell(base.Col, base.Row);
+    return Grid.EnableHTML && TextType(text, true) == 1 && text.toUpper().contains(QStringLiteral("<CONTROL"));
+}
+
 } // namespace
 
 int TExStringGridPrivate::FirstNormalCol() { return q.FixedCols() == 0 && q.HasNodes() ? 1 : q.FixedCols(); }
@@ -76,6 +84,8 @@ void TExStringGrid::AppendRowOnArrowDown() {
 
 int TExStringGrid::LastKeyRow() const { return RowCount() - std::max(FixedFooters(), p->footerRowShown() ? 1 : 0) - 1; }
 
+int TExStringGrid::LastKeyCol() const { return ColCount() - VisibleFixedRightCols(*this) - 1; }
+
 bool TExStringGridPrivate::InLastAppendRow() { return q.Row() == q.LastKeyRow(); }
 
 void TExStringGrid::WMKeyDown(TMessage& m) {
@@ -113,6 +123,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         case VK_UP: if (top > FixedRows()) SetTopRow(top - 1); break;
         case VK_DOWN: if (top + page < RowCount()) SetTopRow(top + 1); break;
         }
+        ownEvent();
         m.Result = 1;
         return;
     }
@@ -155,14 +166,12 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
             consume();
             return;
         }
-        // The cell's form controls take the key: the first of them opens for editing. A merged
-        // range's text is its base's, also when the current cell stands for it.
-        const TExStringGridPrivate::TCellAt base = p->baseCell(p->currentCol(), p->currentRow());
-        const QString text = p->gridCell(base.Col, base.Row);
-        if (EnableHTML && TextType(text, true) == 1 && text.toUpper().contains(QStringLiteral("<CONTROL"))) {
+        // The cell's form controls take the key: the first of them opens for editing.
+        if (currentHoldsFormControls(*this, *p)) {
             SaveCellState(Col(), Row());
             p->EditNextHTMLControl(Col(), Row(), QString());
             if (key == VK_F2) DoF2Key();
+            ownEvent();
             m.Result = 1;
             return;
         }
@@ -180,7 +189,9 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
 
     // Space toggles or selects the control of a cell; Enter presses nothing but cell buttons.
     if ((key == VK_SPACE || key == VK_RETURN) && p->isControlCell(p->currentCol(), p->currentRow())) {
-        const int realCol = p->currentCol().Value, row = Row();
+        // A merged range's control is its base cell's, also where a hidden base column leaves
+        // another cell standing for the range.
+        const int realCol = p->baseCell(p->currentCol(), p->currentRow()).Col.Value, row = Row();
         bool userAction = (Options() & goEditing) || mouse.RangeSelectAndEdit;
         CanEditCell(realCol, row, userAction);
         if (key == VK_SPACE && (userAction || p->ControlLook->CheckAlwaysActive) && HasCheckBox(realCol, row)) {
@@ -190,7 +201,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
                 RepaintCell(0, row);
             }
             bool state = false;
-            p->checkBoxState(p->currentCol(), p->real(TShownRow(row)), state);
+            p->checkBoxState(TRealCol(realCol), p->real(TShownRow(row)), state);
             DoCheckBoxClick(realCol, row, state);
         } else if (key == VK_SPACE && (userAction || p->ControlLook->RadioAlwaysActive) && IsRadio(realCol, row)) {
             SelectNextRadio(realCol, row, true);
@@ -236,6 +247,11 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
 
     const uint16_t pressed = key;
     if (nav.SkipFixedCells && p->skipFixedCells(key)) {
+        // Past the fixed cells onto a merged range, the step lands where the range stands, as
+        // every arrow does.
+        if (const TExStringGridPrivate::TShownRange range = p->currentRange();
+            !range.startsAt(p->currentShownCol(), p->currentRow()))
+            FocusCell(range.Left.Value, range.Top.Value);
         ownEvent();
         key = 0;
     }
@@ -364,6 +380,8 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
     const bool rowSelect = q.Options() & goRowSelect;
     const bool headerOnly = q.FixedRowAlways && q.RowCount() == 1;
     const int oldRow = q.Row(), leftCol = q.LeftCol();
+    // End stops before the fixed columns at the right, as the arrows do.
+    const int lastNormalCol = q.LastKeyCol();
     auto toBase = [&] {
         const TShownRange range = currentRange();
         q.FocusCell(range.Left.Value, range.Top.Value);
@@ -383,7 +401,7 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
     switch (nav.HomeEndKey) {
     case heFirstLastCell:
         if (key == VK_HOME) q.FocusCell(q.FixedCols(), q.FixedRows());
-        else q.FocusCell(q.ColCount() - 1, std::max(q.LastKeyRow(), q.FixedRows()));
+        else q.FocusCell(lastNormalCol, std::max(q.LastKeyRow(), q.FixedRows()));
         toBase();
         return true;
     case heFirstLastRow:
@@ -411,7 +429,7 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
         if (headerOnly) return false;
         if (shiftDown) {
             const TGridRect s = key == VK_HOME ? TGridRect{q.FixedCols(), q.Row(), q.Col(), q.Row()}
-                                               : TGridRect{q.Col(), q.Row(), q.ColCount() - VisibleFixedRightCols(q) - 1, q.Row()};
+                                               : TGridRect{q.Col(), q.Row(), lastNormalCol, q.Row()};
             q.SetSelection(s);
             q.InvalidateGridRect({0, q.Row(), q.ColCount() - 1, q.Row()});
         } else if (key == VK_HOME) {
@@ -420,7 +438,7 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
             toBase();
             q.SetLeftCol(FirstNormalCol());
         } else {
-            q.SetCol(q.ColCount() - 1);
+            q.SetCol(lastNormalCol);
             toBase();
             q.SetLeftCol(std::max(q.FixedCols(), q.ColCount() - q.VisibleColCount()));
         }
@@ -585,16 +603,23 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
         const int c = p->FLastKeyCell.X, r = p->FLastKeyCell.Y;
         const int lastNormalRow = RowCount() - FixedFooters() - 1;
         const int lastNormalCol = ColCount() - VisibleFixedRightCols(*this) - 1;
+        // A merged range that reaches the last column or row stands at that edge.
+        const TExStringGridPrivate::TShownRange from = p->shownRange(TShownCol(c), TShownRow(r));
+        // A wrap onto a merged range lands where the range stands, as every move onto it does.
+        const auto wrapTo = [this](int ACol, int ARow) {
+            const TExStringGridPrivate::TShownRange range = p->shownRange(TShownCol(ACol), TShownRow(ARow));
+            FocusCell(range.Left.Value, range.Top.Value);
+        };
         // The edge is the one the arrow stepped towards: mirrored, Left steps to the higher columns.
         const uint16_t stepped = LayoutKey(key);
         if (stepped == VK_LEFT && c == FixedCols()) {
-            FocusCell(lastNormalCol, snake && r > FixedRows() ? r - 1 : r);
+            wrapTo(lastNormalCol, snake && r > FixedRows() ? r - 1 : r);
         } else if (key == VK_UP && r == FixedRows()) {
-            FocusCell(snake && c > FixedCols() ? c - 1 : c, lastNormalRow);
-        } else if (stepped == VK_RIGHT && c == ColCount() - 1) {
-            FocusCell(FixedCols(), snake && r < lastNormalRow ? r + 1 : r);
-        } else if (key == VK_DOWN && r == RowCount() - 1) {
-            FocusCell(snake && c < lastNormalCol ? c + 1 : c, FixedRows());
+            wrapTo(snake && c > FixedCols() ? c - 1 : c, lastNormalRow);
+        } else if (stepped == VK_RIGHT && from.Right.Value == ColCount() - 1) {
+            wrapTo(FixedCols(), snake && r < lastNormalRow ? r + 1 : r);
+        } else if (key == VK_DOWN && from.Bottom.Value == RowCount() - 1) {
+            wrapTo(snake && c < lastNormalCol ? c + 1 : c, FixedRows());
         }
     }
 
@@ -636,8 +661,7 @@ void TExStringGrid::WMChar(TMessage& m) {
     QChar ch(static_cast<char16_t>(m.WParam));
     const TMouseActions& mouse = *p->MouseActions;
     const int realCol = p->currentCol().Value, row = Row();
-    const QString text = Cells(realCol, row);
-    if (EnableHTML && TextType(text, true) == 1 && text.toUpper().contains(QStringLiteral("<CONTROL"))) {
+    if (currentHoldsFormControls(*this, *p)) {
         m.Result = 1;
         return;
     }
@@ -653,8 +677,10 @@ void TExStringGrid::WMChar(TMessage& m) {
         m.WParam = 0;
         return;
     }
+    // Enter is no typing: it opens or closes the editor as in any editing grid, also once a key
+    // has switched editing on here (a press first would open the editor for Enter to close).
     if (mouse.RangeSelectAndEdit && !IsControlCell(realCol, row) && CellEditable(Col(), row) && ch != QChar(9) &&
-        ch != QChar(27) && !ctrl) {
+        ch != QChar(27) && ch != QChar('\r') && !ctrl) {
         p->FStartEditChar = ch;
         ScrollInView(Col(), row);
         // As a press on the current cell: a dragged range collapses to it. Pressed before

@@ -228,11 +228,15 @@ TEST_F(HTMLCells, EnterOrF2OpensTheCellsFirstFormControl) {
     grid->SetOptions(grid->Options() | goEditing);
     grid->SetCells(2, 2, "Name " + control("CHECK", "c", "FALSE", "16") + control("EDIT", "e", "ab") +
                              control("EDIT", "f", "x"));
+    int downs = 0;
+    grid->OnKeyDown = [&](TObject*, uint16_t&, TShiftState) { ++downs; };
     for (uint16_t key : {VK_RETURN, VK_F2}) {
         grid->SetFocus();
         grid->SetCol(2);
         grid->SetRow(2);
+        downs = 0;
         keyPress(*grid, key);
+        EXPECT_EQ(downs, 1) << key << ": heard once, as every key the grid takes";
         TControlEdit* edit = grid->Private().ControlEdit();
         ASSERT_TRUE(edit->Visible()) << key;
         EXPECT_TRUE(edit->Focused()) << key;

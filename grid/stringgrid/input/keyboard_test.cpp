@@ -15,7 +15,19 @@ struct NavCase {
     TPoint to;
 };
 
-class GridKeys : public InputFixture {};
+class GridKeys : public InputFixture {
+protected:
+    void noteCheckBoxClicks() {
+        grid->OnCheckBoxClick = [this](TObject*, int ACol, int ARow, bool State) {
+            note(QStringLiteral("click %1,%2 %3").arg(ACol).arg(ARow).arg(State));
+        };
+    }
+    bool checked(int ACol, int ARow) {
+        bool state = false;
+        grid->GetCheckBoxState(ACol, ARow, state);
+        return state;
+    }
+};
 
 TEST_F(GridKeys, NavigationKeysFollowTheirOptions) {
     const NavCase cases[] = {
@@ -43,6 +55,25 @@ TEST_F(GridKeys, NavigationKeysFollowTheirOptions) {
     }
 }
 
+// Looping arrows wrap from a merged range that reaches the last column or row, whose first
+// cell is the current one, and onto a range at the other edge by its first cell.
+TEST_F(GridKeys, LoopingArrowsWrapFromAndOntoRangesAtTheEdges) {
+    grid->Navigation().CursorAdvance = caLoop;
+    grid->MergeCells(4, 3, 2, 1);
+    grid->MergeCells(2, 6, 1, 2);
+    grid->FocusCell(4, 3);
+    press(VK_RIGHT);
+    EXPECT_EQ(cell(), "1,3");
+    grid->FocusCell(2, 6);
+    press(VK_DOWN);
+    EXPECT_EQ(cell(), "2,1");
+    press(VK_UP);
+    EXPECT_EQ(cell(), "2,6");
+    grid->FocusCell(1, 3);
+    press(VK_LEFT);
+    EXPECT_EQ(cell(), "4,3");
+}
+
 TEST_F(GridKeys, CtrlWithFirstLastCellGoesToThePlatformKeys) {
     grid->Navigation().HomeEndKey = heFirstLastCell;
     grid->FocusCell(3, 4);
@@ -59,6 +90,33 @@ TEST_F(GridKeys, ArrowsStayOffFixedCellsAtTheRight) {
     EXPECT_EQ(cell(), "4,3");
     press(VK_LEFT);
     EXPECT_EQ(cell(), "3,3");
+}
+
+// End never makes a fixed column at the right the current cell, whatever HomeEndKey says.
+TEST_F(GridKeys, EndStopsBeforeTheFixedColumnsAtTheRight) {
+    grid->SetFixedRightCols(1);
+    for (const THomeEndAction action : {heFirstLastCell, heFirstLastColumn}) {
+        SCOPED_TRACE(action);
+        grid->Navigation().HomeEndKey = action;
+        grid->FocusCell(2, 3);
+        press(VK_END);
+        EXPECT_EQ(cell(), action == heFirstLastCell ? "4,7" : "4,3");
+    }
+    // Ctrl+End is the platform grid's.
+    grid->FocusCell(2, 3);
+    press(VK_END, ssCtrl);
+    EXPECT_EQ(cell(), "4,7");
+}
+
+// A step over a fixed column onto a merged range lands on the range's first cell, as an arrow
+// onto the range does.
+TEST_F(GridKeys, AStepOverFixedCellsOntoARangeLandsOnItsFirstCell) {
+    grid->Navigation().SkipFixedCells = true;
+    grid->OnIsFixedCell = [](TObject*, int, int ACol, bool& IsFixed) { IsFixed = ACol == 3; };
+    grid->MergeCells(1, 3, 2, 1);
+    grid->FocusCell(4, 3);
+    press(VK_LEFT);
+    EXPECT_EQ(cell(), "1,3");
 }
 
 // The step over a fixed column is the key's whole move: it is reported once, also where the
@@ -100,9 +158,12 @@ TEST_F(GridKeys, AGridSynchronisedByColumnsFollowsTheColumnReached) {
     grid->SyncGrid().SetGrid(nullptr);
 }
 
+// Each key is still heard by OnKeyDown, once, though the grid takes it whole.
 TEST_F(GridKeys, ScrollOnlyMovesTheViewNotTheCell) {
     grid->SetRowCount(40);
     grid->Navigation().MoveScrollOnly = true;
+    QList<uint16_t> heard;
+    grid->OnKeyDown = [&](TObject*, uint16_t& Key, TShiftState) { heard << Key; };
     grid->FocusCell(2, 3);
     const int top = grid->TopRow();
     press(VK_DOWN);
@@ -112,6 +173,7 @@ TEST_F(GridKeys, ScrollOnlyMovesTheViewNotTheCell) {
     press(VK_HOME);
     EXPECT_EQ(grid->TopRow(), 1);
     EXPECT_EQ(cell(), "2,3");
+    EXPECT_EQ(heard, (QList<uint16_t>{VK_DOWN, VK_NEXT, VK_HOME}));
 }
 
 // Ctrl+Up and Ctrl+Down scroll the view one row and never move the current cell: not out of a
@@ -177,21 +239,40 @@ TEST_F(GridKeys, EnterOnACellThatCannotBeEditedOnlyFiresOnKeyDown) {
 
 TEST_F(GridKeys, SpaceTogglesACheckBoxOnlyWhereItMayBeEdited) {
     grid->AddCheckBox(2, 3, false, false);
-    grid->OnCheckBoxClick = [&](TObject*, int ACol, int ARow, bool State) {
-        note(QStringLiteral("click %1,%2 %3").arg(ACol).arg(ARow).arg(State));
-    };
+    noteCheckBoxClicks();
     grid->FocusCell(2, 3);
     press(VK_SPACE);
-    bool state = true;
-    grid->GetCheckBoxState(2, 3, state);
-    EXPECT_FALSE(state);
+    EXPECT_FALSE(checked(2, 3));
     EXPECT_TRUE(log.isEmpty());
 
     grid->SetOptions(grid->Options() | goEditing);
     press(VK_SPACE);
-    grid->GetCheckBoxState(2, 3, state);
-    EXPECT_TRUE(state);
+    EXPECT_TRUE(checked(2, 3));
     EXPECT_EQ(log, QStringList{"click 2,3 1"});
+}
+
+// A range merged while its first column is hidden shows from its next column, which the keys
+// stand on: Space toggles the range's box and typing leaves its form controls alone, as the
+// pointer does.
+TEST_F(GridKeys, KeysOnARangeWhoseBaseColumnIsHiddenActOnTheBase) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->EnableHTML = true;
+    grid->HideColumn(2);
+    grid->AddCheckBox(2, 3, false, false);
+    grid->MergeCells(2, 3, 3, 1);
+    const QString controls = QStringLiteral("<CONTROL TYPE=\"EDIT\" WIDTH=\"40\" ID=\"E1\">");
+    grid->SetCells(2, 5, controls);
+    grid->MergeCells(2, 5, 3, 1);
+    noteCheckBoxClicks();
+    grid->FocusCell(2, 3);
+    press(VK_SPACE);
+    EXPECT_TRUE(checked(2, 3));
+    EXPECT_EQ(log, QStringList{"click 2,3 1"});
+
+    grid->FocusCell(2, 5);
+    typeChar(*grid, 'x');
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(grid->Cells(2, 5), controls);
 }
 
 TEST_F(GridKeys, TabWalksTheRowsAndHandsOnAtTheEnd) {
@@ -212,6 +293,21 @@ TEST_F(GridKeys, TabWalksTheRowsAndHandsOnAtTheEnd) {
     EXPECT_EQ(grid->Row(), 1);
     processPosted();
     EXPECT_EQ(parentTabs, 1);
+}
+
+// Shift+Tab from the first column onto a merged range in the row above, or from the first row
+// onto one in the last row, lands on the range's first cell.
+TEST_F(GridKeys, ShiftTabOntoARangeLandsOnItsFirstCell) {
+    grid->SetOptions(grid->Options() | goTabs);
+    grid->MergeCells(5, 2, 1, 3);
+    grid->MergeCells(2, 6, 1, 2);
+    grid->FocusCell(1, 5);
+    press(VK_TAB, ssShift);
+    EXPECT_EQ(cell(), "5,2");
+    grid->Navigation().TabAdvanceDirection = adTopBottom;
+    grid->FocusCell(3, 1);
+    press(VK_TAB, ssShift);
+    EXPECT_EQ(cell(), "2,6");
 }
 
 TEST_F(GridKeys, TabReachesTheLastColumnWhenTheRightFixedColumnIsHidden) {
@@ -408,27 +504,29 @@ TEST_F(GridKeys, TypingWithRangeSelectAndEditCollapsesTheRangeToTheCurrentCell) 
 }
 
 // With RangeSelectAndEdit Enter and F2 open the editor on an editable cell, each reported to
-// OnKeyDown once, Enter also to OnKeyPress once, as with goEditing; a cell that may not be
-// edited only reports the key down.
+// OnKeyDown once, Enter also to OnKeyPress once, as with goEditing, and so again once an edit
+// has left editing switched on; a cell that may not be edited only reports the key down.
 TEST_F(GridKeys, EnterAndF2OpenTheEditorWithRangeSelectAndEdit) {
     grid->MouseActions().RangeSelectAndEdit = true;
     grid->OnCanEditCell = [](TObject*, int ARow, int, bool& CanEdit) { CanEdit = ARow != 4; };
     int downs = 0, presses = 0;
     grid->OnKeyDown = [&](TObject*, uint16_t&, TShiftState) { ++downs; };
     grid->OnKeyPress = [&](TObject*, QChar&) { ++presses; };
-    for (uint16_t key : {uint16_t(VK_RETURN), uint16_t(VK_F2)}) {
-        for (int row : {2, 4}) {
-            SCOPED_TRACE(QStringLiteral("key %1 row %2").arg(key).arg(row).toStdString());
-            grid->SetOptions(grid->Options() & ~goEditing);
-            grid->FocusCell(2, row);
-            downs = presses = 0;
-            keyDown(*grid, key, 0, key == VK_RETURN ? "\r" : "");
-            const bool open = grid->InplaceEditor() && grid->InplaceEditor()->Visible();
-            EXPECT_EQ(open, row == 2);
-            EXPECT_EQ(downs, 1);
-            EXPECT_EQ(presses, key == VK_RETURN && row == 2 ? 1 : 0);
-            EXPECT_EQ(grid->Row(), row);
-            grid->SetEditorMode(false);
+    for (const bool editingOn : {false, true}) {
+        for (uint16_t key : {uint16_t(VK_RETURN), uint16_t(VK_F2)}) {
+            for (int row : {2, 4}) {
+                SCOPED_TRACE(QStringLiteral("key %1 row %2 editing %3").arg(key).arg(row).arg(editingOn).toStdString());
+                grid->SetOptions(editingOn ? grid->Options() | goEditing : grid->Options() & ~goEditing);
+                grid->FocusCell(2, row);
+                downs = presses = 0;
+                keyDown(*grid, key, 0, key == VK_RETURN ? "\r" : "");
+                const bool open = grid->InplaceEditor() && grid->InplaceEditor()->Visible();
+                EXPECT_EQ(open, row == 2);
+                EXPECT_EQ(downs, 1);
+                EXPECT_EQ(presses, key == VK_RETURN && row == 2 ? 1 : 0);
+                EXPECT_EQ(grid->Row(), row);
+                grid->SetEditorMode(false);
+            }
         }
     }
 }

@@ -69,6 +69,7 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
             q.SetRow(row - 1);
         } else {
             q.FocusCell(col > firstNormal ? col - 1 : lastCol, lastNormalRow);
+            toBase();
         }
     } else if (Backward && col > firstNormal) {
         int found = -1;
@@ -95,6 +96,7 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
                 break;
             }
         q.FocusCell(found, row > q.FixedRows() ? row - 1 : lastNormalRow);
+        toBase();
     } else if (nav.TabAdvanceDirection != adLeftRight) {
         const int span = cellSpan(currentCol(), TShownRow(row)).Y;
         if (row + span + 1 < q.RowCount() - q.FixedFooters()) {

@@ -1566,6 +1566,8 @@ protected:
     void AppendRowOnArrowDown();
     // The last normal row: the footer rows, the floating footer's included, take no key.
     int LastKeyRow() const override;
+    // The last normal column: the shown fixed columns at the right take no key.
+    int LastKeyCol() const override;
 
 public:
     bool IsHoverFixedCell(int ACol, int ARow) const;
