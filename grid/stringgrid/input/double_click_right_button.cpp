@@ -28,6 +28,9 @@ bool TExStringGridPrivate::belowTheRows(int X, int Y) {
 }
 
 void TExStringGrid::WMLButtonDblClk(TMessage& m) {
+    // The open edit's refused value stopped the first press; it stops the second one too. The
+    // standard handling would take the focus and end the edit that must stay open.
+    if (p->FHeld.holds(TExStringGridPrivate::hpEditRefused) && p->Editing.onCell()) return;
     const TPoint pt = messagePos(m);
     TMouseActions& mouse = *p->MouseActions;
     int col = -1, row = -1;

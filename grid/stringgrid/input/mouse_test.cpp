@@ -963,6 +963,31 @@ TEST_F(HeaderSorting, AHeaderDoubleClickTheOpenEditRefusedDoesNotSort) {
     ASSERT_TRUE(grid->EditorMode());
 }
 
+// A double click whose first press the refused value stopped is stopped whole: on a header, on a
+// header line that would fit its column, on another cell that would hear the double click.
+TEST_F(HeaderSorting, ADoubleClickTheOpenEditRefusedDoesNothing) {
+    grid->SetOptions(grid->Options() | goColSizing);
+    grid->OnDblClickCell = [this](TObject*, int ARow, int ACol) { note(QStringLiteral("DblClickCell %1,%2").arg(ACol).arg(ARow)); };
+    grid->OnColumnSize = [this](TObject*, int ACol, bool&) { note(QStringLiteral("ColumnSize %1").arg(ACol)); };
+    const TRect h = grid->CellRect(1, 0);
+    const struct {
+        const char* name;
+        TPoint at;
+    } places[] = {{"a header", middle(1, 0)}, {"a header line", {h.Right - 1, middle(1, 0).Y}}, {"another cell", middle(2, 3)}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        TRefusedEdit counts;
+        openRefusedEdit(counts);
+        for (const uint32_t msg : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+            mouseMessage(*grid, msg, place.at.X, place.at.Y, msg == WM_LBUTTONUP ? 0u : unsigned(MK_LBUTTON));
+        expectRefusedEditOpen(counts);
+        EXPECT_EQ(log.filter("DblClickCell") + log.filter("ColumnSize") + log.filter("Sort"), QStringList{});
+        EXPECT_EQ(grid->ColWidths(1), 60);
+        keyPress(*FocusedControl(), VK_ESCAPE);
+        processPosted();
+    }
+}
+
 }  // namespace
 
 namespace {
