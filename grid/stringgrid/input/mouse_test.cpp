@@ -245,6 +245,31 @@ TEST_F(GridMouse, MovingOverListViewHeadersRepaintsTheHotOne) {
     EXPECT_FALSE(recorder.Covers(second));
 }
 
+// A merged list-view header is hot whole: the pointer moving between its parts repaints nothing,
+// and leaving it for another header, or the grid, repaints all of it. A column hidden inside it
+// or as its base changes nothing.
+TEST_F(GridMouse, AMergedListViewHeaderIsHotWhole) {
+    grid->Look = glListView;
+    grid->MergeCells(2, 0, 3, 1);
+    for (const int hidden : {-1, 3, 2}) {
+        SCOPED_TRACE(hidden);
+        grid->UnHideColumnsAll();
+        if (hidden >= 0) grid->HideColumn(hidden);
+        const TRect h = grid->CellRect(2, 0);
+        const TPoint first{h.Left + 10, h.Top + 5}, second{h.Left + 70, h.Top + 5}, other = middle(1, 0);
+        mouseMove(*grid, first.X, first.Y);
+        TInvalidationRecorder recorder;
+        mouseMove(*grid, second.X, second.Y);
+        EXPECT_FALSE(recorder.Covers(first) || recorder.Covers(second)) << "moved within";
+        mouseMove(*grid, other.X, other.Y);
+        EXPECT_TRUE(recorder.Covers(first) && recorder.Covers(second)) << "left for another header";
+        mouseMove(*grid, second.X, second.Y);
+        recorder.Rects.clear();
+        grid->Perform(CM_MOUSELEAVE);
+        EXPECT_TRUE(recorder.Covers(first) && recorder.Covers(second)) << "left the grid";
+    }
+}
+
 // Rows selected by dragging along the row headers scroll on at the grid's bottom edge and back
 // at its header row.
 TEST_F(GridMouse, ARowHeaderDragScrollsAtTheEdges) {
