@@ -536,6 +536,22 @@ TEST_F(HeaderSorting, DoubleClickOnAHeaderBorderFitsTheColumnWithoutSorting) {
     EXPECT_TRUE(log.filter("EndSize").isEmpty());
 }
 
+// A double click on a header border holds back the sorting of the release after it only: on the
+// right border of a column it fits, and on the left border of the first normal column, where
+// nothing fits and the double click goes on as one on the cell.
+TEST_F(HeaderSorting, AHeaderBorderDoubleClickStopsOnlyTheReleaseAfterIt) {
+    grid->SetOptions(grid->Options() | goColSizing);
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right border" : "left border");
+        const TRect h = grid->CellRect(right ? 2 : 1, 0);
+        doubleClick(right ? h.Right - 1 : h.Left + 1, 10);
+        EXPECT_TRUE(log.filter("Sort").isEmpty());
+        clickCell(3, 0);
+        EXPECT_EQ(log.filter("Sort"), QStringList{"Sort 3"});
+        log.clear();
+    }
+}
+
 TEST_F(GridMouse, DoubleClickOnACellReportsItAfterOnDblClick) {
     grid->OnDblClick = [this](TObject*) { note("DblClick"); };
     grid->OnDblClickCell = [this](TObject*, int ARow, int ACol) { note(QStringLiteral("DblClickCell %1,%2").arg(ACol).arg(ARow)); };
