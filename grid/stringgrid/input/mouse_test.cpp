@@ -1019,8 +1019,7 @@ TEST_F(HeaderSorting, ADoubleClickTheOpenEditRefusedDoesNothing) {
         SCOPED_TRACE(place.name);
         TRefusedEdit counts;
         openRefusedEdit(counts);
-        for (const uint32_t msg : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
-            mouseMessage(*grid, msg, place.at.X, place.at.Y, msg == WM_LBUTTONUP ? 0u : unsigned(MK_LBUTTON));
+        doubleClick(place.at.X, place.at.Y);
         expectRefusedEditOpen(counts);
         EXPECT_EQ(log.filter("DblClickCell") + log.filter("ColumnSize") + log.filter("Sort"), QStringList{});
         EXPECT_EQ(grid->ColWidths(1), 60);
