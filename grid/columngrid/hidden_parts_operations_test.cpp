@@ -242,6 +242,21 @@ void doubleClick(TTwin& t, TPoint At) {
         mouseMessage(*t.grid, msg, At.X, At.Y, msg == WM_LBUTTONUP ? 0u : unsigned(MK_LBUTTON));
 }
 
+// Double clicks on a few cells: where each leaves the current cell and the text editor it opened,
+// which Esc then closes; the double clicks heard.
+QStringList doubleClickedCells(TTwin& t) {
+    t.grid->OnDblClickCell = [&t](TObject*, int ARow, int ACol) { t.note("double", t.shown(ACol), ARow); };
+    QStringList out;
+    for (const TPoint cell : {TPoint{Name, 1}, TPoint{Mode, 3}, TPoint{Lock, 3}, TPoint{Note, DataRows}}) {
+        doubleClick(t, t.middle(cell.X, cell.Y));
+        TInplaceEdit* edit = t.grid->InplaceEditor();
+        const bool open = t.grid->EditorMode() && edit && edit->Visible();
+        out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) + (open ? " edits " + edit->Text() : QString());
+        keyPress(*FocusedControl(), VK_ESCAPE);
+    }
+    return out + t.log;
+}
+
 // Opens what F2 opens on a cell and tells it, then leaves it with Esc.
 QString openWithF2(TTwin& t, int ACol, int ARow) {
     t.grid->FocusCell(ACol, ARow);
@@ -1184,16 +1199,12 @@ const struct {
     {"double click on cells, editing on the double click only",
      [](TTwin& t) {
          t.grid->MouseActions().SetEditOnDblClickOnly(true);
-         t.grid->OnDblClickCell = [&t](TObject*, int ARow, int ACol) { t.note("double", t.shown(ACol), ARow); };
-         QStringList out;
-         for (const TPoint cell : {TPoint{Name, 1}, TPoint{Mode, 3}, TPoint{Lock, 3}, TPoint{Note, DataRows}}) {
-             doubleClick(t, t.middle(cell.X, cell.Y));
-             TInplaceEdit* edit = t.grid->InplaceEditor();
-             const bool open = t.grid->EditorMode() && edit && edit->Visible();
-             out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) + (open ? " edits " + edit->Text() : QString());
-             keyPress(*FocusedControl(), VK_ESCAPE);
-         }
-         return out + t.log;
+         return doubleClickedCells(t);
+     }},
+    {"double click on cells with range select and edit",
+     [](TTwin& t) {
+         t.grid->MouseActions().RangeSelectAndEdit = true;
+         return doubleClickedCells(t);
      }},
     {"right click on cells selects them and marks their rows",
      [](TTwin& t) {
