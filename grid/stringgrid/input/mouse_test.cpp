@@ -613,6 +613,31 @@ TEST_F(GridMouse, RightClickSelectsWithSelectOnRightClick) {
     EXPECT_EQ(right, (QStringList{"2,3", "-1,-1"}));
 }
 
+// A right click that selects is refused by the open edit's refused value as a left click is: the
+// current cell stays with the edit, open on its cell, and no row is marked; the click is heard.
+// With a handler of OnRightClickCell and without.
+TEST_F(GridMouse, ARightClickTheOpenEditRefusedMovesNothing) {
+    grid->MouseActions().SelectOnRightClick = true;
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    for (const bool handler : {false, true}) {
+        SCOPED_TRACE(handler ? "with a handler" : "without a handler");
+        QStringList right;
+        if (handler) grid->OnRightClickCell = [&](TObject*, int ARow, int ACol) { right << QStringLiteral("%1,%2").arg(ACol).arg(ARow); };
+        TRefusedEdit counts;
+        openRefusedEdit(counts);
+        grid->ClearRowSelect();
+        const TPoint q = middle(2, 3);
+        rightClick(q.X, q.Y);
+        expectRefusedEditOpen(counts);
+        EXPECT_EQ(grid->RowSelectCount(), 0);
+        if (handler) {
+            EXPECT_EQ(right, QStringList{"2,3"});
+        }
+        keyPress(*FocusedControl(), VK_ESCAPE);
+        processPosted();
+    }
+}
+
 // A right click on one of several marked rows keeps them all for the grid's pop-up menu.
 TEST_F(GridMouse, RightClickKeepsTheMarkedRowsForThePopupMenu) {
     grid->MouseActions().SelectOnRightClick = true;

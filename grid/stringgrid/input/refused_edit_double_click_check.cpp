@@ -1,6 +1,7 @@
 // On a real display: a note typed into a cell, refused by the validator and left open, then a
-// double click of the X server's pointer elsewhere in the grid. The refusal stops both presses:
-// the edit stays open on its cell with the keyboard, and nothing sorts, fits or is double-clicked.
+// double click of the X server's pointer elsewhere in the grid, or a right click that selects.
+// The refusal stops both presses, and the right click: the edit stays open on its cell with the
+// keyboard, and nothing sorts, fits, moves or is double-clicked.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -61,20 +62,22 @@ int main(int argc, char** argv) {
         return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
     };
     check.report = [&] { std::printf("validated %d; %s\n", validated, qPrintable(heard.join(", "))); };
-    // The note of row 2 typed over with x, refused at the first press of a double click at At.
-    const auto walk = [&](const QString& Name, std::function<TPoint()> At) {
+    // The note of row 2 typed over with x, refused at the first press of a double click at At, or
+    // at a right click there.
+    const auto walk = [&](const QString& Name, std::function<TPoint()> At, unsigned Button = 1) {
         check.script.add(Name + ": the note pressed", [] { return robot::inputDue(); }, [&check, &grid, middle] {
             check.clickAt(grid, middle(2, 2));
         });
         check.script.add(Name + ": a letter typed", [] { return robot::inputDue(); }, [=] { typeKey(Qt::Key_X); });
         check.script.add(Name + ": a double click", [&grid] { return robot::inputDue() && grid.EditorMode(); },
-                         [&, At] {
+                         [&, At, Button] {
                              validated = 0;
                              heard.clear();
                              pointer.moveTo(NativeScreenPoint(grid, At()));
-                             for (int i = 0; i < 2; ++i) {
-                                 pointer.press();
-                                 pointer.release();
+                             // Button 3 clicks once, button 1 twice.
+                             for (int i = 0; i < (Button == 3 ? 1 : 2); ++i) {
+                                 pointer.press(Button);
+                                 pointer.release(Button);
                              }
                              check.clock.restart();
                          });
@@ -97,5 +100,8 @@ int main(int argc, char** argv) {
     walk("on a header", [&] { return middle(1, 0); });
     walk("on a header line", [&] { return TPoint{grid.CellRect(1, 0).Right - 1, middle(1, 0).Y}; });
     walk("on another cell", [&] { return middle(1, 3); });
-    return check.run(30000, "a double click over a refused edit leaves it open and does nothing else");
+    // A right click that selects as a left click does is refused as one.
+    check.script.add("select on right click", [] { return true; }, [&] { grid.MouseActions().SelectOnRightClick = true; });
+    walk("a right click on another cell", [&] { return middle(1, 3); }, 3);
+    return check.run(40000, "a double or right click over a refused edit leaves it open and does nothing else");
 }
