@@ -236,6 +236,27 @@ public:
 // What one operation does, told by shown columns and rows.
 using TOperation = std::function<QStringList(TTwin&)>;
 
+// A double click at a point of the grid: a press, its release, the second press and its release.
+void doubleClick(TTwin& t, TPoint At) {
+    for (const uint32_t msg : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+        mouseMessage(*t.grid, msg, At.X, At.Y, msg == WM_LBUTTONUP ? 0u : unsigned(MK_LBUTTON));
+}
+
+// Double clicks on a few cells: where each leaves the current cell and the text editor it opened,
+// which Esc then closes; the double clicks heard.
+QStringList doubleClickedCells(TTwin& t) {
+    t.grid->OnDblClickCell = [&t](TObject*, int ARow, int ACol) { t.note("double", t.shown(ACol), ARow); };
+    QStringList out;
+    for (const TPoint cell : {TPoint{Name, 1}, TPoint{Mode, 3}, TPoint{Lock, 3}, TPoint{Note, DataRows}}) {
+        doubleClick(t, t.middle(cell.X, cell.Y));
+        TInplaceEdit* edit = t.grid->InplaceEditor();
+        const bool open = t.grid->EditorMode() && edit && edit->Visible();
+        out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) + (open ? " edits " + edit->Text() : QString());
+        keyPress(*FocusedControl(), VK_ESCAPE);
+    }
+    return out + t.log;
+}
+
 // Opens what F2 opens on a cell and tells it, then leaves it with Esc.
 QString openWithF2(TTwin& t, int ACol, int ARow) {
     t.grid->FocusCell(ACol, ARow);
@@ -1159,6 +1180,43 @@ const struct {
              const TPoint p = t.middle(c, 0);
              t.grid->MouseDown(mbRight, 0, p.X, p.Y);
              for (const auto& menu : driver().menus()) out << menu.Items.join('/');
+         }
+         return out + t.log;
+     }},
+    {"double click on both borders of every header",
+     [](TTwin& t) {
+         t.grid->OnColumnSize = [&t](TObject*, int ACol, bool&) { t.note("size", t.shown(ACol), 0); };
+         t.grid->OnEndColumnSize = [&t](TObject*, int ACol) { t.note("sized", t.shown(ACol), 0); };
+         t.grid->OnDblClickCell = [&t](TObject*, int ARow, int ACol) { t.note("double", t.shown(ACol), ARow); };
+         for (int c = Name; c <= Note; ++c) {
+             for (const bool right : {false, true}) {
+                 const TRect r = t.grid->CellRect(c, 0);
+                 doubleClick(t, {right ? r.Right - 1 : r.Left + 1, (r.Top + r.Bottom) / 2});
+             }
+         }
+         return QStringList{t.widths()} + t.log;
+     }},
+    {"double click on cells, editing on the double click only",
+     [](TTwin& t) {
+         t.grid->MouseActions().SetEditOnDblClickOnly(true);
+         return doubleClickedCells(t);
+     }},
+    {"double click on cells with range select and edit",
+     [](TTwin& t) {
+         t.grid->MouseActions().RangeSelectAndEdit = true;
+         return doubleClickedCells(t);
+     }},
+    {"right click on cells selects them and marks their rows",
+     [](TTwin& t) {
+         t.grid->MouseActions().SelectOnRightClick = true;
+         t.grid->MouseActions().SetDisjunctRowSelect(true);
+         t.grid->OnRightClickCell = [&t](TObject*, int ARow, int ACol) { t.note("right", t.shown(ACol), ARow); };
+         QStringList out;
+         for (const TPoint cell : {TPoint{Name, 2}, TPoint{Note, DataRows}, TPoint{Mode, 1}}) {
+             const TPoint p = t.middle(cell.X, cell.Y);
+             mouseMessage(*t.grid, WM_RBUTTONDOWN, p.X, p.Y, MK_RBUTTON);
+             mouseMessage(*t.grid, WM_RBUTTONUP, p.X, p.Y);
+             out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) + " " + t.marks();
          }
          return out + t.log;
      }},

@@ -226,9 +226,14 @@ bool ClickFocus::defer(const QFocusEvent& e) {
     return pending_;
 }
 
-void ClickFocus::pressed(TWinControl& control, const QWidget& widget) {
-    if (std::exchange(pending_, false) && widget.hasFocus() && !control.Focused() && control.CanFocus())
-        control.SetFocus();
+void ClickFocus::pressed(TWinControl& control, const QWidget& widget, ButtonAction action) {
+    const bool brought = std::exchange(pending_, false);
+    // The first press left the focus with another control (an edit it kept open): so does this one.
+    if (QWidget* kept = programFocusBeside(widget); brought && action == ButtonDoubleClick && kept) {
+        kept->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (brought && widget.hasFocus() && !control.Focused() && control.CanFocus()) control.SetFocus();
     keyboardBackFromAncestor(widget);
 }
 
@@ -348,7 +353,7 @@ bool NativeWindow::event(QEvent* e) {
 
 void NativeWindow::button(QMouseEvent* e, ButtonAction action) {
     const QPointer<NativeWindow> alive(this);
-    if (DeliverButton(control_, *e, action) && alive && action != ButtonUp) clickFocus_.pressed(control_, *this);
+    if (DeliverButton(control_, *e, action) && alive && action != ButtonUp) clickFocus_.pressed(control_, *this, action);
 }
 
 // The toolkit holds enter and leave back while a button is held; the control that holds the

@@ -38,12 +38,13 @@ bool FocusGivenBackToControl(QWidget& self, const QFocusEvent& e);
 
 // The toolkit focuses a widget as a press reaches it; the control's own press decides instead,
 // as on the platform, where a press focuses once (a field's exit check then runs once). A press
-// that leaves the focus alone leaves the keyboard where the toolkit put it with the control.
+// that leaves the focus alone leaves the keyboard where the toolkit put it with the control. The
+// second press of a double click decides nothing: its first press did.
 class ClickFocus {
 public:
     // True when a press brought the focus: the control takes it after the press.
     bool defer(const QFocusEvent& e);
-    void pressed(TWinControl& control, const QWidget& widget);
+    void pressed(TWinControl& control, const QWidget& widget, ButtonAction action);
 
 private:
     bool pending_ = false;

@@ -716,6 +716,29 @@ TEST_F(QtBackendTest, APressFocusesItsControlOnce) {
     EXPECT_TRUE(other->Focused());
 }
 
+// The second press of a double click leaves the focus where the first press left it (a grid
+// whose press kept its cell editor open), where a press would take it.
+TEST_F(QtBackendTest, ADoubleClicksSecondPressLeavesTheFocusWhereItWas) {
+    auto* field = new TEdit(form);
+    field->SetParent(form);
+    auto* pad = new TPanel(form);
+    pad->TabStop = true;
+    pad->SetParent(form);
+    pad->SetBounds(0, 50, 200, 100);
+    showActive();
+    field->SetFocus();
+    QWidget* padWidget = native<QWidget>(*pad);
+    padWidget->setFocus(Qt::MouseFocusReason);
+    leftButton(padWidget, QEvent::MouseButtonDblClick, {5, 5});
+    EXPECT_TRUE(field->Focused());
+    EXPECT_EQ(QApplication::focusWidget(), native<QWidget>(*field)) << "the keys go to the focused field";
+
+    leftButton(padWidget, QEvent::MouseButtonRelease, {5, 5});
+    padWidget->setFocus(Qt::MouseFocusReason);
+    leftButton(padWidget, QEvent::MouseButtonPress, {5, 5});
+    EXPECT_TRUE(pad->Focused()) << "a press takes it";
+}
+
 // A press on a control that takes no focus, inside one that does (a strip in a grid): the
 // toolkit's click focus goes to the outer one, which never hears the press. The focus stays
 // where it was, and the keyboard with it.

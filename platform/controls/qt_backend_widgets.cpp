@@ -74,7 +74,7 @@ protected:
     bool button(QMouseEvent* e, ButtonAction action) {
         const QPointer<QWidget> alive(this);
         DeliverButton(control_, *e, action);
-        if (alive && action != ButtonUp) clickFocus_.pressed(control_, *this);
+        if (alive && action != ButtonUp) clickFocus_.pressed(control_, *this, action);
         return alive;
     }
     Control& control_;

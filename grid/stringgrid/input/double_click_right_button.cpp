@@ -28,6 +28,9 @@ bool TExStringGridPrivate::belowTheRows(int X, int Y) {
 }
 
 void TExStringGrid::WMLButtonDblClk(TMessage& m) {
+    // The open edit's refused value stopped the first press; it stops the second one too. The
+    // standard handling would take the focus and end the edit that must stay open.
+    if (p->FHeld.holds(TExStringGridPrivate::hpEditRefused) && p->Editing.onCell()) return;
     const TPoint pt = messagePos(m);
     TMouseActions& mouse = *p->MouseActions;
     int col = -1, row = -1;
@@ -118,6 +121,7 @@ void TExStringGrid::WMRButtonDown(TMessage& m) {
     if (mouse.SelectOnRightClick && valid && !IsFixed(col, row) &&
         !(mouse.DisjunctCellSelect() && IsSelected(col, row))) {
         const int realCol = p->real(TShownCol(col)).Value;
+        const TPoint base = BaseCell(realCol, row);
         if (!IsControlCell(realCol, row)) {
             if (OnRightClickCell) {
                 FocusCell(col, row);
@@ -125,12 +129,17 @@ void TExStringGrid::WMRButtonDown(TMessage& m) {
                 MouseDown(mbLeft, 0, pt.X, pt.Y);
                 MouseUp(mbLeft, 0, pt.X, pt.Y);
             }
+            // The current cell stayed with the open edit (its value or the move refused): the
+            // click selects and marks nothing, and is only heard.
+            if (p->Editing.onCell() && TPoint{Col(), Row()} != TPoint{p->shown(TRealCol(base.X)).Value, base.Y}) {
+                OnRightClickCell(this, row, col);
+                return;
+            }
         }
         if (IsSelected(col, row)) {
             bool canSelect = true;
             OnSelectCell(this, col, row, canSelect);
         } else {
-            const TPoint base = BaseCell(realCol, row);
             const bool keepHoriz = p->Navigation->KeepHorizScroll;
             const int leftCol = LeftCol();
             if (keepHoriz) BeginUpdate();

@@ -229,6 +229,9 @@ void TExStringGridPrivate::standardCellPress(TLeftPress& press) {
         q.TBaseGrid::WndProc(m);
         Navigation->AlwaysEdit = alwaysEdit;
     }
+    // The current cell stayed with the open edit (its value or the move refused): the press was
+    // stopped, and so is a double click it begins.
+    if (Editing.onCell() && (q.Col() != col || q.Row() != row)) FHeld.hold(hpEditRefused);
     if (MouseActions->NoAutoRangeScroll && q.GridState() == gsSelecting && edgeCell) q.SetGridState(gsNormal);
     // The press on a partly shown row does not scroll it in; the drag it began ends there.
     if (MouseActions->NoScrollOnPartialRow && q.TopRow() != topRow) {

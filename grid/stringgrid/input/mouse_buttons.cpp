@@ -6,6 +6,7 @@
 #include "grid/stringgrid/model/owned_settings.h"
 
 #include <QElapsedTimer>
+#include <utility>
 
 bool TExStringGridPrivate::InputMessage(TMessage& m) {
     if (CellHintMessage(m) || BalloonMessage(m)) return true;
@@ -134,6 +135,9 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     // rows would move under the edit that stays open.
     const bool stopped = p->FHeld.holds(TExStringGridPrivate::hpEditRefused);
     if (stopped) p->FHeld.end(TExStringGridPrivate::hpDoOnClick);
+    // A double click on a header border sorts nothing at this release, whichever way it ends, and
+    // holds back no later one.
+    const bool afterBorderDblClk = std::exchange(p->FDblClk, false);
     p->ColMoveFlg = p->FLineMoved = false;
     p->FHeld.end(TExStringGridPrivate::hpDisjunctSelect);
     p->FHeld.end(TExStringGridPrivate::hpLeftButton);
@@ -183,7 +187,7 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
             OnCheckBoxMouseUp(this, base.X, base.Y, state);
         int idx = -1;
         if (IsRadio(base.X, base.Y) && GetRadioIdx(base.X, base.Y, idx)) OnRadioMouseUp(this, base.X, base.Y, idx);
-        if (!stopped) p->headerClickSort(col, row, pt.X, pt.Y, mouseShift(m));
+        if (!stopped && !afterBorderDblClk) p->headerClickSort(col, row, pt.X, pt.Y, mouseShift(m));
     }
 }
 
@@ -202,10 +206,6 @@ void TExStringGridPrivate::releaseOnFixedCellClicks(int ACol, int ARow, bool End
 // A release on the sort row's header cell sorts on its column.
 void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, int Y, TShiftState Shift) {
     TSortSettings& ss = *SortSettings;
-    if (FDblClk) {
-        FDblClk = false;
-        return;
-    }
     const TRect r = q.CellRect(ACol, ARow);
     if (ARow == 0 && (q.Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4)) return;
     int pressCol = -1, pressRow = -1;

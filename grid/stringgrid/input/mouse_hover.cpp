@@ -81,11 +81,11 @@ void TExStringGridPrivate::hoverMove(int ACol, int ARow, int X, int Y, TShiftSta
         repaintFixedCell(oldX, oldY);
         repaintFixedCell(hovered.X, hovered.Y);
     }
-    // The list-view look draws the fixed cell under the pointer hot.
-    if (q.Look == glListView && TPoint{ACol, ARow} != FHotFixedCell) {
-        const TPoint old = std::exchange(FHotFixedCell, TPoint{ACol, ARow});
+    // The list-view look draws the fixed cell under the pointer hot, a merged one whole.
+    if (q.Look == glListView && hovered != FHotFixedCell) {
+        const TPoint old = std::exchange(FHotFixedCell, hovered);
         repaintFixedCell(old.X, old.Y);
-        repaintFixedCell(ACol, ARow);
+        repaintFixedCell(hovered.X, hovered.Y);
     }
 
     hoverExpandButton(ACol, ARow, X, Y);

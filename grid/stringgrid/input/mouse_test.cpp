@@ -245,6 +245,31 @@ TEST_F(GridMouse, MovingOverListViewHeadersRepaintsTheHotOne) {
     EXPECT_FALSE(recorder.Covers(second));
 }
 
+// A merged list-view header is hot whole: the pointer moving between its parts repaints nothing,
+// and leaving it for another header, or the grid, repaints all of it. A column hidden inside it
+// or as its base changes nothing.
+TEST_F(GridMouse, AMergedListViewHeaderIsHotWhole) {
+    grid->Look = glListView;
+    grid->MergeCells(2, 0, 3, 1);
+    for (const int hidden : {-1, 3, 2}) {
+        SCOPED_TRACE(hidden);
+        grid->UnHideColumnsAll();
+        if (hidden >= 0) grid->HideColumn(hidden);
+        const TRect h = grid->CellRect(2, 0);
+        const TPoint first{h.Left + 10, h.Top + 5}, second{h.Left + 70, h.Top + 5}, other = middle(1, 0);
+        mouseMove(*grid, first.X, first.Y);
+        TInvalidationRecorder recorder;
+        mouseMove(*grid, second.X, second.Y);
+        EXPECT_FALSE(recorder.Covers(first) || recorder.Covers(second)) << "moved within";
+        mouseMove(*grid, other.X, other.Y);
+        EXPECT_TRUE(recorder.Covers(first) && recorder.Covers(second)) << "left for another header";
+        mouseMove(*grid, second.X, second.Y);
+        recorder.Rects.clear();
+        grid->Perform(CM_MOUSELEAVE);
+        EXPECT_TRUE(recorder.Covers(first) && recorder.Covers(second)) << "left the grid";
+    }
+}
+
 // Rows selected by dragging along the row headers scroll on at the grid's bottom edge and back
 // at its header row.
 TEST_F(GridMouse, ARowHeaderDragScrollsAtTheEdges) {
@@ -511,6 +536,22 @@ TEST_F(HeaderSorting, DoubleClickOnAHeaderBorderFitsTheColumnWithoutSorting) {
     EXPECT_TRUE(log.filter("EndSize").isEmpty());
 }
 
+// A double click on a header border holds back the sorting of the release after it only: on the
+// right border of a column it fits, and on the left border of the first normal column, where
+// nothing fits and the double click goes on as one on the cell.
+TEST_F(HeaderSorting, AHeaderBorderDoubleClickStopsOnlyTheReleaseAfterIt) {
+    grid->SetOptions(grid->Options() | goColSizing);
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right border" : "left border");
+        const TRect h = grid->CellRect(right ? 2 : 1, 0);
+        doubleClick(right ? h.Right - 1 : h.Left + 1, 10);
+        EXPECT_TRUE(log.filter("Sort").isEmpty());
+        clickCell(3, 0);
+        EXPECT_EQ(log.filter("Sort"), QStringList{"Sort 3"});
+        log.clear();
+    }
+}
+
 TEST_F(GridMouse, DoubleClickOnACellReportsItAfterOnDblClick) {
     grid->OnDblClick = [this](TObject*) { note("DblClick"); };
     grid->OnDblClickCell = [this](TObject*, int ARow, int ACol) { note(QStringLiteral("DblClickCell %1,%2").arg(ACol).arg(ARow)); };
@@ -570,6 +611,31 @@ TEST_F(GridMouse, RightClickSelectsWithSelectOnRightClick) {
     EXPECT_TRUE(log.isEmpty());
     rightClick(490, 290);
     EXPECT_EQ(right, (QStringList{"2,3", "-1,-1"}));
+}
+
+// A right click that selects is refused by the open edit's refused value as a left click is: the
+// current cell stays with the edit, open on its cell, and no row is marked; the click is heard.
+// With a handler of OnRightClickCell and without.
+TEST_F(GridMouse, ARightClickTheOpenEditRefusedMovesNothing) {
+    grid->MouseActions().SelectOnRightClick = true;
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    for (const bool handler : {false, true}) {
+        SCOPED_TRACE(handler ? "with a handler" : "without a handler");
+        QStringList right;
+        if (handler) grid->OnRightClickCell = [&](TObject*, int ARow, int ACol) { right << QStringLiteral("%1,%2").arg(ACol).arg(ARow); };
+        TRefusedEdit counts;
+        openRefusedEdit(counts);
+        grid->ClearRowSelect();
+        const TPoint q = middle(2, 3);
+        rightClick(q.X, q.Y);
+        expectRefusedEditOpen(counts);
+        EXPECT_EQ(grid->RowSelectCount(), 0);
+        if (handler) {
+            EXPECT_EQ(right, QStringList{"2,3"});
+        }
+        keyPress(*FocusedControl(), VK_ESCAPE);
+        processPosted();
+    }
 }
 
 // A right click on one of several marked rows keeps them all for the grid's pop-up menu.
@@ -961,6 +1027,30 @@ TEST_F(HeaderSorting, AHeaderDoubleClickTheOpenEditRefusedDoesNotSort) {
     processPosted();
     EXPECT_EQ(cell(), "4,5");
     ASSERT_TRUE(grid->EditorMode());
+}
+
+// A double click whose first press the refused value stopped is stopped whole: on a header, on a
+// header line that would fit its column, on another cell that would hear the double click.
+TEST_F(HeaderSorting, ADoubleClickTheOpenEditRefusedDoesNothing) {
+    grid->SetOptions(grid->Options() | goColSizing);
+    grid->OnDblClickCell = [this](TObject*, int ARow, int ACol) { note(QStringLiteral("DblClickCell %1,%2").arg(ACol).arg(ARow)); };
+    grid->OnColumnSize = [this](TObject*, int ACol, bool&) { note(QStringLiteral("ColumnSize %1").arg(ACol)); };
+    const TRect h = grid->CellRect(1, 0);
+    const struct {
+        const char* name;
+        TPoint at;
+    } places[] = {{"a header", middle(1, 0)}, {"a header line", {h.Right - 1, middle(1, 0).Y}}, {"another cell", middle(2, 3)}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        TRefusedEdit counts;
+        openRefusedEdit(counts);
+        doubleClick(place.at.X, place.at.Y);
+        expectRefusedEditOpen(counts);
+        EXPECT_EQ(log.filter("DblClickCell") + log.filter("ColumnSize") + log.filter("Sort"), QStringList{});
+        EXPECT_EQ(grid->ColWidths(1), 60);
+        keyPress(*FocusedControl(), VK_ESCAPE);
+        processPosted();
+    }
 }
 
 }  // namespace

@@ -1026,7 +1026,7 @@ public:
         hpPanning = 1u << 12,          // the middle button's panning, until the next press or key
         hpSpinUp = 1u << 13,           // a cell's spin button: the spin editor the press opens steps up once
         hpSpinDown = 1u << 14,         // the same, stepping down once
-        hpEditRefused = 1u << 15,      // a press the open edit's refused value stopped: until the next press, no release sorts or opens a filter list
+        hpEditRefused = 1u << 15,      // a press the open edit's refused value stopped: until the next press, no release sorts or opens a filter list, nor a double click acts
     };
     class THeldPresses {
     public:

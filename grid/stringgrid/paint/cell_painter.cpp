@@ -211,10 +211,12 @@ void TCellPainter::fireDrawCell() {
 void TCellPainter::drawListViewHeader() {
     if (ExXPVS().IsThemeActive()) {
         if (HTHEME theme = ExXPVS().OpenThemeData(g.Handle(), QStringLiteral("header"))) {
-            // The item under the pointer is hot, pressed while the left button is held on it.
+            // The item under the pointer is hot, pressed while the left button is held on it; a
+            // merged item is painted here whole, by the cell that stands for it.
             const TPoint mouse = d.FTimerMousePos;
             const TGridCoord under = mouse.X >= 0 ? g.MouseCoord(mouse.X, mouse.Y) : TGridCoord{-1, -1};
-            const bool over = under.X == ACol && under.Y == ARow;
+            const bool over = under.X >= 0 && under.Y >= 0 &&
+                              d.shownRange(TShownCol(under.X), TShownRow(under.Y)).startsAt(TShownCol(ACol), TShownRow(ARow));
             const bool pressed = over && GetCaptureControl() == &g;
             const int part = over ? 1 : 3, state = !over ? 1 : pressed ? 3 : 2;
             // The header item reaches one pixel lower, and so does everything painted after it.

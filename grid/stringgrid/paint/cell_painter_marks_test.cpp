@@ -5,6 +5,7 @@
 #include "grid/stringgrid/paint/control_look.h"
 #include "grid/stringgrid/paint/cell_painting_fixture.h"
 #include "grid/stringgrid/paint/progress_and_background.h"
+#include "platform/graphics/bidi_mode.h"
 #include "platform/graphics/canvas.h"
 
 #include <algorithm>
@@ -298,6 +299,39 @@ TEST_F(CellMarks, ThemedListViewHeadersShowTheItemUnderThePointerHot) {
     };
     EXPECT_EQ(drawn("draw 1 2 "), 1) << "the hot item";
     EXPECT_GT(drawn("draw 3 1 "), 1) << "the other header cells";
+}
+
+// A merged list-view header is painted whole by the cell that stands for it: the pointer over any
+// of its parts makes it hot, with a column hidden left of it, inside it or as its base, and
+// mirrored.
+TEST_F(CellMarks, AMergedListViewHeaderIsHotUnderThePointerOverAnyPart) {
+    TBoundThemeService theme;
+    grid->Look = glListView;
+    grid->MergeCells(2, 0, 3, 1);
+    struct TCase {
+        const char* name;
+        int hidden;  // a stored column, or -1
+        bool mirrored;
+    };
+    for (const TCase& c : {TCase{"nothing hidden", -1, false}, TCase{"hidden left", 1, false}, TCase{"hidden inside", 3, false},
+                           TCase{"base hidden", 2, false}, TCase{"mirrored, hidden inside", 3, true}}) {
+        SCOPED_TRACE(c.name);
+        SetSysLocaleMiddleEastForTests(c.mirrored ? std::optional<bool>(true) : std::nullopt);
+        grid->SetBiDiMode(c.mirrored ? bdRightToLeft : bdLeftToRight);
+        grid->UnHideColumnsAll();
+        if (c.hidden >= 0) grid->HideColumn(c.hidden);
+        const int first = c.hidden == 1 ? 1 : 2, parts = c.hidden >= 2 ? 2 : 3;
+        const TRect header = grid->ShownRect(cell(first, 0));
+        for (int part = 0; part < parts; ++part) {
+            mouseMove(*grid, grid->LayoutX(header.Left + 80 * part + 10), header.Top + 5);
+            theme.calls.clear();
+            paint();
+            const auto hot = std::count_if(theme.calls.begin(), theme.calls.end(),
+                                           [](const QString& call) { return call.startsWith("draw 1 2 "); });
+            EXPECT_GT(hot, 0) << "part " << part;
+        }
+    }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
 }
 
 TEST_F(CellMarks, ListViewHeadersAreAPlainFaceWithALightEdge) {
