@@ -608,6 +608,23 @@ TEST_F(EnhancedMoves, TheReleaseThatMovesAColumnDoesNotSort) {
     EXPECT_EQ(sorted, QList<int>{3});
 }
 
+// A column a handler moves while a header is clicked is no drag that drops it: the click sorts,
+// with the header movable or not.
+TEST_F(EnhancedMoves, AColumnMovedByTheClickHandlerStopsNoSort) {
+    grid->SortSettings().SetShow(true);
+    grid->EnhRowColMove = false;
+    QList<int> sorted;
+    grid->OnClickSort = [&](TObject*, int ACol) { sorted << ACol; };
+    grid->OnClick = [&](TObject*) { grid->MoveColumn(4, 5); };
+    for (const bool movable : {false, true}) {
+        grid->SetOptions(movable ? grid->Options() | goColMoving : grid->Options() & ~goColMoving);
+        sorted.clear();
+        press(middle(2, 0));
+        release(middle(2, 0));
+        EXPECT_EQ(sorted, QList<int>{2}) << "movable " << movable;
+    }
+}
+
 } // namespace
 
 namespace {

@@ -169,7 +169,12 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     if (p->endEnhancedMove(col, row)) p->ColMoveFlg = true;  // the move of hpMoveLine
     // A later move the platform grid starts without a header press must not take this line.
     p->FHeld.end(TExStringGridPrivate::hpMoveLine);
+    // Only the platform grid's own drag, dropped in the standard handling, keeps the header from
+    // sorting; a line a handler moved (OnClick) does not.
+    const bool lineDrag = GridState() == gsColMoving || GridState() == gsRowMoving;
+    p->FLineMoved = false;
     TBaseGrid::WndProc(m);
+    p->FLineMoved = p->FLineMoved && lineDrag;
     // A border drag ends here: its reactions run once, with the final size.
     if (p->ColSized) ColWidthsChanged();
     if (p->Rowsized) RowHeightsChanged();

@@ -959,8 +959,8 @@ public:
     // The release moved a column or row (endEnhancedMove, or a move with EnhRowColMove): it
     // reports no check box or radio release and does not sort. Reset as a release begins.
     bool ColMoveFlg = false;
-    // A column or row moved, by any move (the platform grid's own header drag too): the release
-    // during which it moved does not sort. Reset as a release begins.
+    // A column or row moved: set by every move, kept by the release only when the platform grid's
+    // own drag dropped it, and then that release does not sort. Reset as a release begins.
     bool FLineMoved = false;
     // This move repeats one of the synchronised grid: it is not handed back.
     bool FSyncedMove = false;
