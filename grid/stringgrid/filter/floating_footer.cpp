@@ -120,6 +120,13 @@ void TExStringGridPrivate::FloatingFooterChanged() {
     panel.SetVisible(footer.Visible);
     panel.Invalidate();
     q.Invalidate();
+    leaveFooterRow();
+}
+
+void TExStringGridPrivate::leaveFooterRow() {
+    if (!isFooterRow(q.Row()) || q.RowCount() - 2 < q.FixedRows()) return;
+    q.HideInplaceEdit();
+    q.FocusCell(q.Col(), q.RowCount() - 2);
 }
 
 void TExStringGridPrivate::refreshFooterPanel() {

@@ -620,3 +620,35 @@ TEST_F(MirroredFooter, TheStripShowsEachColumnUnderItAndAClickFindsIt) {
 
 }  // namespace
 
+
+// The footer row takes no current cell: shown over it, by Visible or by the style, it hands the
+// cell to the last data row, with the edit open there put away into its cell; typing then goes
+// where the user sees it and Down stays there.
+TEST_F(FloatingFooter, TheFooterRowHandsTheCurrentCellToTheLastDataRow) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetFocus();
+    const std::pair<TFooterStyle, std::function<void()>> shows[] = {
+        {fsFixedLastRow, [&] { footer().SetVisible(true); }},
+        {fsColumnPreview, [&] { footer().SetFooterStyle(fsFixedLastRow); }},
+    };
+    for (const auto& [before, show] : shows) {
+        SCOPED_TRACE(before);
+        footer().SetFooterStyle(before);
+        footer().SetVisible(before != fsFixedLastRow);
+        grid->SetCells(2, 3, "3");
+        grid->FocusCell(2, 4);
+        typeChar(*grid, '7');
+        ASSERT_TRUE(grid->EditorMode());
+        show();
+        EXPECT_EQ(grid->Row(), 3);
+        EXPECT_EQ(grid->Col(), 2);
+        EXPECT_FALSE(grid->EditorMode());
+        EXPECT_EQ(footerCell(2), "7");
+        typeChar(*grid, '5');
+        keyPress(*FocusedControl(), VK_RETURN);
+        keyPress(*grid, VK_DOWN);
+        EXPECT_EQ(grid->Row(), 3);
+        EXPECT_EQ(grid->Cells(2, 3), "5");
+        footer().SetVisible(false);
+    }
+}
