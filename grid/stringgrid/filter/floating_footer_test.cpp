@@ -652,3 +652,19 @@ TEST_F(FloatingFooter, TheFooterRowHandsTheCurrentCellToTheLastDataRow) {
         footer().SetVisible(false);
     }
 }
+
+// Over a grid whose only row below the header is the footer's, the current cell has no data row
+// to go to: typing there opens no edit under the strip, and the footer keeps its text.
+TEST_F(FloatingFooter, TypingOpensNoEditInTheFooterRow) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetFocus();
+    grid->SetRowCount(2);
+    grid->SetCells(2, 1, "total");
+    grid->FocusCell(2, 1);
+    footer().SetVisible(true);
+    ASSERT_EQ(grid->Row(), 1);
+    typeChar(*grid, '8');
+    EXPECT_FALSE(grid->EditorMode());
+    keyPress(*FocusedControl(), VK_RETURN);
+    EXPECT_EQ(footerCell(2), "total");
+}
