@@ -468,6 +468,32 @@ TEST_F(FloatingFooter, PreviewsFollowWritesToTheCurrentRow) {
     }
 }
 
+// A range merged down over the current row shows its base's text and looks in both previews: a
+// write into the base, a row above, shows there at once.
+TEST_F(FloatingFooter, PreviewsFollowWritesIntoARangeMergedOverTheCurrentRow) {
+    grid->SetOptions(grid->Options() | goRangeSelect);
+    grid->MergeCells(1, 1, 1, 3);
+    grid->SetRow(2);
+    footer().SetColumn(1);
+    footer().SetCustomTemplate("<#1>");
+    footer().SetVisible(true);
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"text", [&] { grid->SetCells(1, 1, "Fig"); }},
+        {"font colour", [&] { grid->SetFontColors(1, 1, clRed); }},
+    };
+    for (TFooterStyle style : {fsColumnPreview, fsCustomPreview}) {
+        footer().SetFooterStyle(style);
+        TFooterPanel& panel = grid->FooterPanel();
+        ControlScreen screen(panel);
+        for (const auto& [name, write] : writes) {
+            write();
+            EXPECT_EQ(screen.refresh(), renderToImage(panel)) << name << " in style " << style;
+        }
+        grid->SetCells(1, 1, "Kiwi");
+        grid->SetFontColors(1, 1, clBlue);
+    }
+}
+
 // Both previews show the current row however it changes: by keys, a click, code, or rows
 // hidden, taken out, put in or filtered under it, with a row hidden above.
 TEST_F(FloatingFooter, PreviewsFollowTheCurrentRow) {

@@ -694,7 +694,8 @@ public:
     void leaveFooterRow();
     // Whether the strip shows and previews the current row.
     bool previewShown() const;
-    // Whether the strip shows row ARow: the footer row, or the current row under a preview.
+    // Whether the strip shows row ARow: the footer row, or under a preview the current row or a
+    // row whose merged range reaches down over it.
     bool stripShowsRow(int ARow) const;
 
     // ---- owned objects, in the order they are made
