@@ -694,3 +694,20 @@ TEST_F(FloatingFooter, TypingOpensNoEditInTheFooterRow) {
     keyPress(*FocusedControl(), VK_RETURN);
     EXPECT_EQ(footerCell(2), "total");
 }
+
+// A shrink that brings the footer row onto the row being edited puts the edit away first: the
+// footer keeps its own text, and the last data row takes the current cell.
+TEST_F(FloatingFooter, AShrinkOntoTheEditedRowKeepsTheFootersText) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetFocus();
+    grid->SetRowCount(10);
+    footer().SetVisible(true);
+    grid->SetCells(2, 9, "F");
+    grid->FocusCell(2, 4);
+    typeChar(*grid, '7');
+    ASSERT_TRUE(grid->EditorMode());
+    grid->SetRowCount(5);
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(footerCell(2), "F");
+}
