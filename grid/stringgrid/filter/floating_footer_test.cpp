@@ -192,6 +192,29 @@ TEST_F(FloatingFooter, AnEditedCellShowsItsNewTotalInTheStrip) {
     EXPECT_EQ(screen.refresh(), after);
 }
 
+// A value the validation handler puts in place of the typed one is what the footer sums.
+TEST_F(FloatingFooter, TheFooterSumsTheValueValidationLeaves) {
+    grid->SetOptions(grid->Options() | goEditing);
+    footer().SetVisible(true);
+    footer().SetColumnCalc(2, acSUM);
+    grid->OnCellValidate = [](TObject*, int, int, QString& Value, bool&) { Value += "0"; };
+    grid->SetFocus();
+    const TRect cell = grid->CellRect(2, 1);
+    click(*grid, cell.Left + 5, cell.Top + 5);
+    typeChar(*grid, '7');
+    keyPress(*FocusedControl(), VK_RETURN);
+    ASSERT_EQ(grid->Cells(2, 1), "70");
+    EXPECT_EQ(footerCell(2), "75.00");
+
+    // So with a wide text, validated by its own event.
+    grid->OnCellValidateWide = [](TObject*, int, int, QString& Value, bool&) { Value += "0"; };
+    grid->SaveCellState(2, 2);
+    grid->Private().Editing.AwaitsValidation = true;
+    grid->SetCells(2, 2, "8");
+    ASSERT_TRUE(grid->ValidateCellWide("8"));
+    EXPECT_EQ(footerCell(2), "153.00");
+}
+
 TEST_F(FloatingFooter, MovingToAnotherColumnTakesTheShownHintAway) {
     footer().SetVisible(true);
     footer().SetShowHint(true);
