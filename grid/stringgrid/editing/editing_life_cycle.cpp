@@ -34,7 +34,9 @@ bool TExStringGrid::CellEditable(int ACol, int ARow) {
 bool TExStringGrid::CanEditShow() { return p->openEditor() == TOpenEditor::TextEditor; }
 
 TOpenEditor TExStringGridPrivate::openEditor() {
-    if (FValidating || !q.TBaseGrid::CanEditShow()) return TOpenEditor::Closed;
+    // The floating footer's row keeps the current cell only where no data row is left: no edit
+    // opens there, under the strip.
+    if (FValidating || isFooterRow(q.Row()) || !q.TBaseGrid::CanEditShow()) return TOpenEditor::Closed;
     const TCellAt base = baseCell(currentCol(), currentRow());
     if (!Editing.onCell()) {
         if (isControlCell(base.Col, base.Row)) return TOpenEditor::Closed;

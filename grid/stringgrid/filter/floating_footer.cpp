@@ -108,7 +108,15 @@ bool TExStringGridPrivate::previewShown() const {
     return FloatingFooter->Visible && (style == fsColumnPreview || style == fsCustomPreview);
 }
 
-bool TExStringGridPrivate::stripShowsRow(int ARow) const { return previewShown() ? ARow == q.Row() : isFooterRow(ARow); }
+bool TExStringGridPrivate::stripShowsRow(int ARow) const {
+    if (!previewShown()) return isFooterRow(ARow);
+    const int current = q.Row();
+    if (ARow >= current || q.FMergeCount <= 0) return ARow == current;
+    // A range merged down over the current row shows its base's text and looks there.
+    for (int c = 0; c < q.TotalColCount(); ++c)
+        if (q.BaseCell(c, current).Y == ARow) return true;
+    return false;
+}
 
 void TExStringGridPrivate::FloatingFooterChanged() {
     const TFloatingFooter& footer = *FloatingFooter;
@@ -120,6 +128,13 @@ void TExStringGridPrivate::FloatingFooterChanged() {
     panel.SetVisible(footer.Visible);
     panel.Invalidate();
     q.Invalidate();
+    leaveFooterRow();
+}
+
+void TExStringGridPrivate::leaveFooterRow() {
+    if (!isFooterRow(q.Row()) || q.RowCount() - 2 < q.FixedRows()) return;
+    q.HideInplaceEdit();
+    q.FocusCell(q.Col(), q.RowCount() - 2);
 }
 
 void TExStringGridPrivate::refreshFooterPanel() {

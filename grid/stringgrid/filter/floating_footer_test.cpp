@@ -192,6 +192,29 @@ TEST_F(FloatingFooter, AnEditedCellShowsItsNewTotalInTheStrip) {
     EXPECT_EQ(screen.refresh(), after);
 }
 
+// A value the validation handler puts in place of the typed one is what the footer sums.
+TEST_F(FloatingFooter, TheFooterSumsTheValueValidationLeaves) {
+    grid->SetOptions(grid->Options() | goEditing);
+    footer().SetVisible(true);
+    footer().SetColumnCalc(2, acSUM);
+    grid->OnCellValidate = [](TObject*, int, int, QString& Value, bool&) { Value += "0"; };
+    grid->SetFocus();
+    const TRect cell = grid->CellRect(2, 1);
+    click(*grid, cell.Left + 5, cell.Top + 5);
+    typeChar(*grid, '7');
+    keyPress(*FocusedControl(), VK_RETURN);
+    ASSERT_EQ(grid->Cells(2, 1), "70");
+    EXPECT_EQ(footerCell(2), "75.00");
+
+    // So with a wide text, validated by its own event.
+    grid->OnCellValidateWide = [](TObject*, int, int, QString& Value, bool&) { Value += "0"; };
+    grid->SaveCellState(2, 2);
+    grid->Private().Editing.AwaitsValidation = true;
+    grid->SetCells(2, 2, "8");
+    ASSERT_TRUE(grid->ValidateCellWide("8"));
+    EXPECT_EQ(footerCell(2), "153.00");
+}
+
 TEST_F(FloatingFooter, MovingToAnotherColumnTakesTheShownHintAway) {
     footer().SetVisible(true);
     footer().SetShowHint(true);
@@ -468,6 +491,32 @@ TEST_F(FloatingFooter, PreviewsFollowWritesToTheCurrentRow) {
     }
 }
 
+// A range merged down over the current row shows its base's text and looks in both previews: a
+// write into the base, a row above, shows there at once.
+TEST_F(FloatingFooter, PreviewsFollowWritesIntoARangeMergedOverTheCurrentRow) {
+    grid->SetOptions(grid->Options() | goRangeSelect);
+    grid->MergeCells(1, 1, 1, 3);
+    grid->SetRow(2);
+    footer().SetColumn(1);
+    footer().SetCustomTemplate("<#1>");
+    footer().SetVisible(true);
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"text", [&] { grid->SetCells(1, 1, "Fig"); }},
+        {"font colour", [&] { grid->SetFontColors(1, 1, clRed); }},
+    };
+    for (TFooterStyle style : {fsColumnPreview, fsCustomPreview}) {
+        footer().SetFooterStyle(style);
+        TFooterPanel& panel = grid->FooterPanel();
+        ControlScreen screen(panel);
+        for (const auto& [name, write] : writes) {
+            write();
+            EXPECT_EQ(screen.refresh(), renderToImage(panel)) << name << " in style " << style;
+        }
+        grid->SetCells(1, 1, "Kiwi");
+        grid->SetFontColors(1, 1, clBlue);
+    }
+}
+
 // Both previews show the current row however it changes: by keys, a click, code, or rows
 // hidden, taken out, put in or filtered under it, with a row hidden above.
 TEST_F(FloatingFooter, PreviewsFollowTheCurrentRow) {
@@ -620,3 +669,68 @@ TEST_F(MirroredFooter, TheStripShowsEachColumnUnderItAndAClickFindsIt) {
 
 }  // namespace
 
+
+// The footer row takes no current cell: shown over it, by Visible or by the style, it hands the
+// cell to the last data row, with the edit open there put away into its cell; typing then goes
+// where the user sees it and Down stays there.
+TEST_F(FloatingFooter, TheFooterRowHandsTheCurrentCellToTheLastDataRow) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetFocus();
+    const std::pair<TFooterStyle, std::function<void()>> shows[] = {
+        {fsFixedLastRow, [&] { footer().SetVisible(true); }},
+        {fsColumnPreview, [&] { footer().SetFooterStyle(fsFixedLastRow); }},
+    };
+    for (const auto& [before, show] : shows) {
+        SCOPED_TRACE(before);
+        footer().SetFooterStyle(before);
+        footer().SetVisible(before != fsFixedLastRow);
+        grid->SetCells(2, 3, "3");
+        grid->FocusCell(2, 4);
+        typeChar(*grid, '7');
+        ASSERT_TRUE(grid->EditorMode());
+        show();
+        EXPECT_EQ(grid->Row(), 3);
+        EXPECT_EQ(grid->Col(), 2);
+        EXPECT_FALSE(grid->EditorMode());
+        EXPECT_EQ(footerCell(2), "7");
+        typeChar(*grid, '5');
+        keyPress(*FocusedControl(), VK_RETURN);
+        keyPress(*grid, VK_DOWN);
+        EXPECT_EQ(grid->Row(), 3);
+        EXPECT_EQ(grid->Cells(2, 3), "5");
+        footer().SetVisible(false);
+    }
+}
+
+// Over a grid whose only row below the header is the footer's, the current cell has no data row
+// to go to: typing there opens no edit under the strip, and the footer keeps its text.
+TEST_F(FloatingFooter, TypingOpensNoEditInTheFooterRow) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetFocus();
+    grid->SetRowCount(2);
+    grid->SetCells(2, 1, "total");
+    grid->FocusCell(2, 1);
+    footer().SetVisible(true);
+    ASSERT_EQ(grid->Row(), 1);
+    typeChar(*grid, '8');
+    EXPECT_FALSE(grid->EditorMode());
+    keyPress(*FocusedControl(), VK_RETURN);
+    EXPECT_EQ(footerCell(2), "total");
+}
+
+// A shrink that brings the footer row onto the row being edited puts the edit away first: the
+// footer keeps its own text, and the last data row takes the current cell.
+TEST_F(FloatingFooter, AShrinkOntoTheEditedRowKeepsTheFootersText) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetFocus();
+    grid->SetRowCount(10);
+    footer().SetVisible(true);
+    grid->SetCells(2, 9, "F");
+    grid->FocusCell(2, 4);
+    typeChar(*grid, '7');
+    ASSERT_TRUE(grid->EditorMode());
+    grid->SetRowCount(5);
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(footerCell(2), "F");
+}

@@ -2,7 +2,8 @@
 // with a column hidden left of the summed one and one hidden inside a merged footer cell: a click
 // on the footer strip names the column drawn there, the pointer resting on it brings that
 // column's hint, and moved on to another column that one's; what the user types, and what the
-// program writes into the footer row, shows in the strip at once, under its own column.
+// program writes into the footer row, shows in the strip at once, under its own column. Shown
+// over the row the user is on, the footer hands the current cell to the last data row.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
@@ -190,5 +191,28 @@ int main(int argc, char** argv) {
         });
         script.add(side + "the colour shown", [&] { return after(400); }, [&] { verdict(); });
     }
+    // The footer shown by the program while the user's cell is on its row: what the user types
+    // next goes into the last data row, in sight, and the footer keeps its sum.
+    script.add("the footer hidden", [&] { return after(400); }, [&] {
+        footer.SetVisible(false);
+        const TRect cell = grid->CellRect(2, last);
+        pointer.moveTo(NativeScreenPoint(*grid, {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
+        pointer.press();
+        pointer.release();
+        check.clock.restart();
+    });
+    script.add("the footer row's cell clicked", [&] { return after(500); }, [&] {
+        expect(grid->Row() == last, QStringLiteral("the click made row %1 current").arg(grid->Row()));
+        footer.SetVisible(true);
+        pointer.type("5");
+        pointer.key(Qt::Key_Return, true);
+        pointer.key(Qt::Key_Return, false);
+        check.clock.restart();
+    });
+    script.add("typed with the footer shown", [&] { return after(500); }, [&] {
+        expect(grid->Cells(Amount, last - 1) == "5", "the last data row's Amount reads " + grid->Cells(Amount, last - 1));
+        expect(grid->Cells(Amount, last) == QString::number(grid->ColumnSum(Amount, -1, -1), 'f', 2),
+               "the footer's sum reads " + grid->Cells(Amount, last));
+    });
     return check.run(90000, "the footer strip with hidden columns answered the pointer and showed every change");
 }

@@ -691,9 +691,13 @@ public:
     bool footerRowShown() const;
     // Whether ARow is that footer row.
     bool isFooterRow(int ARow) const;
+    // The footer row takes no current cell: the last normal row, when there is one, takes it
+    // from there, with an open edit put away first.
+    void leaveFooterRow();
     // Whether the strip shows and previews the current row.
     bool previewShown() const;
-    // Whether the strip shows row ARow: the footer row, or the current row under a preview.
+    // Whether the strip shows row ARow: the footer row, or under a preview the current row or a
+    // row whose merged range reaches down over it.
     bool stripShowsRow(int ARow) const;
 
     // ---- owned objects, in the order they are made

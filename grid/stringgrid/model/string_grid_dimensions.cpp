@@ -20,8 +20,8 @@ void TExStringGrid::SetColCount(int Value) {
 
 void TExStringGrid::SetRowCount(int Value) {
     const int old = RowCount();
-    // An open edit goes into its cell before its row goes.
-    if (Value <= Row()) HideInplaceEdit();
+    // An open edit goes into its cell before its row goes, or before the footer row lands on it.
+    if (Value <= Row() + (p->footerRowShown() ? 1 : 0)) HideInplaceEdit();
     if (RowCount() == FixedRows() && FixedRowAlways && p->FSelHidden) UnHideSelection();
     TBaseGrid::SetRowCount(Value);
     if (p->FFixedRowsMin < RowCount() && FixedRowAlways && TBaseGrid::FixedRows() != p->FFixedRowsMin)
@@ -30,9 +30,7 @@ void TExStringGrid::SetRowCount(int Value) {
     ScrollBarAlwaysUpdate(false);
     if (p->footerRowShown() && RowCount() != old) {
         p->moveFooterRow(old - 1, RowCount() - 1);
-        // The footer row takes no current cell: a shrink that lands on it leaves the last
-        // normal row current.
-        if (Row() == RowCount() - 1 && RowCount() - 2 >= FixedRows()) FocusCell(Col(), RowCount() - 2);
+        p->leaveFooterRow();
         CalcFooter(-1);
     }
 }

@@ -105,6 +105,8 @@ bool TExStringGrid::ValidateCell(const QString& NewValue) {
             const TPoint base = BaseCell(acol, arow);
             if (valid) {
                 SetCells(base.X, base.Y, value);
+                // The footer was summed over the typed text: a handler's own value counts instead.
+                if (value != NewValue) CalcFooter(acol);
             } else {
                 p->FLastValidation = false;
                 const bool oldModified = p->FOldModifiedValue;
@@ -143,6 +145,7 @@ bool TExStringGrid::ValidateCellWide(const QString& NewValue) {
     const TPoint base = BaseCell(acol, arow);
     if (valid) {
         SetWideCells(base.X, base.Y, value);
+        if (value != NewValue) CalcFooter(acol);
     } else {
         const QString shown = value != NewValue ? value : p->FOldCellTextWide;
         reopenOnRefusal(*this, *p, base.X, base.Y, shown,
