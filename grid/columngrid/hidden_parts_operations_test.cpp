@@ -4069,4 +4069,49 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnBeforeACheckBoxColumnSho
     EXPECT_EQ(run(hidden), expected);
 }
 
+// A header merged from a hidden column shows the buttons of its first shown column: a press on
+// the filter button opens that column's list and one on the drop-down button asks that column,
+// and neither sorts, as on the grid without the hidden column.
+TEST(HiddenPartsOperations, HeaderMergedFromAHiddenColumnOffersItsFirstShownColumnsButtons) {
+    const struct {
+        const char* button;
+        std::function<void(TTwin&)> setUp;
+        QString opened;
+    } cases[] = {
+        {"filter", [](TTwin& t) { t.grid->Columns().Items(t.grid->RealColIndex(Name))->Filter().Assign(QStringList{"A=a1", "B=b1"}); },
+         "list A/B"},
+        {"drop-down",
+         [](TTwin& t) {
+             t.grid->ControlLook().FixedDropDownButton = true;
+             t.grid->HoverFixedCells = hfFixedRows;
+             t.grid->OnCanShowFixedDropDown = [&t](TObject*, int ACol, bool& CanShow) { CanShow = ACol == t.grid->RealColIndex(Name); };
+             t.grid->OnFixedDropDownClick = [&t](TObject*, int, int, TPopupMenu*&, bool&) { t.log << "dropped"; };
+         },
+         "no list"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const auto run = [&](TTwin& t) {
+            t.grid->SortSettings().Show = true;
+            c.setUp(t);
+            t.grid->SetCells(mergeFromHidden(t, Name, Lock, 0, 0), 0, "Name");
+            QStringList out{pictureOf(renderToImage(*t.grid))};
+            const TRect header = t.grid->CellRect(Name, 0);
+            mouseMove(*t.grid, header.Right - 8, header.Top + 5);
+            click(*t.grid, header.Right - 8, header.Top + 5);
+            TDropList& list = t.grid->FilterDropList();
+            out << (list.Visible() ? "list " + list.Items().join('/') : "no list");
+            return out << "sorted " + t.stored(t.grid->SortSettings().Column) << t.log;
+        };
+        QStringList expected;
+        {
+            TTwin plain;
+            expected = run(plain);
+        }
+        EXPECT_EQ(expected.mid(1, 2), (QStringList{c.opened, "sorted #-1"}));
+        TTwin hidden(THidden{Name, -1});
+        EXPECT_EQ(run(hidden), expected);
+    }
+}
+
 }  // namespace

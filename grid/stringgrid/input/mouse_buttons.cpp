@@ -212,7 +212,9 @@ void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, int Y, TSh
     if (ARow == 0 && (q.Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4)) return;
     int pressCol = -1, pressRow = -1;
     q.MouseToCell(Clickposx, Clickposy, pressCol, pressRow);
-    const int realCol = real(TShownCol(ACol)).Value, buttonCol = q.BaseCell(realCol, ARow).X;
+    const int realCol = real(TShownCol(ACol)).Value;
+    // A merged header's button is the one painted: that of the cell that answers for it.
+    const int buttonCol = rangeCell(TRealCol(realCol), TShownRow(ARow)).Col.Value;
     if (q.LayoutX(X) > q.ShownRect(r).Right - 16 &&
         ((ControlLook->FixedDropDownButton && q.CanShowFixedDropDown(buttonCol)) || q.HasFilterValues(buttonCol)))
         return;
