@@ -4043,30 +4043,40 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenListColumnIsNoListCell) {
     EXPECT_EQ(run(hidden), expected);
 }
 
-// A range merged from a hidden column before the check-box column shows and toggles the box of
-// its first shown cell, by a press and by Space, as on the grid without the hidden column.
-TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnBeforeACheckBoxColumnShowsItsBox) {
-    const auto run = [](TTwin& t) {
-        const int base = mergeFromHidden(t, Flag, Note, 2, 3);
-        // The first shown cell keeps a text of its own under the range, unlike the range's.
-        t.grid->SetCells(base, 2, "Y");
-        const int flag = t.grid->RealColIndex(Flag);
-        QStringList out{pictureOf(renderToImage(*t.grid)), QStringLiteral("box %1").arg(t.grid->HasCheckBox(flag, 2))};
-        const TRect r = t.grid->CellRect(Flag, 2);
-        click(*t.grid, r.Left + 8, r.Top + 8);
-        out << t.grid->Cells(base, 2);
-        t.byKey = true;
-        keyPress(*t.grid, VK_SPACE);
-        return out << t.grid->Cells(base, 2) << pictureOf(renderToImage(*t.grid)) << t.log;
-    };
-    QStringList expected;
-    {
-        TTwin plain;
-        expected = run(plain);
+// A range merged from a hidden column shows and toggles the box of its first shown cell, by a
+// press and by Space, as on the grid without the hidden column: a check-box column's box behind
+// a hidden list column, and none behind a hidden check-box column.
+TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnShowsTheBoxOfItsFirstShownCell) {
+    const struct {
+        int first;
+        TEditorType hiddenEditor;
+        QStringList plain;
+    } cases[] = {{Flag, edComboList, {"box 1", "N", "Y"}}, {Note, edDataCheckBox, {"box 0", "Y", "Y"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Shown[c.first].Header.toStdString());
+        const auto run = [&](TTwin& t) {
+            if (t.hidden.Col >= 0) t.grid->Columns().Items(t.hidden.Col)->SetEditor(c.hiddenEditor);
+            const int base = mergeFromHidden(t, c.first, Note, 2, 3);
+            // The first shown cell keeps a text of its own under the range, unlike the range's.
+            t.grid->SetCells(base, 2, "Y");
+            const int first = t.grid->RealColIndex(c.first);
+            QStringList out{pictureOf(renderToImage(*t.grid)), QStringLiteral("box %1").arg(t.grid->HasCheckBox(first, 2))};
+            const TRect r = t.grid->CellRect(c.first, 2);
+            click(*t.grid, r.Left + 8, r.Top + 8);
+            out << t.grid->Cells(base, 2);
+            t.byKey = true;
+            keyPress(*t.grid, VK_SPACE);
+            return out << t.grid->Cells(base, 2) << pictureOf(renderToImage(*t.grid)) << t.log;
+        };
+        QStringList expected;
+        {
+            TTwin plain;
+            expected = run(plain);
+        }
+        EXPECT_EQ(expected.mid(1, 3), c.plain);
+        TTwin hidden(THidden{c.first, -1});
+        EXPECT_EQ(run(hidden), expected);
     }
-    EXPECT_EQ(expected.mid(1, 3), (QStringList{"box 1", "N", "Y"}));
-    TTwin hidden(THidden{Flag, -1});
-    EXPECT_EQ(run(hidden), expected);
 }
 
 // A header merged from a hidden column shows the buttons of its first shown column: a press on
