@@ -4080,13 +4080,14 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnShowsTheBoxOfItsFirstSho
 }
 
 // A header merged from a hidden column shows the buttons of its first shown column: a press on
-// the filter button opens that column's list and one on the drop-down button asks that column,
-// and neither sorts, as on the grid without the hidden column.
+// the filter button opens that column's list, one on the drop-down button asks that column, one
+// on its check box toggles it, and none sorts, as on the grid without the hidden column.
 TEST(HiddenPartsOperations, HeaderMergedFromAHiddenColumnOffersItsFirstShownColumnsButtons) {
     const struct {
         const char* button;
         std::function<void(TTwin&)> setUp;
         QString opened;
+        bool atLeft = false;
     } cases[] = {
         {"filter", [](TTwin& t) { t.grid->Columns().Items(t.grid->RealColIndex(Name))->Filter().Assign(QStringList{"A=a1", "B=b1"}); },
          "list A/B"},
@@ -4098,17 +4099,24 @@ TEST(HiddenPartsOperations, HeaderMergedFromAHiddenColumnOffersItsFirstShownColu
              t.grid->OnFixedDropDownClick = [&t](TObject*, int, int, TPopupMenu*&, bool&) { t.log << "dropped"; };
          },
          "no list"},
+        {"check box",
+         [](TTwin& t) {
+             t.grid->ControlLook().CheckAlwaysActive = true;
+             t.grid->AddCheckBox(t.grid->RealColIndex(Name), 0, false, false);
+         },
+         "no list", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         const auto run = [&](TTwin& t) {
             t.grid->SortSettings().Show = true;
-            c.setUp(t);
             t.grid->SetCells(mergeFromHidden(t, Name, Lock, 0, 0), 0, "Name");
+            c.setUp(t);
             QStringList out{pictureOf(renderToImage(*t.grid))};
             const TRect header = t.grid->CellRect(Name, 0);
-            mouseMove(*t.grid, header.Right - 8, header.Top + 5);
-            click(*t.grid, header.Right - 8, header.Top + 5);
+            const int x = c.atLeft ? header.Left + 8 : header.Right - 8;
+            mouseMove(*t.grid, x, header.Top + 5);
+            click(*t.grid, x, header.Top + 5);
             TDropList& list = t.grid->FilterDropList();
             out << (list.Visible() ? "list " + list.Items().join('/') : "no list");
             return out << "sorted " + t.stored(t.grid->SortSettings().Column) << t.log;

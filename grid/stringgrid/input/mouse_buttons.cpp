@@ -219,11 +219,11 @@ void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, int Y, TSh
         ((ControlLook->FixedDropDownButton && q.CanShowFixedDropDown(buttonCol)) || q.HasFilterValues(buttonCol)))
         return;
     // A header's check box is pressed, not sorted: by the press or by the release, anywhere in a
-    // merged header, whose box is its base cell's.
+    // merged header, whose box is that of the cell that answers for it.
     const auto inBox = [this](int ACol, int ARow, int AX, int AY) {
         if (ACol < 0 || ARow < 0) return false;
-        const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
-        return q.IsInCheckBox(base.X, base.Y, AX, AY);
+        const TCellAt base = rangeCell(real(TShownCol(ACol)), TShownRow(ARow));
+        return q.IsInCheckBox(base.Col.Value, base.Row.Value, AX, AY);
     };
     const bool onBox = inBox(ACol, ARow, X, Y) || inBox(pressCol, pressRow, Clickposx, Clickposy);
     const bool sortable =
