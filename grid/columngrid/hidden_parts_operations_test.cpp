@@ -4066,7 +4066,12 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnShowsTheBoxOfItsFirstSho
             out << t.grid->Cells(base, 2);
             t.byKey = true;
             keyPress(*t.grid, VK_SPACE);
-            return out << t.grid->Cells(base, 2) << pictureOf(renderToImage(*t.grid)) << t.log;
+            out << t.grid->Cells(base, 2) << pictureOf(renderToImage(*t.grid));
+            // F2 opens no editor over a box, nor a text editor over a text.
+            keyPress(*t.grid, VK_F2);
+            out << QStringLiteral("editing %1").arg(t.grid->EditMode());
+            if (t.grid->EditMode()) keyPress(*FocusedControl(), VK_ESCAPE);
+            return out << t.log;
         };
         QStringList expected;
         {
