@@ -4211,5 +4211,99 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenListColumnIsNoListCell) {
     EXPECT_EQ(run(hidden), expected);
 }
 
+// A range merged from a hidden column shows and toggles the box of its first shown cell, by a
+// press and by Space, as on the grid without the hidden column: a check-box column's box behind
+// a hidden list column, and none behind a hidden check-box column.
+TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnShowsTheBoxOfItsFirstShownCell) {
+    const struct {
+        int first;
+        TEditorType hiddenEditor;
+        QStringList plain;
+    } cases[] = {{Flag, edComboList, {"box 1", "N", "Y"}}, {Note, edDataCheckBox, {"box 0", "Y", "Y"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Shown[c.first].Header.toStdString());
+        const auto run = [&](TTwin& t) {
+            if (t.hidden.Col >= 0) t.grid->Columns().Items(t.hidden.Col)->SetEditor(c.hiddenEditor);
+            const int base = mergeFromHidden(t, c.first, Note, 2, 3);
+            // The first shown cell keeps a text of its own under the range, unlike the range's.
+            t.grid->SetCells(base, 2, "Y");
+            const int first = t.grid->RealColIndex(c.first);
+            QStringList out{pictureOf(renderToImage(*t.grid)), QStringLiteral("box %1").arg(t.grid->HasCheckBox(first, 2))};
+            const TRect r = t.grid->CellRect(c.first, 2);
+            click(*t.grid, r.Left + 8, r.Top + 8);
+            out << t.grid->Cells(base, 2);
+            t.byKey = true;
+            keyPress(*t.grid, VK_SPACE);
+            out << t.grid->Cells(base, 2) << pictureOf(renderToImage(*t.grid));
+            // F2 opens no editor over a box, nor a text editor over a text.
+            keyPress(*t.grid, VK_F2);
+            out << QStringLiteral("editing %1").arg(t.grid->EditMode());
+            if (t.grid->EditMode()) keyPress(*FocusedControl(), VK_ESCAPE);
+            return out << t.log;
+        };
+        QStringList expected;
+        {
+            TTwin plain;
+            expected = run(plain);
+        }
+        EXPECT_EQ(expected.mid(1, 3), c.plain);
+        TTwin hidden(THidden{c.first, -1});
+        EXPECT_EQ(run(hidden), expected);
+    }
+}
+
+// A header merged from a hidden column shows the buttons of its first shown column: a press on
+// the filter button opens that column's list, one on the drop-down button asks that column, one
+// on its check box toggles it, and none sorts, as on the grid without the hidden column.
+TEST(HiddenPartsOperations, HeaderMergedFromAHiddenColumnOffersItsFirstShownColumnsButtons) {
+    const struct {
+        const char* button;
+        std::function<void(TTwin&)> setUp;
+        QString opened;
+        bool atLeft = false;
+    } cases[] = {
+        {"filter", [](TTwin& t) { t.grid->Columns().Items(t.grid->RealColIndex(Name))->Filter().Assign(QStringList{"A=a1", "B=b1"}); },
+         "list A/B"},
+        {"drop-down",
+         [](TTwin& t) {
+             t.grid->ControlLook().FixedDropDownButton = true;
+             t.grid->HoverFixedCells = hfFixedRows;
+             t.grid->OnCanShowFixedDropDown = [&t](TObject*, int ACol, bool& CanShow) { CanShow = ACol == t.grid->RealColIndex(Name); };
+             t.grid->OnFixedDropDownClick = [&t](TObject*, int, int, TPopupMenu*&, bool&) { t.log << "dropped"; };
+         },
+         "no list"},
+        {"check box",
+         [](TTwin& t) {
+             t.grid->ControlLook().CheckAlwaysActive = true;
+             t.grid->AddCheckBox(t.grid->RealColIndex(Name), 0, false, false);
+         },
+         "no list", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const auto run = [&](TTwin& t) {
+            t.grid->SortSettings().Show = true;
+            t.grid->SetCells(mergeFromHidden(t, Name, Lock, 0, 0), 0, "Name");
+            c.setUp(t);
+            QStringList out{pictureOf(renderToImage(*t.grid))};
+            const TRect header = t.grid->CellRect(Name, 0);
+            const int x = c.atLeft ? header.Left + 8 : header.Right - 8;
+            mouseMove(*t.grid, x, header.Top + 5);
+            click(*t.grid, x, header.Top + 5);
+            TDropList& list = t.grid->FilterDropList();
+            out << (list.Visible() ? "list " + list.Items().join('/') : "no list");
+            return out << "sorted " + t.stored(t.grid->SortSettings().Column) << t.log;
+        };
+        QStringList expected;
+        {
+            TTwin plain;
+            expected = run(plain);
+        }
+        EXPECT_EQ(expected.mid(1, 2), (QStringList{c.opened, "sorted #-1"}));
+        TTwin hidden(THidden{Name, -1});
+        EXPECT_EQ(run(hidden), expected);
+    }
+}
+
 }  // namespace
 

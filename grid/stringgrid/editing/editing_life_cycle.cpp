@@ -39,7 +39,8 @@ TOpenEditor TExStringGridPrivate::openEditor() {
     if (FValidating || isFooterRow(q.Row()) || !q.TBaseGrid::CanEditShow()) return TOpenEditor::Closed;
     const TCellAt base = baseCell(currentCol(), currentRow());
     if (!Editing.onCell()) {
-        if (isControlCell(base.Col, base.Row)) return TOpenEditor::Closed;
+        // A range's control is the painted one, its first shown cell's while its base column is hidden.
+        if (isControlCell(currentCol(), currentRow())) return TOpenEditor::Closed;
         FNoEditChange = true;
         FCellCache = q.GetCurrentCell();
         BeginEditorValue(q);

@@ -25,10 +25,8 @@ bool TExStringGridPrivate::filterButtonRelease(int X, int Y) {
     if (col < 0 || row < 0 || row != q.FilterDropDownRow) return false;
     // Compared in the unmirrored layout, where the cell paints it (ShownRect turns both ways).
     const TRect r = q.ShownRect(q.CellRect(col, row));
-    // A merged header is painted whole by its base cell, with the button of the column that cell
-    // shows in, which is not the base's own where that one is hidden.
-    const TRealCol base(q.BaseCell(real(TShownCol(col)).Value, row).X);
-    const int realCol = real(shown(base)).Value, x = q.LayoutX(X);
+    // A merged header is painted whole with the button of the cell that answers for it.
+    const int realCol = rangeCell(real(TShownCol(col)), TShownRow(row)).Col.Value, x = q.LayoutX(X);
     if (realCol == FFilterCol || x <= r.Right - 16 || x >= r.Right - 3 || Y >= r.Top + 19) return false;
     if (!q.GetFilterValues(realCol)) return false;
     openFilterDropDown(col, realCol);

@@ -47,18 +47,16 @@ bool TExStringGridPrivate::fixedDropDownPress(int X, int Y) {
     int col = -1, row = -1;
     q.MouseToCell(X, Y, col, row);
     if (col < 0 || row < 0) return false;
-    // A merged header shows its base cell's button at its right edge: the press is the base's.
-    const TPoint base = q.BaseCell(real(TShownCol(col)).Value, row);
-    col = shown(TRealCol(base.X)).Value;
-    row = base.Y;
+    // A merged header shows the button of the cell that answers for it at its right edge.
+    const TCellAt base = rangeCell(real(TShownCol(col)), TShownRow(row));
+    col = shown(base.Col).Value;
+    row = base.Row.Value;
     // Compared in the unmirrored layout, where the cell paints it (ShownRect turns both ways).
     const TRect r = q.ShownRect(q.CellRect(col, row));
     const int right = r.Right - ((q.Options() & goColSizing) ? 2 : 0), x = q.LayoutX(X);
     if (x < r.Right - 16 || x > right) return false;
-    // Only where the button is drawn: a hovered fixed cell whose column may show it, asked as the
-    // painter asks, of the column the cell shows in (not a hidden one its range is based in).
-    const int askedCol = real(TShownCol(col)).Value;
-    if (!q.IsHoverFixedCell(col, row) || !ControlLook->FixedDropDownButton || !q.CanShowFixedDropDown(askedCol))
+    // Only where the button is drawn: a hovered fixed cell whose column may show it.
+    if (!q.IsHoverFixedCell(col, row) || !ControlLook->FixedDropDownButton || !q.CanShowFixedDropDown(base.Col.Value))
         return false;
     FHeld.hold(hpFixedDropDown);
     if (!FixedDropDownMenu && !q.OnFixedDropDownClick) return false;

@@ -55,7 +55,8 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     if (p->htmlCellPress(col, row, X, Y)) return;                 // hpFormButton, or Editing.FormControl
     if (press.FixedArea) p->headerSelectPress(col, row, press.Shift);  // FMouseSelectStart
     p->rememberMoveCell(col, row, X, Y);                               // hpMoveLine
-    if (p->checkBoxPress(col, row, realCol, X, Y, press.Shift, press.FixedArea)) return;
+    // The box pressed is the one painted: a range whose base column is hidden shows its first shown cell's.
+    if (p->checkBoxPress(col, row, p->real(TShownCol(col)).Value, X, Y, press.Shift, press.FixedArea)) return;
     p->standardCellPress(press);  // the platform grid's GridState
 }
 
@@ -184,8 +185,9 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
 
     if (p->ColMoveFlg || fixedSized || wasSizing || col < 0 || row < 0) return;
     if (col >= FixedCols() || p->SortSettings->FixedCols) {
-        // Anywhere in a merged cell the box or group is its base cell's, as at the press.
-        const TPoint base = BaseCell(p->real(TShownCol(col)).Value, row);
+        // Anywhere in a merged cell the box or group is the one that answers for it, as at the press.
+        const auto cell = p->rangeCell(p->real(TShownCol(col)), TShownRow(row));
+        const TPoint base{cell.Col.Value, cell.Row.Value};
         bool state = false;
         // The state is read by real row, as the click's is.
         if (HasCheckBox(base.X, base.Y) && p->checkBoxState(TRealCol(base.X), p->real(TShownRow(base.Y)), state))
@@ -215,19 +217,18 @@ void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, int Y, TSh
     if (ARow == 0 && (q.Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4)) return;
     int pressCol = -1, pressRow = -1;
     q.MouseToCell(Clickposx, Clickposy, pressCol, pressRow);
-    // The buttons a merged header paints at its right edge are asked of the column its base shows
-    // in, which is not the base's own where that one is hidden.
     const int realCol = real(TShownCol(ACol)).Value;
-    const int buttonCol = real(shown(TRealCol(q.BaseCell(realCol, ARow).X))).Value;
+    // A merged header's button is the one painted: that of the cell that answers for it.
+    const int buttonCol = rangeCell(TRealCol(realCol), TShownRow(ARow)).Col.Value;
     if (q.LayoutX(X) > q.ShownRect(r).Right - 16 &&
         ((ControlLook->FixedDropDownButton && q.CanShowFixedDropDown(buttonCol)) || q.HasFilterValues(buttonCol)))
         return;
     // A header's check box is pressed, not sorted: by the press or by the release, anywhere in a
-    // merged header, whose box is its base cell's.
+    // merged header, whose box is that of the cell that answers for it.
     const auto inBox = [this](int ACol, int ARow, int AX, int AY) {
         if (ACol < 0 || ARow < 0) return false;
-        const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
-        return q.IsInCheckBox(base.X, base.Y, AX, AY);
+        const TCellAt base = rangeCell(real(TShownCol(ACol)), TShownRow(ARow));
+        return q.IsInCheckBox(base.Col.Value, base.Row.Value, AX, AY);
     };
     const bool onBox = inBox(ACol, ARow, X, Y) || inBox(pressCol, pressRow, Clickposx, Clickposy);
     const bool sortable = ARow == ss.Row && pressRow == ss.Row && q.FixedRows() > 0 && !onBox && ss.Show &&

@@ -94,7 +94,9 @@ void TExStringGrid::IsFixedCell(int ACol, int ARow, bool& IsFixed) {
 }
 
 void TExStringGrid::CanEditCell(int ACol, int ARow, bool& CanEdit) {
-    const TPoint base = BaseCell(ACol, ARow);
+    // A range answers by the cell that stands for it, its first shown one while its base column is hidden.
+    const auto cell = p->rangeCell(TRealCol(ACol), TShownRow(ARow));
+    const TPoint base{cell.Col.Value, cell.Row.Value};
     if (HasCellProperties(base.X, base.Y) && CanEdit) {
         CanEdit = !GetCellProperties(base.X, base.Y)->ReadOnly();
         if (!(Options() & goEditing) && !p->FEditDisable && !p->MouseActions->RangeSelectAndEdit) CanEdit = false;

@@ -117,6 +117,34 @@ TEST_F(CellQueries, EditabilityFollowsTheBaseCellsReadOnlyFlagAndGoEditing) {
     EXPECT_TRUE(canEdit);
 }
 
+// A range merged from a hidden column is edited as its first shown cell, which stands for it: the
+// hidden base's read-only flag takes no part and the handler is told that cell, as on the grid
+// where the hidden column was removed.
+TEST_F(CellQueries, RangeMergedFromAHiddenColumnIsEditableAsItsFirstShownCell) {
+    const auto editable = [this] {
+        QStringList asked;
+        grid->OnCanEditCell = [&](TObject*, int ARow, int ACol, bool&) { asked << grid->Cells(ACol, 0) + " r" + QString::number(ARow); };
+        QString out;
+        for (int c = 2; c <= 3; ++c)
+            for (int r = 2; r <= 3; ++r) out += grid->CellEditable(c, r) ? 'e' : '-';
+        asked.removeDuplicates();
+        grid->OnCanEditCell = nullptr;
+        return QStringList{out} + asked;
+    };
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->RemoveCols(2, 1);
+    grid->MergeCells(2, 2, 2, 2);
+    const QStringList expected = editable();
+    EXPECT_EQ(expected, (QStringList{"eeee", "3:0 r2"}));
+    TearDown();
+    SetUp();
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetReadOnly(2, 2, true);
+    grid->HideColumn(2);
+    grid->MergeCells(2, 2, 3, 2);
+    EXPECT_EQ(editable(), expected);
+}
+
 TEST_F(CellQueries, FilterValuesListEachTextOnceAfterTheClearEntry) {
     const char* texts[] = {" a b ", "x", " x", "y", "x "};
     for (int r = 1; r <= 5; ++r) grid->SetCells(2, r, texts[r - 1]);
