@@ -239,12 +239,8 @@ void TExColumnGrid::CanEditCell(int ACol, int ARow, bool& CanEdit) {
     }
     // The handler is told the range's first shown cell, which stands for it while its base
     // column is hidden.
-    TPoint base = BaseCell(ACol, ARow);
-    if (IsHiddenColumn(base.X) && !IsHiddenColumn(ACol)) {
-        const auto range = Private().shownRange(Private().shown(TRealCol(ACol)), TShownRow(ARow));
-        base = {Private().real(range.Left).Value, range.Top.Value};
-    }
-    DoCanEditCell(base.X, base.Y, CanEdit);
+    const auto cell = Private().rangeCell(TRealCol(ACol), TShownRow(ARow));
+    DoCanEditCell(cell.Col.Value, cell.Row.Value, CanEdit);
 }
 
 void TExColumnGrid::IsPasswordCell(int ACol, int ARow, bool& IsPassword) {

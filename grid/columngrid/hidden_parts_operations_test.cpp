@@ -4211,5 +4211,31 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenListColumnIsNoListCell) {
     EXPECT_EQ(run(hidden), expected);
 }
 
+// A range merged from a hidden column before the check-box column shows and toggles the box of
+// its first shown cell, by a press and by Space, as on the grid without the hidden column.
+TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnBeforeACheckBoxColumnShowsItsBox) {
+    const auto run = [](TTwin& t) {
+        const int base = mergeFromHidden(t, Flag, Note, 2, 3);
+        // The first shown cell keeps a text of its own under the range, unlike the range's.
+        t.grid->SetCells(base, 2, "Y");
+        const int flag = t.grid->RealColIndex(Flag);
+        QStringList out{pictureOf(renderToImage(*t.grid)), QStringLiteral("box %1").arg(t.grid->HasCheckBox(flag, 2))};
+        const TRect r = t.grid->CellRect(Flag, 2);
+        click(*t.grid, r.Left + 8, r.Top + 8);
+        out << t.grid->Cells(base, 2);
+        t.byKey = true;
+        keyPress(*t.grid, VK_SPACE);
+        return out << t.grid->Cells(base, 2) << pictureOf(renderToImage(*t.grid)) << t.log;
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected.mid(1, 3), (QStringList{"box 1", "N", "Y"}));
+    TTwin hidden(THidden{Flag, -1});
+    EXPECT_EQ(run(hidden), expected);
+}
+
 }  // namespace
 

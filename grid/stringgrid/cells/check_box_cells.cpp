@@ -18,15 +18,15 @@ bool isCheckBoxKind(TCellType t) {
 
 bool isTextCheckBox(TCellType t) { return t == ctDataCheckBox || t == ctVirtCheckBox; }
 
-// A merged range answers with its base cell's decoration.
+// A merged range answers with the decoration of the cell that stands for it, as it is painted.
 TCellType baseCellType(TExStringGrid& Grid, int ACol, int ARow) {
-    const TPoint base = Grid.BaseCell(ACol, ARow);
-    return Grid.GetCellType(base.X, base.Y);
+    const auto cell = TExStringGridPrivate::of(Grid).rangeCell(TRealCol(ACol), TShownRow(ARow));
+    return Grid.GetCellType(cell.Col.Value, cell.Row.Value);
 }
 
 TCellGraphic* baseCellGraphic(TExStringGrid& Grid, int ACol, int ARow) {
-    const TPoint base = Grid.BaseCell(ACol, ARow);
-    return Grid.GetCellGraphic(base.X, base.Y);
+    const auto cell = TExStringGridPrivate::of(Grid).rangeCell(TRealCol(ACol), TShownRow(ARow));
+    return Grid.GetCellGraphic(cell.Col.Value, cell.Row.Value);
 }
 
 // A hidden row's radio button belongs to its column's group too: it goes out when another is

@@ -55,7 +55,8 @@ void TExStringGrid::WMLButtonDown(TMessage& m) {
     if (p->htmlCellPress(col, row, X, Y)) return;                 // hpFormButton, or Editing.FormControl
     if (press.FixedArea) p->headerSelectPress(col, row, press.Shift);  // FMouseSelectStart
     p->rememberMoveCell(col, row, X, Y);                               // hpMoveLine
-    if (p->checkBoxPress(col, row, realCol, X, Y, press.Shift, press.FixedArea)) return;
+    // The box pressed is the one painted: a range whose base column is hidden shows its first shown cell's.
+    if (p->checkBoxPress(col, row, p->real(TShownCol(col)).Value, X, Y, press.Shift, press.FixedArea)) return;
     p->standardCellPress(press);  // the platform grid's GridState
 }
 
@@ -179,8 +180,9 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
 
     if (p->ColMoveFlg || fixedSized || wasSizing || col < 0 || row < 0) return;
     if (col >= FixedCols() || p->SortSettings->FixedCols) {
-        // Anywhere in a merged cell the box or group is its base cell's, as at the press.
-        const TPoint base = BaseCell(p->real(TShownCol(col)).Value, row);
+        // Anywhere in a merged cell the box or group is the one that answers for it, as at the press.
+        const auto cell = p->rangeCell(p->real(TShownCol(col)), TShownRow(row));
+        const TPoint base{cell.Col.Value, cell.Row.Value};
         bool state = false;
         // The state is read by real row, as the click's is.
         if (HasCheckBox(base.X, base.Y) && p->checkBoxState(TRealCol(base.X), p->real(TShownRow(base.Y)), state))

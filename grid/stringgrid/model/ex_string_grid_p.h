@@ -380,6 +380,10 @@ public:
         const TPoint b = q.BaseCell(ACol.Value, ARow.Value);
         return {TRealCol(b.X), TShownRow(b.Y)};
     }
+    // The stored cell that answers for a shown cell's merged range, as the painter draws it: the
+    // base, or the range's first shown cell while the base column is hidden. A hidden cell
+    // answers by the base.
+    TCellAt rangeCell(TRealCol ACol, TShownRow ARow) const;
     // The first shown row after the real rows ARow .. ARow + Span - 1, the grid's row count at most.
     TShownRow shownEnd(TRealRow ARow, int Span) const;
     // A cell is stored by its real column and its shown row.

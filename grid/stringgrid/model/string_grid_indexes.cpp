@@ -43,6 +43,13 @@ TExStringGridPrivate::TShownRange TExStringGridPrivate::shownRange(TShownCol ACo
             lastShownUpTo(TRealCol(base.X + span.X))};
 }
 
+TExStringGridPrivate::TCellAt TExStringGridPrivate::rangeCell(TRealCol ACol, TShownRow ARow) const {
+    const TCellAt base = baseCell(ACol, ARow);
+    if (!q.IsHiddenColumn(base.Col.Value) || q.IsHiddenColumn(ACol.Value)) return base;
+    const TShownRange range = shownRange(shown(ACol), ARow);
+    return {real(range.Left), range.Top};
+}
+
 bool TExStringGrid::IsIgnoredColumn(int ACol) const { return p->IgnoreColumns->HasValue(ACol); }
 
 int TExStringGrid::AllColWidths(int ACol) const {

@@ -483,7 +483,9 @@ void TCellPainter::drawCheckKind(const TCellGraphic& G, TRect R) {
     if (G.CellType == ctDataCheckBox || G.CellType == ctVirtCheckBox) {
         QString checkTrue;
         g.GetCheckTrue(RealCol, ARow, checkTrue);
-        checked = g.GetGridCell(RealCol, ARow) == checkTrue;
+        // The range's text, also where its first shown cell stands for a hidden base.
+        const TPoint base = g.BaseCell(RealCol, ARow);
+        checked = g.GetGridCell(base.X, base.Y) == checkTrue;
         grayed = false;
     } else if (G.CellType == ctTriStateCheckBox) {
         checked = G.CellCheckBoxState == cbChecked;
