@@ -384,6 +384,9 @@ public:
     // base, or the range's first shown cell while the base column is hidden. A hidden cell
     // answers by the base.
     TCellAt rangeCell(TRealCol ACol, TShownRow ARow) const;
+    // The same for a cell where it shows: the cell whose controls a press, release or key on it
+    // acts on.
+    TCellAt rangeCell(TShownCol ACol, TShownRow ARow) const { return rangeCell(real(ACol), ARow); }
     // The first shown row after the real rows ARow .. ARow + Span - 1, the grid's row count at most.
     TShownRow shownEnd(TRealRow ARow, int Span) const;
     // A cell is stored by its real column and its shown row.
