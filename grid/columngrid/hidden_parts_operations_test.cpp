@@ -3974,6 +3974,73 @@ TEST(HiddenPartsOperations, EachActsAsOnTheGridWithNothingHidden) {
     }
 }
 
+// ---- a range whose base column is out of view: its controls act where they are painted
+
+enum class TRangeControl { CheckBox, RadioButton, CellButton };
+
+// A control on the first shown cell of a range merged over Name .. Lock on row 2, from the hidden
+// column when it stands just before Name: that cell paints it. A radio button on row 4 is checked.
+// The picture; a press on the control and its release; Space on it: the states and the picture
+// after each, and the events.
+QStringList rangeControlUsed(TTwin& t, TRangeControl Kind) {
+    TTestColumnGrid& g = *t.grid;
+    // The range's text is its base's, which may stand in the hidden column.
+    g.SetCells(mergeFromHidden(t, Name, Lock, 2, 2), 2, "range");
+    const int col = g.RealColIndex(Name);
+    g.OnRadioButtonClick = [&t](TObject*, int ACol, int ARow) { t.note("radio", t.stored(ACol), ARow); };
+    // A press names the shown column, a key the stored one.
+    g.OnButtonClick = [&t](TObject*, int ACol, int ARow) { t.note("button", t.byKey ? t.stored(ACol) : t.shown(ACol), ARow); };
+    switch (Kind) {
+    case TRangeControl::CheckBox: g.AddCheckBox(col, 2, false, false); break;
+    case TRangeControl::RadioButton:
+        g.AddRadioButton(col, 2, false);
+        g.AddRadioButton(col, 4, true);
+        break;
+    case TRangeControl::CellButton: g.AddButton(col, 2, 40, 16, "Go", haLeft, vaCenter); break;
+    }
+    const auto states = [&] {
+        bool box = false;
+        g.GetCheckBoxState(col, 2, box);
+        return QStringLiteral("box %1 radios %2%3").arg(box).arg(g.IsRadioButtonChecked(col, 2)).arg(g.IsRadioButtonChecked(col, 4));
+    };
+    QStringList out{pictureOf(renderToImage(g))};
+    TRect at = g.CellRect(Name, 2);
+    if (Kind == TRangeControl::CellButton) g.GetCellButtonRect(Name, 2, at);
+    const TPoint p{(at.Left + at.Right) / 2, (at.Top + at.Bottom) / 2};
+    g.FocusCell(Note, 4);
+    mouseMessage(g, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON);
+    mouseMessage(g, WM_LBUTTONUP, p.X, p.Y);
+    out << states() << pictureOf(renderToImage(g));
+    g.FocusCell(Name, 2);
+    t.byKey = true;
+    keyPress(g, VK_SPACE);
+    return out << states() << pictureOf(renderToImage(g)) << t.log;
+}
+
+TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnTakesPressReleaseAndSpaceWhereItsControlIsPainted) {
+    for (const auto& [kind, name] : {std::pair{TRangeControl::CheckBox, "check box"}, std::pair{TRangeControl::RadioButton, "radio button"},
+                                     std::pair{TRangeControl::CellButton, "cell button"}}) {
+        SCOPED_TRACE(name);
+        QStringList expected;
+        {
+            TTwin plain;
+            expected = rangeControlUsed(plain, kind);
+        }
+        const QStringList events = expected.mid(5);
+        if (kind == TRangeControl::CheckBox) {
+            EXPECT_EQ(expected.mid(1, 1) + expected.mid(3, 1), (QStringList{"box 1 radios 00", "box 0 radios 00"}));
+            EXPECT_EQ(events, (QStringList{"box 1 Name  r2", "up 1 Name  r2", "box 0 Name  r2"}));
+        } else if (kind == TRangeControl::RadioButton) {
+            EXPECT_EQ(expected.mid(1, 1), QStringList{"box 0 radios 10"});
+            EXPECT_EQ(events, (QStringList{"radio Name r2", "box 0 Name  r2", "radio Name r2"}));
+        } else {
+            EXPECT_EQ(events, (QStringList{"click Name r2", "button Name r2", "button Name r2"}));
+        }
+        TTwin hidden(THidden{Name, -1});
+        EXPECT_EQ(rangeControlUsed(hidden, kind), expected);
+    }
+}
+
 // ---- the fixed column itself hidden: the first shown column is fixed in its place
 // Whether each shown column offers filter values, and which.
 QStringList filterValuesByColumn(TTwin& t) {
