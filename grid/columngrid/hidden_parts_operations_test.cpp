@@ -4041,6 +4041,40 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnTakesPressReleaseAndSpac
     }
 }
 
+// A range merged while everything shows, with a box on its base in the column that then goes out
+// of view: the range shows from its next column, as on the grid without that column, which has no
+// box to draw or press; shown again, the base holds the box as it was.
+TEST(HiddenPartsOperations, MergedRangeWhoseBaseColumnGoesOutOfViewShowsNoBoxOfIt) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.UnHideColumnsAll();
+        // From Name, or from the column hidden before it, to Lock.
+        g.MergeCells(Name, 2, Lock - Name + 1 + (t.hidden.Col >= 0 ? 1 : 0), 1);
+        if (t.hidden.Col >= 0) {
+            g.AddCheckBox(t.hidden.Col, 2, false, false);
+            g.HideColumn(t.hidden.Col);
+        }
+        QStringList out{pictureOf(renderToImage(g))};
+        const TPoint p = t.middle(Name, 2);
+        click(g, p.X, p.Y);
+        out << pictureOf(renderToImage(g));
+        return out + t.log;
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected.mid(2), QStringList{"click Name r2"});
+    TTwin hidden(THidden{Name, -1});
+    EXPECT_EQ(run(hidden), expected);
+    hidden.grid->UnHideColumnsAll();
+    bool state = true;
+    EXPECT_TRUE(hidden.grid->HasCheckBox(Name, 2));
+    EXPECT_TRUE(hidden.grid->GetCheckBoxState(Name, 2, state));
+    EXPECT_FALSE(state);
+}
+
 // ---- the fixed column itself hidden: the first shown column is fixed in its place
 // Whether each shown column offers filter values, and which.
 QStringList filterValuesByColumn(TTwin& t) {
