@@ -3976,10 +3976,11 @@ TEST(HiddenPartsOperations, EachActsAsOnTheGridWithNothingHidden) {
 
 // ---- a range whose base column is out of view: its controls act where they are painted
 
-enum class TRangeControl { CheckBox, RadioButton, CellButton };
+enum class TRangeControl { CheckBox, RadioButton, RadioGroup, CellButton, ExpandButton, Rating };
 
 // A control on the first shown cell of a range merged over Name .. Lock on row 2, from the hidden
-// column when it stands just before Name: that cell paints it. A radio button on row 4 is checked.
+// column when it stands just before Name: that cell paints it; a checked box on the hidden base is
+// painted nowhere. A radio button on row 4 is checked.
 // The picture; a press on the control and its release; Space on it: the states and the picture
 // after each, and the events.
 QStringList rangeControlUsed(TTwin& t, TRangeControl Kind) {
@@ -3990,6 +3991,11 @@ QStringList rangeControlUsed(TTwin& t, TRangeControl Kind) {
     g.OnRadioButtonClick = [&t](TObject*, int ACol, int ARow) { t.note("radio", t.stored(ACol), ARow); };
     // A press names the shown column, a key the stored one.
     g.OnButtonClick = [&t](TObject*, int ACol, int ARow) { t.note("button", t.byKey ? t.stored(ACol) : t.shown(ACol), ARow); };
+    g.OnRadioClick = [&t](TObject*, int ACol, int ARow, int Index) {
+        t.note(QStringLiteral("option %1").arg(Index), t.byKey ? t.stored(ACol) : t.shown(ACol), ARow);
+    };
+    g.OnExpandClick = [&t](TObject*, int ACol, int ARow, bool Expanded) { t.note(QStringLiteral("expand %1").arg(Expanded), t.shown(ACol), ARow); };
+    g.OnRatingChange = [&t](TObject*, int ACol, int ARow, double& Rate, bool&) { t.note(QStringLiteral("rate %1").arg(Rate), t.stored(ACol), ARow); };
     switch (Kind) {
     case TRangeControl::CheckBox: g.AddCheckBox(col, 2, false, false); break;
     case TRangeControl::RadioButton:
@@ -3997,7 +4003,16 @@ QStringList rangeControlUsed(TTwin& t, TRangeControl Kind) {
         g.AddRadioButton(col, 4, true);
         break;
     case TRangeControl::CellButton: g.AddButton(col, 2, 40, 16, "Go", haLeft, vaCenter); break;
+    case TRangeControl::RadioGroup: {
+        TStringList* options = g.CreateRadio(col, 2, 1, -1);
+        options->Add("A");
+        options->Add("B");
+        break;
     }
+    case TRangeControl::ExpandButton: g.AddExpand(col, 2, 40); break;
+    case TRangeControl::Rating: g.AddRating(col, 2, 5, clYellow, clGray); break;
+    }
+    if (t.hidden.Col == Name) g.AddCheckBox(t.hidden.Col, 2, true, false);
     const auto states = [&] {
         bool box = false;
         g.GetCheckBoxState(col, 2, box);
@@ -4006,6 +4021,9 @@ QStringList rangeControlUsed(TTwin& t, TRangeControl Kind) {
     QStringList out{pictureOf(renderToImage(g))};
     TRect at = g.CellRect(Name, 2);
     if (Kind == TRangeControl::CellButton) g.GetCellButtonRect(Name, 2, at);
+    if (Kind == TRangeControl::ExpandButton) g.GetExpandButtonRect(Name, 2, at);
+    // The group's first option, beside its button.
+    if (Kind == TRangeControl::RadioGroup) at.Right = at.Left + 20;
     const TPoint p{(at.Left + at.Right) / 2, (at.Top + at.Bottom) / 2};
     g.FocusCell(Note, 4);
     mouseMessage(g, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON);
@@ -4019,7 +4037,9 @@ QStringList rangeControlUsed(TTwin& t, TRangeControl Kind) {
 
 TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnTakesPressReleaseAndSpaceWhereItsControlIsPainted) {
     for (const auto& [kind, name] : {std::pair{TRangeControl::CheckBox, "check box"}, std::pair{TRangeControl::RadioButton, "radio button"},
-                                     std::pair{TRangeControl::CellButton, "cell button"}}) {
+                                     std::pair{TRangeControl::RadioGroup, "radio group"},
+                                     std::pair{TRangeControl::CellButton, "cell button"}, std::pair{TRangeControl::ExpandButton, "expand button"},
+                                     std::pair{TRangeControl::Rating, "rating"}}) {
         SCOPED_TRACE(name);
         QStringList expected;
         {
@@ -4033,11 +4053,19 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnTakesPressReleaseAndSpac
         } else if (kind == TRangeControl::RadioButton) {
             EXPECT_EQ(expected.mid(1, 1), QStringList{"box 0 radios 10"});
             EXPECT_EQ(events, (QStringList{"radio Name r2", "box 0 Name  r2", "radio Name r2"}));
-        } else {
+        } else if (kind == TRangeControl::RadioGroup) {
+            EXPECT_EQ(events, (QStringList{"option 0 Name r2", "option 1 Name r2"}));
+        } else if (kind == TRangeControl::CellButton) {
             EXPECT_EQ(events, (QStringList{"click Name r2", "button Name r2", "button Name r2"}));
+        } else if (kind == TRangeControl::ExpandButton) {
+            EXPECT_EQ(events, (QStringList{"click Name r2", "expand 1 Name r2"}));
+        } else {
+            EXPECT_EQ(events, QStringList{"rate 8 Name r2"});
         }
         TTwin hidden(THidden{Name, -1});
         EXPECT_EQ(rangeControlUsed(hidden, kind), expected);
+        bool base = false;
+        EXPECT_TRUE(hidden.grid->GetCheckBoxState(Name, 2, base) && base) << "the box nobody sees keeps its state";
     }
 }
 

@@ -311,8 +311,8 @@ bool TExStringGrid::GetExpandState(int ACol, int ARow) {
 }
 
 int TExStringGrid::GetExpandHeight(int ACol, int ARow, bool Expanded) {
-    const TPoint base = BaseCell(ACol, ARow);
-    const TCellGraphic* graphic = GetCellGraphic(base.X, base.Y);
+    const TExStringGridPrivate::TCellAt cell = p->rangeCell(TRealCol(ACol), TShownRow(ARow));
+    const TCellGraphic* graphic = GetCellGraphic(cell.Col.Value, cell.Row.Value);
     if (!graphic) return DefaultRowHeight();
     return Expanded ? graphic->CellAngle : graphic->CellIndex;
 }
