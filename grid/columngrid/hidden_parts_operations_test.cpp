@@ -4032,7 +4032,10 @@ QStringList rangeControlUsed(TTwin& t, TRangeControl Kind) {
     g.FocusCell(Name, 2);
     t.byKey = true;
     keyPress(g, VK_SPACE);
-    return out << states() << pictureOf(renderToImage(g)) << t.log;
+    out << states() << pictureOf(renderToImage(g));
+    // A control cell opens no editor; the box on the hidden base stops none.
+    out << openWithF2(t, Name, 2);
+    return out << t.log;
 }
 
 TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnTakesPressReleaseAndSpaceWhereItsControlIsPainted) {
@@ -4046,7 +4049,7 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnTakesPressReleaseAndSpac
             TTwin plain;
             expected = rangeControlUsed(plain, kind);
         }
-        const QStringList events = expected.mid(5);
+        const QStringList events = expected.mid(6);
         if (kind == TRangeControl::CheckBox) {
             EXPECT_EQ(expected.mid(1, 1) + expected.mid(3, 1), (QStringList{"box 1 radios 00", "box 0 radios 00"}));
             EXPECT_EQ(events, (QStringList{"box 1 Name  r2", "up 1 Name  r2", "box 0 Name  r2"}));

@@ -35,9 +35,10 @@ bool TExStringGrid::CanEditShow() { return p->openEditor() == TOpenEditor::TextE
 
 TOpenEditor TExStringGridPrivate::openEditor() {
     if (FValidating || !q.TBaseGrid::CanEditShow()) return TOpenEditor::Closed;
-    const TCellAt base = baseCell(currentCol(), currentRow());
+    // A control painted on the range is its first shown cell's while the base column is hidden.
+    const TCellAt cell = rangeCell(currentCol(), currentRow());
     if (!Editing.onCell()) {
-        if (isControlCell(base.Col, base.Row)) return TOpenEditor::Closed;
+        if (isControlCell(cell.Col, cell.Row)) return TOpenEditor::Closed;
         FNoEditChange = true;
         FCellCache = q.GetCurrentCell();
         BeginEditorValue(q);
@@ -55,7 +56,7 @@ TOpenEditor TExStringGridPrivate::openEditor() {
         EditControl = AvailableEditorKind(EditControl);
         if (!IsTextEditorKind(EditControl)) {
             Editing.Editor = TOpenEditor::ControlEditor;
-            q.ShowEditControl(shown(base.Col).Value, base.Row.Value);
+            q.ShowEditControl(shown(cell.Col).Value, cell.Row.Value);
             FEntered = true;
             if (FocusHelper->Enabled) q.ShowFocusWindow(q.CellRect(q.Col(), q.Row()));
             return TOpenEditor::ControlEditor;
