@@ -35,10 +35,10 @@ bool TExStringGrid::CanEditShow() { return p->openEditor() == TOpenEditor::TextE
 
 TOpenEditor TExStringGridPrivate::openEditor() {
     if (FValidating || !q.TBaseGrid::CanEditShow()) return TOpenEditor::Closed;
-    // A control painted on the range is its first shown cell's while the base column is hidden.
-    const TCellAt cell = rangeCell(currentCol(), currentRow());
+    const TCellAt base = baseCell(currentCol(), currentRow());
     if (!Editing.onCell()) {
-        if (isControlCell(cell.Col, cell.Row)) return TOpenEditor::Closed;
+        // A range's control is the painted one, its first shown cell's while its base column is hidden.
+        if (isControlCell(currentCol(), currentRow())) return TOpenEditor::Closed;
         FNoEditChange = true;
         FCellCache = q.GetCurrentCell();
         BeginEditorValue(q);
@@ -56,7 +56,7 @@ TOpenEditor TExStringGridPrivate::openEditor() {
         EditControl = AvailableEditorKind(EditControl);
         if (!IsTextEditorKind(EditControl)) {
             Editing.Editor = TOpenEditor::ControlEditor;
-            q.ShowEditControl(shown(cell.Col).Value, cell.Row.Value);
+            q.ShowEditControl(shown(base.Col).Value, base.Row.Value);
             FEntered = true;
             if (FocusHelper->Enabled) q.ShowFocusWindow(q.CellRect(q.Col(), q.Row()));
             return TOpenEditor::ControlEditor;
