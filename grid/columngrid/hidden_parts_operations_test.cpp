@@ -3974,6 +3974,138 @@ TEST(HiddenPartsOperations, EachActsAsOnTheGridWithNothingHidden) {
     }
 }
 
+// ---- a range whose base column is out of view: its controls act where they are painted
+
+enum class TRangeControl { CheckBox, RadioButton, RadioGroup, CellButton, ExpandButton, Rating };
+
+// A control on the first shown cell of a range merged over Name .. Lock on row 2, from the hidden
+// column when it stands just before Name: that cell paints it; a checked box on the hidden base is
+// painted nowhere. A radio button on row 4 is checked.
+// The picture; a press on the control and its release; Space on it: the states and the picture
+// after each, and the events.
+QStringList rangeControlUsed(TTwin& t, TRangeControl Kind) {
+    TTestColumnGrid& g = *t.grid;
+    // The range's text is its base's, which may stand in the hidden column.
+    g.SetCells(mergeFromHidden(t, Name, Lock, 2, 2), 2, "range");
+    const int col = g.RealColIndex(Name);
+    g.OnRadioButtonClick = [&t](TObject*, int ACol, int ARow) { t.note("radio", t.stored(ACol), ARow); };
+    // A press names the shown column, a key the stored one.
+    g.OnButtonClick = [&t](TObject*, int ACol, int ARow) { t.note("button", t.byKey ? t.stored(ACol) : t.shown(ACol), ARow); };
+    g.OnRadioClick = [&t](TObject*, int ACol, int ARow, int Index) {
+        t.note(QStringLiteral("option %1").arg(Index), t.byKey ? t.stored(ACol) : t.shown(ACol), ARow);
+    };
+    g.OnExpandClick = [&t](TObject*, int ACol, int ARow, bool Expanded) { t.note(QStringLiteral("expand %1").arg(Expanded), t.shown(ACol), ARow); };
+    g.OnRatingChange = [&t](TObject*, int ACol, int ARow, double& Rate, bool&) { t.note(QStringLiteral("rate %1").arg(Rate), t.stored(ACol), ARow); };
+    switch (Kind) {
+    case TRangeControl::CheckBox: g.AddCheckBox(col, 2, false, false); break;
+    case TRangeControl::RadioButton:
+        g.AddRadioButton(col, 2, false);
+        g.AddRadioButton(col, 4, true);
+        break;
+    case TRangeControl::CellButton: g.AddButton(col, 2, 40, 16, "Go", haLeft, vaCenter); break;
+    case TRangeControl::RadioGroup: {
+        TStringList* options = g.CreateRadio(col, 2, 1, -1);
+        options->Add("A");
+        options->Add("B");
+        break;
+    }
+    case TRangeControl::ExpandButton: g.AddExpand(col, 2, 40); break;
+    case TRangeControl::Rating: g.AddRating(col, 2, 5, clYellow, clGray); break;
+    }
+    if (t.hidden.Col == Name) g.AddCheckBox(t.hidden.Col, 2, true, false);
+    const auto states = [&] {
+        bool box = false;
+        g.GetCheckBoxState(col, 2, box);
+        return QStringLiteral("box %1 radios %2%3").arg(box).arg(g.IsRadioButtonChecked(col, 2)).arg(g.IsRadioButtonChecked(col, 4));
+    };
+    QStringList out{pictureOf(renderToImage(g))};
+    TRect at = g.CellRect(Name, 2);
+    if (Kind == TRangeControl::CellButton) g.GetCellButtonRect(Name, 2, at);
+    if (Kind == TRangeControl::ExpandButton) g.GetExpandButtonRect(Name, 2, at);
+    // The group's first option, beside its button.
+    if (Kind == TRangeControl::RadioGroup) at.Right = at.Left + 20;
+    const TPoint p{(at.Left + at.Right) / 2, (at.Top + at.Bottom) / 2};
+    g.FocusCell(Note, 4);
+    mouseMessage(g, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON);
+    mouseMessage(g, WM_LBUTTONUP, p.X, p.Y);
+    out << states() << pictureOf(renderToImage(g));
+    g.FocusCell(Name, 2);
+    t.byKey = true;
+    keyPress(g, VK_SPACE);
+    out << states() << pictureOf(renderToImage(g));
+    // A control cell opens no editor; the box on the hidden base stops none.
+    out << openWithF2(t, Name, 2);
+    return out << t.log;
+}
+
+TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnTakesPressReleaseAndSpaceWhereItsControlIsPainted) {
+    for (const auto& [kind, name] : {std::pair{TRangeControl::CheckBox, "check box"}, std::pair{TRangeControl::RadioButton, "radio button"},
+                                     std::pair{TRangeControl::RadioGroup, "radio group"},
+                                     std::pair{TRangeControl::CellButton, "cell button"}, std::pair{TRangeControl::ExpandButton, "expand button"},
+                                     std::pair{TRangeControl::Rating, "rating"}}) {
+        SCOPED_TRACE(name);
+        QStringList expected;
+        {
+            TTwin plain;
+            expected = rangeControlUsed(plain, kind);
+        }
+        const QStringList events = expected.mid(6);
+        if (kind == TRangeControl::CheckBox) {
+            EXPECT_EQ(expected.mid(1, 1) + expected.mid(3, 1), (QStringList{"box 1 radios 00", "box 0 radios 00"}));
+            EXPECT_EQ(events, (QStringList{"box 1 Name  r2", "up 1 Name  r2", "box 0 Name  r2"}));
+        } else if (kind == TRangeControl::RadioButton) {
+            EXPECT_EQ(expected.mid(1, 1), QStringList{"box 0 radios 10"});
+            EXPECT_EQ(events, (QStringList{"radio Name r2", "box 0 Name  r2", "radio Name r2"}));
+        } else if (kind == TRangeControl::RadioGroup) {
+            EXPECT_EQ(events, (QStringList{"option 0 Name r2", "option 1 Name r2"}));
+        } else if (kind == TRangeControl::CellButton) {
+            EXPECT_EQ(events, (QStringList{"click Name r2", "button Name r2", "button Name r2"}));
+        } else if (kind == TRangeControl::ExpandButton) {
+            EXPECT_EQ(events, (QStringList{"click Name r2", "expand 1 Name r2"}));
+        } else {
+            EXPECT_EQ(events, QStringList{"rate 8 Name r2"});
+        }
+        TTwin hidden(THidden{Name, -1});
+        EXPECT_EQ(rangeControlUsed(hidden, kind), expected);
+        bool base = false;
+        EXPECT_TRUE(hidden.grid->GetCheckBoxState(Name, 2, base) && base) << "the box nobody sees keeps its state";
+    }
+}
+
+// A range merged while everything shows, with a box on its base in the column that then goes out
+// of view: the range shows from its next column, as on the grid without that column, which has no
+// box to draw or press; shown again, the base holds the box as it was.
+TEST(HiddenPartsOperations, MergedRangeWhoseBaseColumnGoesOutOfViewShowsNoBoxOfIt) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.UnHideColumnsAll();
+        // From Name, or from the column hidden before it, to Lock.
+        g.MergeCells(Name, 2, Lock - Name + 1 + (t.hidden.Col >= 0 ? 1 : 0), 1);
+        if (t.hidden.Col >= 0) {
+            g.AddCheckBox(t.hidden.Col, 2, false, false);
+            g.HideColumn(t.hidden.Col);
+        }
+        QStringList out{pictureOf(renderToImage(g))};
+        const TPoint p = t.middle(Name, 2);
+        click(g, p.X, p.Y);
+        out << pictureOf(renderToImage(g));
+        return out + t.log;
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected.mid(2), QStringList{"click Name r2"});
+    TTwin hidden(THidden{Name, -1});
+    EXPECT_EQ(run(hidden), expected);
+    hidden.grid->UnHideColumnsAll();
+    bool state = true;
+    EXPECT_TRUE(hidden.grid->HasCheckBox(Name, 2));
+    EXPECT_TRUE(hidden.grid->GetCheckBoxState(Name, 2, state));
+    EXPECT_FALSE(state);
+}
+
 // ---- the fixed column itself hidden: the first shown column is fixed in its place
 // Whether each shown column offers filter values, and which.
 QStringList filterValuesByColumn(TTwin& t) {

@@ -10,9 +10,10 @@
 #include <cmath>
 
 namespace {
+// A merged range answers with the decoration it is painted with.
 bool baseCellIs(TExStringGrid& grid, int ACol, int ARow, TCellType kind) {
-    const TPoint base = grid.BaseCell(ACol, ARow);
-    return grid.GetCellType(base.X, base.Y) == kind;
+    const auto cell = TExStringGridPrivate::of(grid).rangeCell(TRealCol(ACol), TShownRow(ARow));
+    return grid.GetCellType(cell.Col.Value, cell.Row.Value) == kind;
 }
 
 // Every cell of the shown columns and rows, by its stored column; a hidden column keeps its own.

@@ -290,14 +290,15 @@ void TExStringGrid::AddExpand(int ACol, int ARow, int ExpandedHeight) {
 
 void TExStringGrid::RemoveExpand(int ACol, int ARow) { RemoveCellGraphicOfType(ACol, ARow, ctExpand); }
 
+// A merged range's button is the one it is painted with.
 bool TExStringGrid::HasExpand(int ACol, int ARow) {
-    const TPoint base = BaseCell(ACol, ARow);
-    return GetCellType(base.X, base.Y) == ctExpand;
+    const TExStringGridPrivate::TCellAt cell = p->rangeCell(TRealCol(ACol), TShownRow(ARow));
+    return GetCellType(cell.Col.Value, cell.Row.Value) == ctExpand;
 }
 
 bool TExStringGrid::ToggleExpand(int ACol, int ARow) {
-    const TPoint base = BaseCell(ACol, ARow);
-    TCellGraphic* graphic = GetCellGraphic(base.X, base.Y);
+    const TExStringGridPrivate::TCellAt cell = p->rangeCell(TRealCol(ACol), TShownRow(ARow));
+    TCellGraphic* graphic = GetCellGraphic(cell.Col.Value, cell.Row.Value);
     if (!graphic) return false;
     graphic->CellVar = !graphic->CellVar.toBool();
     return graphic->CellVar.toBool();
@@ -310,8 +311,8 @@ bool TExStringGrid::GetExpandState(int ACol, int ARow) {
 }
 
 int TExStringGrid::GetExpandHeight(int ACol, int ARow, bool Expanded) {
-    const TPoint base = BaseCell(ACol, ARow);
-    const TCellGraphic* graphic = GetCellGraphic(base.X, base.Y);
+    const TExStringGridPrivate::TCellAt cell = p->rangeCell(TRealCol(ACol), TShownRow(ARow));
+    const TCellGraphic* graphic = GetCellGraphic(cell.Col.Value, cell.Row.Value);
     if (!graphic) return DefaultRowHeight();
     return Expanded ? graphic->CellAngle : graphic->CellIndex;
 }

@@ -26,7 +26,7 @@ bool TExStringGridPrivate::ratingPress(int ACol, int ARow, int RealCol, int X) {
 
 bool TExStringGridPrivate::onCellButton(int ACol, int ARow, int X, int Y) {
     if (ACol < 0 || ARow < 0) return false;
-    const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
+    const TPoint base = buttonCell(ACol, ARow);
     if (!q.HasButton(base.X, base.Y)) return false;
     TRect button;
     q.GetCellButtonRect(shown(TRealCol(base.X)).Value, base.Y, button);
@@ -55,7 +55,7 @@ bool TExStringGridPrivate::cellButtonPress(int ACol, int ARow, int RealCol, int 
 // A released cell button clicks when it is enabled (its cell may be edited and is no fixed
 // cell) or stands in a fixed row or column, and the release is on it.
 void TExStringGridPrivate::cellButtonRelease(TPoint Pushed, int ACol, int ARow, int X, int Y) {
-    const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
+    const TPoint base = buttonCell(ACol, ARow);
     bool enabled = !q.IsFixed(shown(TRealCol(base.X)).Value, base.Y);
     if (enabled) q.CanEditCell(base.X, base.Y, enabled);
     const bool inFixedLine = Pushed.Y < q.FixedRows() || Pushed.X < q.FixedCols();

@@ -6,15 +6,15 @@
 #include "grid/stringgrid/model/owned_settings.h"
 
 void TExStringGrid::PushButton(int ACol, int ARow, bool Pushed) {
-    const TPoint base = BaseCell(p->real(TShownCol(ACol)).Value, ARow);
-    TCellGraphic* graphic = GetCellGraphic(base.X, base.Y);
+    const TExStringGridPrivate::TCellAt cell = p->rangeCell(TShownCol(ACol), TShownRow(ARow));
+    TCellGraphic* graphic = GetCellGraphic(cell.Col.Value, cell.Row.Value);
     // Only buttons: a node's record keeps its own state in the same flag.
     if (!graphic || (graphic->CellType != ctButton && graphic->CellType != ctBitButton &&
                      graphic->CellType != ctExpand))
         return;
     if (graphic->CellBoolean == Pushed) return;
     graphic->CellBoolean = Pushed;
-    RepaintCell(p->shown(TRealCol(base.X)).Value, base.Y);
+    RepaintCell(p->shown(cell.Col).Value, cell.Row.Value);
 }
 
 void TExStringGridPrivate::headerNodeButtonPress(int ARow) {
@@ -43,7 +43,7 @@ bool TExStringGridPrivate::expandButtonPress(int ACol, int ARow, int RealCol, in
 
 bool TExStringGridPrivate::onExpandButton(int ACol, int ARow, int X, int Y) {
     if (ACol < 0 || ARow < 0) return false;
-    const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
+    const TPoint base = buttonCell(ACol, ARow);
     if (!q.HasExpand(base.X, base.Y)) return false;
     TRect button;
     q.GetExpandButtonRect(shown(TRealCol(base.X)).Value, base.Y, button);
@@ -61,7 +61,7 @@ bool TExStringGridPrivate::pushedButtonRelease(int ACol, int ARow, int X, int Y)
     if (ACol < 0 || ARow < 0) return true;
     cellButtonRelease(pushed, ACol, ARow, X, Y);
     const bool fixedButton = pushed.Y < q.FixedRows() || (pushed.X < q.FixedCols() && q.FixedAsButtons);
-    const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
+    const TPoint base = buttonCell(ACol, ARow);
     const bool samePlace = TPoint{shown(TRealCol(base.X)).Value, base.Y} == pushed;
     if (q.HasExpand(base.X, base.Y) && ((samePlace && onExpandButton(ACol, ARow, X, Y)) || fixedButton)) {
         const bool expanded = q.ToggleExpand(real(TShownCol(pushed.X)).Value, pushed.Y);
@@ -74,7 +74,7 @@ bool TExStringGridPrivate::pushedButtonRelease(int ACol, int ARow, int X, int Y)
 void TExStringGridPrivate::hoverExpandButton(int ACol, int ARow, int X, int Y) {
     TPoint hovered{-1, -1};
     if (onExpandButton(ACol, ARow, X, Y) || onCellButton(ACol, ARow, X, Y)) {
-        const TPoint base = q.BaseCell(real(TShownCol(ACol)).Value, ARow);
+        const TPoint base = buttonCell(ACol, ARow);
         hovered = {shown(TRealCol(base.X)).Value, base.Y};
     }
     const TPoint old = FHoverButton;

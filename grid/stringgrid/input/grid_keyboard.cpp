@@ -189,9 +189,9 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
 
     // Space toggles or selects the control of a cell; Enter presses nothing but cell buttons.
     if ((key == VK_SPACE || key == VK_RETURN) && p->isControlCell(p->currentCol(), p->currentRow())) {
-        // A merged range's control is its base cell's, also where a hidden base column leaves
-        // another cell standing for the range.
-        const int realCol = p->baseCell(p->currentCol(), p->currentRow()).Col.Value, row = Row();
+        // A merged range's control is the one it is painted with: its first shown cell's while
+        // the base column is hidden.
+        const int realCol = p->rangeCell(p->currentCol(), p->currentRow()).Col.Value, row = Row();
         bool userAction = (Options() & goEditing) || mouse.RangeSelectAndEdit;
         CanEditCell(realCol, row, userAction);
         if (key == VK_SPACE && (userAction || p->ControlLook->CheckAlwaysActive) && HasCheckBox(realCol, row)) {

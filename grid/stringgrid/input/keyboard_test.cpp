@@ -251,28 +251,46 @@ TEST_F(GridKeys, SpaceTogglesACheckBoxOnlyWhereItMayBeEdited) {
     EXPECT_EQ(log, QStringList{"click 2,3 1"});
 }
 
-// A range merged while its first column is hidden shows from its next column, which the keys
-// stand on: Space toggles the range's box and typing leaves its form controls alone, as the
-// pointer does.
-TEST_F(GridKeys, KeysOnARangeWhoseBaseColumnIsHiddenActOnTheBase) {
+// A range merged while its first column is hidden is painted by its next column, which the keys
+// stand on: Space toggles the box painted there and typing leaves the range's form controls (its
+// base's text, which it paints) alone, as on the grid with that column taken out.
+TEST_F(GridKeys, KeysOnARangeWhoseBaseColumnIsHiddenActWhereItIsPainted) {
     grid->SetOptions(grid->Options() | goEditing);
     grid->EnableHTML = true;
-    grid->HideColumn(2);
-    grid->AddCheckBox(2, 3, false, false);
-    grid->MergeCells(2, 3, 3, 1);
+    grid->OnCheckBoxClick = [this](TObject*, int ACol, int ARow, bool State) {
+        note(QStringLiteral("click %1,%2 %3").arg(grid->RealToDisplCol(ACol)).arg(ARow).arg(State));
+    };
     const QString controls = QStringLiteral("<CONTROL TYPE=\"EDIT\" WIDTH=\"40\" ID=\"E1\">");
-    grid->SetCells(2, 5, controls);
-    grid->MergeCells(2, 5, 3, 1);
-    noteCheckBoxClicks();
-    grid->FocusCell(2, 3);
-    press(VK_SPACE);
-    EXPECT_TRUE(checked(2, 3));
-    EXPECT_EQ(log, QStringList{"click 2,3 1"});
-
-    grid->FocusCell(2, 5);
-    typeChar(*grid, 'x');
-    EXPECT_FALSE(grid->EditorMode());
-    EXPECT_EQ(grid->Cells(2, 5), controls);
+    // Ranges over shown columns 2 and 3 of rows 3 and 5, from the stored column Base; the box on
+    // the first shown cell.
+    const auto run = [&](int Base) {
+        log.clear();
+        const int painted = grid->RealColIndex(2), span = grid->RealColIndex(3) - Base + 1;
+        grid->AddCheckBox(painted, 3, false, false);
+        grid->SetCells(Base, 3, "range");
+        grid->MergeCells(Base, 3, span, 1);
+        grid->SetCells(Base, 5, controls);
+        grid->MergeCells(Base, 5, span, 1);
+        grid->FocusCell(2, 3);
+        press(VK_SPACE);
+        QStringList out = log;
+        out << QStringLiteral("box %1").arg(checked(painted, 3));
+        grid->FocusCell(2, 5);
+        typeChar(*grid, 'x');
+        out << QStringLiteral("editing %1").arg(grid->EditorMode());
+        for (int r : {3, 5})
+            for (int c = 0; c < grid->ColCount(); ++c) out << grid->GetCellEx(grid->RealColIndex(c), r);
+        return out;
+    };
+    grid->HideColumn(2);
+    const QStringList hidden = run(2);
+    grid->UnHideColumnsAll();
+    grid->SplitAllCells();
+    grid->RemoveCheckBox(3, 3);
+    grid->RemoveCols(2, 1);
+    const QStringList twin = run(2);
+    EXPECT_EQ(twin.mid(0, 3), (QStringList{"click 2,3 1", "box 1", "editing 0"}));
+    EXPECT_EQ(hidden, twin);
 }
 
 TEST_F(GridKeys, TabWalksTheRowsAndHandsOnAtTheEnd) {

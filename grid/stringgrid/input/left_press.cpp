@@ -95,12 +95,13 @@ bool TExStringGridPrivate::pressOutsideCells(TLeftPress& press) {
 
 // From here on the press acts on the base cell of a merged cell; the pressed cell only decides
 // where the standard handling is told the press was, and whether the press is in the fixed
-// rows or columns.
+// rows or columns. Its controls are those of the cell that paints it: the first shown one while
+// the base column is hidden.
 void TExStringGridPrivate::pressOnBaseCell(TLeftPress& press) {
-    const TPoint base = q.BaseCell(real(TShownCol(press.PressCol)).Value, press.PressRow);
-    press.RealCol = base.X;
-    press.Col = shown(TRealCol(base.X)).Value;
-    press.Row = base.Y;
+    const TCellAt cell = rangeCell(TShownCol(press.PressCol), TShownRow(press.PressRow));
+    press.RealCol = cell.Col.Value;
+    press.Col = shown(cell.Col).Value;
+    press.Row = cell.Row.Value;
     press.FixedArea = press.PressCol < q.FixedCols() || press.PressRow < q.FixedRows();
     // The text editor this press opens puts its caret under the pointer.
     if (MouseActions->CaretPositioning) LButFlg = true;

@@ -1,7 +1,8 @@
 // On a real display, a merged cell behind a hidden column under the X server's pointer: it shows
 // over both columns it covers, a press on its second column makes it current and opens its
 // editor over the whole of it, and after Esc the X server's arrow keys step past it and back onto
-// it.
+// it. A range merged from the hidden column paints the button of its first shown cell, which a
+// press and release click.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
@@ -35,6 +36,12 @@ int main(int argc, char** argv) {
     grid->MergeCells(3, 2, 2, 1);
     grid->SetCells(3, 2, "merged");
     grid->SetColors(3, 2, Fill);
+    // Stored columns 2 to 4 of row 5, based in the hidden one: its first shown cell paints the
+    // button.
+    grid->AddButton(3, 5, 40, 16, "Go", haLeft, vaCenter);
+    grid->MergeCells(2, 5, 3, 1);
+    TPoint clicked{-1, -1};
+    grid->OnButtonClick = [&](TObject*, int ACol, int ARow) { clicked = {ACol, ARow}; };
 
     const TRect first = grid->CalcCellRect(2, 2), second = grid->CalcCellRect(3, 2);
     const TPoint inSecond{(second.Left + second.Right) / 2, (second.Top + second.Bottom) / 2};
@@ -81,6 +88,14 @@ int main(int argc, char** argv) {
     });
     check.then("Left back onto it", [&] {
         check.expect(QStringLiteral("Left goes back to the merged cell's column 2, not %1").arg(grid->Col()), grid->Col() == 2);
+        TRect button;
+        grid->GetCellButtonRect(2, 5, button);
+        pointer.moveTo(NativeScreenPoint(*grid, {(button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2}));
+        pointer.press();
+        pointer.release();
+    });
+    check.script.add("the button painted on the range based in the hidden column clicked", [&] { return clicked.X >= 0; }, [&] {
+        check.expect(QStringLiteral("the click names cell %1,%2, not 2,5").arg(clicked.X).arg(clicked.Y), clicked == TPoint{2, 5});
     });
     return check.run(20000, "a merged cell behind a hidden column shows, takes a press, edits where it covers and is stepped over");
 }

@@ -8,8 +8,9 @@
 #include <algorithm>
 
 void TExStringGridPrivate::RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY) {
-    const TPoint base = q.BaseCell(ACol, ARow);
-    const int col = base.X, row = base.Y;
+    // The group painted for a merged range: its first shown cell's while the base column is hidden.
+    const TCellAt cell = rangeCell(TRealCol(ACol), TShownRow(ARow));
+    const int col = cell.Col.Value, row = cell.Row.Value;
     const TShownCol baseShown = shown(TRealCol(col));
     // Measured in the looks the painter draws the options in: those of the stored column, set
     // up from the grid's font rather than whatever the canvas last held.

@@ -384,6 +384,14 @@ public:
     // base, or the range's first shown cell while the base column is hidden. A hidden cell
     // answers by the base.
     TCellAt rangeCell(TRealCol ACol, TShownRow ARow) const;
+    // The same for a cell where it shows: the cell whose controls a press, release or key on it
+    // acts on.
+    TCellAt rangeCell(TShownCol ACol, TShownRow ARow) const { return rangeCell(real(ACol), ARow); }
+    // The stored cell whose cell or expand button a shown cell shows.
+    TPoint buttonCell(int ACol, int ARow) const {
+        const TCellAt cell = rangeCell(TShownCol(ACol), TShownRow(ARow));
+        return {cell.Col.Value, cell.Row.Value};
+    }
     // The first shown row after the real rows ARow .. ARow + Span - 1, the grid's row count at most.
     TShownRow shownEnd(TRealRow ARow, int Span) const;
     // A cell is stored by its real column and its shown row.
@@ -1063,8 +1071,9 @@ public:
     // A left press on its way down WMLButtonDown (input/mouse_buttons.cpp, left_press.cpp): the
     // message, whose point the press moves onto the base cell of a merged cell for the standard
     // handling; the point and modifiers; the cell under the pointer and, from pressOnBaseCell on,
-    // the base cell the press acts on (Col, Row; RealCol its stored column); whether the press
-    // is in the fixed rows or columns; the cell whose border a sizing drag would take.
+    // the base cell the press acts on (Col, Row; RealCol the stored column that paints it, which
+    // is not the base's while that is hidden); whether the press is in the fixed rows or
+    // columns; the cell whose border a sizing drag would take.
     struct TLeftPress {
         TMessage& Message;
         int X = 0, Y = 0;
