@@ -4072,6 +4072,36 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnTakesPressReleaseAndSpac
     }
 }
 
+// A header range over Name .. Lock, from the hidden column when it stands just before Name, its
+// expand button on the first shown cell, which paints it; the header cells are buttons. A click on
+// the painted button expands it.
+QStringList headerRangeExpandClicked(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    mergeFromHidden(t, Name, Lock, 0, 0);
+    g.FixedAsButtons = true;
+    g.SetOptions(g.Options() | goFixedVertLine | goFixedHorzLine);
+    g.OnButtonClick = [&t](TObject*, int ACol, int ARow) { t.note("button", t.shown(ACol), ARow); };
+    g.OnExpandClick = [&t](TObject*, int ACol, int ARow, bool Expanded) { t.note(QStringLiteral("expand %1").arg(Expanded), t.shown(ACol), ARow); };
+    g.AddExpand(g.RealColIndex(Name), 0, 40);
+    TRect at;
+    g.GetExpandButtonRect(Name, 0, at);
+    const TPoint p{(at.Left + at.Right) / 2, (at.Top + at.Bottom) / 2};
+    mouseMessage(g, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON);
+    mouseMessage(g, WM_LBUTTONUP, p.X, p.Y);
+    return t.log << QString::number(g.RowHeights(0));
+}
+
+TEST(HiddenPartsOperations, HeaderRangeFromAHiddenColumnExpandsByTheButtonItIsPaintedWith) {
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = headerRangeExpandClicked(plain);
+    }
+    EXPECT_EQ(expected.mid(1, 2), (QStringList{"button Name rNr", "expand 1 Name rNr"}));
+    TTwin hidden(THidden{Name, -1});
+    EXPECT_EQ(headerRangeExpandClicked(hidden), expected);
+}
+
 // A range merged while everything shows, with a box on its base in the column that then goes out
 // of view: the range shows from its next column, as on the grid without that column, which has no
 // box to draw or press; shown again, the base holds the box as it was.
