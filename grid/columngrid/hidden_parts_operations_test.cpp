@@ -4437,5 +4437,30 @@ TEST(HiddenPartsOperations, HeaderMergedFromAHiddenColumnOffersItsFirstShownColu
     }
 }
 
+// A header merged from a hidden column and drawn as a button clicks at its release, and its
+// expand button, painted on the first shown column, toggles, as on the grid without that column.
+TEST(HiddenPartsOperations, HeaderButtonMergedFromAHiddenColumnClicksAtItsRelease) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.FixedAsButtons = true;
+        g.SetOptions(g.Options() | goFixedVertLine | goFixedHorzLine);
+        g.SetCells(mergeFromHidden(t, Name, Lock, 0, 0), 0, "Name");
+        g.AddExpand(g.RealColIndex(Name), 0, 40);
+        g.OnButtonClick = [&t](TObject*, int ACol, int ARow) { t.note("button", t.shown(ACol), ARow); };
+        g.OnExpandClick = [&t](TObject*, int ACol, int ARow, bool Expanded) { t.note(QStringLiteral("expand %1").arg(Expanded), t.shown(ACol), ARow); };
+        const TPoint at = t.middle(Mode, 0);
+        click(g, at.X, at.Y);
+        return t.log.filter(QRegularExpression("^(button|expand)"));
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected, (QStringList{"button Name rNr", "expand 1 Name rNr"}));
+    TTwin hidden(THidden{Name, -1});
+    EXPECT_EQ(run(hidden), expected);
+}
+
 }  // namespace
 

@@ -36,8 +36,8 @@ void TExStringGridPrivate::releaseFixedAsButton(int ACol, int ARow) {
     q.PushButton(pushed.X, pushed.Y, false);
     q.RepaintCell(pushed.X, pushed.Y);
     if (ACol < 0 || ARow < 0 || FHeld.holds(hpFixedDropDown)) return;
-    const int realCol = real(TShownCol(ACol)).Value;
-    const TPoint base = q.BaseCell(realCol, ARow);
+    // The range's button is the one painted: its first shown cell's while its base is hidden.
+    const TPoint base = buttonCell(ACol, ARow);
     if (shown(TRealCol(base.X)).Value != pushed.X || base.Y != pushed.Y) return;
     q.DoButtonClick(pushed.X, pushed.Y);
     if (q.HasExpand(base.X, base.Y)) q.DoExpandClick(pushed.X, pushed.Y, q.ToggleExpand(base.X, base.Y));
