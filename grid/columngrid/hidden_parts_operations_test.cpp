@@ -4462,5 +4462,34 @@ TEST(HiddenPartsOperations, HeaderButtonMergedFromAHiddenColumnClicksAtItsReleas
     EXPECT_EQ(run(hidden), expected);
 }
 
+// A link in the text of a range merged from a hidden column, whose base holds that text: the
+// pointer over it enters the link, and a press on it clicks the link, as on the grid without that
+// column.
+TEST(HiddenPartsOperations, LinkInARangeMergedFromAHiddenColumnIsEnteredAndClicked) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.EnableHTML = true;
+        g.SetCells(mergeFromHidden(t, Name, Lock, 2, 2), 2, R"(<A href="go">go</A> and more text)");
+        g.OnAnchorEnter = [&t](TObject*, int ARow, int ACol, const QString& Anchor) { t.note("enter " + Anchor, t.shown(ACol), ARow); };
+        g.OnAnchorClick = [&t](TObject*, int ARow, int ACol, const QString& Anchor, bool& Handled) {
+            Handled = false;
+            t.note("click " + Anchor, t.shown(ACol), ARow);
+        };
+        const TRect r = g.CellRect(Name, 2);
+        const TPoint at{r.Left + 8, (r.Top + r.Bottom) / 2};
+        mouseMove(g, at.X, at.Y);
+        click(g, at.X, at.Y);
+        return t.log.filter(QRegularExpression("^(enter|click) go"));
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected, (QStringList{"enter go Name r2", "click go Name r2"}));
+    TTwin hidden(THidden{Name, -1});
+    EXPECT_EQ(run(hidden), expected);
+}
+
 }  // namespace
 
