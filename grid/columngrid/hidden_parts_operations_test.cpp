@@ -4437,6 +4437,17 @@ TEST(HiddenPartsOperations, HeaderMergedFromAHiddenColumnOffersItsFirstShownColu
     }
 }
 
+// Run on the grid with nothing hidden gives Expected, and on the one whose Name column, a
+// range's base, is hidden the same.
+void expectAsWithoutTheBase(const TOperation& Run, const QStringList& Expected) {
+    {
+        TTwin plain;
+        EXPECT_EQ(Run(plain), Expected);
+    }
+    TTwin hidden(THidden{Name, -1});
+    EXPECT_EQ(Run(hidden), Expected);
+}
+
 // A header merged from a hidden column and drawn as a button clicks at its release, and its
 // expand button, painted on the first shown column, toggles, as on the grid without that column.
 TEST(HiddenPartsOperations, HeaderButtonMergedFromAHiddenColumnClicksAtItsRelease) {
@@ -4452,14 +4463,7 @@ TEST(HiddenPartsOperations, HeaderButtonMergedFromAHiddenColumnClicksAtItsReleas
         click(g, at.X, at.Y);
         return t.log.filter(QRegularExpression("^(button|expand)"));
     };
-    QStringList expected;
-    {
-        TTwin plain;
-        expected = run(plain);
-    }
-    EXPECT_EQ(expected, (QStringList{"button Name rNr", "expand 1 Name rNr"}));
-    TTwin hidden(THidden{Name, -1});
-    EXPECT_EQ(run(hidden), expected);
+    expectAsWithoutTheBase(run, {"button Name rNr", "expand 1 Name rNr"});
 }
 
 // A link in the text of a range merged from a hidden column, whose base holds that text: the
@@ -4481,14 +4485,7 @@ TEST(HiddenPartsOperations, LinkInARangeMergedFromAHiddenColumnIsEnteredAndClick
         click(g, at.X, at.Y);
         return t.log.filter(QRegularExpression("^(enter|click) go"));
     };
-    QStringList expected;
-    {
-        TTwin plain;
-        expected = run(plain);
-    }
-    EXPECT_EQ(expected, (QStringList{"enter go Name r2", "click go Name r2"}));
-    TTwin hidden(THidden{Name, -1});
-    EXPECT_EQ(run(hidden), expected);
+    expectAsWithoutTheBase(run, {"enter go Name r2", "click go Name r2"});
 }
 
 }  // namespace
