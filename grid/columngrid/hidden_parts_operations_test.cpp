@@ -4467,5 +4467,56 @@ TEST(HiddenPartsOperations, HeaderMergedFromAHiddenColumnOffersItsFirstShownColu
     }
 }
 
+// Run on the grid with nothing hidden gives Expected, and on the one whose Name column, a
+// range's base, is hidden the same.
+void expectAsWithoutTheBase(const TOperation& Run, const QStringList& Expected) {
+    {
+        TTwin plain;
+        EXPECT_EQ(Run(plain), Expected);
+    }
+    TTwin hidden(THidden{Name, -1});
+    EXPECT_EQ(Run(hidden), Expected);
+}
+
+// A header merged from a hidden column and drawn as a button clicks at its release, and its
+// expand button, painted on the first shown column, toggles, as on the grid without that column.
+TEST(HiddenPartsOperations, HeaderButtonMergedFromAHiddenColumnClicksAtItsRelease) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.FixedAsButtons = true;
+        g.SetOptions(g.Options() | goFixedVertLine | goFixedHorzLine);
+        g.SetCells(mergeFromHidden(t, Name, Lock, 0, 0), 0, "Name");
+        g.AddExpand(g.RealColIndex(Name), 0, 40);
+        g.OnButtonClick = [&t](TObject*, int ACol, int ARow) { t.note("button", t.shown(ACol), ARow); };
+        g.OnExpandClick = [&t](TObject*, int ACol, int ARow, bool Expanded) { t.note(QStringLiteral("expand %1").arg(Expanded), t.shown(ACol), ARow); };
+        const TPoint at = t.middle(Mode, 0);
+        click(g, at.X, at.Y);
+        return t.log.filter(QRegularExpression("^(button|expand)"));
+    };
+    expectAsWithoutTheBase(run, {"button Name rNr", "expand 1 Name rNr"});
+}
+
+// A link in the text of a range merged from a hidden column, whose base holds that text: the
+// pointer over it enters the link, and a press on it clicks the link, as on the grid without that
+// column.
+TEST(HiddenPartsOperations, LinkInARangeMergedFromAHiddenColumnIsEnteredAndClicked) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.EnableHTML = true;
+        g.SetCells(mergeFromHidden(t, Name, Lock, 2, 2), 2, R"(<A href="go">go</A> and more text)");
+        g.OnAnchorEnter = [&t](TObject*, int ARow, int ACol, const QString& Anchor) { t.note("enter " + Anchor, t.shown(ACol), ARow); };
+        g.OnAnchorClick = [&t](TObject*, int ARow, int ACol, const QString& Anchor, bool& Handled) {
+            Handled = false;
+            t.note("click " + Anchor, t.shown(ACol), ARow);
+        };
+        const TRect r = g.CellRect(Name, 2);
+        const TPoint at{r.Left + 8, (r.Top + r.Bottom) / 2};
+        mouseMove(g, at.X, at.Y);
+        click(g, at.X, at.Y);
+        return t.log.filter(QRegularExpression("^(enter|click) go"));
+    };
+    expectAsWithoutTheBase(run, {"enter go Name r2", "click go Name r2"});
+}
+
 }  // namespace
 
