@@ -40,7 +40,7 @@ bool TExStringGridPrivate::CanTabToCell(int ACol, int ARow) {
 }
 
 int TExStringGridPrivate::FirstTabCellInRow(int ARow) {
-    for (int c = 0; c < q.ColCount(); ++c)
+    for (int c = 0; c <= q.LastKeyCol(); ++c)
         if (CanTabToCell(c, ARow)) return c;
     return -1;
 }

@@ -357,6 +357,17 @@ TEST_F(GridKeys, ShiftTabToTheRowAboveStopsBeforeTheFixedColumnsAtTheRight) {
     EXPECT_EQ(cell(), "4,7");
 }
 
+// Tab from the last normal cell passes over rows whose only editable cell is a fixed column at
+// the right.
+TEST_F(GridKeys, TabToTheNextRowStopsBeforeTheFixedColumnsAtTheRight) {
+    grid->SetOptions(grid->Options() | goEditing | goTabs);
+    grid->SetFixedRightCols(1);
+    grid->OnCanEditCell = [](TObject*, int ARow, int ACol, bool& CanEdit) { CanEdit = CanEdit && (ARow < 2 || ARow > 3 || ACol == 5); };
+    grid->FocusCell(4, 1);
+    press(VK_TAB);
+    EXPECT_EQ(cell(), "1,4");
+}
+
 TEST_F(GridKeys, TheKeypadDecimalKeyThatOpensTheEditorTypesTheRegionalSeparator) {
     const TFormatSettings saved = FormatSettings;
     FormatSettings.DecimalSeparator = QChar(',');
