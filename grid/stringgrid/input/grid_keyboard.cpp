@@ -40,13 +40,14 @@ bool TExStringGridPrivate::CanTabToCell(int ACol, int ARow) {
 }
 
 int TExStringGridPrivate::FirstTabCellInRow(int ARow) {
-    for (int c = 0; c < q.ColCount(); ++c)
+    for (int c = 0; c <= q.LastKeyCol(); ++c)
         if (CanTabToCell(c, ARow)) return c;
     return -1;
 }
 
+// The fixed columns at the right take no Tab, editable or not.
 int TExStringGridPrivate::LastTabCellInRow(int ARow) {
-    for (int c = q.ColCount() - 1; c >= 0; --c)
+    for (int c = q.LastKeyCol(); c >= 0; --c)
         if (CanTabToCell(c, ARow)) return c;
     return -1;
 }

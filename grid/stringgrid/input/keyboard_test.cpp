@@ -341,6 +341,33 @@ TEST_F(GridKeys, TabReachesTheLastColumnWhenTheRightFixedColumnIsHidden) {
     EXPECT_EQ(cell(), "4,2");
 }
 
+// In an editing grid the fixed columns at the right may still be editable; Shift+Tab that finds
+// no cell left of it in its row goes on to the last normal cell of the row above, as Tab never
+// stops on them either.
+TEST_F(GridKeys, ShiftTabToTheRowAboveStopsBeforeTheFixedColumnsAtTheRight) {
+    grid->SetOptions(grid->Options() | goEditing | goTabs);
+    grid->SetFixedRightCols(1);
+    grid->OnCanEditCell = [](TObject*, int, int ACol, bool& CanEdit) { CanEdit = CanEdit && ACol != 1; };
+    grid->FocusCell(2, 3);
+    press(VK_TAB, ssShift);
+    EXPECT_EQ(cell(), "4,2");
+    // From the first row, onto the last normal row.
+    grid->FocusCell(2, 1);
+    press(VK_TAB, ssShift);
+    EXPECT_EQ(cell(), "4,7");
+}
+
+// Tab from the last normal cell passes over rows whose only editable cell is a fixed column at
+// the right.
+TEST_F(GridKeys, TabToTheNextRowStopsBeforeTheFixedColumnsAtTheRight) {
+    grid->SetOptions(grid->Options() | goEditing | goTabs);
+    grid->SetFixedRightCols(1);
+    grid->OnCanEditCell = [](TObject*, int ARow, int ACol, bool& CanEdit) { CanEdit = CanEdit && (ARow < 2 || ARow > 3 || ACol == 5); };
+    grid->FocusCell(4, 1);
+    press(VK_TAB);
+    EXPECT_EQ(cell(), "1,4");
+}
+
 TEST_F(GridKeys, TheKeypadDecimalKeyThatOpensTheEditorTypesTheRegionalSeparator) {
     const TFormatSettings saved = FormatSettings;
     FormatSettings.DecimalSeparator = QChar(',');

@@ -158,7 +158,7 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
 
 // From the last column: the first cell of the next row that can take the Tab, or of a later one.
 bool TExStringGridPrivate::tabToNextRow(int ARow) {
-    for (int c = FirstNormalCol(); c < q.ColCount(); ++c)
+    for (int c = FirstNormalCol(); c <= q.LastKeyCol(); ++c)
         if (standsForRange(TShownCol(c), TShownRow(ARow + 1)) && CanTabToCell(c, ARow + 1)) {
             FlagScope forced(FForceSel);
             q.FocusCell(c, ARow + 1);
