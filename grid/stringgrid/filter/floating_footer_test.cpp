@@ -734,3 +734,51 @@ TEST_F(FloatingFooter, AShrinkOntoTheEditedRowKeepsTheFootersText) {
     EXPECT_EQ(grid->Row(), 3);
     EXPECT_EQ(footerCell(2), "F");
 }
+
+// The edit put away as the footer comes over its row is validated then, once, as on leaving the
+// cell: nothing waits to validate a later cell's text as the footer's.
+TEST_F(FloatingFooter, TheEditUnderTheFooterIsValidatedOnce) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetFocus();
+    QStringList validated;
+    grid->OnCellValidate = [&](TObject*, int c, int r, QString& v, bool&) { validated << QString("%1,%2 %3").arg(c).arg(r).arg(v); };
+    const std::pair<TFooterStyle, std::function<void()>> shows[] = {
+        {fsFixedLastRow, [&] { footer().SetVisible(true); }},
+        {fsColumnPreview, [&] { footer().SetFooterStyle(fsFixedLastRow); }},
+    };
+    for (const auto& [before, show] : shows) {
+        SCOPED_TRACE(before);
+        footer().SetFooterStyle(before);
+        footer().SetVisible(before != fsFixedLastRow);
+        grid->FocusCell(2, 4);
+        typeChar(*grid, '7');
+        ASSERT_TRUE(grid->EditorMode());
+        validated.clear();
+        show();
+        EXPECT_EQ(validated, QStringList{"2,4 7"});
+        const TRect cell = grid->CellRect(1, 1);
+        click(*grid, cell.Left + 5, cell.Top + 5);
+        EXPECT_EQ(validated, QStringList{"2,4 7"});
+        EXPECT_EQ(footerCell(2), "7");
+        footer().SetVisible(false);
+        grid->SetCells(2, 4, QString());
+    }
+
+    // Refused, the value leaves the footer its old text, also after a later move.
+    grid->OnCellValidate = [&](TObject*, int, int, QString& v, bool& valid) { valid = v != "7"; };
+    grid->FocusCell(2, 4);
+    typeChar(*grid, '7');
+    footer().SetVisible(true);
+    const TRect cell = grid->CellRect(1, 1);
+    click(*grid, cell.Left + 5, cell.Top + 5);
+    EXPECT_EQ(footerCell(2), "");
+
+    // So when a shrink brings the footer row onto the refused edit.
+    grid->SetRowCount(10);
+    grid->SetCells(2, 9, "F");
+    grid->FocusCell(2, 8);
+    typeChar(*grid, '7');
+    grid->SetRowCount(9);
+    click(*grid, cell.Left + 5, cell.Top + 5);
+    EXPECT_EQ(footerCell(2), "F");
+}
