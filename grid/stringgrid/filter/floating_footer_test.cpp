@@ -782,3 +782,20 @@ TEST_F(FloatingFooter, TheEditUnderTheFooterIsValidatedOnce) {
     click(*grid, cell.Left + 5, cell.Top + 5);
     EXPECT_EQ(footerCell(2), "F");
 }
+
+// With no data row to go to, an edit open when the footer comes over its row is put away, and
+// validated, all the same: no editor stays over the hidden row.
+TEST_F(FloatingFooter, TheOnlyRowsEditIsPutAwayUnderTheFooter) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetFocus();
+    grid->SetRowCount(2);
+    int validated = 0;
+    grid->OnCellValidate = [&](TObject*, int, int, QString&, bool&) { ++validated; };
+    grid->FocusCell(2, 1);
+    typeChar(*grid, '8');
+    ASSERT_TRUE(grid->EditorMode());
+    footer().SetVisible(true);
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(validated, 1);
+    EXPECT_EQ(footerCell(2), "8");
+}
