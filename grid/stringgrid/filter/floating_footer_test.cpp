@@ -57,6 +57,20 @@ protected:
     }
     TFloatingFooter& footer() { return grid->FloatingFooter(); }
     QString footerCell(int c) { return grid->Cells(c, grid->RowCount() - 1); }
+    // Runs Case for each way the footer row comes over the last row, Visible set or the style
+    // switched from a preview, from the state before it; Case's Show brings the footer row.
+    void eachFooterRowShow(const std::function<void(const std::function<void()>& Show)>& Case) {
+        const std::pair<TFooterStyle, std::function<void()>> shows[] = {
+            {fsFixedLastRow, [&] { footer().SetVisible(true); }},
+            {fsColumnPreview, [&] { footer().SetFooterStyle(fsFixedLastRow); }},
+        };
+        for (const auto& [before, show] : shows) {
+            SCOPED_TRACE(before);
+            footer().SetFooterStyle(before);
+            footer().SetVisible(before != fsFixedLastRow);
+            Case(show);
+        }
+    }
 };
 
 TEST_F(FloatingFooter, VisibleAndStyleDecideTheFooterRow) {
@@ -676,14 +690,7 @@ TEST_F(MirroredFooter, TheStripShowsEachColumnUnderItAndAClickFindsIt) {
 TEST_F(FloatingFooter, TheFooterRowHandsTheCurrentCellToTheLastDataRow) {
     grid->SetOptions(grid->Options() | goEditing);
     grid->SetFocus();
-    const std::pair<TFooterStyle, std::function<void()>> shows[] = {
-        {fsFixedLastRow, [&] { footer().SetVisible(true); }},
-        {fsColumnPreview, [&] { footer().SetFooterStyle(fsFixedLastRow); }},
-    };
-    for (const auto& [before, show] : shows) {
-        SCOPED_TRACE(before);
-        footer().SetFooterStyle(before);
-        footer().SetVisible(before != fsFixedLastRow);
+    eachFooterRowShow([&](const std::function<void()>& show) {
         grid->SetCells(2, 3, "3");
         grid->FocusCell(2, 4);
         typeChar(*grid, '7');
@@ -699,7 +706,7 @@ TEST_F(FloatingFooter, TheFooterRowHandsTheCurrentCellToTheLastDataRow) {
         EXPECT_EQ(grid->Row(), 3);
         EXPECT_EQ(grid->Cells(2, 3), "5");
         footer().SetVisible(false);
-    }
+    });
 }
 
 // Over a grid whose only row below the header is the footer's, the current cell has no data row
@@ -742,14 +749,7 @@ TEST_F(FloatingFooter, TheEditUnderTheFooterIsValidatedOnce) {
     grid->SetFocus();
     QStringList validated;
     grid->OnCellValidate = [&](TObject*, int c, int r, QString& v, bool&) { validated << QString("%1,%2 %3").arg(c).arg(r).arg(v); };
-    const std::pair<TFooterStyle, std::function<void()>> shows[] = {
-        {fsFixedLastRow, [&] { footer().SetVisible(true); }},
-        {fsColumnPreview, [&] { footer().SetFooterStyle(fsFixedLastRow); }},
-    };
-    for (const auto& [before, show] : shows) {
-        SCOPED_TRACE(before);
-        footer().SetFooterStyle(before);
-        footer().SetVisible(before != fsFixedLastRow);
+    eachFooterRowShow([&](const std::function<void()>& show) {
         grid->FocusCell(2, 4);
         typeChar(*grid, '7');
         ASSERT_TRUE(grid->EditorMode());
@@ -762,7 +762,7 @@ TEST_F(FloatingFooter, TheEditUnderTheFooterIsValidatedOnce) {
         EXPECT_EQ(footerCell(2), "7");
         footer().SetVisible(false);
         grid->SetCells(2, 4, QString());
-    }
+    });
 
     // Refused, the value leaves the footer its old text, also after a later move.
     grid->OnCellValidate = [&](TObject*, int, int, QString& v, bool& valid) { valid = v != "7"; };
