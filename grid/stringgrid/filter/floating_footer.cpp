@@ -137,7 +137,11 @@ void TExStringGridPrivate::leaveFooterRow() {
     // Re-selecting the footer row is refused before it validates: the put-away edit is validated
     // here. Refused, it leaves the old text; either way nothing waits to validate a later cell's
     // text as the footer's.
-    if (Editing.AwaitsValidation) validateControlEdit();
+    if (Editing.AwaitsValidation) {
+        validateControlEdit();
+        // What the edit wrote there gives way to the calculated cells.
+        q.CalcFooter(-1);
+    }
     Editing.AwaitsValidation = false;
     if (q.RowCount() - 2 >= q.FixedRows()) q.FocusCell(q.Col(), q.RowCount() - 2);
 }

@@ -799,3 +799,18 @@ TEST_F(FloatingFooter, TheOnlyRowsEditIsPutAwayUnderTheFooter) {
     EXPECT_EQ(validated, 1);
     EXPECT_EQ(footerCell(2), "8");
 }
+
+// A calculated footer cell shows its sum, not what an edit put away into the row it came over.
+TEST_F(FloatingFooter, TheFooterComesOverAnEditWithItsSum) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetFocus();
+    footer().SetColumnCalc(2, acSUM);
+    eachFooterRowShow([&](const std::function<void()>& show) {
+        grid->FocusCell(2, 4);
+        typeChar(*grid, '7');
+        ASSERT_TRUE(grid->EditorMode());
+        show();
+        EXPECT_EQ(footerCell(2), "6.00");
+        footer().SetVisible(false);
+    });
+}
