@@ -129,6 +129,8 @@ void TExStringGridPrivate::FloatingFooterChanged() {
     panel.Invalidate();
     q.Invalidate();
     leaveFooterRow();
+    // Cells changed while the footer row was not shown were not calculated.
+    q.CalcFooter(-1);
 }
 
 void TExStringGridPrivate::leaveFooterRow() {
@@ -137,11 +139,7 @@ void TExStringGridPrivate::leaveFooterRow() {
     // Re-selecting the footer row is refused before it validates: the put-away edit is validated
     // here. Refused, it leaves the old text; either way nothing waits to validate a later cell's
     // text as the footer's.
-    if (Editing.AwaitsValidation) {
-        validateControlEdit();
-        // What the edit wrote there gives way to the calculated cells.
-        q.CalcFooter(-1);
-    }
+    if (Editing.AwaitsValidation) validateControlEdit();
     Editing.AwaitsValidation = false;
     if (q.RowCount() - 2 >= q.FixedRows()) q.FocusCell(q.Col(), q.RowCount() - 2);
 }

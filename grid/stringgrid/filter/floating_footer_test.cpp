@@ -252,8 +252,8 @@ TEST_F(FloatingFooter, MovingToAnotherColumnTakesTheShownHintAway) {
 TEST_F(FloatingFooter, NothingIsCalculatedUnlessTheFooterRowShows) {
     footer().SetColumnCalc(2, acSUM);
     EXPECT_EQ(footerCell(2), "");
-    footer().SetVisible(true);
     footer().EnableCalculation = false;
+    footer().SetVisible(true);
     grid->CalcFooter(-1);
     EXPECT_EQ(footerCell(2), "");
     footer().EnableCalculation = true;
@@ -812,5 +812,22 @@ TEST_F(FloatingFooter, TheFooterComesOverAnEditWithItsSum) {
         show();
         EXPECT_EQ(footerCell(2), "6.00");
         footer().SetVisible(false);
+    });
+}
+
+// Shown again, or switched to from a preview, the footer row calculates the cells changed while it
+// was not shown.
+TEST_F(FloatingFooter, TheFooterRowCalculatesWhenItComes) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetFocus();
+    footer().SetColumnCalc(2, acSUM);
+    eachFooterRowShow([&](const std::function<void()>& show) {
+        grid->FocusCell(2, 1);
+        typeChar(*grid, '9');
+        keyPress(*FocusedControl(), VK_RETURN);
+        show();
+        EXPECT_EQ(footerCell(2), "14.00");
+        footer().SetVisible(false);
+        grid->SetCells(2, 1, "1");
     });
 }
