@@ -77,6 +77,17 @@ TEST_F(ColumnCalculations, VisibleAndAllRowsMatchADirectSum) {
     EXPECT_NEAR(grid->ColumnSum(2, 1, grid->TotalRowCount() - 1), all, 1e-9);
 }
 
+// A footer strip that previews the current row leaves the last row an ordinary shown row: the
+// normal rows reach it in the shown numbering, without the hidden rows.
+TEST_F(ColumnCalculations, APreviewStripLeavesTheLastRowAShownRow) {
+    fill({"1", "2", "4", "8"});
+    grid->HideRow(2);
+    grid->FloatingFooter().SetFooterStyle(fsColumnPreview);
+    grid->FloatingFooter().SetVisible(true);
+    EXPECT_DOUBLE_EQ(grid->ColumnSum(2, -1, -1), 13);
+    EXPECT_DOUBLE_EQ(grid->ColumnMax(2, -1, -1), 8);
+}
+
 // A number written with markup counts wherever it is read: shown rows, all rows with some of
 // them hidden, the footer's total and the row calculations.
 TEST_F(ColumnCalculations, TaggedNumbersCountInEveryRoad) {

@@ -129,12 +129,19 @@ void TExStringGridPrivate::FloatingFooterChanged() {
     panel.Invalidate();
     q.Invalidate();
     leaveFooterRow();
+    // Cells changed while the footer row was not shown were not calculated.
+    q.CalcFooter(-1);
 }
 
 void TExStringGridPrivate::leaveFooterRow() {
-    if (!isFooterRow(q.Row()) || q.RowCount() - 2 < q.FixedRows()) return;
+    if (!isFooterRow(q.Row())) return;
     q.HideInplaceEdit();
-    q.FocusCell(q.Col(), q.RowCount() - 2);
+    // Re-selecting the footer row is refused before it validates: the put-away edit is validated
+    // here. Refused, it leaves the old text; either way nothing waits to validate a later cell's
+    // text as the footer's.
+    if (Editing.AwaitsValidation) validateControlEdit();
+    Editing.AwaitsValidation = false;
+    if (q.RowCount() - 2 >= q.FixedRows()) q.FocusCell(q.Col(), q.RowCount() - 2);
 }
 
 void TExStringGridPrivate::refreshFooterPanel() {

@@ -57,6 +57,20 @@ protected:
     }
     TFloatingFooter& footer() { return grid->FloatingFooter(); }
     QString footerCell(int c) { return grid->Cells(c, grid->RowCount() - 1); }
+    // Runs Case for each way the footer row comes over the last row, Visible set or the style
+    // switched from a preview, from the state before it; Case's Show brings the footer row.
+    void eachFooterRowShow(const std::function<void(const std::function<void()>& Show)>& Case) {
+        const std::pair<TFooterStyle, std::function<void()>> shows[] = {
+            {fsFixedLastRow, [&] { footer().SetVisible(true); }},
+            {fsColumnPreview, [&] { footer().SetFooterStyle(fsFixedLastRow); }},
+        };
+        for (const auto& [before, show] : shows) {
+            SCOPED_TRACE(before);
+            footer().SetFooterStyle(before);
+            footer().SetVisible(before != fsFixedLastRow);
+            Case(show);
+        }
+    }
 };
 
 TEST_F(FloatingFooter, VisibleAndStyleDecideTheFooterRow) {
@@ -238,8 +252,8 @@ TEST_F(FloatingFooter, MovingToAnotherColumnTakesTheShownHintAway) {
 TEST_F(FloatingFooter, NothingIsCalculatedUnlessTheFooterRowShows) {
     footer().SetColumnCalc(2, acSUM);
     EXPECT_EQ(footerCell(2), "");
-    footer().SetVisible(true);
     footer().EnableCalculation = false;
+    footer().SetVisible(true);
     grid->CalcFooter(-1);
     EXPECT_EQ(footerCell(2), "");
     footer().EnableCalculation = true;
@@ -676,14 +690,7 @@ TEST_F(MirroredFooter, TheStripShowsEachColumnUnderItAndAClickFindsIt) {
 TEST_F(FloatingFooter, TheFooterRowHandsTheCurrentCellToTheLastDataRow) {
     grid->SetOptions(grid->Options() | goEditing);
     grid->SetFocus();
-    const std::pair<TFooterStyle, std::function<void()>> shows[] = {
-        {fsFixedLastRow, [&] { footer().SetVisible(true); }},
-        {fsColumnPreview, [&] { footer().SetFooterStyle(fsFixedLastRow); }},
-    };
-    for (const auto& [before, show] : shows) {
-        SCOPED_TRACE(before);
-        footer().SetFooterStyle(before);
-        footer().SetVisible(before != fsFixedLastRow);
+    eachFooterRowShow([&](const std::function<void()>& show) {
         grid->SetCells(2, 3, "3");
         grid->FocusCell(2, 4);
         typeChar(*grid, '7');
@@ -699,7 +706,7 @@ TEST_F(FloatingFooter, TheFooterRowHandsTheCurrentCellToTheLastDataRow) {
         EXPECT_EQ(grid->Row(), 3);
         EXPECT_EQ(grid->Cells(2, 3), "5");
         footer().SetVisible(false);
-    }
+    });
 }
 
 // Over a grid whose only row below the header is the footer's, the current cell has no data row
@@ -733,4 +740,94 @@ TEST_F(FloatingFooter, AShrinkOntoTheEditedRowKeepsTheFootersText) {
     EXPECT_FALSE(grid->EditorMode());
     EXPECT_EQ(grid->Row(), 3);
     EXPECT_EQ(footerCell(2), "F");
+}
+
+// The edit put away as the footer comes over its row is validated then, once, as on leaving the
+// cell: nothing waits to validate a later cell's text as the footer's.
+TEST_F(FloatingFooter, TheEditUnderTheFooterIsValidatedOnce) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetFocus();
+    QStringList validated;
+    grid->OnCellValidate = [&](TObject*, int c, int r, QString& v, bool&) { validated << QString("%1,%2 %3").arg(c).arg(r).arg(v); };
+    eachFooterRowShow([&](const std::function<void()>& show) {
+        grid->FocusCell(2, 4);
+        typeChar(*grid, '7');
+        ASSERT_TRUE(grid->EditorMode());
+        validated.clear();
+        show();
+        EXPECT_EQ(validated, QStringList{"2,4 7"});
+        const TRect cell = grid->CellRect(1, 1);
+        click(*grid, cell.Left + 5, cell.Top + 5);
+        EXPECT_EQ(validated, QStringList{"2,4 7"});
+        EXPECT_EQ(footerCell(2), "7");
+        footer().SetVisible(false);
+        grid->SetCells(2, 4, QString());
+    });
+
+    // Refused, the value leaves the footer its old text, also after a later move.
+    grid->OnCellValidate = [&](TObject*, int, int, QString& v, bool& valid) { valid = v != "7"; };
+    grid->FocusCell(2, 4);
+    typeChar(*grid, '7');
+    footer().SetVisible(true);
+    const TRect cell = grid->CellRect(1, 1);
+    click(*grid, cell.Left + 5, cell.Top + 5);
+    EXPECT_EQ(footerCell(2), "");
+
+    // So when a shrink brings the footer row onto the refused edit.
+    grid->SetRowCount(10);
+    grid->SetCells(2, 9, "F");
+    grid->FocusCell(2, 8);
+    typeChar(*grid, '7');
+    grid->SetRowCount(9);
+    click(*grid, cell.Left + 5, cell.Top + 5);
+    EXPECT_EQ(footerCell(2), "F");
+}
+
+// With no data row to go to, an edit open when the footer comes over its row is put away, and
+// validated, all the same: no editor stays over the hidden row.
+TEST_F(FloatingFooter, TheOnlyRowsEditIsPutAwayUnderTheFooter) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetFocus();
+    grid->SetRowCount(2);
+    int validated = 0;
+    grid->OnCellValidate = [&](TObject*, int, int, QString&, bool&) { ++validated; };
+    grid->FocusCell(2, 1);
+    typeChar(*grid, '8');
+    ASSERT_TRUE(grid->EditorMode());
+    footer().SetVisible(true);
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(validated, 1);
+    EXPECT_EQ(footerCell(2), "8");
+}
+
+// A calculated footer cell shows its sum, not what an edit put away into the row it came over.
+TEST_F(FloatingFooter, TheFooterComesOverAnEditWithItsSum) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetFocus();
+    footer().SetColumnCalc(2, acSUM);
+    eachFooterRowShow([&](const std::function<void()>& show) {
+        grid->FocusCell(2, 4);
+        typeChar(*grid, '7');
+        ASSERT_TRUE(grid->EditorMode());
+        show();
+        EXPECT_EQ(footerCell(2), "6.00");
+        footer().SetVisible(false);
+    });
+}
+
+// Shown again, or switched to from a preview, the footer row calculates the cells changed while it
+// was not shown.
+TEST_F(FloatingFooter, TheFooterRowCalculatesWhenItComes) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetFocus();
+    footer().SetColumnCalc(2, acSUM);
+    eachFooterRowShow([&](const std::function<void()>& show) {
+        grid->FocusCell(2, 1);
+        typeChar(*grid, '9');
+        keyPress(*FocusedControl(), VK_RETURN);
+        show();
+        EXPECT_EQ(footerCell(2), "14.00");
+        footer().SetVisible(false);
+        grid->SetCells(2, 1, "1");
+    });
 }

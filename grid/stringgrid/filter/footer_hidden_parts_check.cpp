@@ -214,5 +214,31 @@ int main(int argc, char** argv) {
         expect(grid->Cells(Amount, last) == QString::number(grid->ColumnSum(Amount, -1, -1), 'f', 2),
                "the footer's sum reads " + grid->Cells(Amount, last));
     });
+    // An edit still open on that row as the program shows the footer is validated then: a later
+    // click elsewhere writes no other cell's text into the footer, which keeps its sum.
+    auto pressCell = [&](int ACol, int ARow) {
+        const TRect cell = grid->CellRect(ACol, ARow);
+        pointer.moveTo(NativeScreenPoint(*grid, {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
+        pointer.press();
+        pointer.release();
+        check.clock.restart();
+    };
+    script.add("the footer hidden again", [&] { return after(400); }, [&] {
+        footer.SetVisible(false);
+        pressCell(2, last);
+    });
+    script.add("its row current again", [&] { return after(500); }, [&] {
+        pointer.type("7");
+        check.clock.restart();
+    });
+    script.add("typed on the footer's row", [&] { return after(500); }, [&] {
+        expect(grid->EditorMode(), "no edit opened on the footer's row");
+        footer.SetVisible(true);
+        pressCell(2, 1);
+    });
+    script.add("another cell clicked", [&] { return after(500); }, [&] {
+        expect(grid->Cells(Amount, last) == QString::number(grid->ColumnSum(Amount, -1, -1), 'f', 2),
+               "the footer's sum reads " + grid->Cells(Amount, last));
+    });
     return check.run(90000, "the footer strip with hidden columns answered the pointer and showed every change");
 }
