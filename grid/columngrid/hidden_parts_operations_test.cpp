@@ -4520,3 +4520,101 @@ TEST(HiddenPartsOperations, LinkInARangeMergedFromAHiddenColumnIsEnteredAndClick
 
 }  // namespace
 
+// A range merged from a hidden column of one kind over a shown column of another, or over shown
+// columns with the hidden one inside: a press on its first shown cell, Space, F2 and typing act
+// by that shown column's kind, on the range's text, as on the grid without the hidden column.
+TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnOfEveryKindActsAsItsFirstShownColumn) {
+    const struct {
+        const char* name;
+        std::function<void(TGridColumnItem&)> make;
+    } hiddenKinds[] = {
+        {"box", [](TGridColumnItem& i) { i.SetEditor(edDataCheckBox); }},
+        {"list", [](TGridColumnItem& i) { i.SetEditor(edComboList); }},
+        {"read-only", [](TGridColumnItem& i) {
+             i.SetEditor(edNormal);
+             i.ReadOnly = true;
+         }},
+        {"plain", [](TGridColumnItem& i) {
+             i.SetEditor(edNormal);
+             i.ReadOnly = false;
+         }},
+        {"fixed", [](TGridColumnItem& i) {
+             i.SetEditor(edNormal);
+             i.ReadOnly = false;
+             i.SetFixed(true);
+         }},
+    };
+    // The first shown column of the range: plain, list, fixed, box, plain made read-only, or one
+    // with a masked edit button and no mask of its own.
+    const struct {
+        const char* name;
+        int first;
+        bool readOnly;
+        TEditorType editor;
+    } shownKinds[] = {{"plain", Name, false, edNormal},    {"list", Mode, false, edComboList},
+                      {"fixed", Lock, false, edNormal},    {"box", Flag, false, edDataCheckBox},
+                      {"read-only", Name, true, edNormal}, {"mask button", Name, false, edMaskEditBtn}};
+    // List buttons painted on list cells at all times, or only on the open editor.
+    for (const bool listButtons : {false, true})
+        for (const auto& h : hiddenKinds)
+            for (const auto& s : shownKinds) {
+                SCOPED_TRACE(QStringLiteral("hidden %1 over shown %2, list buttons %3").arg(h.name, s.name).arg(listButtons).toStdString());
+                const auto run = [&](TTwin& t) {
+                    TTestColumnGrid& g = *t.grid;
+                    g.ControlLook().DropDownAlwaysVisible = listButtons;
+                    if (t.hidden.Col >= 0) {
+                        // Looks, texts, a limit and a mask of its own, which the range takes
+                        // from its first shown column.
+                        TGridColumnItem& ghost = *g.Columns().Items(t.hidden.Col);
+                        h.make(ghost);
+                        ghost.SetColor(clRed);
+                        ghost.Font().SetColor(clBlue);
+                        ghost.SetAlignment(taRightJustify);
+                        ghost.SetPassword(true);
+                        ghost.PrintColor = clRed;
+                        ghost.CheckTrue = "G";
+                        ghost.CheckFalse = "H";
+                        ghost.EditMask = "000";
+                    }
+                    TGridColumnItem& first = *g.Columns().Items(g.RealColIndex(s.first));
+                    first.ReadOnly = s.readOnly;
+                    first.SetEditor(s.editor);
+                    const int base = mergeFromHidden(t, s.first, s.first + 1, 2, 3);
+                    g.SetCells(base, 2, "Y");
+                    const auto text = [&] { return g.Cells(base, 2); };
+                    QStringList out{pictureOf(renderToImage(g)), printedPage(t)};
+                    const TRect r = g.CellRect(s.first, 2);
+                    // On its left, where a box is painted, and on its right, where a list button is.
+                    for (const int x : {r.Left + 8, r.Right - 6}) {
+                        g.FocusCell(Note, 4);
+                        click(g, x, r.Top + 8);
+                        out << text() + QStringLiteral(" editing %1").arg(g.EditMode());
+                        if (g.EditMode()) keyPress(*FocusedControl(), VK_ESCAPE);
+                    }
+                    g.FocusCell(s.first, 2);
+                    t.byKey = true;
+                    keyPress(g, VK_SPACE);
+                    out << text() + QStringLiteral(" editing %1").arg(g.EditMode());
+                    if (g.EditMode()) keyPress(*FocusedControl(), VK_ESCAPE);
+                    out << openWithF2(t, s.first, 2);
+                    g.FocusCell(s.first, 2);
+                    for (int i = 0; i < 7; ++i) typeChar(*FocusedControl(), 'z');
+                    out << QStringLiteral("typed editing %1").arg(g.EditMode());
+                    if (g.EditMode()) keyPress(*FocusedControl(), VK_RETURN);
+                    out << text() << pictureOf(renderToImage(g));
+                    return out << t.log;
+                };
+                QStringList expected;
+                {
+                    TTwin plain;
+                    expected = run(plain);
+                }
+                // The hidden column the range's base (with a row hidden above it too), or inside the range.
+                for (const THidden place : {THidden{s.first, -1}, THidden{s.first, 1}, THidden{s.first + 1, -1}}) {
+                    TTwin hidden(place);
+                    EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+                }
+            }
+}
+
+}  // namespace
