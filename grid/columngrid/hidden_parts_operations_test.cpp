@@ -4518,8 +4518,6 @@ TEST(HiddenPartsOperations, LinkInARangeMergedFromAHiddenColumnIsEnteredAndClick
     expectAsWithoutTheBase(run, {"enter go Name r2", "click go Name r2"});
 }
 
-}  // namespace
-
 // A range merged from a hidden column of one kind over a shown column of another, or over shown
 // columns with the hidden one inside: a press on its first shown cell, Space, F2 and typing act
 // by that shown column's kind, on the range's text, as on the grid without the hidden column.
