@@ -30,6 +30,7 @@
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/core/stream.h"
+#include "platform/graphics/bidi_mode.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
 #include "platform/office/office_servers.h"
@@ -4613,6 +4614,94 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnOfEveryKindActsAsItsFirs
                     EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
                 }
             }
+}
+
+
+// Type-ahead narrowing, by a column and by the texts of whole rows: a level per letter typed, one
+// taken off per letter taken back, all for a new text; the texts of hidden parts never match.
+TEST(HiddenPartsOperations, TypeAheadNarrowingByAColumnAndByWholeRows) {
+    const auto narrowed = [](TTwin& t) {
+        QStringList out;
+        for (const char* typed : {"n", "n1", "n", "x", "N3", ""}) {
+            t.grid->NarrowDown(QString::fromLatin1(typed), t.grid->RealColIndex(Name));
+            out << t.cells();
+        }
+        for (const char* typed : {"o", "of", "g", "y", ""}) {
+            t.grid->NarrowDown(QString::fromLatin1(typed), -1);
+            out << t.cells();
+        }
+        return out;
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = narrowed(plain);
+    }
+    const QString all = "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5";
+    const QString odd = "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|3,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5";
+    EXPECT_EQ(expected, (QStringList{all, "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1", all, "Nr,Name,Mode,Lock,Flag,Note",
+                                     "Nr,Name,Mode,Lock,Flag,Note|3,n3,Off,l3,Y,n3", all, all, odd,
+                                     "Nr,Name,Mode,Lock,Flag,Note", odd, all}));
+    for (const THidden& place : hiddenPlaces()) {
+        SCOPED_TRACE(QStringLiteral("hidden column %1 row %2").arg(place.Col).arg(place.Row).toStdString());
+        const QString untouched = TTwin(place).hiddenParts();
+        TTwin hidden(place);
+        EXPECT_EQ(narrowed(hidden), expected);
+        EXPECT_EQ(hidden.hiddenParts(), untouched);
+    }
+}
+
+// The text editor opened on a merged range and on a plain cell, left to right and mirrored: it
+// covers the range as shown, and takes the cell's colour and alignment.
+TEST(HiddenPartsOperations, TextEditorCoversAMergedRangeAsShownAlsoMirrored) {
+    struct TMirrored {
+        explicit TMirrored(bool On) { SetSysLocaleMiddleEastForTests(On); }
+        ~TMirrored() { SetSysLocaleMiddleEastForTests(std::nullopt); }
+    };
+    const auto placed = [](TTwin& t, bool Mirrored) {
+        TTestColumnGrid& g = *t.grid;
+        if (Mirrored) g.SetBiDiMode(bdRightToLeft);
+        mergeFromHidden(t, Name, Lock, 3, 3);
+        TGridColumnItem& note = *g.Columns().Items(g.RealColIndex(Note));
+        note.SetColor(clAqua);
+        note.SetAlignment(taRightJustify);
+        QStringList out;
+        for (const TPoint cell : {TPoint{Name, 3}, TPoint{Note, 2}}) {
+            g.SetFocus();
+            g.FocusCell(cell.X, cell.Y);
+            keyPress(g, VK_F2);
+            TInplaceEdit* edit = g.InplaceEditor();
+            if (!edit || !edit->Visible()) {
+                out << "no editor";
+                continue;
+            }
+            const TRect at = edit->BoundsRect(), shown = g.CellRect(cell.X, cell.Y);
+            out << QStringLiteral("%1..%2 over %3..%4 colour %5 align %6")
+                       .arg(at.Left).arg(at.Right).arg(shown.Left).arg(shown.Right)
+                       .arg(edit->Color(), 0, 16).arg(int(edit->Alignment()));
+            keyPress(*edit, VK_ESCAPE);
+        }
+        return out;
+    };
+    for (const bool mirrored : {false, true}) {
+        const TMirrored locale(mirrored);
+        QStringList expected;
+        {
+            TTwin plain;
+            expected = placed(plain, mirrored);
+        }
+        const QString window = QString::number(clWindow, 16), aqua = QString::number(clAqua, 16);
+        const QStringList shown = mirrored ? QStringList{"451..749 over 450..750 colour " + window + " align 0",
+                                                         "251..349 over 250..350 colour " + aqua + " align 1"}
+                                           : QStringList{"100..399 over 100..400 colour " + window + " align 0",
+                                                         "500..599 over 500..600 colour " + aqua + " align 1"};
+        EXPECT_EQ(expected, shown);
+        for (const THidden& place : hiddenPlaces()) {
+            SCOPED_TRACE(QStringLiteral("mirrored %1, hidden column %2 row %3").arg(mirrored).arg(place.Col).arg(place.Row).toStdString());
+            TTwin hidden(place);
+            EXPECT_EQ(placed(hidden, mirrored), expected);
+        }
+    }
 }
 
 }  // namespace
