@@ -4704,4 +4704,30 @@ TEST(HiddenPartsOperations, TextEditorCoversAMergedRangeAsShownAlsoMirrored) {
     }
 }
 
+// The column order recorded while a column is out of view: columns moved past it, to the last
+// place too, go back to their own places by ResetColumnOrder, as on the grid without that column.
+TEST(HiddenPartsOperations, ColumnOrderRecordedWithAColumnOutOfViewTakesMovedColumnsBack) {
+    const auto run = [](TTwin& t) {
+        t.grid->SetColumnOrder();
+        t.grid->MoveColumn(Name, Note);
+        t.grid->MoveColumn(Flag, Mode);
+        QStringList out{t.cells()};
+        t.grid->ResetColumnOrder();
+        // The reset shows every column: the hidden one goes out of view again.
+        for (int c = t.grid->ColCount() - 1; c >= 0; --c)
+            if (t.stored(c) == Ghost.Header) t.grid->HideColumn(c);
+        return out << t.cells();
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    ASSERT_EQ(expected.last(), TTwin().cells());
+    for (int at = 1; at <= Note + 1; ++at) {
+        TTwin hidden({at, -1});
+        EXPECT_EQ(run(hidden), expected) << "hidden column " << at;
+    }
+}
+
 }  // namespace

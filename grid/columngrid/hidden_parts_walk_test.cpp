@@ -77,10 +77,16 @@ public:
             whole.sort();
             if (!rows.contains(whole.join(','))) out << "row " + whole.join(',');
         }
-        for (int c : HiddenCols)
-            for (int r = 0; r < grid->RowCount(); ++r)
-                if (const QString t = grid->Cells(c, r); !t.isEmpty() && !t.startsWith(QStringLiteral("%1:").arg(c)))
+        for (int c : HiddenCols) {
+            // A moved column takes the hidden ones it passes along: each is found by its header.
+            int at = -1;
+            for (int k = 0; k < grid->ColCount(); ++k)
+                if (grid->Cells(k, 0) == QStringLiteral("%1:0").arg(c)) at = k;
+            if (at < 0) out << QStringLiteral("column %1 lost").arg(c);
+            for (int r = 0; at >= 0 && r < grid->RowCount(); ++r)
+                if (const QString t = grid->Cells(at, r); !t.isEmpty() && !t.startsWith(QStringLiteral("%1:").arg(c)))
                     out << QStringLiteral("column %1: %2").arg(c).arg(t);
+        }
         return out.join('\n');
     }
 
@@ -311,6 +317,35 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
             g.DefaultEditor = edNormal;
             return QString();
         }};
+    case 19:  // a column moved by code, or dragged by its header with the enhanced move
+        return TNamedStep{(block ? "column dragged by its header" : "column moved") + where, [=](TTestStringGrid& g) {
+            if (block) {
+                const TGridOptions options = g.Options();
+                g.SetOptions((options & ~goEditing) | goColMoving);
+                g.EnhRowColMove = true;
+                const TPoint a = middleOf(g, from.Left, 0), b = middleOf(g, to.Left, 0);
+                mouseMessage(g, WM_LBUTTONDOWN, a.X, a.Y, MK_LBUTTON);
+                mouseMessage(g, WM_MOUSEMOVE, a.X + 20, a.Y + 5, MK_LBUTTON);
+                mouseMessage(g, WM_MOUSEMOVE, b.X, b.Y, MK_LBUTTON);
+                mouseMessage(g, WM_LBUTTONUP, b.X, b.Y);
+                g.EnhRowColMove = false;
+                g.SetOptions(options);
+            } else {
+                g.MoveColumn(from.Left, to.Left);
+            }
+            return QStringLiteral("%1,%2 ").arg(g.Col()).arg(g.Row()) + mergedCells(g) + " " + checkBoxStates(g);
+        }};
+    case 20:  // a header clicked: the rows sorted on its column, or back unsorted
+        return TNamedStep{"header clicked" + where, [=](TTestStringGrid& g) {
+            TSortSettings& s = g.SortSettings();
+            s.SetShow(true);
+            s.UndoSort = block;
+            // Ties broken by the columns to the right would read the hidden ones too.
+            s.Full = false;
+            const TPoint at = middleOf(g, from.Left, 0);
+            click(g, at.X, at.Y);
+            return QStringLiteral("sorted on %1").arg(s.Column < 0 ? -1 : g.RealToDisplCol(s.Column)) + " " + mergedCells(g);
+        }};
     default:  // a cell coloured, rows and columns swapped (a row moved), and the same cell coloured again
         return TNamedStep{"swaps, then colours" + where, [=](TTestStringGrid& g) {
             g.SetColors(g.RealColIndex(from.Left), from.Top, clYellow);
@@ -438,5 +473,9 @@ TEST(HiddenPartsWalk, MergedRangesFollowRowsHiddenAndShown) { walk({8, 4, 5, 12,
 // Merged ranges typed into, edited through controls and counted by selections, with rows put in
 // and taken out and columns hidden and shown again between.
 TEST(HiddenPartsWalk, MergedRangesEditedAndCountedAsShown) { walk({8, 16, 4, 5, 17, 3, 18}); }
+
+// Columns moved by code and by their headers, and rows sorted by header clicks, among merges, check
+// boxes, edits, rows put in and taken out, and rows and columns hidden and shown again.
+TEST(HiddenPartsWalk, ColumnsMovedAndRowsSortedByTheirHeaders) { walk({19, 20, 8, 6, 3, 0, 4, 5, 14, 17}); }
 
 }  // namespace

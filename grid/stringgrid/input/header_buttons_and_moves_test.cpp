@@ -768,4 +768,15 @@ TEST_F(ColumnMoves, TheSortIndexesFollowTheirColumns) {
     EXPECT_EQ(grid->SortIndexes().SaveToString(), "u2;d4");
 }
 
+// The column where a column moving right lands steps aside towards where that one came from: the
+// sort and the current cell stay on it.
+TEST_F(ColumnMoves, TheSortAndTheCurrentCellStayOnTheColumnWhereTheMovedOneLands) {
+    grid->SortSettings().Column = 4;
+    grid->FocusCell(4, 2);
+    grid->MoveColumn(1, 4);
+    EXPECT_EQ(grid->Cells(3, 0), "4:0");
+    EXPECT_EQ(grid->SortSettings().Column, 3);
+    EXPECT_EQ(grid->Col(), 3);
+}
+
 } // namespace

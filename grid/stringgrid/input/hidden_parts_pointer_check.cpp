@@ -3,9 +3,10 @@
 // hides nothing: a header check box that checks all, a row's check box (its modified mark), a
 // radio group, a cell button held and let go off it and on it, a merged cell over the hidden
 // column, a hovered button, a cell's hint and balloon, rows picked one by one with Ctrl, a range
-// dragged, a row dragged by its fixed cell with its modified and disabled marks, and a picked row
-// moved by Ctrl+Down with its pick. Every
-// grid must tell the same events and keep the same states, by its shown columns and rows.
+// dragged, a row dragged by its fixed cell with its modified and disabled marks, a picked row
+// moved by Ctrl+Down with its pick, a column dragged by its header past the hidden one and a
+// header clicked twice to sort. Every grid must tell the same events and keep the same states, by
+// its shown columns and rows.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -45,6 +46,12 @@ struct TProbe {
     TPoint center(int ACol, int ARow) const {
         const TRect r = grid->CellRect(ACol, ARow);
         return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+    // The numbers of the shown rows, top to bottom.
+    QString rowOrder() const {
+        QString out;
+        for (int r = 1; r < grid->RowCount(); ++r) out += grid->Cells(0, r);
+        return out;
     }
     // Per shown row: the box, and the modified and picked marks, kept by stored row; rows are
     // picked only while they are picked one by one.
@@ -262,6 +269,32 @@ int main(int argc, char** argv) {
             // The row the current cell stood on went down one place, its pick and the current cell with it.
             if (grid.Row() != 5 || grid.Cells(0, 5) != probe.moving || !grid.RowSelect(grid.RealRowIndex(5)))
                 check.fault(QStringLiteral("%1: Ctrl+Down did not move row %2 with its pick").arg(name, probe.moving));
+            grid.MouseActions().SetDisjunctRowSelect(false);
+            grid.SetOptions(grid.Options() | goColMoving);
+            at(probe, probe.center(Btn, 0));
+            pointer.press();
+        }, 600);
+        // The Btn column dragged past the column hidden inside, onto Note's header.
+        check.then(name + ": a header dragged", [&, name] {
+            const TPoint c = probe.center(Btn, 0);
+            at(probe, {c.X + 20, c.Y + 12});
+        });
+        check.then(name + ": the header dragged onto Note's", [&, name] { at(probe, probe.center(Note, 0)); });
+        check.then(name + ": the header let go", [&, name] { pointer.release(); }, 600);
+        check.then(name + ": the moved column told; a header clicked to sort", [&, name] {
+            QStringList headers;
+            for (int c = 0; c < grid.ColCount(); ++c) headers << probe.shown(c);
+            probe.log << "columns " + headers.join(' ') + " current " + probe.shown(grid.Col());
+            grid.SortSettings().SetShow(true);
+            grid.SortSettings().Full = false;
+            clickAt(probe, probe.center(int(headers.indexOf("Radio")), 0));
+        }, 600);
+        check.then(name + ": the header clicked again", [&, name] {
+            probe.log << "sorted on " + probe.stored(grid.SortSettings().Column) + " rows " + probe.rowOrder();
+            clickAt(probe, probe.center(grid.SortSettings().Column < 0 ? 0 : grid.RealToDisplCol(grid.SortSettings().Column), 0));
+        }, 600);
+        check.then(name + ": the sorts told", [&, name] {
+            probe.log << "sorted on " + probe.stored(grid.SortSettings().Column) + " rows " + probe.rowOrder();
             pointer.moveTo(NativeScreenPoint(*check.form, {600, 880}));
         }, 600);
     }

@@ -354,7 +354,9 @@ void moveRowMarks(TExStringGridPrivate& p, int From, int To) {
 void TExStringGrid::SetColumnOrder() {
     TIntList& order = *p->FColumnOrder;
     order.Clear();
-    for (int c = 0; c < ColCount(); ++c) order.Insert(c, c);
+    // The entries name stored columns, and a move names them by their stored indexes: a column
+    // out of view needs its entry too, or a move to or past it is lost.
+    for (int c = 0; c < TotalColCount(); ++c) order.Insert(c, c);
 }
 
 void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
