@@ -328,6 +328,29 @@ TEST_F(GridKeys, ShiftTabOntoARangeLandsOnItsFirstCell) {
     EXPECT_EQ(cell(), "2,6");
 }
 
+// Down the columns, a Tab that wraps to the next or previous column moves the current cell as a
+// move to that row and column does: a column that takes no current cell is passed by, never
+// stood on, in either direction.
+TEST_F(GridKeys, TabDownTheColumnsNeverStandsOnAFixedColumn) {
+    grid->SetOptions(grid->Options() | goTabs);
+    grid->Navigation().TabAdvanceDirection = adTopBottom;
+    grid->OnIsFixedCell = [](TObject*, int, int ACol, bool& IsFixed) { IsFixed = ACol == 3; };
+    const struct {
+        TPoint from;
+        TShiftState shift;
+        const char* first;
+        const char* second;
+    } steps[] = {{{4, 1}, ssShift, "4,7", "4,6"}, {{2, 7}, 0, "2,1", "2,2"}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.first);
+        grid->FocusCell(s.from.X, s.from.Y);
+        press(VK_TAB, s.shift);
+        EXPECT_EQ(cell(), s.first);
+        press(VK_TAB, s.shift);
+        EXPECT_EQ(cell(), s.second);
+    }
+}
+
 TEST_F(GridKeys, TabReachesTheLastColumnWhenTheRightFixedColumnIsHidden) {
     grid->SetOptions(grid->Options() | goTabs);
     grid->SetFixedRightCols(1);
@@ -715,3 +738,4 @@ TEST_F(GridKeys, AppendingUnderAFloatingFooterKeepsTheFooterLast) {
 }
 
 }  // namespace
+
