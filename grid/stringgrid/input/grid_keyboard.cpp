@@ -393,7 +393,8 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
             q.ClearRowSelect();
             q.UpdateRowSelect(false);
         } else if (shiftDown) {
-            q.SetSelection({q.FixedCols(), std::min(oldRow, q.Row()), q.ColCount() - 1, std::max(oldRow, q.Row())});
+            // From the row reached, which stays current, to the row left, which holds the other end.
+            q.SetSelection({q.FixedCols(), q.Row(), q.ColCount() - 1, oldRow});
             if (mouse.DisjunctRowSelect()) q.UpdateRowSelect(false);
         }
         if (rowSelect && nav.KeepHorizScroll) q.SetLeftCol(leftCol);

@@ -74,6 +74,30 @@ TEST_F(GridKeys, LoopingArrowsWrapFromAndOntoRangesAtTheEdges) {
     EXPECT_EQ(cell(), "4,3");
 }
 
+// Shift with Home or End of the rows selects from the row left to the row reached, which is
+// current: Shift and an arrow then move that end of the selection, the other staying.
+TEST_F(GridKeys, ShiftHomeAndEndOfTheRowsLeaveTheRowReachedCurrent) {
+    grid->Navigation().HomeEndKey = heFirstLastRow;
+    const struct {
+        uint16_t key, back;
+        QList<int> selected, afterBack;
+        int row;
+    } cases[] = {{VK_END, VK_UP, {1, 4, 5, 7}, {1, 4, 5, 6}, 7}, {VK_HOME, VK_DOWN, {1, 1, 5, 4}, {1, 2, 5, 4}, 1}};
+    const auto selected = [this] {
+        const TGridRect s = grid->Selection();
+        return QList<int>{s.Left, s.Top, s.Right, s.Bottom};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        grid->FocusCell(2, 4);
+        press(c.key, ssShift);
+        EXPECT_EQ(grid->Row(), c.row);
+        EXPECT_EQ(selected(), c.selected);
+        press(c.back, ssShift);
+        EXPECT_EQ(selected(), c.afterBack);
+    }
+}
+
 TEST_F(GridKeys, CtrlWithFirstLastCellGoesToThePlatformKeys) {
     grid->Navigation().HomeEndKey = heFirstLastCell;
     grid->FocusCell(3, 4);
@@ -738,4 +762,5 @@ TEST_F(GridKeys, AppendingUnderAFloatingFooterKeepsTheFooterLast) {
 }
 
 }  // namespace
+
 
