@@ -430,8 +430,9 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
         if (ctrl || rowSelect) return false;
         if (headerOnly) return false;
         if (shiftDown) {
-            const TGridRect s = key == VK_HOME ? TGridRect{q.FixedCols(), q.Row(), q.Col(), q.Row()}
-                                               : TGridRect{q.Col(), q.Row(), lastNormalCol, q.Row()};
+            // From the column reached, which becomes current, to the current one, the other end.
+            const int reached = key == VK_HOME ? q.FixedCols() : lastNormalCol;
+            const TGridRect s{reached, q.Row(), q.Col(), q.Row()};
             q.SetSelection(s);
             q.InvalidateGridRect({0, q.Row(), q.ColCount() - 1, q.Row()});
         } else if (key == VK_HOME) {

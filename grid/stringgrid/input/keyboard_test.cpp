@@ -74,24 +74,29 @@ TEST_F(GridKeys, LoopingArrowsWrapFromAndOntoRangesAtTheEdges) {
     EXPECT_EQ(cell(), "4,3");
 }
 
-// Shift with Home or End of the rows selects from the row left to the row reached, which is
-// current: Shift and an arrow then move that end of the selection, the other staying.
-TEST_F(GridKeys, ShiftHomeAndEndOfTheRowsLeaveTheRowReachedCurrent) {
-    grid->Navigation().HomeEndKey = heFirstLastRow;
+// Shift with Home or End of the rows or of the row selects from the cell left to the row or
+// column reached, which is current: Shift and an arrow then move that end of the selection, the
+// other staying.
+TEST_F(GridKeys, ShiftHomeAndEndLeaveTheRowOrColumnReachedCurrent) {
     const struct {
+        THomeEndAction action;
         uint16_t key, back;
+        const char* current;
         QList<int> selected, afterBack;
-        int row;
-    } cases[] = {{VK_END, VK_UP, {1, 4, 5, 7}, {1, 4, 5, 6}, 7}, {VK_HOME, VK_DOWN, {1, 1, 5, 4}, {1, 2, 5, 4}, 1}};
+    } cases[] = {{heFirstLastRow, VK_END, VK_UP, "1,7", {1, 4, 5, 7}, {1, 4, 5, 6}},
+                 {heFirstLastRow, VK_HOME, VK_DOWN, "1,1", {1, 1, 5, 4}, {1, 2, 5, 4}},
+                 {heFirstLastColumn, VK_END, VK_LEFT, "5,4", {2, 4, 5, 4}, {2, 4, 4, 4}},
+                 {heFirstLastColumn, VK_HOME, VK_RIGHT, "1,4", {1, 4, 2, 4}, {2, 4, 2, 4}}};
     const auto selected = [this] {
         const TGridRect s = grid->Selection();
         return QList<int>{s.Left, s.Top, s.Right, s.Bottom};
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(testing::Message() << "action " << c.action << " key " << c.key);
+        grid->Navigation().HomeEndKey = c.action;
         grid->FocusCell(2, 4);
         press(c.key, ssShift);
-        EXPECT_EQ(grid->Row(), c.row);
+        EXPECT_EQ(cell(), c.current);
         EXPECT_EQ(selected(), c.selected);
         press(c.back, ssShift);
         EXPECT_EQ(selected(), c.afterBack);
