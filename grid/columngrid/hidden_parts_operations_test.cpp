@@ -3952,26 +3952,32 @@ std::vector<THidden> hiddenPlaces() {
     return places;
 }
 
+// An operation on the grid with nothing hidden (giving Plain, when given) and on those with the
+// hidden parts at every place gives the same; the hidden parts keep what they held unless rows move.
+void expectAsWithNothingHidden(const char* Name, const TOperation& Run, const QStringList& Plain, bool MovesRows) {
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = Run(plain);
+    }
+    if (!Plain.isEmpty()) {
+        EXPECT_EQ(expected, Plain) << Name;
+    }
+    for (const THidden& place : hiddenPlaces()) {
+        SCOPED_TRACE(QStringLiteral("%1, hidden column %2 row %3").arg(Name).arg(place.Col).arg(place.Row).toStdString());
+        const QString untouched = TTwin(place).hiddenParts();
+        TTwin hidden(place);
+        EXPECT_EQ(Run(hidden), expected);
+        if (!MovesRows) {
+            EXPECT_EQ(hidden.hiddenParts(), untouched);
+        }
+    }
+}
+
 TEST(HiddenPartsOperations, EachActsAsOnTheGridWithNothingHidden) {
     for (const auto& op : Operations) {
         ScriptedClipboard clipboard;
-        QStringList expected;
-        {
-            TTwin plain;
-            expected = op.run(plain);
-        }
-        if (!op.plain.isEmpty()) {
-            EXPECT_EQ(expected, op.plain) << op.name;
-        }
-        for (const THidden& place : hiddenPlaces()) {
-            SCOPED_TRACE(QStringLiteral("%1, hidden column %2 row %3").arg(op.name).arg(place.Col).arg(place.Row).toStdString());
-            const QString untouched = TTwin(place).hiddenParts();
-            TTwin hidden(place);
-            EXPECT_EQ(op.run(hidden), expected);
-            if (!op.movesRows) {
-                EXPECT_EQ(hidden.hiddenParts(), untouched);
-            }
-        }
+        expectAsWithNothingHidden(op.name, op.run, op.plain, op.movesRows);
     }
 }
 
@@ -4616,6 +4622,131 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnOfEveryKindActsAsItsFirs
             }
 }
 
+// ---- keys down the columns over merged ranges, under the floating footer's row, on a node's
+// merged row, on the row marks, and the keys that switch editing on
+
+const struct {
+    const char* name;
+    TOperation run;
+    // Rows put in or taken out move the hidden row along.
+    bool movesRows = false;
+} KeyOperations[] = {
+    {"Tab and Shift+Tab down the columns over a range merged across and one merged down",
+     [](TTwin& t) {
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goTabs);
+         t.grid->Navigation().TabAdvanceDirection = adTopBottom;
+         const auto real = [&t](int ACol) { return t.grid->RealColIndex(ACol); };
+         t.grid->MergeCells(real(Name), 3, real(Mode) - real(Name) + 1, 1);
+         t.grid->MergeCells(real(Flag), 2, 1, 2);
+         QStringList out;
+         for (const int from : {Mode, Flag})
+             for (const bool backward : {false, true}) {
+                 t.grid->FocusCell(from, backward ? DataRows : 1);
+                 for (int i = 0; i < 6; ++i) {
+                     keyPress(*t.grid, VK_TAB, backward ? TShiftState(ssShift) : TShiftState(0));
+                     out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row());
+                 }
+             }
+         return out;
+     }},
+    {"Down, Tab, End, Delete and Ctrl+A with the floating footer's row",
+     [](TTwin& t) {
+         t.grid->FloatingFooter().SetVisible(true);
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goTabs);
+         // The footer row's texts move down in every stored column, the hidden one's too.
+         t.grid->OnCellsChanged = nullptr;
+         TNavigation& nav = t.grid->Navigation();
+         nav.AppendOnArrowDown = nav.AllowDeleteRow = true;
+         nav.SetAdvanceInsert(true);
+         nav.HomeEndKey = heFirstLastRow;
+         t.grid->OnAutoAddRow = [&t](TObject*, int ARow) { t.log << QStringLiteral("added %1").arg(ARow); };
+         QStringList out;
+         const auto key = [&](uint16_t Key, TShiftState Shift = 0) {
+             keyPress(*t.grid, Key, Shift);
+             const TGridRect s = t.grid->Selection();
+             out << QStringLiteral("%1 %2 of %3, %4 %5 - %6 %7")
+                        .arg(t.shown(t.grid->Col()))
+                        .arg(t.grid->Row())
+                        .arg(t.grid->RowCount())
+                        .arg(t.shown(s.Left))
+                        .arg(s.Top)
+                        .arg(t.shown(s.Right))
+                        .arg(s.Bottom);
+         };
+         t.grid->FocusCell(Note, t.grid->RowCount() - 2);
+         key(VK_DOWN);
+         key(VK_TAB);
+         t.grid->FocusCell(Mode, 2);
+         key(VK_END);
+         key(VK_DELETE);
+         key('A', ssCtrl);
+         return out << t.cells() << t.log;
+     },
+     true},
+    {"rows marked by Home and End of the rows, Shift+Down, Ctrl+Down and Space",
+     [](TTwin& t) {
+         t.grid->MouseActions().SetDisjunctRowSelect(true);
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->Navigation().HomeEndKey = heFirstLastRow;
+         QStringList out;
+         for (const bool byStoredRow : {false, true}) {
+             t.grid->MouseActions().RowSelectPersistent = byStoredRow;
+             t.grid->ClearRowSelect();
+             t.grid->FocusCell(Mode, 3);
+             const std::pair<uint16_t, TShiftState> keys[] = {
+                 {VK_END, ssShift}, {VK_HOME, 0}, {VK_DOWN, ssShift}, {VK_DOWN, ssCtrl}, {VK_SPACE, 0}};
+             for (const auto& [key, shift] : keys) {
+                 keyPress(*t.grid, key, shift);
+                 out << t.marks();
+             }
+         }
+         return out;
+     }},
+    {"Left and Right on a node's row merged across close and open the node",
+     [](TTwin& t) {
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         const int first = t.grid->RealRowIndex(2);
+         t.grid->AddNode(first, t.grid->RealRowIndex(4) - first + 1);
+         const int name = t.grid->RealColIndex(Name);
+         t.grid->MergeCells(name, 2, t.grid->RealColIndex(Note) - name + 1, 1);
+         t.grid->FocusCell(Name, 2);
+         QStringList out;
+         for (const uint16_t key : {VK_LEFT, VK_RIGHT}) {
+             keyPress(*t.grid, key);
+             out << t.cells() << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row());
+         }
+         return out;
+     }},
+    {"F2, Enter and typing switch editing on, editing on the double click only or range select and edit",
+     [](TTwin& t) {
+         QStringList out;
+         for (const bool doubleClickOnly : {true, false}) {
+             t.grid->MouseActions().SetEditOnDblClickOnly(doubleClickOnly);
+             t.grid->MouseActions().RangeSelectAndEdit = !doubleClickOnly;
+             for (int c = Name; c <= Note; ++c)
+                 for (const int how : {0, 1, 2}) {
+                     t.grid->SetOptions(t.grid->Options() & ~goEditing);
+                     t.grid->SetFocus();
+                     t.grid->FocusCell(c, 3);
+                     if (how == 0) keyPress(*t.grid, VK_F2);
+                     else if (how == 1) keyDown(*t.grid, VK_RETURN, 0, "\r");
+                     else typeChar(*t.grid, 'x');
+                     const bool editor = FocusedControl() != t.grid;
+                     out << QStringLiteral("%1 %2 editing %3 editor %4")
+                                .arg(t.shown(c))
+                                .arg(how)
+                                .arg(bool(t.grid->Options() & goEditing))
+                                .arg(editor);
+                     if (editor) keyPress(*FocusedControl(), VK_ESCAPE);
+                 }
+         }
+         return out << t.cells();
+     }},
+};
+
+TEST(HiddenPartsOperations, KeysActAsOnTheGridWithNothingHidden) {
+    for (const auto& op : KeyOperations) expectAsWithNothingHidden(op.name, op.run, {}, op.movesRows);
+}
 
 // Type-ahead narrowing, by a column and by the texts of whole rows: a level per letter typed, one
 // taken off per letter taken back, all for a new text; the texts of hidden parts never match.

@@ -393,7 +393,8 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
             q.ClearRowSelect();
             q.UpdateRowSelect(false);
         } else if (shiftDown) {
-            q.SetSelection({q.FixedCols(), std::min(oldRow, q.Row()), q.ColCount() - 1, std::max(oldRow, q.Row())});
+            // From the row reached, which stays current, to the row left, which holds the other end.
+            q.SetSelection({q.FixedCols(), q.Row(), q.ColCount() - 1, oldRow});
             if (mouse.DisjunctRowSelect()) q.UpdateRowSelect(false);
         }
         if (rowSelect && nav.KeepHorizScroll) q.SetLeftCol(leftCol);
@@ -429,8 +430,9 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
         if (ctrl || rowSelect) return false;
         if (headerOnly) return false;
         if (shiftDown) {
-            const TGridRect s = key == VK_HOME ? TGridRect{q.FixedCols(), q.Row(), q.Col(), q.Row()}
-                                               : TGridRect{q.Col(), q.Row(), lastNormalCol, q.Row()};
+            // From the column reached, which becomes current, to the current one, the other end.
+            const int reached = key == VK_HOME ? q.FixedCols() : lastNormalCol;
+            const TGridRect s{reached, q.Row(), q.Col(), q.Row()};
             q.SetSelection(s);
             q.InvalidateGridRect({0, q.Row(), q.ColCount() - 1, q.Row()});
         } else if (key == VK_HOME) {

@@ -74,6 +74,35 @@ TEST_F(GridKeys, LoopingArrowsWrapFromAndOntoRangesAtTheEdges) {
     EXPECT_EQ(cell(), "4,3");
 }
 
+// Shift with Home or End of the rows or of the row selects from the cell left to the row or
+// column reached, which is current: Shift and an arrow then move that end of the selection, the
+// other staying.
+TEST_F(GridKeys, ShiftHomeAndEndLeaveTheRowOrColumnReachedCurrent) {
+    const struct {
+        THomeEndAction action;
+        uint16_t key, back;
+        const char* current;
+        QList<int> selected, afterBack;
+    } cases[] = {{heFirstLastRow, VK_END, VK_UP, "1,7", {1, 4, 5, 7}, {1, 4, 5, 6}},
+                 {heFirstLastRow, VK_HOME, VK_DOWN, "1,1", {1, 1, 5, 4}, {1, 2, 5, 4}},
+                 {heFirstLastColumn, VK_END, VK_LEFT, "5,4", {2, 4, 5, 4}, {2, 4, 4, 4}},
+                 {heFirstLastColumn, VK_HOME, VK_RIGHT, "1,4", {1, 4, 2, 4}, {2, 4, 2, 4}}};
+    const auto selected = [this] {
+        const TGridRect s = grid->Selection();
+        return QList<int>{s.Left, s.Top, s.Right, s.Bottom};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "action " << c.action << " key " << c.key);
+        grid->Navigation().HomeEndKey = c.action;
+        grid->FocusCell(2, 4);
+        press(c.key, ssShift);
+        EXPECT_EQ(cell(), c.current);
+        EXPECT_EQ(selected(), c.selected);
+        press(c.back, ssShift);
+        EXPECT_EQ(selected(), c.afterBack);
+    }
+}
+
 TEST_F(GridKeys, CtrlWithFirstLastCellGoesToThePlatformKeys) {
     grid->Navigation().HomeEndKey = heFirstLastCell;
     grid->FocusCell(3, 4);
@@ -326,6 +355,29 @@ TEST_F(GridKeys, ShiftTabOntoARangeLandsOnItsFirstCell) {
     grid->FocusCell(3, 1);
     press(VK_TAB, ssShift);
     EXPECT_EQ(cell(), "2,6");
+}
+
+// Down the columns, a Tab that wraps to the next or previous column moves the current cell as a
+// move to that row and column does: a column that takes no current cell is passed by, never
+// stood on, in either direction.
+TEST_F(GridKeys, TabDownTheColumnsNeverStandsOnAFixedColumn) {
+    grid->SetOptions(grid->Options() | goTabs);
+    grid->Navigation().TabAdvanceDirection = adTopBottom;
+    grid->OnIsFixedCell = [](TObject*, int, int ACol, bool& IsFixed) { IsFixed = ACol == 3; };
+    const struct {
+        TPoint from;
+        TShiftState shift;
+        const char* first;
+        const char* second;
+    } steps[] = {{{4, 1}, ssShift, "4,7", "4,6"}, {{2, 7}, 0, "2,1", "2,2"}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.first);
+        grid->FocusCell(s.from.X, s.from.Y);
+        press(VK_TAB, s.shift);
+        EXPECT_EQ(cell(), s.first);
+        press(VK_TAB, s.shift);
+        EXPECT_EQ(cell(), s.second);
+    }
 }
 
 TEST_F(GridKeys, TabReachesTheLastColumnWhenTheRightFixedColumnIsHidden) {
@@ -715,3 +767,5 @@ TEST_F(GridKeys, AppendingUnderAFloatingFooterKeepsTheFooterLast) {
 }
 
 }  // namespace
+
+

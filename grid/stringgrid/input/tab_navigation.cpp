@@ -68,7 +68,9 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
         if (row > q.FixedRows()) {
             q.SetRow(row - 1);
         } else {
-            q.FocusCell(col > firstNormal ? col - 1 : lastCol, lastNormalRow);
+            // Moved as the forward wrap moves: a column that refuses the current cell keeps it.
+            q.SetRow(lastNormalRow);
+            q.SetCol(col > firstNormal ? col - 1 : lastCol);
             toBase();
         }
     } else if (Backward && col > firstNormal) {
