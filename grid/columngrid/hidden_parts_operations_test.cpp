@@ -30,6 +30,7 @@
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/core/stream.h"
+#include "platform/graphics/bidi_mode.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
 #include "platform/office/office_servers.h"
@@ -4613,6 +4614,44 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnOfEveryKindActsAsItsFirs
                     EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
                 }
             }
+}
+
+
+// Mirrored, a merged range of a narrow first and a wide last column, pressed near either edge of
+// each part: the press acts on the range's first cell, which the standard handling is given.
+TEST(HiddenPartsOperations, MirroredMergedRangeOfUnevenColumnsIsPressedAsItsFirstCell) {
+    struct TMirrored {
+        TMirrored() { SetSysLocaleMiddleEastForTests(true); }
+        ~TMirrored() { SetSysLocaleMiddleEastForTests(std::nullopt); }
+    } mirrored;
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetBiDiMode(bdRightToLeft);
+        const auto real = [&](int ACol) { return g.RealColIndex(ACol); };
+        g.MergeCells(real(Name), 3, real(Lock) - real(Name) + 1, 1);
+        g.SetColWidths(Name, 30);
+        g.SetColWidths(Lock, 180);
+        QStringList out;
+        for (int c = Name; c <= Lock; ++c) {
+            const TRect part = g.CellRect(c, 0);
+            for (const int x : {part.Left + 2, part.Right - 3}) {
+                g.FocusCell(Note, 5);
+                click(g, x, t.middle(Name, 3).Y);
+                out << t.shown(g.Col()) + " " + t.row(g.Row());
+            }
+        }
+        return out + t.log;
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected.mid(0, 6), QStringList(6, "Name r3"));
+    for (const THidden& place : hiddenPlaces()) {
+        TTwin hidden(place);
+        EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+    }
 }
 
 }  // namespace

@@ -91,6 +91,29 @@ TEST_F(MirroredInput, APressInAMergedCellActsOnItsBaseCell) {
     EXPECT_EQ(rect(grid->Selection()), "2,3-2,3");
 }
 
+// A narrow base and a wide last column: a press anywhere in the range, also far into its last
+// column, hands the standard handling a point in the base cell, as left to right.
+TEST_F(MirroredInput, APressAnywhereInAMergedCellOfUnevenColumnsActsOnItsBaseCell) {
+    grid->MergeCells(2, 3, 3, 1);
+    grid->SetColWidths(2, 20);
+    grid->SetColWidths(4, 120);
+    QStringList asked;
+    grid->OnSelectCell = [&](TObject*, int ACol, int ARow, bool&) { asked << QStringLiteral("%1,%2").arg(ACol).arg(ARow); };
+    for (const int c : {2, 3, 4}) {
+        const TRect part = grid->CellRect(c, 2);
+        for (const int x : {part.Left + 2, (part.Left + part.Right) / 2, part.Right - 3}) {
+            SCOPED_TRACE(QStringLiteral("column %1 at %2").arg(c).arg(x).toStdString());
+            grid->FocusCell(1, 6);
+            asked.clear();
+            click(*grid, x, middle(2, 3).Y);
+            ASSERT_FALSE(asked.isEmpty());
+            EXPECT_EQ(asked.first(), "2,3");
+            EXPECT_EQ(cell(), "2,3");
+            EXPECT_EQ(rect(grid->Selection()), "2,3-2,3");
+        }
+    }
+}
+
 // What a cell paints at one side shows at the other, and a press reaches it there: a check box
 // (left to right at the cell's left), half stars counted from the shown start, a cell button and
 // the header's filter button (left to right at the cell's right).
