@@ -4654,4 +4654,26 @@ TEST(HiddenPartsOperations, MirroredMergedRangeOfUnevenColumnsIsPressedAsItsFirs
     }
 }
 
+// Mirrored, each control of a range based in the hidden column: pressed, released and taken by
+// Space where it is painted, as in the mirrored grid with nothing hidden.
+TEST(HiddenPartsOperations, MirroredRangeFromAHiddenColumnTakesPressesWhereItsControlIsPainted) {
+    struct TMirrored {
+        TMirrored() { SetSysLocaleMiddleEastForTests(true); }
+        ~TMirrored() { SetSysLocaleMiddleEastForTests(std::nullopt); }
+    } mirrored;
+    for (const auto kind : {TRangeControl::CheckBox, TRangeControl::RadioButton, TRangeControl::RadioGroup,
+                            TRangeControl::CellButton, TRangeControl::ExpandButton, TRangeControl::Rating}) {
+        SCOPED_TRACE(int(kind));
+        QStringList expected;
+        {
+            TTwin plain;
+            plain.grid->SetBiDiMode(bdRightToLeft);
+            expected = rangeControlUsed(plain, kind);
+        }
+        TTwin hidden(THidden{Name, -1});
+        hidden.grid->SetBiDiMode(bdRightToLeft);
+        EXPECT_EQ(rangeControlUsed(hidden, kind), expected);
+    }
+}
+
 }  // namespace
