@@ -4676,4 +4676,35 @@ TEST(HiddenPartsOperations, MirroredRangeFromAHiddenColumnTakesPressesWhereItsCo
     }
 }
 
+// A merged range whose first column is scrolled out of view, pressed on its part in view, with
+// and without range selection: the press makes the range current, as on the grid with nothing
+// hidden.
+TEST(HiddenPartsOperations, MergedRangeWhoseFirstColumnIsScrolledOutIsPressedOnItsPartInView) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetBounds(0, 0, 330, 300);
+        const auto real = [&](int ACol) { return g.RealColIndex(ACol); };
+        g.MergeCells(real(Name), 3, real(Lock) - real(Name) + 1, 1);
+        QStringList out;
+        for (const bool rangeSelect : {false, true}) {
+            g.SetOptions(rangeSelect ? g.Options() | goRangeSelect : g.Options() & ~goRangeSelect);
+            g.FocusCell(Note, 5);
+            g.SetLeftCol(Mode);
+            click(g, t.middle(Lock, 2).X, t.middle(Lock, 2).Y + g.RowHeights(2));
+            out << t.shown(g.Col()) + " " + t.row(g.Row());
+        }
+        return out + t.log;
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected, (QStringList{"Name r3", "Lock r3", "click Name r3", "click Name r3"}));
+    for (const THidden& place : hiddenPlaces()) {
+        TTwin hidden(place);
+        EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+    }
+}
+
 }  // namespace

@@ -91,6 +91,34 @@ TEST_F(MirroredInput, APressInAMergedCellActsOnItsBaseCell) {
     EXPECT_EQ(rect(grid->Selection()), "2,3-2,3");
 }
 
+// A range whose first column or row is scrolled out of view: a press on the part in view makes
+// the range current, without range selection its base, either way round.
+TEST_F(MirroredInput, APressOnAMergedCellWhoseBaseIsScrolledOutSelectsIt) {
+    grid->SetColCount(20);
+    grid->SetRowCount(40);
+    for (const bool mirrored : {false, true})
+        for (const bool rows : {false, true})
+            for (const bool rangeSelect : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("mirrored %1, rows %2, range select %3").arg(mirrored).arg(rows).arg(rangeSelect).toStdString());
+                grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+                grid->SetOptions(rangeSelect ? grid->Options() | goRangeSelect : grid->Options() & ~goRangeSelect);
+                grid->MergeCells(2, 3, rows ? 1 : 3, rows ? 3 : 1);
+                grid->FocusCell(6, 6);
+                if (rows) grid->SetTopRow(4);
+                else grid->SetLeftCol(3);
+                const TPoint at = rows ? TPoint{middle(2, 6).X, middle(2, 4).Y} : TPoint{middle(4, 2).X, middle(2, 3).Y};
+                log.clear();
+                grid->OnClickCell = [this](TObject*, int ARow, int ACol) { note(QStringLiteral("Click %1,%2").arg(ACol).arg(ARow)); };
+                click(*grid, at.X, at.Y);
+                const QString pressed = rows ? "2,4" : "4,3";
+                EXPECT_EQ(cell(), rangeSelect ? pressed : "2,3");
+                EXPECT_EQ(log, QStringList{"Click 2,3"});
+                grid->SplitCells(2, 3);
+                grid->SetLeftCol(1);
+                grid->SetTopRow(1);
+            }
+}
+
 // A narrow base and a wide last column: a press anywhere in the range, also far into its last
 // column, hands the standard handling a point in the base cell, as left to right.
 TEST_F(MirroredInput, APressAnywhereInAMergedCellOfUnevenColumnsActsOnItsBaseCell) {
