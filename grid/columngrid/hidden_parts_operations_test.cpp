@@ -4617,13 +4617,16 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnOfEveryKindActsAsItsFirs
 }
 
 
+// Grids shown mirrored while it lives.
+struct TMirroredLocale {
+    TMirroredLocale() { SetSysLocaleMiddleEastForTests(true); }
+    ~TMirroredLocale() { SetSysLocaleMiddleEastForTests(std::nullopt); }
+};
+
 // Mirrored, a merged range of a narrow first and a wide last column, pressed near either edge of
 // each part: the press acts on the range's first cell, which the standard handling is given.
 TEST(HiddenPartsOperations, MirroredMergedRangeOfUnevenColumnsIsPressedAsItsFirstCell) {
-    struct TMirrored {
-        TMirrored() { SetSysLocaleMiddleEastForTests(true); }
-        ~TMirrored() { SetSysLocaleMiddleEastForTests(std::nullopt); }
-    } mirrored;
+    const TMirroredLocale mirrored;
     const auto run = [](TTwin& t) {
         TTestColumnGrid& g = *t.grid;
         g.SetBiDiMode(bdRightToLeft);
@@ -4657,10 +4660,7 @@ TEST(HiddenPartsOperations, MirroredMergedRangeOfUnevenColumnsIsPressedAsItsFirs
 // Mirrored, each control of a range based in the hidden column: pressed, released and taken by
 // Space where it is painted, as in the mirrored grid with nothing hidden.
 TEST(HiddenPartsOperations, MirroredRangeFromAHiddenColumnTakesPressesWhereItsControlIsPainted) {
-    struct TMirrored {
-        TMirrored() { SetSysLocaleMiddleEastForTests(true); }
-        ~TMirrored() { SetSysLocaleMiddleEastForTests(std::nullopt); }
-    } mirrored;
+    const TMirroredLocale mirrored;
     for (const auto kind : {TRangeControl::CheckBox, TRangeControl::RadioButton, TRangeControl::RadioGroup,
                             TRangeControl::CellButton, TRangeControl::ExpandButton, TRangeControl::Rating}) {
         SCOPED_TRACE(int(kind));
