@@ -4782,13 +4782,15 @@ TEST(HiddenPartsOperations, TypeAheadNarrowingByAColumnAndByWholeRows) {
     }
 }
 
+// Grids shown mirrored (or not) while it lives.
+struct TMirroredLocale {
+    explicit TMirroredLocale(bool On = true) { SetSysLocaleMiddleEastForTests(On); }
+    ~TMirroredLocale() { SetSysLocaleMiddleEastForTests(std::nullopt); }
+};
+
 // The text editor opened on a merged range and on a plain cell, left to right and mirrored: it
 // covers the range as shown, and takes the cell's colour and alignment.
 TEST(HiddenPartsOperations, TextEditorCoversAMergedRangeAsShownAlsoMirrored) {
-    struct TMirrored {
-        explicit TMirrored(bool On) { SetSysLocaleMiddleEastForTests(On); }
-        ~TMirrored() { SetSysLocaleMiddleEastForTests(std::nullopt); }
-    };
     const auto placed = [](TTwin& t, bool Mirrored) {
         TTestColumnGrid& g = *t.grid;
         if (Mirrored) g.SetBiDiMode(bdRightToLeft);
@@ -4815,7 +4817,7 @@ TEST(HiddenPartsOperations, TextEditorCoversAMergedRangeAsShownAlsoMirrored) {
         return out;
     };
     for (const bool mirrored : {false, true}) {
-        const TMirrored locale(mirrored);
+        const TMirroredLocale locale(mirrored);
         QStringList expected;
         {
             TTwin plain;
@@ -4858,6 +4860,90 @@ TEST(HiddenPartsOperations, ColumnOrderRecordedWithAColumnOutOfViewTakesMovedCol
     for (int at = 1; at <= Note + 1; ++at) {
         TTwin hidden({at, -1});
         EXPECT_EQ(run(hidden), expected) << "hidden column " << at;
+    }
+}
+
+// Mirrored, a merged range of a narrow first and a wide last column, pressed near either edge of
+// each part: the press acts on the range's first cell, which the standard handling is given.
+TEST(HiddenPartsOperations, MirroredMergedRangeOfUnevenColumnsIsPressedAsItsFirstCell) {
+    const TMirroredLocale mirrored;
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetBiDiMode(bdRightToLeft);
+        const auto real = [&](int ACol) { return g.RealColIndex(ACol); };
+        g.MergeCells(real(Name), 3, real(Lock) - real(Name) + 1, 1);
+        g.SetColWidths(Name, 30);
+        g.SetColWidths(Lock, 180);
+        QStringList out;
+        for (int c = Name; c <= Lock; ++c) {
+            const TRect part = g.CellRect(c, 0);
+            for (const int x : {part.Left + 2, part.Right - 3}) {
+                g.FocusCell(Note, 5);
+                click(g, x, t.middle(Name, 3).Y);
+                out << t.shown(g.Col()) + " " + t.row(g.Row());
+            }
+        }
+        return out + t.log;
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected.mid(0, 6), QStringList(6, "Name r3"));
+    for (const THidden& place : hiddenPlaces()) {
+        TTwin hidden(place);
+        EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+    }
+}
+
+// Mirrored, each control of a range based in the hidden column: pressed, released and taken by
+// Space where it is painted, as in the mirrored grid with nothing hidden.
+TEST(HiddenPartsOperations, MirroredRangeFromAHiddenColumnTakesPressesWhereItsControlIsPainted) {
+    const TMirroredLocale mirrored;
+    for (const auto kind : {TRangeControl::CheckBox, TRangeControl::RadioButton, TRangeControl::RadioGroup,
+                            TRangeControl::CellButton, TRangeControl::ExpandButton, TRangeControl::Rating}) {
+        SCOPED_TRACE(int(kind));
+        QStringList expected;
+        {
+            TTwin plain;
+            plain.grid->SetBiDiMode(bdRightToLeft);
+            expected = rangeControlUsed(plain, kind);
+        }
+        TTwin hidden(THidden{Name, -1});
+        hidden.grid->SetBiDiMode(bdRightToLeft);
+        EXPECT_EQ(rangeControlUsed(hidden, kind), expected);
+    }
+}
+
+// A merged range whose first column is scrolled out of view, pressed on its part in view, with
+// and without range selection: the press makes the range current, as on the grid with nothing
+// hidden.
+TEST(HiddenPartsOperations, MergedRangeWhoseFirstColumnIsScrolledOutIsPressedOnItsPartInView) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetBounds(0, 0, 330, 300);
+        const auto real = [&](int ACol) { return g.RealColIndex(ACol); };
+        g.MergeCells(real(Name), 3, real(Lock) - real(Name) + 1, 1);
+        QStringList out;
+        for (const bool rangeSelect : {false, true}) {
+            g.SetOptions(rangeSelect ? g.Options() | goRangeSelect : g.Options() & ~goRangeSelect);
+            g.FocusCell(Note, 5);
+            g.SetLeftCol(Mode);
+            click(g, t.middle(Lock, 2).X, t.middle(Lock, 2).Y + g.RowHeights(2));
+            out << t.shown(g.Col()) + " " + t.row(g.Row());
+        }
+        return out + t.log;
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected, (QStringList{"Name r3", "Lock r3", "click Name r3", "click Name r3"}));
+    for (const THidden& place : hiddenPlaces()) {
+        TTwin hidden(place);
+        EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
     }
 }
 

@@ -35,6 +35,8 @@ void TExStringGridPrivate::headerSelectPress(int ACol, int ARow, TShiftState Shi
     auto takeFocus = [&] {
         if (q.CanFocus()) q.SetFocus();
     };
+    const TGridRect oldSel = q.Selection();
+    const int oldCol = q.Col(), oldRow = q.Row();
     if (ACol < q.FixedCols() && ARow < q.FixedRows() && mouse.AllSelect && (q.Options() & goRangeSelect) &&
         mode == msAll) {
         takeFocus();
@@ -65,7 +67,11 @@ void TExStringGridPrivate::headerSelectPress(int ACol, int ARow, TShiftState Shi
         FSelHidden = false;
         q.DoExit();
         FMouseSelectStart = ACol;
+    } else {
+        return;
     }
+    // The last fixed row and column mark the current cell's place, wherever the selection put it.
+    repaintForMove(oldSel, oldCol, oldRow, q.Col(), q.Row());
 }
 
 // A selection dragged along the row headers scrolls past the grid's bottom and top; true when it

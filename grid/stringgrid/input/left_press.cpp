@@ -153,14 +153,12 @@ bool TExStringGridPrivate::pressPointForStandard(TLeftPress& press) {
     const int col = press.Col, row = press.Row;
     const bool onBase = col == press.PressCol && row == press.PressRow;
     if (!onBase && !press.FixedArea && !q.IsFixed(col, row) && !q.OnMouseDown) {
-        const TRect b = q.CellRect(col, row);
-        if (b.Width() > 0 && b.Height() > 0) m.LParam = MakeLParam(b.Left + 2, b.Top + 2);
-        // Mirrored, the base column stands right of the pressed one.
-        if (b.Width() > 0 && b.Height() > 0 && q.UseRightToLeftAlignment()) {
-            int x = press.X;
-            for (int c = col; c < press.PressCol; ++c) x += q.ColWidths(c);
-            m.LParam = MakeLParam(x, b.Top + 2);
-        }
+        // Just inside the range's leading edge, which is the base column's: its right edge where
+        // the grid is mirrored, whatever the widths of the columns after it. A base scrolled out
+        // of view has no point to take: the press stays where it is, on the range.
+        const bool baseInView = (col < q.FixedCols() || col >= q.LeftCol()) && (row < q.FixedRows() || row >= q.TopRow());
+        const TRect b = q.ShownRect(q.CellRect(col, row));
+        if (baseInView && b.Width() > 0 && b.Height() > 0) m.LParam = MakeLParam(q.LayoutX(b.Left + 2), b.Top + 2);
     }
     if (press.PressCol < q.ColCount() && press.PressRow < q.RowCount()) return false;
     q.TBaseGrid::WndProc(m);

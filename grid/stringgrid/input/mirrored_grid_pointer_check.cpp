@@ -1,7 +1,8 @@
 // On a real display, a grid shown mirrored under the X server's own pointer: a header held
 // down shows the pressed colours until the button comes up, a double click on the line
 // between headers 2 and 3, which shows at column 2's left edge, fits column 2, and a picture in a
-// link is pressed where it shows, with the words after it on its left no part of the link.
+// link is pressed where it shows, with the words after it on its left no part of the link; a press
+// far into a merged cell's wide last column makes its base current.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
@@ -126,7 +127,16 @@ int main(int argc, char** argv) {
                          if (anchors != QStringList{"pic"})
                              check.faults << QStringLiteral("the words followed [%1]").arg(anchors.join(", "));
                          grid->SetGridImages(nullptr);
+                         // Column 1 and the wider column 2 of row 1 as one cell, pressed far into column 2,
+                         // which shows at its left.
+                         grid->MergeCells(1, 1, 2, 1);
+                         const TRect far = grid->CellRect(2, 0), row = grid->CellRect(3, 1);
+                         pressAt({far.Left + 5, (row.Top + row.Bottom) / 2});
                      });
-    return check.run(20000, "a mirrored header shows held, a double click on its line fits the column there, and a "
-                            "picture in a link is pressed where it shows");
+    check.then("a press far into a merged cell's last column", [&] {
+        check.expect(QStringLiteral("the press made cell %1,%2 current, not the merged cell's base 1,1").arg(grid->Col()).arg(grid->Row()),
+                     grid->Col() == 1 && grid->Row() == 1);
+    });
+    return check.run(20000, "a mirrored header shows held, a double click on its line fits the column there, a "
+                            "picture in a link is pressed where it shows, and a merged cell is pressed as its base");
 }

@@ -1384,6 +1384,35 @@ TEST_F(PressOrder, ACellButtonBehindAHiddenColumnClicksAndTakesItsDoubleClick) {
 
 namespace {
 
+// The last fixed row and column show the current cell's place: a selection from the headers
+// that moves the current cell repaints them where it was and where it goes, below and right of
+// other fixed rows and columns too.
+TEST_F(GridMouse, AHeaderSelectionRepaintsTheActiveCellsHeaders) {
+    grid->SetFixedRows(2);
+    grid->SetFixedCols(2);
+    grid->SetActiveCellShow(true);
+    grid->MouseActions().RowSelect = true;
+    grid->MouseActions().ColSelect = true;
+    grid->MouseActions().AllSelect = true;
+    grid->SetOptions(grid->Options() | goRangeSelect);
+    const struct {
+        const char* name;
+        TPoint header, current;
+    } presses[] = {{"a row header", {1, 5}, {2, 5}}, {"a column header", {4, 1}, {4, 2}}, {"the corner", {1, 1}, {2, 2}}};
+    for (const auto& c : presses) {
+        SCOPED_TRACE(c.name);
+        clickCell(3, 4);
+        const TPoint at = middle(c.header.X, c.header.Y);
+        mouseMove(*grid, at.X, at.Y);
+        TInvalidationRecorder recorder;
+        mouseMessage(*grid, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON);
+        mouseMessage(*grid, WM_LBUTTONUP, at.X, at.Y);
+        EXPECT_EQ(cell(), QStringLiteral("%1,%2").arg(c.current.X).arg(c.current.Y));
+        for (const TPoint header : {TPoint{3, 1}, TPoint{1, 4}, TPoint{c.current.X, 1}, TPoint{1, c.current.Y}})
+            EXPECT_TRUE(recorder.Covers(middle(header.X, header.Y))) << header.X << "," << header.Y;
+    }
+}
+
 // The row indicator stands in column 0 of the current row: a selection from the headers that
 // moves the current row, pressed or dragged, repaints it where it was and where it goes.
 TEST_F(GridMouse, AHeaderSelectionRepaintsTheRowIndicator) {

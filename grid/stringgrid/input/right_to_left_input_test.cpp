@@ -91,6 +91,57 @@ TEST_F(MirroredInput, APressInAMergedCellActsOnItsBaseCell) {
     EXPECT_EQ(rect(grid->Selection()), "2,3-2,3");
 }
 
+// A range whose first column or row is scrolled out of view: a press on the part in view makes
+// the range current, without range selection its base, either way round.
+TEST_F(MirroredInput, APressOnAMergedCellWhoseBaseIsScrolledOutSelectsIt) {
+    grid->SetColCount(20);
+    grid->SetRowCount(40);
+    for (const bool mirrored : {false, true})
+        for (const bool rows : {false, true})
+            for (const bool rangeSelect : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("mirrored %1, rows %2, range select %3").arg(mirrored).arg(rows).arg(rangeSelect).toStdString());
+                grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+                grid->SetOptions(rangeSelect ? grid->Options() | goRangeSelect : grid->Options() & ~goRangeSelect);
+                grid->MergeCells(2, 3, rows ? 1 : 3, rows ? 3 : 1);
+                grid->FocusCell(6, 6);
+                if (rows) grid->SetTopRow(4);
+                else grid->SetLeftCol(3);
+                const TPoint at = rows ? TPoint{middle(2, 6).X, middle(2, 4).Y} : TPoint{middle(4, 2).X, middle(2, 3).Y};
+                log.clear();
+                grid->OnClickCell = [this](TObject*, int ARow, int ACol) { note(QStringLiteral("Click %1,%2").arg(ACol).arg(ARow)); };
+                click(*grid, at.X, at.Y);
+                const QString pressed = rows ? "2,4" : "4,3";
+                EXPECT_EQ(cell(), rangeSelect ? pressed : "2,3");
+                EXPECT_EQ(log, QStringList{"Click 2,3"});
+                grid->SplitCells(2, 3);
+                grid->SetLeftCol(1);
+                grid->SetTopRow(1);
+            }
+}
+
+// A narrow base and a wide last column: a press anywhere in the range, also far into its last
+// column, hands the standard handling a point in the base cell, as left to right.
+TEST_F(MirroredInput, APressAnywhereInAMergedCellOfUnevenColumnsActsOnItsBaseCell) {
+    grid->MergeCells(2, 3, 3, 1);
+    grid->SetColWidths(2, 20);
+    grid->SetColWidths(4, 120);
+    QStringList asked;
+    grid->OnSelectCell = [&](TObject*, int ACol, int ARow, bool&) { asked << QStringLiteral("%1,%2").arg(ACol).arg(ARow); };
+    for (const int c : {2, 3, 4}) {
+        const TRect part = grid->CellRect(c, 2);
+        for (const int x : {part.Left + 2, (part.Left + part.Right) / 2, part.Right - 3}) {
+            SCOPED_TRACE(QStringLiteral("column %1 at %2").arg(c).arg(x).toStdString());
+            grid->FocusCell(1, 6);
+            asked.clear();
+            click(*grid, x, middle(2, 3).Y);
+            ASSERT_FALSE(asked.isEmpty());
+            EXPECT_EQ(asked.first(), "2,3");
+            EXPECT_EQ(cell(), "2,3");
+            EXPECT_EQ(rect(grid->Selection()), "2,3-2,3");
+        }
+    }
+}
+
 // What a cell paints at one side shows at the other, and a press reaches it there: a check box
 // (left to right at the cell's left), half stars counted from the shown start, a cell button and
 // the header's filter button (left to right at the cell's right).

@@ -1,0 +1,71 @@
+// On a real display, fixed cells opened for editing by a left press of the X server's pointer: a
+// header behind a hidden column takes letters typed through the X server into its own stored
+// column, and a fixed column's list takes Down; a press on a normal cell writes each value back.
+#include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/ex_string_grid.h"
+#include "platform/controls/form.h"
+#include "platform/testkit/display_check_frame.h"
+#include "platform/testkit/input_robot.h"
+
+int main(int argc, char** argv) {
+    DisplayCheck check(argc, argv, {40, 40, 520, 300});
+    check.form->SetCaption("Fixed cells edited after a left press");
+    auto* grid = new TExStringGrid(check.form);
+    grid->SetParent(check.form);
+    grid->SetBounds(10, 10, 480, 220);
+    grid->SetColCount(6);
+    grid->SetRowCount(6);
+    grid->SetDefaultColWidth(80);
+    grid->SetDefaultRowHeight(24);
+    for (int c = 0; c < grid->ColCount(); ++c)
+        for (int r = 0; r < grid->RowCount(); ++r) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
+    grid->SetCells(0, 3, "alpha");
+    TMouseActions& mouse = grid->MouseActions();
+    mouse.FixedRowsEdit = fceLeftClick;
+    mouse.FixedRowsEditor = fceEdit;
+    mouse.FixedColsEdit = fceLeftClick;
+    mouse.FixedColsEditor = fceComboList;
+    mouse.SetFixedComboValues({"alpha", "beta"});
+    // Shown column 2 is stored column 3.
+    grid->HideColumn(1);
+
+    XServerPointer& pointer = check.pointer;
+    const auto pressAt = [&](int ACol, int ARow) {
+        const TRect r = grid->CellRect(ACol, ARow);
+        pointer.moveTo(NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+        pointer.press();
+        pointer.release();
+        check.clock.restart();
+    };
+    const auto strike = [&](Qt::Key key) {
+        pointer.key(key, true);
+        pointer.key(key, false);
+    };
+    // The editor laid over a fixed cell has the keyboard.
+    const auto editorHasKeys = [&] {
+        TWinControl* editor = FocusedControl();
+        return check.clock.after(300) && editor && editor != grid && robot::hasKeyboard(*editor);
+    };
+    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&] { pressAt(2, 0); });
+    check.script.add("the header's edit box open", editorHasKeys, [&] {
+        strike(Qt::Key_End);
+        pointer.type("q");
+        check.clock.restart();
+    });
+    check.then("q typed at its end", [&] { pressAt(4, 4); }, 300);
+    check.then("a press on a normal cell", [&] {
+        check.expect(QStringLiteral("the header holds \"%1\", not \"3:0q\"").arg(grid->Cells(3, 0)), grid->Cells(3, 0) == "3:0q");
+        check.expect(QStringLiteral("the hidden column's header holds \"%1\"").arg(grid->Cells(1, 0)), grid->Cells(1, 0) == "1:0");
+        pressAt(0, 3);
+    });
+    check.script.add("the fixed column's list open", editorHasKeys, [&] {
+        strike(Qt::Key_Down);
+        check.clock.restart();
+    });
+    check.then("Down in the list", [&] { pressAt(4, 4); }, 300);
+    check.then("a press on a normal cell again", [&] {
+        check.expect(QStringLiteral("the fixed cell holds \"%1\", not \"beta\"").arg(grid->Cells(0, 3)), grid->Cells(0, 3) == "beta");
+        check.expect("the grid has the keyboard again", robot::hasKeyboard(*grid));
+    });
+    return check.run(20000, "fixed cells opened by a left press take typed letters and a list's Down");
+}
