@@ -113,7 +113,8 @@ TEST_F(FloatingFooter, ScrollingAndSizingKeepTheFooterRowsSet) {
     EXPECT_EQ(grid->FooterPanel().Top() + grid->FooterPanel().Height(), grid->ClientRect().Bottom);
 }
 
-// The strip's window is made with the grid's, shown or not, and tells it with the height it took.
+// The strip's window is made with the grid's, shown or not, and tells it with the height it took,
+// which it takes upwards.
 TEST(FloatingFooterWindow, ComesWithTheGridsWindow) {
     for (const bool visible : {false, true}) {
         TForm form(nullptr);
@@ -126,8 +127,12 @@ TEST(FloatingFooterWindow, ComesWithTheGridsWindow) {
             EXPECT_EQ(Sender, &grid->FooterPanel());
             heights.push_back(grid->FooterPanel().Height());
         };
+        grid->SetBounds(0, 0, 300, 200);
         form.HandleNeeded();
         EXPECT_EQ(heights, std::vector<int>{visible ? 22 : 0}) << visible;
+        // Still docked under the cells: its last line stays inside the client area.
+        const TFooterPanel& panel = grid->FooterPanel();
+        EXPECT_EQ(panel.Top() + panel.Height(), grid->ClientRect().Bottom) << visible;
     }
 }
 
