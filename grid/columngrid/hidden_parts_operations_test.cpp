@@ -4615,4 +4615,55 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnOfEveryKindActsAsItsFirs
             }
 }
 
+// The footer strip of a grid too narrow for its columns, scrolled sideways, with a range merged
+// over Name .. Lock in the footer row (from the hidden column when it stands before Name): what it
+// paints at each scroll, and the column a click and a hint name under every 25 pixels of it. Then
+// its previews of a cell and of a template of the current row.
+QStringList footerStripScrolledAndPreviewed(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    g.SetBounds(0, 0, 330, 300);
+    TFloatingFooter& footer = g.FloatingFooter();
+    footer.SetVisible(true);
+    footer.SetShowHint(true);
+    const int last = g.RowCount() - 1;
+    const int base = mergeFromHidden(t, Name, Lock, last, last);
+    const QString kept = g.Cells(base, last);
+    g.SetCells(base, last, "merged");
+    TFooterPanel& panel = g.FooterPanel();
+    g.OnClickCell = [&t](TObject*, int ARow, int ACol) { t.note("click", t.shown(ACol), ARow); };
+    g.OnGridHint = [&t](TObject*, int ARow, int ACol, QString&) { t.note("hint", t.shown(ACol), ARow); };
+    QStringList out;
+    for (const int left : {Name, Mode, Lock, Flag}) {
+        g.SetLeftCol(left);
+        out << t.shown(g.LeftCol()) << pictureOf(renderToImage(panel));
+        for (int x = 5; x < panel.Width(); x += 25) {
+            click(panel, x, 5);
+            QString hint;
+            panel.GetHint({x, 5}, hint);
+        }
+    }
+    g.SetCells(base, last, kept);
+    g.SetLeftCol(Name);
+    footer.SetFooterStyle(fsColumnPreview);
+    footer.SetColumn(Lock);
+    g.FocusCell(Mode, 3);
+    out << pictureOf(renderToImage(panel));
+    footer.SetFooterStyle(fsCustomPreview);
+    footer.SetCustomTemplate("<#2> and <#4>, <#x>");
+    out << panel.expandedTemplate() << pictureOf(renderToImage(panel));
+    return out + t.log;
+}
+
+TEST(HiddenPartsOperations, FooterStripScrolledAndPreviewedAsWithNothingHidden) {
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = footerStripScrolledAndPreviewed(plain);
+    }
+    for (const THidden& place : hiddenPlaces()) {
+        TTwin hidden(place);
+        EXPECT_EQ(footerStripScrolledAndPreviewed(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+    }
+}
+
 }  // namespace
