@@ -136,6 +136,30 @@ TEST(FloatingFooterWindow, ComesWithTheGridsWindow) {
     }
 }
 
+// A scroll bar that comes or goes moves the edges of the client area: the strip follows them,
+// under the last row in view and clear of the bars.
+TEST_F(FloatingFooter, TheStripFollowsTheScrollBarsComingAndGoing) {
+    grid->SetBounds(0, 0, 580, 300);
+    grid->SetColCount(7);
+    grid->SetDefaultColWidth(100);
+    footer().SetVisible(true);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"columns hidden, the horizontal bar gone", [&] { grid->HideColumns(1, 2); }},
+        {"columns shown, the bar back", [&] { grid->UnHideColumnsAll(); }},
+        {"rows added, the vertical bar come", [&] { grid->SetRowCount(40); }},
+        {"rows taken out, the bar gone", [&] { grid->SetRowCount(5); }},
+        {"the vertical bar kept", [&] { grid->SetScrollBarAlways(saVert); }},
+    };
+    const TFooterPanel& panel = grid->FooterPanel();
+    for (const auto& [name, step] : steps) {
+        step();
+        const TRect client = grid->ClientRect();
+        EXPECT_EQ((TRect{panel.Left(), panel.Top(), panel.Left() + panel.Width(), panel.Top() + panel.Height()}),
+                  (TRect{client.Left, client.Bottom - 21, client.Right, client.Bottom}))
+            << name;
+    }
+}
+
 TEST_F(FloatingFooter, AssignShowsTheFooterThroughItsSetter) {
     auto* other = new TTestStringGrid(form);
     other->SetParent(form);
