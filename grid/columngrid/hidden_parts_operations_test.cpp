@@ -4615,24 +4615,35 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnOfEveryKindActsAsItsFirs
             }
 }
 
-// The footer strip of a grid too narrow for its columns, scrolled sideways, with a range merged
-// over Name .. Lock in the footer row (from the hidden column when it stands before Name): what it
-// paints at each scroll, and the column a click and a hint name under every 25 pixels of it. Then
-// its previews of a cell and of a template of the current row.
+// The footer strip of a grid just wide enough for its shown columns, shown while the hidden parts
+// show too (with a horizontal bar), and the hidden parts gone again, with the bar: where it ends
+// against the cells' area.
+// Then, too narrow for its columns and scrolled sideways, with a range merged over Name .. Lock in
+// the footer row (from the hidden column when it stands before Name): what it paints at each
+// scroll, and the column a click and a hint name under every 25 pixels of it. Then its previews
+// of a cell and of a template of the current row.
 QStringList footerStripScrolledAndPreviewed(TTwin& t) {
     TTestColumnGrid& g = *t.grid;
-    g.SetBounds(0, 0, 330, 300);
+    g.SetBounds(0, 0, 650, 300);
     TFloatingFooter& footer = g.FloatingFooter();
+    TFooterPanel& panel = g.FooterPanel();
+    g.UnHideColumnsAll();
+    g.UnHideRowsAll();
     footer.SetVisible(true);
+    if (t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
+    if (t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
+    const TRect client = g.ClientRect();
+    QStringList out{QStringLiteral("strip off the cells' bottom by %1, their right by %2")
+                        .arg(panel.Top() + panel.Height() - client.Bottom)
+                        .arg(panel.Left() + panel.Width() - client.Right)};
+    g.SetBounds(0, 0, 330, 300);
     footer.SetShowHint(true);
     const int last = g.RowCount() - 1;
     const int base = mergeFromHidden(t, Name, Lock, last, last);
     const QString kept = g.Cells(base, last);
     g.SetCells(base, last, "merged");
-    TFooterPanel& panel = g.FooterPanel();
     g.OnClickCell = [&t](TObject*, int ARow, int ACol) { t.note("click", t.shown(ACol), ARow); };
     g.OnGridHint = [&t](TObject*, int ARow, int ACol, QString&) { t.note("hint", t.shown(ACol), ARow); };
-    QStringList out;
     for (const int left : {Name, Mode, Lock, Flag}) {
         g.SetLeftCol(left);
         out << t.shown(g.LeftCol()) << pictureOf(renderToImage(panel));
