@@ -4617,11 +4617,10 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnOfEveryKindActsAsItsFirs
 
 // The footer strip of a grid just wide enough for its shown columns, shown while the hidden parts
 // show too (with a horizontal bar), and the hidden parts gone again, with the bar: where it ends
-// against the cells' area.
-// Then, too narrow for its columns and scrolled sideways, with a range merged over Name .. Lock in
-// the footer row (from the hidden column when it stands before Name): what it paints at each
-// scroll, and the column a click and a hint name under every 25 pixels of it. Then its previews
-// of a cell and of a template of the current row.
+// against the cells' area. Then, too narrow for its columns and scrolled sideways, with a range
+// merged over Name .. Lock in the footer row (from the hidden column when it stands before Name):
+// what it paints at each scroll, and the column a click and a hint name under every 25 pixels of
+// it. Then its previews of a cell and of a template of the current row.
 QStringList footerStripScrolledAndPreviewed(TTwin& t) {
     TTestColumnGrid& g = *t.grid;
     g.SetBounds(0, 0, 650, 300);
@@ -4665,15 +4664,34 @@ QStringList footerStripScrolledAndPreviewed(TTwin& t) {
     return out + t.log;
 }
 
-TEST(HiddenPartsOperations, FooterStripScrolledAndPreviewedAsWithNothingHidden) {
-    QStringList expected;
-    {
-        TTwin plain;
-        expected = footerStripScrolledAndPreviewed(plain);
-    }
-    for (const THidden& place : hiddenPlaces()) {
-        TTwin hidden(place);
-        EXPECT_EQ(footerStripScrolledAndPreviewed(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+// An edit open on the last row as the footer row comes over it: where the current cell goes, what
+// was validated, and where typing goes next.
+QStringList footerOverAnEdit(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    const int last = g.RowCount() - 1;
+    g.FloatingFooter().SetColumnCalc(g.RealColIndex(Nr), acSUM);
+    g.OnCellValidate = [&t](TObject*, int ACol, int ARow, QString& Value, bool&) { t.note("validate " + Value, t.stored(ACol), ARow); };
+    g.FocusCell(Note, last);
+    typeChar(*FocusedControl(), 'z');
+    QStringList out{QStringLiteral("editing %1").arg(g.EditorMode())};
+    g.FloatingFooter().SetVisible(true);
+    out << t.shown(g.Col()) + " " + t.row(g.Row()) + QStringLiteral(" editing %1").arg(g.EditorMode());
+    typeChar(*FocusedControl(), 'q');
+    keyPress(*FocusedControl(), VK_RETURN);
+    return out << t.cells() << t.log;
+}
+
+TEST(HiddenPartsOperations, FooterStripAndRowAsWithNothingHidden) {
+    for (const TOperation& run : {TOperation(footerStripScrolledAndPreviewed), TOperation(footerOverAnEdit)}) {
+        QStringList expected;
+        {
+            TTwin plain;
+            expected = run(plain);
+        }
+        for (const THidden& place : hiddenPlaces()) {
+            TTwin hidden(place);
+            EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+        }
     }
 }
 
