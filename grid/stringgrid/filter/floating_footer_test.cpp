@@ -151,13 +151,21 @@ TEST_F(FloatingFooter, TheStripFollowsTheScrollBarsComingAndGoing) {
         {"the vertical bar kept", [&] { grid->SetScrollBarAlways(saVert); }},
     };
     const TFooterPanel& panel = grid->FooterPanel();
-    for (const auto& [name, step] : steps) {
-        step();
-        const TRect client = grid->ClientRect();
-        EXPECT_EQ((TRect{panel.Left(), panel.Top(), panel.Left() + panel.Width(), panel.Top() + panel.Height()}),
-                  (TRect{client.Left, client.Bottom - 21, client.Right, client.Bottom}))
-            << name;
+    SetSysLocaleMiddleEastForTests(true);
+    for (const TBiDiMode mode : {bdLeftToRight, bdRightToLeft}) {
+        grid->SetScrollBarAlways(saNone);
+        grid->SetBiDiMode(mode);
+        for (const auto& [name, step] : steps) {
+            step();
+            // Mirrored, the vertical bar stands at the left.
+            TRect client = grid->ClientRect();
+            if (mode == bdRightToLeft) client = {grid->Width() - client.Right, client.Top, grid->Width() - client.Left, client.Bottom};
+            EXPECT_EQ((TRect{panel.Left(), panel.Top(), panel.Left() + panel.Width(), panel.Top() + panel.Height()}),
+                      (TRect{client.Left, client.Bottom - 21, client.Right, client.Bottom}))
+                << name << (mode == bdRightToLeft ? ", mirrored" : "");
+        }
     }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
 }
 
 TEST_F(FloatingFooter, AssignShowsTheFooterThroughItsSetter) {
