@@ -4664,20 +4664,24 @@ QStringList footerStripScrolledAndPreviewed(TTwin& t) {
     return out + t.log;
 }
 
-// An edit open on the last row as the footer row comes over it: where the current cell goes, what
-// was validated, and where typing goes next.
+// An edit open on the last row, in a text and in a list column, as the footer row comes over it:
+// where the current cell goes, what was validated, and where typing goes next.
 QStringList footerOverAnEdit(TTwin& t) {
     TTestColumnGrid& g = *t.grid;
     const int last = g.RowCount() - 1;
     g.FloatingFooter().SetColumnCalc(g.RealColIndex(Nr), acSUM);
     g.OnCellValidate = [&t](TObject*, int ACol, int ARow, QString& Value, bool&) { t.note("validate " + Value, t.stored(ACol), ARow); };
-    g.FocusCell(Note, last);
-    typeChar(*FocusedControl(), 'z');
-    QStringList out{QStringLiteral("editing %1").arg(g.EditorMode())};
-    g.FloatingFooter().SetVisible(true);
-    out << t.shown(g.Col()) + " " + t.row(g.Row()) + QStringLiteral(" editing %1").arg(g.EditorMode());
-    typeChar(*FocusedControl(), 'q');
-    keyPress(*FocusedControl(), VK_RETURN);
+    QStringList out;
+    for (const int col : {Note, Mode}) {
+        g.FocusCell(col, last);
+        typeChar(*FocusedControl(), 'O');
+        out << QStringLiteral("editing %1").arg(g.EditorMode());
+        g.FloatingFooter().SetVisible(true);
+        out << t.shown(g.Col()) + " " + t.row(g.Row()) + QStringLiteral(" editing %1").arg(g.EditorMode());
+        typeChar(*FocusedControl(), 'O');
+        keyPress(*FocusedControl(), VK_RETURN);
+        g.FloatingFooter().SetVisible(false);
+    }
     return out << t.cells() << t.log;
 }
 
