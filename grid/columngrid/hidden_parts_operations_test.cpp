@@ -4947,4 +4947,88 @@ TEST(HiddenPartsOperations, MergedRangeWhoseFirstColumnIsScrolledOutIsPressedOnI
     }
 }
 
+// The footer strip of a grid just wide enough for its shown columns, shown while the hidden parts
+// show too (with a horizontal bar), and the hidden parts gone again, with the bar: where it ends
+// against the cells' area. Then, too narrow for its columns and scrolled sideways, with a range
+// merged over Name .. Lock in the footer row (from the hidden column when it stands before Name):
+// what it paints at each scroll, and the column a click and a hint name under every 25 pixels of
+// it. Then its previews of a cell and of a template of the current row.
+QStringList footerStripScrolledAndPreviewed(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    g.SetBounds(0, 0, 650, 300);
+    TFloatingFooter& footer = g.FloatingFooter();
+    TFooterPanel& panel = g.FooterPanel();
+    g.UnHideColumnsAll();
+    g.UnHideRowsAll();
+    footer.SetVisible(true);
+    if (t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
+    if (t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
+    const TRect client = g.ClientRect();
+    QStringList out{QStringLiteral("strip off the cells' bottom by %1, their right by %2")
+                        .arg(panel.Top() + panel.Height() - client.Bottom)
+                        .arg(panel.Left() + panel.Width() - client.Right)};
+    g.SetBounds(0, 0, 330, 300);
+    footer.SetShowHint(true);
+    const int last = g.RowCount() - 1;
+    const int base = mergeFromHidden(t, Name, Lock, last, last);
+    const QString kept = g.Cells(base, last);
+    g.SetCells(base, last, "merged");
+    g.OnClickCell = [&t](TObject*, int ARow, int ACol) { t.note("click", t.shown(ACol), ARow); };
+    g.OnGridHint = [&t](TObject*, int ARow, int ACol, QString&) { t.note("hint", t.shown(ACol), ARow); };
+    for (const int left : {Name, Mode, Lock, Flag}) {
+        g.SetLeftCol(left);
+        out << t.shown(g.LeftCol()) << pictureOf(renderToImage(panel));
+        for (int x = 5; x < panel.Width(); x += 25) {
+            click(panel, x, 5);
+            QString hint;
+            panel.GetHint({x, 5}, hint);
+        }
+    }
+    g.SetCells(base, last, kept);
+    g.SetLeftCol(Name);
+    footer.SetFooterStyle(fsColumnPreview);
+    footer.SetColumn(Lock);
+    g.FocusCell(Mode, 3);
+    out << pictureOf(renderToImage(panel));
+    footer.SetFooterStyle(fsCustomPreview);
+    footer.SetCustomTemplate("<#2> and <#4>, <#x>");
+    out << panel.expandedTemplate() << pictureOf(renderToImage(panel));
+    return out + t.log;
+}
+
+// An edit open on the last row, in a text and in a list column, as the footer row comes over it:
+// where the current cell goes, what was validated, and where typing goes next.
+QStringList footerOverAnEdit(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    const int last = g.RowCount() - 1;
+    g.FloatingFooter().SetColumnCalc(g.RealColIndex(Nr), acSUM);
+    g.OnCellValidate = [&t](TObject*, int ACol, int ARow, QString& Value, bool&) { t.note("validate " + Value, t.stored(ACol), ARow); };
+    QStringList out;
+    for (const int col : {Note, Mode}) {
+        g.FocusCell(col, last);
+        typeChar(*FocusedControl(), 'O');
+        out << QStringLiteral("editing %1").arg(g.EditorMode());
+        g.FloatingFooter().SetVisible(true);
+        out << t.shown(g.Col()) + " " + t.row(g.Row()) + QStringLiteral(" editing %1").arg(g.EditorMode());
+        typeChar(*FocusedControl(), 'O');
+        keyPress(*FocusedControl(), VK_RETURN);
+        g.FloatingFooter().SetVisible(false);
+    }
+    return out << t.cells() << t.log;
+}
+
+TEST(HiddenPartsOperations, FooterStripAndRowAsWithNothingHidden) {
+    for (const TOperation& run : {TOperation(footerStripScrolledAndPreviewed), TOperation(footerOverAnEdit)}) {
+        QStringList expected;
+        {
+            TTwin plain;
+            expected = run(plain);
+        }
+        for (const THidden& place : hiddenPlaces()) {
+            TTwin hidden(place);
+            EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+        }
+    }
+}
+
 }  // namespace

@@ -189,4 +189,53 @@ TEST_F(FloatingFooterRows, TheLastDataRowHasItsHint) {
     }
 }
 
+// Every calculation of the footer row over a row hidden above the data, among it, right above the
+// footer row or below it, with the hidden rows counted or not, against a grid where that row shows
+// when it counts and is left out when it does not. A row hidden below the footer row is none of
+// its rows.
+TEST_F(FloatingFooterRows, CalculationsCountAHiddenRowWhereverItStands) {
+    const QStringList names{"a", "b", "a", "c", "b"}, values{"4", "8", "15", "16", "23"};
+    // The data rows, then the footer row, with "ghost" put in at stored row Place.
+    const auto makeCalcGrid = [&](int Place, bool Hide, bool WithGhost) {
+        auto* g = new TTestStringGrid(form);
+        g->SetParent(form);
+        g->SetFixedCols(0);
+        g->SetColCount(2);
+        QList<QStringList> rows;
+        for (int i = 0; i < names.size(); ++i) rows << QStringList{names[i], values[i]};
+        rows << QStringList{"footer", ""};
+        if (WithGhost) rows.insert(Place - 1, {"ghost", "42"});
+        g->SetRowCount(1 + rows.size());
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < 2; ++c) g->SetCells(c, r + 1, rows[r][c]);
+        if (Hide) g->HideRow(Place);
+        g->FloatingFooter().SetVisible(true);
+        g->OnFooterCalc = [](TObject*, int, int ARow, QString& Value) { Value = QStringLiteral("row %1").arg(ARow); };
+        return g;
+    };
+    const TColumnCalcType types[] = {acSUM, acAVG, acCOUNT, acMIN, acMAX, acDISTINCT, acSTDDEV, acCUSTOM};
+    const auto footers = [&](TTestStringGrid& g) {
+        QStringList out;
+        for (const TColumnCalcType type : types) {
+            g.FloatingFooter().SetColumnCalc(1, type);
+            g.FloatingFooter().SetColumnCalc(0, type == acDISTINCT ? acDISTINCT : acNONE);
+            out << g.Cells(1, g.RowCount() - 1) + " " + g.Cells(0, g.RowCount() - 1);
+        }
+        return out;
+    };
+    for (const bool counted : {true, false})
+        for (const int place : {1, 3, 6, 7}) {
+            SCOPED_TRACE(QStringLiteral("hidden row %1, counted %2").arg(place).arg(counted).toStdString());
+            const bool below = place == 7;
+            TTestStringGrid* reference = makeCalcGrid(place, false, counted && !below);
+            reference->FloatingFooter().CalculateHiddenRows = counted;
+            const QStringList expected = footers(*reference);
+            delete reference;
+            TTestStringGrid* g = makeCalcGrid(place, true, true);
+            g->FloatingFooter().CalculateHiddenRows = counted;
+            EXPECT_EQ(footers(*g), expected);
+            delete g;
+        }
+}
+
 }  // namespace

@@ -113,7 +113,8 @@ TEST_F(FloatingFooter, ScrollingAndSizingKeepTheFooterRowsSet) {
     EXPECT_EQ(grid->FooterPanel().Top() + grid->FooterPanel().Height(), grid->ClientRect().Bottom);
 }
 
-// The strip's window is made with the grid's, shown or not, and tells it with the height it took.
+// The strip's window is made with the grid's, shown or not, and tells it with the height it took,
+// which it takes upwards.
 TEST(FloatingFooterWindow, ComesWithTheGridsWindow) {
     for (const bool visible : {false, true}) {
         TForm form(nullptr);
@@ -126,9 +127,45 @@ TEST(FloatingFooterWindow, ComesWithTheGridsWindow) {
             EXPECT_EQ(Sender, &grid->FooterPanel());
             heights.push_back(grid->FooterPanel().Height());
         };
+        grid->SetBounds(0, 0, 300, 200);
         form.HandleNeeded();
         EXPECT_EQ(heights, std::vector<int>{visible ? 22 : 0}) << visible;
+        // Still docked under the cells: its last line stays inside the client area.
+        const TFooterPanel& panel = grid->FooterPanel();
+        EXPECT_EQ(panel.Top() + panel.Height(), grid->ClientRect().Bottom) << visible;
     }
+}
+
+// A scroll bar that comes or goes moves the edges of the client area: the strip follows them,
+// under the last row in view and clear of the bars.
+TEST_F(FloatingFooter, TheStripFollowsTheScrollBarsComingAndGoing) {
+    grid->SetBounds(0, 0, 580, 300);
+    grid->SetColCount(7);
+    grid->SetDefaultColWidth(100);
+    footer().SetVisible(true);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"columns hidden, the horizontal bar gone", [&] { grid->HideColumns(1, 2); }},
+        {"columns shown, the bar back", [&] { grid->UnHideColumnsAll(); }},
+        {"rows added, the vertical bar come", [&] { grid->SetRowCount(40); }},
+        {"rows taken out, the bar gone", [&] { grid->SetRowCount(5); }},
+        {"the vertical bar kept", [&] { grid->SetScrollBarAlways(saVert); }},
+    };
+    const TFooterPanel& panel = grid->FooterPanel();
+    SetSysLocaleMiddleEastForTests(true);
+    for (const TBiDiMode mode : {bdLeftToRight, bdRightToLeft}) {
+        grid->SetScrollBarAlways(saNone);
+        grid->SetBiDiMode(mode);
+        for (const auto& [name, step] : steps) {
+            step();
+            // Mirrored, the vertical bar stands at the left.
+            TRect client = grid->ClientRect();
+            if (mode == bdRightToLeft) client = {grid->Width() - client.Right, client.Top, grid->Width() - client.Left, client.Bottom};
+            EXPECT_EQ((TRect{panel.Left(), panel.Top(), panel.Left() + panel.Width(), panel.Top() + panel.Height()}),
+                      (TRect{client.Left, client.Bottom - 21, client.Right, client.Bottom}))
+                << name << (mode == bdRightToLeft ? ", mirrored" : "");
+        }
+    }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
 }
 
 TEST_F(FloatingFooter, AssignShowsTheFooterThroughItsSetter) {

@@ -1,9 +1,10 @@
 // On a real display with the X server's own pointer and keys, left to right and mirrored, a grid
-// with a column hidden left of the summed one and one hidden inside a merged footer cell: a click
-// on the footer strip names the column drawn there, the pointer resting on it brings that
-// column's hint, and moved on to another column that one's; what the user types, and what the
-// program writes into the footer row, shows in the strip at once, under its own column. Shown
-// over the row the user is on, the footer hands the current cell to the last data row.
+// with a column hidden left of the summed one and one hidden inside a merged footer cell: the strip
+// stays docked under the cells when hiding takes the horizontal bar away, a click on it names the
+// column drawn there, the pointer resting on it brings that column's hint, and moved on to another
+// column that one's; what the user types, and what the program writes into the footer row, shows
+// in the strip at once, under its own column. Shown over the row the user is on, the footer hands
+// the current cell to the last data row.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
@@ -108,7 +109,12 @@ int main(int argc, char** argv) {
 
     std::function<void()> verdict;
     StepRunner& script = check.script;
-    script.add("the window shown", [&] { return NativeWindowExposed(*form); }, [&] { check.clock.restart(); });
+    script.add("the window shown", [&] { return NativeWindowExposed(*form); }, [&] {
+        // The columns hidden took the horizontal bar away: the strip went down with the cells' bottom.
+        expect(strip.Top() + strip.Height() == grid->ClientRect().Bottom,
+               QStringLiteral("the strip ends at y %1, the cells at %2").arg(strip.Top() + strip.Height()).arg(grid->ClientRect().Bottom));
+        check.clock.restart();
+    });
     for (const bool rightToLeft : {false, true}) {
         const QString side = rightToLeft ? "mirrored: " : "";
         script.add(side + "the grid set", [&] { return after(400); }, [&, rightToLeft] {

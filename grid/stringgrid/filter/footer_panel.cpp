@@ -59,7 +59,9 @@ TFooterPanel::TFooterPanel(TExStringGrid* AGrid) : TCustomControl(AGrid), FGrid(
 void TFooterPanel::CreateWnd() {
     TCustomControl::CreateWnd();
     const TFloatingFooter& footer = FGrid->FloatingFooter();
-    SetBounds(Left(), Top(), Width(), footer.Visible ? footer.Height : 0);
+    const int height = footer.Visible ? footer.Height : 0;
+    // Docked at the bottom, it grows upwards.
+    SetBounds(Left(), Top() + Height() - height, Width(), height);
     FGrid->OnCreatedFloatingFooter(this);
 }
 

@@ -133,6 +133,14 @@ void TExStringGrid::FlatShowScrollBar(int, bool) {}
 
 // ---- which bars show
 
+namespace {
+// A bar shown or hidden moves the bottom and a side of the client area, where the strips dock.
+void dockStrips(TExStringGridPrivate& d) {
+    if (d.FFooterPanel) d.placeFooterPanel();
+    d.placeSearchPanel();
+}
+}  // namespace
+
 void TExStringGrid::UpdateScrollBars() {
     TBaseGrid::UpdateScrollBars();
     // Called from the base grid's constructor too, before the grid's own state exists.
@@ -141,8 +149,7 @@ void TExStringGrid::UpdateScrollBars() {
     UpdateVScrollProportional();
     UpdateHScrollProportional();
     p->placeScrollControls();
-    // A bar shown or hidden moves the bottom of the client area.
-    p->placeSearchPanel();
+    dockStrips(*p);
 }
 
 void TExStringGrid::ScrollBarAlwaysUpdate(bool Force) {
@@ -154,6 +161,7 @@ void TExStringGrid::ScrollBarAlwaysUpdate(bool Force) {
         // A bar kept by ScrollBarAlways shows even with nothing to scroll.
         if ((a == saVert || a == saBoth) && allowsVertical(p->ScrollBars)) ShowScrollBar(SB_VERT, true);
         if ((a == saHorz || a == saBoth) && allowsHorizontal(p->ScrollBars)) ShowScrollBar(SB_HORZ, true);
+        dockStrips(*p);
     }
     // A kept bar with nothing to scroll shows disabled, both arrows; a bar that scrolls again,
     // or one the platform shows later, works.
