@@ -4685,4 +4685,41 @@ TEST(HiddenPartsOperations, FormControlComboTellsAndWritesItsOwnColumn) {
     }
 }
 
+// A header click with AutoColumnMerge: the column kept merged by content is split for the sort and
+// merged again by its sorted runs, over the shown rows, as on the grid without the hidden parts.
+TEST(HiddenPartsOperations, HeaderSortMergesTheMergedColumnAgainByItsShownRuns) {
+    const auto run = [](TTwin& t) {
+        TExStringGrid& g = *t.grid;
+        const int mode = g.RealColIndex(Mode);
+        g.MergeColumnCells(mode, true);
+        g.MergedColumns().Add(mode);
+        g.SortSettings().AutoColumnMerge = true;
+        g.SortSettings().SetShow(true);
+        g.SortSettings().Full = false;
+        QStringList out;
+        for (const int header : {Mode, Mode, Name}) {
+            const TPoint p = t.middle(header, 0);
+            click(g, p.X, p.Y);
+            QString spans;
+            for (int r = 1; r < g.RowCount(); ++r) {
+                const TPoint base = g.BaseCell(mode, r);
+                spans += QStringLiteral("%1/%2 ").arg(t.row(base.Y)).arg(g.CellSpan(base.X, base.Y).Y);
+            }
+            out << t.cells() << spans << "sorted on " + t.stored(g.SortSettings().Column);
+        }
+        return out;
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    // Sorted on Mode, its three "Off" rows and its two "On" rows are one range each.
+    EXPECT_EQ(expected[1], "r1/2 r1/2 r1/2 r2/1 r2/1 ");
+    for (const THidden& place : hiddenPlaces()) {
+        TTwin hidden(place);
+        EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+    }
+}
+
 }  // namespace
