@@ -5031,4 +5031,85 @@ TEST(HiddenPartsOperations, FooterStripAndRowAsWithNothingHidden) {
     }
 }
 
+// A form control's combo in a cell: the list it asks for, the item picked and the value written
+// name the stored column, and the combo opens over its cell.
+TEST(HiddenPartsOperations, FormControlComboTellsAndWritesItsOwnColumn) {
+    const auto run = [](TTwin& t) {
+        t.grid->EnableHTML = true;
+        const int note = t.grid->RealColIndex(Note);
+        t.grid->SetCells(note, 3, R"(<CONTROL TYPE="COMBO" ID="k" VALUE="two" WIDTH="60">)");
+        t.grid->OnControlComboList = [&t](TObject*, int ARow, int ACol, QString ID, QString, QString Value,
+                                          TStringList* Values, bool& Edit, int&) {
+            t.note("list " + ID + "=" + Value, t.stored(ACol), ARow);
+            Values->Add("one");
+            Values->Add("two");
+            Edit = false;
+        };
+        t.grid->OnControlComboSelect = [&t](TObject*, int ARow, int ACol, int Index, QString ID, QString Value) {
+            t.note(QStringLiteral("select %1 %2=%3").arg(Index).arg(ID, Value), t.stored(ACol), ARow);
+        };
+        t.grid->OnControlEditDone = [&t](TObject*, int ARow, int ACol, QString ID, QString, QString Value) {
+            t.note("done " + ID + "=" + Value, t.stored(ACol), ARow);
+        };
+        const TRect cell = t.grid->CellRect(Note, 3);
+        click(*t.grid, cell.Left + 8, cell.Top + 8);
+        TControlCombo* combo = TExStringGridPrivate::of(*t.grid).ControlCombo();
+        const bool over = combo->Visible() && cell.Contains({combo->BoundsRect().Left + 2, combo->BoundsRect().Top});
+        keyPress(*combo, VK_UP);
+        keyPress(*combo, VK_RETURN);
+        t.grid->SetFocus();
+        QString value;
+        GetHTMLControlValue(t.grid->Cells(note, 3), "k", value);
+        return t.log + QStringList{QStringLiteral("over its cell %1, k=%2").arg(over).arg(value), t.cells()};
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected.mid(0, 5), (QStringList{"list k=two Note r3", "click Note r3", "select 0 k=one Note r3",
+                                               "done k=one Note r3", "over its cell 1, k=one"}));
+    for (const THidden& place : hiddenPlaces()) {
+        TTwin hidden(place);
+        EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+    }
+}
+
+// A header click with AutoColumnMerge: the column kept merged by content is split for the sort and
+// merged again by its sorted runs, over the shown rows, as on the grid without the hidden parts.
+TEST(HiddenPartsOperations, HeaderSortMergesTheMergedColumnAgainByItsShownRuns) {
+    const auto run = [](TTwin& t) {
+        TExStringGrid& g = *t.grid;
+        const int mode = g.RealColIndex(Mode);
+        g.MergeColumnCells(mode, true);
+        g.MergedColumns().Add(mode);
+        g.SortSettings().AutoColumnMerge = true;
+        g.SortSettings().SetShow(true);
+        g.SortSettings().Full = false;
+        QStringList out;
+        for (const int header : {Mode, Mode, Name}) {
+            const TPoint p = t.middle(header, 0);
+            click(g, p.X, p.Y);
+            QString spans;
+            for (int r = 1; r < g.RowCount(); ++r) {
+                const TPoint base = g.BaseCell(mode, r);
+                spans += QStringLiteral("%1/%2 ").arg(t.row(base.Y)).arg(g.CellSpan(base.X, base.Y).Y);
+            }
+            out << t.cells() << spans << "sorted on " + t.stored(g.SortSettings().Column);
+        }
+        return out;
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    // Sorted on Mode, its three "Off" rows and its two "On" rows are one range each.
+    EXPECT_EQ(expected[1], "r1/2 r1/2 r1/2 r2/1 r2/1 ");
+    for (const THidden& place : hiddenPlaces()) {
+        TTwin hidden(place);
+        EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+    }
+}
+
 }  // namespace

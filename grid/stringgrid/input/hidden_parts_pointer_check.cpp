@@ -4,9 +4,9 @@
 // radio group, a cell button held and let go off it and on it, a merged cell over the hidden
 // column, a hovered button, a cell's hint and balloon, rows picked one by one with Ctrl, a range
 // dragged, a row dragged by its fixed cell with its modified and disabled marks, a picked row
-// moved by Ctrl+Down with its pick, a column dragged by its header past the hidden one and a
-// header clicked twice to sort. Every grid must tell the same events and keep the same states, by
-// its shown columns and rows.
+// moved by Ctrl+Down with its pick, a column dragged by its header past the hidden one, a header
+// clicked twice to sort, and a cell's form-control combo opened and picked from. Every grid must
+// tell the same events and keep the same states, by its shown columns and rows.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -43,6 +43,12 @@ struct TProbe {
     QString shown(int ACol) const { return stored(grid->RealColIndex(ACol)); }
     QString stored(int ACol) const { return ACol >= 0 ? grid->Cells(ACol, 0) : QStringLiteral("#%1").arg(ACol); }
     QString row(int ARow) const { return "r" + grid->Cells(0, ARow); }
+    // The shown column with that header, wherever moves took it.
+    int shownOf(const QString& Header) const {
+        for (int c = 0; c < grid->ColCount(); ++c)
+            if (shown(c) == Header) return c;
+        return -1;
+    }
     TPoint center(int ACol, int ARow) const {
         const TRect r = grid->CellRect(ACol, ARow);
         return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
@@ -293,8 +299,36 @@ int main(int argc, char** argv) {
             probe.log << "sorted on " + probe.stored(grid.SortSettings().Column) + " rows " + probe.rowOrder();
             clickAt(probe, probe.center(grid.SortSettings().Column < 0 ? 0 : grid.RealToDisplCol(grid.SortSettings().Column), 0));
         }, 600);
-        check.then(name + ": the sorts told", [&, name] {
+        check.then(name + ": the sorts told; a form control's combo pressed", [&, name] {
             probe.log << "sorted on " + probe.stored(grid.SortSettings().Column) + " rows " + probe.rowOrder();
+            grid.SetOptions(grid.Options() | goEditing);
+            grid.EnableHTML = true;
+            const int note = probe.shownOf("Note");
+            grid.SetCells(grid.RealColIndex(note), 4, R"(<CONTROL TYPE="COMBO" ID="k" VALUE="two" WIDTH="60">)");
+            grid.OnControlComboList = [&probe](TObject*, int ARow, int ACol, QString, QString, QString Value,
+                                               TStringList* Values, bool& Edit, int&) {
+                probe.log << QStringLiteral("combo list %1 %2 %3").arg(probe.stored(ACol), probe.row(ARow), Value);
+                Values->Add("one");
+                Values->Add("two");
+                Edit = false;
+            };
+            grid.OnControlEditDone = [&probe](TObject*, int ARow, int ACol, QString, QString, QString Value) {
+                probe.log << QStringLiteral("combo done %1 %2 %3").arg(probe.stored(ACol), probe.row(ARow), Value);
+            };
+            const TRect r = grid.CellRect(note, 4);
+            clickAt(probe, {r.Left + 8, r.Top + 8});
+        }, 600);
+        check.then(name + ": an item picked in the combo by the keys", [&, name] {
+            pointer.key(Qt::Key_Up, true);
+            pointer.key(Qt::Key_Up, false);
+            pointer.key(Qt::Key_Return, true);
+            pointer.key(Qt::Key_Return, false);
+        }, 600);
+        check.then(name + ": the combo left", [&, name] { grid.SetFocus(); }, 400);
+        check.then(name + ": the combo's value told", [&, name] {
+            const QString cell = grid.Cells(grid.RealColIndex(probe.shownOf("Note")), 4);
+            probe.log << "cell " + cell;
+            if (!cell.contains(R"(VALUE="one")")) check.fault(name + ": the combo's pick was not written to its cell");
             pointer.moveTo(NativeScreenPoint(*check.form, {600, 880}));
         }, 600);
     }
