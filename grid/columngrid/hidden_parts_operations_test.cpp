@@ -4615,4 +4615,148 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnOfEveryKindActsAsItsFirs
             }
 }
 
+
+// ---- drops and pastes that put rows in, append them, grow the grid or move a column
+
+QString selectionOf(const TTwin& t) {
+    const TGridRect s = t.grid->Selection();
+    return QStringLiteral("%1,%2-%3,%4").arg(s.Left).arg(s.Top).arg(s.Right).arg(s.Bottom);
+}
+
+// Another program's text dropped on the grid at a point of it.
+void dropTextAt(TTwin& t, const QString& Text, TPoint At) {
+    TMemoryDataObject data;
+    data.Add(CF_UNICODETEXT, UnicodeTextBlock(Text));
+    dropOn(*t.grid, data, At);
+}
+
+const std::pair<const char*, TOperation> GrowingSteps[] = {
+    {"text dropped below the last row appends rows",
+     [](TTwin& t) {
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.OleEntireRows = s.OleAppendRows = true;
+         s.SetOleDropTarget(true);
+         t.grid->ShowModified().Enabled = true;
+         const TRect last = t.grid->CellRect(Name, t.grid->RowCount() - 1);
+         dropTextAt(t, "a\tb\tc\r\nd\te\tf", {last.Left + 5, last.Bottom + 10});
+         return QStringList{t.cells(), selectionOf(t), t.marks()};
+     }},
+    {"text dropped with rows put in at the drop",
+     [](TTwin& t) {
+         t.grid->DragDropSettings().OleInsertRows = true;
+         t.grid->DragDropSettings().SetOleDropTarget(true);
+         t.grid->ShowModified().Enabled = true;
+         dropTextAt(t, "a\tb\tc\r\nd\te\tf", t.middle(Mode, 3));
+         return QStringList{t.cells(), selectionOf(t), t.marks()};
+     }},
+    {"text pasted with rows put in first",
+     [](TTwin& t) {
+         t.grid->Navigation().ClipboardPasteAction = paInsert;
+         Clipboard().SetContent("a\tb\tc\r\nd\te\tf\r\n", {});
+         t.grid->SetSelection({Name, 3, Name, 3});
+         t.grid->PasteSelectionFromClipboard();
+         return QStringList{t.cells()};
+     }},
+    {"cell block pasted with rows put in first",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowFmtClipboard = true;
+         t.grid->Navigation().ClipboardPasteAction = paInsert;
+         t.grid->SetSelection({Name, 1, Flag, 2});
+         t.grid->CopySelectionToClipboard();
+         t.grid->SetSelection({Name, 4, Name, 4});
+         t.grid->PasteSelectionFromClipboard();
+         return QStringList{t.cells()};
+     }},
+    {"text pasted and written as selection text past the last column grows the grid",
+     [](TTwin& t) {
+         Clipboard().SetContent("a\tb\r\nc\td", {});
+         t.grid->SetSelection({Note, 2, Note, 2});
+         t.grid->PasteSelectionFromClipboard();
+         const QString pasted = t.cells();
+         t.grid->SetSelection({t.grid->ColCount() - 1, 4, t.grid->ColCount() - 1, 4});
+         t.grid->SetSelectionAsText("e\tf");
+         return QStringList{pasted, t.cells()} + t.log;
+     }},
+    {"column dragged by its header onto another header with OleColumnReorder",
+     [](TTwin& t) {
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.OleDropSource = s.OleColumnDragDrop = s.OleColumnReorder = true;
+         s.SetOleDropTarget(true);
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         t.grid->OnOleDropCol = [&t](TObject*, int, int ACol, int DropCol) { t.log << "dropped " + t.stored(ACol) + " on " + t.shown(DropCol); };
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Note, 0));
+         pressAndDrag(t, Mode, 0);
+         return QStringList{t.cells()} + t.log;
+     }},
+    {"rows dragged down within the grid, put in at the drop and taken out",
+     [](TTwin& t) {
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowSelect);
+         t.grid->Navigation().AllowClipboardAlways = true;
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.OleDropSource = s.OleInsertRows = s.OleRemoveRows = true;
+         s.SetOleDropTarget(true);
+         t.grid->SetSelection({Name, 2, Note, 3});
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Name, 5));
+         pressAndDrag(t, Name, 2);
+         return QStringList{t.cells(), selectionOf(t)};
+     }},
+    {"rows dragged as a block to another grid and taken out",
+     [](TTwin& t) {
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowSelect);
+         t.grid->DragDropSettings().OleDropSource = t.grid->DragDropSettings().OleRemoveRows = true;
+         TTwin target;
+         target.grid->DragDropSettings().SetOleDropTarget(true);
+         t.grid->SetSelection({Nr, 2, Note, 3});
+         ScriptedDrag drag;
+         drag.dropAt(*target.grid, target.middle(Name, 1));
+         pressAndDrag(t, Name, 2);
+         return QStringList{t.cells(), target.cells()};
+     }},
+};
+
+TEST(HiddenPartsOperations, DropsAndPastesThatGrowTheGridOrMoveAColumnActAsWithNothingHidden) {
+    for (const auto& [name, run] : GrowingSteps) {
+        ScriptedClipboard clipboard;
+        QStringList expected;
+        {
+            TTwin plain;
+            expected = run(plain);
+        }
+        for (const THidden& place : hiddenPlaces()) {
+            SCOPED_TRACE(QStringLiteral("%1, hidden column %2 row %3").arg(name).arg(place.Col).arg(place.Row).toStdString());
+            TTwin hidden(place);
+            EXPECT_EQ(run(hidden), expected);
+        }
+    }
+}
+
+
+// A range merged over Name .. Lock on rows 2 and 3, from the hidden column when it stands just
+// before Name, holding "big": copied, read as the selection's text and cut, as the painter shows
+// it, its first shown cell standing for it.
+TEST(HiddenPartsOperations, RangeMergedFromAHiddenColumnIsCopiedAndCutAsItShows) {
+    const auto run = [](TTwin& t) {
+        const int base = mergeFromHidden(t, Name, Lock, 2, 3);
+        t.grid->SetCells(base, 2, "big");
+        t.grid->SetSelection({Name, 2, Note, 3});
+        t.grid->CopySelectionToClipboard();
+        QStringList out{Clipboard().AsText(), t.grid->GetSelectionAsText()};
+        t.grid->SetSelection({Name, 2, Name, 2});
+        t.grid->CutSelectionToClipboard();
+        return out << Clipboard().AsText() << t.grid->Cells(base, 2) << selectionOf(t);
+    };
+    ScriptedClipboard clipboard;
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    for (const THidden place : {THidden{Name, -1}, THidden{Name, 1}, THidden{Mode, -1}}) {
+        TTwin hidden(place);
+        EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+    }
+}
+
 }  // namespace
