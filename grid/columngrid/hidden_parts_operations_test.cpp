@@ -4630,6 +4630,14 @@ void dropTextAt(TTwin& t, const QString& Text, TPoint At) {
     dropOn(*t.grid, data, At);
 }
 
+// The column a drop carried, Mode known by the stored index it had when the drag began, and the
+// shown place it went to, written to the log.
+void logColumnDrops(TTwin& t, int DraggedMode) {
+    t.grid->OnOleDropCol = [&t, DraggedMode](TObject*, int, int ACol, int DropCol) {
+        t.log << QStringLiteral("dropped %1 on %2").arg(ACol == DraggedMode ? "Mode" : t.stored(ACol), t.shown(DropCol));
+    };
+}
+
 const std::pair<const char*, TOperation> GrowingSteps[] = {
     {"text dropped below the last row appends rows",
      [](TTwin& t) {
@@ -4677,13 +4685,41 @@ const std::pair<const char*, TOperation> GrowingSteps[] = {
          t.grid->SetSelectionAsText("e\tf");
          return QStringList{pasted, t.cells()} + t.log;
      }},
+    {"text pasted and written as selection text past the last row grows the grid",
+     [](TTwin& t) {
+         t.grid->ShowModified().Enabled = true;
+         Clipboard().SetContent("a\tb\r\nc\td\r\n", {});
+         t.grid->SetSelection({Name, DataRows, Name, DataRows});
+         t.grid->PasteSelectionFromClipboard();
+         const QString pasted = t.cells();
+         const int last = t.grid->RowCount() - 1;
+         t.grid->SetSelection({Mode, last, Mode, last});
+         t.grid->SetSelectionAsText("e\tf\r\ng\th");
+         return QStringList{pasted, t.cells(), t.marks()} + t.log;
+     }},
+    {"column from a column list shown again at the drop",
+     [](TTwin& t) {
+         const int mode = t.grid->RealColIndex(Mode);
+         t.grid->HideColumn(mode);
+         auto* list = new TListBox(t.form);
+         list->SetParent(t.form);
+         list->SetItems({"Mode", "other"});
+         t.grid->OleColumnDragStart(mode, 0, list);
+         t.grid->DragDropSettings().SetOleDropTarget(true);
+         logColumnDrops(t, mode);
+         TSourceDataObject column("", "", mode, nullptr);
+         dropOn(*t.grid, column, t.middle(Flag - 1, 0));
+         return QStringList{t.cells(), list->Items().join(',')} + t.log;
+     }},
     {"column dragged by its header onto another header with OleColumnReorder",
      [](TTwin& t) {
          TDragDropSettings& s = t.grid->DragDropSettings();
          s.OleDropSource = s.OleColumnDragDrop = s.OleColumnReorder = true;
          s.SetOleDropTarget(true);
          t.grid->SetOptions(t.grid->Options() & ~goEditing);
-         t.grid->OnOleDropCol = [&t](TObject*, int, int ACol, int DropCol) { t.log << "dropped " + t.stored(ACol) + " on " + t.shown(DropCol); };
+         // A header cell starts a drag of its own only without the grid's own column moves.
+         t.grid->EnhRowColMove = false;
+         logColumnDrops(t, t.grid->RealColIndex(Mode));
          ScriptedDrag drag;
          drag.dropAt(*t.grid, t.middle(Note, 0));
          pressAndDrag(t, Mode, 0);
@@ -4700,6 +4736,22 @@ const std::pair<const char*, TOperation> GrowingSteps[] = {
          ScriptedDrag drag;
          drag.dropAt(*t.grid, t.middle(Name, 5));
          pressAndDrag(t, Name, 2);
+         return QStringList{t.cells(), selectionOf(t)};
+     }},
+    {"entire rows dragged from a grid with nothing hidden and put in",
+     [](TTwin& t) {
+         TTwin source;
+         source.grid->SetOptions((source.grid->Options() & ~goEditing) | goRowSelect);
+         source.grid->DragDropSettings().OleDropSource = source.grid->DragDropSettings().OleEntireRows = true;
+         t.grid->SetOptions(t.grid->Options() | goRowSelect);
+         t.grid->Navigation().AllowClipboardAlways = true;
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.OleEntireRows = s.OleInsertRows = true;
+         s.SetOleDropTarget(true);
+         source.grid->SetSelection({Name, 4, Note, 5});
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Mode, 2));
+         pressAndDrag(source, Name, 4);
          return QStringList{t.cells(), selectionOf(t)};
      }},
     {"rows dragged as a block to another grid and taken out",
@@ -4754,6 +4806,34 @@ TEST(HiddenPartsOperations, RangeMergedFromAHiddenColumnIsCopiedAndCutAsItShows)
         expected = run(plain);
     }
     for (const THidden place : {THidden{Name, -1}, THidden{Name, 1}, THidden{Mode, -1}}) {
+        TTwin hidden(place);
+        EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+    }
+}
+
+
+// A copy from a corner of a range merged around the hidden parts grows the selection over the
+// whole range as it shows, and copies what shows.
+TEST(HiddenPartsOperations, CopyFromACornerOfARangeAroundTheHiddenPartsTakesTheRangeAsItShows) {
+    const auto run = [](TTwin& t) {
+        mergeAroundHiddenParts(t);
+        QStringList out;
+        for (const TGridRect corner : {TGridRect{Name, 1, Mode, 2}, TGridRect{Lock, 4, Flag, 5}}) {
+            t.grid->SetSelection(corner);
+            t.grid->CopySelectionToClipboard();
+            out << selectionOf(t) << Clipboard().AsText();
+        }
+        return out;
+    };
+    ScriptedClipboard clipboard;
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected[0], "1,1-3,4");
+    EXPECT_EQ(expected[2], "2,2-4,5");
+    for (const THidden& place : hiddenPlaces()) {
         TTwin hidden(place);
         EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
     }
