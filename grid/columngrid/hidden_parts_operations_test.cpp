@@ -4618,9 +4618,10 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnOfEveryKindActsAsItsFirs
 
 // ---- drops and pastes that put rows in, append them, grow the grid or move a column
 
+// The selection and the current cell.
 QString selectionOf(const TTwin& t) {
     const TGridRect s = t.grid->Selection();
-    return QStringLiteral("%1,%2-%3,%4").arg(s.Left).arg(s.Top).arg(s.Right).arg(s.Bottom);
+    return QStringLiteral("%1,%2-%3,%4 at %5,%6").arg(s.Left).arg(s.Top).arg(s.Right).arg(s.Bottom).arg(t.grid->Col()).arg(t.grid->Row());
 }
 
 // Another program's text dropped on the grid at a point of it.
@@ -4638,7 +4639,11 @@ void logColumnDrops(TTwin& t, int DraggedMode) {
     };
 }
 
-const std::pair<const char*, TOperation> GrowingSteps[] = {
+const struct {
+    const char* name;
+    TOperation run;
+    QStringList plain = {};
+} GrowingSteps[] = {
     {"text dropped below the last row appends rows",
      [](TTwin& t) {
          TDragDropSettings& s = t.grid->DragDropSettings();
@@ -4737,7 +4742,8 @@ const std::pair<const char*, TOperation> GrowingSteps[] = {
          drag.dropAt(*t.grid, t.middle(Name, 5));
          pressAndDrag(t, Name, 2);
          return QStringList{t.cells(), selectionOf(t)};
-     }},
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|4,n4,On,l4,N,n4|,n2,On,l2,N,n2|,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5", "1,3-5,4 at 1,3"}},
     {"entire rows dragged from a grid with nothing hidden and put in",
      [](TTwin& t) {
          TTwin source;
@@ -4754,6 +4760,23 @@ const std::pair<const char*, TOperation> GrowingSteps[] = {
          pressAndDrag(source, Name, 4);
          return QStringList{t.cells(), selectionOf(t)};
      }},
+    {"rows picked one by one dragged onto one of them and taken out, marks kept by stored row",
+     [](TTwin& t) {
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowSelect);
+         t.grid->Navigation().AllowClipboardAlways = true;
+         markRowsByStoredRow(t);
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.OleDropSource = s.OleRemoveRows = true;
+         s.SetOleDropTarget(true);
+         t.grid->SelectRows(2, 1);
+         t.grid->SelectRows(4, 1);
+         t.grid->SetSelection({Name, 4, Note, 4});
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Name, 4));
+         pressAndDrag(t, Name, 4);
+         return QStringList{t.cells(), selectionOf(t), t.marks()};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|3,n3,Off,l3,Y,n3|4,n2,On,l2,N,n2|5,n4,On,l4,N,n4", "1,3-5,4 at 1,3", "-- -- m- m- "}},
     {"rows dragged as a block to another grid and taken out",
      [](TTwin& t) {
          t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowSelect);
@@ -4769,12 +4792,15 @@ const std::pair<const char*, TOperation> GrowingSteps[] = {
 };
 
 TEST(HiddenPartsOperations, DropsAndPastesThatGrowTheGridOrMoveAColumnActAsWithNothingHidden) {
-    for (const auto& [name, run] : GrowingSteps) {
+    for (const auto& [name, run, plain] : GrowingSteps) {
         ScriptedClipboard clipboard;
         QStringList expected;
         {
-            TTwin plain;
-            expected = run(plain);
+            TTwin nothingHidden;
+            expected = run(nothingHidden);
+        }
+        if (!plain.isEmpty()) {
+            EXPECT_EQ(expected, plain) << name;
         }
         for (const THidden& place : hiddenPlaces()) {
             SCOPED_TRACE(QStringLiteral("%1, hidden column %2 row %3").arg(name).arg(place.Col).arg(place.Row).toStdString());
@@ -4831,8 +4857,8 @@ TEST(HiddenPartsOperations, CopyFromACornerOfARangeAroundTheHiddenPartsTakesTheR
         TTwin plain;
         expected = run(plain);
     }
-    EXPECT_EQ(expected[0], "1,1-3,4");
-    EXPECT_EQ(expected[2], "2,2-4,5");
+    EXPECT_EQ(expected[0], "1,1-3,4 at 1,1");
+    EXPECT_EQ(expected[2], "2,2-4,5 at 2,2");
     for (const THidden& place : hiddenPlaces()) {
         TTwin hidden(place);
         EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
