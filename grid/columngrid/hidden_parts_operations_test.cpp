@@ -4665,10 +4665,7 @@ const struct {
     {"text pasted with rows put in first",
      [](TTwin& t) {
          t.grid->Navigation().ClipboardPasteAction = paInsert;
-         Clipboard().SetContent("a\tb\tc\r\nd\te\tf\r\n", {});
-         t.grid->SetSelection({Name, 3, Name, 3});
-         t.grid->PasteSelectionFromClipboard();
-         return QStringList{t.cells()};
+         return QStringList{pastedOver(t, "a\tb\tc\r\nd\te\tf\r\n", {Name, 3, Name, 3})};
      }},
     {"cell block pasted with rows put in first",
      [](TTwin& t) {
@@ -4682,10 +4679,7 @@ const struct {
      }},
     {"text pasted and written as selection text past the last column grows the grid",
      [](TTwin& t) {
-         Clipboard().SetContent("a\tb\r\nc\td", {});
-         t.grid->SetSelection({Note, 2, Note, 2});
-         t.grid->PasteSelectionFromClipboard();
-         const QString pasted = t.cells();
+         const QString pasted = pastedOver(t, "a\tb\r\nc\td", {Note, 2, Note, 2});
          t.grid->SetSelection({t.grid->ColCount() - 1, 4, t.grid->ColCount() - 1, 4});
          t.grid->SetSelectionAsText("e\tf");
          return QStringList{pasted, t.cells()} + t.log;
@@ -4693,10 +4687,7 @@ const struct {
     {"text pasted and written as selection text past the last row grows the grid",
      [](TTwin& t) {
          t.grid->ShowModified().Enabled = true;
-         Clipboard().SetContent("a\tb\r\nc\td\r\n", {});
-         t.grid->SetSelection({Name, DataRows, Name, DataRows});
-         t.grid->PasteSelectionFromClipboard();
-         const QString pasted = t.cells();
+         const QString pasted = pastedOver(t, "a\tb\r\nc\td\r\n", {Name, DataRows, Name, DataRows});
          const int last = t.grid->RowCount() - 1;
          t.grid->SetSelection({Mode, last, Mode, last});
          t.grid->SetSelectionAsText("e\tf\r\ng\th");
