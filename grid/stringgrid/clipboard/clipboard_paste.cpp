@@ -106,9 +106,10 @@ TPoint TExStringGrid::CountTextCells(const QString& Text) {
         cols = std::max(cols, int(line.size()));
         if (line.size() == 1 && line.front().isEmpty()) ++emptyLines;
     }
-    // The empty rest after a final line break counts as an empty line.
+    // The empty rest after a final line break counts as an empty line; a text of empty lines
+    // alone has no rows beyond its first.
     const int breaks = int(pasted.Lines.size()) - 1;
-    return TPoint{cols, breaks - emptyLines};
+    return TPoint{cols, std::max(0, breaks - emptyLines)};
 }
 
 void TExStringGrid::PasteCell(int ACol, int ARow, const QString& Value) {

@@ -46,6 +46,7 @@ TEST_F(ClipboardPaste, CountsTheCellsOfAText) {
     EXPECT_EQ(grid->CountTextCells("a\r\nb\r\n"), (TPoint{1, 1}));
     EXPECT_EQ(grid->CountTextCells("a\r\n\r\nb"), (TPoint{1, 1}));
     EXPECT_EQ(grid->CountTextCells("x"), (TPoint{1, 0}));
+    for (const QString empty : {"", "\r\n", "\r\n\r\n"}) EXPECT_EQ(grid->CountTextCells(empty).Y, 0) << empty.size();
 }
 
 TEST_F(ClipboardPaste, CopiedCellsPasteBackAsTheyWere) {
