@@ -4677,6 +4677,20 @@ const struct {
          t.grid->PasteSelectionFromClipboard();
          return QStringList{t.cells()};
      }},
+    {"cell block pasted past the last row of a grid that may not grow, rows added after",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowFmtClipboard = true;
+         t.grid->Navigation().AllowClipboardRowGrow = false;
+         t.grid->ShowModified().Enabled = true;
+         t.grid->SetSelection({Name, 1, Name, 3});
+         t.grid->CopySelectionToClipboard();
+         t.grid->SetSelection({Mode, DataRows, Mode, DataRows});
+         t.grid->PasteSelectionFromClipboard();
+         t.grid->SetRowCount(t.grid->RowCount() + 2);
+         return QStringList{t.cells(), t.marks()};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,n1,l5,Y,n5|,,,,,|,,,,,",
+      "-- -- -- -- m- -- -- "}},
     {"text pasted and written as selection text past the last column grows the grid",
      [](TTwin& t) {
          const QString pasted = pastedOver(t, "a\tb\r\nc\td", {Note, 2, Note, 2});

@@ -142,7 +142,8 @@ void TExStringGrid::PasteCell(int ACol, int ARow, const QString& Value) {
 
 void TExStringGrid::CellsPasted(TGridCoord, TGridRect Target, int) {
     if (!p->ShowModified->Enabled) return;
-    for (int r = Target.Top; r <= Target.Bottom; ++r) p->markModified(TShownRow(r));
+    // A block that ran past the last row marks no row the grid does not have yet.
+    for (int r = Target.Top; r <= Target.Bottom && r < RowCount(); ++r) p->markModified(TShownRow(r));
 }
 
 bool TExStringGridPrivate::pasteTextField(TShownCol Col, TShownRow Row, const QString& Field) {

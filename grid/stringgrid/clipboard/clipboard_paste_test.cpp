@@ -96,6 +96,25 @@ TEST_F(ClipboardPaste, CoveredCellsOfARangeLandAloneWithoutTheirBase) {
     EXPECT_TRUE(grid->HasCheckBox(3, 2));
 }
 
+// The grid's own block pasted past the last row of a grid that may not grow: the rows it could not
+// take are no rows of the grid, and a row added later comes unmodified.
+TEST_F(ClipboardPaste, ABlockPastedPastTheLastRowMarksOnlyRowsOfTheGrid) {
+    grid->Navigation().AllowFmtClipboard = true;
+    grid->Navigation().AllowClipboardRowGrow = false;
+    grid->ShowModified().Enabled = true;
+    fill(1, 1, {{"a"}, {"b"}, {"c"}});
+    select(1, 1, 1, 3);
+    grid->CopySelectionToClipboard();
+    const int last = grid->RowCount() - 1;
+    int cols = 0, rows = 0;
+    grid->PasteFromClipboardAt(2, last, cols, rows);
+    grid->PasteText(3, last, cols, rows, "x\r\ny\r\nz");
+    EXPECT_TRUE(grid->RowModified(last));
+    grid->SetRowCount(last + 3);
+    EXPECT_FALSE(grid->RowModified(last + 1));
+    EXPECT_FALSE(grid->RowModified(last + 2));
+}
+
 TEST_F(ClipboardPaste, RichTextGoesToOneCell) {
     grid->Navigation().AllowRTFClipboard = true;
     clipboard.SetContent("x", {{RichTextClipboardFormat, RichTextClipboardData("{\\rtf1 x}")}});
