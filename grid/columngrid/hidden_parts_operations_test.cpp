@@ -5112,4 +5112,259 @@ TEST(HiddenPartsOperations, HeaderSortMergesTheMergedColumnAgainByItsShownRuns) 
     }
 }
 
+
+// ---- drops and pastes that put rows in, append them, grow the grid or move a column
+
+// The selection and the current cell.
+QString selectionOf(const TTwin& t) {
+    const TGridRect s = t.grid->Selection();
+    return QStringLiteral("%1,%2-%3,%4 at %5,%6").arg(s.Left).arg(s.Top).arg(s.Right).arg(s.Bottom).arg(t.grid->Col()).arg(t.grid->Row());
+}
+
+// Another program's text dropped on the grid at a point of it.
+void dropTextAt(TTwin& t, const QString& Text, TPoint At) {
+    TMemoryDataObject data;
+    data.Add(CF_UNICODETEXT, UnicodeTextBlock(Text));
+    dropOn(*t.grid, data, At);
+}
+
+// The column a drop carried, Mode known by the stored index it had when the drag began, and the
+// shown place it went to, written to the log.
+void logColumnDrops(TTwin& t, int DraggedMode) {
+    t.grid->OnOleDropCol = [&t, DraggedMode](TObject*, int, int ACol, int DropCol) {
+        t.log << QStringLiteral("dropped %1 on %2").arg(ACol == DraggedMode ? "Mode" : t.stored(ACol), t.shown(DropCol));
+    };
+}
+
+const struct {
+    const char* name;
+    TOperation run;
+    QStringList plain = {};
+} GrowingSteps[] = {
+    {"text dropped below the last row appends rows",
+     [](TTwin& t) {
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.OleEntireRows = s.OleAppendRows = true;
+         s.SetOleDropTarget(true);
+         t.grid->ShowModified().Enabled = true;
+         const TRect last = t.grid->CellRect(Name, t.grid->RowCount() - 1);
+         dropTextAt(t, "a\tb\tc\r\nd\te\tf", {last.Left + 5, last.Bottom + 10});
+         return QStringList{t.cells(), selectionOf(t), t.marks()};
+     }},
+    {"text dropped with rows put in at the drop",
+     [](TTwin& t) {
+         t.grid->DragDropSettings().OleInsertRows = true;
+         t.grid->DragDropSettings().SetOleDropTarget(true);
+         t.grid->ShowModified().Enabled = true;
+         dropTextAt(t, "a\tb\tc\r\nd\te\tf", t.middle(Mode, 3));
+         return QStringList{t.cells(), selectionOf(t), t.marks()};
+     }},
+    {"text pasted with rows put in first",
+     [](TTwin& t) {
+         t.grid->Navigation().ClipboardPasteAction = paInsert;
+         return QStringList{pastedOver(t, "a\tb\tc\r\nd\te\tf\r\n", {Name, 3, Name, 3})};
+     }},
+    {"cell block pasted with rows put in first",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowFmtClipboard = true;
+         t.grid->Navigation().ClipboardPasteAction = paInsert;
+         t.grid->SetSelection({Name, 1, Flag, 2});
+         t.grid->CopySelectionToClipboard();
+         t.grid->SetSelection({Name, 4, Name, 4});
+         t.grid->PasteSelectionFromClipboard();
+         return QStringList{t.cells()};
+     }},
+    {"cell block pasted past the last row of a grid that may not grow, rows added after",
+     [](TTwin& t) {
+         t.grid->Navigation().AllowFmtClipboard = true;
+         t.grid->Navigation().AllowClipboardRowGrow = false;
+         t.grid->ShowModified().Enabled = true;
+         t.grid->SetSelection({Name, 1, Name, 3});
+         t.grid->CopySelectionToClipboard();
+         t.grid->SetSelection({Mode, DataRows, Mode, DataRows});
+         t.grid->PasteSelectionFromClipboard();
+         t.grid->SetRowCount(t.grid->RowCount() + 2);
+         return QStringList{t.cells(), t.marks()};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,n1,l5,Y,n5|,,,,,|,,,,,",
+      "-- -- -- -- m- -- -- "}},
+    {"text pasted and written as selection text past the last column grows the grid",
+     [](TTwin& t) {
+         const QString pasted = pastedOver(t, "a\tb\r\nc\td", {Note, 2, Note, 2});
+         t.grid->SetSelection({t.grid->ColCount() - 1, 4, t.grid->ColCount() - 1, 4});
+         t.grid->SetSelectionAsText("e\tf");
+         return QStringList{pasted, t.cells()} + t.log;
+     }},
+    {"text pasted and written as selection text past the last row grows the grid",
+     [](TTwin& t) {
+         t.grid->ShowModified().Enabled = true;
+         const QString pasted = pastedOver(t, "a\tb\r\nc\td\r\n", {Name, DataRows, Name, DataRows});
+         const int last = t.grid->RowCount() - 1;
+         t.grid->SetSelection({Mode, last, Mode, last});
+         t.grid->SetSelectionAsText("e\tf\r\ng\th");
+         return QStringList{pasted, t.cells(), t.marks()} + t.log;
+     }},
+    {"column from a column list shown again at the drop",
+     [](TTwin& t) {
+         const int mode = t.grid->RealColIndex(Mode);
+         t.grid->HideColumn(mode);
+         auto* list = new TListBox(t.form);
+         list->SetParent(t.form);
+         list->SetItems({"Mode", "other"});
+         t.grid->OleColumnDragStart(mode, 0, list);
+         t.grid->DragDropSettings().SetOleDropTarget(true);
+         logColumnDrops(t, mode);
+         TSourceDataObject column("", "", mode, nullptr);
+         dropOn(*t.grid, column, t.middle(Flag - 1, 0));
+         return QStringList{t.cells(), list->Items().join(',')} + t.log;
+     }},
+    {"column dragged by its header onto another header with OleColumnReorder",
+     [](TTwin& t) {
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.OleDropSource = s.OleColumnDragDrop = s.OleColumnReorder = true;
+         s.SetOleDropTarget(true);
+         t.grid->SetOptions(t.grid->Options() & ~goEditing);
+         // A header cell starts a drag of its own only without the grid's own column moves.
+         t.grid->EnhRowColMove = false;
+         logColumnDrops(t, t.grid->RealColIndex(Mode));
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Note, 0));
+         pressAndDrag(t, Mode, 0);
+         return QStringList{t.cells()} + t.log;
+     }},
+    {"rows dragged down within the grid, put in at the drop and taken out",
+     [](TTwin& t) {
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowSelect);
+         t.grid->Navigation().AllowClipboardAlways = true;
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.OleDropSource = s.OleInsertRows = s.OleRemoveRows = true;
+         s.SetOleDropTarget(true);
+         t.grid->SetSelection({Name, 2, Note, 3});
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Name, 5));
+         pressAndDrag(t, Name, 2);
+         return QStringList{t.cells(), selectionOf(t)};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|4,n4,On,l4,N,n4|,n2,On,l2,N,n2|,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5", "1,3-5,4 at 1,3"}},
+    {"entire rows dragged from a grid with nothing hidden and put in",
+     [](TTwin& t) {
+         TTwin source;
+         source.grid->SetOptions((source.grid->Options() & ~goEditing) | goRowSelect);
+         source.grid->DragDropSettings().OleDropSource = source.grid->DragDropSettings().OleEntireRows = true;
+         t.grid->SetOptions(t.grid->Options() | goRowSelect);
+         t.grid->Navigation().AllowClipboardAlways = true;
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.OleEntireRows = s.OleInsertRows = true;
+         s.SetOleDropTarget(true);
+         source.grid->SetSelection({Name, 4, Note, 5});
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Mode, 2));
+         pressAndDrag(source, Name, 4);
+         return QStringList{t.cells(), selectionOf(t)};
+     }},
+    {"rows picked one by one dragged onto one of them and taken out, marks kept by stored row",
+     [](TTwin& t) {
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowSelect);
+         t.grid->Navigation().AllowClipboardAlways = true;
+         markRowsByStoredRow(t);
+         TDragDropSettings& s = t.grid->DragDropSettings();
+         s.OleDropSource = s.OleRemoveRows = true;
+         s.SetOleDropTarget(true);
+         t.grid->SelectRows(2, 1);
+         t.grid->SelectRows(4, 1);
+         t.grid->SetSelection({Name, 4, Note, 4});
+         ScriptedDrag drag;
+         drag.dropAt(*t.grid, t.middle(Name, 4));
+         pressAndDrag(t, Name, 4);
+         return QStringList{t.cells(), selectionOf(t), t.marks()};
+     },
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|3,n3,Off,l3,Y,n3|4,n2,On,l2,N,n2|5,n4,On,l4,N,n4", "1,3-5,4 at 1,3", "-- -- m- m- "}},
+    {"rows dragged as a block to another grid and taken out",
+     [](TTwin& t) {
+         t.grid->SetOptions((t.grid->Options() & ~goEditing) | goRowSelect);
+         t.grid->DragDropSettings().OleDropSource = t.grid->DragDropSettings().OleRemoveRows = true;
+         TTwin target;
+         target.grid->DragDropSettings().SetOleDropTarget(true);
+         t.grid->SetSelection({Nr, 2, Note, 3});
+         ScriptedDrag drag;
+         drag.dropAt(*target.grid, target.middle(Name, 1));
+         pressAndDrag(t, Name, 2);
+         return QStringList{t.cells(), target.cells()};
+     }},
+};
+
+TEST(HiddenPartsOperations, DropsAndPastesThatGrowTheGridOrMoveAColumnActAsWithNothingHidden) {
+    for (const auto& [name, run, plain] : GrowingSteps) {
+        ScriptedClipboard clipboard;
+        QStringList expected;
+        {
+            TTwin nothingHidden;
+            expected = run(nothingHidden);
+        }
+        if (!plain.isEmpty()) {
+            EXPECT_EQ(expected, plain) << name;
+        }
+        for (const THidden& place : hiddenPlaces()) {
+            SCOPED_TRACE(QStringLiteral("%1, hidden column %2 row %3").arg(name).arg(place.Col).arg(place.Row).toStdString());
+            TTwin hidden(place);
+            EXPECT_EQ(run(hidden), expected);
+        }
+    }
+}
+
+
+// A range merged over Name .. Lock on rows 2 and 3, from the hidden column when it stands just
+// before Name, holding "big": copied, read as the selection's text and cut, as the painter shows
+// it, its first shown cell standing for it.
+TEST(HiddenPartsOperations, RangeMergedFromAHiddenColumnIsCopiedAndCutAsItShows) {
+    const auto run = [](TTwin& t) {
+        const int base = mergeFromHidden(t, Name, Lock, 2, 3);
+        t.grid->SetCells(base, 2, "big");
+        t.grid->SetSelection({Name, 2, Note, 3});
+        t.grid->CopySelectionToClipboard();
+        QStringList out{Clipboard().AsText(), t.grid->GetSelectionAsText()};
+        t.grid->SetSelection({Name, 2, Name, 2});
+        t.grid->CutSelectionToClipboard();
+        return out << Clipboard().AsText() << t.grid->Cells(base, 2) << selectionOf(t);
+    };
+    ScriptedClipboard clipboard;
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    for (const THidden place : {THidden{Name, -1}, THidden{Name, 1}, THidden{Mode, -1}}) {
+        TTwin hidden(place);
+        EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+    }
+}
+
+
+// A copy from a corner of a range merged around the hidden parts grows the selection over the
+// whole range as it shows, and copies what shows.
+TEST(HiddenPartsOperations, CopyFromACornerOfARangeAroundTheHiddenPartsTakesTheRangeAsItShows) {
+    const auto run = [](TTwin& t) {
+        mergeAroundHiddenParts(t);
+        QStringList out;
+        for (const TGridRect corner : {TGridRect{Name, 1, Mode, 2}, TGridRect{Lock, 4, Flag, 5}}) {
+            t.grid->SetSelection(corner);
+            t.grid->CopySelectionToClipboard();
+            out << selectionOf(t) << Clipboard().AsText();
+        }
+        return out;
+    };
+    ScriptedClipboard clipboard;
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected[0], "1,1-3,4 at 1,1");
+    EXPECT_EQ(expected[2], "2,2-4,5 at 2,2");
+    for (const THidden& place : hiddenPlaces()) {
+        TTwin hidden(place);
+        EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+    }
+}
+
 }  // namespace

@@ -106,9 +106,10 @@ TPoint TExStringGrid::CountTextCells(const QString& Text) {
         cols = std::max(cols, int(line.size()));
         if (line.size() == 1 && line.front().isEmpty()) ++emptyLines;
     }
-    // The empty rest after a final line break counts as an empty line.
+    // The empty rest after a final line break counts as an empty line; a text of empty lines
+    // alone has no rows beyond its first.
     const int breaks = int(pasted.Lines.size()) - 1;
-    return TPoint{cols, breaks - emptyLines};
+    return TPoint{cols, std::max(0, breaks - emptyLines)};
 }
 
 void TExStringGrid::PasteCell(int ACol, int ARow, const QString& Value) {
@@ -141,7 +142,8 @@ void TExStringGrid::PasteCell(int ACol, int ARow, const QString& Value) {
 
 void TExStringGrid::CellsPasted(TGridCoord, TGridRect Target, int) {
     if (!p->ShowModified->Enabled) return;
-    for (int r = Target.Top; r <= Target.Bottom; ++r) p->markModified(TShownRow(r));
+    // A block that ran past the last row marks no row the grid does not have yet.
+    for (int r = Target.Top; r <= Target.Bottom && r < RowCount(); ++r) p->markModified(TShownRow(r));
 }
 
 bool TExStringGridPrivate::pasteTextField(TShownCol Col, TShownRow Row, const QString& Field) {

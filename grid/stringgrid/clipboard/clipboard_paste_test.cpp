@@ -46,6 +46,7 @@ TEST_F(ClipboardPaste, CountsTheCellsOfAText) {
     EXPECT_EQ(grid->CountTextCells("a\r\nb\r\n"), (TPoint{1, 1}));
     EXPECT_EQ(grid->CountTextCells("a\r\n\r\nb"), (TPoint{1, 1}));
     EXPECT_EQ(grid->CountTextCells("x"), (TPoint{1, 0}));
+    for (const QString empty : {"", "\r\n", "\r\n\r\n"}) EXPECT_EQ(grid->CountTextCells(empty).Y, 0) << empty.size();
 }
 
 TEST_F(ClipboardPaste, CopiedCellsPasteBackAsTheyWere) {
@@ -93,6 +94,25 @@ TEST_F(ClipboardPaste, CoveredCellsOfARangeLandAloneWithoutTheirBase) {
     EXPECT_EQ(block(2, 1, 4, 2), "g,,i|j,,l");
     for (const int r : {1, 2}) EXPECT_FALSE(grid->IsMergedCell(3, r)) << r;
     EXPECT_TRUE(grid->HasCheckBox(3, 2));
+}
+
+// The grid's own block pasted past the last row of a grid that may not grow: the rows it could not
+// take are no rows of the grid, and a row added later comes unmodified.
+TEST_F(ClipboardPaste, ABlockPastedPastTheLastRowMarksOnlyRowsOfTheGrid) {
+    grid->Navigation().AllowFmtClipboard = true;
+    grid->Navigation().AllowClipboardRowGrow = false;
+    grid->ShowModified().Enabled = true;
+    fill(1, 1, {{"a"}, {"b"}, {"c"}});
+    select(1, 1, 1, 3);
+    grid->CopySelectionToClipboard();
+    const int last = grid->RowCount() - 1;
+    int cols = 0, rows = 0;
+    grid->PasteFromClipboardAt(2, last, cols, rows);
+    grid->PasteText(3, last, cols, rows, "x\r\ny\r\nz");
+    EXPECT_TRUE(grid->RowModified(last));
+    grid->SetRowCount(last + 3);
+    EXPECT_FALSE(grid->RowModified(last + 1));
+    EXPECT_FALSE(grid->RowModified(last + 2));
 }
 
 TEST_F(ClipboardPaste, RichTextGoesToOneCell) {

@@ -1,6 +1,9 @@
 // On a real display: cells dragged from a grid in one window to a grid in another arrive there.
 // The pointer and its button are the X server's own, moved through its test extension, so the
-// drag runs through the window system's and the toolkit's drag and drop end to end.
+// drag runs through the window system's and the toolkit's drag and drop end to end. The "hidden"
+// walk hides a column and a row inside the dragged cells and inside the cells they land on: the
+// shown cells go and arrive, the hidden ones keep theirs; "hidden_block" does so with the cells
+// dragged as the grid's own cell block.
 //
 // Each step waits for what the program reports before the pointer goes on: the windows shown,
 // the pointer seen over the source cell, the press taken, the drag's loop running, the target
@@ -34,14 +37,43 @@ struct Seen {
     TGridCoord dragOverTarget{-1, -1};
 };
 
+// The 2 x 2 shown cells from a shown column and row.
 QString block(TExStringGrid& grid, int left, int top) {
-    return grid.Cells(left, top) + "," + grid.Cells(left + 1, top) + "|" + grid.Cells(left, top + 1) + "," +
-           grid.Cells(left + 1, top + 1);
+    const auto cell = [&](int c, int r) { return grid.Cells(grid.RealColIndex(c), r); };
+    return cell(left, top) + "," + cell(left + 1, top) + "|" + cell(left, top + 1) + "," + cell(left + 1, top + 1);
+}
+
+// A stored column's cells from row 1 on, then a stored row's from column 1 on, each shown again.
+QString storedParts(TExStringGrid& grid, int col, int row) {
+    grid.UnHideColumnsAll();
+    grid.UnHideRowsAll();
+    QStringList column, line;
+    for (int r = 1; r < grid.RowCount(); ++r) column << grid.Cells(col, r);
+    for (int c = 1; c < grid.ColCount(); ++c) line << grid.Cells(c, row);
+    return column.join(',') + "|" + line.join(',');
+}
+
+// A column and a row more in each grid, hidden: in the source inside the dragged cells, in the
+// target inside the cells they land on.
+void hideInside(TExStringGrid& source, TExStringGrid& target) {
+    for (TExStringGrid* grid : {&source, &target}) {
+        grid->SetColCount(6);
+        grid->SetRowCount(9);
+    }
+    for (int r = 1; r < 9; ++r)
+        for (int c = 1; c < 6; ++c) source.SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
+    source.HideColumn(2);
+    source.HideRow(2);
+    source.SetSelection({1, 1, 2, 2});
+    target.HideColumn(3);
+    target.HideRow(4);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const QString walk = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool hidden = walk.startsWith("hidden");
     DisplayCheck check(argc, argv, {40, 40, 400, 280});
     XServerPointer& pointer = check.pointer;
     TForm* from = check.form;
@@ -49,6 +81,8 @@ int main(int argc, char** argv) {
     TExStringGrid* source = SourceGridOn(*from);
     TExStringGrid* target = TargetGridOn(*to, 8);
     target->DragDropSettings().SetOleDropTarget(true);
+    if (hidden) hideInside(*source, *target);
+    source->Navigation().AllowFmtClipboard = walk == "hidden_block";
 
     Seen seen;
     source->OnMouseMove = [&](TObject*, TShiftState, int X, int Y) { seen.pointerOverSource = source->MouseCoord(X, Y); };
@@ -105,11 +139,18 @@ int main(int argc, char** argv) {
     script.add("the cells dropped and the source done", [&] { return seen.dropped && seen.stopped; }, [&] {
         const QString arrived = block(*target, drop.X, drop.Y);
         const QString left = block(*source, start.X, start.Y);
-        if (arrived != "1:1,2:1|1:2,2:2") check.faults << "the cells did not arrive in the target";
+        if (arrived != (hidden ? "1:1,3:1|1:3,3:3" : "1:1,2:1|1:2,2:2")) check.faults << "the cells did not arrive in the target";
         if (left != ",|,") check.faults << "the cells stayed in the source";
         if (seen.stopEffect != DROPEFFECT_MOVE) check.faults << "the source was not told of a move";
         std::printf("target cells after the drag: %s; source cells: %s; effect %d\n", qPrintable(arrived),
                     qPrintable(left), seen.stopEffect);
+        if (hidden) {
+            const QString kept = storedParts(*source, 2, 2), untouched = storedParts(*target, 3, 4);
+            std::printf("source's hidden column and row: %s; target's: %s\n", qPrintable(kept), qPrintable(untouched));
+            if (kept != "2:1,2:2,2:3,2:4,2:5,2:6,2:7,2:8|1:2,2:2,3:2,4:2,5:2")
+                check.faults << "the source's hidden cells did not keep their texts";
+            if (untouched != ",,,,,,,|,,,,") check.faults << "the target's hidden cells were written";
+        }
         to->Close();
     });
     check.report = [&] {

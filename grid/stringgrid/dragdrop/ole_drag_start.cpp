@@ -45,6 +45,15 @@ void removeMovedRows(TExStringGrid& Grid, int Top, int Bottom, const std::option
     if (Top < Landing->Top) Grid.RemoveRowsInternal(Top, Landing->Top - Top);
 }
 
+// The rows a move takes out above the rows its drop within the grid wrote: a block's rows above
+// them, or the rows picked one by one above them.
+int rowsTakenOutAbove(TExStringGridPrivate& d, bool Disjunct, const TGridRect& From, const TGridRect& Landing) {
+    if (!Disjunct) return std::max(0, std::min(From.Bottom, Landing.Top - 1) - From.Top + 1);
+    int above = 0;
+    for (TShownRow r(d.q.FixedRows()); r.Value < Landing.Top; ++r) above += d.rowSelectedShown(r) ? 1 : 0;
+    return above;
+}
+
 }  // namespace
 
 bool TExStringGridPrivate::oleDragPress(int ACol, int ARow, int X, int Y, TShiftState Shift) {
@@ -160,8 +169,15 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
                 // what went is what the source loses.
                 const bool disjunct = d.MouseActions->DisjunctRowSelect() && !cells;
                 if (s.OleRemoveRows && (q.Options() & goRowSelect)) {
+                    // Rows the drop wrote over picked ones stay, as a block's do.
+                    if (disjunct && landing)
+                        for (TShownRow r(landing->Top); r.Value <= landing->Bottom; ++r) q.SetRowSelect(rowSelectIndex(r), false);
+                    const int above = landing ? rowsTakenOutAbove(d, disjunct, from, *landing) : 0;
                     if (disjunct) q.RemoveSelectedRows();
                     else removeMovedRows(q, from.Top, from.Bottom, landing);
+                    // The rows the drop wrote moved up by those taken out above them: the
+                    // selection it left on them goes along.
+                    if (above > 0) q.SetSelection({landing->Left, landing->Top - above, landing->Right, landing->Bottom - above});
                 } else if (disjunct) {
                     // The rows' cells over the columns the text took: a hidden column keeps its cells.
                     const bool entire = (q.Options() & goRowSelect) && s.OleEntireRows;

@@ -126,6 +126,49 @@ TEST_F(OleDragStart, RowsMovedOntoThemselvesWithRowsPutInArriveOnceAndLeaveTheir
     }
 }
 
+// Rows moved down within the grid and taken out: the rows above the drop that go move the rows it
+// wrote up, and the selection goes with them; rows picked one by one that the drop wrote over
+// stay, as a block's do.
+TEST_F(OleDragStart, RowsMovedDownWithinTheGridStayWrittenAndSelectedWhereTheyLand) {
+    const struct {
+        const char* name;
+        bool picked, insertRows;
+        int dropRow;
+        QString column;  // column 1 of the normal rows after the move
+        QString selected;
+    } cases[] = {
+        {"block, rows put in", false, true, 5, "1:1|1:4|1:2|1:3|1:5|1:6|1:7", "1,3-4,4"},
+        {"picked rows, rows put in", true, true, 6, "1:1|1:3|1:5|1:2|1:4|1:6|1:7", "1,4-4,5"},
+        {"picked rows written over one of them", true, false, 4, "1:1|1:3|1:2|1:4|1:6|1:7", "1,3-4,4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        source->SetRowCount(8);
+        for (int r = 1; r < 8; ++r)
+            for (int col = 1; col < 5; ++col) source->SetCells(col, r, QStringLiteral("%1:%2").arg(col).arg(r));
+        source->SetOptions(source->Options() | goRowSelect);
+        source->Navigation().AllowClipboardAlways = true;
+        source->MouseActions().SetDisjunctRowSelect(c.picked);
+        TDragDropSettings& s = source->DragDropSettings();
+        s.OleInsertRows = c.insertRows;
+        s.OleRemoveRows = true;
+        s.SetOleDropTarget(true);
+        source->ClearRowSelect();
+        if (c.picked) {
+            source->SetRowSelect(2, true);
+            source->SetRowSelect(4, true);
+            source->SetSelection({1, 4, 4, 4});
+        } else {
+            source->SetSelection({1, 2, 4, 3});
+        }
+        ScriptedDrag drag;
+        drag.dropAt(*source, middle(*source, 1, c.dropRow));
+        pressAndMove(1, c.picked ? 4 : 2);
+        EXPECT_EQ(block(*source, 1, 1, 1, source->RowCount() - 1).replace(',', ""), c.column);
+        EXPECT_EQ(rect(source->Selection()), c.selected);
+    }
+}
+
 TEST_F(OleDragStart, ARefusedDragTurnsIntoARangeSelection) {
     source->OnOleDrag = [](TObject*, int, int, QString data, bool& Allow) { Allow = data != "1:1"; };
     ScriptedDrag drag;
