@@ -5112,7 +5112,6 @@ TEST(HiddenPartsOperations, HeaderSortMergesTheMergedColumnAgainByItsShownRuns) 
     }
 }
 
-
 // ---- drops and pastes that put rows in, append them, grow the grid or move a column
 
 // The selection and the current cell.
@@ -5312,7 +5311,6 @@ TEST(HiddenPartsOperations, DropsAndPastesThatGrowTheGridOrMoveAColumnActAsWithN
     }
 }
 
-
 // A range merged over Name .. Lock on rows 2 and 3, from the hidden column when it stands just
 // before Name, holding "big": copied, read as the selection's text and cut, as the painter shows
 // it, its first shown cell standing for it.
@@ -5338,7 +5336,6 @@ TEST(HiddenPartsOperations, RangeMergedFromAHiddenColumnIsCopiedAndCutAsItShows)
         EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
     }
 }
-
 
 // A copy from a corner of a range merged around the hidden parts grows the selection over the
 // whole range as it shows, and copies what shows.
