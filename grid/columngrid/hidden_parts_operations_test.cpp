@@ -13,6 +13,7 @@
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/input/html_control_editors.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/exchange_settings.h"
@@ -4613,6 +4614,36 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnOfEveryKindActsAsItsFirs
                     EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
                 }
             }
+}
+
+// ---- the pointer moving over the grid: hover states, hints, sizing and drags
+
+// With the stored column before the fixed one hidden, the button a row drags in the enhanced
+// move shows the row's header as the grid shows it; a column's, the column's header.
+TEST(HiddenPartsOperations, EnhancedMoveButtonShowsTheHeaderAsShown) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions((g.Options() & ~goEditing) | goRowMoving | goColMoving);
+        g.EnhRowColMove = true;
+        for (int r = 1; r < g.RowCount(); ++r) g.SetCells(g.RealColIndex(Nr), r, QStringLiteral("row %1").arg(r));
+        QStringList out;
+        const auto drag = [&](TPoint From, TPoint To) {
+            mouseMessage(g, WM_LBUTTONDOWN, From.X, From.Y, MK_LBUTTON);
+            mouseMessage(g, WM_MOUSEMOVE, From.X + 20, From.Y + 12, MK_LBUTTON);
+            mouseMessage(g, WM_MOUSEMOVE, To.X, To.Y, MK_LBUTTON);
+            const THeaderDragButton* button = TExStringGridPrivate::of(g).MoveButton;
+            out << (button ? QStringLiteral("%1 %2x%3").arg(button->Caption()).arg(button->Width()).arg(button->Height()) : QString("none"));
+            mouseMessage(g, WM_LBUTTONUP, To.X, To.Y);
+        };
+        drag(t.middle(Nr, 2), t.middle(Nr, 4));
+        drag(t.middle(Mode, 0), t.middle(Flag, 0));
+        return out << t.cells();
+    };
+    TTwin plain;
+    const QStringList expected = run(plain);
+    EXPECT_EQ(expected.front(), "row 2 100x22");
+    TTwin hidden(THidden{0, -1});
+    EXPECT_EQ(run(hidden), expected);
 }
 
 }  // namespace
