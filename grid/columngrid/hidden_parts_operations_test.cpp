@@ -30,6 +30,7 @@
 #include "platform/controls/ole_drag_drop.h"
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/popup_menu.h"
+#include "platform/controls/scroll_bar.h"
 #include "platform/core/stream.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
@@ -4618,6 +4619,26 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnOfEveryKindActsAsItsFirs
 
 // ---- the pointer moving over the grid: hover states, hints, sizing and drags
 
+// What hovers, by shown columns and rows: the fixed cell, the list-view look's hot cell, the row,
+// the cell button, the cell with an underlined link and the link's index, the shared scroll bar
+// laid over a cell, the cursor and the mode the next press takes.
+QString hoverState(TTwin& t) {
+    TExStringGridPrivate& d = TExStringGridPrivate::of(*t.grid);
+    const auto cell = [&](TPoint p) { return p.X < 0 ? QString("-") : t.shown(p.X) + "/" + t.row(p.Y); };
+    QString bar = "no bar";
+    if (d.FScrollBar && d.FScrollBar->Visible()) {
+        const TRect b = d.FScrollBar->BoundsRect();
+        bar = QStringLiteral("bar %1,%2,%3,%4 at %5").arg(b.Left).arg(b.Top).arg(b.Right).arg(b.Bottom).arg(d.FScrollBar->Position());
+    }
+    return QStringLiteral("fixed %1 hot %2 row %3 button %4 link %5:%6 %7 cursor %8 mode %9")
+        .arg(cell({d.FHoverFixedX, d.FHoverFixedY}), cell(d.FHotFixedCell), t.row(d.hoverRowIdx()), cell(d.FHoverButton),
+             cell(d.FHoverCell))
+        .arg(d.FHoverlink)
+        .arg(bar)
+        .arg(int(t.grid->Cursor()))
+        .arg(int(d.FMouseSelectMode));
+}
+
 // With the stored column before the fixed one hidden, the button a row drags in the enhanced
 // move shows the row's header as the grid shows it; a column's, the column's header.
 TEST(HiddenPartsOperations, EnhancedMoveButtonShowsTheHeaderAsShown) {
@@ -4643,6 +4664,33 @@ TEST(HiddenPartsOperations, EnhancedMoveButtonShowsTheHeaderAsShown) {
     const QStringList expected = run(plain);
     EXPECT_EQ(expected.front(), "row 2 100x22");
     TTwin hidden(THidden{0, -1});
+    EXPECT_EQ(run(hidden), expected);
+}
+
+// A range merged from a hidden column with a scroll bar on its first shown cell, which paints
+// it: the pointer over the range shows the bar there, and the bar scrolls the range, as on the
+// grid without that column.
+TEST(HiddenPartsOperations, ScrollBarOfARangeFromAHiddenColumnShowsAndScrollsWhereItIsPainted) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetCells(mergeFromHidden(t, Name, Lock, 2, 2), 2, "range");
+        const int col = g.RealColIndex(Name);
+        g.AddScrollBar(col, 2, false);
+        g.SetScrollProp(col, 2, {10, 100});
+        g.OnScrollCell = [&t](TObject*, int ACol, int ARow, int Pos, int, int) {
+            t.log << QStringLiteral("scroll %1 %2 %3").arg(t.stored(ACol), t.row(ARow)).arg(Pos);
+        };
+        mouseMove(g, t.middle(Mode, 2).X, t.middle(Mode, 2).Y);
+        QStringList out{hoverState(t)};
+        TScrollBar* bar = TExStringGridPrivate::of(g).FScrollBar;
+        if (bar && bar->Visible()) click(*bar, bar->Width() / 2, bar->Height() - 3);
+        out << QString::number(g.GetScrollPosition(col, 2)) << pictureOf(renderToImage(g));
+        return out << t.log;
+    };
+    TTwin plain;
+    const QStringList expected = run(plain);
+    EXPECT_EQ(expected.back(), "scroll Name r2 10");
+    TTwin hidden(THidden{Name, -1});
     EXPECT_EQ(run(hidden), expected);
 }
 
