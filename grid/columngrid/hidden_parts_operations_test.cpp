@@ -4619,6 +4619,20 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnOfEveryKindActsAsItsFirs
 
 // ---- the pointer moving over the grid: hover states, hints, sizing and drags
 
+// Run gives on the grid with the hidden parts at every place what it gives on the grid with
+// nothing hidden.
+void expectAsWithNothingHidden(const TOperation& Run) {
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = Run(plain);
+    }
+    for (const THidden& place : hiddenPlaces()) {
+        TTwin hidden(place);
+        EXPECT_EQ(Run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+    }
+}
+
 // What hovers, by shown columns and rows: the fixed cell, the list-view look's hot cell, the row,
 // the cell button, the cell with an underlined link and the link's index, the shared scroll bar
 // laid over a cell, the cursor and the mode the next press takes.
@@ -4692,6 +4706,40 @@ TEST(HiddenPartsOperations, ScrollBarOfARangeFromAHiddenColumnShowsAndScrollsWhe
     EXPECT_EQ(expected.back(), "scroll Name r2 10");
     TTwin hidden(THidden{Name, -1});
     EXPECT_EQ(run(hidden), expected);
+}
+
+// A range whose last stored column is out of view ends on its last shown column: its text, too
+// wide for it, shows as a hint that stays while the pointer moves within the range, and its
+// scroll bar stands at its right edge.
+TEST(HiddenPartsOperations, RangeEndingOnAHiddenColumnEndsOnItsLastShownColumn) {
+    expectAsWithNothingHidden([](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        mergeAroundHiddenParts(t, "a text wider than two columns but narrower than three");
+        g.FocusCell(Note, DataRows);
+        g.HintShowLargeText = true;
+        g.OnGridHint = nullptr;
+        const int mode = g.RealColIndex(Mode);
+        g.AddScrollBar(mode, 2, false);
+        g.SetScrollProp(mode, 2, {10, 100});
+        TScriptedScreen screen;
+        screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
+        const TRect range = g.CellRect(Mode, 3);
+        QStringList out{QStringLiteral("range %1..%2").arg(range.Left).arg(range.Right)};
+        const auto hint = [&] {
+            const THintWindow* h = TExStringGridPrivate::of(g).FCellHintWnd;
+            out << (h && h->Showing() ? h->Caption() + QStringLiteral(" at %1,%2").arg(h->Left()).arg(h->Top()) : QString("no hint"));
+        };
+        mouseMove(g, range.Left + 5, range.Top + 5);
+        advance(HintPause);
+        out << hoverState(t) << pictureOf(renderToImage(g));
+        hint();
+        for (const auto& [c, r] : {std::pair{Lock, 2}, std::pair{Mode, 4}, std::pair{Lock, 3}, std::pair{Flag, 3}}) {
+            const TRect cell = g.CellRect(c, r);
+            mouseMove(g, cell.Right - 25, cell.Top + 3);
+            hint();
+        }
+        return out;
+    });
 }
 
 }  // namespace
