@@ -20,6 +20,7 @@
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/paint/cell_visuals_test_support.h"
 #include "grid/stringgrid/paint/control_look.h"
+#include "grid/stringgrid/paint/html_hint_window.h"
 #include "platform/automation/scripted_automation.h"
 #include "platform/controls/drag_drop_objects.h"
 #include "platform/controls/edit.h"
@@ -4633,6 +4634,19 @@ void expectAsWithNothingHidden(const TOperation& Run) {
     }
 }
 
+// Run gives on the grid with the hidden parts at Hidden what it gives on the grid with nothing
+// hidden; what it gave there.
+QStringList expectAsWithNothingHidden(const TOperation& Run, THidden Hidden) {
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = Run(plain);
+    }
+    TTwin hidden(Hidden);
+    EXPECT_EQ(Run(hidden), expected) << "hidden column " << Hidden.Col << ", row " << Hidden.Row;
+    return expected;
+}
+
 // What hovers, by shown columns and rows: the fixed cell, the list-view look's hot cell, the row,
 // the cell button, the cell with an underlined link and the link's index, the shared scroll bar
 // laid over a cell, the cursor and the mode the next press takes.
@@ -4674,11 +4688,7 @@ TEST(HiddenPartsOperations, EnhancedMoveButtonShowsTheHeaderAsShown) {
         drag(t.middle(Mode, 0), t.middle(Flag, 0));
         return out << t.cells();
     };
-    TTwin plain;
-    const QStringList expected = run(plain);
-    EXPECT_EQ(expected.front(), "row 2 100x22");
-    TTwin hidden(THidden{0, -1});
-    EXPECT_EQ(run(hidden), expected);
+    EXPECT_EQ(expectAsWithNothingHidden(run, THidden{0, -1}).front(), "row 2 100x22");
 }
 
 // A range merged from a hidden column with a scroll bar on its first shown cell, which paints
@@ -4701,11 +4711,7 @@ TEST(HiddenPartsOperations, ScrollBarOfARangeFromAHiddenColumnShowsAndScrollsWhe
         out << QString::number(g.GetScrollPosition(col, 2)) << pictureOf(renderToImage(g));
         return out << t.log;
     };
-    TTwin plain;
-    const QStringList expected = run(plain);
-    EXPECT_EQ(expected.back(), "scroll Name r2 10");
-    TTwin hidden(THidden{Name, -1});
-    EXPECT_EQ(run(hidden), expected);
+    EXPECT_EQ(expectAsWithNothingHidden(run, THidden{Name, -1}).back(), "scroll Name r2 10");
 }
 
 // A range whose last stored column is out of view ends on its last shown column: its text, too
@@ -4739,6 +4745,99 @@ TEST(HiddenPartsOperations, RangeEndingOnAHiddenColumnEndsOnItsLastShownColumn) 
             hint();
         }
         return out;
+    });
+}
+
+// The pointer over every header, down the fixed column, along a row with a link, onto a cell
+// button, a cell with a scroll bar of its own and a header's sizing border, then off the grid:
+// what each move repaints and leaves hovered, and some pictures.
+TEST(HiddenPartsOperations, PointerMovedOverTheGridHoversAsOnTheGridWithNothingHidden) {
+    expectAsWithNothingHidden([](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        const auto real = [&](int c) { return g.RealColIndex(c); };
+        g.HoverRow = true;
+        g.HoverFixedCells = hfAll;
+        g.Look = glListView;
+        g.EnableHTML = true;
+        g.URLUnderlineOnHover = true;
+        g.MouseActions().ColSelect = true;
+        g.MouseActions().RowSelect = true;
+        g.MouseActions().AllSelect = true;
+        g.SetCells(real(Mode), 3, R"(<A href="m">mode</A> text)");
+        g.AddButton(real(Lock), 2, 30, 16, "B", haLeft, vaCenter);
+        g.AddScrollBar(real(Note), 4, false);
+        g.SetScrollProp(real(Note), 4, {10, 100});
+        std::vector<TPoint> path;
+        for (int c = Nr; c <= Note; ++c) path.push_back(t.middle(c, 0));
+        for (int r = 1; r <= DataRows; ++r) path.push_back(t.middle(Nr, r));
+        for (int c = Name; c <= Note; ++c) path.push_back(t.middle(c, 3));
+        const TRect link = g.CellRect(Mode, 3);
+        path.push_back({link.Left + 8, link.Top + 8});
+        TRect button;
+        g.GetCellButtonRect(Lock, 2, button);
+        path.push_back({(button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2});
+        path.push_back(t.middle(Note, 4));
+        path.push_back(t.middle(Name, 5));
+        path.push_back({g.CellRect(Mode, 0).Right - 1, 5});
+        QStringList out;
+        for (size_t i = 0; i < path.size(); ++i) {
+            out << t.repainted([&] { mouseMove(g, path[i].X, path[i].Y); }).join(";") << hoverState(t);
+            if (i == 2 || i + 5 >= path.size()) out << pictureOf(renderToImage(g));
+        }
+        out << t.repainted([&] { mouseMove(*t.form, 880, 380); }).join(";") << hoverState(t);
+        return out;
+    });
+}
+
+// A column's and a row's border dragged with the sizing hint: its text and place as the border
+// moves, closed by the release.
+TEST(HiddenPartsOperations, SizingHintFollowsTheDraggedBorder) {
+    expectAsWithNothingHidden([](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.HintShowSizing = true;
+        g.SetOptions(g.Options() | goRowSizing);
+        TScriptedScreen screen;
+        screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
+        QStringList out;
+        const auto hint = [&] {
+            const auto* h = TExStringGridPrivate::of(g).FScrollHintWnd;
+            out << (h && h->Showing() ? h->Caption() + QStringLiteral(" at %1,%2").arg(h->Left()).arg(h->Top()) : QString("no hint"));
+        };
+        const auto drag = [&](TPoint From, const std::vector<TPoint>& To) {
+            mouseMessage(g, WM_LBUTTONDOWN, From.X, From.Y, MK_LBUTTON);
+            for (const TPoint& p : To) {
+                mouseMessage(g, WM_MOUSEMOVE, p.X, p.Y, MK_LBUTTON);
+                hint();
+            }
+            mouseMessage(g, WM_LBUTTONUP, To.back().X, To.back().Y);
+            hint();
+        };
+        const int right = g.CellRect(Mode, 0).Right, bottom = g.CellRect(Nr, 3).Bottom;
+        drag({right - 1, 5}, {{right - 30, 5}, {right + 20, 5}});
+        drag({5, bottom - 1}, {{5, bottom + 10}});
+        return out << t.widths() << QString::number(g.RowHeights(3));
+    });
+}
+
+// A drag of selected cells that OnOleDrag refuses selects a range instead; the event names the
+// stored column and its cell's text.
+TEST(HiddenPartsOperations, RefusedOleDragSelectsARange) {
+    expectAsWithNothingHidden([](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.DragDropSettings().OleDropSource = true;
+        g.OnOleDrag = [&t](TObject*, int ARow, int ACol, QString Data, bool& Allow) {
+            t.log << "drag " + t.stored(ACol) + " " + t.row(ARow) + " " + Data;
+            Allow = false;
+        };
+        g.SetSelection({Name, 2, Lock, 2});
+        const TPoint from = t.middle(Mode, 2), to = t.middle(Flag, 4);
+        mouseMessage(g, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+        mouseMessage(g, WM_MOUSEMOVE, from.X + 10, from.Y, MK_LBUTTON);
+        mouseMessage(g, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+        mouseMessage(g, WM_LBUTTONUP, to.X, to.Y);
+        const TGridRect s = g.Selection();
+        return t.log << t.shown(s.Left) + " " + t.row(s.Top) + " " + t.shown(s.Right) + " " + t.row(s.Bottom);
     });
 }
 
