@@ -13,12 +13,14 @@
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/input/html_control_editors.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/paint/cell_visuals_test_support.h"
 #include "grid/stringgrid/paint/control_look.h"
+#include "grid/stringgrid/paint/html_hint_window.h"
 #include "platform/automation/scripted_automation.h"
 #include "platform/controls/drag_drop_objects.h"
 #include "platform/controls/edit.h"
@@ -29,6 +31,7 @@
 #include "platform/controls/ole_drag_drop.h"
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/popup_menu.h"
+#include "platform/controls/scroll_bar.h"
 #include "platform/core/stream.h"
 #include "platform/graphics/bidi_mode.h"
 #include "platform/graphics/canvas.h"
@@ -5362,6 +5365,219 @@ TEST(HiddenPartsOperations, CopyFromACornerOfARangeAroundTheHiddenPartsTakesTheR
         TTwin hidden(place);
         EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
     }
+}
+
+// ---- the pointer moving over the grid: hover states, hints, sizing and drags
+
+// Run gives on the grid with the hidden parts at every place what it gives on the grid with
+// nothing hidden.
+void expectAsWithNothingHidden(const TOperation& Run) { expectAsWithNothingHidden("pointer", Run, {}, false); }
+
+// Run gives on the grid with the hidden parts at Hidden what it gives on the grid with nothing
+// hidden; what it gave there.
+QStringList expectAsWithNothingHidden(const TOperation& Run, THidden Hidden) {
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = Run(plain);
+    }
+    TTwin hidden(Hidden);
+    EXPECT_EQ(Run(hidden), expected) << "hidden column " << Hidden.Col << ", row " << Hidden.Row;
+    return expected;
+}
+
+// What hovers, by shown columns and rows: the fixed cell, the list-view look's hot cell, the row,
+// the cell button, the cell with an underlined link and the link's index, the shared scroll bar
+// laid over a cell, the cursor and the mode the next press takes.
+QString hoverState(TTwin& t) {
+    TExStringGridPrivate& d = TExStringGridPrivate::of(*t.grid);
+    const auto cell = [&](TPoint p) { return p.X < 0 ? QString("-") : t.shown(p.X) + "/" + t.row(p.Y); };
+    QString bar = "no bar";
+    if (d.FScrollBar && d.FScrollBar->Visible()) {
+        const TRect b = d.FScrollBar->BoundsRect();
+        bar = QStringLiteral("bar %1,%2,%3,%4 at %5").arg(b.Left).arg(b.Top).arg(b.Right).arg(b.Bottom).arg(d.FScrollBar->Position());
+    }
+    return QStringLiteral("fixed %1 hot %2 row %3 button %4 link %5:%6 %7 cursor %8 mode %9")
+        .arg(cell({d.FHoverFixedX, d.FHoverFixedY}), cell(d.FHotFixedCell), t.row(d.hoverRowIdx()), cell(d.FHoverButton),
+             cell(d.FHoverCell))
+        .arg(d.FHoverlink)
+        .arg(bar)
+        .arg(int(t.grid->Cursor()))
+        .arg(int(d.FMouseSelectMode));
+}
+
+// With the stored column before the fixed one hidden, the button a row drags in the enhanced
+// move shows the row's header as the grid shows it; a column's, the column's header.
+TEST(HiddenPartsOperations, EnhancedMoveButtonShowsTheHeaderAsShown) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions((g.Options() & ~goEditing) | goRowMoving | goColMoving);
+        g.EnhRowColMove = true;
+        for (int r = 1; r < g.RowCount(); ++r) g.SetCells(g.RealColIndex(Nr), r, QStringLiteral("row %1").arg(r));
+        QStringList out;
+        const auto drag = [&](TPoint From, TPoint To) {
+            mouseMessage(g, WM_LBUTTONDOWN, From.X, From.Y, MK_LBUTTON);
+            mouseMessage(g, WM_MOUSEMOVE, From.X + 20, From.Y + 12, MK_LBUTTON);
+            mouseMessage(g, WM_MOUSEMOVE, To.X, To.Y, MK_LBUTTON);
+            const THeaderDragButton* button = TExStringGridPrivate::of(g).MoveButton;
+            out << (button ? QStringLiteral("%1 %2x%3").arg(button->Caption()).arg(button->Width()).arg(button->Height()) : QString("none"));
+            mouseMessage(g, WM_LBUTTONUP, To.X, To.Y);
+        };
+        drag(t.middle(Nr, 2), t.middle(Nr, 4));
+        drag(t.middle(Mode, 0), t.middle(Flag, 0));
+        return out << t.cells();
+    };
+    EXPECT_EQ(expectAsWithNothingHidden(run, THidden{0, -1}).front(), "row 2 100x22");
+}
+
+// A range merged from a hidden column with a scroll bar on its first shown cell, which paints
+// it: the pointer over the range shows the bar there, and the bar scrolls the range, as on the
+// grid without that column.
+TEST(HiddenPartsOperations, ScrollBarOfARangeFromAHiddenColumnShowsAndScrollsWhereItIsPainted) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetCells(mergeFromHidden(t, Name, Lock, 2, 2), 2, "range");
+        const int col = g.RealColIndex(Name);
+        g.AddScrollBar(col, 2, false);
+        g.SetScrollProp(col, 2, {10, 100});
+        g.OnScrollCell = [&t](TObject*, int ACol, int ARow, int Pos, int, int) {
+            t.log << QStringLiteral("scroll %1 %2 %3").arg(t.stored(ACol), t.row(ARow)).arg(Pos);
+        };
+        mouseMove(g, t.middle(Mode, 2).X, t.middle(Mode, 2).Y);
+        QStringList out{hoverState(t)};
+        TScrollBar* bar = TExStringGridPrivate::of(g).FScrollBar;
+        if (bar && bar->Visible()) click(*bar, bar->Width() / 2, bar->Height() - 3);
+        out << QString::number(g.GetScrollPosition(col, 2)) << pictureOf(renderToImage(g));
+        return out << t.log;
+    };
+    EXPECT_EQ(expectAsWithNothingHidden(run, THidden{Name, -1}).back(), "scroll Name r2 10");
+}
+
+// A range whose last stored column is out of view ends on its last shown column: its text, too
+// wide for it, shows as a hint that stays while the pointer moves within the range, and its
+// scroll bar stands at its right edge.
+TEST(HiddenPartsOperations, RangeEndingOnAHiddenColumnEndsOnItsLastShownColumn) {
+    expectAsWithNothingHidden([](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        mergeAroundHiddenParts(t, "a text wider than two columns but narrower than three");
+        g.FocusCell(Note, DataRows);
+        g.HintShowLargeText = true;
+        g.OnGridHint = nullptr;
+        const int mode = g.RealColIndex(Mode);
+        g.AddScrollBar(mode, 2, false);
+        g.SetScrollProp(mode, 2, {10, 100});
+        TScriptedScreen screen;
+        screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
+        const TRect range = g.CellRect(Mode, 3);
+        QStringList out{QStringLiteral("range %1..%2").arg(range.Left).arg(range.Right)};
+        const auto hint = [&] {
+            const THintWindow* h = TExStringGridPrivate::of(g).FCellHintWnd;
+            out << (h && h->Showing() ? h->Caption() + QStringLiteral(" at %1,%2").arg(h->Left()).arg(h->Top()) : QString("no hint"));
+        };
+        mouseMove(g, range.Left + 5, range.Top + 5);
+        advance(HintPause);
+        out << hoverState(t) << pictureOf(renderToImage(g));
+        hint();
+        for (const auto& [c, r] : {std::pair{Lock, 2}, std::pair{Mode, 4}, std::pair{Lock, 3}, std::pair{Flag, 3}}) {
+            const TRect cell = g.CellRect(c, r);
+            mouseMove(g, cell.Right - 25, cell.Top + 3);
+            hint();
+        }
+        return out;
+    });
+}
+
+// The pointer over every header, down the fixed column, along a row with a link, onto a cell
+// button, a cell with a scroll bar of its own and a header's sizing border, then off the grid:
+// what each move repaints and leaves hovered, and some pictures.
+TEST(HiddenPartsOperations, PointerMovedOverTheGridHoversAsOnTheGridWithNothingHidden) {
+    expectAsWithNothingHidden([](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        const auto real = [&](int c) { return g.RealColIndex(c); };
+        g.HoverRow = true;
+        g.HoverFixedCells = hfAll;
+        g.Look = glListView;
+        g.EnableHTML = true;
+        g.URLUnderlineOnHover = true;
+        g.MouseActions().ColSelect = true;
+        g.MouseActions().RowSelect = true;
+        g.MouseActions().AllSelect = true;
+        g.SetCells(real(Mode), 3, R"(<A href="m">mode</A> text)");
+        g.AddButton(real(Lock), 2, 30, 16, "B", haLeft, vaCenter);
+        g.AddScrollBar(real(Note), 4, false);
+        g.SetScrollProp(real(Note), 4, {10, 100});
+        std::vector<TPoint> path;
+        for (int c = Nr; c <= Note; ++c) path.push_back(t.middle(c, 0));
+        for (int r = 1; r <= DataRows; ++r) path.push_back(t.middle(Nr, r));
+        for (int c = Name; c <= Note; ++c) path.push_back(t.middle(c, 3));
+        const TRect link = g.CellRect(Mode, 3);
+        path.push_back({link.Left + 8, link.Top + 8});
+        TRect button;
+        g.GetCellButtonRect(Lock, 2, button);
+        path.push_back({(button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2});
+        path.push_back(t.middle(Note, 4));
+        path.push_back(t.middle(Name, 5));
+        path.push_back({g.CellRect(Mode, 0).Right - 1, 5});
+        QStringList out;
+        for (size_t i = 0; i < path.size(); ++i) {
+            out << t.repainted([&] { mouseMove(g, path[i].X, path[i].Y); }).join(";") << hoverState(t);
+            if (i == 2 || i + 5 >= path.size()) out << pictureOf(renderToImage(g));
+        }
+        out << t.repainted([&] { mouseMove(*t.form, 880, 380); }).join(";") << hoverState(t);
+        return out;
+    });
+}
+
+// A column's and a row's border dragged with the sizing hint: its text and place as the border
+// moves, closed by the release.
+TEST(HiddenPartsOperations, SizingHintFollowsTheDraggedBorder) {
+    expectAsWithNothingHidden([](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.HintShowSizing = true;
+        g.SetOptions(g.Options() | goRowSizing);
+        TScriptedScreen screen;
+        screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
+        QStringList out;
+        const auto hint = [&] {
+            const auto* h = TExStringGridPrivate::of(g).FScrollHintWnd;
+            out << (h && h->Showing() ? h->Caption() + QStringLiteral(" at %1,%2").arg(h->Left()).arg(h->Top()) : QString("no hint"));
+        };
+        const auto drag = [&](TPoint From, const std::vector<TPoint>& To) {
+            mouseMessage(g, WM_LBUTTONDOWN, From.X, From.Y, MK_LBUTTON);
+            for (const TPoint& p : To) {
+                mouseMessage(g, WM_MOUSEMOVE, p.X, p.Y, MK_LBUTTON);
+                hint();
+            }
+            mouseMessage(g, WM_LBUTTONUP, To.back().X, To.back().Y);
+            hint();
+        };
+        const int right = g.CellRect(Mode, 0).Right, bottom = g.CellRect(Nr, 3).Bottom;
+        drag({right - 1, 5}, {{right - 30, 5}, {right + 20, 5}});
+        drag({5, bottom - 1}, {{5, bottom + 10}});
+        return out << t.widths() << QString::number(g.RowHeights(3));
+    });
+}
+
+// A drag of selected cells that OnOleDrag refuses selects a range instead; the event names the
+// stored column and its cell's text.
+TEST(HiddenPartsOperations, RefusedOleDragSelectsARange) {
+    expectAsWithNothingHidden([](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.DragDropSettings().OleDropSource = true;
+        g.OnOleDrag = [&t](TObject*, int ARow, int ACol, QString Data, bool& Allow) {
+            t.log << "drag " + t.stored(ACol) + " " + t.row(ARow) + " " + Data;
+            Allow = false;
+        };
+        g.SetSelection({Name, 2, Lock, 2});
+        const TPoint from = t.middle(Mode, 2), to = t.middle(Flag, 4);
+        mouseMessage(g, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+        mouseMessage(g, WM_MOUSEMOVE, from.X + 10, from.Y, MK_LBUTTON);
+        mouseMessage(g, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+        mouseMessage(g, WM_LBUTTONUP, to.X, to.Y);
+        const TGridRect s = g.Selection();
+        return t.log << t.shown(s.Left) + " " + t.row(s.Top) + " " + t.shown(s.Right) + " " + t.row(s.Bottom);
+    });
 }
 
 }  // namespace

@@ -355,6 +355,14 @@ TPoint TBaseGrid::farCell(int c, int r) const {
     return {b.X + span.X, b.Y + span.Y};
 }
 
+// A hidden column shows where the one after it does: a range whose far column is hidden ends on
+// the shown column before that place.
+TRect TBaseGrid::calcFarRect(TRealCol ACol, int ARow) const {
+    const TShownCol at = shownCol(ACol);
+    const bool hidden = at > TShownCol(0) && shownCol(ACol + 1) == at;
+    return CalcCellRect((hidden ? at - 1 : at).Value, ARow);
+}
+
 TRealCol TBaseGrid::storedCol(TShownCol ACol) const {
     if (ACol.Value < 0 || TotalColCount() == ColCount()) return TRealCol(ACol.Value);
     // A hidden column maps to the shown column after it, so the shown one is the last stored
@@ -487,7 +495,7 @@ TRect TBaseGrid::CellRect(int c, int r) const {
         const TPoint b = BaseCell(stored, r), far = farCell(stored, r);
         TRect r1 = calcStoredRect(TRealCol(b.X), b.Y);
         if (r1.Width() == 0) ++r1.Right;
-        TRect r2 = calcStoredRect(TRealCol(far.X), far.Y);
+        TRect r2 = calcFarRect(TRealCol(far.X), far.Y);
         if (r2.Width() == 0) --r2.Left;
         return unionRect(r1, r2);
     }
@@ -501,7 +509,7 @@ TRect TBaseGrid::CellRect(int c, int r) const {
 TPoint TBaseGrid::CellSize(int c, int r) const {
     if (rangeBase(c, r)) {
         const TPoint b = BaseCell(c, r), far = farCell(c, r);
-        return sizeOf(unionRect(calcStoredRect(TRealCol(b.X), b.Y), calcStoredRect(TRealCol(far.X), far.Y)));
+        return sizeOf(unionRect(calcStoredRect(TRealCol(b.X), b.Y), calcFarRect(TRealCol(far.X), far.Y)));
     }
     return sizeOf(calcStoredRect(TRealCol(c), r));
 }

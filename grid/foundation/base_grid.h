@@ -256,6 +256,8 @@ private:
     // A stored cell repainted where its column shows; a hidden one nowhere.
     void repaintStored(TRealCol ACol, int ARow);
     TRect calcStoredRect(TRealCol ACol, int ARow) const { return CalcCellRect(shownCol(ACol).Value, ARow); }
+    // The far corner's cell of a range, its last shown column when the far one is hidden.
+    TRect calcFarRect(TRealCol ACol, int ARow) const;
     template <class T>
     void setAndInvalidate(T& field, T Value);
     // Background of a cell: selection bar or gradient.

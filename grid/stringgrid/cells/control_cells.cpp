@@ -16,6 +16,12 @@ bool baseCellIs(TExStringGrid& grid, int ACol, int ARow, TCellType kind) {
     return grid.GetCellType(cell.Col.Value, cell.Row.Value) == kind;
 }
 
+// The scroll bar record a cell answers with: its range's, as painted.
+TCellGraphic* scrollBarOf(TExStringGrid& grid, int ACol, int ARow) {
+    const auto cell = TExStringGridPrivate::of(grid).rangeCell(TRealCol(ACol), TShownRow(ARow));
+    return RecordOfKind(grid, cell.Col.Value, cell.Row.Value, ctScrollbar);
+}
+
 // Every cell of the shown columns and rows, by its stored column; a hidden column keeps its own.
 template <class Each>
 void forEveryCell(TExStringGrid& grid, Each each) {
@@ -210,31 +216,28 @@ void TExStringGrid::AddScrollBar(int ACol, int ARow, bool AutoRange) {
 bool TExStringGrid::HasScrollBar(int ACol, int ARow) { return baseCellIs(*this, ACol, ARow, ctScrollbar); }
 
 bool TExStringGrid::HasAutoRangeScrollBar(int ACol, int ARow) {
-    const TPoint base = BaseCell(ACol, ARow);
-    const TCellGraphic* graphic = RecordOfKind(*this, base.X, base.Y, ctScrollbar);
+    const TCellGraphic* graphic = scrollBarOf(*this, ACol, ARow);
     return graphic && graphic->CellBoolean;
 }
 
 void TExStringGrid::RemoveScrollBar(int ACol, int ARow) { RemoveCellGraphicOfType(ACol, ARow, ctScrollbar); }
 
 void TExStringGrid::SetScrollPosition(int ACol, int ARow, int Pos) {
-    const TPoint base = BaseCell(ACol, ARow);
-    TCellGraphic* graphic = RecordOfKind(*this, base.X, base.Y, ctScrollbar);
+    TCellGraphic* graphic = scrollBarOf(*this, ACol, ARow);
     if (!graphic) return;
     graphic->CellIndex = Pos;
     BoundScrollBar(*graphic);
-    p->RepaintRealCell(base.X, base.Y);
+    const auto cell = p->rangeCell(TRealCol(ACol), TShownRow(ARow));
+    p->RepaintRealCell(cell.Col.Value, cell.Row.Value);
 }
 
 int TExStringGrid::GetScrollPosition(int ACol, int ARow) {
-    const TPoint base = BaseCell(ACol, ARow);
-    const TCellGraphic* graphic = RecordOfKind(*this, base.X, base.Y, ctScrollbar);
+    const TCellGraphic* graphic = scrollBarOf(*this, ACol, ARow);
     return graphic ? graphic->CellIndex : -1;
 }
 
 void TExStringGrid::SetScrollProp(int ACol, int ARow, TScrollProp Prop) {
-    const TPoint base = BaseCell(ACol, ARow);
-    TCellGraphic* graphic = RecordOfKind(*this, base.X, base.Y, ctScrollbar);
+    TCellGraphic* graphic = scrollBarOf(*this, ACol, ARow);
     if (!graphic) return;
     graphic->CellAngle = Prop.PageSize;
     graphic->CellErrFrom = Prop.Range;
@@ -242,8 +245,7 @@ void TExStringGrid::SetScrollProp(int ACol, int ARow, TScrollProp Prop) {
 }
 
 TScrollProp TExStringGrid::GetScrollProp(int ACol, int ARow) {
-    const TPoint base = BaseCell(ACol, ARow);
-    const TCellGraphic* graphic = RecordOfKind(*this, base.X, base.Y, ctScrollbar);
+    const TCellGraphic* graphic = scrollBarOf(*this, ACol, ARow);
     return graphic ? TScrollProp{graphic->CellAngle, graphic->CellErrFrom} : TScrollProp{-1, -1};
 }
 

@@ -74,8 +74,10 @@ void TExStringGridPrivate::hoverCellScrollBar(int ACol, int ARow) {
         FScrollCol = FScrollRow = -1;
         return;
     }
-    const TPoint base = q.BaseCell(realCol, ARow);
-    const TScrollProp prop = q.GetScrollProp(base.X, base.Y);
+    // The cell that paints the range's bar: its base, or its first shown cell past a hidden base.
+    const TCellAt cell = rangeCell(TShownCol(ACol), TShownRow(ARow));
+    const int col = cell.Col.Value, row = cell.Row.Value;
+    const TScrollProp prop = q.GetScrollProp(col, row);
     if (prop.PageSize >= prop.Range) {
         if (FScrollBar) FScrollBar->SetVisible(false);
         return;
@@ -87,12 +89,12 @@ void TExStringGridPrivate::hoverCellScrollBar(int ACol, int ARow) {
         FScrollBar->Notify = &q;
     }
     TScrollBar& bar = *FScrollBar;
-    const bool samePlace = FScrollCol == base.X && FScrollRow == base.Y && bar.Visible();
-    FScrollCol = base.X;
-    FScrollRow = base.Y;
+    const bool samePlace = FScrollCol == col && FScrollRow == row && bar.Visible();
+    FScrollCol = col;
+    FScrollRow = row;
     if (samePlace) return;
-    PlaceCellScrollBar(q, bar, base.X, base.Y);
-    const int pos = q.GetScrollPosition(base.X, base.Y);
+    PlaceCellScrollBar(q, bar, col, row);
+    const int pos = q.GetScrollPosition(col, row);
     bar.SetInfo({0, prop.Range, prop.PageSize, pos, pos});
     bar.SetVisible(true);
 }

@@ -55,7 +55,8 @@ void TExStringGridPrivate::enhancedMoveStep(int ACol, int ARow, int X, int Y) {
         setMoveButton(q.Cells(real(TShownCol(line)).Value, 0), q.ColWidths(line), q.RowHeights(ARow));
     } else if (rows && line >= q.FixedRows() && ACol >= 0) {
         if (showCells && !MoveForm) makeMovePicture(false);
-        setMoveButton(q.Cells(0, line), q.ColWidths(ACol), q.RowHeights(line));
+        // The row's header as it shows: the first shown column's cell.
+        setMoveButton(q.Cells(real(TShownCol(0)).Value, line), q.ColWidths(ACol), q.RowHeights(line));
     }
     const TPoint at = q.ClientToScreen({X - MoveOfsX, Y - MoveOfsY});
     if (showCells && MoveForm) {

@@ -2,11 +2,12 @@
 // left and above, inside and to the right and below of what each press touches, beside one that
 // hides nothing: a header check box that checks all, a row's check box (its modified mark), a
 // radio group, a cell button held and let go off it and on it, a merged cell over the hidden
-// column, a hovered button, a cell's hint and balloon, rows picked one by one with Ctrl, a range
-// dragged, a row dragged by its fixed cell with its modified and disabled marks, a picked row
-// moved by Ctrl+Down with its pick, a column dragged by its header past the hidden one, a header
-// clicked twice to sort, and a cell's form-control combo opened and picked from. Every grid must
-// tell the same events and keep the same states, by its shown columns and rows.
+// column, a hovered header and row left by the pointer, a hovered button, a cell's hint and
+// balloon, rows picked one by one with Ctrl, a range dragged, a row dragged by its fixed cell with
+// its modified and disabled marks, a picked row moved by Ctrl+Down with its pick, a column dragged
+// by its header past the hidden one, a header clicked twice to sort, and a cell's form-control
+// combo opened and picked from. Every grid must tell the same events and keep the same states, by
+// its shown columns and rows.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -166,7 +167,31 @@ int main(int argc, char** argv) {
         const QString name = probe.place.Name;
         TExStringGrid& grid = *probe.grid;
         const TExStringGridPrivate& state = TExStringGridPrivate::of(grid);
-        check.then(name + ": the header's box pressed", [&, name] { clickAt(probe, probe.center(Box, 0)); }, 600);
+        // The fixed cell and the row under the pointer, by what they show.
+        const auto hovered = [&probe, &state] {
+            const int x = state.FHoverFixedX, y = state.FHoverFixedY, r = state.hoverRowIdx();
+            probe.log << QStringLiteral("hovered %1 %2 row %3")
+                             .arg(x >= 0 ? probe.shown(x) : "none", y >= 0 ? probe.row(y) : "", r >= 0 ? probe.row(r) : "none");
+        };
+        check.then(name + ": the last header hovered", [&, name] {
+            grid.HoverFixedCells = hfFixedRows;
+            grid.HoverRow = true;
+            at(probe, probe.center(Note, 0));
+        }, 600);
+        check.then(name + ": the merged cell hovered on its last column", [&, name, hovered] {
+            hovered();
+            at(probe, probe.center(Note, 2));
+        }, 600);
+        check.then(name + ": the pointer leaves the hovered grid", [&, name, hovered] {
+            hovered();
+            pointer.moveTo(NativeScreenPoint(*check.form, {600, 880}));
+        }, 600);
+        check.then(name + ": the header's box pressed", [&, name, hovered] {
+            hovered();
+            grid.HoverFixedCells = hfNone;
+            grid.HoverRow = false;
+            clickAt(probe, probe.center(Box, 0));
+        }, 600);
         check.then(name + ": row 2's box pressed", [&, name] { clickAt(probe, probe.center(Box, 2)); }, 600);
         check.then(name + ": a radio option pressed", [&, name] {
             const TRect r = grid.CellRect(Radio, 3);
