@@ -4615,4 +4615,56 @@ TEST(HiddenPartsOperations, MergedRangeFromAHiddenColumnOfEveryKindActsAsItsFirs
             }
 }
 
+
+
+// A range over Name .. Lock on rows 2 and 3, merged from the hidden column when it stands just
+// before Name, entered without range selection: from a read-only cell through a covered cell and
+// onto the cell that stands for it, and by a press while an edit of another cell waits for
+// validation. Each move is a move onto the range's first shown cell: it may then be edited, the
+// edit left is validated and kept, and the move is told, as on the grid without the hidden column.
+TEST(HiddenPartsOperations, RangeEnteredFromACoveredCellOrAtItsFirstShownCellIsAMoveOntoIt) {
+    const auto run = [](TTwin& t) {
+        mergeFromHidden(t, Name, Lock, 2, 3);
+        t.grid->SetOptions(t.grid->Options() & ~goRangeSelect);
+        t.grid->OnCellChanging = [&t](TObject*, int OldRow, int OldCol, int NewRow, int NewCol, bool&) {
+            t.log << "changing " + t.shown(OldCol) + " " + t.row(OldRow) + " to " + t.shown(NewCol) + " " + t.row(NewRow);
+        };
+        t.grid->OnCellValidate = [&t](TObject*, int ACol, int ARow, QString& Value, bool&) {
+            t.note("validate " + Value, t.stored(ACol), ARow);
+        };
+        const int name = t.grid->RealColIndex(Name);
+        t.grid->SetReadOnly(name, 1, true);
+        t.grid->SetReadOnly(name, 4, true);
+        QStringList out;
+        const auto enter = [&](int ARow, uint16_t Key) {
+            t.grid->FocusCell(Mode, ARow);
+            keyPress(*t.grid, VK_LEFT);
+            keyPress(*t.grid, Key);
+            out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) << openWithF2(t, Name, 2);
+        };
+        enter(4, VK_UP);
+        enter(1, VK_DOWN);
+        t.grid->FocusCell(Note, 4);
+        typeChar(*t.grid, 'q');
+        const TPoint p = t.middle(Name, 2);
+        click(*t.grid, p.X, p.Y);
+        processPosted();
+        out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) << t.grid->Cells(t.grid->RealColIndex(Note), 4);
+        return out + t.log;
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected, (QStringList{"Name r2", "text", "Name r2", "text", "Name r2", "q", "changing Mode r4 to Name r4",
+                                     "changing Name r4 to Name r2", "changing Mode r1 to Name r1", "changing Name r1 to Name r2",
+                                     "validate q Note r4", "changed Note..Note rows r4..r4", "changing Note r4 to Name r2",
+                                     "click Name r2"}));
+    for (const THidden& place : hiddenPlaces()) {
+        TTwin hidden(place);
+        EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+    }
+}
+
 }  // namespace
