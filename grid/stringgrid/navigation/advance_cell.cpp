@@ -80,8 +80,11 @@ TStep advanceStep(TExStringGrid& Grid, int& c, int& r, bool Forward) {
         c = first;
         return TStep::Moved;
     }
-    if (r < lastRow) {
-        ++r;
+    // A range merged down the column is left below its last row: a row it covers would take the
+    // current cell back up to the range.
+    const int bottom = TExStringGridPrivate::of(Grid).shownRange(TShownCol(c), TShownRow(r)).Bottom.Value;
+    if (bottom < lastRow) {
+        r = bottom + 1;
         return TStep::Moved;
     }
     if (dir == adTopBottomInCol) {

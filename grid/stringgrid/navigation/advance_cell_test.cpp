@@ -91,6 +91,24 @@ TEST_F(AdvanceCell, BackwardSteps) {
     }
 }
 
+// Down the columns, a range merged over rows 3 to 5 is left below its last row, also from the
+// column's last rows, where the advance wraps.
+TEST_F(AdvanceCell, TopBottomStepsPastACellMergedDownTheColumn) {
+    grid->SetOptions(grid->Options() & ~goRangeSelect);
+    grid->MergeCells(2, 3, 1, 3);
+    grid->MergeCells(3, 6, 1, 2);
+    const struct {
+        TAdvanceDirection direction;
+        TPoint from, to;
+    } cases[] = {{adTopBottom, {2, 3}, {2, 6}}, {adTopBottom, {3, 6}, {4, 1}}, {adTopBottomInCol, {3, 6}, {3, 1}}};
+    for (const auto& c : cases) {
+        nav().SetAdvanceDirection(c.direction);
+        moveTo(c.from.X, c.from.Y);
+        grid->AdvanceCell(c.from.X, c.from.Y, {.ByTab = true});
+        EXPECT_EQ(current(), c.to) << c.direction << " from " << c.from.X << "," << c.from.Y;
+    }
+}
+
 TEST_F(AdvanceCell, AHiddenRightFixedColumnLeavesTheLastDataColumnReachable) {
     grid->SetFixedRightCols(1);
     grid->HideColumn(5);
