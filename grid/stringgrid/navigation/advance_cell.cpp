@@ -123,6 +123,10 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
         const TStep step = advanceStep(*this, c, r, How.Forward);
         if (step == TStep::Ended) return;
         if (skipped > 0 && (step == TStep::Stayed || skipped > maxSkips)) return;
+        // A step forward onto a cell a range covers from an earlier row or column would take the
+        // current cell back to the range: the step goes on past it.
+        const bool behind = How.Forward && !(Options() & goRangeSelect) && !p->standsForRange(TShownCol(c), TShownRow(r));
+        if (step == TStep::Moved && behind) continue;
         bool allow = true;
         CanEditCell(p->real(TShownCol(c)).Value, r, allow);
         if (allow) {

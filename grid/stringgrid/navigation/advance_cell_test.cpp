@@ -91,16 +91,20 @@ TEST_F(AdvanceCell, BackwardSteps) {
     }
 }
 
-// Down the columns, a range merged over rows 3 to 5 is left below its last row, also from the
-// column's last rows, where the advance wraps.
-TEST_F(AdvanceCell, TopBottomStepsPastACellMergedDownTheColumn) {
+// A range is stepped past whole, never entered again from a row or column it covers: down the
+// columns a range over rows 3 to 5 is left below its last row (also where the advance wraps); the
+// next row starts past a range that covers its first cell from above, and the next column below
+// one that covers its first cell from the left.
+TEST_F(AdvanceCell, StepsPastARangeNeverBackOntoIt) {
     grid->SetOptions(grid->Options() & ~goRangeSelect);
     grid->MergeCells(2, 3, 1, 3);
     grid->MergeCells(3, 6, 1, 2);
+    grid->MergeCells(1, 1, 2, 2);
     const struct {
         TAdvanceDirection direction;
         TPoint from, to;
-    } cases[] = {{adTopBottom, {2, 3}, {2, 6}}, {adTopBottom, {3, 6}, {4, 1}}, {adTopBottomInCol, {3, 6}, {3, 1}}};
+    } cases[] = {{adTopBottom, {2, 3}, {2, 6}}, {adTopBottom, {3, 6}, {4, 1}}, {adTopBottomInCol, {3, 6}, {3, 1}},
+                 {adLeftRight, {5, 1}, {3, 2}}, {adTopBottom, {1, 7}, {2, 3}}};
     for (const auto& c : cases) {
         nav().SetAdvanceDirection(c.direction);
         moveTo(c.from.X, c.from.Y);
