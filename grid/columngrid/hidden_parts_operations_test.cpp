@@ -3765,6 +3765,28 @@ const struct {
       "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
       "advance Note r5 to Name r1", "advance Note r3 to Name r3", "advance Lock r5 to Lock r1",
       "advance Note r5 to Name r1", "advance Name r3 to Mode r3"}},
+    {"the editor's advance steps past a merged range, never back onto it from a cell it covers",
+     [](TTwin& t) {
+         TNavigation& nav = t.grid->Navigation();
+         nav.AdvanceOnEnter = true;
+         t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+         mergeAroundHiddenParts(t);
+         t.grid->SetOptions(t.grid->Options() & ~goRangeSelect);
+         QStringList out;
+         const auto leave = [&](int ACol, int ARow) {
+             leaveEditorByKey(t, ACol, ARow, VK_RETURN, 0);
+             out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row());
+         };
+         nav.SetAdvanceDirection(adTopBottom);
+         leave(Mode, 1);
+         leave(Mode, 2);
+         leave(Lock, 1);
+         nav.SetAdvanceDirection(adLeftRight);
+         leave(Name, 3);
+         return out + QStringList{t.cells()};
+     },
+     {"Mode r2", "Mode r5", "Lock r5", "Flag r3",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,big,l2,N,n2|3,n3,Off,l3,N,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
     {"the cursor walks out of the editor into a check box cell, past a merged cell, and to the row above",
      [](TTwin& t) {
          TNavigation& nav = t.grid->Navigation();
