@@ -3769,6 +3769,28 @@ const struct {
       "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
       "advance Note r5 to Name r1", "advance Note r3 to Name r3", "advance Lock r5 to Lock r1",
       "advance Note r5 to Name r1", "advance Name r3 to Mode r3"}},
+    {"the editor's advance steps past a merged range, never back onto it from a cell it covers",
+     [](TTwin& t) {
+         TNavigation& nav = t.grid->Navigation();
+         nav.AdvanceOnEnter = true;
+         t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+         mergeAroundHiddenParts(t);
+         t.grid->SetOptions(t.grid->Options() & ~goRangeSelect);
+         QStringList out;
+         const auto leave = [&](int ACol, int ARow) {
+             leaveEditorByKey(t, ACol, ARow, VK_RETURN, 0);
+             out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row());
+         };
+         nav.SetAdvanceDirection(adTopBottom);
+         leave(Mode, 1);
+         leave(Mode, 2);
+         leave(Lock, 1);
+         nav.SetAdvanceDirection(adLeftRight);
+         leave(Name, 3);
+         return out + QStringList{t.cells()};
+     },
+     {"Mode r2", "Mode r5", "Lock r5", "Flag r3",
+      "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,big,l2,N,n2|3,n3,Off,l3,N,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
     {"the cursor walks out of the editor into a check box cell, past a merged cell, and to the row above",
      [](TTwin& t) {
          TNavigation& nav = t.grid->Navigation();
@@ -5578,6 +5600,58 @@ TEST(HiddenPartsOperations, RefusedOleDragSelectsARange) {
         const TGridRect s = g.Selection();
         return t.log << t.shown(s.Left) + " " + t.row(s.Top) + " " + t.shown(s.Right) + " " + t.row(s.Bottom);
     });
+}
+
+
+
+// A range over Name .. Lock on rows 2 and 3, merged from the hidden column when it stands just
+// before Name, entered without range selection: from a read-only cell through a covered cell and
+// onto the cell that stands for it, and by a press while an edit of another cell waits for
+// validation. Each move is a move onto the range's first shown cell: it may then be edited, the
+// edit left is validated and kept, and the move is told, as on the grid without the hidden column.
+TEST(HiddenPartsOperations, RangeEnteredFromACoveredCellOrAtItsFirstShownCellIsAMoveOntoIt) {
+    const auto run = [](TTwin& t) {
+        mergeFromHidden(t, Name, Lock, 2, 3);
+        t.grid->SetOptions(t.grid->Options() & ~goRangeSelect);
+        t.grid->OnCellChanging = [&t](TObject*, int OldRow, int OldCol, int NewRow, int NewCol, bool&) {
+            t.log << "changing " + t.shown(OldCol) + " " + t.row(OldRow) + " to " + t.shown(NewCol) + " " + t.row(NewRow);
+        };
+        t.grid->OnCellValidate = [&t](TObject*, int ACol, int ARow, QString& Value, bool&) {
+            t.note("validate " + Value, t.stored(ACol), ARow);
+        };
+        const int name = t.grid->RealColIndex(Name);
+        t.grid->SetReadOnly(name, 1, true);
+        t.grid->SetReadOnly(name, 4, true);
+        QStringList out;
+        const auto enter = [&](int ARow, uint16_t Key) {
+            t.grid->FocusCell(Mode, ARow);
+            keyPress(*t.grid, VK_LEFT);
+            keyPress(*t.grid, Key);
+            out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) << openWithF2(t, Name, 2);
+        };
+        enter(4, VK_UP);
+        enter(1, VK_DOWN);
+        t.grid->FocusCell(Note, 4);
+        typeChar(*t.grid, 'q');
+        const TPoint p = t.middle(Name, 2);
+        click(*t.grid, p.X, p.Y);
+        processPosted();
+        out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) << t.grid->Cells(t.grid->RealColIndex(Note), 4);
+        return out + t.log;
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected, (QStringList{"Name r2", "text", "Name r2", "text", "Name r2", "q", "changing Mode r4 to Name r4",
+                                     "changing Name r4 to Name r2", "changing Mode r1 to Name r1", "changing Name r1 to Name r2",
+                                     "validate q Note r4", "changed Note..Note rows r4..r4", "changing Note r4 to Name r2",
+                                     "click Name r2"}));
+    for (const THidden& place : hiddenPlaces()) {
+        TTwin hidden(place);
+        EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+    }
 }
 
 }  // namespace

@@ -322,14 +322,17 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
     // The floating footer's row takes no selection.
     if (p->isFooterRow(ARow)) return false;
     p->scrollClearOfSearchPanel(ACol, ARow);
-    if (IsMergedCell(realCol, ARow) && !IsBaseCell(realCol, ARow) && !(Options() & goRangeSelect)) {
-        const TPoint base = BaseCell(realCol, ARow);
-        const int baseCol = p->shown(TRealCol(base.X)).Value;
-        FocusCell(baseCol, base.Y);
-        RepaintCell(baseCol, base.Y);
-        // Its shown column stands for a range whose base column is hidden.
-        const int comboCol = p->real(TShownCol(baseCol)).Value;
-        if (p->MouseActions->DirectEdit || (p->ControlLook->DropDownAlwaysVisible && HasComboBox(comboCol, base.Y)))
+    // A merged range is entered at the cell that stands for it (its first shown one while its base
+    // column is hidden), as a move onto that cell: the edit left is validated, the range's own
+    // editing permission is taken, and the move may be refused.
+    const TExStringGridPrivate::TShownRange range = p->shownRange(col, TShownRow(ARow));
+    if (!range.startsAt(col, TShownRow(ARow)) && !(Options() & goRangeSelect)) {
+        const int baseCol = range.Left.Value, baseRow = range.Top.Value;
+        if (!SelectCell(baseCol, baseRow)) return false;
+        FocusCell(baseCol, baseRow);
+        RepaintCell(baseCol, baseRow);
+        if (p->MouseActions->DirectEdit ||
+            (p->ControlLook->DropDownAlwaysVisible && HasComboBox(p->real(range.Left).Value, baseRow)))
             ShowInplaceEdit();
         return false;
     }

@@ -79,7 +79,7 @@ void TEditLink::EditKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
             focusGrid();
             grid.HideEditControl(grid.Col(), grid.Row());
             const bool backward = GetKeyState(VK_SHIFT) < 0;
-            if (grid.TabNavigate(backward) && !grid.IsControlCell(grid.Col(), grid.Row())) {
+            if (grid.TabNavigate(backward) && !p.isControlCell(p.currentCol(), p.currentRow())) {
                 // At once, not posted: keys typed in one burst after the Tab are queued already
                 // and belong to the next cell's editor.
                 grid.Perform(WM_KEYDOWN, VK_F2, 0);

@@ -243,6 +243,21 @@ TEST_F(EditLinkTest, TabToNextAtEndCommitsMovesOnAndAsksForTheNextEditor) {
     EXPECT_EQ(f2, 1);
 }
 
+// The cell Tab reaches is asked whether it holds a control by the column it shows, not by the
+// hidden one stored at its place.
+TEST_F(EditLinkTest, BehindAHiddenColumnTabAsksForTheEditorOfTheCellReached) {
+    grid->Navigation().TabToNextAtEnd = true;
+    int f2 = 0;
+    grid->OnKeyDown = [&](TObject*, uint16_t& Key, TShiftState) { f2 += Key == VK_F2; };
+    grid->AddCheckBox(3, 3, false, false);
+    grid->HideColumn(3);
+    show(2, 3);
+    uint16_t key = VK_TAB;
+    link->EditKeyDown(link->edit, key, 0);
+    EXPECT_EQ(grid->RealColIndex(grid->Col()), 4);
+    EXPECT_EQ(f2, 1);
+}
+
 TEST_F(EditLinkTest, KeysTypedInOneBurstBehindTabGoIntoTheNextCellsEditor) {
     grid->Navigation().TabToNextAtEnd = true;
     grid->OnGetEditorType = [](TObject*, int, int, TEditorType& AEditor) { AEditor = edCustom; };

@@ -80,8 +80,11 @@ TStep advanceStep(TExStringGrid& Grid, int& c, int& r, bool Forward) {
         c = first;
         return TStep::Moved;
     }
-    if (r < lastRow) {
-        ++r;
+    // A range merged down the column is left below its last row: a row it covers would take the
+    // current cell back up to the range.
+    const int bottom = TExStringGridPrivate::of(Grid).shownRange(TShownCol(c), TShownRow(r)).Bottom.Value;
+    if (bottom < lastRow) {
+        r = bottom + 1;
         return TStep::Moved;
     }
     if (dir == adTopBottomInCol) {
@@ -120,6 +123,10 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
         const TStep step = advanceStep(*this, c, r, How.Forward);
         if (step == TStep::Ended) return;
         if (skipped > 0 && (step == TStep::Stayed || skipped > maxSkips)) return;
+        // A step forward onto a cell a range covers from an earlier row or column would take the
+        // current cell back to the range: the step goes on past it.
+        const bool behind = How.Forward && !(Options() & goRangeSelect) && !p->standsForRange(TShownCol(c), TShownRow(r));
+        if (step == TStep::Moved && behind) continue;
         bool allow = true;
         CanEditCell(p->real(TShownCol(c)).Value, r, allow);
         if (allow) {
