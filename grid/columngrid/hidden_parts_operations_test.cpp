@@ -5654,4 +5654,32 @@ TEST(HiddenPartsOperations, RangeEnteredFromACoveredCellOrAtItsFirstShownCellIsA
     }
 }
 
+// Tab down the columns, both ways and with editing on and off, passes the fixed column between
+// two columns where it wraps to the next column, instead of staying in the column it left.
+TEST(HiddenPartsOperations, TabDownTheColumnsPassesAFixedColumn) {
+    const auto walked = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() | goTabs);
+        g.Navigation().TabAdvanceDirection = adTopBottom;
+        QStringList out;
+        for (const bool editing : {true, false}) {
+            g.SetOptions(editing ? g.Options() | goEditing : g.Options() & ~goEditing);
+            for (const bool back : {false, true}) {
+                g.FocusCell(back ? Flag : Mode, back ? 1 : DataRows);
+                QString walk;
+                for (int i = 0; i < 7; ++i) {
+                    keyPress(*FocusedControl(), VK_TAB, back ? TShiftState(ssShift) : TShiftState(0));
+                    if (TWinControl* editor = FocusedControl(); editor != t.grid) keyPress(*editor, VK_ESCAPE);
+                    walk += t.shown(g.Col()) + " " + t.row(g.Row()) + ",";
+                }
+                out << walk;
+            }
+        }
+        return out;
+    };
+    const QString forward = "Flag r1,Flag r2,Flag r3,Flag r4,Flag r5,Note r1,Note r2,";
+    const QString backward = "Mode r5,Mode r4,Mode r3,Mode r2,Mode r1,Name r5,Name r4,";
+    expectAsWithNothingHidden("Tab down the columns past a fixed column", walked, {forward, backward, forward, backward}, false);
+}
+
 }  // namespace

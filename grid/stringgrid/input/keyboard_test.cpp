@@ -357,9 +357,9 @@ TEST_F(GridKeys, ShiftTabOntoARangeLandsOnItsFirstCell) {
     EXPECT_EQ(cell(), "2,6");
 }
 
-// Down the columns, a Tab that wraps to the next or previous column moves the current cell as a
-// move to that row and column does: a column that takes no current cell is passed by, never
-// stood on, in either direction.
+// Down the columns, a Tab that wraps to the next or previous column passes a column that takes no
+// current cell on to the one after it, in either direction: never stood on, and never sending the
+// step back into the column it left.
 TEST_F(GridKeys, TabDownTheColumnsNeverStandsOnAFixedColumn) {
     grid->SetOptions(grid->Options() | goTabs);
     grid->Navigation().TabAdvanceDirection = adTopBottom;
@@ -369,7 +369,7 @@ TEST_F(GridKeys, TabDownTheColumnsNeverStandsOnAFixedColumn) {
         TShiftState shift;
         const char* first;
         const char* second;
-    } steps[] = {{{4, 1}, ssShift, "4,7", "4,6"}, {{2, 7}, 0, "2,1", "2,2"}};
+    } steps[] = {{{4, 1}, ssShift, "2,7", "2,6"}, {{2, 7}, 0, "4,1", "4,2"}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.first);
         grid->FocusCell(s.from.X, s.from.Y);

@@ -56,9 +56,9 @@ int main(int argc, char** argv) {
                    grid->FocusCell(4, 1);
                    tab(true);
                });
-    script.add("down the columns, Shift+Tab from the first row to the last, not onto the fixed column",
-               [&] { return on(4, 5); }, [&] { tab(false); });
-    script.add("Tab from the last row to the next column's first", [&] { return on(5, 1); }, [] {});
+    script.add("down the columns, Shift+Tab from the first row to the last of the column before the fixed one",
+               [&] { return on(2, 5); }, [&] { tab(false); });
+    script.add("Tab from the last row past the fixed column to the next one's first", [&] { return on(4, 1); }, [] {});
     check.report = [&] { std::printf("current cell %d,%d\n", grid->Col(), grid->Row()); };
     return check.run(20000, "Tab and Shift+Tab walked the cells and kept off the fixed column");
 }

@@ -63,14 +63,23 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
         if (!range.startsAt(currentShownCol(), currentRow())) q.FocusCell(range.Left.Value, range.Top.Value);
     };
 
+    // Down the columns, the next column is the first one on that side that takes the current
+    // cell: a fixed column between would send the step back into the column it left, for ever.
+    auto toColumn = [&](int From, int Step) {
+        for (int c = From; c >= firstNormal && c <= lastCol; c += Step) {
+            q.SetCol(c);
+            if (q.Col() == c) return true;
+        }
+        return false;
+    };
+
     const int col = q.Col(), row = q.Row();
     if (Backward && nav.TabAdvanceDirection != adLeftRight) {
         if (row > q.FixedRows()) {
             q.SetRow(row - 1);
         } else {
-            // Moved as the forward wrap moves: a column that refuses the current cell keeps it.
             q.SetRow(lastNormalRow);
-            q.SetCol(col > firstNormal ? col - 1 : lastCol);
+            if (!(col > firstNormal && toColumn(col - 1, -1))) toColumn(lastCol, -1);
             toBase();
         }
     } else if (Backward && col > firstNormal) {
@@ -105,9 +114,7 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
             q.SetRow(row + span + 1);
         } else {
             q.WrapToFirstRow();
-            if (col < lastCol) {
-                q.SetCol(col + 1);
-            } else {
+            if (!toColumn(col + 1, 1)) {
                 q.SetCol(firstNormal);
                 handToParent();
             }
