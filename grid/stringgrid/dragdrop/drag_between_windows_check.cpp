@@ -3,7 +3,8 @@
 // drag runs through the window system's and the toolkit's drag and drop end to end. The "hidden"
 // walk hides a column and a row inside the dragged cells and inside the cells they land on: the
 // shown cells go and arrive, the hidden ones keep theirs; "hidden_block" does so with the cells
-// dragged as the grid's own cell block.
+// dragged as the grid's own cell block; "hidden_rows" drags whole rows, taken out of the source
+// and put in at the drop.
 //
 // Each step waits for what the program reports before the pointer goes on: the windows shown,
 // the pointer seen over the source cell, the press taken, the drag's loop running, the target
@@ -69,6 +70,19 @@ void hideInside(TExStringGrid& source, TExStringGrid& target) {
     target.HideRow(4);
 }
 
+// Every stored cell from row 1 and column 1 on, each shown again: rows split by "|".
+QString allStored(TExStringGrid& grid) {
+    grid.UnHideColumnsAll();
+    grid.UnHideRowsAll();
+    QStringList rows;
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        QStringList line;
+        for (int c = 1; c < grid.ColCount(); ++c) line << grid.Cells(c, r);
+        rows << line.join(',');
+    }
+    return rows.join('|');
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +97,14 @@ int main(int argc, char** argv) {
     target->DragDropSettings().SetOleDropTarget(true);
     if (hidden) hideInside(*source, *target);
     source->Navigation().AllowFmtClipboard = walk == "hidden_block";
+    const bool rows = walk == "hidden_rows";
+    if (rows) {
+        // Whole rows taken out of the source, put in at the drop.
+        source->SetOptions(source->Options() | goRowSelect);
+        source->DragDropSettings().OleRemoveRows = true;
+        source->SetSelection({1, 1, source->ColCount() - 1, 2});
+        target->DragDropSettings().OleInsertRows = true;
+    }
 
     Seen seen;
     source->OnMouseMove = [&](TObject*, TShiftState, int X, int Y) { seen.pointerOverSource = source->MouseCoord(X, Y); };
@@ -140,11 +162,23 @@ int main(int argc, char** argv) {
         const QString arrived = block(*target, drop.X, drop.Y);
         const QString left = block(*source, start.X, start.Y);
         if (arrived != (hidden ? "1:1,3:1|1:3,3:3" : "1:1,2:1|1:2,2:2")) check.faults << "the cells did not arrive in the target";
-        if (left != ",|,") check.faults << "the cells stayed in the source";
+        if (rows) {
+            // The source's two shown rows go, its hidden row and column stay; the target puts in
+            // two rows at the drop, its hidden column left empty.
+            const QString sourceAfter = allStored(*source), targetAfter = allStored(*target);
+            std::printf("source after the drag: %s; target: %s\n", qPrintable(sourceAfter), qPrintable(targetAfter));
+            if (sourceAfter != "1:2,2:2,3:2,4:2,5:2|1:4,2:4,3:4,4:4,5:4|1:5,2:5,3:5,4:5,5:5|1:6,2:6,3:6,4:6,5:6|"
+                               "1:7,2:7,3:7,4:7,5:7|1:8,2:8,3:8,4:8,5:8")
+                check.faults << "the source's shown rows were not taken out alone";
+            const QString empty = ",,,,,";
+            if (targetAfter != QStringList{empty, empty, ",1:1,,3:1,4:1,5:1", ",1:3,,3:3,4:3,5:3", empty, empty, empty, empty,
+                                           empty, empty}.join('|'))
+                check.faults << "the rows were not put in at the drop";
+        } else if (left != ",|,") check.faults << "the cells stayed in the source";
         if (seen.stopEffect != DROPEFFECT_MOVE) check.faults << "the source was not told of a move";
         std::printf("target cells after the drag: %s; source cells: %s; effect %d\n", qPrintable(arrived),
                     qPrintable(left), seen.stopEffect);
-        if (hidden) {
+        if (hidden && !rows) {
             const QString kept = storedParts(*source, 2, 2), untouched = storedParts(*target, 3, 4);
             std::printf("source's hidden column and row: %s; target's: %s\n", qPrintable(kept), qPrintable(untouched));
             if (kept != "2:1,2:2,2:3,2:4,2:5,2:6,2:7,2:8|1:2,2:2,3:2,4:2,5:2")
