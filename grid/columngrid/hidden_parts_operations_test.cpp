@@ -5682,4 +5682,47 @@ TEST(HiddenPartsOperations, TabDownTheColumnsPassesAFixedColumn) {
     expectAsWithNothingHidden("Tab down the columns past a fixed column", walked, {forward, backward, forward, backward}, false);
 }
 
+
+// Insert before and after the first and the last row, each new row deleted again, and Up and
+// Down past disabled rows: a hidden row above, among or below them counts for none of these.
+TEST(HiddenPartsOperations, RowKeysAtTheEdgesAndPastDisabledRows) {
+    const auto keys = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        TNavigation& nav = g.Navigation();
+        nav.AllowInsertRow = nav.AllowDeleteRow = true;
+        g.SetOptions(g.Options() & ~goEditing);
+        QStringList out;
+        const auto at = [&] { out << t.row(g.Row()) + QStringLiteral(" of %1").arg(g.RowCount()); };
+        for (const TInsertPosition position : {pInsertAfter, pInsertBefore})
+            for (const int row : {1, DataRows}) {
+                nav.InsertPosition = position;
+                g.FocusCell(Note, row);
+                keyPress(g, VK_INSERT);
+                at();
+                out << t.cells();
+                keyPress(g, VK_DELETE);
+                at();
+            }
+        out << t.cells();
+        g.SetRowEnabled(2, false);
+        g.SetRowEnabled(3, false);
+        g.FocusCell(Mode, 1);
+        for (const uint16_t key : {VK_DOWN, VK_UP}) {
+            keyPress(g, key);
+            at();
+        }
+        return out;
+    };
+    const QString plain = "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5";
+    const QString blank = "|,,,,,";
+    QString after1 = plain, after5 = plain + blank, before1 = plain, before5 = plain;
+    after1.insert(after1.indexOf("|2,"), blank);
+    before1.insert(before1.indexOf("|1,"), blank);
+    before5.insert(before5.indexOf("|5,"), blank);
+    expectAsWithNothingHidden("row keys at the edges", keys,
+                              {"r of 7", after1, "r2 of 6", "r of 7", after5, "r5 of 6", "r of 7", before1, "r1 of 6",
+                               "r of 7", before5, "r5 of 6", plain, "r4 of 6", "r1 of 6"},
+                              false);
+}
+
 }  // namespace
