@@ -4947,4 +4947,39 @@ TEST(HiddenPartsOperations, MergedRangeWhoseFirstColumnIsScrolledOutIsPressedOnI
     }
 }
 
+// A Shift press that edits at once, on each part of a merged range: the editor opens on the
+// range, selected alone, as on the grid with nothing hidden.
+TEST(HiddenPartsOperations, ShiftPressThatEditsAtOnceSelectsTheMergedRangeAlone) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        mergeFromHidden(t, Name, Lock, 3, 3);
+        g.SetOptions(g.Options() | goRangeSelect);
+        g.MouseActions().DirectEdit = true;
+        QStringList out;
+        for (const int c : {Name, Mode, Lock}) {
+            g.FocusCell(Note, 1);
+            const TRect part = g.TObjStringGrid::CellRect(c, 3);
+            const int x = (part.Left + part.Right) / 2, y = (part.Top + part.Bottom) / 2;
+            mouseMessage(g, WM_LBUTTONDOWN, x, y, MK_LBUTTON | MK_SHIFT);
+            mouseMessage(g, WM_LBUTTONUP, x, y, MK_SHIFT);
+            const TGridRect s = g.Selection();
+            out << t.shown(s.Left) + ".." + t.shown(s.Right) + " " + t.row(s.Top) + ".." + t.row(s.Bottom) +
+                       (g.EditorMode() ? " editing" : "");
+            keyPress(*FocusedControl(), VK_ESCAPE);
+        }
+        return out + t.log;
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected, (QStringList{"Name..Name r3..r3 editing", "Name..Name r3..r3 editing", "Name..Name r3..r3 editing",
+                                     "click Name r3", "click Name r3", "click Name r3"}));
+    for (const THidden& place : hiddenPlaces()) {
+        TTwin hidden(place);
+        EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+    }
+}
+
 }  // namespace

@@ -267,6 +267,8 @@ void TExStringGridPrivate::pressClicksAndEdits(const TLeftPress& press, const TP
             q.SetOptions(q.Options() | goEditing);
             if (q.CanFocus()) q.SetFocus();
         }
+        // The editor is for the pressed cell alone, whatever a Shift press extended.
+        q.SetSelection({col, row, col, row});
         q.SaveCellState(col, row);
         q.ShowEditor();
     }

@@ -1091,6 +1091,20 @@ TEST_F(GridMouse, DirectEditAndEditOnDoubleClickOnlyOpenTheEditor) {
     EXPECT_TRUE(grid->EditorMode());
 }
 
+// A press that edits at once edits the pressed cell alone: a Shift press does not leave the
+// selection it extended around the editor.
+TEST_F(GridMouse, DirectEditOnAShiftPressSelectsThePressedCellAlone) {
+    grid->SetOptions(grid->Options() | goEditing | goRangeSelect);
+    grid->MouseActions().DirectEdit = true;
+    grid->FocusCell(1, 1);
+    const TPoint p = middle(3, 4);
+    mouseMessage(*grid, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON | MK_SHIFT);
+    mouseMessage(*grid, WM_LBUTTONUP, p.X, p.Y, MK_SHIFT);
+    EXPECT_TRUE(grid->EditorMode());
+    EXPECT_EQ(cell(), "3,4");
+    EXPECT_EQ(grid->Selection(), (TGridRect{3, 4, 3, 4}));
+}
+
 TEST_F(GridMouse, APressOnAlwaysVisibleSpinButtonsStepsTheValueOfTheEditorItOpens) {
     grid->ControlLook().SpinButtonsAlwaysVisible = true;
     grid->DefaultEditor = edSpinEdit;
