@@ -4982,4 +4982,31 @@ TEST(HiddenPartsOperations, ShiftPressThatEditsAtOnceSelectsTheMergedRangeAlone)
     }
 }
 
+// The borders between the columns of a merged header, each dragged: the column sizes and the
+// press is no click, as on the grid with nothing hidden.
+TEST(HiddenPartsOperations, BorderInsideAMergedHeaderSizesItsColumnWithoutAClick) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        mergeFromHidden(t, Name, Lock, 0, 0);
+        for (const int c : {Name, Mode}) {
+            const int border = g.TObjStringGrid::CellRect(c, 0).Right;
+            mouseMove(g, border - 1, 10);
+            mouseMessage(g, WM_LBUTTONDOWN, border - 1, 10, MK_LBUTTON);
+            mouseMessage(g, WM_MOUSEMOVE, border + 19, 10, MK_LBUTTON);
+            mouseMessage(g, WM_LBUTTONUP, border + 19, 10);
+        }
+        return QStringList{t.widths()} + t.log;
+    };
+    QStringList expected;
+    {
+        TTwin plain;
+        expected = run(plain);
+    }
+    EXPECT_EQ(expected, QStringList{"100,119,119,100,100,100"});
+    for (const THidden& place : hiddenPlaces()) {
+        TTwin hidden(place);
+        EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
+    }
+}
+
 }  // namespace

@@ -83,6 +83,22 @@ TEST_F(GridMouse, AReleaseOnAHeaderCellIsAClickUnlessItEndsASizing) {
     EXPECT_FALSE(log.contains("Click"));
 }
 
+// A header merged over several columns still has their borders to size by: a press on one of
+// them sizes the column and is no click on the header, as at the header's own side borders.
+TEST_F(GridMouse, APressOnAColumnBorderInsideAMergedHeaderSizesWithoutAClick) {
+    grid->SetOptions(grid->Options() | goColSizing);
+    grid->MergeCells(1, 0, 3, 1);
+    const int width = grid->ColWidths(2);
+    const int border = grid->TObjStringGrid::CellRect(2, 0).Right;
+    mouseMove(*grid, border - 1, 10);
+    mouseMessage(*grid, WM_LBUTTONDOWN, border - 1, 10, MK_LBUTTON);
+    EXPECT_EQ(grid->GridState(), gsColSizing);
+    mouseMessage(*grid, WM_MOUSEMOVE, border + 19, 10, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, border + 19, 10);
+    EXPECT_GT(grid->ColWidths(2), width);
+    EXPECT_FALSE(log.join('/').contains("ClickCell")) << log.join('/').toStdString();
+}
+
 // Presses on fixed cells that the standard handling never sees: their release is one click
 // still, as is the release of a press that clicked already; a sizing it ends is none.
 TEST_F(GridMouse, AReleaseOnAFixedCellIsOneClickWhateverThePressStarted) {
