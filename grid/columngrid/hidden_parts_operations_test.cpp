@@ -4969,17 +4969,10 @@ TEST(HiddenPartsOperations, ShiftPressThatEditsAtOnceSelectsTheMergedRangeAlone)
         }
         return out + t.log;
     };
-    QStringList expected;
-    {
-        TTwin plain;
-        expected = run(plain);
-    }
-    EXPECT_EQ(expected, (QStringList{"Name..Name r3..r3 editing", "Name..Name r3..r3 editing", "Name..Name r3..r3 editing",
-                                     "click Name r3", "click Name r3", "click Name r3"}));
-    for (const THidden& place : hiddenPlaces()) {
-        TTwin hidden(place);
-        EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
-    }
+    expectAsWithNothingHidden("Shift press on a merged range", run,
+                              {"Name..Name r3..r3 editing", "Name..Name r3..r3 editing", "Name..Name r3..r3 editing",
+                               "click Name r3", "click Name r3", "click Name r3"},
+                              false);
 }
 
 // The borders between the columns of a merged header, each dragged: the column sizes and the
@@ -4997,16 +4990,7 @@ TEST(HiddenPartsOperations, BorderInsideAMergedHeaderSizesItsColumnWithoutAClick
         }
         return QStringList{t.widths()} + t.log;
     };
-    QStringList expected;
-    {
-        TTwin plain;
-        expected = run(plain);
-    }
-    EXPECT_EQ(expected, QStringList{"100,119,119,100,100,100"});
-    for (const THidden& place : hiddenPlaces()) {
-        TTwin hidden(place);
-        EXPECT_EQ(run(hidden), expected) << "hidden column " << place.Col << ", row " << place.Row;
-    }
+    expectAsWithNothingHidden("borders inside a merged header", run, {"100,119,119,100,100,100"}, false);
 }
 
 }  // namespace
