@@ -5725,4 +5725,50 @@ TEST(HiddenPartsOperations, RowKeysAtTheEdgesAndPastDisabledRows) {
                               false);
 }
 
+// A Shift press that edits at once, on each part of a merged range: the editor opens on the
+// range, selected alone, as on the grid with nothing hidden.
+TEST(HiddenPartsOperations, ShiftPressThatEditsAtOnceSelectsTheMergedRangeAlone) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        mergeFromHidden(t, Name, Lock, 3, 3);
+        g.SetOptions(g.Options() | goRangeSelect);
+        g.MouseActions().DirectEdit = true;
+        QStringList out;
+        for (const int c : {Name, Mode, Lock}) {
+            g.FocusCell(Note, 1);
+            const TRect part = g.TObjStringGrid::CellRect(c, 3);
+            const int x = (part.Left + part.Right) / 2, y = (part.Top + part.Bottom) / 2;
+            mouseMessage(g, WM_LBUTTONDOWN, x, y, MK_LBUTTON | MK_SHIFT);
+            mouseMessage(g, WM_LBUTTONUP, x, y, MK_SHIFT);
+            const TGridRect s = g.Selection();
+            out << t.shown(s.Left) + ".." + t.shown(s.Right) + " " + t.row(s.Top) + ".." + t.row(s.Bottom) +
+                       (g.EditorMode() ? " editing" : "");
+            keyPress(*FocusedControl(), VK_ESCAPE);
+        }
+        return out + t.log;
+    };
+    expectAsWithNothingHidden("Shift press on a merged range", run,
+                              {"Name..Name r3..r3 editing", "Name..Name r3..r3 editing", "Name..Name r3..r3 editing",
+                               "click Name r3", "click Name r3", "click Name r3"},
+                              false);
+}
+
+// The borders between the columns of a merged header, each dragged: the column sizes and the
+// press is no click, as on the grid with nothing hidden.
+TEST(HiddenPartsOperations, BorderInsideAMergedHeaderSizesItsColumnWithoutAClick) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        mergeFromHidden(t, Name, Lock, 0, 0);
+        for (const int c : {Name, Mode}) {
+            const int border = g.TObjStringGrid::CellRect(c, 0).Right;
+            mouseMove(g, border - 1, 10);
+            mouseMessage(g, WM_LBUTTONDOWN, border - 1, 10, MK_LBUTTON);
+            mouseMessage(g, WM_MOUSEMOVE, border + 19, 10, MK_LBUTTON);
+            mouseMessage(g, WM_LBUTTONUP, border + 19, 10);
+        }
+        return QStringList{t.widths()} + t.log;
+    };
+    expectAsWithNothingHidden("borders inside a merged header", run, {"100,119,119,100,100,100"}, false);
+}
+
 }  // namespace

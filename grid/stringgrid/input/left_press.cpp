@@ -249,10 +249,12 @@ void TExStringGridPrivate::standardCellPress(TLeftPress& press) {
 void TExStringGridPrivate::pressClicksAndEdits(const TLeftPress& press, const TPressEdit& edit) {
     TMouseActions& mouse = *MouseActions;
     const int col = press.Col, row = press.Row, realCol = press.RealCol, X = press.X;
-    // A press on a header cell's side border grabs the border for sizing, not the cell. A
+    // A press on a header cell's side border grabs the border for sizing, not the cell; so does
+    // one on a column border inside a merged header, which the standard handling sizes by. A
     // row-sizing grab stays a click: handlers that act on it read the grid state.
     const TRect r = q.CellRect(col, row);
-    const bool sizingGrab = row < q.FixedRows() && (q.Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4);
+    const bool sizingGrab = row < q.FixedRows() && (q.Options() & goColSizing) &&
+                            (X - r.Left < 4 || r.Right - X < 4 || q.GridState() == gsColSizing);
     if (!sizingGrab) q.OnClickCell(&q, row, col);
     if (q.OnCellValidate) {
         FEntered = false;
@@ -267,6 +269,8 @@ void TExStringGridPrivate::pressClicksAndEdits(const TLeftPress& press, const TP
             q.SetOptions(q.Options() | goEditing);
             if (q.CanFocus()) q.SetFocus();
         }
+        // The editor is for the pressed cell alone, whatever a Shift press extended.
+        q.SetSelection({col, row, col, row});
         q.SaveCellState(col, row);
         q.ShowEditor();
     }

@@ -2,7 +2,7 @@
 // over both columns it covers, a press on its second column makes it current and opens its
 // editor over the whole of it, and after Esc the X server's arrow keys step past it and back onto
 // it. A range merged from the hidden column paints the button of its first shown cell, which a
-// press and release click.
+// press and release click. A Shift press on the merged cell edits it, selected alone.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
@@ -96,6 +96,22 @@ int main(int argc, char** argv) {
     });
     check.script.add("the button painted on the range based in the hidden column clicked", [&] { return clicked.X >= 0; }, [&] {
         check.expect(QStringLiteral("the click names cell %1,%2, not 2,5").arg(clicked.X).arg(clicked.Y), clicked == TPoint{2, 5});
+        grid->SetOptions(grid->Options() | goRangeSelect);
+        grid->FocusCell(5, 6);
+        pointer.moveTo(NativeScreenPoint(*grid, inSecond));
+        pointer.key(Qt::Key_Shift, true);
+        pointer.press();
+        pointer.release();
+        pointer.key(Qt::Key_Shift, false);
+    });
+    check.script.add("the editor open after a Shift press", [&] { return grid->InplaceEditor()->Visible(); }, [&] {
+        const TGridRect s = grid->Selection();
+        check.expect(QStringLiteral("the Shift press leaves %1,%2..%3,%4 selected, not the merged cell alone")
+                         .arg(s.Left)
+                         .arg(s.Top)
+                         .arg(s.Right)
+                         .arg(s.Bottom),
+                     s == TGridRect{2, 2, 2, 2});
     });
     return check.run(20000, "a merged cell behind a hidden column shows, takes a press, edits where it covers and is stepped over");
 }

@@ -83,6 +83,22 @@ TEST_F(GridMouse, AReleaseOnAHeaderCellIsAClickUnlessItEndsASizing) {
     EXPECT_FALSE(log.contains("Click"));
 }
 
+// A header merged over several columns still has their borders to size by: a press on one of
+// them sizes the column and is no click on the header, as at the header's own side borders.
+TEST_F(GridMouse, APressOnAColumnBorderInsideAMergedHeaderSizesWithoutAClick) {
+    grid->SetOptions(grid->Options() | goColSizing);
+    grid->MergeCells(1, 0, 3, 1);
+    const int width = grid->ColWidths(2);
+    const int border = grid->TObjStringGrid::CellRect(2, 0).Right;
+    mouseMove(*grid, border - 1, 10);
+    mouseMessage(*grid, WM_LBUTTONDOWN, border - 1, 10, MK_LBUTTON);
+    EXPECT_EQ(grid->GridState(), gsColSizing);
+    mouseMessage(*grid, WM_MOUSEMOVE, border + 19, 10, MK_LBUTTON);
+    mouseMessage(*grid, WM_LBUTTONUP, border + 19, 10);
+    EXPECT_GT(grid->ColWidths(2), width);
+    EXPECT_FALSE(log.join('/').contains("ClickCell")) << log.join('/').toStdString();
+}
+
 // Presses on fixed cells that the standard handling never sees: their release is one click
 // still, as is the release of a press that clicked already; a sizing it ends is none.
 TEST_F(GridMouse, AReleaseOnAFixedCellIsOneClickWhateverThePressStarted) {
@@ -1089,6 +1105,20 @@ TEST_F(GridMouse, DirectEditAndEditOnDoubleClickOnlyOpenTheEditor) {
     mouseMessage(*grid, WM_LBUTTONDBLCLK, p.X, p.Y, MK_LBUTTON);
     mouseMessage(*grid, WM_LBUTTONUP, p.X, p.Y);
     EXPECT_TRUE(grid->EditorMode());
+}
+
+// A press that edits at once edits the pressed cell alone: a Shift press does not leave the
+// selection it extended around the editor.
+TEST_F(GridMouse, DirectEditOnAShiftPressSelectsThePressedCellAlone) {
+    grid->SetOptions(grid->Options() | goEditing | goRangeSelect);
+    grid->MouseActions().DirectEdit = true;
+    grid->FocusCell(1, 1);
+    const TPoint p = middle(3, 4);
+    mouseMessage(*grid, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON | MK_SHIFT);
+    mouseMessage(*grid, WM_LBUTTONUP, p.X, p.Y, MK_SHIFT);
+    EXPECT_TRUE(grid->EditorMode());
+    EXPECT_EQ(cell(), "3,4");
+    EXPECT_EQ(grid->Selection(), (TGridRect{3, 4, 3, 4}));
 }
 
 TEST_F(GridMouse, APressOnAlwaysVisibleSpinButtonsStepsTheValueOfTheEditorItOpens) {
