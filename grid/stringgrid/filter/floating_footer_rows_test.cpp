@@ -144,6 +144,39 @@ protected:
         };
     }
 
+    // A header row, data rows of a name and a value and a footer row, with "ghost" put in at
+    // stored row Place (hidden when Hide), the footer shown.
+    TTestStringGrid* calcGrid(int Place, bool Hide, bool WithGhost) {
+        auto* g = new TTestStringGrid(form);
+        g->SetParent(form);
+        g->SetFixedCols(0);
+        g->SetColCount(2);
+        QList<QStringList> rows;
+        for (int i = 0; i < calcNames.size(); ++i) rows << QStringList{calcNames[i], calcValues[i]};
+        rows << QStringList{"footer", ""};
+        if (WithGhost) rows.insert(Place - 1, {"ghost", "42"});
+        g->SetRowCount(1 + rows.size());
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < 2; ++c) g->SetCells(c, r + 1, rows[r][c]);
+        if (Hide) g->HideRow(Place);
+        g->FloatingFooter().SetVisible(true);
+        g->OnFooterCalc = [](TObject*, int, int ARow, QString& Value) { Value = QStringLiteral("row %1").arg(ARow); };
+        return g;
+    }
+
+    // The footer row's cells under every calculation.
+    static QStringList footers(TTestStringGrid& g) {
+        const TColumnCalcType types[] = {acSUM, acAVG, acCOUNT, acMIN, acMAX, acDISTINCT, acSTDDEV, acCUSTOM};
+        QStringList out;
+        for (const TColumnCalcType type : types) {
+            g.FloatingFooter().SetColumnCalc(1, type);
+            g.FloatingFooter().SetColumnCalc(0, type == acDISTINCT ? acDISTINCT : acNONE);
+            out << g.Cells(1, g.RowCount() - 1) + " " + g.Cells(0, g.RowCount() - 1);
+        }
+        return out;
+    }
+
+    const QStringList calcNames{"a", "b", "a", "c", "b"}, calcValues{"4", "8", "15", "16", "23"};
     TForm* form = nullptr;
     TempFolder folder;
 };
@@ -194,46 +227,60 @@ TEST_F(FloatingFooterRows, TheLastDataRowHasItsHint) {
 // when it counts and is left out when it does not. A row hidden below the footer row is none of
 // its rows.
 TEST_F(FloatingFooterRows, CalculationsCountAHiddenRowWhereverItStands) {
-    const QStringList names{"a", "b", "a", "c", "b"}, values{"4", "8", "15", "16", "23"};
-    // The data rows, then the footer row, with "ghost" put in at stored row Place.
-    const auto makeCalcGrid = [&](int Place, bool Hide, bool WithGhost) {
-        auto* g = new TTestStringGrid(form);
-        g->SetParent(form);
-        g->SetFixedCols(0);
-        g->SetColCount(2);
-        QList<QStringList> rows;
-        for (int i = 0; i < names.size(); ++i) rows << QStringList{names[i], values[i]};
-        rows << QStringList{"footer", ""};
-        if (WithGhost) rows.insert(Place - 1, {"ghost", "42"});
-        g->SetRowCount(1 + rows.size());
-        for (int r = 0; r < rows.size(); ++r)
-            for (int c = 0; c < 2; ++c) g->SetCells(c, r + 1, rows[r][c]);
-        if (Hide) g->HideRow(Place);
-        g->FloatingFooter().SetVisible(true);
-        g->OnFooterCalc = [](TObject*, int, int ARow, QString& Value) { Value = QStringLiteral("row %1").arg(ARow); };
-        return g;
-    };
-    const TColumnCalcType types[] = {acSUM, acAVG, acCOUNT, acMIN, acMAX, acDISTINCT, acSTDDEV, acCUSTOM};
-    const auto footers = [&](TTestStringGrid& g) {
-        QStringList out;
-        for (const TColumnCalcType type : types) {
-            g.FloatingFooter().SetColumnCalc(1, type);
-            g.FloatingFooter().SetColumnCalc(0, type == acDISTINCT ? acDISTINCT : acNONE);
-            out << g.Cells(1, g.RowCount() - 1) + " " + g.Cells(0, g.RowCount() - 1);
-        }
-        return out;
-    };
     for (const bool counted : {true, false})
         for (const int place : {1, 3, 6, 7}) {
             SCOPED_TRACE(QStringLiteral("hidden row %1, counted %2").arg(place).arg(counted).toStdString());
             const bool below = place == 7;
-            TTestStringGrid* reference = makeCalcGrid(place, false, counted && !below);
+            TTestStringGrid* reference = calcGrid(place, false, counted && !below);
             reference->FloatingFooter().CalculateHiddenRows = counted;
             const QStringList expected = footers(*reference);
             delete reference;
-            TTestStringGrid* g = makeCalcGrid(place, true, true);
+            TTestStringGrid* g = calcGrid(place, true, true);
             g->FloatingFooter().CalculateHiddenRows = counted;
             EXPECT_EQ(footers(*g), expected);
+            delete g;
+        }
+}
+
+// Hiding a row under a calculated footer row, then showing it again, each way rows hide and
+// show: with the hidden rows left out the figures follow at once, as on a grid without that row
+// and then with it again.
+TEST_F(FloatingFooterRows, HidingAndShowingARowRecalculatesTheFooter) {
+    struct Way {
+        const char* name;
+        std::function<void(TTestStringGrid&, int)> hide, show;
+    };
+    const Way ways[] = {
+        {"HideRow, UnHideRow", [](TTestStringGrid& g, int r) { g.HideRow(r); }, [](TTestStringGrid& g, int r) { g.UnHideRow(r); }},
+        {"HideRows, UnHideRowsAll", [](TTestStringGrid& g, int r) { g.HideRows(r, r); }, [](TTestStringGrid& g, int) { g.UnHideRowsAll(); }},
+        {"HideRowList, UnHideRowList",
+         [](TTestStringGrid& g, int r) {
+             TIntList rows(0, 0);
+             rows.Add(r);
+             g.HideRowList(rows);
+         },
+         [](TTestStringGrid& g, int) { g.UnHideRowList(); }},
+    };
+    const auto calculated = [&](TTestStringGrid* g) {
+        g->FloatingFooter().CalculateHiddenRows = false;
+        g->FloatingFooter().SetColumnCalc(1, acSUM);
+        g->FloatingFooter().SetColumnCalc(0, acCOUNT);
+        const QStringList out{g->Cells(0, g->RowCount() - 1), g->Cells(1, g->RowCount() - 1)};
+        delete g;
+        return out;
+    };
+    for (const Way& way : ways)
+        for (const int place : {1, 3, 6}) {
+            SCOPED_TRACE(QStringLiteral("%1 of row %2").arg(way.name).arg(place).toStdString());
+            TTestStringGrid* g = calcGrid(place, false, true);
+            g->FloatingFooter().CalculateHiddenRows = false;
+            g->FloatingFooter().SetColumnCalc(1, acSUM);
+            g->FloatingFooter().SetColumnCalc(0, acCOUNT);
+            const auto footer = [g] { return QStringList{g->Cells(0, g->RowCount() - 1), g->Cells(1, g->RowCount() - 1)}; };
+            way.hide(*g, place);
+            EXPECT_EQ(footer(), calculated(calcGrid(place, false, false)));
+            way.show(*g, place);
+            EXPECT_EQ(footer(), calculated(calcGrid(place, false, true)));
             delete g;
         }
 }

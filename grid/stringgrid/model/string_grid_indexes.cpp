@@ -160,6 +160,8 @@ void TExStringGrid::HideRows(int FromRow, int ToRow) {
     // is still a normal row; else the last normal row takes it; with none left, no cell is current.
     TGridRowColumnStore::KeepCurrentRow(*this, before, false, false);
     CellControlsUpdate(false);
+    // Without the hidden rows counted, the footer's figures change with the rows shown.
+    CalcFooter(-1);
 }
 
 void TExStringGrid::HideRowsEx(int FromRow, int ToRow) {
@@ -201,6 +203,7 @@ void TExStringGrid::UnHideRows(int FromRow, int ToRow) {
         merges.Shown();
         p->ShowModified->Enabled = showModified;
         p->rowsChanged();
+        CalcFooter(-1);
     }
     CellControlsUpdate(false);
 }
@@ -254,6 +257,7 @@ void TExStringGridPrivate::hideRowLevel(std::vector<int>& rows) {
     merges.Gone();
     rowsChanged();
     q.CellControlsUpdate(false);
+    q.CalcFooter(-1);
 }
 
 void TExStringGrid::UnHideRowList() {
@@ -278,6 +282,7 @@ void TExStringGrid::UnHideRowList() {
     merges.Shown();
     p->rowsChanged();
     CellControlsUpdate(false);
+    CalcFooter(-1);
 }
 
 // ---- selection hiding
