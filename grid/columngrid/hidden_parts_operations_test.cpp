@@ -186,6 +186,13 @@ public:
     QString hiddenParts() const {
         grid->UnHideRowsAll();
         grid->UnHideColumnsAll();
+        // A row hidden below the row the floating footer shows comes back before it, the footer
+        // row staying last: put it back where it was stored, to read it there.
+        TFloatingFooter& footer = grid->FloatingFooter();
+        if (hidden.Row == grid->RowCount() - 1 && footer.Visible && footer.FooterStyle == fsFixedLastRow) {
+            footer.SetVisible(false);
+            grid->MoveRow(hidden.Row - 1, hidden.Row);
+        }
         QStringList out;
         if (hidden.Row >= 0) {
             for (int c = 0; c < grid->ColCount(); ++c) out << grid->Cells(c, hidden.Row);

@@ -285,4 +285,70 @@ TEST_F(FloatingFooterRows, HidingAndShowingARowRecalculatesTheFooter) {
         }
 }
 
+// Rows hidden below the last row before the footer row showed come back before it, each way rows
+// show: the footer row stays last with its own texts and figures, and the rows read as on a grid
+// where they stood before the footer row.
+TEST_F(FloatingFooterRows, RowsHiddenBelowTheFooterRowComeBackBeforeIt) {
+    struct Way {
+        const char* name;
+        std::function<void(TTestStringGrid&)> hide, show;
+        bool secondStaysHidden = false;
+    };
+    // Stored rows 7 and 8 ("ghost", "ghost2") stand below the footer row, 6; row 3 among the data.
+    const Way ways[] = {
+        {"UnHideRow of each",
+         [](TTestStringGrid& g) { g.HideRows(7, 8); },
+         [](TTestStringGrid& g) {
+             g.UnHideRow(7);
+             g.UnHideRow(8);
+         }},
+        {"UnHideRows of both", [](TTestStringGrid& g) { g.HideRows(7, 8); }, [](TTestStringGrid& g) { g.UnHideRows(7, 8); }},
+        {"UnHideRows of the first", [](TTestStringGrid& g) { g.HideRows(7, 8); }, [](TTestStringGrid& g) { g.UnHideRows(7, 7); }, true},
+        {"UnHideRowsAll with one among the data",
+         [](TTestStringGrid& g) {
+             g.HideRows(7, 8);
+             g.HideRow(3);
+         },
+         [](TTestStringGrid& g) { g.UnHideRowsAll(); }},
+        {"UnHideRowList with one among the data",
+         [](TTestStringGrid& g) {
+             TIntList list(0, 0);
+             for (int r : {3, 7, 8}) list.Add(r);
+             g.HideRowList(list);
+         },
+         [](TTestStringGrid& g) { g.UnHideRowList(); }},
+    };
+    // The data rows, ghost at 6 or 7 and ghost2 after it, the footer row, the footer not shown;
+    // ghost2 hidden when asked.
+    const auto makeGrid = [&](int Ghost, bool HideSecond) {
+        auto* g = calcGrid(Ghost, false, true);
+        g->FloatingFooter().SetVisible(false);
+        g->InsertRows(Ghost + 1, 1, false);
+        g->SetCells(0, Ghost + 1, "ghost2");
+        g->SetCells(1, Ghost + 1, "100");
+        if (HideSecond) g->HideRow(Ghost + 1);
+        return g;
+    };
+    const auto rows = [](TTestStringGrid& g) {
+        g.FloatingFooter().CalculateHiddenRows = false;
+        g.FloatingFooter().SetColumnCalc(1, acSUM);
+        QStringList out;
+        for (int r = 0; r < g.RowCount(); ++r) out << g.Cells(0, r) + "," + g.Cells(1, r);
+        return out;
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        TTestStringGrid* g = makeGrid(7, false);
+        way.hide(*g);
+        g->FloatingFooter().SetVisible(true);
+        way.show(*g);
+        TTestStringGrid* reference = makeGrid(6, way.secondStaysHidden);
+        reference->FloatingFooter().SetVisible(true);
+        EXPECT_EQ(rows(*g), rows(*reference));
+        EXPECT_EQ(g->Cells(0, g->RowCount() - 1), "footer");
+        delete reference;
+        delete g;
+    }
+}
+
 }  // namespace

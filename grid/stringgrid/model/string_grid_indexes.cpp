@@ -125,6 +125,16 @@ namespace {
 void keepOneRow(std::vector<int>& rows, int rowCount) {
     if (static_cast<int>(rows.size()) >= rowCount) rows.resize(static_cast<size_t>(std::max(rowCount - 1, 0)));
 }
+
+// A shown footer row stays the last row: rows coming back below it (hidden before it showed) go
+// in right before it. Places ascend and count all rows in; returns how many moved up one.
+int keepFooterLast(std::vector<int>& Places, int RowCount, bool FooterRow) {
+    if (!FooterRow) return 0;
+    const int total = RowCount + static_cast<int>(Places.size());
+    int moved = 0;
+    for (auto place = Places.rbegin(); place != Places.rend() && *place == total - 1 - moved; ++place, ++moved) --*place;
+    return moved;
+}
 }  // namespace
 
 // ---- rows hidden by range
@@ -188,14 +198,16 @@ void TExStringGrid::UnHideRows(int FromRow, int ToRow) {
         std::stable_sort(found.begin(), found.end(), [&](int a, int b) { return items.Idx(a) < items.Idx(b); });
         const bool showModified = p->ShowModified->Enabled;
         p->ShowModified->Enabled = false;
-        const std::vector<int> places = items.PlacesOf(found);
+        std::vector<int> places = items.PlacesOf(found);
+        const size_t moved = static_cast<size_t>(keepFooterLast(places, RowCount(), p->footerRowShown()));
         TRowsComingBack merges(*this, places);
         InsertRowsAt(places);
         for (size_t j = 0; j < found.size(); ++j) {
             p->restoreRow(found[j], places[j]);
             if (HasCellProperties(1, places[j]))
                 if (TControl* control = GetCellProperties(1, places[j])->Control()) control->Show();
-            merges.Cut(TRealRow(items.Idx(found[j])), items.Merges(found[j]));
+            const bool beforeFooter = j + moved >= found.size();
+            merges.Cut(TRealRow(items.Idx(found[j]) - (beforeFooter ? 1 : 0)), items.Merges(found[j]));
         }
         merges.Landed();
         std::sort(found.rbegin(), found.rend());
@@ -269,12 +281,14 @@ void TExStringGrid::UnHideRowList() {
     if (level < 0 || found.empty()) return;
     HideInplaceEdit();
     if (Row() >= RowCount()) MoveColRow(FixedCols(), FixedRows(), true, true);
-    const std::vector<int> places = items.PlacesOf(found);
+    std::vector<int> places = items.PlacesOf(found);
+    const size_t moved = static_cast<size_t>(keepFooterLast(places, RowCount(), p->footerRowShown()));
     TRowsComingBack merges(*this, places);
     InsertRowsAt(places);
     for (size_t j = 0; j < found.size(); ++j) {
         p->restoreRow(found[j], places[j]);
-        merges.Cut(TRealRow(items.Idx(found[j])), items.Merges(found[j]));
+        const bool beforeFooter = j + moved >= found.size();
+        merges.Cut(TRealRow(items.Idx(found[j]) - (beforeFooter ? 1 : 0)), items.Merges(found[j]));
     }
     merges.Landed();
     // Only the rows put back go: an item of another level still holds a row of the grid.
