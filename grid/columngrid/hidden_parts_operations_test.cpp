@@ -4967,9 +4967,10 @@ QStringList footerStripScrolledAndPreviewed(TTwin& t) {
     TFooterPanel& panel = g.FooterPanel();
     g.UnHideColumnsAll();
     g.UnHideRowsAll();
+    // Hidden before the footer shows: once shown, the footer row is not one to hide.
+    if (t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
     footer.SetVisible(true);
     if (t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
-    if (t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
     const TRect client = g.ClientRect();
     QStringList out{QStringLiteral("strip off the cells' bottom by %1, their right by %2")
                         .arg(panel.Top() + panel.Height() - client.Bottom)

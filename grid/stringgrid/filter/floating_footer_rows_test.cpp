@@ -351,4 +351,46 @@ TEST_F(FloatingFooterRows, RowsHiddenBelowTheFooterRowComeBackBeforeIt) {
     }
 }
 
+// The row the footer shows is no data row to hide: hiding it alone, or in a range or list with
+// the last data row, leaves it last with its own texts and figures, and showing the rows again
+// gives back the grid as it was.
+TEST_F(FloatingFooterRows, TheFooterRowIsNoRowToHide) {
+    struct Way {
+        const char* name;
+        std::function<void(TTestStringGrid&)> hide, show;
+        int alsoHidden;
+    };
+    const Way ways[] = {
+        {"HideRow", [](TTestStringGrid& g) { g.HideRow(6); }, [](TTestStringGrid& g) { g.UnHideRowsAll(); }, -1},
+        {"HideRows", [](TTestStringGrid& g) { g.HideRows(5, 6); }, [](TTestStringGrid& g) { g.UnHideRowsAll(); }, 5},
+        {"HideRowList",
+         [](TTestStringGrid& g) {
+             TIntList list(0, 0);
+             for (int r : {5, 6}) list.Add(r);
+             g.HideRowList(list);
+         },
+         [](TTestStringGrid& g) { g.UnHideRowList(); }, 5},
+    };
+    const auto rows = [](TTestStringGrid& g) {
+        QStringList out;
+        for (int r = 0; r < g.RowCount(); ++r) out << g.Cells(0, r) + "," + g.Cells(1, r);
+        return out;
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        TTestStringGrid* g = calcGrid(1, false, false);
+        g->FloatingFooter().SetColumnCalc(1, acSUM);
+        const QStringList before = rows(*g);
+        TTestStringGrid* reference = calcGrid(1, false, false);
+        if (way.alsoHidden >= 0) reference->HideRow(way.alsoHidden);
+        reference->FloatingFooter().SetColumnCalc(1, acSUM);
+        way.hide(*g);
+        EXPECT_EQ(rows(*g), rows(*reference));
+        way.show(*g);
+        EXPECT_EQ(rows(*g), before);
+        delete reference;
+        delete g;
+    }
+}
+
 }  // namespace

@@ -142,8 +142,10 @@ int keepFooterLast(std::vector<int>& Places, int RowCount, bool FooterRow) {
 void TExStringGrid::HideRows(int FromRow, int ToRow) {
     FromRow = std::max(FromRow, 0);
     std::vector<int> shown;
+    // A shown footer row stays: it is no data row to hide.
+    const int footer = p->footerRowShown() ? RealRowIndex(RowCount() - 1) : -1;
     for (int i = FromRow; i <= ToRow && i < TotalRowCount(); ++i)
-        if (!IsHiddenRow(i)) shown.push_back(i);
+        if (!IsHiddenRow(i) && i != footer) shown.push_back(i);
     keepOneRow(shown, RowCount());
     if (shown.empty()) return;
     HideInplaceEdit();
@@ -244,6 +246,7 @@ void TExStringGrid::HideRowList(const TIntList& RowList) {
 }
 
 void TExStringGridPrivate::hideRowLevel(std::vector<int>& rows) {
+    if (footerRowShown() && !rows.empty() && rows.back() == q.RowCount() - 1) rows.pop_back();
     keepOneRow(rows, q.RowCount());
     // An open edit goes into its cell before rows move under it, as with every hiding and showing.
     if (!rows.empty()) q.HideInplaceEdit();
