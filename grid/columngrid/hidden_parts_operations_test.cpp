@@ -189,6 +189,13 @@ public:
     QString hiddenParts() const {
         grid->UnHideRowsAll();
         grid->UnHideColumnsAll();
+        // A row hidden below the row the floating footer shows comes back before it, the footer
+        // row staying last: put it back where it was stored, to read it there.
+        TFloatingFooter& footer = grid->FloatingFooter();
+        if (hidden.Row == grid->RowCount() - 1 && footer.Visible && footer.FooterStyle == fsFixedLastRow) {
+            footer.SetVisible(false);
+            grid->MoveRow(hidden.Row - 1, hidden.Row);
+        }
         QStringList out;
         if (hidden.Row >= 0) {
             for (int c = 0; c < grid->ColCount(); ++c) out << grid->Cells(c, hidden.Row);
@@ -4985,9 +4992,10 @@ QStringList footerStripScrolledAndPreviewed(TTwin& t) {
     TFooterPanel& panel = g.FooterPanel();
     g.UnHideColumnsAll();
     g.UnHideRowsAll();
+    // Hidden before the footer shows: once shown, the footer row is not one to hide.
+    if (t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
     footer.SetVisible(true);
     if (t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
-    if (t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
     const TRect client = g.ClientRect();
     QStringList out{QStringLiteral("strip off the cells' bottom by %1, their right by %2")
                         .arg(panel.Top() + panel.Height() - client.Bottom)

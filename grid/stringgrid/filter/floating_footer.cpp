@@ -153,7 +153,9 @@ void TExStringGridPrivate::refreshFooterPanel() {
 void TExStringGridPrivate::placeFooterPanel() {
     const TFloatingFooter& footer = *FloatingFooter;
     const int height = footer.Visible ? std::max(footer.Height - 1, 0) : 0;
-    // Under the cells: mirrored, right of the vertical bar that stands at the left.
+    // Under the cells, over a shown search panel: mirrored, right of the vertical bar that stands
+    // at the left.
     const TRect client = q.ShownRect(q.ClientRect());
-    q.FooterPanel().SetBounds(client.Left, client.Bottom - height, client.Width(), height);
+    const int bottom = client.Bottom - q.DockedBottomHeight();
+    q.FooterPanel().SetBounds(client.Left, bottom - height, client.Width(), height);
 }

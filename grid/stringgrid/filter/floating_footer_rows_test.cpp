@@ -144,6 +144,39 @@ protected:
         };
     }
 
+    // A header row, data rows of a name and a value and a footer row, with "ghost" put in at
+    // stored row Place (hidden when Hide), the footer shown.
+    TTestStringGrid* calcGrid(int Place, bool Hide, bool WithGhost) {
+        auto* g = new TTestStringGrid(form);
+        g->SetParent(form);
+        g->SetFixedCols(0);
+        g->SetColCount(2);
+        QList<QStringList> rows;
+        for (int i = 0; i < calcNames.size(); ++i) rows << QStringList{calcNames[i], calcValues[i]};
+        rows << QStringList{"footer", ""};
+        if (WithGhost) rows.insert(Place - 1, {"ghost", "42"});
+        g->SetRowCount(1 + rows.size());
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < 2; ++c) g->SetCells(c, r + 1, rows[r][c]);
+        if (Hide) g->HideRow(Place);
+        g->FloatingFooter().SetVisible(true);
+        g->OnFooterCalc = [](TObject*, int, int ARow, QString& Value) { Value = QStringLiteral("row %1").arg(ARow); };
+        return g;
+    }
+
+    // The footer row's cells under every calculation.
+    static QStringList footers(TTestStringGrid& g) {
+        const TColumnCalcType types[] = {acSUM, acAVG, acCOUNT, acMIN, acMAX, acDISTINCT, acSTDDEV, acCUSTOM};
+        QStringList out;
+        for (const TColumnCalcType type : types) {
+            g.FloatingFooter().SetColumnCalc(1, type);
+            g.FloatingFooter().SetColumnCalc(0, type == acDISTINCT ? acDISTINCT : acNONE);
+            out << g.Cells(1, g.RowCount() - 1) + " " + g.Cells(0, g.RowCount() - 1);
+        }
+        return out;
+    }
+
+    const QStringList calcNames{"a", "b", "a", "c", "b"}, calcValues{"4", "8", "15", "16", "23"};
     TForm* form = nullptr;
     TempFolder folder;
 };
@@ -194,48 +227,170 @@ TEST_F(FloatingFooterRows, TheLastDataRowHasItsHint) {
 // when it counts and is left out when it does not. A row hidden below the footer row is none of
 // its rows.
 TEST_F(FloatingFooterRows, CalculationsCountAHiddenRowWhereverItStands) {
-    const QStringList names{"a", "b", "a", "c", "b"}, values{"4", "8", "15", "16", "23"};
-    // The data rows, then the footer row, with "ghost" put in at stored row Place.
-    const auto makeCalcGrid = [&](int Place, bool Hide, bool WithGhost) {
-        auto* g = new TTestStringGrid(form);
-        g->SetParent(form);
-        g->SetFixedCols(0);
-        g->SetColCount(2);
-        QList<QStringList> rows;
-        for (int i = 0; i < names.size(); ++i) rows << QStringList{names[i], values[i]};
-        rows << QStringList{"footer", ""};
-        if (WithGhost) rows.insert(Place - 1, {"ghost", "42"});
-        g->SetRowCount(1 + rows.size());
-        for (int r = 0; r < rows.size(); ++r)
-            for (int c = 0; c < 2; ++c) g->SetCells(c, r + 1, rows[r][c]);
-        if (Hide) g->HideRow(Place);
-        g->FloatingFooter().SetVisible(true);
-        g->OnFooterCalc = [](TObject*, int, int ARow, QString& Value) { Value = QStringLiteral("row %1").arg(ARow); };
-        return g;
-    };
-    const TColumnCalcType types[] = {acSUM, acAVG, acCOUNT, acMIN, acMAX, acDISTINCT, acSTDDEV, acCUSTOM};
-    const auto footers = [&](TTestStringGrid& g) {
-        QStringList out;
-        for (const TColumnCalcType type : types) {
-            g.FloatingFooter().SetColumnCalc(1, type);
-            g.FloatingFooter().SetColumnCalc(0, type == acDISTINCT ? acDISTINCT : acNONE);
-            out << g.Cells(1, g.RowCount() - 1) + " " + g.Cells(0, g.RowCount() - 1);
-        }
-        return out;
-    };
     for (const bool counted : {true, false})
         for (const int place : {1, 3, 6, 7}) {
             SCOPED_TRACE(QStringLiteral("hidden row %1, counted %2").arg(place).arg(counted).toStdString());
             const bool below = place == 7;
-            TTestStringGrid* reference = makeCalcGrid(place, false, counted && !below);
+            TTestStringGrid* reference = calcGrid(place, false, counted && !below);
             reference->FloatingFooter().CalculateHiddenRows = counted;
             const QStringList expected = footers(*reference);
             delete reference;
-            TTestStringGrid* g = makeCalcGrid(place, true, true);
+            TTestStringGrid* g = calcGrid(place, true, true);
             g->FloatingFooter().CalculateHiddenRows = counted;
             EXPECT_EQ(footers(*g), expected);
             delete g;
         }
+}
+
+// Hiding a row under a calculated footer row, then showing it again, each way rows hide and
+// show: with the hidden rows left out the figures follow at once, as on a grid without that row
+// and then with it again.
+TEST_F(FloatingFooterRows, HidingAndShowingARowRecalculatesTheFooter) {
+    struct Way {
+        const char* name;
+        std::function<void(TTestStringGrid&, int)> hide, show;
+    };
+    const Way ways[] = {
+        {"HideRow, UnHideRow", [](TTestStringGrid& g, int r) { g.HideRow(r); }, [](TTestStringGrid& g, int r) { g.UnHideRow(r); }},
+        {"HideRows, UnHideRowsAll", [](TTestStringGrid& g, int r) { g.HideRows(r, r); }, [](TTestStringGrid& g, int) { g.UnHideRowsAll(); }},
+        {"HideRowList, UnHideRowList",
+         [](TTestStringGrid& g, int r) {
+             TIntList rows(0, 0);
+             rows.Add(r);
+             g.HideRowList(rows);
+         },
+         [](TTestStringGrid& g, int) { g.UnHideRowList(); }},
+    };
+    const auto calculated = [&](TTestStringGrid* g) {
+        g->FloatingFooter().CalculateHiddenRows = false;
+        g->FloatingFooter().SetColumnCalc(1, acSUM);
+        g->FloatingFooter().SetColumnCalc(0, acCOUNT);
+        const QStringList out{g->Cells(0, g->RowCount() - 1), g->Cells(1, g->RowCount() - 1)};
+        delete g;
+        return out;
+    };
+    for (const Way& way : ways)
+        for (const int place : {1, 3, 6}) {
+            SCOPED_TRACE(QStringLiteral("%1 of row %2").arg(way.name).arg(place).toStdString());
+            TTestStringGrid* g = calcGrid(place, false, true);
+            g->FloatingFooter().CalculateHiddenRows = false;
+            g->FloatingFooter().SetColumnCalc(1, acSUM);
+            g->FloatingFooter().SetColumnCalc(0, acCOUNT);
+            const auto footer = [g] { return QStringList{g->Cells(0, g->RowCount() - 1), g->Cells(1, g->RowCount() - 1)}; };
+            way.hide(*g, place);
+            EXPECT_EQ(footer(), calculated(calcGrid(place, false, false)));
+            way.show(*g, place);
+            EXPECT_EQ(footer(), calculated(calcGrid(place, false, true)));
+            delete g;
+        }
+}
+
+// Rows hidden below the last row before the footer row showed come back before it, each way rows
+// show: the footer row stays last with its own texts and figures, and the rows read as on a grid
+// where they stood before the footer row.
+TEST_F(FloatingFooterRows, RowsHiddenBelowTheFooterRowComeBackBeforeIt) {
+    struct Way {
+        const char* name;
+        std::function<void(TTestStringGrid&)> hide, show;
+        bool secondStaysHidden = false;
+    };
+    // Stored rows 7 and 8 ("ghost", "ghost2") stand below the footer row, 6; row 3 among the data.
+    const Way ways[] = {
+        {"UnHideRow of each",
+         [](TTestStringGrid& g) { g.HideRows(7, 8); },
+         [](TTestStringGrid& g) {
+             g.UnHideRow(7);
+             g.UnHideRow(8);
+         }},
+        {"UnHideRows of both", [](TTestStringGrid& g) { g.HideRows(7, 8); }, [](TTestStringGrid& g) { g.UnHideRows(7, 8); }},
+        {"UnHideRows of the first", [](TTestStringGrid& g) { g.HideRows(7, 8); }, [](TTestStringGrid& g) { g.UnHideRows(7, 7); }, true},
+        {"UnHideRowsAll with one among the data",
+         [](TTestStringGrid& g) {
+             g.HideRows(7, 8);
+             g.HideRow(3);
+         },
+         [](TTestStringGrid& g) { g.UnHideRowsAll(); }},
+        {"UnHideRowList with one among the data",
+         [](TTestStringGrid& g) {
+             TIntList list(0, 0);
+             for (int r : {3, 7, 8}) list.Add(r);
+             g.HideRowList(list);
+         },
+         [](TTestStringGrid& g) { g.UnHideRowList(); }},
+    };
+    // The data rows, ghost at 6 or 7 and ghost2 after it, the footer row, the footer not shown;
+    // ghost2 hidden when asked.
+    const auto makeGrid = [&](int Ghost, bool HideSecond) {
+        auto* g = calcGrid(Ghost, false, true);
+        g->FloatingFooter().SetVisible(false);
+        g->InsertRows(Ghost + 1, 1, false);
+        g->SetCells(0, Ghost + 1, "ghost2");
+        g->SetCells(1, Ghost + 1, "100");
+        if (HideSecond) g->HideRow(Ghost + 1);
+        return g;
+    };
+    const auto rows = [](TTestStringGrid& g) {
+        g.FloatingFooter().CalculateHiddenRows = false;
+        g.FloatingFooter().SetColumnCalc(1, acSUM);
+        QStringList out;
+        for (int r = 0; r < g.RowCount(); ++r) out << g.Cells(0, r) + "," + g.Cells(1, r);
+        return out;
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        TTestStringGrid* g = makeGrid(7, false);
+        way.hide(*g);
+        g->FloatingFooter().SetVisible(true);
+        way.show(*g);
+        TTestStringGrid* reference = makeGrid(6, way.secondStaysHidden);
+        reference->FloatingFooter().SetVisible(true);
+        EXPECT_EQ(rows(*g), rows(*reference));
+        EXPECT_EQ(g->Cells(0, g->RowCount() - 1), "footer");
+        delete reference;
+        delete g;
+    }
+}
+
+// The row the footer shows is no data row to hide: hiding it alone, or in a range or list with
+// the last data row, leaves it last with its own texts and figures, and showing the rows again
+// gives back the grid as it was.
+TEST_F(FloatingFooterRows, TheFooterRowIsNoRowToHide) {
+    struct Way {
+        const char* name;
+        std::function<void(TTestStringGrid&)> hide, show;
+        int alsoHidden;
+    };
+    const Way ways[] = {
+        {"HideRow", [](TTestStringGrid& g) { g.HideRow(6); }, [](TTestStringGrid& g) { g.UnHideRowsAll(); }, -1},
+        {"HideRows", [](TTestStringGrid& g) { g.HideRows(5, 6); }, [](TTestStringGrid& g) { g.UnHideRowsAll(); }, 5},
+        {"HideRowList",
+         [](TTestStringGrid& g) {
+             TIntList list(0, 0);
+             for (int r : {5, 6}) list.Add(r);
+             g.HideRowList(list);
+         },
+         [](TTestStringGrid& g) { g.UnHideRowList(); }, 5},
+    };
+    const auto rows = [](TTestStringGrid& g) {
+        QStringList out;
+        for (int r = 0; r < g.RowCount(); ++r) out << g.Cells(0, r) + "," + g.Cells(1, r);
+        return out;
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        TTestStringGrid* g = calcGrid(1, false, false);
+        g->FloatingFooter().SetColumnCalc(1, acSUM);
+        const QStringList before = rows(*g);
+        TTestStringGrid* reference = calcGrid(1, false, false);
+        if (way.alsoHidden >= 0) reference->HideRow(way.alsoHidden);
+        reference->FloatingFooter().SetColumnCalc(1, acSUM);
+        way.hide(*g);
+        EXPECT_EQ(rows(*g), rows(*reference));
+        way.show(*g);
+        EXPECT_EQ(rows(*g), before);
+        delete reference;
+        delete g;
+    }
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ TEST(FloatingFooterWindow, ComesWithTheGridsWindow) {
 }
 
 // A scroll bar that comes or goes moves the edges of the client area: the strip follows them,
-// under the last row in view and clear of the bars.
+// under the last row in view and clear of the bars. A search panel shown takes the bottom: the
+// strip stands on it.
 TEST_F(FloatingFooter, TheStripFollowsTheScrollBarsComingAndGoing) {
     grid->SetBounds(0, 0, 580, 300);
     grid->SetColCount(7);
@@ -147,6 +148,10 @@ TEST_F(FloatingFooter, TheStripFollowsTheScrollBarsComingAndGoing) {
         {"columns hidden, the horizontal bar gone", [&] { grid->HideColumns(1, 2); }},
         {"columns shown, the bar back", [&] { grid->UnHideColumnsAll(); }},
         {"rows added, the vertical bar come", [&] { grid->SetRowCount(40); }},
+        {"the search panel shown", [&] { grid->SearchFooter().SetVisible(true); }},
+        {"columns hidden under it", [&] { grid->HideColumns(1, 2); }},
+        {"the search panel hidden", [&] { grid->SearchFooter().SetVisible(false); }},
+        {"columns shown again", [&] { grid->UnHideColumnsAll(); }},
         {"rows taken out, the bar gone", [&] { grid->SetRowCount(5); }},
         {"the vertical bar kept", [&] { grid->SetScrollBarAlways(saVert); }},
     };
@@ -160,6 +165,7 @@ TEST_F(FloatingFooter, TheStripFollowsTheScrollBarsComingAndGoing) {
             // Mirrored, the vertical bar stands at the left.
             TRect client = grid->ClientRect();
             if (mode == bdRightToLeft) client = {grid->Width() - client.Right, client.Top, grid->Width() - client.Left, client.Bottom};
+            if (grid->SearchFooter().Visible()) client.Bottom = grid->ClientRect().Bottom - 32;
             EXPECT_EQ((TRect{panel.Left(), panel.Top(), panel.Left() + panel.Width(), panel.Top() + panel.Height()}),
                       (TRect{client.Left, client.Bottom - 21, client.Right, client.Bottom}))
                 << name << (mode == bdRightToLeft ? ", mirrored" : "");

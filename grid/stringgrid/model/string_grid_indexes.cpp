@@ -125,6 +125,16 @@ namespace {
 void keepOneRow(std::vector<int>& rows, int rowCount) {
     if (static_cast<int>(rows.size()) >= rowCount) rows.resize(static_cast<size_t>(std::max(rowCount - 1, 0)));
 }
+
+// A shown footer row stays the last row: rows coming back below it (hidden before it showed) go
+// in right before it. Places ascend and count all rows in; returns how many moved up one.
+int keepFooterLast(std::vector<int>& Places, int RowCount, bool FooterRow) {
+    if (!FooterRow) return 0;
+    const int total = RowCount + static_cast<int>(Places.size());
+    int moved = 0;
+    for (auto place = Places.rbegin(); place != Places.rend() && *place == total - 1 - moved; ++place, ++moved) --*place;
+    return moved;
+}
 }  // namespace
 
 // ---- rows hidden by range
@@ -132,8 +142,10 @@ void keepOneRow(std::vector<int>& rows, int rowCount) {
 void TExStringGrid::HideRows(int FromRow, int ToRow) {
     FromRow = std::max(FromRow, 0);
     std::vector<int> shown;
+    // A shown footer row stays: it is no data row to hide.
+    const int footer = p->footerRowShown() ? RealRowIndex(RowCount() - 1) : -1;
     for (int i = FromRow; i <= ToRow && i < TotalRowCount(); ++i)
-        if (!IsHiddenRow(i)) shown.push_back(i);
+        if (!IsHiddenRow(i) && i != footer) shown.push_back(i);
     keepOneRow(shown, RowCount());
     if (shown.empty()) return;
     HideInplaceEdit();
@@ -160,6 +172,8 @@ void TExStringGrid::HideRows(int FromRow, int ToRow) {
     // is still a normal row; else the last normal row takes it; with none left, no cell is current.
     TGridRowColumnStore::KeepCurrentRow(*this, before, false, false);
     CellControlsUpdate(false);
+    // Without the hidden rows counted, the footer's figures change with the rows shown.
+    CalcFooter(-1);
 }
 
 void TExStringGrid::HideRowsEx(int FromRow, int ToRow) {
@@ -186,14 +200,16 @@ void TExStringGrid::UnHideRows(int FromRow, int ToRow) {
         std::stable_sort(found.begin(), found.end(), [&](int a, int b) { return items.Idx(a) < items.Idx(b); });
         const bool showModified = p->ShowModified->Enabled;
         p->ShowModified->Enabled = false;
-        const std::vector<int> places = items.PlacesOf(found);
+        std::vector<int> places = items.PlacesOf(found);
+        const size_t moved = static_cast<size_t>(keepFooterLast(places, RowCount(), p->footerRowShown()));
         TRowsComingBack merges(*this, places);
         InsertRowsAt(places);
         for (size_t j = 0; j < found.size(); ++j) {
             p->restoreRow(found[j], places[j]);
             if (HasCellProperties(1, places[j]))
                 if (TControl* control = GetCellProperties(1, places[j])->Control()) control->Show();
-            merges.Cut(TRealRow(items.Idx(found[j])), items.Merges(found[j]));
+            const bool beforeFooter = j + moved >= found.size();
+            merges.Cut(TRealRow(items.Idx(found[j]) - (beforeFooter ? 1 : 0)), items.Merges(found[j]));
         }
         merges.Landed();
         std::sort(found.rbegin(), found.rend());
@@ -201,6 +217,7 @@ void TExStringGrid::UnHideRows(int FromRow, int ToRow) {
         merges.Shown();
         p->ShowModified->Enabled = showModified;
         p->rowsChanged();
+        CalcFooter(-1);
     }
     CellControlsUpdate(false);
 }
@@ -229,6 +246,7 @@ void TExStringGrid::HideRowList(const TIntList& RowList) {
 }
 
 void TExStringGridPrivate::hideRowLevel(std::vector<int>& rows) {
+    if (footerRowShown() && !rows.empty() && rows.back() == q.RowCount() - 1) rows.pop_back();
     keepOneRow(rows, q.RowCount());
     // An open edit goes into its cell before rows move under it, as with every hiding and showing.
     if (!rows.empty()) q.HideInplaceEdit();
@@ -254,6 +272,7 @@ void TExStringGridPrivate::hideRowLevel(std::vector<int>& rows) {
     merges.Gone();
     rowsChanged();
     q.CellControlsUpdate(false);
+    q.CalcFooter(-1);
 }
 
 void TExStringGrid::UnHideRowList() {
@@ -265,12 +284,14 @@ void TExStringGrid::UnHideRowList() {
     if (level < 0 || found.empty()) return;
     HideInplaceEdit();
     if (Row() >= RowCount()) MoveColRow(FixedCols(), FixedRows(), true, true);
-    const std::vector<int> places = items.PlacesOf(found);
+    std::vector<int> places = items.PlacesOf(found);
+    const size_t moved = static_cast<size_t>(keepFooterLast(places, RowCount(), p->footerRowShown()));
     TRowsComingBack merges(*this, places);
     InsertRowsAt(places);
     for (size_t j = 0; j < found.size(); ++j) {
         p->restoreRow(found[j], places[j]);
-        merges.Cut(TRealRow(items.Idx(found[j])), items.Merges(found[j]));
+        const bool beforeFooter = j + moved >= found.size();
+        merges.Cut(TRealRow(items.Idx(found[j]) - (beforeFooter ? 1 : 0)), items.Merges(found[j]));
     }
     merges.Landed();
     // Only the rows put back go: an item of another level still holds a row of the grid.
@@ -278,6 +299,7 @@ void TExStringGrid::UnHideRowList() {
     merges.Shown();
     p->rowsChanged();
     CellControlsUpdate(false);
+    CalcFooter(-1);
 }
 
 // ---- selection hiding
