@@ -5580,4 +5580,37 @@ TEST(HiddenPartsOperations, RefusedOleDragSelectsARange) {
     });
 }
 
+// Ranges merged from a hidden column, their bases holding a text too wide for them, a link with a
+// title and a comment: the hint over each shown cell of a range is the range's, as on the grid
+// without that column.
+TEST(HiddenPartsOperations, HintOfARangeMergedFromAHiddenColumnIsTheRangesText) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        const int base = mergeFromHidden(t, Name, Lock, 2, 3);
+        g.SetCells(base, 2, "a long text that is far wider than the three columns of the merged cell together");
+        g.SetCells(mergeFromHidden(t, Name, Lock, 4, 4), 4, R"(<A href="go" title="t">go</A> and more)");
+        g.EnableHTML = true;
+        g.AnchorHint = true;
+        g.AddComment(mergeFromHidden(t, Name, Lock, 5, 5), 5, "comment");
+        g.HintShowLargeText = true;
+        g.OnGridHint = nullptr;
+        TScriptedScreen screen;
+        screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
+        QStringList out;
+        for (int r : {2, 3, 4, 5})
+            for (int c = Name; c <= Lock; ++c) {
+                const TRect cell = g.CellRect(c, r);
+                mouseMove(g, cell.Left + 4, cell.Top + 4);
+                advance(HintPause);
+                const THintWindow* h = TExStringGridPrivate::of(g).FCellHintWnd;
+                out << (h && h->Showing() ? h->Caption() + QStringLiteral(" at %1,%2").arg(h->Left()).arg(h->Top()) : QString("no hint"));
+                mouseMove(*t.form, 880, 380);
+            }
+        return out;
+    };
+    const QString wide = "a long text that is far wider than the three columns of the merged cell together at 100,44";
+    expectAsWithoutTheBase(run, {wide, wide, wide, wide, wide, wide, "t at 112,76", "t at 112,76", "t at 112,76",
+                                 "comment at 400,110", "comment at 400,110", "comment at 400,110"});
+}
+
 }  // namespace

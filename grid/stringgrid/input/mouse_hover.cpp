@@ -151,12 +151,14 @@ bool TExStringGrid::PrepareCellHint(TPoint Pos, QString& HintStr, TPoint& HintPo
     int col = -1, row = -1;
     MouseToCell(Pos.X, Pos.Y, col, row);
     if (col < 0 || row < 0) return false;
+    // The range's text and comment are its base's, also when the base column is hidden and
+    // another cell shows the range.
+    const int realCol = BaseCell(p->real(TShownCol(col)).Value, row).X;
     const TPoint base = shownBaseCell(*p, TShownCol(col), row);
     col = base.X;
     row = base.Y;
     p->FLastHintPos = {col, row};
     const TRect r = CellRect(col, row);
-    const int realCol = p->real(TShownCol(col)).Value;
     // A cell's comment is its hint, shown at the top-right corner where its mark sits; mirrored,
     // the mark and so the hint stand at the top-left.
     const int markX = UseRightToLeftAlignment() ? r.Left : r.Right;
