@@ -5613,4 +5613,27 @@ TEST(HiddenPartsOperations, HintOfARangeMergedFromAHiddenColumnIsTheRangesText) 
                                  "comment at 400,110", "comment at 400,110", "comment at 400,110"});
 }
 
+// A drag started on a range merged from a hidden column, whose base holds the range's text: the
+// event names the cell's stored column and the range's text, as on the grid without that column.
+TEST(HiddenPartsOperations, OleDragFromARangeMergedFromAHiddenColumnCarriesTheRangesText) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.DragDropSettings().OleDropSource = true;
+        g.SetCells(mergeFromHidden(t, Name, Lock, 2, 2), 2, "range");
+        g.OnOleDrag = [&t](TObject*, int ARow, int ACol, QString Data, bool& Allow) {
+            t.log << "drag " + t.stored(ACol) + " " + t.row(ARow) + " " + Data;
+            Allow = false;
+        };
+        g.SetSelection({Name, 2, Lock, 2});
+        const TRect r = g.CellRect(Name, 2);
+        const TPoint from{r.Left + 8, (r.Top + r.Bottom) / 2};
+        mouseMessage(g, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+        mouseMessage(g, WM_MOUSEMOVE, from.X + 5, from.Y, MK_LBUTTON);
+        mouseMessage(g, WM_LBUTTONUP, from.X + 5, from.Y);
+        return t.log.filter(QRegularExpression("^drag"));
+    };
+    expectAsWithoutTheBase(run, {"drag Name r2 range"});
+}
+
 }  // namespace
