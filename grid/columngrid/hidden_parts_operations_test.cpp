@@ -5580,9 +5580,9 @@ TEST(HiddenPartsOperations, RefusedOleDragSelectsARange) {
     });
 }
 
-// Ranges merged from a hidden column, their bases holding a text too wide for them, a link with a
-// title and a comment: the hint over each shown cell of a range is the range's, as on the grid
-// without that column.
+// Ranges merged from a hidden column, their bases holding a text too wide for them and a link with
+// a title, one with a comment on its first shown cell, which paints the mark: the hint over each
+// shown cell of a range is the range's, as on the grid without that column.
 TEST(HiddenPartsOperations, HintOfARangeMergedFromAHiddenColumnIsTheRangesText) {
     const auto run = [](TTwin& t) {
         TTestColumnGrid& g = *t.grid;
@@ -5591,7 +5591,8 @@ TEST(HiddenPartsOperations, HintOfARangeMergedFromAHiddenColumnIsTheRangesText) 
         g.SetCells(mergeFromHidden(t, Name, Lock, 4, 4), 4, R"(<A href="go" title="t">go</A> and more)");
         g.EnableHTML = true;
         g.AnchorHint = true;
-        g.AddComment(mergeFromHidden(t, Name, Lock, 5, 5), 5, "comment");
+        mergeFromHidden(t, Name, Lock, 5, 5);
+        g.AddComment(g.RealColIndex(Name), 5, "comment");
         g.HintShowLargeText = true;
         g.OnGridHint = nullptr;
         TScriptedScreen screen;
