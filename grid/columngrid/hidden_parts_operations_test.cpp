@@ -5779,4 +5779,61 @@ TEST(HiddenPartsOperations, BorderInsideAMergedHeaderSizesItsColumnWithoutAClick
     expectAsWithNothingHidden("borders inside a merged header", run, {"100,119,119,100,100,100"}, false);
 }
 
+// Ranges merged from a hidden column, their bases holding a text too wide for them and a link with
+// a title, one with a comment on its first shown cell, which paints the mark: the hint over each
+// shown cell of a range is the range's, as on the grid without that column.
+TEST(HiddenPartsOperations, HintOfARangeMergedFromAHiddenColumnIsTheRangesText) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        const int base = mergeFromHidden(t, Name, Lock, 2, 3);
+        g.SetCells(base, 2, "a long text that is far wider than the three columns of the merged cell together");
+        g.SetCells(mergeFromHidden(t, Name, Lock, 4, 4), 4, R"(<A href="go" title="t">go</A> and more)");
+        g.EnableHTML = true;
+        g.AnchorHint = true;
+        mergeFromHidden(t, Name, Lock, 5, 5);
+        g.AddComment(g.RealColIndex(Name), 5, "comment");
+        g.HintShowLargeText = true;
+        g.OnGridHint = nullptr;
+        TScriptedScreen screen;
+        screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
+        QStringList out;
+        for (int r : {2, 3, 4, 5})
+            for (int c = Name; c <= Lock; ++c) {
+                const TRect cell = g.CellRect(c, r);
+                mouseMove(g, cell.Left + 4, cell.Top + 4);
+                advance(HintPause);
+                const THintWindow* h = TExStringGridPrivate::of(g).FCellHintWnd;
+                out << (h && h->Showing() ? h->Caption() + QStringLiteral(" at %1,%2").arg(h->Left()).arg(h->Top()) : QString("no hint"));
+                mouseMove(*t.form, 880, 380);
+            }
+        return out;
+    };
+    const QString wide = "a long text that is far wider than the three columns of the merged cell together at 100,44";
+    expectAsWithoutTheBase(run, {wide, wide, wide, wide, wide, wide, "t at 112,76", "t at 112,76", "t at 112,76",
+                                 "comment at 400,110", "comment at 400,110", "comment at 400,110"});
+}
+
+// A drag started on a range merged from a hidden column, whose base holds the range's text: the
+// event names the cell's stored column and the range's text, as on the grid without that column.
+TEST(HiddenPartsOperations, OleDragFromARangeMergedFromAHiddenColumnCarriesTheRangesText) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.DragDropSettings().OleDropSource = true;
+        g.SetCells(mergeFromHidden(t, Name, Lock, 2, 2), 2, "range");
+        g.OnOleDrag = [&t](TObject*, int ARow, int ACol, QString Data, bool& Allow) {
+            t.log << "drag " + t.stored(ACol) + " " + t.row(ARow) + " " + Data;
+            Allow = false;
+        };
+        g.SetSelection({Name, 2, Lock, 2});
+        const TRect r = g.CellRect(Name, 2);
+        const TPoint from{r.Left + 8, (r.Top + r.Bottom) / 2};
+        mouseMessage(g, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+        mouseMessage(g, WM_MOUSEMOVE, from.X + 5, from.Y, MK_LBUTTON);
+        mouseMessage(g, WM_LBUTTONUP, from.X + 5, from.Y);
+        return t.log.filter(QRegularExpression("^drag"));
+    };
+    expectAsWithoutTheBase(run, {"drag Name r2 range"});
+}
+
 }  // namespace

@@ -107,8 +107,11 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
         return;
     d.FHeld.end(hpDragSource);
     const int realCol = real(TShownCol(ACol)).Value;
+    // The cell standing for a range whose base column is hidden shows the base's text.
+    const TShownRange range = shownRange(TShownCol(ACol), TShownRow(ARow));
+    const QString text = q.Cells(range.startsAt(TShownCol(ACol), TShownRow(ARow)) ? range.BaseCol.Value : realCol, ARow);
     bool allow = !(s.OleColumnsOnly && ARow >= q.FixedRows());
-    q.OnOleDrag(&q, ARow, realCol, q.Cells(realCol, ARow), allow);
+    q.OnOleDrag(&q, ARow, realCol, text, allow);
     if (!allow) {
         // The press turns into a range selection.
         if (q.GridState() == gsNormal) q.SetGridState(gsSelecting);
@@ -159,7 +162,7 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
             d.saveCellBlock(TShownCol(r.Left), TShownCol(r.Right), TShownRow(r.Top), TShownRow(r.Bottom), *cells);
         }
         if (d.FGridDropTarget) d.FGridDropTarget->ForgetLanding();
-        const HRESULT result = BeginTextDrag(source, q.SelectedText(), q.Cells(realCol, ARow), cells.get(), okEffects, effect);
+        const HRESULT result = BeginTextDrag(source, q.SelectedText(), text, cells.get(), okEffects, effect);
         if (result != DRAGDROP_S_CANCEL) {
             if (effect == DROPEFFECT_MOVE && !s.OleCopyAlways) {
                 const TGridRect& from = d.FDropSelection;

@@ -151,6 +151,9 @@ bool TExStringGrid::PrepareCellHint(TPoint Pos, QString& HintStr, TPoint& HintPo
     int col = -1, row = -1;
     MouseToCell(Pos.X, Pos.Y, col, row);
     if (col < 0 || row < 0) return false;
+    // The range's text is its base's, also when the base column is hidden and another cell
+    // shows the range; the comment is that of the cell that paints its mark.
+    const int textCol = BaseCell(p->real(TShownCol(col)).Value, row).X;
     const TPoint base = shownBaseCell(*p, TShownCol(col), row);
     col = base.X;
     row = base.Y;
@@ -162,7 +165,7 @@ bool TExStringGrid::PrepareCellHint(TPoint Pos, QString& HintStr, TPoint& HintPo
     const int markX = UseRightToLeftAlignment() ? r.Left : r.Right;
     HintPos = IsComment(realCol, row, HintStr) ? TPoint{markX, r.Top} : TPoint{Pos.X, r.Bottom + 6};
     p->anchorCellHint(col, row, Pos, HintStr, HintPos);
-    const QString text = Cells(realCol, row);
+    const QString text = Cells(textCol, row);
     // Wide text shows decoded and markup without its tags unless HTMLHint; any other text,
     // "<" and ">" included, as it stands.
     const int type = TextType(text, EnableHTML);
@@ -177,7 +180,7 @@ bool TExStringGrid::PrepareCellHint(TPoint Pos, QString& HintStr, TPoint& HintPo
         HintStr = hintText(HTMLToPlainText);
     }
     if (HintShowLargeText) {
-        const TSize size = GetCellTextSize(realCol, row, false, false);
+        const TSize size = GetCellTextSize(textCol, row, false, false);
         if (size.cx > r.Width() || size.cy > r.Height()) {
             if (HintShowLargeTextPos == hpCell) HintPos = {r.Left, r.Top};
             HintStr = hintText(StripHTMLTags);
