@@ -5690,7 +5690,6 @@ TEST(HiddenPartsOperations, TabDownTheColumnsPassesAFixedColumn) {
     expectAsWithNothingHidden("Tab down the columns past a fixed column", walked, {forward, backward, forward, backward}, false);
 }
 
-
 // Insert before and after the first and the last row, each new row deleted again, and Up and
 // Down past disabled rows: a hidden row above, among or below them counts for none of these.
 TEST(HiddenPartsOperations, RowKeysAtTheEdgesAndPastDisabledRows) {
