@@ -5654,4 +5654,29 @@ TEST(HiddenPartsOperations, RangeEnteredFromACoveredCellOrAtItsFirstShownCellIsA
     }
 }
 
+TEST(HiddenPartsOperations, AdvanceDownTheColumnsFromARangeOnTheLastRowGoesOnToTheNextColumn) {
+    // Ranges on the last row over Mode .. Lock and Lock .. Flag (the hidden column between when
+    // it stands there): the advance wraps to the top of the column after the one it left, and a
+    // check box reached there is clicked.
+    const TOperation run = [](TTwin& t) {
+        TNavigation& nav = t.grid->Navigation();
+        nav.AdvanceOnEnter = true;
+        nav.SetAdvanceDirection(adTopBottom);
+        t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+        t.grid->SetOptions(t.grid->Options() & ~goRangeSelect);
+        QStringList out;
+        for (const int from : {Mode, Lock}) {
+            t.grid->SplitAllCells();
+            mergeFromHidden(t, from, from + 1, DataRows, DataRows);
+            leaveEditorByKey(t, from, DataRows, VK_RETURN, 0);
+            out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row());
+        }
+        return out + QStringList{t.cells()} + t.log;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        const QStringList plain = expectAsWithNothingHidden(run, place);
+        EXPECT_EQ(plain.mid(0, 2), (QStringList{"Lock r1", "Flag r1"}));
+    }
+}
+
 }  // namespace
