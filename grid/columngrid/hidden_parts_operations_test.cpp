@@ -5679,4 +5679,40 @@ TEST(HiddenPartsOperations, AdvanceDownTheColumnsFromARangeOnTheLastRowGoesOnToT
     }
 }
 
+// A range over Name .. Lock on rows 2 and 3, from the hidden column when it stands just before
+// Name: a typed character opens its editor with it, Escape takes the text back, and Enter leaves
+// it for the check box after it, which is clicked.
+TEST(HiddenPartsOperations, RangeFromAHiddenColumnEditedByTypingIsRestoredAndLeftByEnter) {
+    const TOperation run = [](TTwin& t) {
+        TNavigation& nav = t.grid->Navigation();
+        nav.AdvanceOnEnter = true;
+        t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+        t.grid->SetOptions(t.grid->Options() & ~goRangeSelect);
+        const int base = mergeFromHidden(t, Name, Lock, 2, 3);
+        t.grid->SetCells(base, 2, "range");
+        QStringList out;
+        const auto at = [&] {
+            TInplaceEdit* edit = t.grid->InplaceEditor();
+            const bool open = edit && edit->Visible();
+            out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) + (open ? " edits " + edit->Text() : QString()) + " | " + t.grid->Cells(base, 2) + " " + t.grid->Cells(t.grid->RealColIndex(Flag), 3);
+        };
+        t.grid->FocusCell(Name, 2);
+        typeChar(*t.grid, 'z');
+        at();
+        keyPress(*FocusedControl(), VK_ESCAPE);
+        at();
+        t.grid->FocusCell(Name, 3);
+        typeChar(*t.grid, 'y');
+        at();
+        keyPress(*FocusedControl(), VK_RETURN);
+        at();
+        return out + t.log;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Name r2 edits z | z Y", "Name r2 | range Y", "Name r3 edits y | y Y", "Flag r3 | y N",
+                               "changed Name..Name rows r3..r3", "box 0 Flag  r3", "up 0 Flag  r3"}));
+    }
+}
+
 }  // namespace
