@@ -5715,4 +5715,31 @@ TEST(HiddenPartsOperations, RangeFromAHiddenColumnEditedByTypingIsRestoredAndLef
     }
 }
 
+// Rows picked one by one, the marks kept by shown or by stored row: the editor's advance picks
+// the row it reaches alone, across and down the columns.
+TEST(HiddenPartsOperations, AdvanceFromTheEditorPicksTheRowItReaches) {
+    const TOperation run = [](TTwin& t) {
+        QStringList out;
+        for (const bool persistent : {false, true}) {
+            t.grid->MouseActions().SetDisjunctRowSelect(true);
+            t.grid->MouseActions().RowSelectPersistent = persistent;
+            t.grid->Navigation().AdvanceOnEnter = true;
+            t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+            for (const TAdvanceDirection way : {adLeftRight, adTopBottom}) {
+                t.grid->Navigation().SetAdvanceDirection(way);
+                t.grid->SetRowSelect(2, true);
+                t.grid->SetRowSelect(t.grid->RealRowIndex(4), true);
+                leaveEditorByKey(t, Note, 3, VK_RETURN, 0);
+                out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) + " " + t.marks();
+            }
+        }
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Name r4 -- -- -- -s -- ", "Note r4 -- -- -- -s -- ", "Name r4 -- -- -- -s -- ",
+                               "Note r4 -- -- -- -s -- "}));
+    }
+}
+
 }  // namespace
