@@ -5835,4 +5835,92 @@ TEST(HiddenPartsOperations, OleDragFromARangeMergedFromAHiddenColumnCarriesTheRa
     expectAsWithoutTheBase(run, {"drag Name r2 range"});
 }
 
+TEST(HiddenPartsOperations, AdvanceDownTheColumnsFromARangeOnTheLastRowGoesOnToTheNextColumn) {
+    // Ranges on the last row over Mode .. Lock and Lock .. Flag (the hidden column between when
+    // it stands there): the advance wraps to the top of the column after the one it left, and a
+    // check box reached there is clicked.
+    const TOperation run = [](TTwin& t) {
+        TNavigation& nav = t.grid->Navigation();
+        nav.AdvanceOnEnter = true;
+        nav.SetAdvanceDirection(adTopBottom);
+        t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+        t.grid->SetOptions(t.grid->Options() & ~goRangeSelect);
+        QStringList out;
+        for (const int from : {Mode, Lock}) {
+            t.grid->SplitAllCells();
+            mergeFromHidden(t, from, from + 1, DataRows, DataRows);
+            leaveEditorByKey(t, from, DataRows, VK_RETURN, 0);
+            out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row());
+        }
+        return out + QStringList{t.cells()} + t.log;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        const QStringList plain = expectAsWithNothingHidden(run, place);
+        EXPECT_EQ(plain.mid(0, 2), (QStringList{"Lock r1", "Flag r1"}));
+    }
+}
+
+// A range over Name .. Lock on rows 2 and 3, from the hidden column when it stands just before
+// Name: a typed character opens its editor with it, Escape takes the text back, and Enter leaves
+// it for the check box after it, which is clicked.
+TEST(HiddenPartsOperations, RangeFromAHiddenColumnEditedByTypingIsRestoredAndLeftByEnter) {
+    const TOperation run = [](TTwin& t) {
+        TNavigation& nav = t.grid->Navigation();
+        nav.AdvanceOnEnter = true;
+        t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+        t.grid->SetOptions(t.grid->Options() & ~goRangeSelect);
+        const int base = mergeFromHidden(t, Name, Lock, 2, 3);
+        t.grid->SetCells(base, 2, "range");
+        QStringList out;
+        const auto at = [&] {
+            TInplaceEdit* edit = t.grid->InplaceEditor();
+            const bool open = edit && edit->Visible();
+            out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) + (open ? " edits " + edit->Text() : QString()) + " | " + t.grid->Cells(base, 2) + " " + t.grid->Cells(t.grid->RealColIndex(Flag), 3);
+        };
+        t.grid->FocusCell(Name, 2);
+        typeChar(*t.grid, 'z');
+        at();
+        keyPress(*FocusedControl(), VK_ESCAPE);
+        at();
+        t.grid->FocusCell(Name, 3);
+        typeChar(*t.grid, 'y');
+        at();
+        keyPress(*FocusedControl(), VK_RETURN);
+        at();
+        return out + t.log;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Name r2 edits z | z Y", "Name r2 | range Y", "Name r3 edits y | y Y", "Flag r3 | y N",
+                               "changed Name..Name rows r3..r3", "box 0 Flag  r3", "up 0 Flag  r3"}));
+    }
+}
+
+// Rows picked one by one, the marks kept by shown or by stored row: the editor's advance picks
+// the row it reaches alone, across and down the columns.
+TEST(HiddenPartsOperations, AdvanceFromTheEditorPicksTheRowItReaches) {
+    const TOperation run = [](TTwin& t) {
+        QStringList out;
+        for (const bool persistent : {false, true}) {
+            t.grid->MouseActions().SetDisjunctRowSelect(true);
+            t.grid->MouseActions().RowSelectPersistent = persistent;
+            t.grid->Navigation().AdvanceOnEnter = true;
+            t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+            for (const TAdvanceDirection way : {adLeftRight, adTopBottom}) {
+                t.grid->Navigation().SetAdvanceDirection(way);
+                t.grid->SetRowSelect(2, true);
+                t.grid->SetRowSelect(t.grid->RealRowIndex(4), true);
+                leaveEditorByKey(t, Note, 3, VK_RETURN, 0);
+                out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) + " " + t.marks();
+            }
+        }
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Name r4 -- -- -- -s -- ", "Note r4 -- -- -- -s -- ", "Name r4 -- -- -- -s -- ",
+                               "Note r4 -- -- -- -s -- "}));
+    }
+}
+
 }  // namespace

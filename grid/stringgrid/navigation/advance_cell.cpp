@@ -107,6 +107,19 @@ TStep advanceStep(TExStringGrid& Grid, int& c, int& r, bool Forward) {
     return TStep::Moved;
 }
 
+// The current cell goes to (c, r), its column first. A step of the column alone onto a cell that a
+// range covers in the old row would be taken to the range and keep its column: the row goes first
+// then.
+void moveCurrent(TExStringGrid& Grid, int c, int r) {
+    if (r != Grid.Row() && !TExStringGridPrivate::of(Grid).standsForRange(TShownCol(c), TShownRow(Grid.Row()))) {
+        Grid.SetRow(r);
+        Grid.SetCol(c);
+        return;
+    }
+    Grid.SetCol(c);
+    Grid.SetRow(r);
+}
+
 }  // namespace
 
 void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
@@ -135,8 +148,7 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
             if (go) OnCellChanging(this, oldR, oldC, r, c, go);
             p->FDisableChange = true;
             if (go) {
-                SetCol(c);
-                SetRow(r);
+                moveCurrent(*this, c, r);
             } else {
                 SelectCell(oldC, oldR);
             }
@@ -144,8 +156,7 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
             break;
         }
         if (!nav.AdvanceSkipReadOnlyCells) {
-            SetCol(c);
-            SetRow(r);
+            moveCurrent(*this, c, r);
             break;
         }
     }
@@ -159,10 +170,8 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
         if (controlTarget) {
             p->FDisableChange = true;
             // Back to the start and on again, so that the cell change runs its own handling.
-            SetCol(oldC);
-            SetRow(oldR);
-            SetCol(ec);
-            SetRow(er);
+            moveCurrent(*this, oldC, oldR);
+            moveCurrent(*this, ec, er);
             if (!IsControlCell(p->real(TShownCol(oldC)).Value, oldR)) {
                 const TRect cell = CellRect(ec, er);
                 const intptr_t at = MakeLParam(cell.Left + 2, cell.Top + 2);

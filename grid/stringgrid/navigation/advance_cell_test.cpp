@@ -100,11 +100,12 @@ TEST_F(AdvanceCell, StepsPastARangeNeverBackOntoIt) {
     grid->MergeCells(2, 3, 1, 3);
     grid->MergeCells(3, 6, 1, 2);
     grid->MergeCells(1, 1, 2, 2);
+    grid->MergeCells(4, 7, 2, 1);
     const struct {
         TAdvanceDirection direction;
         TPoint from, to;
     } cases[] = {{adTopBottom, {2, 3}, {2, 6}}, {adTopBottom, {3, 6}, {4, 1}}, {adTopBottomInCol, {3, 6}, {3, 1}},
-                 {adLeftRight, {5, 1}, {3, 2}}, {adTopBottom, {1, 7}, {2, 3}}};
+                 {adLeftRight, {5, 1}, {3, 2}}, {adTopBottom, {1, 7}, {2, 3}}, {adTopBottom, {4, 7}, {5, 1}}};
     for (const auto& c : cases) {
         nav().SetAdvanceDirection(c.direction);
         moveTo(c.from.X, c.from.Y);
