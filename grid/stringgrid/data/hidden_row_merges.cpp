@@ -175,9 +175,9 @@ void TRowsComingBack::Landed() {
                          true);
 }
 
-void TRowsComingBack::Cut(TRealRow RealRow, const std::vector<THeldMerge>& Merges) {
+void TRowsComingBack::Cut(TRealRow RealRow, const std::vector<THeldMerge>& Merges, int Below) {
     for (const THeldMerge& m : Merges) {
-        const TRange range{m.Left, m.Right, RealRow - m.Above, RealRow + m.Below};
+        const TRange range{m.Left, m.Right, RealRow - m.Above, RealRow + std::min(m.Below, Below)};
         if (std::find(FRanges.begin(), FRanges.end(), range) == FRanges.end()) FRanges.push_back(range);
         if (m.Above == 0) FBases.push_back({range, m});
     }

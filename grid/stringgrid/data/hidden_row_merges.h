@@ -9,6 +9,7 @@
 #include "grid/foundation/merged_range_keeper.h"
 #include "grid/stringgrid/model/hidden_rows.h"
 
+#include <climits>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -46,8 +47,9 @@ public:
     TRowsComingBack(TExStringGrid& Grid, const std::vector<int>& Places);
     // Once the rows hold their cells again: the ranges they landed in merged over them.
     void Landed();
-    // The hidden row at RealRow, about to be shown, cut the ranges.
-    void Cut(TRealRow RealRow, const std::vector<THeldMerge>& Merges);
+    // The hidden row at RealRow, about to be shown, cut the ranges; each reaches at most Below
+    // rows down from it.
+    void Cut(TRealRow RealRow, const std::vector<THeldMerge>& Merges, int Below = INT_MAX);
     // Once the rows are shown: each range they cut merged again over the rows it has in view.
     void Shown();
 

@@ -326,6 +326,8 @@ TEST_F(FloatingFooterRows, RowsHiddenBelowTheFooterRowComeBackBeforeIt) {
         g->InsertRows(Ghost + 1, 1, false);
         g->SetCells(0, Ghost + 1, "ghost2");
         g->SetCells(1, Ghost + 1, "100");
+        // A range over both ghosts lands where their rows do.
+        g->MergeCells(0, Ghost, 1, 2);
         if (HideSecond) g->HideRow(Ghost + 1);
         return g;
     };
@@ -333,7 +335,10 @@ TEST_F(FloatingFooterRows, RowsHiddenBelowTheFooterRowComeBackBeforeIt) {
         g.FloatingFooter().CalculateHiddenRows = false;
         g.FloatingFooter().SetColumnCalc(1, acSUM);
         QStringList out;
-        for (int r = 0; r < g.RowCount(); ++r) out << g.Cells(0, r) + "," + g.Cells(1, r);
+        for (int r = 0; r < g.RowCount(); ++r) {
+            const TPoint base = g.BaseCell(0, r);
+            out << g.Cells(0, r) + "," + g.Cells(1, r) + QStringLiteral(" base %1,%2").arg(base.X).arg(base.Y);
+        }
         return out;
     };
     for (const Way& way : ways) {

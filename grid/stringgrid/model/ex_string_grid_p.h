@@ -600,6 +600,9 @@ public:
     // Hides the display rows (ascending, distinct, all in the grid) as a new filter level.
     void hideRowLevel(std::vector<int>& Rows);
     void restoreRow(int Item, int DisplRow);
+    // Shows the rows the hidden entries at Found hold (in order of their rows) and drops the
+    // entries; ShowControls shows the controls of their cells too.
+    void showHeldRows(const std::vector<int>& Found, bool ShowControls);
     // The display rows were inserted or removed: the grid's own counts follow.
     void rowsChanged();
     // Removes the rows listed (ascending, distinct) with their cell properties.

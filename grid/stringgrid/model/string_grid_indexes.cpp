@@ -137,13 +137,41 @@ int keepFooterLast(std::vector<int>& Places, int RowCount, bool FooterRow) {
 }
 }  // namespace
 
+// Found are entries in order of their rows; they go once their rows are back in view.
+void TExStringGridPrivate::showHeldRows(const std::vector<int>& Found, bool ShowControls) {
+    THiddenRows& items = FGridItems;
+    std::vector<int> places = items.PlacesOf(Found);
+    const size_t moved = static_cast<size_t>(keepFooterLast(places, q.RowCount(), footerRowShown()));
+    TRowsComingBack merges(q, places);
+    q.InsertRowsAt(places);
+    for (size_t j = 0; j < Found.size(); ++j) {
+        restoreRow(Found[j], places[j]);
+        if (ShowControls && q.HasCellProperties(1, places[j]))
+            if (TControl* control = q.GetCellProperties(1, places[j])->Control()) control->Show();
+        // A row held from below the footer row lands one row above where its index says; rows
+        // below it still hidden stay behind the footer row, out of its ranges.
+        if (const size_t last = Found.size() - 1; j + moved > last)
+            merges.Cut(TRealRow(items.Idx(Found[j]) - 1), items.Merges(Found[j]), static_cast<int>(last - j));
+        else
+            merges.Cut(TRealRow(items.Idx(Found[j])), items.Merges(Found[j]));
+    }
+    merges.Landed();
+    // Only the rows put back go: an entry of another level still holds a row of the grid.
+    std::vector<int> gone = Found;
+    std::sort(gone.begin(), gone.end());
+    items.DeleteRange(gone);
+    merges.Shown();
+    rowsChanged();
+}
+
 // ---- rows hidden by range
 
 void TExStringGrid::HideRows(int FromRow, int ToRow) {
     FromRow = std::max(FromRow, 0);
     std::vector<int> shown;
     // A shown footer row stays: it is no data row to hide.
-    const int footer = p->footerRowShown() ? RealRowIndex(RowCount() - 1) : -1;
+    const int last = RowCount() - 1;
+    const int footer = p->isFooterRow(last) ? RealRowIndex(last) : -1;
     for (int i = FromRow; i <= ToRow && i < TotalRowCount(); ++i)
         if (!IsHiddenRow(i) && i != footer) shown.push_back(i);
     keepOneRow(shown, RowCount());
@@ -200,23 +228,8 @@ void TExStringGrid::UnHideRows(int FromRow, int ToRow) {
         std::stable_sort(found.begin(), found.end(), [&](int a, int b) { return items.Idx(a) < items.Idx(b); });
         const bool showModified = p->ShowModified->Enabled;
         p->ShowModified->Enabled = false;
-        std::vector<int> places = items.PlacesOf(found);
-        const size_t moved = static_cast<size_t>(keepFooterLast(places, RowCount(), p->footerRowShown()));
-        TRowsComingBack merges(*this, places);
-        InsertRowsAt(places);
-        for (size_t j = 0; j < found.size(); ++j) {
-            p->restoreRow(found[j], places[j]);
-            if (HasCellProperties(1, places[j]))
-                if (TControl* control = GetCellProperties(1, places[j])->Control()) control->Show();
-            const bool beforeFooter = j + moved >= found.size();
-            merges.Cut(TRealRow(items.Idx(found[j]) - (beforeFooter ? 1 : 0)), items.Merges(found[j]));
-        }
-        merges.Landed();
-        std::sort(found.rbegin(), found.rend());
-        for (int i : found) items.Delete(i);
-        merges.Shown();
+        p->showHeldRows(found, true);
         p->ShowModified->Enabled = showModified;
-        p->rowsChanged();
         CalcFooter(-1);
     }
     CellControlsUpdate(false);
@@ -246,7 +259,7 @@ void TExStringGrid::HideRowList(const TIntList& RowList) {
 }
 
 void TExStringGridPrivate::hideRowLevel(std::vector<int>& rows) {
-    if (footerRowShown() && !rows.empty() && rows.back() == q.RowCount() - 1) rows.pop_back();
+    if (!rows.empty() && isFooterRow(rows.back())) rows.pop_back();
     keepOneRow(rows, q.RowCount());
     // An open edit goes into its cell before rows move under it, as with every hiding and showing.
     if (!rows.empty()) q.HideInplaceEdit();
@@ -284,20 +297,7 @@ void TExStringGrid::UnHideRowList() {
     if (level < 0 || found.empty()) return;
     HideInplaceEdit();
     if (Row() >= RowCount()) MoveColRow(FixedCols(), FixedRows(), true, true);
-    std::vector<int> places = items.PlacesOf(found);
-    const size_t moved = static_cast<size_t>(keepFooterLast(places, RowCount(), p->footerRowShown()));
-    TRowsComingBack merges(*this, places);
-    InsertRowsAt(places);
-    for (size_t j = 0; j < found.size(); ++j) {
-        p->restoreRow(found[j], places[j]);
-        const bool beforeFooter = j + moved >= found.size();
-        merges.Cut(TRealRow(items.Idx(found[j]) - (beforeFooter ? 1 : 0)), items.Merges(found[j]));
-    }
-    merges.Landed();
-    // Only the rows put back go: an item of another level still holds a row of the grid.
-    items.DeleteRange(found);
-    merges.Shown();
-    p->rowsChanged();
+    p->showHeldRows(found, false);
     CellControlsUpdate(false);
     CalcFooter(-1);
 }
