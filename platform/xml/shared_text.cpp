@@ -1,6 +1,7 @@
 #include "platform/xml/shared_text.h"
 
 #include <QArrayData>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -170,6 +171,30 @@ private:
 thread_local TextBlock currentBlock;
 
 }  // namespace
+
+void TLatin1Slices::release() {
+    if (block_ && block_->ref_.fetchAndSubOrdered(int(unclaimed_)) == unclaimed_) TextData::deallocate(block_);
+    block_ = nullptr;
+}
+
+QString TLatin1Slices::sliceAnew(qsizetype From, qsizetype Length) {
+    const QLatin1StringView text = whole_.sliced(From, Length);
+    // Texts out of order, and those that would take much of a block, are made as SharedText's.
+    if (Length <= 0 || Length > longest || From < start_) return SharedText(text);
+    release();
+    start_ = From;
+    end_ = std::min(whole_.size(), From + blockChars);
+    const qsizetype size = end_ - start_;
+    const auto [header, data] = TextData::allocate(size + 1);
+    Q_CHECK_PTR(header);
+    block_ = header;
+    chars_ = data;
+    widen(reinterpret_cast<const unsigned char*>(whole_.data() + start_), size, chars_);
+    // Every text ends in a place of its own: there are never more than the places.
+    unclaimed_ = size + 2;
+    block_->ref_.fetchAndAddRelaxed(int(unclaimed_ - 1));  // it came with one, kept until released
+    return Slice(From, Length);
+}
 
 QString SharedText(const char* utf8) { return currentBlock.take(utf8); }
 QString SharedText(QStringView Text) { return currentBlock.take(Text); }

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -92,11 +91,29 @@ QChar detectDelimiter(const Ch* Text, qsizetype Size) {
     return chosen;
 }
 
+// Without a delimiter a line is one field; LF stands in so that searches test no NUL.
+char16_t fieldDelimiter(QChar Delimiter) { return Delimiter.isNull() ? u'\n' : Delimiter.unicode(); }
+
+// Field ends and quotes of a byte text; a delimiter beyond a byte ends no field there.
+TByteMarks textMarks(const char* Text, qsizetype Size, char16_t Delimiter) {
+    return TByteMarks(Text, Size, static_cast<char>(Delimiter < 0x100 ? Delimiter : u'\n'), '\r', '\n', '"');
+}
+// Wide characters are searched one by one: a field is too short for more to pay.
+struct TNoMarks {};
+TNoMarks textMarks(const QChar*, qsizetype, char16_t) { return {}; }
+// Wide texts are copied text by text.
+struct TNoSlices {
+    explicit TNoSlices(QLatin1StringView) {}
+};
+QLatin1StringView bytesOf(const char* Text, qsizetype Size) { return {Text, Size}; }
+QLatin1StringView bytesOf(const QChar*, qsizetype) { return {}; }
+
 // Walks the records of a text of characters Ch (QChar, or char for Latin-1 bytes).
 template <class Ch>
 class TCSVReader {
 public:
-    TCSVReader(const Ch* Text, qsizetype Size, QChar Delimiter) : data_(Text), size_(Size), delimiter_(Delimiter) {}
+    TCSVReader(const Ch* Text, qsizetype Size, QChar Delimiter)
+        : data_(Text), size_(Size), delimiter_(Delimiter), marks_(textMarks(Text, Size, fieldDelimiter(Delimiter))) {}
     bool AtEnd() const { return pos_ >= size_; }
     // Where the next record begins.
     qsizetype Position() const { return pos_; }
@@ -114,32 +131,31 @@ private:
     template <class Field>
     bool record(Field&& field);
     // The first delimiter or line end from From on, else the end of the text.
-    qsizetype fieldEnd(qsizetype From) const;
+    qsizetype fieldEnd(qsizetype From);
     qsizetype lineEnd(qsizetype From) const;
     qsizetype afterLineEnd(qsizetype At) const;
     // The closing quote of a field whose text starts at From (the first quote that is not
     // part of a doubled pair), or -1; Doubled is set when a doubled quote comes before it.
-    qsizetype closingQuote(qsizetype From, bool& Doubled) const;
-    QString cell(qsizetype From, qsizetype Length) const;
+    qsizetype closingQuote(qsizetype From, bool& Doubled);
+    QString cell(qsizetype From, qsizetype Length);
 
     const Ch* data_;
     qsizetype size_;
     QChar delimiter_;
     qsizetype pos_ = 0;
+    decltype(textMarks(data_, size_, 0)) marks_;
+    std::conditional_t<std::is_same_v<Ch, char>, TLatin1Slices, TNoSlices> slices_{bytesOf(data_, size_)};
 };
 
 template <class Ch>
-qsizetype TCSVReader<Ch>::fieldEnd(qsizetype From) const {
-    // Bytes are tested many at a time; wide characters in one plain pass, where a library
-    // search per field would cost more in calls than in reading.
+qsizetype TCSVReader<Ch>::fieldEnd(qsizetype From) {
+    if constexpr (std::is_same_v<Ch, char>) return marks_.NextOfThree(From);
+    // Wide characters in one plain pass, where a library search per field would cost more in
+    // calls than in reading.
     const Ch* data = data_;
     const qsizetype size = size_;
-    // Without a delimiter a line is one field; LF stands in so the loop tests no NUL.
-    const char16_t d = delimiter_.isNull() ? u'\n' : delimiter_.unicode();
+    const char16_t d = fieldDelimiter(delimiter_);
     qsizetype i = From;
-    if constexpr (std::is_same_v<Ch, char>) {
-        if (d < 0x100) return FindAnyOfThree(data, i, size, static_cast<char>(d), '\r', '\n');
-    }
     while (i < size) {
         const char16_t c = unit(data[i]);
         if (c == d || c == u'\r' || c == u'\n') break;
@@ -163,15 +179,12 @@ qsizetype TCSVReader<Ch>::afterLineEnd(qsizetype At) const {
 }
 
 template <class Ch>
-qsizetype TCSVReader<Ch>::closingQuote(qsizetype From, bool& Doubled) const {
+qsizetype TCSVReader<Ch>::closingQuote(qsizetype From, bool& Doubled) {
     const Ch* data = data_;
     const qsizetype size = size_;
     for (qsizetype i = From; i < size; ++i) {
         if constexpr (std::is_same_v<Ch, char>) {
-            // The library's search skips to the next quote many bytes at a time.
-            const void* quote = std::memchr(data + i, '"', static_cast<size_t>(size - i));
-            if (!quote) return -1;
-            i = static_cast<const char*>(quote) - data;
+            if ((i = marks_.NextQ(i)) == size) return -1;
         }
         if (unit(data[i]) != u'"') continue;
         qsizetype run = 0;
@@ -195,14 +208,16 @@ bool TCSVReader<Ch>::Count(qsizetype& Fields) {
     return record([&](qsizetype, qsizetype, bool) { ++Fields; });
 }
 
-// Cells are many and short: they share memory blocks rather than each taking its own.
+// Cells are many and short: they share memory blocks rather than each taking its own. Fields
+// come in order, each ended by a delimiter, quote or line end, so bytes are cut from blocks
+// widened whole.
 template <>
-QString TCSVReader<QChar>::cell(qsizetype From, qsizetype Length) const {
+QString TCSVReader<QChar>::cell(qsizetype From, qsizetype Length) {
     return SharedText(QStringView(data_ + From, Length));
 }
 template <>
-QString TCSVReader<char>::cell(qsizetype From, qsizetype Length) const {
-    return SharedText(QLatin1StringView(data_ + From, Length));
+QString TCSVReader<char>::cell(qsizetype From, qsizetype Length) {
+    return slices_.Slice(From, Length);
 }
 
 template <class Ch>
