@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
 #include <QStringList>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/xml/record_layout.h"
@@ -99,6 +101,40 @@ TEST(SharedText, AttributeValuesOutliveTheirDocument) {
     }
     EXPECT_EQ(id, "T_1");
     EXPECT_EQ(missing, "kept");
+}
+
+// Fields cut in order from a text of many blocks, each ended by a byte after it: every one equals
+// its own copy, ends in a zero, and outlives the cutter and the other fields.
+TEST(SharedText, SlicesOfALatin1TextEqualTheirCopies) {
+    QRandomGenerator random(134);
+    QByteArray whole;
+    std::vector<std::pair<qsizetype, qsizetype>> fields;
+    while (whole.size() < 60000) {
+        // Mostly short fields, some empty, some too long to share a block, all ended by a byte.
+        const int kind = random.bounded(20);
+        const qsizetype length = kind == 0 ? 0 : kind == 1 ? 1000 + random.bounded(2000) : 1 + random.bounded(24);
+        const qsizetype from = whole.size() + random.bounded(3);
+        while (whole.size() < from + length) whole += char(random.bounded(1, 256));
+        fields.emplace_back(from, length);
+        whole += ',';
+    }
+    std::vector<QString> slices;
+    {
+        const QByteArray bytes = whole;
+        TLatin1Slices cutter{QLatin1StringView(bytes)};
+        for (const auto& [from, length] : fields) slices.push_back(cutter.Slice(from, length));
+        // Out of order: a copy of its own.
+        slices.push_back(cutter.Slice(0, 3));
+    }
+    fields.emplace_back(0, 3);
+    for (size_t i = 0; i < fields.size(); i += 2) slices[i].clear();
+    for (size_t i = 1; i < fields.size(); i += 2) {
+        const auto [from, length] = fields[i];
+        const QString expected = QLatin1StringView(whole).sliced(from, length).toString();
+        ASSERT_EQ(slices[i], expected) << i;
+        ASSERT_EQ(slices[i].isNull(), expected.isNull()) << i;
+        ASSERT_EQ(slices[i].utf16()[length], u'\0') << i;
+    }
 }
 
 // Readers walk the library's records directly; with the library the project builds on, the

@@ -200,8 +200,10 @@ void TExStringGridPrivate::loadCSV(const Text& Chars, bool Insert, int MaxRows) 
     int row = Insert ? q.RowCount() : q.SaveStartRow();
     const bool keepFooter = Insert && footerRowShown() && q.RowCount() > q.FixedRows();
     if (keepFooter) row = q.RowCount() - 1;
-    const auto gridCols = [&](qsizetype widest) { return std::max<qint64>(q.ColCount(), qint64(q.SaveStartCol()) + widest - hidden); };
-    const auto gridRows = [&](qsizetype records) { return row + qint64(records) + q.FixedFooters(); };
+    // The grid's counts before the read, asked once: the fit is weighed after every record.
+    const qint64 colsBefore = q.ColCount(), firstCol = q.SaveStartCol(), rowsAround = row + qint64(q.FixedFooters());
+    const auto gridCols = [=](qsizetype widest) { return std::max<qint64>(colsBefore, firstCol + widest - hidden); };
+    const auto gridRows = [=](qsizetype records) { return rowsAround + qint64(records); };
     const auto fits = [&](qsizetype widest, qsizetype records) { return ImportSizeFits(gridCols(widest), gridRows(records)); };
     TCSVRecords read = ReadCSVRecords(Chars, d, !q.LoadFirstRow, MaxRows, q.SaveStartCol(), MaxImportCells, MaxImportCount, fits);
     const QString source = QStringLiteral("The CSV text");

@@ -295,6 +295,7 @@ TCSVRecords readRecords(const Ch* Text, qsizetype Size, QChar Delimiter, bool Sk
         return MaxRecords > 0 ? std::min(whole, MaxRecords) : whole;
     };
     constexpr size_t reserveAfter = 64;
+    constexpr qsizetype reweighEvery = 64;
     TGridCellStore::Row cells = freshRow();
     while (MaxRecords <= 0 || records.Records < MaxRecords) {
         qsizetype fields = 0;
@@ -311,7 +312,9 @@ TCSVRecords readRecords(const Ch* Text, qsizetype Size, QChar Delimiter, bool Sk
             records.Rows = {};
             continue;
         }
-        if (keeping && Project && Fits && !Fits(records.Widest, projected())) {
+        // The share read changes slowly: the whole is weighed again every so many records.
+        const bool weigh = records.Records < reweighEvery || records.Records % reweighEvery == 0;
+        if (keeping && Project && Fits && weigh && !Fits(records.Widest, projected())) {
             keeping = false;
             Dropped = true;
             records.Rows = {};
