@@ -122,13 +122,18 @@ TEST(SharedText, SlicesOfALatin1TextEqualTheirCopies) {
     {
         const QByteArray bytes = whole;
         TLatin1Slices cutter{QLatin1StringView(bytes)};
-        for (const auto& [from, length] : fields) slices.push_back(cutter.Slice(from, length));
+        // Every fourth field goes at once, while its block is still being cut.
+        for (const auto& [from, length] : fields) {
+            slices.push_back(cutter.Slice(from, length));
+            if (slices.size() % 4 == 0) slices.back() = QString();
+        }
         // Out of order: a copy of its own.
         slices.push_back(cutter.Slice(0, 3));
     }
     fields.emplace_back(0, 3);
     for (size_t i = 0; i < fields.size(); i += 2) slices[i].clear();
     for (size_t i = 1; i < fields.size(); i += 2) {
+        if ((i + 1) % 4 == 0) continue;
         const auto [from, length] = fields[i];
         const QString expected = QLatin1StringView(whole).sliced(from, length).toString();
         ASSERT_EQ(slices[i], expected) << i;
