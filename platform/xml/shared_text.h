@@ -21,8 +21,8 @@ QString SharedText(QLatin1StringView Text);
 // Texts cut in order from one Latin-1 text, such as the fields of a CSV file: its bytes are
 // widened a block at a time rather than text by text, and each text is its characters in the
 // block, ended by a zero written where the character after it stood. So a text asked for must
-// start after the end of the one before, past that character. The block holds as many texts
-// as SharedText's, and is freed with the last of them.
+// start after the end of the one before, past that character. Whole must stay while texts are
+// cut; a block is freed with the last text in it, as SharedText's are.
 class TLatin1Slices {
 public:
     explicit TLatin1Slices(QLatin1StringView Whole) : whole_(Whole) {}
