@@ -5971,11 +5971,11 @@ TEST(HiddenPartsOperations, BorderOfAMergedHeaderDraggedTellsTheSizeOfItsLine) {
 }
 
 // A range merged from a hidden column, painted by its first shown cell in that cell's large
-// font: its text, which would fit in the grid's font, is too wide as painted and shows as a hint.
+// font: its text, which would fit in the grid's font, is too large as painted and shows as a hint.
 TEST(HiddenPartsOperations, LargeTextHintOfARangeFromAHiddenColumnMeasuresThePaintedFont) {
     const auto run = [](TTwin& t) {
         TTestColumnGrid& g = *t.grid;
-        g.SetCells(mergeFromHidden(t, Name, Lock, 2, 2), 2, "a text that fits three columns in the grid's font");
+        g.SetCells(mergeFromHidden(t, Name, Lock, 2, 2), 2, "a text that fits in the grid's font");
         g.SetFontSizes(g.RealColIndex(Name), 2, 24);
         g.HintShowLargeText = true;
         g.OnGridHint = nullptr;
@@ -5987,7 +5987,7 @@ TEST(HiddenPartsOperations, LargeTextHintOfARangeFromAHiddenColumnMeasuresThePai
         const THintWindow* h = TExStringGridPrivate::of(g).FCellHintWnd;
         return QStringList{h && h->Showing() ? h->Caption() : QString("no hint")};
     };
-    expectAsWithoutTheBase(run, {"a text that fits three columns in the grid's font"});
+    expectAsWithoutTheBase(run, {"a text that fits in the grid's font"});
 }
 
 }  // namespace
