@@ -5923,4 +5923,71 @@ TEST(HiddenPartsOperations, AdvanceFromTheEditorPicksTheRowItReaches) {
     }
 }
 
+
+// The borders inside and at the end of a merged header, and inside a merged row header, dragged
+// with the sizing hint and selection from the headers on: resting on one readies a sizing, not a
+// selection, and the events and the hint tell the size of the column or row sized, not of the range.
+TEST(HiddenPartsOperations, BorderOfAMergedHeaderDraggedTellsTheSizeOfItsLine) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        mergeFromHidden(t, Name, Lock, 0, 0);
+        g.MergeCells(0, 2, 1, 3);
+        g.SetOptions(g.Options() | goRowSizing);
+        g.HintShowSizing = true;
+        g.MouseActions().ColSelect = true;
+        g.MouseActions().RowSelect = true;
+        g.OnColumnSizing = [&t](TObject*, int ACol, int Size) { t.log << QStringLiteral("width %1 %2").arg(t.shown(ACol)).arg(Size); };
+        g.OnRowSizing = [&t](TObject*, int ARow, int Size) { t.log << QStringLiteral("height %1 %2").arg(t.row(ARow)).arg(Size); };
+        TScriptedScreen screen;
+        screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
+        QStringList out;
+        const auto drag = [&](TPoint From, TPoint To) {
+            mouseMove(g, From.X, From.Y);
+            out << QStringLiteral("mode %1 cursor %2").arg(int(TExStringGridPrivate::of(g).FMouseSelectMode)).arg(int(g.Cursor()));
+            mouseMessage(g, WM_LBUTTONDOWN, From.X, From.Y, MK_LBUTTON);
+            mouseMessage(g, WM_MOUSEMOVE, To.X, To.Y, MK_LBUTTON);
+            const auto* h = TExStringGridPrivate::of(g).FScrollHintWnd;
+            out << (h && h->Showing() ? h->Caption() + QStringLiteral(" at %1,%2").arg(h->Left()).arg(h->Top()) : QString("no hint"));
+            mouseMessage(g, WM_LBUTTONUP, To.X, To.Y);
+            const TGridRect s = g.Selection();
+            out << t.shown(s.Left) + ".." + t.shown(s.Right) + " " + t.row(s.Top) + ".." + t.row(s.Bottom);
+        };
+        for (const int c : {Name, Mode, Lock}) {
+            const int border = g.TObjStringGrid::CellRect(c, 0).Right;
+            drag({border - 1, 10}, {border + 19, 10});
+        }
+        const int bottom = g.TObjStringGrid::CellRect(0, 2).Bottom;
+        drag({20, bottom - 1}, {20, bottom + 9});
+        return out << t.widths() << QString::number(g.RowHeights(2)) << t.log;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"mode 0 cursor -14", "cw=<b>120</b> at 100,0", "Name..Name r1..r1", "mode 0 cursor -14",
+                               "cw=<b>120</b> at 219,0", "Name..Name r1..r1", "mode 0 cursor -14", "cw=<b>120</b> at 338,0",
+                               "Name..Name r1..r1", "mode 0 cursor -15", "rh=<b>32</b> at 0,44", "Name..Name r1..r1",
+                               "100,119,119,119,100,100", "31", "width Name 120", "width Mode 120", "width Lock 120",
+                               "click Nr r2", "height r2 32"}));
+    }
+}
+
+// A range merged from a hidden column, painted by its first shown cell in that cell's large
+// font: its text, which would fit in the grid's font, is too large as painted and shows as a hint.
+TEST(HiddenPartsOperations, LargeTextHintOfARangeFromAHiddenColumnMeasuresThePaintedFont) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetCells(mergeFromHidden(t, Name, Lock, 2, 2), 2, "a text that fits in the grid's font");
+        g.SetFontSizes(g.RealColIndex(Name), 2, 24);
+        g.HintShowLargeText = true;
+        g.OnGridHint = nullptr;
+        TScriptedScreen screen;
+        screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
+        const TRect cell = g.CellRect(Mode, 2);
+        mouseMove(g, cell.Left + 4, cell.Top + 4);
+        advance(HintPause);
+        const THintWindow* h = TExStringGridPrivate::of(g).FCellHintWnd;
+        return QStringList{h && h->Showing() ? h->Caption() : QString("no hint")};
+    };
+    expectAsWithoutTheBase(run, {"a text that fits in the grid's font"});
+}
+
 }  // namespace

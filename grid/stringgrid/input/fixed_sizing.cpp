@@ -108,7 +108,8 @@ void TExStringGridPrivate::paintFixedSizingLine(TCanvas& ACanvas) {
     if (FFixedSizing == TExStringGridPrivate::fxRow) q.DrawRowSizingLine(ACanvas, FSizeFixedY);
 }
 
-// The sizing events as the pointer moves, then the sizing hint.
+// The sizing events as the pointer moves, then the sizing hint, both measured from the sized
+// line's own cell: a merged header spans more than the column sized.
 // The border sizing of the platform grid sizes as it goes, and the first size it sets drops the
 // reference cell of the press: it is kept here until the release.
 void TExStringGridPrivate::sizingFeedback(int X, int Y) {
@@ -120,12 +121,12 @@ void TExStringGridPrivate::sizingFeedback(int X, int Y) {
     if (FFixedSizing == TExStringGridPrivate::fxColumn) {
         q.OnColumnSizing(&q, FSizingFixedCol, fixedSizingSize(x));
     } else if (state == gsColSizing && ref.X >= 0) {
-        q.OnColumnSizing(&q, ref.X, x - q.ShownRect(q.CellRect(ref.X, ref.Y)).Left - Clickposdx);
+        q.OnColumnSizing(&q, ref.X, x - q.ShownRect(q.CalcCellRect(ref.X, ref.Y)).Left - Clickposdx);
     }
     if (FFixedSizing == TExStringGridPrivate::fxRow) {
         q.OnRowSizing(&q, FSizingFixedRow, fixedSizingSize(Y));
     } else if (state == gsRowSizing && ref.Y >= 0) {
-        q.OnRowSizing(&q, ref.Y, Y - q.CellRect(ref.X, ref.Y).Top - Clickposdy);
+        q.OnRowSizing(&q, ref.Y, Y - q.CalcCellRect(ref.X, ref.Y).Top - Clickposdy);
     }
     if (!q.HintShowSizing) return;
 
@@ -137,10 +138,10 @@ void TExStringGridPrivate::sizingFeedback(int X, int Y) {
         text = QStringLiteral("%1=<b>%2</b>").arg(columns ? "cw" : "rh").arg(size);
         at = q.CellRect(0, 0);
     } else if (state == gsColSizing) {
-        at = ref.X >= 0 ? q.CellRect(ref.X, ref.Y) : q.CellRect(q.ColCount() - 1, 0);
+        at = ref.X >= 0 ? q.CalcCellRect(ref.X, ref.Y) : q.CellRect(q.ColCount() - 1, 0);
         text = QStringLiteral("cw=<b>%1</b>").arg(x - q.ShownRect(at).Left - Clickposdx);
     } else if (state == gsRowSizing) {
-        at = ref.Y >= 0 ? q.CellRect(ref.X, ref.Y) : q.CellRect(0, q.RowCount() - 1);
+        at = ref.Y >= 0 ? q.CalcCellRect(ref.X, ref.Y) : q.CellRect(0, q.RowCount() - 1);
         text = QStringLiteral("rh=<b>%1</b>").arg(Y - at.Top - Clickposdy);
     } else {
         return;

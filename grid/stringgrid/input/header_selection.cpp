@@ -14,7 +14,8 @@ void TExStringGridPrivate::updateMouseSelectMode(int ACol, int ARow, int X, int 
     mode = msNormal;
     if (onSelectionHandle(X, Y)) mode = msResize;
     if (ACol < 0 || ARow < 0) return;
-    const TRect r = q.CellRect(ACol, ARow);
+    // The cell's own borders, also inside a merged header, where the platform grid sizes by them.
+    const TRect r = q.CalcCellRect(ACol, ARow);
     const bool onColBorder = (q.Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4);
     const bool onRowBorder = (q.Options() & goRowSizing) && (Y - r.Top < 4 || r.Bottom - Y < 4);
     const int lastRow = footerRowShown() ? q.RowCount() - 2 : q.RowCount() - 1;

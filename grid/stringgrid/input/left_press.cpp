@@ -168,7 +168,8 @@ bool TExStringGridPrivate::pressPointForStandard(TLeftPress& press) {
 // The pointer's offset from the border a sizing drag takes, for the sizing events and hint.
 void TExStringGridPrivate::noteSizingOffset(const TLeftPress& press) {
     if (press.RefCol >= 0 && press.RefRow >= 0) {
-        const TRect ref = q.ShownRect(q.CellRect(press.RefCol, press.RefRow));
+        // The sized column's (row's) own cell, also where a merged header spans it.
+        const TRect ref = q.ShownRect(q.CalcCellRect(press.RefCol, press.RefRow));
         Clickposdx = q.LayoutX(press.X) - ref.Right;
         Clickposdy = press.Y - ref.Bottom;
     } else {

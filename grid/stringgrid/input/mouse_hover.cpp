@@ -180,7 +180,8 @@ bool TExStringGrid::PrepareCellHint(TPoint Pos, QString& HintStr, TPoint& HintPo
         HintStr = hintText(HTMLToPlainText);
     }
     if (HintShowLargeText) {
-        const TSize size = GetCellTextSize(textCol, row, false, false);
+        // Measured as painted: by the cell that paints the range, in its font, with its base's text.
+        const TSize size = GetCellTextSize(realCol, row, false, false);
         if (size.cx > r.Width() || size.cy > r.Height()) {
             if (HintShowLargeTextPos == hpCell) HintPos = {r.Left, r.Top};
             HintStr = hintText(StripHTMLTags);

@@ -187,6 +187,8 @@ TEST_F(UpdateLocking, SizingPositionsLieNearTheEdgesOfTheHeaderCells) {
     EXPECT_FALSE(grid->IsSizingPosition(header.Left + 10, header.Top + 5));
     const TRect below = grid->CellRect(2, 3);
     EXPECT_FALSE(grid->IsSizingPosition(below.Right - 2, below.Top + 5));
+    grid->MergeCells(1, 0, 3, 1);
+    EXPECT_TRUE(grid->IsSizingPosition(header.Right - 2, header.Top + 5)) << "inside a merged header";
     grid->SetOptions(grid->Options() & ~goColSizing);
     EXPECT_FALSE(grid->IsSizingPosition(header.Right - 2, header.Top + 5));
 }
