@@ -5923,7 +5923,6 @@ TEST(HiddenPartsOperations, AdvanceFromTheEditorPicksTheRowItReaches) {
     }
 }
 
-
 // The borders inside and at the end of a merged header, and inside a merged row header, dragged
 // with the sizing hint and selection from the headers on: resting on one readies a sizing, not a
 // selection, and the events and the hint tell the size of the column or row sized, not of the range.
@@ -5988,6 +5987,58 @@ TEST(HiddenPartsOperations, LargeTextHintOfARangeFromAHiddenColumnMeasuresThePai
         return QStringList{h && h->Showing() ? h->Caption() : QString("no hint")};
     };
     expectAsWithoutTheBase(run, {"a text that fits in the grid's font"});
+}
+
+// Whole columns and rows selected from the headers, extended with Shift, and the whole grid from
+// the corner; rows picked one by one extended by a Shift press on a cell, the marks kept by shown
+// and by stored row: the same shown columns and rows as on the grid with nothing hidden.
+TEST(HiddenPartsOperations, HeaderAndShiftPressesSelectTheShownColumnsAndRows) {
+    const auto selection = [](TTwin& t) {
+        const TGridRect s = t.grid->Selection();
+        return t.shown(s.Left) + ".." + t.shown(s.Right) + " " + t.row(s.Top) + ".." + t.row(s.Bottom);
+    };
+    const auto press = [](TTwin& t, int ACol, int ARow, uintptr_t Keys) {
+        const TPoint p = t.middle(ACol, ARow);
+        mouseMove(*t.grid, p.X, p.Y);
+        mouseMessage(*t.grid, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON | Keys);
+        mouseMessage(*t.grid, WM_LBUTTONUP, p.X, p.Y, Keys);
+    };
+    const TOperation headers = [&](TTwin& t) {
+        TMouseActions& mouse = t.grid->MouseActions();
+        mouse.ColSelect = mouse.RowSelect = mouse.AllSelect = true;
+        t.grid->SetOptions((t.grid->Options() | goRangeSelect) & ~goColSizing);
+        struct TPress {
+            int Col, Row;
+            uintptr_t Keys;
+        };
+        QStringList out;
+        for (const TPress& p : {TPress{Mode, 0, 0}, TPress{Flag, 0, MK_SHIFT}, TPress{Name, 0, MK_SHIFT}, TPress{Nr, 2, 0},
+                                TPress{Nr, 4, MK_SHIFT}, TPress{Nr, 0, 0}}) {
+            press(t, p.Col, p.Row, p.Keys);
+            out << selection(t);
+        }
+        return out;
+    };
+    const TOperation picks = [&](TTwin& t) {
+        t.grid->SetOptions(t.grid->Options() & ~goEditing);
+        TMouseActions& mouse = t.grid->MouseActions();
+        mouse.SetDisjunctRowSelect(true);
+        QStringList out;
+        for (const bool persistent : {false, true}) {
+            mouse.RowSelectPersistent = persistent;
+            press(t, Mode, 2, 0);
+            press(t, Flag, 4, MK_SHIFT);
+            out << selection(t) + " " + t.marks();
+            t.grid->ClearRowSelect();
+        }
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(headers, place),
+                  (QStringList{"Mode..Mode r1..r5", "Mode..Flag r1..r5", "Name..Flag r1..r5", "Name..Note r2..r2",
+                               "Name..Note r2..r4", "Name..Note r1..r5"}));
+        EXPECT_EQ(expectAsWithNothingHidden(picks, place), QStringList(2, "Mode..Flag r2..r4 -- -s -s -s -- "));
+    }
 }
 
 }  // namespace
