@@ -5923,4 +5923,20 @@ TEST(HiddenPartsOperations, AdvanceFromTheEditorPicksTheRowItReaches) {
     }
 }
 
+// Enter on a range merged down the last column goes on to the first data column of the next row,
+// also when the cells it passes on the way (the start's row in the target's column and the
+// target's row in the start's column) belong to ranges merged down too.
+TEST(HiddenPartsOperations, AdvanceAcrossToTheNextRowPassesCellsOfRangesMergedDown) {
+    const TOperation run = [](TTwin& t) {
+        t.grid->Navigation().AdvanceOnEnter = true;
+        t.grid->SetOptions(t.grid->Options() & ~goRangeSelect);
+        t.grid->MergeCells(t.grid->RealColIndex(Name), 1, 1, 2);
+        t.grid->MergeCells(t.grid->RealColIndex(Note), 2, 1, 2);
+        leaveEditorByKey(t, Note, 2, VK_RETURN, 0);
+        return QStringList{t.shown(t.grid->Col()) + " " + t.row(t.grid->Row())};
+    };
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), QStringList{"Name r3"});
+}
+
 }  // namespace
