@@ -5971,7 +5971,7 @@ TEST(HiddenPartsOperations, MergedRangeEditedThroughEachControlIsValidatedAndDon
     for (int i = 0; i < 4; ++i) images.Add(TBitmap(16, 16));
     const QString date = DateToStr(EncodeDate(2024, 3, 4));
     // What the edit leaves: a value validated once, or none to validate (a control that writes
-    // nothing, a picked image, a colour).
+    // nothing, a picked image).
     struct TKind {
         QString name;
         TEditorType editor;
@@ -5981,7 +5981,7 @@ TEST(HiddenPartsOperations, MergedRangeEditedThroughEachControlIsValidatedAndDon
     };
     std::vector<TKind> kinds;
     for (const auto& edit : RangeControlEdits) {
-        const bool validated = edit.editor != edColorPickerDropDown && edit.after != "1";
+        const bool validated = edit.after != "1";
         kinds.push_back({edit.name, edit.editor, edit.editor == edDateEdit ? date : edit.text, edit.step, validated});
     }
     kinds.insert(kinds.end(), {{"date spin", edDateSpinEdit, date, steppedUp<VK_PRIOR>},
