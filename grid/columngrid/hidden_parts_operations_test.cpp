@@ -10,9 +10,9 @@
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/dragdrop/grid_drop_target.h"
+#include "grid/stringgrid/editing/editing_fixture.h"
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/filter/footer_panel.h"
-#include "grid/stringgrid/inplace/edit_link.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/input/html_control_editors.h"
@@ -5940,22 +5940,6 @@ TEST(HiddenPartsOperations, AdvanceAcrossToTheNextRowPassesCellsOfRangesMergedDo
         EXPECT_EQ(expectAsWithNothingHidden(run, place), QStringList{"Name r3"});
 }
 
-// A custom editor that is a plain edit.
-class TPlainEditLink : public TEditLink {
-public:
-    using TEditLink::TEditLink;
-    ~TPlainEditLink() override { delete edit; }
-    TWinControl* GetEditControl() override { return edit; }
-    void CreateEditor(TWinControl* AParent) override {
-        if (!edit) edit = new TEdit(nullptr);
-        edit->SetParent(AParent);
-        edit->OnKeyDown = [this](TObject* Sender, uint16_t& Key, TShiftState Shift) { EditKeyDown(Sender, Key, Shift); };
-    }
-    QString GetEditorValue() override { return edit->Text(); }
-    void SetEditorValue(const QString& s) override { edit->SetText(s); }
-    TEdit* edit = nullptr;
-};
-
 // A character typed over the value, and Enter.
 void typedOver(TTwin& t) {
     openOnRange(t);
@@ -5995,7 +5979,7 @@ TEST(HiddenPartsOperations, MergedRangeEditedThroughEachControlIsValidatedAndDon
                                {"custom", edCustom, "12", typedOver},
                                {"check box", edCheckBox, "12", steppedUp<VK_SPACE>, false},
                                {"button", edButton, "12", steppedUp<VK_SPACE>, false}});
-    TPlainEditLink link(nullptr);
+    TTestLink link(nullptr);
     for (const bool fromHidden : {false, true})
         for (const TKind& kind : kinds) {
             const TOperation run = [&](TTwin& t) {
