@@ -10,6 +10,7 @@
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/dragdrop/grid_drop_target.h"
+#include "grid/stringgrid/editing/editing_fixture.h"
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
@@ -6039,6 +6040,95 @@ TEST(HiddenPartsOperations, HeaderAndShiftPressesSelectTheShownColumnsAndRows) {
                                "Name..Note r2..r4", "Name..Note r1..r5"}));
         EXPECT_EQ(expectAsWithNothingHidden(picks, place), QStringList(2, "Mode..Flag r2..r4 -- -s -s -s -- "));
     }
+}
+
+// Enter on a range merged down the last column goes on to the first data column of the next row,
+// also when the cells it passes on the way (the start's row in the target's column and the
+// target's row in the start's column) belong to ranges merged down too.
+TEST(HiddenPartsOperations, AdvanceAcrossToTheNextRowPassesCellsOfRangesMergedDown) {
+    const TOperation run = [](TTwin& t) {
+        t.grid->Navigation().AdvanceOnEnter = true;
+        t.grid->SetOptions(t.grid->Options() & ~goRangeSelect);
+        t.grid->MergeCells(t.grid->RealColIndex(Name), 1, 1, 2);
+        t.grid->MergeCells(t.grid->RealColIndex(Note), 2, 1, 2);
+        leaveEditorByKey(t, Note, 2, VK_RETURN, 0);
+        return QStringList{t.shown(t.grid->Col()) + " " + t.row(t.grid->Row())};
+    };
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), QStringList{"Name r3"});
+}
+
+// A character typed over the value, and Enter.
+void typedOver(TTwin& t) {
+    openOnRange(t);
+    typeChar(*FocusedControl(), '5');
+    leaveWith(VK_RETURN);
+}
+
+// Each editor kind's edit of writeMergedRange's range by its first shown cell, left by Enter: the
+// value is validated and the edit told done once each, by the range's first shown column, and the
+// range keeps what was written.
+TEST(HiddenPartsOperations, MergedRangeEditedThroughEachControlIsValidatedAndDoneOnce) {
+    TImageList images(nullptr);
+    for (int i = 0; i < 4; ++i) images.Add(TBitmap(16, 16));
+    const QString date = DateToStr(EncodeDate(2024, 3, 4));
+    // What the edit leaves: a value validated once, or none to validate (a control that writes
+    // nothing, a picked image).
+    struct TKind {
+        QString name;
+        TEditorType editor;
+        QString text;
+        std::function<void(TTwin&)> step;
+        bool validated = true;
+    };
+    std::vector<TKind> kinds;
+    for (const auto& edit : RangeControlEdits) {
+        const bool validated = edit.after != "1";
+        kinds.push_back({edit.name, edit.editor, edit.editor == edDateEdit ? date : edit.text, edit.step, validated});
+    }
+    kinds.insert(kinds.end(), {{"date spin", edDateSpinEdit, date, steppedUp<VK_PRIOR>},
+                               {"date up-down", edDateEditUpDown, date, steppedUp<VK_UP>},
+                               {"time picker", edTimeEdit, "10:12:00", steppedUp<VK_UP>},
+                               {"date and time", edDateTimeEdit, date + " 10:12", steppedUp<VK_UP>},
+                               {"numeric edit button", edNumericEditBtn, "12", typedAtEnd<>},
+                               {"masked edit button", edMaskEditBtn, "12", typedAtEnd<>},
+                               {"memo", edMemoDropDown, "12", typedAtEnd<>},
+                               {"rich text", edRichEdit, "12", typedAtEnd<>},
+                               {"custom", edCustom, "12", typedOver},
+                               {"check box", edCheckBox, "12", steppedUp<VK_SPACE>, false},
+                               {"button", edButton, "12", steppedUp<VK_SPACE>, false}});
+    TTestLink link(nullptr);
+    for (const bool fromHidden : {false, true})
+        for (const TKind& kind : kinds) {
+            const TOperation run = [&](TTwin& t) {
+                t.grid->SetGridImages(&images);
+                t.grid->EditLink = &link;
+                t.grid->OnCellValidate = [&t](TObject*, int ACol, int ARow, QString& Value, bool&) {
+                    t.note("validate " + Value, t.stored(ACol), ARow);
+                };
+                t.grid->OnEditingDone = [&t](TObject*) { t.log << "editing done"; };
+                t.grid->OnEditCellDone = [&t](TObject*, int ACol, int ARow) { t.note("done", t.stored(ACol), ARow); };
+                const QStringList out = writeMergedRange(t, fromHidden, [&] {
+                    kind.step(t);
+                    processPosted();
+                }, kind.editor, kind.text);
+                t.grid->SetGridImages(nullptr);
+                t.grid->EditLink = nullptr;
+                return out + t.log;
+            };
+            QStringList expected;
+            {
+                TTwin plain;
+                expected = run(plain);
+            }
+            EXPECT_EQ(expected.filter("validate ").size(), kind.validated ? 1 : 0) << kind.name.toStdString();
+            EXPECT_EQ(expected.filter("editing done").size(), 1) << kind.name.toStdString();
+            for (const THidden& place : hiddenPlaces()) {
+                SCOPED_TRACE(QStringLiteral("%1 %2, hidden column %3 row %4").arg(kind.name).arg(fromHidden).arg(place.Col).arg(place.Row).toStdString());
+                TTwin hidden(place);
+                EXPECT_EQ(run(hidden), expected);
+            }
+        }
 }
 
 }  // namespace

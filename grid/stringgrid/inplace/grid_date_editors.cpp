@@ -196,11 +196,17 @@ bool TGridDateTimePicker::leaves(uint16_t& Key, TShiftState Shift) {
     // Escape goes back to the value the edit began with, not to the cell's text.
     editor.Cancel = [this, &grid] { SetDateTime(TExStringGridPrivate::of(grid).FOriginalDateTime); };
     editor.EscapeClosesAsAnyKey = false;
-    // Tab writes the value the user changed; it is not validated.
+    // Enter and Tab write the value the user changed and validate it, as the cell is left; a
+    // refused value keeps the edit, showing the validator's date where it reads as one.
+    editor.Commits = [](uint16_t K) { return K == VK_RETURN || K == VK_TAB; };
     editor.Validate = [this, &grid](bool) {
-        if (!KeepCell && EditorChanged(grid)) grid.SetCurrentCell(CellText());
-        return true;
+        if (KeepCell) return grid.ValidateCell(grid.GetCurrentCell());
+        if (ValidateEditorValue(grid, CellText())) return true;
+        TDateTime shown = 0;
+        if (TryStrToDateTime(TExStringGridPrivate::of(grid).FNewCellText, shown)) SetDateTime(shown);
+        return false;
     };
+    editor.HoldAdvance = [&grid] { TExStringGridPrivate::of(grid).FNoAutoAdvance = true; };
     LeaveCellEditor(grid, Key, Shift, editor);
     return true;
 }

@@ -340,6 +340,37 @@ TEST_F(DateEditors, TheDateAndTimeEditorMovesOnAfterEnterAndTakesTabToTheGrid) {
     EXPECT_EQ(grid->Col(), 2);
 }
 
+// Enter and Tab validate the date and time changed; a refusal keeps the editor open on the
+// validator's value, and the key does not move on.
+TEST_F(DateEditors, TheDateAndTimeEditorValidatesItsValueAndARefusalKeepsItOpen) {
+    grid->Navigation().AdvanceOnEnter = true;
+    grid->SetOptions(grid->Options() | goTabs);
+    QStringList validated;
+    grid->OnCellValidate = [&](TObject*, int, int, QString& Value, bool& Valid) {
+        validated << Value;
+        Valid = Value != "16.01.2024 10:30";
+        if (!Valid) Value = "20.01.2024 10:30";
+    };
+    for (const uint16_t key : {uint16_t(VK_RETURN), uint16_t(VK_TAB)}) {
+        validated.clear();
+        grid->SetCells(1, 1, "15.01.2024 10:30");
+        auto& picker = dynamic_cast<TGridDateTimePicker&>(openWith(edDateTimeEdit));
+        keyPress(picker, VK_UP);
+        keyPress(picker, key);
+        processPosted();
+        EXPECT_TRUE(picker.Visible()) << key;
+        EXPECT_EQ(picker.CellText(), "20.01.2024 10:30") << key;
+        EXPECT_EQ(grid->Col(), 1) << key;
+        keyPress(picker, key);
+        processPosted();
+        EXPECT_FALSE(picker.Visible()) << key;
+        EXPECT_EQ(grid->Cells(1, 1), "20.01.2024 10:30") << key;
+        // The validator's own value stands in the cell already: it is not asked again.
+        EXPECT_EQ(validated, QStringList{"16.01.2024 10:30"}) << key;
+        if (grid->EditMode()) keyPress(focused(), VK_ESCAPE);
+    }
+}
+
 TEST_F(DateEditors, TheValueIsCommittedBeforeTheGridSortsScrollsSizesOrGoes) {
     // Column 2 holds the 17th of January 2024 and earlier days downwards; the edit of row 1
     // turns the 17th into the 18th.

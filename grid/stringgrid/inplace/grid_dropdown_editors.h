@@ -127,6 +127,8 @@ protected:
     bool Leaves(uint16_t Key) const override;
     bool Commits(uint16_t Key) const override { return Key == VK_RETURN; }
     bool ClaimsEnterEscape() const override { return true; }
+    // The field takes no typing: the colour's text is the value the cell takes.
+    QString CellValue() const override { return SelectedColorText(); }
 };
 
 class TGridImageDropDown : public TGridDropDownEditor<TExImagePickerDropDown> {

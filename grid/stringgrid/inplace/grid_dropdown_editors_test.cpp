@@ -153,6 +153,8 @@ TEST_F(DropDownEditors, TheColourPickerLeavesOnlyByItsOwnKeys) {
         Value = "chosen " + Value;
         if (Color == clLime) Color = clGreen;
     };
+    QStringList validated;
+    grid->OnCellValidate = [&](TObject*, int, int, QString& Value, bool&) { validated << Value; };
     auto& dd = dynamic_cast<TGridColorDropDown&>(openWith(edColorPickerDropDown));
     // It opens on the cell's colour, not its text.
     EXPECT_EQ(dd.SelectedColor(), clRed);
@@ -170,6 +172,8 @@ TEST_F(DropDownEditors, TheColourPickerLeavesOnlyByItsOwnKeys) {
     EXPECT_EQ(grid->Cells(1, 1), "chosen " + dd.SelectedColorText());
     EXPECT_EQ(grid->Colors(1, 1), clGreen);
     EXPECT_EQ(log.filter("ColorSelected"), QStringList{"ColorSelected 1,1"});
+    // The field shows no text: the colour's text is what is validated.
+    EXPECT_EQ(validated, QStringList{dd.SelectedColorText()});
 
     // Home leaves the closed colour picker; it stays in every other drop-down.
     for (TEditorType kind : {edColorPickerDropDown, edTrackbarDropDown}) {

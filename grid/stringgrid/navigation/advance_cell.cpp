@@ -109,15 +109,18 @@ TStep advanceStep(TExStringGrid& Grid, int& c, int& r, bool Forward) {
 
 // The current cell goes to (c, r), its column first. A step of the column alone onto a cell that a
 // range covers in the old row would be taken to the range and keep its column: the row goes first
-// then.
+// then. Where the row alone would reach a covered cell too, the cell changes in one move.
 void moveCurrent(TExStringGrid& Grid, int c, int r) {
-    if (r != Grid.Row() && !TExStringGridPrivate::of(Grid).standsForRange(TShownCol(c), TShownRow(Grid.Row()))) {
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    if (r == Grid.Row() || p.standsForRange(TShownCol(c), TShownRow(Grid.Row()))) {
+        Grid.SetCol(c);
+        Grid.SetRow(r);
+    } else if (c == Grid.Col() || p.standsForRange(TShownCol(Grid.Col()), TShownRow(r))) {
         Grid.SetRow(r);
         Grid.SetCol(c);
-        return;
+    } else {
+        Grid.MoveToCell(c, r);
     }
-    Grid.SetCol(c);
-    Grid.SetRow(r);
 }
 
 }  // namespace
