@@ -403,7 +403,7 @@ TEST_F(FloatingFooterRows, TheFooterRowIsNoRowToHide) {
 // every row keeps its own text.
 TEST_F(FloatingFooterRows, RowsFromBelowTheFooterRowShownOutOfOrderStayOffIt) {
     // Stored rows 7 .. on are the ghosts; the footer row is 6.
-    const std::vector<int> orders[] = {{8, 7}, {8, 7, 9}};
+    const std::vector<int> orders[] = {{8, 7}, {8, 7, 9}, {9, 8, 7}};
     for (const std::vector<int>& order : orders) {
         const int ghosts = static_cast<int>(order.size());
         SCOPED_TRACE(ghosts * 10 + order.front());
