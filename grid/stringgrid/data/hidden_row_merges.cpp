@@ -140,6 +140,7 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
             if (const int left = firstLeftInView(range); real == top && left >= 0) {
                 held.Shown = Grid.GetGridCell(range.Left, left);
                 held.Look = lookOf(Grid, TRealCol(range.Left), TShownRow(left));
+                held.StoodIn = true;
             }
             FCuts.push_back({held, k});
             if (std::find(seen.begin(), seen.end(), range) == seen.end()) seen.push_back(range);
@@ -206,15 +207,33 @@ void TRowsComingBack::Shown() {
         for (int r = box.Top; r <= box.Bottom; ++r) rest += listed(FPlaces, r) ? 0 : 1;
         if (!free || (inside.empty() && rest * (box.Right - box.Left + 1) > 1)) continue;
         for (const TRect& part : inside) ClearMergeData(FGrid, part);
+        noteStandIn(range, box);
         if (MergeIfFree(FGrid, box)) takeBackWritten(range, box);
     }
+}
+
+// The range's first row is still hidden and a row comes back as the first of the range in view:
+// from now on that row stands for it, with its own text and looks, which are none written for
+// the range.
+void TRowsComingBack::noteStandIn(const TRange& Range, const TRect& Box) {
+    if (!listed(FPlaces, Box.Top)) return;
+    THiddenRows& items = TExStringGridPrivate::of(FGrid).FGridItems;
+    const int base = items.Find(Range.Top.Value);
+    if (base < 0) return;
+    for (THeldMerge& m : items.Merges(base))
+        if (m.Left == Range.Left && m.Right == Range.Right && m.Above == 0) {
+            m.Shown = FGrid.GetGridCell(Box.Left, Box.Top);
+            m.Look = lookOf(FGrid, TRealCol(Box.Left), TShownRow(Box.Top));
+            m.StoodIn = true;
+        }
 }
 
 // The range's first row came back: what was written meanwhile into the row that stood for it
 // is the range's.
 void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
     const auto held = std::find_if(FBases.begin(), FBases.end(), [&](const auto& b) { return b.first == Range; });
-    if (held == FBases.end() || !listed(FPlaces, Box.Top)) return;
+    // With no row standing for it, nothing was written for the range.
+    if (held == FBases.end() || !held->second.StoodIn || !listed(FPlaces, Box.Top)) return;
     for (int r = Box.Top + 1; r <= Box.Bottom; ++r) {
         if (listed(FPlaces, r)) continue;
         const TRealCol col(Box.Left);

@@ -60,6 +60,7 @@ private:
         TRealRow Top, Bottom;
         bool operator==(const TRange&) const = default;
     };
+    void noteStandIn(const TRange& Range, const TRect& Box);
     void takeBackWritten(const TRange& Range, const TRect& Box);
 
     TExStringGrid& FGrid;

@@ -147,4 +147,29 @@ TEST_F(MergedRanges, APastedBlockClipsItsRangesToTheGrid) {
     }
 }
 
+// A range's rows hidden together and shown one at a time, its first row last: each row comes back
+// with its own text, and a text written into the range while a row stood for its first row goes
+// to that first row.
+TEST_F(MergedRanges, RowsHiddenWithTheirRangeComeBackWithTheirOwnTexts) {
+    const std::vector<int> orders[] = {{6, 5, 4}, {5, 6, 4}, {5, 4}};
+    for (const bool write : {false, true})
+        for (const std::vector<int>& order : orders) {
+            QStringList shown;
+            for (const int r : order) shown << QString::number(r);
+            SCOPED_TRACE(QStringLiteral("shown %1, written %2").arg(shown.join(' ')).arg(write).toStdString());
+            reset();
+            grid->MergeCells(2, 4, 1, 3);
+            grid->HideRows(4, 6);
+            for (const int r : order) {
+                if (r == 4 && write) grid->SetCells(2, 4, "written");
+                grid->UnHideRow(r);
+            }
+            for (int r = 0; r < grid->RowCount(); ++r) {
+                const int real = grid->RealRowIndex(r);
+                EXPECT_EQ(grid->Cells(2, r), write && real == 4 ? "written" : text(2, real)) << "row " << real;
+            }
+            EXPECT_EQ(ranges(), order.size() == 3 ? "2,4-2,6" : "2,4-2,5");
+        }
+}
+
 }  // namespace

@@ -398,4 +398,37 @@ TEST_F(FloatingFooterRows, TheFooterRowIsNoRowToHide) {
     }
 }
 
+// Rows hidden under one range below the footer row, before it showed, shown one at a time in
+// another order than theirs: the range never reaches the footer row, which keeps its label, and
+// every row keeps its own text.
+TEST_F(FloatingFooterRows, RowsFromBelowTheFooterRowShownOutOfOrderStayOffIt) {
+    // Stored rows 7 .. on are the ghosts; the footer row is 6.
+    const std::vector<int> orders[] = {{8, 7}, {8, 7, 9}, {9, 8, 7}};
+    for (const std::vector<int>& order : orders) {
+        const int ghosts = static_cast<int>(order.size());
+        SCOPED_TRACE(ghosts * 10 + order.front());
+        TTestStringGrid* g = calcGrid(1, false, false);
+        g->FloatingFooter().SetVisible(false);
+        g->InsertRows(7, ghosts, false);
+        QStringList expected;
+        for (int k = 0; k < ghosts; ++k) {
+            g->SetCells(0, 7 + k, QStringLiteral("ghost%1").arg(k));
+            expected << g->Cells(0, 7 + k);
+        }
+        // One column: a range left with one cell beside the rows coming back merges again.
+        g->MergeCells(0, 7, 1, ghosts);
+        g->HideRows(7, 6 + ghosts);
+        g->FloatingFooter().SetVisible(true);
+        for (const int r : order) g->UnHideRow(r);
+        const int last = g->RowCount() - 1;
+        QStringList shown;
+        for (int r = 6; r < last; ++r) shown << g->Cells(0, r);
+        shown.sort();
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(g->Cells(0, last), "footer");
+        EXPECT_FALSE(g->IsMergedCell(0, last));
+        delete g;
+    }
+}
+
 }  // namespace

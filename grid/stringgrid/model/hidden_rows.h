@@ -41,6 +41,8 @@ struct THeldMerge {
     // range shows and takes that cell's text while the row is hidden; and how that cell looked.
     QString Shown = {};
     QString Look = {};
+    // A row of the range stood for it in view: Shown and Look are that row's.
+    bool StoodIn = false;
     bool operator==(const THeldMerge&) const = default;
 };
 

@@ -135,13 +135,29 @@ int keepFooterLast(std::vector<int>& Places, int RowCount, bool FooterRow) {
     for (auto place = Places.rbegin(); place != Places.rend() && *place == total - 1 - moved; ++place, ++moved) --*place;
     return moved;
 }
+
+// Rows held from below the footer row (real FooterRow), up to real LastMoved, went in before it:
+// the rows from there still hidden now lie between them and the footer row, and what they keep
+// of their ranges stops before it. Gone are the entries put back, ascending.
+void keepHeldRangesOffFooter(THiddenRows& Items, const std::vector<int>& Gone, int FooterRow, int LastMoved) {
+    for (int i = 0; i < Items.Count(); ++i) {
+        const int idx = Items.Idx(i);
+        if (idx <= FooterRow || idx >= LastMoved || std::binary_search(Gone.begin(), Gone.end(), i)) continue;
+        for (THeldMerge& m : Items.Merges(i)) m.Below = std::min(m.Below, LastMoved - 1 - idx);
+    }
+}
 }  // namespace
 
 // Found are entries in order of their rows; they go once their rows are back in view.
 void TExStringGridPrivate::showHeldRows(const std::vector<int>& Found, bool ShowControls) {
     THiddenRows& items = FGridItems;
     std::vector<int> places = items.PlacesOf(Found);
+    const int footerRow = footerRowShown() ? real(TShownRow(q.RowCount() - 1)).Value : -1;
     const size_t moved = static_cast<size_t>(keepFooterLast(places, q.RowCount(), footerRowShown()));
+    // Only the rows put back go: an entry of another level still holds a row of the grid.
+    std::vector<int> gone = Found;
+    std::sort(gone.begin(), gone.end());
+    if (moved > 0) keepHeldRangesOffFooter(items, gone, footerRow, items.Idx(Found.back()));
     TRowsComingBack merges(q, places);
     q.InsertRowsAt(places);
     for (size_t j = 0; j < Found.size(); ++j) {
@@ -156,9 +172,6 @@ void TExStringGridPrivate::showHeldRows(const std::vector<int>& Found, bool Show
             merges.Cut(TRealRow(items.Idx(Found[j])), items.Merges(Found[j]));
     }
     merges.Landed();
-    // Only the rows put back go: an entry of another level still holds a row of the grid.
-    std::vector<int> gone = Found;
-    std::sort(gone.begin(), gone.end());
     items.DeleteRange(gone);
     merges.Shown();
     rowsChanged();
