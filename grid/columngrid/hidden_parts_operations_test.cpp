@@ -5990,4 +5990,40 @@ TEST(HiddenPartsOperations, LargeTextHintOfARangeFromAHiddenColumnMeasuresThePai
     expectAsWithoutTheBase(run, {"a text that fits in the grid's font"});
 }
 
+// A link in a range merged from a hidden column, rested on with AnchorHint: the anchor's hint, the
+// column OnAnchorHint names and where the hint stands; then the same range's text as the cell
+// hint, at the range's top, as on the grid without that column.
+TEST(HiddenPartsOperations, AnchorAndCellHintOfARangeFromAHiddenColumnStandWhereItIsPainted) {
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.EnableHTML = true;
+        g.URLUnderlineOnHover = true;
+        g.AnchorHint = true;
+        g.OnGridHint = nullptr;
+        g.SetCells(mergeFromHidden(t, Name, Lock, 2, 3), 2, R"(<A href="go">go</A> and more text)");
+        g.OnAnchorHint = [&t](TObject*, int ARow, int, QString& Anchor) { t.log << "hint " + Anchor + " " + t.row(ARow); };
+        TScriptedScreen screen;
+        screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
+        const TRect r = g.CellRect(Name, 3);
+        QStringList out{QStringLiteral("range %1,%2,%3,%4").arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom)};
+        const auto hint = [&] {
+            advance(HintPause);
+            const THintWindow* h = TExStringGridPrivate::of(g).FCellHintWnd;
+            out << (h && h->Showing() ? h->Caption() + QStringLiteral(" at %1,%2").arg(h->Left()).arg(h->Top()) : QString("no hint"));
+        };
+        mouseMove(g, r.Left + 8, r.Top + 8);
+        out << hoverState(t);
+        hint();
+        const TPoint away = t.middle(Note, 4);
+        mouseMove(g, away.X, away.Y);
+        g.AnchorHint = false;
+        g.HintShowCells = true;
+        mouseMove(g, r.Right - 20, r.Bottom - 5);
+        hint();
+        return out << t.log;
+    };
+    const QStringList shown = expectAsWithNothingHidden(run, THidden{Name, -1});
+    EXPECT_EQ(shown.mid(2), QStringList({"go at 116,36", "go and more text at 380,44", "hint go r2", "hint go r2"}));
+}
+
 }  // namespace
