@@ -6026,4 +6026,24 @@ TEST(HiddenPartsOperations, AnchorAndCellHintOfARangeFromAHiddenColumnStandWhere
     EXPECT_EQ(shown.mid(2), QStringList({"go at 116,36", "go and more text at 380,44", "hint go r2", "hint go r2"}));
 }
 
+// A header merged over Mode .. Lock while everything shows, so that the hidden column stands left
+// of, inside or right of it once out of view again: the pointer resting on its last shown part
+// hovers it whole, and leaving the grid clears it, as on the grid with nothing hidden.
+TEST(HiddenPartsOperations, MergedHeaderAroundAHiddenColumnHoversWholeAndClearsOnLeaving) {
+    expectAsWithNothingHidden([](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.HoverFixedCells = hfFixedRows;
+        g.Look = glXP;
+        g.UnHideColumnsAll();
+        const auto storedCol = [&](int c) { return c + (t.hidden.Col >= 0 && c >= t.hidden.Col ? 1 : 0); };
+        g.MergeCells(storedCol(Name) + 1, 0, storedCol(Flag) - storedCol(Name) - 1, 1);
+        if (t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
+        QStringList out;
+        out << t.repainted([&] { mouseMove(g, t.middle(Lock, 0).X, 8); }).join(";") << hoverState(t);
+        out << pictureOf(renderToImage(g));
+        out << t.repainted([&] { g.Perform(CM_MOUSELEAVE, 0, 0); }).join(";") << hoverState(t);
+        return out;
+    });
+}
+
 }  // namespace
