@@ -6046,4 +6046,50 @@ TEST(HiddenPartsOperations, MergedHeaderAroundAHiddenColumnHoversWholeAndClearsO
     });
 }
 
+// Mirrored, a range merged from a hidden column with a link and a scroll bar of its own: the bar
+// the pointer shows over it, the link it underlines, the anchor's hint and the cell's hint stand
+// where they stand in the mirrored grid without that column.
+TEST(HiddenPartsOperations, MirroredRangeFromAHiddenColumnHoversAndHintsWhereItIsPainted) {
+    const TMirroredLocale mirrored;
+    expectAsWithNothingHidden(
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            g.SetBiDiMode(bdRightToLeft);
+            g.EnableHTML = true;
+            g.URLUnderlineOnHover = true;
+            g.AnchorHint = true;
+            g.OnGridHint = nullptr;
+            const int base = mergeFromHidden(t, Name, Lock, 2, 3);
+            g.SetCells(base, 2, R"(<A href="go">go</A> and more text)");
+            const int col = g.RealColIndex(Name);
+            g.AddScrollBar(col, 2, false);
+            g.SetScrollProp(col, 2, {10, 100});
+            TScriptedScreen screen;
+            screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
+            const TRect r = g.CellRect(Name, 3);
+            QStringList out{QStringLiteral("range %1,%2,%3,%4").arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom)};
+            const auto hint = [&] {
+                advance(HintPause);
+                const THintWindow* h = TExStringGridPrivate::of(g).FCellHintWnd;
+                out << (h && h->Showing() ? h->Caption() + QStringLiteral(" at %1,%2").arg(h->Left()).arg(h->Top()) : QString("no hint"));
+            };
+            // The link stands at the range's right edge, where its text begins.
+            for (int x = r.Right - 4; x > r.Right - 60; x -= 4) {
+                mouseMove(g, x, r.Top + 8);
+                if (g.Cursor() == crHandPoint) break;
+            }
+            out << hoverState(t);
+            hint();
+            const TPoint away = t.middle(Note, 4);
+            mouseMove(g, away.X, away.Y);
+            g.AnchorHint = false;
+            g.HintShowCells = true;
+            mouseMove(g, r.Left + 30, r.Bottom - 5);
+            out << hoverState(t);
+            hint();
+            return out;
+        },
+        THidden{Name, -1});
+}
+
 }  // namespace
