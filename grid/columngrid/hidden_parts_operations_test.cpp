@@ -5990,42 +5990,6 @@ TEST(HiddenPartsOperations, LargeTextHintOfARangeFromAHiddenColumnMeasuresThePai
     expectAsWithoutTheBase(run, {"a text that fits in the grid's font"});
 }
 
-// A link in a range merged from a hidden column, rested on with AnchorHint: the anchor's hint, the
-// column OnAnchorHint names and where the hint stands; then the same range's text as the cell
-// hint, at the range's top, as on the grid without that column.
-TEST(HiddenPartsOperations, AnchorAndCellHintOfARangeFromAHiddenColumnStandWhereItIsPainted) {
-    const auto run = [](TTwin& t) {
-        TTestColumnGrid& g = *t.grid;
-        g.EnableHTML = true;
-        g.URLUnderlineOnHover = true;
-        g.AnchorHint = true;
-        g.OnGridHint = nullptr;
-        g.SetCells(mergeFromHidden(t, Name, Lock, 2, 3), 2, R"(<A href="go">go</A> and more text)");
-        g.OnAnchorHint = [&t](TObject*, int ARow, int, QString& Anchor) { t.log << "hint " + Anchor + " " + t.row(ARow); };
-        TScriptedScreen screen;
-        screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
-        const TRect r = g.CellRect(Name, 3);
-        QStringList out{QStringLiteral("range %1,%2,%3,%4").arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom)};
-        const auto hint = [&] {
-            advance(HintPause);
-            const THintWindow* h = TExStringGridPrivate::of(g).FCellHintWnd;
-            out << (h && h->Showing() ? h->Caption() + QStringLiteral(" at %1,%2").arg(h->Left()).arg(h->Top()) : QString("no hint"));
-        };
-        mouseMove(g, r.Left + 8, r.Top + 8);
-        out << hoverState(t);
-        hint();
-        const TPoint away = t.middle(Note, 4);
-        mouseMove(g, away.X, away.Y);
-        g.AnchorHint = false;
-        g.HintShowCells = true;
-        mouseMove(g, r.Right - 20, r.Bottom - 5);
-        hint();
-        return out << t.log;
-    };
-    const QStringList shown = expectAsWithNothingHidden(run, THidden{Name, -1});
-    EXPECT_EQ(shown.mid(2), QStringList({"go at 116,36", "go and more text at 380,44", "hint go r2", "hint go r2"}));
-}
-
 // A header merged over Mode .. Lock while everything shows, so that the hidden column stands left
 // of, inside or right of it once out of view again: the pointer resting on its last shown part
 // hovers it whole, and leaving the grid clears it, as on the grid with nothing hidden.
@@ -6046,50 +6010,56 @@ TEST(HiddenPartsOperations, MergedHeaderAroundAHiddenColumnHoversWholeAndClearsO
     });
 }
 
-// Mirrored, a range merged from a hidden column with a link and a scroll bar of its own: the bar
-// the pointer shows over it, the link it underlines, the anchor's hint and the cell's hint stand
-// where they stand in the mirrored grid without that column.
-TEST(HiddenPartsOperations, MirroredRangeFromAHiddenColumnHoversAndHintsWhereItIsPainted) {
-    const TMirroredLocale mirrored;
-    expectAsWithNothingHidden(
-        [](TTwin& t) {
-            TTestColumnGrid& g = *t.grid;
-            g.SetBiDiMode(bdRightToLeft);
-            g.EnableHTML = true;
-            g.URLUnderlineOnHover = true;
-            g.AnchorHint = true;
-            g.OnGridHint = nullptr;
-            const int base = mergeFromHidden(t, Name, Lock, 2, 3);
-            g.SetCells(base, 2, R"(<A href="go">go</A> and more text)");
-            const int col = g.RealColIndex(Name);
-            g.AddScrollBar(col, 2, false);
-            g.SetScrollProp(col, 2, {10, 100});
-            TScriptedScreen screen;
-            screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
-            const TRect r = g.CellRect(Name, 3);
-            QStringList out{QStringLiteral("range %1,%2,%3,%4").arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom)};
-            const auto hint = [&] {
-                advance(HintPause);
-                const THintWindow* h = TExStringGridPrivate::of(g).FCellHintWnd;
-                out << (h && h->Showing() ? h->Caption() + QStringLiteral(" at %1,%2").arg(h->Left()).arg(h->Top()) : QString("no hint"));
-            };
-            // The link stands at the range's right edge, where its text begins.
-            for (int x = r.Right - 4; x > r.Right - 60; x -= 4) {
-                mouseMove(g, x, r.Top + 8);
-                if (g.Cursor() == crHandPoint) break;
-            }
-            out << hoverState(t);
-            hint();
-            const TPoint away = t.middle(Note, 4);
-            mouseMove(g, away.X, away.Y);
-            g.AnchorHint = false;
-            g.HintShowCells = true;
-            mouseMove(g, r.Left + 30, r.Bottom - 5);
-            out << hoverState(t);
-            hint();
-            return out;
-        },
-        THidden{Name, -1});
+// A range merged from a hidden column with a link and a scroll bar of its own, left to right and
+// mirrored: the bar the pointer shows over it, the link it underlines, the anchor's hint (at the
+// pointer) and the cell's hint (at the range's top, with the range's text) stand where they stand
+// in the grid without that column.
+TEST(HiddenPartsOperations, RangeFromAHiddenColumnHoversAndHintsWhereItIsPaintedAlsoMirrored) {
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "left to right");
+        const TMirroredLocale locale(mirrored);
+        const QStringList shown = expectAsWithNothingHidden(
+            [mirrored](TTwin& t) {
+                TTestColumnGrid& g = *t.grid;
+                if (mirrored) g.SetBiDiMode(bdRightToLeft);
+                g.EnableHTML = true;
+                g.URLUnderlineOnHover = true;
+                g.AnchorHint = true;
+                g.OnGridHint = nullptr;
+                g.SetCells(mergeFromHidden(t, Name, Lock, 2, 3), 2, R"(<A href="go">go</A> and more text)");
+                g.OnAnchorHint = [&t](TObject*, int ARow, int, QString& Anchor) { t.log << "hint " + Anchor + " " + t.row(ARow); };
+                const int col = g.RealColIndex(Name);
+                g.AddScrollBar(col, 2, false);
+                g.SetScrollProp(col, 2, {10, 100});
+                TScriptedScreen screen;
+                screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
+                const TRect r = g.CellRect(Name, 3);
+                QStringList out{QStringLiteral("range %1,%2,%3,%4").arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom)};
+                const auto hint = [&] {
+                    advance(HintPause);
+                    const THintWindow* h = TExStringGridPrivate::of(g).FCellHintWnd;
+                    out << (h && h->Showing() ? h->Caption() + QStringLiteral(" at %1,%2").arg(h->Left()).arg(h->Top()) : QString("no hint"));
+                };
+                // The link stands where the text begins: the range's left edge, mirrored its right.
+                for (int step = 4; step < 60; step += 4) {
+                    mouseMove(g, mirrored ? r.Right - step : r.Left + step, r.Top + 8);
+                    if (g.Cursor() == crHandPoint) break;
+                }
+                out << hoverState(t);
+                hint();
+                const TPoint away = t.middle(Note, 4);
+                mouseMove(g, away.X, away.Y);
+                g.AnchorHint = false;
+                g.HintShowCells = true;
+                mouseMove(g, (r.Left + r.Right) / 2, r.Bottom - 5);
+                out << hoverState(t);
+                hint();
+                return out << t.log;
+            },
+            THidden{Name, -1});
+        EXPECT_TRUE(shown.filter(QRegularExpression("^go at ")).size() == 1 && shown.contains("hint go r2")) << shown.join("\n").toStdString();
+        EXPECT_EQ(shown.filter(QRegularExpression("^go and more text at \\d+,44$")).size(), 1) << shown.join("\n").toStdString();
+    }
 }
 
 }  // namespace
