@@ -6131,4 +6131,76 @@ TEST(HiddenPartsOperations, MergedRangeEditedThroughEachControlIsValidatedAndDon
         }
 }
 
+// A header merged over Mode .. Lock while everything shows, so that the hidden column stands left
+// of, inside or right of it once out of view again: the pointer resting on its last shown part
+// hovers it whole, and leaving the grid clears it, as on the grid with nothing hidden.
+TEST(HiddenPartsOperations, MergedHeaderAroundAHiddenColumnHoversWholeAndClearsOnLeaving) {
+    expectAsWithNothingHidden([](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.HoverFixedCells = hfFixedRows;
+        g.Look = glXP;
+        g.UnHideColumnsAll();
+        const auto storedCol = [&](int c) { return c + (t.hidden.Col >= 0 && c >= t.hidden.Col ? 1 : 0); };
+        g.MergeCells(storedCol(Name) + 1, 0, storedCol(Flag) - storedCol(Name) - 1, 1);
+        if (t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
+        QStringList out;
+        out << t.repainted([&] { mouseMove(g, t.middle(Lock, 0).X, 8); }).join(";") << hoverState(t);
+        out << pictureOf(renderToImage(g));
+        out << t.repainted([&] { g.Perform(CM_MOUSELEAVE, 0, 0); }).join(";") << hoverState(t);
+        return out;
+    });
+}
+
+// A range merged from a hidden column with a link and a scroll bar of its own, left to right and
+// mirrored: the bar the pointer shows over it, the link it underlines, the anchor's hint (at the
+// pointer) and the cell's hint (at the range's top, with the range's text) stand where they stand
+// in the grid without that column.
+TEST(HiddenPartsOperations, RangeFromAHiddenColumnHoversAndHintsWhereItIsPaintedAlsoMirrored) {
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "left to right");
+        const TMirroredLocale locale(mirrored);
+        const QStringList shown = expectAsWithNothingHidden(
+            [mirrored](TTwin& t) {
+                TTestColumnGrid& g = *t.grid;
+                if (mirrored) g.SetBiDiMode(bdRightToLeft);
+                g.EnableHTML = true;
+                g.URLUnderlineOnHover = true;
+                g.AnchorHint = true;
+                g.OnGridHint = nullptr;
+                g.SetCells(mergeFromHidden(t, Name, Lock, 2, 3), 2, R"(<A href="go">go</A> and more text)");
+                g.OnAnchorHint = [&t](TObject*, int ARow, int, QString& Anchor) { t.log << "hint " + Anchor + " " + t.row(ARow); };
+                const int col = g.RealColIndex(Name);
+                g.AddScrollBar(col, 2, false);
+                g.SetScrollProp(col, 2, {10, 100});
+                TScriptedScreen screen;
+                screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
+                const TRect r = g.CellRect(Name, 3);
+                QStringList out{QStringLiteral("range %1,%2,%3,%4").arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom)};
+                const auto hint = [&] {
+                    advance(HintPause);
+                    const THintWindow* h = TExStringGridPrivate::of(g).FCellHintWnd;
+                    out << (h && h->Showing() ? h->Caption() + QStringLiteral(" at %1,%2").arg(h->Left()).arg(h->Top()) : QString("no hint"));
+                };
+                // The link stands where the text begins: the range's left edge, mirrored its right.
+                for (int step = 4; step < 60; step += 4) {
+                    mouseMove(g, mirrored ? r.Right - step : r.Left + step, r.Top + 8);
+                    if (g.Cursor() == crHandPoint) break;
+                }
+                out << hoverState(t);
+                hint();
+                const TPoint away = t.middle(Note, 4);
+                mouseMove(g, away.X, away.Y);
+                g.AnchorHint = false;
+                g.HintShowCells = true;
+                mouseMove(g, (r.Left + r.Right) / 2, r.Bottom - 5);
+                out << hoverState(t);
+                hint();
+                return out << t.log;
+            },
+            THidden{Name, -1});
+        EXPECT_TRUE(shown.filter(QRegularExpression("^go at ")).size() == 1 && shown.contains("hint go r2")) << shown.join("\n").toStdString();
+        EXPECT_EQ(shown.filter(QRegularExpression("^go and more text at \\d+,44$")).size(), 1) << shown.join("\n").toStdString();
+    }
+}
+
 }  // namespace
