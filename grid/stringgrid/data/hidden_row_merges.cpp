@@ -136,6 +136,7 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
                     }
                 }
             const int real = p.real(TShownRow(FRows[k])).Value;
+            if (real != top && FRows[k] == range.Top) passStandIn(range, top);
             THeldMerge held{range.Left, range.Right, real - top, bottom - real};
             if (const int left = firstLeftInView(range); real == top && left >= 0) {
                 held.Shown = Grid.GetGridCell(range.Left, left);
@@ -147,6 +148,21 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
             c = std::max(c, range.Right);
         }
     if (!seen.empty()) FKeeper.emplace(Grid, false, FRows);
+}
+
+// The row standing for the range's hidden first row (real BaseRow) goes too: the next row left
+// in view stands for it from now on, with its own text and looks; with none left, none does.
+void TRowsLeavingView::passStandIn(const TRect& Range, int BaseRow) {
+    THiddenRows& items = TExStringGridPrivate::of(FGrid).FGridItems;
+    const int base = items.Find(BaseRow);
+    if (base < 0) return;
+    const int left = firstLeftInView(Range);
+    for (THeldMerge& m : items.Merges(base))
+        if (m.Left == Range.Left && m.Right == Range.Right && m.Above == 0) {
+            m.Shown = left >= 0 ? FGrid.GetGridCell(Range.Left, left) : QString();
+            m.Look = left >= 0 ? lookOf(FGrid, TRealCol(Range.Left), TShownRow(left)) : QString();
+            m.StoodIn = left >= 0;
+        }
 }
 
 std::vector<THeldMerge> TRowsLeavingView::Cut(size_t k) const {

@@ -33,6 +33,7 @@ private:
     };
     // The range's first row that stays in view, -1 when none does.
     int firstLeftInView(const TRect& Range) const;
+    void passStandIn(const TRect& Range, int BaseRow);
 
     TExStringGrid& FGrid;
     std::vector<int> FRows;
