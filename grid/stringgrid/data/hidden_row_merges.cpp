@@ -147,7 +147,27 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
             if (std::find(seen.begin(), seen.end(), range) == seen.end()) seen.push_back(range);
             c = std::max(c, range.Right);
         }
+    for (size_t k = 0; k < FRows.size(); ++k) holdLoneCells(k);
     if (!seen.empty()) FKeeper.emplace(Grid, false, FRows);
+}
+
+// A range one column wide whose other rows are all hidden shows its cell in the k-th row alone,
+// unmerged: the row still belongs to it and keeps it, to come back into it.
+void TRowsLeavingView::holdLoneCells(size_t k) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    const THiddenRows& items = p.FGridItems;
+    const int real = p.real(TShownRow(FRows[k])).Value;
+    for (int i = 0; i < items.Count(); ++i)
+        for (const THeldMerge& m : items.Merges(i)) {
+            const int top = items.Idx(i) - m.Above, bottom = items.Idx(i) + m.Below;
+            if (m.Left != m.Right || real < top || real > bottom || FGrid.IsMergedCell(m.Left, FRows[k])) continue;
+            bool alone = true;
+            for (int r = top; r <= bottom && alone; ++r) alone = r == real || FGrid.IsHiddenRow(r) || listed(FRows, p.shown(TRealRow(r)).Value);
+            const auto same = [&](const TCut& cut) { return cut.Row == k && cut.Merge.Left == m.Left; };
+            if (!alone || std::any_of(FCuts.begin(), FCuts.end(), same)) continue;
+            if (real != top) passStandIn(TRect{m.Left, FRows[k], m.Right, FRows[k]}, top);
+            FCuts.push_back({THeldMerge{m.Left, m.Right, real - top, bottom - real}, k});
+        }
 }
 
 // The row standing for the range's hidden first row (real BaseRow) goes too: the next row left
