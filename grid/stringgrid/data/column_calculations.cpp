@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace {
 // Announces the end of a column calculation however it is left.
@@ -44,6 +45,7 @@ public:
         }
         const bool footerRow = TExStringGridPrivate::of(grid).footerRowShown();
         allRows = to > grid.RowCount() - (footerRow ? 2 : 1);
+        if (allRows) noteHeldRanges();
     }
 
     // Visits the rows that count: in a grouped grid headers and summaries are left out, and
@@ -59,19 +61,55 @@ public:
             const TShownRow shown = allRows ? d.shown(TRealRow(r)) : TShownRow(r);
             if (!hidden && grouped && (grid.IsNode(shown.Value) || grid.IsSummary(shown.Value))) continue;
             if (!hidden && !d.isBaseCell(col, shown)) continue;
+            if (allRows && coveredOutOfView(r)) continue;
             grid.ExportNotification(esExportNextRow, r);
             double value = 0;
             if (tryValue([&] { return valueAt(r); }, value)) Add(value);
         }
     }
 
+    // The ranges over the column that hidden rows hold: each real row they reach other than by
+    // their first cell, hidden inside one or shown in place of its hidden first row, with that
+    // first cell (real column and row). Counted as shown, such a cell would count its range twice.
+    void noteHeldRanges() {
+        const THiddenRows& items = TExStringGridPrivate::of(grid).FGridItems;
+        const int c = col.Value;
+        for (int i = 0; i < items.Count(); ++i)
+            for (const THeldMerge& m : items.Merges(i)) {
+                if (m.Left > c || c > m.Right) continue;
+                const int idx = items.Idx(i);
+                if (m.Above > 0 || c != m.Left) covered[idx] = {m.Left, idx - m.Above};
+                if (m.Above > 0) continue;
+                for (int r = idx + 1; r <= idx + m.Below; ++r)
+                    if (!grid.IsHiddenRow(r)) covered[r] = {m.Left, idx};
+            }
+    }
+    bool coveredOutOfView(int r) const { return covered.count(r) > 0; }
+
+    // The cell (real column and row) whose text a row's cell shows in the all-rows numbering: a
+    // covered cell shows its range's first cell, in view or held by a hidden row.
+    std::pair<int, int> source(int r) const {
+        if (const auto held = covered.find(r); held != covered.end()) return held->second;
+        const TExStringGridPrivate& d = TExStringGridPrivate::of(grid);
+        if (grid.IsHiddenRow(r)) return {col.Value, r};
+        const TShownRow s = d.shown(TRealRow(r));
+        if (d.isBaseCell(col, s)) return {col.Value, r};
+        const TPoint b = grid.BaseCell(col.Value, s.Value);
+        return {b.X, d.real(TShownRow(b.Y)).Value};
+    }
+
     // A row's value and display text, read in the range's numbering: past the shown rows the
     // shown row of an index is another row, or the footer.
-    double valueAt(int r) { return allRows ? grid.AllFloats(col.Value, r) : grid.Floats(col.Value, r); }
+    double valueAt(int r) {
+        if (!allRows) return grid.Floats(col.Value, r);
+        const auto [c, row] = source(r);
+        return grid.AllFloats(c, row);
+    }
     QString textAt(int r) {
         if (!allRows) return grid.GetCellEx(col.Value, r);
-        if (grid.IsHiddenRow(r)) return grid.AllCells(col.Value, r);
-        return grid.GetCellEx(col.Value, TExStringGridPrivate::of(grid).shown(TRealRow(r)).Value);
+        const auto [c, row] = source(r);
+        if (grid.IsHiddenRow(row)) return grid.AllCells(c, row);
+        return grid.GetCellEx(c, TExStringGridPrivate::of(grid).shown(TRealRow(row)).Value);
     }
 
     int count() const { return to - from + 1; }
@@ -80,6 +118,7 @@ public:
     TRealCol col;
     int from, to;
     bool allRows = false;
+    std::map<int, std::pair<int, int>> covered;
 };
 }  // namespace
 

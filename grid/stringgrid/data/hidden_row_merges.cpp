@@ -136,6 +136,7 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
                     }
                 }
             const int real = p.real(TShownRow(FRows[k])).Value;
+            if (real != top && FRows[k] == range.Top) passStandIn(range, top);
             THeldMerge held{range.Left, range.Right, real - top, bottom - real};
             if (const int left = firstLeftInView(range); real == top && left >= 0) {
                 held.Shown = Grid.GetGridCell(range.Left, left);
@@ -146,7 +147,42 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
             if (std::find(seen.begin(), seen.end(), range) == seen.end()) seen.push_back(range);
             c = std::max(c, range.Right);
         }
+    for (size_t k = 0; k < FRows.size(); ++k) holdLoneCells(k);
     if (!seen.empty()) FKeeper.emplace(Grid, false, FRows);
+}
+
+// A range one column wide whose other rows are all hidden shows its cell in the k-th row alone,
+// unmerged: the row still belongs to it and keeps it, to come back into it.
+void TRowsLeavingView::holdLoneCells(size_t k) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    const THiddenRows& items = p.FGridItems;
+    const int real = p.real(TShownRow(FRows[k])).Value;
+    for (int i = 0; i < items.Count(); ++i)
+        for (const THeldMerge& m : items.Merges(i)) {
+            const int top = items.Idx(i) - m.Above, bottom = items.Idx(i) + m.Below;
+            if (m.Left != m.Right || real < top || real > bottom || FGrid.IsMergedCell(m.Left, FRows[k])) continue;
+            bool alone = true;
+            for (int r = top; r <= bottom && alone; ++r) alone = r == real || FGrid.IsHiddenRow(r) || listed(FRows, p.shown(TRealRow(r)).Value);
+            const auto same = [&](const TCut& cut) { return cut.Row == k && cut.Merge.Left == m.Left; };
+            if (!alone || std::any_of(FCuts.begin(), FCuts.end(), same)) continue;
+            if (real != top) passStandIn(TRect{m.Left, FRows[k], m.Right, FRows[k]}, top);
+            FCuts.push_back({THeldMerge{m.Left, m.Right, real - top, bottom - real}, k});
+        }
+}
+
+// The row standing for the range's hidden first row (real BaseRow) goes too: the next row left
+// in view stands for it from now on, with its own text and looks; with none left, none does.
+void TRowsLeavingView::passStandIn(const TRect& Range, int BaseRow) {
+    THiddenRows& items = TExStringGridPrivate::of(FGrid).FGridItems;
+    const int base = items.Find(BaseRow);
+    if (base < 0) return;
+    const int left = firstLeftInView(Range);
+    for (THeldMerge& m : items.Merges(base))
+        if (m.Left == Range.Left && m.Right == Range.Right && m.Above == 0) {
+            m.Shown = left >= 0 ? FGrid.GetGridCell(Range.Left, left) : QString();
+            m.Look = left >= 0 ? lookOf(FGrid, TRealCol(Range.Left), TShownRow(left)) : QString();
+            m.StoodIn = left >= 0;
+        }
 }
 
 std::vector<THeldMerge> TRowsLeavingView::Cut(size_t k) const {

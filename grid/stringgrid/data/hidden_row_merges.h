@@ -33,6 +33,8 @@ private:
     };
     // The range's first row that stays in view, -1 when none does.
     int firstLeftInView(const TRect& Range) const;
+    void passStandIn(const TRect& Range, int BaseRow);
+    void holdLoneCells(size_t k);
 
     TExStringGrid& FGrid;
     std::vector<int> FRows;

@@ -172,4 +172,28 @@ TEST_F(MergedRanges, RowsHiddenWithTheirRangeComeBackWithTheirOwnTexts) {
         }
 }
 
+// A range's first row hidden, then the row that stood for it, and the rows shown again in any
+// order: nothing was written into the range, so every row shows its own text all along, and
+// with all rows back the range is whole again, also when its last cell in view went alone.
+TEST_F(MergedRanges, TheRowStandingForAHiddenFirstRowHiddenTooKeepsEveryText) {
+    const std::vector<int> hides[] = {{4, 5}, {4, 5, 6}, {4, 6}};
+    const std::vector<int> shows[] = {{4, 5}, {5, 4}, {4, 6, 5}};
+    for (const std::vector<int>& hide : hides)
+        for (const std::vector<int>& show : shows) {
+            SCOPED_TRACE(::testing::PrintToString(hide) + " hidden, shown " + ::testing::PrintToString(show));
+            reset();
+            grid->MergeCells(2, 4, 1, 3);
+            for (const int r : hide) grid->HideRow(r);
+            for (const int r : show) {
+                grid->UnHideRow(r);
+                for (int d = 0; d < grid->RowCount(); ++d) {
+                    const int real = grid->RealRowIndex(d);
+                    EXPECT_EQ(grid->Cells(2, d), text(2, real)) << "after showing " << r << ", row " << real;
+                }
+            }
+            grid->UnHideRowsAll();
+            EXPECT_EQ(ranges(), "2,4-2,6");
+        }
+}
+
 }  // namespace

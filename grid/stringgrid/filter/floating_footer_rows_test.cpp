@@ -431,4 +431,26 @@ TEST_F(FloatingFooterRows, RowsFromBelowTheFooterRowShownOutOfOrderStayOffIt) {
     }
 }
 
+// A row hidden at the start of, inside or at the end of a range merged down the summed column:
+// with the hidden rows counted, the range counts once, by its first cell, as on the grid where
+// nothing is hidden; left out, as on the grid without that row.
+TEST_F(FloatingFooterRows, ARowHiddenInAMergedRangeCountsAsCovered) {
+    for (const bool counted : {true, false})
+        for (const int hidden : {2, 3, 4}) {
+            SCOPED_TRACE(QStringLiteral("hidden %1, counted %2").arg(hidden).arg(counted).toStdString());
+            TTestStringGrid* reference = calcGrid(1, false, false);
+            reference->FloatingFooter().CalculateHiddenRows = counted;
+            if (!counted) reference->RemoveRows(hidden, 1);
+            reference->MergeCells(1, 2, 1, counted ? 3 : 2);
+            const QStringList expected = footers(*reference);
+            delete reference;
+            TTestStringGrid* g = calcGrid(1, false, false);
+            g->FloatingFooter().CalculateHiddenRows = counted;
+            g->MergeCells(1, 2, 1, 3);
+            g->HideRow(hidden);
+            EXPECT_EQ(footers(*g), expected);
+            delete g;
+        }
+}
+
 }  // namespace
