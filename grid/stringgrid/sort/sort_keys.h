@@ -108,6 +108,13 @@ private:
     // The style every pair of a column like First's compares in, which readUniform keeps by.
     TSortStyle uniformStyle(const TSortCellKey& First) const;
     bool keepUniform(TSortStyle Style, TSortCellKey& Key);
+    // Cells whose text alone makes their key, read in place: those with a text from plainText
+    // while plainCells holds. keepPlain keeps such a cell's value or text (Kept), finds it
+    // compares otherwise (Unlike), or leaves it to be read as any cell (Ask).
+    enum class TPlainCell : uint8_t { Kept, Unlike, Ask };
+    bool plainCells() const;
+    const QString* plainText(int ARow) const;
+    TPlainCell keepPlain(TSortStyle Style, TSortKind Kind, const QString& Text);
     // The cells at Offsets, or with Offsets null the first Count ones.
     bool readUniform(const int* Offsets, size_t Count, const TFetch& Fetch);
     const TSortCellKey& key(int Offset);
