@@ -577,6 +577,9 @@ void TSortColumn::completeKey(TSortCellKey& Key, int ARow) const {
 }
 
 double TSortColumn::dateOf(const QString& S) const {
+    if (!quickDates_) quickDates_.emplace(FormatSettings);
+    double value = 0;
+    if (quickDates_->Read(S, value)) return value;
     return dates_.Get(S, [](const QString& T, double& V) { return TextToDateTime(T, V); });
 }
 

@@ -9,6 +9,7 @@
 #include "grid/foundation/grid_types.h"
 #include "grid/stringgrid/model/string_grid_types.h"
 #include "grid/stringgrid/sort/keyed_rows.h"
+#include "grid/stringgrid/sort/quick_dates.h"
 #include "grid/stringgrid/sort/text_values.h"
 
 #include <QCollator>
@@ -139,6 +140,8 @@ private:
     bool needFolded_ = false, needNumber_ = false, needKind_ = false;
     std::optional<QCollator> collator_;
     mutable TTextValues dates_, times_;
+    // Made at the first date read: the format is looked at once per sort.
+    mutable std::optional<TQuickDates> quickDates_;
     std::vector<TSortCellKey> keys_;
     int first_ = 0;
     // With Prepare: the keys made so far (a deque, so a key stays where it is while the next one
