@@ -374,15 +374,16 @@ bool TSortColumn::readUniform(const int* Offsets, size_t Count, const TFetch& Fe
 
 // Automatic detection on a cell of the grid's own class that has no record: no descendant,
 // hook or record changes its text, and it is no check box, unless column 0 answers the row
-// check box.
+// check box. Such a cell's text is its stored text (plainText), read in place.
 bool TSortColumn::plainCells() const {
-    if (style_ != ssAutomatic) return false;
+    if (style_ != ssAutomatic || !grid_.SortSettings().SortOnVirtualCells) return false;
     const TExStringGridPrivate& p = TExStringGridPrivate::of(grid_);
-    return p.isOwnClass() && (col_ != 0 || !p.answersRowCheckBox(0, first_));
+    return p.storesDisplayTexts(col_) && (col_ != 0 || !p.answersRowCheckBox(0, first_));
 }
 
 const QString* TSortColumn::plainText(int ARow) const {
-    return grid_.SortSettings().SortOnVirtualCells ? TExStringGridPrivate::of(grid_).storedDisplayText(col_, ARow) : nullptr;
+    const TGridCellStore& store = TExStringGridPrivate::of(grid_).cellStore();
+    return store.Object(col_, ARow) ? nullptr : &store.Text(col_, ARow);
 }
 
 // What lightKey and keepUniform make of such a cell, from its text alone.
