@@ -510,6 +510,14 @@ TEST_F(GridSortingTest, OwnClassCellsReadInPlaceOrderAsAPlainStableSort) {
                     ASSERT_EQ(ids.join(' '), expected)
                         << "records " << records << " column " << col << " ignore case " << ignoreCase << " direction " << dir;
                 }
+    // Column 0 then answers the row check box in every row: its cells compare as check boxes.
+    own->MouseActions().SetHotmailRowSelect(true);
+    own->SetRowSelect(3, true);
+    const QString expected = plainStableOrder(*own, 0, 1, 0);
+    own->Sort(0, sdAscending);
+    QStringList ids;
+    for (int r = 1; r < own->RowCount(); ++r) ids << own->Cells(0, r);
+    EXPECT_EQ(ids.join(' '), expected);
 }
 
 TEST_F(GridSortingTest, SortLineExchangesOnlyRowsOutOfOrder) {

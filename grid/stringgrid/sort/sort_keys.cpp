@@ -376,14 +376,15 @@ bool TSortColumn::readUniform(const int* Offsets, size_t Count, const TFetch& Fe
 // hook or record changes its text, and it is no check box, unless column 0 answers the row
 // check box. Such a cell's text is its stored text (plainText), read in place.
 bool TSortColumn::plainCells() const {
-    if (style_ != ssAutomatic || !grid_.SortSettings().SortOnVirtualCells) return false;
-    const TExStringGridPrivate& p = TExStringGridPrivate::of(grid_);
-    return p.storesDisplayTexts(col_) && (col_ != 0 || !p.answersRowCheckBox(0, first_));
+    return style_ == ssAutomatic && grid_.SortSettings().SortOnVirtualCells &&
+           TExStringGridPrivate::of(grid_).storesDisplayTexts(col_);
 }
 
 const QString* TSortColumn::plainText(int ARow) const {
-    const TGridCellStore& store = TExStringGridPrivate::of(grid_).cellStore();
-    return store.Object(col_, ARow) ? nullptr : &store.Text(col_, ARow);
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(grid_);
+    const TGridCellStore& store = p.cellStore();
+    if (store.Object(col_, ARow) || (col_ == 0 && p.answersRowCheckBox(col_, ARow))) return nullptr;
+    return &store.Text(col_, ARow);
 }
 
 // What lightKey and keepUniform make of such a cell, from its text alone.
