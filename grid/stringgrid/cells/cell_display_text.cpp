@@ -26,11 +26,16 @@ void TExStringGrid::GetDisplText(int ACol, int ARow, QString& Value) {
 }
 
 // Mirrors GetCellEx and GetDisplText above: keep the two in step.
+bool TExStringGridPrivate::storesDisplayTexts(int ACol) const {
+    // A cell with a record may be merged into another (storedDisplayText asks each cell); hooks
+    // and links change texts, group counts the headers' texts, and a descendant may change any
+    // of them.
+    if (ACol < 0 || !isOwnClass() || q.OnGetDisplText || q.OnGetDisplWideText || q.URLShowInText()) return false;
+    return !(Grouping->ShowGroupCount && ACol == 1);
+}
+
 const QString* TExStringGridPrivate::storedDisplayText(int ACol, int ARow) const {
-    // A cell with a record may be merged into another; hooks and links change texts, group
-    // counts the headers' texts, and a descendant may change any of them.
-    if (ACol < 0 || ARow < 0 || !isOwnClass() || q.OnGetDisplText || q.OnGetDisplWideText || q.URLShowInText()) return nullptr;
-    if (Grouping->ShowGroupCount && ACol == 1) return nullptr;
+    if (ARow < 0 || !storesDisplayTexts(ACol)) return nullptr;
     const TGridCellStore& store = q.CellStore();
     return store.Object(ACol, ARow) ? nullptr : &store.Text(ACol, ARow);
 }

@@ -564,6 +564,10 @@ public:
     const TPreparedFilter& preparedCondition(int Index, const TFilterData& Item);
     // The text GetCellEx gives, without a copy where that is the stored text; nullptr elsewhere.
     const QString* storedDisplayText(int ACol, int ARow) const;
+    // Whether GetCellEx gives the stored text of every cell of the column without a record:
+    // storedDisplayText's test of the column, for a pass over many of its cells.
+    bool storesDisplayTexts(int ACol) const;
+    const TGridCellStore& cellStore() const { return q.CellStore(); }
     // Whether the row's first cell makes it a node or a summary row.
     bool isNodeOrSummaryRow(int ARow);
     // Whether the object is of this class itself, whose virtual operations answer as defined

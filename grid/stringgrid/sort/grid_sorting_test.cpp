@@ -470,6 +470,56 @@ TEST_F(GridSortingTest, GroupSortKeepsNodesAndSortsEachExpandedGroup) {
     EXPECT_EQ(column(0), "g1 3 2 1 g2");
 }
 
+// A grid of the class itself reads cells without a record by their stored texts; the order
+// must be the one the grid's own comparison of every cell gives. Some cells carry a record
+// (a colour), which has them read as any cell.
+TEST_F(GridSortingTest, OwnClassCellsReadInPlaceOrderAsAPlainStableSort) {
+    auto* own = new TExStringGrid(form.get());
+    own->SetParent(form.get());
+    const QStringList numbers = {"12.25", "-3.5", "-0", "0", "7", "1e2", "0.30000000000000004", "0.3",
+                                 "123456789012345678", "4503599627370497", "-000000000000000000000002.25",
+                                 "0.0000000000000000000001", "99.99", "-12.25"};
+    const QStringList dates = {"3/4/2020", "12/11/2019", "3/4/2020 10:30", "29/2/2021", "1/1/2000"};
+    const QStringList times = {"10:30", "9:05", "23:59:59", "0:00"};
+    const QStringList words = {"pear", "Pear", "apple", "Apple", "fig", "pear2"};
+    QRandomGenerator random(2134);
+    QStringList rows;
+    for (int r = 0; r < 400; ++r)
+        rows << QStringLiteral("%1|%2|%3|%4|%5")
+                    .arg(r)
+                    .arg(numbers[random.bounded(numbers.size())], dates[random.bounded(dates.size())],
+                         times[random.bounded(times.size())], words[random.bounded(words.size())]);
+    const int cols = 5;
+    for (const bool records : {false, true})
+        for (int col = 1; col < cols; ++col)
+            for (const bool ignoreCase : {false, true})
+                for (const int dir : {1, -1}) {
+                    own->SetColCount(cols);
+                    own->SetRowCount(static_cast<int>(rows.size()) + 1);
+                    for (int r = 0; r < rows.size(); ++r) {
+                        const QStringList texts = rows[r].split('|');
+                        for (int c = 0; c < cols; ++c) own->SetCells(c, r + 1, texts[c]);
+                    }
+                    if (records)
+                        for (int r = 1; r < own->RowCount(); r += 7) own->SetColors(col, r, clRed);
+                    own->SortSettings().IgnoreCase = ignoreCase;
+                    const QString expected = plainStableOrder(*own, col, dir, 0);
+                    own->Sort(col, dir < 0 ? sdDescending : sdAscending);
+                    QStringList ids;
+                    for (int r = 1; r < own->RowCount(); ++r) ids << own->Cells(0, r);
+                    ASSERT_EQ(ids.join(' '), expected)
+                        << "records " << records << " column " << col << " ignore case " << ignoreCase << " direction " << dir;
+                }
+    // Column 0 then answers the row check box in every row: its cells compare as check boxes.
+    own->MouseActions().SetHotmailRowSelect(true);
+    own->SetRowSelect(3, true);
+    const QString expected = plainStableOrder(*own, 0, 1, 0);
+    own->Sort(0, sdAscending);
+    QStringList ids;
+    for (int r = 1; r < own->RowCount(); ++r) ids << own->Cells(0, r);
+    EXPECT_EQ(ids.join(' '), expected);
+}
+
 TEST_F(GridSortingTest, SortLineExchangesOnlyRowsOutOfOrder) {
     fill({"1|b", "1|a", "1|a"});
     EXPECT_TRUE(grid->SortLine(0, 1, 2));

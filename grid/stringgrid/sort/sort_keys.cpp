@@ -61,6 +61,41 @@ bool isNumber(const QString& S) {
     return NumericType(S) != 2;
 }
 
+// Powers of ten that doubles hold exactly.
+constexpr double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// Below this a mantissa times ten plus a digit stays exact in a double.
+constexpr uint64_t exactMantissa = (uint64_t(1) << 53) / 10;
+
+// The usual decimal number: an optional "-", digits, and digits after a "." (the form isNumber
+// takes at once), with so few digits that ParseSortNumber reads it exactly. Its value, as that
+// reads it; false for any other text.
+bool quickDecimal(const QString& S, double& Value) {
+    const QChar* c = S.constData();
+    const qsizetype n = S.size();
+    // Longer texts hold more digits after the point than the powers reach.
+    if (n > 24) return false;
+    qsizetype i = n > 0 && c[0] == u'-' ? 1 : 0;
+    const qsizetype from = i;
+    uint64_t mantissa = 0;
+    qsizetype point = -1;
+    for (; i < n; ++i) {
+        const char16_t d = c[i].unicode();
+        if (d >= u'0' && d <= u'9') {
+            mantissa = mantissa * 10 + (d - u'0');
+            if (mantissa >= exactMantissa) return false;
+        } else if (d == u'.' && point < 0 && i > from) {
+            point = i;
+        } else {
+            return false;
+        }
+    }
+    if (i == from || point == n - 1) return false;
+    const double v = static_cast<double>(mantissa) / exactPowers[point < 0 ? 0 : n - 1 - point];
+    Value = from > 0 ? -v : v;
+    return true;
+}
+
 bool isDigitAt(const QString& S, qsizetype i) { return i >= 0 && i < S.size() && S.at(i).isDigit(); }
 
 // The separator's first position counted from 1 lies at 2 or 3 and not at the end, between two
@@ -123,7 +158,7 @@ bool ParseSortNumber(const QString& S, double& Value) {
         while (i < n && S.at(i) >= u'0' && S.at(i) <= u'9') {
             if (!put(S.at(i))) return false;
             mantissa = mantissa * 10 + (S.at(i).unicode() - u'0');
-            exact = exact && mantissa < (uint64_t(1) << 53) / 10;
+            exact = exact && mantissa < exactMantissa;
             fraction += afterPoint;
             ++i;
             ++digits;
@@ -152,10 +187,8 @@ bool ParseSortNumber(const QString& S, double& Value) {
     }
     if (i != n) return false;
     // Both operands exact, so the one division rounds correctly.
-    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (exact && !exponent && fraction <= 22) {
-        const double v = static_cast<double>(mantissa) / powers[fraction];
+        const double v = static_cast<double>(mantissa) / exactPowers[fraction];
         Value = negative ? -v : v;
         return true;
     }
@@ -298,9 +331,21 @@ bool TSortColumn::readUniform(const int* Offsets, size_t Count, const TFetch& Fe
     bool isNumber = false;
     const size_t n = Count;
     auto offset = [Offsets](size_t k) { return Offsets ? Offsets[k] : static_cast<int>(k); };
+    const bool plain = plainCells();
     for (size_t k = 0; k < n; ++k) {
         if (Fetch && k + 16 < n) Fetch(col_, first_ + offset(k + 16), first_ + offset(k + 8));
-        TSortCellKey key = lightKey(first_ + offset(k));
+        const int row = first_ + offset(k);
+        if (k > 0 && plain)
+            if (const QString* text = plainText(row)) {
+                const TPlainCell cell = keepPlain(style, kind, *text);
+                if (cell == TPlainCell::Kept) continue;
+                if (cell == TPlainCell::Unlike) {
+                    values_.clear();
+                    texts_ = {};
+                    return false;
+                }
+            }
+        TSortCellKey key = lightKey(row);
         if (k == 0) {
             style = uniformStyle(key);
             kind = comparedKind(key.Kind);
@@ -325,6 +370,43 @@ bool TSortColumn::readUniform(const int* Offsets, size_t Count, const TFetch& Fe
     }
     uniform_ = comparesValues(style) ? Uniform::Values : Uniform::Texts;
     return true;
+}
+
+// Automatic detection on a cell of the grid's own class that has no record: no descendant,
+// hook or record changes its text, and it is no check box, unless column 0 answers the row
+// check box. Such a cell's text is its stored text (plainText), read in place.
+bool TSortColumn::plainCells() const {
+    return style_ == ssAutomatic && grid_.SortSettings().SortOnVirtualCells &&
+           TExStringGridPrivate::of(grid_).storesDisplayTexts(col_);
+}
+
+const QString* TSortColumn::plainText(int ARow) const {
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(grid_);
+    const TGridCellStore& store = p.cellStore();
+    if (store.Object(col_, ARow) || (col_ == 0 && p.answersRowCheckBox(col_, ARow))) return nullptr;
+    return &store.Text(col_, ARow);
+}
+
+// What lightKey and keepUniform make of such a cell, from its text alone.
+TSortColumn::TPlainCell TSortColumn::keepPlain(TSortStyle Style, TSortKind Kind, const QString& Text) {
+    double number = 0;
+    // Read as readNumber reads it where no prefix, suffix or other decimal separator reshapes it.
+    const bool plainNumbers = prefix_.isEmpty() && suffix_.isEmpty() && FormatSettings.DecimalSeparator == u'.';
+    if (plainNumbers && quickDecimal(Text, number)) {
+        if (Kind != TSortKind::Number) return TPlainCell::Unlike;
+        values_.push_back(number);
+        return TPlainCell::Kept;
+    }
+    const TSortKind kind = isNumber(Text) ? TSortKind::Number : textKind(Text, FormatSettings);
+    if (comparedKind(kind) != Kind) return TPlainCell::Unlike;
+    switch (Style) {
+    case ssDate: values_.push_back(dateOf(Text)); return TPlainCell::Kept;
+    case ssTime: values_.push_back(timeOf(Text)); return TPlainCell::Kept;
+    case ssAlphabetic: texts_.push_back(Text); return TPlainCell::Kept;
+    case ssAlphaNoCase: texts_.push_back(foldAscii(Text)); return TPlainCell::Kept;
+    // Numbers of other forms are read as any cell is.
+    default: return TPlainCell::Ask;
+    }
 }
 
 namespace {
@@ -497,6 +579,9 @@ void TSortColumn::completeKey(TSortCellKey& Key, int ARow) const {
 }
 
 double TSortColumn::dateOf(const QString& S) const {
+    if (!quickDates_) quickDates_.emplace(FormatSettings);
+    double value = 0;
+    if (quickDates_->Read(S, value)) return value;
     return dates_.Get(S, [](const QString& T, double& V) { return TextToDateTime(T, V); });
 }
 

@@ -9,6 +9,7 @@
 #include "grid/foundation/grid_types.h"
 #include "grid/stringgrid/model/string_grid_types.h"
 #include "grid/stringgrid/sort/keyed_rows.h"
+#include "grid/stringgrid/sort/quick_dates.h"
 #include "grid/stringgrid/sort/text_values.h"
 
 #include <QCollator>
@@ -108,6 +109,13 @@ private:
     // The style every pair of a column like First's compares in, which readUniform keeps by.
     TSortStyle uniformStyle(const TSortCellKey& First) const;
     bool keepUniform(TSortStyle Style, TSortCellKey& Key);
+    // Cells whose text alone makes their key, read in place: those with a text from plainText
+    // while plainCells holds. keepPlain keeps such a cell's value or text (Kept), finds it
+    // compares otherwise (Unlike), or leaves it to be read as any cell (Ask).
+    enum class TPlainCell : uint8_t { Kept, Unlike, Ask };
+    bool plainCells() const;
+    const QString* plainText(int ARow) const;
+    TPlainCell keepPlain(TSortStyle Style, TSortKind Kind, const QString& Text);
     // The cells at Offsets, or with Offsets null the first Count ones.
     bool readUniform(const int* Offsets, size_t Count, const TFetch& Fetch);
     const TSortCellKey& key(int Offset);
@@ -132,6 +140,8 @@ private:
     bool needFolded_ = false, needNumber_ = false, needKind_ = false;
     std::optional<QCollator> collator_;
     mutable TTextValues dates_, times_;
+    // Made at the first date read: the format is looked at once per sort.
+    mutable std::optional<TQuickDates> quickDates_;
     std::vector<TSortCellKey> keys_;
     int first_ = 0;
     // With Prepare: the keys made so far (a deque, so a key stays where it is while the next one
