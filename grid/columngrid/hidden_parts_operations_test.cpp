@@ -6203,4 +6203,53 @@ TEST(HiddenPartsOperations, RangeFromAHiddenColumnHoversAndHintsWhereItIsPainted
     }
 }
 
+// Backward out of an editor (Left at the start of the text editor's text, Shift+Enter in an edit
+// link) onto a cell of a range over Name .. Mode on rows 2 and 3 (from the hidden column when it
+// stands just before Name) or of one down Note on rows 1 and 2: the move lands on the cell that
+// stands for the range; a check box reached is clicked.
+TEST(HiddenPartsOperations, AdvanceBackwardOntoCoveredCellsLandsOnTheRange) {
+    const TOperation run = [](TTwin& t) {
+        TTestLink link(nullptr);
+        TNavigation& nav = t.grid->Navigation();
+        nav.AdvanceOnEnter = true;
+        nav.CursorWalkEditor = true;
+        t.grid->Columns().Items(t.grid->RealColIndex(Lock))->SetFixed(false);
+        t.grid->SetOptions(t.grid->Options() & ~goRangeSelect);
+        QStringList out;
+        for (const TEditorType kind : {edNormal, edCustom}) {
+            for (const int c : {Name, Lock, Note}) {
+                t.grid->Columns().Items(t.grid->RealColIndex(c))->SetEditor(kind);
+                t.grid->Columns().Items(t.grid->RealColIndex(c))->EditLink = &link;
+            }
+            for (const TAdvanceDirection way : {adLeftRight, adTopBottom}) {
+                nav.SetAdvanceDirection(way);
+                t.grid->SplitAllCells();
+                mergeFromHidden(t, Name, Mode, 2, 3);
+                t.grid->MergeCells(t.grid->RealColIndex(Note), 1, 1, 2);
+                for (const auto& [c, r] : std::vector<std::pair<int, int>>{{Lock, 3}, {Name, 4}, {Lock, 2}, {Note, 3}, {Note, 4}}) {
+                    t.grid->SetFocus();
+                    t.grid->FocusCell(c, r);
+                    keyPress(*t.grid, VK_F2);
+                    if (kind == edCustom) {
+                        keyPress(*FocusedControl(), VK_RETURN, ssShift);
+                    } else {
+                        keyPress(*FocusedControl(), VK_HOME);
+                        keyPress(*FocusedControl(), VK_LEFT);
+                    }
+                    if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) keyPress(*editor, VK_ESCAPE);
+                    out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row());
+                }
+            }
+        }
+        for (int c = 0; c < t.grid->TotalColCount(); ++c) t.grid->Columns().Items(c)->EditLink = nullptr;
+        t.grid->SetFocus();
+        return out + t.log;
+    };
+    // The text editor walks across in either direction.
+    const QStringList across{"Name r2", "Note r3", "Name r2", "Flag r3", "Flag r4"};
+    const QStringList expected = across + across + across + QStringList{"Lock r2", "Name r2", "Lock r1", "Note r1", "Note r3"} +
+                                 QStringList{"box 0 Flag  r3", "up 0 Flag  r3", "box 1 Flag  r4", "up 1 Flag  r4"};
+    for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), expected);
+}
+
 }  // namespace
