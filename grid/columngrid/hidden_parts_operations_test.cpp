@@ -6252,4 +6252,31 @@ TEST(HiddenPartsOperations, AdvanceBackwardOntoCoveredCellsLandsOnTheRange) {
     for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), expected);
 }
 
+// A number typed into a range whose first column may be hidden: the footer figures of the columns
+// it covers follow at once, as they do where the range starts at its first shown column.
+TEST(HiddenPartsOperations, FooterFiguresFollowAnEditInARangeFromAHiddenColumn) {
+    const TOperation run = [](TTwin& t) {
+        TFloatingFooter& footer = t.grid->FloatingFooter();
+        footer.SetVisible(true);
+        footer.CalculateHiddenRows = false;
+        if (t.hidden.Col >= 0) t.grid->Columns().Items(t.hidden.Col)->ReadOnly = false;
+        for (int c : {Name, Mode}) footer.SetColumnCalc(t.grid->RealColIndex(c), acSUM);
+        mergeFromHidden(t, Name, Mode, 2, 2);
+        const int last = t.grid->RowCount() - 1;
+        const auto sums = [&] {
+            return t.grid->Cells(t.grid->RealColIndex(Name), last) + " " + t.grid->Cells(t.grid->RealColIndex(Mode), last);
+        };
+        QStringList out{sums()};
+        t.grid->FocusCell(Name, 2);
+        for (QChar ch : QString("7")) typeChar(*t.grid, ch);
+        keyPress(*FocusedControl(), VK_RETURN);
+        out << sums();
+        t.grid->CalcFooter(-1);
+        return out << sums();
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"10.00 0.00", "15.00 0.00", "15.00 0.00"}));
+    }
+}
+
 }  // namespace

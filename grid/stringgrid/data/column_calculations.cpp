@@ -60,12 +60,19 @@ public:
             const bool hidden = allRows && grid.IsHiddenRow(r);
             const TShownRow shown = allRows ? d.shown(TRealRow(r)) : TShownRow(r);
             if (!hidden && grouped && (grid.IsNode(shown.Value) || grid.IsSummary(shown.Value))) continue;
-            if (!hidden && !d.isBaseCell(col, shown)) continue;
+            if (!hidden && !standsForRange(shown)) continue;
             if (allRows && coveredOutOfView(r)) continue;
             grid.ExportNotification(esExportNextRow, r);
             double value = 0;
             if (tryValue([&] { return valueAt(r); }, value)) Add(value);
         }
+    }
+
+    // A shown cell counts for its range: as the base, or as its first shown cell where the base
+    // column is hidden; it then reads the base's text.
+    bool standsForRange(TShownRow ARow) const {
+        const TExStringGridPrivate& d = TExStringGridPrivate::of(grid);
+        return d.isBaseCell(col, ARow) || (!grid.IsHiddenColumn(col.Value) && d.standsForRange(d.shown(col), ARow));
     }
 
     // The ranges over the column that hidden rows hold: each real row they reach other than by
@@ -101,7 +108,10 @@ public:
     // A row's value and display text, read in the range's numbering: past the shown rows the
     // shown row of an index is another row, or the footer.
     double valueAt(int r) {
-        if (!allRows) return grid.Floats(col.Value, r);
+        if (!allRows) {
+            const TPoint b = grid.BaseCell(col.Value, r);
+            return grid.Floats(b.X, b.Y);
+        }
         const auto [c, row] = source(r);
         return grid.AllFloats(c, row);
     }
