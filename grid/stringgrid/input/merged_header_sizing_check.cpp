@@ -38,10 +38,10 @@ int main(int argc, char** argv) {
     XServerPointer& pointer = check.pointer;
     check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
                      [&] { pointer.moveTo(border(0)); });
-    check.script.add("the pointer on the border", [&] { return pointer.position() == border(0); }, [&] {
-        if (grid->Cursor() != crHSplit) check.faults << QStringLiteral("the cursor is %1, not the sizing one").arg(int(grid->Cursor()));
-        pointer.press();
-    });
+    // The grid hears of the move after the server has placed the pointer: the step waits for
+    // the sizing cursor, and a step that never comes fails the check.
+    check.script.add("the pointer on the border with the sizing cursor",
+                     [&] { return pointer.position() == border(0) && grid->Cursor() == crHSplit; }, [&] { pointer.press(); });
     check.script.add("the border held", [] { return true; }, [&] { pointer.moveTo(border(15)); });
     check.script.add("the column follows the pointer", [&] { return grid->ColWidths(1) == 75; }, [&] {
         if (hint() != "cw=<b>75</b>") check.faults << "the hint reads " + hint();
