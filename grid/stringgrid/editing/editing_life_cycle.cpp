@@ -356,7 +356,7 @@ bool TExStringGrid::SelectCell(int ACol, int ARow) {
         if (IsFixed(ACol, ARow) || !allow)
             answer = (allow && (Options() & goRowSelect)) || (FixedRowAlways && RowCount() == FixedRows());
         else answer = TBaseGrid::SelectCell(ACol, ARow);
-    } else if (p->Editing.onCell() && p->EditCtrl && p->EditCtrl->Visible()) {
+    } else if (TWinControl* control = p->shownEditControl(); control && control->Visible()) {
         // A control is open again after its value was refused: the move waits for its commit.
         answer = false;
         targetText = GetCurrentCell();

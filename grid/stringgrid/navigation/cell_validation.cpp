@@ -60,7 +60,9 @@ static void reopenOnRefusal(TExStringGrid& Grid, TExStringGridPrivate& p, int AC
     p.FValidating = false;
     TInplaceEdit* textEditor = Grid.InplaceEditor();
     const bool textOpen = textEditor && textEditor->Visible();
-    const bool controlOpen = p.Editing.onCell() && p.EditCtrl && p.EditCtrl->Visible();
+    // Not every control kind is kept as EditCtrl: the date editors are not.
+    TWinControl* control = p.shownEditControl();
+    const bool controlOpen = control && control->Visible();
     if (!textOpen && !controlOpen) {
         // The editor opens only on a focused grid; the control being left may hold the focus.
         if (!Grid.Focused()) Grid.SetFocus();

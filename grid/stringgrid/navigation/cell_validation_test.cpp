@@ -6,6 +6,8 @@
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/navigation/invalid_entry_balloon.h"
 #include "platform/core/exception.h"
+#include "platform/system/conversions.h"
+#include "platform/system/date_time_text.h"
 
 #include <QRegularExpression>
 
@@ -154,6 +156,46 @@ TEST_F(CellValidation, ARefusedControlEditIsNotLeft) {
     EXPECT_EQ(grid->Row(), 3);
     EXPECT_EQ(grid->Cells(2, 3), "2:3");
     EXPECT_TRUE(combo.Visible());
+}
+
+// A click on another cell validates the open edit once, whatever the editor: a refusal keeps
+// the current cell and the editor on what was typed, an accepted value is kept and the move goes on.
+TEST_F(CellValidation, AClickAwayValidatesTheEditOnceForEveryEditorKind) {
+    const QString date = DateToStr(EncodeDate(2024, 3, 4));
+    for (const TEditorType kind : {edNormal, edComboEdit, edSpinEdit, edDateTimeEdit}) {
+        for (const bool accept : {false, true}) {
+            const std::string name = std::to_string(int(kind)) + (accept ? " accepted" : " refused");
+            editorOf[{2, 3}] = kind;
+            QString typed;
+            validate = [&](QString& Value, bool& Valid) {
+                typed = Value;
+                Valid = accept;
+            };
+            grid->SetCells(2, 3, kind == edDateTimeEdit ? date : QString("4"));
+            grid->SetCol(2);
+            grid->SetRow(3);
+            keyPress(*grid, VK_F2);
+            processPosted();
+            TWinControl* editor = FocusedControl();
+            ASSERT_TRUE(editor && editor != grid) << name;
+            keyPress(*editor, VK_END);
+            typeChar(*editor, '7');
+            clickCell(4, 5);
+            processPosted();
+            EXPECT_EQ(log.filter("Validate").size(), 1) << name << " " << log.join("|").toStdString();
+            const TWinControl* now = FocusedControl();
+            if (accept) {
+                EXPECT_EQ(QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()), "4,5") << name;
+                EXPECT_EQ(grid->Cells(2, 3), typed) << name;
+            } else {
+                EXPECT_EQ(QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()), "2,3") << name;
+                EXPECT_EQ(grid->Cells(2, 3), kind == edDateTimeEdit ? date : QString("4")) << name;
+                EXPECT_TRUE(now && now != grid && now->Visible()) << name;
+            }
+            TearDown();
+            SetUp();
+        }
+    }
 }
 
 // Records the balloon tips a control is asked to show.
