@@ -84,6 +84,21 @@ void TIntList::SetInteger(int Index, int Value) {
     changed();
 }
 
+void TIntList::PermuteRange(int First, const std::vector<int>& From, std::vector<int>& Buffer) {
+    if (From.empty()) return;
+    checkIndex(First);
+    checkIndex(First + static_cast<int>(From.size()) - 1);
+    const auto first = items_.begin() + First;
+    Buffer.assign(first, first + static_cast<std::ptrdiff_t>(From.size()));
+    bool changes = false;
+    for (size_t k = 0; k < From.size(); ++k) {
+        const int v = Buffer[static_cast<size_t>(From[k])];
+        changes |= v != Buffer[k];
+        first[static_cast<std::ptrdiff_t>(k)] = v;
+    }
+    if (changes) changed();
+}
+
 void TIntList::Add(int Value) {
     items_.push_back(Value);
     changed();

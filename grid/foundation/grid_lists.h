@@ -22,6 +22,10 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     int GetInteger(int Index) const;
     void SetInteger(int Index, int Value);
+    // Position First + k takes the value that stood at First + From[k], for a range inside the
+    // list, with one change reported where a value changed; Buffer is working room. Out of
+    // range, nothing changes and the index error is raised.
+    void PermuteRange(int First, const std::vector<int>& From, std::vector<int>& Buffer);
     void Add(int Value);
     void Delete(int Index);
     // Inserts without reporting a change.

@@ -61,6 +61,25 @@ TEST(IntList, IndexOutsideTheListRaises) {
     EXPECT_THROW(list.Delete(1), Exception);
 }
 
+TEST(IntList, PermuteRangeReordersOnlyTheRangeWithOneChange) {
+    TIntList list(0, 0);
+    for (int v : {10, 11, 12, 13, 14}) list.Add(v);
+    ChangeCounter changes(list);
+    std::vector<int> buffer;
+    list.PermuteRange(1, {2, 0, 1}, buffer);
+    EXPECT_EQ(values(list), (std::vector<int>{10, 13, 11, 12, 14}));
+    EXPECT_EQ(changes.count(), 1);
+    // Equal values exchanged change nothing and report nothing.
+    TIntList same(0, 0);
+    for (int v : {7, 7}) same.Add(v);
+    ChangeCounter none(same);
+    same.PermuteRange(0, {1, 0}, buffer);
+    EXPECT_EQ(none.count(), 0);
+    // A range past the end raises and leaves the list as it was.
+    EXPECT_THROW(list.PermuteRange(3, {1, 0, 2}, buffer), Exception);
+    EXPECT_EQ(values(list), (std::vector<int>{10, 13, 11, 12, 14}));
+}
+
 TEST(IntList, StrValueWritesAndReadsCommaText) {
     struct Case {
         const char* text;

@@ -108,6 +108,7 @@ int TStringGrid::ColWidths(int Index) const { return d->Cols.Size(Index); }
 int TStringGrid::RowHeights(int Index) const { return d->Rows.Size(Index); }
 void TStringGrid::SetColWidths(int Index, int Value) { setSize(true, Index, Value); }
 void TStringGrid::SetRowHeights(int Index, int Value) { setSize(false, Index, Value); }
+const std::vector<int>& TStringGrid::RowHeightList() const { return d->Rows.Sizes; }
 
 void TStringGrid::setSize(bool columns, int Index, int Value) {
     TGridAxis& axis = columns ? d->Cols : d->Rows;

@@ -171,6 +171,8 @@ public:
     void SetColWidths(int Index, int Value);
     int RowHeights(int Index) const;
     void SetRowHeights(int Index, int Value);
+    // Every row's height, RowCount of them, for reading many at once.
+    const std::vector<int>& RowHeightList() const;
 
     // A descendant that draws its own lines and cells overrides these four and keeps the
     // platform's own values at 0 and false.

@@ -116,8 +116,16 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
     TIntList& x = *FSortRowXRef;
     TSortScratch* scratch = sortScratch();
     const auto [low, high] = std::minmax_element(Rows.begin(), Rows.end());
-    if (*low >= 0 && *high < x.Count())
-        permute(Rows, From, [&](int r) { return x.GetInteger(r); }, [&](int r, int v) { x.SetInteger(r, v); }, scratch);
+    const bool range = isRange(Rows);
+    if (*low >= 0 && *high < x.Count()) {
+        if (range) {
+            std::vector<int> buffer = scratch->Take<int>(Rows.size());
+            x.PermuteRange(Rows.front(), From, buffer);
+            scratch->Give(std::move(buffer));
+        } else {
+            permute(Rows, From, [&](int r) { return x.GetInteger(r); }, [&](int r, int v) { x.SetInteger(r, v); }, scratch);
+        }
+    }
 
     if (s.SingleColumn) {
         // The stored text and the object move, never the display text, so a cell keeps what it holds.
@@ -132,7 +140,7 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
     // rows leave in order is merged again where they went, one they tear apart stays split.
     std::optional<TMergedRangeKeeper> merges;
     if (q.FHasCellProps) merges.emplace(q, false, Rows);
-    if (isRange(Rows)) {
+    if (range) {
         q.PermuteRowCells(Rows.front(), From);
     } else {
         std::vector<std::vector<TGridCellStore::Cell>> cells;
@@ -148,7 +156,13 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
             return it == movedTo.end() ? r : it->second;
         });
     }
-    permute(Rows, From, [&](int r) { return q.RowHeights(r); }, [&](int r, int h) { q.SetRowHeights(r, h); }, scratch);
+    // The heights are read in bulk: most often none changes and none is written.
+    const std::vector<int>& heights = q.RowHeightList();
+    if (*low >= 0 && static_cast<size_t>(*high) < heights.size())
+        permute(Rows, From, [&](int r) { return heights[static_cast<size_t>(r)]; }, [&](int r, int h) { q.SetRowHeights(r, h); },
+                scratch);
+    else
+        permute(Rows, From, [&](int r) { return q.RowHeights(r); }, [&](int r, int h) { q.SetRowHeights(r, h); }, scratch);
 
     if (MouseActions->DisjunctRowSelect() && Navigation->MoveRowOnSort) {
         auto key = [&](int r) { return rowSelectIndex(TShownRow(r)); };
