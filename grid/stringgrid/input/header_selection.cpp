@@ -8,16 +8,19 @@
 
 // ScrolledUp: a row-header drag just scrolled up from over the fixed rows, where it goes on
 // selecting rows.
+TExStringGridPrivate::TSizingBorders TExStringGridPrivate::sizingBorders(int ACol, int ARow, int X, int Y) const {
+    const TRect r = q.CalcCellRect(ACol, ARow);
+    return {(q.Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4),
+            (q.Options() & goRowSizing) && (Y - r.Top < 4 || r.Bottom - Y < 4)};
+}
+
 void TExStringGridPrivate::updateMouseSelectMode(int ACol, int ARow, int X, int Y, bool ScrolledUp) {
     const TMouseActions& mouse = *MouseActions;
     auto& mode = FMouseSelectMode;
     mode = msNormal;
     if (onSelectionHandle(X, Y)) mode = msResize;
     if (ACol < 0 || ARow < 0) return;
-    // The cell's own borders, also inside a merged header, where the platform grid sizes by them.
-    const TRect r = q.CalcCellRect(ACol, ARow);
-    const bool onColBorder = (q.Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4);
-    const bool onRowBorder = (q.Options() & goRowSizing) && (Y - r.Top < 4 || r.Bottom - Y < 4);
+    const auto [onColBorder, onRowBorder] = sizingBorders(ACol, ARow, X, Y);
     const int lastRow = footerRowShown() ? q.RowCount() - 2 : q.RowCount() - 1;
     if (ACol < q.FixedCols() && ARow < q.FixedRows()) {
         if (mouse.AllSelect) mode = msAll;

@@ -206,6 +206,12 @@ public:
     // Whole rows, columns or all selected from the headers (input/header_selection.cpp): the mode
     // the pointer's place gives the next press, the press, and the drag that extends it.
     void updateMouseSelectMode(int ACol, int ARow, int X, int Y, bool ScrolledUp = false);
+    // Whether X and Y lie on a column (row) border of the cell that sizing is on, by the cell's
+    // own edges: the borders inside a merged header size their columns too.
+    struct TSizingBorders {
+        bool Col = false, Row = false;
+    };
+    TSizingBorders sizingBorders(int ACol, int ARow, int X, int Y) const;
     void headerSelectPress(int ACol, int ARow, TShiftState Shift);
     void headerSelectDrag(int ACol, int ARow);
     // Cell buttons, ratings and the scroll bar of a hovered cell (input/cell_controls_by_mouse.cpp).

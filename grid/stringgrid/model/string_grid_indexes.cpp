@@ -152,8 +152,9 @@ void keepHeldRangesOffFooter(THiddenRows& Items, const std::vector<int>& Gone, i
 void TExStringGridPrivate::showHeldRows(const std::vector<int>& Found, bool ShowControls) {
     THiddenRows& items = FGridItems;
     std::vector<int> places = items.PlacesOf(Found);
-    const int footerRow = footerRowShown() ? real(TShownRow(q.RowCount() - 1)).Value : -1;
-    const size_t moved = static_cast<size_t>(keepFooterLast(places, q.RowCount(), footerRowShown()));
+    const bool footerShown = footerRowShown();
+    const int footerRow = footerShown ? real(TShownRow(q.RowCount() - 1)).Value : -1;
+    const size_t moved = static_cast<size_t>(keepFooterLast(places, q.RowCount(), footerShown));
     // Only the rows put back go: an entry of another level still holds a row of the grid.
     std::vector<int> gone = Found;
     std::sort(gone.begin(), gone.end());

@@ -78,10 +78,8 @@ void TExStringGrid::UnRegisterSelListener(ITExStringGridSelect*) { p->FISelect =
 bool TExStringGrid::IsSizingPosition(int X, int Y) {
     const TGridCoord cell = MouseCoord(X, Y);
     if (cell.X < 0 || cell.Y < 0) return false;
-    // The cell's own edges: the borders inside a merged header size their columns too.
-    const TRect r = CalcCellRect(cell.X, cell.Y);
-    if (cell.Y <= FixedRows() && (Options() & goColSizing) && (X - r.Left < 4 || r.Right - X < 4)) return true;
-    return cell.X <= FixedCols() && (Options() & goRowSizing) && (Y - r.Top < 4 || r.Bottom - Y < 4);
+    const auto [onColBorder, onRowBorder] = p->sizingBorders(cell.X, cell.Y, X, Y);
+    return (cell.Y <= FixedRows() && onColBorder) || (cell.X <= FixedCols() && onRowBorder);
 }
 
 // The other normal sizes follow the one the user changed, by the same factor.
