@@ -3,6 +3,7 @@
 // click, also where the press went to the drag source and never to the platform grid. A header
 // dragged onto another by the grid's own column move is moved there and sorts nothing.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -12,12 +13,7 @@
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 560, 340});
     check.form->SetCaption("Header clicks");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 480, 240);
-    grid->SetColCount(6);
-    grid->SetRowCount(6);
-    grid->SetDefaultColWidth(60);
+    TExStringGrid* grid = CheckGridOn(*check.form, 6);
     grid->HideColumn(1);
     int clicks = 0, sorts = 0;
     grid->OnClick = [&](TObject*) { ++clicks; };

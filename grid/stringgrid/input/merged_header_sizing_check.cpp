@@ -3,6 +3,7 @@
 // columns. Resting on the border shows the sizing cursor; the drag sizes the column alone, selects
 // nothing, and the sizing hint tells the column's width, not the header's.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/paint/html_hint_window.h"
@@ -13,12 +14,7 @@
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 560, 340});
     check.form->SetCaption("Merged header sizing");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 480, 240);
-    grid->SetColCount(6);
-    grid->SetRowCount(6);
-    grid->SetDefaultColWidth(60);
+    TExStringGrid* grid = CheckGridOn(*check.form, 6);
     grid->SetOptions(grid->Options() | goColSizing | goRangeSelect);
     grid->MouseActions().ColSelect = true;
     grid->HintShowSizing = true;

@@ -2,6 +2,7 @@
 // sizes the column as the pointer moves; the end of the sizing comes once, at the release, with
 // the final width, and the other columns are scaled by that width.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/form.h"
@@ -12,12 +13,7 @@
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 560, 340});
     check.form->SetCaption("Column sizing");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 480, 240);
-    grid->SetColCount(5);
-    grid->SetRowCount(6);
-    grid->SetDefaultColWidth(60);
+    TExStringGrid* grid = CheckGridOn(*check.form, 5);
     grid->SetOptions(grid->Options() | goColSizing);
     grid->MouseActions().AllColumnSize = true;
     QStringList ends;
