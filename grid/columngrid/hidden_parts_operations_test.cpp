@@ -6279,4 +6279,27 @@ TEST(HiddenPartsOperations, FooterFiguresFollowAnEditInARangeFromAHiddenColumn) 
     }
 }
 
+// A selection the program hid: a press on the fixed column is only clicked and keeps it hidden;
+// the first press on a cell is only clicked too, and lets the next one select again.
+TEST(HiddenPartsOperations, HiddenSelectionKeepsAwayOnePressOnACell) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.FocusCell(Name, 2);
+        g.HideSelection();
+        QStringList out;
+        for (const auto& [c, r] : std::vector<std::pair<int, int>>{{Nr, 2}, {Mode, 3}, {Note, 4}}) {
+            const TPoint p = t.middle(c, r);
+            click(g, p.X, p.Y);
+            const bool outside = g.Col() >= g.ColCount() || g.Row() >= g.RowCount();
+            out << QString(g.SelectionHidden() ? "hidden " : "shown ") + (outside ? "outside" : t.shown(g.Col()) + " " + t.row(g.Row()));
+        }
+        return out + t.log;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"hidden outside", "shown outside", "shown Note r4",
+                                                                      "click Nr r2", "click Mode r3", "click Note r4"}));
+    }
+}
+
 }  // namespace

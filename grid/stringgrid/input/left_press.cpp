@@ -228,6 +228,9 @@ void TExStringGridPrivate::standardCellPress(TLeftPress& press) {
         Navigation->AlwaysEdit = false;
         q.TBaseGrid::WndProc(m);
         Navigation->AlwaysEdit = alwaysEdit;
+    } else if (!press.FixedArea) {
+        // A hidden selection keeps away this one press on a cell; the next one selects again.
+        FSelHidden = false;
     }
     // The current cell stayed with the open edit (its value or the move refused): the press was
     // stopped, and so is a double click it begins.
