@@ -14,6 +14,7 @@
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/input/grid_cursors.h"
 #include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/input/html_control_editors.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -6299,6 +6300,39 @@ TEST(HiddenPartsOperations, HiddenSelectionKeepsAwayOnePressOnACell) {
     for (const THidden& place : hiddenPlaces()) {
         EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"hidden outside", "shown outside", "shown Note r4",
                                                                       "click Nr r2", "click Mode r3", "click Note r4"}));
+    }
+}
+
+// With selection from the headers: the header of a right fixed column and the fixed cell of a
+// footer row show no selecting cursor and select nothing, as a normal column's header and a
+// normal row's fixed cell do.
+TEST(HiddenPartsOperations, RightFixedColumnAndFooterRowHeadersSelectNothing) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        // Note and a hidden column after it are the right fixed columns; the last row a footer.
+        g.SetFixedRightCols(t.hidden.Col > Note ? 2 : 1);
+        g.SetFixedFooters(1);
+        g.SetOptions((g.Options() | goRangeSelect) & ~goEditing);
+        g.MouseActions().ColSelect = g.MouseActions().RowSelect = true;
+        QStringList out;
+        for (const auto& [c, r] : std::vector<std::pair<int, int>>{{Flag, 0}, {Note, 0}, {Nr, 4}, {Nr, DataRows}}) {
+            g.FocusCell(Name, 2);
+            const TPoint p = t.middle(c, r);
+            mouseMove(g, p.X, p.Y);
+            const TCursor cursor = g.Cursor();
+            click(g, p.X, p.Y);
+            const TGridRect s = g.Selection();
+            out << QString(cursor == crSelectColumn ? "column " : cursor == crSelectRow ? "row " : "plain ") + t.shown(s.Left) +
+                       ".." + t.shown(s.Right) + " " + t.row(s.Top) + ".." + t.row(s.Bottom);
+        }
+        return out;
+    };
+    const int last = DataRows;
+    const QString lastRow = QStringLiteral("r%1").arg(last);
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"column Flag..Flag r1.." + lastRow, "plain Name..Name r2..r2",
+                               "row Name..Note r4..r4", "plain Name..Name r2..r2"}));
     }
 }
 
