@@ -6281,7 +6281,8 @@ TEST(HiddenPartsOperations, FooterFiguresFollowAnEditInARangeFromAHiddenColumn) 
 }
 
 // A selection the program hid: a press on the fixed column is only clicked and keeps it hidden;
-// the first press on a cell is only clicked too, and lets the next one select again.
+// the first press on a cell is only clicked too, opens no editor, and lets the next one select
+// again.
 TEST(HiddenPartsOperations, HiddenSelectionKeepsAwayOnePressOnACell) {
     const TOperation run = [](TTwin& t) {
         TTestColumnGrid& g = *t.grid;
@@ -6295,11 +6296,20 @@ TEST(HiddenPartsOperations, HiddenSelectionKeepsAwayOnePressOnACell) {
             const bool outside = g.Col() >= g.ColCount() || g.Row() >= g.RowCount();
             out << QString(g.SelectionHidden() ? "hidden " : "shown ") + (outside ? "outside" : t.shown(g.Col()) + " " + t.row(g.Row()));
         }
+        // Nor does a range that direct editing would open.
+        g.SetOptions(g.Options() | goEditing);
+        g.MouseActions().DirectEdit = true;
+        mergeFromHidden(t, Name, Mode, 4, 4);
+        g.HideSelection();
+        const TPoint p = t.middle(Mode, 4);
+        click(g, p.X, p.Y);
+        out << QString(g.EditorMode() ? "editing" : "not editing");
         return out + t.log;
     };
     for (const THidden& place : hiddenPlaces()) {
-        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"hidden outside", "shown outside", "shown Note r4",
-                                                                      "click Nr r2", "click Mode r3", "click Note r4"}));
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"hidden outside", "shown outside", "shown Note r4", "not editing", "click Nr r2",
+                               "click Mode r3", "click Note r4", "click Name r4"}));
     }
 }
 
