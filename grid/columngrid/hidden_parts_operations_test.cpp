@@ -14,6 +14,7 @@
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/input/grid_cursors.h"
 #include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/input/html_control_editors.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -6276,6 +6277,72 @@ TEST(HiddenPartsOperations, FooterFiguresFollowAnEditInARangeFromAHiddenColumn) 
     };
     for (const THidden& place : hiddenPlaces()) {
         EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"10.00 0.00", "15.00 0.00", "15.00 0.00"}));
+    }
+}
+
+// A selection the program hid: a press on the fixed column is only clicked and keeps it hidden;
+// the first press on a cell is only clicked too, opens no editor, and lets the next one select
+// again.
+TEST(HiddenPartsOperations, HiddenSelectionKeepsAwayOnePressOnACell) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.FocusCell(Name, 2);
+        g.HideSelection();
+        QStringList out;
+        for (const auto& [c, r] : std::vector<std::pair<int, int>>{{Nr, 2}, {Mode, 3}, {Note, 4}}) {
+            const TPoint p = t.middle(c, r);
+            click(g, p.X, p.Y);
+            const bool outside = g.Col() >= g.ColCount() || g.Row() >= g.RowCount();
+            out << QString(g.SelectionHidden() ? "hidden " : "shown ") + (outside ? "outside" : t.shown(g.Col()) + " " + t.row(g.Row()));
+        }
+        // Nor does a range that direct editing would open.
+        g.SetOptions(g.Options() | goEditing);
+        g.MouseActions().DirectEdit = true;
+        mergeFromHidden(t, Name, Mode, 4, 4);
+        g.HideSelection();
+        const TPoint p = t.middle(Mode, 4);
+        click(g, p.X, p.Y);
+        out << QString(g.EditorMode() ? "editing" : "not editing");
+        return out + t.log;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"hidden outside", "shown outside", "shown Note r4", "not editing", "click Nr r2",
+                               "click Mode r3", "click Note r4", "click Name r4"}));
+    }
+}
+
+// With selection from the headers: the header of a right fixed column and the fixed cell of a
+// footer row show no selecting cursor and select nothing, as a normal column's header and a
+// normal row's fixed cell do.
+TEST(HiddenPartsOperations, RightFixedColumnAndFooterRowHeadersSelectNothing) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        // Note and a hidden column after it are the right fixed columns; the last row a footer.
+        g.SetFixedRightCols(t.hidden.Col > Note ? 2 : 1);
+        g.SetFixedFooters(1);
+        g.SetOptions((g.Options() | goRangeSelect) & ~goEditing);
+        g.MouseActions().ColSelect = g.MouseActions().RowSelect = true;
+        QStringList out;
+        for (const auto& [c, r] : std::vector<std::pair<int, int>>{{Flag, 0}, {Note, 0}, {Nr, 4}, {Nr, DataRows}}) {
+            g.FocusCell(Name, 2);
+            const TPoint p = t.middle(c, r);
+            mouseMove(g, p.X, p.Y);
+            const TCursor cursor = g.Cursor();
+            click(g, p.X, p.Y);
+            const TGridRect s = g.Selection();
+            out << QString(cursor == crSelectColumn ? "column " : cursor == crSelectRow ? "row " : "plain ") + t.shown(s.Left) +
+                       ".." + t.shown(s.Right) + " " + t.row(s.Top) + ".." + t.row(s.Bottom);
+        }
+        return out;
+    };
+    const int last = DataRows;
+    const QString lastRow = QStringLiteral("r%1").arg(last);
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"column Flag..Flag r1.." + lastRow, "plain Name..Name r2..r2",
+                               "row Name..Note r4..r4", "plain Name..Name r2..r2"}));
     }
 }
 

@@ -2,6 +2,7 @@
 // decides what a press there selects, and a drag with the button held extends it.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/shown_fixed_columns.h"
 #include "platform/controls/scroll_codes.h"
 
 #include <algorithm>
@@ -21,10 +22,13 @@ void TExStringGridPrivate::updateMouseSelectMode(int ACol, int ARow, int X, int 
     if (onSelectionHandle(X, Y)) mode = msResize;
     if (ACol < 0 || ARow < 0) return;
     const auto [onColBorder, onRowBorder] = sizingBorders(ACol, ARow, X, Y);
-    const int lastRow = footerRowShown() ? q.RowCount() - 2 : q.RowCount() - 1;
+    // The right fixed columns and the footer rows are no columns or rows a header selects.
+    const int lastCol = q.ColCount() - VisibleFixedRightCols(q) - 1;
+    const int lastRow =
+        std::min(footerRowShown() ? q.RowCount() - 2 : q.RowCount() - 1, q.RowCount() - q.FixedFooters() - 1);
     if (ACol < q.FixedCols() && ARow < q.FixedRows()) {
         if (mouse.AllSelect) mode = msAll;
-    } else if (ARow < q.FixedRows()) {
+    } else if (ARow < q.FixedRows() && ACol <= lastCol) {
         if (mouse.ColSelect && !onColBorder) mode = msColumn;
     }
     if (ACol < q.FixedCols() && ARow <= lastRow && (ARow >= q.FixedRows() || ScrolledUp) && mouse.RowSelect &&

@@ -2,8 +2,11 @@
 // on the headers, in a grid that hides a column and a row inside what the presses span, beside
 // one that hides nothing: a column header pressed and another pressed with Shift, a row header
 // pressed and another pressed with Shift, a drag along the column headers, and the top-left
-// corner. Each grid must select the same shown columns and rows.
+// corner. Each grid must select the same shown columns and rows. Then, with the last column a
+// right fixed one and the last row a footer: their header cell and fixed cell show no selecting
+// cursor under the pointer and a press there selects nothing.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/grid_cursors.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -95,7 +98,40 @@ int main(int argc, char** argv) {
                              [&, grid, g] { seen[g] << selected(*grid); });
         }
     }
+    // The right fixed column's header and the footer row's fixed cell: the cursor the pointer
+    // shows there, and the selection after a press.
+    QStringList fixedSeen[2];
+    for (int g = 0; g < 2; ++g) {
+        TExStringGrid* grid = grids[g];
+        for (const TPoint at : {TPoint{last, 0}, TPoint{0, Rows - 1}}) {
+            check.script.add("ready to hover a right fixed or footer cell", [] { return robot::inputDue(); }, [&, grid, at] {
+                grid->SetFixedRightCols(1);
+                grid->SetFixedFooters(1);
+                grid->FocusCell(1, 2);
+                pointer.moveTo(middleOf(*grid, at.X, at.Y));
+                check.clock.restart();
+            });
+            check.script.add("the hover taken", [&, grid, at] {
+                return pointer.position() == middleOf(*grid, at.X, at.Y) && check.clock.after(300);
+            }, [&, grid, g] {
+                const TCursor c = grid->Cursor();
+                fixedSeen[g] << (c == crSelectColumn ? "column" : c == crSelectRow ? "row" : "plain");
+                pointer.press();
+            });
+            check.script.add("ready to release", [] { return robot::inputDue(); }, [&] {
+                pointer.release();
+                check.clock.restart();
+            });
+            check.script.add("the press taken", [&check] { return check.clock.after(300); },
+                             [&, grid, g] { fixedSeen[g] << selected(*grid); });
+        }
+    }
     check.script.add("both walked", [] { return true; }, [&] {
+        const QStringList fixedExpected = {"plain", "n2..n2", "plain", "n2..n2"};
+        for (int g = 0; g < 2; ++g)
+            check.expect(QStringLiteral("%1: the right fixed header and the footer's fixed cell show %2")
+                             .arg(g ? "nothing hidden" : "hidden parts", fixedSeen[g].join(' ')),
+                         fixedSeen[g] == fixedExpected);
         const QStringList expected = {"m1..m5", "n1..m5", "n2..t2", "n2..t4", "n1..t5", "n1..t5"};
         check.expect(QStringLiteral("the grid with nothing hidden selects %1").arg(seen[1].join(' ')), seen[1] == expected);
         check.expect(QStringLiteral("the grid with hidden parts selects %1, not %2").arg(seen[0].join(' '), seen[1].join(' ')),

@@ -228,6 +228,9 @@ void TExStringGridPrivate::standardCellPress(TLeftPress& press) {
         Navigation->AlwaysEdit = false;
         q.TBaseGrid::WndProc(m);
         Navigation->AlwaysEdit = alwaysEdit;
+    } else if (!press.FixedArea) {
+        // A hidden selection keeps away this one press on a cell; the next one selects again.
+        FSelHidden = false;
     }
     // The current cell stayed with the open edit (its value or the move refused): the press was
     // stopped, and so is a double click it begins.
@@ -261,8 +264,10 @@ void TExStringGridPrivate::pressClicksAndEdits(const TLeftPress& press, const TP
         FEntered = false;
         q.SaveCellState(q.Col(), q.Row());
     }
+    // A press the hidden selection kept away left no cell current to edit.
+    const bool currentInGrid = q.Col() < q.ColCount() && q.Row() < q.RowCount();
     if (q.IsMergedCell(realCol, row) && (edit.OnSelection || mouse.DirectEdit) && q.IsEditable(col, row) &&
-        !press.FixedArea)
+        !press.FixedArea && currentInGrid)
         q.ShowInplaceEdit();
     if (edit.DirectEdit && X - r.Left > 3 && r.Right - X > 3 && !q.IsControlCell(realCol, row) && q.Col() == col &&
         q.Row() == row) {
