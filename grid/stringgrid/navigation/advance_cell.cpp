@@ -159,7 +159,10 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
             break;
         }
         if (!nav.AdvanceSkipReadOnlyCells) {
+            // Onto the refused cell, unasked: no handler may stop the move half way.
+            p->FDisableChange = true;
             moveCurrent(*this, c, r);
+            p->FDisableChange = false;
             break;
         }
     }

@@ -166,9 +166,19 @@ TEST_F(AdvanceCell, ReadOnlyCellsAreSkippedOrEnteredWithoutAnEditor) {
     SetUp();
     nav().AdvanceSkipReadOnlyCells = false;
     grid->SetReadOnly(3, 3, true);
-    editAndEnter(2, 3);
+    moveTo(2, 3);
+    keyPress(*grid, VK_F2);
+    // The move onto the refused cell is told to nobody, and nobody can stop it.
+    QStringList told;
+    grid->OnAutoAdvance = [&](TObject*, int, int, int&, int&, bool&) { told << "advance"; };
+    grid->OnCellChanging = [&](TObject*, int, int, int, int, bool& Allow) {
+        told << "changing";
+        Allow = false;
+    };
+    keyPress(focused(), VK_RETURN);
     EXPECT_EQ(current(), (TPoint{3, 3}));
     EXPECT_FALSE(textEditorOpen());
+    EXPECT_EQ(told, QStringList{});
 }
 
 TEST_F(AdvanceCell, SkippingEndsWhenNoOtherCellCanBeEdited) {
