@@ -680,6 +680,30 @@ TEST_F(FloatingFooter, TheStripFollowsTheShownColumns) {
     }
 }
 
+// A column hidden left of, at the start of or right of a range merged over the summed column:
+// the footer sums as on the grid without that column, and as before once it shows again.
+TEST_F(FloatingFooter, HidingAColumnSumsAsRemovingIt) {
+    footer().SetVisible(true);
+    grid->SetCells(1, 2, "100");
+    grid->MergeCells(1, 2, 2, 2);
+    footer().SetColumnCalc(2, acSUM);
+    const QString before = footerCell(2);
+    for (const int hidden : {0, 1, 3}) {
+        SCOPED_TRACE(hidden);
+        grid->HideColumn(hidden);
+        const QString whileHidden = footerCell(2);
+        grid->UnHideColumn(hidden);
+        EXPECT_EQ(footerCell(2), before);
+        grid->RemoveCols(hidden, 1);
+        EXPECT_EQ(whileHidden, footerCell(hidden < 2 ? 1 : 2));
+        grid->InsertCols(hidden, 1);
+        grid->SetCells(1, 2, "100");
+        grid->MergeCells(1, 2, 2, 2);
+        footer().SetColumnCalc(2, acSUM);
+        ASSERT_EQ(footerCell(2), before);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -79,6 +79,8 @@ void TExStringGrid::HideColumns(int FromCol, int ToCol) {
         SetColCount(ColCount() - 1);
     }
     TBaseGrid::Invalidate();
+    // A range whose first column went now starts at its next shown cell, which counts in the footer.
+    CalcFooter(-1);
 }
 
 void TExStringGrid::UnHideColumns(int FromCol, int ToCol) {
@@ -94,6 +96,7 @@ void TExStringGrid::UnHideColumns(int FromCol, int ToCol) {
         MergesRegainingColumn(*this, c);
     }
     TBaseGrid::Invalidate();
+    CalcFooter(-1);
 }
 
 void TExStringGrid::UnHideColumnsAll() { UnHideColumns(0, ColCount() + NumHiddenColumns()); }
