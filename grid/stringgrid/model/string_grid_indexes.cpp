@@ -428,6 +428,8 @@ void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
         for (int i = 0; i < indexes.Count(); ++i) indexes.SetSortColumns(i, follow(indexes.SortColumns(i)));
     }
     p->syncMove(true, FromIndex, ToIndex);
+    // A range the column left is split: the cells it covered count in the footer.
+    CalcFooter(-1);
 }
 
 void TExStringGrid::RowMoved(int FromIndex, int ToIndex) {
@@ -447,6 +449,7 @@ void TExStringGrid::RowMoved(int FromIndex, int ToIndex) {
     p->FLineMoved = true;
     OnRowMoved(this, FromIndex, ToIndex);
     p->syncMove(false, FromIndex, ToIndex);
+    CalcFooter(-1);
 }
 
 void TExStringGridPrivate::syncMove(bool Columns, int FromIndex, int ToIndex) {
