@@ -118,6 +118,8 @@ void TExStringGrid::SwapColumns(int ACol1, int ACol2) {
     swapControlPlaces(*p->FControlList, true, c1, c2);
     CellControlsUpdate(false);
     InvalidateGridRect({std::min(ACol1, ACol2), 0, std::max(ACol1, ACol2), RowCount() - 1});
+    // A range a swapped column left is split: the cells it covered count in the footer.
+    CalcFooter(-1);
 }
 
 void TExStringGrid::SwapRows(int ARow1, int ARow2) {
@@ -135,4 +137,5 @@ void TExStringGrid::SwapRows(int ARow1, int ARow2) {
     swapControlPlaces(*p->FControlList, false, r1, r2);
     CellControlsUpdate(false);
     InvalidateGridRect({0, std::min(ARow1, ARow2), ColCount() - 1, std::max(ARow1, ARow2)});
+    CalcFooter(-1);
 }

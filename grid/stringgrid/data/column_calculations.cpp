@@ -78,17 +78,20 @@ public:
     // The ranges over the column that hidden rows hold: each real row they reach other than by
     // their first cell, hidden inside one or shown in place of its hidden first row, with that
     // first cell (real column and row). Counted as shown, such a cell would count its range twice.
+    // A range whose first columns were hidden after its row starts at its first shown column.
     void noteHeldRanges() {
         const THiddenRows& items = TExStringGridPrivate::of(grid).FGridItems;
         const int c = col.Value;
         for (int i = 0; i < items.Count(); ++i)
             for (const THeldMerge& m : items.Merges(i)) {
                 if (m.Left > c || c > m.Right) continue;
+                int left = m.Left;
+                while (left < c && grid.IsHiddenColumn(left)) ++left;
                 const int idx = items.Idx(i);
-                if (m.Above > 0 || c != m.Left) covered[idx] = {m.Left, idx - m.Above};
+                if (m.Above > 0 || c != left) covered[idx] = {left, idx - m.Above};
                 if (m.Above > 0) continue;
                 for (int r = idx + 1; r <= idx + m.Below; ++r)
-                    if (!grid.IsHiddenRow(r)) covered[r] = {m.Left, idx};
+                    if (!grid.IsHiddenRow(r)) covered[r] = {left, idx};
             }
     }
     bool coveredOutOfView(int r) const { return covered.count(r) > 0; }

@@ -453,4 +453,50 @@ TEST_F(FloatingFooterRows, ARowHiddenInAMergedRangeCountsAsCovered) {
         }
 }
 
+// A range over the summed column merged from the column before it, that column hidden, and a
+// row at the start of or inside the range hidden, before or after the column: with the hidden rows
+// counted, the range counts once, by its first shown cell, as on the grid where the row shows; left
+// out, as on the grid without that row.
+TEST_F(FloatingFooterRows, ARangeFromAHiddenColumnOverAHiddenRowCountsOnce) {
+    // Rows 1 .. 5 of a name, a thousand and the values, a range over the last two columns on rows
+    // 2 and 3 holding 100; the range's first column hidden, and Row hidden (or taken out).
+    const auto makeGrid = [&](int Row, bool RowFirst, bool Remove) {
+        auto* g = new TTestStringGrid(form);
+        g->SetParent(form);
+        g->SetFixedCols(0);
+        g->SetColCount(3);
+        g->SetRowCount(7);
+        for (int r = 1; r <= 5; ++r) {
+            g->SetCells(0, r, QStringLiteral("n%1").arg(r));
+            g->SetCells(1, r, "1000");
+            g->SetCells(2, r, calcValues[r - 1]);
+        }
+        g->MergeCells(1, 2, 2, 2);
+        g->SetCells(1, 2, "100");
+        if (!RowFirst) g->HideColumn(1);
+        if (Row > 0 && Remove) g->RemoveRows(Row, 1);
+        else if (Row > 0) g->HideRow(Row);
+        if (RowFirst) g->HideColumn(1);
+        g->FloatingFooter().SetVisible(true);
+        return g;
+    };
+    const auto figures = [](TTestStringGrid* g, bool Counted) {
+        g->FloatingFooter().CalculateHiddenRows = Counted;
+        QStringList out;
+        for (TColumnCalcType type : {acSUM, acAVG, acCOUNT, acMIN, acMAX, acDISTINCT, acSTDDEV}) {
+            g->FloatingFooter().SetColumnCalc(2, type);
+            out << g->Cells(2, g->RowCount() - 1);
+        }
+        delete g;
+        return out;
+    };
+    for (const bool rowFirst : {true, false})
+        for (const bool counted : {true, false})
+            for (const int row : {2, 3}) {
+                SCOPED_TRACE(QStringLiteral("row %1, row hidden first %2, counted %3").arg(row).arg(rowFirst).arg(counted).toStdString());
+                const QStringList expected = figures(makeGrid(counted ? 0 : row, rowFirst, true), counted);
+                EXPECT_EQ(figures(makeGrid(row, rowFirst, false), counted), expected);
+            }
+}
+
 }  // namespace

@@ -680,6 +680,59 @@ TEST_F(FloatingFooter, TheStripFollowsTheShownColumns) {
     }
 }
 
+// A column hidden left of, at the start of or right of a range merged over the summed column:
+// the footer sums as on the grid without that column, and as before once it shows again.
+TEST_F(FloatingFooter, HidingAColumnSumsAsRemovingIt) {
+    footer().SetVisible(true);
+    grid->SetCells(1, 2, "100");
+    grid->MergeCells(1, 2, 2, 2);
+    footer().SetColumnCalc(2, acSUM);
+    const QString before = footerCell(2);
+    for (const int hidden : {0, 1, 3}) {
+        SCOPED_TRACE(hidden);
+        grid->HideColumn(hidden);
+        const QString whileHidden = footerCell(2);
+        grid->UnHideColumn(hidden);
+        EXPECT_EQ(footerCell(2), before);
+        grid->RemoveCols(hidden, 1);
+        EXPECT_EQ(whileHidden, footerCell(hidden < 2 ? 1 : 2));
+        grid->InsertCols(hidden, 1);
+        grid->SetCells(1, 2, "100");
+        grid->MergeCells(1, 2, 2, 2);
+        footer().SetColumnCalc(2, acSUM);
+        ASSERT_EQ(footerCell(2), before);
+    }
+}
+
+// A move or swap that takes a column or row out of a range merged over the summed column splits
+// the range: the cells it covered count at once.
+TEST_F(FloatingFooter, MovesThatSplitARangeRecalculateTheFooter) {
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        int summed;
+    } moves[] = {
+        {"the range's first column moved away", [&] { grid->MoveColumn(1, 3); }, 1},
+        {"the summed column moved away", [&] { grid->MoveColumn(2, 3); }, 3},
+        {"the range's first row moved up", [&] { grid->MoveRow(2, 1); }, 2},
+        {"the range's first row moved as a block", [&] { grid->MoveRows(2, 1, 1); }, 2},
+        {"rows swapped", [&] { grid->SwapRows(1, 2); }, 2},
+        {"columns swapped", [&] { grid->SwapColumns(1, 3); }, 2},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.what);
+        TearDown();
+        SetUp();
+        footer().SetVisible(true);
+        grid->SetCells(1, 2, "100");
+        grid->MergeCells(1, 2, 2, 2);
+        footer().SetColumnCalc(2, acSUM);
+        ASSERT_EQ(footerCell(2), "1.00");
+        move.run();
+        EXPECT_EQ(footerCell(move.summed), "6.00");
+    }
+}
+
 }  // namespace
 
 namespace {

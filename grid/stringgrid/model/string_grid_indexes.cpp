@@ -79,6 +79,8 @@ void TExStringGrid::HideColumns(int FromCol, int ToCol) {
         SetColCount(ColCount() - 1);
     }
     TBaseGrid::Invalidate();
+    // A range whose first column went now starts at its next shown cell, which counts in the footer.
+    CalcFooter(-1);
 }
 
 void TExStringGrid::UnHideColumns(int FromCol, int ToCol) {
@@ -94,6 +96,7 @@ void TExStringGrid::UnHideColumns(int FromCol, int ToCol) {
         MergesRegainingColumn(*this, c);
     }
     TBaseGrid::Invalidate();
+    CalcFooter(-1);
 }
 
 void TExStringGrid::UnHideColumnsAll() { UnHideColumns(0, ColCount() + NumHiddenColumns()); }
@@ -425,6 +428,8 @@ void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
         for (int i = 0; i < indexes.Count(); ++i) indexes.SetSortColumns(i, follow(indexes.SortColumns(i)));
     }
     p->syncMove(true, FromIndex, ToIndex);
+    // A range the column left is split: the cells it covered count in the footer.
+    CalcFooter(-1);
 }
 
 void TExStringGrid::RowMoved(int FromIndex, int ToIndex) {
@@ -444,6 +449,7 @@ void TExStringGrid::RowMoved(int FromIndex, int ToIndex) {
     p->FLineMoved = true;
     OnRowMoved(this, FromIndex, ToIndex);
     p->syncMove(false, FromIndex, ToIndex);
+    CalcFooter(-1);
 }
 
 void TExStringGridPrivate::syncMove(bool Columns, int FromIndex, int ToIndex) {

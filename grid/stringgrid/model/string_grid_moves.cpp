@@ -90,4 +90,6 @@ void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
         const int left = r < FromIndex ? r : r - Count;
         return left < ToIndex ? left : left + Count;
     });
+    // A range the block left is split: the cells it covered count in the footer.
+    CalcFooter(-1);
 }
