@@ -1,10 +1,10 @@
-// On a real display: the editor controls (list, spin, date, time, date and
-// time, colour, check box, memo) opened and left through the X server's
-// pointer, keys and wheel, with values the grid refuses and accepts, in grids
-// that store a column and a row they hide left of (above), inside and right of
-// (below) the cells and the merged range edited, and in one that hides nothing.
-// Each ends with the same shown cells, current cell and edit reports, and the
-// hidden cells untouched.
+// On a real display: the editor controls (list, editable list, spin, date, time, date and time,
+// colour, check box, memo) opened and left through the X server's pointer, keys and wheel, with
+// values the grid refuses and accepts, in grids that store a column and a row they hide left of
+// (above), inside and right of (below) the cells and the merged range edited, and in one that
+// hides nothing. Each ends with the same shown cells, current cell and edit reports, and the
+// hidden cells untouched; an editable list's edit change is told by the stored column, then by
+// the shown one.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/editing/walked_grid_cells.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
@@ -19,8 +19,8 @@
 
 namespace {
 
-const QStringList Headers = {"Nr", "Combo", "Spin", "Date", "Time", "Stamp", "Colour", "Check", "Memo"};
-enum { Combo = 1, Spin, Date, Time, Stamp, Colour, Check, Memo };
+const QStringList Headers = {"Nr", "Combo", "Spin", "Date", "Time", "Stamp", "Colour", "Check", "Memo", "Pick"};
+enum { Combo = 1, Spin, Date, Time, Stamp, Colour, Check, Memo, Pick };
 constexpr int ShownRows = 7;
 
 // Where a grid stores its hidden column and row (-1: none).
@@ -31,12 +31,13 @@ struct THiddenAt {
 const THiddenAt Places[] = {{"nothing hidden", -1, -1},
                             {"hidden left and above", 1, 1},
                             {"hidden inside", 3, 6},
-                            {"hidden right and below", 9, 8}};
+                            {"hidden right and below", 10, 8}};
 
 struct TWalked {
     TExStringGrid* grid = nullptr;
     THiddenAt at{};
     QStringList log;
+    QStringList edits;  // the combo's edit changes, by the index each names
 };
 
 QString header(TExStringGrid& Grid, int RealCol) { return Grid.Cells(RealCol, 0); }
@@ -50,7 +51,8 @@ QString startText(int ShownCol, int Row) {
     case Stamp: return DateToStr(EncodeDate(2024, 3, Row)) + " 10:12";
     case Colour: return QString();
     case Check: return "k" + QString::number(Row);
-    default: return "m" + QString::number(Row);
+    case Memo: return "m" + QString::number(Row);
+    default: return "p" + QString::number(Row);
     }
 }
 
@@ -61,7 +63,7 @@ TExStringGrid* makeGrid(TForm* form, TWalked& Walked) {
     auto* grid = new TExStringGrid(form);
     grid->SetParent(form);
     grid->SetBounds(10, 10, 620, 215);
-    grid->SetDefaultColWidth(66);
+    grid->SetDefaultColWidth(60);
     grid->SetDefaultRowHeight(24);
     QStringList headers = Headers;
     const THiddenAt at = Walked.at;
@@ -92,21 +94,24 @@ TExStringGrid* makeGrid(TForm* form, TWalked& Walked) {
     grid->SetOptions((grid->Options() | goEditing | goTabs) & ~goRangeSelect);
     Walked.grid = grid;
     grid->OnGetEditorType = [grid](TObject*, int ACol, int, TEditorType& AEditor) {
-        static const QHash<QString, TEditorType> kinds = {{"Combo", edComboList},    {"Spin", edSpinEdit},
-                                                          {"Date", edDateEdit},      {"Time", edTimeEdit},
-                                                          {"Stamp", edDateTimeEdit}, {"Colour", edColorPickerDropDown},
-                                                          {"Check", edCheckBox},     {"Memo", edMemoDropDown}};
+        static const QHash<QString, TEditorType> kinds = {
+            {"Combo", edComboList}, {"Spin", edSpinEdit},      {"Date", edDateEdit},
+            {"Time", edTimeEdit},   {"Stamp", edDateTimeEdit}, {"Colour", edColorPickerDropDown},
+            {"Check", edCheckBox},  {"Memo", edMemoDropDown},  {"Pick", edComboEdit}};
         AEditor = kinds.value(header(*grid, ACol), AEditor);
-        if (AEditor != edComboList) return;
+        if (AEditor != edComboList && AEditor != edComboEdit) return;
         grid->ClearComboString();
         for (const char* item : {"c1", "c2", "c3", "c4"}) grid->AddComboString(item);
     };
     QStringList& log = Walked.log;
     const auto cell = [grid](int RealCol, int Row) { return header(*grid, RealCol) + " " + grid->Cells(0, Row); };
     const auto shownCell = [grid, cell](int ShownCol, int Row) { return cell(grid->RealColIndex(ShownCol), Row); };
-    grid->OnComboChange = [&log, cell](TObject*, int ACol, int ARow, int Index, QString Item) {
-        // The extra report of an edit change names the shown column.
-        if (Index >= 0) log << QStringLiteral("combo %1 %2 %3").arg(cell(ACol, ARow)).arg(Index).arg(Item);
+    grid->OnComboChange = [&Walked, grid, cell](TObject*, int ACol, int ARow, int Index, QString Item) {
+        // A change with no item is told twice, by the stored and then by the shown column: which
+        // of the current cell's indexes each names, apart, as it differs with a column hidden left.
+        const int shown = grid->Col(), stored = grid->RealColIndex(shown);
+        if (Index < 0) Walked.edits << (ACol == stored ? "stored " : ACol == shown ? "shown " : "other ") + Item;
+        Walked.log << QStringLiteral("combo %1 %2 %3").arg(cell(stored, ARow)).arg(Index).arg(Item);
     };
     grid->OnCellValidate = [&log, cell](TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
         Valid = !Value.endsWith("9") && Value != "c3";
@@ -167,9 +172,9 @@ int main(int argc, char** argv) {
         check.script.add(
             name + "the grid shown", [] { return true; },
             [&, g] {
-                makeGrid(check.form, walked[g]);
-                walked[g].grid->Show();
-                check.clock.restart();
+            makeGrid(check.form, walked[g]);
+            walked[g].grid->Show();
+            check.clock.restart();
             });
         check.script.add(
             name + "the window shown", [&] { return NativeWindowExposed(*check.form) && check.clock.after(400); },
@@ -178,8 +183,8 @@ int main(int argc, char** argv) {
             check.script.add(
                 name + What, [&check] { return check.clock.after(350); },
                 [&check, Act] {
-                    Act();
-                    check.clock.restart();
+                Act();
+                check.clock.restart();
                 });
         };
         const auto at = [&walked, g](TExStringGrid* Grid) {
@@ -196,8 +201,8 @@ int main(int argc, char** argv) {
             settle(What, [at, grid, Do, &walked, g, What] {
                 TExStringGrid* shown = grid();
                 at(shown);
-                walked[g].log.last() +=
-                    " " + shown->Cells(shown->RealColIndex(shown->Col()), shown->Row()) + ", then " + What;
+                walked[g].log.last() += " " + shown->Cells(shown->RealColIndex(shown->Col()), shown->Row()) +
+                                        QStringLiteral(" kind %1").arg(int(shown->EditControl())) + ", then " + What;
                 Do();
             });
         };
@@ -261,6 +266,10 @@ int main(int argc, char** argv) {
         act("Left", keyOf(Qt::Key_Left));
         act("type 4", typed("4"));
         act("Down", keyOf(Qt::Key_Down));
+        act("press Pick 2", pressOn(Pick, 2));
+        act("F2", keyOf(Qt::Key_F2));
+        act("type q", typed("q"));
+        act("Tab", keyOf(Qt::Key_Tab));
         settle("the walk ends", [&, g, grid, at, name] {
             at(grid());
             seen[g] = shownCells(*grid()) + "\n" + walked[g].log.join("\n");
@@ -272,32 +281,41 @@ int main(int argc, char** argv) {
     check.script.add(
         "all walked", [] { return true; },
         [&] {
-            // What the walk must leave whatever is hidden: refused values reopen
-            // their editor on the old value, each value left by a press or Tab is
-            // validated, a press inside the range lands on its first cell, and what
-            // was accepted stays.
-            const QStringList& log = walked[0].log;
-            const auto follows = [&log](const QString& Event, const QString& Next) {
-                const qsizetype i = log.indexOf(Event);
-                return i >= 0 && i + 1 < log.size() && log[i + 1].startsWith(Next);
-            };
-            check.expect("a refused spin value did not reopen its editor",
-                         follows("validate Spin n2 9", "at 2,2 editing 2,"));
-            check.expect("a refused list item did not reopen its editor",
-                         follows("validate Combo n4 c3", "at 1,4 editing c2,"));
-            for (const char* value : {"Combo n1 c1", "Time n3 11:13:00", "Spin n5 6"})
-                check.expect(QStringLiteral("no validation of %1").arg(value),
-                             log.contains(QStringLiteral("validate ") + value));
-            check.expect("a press inside the range did not land on its first cell",
-                         log.filter(QRegularExpression("then press Date 6$")).size() == 1 &&
-                             log.contains("at 2,5 5, then F2") && log.contains("at 2,5 editing 6, then press Memo 6"));
-            check.expect("the accepted values did not stay",
-                         seen[0].contains("|n1,c1,7,") && seen[0].contains("|n5,c3,6,"));
-            for (int g = 1; g < Grids; ++g) {
-                const QString name = Places[g].name;
-                check.expect(name + ": ended otherwise than with nothing hidden", seen[g] == seen[0]);
-                check.expect(name + ": the hidden cells were written: " + ghosts[g], ghosts[g].isEmpty());
-            }
+        // What the walk must leave whatever is hidden: refused values reopen
+        // their editor on the old value, each value left by a press or Tab is
+        // validated, a press inside the range lands on its first cell, and what
+        // was accepted stays.
+        const QStringList& log = walked[0].log;
+        const auto follows = [&log](const QString& Event, const QString& Next) {
+            const qsizetype i = log.indexOf(Event);
+            return i >= 0 && i + 1 < log.size() && log[i + 1].startsWith(Next);
+        };
+        check.expect("a refused spin value did not reopen its editor",
+                     follows("validate Spin n2 9", "at 2,2 editing 2 kind"));
+        check.expect("a refused list item did not reopen its editor",
+                     follows("validate Combo n4 c3", "at 1,4 editing c2 kind"));
+        for (const char* value : {"Combo n1 c1", "Time n3 11:13:00", "Spin n5 6"})
+            check.expect(QStringLiteral("no validation of %1").arg(value),
+                         log.contains(QStringLiteral("validate ") + value));
+        check.expect("a press inside the range did not land on its first cell",
+                     log.filter(QRegularExpression("then press Date 6$")).size() == 1 &&
+                         log.filter(QRegularExpression("^at 2,5 5 kind \\d+, then F2$")).size() == 1 &&
+                         log.contains("at 2,5 editing 6 kind 1, then press Memo 6"));
+        // A letter typed into an editable list is told by the stored column, and once more by the shown one.
+        check.expect("a letter typed into an editable list was not told twice", log.count("combo Pick n2 -1 q") == 2);
+        for (int g = 0; g < Grids; ++g) {
+            const bool apart = Places[g].col >= 0 && Places[g].col < Pick;
+            check.expect(
+                QStringLiteral("%1: the edit change was told by %2").arg(Places[g].name, walked[g].edits.join(',')),
+                walked[g].edits == QStringList{"stored q", apart ? "shown q" : "stored q"});
+        }
+        check.expect("the accepted values did not stay",
+                     seen[0].contains("|n1,c1,7,") && seen[0].contains("|n5,c3,6,"));
+        for (int g = 1; g < Grids; ++g) {
+            const QString name = Places[g].name;
+            check.expect(name + ": ended otherwise than with nothing hidden", seen[g] == seen[0]);
+            check.expect(name + ": the hidden cells were written: " + ghosts[g], ghosts[g].isEmpty());
+        }
         });
     return check.run(140000,
                      "editor controls beside hidden parts end as in the "
