@@ -232,6 +232,10 @@ int main(int argc, char** argv) {
         act("Up", keyOf(Qt::Key_Up));
         act("Tab", keyOf(Qt::Key_Tab));
         act("F2", keyOf(Qt::Key_F2));
+        act("wheel down over the colour picker", [=, &input] {
+            input.moveTo(middleOf(*grid(), Colour, 3));
+            wheel(5);
+        });
         act("Down", keyOf(Qt::Key_Down));
         act("Enter", keyOf(Qt::Key_Return));
         act("Right", keyOf(Qt::Key_Right));
@@ -266,6 +270,10 @@ int main(int argc, char** argv) {
         act("Left", keyOf(Qt::Key_Left));
         act("type 4", typed("4"));
         act("Down", keyOf(Qt::Key_Down));
+        act("press Spin 3", pressOn(Spin, 3));
+        act("F2", keyOf(Qt::Key_F2));
+        act("type 5", typed("5"));
+        act("Escape", keyOf(Qt::Key_Escape));
         act("press Pick 2", pressOn(Pick, 2));
         act("F2", keyOf(Qt::Key_F2));
         act("type q", typed("q"));
@@ -309,6 +317,10 @@ int main(int argc, char** argv) {
                 QStringLiteral("%1: the edit change was told by %2").arg(Places[g].name, walked[g].edits.join(',')),
                 walked[g].edits == QStringList{"stored q", apart ? "shown q" : "stored q"});
         }
+        const qsizetype escape = log.indexOf("at 2,3 editing 5 kind 1, then Escape");
+        const qsizetype after = escape < 0 ? -1 : log.indexOf(QRegularExpression("at .*"), escape + 1);
+        check.expect("Escape did not take the spin's typed value back",
+                     after > 0 && log[after].startsWith("at 2,3 3 kind"));
         check.expect("the accepted values did not stay",
                      seen[0].contains("|n1,c1,7,") && seen[0].contains("|n5,c3,6,"));
         for (int g = 1; g < Grids; ++g) {
