@@ -147,15 +147,8 @@ int main(int argc, char** argv) {
     constexpr int Grids = sizeof(Places) / sizeof(Places[0]);
     TWalked walked[Grids];
     XServerPointer& input = check.pointer;
-    const auto key = [&input](Qt::Key Key) {
-        input.key(Key, true);
-        input.key(Key, false);
-    };
-    const auto press = [&input](TPoint At) {
-        input.moveTo(At);
-        input.press();
-        input.release();
-    };
+    const auto key = [&input](Qt::Key Key) { tapKey(input, Key); };
+    const auto press = [&input](TPoint At) { clickAt(input, At); };
     const auto wheel = [&input](unsigned Button) {
         input.press(Button);
         input.release(Button);

@@ -86,15 +86,8 @@ int main(int argc, char** argv) {
     beside->SetParent(check.form);
     beside->SetBounds(10, 220, 200, 24);
     XServerPointer& input = check.pointer;
-    const auto key = [&input](Qt::Key Key) {
-        input.key(Key, true);
-        input.key(Key, false);
-    };
-    const auto press = [&input](TPoint At) {
-        input.moveTo(At);
-        input.press();
-        input.release();
-    };
+    const auto key = [&input](Qt::Key Key) { tapKey(input, Key); };
+    const auto press = [&input](TPoint At) { clickAt(input, At); };
     QString seen[2], refusedAt[2], walkRefusedAt[2];
     check.report = [&] {
         for (const TWalked& w : walked) std::printf("%s\n", qPrintable(shownCells(*w.grid)));
