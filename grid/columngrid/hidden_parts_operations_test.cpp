@@ -6346,4 +6346,59 @@ TEST(HiddenPartsOperations, RightFixedColumnAndFooterRowHeadersSelectNothing) {
     }
 }
 
+// Edits by the text editor, the list and a range whose first column may be hidden, each
+// accepted, marked and registered for undo: undone they give the cells back, and done again
+// the values, by the cells they were typed in.
+TEST(HiddenPartsOperations, EditsUndoneAndDoneAgainReachTheirOwnCells) {
+    const TOperation run = [](TTwin& t) {
+        TExGridUndoRedo undo(t.form);
+        t.grid->SetUndoRedo(&undo);
+        t.grid->ShowModified().Enabled = true;
+        if (t.hidden.Col >= 0) t.grid->Columns().Items(t.hidden.Col)->ReadOnly = false;
+        mergeFromHidden(t, Name, Mode, 4, 5);
+        t.grid->SetCellEx(t.grid->RealColIndex(Name), 4, "r4");
+        const auto typed = [&](int ACol, int ARow, const QString& Text) {
+            t.grid->FocusCell(ACol, ARow);
+            for (QChar ch : Text) typeChar(*FocusedControl(), ch);
+            keyPress(*FocusedControl(), VK_RETURN);
+        };
+        typed(Name, 2, "x");
+        t.grid->FocusCell(Mode, 1);
+        keyPress(*t.grid, VK_F2);
+        keyPress(*FocusedControl(), VK_DOWN);
+        keyPress(*FocusedControl(), VK_RETURN);
+        typed(Note, 1, "y");
+        typed(Name, 4, "z");
+        const auto at = [&] { return t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()); };
+        // As shown: a range's text is its base's, which may stand in the hidden column.
+        const auto cells = [&] {
+            QStringList rows;
+            for (int r = 1; r < t.grid->RowCount(); ++r) {
+                QStringList row;
+                for (int c = 1; c < t.grid->ColCount(); ++c) row << t.grid->GetCellEx(t.grid->RealColIndex(c), r);
+                rows << row.join(',');
+            }
+            return rows.join('|');
+        };
+        QStringList out{cells(), t.marks()};
+        for (int i = 0; i < 4; ++i) {
+            undo.Undo();
+            out << at();
+        }
+        out << cells();
+        undo.Redo();
+        undo.Redo();
+        out << at() << cells();
+        t.grid->SetUndoRedo(nullptr);
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        const QStringList out = expectAsWithNothingHidden(run, place);
+        EXPECT_EQ(out, (QStringList{"n1,On,l1,Y,y|x,On,l2,N,n2|n3,Off,l3,Y,n3|z,z,l4,N,n4|z,z,l5,Y,n5",
+                                    "m- m- -- ms -- ", "Name r4", "Note r1", "Mode r1", "Name r2",
+                                    "n1,Off,l1,Y,n1|n2,On,l2,N,n2|n3,Off,l3,Y,n3|r4,r4,l4,N,n4|r4,r4,l5,Y,n5", "Mode r1",
+                                    "n1,On,l1,Y,n1|x,On,l2,N,n2|n3,Off,l3,Y,n3|r4,r4,l4,N,n4|r4,r4,l5,Y,n5"}));
+    }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 // value validated, and nothing reaches the hidden cells. A value the grid refuses keeps a press
 // from moving the current cell.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/editing/walked_grid_cells.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
@@ -73,22 +74,6 @@ TExStringGrid* makeGrid(TForm* form, int Left, bool Hidden, TWalked& Walked) {
     return grid;
 }
 
-TPoint middleOf(const TExStringGrid& Grid, int ACol, int ARow) {
-    const TRect r = Grid.CalcCellRect(ACol, ARow);
-    return NativeScreenPoint(Grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
-}
-
-// The shown cells row by row, and the current cell, which is told as editing while an edit is open.
-QString shownCells(TExStringGrid& Grid) {
-    QStringList rows;
-    for (int r = 0; r < Grid.RowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < Grid.ColCount(); ++c) row << Grid.Cells(Grid.RealColIndex(c), r);
-        rows << row.join(',');
-    }
-    return rows.join('|') + QStringLiteral(" at %1,%2%3").arg(Grid.Col()).arg(Grid.Row()).arg(Grid.EditMode() ? " editing" : "");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,15 +86,8 @@ int main(int argc, char** argv) {
     beside->SetParent(check.form);
     beside->SetBounds(10, 220, 200, 24);
     XServerPointer& input = check.pointer;
-    const auto key = [&input](Qt::Key Key) {
-        input.key(Key, true);
-        input.key(Key, false);
-    };
-    const auto press = [&input](TPoint At) {
-        input.moveTo(At);
-        input.press();
-        input.release();
-    };
+    const auto key = [&input](Qt::Key Key) { tapKey(input, Key); };
+    const auto press = [&input](TPoint At) { clickAt(input, At); };
     QString seen[2], refusedAt[2], walkRefusedAt[2];
     check.report = [&] {
         for (const TWalked& w : walked) std::printf("%s\n", qPrintable(shownCells(*w.grid)));
