@@ -445,7 +445,7 @@ bool decimalKeys(const std::vector<double>& Values, std::vector<TKeyedRow>& Keys
             // Infinity (a text that is no number) fails the first test.
             parts = std::fabs(n) < most && n / scale == Values[k];
             low = k == 0 ? n : std::min(low, n);
-            Keys[k] = {static_cast<uint64_t>(static_cast<int64_t>(n)), static_cast<int>(k)};
+            if (parts) Keys[k] = {static_cast<uint64_t>(static_cast<int64_t>(n)), static_cast<int>(k)};
         }
         if (!parts) continue;
         const int64_t first = static_cast<int64_t>(low);
