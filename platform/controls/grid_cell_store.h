@@ -36,6 +36,13 @@ public:
         const Cell* cell = find(ACol, ARow);
         return cell ? cell->Object : nullptr;
     }
+    // The cell itself, nullptr for one never written: its text and object in one look-up.
+    const Cell* CellAt(int ACol, int ARow) const { return find(ACol, ARow); }
+    // Where a stored row's record lies, nullptr past them, found without reading it: a pass that
+    // reads rows out of order asks the memory for each record some rows before its turn.
+    const Row* RowAddress(int ARow) const {
+        return ARow >= 0 && static_cast<size_t>(ARow) < rows_.size() ? rows_.data() + ARow : nullptr;
+    }
     void SetText(int ACol, int ARow, const QString& Value);
     void SetObject(int ACol, int ARow, TObject* Value);
 

@@ -21,6 +21,15 @@ inline void PrefetchCells(const TGridCellStore& Store, int ACol, int ACellRow, i
     PrefetchMemory(Store.Text(ACol, ATextRow).constData());
 }
 
+// For rows read in an order the hardware cannot guess: the record of the farthest row, the cell
+// of a nearer one, whose record came before, and the text of the nearest, whose cell came before.
+inline void PrefetchCellsInStages(const TGridCellStore& Store, int ACol, int ARecordRow, int ACellRow, int ATextRow) {
+    PrefetchMemory(Store.RowAddress(ARecordRow));
+    const TGridCellStore::Row* row = Store.RowAddress(ACellRow);
+    if (row && static_cast<size_t>(ACol) < row->size()) PrefetchMemory(row->data() + ACol);
+    PrefetchMemory(Store.Text(ACol, ATextRow).constData());
+}
+
 // Called for each row as it is read, in ascending order.
 inline void PrefetchColumnAhead(const TGridCellStore& Store, int ACol, int ARow) {
     PrefetchCells(Store, ACol, ARow + 32, ARow + 16);

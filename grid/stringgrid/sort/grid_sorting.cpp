@@ -2,7 +2,6 @@
 // order before the first sort. The order is found on keys read once per cell (TRowSorter) and
 // the rows are then moved in one pass, with what row exchanges carry along.
 #include "grid/foundation/merged_range_keeper.h"
-#include "grid/stringgrid/model/cell_prefetch.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
 #include "grid/stringgrid/sort/row_sorter.h"
@@ -250,14 +249,10 @@ void TExStringGridPrivate::sortRange(int Left, int Right, const std::function<vo
     Left = std::max(Left, 0);
     Right = std::min(Right, q.RowCount() - 1);
     if (Left >= Right) return;
-    // Rows that sorts have scattered over memory are read with the cells ahead fetched early.
-    const TGridCellStore& store = q.CellStore();
     TSortScratch* scratch = sortScratch();
     // Lists kept from a sort of far more rows go.
     scratch->Fit(static_cast<size_t>(Right - Left + 1));
-    TRowSorter sorter(
-        q, Left, Right, [&store](int ACol, int ACellRow, int ATextRow) { PrefetchCells(store, ACol, ACellRow, ATextRow); },
-        scratch);
+    TRowSorter sorter(q, Left, Right, scratch);
     Sort(sorter);
     Compares += sorter.Compares();
     Swaps += sorter.Swaps();

@@ -26,21 +26,33 @@ void SortByKey(std::vector<TKeyedRow>& Rows, std::vector<TKeyedRow>& Buffer) {
     constexpr uint64_t mask = (uint64_t(1) << bits) - 1;
     const std::size_t n = Rows.size();
     if (n < 2) return;
-    // The counts of all passes in one read of the rows.
-    std::vector<std::array<std::size_t, std::size_t(1) << bits>> counts(passes);
+    // Only the digits where keys differ order anything: most keys of a column agree in their top
+    // bits, and small keys have none above.
+    uint64_t any = 0, all = ~uint64_t(0);
+    for (const TKeyedRow& row : Rows) {
+        any |= row.Key;
+        all &= row.Key;
+    }
+    const uint64_t differ = any ^ all;
+    std::array<int, passes> used{};
+    int usedCount = 0;
+    for (int p = 0; p < passes; ++p)
+        if ((differ >> (p * bits)) & mask) used[std::size_t(usedCount++)] = p;
+    if (usedCount == 0) return;
+    // The counts of those passes in one read of the rows.
+    std::vector<std::array<uint32_t, std::size_t(1) << bits>> counts(static_cast<std::size_t>(usedCount));
     for (auto& c : counts) c.fill(0);
     for (const TKeyedRow& row : Rows)
-        for (int p = 0; p < passes; ++p) ++counts[std::size_t(p)][(row.Key >> (p * bits)) & mask];
+        for (int u = 0; u < usedCount; ++u) ++counts[std::size_t(u)][(row.Key >> (used[std::size_t(u)] * bits)) & mask];
     // The passes go back and forth between the rows and the buffer.
     if (Buffer.size() < n) Buffer.resize(n);
     TKeyedRow* from = Rows.data();
     TKeyedRow* to = Buffer.data();
-    for (int p = 0; p < passes; ++p) {
-        auto& count = counts[std::size_t(p)];
-        // A digit all rows share orders nothing: most numbers of a column agree in their top bits.
-        if (count[(from[0].Key >> (p * bits)) & mask] == n) continue;
-        std::size_t start = 0;
-        for (std::size_t& c : count) start += std::exchange(c, start);
+    for (int u = 0; u < usedCount; ++u) {
+        const int p = used[std::size_t(u)];
+        auto& count = counts[std::size_t(u)];
+        uint32_t start = 0;
+        for (uint32_t& c : count) start += std::exchange(c, start);
         for (std::size_t k = 0; k < n; ++k) to[count[(from[k].Key >> (p * bits)) & mask]++] = from[k];
         std::swap(from, to);
     }

@@ -21,10 +21,10 @@ TEST(KeyedRows, KeysOrderAsTheNumbers) {
 }
 
 TEST(KeyedRows, SortByKeyOrdersStably) {
-    // Keys that differ in every digit of the sort, few enough to repeat often, and rows sharing
-    // all their top bits, where passes are left out.
+    // One key for all rows (no pass at all), keys that differ in every digit of the sort, few
+    // enough to repeat often, and rows sharing all their top bits, where passes are left out.
     QRandomGenerator random(11);
-    for (const int distinct : {3, 5000}) {
+    for (const int distinct : {1, 3, 5000}) {
         std::vector<TKeyedRow> rows;
         std::vector<uint64_t> values;
         for (int k = 0; k < distinct; ++k) values.push_back(random.generate64() >> (k % 2 ? 40 : 0));

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <numeric>
 
-TRowSorter::TRowSorter(TExStringGrid& Grid, int Left, int Right, TSortColumn::TFetch Fetch, TSortScratch* Scratch)
+TRowSorter::TRowSorter(TExStringGrid& Grid, int Left, int Right, TSortScratch* Scratch)
     : grid_(Grid), scratch_(Scratch), left_(Left), count_(std::max(Right - Left + 1, 0)),
-      totalCols_(Grid.TotalColCount()), full_(Grid.SortSettings().Full), fetch_(std::move(Fetch)) {
+      totalCols_(Grid.TotalColCount()), full_(Grid.SortSettings().Full) {
     order_ = take<int>(static_cast<size_t>(count_));
     order_.resize(static_cast<size_t>(count_));
     std::iota(order_.begin(), order_.end(), 0);
@@ -108,7 +108,7 @@ void TRowSorter::breakTies(int ACol, std::vector<TKeyedRow>& Rows, int Target) {
         offsets.clear();
         for (const TKeyedRow& row : standing) offsets.push_back(static_cast<int>(row.Key));
         TSortColumn& next = column(c, false);
-        next.ReadAhead(offsets, fetch_);
+        next.ReadAhead(offsets);
         give(offsets);
         const bool uniform = next.Kind() != TSortColumn::Uniform::None;
         if (uniform) {
@@ -248,7 +248,7 @@ TSortColumn& TRowSorter::column(int ACol, bool ReadAll) {
     std::unique_ptr<TSortColumn>& c = columns_[static_cast<size_t>(ACol)];
     if (!c) {
         c = std::make_unique<TSortColumn>(grid_, ACol, scratch_);
-        if (ReadAll) c->Read(left_, count_, fetch_);
+        if (ReadAll) c->Read(left_, count_);
         else c->Prepare(left_, count_);
     }
     return *c;

@@ -22,9 +22,8 @@ class TSortScratch;
 // are the columns that break its ties while they compare in one style too.
 class TRowSorter {
 public:
-    // Fetch is asked to bring cells into the cache shortly before they are read. Scratch, when
-    // given, lends the sort's lists, which go back to it with the sorter.
-    TRowSorter(TExStringGrid& Grid, int Left, int Right, TSortColumn::TFetch Fetch = {}, TSortScratch* Scratch = nullptr);
+    // Scratch, when given, lends the sort's lists, which go back to it with the sorter.
+    TRowSorter(TExStringGrid& Grid, int Left, int Right, TSortScratch* Scratch = nullptr);
     ~TRowSorter();
     TRowSorter(const TRowSorter&) = delete;
     TRowSorter& operator=(const TRowSorter&) = delete;
@@ -74,7 +73,6 @@ private:
     // Per column: 0 unknown, 1 compared, 2 ignored.
     std::vector<char> ignored_;
     std::vector<int> order_;
-    TSortColumn::TFetch fetch_;
     int compares_ = 0;
     int swaps_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "grid/foundation/date_routines.h"
 #include "grid/foundation/number_routines.h"
+#include "grid/stringgrid/model/cell_prefetch.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/sort/keyed_rows.h"
@@ -238,25 +239,27 @@ const TSortCellKey& TSortColumn::key(int Offset) {
     return made_[static_cast<size_t>(slot)];
 }
 
-void TSortColumn::ReadAhead(const std::vector<int>& Offsets, const TFetch& Fetch) {
-    if (made_.empty() && uniform_ == Uniform::None && readUniform(Offsets.data(), Offsets.size(), Fetch)) return;
-    // Rows far apart: each is fetched some rows before its turn, as the hardware cannot guess them.
+void TSortColumn::ReadAhead(const std::vector<int>& Offsets) {
+    if (made_.empty() && uniform_ == Uniform::None && readUniform(Offsets.data(), Offsets.size())) return;
+    const TGridCellStore& store = TExStringGridPrivate::of(grid_).cellStore();
     const size_t n = Offsets.size();
     for (size_t k = 0; k < n; ++k) {
-        if (Fetch && k + 8 < n) Fetch(col_, first_ + Offsets[std::min(k + 16, n - 1)], first_ + Offsets[k + 8]);
+        fetchAhead(store, Offsets.data(), k, n);
         key(Offsets[k]);
     }
 }
 
-void TSortColumn::Read(int First, int Count, const TFetch& Fetch) {
+void TSortColumn::Read(int First, int Count) {
     first_ = First;
     lazy_ = false;
     keys_.clear();
-    if (readUniform(nullptr, static_cast<size_t>(std::max(Count, 0)), Fetch)) return;
-    keys_.reserve(static_cast<size_t>(Count));
-    for (int k = 0; k < Count; ++k) {
-        if (Fetch) Fetch(col_, First + k + 32, First + k + 16);
-        keys_.push_back(lightKey(First + k));
+    const size_t n = static_cast<size_t>(std::max(Count, 0));
+    if (readUniform(nullptr, n)) return;
+    keys_.reserve(n);
+    const TGridCellStore& store = TExStringGridPrivate::of(grid_).cellStore();
+    for (size_t k = 0; k < n; ++k) {
+        fetchAhead(store, nullptr, k, n);
+        keys_.push_back(lightKey(First + static_cast<int>(k)));
     }
     if (needKind_)
         for (int k = 0; k < Count; ++k) completeKey(keys_[static_cast<size_t>(k)], First + k);
@@ -323,20 +326,21 @@ bool TSortColumn::keepUniform(TSortStyle Style, TSortCellKey& Key) {
 // those are kept side by side, by offset, so that the sort reads little memory, and no whole
 // key. The first cell gives the style; a cell that compares otherwise ends the attempt. Only
 // the cells read are ever compared: those of the sort column, or the rows that tie on it.
-bool TSortColumn::readUniform(const int* Offsets, size_t Count, const TFetch& Fetch) {
+bool TSortColumn::readUniform(const int* Offsets, size_t Count) {
     // Blanks placed apart need the whole key.
     if (grid_.SortSettings().IgnoreBlanks || Count == 0) return false;
     TSortStyle style = ssAutomatic;
     TSortKind kind = TSortKind::Text;
     bool isNumber = false;
     const size_t n = Count;
-    auto offset = [Offsets](size_t k) { return Offsets ? Offsets[k] : static_cast<int>(k); };
     const bool plain = plainCells();
+    plainNumbers_ = prefix_.isEmpty() && suffix_.isEmpty() && FormatSettings.DecimalSeparator == u'.';
+    const TGridCellStore& store = TExStringGridPrivate::of(grid_).cellStore();
     for (size_t k = 0; k < n; ++k) {
-        if (Fetch && k + 16 < n) Fetch(col_, first_ + offset(k + 16), first_ + offset(k + 8));
-        const int row = first_ + offset(k);
+        fetchAhead(store, Offsets, k, n);
+        const int row = first_ + (Offsets ? Offsets[k] : static_cast<int>(k));
         if (k > 0 && plain)
-            if (const QString* text = plainText(row)) {
+            if (const QString* text = plainText(store, row)) {
                 const TPlainCell cell = keepPlain(style, kind, *text);
                 if (cell == TPlainCell::Kept) continue;
                 if (cell == TPlainCell::Unlike) {
@@ -380,19 +384,30 @@ bool TSortColumn::plainCells() const {
            TExStringGridPrivate::of(grid_).storesDisplayTexts(col_);
 }
 
-const QString* TSortColumn::plainText(int ARow) const {
-    const TExStringGridPrivate& p = TExStringGridPrivate::of(grid_);
-    const TGridCellStore& store = p.cellStore();
-    if (store.Object(col_, ARow) || (col_ == 0 && p.answersRowCheckBox(col_, ARow))) return nullptr;
-    return &store.Text(col_, ARow);
+const QString* TSortColumn::plainText(const TGridCellStore& Store, int ARow) const {
+    static const QString blank;
+    const TGridCellStore::Cell* cell = Store.CellAt(col_, ARow);
+    if (cell && cell->Object) return nullptr;
+    if (col_ == 0 && TExStringGridPrivate::of(grid_).answersRowCheckBox(col_, ARow)) return nullptr;
+    return cell ? &cell->Text : &blank;
+}
+
+void TSortColumn::fetchAhead(const TGridCellStore& Store, const int* Offsets, size_t K, size_t Count) const {
+    // Each stage some rows after the one it waits on, so that what it reads has come in; rows
+    // far apart take longer to come.
+    const size_t stage = Offsets ? 16 : 8;
+    auto rowAt = [&](size_t k) {
+        k = std::min(k, Count - 1);
+        return first_ + (Offsets ? Offsets[k] : static_cast<int>(k));
+    };
+    PrefetchCellsInStages(Store, col_, rowAt(K + 3 * stage), rowAt(K + 2 * stage), rowAt(K + stage));
 }
 
 // What lightKey and keepUniform make of such a cell, from its text alone.
 TSortColumn::TPlainCell TSortColumn::keepPlain(TSortStyle Style, TSortKind Kind, const QString& Text) {
     double number = 0;
-    // Read as readNumber reads it where no prefix, suffix or other decimal separator reshapes it.
-    const bool plainNumbers = prefix_.isEmpty() && suffix_.isEmpty() && FormatSettings.DecimalSeparator == u'.';
-    if (plainNumbers && quickDecimal(Text, number)) {
+    // Read as readNumber reads it where nothing reshapes it.
+    if (plainNumbers_ && quickDecimal(Text, number)) {
         if (Kind != TSortKind::Number) return TPlainCell::Unlike;
         values_.push_back(number);
         return TPlainCell::Kept;
@@ -419,21 +434,25 @@ bool decimalKeys(const std::vector<double>& Values, std::vector<TKeyedRow>& Keys
     static constexpr double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     // Below 2^52 parts, two numbers of parts one apart never divide to one double.
     constexpr double most = 4503599627370496.0;
+    const size_t count = Values.size();
+    Keys.resize(count);
     for (const double scale : scales) {
         double low = 0;
         bool parts = true;
-        for (size_t k = 0; k < Values.size() && parts; ++k) {
+        // The numbers of parts are kept as they are found, and made keys once all are.
+        for (size_t k = 0; k < count && parts; ++k) {
             const double n = std::nearbyint(Values[k] * scale);
             // Infinity (a text that is no number) fails the first test.
             parts = std::fabs(n) < most && n / scale == Values[k];
             low = k == 0 ? n : std::min(low, n);
+            if (parts) Keys[k] = {static_cast<uint64_t>(static_cast<int64_t>(n)), static_cast<int>(k)};
         }
         if (!parts) continue;
-        Keys.reserve(Values.size());
-        for (size_t k = 0; k < Values.size(); ++k)
-            Keys.push_back({static_cast<uint64_t>(std::nearbyint(Values[k] * scale) - low), static_cast<int>(k)});
+        const int64_t first = static_cast<int64_t>(low);
+        for (TKeyedRow& key : Keys) key.Key = static_cast<uint64_t>(static_cast<int64_t>(key.Key) - first);
         return true;
     }
+    Keys.clear();
     return false;
 }
 

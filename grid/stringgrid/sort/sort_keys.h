@@ -18,11 +18,11 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <vector>
 
 class TExStringGrid;
+class TGridCellStore;
 class TSortScratch;
 
 // Automatic detection of a first cell: a check box, a number, a text that is a date (with a
@@ -61,17 +61,14 @@ public:
 
     // The keys of rows First .. First + Count - 1, by offset from First: Read reads them all
     // (for the sort column), Prepare one by one as comparisons first need them (for columns
-    // that only break ties).
-    // Fetch, when set, is asked to bring the cell of a row and the text of a nearer one into
-    // the cache a little before they are read.
-    using TFetch = std::function<void(int ACol, int ACellRow, int ATextRow)>;
-    void Read(int First, int Count, const TFetch& Fetch = {});
+    // that only break ties). Both ask the memory for the cells some rows before they read them.
+    void Read(int First, int Count);
     void Prepare(int First, int Count);
     TSortCellKey MakeKey(int ARow) const;
     // After Prepare: makes the keys of the rows at these offsets now. Where their cells all
     // compare in one style (Kind tells), only their values or texts are kept, by position in
     // Offsets, for OrderKeys: the column is then compared no more.
-    void ReadAhead(const std::vector<int>& Offsets, const TFetch& Fetch = {});
+    void ReadAhead(const std::vector<int>& Offsets);
     // Whether two reads of one cell always compare equal (no event decides).
     bool ComparesItselfEqual() const { return style_ != ssCustom && style_ != ssRaw; }
     // The grid's cell comparison of two keys; ARow1 and ARow2 are where the cells stand, for
@@ -114,10 +111,12 @@ private:
     // compares otherwise (Unlike), or leaves it to be read as any cell (Ask).
     enum class TPlainCell : uint8_t { Kept, Unlike, Ask };
     bool plainCells() const;
-    const QString* plainText(int ARow) const;
+    const QString* plainText(const TGridCellStore& Store, int ARow) const;
     TPlainCell keepPlain(TSortStyle Style, TSortKind Kind, const QString& Text);
     // The cells at Offsets, or with Offsets null the first Count ones.
-    bool readUniform(const int* Offsets, size_t Count, const TFetch& Fetch);
+    bool readUniform(const int* Offsets, size_t Count);
+    // Before the cell at offset K of those read is: the cells some places after it are asked for.
+    void fetchAhead(const TGridCellStore& Store, const int* Offsets, size_t K, size_t Count) const;
     const TSortCellKey& key(int Offset);
 
     TSortStyle styleOf(const TSortCellKey& A, const TSortCellKey& B) const;
@@ -138,6 +137,8 @@ private:
     QString prefix_, suffix_;
     // What the style needs read of every cell.
     bool needFolded_ = false, needNumber_ = false, needKind_ = false;
+    // Numbers read as they are written: no prefix, suffix or other decimal separator.
+    bool plainNumbers_ = false;
     std::optional<QCollator> collator_;
     mutable TTextValues dates_, times_;
     // Made at the first date read: the format is looked at once per sort.
