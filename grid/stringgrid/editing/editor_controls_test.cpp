@@ -5,6 +5,7 @@
 #include "grid/stringgrid/inplace/grid_check_box_editor.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/inplace/grid_spin.h"
+#include "platform/controls/mouse.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
 #include "platform/system/conversions.h"
@@ -401,6 +402,34 @@ TEST_F(EditorControls, ScrollingTheCellOutOfViewCommitsTheEdit) {
         TearDown();
         SetUp();
         grid->ValidChars = "!";
+    }
+}
+
+// The spin editor leaves the wheel to the grid: its value does not step, the current cell moves
+// a notch of rows and the typed value is validated and written on the way out.
+TEST_F(EditorControls, TheWheelOverASpinEditorMovesTheGridAndCommitsTheTypedValue) {
+    struct Case {
+        TEditorType kind;
+        QString written;
+    };
+    for (const Case& c : {Case{edSpinEdit, "7"}, Case{edFloatSpinEdit, "7.00"}}) {
+        QStringList validated;
+        grid->OnCellValidate = [&](TObject*, int ACol, int ARow, QString& Value, bool&) {
+            validated << QStringLiteral("%1,%2 %3").arg(ACol).arg(ARow).arg(Value);
+        };
+        grid->SetCells(1, 1, "5");
+        openWith(c.kind);
+        typeChar(focused(), '7');
+        const int notch = Mouse.WheelScrollLines();
+        focused().Perform(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, 0);
+        processPosted();
+        EXPECT_EQ(grid->Row(), 1 + notch) << c.kind;
+        EXPECT_FALSE(grid->EditMode()) << c.kind;
+        EXPECT_FALSE(grid->SpinEdit()->Visible()) << c.kind;
+        EXPECT_EQ(grid->Cells(1, 1), c.written) << c.kind;
+        EXPECT_EQ(validated, QStringList{"1,1 " + c.written}) << c.kind;
+        TearDown();
+        SetUp();
     }
 }
 
