@@ -727,8 +727,9 @@ TEST_F(MirroredFooter, TheStripShowsEachColumnUnderItAndAClickFindsIt) {
 
 // The strip's columns stand under the grid's: each takes the left and right of the grid's cell
 // above it, scrolled, with a column hidden left of, inside or right of a merged footer cell, and
-// mirrored. A click finds the column at its first and its last pixel on screen, and each footer
-// cell is painted up to the line at the right of the last column it covers.
+// mirrored. A click finds the column at its first and its last pixel on screen, its line stands
+// on the grid's line, and each footer cell is painted up to the line at the right of the last
+// column it covers.
 TEST_F(FloatingFooter, TheStripsColumnsStandUnderTheGridsColumns) {
     struct MiddleEast {
         MiddleEast() { SetSysLocaleMiddleEastForTests(true); }
@@ -765,7 +766,7 @@ TEST_F(FloatingFooter, TheStripsColumnsStandUnderTheGridsColumns) {
         grid->SetLeftCol(c.leftCol);
         ASSERT_EQ(grid->LeftCol(), c.leftCol);
         painted.clear();
-        renderToImage(panel);
+        const QImage image = renderToImage(panel);
         // The grid's cell above as the strip shows it, and in the strip's unmirrored layout.
         const auto shown = [&](int col) {
             const TRect r = grid->CellRect(col, 1);
@@ -783,6 +784,12 @@ TEST_F(FloatingFooter, TheStripsColumnsStandUnderTheGridsColumns) {
             EXPECT_EQ(col.Right, laidOut(col.Col).Right) << col.Col;
             EXPECT_EQ(panel.ColumnAt(shown(col.Col).Left), col.Col);
             EXPECT_EQ(panel.ColumnAt(shown(col.Col).Right - 1), col.Col);
+            // Its line stands where the grid's does: on the cell's last pixel, mirrored its first.
+            const int lineX = c.mirrored ? shown(col.Col).Left : shown(col.Col).Right - 1;
+            const TColor edge = col.Col < grid->FixedCols() ? grid->GridLineColor() : TColor(0x808080);
+            if (lineX < image.width()) {
+                EXPECT_EQ(colorAt(image, lineX, image.height() / 2), ColorToRGB(edge)) << col.Col;
+            }
         }
         EXPECT_GE(compared, 6);
         // A cell ends one pixel short of its last column's right, where the line stands; a merged

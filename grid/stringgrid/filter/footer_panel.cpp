@@ -126,13 +126,17 @@ void TFooterPanel::paintFooterRow(TCanvas& canvas) {
     const TGridOptions options = FGrid->Options();
     const bool vertLines = options & goFixedVertLine, horzLines = options & goFixedHorzLine;
     const int bottom = ClientRect().Bottom;
+    // A mirrored canvas draws a line one pixel right of the mirrored pixel; moved the other way,
+    // the lines mirror with the cells, as the grid's do.
+    const int shift = UseRightToLeftAlignment() ? 1 : 0;
     for (const Column& c : Columns()) {
         const bool fixed = c.Col < FGrid->FixedCols();
-        if (vertLines && raisedLook(*FGrid)) line(canvas, frameLight, c.Left, 0, c.Left, bottom);
-        if (horzLines) line(canvas, FGrid->GridLineColor(), c.Left, 0, c.Right, 0);
+        const int left = c.Left + shift, right = c.Right + shift;
+        if (vertLines && raisedLook(*FGrid)) line(canvas, frameLight, left, 0, left, bottom);
+        if (horzLines) line(canvas, FGrid->GridLineColor(), left, 0, right, 0);
         if (vertLines) {
             const TColor edge = fixed || FGrid->Look == glVista ? FGrid->GridLineColor() : frameShadow;
-            line(canvas, edge, c.Right - 1, 0, c.Right - 1, bottom);
+            line(canvas, edge, right - 1, 0, right - 1, bottom);
         }
     }
     const std::vector<Column> columns = Columns();
