@@ -398,7 +398,7 @@ TEST_F(FloatingFooter, PaintsTheFooterRowAndTheBorderLine) {
     footer().SetVisible(true);
     footer().SetColor(0x00FF00);
     TFooterPanel& panel = grid->FooterPanel();
-    const int width = 4 * 61 - 1;  // up to the right edge of the last column
+    const int width = 4 * 60;  // up to the right edge of the last column
     QImage image = renderToImage(panel);
     EXPECT_EQ(colorAt(image, width + 5, 10), ColorToRGB(grid->Color()));  // beyond the columns
     EXPECT_NE(colorAt(image, 30, 0), clRed);
@@ -410,7 +410,7 @@ TEST_F(FloatingFooter, PaintsTheFooterRowAndTheBorderLine) {
     for (int y = 1; y < blank.height(); ++y)
         for (int x = 0; x < blank.width(); ++x)
             if (blank.pixel(x, y) != image.pixel(x, y)) {
-                EXPECT_TRUE(x > 122 && x < 182) << x;
+                EXPECT_TRUE(x > 120 && x < 179) << x;
                 ++differing;
             }
     EXPECT_GT(differing, 0);
@@ -434,8 +434,9 @@ TEST_F(FloatingFooter, AMergedFooterCellCoversTheColumnsOfItsRangeInView) {
     grid->MergeCells(2, last, 3, 1);
     std::vector<std::pair<int, TRect>> painted;
     grid->OnFooterPaint = [&](TObject*, int AColumn, TCanvas&, TRect r) { painted.push_back({AColumn, r}); };
-    // Display column d starts at 61 d; the look's white edge takes the first pixel.
-    const auto span = [](int d1, int d2) { return TRect{61 * d1 + 1, 1, 61 * d2 + 60, 0}; };
+    // Display column d starts at 60 d and ends in its line; the look's white edge takes the
+    // first pixel.
+    const auto span = [](int d1, int d2) { return TRect{60 * d1 + 1, 1, 60 * d2 + 59, 0}; };
     const struct {
         const char* what;
         int hidden, leftCol;
@@ -448,7 +449,7 @@ TEST_F(FloatingFooter, AMergedFooterCellCoversTheColumnsOfItsRangeInView) {
         {"hidden inside", 3, 1, 2, span(2, 3)},
         {"hidden at its end", 4, 1, 2, span(2, 3)},
         {"hidden right of it", 5, 1, 2, span(2, 4)},
-        {"its base scrolled out", -1, 3, 2, {1, 1, 61 * 2 + 60, 0}},
+        {"its base scrolled out", -1, 3, 2, {1, 1, 60 * 2 + 59, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -775,6 +776,88 @@ TEST_F(MirroredFooter, TheStripShowsEachColumnUnderItAndAClickFindsIt) {
                 ++differing;
             }
     EXPECT_GT(differing, 0);
+}
+
+// The strip's columns stand under the grid's: each takes the left and right of the grid's cell
+// above it, scrolled, with a column hidden left of, inside or right of a merged footer cell, and
+// mirrored. A click finds the column at its first and its last pixel on screen, its line stands
+// on the grid's line, and each footer cell is painted up to the line at the right of the last
+// column it covers.
+TEST_F(FloatingFooter, TheStripsColumnsStandUnderTheGridsColumns) {
+    struct MiddleEast {
+        MiddleEast() { SetSysLocaleMiddleEastForTests(true); }
+        ~MiddleEast() { SetSysLocaleMiddleEastForTests(std::nullopt); }
+    } locale;
+    grid->SetColCount(9);
+    grid->SetBounds(0, 0, 420, 200);
+    footer().SetVisible(true);
+    const int last = grid->RowCount() - 1;
+    for (int c = 0; c < 9; ++c) grid->SetCells(c, last, QString("f%1").arg(c));
+    constexpr int mergedFrom = 3, mergedTo = 5;
+    grid->MergeCells(mergedFrom, last, mergedTo - mergedFrom + 1, 1);
+    std::vector<std::pair<int, TRect>> painted;
+    grid->OnFooterPaint = [&](TObject*, int AColumn, TCanvas&, TRect r) { painted.push_back({AColumn, r}); };
+    TFooterPanel& panel = grid->FooterPanel();
+    const struct {
+        const char* what;
+        int hidden, leftCol;
+        bool mirrored;
+    } cases[] = {
+        {"nothing hidden", -1, 1, false},
+        {"hidden left of the merged cell", 1, 1, false},
+        {"hidden inside the merged cell", 4, 1, false},
+        {"hidden right of it", 7, 1, false},
+        {"scrolled", -1, 3, false},
+        {"scrolled, hidden inside", 4, 2, false},
+        {"mirrored", -1, 1, true},
+        {"mirrored, scrolled, hidden inside", 4, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid->SetBiDiMode(c.mirrored ? bdRightToLeft : bdLeftToRight);
+        if (c.hidden >= 0) grid->HideColumn(c.hidden);
+        grid->SetLeftCol(c.leftCol);
+        ASSERT_EQ(grid->LeftCol(), c.leftCol);
+        painted.clear();
+        const QImage image = renderToImage(panel);
+        // The grid's cell above as the strip shows it, and in the strip's unmirrored layout.
+        const auto shown = [&](int col) {
+            const TRect r = grid->CellRect(col, 1);
+            return TRect{r.Left - panel.Left(), r.Top, r.Right - panel.Left(), r.Bottom};
+        };
+        const auto laidOut = [&](int col) {
+            const TRect r = shown(col);
+            return c.mirrored ? TRect{panel.Width() - r.Right, r.Top, panel.Width() - r.Left, r.Bottom} : r;
+        };
+        int compared = 0;
+        for (const TFooterPanel::Column& col : panel.Columns()) {
+            if (col.Left >= panel.Width()) continue;  // beyond the client edge
+            ++compared;
+            EXPECT_EQ(col.Left, laidOut(col.Col).Left) << col.Col;
+            EXPECT_EQ(col.Right, laidOut(col.Col).Right) << col.Col;
+            EXPECT_EQ(panel.ColumnAt(shown(col.Col).Left), col.Col);
+            EXPECT_EQ(panel.ColumnAt(shown(col.Col).Right - 1), col.Col);
+            // Its line stands where the grid's does: on the cell's last pixel, mirrored its first.
+            const int lineX = c.mirrored ? shown(col.Col).Left : shown(col.Col).Right - 1;
+            const TColor edge = col.Col < grid->FixedCols() ? grid->GridLineColor() : TColor(0x808080);
+            if (lineX < image.width()) {
+                EXPECT_EQ(colorAt(image, lineX, image.height() / 2), ColorToRGB(edge)) << col.Col;
+            }
+        }
+        EXPECT_GE(compared, 6);
+        // A cell ends one pixel short of its last column's right, where the line stands; a merged
+        // one reaches over the columns of its range in view.
+        for (const auto& [col, r] : painted) {
+            int far = col;
+            if (grid->RealColIndex(col) == mergedFrom)
+                while (far + 1 < grid->ColCount() && grid->RealColIndex(far + 1) <= mergedTo) ++far;
+            if (r.Left >= panel.Width()) continue;
+            EXPECT_EQ(r.Left, laidOut(col).Left + 1) << col;  // after the look's white edge
+            EXPECT_EQ(r.Right, laidOut(far).Right - 1) << col;
+        }
+        EXPECT_GE(painted.size(), 4u);
+        if (c.hidden >= 0) grid->UnHideColumn(c.hidden);
+    }
 }
 
 }  // namespace

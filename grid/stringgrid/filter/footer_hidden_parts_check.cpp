@@ -3,7 +3,8 @@
 // stays docked under the cells when hiding takes the horizontal bar away, a click on it names the
 // column drawn there, the pointer resting on it brings that column's hint, and moved on to another
 // column that one's; what the user types, and what the program writes into the footer row, shows
-// in the strip at once, under its own column. Shown over the row the user is on, the footer hands
+// in the strip at once, under its own column. Each footer cell shows under the cell above it, with
+// the grid's line going on down the strip. Shown over the row the user is on, the footer hands
 // the current cell to the last data row.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/filter/footer_panel.h"
@@ -25,16 +26,28 @@ const QStringList Headers{"Nr", "Ghost", "Name", "Amount", "Note", "Ghost2", "Ex
 enum Stored { Nr, Ghost, Name, Amount, Note, Ghost2, Extra };
 constexpr int DataRows = 4;
 
-// The strip as the display shows it, row by row.
+// A control as the display shows it, row by row.
 struct TStripPicture {
     std::vector<TColor> Colors;
     int Width = 0;
     bool operator==(const TStripPicture&) const = default;
 };
-TStripPicture stripOnScreen(TFooterPanel& strip) {
+TStripPicture onScreen(const TWinControl& control) {
     TStripPicture out;
-    out.Colors = robot::screenColors(strip, out.Width);
+    out.Colors = robot::screenColors(control, out.Width);
     return out;
+}
+
+// The leftmost and rightmost x of the pixels in Colour from row y1 up to y2; -1 when none.
+std::pair<int, int> colouredColumns(const TStripPicture& a, int y1, int y2, TColor Colour) {
+    int left = -1, right = -1;
+    for (int y = std::max(y1, 0); a.Width > 0 && y < std::min(y2, int(a.Colors.size() / size_t(a.Width))); ++y)
+        for (int x = 0; x < a.Width; ++x)
+            if (a.Colors[size_t(y) * a.Width + x] == Colour) {
+                if (left < 0 || x < left) left = x;
+                right = std::max(right, x);
+            }
+    return {left, right};
 }
 
 // The leftmost and rightmost columns of the pixels that differ between two pictures; -1 when none.
@@ -100,10 +113,10 @@ int main(int argc, char** argv) {
     // The strip's picture before a change, and whether the display caught up with the change.
     TStripPicture before;
     const auto caughtUp = [&](const QString& what) {
-        const TStripPicture shown = stripOnScreen(strip);
+        const TStripPicture shown = onScreen(strip);
         strip.Invalidate();
         return [&, shown, what] {
-            expect(shown == stripOnScreen(strip), "the strip did not show " + what + " until it was repainted");
+            expect(shown == onScreen(strip), "the strip did not show " + what + " until it was repainted");
         };
     };
 
@@ -123,6 +136,36 @@ int main(int argc, char** argv) {
             grid->SetFocus();
             clicked.clear();
             check.clock.restart();
+        });
+        // The strip's cells stand under the grid's: Amount after a hidden column, and the merged
+        // cell over Note and Extra with one hidden inside, coloured in the strip and in a row
+        // above, show their colour inside the grid's, short of it only by the look's white edges.
+        script.add(side + "cells coloured", [&] { return after(400); }, [&] {
+            for (const int stored : {Amount, Note, Extra}) {
+                grid->SetColors(stored, 3, stored == Amount ? clYellow : clAqua);
+                grid->SetColors(stored, last, stored == Amount ? clYellow : clAqua);
+            }
+            check.clock.restart();
+        });
+        script.add(side + "the strip's cells under the grid's", [&] { return after(600); }, [&] {
+            const TStripPicture picture = onScreen(*grid);
+            const TRect row = grid->CellRect(0, 3);
+            const int stripTop = strip.Top(), stripBottom = strip.Top() + strip.Height();
+            for (const TColor colour : {clYellow, clAqua}) {
+                const auto above = colouredColumns(picture, row.Top + 3, row.Bottom - 3, colour);
+                const auto below = colouredColumns(picture, stripTop + 3, stripBottom - 3, colour);
+                expect(above.first >= 0 && below.first >= above.first && below.first <= above.first + 2 &&
+                           below.second <= above.second && below.second >= above.second - 2,
+                       QStringLiteral("the strip's cell shows at x %1..%2, the grid's cell above at %3..%4")
+                           .arg(below.first).arg(below.second).arg(above.first).arg(above.second));
+                // The grid's line beside the cell, at its right, mirrored at its left, goes on down
+                // the strip.
+                const int lineX = mirrored ? above.first - 1 : above.second + 1;
+                if (above.first < 1 || lineX >= picture.Width) continue;
+                const TColor line = picture.Colors[size_t(stripTop + strip.Height() / 2) * picture.Width + lineX];
+                expect(line == TColor(0x808080), QStringLiteral("the strip shows %1 under the grid's line at x %2")
+                                                     .arg(line, 6, 16, QLatin1Char('0')).arg(lineX));
+            }
         });
         // A click under every shown column names it.
         for (int c = 0; c < 5; ++c)
@@ -152,7 +195,7 @@ int main(int argc, char** argv) {
             check.clock.restart();
         });
         script.add(side + "the pointer gone from the strip", [&] { return after(600); }, [&] {
-            before = stripOnScreen(strip);
+            before = onScreen(strip);
             // Typed into the first Amount cell: the sum grows by 70.
             const TRect cell = grid->CellRect(2, 1);
             pointer.moveTo(NativeScreenPoint(*grid, {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
@@ -168,7 +211,7 @@ int main(int argc, char** argv) {
         });
         script.add(side + "the new sum", [&] { return after(500); }, [&] {
             expect(grid->Cells(Amount, last) == (mirrored ? "89.00" : "80.00"), "the sum reads " + grid->Cells(Amount, last));
-            const TStripPicture now = stripOnScreen(strip);
+            const TStripPicture now = onScreen(strip);
             const auto [left, right] = changedColumns(before, now);
             const TRect amount = grid->CellRect(2, 0);
             const int from = amount.Left - strip.Left(), to = amount.Right - strip.Left();

@@ -67,11 +67,13 @@ void TFooterPanel::CreateWnd() {
 
 std::vector<TFooterPanel::Column> TFooterPanel::Columns() const {
     std::vector<Column> out;
+    // At the grid's own pitch: its cells follow each other at their plain widths, each holding
+    // its line at its right.
     int x = 0;
     auto add = [&](int c) {
         const int w = FGrid->ColWidths(c);
         out.push_back({c, x, x + w});
-        x += w + FGrid->GridLineWidth();
+        x += w;
     };
     for (int c = 0; c < FGrid->FixedCols() && c < FGrid->ColCount(); ++c) add(c);
     for (int c = std::max(FGrid->LeftCol(), FGrid->FixedCols()); c < FGrid->ColCount(); ++c) add(c);
@@ -87,7 +89,7 @@ int TFooterPanel::ColumnAt(int X) const {
     // The columns are laid out unmirrored; a mirrored panel shows the first at its right.
     if (UseRightToLeftAlignment()) X = Width() - 1 - X;
     for (const Column& c : Columns())
-        if (X >= c.Left && X < c.Right + FGrid->GridLineWidth()) return c.Col;
+        if (X >= c.Left && X < c.Right) return c.Col;
     return -1;
 }
 
@@ -124,13 +126,17 @@ void TFooterPanel::paintFooterRow(TCanvas& canvas) {
     const TGridOptions options = FGrid->Options();
     const bool vertLines = options & goFixedVertLine, horzLines = options & goFixedHorzLine;
     const int bottom = ClientRect().Bottom;
+    // A mirrored canvas draws a line one pixel right of the mirrored pixel; moved the other way,
+    // the lines mirror with the cells, as the grid's do.
+    const int shift = UseRightToLeftAlignment() ? 1 : 0;
     for (const Column& c : Columns()) {
         const bool fixed = c.Col < FGrid->FixedCols();
-        if (vertLines && raisedLook(*FGrid)) line(canvas, frameLight, c.Left, 0, c.Left, bottom);
-        if (horzLines) line(canvas, FGrid->GridLineColor(), c.Left, 0, c.Right + 1, 0);
+        const int left = c.Left + shift, right = c.Right + shift;
+        if (vertLines && raisedLook(*FGrid)) line(canvas, frameLight, left, 0, left, bottom);
+        if (horzLines) line(canvas, FGrid->GridLineColor(), left, 0, right, 0);
         if (vertLines) {
             const TColor edge = fixed || FGrid->Look == glVista ? FGrid->GridLineColor() : frameShadow;
-            line(canvas, edge, c.Right, 0, c.Right, bottom);
+            line(canvas, edge, right - 1, 0, right - 1, bottom);
         }
     }
     const std::vector<Column> columns = Columns();
@@ -149,14 +155,15 @@ void TFooterPanel::paintFooterRow(TCanvas& canvas) {
         base.Col = d.shown(TRealCol(at.X)).Value;
         if (base.Col != c.Col) {
             if (i != firstScrolled || base.Col < FGrid->FixedCols() || base.Col > c.Col) continue;
-            for (int x = base.Col; x < c.Col; ++x) base.Left -= FGrid->ColWidths(x) + FGrid->GridLineWidth();
+            for (int x = base.Col; x < c.Col; ++x) base.Left -= FGrid->ColWidths(x);
         }
         // It spans the columns in view up to the last of its range, as stored columns: a hidden
         // one inside the range takes no room.
         const TRealCol far = TRealCol(at.X) + std::max(FGrid->CellSpan(at.X, last).X, 0);
         size_t end = i;
         while (end + 1 < columns.size() && d.real(TShownCol(columns[end + 1].Col)) <= far) ++end;
-        TRect r{base.Left, 1, columns[end].Right, bottom};
+        // The column's last pixel is its line.
+        TRect r{base.Left, 1, columns[end].Right - 1, bottom};
         if (horzLines && raisedLook(*FGrid)) r.Left += 1;
         const bool clipped = base.Left < c.Left;
         if (clipped) canvas.SetClipRect({c.Left, 0, ClientRect().Right, bottom});

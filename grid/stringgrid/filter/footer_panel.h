@@ -18,7 +18,8 @@ class TFooterPanel : public TCustomControl {
 public:
     explicit TFooterPanel(TExStringGrid* AGrid);
 
-    // One column of the footer as laid out: the display column and its left and right edge.
+    // One column of the footer as laid out, unmirrored: the display column and the left and right
+    // edge of the grid's cell above it, its line at the right included.
     struct Column {
         int Col;
         int Left;
