@@ -181,8 +181,7 @@ int TRowsLeavingView::firstLeftInView(const TRect& Range) const {
     return -1;
 }
 
-TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows)
-    : FGrid(Grid), FRows(std::move(Rows)) {
+TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) : FGrid(Grid), FRows(std::move(Rows)) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     std::vector<TRect> seen;
     for (size_t k = 0; k < FRows.size(); ++k)
@@ -204,7 +203,10 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows)
             if (std::find(seen.begin(), seen.end(), range) == seen.end()) seen.push_back(range);
             c = std::max(c, range.Right);
         }
-    for (size_t k = 0; k < FRows.size(); ++k) holdLoneCells(k);
+    for (size_t k = 0; k < FRows.size(); ++k) {
+        holdLoneCells(k);
+        holdLoneColumnCells(k);
+    }
     if (!seen.empty()) FKeeper.emplace(Grid, false, FRows);
 }
 
@@ -226,6 +228,19 @@ void TRowsLeavingView::holdLoneCells(size_t k) {
             if (real != top) passStandIn(TRect{left, FRows[k], m.Right, FRows[k]}, m.Left, top);
             FCuts.push_back({THeldMerge{m.Left, m.Right, real - top, bottom - real}, k});
         }
+}
+
+// A range whose first column is out of view and which shows one cell alone, in the k-th row: the
+// row keeps it, for the range to come back with the row whichever shows first.
+void TRowsLeavingView::holdLoneColumnCells(size_t k) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    const TRealRow real = p.real(TShownRow(FRows[k]));
+    for (const THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
+        if (real < m.Top || real > m.Bottom || nextShownCol(FGrid, m.Col, m.Right) != m.Right || FGrid.IsMergedCell(m.Right, FRows[k]))
+            continue;
+        const auto same = [&](const TCut& cut) { return cut.Row == k && cut.Merge.Left == m.Col; };
+        if (std::none_of(FCuts.begin(), FCuts.end(), same)) FCuts.push_back({THeldMerge{m.Col, m.Right, real - m.Top, m.Bottom - real}, k});
+    }
 }
 
 // The row standing for the range's hidden first row (real BaseRow) goes too: the next row left
@@ -254,8 +269,7 @@ void TRowsLeavingView::Gone() {
     if (FKeeper) FKeeper->Restore([this](int r) { return listed(FRows, r) ? -1 : r - countBelow(FRows, r); });
 }
 
-TRowsComingBack::TRowsComingBack(TExStringGrid& Grid, const std::vector<int>& Places)
-    : FGrid(Grid), FPlaces(Places) {
+TRowsComingBack::TRowsComingBack(TExStringGrid& Grid, const std::vector<int>& Places) : FGrid(Grid), FPlaces(Places) {
     // Where each new row goes in the grid as it stands now.
     for (size_t k = 0; k < Places.size(); ++k) FBefore.push_back(Places[k] - static_cast<int>(k));
     bool meets = false;
@@ -292,10 +306,11 @@ void TRowsComingBack::Shown() {
     }
     for (const TRange& range : FRanges) {
         // The display rows of the range's real rows now in view follow each other.
-        // A range whose first column is out of view starts at its next shown one.
-        const int left = FGrid.IsHiddenColumn(range.Left) ? nextShownCol(FGrid, range.Left, range.Right) : range.Left;
-        const TRect box{left, p.shown(range.Top).Value, range.Right, (p.shown(range.Bottom + 1) - 1).Value};
-        if (left < 0 || box.Bottom < box.Top || box.Right >= FGrid.TotalColCount() || box.Bottom >= FGrid.RowCount()) continue;
+        // A range whose first column is out of view starts at its next shown one; one wholly out
+        // of view stays merged where it is.
+        const int next = FGrid.IsHiddenColumn(range.Left) ? nextShownCol(FGrid, range.Left, range.Right) : -1;
+        const TRect box{next >= 0 ? next : range.Left, p.shown(range.Top).Value, range.Right, (p.shown(range.Bottom + 1) - 1).Value};
+        if (box.Bottom < box.Top || box.Right >= FGrid.TotalColCount() || box.Bottom >= FGrid.RowCount()) continue;
         // What is merged inside it is what was left of the range; a range reaching out of it is
         // another one, which keeps its place.
         std::vector<TRect> inside;
@@ -315,7 +330,22 @@ void TRowsComingBack::Shown() {
         for (const TRect& part : inside) ClearMergeData(FGrid, part);
         noteStandIn(range, box);
         if (MergeIfFree(FGrid, box)) takeBackWritten(range, box);
+        if (next >= 0) holdFirstColumn(range, box);
     }
+}
+
+// The range came back while its first column is out of view: it takes that column back when the
+// column shows, over all its rows.
+void TRowsComingBack::holdFirstColumn(const TRange& Range, const TRect& Box) {
+    std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(FGrid).FHiddenCols.HeldMerges();
+    for (THeldColumnMerge& m : held)
+        if (m.Col == Range.Left && m.Right == Range.Right && m.Top <= Range.Bottom && m.Bottom >= Range.Top) {
+            m.Top = std::min(m.Top, Range.Top);
+            m.Bottom = std::max(m.Bottom, Range.Bottom);
+            return;
+        }
+    held.push_back({Range.Left, Range.Right, Range.Top, Range.Bottom, FGrid.GetGridCell(Box.Left, Box.Top),
+                    lookOf(FGrid, TRealCol(Box.Left), TShownRow(Box.Top))});
 }
 
 // The range's first row is still hidden and a row comes back as the first of the range in view:

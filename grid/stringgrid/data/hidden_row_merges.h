@@ -53,6 +53,7 @@ private:
     // Left is the range's real first column, which may be out of view.
     void passStandIn(const TRect& Range, int Left, int BaseRow);
     void holdLoneCells(size_t k);
+    void holdLoneColumnCells(size_t k);
 
     TExStringGrid& FGrid;
     std::vector<int> FRows;
@@ -82,6 +83,7 @@ private:
     };
     void noteStandIn(const TRange& Range, const TRect& Box);
     void takeBackWritten(const TRange& Range, const TRect& Box);
+    void holdFirstColumn(const TRange& Range, const TRect& Box);
 
     TExStringGrid& FGrid;
     std::vector<int> FPlaces, FBefore;
