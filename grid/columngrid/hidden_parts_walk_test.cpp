@@ -303,6 +303,24 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
             const QString after = mergedCells(g);
             return TStepResult(out, after == before ? QString() : "ranges not back: " + after + " for " + before);
         }};
+    case 21: {  // a row and a column hidden in turn and shown again in either order, the merged cells looked at meanwhile
+        const bool rowFirst = Random.bounded(2) == 1, rowBackFirst = Random.bounded(2) == 1;
+        return TNamedStep{QStringLiteral("row and column hidden %1, shown %2").arg(rowFirst).arg(rowBackFirst) + where,
+                          [=](TTestStringGrid& g) {
+                              if (g.ColCount() <= 2 || g.RowCount() <= 2) return TStepResult(QString());
+                              const int row = g.RealRowIndex(from.Top), col = g.RealColIndex(from.Left);
+                              const QString before = mergedCells(g);
+                              if (rowFirst) g.HideRow(row);
+                              g.HideColumn(col);
+                              if (!rowFirst) g.HideRow(row);
+                              const QString out = ShownCells(g) + " merged " + mergedCells(g);
+                              if (rowBackFirst) g.UnHideRow(row);
+                              g.UnHideColumn(col);
+                              if (!rowBackFirst) g.UnHideRow(row);
+                              const QString after = mergedCells(g);
+                              return TStepResult(out, after == before ? QString() : "ranges not back: " + after + " for " + before);
+                          }};
+    }
     case 18:  // typed at the end of a cell's value in an edit button or a combo editor, left with Enter
         return TNamedStep{"control edit" + where, [=](TTestStringGrid& g) {
             g.DefaultEditor = block ? edComboEdit : edEditBtn;
@@ -473,6 +491,10 @@ TEST(HiddenPartsWalk, MergedRangesFollowRowsHiddenAndShown) { walk({8, 4, 5, 12,
 // Merged ranges typed into, edited through controls and counted by selections, with rows put in
 // and taken out and columns hidden and shown again between.
 TEST(HiddenPartsWalk, MergedRangesEditedAndCountedAsShown) { walk({8, 16, 4, 5, 17, 3, 18}); }
+
+// Merged ranges with one of their rows and one of their columns out of view at once, hidden and
+// shown again in every order, among edits and rows put in and taken out.
+TEST(HiddenPartsWalk, MergedRangesKeepARowAndAColumnHiddenTogether) { walk({8, 21, 3, 4, 5}); }
 
 // Columns moved by code and by their headers, and rows sorted by header clicks, among merges, check
 // boxes, edits, rows put in and taken out, and rows and columns hidden and shown again.

@@ -109,7 +109,71 @@ void passFirstShownLooks(TExStringGrid& Grid, int Col) {
 
 // No cell looks so: a held look that the cell it was taken from no longer has, whatever it has.
 const QString WrittenLook = QStringLiteral("written");
+
+// The range's real first column: a range whose first column went out of view starts at its next
+// shown one meanwhile.
+int trueLeft(TExStringGrid& Grid, const TRect& Range) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    const TRealRow top = p.real(TShownRow(Range.Top)), bottom = p.real(TShownRow(Range.Bottom));
+    int left = Range.Left;
+    for (const THeldColumnMerge& m : p.FHiddenCols.HeldMerges())
+        if (m.Col < left && m.Right == Range.Right && m.Top <= bottom && m.Bottom >= top && nextShownCol(Grid, m.Col, m.Right) == Range.Left)
+            left = m.Col;
+    return left;
+}
+
+// The range's real rows: those of Range in view, and those that hidden rows of it cut off.
+std::pair<int, int> realRowsOf(TExStringGrid& Grid, const TRect& Range, int Left) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    const THiddenRows& items = p.FGridItems;
+    int top = p.real(TShownRow(Range.Top)).Value, bottom = p.real(TShownRow(Range.Bottom)).Value;
+    for (int i = 0; i < items.Count(); ++i)
+        for (const THeldMerge& m : items.Merges(i)) {
+            const int from = items.Idx(i) - m.Above, to = items.Idx(i) + m.Below;
+            if (m.Left == Left && m.Right == Range.Right && from <= bottom && to >= top) {
+                top = std::min(top, from);
+                bottom = std::max(bottom, to);
+            }
+        }
+    return {top, bottom};
+}
+
+// The cell standing for a range whose first cell is out of view: its first shown column and its
+// first row in view; none when no cell of it is in view.
+std::optional<std::pair<int, int>> standIn(TExStringGrid& Grid, int Left, int Right, TRealRow Top, TRealRow Bottom) {
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    const int col = Grid.IsHiddenColumn(Left) ? nextShownCol(Grid, Left, Right) : Left;
+    const int row = p.shown(Top).Value;
+    if (col < 0 || col >= Grid.TotalColCount() || row > (p.shown(Bottom + 1) - 1).Value || row >= Grid.RowCount()) return std::nullopt;
+    return std::make_pair(col, row);
+}
 }  // namespace
+
+template <typename F>
+void THeldStandIns::each(F Visit) {
+    THiddenRows& items = TExStringGridPrivate::of(FGrid).FGridItems;
+    for (int i = 0; i < items.Count(); ++i)
+        for (THeldMerge& m : items.Merges(i))
+            if (m.Above == 0 && m.StoodIn)
+                Visit(m.Shown, m.Look, standIn(FGrid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below)));
+}
+
+THeldStandIns::THeldStandIns(TExStringGrid& Grid) : FGrid(Grid) {
+    each([this](const QString& Shown, const QString& Look, std::optional<std::pair<int, int>> Cell) {
+        FUnwritten.push_back(Cell && FGrid.GetGridCell(Cell->first, Cell->second) == Shown &&
+                             lookOf(FGrid, TRealCol(Cell->first), TShownRow(Cell->second)) == Look);
+    });
+}
+
+void THeldStandIns::Follow() {
+    size_t k = 0;
+    each([&](QString& Shown, QString& Look, std::optional<std::pair<int, int>> Cell) {
+        if (k < FUnwritten.size() && FUnwritten[k++] && Cell) {
+            Shown = FGrid.GetGridCell(Cell->first, Cell->second);
+            Look = lookOf(FGrid, TRealCol(Cell->first), TShownRow(Cell->second));
+        }
+    });
+}
 
 int TRowsLeavingView::firstLeftInView(const TRect& Range) const {
     for (int r = Range.Top; r <= Range.Bottom; ++r)
@@ -119,25 +183,17 @@ int TRowsLeavingView::firstLeftInView(const TRect& Range) const {
 
 TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) : FGrid(Grid), FRows(std::move(Rows)) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
-    const THiddenRows& items = p.FGridItems;
     std::vector<TRect> seen;
     for (size_t k = 0; k < FRows.size(); ++k)
         for (int c = 0; c < Grid.TotalColCount(); ++c) {
             if (!Grid.IsMergedCell(c, FRows[k])) continue;
             const TRect range = Grid.FullCell(c, FRows[k]);
-            // The range's real rows: those in view, and those rows hidden before had cut off.
-            int top = p.real(TShownRow(range.Top)).Value, bottom = p.real(TShownRow(range.Bottom)).Value;
-            for (int i = 0; i < items.Count(); ++i)
-                for (const THeldMerge& m : items.Merges(i)) {
-                    const int from = items.Idx(i) - m.Above, to = items.Idx(i) + m.Below;
-                    if (m.Left == range.Left && m.Right == range.Right && from <= bottom && to >= top) {
-                        top = std::min(top, from);
-                        bottom = std::max(bottom, to);
-                    }
-                }
+            // The range held keeps its first column, also one out of view.
+            const int first = trueLeft(Grid, range);
+            const auto [top, bottom] = realRowsOf(Grid, range, first);
             const int real = p.real(TShownRow(FRows[k])).Value;
-            if (real != top && FRows[k] == range.Top) passStandIn(range, top);
-            THeldMerge held{range.Left, range.Right, real - top, bottom - real};
+            if (real != top && FRows[k] == range.Top) passStandIn(range, first, top);
+            THeldMerge held{first, range.Right, real - top, bottom - real};
             if (const int left = firstLeftInView(range); real == top && left >= 0) {
                 held.Shown = Grid.GetGridCell(range.Left, left);
                 held.Look = lookOf(Grid, TRealCol(range.Left), TShownRow(left));
@@ -147,7 +203,10 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
             if (std::find(seen.begin(), seen.end(), range) == seen.end()) seen.push_back(range);
             c = std::max(c, range.Right);
         }
-    for (size_t k = 0; k < FRows.size(); ++k) holdLoneCells(k);
+    for (size_t k = 0; k < FRows.size(); ++k) {
+        holdLoneCells(k);
+        holdLoneColumnCells(k);
+    }
     if (!seen.empty()) FKeeper.emplace(Grid, false, FRows);
 }
 
@@ -160,25 +219,39 @@ void TRowsLeavingView::holdLoneCells(size_t k) {
     for (int i = 0; i < items.Count(); ++i)
         for (const THeldMerge& m : items.Merges(i)) {
             const int top = items.Idx(i) - m.Above, bottom = items.Idx(i) + m.Below;
-            if (m.Left != m.Right || real < top || real > bottom || FGrid.IsMergedCell(m.Left, FRows[k])) continue;
+            const int left = FGrid.IsHiddenColumn(m.Left) ? nextShownCol(FGrid, m.Left, m.Right) : m.Left;
+            if (left != m.Right || real < top || real > bottom || FGrid.IsMergedCell(left, FRows[k])) continue;
             bool alone = true;
             for (int r = top; r <= bottom && alone; ++r) alone = r == real || FGrid.IsHiddenRow(r) || listed(FRows, p.shown(TRealRow(r)).Value);
             const auto same = [&](const TCut& cut) { return cut.Row == k && cut.Merge.Left == m.Left; };
             if (!alone || std::any_of(FCuts.begin(), FCuts.end(), same)) continue;
-            if (real != top) passStandIn(TRect{m.Left, FRows[k], m.Right, FRows[k]}, top);
+            if (real != top) passStandIn(TRect{left, FRows[k], m.Right, FRows[k]}, m.Left, top);
             FCuts.push_back({THeldMerge{m.Left, m.Right, real - top, bottom - real}, k});
         }
 }
 
+// A range whose first column is out of view and which shows one cell alone, in the k-th row: the
+// row keeps it, for the range to come back with the row whichever shows first.
+void TRowsLeavingView::holdLoneColumnCells(size_t k) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    const TRealRow real = p.real(TShownRow(FRows[k]));
+    for (const THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
+        if (real < m.Top || real > m.Bottom || nextShownCol(FGrid, m.Col, m.Right) != m.Right || FGrid.IsMergedCell(m.Right, FRows[k]))
+            continue;
+        const auto same = [&](const TCut& cut) { return cut.Row == k && cut.Merge.Left == m.Col; };
+        if (std::none_of(FCuts.begin(), FCuts.end(), same)) FCuts.push_back({THeldMerge{m.Col, m.Right, real - m.Top, m.Bottom - real}, k});
+    }
+}
+
 // The row standing for the range's hidden first row (real BaseRow) goes too: the next row left
 // in view stands for it from now on, with its own text and looks; with none left, none does.
-void TRowsLeavingView::passStandIn(const TRect& Range, int BaseRow) {
+void TRowsLeavingView::passStandIn(const TRect& Range, int Left, int BaseRow) {
     THiddenRows& items = TExStringGridPrivate::of(FGrid).FGridItems;
     const int base = items.Find(BaseRow);
     if (base < 0) return;
     const int left = firstLeftInView(Range);
     for (THeldMerge& m : items.Merges(base))
-        if (m.Left == Range.Left && m.Right == Range.Right && m.Above == 0) {
+        if (m.Left == Left && m.Right == Range.Right && m.Above == 0) {
             m.Shown = left >= 0 ? FGrid.GetGridCell(Range.Left, left) : QString();
             m.Look = left >= 0 ? lookOf(FGrid, TRealCol(Range.Left), TShownRow(left)) : QString();
             m.StoodIn = left >= 0;
@@ -221,10 +294,22 @@ void TRowsComingBack::Cut(TRealRow RealRow, const std::vector<THeldMerge>& Merge
 }
 
 void TRowsComingBack::Shown() {
-    const TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    // A range whose first column is out of view compares what stands for it with the cell of its
+    // first row: back in view, that row tells what it holds of its own, before anything written
+    // for the range while it was hidden goes into it.
+    for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
+        const int row = p.shown(m.Top).Value, col = nextShownCol(FGrid, m.Col, m.Right);
+        if (col < 0 || row >= FGrid.RowCount() || p.real(TShownRow(row)) != m.Top || !listed(FPlaces, row)) continue;
+        m.Shown = FGrid.GetGridCell(col, row);
+        m.Look = lookOf(FGrid, TRealCol(col), TShownRow(row));
+    }
     for (const TRange& range : FRanges) {
         // The display rows of the range's real rows now in view follow each other.
-        const TRect box{range.Left, p.shown(range.Top).Value, range.Right, (p.shown(range.Bottom + 1) - 1).Value};
+        // A range whose first column is out of view starts at its next shown one; one wholly out
+        // of view stays merged where it is.
+        const int next = FGrid.IsHiddenColumn(range.Left) ? nextShownCol(FGrid, range.Left, range.Right) : -1;
+        const TRect box{next >= 0 ? next : range.Left, p.shown(range.Top).Value, range.Right, (p.shown(range.Bottom + 1) - 1).Value};
         if (box.Bottom < box.Top || box.Right >= FGrid.TotalColCount() || box.Bottom >= FGrid.RowCount()) continue;
         // What is merged inside it is what was left of the range; a range reaching out of it is
         // another one, which keeps its place.
@@ -245,7 +330,22 @@ void TRowsComingBack::Shown() {
         for (const TRect& part : inside) ClearMergeData(FGrid, part);
         noteStandIn(range, box);
         if (MergeIfFree(FGrid, box)) takeBackWritten(range, box);
+        if (next >= 0) holdFirstColumn(range, box);
     }
+}
+
+// The range came back while its first column is out of view: it takes that column back when the
+// column shows, over all its rows.
+void TRowsComingBack::holdFirstColumn(const TRange& Range, const TRect& Box) {
+    std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(FGrid).FHiddenCols.HeldMerges();
+    for (THeldColumnMerge& m : held)
+        if (m.Col == Range.Left && m.Right == Range.Right && m.Top <= Range.Bottom && m.Bottom >= Range.Top) {
+            m.Top = std::min(m.Top, Range.Top);
+            m.Bottom = std::max(m.Bottom, Range.Bottom);
+            return;
+        }
+    held.push_back({Range.Left, Range.Right, Range.Top, Range.Bottom, FGrid.GetGridCell(Box.Left, Box.Top),
+                    lookOf(FGrid, TRealCol(Box.Left), TShownRow(Box.Top))});
 }
 
 // The range's first row is still hidden and a row comes back as the first of the range in view:
@@ -284,7 +384,6 @@ void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
 }
 
 void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
-    const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges();
     passFirstShownLooks(Grid, Col);
     for (int r = 0; r < Grid.RowCount(); ++r) {
@@ -293,9 +392,12 @@ void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
         r = range.Bottom;
         const int next = nextShownCol(Grid, Col, range.Right);
         if (next < 0) continue;
+        // With its rows out of view too: they come back into it while the column is hidden, and
+        // it takes them back when the column shows.
+        const auto [top, bottom] = realRowsOf(Grid, range, trueLeft(Grid, range));
         ClearMergeData(Grid, range);
         MergeIfFree(Grid, TRect{next, range.Top, range.Right, range.Bottom});
-        held.push_back({Col, range.Right, p.real(TShownRow(range.Top)), p.real(TShownRow(range.Bottom)), Grid.GetGridCell(next, range.Top),
+        held.push_back({Col, range.Right, TRealRow(top), TRealRow(bottom), Grid.GetGridCell(next, range.Top),
                         lookOf(Grid, TRealCol(next), TShownRow(range.Top))});
     }
 }
@@ -336,8 +438,10 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
                 h.Col > Col && h.Col < next && h.Right == m.Right && h.Top == m.Top && h.Bottom == m.Bottom)
                 chain.push_back(k);
         std::sort(chain.begin(), chain.end(), [&](size_t a, size_t b) { return held[a].Col < held[b].Col; });
+        // With the range's first row out of view, what was written for it went to the row
+        // standing for that one, which takes it back when the row shows.
         int stood = next;
-        for (auto k = chain.rbegin(); k != chain.rend(); ++k) {
+        for (auto k = chain.rbegin(); k != chain.rend() && !Grid.IsHiddenRow(m.Top.Value); ++k) {
             const THeldColumnMerge& link = held[*k];
             moveWrittenToBase(Grid, TRealCol(link.Col), TShownRow(top), TRealCol(stood), TShownRow(top), link.Shown,
                               link.Look);

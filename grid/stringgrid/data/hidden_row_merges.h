@@ -17,6 +17,23 @@
 
 class TExStringGrid;
 
+// What hidden first rows of ranges hold of the cells standing for them. A column going out of view
+// or coming back moves which cell stands for a range: a stand-in nothing was written into
+// meanwhile takes what the new one holds.
+class THeldStandIns {
+public:
+    explicit THeldStandIns(TExStringGrid& Grid);
+    // Once the operation is done.
+    void Follow();
+
+private:
+    template <typename F>
+    void each(F Visit);
+
+    TExStringGrid& FGrid;
+    std::vector<bool> FUnwritten;
+};
+
 class TRowsLeavingView {
 public:
     // Before the display rows (ascending, distinct) are taken out: splits the ranges they meet.
@@ -33,8 +50,10 @@ private:
     };
     // The range's first row that stays in view, -1 when none does.
     int firstLeftInView(const TRect& Range) const;
-    void passStandIn(const TRect& Range, int BaseRow);
+    // Left is the range's real first column, which may be out of view.
+    void passStandIn(const TRect& Range, int Left, int BaseRow);
     void holdLoneCells(size_t k);
+    void holdLoneColumnCells(size_t k);
 
     TExStringGrid& FGrid;
     std::vector<int> FRows;
@@ -64,6 +83,7 @@ private:
     };
     void noteStandIn(const TRange& Range, const TRect& Box);
     void takeBackWritten(const TRange& Range, const TRect& Box);
+    void holdFirstColumn(const TRange& Range, const TRect& Box);
 
     TExStringGrid& FGrid;
     std::vector<int> FPlaces, FBefore;

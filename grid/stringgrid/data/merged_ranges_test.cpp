@@ -196,4 +196,62 @@ TEST_F(MergedRanges, TheRowStandingForAHiddenFirstRowHiddenTooKeepsEveryText) {
         }
 }
 
+// A range over columns 2..4 and rows 4..6 (and one over 2..3 and 4..5) with one of its rows and
+// one of its columns hidden and shown again in every order: whenever only the column (or only the
+// row) is out of view, the grid stands as if only that one had been hidden, and with both back it
+// is the grid nothing was hidden in, ranges and texts alike.
+TEST_F(MergedRanges, ARowAndAColumnOfARangeHiddenAndShownInAnyOrderGiveItBack) {
+    // The ranges and every real cell's text.
+    const auto state = [&] {
+        QStringList out{ranges()};
+        for (int r = 0; r < grid->TotalRowCount(); ++r)
+            for (int c = 0; c < grid->TotalColCount(); ++c) out << grid->AllCells(c, r);
+        return out;
+    };
+    enum Step { HideRow, HideCol, ShowRow, ShowCol };
+    const std::vector<Step> orders[] = {
+        {HideRow, HideCol, ShowRow, ShowCol}, {HideRow, HideCol, ShowCol, ShowRow}, {HideRow, ShowRow, HideCol, ShowCol},
+        {HideCol, HideRow, ShowRow, ShowCol}, {HideCol, HideRow, ShowCol, ShowRow}, {HideCol, ShowCol, HideRow, ShowRow},
+    };
+    for (const int size : {2, 3}) {
+        const auto fresh = [&] {
+            reset();
+            grid->MergeCells(2, 4, size, size);
+        };
+        fresh();
+        const QStringList whole = state();
+        for (int row = 4; row < 4 + size; ++row)
+            for (int col = 2; col < 2 + size; ++col) {
+                fresh();
+                grid->HideRow(row);
+                const QStringList rowOnly = state();
+                fresh();
+                grid->HideColumn(col);
+                const QStringList colOnly = state();
+                for (const std::vector<Step>& order : orders) {
+                    SCOPED_TRACE(::testing::PrintToString(order) + QStringLiteral(" over %1 by %1, row %2, column %3")
+                                                                       .arg(size)
+                                                                       .arg(row)
+                                                                       .arg(col)
+                                                                       .toStdString());
+                    fresh();
+                    bool rowHidden = false, colHidden = false;
+                    for (const Step step : order) {
+                        if (step == HideRow) grid->HideRow(row);
+                        if (step == HideCol) grid->HideColumn(col);
+                        if (step == ShowRow) grid->UnHideRow(row);
+                        if (step == ShowCol) grid->UnHideColumn(col);
+                        rowHidden = (rowHidden || step == HideRow) && step != ShowRow;
+                        colHidden = (colHidden || step == HideCol) && step != ShowCol;
+                        ASSERT_TRUE(consistent()) << "after step " << step;
+                        if (rowHidden != colHidden) {
+                            EXPECT_EQ(state(), rowHidden ? rowOnly : colOnly) << "after step " << step;
+                        }
+                    }
+                    EXPECT_EQ(state(), whole);
+                }
+            }
+    }
+}
+
 }  // namespace

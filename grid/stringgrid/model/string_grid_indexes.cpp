@@ -73,8 +73,10 @@ void TExStringGrid::HideColumns(int FromCol, int ToCol) {
         const int d = RealToDisplCol(c);
         hidden.SetWidth(c, ColWidths(d));
         for (int k = d; k < ColCount() - 1; ++k) SetColWidths(k, ColWidths(k + 1));
+        THeldStandIns standIns(*this);
         MergesLeavingColumn(*this, c);
         hidden.SetHidden(c, true);
+        standIns.Follow();
         if (Col() == ColCount() - 1 && Col() > 0) SetCol(Col() - 1);
         SetColCount(ColCount() - 1);
     }
@@ -88,12 +90,14 @@ void TExStringGrid::UnHideColumns(int FromCol, int ToCol) {
     THiddenColumns& hidden = p->FHiddenCols;
     for (int c = std::max(FromCol, 0); c <= ToCol && c < THiddenColumns::MaxColumns; ++c) {
         if (!hidden.IsHidden(c)) continue;
+        THeldStandIns standIns(*this);
         hidden.SetHidden(c, false);
         SetColCount(ColCount() + 1);
         const int d = RealToDisplCol(c);
         for (int k = ColCount() - 1; k > d; --k) SetColWidths(k, ColWidths(k - 1));
         SetColWidths(d, hidden.Width(c));
         MergesRegainingColumn(*this, c);
+        standIns.Follow();
     }
     TBaseGrid::Invalidate();
     CalcFooter(-1);
