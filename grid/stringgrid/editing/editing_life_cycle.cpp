@@ -199,7 +199,10 @@ void TExStringGrid::UpdateEditorPlace() {
     TInplaceEdit* text = InplaceEditor();
     const bool textOpen = p->Editing.onCell() && text && text->Visible();
     if (!textOpen && (!control || !control->Visible())) return;
-    const bool rowInView = Row() < FixedRows() || (Row() >= TopRow() && Row() <= TopRow() + VisibleRowCount());
+    if (p->FClearingEditOfStrip) return;
+    // A row under the floating footer's strip is out of view too: the editor would hide the strip.
+    const bool rowInView = Row() < FixedRows() || (Row() >= TopRow() && Row() <= TopRow() + VisibleRowCount() &&
+                                                   !p->underFooterStrip(Col(), Row()));
     const bool colInView = Col() < FixedCols() || (Col() >= LeftCol() && Col() <= LeftCol() + VisibleColCount());
     if (!rowInView || !colInView) HideInplaceEdit();
     else if (!textOpen) p->PlaceEditControl(Col(), Row());
@@ -254,11 +257,29 @@ void TExStringGridPrivate::scrollClearOfFooter(int ACol, int ARow) {
     else if (ARow >= q.TopRow() + q.VisibleRowCount())
         q.SetTopRow(std::max(q.FixedRows(), ARow + q.FixedRows() - q.VisibleRowCount()));
     const int bound = lastRowStyle ? q.RowCount() - 1 : q.RowCount();
+    if (ARow < bound && underFooterStrip(ACol, ARow) && q.TopRow() < q.RowCount() - 1) q.SetTopRow(q.TopRow() + 1);
+}
+
+bool TExStringGridPrivate::underFooterStrip(int ACol, int ARow) const {
+    if (!FloatingFooter->Visible) return false;
     // A search panel stands under the footer.
     const int panel = SearchFooter->Visible() && FSearchPanel ? FSearchPanel->Height() + 2 : 0;
-    if (ARow < bound && q.CellRect(ACol, ARow).Bottom > q.ClientRect().Bottom - footer.Height - panel + 2 &&
-        q.TopRow() < q.RowCount() - 1)
-        q.SetTopRow(q.TopRow() + 1);
+    return q.CellRect(ACol, ARow).Bottom > q.ClientRect().Bottom - FloatingFooter->Height - panel + 2;
+}
+
+void TExStringGridPrivate::keepEditClearOfStrip() {
+    if (!Editing.onCell()) return;
+    const int col = q.Col(), row = q.Row();
+    {
+        const bool wasClearing = std::exchange(FClearingEditOfStrip, true);
+        while (underFooterStrip(col, row) && q.TopRow() < row) {
+            const int top = q.TopRow();
+            q.SetTopRow(top + 1);
+            if (q.TopRow() == top) break;  // the grid scrolls no further
+        }
+        FClearingEditOfStrip = wasClearing;
+    }
+    if (Editing.onCell()) q.UpdateEditorPlace();
 }
 
 // A cell that would lie under the search panel is scrolled up above it.

@@ -14,7 +14,10 @@ void TFloatingFooter::Assign(const TFloatingFooter& Source) {
 
 void TFloatingFooter::SetHeight(int Value) {
     Height = Value;
-    if (Value > 0 && Visible) TExStringGridPrivate::of(*FOwner).refreshFooterPanel();
+    if (Value <= 0 || !Visible) return;
+    TExStringGridPrivate& p = TExStringGridPrivate::of(*FOwner);
+    p.refreshFooterPanel();
+    p.keepEditClearOfStrip();
 }
 
 void TFloatingFooter::SetVisible(bool Value) {
@@ -129,6 +132,7 @@ void TExStringGridPrivate::FloatingFooterChanged() {
     panel.Invalidate();
     q.Invalidate();
     leaveFooterRow();
+    keepEditClearOfStrip();
     // Cells changed while the footer row was not shown were not calculated.
     q.CalcFooter(-1);
 }

@@ -1,6 +1,7 @@
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/paint/cell_painting_fixture.h"
 #include "platform/controls/control_hint.h"
+#include "platform/controls/edit.h"
 #include "platform/controls/window_backend.h"
 #include "platform/graphics/bidi_mode.h"
 
@@ -1009,4 +1010,65 @@ TEST_F(FloatingFooter, TheFooterRowCalculatesWhenItComes) {
         footer().SetVisible(false);
         grid->SetCells(2, 1, "1");
     });
+}
+
+// However the strip comes over the row being edited, no editor is left over it: shown or made
+// higher, the strip has the row scroll up above it, where the text editor follows its cell and
+// a control's edit ends with the scroll; scrolled or sized under it, the edit is put away as
+// out of view. What was typed is kept either way.
+TEST_F(FloatingFooter, NoEditorIsLeftOverTheStrip) {
+    struct Way {
+        const char* name;
+        bool visibleBefore;
+        std::function<void()> come;
+        bool keepsTextEdit;
+    };
+    const Way ways[] = {
+        {"shown", false, [&] { footer().SetVisible(true); }, true},
+        {"shown as a preview", false, [&] { footer().SetFooterStyle(fsColumnPreview); footer().SetVisible(true); }, true},
+        {"made higher", true, [&] { footer().SetHeight(60); }, true},
+        {"scrolled under", true, [&] { grid->SetTopRow(grid->TopRow() - 1); }, false},
+        {"sized smaller", true, [&] { grid->SetBounds(0, 0, 400, 180); }, false},
+        {"a horizontal bar come", true, [&] { grid->SetColCount(10); }, false},
+    };
+    for (const bool hidden : {false, true}) {
+        for (const TEditorType kind : {edNormal, edSpinEdit}) {
+            for (const Way& way : ways) {
+                const std::string name = std::string(way.name) + (kind == edSpinEdit ? ", spin" : ", text") +
+                                         (hidden ? ", parts hidden" : "");
+                grid->SetOptions(grid->Options() | goEditing);
+                grid->OnGetEditorType = [kind](TObject*, int, int, TEditorType& AEditor) { AEditor = kind; };
+                grid->SetFocus();
+                grid->SetRowCount(30);
+                if (hidden) {
+                    grid->HideColumn(1);
+                    grid->HideRow(6);
+                }
+                footer().SetVisible(way.visibleBefore);
+                grid->SetTopRow(5);
+                // The last row wholly in view, above the strip when it is there.
+                const int row = grid->TopRow() + grid->VisibleRowCount() - (way.visibleBefore ? 2 : 1);
+                grid->FocusCell(2, row);
+                typeChar(*grid, '7');
+                processPosted();
+                auto* editor = dynamic_cast<TCustomEdit*>(FocusedControl());
+                ASSERT_TRUE(editor && editor->Visible()) << name;
+                const QString typed = editor->Text();
+                way.come();
+                processPosted();
+                const TFooterPanel& strip = grid->FooterPanel();
+                if (editor->Visible()) {
+                    EXPECT_LE(editor->Top() + editor->Height(), strip.Top()) << name;
+                    EXPECT_EQ(editor->Text(), typed) << name;
+                    EXPECT_EQ(grid->Row(), row) << name;
+                } else {
+                    EXPECT_FALSE(kind == edNormal && way.keepsTextEdit) << name;
+                    EXPECT_EQ(grid->Row(), row) << name;
+                    EXPECT_EQ(grid->GetCurrentCell(), typed) << name;
+                }
+                TearDown();
+                SetUp();
+            }
+        }
+    }
 }

@@ -630,6 +630,13 @@ public:
     // mayLeaveTextEdit) and hands back the cell's text.
     void switchEditingForTarget(TShownCol ACol, int ARow, QString& TargetText);
     void scrollClearOfFooter(int ACol, int ARow);
+    // Whether the floating footer's strip covers the cell, wholly or in part, by the bound a
+    // move onto the cell scrolls it up by.
+    bool underFooterStrip(int ACol, int ARow) const;
+    // The strip come over the edited row (shown, or made higher): the row scrolls up above it
+    // as a move onto it would, and the editor follows, or ends with the scroll as a control's
+    // does; a row that cannot come clear has its edit put away.
+    void keepEditClearOfStrip();
     // The synchronised grid repeats a column (row) move made here.
     void syncMove(bool Columns, int FromIndex, int ToIndex);
     // The check box editor, made on first use.
@@ -878,6 +885,9 @@ public:
     // An edit is being put away: whoever puts it away checks the current cell, not the focus
     // coming back to the grid.
     bool FPuttingEditAway = false;
+    // The grid scrolls the edited row up clear of the footer's strip, row by row: the edit stays
+    // open over the rows it passes (keepEditClearOfStrip).
+    bool FClearingEditOfStrip = false;
     bool FBlockKill = false;
     bool FValidating = false;
     bool FNoEditChange = false;
