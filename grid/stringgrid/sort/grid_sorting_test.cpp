@@ -305,16 +305,35 @@ TEST_F(GridSortingTest, NumbersOfEveryScaleOrderAsAPlainStableSort) {
         {"0.30000000000000004", "0.3", "1e-7", "1e300", "-1e300", "0.3"},
         {"4503599627370495", "4503599627370496", "4503599627370497", "4503599627370495", "-1", "0"},
         {"1.5", "0.3333333333333333", "1.5", "2", "0.5", "-1e-9"},
+        // Counted by their digits as written: trailing zeros, signed zeros, and counts that
+        // would pass 2^52 or need more than fifteen digits after the point.
+        {"-0.10", "2.5", "-0.1", "0.00001", "-7", "0", "-0", "2.50"},
+        {"0.000000000000001", "123456.5", "-0.000000000000001", "0", "123456.5"},
+        {"0.0000000000000001", "1", "0.5", "0.00000000000000010"},
+        {"900719925474099.1", "-900719925474099", "0.5", "-900719925474099"},
+        // Other forms among them, first or later, are read as any number.
+        {"1e2", "5", "100.0", "-5"},
+        {"2.5", "1e-3", "2.50", "-0.001"},
     };
-    for (const QStringList& values : columns)
-        for (const int dir : {1, -1}) {
-            QStringList rows;
-            for (int r = 0; r < values.size(); ++r) rows << QStringLiteral("%1|%2").arg(r).arg(values[r]);
-            fill(rows);
-            const QString expected = plainStableOrder(*grid, 1, dir, 0);
-            grid->Sort(1, dir < 0 ? sdDescending : sdAscending);
-            EXPECT_EQ(column(0), expected) << values.join(' ').toStdString() << " direction " << dir;
-        }
+    // A grid of the class itself reads the numbers from their stored texts in place.
+    auto* own = new TExStringGrid(form.get());
+    own->SetParent(form.get());
+    for (TExStringGrid* g : {static_cast<TExStringGrid*>(grid), own})
+        for (const QStringList& values : columns)
+            for (const int dir : {1, -1}) {
+                g->SetColCount(2);
+                g->SetRowCount(static_cast<int>(values.size()) + 1);
+                for (int r = 0; r < values.size(); ++r) {
+                    g->SetCells(0, r + 1, QString::number(r));
+                    g->SetCells(1, r + 1, values[r]);
+                }
+                const QString expected = plainStableOrder(*g, 1, dir, 0);
+                g->Sort(1, dir < 0 ? sdDescending : sdAscending);
+                QStringList ids;
+                for (int r = 1; r < g->RowCount(); ++r) ids << g->Cells(0, r);
+                EXPECT_EQ(ids.join(' '), expected)
+                    << (g == own ? "own class " : "") << values.join(' ').toStdString() << " direction " << dir;
+            }
 }
 
 TEST_F(GridSortingTest, IndexedSortTakesTheListInOrderWithItsDirections) {
