@@ -1013,7 +1013,8 @@ TEST_F(FloatingFooter, TheFooterRowCalculatesWhenItComes) {
 
 namespace {
 // The grid's settings the strip paints with (the flat look, the default alignment, the fixed
-// font, the link colour of a template): a change shows in the strip at once.
+// font, set or changed in place, the link colour of a template): a change shows in the strip at
+// once.
 TEST_F(FloatingFooter, DISABLED_TheGridsSettingsShowInTheStripAtOnce) {
     footer().SetVisible(true);
     const int last = grid->RowCount() - 1;
@@ -1031,6 +1032,7 @@ TEST_F(FloatingFooter, DISABLED_TheGridsSettingsShowInTheStripAtOnce) {
              font.SetSize(22);
              grid->SetFixedFont(font);
          }},
+        {"fixed font changed in place", [&] { grid->FixedFont().SetSize(9); }},
         {"a template with a link",
          [&] {
              grid->SetURLShow(true);
