@@ -1012,6 +1012,48 @@ TEST_F(FloatingFooter, TheFooterRowCalculatesWhenItComes) {
     });
 }
 
+namespace {
+// The grid's settings the strip paints with (the flat look, the default alignment, the fixed
+// font, set or changed in place, the link colour of a template): a change shows in the strip at
+// once.
+TEST_F(FloatingFooter, DISABLED_TheGridsSettingsShowInTheStripAtOnce) {
+    footer().SetVisible(true);
+    const int last = grid->RowCount() - 1;
+    for (int c = 0; c < 4; ++c) grid->SetCells(c, last, QString("f%1").arg(c));
+    TFooterPanel& panel = grid->FooterPanel();
+    panel.HandleNeeded();
+    grid->SetLook(glSoft);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"flat", [&] { grid->SetFlat(true); }},
+        {"alignment", [&] { grid->SetDefaultAlignment(taRightJustify); }},
+        {"fixed font",
+         [&] {
+             TFont font;
+             font.Assign(grid->FixedFont());
+             font.SetSize(22);
+             grid->SetFixedFont(font);
+         }},
+        {"fixed font changed in place", [&] { grid->FixedFont().SetSize(9); }},
+        {"a template with a link",
+         [&] {
+             grid->SetURLShow(true);
+             footer().SetFooterStyle(fsCustomPreview);
+             footer().SetCustomTemplate("<a href=\"x\">link</a>");
+         }},
+        {"link colour", [&] { grid->SetURLColor(clRed); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        ControlScreen screen(panel);
+        const QImage before = renderToImage(panel);
+        change();
+        const QImage after = renderToImage(panel);
+        ASSERT_NE(before, after);
+        EXPECT_EQ(screen.refresh(), after);
+    }
+}
+}  // namespace
+
 // However the strip comes over the row being edited, no editor is left over it: shown or made
 // higher, the strip has the row scroll up above it, where the text editor follows its cell and
 // a control's edit ends with the scroll; scrolled or sized under it, the edit is put away as
