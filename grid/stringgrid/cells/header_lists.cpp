@@ -39,5 +39,5 @@ void TExStringGrid::SetLookupItems(const TStringList& Value) { p->LookupItems->A
 
 void TExStringGrid::SetFixedFont(const TFont& Value) {
     p->FixedFont->Assign(Value);
-    TBaseGrid::Invalidate();
+    p->repaintWithStrip();
 }

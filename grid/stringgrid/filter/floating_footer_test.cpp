@@ -1016,7 +1016,7 @@ namespace {
 // The grid's settings the strip paints with (the flat look, the default alignment, the fixed
 // font, set or changed in place, the link colour of a template): a change shows in the strip at
 // once.
-TEST_F(FloatingFooter, DISABLED_TheGridsSettingsShowInTheStripAtOnce) {
+TEST_F(FloatingFooter, TheGridsSettingsShowInTheStripAtOnce) {
     footer().SetVisible(true);
     const int last = grid->RowCount() - 1;
     for (int c = 0; c < 4; ++c) grid->SetCells(c, last, QString("f%1").arg(c));

@@ -66,7 +66,7 @@ TExStringGrid::TExStringGrid(TComponent* AOwner) : TBaseGrid(AOwner), p(std::mak
 
 void TExStringGridPrivate::createOwnedObjects() {
     TExStringGridPrivate& d = *this;
-    auto repaint = [this](TObject*) { q.TBaseGrid::Invalidate(); };
+    auto repaint = [this](TObject*) { repaintWithStrip(); };
     d.cf = std::make_unique<TFont>();
     d.FocusHelper = std::make_unique<TFocusHelper>(&q);
     d.SearchFooter = std::make_unique<TSearchFooter>(&q, false);
@@ -354,8 +354,13 @@ void TExStringGrid::Invalidate() {
         p->FEditChange = false;
         return;
     }
-    TBaseGrid::Invalidate();
-    if (p && p->FloatingFooter && !IsLoading() && p->FloatingFooter->Visible) UpdateFooter();
+    if (p) p->repaintWithStrip();
+    else TBaseGrid::Invalidate();
+}
+
+void TExStringGridPrivate::repaintWithStrip() {
+    q.TBaseGrid::Invalidate();
+    if (FloatingFooter && !q.IsLoading() && FloatingFooter->Visible) q.UpdateFooter();
 }
 
 void TExStringGrid::Resize() {

@@ -620,6 +620,8 @@ public:
     TCellGraphic* rowCheckBoxGraphic(int ARow);
     void removeShownCols(TShownCol From, TShownCol To);
     void repaintIfNotUpdating();
+    // Repaints the grid and the footer strip, which paints with the grid's settings too.
+    void repaintWithStrip();
     // Expands one node, without closing the others.
     void expandNodeOnly(int ARow);
     template <class T>

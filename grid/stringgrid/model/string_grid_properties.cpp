@@ -104,14 +104,14 @@ void TExStringGrid::SetFixedDropDownMenu(TPopupMenu* Value) { refer(*this, p->Fi
 // ---- values that repaint
 
 void TExStringGridPrivate::repaintIfNotUpdating() {
-    if (FUpdateCount == 0) q.TBaseGrid::Invalidate();
+    if (FUpdateCount == 0) repaintWithStrip();
 }
 
 template <class T>
 void TExStringGridPrivate::setAndRepaint(T& field, T Value) {
     if (field == Value) return;
     field = Value;
-    q.TBaseGrid::Invalidate();
+    repaintWithStrip();
 }
 // Other files of the class use it too; an optimised build inlines the uses here away.
 template void TExStringGridPrivate::setAndRepaint<int>(int&, int);
@@ -130,7 +130,7 @@ void TExStringGrid::SetHighlightTextColor(TColor Value) {
 // unchanged value, makes them this grid's again.
 void TExStringGridPrivate::ApplyHighlightColors() {
     SetHTMLHilightColors(HighlightColor, HighlightTextColor);
-    q.TBaseGrid::Invalidate();
+    repaintWithStrip();
 }
 bool TExStringGrid::ActiveCellShow() const { return p->ActiveCellShow; }
 void TExStringGrid::SetActiveCellShow(bool Value) { p->setAndRepaint(p->ActiveCellShow, Value); }
@@ -182,7 +182,7 @@ void TExStringGrid::SetFlat(bool Value) {
     p->Flat = Value;
     // The border follows at once, not only at the next paint: auto-fitting may come first.
     Ctl3D = !Value;
-    if (!IsLoading()) TBaseGrid::Invalidate();
+    if (!IsLoading()) p->repaintWithStrip();
 }
 
 int TExStringGrid::MaxEditLength() const { return p->FMaxEditLength; }
