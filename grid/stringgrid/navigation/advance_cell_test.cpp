@@ -202,7 +202,7 @@ TEST_F(AdvanceCell, SkippingEndsWhenNoOtherCellCanBeEdited) {
 // Skipping read-only cells past the end of the grid asks to grow it once: down the columns one
 // column goes in, and a row refused by OnCanAddRow is asked for once, however many laps the
 // skipping takes before it ends where nothing can be edited.
-TEST_F(AdvanceCell, DISABLED_SkippingPastTheEndGrowsTheGridOrAsksOnce) {
+TEST_F(AdvanceCell, SkippingPastTheEndGrowsTheGridOrAsksOnce) {
     // Down the columns, only the start cell editable: no column with nothing editable goes in.
     grid->OnCanEditCell = [](TObject*, int ARow, int ACol, bool& CanEdit) { CanEdit = ACol == 2 && ARow == 3; };
     nav().SetAdvanceDirection(adTopBottom);
@@ -250,11 +250,23 @@ TEST_F(AdvanceCell, OnAutoAdvanceRedirectsOrRefusesAndOnCellChangingIsAskedOnce)
     EXPECT_EQ(current(), (TPoint{4, 6}));
 }
 
-TEST_F(AdvanceCell, ARowAddedWithNothingEditableEndsTheAdvanceOnTheOldCell) {
+TEST_F(AdvanceCell, ARowOrColumnAddedWithNothingEditableEndsTheAdvanceOnTheOldCell) {
     nav().SetAdvanceInsert(true);
     grid->OnCanEditCell = [](TObject*, int ARow, int, bool& CanEdit) { CanEdit = ARow < 8; };
     editAndEnter(5, 7);
     EXPECT_EQ(grid->RowCount(), 9);
+    EXPECT_EQ(current(), (TPoint{5, 7}));
+    EXPECT_EQ(grid->Cells(5, 7), "5:7x");
+
+    // Down the columns, the same for a new column, even where read-only cells are not skipped.
+    TearDown();
+    SetUp();
+    nav().AdvanceSkipReadOnlyCells = false;
+    nav().SetAdvanceDirection(adTopBottom);
+    nav().SetAdvanceInsert(true);
+    grid->OnCanEditCell = [](TObject*, int, int ACol, bool& CanEdit) { CanEdit = ACol < 6; };
+    editAndEnter(5, 7);
+    EXPECT_EQ(grid->ColCount(), 7);
     EXPECT_EQ(current(), (TPoint{5, 7}));
     EXPECT_EQ(grid->Cells(5, 7), "5:7x");
 
