@@ -19,9 +19,17 @@ int firstDataCol(TExStringGrid& Grid) {
 int lastNormalRow(TExStringGrid& Grid) { return Grid.RowCount() - Grid.FixedFooters() - 1; }
 int lastNormalCol(TExStringGrid& Grid) { return Grid.ColCount() - VisibleFixedRightCols(Grid) - 1; }
 
-// One forward or backward step from (c, r) by the advance direction; rows and columns may be
-// added at the end of the grid.
-TStep advanceStep(TExStringGrid& Grid, int& c, int& r, bool Forward) {
+// Whether some normal row of the shown column can be edited.
+bool columnEditable(TExStringGrid& Grid, int c) {
+    for (int row = Grid.FixedRows(); row <= lastNormalRow(Grid); ++row)
+        if (Grid.IsEditable(c, row)) return true;
+    return false;
+}
+
+// One forward or backward step from (c, r) by the advance direction; a row or a column may be
+// added at the end of the grid. Growing is tried once per advance (grew): a skip that comes back
+// to the end found nothing to edit on its lap, and stays.
+TStep advanceStep(TExStringGrid& Grid, int& c, int& r, bool Forward, bool& grew) {
     TNavigation& nav = Grid.Navigation();
     const TAdvanceDirection dir = nav.AdvanceDirection();
     const int first = firstDataCol(Grid);
@@ -63,6 +71,8 @@ TStep advanceStep(TExStringGrid& Grid, int& c, int& r, bool Forward) {
             return TStep::Moved;
         }
         if (nav.AdvanceInsert()) {
+            if (grew) return TStep::Stayed;
+            grew = true;
             bool canAdd = true;
             Grid.DoCanAddRow(canAdd);
             c = first;
@@ -95,10 +105,15 @@ TStep advanceStep(TExStringGrid& Grid, int& c, int& r, bool Forward) {
         r = Grid.FixedRows();
         if (++c >= Grid.ColCount()) c = first;
     } else if (nav.AdvanceInsert()) {
+        if (grew) return TStep::Stayed;
+        grew = true;
         Grid.SetColCount(Grid.ColCount() + 1);
         c = after;
         r = Grid.FixedRows();
         Grid.OnAutoInsertCol(&Grid, lastNormalCol(Grid));
+        Grid.Invalidate();
+        // The column stays added, but nothing in it can be edited.
+        return columnEditable(Grid, c) ? TStep::Moved : TStep::Ended;
     } else {
         r = Grid.FixedRows();
         c = first;
@@ -133,10 +148,12 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
     const int oldC = ACol, oldR = ARow;
     int c = ACol, r = ARow;
     // Read-only cells are skipped one after the other; the skipping ends where the direction
-    // rules stop moving or after one pass over every cell, and then the current cell stays.
+    // rules stop moving, at a second end of the grid, or after one pass over every cell, and then
+    // the current cell stays.
     const int maxSkips = ColCount() * RowCount();
+    bool grew = false;
     for (int skipped = 0;; ++skipped) {
-        const TStep step = advanceStep(*this, c, r, How.Forward);
+        const TStep step = advanceStep(*this, c, r, How.Forward, grew);
         if (step == TStep::Ended) return;
         if (skipped > 0 && (step == TStep::Stayed || skipped > maxSkips)) return;
         // A step forward onto a cell a range covers from an earlier row or column would take the

@@ -199,6 +199,37 @@ TEST_F(AdvanceCell, SkippingEndsWhenNoOtherCellCanBeEdited) {
     EXPECT_EQ(current(), (TPoint{2, 3}));
 }
 
+// Skipping read-only cells past the end of the grid asks to grow it once: down the columns one
+// column goes in, and a row refused by OnCanAddRow is asked for once, however many laps the
+// skipping takes before it ends where nothing can be edited.
+TEST_F(AdvanceCell, SkippingPastTheEndGrowsTheGridOrAsksOnce) {
+    // Down the columns, only the start cell editable: no column with nothing editable goes in.
+    grid->OnCanEditCell = [](TObject*, int ARow, int ACol, bool& CanEdit) { CanEdit = ACol == 2 && ARow == 3; };
+    nav().SetAdvanceDirection(adTopBottom);
+    nav().SetAdvanceInsert(true);
+    moveTo(2, 3);
+    log.clear();
+    grid->AdvanceCell(2, 3, {.Then = TAfterAdvance::Nothing});
+    EXPECT_EQ(current(), (TPoint{2, 3}));
+    EXPECT_LE(grid->ColCount(), 7);
+    EXPECT_LE(log.filter("AutoInsertCol").size(), 1);
+
+    // Across the rows from a last row that cannot be edited, the new row refused.
+    TearDown();
+    SetUp();
+    nav().SetAdvanceInsert(true);
+    int asked = 0;
+    grid->OnCanAddRow = [&](TObject*, bool& CanAdd) {
+        ++asked;
+        CanAdd = false;
+    };
+    grid->OnCanEditCell = [](TObject*, int ARow, int, bool& CanEdit) { CanEdit = ARow < 7; };
+    moveTo(5, 7);
+    grid->AdvanceCell(5, 7, {.Then = TAfterAdvance::Nothing});
+    EXPECT_EQ(current(), (TPoint{5, 7}));
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(AdvanceCell, OnAutoAdvanceRedirectsOrRefusesAndOnCellChangingIsAskedOnce) {
     QStringList changing;
     grid->OnCellChanging = [&](TObject*, int OldRow, int OldCol, int NewRow, int NewCol, bool&) {
@@ -219,11 +250,23 @@ TEST_F(AdvanceCell, OnAutoAdvanceRedirectsOrRefusesAndOnCellChangingIsAskedOnce)
     EXPECT_EQ(current(), (TPoint{4, 6}));
 }
 
-TEST_F(AdvanceCell, ARowAddedWithNothingEditableEndsTheAdvanceOnTheOldCell) {
+TEST_F(AdvanceCell, ARowOrColumnAddedWithNothingEditableEndsTheAdvanceOnTheOldCell) {
     nav().SetAdvanceInsert(true);
     grid->OnCanEditCell = [](TObject*, int ARow, int, bool& CanEdit) { CanEdit = ARow < 8; };
     editAndEnter(5, 7);
     EXPECT_EQ(grid->RowCount(), 9);
+    EXPECT_EQ(current(), (TPoint{5, 7}));
+    EXPECT_EQ(grid->Cells(5, 7), "5:7x");
+
+    // Down the columns, the same for a new column, even where read-only cells are not skipped.
+    TearDown();
+    SetUp();
+    nav().AdvanceSkipReadOnlyCells = false;
+    nav().SetAdvanceDirection(adTopBottom);
+    nav().SetAdvanceInsert(true);
+    grid->OnCanEditCell = [](TObject*, int, int ACol, bool& CanEdit) { CanEdit = ACol < 6; };
+    editAndEnter(5, 7);
+    EXPECT_EQ(grid->ColCount(), 7);
     EXPECT_EQ(current(), (TPoint{5, 7}));
     EXPECT_EQ(grid->Cells(5, 7), "5:7x");
 
