@@ -19,13 +19,6 @@ int firstDataCol(TExStringGrid& Grid) {
 int lastNormalRow(TExStringGrid& Grid) { return Grid.RowCount() - Grid.FixedFooters() - 1; }
 int lastNormalCol(TExStringGrid& Grid) { return Grid.ColCount() - VisibleFixedRightCols(Grid) - 1; }
 
-// Whether some normal row of the shown column can be edited.
-bool columnEditable(TExStringGrid& Grid, int c) {
-    for (int row = Grid.FixedRows(); row <= lastNormalRow(Grid); ++row)
-        if (Grid.IsEditable(c, row)) return true;
-    return false;
-}
-
 // One forward or backward step from (c, r) by the advance direction; a row or a column may be
 // added at the end of the grid. Growing is tried once per advance (grew): a skip that comes back
 // to the end found nothing to edit on its lap, and stays.
@@ -111,9 +104,6 @@ TStep advanceStep(TExStringGrid& Grid, int& c, int& r, bool Forward, bool& grew)
         c = after;
         r = Grid.FixedRows();
         Grid.OnAutoInsertCol(&Grid, lastNormalCol(Grid));
-        Grid.Invalidate();
-        // The column stays added, but nothing in it can be edited.
-        return columnEditable(Grid, c) ? TStep::Moved : TStep::Ended;
     } else {
         r = Grid.FixedRows();
         c = first;
