@@ -6313,6 +6313,35 @@ TEST(HiddenPartsOperations, HiddenSelectionKeepsAwayOnePressOnACell) {
     }
 }
 
+// Direct editing while the program hid the selection: the press still asks to change the cell and
+// edits the pressed one at once, the hidden selection keeping away only the platform's handling.
+TEST(HiddenPartsOperations, DISABLED_HiddenSelectionLetsDirectEditOpenOnThePressedCell) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.OnRowChanging = [&t](TObject*, int, int NewRow, bool&) { t.log << "row changing to " + t.row(NewRow); };
+        g.MouseActions().DirectEdit = true;
+        QStringList out;
+        for (const auto& [c, r] : std::vector<std::pair<int, int>>{{Note, 4}, {Name, 3}}) {
+            g.FocusCell(Name, 2);
+            g.HideSelection();
+            const TPoint p = t.middle(c, r);
+            click(g, p.X, p.Y);
+            const bool outside = g.Col() >= g.ColCount() || g.Row() >= g.RowCount();
+            TInplaceEdit* edit = g.InplaceEditor();
+            const bool open = g.EditorMode() && edit && edit->Visible();
+            out << (outside ? QString("outside") : t.shown(g.Col()) + " " + t.row(g.Row())) +
+                       (open ? " edits " + edit->Text() : QString(" not editing"));
+            keyPress(*FocusedControl(), VK_ESCAPE);
+        }
+        return out + t.log;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Note r4 edits n4", "Name r3 edits n3", "click Note r4", "row changing to r4",
+                               "click Name r3", "row changing to r3"}));
+    }
+}
+
 // With selection from the headers: the header of a right fixed column and the fixed cell of a
 // footer row show no selecting cursor and select nothing, as a normal column's header and a
 // normal row's fixed cell do.
