@@ -54,6 +54,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -6296,20 +6297,56 @@ TEST(HiddenPartsOperations, HiddenSelectionKeepsAwayOnePressOnACell) {
             const bool outside = g.Col() >= g.ColCount() || g.Row() >= g.RowCount();
             out << QString(g.SelectionHidden() ? "hidden " : "shown ") + (outside ? "outside" : t.shown(g.Col()) + " " + t.row(g.Row()));
         }
-        // Nor does a range that direct editing would open.
+        // Direct editing still opens a range on its base cell, made current by the press.
         g.SetOptions(g.Options() | goEditing);
         g.MouseActions().DirectEdit = true;
         mergeFromHidden(t, Name, Mode, 4, 4);
         g.HideSelection();
         const TPoint p = t.middle(Mode, 4);
         click(g, p.X, p.Y);
-        out << QString(g.EditorMode() ? "editing" : "not editing");
+        out << (g.EditorMode() ? "editing " + t.shown(g.Col()) + " " + t.row(g.Row()) : QString("not editing"));
         return out + t.log;
     };
     for (const THidden& place : hiddenPlaces()) {
         EXPECT_EQ(expectAsWithNothingHidden(run, place),
-                  (QStringList{"hidden outside", "shown outside", "shown Note r4", "not editing", "click Nr r2",
+                  (QStringList{"hidden outside", "shown outside", "shown Note r4", "editing Name r4", "click Nr r2",
                                "click Mode r3", "click Note r4", "click Name r4"}));
+    }
+}
+
+// Direct editing while the program hid the selection: the press still asks to change the cell and
+// edits the pressed one at once, the hidden selection keeping away only the platform's handling.
+// A refused change leaves no cell current and no editor.
+TEST(HiddenPartsOperations, HiddenSelectionLetsDirectEditOpenOnThePressedCell) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        bool allow = true;
+        g.OnRowChanging = [&](TObject*, int, int NewRow, bool& Allow) {
+            t.log << "row changing to " + t.row(NewRow);
+            Allow = allow;
+        };
+        g.MouseActions().DirectEdit = true;
+        QStringList out;
+        for (const auto& [c, r, a] : std::vector<std::tuple<int, int, bool>>{{Note, 4, true}, {Name, 3, true}, {Note, 4, false}}) {
+            allow = a;
+            g.FocusCell(Name, 2);
+            g.HideSelection();
+            const TPoint p = t.middle(c, r);
+            click(g, p.X, p.Y);
+            const bool outside = g.Col() >= g.ColCount() || g.Row() >= g.RowCount();
+            TInplaceEdit* edit = g.InplaceEditor();
+            const bool open = g.EditorMode() && edit && edit->Visible();
+            out << (outside ? QString("outside") : t.shown(g.Col()) + " " + t.row(g.Row())) +
+                       (open ? " edits " + edit->Text() : QString(" not editing"));
+            keyPress(*FocusedControl(), VK_ESCAPE);
+        }
+        return out + t.log;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Note r4 edits n4", "Name r3 edits n3", "outside not editing", "click Note r4",
+                               "row changing to r4", "click Name r3", "row changing to r3", "click Note r4",
+                               "row changing to r4"}));
     }
 }
 

@@ -211,7 +211,7 @@ TExStringGridPrivate::TPressEdit TExStringGridPrivate::pressEdit(const TLeftPres
 void TExStringGridPrivate::standardCellPress(TLeftPress& press) {
     TMessage& m = press.Message;
     const int col = press.Col, row = press.Row;
-    const TPressEdit edit = pressEdit(press);
+    TPressEdit edit = pressEdit(press);
     if (edit.Refused) return;
     if (!press.FixedArea && q.IsFixed(col, row)) {
         if (!isFooterRow(row)) q.OnClickCell(&q, row, col);
@@ -231,6 +231,7 @@ void TExStringGridPrivate::standardCellPress(TLeftPress& press) {
     } else if (!press.FixedArea) {
         // A hidden selection keeps away this one press on a cell; the next one selects again.
         FSelHidden = false;
+        edit.StandardSkipped = true;
     }
     // The current cell stayed with the open edit (its value or the move refused): the press was
     // stopped, and so is a double click it begins.
@@ -269,16 +270,22 @@ void TExStringGridPrivate::pressClicksAndEdits(const TLeftPress& press, const TP
     if (q.IsMergedCell(realCol, row) && (edit.OnSelection || mouse.DirectEdit) && q.IsEditable(col, row) &&
         !press.FixedArea && currentInGrid)
         q.ShowInplaceEdit();
-    if (edit.DirectEdit && X - r.Left > 3 && r.Right - X > 3 && !q.IsControlCell(realCol, row) && q.Col() == col &&
-        q.Row() == row) {
+    // The standard handling asked to move onto the pressed cell: there it is current if allowed.
+    const bool directEdit = edit.DirectEdit && X - r.Left > 3 && r.Right - X > 3 && !q.IsControlCell(realCol, row);
+    if (directEdit && (edit.StandardSkipped || (q.Col() == col && q.Row() == row))) {
         if (mouse.EditOnDblClickOnly() && edit.Combo && !(q.Options() & goEditing)) {
             q.SetOptions(q.Options() | goEditing);
             if (q.CanFocus()) q.SetFocus();
         }
-        // The editor is for the pressed cell alone, whatever a Shift press extended.
-        q.SetSelection({col, row, col, row});
-        q.SaveCellState(col, row);
-        q.ShowEditor();
+        // A press the hidden selection kept away asks the change events here.
+        bool allow = true;
+        if (edit.StandardSkipped) q.DoCellChanging(q.Row(), q.Col(), row, col, allow);
+        if (allow) {
+            // The editor is for the pressed cell alone, whatever a Shift press extended.
+            q.SetSelection({col, row, col, row});
+            q.SaveCellState(col, row);
+            q.ShowEditor();
+        }
     }
     if (edit.RangeStart && !shownEditControl()) q.SetGridState(gsSelecting);
 }

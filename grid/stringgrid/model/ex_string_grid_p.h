@@ -1128,6 +1128,8 @@ public:
         bool Combo = false, DirectEdit = false, OnSelection = false, RangeStart = false;
         // The open edit's value was refused as the press put it away: the press ends there.
         bool Refused = false;
+        // The hidden selection kept the standard handling away, and with it the change events.
+        bool StandardSkipped = false;
     };
     TPressEdit pressEdit(const TLeftPress& Press);
     void pressClicksAndEdits(const TLeftPress& Press, const TPressEdit& Edit);
