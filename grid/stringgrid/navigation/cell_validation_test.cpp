@@ -37,6 +37,17 @@ protected:
         keyPress(focused(), VK_RETURN);
     }
 
+    // Opens an editor of Kind on cell (2, 3) holding Text; the control that takes the keys.
+    TWinControl* openOn(TEditorType Kind, const QString& Text) {
+        editorOf[{2, 3}] = Kind;
+        grid->SetCells(2, 3, Text);
+        grid->SetCol(2);
+        grid->SetRow(3);
+        keyPress(*grid, VK_F2);
+        processPosted();
+        return FocusedControl();
+    }
+
     std::function<void(QString&, bool&)> validate;
 };
 
@@ -165,18 +176,12 @@ TEST_F(CellValidation, AClickAwayValidatesTheEditOnceForEveryEditorKind) {
     for (const TEditorType kind : {edNormal, edComboEdit, edSpinEdit, edDateTimeEdit}) {
         for (const bool accept : {false, true}) {
             const std::string name = std::to_string(int(kind)) + (accept ? " accepted" : " refused");
-            editorOf[{2, 3}] = kind;
             QString typed;
             validate = [&](QString& Value, bool& Valid) {
                 typed = Value;
                 Valid = accept;
             };
-            grid->SetCells(2, 3, kind == edDateTimeEdit ? date : QString("4"));
-            grid->SetCol(2);
-            grid->SetRow(3);
-            keyPress(*grid, VK_F2);
-            processPosted();
-            TWinControl* editor = FocusedControl();
+            TWinControl* editor = openOn(kind, kind == edDateTimeEdit ? date : QString("4"));
             ASSERT_TRUE(editor && editor != grid) << name;
             keyPress(*editor, VK_END);
             typeChar(*editor, '7');
