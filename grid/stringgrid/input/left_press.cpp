@@ -6,6 +6,8 @@
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 
+#include <utility>
+
 // Every left press holds the button, the drag it may start and its click on a fixed cell until
 // the release.
 TExStringGridPrivate::TLeftPress TExStringGridPrivate::beginLeftPress(TMessage& m) {
@@ -82,6 +84,18 @@ bool TExStringGridPrivate::editPutAwayRefused() {
     const bool editing = Editing.onCell();
     q.HideInplaceEdit();
     const bool refused = editing && Editing.onCell();
+    FHeld.hold(hpEditRefused, refused);
+    return refused;
+}
+
+// Left to the platform grid's press, the move that follows would put the reopened edit away a
+// second time.
+bool TExStringGridPrivate::pressFocusRefused() {
+    TWinControl* control = shownEditControl();
+    if (!control || !control->Focused() || !q.CanFocus()) return false;
+    FReopenedOnRefusal = false;
+    q.SetFocus();
+    const bool refused = std::exchange(FReopenedOnRefusal, false);
     FHeld.hold(hpEditRefused, refused);
     return refused;
 }

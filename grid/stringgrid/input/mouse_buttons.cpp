@@ -87,6 +87,7 @@ void TExStringGridPrivate::hotmailRowPress(int ARow, int RealRow) {
 }
 
 void TExStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (Button == mbLeft && p->pressFocusRefused()) return;
     const TGridCoord cell = MouseCoord(X, Y);
     TMouseActions& mouse = *p->MouseActions;
     if (mouse.RangeSelectAndEdit && Button == mbLeft && !mouse.EditOnDblClickOnly()) {

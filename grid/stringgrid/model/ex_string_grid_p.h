@@ -890,6 +890,8 @@ public:
     // The grid scrolls the edited row up clear of the footer's strip, row by row: the edit stays
     // open over the rows it passes (keepEditClearOfStrip).
     bool FClearingEditOfStrip = false;
+    // A refused value reopened the editor it was put away from.
+    bool FReopenedOnRefusal = false;
     bool FBlockKill = false;
     bool FValidating = false;
     bool FNoEditChange = false;
@@ -1117,6 +1119,9 @@ public:
     bool pressOutsideCells(TLeftPress& Press);
     void pressOnBaseCell(TLeftPress& Press);
     bool editPutAwayRefused();
+    // A left press takes the keyboard from the open editor control, which puts its edit away;
+    // true when the value was refused there and the editor reopened: the press stops.
+    bool pressFocusRefused();
     bool fixedCellPress(const TLeftPress& Press);
     void spinButtonPress(const TLeftPress& Press);
     bool nodeOrRadioPress(const TLeftPress& Press);

@@ -68,6 +68,7 @@ static void reopenOnRefusal(TExStringGrid& Grid, TExStringGridPrivate& p, int AC
         if (!Grid.Focused()) Grid.SetFocus();
         p.Editing.AwaitsValidation = true;
         Grid.ShowInplaceEdit();
+        p.FReopenedOnRefusal = Grid.EditMode();
     }
     p.Editing.AwaitsValidation = true;
 }

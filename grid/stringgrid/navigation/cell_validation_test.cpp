@@ -37,6 +37,17 @@ protected:
         keyPress(focused(), VK_RETURN);
     }
 
+    // Opens an editor of Kind on cell (2, 3) holding Text; the control that takes the keys.
+    TWinControl* openOn(TEditorType Kind, const QString& Text) {
+        editorOf[{2, 3}] = Kind;
+        grid->SetCells(2, 3, Text);
+        grid->SetCol(2);
+        grid->SetRow(3);
+        keyPress(*grid, VK_F2);
+        processPosted();
+        return FocusedControl();
+    }
+
     std::function<void(QString&, bool&)> validate;
 };
 
@@ -165,18 +176,12 @@ TEST_F(CellValidation, AClickAwayValidatesTheEditOnceForEveryEditorKind) {
     for (const TEditorType kind : {edNormal, edComboEdit, edSpinEdit, edDateTimeEdit}) {
         for (const bool accept : {false, true}) {
             const std::string name = std::to_string(int(kind)) + (accept ? " accepted" : " refused");
-            editorOf[{2, 3}] = kind;
             QString typed;
             validate = [&](QString& Value, bool& Valid) {
                 typed = Value;
                 Valid = accept;
             };
-            grid->SetCells(2, 3, kind == edDateTimeEdit ? date : QString("4"));
-            grid->SetCol(2);
-            grid->SetRow(3);
-            keyPress(*grid, VK_F2);
-            processPosted();
-            TWinControl* editor = FocusedControl();
+            TWinControl* editor = openOn(kind, kind == edDateTimeEdit ? date : QString("4"));
             ASSERT_TRUE(editor && editor != grid) << name;
             keyPress(*editor, VK_END);
             typeChar(*editor, '7');
@@ -192,6 +197,48 @@ TEST_F(CellValidation, AClickAwayValidatesTheEditOnceForEveryEditorKind) {
                 EXPECT_EQ(grid->Cells(2, 3), kind == edDateTimeEdit ? date : QString("4")) << name;
                 EXPECT_TRUE(now && now != grid && now->Visible()) << name;
             }
+            TearDown();
+            SetUp();
+        }
+    }
+}
+
+// A press away from an editor control whose value is refused is validated once and goes no
+// further: the current cell stays and the editor opens again on the cell's text, or on the
+// handler's own value. Unchanged, that value lets the next press move on without a validation.
+// (The pointer's own focus change comes first on a display: refused_editor_press_check.cpp.)
+TEST_F(CellValidation, APressAwayFromARefusedControlEditKeepsTheCell) {
+    const QString date = DateToStr(EncodeDate(2024, 3, 4));
+    const QString otherDate = DateToStr(EncodeDate(2025, 6, 7));
+    for (const TEditorType kind : {edComboEdit, edSpinEdit, edEditBtn, edDateTimeEdit}) {
+        for (const bool replaced : {false, true}) {
+            const std::string name = std::to_string(int(kind)) + (replaced ? " replaced" : " left");
+            const bool isDate = kind == edDateTimeEdit;
+            const QString old = isDate ? date : QString("4");
+            const QString shown = !replaced ? old : isDate ? otherDate : QString("9");
+            bool accept = false;
+            validate = [&](QString& Value, bool& Valid) {
+                if (replaced) Value = shown;
+                Valid = accept;
+            };
+            TWinControl* editor = openOn(kind, old);
+            ASSERT_TRUE(editor && editor != grid) << name;
+            keyPress(*editor, VK_END);
+            typeChar(*editor, '7');
+            clickCell(4, 5);
+            processPosted();
+            const auto at = [this] { return QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()); };
+            EXPECT_EQ(log.filter("Validate").size(), 1) << name << " " << log.join("|").toStdString();
+            EXPECT_EQ(at(), "2,3") << name;
+            EXPECT_EQ(grid->Cells(2, 3), shown) << name;
+            const TWinControl* now = FocusedControl();
+            EXPECT_TRUE(grid->EditMode() && now && now != grid && now->Visible()) << name;
+            accept = true;
+            clickCell(4, 5);
+            processPosted();
+            EXPECT_EQ(log.filter("Validate").size(), 1) << name << " " << log.join("|").toStdString();
+            EXPECT_EQ(at(), "4,5") << name;
+            EXPECT_EQ(grid->Cells(2, 3), shown) << name;
             TearDown();
             SetUp();
         }

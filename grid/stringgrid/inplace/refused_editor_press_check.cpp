@@ -1,0 +1,128 @@
+// On a real display: a digit typed into each kind of editor control, then a press of the X server's
+// pointer on another cell, with a validator that refuses the value as it stands or puts its own
+// value in. The press is validated once and goes no further: the current cell stays, and the
+// editor is open again on the cell's text or the validator's value. A press on a third cell, accepted,
+// moves on without a validation: the editor held that text unchanged.
+#include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/ex_string_grid.h"
+#include "platform/controls/form.h"
+#include "platform/system/conversions.h"
+#include "platform/system/date_time_text.h"
+#include "platform/testkit/display_check_frame.h"
+#include "platform/testkit/input_robot.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct Kind {
+    TEditorType kind;
+    const char* name;
+    bool date;
+};
+
+const Kind kinds[] = {
+    {edSpinEdit, "spin", false},     {edComboEdit, "combo", false},
+    {edEditBtn, "edit button", false}, {edDateTimeEdit, "date and time", true},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DisplayCheck check(argc, argv, {40, 40, 420, 260});
+    check.form->SetCaption("A press away from a refused edit");
+    auto* grid = new TExStringGrid(check.form);
+    grid->SetParent(check.form);
+    grid->SetBounds(10, 10, 390, 220);
+    grid->SetColCount(3);
+    grid->SetRowCount(6);
+    grid->SetDefaultColWidth(120);
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->Navigation().EditSelectAll = false;
+    TEditorType kind = edNormal;
+    grid->OnGetEditorType = [&kind](TObject*, int ACol, int, TEditorType& AEditor) {
+        if (ACol == 1) AEditor = kind;
+    };
+    int validated = 0;
+    bool accept = false;
+    QString replacement;  // the validator's own value, when set
+    grid->OnCellValidate = [&](TObject*, int, int, QString& Value, bool& Valid) {
+        ++validated;
+        if (!replacement.isEmpty()) Value = replacement;
+        Valid = accept;
+    };
+    XServerPointer& keys = check.pointer;
+    const auto typeKey = [&keys](Qt::Key Key) {
+        keys.key(Key, true);
+        keys.key(Key, false);
+    };
+    const auto middle = [grid](int Col, int Row) {
+        const TRect r = grid->CellRect(Col, Row);
+        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    };
+    const auto at = [grid] { return QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()); };
+    check.report = [&] { std::printf("validated %d times; at %s\n", validated, qPrintable(at())); };
+
+    const QString date = DateToStr(EncodeDate(2024, 3, 4));
+    const QString otherDate = DateToStr(EncodeDate(2025, 6, 7));
+    StepRunner& script = check.script;
+    auto clock = std::make_shared<StepClock>();
+    const auto settled = [clock] { return clock->after(300); };
+    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&, clock] {
+        check.clickAt(*grid, middle(2, 5));
+        clock->restart();
+    });
+    for (const Kind& k : kinds) {
+        for (const bool replaced : {false, true}) {
+            const QString name = QString::fromLatin1(k.name) + (replaced ? " replaced" : " left");
+            const QString old = k.date ? date : QStringLiteral("4");
+            const QString shown = !replaced ? old : k.date ? otherDate : QStringLiteral("9");
+            script.add("ready for " + name, [grid, settled] { return settled() && !grid->EditMode(); }, [=, &kind, &validated, &accept, &replacement] {
+                kind = k.kind;
+                validated = 0;
+                accept = false;
+                replacement = replaced ? shown : QString();
+                grid->SetCells(1, 2, old);
+                grid->FocusCell(1, 2);
+                grid->SetFocus();
+            });
+            script.add("the grid has the keyboard for " + name, [grid] { return robot::hasKeyboard(*grid); },
+                       [&typeKey] { typeKey(Qt::Key_F2); });
+            script.add("the editor opened for " + name,
+                       [grid] {
+                           const TWinControl* editor = FocusedControl();
+                           return grid->EditMode() && editor && editor != grid && robot::hasKeyboard(*editor);
+                       },
+                       [&typeKey, clock] {
+                           typeKey(Qt::Key_End);
+                           typeKey(Qt::Key_7);
+                           clock->restart();
+                       });
+            script.add("typed into " + name, settled, [&, clock] {
+                check.clickAt(*grid, middle(2, 4));
+                clock->restart();
+            });
+            script.add("pressed away from " + name, settled, [&, name, shown, clock] {
+                check.expect(name + ": validated once, not " + QString::number(validated), validated == 1);
+                check.expect(name + ": the current cell stays, not " + at(), at() == "1,2");
+                check.expect(name + ": the cell holds " + grid->Cells(1, 2), grid->Cells(1, 2) == shown);
+                const TWinControl* editor = FocusedControl();
+                check.expect(name + ": the editor is open again with the keyboard",
+                             grid->EditMode() && editor && editor != grid && robot::hasKeyboard(*editor));
+                accept = true;
+                // Another cell: the same one so soon would make a double click.
+                check.clickAt(*grid, middle(2, 3));
+                clock->restart();
+            });
+            script.add("pressed again away from " + name, settled, [&, name, shown, clock] {
+                check.expect(name + ": the unchanged editor is not validated again", validated == 1);
+                check.expect(name + ": the press moves on, not to " + at(), at() == "2,3");
+                check.expect(name + ": the cell keeps " + grid->Cells(1, 2), grid->Cells(1, 2) == shown);
+                if (grid->EditMode()) typeKey(Qt::Key_Escape);
+                clock->restart();
+            });
+        }
+    }
+    return check.run(90000, "a press away from a refused edit keeps the cell and reopens the editor on its text");
+}
