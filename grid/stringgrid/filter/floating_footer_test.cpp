@@ -779,6 +779,38 @@ TEST_F(MirroredFooter, TheStripShowsEachColumnUnderItAndAClickFindsIt) {
     EXPECT_GT(differing, 0);
 }
 
+// Mirrored, the strip's own lines are the unmirrored ones turned over: the columns' edges, the
+// top border line and the preview's frame each cover the mirrored pixels, none reaching past the
+// area's mirrored edges.
+TEST_F(FloatingFooter, TheMirroredStripsLinesAreTheLinesTurnedOver) {
+    struct MiddleEast {
+        MiddleEast() { SetSysLocaleMiddleEastForTests(true); }
+        ~MiddleEast() { SetSysLocaleMiddleEastForTests(std::nullopt); }
+    } locale;
+    // The cells paint nothing: the cell painter mirrors its own way.
+    grid->SetFixedCols(0);
+    grid->OnFooterPaint = [](TObject*, int, TCanvas&, TRect) {};
+    grid->SetColor(clYellow);
+    footer().SetBorderColor(clRed);
+    footer().SetVisible(true);
+    TFooterPanel& panel = grid->FooterPanel();
+    for (const TFooterStyle style : {fsFixedLastRow, fsColumnPreview, fsCustomPreview, fsCustomPaint}) {
+        SCOPED_TRACE(style);
+        footer().SetFooterStyle(style);
+        grid->SetBiDiMode(bdLeftToRight);
+        const QImage turned = renderToImage(panel).mirrored(true, false);
+        grid->SetBiDiMode(bdRightToLeft);
+        const QImage mirrored = renderToImage(panel);
+        ASSERT_EQ(turned.size(), mirrored.size());
+        int differing = 0;
+        for (int y = 0; y < turned.height(); ++y)
+            for (int x = 0; x < turned.width(); ++x)
+                if (colorAt(mirrored, x, y) != colorAt(turned, x, y) && ++differing == 1)
+                    ADD_FAILURE() << "first at " << x << ", " << y;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 // The strip's columns stand under the grid's: each takes the left and right of the grid's cell
 // above it, scrolled, with a column hidden left of, inside or right of a merged footer cell, and
 // mirrored. A click finds the column at its first and its last pixel on screen, its line stands

@@ -32,12 +32,6 @@ namespace {
 constexpr TColor frameShadow = 0x808080;
 constexpr TColor frameLight = 0xFFFFFF;
 
-void line(TCanvas& canvas, TColor color, int x1, int y1, int x2, int y2) {
-    canvas.Pen.Color = color;
-    canvas.MoveTo(x1, y1);
-    canvas.LineTo(x2, y2);
-}
-
 void fill(TCanvas& canvas, TColor color, const TRect& r) {
     canvas.Brush.Style = bsSolid;
     canvas.Brush.Color = color;
@@ -93,6 +87,15 @@ int TFooterPanel::ColumnAt(int X) const {
     return -1;
 }
 
+void TFooterPanel::line(TCanvas& canvas, TColor color, int x1, int y1, int x2, int y2) const {
+    // A mirrored canvas draws a line one pixel right of the mirrored pixel; moved the other way,
+    // the lines mirror with the areas they edge, as the grid's do.
+    const int shift = UseRightToLeftAlignment() ? 1 : 0;
+    canvas.Pen.Color = color;
+    canvas.MoveTo(x1 + shift, y1);
+    canvas.LineTo(x2 + shift, y2);
+}
+
 void TFooterPanel::Paint() {
     // The layer mirrors the panel as it mirrors the grid.
     if (BiDiMode() != FGrid->BiDiMode()) SetBiDiMode(FGrid->BiDiMode());
@@ -126,12 +129,9 @@ void TFooterPanel::paintFooterRow(TCanvas& canvas) {
     const TGridOptions options = FGrid->Options();
     const bool vertLines = options & goFixedVertLine, horzLines = options & goFixedHorzLine;
     const int bottom = ClientRect().Bottom;
-    // A mirrored canvas draws a line one pixel right of the mirrored pixel; moved the other way,
-    // the lines mirror with the cells, as the grid's do.
-    const int shift = UseRightToLeftAlignment() ? 1 : 0;
     for (const Column& c : Columns()) {
         const bool fixed = c.Col < FGrid->FixedCols();
-        const int left = c.Left + shift, right = c.Right + shift;
+        const int left = c.Left, right = c.Right;
         if (vertLines && raisedLook(*FGrid)) line(canvas, frameLight, left, 0, left, bottom);
         if (horzLines) line(canvas, FGrid->GridLineColor(), left, 0, right, 0);
         if (vertLines) {

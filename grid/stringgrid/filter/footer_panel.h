@@ -44,6 +44,8 @@ protected:
 private:
     // The right edge of the last column.
     int footerWidth() const;
+    // A line in the unmirrored layout; mirrored, it covers the mirrored pixels, as a fill does.
+    void line(TCanvas& canvas, TColor color, int x1, int y1, int x2, int y2) const;
     void paintFooterRow(TCanvas& canvas);
     void paintFooterCell(TCanvas& canvas, const Column& column, TRect r);
     // The raised frame of the preview styles.
