@@ -1146,3 +1146,34 @@ TEST_F(FloatingFooter, NoEditorIsLeftOverTheStrip) {
         }
     }
 }
+
+namespace {
+// Settings changed while updates are locked repaint nothing at once; once unlocked, the strip
+// shows them as the grid does.
+TEST_F(FloatingFooter, SettingsChangedUnderTheUpdateLockShowInTheStripWhenItEnds) {
+    const int last = grid->RowCount() - 1;
+    grid->SetCells(1, last, "http://example.org");
+    grid->SetCells(2, last, "a b c d e f g h");
+    grid->SetURLShow(true);
+    footer().SetVisible(true);
+    footer().SetHeight(40);
+    TFooterPanel& panel = grid->FooterPanel();
+    panel.HandleNeeded();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"word wrap", [&] { grid->SetWordWrap(!grid->WordWrap); }},
+        {"vertical alignment", [&] { grid->SetVAlignment(vtaBottom); }},
+        {"link colour", [&] { grid->SetURLColor(clRed); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        ControlScreen screen(panel);
+        const QImage before = renderToImage(panel);
+        grid->BeginUpdate();
+        change();
+        grid->EndUpdate();
+        const QImage after = renderToImage(panel);
+        ASSERT_NE(before, after);
+        EXPECT_EQ(screen.refresh(), after);
+    }
+}
+}  // namespace

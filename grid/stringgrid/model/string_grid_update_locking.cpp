@@ -20,7 +20,8 @@ void TExStringGrid::EndUpdate() {
     if (FDestroying || p->FUpdateCount > 0) return;
     p->FSelChange = false;
     Perform(WM_SETREDRAW, 1);
-    TBaseGrid::Invalidate();
+    // Settings changed under the lock repainted nothing, the footer strip's included.
+    p->repaintWithStrip();
 }
 
 void TExStringGrid::ResetUpdate() { p->FUpdateCount = 0; }
