@@ -779,14 +779,17 @@ TEST_F(MirroredFooter, TheStripShowsEachColumnUnderItAndAClickFindsIt) {
     EXPECT_GT(differing, 0);
 }
 
+// The locale whose grids mirror, for the life of the test.
+struct MiddleEastLocale {
+    MiddleEastLocale() { SetSysLocaleMiddleEastForTests(true); }
+    ~MiddleEastLocale() { SetSysLocaleMiddleEastForTests(std::nullopt); }
+};
+
 // Mirrored, the strip's own lines are the unmirrored ones turned over: the columns' edges, the
 // top border line and the preview's frame each cover the mirrored pixels, none reaching past the
 // area's mirrored edges.
 TEST_F(FloatingFooter, TheMirroredStripsLinesAreTheLinesTurnedOver) {
-    struct MiddleEast {
-        MiddleEast() { SetSysLocaleMiddleEastForTests(true); }
-        ~MiddleEast() { SetSysLocaleMiddleEastForTests(std::nullopt); }
-    } locale;
+    const MiddleEastLocale locale;
     // The cells paint nothing: the cell painter mirrors its own way.
     grid->SetFixedCols(0);
     grid->OnFooterPaint = [](TObject*, int, TCanvas&, TRect) {};
@@ -817,10 +820,7 @@ TEST_F(FloatingFooter, TheMirroredStripsLinesAreTheLinesTurnedOver) {
 // on the grid's line, and each footer cell is painted up to the line at the right of the last
 // column it covers.
 TEST_F(FloatingFooter, TheStripsColumnsStandUnderTheGridsColumns) {
-    struct MiddleEast {
-        MiddleEast() { SetSysLocaleMiddleEastForTests(true); }
-        ~MiddleEast() { SetSysLocaleMiddleEastForTests(std::nullopt); }
-    } locale;
+    const MiddleEastLocale locale;
     grid->SetColCount(9);
     grid->SetBounds(0, 0, 420, 200);
     footer().SetVisible(true);
