@@ -232,6 +232,33 @@ TEST_F(AdvanceCell, SkippingPastTheEndGrowsTheGridOrAsksOnce) {
     EXPECT_EQ(asked, 1);
 }
 
+// Without fixed rows or columns every cell takes part: a skip that starts at the first cell and
+// finds the only other editable cell at the end of the row or column put in still reaches it.
+TEST_F(AdvanceCell, SkippingGoesOnThroughTheCellsPutIn) {
+    const struct {
+        TAdvanceDirection direction;
+        TPoint target;
+        int cols, rows;
+    } cases[] = {{adTopBottom, {6, 7}, 7, 8}, {adLeftRight, {5, 8}, 6, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.direction);
+        grid->SetFixedCols(0);
+        grid->SetFixedRows(0);
+        grid->OnCanEditCell = [&c](TObject*, int ARow, int ACol, bool& CanEdit) {
+            CanEdit = (ACol == 0 && ARow == 0) || TPoint{ACol, ARow} == c.target;
+        };
+        nav().SetAdvanceDirection(c.direction);
+        nav().SetAdvanceInsert(true);
+        moveTo(0, 0);
+        grid->AdvanceCell(0, 0, {.Then = TAfterAdvance::Nothing});
+        EXPECT_EQ(current(), c.target);
+        EXPECT_EQ(grid->ColCount(), c.cols);
+        EXPECT_EQ(grid->RowCount(), c.rows);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(AdvanceCell, OnAutoAdvanceRedirectsOrRefusesAndOnCellChangingIsAskedOnce) {
     QStringList changing;
     grid->OnCellChanging = [&](TObject*, int OldRow, int OldCol, int NewRow, int NewCol, bool&) {
@@ -482,3 +509,4 @@ TEST_F(AdvanceCell, ARowAddedAtTheEndGoesAboveAFixedFooter) {
 }
 
 }  // namespace
+
