@@ -125,6 +125,25 @@ TEST_F(AdvanceCell, AHiddenRightFixedColumnLeavesTheLastDataColumnReachable) {
     EXPECT_EQ(current(), (TPoint{4, 3}));
 }
 
+// Down the columns with a fixed right column, the column put in at the end goes before it: the
+// fixed column keeps its texts and stays fixed, and the advance goes on in the new empty column.
+// (Disabled: the count grows by one at the end, so the fixed column's texts become a data column
+// the advance edits, and the new fixed column shows what a shrunk count left beyond the last one.)
+TEST_F(AdvanceCell, DISABLED_AColumnPutInGoesBeforeTheFixedRightColumn) {
+    grid->SetFixedRightCols(1);
+    for (int r = 0; r < 8; ++r) grid->SetCells(5, r, "total");
+    nav().SetAdvanceDirection(adTopBottom);
+    nav().SetAdvanceInsert(true);
+    editAndEnter(4, 7);
+    ASSERT_EQ(grid->ColCount(), 7);
+    EXPECT_EQ(current(), (TPoint{5, 1}));
+    EXPECT_EQ(grid->Cells(5, 1), "");
+    EXPECT_EQ(grid->Cells(6, 1), "total");
+    EXPECT_FALSE(grid->IsFixed(5, 1));
+    EXPECT_TRUE(grid->IsFixed(6, 1));
+    EXPECT_EQ(log.filter("AutoInsertCol"), QStringList{"AutoInsertCol 5,0"});
+}
+
 TEST_F(AdvanceCell, EnterWithoutAdvanceOnEnterCommitsAndStaysButTabStillMoves) {
     nav().AdvanceOnEnter = false;
     editAndEnter(2, 3);
