@@ -6438,4 +6438,57 @@ TEST(HiddenPartsOperations, EditsUndoneAndDoneAgainReachTheirOwnCells) {
     }
 }
 
+// Skipping read-only cells past the last cell: a refused row is asked for once and the skip
+// comes back along the last row; a row or column put in is skipped through like the others, and a
+// new row with nothing editable ends the advance where it started.
+TEST(HiddenPartsOperations, SkippingPastTheEndAsksForOneRowOrColumn) {
+    const TOperation run = [](TTwin& t) {
+        TNavigation& nav = t.grid->Navigation();
+        t.grid->OnCellsChanged = nullptr;
+        nav.AdvanceOnEnter = true;
+        nav.SetAdvanceInsert(true);
+        bool refuse = true;
+        t.grid->OnCanAddRow = [&](TObject*, bool& CanAdd) {
+            t.log << "can add";
+            CanAdd = !refuse;
+        };
+        t.grid->OnAutoAddRow = [&t](TObject*, int ARow) { t.log << QStringLiteral("added %1").arg(ARow); };
+        t.grid->OnAutoInsertCol = [&t](TObject*, int ACol) { t.log << QStringLiteral("column %1").arg(ACol); };
+        t.grid->OnAutoAdvance = [&t](TObject*, int OldRow, int OldCol, int& NewRow, int& NewCol, bool&) {
+            t.log << "advance " + t.shown(OldCol) + " " + t.row(OldRow) + " to " + t.shown(NewCol) + " " + t.row(NewRow);
+        };
+        // The cells that may be edited, by column header and row: a new column has no header, a
+        // new row no number.
+        QString editable;
+        t.grid->OnCanEditCell = [&](TObject*, int ARow, int ACol, bool& CanEdit) {
+            CanEdit = (t.stored(ACol) + " " + t.row(ARow)).contains(QRegularExpression(editable));
+        };
+        QStringList out;
+        const auto from = [&](int ACol, int ARow) {
+            t.grid->FocusCell(ACol, ARow);
+            t.grid->AdvanceCell(ACol, ARow, {.ByTab = true});
+            out << t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()) +
+                       QStringLiteral(" %1x%2").arg(t.grid->ColCount()).arg(t.grid->RowCount());
+        };
+        editable = "^Mode r5$|r[1-4]$";
+        from(Note, 5);
+        refuse = false;
+        editable = "^Note r$";
+        from(Note, 5);
+        editable = "^Nothing";
+        from(Note, 4);
+        editable = "^ r3$";
+        nav.SetAdvanceDirection(adTopBottom);
+        from(Note, 6);
+        return out + QStringList{t.cells()} + t.log;
+    };
+    expectAsWithNothingHidden("skipping past the end", run,
+                              {"Mode r5 6x6", "Note r 6x7", "Note r4 6x8", " r3 7x8",
+                               "Nr,Name,Mode,Lock,Flag,Note,|1,n1,Off,l1,Y,n1,|2,n2,On,l2,N,n2,|3,n3,Off,l3,Y,n3,|4,n4,On,l4,N,n4,|5,n5,Off,l5,Y,n5,|,,,,,,|,,,,,,",
+                               "can add",
+                               "advance Note r5 to Mode r5", "can add", "added 6", "advance Note r5 to Note r",
+                               "can add", "added 7", "column 6", "advance Note r to  r3"},
+                              true);
+}
+
 }  // namespace

@@ -138,14 +138,13 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
     const int oldC = ACol, oldR = ARow;
     int c = ACol, r = ARow;
     // Read-only cells are skipped one after the other; the skipping ends where the direction
-    // rules stop moving, at a second end of the grid, or after one pass over every cell, and then
-    // the current cell stays.
-    const int maxSkips = ColCount() * RowCount();
+    // rules stop moving, at a second end of the grid, or after one pass over every cell (those put
+    // in on the way too), and then the current cell stays.
     bool grew = false;
     for (int skipped = 0;; ++skipped) {
         const TStep step = advanceStep(*this, c, r, How.Forward, grew);
         if (step == TStep::Ended) return;
-        if (skipped > 0 && (step == TStep::Stayed || skipped > maxSkips)) return;
+        if (skipped > 0 && (step == TStep::Stayed || skipped > ColCount() * RowCount())) return;
         // A step forward onto a cell a range covers from an earlier row or column would take the
         // current cell back to the range: the step goes on past it.
         const bool behind = How.Forward && !(Options() & goRangeSelect) && !p->standsForRange(TShownCol(c), TShownRow(r));

@@ -125,6 +125,25 @@ TEST_F(AdvanceCell, AHiddenRightFixedColumnLeavesTheLastDataColumnReachable) {
     EXPECT_EQ(current(), (TPoint{4, 3}));
 }
 
+// Down the columns with a fixed right column, the column put in at the end goes before it: the
+// fixed column keeps its texts and stays fixed, and the advance goes on in the new empty column.
+// (Disabled: the count grows by one at the end, so the fixed column's texts become a data column
+// the advance edits, and the new fixed column shows what a shrunk count left beyond the last one.)
+TEST_F(AdvanceCell, DISABLED_AColumnPutInGoesBeforeTheFixedRightColumn) {
+    grid->SetFixedRightCols(1);
+    for (int r = 0; r < 8; ++r) grid->SetCells(5, r, "total");
+    nav().SetAdvanceDirection(adTopBottom);
+    nav().SetAdvanceInsert(true);
+    editAndEnter(4, 7);
+    ASSERT_EQ(grid->ColCount(), 7);
+    EXPECT_EQ(current(), (TPoint{5, 1}));
+    EXPECT_EQ(grid->Cells(5, 1), "");
+    EXPECT_EQ(grid->Cells(6, 1), "total");
+    EXPECT_FALSE(grid->IsFixed(5, 1));
+    EXPECT_TRUE(grid->IsFixed(6, 1));
+    EXPECT_EQ(log.filter("AutoInsertCol"), QStringList{"AutoInsertCol 5,0"});
+}
+
 TEST_F(AdvanceCell, EnterWithoutAdvanceOnEnterCommitsAndStaysButTabStillMoves) {
     nav().AdvanceOnEnter = false;
     editAndEnter(2, 3);
@@ -230,6 +249,33 @@ TEST_F(AdvanceCell, SkippingPastTheEndGrowsTheGridOrAsksOnce) {
     grid->AdvanceCell(5, 7, {.Then = TAfterAdvance::Nothing});
     EXPECT_EQ(current(), (TPoint{5, 7}));
     EXPECT_EQ(asked, 1);
+}
+
+// Without fixed rows or columns every cell takes part: a skip that starts at the first cell and
+// finds the only other editable cell at the end of the row or column put in still reaches it.
+TEST_F(AdvanceCell, SkippingGoesOnThroughTheCellsPutIn) {
+    const struct {
+        TAdvanceDirection direction;
+        TPoint target;
+        int cols, rows;
+    } cases[] = {{adTopBottom, {6, 7}, 7, 8}, {adLeftRight, {5, 8}, 6, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.direction);
+        grid->SetFixedCols(0);
+        grid->SetFixedRows(0);
+        grid->OnCanEditCell = [&c](TObject*, int ARow, int ACol, bool& CanEdit) {
+            CanEdit = (ACol == 0 && ARow == 0) || TPoint{ACol, ARow} == c.target;
+        };
+        nav().SetAdvanceDirection(c.direction);
+        nav().SetAdvanceInsert(true);
+        moveTo(0, 0);
+        grid->AdvanceCell(0, 0, {.Then = TAfterAdvance::Nothing});
+        EXPECT_EQ(current(), c.target);
+        EXPECT_EQ(grid->ColCount(), c.cols);
+        EXPECT_EQ(grid->RowCount(), c.rows);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(AdvanceCell, OnAutoAdvanceRedirectsOrRefusesAndOnCellChangingIsAskedOnce) {
@@ -482,3 +528,4 @@ TEST_F(AdvanceCell, ARowAddedAtTheEndGoesAboveAFixedFooter) {
 }
 
 }  // namespace
+
