@@ -1,10 +1,7 @@
 // On a real display: a proportional thumb dragged with the X server's pointer and released
 // scrolls to the rows it stands for, so it stays where it was dropped once the grid repaints;
 // tall rows come first and rows are hidden among them, so a count of rows would put it elsewhere.
-#include "grid/stringgrid/model/ex_string_grid.h"
-#include "platform/controls/form.h"
-#include "platform/controls/scroll_bar.h"
-#include "platform/testkit/display_check_frame.h"
+#include "grid/stringgrid/scrolling/thumb_grab_steps.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,20 +18,9 @@ int main(int argc, char** argv) {
     grid->SetScrollProportional(true);
 
     TScrollBar* bar = nullptr;
-    TPoint grabAt, dragTo;
+    AddThumbGrabSteps(check, *grid, bar, 70);
     int dropped = -1;
     StepRunner& script = check.script;
-    script.add(
-        "the window shown with its vertical bar",
-        [&] { return NativeWindowExposed(*check.form) && (bar = grid->ScrollBarControl(SB_VERT)) && bar->Visible(); },
-        [&] {
-            const TRect thumb = bar->ThumbRect();
-            grabAt = NativeScreenPoint(*bar, {(thumb.Left + thumb.Right) / 2, (thumb.Top + thumb.Bottom) / 2});
-            dragTo = {grabAt.X, grabAt.Y + 70};
-            pointer.moveTo(grabAt);
-        });
-    script.add("the pointer on the thumb", [&] { return pointer.position() == grabAt; }, [&] { pointer.press(); });
-    script.add("the thumb grabbed", [&] { return bar->Dragging(); }, [&] { pointer.moveTo(dragTo); });
     script.add("the thumb moved", [&] { return bar->Info().TrackPos > 0; }, [&] {
         dropped = bar->Info().TrackPos;
         pointer.release();
