@@ -6491,4 +6491,69 @@ TEST(HiddenPartsOperations, SkippingPastTheEndAsksForOneRowOrColumn) {
                               true);
 }
 
+// Proportional thumbs measure the shown cells as they are laid out, each change of the view or
+// of the cells moves them, and a thumb dragged to where one stood shows that view again.
+TEST(HiddenPartsOperations, ProportionalThumbsMeasureTheShownCells) {
+    const TOperation run = [](TTwin& t) {
+        TExStringGrid& g = *t.grid;
+        g.SetBounds(0, 0, 330, 110);
+        const int widths[] = {50, 90, 130, 70, 110, 60}, heights[] = {24, 30, 18, 40, 22, 26};
+        for (int c = 0; c < g.ColCount(); ++c) g.SetColWidths(c, widths[c]);
+        for (int r = 0; r < g.RowCount(); ++r) g.SetRowHeights(r, heights[r]);
+        g.SetScrollProportional(true);
+        const auto thumbs = [&] {
+            QString out = QStringLiteral("%1 %2:").arg(t.shown(g.LeftCol()), t.row(g.TopRow()));
+            for (int bar : {SB_HORZ, SB_VERT}) {
+                const TScrollInfo i = g.GetScrollInfo(bar);
+                out += g.ScrollBarVisible(bar) ? QStringLiteral(" %1/%2/%3").arg(i.Max).arg(i.Page).arg(i.Pos) : " -";
+            }
+            return out;
+        };
+        const auto drag = [&](int bar, int pos) {
+            g.Perform(bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, (uintptr_t(pos) << 16) | SB_THUMBPOSITION);
+        };
+        QStringList out{thumbs()};
+        // Every view, and the thumb dragged back to where it stood from the other end.
+        for (int first = 1; first < g.RowCount(); ++first) {
+            g.SetLeftCol(first);
+            g.SetTopRow(first);
+            out << thumbs();
+            const int h = g.GetScrollInfo(SB_HORZ).Pos, v = g.GetScrollInfo(SB_VERT).Pos;
+            drag(SB_HORZ, h ? 0 : 127);
+            drag(SB_VERT, v ? 0 : 127);
+            drag(SB_HORZ, h);
+            drag(SB_VERT, v);
+            out << "dragged " + thumbs();
+        }
+        // Hiding and showing a column and a row inside the view, counts and sizes, a stretch.
+        const int mode = g.RealColIndex(Mode), row4 = g.RealRowIndex(4);
+        g.HideColumn(mode);
+        g.HideRow(row4);
+        out << thumbs();
+        g.UnHideColumn(mode);
+        g.UnHideRow(row4);
+        out << thumbs();
+        g.SetRowCount(g.RowCount() + 2);
+        g.SetColWidths(Lock, 200);
+        g.SetRowHeights(2, 60);
+        out << thumbs();
+        g.SetColCount(g.ColCount() + 1);
+        out << thumbs();
+        g.ColumnSize().SetStretch(true);
+        g.SetColWidths(Name, 250);
+        out << thumbs();
+        return out;
+    };
+    // Columns: 50 fixed, 460 to scroll in 313 - 50; rows: 24 fixed, 136 to scroll in 93 - 24.
+    const QStringList plain{"Name r1: 298/172/0 259/133/0", "Name r1: 298/172/0 259/133/0",
+                            "dragged Name r1: 298/172/0 259/133/0", "Mode r2: 298/172/58 259/133/57",
+                            "dragged Mode r2: 298/172/58 259/133/57", "Lock r3: 298/172/127 259/133/92",
+                            "dragged Lock r3: 298/172/127 259/133/92", "Lock r4: 298/172/127 259/133/127",
+                            "dragged Lock r4: 298/172/127 259/133/127", "Lock r4: 298/172/127 259/133/127",
+                            "dragged Lock r4: 298/172/127 259/133/127", "Lock r3: 629/503/127 323/197/127",
+                            "Mode r3: 298/172/58 259/133/92", "Mode r3: 230/104/35 185/59/75",
+                            "Mode r3: 213/87/29 185/59/75", "Mode r3: 188/62/58 185/59/75"};
+    for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
+}
+
 }  // namespace

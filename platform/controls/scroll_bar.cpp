@@ -31,7 +31,8 @@ void TScrollBar::SetInfo(const TScrollInfo& Value) {
     info.Max = std::max(info.Min, info.Max);
     info.Page = static_cast<int>(std::min<long long>(std::max(info.Page, 0), positionCount(info)));
     info.Pos = std::clamp(info.Pos, info.Min, MaxScrollPos(info));
-    if (!dragging_) info.TrackPos = info.Pos;
+    // A held thumb stays under the pointer whatever the window sets meanwhile.
+    info.TrackPos = dragging_ ? std::clamp(info_.TrackPos, info.Min, MaxScrollPos(info)) : info.Pos;
     if (info == info_) return;
     info_ = info;
     Invalidate();

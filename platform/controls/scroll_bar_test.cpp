@@ -101,6 +101,21 @@ TEST_F(ScrollBarTest, ClicksAndDragsReportToTheWindow) {
     EXPECT_EQ(bar->Position(), 0);
 }
 
+// The window may set its range and position while the thumb is held (a repaint does): the thumb
+// stays where the pointer put it, and its release reports that place.
+TEST_F(ScrollBarTest, ARangeSetWhileTheThumbIsHeldLeavesTheThumbThere) {
+    mouseMessage(*bar, WM_LBUTTONDOWN, 8, 20, MK_LBUTTON);
+    mouseMessage(*bar, WM_MOUSEMOVE, 8, 20 + 165 / 2, MK_LBUTTON);  // half the travel
+    bar->SetInfo({0, 99, 10, 3, 0});
+    EXPECT_EQ(bar->Info().TrackPos, 45);
+    EXPECT_EQ(bar->ThumbRect().Top, 17 + 82);
+    bar->SetInfo({0, 39, 10, 3, 0});  // a shorter range takes the thumb to its end
+    EXPECT_EQ(bar->Info().TrackPos, 30);
+    mouseMessage(*bar, WM_LBUTTONUP, 8, 20 + 165 / 2);
+    using H = TScrollListener::Heard;
+    EXPECT_EQ(window.heard.at(window.heard.size() - 2), (H{WM_VSCROLL, SB_THUMBPOSITION, 30, reinterpret_cast<intptr_t>(bar)}));
+}
+
 TEST_F(ScrollBarTest, AHorizontalBarSendsHorizontalMessages) {
     bar->SetKind(sbHorizontal);
     bar->SetBounds(0, 0, 217, 17);

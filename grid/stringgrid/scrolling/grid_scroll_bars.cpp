@@ -6,10 +6,14 @@
 #include "grid/stringgrid/paint/html_hint_window.h"
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/cell_model_records.h"
+#include "platform/controls/grid_axis.h"
 #include "platform/controls/mouse.h"
 #include "platform/controls/scroll_bar.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -119,6 +123,8 @@ void TExStringGrid::SetScrollProportional(bool Value) {
             info.Page = 0;
             SetScrollInfo(bar, info);
         }
+        // And the thumbs where a count of columns and rows puts them.
+        UpdateScrollBars();
     }
 }
 
@@ -174,62 +180,82 @@ void TExStringGrid::ScrollBarAlwaysUpdate(bool Force) {
 // ---- proportional thumbs
 
 namespace {
-// The pixel extents of one direction, each size with its line L: the fixed part F (one line
-// more), the scrollable part C and the scrolled-off part D (each from one line), the sizes alone S.
-struct Extents {
-    int F, C, D, S = 0;
+constexpr int thumbScale = 128;
+
+// One direction in pixels as the platform grid lays it out: each index takes its size and the
+// platform's line (the grid paints its own lines inside the cells), the fixed ones first, then
+// the scrollable ones in the room the client leaves them.
+struct TThumbAxis {
+    int Count, Fixed, Line, Client;
+    std::function<int(int)> Size;
+
+    int extent(int from, int to) const {
+        int sum = 0;
+        for (int i = from; i < to; ++i) sum = AddPixels(sum, AddPixels(Size(i), Line));
+        return sum;
+    }
+    int cells() const { return extent(Fixed, Count); }
+    int room() const { return Client - extent(0, Fixed); }
+    // The share of the scrollable pixels in view; 1 or more when they all fit.
+    double share() const { return cells() > 0 ? static_cast<double>(room()) / cells() : 1; }
+    // Where a thumb stands with First in view: the pixels scrolled off over those that can be.
+    double exactPos(int First) const {
+        const int span = cells() - room();
+        return span > 0 ? static_cast<double>(extent(Fixed, First)) * thumbScale / span : 0;
+    }
+    int pos(int First) const { return std::clamp(static_cast<int>(std::lround(exactPos(First))), 0, thumbScale - 1); }
+    // The first index whose thumb stands nearest to Pos; the last page takes the end.
+    int indexAt(int Pos) const {
+        const int span = cells() - room();
+        if (Pos >= thumbScale - 1) return Count - 1;
+        if (span <= 0) return Fixed;
+        const double target = static_cast<double>(Pos) * span / thumbScale;
+        int best = Fixed, offset = 0;
+        double gap = target;
+        for (int i = Fixed + 1; i < Count; ++i) {
+            offset = AddPixels(offset, AddPixels(Size(i - 1), Line));
+            if (std::abs(offset - target) >= gap) break;
+            best = i;
+            gap = std::abs(offset - target);
+        }
+        return best;
+    }
 };
 
-template <class SizeOf>
-Extents extents(int count, int fixed, int first, int L, SizeOf sizeOf) {
-    Extents e{L, L, L};
-    for (int i = 0; i < count; ++i) {
-        const int size = sizeOf(i);
-        e.S += size;
-        if (i < fixed) e.F += L + size;
-        else {
-            e.C += L + size;
-            if (i < first) e.D += L + size;
-        }
-    }
-    return e;
+// The rows end above a strip of height Docked at the bottom.
+TThumbAxis thumbAxis(const TExStringGrid& g, int Bar, int Docked) {
+    const int line = g.TStringGrid::GridLineWidth();
+    if (Bar == SB_VERT)
+        return {g.RowCount(), g.FixedRows(), line, g.GridHeight() - Docked, [&g](int r) { return g.RowHeights(r); }};
+    return {g.ColCount(), g.FixedCols(), line, g.GridWidth(), [&g](int c) { return g.ColWidths(c); }};
 }
 
 // A range whose page is the visible share E of 128 positions, at the position pos.
-TScrollInfo proportionalInfo(float E, float pos) {
+TScrollInfo proportionalInfo(double E, int pos) {
     TScrollInfo info;
-    info.Max = static_cast<int>(std::lround((E + 127) / (1 - E)));
-    info.Page = info.Max - 126;
-    info.Pos = static_cast<int>(std::lround(pos));
+    info.Max = static_cast<int>(std::lround((E + thumbScale - 1) / (1 - E)));
+    info.Page = info.Max - (thumbScale - 2);
+    info.Pos = pos;
     return info;
 }
 }  // namespace
 
 void TExStringGrid::UpdateHScrollProportional() {
     if (!p || IsLoading() || !ScrollProportional || p->FScrollLock) return;
-    const Extents e = extents(ColCount(), FixedCols(), LeftCol(), GridLineWidth(), [this](int c) { return ColWidths(c); });
-    const int W = Width();
-    if (e.C == 0) return;
-    const float E = static_cast<float>(W - e.F) / e.C;
-    if (E >= 0.9999f) return;
-    const float pos = W < e.C ? static_cast<float>(e.D) / (e.C - W) * 128 : GetScrollInfo(SB_HORZ).Pos;
-    if (e.F + e.C - W < 5) return;
-    SetScrollInfo(SB_HORZ, proportionalInfo(E, pos));
+    const TThumbAxis axis = thumbAxis(*this, SB_HORZ, 0);
+    const double E = axis.share();
+    if (E >= 0.9999) return;
+    SetScrollInfo(SB_HORZ, proportionalInfo(E, axis.pos(LeftCol())));
     UpdateFlatHScrollBar();
-    if (p->ScrollBarAlways != saHorz && p->ScrollBarAlways != saBoth)
-        ShowScrollBar(SB_HORZ, e.S >= W && allowsHorizontal(p->ScrollBars) && ScrollBarVisible(SB_HORZ));
 }
 
 void TExStringGrid::UpdateVScrollProportional() {
     if (!p || IsLoading() || !ScrollProportional || p->FScrollLock) return;
     if (VisibleRowCount() + FixedRows() >= RowCount()) return;
-    const Extents e = extents(RowCount(), FixedRows(), TopRow(), GridLineWidth(), [this](int r) { return RowHeights(r); });
-    const int H = Height();
-    if (e.C == 0) return;
-    const float E = static_cast<float>(H - e.F) / e.C;
-    if (E >= 0.9999f) return;
-    const float pos = H < e.C ? static_cast<float>(e.D) / (e.C - H) * 128 : 127;
-    SetScrollInfo(SB_VERT, proportionalInfo(E, pos));
+    const TThumbAxis axis = thumbAxis(*this, SB_VERT, DockedBottomHeight());
+    const double E = axis.share();
+    if (E >= 0.9999) return;
+    SetScrollInfo(SB_VERT, proportionalInfo(E, axis.pos(TopRow())));
     UpdateFlatVScrollBar();
 }
 
@@ -238,6 +264,14 @@ void TExStringGrid::UpdateVScrollProportional() {
 namespace {
 int thumbPos(const TMessage& m) { return static_cast<int>((m.WParam >> 16) & 0xFFFF); }
 uint16_t scrollCode(const TMessage& m) { return static_cast<uint16_t>(m.WParam & 0xFFFF); }
+
+// A thumb of the grid's own bar moved where it scrolls: with proportional thumbs the grid takes
+// the column or row the thumb stands for itself, as the platform counts them otherwise.
+bool proportionalThumbMove(const TExStringGrid& g, const TMessage& m) {
+    const uint16_t code = scrollCode(m);
+    return g.ScrollProportional && m.LParam == 0 &&
+           (code == SB_THUMBPOSITION || (code == SB_THUMBTRACK && (g.Options() & goThumbTracking)));
+}
 }  // namespace
 
 void TExStringGridPrivate::ScrollHint(uint16_t Code, int Index, const QString& Prefix) {
@@ -252,25 +286,30 @@ void TExStringGridPrivate::ScrollHint(uint16_t Code, int Index, const QString& P
 
 void TExStringGrid::WMHScroll(TMessage& m) {
     const uint16_t code = scrollCode(m);
-    const int col = ScrollPosToIndex(SB_HORZ, thumbPos(m));
+    const int col = ScrollProportional ? thumbAxis(*this, SB_HORZ, 0).indexAt(thumbPos(m)) : ScrollPosToIndex(SB_HORZ, thumbPos(m));
     if (ScrollHints == shHorizontal || ScrollHints == shBoth) p->ScrollHint(code, col, QStringLiteral("Col : "));
     if (code == SB_THUMBTRACK && ScrollSynch) SetLeftCol(col);
     // Scrolling away from the column being edited ends the edit first.
     if (FixedCols() == 0 && col >= Col() && p->Editing.onCell()) HideInplaceEdit();
-    TBaseGrid::WndProc(m);
+    if (proportionalThumbMove(*this, m)) TBaseGrid::SetLeftCol(col);
+    else TBaseGrid::WndProc(m);
     // Mirrored merged cells are painted whole once the scroll ends.
     if (code == SB_ENDSCROLL && UseRightToLeftAlignment() && FMergeCount > 0) Invalidate();
     if (code == SB_ENDSCROLL && ColCount() == 1) Invalidate();
+    UpdateHScrollProportional();
     UpdateFlatHScrollBar();
     UpdateFlatVScrollBar();
 }
 
 void TExStringGrid::WMVScroll(TMessage& m) {
     const uint16_t code = scrollCode(m);
-    const int row = ScrollPosToIndex(SB_VERT, thumbPos(m));
+    const int row = ScrollProportional ? thumbAxis(*this, SB_VERT, DockedBottomHeight()).indexAt(thumbPos(m))
+                                       : ScrollPosToIndex(SB_VERT, thumbPos(m));
     if (ScrollHints == shVertical || ScrollHints == shBoth) p->ScrollHint(code, row, QStringLiteral("Row : "));
     if (code == SB_THUMBTRACK && ScrollSynch) SetTopRow(row);
-    TBaseGrid::WndProc(m);
+    if (proportionalThumbMove(*this, m)) TBaseGrid::SetTopRow(row);
+    else TBaseGrid::WndProc(m);
+    UpdateVScrollProportional();
     UpdateFlatVScrollBar();
     UpdateFlatHScrollBar();
 }
@@ -296,6 +335,11 @@ void TExStringGrid::TopLeftChanged() {
     // A control editor (combo, spin, ...) does not follow its cell: scrolling ends its edit. The
     // text editor follows its cell while it stays in view (UpdateEditorPlace).
     if (p->Editing.onCell() && p->EditControl != edNormal) HideInplaceEdit();
+    // The platform put the thumbs where a count of columns and rows puts them.
+    if (ScrollProportional) {
+        UpdateVScrollProportional();
+        UpdateHScrollProportional();
+    }
     UpdateFlatVScrollBar();
     UpdateFlatHScrollBar();
     p->refreshFooterPanel();

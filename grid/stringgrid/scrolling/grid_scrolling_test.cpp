@@ -141,13 +141,14 @@ TEST_F(GridScrolling, SlimBarsAreMadeWithTheWindowAndShowTheGridBeneath) {
 
 TEST_F(GridScrolling, ProportionalThumbsMeasureTheCells) {
     grid->SetScrollProportional(true);
-    // Fixed 1 + 23, cells 1 + 49 x 23 = 1128 pixels, 200 shown: E = 176 / 1128.
+    // As laid out, lines inside the cells: fixed 22, cells 49 x 22 = 1078 pixels, 178 of them
+    // shown: E = 178 / 1078.
     TScrollInfo info = grid->GetScrollInfo(SB_VERT);
-    EXPECT_EQ(info.Max, 151);
-    EXPECT_EQ(info.Page, 25);
+    EXPECT_EQ(info.Max, 152);
+    EXPECT_EQ(info.Page, 26);
     EXPECT_EQ(info.Pos, 0);
     TScrollBar* bar = grid->ScrollBarControl(SB_VERT);
-    EXPECT_NEAR(bar->ThumbRect().Height(), (200 - 2 * 17) * 25 / 152, 1);
+    EXPECT_NEAR(bar->ThumbRect().Height(), (200 - 2 * 17) * 26 / 153, 1);
     // The thumb still runs over 0 .. 127: the last page puts it at the end.
     grid->SetTopRow(42);
     EXPECT_EQ(grid->GetScrollInfo(SB_VERT).Pos, 127);

@@ -1,11 +1,8 @@
 // On a real display: dragging the grid's vertical thumb with the X server's pointer shows the
 // row under the thumb in a hint that stands just right of the pointer, and releasing the thumb
 // takes it away. Each step waits for what the program reports before the pointer goes on.
-#include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/paint/html_hint_window.h"
-#include "platform/controls/form.h"
-#include "platform/controls/scroll_bar.h"
-#include "platform/testkit/display_check_frame.h"
+#include "grid/stringgrid/scrolling/thumb_grab_steps.h"
 
 #include <cstdio>
 
@@ -30,19 +27,8 @@ int main(int argc, char** argv) {
     grid->OnScrollHint = [&](TObject*, int, QString&) { ++thumbMoves; };
 
     TScrollBar* bar = nullptr;
-    TPoint grabAt, dragTo;
+    AddThumbGrabSteps(check, *grid, bar, 60);
     StepRunner& script = check.script;
-    script.add(
-        "the window shown with its vertical bar",
-        [&] { return NativeWindowExposed(*check.form) && (bar = grid->ScrollBarControl(SB_VERT)) && bar->Visible(); },
-        [&] {
-            const TRect thumb = bar->ThumbRect();
-            grabAt = NativeScreenPoint(*bar, {(thumb.Left + thumb.Right) / 2, (thumb.Top + thumb.Bottom) / 2});
-            dragTo = {grabAt.X, grabAt.Y + 60};
-            pointer.moveTo(grabAt);
-        });
-    script.add("the pointer on the thumb", [&] { return pointer.position() == grabAt; }, [&] { pointer.press(); });
-    script.add("the thumb grabbed", [&] { return bar->Dragging(); }, [&] { pointer.moveTo(dragTo); });
     script.add("the hint shown while the thumb moves", [&] { return thumbMoves > 0 && hintShown(*grid); }, [] {});
 
     TPoint hintAt;
