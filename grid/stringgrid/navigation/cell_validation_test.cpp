@@ -282,6 +282,27 @@ TEST_F(CellValidation, APressOnAReadOnlyCellKeepsARefusedControlEditOpen) {
     }
 }
 
+// A notch of the wheel over the grid moving off a refused control edit stops at its first
+// step: the edit stays open over its row, no half step closes it.
+TEST_F(CellValidation, TheWheelStopsAtARefusedControlEdit) {
+    for (const TEditorType kind : {edComboEdit, edSpinEdit, edEditBtn}) {
+        const std::string name = std::to_string(int(kind));
+        validate = [](QString&, bool& Valid) { Valid = false; };
+        ASSERT_TRUE(openOn(kind, "4") != grid) << name;
+        keyPress(*FocusedControl(), VK_END);
+        typeChar(*FocusedControl(), '7');
+        grid->Perform(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, 0);
+        processPosted();
+        EXPECT_EQ(log.filter("Validate").size(), 1) << name << " " << log.join("|").toStdString();
+        EXPECT_EQ(grid->Row(), 3) << name;
+        EXPECT_EQ(grid->Cells(2, 3), "4") << name;
+        const TWinControl* editor = FocusedControl();
+        EXPECT_TRUE(grid->EditMode() && editor && editor != grid && editor->Visible()) << name;
+        TearDown();
+        SetUp();
+    }
+}
+
 // Records the balloon tips a control is asked to show.
 struct BalloonRecorder {
     explicit BalloonRecorder(TWinControl& Control) : control(Control) {
