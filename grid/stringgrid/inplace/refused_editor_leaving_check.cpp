@@ -1,0 +1,155 @@
+// On a real display: the value of each kind of editor control changed and refused, then left
+// every way a user has: a press on another cell, on one that may not be edited, on a header, on
+// a fixed column, beside the cells, on the scroll bar or on another control; Tab, Enter; the
+// wheel over the grid. Each is validated once and goes no further: the current cell stays, the
+// cell keeps its text and the editor is open again with the keyboard.
+#include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/ex_string_grid.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/form.h"
+#include "platform/system/conversions.h"
+#include "platform/system/date_time_text.h"
+#include "platform/testkit/display_check_frame.h"
+#include "platform/testkit/input_robot.h"
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Kind {
+    TEditorType kind;
+    const char* name;
+    bool date;
+};
+
+const Kind kinds[] = {
+    {edSpinEdit, "spin", false},     {edComboEdit, "combo", false},
+    {edEditBtn, "edit button", false}, {edDateTimeEdit, "date and time", true},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DisplayCheck check(argc, argv, {40, 40, 520, 300});
+    check.form->SetCaption("Leaving a refused edit");
+    auto* grid = new TExStringGrid(check.form);
+    grid->SetParent(check.form);
+    grid->SetBounds(10, 10, 440, 220);
+    grid->SetColCount(3);
+    grid->SetRowCount(30);
+    grid->SetDefaultColWidth(120);
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->Navigation().EditSelectAll = false;
+    auto* other = new TEdit(check.form);
+    other->SetParent(check.form);
+    other->SetBounds(10, 240, 200, 24);
+    TEditorType kind = edNormal;
+    grid->OnGetEditorType = [&kind](TObject*, int ACol, int, TEditorType& AEditor) {
+        if (ACol == 1) AEditor = kind;
+    };
+    grid->OnCanEditCell = [](TObject*, int ARow, int ACol, bool& CanEdit) {
+        if (ACol == 2 && ARow == 6) CanEdit = false;
+    };
+    int validated = 0;
+    grid->OnCellValidate = [&](TObject*, int, int, QString&, bool& Valid) {
+        ++validated;
+        Valid = false;
+    };
+    XServerPointer& keys = check.pointer;
+    const auto typeKey = [&keys](Qt::Key Key) {
+        keys.key(Key, true);
+        keys.key(Key, false);
+    };
+    const auto middle = [grid](int Col, int Row) {
+        const TRect r = grid->CellRect(Col, Row);
+        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    };
+    const auto at = [grid] { return QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()); };
+    check.report = [&] { std::printf("validated %d times; at %s\n", validated, qPrintable(at())); };
+
+    struct Way {
+        const char* name;
+        std::function<void()> act;
+        // The date-and-time picker keeps its edit open while another control has the focus.
+        bool datePicker = true;
+    };
+    const std::vector<Way> ways = {
+        {"press cell", [&] { check.clickAt(*grid, middle(2, 4)); }},
+        {"press read-only cell", [&] { check.clickAt(*grid, middle(2, 6)); }},
+        {"press header", [&] { check.clickAt(*grid, middle(2, 0)); }},
+        {"press fixed col", [&] { check.clickAt(*grid, middle(0, 4)); }},
+        {"press beside cells", [&] { check.clickAt(*grid, TPoint{400, 60}); }},
+        {"tab", [&] { typeKey(Qt::Key_Tab); }},
+        {"enter", [&] { typeKey(Qt::Key_Return); }},
+        {"wheel", [&] {
+             keys.moveTo(NativeScreenPoint(*grid, middle(2, 4)));
+             keys.press(5);
+             keys.release(5);
+         }},
+        {"scroll bar", [&] { check.clickAt(*grid, TPoint{grid->ClientWidth() + 5, grid->ClientHeight() - 5}); }},
+        {"other control", [&] { check.clickAt(*other, TPoint{20, 10}); }, false},
+    };
+
+    const QString date = DateToStr(EncodeDate(2024, 3, 4));
+    StepRunner& script = check.script;
+    auto clock = std::make_shared<StepClock>();
+    const auto settled = [clock] { return clock->after(400); };
+    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&, clock] {
+        check.clickAt(*grid, middle(2, 5));
+        clock->restart();
+    });
+    for (const Kind& k : kinds) {
+        for (const Way& w : ways) {
+            if (k.date && !w.datePicker) continue;
+            const QString name = QString::fromLatin1(k.name) + " / " + w.name;
+            const QString old = k.date ? date : QStringLiteral("4");
+            script.add("ready for " + name, [grid, settled] { return settled() && !grid->EditMode(); }, [=, &kind, &validated] {
+                kind = k.kind;
+                validated = 0;
+                grid->SetTopRow(1);
+                grid->SetCells(1, 2, old);
+                grid->FocusCell(1, 2);
+                grid->SetFocus();
+            });
+            script.add("the grid has the keyboard for " + name, [grid] { return robot::hasKeyboard(*grid); },
+                       [&typeKey] { typeKey(Qt::Key_F2); });
+            script.add("the editor opened for " + name,
+                       [grid] {
+                           const TWinControl* editor = FocusedControl();
+                           return grid->EditMode() && editor && editor != grid && robot::hasKeyboard(*editor);
+                       },
+                       [&typeKey, k, clock] {
+                           // Up steps the picker's part under the caret; a digit typed into its year would wait for the rest.
+                           if (k.date) {
+                               typeKey(Qt::Key_Up);
+                           } else {
+                               typeKey(Qt::Key_End);
+                               typeKey(Qt::Key_7);
+                           }
+                           clock->restart();
+                       });
+            script.add("typed into " + name, settled, [&, w, clock] {
+                w.act();
+                clock->restart();
+            });
+            script.add("left " + name, settled, [&, name, old, clock] {
+                const TWinControl* editor = FocusedControl();
+                check.expect(name + ": validated once, not " + QString::number(validated), validated == 1);
+                check.expect(name + ": the current cell stays, not " + at(), at() == "1,2");
+                check.expect(name + ": the cell keeps " + old + ", not " + grid->Cells(1, 2), grid->Cells(1, 2) == old);
+                check.expect(name + ": the editor is open again with the keyboard",
+                             grid->EditMode() && editor && editor != grid && robot::hasKeyboard(*editor));
+                typeKey(Qt::Key_Escape);
+                clock->restart();
+            });
+            script.add("escaped " + name, settled, [&, clock] {
+                if (grid->EditMode()) typeKey(Qt::Key_Escape);
+                clock->restart();
+            });
+        }
+    }
+    return check.run(300000, "every way out of a refused edit keeps the cell and reopens the editor");
+}
