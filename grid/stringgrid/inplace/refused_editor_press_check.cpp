@@ -85,6 +85,20 @@ int main(int argc, char** argv) {
         check.clickAt(*grid, middle(2, 5));
         clock->restart();
     });
+    // F2 opens the editor on the current cell; once it has the keyboard, Change alters its value.
+    const auto addOpening = [&](const QString& name, std::function<void()> Change) {
+        script.add("the grid has the keyboard for " + name, [grid] { return robot::hasKeyboard(*grid); },
+                   [&typeKey] { typeKey(Qt::Key_F2); });
+        script.add("the editor opened for " + name,
+                   [grid] {
+                       const TWinControl* editor = FocusedControl();
+                       return grid->EditMode() && editor && editor != grid && robot::hasKeyboard(*editor);
+                   },
+                   [Change, clock] {
+                       Change();
+                       clock->restart();
+                   });
+    };
     for (const Kind& k : kinds) {
         for (const bool replaced : {false, true}) {
             const QString name = QString::fromLatin1(k.name) + (replaced ? " replaced" : " left");
@@ -99,18 +113,10 @@ int main(int argc, char** argv) {
                 grid->FocusCell(1, 2);
                 grid->SetFocus();
             });
-            script.add("the grid has the keyboard for " + name, [grid] { return robot::hasKeyboard(*grid); },
-                       [&typeKey] { typeKey(Qt::Key_F2); });
-            script.add("the editor opened for " + name,
-                       [grid] {
-                           const TWinControl* editor = FocusedControl();
-                           return grid->EditMode() && editor && editor != grid && robot::hasKeyboard(*editor);
-                       },
-                       [&typeKey, clock] {
-                           typeKey(Qt::Key_End);
-                           typeKey(Qt::Key_7);
-                           clock->restart();
-                       });
+            addOpening(name, [&typeKey] {
+                typeKey(Qt::Key_End);
+                typeKey(Qt::Key_7);
+            });
             script.add("typed into " + name, settled, [&, clock] {
                 check.clickAt(*grid, middle(2, 4));
                 clock->restart();
@@ -173,23 +179,11 @@ int main(int argc, char** argv) {
                            grid->FocusCell(1, 2);
                            grid->SetFocus();
                        });
-            script.add("the grid has the keyboard for " + name, [grid] { return robot::hasKeyboard(*grid); },
-                       [&typeKey] { typeKey(Qt::Key_F2); });
-            script.add("the editor opened for " + name,
-                       [grid] {
-                           const TWinControl* editor = FocusedControl();
-                           return grid->EditMode() && editor && editor != grid && robot::hasKeyboard(*editor);
-                       },
-                       [&typeKey, k, clock] {
-                           // Up steps the picker's part under the caret; a digit typed into its year would wait for the rest.
-                           if (k.date) {
-                               typeKey(Qt::Key_Up);
-                           } else {
-                               typeKey(Qt::Key_End);
-                               typeKey(Qt::Key_7);
-                           }
-                           clock->restart();
-                       });
+            addOpening(name, [&typeKey, k] {
+                // Up steps the picker's part under the caret; a digit typed into its year would wait for the rest.
+                typeKey(k.date ? Qt::Key_Up : Qt::Key_End);
+                if (!k.date) typeKey(Qt::Key_7);
+            });
             script.add("changed in " + name, settled, [w, clock] {
                 w.act();
                 clock->restart();
