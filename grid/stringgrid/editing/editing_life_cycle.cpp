@@ -238,7 +238,8 @@ void TExStringGridPrivate::switchEditingForTarget(TShownCol ACol, int ARow, QStr
         if (Editing.onCell()) q.HideInplaceEdit();
     } else {
         if (Editing.onCell()) q.HideInplaceEdit();
-        if (q.Options() & goEditing) {
+        // A refused value keeps its edit open over the old cell, and editing on: the move stops.
+        if ((q.Options() & goEditing) && !Editing.onCell()) {
             Editing.closeOnCell();
             FEditDisable = true;
             FEditChange = true;

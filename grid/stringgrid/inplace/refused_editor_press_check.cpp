@@ -3,8 +3,12 @@
 // value in. The press is validated once and goes no further: the current cell stays, and the
 // editor is open again on the cell's text or the validator's value. A press on a third cell, accepted,
 // moves on without a validation: the editor held that text unchanged.
+// Then every other way a user leaves a refused edit: a press on a cell that may not be edited, on
+// a header, on a fixed column, beside the cells or on another control; Tab, Enter; the wheel
+// over the grid. Each is validated once and stops there in the same way.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
+#include "platform/controls/edit.h"
 #include "platform/controls/form.h"
 #include "platform/system/conversions.h"
 #include "platform/system/date_time_text.h"
@@ -12,7 +16,9 @@
 #include "platform/testkit/input_robot.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -30,19 +36,25 @@ const Kind kinds[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    DisplayCheck check(argc, argv, {40, 40, 420, 260});
+    DisplayCheck check(argc, argv, {40, 40, 420, 300});
     check.form->SetCaption("A press away from a refused edit");
     auto* grid = new TExStringGrid(check.form);
     grid->SetParent(check.form);
     grid->SetBounds(10, 10, 390, 220);
     grid->SetColCount(3);
-    grid->SetRowCount(6);
+    grid->SetRowCount(30);
     grid->SetDefaultColWidth(120);
     grid->SetOptions(grid->Options() | goEditing);
     grid->Navigation().EditSelectAll = false;
     TEditorType kind = edNormal;
     grid->OnGetEditorType = [&kind](TObject*, int ACol, int, TEditorType& AEditor) {
         if (ACol == 1) AEditor = kind;
+    };
+    auto* other = new TEdit(check.form);
+    other->SetParent(check.form);
+    other->SetBounds(10, 240, 200, 24);
+    grid->OnCanEditCell = [](TObject*, int ARow, int ACol, bool& CanEdit) {
+        if (ACol == 2 && ARow == 6) CanEdit = false;
     };
     int validated = 0;
     bool accept = false;
@@ -73,6 +85,20 @@ int main(int argc, char** argv) {
         check.clickAt(*grid, middle(2, 5));
         clock->restart();
     });
+    // F2 opens the editor on the current cell; once it has the keyboard, Change alters its value.
+    const auto addOpening = [&](const QString& name, std::function<void()> Change) {
+        script.add("the grid has the keyboard for " + name, [grid] { return robot::hasKeyboard(*grid); },
+                   [&typeKey] { typeKey(Qt::Key_F2); });
+        script.add("the editor opened for " + name,
+                   [grid] {
+                       const TWinControl* editor = FocusedControl();
+                       return grid->EditMode() && editor && editor != grid && robot::hasKeyboard(*editor);
+                   },
+                   [Change, clock] {
+                       Change();
+                       clock->restart();
+                   });
+    };
     for (const Kind& k : kinds) {
         for (const bool replaced : {false, true}) {
             const QString name = QString::fromLatin1(k.name) + (replaced ? " replaced" : " left");
@@ -87,18 +113,10 @@ int main(int argc, char** argv) {
                 grid->FocusCell(1, 2);
                 grid->SetFocus();
             });
-            script.add("the grid has the keyboard for " + name, [grid] { return robot::hasKeyboard(*grid); },
-                       [&typeKey] { typeKey(Qt::Key_F2); });
-            script.add("the editor opened for " + name,
-                       [grid] {
-                           const TWinControl* editor = FocusedControl();
-                           return grid->EditMode() && editor && editor != grid && robot::hasKeyboard(*editor);
-                       },
-                       [&typeKey, clock] {
-                           typeKey(Qt::Key_End);
-                           typeKey(Qt::Key_7);
-                           clock->restart();
-                       });
+            addOpening(name, [&typeKey] {
+                typeKey(Qt::Key_End);
+                typeKey(Qt::Key_7);
+            });
             script.add("typed into " + name, settled, [&, clock] {
                 check.clickAt(*grid, middle(2, 4));
                 clock->restart();
@@ -124,5 +142,63 @@ int main(int argc, char** argv) {
             });
         }
     }
-    return check.run(90000, "a press away from a refused edit keeps the cell and reopens the editor on its text");
+    struct Way {
+        const char* name;
+        std::function<void()> act;
+        // The date-and-time picker keeps its edit open while another control has the focus.
+        bool datePicker = true;
+    };
+    const std::vector<Way> ways = {
+        {"a press on a read-only cell", [&] { check.clickAt(*grid, middle(2, 6)); }},
+        {"a press on a header", [&] { check.clickAt(*grid, middle(2, 0)); }},
+        {"a press on a fixed column", [&] { check.clickAt(*grid, middle(0, 4)); }},
+        {"a press beside the cells", [&] { check.clickAt(*grid, TPoint{grid->ClientWidth() - 20, 60}); }},
+        {"Tab", [&] { typeKey(Qt::Key_Tab); }},
+        {"Enter", [&] { typeKey(Qt::Key_Return); }},
+        {"the wheel",
+         [&] {
+             keys.moveTo(NativeScreenPoint(*grid, middle(2, 4)));
+             keys.press(5);
+             keys.release(5);
+         }},
+        {"a press on another control", [&] { check.clickAt(*other, TPoint{20, 10}); }, false},
+    };
+    for (const Kind& k : kinds) {
+        for (const Way& w : ways) {
+            if (k.date && !w.datePicker) continue;
+            const QString name = QString::fromLatin1(k.name) + " left by " + w.name;
+            const QString old = k.date ? date : QStringLiteral("4");
+            script.add("ready for " + name, [grid, settled] { return settled() && !grid->EditMode(); },
+                       [=, &kind, &validated, &accept, &replacement] {
+                           kind = k.kind;
+                           validated = 0;
+                           accept = false;
+                           replacement.clear();
+                           grid->SetTopRow(1);
+                           grid->SetCells(1, 2, old);
+                           grid->FocusCell(1, 2);
+                           grid->SetFocus();
+                       });
+            addOpening(name, [&typeKey, k] {
+                // Up steps the picker's part under the caret; a digit typed into its year would wait for the rest.
+                typeKey(k.date ? Qt::Key_Up : Qt::Key_End);
+                if (!k.date) typeKey(Qt::Key_7);
+            });
+            script.add("changed in " + name, settled, [w, clock] {
+                w.act();
+                clock->restart();
+            });
+            script.add("done " + name, settled, [&, name, old, clock] {
+                const TWinControl* editor = FocusedControl();
+                check.expect(name + ": validated once, not " + QString::number(validated), validated == 1);
+                check.expect(name + ": the current cell stays, not " + at(), at() == "1,2");
+                check.expect(name + ": the cell keeps " + old + ", not " + grid->Cells(1, 2), grid->Cells(1, 2) == old);
+                check.expect(name + ": the editor is open again with the keyboard",
+                             grid->EditMode() && editor && editor != grid && robot::hasKeyboard(*editor));
+                typeKey(Qt::Key_Escape);
+                clock->restart();
+            });
+        }
+    }
+    return check.run(300000, "a press away from a refused edit keeps the cell and reopens the editor on its text");
 }

@@ -245,6 +245,64 @@ TEST_F(CellValidation, APressAwayFromARefusedControlEditKeepsTheCell) {
     }
 }
 
+// A press on a cell that may not be edited, away from a refused control edit, stops as any
+// press does: the edit goes on over its cell with editing still on, and what is typed next is
+// committed by the next press.
+TEST_F(CellValidation, APressOnAReadOnlyCellKeepsARefusedControlEditOpen) {
+    const QString date = DateToStr(EncodeDate(2024, 3, 4));
+    for (const TEditorType kind : {edComboEdit, edSpinEdit, edEditBtn, edDateTimeEdit}) {
+        const std::string name = std::to_string(int(kind));
+        const QString old = kind == edDateTimeEdit ? date : QString("4");
+        bool accept = false;
+        validate = [&](QString&, bool& Valid) { Valid = accept; };
+        grid->OnCanEditCell = [](TObject*, int ARow, int ACol, bool& CanEdit) { CanEdit = ACol != 4 || ARow != 5; };
+        ASSERT_TRUE(openOn(kind, old) != grid) << name;
+        keyPress(*FocusedControl(), VK_END);
+        typeChar(*FocusedControl(), '7');
+        clickCell(4, 5);
+        processPosted();
+        EXPECT_EQ(log.filter("Validate").size(), 1) << name << " " << log.join("|").toStdString();
+        EXPECT_EQ(grid->Col(), 2) << name;
+        EXPECT_EQ(grid->Row(), 3) << name;
+        EXPECT_EQ(grid->Cells(2, 3), old) << name;
+        EXPECT_TRUE(grid->Options() & goEditing) << name;
+        TWinControl* editor = FocusedControl();
+        ASSERT_TRUE(grid->EditMode() && editor && editor != grid && editor->Visible()) << name;
+        keyPress(*editor, VK_END);
+        typeChar(*editor, '8');
+        accept = true;
+        clickCell(3, 5);
+        processPosted();
+        EXPECT_EQ(log.filter("Validate").size(), 2) << name << " " << log.join("|").toStdString();
+        EXPECT_EQ(grid->Col(), 3) << name;
+        EXPECT_EQ(grid->Row(), 5) << name;
+        EXPECT_NE(grid->Cells(2, 3), old) << name;
+        TearDown();
+        SetUp();
+    }
+}
+
+// A notch of the wheel over the grid moving off a refused control edit stops at its first
+// step: the edit stays open over its row, no half step closes it.
+TEST_F(CellValidation, TheWheelStopsAtARefusedControlEdit) {
+    for (const TEditorType kind : {edComboEdit, edSpinEdit, edEditBtn}) {
+        const std::string name = std::to_string(int(kind));
+        validate = [](QString&, bool& Valid) { Valid = false; };
+        ASSERT_TRUE(openOn(kind, "4") != grid) << name;
+        keyPress(*FocusedControl(), VK_END);
+        typeChar(*FocusedControl(), '7');
+        grid->Perform(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, 0);
+        processPosted();
+        EXPECT_EQ(log.filter("Validate").size(), 1) << name << " " << log.join("|").toStdString();
+        EXPECT_EQ(grid->Row(), 3) << name;
+        EXPECT_EQ(grid->Cells(2, 3), "4") << name;
+        const TWinControl* editor = FocusedControl();
+        EXPECT_TRUE(grid->EditMode() && editor && editor != grid && editor->Visible()) << name;
+        TearDown();
+        SetUp();
+    }
+}
+
 // Records the balloon tips a control is asked to show.
 struct BalloonRecorder {
     explicit BalloonRecorder(TWinControl& Control) : control(Control) {
