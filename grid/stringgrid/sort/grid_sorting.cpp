@@ -42,6 +42,13 @@ bool isRange(const std::vector<int>& Rows) {
     return true;
 }
 
+// Rows Low .. High all of one height: moving them changes none.
+bool sameHeights(const std::vector<int>& Heights, int Low, int High) {
+    const auto first = Heights.begin() + Low;
+    const auto end = Heights.begin() + High + 1;
+    return std::find_if(first, end, [h = *first](int v) { return v != h; }) == end;
+}
+
 // New values for positions Rows from the old values at positions From. Whole numbers are kept
 // in a list of the scratch, where there is one.
 template <class Read, class Write>
@@ -157,11 +164,13 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
     }
     // The heights are read in bulk: most often none changes and none is written.
     const std::vector<int>& heights = q.RowHeightList();
-    if (*low >= 0 && static_cast<size_t>(*high) < heights.size())
-        permute(Rows, From, [&](int r) { return heights[static_cast<size_t>(r)]; }, [&](int r, int h) { q.SetRowHeights(r, h); },
-                scratch);
-    else
+    if (*low >= 0 && static_cast<size_t>(*high) < heights.size()) {
+        if (!sameHeights(heights, *low, *high))
+            permute(Rows, From, [&](int r) { return heights[static_cast<size_t>(r)]; },
+                    [&](int r, int h) { q.SetRowHeights(r, h); }, scratch);
+    } else {
         permute(Rows, From, [&](int r) { return q.RowHeights(r); }, [&](int r, int h) { q.SetRowHeights(r, h); }, scratch);
+    }
 
     if (MouseActions->DisjunctRowSelect() && Navigation->MoveRowOnSort) {
         auto key = [&](int r) { return rowSelectIndex(TShownRow(r)); };
