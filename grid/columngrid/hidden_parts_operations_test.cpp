@@ -6484,4 +6484,34 @@ TEST(HiddenPartsOperations, PressShowingAHiddenSelectionLetsTheNextPressSelect) 
     }
 }
 
+// A Shift press while no cell is current, the selection hidden by the program or its first press
+// kept away: there is no anchor to extend from, and the press selects the pressed cell alone,
+// with rows picked one by one (its row picked) or not. Nothing past the last column and row is
+// selected or copied.
+TEST(HiddenPartsOperations, ShiftPressWithTheSelectionHiddenSelectsThePressedCell) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        QStringList out;
+        for (const bool oneByOne : {true, false}) {
+            g.MouseActions().SetDisjunctRowSelect(oneByOne);
+            g.FocusCell(Name, 2);
+            g.HideSelection();
+            if (!oneByOne) click(g, t.middle(Name, 4).X, t.middle(Name, 4).Y);
+            const TPoint p = t.middle(Mode, 3);
+            mouseMessage(g, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON | MK_SHIFT);
+            mouseMessage(g, WM_LBUTTONUP, p.X, p.Y, MK_SHIFT);
+            const TGridRect s = g.Selection();
+            g.CopySelectionToClipboard();
+            out << t.shown(s.Left) + " " + t.row(s.Top) + ".." + t.shown(s.Right) + " " + t.row(s.Bottom) + " " +
+                       Clipboard().AsText().trimmed();
+        }
+        return out;
+    };
+    ScriptedClipboard clipboard;
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"Mode r3..Mode r3 n3\tOff\tl3\tY\tn3", "Mode r3..Mode r3 Off"}));
+    }
+}
+
 }  // namespace
