@@ -6556,4 +6556,80 @@ TEST(HiddenPartsOperations, ProportionalThumbsMeasureTheShownCells) {
     for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
 }
 
+// A selection the program hid, shown again by a press that makes a cell current itself: a check
+// box, an option of a radio group, a Shift press on rows picked one by one, a link into the grid.
+// The hiding ends there: the next press on a cell selects it, as any press does.
+TEST(HiddenPartsOperations, PressShowingAHiddenSelectionLetsTheNextPressSelect) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.ControlLook().CheckAlwaysActive = g.ControlLook().RadioAlwaysActive = true;
+        g.EnableHTML = true;
+        TStringList* options = g.CreateRadio(g.RealColIndex(Note), 3, 1, -1);
+        options->Add("A");
+        options->Add("B");
+        g.SetCells(g.RealColIndex(Note), 2, R"(<A href="cell://R4C3">go</A>)");
+        const auto state = [&] {
+            const bool outside = g.Col() >= g.ColCount() || g.Row() >= g.RowCount();
+            return QString(g.SelectionHidden() ? "hidden " : "shown ") + (outside ? "outside" : t.shown(g.Col()) + " " + t.row(g.Row()));
+        };
+        QStringList out;
+        const struct {
+            const char* name;
+            TPoint at;
+            uintptr_t keys;
+        } presses[] = {{"box", t.middle(Flag, 3), 0},
+                       {"option", {g.CellRect(Note, 3).Left + 10, t.middle(Note, 3).Y}, 0},
+                       {"shift", t.middle(Name, 3), MK_SHIFT},
+                       {"link", {g.CellRect(Note, 2).Left + 8, t.middle(Note, 2).Y}, 0}};
+        for (const auto& press : presses) {
+            g.MouseActions().SetDisjunctRowSelect(press.keys != 0);
+            g.FocusCell(Name, 2);
+            g.HideSelection();
+            mouseMessage(g, WM_LBUTTONDOWN, press.at.X, press.at.Y, MK_LBUTTON | press.keys);
+            mouseMessage(g, WM_LBUTTONUP, press.at.X, press.at.Y, press.keys);
+            const QString first = state();
+            const TPoint next = t.middle(Name, 5);
+            click(g, next.X, next.Y);
+            out << QString(press.name) + ": " + first + ", then " + state();
+        }
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"box: shown Flag r3, then shown Name r5", "option: shown Note r3, then shown Name r5",
+                               "shift: shown Name r3, then shown Name r5", "link: shown Lock r4, then shown Name r5"}));
+    }
+}
+
+// A Shift press while no cell is current, the selection hidden by the program or its first press
+// kept away: there is no anchor to extend from, and the press selects the pressed cell alone,
+// with rows picked one by one (its row picked) or not. Nothing past the last column and row is
+// selected or copied.
+TEST(HiddenPartsOperations, ShiftPressWithTheSelectionHiddenSelectsThePressedCell) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        QStringList out;
+        for (const bool oneByOne : {true, false}) {
+            g.MouseActions().SetDisjunctRowSelect(oneByOne);
+            g.FocusCell(Name, 2);
+            g.HideSelection();
+            if (!oneByOne) click(g, t.middle(Name, 4).X, t.middle(Name, 4).Y);
+            const TPoint p = t.middle(Mode, 3);
+            mouseMessage(g, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON | MK_SHIFT);
+            mouseMessage(g, WM_LBUTTONUP, p.X, p.Y, MK_SHIFT);
+            const TGridRect s = g.Selection();
+            g.CopySelectionToClipboard();
+            out << t.shown(s.Left) + " " + t.row(s.Top) + ".." + t.shown(s.Right) + " " + t.row(s.Bottom) + " " +
+                       Clipboard().AsText().trimmed();
+        }
+        return out;
+    };
+    ScriptedClipboard clipboard;
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"Mode r3..Mode r3 n3\tOff\tl3\tY\tn3", "Mode r3..Mode r3 Off"}));
+    }
+}
+
 }  // namespace

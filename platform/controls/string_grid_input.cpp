@@ -180,7 +180,9 @@ void TStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
                 }
                 if (d->Options & goEditing) ShowEditor();
             } else {
-                const bool extend = (Shift & ssShift) && (d->Options & goRangeSelect);
+                // An anchor placed outside the cells (the selection hidden) is none to extend from.
+                const bool anchored = d->Anchor.X < d->Cols.Count && d->Anchor.Y < d->Rows.Count;
+                const bool extend = (Shift & ssShift) && (d->Options & goRangeSelect) && anchored;
                 MoveColRow(cell.X, cell.Y, !extend, true);
             }
             if ((d->Options & goRangeSelect) && d->State == gsNormal) d->State = gsSelecting;

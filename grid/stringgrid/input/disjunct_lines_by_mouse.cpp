@@ -14,8 +14,10 @@ bool TExStringGridPrivate::disjunctLinesPress(TMessage& m, int ACol, int ARow, T
             // A row move the platform grid starts from this press moves the pressed row.
             rememberMoveCell(ACol, ARow, LoWordSigned(m.LParam), HiWordSigned(m.LParam));
             q.TBaseGrid::WndProc(m);
-            q.SetSelection({std::min(ACol, before.Left), std::min(ARow, before.Top), std::max(ACol, before.Left),
-                            std::max(ARow, before.Top)});
+            // A selection hidden outside the cells has no corner to reach: the pressed cell stays alone.
+            if (before.Left < q.ColCount() && before.Top < q.RowCount())
+                q.SetSelection({std::min(ACol, before.Left), std::min(ARow, before.Top), std::max(ACol, before.Left),
+                                std::max(ARow, before.Top)});
             return true;
         }
         if ((Shift & ssCtrl) || mouse.DisjunctRowSelectNoCtrl) {

@@ -280,9 +280,8 @@ void TExStringGridPrivate::pressClicksAndEdits(const TLeftPress& press, const TP
         q.SaveCellState(q.Col(), q.Row());
     }
     // A press the hidden selection kept away left no cell current to edit.
-    const bool currentInGrid = q.Col() < q.ColCount() && q.Row() < q.RowCount();
     if (q.IsMergedCell(realCol, row) && (edit.OnSelection || mouse.DirectEdit) && q.IsEditable(col, row) &&
-        !press.FixedArea && currentInGrid)
+        !press.FixedArea && currentCellInGrid())
         q.ShowInplaceEdit();
     // The standard handling asked to move onto the pressed cell: there it is current if allowed.
     const bool directEdit = edit.DirectEdit && X - r.Left > 3 && r.Right - X > 3 && !q.IsControlCell(realCol, row);

@@ -25,10 +25,32 @@ bool TExStringGridPrivate::InputMessage(TMessage& m) {
     }
 }
 
+namespace {
+
+// A press that makes a cell current itself (a box, a radio group, a link into the grid, a Shift
+// press on rows picked one by one) shows a hidden selection again: the hiding ends with it, and
+// the next press on a cell selects as any other.
+class TShownByPress {
+public:
+    explicit TShownByPress(TExStringGridPrivate& P) : p(P), hidden(P.FSelHidden && !P.currentCellInGrid()) {}
+    ~TShownByPress() {
+        if (hidden && p.currentCellInGrid()) p.FSelHidden = false;
+    }
+    TShownByPress(const TShownByPress&) = delete;
+    TShownByPress& operator=(const TShownByPress&) = delete;
+
+private:
+    TExStringGridPrivate& p;
+    const bool hidden;
+};
+
+}  // namespace
+
 // A left press goes down these steps to the first that takes it whole; each press handler is
 // named with what it holds from then on (FHeld, walked in README.md), and the press no handler
 // takes reaches the standard handling. The steps between the handlers are in left_press.cpp.
 void TExStringGrid::WMLButtonDown(TMessage& m) {
+    const TShownByPress shownByPress(*p);
     auto press = p->beginLeftPress(m);  // hpLeftButton, hpRangeDrag, hpDoOnClick
     const int X = press.X, Y = press.Y;
     if (p->startSelectionResize(m, X, Y, false)) return;  // hpSelectionHandle

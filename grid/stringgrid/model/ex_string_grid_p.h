@@ -1122,6 +1122,8 @@ public:
     // A left press takes the keyboard from the open editor control, which puts its edit away;
     // true when the value was refused there and the editor reopened: the press stops.
     bool pressFocusRefused();
+    // The current cell stands in the grid: the selection shows, unless out of view.
+    bool currentCellInGrid() const { return q.Col() < q.ColCount() && q.Row() < q.RowCount(); }
     bool fixedCellPress(const TLeftPress& Press);
     void spinButtonPress(const TLeftPress& Press);
     bool nodeOrRadioPress(const TLeftPress& Press);
