@@ -383,23 +383,25 @@ void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
     }
 }
 
+int MergeLeavingColumn(TExStringGrid& Grid, int Col, int Row) {
+    if (!Grid.IsMergedCell(Col, Row) || !Grid.IsBaseCell(Col, Row)) return Row;
+    const TRect range = Grid.FullCell(Col, Row);
+    const int next = nextShownCol(Grid, Col, range.Right);
+    if (next < 0) return range.Bottom;
+    // With its rows out of view too: they come back into it while the column is hidden, and
+    // it takes them back when the column shows.
+    const auto [top, bottom] = realRowsOf(Grid, range, trueLeft(Grid, range));
+    ClearMergeData(Grid, range);
+    MergeIfFree(Grid, TRect{next, range.Top, range.Right, range.Bottom});
+    TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges().push_back(
+        {Col, range.Right, TRealRow(top), TRealRow(bottom), Grid.GetGridCell(next, range.Top),
+         lookOf(Grid, TRealCol(next), TShownRow(range.Top))});
+    return range.Bottom;
+}
+
 void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
-    std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges();
     passFirstShownLooks(Grid, Col);
-    for (int r = 0; r < Grid.RowCount(); ++r) {
-        if (!Grid.IsMergedCell(Col, r) || !Grid.IsBaseCell(Col, r)) continue;
-        const TRect range = Grid.FullCell(Col, r);
-        r = range.Bottom;
-        const int next = nextShownCol(Grid, Col, range.Right);
-        if (next < 0) continue;
-        // With its rows out of view too: they come back into it while the column is hidden, and
-        // it takes them back when the column shows.
-        const auto [top, bottom] = realRowsOf(Grid, range, trueLeft(Grid, range));
-        ClearMergeData(Grid, range);
-        MergeIfFree(Grid, TRect{next, range.Top, range.Right, range.Bottom});
-        held.push_back({Col, range.Right, TRealRow(top), TRealRow(bottom), Grid.GetGridCell(next, range.Top),
-                        lookOf(Grid, TRealCol(next), TShownRow(range.Top))});
-    }
+    for (int r = 0; r < Grid.RowCount(); ++r) r = MergeLeavingColumn(Grid, Col, r);
 }
 
 void MergesRegainingColumn(TExStringGrid& Grid, int Col) {

@@ -95,6 +95,9 @@ private:
 
 // Before real column Col goes out of view: a range starting at it starts at its next shown column.
 void MergesLeavingColumn(TExStringGrid& Grid, int Col);
+// The same for the range based at (Col, Row) alone, Col shown or hidden; the range's last row,
+// or Row when no range is based there.
+int MergeLeavingColumn(TExStringGrid& Grid, int Col, int Row);
 // Once real column Col shows again: the ranges it started take it back.
 void MergesRegainingColumn(TExStringGrid& Grid, int Col);
 // Real columns were put in, taken out or moved: the ranges kept for hidden columns and hidden

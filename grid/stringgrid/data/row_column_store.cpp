@@ -428,6 +428,13 @@ void TGridRowColumnStore::RemoveCols(TExStringGrid& Grid, int From, int Count) {
     if (!displayed.empty() && displayed.front() <= Grid.Col()) p.hideInplaceEdit();
     TGridUpdateLock lock(Grid);
     Grid.TStringGrid::SetColCount(static_cast<int>(cols.Width.size()));
+    // The rows of ranges based in a shown column taken out that reach past it: their next
+    // column becomes their base.
+    std::vector<int> rebased;
+    for (int r = 0; r < Grid.RowCount(); ++r)
+        for (int c : reals)
+            if (!cols.Hidden[static_cast<size_t>(c)] && Grid.IsMergedCell(c, r) && Grid.IsBaseCell(c, r) && Grid.FullCell(c, r).Right >= From + Count)
+                rebased.push_back(r);
     for (auto it = reals.rbegin(); it != reals.rend(); ++it) {
         Grid.TBaseGrid::DeleteColumn(*it);
         cols.Width.erase(cols.Width.begin() + *it);
@@ -437,6 +444,10 @@ void TGridRowColumnStore::RemoveCols(TExStringGrid& Grid, int From, int Count) {
     removeHeldCells(p.FGridItems, reals, &TExStringGridPrivate::freeDetachedCellProperties);
     const auto first = [&](int c) { return c - countBelow(reals, c); };
     HeldMergesFollowColumns(Grid, first, [&](int c) { return first(c + 1) - 1; });
+    // A hidden base shows its own text: such a range starts at its next shown column meanwhile,
+    // as where the hidden column is not, and takes the column back when it shows.
+    if (From < Grid.TotalColCount() && Grid.IsHiddenColumn(From))
+        for (int r : rebased) MergeLeavingColumn(Grid, From, r);
 
     dropControls(p, true, reals);
     p.cellControlsUpdate(false);
