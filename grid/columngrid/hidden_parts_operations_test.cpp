@@ -6438,4 +6438,78 @@ TEST(HiddenPartsOperations, EditsUndoneAndDoneAgainReachTheirOwnCells) {
     }
 }
 
+
+// The texts the shown data cells paint.
+QString paintedTexts(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    QStringList rows;
+    for (int r = 1; r < g.RowCount(); ++r) {
+        QStringList row;
+        for (int c = Name; c < g.ColCount(); ++c) row << g.GetCellEx(g.RealColIndex(c), r);
+        rows << row.join(',');
+    }
+    return rows.join('|');
+}
+
+// The stored texts of the hidden column and row, everything shown.
+QString hiddenTexts(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    g.UnHideRowsAll();
+    g.UnHideColumnsAll();
+    QStringList out;
+    for (int r = 0; r < g.RowCount(); ++r)
+        for (int c = 0; c < g.ColCount(); ++c)
+            if (g.Cells(c, 0) == Ghost.Header || g.Cells(0, r) == "g") out << g.Cells(c, r);
+    return out.join(',');
+}
+
+// A range over Name and Mode in rows 2 and 3, merged while everything shows, loses its first
+// column or its first row while the hidden column or row stands next in it: it shows its next
+// shown cell's text, as where nothing was hidden, and the hidden parts keep their own texts; a
+// text written into it meanwhile is the range's once everything shows.
+TEST(HiddenPartsOperations, MergedRangeLosingItsFirstColumnOrRowBesideAHiddenOneShowsItsNextShownCell) {
+    // Stored column and row of the range's first cell, once everything shows.
+    const auto merge = [](TTwin& t) {
+        const int name = t.grid->RealColIndex(Name), top = t.grid->RealRowIndex(2);
+        t.grid->UnHideRowsAll();
+        t.grid->UnHideColumnsAll();
+        t.grid->MergeCells(name, top, (t.hidden.Col == Mode ? 3 : 2), (t.hidden.Row == 3 ? 3 : 2));
+        if (t.hidden.Col >= 0) t.grid->HideColumn(t.hidden.Col);
+        if (t.hidden.Row >= 0) t.grid->HideRow(t.hidden.Row);
+        return TPoint{name, top};
+    };
+    for (const bool columns : {true, false})
+        for (const THidden& place : {THidden{Mode, -1}, THidden{-1, 3}, THidden{Mode, 3}, THidden{Name, 2}, THidden{Lock, 4}}) {
+            SCOPED_TRACE(QStringLiteral("%1, hidden column %2 row %3").arg(columns ? "column" : "row").arg(place.Col).arg(place.Row).toStdString());
+            const auto removed = [&](TTwin& t, TPoint First) {
+                if (columns) t.grid->RemoveCols(First.X, 1);
+                else t.grid->RemoveRows(t.grid->RealToDisplRow(First.Y), 1);
+            };
+            // The same removal with everything shown: the hidden parts' texts it leaves.
+            TTwin shown(place);
+            const TPoint first = merge(shown);
+            shown.grid->UnHideRowsAll();
+            shown.grid->UnHideColumnsAll();
+            removed(shown, first);
+            const QString own = hiddenTexts(shown);
+
+            TTwin plain, hidden(place), written(place);
+            removed(plain, merge(plain));
+            removed(hidden, merge(hidden));
+            EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
+            EXPECT_EQ(hiddenTexts(hidden), own);
+
+            removed(written, merge(written));
+            // Name and row 2 lie in what is left of the range.
+            const int col = written.grid->RealColIndex(Name), row = written.grid->RealRowIndex(2);
+            written.grid->SetCellEx(col, 2, "w");
+            plain.grid->SetCellEx(Name, 2, "w");
+            EXPECT_EQ(paintedTexts(written), paintedTexts(plain));
+            written.grid->UnHideRowsAll();
+            written.grid->UnHideColumnsAll();
+            const TPoint base = written.grid->BaseCell(col, row);
+            EXPECT_EQ(written.grid->Cells(base.X, base.Y), "w");
+        }
+}
+
 }  // namespace

@@ -175,6 +175,28 @@ void THeldStandIns::Follow() {
     });
 }
 
+TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::vector<int>& Rows) : FGrid(Grid) {
+    THiddenRows& items = TExStringGridPrivate::of(Grid).FGridItems;
+    for (int i = 0; i < items.Count(); ++i)
+        for (const THeldMerge& m : items.Merges(i)) {
+            const auto cell = standIn(Grid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
+            FKept.push_back(m.Above == 0 && !(cell && listed(Rows, cell->second)));
+        }
+}
+
+void TStandInsAfterRemoval::Follow() {
+    THiddenRows& items = TExStringGridPrivate::of(FGrid).FGridItems;
+    size_t k = 0;
+    for (int i = 0; i < items.Count(); ++i)
+        for (THeldMerge& m : items.Merges(i)) {
+            if (k >= FKept.size() || FKept[k++] || m.Above != 0) continue;
+            const auto cell = standIn(FGrid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
+            m.StoodIn = cell.has_value();
+            m.Shown = cell ? FGrid.GetGridCell(cell->first, cell->second) : QString();
+            m.Look = cell ? lookOf(FGrid, TRealCol(cell->first), TShownRow(cell->second)) : QString();
+        }
+}
+
 int TRowsLeavingView::firstLeftInView(const TRect& Range) const {
     for (int r = Range.Top; r <= Range.Bottom; ++r)
         if (!listed(FRows, r)) return r;

@@ -34,6 +34,21 @@ private:
     std::vector<bool> FUnwritten;
 };
 
+// Shown rows taken out of the grid for good: a hidden row that becomes the first of a range, or
+// whose stand-in goes, has the range's first row left in view stand for it from now on.
+class TStandInsAfterRemoval {
+public:
+    // Before the display rows (ascending) are taken out.
+    TStandInsAfterRemoval(TExStringGrid& Grid, const std::vector<int>& Rows);
+    // Once they are out and the hidden rows follow.
+    void Follow();
+
+private:
+    TExStringGrid& FGrid;
+    // For each range hidden rows hold, in their order: whether what stands for it stays.
+    std::vector<bool> FKept;
+};
+
 class TRowsLeavingView {
 public:
     // Before the display rows (ascending, distinct) are taken out: splits the ranges they meet.

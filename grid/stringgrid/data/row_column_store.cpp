@@ -187,7 +187,10 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     for (int r : Rows) reals.push_back(p.real(TShownRow(r)).Value);
 
     if (How.AdjustControls) dropControls(p, false, reals);
+    std::optional<TStandInsAfterRemoval> standIns;
     if (How.AdjustHiddenRows) {
+        // Rows taken out to be put back elsewhere come back standing for what they stood for.
+        if (How.FreeRecords) standIns.emplace(Grid, Rows);
         const auto first = [&](int r) { return r - countBelow(reals, r); };
         moveHeldMerges(p, first, [&](int r) { return first(r + 1) - 1; });
         for (int i = 0; i < p.FGridItems.Count(); ++i)
@@ -215,6 +218,7 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     // The grid keeps one row: what it held went with the others.
     if (all) p.takeRowCells(0);
     if (merges) merges->Restore([&](int r) { return listed(Rows, r) ? -1 : r - countBelow(Rows, r); });
+    if (standIns) standIns->Follow();
     p.rowsChanged();
     p.FMaxRowCount = std::max(p.FMaxRowCount - n, Grid.RowCount());
 
