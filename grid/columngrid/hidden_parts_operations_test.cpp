@@ -6480,7 +6480,8 @@ TEST(HiddenPartsOperations, MergedRangeLosingItsFirstColumnOrRowBesideAHiddenOne
     };
     for (const bool columns : {true, false})
         for (const THidden& place : {THidden{Mode, -1}, THidden{-1, 3}, THidden{Mode, 3}, THidden{Name, 2}, THidden{Lock, 4}}) {
-            SCOPED_TRACE(QStringLiteral("%1, hidden column %2 row %3").arg(columns ? "column" : "row").arg(place.Col).arg(place.Row).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("%1, hidden column %2 row %3").arg(columns ? "column" : "row").arg(place.Col).arg(place.Row).toStdString());
             const auto removed = [&](TTwin& t, TPoint First) {
                 if (columns) t.grid->RemoveCols(First.X, 1);
                 else t.grid->RemoveRows(t.grid->RealToDisplRow(First.Y), 1);
@@ -6510,6 +6511,64 @@ TEST(HiddenPartsOperations, MergedRangeLosingItsFirstColumnOrRowBesideAHiddenOne
             const TPoint base = written.grid->BaseCell(col, row);
             EXPECT_EQ(written.grid->Cells(base.X, base.Y), "w");
         }
+}
+
+
+// A range over Name .. Lock in rows 2 .. 4 written through its first shown cell (by the
+// application, typed, pasted) while one of its rows and one of its columns are out of view,
+// hidden in either order and shown again in either order: the range holds the text, as on the
+// grid where nothing was hidden, and every other stored cell keeps its own.
+TEST(HiddenPartsOperations, MergedRangeWrittenWhileARowAndAColumnOfItAreHiddenKeepsTheText) {
+    const std::pair<const char*, std::function<void(TTwin&, int, int)>> writers[] = {
+        {"application", [](TTwin& t, int c, int r) { t.grid->SetCellEx(t.grid->RealColIndex(c), r, "w"); }},
+        {"typed",
+         [](TTwin& t, int c, int r) {
+             for (int k = 0; k < t.grid->TotalColCount(); ++k) t.grid->Columns().Items(k)->SetEditor(edNormal);
+             t.grid->SetFocus();
+             t.grid->FocusCell(c, r);
+             typeChar(*FocusedControl(), 'w');
+             keyPress(*FocusedControl(), VK_RETURN);
+         }},
+        {"pasted",
+         [](TTwin& t, int c, int r) {
+             ScriptedClipboard clipboard;
+             Clipboard().SetContent("w", {});
+             t.grid->SetSelection({c, r, c, r});
+             t.grid->PasteSelectionFromClipboard();
+         }},
+    };
+    const auto stored = [](TTwin& t) {
+        QStringList out;
+        for (int r = 0; r < t.grid->RowCount(); ++r)
+            for (int c = 0; c < t.grid->ColCount(); ++c) out << t.grid->Cells(c, r);
+        return out.join(',');
+    };
+    for (const auto& [how, write] : writers)
+        for (const int row : {2, 3})
+            for (const int col : {Name, Mode})
+                for (const bool rowFirst : {true, false})
+                    for (const bool rowBack : {true, false}) {
+                        SCOPED_TRACE(QStringLiteral("%1, row %2 and column %3 hidden, the %4 first, the %5 shown first")
+                                         .arg(how)
+                                         .arg(row)
+                                         .arg(col)
+                                         .arg(rowFirst ? "row" : "column", rowBack ? "row" : "column")
+                                         .toStdString());
+                        TTwin plain, t;
+                        for (TTwin* g : {&plain, &t}) g->grid->MergeCells(Name, 2, Lock - Name + 1, 3);
+                        write(plain, Name, 2);
+                        const auto hide = [&](bool Row) { Row ? t.grid->HideRow(row) : t.grid->HideColumn(col); };
+                        const auto show = [&](bool Row) { Row ? t.grid->UnHideRow(row) : t.grid->UnHideColumn(col); };
+                        hide(rowFirst);
+                        hide(!rowFirst);
+                        // The range's first shown cell.
+                        write(t, Name, 2);
+                        EXPECT_EQ(t.grid->GetCellEx(t.grid->RealColIndex(Name), 2), "w");
+                        show(rowBack);
+                        show(!rowBack);
+                        EXPECT_EQ(stored(t), stored(plain));
+                        EXPECT_EQ(t.grid->FullCell(Mode, 3), plain.grid->FullCell(Mode, 3));
+                    }
 }
 
 }  // namespace

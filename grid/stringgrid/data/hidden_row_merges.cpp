@@ -426,6 +426,25 @@ void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
     for (int r = 0; r < Grid.RowCount(); ++r) r = MergeLeavingColumn(Grid, Col, r);
 }
 
+// The range's first column shows again while its first row is still out of view: the cell of
+// the row standing for it moves from column Stood to Col. What was written for the range into
+// the old cell goes to the new one, which takes the new cell's own text and looks to compare with
+// when the first row shows; the old cell gets back its own.
+void standInRegainsColumn(TExStringGrid& Grid, const THeldColumnMerge& Range, int Stood, int Row) {
+    THiddenRows& items = TExStringGridPrivate::of(Grid).FGridItems;
+    const int base = items.Find(Range.Top.Value);
+    if (base < 0) return;
+    for (THeldMerge& m : items.Merges(base)) {
+        if (m.Left != Range.Col || m.Right != Range.Right || m.Above != 0 || !m.StoodIn) continue;
+        // Nothing written: the new cell's own text and looks are the range's meanwhile.
+        if (Grid.GetGridCell(Stood, Row) == m.Shown && lookOf(Grid, TRealCol(Stood), TShownRow(Row)) == m.Look) continue;
+        const QString own = Grid.GetGridCell(Range.Col, Row), look = lookOf(Grid, TRealCol(Range.Col), TShownRow(Row));
+        moveWrittenToBase(Grid, TRealCol(Range.Col), TShownRow(Row), TRealCol(Stood), TShownRow(Row), m.Shown, m.Look);
+        m.Shown = own;
+        m.Look = look;
+    }
+}
+
 void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     passFirstShownLooks(Grid, Col);
@@ -464,6 +483,7 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
         std::sort(chain.begin(), chain.end(), [&](size_t a, size_t b) { return held[a].Col < held[b].Col; });
         // With the range's first row out of view, what was written for it went to the row
         // standing for that one, which takes it back when the row shows.
+        if (Grid.IsHiddenRow(m.Top.Value)) standInRegainsColumn(Grid, m, next, top);
         int stood = next;
         for (auto k = chain.rbegin(); k != chain.rend() && !Grid.IsHiddenRow(m.Top.Value); ++k) {
             const THeldColumnMerge& link = held[*k];

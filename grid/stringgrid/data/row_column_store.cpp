@@ -437,7 +437,8 @@ void TGridRowColumnStore::RemoveCols(TExStringGrid& Grid, int From, int Count) {
     std::vector<int> rebased;
     for (int r = 0; r < Grid.RowCount(); ++r)
         for (int c : reals)
-            if (!cols.Hidden[static_cast<size_t>(c)] && Grid.IsMergedCell(c, r) && Grid.IsBaseCell(c, r) && Grid.FullCell(c, r).Right >= From + Count)
+            if (!cols.Hidden[static_cast<size_t>(c)] && Grid.IsMergedCell(c, r) && Grid.IsBaseCell(c, r) &&
+                Grid.FullCell(c, r).Right >= From + Count)
                 rebased.push_back(r);
     for (auto it = reals.rbegin(); it != reals.rend(); ++it) {
         Grid.TBaseGrid::DeleteColumn(*it);
