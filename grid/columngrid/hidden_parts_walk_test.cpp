@@ -71,9 +71,13 @@ public:
             line.sort();
             rows << line.join(',');
         }
+        // The columns not taken out, by their headers.
+        std::set<QString> headers;
+        for (int c = 0; c < grid->ColCount(); ++c) headers.insert(grid->Cells(c, 0));
         for (int r : HiddenRows) {
             QStringList whole;
-            for (int c = 0; c < Cols; ++c) whole << QStringLiteral("%1:%2").arg(c).arg(r);
+            for (int c = 0; c < Cols; ++c)
+                if (headers.contains(QStringLiteral("%1:0").arg(c))) whole << QStringLiteral("%1:%2").arg(c).arg(r);
             whole.sort();
             if (!rows.contains(whole.join(','))) out << "row " + whole.join(',');
         }
@@ -321,6 +325,12 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
                               return TStepResult(out, after == before ? QString() : "ranges not back: " + after + " for " + before);
                           }};
     }
+    case 22:  // a column taken out, or one put in, by its stored index
+        return TNamedStep{(block ? "column put in" : "column taken out") + where, [=](TTestStringGrid& g) {
+            if (block) g.InsertCols(g.RealColIndex(from.Left), 1);
+            else if (g.ColCount() > 2) g.RemoveCols(g.RealColIndex(from.Left), 1);
+            return mergedCells(g);
+        }};
     case 18:  // typed at the end of a cell's value in an edit button or a combo editor, left with Enter
         return TNamedStep{"control edit" + where, [=](TTestStringGrid& g) {
             g.DefaultEditor = block ? edComboEdit : edEditBtn;
@@ -495,6 +505,10 @@ TEST(HiddenPartsWalk, MergedRangesEditedAndCountedAsShown) { walk({8, 16, 4, 5, 
 // Merged ranges with one of their rows and one of their columns out of view at once, hidden and
 // shown again in every order, among edits and rows put in and taken out.
 TEST(HiddenPartsWalk, MergedRangesKeepARowAndAColumnHiddenTogether) { walk({8, 21, 3, 4, 5}); }
+
+// Merged ranges losing columns and rows, or taking new ones, among edits and rows and columns
+// hidden and shown again.
+TEST(HiddenPartsWalk, MergedRangesFollowColumnsAndRowsTakenOutAndPutIn) { walk({8, 22, 4, 5, 3, 14, 17, 21}); }
 
 // Columns moved by code and by their headers, and rows sorted by header clicks, among merges, check
 // boxes, edits, rows put in and taken out, and rows and columns hidden and shown again.
