@@ -131,11 +131,19 @@ QString checkBoxStates(TTestStringGrid& Grid) {
 }
 
 // The merged cells among the shown ones, each with its range's first cell, by shown column and row.
-QString mergedCells(TTestStringGrid& Grid) {
+// A range that shows one cell alone, its other columns hidden, counts as none unless Lone: it
+// looks and acts as a cell of its own, and stays merged over the hidden columns as hiding them
+// leaves it, where the grid without them has none.
+QString mergedCells(TTestStringGrid& Grid, bool Lone = false) {
+    const auto alone = [&](const TRect& Range) {
+        int shown = 0;
+        for (int c = Range.Left; c <= Range.Right; ++c) shown += Grid.IsHiddenColumn(c) ? 0 : 1;
+        return shown == 1 && Range.Top == Range.Bottom;
+    };
     QStringList out;
     for (int r = 0; r < Grid.RowCount(); ++r)
         for (int c = 0; c < Grid.ColCount(); ++c)
-            if (const int real = Grid.RealColIndex(c); Grid.IsMergedCell(real, r)) {
+            if (const int real = Grid.RealColIndex(c); Grid.IsMergedCell(real, r) && (Lone || !alone(Grid.FullCell(real, r)))) {
                 const TPoint base = Grid.BaseCell(real, r);
                 out << QStringLiteral("%1,%2>%3,%4").arg(c).arg(r).arg(Grid.RealToDisplCol(base.X)).arg(base.Y);
             }
@@ -263,12 +271,12 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
     case 14:  // a row hidden and shown again, the merged cells looked at while it is out of view
         return TNamedStep{"row hidden and shown again" + where, [=](TTestStringGrid& g) {
             const int real = g.RealRowIndex(from.Top);
-            const QString before = mergedCells(g);
+            const QString before = mergedCells(g, true);
             g.HideRow(real);
             const QString out = ShownCells(g) + " merged " + mergedCells(g);
             g.UnHideRow(real);
             // Both grids may lose a range alike; each must have its ranges back.
-            const QString after = mergedCells(g);
+            const QString after = mergedCells(g, true);
             return TStepResult(out, after == before ? QString() : "ranges not back: " + after + " for " + before);
         }};
     case 15:  // a range printed on a preview: each cell drawn, by its stored column, with its place
@@ -297,14 +305,14 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
         return TNamedStep{"column hidden and shown again" + where, [=](TTestStringGrid& g) {
             if (g.ColCount() <= 2) return TStepResult(QString());
             const int real = g.RealColIndex(from.Left);
-            const QString before = mergedCells(g);
+            const QString before = mergedCells(g, true);
             g.HideColumn(real);
             const int last = g.ColCount() - 1;
             g.SetSelection({std::min(from.Left, last), from.Top, std::min(from.Right, last), from.Bottom});
             const QString out = ShownCells(g) + " merged " + mergedCells(g) +
                                 QStringLiteral(" selected %1 x %2").arg(g.SelectedColCount()).arg(g.SelectedRowCount());
             g.UnHideColumn(real);
-            const QString after = mergedCells(g);
+            const QString after = mergedCells(g, true);
             return TStepResult(out, after == before ? QString() : "ranges not back: " + after + " for " + before);
         }};
     case 21: {  // a row and a column hidden in turn and shown again in either order, the merged cells looked at meanwhile
@@ -313,7 +321,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
                           [=](TTestStringGrid& g) {
                               if (g.ColCount() <= 2 || g.RowCount() <= 2) return TStepResult(QString());
                               const int row = g.RealRowIndex(from.Top), col = g.RealColIndex(from.Left);
-                              const QString before = mergedCells(g);
+                              const QString before = mergedCells(g, true);
                               if (rowFirst) g.HideRow(row);
                               g.HideColumn(col);
                               if (!rowFirst) g.HideRow(row);
@@ -321,7 +329,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
                               if (rowBackFirst) g.UnHideRow(row);
                               g.UnHideColumn(col);
                               if (!rowBackFirst) g.UnHideRow(row);
-                              const QString after = mergedCells(g);
+                              const QString after = mergedCells(g, true);
                               return TStepResult(out, after == before ? QString() : "ranges not back: " + after + " for " + before);
                           }};
     }
