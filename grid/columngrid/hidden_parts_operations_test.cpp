@@ -6571,4 +6571,41 @@ TEST(HiddenPartsOperations, MergedRangeWrittenWhileARowAndAColumnOfItAreHiddenKe
                     }
 }
 
+
+// A range whose first row is hidden loses its first column: the row standing for it now stands
+// with its next column's cell, and the first row comes back with its own text.
+TEST(HiddenPartsOperations, MergedRangeWithItsFirstRowHiddenLosingItsFirstColumnComesBackWithItsOwnText) {
+    TTwin plain, t;
+    for (TTwin* g : {&plain, &t}) g->grid->MergeCells(Name, 2, Lock - Name + 1, 3);
+    t.grid->HideRow(2);
+    for (TTwin* g : {&plain, &t}) g->grid->RemoveCols(Name, 1);
+    t.grid->UnHideRow(2);
+    EXPECT_EQ(t.cells(), plain.cells());
+    EXPECT_EQ(t.grid->FullCell(Name, 3), plain.grid->FullCell(Name, 3));
+}
+
+
+// A range that lost its first column to a removal beside a hidden one, its last row and then its
+// one shown column hidden and shown again: it stays where it shows, and a column put in before
+// it stays out of it.
+TEST(HiddenPartsOperations, MergedRangeWhoseHiddenFirstColumnWasLeftKeepsOutOfItWhenItsRowAndColumnComeBack) {
+    const TOperation run = [](TTwin& t) {
+        const int name = t.grid->RealColIndex(Name);
+        t.grid->UnHideColumnsAll();
+        t.grid->MergeCells(name, 2, t.hidden.Col == Mode ? 3 : 2, 3);
+        if (t.hidden.Col >= 0) t.grid->HideColumn(t.hidden.Col);
+        t.grid->RemoveCols(name, 1);
+        const int range = t.grid->RealColIndex(Name), last = t.grid->RealRowIndex(4);
+        t.grid->HideRow(last);
+        t.grid->HideColumn(range);
+        t.grid->UnHideRow(last);
+        t.grid->UnHideColumn(range);
+        QStringList out{shownMerges(t), paintedTexts(t)};
+        t.grid->InsertCols(range, 1);
+        return out << shownMerges(t) << paintedTexts(t);
+    };
+    for (const THidden& place : {THidden{Mode, -1}, THidden{Mode, 6}, THidden{Lock, 1}})
+        expectAsWithNothingHidden(run, place);
+}
+
 }  // namespace

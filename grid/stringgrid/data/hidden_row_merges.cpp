@@ -175,12 +175,12 @@ void THeldStandIns::Follow() {
     });
 }
 
-TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::vector<int>& Rows) : FGrid(Grid) {
+TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::function<bool(int, int)>& Goes) : FGrid(Grid) {
     THiddenRows& items = TExStringGridPrivate::of(Grid).FGridItems;
     for (int i = 0; i < items.Count(); ++i)
         for (const THeldMerge& m : items.Merges(i)) {
             const auto cell = standIn(Grid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
-            FKept.push_back(m.Above == 0 && !(cell && listed(Rows, cell->second)));
+            FKept.push_back(m.Above == 0 && !(cell && Goes(cell->first, cell->second)));
         }
 }
 
@@ -331,7 +331,7 @@ void TRowsComingBack::Shown() {
         // A range whose first column is out of view starts at its next shown one; one wholly out
         // of view stays merged where it is.
         const int next = FGrid.IsHiddenColumn(range.Left) ? nextShownCol(FGrid, range.Left, range.Right) : -1;
-        const TRect box{next >= 0 ? next : range.Left, p.shown(range.Top).Value, range.Right, (p.shown(range.Bottom + 1) - 1).Value};
+        const TRect box{next >= 0 ? next : keptLeft(range), p.shown(range.Top).Value, range.Right, (p.shown(range.Bottom + 1) - 1).Value};
         if (box.Bottom < box.Top || box.Right >= FGrid.TotalColCount() || box.Bottom >= FGrid.RowCount()) continue;
         // What is merged inside it is what was left of the range; a range reaching out of it is
         // another one, which keeps its place.
@@ -354,6 +354,18 @@ void TRowsComingBack::Shown() {
         if (MergeIfFree(FGrid, box)) takeBackWritten(range, box);
         if (next >= 0) holdFirstColumn(range, box);
     }
+}
+
+// A range wholly out of view stays merged where it is: past its first columns that went out of
+// view while a column after them showed, which it takes back when they show.
+int TRowsComingBack::keptLeft(const TRange& Range) const {
+    const std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(FGrid).FHiddenCols.HeldMerges();
+    int left = Range.Left;
+    const auto leftWent = [&](const THeldColumnMerge& m) {
+        return m.Col == left && m.Right == Range.Right && m.Top <= Range.Bottom && m.Bottom >= Range.Top;
+    };
+    while (left < Range.Right && std::any_of(held.begin(), held.end(), leftWent)) ++left;
+    return left;
 }
 
 // The range came back while its first column is out of view: it takes that column back when the

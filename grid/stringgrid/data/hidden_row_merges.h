@@ -34,12 +34,12 @@ private:
     std::vector<bool> FUnwritten;
 };
 
-// Shown rows taken out of the grid for good: a hidden row that becomes the first of a range, or
-// whose stand-in goes, has the range's first row left in view stand for it from now on.
+// Shown rows or columns taken out of the grid for good: a hidden row that becomes the first of a
+// range, or whose stand-in goes, has the range's first cell left in view stand for it from now on.
 class TStandInsAfterRemoval {
 public:
-    // Before the display rows (ascending) are taken out.
-    TStandInsAfterRemoval(TExStringGrid& Grid, const std::vector<int>& Rows);
+    // Before the cells for which Goes (stored column, display row) holds are taken out.
+    TStandInsAfterRemoval(TExStringGrid& Grid, const std::function<bool(int, int)>& Goes);
     // Once they are out and the hidden rows follow.
     void Follow();
 
@@ -96,6 +96,7 @@ private:
         TRealRow Top, Bottom;
         bool operator==(const TRange&) const = default;
     };
+    int keptLeft(const TRange& Range) const;
     void noteStandIn(const TRange& Range, const TRect& Box);
     void takeBackWritten(const TRange& Range, const TRect& Box);
     void holdFirstColumn(const TRange& Range, const TRect& Box);

@@ -190,7 +190,7 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     std::optional<TStandInsAfterRemoval> standIns;
     if (How.AdjustHiddenRows) {
         // Rows taken out to be put back elsewhere come back standing for what they stood for.
-        if (How.FreeRecords) standIns.emplace(Grid, Rows);
+        if (How.FreeRecords) standIns.emplace(Grid, [&](int, int r) { return listed(Rows, r); });
         const auto first = [&](int r) { return r - countBelow(reals, r); };
         moveHeldMerges(p, first, [&](int r) { return first(r + 1) - 1; });
         for (int i = 0; i < p.FGridItems.Count(); ++i)
@@ -431,6 +431,7 @@ void TGridRowColumnStore::RemoveCols(TExStringGrid& Grid, int From, int Count) {
     }
     if (!displayed.empty() && displayed.front() <= Grid.Col()) p.hideInplaceEdit();
     TGridUpdateLock lock(Grid);
+    TStandInsAfterRemoval standIns(Grid, [&](int c, int) { return listed(reals, c); });
     Grid.TStringGrid::SetColCount(static_cast<int>(cols.Width.size()));
     // The rows of ranges based in a shown column taken out that reach past it: their next
     // column becomes their base.
@@ -453,6 +454,7 @@ void TGridRowColumnStore::RemoveCols(TExStringGrid& Grid, int From, int Count) {
     // as where the hidden column is not, and takes the column back when it shows.
     if (From < Grid.TotalColCount() && Grid.IsHiddenColumn(From))
         for (int r : rebased) MergeLeavingColumn(Grid, From, r);
+    standIns.Follow();
 
     dropControls(p, true, reals);
     p.cellControlsUpdate(false);
