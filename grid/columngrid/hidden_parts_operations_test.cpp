@@ -6632,4 +6632,170 @@ TEST(HiddenPartsOperations, ShiftPressWithTheSelectionHiddenSelectsThePressedCel
     }
 }
 
+// The texts the shown data cells paint.
+QString paintedTexts(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    QStringList rows;
+    for (int r = 1; r < g.RowCount(); ++r) {
+        QStringList row;
+        for (int c = Name; c < g.ColCount(); ++c) row << g.GetCellEx(g.RealColIndex(c), r);
+        rows << row.join(',');
+    }
+    return rows.join('|');
+}
+
+// The stored texts of the hidden column and row, everything shown.
+QString hiddenTexts(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    g.UnHideRowsAll();
+    g.UnHideColumnsAll();
+    QStringList out;
+    for (int r = 0; r < g.RowCount(); ++r)
+        for (int c = 0; c < g.ColCount(); ++c)
+            if (g.Cells(c, 0) == Ghost.Header || g.Cells(0, r) == "g") out << g.Cells(c, r);
+    return out.join(',');
+}
+
+// A range over Name and Mode in rows 2 and 3, merged while everything shows, loses its first
+// column or its first row while the hidden column or row stands next in it: it shows its next
+// shown cell's text, as where nothing was hidden, and the hidden parts keep their own texts; a
+// text written into it meanwhile is the range's once everything shows.
+TEST(HiddenPartsOperations, MergedRangeLosingItsFirstColumnOrRowBesideAHiddenOneShowsItsNextShownCell) {
+    // Stored column and row of the range's first cell, once everything shows.
+    const auto merge = [](TTwin& t) {
+        const int name = t.grid->RealColIndex(Name), top = t.grid->RealRowIndex(2);
+        t.grid->UnHideRowsAll();
+        t.grid->UnHideColumnsAll();
+        t.grid->MergeCells(name, top, (t.hidden.Col == Mode ? 3 : 2), (t.hidden.Row == 3 ? 3 : 2));
+        if (t.hidden.Col >= 0) t.grid->HideColumn(t.hidden.Col);
+        if (t.hidden.Row >= 0) t.grid->HideRow(t.hidden.Row);
+        return TPoint{name, top};
+    };
+    for (const bool columns : {true, false})
+        for (const THidden& place : {THidden{Mode, -1}, THidden{-1, 3}, THidden{Mode, 3}, THidden{Name, 2}, THidden{Lock, 4}}) {
+            SCOPED_TRACE(
+                QStringLiteral("%1, hidden column %2 row %3").arg(columns ? "column" : "row").arg(place.Col).arg(place.Row).toStdString());
+            const auto removed = [&](TTwin& t, TPoint First) {
+                if (columns) t.grid->RemoveCols(First.X, 1);
+                else t.grid->RemoveRows(t.grid->RealToDisplRow(First.Y), 1);
+            };
+            // The same removal with everything shown: the hidden parts' texts it leaves.
+            TTwin shown(place);
+            const TPoint first = merge(shown);
+            shown.grid->UnHideRowsAll();
+            shown.grid->UnHideColumnsAll();
+            removed(shown, first);
+            const QString own = hiddenTexts(shown);
+
+            TTwin plain, hidden(place), written(place);
+            removed(plain, merge(plain));
+            removed(hidden, merge(hidden));
+            EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
+            EXPECT_EQ(hiddenTexts(hidden), own);
+
+            removed(written, merge(written));
+            // Name and row 2 lie in what is left of the range.
+            const int col = written.grid->RealColIndex(Name), row = written.grid->RealRowIndex(2);
+            written.grid->SetCellEx(col, 2, "w");
+            plain.grid->SetCellEx(Name, 2, "w");
+            EXPECT_EQ(paintedTexts(written), paintedTexts(plain));
+            written.grid->UnHideRowsAll();
+            written.grid->UnHideColumnsAll();
+            const TPoint base = written.grid->BaseCell(col, row);
+            EXPECT_EQ(written.grid->Cells(base.X, base.Y), "w");
+        }
+}
+
+// A range over Name .. Lock in rows 2 .. 4 written through its first shown cell (by the
+// application, typed, pasted) while one of its rows and one of its columns are out of view,
+// hidden in either order and shown again in either order: the range holds the text, as on the
+// grid where nothing was hidden, and every other stored cell keeps its own.
+TEST(HiddenPartsOperations, MergedRangeWrittenWhileARowAndAColumnOfItAreHiddenKeepsTheText) {
+    const std::pair<const char*, std::function<void(TTwin&, int, int)>> writers[] = {
+        {"application", [](TTwin& t, int c, int r) { t.grid->SetCellEx(t.grid->RealColIndex(c), r, "w"); }},
+        {"typed",
+         [](TTwin& t, int c, int r) {
+             for (int k = 0; k < t.grid->TotalColCount(); ++k) t.grid->Columns().Items(k)->SetEditor(edNormal);
+             t.grid->SetFocus();
+             t.grid->FocusCell(c, r);
+             typeChar(*FocusedControl(), 'w');
+             keyPress(*FocusedControl(), VK_RETURN);
+         }},
+        {"pasted",
+         [](TTwin& t, int c, int r) {
+             ScriptedClipboard clipboard;
+             Clipboard().SetContent("w", {});
+             t.grid->SetSelection({c, r, c, r});
+             t.grid->PasteSelectionFromClipboard();
+         }},
+    };
+    const auto stored = [](TTwin& t) {
+        QStringList out;
+        for (int r = 0; r < t.grid->RowCount(); ++r)
+            for (int c = 0; c < t.grid->ColCount(); ++c) out << t.grid->Cells(c, r);
+        return out.join(',');
+    };
+    for (const auto& [how, write] : writers)
+        for (const int row : {2, 3})
+            for (const int col : {Name, Mode})
+                for (const bool rowFirst : {true, false})
+                    for (const bool rowBack : {true, false}) {
+                        SCOPED_TRACE(QStringLiteral("%1, row %2 and column %3 hidden, the %4 first, the %5 shown first")
+                                         .arg(how)
+                                         .arg(row)
+                                         .arg(col)
+                                         .arg(rowFirst ? "row" : "column", rowBack ? "row" : "column")
+                                         .toStdString());
+                        TTwin plain, t;
+                        for (TTwin* g : {&plain, &t}) g->grid->MergeCells(Name, 2, Lock - Name + 1, 3);
+                        write(plain, Name, 2);
+                        const auto hide = [&](bool Row) { Row ? t.grid->HideRow(row) : t.grid->HideColumn(col); };
+                        const auto show = [&](bool Row) { Row ? t.grid->UnHideRow(row) : t.grid->UnHideColumn(col); };
+                        hide(rowFirst);
+                        hide(!rowFirst);
+                        // The range's first shown cell.
+                        write(t, Name, 2);
+                        EXPECT_EQ(t.grid->GetCellEx(t.grid->RealColIndex(Name), 2), "w");
+                        show(rowBack);
+                        show(!rowBack);
+                        EXPECT_EQ(stored(t), stored(plain));
+                        EXPECT_EQ(t.grid->FullCell(Mode, 3), plain.grid->FullCell(Mode, 3));
+                    }
+}
+
+// A range whose first row is hidden loses its first column: the row standing for it now stands
+// with its next column's cell, and the first row comes back with its own text.
+TEST(HiddenPartsOperations, MergedRangeWithItsFirstRowHiddenLosingItsFirstColumnComesBackWithItsOwnText) {
+    TTwin plain, t;
+    for (TTwin* g : {&plain, &t}) g->grid->MergeCells(Name, 2, Lock - Name + 1, 3);
+    t.grid->HideRow(2);
+    for (TTwin* g : {&plain, &t}) g->grid->RemoveCols(Name, 1);
+    t.grid->UnHideRow(2);
+    EXPECT_EQ(t.cells(), plain.cells());
+    EXPECT_EQ(t.grid->FullCell(Name, 3), plain.grid->FullCell(Name, 3));
+}
+
+// A range that lost its first column to a removal beside a hidden one, its last row and then its
+// one shown column hidden and shown again: it stays where it shows, and a column put in before
+// it stays out of it.
+TEST(HiddenPartsOperations, MergedRangeWhoseHiddenFirstColumnWasLeftKeepsOutOfItWhenItsRowAndColumnComeBack) {
+    const TOperation run = [](TTwin& t) {
+        const int name = t.grid->RealColIndex(Name);
+        t.grid->UnHideColumnsAll();
+        t.grid->MergeCells(name, 2, t.hidden.Col == Mode ? 3 : 2, 3);
+        if (t.hidden.Col >= 0) t.grid->HideColumn(t.hidden.Col);
+        t.grid->RemoveCols(name, 1);
+        const int range = t.grid->RealColIndex(Name), last = t.grid->RealRowIndex(4);
+        t.grid->HideRow(last);
+        t.grid->HideColumn(range);
+        t.grid->UnHideRow(last);
+        t.grid->UnHideColumn(range);
+        QStringList out{shownMerges(t), paintedTexts(t)};
+        t.grid->InsertCols(range, 1);
+        return out << shownMerges(t) << paintedTexts(t);
+    };
+    for (const THidden& place : {THidden{Mode, -1}, THidden{Mode, 6}, THidden{Lock, 1}})
+        expectAsWithNothingHidden(run, place);
+}
+
 }  // namespace

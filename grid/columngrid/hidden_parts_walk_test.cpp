@@ -71,9 +71,13 @@ public:
             line.sort();
             rows << line.join(',');
         }
+        // The columns not taken out, by their headers.
+        std::set<QString> headers;
+        for (int c = 0; c < grid->ColCount(); ++c) headers.insert(grid->Cells(c, 0));
         for (int r : HiddenRows) {
             QStringList whole;
-            for (int c = 0; c < Cols; ++c) whole << QStringLiteral("%1:%2").arg(c).arg(r);
+            for (int c = 0; c < Cols; ++c)
+                if (headers.contains(QStringLiteral("%1:0").arg(c))) whole << QStringLiteral("%1:%2").arg(c).arg(r);
             whole.sort();
             if (!rows.contains(whole.join(','))) out << "row " + whole.join(',');
         }
@@ -127,11 +131,19 @@ QString checkBoxStates(TTestStringGrid& Grid) {
 }
 
 // The merged cells among the shown ones, each with its range's first cell, by shown column and row.
-QString mergedCells(TTestStringGrid& Grid) {
+// A range that shows one cell alone, its other columns hidden, counts as none unless Lone: it
+// looks and acts as a cell of its own, and stays merged over the hidden columns as hiding them
+// leaves it, where the grid without them has none.
+QString mergedCells(TTestStringGrid& Grid, bool Lone = false) {
+    const auto alone = [&](const TRect& Range) {
+        int shown = 0;
+        for (int c = Range.Left; c <= Range.Right; ++c) shown += Grid.IsHiddenColumn(c) ? 0 : 1;
+        return shown == 1 && Range.Top == Range.Bottom;
+    };
     QStringList out;
     for (int r = 0; r < Grid.RowCount(); ++r)
         for (int c = 0; c < Grid.ColCount(); ++c)
-            if (const int real = Grid.RealColIndex(c); Grid.IsMergedCell(real, r)) {
+            if (const int real = Grid.RealColIndex(c); Grid.IsMergedCell(real, r) && (Lone || !alone(Grid.FullCell(real, r)))) {
                 const TPoint base = Grid.BaseCell(real, r);
                 out << QStringLiteral("%1,%2>%3,%4").arg(c).arg(r).arg(Grid.RealToDisplCol(base.X)).arg(base.Y);
             }
@@ -259,12 +271,12 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
     case 14:  // a row hidden and shown again, the merged cells looked at while it is out of view
         return TNamedStep{"row hidden and shown again" + where, [=](TTestStringGrid& g) {
             const int real = g.RealRowIndex(from.Top);
-            const QString before = mergedCells(g);
+            const QString before = mergedCells(g, true);
             g.HideRow(real);
             const QString out = ShownCells(g) + " merged " + mergedCells(g);
             g.UnHideRow(real);
             // Both grids may lose a range alike; each must have its ranges back.
-            const QString after = mergedCells(g);
+            const QString after = mergedCells(g, true);
             return TStepResult(out, after == before ? QString() : "ranges not back: " + after + " for " + before);
         }};
     case 15:  // a range printed on a preview: each cell drawn, by its stored column, with its place
@@ -293,14 +305,14 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
         return TNamedStep{"column hidden and shown again" + where, [=](TTestStringGrid& g) {
             if (g.ColCount() <= 2) return TStepResult(QString());
             const int real = g.RealColIndex(from.Left);
-            const QString before = mergedCells(g);
+            const QString before = mergedCells(g, true);
             g.HideColumn(real);
             const int last = g.ColCount() - 1;
             g.SetSelection({std::min(from.Left, last), from.Top, std::min(from.Right, last), from.Bottom});
             const QString out = ShownCells(g) + " merged " + mergedCells(g) +
                                 QStringLiteral(" selected %1 x %2").arg(g.SelectedColCount()).arg(g.SelectedRowCount());
             g.UnHideColumn(real);
-            const QString after = mergedCells(g);
+            const QString after = mergedCells(g, true);
             return TStepResult(out, after == before ? QString() : "ranges not back: " + after + " for " + before);
         }};
     case 21: {  // a row and a column hidden in turn and shown again in either order, the merged cells looked at meanwhile
@@ -309,7 +321,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
                           [=](TTestStringGrid& g) {
                               if (g.ColCount() <= 2 || g.RowCount() <= 2) return TStepResult(QString());
                               const int row = g.RealRowIndex(from.Top), col = g.RealColIndex(from.Left);
-                              const QString before = mergedCells(g);
+                              const QString before = mergedCells(g, true);
                               if (rowFirst) g.HideRow(row);
                               g.HideColumn(col);
                               if (!rowFirst) g.HideRow(row);
@@ -317,10 +329,16 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
                               if (rowBackFirst) g.UnHideRow(row);
                               g.UnHideColumn(col);
                               if (!rowBackFirst) g.UnHideRow(row);
-                              const QString after = mergedCells(g);
+                              const QString after = mergedCells(g, true);
                               return TStepResult(out, after == before ? QString() : "ranges not back: " + after + " for " + before);
                           }};
     }
+    case 22:  // a column taken out, or one put in, by its stored index
+        return TNamedStep{(block ? "column put in" : "column taken out") + where, [=](TTestStringGrid& g) {
+            if (block) g.InsertCols(g.RealColIndex(from.Left), 1);
+            else if (g.ColCount() > 2) g.RemoveCols(g.RealColIndex(from.Left), 1);
+            return mergedCells(g);
+        }};
     case 18:  // typed at the end of a cell's value in an edit button or a combo editor, left with Enter
         return TNamedStep{"control edit" + where, [=](TTestStringGrid& g) {
             g.DefaultEditor = block ? edComboEdit : edEditBtn;
@@ -495,6 +513,10 @@ TEST(HiddenPartsWalk, MergedRangesEditedAndCountedAsShown) { walk({8, 16, 4, 5, 
 // Merged ranges with one of their rows and one of their columns out of view at once, hidden and
 // shown again in every order, among edits and rows put in and taken out.
 TEST(HiddenPartsWalk, MergedRangesKeepARowAndAColumnHiddenTogether) { walk({8, 21, 3, 4, 5}); }
+
+// Merged ranges losing columns and rows, or taking new ones, among edits and rows and columns
+// hidden and shown again.
+TEST(HiddenPartsWalk, MergedRangesFollowColumnsAndRowsTakenOutAndPutIn) { walk({8, 22, 4, 5, 3, 14, 17, 21}); }
 
 // Columns moved by code and by their headers, and rows sorted by header clicks, among merges, check
 // boxes, edits, rows put in and taken out, and rows and columns hidden and shown again.

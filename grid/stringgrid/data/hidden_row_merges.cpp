@@ -175,6 +175,28 @@ void THeldStandIns::Follow() {
     });
 }
 
+TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::function<bool(int, int)>& Goes) : FGrid(Grid) {
+    THiddenRows& items = TExStringGridPrivate::of(Grid).FGridItems;
+    for (int i = 0; i < items.Count(); ++i)
+        for (const THeldMerge& m : items.Merges(i)) {
+            const auto cell = standIn(Grid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
+            FKept.push_back(m.Above == 0 && !(cell && Goes(cell->first, cell->second)));
+        }
+}
+
+void TStandInsAfterRemoval::Follow() {
+    THiddenRows& items = TExStringGridPrivate::of(FGrid).FGridItems;
+    size_t k = 0;
+    for (int i = 0; i < items.Count(); ++i)
+        for (THeldMerge& m : items.Merges(i)) {
+            if (k >= FKept.size() || FKept[k++] || m.Above != 0) continue;
+            const auto cell = standIn(FGrid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
+            m.StoodIn = cell.has_value();
+            m.Shown = cell ? FGrid.GetGridCell(cell->first, cell->second) : QString();
+            m.Look = cell ? lookOf(FGrid, TRealCol(cell->first), TShownRow(cell->second)) : QString();
+        }
+}
+
 int TRowsLeavingView::firstLeftInView(const TRect& Range) const {
     for (int r = Range.Top; r <= Range.Bottom; ++r)
         if (!listed(FRows, r)) return r;
@@ -309,7 +331,7 @@ void TRowsComingBack::Shown() {
         // A range whose first column is out of view starts at its next shown one; one wholly out
         // of view stays merged where it is.
         const int next = FGrid.IsHiddenColumn(range.Left) ? nextShownCol(FGrid, range.Left, range.Right) : -1;
-        const TRect box{next >= 0 ? next : range.Left, p.shown(range.Top).Value, range.Right, (p.shown(range.Bottom + 1) - 1).Value};
+        const TRect box{next >= 0 ? next : keptLeft(range), p.shown(range.Top).Value, range.Right, (p.shown(range.Bottom + 1) - 1).Value};
         if (box.Bottom < box.Top || box.Right >= FGrid.TotalColCount() || box.Bottom >= FGrid.RowCount()) continue;
         // What is merged inside it is what was left of the range; a range reaching out of it is
         // another one, which keeps its place.
@@ -332,6 +354,18 @@ void TRowsComingBack::Shown() {
         if (MergeIfFree(FGrid, box)) takeBackWritten(range, box);
         if (next >= 0) holdFirstColumn(range, box);
     }
+}
+
+// A range wholly out of view stays merged where it is: past its first columns that went out of
+// view while a column after them showed, which it takes back when they show.
+int TRowsComingBack::keptLeft(const TRange& Range) const {
+    const std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(FGrid).FHiddenCols.HeldMerges();
+    int left = Range.Left;
+    const auto leftWent = [&](const THeldColumnMerge& m) {
+        return m.Col == left && m.Right == Range.Right && m.Top <= Range.Bottom && m.Bottom >= Range.Top;
+    };
+    while (left < Range.Right && std::any_of(held.begin(), held.end(), leftWent)) ++left;
+    return left;
 }
 
 // The range came back while its first column is out of view: it takes that column back when the
@@ -383,22 +417,43 @@ void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
     }
 }
 
+int MergeLeavingColumn(TExStringGrid& Grid, int Col, int Row) {
+    if (!Grid.IsMergedCell(Col, Row) || !Grid.IsBaseCell(Col, Row)) return Row;
+    const TRect range = Grid.FullCell(Col, Row);
+    const int next = nextShownCol(Grid, Col, range.Right);
+    if (next < 0) return range.Bottom;
+    // With its rows out of view too: they come back into it while the column is hidden, and
+    // it takes them back when the column shows.
+    const auto [top, bottom] = realRowsOf(Grid, range, trueLeft(Grid, range));
+    ClearMergeData(Grid, range);
+    MergeIfFree(Grid, TRect{next, range.Top, range.Right, range.Bottom});
+    TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges().push_back(
+        {Col, range.Right, TRealRow(top), TRealRow(bottom), Grid.GetGridCell(next, range.Top),
+         lookOf(Grid, TRealCol(next), TShownRow(range.Top))});
+    return range.Bottom;
+}
+
 void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
-    std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges();
     passFirstShownLooks(Grid, Col);
-    for (int r = 0; r < Grid.RowCount(); ++r) {
-        if (!Grid.IsMergedCell(Col, r) || !Grid.IsBaseCell(Col, r)) continue;
-        const TRect range = Grid.FullCell(Col, r);
-        r = range.Bottom;
-        const int next = nextShownCol(Grid, Col, range.Right);
-        if (next < 0) continue;
-        // With its rows out of view too: they come back into it while the column is hidden, and
-        // it takes them back when the column shows.
-        const auto [top, bottom] = realRowsOf(Grid, range, trueLeft(Grid, range));
-        ClearMergeData(Grid, range);
-        MergeIfFree(Grid, TRect{next, range.Top, range.Right, range.Bottom});
-        held.push_back({Col, range.Right, TRealRow(top), TRealRow(bottom), Grid.GetGridCell(next, range.Top),
-                        lookOf(Grid, TRealCol(next), TShownRow(range.Top))});
+    for (int r = 0; r < Grid.RowCount(); ++r) r = MergeLeavingColumn(Grid, Col, r);
+}
+
+// The range's first column shows again while its first row is still out of view: the cell of
+// the row standing for it moves from column Stood to Col. What was written for the range into
+// the old cell goes to the new one, which takes the new cell's own text and looks to compare with
+// when the first row shows; the old cell gets back its own.
+void standInRegainsColumn(TExStringGrid& Grid, const THeldColumnMerge& Range, int Stood, int Row) {
+    THiddenRows& items = TExStringGridPrivate::of(Grid).FGridItems;
+    const int base = items.Find(Range.Top.Value);
+    if (base < 0) return;
+    for (THeldMerge& m : items.Merges(base)) {
+        if (m.Left != Range.Col || m.Right != Range.Right || m.Above != 0 || !m.StoodIn) continue;
+        // Nothing written: the new cell's own text and looks are the range's meanwhile.
+        if (Grid.GetGridCell(Stood, Row) == m.Shown && lookOf(Grid, TRealCol(Stood), TShownRow(Row)) == m.Look) continue;
+        const QString own = Grid.GetGridCell(Range.Col, Row), look = lookOf(Grid, TRealCol(Range.Col), TShownRow(Row));
+        moveWrittenToBase(Grid, TRealCol(Range.Col), TShownRow(Row), TRealCol(Stood), TShownRow(Row), m.Shown, m.Look);
+        m.Shown = own;
+        m.Look = look;
     }
 }
 
@@ -440,6 +495,7 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
         std::sort(chain.begin(), chain.end(), [&](size_t a, size_t b) { return held[a].Col < held[b].Col; });
         // With the range's first row out of view, what was written for it went to the row
         // standing for that one, which takes it back when the row shows.
+        if (Grid.IsHiddenRow(m.Top.Value)) standInRegainsColumn(Grid, m, next, top);
         int stood = next;
         for (auto k = chain.rbegin(); k != chain.rend() && !Grid.IsHiddenRow(m.Top.Value); ++k) {
             const THeldColumnMerge& link = held[*k];

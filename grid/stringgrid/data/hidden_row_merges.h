@@ -34,6 +34,21 @@ private:
     std::vector<bool> FUnwritten;
 };
 
+// Shown rows or columns taken out of the grid for good: a hidden row that becomes the first of a
+// range, or whose stand-in goes, has the range's first cell left in view stand for it from now on.
+class TStandInsAfterRemoval {
+public:
+    // Before the cells for which Goes (stored column, display row) holds are taken out.
+    TStandInsAfterRemoval(TExStringGrid& Grid, const std::function<bool(int, int)>& Goes);
+    // Once they are out and the hidden rows follow.
+    void Follow();
+
+private:
+    TExStringGrid& FGrid;
+    // For each range hidden rows hold, in their order: whether what stands for it stays.
+    std::vector<bool> FKept;
+};
+
 class TRowsLeavingView {
 public:
     // Before the display rows (ascending, distinct) are taken out: splits the ranges they meet.
@@ -81,6 +96,7 @@ private:
         TRealRow Top, Bottom;
         bool operator==(const TRange&) const = default;
     };
+    int keptLeft(const TRange& Range) const;
     void noteStandIn(const TRange& Range, const TRect& Box);
     void takeBackWritten(const TRange& Range, const TRect& Box);
     void holdFirstColumn(const TRange& Range, const TRect& Box);
@@ -95,6 +111,9 @@ private:
 
 // Before real column Col goes out of view: a range starting at it starts at its next shown column.
 void MergesLeavingColumn(TExStringGrid& Grid, int Col);
+// The same for the range based at (Col, Row) alone, Col shown or hidden; the range's last row,
+// or Row when no range is based there.
+int MergeLeavingColumn(TExStringGrid& Grid, int Col, int Row);
 // Once real column Col shows again: the ranges it started take it back.
 void MergesRegainingColumn(TExStringGrid& Grid, int Col);
 // Real columns were put in, taken out or moved: the ranges kept for hidden columns and hidden

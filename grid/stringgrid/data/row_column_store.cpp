@@ -187,7 +187,10 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     for (int r : Rows) reals.push_back(p.real(TShownRow(r)).Value);
 
     if (How.AdjustControls) dropControls(p, false, reals);
+    std::optional<TStandInsAfterRemoval> standIns;
     if (How.AdjustHiddenRows) {
+        // Rows taken out to be put back elsewhere come back standing for what they stood for.
+        if (How.FreeRecords) standIns.emplace(Grid, [&](int, int r) { return listed(Rows, r); });
         const auto first = [&](int r) { return r - countBelow(reals, r); };
         moveHeldMerges(p, first, [&](int r) { return first(r + 1) - 1; });
         for (int i = 0; i < p.FGridItems.Count(); ++i)
@@ -215,6 +218,7 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     // The grid keeps one row: what it held went with the others.
     if (all) p.takeRowCells(0);
     if (merges) merges->Restore([&](int r) { return listed(Rows, r) ? -1 : r - countBelow(Rows, r); });
+    if (standIns) standIns->Follow();
     p.rowsChanged();
     p.FMaxRowCount = std::max(p.FMaxRowCount - n, Grid.RowCount());
 
@@ -427,7 +431,16 @@ void TGridRowColumnStore::RemoveCols(TExStringGrid& Grid, int From, int Count) {
     }
     if (!displayed.empty() && displayed.front() <= Grid.Col()) p.hideInplaceEdit();
     TGridUpdateLock lock(Grid);
+    TStandInsAfterRemoval standIns(Grid, [&](int c, int) { return listed(reals, c); });
     Grid.TStringGrid::SetColCount(static_cast<int>(cols.Width.size()));
+    // The rows of ranges based in a shown column taken out that reach past it: their next
+    // column becomes their base.
+    std::vector<int> rebased;
+    for (int r = 0; r < Grid.RowCount(); ++r)
+        for (int c : reals)
+            if (!cols.Hidden[static_cast<size_t>(c)] && Grid.IsMergedCell(c, r) && Grid.IsBaseCell(c, r) &&
+                Grid.FullCell(c, r).Right >= From + Count)
+                rebased.push_back(r);
     for (auto it = reals.rbegin(); it != reals.rend(); ++it) {
         Grid.TBaseGrid::DeleteColumn(*it);
         cols.Width.erase(cols.Width.begin() + *it);
@@ -437,6 +450,11 @@ void TGridRowColumnStore::RemoveCols(TExStringGrid& Grid, int From, int Count) {
     removeHeldCells(p.FGridItems, reals, &TExStringGridPrivate::freeDetachedCellProperties);
     const auto first = [&](int c) { return c - countBelow(reals, c); };
     HeldMergesFollowColumns(Grid, first, [&](int c) { return first(c + 1) - 1; });
+    // A hidden base shows its own text: such a range starts at its next shown column meanwhile,
+    // as where the hidden column is not, and takes the column back when it shows.
+    if (From < Grid.TotalColCount() && Grid.IsHiddenColumn(From))
+        for (int r : rebased) MergeLeavingColumn(Grid, From, r);
+    standIns.Follow();
 
     dropControls(p, true, reals);
     p.cellControlsUpdate(false);
