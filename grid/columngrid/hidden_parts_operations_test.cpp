@@ -6798,4 +6798,46 @@ TEST(HiddenPartsOperations, MergedRangeWhoseHiddenFirstColumnWasLeftKeepsOutOfIt
         expectAsWithNothingHidden(run, place);
 }
 
+// A press on another cell away from an edit whose value is refused, in the text editor of Name
+// and the list of Mode: validated once, the current cell stays, the editor opens again on the
+// cell's text and no cell is written. The next press, the value unchanged, moves on unvalidated.
+TEST(HiddenPartsOperations, PressAwayFromARefusedEditStaysOnTheEditedCell) {
+    const TOperation run = [](TTwin& t) {
+        t.grid->OnCellValidate = [&t](TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
+            t.note("validate " + Value, t.stored(ACol), ARow);
+            Valid = false;
+        };
+        const auto at = [&] { return t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()); };
+        const auto pressOn = [&](int ACol, int ARow) {
+            advance(1000);
+            const TPoint p = t.middle(ACol, ARow);
+            click(*t.grid, p.X, p.Y);
+        };
+        QStringList out;
+        for (const int c : {Name, Mode}) {
+            t.grid->FocusCell(c, 3);
+            keyPress(*t.grid, VK_F2);
+            TWinControl* editor = FocusedControl();
+            if (c == Name) typeChar(*editor, 'x');
+            else keyPress(*editor, VK_DOWN);
+            pressOn(Note, 5);
+            editor = FocusedControl();
+            const QString shows = editor == t.grid->Combobox() ? t.grid->Combobox()->Text()
+                                  : editor == t.grid->InplaceEditor() ? t.grid->InplaceEditor()->Text()
+                                                                      : QString("no editor");
+            out << at() + " shows " + shows;
+            pressOn(Note, 1);
+            out << at() + (t.grid->EditMode() ? " editing" : "");
+        }
+        return out + QStringList{t.cells()} + t.log;
+    };
+    expectAsWithNothingHidden("a press away from a refused edit", run,
+                              {"Name r3 shows n3", "Note r1", "Mode r3 shows Off", "Note r1",
+                               "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|"
+                               "5,n5,Off,l5,Y,n5",
+                               "validate x Name r3", "click Note r5", "click Note r1", "validate On Mode r3",
+                               "click Note r5", "click Note r1"},
+                              false);
+}
+
 }  // namespace

@@ -417,7 +417,8 @@ namespace {
 
 // However it opened, a text edit left by Enter or by a press on another cell is validated
 // against the text the cell had when the edit began: the event, the change report and the
-// modified flag follow, and a refused value keeps the current cell on the edited one.
+// modified flag follow, and a refused value keeps the current cell on the edited one. Enter's
+// refusal leaves the editor on what was typed, a press's on the cell's text.
 TEST_F(EditingLifeCycle, ATextEditLeftByAPressIsValidatedAsOneLeftByEnter) {
     // Presses apart in time: no two make a double click.
     const auto pressOn = [this](int ACol, int ARow) {
@@ -427,11 +428,12 @@ TEST_F(EditingLifeCycle, ATextEditLeftByAPressIsValidatedAsOneLeftByEnter) {
     const struct {
         const char* name;
         std::function<void()> open, leave;
+        QString refusedShows;  // the reopened editor's text after a refusal
     } ways[] = {
-        {"F2, Enter", [this] { keyPress(*grid, VK_F2); }, [this] { keyPress(focused(), VK_RETURN); }},
-        {"F2, a press", [this] { keyPress(*grid, VK_F2); }, [&] { pressOn(3, 4); }},
-        {"Enter, a press", [this] { keyPress(*grid, VK_RETURN); }, [&] { pressOn(3, 4); }},
-        {"a press, a press", [&] { pressOn(2, 3); }, [&] { pressOn(3, 4); }},
+        {"F2, Enter", [this] { keyPress(*grid, VK_F2); }, [this] { keyPress(focused(), VK_RETURN); }, "2:3x"},
+        {"F2, a press", [this] { keyPress(*grid, VK_F2); }, [&] { pressOn(3, 4); }, "2:3"},
+        {"Enter, a press", [this] { keyPress(*grid, VK_RETURN); }, [&] { pressOn(3, 4); }, "2:3"},
+        {"a press, a press", [&] { pressOn(2, 3); }, [&] { pressOn(3, 4); }, "2:3"},
     };
     for (const bool refused : {false, true})
         for (const auto& w : ways) {
@@ -453,7 +455,7 @@ TEST_F(EditingLifeCycle, ATextEditLeftByAPressIsValidatedAsOneLeftByEnter) {
                 EXPECT_EQ((TPoint{grid->Col(), grid->Row()}), (TPoint{2, 3})) << name;
                 ASSERT_TRUE(textEditorOpen()) << name;
                 EXPECT_EQ(textEditor()->EditCell(), (TPoint{2, 3})) << name;
-                EXPECT_EQ(textEditor()->Text(), "2:3x") << name;
+                EXPECT_EQ(textEditor()->Text(), w.refusedShows) << name;
                 EXPECT_FALSE(grid->Modified) << name;
             } else {
                 EXPECT_EQ(seen, QStringList({"validate 2,3 2:3x", "changed 2,3"})) << name;

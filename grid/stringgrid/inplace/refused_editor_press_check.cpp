@@ -1,8 +1,8 @@
-// On a real display: a digit typed into each kind of editor control, then a press of the X server's
-// pointer on another cell, with a validator that refuses the value as it stands or puts its own
-// value in. The press is validated once and goes no further: the current cell stays, and the
-// editor is open again on the cell's text or the validator's value. A press on a third cell, accepted,
-// moves on without a validation: the editor held that text unchanged.
+// On a real display: a digit typed into the text editor and each kind of editor control, then a
+// press of the X server's pointer on another cell, with a validator that refuses the value as it
+// stands or puts its own value in. The press is validated once and goes no further: the current
+// cell stays, and the editor is open again on the cell's text or the validator's value. A press
+// on a third cell, accepted, moves on without a validation: the editor held that text unchanged.
 // Then every other way a user leaves a refused edit: a press on a cell that may not be edited, on
 // a header, on a fixed column, beside the cells or on another control; Tab, Enter; the wheel
 // over the grid. Each is validated once and stops there in the same way.
@@ -10,6 +10,7 @@
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
+#include "platform/controls/inplace_edit.h"
 #include "platform/system/conversions.h"
 #include "platform/system/date_time_text.h"
 #include "platform/testkit/display_check_frame.h"
@@ -29,8 +30,9 @@ struct Kind {
 };
 
 const Kind kinds[] = {
-    {edSpinEdit, "spin", false},     {edComboEdit, "combo", false},
-    {edEditBtn, "edit button", false}, {edDateTimeEdit, "date and time", true},
+    {edNormal, "text", false},         {edSpinEdit, "spin", false},
+    {edComboEdit, "combo", false},     {edEditBtn, "edit button", false},
+    {edDateTimeEdit, "date and time", true},
 };
 
 }  // namespace
@@ -128,6 +130,9 @@ int main(int argc, char** argv) {
                 const TWinControl* editor = FocusedControl();
                 check.expect(name + ": the editor is open again with the keyboard",
                              grid->EditMode() && editor && editor != grid && robot::hasKeyboard(*editor));
+                if (const TInplaceEdit* text = grid->InplaceEditor(); kind == edNormal)
+                    check.expect(name + ": the text editor shows " + (text ? text->Text() : QString()),
+                                 editor == text && text->Text() == shown);
                 accept = true;
                 // Another cell: the same one so soon would make a double click.
                 check.clickAt(*grid, middle(2, 3));

@@ -50,9 +50,18 @@ TCustomMaskEdit* openMaskEdit(TExStringGrid& Grid, const TExStringGridPrivate& p
 
 }  // namespace
 
+// The text editor left open over a refused value shows the cell's text again, as it would
+// opening anew; hiding it to reopen would commit the refused text. Its own leaving keys then
+// show the validator's text instead.
+static void reloadTextEditor(TExStringGrid& Grid, TInplaceEdit& Editor) {
+    Editor.SetTextQuietly(Grid.GetCurrentCell());
+    if (Grid.Navigation().EditSelectAll) Editor.SelectAll();
+    else Editor.SetSelStart(Editor.TextEnd());
+}
+
 // The refused value's cell gets Text, the current cell goes back to the edited cell and the
-// edit goes on there: an editor still open stays open with what was typed (hiding it would
-// commit the refused text), a closed one opens again showing Text.
+// edit goes on there on the cell's text: a closed editor opens again, the text editor still open
+// is loaded anew, and an editor control still open is left to the key that validated it.
 static void reopenOnRefusal(TExStringGrid& Grid, TExStringGridPrivate& p, int ACol, int ARow, const QString& Text,
                             const std::function<void(int, int, const QString&)>& Store) {
     Store(ACol, ARow, Text);
@@ -60,6 +69,7 @@ static void reopenOnRefusal(TExStringGrid& Grid, TExStringGridPrivate& p, int AC
     p.FValidating = false;
     TInplaceEdit* textEditor = Grid.InplaceEditor();
     const bool textOpen = textEditor && textEditor->Visible();
+    if (textOpen) reloadTextEditor(Grid, *textEditor);
     // Not every control kind is kept as EditCtrl: the date editors are not.
     TWinControl* control = p.shownEditControl();
     const bool controlOpen = control && control->Visible();

@@ -101,6 +101,8 @@ TEST_F(CellValidation, ARefusedValueReopensTheEditorOnItsCell) {
         {"refused with a replacement", [](QString& Value, bool& Valid) { Value = "fixed"; Valid = false; },
          "fixed", "fixed"},
     };
+    // Enter, the editor's own leaving key, leaves it on the validator's text: what was typed
+    // when the handler kept it.
     for (const Case& c : cases) {
         grid->Navigation().AdvanceOnEnter = true;
         validate = c.validate;
@@ -123,8 +125,8 @@ TEST_F(CellValidation, ARefusedValueReopensTheEditorOnItsCell) {
     }
 }
 
-// Code moving the current cell off a value its check refuses is refused as a move by keys is:
-// the edit stays open on its cell with what was typed, and nothing reaches either cell.
+// Code moving the current cell off a value its check refuses is refused as a press is: the
+// edit stays open on its cell, back on the cell's text, and nothing reaches either cell.
 TEST_F(CellValidation, CodeMovingOffARefusedValueLeavesTheEditWhereItIs) {
     const std::pair<const char*, std::function<void(TExStringGrid&)>> moves[] = {
         {"selection", [](TExStringGrid& g) { g.SetSelection({4, 5, 4, 5}); }},
@@ -138,14 +140,14 @@ TEST_F(CellValidation, CodeMovingOffARefusedValueLeavesTheEditWhereItIs) {
         move(*grid);
         EXPECT_EQ(QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()), "2,3") << name;
         ASSERT_TRUE(textEditorOpen()) << name;
-        EXPECT_EQ(textEditor()->Text(), "2:3no") << name;
+        EXPECT_EQ(textEditor()->Text(), "2:3") << name;
         EXPECT_EQ(grid->Cells(2, 3), "2:3") << name;
         EXPECT_EQ(grid->Cells(4, 5), "4:5") << name;
-        // Once the value is accepted the same move goes on and the value is kept.
-        validate = nullptr;
+        // Once a value is accepted the same move goes on and the value is kept.
+        typeChar(focused(), 'k');
         move(*grid);
         EXPECT_FALSE(textEditorOpen()) << name;
-        EXPECT_EQ(grid->Cells(2, 3), "2:3no") << name;
+        EXPECT_EQ(grid->Cells(2, 3), "2:3k") << name;
         EXPECT_EQ(grid->Cells(4, 5), "4:5") << name;
         TearDown();
         SetUp();
@@ -203,14 +205,14 @@ TEST_F(CellValidation, AClickAwayValidatesTheEditOnceForEveryEditorKind) {
     }
 }
 
-// A press away from an editor control whose value is refused is validated once and goes no
-// further: the current cell stays and the editor opens again on the cell's text, or on the
-// handler's own value. Unchanged, that value lets the next press move on without a validation.
+// A press away from an editor whose value is refused is validated once and goes no further:
+// the current cell stays and the editor opens again on the cell's text, or on the handler's own
+// value. Unchanged, that value lets the next press move on without a validation.
 // (The pointer's own focus change comes first on a display: refused_editor_press_check.cpp.)
-TEST_F(CellValidation, APressAwayFromARefusedControlEditKeepsTheCell) {
+TEST_F(CellValidation, APressAwayFromARefusedEditKeepsTheCell) {
     const QString date = DateToStr(EncodeDate(2024, 3, 4));
     const QString otherDate = DateToStr(EncodeDate(2025, 6, 7));
-    for (const TEditorType kind : {edComboEdit, edSpinEdit, edEditBtn, edDateTimeEdit}) {
+    for (const TEditorType kind : {edNormal, edComboEdit, edSpinEdit, edEditBtn, edDateTimeEdit}) {
         for (const bool replaced : {false, true}) {
             const std::string name = std::to_string(int(kind)) + (replaced ? " replaced" : " left");
             const bool isDate = kind == edDateTimeEdit;
@@ -233,6 +235,9 @@ TEST_F(CellValidation, APressAwayFromARefusedControlEditKeepsTheCell) {
             EXPECT_EQ(grid->Cells(2, 3), shown) << name;
             const TWinControl* now = FocusedControl();
             EXPECT_TRUE(grid->EditMode() && now && now != grid && now->Visible()) << name;
+            if (kind == edNormal) {
+                EXPECT_EQ(textEditor()->Text(), shown) << name;
+            }
             accept = true;
             clickCell(4, 5);
             processPosted();
