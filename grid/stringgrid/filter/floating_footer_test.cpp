@@ -814,6 +814,30 @@ TEST_F(FloatingFooter, TheMirroredStripsLinesAreTheLinesTurnedOver) {
     }
 }
 
+// The strip's own lines take no pen an OnFooterPaint handler set for its painting: the top
+// border line after a handler's cell, preview or whole strip stays one plain pixel in its colour.
+TEST_F(FloatingFooter, TheBorderLineTakesNoPenAHandlerLeft) {
+    footer().SetBorderColor(clRed);
+    footer().SetVisible(true);
+    TFooterPanel& panel = grid->FooterPanel();
+    const std::pair<const char*, std::function<void(TPen&)>> pens[] = {
+        {"clear", [](TPen& pen) { pen.Style = psClear; }},
+        {"wide", [](TPen& pen) { pen.Width = 4; }},
+        {"dotted", [](TPen& pen) { pen.Style = psDot; }},
+    };
+    for (const TFooterStyle style : {fsFixedLastRow, fsColumnPreview, fsCustomPaint}) {
+        SCOPED_TRACE(style);
+        footer().SetFooterStyle(style);
+        grid->OnFooterPaint = [](TObject*, int, TCanvas&, TRect) {};
+        const QImage plain = renderToImage(panel);
+        for (const auto& [name, set] : pens) {
+            SCOPED_TRACE(name);
+            grid->OnFooterPaint = [&set](TObject*, int, TCanvas& c, TRect) { set(c.Pen); };
+            EXPECT_EQ(renderToImage(panel), plain);
+        }
+    }
+}
+
 // The strip's columns stand under the grid's: each takes the left and right of the grid's cell
 // above it, scrolled, with a column hidden left of, inside or right of a merged footer cell, and
 // mirrored. A click finds the column at its first and its last pixel on screen, its line stands

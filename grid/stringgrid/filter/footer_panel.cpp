@@ -91,6 +91,8 @@ void TFooterPanel::line(TCanvas& canvas, TColor color, int x1, int y1, int x2, i
     // A mirrored canvas draws a line one pixel right of the mirrored pixel; moved the other way,
     // the lines mirror with the areas they edge, as the grid's do.
     const int shift = UseRightToLeftAlignment() ? 1 : 0;
+    // One plain pixel wide, whatever pen an OnFooterPaint handler left on the canvas.
+    canvas.Pen = TPen();
     canvas.Pen.Color = color;
     canvas.MoveTo(x1 + shift, y1);
     canvas.LineTo(x2 + shift, y2);
