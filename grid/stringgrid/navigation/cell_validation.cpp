@@ -160,9 +160,12 @@ bool TExStringGrid::ValidateCellWide(const QString& NewValue) {
         SetWideCells(base.X, base.Y, value);
         if (value != NewValue) CalcFooter(acol);
     } else {
+        // Reopening the editor takes a new snapshot: the flag as the edit found it is kept first.
+        const bool oldModified = p->FOldModifiedValue;
         const QString shown = value != NewValue ? value : p->FOldCellTextWide;
         reopenOnRefusal(*this, *p, base.X, base.Y, shown,
                         [this](int c, int r, const QString& s) { SetWideCells(c, r, s); });
+        Modified = oldModified;
     }
     p->FOldCellTextWide = WideCells(base.X, base.Y);
     return valid;

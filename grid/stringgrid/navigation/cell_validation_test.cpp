@@ -452,4 +452,25 @@ TEST_F(CellValidation, AControlEditOfAWideCellIsValidatedAsWideText) {
     EXPECT_TRUE(log.filter("Validate").isEmpty());
 }
 
+// A refused wide value gives the cell its old text back, and the grid its modified flag: nothing
+// was changed.
+TEST_F(CellValidation, ARefusedWideValueLeavesTheGridUnmodified) {
+    grid->OnCellValidateWide = [](TObject*, int, int, QString&, bool& Valid) { Valid = false; };
+    const QString old = EncodeWideText(QString::fromUtf8("Ωmega"));
+    editorOf[{2, 3}] = edEditBtn;
+    grid->SetCells(2, 3, old);
+    grid->Modified = false;
+    grid->SetCol(2);
+    grid->SetRow(3);
+    keyPress(*grid, VK_F2);
+    keyPress(focused(), VK_END);
+    typeChar(focused(), 'x');
+    clickCell(4, 5);
+    processPosted();
+    EXPECT_EQ(grid->Cells(2, 3), old);
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_TRUE(grid->EditMode());
+    EXPECT_FALSE(grid->Modified);
+}
+
 }  // namespace
