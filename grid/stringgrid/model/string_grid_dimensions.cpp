@@ -20,17 +20,21 @@ void leaveHiddenColsPastCount(TExStringGridPrivate& p) {
     }
 }
 
-// Likewise a row hidden past the rows a count of Value cuts off: it goes back among their cells
-// (before the footer row, which stays last), beyond the count.
+// Likewise a row hidden past the rows a count of Value cuts off, by range or by a row list: it goes
+// back among their cells (before the footer row, which stays last), beyond the count.
 void leaveHiddenRowsPastCount(TExStringGridPrivate& p, int Value) {
     const THiddenRows& items = p.FGridItems;
     const int last = Value - (p.footerRowShown() ? 1 : 0);
-    // Where each would show: the later a row, the further down; those past the count follow on.
-    int from = INT_MAX;
+    std::vector<int> found;
     for (int i = 0; i < items.Count(); ++i)
-        if (const int idx = items.Idx(i); !items.FromRowList(i) && idx - items.CountBelow(idx) > last)
-            from = std::min(from, idx);
-    if (from < INT_MAX) p.q.UnHideRows(from, INT_MAX);
+        if (const int idx = items.Idx(i); idx - items.CountBelow(idx) > last) found.push_back(i);
+    if (found.empty()) return;
+    std::sort(found.begin(), found.end(), [&](int a, int b) { return items.Idx(a) < items.Idx(b); });
+    const bool showModified = p.ShowModified->Enabled;
+    p.ShowModified->Enabled = false;
+    p.showHeldRows(found, true);
+    p.ShowModified->Enabled = showModified;
+    p.cellControlsUpdate(false);
 }
 }  // namespace
 

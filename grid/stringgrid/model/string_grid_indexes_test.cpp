@@ -203,20 +203,24 @@ TEST_F(HidingRows, ShowingARangeBringsBackItsHiddenRowsInOrder) {
     EXPECT_EQ(grid->RowCount(), 12);
 }
 
-// The rows' twin: a row hidden past the rows a lower count cuts off goes with them, its cells
-// put back among theirs, and shows in its place once the count reaches it.
+// The rows' twin: a row hidden past the rows a lower count cuts off, by range or by a row list,
+// goes with them, its cells put back among theirs, and shows in its place once the count reaches it.
 TEST_F(HidingRows, ALoweredCountTakesHiddenRowsPastItAlong) {
     const struct {
         std::vector<int> hide;
         int count, stayHidden;
-    } cases[] = {{{10}, 9, 0}, {{9}, 9, 1}, {{5, 10}, 8, 1}, {{9, 10}, 7, 0}};
+        bool byList;
+    } cases[] = {{{10}, 9, 0, false},    {{9}, 9, 1, false},    {{5, 10}, 8, 1, false},
+                 {{9, 10}, 7, 0, false}, {{5, 10}, 8, 1, true}, {{10}, 9, 0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
-        for (int row : c.hide) grid->HideRow(row);
+        TIntList list(0, 0);
+        for (int row : c.hide) c.byList ? void(list.Add(row)) : grid->HideRow(row);
+        if (c.byList) grid->HideRowList(list);
         grid->SetRowCount(c.count);
         EXPECT_EQ(grid->NumHiddenRows(), c.stayHidden);
         EXPECT_EQ(grid->TotalRowCount(), c.count + c.stayHidden);
-        grid->UnHideRowsAll();
+        c.byList ? grid->UnHideRowList() : grid->UnHideRowsAll();
         EXPECT_EQ(grid->RowCount(), c.count + c.stayHidden);
         grid->SetRowCount(12);
         EXPECT_EQ(displayColumn(1), "0 1 2 3 4 5 6 7 8 9 10 11");
