@@ -6840,4 +6840,51 @@ TEST(HiddenPartsOperations, PressAwayFromARefusedEditStaysOnTheEditedCell) {
                               false);
 }
 
+// A lower count cuts off the last shown column and row, and a count grown again shows them; the
+// grid is destroyed with its counts lowered.
+TEST(HiddenPartsOperations, LoweredCountsCutOffTheLastShownColumnAndRow) {
+    const TOperation run = [](TTwin& t) {
+        TExStringGrid& g = *t.grid;
+        t.grid->OnCellsChanged = nullptr;
+        g.SetColCount(g.ColCount() - 1);
+        g.SetRowCount(g.RowCount() - 1);
+        QStringList out{t.cells()};
+        g.SetColCount(g.ColCount() + 1);
+        g.SetRowCount(g.RowCount() + 1);
+        out << t.cells();
+        g.SetColCount(g.ColCount() - 1);
+        g.SetRowCount(g.RowCount() - 1);
+        return out;
+    };
+    expectAsWithNothingHidden("lowered counts", run,
+                              {"Nr,Name,Mode,Lock,Flag|1,n1,Off,l1,Y|2,n2,On,l2,N|3,n3,Off,l3,Y|4,n4,On,l4,N",
+                               "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"},
+                              true);
+}
+
+// Down the columns with a fixed right column, the column put in at the end goes before it. (A
+// hidden column after the fixed one takes its fixed place, and leaves the fixed column a data one.)
+TEST(HiddenPartsOperations, AColumnPutInByTheAdvanceGoesBeforeTheFixedRightColumn) {
+    const TOperation run = [](TTwin& t) {
+        TNavigation& nav = t.grid->Navigation();
+        t.grid->OnCellsChanged = nullptr;
+        t.grid->SetFixedRightCols(1);
+        nav.AdvanceOnEnter = true;
+        nav.SetAdvanceInsert(true);
+        nav.SetAdvanceDirection(adTopBottom);
+        t.grid->OnAutoInsertCol = [&t](TObject*, int ACol) { t.log << QStringLiteral("column %1").arg(ACol); };
+        t.grid->FocusCell(Flag, DataRows);
+        t.grid->AdvanceCell(Flag, DataRows, {.ByTab = true});
+        return QStringList{t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()), t.shown(t.grid->ColCount() - 1), t.cells()} +
+               t.log;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        if (place.Col == Note + 1) continue;
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{" r1", "Note",
+                               "Nr,Name,Mode,Lock,Flag,,Note|1,n1,Off,l1,Y,,n1|2,n2,On,l2,N,,n2|3,n3,Off,l3,Y,,n3|4,n4,On,l4,N,,n4|5,n5,Off,l5,Y,,n5",
+                               "column 5"}));
+    }
+}
+
 }  // namespace

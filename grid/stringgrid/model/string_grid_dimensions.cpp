@@ -8,9 +8,40 @@
 
 // ---- counts
 
+namespace {
+// The columns a lower count cuts off keep their cells beyond it, for a count that grows again. A
+// hidden column past them goes with them: no shown column is left before it to give it a place.
+void leaveHiddenColsPastCount(TExStringGridPrivate& p) {
+    THiddenColumns& hidden = p.FHiddenCols;
+    for (int c = THiddenColumns::MaxColumns - 1; c >= 0 && hidden.Count() > 0; --c) {
+        if (!hidden.IsHidden(c)) continue;
+        if (hidden.RealToDispl(c) <= p.q.ColCount()) break;
+        hidden.SetHidden(c, false);
+    }
+}
+
+// Likewise a row hidden past the rows a count of Value cuts off, by range or by a row list: it goes
+// back among their cells (before the footer row, which stays last), beyond the count.
+void leaveHiddenRowsPastCount(TExStringGridPrivate& p, int Value) {
+    const THiddenRows& items = p.FGridItems;
+    const int last = Value - (p.footerRowShown() ? 1 : 0);
+    std::vector<int> found;
+    for (int i = 0; i < items.Count(); ++i)
+        if (const int idx = items.Idx(i); idx - items.CountBelow(idx) > last) found.push_back(i);
+    if (found.empty()) return;
+    std::sort(found.begin(), found.end(), [&](int a, int b) { return items.Idx(a) < items.Idx(b); });
+    const bool showModified = p.ShowModified->Enabled;
+    p.ShowModified->Enabled = false;
+    p.showHeldRows(found, true);
+    p.ShowModified->Enabled = showModified;
+    p.cellControlsUpdate(false);
+}
+}  // namespace
+
 void TExStringGrid::SetColCount(int Value) {
     if (Value <= Col()) HideInplaceEdit();
     TBaseGrid::SetColCount(Value);
+    leaveHiddenColsPastCount(*p);
     if (p->FFixedColsMin < ColCount() && FixedColAlways && TBaseGrid::FixedCols() != p->FFixedColsMin)
         TBaseGrid::SetFixedCols(p->FFixedColsMin);
     p->FMaxColCount = std::max(p->FMaxColCount, ColCount());
@@ -19,9 +50,10 @@ void TExStringGrid::SetColCount(int Value) {
 }
 
 void TExStringGrid::SetRowCount(int Value) {
-    const int old = RowCount();
     // An open edit goes into its cell before its row goes, or before the footer row lands on it.
     if (Value <= Row() + (p->footerRowShown() ? 1 : 0)) HideInplaceEdit();
+    leaveHiddenRowsPastCount(*p, Value);
+    const int old = RowCount();
     if (RowCount() == FixedRows() && FixedRowAlways && p->FSelHidden) UnHideSelection();
     TBaseGrid::SetRowCount(Value);
     if (p->FFixedRowsMin < RowCount() && FixedRowAlways && TBaseGrid::FixedRows() != p->FFixedRowsMin)

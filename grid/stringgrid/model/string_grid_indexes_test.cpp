@@ -70,6 +70,32 @@ TEST_F(HiddenColumns, AllColWidthsWritesTheRememberedOrTheShownWidth) {
     EXPECT_EQ(grid->ColWidths(1), 33);
 }
 
+// A lower count cuts columns off at the end; their cells stay for a count that grows again. A
+// hidden column past the columns cut off goes with them and shows where it stood once the count
+// reaches it; one right after the last shown column stays hidden and shows there.
+TEST_F(HiddenColumns, ALoweredCountTakesHiddenColumnsPastItAlong) {
+    const struct {
+        std::vector<int> hide;
+        int count, stayHidden;
+    } cases[] = {{{9}, 8, 0}, {{4}, 4, 1}, {{4}, 3, 0}, {{4, 8}, 4, 1}, {{7, 8}, 5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        for (int col : c.hide) grid->HideColumn(col);
+        grid->SetColCount(c.count);
+        EXPECT_EQ(grid->NumHiddenColumns(), c.stayHidden);
+        EXPECT_EQ(grid->TotalColCount(), c.count + c.stayHidden);
+        grid->UnHideColumnsAll();
+        EXPECT_EQ(grid->ColCount(), c.count + c.stayHidden);
+        grid->SetColCount(10);
+        for (int col = 0; col < 10; ++col) EXPECT_EQ(grid->Cells(col, 1), text(col, 1)) << col;
+        for (int col : c.hide) grid->HideColumn(col);
+        // Destroyed while columns stand hidden past the count: all of them are shown first.
+        grid->SetColCount(c.count);
+        TearDown();
+        SetUp();
+    }
+}
+
 using HidingRows = StringGridFixture;
 
 TEST_F(HidingRows, MapBothWays) {
@@ -175,6 +201,32 @@ TEST_F(HidingRows, ShowingARangeBringsBackItsHiddenRowsInOrder) {
     EXPECT_EQ(displayColumn(0), "0 1 2 3 4 5 6 7 8 9 10 11");
     grid->UnHideRow(4);  // not hidden: nothing changes
     EXPECT_EQ(grid->RowCount(), 12);
+}
+
+// The rows' twin: a row hidden past the rows a lower count cuts off, by range or by a row list,
+// goes with them, its cells put back among theirs, and shows in its place once the count reaches it.
+TEST_F(HidingRows, ALoweredCountTakesHiddenRowsPastItAlong) {
+    const struct {
+        std::vector<int> hide;
+        int count, stayHidden;
+        bool byList;
+    } cases[] = {{{10}, 9, 0, false},    {{9}, 9, 1, false},    {{5, 10}, 8, 1, false},
+                 {{9, 10}, 7, 0, false}, {{5, 10}, 8, 1, true}, {{10}, 9, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        TIntList list(0, 0);
+        for (int row : c.hide) c.byList ? void(list.Add(row)) : grid->HideRow(row);
+        if (c.byList) grid->HideRowList(list);
+        grid->SetRowCount(c.count);
+        EXPECT_EQ(grid->NumHiddenRows(), c.stayHidden);
+        EXPECT_EQ(grid->TotalRowCount(), c.count + c.stayHidden);
+        c.byList ? grid->UnHideRowList() : grid->UnHideRowsAll();
+        EXPECT_EQ(grid->RowCount(), c.count + c.stayHidden);
+        grid->SetRowCount(12);
+        EXPECT_EQ(displayColumn(1), "0 1 2 3 4 5 6 7 8 9 10 11");
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(HidingRows, HiddenRowsCarryTheCellsOfHiddenColumns) {

@@ -100,7 +100,11 @@ TStep advanceStep(TExStringGrid& Grid, int& c, int& r, bool Forward, bool& grew)
     } else if (nav.AdvanceInsert()) {
         if (grew) return TStep::Stayed;
         grew = true;
-        Grid.SetColCount(Grid.ColCount() + 1);
+        // Fixed columns at the right stay last, with their texts: the new column goes before them.
+        if (const int fixedRight = VisibleFixedRightCols(Grid); fixedRight > 0)
+            Grid.InsertCols(Grid.RealColIndex(Grid.ColCount() - fixedRight), 1);
+        else
+            Grid.SetColCount(Grid.ColCount() + 1);
         c = after;
         r = Grid.FixedRows();
         Grid.OnAutoInsertCol(&Grid, lastNormalCol(Grid));

@@ -127,9 +127,7 @@ TEST_F(AdvanceCell, AHiddenRightFixedColumnLeavesTheLastDataColumnReachable) {
 
 // Down the columns with a fixed right column, the column put in at the end goes before it: the
 // fixed column keeps its texts and stays fixed, and the advance goes on in the new empty column.
-// (Disabled: the count grows by one at the end, so the fixed column's texts become a data column
-// the advance edits, and the new fixed column shows what a shrunk count left beyond the last one.)
-TEST_F(AdvanceCell, DISABLED_AColumnPutInGoesBeforeTheFixedRightColumn) {
+TEST_F(AdvanceCell, AColumnPutInGoesBeforeTheFixedRightColumn) {
     grid->SetFixedRightCols(1);
     for (int r = 0; r < 8; ++r) grid->SetCells(5, r, "total");
     nav().SetAdvanceDirection(adTopBottom);
