@@ -175,6 +175,17 @@ int main(int argc, char** argv) {
         {"a press on the horizontal bar's trough",
          [&] { check.clickAt(*grid, TPoint{grid->ClientWidth() - 60, grid->ClientHeight() + 5}); },
          {.wide = true, .scrolls = true}},
+        {"a drag of the vertical bar's thumb",
+         [&] {
+             const int x = grid->ClientWidth() + 5;
+             keys.moveTo(NativeScreenPoint(*grid, TPoint{x, 20}));
+             keys.press();
+             keys.moveTo(NativeScreenPoint(*grid, TPoint{x, 120}));
+             keys.release();
+         },
+         {.scrolls = true}},
+        {"a press on the corner between the bars",
+         [&] { check.clickAt(*grid, TPoint{grid->ClientWidth() + 5, grid->ClientHeight() + 5}); }, {.wide = true}},
         {"Tab", [&] { typeKey(Qt::Key_Tab); }},
         {"Enter", [&] { typeKey(Qt::Key_Return); }},
         {"the wheel",
