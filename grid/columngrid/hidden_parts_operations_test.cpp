@@ -6887,4 +6887,41 @@ TEST(HiddenPartsOperations, AColumnPutInByTheAdvanceGoesBeforeTheFixedRightColum
     }
 }
 
+// A page scrolled off a refused spin edit, down and right, validates it once and brings its cell
+// back with the edit open on the old value.
+TEST(HiddenPartsOperations, AScrollOffARefusedControlEditBringsItBackOpen) {
+    const TOperation run = [](TTwin& t) {
+        auto& g = *t.grid;
+        g.SetBounds(0, 0, 200, 100);
+        g.Columns().Items(g.RealColIndex(Name))->SetEditor(edSpinEdit);
+        g.SetCells(g.RealColIndex(Name), 2, "4");
+        g.OnCellValidate = [&t](TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
+            t.note("validate " + Value, t.stored(ACol), ARow);
+            Valid = false;
+        };
+        QStringList out;
+        for (const uint32_t message : {WM_VSCROLL, WM_HSCROLL}) {
+            g.SetFocus();
+            g.FocusCell(Name, 2);
+            keyPress(g, VK_F2);
+            keyPress(*FocusedControl(), VK_END);
+            typeChar(*FocusedControl(), '7');
+            g.Perform(message, SB_PAGEDOWN, 0);
+            g.Perform(message, SB_ENDSCROLL, 0);
+            processPosted();
+            const TWinControl* editor = FocusedControl();
+            const bool open = g.EditMode() && editor && editor != &g && editor->Visible();
+            out << QStringLiteral("%1 %2 view %3 %4 %5")
+                       .arg(t.shown(g.Col()), t.row(g.Row()), t.shown(g.LeftCol()), t.row(g.TopRow()))
+                       .arg(open ? "open" : "closed");
+            keyPress(*FocusedControl(), VK_ESCAPE);
+        }
+        return out + QStringList{t.cells()} + t.log;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        const QStringList plain = expectAsWithNothingHidden(run, place);
+        EXPECT_EQ(plain.mid(0, 2), (QStringList{"Name r2 view Name r2 open", "Name r2 view Name r2 open"}));
+    }
+}
+
 }  // namespace

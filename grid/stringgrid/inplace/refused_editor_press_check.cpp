@@ -4,8 +4,9 @@
 // cell stays, and the editor is open again on the cell's text or the validator's value. A press
 // on a third cell, accepted, moves on without a validation: the editor held that text unchanged.
 // Then every other way a user leaves a refused edit: a press on a cell that may not be edited, on
-// a header, on a fixed column, beside the cells or on another control; Tab, Enter; the wheel
-// over the grid. Each is validated once and stops there in the same way.
+// a header, on a fixed column, beside the cells, on either scroll bar or on another control; Tab,
+// Enter; the wheel over the grid. Each is validated once and stops there in the same way; a
+// scroll that took the cell out of view brings it back with its editor.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/edit.h"
@@ -34,11 +35,13 @@ const Kind kinds[] = {
     {edComboEdit, "combo", false},     {edEditBtn, "edit button", false},
     {edDateTimeEdit, "date and time", true},
 };
+// The text editor, for the ways out that scroll.
+const Kind text = {edNormal, "text", false};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    DisplayCheck check(argc, argv, {40, 40, 420, 300});
+    DisplayCheck check(argc, argv, {40, 40, 460, 340});
     check.form->SetCaption("A press away from a refused edit");
     auto* grid = new TExStringGrid(check.form);
     grid->SetParent(check.form);
@@ -150,14 +153,44 @@ int main(int argc, char** argv) {
     struct Way {
         const char* name;
         std::function<void()> act;
-        // The date-and-time picker keeps its edit open while another control has the focus.
-        bool datePicker = true;
+        struct Setting {
+            // The date-and-time picker keeps its edit open while another control has the focus.
+            bool datePicker = true;
+            // The last column made wide enough for a horizontal bar.
+            bool wide = false;
+            // The view moves: the text editor is tried too.
+            bool scrolls = false;
+            bool cellStaysInView = false;
+        } setting = {};
     };
     const std::vector<Way> ways = {
         {"a press on a read-only cell", [&] { check.clickAt(*grid, middle(2, 6)); }},
         {"a press on a header", [&] { check.clickAt(*grid, middle(2, 0)); }},
         {"a press on a fixed column", [&] { check.clickAt(*grid, middle(0, 4)); }},
         {"a press beside the cells", [&] { check.clickAt(*grid, TPoint{grid->ClientWidth() - 20, 60}); }},
+        {"a press on the strip beside the cells", [&] { check.clickAt(*grid, TPoint{grid->ClientWidth() - 3, 60}); }},
+        {"a press on the vertical bar's down arrow",
+         [&] { check.clickAt(*grid, TPoint{grid->ClientWidth() + 5, grid->ClientHeight() - 5}); },
+         {.scrolls = true, .cellStaysInView = true}},
+        {"a press on the vertical bar's trough",
+         [&] { check.clickAt(*grid, TPoint{grid->ClientWidth() + 5, grid->ClientHeight() - 40}); }, {.scrolls = true}},
+        {"a press on the horizontal bar's right arrow",
+         [&] { check.clickAt(*grid, TPoint{grid->ClientWidth() - 5, grid->ClientHeight() + 5}); },
+         {.wide = true, .scrolls = true}},
+        {"a press on the horizontal bar's trough",
+         [&] { check.clickAt(*grid, TPoint{grid->ClientWidth() - 60, grid->ClientHeight() + 5}); },
+         {.wide = true, .scrolls = true}},
+        {"a drag of the vertical bar's thumb",
+         [&] {
+             const int x = grid->ClientWidth() + 5;
+             keys.moveTo(NativeScreenPoint(*grid, TPoint{x, 20}));
+             keys.press();
+             keys.moveTo(NativeScreenPoint(*grid, TPoint{x, 120}));
+             keys.release();
+         },
+         {.scrolls = true}},
+        {"a press on the corner between the bars",
+         [&] { check.clickAt(*grid, TPoint{grid->ClientWidth() + 5, grid->ClientHeight() + 5}); }, {.wide = true}},
         {"Tab", [&] { typeKey(Qt::Key_Tab); }},
         {"Enter", [&] { typeKey(Qt::Key_Return); }},
         {"the wheel",
@@ -166,11 +199,14 @@ int main(int argc, char** argv) {
              keys.press(5);
              keys.release(5);
          }},
-        {"a press on another control", [&] { check.clickAt(*other, TPoint{20, 10}); }, false},
+        {"a press on another control", [&] { check.clickAt(*other, TPoint{20, 10}); }, {.datePicker = false}},
     };
-    for (const Kind& k : kinds) {
+    std::vector<Kind> allKinds(std::begin(kinds), std::end(kinds));
+    allKinds.push_back(text);
+    for (const Kind& k : allKinds) {
         for (const Way& w : ways) {
-            if (k.date && !w.datePicker) continue;
+            if (k.date && !w.setting.datePicker) continue;
+            if (k.kind == edNormal && !w.setting.scrolls) continue;
             const QString name = QString::fromLatin1(k.name) + " left by " + w.name;
             const QString old = k.date ? date : QStringLiteral("4");
             script.add("ready for " + name, [grid, settled] { return settled() && !grid->EditMode(); },
@@ -179,7 +215,9 @@ int main(int argc, char** argv) {
                            validated = 0;
                            accept = false;
                            replacement.clear();
+                           grid->SetColWidths(2, w.setting.wide ? 300 : 120);
                            grid->SetTopRow(1);
+                           grid->SetLeftCol(1);
                            grid->SetCells(1, 2, old);
                            grid->FocusCell(1, 2);
                            grid->SetFocus();
@@ -193,11 +231,14 @@ int main(int argc, char** argv) {
                 w.act();
                 clock->restart();
             });
-            script.add("done " + name, settled, [&, name, old, clock] {
+            // The text editor follows its cell while the cell stays in view: its edit goes on.
+            const bool goesOn = k.kind == edNormal && w.setting.cellStaysInView;
+            script.add("done " + name, settled, [&, name, old, goesOn, clock] {
                 const TWinControl* editor = FocusedControl();
-                check.expect(name + ": validated once, not " + QString::number(validated), validated == 1);
+                check.expect(name + ": validated " + QString::number(validated) + " times", validated == (goesOn ? 0 : 1));
                 check.expect(name + ": the current cell stays, not " + at(), at() == "1,2");
-                check.expect(name + ": the cell keeps " + old + ", not " + grid->Cells(1, 2), grid->Cells(1, 2) == old);
+                if (!goesOn)
+                    check.expect(name + ": the cell keeps " + old + ", not " + grid->Cells(1, 2), grid->Cells(1, 2) == old);
                 check.expect(name + ": the editor is open again with the keyboard",
                              grid->EditMode() && editor && editor != grid && robot::hasKeyboard(*editor));
                 typeKey(Qt::Key_Escape);

@@ -308,6 +308,37 @@ TEST_F(CellValidation, TheWheelStopsAtARefusedControlEdit) {
     }
 }
 
+// A scroll that takes a refused control edit's cell out of view brings it back with the edit
+// open: the scroll that put the edit away does not end the edit reopened on the refusal.
+TEST_F(CellValidation, AScrollOffARefusedControlEditBringsItBackOpen) {
+    const struct {
+        const char* name;
+        uint32_t message;
+    } scrolls[] = {{"page down", WM_VSCROLL}, {"page right", WM_HSCROLL}};
+    for (const auto& scroll : scrolls) {
+        for (const TEditorType kind : {edComboEdit, edSpinEdit, edEditBtn}) {
+            const std::string name = std::string(scroll.name) + " " + std::to_string(int(kind));
+            grid->SetRowCount(60);
+            grid->SetColCount(30);
+            validate = [](QString&, bool& Valid) { Valid = false; };
+            ASSERT_TRUE(openOn(kind, "4") != grid) << name;
+            keyPress(*FocusedControl(), VK_END);
+            typeChar(*FocusedControl(), '7');
+            grid->Perform(scroll.message, SB_PAGEDOWN, 0);
+            grid->Perform(scroll.message, SB_ENDSCROLL, 0);
+            processPosted();
+            EXPECT_EQ(log.filter("Validate").size(), 1) << name << " " << log.join("|").toStdString();
+            EXPECT_EQ(QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()), "2,3") << name;
+            EXPECT_EQ(grid->Cells(2, 3), "4") << name;
+            EXPECT_TRUE(grid->TopRow() <= 3 && grid->LeftCol() <= 2) << name;
+            const TWinControl* editor = FocusedControl();
+            EXPECT_TRUE(grid->EditMode() && editor && editor != grid && editor->Visible()) << name;
+            TearDown();
+            SetUp();
+        }
+    }
+}
+
 // Records the balloon tips a control is asked to show.
 struct BalloonRecorder {
     explicit BalloonRecorder(TWinControl& Control) : control(Control) {

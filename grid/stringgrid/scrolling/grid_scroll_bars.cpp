@@ -333,8 +333,11 @@ void TExStringGrid::TopLeftChanged() {
     if (!p) return;
     if (SelectionRectangle() && Selection().Bottom > Selection().Top) Invalidate();
     // A control editor (combo, spin, ...) does not follow its cell: scrolling ends its edit. The
-    // text editor follows its cell while it stays in view (UpdateEditorPlace).
-    if (p->Editing.onCell() && p->EditControl != edNormal) HideInplaceEdit();
+    // text editor follows its cell while it stays in view (UpdateEditorPlace). A view that is
+    // back where it last stood was scrolled back by a refused edit reopening over its cell:
+    // that edit stays open.
+    const bool viewMoved = TopRow() != p->FOldTopRow || LeftCol() != p->FOldLeftCol;
+    if (viewMoved && p->Editing.onCell() && p->EditControl != edNormal) HideInplaceEdit();
     // The platform put the thumbs where a count of columns and rows puts them.
     if (ScrollProportional) {
         UpdateVScrollProportional();
