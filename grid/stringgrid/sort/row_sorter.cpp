@@ -81,16 +81,24 @@ void TRowSorter::sortOnKeys(int ACol, const TSortColumn& Column, int Target) {
 void TRowSorter::breakTies(int ACol, std::vector<TKeyedRow>& Rows, int Target) {
     // Room for the most there can be: what is not written is never touched.
     std::vector<std::pair<size_t, size_t>> runs = take<std::pair<size_t, size_t>>(Rows.size() / 2);
+    std::vector<std::pair<size_t, size_t>> former = take<std::pair<size_t, size_t>>(Rows.size() / 2);
     std::vector<int> tied = take<int>(Rows.size());
     for (int c = ACol + 1; c < totalCols_; ++c) {
+        runs.swap(former);
         runs.clear();
         tied.clear();
-        for (size_t start = 0, end = 0; start < Rows.size(); start = end) {
-            for (end = start + 1; end < Rows.size() && Rows[end].Key == Rows[start].Key;) ++end;
-            if (end - start < 2) continue;
-            runs.emplace_back(start, end);
-            for (size_t k = start; k < end; ++k) tied.push_back(Rows[k].Id);
-        }
+        auto findRuns = [&](size_t From, size_t To) {
+            for (size_t start = From, end = From; start < To; start = end) {
+                for (end = start + 1; end < To && Rows[end].Key == Rows[start].Key;) ++end;
+                if (end - start < 2) continue;
+                runs.emplace_back(start, end);
+                for (size_t k = start; k < end; ++k) tied.push_back(Rows[k].Id);
+            }
+        };
+        // Rows still equal lie within the runs of the column before: only those are looked at.
+        if (c == ACol + 1) findRuns(0, Rows.size());
+        else
+            for (const auto& [start, end] : former) findRuns(start, end);
         if (runs.empty()) break;
         // An ignored column compares equal: the next one decides.
         if (ignored(c)) continue;
@@ -130,6 +138,7 @@ void TRowSorter::breakTies(int ACol, std::vector<TKeyedRow>& Rows, int Target) {
         break;
     }
     give(tied);
+    give(former);
     give(runs);
 }
 
