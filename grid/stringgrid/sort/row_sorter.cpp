@@ -144,8 +144,8 @@ void TRowSorter::breakTies(int ACol, std::vector<TKeyedRow>& Rows, int Target) {
 
 // Each run ordered stably by Keys, given per tied row in the order of the runs. Most runs are
 // a few rows, sorted where they stand; the tied rows of longer runs are sorted by key and then
-// by run, both stable, in time linear in them. The rows' keys then number the runs of rows
-// equal on both.
+// by run, both stable, in time linear in them. The rows of the runs then take their keys on
+// this column.
 void TRowSorter::orderRuns(const std::vector<uint64_t>& Keys, const std::vector<std::pair<size_t, size_t>>& Runs,
                            const std::vector<int>& Tied, std::vector<TKeyedRow>& Rows, int Target) {
     constexpr size_t shortRun = 16;
@@ -191,26 +191,13 @@ void TRowSorter::orderRuns(const std::vector<uint64_t>& Keys, const std::vector<
             sorted[at++] = longRuns[k].Id;
         }
     }
-    // A new number where the former key or the new one changes; only rows of one run share the
-    // former key.
-    uint64_t group = 0;
-    uint64_t formerKey = Rows.empty() ? 0 : Rows.front().Key;
-    uint64_t newKey = 0;
-    for (size_t k = 0, run = 0, i = 0; k < Rows.size(); ++k) {
-        const uint64_t former = Rows[k].Key;
-        const bool tied = run < Runs.size() && k >= Runs[run].first;
-        uint64_t key = 0;
-        if (tied) {
+    // The rows of a run share the former key, so the new one alone tells which of them are still
+    // equal; only the runs are looked at after, and the rows outside them keep what they hold.
+    for (size_t r = 0, i = 0; r < Runs.size(); ++r)
+        for (size_t k = Runs[r].first; k < Runs[r].second; ++k) {
             const size_t p = static_cast<size_t>(sorted[i++]);
-            Rows[k].Id = Tied[p];
-            key = Keys[p];
-            if (k + 1 == Runs[run].second) ++run;
+            Rows[k] = {Keys[p], Tied[p]};
         }
-        if (k > 0 && (former != formerKey || key != newKey)) ++group;
-        formerKey = former;
-        newKey = key;
-        Rows[k].Key = group;
-    }
     give(sorted);
 }
 
