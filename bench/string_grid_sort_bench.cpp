@@ -144,6 +144,20 @@ void BM_SortByRepeatedTextColumn(benchmark::State& state) {
 }
 BENCHMARK(BM_SortByRepeatedTextColumn)->Apply(sizes);
 
+// Only the grid's numeric sort, many times over, for profiles and counts of the sort alone.
+void BM_NumericSortOnly(benchmark::State& state) {
+    FormatSettings.DecimalSeparator = u'.';
+    FormatSettings.ThousandSeparator = u',';
+    TExStringGrid grid(nullptr);
+    fill(grid, makeRows(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        state.SetIterationTime(seconds([&] { grid.Sort(kNumberCol, sdAscending); }));
+        grid.QUnSort();
+    }
+}
+BENCHMARK(BM_NumericSortOnly)->Arg(10000)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NumericSortOnly)->Arg(100000)->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -35,11 +35,20 @@ bool isIdentity(const std::vector<int>& Order) {
     return true;
 }
 
-// Rows that follow one another, as those of a range sort do.
-bool isRange(const std::vector<int>& Rows) {
-    for (size_t k = 1; k < Rows.size(); ++k)
-        if (Rows[k] != Rows[k - 1] + 1) return false;
-    return true;
+// The lowest and highest of Rows, and whether they follow one another, as those of a range sort
+// do: then the ends are the first and the last, found in the one pass that tells.
+struct RowsExtent {
+    int Low;
+    int High;
+    bool Range;
+};
+RowsExtent extentOf(const std::vector<int>& Rows) {
+    const int first = Rows.front();
+    size_t k = 1;
+    while (k < Rows.size() && Rows[k] == first + static_cast<int>(k)) ++k;
+    if (k == Rows.size()) return {first, Rows.back(), true};
+    const auto [low, high] = std::minmax_element(Rows.begin(), Rows.end());
+    return {*low, *high, false};
 }
 
 // Rows Low .. High all of one height: moving them changes none.
@@ -121,9 +130,8 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
     const TSortSettings& s = *SortSettings;
     TIntList& x = *FSortRowXRef;
     TSortScratch* scratch = sortScratch();
-    const auto [low, high] = std::minmax_element(Rows.begin(), Rows.end());
-    const bool range = isRange(Rows);
-    if (*low >= 0 && *high < x.Count()) {
+    const auto [low, high, range] = extentOf(Rows);
+    if (low >= 0 && high < x.Count()) {
         if (range) {
             std::vector<int> buffer = scratch->Take<int>(Rows.size());
             x.PermuteRange(Rows.front(), From, buffer);
@@ -164,8 +172,8 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
     }
     // The heights are read in bulk: most often none changes and none is written.
     const std::vector<int>& heights = q.RowHeightList();
-    if (*low >= 0 && static_cast<size_t>(*high) < heights.size()) {
-        if (!sameHeights(heights, *low, *high))
+    if (low >= 0 && static_cast<size_t>(high) < heights.size()) {
+        if (!sameHeights(heights, low, high))
             permute(Rows, From, [&](int r) { return heights[static_cast<size_t>(r)]; },
                     [&](int r, int h) { q.SetRowHeights(r, h); }, scratch);
     } else {
@@ -206,6 +214,14 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
                 });
     }
 
+    // The current row moves only where it is among the rows.
+    if (SortRow < low || SortRow > high) return;
+    if (range) {
+        const int from = SortRow - low;
+        const auto at = std::find(From.begin(), From.end(), from);
+        if (at != From.end()) SortRow = low + static_cast<int>(at - From.begin());
+        return;
+    }
     for (size_t k = 0; k < Rows.size(); ++k)
         if (Rows[static_cast<size_t>(From[k])] == SortRow) {
             SortRow = Rows[k];

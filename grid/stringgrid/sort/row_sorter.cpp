@@ -81,16 +81,24 @@ void TRowSorter::sortOnKeys(int ACol, const TSortColumn& Column, int Target) {
 void TRowSorter::breakTies(int ACol, std::vector<TKeyedRow>& Rows, int Target) {
     // Room for the most there can be: what is not written is never touched.
     std::vector<std::pair<size_t, size_t>> runs = take<std::pair<size_t, size_t>>(Rows.size() / 2);
+    std::vector<std::pair<size_t, size_t>> former = take<std::pair<size_t, size_t>>(Rows.size() / 2);
     std::vector<int> tied = take<int>(Rows.size());
     for (int c = ACol + 1; c < totalCols_; ++c) {
+        runs.swap(former);
         runs.clear();
         tied.clear();
-        for (size_t start = 0, end = 0; start < Rows.size(); start = end) {
-            for (end = start + 1; end < Rows.size() && Rows[end].Key == Rows[start].Key;) ++end;
-            if (end - start < 2) continue;
-            runs.emplace_back(start, end);
-            for (size_t k = start; k < end; ++k) tied.push_back(Rows[k].Id);
-        }
+        auto findRuns = [&](size_t From, size_t To) {
+            for (size_t start = From, end = From; start < To; start = end) {
+                for (end = start + 1; end < To && Rows[end].Key == Rows[start].Key;) ++end;
+                if (end - start < 2) continue;
+                runs.emplace_back(start, end);
+                for (size_t k = start; k < end; ++k) tied.push_back(Rows[k].Id);
+            }
+        };
+        // Rows still equal lie within the runs of the column before: only those are looked at.
+        if (c == ACol + 1) findRuns(0, Rows.size());
+        else
+            for (const auto& [start, end] : former) findRuns(start, end);
         if (runs.empty()) break;
         // An ignored column compares equal: the next one decides.
         if (ignored(c)) continue;
@@ -130,13 +138,14 @@ void TRowSorter::breakTies(int ACol, std::vector<TKeyedRow>& Rows, int Target) {
         break;
     }
     give(tied);
+    give(former);
     give(runs);
 }
 
 // Each run ordered stably by Keys, given per tied row in the order of the runs. Most runs are
 // a few rows, sorted where they stand; the tied rows of longer runs are sorted by key and then
-// by run, both stable, in time linear in them. The rows' keys then number the runs of rows
-// equal on both.
+// by run, both stable, in time linear in them. The rows of the runs then take their keys on
+// this column.
 void TRowSorter::orderRuns(const std::vector<uint64_t>& Keys, const std::vector<std::pair<size_t, size_t>>& Runs,
                            const std::vector<int>& Tied, std::vector<TKeyedRow>& Rows, int Target) {
     constexpr size_t shortRun = 16;
@@ -182,26 +191,13 @@ void TRowSorter::orderRuns(const std::vector<uint64_t>& Keys, const std::vector<
             sorted[at++] = longRuns[k].Id;
         }
     }
-    // A new number where the former key or the new one changes; only rows of one run share the
-    // former key.
-    uint64_t group = 0;
-    uint64_t formerKey = Rows.empty() ? 0 : Rows.front().Key;
-    uint64_t newKey = 0;
-    for (size_t k = 0, run = 0, i = 0; k < Rows.size(); ++k) {
-        const uint64_t former = Rows[k].Key;
-        const bool tied = run < Runs.size() && k >= Runs[run].first;
-        uint64_t key = 0;
-        if (tied) {
+    // The rows of a run share the former key, so the new one alone tells which of them are still
+    // equal; only the runs are looked at after, and the rows outside them keep what they hold.
+    for (size_t r = 0, i = 0; r < Runs.size(); ++r)
+        for (size_t k = Runs[r].first; k < Runs[r].second; ++k) {
             const size_t p = static_cast<size_t>(sorted[i++]);
-            Rows[k].Id = Tied[p];
-            key = Keys[p];
-            if (k + 1 == Runs[run].second) ++run;
+            Rows[k] = {Keys[p], Tied[p]};
         }
-        if (k > 0 && (former != formerKey || key != newKey)) ++group;
-        formerKey = former;
-        newKey = key;
-        Rows[k].Key = group;
-    }
     give(sorted);
 }
 
