@@ -6632,4 +6632,35 @@ TEST(HiddenPartsOperations, ShiftPressWithTheSelectionHiddenSelectsThePressedCel
     }
 }
 
+
+// A Shift press on a row or column header extends the selection from where it stands; while the
+// program hid it outside the cells there is nothing to extend from, and the press selects the
+// pressed row or column alone.
+TEST(HiddenPartsOperations, ShiftPressOnAHeaderSelectsThePressedLineWhileTheSelectionIsHidden) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.MouseActions().RowSelect = g.MouseActions().ColSelect = true;
+        QStringList out;
+        for (const bool hide : {false, true}) {
+            for (const TPoint at : {t.middle(Nr, 3), t.middle(Mode, 0)}) {
+                g.FocusCell(Name, 2);
+                if (hide) g.HideSelection();
+                mouseMove(g, at.X, at.Y);
+                mouseMessage(g, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON | MK_SHIFT);
+                mouseMessage(g, WM_LBUTTONUP, at.X, at.Y, MK_SHIFT);
+                const TGridRect s = g.Selection();
+                const bool outside = s.Right >= g.ColCount() || s.Bottom >= g.RowCount();
+                out << QString(g.SelectionHidden() ? "hidden " : "shown ") +
+                           (outside ? "outside" : t.shown(s.Left) + " " + t.row(s.Top) + ".." + t.shown(s.Right) + " " + t.row(s.Bottom));
+            }
+        }
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"shown Name r2..Note r3", "shown Name r1..Mode r5", "shown Name r3..Note r3", "shown Mode r1..Mode r5"}));
+    }
+}
+
 }  // namespace
