@@ -6663,4 +6663,35 @@ TEST(HiddenPartsOperations, ShiftPressOnAHeaderSelectsThePressedLineWhileTheSele
     }
 }
 
+// Shift with an arrow or page key extends the selection from its anchor; while the program hid
+// the selection outside the cells there is none, and the key selects the cell it reaches alone:
+// nothing past the last column and row is selected or copied.
+TEST(HiddenPartsOperations, ShiftKeyWhileTheSelectionIsHiddenSelectsTheReachedCell) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        QStringList out;
+        for (const auto& [key, hide] : std::vector<std::pair<uint16_t, bool>>{
+                 {VK_DOWN, false}, {VK_DOWN, true}, {VK_RIGHT, true}, {VK_NEXT, true}}) {
+            g.FocusCell(Name, 2);
+            if (hide) g.HideSelection();
+            keyPress(g, key, ssShift);
+            const TGridRect s = g.Selection();
+            if (s.Right >= g.ColCount() || s.Bottom >= g.RowCount()) {
+                out << "past the cells";
+                continue;
+            }
+            g.CopySelectionToClipboard();
+            out << t.shown(s.Left) + " " + t.row(s.Top) + ".." + t.shown(s.Right) + " " + t.row(s.Bottom) + " " +
+                       Clipboard().AsText().trimmed().replace("\r\n", "/").replace('\t', ' ');
+        }
+        return out;
+    };
+    ScriptedClipboard clipboard;
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Name r2..Name r3 n2/n3", "Note r5..Note r5 n5", "Note r5..Note r5 n5", "Note r5..Note r5 n5"}));
+    }
+}
+
 }  // namespace
