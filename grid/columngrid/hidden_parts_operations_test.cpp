@@ -6924,4 +6924,65 @@ TEST(HiddenPartsOperations, AScrollOffARefusedControlEditBringsItBackOpen) {
     }
 }
 
+// A Shift press on a row or column header extends the selection from where it stands; while the
+// program hid it outside the cells there is nothing to extend from, and the press selects the
+// pressed row or column alone.
+TEST(HiddenPartsOperations, ShiftPressOnAHeaderSelectsThePressedLineWhileTheSelectionIsHidden) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.MouseActions().RowSelect = g.MouseActions().ColSelect = true;
+        QStringList out;
+        for (const bool hide : {false, true}) {
+            for (const TPoint at : {t.middle(Nr, 3), t.middle(Mode, 0)}) {
+                g.FocusCell(Name, 2);
+                if (hide) g.HideSelection();
+                mouseMove(g, at.X, at.Y);
+                mouseMessage(g, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON | MK_SHIFT);
+                mouseMessage(g, WM_LBUTTONUP, at.X, at.Y, MK_SHIFT);
+                const TGridRect s = g.Selection();
+                const bool outside = s.Right >= g.ColCount() || s.Bottom >= g.RowCount();
+                out << QString(g.SelectionHidden() ? "hidden " : "shown ") +
+                           (outside ? "outside" : t.shown(s.Left) + " " + t.row(s.Top) + ".." + t.shown(s.Right) + " " + t.row(s.Bottom));
+            }
+        }
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"shown Name r2..Note r3", "shown Name r1..Mode r5", "shown Name r3..Note r3", "shown Mode r1..Mode r5"}));
+    }
+}
+
+// Shift with an arrow or page key extends the selection from its anchor; while the program hid
+// the selection outside the cells there is none, and the key selects the cell it reaches alone:
+// nothing past the last column and row is selected or copied.
+TEST(HiddenPartsOperations, ShiftKeyWhileTheSelectionIsHiddenSelectsTheReachedCell) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        QStringList out;
+        for (const auto& [key, hide] : std::vector<std::pair<uint16_t, bool>>{
+                 {VK_DOWN, false}, {VK_DOWN, true}, {VK_RIGHT, true}, {VK_NEXT, true}}) {
+            g.FocusCell(Name, 2);
+            if (hide) g.HideSelection();
+            keyPress(g, key, ssShift);
+            const TGridRect s = g.Selection();
+            if (s.Right >= g.ColCount() || s.Bottom >= g.RowCount()) {
+                out << "past the cells";
+                continue;
+            }
+            g.CopySelectionToClipboard();
+            out << t.shown(s.Left) + " " + t.row(s.Top) + ".." + t.shown(s.Right) + " " + t.row(s.Bottom) + " " +
+                       Clipboard().AsText().trimmed().replace("\r\n", "/").replace('\t', ' ');
+        }
+        return out;
+    };
+    ScriptedClipboard clipboard;
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Name r2..Name r3 n2/n3", "Note r5..Note r5 n5", "Note r5..Note r5 n5", "Note r5..Note r5 n5"}));
+    }
+}
+
 }  // namespace

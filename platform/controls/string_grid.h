@@ -378,6 +378,9 @@ private:
     // A sizing or moving press on the fixed cells; false for any other press.
     bool startSizingOrMoving(int X, int Y);
     bool grabbedFrom(bool columns, TGridCoord cell) const;
+    // Shift with range selection extends from the anchor; one placed outside the cells (the
+    // selection hidden) is none to extend from.
+    bool extendsSelection(TShiftState Shift) const;
     // The index whose line lies within 2 pixels of pixel along the axis, -1 for none.
     int sizingLineAt(bool columns, int pixel) const;
     void countsChanged();

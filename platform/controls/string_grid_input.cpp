@@ -62,8 +62,12 @@ void TStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
     }
     to.X = std::clamp(to.X, cols.Fixed, lastCol);
     to.Y = std::clamp(to.Y, rows.Fixed, lastRow);
-    const bool keepAnchor = (Shift & ssShift) && (d->Options & goRangeSelect);
-    if (to != d->Current) MoveColRow(to.X, to.Y, !keepAnchor, true);
+    if (to != d->Current) MoveColRow(to.X, to.Y, !extendsSelection(Shift), true);
+}
+
+bool TStringGrid::extendsSelection(TShiftState Shift) const {
+    const bool anchored = d->Anchor.X < d->Cols.Count && d->Anchor.Y < d->Rows.Count;
+    return (Shift & ssShift) && (d->Options & goRangeSelect) && anchored;
 }
 
 void TStringGrid::WndProc(TMessage& m) {
@@ -180,10 +184,7 @@ void TStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
                 }
                 if (d->Options & goEditing) ShowEditor();
             } else {
-                // An anchor placed outside the cells (the selection hidden) is none to extend from.
-                const bool anchored = d->Anchor.X < d->Cols.Count && d->Anchor.Y < d->Rows.Count;
-                const bool extend = (Shift & ssShift) && (d->Options & goRangeSelect) && anchored;
-                MoveColRow(cell.X, cell.Y, !extend, true);
+                MoveColRow(cell.X, cell.Y, !extendsSelection(Shift), true);
             }
             if ((d->Options & goRangeSelect) && d->State == gsNormal) d->State = gsSelecting;
         }

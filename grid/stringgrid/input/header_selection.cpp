@@ -45,6 +45,8 @@ void TExStringGridPrivate::headerSelectPress(int ACol, int ARow, TShiftState Shi
     };
     const TGridRect oldSel = q.Selection();
     const int oldCol = q.Col(), oldRow = q.Row();
+    // A selection hidden outside the cells has no edge to extend from: Shift selects the pressed line alone.
+    const bool extend = (Shift & ssShift) && currentCellInGrid();
     if (ACol < q.FixedCols() && ARow < q.FixedRows() && mouse.AllSelect && (q.Options() & goRangeSelect) &&
         mode == msAll) {
         takeFocus();
@@ -56,7 +58,7 @@ void TExStringGridPrivate::headerSelectPress(int ACol, int ARow, TShiftState Shi
     } else if (ACol < q.FixedCols() && ARow >= q.FixedRows() && mouse.RowSelect && mode == msRow) {
         takeFocus();
         if (mouse.DisjunctCellSelect()) clearDisjunctCells();
-        const int from = (Shift & ssShift) ? q.Selection().Top : ARow;
+        const int from = extend ? q.Selection().Top : ARow;
         q.SetSelection({q.FixedCols(), std::min(from, ARow), q.ColCount() - 1, std::max(from, ARow)});
         FSelHidden = false;
         q.DoExit();
@@ -67,7 +69,7 @@ void TExStringGridPrivate::headerSelectPress(int ACol, int ARow, TShiftState Shi
         if (mouse.DisjunctCellSelect()) clearDisjunctCells();
         const TGridRect s = q.Selection();
         TGridRect cols{ACol, q.FixedRows(), ACol, q.RowCount() - 1};
-        if (Shift & ssShift) {
+        if (extend) {
             cols.Left = std::min(ACol, s.Left);
             cols.Right = ACol < s.Left ? s.Right : ACol;
         }
