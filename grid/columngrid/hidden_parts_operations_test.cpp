@@ -6825,7 +6825,8 @@ TEST(HiddenPartsOperations, MergedRangeLosingOrGainingColumnsAndRowsBesideHidden
     enum TKind { RemoveCol, RemoveRow, InsertCol, InsertRow };
     const std::pair<TKind, int> steps[] = {{RemoveCol, Name}, {RemoveCol, Mode}, {RemoveCol, Lock}, {RemoveCol, Flag},
                                            {RemoveRow, 2},    {RemoveRow, 3},    {RemoveRow, 4},    {RemoveRow, 1},
-                                           {InsertCol, Name}, {InsertCol, Mode}, {InsertCol, Flag}};
+                                           {InsertCol, Name}, {InsertCol, Mode}, {InsertCol, Flag}, {InsertRow, 2},
+                                           {InsertRow, 3},    {InsertRow, 5}};
     // The range by stored indexes, merged while everything shows, the hidden parts hidden again.
     const auto merge = [](TTwin& t, bool Hide, bool FromHidden) {
         TTestColumnGrid& g = *t.grid;
