@@ -6849,8 +6849,11 @@ TEST(HiddenPartsOperations, MergedRangeLosingOrGainingColumnsAndRowsBesideHidden
         case InsertRow: g.InsertRows(Index, 1, true); break;
         }
     };
+    std::vector<THidden> places = hiddenPlaces();
+    // The range's first column and first row both hidden.
+    places.push_back({Name, 2});
     for (const bool fromHidden : {false, true})
-        for (const THidden& place : hiddenPlaces())
+        for (const THidden& place : places)
             for (const auto& [kind, at] : steps)
                 for (const int times : {1, 2}) {
                     const bool cols = kind == RemoveCol || kind == InsertCol;
