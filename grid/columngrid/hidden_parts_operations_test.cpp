@@ -6985,4 +6985,99 @@ TEST(HiddenPartsOperations, ShiftKeyWhileTheSelectionIsHiddenSelectsTheReachedCe
     }
 }
 
+// Every stored cell's text with its place in a merged range, everything shown.
+QString storedCellsAndMerges(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    g.UnHideRowsAll();
+    g.UnHideColumnsAll();
+    QStringList out;
+    for (int r = 0; r < g.RowCount(); ++r)
+        for (int c = 0; c < g.ColCount(); ++c) {
+            QString cell = g.Cells(c, r);
+            if (g.IsMergedCell(c, r) && g.IsBaseCell(c, r)) {
+                const TRect f = g.FullCell(c, r);
+                cell += QStringLiteral("[%1..%2x%3..%4]").arg(f.Left).arg(f.Right).arg(f.Top).arg(f.Bottom);
+            }
+            out << cell;
+        }
+    return out.join(',');
+}
+
+// A range over Name .. Lock on rows 2 .. 4, the hidden column and row left of it, inside it, right
+// of it, or its own first ones, loses or gains a column or a row, once or twice, at its start,
+// inside it or beside it: it shows what the grid without the hidden parts shows, before and after
+// a text is written into its first shown cell; shown again, every stored cell holds what the grid
+// whose parts never went out of view holds.
+TEST(HiddenPartsOperations, MergedRangeLosingOrGainingColumnsAndRowsBesideHiddenPartsActsAsWithNothingHidden) {
+    enum TKind { RemoveCol, RemoveRow, InsertCol, InsertRow };
+    const std::pair<TKind, int> steps[] = {{RemoveCol, Name}, {RemoveCol, Mode}, {RemoveCol, Lock}, {RemoveCol, Flag},
+                                           {RemoveRow, 2},    {RemoveRow, 3},    {RemoveRow, 4},    {RemoveRow, 1},
+                                           {InsertCol, Name}, {InsertCol, Mode}, {InsertCol, Flag}, {InsertRow, 2},
+                                           {InsertRow, 3},    {InsertRow, 5}};
+    // The range by stored indexes, merged while everything shows, the hidden parts hidden again.
+    const auto merge = [](TTwin& t, bool Hide, bool FromHidden) {
+        TTestColumnGrid& g = *t.grid;
+        const int right = g.RealColIndex(Lock), bottom = g.RealRowIndex(4);
+        const int left = FromHidden && t.hidden.Col == Name ? Name : g.RealColIndex(Name);
+        const int top = FromHidden && t.hidden.Row == 2 ? 2 : g.RealRowIndex(2);
+        g.UnHideRowsAll();
+        g.UnHideColumnsAll();
+        g.MergeCells(left, top, right - left + 1, bottom - top + 1);
+        if (Hide && t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
+        if (Hide && t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
+    };
+    // Columns by stored index, rows by display index.
+    const auto take = [](TTwin& t, TKind Kind, int Index) {
+        TTestColumnGrid& g = *t.grid;
+        switch (Kind) {
+        case RemoveCol: g.RemoveCols(Index, 1); break;
+        case RemoveRow: g.RemoveRows(Index, 1); break;
+        case InsertCol: g.InsertCols(Index, 1); break;
+        case InsertRow: g.InsertRows(Index, 1, true); break;
+        }
+    };
+    std::vector<THidden> places = hiddenPlaces();
+    // The range's first column and first row both hidden.
+    places.push_back({Name, 2});
+    for (const bool fromHidden : {false, true})
+        for (const THidden& place : places)
+            for (const auto& [kind, at] : steps)
+                for (const int times : {1, 2}) {
+                    const bool cols = kind == RemoveCol || kind == InsertCol;
+                    // The range's own first column or row hidden, or nothing new; twice at its start.
+                    if (fromHidden && place.Col != Name && place.Row != 2) continue;
+                    if (times == 2 && !(kind == RemoveCol && at == Name) && !(kind == RemoveRow && at == 2)) continue;
+                    // Put in between the hidden first column and the rest: the range keeps to
+                    // what shows, as without the column, and cannot take the hidden one back.
+                    if (fromHidden && kind == InsertCol && at == Name && place.Col == Name) continue;
+                    SCOPED_TRACE(QStringLiteral("%1 %2 at %3 %4 times, hidden column %5 row %6")
+                                     .arg(fromHidden ? "from hidden" : "range")
+                                     .arg(kind)
+                                     .arg(at)
+                                     .arg(times)
+                                     .arg(place.Col)
+                                     .arg(place.Row)
+                                     .toStdString());
+                    TTwin plain, hidden(place), never(place);
+                    merge(plain, false, false);
+                    merge(hidden, true, fromHidden);
+                    merge(never, false, fromHidden);
+                    for (int k = 0; k < times; ++k) {
+                        const int index = cols ? hidden.grid->RealColIndex(at) : at;
+                        take(plain, kind, at);
+                        take(never, kind, cols ? index : hidden.grid->RealRowIndex(at));
+                        take(hidden, kind, index);
+                    }
+                    EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
+                    EXPECT_EQ(shownMerges(hidden), shownMerges(plain));
+                    const int col = hidden.grid->RealColIndex(Name), row = hidden.grid->RealRowIndex(2);
+                    hidden.grid->SetCellEx(col, 2, "w");
+                    plain.grid->SetCellEx(Name, 2, "w");
+                    EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
+                    const TPoint base = never.grid->BaseCell(col, row);
+                    never.grid->SetCells(base.X, base.Y, "w");
+                    EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
+                }
+}
+
 }  // namespace

@@ -182,6 +182,23 @@ TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::fun
             const auto cell = standIn(Grid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
             FKept.push_back(m.Above == 0 && !(cell && Goes(cell->first, cell->second)));
         }
+    // A range whose first column is hidden: when the cell standing for it goes, the next cell of
+    // it left in view stands for it, and what that cell holds now is its own.
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    for (THeldColumnMerge& m : TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges()) {
+        const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
+        if (!cell || !Goes(cell->first, cell->second)) continue;
+        const int bottom = std::min((p.shown(m.Bottom + 1) - 1).Value, Grid.RowCount() - 1);
+        const auto stays = [&]() -> std::optional<std::pair<int, int>> {
+            for (int r = cell->second; r <= bottom; ++r)
+                for (int c = cell->first; c >= 0; c = nextShownCol(Grid, c, m.Right))
+                    if (!Goes(c, r)) return std::make_pair(c, r);
+            return std::nullopt;
+        }();
+        if (!stays) continue;
+        m.Shown = Grid.GetGridCell(stays->first, stays->second);
+        m.Look = lookOf(Grid, TRealCol(stays->first), TShownRow(stays->second));
+    }
 }
 
 void TStandInsAfterRemoval::Follow() {

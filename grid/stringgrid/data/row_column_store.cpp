@@ -282,6 +282,8 @@ void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, boo
     for (int i = 0; i < selected.Count(); ++i)
         if (selected.GetInteger(i) >= selectionKey) selected.SetInteger(i, selected.GetInteger(i) + Count);
 
+    // A new row may come to stand for a hidden first row: it holds nothing of the range yet.
+    THeldStandIns standIns(Grid);
     const auto moved = [real, Count](int r) { return r >= real ? r + Count : r; };
     moveHeldMerges(p, moved, moved);
     for (int i = 0; i < p.FGridItems.Count(); ++i)
@@ -289,6 +291,7 @@ void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, boo
     TMergedRangeKeeper merges(Grid, false, {At});
     p.insertRowsAt(At, Count);
     merges.Restore([At, Count](int r) { return r < At ? r : r + Count; }, true);
+    standIns.Follow();
     p.rowsChanged();
     if (UpdateCellControls) {
         TControlList& controls = *p.FControlList;
