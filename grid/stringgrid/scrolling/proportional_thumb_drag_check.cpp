@@ -9,9 +9,7 @@
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 400, 300});
     XServerPointer& pointer = check.pointer;
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 330, 220);
+    TExStringGrid* grid = NewThumbCheckGrid(check);
     grid->SetRowCount(64);
     for (int r = 1; r < 20; ++r) grid->SetRowHeights(r, 60);
     grid->HideRows(5, 8);

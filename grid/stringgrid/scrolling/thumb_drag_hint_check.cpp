@@ -18,9 +18,7 @@ bool hintShown(TExStringGrid& grid) {
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 400, 300});
     XServerPointer& pointer = check.pointer;
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 330, 220);
+    TExStringGrid* grid = NewThumbCheckGrid(check);
     grid->SetRowCount(200);
     grid->ScrollHints = shVertical;
     int thumbMoves = 0;

@@ -7,6 +7,14 @@
 
 #include <memory>
 
+// The grid both thumb checks drag in, on the check's form.
+inline TExStringGrid* NewThumbCheckGrid(DisplayCheck& check) {
+    auto* grid = new TExStringGrid(check.form);
+    grid->SetParent(check.form);
+    grid->SetBounds(10, 10, 330, 220);
+    return grid;
+}
+
 // The steps of a display check that wait for the window with the grid's vertical bar, grab its
 // thumb with the X server's pointer and move it Down pixels, the button still held. Bar is the
 // grid's vertical bar once the window shows.
