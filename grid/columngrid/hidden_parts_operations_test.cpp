@@ -7080,4 +7080,36 @@ TEST(HiddenPartsOperations, MergedRangeLosingOrGainingColumnsAndRowsBesideHidden
                 }
 }
 
+
+// Cells picked one by one: a release whose press moved nothing (the selection hidden outside the
+// cells kept it away) picks the released cell alone, not the cell left selected or one past the
+// grid; Ctrl adds the next, and a range dragged over the hidden column picks its shown cells.
+TEST(HiddenPartsOperations, CellsPickedOneByOneAfterAPressTheHiddenSelectionKeptAway) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.MouseActions().SetDisjunctCellSelect(true);
+        const auto picks = [&] {
+            QStringList out;
+            for (int i = 0; i < g.SelectedCellsCount(); ++i) out << t.shown(g.SelectedCell(i).X) + " " + t.row(g.SelectedCell(i).Y);
+            return out.join(';');
+        };
+        const auto release = [&](TPoint From, TPoint To, unsigned Keys) {
+            advance(1000);
+            mouseMessage(g, WM_LBUTTONDOWN, From.X, From.Y, MK_LBUTTON | Keys);
+            mouseMessage(g, WM_MOUSEMOVE, To.X, To.Y, MK_LBUTTON | Keys);
+            mouseMessage(g, WM_LBUTTONUP, To.X, To.Y, Keys);
+            return picks();
+        };
+        g.FocusCell(Name, 2);
+        g.HideSelection();
+        QStringList out{release(t.middle(Mode, 4), t.middle(Mode, 4), 0)};
+        out << release(t.middle(Note, 2), t.middle(Note, 2), MK_CONTROL);
+        out << release(t.middle(Name, 5), t.middle(Mode, 5), 0);
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"Mode r4", "Mode r4;Note r2", "Mode r5;Name r5"}));
+}
+
 }  // namespace

@@ -30,7 +30,13 @@ bool TExStringGridPrivate::disjunctCellRelease(TShiftState Shift, int X, int Y) 
         clearDisjunctCells();
         q.SetSelectedCells(baseCol, baseRow, true);
     }
+    // A single cell selected adds nothing: it is the released cell, or one the press did not
+    // reach (an edit kept open, the selection hidden outside the cells).
     const TGridRect s = q.Selection();
+    if (s.Left == s.Right && s.Top == s.Bottom) {
+        q.RepaintCell(s.Left, s.Top);
+        return true;
+    }
     for (int r = s.Top; r <= s.Bottom; ++r)
         for (int c = s.Left; c <= s.Right; ++c)
             if (c != baseCol || r != baseRow) q.SetSelectedCells(c, r, true);
