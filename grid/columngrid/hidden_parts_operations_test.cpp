@@ -7080,4 +7080,38 @@ TEST(HiddenPartsOperations, MergedRangeLosingOrGainingColumnsAndRowsBesideHidden
                 }
 }
 
+// A right click that selects shows a selection the program hid, with or without a handler of
+// its own, on a text cell or on a box: the hiding ends there, and the next left press on a cell
+// selects it.
+TEST(HiddenPartsOperations, RightClickShowingAHiddenSelectionLetsTheNextPressSelect) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.MouseActions().SelectOnRightClick = true;
+        QStringList out;
+        for (const bool handler : {false, true}) {
+            g.OnRightClickCell = nullptr;
+            if (handler) g.OnRightClickCell = [](TObject*, int, int) {};
+            for (const int col : {Mode, Flag}) {
+                g.FocusCell(Name, 2);
+                g.HideSelection();
+                const TPoint at = t.middle(col, 3);
+                mouseMessage(g, WM_RBUTTONDOWN, at.X, at.Y, MK_RBUTTON);
+                mouseMessage(g, WM_RBUTTONUP, at.X, at.Y);
+                const QString first = t.shown(g.Col()) + " " + t.row(g.Row());
+                const TPoint next = t.middle(Name, 5);
+                click(g, next.X, next.Y);
+                out << first + ", then " + (g.SelectionHidden() ? "hidden " : "shown ") + t.shown(g.Col()) + " " +
+                           t.row(g.Row());
+            }
+        }
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Mode r3, then shown Name r5", "Flag r3, then shown Name r5", "Mode r3, then shown Name r5",
+                               "Flag r3, then shown Name r5"}));
+    }
+}
+
 }  // namespace

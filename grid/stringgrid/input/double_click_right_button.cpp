@@ -3,6 +3,7 @@
 #include "grid/foundation/link_routines.h"
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/input/mouse_message.h"
+#include "grid/stringgrid/input/shown_by_press.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
 #include <cstdlib>
@@ -112,6 +113,7 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
 }
 
 void TExStringGrid::WMRButtonDown(TMessage& m) {
+    const TShownByPress shownByPress(*p);
     const TPoint pt = messagePos(m);
     TMouseActions& mouse = *p->MouseActions;
     TBaseGrid::WndProc(m);
