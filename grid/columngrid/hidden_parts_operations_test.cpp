@@ -7114,4 +7114,33 @@ TEST(HiddenPartsOperations, RightClickShowingAHiddenSelectionLetsTheNextPressSel
     }
 }
 
+// A right click that selects on a merged cell, on its first column or past it, over the column
+// hidden inside it or not, with a handler of its own or without: the range's first cell becomes
+// current, as with a left click, and a key typed then edits it.
+TEST(HiddenPartsOperations, RightClickOnAMergedCellMakesItsFirstCellCurrentAsALeftClick) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.MouseActions().SelectOnRightClick = true;
+        g.MergeCells(g.RealColIndex(Name), 3, g.RealColIndex(Lock) - g.RealColIndex(Name) + 1, 1);
+        const TRect r = g.CellRect(Name, 3);
+        QStringList out;
+        for (const bool handler : {false, true}) {
+            g.OnRightClickCell = nullptr;
+            if (handler) g.OnRightClickCell = [](TObject*, int, int) {};
+            for (const int x : {r.Left + 10, r.Right - 10}) {
+                g.FocusCell(Note, 5);
+                const int y = (r.Top + r.Bottom) / 2;
+                mouseMessage(g, WM_RBUTTONDOWN, x, y, MK_RBUTTON);
+                mouseMessage(g, WM_RBUTTONUP, x, y);
+                out << t.shown(g.Col()) + " " + t.row(g.Row());
+            }
+        }
+        g.Perform(WM_CHAR, 'x', 0);
+        keyPress(g, VK_RETURN);
+        return out << g.Cells(g.RealColIndex(Name), 3);
+    };
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"Name r3", "Name r3", "Name r3", "Name r3", "x"}));
+}
+
 }  // namespace
