@@ -7080,7 +7080,6 @@ TEST(HiddenPartsOperations, MergedRangeLosingOrGainingColumnsAndRowsBesideHidden
                 }
 }
 
-
 // Cells picked one by one: a release whose press moved nothing (the selection hidden outside the
 // cells kept it away) picks the released cell alone, not the cell left selected or one past the
 // grid; Ctrl adds the next, and a range dragged over the hidden column picks its shown cells.
@@ -7110,6 +7109,69 @@ TEST(HiddenPartsOperations, CellsPickedOneByOneAfterAPressTheHiddenSelectionKept
     };
     for (const THidden& place : hiddenPlaces())
         EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"Mode r4", "Mode r4;Note r2", "Mode r5;Name r5"}));
+}
+
+// A right click that selects shows a selection the program hid, with or without a handler of
+// its own, on a text cell or on a box: the hiding ends there, and the next left press on a cell
+// selects it.
+TEST(HiddenPartsOperations, RightClickShowingAHiddenSelectionLetsTheNextPressSelect) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.MouseActions().SelectOnRightClick = true;
+        QStringList out;
+        for (const bool handler : {false, true}) {
+            g.OnRightClickCell = nullptr;
+            if (handler) g.OnRightClickCell = [](TObject*, int, int) {};
+            for (const int col : {Mode, Flag}) {
+                g.FocusCell(Name, 2);
+                g.HideSelection();
+                const TPoint at = t.middle(col, 3);
+                mouseMessage(g, WM_RBUTTONDOWN, at.X, at.Y, MK_RBUTTON);
+                mouseMessage(g, WM_RBUTTONUP, at.X, at.Y);
+                const QString first = t.shown(g.Col()) + " " + t.row(g.Row());
+                const TPoint next = t.middle(Name, 5);
+                click(g, next.X, next.Y);
+                out << first + ", then " + (g.SelectionHidden() ? "hidden " : "shown ") + t.shown(g.Col()) + " " +
+                           t.row(g.Row());
+            }
+        }
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Mode r3, then shown Name r5", "Flag r3, then shown Name r5", "Mode r3, then shown Name r5",
+                               "Flag r3, then shown Name r5"}));
+    }
+}
+
+// A right click that selects on a merged cell, on its first column or past it, over the column
+// hidden inside it or not, with a handler of its own or without: the range's first cell becomes
+// current, as with a left click, and a key typed then edits it.
+TEST(HiddenPartsOperations, RightClickOnAMergedCellMakesItsFirstCellCurrentAsALeftClick) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.MouseActions().SelectOnRightClick = true;
+        g.MergeCells(g.RealColIndex(Name), 3, g.RealColIndex(Lock) - g.RealColIndex(Name) + 1, 1);
+        const TRect r = g.CellRect(Name, 3);
+        QStringList out;
+        for (const bool handler : {false, true}) {
+            g.OnRightClickCell = nullptr;
+            if (handler) g.OnRightClickCell = [](TObject*, int, int) {};
+            for (const int x : {r.Left + 10, r.Right - 10}) {
+                g.FocusCell(Note, 5);
+                const int y = (r.Top + r.Bottom) / 2;
+                mouseMessage(g, WM_RBUTTONDOWN, x, y, MK_RBUTTON);
+                mouseMessage(g, WM_RBUTTONUP, x, y);
+                out << t.shown(g.Col()) + " " + t.row(g.Row());
+            }
+        }
+        g.Perform(WM_CHAR, 'x', 0);
+        keyPress(g, VK_RETURN);
+        return out << g.Cells(g.RealColIndex(Name), 3);
+    };
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"Name r3", "Name r3", "Name r3", "Name r3", "x"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "grid/foundation/link_routines.h"
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/input/mouse_message.h"
+#include "grid/stringgrid/input/shown_by_press.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
 #include <cstdlib>
@@ -112,6 +113,7 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
 }
 
 void TExStringGrid::WMRButtonDown(TMessage& m) {
+    const TShownByPress shownByPress(*p);
     const TPoint pt = messagePos(m);
     TMouseActions& mouse = *p->MouseActions;
     TBaseGrid::WndProc(m);
@@ -122,6 +124,7 @@ void TExStringGrid::WMRButtonDown(TMessage& m) {
         !(mouse.DisjunctCellSelect() && IsSelected(col, row))) {
         const int realCol = p->real(TShownCol(col)).Value;
         const TPoint base = BaseCell(realCol, row);
+        const TPoint baseShown{p->shown(TRealCol(base.X)).Value, base.Y};
         if (!IsControlCell(realCol, row)) {
             if (OnRightClickCell) {
                 FocusCell(col, row);
@@ -131,19 +134,22 @@ void TExStringGrid::WMRButtonDown(TMessage& m) {
             }
             // The current cell stayed with the open edit (its value or the move refused): the
             // click selects and marks nothing, and is only heard.
-            if (p->Editing.onCell() && TPoint{Col(), Row()} != TPoint{p->shown(TRealCol(base.X)).Value, base.Y}) {
+            if (p->Editing.onCell() && TPoint{Col(), Row()} != baseShown) {
                 OnRightClickCell(this, row, col);
                 return;
             }
         }
-        if (IsSelected(col, row)) {
+        // The click left the pressed part of a merged cell current: its first cell is the one a
+        // left click makes current.
+        const bool onPart = TPoint{Col(), Row()} == TPoint{col, row} && baseShown != TPoint{col, row};
+        if (IsSelected(col, row) && !onPart) {
             bool canSelect = true;
             OnSelectCell(this, col, row, canSelect);
         } else {
             const bool keepHoriz = p->Navigation->KeepHorizScroll;
             const int leftCol = LeftCol();
             if (keepHoriz) BeginUpdate();
-            MoveColRow(p->shown(TRealCol(base.X)).Value, base.Y, true, true);
+            MoveColRow(baseShown.X, baseShown.Y, true, true);
             if (keepHoriz) {
                 SetLeftCol(leftCol);
                 EndUpdate();

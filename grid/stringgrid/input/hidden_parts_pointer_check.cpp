@@ -5,9 +5,9 @@
 // column, a hovered header and row left by the pointer, a hovered button, a cell's hint and
 // balloon, rows picked one by one with Ctrl, a range dragged, a row dragged by its fixed cell with
 // its modified and disabled marks, a picked row moved by Ctrl+Down with its pick, a column dragged
-// by its header past the hidden one, a header clicked twice to sort, and a cell's form-control
-// combo opened and picked from. Every grid must tell the same events and keep the same states, by
-// its shown columns and rows.
+// by its header past the hidden one, a header clicked twice to sort, a cell's form-control combo
+// opened and picked from, and a right click showing a hidden selection with the left click after
+// it. Every grid must tell the same events and keep the same states, by its shown columns and rows.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -354,6 +354,22 @@ int main(int argc, char** argv) {
             const QString cell = grid.Cells(grid.RealColIndex(probe.shownOf("Note")), 4);
             probe.log << "cell " + cell;
             if (!cell.contains(R"(VALUE="one")")) check.fault(name + ": the combo's pick was not written to its cell");
+            // A right click that selects shows a selection the program hid; the left click after it selects.
+            grid.SetOptions(grid.Options() & ~goEditing);
+            grid.MouseActions().SelectOnRightClick = true;
+            grid.HideSelection();
+            at(probe, probe.center(probe.shownOf("Text"), 1));
+            pointer.press(3);
+            pointer.release(3);
+        }, 600);
+        check.then(name + ": a cell clicked after the right click", [&, name] {
+            probe.log << "right-clicked: current " + probe.shown(grid.Col()) + " " + probe.row(grid.Row());
+            clickAt(probe, probe.center(probe.shownOf("Text"), 5));
+        }, 600);
+        check.then(name + ": the clicked cell current", [&, name] {
+            probe.log << "clicked: current " + probe.shown(grid.Col()) + " " + probe.row(grid.Row());
+            if (grid.Col() != probe.shownOf("Text") || grid.Row() != 5)
+                check.fault(name + ": the left click after a right click that showed the selection was lost");
             pointer.moveTo(NativeScreenPoint(*check.form, {600, 880}));
         }, 600);
     }

@@ -2,6 +2,7 @@
 // header clicks that sort included.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/input/mouse_message.h"
+#include "grid/stringgrid/input/shown_by_press.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 
@@ -24,27 +25,6 @@ bool TExStringGridPrivate::InputMessage(TMessage& m) {
     default: return false;
     }
 }
-
-namespace {
-
-// A press that makes a cell current itself (a box, a radio group, a link into the grid, a Shift
-// press on rows picked one by one) shows a hidden selection again: the hiding ends with it, and
-// the next press on a cell selects as any other.
-class TShownByPress {
-public:
-    explicit TShownByPress(TExStringGridPrivate& P) : p(P), hidden(P.FSelHidden && !P.currentCellInGrid()) {}
-    ~TShownByPress() {
-        if (hidden && p.currentCellInGrid()) p.FSelHidden = false;
-    }
-    TShownByPress(const TShownByPress&) = delete;
-    TShownByPress& operator=(const TShownByPress&) = delete;
-
-private:
-    TExStringGridPrivate& p;
-    const bool hidden;
-};
-
-}  // namespace
 
 // A left press goes down these steps to the first that takes it whole; each press handler is
 // named with what it holds from then on (FHeld, walked in README.md), and the press no handler
