@@ -24,19 +24,28 @@
 
 namespace {
 
+// The pickers are changed by Up on the part under the caret (a digit typed into a year would
+// wait for the rest); the date-and-time picker keeps its edit open while another control has the
+// focus.
+enum class Picker { None, PutAwayOnExit, KeptOnExit };
+
 struct Kind {
     TEditorType kind;
     const char* name;
-    bool date;
+    Picker picker;
 };
 
 const Kind kinds[] = {
-    {edNormal, "text", false},         {edSpinEdit, "spin", false},
-    {edComboEdit, "combo", false},     {edEditBtn, "edit button", false},
-    {edDateTimeEdit, "date and time", true},
+    {edNormal, "text", Picker::None},
+    {edSpinEdit, "spin", Picker::None},
+    {edComboEdit, "combo", Picker::None},
+    {edEditBtn, "edit button", Picker::None},
+    {edDateEdit, "date", Picker::PutAwayOnExit},
+    {edTimeEdit, "time", Picker::PutAwayOnExit},
+    {edDateTimeEdit, "date and time", Picker::KeptOnExit},
 };
 // The text editor, for the ways out that scroll.
-const Kind text = {edNormal, "text", false};
+const Kind text = {edNormal, "text", Picker::None};
 
 }  // namespace
 
@@ -81,8 +90,15 @@ int main(int argc, char** argv) {
     const auto at = [grid] { return QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()); };
     check.report = [&] { std::printf("validated %d times; at %s\n", validated, qPrintable(at())); };
 
-    const QString date = DateToStr(EncodeDate(2024, 3, 4));
-    const QString otherDate = DateToStr(EncodeDate(2025, 6, 7));
+    // The cell's text before the edit, and the validator's own value, for each kind.
+    const auto oldText = [](const Kind& k) {
+        if (k.kind == edTimeEdit) return TimeToStr(EncodeTime(10, 30, 0, 0));
+        return k.picker != Picker::None ? DateToStr(EncodeDate(2024, 3, 4)) : QStringLiteral("4");
+    };
+    const auto replacementText = [](const Kind& k) {
+        if (k.kind == edTimeEdit) return TimeToStr(EncodeTime(14, 45, 0, 0));
+        return k.picker != Picker::None ? DateToStr(EncodeDate(2025, 6, 7)) : QStringLiteral("9");
+    };
     StepRunner& script = check.script;
     auto clock = std::make_shared<StepClock>();
     const auto settled = [clock] { return clock->after(300); };
@@ -90,6 +106,10 @@ int main(int argc, char** argv) {
         check.clickAt(*grid, middle(2, 5));
         clock->restart();
     });
+    const auto change = [&typeKey](const Kind& k) {
+        typeKey(k.picker != Picker::None ? Qt::Key_Up : Qt::Key_End);
+        if (k.picker == Picker::None) typeKey(Qt::Key_7);
+    };
     // F2 opens the editor on the current cell; once it has the keyboard, Change alters its value.
     const auto addOpening = [&](const QString& name, std::function<void()> Change) {
         script.add("the grid has the keyboard for " + name, [grid] { return robot::hasKeyboard(*grid); },
@@ -107,8 +127,8 @@ int main(int argc, char** argv) {
     for (const Kind& k : kinds) {
         for (const bool replaced : {false, true}) {
             const QString name = QString::fromLatin1(k.name) + (replaced ? " replaced" : " left");
-            const QString old = k.date ? date : QStringLiteral("4");
-            const QString shown = !replaced ? old : k.date ? otherDate : QStringLiteral("9");
+            const QString old = oldText(k);
+            const QString shown = replaced ? replacementText(k) : old;
             script.add("ready for " + name, [grid, settled] { return settled() && !grid->EditMode(); }, [=, &kind, &validated, &accept, &replacement] {
                 kind = k.kind;
                 validated = 0;
@@ -118,10 +138,7 @@ int main(int argc, char** argv) {
                 grid->FocusCell(1, 2);
                 grid->SetFocus();
             });
-            addOpening(name, [&typeKey] {
-                typeKey(Qt::Key_End);
-                typeKey(Qt::Key_7);
-            });
+            addOpening(name, [change, k] { change(k); });
             script.add("typed into " + name, settled, [&, clock] {
                 check.clickAt(*grid, middle(2, 4));
                 clock->restart();
@@ -154,8 +171,8 @@ int main(int argc, char** argv) {
         const char* name;
         std::function<void()> act;
         struct Setting {
-            // The date-and-time picker keeps its edit open while another control has the focus.
-            bool datePicker = true;
+            // Tried also on the picker that keeps its edit while another control has the focus.
+            bool keptPicker = true;
             // The last column made wide enough for a horizontal bar.
             bool wide = false;
             // The view moves: the text editor is tried too.
@@ -199,16 +216,16 @@ int main(int argc, char** argv) {
              keys.press(5);
              keys.release(5);
          }},
-        {"a press on another control", [&] { check.clickAt(*other, TPoint{20, 10}); }, {.datePicker = false}},
+        {"a press on another control", [&] { check.clickAt(*other, TPoint{20, 10}); }, {.keptPicker = false}},
     };
     std::vector<Kind> allKinds(std::begin(kinds), std::end(kinds));
     allKinds.push_back(text);
     for (const Kind& k : allKinds) {
         for (const Way& w : ways) {
-            if (k.date && !w.setting.datePicker) continue;
+            if (k.picker == Picker::KeptOnExit && !w.setting.keptPicker) continue;
             if (k.kind == edNormal && !w.setting.scrolls) continue;
             const QString name = QString::fromLatin1(k.name) + " left by " + w.name;
-            const QString old = k.date ? date : QStringLiteral("4");
+            const QString old = oldText(k);
             script.add("ready for " + name, [grid, settled] { return settled() && !grid->EditMode(); },
                        [=, &kind, &validated, &accept, &replacement] {
                            kind = k.kind;
@@ -222,11 +239,7 @@ int main(int argc, char** argv) {
                            grid->FocusCell(1, 2);
                            grid->SetFocus();
                        });
-            addOpening(name, [&typeKey, k] {
-                // Up steps the picker's part under the caret; a digit typed into its year would wait for the rest.
-                typeKey(k.date ? Qt::Key_Up : Qt::Key_End);
-                if (!k.date) typeKey(Qt::Key_7);
-            });
+            addOpening(name, [change, k] { change(k); });
             script.add("changed in " + name, settled, [w, clock] {
                 w.act();
                 clock->restart();

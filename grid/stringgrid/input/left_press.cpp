@@ -75,31 +75,20 @@ void TExStringGridPrivate::notePressPlace(TLeftPress& press) {
     repaintHotListViewHeader();
 }
 
+// Puts the open edit away, whatever editor holds it; true when validation refused its value and
+// the edit goes on over its cell. The press then goes no further, as a press on another cell is
+// stopped: the grid taking the focus, or the move that follows, would put the edit away again
+// unvalidated and report its end twice.
+bool TExStringGridPrivate::editPutAwayRefused() {
+    FRefusedEditGoesOn = false;
+    q.HideInplaceEdit();
+    const bool refused = std::exchange(FRefusedEditGoesOn, false);
+    FHeld.hold(hpEditRefused, refused);
+    return refused;
+}
+
 // A press beside the cells puts the editor away and goes to the standard handling alone, unless
 // FixedRowAlways.
-// Puts the open edit away; true when its value was refused and the edit goes on over its cell.
-// The press then goes no further, as a press on another cell is stopped: the grid taking the
-// focus would put the edit away again unvalidated and report its end twice.
-bool TExStringGridPrivate::editPutAwayRefused() {
-    const bool editing = Editing.onCell();
-    q.HideInplaceEdit();
-    const bool refused = editing && Editing.onCell();
-    FHeld.hold(hpEditRefused, refused);
-    return refused;
-}
-
-// Left to the platform grid's press, the move that follows would put the reopened edit away a
-// second time.
-bool TExStringGridPrivate::pressFocusRefused() {
-    TWinControl* control = shownEditControl();
-    if (!control || !control->Focused() || !q.CanFocus()) return false;
-    FReopenedOnRefusal = false;
-    q.SetFocus();
-    const bool refused = std::exchange(FReopenedOnRefusal, false);
-    FHeld.hold(hpEditRefused, refused);
-    return refused;
-}
-
 bool TExStringGridPrivate::pressOutsideCells(TLeftPress& press) {
     if (press.PressCol >= 0 && press.PressRow >= 0) return false;
     if (editPutAwayRefused()) return true;

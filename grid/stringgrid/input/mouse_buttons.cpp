@@ -89,7 +89,10 @@ void TExStringGridPrivate::hotmailRowPress(int ARow, int RealRow) {
 }
 
 void TExStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (Button == mbLeft && p->pressFocusRefused()) return;
+    // The platform's press first takes the keyboard from an editor control that holds it, which
+    // puts its edit away; put away here, a refused value stops the press before the move that
+    // would put the reopened edit away a second time.
+    if (Button == mbLeft && p->editControlHasKeyboard() && CanFocus() && p->editPutAwayRefused()) return;
     const TGridCoord cell = MouseCoord(X, Y);
     TMouseActions& mouse = *p->MouseActions;
     if (mouse.RangeSelectAndEdit && Button == mbLeft && !mouse.EditOnDblClickOnly()) {

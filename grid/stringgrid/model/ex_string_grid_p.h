@@ -890,8 +890,9 @@ public:
     // The grid scrolls the edited row up clear of the footer's strip, row by row: the edit stays
     // open over the rows it passes (keepEditClearOfStrip).
     bool FClearingEditOfStrip = false;
-    // A refused value reopened the editor it was put away from.
-    bool FReopenedOnRefusal = false;
+    // Validation refused a value and its edit goes on over its cell: reported to whoever put the
+    // edit away (editPutAwayRefused).
+    bool FRefusedEditGoesOn = false;
     bool FBlockKill = false;
     bool FValidating = false;
     bool FNoEditChange = false;
@@ -1118,10 +1119,13 @@ public:
     void notePressPlace(TLeftPress& Press);
     bool pressOutsideCells(TLeftPress& Press);
     void pressOnBaseCell(TLeftPress& Press);
+    // Puts the open edit away for a press; true when its value was refused and the edit goes on:
+    // the press stops.
     bool editPutAwayRefused();
-    // A left press takes the keyboard from the open editor control, which puts its edit away;
-    // true when the value was refused there and the editor reopened: the press stops.
-    bool pressFocusRefused();
+    bool editControlHasKeyboard() {
+        const TWinControl* control = shownEditControl();
+        return control && control->Focused();
+    }
     // The current cell stands in the grid: the selection shows, unless out of view.
     bool currentCellInGrid() const { return q.Col() < q.ColCount() && q.Row() < q.RowCount(); }
     bool fixedCellPress(const TLeftPress& Press);

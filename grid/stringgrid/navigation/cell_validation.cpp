@@ -78,9 +78,9 @@ static void reopenOnRefusal(TExStringGrid& Grid, TExStringGridPrivate& p, int AC
         if (!Grid.Focused()) Grid.SetFocus();
         p.Editing.AwaitsValidation = true;
         Grid.ShowInplaceEdit();
-        p.FReopenedOnRefusal = Grid.EditMode();
     }
     p.Editing.AwaitsValidation = true;
+    p.FRefusedEditGoesOn = Grid.EditMode();
 }
 
 bool TExStringGrid::ValidateCell(const QString& NewValue) {
