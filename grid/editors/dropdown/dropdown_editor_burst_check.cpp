@@ -5,6 +5,7 @@
 // order, not in the window behind it.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/grid_dropdown_editors.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -41,11 +42,7 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 620, 360});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Keys typed in one burst into a grid drop-down editor");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 580, 160);
-    grid->SetColCount(7);
-    grid->SetRowCount(5);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 580, 160), 7, 5);
     grid->SetDefaultColWidth(80);
     grid->SetDefaultRowHeight(24);
     grid->SetOptions(grid->Options() | goEditing);

@@ -5,6 +5,7 @@
 // keeps its event loop running meanwhile, as the clipboard's owner must.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "platform/controls/application.h"
@@ -23,11 +24,7 @@ namespace {
 const QString Rich = QStringLiteral("{\\rtf1 \\b 1:1\\b0}");
 
 TExStringGrid* gridOn(TForm* Form) {
-    auto* grid = new TExStringGrid(Form);
-    grid->SetParent(Form);
-    grid->SetBounds(10, 10, 380, 160);
-    grid->SetColCount(5);
-    grid->SetRowCount(4);
+    auto* grid = NewCheckGrid(Form, Bounds(10, 10, 380, 160), 5, 4);
     grid->SetDefaultColWidth(70);
     grid->SetDefaultRowHeight(22);
     grid->SetOptions(grid->Options() | goEditing);
@@ -77,10 +74,7 @@ int main(int argc, char** argv) {
     grid->HideColumn(2);
     // A press on the current cell could open its editor: the press goes to another.
     grid->SetRow(3);
-    const auto at = [grid](int ACol, int ARow) {
-        const TRect r = grid->CellRect(ACol, ARow);
-        return NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
-    };
+    const auto at = [grid](int ACol, int ARow) { return NativeScreenMiddle(*grid, grid->CellRect(ACol, ARow)); };
     const auto ctrl = [&pointer](Qt::Key Key) {
         pointer.key(Qt::Key_Control, true);
         pointer.key(Key, true);

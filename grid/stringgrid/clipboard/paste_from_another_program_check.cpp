@@ -4,6 +4,7 @@
 // program is this one started again as a second X client; it owns the clipboard and keeps
 // answering for it while the grid pastes. The hidden row keeps its cells.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "platform/controls/application.h"
@@ -50,11 +51,7 @@ int main(int argc, char** argv) {
 
     DisplayCheck check(argc, argv, {40, 40, 420, 260});
     XServerPointer& pointer = check.pointer;
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 380, 200);
-    grid->SetColCount(4);
-    grid->SetRowCount(7);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 380, 200), 4, 7);
     grid->SetDefaultColWidth(70);
     grid->SetDefaultRowHeight(22);
     grid->SetOptions(grid->Options() | goEditing);
@@ -65,10 +62,7 @@ int main(int argc, char** argv) {
     grid->HideRow(HiddenRow);
     // A press on the current cell could open its editor: the presses go to others.
     grid->SetRow(5);
-    const auto at = [grid](int ACol, int ARow) {
-        const TRect r = grid->CellRect(ACol, ARow);
-        return NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
-    };
+    const auto at = [grid](int ACol, int ARow) { return NativeScreenMiddle(*grid, grid->CellRect(ACol, ARow)); };
     const auto keys = [&pointer](Qt::Key Modifier, Qt::Key Key) {
         pointer.key(Modifier, true);
         pointer.key(Key, true);

@@ -60,9 +60,7 @@ QString startText(int ShownCol, int Row) {
 // row "ghost" stored where At says, hidden once the range over Spin .. Date on
 // rows 5 and 6 is merged.
 TExStringGrid* makeGrid(TForm* form, TWalked& Walked) {
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(10, 10, 620, 215);
+    auto* grid = PlaceOn<TExStringGrid>(form, Bounds(10, 10, 620, 215));
     grid->SetDefaultColWidth(60);
     grid->SetDefaultRowHeight(24);
     QStringList headers = Headers;

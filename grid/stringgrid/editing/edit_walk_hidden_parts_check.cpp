@@ -30,9 +30,7 @@ struct TWalked {
 // A grid of the shown headers and five rows; with Hidden, a column "Ghost" and a row "ghost"
 // stored at HiddenAt and hidden. Enter moves on; Tab moves within the grid.
 TExStringGrid* makeGrid(TForm* form, int Left, bool Hidden, TWalked& Walked) {
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(Left, 10, 330, 190);
+    auto* grid = PlaceOn<TExStringGrid>(form, Bounds(Left, 10, 330, 190));
     grid->SetDefaultColWidth(62);
     grid->SetDefaultRowHeight(24);
     QStringList headers = Headers;
@@ -82,9 +80,7 @@ int main(int argc, char** argv) {
     TWalked walked[2];
     makeGrid(check.form, 10, true, walked[0]);
     makeGrid(check.form, 360, false, walked[1]);
-    auto* beside = new TEdit(check.form);
-    beside->SetParent(check.form);
-    beside->SetBounds(10, 220, 200, 24);
+    auto* beside = PlaceOn<TEdit>(check.form, Bounds(10, 220, 200, 24));
     XServerPointer& input = check.pointer;
     const auto key = [&input](Qt::Key Key) { tapKey(input, Key); };
     const auto press = [&input](TPoint At) { clickAt(input, At); };

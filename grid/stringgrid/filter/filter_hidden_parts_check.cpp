@@ -18,9 +18,7 @@ constexpr int HiddenAt = 1;  // the stored column and the stored row of the hidd
 // Nr, Fruit and Note over the rows of Fruit; with Hidden, a column "Ghost" and a row of "Pear"
 // stored at HiddenAt and hidden.
 TExStringGrid* makeGrid(TForm* form, int Left, bool Hidden) {
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(Left, 10, 330, 200);
+    auto* grid = PlaceOn<TExStringGrid>(form, Bounds(Left, 10, 330, 200));
     grid->SetDefaultColWidth(100);
     grid->SetDefaultRowHeight(22);
     QStringList headers{"Nr", "Fruit", "Note"};

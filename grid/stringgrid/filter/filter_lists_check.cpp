@@ -39,14 +39,10 @@ int main(int argc, char** argv) {
     TForm* form = check.form;
     form->SetCaption("Filter lists");
     // A field before the grid in the tab order: nothing may wander there.
-    auto* field = new TEdit(form);
-    field->SetParent(form);
-    field->SetBounds(10, 10, 120, 24);
+    auto* field = PlaceOn<TEdit>(form, Bounds(10, 10, 120, 24));
     int fieldEntered = 0;
     field->OnEnter = [&](TObject*) { ++fieldEntered; };
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(10, 44, 500, 300);
+    auto* grid = PlaceOn<TExStringGrid>(form, Bounds(10, 44, 500, 300));
     grid->SetColCount(4);
     // The last row is the floating footer's.
     grid->SetRowCount(Fruit.size() + 2);

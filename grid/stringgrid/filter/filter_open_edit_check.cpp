@@ -18,9 +18,7 @@ const QStringList Fruit{"Apple", "Pear", "Plum", "Pear", "Apple"};
 
 // Nr, Fruit and Note, the note of row r being "n" r.
 TExStringGrid* makeGrid(TForm* form) {
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(10, 10, 330, 200);
+    auto* grid = PlaceOn<TExStringGrid>(form, Bounds(10, 10, 330, 200));
     grid->SetDefaultColWidth(100);
     grid->SetDefaultRowHeight(22);
     grid->SetColCount(3);

@@ -5,6 +5,7 @@
 // typed behind it, which open the cell's editor again.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -75,11 +76,7 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 300});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("The combo editor's keys");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 480, 200);
-    grid->SetColCount(4);
-    grid->SetRowCount(5);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 200), 4, 5);
     grid->SetDefaultColWidth(100);
     grid->SetDefaultRowHeight(24);
     grid->SetOptions(grid->Options() | goEditing | goTabs);

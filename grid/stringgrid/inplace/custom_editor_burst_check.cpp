@@ -4,6 +4,7 @@
 // Every letter lands in the order typed and each word in its own cell.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/edit_link.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/controls/mask_edit.h"
@@ -53,11 +54,7 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 620, 300});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Letters typed in one burst into a custom editor");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 580, 220);
-    grid->SetColCount(6);
-    grid->SetRowCount(4);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 580, 220), 6, 4);
     grid->SetDefaultColWidth(90);
     grid->SetColWidths(1, 240);
     grid->SetDefaultRowHeight(24);

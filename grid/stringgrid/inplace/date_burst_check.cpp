@@ -5,6 +5,7 @@
 // date or time typed.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/grid_date_editors.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/system/regional.h"
@@ -44,11 +45,7 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 620, 300});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Digits typed in one burst");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 580, 220);
-    grid->SetColCount(4);
-    grid->SetRowCount(4);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 580, 220), 4, 4);
     grid->SetDefaultColWidth(110);
     grid->SetColWidths(3, 180);
     grid->SetDefaultRowHeight(24);

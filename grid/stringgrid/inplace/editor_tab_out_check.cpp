@@ -3,6 +3,7 @@
 // burst, end the edit with the digit in the cell and move the focus on to the edit beside the grid,
 // which gets the digits typed behind the Tab.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
@@ -41,18 +42,12 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 300});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Tab out of the cell editors");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 480, 200);
-    grid->SetColCount(4);
-    grid->SetRowCount(4);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 200), 4, 4);
     grid->SetDefaultColWidth(100);
     grid->SetDefaultRowHeight(24);
     grid->SetOptions((grid->Options() | goEditing) & ~goTabs);
     grid->Navigation().EditSelectAll = false;
-    auto* next = new TEdit(check.form);
-    next->SetParent(check.form);
-    next->SetBounds(10, 220, 200, 24);
+    auto* next = PlaceOn<TEdit>(check.form, Bounds(10, 220, 200, 24));
     next->TabStop = true;
     TEditorType kind = edNormal;
     grid->OnGetEditorType = [grid, &kind](TObject*, int, int, TEditorType& AEditor) {

@@ -4,6 +4,7 @@
 // the text the toolkit gives them is the one a user's keyboard gives.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/ex_inplace_edit.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -15,11 +16,7 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 360});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Line breaks in the editor");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 460, 300);
-    grid->SetColCount(4);
-    grid->SetRowCount(5);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 460, 300), 4, 5);
     grid->SetDefaultColWidth(100);
     grid->SetDefaultRowHeight(24);
     grid->SetOptions(grid->Options() | goEditing);

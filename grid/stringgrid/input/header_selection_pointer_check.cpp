@@ -22,9 +22,7 @@ constexpr int Rows = 6;
 // The shown headers and rows; with Hidden, a column "Ghost" stored between Name and Mode and a
 // row stored between the second and the third, both hidden.
 TExStringGrid* makeGrid(TForm* form, int Left, bool Hidden) {
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(Left, 10, 330, 200);
+    auto* grid = PlaceOn<TExStringGrid>(form, Bounds(Left, 10, 330, 200));
     grid->SetDefaultColWidth(60);
     grid->SetDefaultRowHeight(24);
     QStringList headers = Headers;
@@ -49,8 +47,7 @@ TExStringGrid* makeGrid(TForm* form, int Left, bool Hidden) {
 }
 
 TPoint middleOf(const TExStringGrid& Grid, int ACol, int ARow) {
-    const TRect r = Grid.CellRect(ACol, ARow);
-    return NativeScreenPoint(Grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    return NativeScreenMiddle(Grid, Grid.CellRect(ACol, ARow));
 }
 
 // The selection by the texts of its corner cells.

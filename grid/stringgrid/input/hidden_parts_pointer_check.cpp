@@ -77,9 +77,7 @@ struct TProbe {
 
 void buildGrid(TProbe& probe, TForm& form, int top) {
     const TPlace& place = probe.place;
-    auto* grid = probe.grid = new TExStringGrid(&form);
-    grid->SetParent(&form);
-    grid->SetBounds(10, top, 560, 205);
+    auto* grid = probe.grid = PlaceOn<TExStringGrid>(&form, Bounds(10, top, 560, 205));
     QStringList headers;
     for (const char* h : Headers) headers << h;
     if (place.Col >= 0) headers.insert(place.Col, "Ghost");

@@ -4,6 +4,7 @@
 // once, and the cell keeps what was typed, validated or had before an Escape.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/controls/inplace_edit.h"
@@ -38,11 +39,7 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 620, 420});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Key paths");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 580, 340);
-    grid->SetColCount(5);
-    grid->SetRowCount(6);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 580, 340), 5, 6);
     grid->SetDefaultColWidth(100);
     grid->SetDefaultRowHeight(24);
     QStringList log;

@@ -4,6 +4,7 @@
 // edit, and the cells keep what they had.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -28,11 +29,7 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 560, 360});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Keys after Esc");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 500, 280);
-    grid->SetColCount(5);
-    grid->SetRowCount(6);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 500, 280), 5, 6);
     grid->SetDefaultColWidth(90);
     grid->SetDefaultRowHeight(24);
     grid->SetOptions(grid->Options() | goEditing);
@@ -54,7 +51,7 @@ int main(int argc, char** argv) {
     const auto typed = [&](Qt::Key key) { return [&, key] { tap(key); }; };
     const auto pressed = [&] {
         const TRect cell = grid->CellRect(1, 1);
-        keys.moveTo(NativeScreenPoint(*grid, {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
+        keys.moveTo(NativeScreenMiddle(*grid, cell));
         keys.press();
         keys.release();
     };

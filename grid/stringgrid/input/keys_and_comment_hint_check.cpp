@@ -6,6 +6,7 @@
 // corner. Keys are queued to the toolkit as the window system delivers them; the pointer is the
 // X server's own, moved through its test extension.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/search/search_panel.h"
 #include "platform/controls/form.h"
@@ -28,12 +29,8 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 560, 420});
     XServerPointer& pointer = check.pointer;
     check.form->SetCaption("Keys and hints");
-    auto* grid = new TExStringGrid(check.form);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 320), 5, 8);
     const TExStringGridPrivate& state = TExStringGridPrivate::of(*grid);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 480, 320);
-    grid->SetColCount(5);
-    grid->SetRowCount(8);
     grid->SetDefaultColWidth(80);
     grid->SetDefaultRowHeight(24);
     grid->SetOptions(grid->Options() | goEditing);
@@ -89,7 +86,7 @@ int main(int argc, char** argv) {
                [&] {
                    const TRect r = grid->CellRect(3, 3);
                    corner = NativeScreenPoint(*grid, {r.Right, r.Top});
-                   pointer.moveTo(NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+                   pointer.moveTo(NativeScreenMiddle(*grid, r));
                });
     script.add("the comment shown as the cell's hint",
                [&] { return state.FCellHintWnd && state.FCellHintWnd->Showing(); }, [&] {

@@ -3,7 +3,7 @@
 // columns. Resting on the border shows the sizing cursor; the drag sizes the column alone, selects
 // nothing, and the sizing hint tells the column's width, not the header's.
 #include "grid/foundation/grid_options.h"
-#include "grid/stringgrid/input/check_grid.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/paint/html_hint_window.h"

@@ -19,9 +19,7 @@ constexpr int Width = 100;
 
 // Nr, Fruit and Note, the note of row r being "n" r; header clicks sort, header lines fit.
 TExStringGrid* makeGrid(TForm* form) {
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(10, 10, 330, 200);
+    auto* grid = PlaceOn<TExStringGrid>(form, Bounds(10, 10, 330, 200));
     grid->SetDefaultColWidth(Width);
     grid->SetDefaultRowHeight(22);
     grid->SetColCount(3);

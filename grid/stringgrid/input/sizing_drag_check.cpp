@@ -2,7 +2,7 @@
 // sizes the column as the pointer moves; the end of the sizing comes once, at the release, with
 // the final width, and the other columns are scaled by that width.
 #include "grid/foundation/grid_options.h"
-#include "grid/stringgrid/input/check_grid.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/form.h"

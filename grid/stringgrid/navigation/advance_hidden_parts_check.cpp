@@ -37,9 +37,7 @@ struct TWalked {
 };
 
 void makeGrid(TForm* form, TPoint At, TWalked& Walked) {
-    auto* grid = Walked.grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(At.X, At.Y, 400, 150);
+    auto* grid = Walked.grid = PlaceOn<TExStringGrid>(form, Bounds(At.X, At.Y, 400, 150));
     grid->SetDefaultColWidth(56);
     grid->SetDefaultRowHeight(24);
     const TPlace& place = Walked.place;
@@ -81,8 +79,7 @@ void makeGrid(TForm* form, TPoint At, TWalked& Walked) {
 }
 
 TPoint middleOf(const TExStringGrid& Grid, int ACol, int ARow) {
-    const TRect r = Grid.CalcCellRect(ACol, ARow);
-    return NativeScreenPoint(Grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    return NativeScreenMiddle(Grid, Grid.CalcCellRect(ACol, ARow));
 }
 
 // The shown cells, the check boxes and the current cell, told as editing while an edit is open.

@@ -15,9 +15,7 @@ const QStringList Headers = {"Nr", "Name", "Mode", "Lock", "Note"};
 // A grid of the shown headers and their rows; with Hidden, a column "Ghost" stored after the
 // first and hidden. "Lock" is a fixed column, as the handler says.
 TExStringGrid* makeGrid(TForm* form, int Left, bool Hidden) {
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(Left, 10, 320, 160);
+    auto* grid = PlaceOn<TExStringGrid>(form, Bounds(Left, 10, 320, 160));
     grid->SetDefaultColWidth(60);
     grid->SetDefaultRowHeight(24);
     QStringList headers = Headers;
@@ -36,8 +34,7 @@ TExStringGrid* makeGrid(TForm* form, int Left, bool Hidden) {
 }
 
 TPoint middleOf(const TExStringGrid& Grid, int ACol, int ARow) {
-    const TRect r = Grid.CalcCellRect(ACol, ARow);
-    return NativeScreenPoint(Grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    return NativeScreenMiddle(Grid, Grid.CalcCellRect(ACol, ARow));
 }
 
 }  // namespace
