@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/controls/form.h"
 #include "platform/controls/modal_driver.h"
+#include "platform/testkit/placed_control.h"
 #include "platform/testkit/step_runner.h"
 #include "platform/testkit/x_pointer.h"
 
@@ -10,15 +10,6 @@
 #include <functional>
 
 class XServerWindow;
-
-// A new control of class T, owned by form and standing on it at bounds.
-template <class T>
-T* PlaceOn(TForm* form, TRect bounds) {
-    auto* control = new T(form);
-    control->SetParent(form);
-    control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
-    return control;
-}
 
 // The time since a step of a walk began, for a step that waits for the window system to settle;
 // another program's window on the display, when given, is kept answering in the meantime.
