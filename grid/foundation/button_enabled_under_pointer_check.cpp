@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     TPoint centre;
     QElapsedTimer since;
     since.start();
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&] {
+    check.whenShown([&] {
         centre = NativeScreenPoint(*check.form, {60, 35});
         check.pointer.moveTo(centre);
         since.restart();

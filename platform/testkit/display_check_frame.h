@@ -73,6 +73,8 @@ public:
     int run(unsigned timeoutMs, const char* passed);
     // A click of the X server's pointer at a point of a control; the clock starts again.
     void clickAt(const TWinControl& control, TPoint client);
+    // The step that waits for the window system to show the window, then acts.
+    void whenShown(std::function<void()> act = [] {});
 
     XServerPointer pointer;
     TForm* form = nullptr;

@@ -24,9 +24,7 @@ namespace {
 const QString Rich = QStringLiteral("{\\rtf1 \\b 1:1\\b0}");
 
 TExStringGrid* gridOn(TForm* Form) {
-    auto* grid = NewCheckGrid(Form, Bounds(10, 10, 380, 160), 5, 4);
-    grid->SetDefaultColWidth(70);
-    grid->SetDefaultRowHeight(22);
+    auto* grid = NewCheckGrid(Form, Bounds(10, 10, 380, 160), {.Cols = 5, .Rows = 4, .ColWidth = 70, .RowHeight = 22});
     grid->SetOptions(grid->Options() | goEditing);
     TNavigation& nav = grid->Navigation();
     nav.AllowFmtClipboard = nav.AllowRTFClipboard = nav.AllowClipboardShortCuts = true;
@@ -104,11 +102,10 @@ int main(int argc, char** argv) {
     };
 
     StepRunner& script = check.script;
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
-               [&] {
-                   pointer.moveTo(at(1, 1));
-                   pointer.press();
-               });
+    check.whenShown([&] {
+        pointer.moveTo(at(1, 1));
+        pointer.press();
+    });
     script.add("the press took the first cell", [&] { return grid->Col() == 1 && grid->Row() == 1; },
                [&] { pointer.moveTo(at(2, 2)); });
     script.add("the selection reaches the second shown column",

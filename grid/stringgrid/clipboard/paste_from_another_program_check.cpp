@@ -51,9 +51,8 @@ int main(int argc, char** argv) {
 
     DisplayCheck check(argc, argv, {40, 40, 420, 260});
     XServerPointer& pointer = check.pointer;
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 380, 200), 4, 7);
-    grid->SetDefaultColWidth(70);
-    grid->SetDefaultRowHeight(22);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 380, 200),
+                              {.Cols = 4, .Rows = 7, .ColWidth = 70, .RowHeight = 22});
     grid->SetOptions(grid->Options() | goEditing);
     TNavigation& nav = grid->Navigation();
     nav.AllowClipboardShortCuts = nav.AllowSmartClipboard = true;
@@ -96,7 +95,7 @@ int main(int argc, char** argv) {
     const TPaste pastes[] = {{"1\r\n3\r\n", "Ctrl+V", Qt::Key_Control, Qt::Key_V, "1,3,5,7"},
                              {"x", "Shift+Insert", Qt::Key_Shift, Qt::Key_Insert, "x,x,x,x"}};
     StepRunner& script = check.script;
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     for (int i = 0; i < 2; ++i) {
         const TPaste& p = pastes[i];
         const int col = i + 1;

@@ -16,9 +16,8 @@
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 500, 260});
     XServerPointer& pointer = check.pointer;
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 460, 200), 6, 5);
-    grid->SetDefaultColWidth(70);
-    grid->SetDefaultRowHeight(22);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 460, 200),
+                              {.Cols = 6, .Rows = 5, .ColWidth = 70, .RowHeight = 22});
     for (int c = 0; c < 6; ++c)
         for (int r = 0; r < 5; ++r) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
     grid->HideColumn(1);
@@ -45,7 +44,7 @@ int main(int argc, char** argv) {
     constexpr int From = 1, To = 3, Steps = 10;
     int step = 0;
     StepRunner& script = check.script;
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&] {
+    check.whenShown([&] {
         pointer.moveTo(header(From));
         pointer.press();
     });

@@ -22,7 +22,7 @@ TPoint middleOf(const TExStringGrid& Grid, int ACol, int ARow) {
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 420, 260});
     check.form->SetCaption("Edits left off the cells");
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 380, 200), 4, 5);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 380, 200), {.Cols = 4, .Rows = 5});
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 5; ++r) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
     grid->SetOptions(grid->Options() | goEditing);
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
             check.clock.restart();
         });
     };
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     int at = 0;
     for (const char* typed : {"z", "r"}) {
         const int row = 1 + at;

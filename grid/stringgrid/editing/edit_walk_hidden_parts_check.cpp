@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         for (const TWalked& w : walked) std::printf("%s\n", qPrintable(shownCells(*w.grid)));
     };
 
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     for (int g = 0; g < 2; ++g) {
         TExStringGrid* grid = walked[g].grid;
         const QString name = g == 0 ? "with hidden parts: " : "with nothing hidden: ";

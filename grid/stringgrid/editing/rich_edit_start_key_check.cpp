@@ -30,9 +30,7 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 340});
     TForm* form = check.form;
     form->SetCaption("The key that opens a rich-text cell");
-    auto* grid = NewCheckGrid(form, Bounds(10, 10, 440, 240), 4, 6);
-    grid->SetDefaultColWidth(100);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(form, Bounds(10, 10, 440, 240), {.Cols = 4, .Rows = 6, .ColWidth = 100, .RowHeight = 24});
     grid->SetOptions(grid->Options() | goEditing);
     grid->OnGetEditorType = [](TObject*, int, int, TEditorType& AEditor) { AEditor = edRichEdit; };
 

@@ -19,7 +19,7 @@ constexpr unsigned Wheel_Down = 5;
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 420, 260});
     check.form->SetCaption("The wheel over a spin editor");
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 380, 200), 3, 12);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 380, 200), {.Cols = 3, .Rows = 12});
     for (int r = 1; r < 12; ++r) grid->SetCells(1, r, "5");
     grid->SetOptions(grid->Options() | goEditing);
     grid->OnGetEditorType = [](TObject*, int ACol, int, TEditorType& AEditor) {
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
             check.clock.restart();
         });
     };
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     step("cell 1,1 pressed", [&] {
         const TRect r = grid->CellRect(1, 1);
         check.clickAt(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});

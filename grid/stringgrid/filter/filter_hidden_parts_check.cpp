@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         for (TExStringGrid* grid : grids) std::printf("%s\n", qPrintable(shownCells(*grid)));
     };
 
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     for (int g = 0; g < 2; ++g) {
         TExStringGrid& grid = *grids[g];
         const QString name = g == 0 ? "with hidden parts: " : "with nothing hidden: ";

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
             validated.clear();
         });
     };
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     // Row 3 (Plum) edited, then Pear picked: the edited row goes out of view.
     walk("hidden by the filter", 3, Qt::Key_Z, 2);
     expectAfter("hidden by the filter", "n1 n2 Z n4 n5", {"z@3:2"});

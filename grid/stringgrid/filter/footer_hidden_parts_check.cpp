@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     SetSysLocaleMiddleEastForTests(true);
     TForm* form = check.form;
     form->SetCaption("Footer with hidden columns");
-    auto* grid = NewCheckGrid(form, Bounds(10, 10, 580, 300), Headers.size(), 1 + DataRows + 1);
-    grid->SetDefaultColWidth(100);
+    auto* grid = NewCheckGrid(form, Bounds(10, 10, 580, 300),
+                              {.Cols = int(Headers.size()), .Rows = 1 + DataRows + 1, .ColWidth = 100});
     grid->SetOptions(grid->Options() | goEditing);
     for (int c = 0; c < Headers.size(); ++c) {
         grid->SetCells(c, 0, Headers[c]);

@@ -54,10 +54,9 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 620, 300});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Letters typed in one burst into a custom editor");
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 580, 220), 6, 4);
-    grid->SetDefaultColWidth(90);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 580, 220),
+                              {.Cols = 6, .Rows = 4, .ColWidth = 90, .RowHeight = 24});
     grid->SetColWidths(1, 240);
-    grid->SetDefaultRowHeight(24);
     grid->SetOptions(grid->Options() | goEditing | goTabs);
     grid->Navigation().TabToNextAtEnd = true;
     auto* link = new TEditOfItsOwn(check.form);
@@ -72,7 +71,7 @@ int main(int argc, char** argv) {
         keys.key(key, true);
         keys.key(key, false);
     };
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&, clock] {
+    check.whenShown([&, clock] {
         const TRect r = grid->CellRect(5, 3);
         robot::click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         clock->restart();

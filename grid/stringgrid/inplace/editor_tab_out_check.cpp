@@ -42,9 +42,8 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 300});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Tab out of the cell editors");
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 200), 4, 4);
-    grid->SetDefaultColWidth(100);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 200),
+                              {.Cols = 4, .Rows = 4, .ColWidth = 100, .RowHeight = 24});
     grid->SetOptions((grid->Options() | goEditing) & ~goTabs);
     grid->Navigation().EditSelectAll = false;
     auto* next = PlaceOn<TEdit>(check.form, Bounds(10, 220, 200, 24));
@@ -65,7 +64,7 @@ int main(int argc, char** argv) {
     StepRunner& script = check.script;
     auto clock = std::make_shared<StepClock>();
     const auto settled = [clock] { return clock->after(300); };
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&, clock] {
+    check.whenShown([&, clock] {
         const TRect r = grid->CellRect(3, 3);
         robot::click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         clock->restart();

@@ -38,11 +38,10 @@ int main(int argc, char** argv) {
     XServerPointer& pointer = check.pointer;
     StepRunner& script = check.script;
     check.form->SetCaption("Cell editors");
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 580, 240), 4, 4);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 580, 240),
+                              {.Cols = 4, .Rows = 4, .ColWidth = 100, .RowHeight = 30});
     TExStringGridPrivate& state = TExStringGridPrivate::of(*grid);
-    grid->SetDefaultColWidth(100);
     grid->SetColWidths(3, 260);
-    grid->SetDefaultRowHeight(30);
     grid->SetOptions((grid->Options() | goEditing) & ~goAlwaysShowEditor);
     grid->OnGetEditorType = [&](TObject*, int ACol, int, TEditorType& AEditor) {
         if (ACol == 1) {
@@ -97,7 +96,7 @@ int main(int argc, char** argv) {
         });
     };
 
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&] { since.restart(); });
+    check.whenShown([&] { since.restart(); });
     check.then("the window settled", [] {}, 500);
 
     // Moved with the list dropped, the field and the list show item; Enter keeps it, and a

@@ -62,9 +62,7 @@ struct Walk {
 
     void build() {
         form->SetCaption("Desktop input");
-        grid = NewCheckGrid(form, Bounds(10, 10, 400, 330), 10, 14);
-        grid->SetDefaultColWidth(80);
-        grid->SetDefaultRowHeight(22);
+        grid = NewCheckGrid(form, Bounds(10, 10, 400, 330), {.Cols = 10, .Rows = 14, .ColWidth = 80, .RowHeight = 22});
         grid->SetOptions(grid->Options() | goEditing);
         // A click on the current cell would open its editor: the walks click another one.
         grid->SetRow(grid->RowCount() - 1);

@@ -36,9 +36,7 @@ int main(int argc, char** argv) {
     TForm* form = check.form;
     XServerPointer& pointer = check.pointer;
     form->SetCaption("A press that opens an editor, and a drag");
-    auto* grid = NewCheckGrid(form, Bounds(10, 10, 520, 340), 6, 10);
-    grid->SetDefaultColWidth(80);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(form, Bounds(10, 10, 520, 340), {.Cols = 6, .Rows = 10, .ColWidth = 80, .RowHeight = 24});
     grid->SetOptions(grid->Options() | goEditing | goRangeSelect);
     for (int r = 1; r < 10; ++r)
         for (int c = 1; c < 6; ++c) grid->SetCells(c, r, QString::number(r));

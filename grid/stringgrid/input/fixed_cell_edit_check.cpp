@@ -11,9 +11,8 @@
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 300});
     check.form->SetCaption("Fixed cells edited after a left press");
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 220), 6, 6);
-    grid->SetDefaultColWidth(80);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 220),
+                              {.Cols = 6, .Rows = 6, .ColWidth = 80, .RowHeight = 24});
     for (int c = 0; c < grid->ColCount(); ++c)
         for (int r = 0; r < grid->RowCount(); ++r) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
     grid->SetCells(0, 3, "alpha");
@@ -43,7 +42,7 @@ int main(int argc, char** argv) {
         TWinControl* editor = FocusedControl();
         return check.clock.after(300) && editor && editor != grid && robot::hasKeyboard(*editor);
     };
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&] { pressAt(2, 0); });
+    check.whenShown([&] { pressAt(2, 0); });
     check.script.add("the header's edit box open", editorHasKeys, [&] {
         strike(Qt::Key_End);
         pointer.type("q");

@@ -37,8 +37,7 @@ int main(int argc, char** argv) {
             Then();
         });
     };
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
-                     [&] { pointer.moveTo(header(2)); });
+    check.whenShown([&] { pointer.moveTo(header(2)); });
     clickHeader("a plain grid", 2, [&] {
         grid->DragDropSettings().OleDropSource = true;
         grid->EnhRowColMove = false;

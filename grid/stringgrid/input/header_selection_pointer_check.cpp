@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
                                          {{0, 4}, true, {-1, -1}},  {{1, 0}, false, {last, 0}}, {{0, 0}, false, {-1, -1}}};
     QStringList seen[2];
 
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     for (int g = 0; g < 2; ++g) {
         TExStringGrid* grid = grids[g];
         for (const TPress& p : presses) {

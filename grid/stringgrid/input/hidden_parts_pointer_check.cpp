@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
         pointer.press();
         pointer.release();
     };
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     for (auto& each : probes) {
         // The steps run once this loop is done: they keep the name by value; the probe and its
         // grid outlive them.

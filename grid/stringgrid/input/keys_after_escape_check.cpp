@@ -29,9 +29,8 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 560, 360});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Keys after Esc");
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 500, 280), 5, 6);
-    grid->SetDefaultColWidth(90);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 500, 280),
+                              {.Cols = 5, .Rows = 6, .ColWidth = 90, .RowHeight = 24});
     grid->SetOptions(grid->Options() | goEditing);
     grid->MouseActions().DirectEdit = true;
     TEditorType kind = edNormal;
@@ -72,7 +71,7 @@ int main(int argc, char** argv) {
         {"spin opened by a press", edSpinEdit, {pressed}},
     };
     // The user's click below the rows gives the window the X server's keyboard and opens nothing.
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&] {
+    check.whenShown([&] {
         keys.moveTo(NativeScreenPoint(*grid, {grid->Width() / 2, grid->Height() - 20}));
         keys.press();
         keys.release();

@@ -29,10 +29,9 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 560, 420});
     XServerPointer& pointer = check.pointer;
     check.form->SetCaption("Keys and hints");
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 320), 5, 8);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 320),
+                              {.Cols = 5, .Rows = 8, .ColWidth = 80, .RowHeight = 24});
     const TExStringGridPrivate& state = TExStringGridPrivate::of(*grid);
-    grid->SetDefaultColWidth(80);
-    grid->SetDefaultRowHeight(24);
     grid->SetOptions(grid->Options() | goEditing);
     grid->AddButton(1, 1, 60, 20, "Go", haCenter, vaCenter);
     grid->SetCells(2, 1, "kept");
@@ -54,11 +53,10 @@ int main(int argc, char** argv) {
         return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
     };
     const auto on = [&](int ACol, int ARow) { return robot::hasKeyboard(*grid) && grid->Col() == ACol && grid->Row() == ARow; };
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
-               [&] {
-                   const TPoint at = cellCenter(2, 1);
-                   robot::click(*grid, at.X, at.Y);
-               });
+    check.whenShown([&] {
+        const TPoint at = cellCenter(2, 1);
+        robot::click(*grid, at.X, at.Y);
+    });
     script.add("the grid has the keyboard on the cell beside the button", [&] { return on(2, 1); },
                [] { robot::pressKey(Qt::Key_Left); });
     script.add("the current cell on the button", [&] { return on(1, 1); }, [] { robot::pressKey(Qt::Key_Space); });

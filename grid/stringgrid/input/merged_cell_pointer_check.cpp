@@ -22,9 +22,8 @@ constexpr TColor Fill = 0xFF00FF;  // the same in either byte order
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 560, 360});
     check.form->SetCaption("Merged cell behind a hidden column");
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 500, 280), 7, 8);
-    grid->SetDefaultColWidth(60);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 500, 280),
+                              {.Cols = 7, .Rows = 8, .ColWidth = 60, .RowHeight = 24});
     grid->SetOptions(grid->Options() | goEditing);
     grid->MouseActions().DirectEdit = true;
     grid->SetColWidths(3, 110);
@@ -49,7 +48,7 @@ int main(int argc, char** argv) {
         return width > 0 && at < seen.size() && seen[at] == Fill;
     };
     XServerPointer& pointer = check.pointer;
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     const auto filledOverBoth = [&] {
         return filledAt({first.Left + 5, first.Top + 12}) && filledAt({second.Right - 5, second.Top + 12});
     };

@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
         return NativeScreenPoint(*grid, {r.Right + dx, (r.Top + r.Bottom) / 2});
     };
     XServerPointer& pointer = check.pointer;
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
-                     [&] { pointer.moveTo(border(0)); });
+    check.whenShown([&] { pointer.moveTo(border(0)); });
     // The grid hears of the move after the server has placed the pointer: the step waits for
     // the sizing cursor, and a step that never comes fails the check.
     check.script.add("the pointer on the border with the sizing cursor",

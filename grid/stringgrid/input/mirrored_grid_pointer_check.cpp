@@ -65,8 +65,7 @@ int main(int argc, char** argv) {
         return width > 0 && at < seen.size() && seen[at] == colour;
     };
     XServerPointer& pointer = check.pointer;
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
-                     [&] { pointer.moveTo(NativeScreenPoint(*grid, inHeader)); });
+    check.whenShown([&] { pointer.moveTo(NativeScreenPoint(*grid, inHeader)); });
     check.script.add("the header under the pointer in the hover colours", [&] { return headerShows(Hover); },
                      [&] { pointer.press(); });
     check.script.add("held down, in the pressed colours", [&] { return headerShows(Down); },

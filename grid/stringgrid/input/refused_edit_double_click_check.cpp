@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         check.script.add(Name + ": settled after Escape", [] { return robot::inputDue(); },
                          [&, Name] { check.expect(Name + ": the note kept", grid.Cells(2, 2) == "n2"); });
     };
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     walk("on a header", [&] { return middle(1, 0); });
     walk("on a header line", [&] { return TPoint{grid.CellRect(1, 0).Right - 1, middle(1, 0).Y}; });
     walk("on another cell", [&] { return middle(1, 3); });

@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
         return NativeScreenPoint(*grid, {r.Right + dx, (r.Top + r.Bottom) / 2});
     };
     XServerPointer& pointer = check.pointer;
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
-                     [&] { pointer.moveTo(border(0)); });
+    check.whenShown([&] { pointer.moveTo(border(0)); });
     check.script.add("the pointer on the border", [&] { return pointer.position() == border(0); },
                      [&] { pointer.press(); });
     check.script.add("the border held", [] { return true; }, [&] { pointer.moveTo(border(15)); });

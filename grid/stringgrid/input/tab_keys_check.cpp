@@ -22,9 +22,8 @@ constexpr unsigned Tab = 23, LeftShift = 50;
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 620, 360});
     check.form->SetCaption("Tab keys");
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 200), 6, 6);
-    grid->SetDefaultColWidth(70);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 200),
+                              {.Cols = 6, .Rows = 6, .ColWidth = 70, .RowHeight = 24});
     grid->SetOptions(grid->Options() | goTabs);
     grid->OnIsFixedCell = [](TObject*, int, int ACol, bool& IsFixed) { IsFixed = ACol == 3; };
     auto* next = PlaceOn<TEdit>(check.form, Bounds(500, 10, 100, 24));
@@ -38,11 +37,10 @@ int main(int argc, char** argv) {
         return robot::hasKeyboard(*grid) && grid->Col() == ACol && grid->Row() == ARow;
     };
     StepRunner& script = check.script;
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
-               [&] {
-                   const TRect r = grid->CellRect(2, 2);
-                   robot::click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-               });
+    check.whenShown([&] {
+        const TRect r = grid->CellRect(2, 2);
+        robot::click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    });
     script.add("the grid has the keyboard on cell 2,2", [&] { return on(2, 2); }, [&] { tab(false); });
     script.add("Tab passed the fixed column", [&] { return on(4, 2); }, [&] { tab(true); });
     script.add("Shift+Tab passed it back", [&] { return on(2, 2); },

@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
         for (TWalked& w : walked) std::printf("%s: %s\n", w.place.Name, qPrintable(shownCells(w)));
     };
 
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     for (int g = 0; g < 4; ++g) {
         TWalked& w = walked[g];
         TExStringGrid* grid = w.grid;

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     XServerPointer& pointer = check.pointer;
     const int last = int(Headers.size()) - 1;
 
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     // Name..Note of rows 1 and 2 dragged with the pointer in each grid; each grid is taken while
     // it has the focus.
     std::vector<TColor> seen[2];

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 400, 300});
     XServerPointer& pointer = check.pointer;
     QStringList& faults = check.faults;
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 330, 220), 8, 100);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 330, 220), {.Cols = 8, .Rows = 100});
     grid->MouseActions().SetWheelAction(waScroll);
     int rightPresses = 0;
     grid->OnMouseDown = [&](TObject*, TMouseButton Button, TShiftState, int, int) {
