@@ -8,6 +8,7 @@
 // from moving the current cell.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/editing/walked_grid_cells.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
@@ -30,13 +31,11 @@ struct TWalked {
 // A grid of the shown headers and five rows; with Hidden, a column "Ghost" and a row "ghost"
 // stored at HiddenAt and hidden. Enter moves on; Tab moves within the grid.
 TExStringGrid* makeGrid(TForm* form, int Left, bool Hidden, TWalked& Walked) {
-    auto* grid = PlaceOn<TExStringGrid>(form, Bounds(Left, 10, 330, 190));
-    grid->SetDefaultColWidth(62);
-    grid->SetDefaultRowHeight(24);
     QStringList headers = Headers;
     if (Hidden) headers.insert(HiddenAt, "Ghost");
-    grid->SetColCount(int(headers.size()));
-    grid->SetRowCount(6 + (Hidden ? 1 : 0));
+    auto* grid = NewCheckGrid(form, Bounds(Left, 10, 330, 190),
+                              {.Cols = int(headers.size()), .Rows = 6 + (Hidden ? 1 : 0),
+                               .ColWidth = 62, .RowHeight = 24});
     for (int r = 0, shown = 0; r < grid->RowCount(); ++r) {
         const bool ghost = Hidden && r == HiddenAt;
         for (int c = 0; c < headers.size(); ++c) {

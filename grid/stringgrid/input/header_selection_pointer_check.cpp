@@ -7,6 +7,7 @@
 // cursor under the pointer and a press there selects nothing.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/input/grid_cursors.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -22,13 +23,11 @@ constexpr int Rows = 6;
 // The shown headers and rows; with Hidden, a column "Ghost" stored between Name and Mode and a
 // row stored between the second and the third, both hidden.
 TExStringGrid* makeGrid(TForm* form, int Left, bool Hidden) {
-    auto* grid = PlaceOn<TExStringGrid>(form, Bounds(Left, 10, 330, 200));
-    grid->SetDefaultColWidth(60);
-    grid->SetDefaultRowHeight(24);
     QStringList headers = Headers;
     if (Hidden) headers.insert(2, "Ghost");
-    grid->SetColCount(int(headers.size()));
-    grid->SetRowCount(Rows + (Hidden ? 1 : 0));
+    auto* grid = NewCheckGrid(form, Bounds(Left, 10, 330, 200),
+                              {.Cols = int(headers.size()), .Rows = Rows + (Hidden ? 1 : 0),
+                               .ColWidth = 60, .RowHeight = 24});
     int shownRow = 0;
     for (int r = 0; r < grid->RowCount(); ++r) {
         const bool ghost = Hidden && r == 3;

@@ -6,6 +6,7 @@
 // with the same shown cells, the same current cell and the same events, by its shown columns and
 // rows, and nothing may reach the hidden cells.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -37,14 +38,13 @@ struct TWalked {
 };
 
 void makeGrid(TForm* form, TPoint At, TWalked& Walked) {
-    auto* grid = Walked.grid = PlaceOn<TExStringGrid>(form, Bounds(At.X, At.Y, 400, 150));
-    grid->SetDefaultColWidth(56);
-    grid->SetDefaultRowHeight(24);
     const TPlace& place = Walked.place;
     QStringList headers = Headers;
     if (place.Col >= 0) headers.insert(place.Col, "Ghost");
-    grid->SetColCount(int(headers.size()));
-    grid->SetRowCount(1 + DataRows + (place.Row >= 0 ? 1 : 0));
+    auto* grid = Walked.grid = NewCheckGrid(form, Bounds(At.X, At.Y, 400, 150),
+                                            {.Cols = int(headers.size()),
+                                             .Rows = 1 + DataRows + (place.Row >= 0 ? 1 : 0),
+                                             .ColWidth = 56, .RowHeight = 24});
     for (int r = 0, shown = 0; r < grid->RowCount(); ++r) {
         const bool ghost = r == place.Row;
         for (int c = 0; c < headers.size(); ++c) {
