@@ -36,7 +36,6 @@ TGridCheckBox* checkBoxEditor(TExStringGrid& grid) {
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 620, 340});
     XServerPointer& pointer = check.pointer;
-    StepRunner& script = check.script;
     check.form->SetCaption("Cell editors");
     auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 580, 240),
                               {.Cols = 4, .Rows = 4, .ColWidth = 100, .RowHeight = 30});

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
                               {.Cols = 6, .Rows = 6, .ColWidth = 70, .RowHeight = 24});
     grid->SetOptions(grid->Options() | goTabs);
     grid->OnIsFixedCell = [](TObject*, int, int ACol, bool& IsFixed) { IsFixed = ACol == 3; };
-    auto* next = PlaceOn<TEdit>(check.form, Bounds(500, 10, 100, 24));
+    PlaceOn<TEdit>(check.form, Bounds(500, 10, 100, 24));
     XServerInput input;
     const auto tab = [&input](bool Shift) {
         if (Shift) input.press(LeftShift);
