@@ -15,9 +15,7 @@
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 340});
     TForm* form = check.form;
-    auto* field = new TEdit(form);
-    field->SetParent(form);
-    field->SetBounds(10, 10, 120, 24);
+    auto* field = PlaceOn<TEdit>(form, Bounds(10, 10, 120, 24));
     int fieldEntered = 0;
     field->OnEnter = [&](TObject*) { ++fieldEntered; };
     TExColumnGrid* grid = NewSizesFilterGrid(form, 10, 44, 480, 240);

@@ -2,6 +2,7 @@
 
 #include "grid/columngrid/ex_column_grid.h"
 #include "platform/controls/form.h"
+#include "platform/testkit/placed_control.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,7 @@ protected:
     void SetUp() override {
         form = new TForm(nullptr);
         form->SetBounds(0, 0, 800, 400);
-        grid = new TTestColumnGrid(form);
-        grid->SetParent(form);
-        grid->SetBounds(0, 0, 700, 300);
+        grid = PlaceOn<TTestColumnGrid>(form, Bounds(0, 0, 700, 300));
         grid->SetRowCount(5);
         grid->SetFixedCols(1);
         grid->SetFixedRows(1);

@@ -45,10 +45,7 @@ int main(int argc, char** argv) {
 
     // Shown columns: Nr 0, Name 1, Mode 2.
     const auto cell = [grid](int ACol, int ARow) { return grid->CellRect(ACol, ARow); };
-    const auto middle = [&](int ACol, int ARow) {
-        const TRect r = cell(ACol, ARow);
-        return NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
-    };
+    const auto middle = [&](int ACol, int ARow) { return NativeScreenMiddle(*grid, cell(ACol, ARow)); };
     QElapsedTimer since;
     since.start();
     const auto settled = [&] { return since.elapsed() > 400; };

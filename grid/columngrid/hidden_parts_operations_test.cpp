@@ -92,9 +92,7 @@ public:
     explicit TTwin(THidden Hidden = {}) : hidden(Hidden) {
         form = new TForm(nullptr);
         form->SetBounds(0, 0, 900, 400);
-        grid = new TTestColumnGrid(form);
-        grid->SetParent(form);
-        grid->SetBounds(0, 0, 850, 300);
+        grid = PlaceOn<TTestColumnGrid>(form, Bounds(0, 0, 850, 300));
         grid->SetFixedCols(1);
         grid->SetFixedRows(1);
         std::vector<TDefinition> definitions(std::begin(Shown), std::end(Shown));

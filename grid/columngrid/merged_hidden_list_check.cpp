@@ -36,10 +36,7 @@ int main(int argc, char** argv) {
     grid->MergeCells(List, 2, 3, 2);
 
     // Shown columns: Nr 0, Name 1, Note 2; the range covers Name and Note of rows 2 and 3.
-    const auto middle = [&](int ACol, int ARow) {
-        const TRect r = grid->CellRect(ACol, ARow);
-        return NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
-    };
+    const auto middle = [&](int ACol, int ARow) { return NativeScreenMiddle(*grid, grid->CellRect(ACol, ARow)); };
     const auto opened = [&] {
         if (grid->InplaceEditor() && grid->InplaceEditor()->Visible()) return QStringLiteral("the text editor");
         if (grid->Combobox()->Visible()) return QStringLiteral("the list ") + grid->Combobox()->Items().join('/');

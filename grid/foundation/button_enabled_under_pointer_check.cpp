@@ -9,9 +9,7 @@
 
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {80, 80, 380, 230});
-    auto* button = new TExGridButton(check.form);
-    button->SetParent(check.form);
-    button->SetBounds(20, 20, 80, 30);
+    auto* button = PlaceOn<TExGridButton>(check.form, Bounds(20, 20, 80, 30));
     button->ColorHot = clLime;
     button->SetEnabled(false);
     int entered = 0;
@@ -20,7 +18,7 @@ int main(int argc, char** argv) {
     TPoint centre;
     QElapsedTimer since;
     since.start();
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&] {
+    check.whenShown([&] {
         centre = NativeScreenPoint(*check.form, {60, 35});
         check.pointer.moveTo(centre);
         since.restart();

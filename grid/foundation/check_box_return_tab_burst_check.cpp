@@ -9,14 +9,10 @@
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {80, 80, 380, 200});
     TForm* form = check.form;
-    auto* box = new TExCheckBox(form);
-    box->SetParent(form);
-    box->SetBounds(20, 20, 160, 24);
+    auto* box = PlaceOn<TExCheckBox>(form, Bounds(20, 20, 160, 24));
     box->TabStop = true;
     box->ReturnIsTab = true;
-    auto* edit = new TEdit(form);
-    edit->SetParent(form);
-    edit->SetBounds(20, 60, 160, 24);
+    auto* edit = PlaceOn<TEdit>(form, Bounds(20, 60, 160, 24));
     edit->TabStop = true;
 
     XServerPointer& pointer = check.pointer;

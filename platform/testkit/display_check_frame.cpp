@@ -49,6 +49,10 @@ DisplayCheck::DisplayCheck(int& argc, char** argv, TRect bounds) : WalkFrame(arg
     form->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
 }
 
+void DisplayCheck::whenShown(std::function<void()> act) {
+    script.add("the window shown", [this] { return NativeWindowExposed(*form); }, std::move(act));
+}
+
 int DisplayCheck::run(unsigned timeoutMs, const char* passed) {
     if (!ok()) {
         std::printf("no display\n");

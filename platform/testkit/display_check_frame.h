@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/modal_driver.h"
+#include "platform/testkit/placed_control.h"
 #include "platform/testkit/step_runner.h"
 #include "platform/testkit/x_pointer.h"
 
@@ -8,7 +9,6 @@
 #include <QStringList>
 #include <functional>
 
-class TForm;
 class XServerWindow;
 
 // The time since a step of a walk began, for a step that waits for the window system to settle;
@@ -73,6 +73,8 @@ public:
     int run(unsigned timeoutMs, const char* passed);
     // A click of the X server's pointer at a point of a control; the clock starts again.
     void clickAt(const TWinControl& control, TPoint client);
+    // The step that waits for the window system to show the window, then acts.
+    void whenShown(std::function<void()> act = [] {});
 
     XServerPointer pointer;
     TForm* form = nullptr;

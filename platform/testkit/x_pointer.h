@@ -72,6 +72,10 @@ private:
 
 // Where a client point of the control lies on the screen, as the window system placed it.
 TPoint NativeScreenPoint(const TWinControl& control, TPoint client);
+// The middle of a client rectangle of the control (a cell, a button), on the screen.
+inline TPoint NativeScreenMiddle(const TWinControl& control, TRect client) {
+    return NativeScreenPoint(control, {(client.Left + client.Right) / 2, (client.Top + client.Bottom) / 2});
+}
 // The control's window is mapped and the window system has shown it (its first expose came).
 bool NativeWindowExposed(const TWinControl& control);
 // The window manager has framed the control's window: its frame stands around the client area.

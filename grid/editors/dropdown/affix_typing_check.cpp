@@ -23,9 +23,7 @@ int main(int argc, char** argv) {
     TForm* form = check.form;
     XServerPointer& pointer = check.pointer;
 
-    auto* dd = new TExGridDropDown(form);
-    dd->SetParent(form);
-    dd->SetBounds(20, 20, 220, 24);
+    auto* dd = PlaceOn<TExGridDropDown>(form, Bounds(20, 20, 220, 24));
     for (const char* header : {"Name", "Colour"}) dd->Columns().Add().Header = header;
     for (const char* name : {"Apple", "Banana", "apricot"}) dd->Items().Add(QStringList{name, "colour"});
     dd->EndUpdate();

@@ -5,6 +5,7 @@
 // order, not in the window behind it.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/grid_dropdown_editors.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -41,13 +42,8 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 620, 360});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Keys typed in one burst into a grid drop-down editor");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 580, 160);
-    grid->SetColCount(7);
-    grid->SetRowCount(5);
-    grid->SetDefaultColWidth(80);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 580, 160),
+                              {.Cols = 7, .Rows = 5, .ColWidth = 80, .RowHeight = 24});
     grid->SetOptions(grid->Options() | goEditing);
     grid->Navigation().AdvanceOnEnter = true;
     grid->Navigation().AdvanceAutoEdit = false;
@@ -71,7 +67,7 @@ int main(int argc, char** argv) {
         keys.key(key, true);
         keys.key(key, false);
     };
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&, clock] {
+    check.whenShown([&, clock] {
         const TRect r = grid->CellRect(3, 4);
         robot::click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         clock->restart();

@@ -33,9 +33,7 @@ int main(int argc, char** argv) {
     TForm* form = check.form;
     XServerPointer& pointer = check.pointer;
 
-    auto* push = new TLbButton(form);
-    push->SetParent(form);
-    push->SetBounds(20, 20, 110, 28);
+    auto* push = PlaceOn<TLbButton>(form, Bounds(20, 20, 110, 28));
     push->SetCaption("Push");
     QString told;
     push->OnMouseEnter = [&](TObject*) { told += "enter "; };
@@ -47,9 +45,7 @@ int main(int argc, char** argv) {
     look.SetColorTo(clLime);
     look.SetColorHot(clLime);
     look.SetColorDown(clRed);
-    auto* strip = new TExButton(form);
-    strip->SetParent(form);
-    strip->SetBounds(20, 100, 100, 24);
+    auto* strip = PlaceOn<TExButton>(form, Bounds(20, 100, 100, 24));
     strip->SetAppearance(&look);
 
     StepRunner& script = check.script;

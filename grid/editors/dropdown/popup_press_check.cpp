@@ -22,9 +22,7 @@ int main(int argc, char** argv) {
     memo->DropDownFooter().SetVisible(true);
     auto* other = new TForm(nullptr);
     other->SetBounds(120, 200, 300, 120);
-    auto* otherMemo = new TExMemoDropDown(other);
-    otherMemo->SetParent(other);
-    otherMemo->SetBounds(20, 20, 160, 21);
+    auto* otherMemo = PlaceOn<TExMemoDropDown>(other, Bounds(20, 20, 160, 21));
 
     const auto clickForm = [&] { controls.clickAt(NativeScreenPoint(*form, {200, 250})); };
     QElapsedTimer since;

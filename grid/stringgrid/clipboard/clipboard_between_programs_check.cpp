@@ -5,6 +5,7 @@
 // keeps its event loop running meanwhile, as the clipboard's owner must.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "platform/controls/application.h"
@@ -23,13 +24,7 @@ namespace {
 const QString Rich = QStringLiteral("{\\rtf1 \\b 1:1\\b0}");
 
 TExStringGrid* gridOn(TForm* Form) {
-    auto* grid = new TExStringGrid(Form);
-    grid->SetParent(Form);
-    grid->SetBounds(10, 10, 380, 160);
-    grid->SetColCount(5);
-    grid->SetRowCount(4);
-    grid->SetDefaultColWidth(70);
-    grid->SetDefaultRowHeight(22);
+    auto* grid = NewCheckGrid(Form, Bounds(10, 10, 380, 160), {.Cols = 5, .Rows = 4, .ColWidth = 70, .RowHeight = 22});
     grid->SetOptions(grid->Options() | goEditing);
     TNavigation& nav = grid->Navigation();
     nav.AllowFmtClipboard = nav.AllowRTFClipboard = nav.AllowClipboardShortCuts = true;
@@ -77,10 +72,7 @@ int main(int argc, char** argv) {
     grid->HideColumn(2);
     // A press on the current cell could open its editor: the press goes to another.
     grid->SetRow(3);
-    const auto at = [grid](int ACol, int ARow) {
-        const TRect r = grid->CellRect(ACol, ARow);
-        return NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
-    };
+    const auto at = [grid](int ACol, int ARow) { return NativeScreenMiddle(*grid, grid->CellRect(ACol, ARow)); };
     const auto ctrl = [&pointer](Qt::Key Key) {
         pointer.key(Qt::Key_Control, true);
         pointer.key(Key, true);
@@ -110,11 +102,10 @@ int main(int argc, char** argv) {
     };
 
     StepRunner& script = check.script;
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
-               [&] {
-                   pointer.moveTo(at(1, 1));
-                   pointer.press();
-               });
+    check.whenShown([&] {
+        pointer.moveTo(at(1, 1));
+        pointer.press();
+    });
     script.add("the press took the first cell", [&] { return grid->Col() == 1 && grid->Row() == 1; },
                [&] { pointer.moveTo(at(2, 2)); });
     script.add("the selection reaches the second shown column",

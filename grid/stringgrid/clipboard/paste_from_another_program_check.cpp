@@ -4,6 +4,7 @@
 // program is this one started again as a second X client; it owns the clipboard and keeps
 // answering for it while the grid pastes. The hidden row keeps its cells.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "platform/controls/application.h"
@@ -50,13 +51,8 @@ int main(int argc, char** argv) {
 
     DisplayCheck check(argc, argv, {40, 40, 420, 260});
     XServerPointer& pointer = check.pointer;
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 380, 200);
-    grid->SetColCount(4);
-    grid->SetRowCount(7);
-    grid->SetDefaultColWidth(70);
-    grid->SetDefaultRowHeight(22);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 380, 200),
+                              {.Cols = 4, .Rows = 7, .ColWidth = 70, .RowHeight = 22});
     grid->SetOptions(grid->Options() | goEditing);
     TNavigation& nav = grid->Navigation();
     nav.AllowClipboardShortCuts = nav.AllowSmartClipboard = true;
@@ -65,10 +61,7 @@ int main(int argc, char** argv) {
     grid->HideRow(HiddenRow);
     // A press on the current cell could open its editor: the presses go to others.
     grid->SetRow(5);
-    const auto at = [grid](int ACol, int ARow) {
-        const TRect r = grid->CellRect(ACol, ARow);
-        return NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
-    };
+    const auto at = [grid](int ACol, int ARow) { return NativeScreenMiddle(*grid, grid->CellRect(ACol, ARow)); };
     const auto keys = [&pointer](Qt::Key Modifier, Qt::Key Key) {
         pointer.key(Modifier, true);
         pointer.key(Key, true);
@@ -102,7 +95,7 @@ int main(int argc, char** argv) {
     const TPaste pastes[] = {{"1\r\n3\r\n", "Ctrl+V", Qt::Key_Control, Qt::Key_V, "1,3,5,7"},
                              {"x", "Shift+Insert", Qt::Key_Shift, Qt::Key_Insert, "x,x,x,x"}};
     StepRunner& script = check.script;
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     for (int i = 0; i < 2; ++i) {
         const TPaste& p = pastes[i];
         const int col = i + 1;

@@ -4,6 +4,7 @@
 //
 // Each step waits for what the program reports before the pointer goes on: the window shown, the
 // drag's loop running, the grid told the drag is over the header to drop on, the drop delivered.
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "platform/controls/form.h"
@@ -15,13 +16,8 @@
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 500, 260});
     XServerPointer& pointer = check.pointer;
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 460, 200);
-    grid->SetColCount(6);
-    grid->SetRowCount(5);
-    grid->SetDefaultColWidth(70);
-    grid->SetDefaultRowHeight(22);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 460, 200),
+                              {.Cols = 6, .Rows = 5, .ColWidth = 70, .RowHeight = 22});
     for (int c = 0; c < 6; ++c)
         for (int r = 0; r < 5; ++r) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
     grid->HideColumn(1);
@@ -36,10 +32,7 @@ int main(int argc, char** argv) {
     grid->OnOleDragStart = [&](TObject*, int, int) { started = true; };
     grid->OnOleDragOver = [&](TObject*, int, int ACol, bool&) { over = ACol; };
     grid->OnOleDropCol = [&](TObject*, int, int, int) { dropped = true; };
-    const auto header = [grid](int ACol) {
-        const TRect r = grid->CellRect(ACol, 0);
-        return NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
-    };
+    const auto header = [grid](int ACol) { return NativeScreenMiddle(*grid, grid->CellRect(ACol, 0)); };
     // The headers in the order they show.
     const auto order = [grid] {
         QStringList out;
@@ -51,7 +44,7 @@ int main(int argc, char** argv) {
     constexpr int From = 1, To = 3, Steps = 10;
     int step = 0;
     StepRunner& script = check.script;
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&] {
+    check.whenShown([&] {
         pointer.moveTo(header(From));
         pointer.press();
     });

@@ -50,8 +50,7 @@ int main(int argc, char** argv) {
     to->Show();
 
     const auto middle = [](TExStringGrid& grid, int ACol, int ARow) {
-        const TRect r = grid.CellRect(ACol, ARow);
-        return NativeScreenPoint(grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+        return NativeScreenMiddle(grid, grid.CellRect(ACol, ARow));
     };
     // Below the target's last row, in its first normal column; the pointer comes there level with
     // it, never over a row.

@@ -24,8 +24,7 @@
 namespace {
 
 TPoint cellMiddle(TExStringGrid& grid, int ACol, int ARow) {
-    const TRect r = grid.CellRect(ACol, ARow);
-    return NativeScreenPoint(grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    return NativeScreenMiddle(grid, grid.CellRect(ACol, ARow));
 }
 
 TPoint offset(TPoint p, int dx, int dy) { return {p.X + dx, p.Y + dy}; }

@@ -7,6 +7,7 @@
 // the shown one.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/editing/walked_grid_cells.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/system/date_time_text.h"
@@ -60,16 +61,12 @@ QString startText(int ShownCol, int Row) {
 // row "ghost" stored where At says, hidden once the range over Spin .. Date on
 // rows 5 and 6 is merged.
 TExStringGrid* makeGrid(TForm* form, TWalked& Walked) {
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(10, 10, 620, 215);
-    grid->SetDefaultColWidth(60);
-    grid->SetDefaultRowHeight(24);
     QStringList headers = Headers;
     const THiddenAt at = Walked.at;
     if (at.col >= 0) headers.insert(at.col, "Ghost");
-    grid->SetColCount(int(headers.size()));
-    grid->SetRowCount(ShownRows + 1 + (at.row >= 0 ? 1 : 0));
+    auto* grid = NewCheckGrid(form, Bounds(10, 10, 620, 215),
+                              {.Cols = int(headers.size()), .Rows = ShownRows + 1 + (at.row >= 0 ? 1 : 0),
+                               .ColWidth = 60, .RowHeight = 24});
     for (int r = 0, shown = 0; r < grid->RowCount(); ++r) {
         const bool ghostRow = r == at.row;
         if (!ghostRow && r > 0) ++shown;

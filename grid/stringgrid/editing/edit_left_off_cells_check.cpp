@@ -3,6 +3,7 @@
 // one stays out of the cell, its edit goes on and its end is reported at most once. With direct
 // edit, a refused value stops a press on another cell the same way, and one on a check box.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -13,8 +14,7 @@
 namespace {
 
 TPoint middleOf(const TExStringGrid& Grid, int ACol, int ARow) {
-    const TRect r = Grid.CalcCellRect(ACol, ARow);
-    return NativeScreenPoint(Grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    return NativeScreenMiddle(Grid, Grid.CalcCellRect(ACol, ARow));
 }
 
 }  // namespace
@@ -22,11 +22,7 @@ TPoint middleOf(const TExStringGrid& Grid, int ACol, int ARow) {
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 420, 260});
     check.form->SetCaption("Edits left off the cells");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 380, 200);
-    grid->SetColCount(4);
-    grid->SetRowCount(5);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 380, 200), {.Cols = 4, .Rows = 5});
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 5; ++r) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
     grid->SetOptions(grid->Options() | goEditing);
@@ -54,7 +50,7 @@ int main(int argc, char** argv) {
             check.clock.restart();
         });
     };
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     int at = 0;
     for (const char* typed : {"z", "r"}) {
         const int row = 1 + at;

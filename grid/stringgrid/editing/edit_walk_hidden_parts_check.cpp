@@ -8,6 +8,7 @@
 // from moving the current cell.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/editing/walked_grid_cells.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
@@ -30,15 +31,11 @@ struct TWalked {
 // A grid of the shown headers and five rows; with Hidden, a column "Ghost" and a row "ghost"
 // stored at HiddenAt and hidden. Enter moves on; Tab moves within the grid.
 TExStringGrid* makeGrid(TForm* form, int Left, bool Hidden, TWalked& Walked) {
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(Left, 10, 330, 190);
-    grid->SetDefaultColWidth(62);
-    grid->SetDefaultRowHeight(24);
     QStringList headers = Headers;
     if (Hidden) headers.insert(HiddenAt, "Ghost");
-    grid->SetColCount(int(headers.size()));
-    grid->SetRowCount(6 + (Hidden ? 1 : 0));
+    auto* grid = NewCheckGrid(form, Bounds(Left, 10, 330, 190),
+                              {.Cols = int(headers.size()), .Rows = 6 + (Hidden ? 1 : 0),
+                               .ColWidth = 62, .RowHeight = 24});
     for (int r = 0, shown = 0; r < grid->RowCount(); ++r) {
         const bool ghost = Hidden && r == HiddenAt;
         for (int c = 0; c < headers.size(); ++c) {
@@ -82,9 +79,7 @@ int main(int argc, char** argv) {
     TWalked walked[2];
     makeGrid(check.form, 10, true, walked[0]);
     makeGrid(check.form, 360, false, walked[1]);
-    auto* beside = new TEdit(check.form);
-    beside->SetParent(check.form);
-    beside->SetBounds(10, 220, 200, 24);
+    auto* beside = PlaceOn<TEdit>(check.form, Bounds(10, 220, 200, 24));
     XServerPointer& input = check.pointer;
     const auto key = [&input](Qt::Key Key) { tapKey(input, Key); };
     const auto press = [&input](TPoint At) { clickAt(input, At); };
@@ -93,7 +88,7 @@ int main(int argc, char** argv) {
         for (const TWalked& w : walked) std::printf("%s\n", qPrintable(shownCells(*w.grid)));
     };
 
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     for (int g = 0; g < 2; ++g) {
         TExStringGrid* grid = walked[g].grid;
         const QString name = g == 0 ? "with hidden parts: " : "with nothing hidden: ";

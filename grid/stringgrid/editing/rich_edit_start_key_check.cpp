@@ -4,6 +4,7 @@
 // through the toolkit.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/ex_rich_edit.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -29,13 +30,7 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 340});
     TForm* form = check.form;
     form->SetCaption("The key that opens a rich-text cell");
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(10, 10, 440, 240);
-    grid->SetColCount(4);
-    grid->SetRowCount(6);
-    grid->SetDefaultColWidth(100);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(form, Bounds(10, 10, 440, 240), {.Cols = 4, .Rows = 6, .ColWidth = 100, .RowHeight = 24});
     grid->SetOptions(grid->Options() | goEditing);
     grid->OnGetEditorType = [](TObject*, int, int, TEditorType& AEditor) { AEditor = edRichEdit; };
 

@@ -2,6 +2,7 @@
 // the editor is validated and written; the spin does not step, the grid moves its rows.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/grid_spin.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/controls/mouse.h"
@@ -18,11 +19,7 @@ constexpr unsigned Wheel_Down = 5;
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 420, 260});
     check.form->SetCaption("The wheel over a spin editor");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 380, 200);
-    grid->SetColCount(3);
-    grid->SetRowCount(12);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 380, 200), {.Cols = 3, .Rows = 12});
     for (int r = 1; r < 12; ++r) grid->SetCells(1, r, "5");
     grid->SetOptions(grid->Options() | goEditing);
     grid->OnGetEditorType = [](TObject*, int ACol, int, TEditorType& AEditor) {
@@ -39,7 +36,7 @@ int main(int argc, char** argv) {
             check.clock.restart();
         });
     };
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     step("cell 1,1 pressed", [&] {
         const TRect r = grid->CellRect(1, 1);
         check.clickAt(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});

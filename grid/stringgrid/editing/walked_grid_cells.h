@@ -6,8 +6,7 @@
 
 // The middle of a shown cell, on the screen.
 inline TPoint middleOf(const TExStringGrid& Grid, int ACol, int ARow) {
-    const TRect r = Grid.CalcCellRect(ACol, ARow);
-    return NativeScreenPoint(Grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    return NativeScreenMiddle(Grid, Grid.CalcCellRect(ACol, ARow));
 }
 
 // The shown cells row by row, and the current cell, told as editing while an

@@ -3,6 +3,7 @@
 // with the X server's pointer from the filter button's list, and then "(All)", leave the same
 // shown cells in each, and the hidden row stays hidden.
 #include "grid/stringgrid/filter/drop_lists.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -18,19 +19,15 @@ constexpr int HiddenAt = 1;  // the stored column and the stored row of the hidd
 // Nr, Fruit and Note over the rows of Fruit; with Hidden, a column "Ghost" and a row of "Pear"
 // stored at HiddenAt and hidden.
 TExStringGrid* makeGrid(TForm* form, int Left, bool Hidden) {
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(Left, 10, 330, 200);
-    grid->SetDefaultColWidth(100);
-    grid->SetDefaultRowHeight(22);
     QStringList headers{"Nr", "Fruit", "Note"};
     QStringList fruit = Fruit;
     if (Hidden) {
         headers.insert(HiddenAt, "Ghost");
         fruit.insert(HiddenAt - 1, "Pear");
     }
-    grid->SetColCount(int(headers.size()));
-    grid->SetRowCount(int(fruit.size()) + 1);
+    auto* grid = NewCheckGrid(form, Bounds(Left, 10, 330, 200),
+                              {.Cols = int(headers.size()), .Rows = int(fruit.size()) + 1,
+                               .ColWidth = 100, .RowHeight = 22});
     for (int c = 0; c < headers.size(); ++c) grid->SetCells(c, 0, headers[c]);
     for (int r = 1, shown = 1; r < grid->RowCount(); ++r) {
         const bool ghost = Hidden && r == HiddenAt;
@@ -84,7 +81,7 @@ int main(int argc, char** argv) {
         for (TExStringGrid* grid : grids) std::printf("%s\n", qPrintable(shownCells(*grid)));
     };
 
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     for (int g = 0; g < 2; ++g) {
         TExStringGrid& grid = *grids[g];
         const QString name = g == 0 ? "with hidden parts: " : "with nothing hidden: ";

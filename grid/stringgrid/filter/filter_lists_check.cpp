@@ -8,6 +8,7 @@
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/inplace/grid_check_box_editor.h"
 #include "grid/stringgrid/model/cell_model_records.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/control_hint.h"
@@ -39,19 +40,12 @@ int main(int argc, char** argv) {
     TForm* form = check.form;
     form->SetCaption("Filter lists");
     // A field before the grid in the tab order: nothing may wander there.
-    auto* field = new TEdit(form);
-    field->SetParent(form);
-    field->SetBounds(10, 10, 120, 24);
+    auto* field = PlaceOn<TEdit>(form, Bounds(10, 10, 120, 24));
     int fieldEntered = 0;
     field->OnEnter = [&](TObject*) { ++fieldEntered; };
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(10, 44, 500, 300);
-    grid->SetColCount(4);
     // The last row is the floating footer's.
-    grid->SetRowCount(Fruit.size() + 2);
-    grid->SetDefaultColWidth(110);
-    grid->SetDefaultRowHeight(22);
+    auto* grid = NewCheckGrid(form, Bounds(10, 44, 500, 300),
+                              {.Cols = 4, .Rows = int(Fruit.size()) + 2, .ColWidth = 110, .RowHeight = 22});
     grid->SetOptions(grid->Options() | goEditing);
     grid->SetCells(1, 0, "Fruit");
     for (int r = 0; r < Fruit.size(); ++r) {

@@ -3,6 +3,7 @@
 // brings rows back above it; a refused note reaches no row.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/filter/drop_lists.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/form.h"
@@ -18,13 +19,8 @@ const QStringList Fruit{"Apple", "Pear", "Plum", "Pear", "Apple"};
 
 // Nr, Fruit and Note, the note of row r being "n" r.
 TExStringGrid* makeGrid(TForm* form) {
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(10, 10, 330, 200);
-    grid->SetDefaultColWidth(100);
-    grid->SetDefaultRowHeight(22);
-    grid->SetColCount(3);
-    grid->SetRowCount(int(Fruit.size()) + 1);
+    auto* grid = NewCheckGrid(form, Bounds(10, 10, 330, 200),
+                              {.Cols = 3, .Rows = int(Fruit.size()) + 1, .ColWidth = 100, .RowHeight = 22});
     grid->SetOptions(grid->Options() | goEditing);
     const QStringList headers{"Nr", "Fruit", "Note"};
     for (int c = 0; c < 3; ++c) grid->SetCells(c, 0, headers[c]);
@@ -101,7 +97,7 @@ int main(int argc, char** argv) {
             validated.clear();
         });
     };
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     // Row 3 (Plum) edited, then Pear picked: the edited row goes out of view.
     walk("hidden by the filter", 3, Qt::Key_Z, 2);
     expectAfter("hidden by the filter", "n1 n2 Z n4 n5", {"z@3:2"});

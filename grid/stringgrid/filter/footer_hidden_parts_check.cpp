@@ -8,6 +8,7 @@
 // the current cell to the last data row.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/filter/footer_panel.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/control_hint.h"
@@ -72,12 +73,8 @@ int main(int argc, char** argv) {
     SetSysLocaleMiddleEastForTests(true);
     TForm* form = check.form;
     form->SetCaption("Footer with hidden columns");
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(10, 10, 580, 300);
-    grid->SetColCount(Headers.size());
-    grid->SetRowCount(1 + DataRows + 1);
-    grid->SetDefaultColWidth(100);
+    auto* grid = NewCheckGrid(form, Bounds(10, 10, 580, 300),
+                              {.Cols = int(Headers.size()), .Rows = 1 + DataRows + 1, .ColWidth = 100});
     grid->SetOptions(grid->Options() | goEditing);
     for (int c = 0; c < Headers.size(); ++c) {
         grid->SetCells(c, 0, Headers[c]);
@@ -198,7 +195,7 @@ int main(int argc, char** argv) {
             before = onScreen(strip);
             // Typed into the first Amount cell: the sum grows by 70.
             const TRect cell = grid->CellRect(2, 1);
-            pointer.moveTo(NativeScreenPoint(*grid, {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
+            pointer.moveTo(NativeScreenMiddle(*grid, cell));
             pointer.press();
             pointer.release();
             check.clock.restart();
@@ -245,7 +242,7 @@ int main(int argc, char** argv) {
     script.add("the footer hidden", [&] { return after(400); }, [&] {
         footer.SetVisible(false);
         const TRect cell = grid->CellRect(2, last);
-        pointer.moveTo(NativeScreenPoint(*grid, {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
+        pointer.moveTo(NativeScreenMiddle(*grid, cell));
         pointer.press();
         pointer.release();
         check.clock.restart();
@@ -267,7 +264,7 @@ int main(int argc, char** argv) {
     // click elsewhere writes no other cell's text into the footer, which keeps its sum.
     auto pressCell = [&](int ACol, int ARow) {
         const TRect cell = grid->CellRect(ACol, ARow);
-        pointer.moveTo(NativeScreenPoint(*grid, {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
+        pointer.moveTo(NativeScreenMiddle(*grid, cell));
         pointer.press();
         pointer.release();
         check.clock.restart();

@@ -5,6 +5,7 @@
 // typed behind it, which open the cell's editor again.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -75,13 +76,8 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 300});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("The combo editor's keys");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 480, 200);
-    grid->SetColCount(4);
-    grid->SetRowCount(5);
-    grid->SetDefaultColWidth(100);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 200),
+                              {.Cols = 4, .Rows = 5, .ColWidth = 100, .RowHeight = 24});
     grid->SetOptions(grid->Options() | goEditing | goTabs);
     grid->OnGetEditorType = [grid](TObject*, int ACol, int, TEditorType& AEditor) {
         if (ACol != 1 && ACol != 2) return;
@@ -100,7 +96,7 @@ int main(int argc, char** argv) {
     auto clock = std::make_shared<StepClock>();
     const auto settled = [clock] { return clock->after(300); };
     const auto idle = [grid, settled] { return settled() && !grid->EditMode() && !grid->Combobox()->DroppedDown(); };
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&, clock] {
+    check.whenShown([&, clock] {
         const TRect r = grid->CellRect(3, 4);
         robot::click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         clock->restart();

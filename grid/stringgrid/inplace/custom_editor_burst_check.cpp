@@ -4,6 +4,7 @@
 // Every letter lands in the order typed and each word in its own cell.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/edit_link.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/controls/mask_edit.h"
@@ -53,14 +54,9 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 620, 300});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Letters typed in one burst into a custom editor");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 580, 220);
-    grid->SetColCount(6);
-    grid->SetRowCount(4);
-    grid->SetDefaultColWidth(90);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 580, 220),
+                              {.Cols = 6, .Rows = 4, .ColWidth = 90, .RowHeight = 24});
     grid->SetColWidths(1, 240);
-    grid->SetDefaultRowHeight(24);
     grid->SetOptions(grid->Options() | goEditing | goTabs);
     grid->Navigation().TabToNextAtEnd = true;
     auto* link = new TEditOfItsOwn(check.form);
@@ -75,7 +71,7 @@ int main(int argc, char** argv) {
         keys.key(key, true);
         keys.key(key, false);
     };
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&, clock] {
+    check.whenShown([&, clock] {
         const TRect r = grid->CellRect(5, 3);
         robot::click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         clock->restart();

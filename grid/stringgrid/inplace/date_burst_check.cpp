@@ -5,6 +5,7 @@
 // date or time typed.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/grid_date_editors.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/system/regional.h"
@@ -44,14 +45,9 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 620, 300});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Digits typed in one burst");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 580, 220);
-    grid->SetColCount(4);
-    grid->SetRowCount(4);
-    grid->SetDefaultColWidth(110);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 580, 220),
+                              {.Cols = 4, .Rows = 4, .ColWidth = 110, .RowHeight = 24});
     grid->SetColWidths(3, 180);
-    grid->SetDefaultRowHeight(24);
     grid->SetOptions(grid->Options() | goEditing);
     grid->OnGetEditorType = [](TObject*, int ACol, int, TEditorType& AEditor) {
         if (ACol == 1) AEditor = edDateEdit;
@@ -68,7 +64,7 @@ int main(int argc, char** argv) {
     auto clock = std::make_shared<StepClock>();
     const auto settled = [clock] { return clock->after(250); };
     // A click gives the window the keyboard.
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&, clock] {
+    check.whenShown([&, clock] {
         const TRect r = grid->CellRect(3, 3);
         robot::click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         clock->restart();

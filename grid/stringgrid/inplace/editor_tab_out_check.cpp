@@ -3,6 +3,7 @@
 // burst, end the edit with the digit in the cell and move the focus on to the edit beside the grid,
 // which gets the digits typed behind the Tab.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
@@ -41,18 +42,11 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 300});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Tab out of the cell editors");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 480, 200);
-    grid->SetColCount(4);
-    grid->SetRowCount(4);
-    grid->SetDefaultColWidth(100);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 200),
+                              {.Cols = 4, .Rows = 4, .ColWidth = 100, .RowHeight = 24});
     grid->SetOptions((grid->Options() | goEditing) & ~goTabs);
     grid->Navigation().EditSelectAll = false;
-    auto* next = new TEdit(check.form);
-    next->SetParent(check.form);
-    next->SetBounds(10, 220, 200, 24);
+    auto* next = PlaceOn<TEdit>(check.form, Bounds(10, 220, 200, 24));
     next->TabStop = true;
     TEditorType kind = edNormal;
     grid->OnGetEditorType = [grid, &kind](TObject*, int, int, TEditorType& AEditor) {
@@ -70,7 +64,7 @@ int main(int argc, char** argv) {
     StepRunner& script = check.script;
     auto clock = std::make_shared<StepClock>();
     const auto settled = [clock] { return clock->after(300); };
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&, clock] {
+    check.whenShown([&, clock] {
         const TRect r = grid->CellRect(3, 3);
         robot::click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         clock->restart();

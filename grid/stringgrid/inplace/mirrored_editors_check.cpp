@@ -52,9 +52,7 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 660, 420});
     SetSysLocaleMiddleEastForTests(true);
     check.form->SetCaption("Mirrored editors");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 580, 320);
+    auto* grid = PlaceOn<TExStringGrid>(check.form, Bounds(10, 10, 580, 320));
     grid->SetBiDiMode(bdRightToLeft);
     grid->SetColCount(6);
     grid->SetRowCount(8);

@@ -10,6 +10,7 @@
 #include "grid/stringgrid/inplace/grid_check_box_editor.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
 #include "grid/stringgrid/input/html_control_editors.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/combo_drop_list.h"
 #include "platform/controls/form.h"
@@ -35,17 +36,11 @@ TGridCheckBox* checkBoxEditor(TExStringGrid& grid) {
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 620, 340});
     XServerPointer& pointer = check.pointer;
-    StepRunner& script = check.script;
     check.form->SetCaption("Cell editors");
-    auto* grid = new TExStringGrid(check.form);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 580, 240),
+                              {.Cols = 4, .Rows = 4, .ColWidth = 100, .RowHeight = 30});
     TExStringGridPrivate& state = TExStringGridPrivate::of(*grid);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 580, 240);
-    grid->SetColCount(4);
-    grid->SetRowCount(4);
-    grid->SetDefaultColWidth(100);
     grid->SetColWidths(3, 260);
-    grid->SetDefaultRowHeight(30);
     grid->SetOptions((grid->Options() | goEditing) & ~goAlwaysShowEditor);
     grid->OnGetEditorType = [&](TObject*, int ACol, int, TEditorType& AEditor) {
         if (ACol == 1) {
@@ -100,7 +95,7 @@ int main(int argc, char** argv) {
         });
     };
 
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&] { since.restart(); });
+    check.whenShown([&] { since.restart(); });
     check.then("the window settled", [] {}, 500);
 
     // Moved with the list dropped, the field and the list show item; Enter keeps it, and a
@@ -138,7 +133,7 @@ int main(int argc, char** argv) {
     check.then("press-drag: dragged into the list", [&] {
         check.expect("press-drag: the press did not drop the list", combo()->DroppedDown());
         const TRect r = combo()->DropList()->ItemRect(2);
-        pointer.moveTo(NativeScreenPoint(*combo()->DropList(), {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+        pointer.moveTo(NativeScreenMiddle(*combo()->DropList(), r));
     });
     check.then("press-drag: released on blue", [&] { pointer.release(); });
     check.then("press-drag: picked", [&] {
@@ -208,9 +203,7 @@ int main(int argc, char** argv) {
     }, 500);
 
     // The grid's own check box toggles once for a held Space too, at its release.
-    auto* own = new TExCheckBox(check.form);
-    own->SetParent(check.form);
-    own->SetBounds(10, 256, 150, 20);
+    auto* own = PlaceOn<TExCheckBox>(check.form, Bounds(10, 256, 150, 20));
     own->SetCaption("Case sensitive");
     int ownToggles = 0;
     own->OnClick = [&](TObject*) { ++ownToggles; };

@@ -14,6 +14,7 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/ex_inplace_edit.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit_lines.h"
@@ -61,19 +62,11 @@ struct Walk {
 
     void build() {
         form->SetCaption("Desktop input");
-        grid = new TExStringGrid(form);
-        grid->SetParent(form);
-        grid->SetBounds(10, 10, 400, 330);
-        grid->SetColCount(10);
-        grid->SetRowCount(14);
-        grid->SetDefaultColWidth(80);
-        grid->SetDefaultRowHeight(22);
+        grid = NewCheckGrid(form, Bounds(10, 10, 400, 330), {.Cols = 10, .Rows = 14, .ColWidth = 80, .RowHeight = 22});
         grid->SetOptions(grid->Options() | goEditing);
         // A click on the current cell would open its editor: the walks click another one.
         grid->SetRow(grid->RowCount() - 1);
-        list = new TComboBox(form);
-        list->SetParent(form);
-        list->SetBounds(430, 10, 120, 24);
+        list = PlaceOn<TComboBox>(form, Bounds(430, 10, 120, 24));
         list->SetItems({"3", "4", "5", "6"});
         list->SetItemIndex(0);
     }

@@ -4,6 +4,7 @@
 // the text the toolkit gives them is the one a user's keyboard gives.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/ex_inplace_edit.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -15,13 +16,8 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 360});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Line breaks in the editor");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 460, 300);
-    grid->SetColCount(4);
-    grid->SetRowCount(5);
-    grid->SetDefaultColWidth(100);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 460, 300),
+                              {.Cols = 4, .Rows = 5, .ColWidth = 100, .RowHeight = 24});
     grid->SetOptions(grid->Options() | goEditing);
     grid->Navigation().LineFeedOnEnter = true;
     grid->SetCells(1, 1, "ab");
@@ -35,11 +31,10 @@ int main(int argc, char** argv) {
         return edit && edit->Visible() && robot::hasKeyboard(*edit) && edit->Text() == text && grid->Row() == 1;
     };
     StepRunner& script = check.script;
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
-               [&] {
-                   const TRect r = grid->CellRect(1, 1);
-                   robot::click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-               });
+    check.whenShown([&] {
+        const TRect r = grid->CellRect(1, 1);
+        robot::click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    });
     script.add("the cell current", [&] { return grid->Col() == 1 && grid->Row() == 1; },
                [&] {
                    // The click may have opened the editor already.

@@ -5,6 +5,7 @@
 // Once the press opens the editor directly, once the press is on the current cell. The pointer
 // and its button are the X server's own.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -35,13 +36,7 @@ int main(int argc, char** argv) {
     TForm* form = check.form;
     XServerPointer& pointer = check.pointer;
     form->SetCaption("A press that opens an editor, and a drag");
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(10, 10, 520, 340);
-    grid->SetColCount(6);
-    grid->SetRowCount(10);
-    grid->SetDefaultColWidth(80);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(form, Bounds(10, 10, 520, 340), {.Cols = 6, .Rows = 10, .ColWidth = 80, .RowHeight = 24});
     grid->SetOptions(grid->Options() | goEditing | goRangeSelect);
     for (int r = 1; r < 10; ++r)
         for (int c = 1; c < 6; ++c) grid->SetCells(c, r, QString::number(r));

@@ -2,6 +2,7 @@
 // header behind a hidden column takes letters typed through the X server into its own stored
 // column, and a fixed column's list takes Down; a press on a normal cell writes each value back.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -10,13 +11,8 @@
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 300});
     check.form->SetCaption("Fixed cells edited after a left press");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 480, 220);
-    grid->SetColCount(6);
-    grid->SetRowCount(6);
-    grid->SetDefaultColWidth(80);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 220),
+                              {.Cols = 6, .Rows = 6, .ColWidth = 80, .RowHeight = 24});
     for (int c = 0; c < grid->ColCount(); ++c)
         for (int r = 0; r < grid->RowCount(); ++r) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
     grid->SetCells(0, 3, "alpha");
@@ -32,7 +28,7 @@ int main(int argc, char** argv) {
     XServerPointer& pointer = check.pointer;
     const auto pressAt = [&](int ACol, int ARow) {
         const TRect r = grid->CellRect(ACol, ARow);
-        pointer.moveTo(NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+        pointer.moveTo(NativeScreenMiddle(*grid, r));
         pointer.press();
         pointer.release();
         check.clock.restart();
@@ -46,7 +42,7 @@ int main(int argc, char** argv) {
         TWinControl* editor = FocusedControl();
         return check.clock.after(300) && editor && editor != grid && robot::hasKeyboard(*editor);
     };
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&] { pressAt(2, 0); });
+    check.whenShown([&] { pressAt(2, 0); });
     check.script.add("the header's edit box open", editorHasKeys, [&] {
         strike(Qt::Key_End);
         pointer.type("q");

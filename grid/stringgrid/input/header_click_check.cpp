@@ -3,7 +3,7 @@
 // click, also where the press went to the drag source and never to the platform grid. A header
 // dragged onto another by the grid's own column move is moved there and sorts nothing.
 #include "grid/foundation/grid_options.h"
-#include "grid/stringgrid/input/check_grid.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -23,10 +23,7 @@ int main(int argc, char** argv) {
         for (int c = 0; c < grid->TotalColCount(); ++c)
             grid->SetCells(c, r, r == 0 ? QStringLiteral("h%1").arg(c) : QString::number(10 - r));
 
-    const auto header = [&](int ACol) {
-        const TRect r = grid->CellRect(ACol, 0);
-        return NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
-    };
+    const auto header = [&](int ACol) { return NativeScreenMiddle(*grid, grid->CellRect(ACol, 0)); };
     XServerPointer& pointer = check.pointer;
     const auto clickHeader = [&](const char* What, int ACol, const std::function<void()>& Then) {
         check.script.add(QStringLiteral("on the header of %1").arg(What), [&, ACol] { return pointer.position() == header(ACol); },
@@ -40,8 +37,7 @@ int main(int argc, char** argv) {
             Then();
         });
     };
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
-                     [&] { pointer.moveTo(header(2)); });
+    check.whenShown([&] { pointer.moveTo(header(2)); });
     clickHeader("a plain grid", 2, [&] {
         grid->DragDropSettings().OleDropSource = true;
         grid->EnhRowColMove = false;

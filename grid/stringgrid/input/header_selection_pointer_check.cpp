@@ -7,6 +7,7 @@
 // cursor under the pointer and a press there selects nothing.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/input/grid_cursors.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -22,15 +23,11 @@ constexpr int Rows = 6;
 // The shown headers and rows; with Hidden, a column "Ghost" stored between Name and Mode and a
 // row stored between the second and the third, both hidden.
 TExStringGrid* makeGrid(TForm* form, int Left, bool Hidden) {
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(Left, 10, 330, 200);
-    grid->SetDefaultColWidth(60);
-    grid->SetDefaultRowHeight(24);
     QStringList headers = Headers;
     if (Hidden) headers.insert(2, "Ghost");
-    grid->SetColCount(int(headers.size()));
-    grid->SetRowCount(Rows + (Hidden ? 1 : 0));
+    auto* grid = NewCheckGrid(form, Bounds(Left, 10, 330, 200),
+                              {.Cols = int(headers.size()), .Rows = Rows + (Hidden ? 1 : 0),
+                               .ColWidth = 60, .RowHeight = 24});
     int shownRow = 0;
     for (int r = 0; r < grid->RowCount(); ++r) {
         const bool ghost = Hidden && r == 3;
@@ -49,8 +46,7 @@ TExStringGrid* makeGrid(TForm* form, int Left, bool Hidden) {
 }
 
 TPoint middleOf(const TExStringGrid& Grid, int ACol, int ARow) {
-    const TRect r = Grid.CellRect(ACol, ARow);
-    return NativeScreenPoint(Grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    return NativeScreenMiddle(Grid, Grid.CellRect(ACol, ARow));
 }
 
 // The selection by the texts of its corner cells.
@@ -77,7 +73,7 @@ int main(int argc, char** argv) {
                                          {{0, 4}, true, {-1, -1}},  {{1, 0}, false, {last, 0}}, {{0, 0}, false, {-1, -1}}};
     QStringList seen[2];
 
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     for (int g = 0; g < 2; ++g) {
         TExStringGrid* grid = grids[g];
         for (const TPress& p : presses) {

@@ -9,6 +9,7 @@
 // opened and picked from, and a right click showing a hidden selection with the left click after
 // it. Every grid must tell the same events and keep the same states, by its shown columns and rows.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/form.h"
@@ -77,16 +78,13 @@ struct TProbe {
 
 void buildGrid(TProbe& probe, TForm& form, int top) {
     const TPlace& place = probe.place;
-    auto* grid = probe.grid = new TExStringGrid(&form);
-    grid->SetParent(&form);
-    grid->SetBounds(10, top, 560, 205);
     QStringList headers;
     for (const char* h : Headers) headers << h;
     if (place.Col >= 0) headers.insert(place.Col, "Ghost");
-    grid->SetColCount(int(headers.size()));
-    grid->SetRowCount(1 + DataRows + (place.Row >= 0 ? 1 : 0));
-    grid->SetDefaultColWidth(80);
-    grid->SetDefaultRowHeight(26);
+    auto* grid = probe.grid = NewCheckGrid(&form, Bounds(10, top, 560, 205),
+                                           {.Cols = int(headers.size()),
+                                            .Rows = 1 + DataRows + (place.Row >= 0 ? 1 : 0),
+                                            .ColWidth = 80, .RowHeight = 26});
     grid->SetOptions(grid->Options() | goEditing);
     grid->ShowHint = true;
     int number = 1;
@@ -159,7 +157,7 @@ int main(int argc, char** argv) {
         pointer.press();
         pointer.release();
     };
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     for (auto& each : probes) {
         // The steps run once this loop is done: they keep the name by value; the probe and its
         // grid outlive them.

@@ -4,6 +4,7 @@
 // once, and the cell keeps what was typed, validated or had before an Escape.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/controls/inplace_edit.h"
@@ -38,13 +39,8 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 620, 420});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Key paths");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 580, 340);
-    grid->SetColCount(5);
-    grid->SetRowCount(6);
-    grid->SetDefaultColWidth(100);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 580, 340),
+                              {.Cols = 5, .Rows = 6, .ColWidth = 100, .RowHeight = 24});
     QStringList log;
     TEditorType kind = edNormal;
     grid->OnGetEditorType = [&](TObject*, int, int, TEditorType& AEditor) {
@@ -130,12 +126,11 @@ int main(int argc, char** argv) {
     StepRunner& script = check.script;
     auto clock = std::make_shared<StepClock>();
     const auto settled = [clock] { return clock->after(250); };
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
-               [&] {
-                   const TRect r = grid->CellRect(1, 1);
-                   robot::click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-                   clock->restart();
-               });
+    check.whenShown([&] {
+        const TRect r = grid->CellRect(1, 1);
+        robot::click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        clock->restart();
+    });
     for (const Scenario& s : scenarios) {
         script.add("setup " + s.name, [&, settled] { return settled() && !grid->EditMode(); }, [&, clock, s] {
             onValidate = nullptr;

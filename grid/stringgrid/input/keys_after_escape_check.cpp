@@ -4,6 +4,7 @@
 // edit, and the cells keep what they had.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/grid_combo.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -28,13 +29,8 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 560, 360});
     XServerPointer& keys = check.pointer;
     check.form->SetCaption("Keys after Esc");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 500, 280);
-    grid->SetColCount(5);
-    grid->SetRowCount(6);
-    grid->SetDefaultColWidth(90);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 500, 280),
+                              {.Cols = 5, .Rows = 6, .ColWidth = 90, .RowHeight = 24});
     grid->SetOptions(grid->Options() | goEditing);
     grid->MouseActions().DirectEdit = true;
     TEditorType kind = edNormal;
@@ -54,7 +50,7 @@ int main(int argc, char** argv) {
     const auto typed = [&](Qt::Key key) { return [&, key] { tap(key); }; };
     const auto pressed = [&] {
         const TRect cell = grid->CellRect(1, 1);
-        keys.moveTo(NativeScreenPoint(*grid, {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
+        keys.moveTo(NativeScreenMiddle(*grid, cell));
         keys.press();
         keys.release();
     };
@@ -75,7 +71,7 @@ int main(int argc, char** argv) {
         {"spin opened by a press", edSpinEdit, {pressed}},
     };
     // The user's click below the rows gives the window the X server's keyboard and opens nothing.
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [&] {
+    check.whenShown([&] {
         keys.moveTo(NativeScreenPoint(*grid, {grid->Width() / 2, grid->Height() - 20}));
         keys.press();
         keys.release();

@@ -6,6 +6,7 @@
 // corner. Keys are queued to the toolkit as the window system delivers them; the pointer is the
 // X server's own, moved through its test extension.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/search/search_panel.h"
 #include "platform/controls/form.h"
@@ -28,14 +29,9 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 560, 420});
     XServerPointer& pointer = check.pointer;
     check.form->SetCaption("Keys and hints");
-    auto* grid = new TExStringGrid(check.form);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 320),
+                              {.Cols = 5, .Rows = 8, .ColWidth = 80, .RowHeight = 24});
     const TExStringGridPrivate& state = TExStringGridPrivate::of(*grid);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 480, 320);
-    grid->SetColCount(5);
-    grid->SetRowCount(8);
-    grid->SetDefaultColWidth(80);
-    grid->SetDefaultRowHeight(24);
     grid->SetOptions(grid->Options() | goEditing);
     grid->AddButton(1, 1, 60, 20, "Go", haCenter, vaCenter);
     grid->SetCells(2, 1, "kept");
@@ -57,11 +53,10 @@ int main(int argc, char** argv) {
         return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
     };
     const auto on = [&](int ACol, int ARow) { return robot::hasKeyboard(*grid) && grid->Col() == ACol && grid->Row() == ARow; };
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
-               [&] {
-                   const TPoint at = cellCenter(2, 1);
-                   robot::click(*grid, at.X, at.Y);
-               });
+    check.whenShown([&] {
+        const TPoint at = cellCenter(2, 1);
+        robot::click(*grid, at.X, at.Y);
+    });
     script.add("the grid has the keyboard on the cell beside the button", [&] { return on(2, 1); },
                [] { robot::pressKey(Qt::Key_Left); });
     script.add("the current cell on the button", [&] { return on(1, 1); }, [] { robot::pressKey(Qt::Key_Space); });
@@ -89,7 +84,7 @@ int main(int argc, char** argv) {
                [&] {
                    const TRect r = grid->CellRect(3, 3);
                    corner = NativeScreenPoint(*grid, {r.Right, r.Top});
-                   pointer.moveTo(NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+                   pointer.moveTo(NativeScreenMiddle(*grid, r));
                });
     script.add("the comment shown as the cell's hint",
                [&] { return state.FCellHintWnd && state.FCellHintWnd->Showing(); }, [&] {

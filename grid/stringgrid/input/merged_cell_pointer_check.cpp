@@ -4,6 +4,7 @@
 // it. A range merged from the hidden column paints the button of its first shown cell, which a
 // press and release click. A Shift press on the merged cell edits it, selected alone.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/controls/inplace_edit.h"
@@ -21,13 +22,8 @@ constexpr TColor Fill = 0xFF00FF;  // the same in either byte order
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 560, 360});
     check.form->SetCaption("Merged cell behind a hidden column");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 500, 280);
-    grid->SetColCount(7);
-    grid->SetRowCount(8);
-    grid->SetDefaultColWidth(60);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 500, 280),
+                              {.Cols = 7, .Rows = 8, .ColWidth = 60, .RowHeight = 24});
     grid->SetOptions(grid->Options() | goEditing);
     grid->MouseActions().DirectEdit = true;
     grid->SetColWidths(3, 110);
@@ -52,7 +48,7 @@ int main(int argc, char** argv) {
         return width > 0 && at < seen.size() && seen[at] == Fill;
     };
     XServerPointer& pointer = check.pointer;
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     const auto filledOverBoth = [&] {
         return filledAt({first.Left + 5, first.Top + 12}) && filledAt({second.Right - 5, second.Top + 12});
     };
@@ -90,7 +86,7 @@ int main(int argc, char** argv) {
         check.expect(QStringLiteral("Left goes back to the merged cell's column 2, not %1").arg(grid->Col()), grid->Col() == 2);
         TRect button;
         grid->GetCellButtonRect(2, 5, button);
-        pointer.moveTo(NativeScreenPoint(*grid, {(button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2}));
+        pointer.moveTo(NativeScreenMiddle(*grid, button));
         pointer.press();
         pointer.release();
     });

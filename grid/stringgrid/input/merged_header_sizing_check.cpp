@@ -3,7 +3,7 @@
 // columns. Resting on the border shows the sizing cursor; the drag sizes the column alone, selects
 // nothing, and the sizing hint tells the column's width, not the header's.
 #include "grid/foundation/grid_options.h"
-#include "grid/stringgrid/input/check_grid.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/paint/html_hint_window.h"
@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
         return NativeScreenPoint(*grid, {r.Right + dx, (r.Top + r.Bottom) / 2});
     };
     XServerPointer& pointer = check.pointer;
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
-                     [&] { pointer.moveTo(border(0)); });
+    check.whenShown([&] { pointer.moveTo(border(0)); });
     // The grid hears of the move after the server has placed the pointer: the step waits for
     // the sizing cursor, and a step that never comes fails the check.
     check.script.add("the pointer on the border with the sizing cursor",

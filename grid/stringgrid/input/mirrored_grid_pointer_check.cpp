@@ -28,9 +28,7 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 660, 420});
     SetSysLocaleMiddleEastForTests(true);
     check.form->SetCaption("Mirrored grid");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 580, 320);
+    auto* grid = PlaceOn<TExStringGrid>(check.form, Bounds(10, 10, 580, 320));
     grid->SetBiDiMode(bdRightToLeft);
     grid->SetColCount(6);
     grid->SetRowCount(8);
@@ -67,8 +65,7 @@ int main(int argc, char** argv) {
         return width > 0 && at < seen.size() && seen[at] == colour;
     };
     XServerPointer& pointer = check.pointer;
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
-                     [&] { pointer.moveTo(NativeScreenPoint(*grid, inHeader)); });
+    check.whenShown([&] { pointer.moveTo(NativeScreenPoint(*grid, inHeader)); });
     check.script.add("the header under the pointer in the hover colours", [&] { return headerShows(Hover); },
                      [&] { pointer.press(); });
     check.script.add("held down, in the pressed colours", [&] { return headerShows(Down); },

@@ -3,6 +3,7 @@
 // The refusal stops both presses, and the right click: the edit stays open on its cell with the
 // keyboard, and nothing sorts, fits, moves or is double-clicked.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/form.h"
@@ -19,13 +20,8 @@ constexpr int Width = 100;
 
 // Nr, Fruit and Note, the note of row r being "n" r; header clicks sort, header lines fit.
 TExStringGrid* makeGrid(TForm* form) {
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(10, 10, 330, 200);
-    grid->SetDefaultColWidth(Width);
-    grid->SetDefaultRowHeight(22);
-    grid->SetColCount(3);
-    grid->SetRowCount(6);
+    auto* grid = NewCheckGrid(form, Bounds(10, 10, 330, 200),
+                              {.Cols = 3, .Rows = 6, .ColWidth = Width, .RowHeight = 22});
     grid->SetOptions(grid->Options() | goEditing | goColSizing);
     const QStringList headers{"Nr", "Fruit", "Note"}, fruit{"Pear", "Apple", "Plum", "Fig", "Kiwi"};
     for (int c = 0; c < 3; ++c) grid->SetCells(c, 0, headers[c]);
@@ -96,7 +92,7 @@ int main(int argc, char** argv) {
         check.script.add(Name + ": settled after Escape", [] { return robot::inputDue(); },
                          [&, Name] { check.expect(Name + ": the note kept", grid.Cells(2, 2) == "n2"); });
     };
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     walk("on a header", [&] { return middle(1, 0); });
     walk("on a header line", [&] { return TPoint{grid.CellRect(1, 0).Right - 1, middle(1, 0).Y}; });
     walk("on another cell", [&] { return middle(1, 3); });

@@ -2,7 +2,7 @@
 // sizes the column as the pointer moves; the end of the sizing comes once, at the release, with
 // the final width, and the other columns are scaled by that width.
 #include "grid/foundation/grid_options.h"
-#include "grid/stringgrid/input/check_grid.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/form.h"
@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
         return NativeScreenPoint(*grid, {r.Right + dx, (r.Top + r.Bottom) / 2});
     };
     XServerPointer& pointer = check.pointer;
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
-                     [&] { pointer.moveTo(border(0)); });
+    check.whenShown([&] { pointer.moveTo(border(0)); });
     check.script.add("the pointer on the border", [&] { return pointer.position() == border(0); },
                      [&] { pointer.press(); });
     check.script.add("the border held", [] { return true; }, [&] { pointer.moveTo(border(15)); });

@@ -2,6 +2,7 @@
 // along the rows and down the columns, and never stand on a fixed column; the keyboard stays with
 // the grid although another control follows it on the form.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
@@ -21,18 +22,11 @@ constexpr unsigned Tab = 23, LeftShift = 50;
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 620, 360});
     check.form->SetCaption("Tab keys");
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 480, 200);
-    grid->SetColCount(6);
-    grid->SetRowCount(6);
-    grid->SetDefaultColWidth(70);
-    grid->SetDefaultRowHeight(24);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 200),
+                              {.Cols = 6, .Rows = 6, .ColWidth = 70, .RowHeight = 24});
     grid->SetOptions(grid->Options() | goTabs);
     grid->OnIsFixedCell = [](TObject*, int, int ACol, bool& IsFixed) { IsFixed = ACol == 3; };
-    auto* next = new TEdit(check.form);
-    next->SetParent(check.form);
-    next->SetBounds(500, 10, 100, 24);
+    PlaceOn<TEdit>(check.form, Bounds(500, 10, 100, 24));
     XServerInput input;
     const auto tab = [&input](bool Shift) {
         if (Shift) input.press(LeftShift);
@@ -43,11 +37,10 @@ int main(int argc, char** argv) {
         return robot::hasKeyboard(*grid) && grid->Col() == ACol && grid->Row() == ARow;
     };
     StepRunner& script = check.script;
-    script.add("the window shown", [&] { return NativeWindowExposed(*check.form); },
-               [&] {
-                   const TRect r = grid->CellRect(2, 2);
-                   robot::click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-               });
+    check.whenShown([&] {
+        const TRect r = grid->CellRect(2, 2);
+        robot::click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    });
     script.add("the grid has the keyboard on cell 2,2", [&] { return on(2, 2); }, [&] { tab(false); });
     script.add("Tab passed the fixed column", [&] { return on(4, 2); }, [&] { tab(true); });
     script.add("Shift+Tab passed it back", [&] { return on(2, 2); },

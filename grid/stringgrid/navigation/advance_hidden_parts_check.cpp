@@ -6,6 +6,7 @@
 // with the same shown cells, the same current cell and the same events, by its shown columns and
 // rows, and nothing may reach the hidden cells.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -37,16 +38,13 @@ struct TWalked {
 };
 
 void makeGrid(TForm* form, TPoint At, TWalked& Walked) {
-    auto* grid = Walked.grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(At.X, At.Y, 400, 150);
-    grid->SetDefaultColWidth(56);
-    grid->SetDefaultRowHeight(24);
     const TPlace& place = Walked.place;
     QStringList headers = Headers;
     if (place.Col >= 0) headers.insert(place.Col, "Ghost");
-    grid->SetColCount(int(headers.size()));
-    grid->SetRowCount(1 + DataRows + (place.Row >= 0 ? 1 : 0));
+    auto* grid = Walked.grid = NewCheckGrid(form, Bounds(At.X, At.Y, 400, 150),
+                                            {.Cols = int(headers.size()),
+                                             .Rows = 1 + DataRows + (place.Row >= 0 ? 1 : 0),
+                                             .ColWidth = 56, .RowHeight = 24});
     for (int r = 0, shown = 0; r < grid->RowCount(); ++r) {
         const bool ghost = r == place.Row;
         for (int c = 0; c < headers.size(); ++c) {
@@ -81,8 +79,7 @@ void makeGrid(TForm* form, TPoint At, TWalked& Walked) {
 }
 
 TPoint middleOf(const TExStringGrid& Grid, int ACol, int ARow) {
-    const TRect r = Grid.CalcCellRect(ACol, ARow);
-    return NativeScreenPoint(Grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    return NativeScreenMiddle(Grid, Grid.CalcCellRect(ACol, ARow));
 }
 
 // The shown cells, the check boxes and the current cell, told as editing while an edit is open.
@@ -123,7 +120,7 @@ int main(int argc, char** argv) {
         for (TWalked& w : walked) std::printf("%s: %s\n", w.place.Name, qPrintable(shownCells(w)));
     };
 
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     for (int g = 0; g < 4; ++g) {
         TWalked& w = walked[g];
         TExStringGrid* grid = w.grid;

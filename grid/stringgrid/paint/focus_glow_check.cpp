@@ -46,9 +46,7 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 420, 260});
     TForm* form = check.form;
     form->SetCaption("The focus frame's glow");
-    auto* grid = new TFramedGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(0, 10, 380, 200);
+    auto* grid = PlaceOn<TFramedGrid>(form, Bounds(0, 10, 380, 200));
     grid->SetFixedCols(0);
     grid->SetColCount(4);
     grid->SetRowCount(6);

@@ -1,6 +1,7 @@
 // On a real display, two grids that show the same cells, one of them with a column hidden to the
 // left: a range selected over both by the X server's pointer, up to the last column and over a
 // column beside a fixed one, looks the same in each, in the selection's own text colour.
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -15,15 +16,10 @@ const QStringList Headers = {"Nr", "Name", "Mode", "Lock", "Note"};
 // A grid of the shown headers and their rows; with Hidden, a column "Ghost" stored after the
 // first and hidden. "Lock" is a fixed column, as the handler says.
 TExStringGrid* makeGrid(TForm* form, int Left, bool Hidden) {
-    auto* grid = new TExStringGrid(form);
-    grid->SetParent(form);
-    grid->SetBounds(Left, 10, 320, 160);
-    grid->SetDefaultColWidth(60);
-    grid->SetDefaultRowHeight(24);
     QStringList headers = Headers;
     if (Hidden) headers.insert(1, "Ghost");
-    grid->SetColCount(int(headers.size()));
-    grid->SetRowCount(5);
+    auto* grid = NewCheckGrid(form, Bounds(Left, 10, 320, 160),
+                              {.Cols = int(headers.size()), .Rows = 5, .ColWidth = 60, .RowHeight = 24});
     for (int c = 0; c < headers.size(); ++c)
         for (int r = 0; r < grid->RowCount(); ++r)
             grid->SetCells(c, r, r == 0 ? headers[c] : headers[c].left(1).toLower() + QString::number(r));
@@ -36,8 +32,7 @@ TExStringGrid* makeGrid(TForm* form, int Left, bool Hidden) {
 }
 
 TPoint middleOf(const TExStringGrid& Grid, int ACol, int ARow) {
-    const TRect r = Grid.CalcCellRect(ACol, ARow);
-    return NativeScreenPoint(Grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    return NativeScreenMiddle(Grid, Grid.CalcCellRect(ACol, ARow));
 }
 
 }  // namespace
@@ -50,7 +45,7 @@ int main(int argc, char** argv) {
     XServerPointer& pointer = check.pointer;
     const int last = int(Headers.size()) - 1;
 
-    check.script.add("the window shown", [&] { return NativeWindowExposed(*check.form); }, [] {});
+    check.whenShown();
     // Name..Note of rows 1 and 2 dragged with the pointer in each grid; each grid is taken while
     // it has the focus.
     std::vector<TColor> seen[2];

@@ -3,6 +3,7 @@
 // the left button); a drag with the middle button held pans the view; a right double click is two
 // presses of the right button. The pointer and its buttons are the X server's own.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
 #include "platform/testkit/display_check_frame.h"
@@ -19,11 +20,7 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 400, 300});
     XServerPointer& pointer = check.pointer;
     QStringList& faults = check.faults;
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 330, 220);
-    grid->SetColCount(8);
-    grid->SetRowCount(100);
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 330, 220), {.Cols = 8, .Rows = 100});
     grid->MouseActions().SetWheelAction(waScroll);
     int rightPresses = 0;
     grid->OnMouseDown = [&](TObject*, TMouseButton Button, TShiftState, int, int) {
@@ -46,7 +43,7 @@ int main(int argc, char** argv) {
     StepRunner& script = check.script;
     script.add("the grid shown", [&] { return NativeWindowExposed(*check.form); }, [&] {
         const TRect r = grid->CellRect(3, 4);
-        cell = NativeScreenPoint(*grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+        cell = NativeScreenMiddle(*grid, r);
         pointer.moveTo(cell);
         since.restart();
     });

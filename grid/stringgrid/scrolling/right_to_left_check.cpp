@@ -43,9 +43,7 @@ std::pair<int, int> ink(const Shot& shot, int x1, int x2, int y1, int y2) {
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 400, 300});
     SetSysLocaleMiddleEastForTests(true);
-    auto* grid = new TExStringGrid(check.form);
-    grid->SetParent(check.form);
-    grid->SetBounds(10, 10, 330, 220);
+    auto* grid = PlaceOn<TExStringGrid>(check.form, Bounds(10, 10, 330, 220));
     grid->SetColCount(3);
     grid->SetFixedCols(0);
     grid->SetFixedRows(0);
