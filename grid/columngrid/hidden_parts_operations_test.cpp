@@ -7080,4 +7080,47 @@ TEST(HiddenPartsOperations, MergedRangeLosingOrGainingColumnsAndRowsBesideHidden
                 }
 }
 
+// Home and End while the program hid the selection outside the cells: with Shift there is no
+// cell to extend from and the key selects the cell it reaches alone; along the row the keys start
+// from the last cell, as the arrows do. No index error, nothing past the last column and row.
+TEST(HiddenPartsOperations, HomeAndEndWhileTheSelectionIsHiddenSelectTheReachedCell) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        QStringList out;
+        for (const THomeEndAction action : {heFirstLastColumn, heFirstLastRow})
+            for (const bool rowSelect : {false, true})
+                for (const uint16_t key : {uint16_t(VK_HOME), uint16_t(VK_END)})
+                    for (const TShiftState shift : {TShiftState(0), TShiftState(ssShift)}) {
+                        g.Navigation().HomeEndKey = action;
+                        g.SetOptions(rowSelect ? g.Options() | goRowSelect : g.Options() & ~goRowSelect);
+                        g.FocusCell(Name, 2);
+                        g.HideSelection();
+                        driver().reset();
+                        keyPress(g, key, shift);
+                        const TGridRect s = g.Selection();
+                        QString seen = driver().boxes().empty() ? "" : driver().boxes().front().text + ": ";
+                        if (s.Right >= g.ColCount() || s.Bottom >= g.RowCount()) {
+                            out << seen + "past the cells";
+                            continue;
+                        }
+                        g.CopySelectionToClipboard();
+                        out << seen + t.shown(g.Col()) + " " + t.row(g.Row()) + " " +
+                                   Clipboard().AsText().trimmed().replace("\r\n", "/").replace('\t', ' ');
+                    }
+        return out;
+    };
+    ScriptedClipboard clipboard;
+    const QString firstRow = "n1 Off l1 Y n1", lastRow = "n5 Off l5 Y n5";
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{// By column: Home, Shift+Home, End, Shift+End; then with row selection.
+                               "Name r5 n5", "Name r5 n5", "Note r5 n5", "Note r5 n5",
+                               "Name r5 " + lastRow, "Name r5 " + lastRow, "Note r5 " + lastRow, "Note r5 " + lastRow,
+                               // By row.
+                               "Name r1 n1", "Name r1 n1", "Name r5 n5", "Name r5 n5",
+                               "Name r1 " + firstRow, "Name r1 " + firstRow, "Name r5 " + lastRow, "Name r5 " + lastRow}));
+    }
+}
+
 }  // namespace

@@ -383,16 +383,20 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
     const int oldRow = q.Row(), leftCol = q.LeftCol();
     // End stops before the fixed columns at the right, as the arrows do.
     const int lastNormalCol = q.LastKeyCol();
+    // A selection hidden outside the cells has no cell to extend from: Shift selects the cell
+    // reached alone, and a move along the row starts from the last cell, as the arrows do.
+    const bool outside = q.Col() >= q.ColCount() || q.Row() >= q.RowCount();
+    const bool extend = shiftDown && !outside;
     auto toBase = [&] {
         const TShownRange range = currentRange();
         q.FocusCell(range.Left.Value, range.Top.Value);
     };
     auto rowSelection = [&] {
         TMouseActions& mouse = *MouseActions;
-        if (mouse.DisjunctRowSelect() && !shiftDown) {
+        if (mouse.DisjunctRowSelect() && !extend) {
             q.ClearRowSelect();
             q.UpdateRowSelect(false);
-        } else if (shiftDown) {
+        } else if (extend) {
             // From the row reached, which stays current, to the row left, which holds the other end.
             q.SetSelection({q.FixedCols(), q.Row(), q.ColCount() - 1, oldRow});
             if (mouse.DisjunctRowSelect()) q.UpdateRowSelect(false);
@@ -429,10 +433,13 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
         }
         if (ctrl || rowSelect) return false;
         if (headerOnly) return false;
+        if (outside)
+            q.FocusCell(std::min(std::max(lastNormalCol, q.FixedCols()), q.ColCount() - 1),
+                        std::min(std::max(q.LastKeyRow(), q.FixedRows()), q.RowCount() - 1));
         if (shiftDown) {
             // From the column reached, which becomes current, to the current one, the other end.
             const int reached = key == VK_HOME ? q.FixedCols() : lastNormalCol;
-            const TGridRect s{reached, q.Row(), q.Col(), q.Row()};
+            const TGridRect s{reached, q.Row(), extend ? q.Col() : reached, q.Row()};
             q.SetSelection(s);
             q.InvalidateGridRect({0, q.Row(), q.ColCount() - 1, q.Row()});
         } else if (key == VK_HOME) {
