@@ -7123,4 +7123,27 @@ TEST(HiddenPartsOperations, HomeAndEndWhileTheSelectionIsHiddenSelectTheReachedC
     }
 }
 
+// Tab and Shift+Tab while the program hid the selection outside the cells: the step starts from
+// the end, Tab onto the first cell that takes it, Shift+Tab onto the last, editing or not.
+TEST(HiddenPartsOperations, TabWhileTheSelectionIsHiddenStartsFromTheEnd) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() | goTabs);
+        QStringList out;
+        for (const bool editing : {false, true})
+            for (const TShiftState shift : {TShiftState(0), TShiftState(ssShift)}) {
+                g.SetOptions(editing ? g.Options() | goEditing : g.Options() & ~goEditing);
+                g.FocusCell(Name, 2);
+                g.HideSelection();
+                driver().reset();
+                keyPress(g, VK_TAB, shift);
+                const QString seen = driver().boxes().empty() ? "" : driver().boxes().front().text + ": ";
+                out << seen + t.shown(g.Col()) + " " + t.row(g.Row());
+            }
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"Name r1", "Note r5", "Name r1", "Note r5"}));
+}
+
 }  // namespace
