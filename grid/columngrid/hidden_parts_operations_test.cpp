@@ -7146,4 +7146,32 @@ TEST(HiddenPartsOperations, TabWhileTheSelectionIsHiddenStartsFromTheEnd) {
         EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"Name r1", "Note r5", "Name r1", "Note r5"}));
 }
 
+// Space and Ctrl+Up with rows or columns picked one by one while the program hid the selection
+// outside the cells: no row or column stands there to pick, and nothing is picked or failed on.
+TEST(HiddenPartsOperations, PickingKeysWhileTheSelectionIsHiddenPickNothing) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        QStringList out;
+        for (const bool rows : {true, false})
+            for (const auto& [key, shift] : std::vector<std::pair<uint16_t, TShiftState>>{{VK_SPACE, 0}, {VK_UP, ssCtrl}}) {
+                g.MouseActions().SetDisjunctRowSelect(rows);
+                g.MouseActions().SetDisjunctColSelect(!rows);
+                g.FocusCell(Name, 2);
+                g.HideSelection();
+                driver().reset();
+                keyPress(g, key, shift);
+                QString seen = driver().boxes().empty() ? "" : driver().boxes().front().text + ": ";
+                for (int r = 1; r < g.RowCount(); ++r)
+                    if (g.RowSelect(r)) seen += t.row(r) + " ";
+                for (int c = 1; c < g.ColCount(); ++c)
+                    if (g.ColSelect(c)) seen += t.shown(c) + " ";
+                out << seen + "picked";
+            }
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"picked", "picked", "picked", "picked"}));
+}
+
 }  // namespace

@@ -296,7 +296,9 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         EndUpdate();
     }
 
-    const int disjunctRow = mouse.DisjunctRowSelect() ? p->rowSelectIndex(p->currentRow()) : Row();
+    // A selection hidden outside the cells marks no row or column.
+    const bool onCell = Col() < ColCount() && Row() < RowCount();
+    const int disjunctRow = mouse.DisjunctRowSelect() && onCell ? p->rowSelectIndex(p->currentRow()) : Row();
     if (nav.AllowClipboardShortCuts && p->clipboardKey(key, shift)) return;
     if (key == VK_INSERT && !ctrl && !shiftDown && !alt && nav.AllowInsertRow) {
         p->insertRowByKey();
@@ -309,15 +311,15 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         if (key >= VK_PRIOR && key <= VK_DOWN && mouse.DisjunctRowSelect()) {
             if (!shiftDown && !ctrl) ClearRowSelect();
             if (shiftDown) UpdateRowSelect(true);
-            else SetRowSelect(disjunctRow, true);
+            else if (onCell) SetRowSelect(disjunctRow, true);
         }
         if (key >= VK_PRIOR && key <= VK_DOWN && mouse.DisjunctColSelect()) {
             if (!shiftDown && !ctrl) ClearColSelect();
             if (shiftDown) UpdateColSelect(true);
-            else SetColSelect(Col(), true);
+            else if (onCell) SetColSelect(Col(), true);
         }
-        if (key == VK_SPACE && mouse.DisjunctRowSelect()) SetRowSelect(disjunctRow, !RowSelect(disjunctRow));
-        if (key == VK_SPACE && mouse.DisjunctColSelect()) SetColSelect(Col(), !ColSelect(Col()));
+        if (key == VK_SPACE && onCell && mouse.DisjunctRowSelect()) SetRowSelect(disjunctRow, !RowSelect(disjunctRow));
+        if (key == VK_SPACE && onCell && mouse.DisjunctColSelect()) SetColSelect(Col(), !ColSelect(Col()));
         if (key == VK_DELETE && !alt && nav.AllowDeleteRow && RowCount() - FixedFooters() - FixedRows() >= 1) {
             if (!p->deleteRowByKey()) return;
         }
