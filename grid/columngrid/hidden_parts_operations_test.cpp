@@ -7174,4 +7174,23 @@ TEST(HiddenPartsOperations, PickingKeysWhileTheSelectionIsHiddenPickNothing) {
         EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"picked", "picked", "picked", "picked"}));
 }
 
+// Up and Left while the program hid the selection outside the cells reach a cell as Down and
+// Right do: no fixed cell stands beside a cell that is none, to step over or stop at.
+TEST(HiddenPartsOperations, UpAndLeftWhileTheSelectionIsHiddenReachTheLastCell) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        QStringList out;
+        for (const uint16_t key : {uint16_t(VK_UP), uint16_t(VK_LEFT)}) {
+            g.FocusCell(Name, 2);
+            g.HideSelection();
+            keyPress(g, key);
+            out << t.shown(g.Col()) + " " + t.row(g.Row());
+        }
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"Note r5", "Note r5"}));
+}
+
 }  // namespace

@@ -464,6 +464,8 @@ bool TExStringGridPrivate::skipFixedCells(uint16_t key) {
     // Mirrored, Left walks toward the higher columns, which stand to the left.
     key = q.LayoutKey(key);
     const int col = q.Col(), row = q.Row();
+    // A selection hidden outside the cells stands beside no cell: the arrows take it as usual.
+    if (col >= q.ColCount() || row >= q.RowCount()) return false;
     const bool rowSelectMode = q.Options() & goRowSelect;
     switch (key) {
     case VK_LEFT: {
