@@ -7080,6 +7080,16 @@ TEST(HiddenPartsOperations, MergedRangeLosingOrGainingColumnsAndRowsBesideHidden
                 }
 }
 
+// A key pressed while the program hid the selection outside the cells; the error it reported,
+// if any, as a prefix.
+QString keyWithSelectionHidden(TTwin& t, uint16_t Key, TShiftState Shift = 0) {
+    t.grid->FocusCell(Name, 2);
+    t.grid->HideSelection();
+    driver().reset();
+    keyPress(*t.grid, Key, Shift);
+    return driver().boxes().empty() ? QString() : driver().boxes().front().text + ": ";
+}
+
 // Home and End while the program hid the selection outside the cells: with Shift there is no
 // cell to extend from and the key selects the cell it reaches alone; along the row the keys start
 // from the last cell, as the arrows do. No index error, nothing past the last column and row.
@@ -7094,12 +7104,8 @@ TEST(HiddenPartsOperations, HomeAndEndWhileTheSelectionIsHiddenSelectTheReachedC
                     for (const TShiftState shift : {TShiftState(0), TShiftState(ssShift)}) {
                         g.Navigation().HomeEndKey = action;
                         g.SetOptions(rowSelect ? g.Options() | goRowSelect : g.Options() & ~goRowSelect);
-                        g.FocusCell(Name, 2);
-                        g.HideSelection();
-                        driver().reset();
-                        keyPress(g, key, shift);
+                        const QString seen = keyWithSelectionHidden(t, key, shift);
                         const TGridRect s = g.Selection();
-                        QString seen = driver().boxes().empty() ? "" : driver().boxes().front().text + ": ";
                         if (s.Right >= g.ColCount() || s.Bottom >= g.RowCount()) {
                             out << seen + "past the cells";
                             continue;
@@ -7133,11 +7139,7 @@ TEST(HiddenPartsOperations, TabWhileTheSelectionIsHiddenStartsFromTheEnd) {
         for (const bool editing : {false, true})
             for (const TShiftState shift : {TShiftState(0), TShiftState(ssShift)}) {
                 g.SetOptions(editing ? g.Options() | goEditing : g.Options() & ~goEditing);
-                g.FocusCell(Name, 2);
-                g.HideSelection();
-                driver().reset();
-                keyPress(g, VK_TAB, shift);
-                const QString seen = driver().boxes().empty() ? "" : driver().boxes().front().text + ": ";
+                const QString seen = keyWithSelectionHidden(t, VK_TAB, shift);
                 out << seen + t.shown(g.Col()) + " " + t.row(g.Row());
             }
         return out;
@@ -7157,11 +7159,7 @@ TEST(HiddenPartsOperations, PickingKeysWhileTheSelectionIsHiddenPickNothing) {
             for (const auto& [key, shift] : std::vector<std::pair<uint16_t, TShiftState>>{{VK_SPACE, 0}, {VK_UP, ssCtrl}}) {
                 g.MouseActions().SetDisjunctRowSelect(rows);
                 g.MouseActions().SetDisjunctColSelect(!rows);
-                g.FocusCell(Name, 2);
-                g.HideSelection();
-                driver().reset();
-                keyPress(g, key, shift);
-                QString seen = driver().boxes().empty() ? "" : driver().boxes().front().text + ": ";
+                QString seen = keyWithSelectionHidden(t, key, shift);
                 for (int r = 1; r < g.RowCount(); ++r)
                     if (g.RowSelect(r)) seen += t.row(r) + " ";
                 for (int c = 1; c < g.ColCount(); ++c)
@@ -7182,10 +7180,8 @@ TEST(HiddenPartsOperations, UpAndLeftWhileTheSelectionIsHiddenReachTheLastCell) 
         g.SetOptions(g.Options() & ~goEditing);
         QStringList out;
         for (const uint16_t key : {uint16_t(VK_UP), uint16_t(VK_LEFT)}) {
-            g.FocusCell(Name, 2);
-            g.HideSelection();
-            keyPress(g, key);
-            out << t.shown(g.Col()) + " " + t.row(g.Row());
+            const QString seen = keyWithSelectionHidden(t, key);
+            out << seen + t.shown(g.Col()) + " " + t.row(g.Row());
         }
         return out;
     };
