@@ -7172,4 +7172,113 @@ TEST(HiddenPartsOperations, RightClickOnAMergedCellMakesItsFirstCellCurrentAsALe
         EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"Name r3", "Name r3", "Name r3", "Name r3", "x"}));
 }
 
+// A key pressed while the program hid the selection outside the cells; the error it reported,
+// if any, as a prefix.
+QString keyWithSelectionHidden(TTwin& t, uint16_t Key, TShiftState Shift = 0) {
+    t.grid->FocusCell(Name, 2);
+    t.grid->HideSelection();
+    driver().reset();
+    keyPress(*t.grid, Key, Shift);
+    return driver().boxes().empty() ? QString() : driver().boxes().front().text + ": ";
+}
+
+// Home and End while the program hid the selection outside the cells: with Shift there is no
+// cell to extend from and the key selects the cell it reaches alone; along the row the keys start
+// from the last cell, as the arrows do. No index error, nothing past the last column and row.
+TEST(HiddenPartsOperations, HomeAndEndWhileTheSelectionIsHiddenSelectTheReachedCell) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        QStringList out;
+        for (const THomeEndAction action : {heFirstLastColumn, heFirstLastRow})
+            for (const bool rowSelect : {false, true})
+                for (const uint16_t key : {uint16_t(VK_HOME), uint16_t(VK_END)})
+                    for (const TShiftState shift : {TShiftState(0), TShiftState(ssShift)}) {
+                        g.Navigation().HomeEndKey = action;
+                        g.SetOptions(rowSelect ? g.Options() | goRowSelect : g.Options() & ~goRowSelect);
+                        const QString seen = keyWithSelectionHidden(t, key, shift);
+                        const TGridRect s = g.Selection();
+                        if (s.Right >= g.ColCount() || s.Bottom >= g.RowCount()) {
+                            out << seen + "past the cells";
+                            continue;
+                        }
+                        g.CopySelectionToClipboard();
+                        out << seen + t.shown(g.Col()) + " " + t.row(g.Row()) + " " +
+                                   Clipboard().AsText().trimmed().replace("\r\n", "/").replace('\t', ' ');
+                    }
+        return out;
+    };
+    ScriptedClipboard clipboard;
+    const QString firstRow = "n1 Off l1 Y n1", lastRow = "n5 Off l5 Y n5";
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{// By column: Home, Shift+Home, End, Shift+End; then with row selection.
+                               "Name r5 n5", "Name r5 n5", "Note r5 n5", "Note r5 n5",
+                               "Name r5 " + lastRow, "Name r5 " + lastRow, "Note r5 " + lastRow, "Note r5 " + lastRow,
+                               // By row.
+                               "Name r1 n1", "Name r1 n1", "Name r5 n5", "Name r5 n5",
+                               "Name r1 " + firstRow, "Name r1 " + firstRow, "Name r5 " + lastRow, "Name r5 " + lastRow}));
+    }
+}
+
+// Tab and Shift+Tab while the program hid the selection outside the cells: the step starts from
+// the end, Tab onto the first cell that takes it, Shift+Tab onto the last, editing or not.
+TEST(HiddenPartsOperations, TabWhileTheSelectionIsHiddenStartsFromTheEnd) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() | goTabs);
+        QStringList out;
+        for (const bool editing : {false, true})
+            for (const TShiftState shift : {TShiftState(0), TShiftState(ssShift)}) {
+                g.SetOptions(editing ? g.Options() | goEditing : g.Options() & ~goEditing);
+                const QString seen = keyWithSelectionHidden(t, VK_TAB, shift);
+                out << seen + t.shown(g.Col()) + " " + t.row(g.Row());
+            }
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"Name r1", "Note r5", "Name r1", "Note r5"}));
+}
+
+// Space and Ctrl+Up with rows or columns picked one by one while the program hid the selection
+// outside the cells: no row or column stands there to pick, and nothing is picked or failed on.
+TEST(HiddenPartsOperations, PickingKeysWhileTheSelectionIsHiddenPickNothing) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        QStringList out;
+        for (const bool rows : {true, false})
+            for (const auto& [key, shift] : std::vector<std::pair<uint16_t, TShiftState>>{{VK_SPACE, 0}, {VK_UP, ssCtrl}}) {
+                g.MouseActions().SetDisjunctRowSelect(rows);
+                g.MouseActions().SetDisjunctColSelect(!rows);
+                QString seen = keyWithSelectionHidden(t, key, shift);
+                for (int r = 1; r < g.RowCount(); ++r)
+                    if (g.RowSelect(r)) seen += t.row(r) + " ";
+                for (int c = 1; c < g.ColCount(); ++c)
+                    if (g.ColSelect(c)) seen += t.shown(c) + " ";
+                out << seen + "picked";
+            }
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"picked", "picked", "picked", "picked"}));
+}
+
+// Up and Left while the program hid the selection outside the cells reach a cell as Down and
+// Right do: no fixed cell stands beside a cell that is none, to step over or stop at.
+TEST(HiddenPartsOperations, UpAndLeftWhileTheSelectionIsHiddenReachTheLastCell) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        QStringList out;
+        for (const uint16_t key : {uint16_t(VK_UP), uint16_t(VK_LEFT)}) {
+            const QString seen = keyWithSelectionHidden(t, key);
+            out << seen + t.shown(g.Col()) + " " + t.row(g.Row());
+        }
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"Note r5", "Note r5"}));
+}
+
 }  // namespace

@@ -296,7 +296,9 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         EndUpdate();
     }
 
-    const int disjunctRow = mouse.DisjunctRowSelect() ? p->rowSelectIndex(p->currentRow()) : Row();
+    // A selection hidden outside the cells marks no row or column.
+    const bool onCell = Col() < ColCount() && Row() < RowCount();
+    const int disjunctRow = mouse.DisjunctRowSelect() && onCell ? p->rowSelectIndex(p->currentRow()) : Row();
     if (nav.AllowClipboardShortCuts && p->clipboardKey(key, shift)) return;
     if (key == VK_INSERT && !ctrl && !shiftDown && !alt && nav.AllowInsertRow) {
         p->insertRowByKey();
@@ -309,15 +311,15 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         if (key >= VK_PRIOR && key <= VK_DOWN && mouse.DisjunctRowSelect()) {
             if (!shiftDown && !ctrl) ClearRowSelect();
             if (shiftDown) UpdateRowSelect(true);
-            else SetRowSelect(disjunctRow, true);
+            else if (onCell) SetRowSelect(disjunctRow, true);
         }
         if (key >= VK_PRIOR && key <= VK_DOWN && mouse.DisjunctColSelect()) {
             if (!shiftDown && !ctrl) ClearColSelect();
             if (shiftDown) UpdateColSelect(true);
-            else SetColSelect(Col(), true);
+            else if (onCell) SetColSelect(Col(), true);
         }
-        if (key == VK_SPACE && mouse.DisjunctRowSelect()) SetRowSelect(disjunctRow, !RowSelect(disjunctRow));
-        if (key == VK_SPACE && mouse.DisjunctColSelect()) SetColSelect(Col(), !ColSelect(Col()));
+        if (key == VK_SPACE && onCell && mouse.DisjunctRowSelect()) SetRowSelect(disjunctRow, !RowSelect(disjunctRow));
+        if (key == VK_SPACE && onCell && mouse.DisjunctColSelect()) SetColSelect(Col(), !ColSelect(Col()));
         if (key == VK_DELETE && !alt && nav.AllowDeleteRow && RowCount() - FixedFooters() - FixedRows() >= 1) {
             if (!p->deleteRowByKey()) return;
         }
@@ -383,16 +385,20 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
     const int oldRow = q.Row(), leftCol = q.LeftCol();
     // End stops before the fixed columns at the right, as the arrows do.
     const int lastNormalCol = q.LastKeyCol();
+    // A selection hidden outside the cells has no cell to extend from: Shift selects the cell
+    // reached alone, and a move along the row starts from the last cell, as the arrows do.
+    const bool outside = q.Col() >= q.ColCount() || q.Row() >= q.RowCount();
+    const bool extend = shiftDown && !outside;
     auto toBase = [&] {
         const TShownRange range = currentRange();
         q.FocusCell(range.Left.Value, range.Top.Value);
     };
     auto rowSelection = [&] {
         TMouseActions& mouse = *MouseActions;
-        if (mouse.DisjunctRowSelect() && !shiftDown) {
+        if (mouse.DisjunctRowSelect() && !extend) {
             q.ClearRowSelect();
             q.UpdateRowSelect(false);
-        } else if (shiftDown) {
+        } else if (extend) {
             // From the row reached, which stays current, to the row left, which holds the other end.
             q.SetSelection({q.FixedCols(), q.Row(), q.ColCount() - 1, oldRow});
             if (mouse.DisjunctRowSelect()) q.UpdateRowSelect(false);
@@ -429,10 +435,13 @@ bool TExStringGridPrivate::homeEndKey(uint16_t key, TShiftState shift) {
         }
         if (ctrl || rowSelect) return false;
         if (headerOnly) return false;
+        if (outside)
+            q.FocusCell(std::min(std::max(lastNormalCol, q.FixedCols()), q.ColCount() - 1),
+                        std::min(std::max(q.LastKeyRow(), q.FixedRows()), q.RowCount() - 1));
         if (shiftDown) {
             // From the column reached, which becomes current, to the current one, the other end.
             const int reached = key == VK_HOME ? q.FixedCols() : lastNormalCol;
-            const TGridRect s{reached, q.Row(), q.Col(), q.Row()};
+            const TGridRect s{reached, q.Row(), extend ? q.Col() : reached, q.Row()};
             q.SetSelection(s);
             q.InvalidateGridRect({0, q.Row(), q.ColCount() - 1, q.Row()});
         } else if (key == VK_HOME) {
@@ -455,6 +464,8 @@ bool TExStringGridPrivate::skipFixedCells(uint16_t key) {
     // Mirrored, Left walks toward the higher columns, which stand to the left.
     key = q.LayoutKey(key);
     const int col = q.Col(), row = q.Row();
+    // A selection hidden outside the cells stands beside no cell: the arrows take it as usual.
+    if (col >= q.ColCount() || row >= q.RowCount()) return false;
     const bool rowSelectMode = q.Options() & goRowSelect;
     switch (key) {
     case VK_LEFT: {

@@ -83,15 +83,18 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
             toBase();
         }
     } else if (Backward && col > firstNormal) {
+        // A selection hidden outside the cells has no row to search: the step goes back from the
+        // end, onto the last cell that takes the Tab.
+        const bool outside = col >= q.ColCount() || row >= q.RowCount();
         int found = -1;
-        for (int c = col - 1; c >= firstNormal; --c)
+        for (int c = col - 1; !outside && c >= firstNormal; --c)
             if (CanTabToCell(c, row) && standsForRange(TShownCol(c), TShownRow(row))) {
                 found = c;
                 break;
             }
         if (found >= 0) {
             q.SetCol(found);
-        } else if (row > q.FixedRows()) {
+        } else if (row > q.FixedRows() && !outside) {
             single(LastTabCellInRow(row - 1), row - 1);
         } else {
             const int c = LastTabCellInRow(lastNormalRow);
