@@ -188,7 +188,7 @@ TEST_F(GridScrolling, ProportionalThumbsAreMeasuredOncePerScroll) {
         {"page down", [&] { vscroll(SB_PAGEDOWN); }, 1, 1},
         {"end of the scroll", [&] { vscroll(SB_ENDSCROLL); }, 0, 0},
         {"line right", [&] { hscroll(SB_LINEDOWN); }, 1, 1},
-        {"thumb dragged right", [&] { hscroll(SB_THUMBTRACK, 40); }, 1, 2},
+        {"thumb dragged right", [&] { hscroll(SB_THUMBTRACK, 100); }, 1, 2},
         {"end of the scroll right", [&] { hscroll(SB_ENDSCROLL); }, 0, 0},
         {"top row set", [&] { grid->SetTopRow(30); }, 1, 1},
     };
