@@ -7117,6 +7117,7 @@ TEST(HiddenPartsOperations, AScrollAfterTheViewMovedWithoutOneEndsAControlEditOp
                 g.SetCells(g.RealColIndex(Name), g.TopRow(), "4");
                 g.FocusCell(Name, g.TopRow());
                 keyPress(g, VK_F2);
+                out << (g.EditMode() ? "opened" : "not opened");
                 if (refuse) {
                     keyPress(*FocusedControl(), VK_END);
                     typeChar(*FocusedControl(), '7');
@@ -7138,8 +7139,9 @@ TEST(HiddenPartsOperations, AScrollAfterTheViewMovedWithoutOneEndsAControlEditOp
             SCOPED_TRACE(std::string(move.name) + (refuse ? ", refused" : ""));
             for (const THidden& place : hiddenPlaces()) {
                 const QStringList plain = expectAsWithNothingHidden(run, place);
-                ASSERT_GE(plain.size(), 2);
-                EXPECT_TRUE(plain[1].endsWith(refuse ? "open" : "closed")) << plain.join(" | ").toStdString();
+                ASSERT_GE(plain.size(), 3);
+                EXPECT_EQ(plain[1], "opened");
+                EXPECT_TRUE(plain[2].endsWith(refuse ? "open" : "closed")) << plain.join(" | ").toStdString();
             }
         }
     }
