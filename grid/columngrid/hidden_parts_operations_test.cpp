@@ -7281,4 +7281,71 @@ TEST(HiddenPartsOperations, UpAndLeftWhileTheSelectionIsHiddenReachTheLastCell) 
         EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"Note r5", "Note r5"}));
 }
 
+// A view moved without a scroll of its own (its top row hidden, the row count lowered, the top
+// row set by code, a filter) is where the next scroll starts from: that scroll puts away a
+// control edit opened after the move, also when it goes back to where the view stood before the
+// move; a refused edit scrolled off still comes back open.
+TEST(HiddenPartsOperations, AScrollAfterTheViewMovedWithoutOneEndsAControlEditOpenedMeanwhile) {
+    const struct {
+        const char* name;
+        std::function<void(TTwin&)> move;
+    } moves[] = {
+        {"top row hidden", [](TTwin& t) { t.grid->HideRow(t.grid->RealRowIndex(t.grid->TopRow())); }},
+        {"row count lowered", [](TTwin& t) { t.grid->SetRowCount(t.grid->RowCount() - 1); }},
+        {"top row set", [](TTwin& t) { t.grid->SetTopRow(t.grid->TopRow() - 1); }},
+        {"filtered", [](TTwin& t) {
+             const int name = t.grid->RealColIndex(Name);
+             t.grid->OnCustomFilter = [&t, name](TObject*, int ARow, bool& Accept) { Accept = t.grid->Cells(name, ARow) != "n4"; };
+             t.grid->SetFilterActive(true);
+         }},
+    };
+    for (const auto& move : moves) {
+        for (const bool refuse : {false, true}) {
+            const TOperation run = [&](TTwin& t) {
+                auto& g = *t.grid;
+                g.SetBounds(0, 0, 200, 100);
+                g.Columns().Items(g.RealColIndex(Name))->SetEditor(edSpinEdit);
+                g.OnCellValidate = [&t](TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
+                    t.note("validate " + Value, t.stored(ACol), ARow);
+                    Valid = false;
+                };
+                g.SetRowCount(g.RowCount() + 4);
+                g.SetTopRow(g.RowCount() - 1);
+                const int before = g.TopRow();
+                move.move(t);
+                QStringList out{"moved to " + t.row(g.TopRow())};
+                g.SetFocus();
+                g.SetCells(g.RealColIndex(Name), g.TopRow(), "4");
+                g.FocusCell(Name, g.TopRow());
+                keyPress(g, VK_F2);
+                out << (g.EditMode() ? "opened" : "not opened");
+                if (refuse) {
+                    keyPress(*FocusedControl(), VK_END);
+                    typeChar(*FocusedControl(), '7');
+                    g.Perform(WM_VSCROLL, SB_PAGEUP, 0);
+                } else {
+                    // Back where the view stood, else a line on.
+                    g.SetTopRow(before);
+                    if (g.TopRow() != before) g.Perform(WM_VSCROLL, SB_LINEUP, 0);
+                }
+                g.Perform(WM_VSCROLL, SB_ENDSCROLL, 0);
+                processPosted();
+                const TWinControl* editor = FocusedControl();
+                const bool open = g.EditMode() && editor && editor != &g && editor->Visible();
+                out << QStringLiteral("%1 %2 view %3 %4").arg(t.shown(g.Col()), t.row(g.Row()), t.row(g.TopRow()))
+                           .arg(open ? "open" : "closed");
+                if (open) keyPress(*FocusedControl(), VK_ESCAPE);
+                return out + t.log;
+            };
+            SCOPED_TRACE(std::string(move.name) + (refuse ? ", refused" : ""));
+            for (const THidden& place : hiddenPlaces()) {
+                const QStringList plain = expectAsWithNothingHidden(run, place);
+                ASSERT_GE(plain.size(), 3);
+                EXPECT_EQ(plain[1], "opened");
+                EXPECT_TRUE(plain[2].endsWith(refuse ? "open" : "closed")) << plain.join(" | ").toStdString();
+            }
+        }
+    }
+}
+
 }  // namespace

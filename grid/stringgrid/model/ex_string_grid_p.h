@@ -1205,6 +1205,11 @@ public:
     // ---- timer, paint and size, wheel, zoom and scrolling (grid/stringgrid/scrolling/)
     bool FIsFlat = false;
     bool FScrollLock = false;
+    // A scroll message is being handled: the thumbs are put once it is done.
+    bool FInScrollMessage = false;
+    // Passes over the sizes of all columns (SB_HORZ) or rows (SB_VERT) for the proportional
+    // thumbs, for tests to count.
+    mutable int FThumbPasses[2] = {0, 0};
     TScrollControl *vscrlctrl = nullptr, *hscrlctrl = nullptr;
     bool FScrollHintShow = false;
     // The window of the thumb and sizing hints, made on first use; owned by the grid.

@@ -184,32 +184,36 @@ constexpr int thumbScale = 128;
 
 // One direction in pixels as the platform grid lays it out: each index takes its size and the
 // platform's line (the grid paints its own lines inside the cells), the fixed ones first, then
-// the scrollable ones in the room the client leaves them.
+// the scrollable ones in the room the client leaves them. One pass over the sizes measures the
+// fixed part, the scrollable part and what of it is scrolled off before the first index in view.
 struct TThumbAxis {
-    int Count, Fixed, Line, Client;
+    int Count, Fixed, Line, Client, First;
     std::function<int(int)> Size;
+    int FixedPixels = 0, Cells = 0, Before = 0;
 
-    int extent(int from, int to) const {
-        int sum = 0;
-        for (int i = from; i < to; ++i) sum = AddPixels(sum, AddPixels(Size(i), Line));
-        return sum;
+    void measure() {
+        for (int i = 0; i < Count; ++i) {
+            const int step = AddPixels(Size(i), Line);
+            if (i < Fixed) FixedPixels = AddPixels(FixedPixels, step);
+            else Cells = AddPixels(Cells, step);
+            if (i >= Fixed && i < First) Before = AddPixels(Before, step);
+        }
     }
-    int cells() const { return extent(Fixed, Count); }
-    int room() const { return Client - extent(0, Fixed); }
+    int room() const { return Client - FixedPixels; }
+    // The scrollable pixels that do not fit.
+    int span() const { return Cells - room(); }
     // The share of the scrollable pixels in view; 1 or more when they all fit.
-    double share() const { return cells() > 0 ? static_cast<double>(room()) / cells() : 1; }
-    // Where a thumb stands with First in view: the pixels scrolled off over those that can be.
-    double exactPos(int First) const {
-        const int span = cells() - room();
-        return span > 0 ? static_cast<double>(extent(Fixed, First)) * thumbScale / span : 0;
+    double share() const { return Cells > 0 ? static_cast<double>(room()) / Cells : 1; }
+    // Where the thumb stands: the pixels scrolled off over those that can be.
+    int pos() const {
+        const double exact = span() > 0 ? static_cast<double>(Before) * thumbScale / span() : 0;
+        return std::clamp(static_cast<int>(std::lround(exact)), 0, thumbScale - 1);
     }
-    int pos(int First) const { return std::clamp(static_cast<int>(std::lround(exactPos(First))), 0, thumbScale - 1); }
     // The first index whose thumb stands nearest to Pos; the last page takes the end.
     int indexAt(int Pos) const {
-        const int span = cells() - room();
         if (Pos >= thumbScale - 1) return Count - 1;
-        if (span <= 0) return Fixed;
-        const double target = static_cast<double>(Pos) * span / thumbScale;
+        if (span() <= 0) return Fixed;
+        const double target = static_cast<double>(Pos) * span() / thumbScale;
         int best = Fixed, offset = 0;
         double gap = target;
         for (int i = Fixed + 1; i < Count; ++i) {
@@ -225,9 +229,22 @@ struct TThumbAxis {
 // The rows end above a strip of height Docked at the bottom.
 TThumbAxis thumbAxis(const TExStringGrid& g, int Bar, int Docked) {
     const int line = g.TStringGrid::GridLineWidth();
-    if (Bar == SB_VERT)
-        return {g.RowCount(), g.FixedRows(), line, g.GridHeight() - Docked, [&g](int r) { return g.RowHeights(r); }};
-    return {g.ColCount(), g.FixedCols(), line, g.GridWidth(), [&g](int c) { return g.ColWidths(c); }};
+    TThumbAxis axis = Bar == SB_VERT
+        ? TThumbAxis{g.RowCount(), g.FixedRows(), line, g.GridHeight() - Docked, g.TopRow(),
+                     [&g](int r) { return g.RowHeights(r); }}
+        : TThumbAxis{g.ColCount(), g.FixedCols(), line, g.GridWidth(), g.LeftCol(), [&g](int c) { return g.ColWidths(c); }};
+    axis.measure();
+    ++TExStringGridPrivate::of(g).FThumbPasses[Bar];
+    return axis;
+}
+
+// The column or row a thumb position of the grid's own bar stands for. The ends need no
+// measuring: position 0 is the first scrollable index, the last position the last index.
+int thumbIndex(const TExStringGrid& g, int Bar, int Docked, int Pos) {
+    if (!g.ScrollProportional) return g.ScrollPosToIndex(Bar, Pos);
+    if (Pos <= 0) return Bar == SB_VERT ? g.FixedRows() : g.FixedCols();
+    if (Pos >= thumbScale - 1) return (Bar == SB_VERT ? g.RowCount() : g.ColCount()) - 1;
+    return thumbAxis(g, Bar, Docked).indexAt(Pos);
 }
 
 // A range whose page is the visible share E of 128 positions, at the position pos.
@@ -245,7 +262,7 @@ void TExStringGrid::UpdateHScrollProportional() {
     const TThumbAxis axis = thumbAxis(*this, SB_HORZ, 0);
     const double E = axis.share();
     if (E >= 0.9999) return;
-    SetScrollInfo(SB_HORZ, proportionalInfo(E, axis.pos(LeftCol())));
+    SetScrollInfo(SB_HORZ, proportionalInfo(E, axis.pos()));
     UpdateFlatHScrollBar();
 }
 
@@ -255,7 +272,7 @@ void TExStringGrid::UpdateVScrollProportional() {
     const TThumbAxis axis = thumbAxis(*this, SB_VERT, DockedBottomHeight());
     const double E = axis.share();
     if (E >= 0.9999) return;
-    SetScrollInfo(SB_VERT, proportionalInfo(E, axis.pos(TopRow())));
+    SetScrollInfo(SB_VERT, proportionalInfo(E, axis.pos()));
     UpdateFlatVScrollBar();
 }
 
@@ -272,6 +289,47 @@ bool proportionalThumbMove(const TExStringGrid& g, const TMessage& m) {
     return g.ScrollProportional && m.LParam == 0 &&
            (code == SB_THUMBPOSITION || (code == SB_THUMBTRACK && (g.Options() & goThumbTracking)));
 }
+
+// The column or row under the message's thumb position, looked up once and only when asked.
+class TThumbTarget {
+public:
+    TThumbTarget(const TExStringGrid& Grid, int Bar, int Docked, const TMessage& m)
+        : grid(Grid), bar(Bar), docked(Docked), pos(thumbPos(m)) {}
+    int operator()() {
+        if (index < 0) index = thumbIndex(grid, bar, docked, pos);
+        return index;
+    }
+
+private:
+    const TExStringGrid& grid;
+    int bar, docked, pos, index = -1;
+};
+
+// A scroll message puts the proportional thumbs once, when it is handled: the platform puts them
+// back by a count of columns and rows after the view moved, later than the grid hears of the move
+// (TopLeftChanged). A bar whose first index and place the message left alone keeps its thumb.
+class TScrollMessageThumbs {
+public:
+    TScrollMessageThumbs(TExStringGrid& Grid, TExStringGridPrivate& Private)
+        : grid(Grid), d(Private), outer(!std::exchange(Private.FInScrollMessage, true)), left(Grid.LeftCol()),
+          top(Grid.TopRow()), h(Grid.GetScrollInfo(SB_HORZ)), v(Grid.GetScrollInfo(SB_VERT)) {}
+    ~TScrollMessageThumbs() {
+        if (outer) d.FInScrollMessage = false;
+    }
+    void put() {
+        if (!outer) return;
+        d.FInScrollMessage = false;
+        if (grid.LeftCol() != left || grid.GetScrollInfo(SB_HORZ) != h) grid.UpdateHScrollProportional();
+        if (grid.TopRow() != top || grid.GetScrollInfo(SB_VERT) != v) grid.UpdateVScrollProportional();
+    }
+
+private:
+    TExStringGrid& grid;
+    TExStringGridPrivate& d;
+    const bool outer;
+    const int left, top;
+    const TScrollInfo h, v;
+};
 }  // namespace
 
 void TExStringGridPrivate::ScrollHint(uint16_t Code, int Index, const QString& Prefix) {
@@ -285,31 +343,34 @@ void TExStringGridPrivate::ScrollHint(uint16_t Code, int Index, const QString& P
 }
 
 void TExStringGrid::WMHScroll(TMessage& m) {
+    TScrollMessageThumbs thumbs(*this, *p);
     const uint16_t code = scrollCode(m);
-    const int col = ScrollProportional ? thumbAxis(*this, SB_HORZ, 0).indexAt(thumbPos(m)) : ScrollPosToIndex(SB_HORZ, thumbPos(m));
-    if (ScrollHints == shHorizontal || ScrollHints == shBoth) p->ScrollHint(code, col, QStringLiteral("Col : "));
-    if (code == SB_THUMBTRACK && ScrollSynch) SetLeftCol(col);
+    TThumbTarget col(*this, SB_HORZ, 0, m);
+    if (ScrollHints == shHorizontal || ScrollHints == shBoth)
+        p->ScrollHint(code, code == SB_THUMBTRACK ? col() : 0, QStringLiteral("Col : "));
+    if (code == SB_THUMBTRACK && ScrollSynch) SetLeftCol(col());
     // Scrolling away from the column being edited ends the edit first.
-    if (FixedCols() == 0 && col >= Col() && p->Editing.onCell()) HideInplaceEdit();
-    if (proportionalThumbMove(*this, m)) TBaseGrid::SetLeftCol(col);
+    if (FixedCols() == 0 && p->Editing.onCell() && col() >= Col()) HideInplaceEdit();
+    if (proportionalThumbMove(*this, m)) TBaseGrid::SetLeftCol(col());
     else TBaseGrid::WndProc(m);
     // Mirrored merged cells are painted whole once the scroll ends.
     if (code == SB_ENDSCROLL && UseRightToLeftAlignment() && FMergeCount > 0) Invalidate();
     if (code == SB_ENDSCROLL && ColCount() == 1) Invalidate();
-    UpdateHScrollProportional();
+    thumbs.put();
     UpdateFlatHScrollBar();
     UpdateFlatVScrollBar();
 }
 
 void TExStringGrid::WMVScroll(TMessage& m) {
+    TScrollMessageThumbs thumbs(*this, *p);
     const uint16_t code = scrollCode(m);
-    const int row = ScrollProportional ? thumbAxis(*this, SB_VERT, DockedBottomHeight()).indexAt(thumbPos(m))
-                                       : ScrollPosToIndex(SB_VERT, thumbPos(m));
-    if (ScrollHints == shVertical || ScrollHints == shBoth) p->ScrollHint(code, row, QStringLiteral("Row : "));
-    if (code == SB_THUMBTRACK && ScrollSynch) SetTopRow(row);
-    if (proportionalThumbMove(*this, m)) TBaseGrid::SetTopRow(row);
+    TThumbTarget row(*this, SB_VERT, DockedBottomHeight(), m);
+    if (ScrollHints == shVertical || ScrollHints == shBoth)
+        p->ScrollHint(code, code == SB_THUMBTRACK ? row() : 0, QStringLiteral("Row : "));
+    if (code == SB_THUMBTRACK && ScrollSynch) SetTopRow(row());
+    if (proportionalThumbMove(*this, m)) TBaseGrid::SetTopRow(row());
     else TBaseGrid::WndProc(m);
-    UpdateVScrollProportional();
+    thumbs.put();
     UpdateFlatVScrollBar();
     UpdateFlatHScrollBar();
 }
@@ -338,8 +399,9 @@ void TExStringGrid::TopLeftChanged() {
     // that edit stays open.
     const bool viewMoved = TopRow() != p->FOldTopRow || LeftCol() != p->FOldLeftCol;
     if (viewMoved && p->Editing.onCell() && p->EditControl != edNormal) HideInplaceEdit();
-    // The platform put the thumbs where a count of columns and rows puts them.
-    if (ScrollProportional) {
+    // The platform put the thumbs where a count of columns and rows puts them; a scroll message
+    // puts them itself once it is handled.
+    if (ScrollProportional && !p->FInScrollMessage) {
         UpdateVScrollProportional();
         UpdateHScrollProportional();
     }

@@ -161,6 +161,53 @@ TEST_F(GridScrolling, ProportionalThumbsMeasureTheCells) {
     EXPECT_EQ(info.Page, 0);
 }
 
+// Each scroll measures the rows and columns for the proportional thumbs at most once a bar (a
+// thumb position once more, to find its row), and leaves both thumbs where a fresh measuring
+// puts them. Tall rows and wide columns come first: a count of rows or columns puts a thumb
+// elsewhere.
+TEST_F(GridScrolling, ProportionalThumbsAreMeasuredOncePerScroll) {
+    grid->SetColCount(12);
+    for (int i = 1; i < 10; ++i) {
+        grid->SetRowHeights(i, 60);
+        grid->SetColWidths(i, 150);
+    }
+    grid->SetOptions(grid->Options() | goThumbTracking);
+    grid->SetScrollProportional(true);
+    grid->SetLeftCol(3);
+    const auto hscroll = [&](uint16_t code, int pos = 0) { grid->Perform(WM_HSCROLL, (uintptr_t(pos) << 16) | code); };
+    int(&passes)[2] = TExStringGridPrivate::of(*grid).FThumbPasses;
+    const struct {
+        const char* name;
+        std::function<void()> scroll;
+        int rows, cols;
+    } steps[] = {
+        {"thumb released", [&] { vscroll(SB_THUMBPOSITION, 64); }, 2, 1},
+        {"thumb dragged", [&] { vscroll(SB_THUMBTRACK, 90); }, 2, 1},
+        {"thumb at the start", [&] { vscroll(SB_THUMBPOSITION, 0); }, 1, 1},
+        {"line down", [&] { vscroll(SB_LINEDOWN); }, 1, 1},
+        {"page down", [&] { vscroll(SB_PAGEDOWN); }, 1, 1},
+        {"end of the scroll", [&] { vscroll(SB_ENDSCROLL); }, 0, 0},
+        {"line right", [&] { hscroll(SB_LINEDOWN); }, 1, 1},
+        {"thumb dragged right", [&] { hscroll(SB_THUMBTRACK, 100); }, 1, 2},
+        {"end of the scroll right", [&] { hscroll(SB_ENDSCROLL); }, 0, 0},
+        {"top row set", [&] { grid->SetTopRow(30); }, 1, 1},
+    };
+    for (const auto& step : steps) {
+        const int top = grid->TopRow(), left = grid->LeftCol();
+        passes[SB_VERT] = passes[SB_HORZ] = 0;
+        step.scroll();
+        EXPECT_EQ(passes[SB_VERT], step.rows) << step.name;
+        EXPECT_EQ(passes[SB_HORZ], step.cols) << step.name;
+        EXPECT_TRUE(grid->TopRow() != top || grid->LeftCol() != left || QString(step.name).startsWith("end")) << step.name;
+        for (const int bar : {SB_VERT, SB_HORZ}) {
+            const int put = grid->GetScrollInfo(bar).Pos;
+            if (bar == SB_VERT) grid->UpdateVScrollProportional();
+            else grid->UpdateHScrollProportional();
+            EXPECT_EQ(grid->GetScrollInfo(bar).Pos, put) << step.name << " " << bar;
+        }
+    }
+}
+
 TEST_F(GridScrolling, ThumbDragHintsAndSynchronousScrolling) {
     QStringList hints;
     grid->ScrollHints = shVertical;
