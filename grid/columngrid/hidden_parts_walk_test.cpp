@@ -165,16 +165,17 @@ QString checkBoxStates(TTestStringGrid& Grid) {
 // A range that shows one cell alone, its other columns hidden, counts as none unless Lone: it
 // looks and acts as a cell of its own, and stays merged over the hidden columns as hiding them
 // leaves it, where the grid without them has none.
+bool showsAlone(const TTestStringGrid& Grid, const TRect& Range) {
+    int shown = 0;
+    for (int c = Range.Left; c <= Range.Right; ++c) shown += Grid.IsHiddenColumn(c) ? 0 : 1;
+    return shown == 1 && Range.Top == Range.Bottom;
+}
+
 QString mergedCells(TTestStringGrid& Grid, bool Lone = false) {
-    const auto alone = [&](const TRect& Range) {
-        int shown = 0;
-        for (int c = Range.Left; c <= Range.Right; ++c) shown += Grid.IsHiddenColumn(c) ? 0 : 1;
-        return shown == 1 && Range.Top == Range.Bottom;
-    };
     QStringList out;
     for (int r = 0; r < Grid.RowCount(); ++r)
         for (int c = 0; c < Grid.ColCount(); ++c)
-            if (const int real = Grid.RealColIndex(c); Grid.IsMergedCell(real, r) && (Lone || !alone(Grid.FullCell(real, r)))) {
+            if (const int real = Grid.RealColIndex(c); Grid.IsMergedCell(real, r) && (Lone || !showsAlone(Grid, Grid.FullCell(real, r)))) {
                 const TPoint base = Grid.BaseCell(real, r);
                 out << QStringLiteral("%1,%2>%3,%4").arg(c).arg(r).arg(Grid.RealToDisplCol(base.X)).arg(base.Y);
             }
@@ -303,10 +304,18 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
     case 8:  // the cells of a range merged, by their stored columns
         return TNamedStep{"merge" + where, [=](TTestStringGrid& g) {
             const int left = g.RealColIndex(from.Left), right = g.RealColIndex(from.Right);
+            // A range showing one cell alone acts as that cell: merging over it splits it first.
             bool free = true;
+            std::vector<TPoint> lone;
             for (int c = left; c <= right; ++c)
-                for (int r = from.Top; r <= from.Bottom; ++r) free = free && !g.IsMergedCell(c, r);
-            if (free) g.MergeCells(left, from.Top, right - left + 1, from.Bottom - from.Top + 1);
+                for (int r = from.Top; r <= from.Bottom && free; ++r)
+                    if (!g.IsMergedCell(c, r)) continue;
+                    else if (showsAlone(g, g.FullCell(c, r))) lone.push_back({c, r});
+                    else free = false;
+            if (free) {
+                for (const TPoint& cell : lone) g.SplitCells(cell.X, cell.Y);
+                g.MergeCells(left, from.Top, right - left + 1, from.Bottom - from.Top + 1);
+            }
             return QString::number(free);
         }};
     case 14:  // a row hidden and shown again, the merged cells looked at while it is out of view
