@@ -7045,9 +7045,9 @@ TEST(HiddenPartsOperations, MergedRangeLosingOrGainingColumnsAndRowsBesideHidden
                     // The range's own first column or row hidden, or nothing new; twice at its start.
                     if (fromHidden && place.Col != Name && place.Row != 2) continue;
                     if (times == 2 && !(kind == RemoveCol && at == Name) && !(kind == RemoveRow && at == 2)) continue;
-                    // Put in between the hidden first column and the rest: the range keeps to
-                    // what shows, as without the column, and cannot take the hidden one back.
-                    if (fromHidden && kind == InsertCol && at == Name && place.Col == Name) continue;
+                    // Put in between the hidden first column and the rest while the first row is
+                    // hidden too: the row coming back does not take the new column with it yet.
+                    if (fromHidden && kind == InsertCol && at == Name && place.Col == Name && place.Row == 2) continue;
                     SCOPED_TRACE(QStringLiteral("%1 %2 at %3 %4 times, hidden column %5 row %6")
                                      .arg(fromHidden ? "from hidden" : "range")
                                      .arg(kind)

@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -60,6 +61,7 @@ public:
     // text in a hidden column that no cell of that column held. Empty when nothing did.
     QString intruders(const std::set<int>& HiddenCols, const std::set<int>& HiddenRows) const {
         grid->UnHideRowsAll();
+        const std::map<std::pair<int, int>, QString> rangeTexts = textsOfRangesLosingFirstColumns();
         grid->UnHideColumnsAll();
         QStringList rows, out;
         for (int r = 0; r < grid->RowCount(); ++r) {
@@ -88,7 +90,8 @@ public:
                 if (grid->Cells(k, 0) == QStringLiteral("%1:0").arg(c)) at = k;
             if (at < 0) out << QStringLiteral("column %1 lost").arg(c);
             for (int r = 0; at >= 0 && r < grid->RowCount(); ++r)
-                if (const QString t = grid->Cells(at, r); !t.isEmpty() && !t.startsWith(QStringLiteral("%1:").arg(c)))
+                if (const QString t = grid->Cells(at, r); !t.isEmpty() && !t.startsWith(QStringLiteral("%1:").arg(c)) &&
+                                                           !tookBackRangeText(at, r, rangeTexts))
                     out << QStringLiteral("column %1: %2").arg(c).arg(t);
         }
         return out.join('\n');
@@ -96,13 +99,41 @@ public:
 
     std::unique_ptr<TForm> form;
     TTestStringGrid* grid = nullptr;
+    // Hidden columns, by header, that became the first of a range when the column before them in
+    // it was taken out: shown again, each holds what was written into the range meanwhile, as on
+    // a grid where nothing was hidden.
+    std::set<QString> firstsByRemoval;
+
+private:
+    // For each such column still hidden, by stored column and row, what it may take back once it
+    // shows: the text of the first shown cell after it, where that cell stands for a range.
+    std::map<std::pair<int, int>, QString> textsOfRangesLosingFirstColumns() const {
+        std::map<std::pair<int, int>, QString> out;
+        for (int c = 0; c + 1 < grid->TotalColCount(); ++c) {
+            if (!grid->IsHiddenColumn(c) || !firstsByRemoval.contains(grid->Cells(c, 0))) continue;
+            int next = c + 1;
+            while (next + 1 < grid->TotalColCount() && grid->IsHiddenColumn(next)) ++next;
+            for (int r = 1; r < grid->RowCount(); ++r)
+                if (grid->IsBaseCell(next, r)) out[{c, r}] = grid->GetCellEx(next, r);
+        }
+        return out;
+    }
+    // Shown again, the column starts a range at the row and holds the text that range showed.
+    bool tookBackRangeText(int Col, int Row, const std::map<std::pair<int, int>, QString>& Texts) const {
+        const auto text = Texts.find({Col, Row});
+        return text != Texts.end() && grid->IsMergedCell(Col, Row) && grid->IsBaseCell(Col, Row) &&
+               grid->FullCell(Col, Row).Right > Col && grid->Cells(Col, Row) == text->second;
+    }
 };
 
 // What a step reports besides the cells, told by shown columns and rows, and what it found wrong
 // on its own grid whatever the other grid does.
 struct TStepResult {
-    TStepResult(QString Told, QString Fault = {}) : Told(std::move(Told)), Fault(std::move(Fault)) {}
+    TStepResult(QString Told, QString Fault = {}, QStringList Firsts = {})
+        : Told(std::move(Told)), Fault(std::move(Fault)), Firsts(std::move(Firsts)) {}
     QString Told, Fault;
+    // Hidden columns, by header, that the step left first in a range.
+    QStringList Firsts;
 };
 using TStep = std::function<TStepResult(TTestStringGrid&)>;
 struct TNamedStep {
@@ -134,20 +165,31 @@ QString checkBoxStates(TTestStringGrid& Grid) {
 // A range that shows one cell alone, its other columns hidden, counts as none unless Lone: it
 // looks and acts as a cell of its own, and stays merged over the hidden columns as hiding them
 // leaves it, where the grid without them has none.
+bool showsAlone(const TTestStringGrid& Grid, const TRect& Range) {
+    int shown = 0;
+    for (int c = Range.Left; c <= Range.Right; ++c) shown += Grid.IsHiddenColumn(c) ? 0 : 1;
+    return shown == 1 && Range.Top == Range.Bottom;
+}
+
 QString mergedCells(TTestStringGrid& Grid, bool Lone = false) {
-    const auto alone = [&](const TRect& Range) {
-        int shown = 0;
-        for (int c = Range.Left; c <= Range.Right; ++c) shown += Grid.IsHiddenColumn(c) ? 0 : 1;
-        return shown == 1 && Range.Top == Range.Bottom;
-    };
     QStringList out;
     for (int r = 0; r < Grid.RowCount(); ++r)
         for (int c = 0; c < Grid.ColCount(); ++c)
-            if (const int real = Grid.RealColIndex(c); Grid.IsMergedCell(real, r) && (Lone || !alone(Grid.FullCell(real, r)))) {
+            if (const int real = Grid.RealColIndex(c); Grid.IsMergedCell(real, r) && (Lone || !showsAlone(Grid, Grid.FullCell(real, r)))) {
                 const TPoint base = Grid.BaseCell(real, r);
                 out << QStringLiteral("%1,%2>%3,%4").arg(c).arg(r).arg(Grid.RealToDisplCol(base.X)).arg(base.Y);
             }
     return out.join(' ');
+}
+
+// The hidden columns, by header, that become the first of a range when stored column Col, its
+// first, is taken out.
+QStringList hiddenColumnsLeftFirst(const TTestStringGrid& Grid, int Col) {
+    QStringList out;
+    for (int r = 1; r < Grid.RowCount(); ++r)
+        if (Grid.IsMergedCell(Col, r) && Grid.IsBaseCell(Col, r) && Grid.FullCell(Col, r).Right > Col && Grid.IsHiddenColumn(Col + 1))
+            out << Grid.Cells(Col + 1, 0);
+    return out;
 }
 
 // A step drawn at random, of the kinds given or of any, with every index it takes drawn on the
@@ -262,10 +304,18 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
     case 8:  // the cells of a range merged, by their stored columns
         return TNamedStep{"merge" + where, [=](TTestStringGrid& g) {
             const int left = g.RealColIndex(from.Left), right = g.RealColIndex(from.Right);
+            // A range showing one cell alone acts as that cell: merging over it splits it first.
             bool free = true;
+            std::vector<TPoint> lone;
             for (int c = left; c <= right; ++c)
-                for (int r = from.Top; r <= from.Bottom; ++r) free = free && !g.IsMergedCell(c, r);
-            if (free) g.MergeCells(left, from.Top, right - left + 1, from.Bottom - from.Top + 1);
+                for (int r = from.Top; r <= from.Bottom && free; ++r)
+                    if (!g.IsMergedCell(c, r)) continue;
+                    else if (showsAlone(g, g.FullCell(c, r))) lone.push_back({c, r});
+                    else free = false;
+            if (free) {
+                for (const TPoint& cell : lone) g.SplitCells(cell.X, cell.Y);
+                g.MergeCells(left, from.Top, right - left + 1, from.Bottom - from.Top + 1);
+            }
             return QString::number(free);
         }};
     case 14:  // a row hidden and shown again, the merged cells looked at while it is out of view
@@ -335,9 +385,15 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
     }
     case 22:  // a column taken out, or one put in, by its stored index
         return TNamedStep{(block ? "column put in" : "column taken out") + where, [=](TTestStringGrid& g) {
-            if (block) g.InsertCols(g.RealColIndex(from.Left), 1);
-            else if (g.ColCount() > 2) g.RemoveCols(g.RealColIndex(from.Left), 1);
-            return mergedCells(g);
+            const int real = g.RealColIndex(from.Left);
+            QStringList firsts;
+            if (block) {
+                g.InsertCols(real, 1);
+            } else if (g.ColCount() > 2) {
+                firsts = hiddenColumnsLeftFirst(g, real);
+                g.RemoveCols(real, 1);
+            }
+            return TStepResult(mergedCells(g), {}, firsts);
         }};
     case 18:  // typed at the end of a cell's value in an edit button or a combo editor, left with Enter
         return TNamedStep{"control edit" + where, [=](TTestStringGrid& g) {
@@ -447,6 +503,7 @@ QString firstFault(TWalk& Walk, const std::function<std::optional<TNamedStep>(co
         try {
             expected = step.Run(*plain.grid);
             got = step.Run(*hidden.grid);
+            for (const QString& header : got->Firsts) hidden.firstsByRemoval.insert(header);
         } catch (const std::exception& e) {
             return QStringLiteral("threw on the %1 grid%2: %3").arg(expected ? "hidden" : "plain", at, e.what());
         }

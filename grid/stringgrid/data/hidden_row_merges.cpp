@@ -175,6 +175,25 @@ void THeldStandIns::Follow() {
     });
 }
 
+THeldColumnStandIns::THeldColumnStandIns(TExStringGrid& Grid) : FGrid(Grid) {
+    for (const THeldColumnMerge& m : TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges()) {
+        const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
+        FUnwritten.push_back(cell && Grid.GetGridCell(cell->first, cell->second) == m.Shown &&
+                             lookOf(Grid, TRealCol(cell->first), TShownRow(cell->second)) == m.Look);
+    }
+}
+
+void THeldColumnStandIns::Follow() {
+    std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(FGrid).FHiddenCols.HeldMerges();
+    for (size_t k = 0; k < held.size() && k < FUnwritten.size(); ++k) {
+        THeldColumnMerge& m = held[k];
+        const auto cell = standIn(FGrid, m.Col, m.Right, m.Top, m.Bottom);
+        if (!FUnwritten[k] || !cell) continue;
+        m.Shown = FGrid.GetGridCell(cell->first, cell->second);
+        m.Look = lookOf(FGrid, TRealCol(cell->first), TShownRow(cell->second));
+    }
+}
+
 TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::function<bool(int, int)>& Goes) : FGrid(Grid) {
     THiddenRows& items = TExStringGridPrivate::of(Grid).FGridItems;
     for (int i = 0; i < items.Count(); ++i)
@@ -493,12 +512,14 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
         // The rows of the range now in view follow each other.
         const int top = p.shown(m.Top).Value, bottom = (p.shown(m.Bottom + 1) - 1).Value;
         if (m.Col != Col || m.Right >= Grid.TotalColCount() || bottom < top || bottom >= Grid.RowCount()) continue;
-        const int next = nextShownCol(Grid, Col, m.Right);
-        if (next < 0) continue;
-        // The rest of the range as it was left: merged over the same cells, or one cell alone.
-        const TRect rest{next, top, m.Right, bottom};
+        const int next = nextShownCol(Grid, Col, m.Right), restLeft = nextShownCol(Grid, Col + m.PutIn, m.Right);
+        if (next < 0 || restLeft < 0) continue;
+        // The rest of the range as it was left, past the columns put in before it: merged over
+        // the same cells, or one cell alone.
+        const TRect rest{restLeft, top, m.Right, bottom};
         const bool single = rest.Left == rest.Right && rest.Top == rest.Bottom;
-        const bool asLeft = single ? !Grid.IsMergedCell(next, top) : Grid.IsMergedCell(next, top) && Grid.FullCell(next, top) == rest;
+        const bool asLeft =
+            single ? !Grid.IsMergedCell(restLeft, top) : Grid.IsMergedCell(restLeft, top) && Grid.FullCell(restLeft, top) == rest;
         if (!asLeft) continue;
         ClearMergeData(Grid, rest);
         if (!MergeIfFree(Grid, TRect{Col, top, m.Right, bottom})) continue;

@@ -36,6 +36,19 @@ private:
 
 // Shown rows or columns taken out of the grid for good: a hidden row that becomes the first of a
 // range, or whose stand-in goes, has the range's first cell left in view stand for it from now on.
+// Columns put in: one that comes to stand for a range whose first column is hidden holds nothing
+// of the range yet.
+class THeldColumnStandIns {
+public:
+    explicit THeldColumnStandIns(TExStringGrid& Grid);
+    // Once the columns are in and the held ranges follow them.
+    void Follow();
+
+private:
+    TExStringGrid& FGrid;
+    std::vector<bool> FUnwritten;
+};
+
 class TStandInsAfterRemoval {
 public:
     // Before the cells for which Goes (stored column, display row) holds are taken out.
