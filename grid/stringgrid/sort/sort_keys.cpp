@@ -302,7 +302,12 @@ bool TSortColumn::readUniform(const int* Offsets, size_t Count) {
     const bool plain = plainCells();
     plainNumbers_ = prefix_.isEmpty() && suffix_.isEmpty() && FormatSettings.DecimalSeparator == u'.';
     const TGridCellStore& store = TExStringGridPrivate::of(grid_).cellStore();
+    const bool inOrder = plain && plainNumbers_ && !Offsets;
     for (size_t k = 0; k < n; ++k) {
+        if (k > 0 && inOrder && kind == TSortKind::Number) {
+            k = keepQuickNumbers(store, k, n);
+            if (k == n) break;
+        }
         fetchAhead(store, Offsets, k, n);
         const int row = first_ + (Offsets ? Offsets[k] : static_cast<int>(k));
         if (k > 0 && plain)
@@ -367,6 +372,27 @@ void TSortColumn::fetchAhead(const TGridCellStore& Store, const int* Offsets, si
         return first_ + (Offsets ? Offsets[k] : static_cast<int>(k));
     };
     PrefetchCellsInStages(Store, col_, rowAt(K + 3 * stage), rowAt(K + 2 * stage), rowAt(K + stage));
+}
+
+size_t TSortColumn::keepQuickNumbers(const TGridCellStore& Store, size_t K, size_t Count) {
+    // Rows past those stored are blank, which is no number of that form.
+    const size_t end = std::min(Count, static_cast<size_t>(std::max(Store.RowsStored() - first_, 0)));
+    if (K >= end) return K;
+    const TGridCellStore::Row* rows = Store.RowAddress(first_);
+    const size_t col = static_cast<size_t>(col_);
+    for (; K < end; ++K) {
+        // The row records lie in order; the cells and their texts lie anywhere.
+        if (K + 16 < end) PrefetchCellOf(rows[K + 16], col);
+        if (K + 8 < end) PrefetchTextOf(rows[K + 8], col);
+        const TGridCellStore::Row& row = rows[K];
+        if (col >= row.size()) break;
+        const TGridCellStore::Cell& cell = row[col];
+        double number = 0;
+        if (cell.Object || !QuickDecimal(cell.Text, number)) break;
+        if (col_ == 0 && TExStringGridPrivate::of(grid_).answersRowCheckBox(col_, first_ + static_cast<int>(K))) break;
+        values_.push_back(number);
+    }
+    return K;
 }
 
 // What lightKey and keepUniform make of such a cell, from its text alone.
