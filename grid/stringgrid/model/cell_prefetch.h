@@ -30,6 +30,14 @@ inline void PrefetchCellsInStages(const TGridCellStore& Store, int ACol, int ARe
     PrefetchMemory(Store.Text(ACol, ATextRow).constData());
 }
 
+// The cell of a column in a row record, and the text of that cell, whose cell came before.
+inline void PrefetchCellOf(const TGridCellStore::Row& Row, size_t ACol) {
+    if (ACol < Row.size()) PrefetchMemory(Row.data() + ACol);
+}
+inline void PrefetchTextOf(const TGridCellStore::Row& Row, size_t ACol) {
+    if (ACol < Row.size()) PrefetchMemory(Row[ACol].Text.constData());
+}
+
 // Called for each row as it is read, in ascending order.
 inline void PrefetchColumnAhead(const TGridCellStore& Store, int ACol, int ARow) {
     PrefetchCells(Store, ACol, ARow + 32, ARow + 16);

@@ -314,6 +314,8 @@ TEST_F(GridSortingTest, NumbersOfEveryScaleOrderAsAPlainStableSort) {
         // Other forms among them, first or later, are read as any number.
         {"1e2", "5", "100.0", "-5"},
         {"2.5", "1e-3", "2.50", "-0.001"},
+        // A blank among them makes the column compare cell by cell.
+        {"2", "-1.5", "", "0.5", "7"},
     };
     // A grid of the class itself reads the numbers from their stored texts in place.
     auto* own = new TExStringGrid(form.get());

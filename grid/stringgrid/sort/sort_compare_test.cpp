@@ -1,8 +1,12 @@
 // The cell comparison of the sorts: each sort style and automatic detection on a pair of cells.
 #include "grid/foundation/format_settings_fixture.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/sort/quick_numbers.h"
 #include "grid/stringgrid/sort/sort_keys.h"
 
+#include <QRandomGenerator>
+
+#include <bit>
 #include <memory>
 
 namespace {
@@ -149,6 +153,45 @@ TEST(SortNumberTest, ReadsOnlyWholeNumbers) {
         if (c.valid) {
             EXPECT_DOUBLE_EQ(value, c.value) << c.text;
         }
+    }
+}
+
+// The quick reading takes the usual forms and reads each to the bit as the general reading
+// does; it leaves every other text to that one.
+TEST(SortNumberTest, QuickReadingAgreesWithTheGeneralOne) {
+    const struct {
+        const char* text;
+        bool quick;
+    } cases[] = {
+        {"0", true}, {"-0", true}, {"7", true}, {"-12.50", true}, {"0.1", true}, {"-0.0", true},
+        {"123456.789", true}, {"0000000000000000001", true}, {"0.00000000000000001", true},
+        // The last mantissa that stays exact, and the first that does not.
+        {"900719925474098", true}, {"900719925474099", false}, {"90071992547409.9", false},
+        {"9999999999999999999", false}, {"-999999999999999999", false},
+        // Longer than the quick reading takes, however few its digits.
+        {"00000000000000000001", false}, {"0.000000000000000001", false},
+        {"", false}, {"-", false}, {" 1", false}, {"1 ", false}, {"+1", false}, {"--1", false},
+        {"1.", false}, {".5", false}, {"-.5", false}, {"1.2.3", false}, {"1e5", false}, {"2E-3", false},
+        {"1,000", false}, {"1,5", false}, {"1 000", false}, {"12a", false}, {"0x10", false},
+        {"\xe2\x88\x92" "1", false}, {"\xd9\xa3", false}, {"1/2", false}, {"12:30", false},
+    };
+    auto agree = [](const QString& text) {
+        double quick = 0, general = 0;
+        if (!QuickDecimal(text, quick)) return false;
+        EXPECT_TRUE(ParseSortNumber(text, general)) << text.toStdString();
+        EXPECT_EQ(std::bit_cast<uint64_t>(quick), std::bit_cast<uint64_t>(general)) << text.toStdString();
+        return true;
+    };
+    for (const auto& c : cases) EXPECT_EQ(agree(QString::fromUtf8(c.text)), c.quick) << c.text;
+    // Numbers of every scale as a column holds them: the one division must round as the general
+    // reading rounds.
+    QRandomGenerator random(7);
+    for (int k = 0; k < 20000; ++k) {
+        const double value = static_cast<double>(random.generate64() >> random.bounded(10, 64)) / 1000.0;
+        const QString text = QString::number(k % 2 ? -value : value, 'f', random.bounded(0, 8));
+        const bool taken = agree(text);
+        // Fewer than 15 characters hold too few digits to leave the exact mantissas.
+        if (text.size() < 15) EXPECT_TRUE(taken) << text.toStdString();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/sort/keyed_rows.h"
+#include "grid/stringgrid/sort/quick_numbers.h"
 #include "grid/stringgrid/sort/sort_scratch.h"
 #include "platform/core/exception.h"
 #include "platform/system/date_time_text.h"
@@ -60,41 +61,6 @@ bool isNumber(const QString& S) {
             return false;
     }
     return NumericType(S) != 2;
-}
-
-// Powers of ten that doubles hold exactly.
-constexpr double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-// Below this a mantissa times ten plus a digit stays exact in a double.
-constexpr uint64_t exactMantissa = (uint64_t(1) << 53) / 10;
-
-// The usual decimal number: an optional "-", digits, and digits after a "." (the form isNumber
-// takes at once), with so few digits that ParseSortNumber reads it exactly. Its value, as that
-// reads it; false for any other text.
-bool quickDecimal(const QString& S, double& Value) {
-    const QChar* c = S.constData();
-    const qsizetype n = S.size();
-    // Longer texts hold more digits after the point than the powers reach.
-    if (n > 24) return false;
-    qsizetype i = n > 0 && c[0] == u'-' ? 1 : 0;
-    const qsizetype from = i;
-    uint64_t mantissa = 0;
-    qsizetype point = -1;
-    for (; i < n; ++i) {
-        const char16_t d = c[i].unicode();
-        if (d >= u'0' && d <= u'9') {
-            mantissa = mantissa * 10 + (d - u'0');
-            if (mantissa >= exactMantissa) return false;
-        } else if (d == u'.' && point < 0 && i > from) {
-            point = i;
-        } else {
-            return false;
-        }
-    }
-    if (i == from || point == n - 1) return false;
-    const double v = static_cast<double>(mantissa) / exactPowers[point < 0 ? 0 : n - 1 - point];
-    Value = from > 0 ? -v : v;
-    return true;
 }
 
 bool isDigitAt(const QString& S, qsizetype i) { return i >= 0 && i < S.size() && S.at(i).isDigit(); }
@@ -159,7 +125,7 @@ bool ParseSortNumber(const QString& S, double& Value) {
         while (i < n && S.at(i) >= u'0' && S.at(i) <= u'9') {
             if (!put(S.at(i))) return false;
             mantissa = mantissa * 10 + (S.at(i).unicode() - u'0');
-            exact = exact && mantissa < exactMantissa;
+            exact = exact && mantissa < quick_numbers::ExactMantissa;
             fraction += afterPoint;
             ++i;
             ++digits;
@@ -189,7 +155,7 @@ bool ParseSortNumber(const QString& S, double& Value) {
     if (i != n) return false;
     // Both operands exact, so the one division rounds correctly.
     if (exact && !exponent && fraction <= 22) {
-        const double v = static_cast<double>(mantissa) / exactPowers[fraction];
+        const double v = static_cast<double>(mantissa) / quick_numbers::ExactPowers[fraction];
         Value = negative ? -v : v;
         return true;
     }
@@ -336,7 +302,12 @@ bool TSortColumn::readUniform(const int* Offsets, size_t Count) {
     const bool plain = plainCells();
     plainNumbers_ = prefix_.isEmpty() && suffix_.isEmpty() && FormatSettings.DecimalSeparator == u'.';
     const TGridCellStore& store = TExStringGridPrivate::of(grid_).cellStore();
+    const bool inOrder = plain && plainNumbers_ && !Offsets;
     for (size_t k = 0; k < n; ++k) {
+        if (k > 0 && inOrder && kind == TSortKind::Number) {
+            k = keepQuickNumbers(store, k, n);
+            if (k == n) break;
+        }
         fetchAhead(store, Offsets, k, n);
         const int row = first_ + (Offsets ? Offsets[k] : static_cast<int>(k));
         if (k > 0 && plain)
@@ -403,11 +374,32 @@ void TSortColumn::fetchAhead(const TGridCellStore& Store, const int* Offsets, si
     PrefetchCellsInStages(Store, col_, rowAt(K + 3 * stage), rowAt(K + 2 * stage), rowAt(K + stage));
 }
 
+size_t TSortColumn::keepQuickNumbers(const TGridCellStore& Store, size_t K, size_t Count) {
+    // Rows past those stored are blank, which is no number of that form.
+    const size_t end = std::min(Count, static_cast<size_t>(std::max(Store.RowsStored() - first_, 0)));
+    if (K >= end) return K;
+    const TGridCellStore::Row* rows = Store.RowAddress(first_);
+    const size_t col = static_cast<size_t>(col_);
+    for (; K < end; ++K) {
+        // The row records lie in order; the cells and their texts lie anywhere.
+        if (K + 16 < end) PrefetchCellOf(rows[K + 16], col);
+        if (K + 8 < end) PrefetchTextOf(rows[K + 8], col);
+        const TGridCellStore::Row& row = rows[K];
+        if (col >= row.size()) break;
+        const TGridCellStore::Cell& cell = row[col];
+        double number = 0;
+        if (cell.Object || !QuickDecimal(cell.Text, number)) break;
+        if (col_ == 0 && TExStringGridPrivate::of(grid_).answersRowCheckBox(col_, first_ + static_cast<int>(K))) break;
+        values_.push_back(number);
+    }
+    return K;
+}
+
 // What lightKey and keepUniform make of such a cell, from its text alone.
 TSortColumn::TPlainCell TSortColumn::keepPlain(TSortStyle Style, TSortKind Kind, const QString& Text) {
     double number = 0;
     // Read as readNumber reads it where nothing reshapes it.
-    if (plainNumbers_ && quickDecimal(Text, number)) {
+    if (plainNumbers_ && QuickDecimal(Text, number)) {
         if (Kind != TSortKind::Number) return TPlainCell::Unlike;
         values_.push_back(number);
         return TPlainCell::Kept;

@@ -113,6 +113,10 @@ private:
     bool plainCells() const;
     const QString* plainText(const TGridCellStore& Store, int ARow) const;
     TPlainCell keepPlain(TSortStyle Style, TSortKind Kind, const QString& Text);
+    // Reading in order from offset K, while plainCells holds and plainNumbers_: the values of
+    // the cells that hold usual decimal numbers, straight from their rows. Returns the offset of
+    // the first cell that holds none, Count when all do.
+    size_t keepQuickNumbers(const TGridCellStore& Store, size_t K, size_t Count);
     // The cells at Offsets, or with Offsets null the first Count ones.
     bool readUniform(const int* Offsets, size_t Count);
     // Before the cell at offset K of those read is: the cells some places after it are asked for.
