@@ -7348,4 +7348,86 @@ TEST(HiddenPartsOperations, AScrollAfterTheViewMovedWithoutOneEndsAControlEditOp
     }
 }
 
+// A right click with a cell selected by it: rows marked by their stored rows (Ctrl adding, a
+// marked row keeping the marks for a menu), cells picked one by one left alone where the click
+// lands on a picked, fixed or header cell, and a web address edited rather than followed.
+TEST(HiddenPartsOperations, RightClickMarksPicksAndEditsAddressesAsWithNothingHidden) {
+    const auto rightClick = [](TTwin& t, TPoint At, unsigned Keys) {
+        mouseMessage(*t.grid, WM_RBUTTONDOWN, At.X, At.Y, MK_RBUTTON | Keys);
+        mouseMessage(*t.grid, WM_RBUTTONUP, At.X, At.Y, Keys);
+    };
+    const auto current = [](TTwin& t) { return t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()); };
+    const auto heard = [](TTwin& t) {
+        t.grid->OnRightClickCell = [&t](TObject*, int ARow, int ACol) { t.note("right", t.shown(ACol), ARow); };
+    };
+    const TOperation marks = [&](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.MouseActions().SelectOnRightClick = true;
+        g.MouseActions().SetDisjunctRowSelect(true);
+        TPopupMenu menu(nullptr);
+        QStringList out;
+        for (const bool handler : {false, true}) {
+            g.OnRightClickCell = nullptr;
+            if (handler) heard(t);
+            g.PopupMenu = nullptr;
+            g.ClearRowSelect();
+            rightClick(t, t.middle(Name, 2), 0);
+            rightClick(t, t.middle(Mode, 4), MK_CONTROL);
+            out << current(t) + " " + t.marks();
+            g.PopupMenu = &menu;
+            rightClick(t, t.middle(Note, 4), 0);
+            out << current(t) + " " + t.marks();
+            rightClick(t, t.middle(Note, 5), 0);
+            out << current(t) + " " + t.marks();
+        }
+        g.PopupMenu = nullptr;
+        return out + t.log.filter("right");
+    };
+    const TOperation picks = [&](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.MouseActions().SelectOnRightClick = true;
+        g.MouseActions().SetDisjunctCellSelect(true);
+        heard(t);
+        g.FocusCell(Name, 2);
+        g.SetSelectedCells(Mode, 4, true);
+        g.SetSelectedCells(Note, 3, true);
+        QStringList out;
+        for (const TPoint cell : {TPoint{Mode, 4}, TPoint{Lock, 3}, TPoint{Nr, 3}, TPoint{Flag, 0}, TPoint{Note, 5}}) {
+            rightClick(t, t.middle(cell.X, cell.Y), 0);
+            QStringList picked;
+            for (int i = 0; i < g.SelectedCellsCount(); ++i)
+                picked << t.shown(g.SelectedCell(i).X) + " " + t.row(g.SelectedCell(i).Y);
+            out << current(t) + " " + picked.join(';');
+        }
+        rightClick(t, {g.CellRect(Note, 1).Right + 20, t.middle(Note, 1).Y}, 0);
+        return out + t.log.filter("right");
+    };
+    const TOperation address = [&](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetURLShow(true);
+        g.URLEdit = true;
+        g.SetCells(g.RealColIndex(Note), 3, "http://127.0.0.1/x");
+        heard(t);
+        g.FocusCell(Name, 1);
+        rightClick(t, t.middle(Note, 3), 0);
+        TInplaceEdit* edit = g.InplaceEditor();
+        const bool open = g.EditorMode() && edit && edit->Visible();
+        return QStringList{current(t), open ? edit->Text() : QString("closed")} + t.log.filter("right");
+    };
+    expectAsWithNothingHidden("rows marked by right clicks", marks,
+                              {"Mode r4 -- -s -- -s -- ", "Note r4 -- -s -- -s -- ", "Note r5 -- -- -- -- -s ",
+                               "Mode r4 -- -s -- -s -- ", "Note r4 -- -s -- -s -- ", "Note r5 -- -- -- -- -s ",
+                               "right Name r2", "right Mode r4", "right Note r4", "right Note r5"},
+                              false);
+    expectAsWithNothingHidden("cells picked one by one, right clicked", picks,
+                              {"Name r2 Mode r4;Note r3", "Name r2 Mode r4;Note r3", "Name r2 Mode r4;Note r3",
+                               "Name r2 Mode r4;Note r3", "Note r5 Mode r4;Note r3", "right Mode r4", "right Lock r3",
+                               "right Nr r3", "right Flag rNr", "right Note r5", "right #-1 #-1"},
+                              false);
+    expectAsWithNothingHidden("an address right clicked", address,
+                              {"Note r3", "http://127.0.0.1/x", "right Note r3"}, false);
+}
+
 }  // namespace
