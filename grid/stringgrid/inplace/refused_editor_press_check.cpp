@@ -167,6 +167,33 @@ int main(int argc, char** argv) {
             });
         }
     }
+    // An accepted value is no refusal: the press moves on with the value stored.
+    for (const Kind& k : kinds) {
+        const QString name = QString::fromLatin1(k.name) + " accepted";
+        const QString old = oldText(k);
+        script.add("ready for " + name, [grid, settled] { return settled() && !grid->EditMode(); }, [=, &kind, &validated, &accept, &replacement] {
+            kind = k.kind;
+            validated = 0;
+            accept = true;
+            replacement.clear();
+            grid->SetCells(1, 2, old);
+            grid->FocusCell(1, 2);
+            grid->SetFocus();
+        });
+        addOpening(name, [change, k] { change(k); });
+        script.add("changed in " + name, settled, [&, clock] {
+            check.clickAt(*grid, middle(2, 4));
+            clock->restart();
+        });
+        script.add("pressed away from " + name, settled, [&, name, old, clock] {
+            check.expect(name + ": validated once, not " + QString::number(validated), validated == 1);
+            check.expect(name + ": the press moves on, not to " + at(), at() == "2,4");
+            check.expect(name + ": the cell takes the new value, not " + grid->Cells(1, 2),
+                         !grid->Cells(1, 2).isEmpty() && grid->Cells(1, 2) != old);
+            if (grid->EditMode()) typeKey(Qt::Key_Escape);
+            clock->restart();
+        });
+    }
     struct Way {
         const char* name;
         std::function<void()> act;
