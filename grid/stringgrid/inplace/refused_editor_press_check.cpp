@@ -33,12 +33,15 @@ struct Kind {
     TEditorType kind;
     const char* name;
     Picker picker;
+    // The combo keeps what it was left with in its list.
+    bool history = false;
 };
 
 const Kind kinds[] = {
     {edNormal, "text", Picker::None},
     {edSpinEdit, "spin", Picker::None},
     {edComboEdit, "combo", Picker::None},
+    {edComboEdit, "combo with lookup history", Picker::None, true},
     {edEditBtn, "edit button", Picker::None},
     {edDateEdit, "date", Picker::PutAwayOnExit},
     {edTimeEdit, "time", Picker::PutAwayOnExit},
@@ -131,6 +134,7 @@ int main(int argc, char** argv) {
             const QString shown = replaced ? replacementText(k) : old;
             script.add("ready for " + name, [grid, settled] { return settled() && !grid->EditMode(); }, [=, &kind, &validated, &accept, &replacement] {
                 kind = k.kind;
+                grid->LookupHistory = k.history;
                 validated = 0;
                 accept = false;
                 replacement = replaced ? shown : QString();
@@ -173,6 +177,7 @@ int main(int argc, char** argv) {
         const QString old = oldText(k);
         script.add("ready for " + name, [grid, settled] { return settled() && !grid->EditMode(); }, [=, &kind, &validated, &accept, &replacement] {
             kind = k.kind;
+            grid->LookupHistory = k.history;
             validated = 0;
             accept = true;
             replacement.clear();
@@ -256,6 +261,7 @@ int main(int argc, char** argv) {
             script.add("ready for " + name, [grid, settled] { return settled() && !grid->EditMode(); },
                        [=, &kind, &validated, &accept, &replacement] {
                            kind = k.kind;
+                           grid->LookupHistory = k.history;
                            validated = 0;
                            accept = false;
                            replacement.clear();
