@@ -6,7 +6,8 @@
 // Then every other way a user leaves a refused edit: a press on a cell that may not be edited, on
 // a header, on a fixed column, beside the cells, on either scroll bar or on another control; Tab,
 // Enter; the wheel over the grid. Each is validated once and stops there in the same way; a
-// scroll that took the cell out of view brings it back with its editor.
+// scroll that took the cell out of view brings it back with its editor. An accepted value is
+// stored and every one of these ways out goes on.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/edit.h"
@@ -33,12 +34,15 @@ struct Kind {
     TEditorType kind;
     const char* name;
     Picker picker;
+    // The combo keeps what it was left with in its list.
+    bool history = false;
 };
 
 const Kind kinds[] = {
     {edNormal, "text", Picker::None},
     {edSpinEdit, "spin", Picker::None},
     {edComboEdit, "combo", Picker::None},
+    {edComboEdit, "combo with lookup history", Picker::None, true},
     {edEditBtn, "edit button", Picker::None},
     {edDateEdit, "date", Picker::PutAwayOnExit},
     {edTimeEdit, "time", Picker::PutAwayOnExit},
@@ -131,6 +135,7 @@ int main(int argc, char** argv) {
             const QString shown = replaced ? replacementText(k) : old;
             script.add("ready for " + name, [grid, settled] { return settled() && !grid->EditMode(); }, [=, &kind, &validated, &accept, &replacement] {
                 kind = k.kind;
+                grid->LookupHistory = k.history;
                 validated = 0;
                 accept = false;
                 replacement = replaced ? shown : QString();
@@ -166,6 +171,34 @@ int main(int argc, char** argv) {
                 clock->restart();
             });
         }
+    }
+    // An accepted value is no refusal: the press moves on with the value stored.
+    for (const Kind& k : kinds) {
+        const QString name = QString::fromLatin1(k.name) + " accepted";
+        const QString old = oldText(k);
+        script.add("ready for " + name, [grid, settled] { return settled() && !grid->EditMode(); }, [=, &kind, &validated, &accept, &replacement] {
+            kind = k.kind;
+            grid->LookupHistory = k.history;
+            validated = 0;
+            accept = true;
+            replacement.clear();
+            grid->SetCells(1, 2, old);
+            grid->FocusCell(1, 2);
+            grid->SetFocus();
+        });
+        addOpening(name, [change, k] { change(k); });
+        script.add("changed in " + name, settled, [&, clock] {
+            check.clickAt(*grid, middle(2, 4));
+            clock->restart();
+        });
+        script.add("pressed away from " + name, settled, [&, name, old, clock] {
+            check.expect(name + ": validated once, not " + QString::number(validated), validated == 1);
+            check.expect(name + ": the press moves on, not to " + at(), at() == "2,4");
+            check.expect(name + ": the cell takes the new value, not " + grid->Cells(1, 2),
+                         !grid->Cells(1, 2).isEmpty() && grid->Cells(1, 2) != old);
+            if (grid->EditMode()) typeKey(Qt::Key_Escape);
+            clock->restart();
+        });
     }
     struct Way {
         const char* name;
@@ -222,42 +255,59 @@ int main(int argc, char** argv) {
     allKinds.push_back(text);
     for (const Kind& k : allKinds) {
         for (const Way& w : ways) {
-            if (k.picker == Picker::KeptOnExit && !w.setting.keptPicker) continue;
-            if (k.kind == edNormal && !w.setting.scrolls) continue;
-            const QString name = QString::fromLatin1(k.name) + " left by " + w.name;
-            const QString old = oldText(k);
-            script.add("ready for " + name, [grid, settled] { return settled() && !grid->EditMode(); },
-                       [=, &kind, &validated, &accept, &replacement] {
-                           kind = k.kind;
-                           validated = 0;
-                           accept = false;
-                           replacement.clear();
-                           grid->SetColWidths(2, w.setting.wide ? 300 : 120);
-                           grid->SetTopRow(1);
-                           grid->SetLeftCol(1);
-                           grid->SetCells(1, 2, old);
-                           grid->FocusCell(1, 2);
-                           grid->SetFocus();
-                       });
-            addOpening(name, [change, k] { change(k); });
-            script.add("changed in " + name, settled, [w, clock] {
-                w.act();
-                clock->restart();
-            });
-            // The text editor follows its cell while the cell stays in view: its edit goes on.
-            const bool goesOn = k.kind == edNormal && w.setting.cellStaysInView;
-            script.add("done " + name, settled, [&, name, old, goesOn, clock] {
-                const TWinControl* editor = FocusedControl();
-                check.expect(name + ": validated " + QString::number(validated) + " times", validated == (goesOn ? 0 : 1));
-                check.expect(name + ": the current cell stays, not " + at(), at() == "1,2");
-                if (!goesOn)
-                    check.expect(name + ": the cell keeps " + old + ", not " + grid->Cells(1, 2), grid->Cells(1, 2) == old);
-                check.expect(name + ": the editor is open again with the keyboard",
-                             grid->EditMode() && editor && editor != grid && robot::hasKeyboard(*editor));
-                typeKey(Qt::Key_Escape);
-                clock->restart();
-            });
+            for (const bool accepted : {false, true}) {
+                if (k.picker == Picker::KeptOnExit && !w.setting.keptPicker) continue;
+                if (k.kind == edNormal && !w.setting.scrolls) continue;
+                const QString name =
+                    QString::fromLatin1(k.name) + (accepted ? " accepted and left by " : " left by ") + w.name;
+                const QString old = oldText(k);
+                script.add("ready for " + name, [grid, settled] { return settled() && !grid->EditMode(); },
+                           [=, &kind, &validated, &accept, &replacement] {
+                               kind = k.kind;
+                               grid->LookupHistory = k.history;
+                               validated = 0;
+                               accept = accepted;
+                               replacement.clear();
+                               // A press on the read-only cell took editing off.
+                               grid->SetOptions(grid->Options() | goEditing);
+                               grid->SetColWidths(2, w.setting.wide ? 300 : 120);
+                               grid->SetTopRow(1);
+                               grid->SetLeftCol(1);
+                               grid->SetCells(1, 2, old);
+                               grid->FocusCell(1, 2);
+                               grid->SetFocus();
+                           });
+                addOpening(name, [change, k] { change(k); });
+                script.add("changed in " + name, settled, [w, clock] {
+                    w.act();
+                    clock->restart();
+                });
+                // The text editor follows its cell while the cell stays in view: its edit goes on.
+                const bool goesOn = k.kind == edNormal && w.setting.cellStaysInView;
+                script.add("done " + name, settled, [&, name, old, goesOn, accepted, clock] {
+                    const TWinControl* editor = FocusedControl();
+                    check.expect(name + ": validated " + QString::number(validated) + " times", validated == (goesOn ? 0 : 1));
+                    if (accepted) {
+                        // The way out goes on: the value is stored and its edit is over.
+                        if (!goesOn) {
+                            check.expect(name + ": the cell takes the new value, not " + grid->Cells(1, 2),
+                                         !grid->Cells(1, 2).isEmpty() && grid->Cells(1, 2) != old);
+                            check.expect(name + ": the edit is over", !(grid->EditMode() && at() == "1,2"));
+                        }
+                        if (grid->EditMode()) typeKey(Qt::Key_Escape);
+                        clock->restart();
+                        return;
+                    }
+                    check.expect(name + ": the current cell stays, not " + at(), at() == "1,2");
+                    if (!goesOn)
+                        check.expect(name + ": the cell keeps " + old + ", not " + grid->Cells(1, 2), grid->Cells(1, 2) == old);
+                    check.expect(name + ": the editor is open again with the keyboard",
+                                 grid->EditMode() && editor && editor != grid && robot::hasKeyboard(*editor));
+                    typeKey(Qt::Key_Escape);
+                    clock->restart();
+                });
+            }
         }
     }
-    return check.run(300000, "a press away from a refused edit keeps the cell and reopens the editor on its text");
+    return check.run(600000, "a press away from a refused edit keeps the cell and reopens the editor on its text");
 }
