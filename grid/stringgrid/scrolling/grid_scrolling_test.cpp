@@ -526,3 +526,22 @@ TEST_F(ScrollingFixture, AMirroredGridWithMergedCellsRepaintsWholeWhenAScrollEnd
 }
 
 }  // namespace
+
+// A proportional thumb's hint names the row its release brings to the top; at the end of the
+// bar that is the first row of the last page, also with a row hidden above or at the end.
+TEST_F(GridScrolling, AProportionalThumbsHintNamesTheRowItBringsToTheTop) {
+    for (int i = 1; i < 10; ++i) grid->SetRowHeights(i, 60);
+    grid->SetScrollProportional(true);
+    grid->ScrollHints = shVertical;
+    for (const int hidden : {-1, 3, 49}) {
+        if (hidden >= 0) grid->HideRow(hidden);
+        for (const int pos : {64, 126, 127}) {
+            vscroll(SB_THUMBTRACK, pos);
+            const QString hint = grid->ScrollHintWindow()->Caption();
+            vscroll(SB_THUMBPOSITION, pos);
+            vscroll(SB_ENDSCROLL);
+            EXPECT_EQ(hint, "Row : " + QString::number(grid->TopRow())) << "hidden " << hidden << ", thumb at " << pos;
+        }
+        grid->UnHideRowsAll();
+    }
+}
