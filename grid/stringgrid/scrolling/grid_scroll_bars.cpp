@@ -322,8 +322,9 @@ public:
     TScrollMessageThumbs(TExStringGrid& Grid, TExStringGridPrivate& Private)
         : grid(Grid), d(Private), outer(!std::exchange(Private.FInScrollMessage, true)), left(Grid.LeftCol()),
           top(Grid.TopRow()), h(Grid.GetScrollInfo(SB_HORZ)), v(Grid.GetScrollInfo(SB_VERT)) {}
+    // A handler that raised meanwhile left the thumbs where the platform counts them.
     ~TScrollMessageThumbs() {
-        if (outer) d.FInScrollMessage = false;
+        if (outer && d.FInScrollMessage) put();
     }
     void put() {
         if (!outer) return;
