@@ -167,6 +167,11 @@ void TExStringGrid::ScrollBarAlwaysUpdate(bool Force) {
         // A bar kept by ScrollBarAlways shows even with nothing to scroll.
         if ((a == saVert || a == saBoth) && allowsVertical(p->ScrollBars)) ShowScrollBar(SB_VERT, true);
         if ((a == saHorz || a == saBoth) && allowsHorizontal(p->ScrollBars)) ShowScrollBar(SB_HORZ, true);
+        // The platform put the thumbs back where a count of columns and rows puts them.
+        if (Force) {
+            UpdateVScrollProportional();
+            UpdateHScrollProportional();
+        }
         dockStrips(*p);
     }
     // A kept bar with nothing to scroll shows disabled, both arrows; a bar that scrolls again,

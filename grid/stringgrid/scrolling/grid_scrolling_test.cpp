@@ -211,7 +211,7 @@ TEST_F(GridScrolling, ProportionalThumbsAreMeasuredOncePerScroll) {
 }
 
 // However the view moves (the bars, the wheel, keys, code, rows or columns hidden, counts,
-// sizes, a sort, the window sized), both proportional thumbs end where a fresh measure puts
+// sizes, a sort, the window sized, the bars kept), both proportional thumbs end where a fresh measure puts
 // them, and no scroll is left pending. Tall rows and wide columns come first, so a count of rows
 // or columns puts a thumb elsewhere.
 TEST_F(GridScrolling, ProportionalThumbsStandWhereAFreshMeasurePutsThemAfterEveryMove) {
@@ -277,6 +277,8 @@ TEST_F(GridScrolling, ProportionalThumbsStandWhereAFreshMeasurePutsThemAfterEver
              grid->OnTopLeftChanged = nullptr;
              vscroll(SB_LINEUP);
          }},
+        {"bars kept", [&] { grid->SetScrollBarAlways(saBoth); }},
+        {"bars no longer kept", [&] { grid->SetScrollBarAlways(saNone); }},
     };
     for (const auto& step : steps) {
         step.move();
