@@ -167,6 +167,11 @@ void TExStringGrid::ScrollBarAlwaysUpdate(bool Force) {
         // A bar kept by ScrollBarAlways shows even with nothing to scroll.
         if ((a == saVert || a == saBoth) && allowsVertical(p->ScrollBars)) ShowScrollBar(SB_VERT, true);
         if ((a == saHorz || a == saBoth) && allowsHorizontal(p->ScrollBars)) ShowScrollBar(SB_HORZ, true);
+        // The platform put the thumbs back where a count of columns and rows puts them.
+        if (Force) {
+            UpdateVScrollProportional();
+            UpdateHScrollProportional();
+        }
         dockStrips(*p);
     }
     // A kept bar with nothing to scroll shows disabled, both arrows; a bar that scrolls again,
@@ -209,9 +214,19 @@ struct TThumbAxis {
         const double exact = span() > 0 ? static_cast<double>(Before) * thumbScale / span() : 0;
         return std::clamp(static_cast<int>(std::lround(exact)), 0, thumbScale - 1);
     }
-    // The first index whose thumb stands nearest to Pos; the last page takes the end.
+    // The first index of the last page, from which the last index fits whole.
+    int lastFirst() const {
+        int total = AddPixels(FixedPixels, -Line), result = Fixed;
+        for (int i = Count - 1; i >= Fixed; --i) {
+            total = AddPixels(total, AddPixels(Size(i), Line));
+            if (i < Count - 1 && total > Client) break;
+            result = i;
+        }
+        return result;
+    }
+    // The first index whose thumb stands nearest to Pos; the last position takes the last page.
     int indexAt(int Pos) const {
-        if (Pos >= thumbScale - 1) return Count - 1;
+        if (Pos >= thumbScale - 1) return lastFirst();
         if (span() <= 0) return Fixed;
         const double target = static_cast<double>(Pos) * span() / thumbScale;
         int best = Fixed, offset = 0;
@@ -238,12 +253,11 @@ TThumbAxis thumbAxis(const TExStringGrid& g, int Bar, int Docked) {
     return axis;
 }
 
-// The column or row a thumb position of the grid's own bar stands for. The ends need no
-// measuring: position 0 is the first scrollable index, the last position the last index.
+// The column or row a thumb position of the grid's own bar stands for. Position 0 needs no
+// measuring: it is the first scrollable index.
 int thumbIndex(const TExStringGrid& g, int Bar, int Docked, int Pos) {
     if (!g.ScrollProportional) return g.ScrollPosToIndex(Bar, Pos);
     if (Pos <= 0) return Bar == SB_VERT ? g.FixedRows() : g.FixedCols();
-    if (Pos >= thumbScale - 1) return (Bar == SB_VERT ? g.RowCount() : g.ColCount()) - 1;
     return thumbAxis(g, Bar, Docked).indexAt(Pos);
 }
 
@@ -313,8 +327,9 @@ public:
     TScrollMessageThumbs(TExStringGrid& Grid, TExStringGridPrivate& Private)
         : grid(Grid), d(Private), outer(!std::exchange(Private.FInScrollMessage, true)), left(Grid.LeftCol()),
           top(Grid.TopRow()), h(Grid.GetScrollInfo(SB_HORZ)), v(Grid.GetScrollInfo(SB_VERT)) {}
+    // A handler that raised meanwhile left the thumbs where the platform counts them.
     ~TScrollMessageThumbs() {
-        if (outer) d.FInScrollMessage = false;
+        if (outer && d.FInScrollMessage) put();
     }
     void put() {
         if (!outer) return;

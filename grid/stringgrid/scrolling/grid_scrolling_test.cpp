@@ -8,6 +8,8 @@
 #include "platform/controls/panel.h"
 #include "platform/controls/scroll_bar.h"
 
+#include <stdexcept>
+
 namespace {
 
 using GridScrolling = ScrollingFixture;
@@ -205,6 +207,91 @@ TEST_F(GridScrolling, ProportionalThumbsAreMeasuredOncePerScroll) {
             else grid->UpdateHScrollProportional();
             EXPECT_EQ(grid->GetScrollInfo(bar).Pos, put) << step.name << " " << bar;
         }
+    }
+}
+
+// However the view moves (the bars, the wheel, keys, code, rows or columns hidden, counts,
+// sizes, a sort, the window sized, the bars kept), both proportional thumbs end where a fresh measure puts
+// them, and no scroll is left pending. Tall rows and wide columns come first, so a count of rows
+// or columns puts a thumb elsewhere.
+TEST_F(GridScrolling, ProportionalThumbsStandWhereAFreshMeasurePutsThemAfterEveryMove) {
+    grid->SetColCount(12);
+    for (int i = 1; i < 50; ++i) grid->SetCells(1, i, QString::number(100 - i));
+    for (int i = 1; i < 10; ++i) {
+        grid->SetRowHeights(i, 60);
+        grid->SetColWidths(i, 150);
+    }
+    grid->SetScrollProportional(true);
+    grid->SetLeftCol(3);
+    grid->SetTopRow(5);
+    const auto hscroll = [&](uint16_t code, int pos = 0) { grid->Perform(WM_HSCROLL, (uintptr_t(pos) << 16) | code); };
+    const struct {
+        const char* name;
+        std::function<void()> move;
+    } steps[] = {
+        {"vthumb track synch", [&] { grid->ScrollSynch = true; vscroll(SB_THUMBTRACK, 70); grid->ScrollSynch = false; }},
+        {"vthumb pos", [&] { vscroll(SB_THUMBPOSITION, 40); }},
+        {"end", [&] { vscroll(SB_ENDSCROLL); }},
+        {"line down", [&] { vscroll(SB_LINEDOWN); }},
+        {"line up", [&] { vscroll(SB_LINEUP); }},
+        {"page down", [&] { vscroll(SB_PAGEDOWN); }},
+        {"page up", [&] { vscroll(SB_PAGEUP); }},
+        {"hline", [&] { hscroll(SB_LINEDOWN); }},
+        {"hpage", [&] { hscroll(SB_PAGEDOWN); }},
+        {"hthumb track synch", [&] { grid->ScrollSynch = true; hscroll(SB_THUMBTRACK, 30); grid->ScrollSynch = false; }},
+        {"hthumb pos", [&] { hscroll(SB_THUMBPOSITION, 90); }},
+        {"wheel down", [&] { wheel(true); }},
+        {"wheel up", [&] { wheel(false); }},
+        {"key pgdn", [&] { keyDown(*grid, VK_NEXT); }},
+        {"key ctrl end", [&] { keyDown(*grid, VK_END, ssCtrl); }},
+        {"key ctrl home", [&] { keyDown(*grid, VK_HOME, ssCtrl); }},
+        {"key right x5", [&] { for (int i = 0; i < 5; ++i) keyDown(*grid, VK_RIGHT); }},
+        {"top row", [&] { grid->SetTopRow(20); }},
+        {"left col", [&] { grid->SetLeftCol(6); }},
+        {"hide above", [&] { grid->HideRow(3); }},
+        {"hide inside", [&] { grid->HideRow(grid->RealRowIndex(grid->TopRow() + 1)); }},
+        {"hide top", [&] { grid->HideRow(grid->RealRowIndex(grid->TopRow())); }},
+        {"hide below", [&] { grid->HideRow(45); }},
+        {"unhide all", [&] { grid->UnHideRowsAll(); }},
+        {"hide col left", [&] { grid->HideColumn(2); }},
+        {"hide col left col", [&] { grid->HideColumn(grid->RealColIndex(grid->LeftCol())); }},
+        {"unhide cols", [&] { grid->UnHideColumnsAll(); }},
+        {"rowcount lower", [&] { grid->SetTopRow(40); grid->SetRowCount(45); }},
+        {"rowcount higher", [&] { grid->SetRowCount(60); }},
+        {"colcount lower", [&] { grid->SetColCount(9); }},
+        {"row height", [&] { grid->SetRowHeights(2, 100); }},
+        {"col width", [&] { grid->SetColWidths(1, 300); }},
+        {"sort", [&] { grid->SortByColumn(1); }},
+        {"resize", [&] { grid->SetBounds(0, 0, 350, 260); }},
+        {"resize small", [&] { grid->SetBounds(0, 0, 250, 150); }},
+        {"moved again by its handler", [&] {
+             grid->OnTopLeftChanged = [&](TObject*) {
+                 grid->OnTopLeftChanged = nullptr;
+                 grid->SetTopRow(grid->TopRow() + 3);
+             };
+             vscroll(SB_LINEDOWN);
+         }},
+        {"a handler raising, then a line up", [&] {
+             grid->OnTopLeftChanged = [](TObject*) { throw std::runtime_error("refused"); };
+             EXPECT_THROW(vscroll(SB_LINEDOWN), std::runtime_error);
+             grid->OnTopLeftChanged = nullptr;
+             vscroll(SB_LINEUP);
+         }},
+        {"bars kept", [&] { grid->SetScrollBarAlways(saBoth); }},
+        {"bars no longer kept", [&] { grid->SetScrollBarAlways(saNone); }},
+    };
+    for (const auto& step : steps) {
+        step.move();
+        for (const int bar : {SB_VERT, SB_HORZ}) {
+            const TScrollInfo put = grid->GetScrollInfo(bar);
+            if (bar == SB_VERT) grid->UpdateVScrollProportional();
+            else grid->UpdateHScrollProportional();
+            const TScrollInfo fresh = grid->GetScrollInfo(bar);
+            EXPECT_TRUE(put.Pos == fresh.Pos && put.Max == fresh.Max && put.Page == fresh.Page)
+                << step.name << " bar " << bar << ": " << put.Pos << "/" << put.Max << "/" << put.Page << " vs " << fresh.Pos
+                << "/" << fresh.Max << "/" << fresh.Page << " top " << grid->TopRow() << " left " << grid->LeftCol();
+        }
+        EXPECT_FALSE(TExStringGridPrivate::of(*grid).FInScrollMessage) << step.name;
     }
 }
 
@@ -526,3 +613,22 @@ TEST_F(ScrollingFixture, AMirroredGridWithMergedCellsRepaintsWholeWhenAScrollEnd
 }
 
 }  // namespace
+
+// A proportional thumb's hint names the row its release brings to the top; at the end of the
+// bar that is the first row of the last page, also with a row hidden above or at the end.
+TEST_F(GridScrolling, AProportionalThumbsHintNamesTheRowItBringsToTheTop) {
+    for (int i = 1; i < 10; ++i) grid->SetRowHeights(i, 60);
+    grid->SetScrollProportional(true);
+    grid->ScrollHints = shVertical;
+    for (const int hidden : {-1, 3, 49}) {
+        if (hidden >= 0) grid->HideRow(hidden);
+        for (const int pos : {64, 126, 127}) {
+            vscroll(SB_THUMBTRACK, pos);
+            const QString hint = grid->ScrollHintWindow()->Caption();
+            vscroll(SB_THUMBPOSITION, pos);
+            vscroll(SB_ENDSCROLL);
+            EXPECT_EQ(hint, "Row : " + QString::number(grid->TopRow())) << "hidden " << hidden << ", thumb at " << pos;
+        }
+        grid->UnHideRowsAll();
+    }
+}
