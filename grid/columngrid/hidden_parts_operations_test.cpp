@@ -7281,4 +7281,38 @@ TEST(HiddenPartsOperations, UpAndLeftWhileTheSelectionIsHiddenReachTheLastCell) 
         EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"Note r5", "Note r5"}));
 }
 
+
+// A key that brings the selection the program hid back onto the cells ends the hiding: the next
+// press on a cell selects it, Delete takes the row the key reached and leaves a cell selected,
+// Insert keeps the column the key reached.
+TEST(HiddenPartsOperations, KeyShowingAHiddenSelectionEndsTheHiding) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions((g.Options() & ~goEditing) | goTabs);
+        TNavigation& nav = g.Navigation();
+        nav.AllowDeleteRow = nav.AllowInsertRow = true;
+        g.OnCellsChanged = nullptr;
+        QStringList out;
+        for (const uint16_t key : {uint16_t(VK_DOWN), uint16_t(VK_TAB)})
+            for (const uint16_t then : {uint16_t(VK_LBUTTON), uint16_t(VK_DELETE), uint16_t(VK_INSERT)}) {
+                QString seen = keyWithSelectionHidden(t, key);
+                seen += t.shown(g.Col()) + " " + t.row(g.Row());
+                if (then == VK_LBUTTON) {
+                    advance(1000);
+                    const TPoint at = t.middle(Mode, 3);
+                    click(g, at.X, at.Y);
+                } else {
+                    keyPress(g, then);
+                }
+                out << seen + ", then " + (g.SelectionHidden() ? "hidden " : "shown ") + t.shown(g.Col()) + " " +
+                           t.row(g.Row()) + QStringLiteral(" of %1").arg(g.RowCount());
+            }
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Note r5, then shown Mode r3 of 6", "Note r5, then shown Note r4 of 5", "Note r4, then shown Note r of 6",
+                               "Name r1, then shown Mode r3 of 6", "Name r1, then shown Name r2 of 5", "Name r2, then shown Name r of 6"}));
+}
+
 }  // namespace

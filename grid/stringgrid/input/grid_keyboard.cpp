@@ -2,6 +2,7 @@
 // and what it adds before and after.
 #include "grid/foundation/codings.h"
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/shown_by_press.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/inplace_edit.h"
 #include "grid/stringgrid/search/search_panel.h"
@@ -90,6 +91,8 @@ int TExStringGrid::LastKeyCol() const { return ColCount() - VisibleFixedRightCol
 bool TExStringGridPrivate::InLastAppendRow() { return q.Row() == q.LastKeyRow(); }
 
 void TExStringGrid::WMKeyDown(TMessage& m) {
+    // A key that brings a hidden selection onto the cells ends the hiding, as a press does.
+    const TShownByPress shownByKey(*p);
     uint16_t key = static_cast<uint16_t>(m.WParam);
     const TShiftState shift = static_cast<TShiftState>(m.LParam);
     const bool ctrl = shift & ssCtrl, shiftDown = shift & ssShift, alt = shift & ssAlt;
