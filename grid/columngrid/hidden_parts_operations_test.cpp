@@ -7315,4 +7315,41 @@ TEST(HiddenPartsOperations, KeyShowingAHiddenSelectionEndsTheHiding) {
                                "Name r1, then shown Mode r3 of 6", "Name r1, then shown Name r2 of 5", "Name r2, then shown Name r of 6"}));
 }
 
+// The row keys while the program hid the selection outside the cells: Delete asks for and takes
+// no row, Ctrl+Up and Ctrl+Down with rows moved by the cursor move none, and Insert, before or
+// after, puts a row in after the last one, above a fixed footer row, reported where it went.
+TEST(HiddenPartsOperations, RowKeysWhileTheSelectionIsHidden) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.OnCellsChanged = nullptr;
+        TNavigation& nav = g.Navigation();
+        nav.AllowDeleteRow = nav.AllowInsertRow = nav.CursorMoveRows = true;
+        g.OnCanDeleteRow = [&t](TObject*, int ARow, bool&) { t.log << "may delete " + t.row(t.grid->DisplRowIndex(ARow)); };
+        g.OnAutoInsertRow = [&t](TObject*, int ARow) { t.log << QStringLiteral("inserted at %1").arg(t.grid->DisplRowIndex(ARow)); };
+        using TKey = std::tuple<uint16_t, TShiftState, TInsertPosition>;
+        QStringList out;
+        for (const int footers : {1, 0}) {
+            g.SetFixedFooters(footers);
+            for (const auto& [key, shift, position] :
+                 std::vector<TKey>{{VK_DELETE, 0, pInsertBefore}, {VK_UP, ssCtrl, pInsertBefore}, {VK_DOWN, ssCtrl, pInsertBefore},
+                                   {VK_INSERT, 0, pInsertBefore}, {VK_INSERT, 0, pInsertAfter}}) {
+                nav.InsertPosition = position;
+                const QString seen = keyWithSelectionHidden(t, key, shift);
+                out << seen + (g.Col() < g.ColCount() ? t.shown(g.Col()) + " " + t.row(g.Row()) : QString("hidden")) +
+                           QStringLiteral(" of %1").arg(g.RowCount());
+            }
+        }
+        return out << t.cells() << t.log;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"hidden of 6", "hidden of 6", "hidden of 6", "Name r of 7", "Name r of 8",
+                               "hidden of 8", "hidden of 8", "hidden of 8", "Name r of 9", "Name r of 10",
+                               "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|"
+                               ",,,,,|,,,,,|5,n5,Off,l5,Y,n5|,,,,,|,,,,,",
+                               "inserted at 5", "inserted at 6", "inserted at 8", "inserted at 9"}));
+    }
+}
+
 }  // namespace
