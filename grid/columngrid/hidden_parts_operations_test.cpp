@@ -7222,22 +7222,26 @@ TEST(HiddenPartsOperations, HomeAndEndWhileTheSelectionIsHiddenSelectTheReachedC
 }
 
 // Tab and Shift+Tab while the program hid the selection outside the cells: the step starts from
-// the end, Tab onto the first cell that takes it, Shift+Tab onto the last, editing or not.
+// the end, Tab onto the first cell that takes it, Shift+Tab onto the last, editing or not, along
+// the rows or down the columns.
 TEST(HiddenPartsOperations, TabWhileTheSelectionIsHiddenStartsFromTheEnd) {
     const TOperation run = [](TTwin& t) {
         TTestColumnGrid& g = *t.grid;
         g.SetOptions(g.Options() | goTabs);
         QStringList out;
-        for (const bool editing : {false, true})
-            for (const TShiftState shift : {TShiftState(0), TShiftState(ssShift)}) {
-                g.SetOptions(editing ? g.Options() | goEditing : g.Options() & ~goEditing);
-                const QString seen = keyWithSelectionHidden(t, VK_TAB, shift);
-                out << seen + t.shown(g.Col()) + " " + t.row(g.Row());
-            }
+        for (const TAdvanceDirection direction : {adLeftRight, adTopBottom})
+            for (const bool editing : {false, true})
+                for (const TShiftState shift : {TShiftState(0), TShiftState(ssShift)}) {
+                    g.Navigation().TabAdvanceDirection = direction;
+                    g.SetOptions(editing ? g.Options() | goEditing : g.Options() & ~goEditing);
+                    const QString seen = keyWithSelectionHidden(t, VK_TAB, shift);
+                    out << seen + t.shown(g.Col()) + " " + t.row(g.Row());
+                }
         return out;
     };
     for (const THidden& place : hiddenPlaces())
-        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"Name r1", "Note r5", "Name r1", "Note r5"}));
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Name r1", "Note r5", "Name r1", "Note r5", "Name r1", "Note r5", "Name r1", "Note r5"}));
 }
 
 // Space and Ctrl+Up with rows or columns picked one by one while the program hid the selection
