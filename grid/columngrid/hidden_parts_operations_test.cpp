@@ -7356,4 +7356,30 @@ TEST(HiddenPartsOperations, RowKeysWhileTheSelectionIsHidden) {
     }
 }
 
+// Tab with rows added at the end while the program hid the selection outside the cells: as from
+// the last cell, a row is added, above a fixed footer row, and its first cell becomes current.
+TEST(HiddenPartsOperations, TabAddingRowsWhileTheSelectionIsHiddenAddsOneAsFromTheLastCell) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions((g.Options() & ~goEditing) | goTabs);
+        g.OnCellsChanged = nullptr;
+        g.Navigation().SetAdvanceInsert(true);
+        g.OnAutoAddRow = [&t](TObject*, int ARow) { t.log << QStringLiteral("added %1").arg(ARow); };
+        QStringList out;
+        for (const int footers : {1, 0}) {
+            g.SetFixedFooters(footers);
+            const QString seen = keyWithSelectionHidden(t, VK_TAB);
+            out << seen + t.shown(g.Col()) + " " + t.row(g.Row()) + QStringLiteral(" of %1").arg(g.RowCount());
+        }
+        return out << t.cells() << t.log;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Name r of 7", "Name r of 8",
+                               "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|"
+                               ",,,,,|5,n5,Off,l5,Y,n5|,,,,,",
+                               "added 5", "added 7"}));
+    }
+}
+
 }  // namespace
