@@ -7222,22 +7222,26 @@ TEST(HiddenPartsOperations, HomeAndEndWhileTheSelectionIsHiddenSelectTheReachedC
 }
 
 // Tab and Shift+Tab while the program hid the selection outside the cells: the step starts from
-// the end, Tab onto the first cell that takes it, Shift+Tab onto the last, editing or not.
+// the end, Tab onto the first cell that takes it, Shift+Tab onto the last, editing or not, along
+// the rows or down the columns.
 TEST(HiddenPartsOperations, TabWhileTheSelectionIsHiddenStartsFromTheEnd) {
     const TOperation run = [](TTwin& t) {
         TTestColumnGrid& g = *t.grid;
         g.SetOptions(g.Options() | goTabs);
         QStringList out;
-        for (const bool editing : {false, true})
-            for (const TShiftState shift : {TShiftState(0), TShiftState(ssShift)}) {
-                g.SetOptions(editing ? g.Options() | goEditing : g.Options() & ~goEditing);
-                const QString seen = keyWithSelectionHidden(t, VK_TAB, shift);
-                out << seen + t.shown(g.Col()) + " " + t.row(g.Row());
-            }
+        for (const TAdvanceDirection direction : {adLeftRight, adTopBottom})
+            for (const bool editing : {false, true})
+                for (const TShiftState shift : {TShiftState(0), TShiftState(ssShift)}) {
+                    g.Navigation().TabAdvanceDirection = direction;
+                    g.SetOptions(editing ? g.Options() | goEditing : g.Options() & ~goEditing);
+                    const QString seen = keyWithSelectionHidden(t, VK_TAB, shift);
+                    out << seen + t.shown(g.Col()) + " " + t.row(g.Row());
+                }
         return out;
     };
     for (const THidden& place : hiddenPlaces())
-        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{"Name r1", "Note r5", "Name r1", "Note r5"}));
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Name r1", "Note r5", "Name r1", "Note r5", "Name r1", "Note r5", "Name r1", "Note r5"}));
 }
 
 // Space and Ctrl+Up with rows or columns picked one by one while the program hid the selection
@@ -7428,6 +7432,102 @@ TEST(HiddenPartsOperations, RightClickMarksPicksAndEditsAddressesAsWithNothingHi
                               false);
     expectAsWithNothingHidden("an address right clicked", address,
                               {"Note r3", "http://127.0.0.1/x", "right Note r3"}, false);
+}
+
+// A key that brings the selection the program hid back onto the cells ends the hiding: the next
+// press on a cell selects it, Delete takes the row the key reached and leaves a cell selected,
+// Insert keeps the column the key reached.
+TEST(HiddenPartsOperations, KeyShowingAHiddenSelectionEndsTheHiding) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions((g.Options() & ~goEditing) | goTabs);
+        TNavigation& nav = g.Navigation();
+        nav.AllowDeleteRow = nav.AllowInsertRow = true;
+        g.OnCellsChanged = nullptr;
+        QStringList out;
+        for (const uint16_t key : {uint16_t(VK_DOWN), uint16_t(VK_TAB)})
+            for (const uint16_t then : {uint16_t(VK_LBUTTON), uint16_t(VK_DELETE), uint16_t(VK_INSERT)}) {
+                QString seen = keyWithSelectionHidden(t, key);
+                seen += t.shown(g.Col()) + " " + t.row(g.Row());
+                if (then == VK_LBUTTON) {
+                    advance(1000);
+                    const TPoint at = t.middle(Mode, 3);
+                    click(g, at.X, at.Y);
+                } else {
+                    keyPress(g, then);
+                }
+                out << seen + ", then " + (g.SelectionHidden() ? "hidden " : "shown ") + t.shown(g.Col()) + " " +
+                           t.row(g.Row()) + QStringLiteral(" of %1").arg(g.RowCount());
+            }
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Note r5, then shown Mode r3 of 6", "Note r5, then shown Note r4 of 5", "Note r4, then shown Note r of 6",
+                               "Name r1, then shown Mode r3 of 6", "Name r1, then shown Name r2 of 5", "Name r2, then shown Name r of 6"}));
+}
+
+// The row keys while the program hid the selection outside the cells: Delete asks for and takes
+// no row, Ctrl+Up and Ctrl+Down with rows moved by the cursor move none, and Insert, before or
+// after, puts a row in after the last one, above a fixed footer row, reported where it went.
+TEST(HiddenPartsOperations, RowKeysWhileTheSelectionIsHidden) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.OnCellsChanged = nullptr;
+        TNavigation& nav = g.Navigation();
+        nav.AllowDeleteRow = nav.AllowInsertRow = nav.CursorMoveRows = true;
+        g.OnCanDeleteRow = [&t](TObject*, int ARow, bool&) { t.log << "may delete " + t.row(t.grid->DisplRowIndex(ARow)); };
+        g.OnAutoInsertRow = [&t](TObject*, int ARow) { t.log << QStringLiteral("inserted at %1").arg(t.grid->DisplRowIndex(ARow)); };
+        using TKey = std::tuple<uint16_t, TShiftState, TInsertPosition>;
+        QStringList out;
+        for (const int footers : {1, 0}) {
+            g.SetFixedFooters(footers);
+            for (const auto& [key, shift, position] :
+                 std::vector<TKey>{{VK_DELETE, 0, pInsertBefore}, {VK_UP, ssCtrl, pInsertBefore}, {VK_DOWN, ssCtrl, pInsertBefore},
+                                   {VK_INSERT, 0, pInsertBefore}, {VK_INSERT, 0, pInsertAfter}}) {
+                nav.InsertPosition = position;
+                const QString seen = keyWithSelectionHidden(t, key, shift);
+                out << seen + (g.Col() < g.ColCount() ? t.shown(g.Col()) + " " + t.row(g.Row()) : QString("hidden")) +
+                           QStringLiteral(" of %1").arg(g.RowCount());
+            }
+        }
+        return out << t.cells() << t.log;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"hidden of 6", "hidden of 6", "hidden of 6", "Name r of 7", "Name r of 8",
+                               "hidden of 8", "hidden of 8", "hidden of 8", "Name r of 9", "Name r of 10",
+                               "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|"
+                               ",,,,,|,,,,,|5,n5,Off,l5,Y,n5|,,,,,|,,,,,",
+                               "inserted at 5", "inserted at 6", "inserted at 8", "inserted at 9"}));
+    }
+}
+
+// Tab with rows added at the end while the program hid the selection outside the cells: as from
+// the last cell, a row is added, above a fixed footer row, and its first cell becomes current.
+TEST(HiddenPartsOperations, TabAddingRowsWhileTheSelectionIsHiddenAddsOneAsFromTheLastCell) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions((g.Options() & ~goEditing) | goTabs);
+        g.OnCellsChanged = nullptr;
+        g.Navigation().SetAdvanceInsert(true);
+        g.OnAutoAddRow = [&t](TObject*, int ARow) { t.log << QStringLiteral("added %1").arg(ARow); };
+        QStringList out;
+        for (const int footers : {1, 0}) {
+            g.SetFixedFooters(footers);
+            const QString seen = keyWithSelectionHidden(t, VK_TAB);
+            out << seen + t.shown(g.Col()) + " " + t.row(g.Row()) + QStringLiteral(" of %1").arg(g.RowCount());
+        }
+        return out << t.cells() << t.log;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Name r of 7", "Name r of 8",
+                               "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|"
+                               ",,,,,|5,n5,Off,l5,Y,n5|,,,,,",
+                               "added 5", "added 7"}));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and what it adds before and after.
 #include "grid/foundation/codings.h"
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/shown_by_press.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/inplace_edit.h"
 #include "grid/stringgrid/search/search_panel.h"
@@ -90,6 +91,8 @@ int TExStringGrid::LastKeyCol() const { return ColCount() - VisibleFixedRightCol
 bool TExStringGridPrivate::InLastAppendRow() { return q.Row() == q.LastKeyRow(); }
 
 void TExStringGrid::WMKeyDown(TMessage& m) {
+    // A key that brings a hidden selection onto the cells ends the hiding, as a press does.
+    const TShownByPress shownByKey(*p);
     uint16_t key = static_cast<uint16_t>(m.WParam);
     const TShiftState shift = static_cast<TShiftState>(m.LParam);
     const bool ctrl = shift & ssCtrl, shiftDown = shift & ssShift, alt = shift & ssAlt;
@@ -320,7 +323,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         }
         if (key == VK_SPACE && onCell && mouse.DisjunctRowSelect()) SetRowSelect(disjunctRow, !RowSelect(disjunctRow));
         if (key == VK_SPACE && onCell && mouse.DisjunctColSelect()) SetColSelect(Col(), !ColSelect(Col()));
-        if (key == VK_DELETE && !alt && nav.AllowDeleteRow && RowCount() - FixedFooters() - FixedRows() >= 1) {
+        if (key == VK_DELETE && !alt && nav.AllowDeleteRow && onCell && RowCount() - FixedFooters() - FixedRows() >= 1) {
             if (!p->deleteRowByKey()) return;
         }
         if (editKey) SaveCellState(Col(), Row());
@@ -504,6 +507,9 @@ bool TExStringGridPrivate::skipFixedCells(uint16_t key) {
 }
 
 void TExStringGridPrivate::insertRowByKey() {
+    // A selection hidden outside the cells stands past the last row: the row goes in after the
+    // last data row, before the footer rows, whichever side the position asks.
+    const bool outside = !currentCellInGrid();
     bool allow = true;
     q.DoCanInsertRow(q.Row(), allow);
     if (!allow) return;
@@ -515,7 +521,9 @@ void TExStringGridPrivate::insertRowByKey() {
     const TShownRow now = shown(current);
     if (now.Value >= 0 && now.Value < q.RowCount()) q.SetRow(now.Value);
     int inserted = q.Row(), toSelect = q.Row();
-    if (Navigation->InsertPosition == pInsertAfter) {
+    if (outside) {
+        inserted = toSelect = q.LastKeyRow() + 1;
+    } else if (Navigation->InsertPosition == pInsertAfter) {
         if (q.FixedRowAlways && q.RowCount() == q.FixedRows()) {
             toSelect = 1;
         } else {
@@ -590,7 +598,8 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
     const TGridRect s = Selection();
     const int top = std::min(s.Top, s.Bottom), bottom = std::max(s.Top, s.Bottom);
 
-    if (movesRows && Key) {
+    // A selection hidden outside the cells holds no row to move.
+    if (movesRows && Key && p->currentCellInGrid()) {
         const int count = bottom - top + 1;
         // Footer rows are no place for data rows: the rows stop above them.
         if (key == VK_DOWN && bottom < LastKeyRow()) {

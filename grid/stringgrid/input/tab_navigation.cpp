@@ -74,18 +74,18 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
     };
 
     const int col = q.Col(), row = q.Row();
+    // A selection hidden outside the cells has no row or column to step from: a step back goes
+    // back from the end, onto the last cell that takes the Tab.
+    const bool outside = !currentCellInGrid();
     if (Backward && nav.TabAdvanceDirection != adLeftRight) {
-        if (row > q.FixedRows()) {
+        if (row > q.FixedRows() && !outside) {
             q.SetRow(row - 1);
         } else {
             q.SetRow(lastNormalRow);
-            if (!(col > firstNormal && toColumn(col - 1, -1))) toColumn(lastCol, -1);
+            if (!(col > firstNormal && !outside && toColumn(col - 1, -1))) toColumn(lastCol, -1);
             toBase();
         }
     } else if (Backward && col > firstNormal) {
-        // A selection hidden outside the cells has no row to search: the step goes back from the
-        // end, onto the last cell that takes the Tab.
-        const bool outside = col >= q.ColCount() || row >= q.RowCount();
         int found = -1;
         for (int c = col - 1; !outside && c >= firstNormal; --c)
             if (CanTabToCell(c, row) && standsForRange(TShownCol(c), TShownRow(row))) {
