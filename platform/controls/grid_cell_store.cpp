@@ -119,24 +119,27 @@ void TGridCellStore::PermuteRows(int First, const std::vector<int>& From) {
     const size_t end = std::max(stored, first + From.size());
     // The rows are gathered into their new order once, the rows around the range with them, and
     // the gathered list takes the old one's place: no row is moved twice. The list gathered into
-    // is the one the last call on this thread left, emptied, so that a large one's pages are not
-    // asked of the system anew each time; one far larger than this call needs goes.
+    // is the one the last call on this thread left, all its rows empty, so that a large one's
+    // pages are not asked of the system anew each time and no row needs making or clearing; one
+    // far larger than this call needs goes.
     thread_local std::vector<Row> spare;
     std::vector<Row>& next = spare;
     if (next.capacity() > 2 * end) next = {};
-    next.reserve(end);
-    auto take = [&](size_t r) { return r < stored ? std::move(rows_[r]) : Row(); };
-    for (size_t r = 0; r < first; ++r) next.push_back(std::move(rows_[r]));
+    next.resize(end);
+    // Each row trades places with an empty one: the old list ends with only empty rows.
+    auto take = [&](size_t to, size_t r) {
+        if (r < stored) next[to].swap(rows_[r]);
+    };
+    for (size_t r = 0; r < first; ++r) take(r, r);
     // The rows are read in no order of memory: each is fetched some turns before it is moved.
     constexpr size_t ahead = 16;
     for (size_t k = 0; k < From.size(); ++k) {
         if (k + ahead < From.size() && first + static_cast<size_t>(From[k + ahead]) < stored)
             __builtin_prefetch(&rows_[first + static_cast<size_t>(From[k + ahead])]);
-        next.push_back(take(first + static_cast<size_t>(From[k])));
+        take(first + k, first + static_cast<size_t>(From[k]));
     }
-    for (size_t r = first + From.size(); r < stored; ++r) next.push_back(std::move(rows_[r]));
+    for (size_t r = first + From.size(); r < stored; ++r) take(r, r);
     rows_.swap(next);
-    next.clear();
     // Rows past those stored before stay unstored while empty, as PutRow leaves them.
     while (rows_.size() > stored && rows_.back().empty()) rows_.pop_back();
 }
