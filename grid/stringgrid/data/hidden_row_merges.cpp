@@ -21,6 +21,17 @@ int nextShownCol(const TExStringGrid& Grid, int Col, int Last) {
     return -1;
 }
 
+// The first shown column of a range whose first column is hidden: past the columns put in right
+// after that one, which stand outside the range meanwhile.
+int firstShownOf(const TExStringGrid& Grid, const THeldColumnMerge& Range) { return nextShownCol(Grid, Range.Col + Range.PutIn, Range.Right); }
+
+// The same for the range from real column Left to Right over the real rows Top .. Bottom.
+int firstShownOf(TExStringGrid& Grid, int Left, int Right, TRealRow Top, TRealRow Bottom) {
+    for (const THeldColumnMerge& m : TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges())
+        if (m.Col == Left && m.Right == Right && m.Top <= Bottom && m.Bottom >= Top) return firstShownOf(Grid, m);
+    return nextShownCol(Grid, Left, Right);
+}
+
 // Calls Field (getter, setter) for each look of a cell's record: its colours, font, alignment
 // and border. The brush colour comes last, as its setter repaints the cell.
 template <typename F>
@@ -117,7 +128,7 @@ int trueLeft(TExStringGrid& Grid, const TRect& Range) {
     const TRealRow top = p.real(TShownRow(Range.Top)), bottom = p.real(TShownRow(Range.Bottom));
     int left = Range.Left;
     for (const THeldColumnMerge& m : p.FHiddenCols.HeldMerges())
-        if (m.Col < left && m.Right == Range.Right && m.Top <= bottom && m.Bottom >= top && nextShownCol(Grid, m.Col, m.Right) == Range.Left)
+        if (m.Col < left && m.Right == Range.Right && m.Top <= bottom && m.Bottom >= top && firstShownOf(Grid, m) == Range.Left)
             left = m.Col;
     return left;
 }
@@ -142,7 +153,7 @@ std::pair<int, int> realRowsOf(TExStringGrid& Grid, const TRect& Range, int Left
 // first row in view; none when no cell of it is in view.
 std::optional<std::pair<int, int>> standIn(TExStringGrid& Grid, int Left, int Right, TRealRow Top, TRealRow Bottom) {
     const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
-    const int col = Grid.IsHiddenColumn(Left) ? nextShownCol(Grid, Left, Right) : Left;
+    const int col = Grid.IsHiddenColumn(Left) ? firstShownOf(Grid, Left, Right, Top, Bottom) : Left;
     const int row = p.shown(Top).Value;
     if (col < 0 || col >= Grid.TotalColCount() || row > (p.shown(Bottom + 1) - 1).Value || row >= Grid.RowCount()) return std::nullopt;
     return std::make_pair(col, row);
@@ -294,7 +305,7 @@ void TRowsLeavingView::holdLoneColumnCells(size_t k) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
     const TRealRow real = p.real(TShownRow(FRows[k]));
     for (const THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
-        if (real < m.Top || real > m.Bottom || nextShownCol(FGrid, m.Col, m.Right) != m.Right || FGrid.IsMergedCell(m.Right, FRows[k]))
+        if (real < m.Top || real > m.Bottom || firstShownOf(FGrid, m) != m.Right || FGrid.IsMergedCell(m.Right, FRows[k]))
             continue;
         const auto same = [&](const TCut& cut) { return cut.Row == k && cut.Merge.Left == m.Col; };
         if (std::none_of(FCuts.begin(), FCuts.end(), same)) FCuts.push_back({THeldMerge{m.Col, m.Right, real - m.Top, m.Bottom - real}, k});
@@ -357,7 +368,7 @@ void TRowsComingBack::Shown() {
     // first row: back in view, that row tells what it holds of its own, before anything written
     // for the range while it was hidden goes into it.
     for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
-        const int row = p.shown(m.Top).Value, col = nextShownCol(FGrid, m.Col, m.Right);
+        const int row = p.shown(m.Top).Value, col = firstShownOf(FGrid, m);
         if (col < 0 || row >= FGrid.RowCount() || p.real(TShownRow(row)) != m.Top || !listed(FPlaces, row)) continue;
         m.Shown = FGrid.GetGridCell(col, row);
         m.Look = lookOf(FGrid, TRealCol(col), TShownRow(row));
@@ -366,7 +377,7 @@ void TRowsComingBack::Shown() {
         // The display rows of the range's real rows now in view follow each other.
         // A range whose first column is out of view starts at its next shown one; one wholly out
         // of view stays merged where it is.
-        const int next = FGrid.IsHiddenColumn(range.Left) ? nextShownCol(FGrid, range.Left, range.Right) : -1;
+        const int next = FGrid.IsHiddenColumn(range.Left) ? firstShownOf(FGrid, range.Left, range.Right, range.Top, range.Bottom) : -1;
         const TRect box{next >= 0 ? next : keptLeft(range), p.shown(range.Top).Value, range.Right, (p.shown(range.Bottom + 1) - 1).Value};
         if (box.Bottom < box.Top || box.Right >= FGrid.TotalColCount() || box.Bottom >= FGrid.RowCount()) continue;
         // What is merged inside it is what was left of the range; a range reaching out of it is
@@ -448,7 +459,7 @@ void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
         // they were written into that range too.
         TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
         for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges())
-            if (m.Top == p.real(TShownRow(Box.Top)) && nextShownCol(FGrid, m.Col, m.Right) == Box.Left) m.Look = WrittenLook;
+            if (m.Top == p.real(TShownRow(Box.Top)) && firstShownOf(FGrid, m) == Box.Left) m.Look = WrittenLook;
         return;
     }
 }
@@ -512,14 +523,13 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
         // The rows of the range now in view follow each other.
         const int top = p.shown(m.Top).Value, bottom = (p.shown(m.Bottom + 1) - 1).Value;
         if (m.Col != Col || m.Right >= Grid.TotalColCount() || bottom < top || bottom >= Grid.RowCount()) continue;
-        const int next = nextShownCol(Grid, Col, m.Right), restLeft = nextShownCol(Grid, Col + m.PutIn, m.Right);
-        if (next < 0 || restLeft < 0) continue;
+        const int next = firstShownOf(Grid, m);
+        if (next < 0) continue;
         // The rest of the range as it was left, past the columns put in before it: merged over
         // the same cells, or one cell alone.
-        const TRect rest{restLeft, top, m.Right, bottom};
+        const TRect rest{next, top, m.Right, bottom};
         const bool single = rest.Left == rest.Right && rest.Top == rest.Bottom;
-        const bool asLeft =
-            single ? !Grid.IsMergedCell(restLeft, top) : Grid.IsMergedCell(restLeft, top) && Grid.FullCell(restLeft, top) == rest;
+        const bool asLeft = single ? !Grid.IsMergedCell(next, top) : Grid.IsMergedCell(next, top) && Grid.FullCell(next, top) == rest;
         if (!asLeft) continue;
         ClearMergeData(Grid, rest);
         if (!MergeIfFree(Grid, TRect{Col, top, m.Right, bottom})) continue;
