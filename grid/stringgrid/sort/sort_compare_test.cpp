@@ -191,7 +191,9 @@ TEST(SortNumberTest, QuickReadingAgreesWithTheGeneralOne) {
         const QString text = QString::number(k % 2 ? -value : value, 'f', random.bounded(0, 8));
         const bool taken = agree(text);
         // Fewer than 15 characters hold too few digits to leave the exact mantissas.
-        if (text.size() < 15) EXPECT_TRUE(taken) << text.toStdString();
+        if (text.size() < 15) {
+            EXPECT_TRUE(taken) << text.toStdString();
+        }
     }
 }
 
