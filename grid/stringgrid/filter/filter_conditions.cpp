@@ -29,11 +29,12 @@ void TFilter::RemoveColumnFilter(int Col) {
 
 void TFilter::RepaintColumn(int Col) const {
     // The filter names the stored column; its header, and the row whose button shows the
-    // filter's look, are repainted where the column is shown.
+    // filter's look, are repainted where the column is shown, whole when merged: the button
+    // stands at the range's right.
     if (!FOwner || Col < 0 || FOwner->IsHiddenColumn(Col)) return;
     const int shown = TExStringGridPrivate::of(*FOwner).shown(TRealCol(Col)).Value;
-    FOwner->InvalidateCell(shown, 0);
-    if (FOwner->FilterDropDownRow != 0) FOwner->InvalidateCell(shown, FOwner->FilterDropDownRow);
+    FOwner->RepaintCell(shown, 0);
+    if (FOwner->FilterDropDownRow != 0) FOwner->RepaintCell(shown, FOwner->FilterDropDownRow);
 }
 
 void TFilter::RepaintColumns() const {

@@ -264,4 +264,30 @@ TEST_F(FilterDropDown, AnOpenListClosesWhenAnotherControlTakesTheMouseOrTheFocus
     }
 }
 
+
+// A merged header's button stands at the right of the range: a condition set or removed there
+// repaints it, with a column hidden before or inside the range (and the note after it).
+TEST_F(FilterDropDown, PickRepaintsTheButtonOfAMergedHeader) {
+    for (const int hidden : {-1, 0, 2, 3}) {
+        SCOPED_TRACE(hidden);
+        delete grid;
+        grid = new TTestStringGrid(form);
+        grid->SetParent(form);
+        fill(*grid);
+        grid->SetFilterDropDownAuto(true);
+        grid->SetBounds(0, 0, 600, 400);
+        grid->AutoFilterUpdate = false;
+        grid->SetFixedCols(0);
+        grid->MergeCells(1, 0, 3, 1);
+        if (hidden >= 0) grid->HideColumn(hidden);
+        grid->HandleNeeded();
+        for (const int item : {2, 0}) {
+            TInvalidationRecorder repaints;
+            pick(1, item);
+            const TRect button = grid->CellRect(grid->RealToDisplCol(1), 0);
+            EXPECT_TRUE(repaints.Covers({button.Right - 9, button.Top + 8})) << item;
+        }
+    }
+}
+
 }  // namespace
