@@ -265,10 +265,10 @@ TEST_F(FilterDropDown, AnOpenListClosesWhenAnotherControlTakesTheMouseOrTheFocus
 }
 
 
-// A merged header's button stands at the right of the range: a condition set or removed there
-// repaints it, with a column hidden before or inside the range (and the note after it).
+// A merged header's button stands at the right of the range: a value picked from the list it
+// opens, or (All), repaints it, with a column hidden before the range, at its start or inside it.
 TEST_F(FilterDropDown, PickRepaintsTheButtonOfAMergedHeader) {
-    for (const int hidden : {-1, 0, 2, 3}) {
+    for (const int hidden : {-1, 0, 1, 2, 3}) {
         SCOPED_TRACE(hidden);
         delete grid;
         grid = new TTestStringGrid(form);
@@ -281,10 +281,13 @@ TEST_F(FilterDropDown, PickRepaintsTheButtonOfAMergedHeader) {
         grid->MergeCells(1, 0, 3, 1);
         if (hidden >= 0) grid->HideColumn(hidden);
         grid->HandleNeeded();
+        const TRect button = grid->CellRect(grid->RealToDisplCol(2), 0);
         for (const int item : {2, 0}) {
+            click(*grid, button.Right - 8, button.Top + 8);
+            ASSERT_TRUE(grid->FilterDropList().Visible());
             TInvalidationRecorder repaints;
-            pick(1, item);
-            const TRect button = grid->CellRect(grid->RealToDisplCol(1), 0);
+            grid->FilterDropDownSelect(&grid->FilterDropList(), item);
+            EXPECT_EQ(grid->Filter().Count(), item ? 1 : 0);
             EXPECT_TRUE(repaints.Covers({button.Right - 9, button.Top + 8})) << item;
         }
     }
