@@ -7559,4 +7559,64 @@ TEST(HiddenPartsOperations, TabAddingRowsWhileTheSelectionIsHiddenAddsOneAsFromT
     }
 }
 
+// The text editor left by Up, Down, Enter and the cursor walk, rows picked one by one: each marks
+// the row it reaches alone. A walk steps past a range merged over the hidden parts, and a walk
+// back onto a cell the range covers lands where the range stands, range select on, as the
+// arrows do: Down then goes on below the range's first column.
+TEST(HiddenPartsOperations, EditorLeftByItsKeysMarksTheRowReachedAndLandsOnARangeWhereItStands) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        TNavigation& nav = g.Navigation();
+        nav.CursorWalkEditor = true;
+        nav.AdvanceOnEnter = true;
+        g.Columns().Items(g.RealColIndex(Lock))->SetFixed(false);
+        g.MouseActions().SetDisjunctRowSelect(true);
+        QStringList out;
+        const auto at = [&] {
+            TInplaceEdit* text = g.InplaceEditor();
+            out << t.shown(g.Col()) + " " + t.row(g.Row()) + (text && text->Visible() ? " editing " + text->Text() + " " : " ") + t.marks();
+        };
+        const auto leave = [&](int ACol, int ARow, std::initializer_list<uint16_t> Keys) {
+            g.ClearRowSelect();
+            g.SelectRows(2, 1);
+            g.SelectRows(4, 1);
+            g.SetFocus();
+            g.FocusCell(ACol, ARow);
+            keyPress(g, VK_F2);
+            for (const uint16_t key : Keys) {
+                keyPress(*FocusedControl(), key);
+                processPosted();
+                at();
+            }
+            if (TWinControl* editor = FocusedControl(); editor && editor != &g) keyPress(*editor, VK_ESCAPE);
+        };
+        for (const bool stored : {false, true}) {
+            g.MouseActions().RowSelectPersistent = stored;
+            leave(Name, 3, {VK_UP});
+            leave(Name, 3, {VK_DOWN});
+            leave(Note, 3, {VK_RETURN});
+        }
+        // Ranges over the stored columns from Name to Lock and from Lock to the last: the hidden
+        // column inside when it stands there, and after the last shown one.
+        const int name = g.RealColIndex(Name), lock = g.RealColIndex(Lock);
+        g.MergeCells(name, 2, lock - name + 1, 1);
+        g.MergeCells(lock, 4, g.TotalColCount() - lock, 1);
+        g.MouseActions().SetDisjunctRowSelect(false);
+        EXPECT_TRUE(g.Options() & goRangeSelect);
+        leave(Name, 2, {VK_END, VK_RIGHT});
+        leave(Lock, 4, {VK_END, VK_RIGHT});
+        leave(Name, 5, {VK_HOME, VK_LEFT, VK_DOWN});
+        return out << t.cells();
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Name r2 -- -s -- -- -- ", "Name r4 -- -- -- -s -- ", "Name r4 editing n4 -- -- -- -s -- ",
+                               "Name r2 -- -s -- -- -- ", "Name r4 -- -- -- -s -- ", "Name r4 editing n4 -- -- -- -s -- ",
+                               "Name r2 editing n2 -- -s -- -- -- ", "Flag r2 -- -- -- -- -- ",
+                               "Lock r4 editing l4 -- -- -- -- -- ", "Name r5 editing n5 -- -- -- -- -s ",
+                               "Name r5 editing n5 -- -- -- -- -s ", "Lock r4 editing l4 -- -- -- -- -- ", "Lock r5 -- -- -- -- -- ",
+                               "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}));
+    }
+}
+
 }  // namespace

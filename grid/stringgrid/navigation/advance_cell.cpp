@@ -153,6 +153,13 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
         // current cell back to the range: the step goes on past it.
         const bool behind = How.Forward && !(Options() & goRangeSelect) && !p->standsForRange(TShownCol(c), TShownRow(r));
         if (step == TStep::Moved && behind) continue;
+        // A step back onto a cell a range covers lands where the range stands, as the arrows do:
+        // the range is asked whether it may be edited, and the next step goes on past it.
+        if (!How.Forward && step == TStep::Moved) {
+            const TExStringGridPrivate::TShownRange range = p->shownRange(TShownCol(c), TShownRow(r));
+            c = range.Left.Value;
+            r = range.Top.Value;
+        }
         bool allow = true;
         CanEditCell(p->real(TShownCol(c)).Value, r, allow);
         if (allow) {

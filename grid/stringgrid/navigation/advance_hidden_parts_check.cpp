@@ -97,7 +97,9 @@ QString shownCells(TWalked& W) {
         }
         rows << row.join(',');
     }
-    return rows.join('|') + " at " + W.cell(g.Col(), g.Row()) + (g.EditMode() ? " editing" : "");
+    QString marks;
+    for (int r = 1; r < g.RowCount(); ++r) marks += g.RowSelect(r) ? 's' : '-';
+    return rows.join('|') + " marks " + marks + " at " + W.cell(g.Col(), g.Row()) + (g.EditMode() ? " editing" : "");
 }
 
 }  // namespace
@@ -170,6 +172,36 @@ int main(int argc, char** argv) {
         step("typed into Mode 1, Escape", [=, &input] {
             input.type("h");
             key(Qt::Key_Escape);
+            key(Qt::Key_Escape);
+        });
+        step("rows marked one by one, a range from Mode to Flag on row 2: Name 4 pressed, F2, Up", [=, &input] {
+            grid->Navigation().SetAdvanceDirection(adLeftRight);
+            grid->Navigation().CursorWalkEditor = true;
+            grid->MouseActions().SetDisjunctRowSelect(true);
+            const int mode = grid->RealColIndex(Mode);
+            grid->MergeCells(mode, 2, grid->RealColIndex(Flag) - mode + 1, 1);
+            grid->SetRowSelect(1, true);
+            grid->SetRowSelect(4, true);
+            input.moveTo(middleOf(*grid, Name, 4));
+            input.press();
+            input.release();
+            key(Qt::Key_F2);
+            key(Qt::Key_Up);
+        });
+        step("F2, Up onto row 2, F2, End, Right onto the range, End, Right past it", [=] {
+            key(Qt::Key_F2);
+            key(Qt::Key_Up);
+            key(Qt::Key_F2);
+            for (int i = 0; i < 2; ++i) {
+                key(Qt::Key_End);
+                key(Qt::Key_Right);
+            }
+        });
+        step("Home, Left back onto the range, typed, Down out of it, Escape", [=, &input] {
+            key(Qt::Key_Home);
+            key(Qt::Key_Left);
+            input.type("i");
+            key(Qt::Key_Down);
             key(Qt::Key_Escape);
         });
         check.script.add(name + "settled", [&check] { return check.clock.after(600); }, [&, g, name] {
