@@ -7559,4 +7559,44 @@ TEST(HiddenPartsOperations, TabAddingRowsWhileTheSelectionIsHiddenAddsOneAsFromT
     }
 }
 
+
+// Cells picked one by one over merged ranges: a press on a range picks its cell once, wherever in
+// the range it lands and whatever the pointer does inside the range before the release, as a
+// press on a single cell picks that cell alone; a drag over a range picks the range once.
+TEST(HiddenPartsOperations, CellsPickedOneByOneOverMergedRangesPickEachRangeOnce) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.MouseActions().SetDisjunctCellSelect(true);
+        mergeFromHidden(t, Name, Lock, 3, 3);
+        g.MergeCells(g.RealColIndex(Note), 2, 1, 3);
+        const auto picks = [&] {
+            QStringList out;
+            for (int i = 0; i < g.SelectedCellsCount(); ++i) out << t.shown(g.SelectedCell(i).X) + " " + t.row(g.SelectedCell(i).Y);
+            out.sort();
+            return out.join(';');
+        };
+        const auto release = [&](TPoint From, TPoint To, unsigned Keys) {
+            advance(1000);
+            mouseMove(g, From.X, From.Y);
+            mouseMessage(g, WM_LBUTTONDOWN, From.X, From.Y, MK_LBUTTON | Keys);
+            mouseMessage(g, WM_MOUSEMOVE, From.X, From.Y, MK_LBUTTON | Keys);
+            mouseMessage(g, WM_MOUSEMOVE, To.X, To.Y, MK_LBUTTON | Keys);
+            mouseMessage(g, WM_LBUTTONUP, To.X, To.Y, Keys);
+            return picks();
+        };
+        QStringList out;
+        for (const int c : {Name, Mode, Lock}) out << release(t.middle(c, 3), t.middle(c, 3), 0);
+        out << release(t.middle(Note, 4), t.middle(Note, 4), MK_CONTROL);
+        out << release(t.middle(Mode, 3), t.middle(Lock, 3), 0);
+        out << release(t.middle(Note, 2), t.middle(Note, 3), 0);
+        out << release(t.middle(Name, 5), t.middle(Mode, 3), 0);
+        return out;
+    };
+    expectAsWithNothingHidden(run);
+    TTwin plain;
+    EXPECT_EQ(run(plain), (QStringList{"Name r3", "Name r3", "Name r3", "Name r3;Note r2", "Name r3", "Note r2",
+                                      "Mode r4;Mode r5;Name r3;Name r4;Name r5"}));
+}
+
 }  // namespace
