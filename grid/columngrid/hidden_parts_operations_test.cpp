@@ -7599,4 +7599,34 @@ TEST(HiddenPartsOperations, CellsPickedOneByOneOverMergedRangesPickEachRangeOnce
                                       "Mode r4;Mode r5;Name r3;Name r4;Name r5"}));
 }
 
+
+// A drag started on a merged range whose first move lands on another part of it (another column
+// and row of the range): the event names the range's cell and carries its text, not the text
+// stored under the part the pointer reached, which the range covers.
+TEST(HiddenPartsOperations, OleDragMovingOntoACoveredPartOfARangeCarriesTheRangesText) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.DragDropSettings().OleDropSource = true;
+        // The base's own text comes back after, for the hidden parts to compare.
+        const int base = mergeFromHidden(t, Name, Lock, 2, 3);
+        const QString own = g.Cells(base, 2);
+        g.SetCells(base, 2, "range");
+        g.OnOleDrag = [&t](TObject*, int ARow, int ACol, QString Data, bool& Allow) {
+            t.log << "drag " + t.stored(ACol) + " " + t.row(ARow) + " " + Data;
+            Allow = false;
+        };
+        g.SetSelection({Name, 2, Lock, 3});
+        const TRect r = g.CellRect(Name, 2);
+        const TPoint from{r.Left + 8, r.Top + 8};
+        mouseMessage(g, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+        mouseMessage(g, WM_MOUSEMOVE, r.Right - 8, r.Bottom - 8, MK_LBUTTON);
+        mouseMessage(g, WM_LBUTTONUP, r.Right - 8, r.Bottom - 8);
+        g.SetCells(base, 2, own);
+        return t.log.filter(QRegularExpression("^drag"));
+    };
+    EXPECT_EQ(expectAsWithNothingHidden(run, THidden{}), QStringList{"drag Name r2 range"});
+    expectAsWithNothingHidden(run);
+}
+
 }  // namespace
