@@ -7619,4 +7619,72 @@ TEST(HiddenPartsOperations, EditorLeftByItsKeysMarksTheRowReachedAndLandsOnARang
     }
 }
 
+// Cells picked one by one over merged ranges: a press on a range picks its cell once, wherever in
+// the range it lands and whatever the pointer does inside the range before the release, as a
+// press on a single cell picks that cell alone; a drag over a range picks the range once.
+TEST(HiddenPartsOperations, CellsPickedOneByOneOverMergedRangesPickEachRangeOnce) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.MouseActions().SetDisjunctCellSelect(true);
+        mergeFromHidden(t, Name, Lock, 3, 3);
+        g.MergeCells(g.RealColIndex(Note), 2, 1, 3);
+        const auto picks = [&] {
+            QStringList out;
+            for (int i = 0; i < g.SelectedCellsCount(); ++i) out << t.shown(g.SelectedCell(i).X) + " " + t.row(g.SelectedCell(i).Y);
+            out.sort();
+            return out.join(';');
+        };
+        const auto release = [&](TPoint From, TPoint To, unsigned Keys) {
+            advance(1000);
+            mouseMove(g, From.X, From.Y);
+            mouseMessage(g, WM_LBUTTONDOWN, From.X, From.Y, MK_LBUTTON | Keys);
+            mouseMessage(g, WM_MOUSEMOVE, From.X, From.Y, MK_LBUTTON | Keys);
+            mouseMessage(g, WM_MOUSEMOVE, To.X, To.Y, MK_LBUTTON | Keys);
+            mouseMessage(g, WM_LBUTTONUP, To.X, To.Y, Keys);
+            return picks();
+        };
+        QStringList out;
+        for (const int c : {Name, Mode, Lock}) out << release(t.middle(c, 3), t.middle(c, 3), 0);
+        out << release(t.middle(Note, 4), t.middle(Note, 4), MK_CONTROL);
+        out << release(t.middle(Mode, 3), t.middle(Lock, 3), 0);
+        out << release(t.middle(Note, 2), t.middle(Note, 3), 0);
+        out << release(t.middle(Name, 5), t.middle(Mode, 3), 0);
+        return out;
+    };
+    expectAsWithNothingHidden(run);
+    TTwin plain;
+    EXPECT_EQ(run(plain), (QStringList{"Name r3", "Name r3", "Name r3", "Name r3;Note r2", "Name r3", "Note r2",
+                                      "Mode r4;Mode r5;Name r3;Name r4;Name r5"}));
+}
+
+// A drag started on a merged range whose first move lands on another part of it (another column
+// and row of the range): the event names the range's cell and carries its text, not the text
+// stored under the part the pointer reached, which the range covers.
+TEST(HiddenPartsOperations, OleDragMovingOntoACoveredPartOfARangeCarriesTheRangesText) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.DragDropSettings().OleDropSource = true;
+        // The base's own text comes back after, for the hidden parts to compare.
+        const int base = mergeFromHidden(t, Name, Lock, 2, 3);
+        const QString own = g.Cells(base, 2);
+        g.SetCells(base, 2, "range");
+        g.OnOleDrag = [&t](TObject*, int ARow, int ACol, QString Data, bool& Allow) {
+            t.log << "drag " + t.stored(ACol) + " " + t.row(ARow) + " " + Data;
+            Allow = false;
+        };
+        g.SetSelection({Name, 2, Lock, 3});
+        const TRect r = g.CellRect(Name, 2);
+        const TPoint from{r.Left + 8, r.Top + 8};
+        mouseMessage(g, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+        mouseMessage(g, WM_MOUSEMOVE, r.Right - 8, r.Bottom - 8, MK_LBUTTON);
+        mouseMessage(g, WM_LBUTTONUP, r.Right - 8, r.Bottom - 8);
+        g.SetCells(base, 2, own);
+        return t.log.filter(QRegularExpression("^drag"));
+    };
+    EXPECT_EQ(expectAsWithNothingHidden(run, THidden{}), QStringList{"drag Name r2 range"});
+    expectAsWithNothingHidden(run);
+}
+
 }  // namespace

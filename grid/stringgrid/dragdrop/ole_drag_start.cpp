@@ -106,19 +106,20 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
         q.GridState() == gsColSizing || d.FMouseSelectMode == TExStringGridPrivate::msResize)
         return;
     d.FHeld.end(hpDragSource);
-    const int realCol = real(TShownCol(ACol)).Value;
-    // The cell standing for a range whose base column is hidden shows the base's text.
+    // A drag from any part of a merged range is the range's: the cell standing for it (past a
+    // hidden base column) and the base's text, not the text stored under a part it covers.
     const TShownRange range = shownRange(TShownCol(ACol), TShownRow(ARow));
-    const QString text = q.Cells(range.startsAt(TShownCol(ACol), TShownRow(ARow)) ? range.BaseCol.Value : realCol, ARow);
+    const int realCol = real(range.Left).Value, row = range.Top.Value;
+    const QString text = q.Cells(range.BaseCol.Value, row);
     bool allow = !(s.OleColumnsOnly && ARow >= q.FixedRows());
-    q.OnOleDrag(&q, ARow, realCol, text, allow);
+    q.OnOleDrag(&q, row, realCol, text, allow);
     if (!allow) {
         // The press turns into a range selection.
         if (q.GridState() == gsNormal) q.SetGridState(gsSelecting);
         return;
     }
     auto source = std::make_shared<TGridDropSource>(q);
-    q.OnOleDragStart(&q, ARow, realCol);
+    q.OnOleDragStart(&q, row, realCol);
     q.DoStartBlockFocus();
     const bool column = ARow < q.FixedRows() && s.OleColumnDragDrop;
     if (s.ShowCells && !d.FOleMoveForm) {

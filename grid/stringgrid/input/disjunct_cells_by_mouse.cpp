@@ -13,8 +13,14 @@ bool TExStringGridPrivate::disjunctCellRelease(TShiftState Shift, int X, int Y) 
     int col = -1, row = -1;
     q.MouseToCell(X, Y, col, row);
     if (col < 0 || row < 0) return true;
-    const TPoint base = q.BaseCell(real(TShownCol(col)).Value, row);
-    const int baseCol = shown(TRealCol(base.X)).Value, baseRow = base.Y;
+    // A merged range is picked by the cell that paints it, wherever in it the press or the drag
+    // lands: its base, or its first shown cell while the base column is hidden.
+    const auto standing = [this](int ACol, int ARow) {
+        const TShownRange range = shownRange(TShownCol(ACol), TShownRow(ARow));
+        return TPoint{range.Left.Value, range.Top.Value};
+    };
+    const TPoint released = standing(col, row);
+    const int baseCol = released.X, baseRow = released.Y;
     if (q.IsFixed(baseCol, baseRow)) {
         if (!q.IsFixed(col, row) && !(Shift & ssCtrl)) clearDisjunctCells();
         return true;
@@ -30,15 +36,17 @@ bool TExStringGridPrivate::disjunctCellRelease(TShiftState Shift, int X, int Y) 
         clearDisjunctCells();
         q.SetSelectedCells(baseCol, baseRow, true);
     }
-    // A single cell selected adds nothing: it is the released cell, or one the press did not
-    // reach (an edit kept open, the selection hidden outside the cells).
+    // A selection within one cell adds nothing: it is the released cell (or range, the drag kept
+    // inside it), or one the press did not reach (an edit kept open, the selection hidden outside
+    // the cells).
     const TGridRect s = q.Selection();
-    if (s.Left == s.Right && s.Top == s.Bottom) {
-        q.RepaintCell(s.Left, s.Top);
+    const TPoint first = standing(s.Left, s.Top);
+    if (first == standing(s.Right, s.Bottom)) {
+        q.RepaintCell(first.X, first.Y);
         return true;
     }
     for (int r = s.Top; r <= s.Bottom; ++r)
         for (int c = s.Left; c <= s.Right; ++c)
-            if (c != baseCol || r != baseRow) q.SetSelectedCells(c, r, true);
+            if (const TPoint cell = standing(c, r); cell != released) q.SetSelectedCells(cell.X, cell.Y, true);
     return true;
 }
