@@ -276,7 +276,10 @@ void TExStringGrid::SetSelectionAsText(const QString& Value) {
         TShownCol col(s.Left);
         for (const QString& field : pasted.Lines[li]) {
             if (ColCount() < col.Value + 1) SetColCount(col.Value + 1);
-            SetGridCell(p->real(col).Value, row, field);
+            // A range whose base column is hidden shows its base's text: the text goes there.
+            const TExStringGridPrivate::TShownRange range = p->shownRange(col, TShownRow(row));
+            const bool hiddenBase = range.startsAt(col, TShownRow(row)) && IsHiddenColumn(range.BaseCol.Value);
+            p->setGridCell(hiddenBase ? range.BaseCol : p->real(col), TShownRow(row), field);
             lastCol = std::max(lastCol, col);
             lastRow = TShownRow(row);
             ++col;
