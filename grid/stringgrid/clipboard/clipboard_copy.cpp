@@ -122,6 +122,8 @@ void TExStringGrid::CutSelectionToClipboard() {
                 const TRealCol rc = p->real(c);
                 if (undo) undo->RegisterChange(rc.Value, r.Value, p->cellEx(rc, r), QString());
                 p->setCellEx(rc, r, QString());
+                // The cell block takes the ranges along: a covered cell's own text would show again.
+                if (formatted && p->isMergedNonBaseCell(rc, r)) p->setGridCell(rc, r, QString());
             }
             if (modified) p->markModified(r);
         }
