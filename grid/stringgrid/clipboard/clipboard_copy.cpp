@@ -16,6 +16,7 @@
 #include "platform/system/clipboard.h"
 
 #include <algorithm>
+#include <vector>
 
 QString TExStringGrid::GetRectAsText(TRect Rect, bool Disjunct) {
     p->FClipTopLeft = {Rect.Left, Rect.Top};
@@ -115,6 +116,7 @@ void TExStringGrid::CutSelectionToClipboard() {
     } else {
         const bool always = p->Navigation->AllowClipboardAlways;
         TExGridUndoRedo* undo = UndoRedo();
+        std::vector<std::pair<TRealCol, TShownRow>> covered;
         if (undo) undo->StartSequence();
         for (TShownRow r(s.Top); r.Value <= s.Bottom; ++r) {
             for (TShownCol c(s.Left); c.Value <= s.Right; ++c) {
@@ -122,13 +124,15 @@ void TExStringGrid::CutSelectionToClipboard() {
                 const TRealCol rc = p->real(c);
                 if (undo) undo->RegisterChange(rc.Value, r.Value, p->cellEx(rc, r), QString());
                 p->setCellEx(rc, r, QString());
-                // The cell block takes the ranges along: a covered cell's own text would show again.
-                if (formatted && p->isMergedNonBaseCell(rc, r)) p->setGridCell(rc, r, QString());
+                if (formatted && p->isMergedNonBaseCell(rc, r)) covered.push_back({rc, r});
             }
             if (modified) p->markModified(r);
         }
         if (undo) undo->StopSequence();
         if (formatted) FreeShownRecords(*this, TShownCol(s.Left), TShownCol(s.Right), TShownRow(s.Top), TShownRow(s.Bottom));
+        // A covered cell whose range went with the cell block would show its own text again.
+        for (const auto& [c, r] : covered)
+            if (!IsMergedCell(c.Value, r.Value)) p->setGridCell(c, r, QString());
     }
     // Listeners are told stored columns, as after a paste.
     p->cellsChanged(TShownCol(s.Left), TShownRow(s.Top), TShownCol(s.Right), TShownRow(s.Bottom));
