@@ -42,12 +42,7 @@ int main(int argc, char** argv) {
     grid->SetCells(HiddenCol, 1, "big");
     grid->SetRow(6);
     const auto at = [grid](int ACol, int ARow) { return NativeScreenMiddle(*grid, grid->CellRect(ACol, ARow)); };
-    const auto ctrl = [&pointer](Qt::Key Key) {
-        pointer.key(Qt::Key_Control, true);
-        pointer.key(Key, true);
-        pointer.key(Key, false);
-        pointer.key(Qt::Key_Control, false);
-    };
+    const auto ctrl = [&pointer](Qt::Key Key) { pointer.keyWith(Qt::Key_Control, Key); };
     const auto select = [&](int FromCol, int FromRow, int ToCol, int ToRow) {
         pointer.moveTo(at(FromCol, FromRow));
         pointer.press();
