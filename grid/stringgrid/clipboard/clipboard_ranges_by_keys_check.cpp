@@ -1,8 +1,8 @@
 // On a real display: a merged range whose base column is hidden, selected by the pointer, copied
 // by Ctrl+C as the grid's own cell block and pasted by Ctrl+V on another row, lands as the range
 // it shows; one copied value pasted by Ctrl+V over a selection across the hidden column fills
-// each shown cell; Ctrl+X over the range empties all it shows. The hidden column keeps its cells
-// outside the range.
+// each shown cell; Ctrl+X over the range empties all it shows; Ctrl+C over rows picked one by one
+// copies their shown cells. The hidden column keeps its cells outside the range.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
@@ -80,6 +80,18 @@ int main(int argc, char** argv) {
     script.add("Ctrl+X emptied the range", [&] { return row(*grid, 1) != "1:1,big,big,5:1"; }, [&] {
         std::printf("row 1: %s\n", qPrintable(row(*grid, 1)));
         if (row(*grid, 1) != "1:1,,,5:1") check.faults << "the cut left " + row(*grid, 1);
+        // Rows 2 and 3 picked one by one: Ctrl+C copies their shown cells.
+        nav.AllowFmtClipboard = false;
+        grid->MouseActions().SetDisjunctRowSelect(true);
+        grid->SelectRows(2, 1);
+        grid->SelectRows(3, 1);
+        Clipboard().SetContent(QString(), {});
+        ctrl(Qt::Key_C);
+    });
+    script.add("Ctrl+C copied the picked rows", [&] { return !Clipboard().AsText().isEmpty(); }, [&] {
+        const QString text = Clipboard().AsText();
+        std::printf("picked rows copied \"%s\"\n", qPrintable(QString(text).replace('\t', "\\t").replace("\r\n", "\\r\\n")));
+        if (text != "1:2\t3:2\t4:2\t5:2\r\n1:3\t3:3\t4:3\t5:3\r\n") check.faults << "the picked rows copied as " + text;
         grid->UnHideColumnsAll();
         for (int r = 2; r < 7; ++r)
             if (grid->Cells(HiddenCol, r) != QStringLiteral("2:%1").arg(r)) check.faults << "the hidden column changed on row " + QString::number(r);
