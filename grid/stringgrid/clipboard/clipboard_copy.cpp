@@ -5,6 +5,7 @@
 #include "grid/foundation/html_export.h"
 #include "grid/foundation/html_text.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/clipboard/shown_text_column.h"
 #include "grid/stringgrid/data/shown_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -33,7 +34,7 @@ QString TExStringGrid::GetRectAsText(TRect Rect, bool Disjunct) {
             if (colsOnly && !ColSelect(c.Value)) continue;
             if (!first) text += u'\t';
             first = false;
-            const int rc = p->real(c).Value;
+            const int rc = ShownTextColumn(*p, c, r).Value;
             QString t = SaveCell(rc, r.Value);
             if (t.startsWith(QLatin1String("|\\"))) t = DecodeWideText(t);
             if (!p->Navigation->CopyHTMLTagsToClipboard && t.contains(QLatin1String("</"))) t = StrippedCells(rc, r.Value);

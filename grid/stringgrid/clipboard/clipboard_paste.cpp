@@ -5,6 +5,7 @@
 #include "grid/stringgrid/cells/check_box_undo.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/clipboard/pasted_rows.h"
+#include "grid/stringgrid/clipboard/shown_text_column.h"
 #include "grid/stringgrid/data/cell_records.h"
 #include "grid/stringgrid/model/cell_graphic.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -276,10 +277,7 @@ void TExStringGrid::SetSelectionAsText(const QString& Value) {
         TShownCol col(s.Left);
         for (const QString& field : pasted.Lines[li]) {
             if (ColCount() < col.Value + 1) SetColCount(col.Value + 1);
-            // A range whose base column is hidden shows its base's text: the text goes there.
-            const TExStringGridPrivate::TShownRange range = p->shownRange(col, TShownRow(row));
-            const bool hiddenBase = range.startsAt(col, TShownRow(row)) && IsHiddenColumn(range.BaseCol.Value);
-            p->setGridCell(hiddenBase ? range.BaseCol : p->real(col), TShownRow(row), field);
+            p->setGridCell(ShownTextColumn(*p, col, TShownRow(row)), TShownRow(row), field);
             lastCol = std::max(lastCol, col);
             lastRow = TShownRow(row);
             ++col;
