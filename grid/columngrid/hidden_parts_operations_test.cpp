@@ -7572,8 +7572,9 @@ QString shownTexts(TTwin& t) {
 }
 
 // A range over Name .. Lock on row 2 holding "big", its base in the hidden column when that stands
-// just before Name: written as selection text, cut with its cell block, and its cell block copied
-// onto row 4. The clipboard's text and the cells as shown after each.
+// just before Name: written as selection text, cut with its cell block, its cell block copied onto
+// row 4, and copied as the cells hold their texts. The clipboard's text and the cells as shown
+// after each.
 TEST(HiddenPartsOperations, MergedRangeBasedInTheHiddenColumnWrittenCutAndCopiedAsTheOthers) {
     const std::vector<std::function<void(TTwin&)>> steps = {
         [](TTwin& t) {
@@ -7591,6 +7592,11 @@ TEST(HiddenPartsOperations, MergedRangeBasedInTheHiddenColumnWrittenCutAndCopied
             t.grid->CopySelectionToClipboard();
             t.grid->SetSelection({Name, 4, Name, 4});
             t.grid->PasteSelectionFromClipboard();
+        },
+        [](TTwin& t) {
+            t.grid->SaveVirtCells = false;
+            t.grid->SetSelection({Name, 2, Lock, 2});
+            t.grid->CopySelectionToClipboard();
         },
     };
     const TOperation run = [&steps](TTwin& t) {
@@ -7611,7 +7617,9 @@ TEST(HiddenPartsOperations, MergedRangeBasedInTheHiddenColumnWrittenCutAndCopied
                                "big\tbig\tbig\tN\tn2\r\nn3\tOff\tl3\tY\tn3\r\n",
                                "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,,,,,|3,,,l3,,|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
                                "big\tbig\tbig",
-                               "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,big,big,big,N,n2|3,n3,Off,l3,Y,n3|4,big,big,big,N,n4|5,n5,Off,l5,Y,n5"}));
+                               "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,big,big,big,N,n2|3,n3,Off,l3,Y,n3|4,big,big,big,N,n4|5,n5,Off,l5,Y,n5",
+                               "big\tOn\tl2",
+                               "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,big,big,big,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}));
     }
 }
 
