@@ -7687,4 +7687,67 @@ TEST(HiddenPartsOperations, OleDragMovingOntoACoveredPartOfARangeCarriesTheRange
     expectAsWithNothingHidden(run);
 }
 
+// Every shown cell's text as the grid shows it: a merged range's from its base.
+QString shownTexts(TTwin& t) {
+    QStringList rows;
+    for (int r = 0; r < t.grid->RowCount(); ++r) {
+        QStringList line;
+        for (int c = 0; c < t.grid->ColCount(); ++c) line << t.grid->GetCellEx(t.grid->RealColIndex(c), r);
+        rows << line.join(',');
+    }
+    return rows.join('|');
+}
+
+// A range over Name .. Lock on row 2 holding "big", its base in the hidden column when that stands
+// just before Name: written as selection text, cut with its cell block, its cell block copied onto
+// row 4, and copied as the cells hold their texts. The clipboard's text and the cells as shown
+// after each.
+TEST(HiddenPartsOperations, MergedRangeBasedInTheHiddenColumnWrittenCutAndCopiedAsTheOthers) {
+    const std::vector<std::function<void(TTwin&)>> steps = {
+        [](TTwin& t) {
+            t.grid->SetSelection({Name, 2, Name, 2});
+            t.grid->SetSelectionAsText("a\tb\tc\td");
+        },
+        [](TTwin& t) {
+            t.grid->Navigation().AllowFmtClipboard = true;
+            t.grid->SetSelection({Mode, 2, Note, 3});
+            t.grid->CutSelectionToClipboard();
+        },
+        [](TTwin& t) {
+            t.grid->Navigation().AllowFmtClipboard = true;
+            t.grid->SetSelection({Name, 2, Name, 2});
+            t.grid->CopySelectionToClipboard();
+            t.grid->SetSelection({Name, 4, Name, 4});
+            t.grid->PasteSelectionFromClipboard();
+        },
+        [](TTwin& t) {
+            t.grid->SaveVirtCells = false;
+            t.grid->SetSelection({Name, 2, Lock, 2});
+            t.grid->CopySelectionToClipboard();
+        },
+    };
+    const TOperation run = [&steps](TTwin& t) {
+        QStringList out;
+        for (const auto& step : steps) {
+            TTwin fresh(t.hidden);
+            Clipboard().SetContent(QString(), {});
+            fresh.grid->SetCells(mergeFromHidden(fresh, Name, Lock, 2, 2), 2, "big");
+            step(fresh);
+            out << Clipboard().AsText() << shownTexts(fresh);
+        }
+        return out;
+    };
+    ScriptedClipboard clipboard;
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"", "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,a,a,a,d,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+                               "big\tbig\tbig\tN\tn2\r\nn3\tOff\tl3\tY\tn3\r\n",
+                               "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,,,,,|3,,,l3,,|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+                               "big\tbig\tbig",
+                               "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,big,big,big,N,n2|3,n3,Off,l3,Y,n3|4,big,big,big,N,n4|5,n5,Off,l5,Y,n5",
+                               "big\tOn\tl2",
+                               "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,big,big,big,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}));
+    }
+}
+
 }  // namespace

@@ -70,6 +70,13 @@ void XServerPointer::key(Qt::Key key, bool down) {
     XFlush(d);
 }
 
+void XServerPointer::keyWith(Qt::Key modifier, Qt::Key key) {
+    this->key(modifier, true);
+    this->key(key, true);
+    this->key(key, false);
+    this->key(modifier, false);
+}
+
 void XServerPointer::type(const QString& text) {
     for (const QChar ch : text) {
         const auto k = static_cast<Qt::Key>(ch.toUpper().unicode());

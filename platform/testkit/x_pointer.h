@@ -30,6 +30,8 @@ public:
     // arrows, Home, End, the page keys, F1 to F12, a letter or digit), as the user's hand gives it:
     // the window manager sees what it takes for itself (Alt+Tab). Any other key ends the program.
     void key(Qt::Key key, bool down);
+    // A key pressed and released while a modifier is held (Ctrl+C, Shift+Insert).
+    void keyWith(Qt::Key modifier, Qt::Key key);
     // Lower-case letters and digits typed one after another, as fast as the hand can.
     void type(const QString& text);
     // Where the server has the pointer now.

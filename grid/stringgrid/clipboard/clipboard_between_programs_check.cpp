@@ -73,12 +73,7 @@ int main(int argc, char** argv) {
     // A press on the current cell could open its editor: the press goes to another.
     grid->SetRow(3);
     const auto at = [grid](int ACol, int ARow) { return NativeScreenMiddle(*grid, grid->CellRect(ACol, ARow)); };
-    const auto ctrl = [&pointer](Qt::Key Key) {
-        pointer.key(Qt::Key_Control, true);
-        pointer.key(Key, true);
-        pointer.key(Key, false);
-        pointer.key(Qt::Key_Control, false);
-    };
+    const auto ctrl = [&pointer](Qt::Key Key) { pointer.keyWith(Qt::Key_Control, Key); };
 
     QProcess reader;
     reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);

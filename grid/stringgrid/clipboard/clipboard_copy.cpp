@@ -5,6 +5,7 @@
 #include "grid/foundation/html_export.h"
 #include "grid/foundation/html_text.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/clipboard/shown_text_column.h"
 #include "grid/stringgrid/data/shown_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -16,6 +17,7 @@
 #include "platform/system/clipboard.h"
 
 #include <algorithm>
+#include <vector>
 
 QString TExStringGrid::GetRectAsText(TRect Rect, bool Disjunct) {
     p->FClipTopLeft = {Rect.Left, Rect.Top};
@@ -32,7 +34,7 @@ QString TExStringGrid::GetRectAsText(TRect Rect, bool Disjunct) {
             if (colsOnly && !ColSelect(c.Value)) continue;
             if (!first) text += u'\t';
             first = false;
-            const int rc = p->real(c).Value;
+            const int rc = ShownTextColumn(*p, c, r).Value;
             QString t = SaveCell(rc, r.Value);
             if (t.startsWith(QLatin1String("|\\"))) t = DecodeWideText(t);
             if (!p->Navigation->CopyHTMLTagsToClipboard && t.contains(QLatin1String("</"))) t = StrippedCells(rc, r.Value);
@@ -115,6 +117,7 @@ void TExStringGrid::CutSelectionToClipboard() {
     } else {
         const bool always = p->Navigation->AllowClipboardAlways;
         TExGridUndoRedo* undo = UndoRedo();
+        std::vector<std::pair<TRealCol, TShownRow>> covered;
         if (undo) undo->StartSequence();
         for (TShownRow r(s.Top); r.Value <= s.Bottom; ++r) {
             for (TShownCol c(s.Left); c.Value <= s.Right; ++c) {
@@ -122,11 +125,15 @@ void TExStringGrid::CutSelectionToClipboard() {
                 const TRealCol rc = p->real(c);
                 if (undo) undo->RegisterChange(rc.Value, r.Value, p->cellEx(rc, r), QString());
                 p->setCellEx(rc, r, QString());
+                if (formatted && p->isMergedNonBaseCell(rc, r)) covered.push_back({rc, r});
             }
             if (modified) p->markModified(r);
         }
         if (undo) undo->StopSequence();
         if (formatted) FreeShownRecords(*this, TShownCol(s.Left), TShownCol(s.Right), TShownRow(s.Top), TShownRow(s.Bottom));
+        // A covered cell whose range went with the cell block would show its own text again.
+        for (const auto& [c, r] : covered)
+            if (!IsMergedCell(c.Value, r.Value)) p->setGridCell(c, r, QString());
     }
     // Listeners are told stored columns, as after a paste.
     p->cellsChanged(TShownCol(s.Left), TShownRow(s.Top), TShownCol(s.Right), TShownRow(s.Bottom));

@@ -5,6 +5,7 @@
 #include "grid/stringgrid/cells/check_box_undo.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/clipboard/pasted_rows.h"
+#include "grid/stringgrid/clipboard/shown_text_column.h"
 #include "grid/stringgrid/data/cell_records.h"
 #include "grid/stringgrid/model/cell_graphic.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -276,7 +277,7 @@ void TExStringGrid::SetSelectionAsText(const QString& Value) {
         TShownCol col(s.Left);
         for (const QString& field : pasted.Lines[li]) {
             if (ColCount() < col.Value + 1) SetColCount(col.Value + 1);
-            SetGridCell(p->real(col).Value, row, field);
+            p->setGridCell(ShownTextColumn(*p, col, TShownRow(row)), TShownRow(row), field);
             lastCol = std::max(lastCol, col);
             lastRow = TShownRow(row);
             ++col;

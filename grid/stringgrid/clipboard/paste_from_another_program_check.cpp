@@ -62,12 +62,6 @@ int main(int argc, char** argv) {
     // A press on the current cell could open its editor: the presses go to others.
     grid->SetRow(5);
     const auto at = [grid](int ACol, int ARow) { return NativeScreenMiddle(*grid, grid->CellRect(ACol, ARow)); };
-    const auto keys = [&pointer](Qt::Key Modifier, Qt::Key Key) {
-        pointer.key(Modifier, true);
-        pointer.key(Key, true);
-        pointer.key(Key, false);
-        pointer.key(Modifier, false);
-    };
 
     QProcess owner;
     owner.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -108,7 +102,7 @@ int main(int argc, char** argv) {
                    [&, col] { pointer.moveTo(at(col, 4)); });
         script.add("the selection reaches the fourth shown row", [&, col] { return selected(col); }, [&, p] {
             pointer.release();
-            keys(p.modifier, p.key);
+            pointer.keyWith(p.modifier, p.key);
             since.restart();
         });
         script.add(p.keys + " pasted", [&, col] { return !grid->Cells(col, 4).isEmpty() || since.elapsed() > 5000; },

@@ -33,12 +33,18 @@ QString joinNumbers(const std::vector<int>& Values) {
     return parts.join(u',');
 }
 
-// SpanX: the cell's column span (or a covered cell's offset to its base) as the stream counts columns.
-TCellRecord propertiesRecord(const TCellProperties& P, bool HasGraphic, int SpanX) {
+// Span.X: the cell's column span (or a covered cell's offset to its base) as the stream counts columns.
+// A range is told by its base cell: whether the cell is one and the spans, as the stream counts them.
+struct TStreamSpan {
+    bool IsBase;
+    int X, Y;
+};
+
+TCellRecord propertiesRecord(const TCellProperties& P, bool HasGraphic, TStreamSpan Span) {
     TCellRecord r(GridCellPropIO);
-    r.Set("IsBaseCell", P.IsBaseCell());
-    r.Set("CellSpanX", SpanX);
-    r.Set("CellSpanY", P.CellSpanY());
+    r.Set("IsBaseCell", Span.IsBase);
+    r.Set("CellSpanX", Span.X);
+    r.Set("CellSpanY", Span.Y);
     r.Set("Alignment", static_cast<int>(P.Alignment()));
     r.Set("BorderColor", static_cast<qint64>(P.BorderColor()));
     r.Set("BorderWidth", P.BorderWidth());
@@ -387,6 +393,16 @@ int shownSpanX(const TExStringGridPrivate& d, TRealCol Col, const TCellPropertie
     return shown - d.shown(Col - sx);
 }
 
+// The cell that stands for a range whose base column is hidden: the block carries it as the
+// range's base, with the base's text, over the shown columns the range covers.
+bool standsForHiddenBase(const TExStringGridPrivate& d, TRealCol Col, TShownRow Row, TStreamSpan& Span) {
+    if (!d.isMergedNonBaseCell(Col, Row)) return false;
+    const TExStringGridPrivate::TShownRange range = d.shownRange(d.shown(Col), Row);
+    if (!range.startsAt(d.shown(Col), Row) || !d.q.IsHiddenColumn(range.BaseCol.Value)) return false;
+    Span = {true, range.Right - range.Left, range.Bottom - range.Top};
+    return true;
+}
+
 // The cells of the stored columns Cols, rows Top..Bottom, written as consecutive columns from the
 // first of them; with ShownSpans the merged ranges are counted in shown columns.
 void writeBlock(TExStringGridPrivate& d, const std::vector<TRealCol>& Cols, TShownRow Top, TShownRow Bottom,
@@ -416,8 +432,10 @@ void writeBlock(TExStringGridPrivate& d, const std::vector<TRealCol>& Cols, TSho
             // Indexes are stored in full: a grid may have more than 65535 rows.
             cell.Set("Col", Cols.front().Value + i);
             cell.Set("Row", r.Value);
+            TStreamSpan span{false, 0, 0};
+            const bool standIn = ShownSpans && standsForHiddenBase(d, c, r, span);
             // A cell covered by a merged range carries no copy of the range's text.
-            cell.SetText("Cell", d.isMergedNonBaseCell(c, r) ? QString() : d.cellEx(c, r));
+            cell.SetText("Cell", d.isMergedNonBaseCell(c, r) && !standIn ? QString() : d.cellEx(c, r));
             cell.Set("HasProp", hasProp);
             cell.Write(Stream);
             if (!hasProp) continue;
@@ -427,7 +445,8 @@ void writeBlock(TExStringGridPrivate& d, const std::vector<TRealCol>& Cols, TSho
             if (hasGraphic && (hasDataRecord(g->CellType))) hasGraphic = g->CellCreated || g->CellType == ctImages;
             if (hasGraphic && g->CellType == ctInterface) hasGraphic = false;
             const TCellProperties& props = *d.cellProperties(c, r);
-            propertiesRecord(props, hasGraphic, ShownSpans ? shownSpanX(d, c, props) : props.CellSpanX()).Write(Stream);
+            if (!standIn) span = {props.IsBaseCell(), ShownSpans ? shownSpanX(d, c, props) : props.CellSpanX(), props.CellSpanY()};
+            propertiesRecord(props, hasGraphic, span).Write(Stream);
             if (!hasGraphic) continue;
             graphicRecord(*g).Write(Stream);
             if (auto data = dataRecord(*g)) data->Write(Stream);
