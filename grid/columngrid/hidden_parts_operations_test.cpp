@@ -7559,4 +7559,38 @@ TEST(HiddenPartsOperations, TabAddingRowsWhileTheSelectionIsHiddenAddsOneAsFromT
     }
 }
 
+
+// Grouping on a column and back, and grouping again on another column while grouped: every shown
+// column keeps its own definition (header and editor), the grouped one included when it comes back.
+TEST(HiddenPartsOperations, GroupingKeepsEachColumnsDefinition) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.OnCellsChanged = nullptr;
+        const auto definitions = [&g] {
+            QString out;
+            for (int c = 0; c < g.ColCount(); ++c) {
+                const TGridColumnItem& item = *g.Columns().Items(g.RealColIndex(c));
+                out += item.Header() + QStringLiteral(":%1 ").arg(int(item.Editor()));
+            }
+            return out.trimmed();
+        };
+        QStringList out;
+        g.Group(Mode);
+        out << definitions();
+        g.UnGroup();
+        out << definitions();
+        g.Group(Mode);
+        // Named as in the grid with Mode back.
+        g.Group(Flag);
+        out << definitions();
+        g.UnGroup();
+        return out << definitions();
+    };
+    const QString all = QStringLiteral("Nr:%1 Name:%1 Mode:%2 Lock:%1 Flag:%3 Note:%1")
+                            .arg(int(edNormal)).arg(int(edComboList)).arg(int(edDataCheckBox));
+    const QString withoutMode = QString(all).remove(QRegularExpression(" Mode:\\d+"));
+    const QString withoutFlag = QString(all).remove(QRegularExpression(" Flag:\\d+"));
+    expectAsWithNothingHidden("grouped and back", run, {withoutMode, all, withoutFlag, all}, true);
+}
+
 }  // namespace
