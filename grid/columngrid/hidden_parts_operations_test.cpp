@@ -7593,4 +7593,22 @@ TEST(HiddenPartsOperations, GroupingKeepsEachColumnsDefinition) {
     expectAsWithNothingHidden("grouped and back", run, {withoutMode, all, withoutFlag, all}, true);
 }
 
+// The designed order taken back by the definitions after columns moved past a column out of
+// view: every shown column goes back to its place, as on the grid without that column, and the
+// hidden one stays out of view where it stood.
+TEST(HiddenPartsOperations, DesignedColumnOrderComesBackPastAColumnOutOfView) {
+    const TOperation run = [](TTwin& t) {
+        t.grid->Columns().SetOrganization();
+        t.grid->MoveColumn(Name, Note);
+        t.grid->MoveColumn(Flag, Mode);
+        t.grid->MoveColumn(Nr + 1, Lock);
+        QStringList out{t.cells()};
+        t.grid->Columns().ResetOrganization();
+        return out << t.cells();
+    };
+    expectAsWithNothingHidden("designed order back", run, {}, false);
+    TTwin plain;
+    EXPECT_EQ(run(plain).last(), TTwin().cells());
+}
+
 }  // namespace
