@@ -7611,4 +7611,32 @@ TEST(HiddenPartsOperations, DesignedColumnOrderComesBackPastAColumnOutOfView) {
     EXPECT_EQ(run(plain).last(), TTwin().cells());
 }
 
+// Columns put in before a shown column and a run of shown columns taken out: every shown column
+// keeps its own definition, and the new ones start as new definitions.
+TEST(HiddenPartsOperations, ColumnsPutInAndTakenOutKeepEachColumnsDefinition) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.OnCellsChanged = nullptr;
+        const auto definitions = [&g] {
+            QString out;
+            for (int c = 0; c < g.ColCount(); ++c) {
+                const TGridColumnItem& item = *g.Columns().Items(g.RealColIndex(c));
+                out += item.Header() + QStringLiteral(":%1 ").arg(int(item.Editor()));
+            }
+            return out.trimmed() + QStringLiteral(" of %1").arg(g.Columns().Count() - g.NumHiddenColumns());
+        };
+        QStringList out;
+        g.InsertCols(g.RealColIndex(Mode), 2);
+        out << definitions() << t.cells();
+        g.RemoveCols(g.RealColIndex(Name), g.RealColIndex(Lock + 2) - g.RealColIndex(Name) + 1);
+        return out << definitions() << t.cells();
+    };
+    expectAsWithNothingHidden("columns put in and taken out", run,
+                              {"Nr:0 Name:0 :0 :0 Mode:3 Lock:0 Flag:10 Note:0 of 8",
+                               "Nr,Name,,,Mode,Lock,Flag,Note|1,n1,,,Off,l1,Y,n1|2,n2,,,On,l2,N,n2|3,n3,,,Off,l3,Y,n3|"
+                               "4,n4,,,On,l4,N,n4|5,n5,,,Off,l5,Y,n5",
+                               "Nr:0 Flag:10 Note:0 of 3", "Nr,Flag,Note|1,Y,n1|2,N,n2|3,Y,n3|4,N,n4|5,Y,n5"},
+                              true);
+}
+
 }  // namespace
