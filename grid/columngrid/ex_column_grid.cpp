@@ -231,6 +231,13 @@ void TExColumnGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
     int c = -1, r = -1;
     MouseToCell(X, Y, c, r);
     if (c < 0 || r < 0) return;
+    // A left press on a normal cell that the open edit's refused value stopped goes no further:
+    // the current cell stayed with the edit, which goes on. (A press on a fixed cell that a
+    // refused value stops never comes here.)
+    if (Button == mbLeft && c >= FixedCols() && r >= FixedRows() && !IsFixed(c, r) && Private().Editing.onCell()) {
+        const auto base = Private().rangeCell(TShownCol(c), TShownRow(r));
+        if (Col() != Private().shown(base.Col).Value || Row() != base.Row.Value) return;
+    }
     // The menu and the event belong to the stored column the press is on; the menu opens under
     // the shown cell.
     const TRealCol real = Private().real(TShownCol(c));

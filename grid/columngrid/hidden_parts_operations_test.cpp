@@ -7639,4 +7639,29 @@ TEST(HiddenPartsOperations, ColumnsPutInAndTakenOutKeepEachColumnsDefinition) {
                               true);
 }
 
+// A left press on a column whose menu opens on the left button, stopped by the open edit's
+// refused value: the edit goes on and no menu opens; the press after the value is accepted opens it.
+TEST(HiddenPartsOperations, PressStoppedByARefusedEditOpensNoColumnMenu) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.Columns().Items(g.RealColIndex(Note))->ColumnPopupType = cpNormalCellsLClick;
+        g.OnCellValidate = [](TObject*, int, int, QString& Value, bool& Valid) { Valid = Value != "no"; };
+        g.FocusCell(Name, 2);
+        for (QChar ch : QString("no")) typeChar(*FocusedControl(), ch);
+        const TPoint at = t.middle(Note, 4);
+        click(g, at.X, at.Y);
+        QStringList out{t.shown(g.Col()) + " " + t.row(g.Row()) + (g.EditorMode() ? " editing" : "")};
+        keyPress(*FocusedControl(), VK_BACK);
+        typeChar(*FocusedControl(), 'k');
+        advance(1000);
+        click(g, at.X, at.Y);
+        out << t.shown(g.Col()) + " " + t.row(g.Row());
+        return out + t.log;
+    };
+    expectAsWithNothingHidden("press stopped by a refused edit", run,
+                              {"Name r2 editing", "Note r4", "click Note r4", "changed Name..Name rows r2..r2",
+                               "popup Note r4", "click Note r4"},
+                              false);
+}
+
 }  // namespace
