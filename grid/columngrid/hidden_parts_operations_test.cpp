@@ -7664,4 +7664,32 @@ TEST(HiddenPartsOperations, PressStoppedByARefusedEditOpensNoColumnMenu) {
                               false);
 }
 
+// A column whose menu opens on the left button: a key typed with range select and edit, and a
+// right click that selects, open no menu; only a left press does.
+TEST(HiddenPartsOperations, OnlyALeftPressOpensALeftButtonColumnMenu) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.OnCellsChanged = nullptr;
+        g.Columns().Items(g.RealColIndex(Note))->ColumnPopupType = cpNormalCellsLClick;
+        g.MouseActions().SelectOnRightClick = true;
+        g.MouseActions().RangeSelectAndEdit = true;
+        g.SetOptions(g.Options() & ~goEditing);
+        QStringList out;
+        g.FocusCell(Note, 3);
+        g.Perform(WM_CHAR, 'x', 0);
+        if (TWinControl* editor = FocusedControl(); editor && editor != &g) keyPress(*editor, VK_RETURN);
+        out << "typed: " + t.log.join(";");
+        t.log.clear();
+        const TPoint at = t.middle(Note, 4);
+        mouseMessage(g, WM_RBUTTONDOWN, at.X, at.Y, MK_RBUTTON);
+        mouseMessage(g, WM_RBUTTONUP, at.X, at.Y);
+        out << "right: " + t.log.join(";");
+        t.log.clear();
+        advance(1000);
+        click(g, t.middle(Note, 2).X, t.middle(Note, 2).Y);
+        return out << "left: " + t.log.join(";");
+    };
+    expectAsWithNothingHidden("left button menus", run, {"typed: ", "right: ", "left: popup Note r2;click Note r2"}, false);
+}
+
 }  // namespace
