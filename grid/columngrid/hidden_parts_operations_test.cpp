@@ -7559,6 +7559,15 @@ TEST(HiddenPartsOperations, TabAddingRowsWhileTheSelectionIsHiddenAddsOneAsFromT
     }
 }
 
+// The definition of every shown column, left to right: its header and editor.
+QString shownDefinitions(const TTestColumnGrid& g) {
+    QString out;
+    for (int c = 0; c < g.ColCount(); ++c) {
+        const TGridColumnItem& item = *g.Columns().Items(g.RealColIndex(c));
+        out += item.Header() + QStringLiteral(":%1 ").arg(int(item.Editor()));
+    }
+    return out.trimmed();
+}
 
 // Grouping on a column and back, and grouping again on another column while grouped: every shown
 // column keeps its own definition (header and editor), the grouped one included when it comes back.
@@ -7566,14 +7575,7 @@ TEST(HiddenPartsOperations, GroupingKeepsEachColumnsDefinition) {
     const TOperation run = [](TTwin& t) {
         TTestColumnGrid& g = *t.grid;
         g.OnCellsChanged = nullptr;
-        const auto definitions = [&g] {
-            QString out;
-            for (int c = 0; c < g.ColCount(); ++c) {
-                const TGridColumnItem& item = *g.Columns().Items(g.RealColIndex(c));
-                out += item.Header() + QStringLiteral(":%1 ").arg(int(item.Editor()));
-            }
-            return out.trimmed();
-        };
+        const auto definitions = [&g] { return shownDefinitions(g); };
         QStringList out;
         g.Group(Mode);
         out << definitions();
@@ -7618,12 +7620,7 @@ TEST(HiddenPartsOperations, ColumnsPutInAndTakenOutKeepEachColumnsDefinition) {
         TTestColumnGrid& g = *t.grid;
         g.OnCellsChanged = nullptr;
         const auto definitions = [&g] {
-            QString out;
-            for (int c = 0; c < g.ColCount(); ++c) {
-                const TGridColumnItem& item = *g.Columns().Items(g.RealColIndex(c));
-                out += item.Header() + QStringLiteral(":%1 ").arg(int(item.Editor()));
-            }
-            return out.trimmed() + QStringLiteral(" of %1").arg(g.Columns().Count() - g.NumHiddenColumns());
+            return shownDefinitions(g) + QStringLiteral(" of %1").arg(g.Columns().Count() - g.NumHiddenColumns());
         };
         QStringList out;
         g.InsertCols(g.RealColIndex(Mode), 2);
