@@ -47,8 +47,10 @@ std::vector<TFormProperties> decode(const QByteArray& bytes) {
     return items;
 }
 
+// Each item read starts from the values of a new item: the stream leaves out what equals them
+// (an empty text or list), which a copy of the item before would otherwise keep.
 void apply(const std::vector<TFormProperties>& Definitions, TGridColumnCollection& Items) {
-    for (const TFormProperties& props : Definitions) ReadColumnItemProperties(*Items.Add(), props);
+    for (const TFormProperties& props : Definitions) ReadColumnItemProperties(*Items.Insert(Items.Count()), props);
 }
 
 // Copies the definitions whole: Assign leaves out values that the stream stores all the same.

@@ -2,7 +2,8 @@
 // grid whose second stored column is hidden. A right press on a header opens the menu of the
 // column it shows, under the cell's bottom-left corner, where a click picks its item; a left press
 // on a normal cell of a column whose menu opens on the left button opens that menu, Esc closes
-// it, and the next left click selects the cell it lands on: the press the menu took is over.
+// it, and the next left click selects the cell it lands on: the press the menu took is over. A
+// left press on that column's cell that a refused typed value stops opens no menu: the edit goes on.
 #include "grid/columngrid/numbered_column_grid.h"
 #include "platform/controls/form.h"
 #include "platform/controls/popup_menu.h"
@@ -104,6 +105,26 @@ int main(int argc, char** argv) {
                           .arg(s.Top)
                           .arg(s.Right)
                           .arg(s.Bottom);
+        // A value the grid refuses typed into that cell.
+        grid->SetOptions(grid->Options() | goEditing);
+        grid->OnCellValidate = [](TObject*, int, int, QString& Value, bool& Valid) { Valid = !Value.endsWith("no"); };
+        told.clear();
+        for (const Qt::Key key : {Qt::Key_N, Qt::Key_O}) {
+            pointer.key(key, true);
+            pointer.key(key, false);
+        }
+        pointer.moveTo(middle(1, 2));
+        since.restart();
+    });
+    script.add("a refused value typed, the pointer on a cell of the second shown column", settled, [&] { click(Left); });
+    script.add("the press the refused value stopped", [&] { return since.elapsed() > 800; }, [&] {
+        if (robot::toolkitPopupOpen()) faults << "a press stopped by a refused value opened the column's menu";
+        if (!told.isEmpty()) faults << "a press stopped by a refused value told of a menu: " + told.join("; ");
+        if (grid->Col() != 2 || grid->Row() != 4 || !grid->EditorMode())
+            faults << QStringLiteral("the refused edit did not go on: current cell %1,%2").arg(grid->Col()).arg(grid->Row());
+        pointer.key(Qt::Key_Escape, true);
+        pointer.key(Qt::Key_Escape, false);
+        since.restart();
     });
     check.report = [&] {
         std::printf("told: %s; picked: %s; current cell %d,%d\n", qPrintable(told.join("; ")), qPrintable(picked.join("; ")),

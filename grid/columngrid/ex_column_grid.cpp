@@ -136,16 +136,24 @@ void TExColumnGrid::RemoveCols(int ColIndex, int CCount) {
     FColumns->NoRecursion = false;
 }
 
+// Grouping takes a shown column; the item kept aside is that column's.
 void TExColumnGrid::Group(int ColIndex) {
-    if (TGridColumnItem* item = itemOf(TRealCol(ColIndex))) FSpareColumn->Assign(*item);
+    // A column grouped before comes back first, with its own definition: the spare item holds it
+    // until then. The index names a column of the grid with it back, as the string grid takes it.
+    if (GroupColumn() != -1 && ColIndex >= FixedCols() && ColIndex < ColCount()) UnGroup();
+    if (ColIndex >= FixedCols() && ColIndex < ColCount())
+        if (TGridColumnItem* item = itemOf(Private().real(TShownCol(ColIndex)))) FSpareColumn->Assign(*item);
     TExStringGrid::Group(ColIndex);
 }
 
 void TExColumnGrid::UnGroup() {
     const int grouped = GroupColumn();
+    // The column comes back at its stored place, whatever is hidden beside it.
+    const int real = Private().FGroupRealColumn >= 0 ? Private().FGroupRealColumn
+                                                     : Private().real(TShownCol(grouped)).Value;
     TExStringGrid::UnGroup();
-    if (grouped == -1) return;
-    if (TGridColumnItem* item = itemOf(TRealCol(grouped))) item->Assign(*FSpareColumn);
+    if (grouped == -1 || GroupColumn() != -1) return;
+    if (TGridColumnItem* item = itemOf(TRealCol(real))) item->Assign(*FSpareColumn);
 }
 
 void TExColumnGrid::ColumnMoved(int FromIndex, int ToIndex) {
@@ -223,6 +231,13 @@ void TExColumnGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
     int c = -1, r = -1;
     MouseToCell(X, Y, c, r);
     if (c < 0 || r < 0) return;
+    // A left press on a normal cell that the open edit's refused value stopped goes no further:
+    // the current cell stayed with the edit, which goes on. (A press on a fixed cell that a
+    // refused value stops never comes here.)
+    if (Button == mbLeft && c >= FixedCols() && r >= FixedRows() && !IsFixed(c, r) && Private().Editing.onCell()) {
+        const auto base = Private().rangeCell(TShownCol(c), TShownRow(r));
+        if (Col() != Private().shown(base.Col).Value || Row() != base.Row.Value) return;
+    }
     // The menu and the event belong to the stored column the press is on; the menu opens under
     // the shown cell.
     const TRealCol real = Private().real(TShownCol(c));

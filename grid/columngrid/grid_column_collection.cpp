@@ -4,6 +4,7 @@
 #include "grid/columngrid/ex_column_grid.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -121,8 +122,14 @@ void TGridColumnCollection::ResetOrganization() {
         if (d < 0 || d >= Count() || seen[static_cast<size_t>(d)]) return;
         seen[static_cast<size_t>(d)] = true;
     }
-    // Each pass settles at least one column for good; a move the grid refuses (a hidden column)
-    // must not keep the passes going.
+    // The items stand for stored columns, the moves take shown ones: the columns out of view
+    // come into view meanwhile, and go out of view again wherever their columns then stand.
+    std::vector<const TGridColumnItem*> hidden;
+    for (int i = 0; i < Count(); ++i)
+        if (FOwner->IsHiddenColumn(i)) hidden.push_back(Items(i));
+    if (!hidden.empty()) FOwner->UnHideColumnsAll();
+    // Each pass settles at least one column for good; a move the grid refuses must not keep the
+    // passes going.
     bool moved = true;
     for (int pass = 0; moved && pass <= Count(); ++pass) {
         moved = false;
@@ -134,4 +141,7 @@ void TGridColumnCollection::ResetOrganization() {
             }
         }
     }
+    // From the right: the columns before one hidden keep their stored places.
+    for (int i = Count() - 1; i >= 0; --i)
+        if (std::find(hidden.begin(), hidden.end(), Items(i)) != hidden.end()) FOwner->HideColumn(i);
 }

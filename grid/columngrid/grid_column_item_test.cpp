@@ -225,6 +225,30 @@ TEST_F(ColumnGridFixture, DefinitionsRoundTripThroughAStream) {
     EXPECT_TRUE(other.Columns().Items(ReadOnly)->ReadOnly);
 }
 
+// A definition whose texts and lists are empty comes back empty, also after one that has them:
+// what the stream leaves out is no copy of the definition before it.
+TEST_F(ColumnGridFixture, EmptyValuesComeBackEmptyAfterADefinitionWithValues) {
+    TGridColumnItem& before = item(Plain);
+    before.EditMask = "000";
+    before.SetFloatFormat("%.2f");
+    before.SortPrefix = "$";
+    before.SortSuffix = "%";
+    before.Filter().Add("Low=<5");
+    before.EditLink = nullptr;
+    TMemoryStream stream;
+    grid->SaveColumnsToStream(stream);
+    stream.SetPosition(0);
+    grid->LoadColumnsFromStream(stream);
+    const TGridColumnItem& after = item(Combo);
+    EXPECT_EQ(after.EditMask, "");
+    EXPECT_EQ(after.FloatFormat(), "");
+    EXPECT_EQ(after.SortPrefix, "");
+    EXPECT_EQ(after.SortSuffix, "");
+    EXPECT_EQ(after.Filter().Count(), 0);
+    EXPECT_EQ(item(Plain).EditMask, "000");
+    EXPECT_EQ(item(Plain).Filter().ToStringList(), QStringList{"Low=<5"});
+}
+
 // Values that a copy of a definition leaves out come back all the same, and the popup menu and
 // edit link are stored by name and found again where the loading grid can reach them.
 TEST_F(ColumnGridFixture, StoredValuesAndReferencesComeBackFromAStream) {

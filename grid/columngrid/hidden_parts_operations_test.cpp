@@ -7750,4 +7750,134 @@ TEST(HiddenPartsOperations, MergedRangeBasedInTheHiddenColumnWrittenCutAndCopied
     }
 }
 
+// The definition of every shown column, left to right: its header and editor.
+QString shownDefinitions(const TTestColumnGrid& g) {
+    QString out;
+    for (int c = 0; c < g.ColCount(); ++c) {
+        const TGridColumnItem& item = *g.Columns().Items(g.RealColIndex(c));
+        out += item.Header() + QStringLiteral(":%1 ").arg(int(item.Editor()));
+    }
+    return out.trimmed();
+}
+
+// Grouping on a column and back, and grouping again on another column while grouped: every shown
+// column keeps its own definition (header and editor), the grouped one included when it comes back.
+TEST(HiddenPartsOperations, GroupingKeepsEachColumnsDefinition) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.OnCellsChanged = nullptr;
+        const auto definitions = [&g] { return shownDefinitions(g); };
+        QStringList out;
+        g.Group(Mode);
+        out << definitions();
+        g.UnGroup();
+        out << definitions();
+        g.Group(Mode);
+        // Named as in the grid with Mode back.
+        g.Group(Flag);
+        out << definitions();
+        g.UnGroup();
+        return out << definitions();
+    };
+    const QString all = QStringLiteral("Nr:%1 Name:%1 Mode:%2 Lock:%1 Flag:%3 Note:%1")
+                            .arg(int(edNormal)).arg(int(edComboList)).arg(int(edDataCheckBox));
+    const QString withoutMode = QString(all).remove(QRegularExpression(" Mode:\\d+"));
+    const QString withoutFlag = QString(all).remove(QRegularExpression(" Flag:\\d+"));
+    expectAsWithNothingHidden("grouped and back", run, {withoutMode, all, withoutFlag, all}, true);
+}
+
+// The designed order taken back by the definitions after columns moved past a column out of
+// view: every shown column goes back to its place, as on the grid without that column, and the
+// hidden one stays out of view where it stood.
+TEST(HiddenPartsOperations, DesignedColumnOrderComesBackPastAColumnOutOfView) {
+    const TOperation run = [](TTwin& t) {
+        t.grid->Columns().SetOrganization();
+        t.grid->MoveColumn(Name, Note);
+        t.grid->MoveColumn(Flag, Mode);
+        t.grid->MoveColumn(Nr + 1, Lock);
+        QStringList out{t.cells()};
+        t.grid->Columns().ResetOrganization();
+        return out << t.cells();
+    };
+    expectAsWithNothingHidden("designed order back", run, {}, false);
+    TTwin plain;
+    EXPECT_EQ(run(plain).last(), TTwin().cells());
+}
+
+// Columns put in before a shown column and a run of shown columns taken out: every shown column
+// keeps its own definition, and the new ones start as new definitions.
+TEST(HiddenPartsOperations, ColumnsPutInAndTakenOutKeepEachColumnsDefinition) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.OnCellsChanged = nullptr;
+        const auto definitions = [&g] {
+            return shownDefinitions(g) + QStringLiteral(" of %1").arg(g.Columns().Count() - g.NumHiddenColumns());
+        };
+        QStringList out;
+        g.InsertCols(g.RealColIndex(Mode), 2);
+        out << definitions() << t.cells();
+        g.RemoveCols(g.RealColIndex(Name), g.RealColIndex(Lock + 2) - g.RealColIndex(Name) + 1);
+        return out << definitions() << t.cells();
+    };
+    expectAsWithNothingHidden("columns put in and taken out", run,
+                              {"Nr:0 Name:0 :0 :0 Mode:3 Lock:0 Flag:10 Note:0 of 8",
+                               "Nr,Name,,,Mode,Lock,Flag,Note|1,n1,,,Off,l1,Y,n1|2,n2,,,On,l2,N,n2|3,n3,,,Off,l3,Y,n3|"
+                               "4,n4,,,On,l4,N,n4|5,n5,,,Off,l5,Y,n5",
+                               "Nr:0 Flag:10 Note:0 of 3", "Nr,Flag,Note|1,Y,n1|2,N,n2|3,Y,n3|4,N,n4|5,Y,n5"},
+                              true);
+}
+
+// A left press on a column whose menu opens on the left button, stopped by the open edit's
+// refused value: the edit goes on and no menu opens; the press after the value is accepted opens it.
+TEST(HiddenPartsOperations, PressStoppedByARefusedEditOpensNoColumnMenu) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.Columns().Items(g.RealColIndex(Note))->ColumnPopupType = cpNormalCellsLClick;
+        g.OnCellValidate = [](TObject*, int, int, QString& Value, bool& Valid) { Valid = Value != "no"; };
+        g.FocusCell(Name, 2);
+        for (QChar ch : QString("no")) typeChar(*FocusedControl(), ch);
+        const TPoint at = t.middle(Note, 4);
+        click(g, at.X, at.Y);
+        QStringList out{t.shown(g.Col()) + " " + t.row(g.Row()) + (g.EditorMode() ? " editing" : "")};
+        keyPress(*FocusedControl(), VK_BACK);
+        typeChar(*FocusedControl(), 'k');
+        advance(1000);
+        click(g, at.X, at.Y);
+        out << t.shown(g.Col()) + " " + t.row(g.Row());
+        return out + t.log;
+    };
+    expectAsWithNothingHidden("press stopped by a refused edit", run,
+                              {"Name r2 editing", "Note r4", "click Note r4", "changed Name..Name rows r2..r2",
+                               "popup Note r4", "click Note r4"},
+                              false);
+}
+
+// A column whose menu opens on the left button: a key typed with range select and edit, and a
+// right click that selects, open no menu; only a left press does.
+TEST(HiddenPartsOperations, OnlyALeftPressOpensALeftButtonColumnMenu) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.OnCellsChanged = nullptr;
+        g.Columns().Items(g.RealColIndex(Note))->ColumnPopupType = cpNormalCellsLClick;
+        g.MouseActions().SelectOnRightClick = true;
+        g.MouseActions().RangeSelectAndEdit = true;
+        g.SetOptions(g.Options() & ~goEditing);
+        QStringList out;
+        g.FocusCell(Note, 3);
+        g.Perform(WM_CHAR, 'x', 0);
+        if (TWinControl* editor = FocusedControl(); editor && editor != &g) keyPress(*editor, VK_RETURN);
+        out << "typed: " + t.log.join(";");
+        t.log.clear();
+        const TPoint at = t.middle(Note, 4);
+        mouseMessage(g, WM_RBUTTONDOWN, at.X, at.Y, MK_RBUTTON);
+        mouseMessage(g, WM_RBUTTONUP, at.X, at.Y);
+        out << "right: " + t.log.join(";");
+        t.log.clear();
+        advance(1000);
+        click(g, t.middle(Note, 2).X, t.middle(Note, 2).Y);
+        return out << "left: " + t.log.join(";");
+    };
+    expectAsWithNothingHidden("left button menus", run, {"typed: ", "right: ", "left: popup Note r2;click Note r2"}, false);
+}
+
 }  // namespace

@@ -106,7 +106,8 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         SetOptions(Options() | goEditing);
         const TPoint base = BaseCell(realCol, row);
         const TRect r = CellRect(p->shown(TRealCol(base.X)).Value, base.Y);
-        MouseDown(mbLeft, 0, r.Left + 4, r.Top + 4);
+        // The string grid's own press handling: no column grid's left-button menu opens again.
+        TExStringGrid::MouseDown(mbLeft, 0, r.Left + 4, r.Top + 4);
     }
     p->FForceSel = false;
     if (p->opensFixedEditor(col, row, fceDblClick, pt.X, pt.Y)) EditFixedCell(col, row);
@@ -129,7 +130,8 @@ void TExStringGrid::WMRButtonDown(TMessage& m) {
             if (OnRightClickCell) {
                 FocusCell(col, row);
             } else {
-                MouseDown(mbLeft, 0, pt.X, pt.Y);
+                // The string grid's own press handling: a right click opens no left-button menu.
+                TExStringGrid::MouseDown(mbLeft, 0, pt.X, pt.Y);
                 MouseUp(mbLeft, 0, pt.X, pt.Y);
             }
             // The current cell stayed with the open edit (its value or the move refused): the

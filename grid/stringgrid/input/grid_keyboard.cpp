@@ -709,7 +709,8 @@ void TExStringGrid::WMChar(TMessage& m) {
         // As a press on the current cell: a dragged range collapses to it. Pressed before
         // editing is switched on, so that the editor opens on the typed character below.
         const TRect r = CellRect(Col(), row);
-        withoutKeyReport(*this, [&] { MouseDown(mbLeft, 0, r.Left + 2, r.Top + 2); });
+        // The string grid's own press handling: a key opens no left-button menu.
+        withoutKeyReport(*this, [&] { TExStringGrid::MouseDown(mbLeft, 0, r.Left + 2, r.Top + 2); });
         SetOptions(Options() | goEditing);
         // An editor the press opened took the character as its first input; the key is still
         // reported, once, as every other typed key is.
