@@ -7880,4 +7880,34 @@ TEST(HiddenPartsOperations, OnlyALeftPressOpensALeftButtonColumnMenu) {
     expectAsWithNothingHidden("left button menus", run, {"typed: ", "right: ", "left: popup Note r2;click Note r2"}, false);
 }
 
+// Insert while the program hid the selection outside the cells asks about the last data row,
+// after which the row goes in, not about the row past the end; refused, no row goes in.
+TEST(HiddenPartsOperations, InsertWhileTheSelectionIsHiddenAsksAboutTheLastDataRow) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.OnCellsChanged = nullptr;
+        g.Navigation().AllowInsertRow = true;
+        bool allow = true;
+        g.OnCanInsertRow = [&t, &allow](TObject*, int ARow, bool& Allow) {
+            t.log << "may insert " + t.row(ARow);
+            Allow = allow;
+        };
+        QStringList out;
+        for (const int footers : {1, 0})
+            for (const bool allowed : {false, true}) {
+                g.SetFixedFooters(footers);
+                allow = allowed;
+                keyWithSelectionHidden(t, VK_INSERT);
+                out << QStringLiteral("%1 rows").arg(g.RowCount());
+            }
+        return out << t.log;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"6 rows", "7 rows", "7 rows", "8 rows", "may insert r4", "may insert r4", "may insert r5",
+                               "may insert r5"}));
+    }
+}
+
 }  // namespace

@@ -185,7 +185,17 @@ void TExStringGrid::SelectCells(int FromCol, int FromRow, int ToCol, int ToRow) 
     SetSelection({FromCol, FromRow, ToCol, ToRow});
 }
 
-void TExStringGrid::FocusCell(int ACol, int ARow) { SetSelection({ACol, ARow, ACol, ARow}); }
+void TExStringGrid::FocusCell(int ACol, int ARow) {
+    SetSelection({ACol, ARow, ACol, ARow});
+    // No SelectCell is asked here: editing taken off for a read-only cell comes back all the same
+    // once the cell now current may be edited, or F2 and typing stay dead on it. With no edit open
+    // and editing off, the switch only turns editing back on.
+    TExStringGridPrivate& d = *p;
+    if (d.FEditDisable && !(Options() & goEditing) && !d.Editing.onCell() && d.currentCellInGrid()) {
+        QString text;
+        d.switchEditingForTarget(d.currentShownCol(), Row(), text);
+    }
+}
 
 bool TExStringGrid::IsSelected(int ACol, int ARow) {
     if (ARow < FixedRows() || ACol < FixedCols()) return false;

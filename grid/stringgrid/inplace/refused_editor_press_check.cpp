@@ -268,8 +268,6 @@ int main(int argc, char** argv) {
                                validated = 0;
                                accept = accepted;
                                replacement.clear();
-                               // A press on the read-only cell took editing off.
-                               grid->SetOptions(grid->Options() | goEditing);
                                grid->SetColWidths(2, w.setting.wide ? 300 : 120);
                                grid->SetTopRow(1);
                                grid->SetLeftCol(1);

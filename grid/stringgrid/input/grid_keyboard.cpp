@@ -508,10 +508,11 @@ bool TExStringGridPrivate::skipFixedCells(uint16_t key) {
 
 void TExStringGridPrivate::insertRowByKey() {
     // A selection hidden outside the cells stands past the last row: the row goes in after the
-    // last data row, before the footer rows, whichever side the position asks.
+    // last data row, before the footer rows, whichever side the position asks, and the handler
+    // hears of that row as the current one.
     const bool outside = !currentCellInGrid();
     bool allow = true;
-    q.DoCanInsertRow(q.Row(), allow);
+    q.DoCanInsertRow(outside ? q.LastKeyRow() : q.Row(), allow);
     if (!allow) return;
     const bool filtered = q.FilterActive;
     // The current row, found again where it shows once the filter holds no row back; rows

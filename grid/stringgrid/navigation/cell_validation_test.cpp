@@ -255,6 +255,7 @@ TEST_F(CellValidation, APressAwayFromARefusedEditKeepsTheCell) {
 // committed by the next press.
 TEST_F(CellValidation, APressOnAReadOnlyCellKeepsARefusedControlEditOpen) {
     const QString date = DateToStr(EncodeDate(2024, 3, 4));
+    const auto at = [this] { return QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()); };
     for (const TEditorType kind : {edComboEdit, edSpinEdit, edEditBtn, edDateTimeEdit}) {
         const std::string name = std::to_string(int(kind));
         const QString old = kind == edDateTimeEdit ? date : QString("4");
@@ -262,25 +263,25 @@ TEST_F(CellValidation, APressOnAReadOnlyCellKeepsARefusedControlEditOpen) {
         validate = [&](QString&, bool& Valid) { Valid = accept; };
         grid->OnCanEditCell = [](TObject*, int ARow, int ACol, bool& CanEdit) { CanEdit = ACol != 4 || ARow != 5; };
         ASSERT_TRUE(openOn(kind, old) != grid) << name;
-        keyPress(*FocusedControl(), VK_END);
-        typeChar(*FocusedControl(), '7');
-        clickCell(4, 5);
-        processPosted();
+        // Types into the editor, open with the keyboard, and presses a cell with the value
+        // accepted or refused.
+        const auto typeAndPress = [&](QChar Typed, bool Accept, int ACol, int ARow) {
+            TWinControl* editor = FocusedControl();
+            ASSERT_TRUE(grid->EditMode() && editor && editor != grid && editor->Visible()) << name;
+            keyPress(*editor, VK_END);
+            typeChar(*editor, Typed);
+            accept = Accept;
+            clickCell(ACol, ARow);
+            processPosted();
+        };
+        typeAndPress('7', false, 4, 5);
         EXPECT_EQ(log.filter("Validate").size(), 1) << name << " " << log.join("|").toStdString();
-        EXPECT_EQ(grid->Col(), 2) << name;
-        EXPECT_EQ(grid->Row(), 3) << name;
+        EXPECT_EQ(at(), "2,3") << name;
         EXPECT_EQ(grid->Cells(2, 3), old) << name;
         EXPECT_TRUE(grid->Options() & goEditing) << name;
-        TWinControl* editor = FocusedControl();
-        ASSERT_TRUE(grid->EditMode() && editor && editor != grid && editor->Visible()) << name;
-        keyPress(*editor, VK_END);
-        typeChar(*editor, '8');
-        accept = true;
-        clickCell(3, 5);
-        processPosted();
+        typeAndPress('8', true, 3, 5);
         EXPECT_EQ(log.filter("Validate").size(), 2) << name << " " << log.join("|").toStdString();
-        EXPECT_EQ(grid->Col(), 3) << name;
-        EXPECT_EQ(grid->Row(), 5) << name;
+        EXPECT_EQ(at(), "3,5") << name;
         EXPECT_NE(grid->Cells(2, 3), old) << name;
         TearDown();
         SetUp();

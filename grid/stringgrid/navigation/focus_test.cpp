@@ -80,4 +80,18 @@ TEST_F(GridFocus, AnEditorControlBeingHiddenDoesNotEndTheGridsFocus) {
     EXPECT_EQ(grid->Perform(WM_KILLFOCUS), 0);
 }
 
+// Code making a cell current after a press on a read-only cell took editing off: an editable
+// cell opens its editor with F2 again, the read-only one still does not.
+TEST_F(GridFocus, FocusCellAfterAReadOnlyCellEditsWhereEditingIsAllowed) {
+    grid->SetReadOnly(4, 5, true);
+    for (const auto& [col, row, edits] : {std::tuple{2, 3, true}, std::tuple{4, 5, false}}) {
+        clickCell(4, 5);
+        ASSERT_FALSE(grid->Options() & goEditing);
+        grid->FocusCell(col, row);
+        keyPress(*grid, VK_F2);
+        EXPECT_EQ(textEditorOpen(), edits) << col << "," << row;
+        if (textEditorOpen()) keyPress(focused(), VK_ESCAPE);
+    }
+}
+
 }  // namespace

@@ -194,7 +194,7 @@ constexpr int thumbScale = 128;
 struct TThumbAxis {
     int Count, Fixed, Line, Client, First;
     std::function<int(int)> Size;
-    int FixedPixels = 0, Cells = 0, Before = 0;
+    int FixedPixels = 0, Cells = 0, Before = 0, Last = 0;
 
     void measure() {
         for (int i = 0; i < Count; ++i) {
@@ -202,11 +202,14 @@ struct TThumbAxis {
             if (i < Fixed) FixedPixels = AddPixels(FixedPixels, step);
             else Cells = AddPixels(Cells, step);
             if (i >= Fixed && i < First) Before = AddPixels(Before, step);
+            if (i >= Fixed && i == Count - 1) Last = step;
         }
     }
-    int room() const { return Client - FixedPixels; }
-    // The scrollable pixels that do not fit.
-    int span() const { return Cells - room(); }
+    // None when the fixed part fills the client or more.
+    int room() const { return std::max(0, Client - FixedPixels); }
+    // The scrollable pixels scrolled off on the last page: those that do not fit, or all but the
+    // last index where that one alone is wider than the room, as it then stands first.
+    int span() const { return Cells - std::max(room(), Last); }
     // The share of the scrollable pixels in view; 1 or more when they all fit.
     double share() const { return Cells > 0 ? static_cast<double>(room()) / Cells : 1; }
     // Where the thumb stands: the pixels scrolled off over those that can be.

@@ -612,6 +612,30 @@ TEST_F(ScrollingFixture, AMirroredGridWithMergedCellsRepaintsWholeWhenAScrollEnd
     SetSysLocaleMiddleEastForTests(std::nullopt);
 }
 
+// With the fixed columns wider than the window, or a last column wider than the room beside
+// them, the proportional thumb still runs to its end: the last column brought first puts it at
+// 127, and each position it stood at brings its column back.
+TEST_F(GridScrolling, AProportionalThumbReachesItsEndPastWideColumns) {
+    const auto thumbTo = [this](int Pos) { grid->Perform(WM_HSCROLL, (uintptr_t(Pos) << 16) | SB_THUMBPOSITION); };
+    for (const auto& [fixedWidth, lastWidth] : {std::pair{320, 64}, std::pair{100, 250}}) {
+        const std::string name = std::to_string(fixedWidth) + " " + std::to_string(lastWidth);
+        grid->SetColCount(8);
+        grid->SetColWidths(0, fixedWidth);
+        grid->SetColWidths(7, lastWidth);
+        grid->SetScrollProportional(true);
+        for (int first = 1; first < grid->ColCount(); ++first) {
+            grid->SetLeftCol(first);
+            const int pos = grid->GetScrollInfo(SB_HORZ).Pos;
+            EXPECT_EQ(pos == 127, first == 7) << name << " column " << first << " at " << pos;
+            thumbTo(pos ? 0 : 127);
+            thumbTo(pos);
+            EXPECT_EQ(grid->LeftCol(), first) << name << " thumb at " << pos;
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
 
 // A proportional thumb's hint names the row its release brings to the top; at the end of the
