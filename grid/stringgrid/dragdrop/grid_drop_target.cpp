@@ -3,6 +3,7 @@
 #include "grid/stringgrid/clipboard/pasted_rows.h"
 #include "grid/stringgrid/data/cell_records.h"
 #include "grid/stringgrid/input/header_drag_button.h"
+#include "grid/stringgrid/input/shown_by_press.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/list_box.h"
@@ -136,6 +137,8 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     TExStringGrid& g = FGrid;
     TExStringGridPrivate& d = TExStringGridPrivate::of(g);
     const TDragDropSettings& s = g.DragDropSettings();
+    // The written cells selected bring a hidden selection back.
+    const TShownByPress shownByDrop(d);
     int ACol = -1, ARow = -1;
     bool append = false;
     targetCell(Pt, false, ACol, ARow, append);

@@ -207,6 +207,27 @@ TEST_F(GridDropTarget, OnOleDropMayRefuseTextAndOnOleDroppedReportsTheWrittenCel
     EXPECT_EQ(dropped, "1,2-3,2");
 }
 
+// Text written and selected over a selection the program hid brings it back: the next press
+// selects the pressed cell, and the hiding does not take the drop's selection away later.
+TEST_F(GridDropTarget, TextDroppedWhileTheSelectionIsHiddenEndsTheHiding) {
+    form->Show();
+    target->SetOptions(target->Options() & ~goEditing);
+    target->Navigation().AllowClipboardAlways = true;
+    target->HideSelection();
+    dropText("a\tb", 2, 3);
+    EXPECT_FALSE(target->SelectionHidden());
+    EXPECT_EQ(rect(target->Selection()), "2,3-3,3");
+    const TPoint at = middle(*target, 1, 5);
+    click(*target, at.X, at.Y);
+    EXPECT_EQ(rect(target->Selection()), "1,5-1,5");
+
+    // A refused drop selects nothing: the selection stays hidden.
+    target->HideSelection();
+    target->OnOleDrop = [](TObject*, int, int, QString, bool& Allow) { Allow = false; };
+    dropText("c", 2, 3);
+    EXPECT_TRUE(target->SelectionHidden());
+}
+
 TEST_F(GridDropTarget, CellsOfTheGridsOwnFormatAreTakenEvenWithEveryAcceptOptionOff) {
     TDragDropSettings& s = target->DragDropSettings();
     s.OleAcceptText = s.OleAcceptFiles = s.OleAcceptURLs = false;
