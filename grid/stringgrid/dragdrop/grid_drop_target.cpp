@@ -198,7 +198,7 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
     if (ACol >= 0 && ARow >= 0) {
         TExStringGridPrivate& d = TExStringGridPrivate::of(g);
         const TCellRecord header = d.checkedCellStream(Stream);
-        const int rows = int(header.Int("RowCount"));
+        const int cols = int(header.Int("ColCount")), rows = int(header.Int("RowCount"));
         // Below the last row, where the mark stood, the block goes under that row: a move must
         // not take cells from their source for a place that holds none. On a lone fixed row it
         // goes under the row too, as text does, and leaves the captions.
@@ -206,8 +206,13 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
             ARow = g.RowCount();
             g.SetRowCount(ARow + rows);
         }
+        // Near the last column or row the grid grows for the block, as for pasted text: cells
+        // landing nowhere would be gone from a move's source too.
+        const TNavigation& nav = g.Navigation();
+        if (nav.AllowClipboardColGrow && ACol + cols > g.ColCount()) g.SetColCount(ACol + cols);
+        if (nav.AllowClipboardRowGrow && ARow + rows > g.RowCount()) g.SetRowCount(ARow + rows);
         d.loadCellBlock(TShownCol(ACol), TShownRow(ARow), Stream);
-        FLanding = TGridRect{ACol, ARow, ACol + int(header.Int("ColCount")) - 1, ARow + rows - 1};
+        FLanding = TGridRect{ACol, ARow, ACol + cols - 1, ARow + rows - 1};
     }
     hideMarks();
     hide(TExStringGridPrivate::of(g).MoveButton);
