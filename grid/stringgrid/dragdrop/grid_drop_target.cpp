@@ -61,6 +61,15 @@ void TGridDropTarget::scrollTowards(int ACol, int ARow, TPoint Client) {
     else if (ACol == g.LeftCol() + g.VisibleColCount()) g.SetLeftCol(g.LeftCol() + 1);
 }
 
+HRESULT TGridDropTarget::Drop(IDataObject& DataObj, uint32_t KeyState, TPoint Pt, uint32_t& Effect) {
+    FLanding.reset();
+    const HRESULT result = TASGDropTarget::Drop(DataObj, KeyState, Pt, Effect);
+    // Files are only read, and a column moves within its grid: neither leaves its source.
+    const TDropFormats kept = DropFormatBit(dfFile) | DropFormatBit(dfCol);
+    if (!FLanding && !(DropFormats() & kept)) Effect = DROPEFFECT_NONE;
+    return result;
+}
+
 void TGridDropTarget::DragMouseMove(TPoint Pt, bool& Allow, TDropFormats DropFormats) {
     TExStringGrid& g = FGrid;
     const bool column = DropFormats & DropFormatBit(dfCol);

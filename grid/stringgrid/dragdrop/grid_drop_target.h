@@ -15,6 +15,9 @@ class TGridDropTarget : public TASGDropTarget {
 public:
     explicit TGridDropTarget(TExStringGrid& Grid) : FGrid(Grid) {}
 
+    // Cells and text that landed nowhere, or that a handler refused, answer no effect: a move
+    // keeps them at their source.
+    HRESULT Drop(IDataObject& DataObj, uint32_t KeyState, TPoint Pt, uint32_t& Effect) override;
     void DropText(TPoint Pt, const QString& Text) override;
     void DropStream(TPoint Pt, TMemoryStream& Stream) override;
     void DropCol(TPoint Pt, int Col) override;

@@ -200,9 +200,10 @@ TEST_F(GridDropTarget, OnOleDropMayRefuseTextAndOnOleDroppedReportsTheWrittenCel
     QString dropped;
     target->OnOleDropped = [&](TObject*, TGridRect R) { dropped = rect(R); };
     target->OnOleDrop = [](TObject*, int, int, QString data, bool& Allow) { Allow = data != "no"; };
-    dropText("no", 1, 2);
+    // Refused, the text is not taken: a move leaves it at its source.
+    EXPECT_EQ(dropText("no", 1, 2), DROPEFFECT_NONE);
     EXPECT_EQ(target->Cells(1, 2), "");
-    dropText("a\tb\tc", 1, 2);
+    EXPECT_EQ(dropText("a\tb\tc", 1, 2), DROPEFFECT_MOVE);
     EXPECT_EQ(block(*target, 1, 2, 3, 2), "a,b,c");
     EXPECT_EQ(dropped, "1,2-3,2");
 }
