@@ -11,6 +11,7 @@
 #include "platform/core/stream.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -159,7 +160,7 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     bool allow = true;
     g.OnOleDrop(&g, ARow, ACol, Text, allow);
     // A place outside the cells takes nothing, whatever the handler said.
-    if (allow && ACol >= 0 && ARow >= 0) {
+    if (allow && ACol >= 0 && ARow >= 0 && editPutAway()) {
         // Text appended below a lone fixed row goes right under it, as the append itself says.
         if (!append && onLoneFixedRow(ARow)) ARow = 1;
         if (append) {
@@ -194,6 +195,14 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     g.OnOleDropped(&g, g.Selection());
 }
 
+bool TGridDropTarget::editPutAway() {
+    TExStringGridPrivate& d = TExStringGridPrivate::of(FGrid);
+    if (!d.Editing.onCell()) return true;
+    d.FRefusedEditGoesOn = false;
+    d.hideInplaceEdit();
+    return !std::exchange(d.FRefusedEditGoesOn, false);
+}
+
 bool TGridDropTarget::onLoneFixedRow(int ARow) const {
     return ARow == 0 && FGrid.RowCount() == 1 && FGrid.FixedRowAlways;
 }
@@ -204,7 +213,7 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
     bool append = false;
     targetCell(Pt, false, ACol, ARow, append);
     Stream.SetPosition(0);
-    if (ACol >= 0 && ARow >= 0) {
+    if (ACol >= 0 && ARow >= 0 && editPutAway()) {
         TExStringGridPrivate& d = TExStringGridPrivate::of(g);
         const TCellRecord header = d.checkedCellStream(Stream);
         const int cols = int(header.Int("ColCount")), rows = int(header.Int("RowCount"));
@@ -243,7 +252,7 @@ void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, b
     targetCell(Pt, false, ACol, ARow, append);
     bool allow = true;
     Ask(&g, ARow, ACol, Text, allow);
-    if (allow && ACol >= 0 && ARow >= 0) {
+    if (allow && ACol >= 0 && ARow >= 0 && editPutAway()) {
         TExStringGridPrivate& d = TExStringGridPrivate::of(g);
         // Where the mark stood below the last row, or under the kept fixed row (a link's text
         // went there first and made the row), as text goes.

@@ -39,6 +39,9 @@ private:
     void scrollTowards(int ACol, int ARow, TPoint Client);
     // Row 0 is the only row, a fixed one the grid keeps: what is dropped there goes under it.
     bool onLoneFixedRow(int ARow) const;
+    // The open edit goes into its cell before a drop writes, as at a press: left open, it would
+    // write its text back over the drop's. False when its value was refused and the edit goes on.
+    bool editPutAway();
     void showMarks(int ACol, int ARow, bool Column, bool Append);
     void hideMarks();
     template <class Event>

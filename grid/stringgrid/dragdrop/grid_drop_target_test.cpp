@@ -1,6 +1,7 @@
 #include "grid/stringgrid/dragdrop/drag_drop_fixture.h"
 
 #include "grid/stringgrid/dragdrop/grid_drop_target.h"
+#include "platform/controls/inplace_edit.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/qt_backend.h"
 #include "platform/core/stream.h"
@@ -227,6 +228,37 @@ TEST_F(GridDropTarget, TextDroppedWhileTheSelectionIsHiddenEndsTheHiding) {
     target->OnOleDrop = [](TObject*, int, int, QString, bool& Allow) { Allow = false; };
     dropText("c", 2, 3);
     EXPECT_TRUE(target->SelectionHidden());
+}
+
+// An edit open on the cell a drop writes goes into its cell first, as at a press: left open, it
+// would write its text back over the drop's. A value validation refuses keeps its edit open, and
+// the drop takes nothing, so that a move keeps it at its source.
+TEST_F(GridDropTarget, AnOpenEditGoesAwayBeforeADropWritesAndARefusedOneTakesNone) {
+    form->Show();
+    target->OnCellValidate = [](TObject*, int, int, QString& Value, bool& Valid) { Valid = Value != "bad"; };
+    TMemoryStream cells;
+    source->SaveRectToBinStream({1, 1, 1, 1}, cells);
+    TSourceDataObject block("1:1", "", -1, &cells);
+    TMemoryDataObject text;
+    text.Add(CF_UNICODETEXT, UnicodeTextBlock("new"));
+    for (IDataObject* data : {static_cast<IDataObject*>(&text), static_cast<IDataObject*>(&block)}) {
+        const QString dropped = data == &text ? "new" : "1:1";
+        SCOPED_TRACE(dropped.toStdString());
+        for (const QString typed : {"typed", "bad"}) {
+            target->SetCells(2, 3, "old");
+            target->SetFocus();
+            target->FocusCell(2, 3);
+            keyPress(*target, VK_F2);
+            ASSERT_TRUE(target->EditorMode());
+            target->InplaceEditor()->SetText(typed);
+            const bool refused = typed == "bad";
+            EXPECT_EQ(dropOn(*target, *data, middle(*target, 2, 3)), refused ? DROPEFFECT_NONE : DROPEFFECT_MOVE);
+            EXPECT_EQ(target->EditorMode(), refused);
+            EXPECT_EQ(target->Cells(2, 3), refused ? "old" : dropped);
+            if (refused) target->InplaceEditor()->SetText("old");
+            target->FocusCell(1, 1);
+        }
+    }
 }
 
 TEST_F(GridDropTarget, CellsOfTheGridsOwnFormatAreTakenEvenWithEveryAcceptOptionOff) {
