@@ -5,6 +5,7 @@
 //
 // Each step waits for what the program reports before the pointer goes on: the window shown, the
 // drag's loop running, the grid told the drag is over the cell to drop on, the file dropped.
+#include "grid/stringgrid/dragdrop/stored_cells.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
@@ -22,20 +23,13 @@ namespace {
 // The shown cells, rows split by "|"; then every stored cell from row 1 and column 1 on, each
 // shown again.
 QString shownThenStored(TExStringGrid& grid) {
-    QStringList shown, stored;
+    QStringList shown;
     for (int r = 0; r < grid.RowCount(); ++r) {
         QStringList line;
         for (int c = 0; c < grid.ColCount(); ++c) line << grid.Cells(grid.RealColIndex(c), r);
         shown << line.join(',');
     }
-    grid.UnHideColumnsAll();
-    grid.UnHideRowsAll();
-    for (int r = 1; r < grid.RowCount(); ++r) {
-        QStringList line;
-        for (int c = 1; c < grid.ColCount(); ++c) line << grid.Cells(c, r);
-        stored << line.join(',');
-    }
-    return shown.join('|') + " / " + stored.join('|');
+    return shown.join('|') + " / " + AllStoredCells(grid);
 }
 
 }  // namespace

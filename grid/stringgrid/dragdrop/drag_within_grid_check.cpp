@@ -8,6 +8,7 @@
 // pointer seen over the dragged cell, the drag's loop running, the grid told the drag is over the
 // cell to drop on, the drop delivered and the drag done.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/dragdrop/stored_cells.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
@@ -16,23 +17,6 @@
 #include "platform/testkit/display_check_frame.h"
 
 #include <cstdio>
-
-namespace {
-
-// Every stored cell from row 1 and column 1 on, each shown again: rows split by "|".
-QString allStored(TExStringGrid& grid) {
-    grid.UnHideColumnsAll();
-    grid.UnHideRowsAll();
-    QStringList rows;
-    for (int r = 1; r < grid.RowCount(); ++r) {
-        QStringList line;
-        for (int c = 1; c < grid.ColCount(); ++c) line << grid.Cells(c, r);
-        rows << line.join(',');
-    }
-    return rows.join('|');
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const QString walk = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("text");
@@ -92,7 +76,7 @@ int main(int argc, char** argv) {
     });
     script.add("the grid told the drag is over the drop cell", [&] { return dragOver == drop; }, [&] { pointer.release(); });
     script.add("the cells dropped and the drag done", [&] { return dropped && stopped; }, [&] {
-        const QString after = allStored(*grid);
+        const QString after = AllStoredCells(*grid);
         std::printf("stored cells after the drag: %s; effect %d\n", qPrintable(after), stopEffect);
         // The shown cells of stored columns 1 and 3, rows 1 and 3, land on stored columns 4 and
         // 6, rows 5 and 7; whole rows go in before stored row 5, the hidden columns left empty.
