@@ -7910,4 +7910,29 @@ TEST(HiddenPartsOperations, InsertWhileTheSelectionIsHiddenAsksAboutTheLastDataR
     }
 }
 
+// A cell block moved from a grid with nothing hidden onto the last shown cell: the grid grows
+// for the cells past its last column and row, as for dropped text, and the source loses only
+// what arrived.
+TEST(HiddenPartsOperations, CellBlockDroppedOnTheLastCellGrowsTheGridForIt) {
+    const TOperation run = [](TTwin& t) {
+        TTwin source;
+        source.grid->SetOptions(source.grid->Options() & ~goEditing);
+        source.grid->Navigation().AllowFmtClipboard = true;
+        source.grid->DragDropSettings().OleDropSource = true;
+        t.grid->DragDropSettings().SetOleDropTarget(true);
+        source.grid->SetSelection({Name, 1, Mode, 2});
+        ScriptedDrag drag;
+        drag.dropAt(*t.grid, t.middle(Note, DataRows));
+        pressAndDrag(source, Name, 1);
+        return QStringList{source.cells(), t.cells()};
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Nr,Name,Mode,Lock,Flag,Note|1,,,l1,Y,n1|2,,,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|"
+                               "5,n5,Off,l5,Y,n5",
+                               "Nr,Name,Mode,Lock,Flag,Note,|1,n1,Off,l1,Y,n1,|2,n2,On,l2,N,n2,|3,n3,Off,l3,Y,n3,|"
+                               "4,n4,On,l4,N,n4,|5,n5,Off,l5,Y,n1,Off|,,,,,n2,On"}));
+    }
+}
+
 }  // namespace

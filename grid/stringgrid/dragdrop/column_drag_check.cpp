@@ -1,6 +1,7 @@
 // On a real display: a column dragged by its header with the X server's pointer, through the
 // window system's and the toolkit's drag and drop, onto another header of the same grid moves
-// there (OleColumnReorder), a hidden column standing before both.
+// there (OleColumnReorder), a hidden column standing before both; the "inside" walk hides one
+// more between them.
 //
 // Each step waits for what the program reports before the pointer goes on: the window shown, the
 // drag's loop running, the grid told the drag is over the header to drop on, the drop delivered.
@@ -14,12 +15,14 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    const bool inside = argc > 1 && QString::fromLocal8Bit(argv[1]) == "inside";
     DisplayCheck check(argc, argv, {40, 40, 500, 260});
     XServerPointer& pointer = check.pointer;
     auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 460, 200),
                               {.Cols = 6, .Rows = 5, .ColWidth = 70, .RowHeight = 22});
     for (int c = 0; c < 6; ++c)
         for (int r = 0; r < 5; ++r) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
+    if (inside) grid->HideColumn(3);
     grid->HideColumn(1);
     // A header press that is not a column move of the grid's own starts the drag.
     grid->EnhRowColMove = false;
@@ -40,7 +43,8 @@ int main(int argc, char** argv) {
         return out.join(',');
     };
 
-    // The second shown header (stored column 2) goes onto the fourth (stored column 4) in steps.
+    // The second shown header (stored column 2) goes onto the fourth (stored column 4, or 5 past
+    // the one hidden between them) in steps.
     constexpr int From = 1, To = 3, Steps = 10;
     int step = 0;
     StepRunner& script = check.script;
@@ -61,7 +65,7 @@ int main(int argc, char** argv) {
                [&] { pointer.release(); });
     script.add("the column dropped", [&] { return dropped; }, [&] {
         std::printf("headers after the drop: %s\n", qPrintable(order()));
-        if (order() != "0:0,3:0,4:0,2:0,5:0") check.faults << "the column did not move onto the header it was dropped on";
+        if (order() != (inside ? "0:0,4:0,5:0,2:0" : "0:0,3:0,4:0,2:0,5:0")) check.faults << "the column did not move onto the header it was dropped on";
     });
     check.report = [&] {
         std::printf("drag started %d; last told over column %d; dropped %d; headers %s\n", started, over, dropped,

@@ -11,6 +11,7 @@
 // grid told the drag is over the cell to drop on, the drop delivered and the source done. The
 // clock only limits how long a step may take.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/dragdrop/stored_cells.h"
 #include "grid/stringgrid/dragdrop/two_windows.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
@@ -67,19 +68,6 @@ void hideInside(TExStringGrid& source, TExStringGrid& target) {
     source.SetSelection({1, 1, 2, 2});
     target.HideColumn(3);
     target.HideRow(4);
-}
-
-// Every stored cell from row 1 and column 1 on, each shown again: rows split by "|".
-QString allStored(TExStringGrid& grid) {
-    grid.UnHideColumnsAll();
-    grid.UnHideRowsAll();
-    QStringList rows;
-    for (int r = 1; r < grid.RowCount(); ++r) {
-        QStringList line;
-        for (int c = 1; c < grid.ColCount(); ++c) line << grid.Cells(c, r);
-        rows << line.join(',');
-    }
-    return rows.join('|');
 }
 
 }  // namespace
@@ -164,7 +152,7 @@ int main(int argc, char** argv) {
         if (rows) {
             // The source's two shown rows go, its hidden row and column stay; the target puts in
             // two rows at the drop, its hidden column left empty.
-            const QString sourceAfter = allStored(*source), targetAfter = allStored(*target);
+            const QString sourceAfter = AllStoredCells(*source), targetAfter = AllStoredCells(*target);
             std::printf("source after the drag: %s; target: %s\n", qPrintable(sourceAfter), qPrintable(targetAfter));
             if (sourceAfter != "1:2,2:2,3:2,4:2,5:2|1:4,2:4,3:4,4:4,5:4|1:5,2:5,3:5,4:5,5:5|1:6,2:6,3:6,4:6,5:6|"
                                "1:7,2:7,3:7,4:7,5:7|1:8,2:8,3:8,4:8,5:8")

@@ -3,6 +3,7 @@
 #include "grid/stringgrid/clipboard/pasted_rows.h"
 #include "grid/stringgrid/data/cell_records.h"
 #include "grid/stringgrid/input/header_drag_button.h"
+#include "grid/stringgrid/input/shown_by_press.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/list_box.h"
@@ -10,6 +11,7 @@
 #include "platform/core/stream.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -58,6 +60,15 @@ void TGridDropTarget::scrollTowards(int ACol, int ARow, TPoint Client) {
     ++d.FTimerTicks;
     if (ACol == 0 && g.LeftCol() > g.FixedCols()) g.SetLeftCol(g.LeftCol() - 1);
     else if (ACol == g.LeftCol() + g.VisibleColCount()) g.SetLeftCol(g.LeftCol() + 1);
+}
+
+HRESULT TGridDropTarget::Drop(IDataObject& DataObj, uint32_t KeyState, TPoint Pt, uint32_t& Effect) {
+    FLanding.reset();
+    const HRESULT result = TASGDropTarget::Drop(DataObj, KeyState, Pt, Effect);
+    // Files are only read, and a column moves within its grid: neither leaves its source.
+    const TDropFormats kept = DropFormatBit(dfFile) | DropFormatBit(dfCol);
+    if (!FLanding && !(DropFormats() & kept)) Effect = DROPEFFECT_NONE;
+    return result;
 }
 
 void TGridDropTarget::DragMouseMove(TPoint Pt, bool& Allow, TDropFormats DropFormats) {
@@ -136,6 +147,8 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     TExStringGrid& g = FGrid;
     TExStringGridPrivate& d = TExStringGridPrivate::of(g);
     const TDragDropSettings& s = g.DragDropSettings();
+    // The written cells selected bring a hidden selection back.
+    const TShownByPress shownByDrop(d);
     int ACol = -1, ARow = -1;
     bool append = false;
     targetCell(Pt, false, ACol, ARow, append);
@@ -147,7 +160,7 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     bool allow = true;
     g.OnOleDrop(&g, ARow, ACol, Text, allow);
     // A place outside the cells takes nothing, whatever the handler said.
-    if (allow && ACol >= 0 && ARow >= 0) {
+    if (allow && ACol >= 0 && ARow >= 0 && editPutAway()) {
         // Text appended below a lone fixed row goes right under it, as the append itself says.
         if (!append && onLoneFixedRow(ARow)) ARow = 1;
         if (append) {
@@ -182,6 +195,14 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     g.OnOleDropped(&g, g.Selection());
 }
 
+bool TGridDropTarget::editPutAway() {
+    TExStringGridPrivate& d = TExStringGridPrivate::of(FGrid);
+    if (!d.Editing.onCell()) return true;
+    d.FRefusedEditGoesOn = false;
+    d.hideInplaceEdit();
+    return !std::exchange(d.FRefusedEditGoesOn, false);
+}
+
 bool TGridDropTarget::onLoneFixedRow(int ARow) const {
     return ARow == 0 && FGrid.RowCount() == 1 && FGrid.FixedRowAlways;
 }
@@ -192,10 +213,10 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
     bool append = false;
     targetCell(Pt, false, ACol, ARow, append);
     Stream.SetPosition(0);
-    if (ACol >= 0 && ARow >= 0) {
+    if (ACol >= 0 && ARow >= 0 && editPutAway()) {
         TExStringGridPrivate& d = TExStringGridPrivate::of(g);
         const TCellRecord header = d.checkedCellStream(Stream);
-        const int rows = int(header.Int("RowCount"));
+        const int cols = int(header.Int("ColCount")), rows = int(header.Int("RowCount"));
         // Below the last row, where the mark stood, the block goes under that row: a move must
         // not take cells from their source for a place that holds none. On a lone fixed row it
         // goes under the row too, as text does, and leaves the captions.
@@ -203,8 +224,13 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
             ARow = g.RowCount();
             g.SetRowCount(ARow + rows);
         }
+        // Near the last column or row the grid grows for the block, as for pasted text: cells
+        // landing nowhere would be gone from a move's source too.
+        const TNavigation& nav = g.Navigation();
+        if (nav.AllowClipboardColGrow && ACol + cols > g.ColCount()) g.SetColCount(ACol + cols);
+        if (nav.AllowClipboardRowGrow && ARow + rows > g.RowCount()) g.SetRowCount(ARow + rows);
         d.loadCellBlock(TShownCol(ACol), TShownRow(ARow), Stream);
-        FLanding = TGridRect{ACol, ARow, ACol + int(header.Int("ColCount")) - 1, ARow + rows - 1};
+        FLanding = TGridRect{ACol, ARow, ACol + cols - 1, ARow + rows - 1};
     }
     hideMarks();
     hide(TExStringGridPrivate::of(g).MoveButton);
@@ -226,7 +252,7 @@ void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, b
     targetCell(Pt, false, ACol, ARow, append);
     bool allow = true;
     Ask(&g, ARow, ACol, Text, allow);
-    if (allow && ACol >= 0 && ARow >= 0) {
+    if (allow && ACol >= 0 && ARow >= 0 && editPutAway()) {
         TExStringGridPrivate& d = TExStringGridPrivate::of(g);
         // Where the mark stood below the last row, or under the kept fixed row (a link's text
         // went there first and made the row), as text goes.

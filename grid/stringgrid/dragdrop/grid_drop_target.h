@@ -15,6 +15,9 @@ class TGridDropTarget : public TASGDropTarget {
 public:
     explicit TGridDropTarget(TExStringGrid& Grid) : FGrid(Grid) {}
 
+    // Cells and text that landed nowhere, or that a handler refused, answer no effect: a move
+    // keeps them at their source.
+    HRESULT Drop(IDataObject& DataObj, uint32_t KeyState, TPoint Pt, uint32_t& Effect) override;
     void DropText(TPoint Pt, const QString& Text) override;
     void DropStream(TPoint Pt, TMemoryStream& Stream) override;
     void DropCol(TPoint Pt, int Col) override;
@@ -36,6 +39,9 @@ private:
     void scrollTowards(int ACol, int ARow, TPoint Client);
     // Row 0 is the only row, a fixed one the grid keeps: what is dropped there goes under it.
     bool onLoneFixedRow(int ARow) const;
+    // The open edit goes into its cell before a drop writes, as at a press: left open, it would
+    // write its text back over the drop's. False when its value was refused and the edit goes on.
+    bool editPutAway();
     void showMarks(int ACol, int ARow, bool Column, bool Append);
     void hideMarks();
     template <class Event>

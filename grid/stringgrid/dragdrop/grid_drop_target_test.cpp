@@ -1,6 +1,7 @@
 #include "grid/stringgrid/dragdrop/drag_drop_fixture.h"
 
 #include "grid/stringgrid/dragdrop/grid_drop_target.h"
+#include "platform/controls/inplace_edit.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/qt_backend.h"
 #include "platform/core/stream.h"
@@ -200,11 +201,64 @@ TEST_F(GridDropTarget, OnOleDropMayRefuseTextAndOnOleDroppedReportsTheWrittenCel
     QString dropped;
     target->OnOleDropped = [&](TObject*, TGridRect R) { dropped = rect(R); };
     target->OnOleDrop = [](TObject*, int, int, QString data, bool& Allow) { Allow = data != "no"; };
-    dropText("no", 1, 2);
+    // Refused, the text is not taken: a move leaves it at its source.
+    EXPECT_EQ(dropText("no", 1, 2), DROPEFFECT_NONE);
     EXPECT_EQ(target->Cells(1, 2), "");
-    dropText("a\tb\tc", 1, 2);
+    EXPECT_EQ(dropText("a\tb\tc", 1, 2), DROPEFFECT_MOVE);
     EXPECT_EQ(block(*target, 1, 2, 3, 2), "a,b,c");
     EXPECT_EQ(dropped, "1,2-3,2");
+}
+
+// Text written and selected over a selection the program hid brings it back: the next press
+// selects the pressed cell, and the hiding does not take the drop's selection away later.
+TEST_F(GridDropTarget, TextDroppedWhileTheSelectionIsHiddenEndsTheHiding) {
+    form->Show();
+    target->SetOptions(target->Options() & ~goEditing);
+    target->Navigation().AllowClipboardAlways = true;
+    target->HideSelection();
+    dropText("a\tb", 2, 3);
+    EXPECT_FALSE(target->SelectionHidden());
+    EXPECT_EQ(rect(target->Selection()), "2,3-3,3");
+    const TPoint at = middle(*target, 1, 5);
+    click(*target, at.X, at.Y);
+    EXPECT_EQ(rect(target->Selection()), "1,5-1,5");
+
+    // A refused drop selects nothing: the selection stays hidden.
+    target->HideSelection();
+    target->OnOleDrop = [](TObject*, int, int, QString, bool& Allow) { Allow = false; };
+    dropText("c", 2, 3);
+    EXPECT_TRUE(target->SelectionHidden());
+}
+
+// An edit open on the cell a drop writes goes into its cell first, as at a press: left open, it
+// would write its text back over the drop's. A value validation refuses keeps its edit open, and
+// the drop takes nothing, so that a move keeps it at its source.
+TEST_F(GridDropTarget, AnOpenEditGoesAwayBeforeADropWritesAndARefusedOneTakesNone) {
+    form->Show();
+    target->OnCellValidate = [](TObject*, int, int, QString& Value, bool& Valid) { Valid = Value != "bad"; };
+    TMemoryStream cells;
+    source->SaveRectToBinStream({1, 1, 1, 1}, cells);
+    TSourceDataObject block("1:1", "", -1, &cells);
+    TMemoryDataObject text;
+    text.Add(CF_UNICODETEXT, UnicodeTextBlock("new"));
+    for (IDataObject* data : {static_cast<IDataObject*>(&text), static_cast<IDataObject*>(&block)}) {
+        const QString dropped = data == &text ? "new" : "1:1";
+        SCOPED_TRACE(dropped.toStdString());
+        for (const QString typed : {"typed", "bad"}) {
+            target->SetCells(2, 3, "old");
+            target->SetFocus();
+            target->FocusCell(2, 3);
+            keyPress(*target, VK_F2);
+            ASSERT_TRUE(target->EditorMode());
+            target->InplaceEditor()->SetText(typed);
+            const bool refused = typed == "bad";
+            EXPECT_EQ(dropOn(*target, *data, middle(*target, 2, 3)), refused ? DROPEFFECT_NONE : DROPEFFECT_MOVE);
+            EXPECT_EQ(target->EditorMode(), refused);
+            EXPECT_EQ(target->Cells(2, 3), refused ? "old" : dropped);
+            if (refused) target->InplaceEditor()->SetText("old");
+            target->FocusCell(1, 1);
+        }
+    }
 }
 
 TEST_F(GridDropTarget, CellsOfTheGridsOwnFormatAreTakenEvenWithEveryAcceptOptionOff) {

@@ -50,6 +50,23 @@ TEST_F(OleDragStart, SelectedCellsDraggedToAnotherGridArriveThereAndLeaveTheSour
     EXPECT_EQ(source->Private().FOleMoveForm, nullptr);
 }
 
+// Text or rich text the target's handler refuses stays in the source of a move.
+TEST_F(OleDragStart, AMoveTheTargetRefusesKeepsTheSourceCells) {
+    record();
+    target->OnOleDrop = [](TObject*, int, int, QString, bool& Allow) { Allow = false; };
+    for (const bool rich : {false, true}) {
+        SCOPED_TRACE(rich ? "rich text" : "text");
+        events.clear();
+        source->DragDropSettings().SetOleDropRTF(rich);
+        ScriptedDrag drag;
+        drag.dropAt(*target, middle(*target, 2, 3));
+        pressAndMove(1, 1);
+        EXPECT_EQ(block(*source, 1, 1, 2, 2), "1:1,2:1|1:2,2:2");
+        EXPECT_EQ(block(*target, 2, 3, 3, 4), ",|,");
+        EXPECT_EQ(events, QStringList({"start 1,1", "stop 0"}));
+    }
+}
+
 // Below the last row of a grid that appends rows, a cell block goes under that row, as text does;
 // the cells it moved away from the source arrive there.
 TEST_F(OleDragStart, ACellBlockDroppedBelowTheLastRowIsAppendedThere) {
