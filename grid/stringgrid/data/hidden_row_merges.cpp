@@ -206,18 +206,28 @@ void THeldColumnStandIns::Follow() {
 }
 
 TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::function<bool(int, int)>& Goes) : FGrid(Grid) {
+    // A text written for a range whose first cell is out of view into the cell standing for it
+    // is the range's: when that cell goes, the text goes to the range's first cell.
     THiddenRows& items = TExStringGridPrivate::of(Grid).FGridItems;
     for (int i = 0; i < items.Count(); ++i)
         for (const THeldMerge& m : items.Merges(i)) {
             const auto cell = standIn(Grid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
-            FKept.push_back(m.Above == 0 && !(cell && Goes(cell->first, cell->second)));
+            const bool goes = cell && Goes(cell->first, cell->second);
+            FKept.push_back(m.Above == 0 && !goes);
+            if (!goes || m.Above != 0 || !m.StoodIn) continue;
+            TStringList& held = items.Items(i)->Items();
+            if (const QString written = Grid.GetGridCell(cell->first, cell->second); written != m.Shown && m.Left < held.Count())
+                held.SetStrings(m.Left, written);
         }
     // A range whose first column is hidden: when the cell standing for it goes, the next cell of
-    // it left in view stands for it, and what that cell holds now is its own.
-    const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
-    for (THeldColumnMerge& m : TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges()) {
+    // it left in view stands for it, and what that cell holds now is its own. With the range's
+    // first row hidden too, that row took what was written above.
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
         const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
         if (!cell || !Goes(cell->first, cell->second)) continue;
+        if (!Grid.IsHiddenRow(m.Top.Value))
+            moveWrittenToBase(Grid, TRealCol(m.Col), p.shown(m.Top), TRealCol(cell->first), TShownRow(cell->second), m.Shown, m.Look);
         const int bottom = std::min((p.shown(m.Bottom + 1) - 1).Value, Grid.RowCount() - 1);
         const auto stays = [&]() -> std::optional<std::pair<int, int>> {
             for (int r = cell->second; r <= bottom; ++r)
