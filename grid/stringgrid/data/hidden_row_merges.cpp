@@ -21,9 +21,13 @@ int nextShownCol(const TExStringGrid& Grid, int Col, int Last) {
     return -1;
 }
 
-// The first shown column of a range whose first column is hidden: past the columns put in right
-// after that one, which stand outside the range meanwhile.
-int firstShownOf(const TExStringGrid& Grid, const THeldColumnMerge& Range) { return nextShownCol(Grid, Range.Col + Range.PutIn, Range.Right); }
+// The first shown column of a range whose first column is hidden: past the columns put in before
+// it, which stand outside the range meanwhile.
+int firstShownOf(const TExStringGrid& Grid, const THeldColumnMerge& Range) {
+    for (int c = nextShownCol(Grid, Range.Col, Range.Right); c >= 0; c = nextShownCol(Grid, c, Range.Right))
+        if (std::find(Range.PutIn.begin(), Range.PutIn.end(), c) == Range.PutIn.end()) return c;
+    return -1;
+}
 
 // The same for the range from real column Left to Right over the real rows Top .. Bottom.
 int firstShownOf(TExStringGrid& Grid, int Left, int Right, TRealRow Top, TRealRow Bottom) {
@@ -184,25 +188,6 @@ void THeldStandIns::Follow() {
             Look = lookOf(FGrid, TRealCol(Cell->first), TShownRow(Cell->second));
         }
     });
-}
-
-THeldColumnStandIns::THeldColumnStandIns(TExStringGrid& Grid) : FGrid(Grid) {
-    for (const THeldColumnMerge& m : TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges()) {
-        const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
-        FUnwritten.push_back(cell && Grid.GetGridCell(cell->first, cell->second) == m.Shown &&
-                             lookOf(Grid, TRealCol(cell->first), TShownRow(cell->second)) == m.Look);
-    }
-}
-
-void THeldColumnStandIns::Follow() {
-    std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(FGrid).FHiddenCols.HeldMerges();
-    for (size_t k = 0; k < held.size() && k < FUnwritten.size(); ++k) {
-        THeldColumnMerge& m = held[k];
-        const auto cell = standIn(FGrid, m.Col, m.Right, m.Top, m.Bottom);
-        if (!FUnwritten[k] || !cell) continue;
-        m.Shown = FGrid.GetGridCell(cell->first, cell->second);
-        m.Look = lookOf(FGrid, TRealCol(cell->first), TShownRow(cell->second));
-    }
 }
 
 TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::function<bool(int, int)>& Goes) : FGrid(Grid) {
@@ -576,6 +561,8 @@ void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>&
     for (THeldColumnMerge& m : held) {
         m.Right = Last(m.Right);
         m.Col = First(m.Col);
+        std::erase_if(m.PutIn, [&](int c) { return Last(c) < First(c); });
+        for (int& c : m.PutIn) c = First(c);
     }
     THiddenRows& items = p.FGridItems;
     for (int i = 0; i < items.Count(); ++i)
@@ -583,4 +570,14 @@ void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>&
             m.Right = Last(m.Right);
             m.Left = First(m.Left);
         }
+}
+
+std::vector<size_t> HeldMergesBeforeFirstShown(TExStringGrid& Grid, int Col) {
+    const std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges();
+    std::vector<size_t> out;
+    for (size_t k = 0; k < held.size(); ++k) {
+        const int first = firstShownOf(Grid, held[k]);
+        if (held[k].Col < Col && Col <= (first < 0 ? held[k].Right : first)) out.push_back(k);
+    }
+    return out;
 }
