@@ -7094,16 +7094,15 @@ void expectRangeStepsAsWithNothingHidden(const std::function<bool(bool, TRangeSt
 
 TEST(HiddenPartsOperations, MergedRangeLosingOrGainingColumnsAndRowsBesideHiddenPartsActsAsWithNothingHidden) {
     expectRangeStepsAsWithNothingHidden([](bool FromHidden, TRangeStep Kind, int At, bool WrittenBefore) {
-        return WrittenBefore && FromHidden && ((Kind == RemoveCol && At == Name) || (Kind != InsertCol && At == 2));
+        return WrittenBefore && FromHidden && Kind == InsertRow && At == 2;
     });
 }
 
-// A text written into a range whose first column or row is hidden, before the cell that stood for
-// it goes or a row is put in between the hidden row and the rest: not yet the range's once
-// everything shows.
-TEST(HiddenPartsOperations, DISABLED_TextWrittenIntoARangeBeforeItsFirstShownCellGoesOrARowComesBetweenIsTheRangesOnceAllShows) {
+// A text written into a range whose first row is hidden, before a row is put in between the
+// hidden row and the rest: not yet the range's once everything shows.
+TEST(HiddenPartsOperations, DISABLED_TextWrittenIntoARangeBeforeARowComesBetweenItsHiddenFirstRowAndTheRestIsTheRangesOnceAllShows) {
     expectRangeStepsAsWithNothingHidden([](bool FromHidden, TRangeStep Kind, int At, bool WrittenBefore) {
-        return !(WrittenBefore && FromHidden && ((Kind == RemoveCol && At == Name) || (Kind != InsertCol && At == 2)));
+        return !(WrittenBefore && FromHidden && Kind == InsertRow && At == 2);
     });
 }
 
@@ -7933,6 +7932,50 @@ TEST(HiddenPartsOperations, CellBlockDroppedOnTheLastCellGrowsTheGridForIt) {
                                "Nr,Name,Mode,Lock,Flag,Note,|1,n1,Off,l1,Y,n1,|2,n2,On,l2,N,n2,|3,n3,Off,l3,Y,n3,|"
                                "4,n4,On,l4,N,n4,|5,n5,Off,l5,Y,n1,Off|,,,,,n2,On"}));
     }
+}
+
+// A range over the stored columns 1 .. 4 whose first column and a second one inside it are hidden
+// (in either order) gains a column right after the second: it shows what the grid without those
+// columns shows, before and after a text is written into its first shown cell (or with one
+// written before); shown again, every stored cell holds what the grid that hid nothing holds.
+TEST(HiddenPartsOperations, ColumnPutInAfterASecondHiddenColumnOfARangeWhoseFirstIsHiddenActsAsWithNothingHidden) {
+    for (const int second : {2, 3})
+        for (const bool firstHiddenFirst : {true, false})
+            for (const bool writtenBefore : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("second hidden %1, %2%3")
+                                 .arg(second)
+                                 .arg(firstHiddenFirst ? "first hidden first" : "second hidden first")
+                                 .arg(writtenBefore ? ", written before" : "")
+                                 .toStdString());
+                TTwin plain({Name, -1}), hidden({Name, -1}), never({Name, -1});
+                for (TTwin* t : {&plain, &hidden, &never}) {
+                    t->grid->UnHideColumnsAll();
+                    t->grid->MergeCells(1, 2, 4, 3);
+                }
+                plain.grid->RemoveCols(second, 1);
+                plain.grid->RemoveCols(1, 1);
+                hidden.grid->HideColumn(firstHiddenFirst ? 1 : second);
+                hidden.grid->HideColumn(firstHiddenFirst ? second : 1);
+                // Into the first shown data cell of row 2; the grid that hid nothing writes it
+                // where the range's first shown cell lies there.
+                const auto write = [&](const QString& Text) {
+                    const int col = hidden.grid->RealColIndex(Name);
+                    const bool inRange = hidden.grid->IsMergedCell(col, 2);
+                    hidden.grid->SetCellEx(col, 2, Text);
+                    plain.grid->SetCellEx(Name, 2, Text);
+                    const TPoint base = inRange ? never.grid->BaseCell(col, 2) : TPoint{col, 2};
+                    never.grid->SetCells(base.X, base.Y, Text);
+                };
+                if (writtenBefore) write("v");
+                plain.grid->InsertCols(second - 1, 1);
+                hidden.grid->InsertCols(second + 1, 1);
+                never.grid->InsertCols(second + 1, 1);
+                EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
+                EXPECT_EQ(shownMerges(hidden), shownMerges(plain));
+                write("w");
+                EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
+                EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
+            }
 }
 
 }  // namespace

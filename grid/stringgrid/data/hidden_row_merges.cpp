@@ -21,9 +21,13 @@ int nextShownCol(const TExStringGrid& Grid, int Col, int Last) {
     return -1;
 }
 
-// The first shown column of a range whose first column is hidden: past the columns put in right
-// after that one, which stand outside the range meanwhile.
-int firstShownOf(const TExStringGrid& Grid, const THeldColumnMerge& Range) { return nextShownCol(Grid, Range.Col + Range.PutIn, Range.Right); }
+// The first shown column of a range whose first column is hidden: past the columns put in before
+// it, which stand outside the range meanwhile.
+int firstShownOf(const TExStringGrid& Grid, const THeldColumnMerge& Range) {
+    for (int c = nextShownCol(Grid, Range.Col, Range.Right); c >= 0; c = nextShownCol(Grid, c, Range.Right))
+        if (std::find(Range.PutIn.begin(), Range.PutIn.end(), c) == Range.PutIn.end()) return c;
+    return -1;
+}
 
 // The same for the range from real column Left to Right over the real rows Top .. Bottom.
 int firstShownOf(TExStringGrid& Grid, int Left, int Right, TRealRow Top, TRealRow Bottom) {
@@ -186,38 +190,29 @@ void THeldStandIns::Follow() {
     });
 }
 
-THeldColumnStandIns::THeldColumnStandIns(TExStringGrid& Grid) : FGrid(Grid) {
-    for (const THeldColumnMerge& m : TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges()) {
-        const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
-        FUnwritten.push_back(cell && Grid.GetGridCell(cell->first, cell->second) == m.Shown &&
-                             lookOf(Grid, TRealCol(cell->first), TShownRow(cell->second)) == m.Look);
-    }
-}
-
-void THeldColumnStandIns::Follow() {
-    std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(FGrid).FHiddenCols.HeldMerges();
-    for (size_t k = 0; k < held.size() && k < FUnwritten.size(); ++k) {
-        THeldColumnMerge& m = held[k];
-        const auto cell = standIn(FGrid, m.Col, m.Right, m.Top, m.Bottom);
-        if (!FUnwritten[k] || !cell) continue;
-        m.Shown = FGrid.GetGridCell(cell->first, cell->second);
-        m.Look = lookOf(FGrid, TRealCol(cell->first), TShownRow(cell->second));
-    }
-}
-
 TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::function<bool(int, int)>& Goes) : FGrid(Grid) {
+    // A text written for a range whose first cell is out of view into the cell standing for it
+    // is the range's: when that cell goes, the text goes to the range's first cell.
     THiddenRows& items = TExStringGridPrivate::of(Grid).FGridItems;
     for (int i = 0; i < items.Count(); ++i)
         for (const THeldMerge& m : items.Merges(i)) {
             const auto cell = standIn(Grid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
-            FKept.push_back(m.Above == 0 && !(cell && Goes(cell->first, cell->second)));
+            const bool goes = cell && Goes(cell->first, cell->second);
+            FKept.push_back(m.Above == 0 && !goes);
+            if (!goes || m.Above != 0 || !m.StoodIn) continue;
+            TStringList& held = items.Items(i)->Items();
+            if (const QString written = Grid.GetGridCell(cell->first, cell->second); written != m.Shown && m.Left < held.Count())
+                held.SetStrings(m.Left, written);
         }
     // A range whose first column is hidden: when the cell standing for it goes, the next cell of
-    // it left in view stands for it, and what that cell holds now is its own.
-    const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
-    for (THeldColumnMerge& m : TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges()) {
+    // it left in view stands for it, and what that cell holds now is its own. With the range's
+    // first row hidden too, that row took what was written above.
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
         const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
         if (!cell || !Goes(cell->first, cell->second)) continue;
+        if (!Grid.IsHiddenRow(m.Top.Value))
+            moveWrittenToBase(Grid, TRealCol(m.Col), p.shown(m.Top), TRealCol(cell->first), TShownRow(cell->second), m.Shown, m.Look);
         const int bottom = std::min((p.shown(m.Bottom + 1) - 1).Value, Grid.RowCount() - 1);
         const auto stays = [&]() -> std::optional<std::pair<int, int>> {
             for (int r = cell->second; r <= bottom; ++r)
@@ -566,6 +561,8 @@ void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>&
     for (THeldColumnMerge& m : held) {
         m.Right = Last(m.Right);
         m.Col = First(m.Col);
+        std::erase_if(m.PutIn, [&](int c) { return Last(c) < First(c); });
+        for (int& c : m.PutIn) c = First(c);
     }
     THiddenRows& items = p.FGridItems;
     for (int i = 0; i < items.Count(); ++i)
@@ -573,4 +570,14 @@ void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>&
             m.Right = Last(m.Right);
             m.Left = First(m.Left);
         }
+}
+
+std::vector<size_t> HeldMergesBeforeFirstShown(TExStringGrid& Grid, int Col) {
+    const std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges();
+    std::vector<size_t> out;
+    for (size_t k = 0; k < held.size(); ++k) {
+        const int first = firstShownOf(Grid, held[k]);
+        if (held[k].Col < Col && Col <= (first < 0 ? held[k].Right : first)) out.push_back(k);
+    }
+    return out;
 }

@@ -36,19 +36,6 @@ private:
 
 // Shown rows or columns taken out of the grid for good: a hidden row that becomes the first of a
 // range, or whose stand-in goes, has the range's first cell left in view stand for it from now on.
-// Columns put in: one that comes to stand for a range whose first column is hidden holds nothing
-// of the range yet.
-class THeldColumnStandIns {
-public:
-    explicit THeldColumnStandIns(TExStringGrid& Grid);
-    // Once the columns are in and the held ranges follow them.
-    void Follow();
-
-private:
-    TExStringGrid& FGrid;
-    std::vector<bool> FUnwritten;
-};
-
 class TStandInsAfterRemoval {
 public:
     // Before the cells for which Goes (stored column, display row) holds are taken out.
@@ -133,3 +120,6 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col);
 // rows follow their columns. First(c) is where the first column from real column c on went,
 // Last(c) the last column up to c; a column taken out has Last(c) < First(c).
 void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>& First, const std::function<int(int)>& Last);
+// The ranges kept for hidden first columns (by their place among them) for which a real column
+// put in at Col lands between that column and the range's first shown one.
+std::vector<size_t> HeldMergesBeforeFirstShown(TExStringGrid& Grid, int Col);

@@ -392,7 +392,7 @@ void TGridRowColumnStore::InsertCols(TExStringGrid& Grid, int At, int Count) {
     const int shown = static_cast<int>(std::count(cols.Hidden.begin(), cols.Hidden.begin() + real, false));
     if (shown <= Grid.Col()) p.hideInplaceEdit();
     TGridUpdateLock lock(Grid);
-    THeldColumnStandIns standIns(Grid);
+    const std::vector<size_t> putIn = HeldMergesBeforeFirstShown(Grid, real);
     TMergedRangeKeeper merges(Grid, true, {real});
     // With every stored column counted, display and store indexes are one.
     Grid.TStringGrid::SetColCount(total + Count);
@@ -409,11 +409,10 @@ void TGridRowColumnStore::InsertCols(TExStringGrid& Grid, int At, int Count) {
     cols.Hidden.insert(cols.Hidden.begin() + real, static_cast<size_t>(Count), false);
     applyRealColumns(Grid, p.FHiddenCols, std::move(cols));
     insertHeldCells(p.FGridItems, real, Count);
-    for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges())
-        if (m.Col < real && real <= m.Col + 1 + m.PutIn) m.PutIn += Count;
     const auto moved = [real, Count](int c) { return c >= real ? c + Count : c; };
     HeldMergesFollowColumns(Grid, moved, moved);
-    standIns.Follow();
+    for (size_t k : putIn)
+        for (int c = real; c < real + Count; ++c) p.FHiddenCols.HeldMerges()[k].PutIn.push_back(c);
 
     TControlList& controls = *p.FControlList;
     for (int i = 0; i < controls.Count(); ++i)
@@ -455,8 +454,6 @@ void TGridRowColumnStore::RemoveCols(TExStringGrid& Grid, int From, int Count) {
     }
     applyRealColumns(Grid, p.FHiddenCols, std::move(cols));
     removeHeldCells(p.FGridItems, reals, &TExStringGridPrivate::freeDetachedCellProperties);
-    for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges())
-        m.PutIn -= countBelow(reals, m.Col + 1 + m.PutIn) - countBelow(reals, m.Col + 1);
     const auto first = [&](int c) { return c - countBelow(reals, c); };
     HeldMergesFollowColumns(Grid, first, [&](int c) { return first(c + 1) - 1; });
     // A hidden base shows its own text: such a range starts at its next shown column meanwhile,

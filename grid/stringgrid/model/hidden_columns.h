@@ -25,9 +25,10 @@ struct THeldColumnMerge {
     // once the column shows again, when they differ, were written into the range meanwhile.
     QString Shown;
     QString Look;
-    // Columns put in between the hidden column and the rest: they stand outside the range
-    // meanwhile, as where the hidden column is not, and join it with the hidden one.
-    int PutIn = 0;
+    // Real columns put in between the hidden column and the range's first shown one: they stand
+    // outside the range meanwhile, as where the hidden column is not, and join it with the
+    // hidden one.
+    std::vector<int> PutIn = {};
 };
 
 class THiddenColumns {
