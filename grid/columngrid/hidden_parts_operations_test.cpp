@@ -7978,4 +7978,36 @@ TEST(HiddenPartsOperations, ColumnPutInAfterASecondHiddenColumnOfARangeWhoseFirs
             }
 }
 
+// A value of a row the filter took out is offered once beside the shown rows' values, trimmed as
+// they are, and its pick finds the rows holding it: with a blank after it, it stood apart as a
+// second entry that matched no row.
+TEST(HiddenPartsOperations, FilterListOffersAFilteredRowsValueOnceAndItsPickFindsIt) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        const int note = g.RealColIndex(Note);
+        g.SetCells(note, 2, "n3 ");
+        g.Filter().GetColFilter(g.RealColIndex(Mode))->Condition = "Off";
+        g.SetFilterActive(true);
+        g.SetFilterDropDownAuto(true);
+        g.GetFilterValues(note);
+        const QStringList entries = g.FilterList().ToStringList();
+        QStringList names;
+        // The row hidden on its own offers its text too.
+        for (const QString& entry : entries)
+            if (entry != "ghost") names << entry.section('=', 0, 0);
+        QStringList out{names.join('/')};
+        for (int i = 0; i < entries.size(); ++i) {
+            if (entries[i].section('=', 0, 0).trimmed() != "n3") continue;
+            g.SetFilterColumn(note);
+            g.FilterDropDownSelect(&g.FilterDropList(), i);
+            out << t.cells();
+        }
+        return out;
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"(All)/n1/n3/n4/n5", "Nr,Name,Mode,Lock,Flag,Note|3,n3,Off,l3,Y,n3"}));
+    }
+}
+
 }  // namespace

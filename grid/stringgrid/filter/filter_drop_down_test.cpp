@@ -293,4 +293,23 @@ TEST_F(FilterDropDown, PickRepaintsTheButtonOfAMergedHeader) {
     }
 }
 
+// A value holding a character that conditions read (an equals sign, a separator, a wildcard) is
+// offered under its own name, and its pick keeps the row holding it and no other.
+TEST_F(FilterDropDown, DISABLED_AValueHoldingAConditionCharacterPicksItsOwnRow) {
+    grid->SetCells(3, 4, "55");  // a text a wildcard would take too
+    for (const QString value : {"x=1", "a&b", "5*"}) {
+        SCOPED_TRACE(value.toStdString());
+        grid->SetCells(3, 2, value);
+        open(3);
+        QStringList names;
+        for (int i = 0; i < grid->FilterList().Count(); ++i) names << grid->FilterList().Strings(i).section('=', 0, 0);
+        const int at = int(names.indexOf(value));
+        EXPECT_GE(at, 0) << names.join('/').toStdString();
+        if (at < 0) continue;
+        grid->FilterDropDownSelect(&grid->FilterDropList(), at);
+        EXPECT_EQ(shown(), "2");
+        pick(3, 0);
+    }
+}
+
 }  // namespace

@@ -150,7 +150,9 @@ TEST_F(CellQueries, FilterValuesListEachTextOnceAfterTheClearEntry) {
     for (int r = 1; r <= 5; ++r) grid->SetCells(2, r, texts[r - 1]);
     for (int r = 6; r < 12; ++r) grid->SetCells(2, r, "y");
     grid->SetCells(2, 11, "hidden one");
+    grid->SetCells(2, 10, "x ");
     grid->HideRow(11);
+    grid->HideRow(10);
     EXPECT_FALSE(grid->GetFilterValues(2));  // FilterDropDownAuto off
     grid->FilterDropDownAuto = true;
     ASSERT_TRUE(grid->GetFilterValues(2));

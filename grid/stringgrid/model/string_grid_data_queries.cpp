@@ -54,10 +54,12 @@ bool TExStringGrid::GetFilterValues(int ACol) {
         list.SetSorted(true);
         for (TShownRow r(FixedRows()); r.Value < RowCount() - FixedFooters(); ++r)
             list.Add(filterEntry(p->cellEx(col, r).trimmed()));
+        // Trimmed as the shown rows' texts and as the filter tests a row: untrimmed, a held
+        // text would stand beside its shown twin as a second entry that matches no row.
         if (!FilterIncremental)
             for (int i = 0; i < p->FGridItems.Count(); ++i) {
                 const TStringList& held = p->FGridItems.Items(i)->Items();
-                if (col.Value < held.Count()) list.Add(filterEntry(held.Strings(col.Value)));
+                if (col.Value < held.Count()) list.Add(filterEntry(held.Strings(col.Value).trimmed()));
             }
         list.SetSorted(false);
         if (!FilterDropDownClear.isEmpty()) list.Insert(0, FilterDropDownClear);
