@@ -119,8 +119,9 @@ const std::vector<TPublished>& published() {
         LW_PROPERTY(TAlignment, Alignment),
         LW_BORDERS(Borders, i.Borders(), i.SetBorders),
         LW_PEN(BorderPen, i.BorderPen(), i.SetBorderPen),
-        field("CheckFalse", &I::CheckFalse, emptyText),
-        field("CheckTrue", &I::CheckTrue, emptyText),
+        // A new item starts with texts of its own: an emptied one is stored all the same.
+        field("CheckFalse", &I::CheckFalse),
+        field("CheckTrue", &I::CheckTrue),
         LW_PROPERTY(TColor, Color),
         reference("ColumnPopup", &I::ColumnPopup),
         field("ColumnPopupType", &I::ColumnPopupType),

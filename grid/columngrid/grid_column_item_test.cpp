@@ -235,6 +235,9 @@ TEST_F(ColumnGridFixture, EmptyValuesComeBackEmptyAfterADefinitionWithValues) {
     before.SortSuffix = "%";
     before.Filter().Add("Low=<5");
     before.EditLink = nullptr;
+    // Check texts start as "Y" and "N" in a new item: emptied, they come back empty.
+    item(Combo).CheckTrue = "";
+    item(Combo).CheckFalse = "";
     TMemoryStream stream;
     grid->SaveColumnsToStream(stream);
     stream.SetPosition(0);
@@ -245,6 +248,8 @@ TEST_F(ColumnGridFixture, EmptyValuesComeBackEmptyAfterADefinitionWithValues) {
     EXPECT_EQ(after.SortPrefix, "");
     EXPECT_EQ(after.SortSuffix, "");
     EXPECT_EQ(after.Filter().Count(), 0);
+    EXPECT_EQ(after.CheckTrue, "");
+    EXPECT_EQ(after.CheckFalse, "");
     EXPECT_EQ(item(Plain).EditMask, "000");
     EXPECT_EQ(item(Plain).Filter().ToStringList(), QStringList{"Low=<5"});
 }

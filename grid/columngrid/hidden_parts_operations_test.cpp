@@ -8010,4 +8010,40 @@ TEST(HiddenPartsOperations, FilterListOffersAFilteredRowsValueOnceAndItsPickFind
     }
 }
 
+// Definitions saved and loaded back, twice, with empty and unusual values beside full ones: every
+// shown column comes back with its own, the hidden column's definition stays where it stood.
+TEST(HiddenPartsOperations, DefinitionsLoadedBackFromAStreamStayEachColumnsOwn) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.OnCellsChanged = nullptr;
+        const auto at = [&g](int shown) -> TGridColumnItem& { return *g.Columns().Items(g.RealColIndex(shown)); };
+        at(Name).EditMask = "!000;1;_";
+        at(Name).SetFloatFormat("%.3f");
+        at(Name).Filter().Add("Low=<5");
+        at(Name).CheckTrue = "";
+        at(Flag).CheckTrue = "yes";
+        at(Flag).CheckFalse = "";
+        at(Note).SortPrefix = "$";
+        at(Note).ComboItems().Clear();
+        QStringList out;
+        for (int pass = 0; pass < 2; ++pass) {
+            TMemoryStream stream;
+            g.SaveColumnsToStream(stream);
+            stream.SetPosition(0);
+            g.LoadColumnsFromStream(stream);
+            QString values;
+            for (int c = 0; c < g.ColCount(); ++c) {
+                const TGridColumnItem& item = at(c);
+                values += QStringLiteral("%1[%2|%3|%4|%5|%6|%7|%8] ")
+                              .arg(item.Header(), item.EditMask, item.FloatFormat(), item.Filter().ToStringList().join(','),
+                                   item.CheckTrue, item.CheckFalse, item.SortPrefix)
+                              .arg(item.ComboItems().Count());
+            }
+            out << shownDefinitions(g) << values.trimmed();
+        }
+        return out;
+    };
+    expectAsWithNothingHidden("definitions through a stream", run, {}, false);
+}
+
 }  // namespace
