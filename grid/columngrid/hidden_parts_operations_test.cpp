@@ -8046,4 +8046,76 @@ TEST(HiddenPartsOperations, DefinitionsLoadedBackFromAStreamStayEachColumnsOwn) 
     expectAsWithNothingHidden("definitions through a stream", run, {}, false);
 }
 
+// Enter from the text editor steps past a cell a range covers from an earlier column or row, with
+// range select on as off: down the columns past a range over Mode and Lock, across the rows past
+// one merged down Name.
+TEST(HiddenPartsOperations, EnterStepsPastACellARangeCoversWithRangeSelectOnOrOff) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        TNavigation& nav = g.Navigation();
+        nav.AdvanceOnEnter = true;
+        g.Columns().Items(g.RealColIndex(Lock))->SetFixed(false);
+        const int name = g.RealColIndex(Name), mode = g.RealColIndex(Mode);
+        g.MergeCells(mode, 3, g.RealColIndex(Lock) - mode + 1, 1);
+        g.MergeCells(name, 3, 1, 2);
+        QStringList out;
+        const auto enter = [&](TAdvanceDirection Direction, int ACol, int ARow) {
+            nav.SetAdvanceDirection(Direction);
+            g.SetFocus();
+            g.FocusCell(ACol, ARow);
+            keyPress(g, VK_F2);
+            keyPress(*FocusedControl(), VK_RETURN);
+            processPosted();
+            out << t.shown(g.Col()) + " " + t.row(g.Row()) + (g.EditMode() ? " editing" : "");
+            if (TWinControl* editor = FocusedControl(); editor && editor != &g) keyPress(*editor, VK_ESCAPE);
+        };
+        for (const bool rangeSelect : {false, true}) {
+            g.SetOptions(rangeSelect ? g.Options() | goRangeSelect : g.Options() & ~goRangeSelect);
+            enter(adTopBottom, Lock, 2);
+            enter(adLeftRight, Note, 3);
+        }
+        return out << t.cells();
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Lock r4 editing", "Mode r4 editing", "Lock r4 editing", "Mode r4 editing",
+                               "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}));
+    }
+}
+
+// The cursor walk out of the text editor into a check box range merged down the column, from a
+// row it covers below its first: it lands where the range stands, as the arrows do, with range
+// select on as off.
+TEST(HiddenPartsOperations, CursorWalkIntoACheckBoxRangeLandsWhereItStands) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.Navigation().CursorWalkEditor = true;
+        g.Columns().Items(g.RealColIndex(Lock))->SetFixed(false);
+        g.MergeCells(g.RealColIndex(Flag), 2, 1, 2);
+        QStringList out;
+        const auto walk = [&](int ACol, uint16_t Key) {
+            g.SetFocus();
+            g.FocusCell(ACol, 3);
+            keyPress(g, VK_F2);
+            keyPress(*FocusedControl(), Key == VK_LEFT ? VK_HOME : VK_END);
+            keyPress(*FocusedControl(), Key);
+            processPosted();
+            out << t.shown(g.Col()) + " " + t.row(g.Row()) + (g.EditMode() ? " editing" : "");
+        };
+        for (const bool rangeSelect : {false, true}) {
+            g.SetOptions(rangeSelect ? g.Options() | goRangeSelect : g.Options() & ~goRangeSelect);
+            walk(Note, VK_LEFT);
+            keyPress(g, VK_LEFT);
+            out << "then Left: " + t.shown(g.Col()) + " " + t.row(g.Row());
+            walk(Lock, VK_RIGHT);
+        }
+        return out << t.cells();
+    };
+    for (const THidden& place : hiddenPlaces()) {
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{"Flag r2", "then Left: Lock r2", "Flag r2", "Flag r2", "then Left: Lock r2", "Flag r2",
+                               "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}));
+    }
+}
+
 }  // namespace

@@ -107,20 +107,28 @@ void ClaimEditorKeys(TMessage& m, TExStringGrid& Grid) {
 
 bool WalksForward(const TExStringGrid& Grid, bool Right) { return Right != Grid.UseRightToLeftAlignment(); }
 
+bool WalkIntoControlCell(TExStringGrid& Grid, bool Forward) {
+    TExStringGridPrivate& d = TExStringGridPrivate::of(Grid);
+    const int col = Grid.Col(), row = Grid.Row();
+    const TShownCol target = Forward ? ShownColAfterCell(Grid, TShownCol(col), TShownRow(row)) : TShownCol(col) - 1;
+    const bool direct = Forward ? col < Grid.ColCount() - VisibleFixedRightCols(Grid) - 1 : col > Grid.FixedCols();
+    if (!direct || !Grid.IsControlCell(d.real(target).Value, row)) return false;
+    d.hideInplaceEdit();
+    Grid.SetCol(target.Value);
+    // With range select on, the column alone may stop inside a range merged down: the walk lands
+    // where the range stands, as the arrows do.
+    if (const TExStringGridPrivate::TShownRange range = d.currentRange(); !range.startsAt(d.currentShownCol(), d.currentRow()))
+        Grid.FocusCell(range.Left.Value, range.Top.Value);
+    return true;
+}
+
 void WalkFromEditor(TExStringGrid& Grid, bool Right, const std::function<bool()>& Validate) {
     // A refused value keeps the edit on its cell, as for every key that leaves the editor.
     if (!Validate()) return;
     TNavigation& nav = Grid.Navigation();
-    TExStringGridPrivate& d = TExStringGridPrivate::of(Grid);
     const int col = Grid.Col(), row = Grid.Row();
     const bool forward = WalksForward(Grid, Right);
-    const TShownCol target = forward ? ShownColAfterCell(Grid, TShownCol(col), TShownRow(row)) : TShownCol(col) - 1;
-    const bool direct = forward ? col < Grid.ColCount() - VisibleFixedRightCols(Grid) - 1 : col > Grid.FixedCols();
-    if (direct && Grid.IsControlCell(d.real(target).Value, row)) {
-        d.hideInplaceEdit();
-        Grid.SetCol(target.Value);
-        return;
-    }
+    if (WalkIntoControlCell(Grid, forward)) return;
     Grid.SetFocus();
     const TAdvanceDirection direction = nav.AdvanceDirection();
     nav.SetAdvanceDirection(adLeftRight);

@@ -68,6 +68,11 @@ void ClaimEditorKeys(TMessage& Message, TExStringGrid& Grid);
 // the other way, as the grid's own arrows step.
 bool WalksForward(const TExStringGrid& Grid, bool Right);
 
+// A walk from an editor onto the neighbouring cell the way it goes (Forward: the next column after
+// the current cell's range), entered directly when it is a control cell: the editor is put away
+// and the current cell lands where the cell's range stands. False when it is no control cell.
+bool WalkIntoControlCell(TExStringGrid& Grid, bool Forward);
+
 // Right from the end or Left from the start of an editor's text (CursorWalkEditor): once the
 // editor's Validate accepts its value (showing what the validator made of it), a neighbouring
 // control cell is entered directly; otherwise the grid takes the focus and walks to the next

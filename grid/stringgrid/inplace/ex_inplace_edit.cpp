@@ -5,10 +5,8 @@
 #include "grid/foundation/text_routines.h"
 #include "grid/stringgrid/inplace/editor_tab.h"
 #include "grid/stringgrid/inplace/typing_filter.h"
-#include "grid/stringgrid/input/shown_cell_span.h"
 #include "platform/controls/edit_lines.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
-#include "grid/stringgrid/model/shown_fixed_columns.h"
 #include "platform/controls/keyboard.h"
 #include "platform/controls/message_beep.h"
 #include "platform/graphics/canvas.h"
@@ -353,17 +351,7 @@ bool TExInplaceEdit::walk(uint16_t& Key, TShiftState Shift) {
         return true;
     }
     const bool forward = WalksForward(grid, right);
-    if (!forward && col > grid.FixedCols() && grid.IsControlCell(p.real(TShownCol(col - 1)).Value, row)) {
-        p.hideInplaceEdit();
-        grid.SetCol(col - 1);
-        return true;
-    }
-    const TShownCol target = ShownColAfterCell(grid, TShownCol(col), TShownRow(row));
-    if (forward && col < grid.ColCount() - 1 - VisibleFixedRightCols(grid) && grid.IsControlCell(p.real(target).Value, row)) {
-        p.hideInplaceEdit();
-        grid.SetCol(target.Value);
-        return true;
-    }
+    if (WalkIntoControlCell(grid, forward)) return true;
     if (left) p.hideInplaceEdit();
     const TAdvanceDirection direction = nav.AdvanceDirection();
     nav.SetAdvanceDirection(adLeftRight);

@@ -522,15 +522,17 @@ TEST_F(TextEditorTest, WordWrapReachesAnEditorMadeEarlier) {
     EXPECT_EQ(inkInTheLowerHalf(next), 0);
 }
 
-// Without auto edit, a walk out of the text opens the editor on the cell reached only with
-// CursorWalkAlwaysEdit, ready for typing.
+// A walk out of the text leaves the editor open on the cell reached only with
+// CursorWalkAlwaysEdit, ready for typing: without it, the editor auto edit opens there is put
+// away again.
 TEST_F(TextEditorTest, CursorWalkAlwaysEditOpensTheEditorOnTheCellReached) {
     grid->Navigation().CursorWalkEditor = true;
-    grid->Navigation().AdvanceAutoEdit = false;
-    for (const bool alwaysEdit : {false, true}) {
+    for (const int mode : {0, 1, 2, 3}) {
+        const bool autoEdit = mode & 1, alwaysEdit = mode & 2;
+        grid->Navigation().AdvanceAutoEdit = autoEdit;
         grid->Navigation().CursorWalkAlwaysEdit = alwaysEdit;
         for (const uint16_t key : {VK_LEFT, VK_RIGHT}) {
-            SCOPED_TRACE(testing::Message() << "always edit " << alwaysEdit << ", key " << key);
+            SCOPED_TRACE(testing::Message() << "auto edit " << autoEdit << ", always edit " << alwaysEdit << ", key " << key);
             TExInplaceEdit& edit = open(edNormal, 2, 3, "ab");
             edit.SetSelStart(key == VK_LEFT ? 0 : 2);
             keyPress(edit, key);

@@ -150,8 +150,9 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
         if (step == TStep::Ended) return;
         if (skipped > 0 && (step == TStep::Stayed || skipped > ColCount() * RowCount())) return;
         // A step forward onto a cell a range covers from an earlier row or column would take the
-        // current cell back to the range: the step goes on past it.
-        const bool behind = How.Forward && !(Options() & goRangeSelect) && !p->standsForRange(TShownCol(c), TShownRow(r));
+        // current cell back to the range, or leave it inside the range with range select on: the
+        // step goes on past it.
+        const bool behind = How.Forward && !p->standsForRange(TShownCol(c), TShownRow(r));
         if (step == TStep::Moved && behind) continue;
         // A step back onto a cell a range covers lands where the range stands, as the arrows do:
         // the range is asked whether it may be edited, and the next step goes on past it.

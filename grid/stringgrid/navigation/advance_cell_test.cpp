@@ -94,9 +94,9 @@ TEST_F(AdvanceCell, BackwardSteps) {
 // A range is stepped past whole, never entered again from a row or column it covers: down the
 // columns a range over rows 3 to 5 is left below its last row (also where the advance wraps); the
 // next row starts past a range that covers its first cell from above, and the next column below
-// one that covers its first cell from the left.
+// one that covers its first cell from the left; with range select on as well, where a move onto
+// a covered cell would stay inside the range.
 TEST_F(AdvanceCell, StepsPastARangeNeverBackOntoIt) {
-    grid->SetOptions(grid->Options() & ~goRangeSelect);
     grid->MergeCells(2, 3, 1, 3);
     grid->MergeCells(3, 6, 1, 2);
     grid->MergeCells(1, 1, 2, 2);
@@ -106,11 +106,14 @@ TEST_F(AdvanceCell, StepsPastARangeNeverBackOntoIt) {
         TPoint from, to;
     } cases[] = {{adTopBottom, {2, 3}, {2, 6}}, {adTopBottom, {3, 6}, {4, 1}}, {adTopBottomInCol, {3, 6}, {3, 1}},
                  {adLeftRight, {5, 1}, {3, 2}}, {adTopBottom, {1, 7}, {2, 3}}, {adTopBottom, {4, 7}, {5, 1}}};
-    for (const auto& c : cases) {
-        nav().SetAdvanceDirection(c.direction);
-        moveTo(c.from.X, c.from.Y);
-        grid->AdvanceCell(c.from.X, c.from.Y, {.ByTab = true});
-        EXPECT_EQ(current(), c.to) << c.direction << " from " << c.from.X << "," << c.from.Y;
+    for (const bool rangeSelect : {false, true}) {
+        grid->SetOptions(rangeSelect ? grid->Options() | goRangeSelect : grid->Options() & ~goRangeSelect);
+        for (const auto& c : cases) {
+            nav().SetAdvanceDirection(c.direction);
+            moveTo(c.from.X, c.from.Y);
+            grid->AdvanceCell(c.from.X, c.from.Y, {.ByTab = true});
+            EXPECT_EQ(current(), c.to) << c.direction << " from " << c.from.X << "," << c.from.Y << ", range select " << rangeSelect;
+        }
     }
 }
 

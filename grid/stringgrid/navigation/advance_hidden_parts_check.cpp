@@ -204,12 +204,23 @@ int main(int argc, char** argv) {
             key(Qt::Key_Down);
             key(Qt::Key_Escape);
         });
+        step("range select on, a check box range down Flag 3 and 4: Note 4 pressed, F2, Home, Left onto it", [=, &input] {
+            grid->SetOptions(grid->Options() | goRangeSelect);
+            grid->MergeCells(grid->RealColIndex(Flag), 3, 1, 2);
+            input.moveTo(middleOf(*grid, Note, 4));
+            input.press();
+            input.release();
+            key(Qt::Key_F2);
+            key(Qt::Key_Home);
+            key(Qt::Key_Left);
+        });
         check.script.add(name + "settled", [&check] { return check.clock.after(600); }, [&, g, name] {
             seen[g] = shownCells(walked[g]) + " " + walked[g].log.join(';');
             std::printf("%s%s\n", qPrintable(name), qPrintable(seen[g]));
         });
     }
     check.script.add("all walked", [] { return true; }, [&] {
+        check.expect("the walk into the check box range landed where the range stands", seen[0].contains(" at Flag r3 "));
         for (int g = 1; g < 4; ++g)
             check.expect(QString(walked[g].place.Name) + " ended otherwise than the grid with nothing hidden", seen[g] == seen[0]);
         for (int g = 1; g < 4; ++g) {
