@@ -7687,6 +7687,33 @@ TEST(HiddenPartsOperations, OleDragMovingOntoACoveredPartOfARangeCarriesTheRange
     expectAsWithNothingHidden(run);
 }
 
+// A merged header dragged out as a column: the drag carries the column under the pointer, as its
+// picture and a column move from the header do, wherever the range's base stands.
+TEST(HiddenPartsOperations, AMergedHeaderDraggedOutAsAColumnCarriesTheColumnUnderThePointer) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.EnhRowColMove = false;
+        TDragDropSettings& s = g.DragDropSettings();
+        s.OleDropSource = s.OleColumnDragDrop = true;
+        s.SetOleDropTarget(true);
+        mergeFromHidden(t, Name, Lock, 0, 0);
+        g.OnOleDrag = [&t](TObject*, int ARow, int ACol, QString Data, bool&) {
+            t.log << "drag " + t.stored(ACol) + " " + t.row(ARow) + " " + Data;
+        };
+        g.OnOleDragStart = [&t](TObject*, int, int ACol) { t.log << "dragged " + t.stored(ACol); };
+        g.OnOleDropCol = [&t](TObject*, int, int ACol, int DropCol) { t.log << "dropped " + t.stored(ACol) + " on " + t.shown(DropCol); };
+        ScriptedDrag drag;
+        drag.dropAt(g, t.middle(Note, 0));
+        pressAndDrag(t, Mode, 0);
+        return t.log.filter(QRegularExpression("^dr"));
+    };
+    TTwin plain;
+    EXPECT_EQ(run(plain), (QStringList{"drag Mode rNr Mode", "dragged Mode", "dropped Mode on Note"}));
+    expectAsWithNothingHidden(run);
+}
+
+
 // The selection frame over a merged range the selection ends in, from a press on the range and
 // a drag onto a part it covers: the range carries the frame's far edges and the resizer.
 TEST(HiddenPartsOperations, TheSelectionFrameClosesOverAMergedRangeTheSelectionEndsIn) {
