@@ -8118,4 +8118,71 @@ TEST(HiddenPartsOperations, CursorWalkIntoACheckBoxRangeLandsWhereItStands) {
     }
 }
 
+// A merged header dragged out as a column: the drag carries the column under the pointer, as its
+// picture and a column move from the header do, wherever the range's base stands.
+TEST(HiddenPartsOperations, AMergedHeaderDraggedOutAsAColumnCarriesTheColumnUnderThePointer) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.EnhRowColMove = false;
+        TDragDropSettings& s = g.DragDropSettings();
+        s.OleDropSource = s.OleColumnDragDrop = true;
+        s.SetOleDropTarget(true);
+        mergeFromHidden(t, Name, Lock, 0, 0);
+        g.OnOleDrag = [&t](TObject*, int ARow, int ACol, QString Data, bool&) {
+            t.log << "drag " + t.stored(ACol) + " " + t.row(ARow) + " " + Data;
+        };
+        g.OnOleDragStart = [&t](TObject*, int, int ACol) { t.log << "dragged " + t.stored(ACol); };
+        g.OnOleDropCol = [&t](TObject*, int, int ACol, int DropCol) { t.log << "dropped " + t.stored(ACol) + " on " + t.shown(DropCol); };
+        ScriptedDrag drag;
+        drag.dropAt(g, t.middle(Note, 0));
+        pressAndDrag(t, Mode, 0);
+        return t.log.filter(QRegularExpression("^dr"));
+    };
+    TTwin plain;
+    EXPECT_EQ(run(plain), (QStringList{"drag Mode rNr Mode", "dragged Mode", "dropped Mode on Note"}));
+    expectAsWithNothingHidden(run);
+}
+
+// The selection frame over a merged range the selection ends in, from a press on the range and
+// a drag onto a part it covers: the range carries the frame's far edges and the resizer.
+TEST(HiddenPartsOperations, TheSelectionFrameClosesOverAMergedRangeTheSelectionEndsIn) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.SetOptions((g.Options() & ~goEditing) | goRangeSelect);
+        g.SetSelectionRectangle(true);
+        g.SetSelectionResizer(true);
+        g.SelectionRectangleColor = clRed;
+        // The base's own text comes back after, for the hidden parts to compare.
+        const int base = mergeFromHidden(t, Name, Lock, 2, 3);
+        const QString own = g.Cells(base, 2);
+        g.SetCells(base, 2, "range");
+        QStringList out;
+        // The middle of a part of the range, not of the range.
+        const auto part = [&](int ACol, int ARow) {
+            const TRect r = g.CalcCellRect(ACol, ARow);
+            return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+        };
+        for (const TPoint to : {part(Lock, 2), part(Mode, 3), part(Name, 3)}) {
+            const TRect r = g.CellRect(Name, 2);
+            advance(1000);
+            mouseMessage(g, WM_LBUTTONDOWN, r.Left + 8, r.Top + 8, MK_LBUTTON);
+            mouseMessage(g, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+            mouseMessage(g, WM_LBUTTONUP, to.X, to.Y);
+            const QImage image = renderToImage(g);
+            const auto red = [&](int X, int Y) { return QColor(image.pixel(X, Y)) == Qt::red ? "frame" : "-"; };
+            const TGridRect s = g.Selection();
+            out << QStringLiteral("%1 %2 %3..%4 %5 right %6 bottom %7 resizer %8")
+                       .arg(pictureOf(image), t.shown(s.Left), t.row(s.Top), t.shown(s.Right), t.row(s.Bottom))
+                       .arg(red(r.Right - 2, r.Top + 8), red(r.Left + 30, r.Bottom - 1), red(r.Right - 4, r.Bottom - 3));
+        }
+        g.SetCells(base, 2, own);
+        return out;
+    };
+    TTwin plain;
+    for (const QString& picture : run(plain))
+        EXPECT_TRUE(picture.endsWith("right frame bottom frame resizer frame")) << picture.toStdString();
+    expectAsWithNothingHidden(run);
+}
+
 }  // namespace

@@ -107,10 +107,13 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
         return;
     d.FHeld.end(hpDragSource);
     // A drag from any part of a merged range is the range's: the cell standing for it (past a
-    // hidden base column) and the base's text, not the text stored under a part it covers.
+    // hidden base column) and the base's text, not the text stored under a part it covers. A
+    // column dragged by a merged header is the one under the pointer, with its own header, as
+    // its picture and the move button show it.
+    const bool column = ARow < q.FixedRows() && s.OleColumnDragDrop;
     const TShownRange range = shownRange(TShownCol(ACol), TShownRow(ARow));
-    const int realCol = real(range.Left).Value, row = range.Top.Value;
-    const QString text = q.Cells(range.BaseCol.Value, row);
+    const int realCol = real(column ? TShownCol(ACol) : range.Left).Value, row = column ? ARow : range.Top.Value;
+    const QString text = q.Cells(column ? realCol : range.BaseCol.Value, row);
     bool allow = !(s.OleColumnsOnly && ARow >= q.FixedRows());
     q.OnOleDrag(&q, row, realCol, text, allow);
     if (!allow) {
@@ -121,7 +124,6 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
     auto source = std::make_shared<TGridDropSource>(q);
     q.OnOleDragStart(&q, row, realCol);
     q.DoStartBlockFocus();
-    const bool column = ARow < q.FixedRows() && s.OleColumnDragDrop;
     if (s.ShowCells && !d.FOleMoveForm) {
         TGridRect area = q.Selection();
         if (s.OleColumnDragDrop) {

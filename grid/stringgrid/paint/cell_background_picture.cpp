@@ -70,7 +70,10 @@ void TCellPainter::drawSelectionRectangle(TRect TR) {
     const TPen saved = canvas.Pen;
     canvas.Pen.Color = g.SelectionRectangleColor;
     canvas.Pen.Width = 2;
-    const bool left = bc == sel.Left, right = ACol >= sel.Right, top = br == sel.Top, bottom = ARow >= sel.Bottom;
+    // A merged range closes the frame where it reaches the selection's far column or row.
+    const TExStringGridPrivate::TShownRange range = d.shownRange(TShownCol(ACol), TShownRow(ARow));
+    const bool left = bc == sel.Left, right = range.Right.Value >= sel.Right, top = br == sel.Top,
+               bottom = range.Bottom.Value >= sel.Bottom;
     if (left) {
         canvas.MoveTo(TR.Left - lw + 1, TR.Bottom);
         canvas.LineTo(TR.Left - lw + 1, TR.Top - lw);

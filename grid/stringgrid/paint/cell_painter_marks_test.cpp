@@ -90,6 +90,31 @@ TEST_F(CellMarks, TheSelectionRectangleFramesTheSelectionAndItsResizer) {
     EXPECT_NE(colorAt(image, cell(3, 3).Left + 1, cell(3, 3).Top + 10), Frame);
 }
 
+// A selection ending on a cell a merged range covers ends at the range's far side: the range,
+// painted from its base, carries the frame's right or bottom edge and the resizer.
+TEST_F(CellMarks, TheSelectionRectangleClosesOverAMergedRangeItEndsIn) {
+    grid->SetSelectionColor(Paper);
+    grid->SelectionRectangleColor = Frame;
+    grid->SetSelectionRectangle(true);
+    grid->SetSelectionResizer(true);
+    grid->MergeCells(2, 2, 2, 2);
+    const struct {
+        TGridRect Selection;
+        bool Right, Bottom;
+    } cases[] = {{{1, 2, 3, 2}, true, true}, {{2, 1, 2, 3}, true, true}, {{1, 1, 3, 3}, true, true},
+                 {{1, 2, 4, 2}, false, true}, {{2, 1, 3, 4}, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Selection.Left << "," << c.Selection.Top << ".." << c.Selection.Right << ","
+                                        << c.Selection.Bottom);
+        grid->SetSelection(c.Selection);
+        const QImage image = paint();
+        const TRect range = cell(2, 2);
+        EXPECT_EQ(colorAt(image, range.Right - 2, range.Top + 8) == Frame, c.Right) << "right edge";
+        EXPECT_EQ(colorAt(image, range.Left + 30, range.Bottom - 1) == Frame, c.Bottom) << "bottom edge";
+        EXPECT_EQ(colorAt(image, range.Right - 4, range.Bottom - 3) == Frame, c.Right && c.Bottom) << "resizer";
+    }
+}
+
 TEST_F(CellMarks, ATiledPictureRunsOnAcrossColumns) {
     // Two-colour stripes 8 wide: a cell's first pixel follows from the widths before it.
     TBitmap stripes(16, 4);
