@@ -8185,4 +8185,36 @@ TEST(HiddenPartsOperations, TheSelectionFrameClosesOverAMergedRangeTheSelectionE
     expectAsWithNothingHidden(run);
 }
 
+// Cells moved onto the last shown cell of a grid that may not grow for them, as text and as a
+// cell block, from another grid and within the grid: what lands past the edge is nowhere, so
+// the source keeps all it had.
+TEST(HiddenPartsOperations, CellsMovedPastAnEdgeTheGridMayNotGrowOverStayAtTheirSource) {
+    for (const bool block : {false, true}) {
+        for (const bool within : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(block ? "block" : "text", within ? "within" : "between").toStdString());
+            const TOperation run = [&](TTwin& t) {
+                TTwin other(t.hidden);
+                TTwin& source = within ? t : other;
+                source.grid->SetOptions(source.grid->Options() & ~goEditing);
+                source.grid->Navigation().AllowClipboardAlways = true;
+                source.grid->Navigation().AllowFmtClipboard = block;
+                source.grid->DragDropSettings().OleDropSource = true;
+                t.grid->Navigation().AllowClipboardColGrow = false;
+                t.grid->Navigation().AllowClipboardRowGrow = false;
+                t.grid->DragDropSettings().SetOleDropTarget(true);
+                source.grid->SetSelection({Mode, 4, Flag, 5});
+                ScriptedDrag drag;
+                drag.dropAt(*t.grid, t.middle(Note, DataRows));
+                pressAndDrag(source, Mode, 4);
+                return QStringList{source.cells(), t.cells()};
+            };
+            // Only Mode of row 4 lands, on Note of the last row.
+            const QString whole = "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|";
+            const QString kept = whole + "5,n5,Off,l5,Y,n5", landed = whole + "5,n5,Off,l5,Y,On";
+            for (const THidden& place : hiddenPlaces())
+                EXPECT_EQ(expectAsWithNothingHidden(run, place), within ? QStringList({landed, landed}) : QStringList({kept, landed}));
+        }
+    }
+}
+
 }  // namespace

@@ -64,10 +64,13 @@ void TGridDropTarget::scrollTowards(int ACol, int ARow, TPoint Client) {
 
 HRESULT TGridDropTarget::Drop(IDataObject& DataObj, uint32_t KeyState, TPoint Pt, uint32_t& Effect) {
     FLanding.reset();
+    FCutShort = false;
     const HRESULT result = TASGDropTarget::Drop(DataObj, KeyState, Pt, Effect);
     // Files are only read, and a column moves within its grid: neither leaves its source.
     const TDropFormats kept = DropFormatBit(dfFile) | DropFormatBit(dfCol);
     if (!FLanding && !(DropFormats() & kept)) Effect = DROPEFFECT_NONE;
+    // Cells past an edge the grid may not grow over landed nowhere: a move keeps its source whole.
+    else if (FCutShort && Effect == DROPEFFECT_MOVE) Effect = DROPEFFECT_COPY;
     return result;
 }
 
@@ -183,6 +186,7 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
         if (ARow >= g.RowCount()) g.SetRowCount(ARow + 1);
         int pastedCols = 0, pastedRows = 0;
         g.PasteText(ACol, ARow, pastedCols, pastedRows, Text);
+        FCutShort = ACol + cols > g.ColCount() || ARow + extraRows >= g.RowCount();
         ACol = std::max(ACol, g.FixedCols());
         const int right = rowSelect ? ACol + cols - g.FixedCols() : ACol + cols - 1;
         FLanding = TGridRect{ACol, ARow, std::min(right, g.ColCount() - 1), std::min(ARow + extraRows, g.RowCount() - 1)};
@@ -229,6 +233,7 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
         const TNavigation& nav = g.Navigation();
         if (nav.AllowClipboardColGrow && ACol + cols > g.ColCount()) g.SetColCount(ACol + cols);
         if (nav.AllowClipboardRowGrow && ARow + rows > g.RowCount()) g.SetRowCount(ARow + rows);
+        FCutShort = ACol + cols > g.ColCount() || ARow + rows > g.RowCount();
         d.loadCellBlock(TShownCol(ACol), TShownRow(ARow), Stream);
         FLanding = TGridRect{ACol, ARow, ACol + cols - 1, ARow + rows - 1};
     }

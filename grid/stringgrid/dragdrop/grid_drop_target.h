@@ -15,8 +15,8 @@ class TGridDropTarget : public TASGDropTarget {
 public:
     explicit TGridDropTarget(TExStringGrid& Grid) : FGrid(Grid) {}
 
-    // Cells and text that landed nowhere, or that a handler refused, answer no effect: a move
-    // keeps them at their source.
+    // Cells and text that landed nowhere, or that a handler refused, answer no effect, and those
+    // that landed in part a copy: a move keeps them at their source.
     HRESULT Drop(IDataObject& DataObj, uint32_t KeyState, TPoint Pt, uint32_t& Effect) override;
     void DropText(TPoint Pt, const QString& Text) override;
     void DropStream(TPoint Pt, TMemoryStream& Stream) override;
@@ -49,6 +49,8 @@ private:
     void dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, bool Appends);
     TExStringGrid& FGrid;
     std::optional<TGridRect> FLanding;
+    // The last drop reached past the grid's last column or row.
+    bool FCutShort = false;
 };
 
 class TGridDropSource : public TASGDropSource {

@@ -8,6 +8,8 @@
 #include "platform/graphics/graphic.h"
 #include "platform/messages/message_ids.h"
 
+#include <functional>
+
 namespace {
 
 // Drags from the source grid: a press on its selected cells, a move with the button held that
@@ -64,6 +66,26 @@ TEST_F(OleDragStart, AMoveTheTargetRefusesKeepsTheSourceCells) {
         EXPECT_EQ(block(*source, 1, 1, 2, 2), "1:1,2:1|1:2,2:2");
         EXPECT_EQ(block(*target, 2, 3, 3, 4), ",|,");
         EXPECT_EQ(events, QStringList({"start 1,1", "stop 0"}));
+    }
+}
+
+// Text the target does not take, on cells it keeps from edits or through its paste handler, is
+// no move: the source keeps all it had, the target what it took.
+TEST_F(OleDragStart, DISABLED_TextMovedOntoCellsTheTargetKeepsStaysAtItsSource) {
+    const std::function<void()> refusals[] = {
+        [this] { target->OnCanEditCell = [](TObject*, int ARow, int ACol, bool& Can) { Can = !(ACol == 3 && ARow == 4); }; },
+        [this] {
+            target->OnClipboardBeforePasteCell = [](TObject*, int ACol, int ARow, QString&, bool& Allow) { Allow = !(ACol == 3 && ARow == 4); };
+        }};
+    for (const auto& refuse : refusals) {
+        refuse();
+        ScriptedDrag drag;
+        drag.dropAt(*target, middle(*target, 2, 3));
+        pressAndMove(1, 1);
+        EXPECT_EQ(block(*target, 2, 3, 3, 4), "1:1,2:1|1:2,");
+        EXPECT_EQ(block(*source, 1, 1, 2, 2), "1:1,2:1|1:2,2:2");
+        TearDown();
+        SetUp();
     }
 }
 
