@@ -7750,4 +7750,16 @@ TEST(HiddenPartsOperations, MergedRangeBasedInTheHiddenColumnWrittenCutAndCopied
     }
 }
 
+// A range over Name .. Lock on row 2 holding "big", its base in the hidden column when that stands
+// just before Name, dragged as text: its first shown cell goes out with the range's text.
+TEST(HiddenPartsOperations, MergedRangeBasedInTheHiddenColumnDraggedAsTheOthersAsText) {
+    const TOperation run = [](TTwin& t) {
+        t.grid->SetCells(mergeFromHidden(t, Name, Lock, 2, 2), 2, "big");
+        t.grid->SetSelection({Name, 2, Flag, 3});
+        return QStringList{t.grid->SelectedText()};
+    };
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), QStringList{"big\tOn\tl2\tN\r\nn3\tOff\tl3\tY"});
+}
+
 }  // namespace
