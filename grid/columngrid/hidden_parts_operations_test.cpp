@@ -7794,4 +7794,28 @@ TEST(HiddenPartsOperations, ClipboardKeysWhileTheSelectionIsHiddenKeepTheClipboa
                                kept, kept, kept, kept}));
 }
 
+
+// Ctrl+V while the program hid the selection outside the cells: no cell to paste onto, the cell
+// block as the text; the grid does not grow to take the cells beyond its last column and row.
+TEST(HiddenPartsOperations, PasteKeyWhileTheSelectionIsHiddenPastesNothing) {
+    const TOperation run = [](TTwin& t) {
+        QStringList out;
+        for (const bool fmt : {false, true}) {
+            TTwin fresh(t.hidden);
+            TTestColumnGrid& g = *fresh.grid;
+            g.Navigation().AllowClipboardShortCuts = true;
+            g.Navigation().AllowFmtClipboard = fmt;
+            g.SetSelection({Name, 2, Mode, 3});
+            g.CopySelectionToClipboard();
+            keyWithSelectionHidden(fresh, 'V', ssCtrl);
+            out << QString("%1x%2 ").arg(g.ColCount()).arg(g.RowCount()) + shownTexts(fresh) + " " + fresh.log.join(";");
+        }
+        return out;
+    };
+    ScriptedClipboard clipboard;
+    const QString unchanged = "6x6 Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5 ";
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{unchanged, unchanged}));
+}
+
 }  // namespace
