@@ -8217,4 +8217,70 @@ TEST(HiddenPartsOperations, CellsMovedPastAnEdgeTheGridMayNotGrowOverStayAtTheir
     }
 }
 
+// A range over Name .. Lock on row 2 holding "big", its base in the hidden column when that stands
+// just before Name, dragged as text: its first shown cell goes out with the range's text.
+TEST(HiddenPartsOperations, MergedRangeBasedInTheHiddenColumnDraggedAsTheOthersAsText) {
+    const TOperation run = [](TTwin& t) {
+        t.grid->SetCells(mergeFromHidden(t, Name, Lock, 2, 2), 2, "big");
+        t.grid->SetSelection({Name, 2, Flag, 3});
+        return QStringList{t.grid->SelectedText()};
+    };
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), QStringList{"big\tOn\tl2\tN\r\nn3\tOff\tl3\tY"});
+}
+
+// Ctrl+C and Ctrl+X while the program hid the selection outside the cells: no cell to copy or
+// empty, the clipboard keeps what it held and no change is told; rows picked one by one are still
+// copied. The clipboard's text, the cells and the log after each.
+TEST(HiddenPartsOperations, ClipboardKeysWhileTheSelectionIsHiddenKeepTheClipboard) {
+    const TOperation run = [](TTwin& t) {
+        QStringList out;
+        for (const bool fmt : {false, true})
+            for (const bool rows : {false, true})
+                for (const uint16_t key : {uint16_t('C'), uint16_t('X')}) {
+                    TTwin fresh(t.hidden);
+                    TTestColumnGrid& g = *fresh.grid;
+                    g.Navigation().AllowClipboardShortCuts = true;
+                    g.Navigation().AllowFmtClipboard = fmt;
+                    g.MouseActions().SetDisjunctRowSelect(rows);
+                    g.SetRowSelect(3, true);
+                    Clipboard().SetContent("kept", {});
+                    keyWithSelectionHidden(fresh, key, ssCtrl);
+                    out << Clipboard().AsText() + " " + shownTexts(fresh) + " " + fresh.log.join(";");
+                }
+        return out;
+    };
+    ScriptedClipboard clipboard;
+    const QString cells = "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5";
+    const QString kept = "kept " + cells + " ";
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place),
+                  (QStringList{kept, kept, "n3\tOff\tl3\tY\tn3\r\n " + cells + " ",
+                               "n3\tOff\tl3\tY\tn3\r\n " + QString(cells).replace("3,n3,Off,l3,Y,n3", "3,,,,,") + " changed Name..Note rows r3..r3",
+                               kept, kept, kept, kept}));
+}
+
+// Ctrl+V while the program hid the selection outside the cells: no cell to paste onto, the cell
+// block as the text; the grid does not grow to take the cells beyond its last column and row.
+TEST(HiddenPartsOperations, PasteKeyWhileTheSelectionIsHiddenPastesNothing) {
+    const TOperation run = [](TTwin& t) {
+        QStringList out;
+        for (const bool fmt : {false, true}) {
+            TTwin fresh(t.hidden);
+            TTestColumnGrid& g = *fresh.grid;
+            g.Navigation().AllowClipboardShortCuts = true;
+            g.Navigation().AllowFmtClipboard = fmt;
+            g.SetSelection({Name, 2, Mode, 3});
+            g.CopySelectionToClipboard();
+            keyWithSelectionHidden(fresh, 'V', ssCtrl);
+            out << QString("%1x%2 ").arg(g.ColCount()).arg(g.RowCount()) + shownTexts(fresh) + " " + fresh.log.join(";");
+        }
+        return out;
+    };
+    ScriptedClipboard clipboard;
+    const QString unchanged = "6x6 Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5 ";
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{unchanged, unchanged}));
+}
+
 }  // namespace

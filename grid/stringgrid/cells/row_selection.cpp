@@ -1,5 +1,6 @@
 // Disjunct row and column selection, the selection's text, modified and disabled rows.
 #include "grid/foundation/codings.h"
+#include "grid/stringgrid/clipboard/shown_text_column.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
 #include "platform/controls/rich_edit.h"
@@ -223,7 +224,9 @@ QString TExStringGrid::SelectedText() {
     QString out;
     for (size_t i = 0; i < rows.size(); ++i) {
         QStringList cells;
-        for (const TRealCol c : p->realCols(TShownCol(s.Left), TShownCol(s.Right))) {
+        for (TShownCol shown(s.Left); shown.Value <= s.Right; ++shown) {
+            // A range whose base column is hidden shows, and goes out with, its base's text.
+            const TRealCol c = ShownTextColumn(*p, shown, rows[i]);
             QString text = Cells(c.Value, rows[i].Value);
             // Rich text goes out as the text a reader sees.
             if (text.contains(QLatin1String("{\\"))) {

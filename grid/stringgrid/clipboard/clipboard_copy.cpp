@@ -67,7 +67,19 @@ void TExStringGrid::CopyRectToClipboard(TRect Rect, bool Disjunct) {
     p->FClipLastOp = coCopy;
 }
 
+namespace {
+// The copy takes the selection's cells, not the rows or columns picked one by one; a selection
+// the program hid outside the cells holds none, and the clipboard keeps what it held.
+bool selectionHoldsNoCell(TExStringGrid& Grid, const TExStringGridPrivate& d) {
+    const TMouseActions& mouse = *d.MouseActions;
+    if ((mouse.DisjunctRowSelect() || mouse.DisjunctColSelect()) && !d.Navigation->AllowFmtClipboard) return false;
+    const TGridRect s = Grid.Selection();
+    return s.Left >= Grid.ColCount() || s.Top >= Grid.RowCount();
+}
+}  // namespace
+
 void TExStringGrid::CopySelectionToClipboard() {
+    if (selectionHoldsNoCell(*this, *p)) return;
     ExtendSelectionToMergedCells();
     const TMouseActions& mouse = *p->MouseActions;
     const bool formatted = p->Navigation->AllowFmtClipboard;
@@ -97,6 +109,7 @@ void TExStringGrid::CutToClipboard() {
 }
 
 void TExStringGrid::CutSelectionToClipboard() {
+    if (selectionHoldsNoCell(*this, *p)) return;
     CopySelectionToClipboard();
     // The copy grew the selection over the merged cells at its corners: what it took goes.
     const TGridRect s = Selection();
@@ -135,8 +148,10 @@ void TExStringGrid::CutSelectionToClipboard() {
         for (const auto& [c, r] : covered)
             if (!IsMergedCell(c.Value, r.Value)) p->setGridCell(c, r, QString());
     }
-    // Listeners are told stored columns, as after a paste.
-    p->cellsChanged(TShownCol(s.Left), TShownRow(s.Top), TShownCol(s.Right), TShownRow(s.Bottom));
+    // Listeners are told stored columns, as after a paste; a selection hidden outside the cells
+    // names none.
+    if (s.Left < ColCount() && s.Top < RowCount())
+        p->cellsChanged(TShownCol(s.Left), TShownRow(s.Top), TShownCol(s.Right), TShownRow(s.Bottom));
     if (NumHiddenColumns() > 0) Invalidate();
 }
 

@@ -96,6 +96,9 @@ bool ownBlockSize(TClipboard& Clipboard, bool Formatted, int& Cols, int& Rows) {
 }  // namespace
 
 void TExStringGrid::PasteSelectionFromClipboard() {
+    // A selection the program hid outside the cells is no place to paste: a cell block would
+    // grow the grid to land beyond its last column and row.
+    if (const TGridRect hidden = Selection(); hidden.Left >= ColCount() || hidden.Top >= RowCount()) return;
     const TNavigation& nav = *p->Navigation;
     ImportNotification(isImportStart, -1);
     p->FPasteAll = false;
