@@ -1,6 +1,8 @@
 #include "grid/stringgrid/editing/editing_fixture.h"
 #include "platform/controls/edit.h"
 
+#include <functional>
+
 namespace {
 
 // The editing grid beside another control that can take the focus.
@@ -92,6 +94,27 @@ TEST_F(GridFocus, FocusCellAfterAReadOnlyCellEditsWhereEditingIsAllowed) {
         EXPECT_EQ(textEditorOpen(), edits) << col << "," << row;
         if (textEditorOpen()) keyPress(focused(), VK_ESCAPE);
     }
+}
+
+// Editing the program switched off after a press on a read-only cell had taken it off stays off:
+// neither code making an editable cell current nor a press on one brings it back. Off from the
+// start it already stays off. Disabled: the flag kept for the read-only press outlives the
+// program's own write of the options.
+TEST_F(GridFocus, DISABLED_EditingTheProgramSwitchedOffStaysOffAfterAReadOnlyPress) {
+    grid->SetReadOnly(4, 5, true);
+    const std::function<void()> moves[] = {[this] { grid->FocusCell(2, 3); }, [this] { clickCell(2, 3); }};
+    for (const bool readOnlyPress : {false, true})
+        for (int route = 0; route < 2; ++route) {
+            grid->SetOptions(grid->Options() | goEditing);
+            clickCell(3, 3);
+            if (readOnlyPress) clickCell(4, 5);
+            grid->SetOptions(grid->Options() | goEditing);
+            grid->SetOptions(grid->Options() & ~goEditing);
+            moves[route]();
+            keyPress(*grid, VK_F2);
+            EXPECT_FALSE(textEditorOpen()) << "read-only press " << readOnlyPress << " route " << route;
+            if (textEditorOpen()) keyPress(focused(), VK_ESCAPE);
+        }
 }
 
 }  // namespace
