@@ -111,7 +111,9 @@ bool WalkIntoControlCell(TExStringGrid& Grid, bool Forward) {
     TExStringGridPrivate& d = TExStringGridPrivate::of(Grid);
     const int col = Grid.Col(), row = Grid.Row();
     const TShownCol target = Forward ? ShownColAfterCell(Grid, TShownCol(col), TShownRow(row)) : TShownCol(col) - 1;
-    const bool direct = Forward ? col < Grid.ColCount() - VisibleFixedRightCols(Grid) - 1 : col > Grid.FixedCols();
+    // Forward, the column after the cell's range must still be a normal one: a range that ends at
+    // the last normal column has none after it, even beside a fixed column at the right.
+    const bool direct = Forward ? target.Value < Grid.ColCount() - VisibleFixedRightCols(Grid) : col > Grid.FixedCols();
     if (!direct || !Grid.IsControlCell(d.real(target).Value, row)) return false;
     d.hideInplaceEdit();
     Grid.SetCol(target.Value);

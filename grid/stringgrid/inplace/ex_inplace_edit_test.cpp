@@ -567,3 +567,22 @@ TEST_F(TextEditorTest, CursorWalkAlwaysEditOpensNoEditorOnACellThatMayNotBeEdite
         EXPECT_FALSE(grid->EditMode());
     }
 }
+
+// Right from the end of the text on a range that ends at the last normal column goes on to the
+// next row, also beside a check box in a fixed column at the right, and so with a hidden column
+// left of the range.
+TEST_F(TextEditorTest, CursorWalkFromARangeAtTheLastColumnGoesOnToTheNextRow) {
+    grid->Navigation().CursorWalkEditor = true;
+    grid->SetFixedRightCols(1);
+    grid->AddCheckBox(9, 3, false, false);
+    grid->MergeCells(7, 3, 2, 1);
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "a hidden column left of the range" : "nothing hidden");
+        if (hidden) grid->HideColumn(3);
+        TExInplaceEdit& edit = open(edNormal, hidden ? 6 : 7, 3, "ab");
+        keyPress(edit, VK_RIGHT);
+        processPosted();
+        EXPECT_EQ(grid->Col(), 1);
+        EXPECT_EQ(grid->Row(), 4);
+    }
+}
