@@ -227,6 +227,11 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
         if (append || onLoneFixedRow(ARow)) {
             ARow = g.RowCount();
             g.SetRowCount(ARow + rows);
+        } else {
+            // On a covered part of a merged range the block lands where the range shows its text.
+            const TExStringGridPrivate::TShownRange range = d.shownRange(TShownCol(ACol), TShownRow(ARow));
+            ACol = range.Left.Value;
+            ARow = range.Top.Value;
         }
         // Near the last column or row the grid grows for the block, as for pasted text: cells
         // landing nowhere would be gone from a move's source too.
