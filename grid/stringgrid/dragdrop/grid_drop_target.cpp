@@ -164,6 +164,7 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     g.OnOleDrop(&g, ARow, ACol, Text, allow);
     // A place outside the cells takes nothing, whatever the handler said.
     if (allow && ACol >= 0 && ARow >= 0 && editPutAway()) {
+        if (!append) toRangeCell(ACol, ARow);
         // Text appended below a lone fixed row goes right under it, as the append itself says.
         if (!append && onLoneFixedRow(ARow)) ARow = 1;
         if (append) {
@@ -207,6 +208,12 @@ bool TGridDropTarget::editPutAway() {
     return !std::exchange(d.FRefusedEditGoesOn, false);
 }
 
+void TGridDropTarget::toRangeCell(int& ACol, int& ARow) const {
+    const TExStringGridPrivate::TShownRange range = TExStringGridPrivate::of(FGrid).shownRange(TShownCol(ACol), TShownRow(ARow));
+    ACol = range.Left.Value;
+    ARow = range.Top.Value;
+}
+
 bool TGridDropTarget::onLoneFixedRow(int ARow) const {
     return ARow == 0 && FGrid.RowCount() == 1 && FGrid.FixedRowAlways;
 }
@@ -227,6 +234,8 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
         if (append || onLoneFixedRow(ARow)) {
             ARow = g.RowCount();
             g.SetRowCount(ARow + rows);
+        } else {
+            toRangeCell(ACol, ARow);
         }
         // Near the last column or row the grid grows for the block, as for pasted text: cells
         // landing nowhere would be gone from a move's source too.
@@ -261,6 +270,7 @@ void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, b
         TExStringGridPrivate& d = TExStringGridPrivate::of(g);
         // Where the mark stood below the last row, or under the kept fixed row (a link's text
         // went there first and made the row), as text goes.
+        if (!append) toRangeCell(ACol, ARow);
         if (append && Appends) ARow = g.RowCount();
         else if (ARow == 0 && g.FixedRows() > 0 && g.FixedRowAlways) ARow = 1;
         if (ARow >= g.RowCount()) g.SetRowCount(ARow + 1);

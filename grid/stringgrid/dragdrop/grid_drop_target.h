@@ -37,6 +37,9 @@ private:
     // OleAppendRows (and not for a column), the first normal cell of the last row, Append set.
     void targetCell(TPoint Pt, bool Column, int& ACol, int& ARow, bool& Append) const;
     void scrollTowards(int ACol, int ARow, TPoint Client);
+    // A covered part of a merged range stands for the range's cell, where its text shows: what
+    // lands there and the cells a move spares are the range's.
+    void toRangeCell(int& ACol, int& ARow) const;
     // Row 0 is the only row, a fixed one the grid keeps: what is dropped there goes under it.
     bool onLoneFixedRow(int ARow) const;
     // The open edit goes into its cell before a drop writes, as at a press: left open, it would

@@ -534,3 +534,27 @@ TEST(GridDropThroughTheToolkit, TextAndAFileFromAnotherProgramArriveInTheGridsWi
 }
 
 }  // namespace
+
+namespace {
+
+// A cell block dropped on a covered part of a merged range lands where the range shows its text,
+// past a hidden column inside the range too: stored under a covered cell it would be out of sight.
+TEST_F(GridDropTarget, CellsDroppedOnACoveredPartOfAMergedRangeLandOnTheRangesCell) {
+    for (const bool hiddenInside : {false, true}) {
+        SCOPED_TRACE(hiddenInside ? "a column hidden inside the range" : "all shown");
+        target->UnHideColumnsAll();
+        target->SplitAllCells();
+        target->ClearNormalCells();
+        target->MergeCells(1, 2, 3, 1);
+        if (hiddenInside) target->HideColumn(2);
+        TMemoryStream cells;
+        source->SaveRectToBinStream({1, 1, 1, 1}, cells);
+        TSourceDataObject data("1:1", "", -1, &cells);
+        EXPECT_EQ(dropOn(*target, data, middle(*target, 2, 2)), DROPEFFECT_MOVE);
+        target->UnHideColumnsAll();
+        EXPECT_EQ(block(*target, 1, 2, 3, 2), "1:1,,");
+        EXPECT_TRUE(target->IsMergedCell(3, 2));
+    }
+}
+
+}  // namespace

@@ -317,3 +317,33 @@ TEST_F(OleDragStart, WhatTheDragShowsBesideThePointerLetsThePointerThrough) {
 }
 
 }  // namespace
+namespace {
+
+// A merged cell dragged a little and dropped on a covered part of itself, as text or as a cell
+// block, a column hidden inside the range or not: it lands on the range's cell and keeps its text.
+TEST_F(OleDragStart, AMergedCellMovedOntoACoveredPartOfItselfKeepsItsText) {
+    for (const bool cellBlock : {false, true})
+        for (const bool hiddenInside : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("block %1, hidden %2").arg(cellBlock).arg(hiddenInside).toStdString());
+            source->UnHideColumnsAll();
+            source->SplitAllCells();
+            for (int c = 0; c < 5; ++c) source->SetCells(c, 4, c == 0 || c == 4 ? QStringLiteral("%1:4").arg(c) : QString());
+            source->SetCells(1, 4, "m");
+            source->MergeCells(1, 4, 3, 1);
+            if (hiddenInside) source->HideColumn(2);
+            source->Navigation().AllowClipboardAlways = true;
+            source->Navigation().AllowFmtClipboard = cellBlock;
+            source->DragDropSettings().SetOleDropTarget(true);
+            source->SetSelection({1, 4, 1, 4});
+            const TRect r = source->CellRect(1, 4);
+            ScriptedDrag drag;
+            drag.dropAt(*source, {r.Right - 10, r.Top + 10});
+            mouseMessage(*source, WM_LBUTTONDOWN, r.Left + 20, r.Top + 10, MK_LBUTTON);
+            mouseMessage(*source, WM_MOUSEMOVE, r.Left + 40, r.Top + 10, MK_LBUTTON);
+            EXPECT_EQ(drag.drags, 1);
+            source->UnHideColumnsAll();
+            EXPECT_EQ(block(*source, 0, 4, 4, 4), "0:4,m,,,4:4");
+        }
+}
+
+}  // namespace
