@@ -7978,4 +7978,43 @@ TEST(HiddenPartsOperations, ColumnPutInAfterASecondHiddenColumnOfARangeWhoseFirs
             }
 }
 
+// A range over the stored columns 2 .. 4 whose first column is hidden (hidden, or left first when
+// the column before it went) has its first shown column hidden too, and one of its rows hidden and
+// shown again in either order around that; shown again, every stored cell and the range are as
+// on the grid that hid nothing.
+TEST(HiddenPartsOperations, RangeWithHiddenFirstColumnKeepsItsCellsThroughARowAndItsNextColumnHidden) {
+    for (const bool byRemoval : {true, false})
+        for (const int height : {1, 2})
+            for (const bool rowFirst : {false, true})
+                for (const bool rowBackFirst : {false, true}) {
+                    SCOPED_TRACE(QStringLiteral("%1, %2 rows, row hidden %3, shown %4")
+                                     .arg(byRemoval ? "first by removal" : "first hidden")
+                                     .arg(height)
+                                     .arg(rowFirst ? "first" : "second")
+                                     .arg(rowBackFirst ? "first" : "second")
+                                     .toStdString());
+                    TTwin hidden({-1, -1}), never({-1, -1});
+                    if (byRemoval) {
+                        hidden.grid->HideColumn(Name);
+                        hidden.grid->HideColumn(Lock);
+                    }
+                    for (TTwin* t : {&hidden, &never}) {
+                        t->grid->MergeCells(byRemoval ? Mode : 3, 2, byRemoval ? 4 : 3, height);
+                        t->grid->RemoveCols(Mode, 1);
+                    }
+                    TTestColumnGrid& g = *hidden.grid;
+                    if (!byRemoval) {
+                        g.HideColumn(Name);
+                        g.HideColumn(2);
+                    }
+                    if (rowFirst) g.HideRow(2);
+                    g.HideColumn(3);
+                    if (!rowFirst) g.HideRow(2);
+                    if (rowBackFirst) g.UnHideRow(2);
+                    g.UnHideColumn(3);
+                    if (!rowBackFirst) g.UnHideRow(2);
+                    EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
+                }
+}
+
 }  // namespace
