@@ -8017,4 +8017,27 @@ TEST(HiddenPartsOperations, RangeWithHiddenFirstColumnKeepsItsCellsThroughARowAn
                 }
 }
 
+// A range over the stored columns 1 .. 5 with columns 2 and 4 hidden loses column 1, which leaves
+// hidden column 2 first, then the shown column standing for it, which leaves hidden column 4
+// next: shown again, every stored cell and the range are as on the grid that hid nothing, with
+// a text written into the range before the second column went or none.
+TEST(HiddenPartsOperations, RangeWhoseFirstColumnIsHiddenLosingItsStandInBeforeAHiddenColumnKeepsItsCells) {
+    for (const bool written : {false, true}) {
+        SCOPED_TRACE(written ? "written" : "none written");
+        TTwin hidden({-1, -1}), never({-1, -1});
+        hidden.grid->HideColumn(2);
+        hidden.grid->HideColumn(4);
+        for (TTwin* t : {&hidden, &never}) {
+            t->grid->MergeCells(1, 2, 5, 1);
+            t->grid->RemoveCols(1, 1);
+        }
+        if (written) {
+            hidden.grid->SetCellEx(2, 2, "w");
+            never.grid->SetCells(1, 2, "w");
+        }
+        for (TTwin* t : {&hidden, &never}) t->grid->RemoveCols(2, 1);
+        EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
+    }
+}
+
 }  // namespace

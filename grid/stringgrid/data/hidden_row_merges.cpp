@@ -215,7 +215,8 @@ TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::fun
                 held.SetStrings(m.Left, written);
         }
     // A range whose first column is hidden: when the cell standing for it goes, the next cell of
-    // it left in view stands for it, and what that cell holds now is its own. With the range's
+    // it left stands for it (a hidden one for the range's next link), and what that cell holds
+    // now is its own. With the range's
     // first row hidden too, that row took what was written above.
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
@@ -226,7 +227,8 @@ TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::fun
         const int bottom = std::min((p.shown(m.Bottom + 1) - 1).Value, Grid.RowCount() - 1);
         const auto stays = [&]() -> std::optional<std::pair<int, int>> {
             for (int r = cell->second; r <= bottom; ++r)
-                for (int c = cell->first; c >= 0; c = nextShownCol(Grid, c, m.Right))
+                // A hidden column of the range left first in the store stands for it, out of view.
+                for (int c = cell->first; c <= m.Right; ++c)
                     if (!Goes(c, r)) return std::make_pair(c, r);
             return std::nullopt;
         }();
