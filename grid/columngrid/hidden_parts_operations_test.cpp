@@ -8283,4 +8283,66 @@ TEST(HiddenPartsOperations, PasteKeyWhileTheSelectionIsHiddenPastesNothing) {
         EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{unchanged, unchanged}));
 }
 
+// A range over the stored columns 2 .. 4 whose first column is hidden (hidden, or left first when
+// the column before it went) has its first shown column hidden too, and one of its rows hidden and
+// shown again in either order around that; shown again, every stored cell and the range are as
+// on the grid that hid nothing.
+TEST(HiddenPartsOperations, RangeWithHiddenFirstColumnKeepsItsCellsThroughARowAndItsNextColumnHidden) {
+    for (const bool byRemoval : {true, false})
+        for (const int height : {1, 2})
+            for (const bool rowFirst : {false, true})
+                for (const bool rowBackFirst : {false, true}) {
+                    SCOPED_TRACE(QStringLiteral("%1, %2 rows, row hidden %3, shown %4")
+                                     .arg(byRemoval ? "first by removal" : "first hidden")
+                                     .arg(height)
+                                     .arg(rowFirst ? "first" : "second")
+                                     .arg(rowBackFirst ? "first" : "second")
+                                     .toStdString());
+                    TTwin hidden({-1, -1}), never({-1, -1});
+                    if (byRemoval) {
+                        hidden.grid->HideColumn(Name);
+                        hidden.grid->HideColumn(Lock);
+                    }
+                    for (TTwin* t : {&hidden, &never}) {
+                        t->grid->MergeCells(byRemoval ? Mode : 3, 2, byRemoval ? 4 : 3, height);
+                        t->grid->RemoveCols(Mode, 1);
+                    }
+                    TTestColumnGrid& g = *hidden.grid;
+                    if (!byRemoval) {
+                        g.HideColumn(Name);
+                        g.HideColumn(2);
+                    }
+                    if (rowFirst) g.HideRow(2);
+                    g.HideColumn(3);
+                    if (!rowFirst) g.HideRow(2);
+                    if (rowBackFirst) g.UnHideRow(2);
+                    g.UnHideColumn(3);
+                    if (!rowBackFirst) g.UnHideRow(2);
+                    EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
+                }
+}
+
+// A range over the stored columns 1 .. 5 with columns 2 and 4 hidden loses column 1, which leaves
+// hidden column 2 first, then the shown column standing for it, which leaves hidden column 4
+// next: shown again, every stored cell and the range are as on the grid that hid nothing, with
+// a text written into the range before the second column went or none.
+TEST(HiddenPartsOperations, RangeWhoseFirstColumnIsHiddenLosingItsStandInBeforeAHiddenColumnKeepsItsCells) {
+    for (const bool written : {false, true}) {
+        SCOPED_TRACE(written ? "written" : "none written");
+        TTwin hidden({-1, -1}), never({-1, -1});
+        hidden.grid->HideColumn(2);
+        hidden.grid->HideColumn(4);
+        for (TTwin* t : {&hidden, &never}) {
+            t->grid->MergeCells(1, 2, 5, 1);
+            t->grid->RemoveCols(1, 1);
+        }
+        if (written) {
+            hidden.grid->SetCellEx(2, 2, "w");
+            never.grid->SetCells(1, 2, "w");
+        }
+        for (TTwin* t : {&hidden, &never}) t->grid->RemoveCols(2, 1);
+        EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
+    }
+}
+
 }  // namespace

@@ -29,6 +29,16 @@ int firstShownOf(const TExStringGrid& Grid, const THeldColumnMerge& Range) {
     return -1;
 }
 
+// The column whose cell stands for such a range: a column of it that went out of view later
+// kept the range for itself, and hands it on when the range's first column shows; else the
+// first shown one.
+int standingFor(TExStringGrid& Grid, const THeldColumnMerge& Range) {
+    int col = firstShownOf(Grid, Range);
+    for (const THeldColumnMerge& m : TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges())
+        if (m.Col > Range.Col && m.Col < col && m.Right == Range.Right && m.Top == Range.Top && m.Bottom == Range.Bottom) col = m.Col;
+    return col;
+}
+
 // The same for the range from real column Left to Right over the real rows Top .. Bottom.
 int firstShownOf(TExStringGrid& Grid, int Left, int Right, TRealRow Top, TRealRow Bottom) {
     for (const THeldColumnMerge& m : TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges())
@@ -205,7 +215,8 @@ TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::fun
                 held.SetStrings(m.Left, written);
         }
     // A range whose first column is hidden: when the cell standing for it goes, the next cell of
-    // it left in view stands for it, and what that cell holds now is its own. With the range's
+    // it left stands for it (a hidden one for the range's next link), and what that cell holds
+    // now is its own. With the range's
     // first row hidden too, that row took what was written above.
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
@@ -216,7 +227,8 @@ TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::fun
         const int bottom = std::min((p.shown(m.Bottom + 1) - 1).Value, Grid.RowCount() - 1);
         const auto stays = [&]() -> std::optional<std::pair<int, int>> {
             for (int r = cell->second; r <= bottom; ++r)
-                for (int c = cell->first; c >= 0; c = nextShownCol(Grid, c, m.Right))
+                // A hidden column of the range left first in the store stands for it, out of view.
+                for (int c = cell->first; c <= m.Right; ++c)
                     if (!Goes(c, r)) return std::make_pair(c, r);
             return std::nullopt;
         }();
@@ -363,7 +375,7 @@ void TRowsComingBack::Shown() {
     // first row: back in view, that row tells what it holds of its own, before anything written
     // for the range while it was hidden goes into it.
     for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
-        const int row = p.shown(m.Top).Value, col = firstShownOf(FGrid, m);
+        const int row = p.shown(m.Top).Value, col = standingFor(FGrid, m);
         if (col < 0 || row >= FGrid.RowCount() || p.real(TShownRow(row)) != m.Top || !listed(FPlaces, row)) continue;
         m.Shown = FGrid.GetGridCell(col, row);
         m.Look = lookOf(FGrid, TRealCol(col), TShownRow(row));
@@ -477,6 +489,14 @@ int MergeLeavingColumn(TExStringGrid& Grid, int Col, int Row) {
 
 void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
     passFirstShownLooks(Grid, Col);
+    // A range whose first column is hidden and whose rows are all out of view stands at Col: it
+    // hands on to its next shown column as one in view does, and takes Col back when that shows.
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    std::vector<THeldColumnMerge>& held = p.FHiddenCols.HeldMerges();
+    for (size_t k = 0, n = held.size(); k < n; ++k)
+        if (const THeldColumnMerge m = held[k];
+            m.Col < Col && Col < m.Right && firstShownOf(Grid, m) == Col && p.shown(m.Bottom + 1) - 1 < p.shown(m.Top))
+            held.push_back({Col, m.Right, m.Top, m.Bottom, m.Shown, m.Look});
     for (int r = 0; r < Grid.RowCount(); ++r) r = MergeLeavingColumn(Grid, Col, r);
 }
 
