@@ -8256,4 +8256,39 @@ TEST(HiddenPartsOperations, TheResizerOverAMergedRangeIsTakenWhereItIsPainted) {
     }
 }
 
+// The same from the range's last shown part, with the hidden column also as the range's last
+// column, mirrored or not: the column under the pointer goes, by its own header.
+TEST(HiddenPartsOperations, AMergedHeaderDraggedByItsLastShownPartCarriesThatColumn) {
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "left to right");
+        const TMirroredLocale locale(mirrored);
+        const TOperation run = [mirrored](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            if (mirrored) g.SetBiDiMode(bdRightToLeft);
+            g.SetOptions(g.Options() & ~goEditing);
+            g.EnhRowColMove = false;
+            TDragDropSettings& s = g.DragDropSettings();
+            s.OleDropSource = s.OleColumnDragDrop = true;
+            s.SetOleDropTarget(true);
+            const int left = t.hidden.Col == Name ? Name : g.RealColIndex(Name);
+            const int right = t.hidden.Col == Lock + 1 ? Lock + 1 : g.RealColIndex(Lock);
+            g.MergeCells(left, 0, right - left + 1, 1);
+            g.OnOleDrag = [&t](TObject*, int ARow, int ACol, QString Data, bool&) {
+                t.log << "drag " + t.stored(ACol) + " " + t.row(ARow) + " " + Data;
+            };
+            g.OnOleDropCol = [&t](TObject*, int, int ACol, int DropCol) { t.log << "dropped " + t.stored(ACol) + " on " + t.shown(DropCol); };
+            ScriptedDrag drag;
+            drag.dropAt(g, t.middle(Note, 0));
+            const TRect part = g.CalcCellRect(Lock, 0);
+            const TPoint at{(part.Left + part.Right) / 2, (part.Top + part.Bottom) / 2};
+            mouseMessage(g, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON);
+            mouseMessage(g, WM_MOUSEMOVE, at.X + 10, at.Y, MK_LBUTTON);
+            return t.log.filter(QRegularExpression("^dr"));
+        };
+        TTwin plain;
+        EXPECT_EQ(run(plain), (QStringList{"drag Lock rNr Lock", "dropped Lock on Note"}));
+        expectAsWithNothingHidden(run);
+    }
+}
+
 }  // namespace
