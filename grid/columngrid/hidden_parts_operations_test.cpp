@@ -8345,4 +8345,110 @@ TEST(HiddenPartsOperations, RangeWhoseFirstColumnIsHiddenLosingItsStandInBeforeA
     }
 }
 
+// The frame and its resizer over a merged range the selection ends in, with the hidden column
+// before, inside or as the last column of the range, mirrored or not: the resizer is where it
+// is painted, and a drag from it grows the selection from its own corner.
+TEST(HiddenPartsOperations, TheResizerOverAMergedRangeIsTakenWhereItIsPainted) {
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "left to right");
+        const TMirroredLocale locale(mirrored);
+        const TOperation run = [mirrored](TTwin& t) {
+            ScriptedClipboard clipboard;
+            TTestColumnGrid& g = *t.grid;
+            if (mirrored) g.SetBiDiMode(bdRightToLeft);
+            g.SetOptions((g.Options() & ~goEditing) | goRangeSelect);
+            g.SetSelectionRectangle(true);
+            g.SetSelectionResizer(true);
+            g.SelectionRectangleColor = clRed;
+            // The range takes in the hidden column also where it stands just after its last shown one.
+            const int left = t.hidden.Col == Name ? Name : g.RealColIndex(Name);
+            const int right = t.hidden.Col == Lock + 1 ? Lock + 1 : g.RealColIndex(Lock);
+            g.MergeCells(left, 2, right - left + 1, 2);
+            const auto middle = [&](int ACol, int ARow) {
+                const TRect r = g.CalcCellRect(ACol, ARow);
+                return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+            };
+            // The base's own text comes back after, for the hidden parts to compare.
+            const QString own = g.Cells(left, 2);
+            g.SetCells(left, 2, "range");
+            QStringList out;
+            // From Name on row 1 onto a part of the range on its last row.
+            const TPoint from = middle(Name, 1), onto = middle(Mode, 3);
+            advance(1000);
+            mouseMessage(g, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+            mouseMessage(g, WM_MOUSEMOVE, onto.X, onto.Y, MK_LBUTTON);
+            mouseMessage(g, WM_LBUTTONUP, onto.X, onto.Y);
+            const QImage image = renderToImage(g);
+            const TRect r = g.CellRect(Name, 2);
+            // The painted square: red pixels in the corner cell's far bottom corner.
+            TPoint square{-1, -1};
+            for (int y = r.Bottom - 6; y < r.Bottom && square.X < 0; ++y)
+                for (int x = r.Left; x < r.Right; ++x)
+                    if (QColor(image.pixel(x, y)) == Qt::red && (mirrored ? x < r.Left + 6 : x >= r.Right - 6) &&
+                        QColor(image.pixel(x, y - 8)) != Qt::red) {
+                        square = {x, y};
+                        break;
+                    }
+            const TGridRect s = g.Selection();
+            out << QStringLiteral("%1 %2 %3..%4 %5 %6")
+                       .arg(pictureOf(image), t.shown(s.Left), t.row(s.Top), t.shown(s.Right), t.row(s.Bottom),
+                            square.X >= 0 ? "square" : "no square");
+            if (square.X < 0) return out;
+            const TPoint to = middle(Note, 4);
+            advance(1000);
+            mouseMessage(g, WM_LBUTTONDOWN, square.X, square.Y, MK_LBUTTON);
+            out << QStringLiteral("state %1").arg(int(g.GridState()));
+            mouseMessage(g, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+            mouseMessage(g, WM_LBUTTONUP, to.X, to.Y);
+            const TGridRect grown = g.Selection();
+            g.SetCells(left, 2, own);
+            out << QStringLiteral("grown %1 %2..%3 %4")
+                       .arg(t.shown(grown.Left), t.row(grown.Top), t.shown(grown.Right), t.row(grown.Bottom));
+            return out;
+        };
+        TTwin plain;
+        const QStringList got = run(plain);
+        ASSERT_GE(got.size(), 3) << got.join('\n').toStdString();
+        EXPECT_TRUE(got[0].endsWith("Name r1..Mode r3 square")) << got[0].toStdString();
+        EXPECT_EQ(got[1], QStringLiteral("state %1").arg(int(gsSelecting)));
+        EXPECT_EQ(got[2], "grown Name r1..Note r4");
+        expectAsWithNothingHidden(run);
+    }
+}
+
+// The same from the range's last shown part, with the hidden column also as the range's last
+// column, mirrored or not: the column under the pointer goes, by its own header.
+TEST(HiddenPartsOperations, AMergedHeaderDraggedByItsLastShownPartCarriesThatColumn) {
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "left to right");
+        const TMirroredLocale locale(mirrored);
+        const TOperation run = [mirrored](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            if (mirrored) g.SetBiDiMode(bdRightToLeft);
+            g.SetOptions(g.Options() & ~goEditing);
+            g.EnhRowColMove = false;
+            TDragDropSettings& s = g.DragDropSettings();
+            s.OleDropSource = s.OleColumnDragDrop = true;
+            s.SetOleDropTarget(true);
+            const int left = t.hidden.Col == Name ? Name : g.RealColIndex(Name);
+            const int right = t.hidden.Col == Lock + 1 ? Lock + 1 : g.RealColIndex(Lock);
+            g.MergeCells(left, 0, right - left + 1, 1);
+            g.OnOleDrag = [&t](TObject*, int ARow, int ACol, QString Data, bool&) {
+                t.log << "drag " + t.stored(ACol) + " " + t.row(ARow) + " " + Data;
+            };
+            g.OnOleDropCol = [&t](TObject*, int, int ACol, int DropCol) { t.log << "dropped " + t.stored(ACol) + " on " + t.shown(DropCol); };
+            ScriptedDrag drag;
+            drag.dropAt(g, t.middle(Note, 0));
+            const TRect part = g.CalcCellRect(Lock, 0);
+            const TPoint at{(part.Left + part.Right) / 2, (part.Top + part.Bottom) / 2};
+            mouseMessage(g, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON);
+            mouseMessage(g, WM_MOUSEMOVE, at.X + 10, at.Y, MK_LBUTTON);
+            return t.log.filter(QRegularExpression("^dr"));
+        };
+        TTwin plain;
+        EXPECT_EQ(run(plain), (QStringList{"drag Lock rNr Lock", "dropped Lock on Note"}));
+        expectAsWithNothingHidden(run);
+    }
+}
+
 }  // namespace
