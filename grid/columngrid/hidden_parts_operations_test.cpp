@@ -8451,4 +8451,41 @@ TEST(HiddenPartsOperations, AMergedHeaderDraggedByItsLastShownPartCarriesThatCol
     }
 }
 
+// Text moved onto a cell the target keeps, from edits or through its paste handler, from another
+// grid and within the grid: the kept cell's text landed nowhere, so the source keeps all it had.
+TEST(HiddenPartsOperations, TextMovedOntoACellTheTargetKeepsStaysAtItsSource) {
+    for (const bool byHandler : {false, true}) {
+        for (const bool within : {false, true}) {
+            // Within the grid the source pastes into any cell, editable or not.
+            if (within && !byHandler) continue;
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(byHandler ? "handler" : "can edit", within ? "within" : "between").toStdString());
+            const TOperation run = [&](TTwin& t) {
+                TTwin other(t.hidden);
+                TTwin& source = within ? t : other;
+                source.grid->SetOptions(source.grid->Options() & ~goEditing);
+                source.grid->Navigation().AllowClipboardAlways = true;
+                source.grid->DragDropSettings().OleDropSource = true;
+                t.grid->DragDropSettings().SetOleDropTarget(true);
+                if (byHandler)
+                    t.grid->OnClipboardBeforePasteCell = [&t](TObject*, int ACol, int ARow, QString&, bool& Allow) {
+                        Allow = t.shown(ACol) + " " + t.row(ARow) != "Note r4";
+                    };
+                else
+                    t.grid->OnCanEditCell = [&t](TObject*, int ARow, int ACol, bool& Can) { Can = t.stored(ACol) + " " + t.row(ARow) != "Note r4"; };
+                source.grid->SetSelection({Mode, 1, Mode, 2});
+                ScriptedDrag drag;
+                drag.dropAt(*t.grid, t.middle(Note, 3));
+                pressAndDrag(source, Mode, 1);
+                return QStringList{source.cells(), t.cells()};
+            };
+            // Mode of row 1 lands on Note of row 3; Note of row 4 keeps its own.
+            const QString head = "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|";
+            const QString tail = "|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5";
+            const QString kept = head + "3,n3,Off,l3,Y,n3" + tail, landed = head + "3,n3,Off,l3,Y,Off" + tail;
+            for (const THidden& place : hiddenPlaces())
+                EXPECT_EQ(expectAsWithNothingHidden(run, place), within ? QStringList({landed, landed}) : QStringList({kept, landed}));
+        }
+    }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/system/clipboard.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -172,6 +173,18 @@ int PastedTextRows(const QString& Text) {
     return int(pasted.Lines.size()) - (pasted.FinalBreak ? 1 : 0);
 }
 
+namespace {
+TUnwrittenPasteFields* UnwrittenPasteFields = nullptr;
+}  // namespace
+
+TUnwrittenPasteFields::TUnwrittenPasteFields() : FOuter(std::exchange(UnwrittenPasteFields, this)) {}
+
+TUnwrittenPasteFields::~TUnwrittenPasteFields() { UnwrittenPasteFields = FOuter; }
+
+void TUnwrittenPasteFields::Note() {
+    if (UnwrittenPasteFields) ++UnwrittenPasteFields->FCount;
+}
+
 bool TExStringGridPrivate::takesPastedText() const {
     return (q.Options() & goEditing) || Navigation->AllowClipboardAlways || MouseActions->RangeSelectAndEdit;
 }
@@ -206,6 +219,8 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
                 p->pasteTextField(col, TShownRow(row), field)) {
                 lastCol = std::max(lastCol, col.Value);
                 lastRow = std::max(lastRow, row);
+            } else {
+                TUnwrittenPasteFields::Note();
             }
             ++col;
         }

@@ -52,7 +52,8 @@ private:
     void dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, bool Appends);
     TExStringGrid& FGrid;
     std::optional<TGridRect> FLanding;
-    // The last drop reached past the grid's last column or row.
+    // The last drop left some of its cells unwritten: past the grid's last column or row, or on
+    // cells the grid keeps.
     bool FCutShort = false;
 };
 

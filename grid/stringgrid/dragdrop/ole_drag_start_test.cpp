@@ -71,7 +71,7 @@ TEST_F(OleDragStart, AMoveTheTargetRefusesKeepsTheSourceCells) {
 
 // Text the target does not take, on cells it keeps from edits or through its paste handler, is
 // no move: the source keeps all it had, the target what it took.
-TEST_F(OleDragStart, DISABLED_TextMovedOntoCellsTheTargetKeepsStaysAtItsSource) {
+TEST_F(OleDragStart, TextMovedOntoCellsTheTargetKeepsStaysAtItsSource) {
     const std::function<void()> refusals[] = {
         [this] { target->OnCanEditCell = [](TObject*, int ARow, int ACol, bool& Can) { Can = !(ACol == 3 && ARow == 4); }; },
         [this] {
