@@ -2795,7 +2795,7 @@ const struct {
      {"Nr,Name,Mode,Lock,Flag,Note|4,a1,On,l4,N,n4|5,a2,Off,l5,Y,n5|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3",
       "..... ..... .B... .m... ..... selected 1 x 1"},
      true},
-    {"cell block cut from part of a merged range: the cut cells keep their place in it",
+    {"cell block cut from part of a merged range: the cut cells keep their place in it, the range's base outside keeps its text",
      [](TTwin& t) {
          TTestColumnGrid& g = *t.grid;
          g.Navigation().AllowFmtClipboard = true;
@@ -2805,7 +2805,7 @@ const struct {
          g.CutSelectionToClipboard();
          return QStringList{t.cells(), mergedShape(t)};
      },
-     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,,|2,n2,,l2,N,|3,n3,Off,l3,Y,|4,n4,On,l4,,|5,n5,Off,l5,Y,n5",
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,,|2,n2,On,l2,N,|3,n3,Off,l3,Y,|4,n4,On,l4,,|5,n5,Off,l5,Y,n5",
       "..... .Bmm. .mmm. ..... ..... selected 3 x 2"}},
     // ---- disabled rows: painted, passed by the keys and refused to a press where the row stands
     {"a disabled row painted, stepped over and refused a press, also once rows above it are hidden, shown, put in and taken out",
