@@ -2795,7 +2795,7 @@ const struct {
      {"Nr,Name,Mode,Lock,Flag,Note|4,a1,On,l4,N,n4|5,a2,Off,l5,Y,n5|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3",
       "..... ..... .B... .m... ..... selected 1 x 1"},
      true},
-    {"cell block cut from part of a merged range: the cut cells keep their place in it",
+    {"cell block cut from part of a merged range: the cut cells keep their place in it, the range's base outside keeps its text",
      [](TTwin& t) {
          TTestColumnGrid& g = *t.grid;
          g.Navigation().AllowFmtClipboard = true;
@@ -2805,7 +2805,7 @@ const struct {
          g.CutSelectionToClipboard();
          return QStringList{t.cells(), mergedShape(t)};
      },
-     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,,|2,n2,,l2,N,|3,n3,Off,l3,Y,|4,n4,On,l4,,|5,n5,Off,l5,Y,n5",
+     {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,,|2,n2,On,l2,N,|3,n3,Off,l3,Y,|4,n4,On,l4,,|5,n5,Off,l5,Y,n5",
       "..... .Bmm. .mmm. ..... ..... selected 3 x 2"}},
     // ---- disabled rows: painted, passed by the keys and refused to a press where the row stands
     {"a disabled row painted, stepped over and refused a press, also once rows above it are hidden, shown, put in and taken out",
@@ -8486,6 +8486,35 @@ TEST(HiddenPartsOperations, TextMovedOntoACellTheTargetKeepsStaysAtItsSource) {
                 EXPECT_EQ(expectAsWithNothingHidden(run, place), within ? QStringList({landed, landed}) : QStringList({kept, landed}));
         }
     }
+}
+
+// A range over Mode .. Lock on rows 2 and 3 holding "big", cut by a selection over rows 3 and 4
+// that takes only its lower cells: its base lies above the selection and was not copied, so the
+// cut leaves it. With and without the cell block, and with the cells saved as stored or shown.
+TEST(HiddenPartsOperations, CutOverPartOfARangeKeepsItsBaseOutsideTheSelection) {
+    const TOperation run = [](TTwin& t) {
+        QStringList out;
+        for (const bool fmt : {false, true})
+            for (const bool virt : {false, true}) {
+                TTwin fresh(t.hidden);
+                TTestColumnGrid& g = *fresh.grid;
+                g.Navigation().AllowFmtClipboard = fmt;
+                g.SaveVirtCells = virt;
+                const int base = g.RealColIndex(Mode);
+                g.MergeCells(base, 2, g.RealColIndex(Lock) - base + 1, 2);
+                g.SetCells(base, 2, "big");
+                g.SetSelection({Name, 3, Note, 4});
+                g.CutSelectionToClipboard();
+                out << Clipboard().AsText() + " " + shownTexts(fresh);
+            }
+        return out;
+    };
+    ScriptedClipboard clipboard;
+    const QString cut = " Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,big,big,N,n2|3,,big,big,,|4,,,l4,,|5,n5,Off,l5,Y,n5";
+    const QString own = "n3\tOff\tl3\tY\tn3\r\nn4\tOn\tl4\tN\tn4\r\n" + cut;
+    const QString shown = "n3\tbig\tbig\tY\tn3\r\nn4\tOn\tl4\tN\tn4\r\n" + cut;
+    for (const THidden& place : hiddenPlaces())
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{own, shown, own, shown}));
 }
 
 }  // namespace

@@ -136,6 +136,12 @@ void TExStringGrid::CutSelectionToClipboard() {
             for (TShownCol c(s.Left); c.Value <= s.Right; ++c) {
                 if (!always && !p->editable(c, r)) continue;
                 const TRealCol rc = p->real(c);
+                // A covered cell names its range's base: when that lies outside the selection the
+                // copy did not take the range's text, and the cut leaves it.
+                if (p->isMergedNonBaseCell(rc, r)) {
+                    const auto range = p->shownRange(c, r);
+                    if (range.Left.Value < s.Left || range.Top.Value < s.Top) continue;
+                }
                 if (undo) undo->RegisterChange(rc.Value, r.Value, p->cellEx(rc, r), QString());
                 p->setCellEx(rc, r, QString());
                 if (formatted && p->isMergedNonBaseCell(rc, r)) covered.push_back({rc, r});
