@@ -20,6 +20,11 @@ protected:
         grid->SetFilterColumn(column);
         grid->GetFilterValues(column);
     }
+    // The list as a press on the button shows it.
+    void show(int column) {
+        open(column);
+        grid->Private().openFilterDropDown(column, column);
+    }
     void pick(int column, int itemIndex) {
         open(column);
         grid->FilterDropDownSelect(&grid->FilterDropList(), itemIndex);
@@ -310,7 +315,7 @@ TEST_F(FilterDropDown, AValueHoldingAConditionCharacterPicksItsOwnRow) {
             SCOPED_TRACE(testing::Message() << c.value << (check ? " ticked" : " picked"));
             grid->SetCells(3, 2, c.value);
             grid->SetCells(3, 4, c.decoy);
-            grid->Private().openFilterDropDown(3, 3);
+            show(3);
             const int at = int(list.Items().lastIndexOf(c.value));  // after the clear entry
             ASSERT_GT(at, 0) << list.Items().join('/').toStdString();
             if (check) {
@@ -322,7 +327,7 @@ TEST_F(FilterDropDown, AValueHoldingAConditionCharacterPicksItsOwnRow) {
             EXPECT_EQ(shown(), "2");
             if (check) {
                 // Opened again, the list shows the value ticked.
-                grid->Private().openFilterDropDown(3, 3);
+                show(3);
                 EXPECT_TRUE(grid->FilterCheckList().Checked(at));
                 grid->Filter().Clear();
                 grid->SetFilterActive(false);
