@@ -317,7 +317,8 @@ TEST_F(FilterDropDown, AValueHoldingAConditionCharacterPicksItsOwnRow) {
             grid->SetCells(3, 4, c.decoy);
             show(3);
             const int at = int(list.Items().lastIndexOf(c.value));  // after the clear entry
-            ASSERT_GT(at, 0) << list.Items().join('/').toStdString();
+            EXPECT_GT(at, 0) << list.Items().join('/').toStdString();
+            if (at <= 0) continue;
             if (check) {
                 grid->FilterCheckList().SetChecked(at, true);
                 grid->FilterCheckListSelect(&list, -1);
