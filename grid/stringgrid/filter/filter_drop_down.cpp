@@ -23,10 +23,20 @@ bool TExStringGridPrivate::filterListEntry(int Index, QString& Name, QString& Co
 }
 
 namespace {
+// Whether a condition would read a character of Value as more than itself; a blank it does not,
+// as the list quotes a value holding one.
+bool readsAsCondition(const QString& Value) {
+    for (const QChar c : Value)
+        if (QStringView(u"()<>!*?\";^&|=").contains(c)) return true;
+    return false;
+}
+
 // A value taken as the list offered it keeps exactly the rows holding it, whatever characters
-// it holds; a condition a handler wrote is read as one.
+// it holds: one a condition would misread is held literally, any other keeps its entry's
+// condition, which a copy of the filter or a program rewriting it reads the same. A condition a
+// handler wrote is read as one.
 void setPickedCondition(TFilterData& Item, const QString& Condition, const QString& Offered, bool IsValue, const QString& Value) {
-    const bool literal = IsValue && Condition == Offered;
+    const bool literal = IsValue && Condition == Offered && readsAsCondition(Value);
     Item.Condition = literal ? Value : Condition;
     Item.Method = literal ? fmLiteral : fmExpression;
 }

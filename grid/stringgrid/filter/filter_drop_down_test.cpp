@@ -77,6 +77,48 @@ TEST_F(FilterDropDown, APickedValueBecomesTheColumnsConditionAndFilters) {
     EXPECT_EQ(shown(), "1 3");
 }
 
+// A picked or ticked value that a condition reads as itself keeps its entry's condition, so the
+// filter reads the same when its items are copied (which leaves the method behind) or when a
+// program rewrites the column's condition.
+TEST_F(FilterDropDown, APickedPlainValueKeepsItsEntrysCondition) {
+    for (const bool check : {false, true}) {
+        SCOPED_TRACE(check ? "ticked" : "picked");
+        grid->FilterDropDownCheck = check;
+        grid->Private().openFilterDropDown(3, 3);
+        if (check) {
+            grid->FilterCheckList().SetChecked(3, true);
+            grid->FilterCheckListSelect(&grid->FilterCheckList(), -1);
+        } else {
+            grid->FilterDropDownSelect(&grid->FilterDropList(), 3);
+        }
+        EXPECT_EQ(shown(), "7");
+        ASSERT_EQ(grid->Filter().Count(), 1);
+        EXPECT_EQ(grid->Filter().Items(0)->Condition, "\"green fruit\"");
+
+        TFilterData copy;
+        copy.Assign(*grid->Filter().Items(0));
+        grid->SetFilterActive(false);
+        grid->Filter().Clear();
+        grid->Filter().Add()->Assign(copy);
+        grid->SetFilterActive(true);
+        EXPECT_EQ(shown(), "7");
+        if (check) {
+            grid->Private().openFilterDropDown(3, 3);
+            EXPECT_TRUE(grid->FilterCheckList().Checked(3));
+        }
+        grid->SetFilterActive(false);
+        grid->Filter().Clear();
+    }
+
+    grid->FilterDropDownCheck = false;
+    pick(3, 6);
+    EXPECT_EQ(shown(), "3");
+    grid->SetFilterActive(false);
+    grid->Filter().GetColFilter(3)->Condition = "red*";
+    grid->SetFilterActive(true);
+    EXPECT_EQ(shown(), "1 3");
+}
+
 TEST_F(FilterDropDown, OutOfRangePicksChangeNothing) {
     pick(3, 99);
     pick(3, -1);
