@@ -349,6 +349,23 @@ TEST_F(ColumnGridFixture, FilterEntriesOfAColumnReplaceTheGridsValues) {
     EXPECT_TRUE(grid->FilterList().ToStringList().contains("a"));
 }
 
+// A value picked from the grid's values is held as it stands; an entry the column gains later
+// filters on its condition again.
+TEST_F(ColumnGridFixture, AnEntryPickedAfterAGridValueFiltersOnItsCondition) {
+    grid->FilterDropDownAuto = true;
+    const char* values[] = {"5", "150", "50", "200"};
+    for (int r = 1; r < 5; ++r) grid->SetCells(Combo, r, values[r - 1]);
+    grid->SetFilterColumn(Combo);
+    grid->GetFilterValues(Combo);
+    grid->FilterDropDownSelect(nullptr, grid->FilterList().IndexOf("150"));
+    EXPECT_EQ(grid->RowCount(), 2);
+    grid->SetFilterActive(false);
+    item(Combo).Filter().Assign(QStringList{"Big=>100"});
+    grid->SetFilterColumn(Combo);
+    grid->FilterDropDownSelect(nullptr, 0);
+    EXPECT_EQ(grid->RowCount(), 3);
+}
+
 // An entry picked from the open list gives the keys back to the grid, whether the column's own
 // entries or the grid's values filled the list: the next key must not reach another control.
 TEST_F(ColumnGridFixture, APickedFilterEntryGivesTheFocusBackToTheGrid) {

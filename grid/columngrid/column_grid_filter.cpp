@@ -38,6 +38,8 @@ void TExColumnGrid::FilterDropDownSelect(TObject* Sender, int ItemIndex) {
         OnFilterSelect(this, col, ItemIndex, name, condition);
         TFilterData& entry = *Filter().GetColFilter(col);
         entry.Condition = condition;
+        // A value picked from the grid's own list before is held literally: this is a condition.
+        entry.Method = fmExpression;
         entry.CaseSensitive = item->FilterCaseSensitive;
         Filter().RepaintColumn(col);
         if (AutoFilterUpdate) {

@@ -9,6 +9,39 @@ void SplitFilterEntry(const QString& Entry, QString& Name, QString& Condition) {
     Condition = eq < 0 ? Entry : Entry.mid(eq + 1);
 }
 
+bool TExStringGridPrivate::filterListEntry(int Index, QString& Name, QString& Condition) const {
+    const QString& entry = FilterList->Strings(Index);
+    const auto* value = dynamic_cast<const TFilterListValue*>(FilterList->Objects(Index));
+    // An entry a handler rewrote is a condition like any other.
+    if (!value || entry != TFilterListValue::EntryOf(value->Value)) {
+        SplitFilterEntry(entry, Name, Condition);
+        return false;
+    }
+    Name = value->Value;
+    Condition = entry == Name ? Name : entry.mid(Name.size() + 1);
+    return true;
+}
+
+namespace {
+// Whether a condition would read a character of Value as more than itself; a blank it does not,
+// as the list quotes a value holding one.
+bool readsAsCondition(const QString& Value) {
+    for (const QChar c : Value)
+        if (QStringView(u"()<>!*?\";^&|=").contains(c)) return true;
+    return false;
+}
+
+// A value taken as the list offered it keeps exactly the rows holding it, whatever characters
+// it holds: one a condition would misread is held literally, any other keeps its entry's
+// condition, which a copy of the filter or a program rewriting it reads the same. A condition a
+// handler wrote is read as one.
+void setPickedCondition(TFilterData& Item, const QString& Condition, const QString& Offered, bool IsValue, const QString& Value) {
+    const bool literal = IsValue && Condition == Offered && readsAsCondition(Value);
+    Item.Condition = literal ? Value : Condition;
+    Item.Method = literal ? fmLiteral : fmExpression;
+}
+}  // namespace
+
 int TExStringGrid::FilterColumn() const { return p->FFilterCol; }
 void TExStringGrid::SetFilterColumn(int Value) { p->FFilterCol = Value; }
 
@@ -56,13 +89,14 @@ void TExStringGrid::FilterDropDownSelect(TObject*, int ItemIndex) {
         GetFilterValues(col);
         if (ItemIndex >= 0 && ItemIndex < p->FilterList->Count()) {
             QString name, condition;
-            SplitFilterEntry(p->FilterList->Strings(ItemIndex), name, condition);
+            const bool isValue = p->filterListEntry(ItemIndex, name, condition);
             if (AutoFilterUpdate) SetFilterActive(false);
-            if (condition == FilterDropDownClear) condition.clear();
+            if (!isValue && condition == FilterDropDownClear) condition.clear();
+            const QString offered = condition;
             OnFilterSelect(this, col, ItemIndex, name, condition);
             if (condition.isEmpty()) p->Filter->RemoveColumnFilter(col);
             else {
-                p->Filter->GetColFilter(col)->Condition = condition;
+                setPickedCondition(*p->Filter->GetColFilter(col), condition, offered, isValue, name);
                 // The button takes the look of a column with a condition.
                 p->Filter->RepaintColumn(col);
             }
@@ -90,13 +124,16 @@ void TExStringGrid::FilterCheckListSelect(TObject*, int) {
     const TStringList& values = *p->FilterList;
     for (int i = 0; i < values.Count(); ++i) {
         if (!list.Checked(i)) continue;
-        QString name, condition;
+        QString name, condition, value, offered;
         bool caseSensitive = true;
         CheckedFilterEntry(col, i, name, condition, caseSensitive);
-        if (condition == FilterDropDownClear) condition.clear();
+        // A column's own entries stand in the list by name alone, their conditions kept apart.
+        const bool isValue = p->filterListEntry(i, value, offered) && condition == offered;
+        if (!isValue && condition == FilterDropDownClear) condition.clear();
+        offered = condition;
         OnFilterCheck(this, col, i, name, condition, &list);
         TFilterData& item = *p->Filter->Insert(p->Filter->Count());
-        item.Condition = condition;
+        setPickedCondition(item, condition, offered, isValue, value);
         item.CaseSensitive = caseSensitive;
         item.Column = static_cast<int16_t>(col);
         item.Operation = p->Filter->Count() == 1 ? foNONE : foOR;
@@ -107,5 +144,5 @@ void TExStringGrid::FilterCheckListSelect(TObject*, int) {
 }
 
 void TExStringGrid::CheckedFilterEntry(int, int Index, QString& Name, QString& Condition, bool&) {
-    SplitFilterEntry(p->FilterList->Strings(Index), Name, Condition);
+    p->filterListEntry(Index, Name, Condition);
 }

@@ -20,6 +20,11 @@ protected:
         grid->SetFilterColumn(column);
         grid->GetFilterValues(column);
     }
+    // The list as a press on the button shows it.
+    void show(int column) {
+        open(column);
+        grid->Private().openFilterDropDown(column, column);
+    }
     void pick(int column, int itemIndex) {
         open(column);
         grid->FilterDropDownSelect(&grid->FilterDropList(), itemIndex);
@@ -69,6 +74,48 @@ TEST_F(FilterDropDown, APickedValueBecomesTheColumnsConditionAndFilters) {
     // The event may change the condition.
     grid->OnFilterSelect = [](TObject*, int, int, QString, QString& Condition) { Condition = "red*"; };
     pick(3, 8);
+    EXPECT_EQ(shown(), "1 3");
+}
+
+// A picked or ticked value that a condition reads as itself keeps its entry's condition, so the
+// filter reads the same when its items are copied (which leaves the method behind) or when a
+// program rewrites the column's condition.
+TEST_F(FilterDropDown, APickedPlainValueKeepsItsEntrysCondition) {
+    for (const bool check : {false, true}) {
+        SCOPED_TRACE(check ? "ticked" : "picked");
+        grid->FilterDropDownCheck = check;
+        grid->Private().openFilterDropDown(3, 3);
+        if (check) {
+            grid->FilterCheckList().SetChecked(3, true);
+            grid->FilterCheckListSelect(&grid->FilterCheckList(), -1);
+        } else {
+            grid->FilterDropDownSelect(&grid->FilterDropList(), 3);
+        }
+        EXPECT_EQ(shown(), "7");
+        ASSERT_EQ(grid->Filter().Count(), 1);
+        EXPECT_EQ(grid->Filter().Items(0)->Condition, "\"green fruit\"");
+
+        TFilterData copy;
+        copy.Assign(*grid->Filter().Items(0));
+        grid->SetFilterActive(false);
+        grid->Filter().Clear();
+        grid->Filter().Add()->Assign(copy);
+        grid->SetFilterActive(true);
+        EXPECT_EQ(shown(), "7");
+        if (check) {
+            grid->Private().openFilterDropDown(3, 3);
+            EXPECT_TRUE(grid->FilterCheckList().Checked(3));
+        }
+        grid->SetFilterActive(false);
+        grid->Filter().Clear();
+    }
+
+    grid->FilterDropDownCheck = false;
+    pick(3, 6);
+    EXPECT_EQ(shown(), "3");
+    grid->SetFilterActive(false);
+    grid->Filter().GetColFilter(3)->Condition = "red*";
+    grid->SetFilterActive(true);
     EXPECT_EQ(shown(), "1 3");
 }
 
@@ -293,23 +340,56 @@ TEST_F(FilterDropDown, PickRepaintsTheButtonOfAMergedHeader) {
     }
 }
 
-// A value holding a character that conditions read (an equals sign, a separator, a wildcard) is
-// offered under its own name, and its pick keeps the row holding it and no other.
-TEST_F(FilterDropDown, DISABLED_AValueHoldingAConditionCharacterPicksItsOwnRow) {
-    grid->SetCells(3, 4, "55");  // a text a wildcard would take too
-    for (const QString value : {"x=1", "a&b", "5*"}) {
-        SCOPED_TRACE(value.toStdString());
-        grid->SetCells(3, 2, value);
-        open(3);
-        QStringList names;
-        for (int i = 0; i < grid->FilterList().Count(); ++i) names << grid->FilterList().Strings(i).section('=', 0, 0);
-        const int at = int(names.indexOf(value));
-        EXPECT_GE(at, 0) << names.join('/').toStdString();
-        if (at < 0) continue;
-        grid->FilterDropDownSelect(&grid->FilterDropList(), at);
-        EXPECT_EQ(shown(), "2");
-        pick(3, 0);
+// A value holding a character that conditions read (an equals sign, a separator, a wildcard, a
+// comparison, a negation, a quote, the clear entry's text) is offered under its own name, and
+// its pick or tick keeps the row holding it and no other: not the decoy a condition would take.
+TEST_F(FilterDropDown, AValueHoldingAConditionCharacterPicksItsOwnRow) {
+    const struct {
+        const char* value;
+        const char* decoy;
+    } cases[] = {{"x=1", "x"},   {"x = 1", "x "}, {"a&b", "a"},    {"a|b", "b"},   {"a;b", "a"},
+                 {"(a)b", "a"},  {"5*", "55"},    {"5?", "56"},    {"<5", "3"},    {">5", "7"},
+                 {"!5", "6"},    {"\"q\"", "q"}, {"say \"hi\"", "say hi"}, {"(All)", "x"}};
+    for (const bool check : {false, true}) {
+        grid->FilterDropDownCheck = check;
+        TListBox& list = check ? static_cast<TListBox&>(grid->FilterCheckList()) : grid->FilterDropList();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.value << (check ? " ticked" : " picked"));
+            grid->SetCells(3, 2, c.value);
+            grid->SetCells(3, 4, c.decoy);
+            show(3);
+            const int at = int(list.Items().lastIndexOf(c.value));  // after the clear entry
+            EXPECT_GT(at, 0) << list.Items().join('/').toStdString();
+            if (at <= 0) continue;
+            if (check) {
+                grid->FilterCheckList().SetChecked(at, true);
+                grid->FilterCheckListSelect(&list, -1);
+            } else {
+                grid->FilterDropDownSelect(&list, at);
+            }
+            EXPECT_EQ(shown(), "2");
+            if (check) {
+                // Opened again, the list shows the value ticked.
+                show(3);
+                EXPECT_TRUE(grid->FilterCheckList().Checked(at));
+                grid->Filter().Clear();
+                grid->SetFilterActive(false);
+            } else {
+                pick(3, 0);
+            }
+            ASSERT_EQ(shown(), "1 2 3 4 5 6 7 8");
+        }
     }
+
+    // A condition the handler writes in place of the value is read as a condition.
+    grid->FilterDropDownCheck = false;
+    grid->SetCells(3, 2, "5*");
+    grid->SetCells(3, 4, "55");
+    pick(3, 1);
+    EXPECT_EQ(shown(), "2");
+    grid->OnFilterSelect = [](TObject*, int, int, QString, QString& Condition) { Condition = "5**"; };
+    pick(3, 1);
+    EXPECT_EQ(shown(), "2 4");
 }
 
 }  // namespace

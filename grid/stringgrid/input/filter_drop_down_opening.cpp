@@ -9,16 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// An entry is a name alone or a name, "=" and its condition.
-QString entryName(const QString& entry) {
-    const int eq = entry.indexOf('=');
-    return eq < 0 ? entry : entry.left(eq);
-}
-
-} // namespace
-
 bool TExStringGridPrivate::filterButtonRelease(int X, int Y) {
     int col = -1, row = -1;
     q.MouseToCell(X, Y, col, row);
@@ -46,7 +36,8 @@ void TExStringGridPrivate::openFilterDropDown(int ACol, int RealCol) {
     int widest = 0;
     const TStringList& values = *FilterList;
     for (int i = 0; i < values.Count(); ++i) {
-        const QString name = entryName(values.Strings(i));
+        QString name, condition;
+        const bool isValue = filterListEntry(i, name, condition);
         list.AddItem(name);
         widest = std::max(widest, canvas.TextWidth(name) + 8);
         if (!check) continue;
@@ -58,7 +49,10 @@ void TExStringGridPrivate::openFilterDropDown(int ACol, int RealCol) {
         bool marked = false;
         for (int f = 0; f < Filter->Count(); ++f) {
             const TFilterData& item = *Filter->Items(f);
-            if (item.Column == RealCol && (item.Condition == shown || item.Condition == ticked)) marked = true;
+            // A value ticked before is held as it stands.
+            const bool same = item.Method == fmLiteral ? isValue && item.Condition == name
+                                                       : item.Condition == shown || item.Condition == ticked;
+            if (item.Column == RealCol && same) marked = true;
         }
         q.FilterCheckList().SetChecked(i, marked);
     }

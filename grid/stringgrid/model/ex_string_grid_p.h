@@ -61,6 +61,15 @@ struct TBalloonTip {
     int Icon = 1;
 };
 
+// A value of a column offered in its filter list: the object of its entry.
+class TFilterListValue : public TObject {
+public:
+    explicit TFilterListValue(const QString& AValue) : Value(AValue) {}
+    // The entry that offers a value: the value alone, or with its quoted condition when it holds a blank.
+    static QString EntryOf(const QString& Value);
+    const QString Value;
+};
+
 // The editor open over the grid; at most one is.
 enum class TOpenEditor { Closed, TextEditor, ControlEditor, FixedCellEditor };
 
@@ -202,6 +211,9 @@ public:
     // The column's list of filter values, opened by a release on its header's filter button.
     bool filterButtonRelease(int X, int Y);
     void openFilterDropDown(int ACol, int RealCol);
+    // Entry Index of FilterList as the list offers it: the name shown and its condition. True when
+    // the entry is a value of the column, the name, to be matched as it stands.
+    bool filterListEntry(int Index, QString& Name, QString& Condition) const;
     void closeFilterDropDown();
     // Whole rows, columns or all selected from the headers (input/header_selection.cpp): the mode
     // the pointer's place gives the next press, the press, and the drag that extends it.
@@ -780,6 +792,8 @@ public:
     std::unique_ptr<TIntList> IgnoreColumns;
     std::unique_ptr<TFilterDropDown> FilterDropDown;
     std::unique_ptr<TStringList> FilterList;
+    // The column values FilterList's entries carry as their objects, until the list is rebuilt.
+    std::vector<std::unique_ptr<TFilterListValue>> FFilterListValues;
     std::unique_ptr<THTMLPictureCache> ImageCache;
     // The one record every column-0 cell answers with HotmailRowSelect on.
     std::unique_ptr<TCellGraphic> FCellGraphic;

@@ -32,12 +32,12 @@ void TExStringGrid::AutoDeleteRow(int ARow) {
     OnAutoDeleteRow(this, ARow);
 }
 
-namespace {
 // A value with a blank is offered under its own name with a quoted condition.
-QString filterEntry(const QString& text) {
-    return text.contains(QLatin1Char(' ')) ? QStringLiteral("%1=\"%1\"").arg(text) : text;
+QString TFilterListValue::EntryOf(const QString& Value) {
+    return Value.contains(QLatin1Char(' ')) ? QStringLiteral("%1=\"%1\"").arg(Value) : Value;
 }
 
+namespace {
 // The column's own values go in its filter list: a normal column, or any with fdAll. Fixed
 // columns are the first shown ones: a stored column is judged by where it shows.
 bool offersAutoFilterValues(const TExStringGrid& Grid, TRealCol ACol) {
@@ -50,16 +50,23 @@ bool TExStringGrid::GetFilterValues(int ACol) {
     const TRealCol col(ACol);
     TStringList& list = *p->FilterList;
     list.Clear();
+    p->FFilterListValues.clear();
     if (offersAutoFilterValues(*this, col)) {
         list.SetSorted(true);
-        for (TShownRow r(FixedRows()); r.Value < RowCount() - FixedFooters(); ++r)
-            list.Add(filterEntry(p->cellEx(col, r).trimmed()));
+        // Each entry carries its value: a value holding "=", "&" or "*" is still only itself.
+        const auto addValue = [&](const QString& value) {
+            const int at = list.Add(TFilterListValue::EntryOf(value));
+            if (at < 0) return;
+            p->FFilterListValues.push_back(std::make_unique<TFilterListValue>(value));
+            list.SetObjects(at, p->FFilterListValues.back().get());
+        };
+        for (TShownRow r(FixedRows()); r.Value < RowCount() - FixedFooters(); ++r) addValue(p->cellEx(col, r).trimmed());
         // Trimmed as the shown rows' texts and as the filter tests a row: untrimmed, a held
         // text would stand beside its shown twin as a second entry that matches no row.
         if (!FilterIncremental)
             for (int i = 0; i < p->FGridItems.Count(); ++i) {
                 const TStringList& held = p->FGridItems.Items(i)->Items();
-                if (col.Value < held.Count()) list.Add(filterEntry(held.Strings(col.Value).trimmed()));
+                if (col.Value < held.Count()) addValue(held.Strings(col.Value).trimmed());
             }
         list.SetSorted(false);
         if (!FilterDropDownClear.isEmpty()) list.Insert(0, FilterDropDownClear);
