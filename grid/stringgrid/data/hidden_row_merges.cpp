@@ -216,8 +216,8 @@ TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::fun
         }
     // A range whose first column is hidden: when the cell standing for it goes, the next cell of
     // it left stands for it (a hidden one for the range's next link), and what that cell holds
-    // now is its own. With the range's
-    // first row hidden too, that row took what was written above.
+    // now is its own. With the range's first row hidden too, that row took what was written
+    // above.
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
         const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);

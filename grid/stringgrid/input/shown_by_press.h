@@ -2,8 +2,8 @@
 
 // A press that makes a cell current itself (a box, a radio group, a link into the grid, a Shift
 // press on rows picked one by one, a right click that selects), or a key or a text drop that
-// does, shows a hidden selection again: the hiding ends with it, and the next press on a cell selects as any
-// other.
+// does, shows a hidden selection again: the hiding ends with it, and the next press on a cell
+// selects as any other.
 
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
