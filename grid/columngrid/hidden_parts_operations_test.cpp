@@ -8517,4 +8517,20 @@ TEST(HiddenPartsOperations, CutOverPartOfARangeKeepsItsBaseOutsideTheSelection) 
         EXPECT_EQ(expectAsWithNothingHidden(run, place), (QStringList{own, shown, own, shown}));
 }
 
+// Every operation and key above on grids shown right to left: the presses land where the cells
+// are painted and the arrows step the way they point, whatever is hidden.
+TEST(HiddenPartsOperations, MirroredEachActsAsOnTheMirroredGridWithNothingHidden) {
+    const auto mirrored = [](const TOperation& Run) {
+        return TOperation([Run](TTwin& t) {
+            t.grid->SetBiDiMode(bdRightToLeft);
+            return Run(t);
+        });
+    };
+    for (const auto& op : Operations) {
+        ScriptedClipboard clipboard;
+        expectAsWithNothingHidden(op.name, mirrored(op.run), {}, op.movesRows);
+    }
+    for (const auto& op : KeyOperations) expectAsWithNothingHidden(op.name, mirrored(op.run), {}, op.movesRows);
+}
+
 }  // namespace

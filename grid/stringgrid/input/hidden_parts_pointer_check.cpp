@@ -7,7 +7,8 @@
 // its modified and disabled marks, a picked row moved by Ctrl+Down with its pick, a column dragged
 // by its header past the hidden one, a header clicked twice to sort, a cell's form-control combo
 // opened and picked from, and a right click showing a hidden selection with the left click after
-// it. Every grid must tell the same events and keep the same states, by its shown columns and rows.
+// it; the arrows and Tab around the merged cell. Every grid must tell the same events and keep the
+// same states, by its shown columns and rows. The walk "mirrored" runs it on grids shown right to left.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -15,10 +16,12 @@
 #include "platform/controls/form.h"
 #include "platform/controls/hint_window.h"
 #include "platform/core/string_list.h"
+#include "platform/graphics/bidi_mode.h"
 #include "platform/testkit/display_check_frame.h"
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,7 +79,7 @@ struct TProbe {
     }
 };
 
-void buildGrid(TProbe& probe, TForm& form, int top) {
+void buildGrid(TProbe& probe, TForm& form, int top, bool mirrored) {
     const TPlace& place = probe.place;
     QStringList headers;
     for (const char* h : Headers) headers << h;
@@ -87,6 +90,7 @@ void buildGrid(TProbe& probe, TForm& form, int top) {
                                             .ColWidth = 80, .RowHeight = 26});
     grid->SetOptions(grid->Options() | goEditing);
     grid->ShowHint = true;
+    if (mirrored) grid->SetBiDiMode(bdRightToLeft);
     int number = 1;
     for (int r = 0; r < grid->RowCount(); ++r) {
         const bool ghost = r == place.Row;
@@ -140,6 +144,7 @@ void buildGrid(TProbe& probe, TForm& form, int top) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool mirrored = argc > 1 && QString::fromLatin1(argv[1]) == "mirrored";
     DisplayCheck check(argc, argv, {20, 20, 620, 900});
     check.form->SetCaption("Hidden parts under the pointer");
     std::vector<std::unique_ptr<TProbe>> probes;
@@ -147,7 +152,7 @@ int main(int argc, char** argv) {
     for (const TPlace& place : Places) {
         probes.push_back(std::make_unique<TProbe>());
         probes.back()->place = place;
-        buildGrid(*probes.back(), *check.form, top);
+        buildGrid(*probes.back(), *check.form, top, mirrored);
         top += 215;
     }
     XServerPointer& pointer = check.pointer;
@@ -338,8 +343,9 @@ int main(int argc, char** argv) {
             grid.OnControlEditDone = [&probe](TObject*, int ARow, int ACol, QString, QString, QString Value) {
                 probe.log << QStringLiteral("combo done %1 %2 %3").arg(probe.stored(ACol), probe.row(ARow), Value);
             };
-            const TRect r = grid.CellRect(note, 4);
-            clickAt(probe, {r.Left + 8, r.Top + 8});
+            // Near the cell's leading edge, where the control is painted: its right edge mirrored.
+            const TRect r = grid.ShownRect(grid.CellRect(note, 4));
+            clickAt(probe, {grid.LayoutX(r.Left + 8), r.Top + 8});
         }, 600);
         check.then(name + ": an item picked in the combo by the keys", [&, name] {
             pointer.key(Qt::Key_Up, true);
@@ -369,7 +375,30 @@ int main(int argc, char** argv) {
             if (grid.Col() != probe.shownOf("Text") || grid.Row() != 5)
                 check.fault(name + ": the left click after a right click that showed the selection was lost");
             pointer.moveTo(NativeScreenPoint(*check.form, {600, 880}));
+            // The keys from the cell before the merged one, which covers the hidden column inside.
+            grid.SetOptions(grid.Options() | goTabs);
+            grid.FocusCell(probe.shownOf("Btn"), 2);
         }, 600);
+        // Towards the merged cell and on past it, back, down and up out of it, then Tab and
+        // Shift+Tab through it; the arrows step the way they point, mirrored too.
+        const Qt::Key onward = mirrored ? Qt::Key_Left : Qt::Key_Right, back = mirrored ? Qt::Key_Right : Qt::Key_Left;
+        const std::pair<const char*, std::vector<Qt::Key>> keys[] = {
+            {"onward", {onward}}, {"onward again", {onward}}, {"back", {back}}, {"onward onto it", {onward}},
+            {"down", {Qt::Key_Down}}, {"up", {Qt::Key_Up}}, {"Tab", {Qt::Key_Tab}},
+            {"Shift+Tab", {Qt::Key_Shift, Qt::Key_Tab}}, {"Shift+Tab again", {Qt::Key_Shift, Qt::Key_Tab}}};
+        for (const auto& [what, chord] : keys)
+            check.then(name + ": " + what, [&, name, what, chord] {
+                probe.log << QStringLiteral("%1 from %2 %3").arg(what, probe.shown(grid.Col()), probe.row(grid.Row()));
+                if (chord.size() == 2) {
+                    pointer.keyWith(chord[0], chord[1]);
+                } else {
+                    pointer.key(chord[0], true);
+                    pointer.key(chord[0], false);
+                }
+            }, 400);
+        check.then(name + ": the keys told", [&, name] {
+            probe.log << "keys end on " + probe.shown(grid.Col()) + " " + probe.row(grid.Row());
+        }, 400);
     }
     check.report = [&] {
         for (const auto& each : probes) std::printf("%s:\n  %s\n", each->place.Name, qPrintable(each->log.join("\n  ")));
