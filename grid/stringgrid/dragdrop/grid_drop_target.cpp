@@ -335,7 +335,8 @@ void TGridDropTarget::DropCol(TPoint Pt, int Col) {
         const int from = d.shown(dragged).Value;
         if (target >= 0 && target < g.ColCount() && from >= 0 && from != target) move(from, target);
         d.FOleDragCol = -1;
-    } else if (g.DragDropSettings().OleColumnReorder) {
+    } else if (g.DragDropSettings().OleColumnReorder && Col >= 0 && Col == FOwnColumn) {
+        // Only a column of this grid's own moves: another grid's is left to OnOleDropCol.
         target = std::min(target, g.ColCount() - 1);
         const int from = d.shown(TRealCol(Col)).Value;
         if (from >= 0 && from != target) move(from, target);

@@ -347,3 +347,41 @@ TEST_F(OleDragStart, AMergedCellMovedOntoACoveredPartOfItselfKeepsItsText) {
 }
 
 }  // namespace
+
+namespace {
+
+// With OleColumnReorder on both grids, a header dragged onto the other grid's header moves none
+// of that grid's columns (the column of the same number was moved before), while one dragged
+// onto its own grid's header moves there, past a column hidden between the two places.
+TEST_F(OleDragStart, OnlyAColumnOfTheGridsOwnMovesOnItsHeader) {
+    for (TDragTestGrid* g : {source, target}) {
+        for (int c = 0; c < 5; ++c) g->SetCells(c, 0, QString("h%1").arg(c));
+        g->SetOptions(g->Options() & ~goEditing);
+        g->EnhRowColMove = false;
+        TDragDropSettings& s = g->DragDropSettings();
+        s.OleDropSource = s.OleColumnDragDrop = s.OleColumnReorder = true;
+        s.SetOleDropTarget(true);
+    }
+    QStringList reported;
+    target->OnOleDropCol = [&](TObject*, int, int ACol, int DropCol) { reported << QString("%1>%2").arg(ACol).arg(DropCol); };
+    const auto dragHeader = [](TExStringGrid& From, int ACol, TExStringGrid& Onto, int To) {
+        ScriptedDrag drag;
+        drag.moveTo(Onto, middle(Onto, To, 0)).dropAt(Onto, middle(Onto, To, 0));
+        const TPoint at = middle(From, ACol, 0);
+        mouseMessage(From, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON);
+        mouseMessage(From, WM_MOUSEMOVE, at.X + 10, at.Y, MK_LBUTTON);
+        EXPECT_EQ(drag.drags, 1);
+    };
+    dragHeader(*source, 1, *target, 3);
+    EXPECT_EQ(block(*target, 0, 0, 4, 0), "h0,h1,h2,h3,h4");
+    EXPECT_EQ(block(*source, 0, 0, 4, 0), "h0,h1,h2,h3,h4");
+    EXPECT_EQ(reported, QStringList{"1>3"});
+
+    target->HideColumn(2);
+    dragHeader(*target, 1, *target, 2);
+    QStringList shown;
+    for (int c = 0; c < target->ColCount(); ++c) shown << target->Cells(target->RealColIndex(c), 0);
+    EXPECT_EQ(shown.join(','), "h0,h3,h1,h4");
+}
+
+}  // namespace
