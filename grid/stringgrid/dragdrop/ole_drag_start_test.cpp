@@ -5,6 +5,7 @@
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/invalidation_recorder.h"
+#include "platform/controls/list_box.h"
 #include "platform/graphics/graphic.h"
 #include "platform/messages/message_ids.h"
 
@@ -382,6 +383,38 @@ TEST_F(OleDragStart, OnlyAColumnOfTheGridsOwnMovesOnItsHeader) {
     QStringList shown;
     for (int c = 0; c < target->ColCount(); ++c) shown << target->Cells(target->RealColIndex(c), 0);
     EXPECT_EQ(shown.join(','), "h0,h3,h1,h4");
+}
+
+}  // namespace
+
+namespace {
+
+// A column list's drag that ended elsewhere (refused, or Escape) leaves the grid told of it: a
+// header dragged next within the grid moves itself, the list's hidden column stays hidden and
+// the list keeps it.
+TEST_F(OleDragStart, AHeaderDraggedAfterAColumnListsDragEndedElsewhereMovesItself) {
+    for (int c = 0; c < 5; ++c) source->SetCells(c, 0, QString("h%1").arg(c));
+    source->EnhRowColMove = false;
+    TDragDropSettings& s = source->DragDropSettings();
+    s.OleColumnDragDrop = s.OleColumnReorder = true;
+    s.SetOleDropTarget(true);
+    source->HideColumn(4);
+    auto* list = new TListBox(form);
+    list->SetParent(form);
+    list->SetItems({"h4"});
+    source->OleColumnDragStart(4, 0, list);
+
+    ScriptedDrag drag;
+    drag.dropAt(*source, middle(*source, 3, 0));
+    const TPoint at = middle(*source, 1, 0);
+    mouseMessage(*source, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON);
+    mouseMessage(*source, WM_MOUSEMOVE, at.X + 10, at.Y, MK_LBUTTON);
+    ASSERT_EQ(drag.drags, 1);
+    QStringList shown;
+    for (int c = 0; c < source->ColCount(); ++c) shown << source->Cells(source->RealColIndex(c), 0);
+    EXPECT_EQ(shown.join(','), "h0,h2,h3,h1");
+    EXPECT_EQ(list->Items(), QStringList{"h4"});
+    EXPECT_EQ(source->Private().FOleDragCol, -1);
 }
 
 }  // namespace
