@@ -1,13 +1,15 @@
 // On a real display: a column dragged by its header with the X server's pointer, through the
 // window system's and the toolkit's drag and drop, onto another header of the same grid moves
 // there (OleColumnReorder), a hidden column standing before both; the "inside" walk hides one
-// more between them.
+// more between them. The "other_window" walk drops it on the header of a grid in another window,
+// alike but for the texts: none of that grid's columns moves, the drop is only reported.
 //
 // Each step waits for what the program reports before the pointer goes on: the window shown, the
 // drag's loop running, the grid told the drag is over the header to drop on, the drop delivered.
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
+#include "platform/controls/application.h"
 #include "platform/controls/form.h"
 #include "platform/controls/ole_drag_drop.h"
 #include "platform/testkit/display_check_frame.h"
@@ -15,31 +17,48 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    const bool inside = argc > 1 && QString::fromLocal8Bit(argv[1]) == "inside";
+    const QString walk = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool inside = walk == "inside", otherWindow = walk == "other_window";
     DisplayCheck check(argc, argv, {40, 40, 500, 260});
     XServerPointer& pointer = check.pointer;
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 460, 200),
-                              {.Cols = 6, .Rows = 5, .ColWidth = 70, .RowHeight = 22});
-    for (int c = 0; c < 6; ++c)
-        for (int r = 0; r < 5; ++r) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
+    const auto newGrid = [](TForm* Form, const QString& Mark) {
+        auto* g = NewCheckGrid(Form, Bounds(10, 10, 460, 200), {.Cols = 6, .Rows = 5, .ColWidth = 70, .RowHeight = 22});
+        for (int c = 0; c < 6; ++c)
+            for (int r = 0; r < 5; ++r) g->SetCells(c, r, QStringLiteral("%1%2:%3").arg(Mark).arg(c).arg(r));
+        g->HideColumn(1);
+        // A header press that is not a column move of the grid's own starts the drag.
+        g->EnhRowColMove = false;
+        TDragDropSettings& s = g->DragDropSettings();
+        s.OleDropSource = s.OleColumnDragDrop = s.OleColumnReorder = true;
+        s.SetOleDropTarget(true);
+        return g;
+    };
+    auto* grid = newGrid(check.form, "");
     if (inside) grid->HideColumn(3);
-    grid->HideColumn(1);
-    // A header press that is not a column move of the grid's own starts the drag.
-    grid->EnhRowColMove = false;
-    TDragDropSettings& s = grid->DragDropSettings();
-    s.OleDropSource = s.OleColumnDragDrop = s.OleColumnReorder = true;
-    s.SetOleDropTarget(true);
+    TForm* other = nullptr;
+    TExStringGrid* onto = grid;
+    if (otherWindow) {
+        other = new TForm(Application);
+        other->SetBounds(560, 40, 500, 260);
+        other->SetCaption("Target");
+        onto = newGrid(other, "t");
+        other->Show();
+    }
 
     bool started = false, dropped = false;
-    int over = -1;
+    int over = -1, droppedCol = -1, droppedOn = -1;
     grid->OnOleDragStart = [&](TObject*, int, int) { started = true; };
-    grid->OnOleDragOver = [&](TObject*, int, int ACol, bool&) { over = ACol; };
-    grid->OnOleDropCol = [&](TObject*, int, int, int) { dropped = true; };
-    const auto header = [grid](int ACol) { return NativeScreenMiddle(*grid, grid->CellRect(ACol, 0)); };
+    onto->OnOleDragOver = [&](TObject*, int, int ACol, bool&) { over = ACol; };
+    onto->OnOleDropCol = [&](TObject*, int, int Col, int Target) {
+        dropped = true;
+        droppedCol = Col;
+        droppedOn = Target;
+    };
+    const auto header = [](TExStringGrid* g, int ACol) { return NativeScreenMiddle(*g, g->CellRect(ACol, 0)); };
     // The headers in the order they show.
-    const auto order = [grid] {
+    const auto order = [](TExStringGrid* g) {
         QStringList out;
-        for (int c = 0; c < grid->ColCount(); ++c) out << grid->Cells(grid->RealColIndex(c), 0);
+        for (int c = 0; c < g->ColCount(); ++c) out << g->Cells(g->RealColIndex(c), 0);
         return out.join(',');
     };
 
@@ -49,27 +68,35 @@ int main(int argc, char** argv) {
     int step = 0;
     StepRunner& script = check.script;
     check.whenShown([&] {
-        pointer.moveTo(header(From));
+        pointer.moveTo(header(grid, From));
         pointer.press();
     });
     // Past the three pixels the drag waits for.
-    script.add("pressed", [] { return true; }, [&] { pointer.moveTo({header(From).X + 8, header(From).Y}); });
+    script.add("pressed", [] { return true; }, [&] { pointer.moveTo({header(grid, From).X + 8, header(grid, From).Y}); });
     script.add("the drag's loop running", [&] { return started && ToolkitDragRunning(); }, [] {});
-    script.addRepeated("the pointer on its way", [] { return true; }, [&] {
+    script.addRepeated("the pointer on its way", [&] { return !other || NativeWindowExposed(*other); }, [&] {
         ++step;
-        const TPoint a = header(From), b = header(To);
+        const TPoint a = header(grid, From), b = header(onto, To);
         pointer.moveTo({a.X + (b.X - a.X) * step / Steps, a.Y});
         return step == Steps;
     });
     script.add("the grid told the drag is over the header to drop on", [&] { return over == To; },
                [&] { pointer.release(); });
     script.add("the column dropped", [&] { return dropped; }, [&] {
-        std::printf("headers after the drop: %s\n", qPrintable(order()));
-        if (order() != (inside ? "0:0,4:0,5:0,2:0" : "0:0,3:0,4:0,2:0,5:0")) check.faults << "the column did not move onto the header it was dropped on";
+        std::printf("headers after the drop: %s; column %d reported dropped on %d\n", qPrintable(order(onto)), droppedCol,
+                    droppedOn);
+        if (otherWindow) {
+            if (order(onto) != "t0:0,t2:0,t3:0,t4:0,t5:0") check.faults << "a column of the other window's grid moved";
+            if (order(grid) != "0:0,2:0,3:0,4:0,5:0") check.faults << "the dragged column left its own grid";
+            if (droppedCol != 2 || droppedOn != To) check.faults << "the drop was not reported with the dragged column";
+            other->Close();
+        } else if (order(grid) != (inside ? "0:0,4:0,5:0,2:0" : "0:0,3:0,4:0,2:0,5:0")) {
+            check.faults << "the column did not move onto the header it was dropped on";
+        }
     });
     check.report = [&] {
         std::printf("drag started %d; last told over column %d; dropped %d; headers %s\n", started, over, dropped,
-                    qPrintable(order()));
+                    qPrintable(order(onto)));
     };
     return check.run(20000, "the column moved where it was dropped");
 }

@@ -321,7 +321,10 @@ void TGridDropTarget::DropCol(TPoint Pt, int Col) {
         g.MoveColumn(From, To);
         g.EnhRowColMove = enhanced;
     };
-    if (d.FOleDragCol != -1) {
+    // A header drag of this grid's own is no column list's, whose drag may have ended elsewhere
+    // without a drop here: that list's column stays where it is and the list keeps it.
+    const bool own = Col >= 0 && Col == FOwnColumn;
+    if (d.FOleDragCol != -1 && !own) {
         // A hidden column from a column list: it leaves the list and shows at the drop.
         if (d.FOleDragList && d.FOleDragIndex >= 0 && d.FOleDragIndex < d.FOleDragList->Items().size()) {
             QStringList items = d.FOleDragList->Items();
@@ -335,10 +338,14 @@ void TGridDropTarget::DropCol(TPoint Pt, int Col) {
         const int from = d.shown(dragged).Value;
         if (target >= 0 && target < g.ColCount() && from >= 0 && from != target) move(from, target);
         d.FOleDragCol = -1;
-    } else if (g.DragDropSettings().OleColumnReorder) {
-        target = std::min(target, g.ColCount() - 1);
-        const int from = d.shown(TRealCol(Col)).Value;
-        if (from >= 0 && from != target) move(from, target);
+    } else if (own) {
+        d.FOleDragCol = -1;
+        // Only a column of this grid's own moves: another grid's is left to OnOleDropCol.
+        if (g.DragDropSettings().OleColumnReorder) {
+            target = std::min(target, g.ColCount() - 1);
+            const int from = d.shown(TRealCol(Col)).Value;
+            if (from >= 0 && from != target) move(from, target);
+        }
     }
     g.OnOleDropCol(&g, ARow, Col, target);
 }

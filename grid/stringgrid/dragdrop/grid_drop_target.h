@@ -31,6 +31,9 @@ public:
     // source but for them.
     const std::optional<TGridRect>& Landing() const { return FLanding; }
     void ForgetLanding() { FLanding.reset(); }
+    // The real column whose header drag this grid runs, -1 between such drags: a column number
+    // another grid's drag carries names none of this grid's columns.
+    void SetOwnColumnDrag(int Col) { FOwnColumn = Col; }
 
 private:
     // The display cell under the screen point; below the last row with OleEntireRows and
@@ -55,6 +58,7 @@ private:
     // The last drop left some of its cells unwritten: past the grid's last column or row, or on
     // cells the grid keeps.
     bool FCutShort = false;
+    int FOwnColumn = -1;
 };
 
 class TGridDropSource : public TASGDropSource {

@@ -417,7 +417,9 @@ TEST_F(GridDropTarget, ASpreadsheetFileIsLoadedFromItsActiveSheet) {
     EXPECT_EQ(block(*target, 0, 0, 2, 1), "Name,Value,Ratio|alpha,12,");
 }
 
-TEST_F(GridDropTarget, AColumnDroppedOnItsOwnHeaderMovesThereWithOleColumnReorder) {
+// A column number from another program's drag names none of the grid's own columns: with
+// OleColumnReorder too, nothing moves, and OnOleDropCol tells where it was dropped.
+TEST_F(GridDropTarget, AColumnFromAnotherProgramMovesNoneOfTheGridsColumns) {
     std::vector<QString> reported;
     target->OnOleDropCol = [&](TObject*, int, int ACol, int DropCol) {
         reported.push_back(QString("%1>%2").arg(ACol).arg(DropCol));
@@ -428,7 +430,7 @@ TEST_F(GridDropTarget, AColumnDroppedOnItsOwnHeaderMovesThereWithOleColumnReorde
     EXPECT_EQ(block(*target, 0, 0, 4, 0), "h0,h1,h2,h3,h4");
     target->DragDropSettings().OleColumnReorder = true;
     dropOn(*target, column, middle(*target, 3, 0));
-    EXPECT_EQ(block(*target, 0, 0, 4, 0), "h0,h2,h3,h1,h4");
+    EXPECT_EQ(block(*target, 0, 0, 4, 0), "h0,h1,h2,h3,h4");
     EXPECT_EQ(reported, (std::vector<QString>{"1>3", "1>3"}));
 }
 

@@ -152,7 +152,10 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
             d.MoveButton->SetBounds(at.X, at.Y - d.MoveButton->Height(), d.MoveButton->Width(), d.MoveButton->Height());
             d.MoveButton->Show();
         }
-        if (BeginColumnDrag(source, realCol, okEffects, effect) != DRAGDROP_S_CANCEL) q.OnOleDragStop(&q, int(effect));
+        if (d.FGridDropTarget) d.FGridDropTarget->SetOwnColumnDrag(realCol);
+        const HRESULT result = BeginColumnDrag(source, realCol, okEffects, effect);
+        if (d.FGridDropTarget) d.FGridDropTarget->SetOwnColumnDrag(-1);
+        if (result != DRAGDROP_S_CANCEL) q.OnOleDragStop(&q, int(effect));
         if (d.MoveButton) d.MoveButton->Hide();
         d.ArwU->Hide();
         d.ArwD->Hide();

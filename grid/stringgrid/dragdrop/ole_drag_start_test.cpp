@@ -5,6 +5,7 @@
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/invalidation_recorder.h"
+#include "platform/controls/list_box.h"
 #include "platform/graphics/graphic.h"
 #include "platform/messages/message_ids.h"
 
@@ -344,6 +345,76 @@ TEST_F(OleDragStart, AMergedCellMovedOntoACoveredPartOfItselfKeepsItsText) {
             source->UnHideColumnsAll();
             EXPECT_EQ(block(*source, 0, 4, 4, 4), "0:4,m,,,4:4");
         }
+}
+
+}  // namespace
+
+namespace {
+
+// With OleColumnReorder on both grids, a header dragged onto the other grid's header moves none
+// of that grid's columns (the column of the same number was moved before), while one dragged
+// onto its own grid's header moves there, past a column hidden between the two places.
+TEST_F(OleDragStart, OnlyAColumnOfTheGridsOwnMovesOnItsHeader) {
+    for (TDragTestGrid* g : {source, target}) {
+        for (int c = 0; c < 5; ++c) g->SetCells(c, 0, QString("h%1").arg(c));
+        g->SetOptions(g->Options() & ~goEditing);
+        g->EnhRowColMove = false;
+        TDragDropSettings& s = g->DragDropSettings();
+        s.OleDropSource = s.OleColumnDragDrop = s.OleColumnReorder = true;
+        s.SetOleDropTarget(true);
+    }
+    QStringList reported;
+    target->OnOleDropCol = [&](TObject*, int, int ACol, int DropCol) { reported << QString("%1>%2").arg(ACol).arg(DropCol); };
+    const auto dragHeader = [](TExStringGrid& From, int ACol, TExStringGrid& Onto, int To) {
+        ScriptedDrag drag;
+        drag.moveTo(Onto, middle(Onto, To, 0)).dropAt(Onto, middle(Onto, To, 0));
+        const TPoint at = middle(From, ACol, 0);
+        mouseMessage(From, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON);
+        mouseMessage(From, WM_MOUSEMOVE, at.X + 10, at.Y, MK_LBUTTON);
+        EXPECT_EQ(drag.drags, 1);
+    };
+    dragHeader(*source, 1, *target, 3);
+    EXPECT_EQ(block(*target, 0, 0, 4, 0), "h0,h1,h2,h3,h4");
+    EXPECT_EQ(block(*source, 0, 0, 4, 0), "h0,h1,h2,h3,h4");
+    EXPECT_EQ(reported, QStringList{"1>3"});
+
+    target->HideColumn(2);
+    dragHeader(*target, 1, *target, 2);
+    QStringList shown;
+    for (int c = 0; c < target->ColCount(); ++c) shown << target->Cells(target->RealColIndex(c), 0);
+    EXPECT_EQ(shown.join(','), "h0,h3,h1,h4");
+}
+
+}  // namespace
+
+namespace {
+
+// A column list's drag that ended elsewhere (refused, or Escape) leaves the grid told of it: a
+// header dragged next within the grid moves itself, the list's hidden column stays hidden and
+// the list keeps it.
+TEST_F(OleDragStart, AHeaderDraggedAfterAColumnListsDragEndedElsewhereMovesItself) {
+    for (int c = 0; c < 5; ++c) source->SetCells(c, 0, QString("h%1").arg(c));
+    source->EnhRowColMove = false;
+    TDragDropSettings& s = source->DragDropSettings();
+    s.OleColumnDragDrop = s.OleColumnReorder = true;
+    s.SetOleDropTarget(true);
+    source->HideColumn(4);
+    auto* list = new TListBox(form);
+    list->SetParent(form);
+    list->SetItems({"h4"});
+    source->OleColumnDragStart(4, 0, list);
+
+    ScriptedDrag drag;
+    drag.dropAt(*source, middle(*source, 3, 0));
+    const TPoint at = middle(*source, 1, 0);
+    mouseMessage(*source, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON);
+    mouseMessage(*source, WM_MOUSEMOVE, at.X + 10, at.Y, MK_LBUTTON);
+    ASSERT_EQ(drag.drags, 1);
+    QStringList shown;
+    for (int c = 0; c < source->ColCount(); ++c) shown << source->Cells(source->RealColIndex(c), 0);
+    EXPECT_EQ(shown.join(','), "h0,h2,h3,h1");
+    EXPECT_EQ(list->Items(), QStringList{"h4"});
+    EXPECT_EQ(source->Private().FOleDragCol, -1);
 }
 
 }  // namespace
