@@ -89,7 +89,7 @@ bool TExStringGrid::GetFilterValues(int ACol) {
                 const TStringList& held = p->FGridItems.Items(i)->Items();
                 if (col.Value < held.Count()) values << held.Strings(col.Value).trimmed();
             }
-        addFilterValues(list, values);
+        p->addFilterValues(list, values);
         if (!FilterDropDownClear.isEmpty()) list.Insert(0, FilterDropDownClear);
     }
     OnGetColumnFilter(this, ACol, &list);
