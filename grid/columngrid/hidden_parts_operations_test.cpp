@@ -8531,6 +8531,46 @@ TEST(HiddenPartsOperations, MirroredEachActsAsOnTheMirroredGridWithNothingHidden
         expectAsWithNothingHidden(op.name, mirrored(op.run), {}, op.movesRows);
     }
     for (const auto& op : KeyOperations) expectAsWithNothingHidden(op.name, mirrored(op.run), {}, op.movesRows);
+
+// Values picked by keys from the list a press on Note's filter button opens, with the column's
+// condition taking off a "$" prefix, case-sensitive and not: spellings differing in case are
+// offered apart, and each pick keeps the rows showing its value, a value a condition would read
+// otherwise held literally.
+TEST(HiddenPartsOperations, FilterListPicksKeepTheRowsShowingTheirValue) {
+    const TOperation run = [](TTwin& t) {
+        const int note = t.grid->RealColIndex(Note);
+        const QStringList texts{"$Ab", "$AB", "$a*b", "$A*B", "$AxB"};
+        for (int r = 1; r <= DataRows; ++r) t.grid->SetCells(note, r, texts[r - 1]);
+        t.grid->SetFilterDropDownAuto(true);
+        TDropList& list = t.grid->FilterDropList();
+        const TRect header = t.grid->CellRect(Note, 0);
+        QStringList out;
+        const auto pick = [&](const QString& Value) {
+            click(*t.grid, header.Right - 8, header.Top + 8);
+            if (out.isEmpty()) {
+                QStringList values = list.Items();
+                values.removeAll("ghost");  // the list offers the texts of hidden rows too
+                out << values.join('/');
+            }
+            list.SetItemIndex(int(list.Items().indexOf(Value)));
+            typeChar(list, QChar(13));
+            QStringList rows;
+            for (int r = 1; r < t.grid->RowCount(); ++r) rows << t.row(r);
+            return rows.join(' ');
+        };
+        for (const auto& [value, caseSensitive] : {std::pair{"$Ab", true}, {"$Ab", false}, {"$a*b", true}, {"$A*B", false}}) {
+            TFilterData& item = *t.grid->Filter().GetColFilter(note);
+            item.Prefix = "$";
+            item.CaseSensitive = caseSensitive;
+            const QString kept = pick(value);
+            out << kept << pick("(All)");
+        }
+        return out;
+    };
+    expectAsWithNothingHidden("filter list picks", run,
+                              {"(All)/$A*B/$a*b/$AB/$Ab/$AxB", "r1", "r1 r2 r3 r4 r5", "r1 r2", "r1 r2 r3 r4 r5", "r3",
+                               "r1 r2 r3 r4 r5", "r3 r4", "r1 r2 r3 r4 r5"},
+                              false);
 }
 
 }  // namespace

@@ -1,6 +1,20 @@
-// The grid's condition collection: lookups and removal by column.
+// The grid's condition collection: lookups and removal by column; what one condition matches.
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+
+QString TFilterData::WithoutAffixes(QString Text) const {
+    if (!Prefix.isEmpty() && Text.startsWith(Prefix)) Text.remove(0, Prefix.size());
+    if (!Suffix.isEmpty()) {
+        const qsizetype at = Text.indexOf(Suffix);
+        if (at >= 0 && at + Suffix.size() == Text.size()) Text.truncate(at);
+    }
+    return Text;
+}
+
+// Upper-cased as the matcher compares a condition that ignores case.
+bool TFilterData::EqualsLiterally(const QString& Text) const {
+    return CaseSensitive ? Condition == Text : Condition.toUpper() == Text.toUpper();
+}
 
 TFilterData* TFilter::Insert(int) {
     items_.push_back(std::make_unique<TFilterData>());

@@ -33,11 +33,18 @@ bool readsAsCondition(const QString& Value) {
 
 // A value taken as the list offered it keeps exactly the rows holding it, whatever characters
 // it holds: one a condition would misread is held literally, any other keeps its entry's
-// condition, which a copy of the filter or a program rewriting it reads the same. A condition a
-// handler wrote is read as one.
+// condition, which a copy of the filter or a program rewriting it reads the same. The rows'
+// texts lose the item's prefix and suffix before they are matched, so the value loses them too.
+// A condition a handler wrote is read as one.
 void setPickedCondition(TFilterData& Item, const QString& Condition, const QString& Offered, bool IsValue, const QString& Value) {
-    const bool literal = IsValue && Condition == Offered && readsAsCondition(Value);
-    Item.Condition = literal ? Value : Condition;
+    if (!IsValue || Condition != Offered) {
+        Item.Condition = Condition;
+        Item.Method = fmExpression;
+        return;
+    }
+    const QString matched = Item.WithoutAffixes(Value);
+    const bool literal = readsAsCondition(matched);
+    Item.Condition = literal ? matched : TFilterListValue::ConditionOf(matched);
     Item.Method = literal ? fmLiteral : fmExpression;
 }
 }  // namespace

@@ -392,4 +392,64 @@ TEST_F(FilterDropDown, AValueHoldingAConditionCharacterPicksItsOwnRow) {
     EXPECT_EQ(shown(), "2 4");
 }
 
+
+// Spellings that differ only in case are values of their own: each is offered, and its pick or
+// tick keeps its own rows while the column's condition is case-sensitive, both spellings when not,
+// also where the value is held literally.
+TEST_F(FilterDropDown, SpellingsDifferingInCaseAreOfferedAndPickedApart) {
+    // Row 3 holds "red".
+    for (const auto& [row, text] : {std::pair{2, "RED"}, {4, "A*B"}, {5, "a*b"}, {6, "AxB"}}) grid->SetCells(3, row, text);
+    show(3);
+    EXPECT_EQ(grid->FilterDropList().Items().join('/'), "(All)/A*B/a*b/AxB/green/green fruit/RED/red/red fruit");
+    const struct {
+        const char* value;
+        bool caseSensitive;
+        const char* shown;
+    } cases[] = {{"RED", true, "2"}, {"red", true, "3"}, {"RED", false, "2 3"},
+                 {"a*b", true, "5"}, {"A*B", true, "4"}, {"A*B", false, "4 5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << (c.caseSensitive ? " case-sensitive" : " ignoring case"));
+        grid->Filter().GetColFilter(3)->CaseSensitive = c.caseSensitive;
+        pick(3, int(grid->FilterDropList().Items().indexOf(c.value)));
+        EXPECT_EQ(shown(), c.shown);
+        pick(3, 0);
+    }
+
+    grid->FilterDropDownCheck = true;
+    show(3);
+    TDropCheckList& checks = grid->FilterCheckList();
+    checks.SetChecked(int(checks.Items().indexOf("RED")), true);
+    grid->FilterCheckListSelect(&checks, -1);
+    EXPECT_EQ(shown(), "2");
+    show(3);
+    EXPECT_TRUE(checks.Checked(int(checks.Items().indexOf("RED"))));
+    EXPECT_FALSE(checks.Checked(int(checks.Items().indexOf("red"))));
+}
+
+// The filter takes a column's prefix and suffix off a row's text before matching: a value picked
+// from the list, which shows the texts whole, keeps the rows showing it.
+TEST_F(FilterDropDown, APickKeepsItsRowsWhenTheConditionTakesOffAPrefixOrSuffix) {
+    const struct {
+        const char* prefix;
+        const char* suffix;
+        QStringList cells;  // rows 1 .. 4; the pick is the first, the rest must go
+        const char* shown;
+    } cases[] = {{"$", "", {"$80", "$800", "80$", "x"}, "1"},
+                 {"", " EUR", {"5 EUR", "50 EUR", "5", "5 EURO"}, "1 3"},
+                 {"$", " EUR", {"$1 2 EUR", "$1 2", "1 2 EUR", "$12 EUR"}, "1 2 3"},
+                 {"#", "", {"#5*", "#55", "5*", "#5"}, "1 3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cells[0].toStdString());
+        for (int r = 1; r <= 8; ++r) grid->SetCells(2, r, r <= 4 ? c.cells[r - 1] : "other");
+        TFilterData& item = *grid->Filter().GetColFilter(2);
+        item.Prefix = c.prefix;
+        item.Suffix = c.suffix;
+        show(2);
+        pick(2, int(grid->FilterDropList().Items().indexOf(c.cells[0])));
+        EXPECT_EQ(shown(), c.shown);
+        pick(2, 0);
+        ASSERT_EQ(shown(), "1 2 3 4 5 6 7 8");
+    }
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // On a real display: two grids that show the same rows, one storing a column hidden before the
-// filtered one and a row hidden among the rows, whose text the filter would pass. A value picked
-// with the X server's pointer from the filter button's list, and then "(All)", leave the same
-// shown cells in each, and the hidden row stays hidden.
+// filtered one and a row hidden among the rows, whose text the filter would pass. Each list
+// offers the same values, spellings that differ in case apart. A value picked with the X
+// server's pointer from the filter button's list, and then "(All)", leave the same shown cells
+// in each, and the hidden row stays hidden.
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QStringList Fruit{"Apple", "Pear", "Plum", "Pear", "Apple"};
+const QStringList Fruit{"Apple", "Pear", "Plum", "PEAR", "Apple"};
 constexpr int HiddenAt = 1;  // the stored column and the stored row of the hidden parts
 
 // Nr, Fruit and Note over the rows of Fruit; with Hidden, a column "Ghost" and a row of "Pear"
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
         const TRect r = List.ItemRect(Index);
         clickAt(List, {r.Left + 40, (r.Top + r.Bottom) / 2});
     };
-    QStringList seen[2];
+    QStringList seen[2], offered[2];
     check.report = [&] {
         for (TExStringGrid* grid : grids) std::printf("%s\n", qPrintable(shownCells(*grid)));
     };
@@ -86,11 +87,11 @@ int main(int argc, char** argv) {
         TExStringGrid& grid = *grids[g];
         const QString name = g == 0 ? "with hidden parts: " : "with nothing hidden: ";
         // Pear, then (All), each picked from the list the filter button opens.
-        for (const int item : {2, 0}) {
+        for (const int item : {3, 0}) {
             check.script.add(name + "the filter button pressed", [] { return robot::inputDue(); },
                              [&grid, clickFilterButton] { clickFilterButton(grid); });
             check.script.add(name + "its list open", [&grid] { return grid.FilterDropList().Visible(); },
-                             [] {});
+                             [&offered, &grid, g] { offered[g] << grid.FilterDropList().Items().join('/'); });
             check.script.add(name + "an item picked", [] { return robot::inputDue(); },
                              [&grid, clickItem, item] { clickItem(grid.FilterDropList(), item); });
             check.script.add(name + "the list closed", [&grid] { return !grid.FilterDropList().Visible(); },
@@ -99,8 +100,11 @@ int main(int argc, char** argv) {
     }
     check.script.add("both walked", [] { return true; }, [&] {
         for (int g = 0; g < 2; ++g) std::printf("%s\n", qPrintable(seen[g].join(" / ")));
+        for (int g = 0; g < 2; ++g) std::printf("%s\n", qPrintable(offered[g].join(" / ")));
         check.expect("the grid with hidden parts shows otherwise than the one with nothing hidden", seen[0] == seen[1]);
-        check.expect("Pear picked shows otherwise", seen[1].value(0) == "Nr,Fruit,Note|n2,Pear,n2|n4,Pear,n4");
+        check.expect("the lists offer otherwise", offered[0] == offered[1]);
+        check.expect("the list offers otherwise", offered[1].value(0) == "(All)/Apple/PEAR/Pear/Plum");
+        check.expect("Pear picked shows otherwise", seen[1].value(0) == "Nr,Fruit,Note|n2,Pear,n2");
         TExStringGrid& hidden = *grids[0];
         check.expect("the hidden row shows", hidden.RowCount() == grids[1]->RowCount());
         hidden.UnHideRowsAll();

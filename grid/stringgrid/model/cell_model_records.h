@@ -102,6 +102,11 @@ class TFilterData : public TObject {
 public:
     // Copies everything but Method.
     void Assign(const TFilterData& Source);
+    // Text without Prefix at its start and without Suffix where that ends it: what the condition
+    // is matched with.
+    QString WithoutAffixes(QString Text) const;
+    // Whether the condition, held literally, equals Text, ignoring case unless CaseSensitive.
+    bool EqualsLiterally(const QString& Text) const;
 
     int16_t Column = 0;
     QString Condition;

@@ -1,6 +1,10 @@
 // What importing, the filter drop-down and the Insert and Delete keys ask of the grid.
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 void TExStringGrid::LoadCell(int ACol, int ARow, const QString& Value) {
     // A copy only for a handler to change: a large import stores most cells as they come.
     if (!OnLoadCell) return SetGridCell(ACol, ARow, Value);
@@ -34,7 +38,12 @@ void TExStringGrid::AutoDeleteRow(int ARow) {
 
 // A value with a blank is offered under its own name with a quoted condition.
 QString TFilterListValue::EntryOf(const QString& Value) {
-    return Value.contains(QLatin1Char(' ')) ? QStringLiteral("%1=\"%1\"").arg(Value) : Value;
+    const QString condition = ConditionOf(Value);
+    return condition == Value ? Value : Value + QLatin1Char('=') + condition;
+}
+
+QString TFilterListValue::ConditionOf(const QString& Value) {
+    return Value.contains(QLatin1Char(' ')) ? QStringLiteral("\"%1\"").arg(Value) : Value;
 }
 
 namespace {
@@ -46,29 +55,41 @@ bool offersAutoFilterValues(const TExStringGrid& Grid, TRealCol ACol) {
 }
 }  // namespace
 
+// Each distinct value once, in alphabetical order. Spellings that differ in case are values of
+// their own, which a case-sensitive condition keeps apart; they stand side by side. Each entry
+// carries its value: a value holding "=", "&" or "*" is still only itself.
+void TExStringGridPrivate::addFilterValues(TStringList& List, const QStringList& Values) {
+    std::vector<std::pair<QString, QString>> entries;  // entry, value
+    entries.reserve(static_cast<size_t>(Values.size()));
+    for (const QString& value : Values) entries.emplace_back(TFilterListValue::EntryOf(value), value);
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        const int folded = QString::compare(a.first, b.first, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a.second < b.second;
+    });
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    List.SetSorted(false);
+    for (const auto& [entry, value] : entries) {
+        FFilterListValues.push_back(std::make_unique<TFilterListValue>(value));
+        List.AddObject(entry, FFilterListValues.back().get());
+    }
+}
+
 bool TExStringGrid::GetFilterValues(int ACol) {
     const TRealCol col(ACol);
     TStringList& list = *p->FilterList;
     list.Clear();
     p->FFilterListValues.clear();
     if (offersAutoFilterValues(*this, col)) {
-        list.SetSorted(true);
-        // Each entry carries its value: a value holding "=", "&" or "*" is still only itself.
-        const auto addValue = [&](const QString& value) {
-            const int at = list.Add(TFilterListValue::EntryOf(value));
-            if (at < 0) return;
-            p->FFilterListValues.push_back(std::make_unique<TFilterListValue>(value));
-            list.SetObjects(at, p->FFilterListValues.back().get());
-        };
-        for (TShownRow r(FixedRows()); r.Value < RowCount() - FixedFooters(); ++r) addValue(p->cellEx(col, r).trimmed());
+        QStringList values;
+        for (TShownRow r(FixedRows()); r.Value < RowCount() - FixedFooters(); ++r) values << p->cellEx(col, r).trimmed();
         // Trimmed as the shown rows' texts and as the filter tests a row: untrimmed, a held
         // text would stand beside its shown twin as a second entry that matches no row.
         if (!FilterIncremental)
             for (int i = 0; i < p->FGridItems.Count(); ++i) {
                 const TStringList& held = p->FGridItems.Items(i)->Items();
-                if (col.Value < held.Count()) addValue(held.Strings(col.Value).trimmed());
+                if (col.Value < held.Count()) values << held.Strings(col.Value).trimmed();
             }
-        list.SetSorted(false);
+        p->addFilterValues(list, values);
         if (!FilterDropDownClear.isEmpty()) list.Insert(0, FilterDropDownClear);
     }
     OnGetColumnFilter(this, ACol, &list);

@@ -12,18 +12,8 @@ QString asciiUpper(QString s) {
     return s;
 }
 
-// The prefix at the start and the suffix that ends the text, taken off.
-QString withoutAffixes(QString text, const TFilterData& item) {
-    if (!item.Prefix.isEmpty() && text.startsWith(item.Prefix)) text.remove(0, item.Prefix.size());
-    if (!item.Suffix.isEmpty()) {
-        const qsizetype at = text.indexOf(item.Suffix);
-        if (at >= 0 && at + item.Suffix.size() == text.size()) text.truncate(at);
-    }
-    return text;
-}
-
 bool matchValue(const TFilterData& item, const TPreparedFilter& condition, const QString& value) {
-    return item.Method == fmLiteral ? item.Condition == value : condition.Match(value);
+    return item.Method == fmLiteral ? item.EqualsLiterally(value) : condition.Match(value);
 }
 
 bool combine(TFilterOperation op, bool result, bool match) {
@@ -89,7 +79,7 @@ bool TExStringGrid::MatchFilter(int ARow) {
                 // Most conditions have no affixes: the text is matched as it is, without a copy.
                 const TPreparedFilter& condition = p->preparedCondition(i, item);
                 if (item.Prefix.isEmpty() && item.Suffix.isEmpty()) match = matchValue(item, condition, text);
-                else match = matchValue(item, condition, withoutAffixes(text, item));
+                else match = matchValue(item, condition, item.WithoutAffixes(text));
             } catch (...) {
                 match = false;
             }
