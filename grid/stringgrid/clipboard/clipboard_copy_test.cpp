@@ -195,7 +195,7 @@ TEST(DesktopClipboard, ACopyOffersTextAndHtmlToOtherPrograms) {
 }
 
 // A cut of the save range, even one that may empty every cell, keeps the ranges it covers only in
-// part: their bases, in the header and in the fixed column, lie outside it and were not copied.
+// part: their bases, in the header and in the fixed column it leaves out, were not copied.
 TEST_F(ClipboardCopy, ACutOfTheSaveRangeKeepsRangesBasedOutsideIt) {
     grid->SetCells(1, 0, "head");
     grid->MergeCells(1, 0, 1, 2);
@@ -203,6 +203,7 @@ TEST_F(ClipboardCopy, ACutOfTheSaveRangeKeepsRangesBasedOutsideIt) {
     grid->MergeCells(0, 2, 2, 1);
     grid->SetCells(2, 3, "x");
     grid->Navigation().AllowClipboardAlways = true;
+    grid->SaveFixedCells = false;
     grid->CutToClipboard();
     EXPECT_EQ(cells(), "5x6 1,0=head|0,2=side");
 }
