@@ -8571,6 +8571,57 @@ TEST(HiddenPartsOperations, FilterListPicksKeepTheRowsShowingTheirValue) {
                               {"(All)/$A*B/$a*b/$AB/$Ab/$AxB", "r1", "r1 r2 r3 r4 r5", "r1 r2", "r1 r2 r3 r4 r5", "r3",
                                "r1 r2 r3 r4 r5", "r3 r4", "r1 r2 r3 r4 r5"},
                               false);
+// A cut of the save range that may empty every cell, over a range from the header down into the
+// first row and one from the fixed column into Name: their bases lie outside the save range and
+// were not copied, so the cut leaves them. The clipboard's text and the cells as shown after.
+TEST(HiddenPartsOperations, CutOfTheSaveRangeKeepsRangesBasedOutsideIt) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.Navigation().AllowClipboardAlways = true;
+        g.SaveFixedCells = false;
+        const int mode = g.RealColIndex(Mode);
+        g.MergeCells(mode, 0, g.RealColIndex(Lock) - mode + 1, 2);
+        g.MergeCells(0, 3, g.RealColIndex(Name) + 1, 1);
+        g.CutToClipboard();
+        return QStringList{Clipboard().AsText(), shownTexts(t)};
+    };
+    ScriptedClipboard clipboard;
+    // The cells are copied as shown: a covered cell as its range.
+    const QStringList plain{"n1\tMode\tMode\tY\tn1\r\nn2\tOn\tl2\tN\tn2\r\n3\tOff\tl3\tY\tn3\r\nn4\tOn\tl4\tN\tn4\r\nn5\tOff\tl5\tY\tn5\r\n",
+                            "Nr,Name,Mode,Mode,Flag,Note|1,,Mode,Mode,,|2,,,,,|3,3,,,,|4,,,,,|5,,,,,"};
+    for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
+}
+
+// Lines pasted over a range over Mode .. Lock on rows 2 and 3, the hidden column inside it when it
+// stands there, and over one over Name .. Mode on rows 4 and 5 based in the hidden column when that
+// stands just before Name: each range takes the field that lands where it shows; the fields on the
+// cells it covers would write over it. Then one value filled over them all, its paste event giving
+// each cell its own: the ranges again take what lands where they show.
+TEST(HiddenPartsOperations, PastedFieldsAndFillsOverMergedRangesLandWhereTheRangesShow) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        const int mode = g.RealColIndex(Mode);
+        g.MergeCells(mode, 2, g.RealColIndex(Lock) - mode + 1, 2);
+        mergeFromHidden(t, Name, Mode, 4, 5);
+        Clipboard().SetContent("a\tb\tc\td\r\ne\tf\tg\th\r\ni\tj\tk\tl\r\n", {});
+        g.SetSelection({Name, 2, Name, 2});
+        g.PasteSelectionFromClipboard();
+        QStringList out{shownTexts(t)};
+        g.Navigation().AllowSmartClipboard = true;
+        g.OnClipboardBeforePasteCell = [&t](TObject*, int ACol, int ARow, QString& Value, bool&) {
+            if (Value.startsWith('x')) Value = "x" + t.shown(ACol).left(2) + QString::number(ARow);
+        };
+        Clipboard().SetContent("x", {});
+        g.SetSelection({Name, 1, Note, 5});
+        g.PasteSelectionFromClipboard();
+        return out << shownTexts(t);
+    };
+    ScriptedClipboard clipboard;
+    // Flag's boxes check only on their true text; Lock is fixed.
+    const QStringList plain{"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,a,b,b,N,n2|3,e,b,b,N,n3|4,i,i,l4,N,n4|5,i,i,l5,Y,n5",
+                            "Nr,Name,Mode,Lock,Flag,Note|1,xNa1,xMo1,l1,N,xNo1|2,xNa2,xMo2,xMo2,N,xNo2|3,xNa3,xMo2,xMo2,N,xNo3|"
+                            "4,xNa4,xNa4,l4,N,xNo4|5,xNa4,xNa4,l5,N,xNo5"};
+    for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
 }
 
 }  // namespace

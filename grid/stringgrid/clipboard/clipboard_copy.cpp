@@ -97,13 +97,24 @@ void TExStringGrid::CopyToClipBoard() {
     CopyRectToClipboard(TRect{SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()}, false);
 }
 
+namespace {
+// A cut empties what it may edit (anything with AllowClipboardAlways), but not a covered cell
+// whose range's base lies outside the cut: the copy did not take the range's text.
+bool cutEmpties(TExStringGridPrivate& d, TShownCol ACol, TShownRow ARow, const TGridRect& Cut) {
+    if (!d.Navigation->AllowClipboardAlways && !d.editable(ACol, ARow)) return false;
+    if (!d.isMergedNonBaseCell(d.real(ACol), ARow)) return true;
+    const TExStringGridPrivate::TShownRange range = d.shownRange(ACol, ARow);
+    return range.Left.Value >= Cut.Left && range.Top.Value >= Cut.Top;
+}
+}  // namespace
+
 void TExStringGrid::CutToClipboard() {
     CopyToClipBoard();
     p->FClipLastOp = coCut;
-    const bool always = p->Navigation->AllowClipboardAlways;
-    for (TShownRow r(SaveStartRow()); r.Value <= SaveEndRow(); ++r) {
-        for (TShownCol c(SaveStartCol()); c.Value <= SaveEndCol(); ++c)
-            if (always || p->editable(c, r)) p->setCellEx(p->real(c), r, QString());
+    const TGridRect cut{SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()};
+    for (TShownRow r(cut.Top); r.Value <= cut.Bottom; ++r) {
+        for (TShownCol c(cut.Left); c.Value <= cut.Right; ++c)
+            if (cutEmpties(*p, c, r, cut)) p->setCellEx(p->real(c), r, QString());
         if (p->ShowModified->Enabled) p->markModified(r);
     }
 }
@@ -128,20 +139,13 @@ void TExStringGrid::CutSelectionToClipboard() {
         for (TShownCol c(SaveStartCol()); c.Value <= SaveEndCol(); ++c)
             if (p->colSelected(c)) p->clearShownRect(c, c, TShownRow(SaveStartRow()), TShownRow(SaveEndRow()));
     } else {
-        const bool always = p->Navigation->AllowClipboardAlways;
         TExGridUndoRedo* undo = UndoRedo();
         std::vector<std::pair<TRealCol, TShownRow>> covered;
         if (undo) undo->StartSequence();
         for (TShownRow r(s.Top); r.Value <= s.Bottom; ++r) {
             for (TShownCol c(s.Left); c.Value <= s.Right; ++c) {
-                if (!always && !p->editable(c, r)) continue;
+                if (!cutEmpties(*p, c, r, s)) continue;
                 const TRealCol rc = p->real(c);
-                // A covered cell names its range's base: when that lies outside the selection the
-                // copy did not take the range's text, and the cut leaves it.
-                if (p->isMergedNonBaseCell(rc, r)) {
-                    const auto range = p->shownRange(c, r);
-                    if (range.Left.Value < s.Left || range.Top.Value < s.Top) continue;
-                }
                 if (undo) undo->RegisterChange(rc.Value, r.Value, p->cellEx(rc, r), QString());
                 p->setCellEx(rc, r, QString());
                 if (formatted && p->isMergedNonBaseCell(rc, r)) covered.push_back({rc, r});

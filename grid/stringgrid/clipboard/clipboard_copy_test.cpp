@@ -194,4 +194,18 @@ TEST(DesktopClipboard, ACopyOffersTextAndHtmlToOtherPrograms) {
     EXPECT_TRUE(Clipboard().AsText().startsWith("Version:1.0"));
 }
 
+// A cut of the save range, even one that may empty every cell, keeps the ranges it covers only in
+// part: their bases, in the header and in the fixed column it leaves out, were not copied.
+TEST_F(ClipboardCopy, ACutOfTheSaveRangeKeepsRangesBasedOutsideIt) {
+    grid->SetCells(1, 0, "head");
+    grid->MergeCells(1, 0, 1, 2);
+    grid->SetCells(0, 2, "side");
+    grid->MergeCells(0, 2, 2, 1);
+    grid->SetCells(2, 3, "x");
+    grid->Navigation().AllowClipboardAlways = true;
+    grid->SaveFixedCells = false;
+    grid->CutToClipboard();
+    EXPECT_EQ(cells(), "5x6 1,0=head|0,2=side");
+}
+
 }  // namespace

@@ -215,8 +215,13 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
             ++count;
             // The column just after the last one grows the grid when that is allowed.
             if (col.Value == ColCount() && row < RowCount() && nav.AllowClipboardColGrow) SetColCount(col.Value + 1);
-            if (col.Value < ColCount() && row < RowCount() && (nav.AllowClipboardAlways || p->editable(col, TShownRow(row))) &&
-                p->pasteTextField(col, TShownRow(row), field)) {
+            const bool inGrid = col.Value < ColCount() && row < RowCount();
+            if (inGrid && !p->standsForRange(col, TShownRow(row))) {
+                // A merged range takes the field that lands where it shows; one on a cell it
+                // covers would write over it. An empty one loses nothing.
+                if (!field.isEmpty()) TUnwrittenPasteFields::Note();
+            } else if (inGrid && (nav.AllowClipboardAlways || p->editable(col, TShownRow(row))) &&
+                       p->pasteTextField(col, TShownRow(row), field)) {
                 lastCol = std::max(lastCol, col.Value);
                 lastRow = std::max(lastRow, row);
             } else {

@@ -204,4 +204,20 @@ TEST_F(ClipboardPaste, SelectionAsTextWritesRawCells) {
     EXPECT_EQ(grid->GetSelectionAsText(), "s\t\r\n\t\r\n");
 }
 
+// Fields pasted over a merged range: it takes the one that lands where it shows, the others would
+// write over it. A copy of a range pasted over a range alike brings its text along.
+TEST_F(ClipboardPaste, AMergedRangeTakesTheFieldThatLandsWhereItShows) {
+    grid->MergeCells(2, 1, 2, 2);
+    int cols = 0, rows = 0;
+    EXPECT_EQ(grid->PasteText(1, 1, cols, rows, "a\tb\tc\td\r\ne\tf\tg\th"), 8);
+    EXPECT_EQ(block(1, 1, 4, 2), "a,b,,d|e,,,h");
+
+    grid->MergeCells(2, 3, 2, 2);
+    select(1, 1, 4, 2);
+    grid->CopySelectionToClipboard();
+    select(1, 3, 1, 3);
+    grid->PasteSelectionFromClipboard();
+    EXPECT_EQ(block(1, 3, 4, 4), "a,b,,d|e,,,h");
+}
+
 }  // namespace

@@ -147,6 +147,8 @@ void TExStringGrid::PasteSelectionFromClipboard() {
 }
 
 bool TExStringGridPrivate::fillCell(TShownCol Col, TShownRow Row, const QString& Value, bool TopLeft) {
+    // A merged range is filled where it shows; the cells it covers would write over it.
+    if (!standsForRange(Col, Row)) return false;
     const int ACol = Col.Value, ARow = Row.Value;
     QString v = Value;
     bool allow = true;

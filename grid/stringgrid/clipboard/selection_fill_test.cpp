@@ -148,4 +148,31 @@ TEST_F(SelectionFill, TheClipboardKeysActWhenTheirEventsAllow) {
     EXPECT_EQ(grid->Cells(2, 2), "");
 }
 
+// A column filled over a range merged down two of its rows: the range takes the value that lands
+// where it shows; the row it covers takes none, and a series still counts it.
+TEST_F(SelectionFill, AMergedRangeIsFilledWhereItShows) {
+    const struct {
+        const char* text;
+        const char* cells;
+    } cases[] = {
+        {"x", "x1|x2||x4"},       // one value, which the paste event gives each cell its row
+        {"1\r\n3", "1|3|5||9"},  // a series
+        {"a\r\nb", "a|b|a||a"},  // repeated texts
+    };
+    grid->OnClipboardBeforePasteCell = [](TObject*, int, int ARow, QString& Value, bool&) {
+        if (Value.startsWith('x')) Value = "x" + QString::number(ARow);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (int r = 1; r <= 5; ++r) grid->SetCells(2, r, "");
+        const bool series = QString(c.text).contains('\n');
+        grid->MergeCells(2, series ? 3 : 2, 1, 2);
+        clipboard.SetContent(c.text, {});
+        select(2, 1, 2, series ? 5 : 4);
+        grid->PasteSelectionFromClipboard();
+        EXPECT_EQ(block(2, 1, 2, series ? 5 : 4), c.cells);
+        grid->SplitAllCells();
+    }
+}
+
 }  // namespace
