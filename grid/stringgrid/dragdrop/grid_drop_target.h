@@ -49,6 +49,10 @@ private:
     // write its text back over the drop's. False when its value was refused and the edit goes on.
     bool editPutAway();
     void showMarks(int ACol, int ARow, bool Column, bool Append);
+    // The grid's own column, dragged by its header, moves where it is dropped.
+    bool ownColumnMoves() const;
+    // Moved right, that column lands after the display column it is dropped on; left, before it.
+    bool landsAfter(int ACol) const;
     void hideMarks();
     template <class Event>
     // Appends: below the last row, the text takes a row of its own.
@@ -59,6 +63,8 @@ private:
     // cells the grid keeps.
     bool FCutShort = false;
     int FOwnColumn = -1;
+    // The last drop was a column that stays where it was, in another grid or this one.
+    bool FColumnStays = false;
 };
 
 class TGridDropSource : public TASGDropSource {
