@@ -4,7 +4,8 @@
 // more between them. The "other_window" walk drops it on the header of a grid in another window,
 // alike but for the texts: none of that grid's columns moves, the drop is only reported, and the
 // source is told a copy, so that one handing its column over on a move keeps it. Within the grid
-// the column goes right: the arrows stand at the right edge of the header it lands behind.
+// the column goes right: the arrows stand at the right edge of the header it lands behind. The
+// "mirrored" walk is "before" in a grid shown right to left, where that edge is the left one.
 //
 // Each step waits for what the program reports before the pointer goes on: the window shown, the
 // drag's loop running, the grid told the drag is over the header to drop on and then moved on over
@@ -16,13 +17,15 @@
 #include "platform/controls/application.h"
 #include "platform/controls/form.h"
 #include "platform/controls/ole_drag_drop.h"
+#include "platform/graphics/bidi_mode.h"
 #include "platform/testkit/display_check_frame.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
     const QString walk = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const bool inside = walk == "inside", otherWindow = walk == "other_window";
+    const bool inside = walk == "inside", otherWindow = walk == "other_window", mirrored = walk == "mirrored";
+    if (mirrored) SetSysLocaleMiddleEastForTests(true);
     DisplayCheck check(argc, argv, {40, 40, 500, 260});
     XServerPointer& pointer = check.pointer;
     const auto newGrid = [](TForm* Form, const QString& Mark) {
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
     };
     auto* grid = newGrid(check.form, "");
     if (inside) grid->HideColumn(3);
+    if (mirrored) grid->SetBiDiMode(bdRightToLeft);
     TForm* other = nullptr;
     TExStringGrid* onto = grid;
     if (otherWindow) {
@@ -106,7 +110,7 @@ int main(int argc, char** argv) {
         // Another grid's column lands nowhere: before the header, as it is reported; within the
         // grid, moved right, after it.
         const TRect r = onto->CellRect(To, 0);
-        const int edge = onto->ClientToScreen({otherWindow ? r.Left : r.Right, r.Top}).X;
+        const int edge = onto->ClientToScreen({otherWindow || mirrored ? r.Left : r.Right, r.Top}).X;
         std::printf("arrow at %d, header edge at %d\n", markAt, edge);
         if (markAt != edge) check.faults << "the arrows stand elsewhere than where the column lands";
         pointer.release();
