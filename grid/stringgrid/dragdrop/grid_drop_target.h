@@ -16,7 +16,8 @@ public:
     explicit TGridDropTarget(TExStringGrid& Grid) : FGrid(Grid) {}
 
     // Cells and text that landed nowhere, or that a handler refused, answer no effect, and those
-    // that landed in part a copy: a move keeps them at their source.
+    // that landed in part, or a column the grid does not move, a copy: a move keeps them at their
+    // source.
     HRESULT Drop(IDataObject& DataObj, uint32_t KeyState, TPoint Pt, uint32_t& Effect) override;
     void DropText(TPoint Pt, const QString& Text) override;
     void DropStream(TPoint Pt, TMemoryStream& Stream) override;
