@@ -2,23 +2,30 @@
 // window system's and the toolkit's drag and drop, onto another header of the same grid moves
 // there (OleColumnReorder), a hidden column standing before both; the "inside" walk hides one
 // more between them. The "other_window" walk drops it on the header of a grid in another window,
-// alike but for the texts: none of that grid's columns moves, the drop is only reported.
+// alike but for the texts: none of that grid's columns moves, the drop is only reported, and the
+// source is told a copy, so that one handing its column over on a move keeps it. Within the grid
+// the column goes right: the arrows stand at the right edge of the header it lands behind. The
+// "mirrored" walk is "before" in a grid shown right to left, where that edge is the left one.
 //
 // Each step waits for what the program reports before the pointer goes on: the window shown, the
-// drag's loop running, the grid told the drag is over the header to drop on, the drop delivered.
+// drag's loop running, the grid told the drag is over the header to drop on and then moved on over
+// it, the drop delivered and the drag ended.
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "platform/controls/application.h"
 #include "platform/controls/form.h"
 #include "platform/controls/ole_drag_drop.h"
+#include "platform/graphics/bidi_mode.h"
 #include "platform/testkit/display_check_frame.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
     const QString walk = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const bool inside = walk == "inside", otherWindow = walk == "other_window";
+    const bool inside = walk == "inside", otherWindow = walk == "other_window", mirrored = walk == "mirrored";
+    if (mirrored) SetSysLocaleMiddleEastForTests(true);
     DisplayCheck check(argc, argv, {40, 40, 500, 260});
     XServerPointer& pointer = check.pointer;
     const auto newGrid = [](TForm* Form, const QString& Mark) {
@@ -35,6 +42,7 @@ int main(int argc, char** argv) {
     };
     auto* grid = newGrid(check.form, "");
     if (inside) grid->HideColumn(3);
+    if (mirrored) grid->SetBiDiMode(bdRightToLeft);
     TForm* other = nullptr;
     TExStringGrid* onto = grid;
     if (otherWindow) {
@@ -45,10 +53,21 @@ int main(int argc, char** argv) {
         other->Show();
     }
 
-    bool started = false, dropped = false;
-    int over = -1, droppedCol = -1, droppedOn = -1;
+    bool started = false, dropped = false, stopped = false;
+    int over = -1, droppedCol = -1, droppedOn = -1, stopEffect = -1, overs = 0;
+    // Where the arrow above the headers stood when the drag last moved over the grid.
+    int markAt = -1;
     grid->OnOleDragStart = [&](TObject*, int, int) { started = true; };
-    onto->OnOleDragOver = [&](TObject*, int, int ACol, bool&) { over = ACol; };
+    grid->OnOleDragStop = [&](TObject*, int Effect) {
+        stopped = true;
+        stopEffect = Effect;
+    };
+    TArrowWindow& arrow = *TExStringGridPrivate::of(*onto).ArwD;
+    onto->OnOleDragOver = [&](TObject*, int, int ACol, bool&) {
+        over = ACol;
+        ++overs;
+        markAt = arrow.Visible() ? arrow.Left() + 5 : -1;
+    };
     onto->OnOleDropCol = [&](TObject*, int, int Col, int Target) {
         dropped = true;
         droppedCol = Col;
@@ -80,23 +99,40 @@ int main(int argc, char** argv) {
         pointer.moveTo({a.X + (b.X - a.X) * step / Steps, a.Y});
         return step == Steps;
     });
-    script.add("the grid told the drag is over the header to drop on", [&] { return over == To; },
-               [&] { pointer.release(); });
-    script.add("the column dropped", [&] { return dropped; }, [&] {
+    // A step more over that header shows the arrows its first step put there.
+    int oversThere = 0;
+    script.add("the grid told the drag is over the header to drop on", [&] { return over == To; }, [&] {
+        oversThere = overs;
+        pointer.moveTo({header(onto, To).X + 2, header(onto, To).Y});
+    });
+    const auto movedOn = [&] { return over == To && overs > oversThere; };
+    script.add("the grid told the drag moved on over that header", movedOn, [&] {
+        // Another grid's column lands nowhere: before the header, as it is reported; within the
+        // grid, moved right, after it.
+        const TRect r = onto->CellRect(To, 0);
+        const int edge = onto->ClientToScreen({otherWindow || mirrored ? r.Left : r.Right, r.Top}).X;
+        std::printf("arrow at %d, header edge at %d\n", markAt, edge);
+        if (markAt != edge) check.faults << "the arrows stand elsewhere than where the column lands";
+        pointer.release();
+    });
+    script.add("the column dropped and the drag ended", [&] { return dropped && stopped; }, [&] {
         std::printf("headers after the drop: %s; column %d reported dropped on %d\n", qPrintable(order(onto)), droppedCol,
                     droppedOn);
         if (otherWindow) {
             if (order(onto) != "t0:0,t2:0,t3:0,t4:0,t5:0") check.faults << "a column of the other window's grid moved";
             if (order(grid) != "0:0,2:0,3:0,4:0,5:0") check.faults << "the dragged column left its own grid";
             if (droppedCol != 2 || droppedOn != To) check.faults << "the drop was not reported with the dragged column";
+            if (stopEffect != DROPEFFECT_COPY) check.faults << "the source was not told a copy";
             other->Close();
-        } else if (order(grid) != (inside ? "0:0,4:0,5:0,2:0" : "0:0,3:0,4:0,2:0,5:0")) {
-            check.faults << "the column did not move onto the header it was dropped on";
+        } else {
+            if (order(grid) != (inside ? "0:0,4:0,5:0,2:0" : "0:0,3:0,4:0,2:0,5:0"))
+                check.faults << "the column did not move onto the header it was dropped on";
+            if (stopEffect != DROPEFFECT_MOVE) check.faults << "the source was not told its column moved";
         }
     });
     check.report = [&] {
-        std::printf("drag started %d; last told over column %d; dropped %d; headers %s\n", started, over, dropped,
-                    qPrintable(order(onto)));
+        std::printf("drag started %d; last told over column %d; dropped %d; ended with effect %d; headers %s\n",
+                    started, over, dropped, stopEffect, qPrintable(order(onto)));
     };
     return check.run(20000, "the column moved where it was dropped");
 }

@@ -64,13 +64,14 @@ void TGridDropTarget::scrollTowards(int ACol, int ARow, TPoint Client) {
 
 HRESULT TGridDropTarget::Drop(IDataObject& DataObj, uint32_t KeyState, TPoint Pt, uint32_t& Effect) {
     FLanding.reset();
-    FCutShort = false;
+    FCutShort = FColumnStays = false;
     const HRESULT result = TASGDropTarget::Drop(DataObj, KeyState, Pt, Effect);
     // Files are only read, and a column moves within its grid: neither leaves its source.
     const TDropFormats kept = DropFormatBit(dfFile) | DropFormatBit(dfCol);
     if (!FLanding && !(DropFormats() & kept)) Effect = DROPEFFECT_NONE;
-    // Cells past an edge the grid may not grow over landed nowhere: a move keeps its source whole.
-    else if (FCutShort && Effect == DROPEFFECT_MOVE) Effect = DROPEFFECT_COPY;
+    // Cells past an edge the grid may not grow over landed nowhere, and a column the grid does not
+    // move stays where it is: a move keeps its source whole.
+    else if ((FCutShort || FColumnStays) && Effect == DROPEFFECT_MOVE) Effect = DROPEFFECT_COPY;
     return result;
 }
 
@@ -113,11 +114,12 @@ void TGridDropTarget::showMarks(int ACol, int ARow, bool Column, bool Append) {
     TExStringGrid& g = FGrid;
     TExStringGridPrivate& d = TExStringGridPrivate::of(g);
     if (Column) {
-        // At the column's leading edge, past the last column at its far one: taken in the
+        // Where the column lands: at the leading edge of the column under the pointer, at its far
+        // edge where the grid's own column moves right or past the last column. Taken in the
         // unmirrored layout, they stand at the other side where the grid is mirrored.
         const bool past = ACol >= g.ColCount();
         const TRect r = g.ShownRect(g.CellRect(past ? g.ColCount() - 1 : ACol, ARow));
-        const int edge = past ? r.Right : r.Left;
+        const int edge = past || landsAfter(ACol) ? r.Right : r.Left;
         const TPoint topLeft = g.ClientToScreen({g.ShownRect({edge, 0, edge, 0}).Left, r.Top});
         showArrow(d.ArwD, {topLeft.X - 5, topLeft.Y - 8});
         showArrow(d.ArwU, {topLeft.X - 5, topLeft.Y + r.Height()});
@@ -135,6 +137,14 @@ void TGridDropTarget::showMarks(int ACol, int ARow, bool Column, bool Append) {
     hide(d.ArwD);
     hide(d.ArwU);
 }
+
+bool TGridDropTarget::landsAfter(int ACol) const {
+    if (!ownColumnMoves()) return false;
+    const int from = TExStringGridPrivate::of(FGrid).shown(TRealCol(FOwnColumn)).Value;
+    return from >= 0 && ACol > from;
+}
+
+bool TGridDropTarget::ownColumnMoves() const { return FOwnColumn >= 0 && FGrid.DragDropSettings().OleColumnReorder; }
 
 void TGridDropTarget::hideMarks() {
     TExStringGridPrivate& d = TExStringGridPrivate::of(FGrid);
@@ -324,6 +334,8 @@ void TGridDropTarget::DropCol(TPoint Pt, int Col) {
     // A header drag of this grid's own is no column list's, whose drag may have ended elsewhere
     // without a drop here: that list's column stays where it is and the list keeps it.
     const bool own = Col >= 0 && Col == FOwnColumn;
+    // Another grid's column, or one of the grid's own that it does not reorder, is only reported.
+    FColumnStays = own ? !ownColumnMoves() : d.FOleDragCol == -1;
     if (d.FOleDragCol != -1 && !own) {
         // A hidden column from a column list: it leaves the list and shows at the drop.
         if (d.FOleDragList && d.FOleDragIndex >= 0 && d.FOleDragIndex < d.FOleDragList->Items().size()) {
@@ -341,7 +353,7 @@ void TGridDropTarget::DropCol(TPoint Pt, int Col) {
     } else if (own) {
         d.FOleDragCol = -1;
         // Only a column of this grid's own moves: another grid's is left to OnOleDropCol.
-        if (g.DragDropSettings().OleColumnReorder) {
+        if (ownColumnMoves()) {
             target = std::min(target, g.ColCount() - 1);
             const int from = d.shown(TRealCol(Col)).Value;
             if (from >= 0 && from != target) move(from, target);

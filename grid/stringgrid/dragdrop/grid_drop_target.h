@@ -16,7 +16,8 @@ public:
     explicit TGridDropTarget(TExStringGrid& Grid) : FGrid(Grid) {}
 
     // Cells and text that landed nowhere, or that a handler refused, answer no effect, and those
-    // that landed in part a copy: a move keeps them at their source.
+    // that landed in part, or a column the grid does not move, a copy: a move keeps them at their
+    // source.
     HRESULT Drop(IDataObject& DataObj, uint32_t KeyState, TPoint Pt, uint32_t& Effect) override;
     void DropText(TPoint Pt, const QString& Text) override;
     void DropStream(TPoint Pt, TMemoryStream& Stream) override;
@@ -49,6 +50,10 @@ private:
     // write its text back over the drop's. False when its value was refused and the edit goes on.
     bool editPutAway();
     void showMarks(int ACol, int ARow, bool Column, bool Append);
+    // The grid's own column, dragged by its header, moves where it is dropped.
+    bool ownColumnMoves() const;
+    // Moved right, that column lands after the display column it is dropped on; left, before it.
+    bool landsAfter(int ACol) const;
     void hideMarks();
     template <class Event>
     // Appends: below the last row, the text takes a row of its own.
@@ -59,6 +64,8 @@ private:
     // cells the grid keeps.
     bool FCutShort = false;
     int FOwnColumn = -1;
+    // The last drop was a column that stays where it was, in another grid or this one.
+    bool FColumnStays = false;
 };
 
 class TGridDropSource : public TASGDropSource {

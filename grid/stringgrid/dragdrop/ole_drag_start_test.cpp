@@ -6,10 +6,12 @@
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/list_box.h"
+#include "platform/graphics/bidi_mode.h"
 #include "platform/graphics/graphic.h"
 #include "platform/messages/message_ids.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -415,6 +417,103 @@ TEST_F(OleDragStart, AHeaderDraggedAfterAColumnListsDragEndedElsewhereMovesItsel
     EXPECT_EQ(shown.join(','), "h0,h2,h3,h1");
     EXPECT_EQ(list->Items(), QStringList{"h4"});
     EXPECT_EQ(source->Private().FOleDragCol, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// A header dropped on another grid's header is only reported there, and one the grid does not
+// reorder stays too: the source is told a copy, so that one handing its column over on a move
+// keeps it. Moved within its own grid, the column is told moved.
+TEST_F(OleDragStart, AColumnLeftWhereItWasIsToldACopyToItsSource) {
+    struct Case {
+        const char* name;
+        bool ownGrid, reorder;
+        int effect;
+        const char* sourceHeaders;
+    };
+    const Case cases[] = {
+        {"onto another grid", false, true, DROPEFFECT_COPY, "h0,h1,h2,h3,h4"},
+        {"onto its own grid", true, true, DROPEFFECT_MOVE, "h0,h2,h3,h1,h4"},
+        {"onto its own grid that does not reorder", true, false, DROPEFFECT_COPY, "h0,h1,h2,h3,h4"},
+    };
+    QStringList dropped;
+    target->OnOleDropCol = [&](TObject*, int, int ACol, int DropCol) {
+        dropped << QString("%1>%2").arg(ACol).arg(DropCol);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (TDragTestGrid* g : {source, target}) {
+            for (int col = 0; col < 5; ++col) g->SetCells(col, 0, QString("h%1").arg(col));
+            g->EnhRowColMove = false;
+            TDragDropSettings& s = g->DragDropSettings();
+            s.OleDropSource = s.OleColumnDragDrop = true;
+            s.OleColumnReorder = c.reorder;
+            s.SetOleDropTarget(true);
+        }
+        events.clear();
+        dropped.clear();
+        record();
+        TExStringGrid& onto = c.ownGrid ? static_cast<TExStringGrid&>(*source) : *target;
+        ScriptedDrag drag;
+        drag.moveTo(onto, middle(onto, 3, 0)).dropAt(onto, middle(onto, 3, 0));
+        pressAndMove(1, 0);
+        ASSERT_EQ(drag.drags, 1);
+        EXPECT_EQ(events, QStringList({"start 1,0", QString("stop %1").arg(c.effect)}));
+        EXPECT_EQ(block(*source, 0, 0, 4, 0), c.sourceHeaders);
+        EXPECT_EQ(block(*target, 0, 0, 4, 0), "h0,h1,h2,h3,h4");
+        EXPECT_EQ(dropped, c.ownGrid ? QStringList() : QStringList{"1>3"});
+    }
+}
+
+// While a header is dragged over its own grid's header, the arrows stand where the column lands
+// on the drop: before the column under the pointer when it goes left, after it when it goes
+// right, with a hidden column beside that one and in a mirrored grid too.
+TEST_F(OleDragStart, TheArrowsOfAColumnDraggedWithinItsGridStandWhereItLands) {
+    struct Case {
+        int hidden, from, to;
+    };
+    // Shown indexes; with stored column 3 hidden, shown 3 is stored 4, with 2 hidden, shown 2 is 3.
+    const Case cases[] = {{3, 1, 2}, {3, 1, 3}, {3, 3, 1}, {2, 3, 2}, {2, 1, 2}};
+    SetSysLocaleMiddleEastForTests(true);
+    struct TLocaleBack {
+        ~TLocaleBack() { SetSysLocaleMiddleEastForTests(std::nullopt); }
+    } back;
+    TDragDropSettings& s = source->DragDropSettings();
+    s.OleColumnDragDrop = s.OleColumnReorder = true;
+    s.SetOleDropTarget(true);
+    source->EnhRowColMove = false;
+    TArrowWindow& arrow = *source->Private().ArwD;
+    std::optional<int> markAt;
+    // The arrows the step before showed, in the unmirrored layout.
+    source->OnOleDragOver = [&](TObject*, int, int, bool&) {
+        if (arrow.Visible()) markAt = source->LayoutX(source->ScreenToClient({arrow.Left() + 5, arrow.Top()}).X);
+    };
+    for (const bool mirrored : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("mirrored %1, hidden %2, %3 to %4")
+                             .arg(mirrored).arg(c.hidden).arg(c.from).arg(c.to).toStdString());
+            source->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+            ASSERT_EQ(source->UseRightToLeftAlignment(), mirrored);
+            source->UnHideColumnsAll();
+            for (int col = 0; col < 5; ++col) source->SetCells(col, 0, QString("h%1").arg(col));
+            source->HideColumn(c.hidden);
+            const QString moved = source->Cells(source->RealColIndex(c.from), 0);
+            markAt.reset();
+            ScriptedDrag drag;
+            drag.moveTo(*source, middle(*source, c.to, 0)).dropAt(*source, middle(*source, c.to, 0));
+            pressAndMove(c.from, 0);
+            ASSERT_TRUE(markAt.has_value());
+            // The shown columns, but the moved one, standing before the arrows.
+            int before = 0;
+            for (int col = 0; col < source->ColCount(); ++col) {
+                const TRect r = source->ShownRect(source->CellRect(col, 0));
+                if (col != c.from && (r.Left + r.Right) / 2 < *markAt) ++before;
+            }
+            EXPECT_EQ(before, c.to);
+            EXPECT_EQ(source->Cells(source->RealColIndex(c.to), 0), moved);
+        }
 }
 
 }  // namespace
