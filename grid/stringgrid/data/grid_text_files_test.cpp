@@ -169,7 +169,7 @@ TEST_F(GridTextFile, CellToRealReadsTheNumberOfACell) {
 
 // Each of the grid's own formats, saved from a grid with a column hidden inside what it saves and
 // a row hidden, read into a grid laid out the same and saved and read once more: every shown cell
-// comes back, and the hidden column too where the format carries it.
+// comes back with its width, and the hidden column too where the format carries it.
 TEST_F(GridTextFile, EachOwnFormatRoundTripsTwiceAroundHiddenParts) {
     const QStringList texts = {"", "plain", "two\r\nlines", "a,b,c", "\"quoted\" 'too'", "tab\there", "x\ny",
                                QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC \xD0\x96 \xE2\x82\xAC"), QString(5000, u'w'),
@@ -210,6 +210,7 @@ TEST_F(GridTextFile, EachOwnFormatRoundTripsTwiceAroundHiddenParts) {
         TTestStringGrid* source = laidOut();
         for (int r = 0; r < source->RowCount(); ++r)
             for (int c = 0; c < source->TotalColCount(); ++c) source->SetCells(c, r, texts[random.bounded(int(texts.size()))]);
+        for (int c = 0; c < source->ColCount(); ++c) source->SetColWidths(c, 40 + 3 * c);
         std::vector<TTestStringGrid*> grids{source, laidOut(), laidOut()};
         for (TTestStringGrid* g : grids) {
             g->HideColumn(2);
@@ -220,6 +221,12 @@ TEST_F(GridTextFile, EachOwnFormatRoundTripsTwiceAroundHiddenParts) {
         for (TTestStringGrid* g : grids) {
             g->UnHideRowsAll();
             g->UnHideColumnsAll();
+        }
+        const int unsaved = makeGrid()->ColWidths(2);
+        for (int c = 0; c < source->ColCount(); ++c) {
+            const int expected = c != 2 || format.hiddenCells ? source->ColWidths(c) : unsaved;
+            EXPECT_EQ(grids[1]->ColWidths(c), expected) << "width " << c;
+            EXPECT_EQ(grids[2]->ColWidths(c), expected) << "width " << c;
         }
         for (int r = 0; r < source->RowCount(); ++r)
             for (int c = 0; c < source->ColCount(); ++c) {
