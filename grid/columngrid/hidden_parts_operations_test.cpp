@@ -8622,6 +8622,39 @@ TEST(HiddenPartsOperations, PastedFieldsAndFillsOverMergedRangesLandWhereTheRang
                             "Nr,Name,Mode,Lock,Flag,Note|1,xNa1,xMo1,l1,N,xNo1|2,xNa2,xMo2,xMo2,N,xNo2|3,xNa3,xMo2,xMo2,N,xNo3|"
                             "4,xNa4,xNa4,l4,N,xNo4|5,xNa4,xNa4,l5,N,xNo5"};
     for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
+// Cells read in over the whole grid (its own text file and stream, a cell block loaded at a point,
+// pasted and dropped) are told to listeners over every shown column and up to one past the last
+// stored one, as on the grid with nothing hidden; and the cells read back are those saved.
+TEST(HiddenPartsOperations, CellsReadInAreToldOverTheWholeGrid) {
+    const TOperation run = [](TTwin& t) {
+        QStringList out;
+        TTestColumnGrid& g = *t.grid;
+        g.OnCellsChanged = [&](TObject*, TRect R) {
+            QString covered;
+            for (int c = 0; c < g.ColCount(); ++c) covered += g.RealColIndex(c) >= R.Left && g.RealColIndex(c) <= R.Right ? 'x' : '.';
+            out << QStringLiteral("%1%2 rows %3..%4").arg(covered, R.Right >= g.TotalColCount() ? " to the end" : "").arg(R.Top).arg(R.Bottom);
+        };
+        TMemoryStream text;
+        g.SaveToStream(text);
+        text.SetPosition(0);
+        g.LoadFromStream(text);
+        QTemporaryDir dir;
+        g.SaveToFile(dir.filePath("cells.txt"), true);
+        g.LoadFromFile(dir.filePath("cells.txt"));
+        TMemoryStream block;
+        g.SaveRectToBinStream({g.RealColIndex(Name), 1, g.RealColIndex(Name), 2}, block);
+        block.SetPosition(0);
+        g.LoadAtPointFromBinStream({g.RealColIndex(Flag), 3}, block);
+        g.Navigation().AllowFmtClipboard = true;
+        g.SetSelection({Name, 1, Mode, 2});
+        g.CopySelectionToClipboard();
+        g.SetSelection({Flag, 4, Flag, 4});
+        g.PasteSelectionFromClipboard();
+        g.OnCellsChanged = nullptr;
+        return out << t.cells();
+    };
+    ScriptedClipboard clipboard;
+    for (const THidden& place : hiddenPlaces()) expectAsWithNothingHidden(run, place);
 }
 
 }  // namespace

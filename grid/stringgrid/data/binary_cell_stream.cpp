@@ -370,8 +370,11 @@ void TExStringGrid::SaveToBinFile(const QString& FileName) {
     WriteExchangeFile(FileName, stream.Memory());
 }
 
+// The save range is the shown one: a column hidden inside it neither travels nor takes the place
+// of the last shown column; LoadFromBinStream puts the cells back by shown columns.
 void TExStringGrid::SaveToBinStream(TStream& Stream) {
-    SaveRectToBinStream(TRect{SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()}, Stream);
+    p->saveCellBlock(TShownCol(SaveStartCol()), TShownCol(SaveEndCol()), TShownRow(SaveStartRow()), TShownRow(SaveEndRow()),
+                     Stream);
 }
 
 // The rectangle's columns are stored ones.
@@ -473,7 +476,7 @@ void TExStringGrid::LoadFromBinFile(const QString& FileName) {
 }
 
 void TExStringGrid::LoadFromBinStream(TStream& Stream) {
-    LoadAtPointFromBinStream(TPoint{0, 0}, Stream);
+    p->loadCellBlock(TShownCol(0), TShownRow(0), Stream);
     int nodes = 0;
     for (int r = FixedRows(); r < RowCount(); ++r)
         if (GetCellType(0, r) == ctNode) ++nodes;
@@ -568,6 +571,5 @@ void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X
     }
     mergeLanded(q, landed);
     merges.Restore([](int r) { return r; });
-    q.CellsChanged(TRect{0, 0, q.ColCount(), q.RowCount()});
-    q.AllCellsChanged();
+    wholeGridChanged();
 }

@@ -245,8 +245,7 @@ void TExStringGridPrivate::loadCSV(const Text& Chars, bool Insert, int MaxRows) 
     FMaxRowCount = q.RowCount();
     if (keepFooter)
         for (int c = 0; c < footer.size(); ++c) q.SetGridCell(c, q.RowCount() - 1, footer[c]);
-    q.CellsChanged(TRect{0, 0, q.ColCount(), q.RowCount()});
-    q.AllCellsChanged();
+    wholeGridChanged();
 }
 
 namespace {

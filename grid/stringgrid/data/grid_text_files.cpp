@@ -44,20 +44,47 @@ TCellLine widthLine(const QString& Line) {
 
 QString countLine(int Cols, int Rows) { return QStringLiteral("%1,%2").arg(Cols).arg(Rows); }
 
+// A column a text file or stream holds: the index it is written under, and where its cells are.
+struct TSavedColumn {
+    int Index;
+    TRealCol Col;
+};
+
+// The columns of the save range. With Hidden every stored column from the first up to the last
+// shown one plus the hidden count, each under its stored index; else the shown ones, each under
+// where it shows, so that a column hidden inside the range neither takes the place of the last
+// shown one nor reads back into another.
+std::vector<TSavedColumn> savedColumns(const TExStringGridPrivate& d, bool Hidden) {
+    const TExStringGrid& g = d.q;
+    std::vector<TSavedColumn> cols;
+    if (Hidden)
+        for (int c = g.SaveStartCol(); c <= g.SaveEndCol() + g.NumHiddenColumns(); ++c) cols.push_back({c, TRealCol(c)});
+    else
+        for (int c = g.SaveStartCol(); c <= g.SaveEndCol(); ++c) cols.push_back({c, d.real(TShownCol(c))});
+    return cols;
+}
+
+// Where a column index read from a file or stream puts its cells: a stored column, or a shown one
+// turned into its stored column; none (-1) outside the grid.
+TRealCol readColumn(const TExStringGridPrivate& d, qint64 Index, bool Stored) {
+    const TExStringGrid& g = d.q;
+    if (Index < 0 || Index >= (Stored ? g.TotalColCount() : g.ColCount())) return TRealCol();
+    return Stored ? TRealCol(int(Index)) : d.real(TShownCol(int(Index)));
+}
+
 }  // namespace
 
 void TExStringGrid::SaveToFile(const QString& FileName, bool Unicode) {
     const int hidden = SaveHiddenCells ? NumHiddenColumns() : 0;
-    const int lastCol = SaveEndCol() + hidden;
+    const std::vector<TSavedColumn> cols = savedColumns(*p, SaveHiddenCells);
     QStringList lines{countLine(SaveColCount() + hidden, SaveRowCount())};
-    for (int i = SaveStartCol(); i <= lastCol; ++i) lines << QStringLiteral("cw %1,%2").arg(i).arg(AllColWidths(i));
+    for (const auto& [i, col] : cols) lines << QStringLiteral("cw %1,%2").arg(i).arg(p->allColWidth(col));
     TExchangeProgress progress(*this);
     ExportNotification(esExportStart, SaveStartRow());
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
         ExportNotification(esExportNextRow, r);
-        for (int c = SaveStartCol(); c <= lastCol; ++c) {
-            // Indexes are the grid's own, hidden columns counted.
-            const QString text = p->exportCell(TRealCol(c), r);
+        for (const auto& [c, col] : cols) {
+            const QString text = p->exportCell(col, r);
             if (!text.isEmpty()) lines << QStringLiteral("%1,%2,").arg(c).arg(r) + EncodeLineBreaks(text);
         }
         progress.Report(r, std::max(1, SaveRowCount() - 1));
@@ -81,7 +108,8 @@ void TExStringGrid::LoadFromFile(const QString& FileName) {
     qint64 cols = ColCount(), rows = RowCount();
     if (!lines[0].isEmpty()) {
         const qsizetype comma = lines[0].indexOf(u',');
-        cols = fc + qint64(StrToInt(lines[0].left(comma)));
+        // With the hidden cells the count holds the hidden columns, which stay beside the shown ones.
+        cols = fc + qint64(StrToInt(lines[0].left(comma))) - (SaveHiddenCells ? NumHiddenColumns() : 0);
         rows = fr + qint64(StrToInt(comma < 0 ? QString() : lines[0].mid(comma + 1)));
     }
     if (cols <= 0 || rows <= 0) throw VEriRodiVizev(QStringLiteral("File contains no data or corrupt file ") + FileName);
@@ -103,18 +131,19 @@ void TExStringGrid::LoadFromFile(const QString& FileName) {
     SetRowCount(static_cast<int>(rows));
     TExchangeProgress progress(*this);
     for (const TCellLine& item : items) {
+        // Columns are named as the save named them: stored ones with the hidden cells, else shown.
+        const TRealCol col = readColumn(*p, item.Col, SaveHiddenCells);
         if (item.Width) {
-            if (item.Col >= 0 && item.Col < ColCount()) SetColWidths(item.Col, item.Row);
+            if (col.Value >= 0) SetAllColWidths(col.Value, item.Row);
             continue;
         }
-        if (item.Col >= 0 && item.Row >= 0 && item.Col < ColCount() && item.Row < RowCount())
-            LoadCell(item.Col, item.Row, DecodeLineBreaks(item.Text, Multilinecells));
+        if (col.Value >= 0 && item.Row >= 0 && item.Row < RowCount())
+            LoadCell(col.Value, item.Row, DecodeLineBreaks(item.Text, Multilinecells));
         progress.Report(item.Row, std::max(1, RowCount() - 1));
         // A large file must not freeze the window while it loads.
         Application->ProcessMessages();
     }
-    CellsChanged(TRect{0, 0, ColCount(), RowCount()});
-    AllCellsChanged();
+    p->wholeGridChanged();
 }
 
 namespace {
@@ -147,9 +176,10 @@ void TExStringGrid::SaveToStream(TStream& Stream) {
     writeStreamLine(Stream, countLine(SaveColCount(), SaveRowCount()));
     for (int i = 0; i < ColCount(); ++i) writeStreamLine(Stream, QStringLiteral("cw %1,%2").arg(i).arg(ColWidths(i)));
     ExportNotification(esExportStart, SaveStartRow());
+    const std::vector<TSavedColumn> cols = savedColumns(*p, false);
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r)
-        for (int c = SaveStartCol(); c <= SaveEndCol(); ++c) {
-            const QString text = p->exportCell(TRealCol(c), r);
+        for (const auto& [c, col] : cols) {
+            const QString text = p->exportCell(col, r);
             if (!text.isEmpty())
                 writeStreamLine(Stream, QStringLiteral("%1,%2,").arg(c - SaveStartCol()).arg(r - SaveStartRow()) +
                                             EncodeLineBreaks(text));
@@ -199,12 +229,13 @@ void TExStringGrid::LoadFromStream(TStream& Stream) {
             if (item.Col >= 0 && item.Col < ColCount()) SetColWidths(item.Col, item.Row);
             continue;
         }
-        const qint64 c = item.Col + qint64(SaveStartCol()), r = item.Row + qint64(SaveStartRow());
-        if (c >= 0 && r >= 0 && c < TotalColCount() && r < RowCount())
-            LoadCell(static_cast<int>(c), static_cast<int>(r), DecodeLineBreaks(item.Text, Multilinecells));
+        // The stream names shown columns, as its widths do.
+        const TRealCol col = readColumn(*p, item.Col + qint64(SaveStartCol()), false);
+        const qint64 r = item.Row + qint64(SaveStartRow());
+        if (col.Value >= 0 && r >= 0 && r < RowCount())
+            LoadCell(col.Value, static_cast<int>(r), DecodeLineBreaks(item.Text, Multilinecells));
     }
-    CellsChanged(TRect{0, 0, ColCount(), RowCount()});
-    AllCellsChanged();
+    p->wholeGridChanged();
 }
 
 double TExStringGrid::CellToReal(int ACol, int ARow) {

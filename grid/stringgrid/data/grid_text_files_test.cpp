@@ -3,6 +3,8 @@
 #include "platform/messages/message_loop.h"
 #include "platform/system/text_file.h"
 
+#include <QRandomGenerator>
+
 namespace {
 
 class GridTextFile : public ExchangeFixture {};
@@ -163,6 +165,78 @@ TEST_F(GridTextFile, CellToRealReadsTheNumberOfACell) {
     }
     grid->SetCells(1, 1, "abc");
     EXPECT_EQ(messageOf([&] { grid->CellToReal(1, 1); }), "Error at position: 1 in Cell [1, 1].");
+}
+
+// Each of the grid's own formats, saved from a grid with a column hidden inside what it saves and
+// a row hidden, read into a grid laid out the same and saved and read once more: every shown cell
+// comes back with its width, and the hidden column too where the format carries it.
+TEST_F(GridTextFile, EachOwnFormatRoundTripsTwiceAroundHiddenParts) {
+    const QStringList texts = {"", "plain", "two\r\nlines", "a,b,c", "\"quoted\" 'too'", "tab\there", "x\ny",
+                               QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC \xD0\x96 \xE2\x82\xAC"), QString(5000, u'w'),
+                               "cw 1,2", "0,0,x", " lead and trail ", "|\\not wide"};
+    QRandomGenerator random(130);
+    const QString file = folder.file("cells.grid");
+    const struct {
+        const char* what;
+        bool hiddenCells;  // SaveHiddenCells: the hidden column travels
+        std::function<void(TExStringGrid&, TExStringGrid&)> copy;
+    } formats[] = {
+        {"text file", false, [&](TExStringGrid& from, TExStringGrid& to) { from.SaveToFile(file, true); to.LoadFromFile(file); }},
+        {"text file with hidden cells", true,
+         [&](TExStringGrid& from, TExStringGrid& to) { from.SaveToFile(file, true); to.LoadFromFile(file); }},
+        {"text stream", false,
+         [](TExStringGrid& from, TExStringGrid& to) {
+             TMemoryStream stream;
+             from.SaveToStream(stream);
+             stream.SetPosition(0);
+             to.LoadFromStream(stream);
+         }},
+        {"cell stream", false,
+         [](TExStringGrid& from, TExStringGrid& to) {
+             TMemoryStream stream;
+             from.SaveToBinStream(stream);
+             stream.SetPosition(0);
+             to.LoadFromBinStream(stream);
+         }},
+    };
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.what);
+        const auto laidOut = [&] {
+            TTestStringGrid* g = makeGrid();
+            g->Multilinecells = true;
+            g->SaveHiddenCells = format.hiddenCells;
+            return g;
+        };
+        TTestStringGrid* source = laidOut();
+        for (int r = 0; r < source->RowCount(); ++r)
+            for (int c = 0; c < source->TotalColCount(); ++c) source->SetCells(c, r, texts[random.bounded(int(texts.size()))]);
+        for (int c = 0; c < source->ColCount(); ++c) source->SetColWidths(c, 40 + 3 * c);
+        std::vector<TTestStringGrid*> grids{source, laidOut(), laidOut()};
+        for (TTestStringGrid* g : grids) {
+            g->HideColumn(2);
+            g->HideRow(3);
+        }
+        format.copy(*grids[0], *grids[1]);
+        format.copy(*grids[1], *grids[2]);
+        for (TTestStringGrid* g : grids) {
+            g->UnHideRowsAll();
+            g->UnHideColumnsAll();
+        }
+        const int unsaved = makeGrid()->ColWidths(2);
+        for (int c = 0; c < source->ColCount(); ++c) {
+            const int expected = c != 2 || format.hiddenCells ? source->ColWidths(c) : unsaved;
+            EXPECT_EQ(grids[1]->ColWidths(c), expected) << "width " << c;
+            EXPECT_EQ(grids[2]->ColWidths(c), expected) << "width " << c;
+        }
+        for (int r = 0; r < source->RowCount(); ++r)
+            for (int c = 0; c < source->ColCount(); ++c) {
+                const bool travels = r != 3 && (c != 2 || format.hiddenCells);
+                const QString expected = travels ? source->Cells(c, r) : QString();
+                EXPECT_EQ(grids[1]->Cells(c, r), expected) << c << "," << r;
+                EXPECT_EQ(grids[2]->Cells(c, r), expected) << c << "," << r;
+            }
+        EXPECT_EQ(grids[2]->ColCount(), source->ColCount());
+    }
 }
 
 }  // namespace

@@ -138,6 +138,5 @@ void TExStringGrid::LoadFromFixed(const QString& FileName, TIntList& Positions, 
         }
         ++row;
     }
-    CellsChanged(TRect{0, 0, ColCount(), RowCount()});
-    AllCellsChanged();
+    p->wholeGridChanged();
 }

@@ -344,8 +344,7 @@ void TExStringGrid::AssignCells(const TObject& Source) {
         if (src->IsHiddenColumn(c)) p->FHiddenCols.SetWidth(c, src->p->FHiddenCols.Width(c));
     for (int c = 0; c < ColCount(); ++c) SetColWidths(c, src->ColWidths(c));
     EndUpdate();
-    CellsChanged(TRect{0, 0, ColCount(), RowCount()});
-    AllCellsChanged();
+    p->wholeGridChanged();
 }
 
 void TExStringGrid::Invalidate() {

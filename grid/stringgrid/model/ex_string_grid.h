@@ -330,13 +330,16 @@ public:
 
     // ---- exchange with files and streams (grid/stringgrid/data/). A load that fails leaves the
     // grid as it was; a save that fails leaves the old file whole.
-    // The grid text file: counts, column widths and every non-empty cell as "col,row,text".
+    // The grid text file: counts, column widths and every non-empty cell as "col,row,text", by
+    // shown columns; with SaveHiddenCells by stored ones, the hidden among them.
     void SaveToFile(const QString& FileName, bool Unicode = false);
     void LoadFromFile(const QString& FileName);
-    // The same scheme as UTF-16 lines at the stream's position, indexes relative to the save range.
+    // The same scheme as UTF-16 lines at the stream's position, indexes relative to the save range
+    // (shown columns).
     void SaveToStream(TStream& Stream);
     void LoadFromStream(TStream& Stream);
-    // The binary cell stream: texts, cell properties and decorations.
+    // The binary cell stream: texts, cell properties and decorations; the whole grid's by shown
+    // columns, a rectangle's and a point's by stored ones.
     void SaveToBinFile(const QString& FileName);
     void SaveToBinStream(TStream& Stream);
     // Rect holds inclusive cell indexes.

@@ -483,6 +483,12 @@ public:
     void cellsChanged(TShownCol Left, TShownRow Top, TShownCol Right, TShownRow Bottom) {
         q.CellsChanged(TRect{real(Left).Value, Top.Value, real(Right).Value, Bottom.Value});
     }
+    // Cells read in over the whole grid: listeners are told every stored column, up to one past
+    // the last, as the shown count stands one past the last shown column.
+    void wholeGridChanged() {
+        q.CellsChanged(TRect{0, 0, q.TotalColCount(), q.RowCount()});
+        q.AllCellsChanged();
+    }
     static TShownRect shownRect(const TGridRect& R) {
         return {TShownCol(R.Left), TShownCol(R.Right), TShownRow(R.Top), TShownRow(R.Bottom)};
     }

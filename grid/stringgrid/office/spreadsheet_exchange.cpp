@@ -94,8 +94,7 @@ void TExStringGrid::LoadFromXLSSheet(const QString& FileName, const QString& She
     auto finish = [&] {
         book.Call(QStringLiteral("Close"), {false});
         excel.Call(QStringLiteral("Quit"));
-        CellsChanged(Rect(0, 0, ColCount(), RowCount()));
-        AllCellsChanged();
+        p->wholeGridChanged();
     };
     try {
         OleVariant sheet;

@@ -151,4 +151,23 @@ TEST_F(PrintLayout, OnlyTheSelectedRowsPrint) {
     EXPECT_EQ(canvas.MapMode(), MM_TEXT);
 }
 
+// Each time a cell's print look is taken (to size its column, its row, and to print it), its
+// word-wrap and alignment hooks are asked once, as its print colour hook is: a handler that counts
+// or answers by turns sees the same number of questions from each.
+TEST_F(PrintLayout, EachPrintLookAsksTheWrapAndAlignmentHooksOnce) {
+    shape(2, 2);
+    TPrintSettings& ps = grid->PrintSettings();
+    ps.UseFixedWidth = ps.UseFixedHeight = false;
+    std::map<std::pair<int, int>, int> wraps, aligns, colours;
+    grid->OnGetWordWrap = [&](TObject*, int ACol, int ARow, bool&) { ++wraps[{ACol, ARow}]; };
+    grid->OnGetAlignment = [&](TObject*, int ARow, int ACol, TAlignment&, TVAlignment&) { ++aligns[{ACol, ARow}]; };
+    grid->OnGetCellPrintColor = [&](TObject*, int ARow, int ACol, TGridDrawState, TBrush&, TFont&) {
+        ++colours[{ACol, ARow}];
+    };
+    preview();
+    ASSERT_EQ(colours.size(), 4u);
+    EXPECT_EQ(wraps, colours);
+    EXPECT_EQ(aligns, colours);
+}
+
 }  // namespace

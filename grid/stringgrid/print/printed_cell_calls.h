@@ -11,14 +11,13 @@
 namespace PrintedCells {
 
 // Font, brush, gradient and alignment with printing on; wrapping as the cell and its hook say.
+// The visual properties ask the word-wrap and alignment hooks themselves: once per look.
 inline void looks(TExStringGrid& g, TRealCol c, TShownRow r, TGridDrawState State, TBrush& Brush, TColor& ColorTo,
                   TFont& Font, TAlignment& HA, TVAlignment& VA, bool& Wrap) {
     TColor mirror = clNone, mirrorTo = clNone;
     TCellGradientDirection gd = GradientVertical;
     g.GetVisualProperties(c.Value, r.Value, State, true, false, false, Brush, ColorTo, mirror, mirrorTo, Font, HA, VA,
                           Wrap, gd);
-    g.GetCellWordWrap(c.Value, r.Value, Wrap);
-    g.GetCellAlignment(c.Value, r.Value, HA, VA);
 }
 inline bool drawsTextAsGraphic(TExStringGrid& g, TRealCol c, TShownRow r) { return IsDataGraphicCell(g, c.Value, r.Value); }
 inline QString formatted(TExStringGrid& g, TRealCol c, TShownRow r) { return g.GetFormattedCell(c.Value, r.Value); }
