@@ -98,9 +98,8 @@ TEST_F(GridFocus, FocusCellAfterAReadOnlyCellEditsWhereEditingIsAllowed) {
 
 // Editing the program switched off after a press on a read-only cell had taken it off stays off:
 // neither code making an editable cell current nor a press on one brings it back. Off from the
-// start it already stays off. Disabled: the flag kept for the read-only press outlives the
-// program's own write of the options.
-TEST_F(GridFocus, DISABLED_EditingTheProgramSwitchedOffStaysOffAfterAReadOnlyPress) {
+// start it already stays off.
+TEST_F(GridFocus, EditingTheProgramSwitchedOffStaysOffAfterAReadOnlyPress) {
     grid->SetReadOnly(4, 5, true);
     const std::function<void()> moves[] = {[this] { grid->FocusCell(2, 3); }, [this] { clickCell(2, 3); }};
     for (const bool readOnlyPress : {false, true})
