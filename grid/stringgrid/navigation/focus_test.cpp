@@ -116,4 +116,21 @@ TEST_F(GridFocus, EditingTheProgramSwitchedOffStaysOffAfterAReadOnlyPress) {
         }
 }
 
+// Editing the program writes off while a press on a read-only cell holds it off already (the
+// write changes nothing) stays off too; a write that turns it on again edits at once.
+TEST_F(GridFocus, EditingWrittenOffWhileAReadOnlyPressHoldsItOffStaysOff) {
+    grid->SetReadOnly(4, 5, true);
+    clickCell(3, 3);
+    clickCell(4, 5);
+    ASSERT_FALSE(grid->Options() & goEditing);
+    grid->SetOptions(grid->Options() & ~goEditing);
+    clickCell(2, 3);
+    keyPress(*grid, VK_F2);
+    EXPECT_FALSE(textEditorOpen());
+    grid->SetOptions(grid->Options() | goEditing);
+    keyPress(*grid, VK_F2);
+    EXPECT_TRUE(textEditorOpen());
+    if (textEditorOpen()) keyPress(focused(), VK_ESCAPE);
+}
+
 }  // namespace
