@@ -8655,6 +8655,68 @@ TEST(HiddenPartsOperations, CellsReadInAreToldOverTheWholeGrid) {
     };
     ScriptedClipboard clipboard;
     for (const THidden& place : hiddenPlaces()) expectAsWithNothingHidden(run, place);
+// Rows picked one by one follow a cursor walk onto a range over rows 2 and 3 whose base lies above
+// the row the walk reaches: the arrows of the grid and of the text editor, the editor leaving its
+// cell sideways, and Enter's advance. Whether the range holds a check box or text, may be edited
+// or not, the marks end on the row made current alone.
+TEST(HiddenPartsOperations, RowsPickedFollowAWalkOntoARangeWhoseBaseIsAboveTheRowReached) {
+    struct TWalk {
+        const char* Name;
+        TPoint From;
+        std::vector<uint16_t> Keys;
+        bool InEditor;
+    };
+    const TWalk walks[] = {{"Up", {Mode, 4}, {VK_UP}, false},
+                           {"Down", {Mode, 1}, {VK_DOWN}, false},
+                           {"Left", {Lock, 3}, {VK_LEFT}, false},
+                           {"Right", {Name, 3}, {VK_RIGHT}, false},
+                           {"editor Up", {Note, 4}, {VK_UP}, true},
+                           {"editor Down", {Note, 1}, {VK_DOWN}, true},
+                           {"editor Enter", {Note, 1}, {VK_RETURN}, true},
+                           {"editor Right", {Name, 3}, {VK_END, VK_RIGHT}, true}};
+    for (const TWalk& walk : walks)
+        for (int pass = 0; pass < 8; ++pass) {
+            const bool control = pass & 1, pickedBefore = pass & 2, readOnly = pass & 4;
+            SCOPED_TRACE(QStringLiteral("%1, check box %2, row 5 picked before %3, read-only %4")
+                             .arg(walk.Name)
+                             .arg(control)
+                             .arg(pickedBefore)
+                             .arg(readOnly)
+                             .toStdString());
+            const auto run = [&](TTwin& t) {
+                TTestColumnGrid& g = *t.grid;
+                g.MouseActions().SetDisjunctRowSelect(true);
+                g.Navigation().CursorWalkEditor = true;
+                g.Navigation().AdvanceOnEnter = true;
+                g.Navigation().SetAdvanceDirection(adTopBottom);
+                // Enter then stops on a range it may not edit, and opens nothing there.
+                g.Navigation().AdvanceSkipReadOnlyCells = false;
+                for (const int col : {Mode, Note}) {
+                    g.MergeCells(g.RealColIndex(col), 2, 1, 2);
+                    if (control) g.AddCheckBox(g.RealColIndex(col), 2, false, false);
+                    g.SetReadOnly(g.RealColIndex(col), 2, readOnly);
+                }
+                g.FocusCell(walk.From.X, walk.From.Y);
+                g.ClearRowSelect();
+                g.SelectRows(g.Row(), 1);
+                if (pickedBefore) g.SelectRows(5, 1);
+                if (walk.InEditor) keyPress(g, VK_F2);
+                for (const uint16_t key : walk.Keys) keyPress(*FocusedControl(), key);
+                if (TWinControl* editor = FocusedControl(); editor && editor != t.grid) keyPress(*editor, VK_ESCAPE);
+                QString marked = "marked";
+                for (int r = g.FixedRows(); r < g.RowCount(); ++r)
+                    if (g.IsSelected(Name, r)) marked += " " + t.row(r);
+                return QStringList{t.shown(g.Col()) + " " + t.row(g.Row()), marked};
+            };
+            TTwin plain;
+            const QStringList expected = run(plain);
+            EXPECT_EQ(expected[1], "marked " + expected[0].section(' ', 1)) << qPrintable(expected[0]);
+            for (const THidden& place : hiddenPlaces()) {
+                SCOPED_TRACE(QStringLiteral("hidden column %1 row %2").arg(place.Col).arg(place.Row).toStdString());
+                TTwin hidden(place);
+                EXPECT_EQ(run(hidden), expected);
+            }
+        }
 }
 
 }  // namespace

@@ -22,6 +22,11 @@ bool TExStringGrid::IsEditable(int ACol, int ARow) {
     return mayEdit && CellEditable(ACol, ARow);
 }
 
+void TExStringGrid::SetOptions(TGridOptions Value) {
+    if (p) p->FEditDisable = false;
+    TBaseGrid::SetOptions(Value);
+}
+
 bool TExStringGrid::CellEditable(int ACol, int ARow) {
     // The range's first shown cell stands for it, as the painter and the editors ask it: its
     // stored column is the base's, or the one that shows first while the base's is hidden.
@@ -219,7 +224,7 @@ void TExStringGridPrivate::switchEditingForTarget(TShownCol ACol, int ARow, QStr
         if (!FEditDisable) FEditDisable = !allow && (editing || MouseActions->RangeSelectAndEdit);
         if (!editing && !(q.Options() & goRowSelect) && allow) {
             FEditChange = true;
-            q.SetOptions(q.Options() | goEditing);
+            q.TBaseGrid::SetOptions(q.Options() | goEditing);
         }
         return;
     }
@@ -232,8 +237,8 @@ void TExStringGridPrivate::switchEditingForTarget(TShownCol ACol, int ARow, QStr
         if (!(q.Options() & goEditing)) {
             FEditChange = true;
             if (!Editing.onCell()) q.SaveCellState(ACol.Value, ARow);
-            if (MouseActions->RangeSelectAndEdit) q.SetOptions(q.Options() & ~goRowSelect);
-            q.SetOptions(q.Options() | goEditing);
+            if (MouseActions->RangeSelectAndEdit) q.TBaseGrid::SetOptions(q.Options() & ~goRowSelect);
+            q.TBaseGrid::SetOptions(q.Options() | goEditing);
         }
         if (Editing.onCell()) q.HideInplaceEdit();
     } else {
@@ -243,7 +248,7 @@ void TExStringGridPrivate::switchEditingForTarget(TShownCol ACol, int ARow, QStr
             Editing.closeOnCell();
             FEditDisable = true;
             FEditChange = true;
-            q.SetOptions(q.Options() & ~goEditing);
+            q.TBaseGrid::SetOptions(q.Options() & ~goEditing);
             q.TBaseGrid::HideEditor();
         }
     }

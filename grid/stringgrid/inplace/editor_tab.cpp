@@ -121,6 +121,8 @@ bool WalkIntoControlCell(TExStringGrid& Grid, bool Forward) {
     // where the range stands, as the arrows do.
     if (const TExStringGridPrivate::TShownRange range = d.currentRange(); !range.startsAt(d.currentShownCol(), d.currentRow()))
         Grid.FocusCell(range.Left.Value, range.Top.Value);
+    // The rows picked one by one follow, as after every other walk.
+    if (Grid.MouseActions().DisjunctRowSelect()) d.selectOnly(d.currentRow());
     return true;
 }
 

@@ -1422,6 +1422,8 @@ public:
     // Whether the user may edit the cell now (goEditing, RangeSelectAndEdit or a read-only cell
     // left), and CellEditable.
     bool IsEditable(int ACol, int ARow);
+    // The program's own write: editing it leaves off stays off, a read-only cell left or not.
+    void SetOptions(TGridOptions Value);
     // The base cell may be edited (CanEditCell) and is not fixed.
     bool CellEditable(int ACol, int ARow);
     // Shows the control of the open edit's kind over the cell, loaded with its edit text.

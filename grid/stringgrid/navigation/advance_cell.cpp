@@ -184,33 +184,36 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
             break;
         }
     }
-    if (How.Then == TAfterAdvance::Nothing) return;
-
-    const int ec = Col(), er = Row();
-    const bool controlTarget = IsControlCell(p->real(TShownCol(ec)).Value, er);
-    if ((How.Then == TAfterAdvance::AutoEdit && nav.AdvanceAutoEdit) || controlTarget) {
-        if (!IsEditable(ec, er)) return;
-        TBaseGrid::ShowEditor();
-        if (controlTarget) {
-            p->FDisableChange = true;
-            // Back to the start and on again, so that the cell change runs its own handling.
-            moveCurrent(*this, oldC, oldR);
-            moveCurrent(*this, ec, er);
-            if (!IsControlCell(p->real(TShownCol(oldC)).Value, oldR)) {
-                const TRect cell = CellRect(ec, er);
-                const intptr_t at = MakeLParam(cell.Left + 2, cell.Top + 2);
-                Perform(WM_LBUTTONDOWN, MK_LBUTTON, at);
-                Perform(WM_LBUTTONUP, 0, at);
-                if (nav.AdvanceDirection() != adLeftRight) TBaseGrid::HideEditor();
+    // The editor or control the advance opens at the cell it reached.
+    const auto openAtTarget = [&] {
+        const int ec = Col(), er = Row();
+        const bool controlTarget = IsControlCell(p->real(TShownCol(ec)).Value, er);
+        if ((How.Then == TAfterAdvance::AutoEdit && nav.AdvanceAutoEdit) || controlTarget) {
+            if (!IsEditable(ec, er)) return;
+            TBaseGrid::ShowEditor();
+            if (controlTarget) {
+                p->FDisableChange = true;
+                // Back to the start and on again, so that the cell change runs its own handling.
+                moveCurrent(*this, oldC, oldR);
+                moveCurrent(*this, ec, er);
+                if (!IsControlCell(p->real(TShownCol(oldC)).Value, oldR)) {
+                    const TRect cell = CellRect(ec, er);
+                    const intptr_t at = MakeLParam(cell.Left + 2, cell.Top + 2);
+                    Perform(WM_LBUTTONDOWN, MK_LBUTTON, at);
+                    Perform(WM_LBUTTONUP, 0, at);
+                    if (nav.AdvanceDirection() != adLeftRight) TBaseGrid::HideEditor();
+                }
+                p->FDisableChange = false;
+                bool unused = true;
+                OnCellChanging(this, oldR, oldC, Row(), Col(), unused);
+                TEditorType kind = DefaultEditor;
+                GetCellEditor(p->real(TShownCol(oldC)).Value, oldR, kind);
+                if (!IsLiveTextKind(kind)) TBaseGrid::HideEditor();
             }
-            p->FDisableChange = false;
-            bool unused = true;
-            OnCellChanging(this, oldR, oldC, Row(), Col(), unused);
-            TEditorType kind = DefaultEditor;
-            GetCellEditor(p->real(TShownCol(oldC)).Value, oldR, kind);
-            if (!IsLiveTextKind(kind)) TBaseGrid::HideEditor();
         }
-    }
+    };
+    if (How.Then != TAfterAdvance::Nothing) openAtTarget();
+    // The rows picked one by one follow the current cell, whatever was opened there.
     if (p->MouseActions->DisjunctRowSelect()) p->selectOnly(p->currentRow());
 }
 

@@ -98,9 +98,8 @@ TEST_F(GridFocus, FocusCellAfterAReadOnlyCellEditsWhereEditingIsAllowed) {
 
 // Editing the program switched off after a press on a read-only cell had taken it off stays off:
 // neither code making an editable cell current nor a press on one brings it back. Off from the
-// start it already stays off. Disabled: the flag kept for the read-only press outlives the
-// program's own write of the options.
-TEST_F(GridFocus, DISABLED_EditingTheProgramSwitchedOffStaysOffAfterAReadOnlyPress) {
+// start it already stays off.
+TEST_F(GridFocus, EditingTheProgramSwitchedOffStaysOffAfterAReadOnlyPress) {
     grid->SetReadOnly(4, 5, true);
     const std::function<void()> moves[] = {[this] { grid->FocusCell(2, 3); }, [this] { clickCell(2, 3); }};
     for (const bool readOnlyPress : {false, true})
@@ -115,6 +114,23 @@ TEST_F(GridFocus, DISABLED_EditingTheProgramSwitchedOffStaysOffAfterAReadOnlyPre
             EXPECT_FALSE(textEditorOpen()) << "read-only press " << readOnlyPress << " route " << route;
             if (textEditorOpen()) keyPress(focused(), VK_ESCAPE);
         }
+}
+
+// Editing the program writes off while a press on a read-only cell holds it off already (the
+// write changes nothing) stays off too; a write that turns it on again edits at once.
+TEST_F(GridFocus, EditingWrittenOffWhileAReadOnlyPressHoldsItOffStaysOff) {
+    grid->SetReadOnly(4, 5, true);
+    clickCell(3, 3);
+    clickCell(4, 5);
+    ASSERT_FALSE(grid->Options() & goEditing);
+    grid->SetOptions(grid->Options() & ~goEditing);
+    clickCell(2, 3);
+    keyPress(*grid, VK_F2);
+    EXPECT_FALSE(textEditorOpen());
+    grid->SetOptions(grid->Options() | goEditing);
+    keyPress(*grid, VK_F2);
+    EXPECT_TRUE(textEditorOpen());
+    if (textEditorOpen()) keyPress(focused(), VK_ESCAPE);
 }
 
 }  // namespace
