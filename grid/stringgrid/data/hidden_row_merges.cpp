@@ -224,6 +224,9 @@ void THeldStandIns::FollowPutInRows(const std::function<int(int)>& Moved) {
         const auto [col, row] = FCells[k++];
         if (!Cell || (!unwritten && (row < 0 || p.real(TShownRow(Cell->second)).Value == Moved(row)))) return;
         if (!unwritten) m.Lent.push_back({col, Moved(row), m.Shown, m.Look});
+        // The new cell gets its record when the range merges over it again: its looks are those
+        // of a record from now on.
+        FGrid.GetCellProperties(Cell->first, Cell->second);
         m.Shown = FGrid.GetGridCell(Cell->first, Cell->second);
         m.Look = lookOf(FGrid, TRealCol(Cell->first), TShownRow(Cell->second));
     });
@@ -289,6 +292,14 @@ int TRowsLeavingView::firstLeftInView(const TRect& Range) const {
 
 TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) : FGrid(Grid), FRows(std::move(Rows)) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    // A range whose first column is out of view loses the row of its first cell: what was written
+    // into the cell standing for it goes to that first cell, in the same row, which takes it back
+    // with its own when it shows.
+    for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
+        const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
+        if (cell && !Grid.IsHiddenRow(m.Top.Value) && listed(FRows, cell->second) && p.real(TShownRow(cell->second)) == m.Top)
+            moveWrittenToBase(Grid, TRealCol(m.Col), TShownRow(cell->second), TRealCol(cell->first), TShownRow(cell->second), m.Shown, m.Look);
+    }
     std::vector<TRect> seen;
     for (size_t k = 0; k < FRows.size(); ++k)
         for (int c = 0; c < Grid.TotalColCount(); ++c) {
