@@ -451,8 +451,12 @@ void TRowsComingBack::Shown() {
         if (!free || (inside.empty() && rest * (box.Right - box.Left + 1) > 1)) continue;
         for (const TRect& part : inside) ClearMergeData(FGrid, part);
         noteStandIn(range, box);
+        // What the first shown cell holds of its own, before what was written for the range
+        // comes into it.
+        FGrid.GetCellProperties(box.Left, box.Top);
+        const QString own = FGrid.GetGridCell(box.Left, box.Top), ownLook = lookOf(FGrid, TRealCol(box.Left), TShownRow(box.Top));
         if (MergeIfFree(FGrid, box)) takeBackWritten(range, box);
-        if (next >= 0) holdFirstColumn(range, box);
+        if (next >= 0) holdFirstColumn(range, own, ownLook);
     }
 }
 
@@ -470,7 +474,7 @@ int TRowsComingBack::keptLeft(const TRange& Range) const {
 
 // The range came back while its first column is out of view: it takes that column back when the
 // column shows, over all its rows.
-void TRowsComingBack::holdFirstColumn(const TRange& Range, const TRect& Box) {
+void TRowsComingBack::holdFirstColumn(const TRange& Range, const QString& Shown, const QString& Look) {
     std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(FGrid).FHiddenCols.HeldMerges();
     for (THeldColumnMerge& m : held)
         if (m.Col == Range.Left && m.Right == Range.Right && m.Top <= Range.Bottom && m.Bottom >= Range.Top) {
@@ -478,8 +482,7 @@ void TRowsComingBack::holdFirstColumn(const TRange& Range, const TRect& Box) {
             m.Bottom = std::max(m.Bottom, Range.Bottom);
             return;
         }
-    held.push_back({Range.Left, Range.Right, Range.Top, Range.Bottom, FGrid.GetGridCell(Box.Left, Box.Top),
-                    lookOf(FGrid, TRealCol(Box.Left), TShownRow(Box.Top))});
+    held.push_back({Range.Left, Range.Right, Range.Top, Range.Bottom, Shown, Look});
 }
 
 // The range's first row is still hidden and a row comes back as the first of the range in view:

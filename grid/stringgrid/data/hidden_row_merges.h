@@ -105,7 +105,8 @@ private:
     int keptLeft(const TRange& Range) const;
     void noteStandIn(const TRange& Range, const TRect& Box);
     void takeBackWritten(const TRange& Range, const TRect& Box);
-    void holdFirstColumn(const TRange& Range, const TRect& Box);
+    // Shown and Look: what its first shown cell holds of its own.
+    void holdFirstColumn(const TRange& Range, const QString& Shown, const QString& Look);
 
     TExStringGrid& FGrid;
     std::vector<int> FPlaces, FBefore;
