@@ -294,10 +294,12 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     // A range whose first column is out of view loses the row of its first cell: what was written
     // into the cell standing for it goes to that first cell, in the same row, which takes it back
-    // with its own when it shows.
+    // with its own when it shows. A later hidden column of the range standing for it hands it on
+    // along its own link.
     for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
         const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
-        if (cell && !Grid.IsHiddenRow(m.Top.Value) && listed(FRows, cell->second) && p.real(TShownRow(cell->second)) == m.Top)
+        if (cell && standingFor(Grid, m) == cell->first && !Grid.IsHiddenRow(m.Top.Value) && listed(FRows, cell->second) &&
+            p.real(TShownRow(cell->second)) == m.Top)
             moveWrittenToBase(Grid, TRealCol(m.Col), TShownRow(cell->second), TRealCol(cell->first), TShownRow(cell->second), m.Shown, m.Look);
     }
     std::vector<TRect> seen;
