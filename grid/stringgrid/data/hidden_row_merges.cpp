@@ -300,7 +300,8 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
         const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
         if (cell && standingFor(Grid, m) == cell->first && !Grid.IsHiddenRow(m.Top.Value) && listed(FRows, cell->second) &&
             p.real(TShownRow(cell->second)) == m.Top)
-            moveWrittenToBase(Grid, TRealCol(m.Col), TShownRow(cell->second), TRealCol(cell->first), TShownRow(cell->second), m.Shown, m.Look);
+            moveWrittenToBase(Grid, TRealCol(m.Col), TShownRow(cell->second), TRealCol(cell->first), TShownRow(cell->second), m.Shown,
+                              m.Look);
     }
     std::vector<TRect> seen;
     for (size_t k = 0; k < FRows.size(); ++k)
