@@ -7001,21 +7001,29 @@ QString storedCellsAndMerges(TTwin& t) {
     return out.join(',');
 }
 
-// A range over Name .. Lock on rows 2 .. 4, the hidden column and row left of it, inside it, right
-// of it, or its own first ones, loses or gains a column or a row, once or twice, at its start,
-// inside it or beside it: it shows what the grid without the hidden parts shows, before and after
-// a text is written into its first shown cell (or with one written before the step); shown again,
-// every stored cell holds what the grid whose parts never went out of view holds.
-enum TRangeStep { RemoveCol, RemoveRow, InsertCol, InsertRow };
+// The brush colour of every stored cell, everything shown.
+QString storedColours(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    g.UnHideRowsAll();
+    g.UnHideColumnsAll();
+    QStringList out;
+    for (int r = 0; r < g.RowCount(); ++r)
+        for (int c = 0; c < g.ColCount(); ++c) out << QString::number(g.Colors(c, r));
+    return out.join(',');
+}
 
-// Runs every step but those Left Out (from the range's hidden first column or row, the step, where,
-// whether a text was written into the range before it).
-void expectRangeStepsAsWithNothingHidden(const std::function<bool(bool, TRangeStep, int, bool)>& LeftOut) {
+// A range over Name .. Lock on rows 2 .. 4, the hidden column and row left of it, inside it, right
+// of it, or its own first ones, goes through steps: it loses or gains a column or a row at its
+// start, inside it or beside it, rows and columns of it go out of view, columns move. It shows
+// what the grid without the hidden parts shows, before and after a text is written into its first
+// shown cell (or with one written before the steps); shown again, every stored cell holds what the
+// grid whose parts never went out of view holds, with the cells' colours too when Looks.
+enum TRangeStep { RemoveCol, RemoveRow, InsertCol, InsertRow, HideRow, HideCol, MoveColToEnd, MoveColToName };
+// Steps one after the other: columns by shown index, rows by display index.
+using TRangeSteps = std::vector<std::pair<TRangeStep, int>>;
+
+void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, bool Looks = false) {
     using TKind = TRangeStep;
-    const std::pair<TKind, int> steps[] = {{RemoveCol, Name}, {RemoveCol, Mode}, {RemoveCol, Lock}, {RemoveCol, Flag},
-                                           {RemoveRow, 2},    {RemoveRow, 3},    {RemoveRow, 4},    {RemoveRow, 1},
-                                           {InsertCol, Name}, {InsertCol, Mode}, {InsertCol, Flag}, {InsertRow, 2},
-                                           {InsertRow, 3},    {InsertRow, 5}};
     // The range by stored indexes, merged while everything shows, the hidden parts hidden again.
     const auto merge = [](TTwin& t, bool Hide, bool FromHidden) {
         TTestColumnGrid& g = *t.grid;
@@ -7028,15 +7036,29 @@ void expectRangeStepsAsWithNothingHidden(const std::function<bool(bool, TRangeSt
         if (Hide && t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
         if (Hide && t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
     };
-    // Columns by stored index, rows by display index.
-    const auto take = [](TTwin& t, TKind Kind, int Index) {
+    // Columns by stored index, rows by display index; To the stored column a move ends at.
+    const auto take = [](TTwin& t, TKind Kind, int Index, int To) {
         TTestColumnGrid& g = *t.grid;
         switch (Kind) {
         case RemoveCol: g.RemoveCols(Index, 1); break;
         case RemoveRow: g.RemoveRows(Index, 1); break;
         case InsertCol: g.InsertCols(Index, 1); break;
         case InsertRow: g.InsertRows(Index, 1, true); break;
+        case HideRow: g.HideRow(g.RealRowIndex(Index)); break;
+        case HideCol: g.HideColumn(Index); break;
+        case MoveColToEnd:
+        case MoveColToName: g.MoveColumn(g.RealToDisplCol(Index), g.RealToDisplCol(To)); break;
         }
+    };
+    // Hiding changes nothing stored: the grid whose parts never went out of view takes no such step.
+    const auto step = [&](TTwin& plain, TTwin& hidden, TTwin& never, TKind Kind, int At) {
+        const bool cols = Kind != RemoveRow && Kind != InsertRow && Kind != HideRow;
+        const int to = Kind == MoveColToEnd ? Note : Name;
+        const int index = cols ? hidden.grid->RealColIndex(At) : At;
+        take(plain, Kind, cols ? plain.grid->RealColIndex(At) : At, plain.grid->RealColIndex(to));
+        if (Kind != HideRow && Kind != HideCol)
+            take(never, Kind, cols ? index : hidden.grid->RealRowIndex(At), hidden.grid->RealColIndex(to));
+        take(hidden, Kind, index, hidden.grid->RealColIndex(to));
     };
     std::vector<THidden> places = hiddenPlaces();
     // The range's first column and first row both hidden.
@@ -7044,66 +7066,64 @@ void expectRangeStepsAsWithNothingHidden(const std::function<bool(bool, TRangeSt
     // A text written into the first shown cell of row 2, which the grid whose parts never went
     // out of view has written into the range; but a column put in beside the hidden first column
     // shows outside the range and keeps the text as its own, as a row put in does not.
-    const auto write = [](TTwin& plain, TTwin& hidden, TTwin& never, const QString& Text, TKind Kind) {
+    const auto write = [Looks](TTwin& plain, TTwin& hidden, TTwin& never, const QString& Text, TKind Kind) {
         const int col = hidden.grid->RealColIndex(Name), row = hidden.grid->RealRowIndex(2);
         const bool inRange = Kind != InsertCol || hidden.grid->IsMergedCell(col, 2);
-        hidden.grid->SetCellEx(col, 2, Text);
-        plain.grid->SetCellEx(Name, 2, Text);
         const TPoint base = inRange ? never.grid->BaseCell(col, row) : TPoint{col, row};
+        const TColor colour = Text == "v" ? clYellow : clAqua;
+        hidden.grid->SetCellEx(col, 2, Text);
+        plain.grid->SetCellEx(plain.grid->RealColIndex(Name), 2, Text);
         never.grid->SetCells(base.X, base.Y, Text);
+        if (!Looks) return;
+        hidden.grid->SetColors(col, 2, colour);
+        plain.grid->SetColors(plain.grid->RealColIndex(Name), 2, colour);
+        never.grid->SetColors(base.X, base.Y, colour);
     };
     for (const bool fromHidden : {false, true})
         for (const THidden& place : places)
-            for (const auto& [kind, at] : steps)
-                for (const int times : {1, 2})
-                    for (const bool writtenBefore : {false, true}) {
-                        if (LeftOut(fromHidden, kind, at, writtenBefore)) continue;
-                        const bool cols = kind == RemoveCol || kind == InsertCol;
-                        // The range's own first column or row hidden, or nothing new; twice at its start.
-                        if (fromHidden && place.Col != Name && place.Row != 2) continue;
-                        if (times == 2 && !(kind == RemoveCol && at == Name) && !(kind == RemoveRow && at == 2)) continue;
-                        SCOPED_TRACE(QStringLiteral("%1 %2 at %3 %4 times, hidden column %5 row %6%7")
-                                         .arg(fromHidden ? "from hidden" : "range")
-                                         .arg(kind)
-                                         .arg(at)
-                                         .arg(times)
-                                         .arg(place.Col)
-                                         .arg(place.Row)
-                                         .arg(writtenBefore ? ", written before" : "")
-                                         .toStdString());
-                        TTwin plain, hidden(place), never(place);
-                        merge(plain, false, false);
-                        merge(hidden, true, fromHidden);
-                        merge(never, false, fromHidden);
-                        if (writtenBefore) write(plain, hidden, never, "v", kind);
-                        for (int k = 0; k < times; ++k) {
-                            const int index = cols ? hidden.grid->RealColIndex(at) : at;
-                            take(plain, kind, at);
-                            take(never, kind, cols ? index : hidden.grid->RealRowIndex(at));
-                            take(hidden, kind, index);
-                        }
+            for (const TRangeSteps& steps : Runs)
+                for (const bool writtenBefore : {false, true}) {
+                    // The range's own first column or row hidden, or nothing new.
+                    if (fromHidden && place.Col != Name && place.Row != 2) continue;
+                    QStringList names;
+                    for (const auto& [kind, at] : steps) names << QStringLiteral("%1 at %2").arg(kind).arg(at);
+                    SCOPED_TRACE(QStringLiteral("%1 %2, hidden column %3 row %4%5")
+                                     .arg(fromHidden ? "from hidden" : "range", names.join(", "))
+                                     .arg(place.Col)
+                                     .arg(place.Row)
+                                     .arg(writtenBefore ? ", written before" : "")
+                                     .toStdString());
+                    TTwin plain, hidden(place), never(place);
+                    merge(plain, false, false);
+                    merge(hidden, true, fromHidden);
+                    merge(never, false, fromHidden);
+                    const TKind last = steps.back().first;
+                    if (writtenBefore) write(plain, hidden, never, "v", last);
+                    for (const auto& [kind, at] : steps) step(plain, hidden, never, kind, at);
+                    EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
+                    EXPECT_EQ(shownMerges(hidden), shownMerges(plain));
+                    if (!writtenBefore) {
+                        write(plain, hidden, never, "w", last);
                         EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
-                        EXPECT_EQ(shownMerges(hidden), shownMerges(plain));
-                        if (!writtenBefore) {
-                            write(plain, hidden, never, "w", kind);
-                            EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
-                        }
-                        EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
                     }
+                    EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
+                    if (Looks) {
+                        EXPECT_EQ(storedColours(hidden), storedColours(never));
+                    }
+                }
 }
 
 TEST(HiddenPartsOperations, MergedRangeLosingOrGainingColumnsAndRowsBesideHiddenPartsActsAsWithNothingHidden) {
-    expectRangeStepsAsWithNothingHidden([](bool FromHidden, TRangeStep Kind, int At, bool WrittenBefore) {
-        return WrittenBefore && FromHidden && Kind == InsertRow && At == 2;
-    });
-}
-
-// A text written into a range whose first row is hidden, before a row is put in between the
-// hidden row and the rest: not yet the range's once everything shows.
-TEST(HiddenPartsOperations, DISABLED_TextWrittenIntoARangeBeforeARowComesBetweenItsHiddenFirstRowAndTheRestIsTheRangesOnceAllShows) {
-    expectRangeStepsAsWithNothingHidden([](bool FromHidden, TRangeStep Kind, int At, bool WrittenBefore) {
-        return !(WrittenBefore && FromHidden && Kind == InsertRow && At == 2);
-    });
+    std::vector<TRangeSteps> runs;
+    for (const auto& step : TRangeSteps{{RemoveCol, Name}, {RemoveCol, Mode}, {RemoveCol, Lock}, {RemoveCol, Flag},
+                                        {RemoveRow, 2},    {RemoveRow, 3},    {RemoveRow, 4},    {RemoveRow, 1},
+                                        {InsertCol, Name}, {InsertCol, Mode}, {InsertCol, Flag}, {InsertRow, 2},
+                                        {InsertRow, 3},    {InsertRow, 5}})
+        runs.push_back({step});
+    // Twice at its start.
+    runs.push_back({{RemoveCol, Name}, {RemoveCol, Name}});
+    runs.push_back({{RemoveRow, 2}, {RemoveRow, 2}});
+    expectRangeStepsAsWithNothingHidden(runs);
 }
 
 // Cells picked one by one: a release whose press moved nothing (the selection hidden outside the
@@ -8717,6 +8737,29 @@ TEST(HiddenPartsOperations, RowsPickedFollowAWalkOntoARangeWhoseBaseIsAboveTheRo
                 EXPECT_EQ(run(hidden), expected);
             }
         }
+// The cell standing for a range whose first row (or column) is out of view holds what is written
+// into the range, its colour too: when that cell goes (its row removed or hidden, every shown row
+// of the range removed), when rows are put in before it, when columns go out of view while all
+// the range's rows are hidden, the text and colour end once everything shows where the grid that
+// hid nothing keeps them.
+TEST(HiddenPartsOperations, TextAndColourWrittenThroughTheCellStandingForARangeEndAsWithNothingHidden) {
+    expectRangeStepsAsWithNothingHidden({{{RemoveRow, 2}},
+                                         {{RemoveRow, 2}, {RemoveRow, 2}, {RemoveRow, 2}},
+                                         {{HideRow, 2}},
+                                         {{HideRow, 2}, {HideRow, 2}},
+                                         {{InsertRow, 2}},
+                                         {{InsertRow, 2}, {InsertRow, 2}},
+                                         {{HideRow, 2}, {HideRow, 2}, {HideRow, 2}, {HideCol, Name}},
+                                         {{HideRow, 2}, {HideRow, 2}, {HideRow, 2}, {HideCol, Mode}}},
+                                        true);
+}
+
+// Fails: a column put in before the first shown column of a range whose first column is hidden
+// lies outside the range in view but inside it once that column shows; moving it, or moving a
+// column of the range onto its place, splits the range only where nothing was hidden, and the
+// text written into the range stays in its first shown cell instead of its first cell.
+TEST(HiddenPartsOperations, DISABLED_ColumnPutInBeforeARangesHiddenFirstColumnMovedEndsAsWithNothingHidden) {
+    expectRangeStepsAsWithNothingHidden({{{InsertCol, Name}, {MoveColToEnd, Name}}, {{InsertCol, Name}, {MoveColToName, Flag}}}, true);
 }
 
 }  // namespace

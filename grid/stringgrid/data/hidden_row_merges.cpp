@@ -172,6 +172,19 @@ std::optional<std::pair<int, int>> standIn(TExStringGrid& Grid, int Left, int Ri
     if (col < 0 || col >= Grid.TotalColCount() || row > (p.shown(Bottom + 1) - 1).Value || row >= Grid.RowCount()) return std::nullopt;
     return std::make_pair(col, row);
 }
+
+// The cell (Col, Row) that held what was written for a range whose first row is out of view (the
+// Item-th hidden row) goes: what it holds unlike Shown and Look goes to that row's cell.
+void handToHiddenBase(TExStringGrid& Grid, int Item, int Left, int Col, int Row, const QString& Shown, const QString& Look) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    TStringList& held = p.FGridItems.Items(Item)->Items();
+    if (Left >= held.Count()) return;
+    if (const QString written = Grid.GetGridCell(Col, Row); written != Shown) held.SetStrings(Left, written);
+    auto* base = static_cast<TCellProperties*>(held.Objects(Left));
+    if (!base || !p.hasCellProperties(TRealCol(Col), TShownRow(Row)) || lookOf(Grid, TRealCol(Col), TShownRow(Row)) == Look) return;
+    const TCellProperties& cell = *p.cellProperties(TRealCol(Col), TShownRow(Row));
+    forEachLook([&](auto Get, auto Set) { (base->*Set)((cell.*Get)()); });
+}
 }  // namespace
 
 template <typename F>
@@ -180,45 +193,65 @@ void THeldStandIns::each(F Visit) {
     for (int i = 0; i < items.Count(); ++i)
         for (THeldMerge& m : items.Merges(i))
             if (m.Above == 0 && m.StoodIn)
-                Visit(m.Shown, m.Look, standIn(FGrid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below)));
+                Visit(m, standIn(FGrid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below)));
 }
 
 THeldStandIns::THeldStandIns(TExStringGrid& Grid) : FGrid(Grid) {
-    each([this](const QString& Shown, const QString& Look, std::optional<std::pair<int, int>> Cell) {
-        FUnwritten.push_back(Cell && FGrid.GetGridCell(Cell->first, Cell->second) == Shown &&
-                             lookOf(FGrid, TRealCol(Cell->first), TShownRow(Cell->second)) == Look);
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    each([&](const THeldMerge& m, std::optional<std::pair<int, int>> Cell) {
+        FUnwritten.push_back(Cell && FGrid.GetGridCell(Cell->first, Cell->second) == m.Shown &&
+                             lookOf(FGrid, TRealCol(Cell->first), TShownRow(Cell->second)) == m.Look);
+        FCells.push_back(Cell ? std::make_pair(Cell->first, p.real(TShownRow(Cell->second)).Value) : std::make_pair(-1, -1));
     });
 }
 
 void THeldStandIns::Follow() {
     size_t k = 0;
-    each([&](QString& Shown, QString& Look, std::optional<std::pair<int, int>> Cell) {
+    each([&](THeldMerge& m, std::optional<std::pair<int, int>> Cell) {
         if (k < FUnwritten.size() && FUnwritten[k++] && Cell) {
-            Shown = FGrid.GetGridCell(Cell->first, Cell->second);
-            Look = lookOf(FGrid, TRealCol(Cell->first), TShownRow(Cell->second));
+            m.Shown = FGrid.GetGridCell(Cell->first, Cell->second);
+            m.Look = lookOf(FGrid, TRealCol(Cell->first), TShownRow(Cell->second));
         }
     });
 }
 
+void THeldStandIns::FollowPutInRows(const std::function<int(int)>& Moved) {
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    size_t k = 0;
+    each([&](THeldMerge& m, std::optional<std::pair<int, int>> Cell) {
+        if (k >= FUnwritten.size()) return;
+        const bool unwritten = FUnwritten[k];
+        const auto [col, row] = FCells[k++];
+        if (!Cell || (!unwritten && (row < 0 || p.real(TShownRow(Cell->second)).Value == Moved(row)))) return;
+        if (!unwritten) m.Lent.push_back({col, Moved(row), m.Shown, m.Look});
+        // The new cell gets its record when the range merges over it again: its looks are those
+        // of a record from now on.
+        FGrid.GetCellProperties(Cell->first, Cell->second);
+        m.Shown = FGrid.GetGridCell(Cell->first, Cell->second);
+        m.Look = lookOf(FGrid, TRealCol(Cell->first), TShownRow(Cell->second));
+    });
+}
+
 TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::function<bool(int, int)>& Goes) : FGrid(Grid) {
-    // A text written for a range whose first cell is out of view into the cell standing for it
-    // is the range's: when that cell goes, the text goes to the range's first cell.
-    THiddenRows& items = TExStringGridPrivate::of(Grid).FGridItems;
+    // A text or looks written for a range whose first cell is out of view into the cell standing
+    // for it are the range's: when that cell goes, they go to the range's first cell.
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    THiddenRows& items = p.FGridItems;
     for (int i = 0; i < items.Count(); ++i)
         for (const THeldMerge& m : items.Merges(i)) {
             const auto cell = standIn(Grid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
             const bool goes = cell && Goes(cell->first, cell->second);
             FKept.push_back(m.Above == 0 && !goes);
-            if (!goes || m.Above != 0 || !m.StoodIn) continue;
-            TStringList& held = items.Items(i)->Items();
-            if (const QString written = Grid.GetGridCell(cell->first, cell->second); written != m.Shown && m.Left < held.Count())
-                held.SetStrings(m.Left, written);
+            if (m.Above != 0) continue;
+            for (const TLentCell& lent : m.Lent)
+                if (const int row = p.shown(TRealRow(lent.Row)).Value; !Grid.IsHiddenRow(lent.Row) && Goes(lent.Col, row))
+                    handToHiddenBase(Grid, i, m.Left, lent.Col, row, lent.Shown, lent.Look);
+            if (goes && m.StoodIn) handToHiddenBase(Grid, i, m.Left, cell->first, cell->second, m.Shown, m.Look);
         }
     // A range whose first column is hidden: when the cell standing for it goes, the next cell of
     // it left stands for it (a hidden one for the range's next link), and what that cell holds
     // now is its own. With the range's first row hidden too, that row took what was written
     // above.
-    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
         const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
         if (!cell || !Goes(cell->first, cell->second)) continue;
@@ -259,6 +292,17 @@ int TRowsLeavingView::firstLeftInView(const TRect& Range) const {
 
 TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) : FGrid(Grid), FRows(std::move(Rows)) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    // A range whose first column is out of view loses the row of its first cell: what was written
+    // into the cell standing for it goes to that first cell, in the same row, which takes it back
+    // with its own when it shows. A later hidden column of the range standing for it hands it on
+    // along its own link.
+    for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
+        const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
+        if (cell && standingFor(Grid, m) == cell->first && !Grid.IsHiddenRow(m.Top.Value) && listed(FRows, cell->second) &&
+            p.real(TShownRow(cell->second)) == m.Top)
+            moveWrittenToBase(Grid, TRealCol(m.Col), TShownRow(cell->second), TRealCol(cell->first), TShownRow(cell->second), m.Shown,
+                              m.Look);
+    }
     std::vector<TRect> seen;
     for (size_t k = 0; k < FRows.size(); ++k)
         for (int c = 0; c < Grid.TotalColCount(); ++c) {
@@ -326,8 +370,13 @@ void TRowsLeavingView::passStandIn(const TRect& Range, int Left, int BaseRow) {
     const int base = items.Find(BaseRow);
     if (base < 0) return;
     const int left = firstLeftInView(Range);
+    const TRealCol col(Range.Left);
+    const TShownRow stood(Range.Top);
     for (THeldMerge& m : items.Merges(base))
         if (m.Left == Left && m.Right == Range.Right && m.Above == 0) {
+            // What was written into it for the range goes to the range's first row when it shows.
+            if (m.StoodIn && (FGrid.GetGridCell(col.Value, stood.Value) != m.Shown || lookOf(FGrid, col, stood) != m.Look))
+                m.Lent.push_back({col.Value, TExStringGridPrivate::of(FGrid).real(stood).Value, m.Shown, m.Look});
             m.Shown = left >= 0 ? FGrid.GetGridCell(Range.Left, left) : QString();
             m.Look = left >= 0 ? lookOf(FGrid, TRealCol(Range.Left), TShownRow(left)) : QString();
             m.StoodIn = left >= 0;
@@ -405,8 +454,12 @@ void TRowsComingBack::Shown() {
         if (!free || (inside.empty() && rest * (box.Right - box.Left + 1) > 1)) continue;
         for (const TRect& part : inside) ClearMergeData(FGrid, part);
         noteStandIn(range, box);
+        // What the first shown cell holds of its own, before what was written for the range
+        // comes into it.
+        FGrid.GetCellProperties(box.Left, box.Top);
+        const QString own = FGrid.GetGridCell(box.Left, box.Top), ownLook = lookOf(FGrid, TRealCol(box.Left), TShownRow(box.Top));
         if (MergeIfFree(FGrid, box)) takeBackWritten(range, box);
-        if (next >= 0) holdFirstColumn(range, box);
+        if (next >= 0) holdFirstColumn(range, own, ownLook);
     }
 }
 
@@ -424,7 +477,7 @@ int TRowsComingBack::keptLeft(const TRange& Range) const {
 
 // The range came back while its first column is out of view: it takes that column back when the
 // column shows, over all its rows.
-void TRowsComingBack::holdFirstColumn(const TRange& Range, const TRect& Box) {
+void TRowsComingBack::holdFirstColumn(const TRange& Range, const QString& Shown, const QString& Look) {
     std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(FGrid).FHiddenCols.HeldMerges();
     for (THeldColumnMerge& m : held)
         if (m.Col == Range.Left && m.Right == Range.Right && m.Top <= Range.Bottom && m.Bottom >= Range.Top) {
@@ -432,8 +485,7 @@ void TRowsComingBack::holdFirstColumn(const TRange& Range, const TRect& Box) {
             m.Bottom = std::max(m.Bottom, Range.Bottom);
             return;
         }
-    held.push_back({Range.Left, Range.Right, Range.Top, Range.Bottom, FGrid.GetGridCell(Box.Left, Box.Top),
-                    lookOf(FGrid, TRealCol(Box.Left), TShownRow(Box.Top))});
+    held.push_back({Range.Left, Range.Right, Range.Top, Range.Bottom, Shown, Look});
 }
 
 // The range's first row is still hidden and a row comes back as the first of the range in view:
@@ -457,14 +509,20 @@ void TRowsComingBack::noteStandIn(const TRange& Range, const TRect& Box) {
 void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
     const auto held = std::find_if(FBases.begin(), FBases.end(), [&](const auto& b) { return b.first == Range; });
     // With no row standing for it, nothing was written for the range.
-    if (held == FBases.end() || !held->second.StoodIn || !listed(FPlaces, Box.Top)) return;
+    if (held == FBases.end() || !listed(FPlaces, Box.Top)) return;
+    // Cells that stood for it before (rows put in before them, or out of view) hold what was
+    // written into them meanwhile, the oldest first.
+    TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    for (const TLentCell& lent : held->second.Lent)
+        if (const int row = p.shown(TRealRow(lent.Row)).Value; !FGrid.IsHiddenRow(lent.Row) && row > Box.Top && row <= Box.Bottom)
+            moveWrittenToBase(FGrid, TRealCol(Box.Left), TShownRow(Box.Top), TRealCol(lent.Col), TShownRow(row), lent.Shown, lent.Look);
+    if (!held->second.StoodIn) return;
     for (int r = Box.Top + 1; r <= Box.Bottom; ++r) {
         if (listed(FPlaces, r)) continue;
         const TRealCol col(Box.Left);
         if (!moveWrittenToBase(FGrid, col, TShownRow(Box.Top), col, TShownRow(r), held->second.Shown, held->second.Look)) return;
         // The cell the looks went to may itself stand for a range whose first column is hidden:
         // they were written into that range too.
-        TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
         for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges())
             if (m.Top == p.real(TShownRow(Box.Top)) && firstShownOf(FGrid, m) == Box.Left) m.Look = WrittenLook;
         return;
@@ -589,6 +647,8 @@ void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>&
         for (THeldMerge& m : items.Merges(i)) {
             m.Right = Last(m.Right);
             m.Left = First(m.Left);
+            std::erase_if(m.Lent, [&](const TLentCell& c) { return Last(c.Col) < First(c.Col); });
+            for (TLentCell& c : m.Lent) c.Col = First(c.Col);
         }
 }
 

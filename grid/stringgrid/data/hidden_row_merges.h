@@ -25,6 +25,10 @@ public:
     explicit THeldStandIns(TExStringGrid& Grid);
     // Once the operation is done.
     void Follow();
+    // Once rows are put in, Moved(r) being where real row r went: a new row before the cell that
+    // stood for a range with a text written for it stands for the range from now on, and that
+    // cell, which still shows the text, lends it to the range until the range's first row shows.
+    void FollowPutInRows(const std::function<int(int)>& Moved);
 
 private:
     template <typename F>
@@ -32,6 +36,8 @@ private:
 
     TExStringGrid& FGrid;
     std::vector<bool> FUnwritten;
+    // The stored column and real row of each cell that stood for a range.
+    std::vector<std::pair<int, int>> FCells;
 };
 
 // Shown rows or columns taken out of the grid for good: a hidden row that becomes the first of a
@@ -99,7 +105,8 @@ private:
     int keptLeft(const TRange& Range) const;
     void noteStandIn(const TRange& Range, const TRect& Box);
     void takeBackWritten(const TRange& Range, const TRect& Box);
-    void holdFirstColumn(const TRange& Range, const TRect& Box);
+    // Shown and Look: what its first shown cell holds of its own.
+    void holdFirstColumn(const TRange& Range, const QString& Shown, const QString& Look);
 
     TExStringGrid& FGrid;
     std::vector<int> FPlaces, FBefore;

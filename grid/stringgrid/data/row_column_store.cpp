@@ -142,6 +142,8 @@ void moveHeldMerges(TExStringGridPrivate& p, F&& First, G&& Last) {
             const int idx = Items.Idx(i), at = First(idx);
             m.Above = at - First(idx - m.Above);
             m.Below = Last(idx + m.Below) - at;
+            std::erase_if(m.Lent, [&](const TLentCell& c) { return Last(c.Row) < First(c.Row); });
+            for (TLentCell& c : m.Lent) c.Row = First(c.Row);
         }
     std::vector<THeldColumnMerge>& held = p.FHiddenCols.HeldMerges();
     for (THeldColumnMerge& m : held) {
@@ -291,7 +293,7 @@ void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, boo
     TMergedRangeKeeper merges(Grid, false, {At});
     p.insertRowsAt(At, Count);
     merges.Restore([At, Count](int r) { return r < At ? r : r + Count; }, true);
-    standIns.Follow();
+    standIns.FollowPutInRows(moved);
     p.rowsChanged();
     if (UpdateCellControls) {
         TControlList& controls = *p.FControlList;

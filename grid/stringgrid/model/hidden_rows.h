@@ -31,6 +31,16 @@ struct THeldRow {
     bool FromRowList = false;
 };
 
+// A cell that stood for a range whose first row is hidden and held a text or looks written for
+// the range when another row came to stand for it (one put in before it, or its own row going out
+// of view): stored column, real row, and its own text and looks, which it gets back when the
+// range's first row shows (the written ones going to that row).
+struct TLentCell {
+    int Col = 0, Row = 0;
+    QString Shown = {}, Look = {};
+    bool operator==(const TLentCell&) const = default;
+};
+
 // A merged range a hidden row was part of when it went out of view: its stored columns and
 // how many real rows the range had above and below the hidden one. The range shrinks to the rows
 // left in view; showing the row merges it again over all the rows it then has.
@@ -43,6 +53,8 @@ struct THeldMerge {
     QString Look = {};
     // A row of the range stood for it in view: Shown and Look are that row's.
     bool StoodIn = false;
+    // When the row was the range's first: cells that stood for it before, oldest first.
+    std::vector<TLentCell> Lent = {};
     bool operator==(const THeldMerge&) const = default;
 };
 
