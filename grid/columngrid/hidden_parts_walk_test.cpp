@@ -473,6 +473,8 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
             item.Condition = "!" + g.Cells(col, std::min(to.Top, g.RowCount() - 1));
             if (g.FilterActive) g.ApplyFilter();
             else g.SetFilterActive(true);
+            // The steps after it draw among at least two rows under the header.
+            if (g.RowCount() < 3) g.RemoveLastFilter();
             return QStringLiteral("%1 rows ").arg(g.RowCount()) + mergedCells(g);
         }};
     case 26:  // the last filter level taken off, or the filter turned off
