@@ -25,7 +25,7 @@ namespace {
 
 constexpr int Cols = 8, Rows = 10;
 // Steps are drawn by kind, 0 up to this.
-constexpr int KindCount = 28;
+constexpr int KindCount = 29;
 
 // One grid on its own form, editable, holding "c:r" in every data cell of the full grid, with
 // the given stored columns and rows hidden (Hide) or left out (Drop).
@@ -494,6 +494,12 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
                               else if (offset % 3 == 2 && g.RowCount() - count >= 3 && top + count <= g.RowCount()) g.RemoveRows(top, count);
                               return mergedCells(g);
                           }};
+    case 28:  // a shown column or row hidden for the steps after it, on both grids alike
+        return TNamedStep{(block ? "row hidden for good" : "column hidden for good") + where, [=](TTestStringGrid& g) {
+            if (block && g.RowCount() > 3) g.HideRow(g.RealRowIndex(from.Top));
+            else if (!block && g.ColCount() > 3) g.HideColumn(g.RealColIndex(from.Left));
+            return mergedCells(g);
+        }};
     default:  // a cell coloured, rows and columns swapped (a row moved), and the same cell coloured again
         return TNamedStep{"swaps, then colours" + where, [=](TTestStringGrid& g) {
             g.SetColors(g.RealColIndex(from.Left), from.Top, clYellow);
@@ -638,5 +644,9 @@ TEST(HiddenPartsWalk, ColumnsMovedAndRowsSortedByTheirHeaders) { walk({19, 20, 8
 // Filters put on and taken off level by level, ranges split again, check boxes checked all at once,
 // rows moved, put in and taken out several at a time, among merges, edits, pastes and sorts.
 TEST(HiddenPartsWalk, FiltersAndRangesSplitAmongRowsMovedAndChecksAll) { walk({25, 26, 23, 8, 24, 27, 3, 0, 2, 10, 14, 17}); }
+
+// Rows and columns hidden on both grids between steps, over the ones hidden on one alone, among
+// merges, splits, filters, edits, pastes, sorts, moves and rows and columns put in and taken out.
+TEST(HiddenPartsWalk, PartsHiddenBetweenStepsOverTheHiddenOnes) { walk({28, 8, 23, 25, 26, 3, 0, 1, 2, 10, 19, 22, 27, 13}); }
 
 }  // namespace
