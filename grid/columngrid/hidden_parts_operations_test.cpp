@@ -8518,3 +8518,33 @@ TEST(HiddenPartsOperations, CutOverPartOfARangeKeepsItsBaseOutsideTheSelection) 
 }
 
 }  // namespace
+
+namespace {
+
+// The focused cell and the selection's corners, by column header and row.
+QStringList focusAndSelection(TTwin& t) {
+    const TGridRect s = t.grid->Selection();
+    return {t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()),
+            t.shown(s.Left) + " " + t.row(s.Top) + " - " + t.shown(s.Right) + " " + t.row(s.Bottom)};
+}
+
+// A column taken out or put in before the focused cell: the focus and the selection stay on the
+// cells they were on, whatever is hidden before them.
+// DISABLED: the removal, on a grid with a column hidden before the one taken out, leaves the focus
+// on the column after its own (walk seed 102428).
+TEST(HiddenPartsOperations, DISABLED_FocusStaysOnItsCellWhenAColumnBeforeItIsTakenOutOrPutIn) {
+    for (const bool putIn : {false, true}) {
+        const TOperation run = [putIn](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            g.SetSelection({Lock, 2, Flag, 3});
+            QStringList out = focusAndSelection(t);
+            if (putIn) g.InsertCols(g.RealColIndex(Mode), 1);
+            else g.RemoveCols(g.RealColIndex(Mode), 1);
+            return out + focusAndSelection(t);
+        };
+        // The column put in or taken out reaches the hidden row too.
+        expectAsWithNothingHidden(putIn ? "put in" : "taken out", run, {}, true);
+    }
+}
+
+}  // namespace
