@@ -164,6 +164,12 @@ QString checkBoxStates(TTestStringGrid& Grid) {
     return out.join(' ');
 }
 
+// The focused cell and the selection, by shown column and row.
+QString focusOf(const TTestStringGrid& Grid) {
+    const TGridRect s = Grid.Selection();
+    return QStringLiteral("at %1,%2 selected %3,%4-%5,%6").arg(Grid.Col()).arg(Grid.Row()).arg(s.Left).arg(s.Top).arg(s.Right).arg(s.Bottom);
+}
+
 // The merged cells among the shown ones, each with its range's first cell, by shown column and row.
 // A range that shows one cell alone, its other columns hidden, counts as none unless Lone: it
 // looks and acts as a cell of its own, and stays merged over the hidden columns as hiding them
@@ -270,12 +276,12 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
     case 4:  // a row put in
         return TNamedStep{"row put in" + where, [=](TTestStringGrid& g) {
             g.InsertRows(from.Top, 1, true);
-            return QString();
+            return focusOf(g);
         }};
     case 5:  // a row taken out, while another stays
         return TNamedStep{"row taken out" + where, [=](TTestStringGrid& g) {
             if (g.RowCount() > 3) g.RemoveRows(from.Top, 1);
-            return QString();
+            return focusOf(g);
         }};
     case 6:  // a check box pressed, or toggled by Space
         return TNamedStep{(block ? "Space on a check box" : "press on a check box") + where, [=](TTestStringGrid& g) {
@@ -392,6 +398,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
             QStringList firsts;
             if (block) {
                 g.InsertCols(real, 1);
+                return TStepResult(mergedCells(g) + " " + focusOf(g));
             } else if (g.ColCount() > 2) {
                 firsts = hiddenColumnsLeftFirst(g, real);
                 g.RemoveCols(real, 1);
@@ -495,7 +502,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
                                   g.MoveRows(top, std::min(to.Top, last + 1), count);
                               else if (offset % 3 == 1) g.InsertRows(top, count, true);
                               else if (offset % 3 == 2 && g.RowCount() - count >= 3 && top + count <= g.RowCount()) g.RemoveRows(top, count);
-                              return mergedCells(g);
+                              return mergedCells(g) + " " + focusOf(g);
                           }};
     case 28:  // a shown column or row hidden for the steps after it, on both grids alike
         return TNamedStep{(block ? "row hidden for good" : "column hidden for good") + where, [=](TTestStringGrid& g) {
