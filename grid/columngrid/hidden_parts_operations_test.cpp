@@ -8548,3 +8548,47 @@ TEST(HiddenPartsOperations, DISABLED_FocusStaysOnItsCellWhenAColumnBeforeItIsTak
 }
 
 }  // namespace
+
+namespace {
+
+// Rows sorted by a header click, then a column put in or taken out before the sorted one, or the
+// sorted one taken out, and a header clicked again: the sort stays on its column and a second
+// click there turns it; once its column is gone a click sorts afresh.
+TEST(HiddenPartsOperations, SortStaysOnItsColumnWhenColumnsArePutInOrTakenOut) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TTestColumnGrid&)> Change;
+        int Clicked;
+        QString Sorted;
+    };
+    const TCase cases[] = {
+        {"put in before", [](TTestColumnGrid& g) { g.InsertCols(g.RealColIndex(Mode), 1); }, Lock + 1, "Lock"},
+        {"taken out before", [](TTestColumnGrid& g) { g.RemoveCols(g.RealColIndex(Mode), 1); }, Lock - 1, "Lock"},
+        {"itself taken out", [](TTestColumnGrid& g) { g.RemoveCols(g.RealColIndex(Lock), 1); }, Lock, "Flag"},
+    };
+    for (const TCase& c : cases) {
+        const TOperation run = [&c](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            g.SortSettings().SetShow(true);
+            g.SortSettings().Full = false;
+            const auto clickHeader = [&](int ACol) {
+                const TPoint p = t.middle(ACol, 0);
+                click(g, p.X, p.Y);
+            };
+            clickHeader(Lock);
+            c.Change(g);
+            const QString before = "sorted on " + t.stored(g.SortSettings().Column);
+            clickHeader(c.Clicked);
+            return QStringList{before, "sorted on " + t.stored(g.SortSettings().Column), t.cells()};
+        };
+        TTwin plain;
+        const QStringList expected = run(plain);
+        EXPECT_EQ(expected[0], QString("sorted on ") + (c.Sorted == "Lock" ? "Lock" : "#-1")) << c.Name;
+        EXPECT_EQ(expected[1], "sorted on " + c.Sorted) << c.Name;
+        // The Lock column is turned to descending; Flag is sorted ascending, its "N" rows first.
+        EXPECT_TRUE(expected[2].contains(c.Sorted == "Lock" ? "|5," : "|2,")) << c.Name << expected[2].toStdString();
+        expectAsWithNothingHidden(c.Name, run, expected, true);
+    }
+}
+
+}  // namespace
