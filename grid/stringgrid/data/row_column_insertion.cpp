@@ -1,7 +1,6 @@
 // Inserting and removing rows and columns, and removing or hiding them by selection.
 #include "grid/stringgrid/data/row_column_store.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
-#include "grid/stringgrid/model/owned_settings.h"
 
 #include <algorithm>
 
