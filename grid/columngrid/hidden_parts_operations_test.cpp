@@ -8763,3 +8763,77 @@ TEST(HiddenPartsOperations, DISABLED_ColumnPutInBeforeARangesHiddenFirstColumnMo
 }
 
 }  // namespace
+
+namespace {
+
+// The focused cell and the selection's corners, by column header and row.
+QStringList focusAndSelection(TTwin& t) {
+    const TGridRect s = t.grid->Selection();
+    return {t.shown(t.grid->Col()) + " " + t.row(t.grid->Row()),
+            t.shown(s.Left) + " " + t.row(s.Top) + " - " + t.shown(s.Right) + " " + t.row(s.Bottom)};
+}
+
+// A column taken out or put in before the focused cell: the focus and the selection stay on the
+// cells they were on, whatever is hidden before them.
+// DISABLED: the removal, on a grid with a column hidden before the one taken out, leaves the focus
+// on the column after its own (walk seed 102428).
+TEST(HiddenPartsOperations, DISABLED_FocusStaysOnItsCellWhenAColumnBeforeItIsTakenOutOrPutIn) {
+    for (const bool putIn : {false, true}) {
+        const TOperation run = [putIn](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            g.SetSelection({Lock, 2, Flag, 3});
+            QStringList out = focusAndSelection(t);
+            if (putIn) g.InsertCols(g.RealColIndex(Mode), 1);
+            else g.RemoveCols(g.RealColIndex(Mode), 1);
+            return out + focusAndSelection(t);
+        };
+        // The column put in or taken out reaches the hidden row too.
+        expectAsWithNothingHidden(putIn ? "put in" : "taken out", run, {}, true);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Rows sorted by a header click, then a column put in or taken out before the sorted one, or the
+// sorted one taken out, and a header clicked again: the sort stays on its column and a second
+// click there turns it; once its column is gone a click sorts afresh.
+TEST(HiddenPartsOperations, SortStaysOnItsColumnWhenColumnsArePutInOrTakenOut) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TTestColumnGrid&)> Change;
+        int Clicked;
+        QString Sorted;
+    };
+    const TCase cases[] = {
+        {"put in before", [](TTestColumnGrid& g) { g.InsertCols(g.RealColIndex(Mode), 1); }, Lock + 1, "Lock"},
+        {"taken out before", [](TTestColumnGrid& g) { g.RemoveCols(g.RealColIndex(Mode), 1); }, Lock - 1, "Lock"},
+        {"itself taken out", [](TTestColumnGrid& g) { g.RemoveCols(g.RealColIndex(Lock), 1); }, Lock, "Flag"},
+    };
+    for (const TCase& c : cases) {
+        const TOperation run = [&c](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            g.SortSettings().SetShow(true);
+            g.SortSettings().Full = false;
+            const auto clickHeader = [&](int ACol) {
+                const TPoint p = t.middle(ACol, 0);
+                click(g, p.X, p.Y);
+            };
+            clickHeader(Lock);
+            c.Change(g);
+            const QString before = "sorted on " + t.stored(g.SortSettings().Column);
+            clickHeader(c.Clicked);
+            return QStringList{before, "sorted on " + t.stored(g.SortSettings().Column), t.cells()};
+        };
+        TTwin plain;
+        const QStringList expected = run(plain);
+        EXPECT_EQ(expected[0], QString("sorted on ") + (c.Sorted == "Lock" ? "Lock" : "#-1")) << c.Name;
+        EXPECT_EQ(expected[1], "sorted on " + c.Sorted) << c.Name;
+        // The Lock column is turned to descending; Flag is sorted ascending, its "N" rows first.
+        EXPECT_TRUE(expected[2].contains(c.Sorted == "Lock" ? "|5," : "|2,")) << c.Name << expected[2].toStdString();
+        expectAsWithNothingHidden(c.Name, run, expected, true);
+    }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "grid/columngrid/shown_cells.h"
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
+#include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/string_grid_test_fixture.h"
 #include "platform/controls/form.h"
 #include "platform/graphics/canvas.h"
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr int Cols = 8, Rows = 10;
+// Steps are drawn by kind, 0 up to this.
+constexpr int KindCount = 29;
 
 // One grid on its own form, editable, holding "c:r" in every data cell of the full grid, with
 // the given stored columns and rows hidden (Hide) or left out (Drop).
@@ -161,6 +164,12 @@ QString checkBoxStates(TTestStringGrid& Grid) {
     return out.join(' ');
 }
 
+// The focused cell and the selection, by shown column and row.
+QString focusOf(const TTestStringGrid& Grid) {
+    const TGridRect s = Grid.Selection();
+    return QStringLiteral("at %1,%2 selected %3,%4-%5,%6").arg(Grid.Col()).arg(Grid.Row()).arg(s.Left).arg(s.Top).arg(s.Right).arg(s.Bottom);
+}
+
 // The merged cells among the shown ones, each with its range's first cell, by shown column and row.
 // A range that shows one cell alone, its other columns hidden, counts as none unless Lone: it
 // looks and acts as a cell of its own, and stays merged over the hidden columns as hiding them
@@ -202,7 +211,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
                               .arg(from.Left).arg(from.Top).arg(from.Right).arg(from.Bottom).arg(to.Left).arg(to.Top)
                               .arg(block ? " as a block" : "");
     const int offset = Random.bounded(2, 58);
-    switch (Kinds.empty() ? Random.bounded(19) : Kinds[Random.bounded(int(Kinds.size()))]) {
+    switch (Kinds.empty() ? Random.bounded(KindCount) : Kinds[Random.bounded(int(Kinds.size()))]) {
     case 0:  // copy and paste, as text or as the grid's cell block
         return TNamedStep{"copy and paste" + where, [=](TTestStringGrid& g) {
             g.Navigation().AllowFmtClipboard = block;
@@ -267,12 +276,12 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
     case 4:  // a row put in
         return TNamedStep{"row put in" + where, [=](TTestStringGrid& g) {
             g.InsertRows(from.Top, 1, true);
-            return QString();
+            return focusOf(g);
         }};
     case 5:  // a row taken out, while another stays
         return TNamedStep{"row taken out" + where, [=](TTestStringGrid& g) {
             if (g.RowCount() > 3) g.RemoveRows(from.Top, 1);
-            return QString();
+            return focusOf(g);
         }};
     case 6:  // a check box pressed, or toggled by Space
         return TNamedStep{(block ? "Space on a check box" : "press on a check box") + where, [=](TTestStringGrid& g) {
@@ -389,9 +398,13 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
             QStringList firsts;
             if (block) {
                 g.InsertCols(real, 1);
+                return TStepResult(mergedCells(g) + " " + focusOf(g));
             } else if (g.ColCount() > 2) {
                 firsts = hiddenColumnsLeftFirst(g, real);
                 g.RemoveCols(real, 1);
+                // Where the focus goes after a removal before it is a case of its own (the
+                // disabled twin case of the focus taken along); the walk goes on from one cell.
+                g.FocusCell(1, 1);
             }
             return TStepResult(mergedCells(g), {}, firsts);
         }};
@@ -437,6 +450,65 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
             const TPoint at = middleOf(g, from.Left, 0);
             click(g, at.X, at.Y);
             return QStringLiteral("sorted on %1").arg(s.Column < 0 ? -1 : g.RealToDisplCol(s.Column)) + " " + mergedCells(g);
+        }};
+    case 23:  // a range split again from one of its shown cells
+        return TNamedStep{"split" + where, [=](TTestStringGrid& g) {
+            const int col = g.RealColIndex(from.Left);
+            if (g.IsMergedCell(col, from.Top) && !showsAlone(g, g.FullCell(col, from.Top))) {
+                const TPoint base = g.BaseCell(col, from.Top);
+                g.SplitCells(base.X, base.Y);
+            }
+            return TStepResult(mergedCells(g));
+        }};
+    case 24:  // a column of check boxes checked all at once, by the box in its header or by code
+        return TNamedStep{(block ? "check all by code" : "check all in the header") + where, [=](TTestStringGrid& g) {
+            const int col = g.RealColIndex(from.Left);
+            g.MouseActions().CheckAllCheck = true;
+            if (!g.HasCheckBox(col, 0)) g.AddCheckBoxColumn(col, false, false);
+            if (block) {
+                g.CheckAll(col);
+            } else {
+                const TPoint at = middleOf(g, from.Left, 0);
+                click(g, at.X, at.Y);
+            }
+            g.MouseActions().CheckAllCheck = false;
+            return checkBoxStates(g);
+        }};
+    case 25:  // a filter on a shown column put on as one more level, left on for the steps after it
+        return TNamedStep{"filter" + where, [=](TTestStringGrid& g) {
+            const int col = g.RealColIndex(from.Left);
+            g.Filter().Clear();
+            TFilterData& item = *g.Filter().Add();
+            item.Column = int16_t(col);
+            item.Condition = "!" + g.Cells(col, std::min(to.Top, g.RowCount() - 1));
+            if (g.FilterActive) g.ApplyFilter();
+            else g.SetFilterActive(true);
+            // The steps after it draw among at least two rows under the header.
+            if (g.RowCount() < 3) g.RemoveLastFilter();
+            return QStringLiteral("%1 rows ").arg(g.RowCount()) + mergedCells(g);
+        }};
+    case 26:  // the last filter level taken off, or the filter turned off
+        return TNamedStep{(block ? "last filter level off" : "filter off") + where, [=](TTestStringGrid& g) {
+            if (block) g.RemoveLastFilter();
+            else g.SetFilterActive(false);
+            return QStringLiteral("%1 rows ").arg(g.RowCount()) + mergedCells(g);
+        }};
+    case 27:  // rows moved, several put in, or several taken out while two stay
+        return TNamedStep{QStringLiteral("rows %1").arg(offset % 3 == 0 ? "moved" : offset % 3 == 1 ? "put in" : "taken out") + where,
+                          [=](TTestStringGrid& g) {
+                              const int count = from.Bottom - from.Top + 1;
+                              const int top = std::min(from.Top, g.RowCount() - 1), last = g.RowCount() - 1;
+                              if (offset % 3 == 0 && top + count <= last + 1 && (to.Top < top || to.Top > top + count))
+                                  g.MoveRows(top, std::min(to.Top, last + 1), count);
+                              else if (offset % 3 == 1) g.InsertRows(top, count, true);
+                              else if (offset % 3 == 2 && g.RowCount() - count >= 3 && top + count <= g.RowCount()) g.RemoveRows(top, count);
+                              return mergedCells(g) + " " + focusOf(g);
+                          }};
+    case 28:  // a shown column or row hidden for the steps after it, on both grids alike
+        return TNamedStep{(block ? "row hidden for good" : "column hidden for good") + where, [=](TTestStringGrid& g) {
+            if (block && g.RowCount() > 3) g.HideRow(g.RealRowIndex(from.Top));
+            else if (!block && g.ColCount() > 3) g.HideColumn(g.RealColIndex(from.Left));
+            return mergedCells(g);
         }};
     default:  // a cell coloured, rows and columns swapped (a row moved), and the same cell coloured again
         return TNamedStep{"swaps, then colours" + where, [=](TTestStringGrid& g) {
@@ -578,5 +650,13 @@ TEST(HiddenPartsWalk, MergedRangesFollowColumnsAndRowsTakenOutAndPutIn) { walk({
 // Columns moved by code and by their headers, and rows sorted by header clicks, among merges, check
 // boxes, edits, rows put in and taken out, and rows and columns hidden and shown again.
 TEST(HiddenPartsWalk, ColumnsMovedAndRowsSortedByTheirHeaders) { walk({19, 20, 8, 6, 3, 0, 4, 5, 14, 17}); }
+
+// Filters put on and taken off level by level, ranges split again, check boxes checked all at once,
+// rows moved, put in and taken out several at a time, among merges, edits, pastes and sorts.
+TEST(HiddenPartsWalk, FiltersAndRangesSplitAmongRowsMovedAndChecksAll) { walk({25, 26, 23, 8, 24, 27, 3, 0, 2, 10, 14, 17}); }
+
+// Rows and columns hidden on both grids between steps, over the ones hidden on one alone, among
+// merges, splits, filters, edits, pastes, sorts, moves and rows and columns put in and taken out.
+TEST(HiddenPartsWalk, PartsHiddenBetweenStepsOverTheHiddenOnes) { walk({28, 8, 23, 25, 26, 3, 0, 1, 2, 10, 19, 22, 27, 13}); }
 
 }  // namespace

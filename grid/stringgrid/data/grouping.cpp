@@ -8,6 +8,14 @@
 #include <utility>
 
 namespace {
+// The grouped column goes and comes back with the sort left on it.
+template <class TChange>
+void keepingTheSortColumn(TSortSettings& Sort, TChange Change) {
+    const int sorted = Sort.Column;
+    Change();
+    Sort.Column = sorted;
+}
+
 // Sets a flag for a scope and puts its value back, also on an exception.
 class TFlagScope {
 public:
@@ -138,7 +146,7 @@ void TExStringGrid::Group(int Colindex) {
         p->FGroupHeldTexts.emplace_back(item, col.Value < texts.Count() ? texts.Strings(col.Value) : QString());
     }
     p->FGroupRealColumn = col.Value;
-    StoredCells::removeCols(*this, col, 1);
+    keepingTheSortColumn(*p->SortSettings, [&] { StoredCells::removeCols(*this, col, 1); });
 
     if (grouping.MergeHeader)
         for (TShownRow h : headers)
@@ -164,7 +172,7 @@ void TExStringGrid::UnGroup() {
     const int group = p->FGroupColumn;
     // Back at its real place: hidden columns beside it stay where they were.
     const TRealCol col = p->FGroupRealColumn >= 0 ? TRealCol(p->FGroupRealColumn) : p->real(TShownCol(group));
-    StoredCells::insertCols(*this, col, 1);
+    keepingTheSortColumn(*p->SortSettings, [&] { StoredCells::insertCols(*this, col, 1); });
     p->setColWidth(p->shown(col), p->FGroupWidth);
     if (FixedRows() > 0) p->setGridCell(col, TShownRow(0), p->FGroupCaption);
     if (FixedFooters() > 0) p->setGridCell(col, TShownRow(RowCount() - 1), p->FGroupFooter);

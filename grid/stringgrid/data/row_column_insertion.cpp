@@ -46,8 +46,20 @@ void TExStringGridPrivate::removeRowList(const std::vector<int>& Rows) {
     TGridRowColumnStore::RemoveRows(q, Rows, {});
 }
 
-void TExStringGrid::InsertCols(int ColIndex, int CCount) { TGridRowColumnStore::InsertCols(*this, ColIndex, CCount); }
-void TExStringGrid::RemoveCols(int ColIndex, int CCount) { TGridRowColumnStore::RemoveCols(*this, ColIndex, CCount); }
+// The sort stays on the column it was on; with that column taken out, no column is sorted.
+void TExStringGrid::InsertCols(int ColIndex, int CCount) {
+    TGridRowColumnStore::InsertCols(*this, ColIndex, CCount);
+    if (int& sorted = p->SortSettings->Column; CCount > 0 && sorted >= std::max(ColIndex, 0)) sorted += CCount;
+}
+
+void TExStringGrid::RemoveCols(int ColIndex, int CCount) {
+    const int total = TotalColCount();
+    TGridRowColumnStore::RemoveCols(*this, ColIndex, CCount);
+    if (ColIndex < 0 || ColIndex >= total || CCount <= 0) return;
+    CCount = std::min(CCount, total - ColIndex);
+    if (int& sorted = p->SortSettings->Column; sorted >= ColIndex + CCount) sorted -= CCount;
+    else if (sorted >= ColIndex) sorted = -1;
+}
 
 // ---- by selection
 
