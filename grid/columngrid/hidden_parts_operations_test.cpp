@@ -8775,9 +8775,7 @@ QStringList focusAndSelection(TTwin& t) {
 
 // A column taken out or put in before the focused cell: the focus and the selection stay on the
 // cells they were on, whatever is hidden before them.
-// DISABLED: the removal, on a grid with a column hidden before the one taken out, leaves the focus
-// on the column after its own (walk seed 102428).
-TEST(HiddenPartsOperations, DISABLED_FocusStaysOnItsCellWhenAColumnBeforeItIsTakenOutOrPutIn) {
+TEST(HiddenPartsOperations, FocusStaysOnItsCellWhenAColumnBeforeItIsTakenOutOrPutIn) {
     for (const bool putIn : {false, true}) {
         const TOperation run = [putIn](TTwin& t) {
             TTestColumnGrid& g = *t.grid;

@@ -402,11 +402,8 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
             } else if (g.ColCount() > 2) {
                 firsts = hiddenColumnsLeftFirst(g, real);
                 g.RemoveCols(real, 1);
-                // Where the focus goes after a removal before it is a case of its own (the
-                // disabled twin case of the focus taken along); the walk goes on from one cell.
-                g.FocusCell(1, 1);
             }
-            return TStepResult(mergedCells(g), {}, firsts);
+            return TStepResult(mergedCells(g) + " " + focusOf(g), {}, firsts);
         }};
     case 18:  // typed at the end of a cell's value in an edit button or a combo editor, left with Enter
         return TNamedStep{"control edit" + where, [=](TTestStringGrid& g) {

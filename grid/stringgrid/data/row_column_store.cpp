@@ -20,6 +20,37 @@ int countBelow(const std::vector<int>& Sorted, int Index) {
 
 bool listed(const std::vector<int>& Sorted, int Index) { return std::binary_search(Sorted.begin(), Sorted.end(), Index); }
 
+// The current cell and the selection's anchor are kept by shown column, while a removal works on a
+// store that counts every column: they are carried across it by stored column and shown again
+// after, a corner on a column taken out going to the column that takes its place.
+class TCornersAcrossRemoval {
+public:
+    explicit TCornersAcrossRemoval(TExStringGrid& Grid) : FGrid(Grid) {
+        const int col = Grid.Col(), row = Grid.Row();
+        FInCells = col < Grid.ColCount() && row < Grid.RowCount();
+        if (!FInCells) return;
+        const TGridRect sel = Grid.TStringGrid::Selection();
+        FCol = Grid.RealColIndex(col);
+        FAnchorCol = Grid.RealColIndex(col == sel.Left ? sel.Right : sel.Left);
+        FRow = row;
+        FAnchorRow = row == sel.Top ? sel.Bottom : sel.Top;
+    }
+
+    void Follow(const std::vector<int>& Removed) const {
+        if (!FInCells) return;
+        const auto shownAt = [&](int Real) {
+            const int kept = Real - countBelow(Removed, Real);
+            return std::clamp(FGrid.RealToDisplCol(kept), FGrid.FixedCols(), FGrid.ColCount() - 1);
+        };
+        FGrid.TStringGrid::SetSelection(TGridRect{shownAt(FCol), FRow, shownAt(FAnchorCol), FAnchorRow});
+    }
+
+private:
+    TExStringGrid& FGrid;
+    bool FInCells = false;
+    int FCol = 0, FAnchorCol = 0, FRow = 0, FAnchorRow = 0;
+};
+
 // The entries at the listed places go; those after them move up.
 void eraseEntries(TIntList& List, const std::vector<int>& Places) {
     std::vector<int> kept;
@@ -439,6 +470,7 @@ void TGridRowColumnStore::RemoveCols(TExStringGrid& Grid, int From, int Count) {
     }
     if (!displayed.empty() && displayed.front() <= Grid.Col()) p.hideInplaceEdit();
     TGridUpdateLock lock(Grid);
+    const TCornersAcrossRemoval corners(Grid);
     TStandInsAfterRemoval standIns(Grid, [&](int c, int) { return listed(reals, c); });
     Grid.TStringGrid::SetColCount(static_cast<int>(cols.Width.size()));
     // The rows of ranges based in a shown column taken out that reach past it: their next
@@ -463,6 +495,7 @@ void TGridRowColumnStore::RemoveCols(TExStringGrid& Grid, int From, int Count) {
     if (From < Grid.TotalColCount() && Grid.IsHiddenColumn(From))
         for (int r : rebased) MergeLeavingColumn(Grid, From, r);
     standIns.Follow();
+    corners.Follow(reals);
 
     dropControls(p, true, reals);
     p.cellControlsUpdate(false);
