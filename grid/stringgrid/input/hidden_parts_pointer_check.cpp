@@ -185,6 +185,17 @@ int main(int argc, char** argv) {
         pointer.press();
         pointer.release();
     };
+    // Panning starts at a click of the middle button and follows the pointer until a key.
+    const auto panFrom = [&](const TProbe& probe, TPoint origin, TPoint to) {
+        at(probe, origin);
+        pointer.press(2);
+        pointer.release(2);
+        at(probe, to);
+    };
+    const auto endPan = [&] {
+        pointer.key(Qt::Key_Escape, true);
+        pointer.key(Qt::Key_Escape, false);
+    };
     check.whenShown();
     for (auto& each : probes) {
         // The steps run once this loop is done: they keep the name by value; the probe and its
@@ -496,15 +507,9 @@ int main(int argc, char** argv) {
             grid.IntelliPan = ipBoth;
             clickAt(probe, probe.center(probe.shownOf("Radio"), probe.merged));
             const TPoint c = probe.center(probe.shownOf("Text"), probe.merged);
-            at(probe, c);
-            pointer.press(2);
-            pointer.release(2);
-            at(probe, {c.X + (mirrored ? -30 : 30), c.Y});
+            panFrom(probe, c, {c.X + (mirrored ? -30 : 30), c.Y});
         }, 600);
-        check.then(name + ": panning ended by a key", [&, name] {
-            pointer.key(Qt::Key_Escape, true);
-            pointer.key(Qt::Key_Escape, false);
-        }, 400);
+        check.then(name + ": panning ended by a key", endPan, 400);
         // Panned down while the wheel scrolls: the view moves, the current cell and selection stay.
         check.then(name + ": panned down", [&, name] {
             probe.expectCurrent(check, name + ": panned onward", "Btn", probe.merged);
@@ -514,15 +519,9 @@ int main(int argc, char** argv) {
             grid.SetTopRow(1);
             probe.selection = grid.Selection();
             const TPoint c = probe.center(probe.shownOf("Note"), 1);
-            at(probe, c);
-            pointer.press(2);
-            pointer.release(2);
-            at(probe, {c.X, c.Y + 30});
+            panFrom(probe, c, {c.X, c.Y + 30});
         }, 600);
-        check.then(name + ": panning ended by a key", [&, name] {
-            pointer.key(Qt::Key_Escape, true);
-            pointer.key(Qt::Key_Escape, false);
-        }, 400);
+        check.then(name + ": panning ended by a key", endPan, 400);
         check.then(name + ": the pan told", [&, name] {
             probe.expectCurrent(check, name + ": panned down", "Btn", probe.merged);
             probe.log << QStringLiteral("panned to top row %1").arg(grid.TopRow());
