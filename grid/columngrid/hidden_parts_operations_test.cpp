@@ -1940,12 +1940,14 @@ const struct {
          const QString text = t.grid->Cells(base, 0);
          t.grid->SetCells(base, 0, "Range");
          const TRect header = t.grid->CellRect(Name, 0);
-         mouseMove(*t.grid, header.Right - 8, header.Top + 5);
+         // At the header's far edge as laid out: its left edge where the grid is mirrored.
+         const int buttonX = t.grid->LayoutX(t.grid->ShownRect(header).Right - 8);
+         mouseMove(*t.grid, buttonX, header.Top + 5);
          const QImage image = renderToImage(*t.grid);
          // The header's text went to the range's base, which may stand in the hidden column.
          t.grid->SetCells(base, 0, text);
          t.grid->SortSettings().SetShow(true);
-         click(*t.grid, header.Right - 8, header.Top + 5);
+         click(*t.grid, buttonX, header.Top + 5);
          return QStringList{pictureOf(image), QStringLiteral("sorted on %1").arg(t.grid->SortSettings().Column)} + t.log;
      }},
     {"radio group of a merged cell pressed across it",
@@ -8540,6 +8542,7 @@ TEST(HiddenPartsOperations, CutOverPartOfARangeKeepsItsBaseOutsideTheSelection) 
 // Every operation and key above on grids shown right to left: the presses land where the cells
 // are painted and the arrows step the way they point, whatever is hidden.
 TEST(HiddenPartsOperations, MirroredEachActsAsOnTheMirroredGridWithNothingHidden) {
+    const TMirroredLocale locale;
     const auto mirrored = [](const TOperation& Run) {
         return TOperation([Run](TTwin& t) {
             t.grid->SetBiDiMode(bdRightToLeft);

@@ -7,8 +7,12 @@
 // its modified and disabled marks, a picked row moved by Ctrl+Down with its pick, a column dragged
 // by its header past the hidden one, a header clicked twice to sort, a cell's form-control combo
 // opened and picked from, and a right click showing a hidden selection with the left click after
-// it; the arrows and Tab around the merged cell. Every grid must tell the same events and keep the
-// same states, by its shown columns and rows. The walk "mirrored" runs it on grids shown right to left.
+// it; the arrows, Tab and Shift+Tab across and through the merged cell, each landing on the cell it
+// must; a link to a cell right of the hidden column, a press on the row cut off at the bottom that
+// must not scroll, the wheel scrolling and moving the current row onto and out of the merged cell,
+// and panning with the middle button across it and down. Every grid must tell the same events and
+// keep the same states, by its shown columns and rows. The walk "mirrored" runs it on grids shown
+// right to left.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -44,6 +48,8 @@ struct TProbe {
     TExStringGrid* grid = nullptr;
     QStringList log;
     QString moving;  // the number of the row Ctrl+Down moves
+    int merged = -1;  // the shown row of the merged cell, wherever the sort took it
+    TGridRect selection;  // the selection before a pan that must keep it
 
     QString shown(int ACol) const { return stored(grid->RealColIndex(ACol)); }
     QString stored(int ACol) const { return ACol >= 0 ? grid->Cells(ACol, 0) : QStringLiteral("#%1").arg(ACol); }
@@ -53,6 +59,19 @@ struct TProbe {
         for (int c = 0; c < grid->ColCount(); ++c)
             if (shown(c) == Header) return c;
         return -1;
+    }
+    // The shown row whose Text cell is merged.
+    int mergedRow() const {
+        const int text = grid->RealColIndex(shownOf("Text"));
+        for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
+            if (grid->IsMergedCell(text, r)) return r;
+        return -1;
+    }
+    // Logs the current cell and tells a fault when it is not the one of that header and row.
+    void expectCurrent(WalkFrame& check, const QString& what, const QString& header, int ARow) {
+        log << QStringLiteral("%1: %2 %3").arg(what.section(": ", 1), shown(grid->Col()), row(grid->Row()));
+        check.expect(QStringLiteral("%1: on %2 row %3, not on %4 row %5").arg(what, shown(grid->Col())).arg(grid->Row()).arg(header).arg(ARow),
+                     grid->Col() == shownOf(header) && grid->Row() == ARow);
     }
     TPoint center(int ACol, int ARow) const {
         const TRect r = grid->CellRect(ACol, ARow);
@@ -145,6 +164,8 @@ void buildGrid(TProbe& probe, TForm& form, int top, bool mirrored) {
 
 int main(int argc, char** argv) {
     const bool mirrored = argc > 1 && QString::fromLatin1(argv[1]) == "mirrored";
+    // A right-to-left grid is mirrored only where the system reads right to left.
+    SetSysLocaleMiddleEastForTests(mirrored);
     DisplayCheck check(argc, argv, {20, 20, 620, 900});
     check.form->SetCaption("Hidden parts under the pointer");
     std::vector<std::unique_ptr<TProbe>> probes;
@@ -153,6 +174,8 @@ int main(int argc, char** argv) {
         probes.push_back(std::make_unique<TProbe>());
         probes.back()->place = place;
         buildGrid(*probes.back(), *check.form, top, mirrored);
+        check.expect(QStringLiteral("%1: the grid is not shown the way the walk asks").arg(place.Name),
+                     probes.back()->grid->UseRightToLeftAlignment() == mirrored);
         top += 215;
     }
     XServerPointer& pointer = check.pointer;
@@ -161,6 +184,17 @@ int main(int argc, char** argv) {
         at(probe, client);
         pointer.press();
         pointer.release();
+    };
+    // Panning starts at a click of the middle button and follows the pointer until a key.
+    const auto panFrom = [&](const TProbe& probe, TPoint origin, TPoint to) {
+        at(probe, origin);
+        pointer.press(2);
+        pointer.release(2);
+        at(probe, to);
+    };
+    const auto endPan = [&] {
+        pointer.key(Qt::Key_Escape, true);
+        pointer.key(Qt::Key_Escape, false);
     };
     check.whenShown();
     for (auto& each : probes) {
@@ -375,29 +409,126 @@ int main(int argc, char** argv) {
             if (grid.Col() != probe.shownOf("Text") || grid.Row() != 5)
                 check.fault(name + ": the left click after a right click that showed the selection was lost");
             pointer.moveTo(NativeScreenPoint(*check.form, {600, 880}));
-            // The keys from the cell before the merged one, which covers the hidden column inside.
+            // The sort left the disabled mark where its row stood; the keys walk every row.
+            for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) grid.SetRowEnabled(r, true);
             grid.SetOptions(grid.Options() | goTabs);
-            grid.FocusCell(probe.shownOf("Btn"), 2);
+            probe.merged = probe.mergedRow();
+            if (probe.merged < 2 || probe.merged > grid.RowCount() - 2) check.fault(name + ": the merged cell stands in no inner row");
+            // The keys start where a click puts the current cell: beside the merged cell.
+            clickAt(probe, probe.center(probe.shownOf("Btn"), probe.merged));
         }, 600);
-        // Towards the merged cell and on past it, back, down and up out of it, then Tab and
-        // Shift+Tab through it; the arrows step the way they point, mirrored too.
+        // Across the merged cell, which covers the hidden column inside, both ways, down and up
+        // through it, then Tab and Shift+Tab; the arrows step the way they point, mirrored too.
+        // Each key's cell: its column's header and its row from the merged cell's.
         const Qt::Key onward = mirrored ? Qt::Key_Left : Qt::Key_Right, back = mirrored ? Qt::Key_Right : Qt::Key_Left;
-        const std::pair<const char*, std::vector<Qt::Key>> keys[] = {
-            {"onward", {onward}}, {"onward again", {onward}}, {"back", {back}}, {"onward onto it", {onward}},
-            {"down", {Qt::Key_Down}}, {"up", {Qt::Key_Up}}, {"Tab", {Qt::Key_Tab}},
-            {"Shift+Tab", {Qt::Key_Shift, Qt::Key_Tab}}, {"Shift+Tab again", {Qt::Key_Shift, Qt::Key_Tab}}};
-        for (const auto& [what, chord] : keys)
-            check.then(name + ": " + what, [&, name, what, chord] {
-                probe.log << QStringLiteral("%1 from %2 %3").arg(what, probe.shown(grid.Col()), probe.row(grid.Row()));
+        struct TKeyStep {
+            const char* what;
+            std::vector<Qt::Key> chord;
+            const char* header;
+            int rowFromMerged;
+        };
+        const TKeyStep keys[] = {
+            {"clicked beside it", {}, "Btn", 0},
+            {"back onto it", {back}, "Text", 0},
+            {"back out of it", {back}, "Radio", 0},
+            {"onward onto it", {onward}, "Text", 0},
+            {"onward past it", {onward}, "Btn", 0},
+            {"up", {Qt::Key_Up}, "Btn", -1},
+            {"back above it", {back}, "Note", -1},
+            {"down onto it", {Qt::Key_Down}, "Text", 0},
+            {"down out of it", {Qt::Key_Down}, "Text", 1},
+            {"up onto it", {Qt::Key_Up}, "Text", 0},
+            {"Tab past it", {Qt::Key_Tab}, "Btn", 0},
+            {"Shift+Tab onto it", {Qt::Key_Shift, Qt::Key_Tab}, "Text", 0},
+            {"Shift+Tab out of it", {Qt::Key_Shift, Qt::Key_Tab}, "Radio", 0}};
+        // Each step tells where the key before it led, then gives its own key.
+        for (size_t i = 1; i <= std::size(keys); ++i) {
+            const TKeyStep led = keys[i - 1];
+            const std::vector<Qt::Key> chord = i < std::size(keys) ? keys[i].chord : std::vector<Qt::Key>{};
+            const QString what = i < std::size(keys) ? keys[i].what : "the keys told";
+            check.then(name + ": " + what, [&, name, led, chord] {
+                probe.expectCurrent(check, name + ": " + led.what, led.header, probe.merged + led.rowFromMerged);
                 if (chord.size() == 2) {
                     pointer.keyWith(chord[0], chord[1]);
-                } else {
+                } else if (chord.size() == 1) {
                     pointer.key(chord[0], true);
                     pointer.key(chord[0], false);
                 }
             }, 400);
-        check.then(name + ": the keys told", [&, name] {
-            probe.log << "keys end on " + probe.shown(grid.Col()) + " " + probe.row(grid.Row());
+        }
+        // A link to a cell right of the hidden column: the jump lands on the shown cell it names.
+        check.then(name + ": a link to another cell pressed", [&, name] {
+            const int text = probe.shownOf("Text");
+            grid.SetCells(grid.RealColIndex(text), 1, QStringLiteral(R"(<A HREF="CELL://R5C%1">go</A>)").arg(probe.shownOf("Note")));
+            const TRect r = grid.ShownRect(grid.CellRect(text, 1));
+            clickAt(probe, {grid.LayoutX(r.Left + 6), (r.Top + r.Bottom) / 2});
+        }, 600);
+        // The row cut off at the bottom, pressed: it becomes current without scrolling in.
+        check.then(name + ": the row cut off at the bottom pressed", [&, name] {
+            probe.expectCurrent(check, name + ": the link followed", "Note", 5);
+            grid.SetClientHeight(94);
+            grid.SetTopRow(1);
+            grid.MouseActions().NoScrollOnPartialRow = true;
+            const int cut = grid.TopRow() + grid.VisibleRowCount();
+            const TRect r = grid.CellRect(probe.shownOf("Btn"), cut);
+            if (cut >= grid.RowCount() || r.Bottom - r.Top < 4) check.fault(name + ": no row is cut off at the bottom");
+            clickAt(probe, {(r.Left + r.Right) / 2, r.Top + 3});
+        }, 600);
+        check.then(name + ": the wheel turned, scrolling", [&, name] {
+            probe.expectCurrent(check, name + ": the cut-off row pressed", "Btn", 1 + grid.VisibleRowCount());
+            check.expect(name + ": the press on the cut-off row scrolled", grid.TopRow() == 1);
+            grid.MouseActions().NoScrollOnPartialRow = false;
+            grid.MouseActions().SetWheelAction(waScroll);
+            grid.MouseActions().WheelIncrement = 1;
+            at(probe, probe.center(probe.shownOf("Btn"), 1));
+            pointer.press(5);
+            pointer.release(5);
+        }, 600);
+        check.then(name + ": the wheel turned, moving the current row", [&, name] {
+            probe.expectCurrent(check, name + ": the wheel scrolled", "Btn", 1 + grid.VisibleRowCount());
+            check.expect(name + ": the wheel did not scroll one row", grid.TopRow() == 2);
+            grid.MouseActions().SetWheelAction(waMoveSelection);
+            grid.SetHeight(205);
+            grid.SetTopRow(1);
+            clickAt(probe, probe.center(probe.shownOf("Note"), probe.merged - 1));
+            pointer.press(5);
+            pointer.release(5);
+        }, 600);
+        check.then(name + ": the wheel turned again", [&, name] {
+            probe.log << QStringLiteral("wheel down onto the merged cell: %1 %2").arg(probe.shown(grid.Col()), probe.row(grid.Row()));
+            check.expect(name + ": the wheel did not move onto the merged row", grid.Row() == probe.merged);
+            pointer.press(5);
+            pointer.release(5);
+        }, 600);
+        // Panned with the middle button across the merged cell, the current cell moving.
+        check.then(name + ": panned across the merged cell", [&, name] {
+            probe.log << QStringLiteral("wheel down out of the merged cell: %1 %2").arg(probe.shown(grid.Col()), probe.row(grid.Row()));
+            check.expect(name + ": the wheel did not move out of the merged row", grid.Row() == probe.merged + 1);
+            grid.IntelliPan = ipBoth;
+            clickAt(probe, probe.center(probe.shownOf("Radio"), probe.merged));
+            const TPoint c = probe.center(probe.shownOf("Text"), probe.merged);
+            panFrom(probe, c, {c.X + (mirrored ? -30 : 30), c.Y});
+        }, 600);
+        check.then(name + ": panning ended by a key", endPan, 400);
+        // Panned down while the wheel scrolls: the view moves, the current cell and selection stay.
+        check.then(name + ": panned down", [&, name] {
+            probe.expectCurrent(check, name + ": panned onward", "Btn", probe.merged);
+            grid.MouseActions().SetWheelAction(waScroll);
+            grid.IntelliPan = ipVertical;
+            grid.SetClientHeight(94);
+            grid.SetTopRow(1);
+            probe.selection = grid.Selection();
+            const TPoint c = probe.center(probe.shownOf("Note"), 1);
+            panFrom(probe, c, {c.X, c.Y + 30});
+        }, 600);
+        check.then(name + ": panning ended by a key", endPan, 400);
+        check.then(name + ": the pan told", [&, name] {
+            probe.expectCurrent(check, name + ": panned down", "Btn", probe.merged);
+            probe.log << QStringLiteral("panned to top row %1").arg(grid.TopRow());
+            check.expect(name + ": the pan did not scroll to the end", grid.TopRow() == grid.RowCount() - grid.VisibleRowCount());
+            check.expect(name + ": the pan changed the selection", grid.Selection() == probe.selection);
+            grid.MouseActions().SetWheelAction(waMoveSelection);
+            grid.SetHeight(205);
         }, 400);
     }
     check.report = [&] {
@@ -412,5 +543,5 @@ int main(int argc, char** argv) {
             check.fault(QStringLiteral("%1 told otherwise:\n  %2").arg(hidden.place.Name, hidden.log.join("\n  ")));
         }
     });
-    return check.run(120000, "grids with hidden parts told the same presses, hovers, hints and marks as the grid with none");
+    return check.run(170000, "grids with hidden parts told the same presses, hovers, hints and marks as the grid with none");
 }
