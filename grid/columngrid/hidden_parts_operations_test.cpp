@@ -8531,6 +8531,7 @@ TEST(HiddenPartsOperations, MirroredEachActsAsOnTheMirroredGridWithNothingHidden
         expectAsWithNothingHidden(op.name, mirrored(op.run), {}, op.movesRows);
     }
     for (const auto& op : KeyOperations) expectAsWithNothingHidden(op.name, mirrored(op.run), {}, op.movesRows);
+}
 
 // Values picked by keys from the list a press on Note's filter button opens, with the column's
 // condition taking off a "$" prefix, case-sensitive and not: spellings differing in case are
@@ -8571,6 +8572,8 @@ TEST(HiddenPartsOperations, FilterListPicksKeepTheRowsShowingTheirValue) {
                               {"(All)/$A*B/$a*b/$AB/$Ab/$AxB", "r1", "r1 r2 r3 r4 r5", "r1 r2", "r1 r2 r3 r4 r5", "r3",
                                "r1 r2 r3 r4 r5", "r3 r4", "r1 r2 r3 r4 r5"},
                               false);
+}
+
 // A cut of the save range that may empty every cell, over a range from the header down into the
 // first row and one from the fixed column into Name: their bases lie outside the save range and
 // were not copied, so the cut leaves them. The clipboard's text and the cells as shown after.
