@@ -8627,4 +8627,29 @@ TEST(HiddenPartsOperations, PastedFieldsAndFillsOverMergedRangesLandWhereTheRang
     for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
 }
 
+// Text written as the selection's over a range over Mode .. Lock on rows 2 and 3, the hidden column
+// inside it when it stands there, and over one over Name .. Mode on rows 4 and 5 based in the
+// hidden column when that stands just before Name: each range takes the field that lands where it
+// shows, as a paste gives it. The cells it covers keep what they held, as a copy of the cells'
+// own texts tells.
+TEST(HiddenPartsOperations, SelectionTextOverMergedRangesLandsWhereTheRangesShow) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        const int mode = g.RealColIndex(Mode);
+        g.MergeCells(mode, 2, g.RealColIndex(Lock) - mode + 1, 2);
+        mergeFromHidden(t, Name, Mode, 4, 5);
+        g.SetSelection({Name, 2, Name, 2});
+        g.SetSelectionAsText("a\tb\tc\td\r\ne\tf\tg\th\r\ni\tj\tk\tl\r\nm\tn\to\tp");
+        g.SaveVirtCells = false;
+        g.SetSelection({Name, 2, Flag, 5});
+        g.CopySelectionToClipboard();
+        return QStringList{shownTexts(t), Clipboard().AsText()};
+    };
+    ScriptedClipboard clipboard;
+    // The texts are raw: Flag holds what was written, Lock takes it too.
+    const QStringList plain{"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,a,b,b,d,n2|3,e,b,b,h,n3|4,i,i,k,l,n4|5,i,i,o,p,n5",
+                            "a\tb\tl2\td\r\ne\tOff\tl3\th\r\ni\tOn\tk\tl\r\nn5\tOff\to\tp\r\n"};
+    for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
+}
+
 }  // namespace
