@@ -8595,6 +8595,17 @@ TEST(HiddenPartsOperations, CutOfTheSaveRangeKeepsRangesBasedOutsideIt) {
     for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
 }
 
+// A range over Mode .. Lock on rows 2 and 3, the hidden column inside it when it stands there, and
+// one over Name .. Mode on rows 4 and 5 based in the hidden column when that stands just before
+// Name; the grid.
+TTestColumnGrid& mergeModeLockAndNameMode(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    const int mode = g.RealColIndex(Mode);
+    g.MergeCells(mode, 2, g.RealColIndex(Lock) - mode + 1, 2);
+    mergeFromHidden(t, Name, Mode, 4, 5);
+    return g;
+}
+
 // Lines pasted over a range over Mode .. Lock on rows 2 and 3, the hidden column inside it when it
 // stands there, and over one over Name .. Mode on rows 4 and 5 based in the hidden column when that
 // stands just before Name: each range takes the field that lands where it shows; the fields on the
@@ -8602,10 +8613,7 @@ TEST(HiddenPartsOperations, CutOfTheSaveRangeKeepsRangesBasedOutsideIt) {
 // each cell its own: the ranges again take what lands where they show.
 TEST(HiddenPartsOperations, PastedFieldsAndFillsOverMergedRangesLandWhereTheRangesShow) {
     const TOperation run = [](TTwin& t) {
-        TTestColumnGrid& g = *t.grid;
-        const int mode = g.RealColIndex(Mode);
-        g.MergeCells(mode, 2, g.RealColIndex(Lock) - mode + 1, 2);
-        mergeFromHidden(t, Name, Mode, 4, 5);
+        TTestColumnGrid& g = mergeModeLockAndNameMode(t);
         Clipboard().SetContent("a\tb\tc\td\r\ne\tf\tg\th\r\ni\tj\tk\tl\r\n", {});
         g.SetSelection({Name, 2, Name, 2});
         g.PasteSelectionFromClipboard();
@@ -8627,17 +8635,12 @@ TEST(HiddenPartsOperations, PastedFieldsAndFillsOverMergedRangesLandWhereTheRang
     for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
 }
 
-// Text written as the selection's over a range over Mode .. Lock on rows 2 and 3, the hidden column
-// inside it when it stands there, and over one over Name .. Mode on rows 4 and 5 based in the
-// hidden column when that stands just before Name: each range takes the field that lands where it
-// shows, as a paste gives it. The cells it covers keep what they held, as a copy of the cells'
+// Text written as the selection's over the same two ranges: each takes the field that lands where
+// it shows, as a paste gives it. The cells it covers keep what they held, as a copy of the cells'
 // own texts tells.
 TEST(HiddenPartsOperations, SelectionTextOverMergedRangesLandsWhereTheRangesShow) {
     const TOperation run = [](TTwin& t) {
-        TTestColumnGrid& g = *t.grid;
-        const int mode = g.RealColIndex(Mode);
-        g.MergeCells(mode, 2, g.RealColIndex(Lock) - mode + 1, 2);
-        mergeFromHidden(t, Name, Mode, 4, 5);
+        TTestColumnGrid& g = mergeModeLockAndNameMode(t);
         g.SetSelection({Name, 2, Name, 2});
         g.SetSelectionAsText("a\tb\tc\td\r\ne\tf\tg\th\r\ni\tj\tk\tl\r\nm\tn\to\tp");
         g.SaveVirtCells = false;
