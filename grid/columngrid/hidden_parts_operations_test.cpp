@@ -8655,4 +8655,29 @@ TEST(HiddenPartsOperations, SelectionTextOverMergedRangesLandsWhereTheRangesShow
     for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
 }
 
+// Rich text pasted again on every row of a block meets a range over Name .. Mode on rows 4 and 5,
+// based in the hidden column when that stands just before Name: the range takes it once, where it
+// shows, so one undo gives back what it held.
+TEST(HiddenPartsOperations, RichTextRepeatedDownABlockWritesARangeOnce) {
+    const TOperation run = [](TTwin& t) {
+        TExGridUndoRedo undo(t.form);
+        t.grid->SetUndoRedo(&undo);
+        t.grid->Navigation().AllowRTFClipboard = true;
+        t.grid->Navigation().AllowSmartClipboard = true;
+        mergeFromHidden(t, Name, Mode, 4, 5);
+        t.grid->SetCellEx(t.grid->RealColIndex(Name), 4, "r4");
+        Clipboard().SetContent("plain", {{RichTextClipboardFormat, RichTextClipboardData("{\\rtf1 r}")}});
+        t.grid->SetSelection({Name, 3, Flag, 5});
+        t.grid->PasteSelectionFromClipboard();
+        QStringList out{shownTexts(t)};
+        undo.Undo();
+        return out << shownTexts(t);
+    };
+    ScriptedClipboard clipboard;
+    const QString rows = "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,{\\rtf1 r},Off,l3,Y,n3|";
+    const QStringList plain{rows + "4,{\\rtf1 r},{\\rtf1 r},l4,N,n4|5,{\\rtf1 r},{\\rtf1 r},l5,Y,n5",
+                            rows + "4,r4,r4,l4,N,n4|5,r4,r4,l5,Y,n5"};
+    for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
+}
+
 }  // namespace
