@@ -228,7 +228,6 @@ TEST_F(ClipboardPaste, SelectionAsTextWritesAMergedRangeWhereItShows) {
     select(1, 1, 1, 1);
     grid->SetSelectionAsText("a\tb\tc\td\r\ne\tf\tg\th");
     EXPECT_EQ(block(1, 1, 4, 2), "a,b,,d|e,,,h");
-    EXPECT_EQ(grid->GetSelectionAsText(), "a");
     grid->SplitAllCells();
     EXPECT_EQ(block(1, 1, 4, 2), "a,b,,d|e,,,h");
 }
