@@ -8554,6 +8554,7 @@ TEST(HiddenPartsOperations, MirroredEachActsAsOnTheMirroredGridWithNothingHidden
         expectAsWithNothingHidden(op.name, mirrored(op.run), {}, op.movesRows);
     }
     for (const auto& op : KeyOperations) expectAsWithNothingHidden(op.name, mirrored(op.run), {}, op.movesRows);
+}
 
 // Values picked by keys from the list a press on Note's filter button opens, with the column's
 // condition taking off a "$" prefix, case-sensitive and not: spellings differing in case are
@@ -8594,6 +8595,8 @@ TEST(HiddenPartsOperations, FilterListPicksKeepTheRowsShowingTheirValue) {
                               {"(All)/$A*B/$a*b/$AB/$Ab/$AxB", "r1", "r1 r2 r3 r4 r5", "r1 r2", "r1 r2 r3 r4 r5", "r3",
                                "r1 r2 r3 r4 r5", "r3 r4", "r1 r2 r3 r4 r5"},
                               false);
+}
+
 // A cut of the save range that may empty every cell, over a range from the header down into the
 // first row and one from the fixed column into Name: their bases lie outside the save range and
 // were not copied, so the cut leaves them. The clipboard's text and the cells as shown after.
@@ -8615,6 +8618,17 @@ TEST(HiddenPartsOperations, CutOfTheSaveRangeKeepsRangesBasedOutsideIt) {
     for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
 }
 
+// A range over Mode .. Lock on rows 2 and 3, the hidden column inside it when it stands there, and
+// one over Name .. Mode on rows 4 and 5 based in the hidden column when that stands just before
+// Name; the grid.
+TTestColumnGrid& mergeModeLockAndNameMode(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    const int mode = g.RealColIndex(Mode);
+    g.MergeCells(mode, 2, g.RealColIndex(Lock) - mode + 1, 2);
+    mergeFromHidden(t, Name, Mode, 4, 5);
+    return g;
+}
+
 // Lines pasted over a range over Mode .. Lock on rows 2 and 3, the hidden column inside it when it
 // stands there, and over one over Name .. Mode on rows 4 and 5 based in the hidden column when that
 // stands just before Name: each range takes the field that lands where it shows; the fields on the
@@ -8622,10 +8636,7 @@ TEST(HiddenPartsOperations, CutOfTheSaveRangeKeepsRangesBasedOutsideIt) {
 // each cell its own: the ranges again take what lands where they show.
 TEST(HiddenPartsOperations, PastedFieldsAndFillsOverMergedRangesLandWhereTheRangesShow) {
     const TOperation run = [](TTwin& t) {
-        TTestColumnGrid& g = *t.grid;
-        const int mode = g.RealColIndex(Mode);
-        g.MergeCells(mode, 2, g.RealColIndex(Lock) - mode + 1, 2);
-        mergeFromHidden(t, Name, Mode, 4, 5);
+        TTestColumnGrid& g = mergeModeLockAndNameMode(t);
         Clipboard().SetContent("a\tb\tc\td\r\ne\tf\tg\th\r\ni\tj\tk\tl\r\n", {});
         g.SetSelection({Name, 2, Name, 2});
         g.PasteSelectionFromClipboard();
@@ -8835,6 +8846,51 @@ TEST(HiddenPartsOperations, SortStaysOnItsColumnWhenColumnsArePutInOrTakenOut) {
         EXPECT_TRUE(expected[2].contains(c.Sorted == "Lock" ? "|5," : "|2,")) << c.Name << expected[2].toStdString();
         expectAsWithNothingHidden(c.Name, run, expected, true);
     }
+}
+
+// Text written as the selection's over the same two ranges: each takes the field that lands where
+// it shows, as a paste gives it. The cells it covers keep what they held, as a copy of the cells'
+// own texts tells.
+TEST(HiddenPartsOperations, SelectionTextOverMergedRangesLandsWhereTheRangesShow) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = mergeModeLockAndNameMode(t);
+        g.SetSelection({Name, 2, Name, 2});
+        g.SetSelectionAsText("a\tb\tc\td\r\ne\tf\tg\th\r\ni\tj\tk\tl\r\nm\tn\to\tp");
+        g.SaveVirtCells = false;
+        g.SetSelection({Name, 2, Flag, 5});
+        g.CopySelectionToClipboard();
+        return QStringList{shownTexts(t), Clipboard().AsText()};
+    };
+    ScriptedClipboard clipboard;
+    // The texts are raw: Flag holds what was written, Lock takes it too.
+    const QStringList plain{"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,a,b,b,d,n2|3,e,b,b,h,n3|4,i,i,k,l,n4|5,i,i,o,p,n5",
+                            "a\tb\tl2\td\r\ne\tOff\tl3\th\r\ni\tOn\tk\tl\r\nn5\tOff\to\tp\r\n"};
+    for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
+}
+
+// Rich text pasted again on every row of a block meets a range over Name .. Mode on rows 4 and 5,
+// based in the hidden column when that stands just before Name: the range takes it once, where it
+// shows, so one undo gives back what it held.
+TEST(HiddenPartsOperations, RichTextRepeatedDownABlockWritesARangeOnce) {
+    const TOperation run = [](TTwin& t) {
+        TExGridUndoRedo undo(t.form);
+        t.grid->SetUndoRedo(&undo);
+        t.grid->Navigation().AllowRTFClipboard = true;
+        t.grid->Navigation().AllowSmartClipboard = true;
+        mergeFromHidden(t, Name, Mode, 4, 5);
+        t.grid->SetCellEx(t.grid->RealColIndex(Name), 4, "r4");
+        Clipboard().SetContent("plain", {{RichTextClipboardFormat, RichTextClipboardData("{\\rtf1 r}")}});
+        t.grid->SetSelection({Name, 3, Flag, 5});
+        t.grid->PasteSelectionFromClipboard();
+        QStringList out{shownTexts(t)};
+        undo.Undo();
+        return out << shownTexts(t);
+    };
+    ScriptedClipboard clipboard;
+    const QString rows = "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,{\\rtf1 r},Off,l3,Y,n3|";
+    const QStringList plain{rows + "4,{\\rtf1 r},{\\rtf1 r},l4,N,n4|5,{\\rtf1 r},{\\rtf1 r},l5,Y,n5",
+                            rows + "4,r4,r4,l4,N,n4|5,r4,r4,l5,Y,n5"};
+    for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
 }
 
 }  // namespace

@@ -185,6 +185,17 @@ void TUnwrittenPasteFields::Note() {
     if (UnwrittenPasteFields) ++UnwrittenPasteFields->FCount;
 }
 
+namespace {
+// A merged range takes the field that lands where it shows; one on a cell it covers would write
+// over it, or fill that cell's own storage for a copy or an unmerge to bring back. It is left
+// unwritten; an empty one loses nothing.
+bool fallsOnCoveredCell(const TExStringGridPrivate& Grid, TShownCol ACol, TShownRow ARow, const QString& Field) {
+    if (Grid.standsForRange(ACol, ARow)) return false;
+    if (!Field.isEmpty()) TUnwrittenPasteFields::Note();
+    return true;
+}
+}  // namespace
+
 bool TExStringGridPrivate::takesPastedText() const {
     return (q.Options() & goEditing) || Navigation->AllowClipboardAlways || MouseActions->RangeSelectAndEdit;
 }
@@ -216,15 +227,12 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
             // The column just after the last one grows the grid when that is allowed.
             if (col.Value == ColCount() && row < RowCount() && nav.AllowClipboardColGrow) SetColCount(col.Value + 1);
             const bool inGrid = col.Value < ColCount() && row < RowCount();
-            if (inGrid && !p->standsForRange(col, TShownRow(row))) {
-                // A merged range takes the field that lands where it shows; one on a cell it
-                // covers would write over it. An empty one loses nothing.
-                if (!field.isEmpty()) TUnwrittenPasteFields::Note();
-            } else if (inGrid && (nav.AllowClipboardAlways || p->editable(col, TShownRow(row))) &&
-                       p->pasteTextField(col, TShownRow(row), field)) {
+            const bool covered = inGrid && fallsOnCoveredCell(*p, col, TShownRow(row), field);
+            if (!covered && inGrid && (nav.AllowClipboardAlways || p->editable(col, TShownRow(row))) &&
+                p->pasteTextField(col, TShownRow(row), field)) {
                 lastCol = std::max(lastCol, col.Value);
                 lastRow = std::max(lastRow, row);
-            } else {
+            } else if (!covered) {
                 TUnwrittenPasteFields::Note();
             }
             ++col;
@@ -268,7 +276,10 @@ int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows
     if (nav.AllowRTFClipboard) {
         const QByteArray rtf = clipboard.FormatData(RichTextClipboardFormat);
         if (!rtf.isEmpty()) {
-            if (IsEditable(ACol, ARow)) PasteCell(ACol, ARow, RichTextFromClipboardData(rtf));
+            const QString text = RichTextFromClipboardData(rtf);
+            // Pasted again down a block, it meets the rows a range covers: the range takes it once.
+            if (IsEditable(ACol, ARow) && !fallsOnCoveredCell(*p, TShownCol(ACol), TShownRow(ARow), text))
+                PasteCell(ACol, ARow, text);
             Cols = Rows = 1;
             return 0;
         }
@@ -297,9 +308,11 @@ void TExStringGrid::SetSelectionAsText(const QString& Value) {
         TShownCol col(s.Left);
         for (const QString& field : pasted.Lines[li]) {
             if (ColCount() < col.Value + 1) SetColCount(col.Value + 1);
-            p->setGridCell(ShownTextColumn(*p, col, TShownRow(row)), TShownRow(row), field);
-            lastCol = std::max(lastCol, col);
-            lastRow = TShownRow(row);
+            if (!fallsOnCoveredCell(*p, col, TShownRow(row), field)) {
+                p->setGridCell(ShownTextColumn(*p, col, TShownRow(row)), TShownRow(row), field);
+                lastCol = std::max(lastCol, col);
+                lastRow = TShownRow(row);
+            }
             ++col;
         }
         if (li + 1 < lines) {

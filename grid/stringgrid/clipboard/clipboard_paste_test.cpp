@@ -220,4 +220,16 @@ TEST_F(ClipboardPaste, AMergedRangeTakesTheFieldThatLandsWhereItShows) {
     EXPECT_EQ(block(1, 3, 4, 4), "a,b,,d|e,,,h");
 }
 
+// SelectionAsText spreads its fields as a paste does: a range takes the one that lands where it
+// shows. Those on the cells it covers are kept nowhere, so an unmerge brings back no text the
+// user never saw.
+TEST_F(ClipboardPaste, SelectionAsTextWritesAMergedRangeWhereItShows) {
+    grid->MergeCells(2, 1, 2, 2);
+    select(1, 1, 1, 1);
+    grid->SetSelectionAsText("a\tb\tc\td\r\ne\tf\tg\th");
+    EXPECT_EQ(block(1, 1, 4, 2), "a,b,,d|e,,,h");
+    grid->SplitAllCells();
+    EXPECT_EQ(block(1, 1, 4, 2), "a,b,,d|e,,,h");
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "grid/foundation/grid_undo.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "platform/controls/keyboard.h"
@@ -173,6 +174,23 @@ TEST_F(SelectionFill, AMergedRangeIsFilledWhereItShows) {
         EXPECT_EQ(block(2, 1, 2, series ? 5 : 4), c.cells);
         grid->SplitAllCells();
     }
+}
+
+// Rich text pasted again on every row of a block meets the row a range covers down its first
+// column: the range takes it once, so one undo gives back what it held.
+TEST_F(SelectionFill, RichTextRepeatedDownABlockWritesARangeOnce) {
+    TExGridUndoRedo undo(form);
+    grid->SetUndoRedo(&undo);
+    grid->Navigation().AllowRTFClipboard = true;
+    grid->SetCells(1, 1, "old");
+    grid->MergeCells(1, 1, 1, 2);
+    const QString rtf = "{\\rtf1 r}";
+    clipboard.SetContent("plain", {{RichTextClipboardFormat, RichTextClipboardData(rtf)}});
+    select(1, 1, 2, 2);
+    grid->PasteSelectionFromClipboard();
+    EXPECT_EQ(block(1, 1, 2, 2), rtf + ",|,");
+    undo.Undo();
+    EXPECT_EQ(grid->Cells(1, 1), "old");
 }
 
 }  // namespace
