@@ -8897,6 +8897,39 @@ TEST(HiddenPartsOperations, RichTextRepeatedDownABlockWritesARangeOnce) {
     const QStringList plain{rows + "4,{\\rtf1 r},{\\rtf1 r},l4,N,n4|5,{\\rtf1 r},{\\rtf1 r},l5,Y,n5",
                             rows + "4,r4,r4,l4,N,n4|5,r4,r4,l5,Y,n5"};
     for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
+
+// Several values ticked by the pointer in the check list a press on Note's filter button opens:
+// the blank one, one a condition would read otherwise and one holding a blank. The rows holding
+// any of them stay, and the list opened again shows those ticks and no others.
+TEST(HiddenPartsOperations, FilterCheckListTicksKeepTheRowsHoldingThem) {
+    const TOperation run = [](TTwin& t) {
+        const int note = t.grid->RealColIndex(Note);
+        const QStringList texts{"", "a*b", "A*B", "x y", ""};
+        for (int r = 1; r <= DataRows; ++r) t.grid->SetCells(note, r, texts[r - 1]);
+        t.grid->SetFilterDropDownAuto(true);
+        t.grid->FilterDropDownCheck = true;
+        TDropCheckList& list = t.grid->FilterCheckList();
+        const TRect header = t.grid->CellRect(Note, 0);
+        const auto open = [&] { click(*t.grid, header.Right - 8, header.Top + 8); };
+        const auto ticks = [&] {
+            QStringList ticked;
+            for (int i = 0; i < list.Count(); ++i)
+                if (list.Checked(i)) ticked << "[" + list.Items()[i] + "]";
+            return ticked.join(' ');
+        };
+        open();
+        for (const QString value : {"", "a*b", "x y"}) {
+            const TRect r = list.ItemRect(int(list.Items().indexOf(value)));
+            click(list, r.Left + TCheckListBox::CheckWidth / 2, (r.Top + r.Bottom) / 2);
+        }
+        QStringList rows;
+        for (int r = 1; r < t.grid->RowCount(); ++r) rows << t.row(r);
+        QStringList out{rows.join(' '), ticks()};
+        click(*t.grid, t.middle(Nr, 1).X, t.middle(Nr, 1).Y);
+        open();
+        return out << ticks();
+    };
+    expectAsWithNothingHidden("filter check list ticks", run, {"r1 r2 r4 r5", "[] [a*b] [x y]", "[] [a*b] [x y]"}, true);
 }
 
 }  // namespace

@@ -452,4 +452,40 @@ TEST_F(FilterDropDown, APickKeepsItsRowsWhenTheConditionTakesOffAPrefixOrSuffix)
     }
 }
 
+
+// A value that is blank, or nothing but the column's prefix, is offered like any other: picked or
+// ticked it keeps the rows that are blank once the prefix is off, not every row. Spellings of
+// other scripts differing in case stand side by side, after the blank.
+TEST_F(FilterDropDown, ABlankValueKeepsTheBlankRows) {
+    const QStringList cells{"", "Ωmega", "$", "ωmega", "", "x", "$x", "Äpfel"};
+    for (int r = 1; r <= 8; ++r) grid->SetCells(2, r, cells[r - 1]);
+    show(2);
+    EXPECT_EQ(grid->FilterDropList().Items().join('/'), "(All)//$/$x/x/Äpfel/Ωmega/ωmega");
+    const struct {
+        const char* value;
+        const char* prefix;
+        bool check;
+        const char* shown;
+    } cases[] = {{"", "", false, "1 5"}, {"$", "", false, "3"}, {"$", "$", false, "1 3 5"}, {"", "", true, "1 5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.value << "\" prefix \"" << c.prefix << (c.check ? "\" ticked" : "\" picked"));
+        grid->FilterDropDownCheck = c.check;
+        grid->Filter().GetColFilter(2)->Prefix = c.prefix;
+        show(2);
+        const int at = int(grid->FilterList().IndexOf(TFilterListValue::EntryOf(c.value)));
+        if (c.check) {
+            grid->FilterCheckList().SetChecked(at, true);
+            grid->FilterCheckListSelect(&grid->FilterCheckList(), -1);
+            show(2);
+            EXPECT_TRUE(grid->FilterCheckList().Checked(at));
+        } else {
+            pick(2, at);
+        }
+        EXPECT_EQ(shown(), QString(c.shown));
+        grid->FilterDropDownCheck = false;
+        pick(2, 0);
+        ASSERT_EQ(shown(), "1 2 3 4 5 6 7 8");
+    }
+}
+
 }  // namespace

@@ -65,9 +65,10 @@ struct TBalloonTip {
 class TFilterListValue : public TObject {
 public:
     explicit TFilterListValue(const QString& AValue) : Value(AValue) {}
-    // The entry that offers a value: the value alone, or with its quoted condition when it holds a blank.
+    // The entry that offers a value: the value alone, or with its quoted condition when it holds a
+    // blank or is blank.
     static QString EntryOf(const QString& Value);
-    // The condition that keeps the texts equal to a value: quoted when it holds a blank.
+    // The condition that keeps the texts equal to a value: quoted when it holds a blank or is blank.
     static QString ConditionOf(const QString& Value);
     const QString Value;
 };
@@ -217,7 +218,7 @@ public:
     // the entry is a value of the column, the name, to be matched as it stands.
     bool filterListEntry(int Index, QString& Name, QString& Condition) const;
     // Appends the column's values to the filter list, as entries carrying them.
-    void addFilterValues(TStringList& List, const QStringList& Values);
+    void addFilterValues(TStringList& List, QStringList Values);
     void closeFilterDropDown();
     // Whole rows, columns or all selected from the headers (input/header_selection.cpp): the mode
     // the pointer's place gives the next press, the press, and the drag that extends it.

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 void TExStringGrid::LoadCell(int ACol, int ARow, const QString& Value) {
     // A copy only for a handler to change: a large import stores most cells as they come.
@@ -36,14 +35,15 @@ void TExStringGrid::AutoDeleteRow(int ARow) {
     OnAutoDeleteRow(this, ARow);
 }
 
-// A value with a blank is offered under its own name with a quoted condition.
+// A value with a blank, or a blank value, is offered under its own name with a quoted condition.
 QString TFilterListValue::EntryOf(const QString& Value) {
     const QString condition = ConditionOf(Value);
     return condition == Value ? Value : Value + QLatin1Char('=') + condition;
 }
 
+// An empty condition would pass every row; a quoted empty one passes only the blank ones.
 QString TFilterListValue::ConditionOf(const QString& Value) {
-    return Value.contains(QLatin1Char(' ')) ? QStringLiteral("\"%1\"").arg(Value) : Value;
+    return Value.isEmpty() || Value.contains(QLatin1Char(' ')) ? QStringLiteral("\"%1\"").arg(Value) : Value;
 }
 
 namespace {
@@ -55,22 +55,20 @@ bool offersAutoFilterValues(const TExStringGrid& Grid, TRealCol ACol) {
 }
 }  // namespace
 
-// Each distinct value once, in alphabetical order. Spellings that differ in case are values of
-// their own, which a case-sensitive condition keeps apart; they stand side by side. Each entry
-// carries its value: a value holding "=", "&" or "*" is still only itself.
-void TExStringGridPrivate::addFilterValues(TStringList& List, const QStringList& Values) {
-    std::vector<std::pair<QString, QString>> entries;  // entry, value
-    entries.reserve(static_cast<size_t>(Values.size()));
-    for (const QString& value : Values) entries.emplace_back(TFilterListValue::EntryOf(value), value);
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        const int folded = QString::compare(a.first, b.first, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a.second < b.second;
+// Each distinct value once, in the alphabetical order of the names the list shows, the blank
+// one first. Spellings that differ in case are values of their own, which a case-sensitive
+// condition keeps apart; they stand side by side. Each entry carries its value: a value holding
+// "=", "&" or "*" is still only itself.
+void TExStringGridPrivate::addFilterValues(TStringList& List, QStringList Values) {
+    std::sort(Values.begin(), Values.end(), [](const QString& a, const QString& b) {
+        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
     });
-    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    Values.erase(std::unique(Values.begin(), Values.end()), Values.end());
     List.SetSorted(false);
-    for (const auto& [entry, value] : entries) {
+    for (const QString& value : Values) {
         FFilterListValues.push_back(std::make_unique<TFilterListValue>(value));
-        List.AddObject(entry, FFilterListValues.back().get());
+        List.AddObject(TFilterListValue::EntryOf(value), FFilterListValues.back().get());
     }
 }
 
@@ -89,7 +87,7 @@ bool TExStringGrid::GetFilterValues(int ACol) {
                 const TStringList& held = p->FGridItems.Items(i)->Items();
                 if (col.Value < held.Count()) values << held.Strings(col.Value).trimmed();
             }
-        p->addFilterValues(list, values);
+        p->addFilterValues(list, std::move(values));
         if (!FilterDropDownClear.isEmpty()) list.Insert(0, FilterDropDownClear);
     }
     OnGetColumnFilter(this, ACol, &list);
