@@ -8897,6 +8897,7 @@ TEST(HiddenPartsOperations, RichTextRepeatedDownABlockWritesARangeOnce) {
     const QStringList plain{rows + "4,{\\rtf1 r},{\\rtf1 r},l4,N,n4|5,{\\rtf1 r},{\\rtf1 r},l5,Y,n5",
                             rows + "4,r4,r4,l4,N,n4|5,r4,r4,l5,Y,n5"};
     for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
+}
 
 // Several values ticked by the pointer in the check list a press on Note's filter button opens:
 // the blank one, one a condition would read otherwise and one holding a blank. The rows holding
