@@ -365,4 +365,17 @@ TEST_F(GridTextFile, FilesOfTheEarlierWriterReadBackByTheColumnsTheyName) {
     }
 }
 
+// With SaveHiddenCells a file holding fewer columns than the grid hides still loads: one column
+// stays shown.
+TEST_F(GridTextFile, AFileNarrowerThanTheHiddenColumnsLoads) {
+    grid->SaveHiddenCells = true;
+    grid->HideColumns(1, 2);
+    grid->LoadFromFile(folder.write("narrow.grid", "1,2\r\ncw 0,44\r\n0,0,a\r\n0,1,b\r\n"));
+    EXPECT_EQ(grid->ColCount(), 1);
+    EXPECT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(grid->Cells(0, 0), "a");
+    EXPECT_EQ(grid->Cells(0, 1), "b");
+    EXPECT_EQ(grid->ColWidths(0), 44);
+}
+
 }  // namespace
