@@ -406,10 +406,10 @@ bool standsForHiddenBase(const TExStringGridPrivate& d, TRealCol Col, TShownRow 
     return true;
 }
 
-// The cells of the stored columns Cols, rows Top..Bottom, written as consecutive columns from the
-// first of them; with ShownSpans the merged ranges are counted in shown columns.
-void writeBlock(TExStringGridPrivate& d, const std::vector<TRealCol>& Cols, TShownRow Top, TShownRow Bottom,
-                TStream& Stream, bool ShownSpans) {
+// The cells of the stored columns Cols, rows Top..Bottom, written as consecutive columns from
+// First; with Shown, First and the merged ranges count shown columns, else stored ones.
+void writeBlock(TExStringGridPrivate& d, const std::vector<TRealCol>& Cols, int First, TShownRow Top, TShownRow Bottom,
+                TStream& Stream, bool Shown) {
     const int rows = Bottom - Top + 1, cols = int(Cols.size());
     TCellRecord header(GridPropIO);
     header.Set("ColCount", cols);
@@ -420,8 +420,11 @@ void writeBlock(TExStringGridPrivate& d, const std::vector<TRealCol>& Cols, TSho
     for (TShownRow r = Top; r <= Bottom; ++r) heights.push_back(d.q.RowHeights(r.Value));
     header.SetText("ColWidths", joinNumbers(widths));
     header.SetText("RowHeights", joinNumbers(heights));
-    header.Set("FullGrid", d.q.SaveFixedCells ? rows == d.q.RowCount() && cols == d.q.ColCount()
-                                            : rows == d.q.RowCount() - d.q.FixedRows() && cols == d.q.ColCount() - d.q.FixedCols());
+    // Stored columns make the whole grid only where none is hidden: the load clears the grid and
+    // sets its shown columns to the block's.
+    const int gridCols = Shown || d.q.NumHiddenColumns() == 0 ? d.q.ColCount() : -1;
+    header.Set("FullGrid", d.q.SaveFixedCells ? rows == d.q.RowCount() && cols == gridCols
+                                            : rows == d.q.RowCount() - d.q.FixedRows() && cols == gridCols - d.q.FixedCols());
     header.Set("ID", d.cellStreamID());
     header.Write(Stream);
     TExchangeProgress progress(d.q);
@@ -433,10 +436,10 @@ void writeBlock(TExStringGridPrivate& d, const std::vector<TRealCol>& Cols, TSho
             TCellRecord cell(GridCellIO);
             const bool hasProp = d.hasCellProperties(c, r);
             // Indexes are stored in full: a grid may have more than 65535 rows.
-            cell.Set("Col", Cols.front().Value + i);
+            cell.Set("Col", First + i);
             cell.Set("Row", r.Value);
             TStreamSpan span{false, 0, 0};
-            const bool standIn = ShownSpans && standsForHiddenBase(d, c, r, span);
+            const bool standIn = Shown && standsForHiddenBase(d, c, r, span);
             // A cell covered by a merged range carries no copy of the range's text.
             cell.SetText("Cell", d.isMergedNonBaseCell(c, r) && !standIn ? QString() : d.cellEx(c, r));
             cell.Set("HasProp", hasProp);
@@ -448,7 +451,7 @@ void writeBlock(TExStringGridPrivate& d, const std::vector<TRealCol>& Cols, TSho
             if (hasGraphic && (hasDataRecord(g->CellType))) hasGraphic = g->CellCreated || g->CellType == ctImages;
             if (hasGraphic && g->CellType == ctInterface) hasGraphic = false;
             const TCellProperties& props = *d.cellProperties(c, r);
-            if (!standIn) span = {props.IsBaseCell(), ShownSpans ? shownSpanX(d, c, props) : props.CellSpanX(), props.CellSpanY()};
+            if (!standIn) span = {props.IsBaseCell(), Shown ? shownSpanX(d, c, props) : props.CellSpanX(), props.CellSpanY()};
             propertiesRecord(props, hasGraphic, span).Write(Stream);
             if (!hasGraphic) continue;
             graphicRecord(*g).Write(Stream);
@@ -463,11 +466,11 @@ void writeBlock(TExStringGridPrivate& d, const std::vector<TRealCol>& Cols, TSho
 }  // namespace
 
 void TExStringGridPrivate::saveCellBlock(TShownCol From, TShownCol To, TShownRow Top, TShownRow Bottom, TStream& Stream) {
-    writeBlock(*this, realCols(From, To), Top, Bottom, Stream, true);
+    writeBlock(*this, realCols(From, To), From.Value, Top, Bottom, Stream, true);
 }
 
 void TExStringGridPrivate::writeCellBlock(const std::vector<TRealCol>& Cols, TShownRow Top, TShownRow Bottom, TStream& Stream) {
-    writeBlock(*this, Cols, Top, Bottom, Stream, false);
+    writeBlock(*this, Cols, Cols.empty() ? 0 : Cols.front().Value, Top, Bottom, Stream, false);
 }
 
 void TExStringGrid::LoadFromBinFile(const QString& FileName) {
@@ -506,7 +509,13 @@ void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X
     const qint64 ox = full || cells.empty() ? 0 : cells.front().Cell.Int("Col");
     const qint64 oy = full || cells.empty() ? 0 : cells.front().Cell.Int("Row");
     if (full) {
-        q.Clear();
+        // The stream holds the shown columns only: a hidden column keeps its cells.
+        if (q.NumHiddenColumns() == 0) {
+            q.Clear();
+        } else {
+            if (q.HasNodes()) q.RemoveAllNodes();
+            clearShownRect(TShownCol(0), TShownCol(q.ColCount() - 1), TShownRow(0), TShownRow(q.RowCount() - 1));
+        }
         q.SetRowCount(static_cast<int>(header.Int("RowCount", q.RowCount())));
         q.SetColCount(static_cast<int>(header.Int("ColCount", q.ColCount())));
         const QStringList widths = header.Text("ColWidths").split(u',', Qt::SkipEmptyParts);

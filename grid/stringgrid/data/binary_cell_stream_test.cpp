@@ -149,4 +149,46 @@ TEST_F(BinaryCells, ACellRecordLeavesOutAnEmptyText) {
     EXPECT_TRUE(stream.Memory().startsWith("TPF0"));
 }
 
+// A rectangle names stored columns: one hidden inside it travels with the rest and lands, hidden
+// or not, at its place from the point, in the same grid or another.
+TEST_F(BinaryCells, ARectangleWithAHiddenColumnInsideLandsByStoredColumns) {
+    grid->SetColCount(8);
+    grid->SetRowCount(8);
+    numberCells(*grid);
+    grid->HideColumn(5);
+    TMemoryStream stream;
+    grid->SaveRectToBinStream(TRect{4, 5, 6, 6}, stream);
+
+    TTestStringGrid* other = makeGrid();
+    stream.SetPosition(0);
+    other->LoadAtPointFromBinStream(TPoint{1, 1}, stream);
+    EXPECT_EQ(cells(*other), "5x6 1,1=4:5|2,1=5:5|3,1=6:5|1,2=4:6|2,2=5:6|3,2=6:6");
+
+    other->HideColumn(2);
+    stream.SetPosition(0);
+    other->LoadAtPointFromBinStream(TPoint{2, 3}, stream);
+    EXPECT_EQ(cells(*other), "4x6 1,1=4:5|2,1=5:5|3,1=6:5|1,2=4:6|2,2=5:6|3,2=6:6|2,3=4:5|3,3=5:5|4,3=6:5|2,4=4:6|3,4=5:6|4,4=6:6");
+
+    stream.SetPosition(0);
+    grid->LoadAtPointFromBinStream(TPoint{3, 0}, stream);
+    EXPECT_EQ(grid->GetGridCell(3, 0), "4:5");
+    EXPECT_EQ(grid->GetGridCell(4, 0), "5:5");
+    EXPECT_EQ(grid->GetGridCell(5, 0), "6:5");
+    EXPECT_EQ(grid->GetGridCell(6, 0), "6:0");
+    EXPECT_EQ(grid->GetGridCell(5, 1), "6:6");
+}
+
+// A rectangle as wide as the shown columns but short of a hidden one is not the whole grid: its
+// load clears nothing.
+TEST_F(BinaryCells, ARectangleShortOfAHiddenColumnIsNotTheWholeGrid) {
+    numberCells(*grid);
+    grid->HideColumn(2);
+    TMemoryStream stream;
+    grid->SaveRectToBinStream(TRect{0, 0, grid->ColCount() - 1, grid->RowCount() - 1}, stream);
+    stream.SetPosition(0);
+    grid->LoadAtPointFromBinStream(TPoint{0, 0}, stream);
+    EXPECT_EQ(grid->GetGridCell(4, 3), "4:3");
+    EXPECT_EQ(grid->TotalColCount(), 5);
+}
+
 }  // namespace

@@ -108,11 +108,13 @@ void TExStringGrid::LoadFromFile(const QString& FileName) {
     qint64 cols = ColCount(), rows = RowCount();
     if (!lines[0].isEmpty()) {
         const qsizetype comma = lines[0].indexOf(u',');
-        // With the hidden cells the count holds the hidden columns, which stay beside the shown ones.
-        cols = fc + qint64(StrToInt(lines[0].left(comma))) - (SaveHiddenCells ? NumHiddenColumns() : 0);
+        cols = fc + qint64(StrToInt(lines[0].left(comma)));
         rows = fr + qint64(StrToInt(comma < 0 ? QString() : lines[0].mid(comma + 1)));
     }
     if (cols <= 0 || rows <= 0) throw VEriRodiVizev(QStringLiteral("File contains no data or corrupt file ") + FileName);
+    // With the hidden cells the count holds the hidden columns, which stay beside the shown ones;
+    // a grid hiding more columns than the file holds keeps one shown.
+    if (SaveHiddenCells && !lines[0].isEmpty()) cols = std::max<qint64>(1, cols - NumHiddenColumns());
     CheckImportSize(cols, rows, QStringLiteral("The file ") + FileName);
     // Every line is read before the grid changes, so a bad one leaves the grid as it was.
     std::vector<TCellLine> items;

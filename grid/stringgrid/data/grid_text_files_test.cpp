@@ -239,4 +239,143 @@ TEST_F(GridTextFile, EachOwnFormatRoundTripsTwiceAroundHiddenParts) {
     }
 }
 
+// Each of the grid's own formats, saved from a grid with one column hidden left of, inside or
+// right of what it saves and read twice, into the same grid and into a fresh one: every shown cell
+// and width comes back where it showed, the hidden column stays as it was in the same grid and,
+// where the format carries it, shows in the fresh one.
+TEST_F(GridTextFile, EachOwnFormatReadsBackIntoTheSameGridAndAFreshOne) {
+    const QStringList texts = {"", "two\r\nlines", "x\ny", "a,b,c", "\"q\" 'q'", "tab\there",
+                               QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC \xD0\x96 \xE2\x82\xAC"), QString(5000, u'w'),
+                               "cw 1,2", "0,0,x", " lead "};
+    QRandomGenerator random(160);
+    const QString file = folder.file("cells.grid");
+    const auto viaStream = [](void (TExStringGrid::*save)(TStream&), void (TExStringGrid::*load)(TStream&)) {
+        return [=](TExStringGrid& from, TExStringGrid& to) {
+            TMemoryStream stream;
+            (from.*save)(stream);
+            stream.SetPosition(0);
+            (to.*load)(stream);
+        };
+    };
+    const struct {
+        const char* what;
+        bool hiddenCells;
+        std::function<void(TExStringGrid&, TExStringGrid&)> copy;
+    } formats[] = {
+        {"text file", false, [&](TExStringGrid& from, TExStringGrid& to) { from.SaveToFile(file, true); to.LoadFromFile(file); }},
+        {"text file with hidden cells", true,
+         [&](TExStringGrid& from, TExStringGrid& to) { from.SaveToFile(file, true); to.LoadFromFile(file); }},
+        {"text stream", false, viaStream(&TExStringGrid::SaveToStream, &TExStringGrid::LoadFromStream)},
+        {"cell stream", false, viaStream(&TExStringGrid::SaveToBinStream, &TExStringGrid::LoadFromBinStream)},
+    };
+    for (const auto& format : formats)
+        for (const int hidden : {0, 2, 4})
+            for (const bool same : {true, false}) {
+                SCOPED_TRACE(QStringLiteral("%1, column %2 hidden, into %3")
+                                 .arg(format.what).arg(hidden).arg(same ? "the same grid" : "a fresh grid").toStdString());
+                TTestStringGrid* source = makeGrid();
+                source->Multilinecells = true;
+                source->SaveHiddenCells = format.hiddenCells;
+                for (int r = 0; r < source->RowCount(); ++r)
+                    for (int c = 0; c < source->ColCount(); ++c) source->SetCells(c, r, texts[random.bounded(int(texts.size()))]);
+                for (int c = 0; c < source->ColCount(); ++c) source->SetColWidths(c, 40 + 3 * c);
+                source->HideColumn(hidden);
+                QStringList shown;
+                std::vector<int> widths;
+                for (int c = 0; c < source->ColCount(); ++c) {
+                    widths.push_back(source->ColWidths(c));
+                    for (int r = 0; r < source->RowCount(); ++r) shown << source->Cells(source->RealColIndex(c), r);
+                }
+                const QStringList hiddenTexts = [&] {
+                    QStringList t;
+                    for (int r = 0; r < source->RowCount(); ++r) t << source->GetGridCell(hidden, r);
+                    return t;
+                }();
+                TTestStringGrid* target = source;
+                if (!same) {
+                    target = makeGrid();
+                    target->Multilinecells = true;
+                    target->SaveHiddenCells = format.hiddenCells;
+                }
+                format.copy(*source, *target);
+                format.copy(*target, *target);
+                if (!same && format.hiddenCells) {
+                    // The fresh grid shows every stored column of the source.
+                    ASSERT_EQ(target->ColCount(), source->TotalColCount());
+                    target->HideColumn(hidden);
+                }
+                ASSERT_EQ(target->ColCount(), int(widths.size()));
+                ASSERT_EQ(target->RowCount(), source->RowCount());
+                // Cell by cell, naming the cell: a long text would bury the message.
+                const auto expectCell = [](const QString& got, const QString& expected, const char* what, int c, int r) {
+                    EXPECT_TRUE(got == expected) << what << " " << c << "," << r << ": " << got.left(20).toStdString()
+                                                 << " for " << expected.left(20).toStdString();
+                };
+                for (int c = 0; c < target->ColCount(); ++c) {
+                    EXPECT_EQ(target->ColWidths(c), widths[size_t(c)]) << "width " << c;
+                    for (int r = 0; r < target->RowCount(); ++r)
+                        expectCell(target->Cells(target->RealColIndex(c), r), shown[c * target->RowCount() + r], "shown", c, r);
+                }
+                if (same || format.hiddenCells)
+                    for (int r = 0; r < target->RowCount(); ++r)
+                        expectCell(target->GetGridCell(hidden, r), hiddenTexts[r], "hidden", hidden, r);
+            }
+}
+
+// Files as the earlier writer left them read back by the columns they name. Its count and
+// indexes with SaveHiddenCells were stored ones, the hidden column counted (column 2 here); without
+// it a grid with nothing hidden wrote indexes that are shown ones as well.
+TEST_F(GridTextFile, FilesOfTheEarlierWriterReadBackByTheColumnsTheyName) {
+    const QByteArray withHidden = "4,2\r\ncw 0,30\r\ncw 1,31\r\ncw 2,32\r\ncw 3,33\r\n0,0,a\r\n1,0,b\r\n2,0,hid\r\n3,1,d\r\n";
+    const QByteArray plain = "3,2\r\ncw 0,30\r\ncw 1,31\r\ncw 2,32\r\n0,0,a\r\n1,0,b\r\n2,1,c\r\n";
+    const struct {
+        const char* what;
+        QByteArray file;
+        bool hiddenCells;
+        int hide;  // stored column the loading grid hides first, -1: none
+        const char* expected;
+        int widths[4];  // of stored columns 0 to 3 after the load
+    } cases[] = {
+        {"hidden cells, into a fresh grid", withHidden, true, -1, "4x2 0,0=a|1,0=b|2,0=hid|3,1=d", {30, 31, 32, 33}},
+        {"hidden cells, into a grid hiding that column", withHidden, true, 2, "3x2 0,0=a|1,0=b|2,0=hid|3,1=d", {30, 31, 32, 33}},
+        {"hidden cells, read without them", withHidden, false, -1, "4x2 0,0=a|1,0=b|2,0=hid|3,1=d", {30, 31, 32, 33}},
+        {"plain, into a fresh grid", plain, false, -1, "3x2 0,0=a|1,0=b|2,1=c", {30, 31, 32, -1}},
+        {"plain, into a grid hiding a column of its own", plain, false, 1, "3x2 0,0=a|2,0=b|3,1=c|1,0=own", {30, 60, 31, 32}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TTestStringGrid* g = makeGrid();
+        g->SaveHiddenCells = c.hiddenCells;
+        if (c.hide >= 0) {
+            g->SetCells(c.hide, 0, "own");
+            g->SetColWidths(c.hide, 60);
+            g->HideColumn(c.hide);
+        }
+        g->LoadFromFile(folder.write("old.grid", c.file));
+        const QString got = cells(*g);
+        EXPECT_EQ(got.section(u' ', 0, 0), QString(c.expected).section(u' ', 0, 0));
+        QStringList gotCells = got.section(u' ', 1).split(u'|'), expectedCells = QString(c.expected).section(u' ', 1).split(u'|');
+        gotCells.sort();
+        expectedCells.sort();
+        EXPECT_EQ(gotCells, expectedCells);
+        for (int col = 0; col < 4; ++col)
+            if (c.widths[col] >= 0) {
+                EXPECT_EQ(g->AllColWidths(col), c.widths[col]) << "width " << col;
+            }
+    }
+}
+
+// With SaveHiddenCells a file holding fewer columns than the grid hides still loads: one column
+// stays shown.
+TEST_F(GridTextFile, AFileNarrowerThanTheHiddenColumnsLoads) {
+    grid->SaveHiddenCells = true;
+    grid->HideColumns(1, 2);
+    grid->LoadFromFile(folder.write("narrow.grid", "1,2\r\ncw 0,44\r\n0,0,a\r\n0,1,b\r\n"));
+    EXPECT_EQ(grid->ColCount(), 1);
+    EXPECT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(grid->Cells(0, 0), "a");
+    EXPECT_EQ(grid->Cells(0, 1), "b");
+    EXPECT_EQ(grid->ColWidths(0), 44);
+}
+
 }  // namespace
