@@ -8551,6 +8551,8 @@ TEST(HiddenPartsOperations, MirroredEachActsAsOnTheMirroredGridWithNothingHidden
         expectAsWithNothingHidden(op.name, mirrored(op.run), {}, op.movesRows);
     }
     for (const auto& op : KeyOperations) expectAsWithNothingHidden(op.name, mirrored(op.run), {}, op.movesRows);
+}
+
 
 // Values picked by keys from the list a press on Note's filter button opens, with the column's
 // condition taking off a "$" prefix, case-sensitive and not: spellings differing in case are
@@ -8591,6 +8593,8 @@ TEST(HiddenPartsOperations, FilterListPicksKeepTheRowsShowingTheirValue) {
                               {"(All)/$A*B/$a*b/$AB/$Ab/$AxB", "r1", "r1 r2 r3 r4 r5", "r1 r2", "r1 r2 r3 r4 r5", "r3",
                                "r1 r2 r3 r4 r5", "r3 r4", "r1 r2 r3 r4 r5"},
                               false);
+}
+
 // A cut of the save range that may empty every cell, over a range from the header down into the
 // first row and one from the fixed column into Name: their bases lie outside the save range and
 // were not copied, so the cut leaves them. The clipboard's text and the cells as shown after.
@@ -8642,6 +8646,8 @@ TEST(HiddenPartsOperations, PastedFieldsAndFillsOverMergedRangesLandWhereTheRang
                             "Nr,Name,Mode,Lock,Flag,Note|1,xNa1,xMo1,l1,N,xNo1|2,xNa2,xMo2,xMo2,N,xNo2|3,xNa3,xMo2,xMo2,N,xNo3|"
                             "4,xNa4,xNa4,l4,N,xNo4|5,xNa4,xNa4,l5,N,xNo5"};
     for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
+}
+
 // Cells read in over the whole grid (its own text file and stream, a cell block loaded at a point,
 // pasted and dropped) are told to listeners over every shown column and up to one past the last
 // stored one, as on the grid with nothing hidden; and the cells read back are those saved.
@@ -8675,16 +8681,20 @@ TEST(HiddenPartsOperations, CellsReadInAreToldOverTheWholeGrid) {
     };
     ScriptedClipboard clipboard;
     for (const THidden& place : hiddenPlaces()) expectAsWithNothingHidden(run, place);
+}
+
 // Rows picked one by one follow a cursor walk onto a range over rows 2 and 3 whose base lies above
 // the row the walk reaches: the arrows of the grid and of the text editor, the editor leaving its
-// cell sideways, and Enter's advance. Whether the range holds a check box or text, may be edited
-// or not, the marks end on the row made current alone.
+// cell sideways, and Enter's advance, also mirrored (where Left walks on). Whether the range holds
+// a check box or text, may be edited or not, marks rows as shown or as stored, the marks end on the
+// row made current alone.
 TEST(HiddenPartsOperations, RowsPickedFollowAWalkOntoARangeWhoseBaseIsAboveTheRowReached) {
     struct TWalk {
         const char* Name;
         TPoint From;
         std::vector<uint16_t> Keys;
         bool InEditor;
+        bool Mirrored = false;
     };
     const TWalk walks[] = {{"Up", {Mode, 4}, {VK_UP}, false},
                            {"Down", {Mode, 1}, {VK_DOWN}, false},
@@ -8693,19 +8703,27 @@ TEST(HiddenPartsOperations, RowsPickedFollowAWalkOntoARangeWhoseBaseIsAboveTheRo
                            {"editor Up", {Note, 4}, {VK_UP}, true},
                            {"editor Down", {Note, 1}, {VK_DOWN}, true},
                            {"editor Enter", {Note, 1}, {VK_RETURN}, true},
-                           {"editor Right", {Name, 3}, {VK_END, VK_RIGHT}, true}};
+                           {"editor Right", {Name, 3}, {VK_END, VK_RIGHT}, true},
+                           {"mirrored Left", {Name, 3}, {VK_LEFT}, false, true},
+                           {"mirrored Right", {Lock, 3}, {VK_RIGHT}, false, true},
+                           {"mirrored editor Left", {Name, 3}, {VK_HOME, VK_LEFT}, true, true},
+                           {"mirrored editor Up", {Note, 4}, {VK_UP}, true, true}};
     for (const TWalk& walk : walks)
-        for (int pass = 0; pass < 8; ++pass) {
-            const bool control = pass & 1, pickedBefore = pass & 2, readOnly = pass & 4;
-            SCOPED_TRACE(QStringLiteral("%1, check box %2, row 5 picked before %3, read-only %4")
+        for (int pass = 0; pass < 16; ++pass) {
+            const bool control = pass & 1, pickedBefore = pass & 2, readOnly = pass & 4, byStoredRow = pass & 8;
+            SCOPED_TRACE(QStringLiteral("%1, check box %2, row 5 picked before %3, read-only %4, by stored row %5")
                              .arg(walk.Name)
                              .arg(control)
                              .arg(pickedBefore)
                              .arg(readOnly)
+                             .arg(byStoredRow)
                              .toStdString());
+            const TMirroredLocale locale(walk.Mirrored);
             const auto run = [&](TTwin& t) {
                 TTestColumnGrid& g = *t.grid;
+                if (walk.Mirrored) g.SetBiDiMode(bdRightToLeft);
                 g.MouseActions().SetDisjunctRowSelect(true);
+                g.MouseActions().RowSelectPersistent = byStoredRow;
                 g.Navigation().CursorWalkEditor = true;
                 g.Navigation().AdvanceOnEnter = true;
                 g.Navigation().SetAdvanceDirection(adTopBottom);
@@ -8737,6 +8755,8 @@ TEST(HiddenPartsOperations, RowsPickedFollowAWalkOntoARangeWhoseBaseIsAboveTheRo
                 EXPECT_EQ(run(hidden), expected);
             }
         }
+}
+
 // The cell standing for a range whose first row (or column) is out of view holds what is written
 // into the range, its colour too: when that cell goes (its row removed or hidden, every shown row
 // of the range removed), when rows are put in before it, when columns go out of view while all
