@@ -8556,6 +8556,7 @@ TEST(HiddenPartsOperations, MirroredEachActsAsOnTheMirroredGridWithNothingHidden
     for (const auto& op : KeyOperations) expectAsWithNothingHidden(op.name, mirrored(op.run), {}, op.movesRows);
 }
 
+
 // Values picked by keys from the list a press on Note's filter button opens, with the column's
 // condition taking off a "$" prefix, case-sensitive and not: spellings differing in case are
 // offered apart, and each pick keeps the rows showing its value, a value a condition would read
@@ -8695,14 +8696,16 @@ TEST(HiddenPartsOperations, CellsReadInAreToldOverTheWholeGrid) {
 
 // Rows picked one by one follow a cursor walk onto a range over rows 2 and 3 whose base lies above
 // the row the walk reaches: the arrows of the grid and of the text editor, the editor leaving its
-// cell sideways, and Enter's advance. Whether the range holds a check box or text, may be edited
-// or not, the marks end on the row made current alone.
+// cell sideways, and Enter's advance, also mirrored (where Left walks on). Whether the range holds
+// a check box or text, may be edited or not, marks rows as shown or as stored, the marks end on the
+// row made current alone.
 TEST(HiddenPartsOperations, RowsPickedFollowAWalkOntoARangeWhoseBaseIsAboveTheRowReached) {
     struct TWalk {
         const char* Name;
         TPoint From;
         std::vector<uint16_t> Keys;
         bool InEditor;
+        bool Mirrored = false;
     };
     const TWalk walks[] = {{"Up", {Mode, 4}, {VK_UP}, false},
                            {"Down", {Mode, 1}, {VK_DOWN}, false},
@@ -8711,19 +8714,27 @@ TEST(HiddenPartsOperations, RowsPickedFollowAWalkOntoARangeWhoseBaseIsAboveTheRo
                            {"editor Up", {Note, 4}, {VK_UP}, true},
                            {"editor Down", {Note, 1}, {VK_DOWN}, true},
                            {"editor Enter", {Note, 1}, {VK_RETURN}, true},
-                           {"editor Right", {Name, 3}, {VK_END, VK_RIGHT}, true}};
+                           {"editor Right", {Name, 3}, {VK_END, VK_RIGHT}, true},
+                           {"mirrored Left", {Name, 3}, {VK_LEFT}, false, true},
+                           {"mirrored Right", {Lock, 3}, {VK_RIGHT}, false, true},
+                           {"mirrored editor Left", {Name, 3}, {VK_HOME, VK_LEFT}, true, true},
+                           {"mirrored editor Up", {Note, 4}, {VK_UP}, true, true}};
     for (const TWalk& walk : walks)
-        for (int pass = 0; pass < 8; ++pass) {
-            const bool control = pass & 1, pickedBefore = pass & 2, readOnly = pass & 4;
-            SCOPED_TRACE(QStringLiteral("%1, check box %2, row 5 picked before %3, read-only %4")
+        for (int pass = 0; pass < 16; ++pass) {
+            const bool control = pass & 1, pickedBefore = pass & 2, readOnly = pass & 4, byStoredRow = pass & 8;
+            SCOPED_TRACE(QStringLiteral("%1, check box %2, row 5 picked before %3, read-only %4, by stored row %5")
                              .arg(walk.Name)
                              .arg(control)
                              .arg(pickedBefore)
                              .arg(readOnly)
+                             .arg(byStoredRow)
                              .toStdString());
+            const TMirroredLocale locale(walk.Mirrored);
             const auto run = [&](TTwin& t) {
                 TTestColumnGrid& g = *t.grid;
+                if (walk.Mirrored) g.SetBiDiMode(bdRightToLeft);
                 g.MouseActions().SetDisjunctRowSelect(true);
+                g.MouseActions().RowSelectPersistent = byStoredRow;
                 g.Navigation().CursorWalkEditor = true;
                 g.Navigation().AdvanceOnEnter = true;
                 g.Navigation().SetAdvanceDirection(adTopBottom);

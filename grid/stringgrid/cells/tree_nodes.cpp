@@ -148,13 +148,13 @@ void TExStringGridPrivate::expandNodeOnly(int ARow) {
     const bool disjunct = MouseActions->DisjunctRowSelectDirect();
     MouseActions->SetDisjunctRowSelectDirect(false);
     const TGridOptions options = q.Options();
-    if (options & goRowSelect) q.SetOptions(options & ~goRowSelect);
+    if (options & goRowSelect) q.TBaseGrid::SetOptions(options & ~goRowSelect);
     const bool lock = q.NumCellControls() == 0;
     if (lock) q.BeginUpdate();
     // The children were hidden by this node alone: a contracted node inside it was marked
     // expanded when its rows went.
     showForNode(q, FGridItems, ARow + 1, ARow + realSpan(q, ARow, *node) - 1);
-    if (options & goRowSelect) q.SetOptions(q.Options() | goRowSelect);
+    if (options & goRowSelect) q.TBaseGrid::SetOptions(q.Options() | goRowSelect);
     if (row < q.RowCount()) q.SetRow(row);
     if (top < q.RowCount()) q.SetTopRow(top);
     MouseActions->SetDisjunctRowSelectDirect(disjunct);

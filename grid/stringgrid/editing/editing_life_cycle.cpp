@@ -23,7 +23,11 @@ bool TExStringGrid::IsEditable(int ACol, int ARow) {
 }
 
 void TExStringGrid::SetOptions(TGridOptions Value) {
-    if (p) p->FEditDisable = false;
+    // Editing a read-only cell took off is still to come back on an editable one after a write of
+    // other options only; a write that switches editing, or restates the options as they stand
+    // (editing off included), is the program's own word on editing.
+    const TGridOptions old = Options();
+    if (p && (((Value ^ old) & goEditing) || Value == old)) p->FEditDisable = false;
     TBaseGrid::SetOptions(Value);
 }
 
@@ -120,7 +124,7 @@ void TExStringGridPrivate::GridEditDone(const TMessage& Message) {
     if (!MouseActions->EditOnDblClickOnly()) return;
     q.HideEditor();
     Editing.closeOnCell();
-    q.SetOptions(q.Options() & ~goEditing);
+    q.TBaseGrid::SetOptions(q.Options() & ~goEditing);
 }
 
 void TExStringGrid::ShowInplaceEdit() {

@@ -99,11 +99,11 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         const bool editable = IsEditable(col, row);
         mouse.RangeSelectAndEdit = saved;
         if (editable) {
-            SetOptions(Options() | goEditing);
+            TBaseGrid::SetOptions(Options() | goEditing);
             ShowInplaceEdit();
         }
     } else if (mouse.RangeSelectAndEdit && IsEditable(col, row)) {
-        SetOptions(Options() | goEditing);
+        TBaseGrid::SetOptions(Options() | goEditing);
         const TPoint base = BaseCell(realCol, row);
         const TRect r = CellRect(p->shown(TRealCol(base.X)).Value, base.Y);
         // The string grid's own press handling: no column grid's left-button menu opens again.

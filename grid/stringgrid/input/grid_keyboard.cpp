@@ -135,7 +135,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     if (editKey && mouse.EditOnDblClickOnly() && !(Options() & goEditing)) {
         const bool saved = mouse.RangeSelectAndEdit;
         mouse.RangeSelectAndEdit = true;
-        if (currentEditable()) SetOptions(Options() | goEditing);
+        if (currentEditable()) TBaseGrid::SetOptions(Options() | goEditing);
         mouse.RangeSelectAndEdit = saved;
     }
     // Enter that opened the editor here must not close it again in the platform's navigation.
@@ -146,7 +146,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
             consume();
             return;
         }
-        SetOptions(Options() | goEditing);
+        TBaseGrid::SetOptions(Options() | goEditing);
         if (key == VK_RETURN) {
             // As with goEditing, OnKeyDown and then OnKeyPress hear Enter before it opens the
             // editor; a handler that takes the character keeps the editor closed.
@@ -692,7 +692,7 @@ void TExStringGrid::WMChar(TMessage& m) {
     if (mouse.EditOnDblClickOnly()) {
         bool canEdit = false;
         CanEditCell(realCol, row, canEdit);
-        if (canEdit) SetOptions(Options() | goEditing);
+        if (canEdit) TBaseGrid::SetOptions(Options() | goEditing);
     }
     const bool ctrl = GetKeyState(VK_CONTROL) < 0;
     // Ctrl+C, Ctrl+V and Ctrl+X are clipboard keys, not typing.
@@ -712,7 +712,7 @@ void TExStringGrid::WMChar(TMessage& m) {
         const TRect r = CellRect(Col(), row);
         // The string grid's own press handling: a key opens no left-button menu.
         withoutKeyReport(*this, [&] { TExStringGrid::MouseDown(mbLeft, 0, r.Left + 2, r.Top + 2); });
-        SetOptions(Options() | goEditing);
+        TBaseGrid::SetOptions(Options() | goEditing);
         // An editor the press opened took the character as its first input; the key is still
         // reported, once, as every other typed key is.
         if (p->Editing.onCell() && p->EditCtrl) {

@@ -29,7 +29,8 @@ bool TExStringGridPrivate::leftPressRefused(const TLeftPress& press) {
     const int col = press.PressCol, row = press.PressRow;
     if ((q.Options() & goEditing) && MouseActions->RangeSelectAndEdit) {
         const TGridRect s = q.Selection();
-        if (!(col >= s.Left && col < s.Right && row >= s.Top && row < s.Bottom)) q.SetOptions(q.Options() & ~goEditing);
+        if (!(col >= s.Left && col < s.Right && row >= s.Top && row < s.Bottom))
+            q.TBaseGrid::SetOptions(q.Options() & ~goEditing);
     }
     bool allow = true;
     q.OnCanClickCell(&q, row, col, allow);
@@ -203,7 +204,7 @@ TExStringGridPrivate::TPressEdit TExStringGridPrivate::pressEdit(const TLeftPres
     edit.OnSelection = q.Selection() == TGridRect{col, row, col, row};
     if (mouse.RangeSelectAndEdit && !edit.OnSelection && normalCell && !q.IsEditable(col, row)) {
         edit.RangeStart = true;
-        q.SetOptions(q.Options() & ~goEditing);
+        q.TBaseGrid::SetOptions(q.Options() & ~goEditing);
     }
     return edit;
 }
@@ -276,7 +277,7 @@ void TExStringGridPrivate::pressClicksAndEdits(const TLeftPress& press, const TP
     const bool directEdit = edit.DirectEdit && X - r.Left > 3 && r.Right - X > 3 && !q.IsControlCell(realCol, row);
     if (directEdit && (edit.StandardSkipped || (q.Col() == col && q.Row() == row))) {
         if (mouse.EditOnDblClickOnly() && edit.Combo && !(q.Options() & goEditing)) {
-            q.SetOptions(q.Options() | goEditing);
+            q.TBaseGrid::SetOptions(q.Options() | goEditing);
             if (q.CanFocus()) q.SetFocus();
         }
         // A press the hidden selection kept away asks the change events here.

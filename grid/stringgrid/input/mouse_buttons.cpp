@@ -97,13 +97,13 @@ void TExStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
     TMouseActions& mouse = *p->MouseActions;
     if (mouse.RangeSelectAndEdit && Button == mbLeft && !mouse.EditOnDblClickOnly()) {
         if (cell.X == Col() && cell.Y == Row() && !(Options() & goEditing) && IsEditable(cell.X, cell.Y)) {
-            SetOptions(Options() | goEditing);
+            TBaseGrid::SetOptions(Options() | goEditing);
             TBaseGrid::MouseDown(Button, Shift, X, Y);
             ShowInplaceEdit();
             return;
         }
         if ((cell.X != Col() || cell.Y != Row()) && (Options() & goEditing) && (Shift & ssShift)) {
-            SetOptions(Options() & ~goEditing);
+            TBaseGrid::SetOptions(Options() & ~goEditing);
             TBaseGrid::MouseDown(Button, Shift, X, Y);
             return;
         }

@@ -35,7 +35,7 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
     TMouseActions& mouse = *p->MouseActions;
     // Dragging with range select and edit selects a range instead of editing.
     if (p->FHeld.holds(TExStringGridPrivate::hpRangeDrag) && mouse.RangeSelectAndEdit && (Options() & goEditing) && !EditMode())
-        SetOptions(Options() & ~goEditing);
+        TBaseGrid::SetOptions(Options() & ~goEditing);
     const TGridRect before = Selection();
     int col = -1, row = -1;
     MouseToCell(X, Y, col, row);

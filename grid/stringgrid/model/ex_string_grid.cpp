@@ -234,7 +234,7 @@ void TExStringGrid::Loaded() {
     // The platform option becomes the grid's own editing behaviour.
     if (Options() & goAlwaysShowEditor) {
         p->Navigation->AlwaysEdit = true;
-        SetOptions(Options() & ~goAlwaysShowEditor);
+        TBaseGrid::SetOptions(Options() & ~goAlwaysShowEditor);
     }
     if (!p->FIsWinXP && p->ControlLook->ControlStyle == csTheme) p->ControlLook->ControlStyle = csClassic;
     p->SearchFooter->SetAutoThemeAdapt(p->AutoThemeAdapt);

@@ -1422,7 +1422,8 @@ public:
     // Whether the user may edit the cell now (goEditing, RangeSelectAndEdit or a read-only cell
     // left), and CellEditable.
     bool IsEditable(int ACol, int ARow);
-    // The program's own write: editing it leaves off stays off, a read-only cell left or not.
+    // The program's own write: editing it switches off, or leaves off restating the options,
+    // stays off, a read-only cell left or not. The grid's own switches write the base's.
     void SetOptions(TGridOptions Value);
     // The base cell may be edited (CanEditCell) and is not fixed.
     bool CellEditable(int ACol, int ARow);

@@ -137,7 +137,7 @@ void moveCurrent(TExStringGrid& Grid, int c, int r) {
 void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
     TNavigation& nav = Navigation();
     if (!nav.AdvanceOnEnter && !How.ByTab) return;
-    if (p->MouseActions->RangeSelectAndEdit && !(Options() & goEditing)) SetOptions(Options() | goEditing);
+    if (p->MouseActions->RangeSelectAndEdit && !(Options() & goEditing)) TBaseGrid::SetOptions(Options() | goEditing);
     p->FStartEditChar = QChar();
     const int oldC = ACol, oldR = ARow;
     int c = ACol, r = ARow;

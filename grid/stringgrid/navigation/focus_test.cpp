@@ -134,3 +134,41 @@ TEST_F(GridFocus, EditingWrittenOffWhileAReadOnlyPressHoldsItOffStaysOff) {
 }
 
 }  // namespace
+
+// A write of other options only, while a press on a read-only cell holds editing off, is no word
+// on editing: an editable cell made current by code or by a press edits again.
+TEST_F(GridFocus, WritingOtherOptionsAfterAReadOnlyPressLeavesEditingToComeBack) {
+    grid->SetReadOnly(4, 5, true);
+    const std::function<void()> moves[] = {[this] { grid->FocusCell(2, 3); }, [this] { clickCell(2, 3); }};
+    const std::function<TGridOptions(TGridOptions)> writes[] = {[](TGridOptions o) { return o | goColSizing; },
+                                                               [](TGridOptions o) { return o & ~goRangeSelect; }};
+    for (int write = 0; write < 2; ++write)
+        for (int route = 0; route < 2; ++route) {
+            grid->SetOptions((grid->Options() | goEditing | goRangeSelect) & ~goColSizing);
+            clickCell(3, 3);
+            clickCell(4, 5);
+            ASSERT_FALSE(grid->Options() & goEditing);
+            grid->SetOptions(writes[write](grid->Options()));
+            moves[route]();
+            keyPress(*grid, VK_F2);
+            EXPECT_TRUE(textEditorOpen()) << "write " << write << " route " << route;
+            if (textEditorOpen()) keyPress(focused(), VK_ESCAPE);
+        }
+}
+
+// A node expanded in a row-select grid switches row select off and on around the rows it shows:
+// a press on a read-only cell before it still leaves an editable cell's check box active.
+TEST_F(GridFocus, ExpandingANodeAfterAReadOnlyPressKeepsCheckBoxesActive) {
+    grid->SetOptions(grid->Options() | goRowSelect);
+    grid->SetReadOnly(4, 3, true);
+    grid->AddCheckBox(2, 2, false, false);
+    grid->AddNode(6, 2);
+    grid->ContractNode(6);
+    clickCell(4, 3);
+    ASSERT_FALSE(grid->Options() & goEditing);
+    grid->ExpandNode(6);
+    clickCell(2, 2);
+    bool state = false;
+    grid->GetCheckBoxState(2, 2, state);
+    EXPECT_TRUE(state);
+}
