@@ -8554,6 +8554,7 @@ TEST(HiddenPartsOperations, MirroredEachActsAsOnTheMirroredGridWithNothingHidden
         expectAsWithNothingHidden(op.name, mirrored(op.run), {}, op.movesRows);
     }
     for (const auto& op : KeyOperations) expectAsWithNothingHidden(op.name, mirrored(op.run), {}, op.movesRows);
+}
 
 // Values picked by keys from the list a press on Note's filter button opens, with the column's
 // condition taking off a "$" prefix, case-sensitive and not: spellings differing in case are
@@ -8594,6 +8595,7 @@ TEST(HiddenPartsOperations, FilterListPicksKeepTheRowsShowingTheirValue) {
                               {"(All)/$A*B/$a*b/$AB/$Ab/$AxB", "r1", "r1 r2 r3 r4 r5", "r1 r2", "r1 r2 r3 r4 r5", "r3",
                                "r1 r2 r3 r4 r5", "r3 r4", "r1 r2 r3 r4 r5"},
                               false);
+}
 // A cut of the save range that may empty every cell, over a range from the header down into the
 // first row and one from the fixed column into Name: their bases lie outside the save range and
 // were not copied, so the cut leaves them. The clipboard's text and the cells as shown after.
@@ -8645,6 +8647,7 @@ TEST(HiddenPartsOperations, PastedFieldsAndFillsOverMergedRangesLandWhereTheRang
                             "Nr,Name,Mode,Lock,Flag,Note|1,xNa1,xMo1,l1,N,xNo1|2,xNa2,xMo2,xMo2,N,xNo2|3,xNa3,xMo2,xMo2,N,xNo3|"
                             "4,xNa4,xNa4,l4,N,xNo4|5,xNa4,xNa4,l5,N,xNo5"};
     for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
+}
 // Cells read in over the whole grid (its own text file and stream, a cell block loaded at a point,
 // pasted and dropped) are told to listeners over every shown column and up to one past the last
 // stored one, as on the grid with nothing hidden; and the cells read back are those saved.
@@ -8678,6 +8681,7 @@ TEST(HiddenPartsOperations, CellsReadInAreToldOverTheWholeGrid) {
     };
     ScriptedClipboard clipboard;
     for (const THidden& place : hiddenPlaces()) expectAsWithNothingHidden(run, place);
+}
 // Rows picked one by one follow a cursor walk onto a range over rows 2 and 3 whose base lies above
 // the row the walk reaches: the arrows of the grid and of the text editor, the editor leaving its
 // cell sideways, and Enter's advance. Whether the range holds a check box or text, may be edited
@@ -8740,6 +8744,7 @@ TEST(HiddenPartsOperations, RowsPickedFollowAWalkOntoARangeWhoseBaseIsAboveTheRo
                 EXPECT_EQ(run(hidden), expected);
             }
         }
+}
 // The cell standing for a range whose first row (or column) is out of view holds what is written
 // into the range, its colour too: when that cell goes (its row removed or hidden, every shown row
 // of the range removed), when rows are put in before it, when columns go out of view while all
@@ -8835,6 +8840,99 @@ TEST(HiddenPartsOperations, SortStaysOnItsColumnWhenColumnsArePutInOrTakenOut) {
         EXPECT_TRUE(expected[2].contains(c.Sorted == "Lock" ? "|5," : "|2,")) << c.Name << expected[2].toStdString();
         expectAsWithNothingHidden(c.Name, run, expected, true);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What the grid keeps of a row beside its cells, put on the rows numbered 2 and 4, and the rows
+// sorted by each way the grid sorts: every mark stays with its row, the rows out of view keep
+// theirs. The picks are kept by shown row and by stored row.
+TEST(HiddenPartsOperations, SortTakesEveryRowsMarksWithTheRow) {
+    struct TMark {
+        const char* Name;
+        std::function<void(TTwin&, int ARow)> Put;
+        std::function<bool(TTwin&, int ARow)> Has;
+    };
+    const TMark marks[] = {
+        {"disabled", [](TTwin& t, int r) { t.grid->SetRowEnabled(r, false); },
+         [](TTwin& t, int r) { return !t.grid->RowEnabled(r); }},
+        // Kept whether or not they are shown.
+        {"modified", [](TTwin& t, int r) { t.grid->SetRowModified(t.grid->RealRowIndex(r), true); },
+         [](TTwin& t, int r) { return t.grid->RowModified(t.grid->RealRowIndex(r)); }},
+        {"picked", [](TTwin& t, int r) { t.grid->SelectRows(r, 1); },
+         [](TTwin& t, int r) { return t.grid->IsSelected(Name, r); }},
+        {"sized", [](TTwin& t, int r) { t.grid->SetRowHeights(r, 40); },
+         [](TTwin& t, int r) { return t.grid->RowHeights(r) == 40; }},
+        // The control stands on the cell that holds it.
+        {"control",
+         [](TTwin& t, int r) { t.grid->SetCellControls(t.grid->RealColIndex(Note), r, new TEdit(t.form)); },
+         [](TTwin& t, int r) {
+             const TControl* control = t.grid->CellControls(t.grid->RealColIndex(Note), r);
+             return control && control->Top() == t.grid->CellRect(Note, r).Top - 1;
+         }},
+    };
+    struct TPath {
+        const char* Name;
+        std::function<void(TTestColumnGrid&)> Sort;
+    };
+    const TPath paths[] = {
+        {"texts", [](TTestColumnGrid& g) { g.Sort(g.RealColIndex(Name), sdDescending); }},
+        {"numbers", [](TTestColumnGrid& g) { g.Sort(0, sdDescending); }},
+        {"compared one by one",
+         [](TTestColumnGrid& g) {
+             g.OnGetFormat = [](TObject*, int, TSortStyle& Style, QString&, QString&) { Style = ssCustom; };
+             g.OnCustomCompare = [](TObject*, QString A, QString B, int& Res) { Res = QString::compare(B, A); };
+             g.Sort(g.RealColIndex(Name), sdAscending);
+         }},
+        {"indexed",
+         [](TTestColumnGrid& g) {
+             g.SortIndexes().AddIndex(g.RealColIndex(Mode), true);
+             g.SortIndexes().AddIndex(g.RealColIndex(Name), false);
+             g.QSortIndexed();
+         }},
+        {"grouped",
+         [](TTestColumnGrid& g) {
+             const int first = g.RealRowIndex(1);
+             g.AddNode(first, g.RealRowIndex(DataRows) - first + 1);
+             g.SortSettings().Column = g.RealColIndex(Name);
+             g.SortSettings().Direction = sdDescending;
+             g.QSortGroup();
+         }},
+        {"unsorted after a sort",
+         [](TTestColumnGrid& g) {
+             g.Sort(g.RealColIndex(Name), sdDescending);
+             g.QUnSort();
+         }},
+    };
+    for (const TPath& path : paths)
+        for (const bool byStoredRow : {false, true}) {
+            const TOperation run = [&](TTwin& t) {
+                TTestColumnGrid& g = *t.grid;
+                g.MouseActions().SetDisjunctRowSelect(true);
+                g.MouseActions().RowSelectPersistent = byStoredRow;
+                for (const TMark& mark : marks)
+                    for (const int r : {2, 4}) mark.Put(t, r);
+                path.Sort(g);
+                QStringList out{"rows " + t.cells()};
+                for (const TMark& mark : marks) {
+                    QString on;
+                    for (int r = 1; r < g.RowCount(); ++r)
+                        if (mark.Has(t, r)) on += g.Cells(0, r);
+                    out << QStringLiteral("%1 on %2").arg(mark.Name, on);
+                }
+                return out;
+            };
+            TTwin plain;
+            const QStringList expected = run(plain);
+            const QString name = QStringLiteral("%1, picks by %2 row").arg(path.Name, byStoredRow ? "stored" : "shown");
+            for (const TMark& mark : marks) {
+                const QString line = expected[&mark - marks + 1];
+                EXPECT_TRUE(line.endsWith(" on 24") || line.endsWith(" on 42")) << name.toStdString() << ": " << line.toStdString();
+            }
+            expectAsWithNothingHidden(name.toUtf8().constData(), run, expected, true);
+        }
 }
 
 }  // namespace
