@@ -8846,7 +8846,7 @@ TEST(HiddenPartsOperations, SortStaysOnItsColumnWhenColumnsArePutInOrTakenOut) {
 
 namespace {
 
-// What the grid keeps of a row beside its cells, put on the rows numbered 2 and 4, and the rows
+// What the grid keeps of a row beside its cells, put on the rows numbered 2 and 3, and the rows
 // sorted by each way the grid sorts: every mark stays with its row, the rows out of view keep
 // theirs. The picks are kept by shown row and by stored row.
 TEST(HiddenPartsOperations, SortTakesEveryRowsMarksWithTheRow) {
@@ -8913,7 +8913,7 @@ TEST(HiddenPartsOperations, SortTakesEveryRowsMarksWithTheRow) {
                 g.MouseActions().SetDisjunctRowSelect(true);
                 g.MouseActions().RowSelectPersistent = byStoredRow;
                 for (const TMark& mark : marks)
-                    for (const int r : {2, 4}) mark.Put(t, r);
+                    for (const int r : {2, 3}) mark.Put(t, r);
                 path.Sort(g);
                 QStringList out{"rows " + t.cells()};
                 for (const TMark& mark : marks) {
@@ -8929,7 +8929,7 @@ TEST(HiddenPartsOperations, SortTakesEveryRowsMarksWithTheRow) {
             const QString name = QStringLiteral("%1, picks by %2 row").arg(path.Name, byStoredRow ? "stored" : "shown");
             for (const TMark& mark : marks) {
                 const QString line = expected[&mark - marks + 1];
-                EXPECT_TRUE(line.endsWith(" on 24") || line.endsWith(" on 42")) << name.toStdString() << ": " << line.toStdString();
+                EXPECT_TRUE(line.endsWith(" on 23") || line.endsWith(" on 32")) << name.toStdString() << ": " << line.toStdString();
             }
             expectAsWithNothingHidden(name.toUtf8().constData(), run, expected, true);
         }
