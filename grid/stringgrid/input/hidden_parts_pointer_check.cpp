@@ -83,6 +83,15 @@ struct TProbe {
         for (int r = 1; r < grid->RowCount(); ++r) out += grid->Cells(0, r);
         return out;
     }
+    // The numbers of the rows that lost their marks or took another's: row 2 was modified by its
+    // box, row 3 disabled.
+    QString rowsWithoutMarks() const {
+        QString out;
+        for (int r = 1; r < grid->RowCount(); ++r)
+            if (grid->RowModified(grid->RealRowIndex(r)) != (grid->Cells(0, r) == "2") || grid->RowEnabled(r) == (grid->Cells(0, r) == "3"))
+                out += grid->Cells(0, r);
+        return out;
+    }
     // Per shown row: the box, and the modified and picked marks, kept by stored row; rows are
     // picked only while they are picked one by one.
     QString states() const {
@@ -309,11 +318,9 @@ int main(int argc, char** argv) {
             for (int r = 1; r < grid.RowCount(); ++r) {
                 rows += grid.Cells(0, r);
                 disabled += grid.RowEnabled(r) ? '-' : 'd';
-                // The marks go with their rows: row 2 was modified by its box, row 3 disabled.
-                const bool modified = grid.RowModified(grid.RealRowIndex(r));
-                if (modified != (grid.Cells(0, r) == "2") || grid.RowEnabled(r) == (grid.Cells(0, r) == "3"))
-                    check.fault(QStringLiteral("%1: row %2 moved without its marks").arg(name, grid.Cells(0, r)));
             }
+            if (const QString lost = probe.rowsWithoutMarks(); !lost.isEmpty())
+                check.fault(QStringLiteral("%1: rows %2 moved without their marks").arg(name, lost));
             probe.log << "rows " + rows + " disabled " + disabled + " states " + probe.states();
             grid.MouseActions().SetDisjunctRowSelect(true);
             grid.Navigation().CursorMoveRows = true;
@@ -363,6 +370,8 @@ int main(int argc, char** argv) {
         }, 600);
         check.then(name + ": the sorts told; a form control's combo pressed", [&, name] {
             probe.log << "sorted on " + probe.stored(grid.SortSettings().Column) + " rows " + probe.rowOrder();
+            if (const QString lost = probe.rowsWithoutMarks(); !lost.isEmpty())
+                check.fault(QStringLiteral("%1: rows %2 sorted without their marks").arg(name, lost));
             grid.SetOptions(grid.Options() | goEditing);
             grid.EnableHTML = true;
             const int note = probe.shownOf("Note");
