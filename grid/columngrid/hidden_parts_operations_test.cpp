@@ -8914,6 +8914,8 @@ TEST(HiddenPartsOperations, SortTakesEveryRowsMarksWithTheRow) {
                 g.MouseActions().RowSelectPersistent = byStoredRow;
                 for (const TMark& mark : marks)
                     for (const int r : {2, 3}) mark.Put(t, r);
+                // The row out of view keeps its own mark and gives it to no row.
+                if (t.hidden.Row >= 0) g.SetRowModified(t.hidden.Row, true);
                 path.Sort(g);
                 QStringList out{"rows " + t.cells()};
                 for (const TMark& mark : marks) {
@@ -8922,7 +8924,7 @@ TEST(HiddenPartsOperations, SortTakesEveryRowsMarksWithTheRow) {
                         if (mark.Has(t, r)) on += g.Cells(0, r);
                     out << QStringLiteral("%1 on %2").arg(mark.Name, on);
                 }
-                return out;
+                return out << (t.hidden.Row < 0 || g.RowModified(t.hidden.Row) ? "hidden row kept" : "hidden row lost");
             };
             TTwin plain;
             const QStringList expected = run(plain);
