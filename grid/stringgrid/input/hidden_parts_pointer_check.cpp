@@ -92,6 +92,12 @@ struct TProbe {
                 out += grid->Cells(0, r);
         return out;
     }
+    // The last shown row a press may make current: the sorts took the disabled row along.
+    int lastEnabledRow() const {
+        int r = grid->RowCount() - 1;
+        while (r > grid->FixedRows() && !grid->RowEnabled(r)) --r;
+        return r;
+    }
     // Per shown row: the box, and the modified and picked marks, kept by stored row; rows are
     // picked only while they are picked one by one.
     QString states() const {
@@ -411,11 +417,11 @@ int main(int argc, char** argv) {
         }, 600);
         check.then(name + ": a cell clicked after the right click", [&, name] {
             probe.log << "right-clicked: current " + probe.shown(grid.Col()) + " " + probe.row(grid.Row());
-            clickAt(probe, probe.center(probe.shownOf("Text"), 5));
+            clickAt(probe, probe.center(probe.shownOf("Text"), probe.lastEnabledRow()));
         }, 600);
         check.then(name + ": the clicked cell current", [&, name] {
             probe.log << "clicked: current " + probe.shown(grid.Col()) + " " + probe.row(grid.Row());
-            if (grid.Col() != probe.shownOf("Text") || grid.Row() != 5)
+            if (grid.Col() != probe.shownOf("Text") || grid.Row() != probe.lastEnabledRow())
                 check.fault(name + ": the left click after a right click that showed the selection was lost");
             pointer.moveTo(NativeScreenPoint(*check.form, {600, 880}));
             // The sort left the disabled mark where its row stood; the keys walk every row.
