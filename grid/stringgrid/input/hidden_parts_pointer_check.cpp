@@ -5,14 +5,14 @@
 // column, a hovered header and row left by the pointer, a hovered button, a cell's hint and
 // balloon, rows picked one by one with Ctrl, a range dragged, a row dragged by its fixed cell with
 // its modified and disabled marks, a picked row moved by Ctrl+Down with its pick, a column dragged
-// by its header past the hidden one, a header clicked twice to sort, a cell's form-control combo
-// opened and picked from, and a right click showing a hidden selection with the left click after
-// it; the arrows, Tab and Shift+Tab across and through the merged cell, each landing on the cell it
-// must; a link to a cell right of the hidden column, a press on the row cut off at the bottom that
-// must not scroll, the wheel scrolling and moving the current row onto and out of the merged cell,
-// and panning with the middle button across it and down. Every grid must tell the same events and
-// keep the same states, by its shown columns and rows. The walk "mirrored" runs it on grids shown
-// right to left.
+// by its header past the hidden one, a header clicked twice to sort (the rows keep their marks), a
+// cell's form-control combo opened and picked from, and a right click showing a hidden selection
+// with the left click after it; the arrows, Tab and Shift+Tab across and through the merged cell,
+// each landing on the cell it must; a link to a cell right of the hidden column, a press on the row
+// cut off at the bottom that must not scroll, the wheel scrolling and moving the current row onto
+// and out of the merged cell, and panning with the middle button across it and down. Every grid
+// must tell the same events and keep the same states, by its shown columns and rows. The walk
+// "mirrored" runs it on grids shown right to left.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -424,7 +424,7 @@ int main(int argc, char** argv) {
             if (grid.Col() != probe.shownOf("Text") || grid.Row() != probe.lastEnabledRow())
                 check.fault(name + ": the left click after a right click that showed the selection was lost");
             pointer.moveTo(NativeScreenPoint(*check.form, {600, 880}));
-            // The sort left the disabled mark where its row stood; the keys walk every row.
+            // The keys walk every row, the one the sorts took disabled along too.
             for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) grid.SetRowEnabled(r, true);
             grid.SetOptions(grid.Options() | goTabs);
             probe.merged = probe.mergedRow();
