@@ -8945,3 +8945,98 @@ TEST(HiddenPartsOperations, FilterCheckListTicksKeepTheRowsHoldingThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the grid keeps of a row beside its cells, put on the rows numbered 2 and 3, and the rows
+// sorted by each way the grid sorts: every mark stays with its row, the rows out of view keep
+// theirs. The picks are kept by shown row and by stored row.
+TEST(HiddenPartsOperations, SortTakesEveryRowsMarksWithTheRow) {
+    struct TMark {
+        const char* Name;
+        std::function<void(TTwin&, int ARow)> Put;
+        std::function<bool(TTwin&, int ARow)> Has;
+    };
+    const TMark marks[] = {
+        {"disabled", [](TTwin& t, int r) { t.grid->SetRowEnabled(r, false); },
+         [](TTwin& t, int r) { return !t.grid->RowEnabled(r); }},
+        // Kept whether or not they are shown.
+        {"modified", [](TTwin& t, int r) { t.grid->SetRowModified(t.grid->RealRowIndex(r), true); },
+         [](TTwin& t, int r) { return t.grid->RowModified(t.grid->RealRowIndex(r)); }},
+        {"picked", [](TTwin& t, int r) { t.grid->SelectRows(r, 1); },
+         [](TTwin& t, int r) { return t.grid->IsSelected(Name, r); }},
+        {"sized", [](TTwin& t, int r) { t.grid->SetRowHeights(r, 40); },
+         [](TTwin& t, int r) { return t.grid->RowHeights(r) == 40; }},
+        // The control stands on the cell that holds it.
+        {"control",
+         [](TTwin& t, int r) { t.grid->SetCellControls(t.grid->RealColIndex(Note), r, new TEdit(t.form)); },
+         [](TTwin& t, int r) {
+             const TControl* control = t.grid->CellControls(t.grid->RealColIndex(Note), r);
+             return control && control->Top() == t.grid->CellRect(Note, r).Top - 1;
+         }},
+    };
+    struct TPath {
+        const char* Name;
+        std::function<void(TTestColumnGrid&)> Sort;
+    };
+    const TPath paths[] = {
+        {"texts", [](TTestColumnGrid& g) { g.Sort(g.RealColIndex(Name), sdDescending); }},
+        {"numbers", [](TTestColumnGrid& g) { g.Sort(0, sdDescending); }},
+        {"compared one by one",
+         [](TTestColumnGrid& g) {
+             g.OnGetFormat = [](TObject*, int, TSortStyle& Style, QString&, QString&) { Style = ssCustom; };
+             g.OnCustomCompare = [](TObject*, QString A, QString B, int& Res) { Res = QString::compare(B, A); };
+             g.Sort(g.RealColIndex(Name), sdAscending);
+         }},
+        {"indexed",
+         [](TTestColumnGrid& g) {
+             g.SortIndexes().AddIndex(g.RealColIndex(Mode), true);
+             g.SortIndexes().AddIndex(g.RealColIndex(Name), false);
+             g.QSortIndexed();
+         }},
+        {"grouped",
+         [](TTestColumnGrid& g) {
+             const int first = g.RealRowIndex(1);
+             g.AddNode(first, g.RealRowIndex(DataRows) - first + 1);
+             g.SortSettings().Column = g.RealColIndex(Name);
+             g.SortSettings().Direction = sdDescending;
+             g.QSortGroup();
+         }},
+        {"unsorted after a sort",
+         [](TTestColumnGrid& g) {
+             g.Sort(g.RealColIndex(Name), sdDescending);
+             g.QUnSort();
+         }},
+    };
+    for (const TPath& path : paths)
+        for (const bool byStoredRow : {false, true}) {
+            const TOperation run = [&](TTwin& t) {
+                TTestColumnGrid& g = *t.grid;
+                g.MouseActions().SetDisjunctRowSelect(true);
+                g.MouseActions().RowSelectPersistent = byStoredRow;
+                for (const TMark& mark : marks)
+                    for (const int r : {2, 3}) mark.Put(t, r);
+                // The row out of view keeps its own mark and gives it to no row.
+                if (t.hidden.Row >= 0) g.SetRowModified(t.hidden.Row, true);
+                path.Sort(g);
+                QStringList out{"rows " + t.cells()};
+                for (const TMark& mark : marks) {
+                    QString on;
+                    for (int r = 1; r < g.RowCount(); ++r)
+                        if (mark.Has(t, r)) on += g.Cells(0, r);
+                    out << QStringLiteral("%1 on %2").arg(mark.Name, on);
+                }
+                return out << (t.hidden.Row < 0 || g.RowModified(t.hidden.Row) ? "hidden row kept" : "hidden row lost");
+            };
+            TTwin plain;
+            const QStringList expected = run(plain);
+            const QString name = QStringLiteral("%1, picks by %2 row").arg(path.Name, byStoredRow ? "stored" : "shown");
+            for (const TMark& mark : marks) {
+                const QString line = expected[&mark - marks + 1];
+                EXPECT_TRUE(line.endsWith(" on 23") || line.endsWith(" on 32")) << name.toStdString() << ": " << line.toStdString();
+            }
+            expectAsWithNothingHidden(name.toUtf8().constData(), run, expected, true);
+        }
+}
+
+}  // namespace

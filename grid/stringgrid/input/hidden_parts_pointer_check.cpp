@@ -5,14 +5,14 @@
 // column, a hovered header and row left by the pointer, a hovered button, a cell's hint and
 // balloon, rows picked one by one with Ctrl, a range dragged, a row dragged by its fixed cell with
 // its modified and disabled marks, a picked row moved by Ctrl+Down with its pick, a column dragged
-// by its header past the hidden one, a header clicked twice to sort, a cell's form-control combo
-// opened and picked from, and a right click showing a hidden selection with the left click after
-// it; the arrows, Tab and Shift+Tab across and through the merged cell, each landing on the cell it
-// must; a link to a cell right of the hidden column, a press on the row cut off at the bottom that
-// must not scroll, the wheel scrolling and moving the current row onto and out of the merged cell,
-// and panning with the middle button across it and down. Every grid must tell the same events and
-// keep the same states, by its shown columns and rows. The walk "mirrored" runs it on grids shown
-// right to left.
+// by its header past the hidden one, a header clicked twice to sort (the rows keep their marks), a
+// cell's form-control combo opened and picked from, and a right click showing a hidden selection
+// with the left click after it; the arrows, Tab and Shift+Tab across and through the merged cell,
+// each landing on the cell it must; a link to a cell right of the hidden column, a press on the row
+// cut off at the bottom that must not scroll, the wheel scrolling and moving the current row onto
+// and out of the merged cell, and panning with the middle button across it and down. Every grid
+// must tell the same events and keep the same states, by its shown columns and rows. The walk
+// "mirrored" runs it on grids shown right to left.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -82,6 +82,21 @@ struct TProbe {
         QString out;
         for (int r = 1; r < grid->RowCount(); ++r) out += grid->Cells(0, r);
         return out;
+    }
+    // The numbers of the rows that lost their marks or took another's: row 2 was modified by its
+    // box, row 3 disabled.
+    QString rowsWithoutMarks() const {
+        QString out;
+        for (int r = 1; r < grid->RowCount(); ++r)
+            if (grid->RowModified(grid->RealRowIndex(r)) != (grid->Cells(0, r) == "2") || grid->RowEnabled(r) == (grid->Cells(0, r) == "3"))
+                out += grid->Cells(0, r);
+        return out;
+    }
+    // The last shown row a press may make current: the sorts took the disabled row along.
+    int lastEnabledRow() const {
+        int r = grid->RowCount() - 1;
+        while (r > grid->FixedRows() && !grid->RowEnabled(r)) --r;
+        return r;
     }
     // Per shown row: the box, and the modified and picked marks, kept by stored row; rows are
     // picked only while they are picked one by one.
@@ -309,11 +324,9 @@ int main(int argc, char** argv) {
             for (int r = 1; r < grid.RowCount(); ++r) {
                 rows += grid.Cells(0, r);
                 disabled += grid.RowEnabled(r) ? '-' : 'd';
-                // The marks go with their rows: row 2 was modified by its box, row 3 disabled.
-                const bool modified = grid.RowModified(grid.RealRowIndex(r));
-                if (modified != (grid.Cells(0, r) == "2") || grid.RowEnabled(r) == (grid.Cells(0, r) == "3"))
-                    check.fault(QStringLiteral("%1: row %2 moved without its marks").arg(name, grid.Cells(0, r)));
             }
+            if (const QString lost = probe.rowsWithoutMarks(); !lost.isEmpty())
+                check.fault(QStringLiteral("%1: rows %2 moved without their marks").arg(name, lost));
             probe.log << "rows " + rows + " disabled " + disabled + " states " + probe.states();
             grid.MouseActions().SetDisjunctRowSelect(true);
             grid.Navigation().CursorMoveRows = true;
@@ -363,6 +376,8 @@ int main(int argc, char** argv) {
         }, 600);
         check.then(name + ": the sorts told; a form control's combo pressed", [&, name] {
             probe.log << "sorted on " + probe.stored(grid.SortSettings().Column) + " rows " + probe.rowOrder();
+            if (const QString lost = probe.rowsWithoutMarks(); !lost.isEmpty())
+                check.fault(QStringLiteral("%1: rows %2 sorted without their marks").arg(name, lost));
             grid.SetOptions(grid.Options() | goEditing);
             grid.EnableHTML = true;
             const int note = probe.shownOf("Note");
@@ -402,14 +417,14 @@ int main(int argc, char** argv) {
         }, 600);
         check.then(name + ": a cell clicked after the right click", [&, name] {
             probe.log << "right-clicked: current " + probe.shown(grid.Col()) + " " + probe.row(grid.Row());
-            clickAt(probe, probe.center(probe.shownOf("Text"), 5));
+            clickAt(probe, probe.center(probe.shownOf("Text"), probe.lastEnabledRow()));
         }, 600);
         check.then(name + ": the clicked cell current", [&, name] {
             probe.log << "clicked: current " + probe.shown(grid.Col()) + " " + probe.row(grid.Row());
-            if (grid.Col() != probe.shownOf("Text") || grid.Row() != 5)
+            if (grid.Col() != probe.shownOf("Text") || grid.Row() != probe.lastEnabledRow())
                 check.fault(name + ": the left click after a right click that showed the selection was lost");
             pointer.moveTo(NativeScreenPoint(*check.form, {600, 880}));
-            // The sort left the disabled mark where its row stood; the keys walk every row.
+            // The keys walk every row, the one the sorts took disabled along too.
             for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) grid.SetRowEnabled(r, true);
             grid.SetOptions(grid.Options() | goTabs);
             probe.merged = probe.mergedRow();

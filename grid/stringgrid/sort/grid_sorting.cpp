@@ -110,6 +110,65 @@ void restoreColumn0(TExStringGrid& Grid, const std::vector<QString>& Texts) {
         if (Grid.GetGridCell(0, r) != Texts[static_cast<size_t>(r)]) Grid.SetGridCell(0, r, Texts[static_cast<size_t>(r)]);
 }
 
+// What the grid keeps of a row by its stored index, beside its cells, goes with the row: its
+// modified and disabled marks, its pick, the controls in its cells. Each list is walked once, in
+// time linear in the rows, and one that holds nothing is not walked. Rows out of view keep their
+// places, and their marks with them.
+void moveRowMarks(TExStringGridPrivate& d, const std::vector<int>& Rows, const std::vector<int>& From) {
+    const bool picks = !d.FRowSelect.empty();
+    const bool controls = d.FControlList->Count() > 0;
+    std::vector<TIntList*> lists;
+    for (TIntList* marks : {d.FModifiedRows.get(), d.FEnabledRows.get()})
+        if (marks->Count() > 0) lists.push_back(marks);
+    if (!picks && !controls && lists.empty()) return;
+
+    TSortScratch* scratch = sortScratch();
+    std::vector<int> stored = scratch->Take<int>(Rows.size());
+    stored.assign(Rows.begin(), Rows.end());
+    if (d.q.NumHiddenRows() > 0)
+        for (int& r : stored) r = d.real(TShownRow(r)).Value;
+    // Where the mark at the index of a row's place goes: to the index of its new place.
+    const auto movedTo = [&](const std::vector<int>& Keys) {
+        std::unordered_map<int, int> moved;
+        for (size_t k = 0; k < Keys.size(); ++k) moved[Keys[static_cast<size_t>(From[k])]] = Keys[k];
+        return moved;
+    };
+
+    for (TIntList* marks : lists)
+        permute(stored, From, [marks](int r) { return r < marks->Count() ? marks->GetInteger(r) : 0; },
+                [marks](int r, int v) {
+                    while (marks->Count() <= r) marks->Insert(marks->Count(), 0);
+                    marks->SetInteger(r, v);
+                },
+                scratch);
+
+    if (picks) {
+        const std::vector<int>& keys = d.selectMarksByRealRow() ? stored : Rows;
+        std::vector<bool>& flags = d.FRowSelect;
+        permute(keys, From, [&d](int i) { return d.rowSelected(i); },
+                [&flags](int i, bool v) {
+                    if (i >= static_cast<int>(flags.size())) flags.resize(static_cast<size_t>(i) + 1, false);
+                    flags[static_cast<size_t>(i)] = v;
+                });
+        // The picked rows' list keeps the order they were picked in.
+        TIntList& selected = *d.FSelectedRows;
+        if (selected.Count() > 0) {
+            const std::unordered_map<int, int> moved = movedTo(keys);
+            for (int i = 0; i < selected.Count(); ++i)
+                if (auto it = moved.find(selected.GetInteger(i)); it != moved.end()) selected.SetInteger(i, it->second);
+        }
+    }
+
+    if (controls) {
+        const std::unordered_map<int, int> moved = movedTo(stored);
+        TControlList& list = *d.FControlList;
+        for (int i = 0; i < list.Count(); ++i)
+            if (auto it = moved.find(list.GetControl(i)->Y()); it != moved.end()) list.GetControl(i)->SetY(it->second);
+        d.cellControlsUpdate(false);
+    }
+    scratch->Give(std::move(stored));
+}
+
 }  // namespace
 
 // ---- the cross-reference and counters
@@ -180,39 +239,7 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
         permute(Rows, From, [&](int r) { return q.RowHeights(r); }, [&](int r, int h) { q.SetRowHeights(r, h); }, scratch);
     }
 
-    if (MouseActions->DisjunctRowSelect() && Navigation->MoveRowOnSort) {
-        auto key = [&](int r) { return rowSelectIndex(TShownRow(r)); };
-        std::vector<bool>& flags = FRowSelect;
-        permute(Rows, From,
-                [&](int r) {
-                    const int i = key(r);
-                    return i >= 0 && i < static_cast<int>(flags.size()) && flags[static_cast<size_t>(i)];
-                },
-                [&](int r, bool v) {
-                    const int i = key(r);
-                    if (i < 0) return;
-                    if (i >= static_cast<int>(flags.size())) flags.resize(static_cast<size_t>(i) + 1, false);
-                    flags[static_cast<size_t>(i)] = v;
-                });
-        TIntList& selected = *FSelectedRows;
-        if (selected.Count() > 0) {
-            std::unordered_map<int, int> moved;
-            for (size_t k = 0; k < Rows.size(); ++k) moved[key(Rows[static_cast<size_t>(From[k])])] = key(Rows[k]);
-            for (int i = 0; i < selected.Count(); ++i)
-                if (auto it = moved.find(selected.GetInteger(i)); it != moved.end()) selected.SetInteger(i, it->second);
-        }
-    }
-
-    if (ShowModified->Enabled) {
-        // The marks are kept by real row.
-        TIntList& modified = *FModifiedRows;
-        auto key = [&](int r) { return real(TShownRow(r)).Value; };
-        permute(Rows, From, [&](int r) { return key(r) < modified.Count() ? modified.GetInteger(key(r)) : 0; },
-                [&](int r, int v) {
-                    while (modified.Count() <= key(r)) modified.Insert(modified.Count(), 0);
-                    modified.SetInteger(key(r), v);
-                });
-    }
+    moveRowMarks(*this, Rows, From);
 
     // The current row moves only where it is among the rows.
     if (SortRow < low || SortRow > high) return;
