@@ -8551,6 +8551,7 @@ TEST(HiddenPartsOperations, MirroredEachActsAsOnTheMirroredGridWithNothingHidden
         expectAsWithNothingHidden(op.name, mirrored(op.run), {}, op.movesRows);
     }
     for (const auto& op : KeyOperations) expectAsWithNothingHidden(op.name, mirrored(op.run), {}, op.movesRows);
+}
 
 // Values picked by keys from the list a press on Note's filter button opens, with the column's
 // condition taking off a "$" prefix, case-sensitive and not: spellings differing in case are
