@@ -8592,6 +8592,7 @@ TEST(HiddenPartsOperations, FilterListPicksKeepTheRowsShowingTheirValue) {
                               {"(All)/$A*B/$a*b/$AB/$Ab/$AxB", "r1", "r1 r2 r3 r4 r5", "r1 r2", "r1 r2 r3 r4 r5", "r3",
                                "r1 r2 r3 r4 r5", "r3 r4", "r1 r2 r3 r4 r5"},
                               false);
+}
 // A cut of the save range that may empty every cell, over a range from the header down into the
 // first row and one from the fixed column into Name: their bases lie outside the save range and
 // were not copied, so the cut leaves them. The clipboard's text and the cells as shown after.
@@ -8643,6 +8644,7 @@ TEST(HiddenPartsOperations, PastedFieldsAndFillsOverMergedRangesLandWhereTheRang
                             "Nr,Name,Mode,Lock,Flag,Note|1,xNa1,xMo1,l1,N,xNo1|2,xNa2,xMo2,xMo2,N,xNo2|3,xNa3,xMo2,xMo2,N,xNo3|"
                             "4,xNa4,xNa4,l4,N,xNo4|5,xNa4,xNa4,l5,N,xNo5"};
     for (const THidden& place : hiddenPlaces()) EXPECT_EQ(expectAsWithNothingHidden(run, place), plain);
+}
 // Cells read in over the whole grid (its own text file and stream, a cell block loaded at a point,
 // pasted and dropped) are told to listeners over every shown column and up to one past the last
 // stored one, as on the grid with nothing hidden; and the cells read back are those saved.
@@ -8676,6 +8678,7 @@ TEST(HiddenPartsOperations, CellsReadInAreToldOverTheWholeGrid) {
     };
     ScriptedClipboard clipboard;
     for (const THidden& place : hiddenPlaces()) expectAsWithNothingHidden(run, place);
+}
 // Rows picked one by one follow a cursor walk onto a range over rows 2 and 3 whose base lies above
 // the row the walk reaches: the arrows of the grid and of the text editor, the editor leaving its
 // cell sideways, and Enter's advance. Whether the range holds a check box or text, may be edited
@@ -8738,6 +8741,7 @@ TEST(HiddenPartsOperations, RowsPickedFollowAWalkOntoARangeWhoseBaseIsAboveTheRo
                 EXPECT_EQ(run(hidden), expected);
             }
         }
+}
 // The cell standing for a range whose first row (or column) is out of view holds what is written
 // into the range, its colour too: when that cell goes (its row removed or hidden, every shown row
 // of the range removed), when rows are put in before it, when columns go out of view while all
