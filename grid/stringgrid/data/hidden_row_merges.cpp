@@ -529,6 +529,30 @@ void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
     }
 }
 
+TStandInsAcrossColumnMove::TStandInsAcrossColumnMove(TExStringGrid& Grid) : FGrid(Grid) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    for (const THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
+        const int col = standingFor(Grid, m), row = p.shown(m.Top).Value;
+        const bool stands = col >= 0 && row < Grid.RowCount() && !Grid.IsHiddenRow(m.Top.Value) && Grid.IsMergedCell(col, row) &&
+                            Grid.FullCell(col, row).Left == col;
+        FStood.push_back(stands ? col : -1);
+    }
+}
+
+void TStandInsAcrossColumnMove::Follow(const std::function<int(int)>& Moved) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    std::vector<THeldColumnMerge>& held = p.FHiddenCols.HeldMerges();
+    for (size_t k = std::min(held.size(), FStood.size()); k-- > 0;) {
+        if (FStood[k] < 0) continue;
+        const THeldColumnMerge& m = held[k];
+        const int col = Moved(FStood[k]), row = p.shown(m.Top).Value;
+        if (FGrid.IsMergedCell(col, row) && FGrid.FullCell(col, row).Left == col) continue;
+        const QString written = FGrid.GetGridCell(col, row), look = lookOf(FGrid, TRealCol(col), TShownRow(row));
+        if (written != m.Shown || look != m.Look) p.FHiddenCols.SplitStandIns().push_back({m.Col, col, m.Top, written, m.Shown, look, m.Look});
+        held.erase(held.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+}
+
 int MergeLeavingColumn(TExStringGrid& Grid, int Col, int Row) {
     if (!Grid.IsMergedCell(Col, Row) || !Grid.IsBaseCell(Col, Row)) return Row;
     const TRect range = Grid.FullCell(Col, Row);
@@ -577,8 +601,27 @@ void standInRegainsColumn(TExStringGrid& Grid, const THeldColumnMerge& Range, in
     }
 }
 
+// Column Col shows again: the ranges it started that split meanwhile take what was written into
+// them, as long as the cell standing for them still shows it; a row out of view keeps its cells.
+void splitStandInsRegainingColumn(TExStringGrid& Grid, int Col) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    std::erase_if(p.FHiddenCols.SplitStandIns(), [&](const TSplitStandIn& s) {
+        if (s.Base != Col) return false;
+        if (Grid.IsHiddenRow(s.Row.Value) || s.Col >= Grid.TotalColCount()) return true;
+        const TShownRow row = p.shown(s.Row);
+        if (p.gridCell(TRealCol(s.Col), row) == s.Written) {
+            p.setGridCell(TRealCol(Col), row, s.Written);
+            p.setGridCell(TRealCol(s.Col), row, s.Own);
+        }
+        if (s.WrittenLook != s.OwnLook && lookOf(Grid, TRealCol(s.Col), row) == s.WrittenLook)
+            swapLooks(Grid, TRealCol(Col), row, TRealCol(s.Col), row);
+        return true;
+    });
+}
+
 void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    splitStandInsRegainingColumn(Grid, Col);
     passFirstShownLooks(Grid, Col);
     // A range merged while its first column was hidden was seen only with the looks of the cell
     // that stood for it: they are the range's.
@@ -650,6 +693,12 @@ void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>&
             std::erase_if(m.Lent, [&](const TLentCell& c) { return Last(c.Col) < First(c.Col); });
             for (TLentCell& c : m.Lent) c.Col = First(c.Col);
         }
+    std::vector<TSplitStandIn>& split = p.FHiddenCols.SplitStandIns();
+    std::erase_if(split, [&](const TSplitStandIn& s) { return Last(s.Base) < First(s.Base) || Last(s.Col) < First(s.Col); });
+    for (TSplitStandIn& s : split) {
+        s.Base = First(s.Base);
+        s.Col = First(s.Col);
+    }
 }
 
 std::vector<size_t> HeldMergesBeforeFirstShown(TExStringGrid& Grid, int Col) {
