@@ -7001,14 +7001,15 @@ QString storedCellsAndMerges(TTwin& t) {
     return out.join(',');
 }
 
-// The brush colour of every stored cell, everything shown.
-QString storedColours(TTwin& t) {
+// The brush colour of every stored cell, everything shown; with Seen, a cell without its own
+// colour counted in the grid's.
+QString storedColours(TTwin& t, bool Seen = false) {
     TTestColumnGrid& g = *t.grid;
     g.UnHideRowsAll();
     g.UnHideColumnsAll();
     QStringList out;
     for (int r = 0; r < g.RowCount(); ++r)
-        for (int c = 0; c < g.ColCount(); ++c) out << QString::number(g.Colors(c, r));
+        for (int c = 0; c < g.ColCount(); ++c) out << QString::number(Seen && g.Colors(c, r) == clNone ? g.Color() : g.Colors(c, r));
     return out.join(',');
 }
 
@@ -7131,7 +7132,7 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
                     }
                     EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
                     if (Looks) {
-                        EXPECT_EQ(storedColours(hidden), storedColours(never));
+                        EXPECT_EQ(storedColours(hidden, AsSeen), storedColours(never, AsSeen));
                     }
                 }
 }

@@ -533,8 +533,7 @@ TStandInsAcrossColumnMove::TStandInsAcrossColumnMove(TExStringGrid& Grid) : FGri
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     for (const THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
         const int col = standingFor(Grid, m), row = p.shown(m.Top).Value;
-        const bool stands = col >= 0 && row < Grid.RowCount() && !Grid.IsHiddenRow(m.Top.Value) && Grid.IsMergedCell(col, row) &&
-                            Grid.FullCell(col, row).Left == col;
+        const bool stands = col >= 0 && row < Grid.RowCount() && Grid.IsMergedCell(col, row) && Grid.FullCell(col, row).Left == col;
         FStood.push_back(stands ? col : -1);
     }
 }
@@ -547,8 +546,20 @@ void TStandInsAcrossColumnMove::Follow(const std::function<int(int)>& Moved) {
         const THeldColumnMerge& m = held[k];
         const int col = Moved(FStood[k]), row = p.shown(m.Top).Value;
         if (FGrid.IsMergedCell(col, row) && FGrid.FullCell(col, row).Left == col) continue;
+        // With its first row hidden too, the cell's own text and looks are those that row kept of
+        // it; and that row no longer holds the range.
+        QString own = m.Shown, ownLook = m.Look;
+        if (const int base = p.FGridItems.Find(m.Top.Value); base >= 0) {
+            for (const THeldMerge& h : p.FGridItems.Merges(base))
+                if (h.Left == m.Col && h.Right == m.Right && h.Above == 0 && h.StoodIn) {
+                    own = h.Shown;
+                    ownLook = h.Look;
+                }
+            std::erase_if(p.FGridItems.Merges(base), [&](const THeldMerge& h) { return h.Left == m.Col && h.Right == m.Right; });
+        }
         const QString written = FGrid.GetGridCell(col, row), look = lookOf(FGrid, TRealCol(col), TShownRow(row));
-        if (written != m.Shown || look != m.Look) p.FHiddenCols.SplitStandIns().push_back({m.Col, col, m.Top, written, m.Shown, look, m.Look});
+        if (written != own || look != ownLook)
+            p.FHiddenCols.SplitStandIns().push_back({m.Col, col, m.Top, p.real(TShownRow(row)), written, own, look, ownLook});
         held.erase(held.begin() + static_cast<std::ptrdiff_t>(k));
     }
 }
@@ -607,14 +618,14 @@ void splitStandInsRegainingColumn(TExStringGrid& Grid, int Col) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     std::erase_if(p.FHiddenCols.SplitStandIns(), [&](const TSplitStandIn& s) {
         if (s.Base != Col) return false;
-        if (Grid.IsHiddenRow(s.Row.Value) || s.Col >= Grid.TotalColCount()) return true;
-        const TShownRow row = p.shown(s.Row);
-        if (p.gridCell(TRealCol(s.Col), row) == s.Written) {
+        if (Grid.IsHiddenRow(s.Row.Value) || Grid.IsHiddenRow(s.StoodRow.Value) || s.Col >= Grid.TotalColCount()) return true;
+        const TShownRow row = p.shown(s.Row), stood = p.shown(s.StoodRow);
+        if (p.gridCell(TRealCol(s.Col), stood) == s.Written) {
             p.setGridCell(TRealCol(Col), row, s.Written);
-            p.setGridCell(TRealCol(s.Col), row, s.Own);
+            p.setGridCell(TRealCol(s.Col), stood, s.Own);
         }
-        if (s.WrittenLook != s.OwnLook && lookOf(Grid, TRealCol(s.Col), row) == s.WrittenLook)
-            swapLooks(Grid, TRealCol(Col), row, TRealCol(s.Col), row);
+        if (s.WrittenLook != s.OwnLook && lookOf(Grid, TRealCol(s.Col), stood) == s.WrittenLook)
+            swapLooks(Grid, TRealCol(Col), row, TRealCol(s.Col), stood);
         return true;
     });
 }

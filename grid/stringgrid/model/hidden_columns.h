@@ -33,10 +33,11 @@ struct THeldColumnMerge {
 
 // A range whose first column was hidden split as a column moved: its first shown cell goes on
 // showing what was written for the range (Written, with its looks) until the range's first column
-// (Base) shows, which takes it; the cell gets back its own text and looks.
+// (Base) shows, which takes it; the cell gets back its own text and looks. Row is the range's
+// first row, StoodRow the cell's (below it while that row was hidden).
 struct TSplitStandIn {
     int Base = 0, Col = 0;
-    TRealRow Row = TRealRow(0);
+    TRealRow Row = TRealRow(0), StoodRow = TRealRow(0);
     QString Written, Own, WrittenLook, OwnLook;
 };
 
