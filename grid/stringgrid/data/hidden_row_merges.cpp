@@ -529,6 +529,41 @@ void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
     }
 }
 
+TStandInsAcrossColumnMove::TStandInsAcrossColumnMove(TExStringGrid& Grid) : FGrid(Grid) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    for (const THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
+        const int col = standingFor(Grid, m), row = p.shown(m.Top).Value;
+        const bool stands = col >= 0 && row < Grid.RowCount() && Grid.IsMergedCell(col, row) && Grid.FullCell(col, row).Left == col;
+        FStood.push_back(stands ? col : -1);
+    }
+}
+
+void TStandInsAcrossColumnMove::Follow(const std::function<int(int)>& Moved) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    std::vector<THeldColumnMerge>& held = p.FHiddenCols.HeldMerges();
+    for (size_t k = std::min(held.size(), FStood.size()); k-- > 0;) {
+        if (FStood[k] < 0) continue;
+        const THeldColumnMerge& m = held[k];
+        const int col = Moved(FStood[k]), row = p.shown(m.Top).Value;
+        if (FGrid.IsMergedCell(col, row) && FGrid.FullCell(col, row).Left == col) continue;
+        // With its first row hidden too, the cell's own text and looks are those that row kept of
+        // it; and that row no longer holds the range.
+        QString own = m.Shown, ownLook = m.Look;
+        if (const int base = p.FGridItems.Find(m.Top.Value); base >= 0) {
+            for (const THeldMerge& h : p.FGridItems.Merges(base))
+                if (h.Left == m.Col && h.Right == m.Right && h.Above == 0 && h.StoodIn) {
+                    own = h.Shown;
+                    ownLook = h.Look;
+                }
+            std::erase_if(p.FGridItems.Merges(base), [&](const THeldMerge& h) { return h.Left == m.Col && h.Right == m.Right; });
+        }
+        const QString written = FGrid.GetGridCell(col, row), look = lookOf(FGrid, TRealCol(col), TShownRow(row));
+        if (written != own || look != ownLook)
+            p.FHiddenCols.SplitStandIns().push_back({m.Col, col, m.Top, p.real(TShownRow(row)), written, own, look, ownLook});
+        held.erase(held.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+}
+
 int MergeLeavingColumn(TExStringGrid& Grid, int Col, int Row) {
     if (!Grid.IsMergedCell(Col, Row) || !Grid.IsBaseCell(Col, Row)) return Row;
     const TRect range = Grid.FullCell(Col, Row);
@@ -577,8 +612,27 @@ void standInRegainsColumn(TExStringGrid& Grid, const THeldColumnMerge& Range, in
     }
 }
 
+// Column Col shows again: the ranges it started that split meanwhile take what was written into
+// them, as long as the cell standing for them still shows it; a row out of view keeps its cells.
+void splitStandInsRegainingColumn(TExStringGrid& Grid, int Col) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    std::erase_if(p.FHiddenCols.SplitStandIns(), [&](const TSplitStandIn& s) {
+        if (s.Base != Col) return false;
+        if (Grid.IsHiddenRow(s.Row.Value) || Grid.IsHiddenRow(s.StoodRow.Value) || s.Col >= Grid.TotalColCount()) return true;
+        const TShownRow row = p.shown(s.Row), stood = p.shown(s.StoodRow);
+        if (p.gridCell(TRealCol(s.Col), stood) == s.Written) {
+            p.setGridCell(TRealCol(Col), row, s.Written);
+            p.setGridCell(TRealCol(s.Col), stood, s.Own);
+        }
+        if (s.WrittenLook != s.OwnLook && lookOf(Grid, TRealCol(s.Col), stood) == s.WrittenLook)
+            swapLooks(Grid, TRealCol(Col), row, TRealCol(s.Col), stood);
+        return true;
+    });
+}
+
 void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    splitStandInsRegainingColumn(Grid, Col);
     passFirstShownLooks(Grid, Col);
     // A range merged while its first column was hidden was seen only with the looks of the cell
     // that stood for it: they are the range's.
@@ -650,6 +704,12 @@ void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>&
             std::erase_if(m.Lent, [&](const TLentCell& c) { return Last(c.Col) < First(c.Col); });
             for (TLentCell& c : m.Lent) c.Col = First(c.Col);
         }
+    std::vector<TSplitStandIn>& split = p.FHiddenCols.SplitStandIns();
+    std::erase_if(split, [&](const TSplitStandIn& s) { return Last(s.Base) < First(s.Base) || Last(s.Col) < First(s.Col); });
+    for (TSplitStandIn& s : split) {
+        s.Base = First(s.Base);
+        s.Col = First(s.Col);
+    }
 }
 
 std::vector<size_t> HeldMergesBeforeFirstShown(TExStringGrid& Grid, int Col) {

@@ -116,6 +116,21 @@ private:
     std::vector<std::pair<TRange, THeldMerge>> FBases;
 };
 
+// A column move that splits a range whose first column is hidden: what was written into the cell
+// standing for it is the range's, and goes to that first column's cell; the range, split where it
+// shows, takes nothing back when the column shows.
+class TStandInsAcrossColumnMove {
+public:
+    explicit TStandInsAcrossColumnMove(TExStringGrid& Grid);
+    // Once the columns moved and the held ranges followed them, Moved(c) being where real column c went.
+    void Follow(const std::function<int(int)>& Moved);
+
+private:
+    TExStringGrid& FGrid;
+    // For each held range, in order: the stored column of the cell standing for it, -1 for none.
+    std::vector<int> FStood;
+};
+
 // Before real column Col goes out of view: a range starting at it starts at its next shown column.
 void MergesLeavingColumn(TExStringGrid& Grid, int Col);
 // The same for the range based at (Col, Row) alone, Col shown or hidden; the range's last row,

@@ -183,6 +183,14 @@ void moveHeldMerges(TExStringGridPrivate& p, F&& First, G&& Last) {
     }
     // A range whose rows were all taken out has nothing to take back.
     std::erase_if(held, [](const THeldColumnMerge& m) { return m.Bottom < m.Top; });
+    std::vector<TSplitStandIn>& split = p.FHiddenCols.SplitStandIns();
+    std::erase_if(split, [&](const TSplitStandIn& s) {
+        return Last(s.Row.Value) < First(s.Row.Value) || Last(s.StoodRow.Value) < First(s.StoodRow.Value);
+    });
+    for (TSplitStandIn& s : split) {
+        s.Row = TRealRow(First(s.Row.Value));
+        s.StoodRow = TRealRow(First(s.StoodRow.Value));
+    }
 }
 
 // The width and visibility of every real column.

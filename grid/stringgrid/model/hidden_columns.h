@@ -31,6 +31,16 @@ struct THeldColumnMerge {
     std::vector<int> PutIn = {};
 };
 
+// A range whose first column was hidden split as a column moved: its first shown cell goes on
+// showing what was written for the range (Written, with its looks) until the range's first column
+// (Base) shows, which takes it; the cell gets back its own text and looks. Row is the range's
+// first row, StoodRow the cell's (below it while that row was hidden).
+struct TSplitStandIn {
+    int Base = 0, Col = 0;
+    TRealRow Row = TRealRow(0), StoodRow = TRealRow(0);
+    QString Written, Own, WrittenLook, OwnLook;
+};
+
 class THiddenColumns {
 public:
     static constexpr int MaxColumns = 512;
@@ -56,9 +66,11 @@ public:
     int RealToDispl(int Col) const;
 
     std::vector<THeldColumnMerge>& HeldMerges() { return FHeldMerges; }
+    std::vector<TSplitStandIn>& SplitStandIns() { return FSplitStandIns; }
 
 private:
     std::vector<THeldColumnMerge> FHeldMerges;
+    std::vector<TSplitStandIn> FSplitStandIns;
     std::array<bool, MaxColumns + 1> FVisible;
     std::array<int, MaxColumns + 1> FAllColWidths{};
     int FNumHidden = 0;

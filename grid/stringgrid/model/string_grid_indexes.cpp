@@ -415,6 +415,7 @@ void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     if (NumHiddenColumns() > 0) p->FHiddenCols.Move(from, to);
     if (EnhRowColMove) p->ColMoveFlg = true;
     p->FLineMoved = true;
+    TStandInsAcrossColumnMove standIns(*this);
     TBaseGrid::ColumnMoved(from, to);
     moveHiddenRowsColumn(p->FGridItems, from, to);
     p->shiftCellControls(TRealCol(from), TRealCol(to));
@@ -426,6 +427,7 @@ void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
         return column;
     };
     HeldMergesFollowColumns(*this, follow, follow);
+    standIns.Follow(follow);
     p->SortSettings->Column = follow(p->SortSettings->Column);
     if (p->SortSettings->IndexShow) {
         TSortIndexList& indexes = SortIndexes();
