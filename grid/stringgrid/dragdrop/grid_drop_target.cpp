@@ -331,6 +331,9 @@ void TGridDropTarget::DropCol(TPoint Pt, int Col) {
         g.MoveColumn(From, To);
         g.EnhRowColMove = enhanced;
     };
+    // A column list's drag that ended elsewhere is forgotten: the column dropped now is another
+    // drag's, and the list's column stays hidden in the list.
+    if (d.FOleDragLoops != DragLoopsEnded()) d.FOleDragCol = -1;
     // A header drag of this grid's own is no column list's, whose drag may have ended elsewhere
     // without a drop here: that list's column stays where it is and the list keeps it.
     const bool own = Col >= 0 && Col == FOwnColumn;

@@ -517,3 +517,55 @@ TEST_F(OleDragStart, TheArrowsOfAColumnDraggedWithinItsGridStandWhereItLands) {
 }
 
 }  // namespace
+
+namespace {
+
+// A column list's drag that ended elsewhere, cancelled or dropped where nothing takes it, is over:
+// a header dragged next from another grid onto this one's is that grid's, not the list's. The
+// hidden column stays hidden, the list keeps it, and the drop is only reported.
+TEST_F(OleDragStart, AColumnFromAnotherGridAfterAColumnListsDragEndedElsewhereIsNotTheLists) {
+    for (TDragTestGrid* g : {source, target}) {
+        for (int c = 0; c < 5; ++c) g->SetCells(c, 0, QString("h%1").arg(c));
+        g->EnhRowColMove = false;
+        TDragDropSettings& s = g->DragDropSettings();
+        s.OleDropSource = s.OleColumnDragDrop = s.OleColumnReorder = true;
+        s.SetOleDropTarget(true);
+    }
+    auto* list = new TListBox(form);
+    list->SetParent(form);
+    QStringList dropped;
+    target->OnOleDropCol = [&](TObject*, int, int ACol, int DropCol) { dropped << QString("%1>%2").arg(ACol).arg(DropCol); };
+    const std::function<void(ScriptedDrag&)> listDragEnds[] = {
+        [](ScriptedDrag& drag) { drag.escape(); },
+        [this](ScriptedDrag& drag) { drag.moveTo(*target, middle(*target, 1, 0)).escape(); },
+        [](ScriptedDrag& drag) { drag.script.push_back({ScriptedDrag::Drop, nullptr, {5, 5}}); },
+    };
+    for (const auto& ends : listDragEnds) {
+        target->UnHideColumnsAll();
+        target->HideColumn(3);
+        list->SetItems({"h3"});
+        events.clear();
+        dropped.clear();
+        record();
+        target->OleColumnDragStart(3, 0, list);
+        {
+            ScriptedDrag drag;
+            ends(drag);
+            uint32_t effect = DROPEFFECT_NONE;
+            BeginColumnDrag(std::make_shared<TASGDropSource>(), 3, DROPEFFECT_COPY | DROPEFFECT_MOVE, effect);
+            ASSERT_EQ(drag.drags, 1);
+        }
+        ScriptedDrag drag;
+        drag.moveTo(*target, middle(*target, 1, 0)).dropAt(*target, middle(*target, 1, 0));
+        pressAndMove(1, 0);
+        ASSERT_EQ(drag.drags, 1);
+        EXPECT_EQ(target->NumHiddenColumns(), 1);
+        EXPECT_EQ(block(*target, 0, 0, 4, 0), "h0,h1,h2,h3,h4");
+        EXPECT_EQ(list->Items(), QStringList{"h3"});
+        EXPECT_EQ(dropped, QStringList{"1>1"});
+        EXPECT_EQ(events, QStringList({"start 1,0", "stop 1"}));
+        EXPECT_EQ(target->Private().FOleDragCol, -1);
+    }
+}
+
+}  // namespace
