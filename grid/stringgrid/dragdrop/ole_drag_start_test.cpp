@@ -569,3 +569,46 @@ TEST_F(OleDragStart, AColumnFromAnotherGridAfterAColumnListsDragEndedElsewhereIs
 }
 
 }  // namespace
+
+namespace {
+
+// A header merged over two columns: a column dragged onto either of its parts lands beside that
+// part, between the two columns or outside them, and the arrows stand there, not at the edge of
+// the merged header.
+TEST_F(OleDragStart, TheArrowsOverAMergedHeaderStandWhereTheColumnLands) {
+    struct Case {
+        int from, to;
+    };
+    TDragDropSettings& s = source->DragDropSettings();
+    s.OleColumnDragDrop = s.OleColumnReorder = true;
+    s.SetOleDropTarget(true);
+    source->EnhRowColMove = false;
+    TArrowWindow& arrow = *source->Private().ArwD;
+    std::optional<int> markAt;
+    source->OnOleDragOver = [&](TObject*, int, int, bool&) {
+        if (arrow.Visible()) markAt = source->ScreenToClient({arrow.Left() + 5, arrow.Top()}).X;
+    };
+    const auto own = [this](int ACol) {
+        const TRect r = source->CalcCellRect(ACol, 0);
+        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    };
+    for (const Case& c : {Case{1, 2}, Case{1, 3}, Case{4, 3}, Case{4, 2}}) {
+        SCOPED_TRACE(QStringLiteral("%1 to %2").arg(c.from).arg(c.to).toStdString());
+        source->SplitAllCells();
+        for (int col = 0; col < 5; ++col) source->SetCells(col, 0, QString("h%1").arg(col));
+        source->MergeCells(2, 0, 2, 1);
+        const QString moved = source->Cells(c.from, 0);
+        markAt.reset();
+        ScriptedDrag drag;
+        drag.moveTo(*source, own(c.to)).dropAt(*source, own(c.to));
+        pressAndMove(c.from, 0);
+        ASSERT_TRUE(markAt.has_value());
+        EXPECT_EQ(source->Cells(c.to, 0), moved);
+        int before = 0;
+        for (int col = 0; col < source->ColCount(); ++col)
+            if (col != c.to && own(col).X < *markAt) ++before;
+        EXPECT_EQ(before, c.to);
+    }
+}
+
+}  // namespace
