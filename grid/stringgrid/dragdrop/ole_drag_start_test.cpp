@@ -32,6 +32,19 @@ protected:
         mouseMessage(*source, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON);
         mouseMessage(*source, WM_MOUSEMOVE, at.X + Dx, at.Y, MK_LBUTTON);
     }
+    // The grid reorders its own columns dragged by their headers; columnMarkAt takes where the
+    // arrows the step before showed stood, in the unmirrored layout.
+    std::optional<int> columnMarkAt;
+    void reorderOwnColumns() {
+        TDragDropSettings& s = source->DragDropSettings();
+        s.OleColumnDragDrop = s.OleColumnReorder = true;
+        s.SetOleDropTarget(true);
+        source->EnhRowColMove = false;
+        source->OnOleDragOver = [this](TObject*, int, int, bool&) {
+            const TArrowWindow& arrow = *source->Private().ArwD;
+            if (arrow.Visible()) columnMarkAt = source->LayoutX(source->ScreenToClient({arrow.Left() + 5, arrow.Top()}).X);
+        };
+    }
     QStringList events;
     void record() {
         source->OnOleDragStart = [&](TObject*, int ARow, int ACol) { events << QString("start %1,%2").arg(ACol).arg(ARow); };
@@ -480,16 +493,8 @@ TEST_F(OleDragStart, TheArrowsOfAColumnDraggedWithinItsGridStandWhereItLands) {
     struct TLocaleBack {
         ~TLocaleBack() { SetSysLocaleMiddleEastForTests(std::nullopt); }
     } back;
-    TDragDropSettings& s = source->DragDropSettings();
-    s.OleColumnDragDrop = s.OleColumnReorder = true;
-    s.SetOleDropTarget(true);
-    source->EnhRowColMove = false;
-    TArrowWindow& arrow = *source->Private().ArwD;
-    std::optional<int> markAt;
-    // The arrows the step before showed, in the unmirrored layout.
-    source->OnOleDragOver = [&](TObject*, int, int, bool&) {
-        if (arrow.Visible()) markAt = source->LayoutX(source->ScreenToClient({arrow.Left() + 5, arrow.Top()}).X);
-    };
+    reorderOwnColumns();
+    std::optional<int>& markAt = columnMarkAt;
     for (const bool mirrored : {false, true})
         for (const Case& c : cases) {
             SCOPED_TRACE(QStringLiteral("mirrored %1, hidden %2, %3 to %4")
@@ -579,15 +584,8 @@ TEST_F(OleDragStart, TheArrowsOverAMergedHeaderStandWhereTheColumnLands) {
     struct Case {
         int from, to;
     };
-    TDragDropSettings& s = source->DragDropSettings();
-    s.OleColumnDragDrop = s.OleColumnReorder = true;
-    s.SetOleDropTarget(true);
-    source->EnhRowColMove = false;
-    TArrowWindow& arrow = *source->Private().ArwD;
-    std::optional<int> markAt;
-    source->OnOleDragOver = [&](TObject*, int, int, bool&) {
-        if (arrow.Visible()) markAt = source->ScreenToClient({arrow.Left() + 5, arrow.Top()}).X;
-    };
+    reorderOwnColumns();
+    std::optional<int>& markAt = columnMarkAt;
     const auto own = [this](int ACol) {
         const TRect r = source->CalcCellRect(ACol, 0);
         return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
