@@ -162,6 +162,9 @@ IDropTarget* RegisteredDropTarget(const TWinControl& Window);
 // DRAGDROP_S_CANCEL.
 HRESULT DoDragDrop(const std::shared_ptr<IDataObject>& DataObj, const std::shared_ptr<IDropSource>& DropSource,
                    uint32_t OkEffects, uint32_t& Effect);
+// How many drag loops of this process have ended, by a drop or not: what was noted for a drag
+// about to start is stale once this count moved on.
+uint64_t DragLoopsEnded();
 
 // The drag loop behind DoDragDrop.
 class TDragDriver {

@@ -6,6 +6,8 @@
 // source is told a copy, so that one handing its column over on a move keeps it. Within the grid
 // the column goes right: the arrows stand at the right edge of the header it lands behind. The
 // "mirrored" walk is "before" in a grid shown right to left, where that edge is the left one.
+// The "merged" walk is "before" with the header dropped on merged with the next one: the column
+// lands between the two, where the arrows stand, not at the merged header's edge.
 //
 // Each step waits for what the program reports before the pointer goes on: the window shown, the
 // drag's loop running, the grid told the drag is over the header to drop on and then moved on over
@@ -24,7 +26,8 @@
 
 int main(int argc, char** argv) {
     const QString walk = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const bool inside = walk == "inside", otherWindow = walk == "other_window", mirrored = walk == "mirrored";
+    const bool inside = walk == "inside", otherWindow = walk == "other_window", mirrored = walk == "mirrored",
+               merged = walk == "merged";
     if (mirrored) SetSysLocaleMiddleEastForTests(true);
     DisplayCheck check(argc, argv, {40, 40, 500, 260});
     XServerPointer& pointer = check.pointer;
@@ -43,6 +46,8 @@ int main(int argc, char** argv) {
     auto* grid = newGrid(check.form, "");
     if (inside) grid->HideColumn(3);
     if (mirrored) grid->SetBiDiMode(bdRightToLeft);
+    // Stored columns 4 and 5, the fourth and fifth shown.
+    if (merged) grid->MergeCells(grid->RealColIndex(3), 0, 2, 1);
     TForm* other = nullptr;
     TExStringGrid* onto = grid;
     if (otherWindow) {
@@ -73,7 +78,8 @@ int main(int argc, char** argv) {
         droppedCol = Col;
         droppedOn = Target;
     };
-    const auto header = [](TExStringGrid* g, int ACol) { return NativeScreenMiddle(*g, g->CellRect(ACol, 0)); };
+    // The column's own part of its header, merged or not.
+    const auto header = [](TExStringGrid* g, int ACol) { return NativeScreenMiddle(*g, g->CalcCellRect(ACol, 0)); };
     // The headers in the order they show.
     const auto order = [](TExStringGrid* g) {
         QStringList out;
@@ -109,7 +115,7 @@ int main(int argc, char** argv) {
     script.add("the grid told the drag moved on over that header", movedOn, [&] {
         // Another grid's column lands nowhere: before the header, as it is reported; within the
         // grid, moved right, after it.
-        const TRect r = onto->CellRect(To, 0);
+        const TRect r = onto->CalcCellRect(To, 0);
         const int edge = onto->ClientToScreen({otherWindow || mirrored ? r.Left : r.Right, r.Top}).X;
         std::printf("arrow at %d, header edge at %d\n", markAt, edge);
         if (markAt != edge) check.faults << "the arrows stand elsewhere than where the column lands";

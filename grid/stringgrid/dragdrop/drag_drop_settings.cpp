@@ -41,4 +41,5 @@ void TExStringGrid::OleColumnDragStart(int ACol, int AIndex, TListBox* AList) {
     p->FOleDragCol = ACol;
     p->FOleDragIndex = AIndex;
     p->FOleDragList = AList;
+    p->FOleDragLoops = DragLoopsEnded();
 }

@@ -118,8 +118,11 @@ void TGridDropTarget::showMarks(int ACol, int ARow, bool Column, bool Append) {
         // edge where the grid's own column moves right or past the last column. Taken in the
         // unmirrored layout, they stand at the other side where the grid is mirrored.
         const bool past = ACol >= g.ColCount();
-        const TRect r = g.ShownRect(g.CellRect(past ? g.ColCount() - 1 : ACol, ARow));
-        const int edge = past || landsAfter(ACol) ? r.Right : r.Left;
+        const int marked = past ? g.ColCount() - 1 : ACol;
+        // The column's own edge, between the columns a merged header spans too; the header's
+        // top and bottom as painted.
+        const TRect r = g.ShownRect(g.CellRect(marked, ARow)), own = g.ShownRect(g.CalcCellRect(marked, ARow));
+        const int edge = past || landsAfter(ACol) ? own.Right : own.Left;
         const TPoint topLeft = g.ClientToScreen({g.ShownRect({edge, 0, edge, 0}).Left, r.Top});
         showArrow(d.ArwD, {topLeft.X - 5, topLeft.Y - 8});
         showArrow(d.ArwU, {topLeft.X - 5, topLeft.Y + r.Height()});
@@ -331,6 +334,9 @@ void TGridDropTarget::DropCol(TPoint Pt, int Col) {
         g.MoveColumn(From, To);
         g.EnhRowColMove = enhanced;
     };
+    // A column list's drag that ended elsewhere is forgotten: the column dropped now is another
+    // drag's, and the list's column stays hidden in the list.
+    if (d.FOleDragLoops != DragLoopsEnded()) d.FOleDragCol = -1;
     // A header drag of this grid's own is no column list's, whose drag may have ended elsewhere
     // without a drop here: that list's column stays where it is and the list keeps it.
     const bool own = Col >= 0 && Col == FOwnColumn;

@@ -32,6 +32,19 @@ protected:
         mouseMessage(*source, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON);
         mouseMessage(*source, WM_MOUSEMOVE, at.X + Dx, at.Y, MK_LBUTTON);
     }
+    // The grid reorders its own columns dragged by their headers; columnMarkAt takes where the
+    // arrows the step before showed stood, in the unmirrored layout.
+    std::optional<int> columnMarkAt;
+    void reorderOwnColumns() {
+        TDragDropSettings& s = source->DragDropSettings();
+        s.OleColumnDragDrop = s.OleColumnReorder = true;
+        s.SetOleDropTarget(true);
+        source->EnhRowColMove = false;
+        source->OnOleDragOver = [this](TObject*, int, int, bool&) {
+            const TArrowWindow& arrow = *source->Private().ArwD;
+            if (arrow.Visible()) columnMarkAt = source->LayoutX(source->ScreenToClient({arrow.Left() + 5, arrow.Top()}).X);
+        };
+    }
     QStringList events;
     void record() {
         source->OnOleDragStart = [&](TObject*, int ARow, int ACol) { events << QString("start %1,%2").arg(ACol).arg(ARow); };
@@ -480,16 +493,8 @@ TEST_F(OleDragStart, TheArrowsOfAColumnDraggedWithinItsGridStandWhereItLands) {
     struct TLocaleBack {
         ~TLocaleBack() { SetSysLocaleMiddleEastForTests(std::nullopt); }
     } back;
-    TDragDropSettings& s = source->DragDropSettings();
-    s.OleColumnDragDrop = s.OleColumnReorder = true;
-    s.SetOleDropTarget(true);
-    source->EnhRowColMove = false;
-    TArrowWindow& arrow = *source->Private().ArwD;
-    std::optional<int> markAt;
-    // The arrows the step before showed, in the unmirrored layout.
-    source->OnOleDragOver = [&](TObject*, int, int, bool&) {
-        if (arrow.Visible()) markAt = source->LayoutX(source->ScreenToClient({arrow.Left() + 5, arrow.Top()}).X);
-    };
+    reorderOwnColumns();
+    std::optional<int>& markAt = columnMarkAt;
     for (const bool mirrored : {false, true})
         for (const Case& c : cases) {
             SCOPED_TRACE(QStringLiteral("mirrored %1, hidden %2, %3 to %4")
@@ -514,6 +519,94 @@ TEST_F(OleDragStart, TheArrowsOfAColumnDraggedWithinItsGridStandWhereItLands) {
             EXPECT_EQ(before, c.to);
             EXPECT_EQ(source->Cells(source->RealColIndex(c.to), 0), moved);
         }
+}
+
+}  // namespace
+
+namespace {
+
+// A column list's drag that ended elsewhere, cancelled or dropped where nothing takes it, is over:
+// a header dragged next from another grid onto this one's is that grid's, not the list's. The
+// hidden column stays hidden, the list keeps it, and the drop is only reported.
+TEST_F(OleDragStart, AColumnFromAnotherGridAfterAColumnListsDragEndedElsewhereIsNotTheLists) {
+    for (TDragTestGrid* g : {source, target}) {
+        for (int c = 0; c < 5; ++c) g->SetCells(c, 0, QString("h%1").arg(c));
+        g->EnhRowColMove = false;
+        TDragDropSettings& s = g->DragDropSettings();
+        s.OleDropSource = s.OleColumnDragDrop = s.OleColumnReorder = true;
+        s.SetOleDropTarget(true);
+    }
+    auto* list = new TListBox(form);
+    list->SetParent(form);
+    QStringList dropped;
+    target->OnOleDropCol = [&](TObject*, int, int ACol, int DropCol) { dropped << QString("%1>%2").arg(ACol).arg(DropCol); };
+    const std::function<void(ScriptedDrag&)> listDragEnds[] = {
+        [](ScriptedDrag& drag) { drag.escape(); },
+        [this](ScriptedDrag& drag) { drag.moveTo(*target, middle(*target, 1, 0)).escape(); },
+        [](ScriptedDrag& drag) { drag.script.push_back({ScriptedDrag::Drop, nullptr, {5, 5}}); },
+    };
+    for (const auto& ends : listDragEnds) {
+        target->UnHideColumnsAll();
+        target->HideColumn(3);
+        list->SetItems({"h3"});
+        events.clear();
+        dropped.clear();
+        record();
+        target->OleColumnDragStart(3, 0, list);
+        {
+            ScriptedDrag drag;
+            ends(drag);
+            uint32_t effect = DROPEFFECT_NONE;
+            BeginColumnDrag(std::make_shared<TASGDropSource>(), 3, DROPEFFECT_COPY | DROPEFFECT_MOVE, effect);
+            ASSERT_EQ(drag.drags, 1);
+        }
+        ScriptedDrag drag;
+        drag.moveTo(*target, middle(*target, 1, 0)).dropAt(*target, middle(*target, 1, 0));
+        pressAndMove(1, 0);
+        ASSERT_EQ(drag.drags, 1);
+        EXPECT_EQ(target->NumHiddenColumns(), 1);
+        EXPECT_EQ(block(*target, 0, 0, 4, 0), "h0,h1,h2,h3,h4");
+        EXPECT_EQ(list->Items(), QStringList{"h3"});
+        EXPECT_EQ(dropped, QStringList{"1>1"});
+        EXPECT_EQ(events, QStringList({"start 1,0", "stop 1"}));
+        EXPECT_EQ(target->Private().FOleDragCol, -1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A header merged over two columns: a column dragged onto either of its parts lands beside that
+// part, between the two columns or outside them, and the arrows stand there, not at the edge of
+// the merged header.
+TEST_F(OleDragStart, TheArrowsOverAMergedHeaderStandWhereTheColumnLands) {
+    struct Case {
+        int from, to;
+    };
+    reorderOwnColumns();
+    std::optional<int>& markAt = columnMarkAt;
+    const auto own = [this](int ACol) {
+        const TRect r = source->CalcCellRect(ACol, 0);
+        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    };
+    for (const Case& c : {Case{1, 2}, Case{1, 3}, Case{4, 3}, Case{4, 2}}) {
+        SCOPED_TRACE(QStringLiteral("%1 to %2").arg(c.from).arg(c.to).toStdString());
+        source->SplitAllCells();
+        for (int col = 0; col < 5; ++col) source->SetCells(col, 0, QString("h%1").arg(col));
+        source->MergeCells(2, 0, 2, 1);
+        const QString moved = source->Cells(c.from, 0);
+        markAt.reset();
+        ScriptedDrag drag;
+        drag.moveTo(*source, own(c.to)).dropAt(*source, own(c.to));
+        pressAndMove(c.from, 0);
+        ASSERT_TRUE(markAt.has_value());
+        EXPECT_EQ(source->Cells(c.to, 0), moved);
+        int before = 0;
+        for (int col = 0; col < source->ColCount(); ++col)
+            if (col != c.to && own(col).X < *markAt) ++before;
+        EXPECT_EQ(before, c.to);
+    }
 }
 
 }  // namespace

@@ -151,8 +151,9 @@ void TExStringGridPrivate::markDropColumn(int ACol) {
     }
     // Taken in the unmirrored layout: mirrored, a column moving left in it goes right on the
     // screen, and the edge shows at the other side.
-    const TRect h = q.ShownRect(q.CellRect(ACol, 0));
-    const int edge = ACol < line ? h.Left : h.Right;
+    // The column's own edge, between the columns a merged header spans too, where it lands.
+    const TRect h = q.ShownRect(q.CellRect(ACol, 0)), own = q.ShownRect(q.CalcCellRect(ACol, 0));
+    const int edge = ACol < line ? own.Left : own.Right;
     const int x = q.ShownRect({edge, 0, edge, 0}).Left - 5;
     showArrow(*this->ArwU, q.ClientToScreen({x, h.Bottom}));
     showArrow(*this->ArwD, q.ClientToScreen({x, h.Top - 8}));

@@ -780,3 +780,35 @@ TEST_F(ColumnMoves, TheSortAndTheCurrentCellStayOnTheColumnWhereTheMovedOneLands
 }
 
 } // namespace
+
+namespace {
+
+// A header merged over two columns: a column moved onto either of its parts lands beside that
+// part, and the arrows stand there, not at the edge of the merged header.
+TEST_F(EnhancedMoves, TheArrowsOverAMergedHeaderStandWhereTheColumnLands) {
+    struct Case {
+        int from, to;
+    };
+    const auto own = [this](int ACol) {
+        const TRect r = grid->CalcCellRect(ACol, 0);
+        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    };
+    for (const Case& c : {Case{1, 2}, Case{1, 3}, Case{5, 3}, Case{5, 2}}) {
+        SCOPED_TRACE(QStringLiteral("%1 to %2").arg(c.from).arg(c.to).toStdString());
+        grid->SplitAllCells();
+        for (int col = 0; col < 6; ++col) grid->SetCells(col, 0, QString("h%1").arg(col));
+        grid->MergeCells(2, 0, 2, 1);
+        const QString moved = grid->Cells(c.from, 0);
+        dragTo(middle(c.from, 0), own(c.to));
+        ASSERT_TRUE(d().ArwD->Visible());
+        const int markAt = grid->ScreenToClient({d().ArwD->Left() + 5, 0}).X;
+        release(own(c.to));
+        EXPECT_EQ(grid->Cells(c.to, 0), moved);
+        int before = 0;
+        for (int col = 0; col < grid->ColCount(); ++col)
+            if (col != c.to && own(col).X < markAt) ++before;
+        EXPECT_EQ(before, c.to);
+    }
+}
+
+}  // namespace

@@ -21,6 +21,7 @@
 #include "platform/core/string_list.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -1225,6 +1226,9 @@ public:
     bool FOleDropTargetAssigned = false;
     int FOleDragCol = -1, FOleDragIndex = -1;
     TListBox* FOleDragList = nullptr;
+    // The drag loops ended when the column list's drag was noted: it starts after the note, and
+    // once a loop ended since, that drag is over, wherever it ended.
+    uint64_t FOleDragLoops = 0;
     TForm* FOleMoveForm = nullptr;
 
     // ---- timer, paint and size, wheel, zoom and scrolling (grid/stringgrid/scrolling/)
