@@ -9065,3 +9065,89 @@ TEST(HiddenPartsOperations, SortTakesEveryRowsMarksWithTheRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text editor opened on texts it shows otherwise than they are stored (tags, a line break,
+// more characters than the column takes, blanks) and on a range around the hidden parts, then
+// left unchanged every way a user leaves it, every value validated, also mirrored: no cell
+// changes and the grid is not modified.
+TEST(HiddenPartsOperations, TextEditorLeftUnchangedEveryWayWritesNothing) {
+    const QString stored[] = {"<b>x</b> y", "a\r\nb", "abcdefgh", "  sp  "};
+    const TOperation run = [&stored](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        g.AlwaysValidate = true;
+        g.Navigation().CursorWalkEditor = true;
+        g.SetOptions(g.Options() | goTabs);
+        markRowsByStoredRow(t);
+        g.SelectRows(4, 1);
+        auto* other = new TEdit(t.form);
+        other->SetParent(t.form);
+        other->SetBounds(0, 320, 80, 24);
+        g.OnCellValidate = [&t](TObject*, int ACol, int ARow, QString& Value, bool&) { t.note("validate " + Value, t.stored(ACol), ARow); };
+        g.OnEditChange = [&t](TObject*, int ACol, int ARow, QString Value) { t.note("change " + Value, t.shown(ACol), ARow); };
+        const int name = g.RealColIndex(Name), mode = g.RealColIndex(Mode);
+        g.MergeCells(name, 2, mode - name + 1, 1);
+        g.SetCells(name, 2, stored[0]);
+        g.SetCells(name, 3, stored[0]);
+        g.SetCells(g.RealColIndex(Note), 3, stored[1]);
+        g.SetCells(name, 4, stored[2]);
+        g.SetCells(g.RealColIndex(Note), 4, stored[3]);
+        const auto keys = [](std::vector<uint16_t> Keys, TShiftState Shift = 0) {
+            return [Keys, Shift](TTwin&) {
+                for (const uint16_t key : Keys) keyPress(*FocusedControl(), key, Shift);
+            };
+        };
+        const std::pair<const char*, std::function<void(TTwin&)>> ways[] = {
+            {"Escape", keys({VK_ESCAPE})},
+            {"Enter", keys({VK_RETURN})},
+            {"Tab", keys({VK_TAB})},
+            {"Shift+Tab", keys({VK_TAB}, ssShift)},
+            {"Up", keys({VK_UP})},
+            {"Down", keys({VK_DOWN})},
+            {"End Right", keys({VK_END, VK_RIGHT})},
+            {"Home Left", keys({VK_HOME, VK_LEFT})},
+            {"Shift+Right", keys({VK_END, VK_RIGHT}, ssShift)},
+            {"press", [](TTwin& t) { const TPoint at = t.middle(Note, 5); click(*t.grid, at.X, at.Y); }},
+            {"wheel", [](TTwin& t) {
+                 for (int notch = 0; notch < 3; ++notch) t.grid->Perform(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, 0);
+             }},
+            {"focus away", [other](TTwin&) { other->SetFocus(); }},
+        };
+        QStringList out;
+        for (const TPoint cell : {TPoint{Name, 2}, TPoint{Name, 3}, TPoint{Note, 3}, TPoint{Name, 4}, TPoint{Note, 4}})
+            for (const auto& [way, leave] : ways) {
+                g.Modified = false;
+                g.SetFocus();
+                g.FocusCell(cell.X, cell.Y);
+                keyPress(g, VK_F2);
+                leave(t);
+                processPosted();
+                if (TWinControl* editor = FocusedControl(); editor && editor != &g && editor != other) keyPress(*editor, VK_ESCAPE);
+                out << QStringLiteral("%1 %2 %3: modified %4").arg(t.shown(cell.X), t.row(cell.Y), way).arg(g.Modified)
+                    << t.marks() << t.cells();
+            }
+        return out << t.cells() << t.log;
+    };
+    TTwin plain;
+    const QStringList got = run(plain);
+    // An advance onto the box of Flag clicks it: that is the only change.
+    const QRegularExpression texts(R"(^Nr.*\|2,<b>x</b> y,On,l2,[YN],n2\|3,<b>x</b> y,Off,l3,Y,a\r\nb\|4,abcdefgh,On,l4,N,  sp  \|)");
+    for (const QString& line : got) {
+        if (line.contains("modified")) {
+            EXPECT_TRUE(line.endsWith("modified 0")) << line.toStdString();
+        }
+        if (line.startsWith("Nr")) {
+            EXPECT_TRUE(texts.match(line).hasMatch()) << line.toStdString();
+        }
+        EXPECT_FALSE(line.startsWith("change")) << line.toStdString();
+    }
+    expectAsWithNothingHidden("text editor left unchanged", run, got, false);
+    const TMirroredLocale locale;
+    expectAsWithNothingHidden("mirrored", [&run](TTwin& t) {
+        t.grid->SetBiDiMode(bdRightToLeft);
+        return run(t);
+    }, {}, false);
+}
+
+}  // namespace
