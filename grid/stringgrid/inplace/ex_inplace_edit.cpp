@@ -521,6 +521,11 @@ void TExInplaceEdit::wmKillFocus(TMessage& m) {
         p.Editing.AwaitsValidation = false;
         p.Editing.closeOnCell();
         TExStringGridPrivate::of(grid).selectCell(FColE, FRowE);
+    } else if (Visible() && grid.Col() == FColE && grid.Row() == FRowE && grid.GetCurrentCell() != typed) {
+        // The grid takes the keyboard with the edit going on (a press on another cell does so
+        // first): typing that does not follow into the cell as typed (edValidChars) is left
+        // there, for the move that follows to validate, before the editor shows the cell again.
+        StoreEditorValue(grid, typed);
     }
     p.FNoEditChange = true;
     SetTextQuietly(grid.GetCurrentCell());

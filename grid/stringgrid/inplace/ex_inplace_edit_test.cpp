@@ -586,3 +586,33 @@ TEST_F(TextEditorTest, CursorWalkFromARangeAtTheLastColumnGoesOnToTheNextRow) {
         EXPECT_EQ(grid->Row(), 4);
     }
 }
+
+// A kind whose typing does not follow into the cell while typed keeps what was typed when the
+// grid takes the keyboard from the editor, as the X server's press on another cell does first:
+// the press validates it and moves on, as another control taking the keyboard does.
+TEST_F(TextEditorTest, TypedTextOfEveryKindOutlivesTheGridTakingTheKeyboard) {
+    auto* other = new TEdit(form);
+    other->SetParent(form);
+    grid->ValidChars = "abc";
+    QStringList validated;
+    grid->OnCellValidate = [&](TObject*, int, int, QString& Value, bool&) { validated << Value; };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a press on another cell", [&] {
+             grid->SetFocus();
+             const TRect r = grid->CellRect(3, 4);
+             click(*grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+         }},
+        {"another control", [&] { other->SetFocus(); }},
+    };
+    for (const TEditorType kind : {edValidChars, edNormal})
+        for (const auto& [way, leave] : ways) {
+            TExInplaceEdit& edit = open(kind, 2, 3, "a");
+            validated.clear();
+            type(edit, "bc");
+            leave();
+            processPosted();
+            const std::string where = std::string(way) + (kind == edNormal ? ", normal" : ", valid characters");
+            EXPECT_EQ(grid->Cells(2, 3), "abc") << where;
+            EXPECT_EQ(validated, QStringList{"abc"}) << where;
+        }
+}
