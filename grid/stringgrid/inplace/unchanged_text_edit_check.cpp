@@ -4,6 +4,8 @@
 // on another cell, a press beside the grid, the wheel, another window taking the keyboard), every
 // value validated, writes no cell and modifies nothing, in grids that hide a column and a row left
 // of and inside what is edited, shown left to right and mirrored, as in a grid that hides nothing.
+// Then text typed into a cell that takes only some characters, which does not follow into the
+// cell as typed, is left by a press on another cell: it is validated and kept.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/editing/walked_grid_cells.h"
 #include "grid/stringgrid/model/check_grid.h"
@@ -89,6 +91,11 @@ TExStringGrid* makeGrid(TForm* form, TWalked& Walked) {
         log << QStringLiteral("validate %1 %2").arg(cell(ACol, ARow), Value);
     };
     grid->OnEditChange = [&log](TObject*, int, int, QString Value) { log << "changed to " + Value; };
+    // Note 3 takes only some characters.
+    grid->ValidChars = "abc";
+    grid->OnGetEditorType = [grid](TObject*, int ACol, int ARow, TEditorType& AEditor) {
+        if (grid->Cells(ACol, 0) == "Note" && grid->Cells(0, ARow) == "n3") AEditor = edValidChars;
+    };
     grid->OnCellsChanged = [&log](TObject*, TRect) { log << "cells changed"; };
     return grid;
 }
@@ -185,6 +192,14 @@ int main(int argc, char** argv) {
                     key(Qt::Key_Escape);
                 });
             }
+        settle("F2 on Note 3, typed", [=, &check, &input, &keyboard, &walked] {
+            keyboard.focusWindowOf(*check.form);
+            walked[g].log << "typed into Note 3, left by a press on Last 4";
+            clickAt(input, middleOf(*grid(), Note, 3));
+            key(Qt::Key_F2);
+            input.type("ab");
+        });
+        settle("left by a press on Last 4", [=, &input] { clickAt(input, middleOf(*grid(), Last, 4)); });
         settle("the walk ends", [&, g, grid, name] {
             seen[g] = shownCells(*grid()).section(" at ", 0, 0) + "\n" + walked[g].log.join("\n");
             std::printf("%s%s\n", qPrintable(name), qPrintable(seen[g]));
@@ -193,14 +208,17 @@ int main(int argc, char** argv) {
         });
     }
     check.script.add("all walked", [] { return true; }, [&] {
-        const QString cells = "Nr,Name,Mode,Note,Last|n1,<b>x</b> y,m1,n1,l1|n2,n2,a\r\nb,n2,l2|n3,n3,m3,n3,l3|"
+        const QString cells = "Nr,Name,Mode,Note,Last|n1,<b>x</b> y,m1,n1,l1|n2,n2,a\r\nb,n2,l2|n3,n3,m3,ab,l3|"
                               "n4,<i>m</i> n,m4,n4,l4|n5,n5,m5,n5,l5";
         for (int g = 0; g < Count; ++g) {
             const QString name = Grids[g].name;
-            check.expect(name + ": a cell was written: " + seen[g].section('\n', 0, 0), seen[g].startsWith(cells + "\n"));
+            check.expect(name + ": the cells read " + seen[g].section('\n', 0, 0), seen[g].startsWith(cells + "\n"));
             check.expect(name + ": an edit opened by F2 was not open", !seen[g].contains("\nnot editing"));
             check.expect(name + ": the grid was modified", !seen[g].contains("modified 1"));
-            check.expect(name + ": a change was told", !seen[g].contains("changed"));
+            const QString typed = seen[g].section("typed into Note 3", 1);
+            check.expect(name + ": the typed value was not validated and kept: " + typed,
+                         typed.endsWith("changed to a\nchanged to ab\nvalidate Note n3 ab\ncells changed"));
+            check.expect(name + ": a change was told", !seen[g].section("typed into Note 3", 0, 0).contains("changed"));
             check.expect(name + ": the hidden cells were written: " + ghosts[g], ghosts[g].isEmpty());
             const int plain = Grids[g].mirrored ? 3 : 0;
             check.expect(name + ": ended otherwise than with nothing hidden", seen[g] == seen[plain]);
