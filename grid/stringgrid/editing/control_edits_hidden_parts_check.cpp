@@ -61,26 +61,11 @@ QString startText(int ShownCol, int Row) {
 // row "ghost" stored where At says, hidden once the range over Spin .. Date on
 // rows 5 and 6 is merged.
 TExStringGrid* makeGrid(TForm* form, TWalked& Walked) {
-    QStringList headers = Headers;
     const THiddenAt at = Walked.at;
-    if (at.col >= 0) headers.insert(at.col, "Ghost");
-    auto* grid = NewCheckGrid(form, Bounds(10, 10, 620, 215),
-                              {.Cols = int(headers.size()), .Rows = ShownRows + 1 + (at.row >= 0 ? 1 : 0),
-                               .ColWidth = 60, .RowHeight = 24});
-    for (int r = 0, shown = 0; r < grid->RowCount(); ++r) {
-        const bool ghostRow = r == at.row;
-        if (!ghostRow && r > 0) ++shown;
-        for (int c = 0, shownCol = 0; c < headers.size(); ++c) {
-            const bool ghostCol = c == at.col;
-            QString text = "ghost";
-            if (r == 0)
-                text = headers[c];
-            else if (!ghostRow && !ghostCol)
-                text = c == 0 ? "n" + QString::number(shown) : startText(shownCol, shown);
-            grid->SetCells(c, r, text);
-            if (!ghostCol) ++shownCol;
-        }
-    }
+    auto* grid = GridWithGhosts(form, Bounds(10, 10, 620, 215), {.Rows = ShownRows + 1, .ColWidth = 60, .RowHeight = 24},
+                                Headers, at.col, at.row, [](int ShownCol, int Row) {
+                                    return ShownCol == 0 ? "n" + QString::number(Row) : startText(ShownCol, Row);
+                                });
     const int spin = at.col >= 0 && at.col <= Spin ? Spin + 1 : Spin;
     const int date = at.col >= 0 && at.col <= Date ? Date + 1 : Date;
     const int row5 = at.row >= 0 && at.row <= 5 ? 6 : 5;
@@ -123,17 +108,6 @@ TExStringGrid* makeGrid(TForm* form, TWalked& Walked) {
         log << QStringLiteral("changing %1 to %2").arg(shownCell(OldCol, OldRow), shownCell(NewCol, NewRow));
     };
     return grid;
-}
-
-// The hidden cells shown again, which nothing may have written.
-QString ghostCells(TExStringGrid& Grid, const THiddenAt& At) {
-    Grid.UnHideRowsAll();
-    Grid.UnHideColumnsAll();
-    QStringList ghost;
-    for (int c = 1; c < Grid.ColCount() && At.row >= 0; ++c) ghost << Grid.Cells(c, At.row);
-    for (int r = 1; r < Grid.RowCount() && At.col >= 0; ++r) ghost << Grid.Cells(At.col, r);
-    ghost.removeAll("ghost");
-    return ghost.join(',');
 }
 
 }  // namespace
@@ -272,7 +246,7 @@ int main(int argc, char** argv) {
             at(grid());
             seen[g] = shownCells(*grid()) + "\n" + walked[g].log.join("\n");
             std::printf("%s%s\n", qPrintable(name), qPrintable(seen[g]));
-            ghosts[g] = ghostCells(*grid(), walked[g].at);
+            ghosts[g] = WrittenGhostCells(*grid(), walked[g].at.col, walked[g].at.row);
             grid()->Hide();
         });
     }

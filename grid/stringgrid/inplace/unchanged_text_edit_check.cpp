@@ -53,26 +53,9 @@ struct TWalked {
 };
 
 TExStringGrid* makeGrid(TForm* form, TWalked& Walked) {
-    QStringList headers = Headers;
     const TGridAt at = Walked.at;
-    if (at.col >= 0) headers.insert(at.col, "Ghost");
-    auto* grid = NewCheckGrid(form, Bounds(10, 10, 420, 190),
-                              {.Cols = int(headers.size()), .Rows = ShownRows + 1 + (at.row >= 0 ? 1 : 0),
-                               .ColWidth = 70, .RowHeight = 26});
-    for (int r = 0, shown = 0; r < grid->RowCount(); ++r) {
-        const bool ghostRow = r == at.row;
-        if (!ghostRow && r > 0) ++shown;
-        for (int c = 0, shownCol = 0; c < headers.size(); ++c) {
-            const bool ghostCol = c == at.col;
-            QString text = "ghost";
-            if (r == 0)
-                text = headers[c];
-            else if (!ghostRow && !ghostCol)
-                text = startText(shownCol, shown);
-            grid->SetCells(c, r, text);
-            if (!ghostCol) ++shownCol;
-        }
-    }
+    auto* grid = GridWithGhosts(form, Bounds(10, 10, 420, 190), {.Rows = ShownRows + 1, .ColWidth = 70, .RowHeight = 26},
+                                Headers, at.col, at.row, startText);
     const auto stored = [&at](int Shown) { return at.col >= 0 && at.col <= Shown ? Shown + 1 : Shown; };
     const int row4 = at.row >= 0 && at.row <= 4 ? 5 : 4;
     const int row5 = at.row >= 0 && at.row <= 5 ? 6 : 5;
@@ -98,17 +81,6 @@ TExStringGrid* makeGrid(TForm* form, TWalked& Walked) {
     };
     grid->OnCellsChanged = [&log](TObject*, TRect) { log << "cells changed"; };
     return grid;
-}
-
-// The hidden cells shown again, which nothing may have written.
-QString ghostCells(TExStringGrid& Grid, const TGridAt& At) {
-    Grid.UnHideRowsAll();
-    Grid.UnHideColumnsAll();
-    QStringList ghost;
-    for (int c = 1; c < Grid.ColCount() && At.row >= 0; ++c) ghost << Grid.Cells(c, At.row);
-    for (int r = 1; r < Grid.RowCount() && At.col >= 0; ++r) ghost << Grid.Cells(At.col, r);
-    ghost.removeAll("ghost");
-    return ghost.join(',');
 }
 
 }  // namespace
@@ -203,7 +175,7 @@ int main(int argc, char** argv) {
         settle("the walk ends", [&, g, grid, name] {
             seen[g] = shownCells(*grid()).section(" at ", 0, 0) + "\n" + walked[g].log.join("\n");
             std::printf("%s%s\n", qPrintable(name), qPrintable(seen[g]));
-            ghosts[g] = ghostCells(*grid(), walked[g].at);
+            ghosts[g] = WrittenGhostCells(*grid(), walked[g].at.col, walked[g].at.row);
             grid()->Hide();
         });
     }
