@@ -9151,3 +9151,17 @@ TEST(HiddenPartsOperations, TextEditorLeftUnchangedEveryWayWritesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The footer strip scrolled sideways with a range merged over its cells, and its previews, on a
+// mirrored grid: painted, clicked and hinted as with nothing hidden.
+TEST(HiddenPartsOperations, MirroredFooterStripAsWithNothingHidden) {
+    const TMirroredLocale locale;
+    expectAsWithNothingHidden("mirrored footer strip", [](TTwin& t) {
+        t.grid->SetBiDiMode(bdRightToLeft);
+        return footerStripScrolledAndPreviewed(t);
+    }, {}, false);
+}
+
+}  // namespace
