@@ -2,6 +2,7 @@
 
 #include "grid/stringgrid/clipboard/pasted_rows.h"
 #include "grid/stringgrid/data/cell_records.h"
+#include "grid/stringgrid/dragdrop/at_scope_end.h"
 #include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/input/shown_by_press.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -331,12 +332,12 @@ void TGridDropTarget::DropCol(TPoint Pt, int Col) {
     auto move = [&](int From, int To) {
         const bool enhanced = g.EnhRowColMove;
         g.EnhRowColMove = true;
+        const AtScopeEnd restore{[&] { g.EnhRowColMove = enhanced; }};
         g.MoveColumn(From, To);
-        g.EnhRowColMove = enhanced;
     };
-    // A column list's drag that ended elsewhere is forgotten: the column dropped now is another
-    // drag's, and the list's column stays hidden in the list.
-    if (d.FOleDragLoops != DragLoopsEnded()) d.FOleDragCol = -1;
+    // A column list's note counts for the drag it announced alone: a column dropped from any
+    // other drag, or after that drag ended elsewhere, leaves the list's column hidden in the list.
+    if (!d.notedColumnListDragRuns()) d.FOleDragCol = -1;
     // A header drag of this grid's own is no column list's, whose drag may have ended elsewhere
     // without a drop here: that list's column stays where it is and the list keeps it.
     const bool own = Col >= 0 && Col == FOwnColumn;

@@ -440,9 +440,7 @@ TEST_F(GridDropTarget, AColumnFromAColumnListShowsAtTheDropAndLeavesTheList) {
     auto* list = new TListBox(form);
     list->SetParent(form);
     list->SetItems({"h3", "other"});
-    target->OleColumnDragStart(3, 0, list);
-    TSourceDataObject column("", "", 3, nullptr);
-    dropOn(*target, column, middle(*target, 1, 0));
+    dragFromList(*target, 3, 0, list, middle(*target, 1, 0));
     EXPECT_EQ(block(*target, 0, 0, 4, 0), "h0,h3,h1,h2,h4");
     EXPECT_EQ(list->Items(), QStringList{"other"});
     EXPECT_EQ(target->Private().FOleDragCol, -1);
@@ -455,8 +453,7 @@ TEST_F(GridDropTarget, AColumnFromAColumnListShowsAtTheDropAndLeavesTheList) {
     target->MoveColumn(3, 0);
     target->HideColumn(2);
     list->SetItems({"h1"});
-    target->OleColumnDragStart(1, 0, list);
-    dropOn(*target, column, middle(*target, 1, 0));
+    dragFromList(*target, 1, 0, list, middle(*target, 1, 0));
     EXPECT_EQ(target->NumHiddenColumns(), 0);
     EXPECT_EQ(block(*target, 0, 0, 4, 0), "h3,h1,h0,h2,h4");
     EXPECT_EQ(list->Items(), QStringList{});
