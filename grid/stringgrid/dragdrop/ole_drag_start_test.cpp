@@ -46,6 +46,23 @@ protected:
             if (arrow.Visible()) columnMarkAt = source->LayoutX(source->ScreenToClient({arrow.Left() + 5, arrow.Top()}).X);
         };
     }
+    // Both grids drag their columns by the headers "h0".."h4" and reorder their own; a column
+    // list beside them.
+    TListBox* headersOnBothGridsAndAColumnList() {
+        for (TDragTestGrid* g : {source, target}) {
+            for (int c = 0; c < 5; ++c) g->SetCells(c, 0, QString("h%1").arg(c));
+            g->EnhRowColMove = false;
+            TDragDropSettings& s = g->DragDropSettings();
+            s.OleDropSource = s.OleColumnDragDrop = s.OleColumnReorder = true;
+            s.SetOleDropTarget(true);
+        }
+        return newList();
+    }
+    TListBox* newList() {
+        auto* list = new TListBox(form);
+        list->SetParent(form);
+        return list;
+    }
     QStringList events;
     void record() {
         source->OnOleDragStart = [&](TObject*, int ARow, int ACol) { events << QString("start %1,%2").arg(ACol).arg(ARow); };
@@ -530,15 +547,7 @@ namespace {
 // a header dragged next from another grid onto this one's is that grid's, not the list's. The
 // hidden column stays hidden, the list keeps it, and the drop is only reported.
 TEST_F(OleDragStart, AColumnFromAnotherGridAfterAColumnListsDragEndedElsewhereIsNotTheLists) {
-    for (TDragTestGrid* g : {source, target}) {
-        for (int c = 0; c < 5; ++c) g->SetCells(c, 0, QString("h%1").arg(c));
-        g->EnhRowColMove = false;
-        TDragDropSettings& s = g->DragDropSettings();
-        s.OleDropSource = s.OleColumnDragDrop = s.OleColumnReorder = true;
-        s.SetOleDropTarget(true);
-    }
-    auto* list = new TListBox(form);
-    list->SetParent(form);
+    TListBox* list = headersOnBothGridsAndAColumnList();
     QStringList dropped;
     target->OnOleDropCol = [&](TObject*, int, int ACol, int DropCol) { dropped << QString("%1>%2").arg(ACol).arg(DropCol); };
     const std::function<void(ScriptedDrag&)> listDragEnds[] = {
@@ -618,17 +627,8 @@ namespace {
 // dropped from elsewhere with no drag of the list's after the note, or after that drag was left
 // by a handler's exception, leaves the list's column hidden and the list whole.
 TEST_F(OleDragStart, AColumnListsNoteCountsOnlyForTheDragItAnnounces) {
-    for (TDragTestGrid* g : {source, target}) {
-        for (int c = 0; c < 5; ++c) g->SetCells(c, 0, QString("h%1").arg(c));
-        g->EnhRowColMove = false;
-        TDragDropSettings& s = g->DragDropSettings();
-        s.OleDropSource = s.OleColumnDragDrop = s.OleColumnReorder = true;
-        s.SetOleDropTarget(true);
-    }
-    auto* list = new TListBox(form);
-    list->SetParent(form);
-    auto* otherList = new TListBox(form);
-    otherList->SetParent(form);
+    TListBox* list = headersOnBothGridsAndAColumnList();
+    TListBox* otherList = newList();
     const TPoint header = middle(*target, 1, 0);
     // A column carrying the noted one's number, dragged in a loop of this process.
     const auto columnDrag = [&](int Col) {
