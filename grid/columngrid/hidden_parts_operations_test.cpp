@@ -295,6 +295,16 @@ void pressAndDrag(TTwin& t, int ACol, int ARow) {
     mouseMessage(*t.grid, WM_MOUSEMOVE, at.X + 10, at.Y, MK_LBUTTON);
 }
 
+// A column list's drag: the grid told of the list's stored column, then that column dragged
+// onto the shown cell.
+void dragFromColumnList(TTwin& t, int Col, TListBox& List, int ACol, int ARow) {
+    t.grid->OleColumnDragStart(Col, 0, &List);
+    ScriptedDrag drag;
+    drag.moveTo(*t.grid, t.middle(ACol, ARow)).dropAt(*t.grid, t.middle(ACol, ARow));
+    uint32_t effect = DROPEFFECT_NONE;
+    BeginColumnDrag(std::make_shared<TASGDropSource>(), Col, DROPEFFECT_COPY | DROPEFFECT_MOVE, effect);
+}
+
 // A press on a header cell dragged to another one: the selection it leaves, and its copy.
 QStringList dragSelect(TTwin& t, TPoint From, TPoint To) {
     mouseMove(*t.grid, From.X, From.Y);
@@ -3605,8 +3615,7 @@ const struct {
          TListBox list(nullptr);
          list.SetItems({"Note"});
          t.grid->DragDropSettings().SetOleDropTarget(true);
-         t.grid->OleColumnDragStart(note, 0, &list);
-         TExStringGridPrivate::of(*t.grid).FGridDropTarget->DropCol(t.grid->ClientToScreen(t.middle(Mode, 0)), note);
+         dragFromColumnList(t, note, list, Mode, 0);
          return QStringList{t.cells(), list.Items().join(',')};
      },
      {},
@@ -5246,11 +5255,9 @@ const struct {
          auto* list = new TListBox(t.form);
          list->SetParent(t.form);
          list->SetItems({"Mode", "other"});
-         t.grid->OleColumnDragStart(mode, 0, list);
          t.grid->DragDropSettings().SetOleDropTarget(true);
          logColumnDrops(t, mode);
-         TSourceDataObject column("", "", mode, nullptr);
-         dropOn(*t.grid, column, t.middle(Flag - 1, 0));
+         dragFromColumnList(t, mode, *list, Flag - 1, 0);
          return QStringList{t.cells(), list->Items().join(',')} + t.log;
      }},
     {"column dragged by its header onto another header with OleColumnReorder",

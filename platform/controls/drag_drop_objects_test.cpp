@@ -356,3 +356,32 @@ TEST(DesktopData, TheToolkitsDropReachesTheRegisteredWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A handler that raises inside the loop leaves it: the loop counts as ended, so that nothing
+// noted for it is taken for a drag still running.
+class RaisingDrag : public TDragDriver {
+public:
+    RaisingDrag() { SetDragDriver(this); }
+    ~RaisingDrag() override { SetDragDriver(nullptr); }
+    HRESULT DoDragDrop(const std::shared_ptr<IDataObject>&, const std::shared_ptr<IDropSource>&, uint32_t,
+                       uint32_t&) override {
+        runningInside = DragLoopRunning();
+        throw Exception("raised by a drop handler");
+    }
+    bool runningInside = false;
+};
+
+TEST(DragLoop, EndsWhenAHandlerRaisesInsideIt) {
+    RaisingDrag drag;
+    const uint64_t started = DragLoopsStarted(), ended = DragLoopsEnded();
+    uint32_t effect = DROPEFFECT_NONE;
+    EXPECT_THROW(BeginColumnDrag(std::make_shared<RecordingSource>(), 1, DROPEFFECT_COPY, effect), Exception);
+    EXPECT_TRUE(drag.runningInside);
+    EXPECT_FALSE(DragLoopRunning());
+    EXPECT_EQ(DragLoopsStarted(), started + 1);
+    EXPECT_EQ(DragLoopsEnded(), ended + 1);
+}
+
+}  // namespace

@@ -25,7 +25,7 @@ std::map<const TWinControl*, std::shared_ptr<IDropTarget>>& dropTargets() {
 }
 
 TDragDriver* installedDriver = nullptr;
-uint64_t loopsEnded = 0;
+uint64_t loopsStarted = 0, loopsEnded = 0;
 
 void putLE32(QByteArray& b, qsizetype at, uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 0xFF);
@@ -214,9 +214,14 @@ void SetDragDriver(TDragDriver* Driver) { installedDriver = Driver; }
 HRESULT DoDragDrop(const std::shared_ptr<IDataObject>& DataObj, const std::shared_ptr<IDropSource>& DropSource,
                    uint32_t OkEffects, uint32_t& Effect) {
     TDragDriver& driver = installedDriver ? *installedDriver : ToolkitDragDriver();
-    const HRESULT result = driver.DoDragDrop(DataObj, DropSource, OkEffects, Effect);
-    ++loopsEnded;
-    return result;
+    // The loop is over however it is left, by a handler's exception too.
+    struct LoopEnds {
+        ~LoopEnds() { ++loopsEnded; }
+    } ends;
+    ++loopsStarted;
+    return driver.DoDragDrop(DataObj, DropSource, OkEffects, Effect);
 }
 
+uint64_t DragLoopsStarted() { return loopsStarted; }
 uint64_t DragLoopsEnded() { return loopsEnded; }
+bool DragLoopRunning() { return loopsEnded < loopsStarted; }

@@ -162,9 +162,12 @@ IDropTarget* RegisteredDropTarget(const TWinControl& Window);
 // DRAGDROP_S_CANCEL.
 HRESULT DoDragDrop(const std::shared_ptr<IDataObject>& DataObj, const std::shared_ptr<IDropSource>& DropSource,
                    uint32_t OkEffects, uint32_t& Effect);
-// How many drag loops of this process have ended, by a drop or not: what was noted for a drag
-// about to start is stale once this count moved on.
+// How many drag loops of this process have started, and how many ended, by a drop, a cancel or
+// an exception: what was noted for a drag about to start belongs to the next loop started.
+uint64_t DragLoopsStarted();
 uint64_t DragLoopsEnded();
+// A drag loop of this process runs: a drop now ends the last one started.
+bool DragLoopRunning();
 
 // The drag loop behind DoDragDrop.
 class TDragDriver {

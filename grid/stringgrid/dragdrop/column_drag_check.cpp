@@ -26,8 +26,8 @@
 
 int main(int argc, char** argv) {
     const QString walk = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const bool inside = walk == "inside", otherWindow = walk == "other_window", mirrored = walk == "mirrored",
-               merged = walk == "merged";
+    const bool inside = walk == "inside", otherWindow = walk == "other_window", mirrored = walk.contains("mirrored"),
+               merged = walk.startsWith("merged");
     if (mirrored) SetSysLocaleMiddleEastForTests(true);
     DisplayCheck check(argc, argv, {40, 40, 500, 260});
     XServerPointer& pointer = check.pointer;

@@ -19,7 +19,7 @@
 
 int main(int argc, char** argv) {
     const QString walk = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const bool merged = walk == "merged", mirrored = walk == "mirrored";
+    const bool merged = walk.startsWith("merged"), mirrored = walk.contains("mirrored"), mergedHidden = walk == "merged_hidden";
     if (mirrored) SetSysLocaleMiddleEastForTests(true);
     DisplayCheck check(argc, argv, {40, 40, 500, 260});
     XServerPointer& pointer = check.pointer;
@@ -31,8 +31,9 @@ int main(int argc, char** argv) {
     grid->DragDropSettings().ShowCells = false;
     grid->HideColumn(3);
     if (mirrored) grid->SetBiDiMode(bdRightToLeft);
-    // Stored columns 4 and 5, the fourth and fifth shown.
-    if (merged) grid->MergeCells(4, 0, 2, 1);
+    // Stored columns 4 and 5, the fourth and fifth shown; or 2 to 4, the hidden one among them.
+    if (mergedHidden) grid->MergeCells(2, 0, 3, 1);
+    else if (merged) grid->MergeCells(4, 0, 2, 1);
 
     int over = -1, overs = 0, markAt = -1;
     TArrowWindow& arrow = *TExStringGridPrivate::of(*grid).ArwD;

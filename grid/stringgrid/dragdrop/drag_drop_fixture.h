@@ -66,6 +66,15 @@ protected:
         }
         return rows.join(u'|');
     }
+    // A column list's drag as the program runs it: the grid told of the list's column, then that
+    // column dragged onto the grid's client point.
+    static void dragFromList(TExStringGrid& g, int ACol, int AIndex, TListBox* List, TPoint At) {
+        g.OleColumnDragStart(ACol, AIndex, List);
+        ScriptedDrag drag;
+        drag.moveTo(g, At).dropAt(g, At);
+        uint32_t effect = DROPEFFECT_NONE;
+        BeginColumnDrag(std::make_shared<TASGDropSource>(), ACol, DROPEFFECT_COPY | DROPEFFECT_MOVE, effect);
+    }
     static QString rect(const TGridRect& r) { return QStringLiteral("%1,%2-%3,%4").arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom); }
 
     TForm* form = nullptr;

@@ -3,6 +3,14 @@
 #include "grid/stringgrid/dragdrop/grid_drop_target.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
+namespace {
+
+// Column lists' notes and grids' own drag starts, in the whole process: each leaves every note
+// made before it announcing nothing.
+uint64_t dragAnnouncements = 0;
+
+}  // namespace
+
 TDragDropSettings::TDragDropSettings(TComponent* AOwner) : FGrid(dynamic_cast<TExStringGrid*>(AOwner)) {}
 
 void TDragDropSettings::SetOleDropTarget(bool Value) {
@@ -41,5 +49,12 @@ void TExStringGrid::OleColumnDragStart(int ACol, int AIndex, TListBox* AList) {
     p->FOleDragCol = ACol;
     p->FOleDragIndex = AIndex;
     p->FOleDragList = AList;
-    p->FOleDragLoops = DragLoopsEnded();
+    p->FOleDragNote = ++dragAnnouncements;
+    p->FOleDragLoop = DragLoopsStarted() + 1;
+}
+
+void TExStringGridPrivate::gridDragStarts() { ++dragAnnouncements; }
+
+bool TExStringGridPrivate::notedColumnListDragRuns() const {
+    return FOleDragCol != -1 && FOleDragNote == dragAnnouncements && DragLoopRunning() && DragLoopsStarted() == FOleDragLoop;
 }

@@ -2,6 +2,7 @@
 
 #include "grid/stringgrid/clipboard/pasted_rows.h"
 #include "grid/stringgrid/data/cell_records.h"
+#include "grid/stringgrid/dragdrop/at_scope_end.h"
 #include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/input/shown_by_press.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -29,6 +30,12 @@ void hide(TControl* control) {
 bool onlyTextLands(TDropFormats Formats) {
     const auto has = [Formats](TDropFormat F) { return (Formats & DropFormatBit(F)) != 0; };
     return has(dfText) && !has(dfFile) && !has(dfCol) && !has(dfGridCells) && !has(dfURL) && !(has(dfRTF) && RTFDropEnabled());
+}
+
+// A drop of these formats is written as text, not as a cell block or rich text.
+bool droppedAsText(TDropFormats Formats) {
+    const auto has = [Formats](TDropFormat F) { return (Formats & DropFormatBit(F)) != 0; };
+    return has(dfText) && !has(dfGridCells) && !(has(dfRTF) && RTFDropEnabled());
 }
 
 }  // namespace
@@ -106,14 +113,14 @@ void TGridDropTarget::DragMouseMove(TPoint Pt, bool& Allow, TDropFormats DropFor
     if (files || ((DropFormats & DropFormatBit(dfGridCells)) && !headerRefused)) Allow = true;
     g.OnOleDragOver(&g, ARow, ACol, Allow);
     if (!files) Allow = Allow && ACol >= 0 && ARow >= 0;
-    if (Allow && ACol >= 0 && ARow >= 0) showMarks(ACol, ARow, column, append);
+    if (Allow && ACol >= 0 && ARow >= 0) showMarks(ACol, ARow, DropFormats, append);
     else hideMarks();
 }
 
-void TGridDropTarget::showMarks(int ACol, int ARow, bool Column, bool Append) {
+void TGridDropTarget::showMarks(int ACol, int ARow, TDropFormats Formats, bool Append) {
     TExStringGrid& g = FGrid;
     TExStringGridPrivate& d = TExStringGridPrivate::of(g);
-    if (Column) {
+    if (Formats & DropFormatBit(dfCol)) {
         // Where the column lands: at the leading edge of the column under the pointer, at its far
         // edge where the grid's own column moves right or past the last column. Taken in the
         // unmirrored layout, they stand at the other side where the grid is mirrored.
@@ -130,11 +137,18 @@ void TGridDropTarget::showMarks(int ACol, int ARow, bool Column, bool Append) {
         hide(d.ArwR);
         return;
     }
+    const int markCol = g.DragDropSettings().OleEntireRows ? g.FixedCols() : ACol;
+    // At the row the drop lands in: the top of the merged range it writes into, which may start
+    // above the row under the pointer, or above the cell the mark stands beside.
+    if (!Append) {
+        int landCol = droppedAsText(Formats) ? textColumn(ACol) : ACol;
+        toRangeCell(landCol, ARow);
+    }
     if (ARow == 0 && g.FixedRowAlways) ARow = std::min(1, g.RowCount() - 1);
-    const TRect r = g.CellRect(g.DragDropSettings().OleEntireRows ? g.FixedCols() : ACol, ARow);
+    const TRect r = g.CellRect(markCol, ARow), own = g.CalcCellRect(markCol, ARow);
     // Beside the row's first cell, which stands at the right where the grid is mirrored.
     const bool mirrored = g.UseRightToLeftAlignment();
-    const TPoint at = g.ClientToScreen({mirrored ? r.Right : r.Left - 10, (Append ? r.Bottom : r.Top) - 5});
+    const TPoint at = g.ClientToScreen({mirrored ? r.Right : r.Left - 10, (Append ? own.Bottom : own.Top) - 5});
     showArrow(mirrored ? d.ArwR : d.ArwL, at);
     hide(mirrored ? d.ArwL : d.ArwR);
     hide(d.ArwD);
@@ -172,7 +186,7 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     // write over the rows below.
     const int cols = g.CountTextCells(Text).X, extraRows = std::max(0, PastedTextRows(Text) - 1);
     const bool rowSelect = g.Options() & goRowSelect;
-    if (rowSelect) ACol = s.OleEntireRows ? 0 : g.FixedCols();
+    ACol = textColumn(ACol);
     bool allow = true;
     g.OnOleDrop(&g, ARow, ACol, Text, allow);
     // A place outside the cells takes nothing, whatever the handler said.
@@ -227,6 +241,11 @@ void TGridDropTarget::toRangeCell(int& ACol, int& ARow) const {
     const TExStringGridPrivate::TShownRange range = TExStringGridPrivate::of(FGrid).shownRange(TShownCol(ACol), TShownRow(ARow));
     ACol = range.Left.Value;
     ARow = range.Top.Value;
+}
+
+int TGridDropTarget::textColumn(int ACol) const {
+    if (!(FGrid.Options() & goRowSelect)) return ACol;
+    return FGrid.DragDropSettings().OleEntireRows ? 0 : FGrid.FixedCols();
 }
 
 bool TGridDropTarget::onLoneFixedRow(int ARow) const {
@@ -331,12 +350,12 @@ void TGridDropTarget::DropCol(TPoint Pt, int Col) {
     auto move = [&](int From, int To) {
         const bool enhanced = g.EnhRowColMove;
         g.EnhRowColMove = true;
+        const AtScopeEnd restore{[&] { g.EnhRowColMove = enhanced; }};
         g.MoveColumn(From, To);
-        g.EnhRowColMove = enhanced;
     };
-    // A column list's drag that ended elsewhere is forgotten: the column dropped now is another
-    // drag's, and the list's column stays hidden in the list.
-    if (d.FOleDragLoops != DragLoopsEnded()) d.FOleDragCol = -1;
+    // A column list's note counts for the drag it announced alone: a column dropped from any
+    // other drag, or after that drag ended elsewhere, leaves the list's column hidden in the list.
+    if (!d.notedColumnListDragRuns()) d.FOleDragCol = -1;
     // A header drag of this grid's own is no column list's, whose drag may have ended elsewhere
     // without a drop here: that list's column stays where it is and the list keeps it.
     const bool own = Col >= 0 && Col == FOwnColumn;

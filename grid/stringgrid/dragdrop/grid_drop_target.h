@@ -49,7 +49,10 @@ private:
     // The open edit goes into its cell before a drop writes, as at a press: left open, it would
     // write its text back over the drop's. False when its value was refused and the edit goes on.
     bool editPutAway();
-    void showMarks(int ACol, int ARow, bool Column, bool Append);
+    void showMarks(int ACol, int ARow, TDropFormats Formats, bool Append);
+    // The column dropped text is written from: the first column (with OleEntireRows) or the
+    // first normal one where the grid selects whole rows, else ACol.
+    int textColumn(int ACol) const;
     // The grid's own column, dragged by its header, moves where it is dropped.
     bool ownColumnMoves() const;
     // Moved right, that column lands after the display column it is dropped on; left, before it.

@@ -440,9 +440,7 @@ TEST_F(GridDropTarget, AColumnFromAColumnListShowsAtTheDropAndLeavesTheList) {
     auto* list = new TListBox(form);
     list->SetParent(form);
     list->SetItems({"h3", "other"});
-    target->OleColumnDragStart(3, 0, list);
-    TSourceDataObject column("", "", 3, nullptr);
-    dropOn(*target, column, middle(*target, 1, 0));
+    dragFromList(*target, 3, 0, list, middle(*target, 1, 0));
     EXPECT_EQ(block(*target, 0, 0, 4, 0), "h0,h3,h1,h2,h4");
     EXPECT_EQ(list->Items(), QStringList{"other"});
     EXPECT_EQ(target->Private().FOleDragCol, -1);
@@ -455,8 +453,7 @@ TEST_F(GridDropTarget, AColumnFromAColumnListShowsAtTheDropAndLeavesTheList) {
     target->MoveColumn(3, 0);
     target->HideColumn(2);
     list->SetItems({"h1"});
-    target->OleColumnDragStart(1, 0, list);
-    dropOn(*target, column, middle(*target, 1, 0));
+    dragFromList(*target, 1, 0, list, middle(*target, 1, 0));
     EXPECT_EQ(target->NumHiddenColumns(), 0);
     EXPECT_EQ(block(*target, 0, 0, 4, 0), "h3,h1,h0,h2,h4");
     EXPECT_EQ(list->Items(), QStringList{});
@@ -556,6 +553,57 @@ TEST_F(GridDropTarget, CellsDroppedOnACoveredPartOfAMergedRangeLandOnTheRangesCe
         target->UnHideColumnsAll();
         EXPECT_EQ(block(*target, 1, 2, 3, 2), "1:1,,");
         EXPECT_TRUE(target->IsMergedCell(3, 2));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Over cells merged over two rows, the row mark stands at the top of the row the text lands in:
+// the merged range's where it writes into that range, the pointer's own row where the column the
+// mark stands beside is merged but the text's is not.
+TEST_F(GridDropTarget, TheRowMarkOverMergedCellsStandsWhereTheTextLands) {
+    struct Case {
+        const char* name;
+        int mergedCol;
+        bool entireRows, rowSelect;
+        int col, row, landsIn;
+    };
+    const Case cases[] = {
+        {"into a range", 2, false, false, 2, 4, 3},
+        {"into a range, whole rows", 2, true, false, 2, 4, 3},
+        {"beside a range in the first column, whole rows", 1, true, false, 3, 4, 4},
+        {"selecting rows, into a range in the first column", 1, false, true, 3, 4, 3},
+        {"selecting rows, beside a range", 3, false, true, 3, 4, 4},
+    };
+    TMemoryDataObject data;
+    data.Add(CF_UNICODETEXT, UnicodeTextBlock("a"));
+    IDropTarget* t = RegisteredDropTarget(*target);
+    ASSERT_NE(t, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        target->SplitAllCells();
+        target->ClearNormalCells();
+        target->MergeCells(c.mergedCol, 3, 1, 2);
+        target->DragDropSettings().OleEntireRows = c.entireRows;
+        target->SetOptions(c.rowSelect ? target->Options() | goRowSelect : target->Options() & ~goRowSelect);
+        const TPoint at = target->ClientToScreen(middle(*target, c.col, c.row));
+        uint32_t effect = DROPEFFECT_COPY;
+        t->DragEnter(data, MK_LBUTTON, at, effect);
+        effect = DROPEFFECT_COPY;
+        t->DragOver(MK_LBUTTON, at, effect);
+        TArrowWindow& mark = *target->Private().ArwL;
+        ASSERT_TRUE(mark.Visible());
+        const int markY = target->ScreenToClient({0, mark.Top() + 5}).Y;
+        effect = DROPEFFECT_COPY;
+        t->Drop(data, 0, at, effect);
+        int landed = -1;
+        for (int r = 0; r < target->RowCount() && landed < 0; ++r)
+            for (int col = 0; col < target->ColCount(); ++col)
+                if (target->Cells(col, r) == "a") landed = r;
+        EXPECT_EQ(landed, c.landsIn);
+        EXPECT_EQ(markY, target->CalcCellRect(1, c.landsIn).Top);
     }
 }
 

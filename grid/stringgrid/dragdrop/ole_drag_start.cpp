@@ -2,6 +2,7 @@
 // for the pointer to move; the move starts the drag of the selected cells or of the column;
 // a release without a move selects the pressed cell as a plain click would.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/dragdrop/at_scope_end.h"
 #include "grid/stringgrid/dragdrop/grid_drop_target.h"
 #include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -124,6 +125,26 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
     auto source = std::make_shared<TGridDropSource>(q);
     q.OnOleDragStart(&q, row, realCol);
     q.DoStartBlockFocus();
+    // However the drag ends, a handler's exception in its loop too, the grid comes out of it:
+    // the marks and pictures gone, the press over, this grid's own column no longer dragged.
+    const std::shared_ptr<TGridDropTarget> ownTarget = d.FGridDropTarget;
+    const AtScopeEnd dragEnds{[&] {
+        if (ownTarget) ownTarget->SetOwnColumnDrag(-1);
+        if (column && d.MoveButton) d.MoveButton->Hide();
+        if (column) {
+            d.ArwU->Hide();
+            d.ArwD->Hide();
+        }
+        // The drag took the button's release: the press ends here, a header pushed as a button
+        // comes up unclicked.
+        releaseFixedAsButton(-1, -1);
+        delete d.FOleMoveForm;
+        d.FOleMoveForm = nullptr;
+        d.FHeld.end(hpRangeDrag);
+        d.FHeld.end(hpLeftButton);
+        if (q.GridState() == gsSelecting) q.SetGridState(gsNormal);
+        q.DoEndBlockFocus();
+    }};
     if (s.ShowCells && !d.FOleMoveForm) {
         TGridRect area = q.Selection();
         if (s.OleColumnDragDrop) {
@@ -143,6 +164,7 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
         d.FOleMoveForm->SetBounds(DragPictureLeft(q, at.X, width, at.X + 4), at.Y + 4, width, d.FOleMoveForm->Height());
         d.FOleMoveForm->Show();
     }
+    gridDragStarts();
     uint32_t effect = DROPEFFECT_NONE;
     const uint32_t okEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE;
     if (column) {
@@ -152,13 +174,10 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
             d.MoveButton->SetBounds(at.X, at.Y - d.MoveButton->Height(), d.MoveButton->Width(), d.MoveButton->Height());
             d.MoveButton->Show();
         }
-        if (d.FGridDropTarget) d.FGridDropTarget->SetOwnColumnDrag(realCol);
+        if (ownTarget) ownTarget->SetOwnColumnDrag(realCol);
         const HRESULT result = BeginColumnDrag(source, realCol, okEffects, effect);
-        if (d.FGridDropTarget) d.FGridDropTarget->SetOwnColumnDrag(-1);
+        if (ownTarget) ownTarget->SetOwnColumnDrag(-1);
         if (result != DRAGDROP_S_CANCEL) q.OnOleDragStop(&q, int(effect));
-        if (d.MoveButton) d.MoveButton->Hide();
-        d.ArwU->Hide();
-        d.ArwD->Hide();
     } else {
         d.FDropSelection = q.Selection();
         std::unique_ptr<TMemoryStream> cells;
@@ -201,13 +220,4 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
             q.OnOleDragStop(&q, int(effect));
         }
     }
-    // The drag took the button's release: the press ends here, a header pushed as a button
-    // comes up unclicked.
-    releaseFixedAsButton(-1, -1);
-    delete d.FOleMoveForm;
-    d.FOleMoveForm = nullptr;
-    d.FHeld.end(hpRangeDrag);
-    d.FHeld.end(hpLeftButton);
-    if (q.GridState() == gsSelecting) q.SetGridState(gsNormal);
-    q.DoEndBlockFocus();
 }

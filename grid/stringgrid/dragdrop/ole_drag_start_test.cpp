@@ -6,6 +6,7 @@
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/list_box.h"
+#include "platform/core/exception.h"
 #include "platform/graphics/bidi_mode.h"
 #include "platform/graphics/graphic.h"
 #include "platform/messages/message_ids.h"
@@ -44,6 +45,23 @@ protected:
             const TArrowWindow& arrow = *source->Private().ArwD;
             if (arrow.Visible()) columnMarkAt = source->LayoutX(source->ScreenToClient({arrow.Left() + 5, arrow.Top()}).X);
         };
+    }
+    // Both grids drag their columns by the headers "h0".."h4" and reorder their own; a column
+    // list beside them.
+    TListBox* headersOnBothGridsAndAColumnList() {
+        for (TDragTestGrid* g : {source, target}) {
+            for (int c = 0; c < 5; ++c) g->SetCells(c, 0, QString("h%1").arg(c));
+            g->EnhRowColMove = false;
+            TDragDropSettings& s = g->DragDropSettings();
+            s.OleDropSource = s.OleColumnDragDrop = s.OleColumnReorder = true;
+            s.SetOleDropTarget(true);
+        }
+        return newList();
+    }
+    TListBox* newList() {
+        auto* list = new TListBox(form);
+        list->SetParent(form);
+        return list;
     }
     QStringList events;
     void record() {
@@ -529,15 +547,7 @@ namespace {
 // a header dragged next from another grid onto this one's is that grid's, not the list's. The
 // hidden column stays hidden, the list keeps it, and the drop is only reported.
 TEST_F(OleDragStart, AColumnFromAnotherGridAfterAColumnListsDragEndedElsewhereIsNotTheLists) {
-    for (TDragTestGrid* g : {source, target}) {
-        for (int c = 0; c < 5; ++c) g->SetCells(c, 0, QString("h%1").arg(c));
-        g->EnhRowColMove = false;
-        TDragDropSettings& s = g->DragDropSettings();
-        s.OleDropSource = s.OleColumnDragDrop = s.OleColumnReorder = true;
-        s.SetOleDropTarget(true);
-    }
-    auto* list = new TListBox(form);
-    list->SetParent(form);
+    TListBox* list = headersOnBothGridsAndAColumnList();
     QStringList dropped;
     target->OnOleDropCol = [&](TObject*, int, int ACol, int DropCol) { dropped << QString("%1>%2").arg(ACol).arg(DropCol); };
     const std::function<void(ScriptedDrag&)> listDragEnds[] = {
@@ -607,6 +617,100 @@ TEST_F(OleDragStart, TheArrowsOverAMergedHeaderStandWhereTheColumnLands) {
             if (col != c.to && own(col).X < *markAt) ++before;
         EXPECT_EQ(before, c.to);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A column list's note stands for the drag the list starts next and for no other: a column
+// dropped from elsewhere with no drag of the list's after the note, or after that drag was left
+// by a handler's exception, leaves the list's column hidden and the list whole.
+TEST_F(OleDragStart, AColumnListsNoteCountsOnlyForTheDragItAnnounces) {
+    TListBox* list = headersOnBothGridsAndAColumnList();
+    TListBox* otherList = newList();
+    const TPoint header = middle(*target, 1, 0);
+    // A column carrying the noted one's number, dragged in a loop of this process.
+    const auto columnDrag = [&](int Col) {
+        uint32_t effect = DROPEFFECT_NONE;
+        return BeginColumnDrag(std::make_shared<TASGDropSource>(), Col, DROPEFFECT_COPY | DROPEFFECT_MOVE, effect);
+    };
+    const std::pair<const char*, std::function<void()>> afterNote[] = {
+        {"another grid's header dragged onto the header",
+         [&] {
+             ScriptedDrag drag;
+             drag.moveTo(*target, header).dropAt(*target, header);
+             pressAndMove(1, 0);
+             EXPECT_EQ(drag.drags, 1);
+         }},
+        {"another program's column dropped",
+         [&] {
+             TSourceDataObject column("", "", 3, nullptr);
+             dropOn(*target, column, header);
+         }},
+        {"another list's drag, noted for the other grid",
+         [&] {
+             source->OleColumnDragStart(3, 0, otherList);
+             ScriptedDrag drag;
+             drag.moveTo(*target, header).dropAt(*target, header);
+             columnDrag(3);
+         }},
+        {"the list's drag left by a handler's exception, then another program's column",
+         [&] {
+             target->OnOleDragOver = [](TObject*, int, int, bool&) { throw Exception("no"); };
+             {
+                 ScriptedDrag drag;
+                 drag.moveTo(*target, header).dropAt(*target, header);
+                 EXPECT_THROW(columnDrag(3), Exception);
+             }
+             target->OnOleDragOver = nullptr;
+             TSourceDataObject column("", "", 3, nullptr);
+             dropOn(*target, column, header);
+         }},
+    };
+    for (const auto& [what, then] : afterNote) {
+        SCOPED_TRACE(what);
+        target->UnHideColumnsAll();
+        target->HideColumn(3);
+        list->SetItems({"h3"});
+        target->OleColumnDragStart(3, 0, list);
+        then();
+        EXPECT_EQ(target->NumHiddenColumns(), 1);
+        EXPECT_EQ(block(*target, 0, 0, 4, 0), "h0,h1,h2,h3,h4");
+        EXPECT_EQ(list->Items(), QStringList{"h3"});
+        EXPECT_EQ(target->Private().FOleDragCol, -1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A handler raising in the loop of a header drag leaves the grid out of that drag: no picture,
+// no arrows, the press over, and a column of the same number dropped next from another program
+// is not taken for the grid's own.
+TEST_F(OleDragStart, AHeaderDragLeftByAHandlersExceptionLeavesNothingOfItBehind) {
+    for (int c = 0; c < 5; ++c) source->SetCells(c, 0, QString("h%1").arg(c));
+    reorderOwnColumns();
+    int overs = 0;
+    source->OnOleDragOver = [&](TObject*, int, int, bool&) {
+        if (++overs == 2) throw Exception("no");
+    };
+    {
+        ScriptedDrag drag;
+        drag.moveTo(*source, middle(*source, 3, 0)).moveTo(*source, middle(*source, 4, 0)).dropAt(*source, middle(*source, 4, 0));
+        pressAndMove(1, 0);
+        ASSERT_EQ(drag.drags, 1);
+    }
+    ASSERT_EQ(overs, 2);
+    TExStringGridPrivate& d = source->Private();
+    EXPECT_EQ(d.FOleMoveForm, nullptr);
+    EXPECT_FALSE(d.ArwD->Visible());
+    EXPECT_FALSE(d.ArwU->Visible());
+    source->OnOleDragOver = nullptr;
+    TSourceDataObject column("", "", 1, nullptr);
+    dropOn(*source, column, middle(*source, 3, 0));
+    EXPECT_EQ(block(*source, 0, 0, 4, 0), "h0,h1,h2,h3,h4");
 }
 
 }  // namespace

@@ -159,8 +159,9 @@ void TExStringGridPrivate::markDropColumn(int ACol) {
     showArrow(*this->ArwD, q.ClientToScreen({x, h.Top - 8}));
 }
 
-// Rows likewise, left and right of the target row's fixed cell; the last row under a floating
-// footer that takes it is no target.
+// Rows likewise, left and right of the target row's fixed cell, at the row's own edge where a
+// merged fixed cell spans more rows; the last row under a floating footer that takes it is no
+// target.
 void TExStringGridPrivate::markDropRow(int ARow) {
     const int line = FHeld.moveLine();
     const bool shown = !isFooterRow(ARow) && ARow >= q.FixedRows() && ARow != line && ARow >= q.TopRow() &&
@@ -170,8 +171,8 @@ void TExStringGridPrivate::markDropRow(int ARow) {
         ArwR->Hide();
         return;
     }
-    const TRect h = q.CellRect(0, ARow);
-    const int y = (ARow > line ? h.Bottom : h.Top) - 5;
+    const TRect h = q.CellRect(0, ARow), own = q.CalcCellRect(0, ARow);
+    const int y = (ARow > line ? own.Bottom : own.Top) - 5;
     showArrow(*this->ArwL, q.ClientToScreen({h.Left - 10, y}));
     showArrow(*this->ArwR, q.ClientToScreen({h.Right, y}));
 }

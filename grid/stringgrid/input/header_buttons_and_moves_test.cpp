@@ -812,3 +812,36 @@ TEST_F(EnhancedMoves, TheArrowsOverAMergedHeaderStandWhereTheColumnLands) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fixed cell merged over two rows: a row moved onto either of its parts lands beside that
+// part, and the arrows stand there, not at the edge of the merged cell.
+TEST_F(EnhancedMoves, TheArrowsOverAMergedFixedCellStandWhereTheRowLands) {
+    struct Case {
+        int from, to;
+    };
+    const auto own = [this](int ARow) {
+        const TRect r = grid->CalcCellRect(0, ARow);
+        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    };
+    for (const Case& c : {Case{1, 3}, Case{1, 4}, Case{6, 4}, Case{6, 3}}) {
+        SCOPED_TRACE(QStringLiteral("%1 to %2").arg(c.from).arg(c.to).toStdString());
+        grid->SplitAllCells();
+        for (int r = 0; r < grid->RowCount(); ++r) grid->SetCells(0, r, text(0, r));
+        grid->MergeCells(0, 3, 1, 2);
+        const QString moved = grid->Cells(3, c.from);
+        dragTo(middle(0, c.from), own(c.to));
+        ASSERT_TRUE(d().ArwL->Visible() && d().ArwR->Visible());
+        const int markAt = grid->ScreenToClient({0, d().ArwL->Top() + 5}).Y;
+        EXPECT_EQ(d().ArwR->Top(), d().ArwL->Top());
+        release(own(c.to));
+        EXPECT_EQ(grid->Cells(3, c.to), moved);
+        int above = 0;
+        for (int r = 0; r < grid->RowCount(); ++r)
+            if (r != c.to && own(r).Y < markAt) ++above;
+        EXPECT_EQ(above, c.to);
+    }
+}
+
+}  // namespace

@@ -556,6 +556,11 @@ public:
     bool oleDragPress(int ACol, int ARow, int X, int Y, TShiftState Shift);
     void oleDragMove(int ACol, int ARow, int X, int Y, TShiftState Shift);
     bool oleDragRelease(int ACol, int ARow, TShiftState Shift);
+    // The column list's note stands for the drag loop running now: the first loop started after
+    // it, with no other note and no grid's own drag since.
+    bool notedColumnListDragRuns() const;
+    // A grid starts a drag of its own: no column list's note made before stands for it.
+    static void gridDragStarts();
     // Rows and columns picked one by one with the mouse (input/disjunct_lines_by_mouse.cpp): the
     // press (true where it ends), the rows' release (true when it took the pressed row away) and
     // the columns'.
@@ -1226,9 +1231,9 @@ public:
     bool FOleDropTargetAssigned = false;
     int FOleDragCol = -1, FOleDragIndex = -1;
     TListBox* FOleDragList = nullptr;
-    // The drag loops ended when the column list's drag was noted: it starts after the note, and
-    // once a loop ended since, that drag is over, wherever it ended.
-    uint64_t FOleDragLoops = 0;
+    // The drag loop the column list's note announces (the next one the process starts) and the
+    // note's place among the process's drag announcements.
+    uint64_t FOleDragLoop = 0, FOleDragNote = 0;
     TForm* FOleMoveForm = nullptr;
 
     // ---- timer, paint and size, wheel, zoom and scrolling (grid/stringgrid/scrolling/)

@@ -1,0 +1,31 @@
+#pragma once
+
+// A step that runs when its scope is left, by an exception too: what a drag or a drop set up for
+// its own length is put back however a handler inside it ends.
+
+#include <exception>
+#include <utility>
+
+template <class Step>
+class AtScopeEnd {
+public:
+    explicit AtScopeEnd(Step S) : step(std::move(S)) {}
+    AtScopeEnd(const AtScopeEnd&) = delete;
+    AtScopeEnd& operator=(const AtScopeEnd&) = delete;
+    // A handler the step calls may raise, as it could before the scope ended; while another
+    // exception leaves the scope, that one goes on and the step's is dropped.
+    ~AtScopeEnd() noexcept(false) {
+        if (std::uncaught_exceptions() == raisedBefore) {
+            step();
+            return;
+        }
+        try {
+            step();
+        } catch (...) {
+        }
+    }
+
+private:
+    Step step;
+    int raisedBefore = std::uncaught_exceptions();
+};
