@@ -9075,16 +9075,11 @@ TEST(HiddenPartsOperations, SortTakesEveryRowsMarksWithTheRow) {
 QString cellLooks(TTwin& t, int ACol, int ARow) {
     TTestColumnGrid& g = *t.grid;
     const TCellVisuals shown = CellVisuals(g, ACol, ARow, 0, true), text = CellVisuals(g, ACol, ARow, 0, false);
-    TGridDrawState state = 0;
-    TBrush brush;
-    TFont font;
-    TColor to = clNone, mirror = clNone, mirrorTo = clNone;
-    TAlignment ha = taLeftJustify;
-    TVAlignment va = vtaTop;
-    bool ww = false;
-    TCellGradientDirection gd = GradientVertical;
+    // Printed: the stored column, not remapped.
+    TCellVisuals print;
     const int real = g.RealColIndex(ACol);
-    g.GetVisualProperties(real, ARow, state, true, false, false, brush, to, mirror, mirrorTo, font, ha, va, ww, gd);
+    g.GetVisualProperties(real, ARow, print.State, true, false, false, print.Brush, print.ColorTo, print.MirrorColor,
+                          print.MirrorColorTo, print.Font, print.HA, print.VA, print.WW, print.GD);
     TPen pen;
     TCellBorders borders;
     g.GetCellPrintBorder(real, ARow, pen, borders);
@@ -9098,8 +9093,8 @@ QString cellLooks(TTwin& t, int ACol, int ARow) {
         .arg(text.Font.Color(), 0, 16)
         .arg(text.Font.Size())
         .arg(int(text.HA))
-        .arg(brush.Color, 0, 16)
-        .arg(font.Color(), 0, 16)
+        .arg(print.Brush.Color, 0, 16)
+        .arg(print.Font.Color(), 0, 16)
         .arg(printed);
 }
 
