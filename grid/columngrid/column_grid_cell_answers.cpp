@@ -12,9 +12,7 @@
 
 #include <exception>
 
-// A stored column is fixed by where it shows (a hidden one by where it stands): with a column
-// hidden before it, the first shown column is the fixed one.
-bool TExColumnGrid::pastFixedCols(int ACol) const { return Private().shown(TRealCol(ACol)).Value >= FixedCols(); }
+bool TExColumnGrid::pastFixedCols(int ACol) const { return Private().pastFixedCols(TRealCol(ACol)); }
 
 bool TExColumnGrid::isInner(int ACol, int ARow) const {
     return itemOf(TRealCol(ACol)) && pastFixedCols(ACol) && ARow >= FixedRows();

@@ -9164,4 +9164,25 @@ TEST(HiddenPartsOperations, LooksTheColumnsGiveAsWithNothingHidden) {
     }
 }
 
+// A row coloured, and another's text coloured, reach the cells beyond the fixed column: with the
+// stored column before the fixed one hidden, the first shown column is the fixed one and keeps its
+// look.
+TEST(HiddenPartsOperations, RowColoursLeaveTheFixedColumnAlsoBehindAHiddenOne) {
+    const TOperation run = [](TTwin& t) {
+        t.grid->SetRowColor(2, clYellow);
+        t.grid->SetRowFontColor(3, clRed);
+        QStringList out;
+        for (int c = Nr; c <= Note; ++c) {
+            TGridDrawState state = 0;
+            TBrush brush;
+            TFont font;
+            t.look(c, 3, state, brush, font);
+            out << t.painted(c, 2) + QStringLiteral(" text %1").arg(font.Color(), 0, 16);
+        }
+        return out;
+    };
+    expectAsWithNothingHidden(run, THidden{0, -1});
+    expectAsWithNothingHidden("row colours", run, {}, false);
+}
+
 }  // namespace
