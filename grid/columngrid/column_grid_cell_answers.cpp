@@ -125,8 +125,9 @@ void TExColumnGrid::GetDefaultVisualProperties(int ACol, int ARow, TFont& AFont,
     WW = WordWrap;
     GD = GradientVertical;
     // Fixed cells and banded columns paint their own background. The column is a stored one; a
-    // hidden one is fixed by its own setting or in a fixed row.
-    const bool fixed = IsHiddenColumn(ACol) ? item->Fixed() || ARow < FixedRows()
+    // hidden one is fixed by its own setting, in a fixed row, or by where it stands (among the
+    // fixed columns, the fixed right ones, or in a footer row).
+    const bool fixed = IsHiddenColumn(ACol) ? item->Fixed() || ARow < FixedRows() || !takesColumnLook(ACol, ARow)
                                             : IsFixed(Private().shown(TRealCol(ACol)).Value, ARow);
     if (fixed || (Bands().Active() && item->ShowBands())) {
         ABrush.Color = clNone;

@@ -489,4 +489,22 @@ TEST_F(ColumnGridFixture, ARecordMadeForACellKeepsTheFontTheCellShows) {
     }
 }
 
+
+// A text colour given to cells of columns out of view, the fixed one and one in the footer row,
+// leaves them their fixed look once they show again.
+TEST_F(ColumnGridFixture, ACellColouredWhileItsFixedColumnIsHiddenKeepsTheFixedLook) {
+    for (int i = 0; i < ColumnCount; ++i) item(i).SetColor(clYellow);
+    grid->SetFixedFooters(1);
+    const int footer = grid->RowCount() - 1;
+    const auto brush = [&](int c, int r) { return CellVisuals(*grid, c, r, 0, false).Brush.Color; };
+    const TColor fixedLook = brush(Fixed, 2), footerLook = brush(Plain, footer);
+    grid->HideColumn(Fixed);
+    grid->HideColumn(Plain);
+    grid->SetFontColors(Fixed, 2, clRed);
+    grid->SetFontColors(Plain, footer, clRed);
+    grid->UnHideColumnsAll();
+    EXPECT_EQ(brush(Fixed, 2), fixedLook);
+    EXPECT_EQ(brush(Plain, footer), footerLook);
+}
+
 }  // namespace
