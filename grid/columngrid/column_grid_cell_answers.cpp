@@ -12,9 +12,7 @@
 
 #include <exception>
 
-// A stored column is fixed by where it shows (a hidden one by where it stands): with a column
-// hidden before it, the first shown column is the fixed one.
-bool TExColumnGrid::pastFixedCols(int ACol) const { return Private().shown(TRealCol(ACol)).Value >= FixedCols(); }
+bool TExColumnGrid::pastFixedCols(int ACol) const { return Private().pastFixedCols(TRealCol(ACol)); }
 
 bool TExColumnGrid::isInner(int ACol, int ARow) const {
     return itemOf(TRealCol(ACol)) && pastFixedCols(ACol) && ARow >= FixedRows();
@@ -30,10 +28,16 @@ bool TExColumnGrid::isData(int ACol, int ARow, bool HiddenRow) const {
 
 // ---- looks on screen and on paper
 
+// The cells the column's colours and fonts reach: data and header cells, the fixed right columns
+// and the footer rows left out.
+bool TExColumnGrid::takesColumnLook(int ACol, int ARow) const {
+    return itemOf(TRealCol(ACol)) && pastFixedCols(ACol) && ACol < ColCount() + NumHiddenColumns() - FixedRightCols() &&
+           ARow < RowCount() - FixedFooters();
+}
+
 void TExColumnGrid::GetCellColor(int ACol, int ARow, TGridDrawState AState, TBrush& ABrush, TFont& AFont) {
-    const TGridColumnItem* item = itemOf(TRealCol(ACol));
-    if (item && pastFixedCols(ACol) && ACol < ColCount() + NumHiddenColumns() - FixedRightCols() &&
-        ARow < RowCount() - FixedFooters()) {
+    if (takesColumnLook(ACol, ARow)) {
+        const TGridColumnItem* item = itemOf(TRealCol(ACol));
         const bool header = ARow < FixedRows();
         if (item->Fixed()) ABrush.Color = FixedColor();
         else if (!header && (!item->ShowBands() || !Bands().Active())) ABrush.Color = item->Color();
@@ -110,7 +114,10 @@ void TExColumnGrid::GetDefaultVisualProperties(int ACol, int ARow, TFont& AFont,
                                                   HA, VA, WW, GD);
         return;
     }
-    AFont.Assign(item->Font());
+    // The font the cell shows without a record: a record made to align the cell or to put a box
+    // in it leaves its text as it was.
+    if (!takesColumnLook(ACol, ARow)) AFont.Assign(FixedFont());
+    else AFont.Assign(ARow < FixedRows() ? item->HeaderFont() : item->Font());
     ABrush.Color = item->Color();
     AColorTo = clNone;
     HA = ARow < FixedRows() ? item->HeaderAlignment() : item->Alignment();
@@ -118,8 +125,9 @@ void TExColumnGrid::GetDefaultVisualProperties(int ACol, int ARow, TFont& AFont,
     WW = WordWrap;
     GD = GradientVertical;
     // Fixed cells and banded columns paint their own background. The column is a stored one; a
-    // hidden one is fixed by its own setting or in a fixed row.
-    const bool fixed = IsHiddenColumn(ACol) ? item->Fixed() || ARow < FixedRows()
+    // hidden one is fixed by its own setting, in a fixed row, or by where it stands (among the
+    // fixed columns, the fixed right ones, or in a footer row).
+    const bool fixed = IsHiddenColumn(ACol) ? item->Fixed() || ARow < FixedRows() || !takesColumnLook(ACol, ARow)
                                             : IsFixed(Private().shown(TRealCol(ACol)).Value, ARow);
     if (fixed || (Bands().Active() && item->ShowBands())) {
         ABrush.Color = clNone;

@@ -7,6 +7,7 @@
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "grid/stringgrid/model/owned_settings.h"
+#include "grid/stringgrid/paint/cell_visuals_test_support.h"
 #include "grid/stringgrid/paint/control_look.h"
 #include "platform/system/clipboard.h"
 #include "platform/testkit/testkit.h"
@@ -453,6 +454,57 @@ TEST_F(ColumnGridFixture, SortFormatPasswordAndEditLimitsComeFromTheColumn) {
     EXPECT_EQ(grid->GetEditMask(Plain, 2), "999");
     grid->EditMask = "AAA";
     EXPECT_EQ(grid->GetEditMask(Plain, 2), "AAA");
+}
+
+
+// A record made for a cell (to align it, to put a box in it) starts from the look the cell shows:
+// its font stays the header font in a header row, the fixed font in the fixed column and the
+// footer, the column's font elsewhere; also with the fixed column or another one out of view.
+TEST_F(ColumnGridFixture, ARecordMadeForACellKeepsTheFontTheCellShows) {
+    grid->FixedFont().SetColor(clMaroon);
+    grid->FixedFont().SetSize(13);
+    for (int i = 0; i < ColumnCount; ++i) {
+        item(i).Font().SetColor(TColor(clGreen + i));
+        item(i).Font().SetSize(9);
+        item(i).HeaderFont().SetColor(TColor(clNavy + i));
+        item(i).HeaderFont().SetSize(11);
+    }
+    item(Spin).SetFixed(true);
+    grid->SetFixedFooters(1);
+    grid->SetRowCount(6);
+    const auto font = [&](int c, int r) {
+        const TCellVisuals v = CellVisuals(*grid, c, r, 0, false);
+        return QStringLiteral("%1/%2").arg(v.Font.Color(), 0, 16).arg(v.Font.Size());
+    };
+    for (const int hidden : {-1, int(Fixed), int(Combo)}) {
+        if (hidden >= 0) grid->HideColumn(hidden);
+        for (int r = 0; r < grid->RowCount(); ++r)
+            for (int c = 0; c < grid->ColCount(); ++c) {
+                const QString before = font(c, r);
+                grid->GetCellProperties(grid->RealColIndex(c), r);
+                EXPECT_EQ(font(c, r), before) << "cell " << c << "," << r << " with column " << hidden << " hidden";
+                grid->ResetCellProperties(grid->RealColIndex(c), r);
+            }
+        grid->UnHideColumnsAll();
+    }
+}
+
+
+// A text colour given to cells of columns out of view, the fixed one and one in the footer row,
+// leaves them their fixed look once they show again.
+TEST_F(ColumnGridFixture, ACellColouredWhileItsFixedColumnIsHiddenKeepsTheFixedLook) {
+    for (int i = 0; i < ColumnCount; ++i) item(i).SetColor(clYellow);
+    grid->SetFixedFooters(1);
+    const int footer = grid->RowCount() - 1;
+    const auto brush = [&](int c, int r) { return CellVisuals(*grid, c, r, 0, false).Brush.Color; };
+    const TColor fixedLook = brush(Fixed, 2), footerLook = brush(Plain, footer);
+    grid->HideColumn(Fixed);
+    grid->HideColumn(Plain);
+    grid->SetFontColors(Fixed, 2, clRed);
+    grid->SetFontColors(Plain, footer, clRed);
+    grid->UnHideColumnsAll();
+    EXPECT_EQ(brush(Fixed, 2), fixedLook);
+    EXPECT_EQ(brush(Plain, footer), footerLook);
 }
 
 }  // namespace

@@ -126,6 +126,7 @@ private:
     bool pastFixedCols(int ACol) const;
     bool isInner(int ACol, int ARow) const;
     bool isData(int ACol, int ARow, bool HiddenRow = false) const;
+    bool takesColumnLook(int ACol, int ARow) const;
     bool takesColumnCheckTexts(int ACol, int ARow) const;
     TCellGraphic* virtualCheckBox(TCellGraphic* Own, int ACol, int ARow, bool HiddenRow);
     // SyncColumns with the collection's own change handling off.

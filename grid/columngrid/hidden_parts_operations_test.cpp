@@ -9071,6 +9071,127 @@ TEST(HiddenPartsOperations, SortTakesEveryRowsMarksWithTheRow) {
         }
 }
 
+
+
+// ---- the looks the columns give: on the screen and on paper, with cells of their own, a
+// selection, columns and rows swapped and moved
+
+// How the shown cell (ACol, ARow) is painted: brush, gradient end, fixed and selected, with the
+// selection shown; font colour and size and alignment of its text; and its print brush, font and
+// borders.
+QString cellLooks(TTwin& t, int ACol, int ARow) {
+    TTestColumnGrid& g = *t.grid;
+    const TCellVisuals shown = CellVisuals(g, ACol, ARow, 0, true), text = CellVisuals(g, ACol, ARow, 0, false);
+    // Printed: the stored column, not remapped.
+    TCellVisuals print;
+    const int real = g.RealColIndex(ACol);
+    g.GetVisualProperties(real, ARow, print.State, true, false, false, print.Brush, print.ColorTo, print.MirrorColor,
+                          print.MirrorColorTo, print.Font, print.HA, print.VA, print.WW, print.GD);
+    TPen pen;
+    TCellBorders borders;
+    g.GetCellPrintBorder(real, ARow, pen, borders);
+    QString printed;
+    for (const TCellBorder side : {cbTop, cbLeft, cbRight, cbBottom}) printed += borders.Contains(side) ? '+' : '-';
+    return QStringLiteral("%1>%2%3%4 %5/%6 %7 print %8 %9 %10")
+        .arg(shown.Brush.Color, 0, 16)
+        .arg(shown.ColorTo, 0, 16)
+        .arg(shown.State & gdFixed ? " fixed" : "")
+        .arg(shown.State & gdSelected ? " selected" : "")
+        .arg(text.Font.Color(), 0, 16)
+        .arg(text.Font.Size())
+        .arg(int(text.HA))
+        .arg(print.Brush.Color, 0, 16)
+        .arg(print.Font.Color(), 0, 16)
+        .arg(printed);
+}
+
+QStringList allCellLooks(TTwin& t) {
+    QStringList out;
+    for (int r = 0; r < t.grid->RowCount(); ++r)
+        for (int c = 0; c < t.grid->ColCount(); ++c) out << t.shown(c) + " " + t.row(r) + " " + cellLooks(t, c, r);
+    return out;
+}
+
+// Every column, the hidden one too, looks unlike the others: colours, fonts, alignments, borders;
+// Mode and Ghost banded.
+void giveColumnsTheirLooks(TTwin& t) {
+    for (int i = 0; i < t.grid->Columns().Count(); ++i) {
+        TGridColumnItem& item = *t.grid->Columns().Items(i);
+        const TColor own = TColor(qHash(item.Header()) & 0xFFFFFF);
+        item.SetColor(own);
+        item.Font().SetColor(own ^ 0x0F0F0F);
+        item.Font().SetSize(8 + int(own % 5));
+        item.HeaderFont().SetColor(own ^ 0xF0F0F0);
+        item.SetAlignment(TAlignment(own % 3));
+        item.SetHeaderAlignment(TAlignment((own / 3) % 3));
+        item.SetShowBands(item.Header() == "Mode" || item.Header() == "Ghost");
+        item.PrintColor = own ^ 0x333333;
+        item.PrintFont().SetColor(own ^ 0x555555);
+        item.PrintFontCustom = item.Header() != "Flag";
+        item.PrintBorderCustom = item.Header() != "Mode";
+        item.PrintBorders = {};
+        if (own & 1) item.PrintBorders.Include(cbTop);
+        if (own & 2) item.PrintBorders.Include(cbRight);
+    }
+}
+
+TEST(HiddenPartsOperations, LooksTheColumnsGiveAsWithNothingHidden) {
+    const TMirroredLocale locale;
+    for (const bool mirrored : {false, true}) {
+        const TOperation run = [mirrored](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            if (mirrored) g.SetBiDiMode(bdRightToLeft);
+            const auto real = [&](int ACol) { return g.RealColIndex(ACol); };
+            giveColumnsTheirLooks(t);
+            g.Bands().SetActive(true);
+            g.Bands().Print = true;
+            g.Bands().SetPrimaryColor(clLime);
+            g.Bands().SetSecondaryColor(clAqua);
+            QStringList out = allCellLooks(t);
+            // Cells with looks of their own, and records made for cells without one.
+            g.SetColors(real(Note), 2, clYellow);
+            g.SetAlignments(real(Name), 3, taCenter);
+            g.SetFontColors(real(Mode), 4, clRed);
+            for (const TPoint cell : {TPoint{Lock, 3}, TPoint{Flag, 2}, TPoint{Nr, 2}, TPoint{Name, 0}})
+                g.GetCellProperties(real(cell.X), cell.Y);
+            g.SetSelection({Name, 2, Flag, 3});
+            out += allCellLooks(t);
+            g.SwapColumns(Name, Note);
+            g.SwapRows(1, 4);
+            g.MoveRow(5, 2);
+            g.MoveColumn(Mode, Flag);
+            g.SetColors(real(Mode), 1, clRed);
+            g.SetColors(real(Note), 4, clBlue);
+            out += allCellLooks(t);
+            g.MouseActions().SetDisjunctColSelect(true);
+            g.SetColSelect(Note, true);
+            return out + allCellLooks(t);
+        };
+        expectAsWithNothingHidden(mirrored ? "mirrored looks" : "looks", run, {}, true);
+    }
+}
+
+// A row coloured, and another's text coloured, reach the cells beyond the fixed column: with the
+// stored column before the fixed one hidden, the first shown column is the fixed one and keeps its
+// look.
+TEST(HiddenPartsOperations, RowColoursLeaveTheFixedColumnAlsoBehindAHiddenOne) {
+    const TOperation run = [](TTwin& t) {
+        t.grid->SetRowColor(2, clYellow);
+        t.grid->SetRowFontColor(3, clRed);
+        QStringList out;
+        for (int c = Nr; c <= Note; ++c) {
+            TGridDrawState state = 0;
+            TBrush brush;
+            TFont font;
+            t.look(c, 3, state, brush, font);
+            out << t.painted(c, 2) + QStringLiteral(" text %1").arg(font.Color(), 0, 16);
+        }
+        return out;
+    };
+    expectAsWithNothingHidden(run, THidden{0, -1});
+    expectAsWithNothingHidden("row colours", run, {}, false);
+}
+
 }  // namespace
 
 namespace {

@@ -376,6 +376,9 @@ public:
     QString checkText(int ACol, TRealRow ARow, bool State);
     // The last shown column at or before a stored one: a range ending on a hidden column ends there.
     TShownCol lastShownUpTo(TRealCol ACol) const { return shown(ACol) - (q.IsHiddenColumn(ACol.Value) ? 1 : 0); }
+    // A stored column stands beyond the fixed ones by where it shows (a hidden one by where it
+    // stands): with a column hidden before the fixed one, the first shown column is the fixed one.
+    bool pastFixedCols(TRealCol ACol) const { return shown(ACol).Value >= q.FixedCols(); }
     // The merged range a shown cell belongs to, as shown (the cell alone outside ranges): its base
     // cell, which holds the text, and the shown columns and rows it covers. Its first shown column
     // stands for it, also when the base column is hidden.

@@ -88,7 +88,8 @@ bool dropLooksOnly(TExStringGrid& grid, int c, int r) {
 
 void TExStringGridPrivate::colourRow(int ARow, TColor AColor, void (TCellProperties::*Set)(TColor),
                               const std::function<bool(int)>& mayDrop) {
-    for (int c = q.FixedCols(); c < q.AllColCount(); ++c) {
+    for (int c = 0; c < q.AllColCount(); ++c) {
+        if (!pastFixedCols(TRealCol(c))) continue;
         if (AColor != clNone) {
             (q.GetCellProperties(c, ARow)->*Set)(AColor);
         } else if (q.HasCellProperties(c, ARow) && !(mayDrop(c) && dropLooksOnly(q, c, ARow))) {
@@ -118,8 +119,9 @@ void TExStringGrid::SetRowFontColor(int ARow, TColor AColor) {
         return;
     }
     // Cells that keep a background colour keep their font colour too.
-    for (int c = FixedCols(); c < AllColCount(); ++c)
-        if (HasCellProperties(c, ARow) && Colors(c, ARow) == clNone && !dropLooksOnly(*this, c, ARow))
+    for (int c = 0; c < AllColCount(); ++c)
+        if (p->pastFixedCols(TRealCol(c)) && HasCellProperties(c, ARow) && Colors(c, ARow) == clNone &&
+            !dropLooksOnly(*this, c, ARow))
             GetCellProperties(c, ARow)->SetFontColor(clNone);
     p->repaintRowLooks(ARow);
 }
