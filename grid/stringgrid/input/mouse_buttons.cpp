@@ -7,7 +7,9 @@
 #include "grid/stringgrid/model/owned_settings.h"
 
 #include <QElapsedTimer>
+#include <exception>
 #include <utility>
+#include <vector>
 
 bool TExStringGridPrivate::InputMessage(TMessage& m) {
     if (CellHintMessage(m) || BalloonMessage(m)) return true;
@@ -224,17 +226,29 @@ namespace {
 class TClickSortScope {
 public:
     TClickSortScope(TExStringGrid& Grid, bool Merges, bool KeepLeftCol)
-        : FGrid(Grid), FMerges(Merges), FKeepLeftCol(KeepLeftCol), FLeftCol(Grid.LeftCol()) {
+        : FGrid(Grid), FMerges(Merges), FKeepLeftCol(KeepLeftCol), FLeftCol(Grid.LeftCol()),
+          FUncaught(std::uncaught_exceptions()) {
         // Merges by content would straddle rows that the sort takes apart.
         if (FMerges) FGrid.SplitAllColumnCells();
         if (FKeepLeftCol) FGrid.BeginUpdate();
     }
-    ~TClickSortScope() {
+    // Every step runs, also after one that raised (a handler of the scroll, say); the first
+    // error is passed on, unless the scope is left by one already, which stands.
+    ~TClickSortScope() noexcept(false) {
+        std::exception_ptr error;
+        const auto step = [&error](auto&& Do) {
+            try {
+                Do();
+            } catch (...) {
+                if (!error) error = std::current_exception();
+            }
+        };
         if (FKeepLeftCol) {
-            FGrid.SetLeftCol(FLeftCol);
-            FGrid.EndUpdate();
+            step([this] { FGrid.SetLeftCol(FLeftCol); });
+            step([this] { FGrid.EndUpdate(); });
         }
-        if (FMerges) FGrid.RestoreMergedColumns();
+        if (FMerges) step([this] { FGrid.RestoreMergedColumns(); });
+        if (error && std::uncaught_exceptions() == FUncaught) std::rethrow_exception(error);
     }
     TClickSortScope(const TClickSortScope&) = delete;
     TClickSortScope& operator=(const TClickSortScope&) = delete;
@@ -243,6 +257,7 @@ private:
     TExStringGrid& FGrid;
     const bool FMerges, FKeepLeftCol;
     const int FLeftCol;
+    const int FUncaught;
 };
 
 // The sort column, direction and index list, as a click found them: a sort that did not finish
