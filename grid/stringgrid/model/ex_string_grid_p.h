@@ -504,8 +504,8 @@ public:
     // disabled; the keys, the editor, the mouse and the painter ask by shown row.
     bool rowEnabled(TRealRow ARow) const;
     bool rowEnabled(TShownRow ARow) const { return rowEnabled(real(ARow)); }
-    // The current row goes to the first enabled normal row other than ARow, where there is one.
-    void currentRowOff(TShownRow ARow);
+    // The first enabled row from FixedRows other than ARow; -1 for none.
+    TShownRow firstEnabledRowBut(TShownRow ARow) const;
     bool selectMarksByRealRow() const;
     int rowSelectIndex(TShownRow ARow) const;
     void repaintRowBoxHeader();

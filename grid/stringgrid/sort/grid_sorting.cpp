@@ -187,11 +187,13 @@ void moveRowMarks(TExStringGridPrivate& d, const std::vector<int>& Rows, const s
 }
 
 // Disabled marks go with their rows: one may have come under the current row, which must not
-// stay on a row it cannot enter.
+// stay on a row it cannot enter. It goes where disabling its row would send it, as a sort
+// moves it, without asking the text editor (closed by then) or picking the row it reaches.
 void leaveDisabledRow(TExStringGridPrivate& d) {
     TExStringGrid& grid = d.q;
-    if (grid.UseEnabledRows() && d.Navigation->SkipDisabledRows && !d.rowEnabled(TShownRow(grid.Row())))
-        d.currentRowOff(TShownRow(grid.Row()));
+    const TShownRow current(grid.Row());
+    if (!grid.UseEnabledRows() || !d.Navigation->SkipDisabledRows || d.rowEnabled(current)) return;
+    if (const TShownRow to = d.firstEnabledRowBut(current); to.Value >= 0) grid.TBaseGrid::SetRow(to.Value);
 }
 
 }  // namespace
@@ -376,8 +378,10 @@ void TExStringGridPrivate::sortNormalRows(bool Plain, const std::function<void(i
         const bool moveRow = Navigation->MoveRowOnSort;
         if ((!Plain || !MouseActions->DisjunctRowSelect()) && moveRow && SortRow != q.Row())
             q.TBaseGrid::SetRow(SortRow);
+        const int sorted = q.Row();
         leaveDisabledRow(*this);
-        if (Plain && !moveRow) q.OnRowUpdate(&q, oldRow, q.Row());
+        // A move off a disabled row was reported as the move.
+        if (Plain && !moveRow && q.Row() == sorted) q.OnRowUpdate(&q, oldRow, q.Row());
     } catch (...) {
         restore();
         throw;

@@ -594,7 +594,11 @@ TEST_F(GridSortingTest, TheCurrentRowLeavesARowThatTheSortDisabledUnderIt) {
         EXPECT_EQ(grid->Row(), c.row);
         EXPECT_EQ(grid->Cells(0, grid->Row()), "b");
         EXPECT_FALSE(grid->RowEnabled(cells(0).indexOf("a") + 1)) << "the disabled mark stays on \"a\"";
+        EXPECT_LE(updates.size(), 1u) << "a move reported once";
         for (const auto& [from, to] : updates) EXPECT_EQ(to, grid->Row()) << "reported on the row left";
+        if (grid->MouseActions().DisjunctRowSelect()) {
+            EXPECT_EQ(grid->SelectedRowCount(), 0) << "no row picked";
+        }
     }
 
     // Where disabled rows can be entered, the current row stays.
