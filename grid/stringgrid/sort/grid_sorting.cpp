@@ -104,16 +104,16 @@ std::unordered_map<int, int> movedTo(const std::vector<int>& Keys, const std::ve
 }
 
 // Picked cells, each its shown row in the high 16 bits and its shown column in the low ones, go
-// with their rows, as their texts do; Column >= 0 takes only the cells of that shown column.
+// with their rows, as their texts do; a Column given takes only the cells of that column.
 void movePickedCells(TExStringGridPrivate& d, const std::vector<int>& Rows, const std::vector<int>& From,
-                     int Column = -1) {
+                     TShownCol Column = TShownCol()) {
     TIntList& cells = *d.FSelectedCells;
     if (cells.Count() == 0) return;
     const std::unordered_map<int, int> moved = movedTo(Rows, From);
     for (int i = 0; i < cells.Count(); ++i) {
         const auto code = static_cast<uint32_t>(cells.GetInteger(i));
         const uint32_t col = code & 0xFFFF;
-        if (Column >= 0 && col != static_cast<uint32_t>(Column)) continue;
+        if (Column.Value >= 0 && col != static_cast<uint32_t>(Column.Value)) continue;
         if (auto it = moved.find(static_cast<int>(code >> 16)); it != moved.end())
             cells.SetInteger(i, static_cast<int>(static_cast<uint32_t>(it->second) << 16 | col));
     }
@@ -133,10 +133,10 @@ void restoreColumn0(TExStringGrid& Grid, const std::vector<QString>& Texts) {
         if (Grid.GetGridCell(0, r) != Texts[static_cast<size_t>(r)]) Grid.SetGridCell(0, r, Texts[static_cast<size_t>(r)]);
 }
 
-// What the grid keeps of a row by its stored index, beside its cells, goes with the row: its
-// modified and disabled marks, its pick, the controls in its cells; and so do its picked cells. Each list is walked once, in
-// time linear in the rows, and one that holds nothing is not walked. Rows out of view keep their
-// places, and their marks with them.
+// What the grid keeps of a row, beside its cells, goes with the row: by its stored index its
+// modified and disabled marks, its pick, the controls in its cells; by its shown index its picked
+// cells. Each list is walked once, in time linear in the rows, and one that holds nothing is not
+// walked. Rows out of view keep their places, and their marks with them.
 void moveRowMarks(TExStringGridPrivate& d, const std::vector<int>& Rows, const std::vector<int>& From) {
     const bool picks = !d.FRowSelect.empty();
     const bool controls = d.FControlList->Count() > 0;
@@ -233,7 +233,7 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
         if (c < 0) return;
         permute(Rows, From, [&](int r) { return q.GetGridCell(c, r); }, [&](int r, const QString& v) { q.SetGridCell(c, r, v); });
         permute(Rows, From, [&](int r) { return q.GetGridObject(c, r); }, [&](int r, TObject* v) { q.SetGridObject(c, r, v); });
-        if (!q.IsHiddenColumn(c)) movePickedCells(*this, Rows, From, shown(TRealCol(c)).Value);
+        if (!q.IsHiddenColumn(c)) movePickedCells(*this, Rows, From, shown(TRealCol(c)));
         return;
     }
 
