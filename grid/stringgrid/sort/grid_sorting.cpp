@@ -2,6 +2,7 @@
 // order before the first sort. The order is found on keys read once per cell (TRowSorter) and
 // the rows are then moved in one pass, with what row exchanges carry along.
 #include "grid/foundation/merged_range_keeper.h"
+#include "grid/stringgrid/data/row_column_store.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
 #include "grid/stringgrid/sort/row_sorter.h"
@@ -363,11 +364,11 @@ void TExStringGridPrivate::sortNormalRows(bool Plain, const std::function<void(i
     const std::vector<QString> column0 = keptColumn0(q);
     const int topRow = q.TopRow();
     const int oldRow = q.Row();
-    q.BeginUpdate();
+    // Released however the sort ends, also when a handler raises while the rest is put back.
+    const TGridUpdateLock lock(q);
     const auto restore = [&] {
         restoreColumn0(q, column0);
         if (Navigation->KeepScrollOnSort) q.SetTopRow(topRow);
-        q.EndUpdate();
     };
     try {
         SortRow = oldRow;
@@ -460,15 +461,13 @@ void TExStringGrid::QUnSort() {
     if (isIdentity(order)) return;
 
     const std::vector<QString> column0 = keptColumn0(*this);
-    BeginUpdate();
+    const TGridUpdateLock lock(*this);
     try {
         p->moveSortedRows(rowRange(0, count), order);
         leaveDisabledRow(*p);
     } catch (...) {
         restoreColumn0(*this, column0);
-        EndUpdate();
         throw;
     }
     restoreColumn0(*this, column0);
-    EndUpdate();
 }

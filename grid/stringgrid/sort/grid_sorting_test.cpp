@@ -642,3 +642,17 @@ TEST_F(GridSortingTest, PickedCellsFollowTheirRows) {
     grid->Sort(0, sdDescending);
     EXPECT_EQ(picked(), "0,1=c 1,2=y");
 }
+
+// A handler that raises as the sort puts the scroll back still leaves the grid unlocked.
+TEST_F(GridSortingTest, AScrollHandlerThatRaisesAfterTheSortLeavesTheLock) {
+    QStringList rows;
+    for (int r = 60; r >= 1; --r) rows << QStringLiteral("%1").arg(r, 2, 10, QChar('0'));
+    fill(rows);
+    grid->SetRow(1);
+    grid->Navigation().MoveRowOnSort = true;
+    grid->Navigation().KeepScrollOnSort = true;
+    grid->OnTopLeftChanged = [](TObject*) { throw Exception("scrolled"); };
+    EXPECT_EQ(messageOf([&] { grid->Sort(0, sdAscending); }), "scrolled");
+    EXPECT_EQ(grid->Row(), 60);
+    EXPECT_FALSE(grid->LockUpdate());
+}
