@@ -9293,3 +9293,49 @@ TEST(HiddenPartsOperations, MirroredFooterStripAsWithNothingHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+// Picked cells go with their rows through every sort, and with a single-column sort only those of
+// the sorted column, wherever a column and a row are out of view.
+TEST(HiddenPartsOperations, SortTakesPickedCellsWithTheirRows) {
+    const struct {
+        const char* Name;
+        std::function<void(TTestColumnGrid&)> Sort;
+    } paths[] = {
+        {"texts", [](TTestColumnGrid& g) { g.Sort(g.RealColIndex(Name), sdDescending); }},
+        {"indexed",
+         [](TTestColumnGrid& g) {
+             g.SortIndexes().AddIndex(g.RealColIndex(Name), false);
+             g.QSortIndexed();
+         }},
+        {"unsorted after a sort",
+         [](TTestColumnGrid& g) {
+             g.Sort(g.RealColIndex(Name), sdDescending);
+             g.QUnSort();
+         }},
+        {"single column",
+         [](TTestColumnGrid& g) {
+             g.SortSettings().SingleColumn = true;
+             g.Sort(g.RealColIndex(Name), sdDescending);
+         }},
+    };
+    for (const auto& path : paths) {
+        const TOperation run = [&](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            g.MouseActions().SetDisjunctCellSelect(true);
+            g.SetSelectedCells(Name, 2, true);
+            g.SetSelectedCells(Note, 3, true);
+            path.Sort(g);
+            QStringList picked;
+            for (int i = 0; i < g.SelectedCellsCount(); ++i)
+                picked << t.shown(g.SelectedCell(i).X) + " " + t.row(g.SelectedCell(i).Y) + " " +
+                              g.Cells(g.RealColIndex(g.SelectedCell(i).X), g.SelectedCell(i).Y);
+            picked.sort();
+            return QStringList{"rows " + t.cells(), picked.join(';')};
+        };
+        expectAsWithNothingHidden(path.Name, run, {}, true);
+    }
+}
+
+}  // namespace

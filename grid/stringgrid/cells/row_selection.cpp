@@ -276,18 +276,19 @@ bool TExStringGrid::RowEnabled(int ARow) const { return ARow < 0 || p->rowEnable
 void TExStringGrid::SetRowEnabled(int ARow, bool Value) {
     if (ARow < 0) return;
     // Only a row made unreachable sends the current cell away.
-    if (!Value && ARow == Row()) {
-        for (int r = FixedRows(); r < RowCount(); ++r)
-            if (r != ARow && RowEnabled(r)) {
-                SetRow(r);
-                break;
-            }
-    }
+    if (!Value && ARow == Row())
+        if (const TShownRow to = p->firstEnabledRowBut(TShownRow(ARow)); to.Value >= 0) SetRow(to.Value);
     p->FUseEnabledRows = true;
     const int real = p->real(TShownRow(ARow)).Value;
     growTo(*p->FEnabledRows, real);
     p->FEnabledRows->SetInteger(real, Value ? 0 : 1);
     if (ARow < RowCount()) p->repaintRowLooks(ARow);
+}
+
+TShownRow TExStringGridPrivate::firstEnabledRowBut(TShownRow ARow) const {
+    for (TShownRow r(q.FixedRows()); r.Value < q.RowCount(); ++r)
+        if (r != ARow && rowEnabled(r)) return r;
+    return TShownRow(-1);
 }
 
 bool TExStringGrid::UseEnabledRows() const { return p->FUseEnabledRows; }

@@ -7,7 +7,9 @@
 #include "grid/stringgrid/model/owned_settings.h"
 
 #include <QElapsedTimer>
+#include <exception>
 #include <utility>
+#include <vector>
 
 bool TExStringGridPrivate::InputMessage(TMessage& m) {
     if (CellHintMessage(m) || BalloonMessage(m)) return true;
@@ -216,6 +218,72 @@ void TExStringGridPrivate::releaseOnFixedCellClicks(int ACol, int ARow, bool End
     q.Click();
 }
 
+namespace {
+
+// What a header-click sort changes around the sort, put back however the sort ends, also when a
+// handler raises inside it: the merged columns, split before and merged again by their content,
+// and with KeepLeftCol an update lock over the sort, released with the left column put back.
+class TClickSortScope {
+public:
+    TClickSortScope(TExStringGrid& Grid, bool Merges, bool KeepLeftCol)
+        : FGrid(Grid), FMerges(Merges), FKeepLeftCol(KeepLeftCol), FLeftCol(Grid.LeftCol()),
+          FUncaught(std::uncaught_exceptions()) {
+        // Merges by content would straddle rows that the sort takes apart.
+        if (FMerges) FGrid.SplitAllColumnCells();
+        if (FKeepLeftCol) FGrid.BeginUpdate();
+    }
+    // Every step runs, also after one that raised (a handler of the scroll, say); the first
+    // error is passed on, unless the scope is left by one already, which stands.
+    ~TClickSortScope() noexcept(false) {
+        std::exception_ptr error;
+        const auto step = [&error](auto&& Do) {
+            try {
+                Do();
+            } catch (...) {
+                if (!error) error = std::current_exception();
+            }
+        };
+        if (FKeepLeftCol) {
+            step([this] { FGrid.SetLeftCol(FLeftCol); });
+            step([this] { FGrid.EndUpdate(); });
+        }
+        if (FMerges) step([this] { FGrid.RestoreMergedColumns(); });
+        if (error && std::uncaught_exceptions() == FUncaught) std::rethrow_exception(error);
+    }
+    TClickSortScope(const TClickSortScope&) = delete;
+    TClickSortScope& operator=(const TClickSortScope&) = delete;
+
+private:
+    TExStringGrid& FGrid;
+    const bool FMerges, FKeepLeftCol;
+    const int FLeftCol;
+    const int FUncaught;
+};
+
+// The sort column, direction and index list, as a click found them: a sort that did not finish
+// leaves them so, and the rows are as they were.
+struct TSortState {
+    int Column;
+    TSortDirection Direction;
+    std::vector<int> Indexes;
+
+    static TSortState of(TExStringGrid& Grid) {
+        TSortState state{Grid.SortSettings().Column, Grid.SortSettings().Direction, {}};
+        const TSortIndexList& indexes = Grid.SortIndexes();
+        for (int i = 0; i < indexes.Count(); ++i) state.Indexes.push_back(indexes.GetInteger(i));
+        return state;
+    }
+    void restore(TExStringGrid& Grid) const {
+        Grid.SortSettings().Column = Column;
+        Grid.SortSettings().Direction = Direction;
+        TSortIndexList& indexes = Grid.SortIndexes();
+        indexes.Clear();
+        for (int entry : Indexes) indexes.Insert(indexes.Count(), entry);
+    }
+};
+
+}  // namespace
+
 // A release on the sort row's header cell sorts on its column.
 void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, int Y, TShiftState Shift) {
     TSortSettings& ss = *SortSettings;
@@ -248,26 +316,40 @@ void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, int Y, TSh
     }
     q.HideInplaceEdit();
     if (FSortRowXRef->Count() != q.RowCount()) q.InitSortXRef();
-    // Merges by content would straddle rows that the sort takes apart: split now, merge after.
-    if (ss.AutoColumnMerge) q.SplitAllColumnCells();
-    QElapsedTimer timer;
-    timer.start();
-    const bool keepHoriz = (q.Options() & goRowSelect) && Navigation->KeepHorizScroll;
-    const int leftCol = q.LeftCol();
-    if (keepHoriz) q.BeginUpdate();
-    bool undo = false;
+    {
+        TClickSortScope scope(q, ss.AutoColumnMerge, (q.Options() & goRowSelect) && Navigation->KeepHorizScroll);
+        QElapsedTimer timer;
+        timer.start();
+        const TSortState before = TSortState::of(q);
+        try {
+            clickSort(realCol, Shift);
+        } catch (...) {
+            before.restore(q);
+            throw;
+        }
+        SortTime = static_cast<int>(timer.elapsed());
+    }
+    q.CellControlsUpdate(true);
+    q.DoClickSort(ss.Column);
+}
+
+// The sort of a header click on RealCol: on the index list, or on the column, flipping its
+// direction when it already was the sort column, or back to the unsorted order.
+void TExStringGridPrivate::clickSort(int RealCol, TShiftState Shift) {
+    TSortSettings& ss = *SortSettings;
     if (ss.IndexShow) {
-        sortOnIndexes(realCol, Shift & (ss.IndexSortKey == ikShift ? ssShift : ssCtrl));
-    } else if (ss.Column == realCol) {
-        undo = ss.Direction != ss.InitSortDirection && ss.UndoSort;
+        sortOnIndexes(RealCol, Shift & (ss.IndexSortKey == ikShift ? ssShift : ssCtrl));
+        return;
+    }
+    const bool again = ss.Column == RealCol;
+    const bool undo = again && ss.Direction != ss.InitSortDirection && ss.UndoSort;
+    if (again) {
         ss.ToggleDirection();
     } else {
         ss.Direction = ss.InitSortDirection;
-        ss.Column = realCol;
+        ss.Column = RealCol;
     }
-    if (ss.IndexShow) {
-        // Sorted above.
-    } else if (q.HasNodes()) {
+    if (q.HasNodes()) {
         q.QSortGroup();
     } else if (undo) {
         q.QUnSort();
@@ -275,14 +357,6 @@ void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, int Y, TSh
     } else {
         q.QSort();
     }
-    if (keepHoriz) {
-        q.SetLeftCol(leftCol);
-        q.EndUpdate();
-    }
-    SortTime = static_cast<int>(timer.elapsed());
-    if (ss.AutoColumnMerge) q.RestoreMergedColumns();
-    q.CellControlsUpdate(true);
-    q.DoClickSort(ss.Column);
 }
 
 // A header click with index sorting: the modifier adds the column to the sort columns or flips

@@ -1480,3 +1480,46 @@ TEST_F(GridMouse, AHeaderSelectionRepaintsTheRowIndicator) {
 }
 
 }  // namespace
+
+// A comparison handler that raises during a header-click sort: the error is shown, the grid is
+// left unlocked and painting, its merged columns merged again and its sort settings as before,
+// so that the next click sorts as a first one.
+TEST_F(HeaderSorting, AHandlerThatRaisesLeavesTheGridAsBeforeTheClick) {
+    grid->SetOptions(grid->Options() | goRowSelect);
+    grid->Navigation().KeepHorizScroll = true;
+    const char* kinds[] = {"x", "x", "y", "y", "x", "x", "y"};
+    for (int r = 1; r < 8; ++r) grid->SetCells(2, r, kinds[r - 1]);
+    grid->MergeColumnCells(2, true);
+    grid->MergedColumns().Add(2);
+    grid->SortSettings().AutoColumnMerge = true;
+    bool raise = true;
+    grid->OnGetFormat = [](TObject*, int, TSortStyle& style, QString&, QString&) { style = ssCustom; };
+    grid->OnCustomCompare = [&](TObject*, QString a, QString b, int& Res) {
+        if (raise) throw Exception("stop");
+        Res = a.compare(b) < 0 ? -1 : a.compare(b) > 0;
+    };
+    for (const bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed ? "indexed" : "plain");
+        grid->SortSettings().IndexShow = indexed;
+        driver().reset();
+        raise = true;
+        clickCell(1, 0);
+        ASSERT_EQ(driver().boxes().size(), 1u);
+        EXPECT_EQ(driver().boxes()[0].text, "stop");
+        EXPECT_FALSE(grid->LockUpdate());
+        EXPECT_EQ(column1(), "c a d b f e g");
+        EXPECT_EQ(grid->CellSpan(2, 1).Y, 1) << "rows 1 and 2 merged again";
+        EXPECT_EQ(grid->SortSettings().Column, -1);
+        EXPECT_EQ(grid->SortIndexes().Count(), 0);
+        {
+            TInvalidationRecorder recorder;
+            grid->SetCells(3, 4, "painted");
+            EXPECT_TRUE(recorder.Covers(middle(3, 4)));
+        }
+        raise = false;
+        clickCell(1, 0);
+        EXPECT_EQ(column1(), "a b c d e f g");
+        grid->SortSettings().Remove();
+        grid->QUnSort();
+    }
+}

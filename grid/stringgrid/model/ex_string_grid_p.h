@@ -197,9 +197,10 @@ public:
     void markDropColumn(int ACol);
     void markDropRow(int ARow);
     void scrollWhileMoving(bool Columns, int X, int Y);
-    // Header clicks: the release that sorts on the column under it, and its index sort.
+    // Header clicks: the release that sorts on the column under it, its sort, and its index sort.
     void headerClickSort(int ACol, int ARow, int X, int Y, TShiftState Shift);
     void releaseOnFixedCellClicks(int ACol, int ARow, bool EndsSizing);
+    void clickSort(int RealCol, TShiftState Shift);
     void sortOnIndexes(int RealCol, bool AddKey);
     // The press on column 0's shared row check box (HotmailRowSelect).
     void hotmailRowPress(int ARow, int RealRow);
@@ -506,6 +507,8 @@ public:
     // disabled; the keys, the editor, the mouse and the painter ask by shown row.
     bool rowEnabled(TRealRow ARow) const;
     bool rowEnabled(TShownRow ARow) const { return rowEnabled(real(ARow)); }
+    // The first enabled row from FixedRows other than ARow; -1 for none.
+    TShownRow firstEnabledRowBut(TShownRow ARow) const;
     bool selectMarksByRealRow() const;
     int rowSelectIndex(TShownRow ARow) const;
     void repaintRowBoxHeader();

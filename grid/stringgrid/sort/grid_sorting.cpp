@@ -2,6 +2,7 @@
 // order before the first sort. The order is found on keys read once per cell (TRowSorter) and
 // the rows are then moved in one pass, with what row exchanges carry along.
 #include "grid/foundation/merged_range_keeper.h"
+#include "grid/stringgrid/data/row_column_store.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
 #include "grid/stringgrid/sort/row_sorter.h"
@@ -96,6 +97,29 @@ std::vector<int> unsortedOrder(const std::vector<int>& Values) {
     return order;
 }
 
+// Where the row at Keys[From[k]] went: to Keys[k].
+std::unordered_map<int, int> movedTo(const std::vector<int>& Keys, const std::vector<int>& From) {
+    std::unordered_map<int, int> moved;
+    for (size_t k = 0; k < Keys.size(); ++k) moved[Keys[static_cast<size_t>(From[k])]] = Keys[k];
+    return moved;
+}
+
+// Picked cells, each its shown row in the high 16 bits and its shown column in the low ones, go
+// with their rows, as their texts do; a Column given takes only the cells of that column.
+void movePickedCells(TExStringGridPrivate& d, const std::vector<int>& Rows, const std::vector<int>& From,
+                     TShownCol Column = TShownCol()) {
+    TIntList& cells = *d.FSelectedCells;
+    if (cells.Count() == 0) return;
+    const std::unordered_map<int, int> moved = movedTo(Rows, From);
+    for (int i = 0; i < cells.Count(); ++i) {
+        const auto code = static_cast<uint32_t>(cells.GetInteger(i));
+        const uint32_t col = code & 0xFFFF;
+        if (Column.Value >= 0 && col != static_cast<uint32_t>(Column.Value)) continue;
+        if (auto it = moved.find(static_cast<int>(code >> 16)); it != moved.end())
+            cells.SetInteger(i, static_cast<int>(static_cast<uint32_t>(it->second) << 16 | col));
+    }
+}
+
 // With NormalCellsOnly and fixed columns the texts of column 0 (the row headers) stay in place:
 // kept before the rows move and written back after.
 std::vector<QString> keptColumn0(TExStringGrid& Grid) {
@@ -110,16 +134,17 @@ void restoreColumn0(TExStringGrid& Grid, const std::vector<QString>& Texts) {
         if (Grid.GetGridCell(0, r) != Texts[static_cast<size_t>(r)]) Grid.SetGridCell(0, r, Texts[static_cast<size_t>(r)]);
 }
 
-// What the grid keeps of a row by its stored index, beside its cells, goes with the row: its
-// modified and disabled marks, its pick, the controls in its cells. Each list is walked once, in
-// time linear in the rows, and one that holds nothing is not walked. Rows out of view keep their
-// places, and their marks with them.
+// What the grid keeps of a row, beside its cells, goes with the row: by its stored index its
+// modified and disabled marks, its pick, the controls in its cells; by its shown index its picked
+// cells. Each list is walked once, in time linear in the rows, and one that holds nothing is not
+// walked. Rows out of view keep their places, and their marks with them.
 void moveRowMarks(TExStringGridPrivate& d, const std::vector<int>& Rows, const std::vector<int>& From) {
     const bool picks = !d.FRowSelect.empty();
     const bool controls = d.FControlList->Count() > 0;
     std::vector<TIntList*> lists;
     for (TIntList* marks : {d.FModifiedRows.get(), d.FEnabledRows.get()})
         if (marks->Count() > 0) lists.push_back(marks);
+    movePickedCells(d, Rows, From);
     if (!picks && !controls && lists.empty()) return;
 
     TSortScratch* scratch = sortScratch();
@@ -127,13 +152,6 @@ void moveRowMarks(TExStringGridPrivate& d, const std::vector<int>& Rows, const s
     stored.assign(Rows.begin(), Rows.end());
     if (d.q.NumHiddenRows() > 0)
         for (int& r : stored) r = d.real(TShownRow(r)).Value;
-    // Where the mark at the index of a row's place goes: to the index of its new place.
-    const auto movedTo = [&](const std::vector<int>& Keys) {
-        std::unordered_map<int, int> moved;
-        for (size_t k = 0; k < Keys.size(); ++k) moved[Keys[static_cast<size_t>(From[k])]] = Keys[k];
-        return moved;
-    };
-
     for (TIntList* marks : lists)
         permute(stored, From, [marks](int r) { return r < marks->Count() ? marks->GetInteger(r) : 0; },
                 [marks](int r, int v) {
@@ -153,20 +171,30 @@ void moveRowMarks(TExStringGridPrivate& d, const std::vector<int>& Rows, const s
         // The picked rows' list keeps the order they were picked in.
         TIntList& selected = *d.FSelectedRows;
         if (selected.Count() > 0) {
-            const std::unordered_map<int, int> moved = movedTo(keys);
+            const std::unordered_map<int, int> moved = movedTo(keys, From);
             for (int i = 0; i < selected.Count(); ++i)
                 if (auto it = moved.find(selected.GetInteger(i)); it != moved.end()) selected.SetInteger(i, it->second);
         }
     }
 
     if (controls) {
-        const std::unordered_map<int, int> moved = movedTo(stored);
+        const std::unordered_map<int, int> moved = movedTo(stored, From);
         TControlList& list = *d.FControlList;
         for (int i = 0; i < list.Count(); ++i)
             if (auto it = moved.find(list.GetControl(i)->Y()); it != moved.end()) list.GetControl(i)->SetY(it->second);
         d.cellControlsUpdate(false);
     }
     scratch->Give(std::move(stored));
+}
+
+// Disabled marks go with their rows: one may have come under the current row, which must not
+// stay on a row it cannot enter. It goes where disabling its row would send it, as a sort
+// moves it, without asking the text editor (closed by then) or picking the row it reaches.
+void leaveDisabledRow(TExStringGridPrivate& d) {
+    TExStringGrid& grid = d.q;
+    const TShownRow current(grid.Row());
+    if (!grid.UseEnabledRows() || !d.Navigation->SkipDisabledRows || d.rowEnabled(current)) return;
+    if (const TShownRow to = d.firstEnabledRowBut(current); to.Value >= 0) grid.TBaseGrid::SetRow(to.Value);
 }
 
 }  // namespace
@@ -206,6 +234,7 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
         if (c < 0) return;
         permute(Rows, From, [&](int r) { return q.GetGridCell(c, r); }, [&](int r, const QString& v) { q.SetGridCell(c, r, v); });
         permute(Rows, From, [&](int r) { return q.GetGridObject(c, r); }, [&](int r, TObject* v) { q.SetGridObject(c, r, v); });
+        if (!q.IsHiddenColumn(c)) movePickedCells(*this, Rows, From, shown(TRealCol(c)));
         return;
     }
 
@@ -222,11 +251,10 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
         for (size_t k = 0; k < Rows.size(); ++k) q.PutRowCells(Rows[k], std::move(cells[static_cast<size_t>(From[k])]));
     }
     if (merges) {
-        std::unordered_map<int, int> movedTo;
-        for (size_t k = 0; k < Rows.size(); ++k) movedTo[Rows[static_cast<size_t>(From[k])]] = Rows[k];
+        const std::unordered_map<int, int> moved = movedTo(Rows, From);
         merges->Restore([&](int r) {
-            const auto it = movedTo.find(r);
-            return it == movedTo.end() ? r : it->second;
+            const auto it = moved.find(r);
+            return it == moved.end() ? r : it->second;
         });
     }
     // The heights are read in bulk: most often none changes and none is written.
@@ -260,6 +288,7 @@ void TExStringGrid::SortSwapRows(int ARow1, int ARow2) {
     ++p->Swaps;
     if (ARow1 == ARow2 || std::min(ARow1, ARow2) < 0 || std::max(ARow1, ARow2) >= RowCount()) return;
     p->moveSortedRows({ARow1, ARow2}, {1, 0});
+    leaveDisabledRow(*p);
 }
 
 // ---- comparing
@@ -286,15 +315,27 @@ bool TExStringGrid::SortLine(int Col, int ARow1, int ARow2) {
 
 // ---- range sorts
 
-void TExStringGrid::QuickSort(int Col, int Left, int Right) {
-    const TSortDirection direction = p->SortSettings->Direction;
-    p->SortDir = direction == sdDescending ? -1 : 1;
+namespace {
+void sortRangeOnColumn(TExStringGridPrivate& d, int Col, int Left, int Right) {
+    const TSortDirection direction = d.SortSettings->Direction;
+    d.SortDir = direction == sdDescending ? -1 : 1;
     if (Col < 0) return;
-    p->sortRange(Left, Right, [&](TRowSorter& Sorter) { Sorter.SortOnColumn(Col, direction); });
+    d.sortRange(Left, Right, [&](TRowSorter& Sorter) { Sorter.SortOnColumn(Col, direction); });
+}
+
+void sortRangeOnIndexes(TExStringGridPrivate& d, int Left, int Right) {
+    d.sortRange(Left, Right, [&](TRowSorter& Sorter) { Sorter.SortIndexed(*d.SortIndexes); });
+}
+}  // namespace
+
+void TExStringGrid::QuickSort(int Col, int Left, int Right) {
+    sortRangeOnColumn(*p, Col, Left, Right);
+    leaveDisabledRow(*p);
 }
 
 void TExStringGrid::QuickSortIndexed(int Left, int Right) {
-    p->sortRange(Left, Right, [&](TRowSorter& Sorter) { Sorter.SortIndexed(*p->SortIndexes); });
+    sortRangeOnIndexes(*p, Left, Right);
+    leaveDisabledRow(*p);
 }
 
 void TExStringGridPrivate::sortRange(int Left, int Right, const std::function<void(TRowSorter&)>& Sort) {
@@ -323,11 +364,11 @@ void TExStringGridPrivate::sortNormalRows(bool Plain, const std::function<void(i
     const std::vector<QString> column0 = keptColumn0(q);
     const int topRow = q.TopRow();
     const int oldRow = q.Row();
-    q.BeginUpdate();
+    // Released however the sort ends, also when a handler raises while the rest is put back.
+    const TGridUpdateLock lock(q);
     const auto restore = [&] {
         restoreColumn0(q, column0);
         if (Navigation->KeepScrollOnSort) q.SetTopRow(topRow);
-        q.EndUpdate();
     };
     try {
         SortRow = oldRow;
@@ -338,7 +379,10 @@ void TExStringGridPrivate::sortNormalRows(bool Plain, const std::function<void(i
         const bool moveRow = Navigation->MoveRowOnSort;
         if ((!Plain || !MouseActions->DisjunctRowSelect()) && moveRow && SortRow != q.Row())
             q.TBaseGrid::SetRow(SortRow);
-        if (Plain && !moveRow) q.OnRowUpdate(&q, oldRow, q.Row());
+        const int sorted = q.Row();
+        leaveDisabledRow(*this);
+        // A move off a disabled row was reported as the move.
+        if (Plain && !moveRow && q.Row() == sorted) q.OnRowUpdate(&q, oldRow, q.Row());
     } catch (...) {
         restore();
         throw;
@@ -362,13 +406,13 @@ void TExStringGrid::QSort() {
     const int column = p->SortSettings->Column;
     if (column < 0) return;
     p->SortIndexes->Clear();
-    p->sortNormalRows(true, [&](int First, int Last) { QuickSort(column, First, Last); });
+    p->sortNormalRows(true, [&](int First, int Last) { sortRangeOnColumn(*p, column, First, Last); });
 }
 
 void TExStringGrid::QSortIndexed() {
     if (p->FSortRowXRef->Count() != RowCount()) InitSortXRef();
     if (p->SortIndexes->Count() == 0) throw VEriRodiVizev(QStringLiteral("No indexes specified for indexed sort"));
-    p->sortNormalRows(false, [&](int First, int Last) { QuickSortIndexed(First, Last); });
+    p->sortNormalRows(false, [&](int First, int Last) { sortRangeOnIndexes(*p, First, Last); });
 }
 
 namespace {
@@ -392,13 +436,13 @@ void TExStringGrid::QSortGroup() {
     const int column = p->SortSettings->Column;
     if (column < 0) return;
     p->sortNormalRows(false, [&](int First, int Last) {
-        sortGroups(*this, First, Last, [&](int From, int To) { QuickSort(column, From, To); });
+        sortGroups(*this, First, Last, [&](int From, int To) { sortRangeOnColumn(*p, column, From, To); });
     });
 }
 
 void TExStringGrid::QSortGroupIndexed() {
     p->sortNormalRows(false, [&](int First, int Last) {
-        sortGroups(*this, First, Last, [&](int From, int To) { QuickSortIndexed(From, To); });
+        sortGroups(*this, First, Last, [&](int From, int To) { sortRangeOnIndexes(*p, From, To); });
     });
 }
 
@@ -417,14 +461,13 @@ void TExStringGrid::QUnSort() {
     if (isIdentity(order)) return;
 
     const std::vector<QString> column0 = keptColumn0(*this);
-    BeginUpdate();
+    const TGridUpdateLock lock(*this);
     try {
         p->moveSortedRows(rowRange(0, count), order);
+        leaveDisabledRow(*p);
     } catch (...) {
         restoreColumn0(*this, column0);
-        EndUpdate();
         throw;
     }
     restoreColumn0(*this, column0);
-    EndUpdate();
 }

@@ -551,3 +551,108 @@ TEST_F(GridSortingTest, SortLineExchangesOnlyRowsOutOfOrder) {
 }
 
 }  // namespace
+
+// Disabled marks go with their rows, so a sort can bring one under the current row, which has to
+// leave it for the first enabled row, whichever way the rows moved.
+TEST_F(GridSortingTest, TheCurrentRowLeavesARowThatTheSortDisabledUnderIt) {
+    const struct {
+        const char* name;
+        std::function<void(TTestStringGrid&)> before;
+        std::function<void(TTestStringGrid&)> sort;
+        int row;
+    } cases[] = {
+        {"column sort", nullptr, [](TTestStringGrid& g) { g.Sort(0, sdAscending); }, 2},
+        {"column sort, current row kept for disjunct row selection",
+         [](TTestStringGrid& g) {
+             g.MouseActions().SetDisjunctRowSelect(true);
+             g.Navigation().MoveRowOnSort = true;
+         },
+         [](TTestStringGrid& g) { g.Sort(0, sdAscending); }, 2},
+        {"indexed sort", [](TTestStringGrid& g) { g.SortIndexes().AddIndex(0, true); },
+         [](TTestStringGrid& g) { g.QSortIndexed(); }, 2},
+        {"range sort", nullptr, [](TTestStringGrid& g) { g.QuickSort(0, 1, 3); }, 2},
+        {"row exchange", nullptr, [](TTestStringGrid& g) { g.SortSwapRows(1, 2); }, 2},
+        // The row followed "b" to 2; unsorted, "a" comes back there.
+        {"unsort",
+         [](TTestStringGrid& g) {
+             g.Navigation().MoveRowOnSort = true;
+             g.Sort(0, sdAscending);
+         },
+         [](TTestStringGrid& g) { g.QUnSort(); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid = new TTestStringGrid(form.get());
+        grid->SetParent(form.get());
+        fill({"b", "a", "c"});
+        grid->SetRow(1);
+        grid->SetRowEnabled(2, false);
+        if (c.before) c.before(*grid);
+        std::vector<std::pair<int, int>> updates;
+        grid->OnRowUpdate = [&](TObject*, int OldRow, int NewRow) { updates.emplace_back(OldRow, NewRow); };
+        c.sort(*grid);
+        EXPECT_EQ(grid->Row(), c.row);
+        EXPECT_EQ(grid->Cells(0, grid->Row()), "b");
+        EXPECT_FALSE(grid->RowEnabled(cells(0).indexOf("a") + 1)) << "the disabled mark stays on \"a\"";
+        EXPECT_LE(updates.size(), 1u) << "a move reported once";
+        for (const auto& [from, to] : updates) EXPECT_EQ(to, grid->Row()) << "reported on the row left";
+        if (grid->MouseActions().DisjunctRowSelect()) {
+            EXPECT_EQ(grid->SelectedRowCount(), 0) << "no row picked";
+        }
+    }
+
+    // Where disabled rows can be entered, the current row stays.
+    grid = new TTestStringGrid(form.get());
+    grid->SetParent(form.get());
+    fill({"b", "a", "c"});
+    grid->SetRow(1);
+    grid->SetRowEnabled(2, false);
+    grid->Navigation().SkipDisabledRows = false;
+    grid->Sort(0, sdAscending);
+    EXPECT_EQ(grid->Row(), 1);
+}
+
+// Picked cells hold their data: they go with their rows, and with a single-column sort only those
+// of the sorted column move.
+TEST_F(GridSortingTest, PickedCellsFollowTheirRows) {
+    fill({"b|x", "a|y", "c|z"});
+    grid->MouseActions().SetDisjunctCellSelect(true);
+    const auto picked = [&] {
+        QStringList out;
+        for (int i = 0; i < grid->SelectedCellsCount(); ++i) {
+            const TGridCoord c = grid->SelectedCell(i);
+            out << QStringLiteral("%1,%2=%3").arg(c.X).arg(c.Y).arg(grid->Cells(c.X, c.Y));
+        }
+        out.sort();
+        return out.join(' ');
+    };
+    grid->SetSelectedCells(1, 2, true);
+    grid->SetSelectedCells(0, 3, true);
+    grid->Sort(0, sdDescending);
+    EXPECT_EQ(column(0), "c b a");
+    EXPECT_EQ(picked(), "0,1=c 1,3=y");
+    grid->QUnSort();
+    EXPECT_EQ(picked(), "0,3=c 1,2=y");
+
+    grid->SortSettings().SingleColumn = true;
+    grid->Sort(0, sdAscending);
+    EXPECT_EQ(column(0), "a b c");
+    EXPECT_EQ(column(1), "x y z");
+    EXPECT_EQ(picked(), "0,3=c 1,2=y");
+    grid->Sort(0, sdDescending);
+    EXPECT_EQ(picked(), "0,1=c 1,2=y");
+}
+
+// A handler that raises as the sort puts the scroll back still leaves the grid unlocked.
+TEST_F(GridSortingTest, AScrollHandlerThatRaisesAfterTheSortLeavesTheLock) {
+    QStringList rows;
+    for (int r = 60; r >= 1; --r) rows << QStringLiteral("%1").arg(r, 2, 10, QChar('0'));
+    fill(rows);
+    grid->SetRow(1);
+    grid->Navigation().MoveRowOnSort = true;
+    grid->Navigation().KeepScrollOnSort = true;
+    grid->OnTopLeftChanged = [](TObject*) { throw Exception("scrolled"); };
+    EXPECT_EQ(messageOf([&] { grid->Sort(0, sdAscending); }), "scrolled");
+    EXPECT_EQ(grid->Row(), 60);
+    EXPECT_FALSE(grid->LockUpdate());
+}
