@@ -9,6 +9,7 @@
 #include "grid/foundation/html_controls.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/data/row_column_store.h"
 #include "grid/stringgrid/dragdrop/grid_drop_target.h"
 #include "grid/stringgrid/editing/editing_fixture.h"
 #include "grid/stringgrid/filter/drop_lists.h"
@@ -7021,7 +7022,13 @@ QString storedColours(TTwin& t, bool Seen = false) {
 // what the grid without the hidden parts shows, before and after a text is written into its first
 // shown cell (or with one written before the steps); shown again, every stored cell holds what the
 // grid whose parts never went out of view holds, with the cells' colours too when Looks.
-enum TRangeStep { RemoveCol, RemoveRow, InsertCol, InsertRow, HideRow, HideCol, MoveColToEnd, MoveColToName };
+// Rows moved or put in several at once: a row moved up before the one above it by a call, a
+// block of two picked rows moved up or down by Ctrl+Up and Ctrl+Down, two rows put in as a list
+// (before the row and before the one after it).
+enum TRangeStep {
+    RemoveCol, RemoveRow, InsertCol, InsertRow, HideRow, HideCol, MoveColToEnd, MoveColToName,
+    MoveRowUp, RowsUpByKeys, RowsDownByKeys, InsertRowList
+};
 // Steps one after the other: columns by shown index, rows by display index.
 using TRangeSteps = std::vector<std::pair<TRangeStep, int>>;
 
@@ -7055,10 +7062,41 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
         case HideCol: g.HideColumn(Index); break;
         case MoveColToEnd:
         case MoveColToName: g.MoveColumn(g.RealToDisplCol(Index), g.RealToDisplCol(To)); break;
+        // Index the first row moved or put in, To the row the block goes before (counted before
+        // the move) or the second place.
+        case MoveRowUp: g.MoveRows(Index, To, 1); break;
+        case RowsUpByKeys:
+        case RowsDownByKeys: g.MoveRows(Index, To, 2); break;
+        case InsertRowList: TGridRowColumnStore::InsertRowList(g, {Index, To}, true); break;
         }
+    };
+    // The picked block of two rows from display row Row moved by its keys.
+    const auto byKeys = [](TTwin& t, TKind Kind, int Row) {
+        TTestColumnGrid& g = *t.grid;
+        g.Navigation().CursorMoveRows = true;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.SetSelection({Flag, Row, Note, Row + 1});
+        keyPress(g, Kind == RowsUpByKeys ? VK_UP : VK_DOWN, ssCtrl);
+        g.SetOptions(g.Options() | goEditing);
+    };
+    // A row step by display rows; the grid that hid nothing takes it by the rows' stored indexes.
+    // False when the hidden row lies between the rows of the block, which that grid cannot move
+    // as one.
+    const auto rowsStep = [&](TTwin& plain, TTwin& hidden, TTwin& never, TKind Kind, int At) {
+        TTestColumnGrid& h = *hidden.grid;
+        const auto real = [&](int Row) { return Row < h.RowCount() ? h.RealRowIndex(Row) : h.TotalRowCount(); };
+        const int to = Kind == MoveRowUp || Kind == RowsUpByKeys ? At - 1 : Kind == RowsDownByKeys ? At + 3 : At + 1;
+        const bool whole = Kind == MoveRowUp || Kind == InsertRowList || real(At + 1) == real(At) + 1;
+        take(never, Kind, real(At), Kind == InsertRowList ? real(to) + 1 : real(to));
+        for (TTwin* t : {&plain, &hidden}) {
+            if (Kind == RowsUpByKeys || Kind == RowsDownByKeys) byKeys(*t, Kind, At);
+            else take(*t, Kind, At, Kind == InsertRowList ? to + 1 : to);
+        }
+        return whole;
     };
     // Hiding changes nothing stored: the grid whose parts never went out of view takes no such step.
     const auto step = [&](TTwin& plain, TTwin& hidden, TTwin& never, TKind Kind, int At) {
+        if (Kind >= MoveRowUp) return rowsStep(plain, hidden, never, Kind, At);
         const bool cols = Kind != RemoveRow && Kind != InsertRow && Kind != HideRow;
         const int to = Kind == MoveColToEnd ? Note : Name;
         const int index = cols ? hidden.grid->RealColIndex(At) : At;
@@ -7066,6 +7104,7 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
         if (Kind != HideRow && Kind != HideCol)
             take(never, Kind, cols ? index : hidden.grid->RealRowIndex(At), hidden.grid->RealColIndex(to));
         take(hidden, Kind, index, hidden.grid->RealColIndex(to));
+        return true;
     };
     std::vector<THidden> places = hiddenPlaces();
     // The range's first column and first row both hidden.
@@ -7124,7 +7163,8 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
                     merge(never, false, fromHidden);
                     const TKind last = steps.back().first;
                     if (writtenBefore) write(plain, hidden, never, "v", last);
-                    for (const auto& [kind, at] : steps) step(plain, hidden, never, kind, at);
+                    bool comparable = true;
+                    for (const auto& [kind, at] : steps) comparable = step(plain, hidden, never, kind, at) && comparable;
                     if (AsSeen) mergeAsSeen(hidden, never, fromHidden);
                     EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
                     EXPECT_EQ(shownMerges(hidden), shownMerges(plain));
@@ -7132,6 +7172,7 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
                         write(plain, hidden, never, "w", last);
                         EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
                     }
+                    if (!comparable) continue;
                     EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
                     if (Looks) {
                         EXPECT_EQ(storedColours(hidden, AsSeen), storedColours(never, AsSeen));
@@ -9062,6 +9103,27 @@ TEST(HiddenPartsOperations, SortTakesEveryRowsMarksWithTheRow) {
             }
             expectAsWithNothingHidden(name.toUtf8().constData(), run, expected, true);
         }
+}
+
+}  // namespace
+
+namespace {
+
+// Rows moved or put in several at once in front of the cell standing for a range whose first
+// row is out of view, or taking that cell along: what was written through it ends where the grid
+// that hid nothing keeps it.
+TEST(HiddenPartsOperations, TextWrittenThroughTheStandInEndsAsWithNothingHiddenAcrossRowMovesAndRowLists) {
+    expectRangeStepsAsWithNothingHidden({{{MoveRowUp, 2}},
+                                         {{MoveRowUp, 3}},
+                                         {{MoveRowUp, 5}},
+                                         {{RowsUpByKeys, 2}},
+                                         {{RowsUpByKeys, 3}},
+                                         {{RowsDownByKeys, 1}},
+                                         {{RowsDownByKeys, 2}},
+                                         {{InsertRowList, 2}},
+                                         {{InsertRowList, 1}},
+                                         {{InsertRowList, 3}}},
+                                        true);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Moving columns, rows and blocks of rows with their cells, records and cell controls.
 #include "grid/foundation/merged_range_keeper.h"
+#include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 // The index of a cell control after the move of From to To: the one moved takes To, those
@@ -58,6 +62,11 @@ void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
     std::vector<int> across{ToIndex - 1, ToIndex};
     for (int i = 0; i < Count; ++i) across.push_back(FromIndex + i);
     TMergedRangeKeeper merges(*this, false, across);
+    // A row moved in front of the cell standing for a range whose first row is out of view, or
+    // that cell moved, hands the range over once every row is back in place.
+    THeldStandIns standIns(*this);
+    std::vector<int> realsBefore;
+    for (int r = 0; r < RowCount(); ++r) realsBefore.push_back(p->real(TShownRow(r)).Value);
     // Every stored cell of the rows, the hidden columns' too, goes with them.
     std::vector<std::vector<TGridCellStore::Cell>> block;
     for (int i = 0; i < Count; ++i) block.push_back(TakeRowCells(FromIndex + i));
@@ -72,7 +81,9 @@ void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
     // ToIndex names the row the block goes before, counted before the move.
     if (ToIndex >= FromIndex + Count) ToIndex -= Count;
     RemoveRowsEx(FromIndex, Count);
+    const bool moving = std::exchange(p->FRowsMoving, true);
     InsertRows(ToIndex, Count, true);
+    p->FRowsMoving = moving;
     for (int i = 0; i < Count; ++i) {
         PutRowCells(ToIndex + i, std::move(block[static_cast<size_t>(i)]));
         const int real = p->real(TShownRow(ToIndex + i)).Value;
@@ -85,10 +96,15 @@ void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
         }
         if (picked[static_cast<size_t>(i)]) p->putRowPick(p->rowSelectIndex(TShownRow(ToIndex + i)), true);
     }
-    merges.Restore([=](int r) {
+    const auto movedTo = [=](int r) {
         if (r >= FromIndex && r < FromIndex + Count) return ToIndex + r - FromIndex;
         const int left = r < FromIndex ? r : r - Count;
         return left < ToIndex ? left : left + Count;
+    };
+    merges.Restore(movedTo);
+    standIns.FollowPutInRows([&](int Real) {
+        const auto at = std::find(realsBefore.begin(), realsBefore.end(), Real);
+        return at == realsBefore.end() ? Real : p->real(TShownRow(movedTo(static_cast<int>(at - realsBefore.begin())))).Value;
     });
     // A range the block left is split: the cells it covered count in the footer.
     CalcFooter(-1);
