@@ -61,10 +61,11 @@ void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
     // The ranges the block passes through or leaves, and those it lands in.
     std::vector<int> across{ToIndex - 1, ToIndex};
     for (int i = 0; i < Count; ++i) across.push_back(FromIndex + i);
-    TMergedRangeKeeper merges(*this, false, across);
     // A row moved in front of the cell standing for a range whose first row is out of view, or
     // that cell moved, hands the range over once every row is back in place.
     THeldStandIns standIns(*this);
+    TStandInsAcrossRowMove split(*this);
+    TMergedRangeKeeper merges(*this, false, across);
     std::vector<int> realsBefore;
     for (int r = 0; r < RowCount(); ++r) realsBefore.push_back(p->real(TShownRow(r)).Value);
     // Every stored cell of the rows, the hidden columns' too, goes with them.
@@ -102,10 +103,12 @@ void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
         return left < ToIndex ? left : left + Count;
     };
     merges.Restore(movedTo);
-    standIns.FollowPutInRows([&](int Real) {
+    const auto movedReal = [&](int Real) {
         const auto at = std::find(realsBefore.begin(), realsBefore.end(), Real);
         return at == realsBefore.end() ? Real : p->real(TShownRow(movedTo(static_cast<int>(at - realsBefore.begin())))).Value;
-    });
+    };
+    split.Follow(movedReal);
+    standIns.FollowPutInRows(movedReal);
     // A range the block left is split: the cells it covered count in the footer.
     CalcFooter(-1);
 }
