@@ -539,9 +539,14 @@ void TRowsComingBack::takeBackFromSplit(const TRange& Range) {
     if (held == FBases.end() || FGrid.IsHiddenRow(Range.Top.Value)) return;
     TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
     const TShownRow top = p.shown(Range.Top);
-    for (const TLentCell& lent : held->second.Lent)
-        if (!FGrid.IsHiddenRow(lent.Row) && TRealRow(lent.Row) != Range.Top)
-            moveWrittenToBase(FGrid, TRealCol(Range.Left), top, TRealCol(lent.Col), p.shown(TRealRow(lent.Row)), lent.Shown, lent.Look);
+    for (const TLentCell& lent : held->second.Lent) {
+        if (!lent.Split || FGrid.IsHiddenRow(lent.Row) || TRealRow(lent.Row) == Range.Top) continue;
+        // What the cell took since is its own.
+        const TShownRow row = p.shown(TRealRow(lent.Row));
+        const QString text = FGrid.GetGridCell(lent.Col, row.Value), look = lookOf(FGrid, TRealCol(lent.Col), row);
+        moveWrittenToBase(FGrid, TRealCol(Range.Left), top, TRealCol(lent.Col), row, text == lent.Written ? lent.Shown : text,
+                          look == lent.WrittenLook ? lent.Look : look);
+    }
 }
 
 TStandInsAcrossColumnMove::TStandInsAcrossColumnMove(TExStringGrid& Grid) : FGrid(Grid) {
@@ -776,10 +781,11 @@ void TStandInsAcrossRowMove::Follow(const std::function<int(int)>& Moved) {
                 p.FHiddenCols.SplitStandIns().push_back({s.Base, s.Col, real, real, written, s.Shown, look, s.Look});
             continue;
         }
+        const QString written = FGrid.GetGridCell(s.Col, row), look = lookOf(FGrid, TRealCol(s.Col), TShownRow(row));
         for (int i = 0; i < items.Count(); ++i) {
             if (items.Items(i) != s.Item || s.Merge >= items.Merges(i).size()) continue;
             THeldMerge& m = items.Merges(i)[s.Merge];
-            m.Lent.push_back({s.Col, real.Value, s.Shown, s.Look});
+            if (written != s.Shown || look != s.Look) m.Lent.push_back({s.Col, real.Value, s.Shown, s.Look, true, written, look});
             m.StoodIn = false;
         }
     }
