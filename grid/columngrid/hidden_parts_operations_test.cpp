@@ -7024,10 +7024,10 @@ QString storedColours(TTwin& t, bool Seen = false) {
 // grid whose parts never went out of view holds, with the cells' colours too when Looks.
 // Rows moved or put in several at once: a row moved up before the one above it by a call, a
 // block of two picked rows moved up or down by Ctrl+Up and Ctrl+Down, two rows put in as a list
-// (before the row and before the one after it).
+// (before the row and before the one after it), a row swapped with the second below it.
 enum TRangeStep {
     RemoveCol, RemoveRow, InsertCol, InsertRow, HideRow, HideCol, MoveColToEnd, MoveColToName,
-    MoveRowUp, RowsUpByKeys, RowsDownByKeys, InsertRowList
+    MoveRowUp, RowsUpByKeys, RowsDownByKeys, InsertRowList, SwapRowTwoDown
 };
 // Steps one after the other: columns by shown index, rows by display index.
 using TRangeSteps = std::vector<std::pair<TRangeStep, int>>;
@@ -7068,6 +7068,7 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
         case RowsUpByKeys:
         case RowsDownByKeys: g.MoveRows(Index, To, 2); break;
         case InsertRowList: TGridRowColumnStore::InsertRowList(g, {Index, To}, true); break;
+        case SwapRowTwoDown: g.SwapRows(Index, To); break;
         }
     };
     // The picked block of two rows from display row Row moved by its keys.
@@ -7085,8 +7086,8 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
     const auto rowsStep = [&](TTwin& plain, TTwin& hidden, TTwin& never, TKind Kind, int At) {
         TTestColumnGrid& h = *hidden.grid;
         const auto real = [&](int Row) { return Row < h.RowCount() ? h.RealRowIndex(Row) : h.TotalRowCount(); };
-        const int to = Kind == MoveRowUp || Kind == RowsUpByKeys ? At - 1 : Kind == RowsDownByKeys ? At + 3 : At + 1;
-        const bool whole = Kind == MoveRowUp || Kind == InsertRowList || real(At + 1) == real(At) + 1;
+        const int to = Kind == MoveRowUp || Kind == RowsUpByKeys ? At - 1 : Kind == RowsDownByKeys ? At + 3 : Kind == SwapRowTwoDown ? At + 2 : At + 1;
+        const bool whole = Kind == MoveRowUp || Kind == InsertRowList || Kind == SwapRowTwoDown || real(At + 1) == real(At) + 1;
         take(never, Kind, real(At), Kind == InsertRowList ? real(to) + 1 : real(to));
         for (TTwin* t : {&plain, &hidden}) {
             if (Kind == RowsUpByKeys || Kind == RowsDownByKeys) byKeys(*t, Kind, At);
@@ -9122,7 +9123,10 @@ TEST(HiddenPartsOperations, TextWrittenThroughTheStandInEndsAsWithNothingHiddenA
                                          {{RowsDownByKeys, 2}},
                                          {{InsertRowList, 2}},
                                          {{InsertRowList, 1}},
-                                         {{InsertRowList, 3}}},
+                                         {{InsertRowList, 3}},
+                                         {{SwapRowTwoDown, 1}},
+                                         {{SwapRowTwoDown, 2}},
+                                         {{SwapRowTwoDown, 3}}},
                                         true);
 }
 
