@@ -9131,3 +9131,25 @@ TEST(HiddenPartsOperations, TextWrittenThroughTheStandInEndsAsWithNothingHiddenA
 }
 
 }  // namespace
+
+namespace {
+
+// Rows sorted tear apart a range whose first row is out of view: what was written through the
+// cell standing for it ends in that first row once it shows, and the cell keeps its own text.
+TEST(HiddenPartsOperations, SortTearingARangeWhoseFirstRowIsHiddenLeavesItsTextToThatRow) {
+    TTwin t({-1, 2});
+    TTestColumnGrid& g = *t.grid;
+    g.UnHideRowsAll();
+    g.MergeCells(Name, 2, Lock - Name + 1, 4);
+    g.HideRow(2);
+    g.SetCellEx(Name, 2, "w");
+    ASSERT_EQ(g.Cells(Name, 2), "w");
+    g.Sort(0, sdDescending);
+    g.UnHideRowsAll();
+    QStringList names;
+    for (int r = 1; r < g.RowCount(); ++r) names << g.Cells(0, r) + "=" + g.Cells(Name, r);
+    names.sort();
+    EXPECT_EQ(names.join(' '), "1=n1 2=n2 3=n3 4=n4 5=n5 g=w");
+}
+
+}  // namespace
