@@ -9111,8 +9111,8 @@ TEST(HiddenPartsOperations, SortTakesEveryRowsMarksWithTheRow) {
 namespace {
 
 // Rows moved or put in several at once in front of the cell standing for a range whose first
-// row is out of view, or taking that cell along: what was written through it ends where the grid
-// that hid nothing keeps it.
+// row is out of view, or taking that cell along, or a row put in there and taken out again: what
+// was written through it ends where the grid that hid nothing keeps it.
 TEST(HiddenPartsOperations, TextWrittenThroughTheStandInEndsAsWithNothingHiddenAcrossRowMovesAndRowLists) {
     expectRangeStepsAsWithNothingHidden({{{MoveRowUp, 2}},
                                          {{MoveRowUp, 3}},
@@ -9126,7 +9126,10 @@ TEST(HiddenPartsOperations, TextWrittenThroughTheStandInEndsAsWithNothingHiddenA
                                          {{InsertRowList, 3}},
                                          {{SwapRowTwoDown, 1}},
                                          {{SwapRowTwoDown, 2}},
-                                         {{SwapRowTwoDown, 3}}},
+                                         {{SwapRowTwoDown, 3}},
+                                         // The row put in before that cell taken out again.
+                                         {{InsertRowList, 1}, {RemoveRow, 3}},
+                                         {{InsertRow, 2}, {RemoveRow, 2}}},
                                         true);
 }
 
@@ -9150,6 +9153,33 @@ TEST(HiddenPartsOperations, SortTearingARangeWhoseFirstRowIsHiddenLeavesItsTextT
     for (int r = 1; r < g.RowCount(); ++r) names << g.Cells(0, r) + "=" + g.Cells(Name, r);
     names.sort();
     EXPECT_EQ(names.join(' '), "1=n1 2=n2 3=n3 4=n4 5=n5 g=w");
+}
+
+}  // namespace
+
+namespace {
+
+// Grouping puts header rows in before the cell standing for a range whose first row is out of
+// view and sorts the rows; ungrouping takes the headers out again. What was written through
+// that cell ends in the range's first row once everything shows.
+TEST(HiddenPartsOperations, GroupingAroundARangeWhoseFirstRowIsHiddenLeavesItsTextToThatRow) {
+    for (const bool sorted : {false, true}) {
+        SCOPED_TRACE(sorted ? "sorted for grouping" : "grouped as it stands");
+        TTwin t({-1, 2});
+        TTestColumnGrid& g = *t.grid;
+        g.UnHideRowsAll();
+        g.MergeCells(Name, 2, Lock - Name + 1, 4);
+        g.HideRow(2);
+        g.SetCellEx(Name, 2, "w");
+        g.SortSettings().AutoSortForGrouping = sorted;
+        g.Group(Note);
+        g.UnGroup();
+        g.UnHideRowsAll();
+        QStringList names;
+        for (int r = 1; r < g.RowCount(); ++r) names << g.Cells(0, r) + "=" + g.Cells(Name, r);
+        names.sort();
+        EXPECT_EQ(names.join(' '), "1=n1 2=n2 3=n3 4=n4 5=n5 g=w");
+    }
 }
 
 }  // namespace

@@ -281,6 +281,16 @@ void TStandInsAfterRemoval::Follow() {
             m.StoodIn = cell.has_value();
             m.Shown = cell ? FGrid.GetGridCell(cell->first, cell->second) : QString();
             m.Look = cell ? lookOf(FGrid, TRealCol(cell->first), TShownRow(cell->second)) : QString();
+            // A cell that stood for it before stands for it again: what it held of its own then is
+            // its own still, the rest the range's.
+            if (!cell) continue;
+            const int row = TExStringGridPrivate::of(FGrid).real(TShownRow(cell->second)).Value;
+            const auto lent = std::find_if(m.Lent.begin(), m.Lent.end(),
+                                           [&](const TLentCell& c) { return c.Col == cell->first && c.Row == row && !c.Split; });
+            if (lent == m.Lent.end()) continue;
+            m.Shown = lent->Shown;
+            m.Look = lent->Look;
+            m.Lent.erase(lent);
         }
 }
 
