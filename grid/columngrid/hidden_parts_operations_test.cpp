@@ -7024,10 +7024,11 @@ QString storedColours(TTwin& t, bool Seen = false) {
 // grid whose parts never went out of view holds, with the cells' colours too when Looks.
 // Rows moved or put in several at once: a row moved up before the one above it by a call, a
 // block of two picked rows moved up or down by Ctrl+Up and Ctrl+Down, two rows put in as a list
-// (before the row and before the one after it), a row swapped with the second below it.
+// (before the row and before the one after it), a row swapped with the second below it, one
+// row moved up by Ctrl+Up.
 enum TRangeStep {
     RemoveCol, RemoveRow, InsertCol, InsertRow, HideRow, HideCol, MoveColToEnd, MoveColToName,
-    MoveRowUp, RowsUpByKeys, RowsDownByKeys, InsertRowList, SwapRowTwoDown
+    MoveRowUp, RowsUpByKeys, RowsDownByKeys, InsertRowList, SwapRowTwoDown, RowUpByKey
 };
 // Steps one after the other: columns by shown index, rows by display index.
 using TRangeSteps = std::vector<std::pair<TRangeStep, int>>;
@@ -7065,19 +7066,22 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
         // Index the first row moved or put in, To the row the block goes before (counted before
         // the move) or the second place.
         case MoveRowUp: g.MoveRows(Index, To, 1); break;
+        // One row moved among the shown rows leaves the hidden ones their stored places: on the
+        // grid that hid nothing it changes places with the row it passes.
+        case RowUpByKey: g.SwapRows(Index, To); break;
         case RowsUpByKeys:
         case RowsDownByKeys: g.MoveRows(Index, To, 2); break;
         case InsertRowList: TGridRowColumnStore::InsertRowList(g, {Index, To}, true); break;
         case SwapRowTwoDown: g.SwapRows(Index, To); break;
         }
     };
-    // The picked block of two rows from display row Row moved by its keys.
+    // The picked block of two rows (one for RowUpByKey) from display row Row moved by its keys.
     const auto byKeys = [](TTwin& t, TKind Kind, int Row) {
         TTestColumnGrid& g = *t.grid;
         g.Navigation().CursorMoveRows = true;
         g.SetOptions(g.Options() & ~goEditing);
-        g.SetSelection({Flag, Row, Note, Row + 1});
-        keyPress(g, Kind == RowsUpByKeys ? VK_UP : VK_DOWN, ssCtrl);
+        g.SetSelection({Flag, Row, Note, Kind == RowUpByKey ? Row : Row + 1});
+        keyPress(g, Kind == RowsDownByKeys ? VK_DOWN : VK_UP, ssCtrl);
         g.SetOptions(g.Options() | goEditing);
     };
     // A row step by display rows; the grid that hid nothing takes it by the rows' stored indexes.
@@ -7086,11 +7090,12 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
     const auto rowsStep = [&](TTwin& plain, TTwin& hidden, TTwin& never, TKind Kind, int At) {
         TTestColumnGrid& h = *hidden.grid;
         const auto real = [&](int Row) { return Row < h.RowCount() ? h.RealRowIndex(Row) : h.TotalRowCount(); };
-        const int to = Kind == MoveRowUp || Kind == RowsUpByKeys ? At - 1 : Kind == RowsDownByKeys ? At + 3 : Kind == SwapRowTwoDown ? At + 2 : At + 1;
-        const bool whole = Kind == MoveRowUp || Kind == InsertRowList || Kind == SwapRowTwoDown || real(At + 1) == real(At) + 1;
+        const int to = Kind == RowsDownByKeys ? At + 3 : Kind == SwapRowTwoDown ? At + 2 : Kind == InsertRowList ? At + 1 : At - 1;
+        const bool whole = Kind == MoveRowUp || Kind == RowUpByKey || Kind == InsertRowList || Kind == SwapRowTwoDown ||
+                           real(At + 1) == real(At) + 1;
         take(never, Kind, real(At), Kind == InsertRowList ? real(to) + 1 : real(to));
         for (TTwin* t : {&plain, &hidden}) {
-            if (Kind == RowsUpByKeys || Kind == RowsDownByKeys) byKeys(*t, Kind, At);
+            if (Kind == RowsUpByKeys || Kind == RowsDownByKeys || Kind == RowUpByKey) byKeys(*t, Kind, At);
             else take(*t, Kind, At, Kind == InsertRowList ? to + 1 : to);
         }
         return whole;
@@ -9127,6 +9132,9 @@ TEST(HiddenPartsOperations, TextWrittenThroughTheStandInEndsAsWithNothingHiddenA
                                          {{SwapRowTwoDown, 1}},
                                          {{SwapRowTwoDown, 2}},
                                          {{SwapRowTwoDown, 3}},
+                                         {{RowUpByKey, 2}},
+                                         {{RowUpByKey, 3}},
+                                         {{RowUpByKey, 5}},
                                          // The row put in before that cell taken out again.
                                          {{InsertRowList, 1}, {RemoveRow, 3}},
                                          {{InsertRow, 2}, {RemoveRow, 2}}},
@@ -9137,22 +9145,34 @@ TEST(HiddenPartsOperations, TextWrittenThroughTheStandInEndsAsWithNothingHiddenA
 
 namespace {
 
-// Rows sorted tear apart a range whose first row is out of view: what was written through the
-// cell standing for it ends in that first row once it shows, and the cell keeps its own text.
-TEST(HiddenPartsOperations, SortTearingARangeWhoseFirstRowIsHiddenLeavesItsTextToThatRow) {
-    TTwin t({-1, 2});
+// A range over Name .. Lock from the hidden row (stored 2) down to the row numbered 4, with "w"
+// written through the cell standing for it.
+void writtenThroughTheStandIn(TTwin& t) {
     TTestColumnGrid& g = *t.grid;
     g.UnHideRowsAll();
     g.MergeCells(Name, 2, Lock - Name + 1, 4);
     g.HideRow(2);
     g.SetCellEx(Name, 2, "w");
     ASSERT_EQ(g.Cells(Name, 2), "w");
-    g.Sort(0, sdDescending);
+}
+
+// Everything shown: each row's number with its Name, in the order of the numbers.
+QString namesByNumber(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
     g.UnHideRowsAll();
     QStringList names;
     for (int r = 1; r < g.RowCount(); ++r) names << g.Cells(0, r) + "=" + g.Cells(Name, r);
     names.sort();
-    EXPECT_EQ(names.join(' '), "1=n1 2=n2 3=n3 4=n4 5=n5 g=w");
+    return names.join(' ');
+}
+
+// Rows sorted tear apart a range whose first row is out of view: what was written through the
+// cell standing for it ends in that first row once it shows, and the cell keeps its own text.
+TEST(HiddenPartsOperations, SortTearingARangeWhoseFirstRowIsHiddenLeavesItsTextToThatRow) {
+    TTwin t({-1, 2});
+    writtenThroughTheStandIn(t);
+    t.grid->Sort(0, sdDescending);
+    EXPECT_EQ(namesByNumber(t), "1=n1 2=n2 3=n3 4=n4 5=n5 g=w");
 }
 
 }  // namespace
@@ -9166,19 +9186,11 @@ TEST(HiddenPartsOperations, GroupingAroundARangeWhoseFirstRowIsHiddenLeavesItsTe
     for (const bool sorted : {false, true}) {
         SCOPED_TRACE(sorted ? "sorted for grouping" : "grouped as it stands");
         TTwin t({-1, 2});
-        TTestColumnGrid& g = *t.grid;
-        g.UnHideRowsAll();
-        g.MergeCells(Name, 2, Lock - Name + 1, 4);
-        g.HideRow(2);
-        g.SetCellEx(Name, 2, "w");
-        g.SortSettings().AutoSortForGrouping = sorted;
-        g.Group(Note);
-        g.UnGroup();
-        g.UnHideRowsAll();
-        QStringList names;
-        for (int r = 1; r < g.RowCount(); ++r) names << g.Cells(0, r) + "=" + g.Cells(Name, r);
-        names.sort();
-        EXPECT_EQ(names.join(' '), "1=n1 2=n2 3=n3 4=n4 5=n5 g=w");
+        writtenThroughTheStandIn(t);
+        t.grid->SortSettings().AutoSortForGrouping = sorted;
+        t.grid->Group(Note);
+        t.grid->UnGroup();
+        EXPECT_EQ(namesByNumber(t), "1=n1 2=n2 3=n3 4=n4 5=n5 g=w");
     }
 }
 
