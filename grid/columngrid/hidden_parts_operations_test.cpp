@@ -9,6 +9,7 @@
 #include "grid/foundation/html_controls.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/data/row_column_store.h"
 #include "grid/stringgrid/dragdrop/grid_drop_target.h"
 #include "grid/stringgrid/editing/editing_fixture.h"
 #include "grid/stringgrid/filter/drop_lists.h"
@@ -7028,7 +7029,14 @@ QString storedColours(TTwin& t, bool Seen = false) {
 // what the grid without the hidden parts shows, before and after a text is written into its first
 // shown cell (or with one written before the steps); shown again, every stored cell holds what the
 // grid whose parts never went out of view holds, with the cells' colours too when Looks.
-enum TRangeStep { RemoveCol, RemoveRow, InsertCol, InsertRow, HideRow, HideCol, MoveColToEnd, MoveColToName };
+// Rows moved or put in several at once: a row moved up before the one above it by a call, a
+// block of two picked rows moved up or down by Ctrl+Up and Ctrl+Down, two rows put in as a list
+// (before the row and before the one after it), a row swapped with the second below it, one
+// row moved up by Ctrl+Up.
+enum TRangeStep {
+    RemoveCol, RemoveRow, InsertCol, InsertRow, HideRow, HideCol, MoveColToEnd, MoveColToName,
+    MoveRowUp, RowsUpByKeys, RowsDownByKeys, InsertRowList, SwapRowTwoDown, RowUpByKey
+};
 // Steps one after the other: columns by shown index, rows by display index.
 using TRangeSteps = std::vector<std::pair<TRangeStep, int>>;
 
@@ -7062,10 +7070,46 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
         case HideCol: g.HideColumn(Index); break;
         case MoveColToEnd:
         case MoveColToName: g.MoveColumn(g.RealToDisplCol(Index), g.RealToDisplCol(To)); break;
+        // Index the first row moved or put in, To the row the block goes before (counted before
+        // the move) or the second place.
+        case MoveRowUp: g.MoveRows(Index, To, 1); break;
+        // One row moved among the shown rows leaves the hidden ones their stored places: on the
+        // grid that hid nothing it changes places with the row it passes.
+        case RowUpByKey: g.SwapRows(Index, To); break;
+        case RowsUpByKeys:
+        case RowsDownByKeys: g.MoveRows(Index, To, 2); break;
+        case InsertRowList: TGridRowColumnStore::InsertRowList(g, {Index, To}, true); break;
+        case SwapRowTwoDown: g.SwapRows(Index, To); break;
         }
+    };
+    // The picked block of two rows (one for RowUpByKey) from display row Row moved by its keys.
+    const auto byKeys = [](TTwin& t, TKind Kind, int Row) {
+        TTestColumnGrid& g = *t.grid;
+        g.Navigation().CursorMoveRows = true;
+        g.SetOptions(g.Options() & ~goEditing);
+        g.SetSelection({Flag, Row, Note, Kind == RowUpByKey ? Row : Row + 1});
+        keyPress(g, Kind == RowsDownByKeys ? VK_DOWN : VK_UP, ssCtrl);
+        g.SetOptions(g.Options() | goEditing);
+    };
+    // A row step by display rows; the grid that hid nothing takes it by the rows' stored indexes.
+    // False when the hidden row lies between the rows of the block, which that grid cannot move
+    // as one.
+    const auto rowsStep = [&](TTwin& plain, TTwin& hidden, TTwin& never, TKind Kind, int At) {
+        TTestColumnGrid& h = *hidden.grid;
+        const auto real = [&](int Row) { return Row < h.RowCount() ? h.RealRowIndex(Row) : h.TotalRowCount(); };
+        const int to = Kind == RowsDownByKeys ? At + 3 : Kind == SwapRowTwoDown ? At + 2 : Kind == InsertRowList ? At + 1 : At - 1;
+        const bool whole = Kind == MoveRowUp || Kind == RowUpByKey || Kind == InsertRowList || Kind == SwapRowTwoDown ||
+                           real(At + 1) == real(At) + 1;
+        take(never, Kind, real(At), Kind == InsertRowList ? real(to) + 1 : real(to));
+        for (TTwin* t : {&plain, &hidden}) {
+            if (Kind == RowsUpByKeys || Kind == RowsDownByKeys || Kind == RowUpByKey) byKeys(*t, Kind, At);
+            else take(*t, Kind, At, Kind == InsertRowList ? to + 1 : to);
+        }
+        return whole;
     };
     // Hiding changes nothing stored: the grid whose parts never went out of view takes no such step.
     const auto step = [&](TTwin& plain, TTwin& hidden, TTwin& never, TKind Kind, int At) {
+        if (Kind >= MoveRowUp) return rowsStep(plain, hidden, never, Kind, At);
         const bool cols = Kind != RemoveRow && Kind != InsertRow && Kind != HideRow;
         const int to = Kind == MoveColToEnd ? Note : Name;
         const int index = cols ? hidden.grid->RealColIndex(At) : At;
@@ -7073,6 +7117,7 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
         if (Kind != HideRow && Kind != HideCol)
             take(never, Kind, cols ? index : hidden.grid->RealRowIndex(At), hidden.grid->RealColIndex(to));
         take(hidden, Kind, index, hidden.grid->RealColIndex(to));
+        return true;
     };
     std::vector<THidden> places = hiddenPlaces();
     // The range's first column and first row both hidden.
@@ -7131,7 +7176,8 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
                     merge(never, false, fromHidden);
                     const TKind last = steps.back().first;
                     if (writtenBefore) write(plain, hidden, never, "v", last);
-                    for (const auto& [kind, at] : steps) step(plain, hidden, never, kind, at);
+                    bool comparable = true;
+                    for (const auto& [kind, at] : steps) comparable = step(plain, hidden, never, kind, at) && comparable;
                     if (AsSeen) mergeAsSeen(hidden, never, fromHidden);
                     EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
                     EXPECT_EQ(shownMerges(hidden), shownMerges(plain));
@@ -7139,6 +7185,7 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
                         write(plain, hidden, never, "w", last);
                         EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
                     }
+                    if (!comparable) continue;
                     EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
                     if (Looks) {
                         EXPECT_EQ(storedColours(hidden, AsSeen), storedColours(never, AsSeen));
@@ -9335,6 +9382,89 @@ TEST(HiddenPartsOperations, SortTakesPickedCellsWithTheirRows) {
             return QStringList{"rows " + t.cells(), picked.join(';')};
         };
         expectAsWithNothingHidden(path.Name, run, {}, true);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Rows moved or put in several at once in front of the cell standing for a range whose first
+// row is out of view, or taking that cell along, or a row put in there and taken out again: what
+// was written through it ends where the grid that hid nothing keeps it.
+TEST(HiddenPartsOperations, TextWrittenThroughTheStandInEndsAsWithNothingHiddenAcrossRowMovesAndRowLists) {
+    expectRangeStepsAsWithNothingHidden({{{MoveRowUp, 2}},
+                                         {{MoveRowUp, 3}},
+                                         {{MoveRowUp, 5}},
+                                         {{RowsUpByKeys, 2}},
+                                         {{RowsUpByKeys, 3}},
+                                         {{RowsDownByKeys, 1}},
+                                         {{RowsDownByKeys, 2}},
+                                         {{InsertRowList, 2}},
+                                         {{InsertRowList, 1}},
+                                         {{InsertRowList, 3}},
+                                         {{SwapRowTwoDown, 1}},
+                                         {{SwapRowTwoDown, 2}},
+                                         {{SwapRowTwoDown, 3}},
+                                         {{RowUpByKey, 2}},
+                                         {{RowUpByKey, 3}},
+                                         {{RowUpByKey, 5}},
+                                         // The row put in before that cell taken out again.
+                                         {{InsertRowList, 1}, {RemoveRow, 3}},
+                                         {{InsertRow, 2}, {RemoveRow, 2}}},
+                                        true);
+}
+
+}  // namespace
+
+namespace {
+
+// A range over Name .. Lock from the hidden row (stored 2) down to the row numbered 4, with "w"
+// written through the cell standing for it.
+void writtenThroughTheStandIn(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    g.UnHideRowsAll();
+    g.MergeCells(Name, 2, Lock - Name + 1, 4);
+    g.HideRow(2);
+    g.SetCellEx(Name, 2, "w");
+    ASSERT_EQ(g.Cells(Name, 2), "w");
+}
+
+// Everything shown: each row's number with its Name, in the order of the numbers.
+QString namesByNumber(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    g.UnHideRowsAll();
+    QStringList names;
+    for (int r = 1; r < g.RowCount(); ++r) names << g.Cells(0, r) + "=" + g.Cells(Name, r);
+    names.sort();
+    return names.join(' ');
+}
+
+// Rows sorted tear apart a range whose first row is out of view: what was written through the
+// cell standing for it ends in that first row once it shows, and the cell keeps its own text.
+TEST(HiddenPartsOperations, SortTearingARangeWhoseFirstRowIsHiddenLeavesItsTextToThatRow) {
+    TTwin t({-1, 2});
+    writtenThroughTheStandIn(t);
+    t.grid->Sort(0, sdDescending);
+    EXPECT_EQ(namesByNumber(t), "1=n1 2=n2 3=n3 4=n4 5=n5 g=w");
+}
+
+}  // namespace
+
+namespace {
+
+// Grouping puts header rows in before the cell standing for a range whose first row is out of
+// view and sorts the rows; ungrouping takes the headers out again. What was written through
+// that cell ends in the range's first row once everything shows.
+TEST(HiddenPartsOperations, GroupingAroundARangeWhoseFirstRowIsHiddenLeavesItsTextToThatRow) {
+    for (const bool sorted : {false, true}) {
+        SCOPED_TRACE(sorted ? "sorted for grouping" : "grouped as it stands");
+        TTwin t({-1, 2});
+        writtenThroughTheStandIn(t);
+        t.grid->SortSettings().AutoSortForGrouping = sorted;
+        t.grid->Group(Note);
+        t.grid->UnGroup();
+        EXPECT_EQ(namesByNumber(t), "1=n1 2=n2 3=n3 4=n4 5=n5 g=w");
     }
 }
 

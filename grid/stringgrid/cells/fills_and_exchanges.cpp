@@ -2,6 +2,7 @@
 // their records, sizes and the controls placed in them.
 #include "grid/foundation/decoration_painters.h"
 #include "grid/foundation/merged_range_keeper.h"
+#include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/model/shown_fixed_columns.h"
@@ -125,16 +126,18 @@ void TExStringGrid::SwapColumns(int ACol1, int ACol2) {
 void TExStringGrid::SwapRows(int ARow1, int ARow2) {
     if (ARow1 == ARow2 || ARow1 < 0 || ARow2 < 0 || ARow1 >= RowCount() || ARow2 >= RowCount()) return;
     // Every stored cell of the rows, the hidden columns' too, goes with its row.
+    TStandInsAcrossRowMove standIns(*this);
     TMergedRangeKeeper merges(*this, false, {ARow1, ARow2});
     auto first = TakeRowCells(ARow1);
     PutRowCells(ARow1, TakeRowCells(ARow2));
     PutRowCells(ARow2, std::move(first));
     merges.Restore([ARow1, ARow2](int r) { return swappedLine(r, ARow1, ARow2); });
+    const int real1 = p->real(TShownRow(ARow1)).Value, real2 = p->real(TShownRow(ARow2)).Value;
+    standIns.Follow([real1, real2](int r) { return swappedLine(r, real1, real2); });
     const int height = RowHeights(ARow1);
     SetRowHeights(ARow1, RowHeights(ARow2));
     SetRowHeights(ARow2, height);
-    const int r1 = p->real(TShownRow(ARow1)).Value, r2 = p->real(TShownRow(ARow2)).Value;
-    swapControlPlaces(*p->FControlList, false, r1, r2);
+    swapControlPlaces(*p->FControlList, false, real1, real2);
     CellControlsUpdate(false);
     InvalidateGridRect({0, std::min(ARow1, ARow2), ColCount() - 1, std::max(ARow1, ARow2)});
     CalcFooter(-1);

@@ -281,6 +281,16 @@ void TStandInsAfterRemoval::Follow() {
             m.StoodIn = cell.has_value();
             m.Shown = cell ? FGrid.GetGridCell(cell->first, cell->second) : QString();
             m.Look = cell ? lookOf(FGrid, TRealCol(cell->first), TShownRow(cell->second)) : QString();
+            // A cell that stood for it before stands for it again: what it held of its own then is
+            // its own still, the rest the range's.
+            if (!cell) continue;
+            const int row = TExStringGridPrivate::of(FGrid).real(TShownRow(cell->second)).Value;
+            const auto lent = std::find_if(m.Lent.begin(), m.Lent.end(),
+                                           [&](const TLentCell& c) { return c.Col == cell->first && c.Row == row && !c.Split; });
+            if (lent == m.Lent.end()) continue;
+            m.Shown = lent->Shown;
+            m.Look = lent->Look;
+            m.Lent.erase(lent);
         }
 }
 
@@ -451,7 +461,10 @@ void TRowsComingBack::Shown() {
         // range left with one cell in view held nothing to merge.
         int rest = 0;
         for (int r = box.Top; r <= box.Bottom; ++r) rest += listed(FPlaces, r) ? 0 : 1;
-        if (!free || (inside.empty() && rest * (box.Right - box.Left + 1) > 1)) continue;
+        if (!free || (inside.empty() && rest * (box.Right - box.Left + 1) > 1)) {
+            takeBackFromSplit(range);
+            continue;
+        }
         for (const TRect& part : inside) ClearMergeData(FGrid, part);
         noteStandIn(range, box);
         // What the first shown cell holds of its own, before what was written for the range
@@ -526,6 +539,23 @@ void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
         for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges())
             if (m.Top == p.real(TShownRow(Box.Top)) && firstShownOf(FGrid, m) == Box.Left) m.Look = WrittenLook;
         return;
+    }
+}
+
+// The range was split while its first row was out of view: the cells that stood for it show what
+// was written for it, which goes to its first cell now that its row shows.
+void TRowsComingBack::takeBackFromSplit(const TRange& Range) {
+    const auto held = std::find_if(FBases.begin(), FBases.end(), [&](const auto& b) { return b.first == Range; });
+    if (held == FBases.end() || FGrid.IsHiddenRow(Range.Top.Value)) return;
+    TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    const TShownRow top = p.shown(Range.Top);
+    for (const TLentCell& lent : held->second.Lent) {
+        if (!lent.Split || FGrid.IsHiddenRow(lent.Row) || TRealRow(lent.Row) == Range.Top) continue;
+        // What the cell took since is its own.
+        const TShownRow row = p.shown(TRealRow(lent.Row));
+        const QString text = FGrid.GetGridCell(lent.Col, row.Value), look = lookOf(FGrid, TRealCol(lent.Col), row);
+        moveWrittenToBase(FGrid, TRealCol(Range.Left), top, TRealCol(lent.Col), row, text == lent.Written ? lent.Shown : text,
+                          look == lent.WrittenLook ? lent.Look : look);
     }
 }
 
@@ -720,4 +750,53 @@ std::vector<size_t> HeldMergesBeforeFirstShown(TExStringGrid& Grid, int Col) {
         if (held[k].Col < Col && Col <= (first < 0 ? held[k].Right : first)) out.push_back(k);
     }
     return out;
+}
+
+bool TStandInsAcrossRowMove::leads(int Col, int Row) const {
+    if (Col < 0 || Row < 0 || Row >= FGrid.RowCount() || !FGrid.IsMergedCell(Col, Row)) return false;
+    const TRect range = FGrid.FullCell(Col, Row);
+    return range.Left == Col && range.Top == Row;
+}
+
+TStandInsAcrossRowMove::TStandInsAcrossRowMove(TExStringGrid& Grid) : FGrid(Grid) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    THiddenRows& items = p.FGridItems;
+    for (int i = 0; i < items.Count(); ++i)
+        for (size_t k = 0; k < items.Merges(i).size(); ++k) {
+            const THeldMerge& m = items.Merges(i)[k];
+            const auto cell = standIn(Grid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
+            if (m.Above == 0 && m.StoodIn && cell && leads(cell->first, cell->second))
+                FStood.push_back({items.Items(i), k, -1, cell->first, p.real(TShownRow(cell->second)).Value, m.Shown, m.Look});
+        }
+    // With its first row in view, the range's first cell moves with the cell standing for it.
+    for (const THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
+        if (Grid.IsHiddenRow(m.Top.Value)) continue;
+        const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
+        if (cell && standingFor(Grid, m) == cell->first && p.real(TShownRow(cell->second)) == m.Top && leads(cell->first, cell->second))
+            FStood.push_back({nullptr, 0, m.Col, cell->first, m.Top.Value, m.Shown, m.Look});
+    }
+}
+
+void TStandInsAcrossRowMove::Follow(const std::function<int(int)>& Moved) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    THiddenRows& items = p.FGridItems;
+    for (const TStood& s : FStood) {
+        const TRealRow real(Moved(s.Row));
+        const int row = p.shown(real).Value;
+        if (leads(s.Col, row)) continue;
+        // The cell shows what was written until the range's first cell shows and takes it.
+        if (!s.Item) {
+            const QString written = FGrid.GetGridCell(s.Col, row), look = lookOf(FGrid, TRealCol(s.Col), TShownRow(row));
+            if (written != s.Shown || look != s.Look)
+                p.FHiddenCols.SplitStandIns().push_back({s.Base, s.Col, real, real, written, s.Shown, look, s.Look});
+            continue;
+        }
+        const QString written = FGrid.GetGridCell(s.Col, row), look = lookOf(FGrid, TRealCol(s.Col), TShownRow(row));
+        for (int i = 0; i < items.Count(); ++i) {
+            if (items.Items(i) != s.Item || s.Merge >= items.Merges(i).size()) continue;
+            THeldMerge& m = items.Merges(i)[s.Merge];
+            if (written != s.Shown || look != s.Look) m.Lent.push_back({s.Col, real.Value, s.Shown, s.Look, true, written, look});
+            m.StoodIn = false;
+        }
+    }
 }

@@ -105,6 +105,7 @@ private:
     int keptLeft(const TRange& Range) const;
     void noteStandIn(const TRange& Range, const TRect& Box);
     void takeBackWritten(const TRange& Range, const TRect& Box);
+    void takeBackFromSplit(const TRange& Range);
     // Shown and Look: what its first shown cell holds of its own.
     void holdFirstColumn(const TRange& Range, const QString& Shown, const QString& Look);
 
@@ -129,6 +130,33 @@ private:
     TExStringGrid& FGrid;
     // For each held range, in order: the stored column of the cell standing for it, -1 for none.
     std::vector<int> FStood;
+};
+
+// Rows moved as a block split the ranges they leave or land in. What was written into the cell
+// standing for a range whose first row or first column is out of view is the range's: it goes to
+// that first cell, and the cell, no longer in the range, gets back its own text and looks.
+class TStandInsAcrossRowMove {
+public:
+    explicit TStandInsAcrossRowMove(TExStringGrid& Grid);
+    // Once the rows moved and the ranges followed them, Moved(r) being where real row r went.
+    void Follow(const std::function<int(int)>& Moved);
+
+private:
+    struct TStood {
+        // The hidden first row holding the range, with its place among that row's ranges; none
+        // for a range whose first column alone is hidden, at Base.
+        const TGridItem* Item;
+        size_t Merge;
+        int Base;
+        // The stored column and real row of the cell standing for it, and what it held of its own.
+        int Col, Row;
+        QString Shown, Look;
+    };
+    // Whether the cell at stored column Col, display row Row stands first in a merged range.
+    bool leads(int Col, int Row) const;
+
+    TExStringGrid& FGrid;
+    std::vector<TStood> FStood;
 };
 
 // Before real column Col goes out of view: a range starting at it starts at its next shown column.

@@ -324,7 +324,9 @@ void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, boo
         if (selected.GetInteger(i) >= selectionKey) selected.SetInteger(i, selected.GetInteger(i) + Count);
 
     // A new row may come to stand for a hidden first row: it holds nothing of the range yet.
-    THeldStandIns standIns(Grid);
+    // Moved rows bring their cells along, and the move hands the ranges over once they are in.
+    std::optional<THeldStandIns> standIns;
+    if (!p.FRowsMoving) standIns.emplace(Grid);
     const auto moved = [real, Count](int r) { return r >= real ? r + Count : r; };
     moveHeldMerges(p, moved, moved);
     for (int i = 0; i < p.FGridItems.Count(); ++i)
@@ -332,7 +334,7 @@ void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, boo
     TMergedRangeKeeper merges(Grid, false, {At});
     p.insertRowsAt(At, Count);
     merges.Restore([At, Count](int r) { return r < At ? r : r + Count; }, true);
-    standIns.FollowPutInRows(moved);
+    if (standIns) standIns->FollowPutInRows(moved);
     p.rowsChanged();
     if (UpdateCellControls) {
         TControlList& controls = *p.FControlList;
@@ -370,6 +372,8 @@ void TGridRowColumnStore::InsertRowList(TExStringGrid& Grid, std::vector<int> Pl
     TIntList& selected = *p.FSelectedRows;
     for (int i = 0; i < selected.Count(); ++i) selected.SetInteger(i, shiftedBy(keys, selected.GetInteger(i)));
 
+    // New rows may come to stand for hidden first rows, as with a single insert.
+    THeldStandIns standIns(Grid);
     const auto moved = [&](int r) { return r >= realBefore.front() ? shiftedBy(realBefore, r) : r; };
     moveHeldMerges(p, moved, moved);
     for (int i = 0; i < p.FGridItems.Count(); ++i)
@@ -377,6 +381,7 @@ void TGridRowColumnStore::InsertRowList(TExStringGrid& Grid, std::vector<int> Pl
     TMergedRangeKeeper merges(Grid, false, before);
     p.insertRowsAt(Places);
     merges.Restore([&](int r) { return shiftedBy(before, r); }, true);
+    standIns.FollowPutInRows(moved);
     p.rowsChanged();
     if (UpdateCellControls) {
         TControlList& controls = *p.FControlList;

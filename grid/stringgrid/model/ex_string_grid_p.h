@@ -1277,6 +1277,8 @@ public:
     QString FGroupCaption, FGroupFooter;
     // Set while Group or UnGroup runs.
     bool FIsGrouping = false;
+    // Set while MoveRows puts its rows back: it hands the cells standing for ranges over itself.
+    bool FRowsMoving = false;
     // The grouped column's texts of the rows hidden while grouping, put back if still hidden.
     std::vector<std::pair<const TGridItem*, QString>> FGroupHeldTexts;
 

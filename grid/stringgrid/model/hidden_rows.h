@@ -38,6 +38,9 @@ struct THeldRow {
 struct TLentCell {
     int Col = 0, Row = 0;
     QString Shown = {}, Look = {};
+    // The range was split off the cell: only what it held for the range then is the range's.
+    bool Split = false;
+    QString Written = {}, WrittenLook = {};
     bool operator==(const TLentCell&) const = default;
 };
 

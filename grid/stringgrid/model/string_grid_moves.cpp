@@ -1,6 +1,10 @@
 // Moving columns, rows and blocks of rows with their cells, records and cell controls.
 #include "grid/foundation/merged_range_keeper.h"
+#include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 // The index of a cell control after the move of From to To: the one moved takes To, those
@@ -47,7 +51,10 @@ void TExStringGrid::MoveRow(int FromIndex, int ToIndex) {
     // The last row is the floating footer's own: no row moves onto it or off it.
     if (p->isFooterRow(ToIndex) || p->isFooterRow(FromIndex)) return;
     if (shifted(Row(), FromIndex, ToIndex) != Row()) HideInplaceEdit();
+    // Hidden rows keep their stored places: a shown row takes the real row of the place it goes to.
+    TStandInsAcrossRowMove standIns(*this);
     TBaseGrid::MoveRow(FromIndex, ToIndex);
+    standIns.Follow([&](int Real) { return p->real(TShownRow(shifted(p->shown(TRealRow(Real)).Value, FromIndex, ToIndex))).Value; });
 }
 
 void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
@@ -57,7 +64,13 @@ void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
     // The ranges the block passes through or leaves, and those it lands in.
     std::vector<int> across{ToIndex - 1, ToIndex};
     for (int i = 0; i < Count; ++i) across.push_back(FromIndex + i);
+    // A row moved in front of the cell standing for a range whose first row is out of view, or
+    // that cell moved, hands the range over once every row is back in place.
+    THeldStandIns standIns(*this);
+    TStandInsAcrossRowMove split(*this);
     TMergedRangeKeeper merges(*this, false, across);
+    std::vector<int> realsBefore;
+    for (int r = 0; r < RowCount(); ++r) realsBefore.push_back(p->real(TShownRow(r)).Value);
     // Every stored cell of the rows, the hidden columns' too, goes with them.
     std::vector<std::vector<TGridCellStore::Cell>> block;
     for (int i = 0; i < Count; ++i) block.push_back(TakeRowCells(FromIndex + i));
@@ -72,7 +85,9 @@ void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
     // ToIndex names the row the block goes before, counted before the move.
     if (ToIndex >= FromIndex + Count) ToIndex -= Count;
     RemoveRowsEx(FromIndex, Count);
+    const bool moving = std::exchange(p->FRowsMoving, true);
     InsertRows(ToIndex, Count, true);
+    p->FRowsMoving = moving;
     for (int i = 0; i < Count; ++i) {
         PutRowCells(ToIndex + i, std::move(block[static_cast<size_t>(i)]));
         const int real = p->real(TShownRow(ToIndex + i)).Value;
@@ -85,11 +100,18 @@ void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
         }
         if (picked[static_cast<size_t>(i)]) p->putRowPick(p->rowSelectIndex(TShownRow(ToIndex + i)), true);
     }
-    merges.Restore([=](int r) {
+    const auto movedTo = [=](int r) {
         if (r >= FromIndex && r < FromIndex + Count) return ToIndex + r - FromIndex;
         const int left = r < FromIndex ? r : r - Count;
         return left < ToIndex ? left : left + Count;
-    });
+    };
+    merges.Restore(movedTo);
+    const auto movedReal = [&](int Real) {
+        const auto at = std::find(realsBefore.begin(), realsBefore.end(), Real);
+        return at == realsBefore.end() ? Real : p->real(TShownRow(movedTo(static_cast<int>(at - realsBefore.begin())))).Value;
+    };
+    split.Follow(movedReal);
+    standIns.FollowPutInRows(movedReal);
     // A range the block left is split: the cells it covered count in the footer.
     CalcFooter(-1);
 }

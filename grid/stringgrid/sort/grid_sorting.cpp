@@ -2,6 +2,7 @@
 // order before the first sort. The order is found on keys read once per cell (TRowSorter) and
 // the rows are then moved in one pass, with what row exchanges carry along.
 #include "grid/foundation/merged_range_keeper.h"
+#include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/data/row_column_store.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
@@ -240,8 +241,14 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
 
     // Cell records move with their rows but name their range's cells by offsets: a range the
     // rows leave in order is merged again where they went, one they tear apart stays split.
+    // A range torn apart whose first row or column is out of view leaves what was written into the
+    // cell standing for it to its first cell.
+    std::optional<TStandInsAcrossRowMove> standIns;
     std::optional<TMergedRangeKeeper> merges;
-    if (q.FHasCellProps) merges.emplace(q, false, Rows);
+    if (q.FHasCellProps) {
+        standIns.emplace(q);
+        merges.emplace(q, false, Rows);
+    }
     if (range) {
         q.PermuteRowCells(Rows.front(), From);
     } else {
@@ -255,6 +262,10 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
         merges->Restore([&](int r) {
             const auto it = moved.find(r);
             return it == moved.end() ? r : it->second;
+        });
+        standIns->Follow([&](int r) {
+            const auto it = moved.find(shown(TRealRow(r)).Value);
+            return it == moved.end() ? r : real(TShownRow(it->second)).Value;
         });
     }
     // The heights are read in bulk: most often none changes and none is written.
