@@ -53,6 +53,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <tuple>
 
@@ -7021,16 +7022,63 @@ QString storedColours(TTwin& t, bool Seen = false) {
 // what the grid without the hidden parts shows, before and after a text is written into its first
 // shown cell (or with one written before the steps); shown again, every stored cell holds what the
 // grid whose parts never went out of view holds, with the cells' colours too when Looks.
-enum TRangeStep { RemoveCol, RemoveRow, InsertCol, InsertRow, HideRow, HideCol, MoveColToEnd, MoveColToName };
+// ShowRow shows the row the latest HideRow not yet undone hid; ShowListRows the rows the latest
+// ListRow hid (a row list, as a filter hides); WriteText writes as a text written after the steps.
+enum TRangeStep {
+    RemoveCol,
+    RemoveRow,
+    InsertCol,
+    InsertRow,
+    HideRow,
+    HideCol,
+    MoveColToEnd,
+    MoveColToName,
+    ShowRow,
+    ListRow,
+    ShowListRows,
+    WriteText
+};
 // Steps one after the other: columns by shown index, rows by display index.
 using TRangeSteps = std::vector<std::pair<TRangeStep, int>>;
+// How the hidden parts show once the steps are done: rows then columns all at once, columns
+// first, or one at a time (rows from the first or from the last, before or after the columns).
+enum TShowOrder { RowsFirst, ColumnsFirst, EachRowFromFirst, EachRowFromLast, EachColumnThenEachRowFromLast };
+
+void showAllIn(TTestColumnGrid& g, TShowOrder Order) {
+    const auto eachRow = [&](bool FromLast) {
+        std::vector<int> rows;
+        for (int r = 0; r < g.TotalRowCount(); ++r)
+            if (g.IsHiddenRow(r)) rows.push_back(r);
+        if (FromLast) std::reverse(rows.begin(), rows.end());
+        for (int r : rows) g.UnHideRow(r);
+    };
+    const auto eachColumn = [&] {
+        for (int c = g.TotalColCount() - 1; c >= 0; --c)
+            if (g.IsHiddenColumn(c)) g.UnHideColumn(c);
+    };
+    switch (Order) {
+    case RowsFirst: break;
+    case ColumnsFirst: g.UnHideColumnsAll(); break;
+    case EachRowFromFirst: eachRow(false); break;
+    case EachRowFromLast: eachRow(true); break;
+    case EachColumnThenEachRowFromLast:
+        eachColumn();
+        eachRow(true);
+        break;
+    }
+    g.UnHideRowsAll();
+    g.UnHideColumnsAll();
+}
 
 // With AsSeen, a range kept whole as the grid without the hidden parts keeps it, while the grid
 // that hid nothing splits it (a column that stood outside the range in view but inside it in the
 // store moved out), is compared as that grid merged over the same stored cells: what was written
 // into the range is its first cell's.
-void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, bool Looks = false, bool AsSeen = false) {
+void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, bool Looks = false, bool AsSeen = false,
+                                         const std::vector<TShowOrder>& Orders = {RowsFirst}) {
     using TKind = TRangeStep;
+    // The real rows HideRow steps hid, and the row lists hidden, per grid, not yet shown again.
+    std::map<const TTestColumnGrid*, std::vector<int>> hiddenBySteps;
     // The range by stored indexes, merged while everything shows, the hidden parts hidden again.
     const auto merge = [](TTwin& t, bool Hide, bool FromHidden) {
         TTestColumnGrid& g = *t.grid;
@@ -7044,14 +7092,30 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
         if (Hide && t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
     };
     // Columns by stored index, rows by display index; To the stored column a move ends at.
-    const auto take = [](TTwin& t, TKind Kind, int Index, int To) {
+    const auto take = [&hiddenBySteps](TTwin& t, TKind Kind, int Index, int To) {
         TTestColumnGrid& g = *t.grid;
+        std::vector<int>& bySteps = hiddenBySteps[&g];
         switch (Kind) {
+        case ShowRow:
+            g.UnHideRow(bySteps.back());
+            bySteps.pop_back();
+            break;
+        case ListRow: {
+            TIntList list(0, 0);
+            list.Insert(0, Index);
+            g.HideRowList(list);
+            break;
+        }
+        case ShowListRows: g.UnHideRowList(); break;
+        case WriteText: break;
         case RemoveCol: g.RemoveCols(Index, 1); break;
         case RemoveRow: g.RemoveRows(Index, 1); break;
         case InsertCol: g.InsertCols(Index, 1); break;
         case InsertRow: g.InsertRows(Index, 1, true); break;
-        case HideRow: g.HideRow(g.RealRowIndex(Index)); break;
+        case HideRow:
+            bySteps.push_back(g.RealRowIndex(Index));
+            g.HideRow(bySteps.back());
+            break;
         case HideCol: g.HideColumn(Index); break;
         case MoveColToEnd:
         case MoveColToName: g.MoveColumn(g.RealToDisplCol(Index), g.RealToDisplCol(To)); break;
@@ -7059,11 +7123,11 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
     };
     // Hiding changes nothing stored: the grid whose parts never went out of view takes no such step.
     const auto step = [&](TTwin& plain, TTwin& hidden, TTwin& never, TKind Kind, int At) {
-        const bool cols = Kind != RemoveRow && Kind != InsertRow && Kind != HideRow;
+        const bool cols = Kind != RemoveRow && Kind != InsertRow && Kind != HideRow && Kind != ShowRow && Kind != ListRow && Kind != ShowListRows;
         const int to = Kind == MoveColToEnd ? Note : Name;
         const int index = cols ? hidden.grid->RealColIndex(At) : At;
         take(plain, Kind, cols ? plain.grid->RealColIndex(At) : At, plain.grid->RealColIndex(to));
-        if (Kind != HideRow && Kind != HideCol)
+        if (Kind != HideRow && Kind != HideCol && Kind != ShowRow && Kind != ListRow && Kind != ShowListRows)
             take(never, Kind, cols ? index : hidden.grid->RealRowIndex(At), hidden.grid->RealColIndex(to));
         take(hidden, Kind, index, hidden.grid->RealColIndex(to));
     };
@@ -7107,7 +7171,8 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
     for (const bool fromHidden : {false, true})
         for (const THidden& place : places)
             for (const TRangeSteps& steps : Runs)
-                for (const bool writtenBefore : {false, true}) {
+                for (const bool writtenBefore : {false, true})
+                    for (const TShowOrder order : Orders) {
                     // The range's own first column or row hidden, or nothing new.
                     if (fromHidden && place.Col != Name && place.Row != 2) continue;
                     QStringList names;
@@ -7117,14 +7182,17 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
                                      .arg(place.Col)
                                      .arg(place.Row)
                                      .arg(writtenBefore ? ", written before" : "")
-                                     .toStdString());
+                                     .toStdString() +
+                                 " shown in order " + std::to_string(order));
                     TTwin plain, hidden(place), never(place);
                     merge(plain, false, false);
                     merge(hidden, true, fromHidden);
                     merge(never, false, fromHidden);
                     const TKind last = steps.back().first;
                     if (writtenBefore) write(plain, hidden, never, "v", last);
-                    for (const auto& [kind, at] : steps) step(plain, hidden, never, kind, at);
+                    for (const auto& [kind, at] : steps)
+                        if (kind == WriteText) write(plain, hidden, never, "x", kind);
+                        else step(plain, hidden, never, kind, at);
                     if (AsSeen) mergeAsSeen(hidden, never, fromHidden);
                     EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
                     EXPECT_EQ(shownMerges(hidden), shownMerges(plain));
@@ -7132,6 +7200,7 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
                         write(plain, hidden, never, "w", last);
                         EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
                     }
+                    showAllIn(*hidden.grid, order);
                     EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
                     if (Looks) {
                         EXPECT_EQ(storedColours(hidden, AsSeen), storedColours(never, AsSeen));
@@ -9062,6 +9131,26 @@ TEST(HiddenPartsOperations, SortTakesEveryRowsMarksWithTheRow) {
             }
             expectAsWithNothingHidden(name.toUtf8().constData(), run, expected, true);
         }
+}
+
+}  // namespace
+
+namespace {
+
+// The row standing for a range whose first row is out of view goes out of view and comes back,
+// by hand or by a row list (as a filter hides rows), with texts written through each row that
+// stood for it; in whatever order the rows and columns show again at the end, what was written
+// ends in the range's first cell, as in the grid that hid nothing.
+TEST(HiddenPartsOperations, RowsStandingForARangeHiddenAndShownInAnyOrderLeaveTheWrittenTextInItsFirstCell) {
+    expectRangeStepsAsWithNothingHidden({{{HideRow, 2}},
+                                         {{HideRow, 2}, {ShowRow, 0}},
+                                         {{HideRow, 2}, {WriteText, 0}, {ShowRow, 0}},
+                                         {{HideRow, 2}, {HideRow, 2}, {ShowRow, 0}},
+                                         {{ListRow, 2}, {ShowListRows, 0}},
+                                         {{ListRow, 2}, {WriteText, 0}, {ShowListRows, 0}},
+                                         {{ListRow, 2}, {HideRow, 2}, {ShowListRows, 0}},
+                                         {{HideRow, 2}, {ListRow, 2}, {ShowRow, 0}, {ShowListRows, 0}}},
+                                        true, false, {RowsFirst, ColumnsFirst, EachRowFromFirst, EachRowFromLast, EachColumnThenEachRowFromLast});
 }
 
 }  // namespace

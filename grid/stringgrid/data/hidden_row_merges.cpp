@@ -493,15 +493,33 @@ void TRowsComingBack::holdFirstColumn(const TRange& Range, const QString& Shown,
 // the range.
 void TRowsComingBack::noteStandIn(const TRange& Range, const TRect& Box) {
     if (!listed(FPlaces, Box.Top)) return;
-    THiddenRows& items = TExStringGridPrivate::of(FGrid).FGridItems;
+    TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    THiddenRows& items = p.FGridItems;
     const int base = items.Find(Range.Top.Value);
     if (base < 0) return;
-    for (THeldMerge& m : items.Merges(base))
-        if (m.Left == Range.Left && m.Right == Range.Right && m.Above == 0) {
-            m.Shown = FGrid.GetGridCell(Box.Left, Box.Top);
-            m.Look = lookOf(FGrid, TRealCol(Box.Left), TShownRow(Box.Top));
-            m.StoodIn = true;
+    const TRealCol col(Box.Left);
+    const TShownRow back(Box.Top);
+    // The row that stood for it until now: the first of the range left in view.
+    int stood = Box.Top + 1;
+    while (stood <= Box.Bottom && listed(FPlaces, stood)) ++stood;
+    for (THeldMerge& m : items.Merges(base)) {
+        if (m.Left != Range.Left || m.Right != Range.Right || m.Above != 0) continue;
+        // A cell that stood for it before and went out of view comes back holding what was
+        // written into it for the range; its own text and looks are those it lent.
+        QString own = p.gridCell(col, back), ownLook = lookOf(FGrid, col, back);
+        const auto lent = std::find_if(m.Lent.begin(), m.Lent.end(),
+                                       [&](const TLentCell& c) { return c.Col == Box.Left && c.Row == p.real(back).Value; });
+        if (lent != m.Lent.end()) {
+            own = lent->Shown;
+            ownLook = lent->Look;
+            m.Lent.erase(lent);
         }
+        // What was written into the row standing for it until now is the range's latest.
+        if (m.StoodIn && stood <= Box.Bottom) moveWrittenToBase(FGrid, col, back, col, TShownRow(stood), m.Shown, m.Look);
+        m.Shown = own;
+        m.Look = ownLook;
+        m.StoodIn = true;
+    }
 }
 
 // The range's first row came back: what was written meanwhile into the row that stood for it
