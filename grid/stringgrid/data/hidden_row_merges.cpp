@@ -66,17 +66,21 @@ void forEachLook(F Field) {
     Field(&C::BrushColor, &C::SetBrushColor);
 }
 
-// How a cell looks (its record's looks and its picture), as one text to compare.
-QString lookOf(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow) {
-    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
-    if (!p.hasCellProperties(ACol, ARow)) return {};
-    const TCellProperties& c = *p.cellProperties(ACol, ARow);
+QStringList looksOf(const TCellProperties& c) {
     QStringList look;
     forEachLook([&](auto Get, auto) {
         const auto value = (c.*Get)();
         if constexpr (std::is_same_v<decltype(value), const QString>) look << value;
         else look << QString::number(static_cast<qlonglong>(value));
     });
+    return look;
+}
+
+// How a cell looks (its record's looks and its picture), as one text to compare.
+QString lookOf(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    if (!p.hasCellProperties(ACol, ARow)) return {};
+    QStringList look = looksOf(*p.cellProperties(ACol, ARow));
     if (const TCellGraphic* g = p.cellGraphic(ACol, ARow))
         look << QString::number(reinterpret_cast<quintptr>(g)) << QString::number(g->CellType) << QString::number(g->CellIndex)
              << QString::number(g->CellHAlign) << QString::number(g->CellVAlign);
@@ -115,6 +119,25 @@ bool moveWrittenToBase(TExStringGrid& Grid, TRealCol BaseCol, TShownRow BaseRow,
     if (lookOf(Grid, StoodCol, StoodRow) == HeldLook) return false;
     swapLooks(Grid, BaseCol, BaseRow, StoodCol, StoodRow);
     return true;
+}
+
+// As moveWrittenToBase, from a cell that stood for the range and is out of view with its row.
+void moveWrittenFromHidden(TExStringGrid& Grid, TRealCol BaseCol, TShownRow BaseRow, const TLentCell& Lent) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    TStringList* held = Grid.GetHiddenRowItems(Lent.Row);
+    if (!held || Lent.Col >= held->Count()) return;
+    if (const QString written = held->Strings(Lent.Col); written != Lent.Shown) {
+        p.setGridCell(BaseCol, BaseRow, written);
+        held->SetStrings(Lent.Col, Lent.Shown);
+    }
+    auto* cell = static_cast<TCellProperties*>(held->Objects(Lent.Col));
+    if (!cell || looksOf(*cell).join(' ') == Lent.Look) return;
+    TCellProperties& base = *Grid.GetCellProperties(BaseCol.Value, BaseRow.Value);
+    forEachLook([&](auto Get, auto Set) {
+        const auto value = (cell->*Get)();
+        (cell->*Set)((base.*Get)());
+        (base.*Set)(value);
+    });
 }
 
 // A range whose first column is out of view shows with the looks of its first shown cell. Col,
@@ -532,7 +555,9 @@ void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
     // written into them meanwhile, the oldest first.
     TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
     for (const TLentCell& lent : held->second.Lent)
-        if (const int row = p.shown(TRealRow(lent.Row)).Value; !FGrid.IsHiddenRow(lent.Row) && row > Box.Top && row <= Box.Bottom)
+        if (const int row = p.shown(TRealRow(lent.Row)).Value; FGrid.IsHiddenRow(lent.Row))
+            moveWrittenFromHidden(FGrid, TRealCol(Box.Left), TShownRow(Box.Top), lent);
+        else if (row > Box.Top && row <= Box.Bottom)
             moveWrittenToBase(FGrid, TRealCol(Box.Left), TShownRow(Box.Top), TRealCol(lent.Col), TShownRow(row), lent.Shown, lent.Look);
     if (!held->second.StoodIn) return;
     for (int r = Box.Top + 1; r <= Box.Bottom; ++r) {
