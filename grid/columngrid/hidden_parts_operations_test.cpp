@@ -9154,3 +9154,34 @@ TEST(HiddenPartsOperations, RowsStandingForARangeHiddenAndShownInAnyOrderLeaveTh
 }
 
 }  // namespace
+
+namespace {
+
+// Cells loaded from a stream while a range's first row or first column is out of view are what
+// the cells standing for the range hold of their own, also over a text written before the load:
+// showing everything again moves none of them into the range's first cell, and none gets back
+// what it held before the load.
+TEST(HiddenPartsOperations, CellsLoadedWhileARangesFirstRowOrColumnIsHiddenStayWhereTheyWereLoaded) {
+    for (const bool row : {true, false}) {
+        SCOPED_TRACE(row ? "first row hidden" : "first column hidden");
+        TTwin source, t;
+        for (int r = 1; r < source.grid->RowCount(); ++r)
+            for (int c = 1; c < source.grid->ColCount(); ++c) source.grid->SetCells(c, r, QStringLiteral("L%1.%2").arg(c).arg(r));
+        TMemoryStream stream;
+        source.grid->SaveToStream(stream);
+        stream.SetPosition(0);
+        TTestColumnGrid& g = *t.grid;
+        g.MergeCells(Name, 2, 3, 3);
+        if (row) g.HideRow(2);
+        else g.HideColumn(Name);
+        g.SetCellEx(g.RealColIndex(Name), 2, "w");
+        g.LoadFromStream(stream);
+        const int standCol = g.RealColIndex(Name), standRow = g.RealRowIndex(2);
+        g.UnHideRowsAll();
+        g.UnHideColumnsAll();
+        EXPECT_EQ(g.Cells(Name, 2), "n2");
+        EXPECT_EQ(g.AllGridCells(standCol, standRow), "L1.2");
+    }
+}
+
+}  // namespace

@@ -764,3 +764,22 @@ std::vector<size_t> HeldMergesBeforeFirstShown(TExStringGrid& Grid, int Col) {
     }
     return out;
 }
+
+void StandInsHoldNothingWritten(TExStringGrid& Grid) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    THiddenRows& items = p.FGridItems;
+    for (int i = 0; i < items.Count(); ++i)
+        for (THeldMerge& m : items.Merges(i)) {
+            m.Lent.clear();
+            const auto cell = standIn(Grid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
+            if (m.Above != 0 || !m.StoodIn || !cell) continue;
+            m.Shown = Grid.GetGridCell(cell->first, cell->second);
+            m.Look = lookOf(Grid, TRealCol(cell->first), TShownRow(cell->second));
+        }
+    for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges())
+        if (const int col = standingFor(Grid, m), row = p.shown(m.Top).Value; col >= 0 && row < Grid.RowCount() && !Grid.IsHiddenRow(m.Top.Value)) {
+            m.Shown = Grid.GetGridCell(col, row);
+            m.Look = lookOf(Grid, TRealCol(col), TShownRow(row));
+        }
+    p.FHiddenCols.SplitStandIns().clear();
+}

@@ -145,3 +145,6 @@ void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>&
 // The ranges kept for hidden first columns (by their place among them) for which a real column
 // put in at Col lands between that column and the range's first shown one.
 std::vector<size_t> HeldMergesBeforeFirstShown(TExStringGrid& Grid, int Col);
+// The cells were loaded anew: what the cells standing for ranges hold now is their own, nothing
+// written for the ranges.
+void StandInsHoldNothingWritten(TExStringGrid& Grid);
