@@ -9185,3 +9185,14 @@ TEST(HiddenPartsOperations, CellsLoadedWhileARangesFirstRowOrColumnIsHiddenStayW
 }
 
 }  // namespace
+
+namespace {
+
+// As above, the hidden parts shown again columns first or one at a time: a range split by the
+// move while its first row is hidden too still takes what was written into it.
+TEST(HiddenPartsOperations, ColumnPutInBeforeARangesHiddenFirstColumnMovedKeepsTheRangeAsSeenInAnyShowOrder) {
+    expectRangeStepsAsWithNothingHidden({{{InsertCol, Name}, {MoveColToEnd, Name}}, {{InsertCol, Name}, {MoveColToName, Flag}}}, true,
+                                        true, {ColumnsFirst, EachRowFromFirst, EachColumnThenEachRowFromLast});
+}
+
+}  // namespace

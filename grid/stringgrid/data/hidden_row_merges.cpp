@@ -121,23 +121,46 @@ bool moveWrittenToBase(TExStringGrid& Grid, TRealCol BaseCol, TShownRow BaseRow,
     return true;
 }
 
+// The record of the cell at stored column Col and real row Row, its row shown or hidden; none
+// for a hidden cell without one.
+TCellProperties* recordAt(TExStringGrid& Grid, int Col, int Row) {
+    if (const TStringList* held = Grid.GetHiddenRowItems(Row))
+        return Col < held->Count() ? static_cast<TCellProperties*>(held->Objects(Col)) : nullptr;
+    return Grid.GetCellProperties(Col, TExStringGridPrivate::of(Grid).shown(TRealRow(Row)).Value);
+}
+
+// How the cell at stored column Col and real row Row looks, its row shown or hidden.
+QString lookAt(TExStringGrid& Grid, int Col, int Row) {
+    if (!Grid.IsHiddenRow(Row)) return lookOf(Grid, TRealCol(Col), TExStringGridPrivate::of(Grid).shown(TRealRow(Row)));
+    const TCellProperties* record = recordAt(Grid, Col, Row);
+    return record ? looksOf(*record).join(' ') : QString();
+}
+
+// The looks of two cells by stored column and real row change places, either row hidden.
+void swapLooksAt(TExStringGrid& Grid, int ACol, int ARow, int BCol, int BRow) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    if (!Grid.IsHiddenRow(ARow) && !Grid.IsHiddenRow(BRow)) {
+        swapLooks(Grid, TRealCol(ACol), p.shown(TRealRow(ARow)), TRealCol(BCol), p.shown(TRealRow(BRow)));
+        return;
+    }
+    TCellProperties* a = recordAt(Grid, ACol, ARow);
+    TCellProperties* b = recordAt(Grid, BCol, BRow);
+    if (!a || !b) return;
+    forEachLook([&](auto Get, auto Set) {
+        const auto held = (a->*Get)();
+        (a->*Set)((b->*Get)());
+        (b->*Set)(held);
+    });
+}
+
 // As moveWrittenToBase, from a cell that stood for the range and is out of view with its row.
 void moveWrittenFromHidden(TExStringGrid& Grid, TRealCol BaseCol, TShownRow BaseRow, const TLentCell& Lent) {
-    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
-    TStringList* held = Grid.GetHiddenRowItems(Lent.Row);
-    if (!held || Lent.Col >= held->Count()) return;
-    if (const QString written = held->Strings(Lent.Col); written != Lent.Shown) {
-        p.setGridCell(BaseCol, BaseRow, written);
-        held->SetStrings(Lent.Col, Lent.Shown);
+    const int base = TExStringGridPrivate::of(Grid).real(BaseRow).Value;
+    if (const QString written = Grid.AllGridCells(Lent.Col, Lent.Row); written != Lent.Shown) {
+        Grid.SetAllGridCells(BaseCol.Value, base, written);
+        Grid.SetAllGridCells(Lent.Col, Lent.Row, Lent.Shown);
     }
-    auto* cell = static_cast<TCellProperties*>(held->Objects(Lent.Col));
-    if (!cell || looksOf(*cell).join(' ') == Lent.Look) return;
-    TCellProperties& base = *Grid.GetCellProperties(BaseCol.Value, BaseRow.Value);
-    forEachLook([&](auto Get, auto Set) {
-        const auto value = (cell->*Get)();
-        (cell->*Set)((base.*Get)());
-        (base.*Set)(value);
-    });
+    if (lookAt(Grid, Lent.Col, Lent.Row) != Lent.Look) swapLooksAt(Grid, BaseCol.Value, base, Lent.Col, Lent.Row);
 }
 
 // A range whose first column is out of view shows with the looks of its first shown cell. Col,
@@ -661,14 +684,14 @@ void splitStandInsRegainingColumn(TExStringGrid& Grid, int Col) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     std::erase_if(p.FHiddenCols.SplitStandIns(), [&](const TSplitStandIn& s) {
         if (s.Base != Col) return false;
-        if (Grid.IsHiddenRow(s.Row.Value) || Grid.IsHiddenRow(s.StoodRow.Value) || s.Col >= Grid.TotalColCount()) return true;
-        const TShownRow row = p.shown(s.Row), stood = p.shown(s.StoodRow);
-        if (p.gridCell(TRealCol(s.Col), stood) == s.Written) {
-            p.setGridCell(TRealCol(Col), row, s.Written);
-            p.setGridCell(TRealCol(s.Col), stood, s.Own);
+        if (s.Col >= Grid.TotalColCount()) return true;
+        // Either row may be out of view: its cells are held with it.
+        const int row = s.Row.Value, stood = s.StoodRow.Value;
+        if (Grid.AllGridCells(s.Col, stood) == s.Written) {
+            Grid.SetAllGridCells(Col, row, s.Written);
+            Grid.SetAllGridCells(s.Col, stood, s.Own);
         }
-        if (s.WrittenLook != s.OwnLook && lookOf(Grid, TRealCol(s.Col), stood) == s.WrittenLook)
-            swapLooks(Grid, TRealCol(Col), row, TRealCol(s.Col), stood);
+        if (s.WrittenLook != s.OwnLook && lookAt(Grid, s.Col, stood) == s.WrittenLook) swapLooksAt(Grid, Col, row, s.Col, stood);
         return true;
     });
 }
