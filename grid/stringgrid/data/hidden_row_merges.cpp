@@ -105,6 +105,33 @@ void swapLooks(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow, TRealCol BCol
     Grid.SetGraphicObjectEx(bc, br, picture, owned);
 }
 
+// A cell that lent its looks to a range had those of a new record (or none): it gets them back
+// rather than the looks the range's first cell had, which are no cell's own.
+void keepPlainLooks(TExStringGrid& Grid, TCellProperties& Cell, const QString& HeldLook) {
+    const int col = Cell.OwnerCol(), row = Cell.OwnerRow();
+    TCellProperties plain(&Grid, col, row);
+    TFont font;
+    TBrush brush;
+    TColor colorTo = clNone, mirrorColor = clNone, mirrorColorTo = clNone;
+    TAlignment align = taLeftJustify;
+    TVAlignment valign = vtaTop;
+    bool wrap = Grid.WordWrap;
+    TCellGradientDirection gradient = GradientVertical;
+    Grid.GetDefaultVisualProperties(col, row, font, brush, colorTo, mirrorColor, mirrorColorTo, align, valign, wrap, gradient);
+    plain.SetAlignment(align);
+    plain.SetVAlignment(valign);
+    plain.SetWordWrap(wrap);
+    plain.SetFontName(font.Name());
+    plain.SetFontSize(font.Size());
+    plain.SetFontStyle(font.Style());
+    plain.SetFontColor(font.Color());
+    plain.SetBrushColorTo(colorTo);
+    plain.SetGradientDirection(gradient);
+    plain.SetBrushColor(brush.Color);
+    if (!HeldLook.isEmpty() && looksOf(plain).join(' ') != HeldLook) return;
+    forEachLook([&](auto Get, auto Set) { (Cell.*Set)((plain.*Get)()); });
+}
+
 // The range's base came back: what was written into the cell that stood for it meanwhile is the
 // range's and goes to the base. That cell gets back the text it held; written looks change places
 // with the base's former ones, which nothing shows while the cell lies in the range. Held is what
@@ -118,6 +145,7 @@ bool moveWrittenToBase(TExStringGrid& Grid, TRealCol BaseCol, TShownRow BaseRow,
     }
     if (lookOf(Grid, StoodCol, StoodRow) == HeldLook) return false;
     swapLooks(Grid, BaseCol, BaseRow, StoodCol, StoodRow);
+    keepPlainLooks(Grid, *p.cellProperties(StoodCol, StoodRow), HeldLook);
     return true;
 }
 
@@ -160,7 +188,9 @@ void moveWrittenFromHidden(TExStringGrid& Grid, TRealCol BaseCol, TShownRow Base
         Grid.SetAllGridCells(BaseCol.Value, base, written);
         Grid.SetAllGridCells(Lent.Col, Lent.Row, Lent.Shown);
     }
-    if (lookAt(Grid, Lent.Col, Lent.Row) != Lent.Look) swapLooksAt(Grid, BaseCol.Value, base, Lent.Col, Lent.Row);
+    if (lookAt(Grid, Lent.Col, Lent.Row) == Lent.Look) return;
+    swapLooksAt(Grid, BaseCol.Value, base, Lent.Col, Lent.Row);
+    if (TCellProperties* cell = recordAt(Grid, Lent.Col, Lent.Row)) keepPlainLooks(Grid, *cell, Lent.Look);
 }
 
 // A range whose first column is out of view shows with the looks of its first shown cell. Col,
