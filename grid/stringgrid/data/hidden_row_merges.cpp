@@ -374,10 +374,15 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
     // along its own link.
     for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
         const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
-        if (cell && standingFor(Grid, m) == cell->first && !Grid.IsHiddenRow(m.Top.Value) && listed(FRows, cell->second) &&
-            p.real(TShownRow(cell->second)) == m.Top)
-            moveWrittenToBase(Grid, TRealCol(m.Col), TShownRow(cell->second), TRealCol(cell->first), TShownRow(cell->second), m.Shown,
-                              m.Look);
+        if (!cell || standingFor(Grid, m) != cell->first || Grid.IsHiddenRow(m.Top.Value) || !listed(FRows, cell->second) ||
+            p.real(TShownRow(cell->second)) != m.Top)
+            continue;
+        const TRealCol col(cell->first);
+        const TShownRow row(cell->second);
+        // The row keeps that it lent the text, to show it again if it comes back first.
+        if (p.gridCell(col, row) != m.Shown || lookOf(Grid, col, row) != m.Look)
+            FLentToBase.push_back({m.Col, m.Right, TLentCell{col.Value, m.Top.Value, m.Shown, m.Look}});
+        moveWrittenToBase(Grid, TRealCol(m.Col), row, col, row, m.Shown, m.Look);
     }
     std::vector<TRect> seen;
     for (size_t k = 0; k < FRows.size(); ++k)
@@ -395,6 +400,8 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
                 held.Look = lookOf(Grid, TRealCol(range.Left), TShownRow(left));
                 held.StoodIn = true;
             }
+            for (const TLentToBase& lent : FLentToBase)
+                if (real == top && lent.Left == first && lent.Right == range.Right && lent.Cell.Row == real) held.Lent.push_back(lent.Cell);
             FCuts.push_back({held, k});
             if (std::find(seen.begin(), seen.end(), range) == seen.end()) seen.push_back(range);
             c = std::max(c, range.Right);
@@ -504,6 +511,15 @@ void TRowsComingBack::Shown() {
         if (col < 0 || row >= FGrid.RowCount() || p.real(TShownRow(row)) != m.Top || !listed(FPlaces, row)) continue;
         m.Shown = FGrid.GetGridCell(col, row);
         m.Look = lookOf(FGrid, TRealCol(col), TShownRow(row));
+        // What was written into the row's cell for the range went to the range's first cell when
+        // the row went: it shows in that cell again, which holds its own text and looks apart.
+        for (const auto& [range, held] : FBases)
+            for (const TLentCell& lent : held.Lent)
+                if (range.Left == m.Col && range.Right == m.Right && range.Top == m.Top && lent.Col == col && lent.Row == m.Top.Value) {
+                    moveWrittenToBase(FGrid, TRealCol(col), TShownRow(row), TRealCol(m.Col), TShownRow(row), QString(), QString());
+                    m.Shown = lent.Shown;
+                    m.Look = lent.Look;
+                }
     }
     for (const TRange& range : FRanges) {
         // The display rows of the range's real rows now in view follow each other.

@@ -76,9 +76,16 @@ private:
     void holdLoneCells(size_t k);
     void holdLoneColumnCells(size_t k);
 
+    // A cell that stood for a range whose first column is hidden, in the first row of the range,
+    // whose text written for the range went to the range's first cell as the row went.
+    struct TLentToBase {
+        int Left, Right;
+        TLentCell Cell;
+    };
     TExStringGrid& FGrid;
     std::vector<int> FRows;
     std::vector<TCut> FCuts;
+    std::vector<TLentToBase> FLentToBase;
     std::optional<TMergedRangeKeeper> FKeeper;
 };
 
