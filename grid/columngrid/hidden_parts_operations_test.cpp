@@ -7173,39 +7173,39 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
             for (const TRangeSteps& steps : Runs)
                 for (const bool writtenBefore : {false, true})
                     for (const TShowOrder order : Orders) {
-                    // The range's own first column or row hidden, or nothing new.
-                    if (fromHidden && place.Col != Name && place.Row != 2) continue;
-                    QStringList names;
-                    for (const auto& [kind, at] : steps) names << QStringLiteral("%1 at %2").arg(kind).arg(at);
-                    SCOPED_TRACE(QStringLiteral("%1 %2, hidden column %3 row %4%5")
-                                     .arg(fromHidden ? "from hidden" : "range", names.join(", "))
-                                     .arg(place.Col)
-                                     .arg(place.Row)
-                                     .arg(writtenBefore ? ", written before" : "")
-                                     .toStdString() +
-                                 " shown in order " + std::to_string(order));
-                    TTwin plain, hidden(place), never(place);
-                    merge(plain, false, false);
-                    merge(hidden, true, fromHidden);
-                    merge(never, false, fromHidden);
-                    const TKind last = steps.back().first;
-                    if (writtenBefore) write(plain, hidden, never, "v", last);
-                    for (const auto& [kind, at] : steps)
-                        if (kind == WriteText) write(plain, hidden, never, "x", kind);
-                        else step(plain, hidden, never, kind, at);
-                    if (AsSeen) mergeAsSeen(hidden, never, fromHidden);
-                    EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
-                    EXPECT_EQ(shownMerges(hidden), shownMerges(plain));
-                    if (!writtenBefore) {
-                        write(plain, hidden, never, "w", last);
+                        // The range's own first column or row hidden, or nothing new.
+                        if (fromHidden && place.Col != Name && place.Row != 2) continue;
+                        QStringList names;
+                        for (const auto& [kind, at] : steps) names << QStringLiteral("%1 at %2").arg(kind).arg(at);
+                        SCOPED_TRACE(QStringLiteral("%1 %2, hidden column %3 row %4%5")
+                                         .arg(fromHidden ? "from hidden" : "range", names.join(", "))
+                                         .arg(place.Col)
+                                         .arg(place.Row)
+                                         .arg(writtenBefore ? ", written before" : "")
+                                         .toStdString() +
+                                     " shown in order " + std::to_string(order));
+                        TTwin plain, hidden(place), never(place);
+                        merge(plain, false, false);
+                        merge(hidden, true, fromHidden);
+                        merge(never, false, fromHidden);
+                        const TKind last = steps.back().first;
+                        if (writtenBefore) write(plain, hidden, never, "v", last);
+                        for (const auto& [kind, at] : steps)
+                            if (kind == WriteText) write(plain, hidden, never, "x", kind);
+                            else step(plain, hidden, never, kind, at);
+                        if (AsSeen) mergeAsSeen(hidden, never, fromHidden);
                         EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
+                        EXPECT_EQ(shownMerges(hidden), shownMerges(plain));
+                        if (!writtenBefore) {
+                            write(plain, hidden, never, "w", last);
+                            EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
+                        }
+                        showAllIn(*hidden.grid, order);
+                        EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
+                        if (Looks) {
+                            EXPECT_EQ(storedColours(hidden, AsSeen), storedColours(never, AsSeen));
+                        }
                     }
-                    showAllIn(*hidden.grid, order);
-                    EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
-                    if (Looks) {
-                        EXPECT_EQ(storedColours(hidden, AsSeen), storedColours(never, AsSeen));
-                    }
-                }
 }
 
 TEST(HiddenPartsOperations, MergedRangeLosingOrGainingColumnsAndRowsBesideHiddenPartsActsAsWithNothingHidden) {
@@ -9149,6 +9149,8 @@ TEST(HiddenPartsOperations, RowsStandingForARangeHiddenAndShownInAnyOrderLeaveTh
                                          {{ListRow, 2}, {ShowListRows, 0}},
                                          {{ListRow, 2}, {WriteText, 0}, {ShowListRows, 0}},
                                          {{ListRow, 2}, {HideRow, 2}, {ShowListRows, 0}},
+                                         {{ListRow, 2}, {WriteText, 0}, {HideRow, 2}, {ShowListRows, 0}},
+                                         {{HideRow, 2}, {WriteText, 0}, {ListRow, 2}, {WriteText, 0}, {ShowListRows, 0}},
                                          {{HideRow, 2}, {ListRow, 2}, {ShowRow, 0}, {ShowListRows, 0}}},
                                         true, false, {RowsFirst, ColumnsFirst, EachRowFromFirst, EachRowFromLast, EachColumnThenEachRowFromLast});
 }

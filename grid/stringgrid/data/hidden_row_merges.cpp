@@ -87,16 +87,18 @@ QString lookOf(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow) {
     return look.join(' ');
 }
 
-// The looks of two cells change places; their texts, merge data and objects stay.
-void swapLooks(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow, TRealCol BCol, TShownRow BRow) {
-    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
-    TCellProperties& a = *p.cellProperties(ACol, ARow);
-    TCellProperties& b = *p.cellProperties(BCol, BRow);
+void swapRecordLooks(TCellProperties& a, TCellProperties& b) {
     forEachLook([&](auto Get, auto Set) {
         const auto held = (a.*Get)();
         (a.*Set)((b.*Get)());
         (b.*Set)(held);
     });
+}
+
+// The looks of two cells change places; their texts, merge data and objects stay.
+void swapLooks(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow, TRealCol BCol, TShownRow BRow) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    swapRecordLooks(*p.cellProperties(ACol, ARow), *p.cellProperties(BCol, BRow));
     // Setting another picture hands an owned one back unfreed: each goes to the other cell.
     const int ac = ACol.Value, ar = ARow.Value, bc = BCol.Value, br = BRow.Value;
     TObject* picture = Grid.GetGraphicObjectEx(ac, ar);
@@ -173,12 +175,7 @@ void swapLooksAt(TExStringGrid& Grid, int ACol, int ARow, int BCol, int BRow) {
     }
     TCellProperties* a = recordAt(Grid, ACol, ARow);
     TCellProperties* b = recordAt(Grid, BCol, BRow);
-    if (!a || !b) return;
-    forEachLook([&](auto Get, auto Set) {
-        const auto held = (a->*Get)();
-        (a->*Set)((b->*Get)());
-        (b->*Set)(held);
-    });
+    if (a && b) swapRecordLooks(*a, *b);
 }
 
 // As moveWrittenToBase, from a cell that stood for the range and is out of view with its row.
