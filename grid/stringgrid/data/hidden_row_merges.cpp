@@ -598,13 +598,26 @@ void TRowsComingBack::noteStandIn(const TRange& Range, const TRect& Box) {
         QString own = p.gridCell(col, back), ownLook = lookOf(FGrid, col, back);
         const auto lent = std::find_if(m.Lent.begin(), m.Lent.end(),
                                        [&](const TLentCell& c) { return c.Col == Box.Left && c.Row == p.real(back).Value; });
+        // Cells that stood for it after this one hold newer texts.
+        size_t newer = 0;
         if (lent != m.Lent.end()) {
             own = lent->Shown;
             ownLook = lent->Look;
+            newer = static_cast<size_t>(lent - m.Lent.begin());
             m.Lent.erase(lent);
         }
-        // What was written into the row standing for it until now is the range's latest.
-        if (m.StoodIn && stood <= Box.Bottom) moveWrittenToBase(FGrid, col, back, col, TShownRow(stood), m.Shown, m.Look);
+        // What was written into the row standing for it until now is the range's latest; else
+        // what the last cell that stood for it before holds, in view or not, when it lies below
+        // this one (one above keeps it, as a first row out of view does).
+        const TShownRow last(stood);
+        if (m.StoodIn && stood <= Box.Bottom && (p.gridCell(col, last) != m.Shown || lookOf(FGrid, col, last) != m.Look)) {
+            moveWrittenToBase(FGrid, col, back, col, last, m.Shown, m.Look);
+        } else if (m.Lent.size() > newer && m.Lent.back().Row > p.real(back).Value) {
+            const TLentCell held = m.Lent.back();
+            m.Lent.pop_back();
+            if (FGrid.IsHiddenRow(held.Row)) moveWrittenFromHidden(FGrid, col, back, held);
+            else moveWrittenToBase(FGrid, col, back, TRealCol(held.Col), p.shown(TRealRow(held.Row)), held.Shown, held.Look);
+        }
         m.Shown = own;
         m.Look = ownLook;
         m.StoodIn = true;
