@@ -9164,20 +9164,32 @@ namespace {
 // showing everything again moves none of them into the range's first cell, and none gets back
 // what it held before the load.
 TEST(HiddenPartsOperations, CellsLoadedWhileARangesFirstRowOrColumnIsHiddenStayWhereTheyWereLoaded) {
-    for (const bool row : {true, false}) {
-        SCOPED_TRACE(row ? "first row hidden" : "first column hidden");
+    for (int k = 0; k < 4; ++k) {
+        const bool csv = k >= 2, row = k % 2 == 0;
+        SCOPED_TRACE(QStringLiteral("%1, %2")
+                         .arg(csv ? "comma separated" : "cell stream", row ? "first row hidden" : "first column hidden")
+                         .toStdString());
         TTwin source, t;
-        for (int r = 1; r < source.grid->RowCount(); ++r)
-            for (int c = 1; c < source.grid->ColCount(); ++c) source.grid->SetCells(c, r, QStringLiteral("L%1.%2").arg(c).arg(r));
         TMemoryStream stream;
-        source.grid->SaveToStream(stream);
+        QByteArray text;
+        for (int r = 0; r < source.grid->RowCount(); ++r) {
+            QStringList line;
+            for (int c = 0; c < source.grid->ColCount(); ++c) {
+                if (r > 0 && c > 0) source.grid->SetCells(c, r, QStringLiteral("L%1.%2").arg(c).arg(r));
+                line << source.grid->Cells(c, r);
+            }
+            text += line.join(',').toLatin1() + "\r\n";
+        }
+        if (csv) stream.Write(text.constData(), text.size());
+        else source.grid->SaveToStream(stream);
         stream.SetPosition(0);
         TTestColumnGrid& g = *t.grid;
         g.MergeCells(Name, 2, 3, 3);
         if (row) g.HideRow(2);
         else g.HideColumn(Name);
         g.SetCellEx(g.RealColIndex(Name), 2, "w");
-        g.LoadFromStream(stream);
+        if (csv) g.LoadFromCSVStream(stream);
+        else g.LoadFromStream(stream);
         const int standCol = g.RealColIndex(Name), standRow = g.RealRowIndex(2);
         g.UnHideRowsAll();
         g.UnHideColumnsAll();
