@@ -9210,3 +9210,24 @@ TEST(HiddenPartsOperations, ColumnPutInBeforeARangesHiddenFirstColumnMovedKeepsT
 }
 
 }  // namespace
+
+namespace {
+
+// The steps of the text and colour written through the cell standing for a range, the hidden
+// parts shown again columns first or one at a time.
+TEST(HiddenPartsOperations, TextAndColourWrittenThroughTheCellStandingForARangeEndAsWithNothingHiddenInAnyShowOrder) {
+    expectRangeStepsAsWithNothingHidden({{{RemoveRow, 2}},
+                                         {{HideRow, 2}},
+                                         {{HideRow, 2}, {HideRow, 2}},
+                                         {{HideRow, 2}, {HideRow, 2}, {HideRow, 2}, {HideCol, Name}},
+                                         {{HideRow, 2}, {HideRow, 2}, {HideRow, 2}, {HideCol, Mode}}},
+                                        true, false, {ColumnsFirst, EachRowFromFirst, EachRowFromLast, EachColumnThenEachRowFromLast});
+}
+
+// Fails: with the range's first column and row hidden, a row put in before the cell standing for
+// it, the column shown first drops the range it kept, and the text written stays in the new row.
+TEST(HiddenPartsOperations, DISABLED_TextWrittenIntoARowPutInBeforeTheCellStandingForARangeEndsInItsFirstCellColumnsShownFirst) {
+    expectRangeStepsAsWithNothingHidden({{{InsertRow, 2}}}, true, false, {ColumnsFirst});
+}
+
+}  // namespace
