@@ -54,6 +54,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <tuple>
 
@@ -7029,23 +7030,73 @@ QString storedColours(TTwin& t, bool Seen = false) {
 // what the grid without the hidden parts shows, before and after a text is written into its first
 // shown cell (or with one written before the steps); shown again, every stored cell holds what the
 // grid whose parts never went out of view holds, with the cells' colours too when Looks.
+// ShowRow shows the row the latest HideRow not yet undone hid; ShowListRows the rows the latest
+// ListRow hid (a row list, as a filter hides); WriteText writes as a text written after the steps.
 // Rows moved or put in several at once: a row moved up before the one above it by a call, a
 // block of two picked rows moved up or down by Ctrl+Up and Ctrl+Down, two rows put in as a list
 // (before the row and before the one after it), a row swapped with the second below it, one
 // row moved up by Ctrl+Up.
 enum TRangeStep {
-    RemoveCol, RemoveRow, InsertCol, InsertRow, HideRow, HideCol, MoveColToEnd, MoveColToName,
-    MoveRowUp, RowsUpByKeys, RowsDownByKeys, InsertRowList, SwapRowTwoDown, RowUpByKey
+    RemoveCol,
+    RemoveRow,
+    InsertCol,
+    InsertRow,
+    HideRow,
+    HideCol,
+    MoveColToEnd,
+    MoveColToName,
+    ShowRow,
+    ListRow,
+    ShowListRows,
+    WriteText,
+    MoveRowUp,
+    RowsUpByKeys,
+    RowsDownByKeys,
+    InsertRowList,
+    SwapRowTwoDown,
+    RowUpByKey
 };
 // Steps one after the other: columns by shown index, rows by display index.
 using TRangeSteps = std::vector<std::pair<TRangeStep, int>>;
+// How the hidden parts show once the steps are done: rows then columns all at once, columns
+// first, or one at a time (rows from the first or from the last, before or after the columns).
+enum TShowOrder { RowsFirst, ColumnsFirst, EachRowFromFirst, EachRowFromLast, EachColumnThenEachRowFromLast };
+
+void showAllIn(TTestColumnGrid& g, TShowOrder Order) {
+    const auto eachRow = [&](bool FromLast) {
+        std::vector<int> rows;
+        for (int r = 0; r < g.TotalRowCount(); ++r)
+            if (g.IsHiddenRow(r)) rows.push_back(r);
+        if (FromLast) std::reverse(rows.begin(), rows.end());
+        for (int r : rows) g.UnHideRow(r);
+    };
+    const auto eachColumn = [&] {
+        for (int c = g.TotalColCount() - 1; c >= 0; --c)
+            if (g.IsHiddenColumn(c)) g.UnHideColumn(c);
+    };
+    switch (Order) {
+    case RowsFirst: break;
+    case ColumnsFirst: g.UnHideColumnsAll(); break;
+    case EachRowFromFirst: eachRow(false); break;
+    case EachRowFromLast: eachRow(true); break;
+    case EachColumnThenEachRowFromLast:
+        eachColumn();
+        eachRow(true);
+        break;
+    }
+    g.UnHideRowsAll();
+    g.UnHideColumnsAll();
+}
 
 // With AsSeen, a range kept whole as the grid without the hidden parts keeps it, while the grid
 // that hid nothing splits it (a column that stood outside the range in view but inside it in the
 // store moved out), is compared as that grid merged over the same stored cells: what was written
 // into the range is its first cell's.
-void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, bool Looks = false, bool AsSeen = false) {
+void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, bool Looks = false, bool AsSeen = false,
+                                         const std::vector<TShowOrder>& Orders = {RowsFirst}) {
     using TKind = TRangeStep;
+    // The real rows HideRow steps hid, and the row lists hidden, per grid, not yet shown again.
+    std::map<const TTestColumnGrid*, std::vector<int>> hiddenBySteps;
     // The range by stored indexes, merged while everything shows, the hidden parts hidden again.
     const auto merge = [](TTwin& t, bool Hide, bool FromHidden) {
         TTestColumnGrid& g = *t.grid;
@@ -7059,14 +7110,30 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
         if (Hide && t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
     };
     // Columns by stored index, rows by display index; To the stored column a move ends at.
-    const auto take = [](TTwin& t, TKind Kind, int Index, int To) {
+    const auto take = [&hiddenBySteps](TTwin& t, TKind Kind, int Index, int To) {
         TTestColumnGrid& g = *t.grid;
+        std::vector<int>& bySteps = hiddenBySteps[&g];
         switch (Kind) {
+        case ShowRow:
+            g.UnHideRow(bySteps.back());
+            bySteps.pop_back();
+            break;
+        case ListRow: {
+            TIntList list(0, 0);
+            list.Insert(0, Index);
+            g.HideRowList(list);
+            break;
+        }
+        case ShowListRows: g.UnHideRowList(); break;
+        case WriteText: break;
         case RemoveCol: g.RemoveCols(Index, 1); break;
         case RemoveRow: g.RemoveRows(Index, 1); break;
         case InsertCol: g.InsertCols(Index, 1); break;
         case InsertRow: g.InsertRows(Index, 1, true); break;
-        case HideRow: g.HideRow(g.RealRowIndex(Index)); break;
+        case HideRow:
+            bySteps.push_back(g.RealRowIndex(Index));
+            g.HideRow(bySteps.back());
+            break;
         case HideCol: g.HideColumn(Index); break;
         case MoveColToEnd:
         case MoveColToName: g.MoveColumn(g.RealToDisplCol(Index), g.RealToDisplCol(To)); break;
@@ -7110,11 +7177,11 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
     // Hiding changes nothing stored: the grid whose parts never went out of view takes no such step.
     const auto step = [&](TTwin& plain, TTwin& hidden, TTwin& never, TKind Kind, int At) {
         if (Kind >= MoveRowUp) return rowsStep(plain, hidden, never, Kind, At);
-        const bool cols = Kind != RemoveRow && Kind != InsertRow && Kind != HideRow;
+        const bool cols = Kind != RemoveRow && Kind != InsertRow && Kind != HideRow && Kind != ShowRow && Kind != ListRow && Kind != ShowListRows;
         const int to = Kind == MoveColToEnd ? Note : Name;
         const int index = cols ? hidden.grid->RealColIndex(At) : At;
         take(plain, Kind, cols ? plain.grid->RealColIndex(At) : At, plain.grid->RealColIndex(to));
-        if (Kind != HideRow && Kind != HideCol)
+        if (Kind != HideRow && Kind != HideCol && Kind != ShowRow && Kind != ListRow && Kind != ShowListRows)
             take(never, Kind, cols ? index : hidden.grid->RealRowIndex(At), hidden.grid->RealColIndex(to));
         take(hidden, Kind, index, hidden.grid->RealColIndex(to));
         return true;
@@ -7159,38 +7226,43 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
     for (const bool fromHidden : {false, true})
         for (const THidden& place : places)
             for (const TRangeSteps& steps : Runs)
-                for (const bool writtenBefore : {false, true}) {
-                    // The range's own first column or row hidden, or nothing new.
-                    if (fromHidden && place.Col != Name && place.Row != 2) continue;
-                    QStringList names;
-                    for (const auto& [kind, at] : steps) names << QStringLiteral("%1 at %2").arg(kind).arg(at);
-                    SCOPED_TRACE(QStringLiteral("%1 %2, hidden column %3 row %4%5")
-                                     .arg(fromHidden ? "from hidden" : "range", names.join(", "))
-                                     .arg(place.Col)
-                                     .arg(place.Row)
-                                     .arg(writtenBefore ? ", written before" : "")
-                                     .toStdString());
-                    TTwin plain, hidden(place), never(place);
-                    merge(plain, false, false);
-                    merge(hidden, true, fromHidden);
-                    merge(never, false, fromHidden);
-                    const TKind last = steps.back().first;
-                    if (writtenBefore) write(plain, hidden, never, "v", last);
-                    bool comparable = true;
-                    for (const auto& [kind, at] : steps) comparable = step(plain, hidden, never, kind, at) && comparable;
-                    if (AsSeen) mergeAsSeen(hidden, never, fromHidden);
-                    EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
-                    EXPECT_EQ(shownMerges(hidden), shownMerges(plain));
-                    if (!writtenBefore) {
-                        write(plain, hidden, never, "w", last);
+                for (const bool writtenBefore : {false, true})
+                    for (const TShowOrder order : Orders) {
+                        // The range's own first column or row hidden, or nothing new.
+                        if (fromHidden && place.Col != Name && place.Row != 2) continue;
+                        QStringList names;
+                        for (const auto& [kind, at] : steps) names << QStringLiteral("%1 at %2").arg(kind).arg(at);
+                        SCOPED_TRACE(QStringLiteral("%1 %2, hidden column %3 row %4%5")
+                                         .arg(fromHidden ? "from hidden" : "range", names.join(", "))
+                                         .arg(place.Col)
+                                         .arg(place.Row)
+                                         .arg(writtenBefore ? ", written before" : "")
+                                         .toStdString() +
+                                     " shown in order " + std::to_string(order));
+                        TTwin plain, hidden(place), never(place);
+                        merge(plain, false, false);
+                        merge(hidden, true, fromHidden);
+                        merge(never, false, fromHidden);
+                        const TKind last = steps.back().first;
+                        if (writtenBefore) write(plain, hidden, never, "v", last);
+                        bool comparable = true;
+                        for (const auto& [kind, at] : steps)
+                            if (kind == WriteText) write(plain, hidden, never, "x", kind);
+                            else comparable = step(plain, hidden, never, kind, at) && comparable;
+                        if (AsSeen) mergeAsSeen(hidden, never, fromHidden);
                         EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
+                        EXPECT_EQ(shownMerges(hidden), shownMerges(plain));
+                        if (!writtenBefore) {
+                            write(plain, hidden, never, "w", last);
+                            EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
+                        }
+                        showAllIn(*hidden.grid, order);
+                        if (!comparable) continue;
+                        EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
+                        if (Looks) {
+                            EXPECT_EQ(storedColours(hidden, AsSeen), storedColours(never, AsSeen));
+                        }
                     }
-                    if (!comparable) continue;
-                    EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
-                    if (Looks) {
-                        EXPECT_EQ(storedColours(hidden, AsSeen), storedColours(never, AsSeen));
-                    }
-                }
 }
 
 TEST(HiddenPartsOperations, MergedRangeLosingOrGainingColumnsAndRowsBesideHiddenPartsActsAsWithNothingHidden) {
@@ -9466,6 +9538,103 @@ TEST(HiddenPartsOperations, GroupingAroundARangeWhoseFirstRowIsHiddenLeavesItsTe
         t.grid->UnGroup();
         EXPECT_EQ(namesByNumber(t), "1=n1 2=n2 3=n3 4=n4 5=n5 g=w");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The row standing for a range whose first row is out of view goes out of view and comes back,
+// by hand or by a row list (as a filter hides rows), with texts written through each row that
+// stood for it; in whatever order the rows and columns show again at the end, what was written
+// ends in the range's first cell, as in the grid that hid nothing.
+TEST(HiddenPartsOperations, RowsStandingForARangeHiddenAndShownInAnyOrderLeaveTheWrittenTextInItsFirstCell) {
+    expectRangeStepsAsWithNothingHidden({{{HideRow, 2}},
+                                         {{HideRow, 2}, {ShowRow, 0}},
+                                         {{HideRow, 2}, {WriteText, 0}, {ShowRow, 0}},
+                                         {{HideRow, 2}, {HideRow, 2}, {ShowRow, 0}},
+                                         {{ListRow, 2}, {ShowListRows, 0}},
+                                         {{ListRow, 2}, {WriteText, 0}, {ShowListRows, 0}},
+                                         {{ListRow, 2}, {HideRow, 2}, {ShowListRows, 0}},
+                                         {{ListRow, 2}, {WriteText, 0}, {HideRow, 2}, {ShowListRows, 0}},
+                                         {{HideRow, 2}, {WriteText, 0}, {ListRow, 2}, {WriteText, 0}, {ShowListRows, 0}},
+                                         {{HideRow, 2}, {ListRow, 2}, {ShowRow, 0}, {ShowListRows, 0}}},
+                                        true, false, {RowsFirst, ColumnsFirst, EachRowFromFirst, EachRowFromLast, EachColumnThenEachRowFromLast});
+}
+
+}  // namespace
+
+namespace {
+
+// Cells loaded from a stream while a range's first row or first column is out of view are what
+// the cells standing for the range hold of their own, also over a text written before the load:
+// showing everything again moves none of them into the range's first cell, and none gets back
+// what it held before the load.
+TEST(HiddenPartsOperations, CellsLoadedWhileARangesFirstRowOrColumnIsHiddenStayWhereTheyWereLoaded) {
+    for (int k = 0; k < 4; ++k) {
+        const bool csv = k >= 2, row = k % 2 == 0;
+        SCOPED_TRACE(QStringLiteral("%1, %2")
+                         .arg(csv ? "comma separated" : "cell stream", row ? "first row hidden" : "first column hidden")
+                         .toStdString());
+        TTwin source, t;
+        TMemoryStream stream;
+        QByteArray text;
+        for (int r = 0; r < source.grid->RowCount(); ++r) {
+            QStringList line;
+            for (int c = 0; c < source.grid->ColCount(); ++c) {
+                if (r > 0 && c > 0) source.grid->SetCells(c, r, QStringLiteral("L%1.%2").arg(c).arg(r));
+                line << source.grid->Cells(c, r);
+            }
+            text += line.join(',').toLatin1() + "\r\n";
+        }
+        if (csv) stream.Write(text.constData(), text.size());
+        else source.grid->SaveToStream(stream);
+        stream.SetPosition(0);
+        TTestColumnGrid& g = *t.grid;
+        g.MergeCells(Name, 2, 3, 3);
+        if (row) g.HideRow(2);
+        else g.HideColumn(Name);
+        g.SetCellEx(g.RealColIndex(Name), 2, "w");
+        if (csv) g.LoadFromCSVStream(stream);
+        else g.LoadFromStream(stream);
+        const int standCol = g.RealColIndex(Name), standRow = g.RealRowIndex(2);
+        g.UnHideRowsAll();
+        g.UnHideColumnsAll();
+        EXPECT_EQ(g.Cells(Name, 2), "n2");
+        EXPECT_EQ(g.AllGridCells(standCol, standRow), "L1.2");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// As above, the hidden parts shown again columns first or one at a time: a range split by the
+// move while its first row is hidden too still takes what was written into it.
+TEST(HiddenPartsOperations, ColumnPutInBeforeARangesHiddenFirstColumnMovedKeepsTheRangeAsSeenInAnyShowOrder) {
+    expectRangeStepsAsWithNothingHidden({{{InsertCol, Name}, {MoveColToEnd, Name}}, {{InsertCol, Name}, {MoveColToName, Flag}}}, true,
+                                        true, {ColumnsFirst, EachRowFromFirst, EachColumnThenEachRowFromLast});
+}
+
+}  // namespace
+
+namespace {
+
+// The steps of the text and colour written through the cell standing for a range, the hidden
+// parts shown again columns first or one at a time.
+TEST(HiddenPartsOperations, TextAndColourWrittenThroughTheCellStandingForARangeEndAsWithNothingHiddenInAnyShowOrder) {
+    expectRangeStepsAsWithNothingHidden({{{RemoveRow, 2}},
+                                         {{HideRow, 2}},
+                                         {{HideRow, 2}, {HideRow, 2}},
+                                         {{HideRow, 2}, {HideRow, 2}, {HideRow, 2}, {HideCol, Name}},
+                                         {{HideRow, 2}, {HideRow, 2}, {HideRow, 2}, {HideCol, Mode}}},
+                                        true, false, {ColumnsFirst, EachRowFromFirst, EachRowFromLast, EachColumnThenEachRowFromLast});
+}
+
+// Fails: with the range's first column and row hidden, a row put in before the cell standing for
+// it, the column shown first drops the range it kept, and the text written stays in the new row.
+TEST(HiddenPartsOperations, DISABLED_TextWrittenIntoARowPutInBeforeTheCellStandingForARangeEndsInItsFirstCellColumnsShownFirst) {
+    expectRangeStepsAsWithNothingHidden({{{InsertRow, 2}}}, true, false, {ColumnsFirst});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "grid/stringgrid/data/csv_direct_rows.h"
 #include "grid/stringgrid/data/csv_reader.h"
 #include "grid/stringgrid/data/exchange_files.h"
+#include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/data/import_limits.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -245,6 +246,7 @@ void TExStringGridPrivate::loadCSV(const Text& Chars, bool Insert, int MaxRows) 
     FMaxRowCount = q.RowCount();
     if (keepFooter)
         for (int c = 0; c < footer.size(); ++c) q.SetGridCell(c, q.RowCount() - 1, footer[c]);
+    if (!Insert) StandInsHoldNothingWritten(q);
     wholeGridChanged();
 }
 

@@ -4,6 +4,7 @@
 #include "grid/foundation/grid_lists.h"
 #include "grid/foundation/number_routines.h"
 #include "grid/stringgrid/data/exchange_files.h"
+#include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/data/import_limits.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
@@ -145,6 +146,7 @@ void TExStringGrid::LoadFromFile(const QString& FileName) {
         // A large file must not freeze the window while it loads.
         Application->ProcessMessages();
     }
+    StandInsHoldNothingWritten(*this);
     p->wholeGridChanged();
 }
 
@@ -237,6 +239,7 @@ void TExStringGrid::LoadFromStream(TStream& Stream) {
         if (col.Value >= 0 && r >= 0 && r < RowCount())
             LoadCell(col.Value, static_cast<int>(r), DecodeLineBreaks(item.Text, Multilinecells));
     }
+    StandInsHoldNothingWritten(*this);
     p->wholeGridChanged();
 }
 

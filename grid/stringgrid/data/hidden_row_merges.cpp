@@ -66,39 +66,72 @@ void forEachLook(F Field) {
     Field(&C::BrushColor, &C::SetBrushColor);
 }
 
-// How a cell looks (its record's looks and its picture), as one text to compare.
-QString lookOf(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow) {
-    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
-    if (!p.hasCellProperties(ACol, ARow)) return {};
-    const TCellProperties& c = *p.cellProperties(ACol, ARow);
+QStringList looksOf(const TCellProperties& c) {
     QStringList look;
     forEachLook([&](auto Get, auto) {
         const auto value = (c.*Get)();
         if constexpr (std::is_same_v<decltype(value), const QString>) look << value;
         else look << QString::number(static_cast<qlonglong>(value));
     });
+    return look;
+}
+
+// How a cell looks (its record's looks and its picture), as one text to compare.
+QString lookOf(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    if (!p.hasCellProperties(ACol, ARow)) return {};
+    QStringList look = looksOf(*p.cellProperties(ACol, ARow));
     if (const TCellGraphic* g = p.cellGraphic(ACol, ARow))
         look << QString::number(reinterpret_cast<quintptr>(g)) << QString::number(g->CellType) << QString::number(g->CellIndex)
              << QString::number(g->CellHAlign) << QString::number(g->CellVAlign);
     return look.join(' ');
 }
 
-// The looks of two cells change places; their texts, merge data and objects stay.
-void swapLooks(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow, TRealCol BCol, TShownRow BRow) {
-    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
-    TCellProperties& a = *p.cellProperties(ACol, ARow);
-    TCellProperties& b = *p.cellProperties(BCol, BRow);
+void swapRecordLooks(TCellProperties& a, TCellProperties& b) {
     forEachLook([&](auto Get, auto Set) {
         const auto held = (a.*Get)();
         (a.*Set)((b.*Get)());
         (b.*Set)(held);
     });
+}
+
+// The looks of two cells change places; their texts, merge data and objects stay.
+void swapLooks(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow, TRealCol BCol, TShownRow BRow) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    swapRecordLooks(*p.cellProperties(ACol, ARow), *p.cellProperties(BCol, BRow));
     // Setting another picture hands an owned one back unfreed: each goes to the other cell.
     const int ac = ACol.Value, ar = ARow.Value, bc = BCol.Value, br = BRow.Value;
     TObject* picture = Grid.GetGraphicObjectEx(ac, ar);
     const bool owned = Grid.OwnsGraphicObject(ac, ar);
     Grid.SetGraphicObjectEx(ac, ar, Grid.GetGraphicObjectEx(bc, br), Grid.OwnsGraphicObject(bc, br));
     Grid.SetGraphicObjectEx(bc, br, picture, owned);
+}
+
+// A cell that lent its looks to a range had those of a new record (or none): it gets them back
+// rather than the looks the range's first cell had, which are no cell's own.
+void keepPlainLooks(TExStringGrid& Grid, TCellProperties& Cell, const QString& HeldLook) {
+    const int col = Cell.OwnerCol(), row = Cell.OwnerRow();
+    TCellProperties plain(&Grid, col, row);
+    TFont font;
+    TBrush brush;
+    TColor colorTo = clNone, mirrorColor = clNone, mirrorColorTo = clNone;
+    TAlignment align = taLeftJustify;
+    TVAlignment valign = vtaTop;
+    bool wrap = Grid.WordWrap;
+    TCellGradientDirection gradient = GradientVertical;
+    Grid.GetDefaultVisualProperties(col, row, font, brush, colorTo, mirrorColor, mirrorColorTo, align, valign, wrap, gradient);
+    plain.SetAlignment(align);
+    plain.SetVAlignment(valign);
+    plain.SetWordWrap(wrap);
+    plain.SetFontName(font.Name());
+    plain.SetFontSize(font.Size());
+    plain.SetFontStyle(font.Style());
+    plain.SetFontColor(font.Color());
+    plain.SetBrushColorTo(colorTo);
+    plain.SetGradientDirection(gradient);
+    plain.SetBrushColor(brush.Color);
+    if (!HeldLook.isEmpty() && looksOf(plain).join(' ') != HeldLook) return;
+    forEachLook([&](auto Get, auto Set) { (Cell.*Set)((plain.*Get)()); });
 }
 
 // The range's base came back: what was written into the cell that stood for it meanwhile is the
@@ -114,7 +147,47 @@ bool moveWrittenToBase(TExStringGrid& Grid, TRealCol BaseCol, TShownRow BaseRow,
     }
     if (lookOf(Grid, StoodCol, StoodRow) == HeldLook) return false;
     swapLooks(Grid, BaseCol, BaseRow, StoodCol, StoodRow);
+    keepPlainLooks(Grid, *p.cellProperties(StoodCol, StoodRow), HeldLook);
     return true;
+}
+
+// The record of the cell at stored column Col and real row Row, its row shown or hidden; none
+// for a hidden cell without one.
+TCellProperties* recordAt(TExStringGrid& Grid, int Col, int Row) {
+    if (const TStringList* held = Grid.GetHiddenRowItems(Row))
+        return Col < held->Count() ? static_cast<TCellProperties*>(held->Objects(Col)) : nullptr;
+    return Grid.GetCellProperties(Col, TExStringGridPrivate::of(Grid).shown(TRealRow(Row)).Value);
+}
+
+// How the cell at stored column Col and real row Row looks, its row shown or hidden.
+QString lookAt(TExStringGrid& Grid, int Col, int Row) {
+    if (!Grid.IsHiddenRow(Row)) return lookOf(Grid, TRealCol(Col), TExStringGridPrivate::of(Grid).shown(TRealRow(Row)));
+    const TCellProperties* record = recordAt(Grid, Col, Row);
+    return record ? looksOf(*record).join(' ') : QString();
+}
+
+// The looks of two cells by stored column and real row change places, either row hidden.
+void swapLooksAt(TExStringGrid& Grid, int ACol, int ARow, int BCol, int BRow) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    if (!Grid.IsHiddenRow(ARow) && !Grid.IsHiddenRow(BRow)) {
+        swapLooks(Grid, TRealCol(ACol), p.shown(TRealRow(ARow)), TRealCol(BCol), p.shown(TRealRow(BRow)));
+        return;
+    }
+    TCellProperties* a = recordAt(Grid, ACol, ARow);
+    TCellProperties* b = recordAt(Grid, BCol, BRow);
+    if (a && b) swapRecordLooks(*a, *b);
+}
+
+// As moveWrittenToBase, from a cell that stood for the range and is out of view with its row.
+void moveWrittenFromHidden(TExStringGrid& Grid, TRealCol BaseCol, TShownRow BaseRow, const TLentCell& Lent) {
+    const int base = TExStringGridPrivate::of(Grid).real(BaseRow).Value;
+    if (const QString written = Grid.AllGridCells(Lent.Col, Lent.Row); written != Lent.Shown) {
+        Grid.SetAllGridCells(BaseCol.Value, base, written);
+        Grid.SetAllGridCells(Lent.Col, Lent.Row, Lent.Shown);
+    }
+    if (lookAt(Grid, Lent.Col, Lent.Row) == Lent.Look) return;
+    swapLooksAt(Grid, BaseCol.Value, base, Lent.Col, Lent.Row);
+    if (TCellProperties* cell = recordAt(Grid, Lent.Col, Lent.Row)) keepPlainLooks(Grid, *cell, Lent.Look);
 }
 
 // A range whose first column is out of view shows with the looks of its first shown cell. Col,
@@ -308,10 +381,15 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
     // along its own link.
     for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
         const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
-        if (cell && standingFor(Grid, m) == cell->first && !Grid.IsHiddenRow(m.Top.Value) && listed(FRows, cell->second) &&
-            p.real(TShownRow(cell->second)) == m.Top)
-            moveWrittenToBase(Grid, TRealCol(m.Col), TShownRow(cell->second), TRealCol(cell->first), TShownRow(cell->second), m.Shown,
-                              m.Look);
+        if (!cell || standingFor(Grid, m) != cell->first || Grid.IsHiddenRow(m.Top.Value) || !listed(FRows, cell->second) ||
+            p.real(TShownRow(cell->second)) != m.Top)
+            continue;
+        const TRealCol col(cell->first);
+        const TShownRow row(cell->second);
+        // The row keeps that it lent the text, to show it again if it comes back first.
+        if (p.gridCell(col, row) != m.Shown || lookOf(Grid, col, row) != m.Look)
+            FLentToBase.push_back({m.Col, m.Right, TLentCell{col.Value, m.Top.Value, m.Shown, m.Look}});
+        moveWrittenToBase(Grid, TRealCol(m.Col), row, col, row, m.Shown, m.Look);
     }
     std::vector<TRect> seen;
     for (size_t k = 0; k < FRows.size(); ++k)
@@ -329,6 +407,8 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
                 held.Look = lookOf(Grid, TRealCol(range.Left), TShownRow(left));
                 held.StoodIn = true;
             }
+            for (const TLentToBase& lent : FLentToBase)
+                if (real == top && lent.Left == first && lent.Right == range.Right && lent.Cell.Row == real) held.Lent.push_back(lent.Cell);
             FCuts.push_back({held, k});
             if (std::find(seen.begin(), seen.end(), range) == seen.end()) seen.push_back(range);
             c = std::max(c, range.Right);
@@ -438,6 +518,15 @@ void TRowsComingBack::Shown() {
         if (col < 0 || row >= FGrid.RowCount() || p.real(TShownRow(row)) != m.Top || !listed(FPlaces, row)) continue;
         m.Shown = FGrid.GetGridCell(col, row);
         m.Look = lookOf(FGrid, TRealCol(col), TShownRow(row));
+        // What was written into the row's cell for the range went to the range's first cell when
+        // the row went: it shows in that cell again, which holds its own text and looks apart.
+        for (const auto& [range, held] : FBases)
+            for (const TLentCell& lent : held.Lent)
+                if (range.Left == m.Col && range.Right == m.Right && range.Top == m.Top && lent.Col == col && lent.Row == m.Top.Value) {
+                    moveWrittenToBase(FGrid, TRealCol(col), TShownRow(row), TRealCol(m.Col), TShownRow(row), QString(), QString());
+                    m.Shown = lent.Shown;
+                    m.Look = lent.Look;
+                }
     }
     for (const TRange& range : FRanges) {
         // The display rows of the range's real rows now in view follow each other.
@@ -506,15 +595,46 @@ void TRowsComingBack::holdFirstColumn(const TRange& Range, const QString& Shown,
 // the range.
 void TRowsComingBack::noteStandIn(const TRange& Range, const TRect& Box) {
     if (!listed(FPlaces, Box.Top)) return;
-    THiddenRows& items = TExStringGridPrivate::of(FGrid).FGridItems;
+    TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    THiddenRows& items = p.FGridItems;
     const int base = items.Find(Range.Top.Value);
     if (base < 0) return;
-    for (THeldMerge& m : items.Merges(base))
-        if (m.Left == Range.Left && m.Right == Range.Right && m.Above == 0) {
-            m.Shown = FGrid.GetGridCell(Box.Left, Box.Top);
-            m.Look = lookOf(FGrid, TRealCol(Box.Left), TShownRow(Box.Top));
-            m.StoodIn = true;
+    const TRealCol col(Box.Left);
+    const TShownRow back(Box.Top);
+    // The row that stood for it until now: the first of the range left in view.
+    int stood = Box.Top + 1;
+    while (stood <= Box.Bottom && listed(FPlaces, stood)) ++stood;
+    for (THeldMerge& m : items.Merges(base)) {
+        if (m.Left != Range.Left || m.Right != Range.Right || m.Above != 0) continue;
+        // A cell that stood for it before and went out of view comes back holding what was
+        // written into it for the range; its own text and looks are those it lent.
+        QString own = p.gridCell(col, back), ownLook = lookOf(FGrid, col, back);
+        const auto lent = std::find_if(m.Lent.begin(), m.Lent.end(),
+                                       [&](const TLentCell& c) { return c.Col == Box.Left && c.Row == p.real(back).Value; });
+        // Cells that stood for it after this one hold newer texts.
+        size_t newer = 0;
+        if (lent != m.Lent.end()) {
+            own = lent->Shown;
+            ownLook = lent->Look;
+            newer = static_cast<size_t>(lent - m.Lent.begin());
+            m.Lent.erase(lent);
         }
+        // What was written into the row standing for it until now is the range's latest; else
+        // what the last cell that stood for it before holds, in view or not, when it lies below
+        // this one (one above keeps it, as a first row out of view does).
+        const TShownRow last(stood);
+        if (m.StoodIn && stood <= Box.Bottom && (p.gridCell(col, last) != m.Shown || lookOf(FGrid, col, last) != m.Look)) {
+            moveWrittenToBase(FGrid, col, back, col, last, m.Shown, m.Look);
+        } else if (m.Lent.size() > newer && m.Lent.back().Row > p.real(back).Value) {
+            const TLentCell held = m.Lent.back();
+            m.Lent.pop_back();
+            if (FGrid.IsHiddenRow(held.Row)) moveWrittenFromHidden(FGrid, col, back, held);
+            else moveWrittenToBase(FGrid, col, back, TRealCol(held.Col), p.shown(TRealRow(held.Row)), held.Shown, held.Look);
+        }
+        m.Shown = own;
+        m.Look = ownLook;
+        m.StoodIn = true;
+    }
 }
 
 // The range's first row came back: what was written meanwhile into the row that stood for it
@@ -527,7 +647,9 @@ void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
     // written into them meanwhile, the oldest first.
     TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
     for (const TLentCell& lent : held->second.Lent)
-        if (const int row = p.shown(TRealRow(lent.Row)).Value; !FGrid.IsHiddenRow(lent.Row) && row > Box.Top && row <= Box.Bottom)
+        if (const int row = p.shown(TRealRow(lent.Row)).Value; FGrid.IsHiddenRow(lent.Row))
+            moveWrittenFromHidden(FGrid, TRealCol(Box.Left), TShownRow(Box.Top), lent);
+        else if (row > Box.Top && row <= Box.Bottom)
             moveWrittenToBase(FGrid, TRealCol(Box.Left), TShownRow(Box.Top), TRealCol(lent.Col), TShownRow(row), lent.Shown, lent.Look);
     if (!held->second.StoodIn) return;
     for (int r = Box.Top + 1; r <= Box.Bottom; ++r) {
@@ -648,14 +770,14 @@ void splitStandInsRegainingColumn(TExStringGrid& Grid, int Col) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     std::erase_if(p.FHiddenCols.SplitStandIns(), [&](const TSplitStandIn& s) {
         if (s.Base != Col) return false;
-        if (Grid.IsHiddenRow(s.Row.Value) || Grid.IsHiddenRow(s.StoodRow.Value) || s.Col >= Grid.TotalColCount()) return true;
-        const TShownRow row = p.shown(s.Row), stood = p.shown(s.StoodRow);
-        if (p.gridCell(TRealCol(s.Col), stood) == s.Written) {
-            p.setGridCell(TRealCol(Col), row, s.Written);
-            p.setGridCell(TRealCol(s.Col), stood, s.Own);
+        if (s.Col >= Grid.TotalColCount()) return true;
+        // Either row may be out of view: its cells are held with it.
+        const int row = s.Row.Value, stood = s.StoodRow.Value;
+        if (Grid.AllGridCells(s.Col, stood) == s.Written) {
+            Grid.SetAllGridCells(Col, row, s.Written);
+            Grid.SetAllGridCells(s.Col, stood, s.Own);
         }
-        if (s.WrittenLook != s.OwnLook && lookOf(Grid, TRealCol(s.Col), stood) == s.WrittenLook)
-            swapLooks(Grid, TRealCol(Col), row, TRealCol(s.Col), stood);
+        if (s.WrittenLook != s.OwnLook && lookAt(Grid, s.Col, stood) == s.WrittenLook) swapLooksAt(Grid, Col, row, s.Col, stood);
         return true;
     });
 }
@@ -799,4 +921,23 @@ void TStandInsAcrossRowMove::Follow(const std::function<int(int)>& Moved) {
             m.StoodIn = false;
         }
     }
+}
+
+void StandInsHoldNothingWritten(TExStringGrid& Grid) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    THiddenRows& items = p.FGridItems;
+    for (int i = 0; i < items.Count(); ++i)
+        for (THeldMerge& m : items.Merges(i)) {
+            m.Lent.clear();
+            const auto cell = standIn(Grid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
+            if (m.Above != 0 || !m.StoodIn || !cell) continue;
+            m.Shown = Grid.GetGridCell(cell->first, cell->second);
+            m.Look = lookOf(Grid, TRealCol(cell->first), TShownRow(cell->second));
+        }
+    for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges())
+        if (const int col = standingFor(Grid, m), row = p.shown(m.Top).Value; col >= 0 && row < Grid.RowCount() && !Grid.IsHiddenRow(m.Top.Value)) {
+            m.Shown = Grid.GetGridCell(col, row);
+            m.Look = lookOf(Grid, TRealCol(col), TShownRow(row));
+        }
+    p.FHiddenCols.SplitStandIns().clear();
 }

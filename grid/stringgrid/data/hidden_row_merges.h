@@ -76,9 +76,16 @@ private:
     void holdLoneCells(size_t k);
     void holdLoneColumnCells(size_t k);
 
+    // A cell that stood for a range whose first column is hidden, in the first row of the range,
+    // whose text written for the range went to the range's first cell as the row went.
+    struct TLentToBase {
+        int Left, Right;
+        TLentCell Cell;
+    };
     TExStringGrid& FGrid;
     std::vector<int> FRows;
     std::vector<TCut> FCuts;
+    std::vector<TLentToBase> FLentToBase;
     std::optional<TMergedRangeKeeper> FKeeper;
 };
 
@@ -173,3 +180,6 @@ void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>&
 // The ranges kept for hidden first columns (by their place among them) for which a real column
 // put in at Col lands between that column and the range's first shown one.
 std::vector<size_t> HeldMergesBeforeFirstShown(TExStringGrid& Grid, int Col);
+// The cells were loaded anew: what the cells standing for ranges hold now is their own, nothing
+// written for the ranges.
+void StandInsHoldNothingWritten(TExStringGrid& Grid);
