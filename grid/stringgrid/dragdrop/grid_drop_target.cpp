@@ -325,16 +325,16 @@ void TGridDropTarget::DropFiles(TPoint Pt, const QStringList& Files) {
     g.OnOleDropFile(&g, ARow, ACol, name, allow);
     if (!allow) return;
     const QString upper = name.toUpper();
-    if (upper.contains(QLatin1String(".CSV"))) {
-        allow = true;
-        g.OnOleDrop(&g, -1, -1, name, allow);
-        if (allow) g.LoadFromCSV(name, -1);
-    }
-    if (upper.contains(QLatin1String(".XLS"))) {
-        allow = true;
-        g.OnOleDrop(&g, -1, -1, name, allow);
-        if (allow) g.LoadFromXLS(name);
-    }
+    // The open edit goes into its cell first: left open, it would write its text back over the
+    // loaded cell, or into a row the file no longer has.
+    auto load = [&](const char* Kind, auto Loader) {
+        if (!upper.contains(QLatin1String(Kind))) return;
+        bool loads = true;
+        g.OnOleDrop(&g, -1, -1, name, loads);
+        if (loads && editPutAway()) Loader();
+    };
+    load(".CSV", [&] { g.LoadFromCSV(name, -1); });
+    load(".XLS", [&] { g.LoadFromXLS(name); });
 }
 
 void TGridDropTarget::DropCol(TPoint Pt, int Col) {
