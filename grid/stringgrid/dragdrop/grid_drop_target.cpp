@@ -70,7 +70,7 @@ void TGridDropTarget::scrollTowards(int ACol, int ARow, TPoint Client) {
 }
 
 HRESULT TGridDropTarget::Drop(IDataObject& DataObj, uint32_t KeyState, TPoint Pt, uint32_t& Effect) {
-    FLanding.reset();
+    ForgetLanding();
     FCutShort = FColumnStays = false;
     const HRESULT result = TASGDropTarget::Drop(DataObj, KeyState, Pt, Effect);
     // Files are only read, and a column moves within its grid: neither leaves its source.
@@ -212,6 +212,7 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
         }
         // The row under a lone fixed row is made for the text.
         if (ARow >= g.RowCount()) g.SetRowCount(ARow + 1);
+        FNewRows = append || s.OleInsertRows;
         int pastedCols = 0, pastedRows = 0;
         const TUnwrittenPasteFields unwritten;
         g.PasteText(ACol, ARow, pastedCols, pastedRows, Text);
