@@ -269,6 +269,7 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
         if (append || onLoneFixedRow(ARow)) {
             ARow = g.RowCount();
             g.SetRowCount(ARow + rows);
+            FNewRows = true;
         } else {
             toRangeCell(ACol, ARow);
         }
