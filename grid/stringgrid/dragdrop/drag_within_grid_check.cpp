@@ -79,11 +79,11 @@ int main(int argc, char** argv) {
         const QString after = AllStoredCells(*grid);
         std::printf("stored cells after the drag: %s; effect %d\n", qPrintable(after), stopEffect);
         // The shown cells of stored columns 1 and 3, rows 1 and 3, land on stored columns 4 and
-        // 6, rows 5 and 7; whole rows go in before stored row 5, the hidden columns left empty.
+        // 6, rows 5 and 7; whole rows go in before stored row 5, their hidden columns' cells along.
         const QString moved = ",2:1,,4:1,5:1,6:1|1:2,2:2,3:2,4:2,5:2,6:2|,2:3,,4:3,5:3,6:3|1:4,2:4,3:4,4:4,5:4,6:4|"
                               "1:5,2:5,3:5,1:1,5:5,3:1|1:6,2:6,3:6,4:6,5:6,6:6|1:7,2:7,3:7,1:3,5:7,3:3|"
                               "1:8,2:8,3:8,4:8,5:8,6:8|1:9,2:9,3:9,4:9,5:9,6:9";
-        const QString movedRows = "1:2,2:2,3:2,4:2,5:2,6:2|1:4,2:4,3:4,4:4,5:4,6:4|1:1,,3:1,4:1,,6:1|1:3,,3:3,4:3,,6:3|"
+        const QString movedRows = "1:2,2:2,3:2,4:2,5:2,6:2|1:4,2:4,3:4,4:4,5:4,6:4|1:1,2:1,3:1,4:1,5:1,6:1|1:3,2:3,3:3,4:3,5:3,6:3|"
                                   "1:5,2:5,3:5,4:5,5:5,6:5|1:6,2:6,3:6,4:6,5:6,6:6|1:7,2:7,3:7,4:7,5:7,6:7|"
                                   "1:8,2:8,3:8,4:8,5:8,6:8|1:9,2:9,3:9,4:9,5:9,6:9";
         check.expect("the shown cells moved, the hidden ones kept theirs", after == (rows ? movedRows : moved));

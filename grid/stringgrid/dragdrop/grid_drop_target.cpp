@@ -70,7 +70,7 @@ void TGridDropTarget::scrollTowards(int ACol, int ARow, TPoint Client) {
 }
 
 HRESULT TGridDropTarget::Drop(IDataObject& DataObj, uint32_t KeyState, TPoint Pt, uint32_t& Effect) {
-    FLanding.reset();
+    ForgetLanding();
     FCutShort = FColumnStays = false;
     const HRESULT result = TASGDropTarget::Drop(DataObj, KeyState, Pt, Effect);
     // Files are only read, and a column moves within its grid: neither leaves its source.
@@ -212,6 +212,7 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
         }
         // The row under a lone fixed row is made for the text.
         if (ARow >= g.RowCount()) g.SetRowCount(ARow + 1);
+        FNewRows = append || s.OleInsertRows;
         int pastedCols = 0, pastedRows = 0;
         const TUnwrittenPasteFields unwritten;
         g.PasteText(ACol, ARow, pastedCols, pastedRows, Text);
@@ -268,6 +269,7 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
         if (append || onLoneFixedRow(ARow)) {
             ARow = g.RowCount();
             g.SetRowCount(ARow + rows);
+            FNewRows = true;
         } else {
             toRangeCell(ACol, ARow);
         }
@@ -325,16 +327,16 @@ void TGridDropTarget::DropFiles(TPoint Pt, const QStringList& Files) {
     g.OnOleDropFile(&g, ARow, ACol, name, allow);
     if (!allow) return;
     const QString upper = name.toUpper();
-    if (upper.contains(QLatin1String(".CSV"))) {
-        allow = true;
-        g.OnOleDrop(&g, -1, -1, name, allow);
-        if (allow) g.LoadFromCSV(name, -1);
-    }
-    if (upper.contains(QLatin1String(".XLS"))) {
-        allow = true;
-        g.OnOleDrop(&g, -1, -1, name, allow);
-        if (allow) g.LoadFromXLS(name);
-    }
+    // The open edit goes into its cell first: left open, it would write its text back over the
+    // loaded cell, or into a row the file no longer has.
+    auto load = [&](const char* Kind, auto Loader) {
+        if (!upper.contains(QLatin1String(Kind))) return;
+        bool loads = true;
+        g.OnOleDrop(&g, -1, -1, name, loads);
+        if (loads && editPutAway()) Loader();
+    };
+    load(".CSV", [&] { g.LoadFromCSV(name, -1); });
+    load(".XLS", [&] { g.LoadFromXLS(name); });
 }
 
 void TGridDropTarget::DropCol(TPoint Pt, int Col) {

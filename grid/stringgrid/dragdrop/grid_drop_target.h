@@ -31,7 +31,12 @@ public:
     // The shown cells the last drop wrote, until forgotten: a move within the grid clears its
     // source but for them.
     const std::optional<TGridRect>& Landing() const { return FLanding; }
-    void ForgetLanding() { FLanding.reset(); }
+    void ForgetLanding() {
+        FLanding.reset();
+        FNewRows = false;
+    }
+    // The last drop's cells went into rows it put in, which held nothing before.
+    bool LandedInNewRows() const { return FLanding && FNewRows; }
     // The real column whose header drag this grid runs, -1 between such drags: a column number
     // another grid's drag carries names none of this grid's columns.
     void SetOwnColumnDrag(int Col) { FOwnColumn = Col; }
@@ -66,6 +71,7 @@ private:
     // The last drop left some of its cells unwritten: past the grid's last column or row, or on
     // cells the grid keeps.
     bool FCutShort = false;
+    bool FNewRows = false;
     int FOwnColumn = -1;
     // The last drop was a column that stays where it was, in another grid or this one.
     bool FColumnStays = false;

@@ -608,3 +608,33 @@ TEST_F(GridDropTarget, TheRowMarkOverMergedCellsStandsWhereTheTextLands) {
 }
 
 }  // namespace
+
+// A file dropped while an edit is open loads over the edited cell, or takes that cell's row
+// away: the edit goes into its cell first, and a value the grid refuses keeps the file out.
+TEST_F(GridDropTarget, AnOpenEditGoesAwayBeforeAFileLoads) {
+    form->Show();
+    target->OnCellValidate = [](TObject*, int, int, QString& Value, bool& Valid) { Valid = Value != "bad"; };
+    TempFolder folder;
+    const QString csv = folder.write("data.csv", "a,b\r\nc,d\r\n");
+    struct {
+        int col, row;
+        QString typed, loaded;
+    } cases[] = {{1, 1, "typed", "a,b|c,d"}, {2, 5, "typed", "a,b|c,d"}, {1, 1, "bad", ",|,old"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1,%2 %3").arg(c.col).arg(c.row).arg(c.typed).toStdString());
+        target->Clear();
+        target->SetRowCount(8);
+        target->SetCells(1, 1, "old");
+        target->SetFocus();
+        target->FocusCell(c.col, c.row);
+        keyPress(*target, VK_F2);
+        ASSERT_TRUE(target->EditorMode());
+        target->InplaceEditor()->SetText(c.typed);
+        TMemoryDataObject data;
+        data.Add(CF_HDROP, DropFilesBlock({csv}));
+        dropOn(*target, data, middle(*target, 3, 3));
+        if (c.typed == "bad") target->InplaceEditor()->SetText("old");
+        target->FocusCell(3, 1);
+        EXPECT_EQ(block(*target, 0, 0, 1, 1), c.loaded);
+    }
+}

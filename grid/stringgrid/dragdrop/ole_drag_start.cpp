@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -53,6 +54,20 @@ int rowsTakenOutAbove(TExStringGridPrivate& d, bool Disjunct, const TGridRect& F
     int above = 0;
     for (TShownRow r(d.q.FixedRows()); r.Value < Landing.Top; ++r) above += d.rowSelectedShown(r) ? 1 : 0;
     return above;
+}
+
+// Whole rows moved into rows the drop within the grid put in take their cells in hidden columns
+// along, in the order the text carried them: the text held the shown cells alone, and the rows
+// they came from are taken out.
+void carryHiddenCells(TExStringGridPrivate& d, bool Disjunct, const TGridRect& From, const TGridRect& Landing) {
+    std::vector<TShownRow> moved;
+    const auto landed = [&](int r) { return r >= Landing.Top && r <= Landing.Bottom; };
+    for (TShownRow r(Disjunct ? d.q.FixedRows() : From.Top); r.Value <= (Disjunct ? d.q.RowCount() - 1 : From.Bottom); ++r)
+        if (!landed(r.Value) && (!Disjunct || d.rowSelectedShown(r))) moved.push_back(r);
+    const int count = std::min(int(moved.size()), Landing.Bottom - Landing.Top + 1);
+    for (TRealCol c(0); c.Value < d.q.TotalColCount(); ++c)
+        if (d.q.IsHiddenColumn(c.Value))
+            for (int i = 0; i < count; ++i) d.setGridCell(c, TShownRow(Landing.Top + i), d.gridCell(c, moved[size_t(i)]));
 }
 
 }  // namespace
@@ -200,6 +215,7 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
                     // Rows the drop wrote over picked ones stay, as a block's do.
                     if (disjunct && landing)
                         for (TShownRow r(landing->Top); r.Value <= landing->Bottom; ++r) q.SetRowSelect(rowSelectIndex(r), false);
+                    if (landing && d.FGridDropTarget->LandedInNewRows()) carryHiddenCells(d, disjunct, from, *landing);
                     const int above = landing ? rowsTakenOutAbove(d, disjunct, from, *landing) : 0;
                     if (disjunct) q.RemoveSelectedRows();
                     else removeMovedRows(q, from.Top, from.Bottom, landing);

@@ -714,3 +714,50 @@ TEST_F(OleDragStart, AHeaderDragLeftByAHandlersExceptionLeavesNothingOfItBehind)
 }
 
 }  // namespace
+
+// Whole rows moved within the grid into rows the drop puts in keep the cells of a hidden column:
+// the text carries the shown cells only, and the rows they leave are taken out.
+TEST_F(OleDragStart, RowsMovedWithinTheGridTakeTheirHiddenColumnsCellsAlong) {
+    const struct {
+        const char* name;
+        bool picked;
+        int dropRow;  // -1: below the last row, as the grid's own cell block
+        QString column;  // column 1 of the normal rows after the move
+    } cases[] = {
+        {"block moved down", false, 5, "1:1|1:4|1:2|1:3|1:5|1:6|1:7"},
+        {"block moved up", false, 1, "1:2|1:3|1:1|1:4|1:5|1:6|1:7"},
+        {"picked rows", true, 6, "1:1|1:3|1:5|1:2|1:4|1:6|1:7"},
+        {"cell block appended", false, -1, "1:1|1:4|1:5|1:6|1:7|1:2|1:3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        source->UnHideColumnsAll();
+        source->SetRowCount(8);
+        for (int r = 1; r < 8; ++r)
+            for (int col = 1; col < 5; ++col) source->SetCells(col, r, QStringLiteral("%1:%2").arg(col).arg(r));
+        source->HideColumn(3);
+        source->SetOptions(source->Options() | goRowSelect);
+        source->Navigation().AllowClipboardAlways = true;
+        source->MouseActions().SetDisjunctRowSelect(c.picked);
+        TDragDropSettings& s = source->DragDropSettings();
+        s.OleInsertRows = s.OleRemoveRows = true;
+        s.OleEntireRows = s.OleAppendRows = source->Navigation().AllowFmtClipboard = c.dropRow < 0;
+        s.SetOleDropTarget(true);
+        source->ClearRowSelect();
+        if (c.picked) {
+            source->SetRowSelect(2, true);
+            source->SetRowSelect(4, true);
+            source->SetSelection({1, 4, 3, 4});
+        } else {
+            source->SetSelection({1, 2, 3, 3});
+        }
+        ScriptedDrag drag;
+        const TRect last = source->CellRect(1, 7);
+        drag.dropAt(*source, c.dropRow < 0 ? TPoint{last.Left + 5, last.Bottom + 10} : middle(*source, 1, c.dropRow));
+        pressAndMove(1, c.picked ? 4 : 2);
+        QStringList hidden;
+        for (int r = 1; r < source->RowCount(); ++r) hidden << source->AllCells(3, r).replace("3:", "1:");
+        EXPECT_EQ(block(*source, 1, 1, 1, source->RowCount() - 1).replace(',', ""), c.column);
+        EXPECT_EQ(hidden.join('|'), c.column);
+    }
+}

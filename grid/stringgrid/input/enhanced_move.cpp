@@ -52,11 +52,11 @@ void TExStringGridPrivate::enhancedMoveStep(int ACol, int ARow, int X, int Y) {
     const int line = FHeld.moveLine();
     if (columns && line >= q.FixedCols() && ARow >= 0) {
         if (showCells && !MoveForm) makeMovePicture(true);
-        setMoveButton(q.Cells(real(TShownCol(line)).Value, 0), q.ColWidths(line), q.RowHeights(ARow));
+        setMoveButton(q.Cells(real(TShownCol(line)).Value, 0), q.ColWidths(line), q.RowHeights(0));
     } else if (rows && line >= q.FixedRows() && ACol >= 0) {
         if (showCells && !MoveForm) makeMovePicture(false);
-        // The row's header as it shows: the first shown column's cell.
-        setMoveButton(q.Cells(real(TShownCol(0)).Value, line), q.ColWidths(ACol), q.RowHeights(line));
+        // The row's header as it shows: the first shown column's cell, at that cell's size.
+        setMoveButton(q.Cells(real(TShownCol(0)).Value, line), q.ColWidths(0), q.RowHeights(line));
     }
     const TPoint at = q.ClientToScreen({X - MoveOfsX, Y - MoveOfsY});
     if (showCells && MoveForm) {

@@ -845,3 +845,21 @@ TEST_F(EnhancedMoves, TheArrowsOverAMergedFixedCellStandWhereTheRowLands) {
 }
 
 }  // namespace
+
+// The dragged header button keeps the header's size wherever the pointer goes: a column's the
+// height of its header row over a taller row, a row's the width of its fixed cell over a wider
+// column.
+TEST_F(EnhancedMoves, TheDragButtonKeepsTheHeadersSizeOverATallerRowOrAWiderColumn) {
+    grid->SetRowHeights(3, 45);
+    grid->SetColWidths(3, 90);
+    dragTo(middle(2, 0), middle(4, 3));
+    ASSERT_TRUE(d().MoveButton && d().MoveButton->Visible());
+    EXPECT_EQ(d().MoveButton->Height(), grid->RowHeights(0));
+    EXPECT_EQ(d().MoveButton->Width(), grid->ColWidths(2));
+    release(middle(4, 3));
+    dragTo(middle(0, 2), middle(3, 4));
+    ASSERT_TRUE(d().MoveButton->Visible());
+    EXPECT_EQ(d().MoveButton->Width(), grid->ColWidths(0));
+    EXPECT_EQ(d().MoveButton->Height(), grid->RowHeights(2));
+    release(middle(3, 4));
+}
