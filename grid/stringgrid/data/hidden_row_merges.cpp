@@ -185,6 +185,37 @@ void handToHiddenBase(TExStringGrid& Grid, int Item, int Left, int Col, int Row,
     const TCellProperties& cell = *p.cellProperties(TRealCol(Col), TShownRow(Row));
     forEachLook([&](auto Get, auto Set) { (base->*Set)((cell.*Get)()); });
 }
+
+// What was written into the range split meanwhile goes to its first cell, as long as the cell
+// that stood for it still shows it. A first row out of view takes it into its held cells.
+void splitStandInToBase(TExStringGrid& Grid, const TSplitStandIn& Split) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    if (Grid.IsHiddenRow(Split.StoodRow.Value) || Split.Col >= Grid.TotalColCount()) return;
+    const TShownRow stood = p.shown(Split.StoodRow);
+    if (Grid.IsHiddenRow(Split.Row.Value)) {
+        if (const int item = p.FGridItems.Find(Split.Row.Value); item >= 0)
+            handToHiddenBase(Grid, item, Split.Base, Split.Col, stood.Value, Split.Own, Split.OwnLook);
+        return;
+    }
+    const TShownRow row = p.shown(Split.Row);
+    if (p.gridCell(TRealCol(Split.Col), stood) == Split.Written) {
+        p.setGridCell(TRealCol(Split.Base), row, Split.Written);
+        p.setGridCell(TRealCol(Split.Col), stood, Split.Own);
+    }
+    if (Split.WrittenLook != Split.OwnLook && lookOf(Grid, TRealCol(Split.Col), stood) == Split.WrittenLook)
+        swapLooks(Grid, TRealCol(Split.Base), row, TRealCol(Split.Col), stood);
+}
+
+// Column Col shows again: the ranges it started that split meanwhile take what was written into
+// them; a row out of view keeps its cells.
+void splitStandInsRegainingColumn(TExStringGrid& Grid, int Col) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    std::erase_if(p.FHiddenCols.SplitStandIns(), [&](const TSplitStandIn& s) {
+        if (s.Base != Col) return false;
+        if (!Grid.IsHiddenRow(s.Row.Value)) splitStandInToBase(Grid, s);
+        return true;
+    });
+}
 }  // namespace
 
 template <typename F>
@@ -269,6 +300,13 @@ TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::fun
         m.Shown = Grid.GetGridCell(stays->first, stays->second);
         m.Look = lookOf(Grid, TRealCol(stays->first), TShownRow(stays->second));
     }
+    // A range split while its first column was hidden: the cell that stood for it goes, with what
+    // was written into it for the range.
+    std::erase_if(p.FHiddenCols.SplitStandIns(), [&](const TSplitStandIn& s) {
+        const bool goes = !Grid.IsHiddenRow(s.StoodRow.Value) && Goes(s.Col, p.shown(s.StoodRow).Value);
+        if (goes) splitStandInToBase(Grid, s);
+        return goes;
+    });
 }
 
 void TStandInsAfterRemoval::Follow() {
@@ -612,23 +650,6 @@ void standInRegainsColumn(TExStringGrid& Grid, const THeldColumnMerge& Range, in
     }
 }
 
-// Column Col shows again: the ranges it started that split meanwhile take what was written into
-// them, as long as the cell standing for them still shows it; a row out of view keeps its cells.
-void splitStandInsRegainingColumn(TExStringGrid& Grid, int Col) {
-    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
-    std::erase_if(p.FHiddenCols.SplitStandIns(), [&](const TSplitStandIn& s) {
-        if (s.Base != Col) return false;
-        if (Grid.IsHiddenRow(s.Row.Value) || Grid.IsHiddenRow(s.StoodRow.Value) || s.Col >= Grid.TotalColCount()) return true;
-        const TShownRow row = p.shown(s.Row), stood = p.shown(s.StoodRow);
-        if (p.gridCell(TRealCol(s.Col), stood) == s.Written) {
-            p.setGridCell(TRealCol(Col), row, s.Written);
-            p.setGridCell(TRealCol(s.Col), stood, s.Own);
-        }
-        if (s.WrittenLook != s.OwnLook && lookOf(Grid, TRealCol(s.Col), stood) == s.WrittenLook)
-            swapLooks(Grid, TRealCol(Col), row, TRealCol(s.Col), stood);
-        return true;
-    });
-}
 
 void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
