@@ -9065,3 +9065,100 @@ TEST(HiddenPartsOperations, SortTakesEveryRowsMarksWithTheRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The range over Name .. Lock on rows 2 .. 4 merged while everything shows; with FromHidden it
+// starts at the hidden column and row of the twin when they stand right before it. The hidden
+// parts are hidden again.
+void mergeRangeAndHide(TTwin& t, bool FromHidden) {
+    TTestColumnGrid& g = *t.grid;
+    const int right = g.RealColIndex(Lock), bottom = g.RealRowIndex(4);
+    const int left = FromHidden && t.hidden.Col == Name ? Name : g.RealColIndex(Name);
+    const int top = FromHidden && t.hidden.Row == 2 ? 2 : g.RealRowIndex(2);
+    g.UnHideRowsAll();
+    g.UnHideColumnsAll();
+    g.MergeCells(left, top, right - left + 1, bottom - top + 1);
+    if (t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
+    if (t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
+}
+
+// A column moved in front of a range whose first column (and first row) is hidden stands outside
+// the range as it shows: the range starts at its first shown column from then on, with what was
+// written into it, and its first column, shown again, stays outside it, as if the range never
+// reached it.
+TEST(HiddenPartsOperations, ColumnMovedBeforeARangesShownStartKeepsTheRangeAsSeen) {
+    for (const THidden& place : {THidden{Name, -1}, THidden{Name, 2}})
+        for (const bool writtenBefore : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("hidden row %1%2").arg(place.Row).arg(writtenBefore ? ", written before" : "").toStdString());
+            TTwin plain, hidden(place), seen(place);
+            mergeRangeAndHide(plain, false);
+            mergeRangeAndHide(hidden, true);
+            // Everything shown, stored as shown: the range from Name, over the hidden row too.
+            seen.grid->UnHideRowsAll();
+            seen.grid->UnHideColumnsAll();
+            seen.grid->MergeCells(Name + 1, 2, 3, place.Row == 2 ? 4 : 3);
+            // Through the range's first shown cell, at the shown column First.
+            const auto write = [&](int First, const QString& Text) {
+                plain.grid->SetCellEx(plain.grid->RealColIndex(First), 2, Text);
+                hidden.grid->SetCellEx(hidden.grid->RealColIndex(First), 2, Text);
+                const TPoint base = seen.grid->BaseCell(Name + First, 2);
+                seen.grid->SetCells(base.X, base.Y, Text);
+            };
+            if (writtenBefore) write(Name, "v");
+            for (TTwin* t : {&plain, &hidden}) t->grid->MoveColumn(Flag, Name);
+            seen.grid->MoveColumn(Flag + 1, Name + 1);
+            if (!writtenBefore) write(Mode, "w");
+            EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
+            EXPECT_EQ(shownMerges(hidden), shownMerges(plain));
+            EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(seen));
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// A range split by a column move while its first row or column is hidden, the column whose cell
+// stood for it then taken out: what was written into the range ends in its first cell.
+TEST(HiddenPartsOperations, TextWrittenForASplitRangeOutlivesTheColumnThatStoodForIt) {
+    expectRangeStepsAsWithNothingHidden({{{InsertCol, Name}, {MoveColToName, Lock}, {RemoveCol, Lock}},
+                                         {{InsertCol, Name}, {MoveColToName, Flag}, {RemoveCol, Lock}},
+                                         {{InsertCol, Name}, {MoveColToName, Flag}, {RemoveCol, Mode}}},
+                                        true, true);
+}
+
+// Joining columns through a range whose first column or row is hidden: the cell standing for the
+// range joins its own text, or hands it to the column it is joined into, and what was written
+// into the range stays the range's; everything shown, the cells are those of the grid that never
+// hid anything.
+TEST(HiddenPartsOperations, JoiningColumnsThroughACellStandingForARangeActsAsWithNothingHidden) {
+    for (const THidden& place : {THidden{Name, -1}, THidden{-1, 2}, THidden{Name, 2}})
+        for (const bool written : {false, true})
+            for (const bool intoNr : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("hidden column %1 row %2%3%4")
+                                 .arg(place.Col)
+                                 .arg(place.Row)
+                                 .arg(written ? ", written" : "", intoNr ? ", Name into Nr" : ", Flag into Name")
+                                 .toStdString());
+                TTwin hidden(place), never(place);
+                mergeRangeAndHide(hidden, true);
+                mergeRangeAndHide(never, true);
+                never.grid->UnHideRowsAll();
+                never.grid->UnHideColumnsAll();
+                if (written) {
+                    const int col = hidden.grid->RealColIndex(Name);
+                    const TPoint base = never.grid->BaseCell(col, hidden.grid->RealRowIndex(2));
+                    hidden.grid->SetCellEx(col, 2, "v");
+                    never.grid->SetCells(base.X, base.Y, "v");
+                }
+                const int name = hidden.grid->RealColIndex(Name), flag = hidden.grid->RealColIndex(Flag);
+                for (TTwin* t : {&hidden, &never}) {
+                    if (intoNr) t->grid->MergeCols(Nr, name, " ");
+                    else t->grid->MergeCols(name, flag, " ");
+                }
+                EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
+            }
+}
+
+}  // namespace
