@@ -192,13 +192,15 @@ void splitStandInToBase(TExStringGrid& Grid, const TSplitStandIn& Split) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     if (Grid.IsHiddenRow(Split.StoodRow.Value) || Split.Col >= Grid.TotalColCount()) return;
     const TShownRow stood = p.shown(Split.StoodRow);
+    const bool shows = p.gridCell(TRealCol(Split.Col), stood) == Split.Written;
     if (Grid.IsHiddenRow(Split.Row.Value)) {
         if (const int item = p.FGridItems.Find(Split.Row.Value); item >= 0)
             handToHiddenBase(Grid, item, Split.Base, Split.Col, stood.Value, Split.Own, Split.OwnLook);
+        if (shows) p.setGridCell(TRealCol(Split.Col), stood, Split.Own);
         return;
     }
     const TShownRow row = p.shown(Split.Row);
-    if (p.gridCell(TRealCol(Split.Col), stood) == Split.Written) {
+    if (shows) {
         p.setGridCell(TRealCol(Split.Base), row, Split.Written);
         p.setGridCell(TRealCol(Split.Col), stood, Split.Own);
     }
@@ -207,12 +209,12 @@ void splitStandInToBase(TExStringGrid& Grid, const TSplitStandIn& Split) {
 }
 
 // Column Col shows again: the ranges it started that split meanwhile take what was written into
-// them; a row out of view keeps its cells.
+// them.
 void splitStandInsRegainingColumn(TExStringGrid& Grid, int Col) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     std::erase_if(p.FHiddenCols.SplitStandIns(), [&](const TSplitStandIn& s) {
         if (s.Base != Col) return false;
-        if (!Grid.IsHiddenRow(s.Row.Value)) splitStandInToBase(Grid, s);
+        splitStandInToBase(Grid, s);
         return true;
     });
 }
