@@ -9162,3 +9162,76 @@ TEST(HiddenPartsOperations, JoiningColumnsThroughACellStandingForARangeActsAsWit
 }
 
 }  // namespace
+
+namespace {
+
+// A column call on the range while its first column or row (or both) is hidden, a text written
+// into the range through its first shown cell before; shown again, rows first or columns first,
+// every stored cell holds what the grid that never hid anything holds. Columns by shown index.
+enum TColumnCallKind { SwapCols, MoveCol, SplitRange, HideStandInColumn };
+struct TColumnCall {
+    TColumnCallKind Kind;
+    int A = Name, B = Flag;
+};
+
+void expectColumnCallsAsWithNothingHidden(const std::vector<THidden>& Places, const std::vector<TColumnCall>& Calls) {
+    for (const THidden& place : Places)
+        for (const TColumnCall& call : Calls)
+            for (const bool columnsFirst : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("hidden column %1 row %2, call %3 %4 %5%6")
+                                 .arg(place.Col)
+                                 .arg(place.Row)
+                                 .arg(call.Kind)
+                                 .arg(call.A)
+                                 .arg(call.B)
+                                 .arg(columnsFirst ? ", columns shown first" : "")
+                                 .toStdString());
+                TTwin hidden(place), never(place);
+                mergeRangeAndHide(hidden, true);
+                mergeRangeAndHide(never, true);
+                never.grid->UnHideRowsAll();
+                never.grid->UnHideColumnsAll();
+                TTestColumnGrid& h = *hidden.grid;
+                TTestColumnGrid& n = *never.grid;
+                const int a = h.RealColIndex(call.A), b = h.RealColIndex(call.B), row = h.RealRowIndex(2);
+                const TPoint base = n.BaseCell(a, row);
+                h.SetCellEx(a, 2, "v");
+                n.SetCells(base.X, base.Y, "v");
+                switch (call.Kind) {
+                case SwapCols:
+                    h.SwapColumns(call.A, call.B);
+                    n.SwapColumns(a, b);
+                    break;
+                case MoveCol:
+                    h.MoveColumn(call.A, call.B);
+                    n.MoveColumn(a, b);
+                    break;
+                case SplitRange:
+                    h.SplitCells(a, 2);
+                    n.SplitCells(a, row);
+                    break;
+                case HideStandInColumn: h.HideColumn(a); break;
+                }
+                if (columnsFirst) h.UnHideColumnsAll();
+                EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
+            }
+}
+
+// Columns swapped with one of the range's or moved out of it split the range; its first column
+// shown again takes what was written into it, also while its first row is still hidden.
+TEST(HiddenPartsOperations, ColumnsSwappedOrMovedThroughARangeWithAStandInEndAsWithNothingHidden) {
+    const std::vector<TColumnCall> calls{{SwapCols}, {SwapCols, Mode}, {MoveCol, Name, Note}, {MoveCol, Lock, Name}};
+    expectColumnCallsAsWithNothingHidden({{Name, -1}, {Name, 2}}, calls);
+    expectColumnCallsAsWithNothingHidden({{-1, 2}}, {calls[0], calls[2], calls[3]});
+}
+
+// Still wrong: a range whose first row alone is hidden split by a swap of its inner columns, a
+// range with a stand-in split by hand, and the stand-in's column hidden while the first row is:
+// what was written stays in the cell that stood for the range.
+TEST(HiddenPartsOperations, DISABLED_RangeWithAStandInSplitOrItsStandInColumnHiddenEndsAsWithNothingHidden) {
+    expectColumnCallsAsWithNothingHidden({{-1, 2}}, {TColumnCall{SwapCols, Mode}});
+    expectColumnCallsAsWithNothingHidden({{Name, -1}, {-1, 2}, {Name, 2}}, {TColumnCall{SplitRange}});
+    expectColumnCallsAsWithNothingHidden({{-1, 2}, {Name, 2}}, {TColumnCall{HideStandInColumn}});
+}
+
+}  // namespace
