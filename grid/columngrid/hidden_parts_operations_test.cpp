@@ -9217,20 +9217,21 @@ void expectColumnCallsAsWithNothingHidden(const std::vector<THidden>& Places, co
             }
 }
 
-// Columns swapped with one of the range's or moved out of it split the range; its first column
-// shown again takes what was written into it, also while its first row is still hidden.
+// Columns swapped with one of the range's or moved out of it split the range, as splitting it
+// by hand does; its first column shown again takes what was written into it, also while its
+// first row is still hidden.
 TEST(HiddenPartsOperations, ColumnsSwappedOrMovedThroughARangeWithAStandInEndAsWithNothingHidden) {
-    const std::vector<TColumnCall> calls{{SwapCols}, {SwapCols, Mode}, {MoveCol, Name, Note}, {MoveCol, Lock, Name}};
+    const std::vector<TColumnCall> calls{{SwapCols}, {SwapCols, Mode}, {MoveCol, Name, Note}, {MoveCol, Lock, Name}, {SplitRange}};
     expectColumnCallsAsWithNothingHidden({{Name, -1}, {Name, 2}}, calls);
     expectColumnCallsAsWithNothingHidden({{-1, 2}}, {calls[0], calls[2], calls[3]});
 }
 
-// Still wrong: a range whose first row alone is hidden split by a swap of its inner columns, a
-// range with a stand-in split by hand, and the stand-in's column hidden while the first row is:
-// what was written stays in the cell that stood for the range.
+// Still wrong: a range whose first row alone is hidden split by a swap of its inner columns or by
+// hand, and the stand-in's column hidden while the first row is: what was written stays in the
+// cell that stood for the range.
 TEST(HiddenPartsOperations, DISABLED_RangeWithAStandInSplitOrItsStandInColumnHiddenEndsAsWithNothingHidden) {
     expectColumnCallsAsWithNothingHidden({{-1, 2}}, {TColumnCall{SwapCols, Mode}});
-    expectColumnCallsAsWithNothingHidden({{Name, -1}, {-1, 2}, {Name, 2}}, {TColumnCall{SplitRange}});
+    expectColumnCallsAsWithNothingHidden({{-1, 2}}, {TColumnCall{SplitRange}});
     expectColumnCallsAsWithNothingHidden({{-1, 2}, {Name, 2}}, {TColumnCall{HideStandInColumn}});
 }
 
