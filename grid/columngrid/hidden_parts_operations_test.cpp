@@ -7025,6 +7025,21 @@ enum TRangeStep { RemoveCol, RemoveRow, InsertCol, InsertRow, HideRow, HideCol, 
 // Steps one after the other: columns by shown index, rows by display index.
 using TRangeSteps = std::vector<std::pair<TRangeStep, int>>;
 
+// The range over Name .. Lock on rows 2 .. 4 merged while everything shows; with FromHidden it
+// starts at the hidden column and row of the twin when they stand right before it. With Hide,
+// the hidden parts are hidden again.
+void mergeRangeAndHide(TTwin& t, bool FromHidden, bool Hide = true) {
+    TTestColumnGrid& g = *t.grid;
+    const int right = g.RealColIndex(Lock), bottom = g.RealRowIndex(4);
+    const int left = FromHidden && t.hidden.Col == Name ? Name : g.RealColIndex(Name);
+    const int top = FromHidden && t.hidden.Row == 2 ? 2 : g.RealRowIndex(2);
+    g.UnHideRowsAll();
+    g.UnHideColumnsAll();
+    g.MergeCells(left, top, right - left + 1, bottom - top + 1);
+    if (Hide && t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
+    if (Hide && t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
+}
+
 // With AsSeen, a range kept whole as the grid without the hidden parts keeps it, while the grid
 // that hid nothing splits it (a column that stood outside the range in view but inside it in the
 // store moved out), is compared as that grid merged over the same stored cells: what was written
@@ -7032,17 +7047,7 @@ using TRangeSteps = std::vector<std::pair<TRangeStep, int>>;
 void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, bool Looks = false, bool AsSeen = false) {
     using TKind = TRangeStep;
     // The range by stored indexes, merged while everything shows, the hidden parts hidden again.
-    const auto merge = [](TTwin& t, bool Hide, bool FromHidden) {
-        TTestColumnGrid& g = *t.grid;
-        const int right = g.RealColIndex(Lock), bottom = g.RealRowIndex(4);
-        const int left = FromHidden && t.hidden.Col == Name ? Name : g.RealColIndex(Name);
-        const int top = FromHidden && t.hidden.Row == 2 ? 2 : g.RealRowIndex(2);
-        g.UnHideRowsAll();
-        g.UnHideColumnsAll();
-        g.MergeCells(left, top, right - left + 1, bottom - top + 1);
-        if (Hide && t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
-        if (Hide && t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
-    };
+    const auto merge = [](TTwin& t, bool Hide, bool FromHidden) { mergeRangeAndHide(t, FromHidden, Hide); };
     // Columns by stored index, rows by display index; To the stored column a move ends at.
     const auto take = [](TTwin& t, TKind Kind, int Index, int To) {
         TTestColumnGrid& g = *t.grid;
@@ -9068,21 +9073,6 @@ TEST(HiddenPartsOperations, SortTakesEveryRowsMarksWithTheRow) {
 
 namespace {
 
-// The range over Name .. Lock on rows 2 .. 4 merged while everything shows; with FromHidden it
-// starts at the hidden column and row of the twin when they stand right before it. The hidden
-// parts are hidden again.
-void mergeRangeAndHide(TTwin& t, bool FromHidden) {
-    TTestColumnGrid& g = *t.grid;
-    const int right = g.RealColIndex(Lock), bottom = g.RealRowIndex(4);
-    const int left = FromHidden && t.hidden.Col == Name ? Name : g.RealColIndex(Name);
-    const int top = FromHidden && t.hidden.Row == 2 ? 2 : g.RealRowIndex(2);
-    g.UnHideRowsAll();
-    g.UnHideColumnsAll();
-    g.MergeCells(left, top, right - left + 1, bottom - top + 1);
-    if (t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
-    if (t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
-}
-
 // A column moved in front of a range whose first column (and first row) is hidden stands outside
 // the range as it shows: the range starts at its first shown column from then on, with what was
 // written into it, and its first column, shown again, stays outside it, as if the range never
@@ -9143,9 +9133,7 @@ TEST(HiddenPartsOperations, JoiningColumnsThroughACellStandingForARangeActsAsWit
                                  .toStdString());
                 TTwin hidden(place), never(place);
                 mergeRangeAndHide(hidden, true);
-                mergeRangeAndHide(never, true);
-                never.grid->UnHideRowsAll();
-                never.grid->UnHideColumnsAll();
+                mergeRangeAndHide(never, true, false);
                 if (written) {
                     const int col = hidden.grid->RealColIndex(Name);
                     const TPoint base = never.grid->BaseCell(col, hidden.grid->RealRowIndex(2));
@@ -9188,9 +9176,7 @@ void expectColumnCallsAsWithNothingHidden(const std::vector<THidden>& Places, co
                                  .toStdString());
                 TTwin hidden(place), never(place);
                 mergeRangeAndHide(hidden, true);
-                mergeRangeAndHide(never, true);
-                never.grid->UnHideRowsAll();
-                never.grid->UnHideColumnsAll();
+                mergeRangeAndHide(never, true, false);
                 TTestColumnGrid& h = *hidden.grid;
                 TTestColumnGrid& n = *never.grid;
                 const int a = h.RealColIndex(call.A), b = h.RealColIndex(call.B), row = h.RealRowIndex(2);
