@@ -9210,15 +9210,15 @@ TEST(HiddenPartsOperations, ColumnsSwappedOrMovedThroughARangeWithAStandInEndAsW
     const std::vector<TColumnCall> calls{{SwapCols}, {SwapCols, Mode}, {MoveCol, Name, Note}, {MoveCol, Lock, Name}, {SplitRange}};
     expectColumnCallsAsWithNothingHidden({{Name, -1}, {Name, 2}}, calls);
     expectColumnCallsAsWithNothingHidden({{-1, 2}}, {calls[0], calls[2], calls[3]});
+    // The cell standing for the range goes out of view while the first row is hidden.
+    expectColumnCallsAsWithNothingHidden({{-1, 2}, {Name, 2}}, {TColumnCall{HideStandInColumn}});
 }
 
 // Still wrong: a range whose first row alone is hidden split by a swap of its inner columns or by
-// hand, and the stand-in's column hidden while the first row is: what was written stays in the
-// cell that stood for the range.
+// hand: what was written stays in the cell that stood for the range.
 TEST(HiddenPartsOperations, DISABLED_RangeWithAStandInSplitOrItsStandInColumnHiddenEndsAsWithNothingHidden) {
     expectColumnCallsAsWithNothingHidden({{-1, 2}}, {TColumnCall{SwapCols, Mode}});
     expectColumnCallsAsWithNothingHidden({{-1, 2}}, {TColumnCall{SplitRange}});
-    expectColumnCallsAsWithNothingHidden({{-1, 2}, {Name, 2}}, {TColumnCall{HideStandInColumn}});
 }
 
 }  // namespace

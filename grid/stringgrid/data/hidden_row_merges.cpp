@@ -681,7 +681,42 @@ int MergeLeavingColumn(TExStringGrid& Grid, int Col, int Row) {
     return range.Bottom;
 }
 
+// Before real column Col goes out of view: a range whose first row is hidden and whose cell
+// standing for it lies in Col hands what was written into that cell to the first row; the
+// range's next shown cell stands for it from now on, with its own text and looks.
+class TRowStandInsLeavingColumn {
+public:
+    TRowStandInsLeavingColumn(TExStringGrid& Grid, int Col) : FGrid(Grid) {
+        TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+        THiddenRows& items = p.FGridItems;
+        for (int i = 0; i < items.Count(); ++i)
+            for (THeldMerge& m : items.Merges(i)) {
+                if (m.Above != 0 || !m.StoodIn) continue;
+                const auto cell = standIn(Grid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
+                if (!cell || cell->first != Col) continue;
+                handToHiddenBase(Grid, i, m.Left, cell->first, cell->second, m.Shown, m.Look);
+                p.setGridCell(TRealCol(cell->first), TShownRow(cell->second), m.Shown);
+                FMoved.push_back({&m, *cell});
+            }
+    }
+    // Once the ranges left the column, which still counts as shown.
+    void Follow() {
+        for (const auto& [m, cell] : FMoved) {
+            const int next = nextShownCol(FGrid, cell.first, m->Right);
+            m->StoodIn = next >= 0;
+            m->Shown = next >= 0 ? FGrid.GetGridCell(next, cell.second) : QString();
+            m->Look = next >= 0 ? lookOf(FGrid, TRealCol(next), TShownRow(cell.second)) : QString();
+        }
+    }
+
+private:
+    TExStringGrid& FGrid;
+    // Each record moved and the cell that stood for it.
+    std::vector<std::pair<THeldMerge*, std::pair<int, int>>> FMoved;
+};
+
 void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
+    TRowStandInsLeavingColumn rowStandIns(Grid, Col);
     passFirstShownLooks(Grid, Col);
     // A range whose first column is hidden and whose rows are all out of view stands at Col: it
     // hands on to its next shown column as one in view does, and takes Col back when that shows.
@@ -692,6 +727,7 @@ void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
             m.Col < Col && Col < m.Right && firstShownOf(Grid, m) == Col && p.shown(m.Bottom + 1) - 1 < p.shown(m.Top))
             held.push_back({Col, m.Right, m.Top, m.Bottom, m.Shown, m.Look});
     for (int r = 0; r < Grid.RowCount(); ++r) r = MergeLeavingColumn(Grid, Col, r);
+    rowStandIns.Follow();
 }
 
 // The range's first column shows again while its first row is still out of view: the cell of
