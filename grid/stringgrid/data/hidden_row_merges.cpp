@@ -681,6 +681,7 @@ int MergeLeavingColumn(TExStringGrid& Grid, int Col, int Row) {
     return range.Bottom;
 }
 
+namespace {
 // Before real column Col goes out of view: a range whose first row is hidden and whose cell
 // standing for it lies in Col hands what was written into that cell to the first row; the
 // range's next shown cell stands for it from now on, with its own text and looks.
@@ -714,6 +715,7 @@ private:
     // Each record moved and the cell that stood for it.
     std::vector<std::pair<THeldMerge*, std::pair<int, int>>> FMoved;
 };
+}  // namespace
 
 void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
     TRowStandInsLeavingColumn rowStandIns(Grid, Col);
