@@ -7088,6 +7088,21 @@ void showAllIn(TTestColumnGrid& g, TShowOrder Order) {
     g.UnHideColumnsAll();
 }
 
+// The range over Name .. Lock on rows 2 .. 4 merged while everything shows; with FromHidden it
+// starts at the hidden column and row of the twin when they stand right before it. With Hide,
+// the hidden parts are hidden again.
+void mergeRangeAndHide(TTwin& t, bool FromHidden, bool Hide = true) {
+    TTestColumnGrid& g = *t.grid;
+    const int right = g.RealColIndex(Lock), bottom = g.RealRowIndex(4);
+    const int left = FromHidden && t.hidden.Col == Name ? Name : g.RealColIndex(Name);
+    const int top = FromHidden && t.hidden.Row == 2 ? 2 : g.RealRowIndex(2);
+    g.UnHideRowsAll();
+    g.UnHideColumnsAll();
+    g.MergeCells(left, top, right - left + 1, bottom - top + 1);
+    if (Hide && t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
+    if (Hide && t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
+}
+
 // With AsSeen, a range kept whole as the grid without the hidden parts keeps it, while the grid
 // that hid nothing splits it (a column that stood outside the range in view but inside it in the
 // store moved out), is compared as that grid merged over the same stored cells: what was written
@@ -7098,17 +7113,7 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
     // The real rows HideRow steps hid, and the row lists hidden, per grid, not yet shown again.
     std::map<const TTestColumnGrid*, std::vector<int>> hiddenBySteps;
     // The range by stored indexes, merged while everything shows, the hidden parts hidden again.
-    const auto merge = [](TTwin& t, bool Hide, bool FromHidden) {
-        TTestColumnGrid& g = *t.grid;
-        const int right = g.RealColIndex(Lock), bottom = g.RealRowIndex(4);
-        const int left = FromHidden && t.hidden.Col == Name ? Name : g.RealColIndex(Name);
-        const int top = FromHidden && t.hidden.Row == 2 ? 2 : g.RealRowIndex(2);
-        g.UnHideRowsAll();
-        g.UnHideColumnsAll();
-        g.MergeCells(left, top, right - left + 1, bottom - top + 1);
-        if (Hide && t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
-        if (Hide && t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
-    };
+    const auto merge = [](TTwin& t, bool Hide, bool FromHidden) { mergeRangeAndHide(t, FromHidden, Hide); };
     // Columns by stored index, rows by display index; To the stored column a move ends at.
     const auto take = [&hiddenBySteps](TTwin& t, TKind Kind, int Index, int To) {
         TTestColumnGrid& g = *t.grid;
@@ -9635,6 +9640,158 @@ TEST(HiddenPartsOperations, TextAndColourWrittenThroughTheCellStandingForARangeE
 // it, the column shown first drops the range it kept, and the text written stays in the new row.
 TEST(HiddenPartsOperations, DISABLED_TextWrittenIntoARowPutInBeforeTheCellStandingForARangeEndsInItsFirstCellColumnsShownFirst) {
     expectRangeStepsAsWithNothingHidden({{{InsertRow, 2}}}, true, false, {ColumnsFirst});
+}
+
+}  // namespace
+
+namespace {
+
+// A column moved in front of a range whose first column (and first row) is hidden stands outside
+// the range as it shows: the range starts at its first shown column from then on, with what was
+// written into it, and its first column, shown again, stays outside it, as if the range never
+// reached it.
+TEST(HiddenPartsOperations, ColumnMovedBeforeARangesShownStartKeepsTheRangeAsSeen) {
+    for (const THidden& place : {THidden{Name, -1}, THidden{Name, 2}})
+        for (const bool writtenBefore : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("hidden row %1%2").arg(place.Row).arg(writtenBefore ? ", written before" : "").toStdString());
+            TTwin plain, hidden(place), seen(place);
+            mergeRangeAndHide(plain, false);
+            mergeRangeAndHide(hidden, true);
+            // Everything shown, stored as shown: the range from Name, over the hidden row too.
+            seen.grid->UnHideRowsAll();
+            seen.grid->UnHideColumnsAll();
+            seen.grid->MergeCells(Name + 1, 2, 3, place.Row == 2 ? 4 : 3);
+            // Through the range's first shown cell, at the shown column First.
+            const auto write = [&](int First, const QString& Text) {
+                plain.grid->SetCellEx(plain.grid->RealColIndex(First), 2, Text);
+                hidden.grid->SetCellEx(hidden.grid->RealColIndex(First), 2, Text);
+                const TPoint base = seen.grid->BaseCell(Name + First, 2);
+                seen.grid->SetCells(base.X, base.Y, Text);
+            };
+            if (writtenBefore) write(Name, "v");
+            for (TTwin* t : {&plain, &hidden}) t->grid->MoveColumn(Flag, Name);
+            seen.grid->MoveColumn(Flag + 1, Name + 1);
+            if (!writtenBefore) write(Mode, "w");
+            EXPECT_EQ(paintedTexts(hidden), paintedTexts(plain));
+            EXPECT_EQ(shownMerges(hidden), shownMerges(plain));
+            EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(seen));
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// A range split by a column move while its first row or column is hidden, the column whose cell
+// stood for it then taken out: what was written into the range ends in its first cell.
+TEST(HiddenPartsOperations, TextWrittenForASplitRangeOutlivesTheColumnThatStoodForIt) {
+    expectRangeStepsAsWithNothingHidden({{{InsertCol, Name}, {MoveColToName, Lock}, {RemoveCol, Lock}},
+                                         {{InsertCol, Name}, {MoveColToName, Flag}, {RemoveCol, Lock}},
+                                         {{InsertCol, Name}, {MoveColToName, Flag}, {RemoveCol, Mode}}},
+                                        true, true);
+}
+
+// Joining columns through a range whose first column or row is hidden: the cell standing for the
+// range joins its own text, or hands it to the column it is joined into, and what was written
+// into the range stays the range's; everything shown, the cells are those of the grid that never
+// hid anything.
+TEST(HiddenPartsOperations, JoiningColumnsThroughACellStandingForARangeActsAsWithNothingHidden) {
+    for (const THidden& place : {THidden{Name, -1}, THidden{-1, 2}, THidden{Name, 2}})
+        for (const bool written : {false, true})
+            for (const bool intoNr : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("hidden column %1 row %2%3%4")
+                                 .arg(place.Col)
+                                 .arg(place.Row)
+                                 .arg(written ? ", written" : "", intoNr ? ", Name into Nr" : ", Flag into Name")
+                                 .toStdString());
+                TTwin hidden(place), never(place);
+                mergeRangeAndHide(hidden, true);
+                mergeRangeAndHide(never, true, false);
+                if (written) {
+                    const int col = hidden.grid->RealColIndex(Name);
+                    const TPoint base = never.grid->BaseCell(col, hidden.grid->RealRowIndex(2));
+                    hidden.grid->SetCellEx(col, 2, "v");
+                    never.grid->SetCells(base.X, base.Y, "v");
+                }
+                const int name = hidden.grid->RealColIndex(Name), flag = hidden.grid->RealColIndex(Flag);
+                for (TTwin* t : {&hidden, &never}) {
+                    if (intoNr) t->grid->MergeCols(Nr, name, " ");
+                    else t->grid->MergeCols(name, flag, " ");
+                }
+                EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
+            }
+}
+
+}  // namespace
+
+namespace {
+
+// A column call on the range while its first column or row (or both) is hidden, a text written
+// into the range through its first shown cell before; shown again, rows first or columns first,
+// every stored cell holds what the grid that never hid anything holds. Columns by shown index.
+enum TColumnCallKind { SwapCols, MoveCol, SplitRange, HideStandInColumn };
+struct TColumnCall {
+    TColumnCallKind Kind;
+    int A = Name, B = Flag;
+};
+
+void expectColumnCallsAsWithNothingHidden(const std::vector<THidden>& Places, const std::vector<TColumnCall>& Calls) {
+    for (const THidden& place : Places)
+        for (const TColumnCall& call : Calls)
+            for (const bool columnsFirst : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("hidden column %1 row %2, call %3 %4 %5%6")
+                                 .arg(place.Col)
+                                 .arg(place.Row)
+                                 .arg(call.Kind)
+                                 .arg(call.A)
+                                 .arg(call.B)
+                                 .arg(columnsFirst ? ", columns shown first" : "")
+                                 .toStdString());
+                TTwin hidden(place), never(place);
+                mergeRangeAndHide(hidden, true);
+                mergeRangeAndHide(never, true, false);
+                TTestColumnGrid& h = *hidden.grid;
+                TTestColumnGrid& n = *never.grid;
+                const int a = h.RealColIndex(call.A), b = h.RealColIndex(call.B), row = h.RealRowIndex(2);
+                const TPoint base = n.BaseCell(a, row);
+                h.SetCellEx(a, 2, "v");
+                n.SetCells(base.X, base.Y, "v");
+                switch (call.Kind) {
+                case SwapCols:
+                    h.SwapColumns(call.A, call.B);
+                    n.SwapColumns(a, b);
+                    break;
+                case MoveCol:
+                    h.MoveColumn(call.A, call.B);
+                    n.MoveColumn(a, b);
+                    break;
+                case SplitRange:
+                    h.SplitCells(a, 2);
+                    n.SplitCells(a, row);
+                    break;
+                case HideStandInColumn: h.HideColumn(a); break;
+                }
+                if (columnsFirst) h.UnHideColumnsAll();
+                EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(never));
+            }
+}
+
+// Columns swapped with one of the range's or moved out of it split the range, as splitting it
+// by hand does; its first column shown again takes what was written into it, also while its
+// first row is still hidden.
+TEST(HiddenPartsOperations, ColumnsSwappedOrMovedThroughARangeWithAStandInEndAsWithNothingHidden) {
+    const std::vector<TColumnCall> calls{{SwapCols}, {SwapCols, Mode}, {MoveCol, Name, Note}, {MoveCol, Lock, Name}, {SplitRange}};
+    expectColumnCallsAsWithNothingHidden({{Name, -1}, {Name, 2}}, calls);
+    expectColumnCallsAsWithNothingHidden({{-1, 2}}, {calls[0], calls[2], calls[3]});
+    // The cell standing for the range goes out of view while the first row is hidden.
+    expectColumnCallsAsWithNothingHidden({{-1, 2}, {Name, 2}}, {TColumnCall{HideStandInColumn}});
+}
+
+// Still wrong: a range whose first row alone is hidden split by a swap of its inner columns or by
+// hand: what was written stays in the cell that stood for the range.
+TEST(HiddenPartsOperations, DISABLED_RangeWithAStandInSplitOrItsStandInColumnHiddenEndsAsWithNothingHidden) {
+    expectColumnCallsAsWithNothingHidden({{-1, 2}}, {TColumnCall{SwapCols, Mode}});
+    expectColumnCallsAsWithNothingHidden({{-1, 2}}, {TColumnCall{SplitRange}});
 }
 
 }  // namespace

@@ -97,9 +97,14 @@ void TExStringGrid::SwapCells(TGridCoord FromCell, TGridCoord ToCell) {
 void TExStringGrid::SwapColumns(int ACol1, int ACol2) {
     if (ACol1 == ACol2 || ACol1 < 0 || ACol2 < 0 || ACol1 >= ColCount() || ACol2 >= ColCount()) return;
     const int c1 = p->real(TShownCol(ACol1)).Value, c2 = p->real(TShownCol(ACol2)).Value;
+    TStandInsAcrossColumnMove standIns(*this);
     TMergedRangeKeeper merges(*this, true, {c1, c2});
     for (int r = 0; r < RowCount(); ++r) SwapCells({ACol1, r}, {ACol2, r});
-    merges.Restore([c1, c2](int c) { return swappedLine(c, c1, c2); });
+    const auto swapped = [c1, c2](int c) { return swappedLine(c, c1, c2); };
+    merges.Restore(swapped);
+    // The ranges kept for hidden columns and rows stay on the columns they were on.
+    HeldMergesFollowColumns(*this, swapped, swapped);
+    standIns.Follow(swapped);
     // Hidden rows and the rows of collapsed nodes keep their cells apart; they change too.
     THiddenRows& hidden = p->FGridItems;
     for (int i = 0; i < hidden.Count(); ++i) {

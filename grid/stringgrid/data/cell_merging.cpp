@@ -1,4 +1,5 @@
 // Merging runs of equal texts into one cell, and splitting merged cells again.
+#include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/shown_fixed_columns.h"
 
@@ -74,4 +75,10 @@ void TExStringGrid::SplitAllCells() {
     for (int r = 0; r < RowCount(); ++r)
         for (TShownCol c(0); c.Value < ColCount(); ++c)
             if (const int real = p->real(c).Value; IsMergedCell(real, r)) SplitCells(real, r);
+}
+
+void TExStringGrid::SplitCells(int c, int r) {
+    TStandInsAcrossColumnMove standIns(*this);
+    TBaseGrid::SplitCells(c, r);
+    standIns.Follow([](int Col) { return Col; });
 }

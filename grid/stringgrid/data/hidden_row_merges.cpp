@@ -258,6 +258,30 @@ void handToHiddenBase(TExStringGrid& Grid, int Item, int Left, int Col, int Row,
     const TCellProperties& cell = *p.cellProperties(TRealCol(Col), TShownRow(Row));
     forEachLook([&](auto Get, auto Set) { (base->*Set)((cell.*Get)()); });
 }
+
+// What was written into the range split meanwhile goes to its first cell, as long as the cell
+// that stood for it still shows it. Either row may be out of view: its cells are held with it.
+void splitStandInToBase(TExStringGrid& Grid, const TSplitStandIn& Split) {
+    if (Split.Col >= Grid.TotalColCount()) return;
+    const int row = Split.Row.Value, stood = Split.StoodRow.Value;
+    if (Grid.AllGridCells(Split.Col, stood) == Split.Written) {
+        Grid.SetAllGridCells(Split.Base, row, Split.Written);
+        Grid.SetAllGridCells(Split.Col, stood, Split.Own);
+    }
+    if (Split.WrittenLook != Split.OwnLook && lookAt(Grid, Split.Col, stood) == Split.WrittenLook)
+        swapLooksAt(Grid, Split.Base, row, Split.Col, stood);
+}
+
+// Column Col shows again: the ranges it started that split meanwhile take what was written into
+// them.
+void splitStandInsRegainingColumn(TExStringGrid& Grid, int Col) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    std::erase_if(p.FHiddenCols.SplitStandIns(), [&](const TSplitStandIn& s) {
+        if (s.Base != Col) return false;
+        splitStandInToBase(Grid, s);
+        return true;
+    });
+}
 }  // namespace
 
 template <typename F>
@@ -342,6 +366,13 @@ TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::fun
         m.Shown = Grid.GetGridCell(stays->first, stays->second);
         m.Look = lookOf(Grid, TRealCol(stays->first), TShownRow(stays->second));
     }
+    // A range split while its first column was hidden: the cell that stood for it goes, with what
+    // was written into it for the range.
+    std::erase_if(p.FHiddenCols.SplitStandIns(), [&](const TSplitStandIn& s) {
+        const bool goes = !Grid.IsHiddenRow(s.StoodRow.Value) && Goes(s.Col, p.shown(s.StoodRow).Value);
+        if (goes) splitStandInToBase(Grid, s);
+        return goes;
+    });
 }
 
 void TStandInsAfterRemoval::Follow() {
@@ -697,7 +728,10 @@ void TStandInsAcrossColumnMove::Follow(const std::function<int(int)>& Moved) {
         if (FStood[k] < 0) continue;
         const THeldColumnMerge& m = held[k];
         const int col = Moved(FStood[k]), row = p.shown(m.Top).Value;
-        if (FGrid.IsMergedCell(col, row) && FGrid.FullCell(col, row).Left == col) continue;
+        if (FGrid.IsMergedCell(col, row) && FGrid.FullCell(col, row).Left == col) {
+            if (standingFor(FGrid, m) != col) startsWhereItShows(k, col, row);
+            continue;
+        }
         // With its first row hidden too, the cell's own text and looks are those that row kept of
         // it; and that row no longer holds the range.
         QString own = m.Shown, ownLook = m.Look;
@@ -713,6 +747,64 @@ void TStandInsAcrossColumnMove::Follow(const std::function<int(int)>& Moved) {
         if (written != own || look != ownLook)
             p.FHiddenCols.SplitStandIns().push_back({m.Col, col, m.Top, p.real(TShownRow(row)), written, own, look, ownLook});
         held.erase(held.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+}
+
+// A column moved in between the range's hidden first column and the cell standing for it: the
+// range, whole as it shows, can no longer take that column back and starts at Col from now on;
+// a hidden first row of it holds it so.
+void TStandInsAcrossColumnMove::startsWhereItShows(size_t k, int Col, int Row) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    std::vector<THeldColumnMerge>& held = p.FHiddenCols.HeldMerges();
+    const THeldColumnMerge& m = held[k];
+    if (const int base = p.FGridItems.Find(m.Top.Value); base >= 0)
+        for (THeldMerge& h : p.FGridItems.Merges(base))
+            if (h.Left == m.Col && h.Right == m.Right) {
+                h.Left = Col;
+                h.Right = FGrid.FullCell(Col, Row).Right;
+            }
+    held.erase(held.begin() + static_cast<std::ptrdiff_t>(k));
+}
+
+TStandInsAcrossJoin::TStandInsAcrossJoin(TExStringGrid& Grid, int Into, int From, TJoin Join)
+    : FGrid(Grid), FInto(Into), FFrom(From), FJoin(std::move(Join)) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    const auto note = [&](int Left, int Right, TRealRow Top, TRealRow Bottom, QString& Own, int Base) {
+        const auto cell = standIn(Grid, Left, Right, Top, Bottom);
+        if (!cell || (cell->first != Into && cell->first != From)) return;
+        const auto same = [&](const TCell& c) { return c.Col == cell->first && c.Row == cell->second; };
+        if (std::any_of(FCells.begin(), FCells.end(), same)) return;
+        FCells.push_back({cell->first, cell->second, &Own, Left, Base, Grid.GetGridCell(cell->first, cell->second),
+                          Grid.GetGridCell(Into, cell->second)});
+    };
+    THiddenRows& items = p.FGridItems;
+    for (int i = 0; i < items.Count(); ++i)
+        for (THeldMerge& m : items.Merges(i))
+            if (m.Above == 0 && m.StoodIn) note(m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below), m.Shown, i);
+    for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges())
+        if (!Grid.IsHiddenRow(m.Top.Value)) note(m.Col, m.Right, m.Top, m.Bottom, m.Shown, -1);
+}
+
+void TStandInsAcrossJoin::Follow() {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    for (const TCell& c : FCells) {
+        const QString own = *c.Own;
+        if (c.Written == own) {
+            *c.Own = FGrid.GetGridCell(c.Col, c.Row);
+            continue;
+        }
+        // Only a first cell in a hidden row of the joined columns joins what was written; that
+        // row's cells are joined next.
+        TStringList* held = c.Base >= 0 && c.Left == c.Col ? &p.FGridItems.Items(c.Base)->Items() : nullptr;
+        if (held && held->Count() <= std::max(FInto, FFrom)) held = nullptr;
+        if (c.Col == FFrom) {
+            // The cell's neighbour takes the cell's own text.
+            FGrid.SetGridCell(FInto, c.Row, FJoin(c.Into, own));
+            if (held) held->SetStrings(FFrom, c.Written);
+            continue;
+        }
+        *c.Own = FJoin(own, FGrid.GetGridCell(FFrom, c.Row));
+        FGrid.SetGridCell(c.Col, c.Row, held ? FJoin(c.Written, held->Strings(FFrom)) : c.Written);
     }
 }
 
@@ -732,7 +824,44 @@ int MergeLeavingColumn(TExStringGrid& Grid, int Col, int Row) {
     return range.Bottom;
 }
 
+namespace {
+// Before real column Col goes out of view: a range whose first row is hidden and whose cell
+// standing for it lies in Col hands what was written into that cell to the first row; the
+// range's next shown cell stands for it from now on, with its own text and looks.
+class TRowStandInsLeavingColumn {
+public:
+    TRowStandInsLeavingColumn(TExStringGrid& Grid, int Col) : FGrid(Grid) {
+        TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+        THiddenRows& items = p.FGridItems;
+        for (int i = 0; i < items.Count(); ++i)
+            for (THeldMerge& m : items.Merges(i)) {
+                if (m.Above != 0 || !m.StoodIn) continue;
+                const auto cell = standIn(Grid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
+                if (!cell || cell->first != Col) continue;
+                handToHiddenBase(Grid, i, m.Left, cell->first, cell->second, m.Shown, m.Look);
+                p.setGridCell(TRealCol(cell->first), TShownRow(cell->second), m.Shown);
+                FMoved.push_back({&m, *cell});
+            }
+    }
+    // Once the ranges left the column, which still counts as shown.
+    void Follow() {
+        for (const auto& [m, cell] : FMoved) {
+            const int next = nextShownCol(FGrid, cell.first, m->Right);
+            m->StoodIn = next >= 0;
+            m->Shown = next >= 0 ? FGrid.GetGridCell(next, cell.second) : QString();
+            m->Look = next >= 0 ? lookOf(FGrid, TRealCol(next), TShownRow(cell.second)) : QString();
+        }
+    }
+
+private:
+    TExStringGrid& FGrid;
+    // Each record moved and the cell that stood for it.
+    std::vector<std::pair<THeldMerge*, std::pair<int, int>>> FMoved;
+};
+}  // namespace
+
 void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
+    TRowStandInsLeavingColumn rowStandIns(Grid, Col);
     passFirstShownLooks(Grid, Col);
     // A range whose first column is hidden and whose rows are all out of view stands at Col: it
     // hands on to its next shown column as one in view does, and takes Col back when that shows.
@@ -743,6 +872,7 @@ void MergesLeavingColumn(TExStringGrid& Grid, int Col) {
             m.Col < Col && Col < m.Right && firstShownOf(Grid, m) == Col && p.shown(m.Bottom + 1) - 1 < p.shown(m.Top))
             held.push_back({Col, m.Right, m.Top, m.Bottom, m.Shown, m.Look});
     for (int r = 0; r < Grid.RowCount(); ++r) r = MergeLeavingColumn(Grid, Col, r);
+    rowStandIns.Follow();
 }
 
 // The range's first column shows again while its first row is still out of view: the cell of
@@ -764,23 +894,6 @@ void standInRegainsColumn(TExStringGrid& Grid, const THeldColumnMerge& Range, in
     }
 }
 
-// Column Col shows again: the ranges it started that split meanwhile take what was written into
-// them, as long as the cell standing for them still shows it; a row out of view keeps its cells.
-void splitStandInsRegainingColumn(TExStringGrid& Grid, int Col) {
-    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
-    std::erase_if(p.FHiddenCols.SplitStandIns(), [&](const TSplitStandIn& s) {
-        if (s.Base != Col) return false;
-        if (s.Col >= Grid.TotalColCount()) return true;
-        // Either row may be out of view: its cells are held with it.
-        const int row = s.Row.Value, stood = s.StoodRow.Value;
-        if (Grid.AllGridCells(s.Col, stood) == s.Written) {
-            Grid.SetAllGridCells(Col, row, s.Written);
-            Grid.SetAllGridCells(s.Col, stood, s.Own);
-        }
-        if (s.WrittenLook != s.OwnLook && lookAt(Grid, s.Col, stood) == s.WrittenLook) swapLooksAt(Grid, Col, row, s.Col, stood);
-        return true;
-    });
-}
 
 void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);

@@ -134,6 +134,8 @@ public:
     void Follow(const std::function<int(int)>& Moved);
 
 private:
+    void startsWhereItShows(size_t k, int Col, int Row);
+
     TExStringGrid& FGrid;
     // For each held range, in order: the stored column of the cell standing for it, -1 for none.
     std::vector<int> FStood;
@@ -164,6 +166,33 @@ private:
 
     TExStringGrid& FGrid;
     std::vector<TStood> FStood;
+};
+
+// Column Into takes the texts of column From joined to its own. A cell standing for a range whose
+// first cell is out of view shows what was written into the range: the join reaches the cell's
+// own text, and what was written stays the range's, joined as that first cell's.
+class TStandInsAcrossJoin {
+public:
+    using TJoin = std::function<QString(const QString&, const QString&)>;
+    // Before the texts are joined.
+    TStandInsAcrossJoin(TExStringGrid& Grid, int Into, int From, TJoin Join);
+    // Once they are, before From is taken out.
+    void Follow();
+
+private:
+    struct TCell {
+        int Col, Row;
+        // The record's own text of the cell.
+        QString* Own;
+        // The range's first column, and the hidden row that is its first, or -1.
+        int Left, Base;
+        QString Written, Into;
+    };
+
+    TExStringGrid& FGrid;
+    int FInto, FFrom;
+    TJoin FJoin;
+    std::vector<TCell> FCells;
 };
 
 // Before real column Col goes out of view: a range starting at it starts at its next shown column.

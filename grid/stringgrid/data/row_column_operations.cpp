@@ -1,4 +1,5 @@
 // Adding whole rows and columns, removing rows by content, joining columns and finding cells.
+#include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/data/row_column_store.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -47,7 +48,9 @@ void TExStringGrid::RemoveDuplicates(int ACol, bool DoCase) {
 
 void TExStringGrid::MergeCols(int ColIndex1, int ColIndex2, const QString& Separator) {
     const auto joined = [&](const QString& A, const QString& B) { return (A + Separator + B).trimmed(); };
+    TStandInsAcrossJoin standIns(*this, ColIndex1, ColIndex2, joined);
     for (int r = FixedRows(); r < RowCount(); ++r) SetCells(ColIndex1, r, joined(Cells(ColIndex1, r), Cells(ColIndex2, r)));
+    standIns.Follow();
     // The removal below reaches the rows out of view as well: their cells are joined too.
     for (int i = 0; i < p->FGridItems.Count(); ++i) {
         TStringList& held = p->FGridItems.Items(i)->Items();

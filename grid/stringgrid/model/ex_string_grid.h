@@ -302,6 +302,9 @@ public:
     void RestoreMergedColumns();
     void SplitRowCells(int RowIndex);
     void SplitAllCells();
+    // A range whose first cell is out of view: what was written into the cell standing for it
+    // goes to that first cell when it shows, as a column move splitting it leaves it.
+    void SplitCells(int c, int r) override;
     // FromRow or ToRow -1 takes the normal rows. A ToRow beyond the shown rows counts the hidden
     // rows too (real rows then). Cells that are no number are skipped; a text without one is 0.
     double ColumnSum(int ACol, int FromRow, int ToRow);
