@@ -4,6 +4,7 @@
 // selected and copied again, they arrive the same the second time. The other program is this one
 // started again as a second X client; it pastes into a grid of its own and prints what it got.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/clipboard/second_program.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
@@ -12,11 +13,7 @@
 #include "platform/system/clipboard.h"
 #include "platform/testkit/display_check_frame.h"
 
-#include <QElapsedTimer>
-#include <QProcess>
-
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -51,10 +48,7 @@ QString block(TExStringGrid& Grid, int Top) {
     TExStringGrid* grid = gridOn(&form);
     grid->SetSelection({1, 1, 1, 1});
     grid->PasteSelectionFromClipboard();
-    std::printf("%s", qPrintable(block(*grid, 1)));
-    std::fflush(stdout);
-    // Out without the toolkit's teardown: this side never ran its event loop.
-    std::_Exit(0);
+    TellAndLeave(block(*grid, 1));
 }
 
 }  // namespace
@@ -79,16 +73,11 @@ int main(int argc, char** argv) {
     const auto at = [grid](int ACol, int ARow) { return NativeScreenMiddle(*grid, grid->CellRect(ACol, ARow)); };
     const auto ctrl = [&pointer](Qt::Key Key) { pointer.keyWith(Qt::Key_Control, Key); };
 
-    QProcess reader;
-    reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer reading;
-    const auto read = [&] {
-        reader.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--paste")});
-        reading.start();
-    };
-    const auto readerDone = [&] { return reader.state() == QProcess::NotRunning || reading.elapsed() > 20000; };
+    TSecondProgram reader(argv[0]);
+    const auto read = [&] { reader.start(QStringLiteral("--paste")); };
+    const auto readerDone = [&] { return reader.done(); };
     const auto arrived = [&](const QString& what) {
-        const QString pasted = QString::fromLocal8Bit(reader.readAllStandardOutput());
+        const QString pasted = reader.output();
         std::printf("%s: pasted \"%s\"\n", qPrintable(what), qPrintable(pasted));
         if (pasted != copied) check.faults << what + ": the cells did not arrive as they were: " + pasted + " for " + copied;
     };
