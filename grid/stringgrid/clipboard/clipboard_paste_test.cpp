@@ -249,18 +249,27 @@ TEST_F(ClipboardPaste, AwkwardCellsReadBackExactlyTwiceAcrossHiddenParts) {
     for (int c = 0; c < 12; ++c) grid->SetCells(c, 2, "hr");
     grid->HideColumn(2);
     grid->HideRow(2);
-    const QString copied = block(1, 1, 4, 3);
+    const auto shown = [&](int Left, int Top, int Right, int Bottom) {
+        QStringList rows;
+        for (int r = Top; r <= Bottom; ++r) {
+            QStringList cells;
+            for (int c = Left; c <= Right; ++c) cells << grid->Cells(grid->RealColIndex(c), r);
+            rows << cells.join(u',');
+        }
+        return rows.join(u'|');
+    };
+    const QString copied = shown(1, 1, 4, 3);
     select(1, 1, 4, 3);
     grid->CopySelectionToClipboard();
     select(5, 5, 5, 5);
     grid->PasteSelectionFromClipboard();
-    EXPECT_EQ(block(5, 5, 8, 7), copied);
+    EXPECT_EQ(shown(5, 5, 8, 7), copied);
     select(5, 5, 8, 7);
     grid->CopySelectionToClipboard();
     const QString twice = clipboard.text;
     select(1, 8, 1, 8);
     grid->PasteSelectionFromClipboard();
-    EXPECT_EQ(block(1, 8, 4, 10), copied);
+    EXPECT_EQ(shown(1, 8, 4, 10), copied);
     select(1, 8, 4, 10);
     grid->CopySelectionToClipboard();
     EXPECT_EQ(clipboard.text, twice);
