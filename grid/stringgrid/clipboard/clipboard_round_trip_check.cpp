@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
     script.add("the press took the cell to paste at", [&] { return grid->Col() == 1 && grid->Row() == 4; }, [&] { ctrl(Qt::Key_V); });
     script.add("Ctrl+V pasted the cells below", [&] { return block(*grid, 4) == copied; }, [&] {
         Clipboard().SetContent(QString(), {});
-        selectBy({1, 4}, {3, 5});
+        // From the far corner: a second press on the current cell would be a double click.
+        selectBy({3, 5}, {1, 4});
     });
     script.add("the pointer selected the pasted cells", [&] { return selected(4); }, [&] { ctrl(Qt::Key_C); });
     script.add("Ctrl+C put them on the clipboard", [&] { return !Clipboard().AsText().isEmpty(); }, [&] { read(); });
