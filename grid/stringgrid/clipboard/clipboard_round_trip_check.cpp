@@ -34,8 +34,10 @@ QString block(TExStringGrid& Grid, int Top) {
     QStringList rows;
     for (int r = Top; r <= Top + 1; ++r) {
         QStringList cells;
-        for (int c = 1; c <= 3; ++c)
-            cells << Grid.Cells(Grid.RealColIndex(c), r).replace('\\', "\\\\").replace('\t', "\\t").replace('\r', "\\r").replace('\n', "\\n");
+        for (int c = 1; c <= 3; ++c) {
+            QString cell = Grid.Cells(Grid.RealColIndex(c), r);
+            cells << cell.replace('\\', "\\\\").replace('\t', "\\t").replace('\r', "\\r").replace('\n', "\\n");
+        }
         rows << cells.join(',');
     }
     return rows.join('|');
@@ -103,7 +105,8 @@ int main(int argc, char** argv) {
         pointer.press();
         pointer.release();
     });
-    script.add("the press took the cell to paste at", [&] { return grid->Col() == 1 && grid->Row() == 4; }, [&] { ctrl(Qt::Key_V); });
+    script.add("the press took the cell to paste at", [&] { return grid->Col() == 1 && grid->Row() == 4; },
+               [&] { ctrl(Qt::Key_V); });
     script.add("Ctrl+V pasted the cells below", [&] { return block(*grid, 4) == copied; }, [&] {
         Clipboard().SetContent(QString(), {});
         // From the far corner: a second press on the current cell would be a double click.
@@ -116,7 +119,8 @@ int main(int argc, char** argv) {
         grid->UnHideColumnsAll();
         grid->UnHideRowsAll();
         for (int k = 0; k < 7; ++k)
-            if (grid->Cells(2, k) != "h" || grid->Cells(k, 2) != "h") check.faults << QStringLiteral("a hidden cell changed at %1").arg(k);
+            if (grid->Cells(2, k) != "h" || grid->Cells(k, 2) != "h")
+                check.faults << QStringLiteral("a hidden cell changed at %1").arg(k);
     });
     return check.run(60000, "awkward cells went to the other program through the desktop's clipboard twice as they were");
 }

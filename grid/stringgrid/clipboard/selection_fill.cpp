@@ -193,7 +193,9 @@ bool TExStringGridPrivate::fillSeries(const TShownRect& S, int Period) {
     // The second cell is one the paste wrote: a paste of one line (one column) into a column (row)
     // leaves the cell after the first as it was, and that starts no series.
     const bool hasSecond = Period > 1 && (column ? S.Top.Value + 1 < q.RowCount() : S.Left.Value + 1 < q.ColCount());
-    const QString c2 = !hasSecond ? QString() : column ? fillSource(*this, S.Left, S.Top + 1, 1) : fillSource(*this, S.Left + 1, S.Top, 1);
+    const QString c2 = !hasSecond ? QString()
+                       : column   ? fillSource(*this, S.Left, S.Top + 1, 1)
+                                  : fillSource(*this, S.Left + 1, S.Top, 1);
     const TSeries kind = hasSecond ? seriesOf(c1, c2) : TSeries::Texts;
     if (kind != TSeries::Texts) {
         TSeriesStep next = seriesSteps(kind, c1, c2, q.FloatFormat);
