@@ -9416,6 +9416,22 @@ TEST(HiddenPartsOperations, MirroredFooterStripAsWithNothingHidden) {
     }, {}, false);
 }
 
+// A fill whose first cell is one the paste may not write (Lock, a fixed column) goes on with what
+// was pasted, over the hidden parts as with nothing hidden: a value, a series, repeated texts
+// (the check box of Flag takes any text but its true one as unchecked).
+TEST(HiddenPartsOperations, SelectionFilledFromAReadOnlyFirstCellTakesWhatWasPasted) {
+    ScriptedClipboard clipboard;
+    expectAsWithNothingHidden("fill from a read-only first cell", [](TTwin& t) {
+        t.grid->Navigation().AllowSmartClipboard = true;
+        return QStringList{pastedOver(t, "x", {Lock, 1, Note, 2}), pastedOver(t, "1\t3", {Lock, 3, Note, 3}),
+                           pastedOver(t, "a\tb", {Lock, 4, Note, 4})} + t.log;
+    }, {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,N,x|2,n2,On,l2,N,x|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+        "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,N,x|2,n2,On,l2,N,x|3,n3,Off,l3,N,1|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+        "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,N,x|2,n2,On,l2,N,x|3,n3,Off,l3,N,1|4,n4,On,l4,N,a|5,n5,Off,l5,Y,n5",
+        "changed Lock..Note rows r1..r2", "changed Lock..Flag rows r3..r3", "changed Lock..Note rows r3..r3",
+        "changed Lock..Flag rows r4..r4", "changed Lock..Note rows r4..r4"}, false);
+}
+
 }  // namespace
 
 namespace {

@@ -5,6 +5,7 @@
 // keeps its event loop running meanwhile, as the clipboard's owner must.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/clipboard/second_program.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
@@ -13,11 +14,7 @@
 #include "platform/system/clipboard.h"
 #include "platform/testkit/display_check_frame.h"
 
-#include <QElapsedTimer>
-#include <QProcess>
-
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -52,10 +49,7 @@ QString block(TExStringGrid& Grid, int Left, int Right) {
     const QString rich = RichTextFromClipboardData(Clipboard().FormatData(RichTextClipboardFormat));
     grid->SetSelection({1, 1, 1, 1});
     grid->PasteSelectionFromClipboard();
-    std::printf("%s\n--\n%s\n--\n%s", qPrintable(text), qPrintable(rich), qPrintable(block(*grid, 1, 3)));
-    std::fflush(stdout);
-    // Out without the toolkit's teardown: this side never ran its event loop.
-    std::_Exit(0);
+    TellAndLeave(QStringList{text, rich, block(*grid, 1, 3)}.join("\n--\n"));
 }
 
 }  // namespace
@@ -75,18 +69,12 @@ int main(int argc, char** argv) {
     const auto at = [grid](int ACol, int ARow) { return NativeScreenMiddle(*grid, grid->CellRect(ACol, ARow)); };
     const auto ctrl = [&pointer](Qt::Key Key) { pointer.keyWith(Qt::Key_Control, Key); };
 
-    QProcess reader;
-    reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer reading;
-    const auto read = [&] {
-        reader.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--paste")});
-        reading.start();
-    };
-    // What a reader that hangs has printed is still worth showing: it gets 20 seconds.
-    const auto readerDone = [&] { return reader.state() == QProcess::NotRunning || reading.elapsed() > 20000; };
+    TSecondProgram reader(argv[0]);
+    const auto read = [&] { reader.start(QStringLiteral("--paste")); };
+    const auto readerDone = [&] { return reader.done(); };
     // Shown columns 1 and 2 are stored columns 1 and 3: the hidden column between stays out.
     const auto arrived = [&](const QString& what) {
-        const QStringList out = QString::fromLocal8Bit(reader.readAllStandardOutput()).split("\n--\n");
+        const QStringList out = reader.output().split("\n--\n");
         const QString text = out.value(0), rich = out.value(1), pasted = out.value(2);
         std::printf("%s: text \"%s\", rich text \"%s\", cell block pasted \"%s\"\n", qPrintable(what),
                     qPrintable(QString(text).replace('\t', "\\t").replace("\r\n", "\\r\\n")), qPrintable(rich),

@@ -173,6 +173,15 @@ int PastedTextRows(const QString& Text) {
     return int(pasted.Lines.size()) - (pasted.FinalBreak ? 1 : 0);
 }
 
+QStringList PastedLeadingValues(const QString& Text, bool Down) {
+    const TPastedText pasted = splitPastedText(Text);
+    if (!Down) return pasted.Lines.front();
+    QStringList values;
+    const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);
+    for (size_t li = 0; li < lines; ++li) values << pasted.Lines[li].front();
+    return values;
+}
+
 namespace {
 TUnwrittenPasteFields* UnwrittenPasteFields = nullptr;
 }  // namespace

@@ -233,3 +233,47 @@ TEST_F(ClipboardPaste, SelectionAsTextWritesAMergedRangeWhereItShows) {
 }
 
 }  // namespace
+
+// Cells of every awkward kind copied over a hidden column and row and pasted elsewhere, then that
+// copy copied and pasted again: each lands where it shows, as it was, and the hidden ones keep
+// theirs.
+TEST_F(ClipboardPaste, AwkwardCellsReadBackExactlyTwiceAcrossHiddenParts) {
+    const QStringList awkward{"tab\there", "two\r\nlines", "\"q\"", "  blanks  ", "", "end\"", "\"", "x\r\n",
+                              "\r\n", "\"a\"b", "say \"hi\"\r\nnow"};
+    grid->SetColCount(12);
+    grid->SetRowCount(12);
+    // Shown columns 1..4 over stored 1, 3, 4, 5; shown rows 1..3 over stored 1, 3, 4.
+    const int cols[] = {1, 3, 4, 5}, rows[] = {1, 3, 4};
+    for (int i = 0; i < awkward.size(); ++i) grid->SetCells(cols[i % 4], rows[i / 4], awkward[i]);
+    for (int r = 0; r < 12; ++r) grid->SetCells(2, r, "hc");
+    for (int c = 0; c < 12; ++c) grid->SetCells(c, 2, "hr");
+    grid->HideColumn(2);
+    grid->HideRow(2);
+    const auto shown = [&](int Left, int Top, int Right, int Bottom) {
+        QStringList rows;
+        for (int r = Top; r <= Bottom; ++r) {
+            QStringList cells;
+            for (int c = Left; c <= Right; ++c) cells << grid->Cells(grid->RealColIndex(c), r);
+            rows << cells.join(u',');
+        }
+        return rows.join(u'|');
+    };
+    const QString copied = shown(1, 1, 4, 3);
+    select(1, 1, 4, 3);
+    grid->CopySelectionToClipboard();
+    select(5, 5, 5, 5);
+    grid->PasteSelectionFromClipboard();
+    EXPECT_EQ(shown(5, 5, 8, 7), copied);
+    select(5, 5, 8, 7);
+    grid->CopySelectionToClipboard();
+    const QString twice = clipboard.text;
+    select(1, 8, 1, 8);
+    grid->PasteSelectionFromClipboard();
+    EXPECT_EQ(shown(1, 8, 4, 10), copied);
+    select(1, 8, 4, 10);
+    grid->CopySelectionToClipboard();
+    EXPECT_EQ(clipboard.text, twice);
+    grid->UnHideColumnsAll();
+    grid->UnHideRowsAll();
+    for (int r = 0; r < 12; ++r) EXPECT_EQ(grid->Cells(2, r), r == 2 ? "hr" : "hc") << r;
+}

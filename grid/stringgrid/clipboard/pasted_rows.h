@@ -4,8 +4,12 @@
 // break starts none.
 
 #include <QString>
+#include <QStringList>
 
 int PastedTextRows(const QString& Text);
+
+// The values a text pastes down its first column (Down) or along its first line, in order.
+QStringList PastedLeadingValues(const QString& Text, bool Down);
 
 // Counts, while it lives, the fields a pasted text leaves unwritten (past the grid, on a cell that
 // is not editable or one the paste event refuses): a move dropped as text keeps its source unless

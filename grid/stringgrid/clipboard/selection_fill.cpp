@@ -2,6 +2,7 @@
 // selection filled from them, with one value, a series of numbers or dates, or repeated texts.
 #include "grid/foundation/date_routines.h"
 #include "grid/foundation/decoration_painters.h"
+#include "grid/stringgrid/clipboard/pasted_rows.h"
 #include "grid/stringgrid/data/cell_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_unit.h"
@@ -12,6 +13,7 @@
 #include "platform/system/regional.h"
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -93,6 +95,30 @@ bool ownBlockSize(TClipboard& Clipboard, bool Formatted, int& Cols, int& Rows) {
     return true;
 }
 
+// The values a pasted text brought, while the fill runs: a cell the paste could not write (not
+// editable, or covered by a merged range) lends the fill the value pasted there, not its own text.
+// Empty for the grid's own block, which writes every cell it lands on.
+QStringList PastedValues;
+
+class TPastedValues {
+public:
+    explicit TPastedValues(QStringList Values) { PastedValues = std::move(Values); }
+    ~TPastedValues() { PastedValues.clear(); }
+    TPastedValues(const TPastedValues&) = delete;
+    TPastedValues& operator=(const TPastedValues&) = delete;
+};
+
+// The cell holds what the paste gave it, as far as the paste writes cells.
+bool holdsPasted(TExStringGridPrivate& d, TShownCol ACol, TShownRow ARow) {
+    if (PastedValues.isEmpty()) return true;
+    return (d.Navigation->AllowClipboardAlways || d.editable(ACol, ARow)) && d.standsForRange(ACol, ARow);
+}
+
+// The text the fill takes from the K-th cell of the selection's row or column, at (ACol, ARow).
+QString fillSource(TExStringGridPrivate& d, TShownCol ACol, TShownRow ARow, int K) {
+    return holdsPasted(d, ACol, ARow) ? d.cellEx(d.real(ACol), ARow) : PastedValues[K % PastedValues.size()];
+}
+
 }  // namespace
 
 void TExStringGrid::PasteSelectionFromClipboard() {
@@ -112,6 +138,7 @@ void TExStringGrid::PasteSelectionFromClipboard() {
     const int cells = (s.Right - s.Left + 1) * (s.Bottom - s.Top + 1);
     // n = cells + 1: the text filled the selection exactly, its final line break counted.
     if (!nav.AllowSmartClipboard || n == cells + 1) return;
+    const TPastedValues pasted(own || n == 0 ? QStringList() : PastedLeadingValues(Clipboard().AsText(), s.Left == s.Right));
     // A value with a line break after it is the value alone.
     const bool oneValue = n == 1 || (!own && n == 2 && rows == 1 && cols == 1);
     const bool always = nav.AllowClipboardAlways;
@@ -119,9 +146,10 @@ void TExStringGrid::PasteSelectionFromClipboard() {
     const TShownRect shown = p->shownRect(s);
     if (oneValue && cells > 1) {
         const TRealCol rc = p->real(shown.Left);
-        QString value = p->cellEx(rc, shown.Top);
+        QString value = fillSource(*p, shown.Left, shown.Top, 0);
         bool checked = false;
-        if (p->checkBoxState(rc, p->real(shown.Top), checked)) value = checked ? CheckTrue : CheckFalse;
+        if (holdsPasted(*p, shown.Left, shown.Top) && p->checkBoxState(rc, p->real(shown.Top), checked))
+            value = checked ? CheckTrue : CheckFalse;
         for (TShownCol c = shown.Left; c <= shown.Right; ++c)
             for (TShownRow r = shown.Top; r <= shown.Bottom; ++r) {
                 if (!always && !p->editable(c, r)) continue;
@@ -161,11 +189,13 @@ bool TExStringGridPrivate::fillCell(TShownCol Col, TShownRow Row, const QString&
 
 bool TExStringGridPrivate::fillSeries(const TShownRect& S, int Period) {
     const bool column = S.Left == S.Right;
-    const QString c1 = cellEx(real(S.Left), S.Top);
+    const QString c1 = fillSource(*this, S.Left, S.Top, 0);
     // The second cell is one the paste wrote: a paste of one line (one column) into a column (row)
     // leaves the cell after the first as it was, and that starts no series.
     const bool hasSecond = Period > 1 && (column ? S.Top.Value + 1 < q.RowCount() : S.Left.Value + 1 < q.ColCount());
-    const QString c2 = !hasSecond ? QString() : column ? cellEx(real(S.Left), S.Top + 1) : cellEx(real(S.Left + 1), S.Top);
+    const QString c2 = !hasSecond ? QString()
+                       : column   ? fillSource(*this, S.Left, S.Top + 1, 1)
+                                  : fillSource(*this, S.Left + 1, S.Top, 1);
     const TSeries kind = hasSecond ? seriesOf(c1, c2) : TSeries::Texts;
     if (kind != TSeries::Texts) {
         TSeriesStep next = seriesSteps(kind, c1, c2, q.FloatFormat);
@@ -188,11 +218,11 @@ bool TExStringGridPrivate::fillSeries(const TShownRect& S, int Period) {
     Period = std::max(Period, 1);
     if (column)
         for (TShownRow r = S.Top + Period; r <= S.Bottom; ++r) {
-            if (editable(S.Left, r)) fillCell(S.Left, r, cellEx(real(S.Left), r - Period), false);
+            if (editable(S.Left, r)) fillCell(S.Left, r, fillSource(*this, S.Left, r - Period, r - Period - S.Top), false);
         }
     else
         for (TShownCol c = S.Left + Period; c <= S.Right; ++c) {
-            if (editable(c, S.Top)) fillCell(c, S.Top, cellEx(real(c - Period), S.Top), false);
+            if (editable(c, S.Top)) fillCell(c, S.Top, fillSource(*this, c - Period, S.Top, c - Period - S.Left), false);
         }
     q.CellsPasted(FClipTopLeft, gridRect(S), FClipLastOp);
     return false;

@@ -194,3 +194,26 @@ TEST_F(SelectionFill, RichTextRepeatedDownABlockWritesARangeOnce) {
 }
 
 }  // namespace
+
+// A cell the paste may not write keeps its own text, and the fill goes on with what was pasted:
+// a value, a series or repeated texts, never the text of that cell.
+TEST_F(SelectionFill, ACellThePasteMayNotWriteLendsTheFillNothing) {
+    const struct {
+        const char* text;
+        const char* cells;  // columns 1..5 of the row
+    } cases[] = {
+        {"5", "ro,5,5,5,5"},
+        {"1\t3", "ro,3,5,7,9"},
+        {"a\tb", "ro,b,a,b,a"},
+        {"a\tb\tc", "ro,b,c,a,b"},
+    };
+    grid->SetColCount(6);
+    grid->OnCanEditCell = [](TObject*, int, int ACol, bool& CanEdit) { CanEdit = ACol != 1; };
+    for (const auto& c : cases) {
+        fill(1, 1, {{"ro", "", "", "", ""}});
+        clipboard.SetContent(c.text, {});
+        select(1, 1, 5, 1);
+        grid->PasteSelectionFromClipboard();
+        EXPECT_EQ(block(1, 1, 5, 1), QString(c.cells)) << c.text;
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// A display check's own program started again as a second X client, for the desktop's clipboard
+// between two programs; the check reads what it printed. A second program that hangs gets 20
+// seconds, and what it printed is still worth showing.
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+class TSecondProgram {
+public:
+    explicit TSecondProgram(const char* Program) : program(QString::fromLocal8Bit(Program)) {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    }
+    void start(const QString& Argument) {
+        process.start(program, {Argument});
+        running.start();
+    }
+    bool done() const { return process.state() == QProcess::NotRunning || running.elapsed() > 20000; }
+    QString output() { return QString::fromLocal8Bit(process.readAllStandardOutput()); }
+
+private:
+    QString program;
+    QProcess process;
+    QElapsedTimer running;
+};
+
+// The second program's last word: what it found, printed for the check. It leaves without the
+// toolkit's teardown, as it never ran its event loop.
+[[noreturn]] inline void TellAndLeave(const QString& Found) {
+    std::printf("%s", qPrintable(Found));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
