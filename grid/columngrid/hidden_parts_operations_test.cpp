@@ -9407,7 +9407,7 @@ TEST(HiddenPartsOperations, SortsWithTheirSettingsActAsWithNothingHidden) {
     for (const TSetting& setting : settings)
         for (const TPath& path : paths) {
             const QString name = QStringLiteral("%1, %2").arg(setting.Name, path.Name);
-            const TOperation run = [&](TTwin& t) {
+            const std::function<QStringList(TTwin&)> run = [&](TTwin& t) {
                 TTestColumnGrid& g = *t.grid;
                 setting.Set(g);
                 g.FocusCell(Name, 2);
@@ -9417,8 +9417,9 @@ TEST(HiddenPartsOperations, SortsWithTheirSettingsActAsWithNothingHidden) {
             TTwin plain;
             const QStringList expected = run(plain);
             // The rows 1 to 4 sorted, the footer row 5 stays; row headers stay where they are kept.
-            if (QString(setting.Name) == "a footer row")
+            if (QString(setting.Name) == "a footer row") {
                 EXPECT_TRUE(expected.first().endsWith("|5,n5,Off,l5,Y,n5")) << name.toStdString();
+            }
             if (QString(setting.Name) == "row headers kept") {
                 const QStringList rows = expected.first().split('|');
                 for (int r = 1; r < rows.size(); ++r)

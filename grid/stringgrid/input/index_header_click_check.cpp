@@ -85,7 +85,9 @@ int main(int argc, char** argv) {
     XServerPointer& pointer = check.pointer;
     const auto header = [&](int RealCol) { return NativeScreenMiddle(*grid, grid->CellRect(grid->RealToDisplCol(RealCol), 0)); };
     int expectedSorts = 0;
-    for (const TClick& c : clicks) {
+    check.whenShown([&] { pointer.moveTo(header(clicks[0].RealCol)); });
+    for (size_t i = 0; i < std::size(clicks); ++i) {
+        const TClick& c = clicks[i];
         check.script.add(QStringLiteral("on the header for %1").arg(c.What), [&, c] { return pointer.position() == header(c.RealCol); },
                          [&, c] {
                              ss.IndexSortKey = c.Key;
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
                              pointer.press();
                          });
         check.script.add("held", [] { return true; }, [&] { pointer.release(); });
-        check.script.add(QStringLiteral("%1 released").arg(c.What), [&, c] { return sorts > expectedSorts; }, [&, c] {
+        check.script.add(QStringLiteral("%1 released").arg(c.What), [&, c] { return sorts > expectedSorts; }, [&, c, i] {
             ++expectedSorts;
             if (c.Held != Qt::Key_unknown) pointer.key(c.Held, false);
             const QString list = grid->SortIndexes().SaveToString();
@@ -101,9 +103,8 @@ int main(int argc, char** argv) {
             if (const QString fault = rowsFault(); !fault.isEmpty()) check.faults << QStringLiteral("%1: %2").arg(c.What, fault);
             if (ss.Column != grid->SortIndexes().SortColumns(0))
                 check.faults << QStringLiteral("%1: sort column %2").arg(c.What).arg(ss.Column);
-            if (&c + 1 != std::end(clicks)) pointer.moveTo(header((&c + 1)->RealCol));
+            if (i + 1 < std::size(clicks)) pointer.moveTo(header(clicks[i + 1].RealCol));
         });
     }
-    check.whenShown([&] { pointer.moveTo(header(clicks[0].RealCol)); });
     return check.run(30000, "the index list built and turned by plain, Shift and Ctrl header clicks; rows kept whole");
 }
