@@ -343,6 +343,8 @@ void TExStringGridPrivate::sortRange(int Left, int Right, const std::function<vo
     Left = std::max(Left, 0);
     Right = std::min(Right, q.RowCount() - 1);
     if (Left >= Right) return;
+    // A single-column sort without a column moves nothing, and so changes no order.
+    if (SortSettings->SingleColumn && SortSettings->Column < 0) return;
     // Unsorting moves the cells this sort moves: by the orders these cells had, not those of
     // cells that other sorts moved.
     const int moves = SortSettings->SingleColumn ? SortSettings->Column : -1;
