@@ -9811,3 +9811,92 @@ TEST(HiddenPartsOperations, DISABLED_RangeWithAStandInSplitOrItsStandInColumnHid
 }
 
 }  // namespace
+
+// Each way to sort, by a call or by presses on the headers, with the row headers kept in place,
+// a footer row, the current row followed or one column sorted on its own: every row keeps its
+// cells, the footer and the row headers stay, the current row is where the grid with nothing
+// hidden puts it.
+TEST(HiddenPartsOperations, SortsWithTheirSettingsActAsWithNothingHidden) {
+    struct TSetting {
+        const char* Name;
+        std::function<void(TTestColumnGrid&)> Set;
+    };
+    const TSetting settings[] = {
+        {"row headers kept", [](TTestColumnGrid& g) { g.SortSettings().NormalCellsOnly = true; }},
+        {"a footer row", [](TTestColumnGrid& g) { g.SetFixedFooters(1); }},
+        {"the current row followed", [](TTestColumnGrid& g) { g.Navigation().MoveRowOnSort = true; }},
+        {"one column", [](TTestColumnGrid& g) { g.SortSettings().SingleColumn = true; }},
+    };
+    const auto press = [](TTwin& t, int ACol, int Keys) {
+        const TPoint at = t.middle(ACol, 0);
+        mouseMessage(*t.grid, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON | Keys);
+        mouseMessage(*t.grid, WM_LBUTTONUP, at.X, at.Y, Keys);
+    };
+    struct TPath {
+        const char* Name;
+        std::function<QStringList(TTwin&)> Sort;
+    };
+    const TPath paths[] = {
+        {"sorted", [](TTwin& t) {
+             t.grid->Sort(t.grid->RealColIndex(Name), sdDescending);
+             return QStringList{t.cells()};
+         }},
+        {"sorted on an index",
+         [](TTwin& t) {
+             TTestColumnGrid& g = *t.grid;
+             g.SortIndexes().AddIndex(g.RealColIndex(Mode), true);
+             g.SortIndexes().AddIndex(g.RealColIndex(Name), false);
+             g.QSortIndexed();
+             return QStringList{t.cells()};
+         }},
+        {"its header pressed three times",
+         [&press](TTwin& t) {
+             t.grid->SortSettings().SetShow(true);
+             t.grid->SortSettings().UndoSort = true;
+             QStringList out;
+             for (int i = 0; i < 3; ++i) {
+                 press(t, Name, 0);
+                 out << t.cells();
+             }
+             return out;
+         }},
+        {"a header pressed, then another with Shift",
+         [&press](TTwin& t) {
+             t.grid->SortSettings().SetShow(true);
+             t.grid->SortSettings().IndexShow = true;
+             press(t, Mode, 0);
+             press(t, Name, MK_SHIFT);
+             press(t, Name, MK_SHIFT);
+             return QStringList{t.cells(), t.grid->SortIndexes().SaveToString().isEmpty() ? "none" : "indexed"};
+         }},
+        {"unsorted after a sort",
+         [](TTwin& t) {
+             t.grid->Sort(t.grid->RealColIndex(Name), sdDescending);
+             t.grid->QUnSort();
+             return QStringList{t.cells()};
+         }},
+    };
+    for (const TSetting& setting : settings)
+        for (const TPath& path : paths) {
+            const QString name = QStringLiteral("%1, %2").arg(setting.Name, path.Name);
+            const std::function<QStringList(TTwin&)> run = [&](TTwin& t) {
+                TTestColumnGrid& g = *t.grid;
+                setting.Set(g);
+                g.FocusCell(Name, 2);
+                QStringList out = path.Sort(t);
+                return out << "current " + t.row(g.Row()) + " " + g.Cells(g.RealColIndex(Name), g.Row());
+            };
+            TTwin plain;
+            const QStringList expected = run(plain);
+            // The rows 1 to 4 sorted, the footer row 5 stays; row headers stay where they are kept.
+            if (QString(setting.Name) == "a footer row") {
+                EXPECT_TRUE(expected.first().endsWith("|5,n5,Off,l5,Y,n5")) << name.toStdString();
+            }
+            if (QString(setting.Name) == "row headers kept") {
+                const QStringList rows = expected.first().split('|');
+                for (int r = 1; r < rows.size(); ++r)
+                    EXPECT_TRUE(rows[r].startsWith(QString::number(r) + ",")) << name.toStdString() << ": " << rows[r].toStdString();
+            }
+            expectAsWithNothingHidden(name.toUtf8().constData(), run, expected, true);
+        }
+}

@@ -372,6 +372,8 @@ void TExStringGridPrivate::sortOnIndexes(int RealCol, bool AddKey) {
         if (!AddKey) indexes.Clear();
         indexes.AddIndex(RealCol, ascending);
     }
+    // A single-column sort moves the cells of the sort column: that of the list, before it runs.
+    SortSettings->Column = indexes.SortColumns(0);
     if (q.HasNodes()) q.QSortGroupIndexed();
     else q.QSortIndexed();
     SortSettings->Column = indexes.Count() > 0 ? indexes.SortColumns(0) : -1;

@@ -1523,3 +1523,29 @@ TEST_F(HeaderSorting, AHandlerThatRaisesLeavesTheGridAsBeforeTheClick) {
         grid->QUnSort();
     }
 }
+
+// Index sorting on one column at a time: each click sorts the column clicked, the others stay,
+// and the order from before the clicks comes back as it was.
+TEST_F(HeaderSorting, IndexClicksWithSingleColumnSortTheClickedColumn) {
+    const char* second[] = {"2", "1", "2", "1", "3", "1", "2"};
+    for (int r = 1; r < 8; ++r) grid->SetCells(2, r, second[r - 1]);
+    grid->SortSettings().IndexShow = true;
+    grid->SortSettings().SingleColumn = true;
+    auto column2 = [&] {
+        QStringList out;
+        for (int r = 1; r < 8; ++r) out << grid->Cells(2, r);
+        return out.join(' ');
+    };
+    clickCell(1, 0);
+    EXPECT_EQ(column1(), "a b c d e f g");
+    EXPECT_EQ(column2(), "2 1 2 1 3 1 2");
+    clickCell(1, 0);
+    EXPECT_EQ(column1(), "g f e d c b a");
+    clickCell(2, 0);
+    EXPECT_EQ(column1(), "g f e d c b a");
+    EXPECT_EQ(column2(), "1 1 1 2 2 2 3");
+    EXPECT_EQ(grid->SortSettings().Column, 2);
+    grid->QUnSort();
+    EXPECT_EQ(column2(), "2 1 2 1 3 1 2");
+    EXPECT_EQ(column1(), "g f e d c b a");
+}

@@ -1286,6 +1286,9 @@ public:
     // sort began (it follows its row), and the counters of comparisons and row exchanges
     int SortDir = 1;
     int SortRow = 0;
+    // The cells the cross-reference followed since its reset: the real column that single-column
+    // sorts moved, -1 for whole rows, -2 for none yet.
+    int FSortXRefMoves = -2;
     int Compares = 0;
     int Swaps = 0;
 

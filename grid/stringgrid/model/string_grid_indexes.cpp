@@ -429,6 +429,7 @@ void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     HeldMergesFollowColumns(*this, follow, follow);
     standIns.Follow(follow);
     p->SortSettings->Column = follow(p->SortSettings->Column);
+    if (p->FSortXRefMoves >= 0) p->FSortXRefMoves = follow(p->FSortXRefMoves);
     if (p->SortSettings->IndexShow) {
         TSortIndexList& indexes = SortIndexes();
         for (int i = 0; i < indexes.Count(); ++i) indexes.SetSortColumns(i, follow(indexes.SortColumns(i)));

@@ -203,6 +203,7 @@ void leaveDisabledRow(TExStringGridPrivate& d) {
 // ---- the cross-reference and counters
 
 void TExStringGrid::InitSortXRef() {
+    p->FSortXRefMoves = -2;
     TIntList& x = *p->FSortRowXRef;
     x.Clear();
     for (int r = 0; r < RowCount(); ++r) x.Insert(r, r);
@@ -353,6 +354,13 @@ void TExStringGridPrivate::sortRange(int Left, int Right, const std::function<vo
     Left = std::max(Left, 0);
     Right = std::min(Right, q.RowCount() - 1);
     if (Left >= Right) return;
+    // A single-column sort without a column moves nothing, and so changes no order.
+    if (SortSettings->SingleColumn && SortSettings->Column < 0) return;
+    // Unsorting moves the cells this sort moves: by the orders these cells had, not those of
+    // cells that other sorts moved.
+    const int moves = SortSettings->SingleColumn ? SortSettings->Column : -1;
+    if (FSortXRefMoves != -2 && FSortXRefMoves != moves) q.InitSortXRef();
+    FSortXRefMoves = moves;
     TSortScratch* scratch = sortScratch();
     // Lists kept from a sort of far more rows go.
     scratch->Fit(static_cast<size_t>(Right - Left + 1));

@@ -656,3 +656,37 @@ TEST_F(GridSortingTest, AScrollHandlerThatRaisesAfterTheSortLeavesTheLock) {
     EXPECT_EQ(grid->Row(), 60);
     EXPECT_FALSE(grid->LockUpdate());
 }
+
+// A single-column sort moves one column's cells, a whole-row sort all of them: the order that
+// unsorting puts back is the one from before the sorts that moved the same cells as the last,
+// so no column ends up in an order it never had.
+TEST_F(GridSortingTest, UnsortPutsBackWhatTheLastSortsMoved) {
+    struct TStep {
+        bool SingleColumn;
+        int Column;
+        // Moved to the next place before the sort, where given.
+        int Moved = -1;
+    };
+    const struct {
+        const char* Name;
+        std::vector<TStep> Sorts;
+        QStringList Columns;
+    } cases[] = {
+        {"one column, then another", {{true, 0}, {true, 1}}, {"1 2 3", "b c a", "p q r"}},
+        {"one column, twice", {{true, 0}, {true, 0}}, {"3 1 2", "b c a", "p q r"}},
+        {"whole rows, then one column", {{false, 0}, {true, 1}}, {"1 2 3", "c a b", "q r p"}},
+        {"one column, then whole rows", {{true, 1}, {false, 0}}, {"3 1 2", "a b c", "p q r"}},
+        {"one column, moved, then again", {{true, 1}, {true, 2, 1}}, {"3 1 2", "p q r", "b c a"}},
+    };
+    for (const auto& c : cases) {
+        fill({"3|b|p", "1|c|q", "2|a|r"});
+        grid->InitSortXRef();
+        for (const TStep& step : c.Sorts) {
+            grid->SortSettings().SingleColumn = step.SingleColumn;
+            if (step.Moved >= 0) grid->MoveColumn(step.Moved, step.Moved + 1);
+            grid->Sort(step.Column, &step == &c.Sorts.front() ? sdAscending : sdDescending);
+        }
+        grid->QUnSort();
+        EXPECT_EQ((QStringList{column(0), column(1), column(2)}), c.Columns) << c.Name;
+    }
+}
