@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QWheelEvent>
+#include <QWindow>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -219,6 +221,25 @@ bool FocusGivenBackToControl(QWidget& self, const QFocusEvent& e) {
     if (!w) return false;
     w->setFocus(Qt::ActiveWindowFocusReason);
     return true;
+}
+
+void WatchKeyboardLeavingProgram(QObject& context) {
+    // The window that had the keyboard last: the state changes once no window has it.
+    auto last = std::make_shared<QPointer<QWindow>>(QGuiApplication::focusWindow());
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &context, [last](QWindow* window) {
+        if (window) *last = window;
+    });
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &context, [last](Qt::ApplicationState state) {
+        TWinControl* focused = FocusedControl();
+        const QWidget* widget = focused ? WidgetOf(*focused) : nullptr;
+        const QWindow* own = widget ? widget->window()->windowHandle() : nullptr;
+        if (!own) return;
+        if (state != Qt::ApplicationActive) {
+            if (own == *last) KeyboardLeftProgram();
+        } else if (own == QGuiApplication::focusWindow()) {
+            KeyboardBackInProgram();
+        }
+    });
 }
 
 bool ClickFocus::defer(const QFocusEvent& e) {

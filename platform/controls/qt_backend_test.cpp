@@ -8,6 +8,7 @@
 #include "platform/controls/panel.h"
 #include "platform/controls/popup.h"
 #include "platform/controls/qt_backend.h"
+#include "platform/controls/qt_backend_events.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/controls/tree_view.h"
 
@@ -933,6 +934,33 @@ TEST_F(QtBackendTest, APopupFormGoesWhenAMessageBoxBecomesActive) {
     for (int i = 0; i < 20 && QApplication::activeWindow() != &box; ++i) QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), &box);
     EXPECT_FALSE(popup.Visible());
+}
+
+// Another program taking the keyboard from the window of the focused field tells the field it
+// lost the focus, without leaving it, and the keyboard coming back gives it back. Taken from
+// another window of the program (a message box), the keyboard leaves the field as it is.
+TEST_F(QtBackendTest, TheKeyboardGoneToAnotherProgramTakesTheFocusFromTheFieldOfItsWindow) {
+    auto* field = new TEdit(form);
+    field->SetParent(form);
+    int exits = 0;
+    field->OnExit = [&](TObject*) { ++exits; };
+    showActive();
+    field->SetFocus();
+    QObject watch;
+    WatchKeyboardLeavingProgram(watch);
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(field->Focused());
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(field->Focused());
+    EXPECT_EQ(exits, 0);
+
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &box);
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_TRUE(field->Focused());
 }
 
 }  // namespace
