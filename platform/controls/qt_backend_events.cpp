@@ -139,11 +139,17 @@ WheelSteps& wheelSteps() {
     return steps;
 }
 
+// The widget of the control the program focused last, or nullptr.
+QWidget* focusedWidget() {
+    TWinControl* focused = FocusedControl();
+    return focused ? WidgetOf(*focused) : nullptr;
+}
+
 // The widget of the control the program focused last, when it is another one than other, in
 // other's window, and can take the keyboard.
+
 QWidget* programFocusBeside(const QWidget& other) {
-    TWinControl* focused = FocusedControl();
-    QWidget* w = focused ? WidgetOf(*focused) : nullptr;
+    QWidget* w = focusedWidget();
     if (!w || w == &other || w->window() != other.window() || !w->isVisible() || !w->isEnabled()) return nullptr;
     return w;
 }
@@ -217,6 +223,9 @@ void ForgetWheelTarget(const TWinControl& control) { wheelSteps().forget(control
 // that widget taking it would end an edit the program has just sent the user back to.
 bool FocusGivenBackToControl(QWidget& self, const QFocusEvent& e) {
     if (e.reason() != Qt::ActiveWindowFocusReason) return false;
+    // The control that lost the keyboard to another program takes it back first: one hidden
+    // meanwhile hands it to a window around it, not to the first field the toolkit finds.
+    if (const QWidget* held = focusedWidget(); held && held->window() == self.window()) KeyboardBackInProgram();
     QWidget* w = programFocusBeside(self);
     if (!w) return false;
     w->setFocus(Qt::ActiveWindowFocusReason);
@@ -230,8 +239,7 @@ void WatchKeyboardLeavingProgram(QObject& context) {
         if (window) *last = window;
     });
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &context, [last](Qt::ApplicationState state) {
-        TWinControl* focused = FocusedControl();
-        const QWidget* widget = focused ? WidgetOf(*focused) : nullptr;
+        const QWidget* widget = focusedWidget();
         const QWindow* own = widget ? widget->window()->windowHandle() : nullptr;
         if (!own) return;
         if (state != Qt::ApplicationActive) {

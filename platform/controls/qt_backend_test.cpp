@@ -963,4 +963,26 @@ TEST_F(QtBackendTest, TheKeyboardGoneToAnotherProgramTakesTheFocusFromTheFieldOf
     EXPECT_TRUE(field->Focused());
 }
 
+// An editor closed as the keyboard went to another program: as the window gets the keyboard
+// back, the toolkit hands it to the first field it finds, yet the editor's own window takes it.
+TEST_F(QtBackendTest, TheKeyboardBackAfterTheFocusedEditorClosedGoesToTheWindowAroundIt) {
+    auto* first = new TEdit(form);
+    first->SetParent(form);
+    auto* around = new TPanel(form);
+    around->SetParent(form);
+    around->SetBounds(0, 50, 200, 100);
+    auto* editor = new TEdit(around);
+    editor->SetParent(around);
+    showActive();
+    editor->SetFocus();
+    QObject watch;
+    WatchKeyboardLeavingProgram(watch);
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    editor->Hide();
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(native<QWidget>(*first), &back);
+    EXPECT_TRUE(around->Focused());
+    EXPECT_FALSE(first->Focused());
+}
+
 }  // namespace
