@@ -32,6 +32,7 @@
 #include <optional>
 #include <gtest/gtest.h>
 
+#include "platform/testkit/placed_control.h"
 #include "platform/testkit/testkit.h"
 
 namespace {
@@ -966,11 +967,8 @@ TEST_F(QtBackendTest, TheKeyboardGoneToAnotherProgramTakesTheFocusFromTheFieldOf
 // An editor closed as the keyboard went to another program: as the window gets the keyboard
 // back, the toolkit hands it to the first field it finds, yet the editor's own window takes it.
 TEST_F(QtBackendTest, TheKeyboardBackAfterTheFocusedEditorClosedGoesToTheWindowAroundIt) {
-    auto* first = new TEdit(form);
-    first->SetParent(form);
-    auto* around = new TPanel(form);
-    around->SetParent(form);
-    around->SetBounds(0, 50, 200, 100);
+    auto* first = PlaceOn<TEdit>(form, TRect{0, 0, 100, 24});
+    auto* around = PlaceOn<TPanel>(form, TRect{0, 50, 200, 150});
     auto* editor = new TEdit(around);
     editor->SetParent(around);
     showActive();
