@@ -24,6 +24,11 @@ TControl* captureControl = nullptr;
 // Controls whose focus went to another window: their window still counts them as its active
 // control, so they neither leave nor enter when the focus comes back to them.
 std::vector<TWinControl*> awayFromTheirWindow;
+// The focused control told that the keyboard went to another program: its window still counts
+// it as its focused control, yet it has no keyboard until the program gets it back.
+TWinControl* leftForOtherProgram = nullptr;
+// The control being told so, for the handling of its focus loss.
+TWinControl* beingLeft = nullptr;
 
 bool sameWindow(const TWinControl* a, const TWinControl* b) {
     return a && b && a->ParentForm() == b->ParentForm();
@@ -389,6 +394,7 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
     if (focusedControl == this) focusedControl = nullptr;
+    if (leftForOtherProgram == this) leftForOtherProgram = nullptr;
     std::erase(awayFromTheirWindow, this);
     ForgetActiveWindow(this);
     // Children go with their parent window, last first.
@@ -492,6 +498,25 @@ void TWinControl::InvalidateRect(const TRect& r) {
 
 TWinControl* FocusedControl() { return focusedControl; }
 
+void KeyboardLeftProgram() {
+    if (!focusedControl || leftForOtherProgram) return;
+    TWinControl* left = focusedControl;
+    leftForOtherProgram = left;
+    TWinControl* outer = std::exchange(beingLeft, left);
+    left->Perform(WM_KILLFOCUS, 0);
+    beingLeft = outer;
+}
+
+void KeyboardBackInProgram() {
+    TWinControl* left = leftForOtherProgram;
+    if (!left || left != focusedControl) return;
+    // A control hidden meanwhile (an editor closed by its focus loss) hands the focus on to the
+    // nearest window around it that can take it.
+    TWinControl* taker = left;
+    while (taker && !taker->CanFocus()) taker = taker->Parent();
+    if (taker) taker->SetFocus();
+}
+
 TControl* GetCaptureControl() { return captureControl; }
 
 void PaintParentBackground(TWinControl& control, TCanvas& canvas) {
@@ -549,7 +574,7 @@ void TWinControl::SelectNext(TWinControl* Current, bool GoForward, bool CheckTab
     if (TWinControl* next = FindNextControl(Current, GoForward, CheckTabStop)) next->SetFocus();
 }
 
-bool TWinControl::Focused() const { return focusedControl == this; }
+bool TWinControl::Focused() const { return focusedControl == this && leftForOtherProgram != this; }
 
 bool TWinControl::CanFocus() const {
     for (const TControl* c = this; c; c = c->Parent())
@@ -558,9 +583,12 @@ bool TWinControl::CanFocus() const {
 }
 
 void TWinControl::SetFocus() {
-    if (focusedControl == this) return;
+    if (Focused()) return;
+    // A control that lost the keyboard to another program was told so already: the focus
+    // comes to this one from no window.
+    const bool oldTold = focusedControl && focusedControl == std::exchange(leftForOtherProgram, nullptr);
     sendCancelMode(this);
-    TWinControl* old = focusedControl;
+    TWinControl* old = oldTold ? nullptr : focusedControl;
     focusedControl = this;
     // Each side is told the other window, as the native messages tell it.
     if (old) old->Perform(WM_KILLFOCUS, reinterpret_cast<uintptr_t>(this));
@@ -680,7 +708,9 @@ void TWinControl::WndProc(TMessage& m) {
     }
     case WM_KILLFOCUS: {
         auto* next = reinterpret_cast<TWinControl*>(m.WParam);
-        if (!next || sameWindow(next, this)) Perform(CM_EXIT);
+        // The keyboard gone to another program leaves the control its window's focused one.
+        const bool toOtherProgram = beingLeft == this && focusedControl == this;
+        if (!toOtherProgram && (!next || sameWindow(next, this))) Perform(CM_EXIT);
         else awayFromTheirWindow.push_back(this);
         return;
     }

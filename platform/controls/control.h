@@ -413,6 +413,13 @@ private:
 TShiftState MouseShiftState(uintptr_t wParam);
 // The control that has the keyboard focus, or nullptr.
 TWinControl* FocusedControl();
+// The window system gave the keyboard to a window of another program, or to none: the focused
+// control is told it lost the focus to no window. Its window keeps it as the focused control,
+// though it reports no focus, until the keyboard comes back or the program moves the focus.
+void KeyboardLeftProgram();
+// The keyboard came back to the program: the control that lost it so and still holds the focus
+// gets it again; one hidden meanwhile hands it to the nearest window around it that can take it.
+void KeyboardBackInProgram();
 // The control that holds the mouse while its left button is down on it, or nullptr.
 TControl* GetCaptureControl();
 // Paints what lies under control on its parent (the parent's background and graphic children)

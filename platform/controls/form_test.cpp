@@ -4,6 +4,7 @@
 #include "platform/dialogs/message_box.h"
 #include "platform/testkit/testkit.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -156,6 +157,72 @@ TEST(Application, ExceptionsEscapingAHandlerAreShownAsAnErrorBox) {
     ASSERT_EQ(driver().boxes().size(), 1u);
     EXPECT_EQ(driver().boxes()[0].type, mtError);
     EXPECT_EQ(driver().boxes()[0].text, "Broken file");
+}
+
+// A control that logs the focus it is told of: the window named with each message (0: none),
+// and its entering and leaving.
+class FocusLog : public TWinControl {
+public:
+    FocusLog(TWinControl* parent, const char* name, std::vector<QString>& log) : TWinControl(parent), name_(name), log_(log) {
+        SetParent(parent);
+        OnEnter = [this](TObject*) { log_.push_back(name_ + " enter"); };
+        OnExit = [this](TObject*) { log_.push_back(name_ + " exit"); };
+    }
+    std::function<void()> onKill;
+
+protected:
+    void WndProc(TMessage& m) override {
+        if (m.Msg == WM_SETFOCUS || m.Msg == WM_KILLFOCUS) {
+            const auto* other = reinterpret_cast<FocusLog*>(m.WParam);
+            log_.push_back(name_ + (m.Msg == WM_SETFOCUS ? " set from " : " kill to ") + (other ? other->name_ : "none"));
+        }
+        TWinControl::WndProc(m);
+        if (m.Msg == WM_KILLFOCUS && onKill) onKill();
+    }
+
+private:
+    QString name_;
+    std::vector<QString>& log_;
+};
+
+// Another program taking the keyboard tells the focused control it lost the focus to no window,
+// once, without leaving it; the keyboard coming back gives it back, without entering it again.
+// A control the program focuses meanwhile gets the focus from no window, and the one that lost
+// it then leaves; one hidden meanwhile hands the focus to the window around it.
+TEST(Form, KeyboardGoneToAnotherProgramIsLostAndGivenBackWithoutLeaving) {
+    TForm form(nullptr);
+    std::vector<QString> log;
+    auto* grid = new FocusLog(&form, "grid", log);
+    auto* editor = new FocusLog(grid, "editor", log);
+    auto* other = new FocusLog(&form, "other", log);
+    form.Show();
+
+    editor->SetFocus();
+    log.clear();
+    KeyboardLeftProgram();
+    KeyboardLeftProgram();
+    EXPECT_FALSE(editor->Focused());
+    EXPECT_EQ(FocusedControl(), editor) << "its window keeps it as the focused control";
+    KeyboardBackInProgram();
+    KeyboardBackInProgram();
+    EXPECT_TRUE(editor->Focused());
+    EXPECT_EQ(log, (std::vector<QString>{"editor kill to none", "editor set from none"}));
+
+    log.clear();
+    KeyboardLeftProgram();
+    other->SetFocus();
+    KeyboardBackInProgram();
+    EXPECT_TRUE(other->Focused());
+    EXPECT_EQ(log, (std::vector<QString>{"editor kill to none", "other set from none", "editor exit", "other enter"}));
+
+    // An editor that closes as it loses the focus.
+    editor->SetFocus();
+    editor->onKill = [editor] { editor->SetVisible(false); };
+    log.clear();
+    KeyboardLeftProgram();
+    KeyboardBackInProgram();
+    EXPECT_TRUE(grid->Focused());
+    EXPECT_EQ(log, (std::vector<QString>{"editor kill to none", "grid set from none", "editor exit", "grid enter"}));
 }
 
 }  // namespace

@@ -143,6 +143,8 @@ void QtBackend::Install() {
     TMessageLoop::Instance().SetPump(this);
     // From the start: a pop-up may open from the first press it has to know of.
     if (!popups_) popups_ = std::make_unique<QtPopups>();
+    // After the pop-ups: they close before the focused control hears the keyboard went.
+    WatchKeyboardLeavingProgram(*timer_);
     RepeatHeldKeysByPressesOnly();
 }
 

@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QWheelEvent>
+#include <QWindow>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -137,11 +139,17 @@ WheelSteps& wheelSteps() {
     return steps;
 }
 
+// The widget of the control the program focused last, or nullptr.
+QWidget* focusedWidget() {
+    TWinControl* focused = FocusedControl();
+    return focused ? WidgetOf(*focused) : nullptr;
+}
+
 // The widget of the control the program focused last, when it is another one than other, in
 // other's window, and can take the keyboard.
+
 QWidget* programFocusBeside(const QWidget& other) {
-    TWinControl* focused = FocusedControl();
-    QWidget* w = focused ? WidgetOf(*focused) : nullptr;
+    QWidget* w = focusedWidget();
     if (!w || w == &other || w->window() != other.window() || !w->isVisible() || !w->isEnabled()) return nullptr;
     return w;
 }
@@ -215,10 +223,31 @@ void ForgetWheelTarget(const TWinControl& control) { wheelSteps().forget(control
 // that widget taking it would end an edit the program has just sent the user back to.
 bool FocusGivenBackToControl(QWidget& self, const QFocusEvent& e) {
     if (e.reason() != Qt::ActiveWindowFocusReason) return false;
+    // The control that lost the keyboard to another program takes it back first: one hidden
+    // meanwhile hands it to a window around it, not to the first field the toolkit finds.
+    if (const QWidget* held = focusedWidget(); held && held->window() == self.window()) KeyboardBackInProgram();
     QWidget* w = programFocusBeside(self);
     if (!w) return false;
     w->setFocus(Qt::ActiveWindowFocusReason);
     return true;
+}
+
+void WatchKeyboardLeavingProgram(QObject& context) {
+    // The window that had the keyboard last: the state changes once no window has it.
+    auto last = std::make_shared<QPointer<QWindow>>(QGuiApplication::focusWindow());
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &context, [last](QWindow* window) {
+        if (window) *last = window;
+    });
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &context, [last](Qt::ApplicationState state) {
+        const QWidget* widget = focusedWidget();
+        const QWindow* own = widget ? widget->window()->windowHandle() : nullptr;
+        if (!own) return;
+        if (state != Qt::ApplicationActive) {
+            if (own == *last) KeyboardLeftProgram();
+        } else if (own == QGuiApplication::focusWindow()) {
+            KeyboardBackInProgram();
+        }
+    });
 }
 
 bool ClickFocus::defer(const QFocusEvent& e) {

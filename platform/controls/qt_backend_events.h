@@ -36,6 +36,13 @@ void ForgetWheelTarget(const TWinControl& control);
 // control that the program focused last in it; true when it did, and self keeps away.
 bool FocusGivenBackToControl(QWidget& self, const QFocusEvent& e);
 
+// From now on, as long as context lives: when the window system gives the keyboard to another
+// program (or to no window) while the window of the program's focused control has it, that
+// control is told it lost the focus, and told it has it again as the keyboard comes back to its
+// window. The keyboard moving between the program's own windows (a message box, a dialog) is
+// none of this, and its pop-ups never take the keyboard.
+void WatchKeyboardLeavingProgram(QObject& context);
+
 // The toolkit focuses a widget as a press reaches it; the control's own press decides instead,
 // as on the platform, where a press focuses once (a field's exit check then runs once). A press
 // that leaves the focus alone leaves the keyboard where the toolkit put it with the control. The

@@ -8,6 +8,7 @@
 #include "platform/controls/panel.h"
 #include "platform/controls/popup.h"
 #include "platform/controls/qt_backend.h"
+#include "platform/controls/qt_backend_events.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/controls/tree_view.h"
 
@@ -31,6 +32,7 @@
 #include <optional>
 #include <gtest/gtest.h>
 
+#include "platform/testkit/placed_control.h"
 #include "platform/testkit/testkit.h"
 
 namespace {
@@ -933,6 +935,52 @@ TEST_F(QtBackendTest, APopupFormGoesWhenAMessageBoxBecomesActive) {
     for (int i = 0; i < 20 && QApplication::activeWindow() != &box; ++i) QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), &box);
     EXPECT_FALSE(popup.Visible());
+}
+
+// Another program taking the keyboard from the window of the focused field tells the field it
+// lost the focus, without leaving it, and the keyboard coming back gives it back. Taken from
+// another window of the program (a message box), the keyboard leaves the field as it is.
+TEST_F(QtBackendTest, TheKeyboardGoneToAnotherProgramTakesTheFocusFromTheFieldOfItsWindow) {
+    auto* field = new TEdit(form);
+    field->SetParent(form);
+    int exits = 0;
+    field->OnExit = [&](TObject*) { ++exits; };
+    showActive();
+    field->SetFocus();
+    QObject watch;
+    WatchKeyboardLeavingProgram(watch);
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(field->Focused());
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(field->Focused());
+    EXPECT_EQ(exits, 0);
+
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &box);
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_TRUE(field->Focused());
+}
+
+// An editor closed as the keyboard went to another program: as the window gets the keyboard
+// back, the toolkit hands it to the first field it finds, yet the editor's own window takes it.
+TEST_F(QtBackendTest, TheKeyboardBackAfterTheFocusedEditorClosedGoesToTheWindowAroundIt) {
+    auto* first = PlaceOn<TEdit>(form, TRect{0, 0, 100, 24});
+    auto* around = PlaceOn<TPanel>(form, TRect{0, 50, 200, 150});
+    auto* editor = new TEdit(around);
+    editor->SetParent(around);
+    showActive();
+    editor->SetFocus();
+    QObject watch;
+    WatchKeyboardLeavingProgram(watch);
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    editor->Hide();
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(native<QWidget>(*first), &back);
+    EXPECT_TRUE(around->Focused());
+    EXPECT_FALSE(first->Focused());
 }
 
 }  // namespace

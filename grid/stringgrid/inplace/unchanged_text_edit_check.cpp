@@ -1,9 +1,10 @@
 // On a real display: the text editor opened by F2 on texts it shows otherwise than they are stored
 // (tags, a line break, a merged range's text) and left unchanged through the X server every way a
 // user has (Escape, Enter, Tab, Shift+Tab, Up, Down, the arrows walking out of the text, a press
-// on another cell, a press beside the grid, the wheel, another window taking the keyboard), every
-// value validated, writes no cell and modifies nothing, in grids that hide a column and a row left
-// of and inside what is edited, shown left to right and mirrored, as in a grid that hides nothing.
+// on another cell, a press beside the grid, the wheel, another window taking the keyboard, which
+// closes it), every value validated, writes no cell and modifies nothing, in grids that hide a
+// column and a row left of and inside what is edited, shown left to right and mirrored, as in a
+// grid that hides nothing.
 // Then text typed into a cell that takes only some characters, which does not follow into the
 // cell as typed, is left by a press on another cell: it is validated and kept.
 #include "grid/foundation/grid_options.h"
@@ -18,12 +19,14 @@
 #include "platform/testkit/x_input.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
 const QStringList Headers = {"Nr", "Name", "Mode", "Note", "Last"};
 enum { Name = 1, Mode, Note, Last };
 constexpr int ShownRows = 5;
+constexpr const char* OtherWindow = "another window taking the keyboard";
 
 // Where a grid stores its hidden column and row (-1: none), and whether it is mirrored.
 struct TGridAt {
@@ -112,8 +115,8 @@ int main(int argc, char** argv) {
                          [] {});
         TExStringGrid** made = &walked[g].grid;
         const auto grid = [made] { return *made; };
-        const auto settle = [&](const QString& What, std::function<void()> Act) {
-            check.script.add(name + What, [&check] { return check.clock.after(350); }, [&check, Act] {
+        const auto settle = [&](const QString& What, std::function<void()> Act, int Ms = 350) {
+            check.script.add(name + What, [&check, Ms] { return check.clock.after(Ms); }, [&check, Act] {
                 Act();
                 check.clock.restart();
             });
@@ -141,7 +144,7 @@ int main(int argc, char** argv) {
                  input.press(5);
                  input.release(5);
              }},
-            {"another window taking the keyboard", [&keyboard] { keyboard.focusOtherWindow(); }},
+            {OtherWindow, [&keyboard] { keyboard.focusOtherWindow(); }},
         };
         for (const TPoint cell : {TPoint{Name, 1}, TPoint{Mode, 2}, TPoint{Name, 4}})
             for (const auto& [way, leave] : ways) {
@@ -157,12 +160,16 @@ int main(int argc, char** argv) {
                     walked[g].log << (grid()->EditMode() ? "editing" : "not editing");
                     leave();
                 });
+                // The toolkit tells the program of the keyboard gone only once no window of its
+                // own takes it within a while.
+                const bool away = std::string_view(way) == OtherWindow;
                 settle(what + ": settled", [=, &walked] {
                     walked[g].log << QStringLiteral("modified %1").arg(grid()->Modified);
+                    walked[g].log << (grid()->EditMode() ? "still editing" : "closed");
                     // An editor still open (Up in the first row, an edit the move opened) is
                     // taken back.
                     key(Qt::Key_Escape);
-                });
+                }, away ? 1200 : 350);
             }
         settle("F2 on Note 3, typed", [=, &check, &input, &keyboard, &walked] {
             keyboard.focusWindowOf(*check.form);
@@ -187,6 +194,12 @@ int main(int argc, char** argv) {
             check.expect(name + ": the cells read " + seen[g].section('\n', 0, 0), seen[g].startsWith(cells + "\n"));
             check.expect(name + ": an edit opened by F2 was not open", !seen[g].contains("\nnot editing"));
             check.expect(name + ": the grid was modified", !seen[g].contains("modified 1"));
+            // As the keyboard goes to another program the editor loses the focus: its value is
+            // validated and it closes.
+            for (const QString& left : seen[g].split(QString(" left by ") + OtherWindow).mid(1))
+                check.expect(name + ": an edit stayed open or unvalidated as another window took the keyboard: " + left,
+                             left.section("\nmodified", 0, 0).contains("\nvalidate ") &&
+                                 left.section("\nmodified", 1, 1).startsWith(" 0\nclosed"));
             const QString typed = seen[g].section("typed into Note 3", 1);
             check.expect(name + ": the typed value was not validated and kept: " + typed,
                          typed.endsWith("changed to a\nchanged to ab\nvalidate Note n3 ab\ncells changed"));
