@@ -97,30 +97,28 @@ int main(int argc, char** argv) {
     const int rest = int(HintPause) + 400;
     for (THovered& h : hovered) {
         const QString name = QString(h.place.Name) + ": ";
-        check.then(name + "the pointer rests on the merged cell's first part", [&, name] { pointer.moveTo(h.middle(B, 2)); });
-        check.then(name + "it moves to the last part, past the hidden column", [&, name] {
-            h.note("hint on the first part");
-            pointer.moveTo(h.middle(D, 2));
-        }, rest);
-        check.then(name + "it moves on to the next cell", [&, name] {
-            h.note("hint on the last part");
-            pointer.moveTo(h.middle(E, 2));
-        }, rest);
-        check.then(name + "balloons instead of hints; the pointer back on the first part", [&, name] {
+        // The pointer on the merged cell's first part, then its last part past the hidden column,
+        // then the next cell, noting what showed after each rest.
+        const auto walk = [&, name](const QString& Kind) {
+            check.then(name + Kind + ": the pointer on the merged cell's first part", [&, name] { pointer.moveTo(h.middle(B, 2)); }, rest);
+            const struct {
+                const char* rested;
+                int nextCol;
+            } moves[] = {{"the first part", D}, {"the last part", E}};
+            for (const auto& move : moves)
+                check.then(name + Kind + ": on from " + move.rested, [&, name, Kind, move] {
+                    h.note(Kind + " on " + move.rested);
+                    pointer.moveTo(h.middle(move.nextCol, 2));
+                }, rest);
+        };
+        walk("hint");
+        check.then(name + "balloons instead of hints", [&, name] {
             h.note("hint on the next cell");
             h.grid->ShowHint = false;
             h.grid->Balloon().SetEnable(true);
             h.hintsAsked = h.balloonsAsked = 0;
-            pointer.moveTo(h.middle(B, 2));
         }, rest);
-        check.then(name + "the balloon shown, it moves to the last part", [&, name] {
-            h.note("balloon on the first part");
-            pointer.moveTo(h.middle(D, 2));
-        }, rest);
-        check.then(name + "it moves on to the next cell", [&, name] {
-            h.note("balloon on the last part");
-            pointer.moveTo(h.middle(E, 2));
-        }, rest);
+        walk("balloon");
         check.then(name + "the pointer leaves", [&, name] {
             h.note("balloon on the next cell");
             pointer.moveTo(NativeScreenPoint(*check.form, {450, 510}));
