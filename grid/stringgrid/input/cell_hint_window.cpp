@@ -22,9 +22,10 @@ void TExStringGridPrivate::CancelCellHint() {
 }
 
 // A hint laid over its cell, under the pointer, takes the pointer from the grid on the X server
-// as it shows, until the window system lets the pointer through it: that is no leaving.
+// as it shows, until the window system lets the pointer through it: that is no leaving. A grid
+// going out of view takes its hint along.
 void TExStringGridPrivate::CellHintPointerLeft() {
-    if (FCellHintWnd && FCellHintWnd->Showing() && FLastHintPos.X >= 0) {
+    if (q.Showing() && FCellHintWnd && FCellHintWnd->Showing() && FLastHintPos.X >= 0) {
         const TPoint at = q.ScreenToClient(Mouse.CursorPos());
         int col = -1, row = -1;
         if (q.ClientRect().Contains(at)) q.MouseToCell(at.X, at.Y, col, row);

@@ -268,6 +268,7 @@ TEST_F(CellHintWindow, ACellsTextBecomesItsHintByItsKind) {
 TEST_F(CellHintWindow, AHintOverThePointerOutlivesTheLeaveWhileThePointerStaysOnItsCell) {
     grid->OnGridHint = nullptr;
     grid->HintShowCells = true;
+    form->Show();
     grid->MergeCells(2, 2, 2, 1);
     grid->SetCells(2, 2, "merged");
     grid->SetCells(4, 2, "next");
@@ -292,6 +293,13 @@ TEST_F(CellHintWindow, AHintOverThePointerOutlivesTheLeaveWhileThePointerStaysOn
         grid->Perform(CM_MOUSELEAVE);
         EXPECT_EQ(showing(), leave.stays);
     }
+    // A grid going out of view takes its hint along, wherever the pointer stands.
+    restOn(2, 2);
+    const TPoint on = grid->ClientToScreen(middle(2, 2));
+    QCursor::setPos(on.X, on.Y);
+    form->Hide();
+    grid->Perform(CM_MOUSELEAVE);
+    EXPECT_FALSE(showing());
 }
 
 }  // namespace
