@@ -6,6 +6,7 @@
 #include "grid/stringgrid/paint/control_look.h"
 #include "grid/stringgrid/paint/html_hint_window.h"
 #include "platform/controls/hint_window.h"
+#include "platform/controls/mouse.h"
 
 namespace {
 constexpr uintptr_t CellHintTimerID = 113;
@@ -18,6 +19,22 @@ void TExStringGridPrivate::CancelCellHint() {
     if (q.HandleAllocated()) KillTimer(&q, CellHintTimerID);
     if (FCellHintWnd) FCellHintWnd->HideHint();
     FLastHintPos = {-1, -1};
+}
+
+// A hint laid over its cell, under the pointer, takes the pointer from the grid on the X server
+// as it shows, until the window system lets the pointer through it: that is no leaving. A grid
+// going out of view takes its hint along.
+void TExStringGridPrivate::CellHintPointerLeft() {
+    if (q.Showing() && FCellHintWnd && FCellHintWnd->Showing() && FLastHintPos.X >= 0) {
+        const TPoint at = q.ScreenToClient(Mouse.CursorPos());
+        int col = -1, row = -1;
+        if (q.ClientRect().Contains(at)) q.MouseToCell(at.X, at.Y, col, row);
+        if (col >= 0 && row >= 0) {
+            const TPoint base = q.BaseCell(real(TShownCol(col)).Value, row);
+            if (TPoint{shown(TRealCol(base.X)).Value, base.Y} == FLastHintPos) return;
+        }
+    }
+    CancelCellHint();
 }
 
 // The pause starts again with every move, so the hint comes where the pointer came to rest;

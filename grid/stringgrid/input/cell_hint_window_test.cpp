@@ -9,6 +9,8 @@
 #include "platform/graphics/canvas.h"
 #include "platform/testkit/scripted_screen.h"
 
+#include <QCursor>
+
 namespace {
 
 class CellHintWindow : public InputFixture {
@@ -258,6 +260,46 @@ TEST_F(CellHintWindow, ACellsTextBecomesItsHintByItsKind) {
             EXPECT_EQ(hint, c.hint);
         }
     }
+}
+
+// A hint laid over its cell takes the pointer from the grid as it shows, and the window system
+// reports a leave while the pointer still stands on the hinted cell: the hint stays then. A
+// leave with the pointer elsewhere takes it away.
+TEST_F(CellHintWindow, AHintOverThePointerOutlivesTheLeaveWhileThePointerStaysOnItsCell) {
+    grid->OnGridHint = nullptr;
+    grid->HintShowCells = true;
+    form->Show();
+    grid->MergeCells(2, 2, 2, 1);
+    grid->SetCells(2, 2, "merged");
+    grid->SetCells(4, 2, "next");
+    const struct {
+        const char* name;
+        TPoint pointer;
+        bool stays;
+    } leaves[] = {
+        {"on the hinted cell", middle(2, 2), true},
+        {"on another part of the merged cell", middle(3, 2), true},
+        {"on the next cell", middle(4, 2), false},
+        {"off the grid", {-20, -20}, false},
+    };
+    for (const auto& leave : leaves) {
+        SCOPED_TRACE(leave.name);
+        grid->Perform(CM_MOUSELEAVE);
+        restOn(2, 2);
+        ASSERT_EQ(shown(), "merged");
+        const TPoint at = grid->ClientToScreen(leave.pointer);
+        QCursor::setPos(at.X, at.Y);
+        if (QCursor::pos() != QPoint(at.X, at.Y)) GTEST_SKIP() << "the platform keeps no pointer position";
+        grid->Perform(CM_MOUSELEAVE);
+        EXPECT_EQ(showing(), leave.stays);
+    }
+    // A grid going out of view takes its hint along, wherever the pointer stands.
+    restOn(2, 2);
+    const TPoint on = grid->ClientToScreen(middle(2, 2));
+    QCursor::setPos(on.X, on.Y);
+    form->Hide();
+    grid->Perform(CM_MOUSELEAVE);
+    EXPECT_FALSE(showing());
 }
 
 }  // namespace

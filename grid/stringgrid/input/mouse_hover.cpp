@@ -109,7 +109,7 @@ void TExStringGrid::CMMouseLeave(TMessage& m) {
     TBaseGrid::WndProc(m);
     p->lowerGridCursor();
     p->FMouseSelectMode = TExStringGridPrivate::msNormal;
-    p->CancelCellHint();
+    p->CellHintPointerLeft();
     p->fixedSizingLeave();
     if (!p->FNoMouseLeave && HoverFixedCells != hfNone && p->FHoverFixedX >= 0) {
         const int x = p->FHoverFixedX, y = p->FHoverFixedY;

@@ -248,6 +248,8 @@ public:
     // gone when the pointer leaves the grid or its base cell, on a press, or when the hint must
     // change. Its messages take the pause's timer and what ends a hint (true when used up).
     void CancelCellHint();
+    // The pointer leaving the grid: the hint goes unless the pointer still stands on its cell.
+    void CellHintPointerLeft();
     void CellHintPointerMoved(TShiftState Shift, int X, int Y);
     bool CellHintMessage(TMessage& Message);
     void ShowCellHint();

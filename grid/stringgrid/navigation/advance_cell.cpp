@@ -197,8 +197,11 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
                 moveCurrent(*this, oldC, oldR);
                 moveCurrent(*this, ec, er);
                 if (!IsControlCell(p->real(TShownCol(oldC)).Value, oldR)) {
+                    // Two pixels inside the cell's first corner, where its control stands: the
+                    // top-right one in a mirrored grid.
                     const TRect cell = CellRect(ec, er);
-                    const intptr_t at = MakeLParam(cell.Left + 2, cell.Top + 2);
+                    const int x = UseRightToLeftAlignment() ? cell.Right - 3 : cell.Left + 2;
+                    const intptr_t at = MakeLParam(x, cell.Top + 2);
                     Perform(WM_LBUTTONDOWN, MK_LBUTTON, at);
                     Perform(WM_LBUTTONUP, 0, at);
                     if (nav.AdvanceDirection() != adLeftRight) TBaseGrid::HideEditor();

@@ -528,5 +528,29 @@ TEST_F(AdvanceCell, ARowAddedAtTheEndGoesAboveAFixedFooter) {
     }
 }
 
+TEST_F(AdvanceCell, ACheckBoxReachedIsClickedWhereItIsPaintedAlsoMirroredAndBehindAHiddenColumn) {
+    // Only a press on the box itself toggles it: the click lands at the cell's first corner,
+    // the right one in a mirrored grid.
+    grid->MouseActions().PreciseCheckBoxCheck = true;
+    SetSysLocaleMiddleEastForTests(true);
+    struct LocaleBack {
+        ~LocaleBack() { SetSysLocaleMiddleEastForTests(std::nullopt); }
+    } localeBack;
+    for (const bool mirrored : {false, true}) {
+        for (const bool hidden : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("mirrored %1, hidden %2").arg(mirrored).arg(hidden).toStdString());
+            grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+            if (hidden) grid->HideColumn(1);
+            const int box = hidden ? 2 : 3;
+            grid->AddCheckBox(grid->RealColIndex(box), 3, false, false);
+            editAndEnter(box - 1, 3);
+            EXPECT_EQ(current(), (TPoint{box, 3}));
+            EXPECT_TRUE(grid->IsChecked(grid->RealColIndex(box), 3));
+            grid->RemoveCheckBox(grid->RealColIndex(box), 3);
+            if (hidden) grid->UnHideColumn(1);
+        }
+    }
+}
+
 }  // namespace
 

@@ -4,11 +4,13 @@
 // on across the rows and down the columns, a read-only column skipped onto a check box (which the
 // move clicks), and Enter on that check box opening the next cell's editor: every grid must end
 // with the same shown cells, the same current cell and the same events, by its shown columns and
-// rows, and nothing may reach the hidden cells.
+// rows, and nothing may reach the hidden cells. Run with "mirrored", the grids are right to left
+// and check boxes take only a press on the box: the keys walk the same cells mirrored.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
+#include "platform/graphics/bidi_mode.h"
 #include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
@@ -37,7 +39,7 @@ struct TWalked {
     QString cell(int ACol, int ARow) const { return shown(ACol) + " " + row(ARow); }
 };
 
-void makeGrid(TForm* form, TPoint At, TWalked& Walked) {
+void makeGrid(TForm* form, TPoint At, TWalked& Walked, bool Mirrored) {
     const TPlace& place = Walked.place;
     QStringList headers = Headers;
     if (place.Col >= 0) headers.insert(place.Col, "Ghost");
@@ -58,6 +60,10 @@ void makeGrid(TForm* form, TPoint At, TWalked& Walked) {
     for (int r = 1; r < grid->RowCount(); ++r) grid->AddCheckBox(flag, r, false, false);
     if (place.Col >= 0) grid->HideColumn(place.Col);
     if (place.Row >= 0) grid->HideRow(place.Row);
+    if (Mirrored) {
+        grid->SetBiDiMode(bdRightToLeft);
+        grid->MouseActions().PreciseCheckBoxCheck = true;
+    }
     grid->SetOptions(grid->Options() | goEditing | goTabs);
     TNavigation& nav = grid->Navigation();
     nav.AdvanceOnEnter = true;
@@ -105,12 +111,18 @@ QString shownCells(TWalked& W) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool mirrored = argc > 1 && QString::fromLocal8Bit(argv[1]) == "mirrored";
+    // Out of the editor's text to the next column: Right from its end, and mirrored, where the
+    // next column lies to the left, Left from its start. Back the other way.
+    const Qt::Key textEnd = mirrored ? Qt::Key_Home : Qt::Key_End, on = mirrored ? Qt::Key_Left : Qt::Key_Right;
+    const Qt::Key textStart = mirrored ? Qt::Key_End : Qt::Key_Home, back = mirrored ? Qt::Key_Right : Qt::Key_Left;
     DisplayCheck check(argc, argv, {40, 40, 840, 340});
+    if (mirrored) SetSysLocaleMiddleEastForTests(true);
     check.form->SetCaption("Moves on after edits beside hidden parts");
     TWalked walked[4];
     for (int i = 0; i < 4; ++i) {
         walked[i].place = Places[i];
-        makeGrid(check.form, {10 + (i % 2) * 415, 10 + (i / 2) * 160}, walked[i]);
+        makeGrid(check.form, {10 + (i % 2) * 415, 10 + (i / 2) * 160}, walked[i], mirrored);
     }
     XServerPointer& input = check.pointer;
     const auto key = [&input](Qt::Key Key) {
@@ -193,13 +205,13 @@ int main(int argc, char** argv) {
             key(Qt::Key_Up);
             key(Qt::Key_F2);
             for (int i = 0; i < 2; ++i) {
-                key(Qt::Key_End);
-                key(Qt::Key_Right);
+                key(textEnd);
+                key(on);
             }
         });
         step("Home, Left back onto the range, typed, Down out of it, Escape", [=, &input] {
-            key(Qt::Key_Home);
-            key(Qt::Key_Left);
+            key(textStart);
+            key(back);
             input.type("i");
             key(Qt::Key_Down);
             key(Qt::Key_Escape);
@@ -211,8 +223,8 @@ int main(int argc, char** argv) {
             input.press();
             input.release();
             key(Qt::Key_F2);
-            key(Qt::Key_Home);
-            key(Qt::Key_Left);
+            key(textStart);
+            key(back);
         });
         check.script.add(name + "settled", [&check] { return check.clock.after(600); }, [&, g, name] {
             seen[g] = shownCells(walked[g]) + " " + walked[g].log.join(';');
@@ -221,6 +233,7 @@ int main(int argc, char** argv) {
     }
     check.script.add("all walked", [] { return true; }, [&] {
         check.expect("the walk into the check box range landed where the range stands", seen[0].contains(" at Flag r3 "));
+        check.expect("the check box the first Enter reached was clicked", seen[0].contains("box 1 Flag r1"));
         for (int g = 1; g < 4; ++g)
             check.expect(QString(walked[g].place.Name) + " ended otherwise than the grid with nothing hidden", seen[g] == seen[0]);
         for (int g = 1; g < 4; ++g) {
