@@ -993,16 +993,18 @@ bool TStandInsAcrossRowMove::leads(int Col, int Row) const {
     return range.Left == Col && range.Top == Row;
 }
 
-TStandInsAcrossRowMove::TStandInsAcrossRowMove(TExStringGrid& Grid) : FGrid(Grid) {
+TStandInsAcrossRowMove::TStandInsAcrossRowMove(TExStringGrid& Grid, bool Columns) : FGrid(Grid) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     THiddenRows& items = p.FGridItems;
     for (int i = 0; i < items.Count(); ++i)
         for (size_t k = 0; k < items.Merges(i).size(); ++k) {
             const THeldMerge& m = items.Merges(i)[k];
+            if (Columns && Grid.IsHiddenColumn(m.Left)) continue;
             const auto cell = standIn(Grid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
             if (m.Above == 0 && m.StoodIn && cell && leads(cell->first, cell->second))
                 FStood.push_back({items.Items(i), k, -1, cell->first, p.real(TShownRow(cell->second)).Value, m.Shown, m.Look});
         }
+    if (Columns) return;
     // With its first row in view, the range's first cell moves with the cell standing for it.
     for (const THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
         if (Grid.IsHiddenRow(m.Top.Value)) continue;
@@ -1013,24 +1015,31 @@ TStandInsAcrossRowMove::TStandInsAcrossRowMove(TExStringGrid& Grid) : FGrid(Grid
 }
 
 void TStandInsAcrossRowMove::Follow(const std::function<int(int)>& Moved) {
+    follow([](int Col) { return Col; }, Moved);
+}
+
+void TStandInsAcrossRowMove::FollowColumns(const std::function<int(int)>& Moved) {
+    follow(Moved, [](int Row) { return Row; });
+}
+
+void TStandInsAcrossRowMove::follow(const std::function<int(int)>& MovedCol, const std::function<int(int)>& MovedRow) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
     THiddenRows& items = p.FGridItems;
     for (const TStood& s : FStood) {
-        const TRealRow real(Moved(s.Row));
-        const int row = p.shown(real).Value;
-        if (leads(s.Col, row)) continue;
+        const TRealRow real(MovedRow(s.Row));
+        const int row = p.shown(real).Value, col = MovedCol(s.Col);
+        if (leads(col, row)) continue;
         // The cell shows what was written until the range's first cell shows and takes it.
+        const QString written = FGrid.GetGridCell(col, row), look = lookOf(FGrid, TRealCol(col), TShownRow(row));
         if (!s.Item) {
-            const QString written = FGrid.GetGridCell(s.Col, row), look = lookOf(FGrid, TRealCol(s.Col), TShownRow(row));
             if (written != s.Shown || look != s.Look)
-                p.FHiddenCols.SplitStandIns().push_back({s.Base, s.Col, real, real, written, s.Shown, look, s.Look});
+                p.FHiddenCols.SplitStandIns().push_back({s.Base, col, real, real, written, s.Shown, look, s.Look});
             continue;
         }
-        const QString written = FGrid.GetGridCell(s.Col, row), look = lookOf(FGrid, TRealCol(s.Col), TShownRow(row));
         for (int i = 0; i < items.Count(); ++i) {
             if (items.Items(i) != s.Item || s.Merge >= items.Merges(i).size()) continue;
             THeldMerge& m = items.Merges(i)[s.Merge];
-            if (written != s.Shown || look != s.Look) m.Lent.push_back({s.Col, real.Value, s.Shown, s.Look, true, written, look});
+            if (written != s.Shown || look != s.Look) m.Lent.push_back({col, real.Value, s.Shown, s.Look, true, written, look});
             m.StoodIn = false;
         }
     }
