@@ -9652,9 +9652,9 @@ TEST(HiddenPartsOperations, TextAndColourWrittenThroughTheCellStandingForARangeE
                                         true, false, {ColumnsFirst, EachRowFromFirst, EachRowFromLast, EachColumnThenEachRowFromLast});
 }
 
-// Fails: with the range's first column and row hidden, a row put in before the cell standing for
-// it, the column shown first drops the range it kept, and the text written stays in the new row.
-TEST(HiddenPartsOperations, DISABLED_TextWrittenIntoARowPutInBeforeTheCellStandingForARangeEndsInItsFirstCellColumnsShownFirst) {
+// The range's first column and row hidden, a row put in before the cell standing for it: shown
+// columns first, what was written into the new row still goes to the range's first cell.
+TEST(HiddenPartsOperations, TextWrittenIntoARowPutInBeforeTheCellStandingForARangeEndsInItsFirstCellColumnsShownFirst) {
     expectRangeStepsAsWithNothingHidden({{{InsertRow, 2}}}, true, false, {ColumnsFirst});
 }
 

@@ -885,6 +885,9 @@ void standInRegainsColumn(TExStringGrid& Grid, const THeldColumnMerge& Range, in
     if (base < 0) return;
     for (THeldMerge& m : items.Merges(base)) {
         if (m.Left != Range.Col || m.Right != Range.Right || m.Above != 0 || !m.StoodIn) continue;
+        // The cell stands for the range from now on, which merges over it when the row shows: its
+        // looks are those of a record.
+        Grid.GetCellProperties(Range.Col, Row);
         // Nothing written: the new cell's own text and looks are the range's meanwhile.
         if (Grid.GetGridCell(Stood, Row) == m.Shown && lookOf(Grid, TRealCol(Stood), TShownRow(Row)) == m.Look) continue;
         const QString own = Grid.GetGridCell(Range.Col, Row), look = lookOf(Grid, TRealCol(Range.Col), TShownRow(Row));
@@ -917,14 +920,18 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
         if (m.Col != Col || m.Right >= Grid.TotalColCount() || bottom < top || bottom >= Grid.RowCount()) continue;
         const int next = firstShownOf(Grid, m);
         if (next < 0) continue;
+        // With its first row out of view, rows put in before the cell standing for it stay out of
+        // the range until that row shows.
+        int first = top;
+        while (Grid.IsHiddenRow(m.Top.Value) && first < bottom && !Grid.IsMergedCell(next, first)) ++first;
         // The rest of the range as it was left, past the columns put in before it: merged over
         // the same cells, or one cell alone.
-        const TRect rest{next, top, m.Right, bottom};
+        const TRect rest{next, first, m.Right, bottom};
         const bool single = rest.Left == rest.Right && rest.Top == rest.Bottom;
-        const bool asLeft = single ? !Grid.IsMergedCell(next, top) : Grid.IsMergedCell(next, top) && Grid.FullCell(next, top) == rest;
+        const bool asLeft = single ? !Grid.IsMergedCell(next, first) : Grid.IsMergedCell(next, first) && Grid.FullCell(next, first) == rest;
         if (!asLeft) continue;
         ClearMergeData(Grid, rest);
-        if (!MergeIfFree(Grid, TRect{Col, top, m.Right, bottom})) continue;
+        if (!MergeIfFree(Grid, TRect{Col, first, m.Right, bottom})) continue;
         // Columns after it that went out of view later each left the range to the next one: what
         // was written into each stand-in goes back along them, the last first.
         std::vector<size_t> chain{i};
