@@ -9652,9 +9652,9 @@ TEST(HiddenPartsOperations, TextAndColourWrittenThroughTheCellStandingForARangeE
                                         true, false, {ColumnsFirst, EachRowFromFirst, EachRowFromLast, EachColumnThenEachRowFromLast});
 }
 
-// Fails: with the range's first column and row hidden, a row put in before the cell standing for
-// it, the column shown first drops the range it kept, and the text written stays in the new row.
-TEST(HiddenPartsOperations, DISABLED_TextWrittenIntoARowPutInBeforeTheCellStandingForARangeEndsInItsFirstCellColumnsShownFirst) {
+// The range's first column and row hidden, a row put in before the cell standing for it: shown
+// columns first, what was written into the new row still goes to the range's first cell.
+TEST(HiddenPartsOperations, TextWrittenIntoARowPutInBeforeTheCellStandingForARangeEndsInItsFirstCellColumnsShownFirst) {
     expectRangeStepsAsWithNothingHidden({{{InsertRow, 2}}}, true, false, {ColumnsFirst});
 }
 
@@ -9803,9 +9803,9 @@ TEST(HiddenPartsOperations, ColumnsSwappedOrMovedThroughARangeWithAStandInEndAsW
     expectColumnCallsAsWithNothingHidden({{-1, 2}, {Name, 2}}, {TColumnCall{HideStandInColumn}});
 }
 
-// Still wrong: a range whose first row alone is hidden split by a swap of its inner columns or by
-// hand: what was written stays in the cell that stood for the range.
-TEST(HiddenPartsOperations, DISABLED_RangeWithAStandInSplitOrItsStandInColumnHiddenEndsAsWithNothingHidden) {
+// A range whose first row alone is hidden split by a swap of its inner columns or by hand: what
+// was written into the cell that stood for it goes to the range's first cell as the row shows.
+TEST(HiddenPartsOperations, RangeWithAStandInSplitOrItsStandInColumnHiddenEndsAsWithNothingHidden) {
     expectColumnCallsAsWithNothingHidden({{-1, 2}}, {TColumnCall{SwapCols, Mode}});
     expectColumnCallsAsWithNothingHidden({{-1, 2}}, {TColumnCall{SplitRange}});
 }

@@ -98,6 +98,7 @@ void TExStringGrid::SwapColumns(int ACol1, int ACol2) {
     if (ACol1 == ACol2 || ACol1 < 0 || ACol2 < 0 || ACol1 >= ColCount() || ACol2 >= ColCount()) return;
     const int c1 = p->real(TShownCol(ACol1)).Value, c2 = p->real(TShownCol(ACol2)).Value;
     TStandInsAcrossColumnMove standIns(*this);
+    TStandInsAcrossRowMove rowStandIns(*this, true);
     TMergedRangeKeeper merges(*this, true, {c1, c2});
     for (int r = 0; r < RowCount(); ++r) SwapCells({ACol1, r}, {ACol2, r});
     const auto swapped = [c1, c2](int c) { return swappedLine(c, c1, c2); };
@@ -105,6 +106,7 @@ void TExStringGrid::SwapColumns(int ACol1, int ACol2) {
     // The ranges kept for hidden columns and rows stay on the columns they were on.
     HeldMergesFollowColumns(*this, swapped, swapped);
     standIns.Follow(swapped);
+    rowStandIns.FollowColumns(swapped);
     // Hidden rows and the rows of collapsed nodes keep their cells apart; they change too.
     THiddenRows& hidden = p->FGridItems;
     for (int i = 0; i < hidden.Count(); ++i) {

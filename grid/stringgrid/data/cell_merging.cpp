@@ -79,6 +79,9 @@ void TExStringGrid::SplitAllCells() {
 
 void TExStringGrid::SplitCells(int c, int r) {
     TStandInsAcrossColumnMove standIns(*this);
+    TStandInsAcrossRowMove rowStandIns(*this, true);
     TBaseGrid::SplitCells(c, r);
-    standIns.Follow([](int Col) { return Col; });
+    const auto same = [](int Col) { return Col; };
+    standIns.Follow(same);
+    rowStandIns.FollowColumns(same);
 }

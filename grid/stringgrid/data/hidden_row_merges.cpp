@@ -885,6 +885,9 @@ void standInRegainsColumn(TExStringGrid& Grid, const THeldColumnMerge& Range, in
     if (base < 0) return;
     for (THeldMerge& m : items.Merges(base)) {
         if (m.Left != Range.Col || m.Right != Range.Right || m.Above != 0 || !m.StoodIn) continue;
+        // The cell stands for the range from now on, which merges over it when the row shows: its
+        // looks are those of a record.
+        Grid.GetCellProperties(Range.Col, Row);
         // Nothing written: the new cell's own text and looks are the range's meanwhile.
         if (Grid.GetGridCell(Stood, Row) == m.Shown && lookOf(Grid, TRealCol(Stood), TShownRow(Row)) == m.Look) continue;
         const QString own = Grid.GetGridCell(Range.Col, Row), look = lookOf(Grid, TRealCol(Range.Col), TShownRow(Row));
@@ -917,14 +920,18 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
         if (m.Col != Col || m.Right >= Grid.TotalColCount() || bottom < top || bottom >= Grid.RowCount()) continue;
         const int next = firstShownOf(Grid, m);
         if (next < 0) continue;
+        // With its first row out of view, rows put in before the cell standing for it stay out of
+        // the range until that row shows.
+        int first = top;
+        while (Grid.IsHiddenRow(m.Top.Value) && first < bottom && !Grid.IsMergedCell(next, first)) ++first;
         // The rest of the range as it was left, past the columns put in before it: merged over
         // the same cells, or one cell alone.
-        const TRect rest{next, top, m.Right, bottom};
+        const TRect rest{next, first, m.Right, bottom};
         const bool single = rest.Left == rest.Right && rest.Top == rest.Bottom;
-        const bool asLeft = single ? !Grid.IsMergedCell(next, top) : Grid.IsMergedCell(next, top) && Grid.FullCell(next, top) == rest;
+        const bool asLeft = single ? !Grid.IsMergedCell(next, first) : Grid.IsMergedCell(next, first) && Grid.FullCell(next, first) == rest;
         if (!asLeft) continue;
         ClearMergeData(Grid, rest);
-        if (!MergeIfFree(Grid, TRect{Col, top, m.Right, bottom})) continue;
+        if (!MergeIfFree(Grid, TRect{Col, first, m.Right, bottom})) continue;
         // Columns after it that went out of view later each left the range to the next one: what
         // was written into each stand-in goes back along them, the last first.
         std::vector<size_t> chain{i};
@@ -993,16 +1000,18 @@ bool TStandInsAcrossRowMove::leads(int Col, int Row) const {
     return range.Left == Col && range.Top == Row;
 }
 
-TStandInsAcrossRowMove::TStandInsAcrossRowMove(TExStringGrid& Grid) : FGrid(Grid) {
+TStandInsAcrossRowMove::TStandInsAcrossRowMove(TExStringGrid& Grid, bool Columns) : FGrid(Grid) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     THiddenRows& items = p.FGridItems;
     for (int i = 0; i < items.Count(); ++i)
         for (size_t k = 0; k < items.Merges(i).size(); ++k) {
             const THeldMerge& m = items.Merges(i)[k];
+            if (Columns && Grid.IsHiddenColumn(m.Left)) continue;
             const auto cell = standIn(Grid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
             if (m.Above == 0 && m.StoodIn && cell && leads(cell->first, cell->second))
                 FStood.push_back({items.Items(i), k, -1, cell->first, p.real(TShownRow(cell->second)).Value, m.Shown, m.Look});
         }
+    if (Columns) return;
     // With its first row in view, the range's first cell moves with the cell standing for it.
     for (const THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
         if (Grid.IsHiddenRow(m.Top.Value)) continue;
@@ -1013,24 +1022,31 @@ TStandInsAcrossRowMove::TStandInsAcrossRowMove(TExStringGrid& Grid) : FGrid(Grid
 }
 
 void TStandInsAcrossRowMove::Follow(const std::function<int(int)>& Moved) {
+    follow([](int Col) { return Col; }, Moved);
+}
+
+void TStandInsAcrossRowMove::FollowColumns(const std::function<int(int)>& Moved) {
+    follow(Moved, [](int Row) { return Row; });
+}
+
+void TStandInsAcrossRowMove::follow(const std::function<int(int)>& MovedCol, const std::function<int(int)>& MovedRow) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
     THiddenRows& items = p.FGridItems;
     for (const TStood& s : FStood) {
-        const TRealRow real(Moved(s.Row));
-        const int row = p.shown(real).Value;
-        if (leads(s.Col, row)) continue;
+        const TRealRow real(MovedRow(s.Row));
+        const int row = p.shown(real).Value, col = MovedCol(s.Col);
+        if (leads(col, row)) continue;
         // The cell shows what was written until the range's first cell shows and takes it.
+        const QString written = FGrid.GetGridCell(col, row), look = lookOf(FGrid, TRealCol(col), TShownRow(row));
         if (!s.Item) {
-            const QString written = FGrid.GetGridCell(s.Col, row), look = lookOf(FGrid, TRealCol(s.Col), TShownRow(row));
             if (written != s.Shown || look != s.Look)
-                p.FHiddenCols.SplitStandIns().push_back({s.Base, s.Col, real, real, written, s.Shown, look, s.Look});
+                p.FHiddenCols.SplitStandIns().push_back({s.Base, col, real, real, written, s.Shown, look, s.Look});
             continue;
         }
-        const QString written = FGrid.GetGridCell(s.Col, row), look = lookOf(FGrid, TRealCol(s.Col), TShownRow(row));
         for (int i = 0; i < items.Count(); ++i) {
             if (items.Items(i) != s.Item || s.Merge >= items.Merges(i).size()) continue;
             THeldMerge& m = items.Merges(i)[s.Merge];
-            if (written != s.Shown || look != s.Look) m.Lent.push_back({s.Col, real.Value, s.Shown, s.Look, true, written, look});
+            if (written != s.Shown || look != s.Look) m.Lent.push_back({col, real.Value, s.Shown, s.Look, true, written, look});
             m.StoodIn = false;
         }
     }

@@ -146,9 +146,13 @@ private:
 // that first cell, and the cell, no longer in the range, gets back its own text and looks.
 class TStandInsAcrossRowMove {
 public:
-    explicit TStandInsAcrossRowMove(TExStringGrid& Grid);
+    // Columns: for a column swap or split, which leaves ranges whose first column is hidden to
+    // TStandInsAcrossColumnMove, only ranges whose first row alone is hidden.
+    explicit TStandInsAcrossRowMove(TExStringGrid& Grid, bool Columns = false);
     // Once the rows moved and the ranges followed them, Moved(r) being where real row r went.
     void Follow(const std::function<int(int)>& Moved);
+    // Once the columns moved and the ranges followed them, Moved(c) being where real column c went.
+    void FollowColumns(const std::function<int(int)>& Moved);
 
 private:
     struct TStood {
@@ -163,6 +167,7 @@ private:
     };
     // Whether the cell at stored column Col, display row Row stands first in a merged range.
     bool leads(int Col, int Row) const;
+    void follow(const std::function<int(int)>& MovedCol, const std::function<int(int)>& MovedRow);
 
     TExStringGrid& FGrid;
     std::vector<TStood> FStood;
