@@ -479,8 +479,10 @@ bool TExStringGridPrivate::skipFixedCells(uint16_t key) {
         return true;
     }
     case VK_RIGHT: {
+        // The fixed columns at the right are the row's end, no cells to step over: the key goes
+        // on, to wrap there as the arrows may.
         const int bound = q.ColCount() - VisibleFixedRightCols(q);
-        if (col >= bound || col + 1 >= q.ColCount() || !q.IsFixed(col + 1, row)) return false;
+        if (col + 1 >= bound || !q.IsFixed(col + 1, row)) return false;
         int c = col + 1;
         while (c + 1 < bound && q.IsFixed(c, row)) ++c;
         if (c < bound && !q.IsFixed(c, row)) q.SetCol(c);
@@ -495,8 +497,9 @@ bool TExStringGridPrivate::skipFixedCells(uint16_t key) {
         return true;
     }
     case VK_DOWN: {
-        const int bound = q.RowCount() - q.FixedFooters();
-        if (row >= bound || row + 1 >= q.RowCount() || !q.IsFixed(col, row + 1)) return false;
+        // So are the footer rows the grid's end.
+        const int bound = q.LastKeyRow() + 1;
+        if (row + 1 >= bound || !q.IsFixed(col, row + 1)) return false;
         int r = row + 1;
         while (r + 1 < bound && q.IsFixed(col, r)) ++r;
         if (r < bound && !q.IsFixed(col, r)) q.SetRow(r);
@@ -625,8 +628,10 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
     if (nav.CursorAdvance != caDefault) {
         const bool snake = nav.CursorAdvance == caSnake;
         const int c = p->FLastKeyCell.X, r = p->FLastKeyCell.Y;
-        const int lastNormalRow = RowCount() - FixedFooters() - 1;
-        const int lastNormalCol = ColCount() - VisibleFixedRightCols(*this) - 1;
+        // The arrows stop before the fixed columns at the right and the footer rows: the far
+        // edges are there, as the near ones are after the fixed columns and rows.
+        const int lastNormalRow = LastKeyRow();
+        const int lastNormalCol = LastKeyCol();
         // A merged range that reaches the last column or row stands at that edge.
         const TExStringGridPrivate::TShownRange from = p->shownRange(TShownCol(c), TShownRow(r));
         // A wrap onto a merged range lands where the range stands, as every move onto it does.
@@ -640,9 +645,9 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
             wrapTo(lastNormalCol, snake && r > FixedRows() ? r - 1 : r);
         } else if (key == VK_UP && r == FixedRows()) {
             wrapTo(snake && c > FixedCols() ? c - 1 : c, lastNormalRow);
-        } else if (stepped == VK_RIGHT && from.Right.Value == ColCount() - 1) {
+        } else if (stepped == VK_RIGHT && from.Right.Value >= lastNormalCol) {
             wrapTo(FixedCols(), snake && r < lastNormalRow ? r + 1 : r);
-        } else if (key == VK_DOWN && from.Bottom.Value == RowCount() - 1) {
+        } else if (key == VK_DOWN && from.Bottom.Value >= lastNormalRow) {
             wrapTo(snake && c < lastNormalCol ? c + 1 : c, FixedRows());
         }
     }

@@ -769,3 +769,33 @@ TEST_F(GridKeys, AppendingUnderAFloatingFooterKeepsTheFooterLast) {
 }  // namespace
 
 
+
+// The arrows stop before a fixed column at the right and before the footer rows; wrapping arrows
+// wrap from there, as Left and Up wrap onto there.
+TEST_F(GridKeys, WrappingArrowsWrapBeforeFixedRightColumnsAndFooters) {
+    grid->SetFixedRightCols(1);
+    grid->SetFixedFooters(1);
+    struct Case {
+        const char* name;
+        TCursorAdvance advance;
+        TPoint from;
+        uint16_t key;
+        TPoint to;
+    } cases[] = {
+        {"Right loops", caLoop, {4, 3}, VK_RIGHT, {1, 3}},
+        {"Right snakes", caSnake, {4, 3}, VK_RIGHT, {1, 4}},
+        {"Down loops", caLoop, {2, 6}, VK_DOWN, {2, 1}},
+        {"Down snakes", caSnake, {2, 6}, VK_DOWN, {3, 1}},
+        {"Left loops back", caLoop, {1, 3}, VK_LEFT, {4, 3}},
+        {"Up loops back", caLoop, {2, 1}, VK_UP, {2, 6}},
+    };
+    for (const bool skipFixed : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1, skipping fixed cells %2").arg(c.name).arg(skipFixed).toStdString());
+            grid->Navigation().SkipFixedCells = skipFixed;
+            grid->Navigation().CursorAdvance = c.advance;
+            grid->FocusCell(c.from.X, c.from.Y);
+            press(c.key);
+            EXPECT_EQ(cell(), QStringLiteral("%1,%2").arg(c.to.X).arg(c.to.Y));
+        }
+}
