@@ -84,6 +84,14 @@ void TExStringGrid::AppendRowOnArrowDown() {
     OnAutoAddRow(this, RowCount() - FixedFooters() - 1);
 }
 
+// Under footer rows the append steps onto the new row itself: that is the key's move, and no
+// wrapping arrow takes it on from there. True when it did.
+bool TExStringGridPrivate::appendedByDown() {
+    const int before = q.Row();
+    q.AppendRowOnArrowDown();
+    return q.Row() != before;
+}
+
 int TExStringGrid::LastKeyRow() const { return RowCount() - std::max(FixedFooters(), p->footerRowShown() ? 1 : 0) - 1; }
 
 int TExStringGrid::LastKeyCol() const { return ColCount() - VisibleFixedRightCols(*this) - 1; }
@@ -260,7 +268,10 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         key = 0;
     }
     // Judged on the key pressed: stepping over the footer row below must not stop the append.
-    if (pressed == VK_DOWN && nav.AppendOnArrowDown && p->InLastAppendRow()) AppendRowOnArrowDown();
+    if (pressed == VK_DOWN && nav.AppendOnArrowDown && p->InLastAppendRow() && p->appendedByDown() && key) {
+        ownEvent();
+        key = 0;
+    }
 
     // The selection moved before the platform's navigation: its rectangle is drawn anew. The
     // change is still reported once the key is done.

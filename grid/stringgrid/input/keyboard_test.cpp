@@ -766,9 +766,6 @@ TEST_F(GridKeys, AppendingUnderAFloatingFooterKeepsTheFooterLast) {
     EXPECT_EQ(added, 7);
 }
 
-}  // namespace
-
-
 
 // The arrows stop before a fixed column at the right and before the footer rows; wrapping arrows
 // wrap from there, as Left and Up wrap onto there.
@@ -799,3 +796,33 @@ TEST_F(GridKeys, WrappingArrowsWrapBeforeFixedRightColumnsAndFooters) {
             EXPECT_EQ(cell(), QStringLiteral("%1,%2").arg(c.to.X).arg(c.to.Y));
         }
 }
+
+// A row appended by Down under footer rows is the key's step, on the grid or leaving an editor
+// control: wrapping arrows take it as such and do not wrap from the new row.
+TEST_F(GridKeys, DownThatAppendsUnderFootersDoesNotWrapOnwards) {
+    grid->Navigation().AppendOnArrowDown = true;
+    grid->Navigation().CursorAdvance = caLoop;
+    for (const bool fromEditor : {false, true})
+        for (const bool floating : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2")
+                             .arg(floating ? "floating footer" : "fixed footer", fromEditor ? "editor" : "grid")
+                             .toStdString());
+            grid->FloatingFooter().SetVisible(false);
+            grid->SetRowCount(8);
+            if (floating) {
+                grid->SetFixedFooters(0);
+                grid->FloatingFooter().SetFooterStyle(fsFixedLastRow);
+                grid->FloatingFooter().SetVisible(true);
+            } else {
+                grid->SetFixedFooters(1);
+            }
+            grid->FocusCell(2, 6);
+            uint16_t down = VK_DOWN;
+            if (fromEditor) grid->DoneInplaceEdit(down, 0);
+            else press(VK_DOWN);
+            EXPECT_EQ(grid->RowCount(), 9);
+            EXPECT_EQ(cell(), "2,7");
+        }
+}
+
+}  // namespace

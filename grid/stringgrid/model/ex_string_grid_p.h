@@ -337,6 +337,9 @@ public:
     void stopDragScroll();
     // Down here appends a row: the last normal row, or the row above a floating footer.
     bool InLastAppendRow();
+    // Down on the last row: the row appended as AppendOnArrowDown asks; true when that stepped
+    // onto the new row already.
+    bool appendedByDown();
     // The control of the open edit placed over the cell (display column).
     void PlaceEditControl(int ACol, int ARow);
     // The balloon of a cell as the tool-tip shows it; sets the grid's LastBalloonPos.

@@ -5,8 +5,13 @@ void TExStringGrid::DoneInplaceEdit(uint16_t& Key, TShiftState Shift) {
     p->FBlockFocus = true;
     p->Editing.AwaitsValidation = false;
     HideInplaceEdit();
-    if (p->Navigation->AppendOnArrowDown && Key == VK_DOWN && p->InLastAppendRow()) AppendRowOnArrowDown();
-    if (Key == VK_TAB || Key == VK_LEFT || Key == VK_UP || Key == VK_RIGHT || Key == VK_DOWN) KeyDown(Key, Shift);
+    const bool stepped = p->Navigation->AppendOnArrowDown && Key == VK_DOWN && p->InLastAppendRow() && p->appendedByDown();
+    if (stepped) {
+        uint16_t key = Key;
+        OnKeyDown(this, key, Shift);
+    } else if (Key == VK_TAB || Key == VK_LEFT || Key == VK_UP || Key == VK_RIGHT || Key == VK_DOWN) {
+        KeyDown(Key, Shift);
+    }
     TNavigation& nav = Navigation();
     const bool alwaysEdit = nav.AlwaysEdit;
     nav.AlwaysEdit = false;
