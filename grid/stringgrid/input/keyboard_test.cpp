@@ -817,9 +817,17 @@ TEST_F(GridKeys, DownThatAppendsUnderFootersDoesNotWrapOnwards) {
                 grid->SetFixedFooters(1);
             }
             grid->FocusCell(2, 6);
-            uint16_t down = VK_DOWN;
-            if (fromEditor) grid->DoneInplaceEdit(down, 0);
-            else press(VK_DOWN);
+            if (fromEditor) {
+                // An edit button's editor, which Down leaves.
+                grid->SetOptions(grid->Options() | goEditing);
+                grid->OnGetEditorType = [](TObject*, int, int, TEditorType& AEditor) { AEditor = edEditBtn; };
+                press(VK_F2);
+                ASSERT_NE(FocusedControl(), grid);
+                keyPress(*FocusedControl(), VK_DOWN);
+                processPosted();
+            } else {
+                press(VK_DOWN);
+            }
             EXPECT_EQ(grid->RowCount(), 9);
             EXPECT_EQ(cell(), "2,7");
         }
