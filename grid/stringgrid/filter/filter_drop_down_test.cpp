@@ -489,3 +489,18 @@ TEST_F(FilterDropDown, ABlankValueKeepsTheBlankRows) {
 }
 
 }  // namespace
+
+// Ticks no row passes leave the header row fixed, as a single pick does.
+TEST_F(FilterDropDown, TicksNoRowPassesKeepTheHeaderRow) {
+    grid->OnFilterCheck = [](TObject*, int, int, QString, QString& Condition, TCheckListBox*) { Condition = "none"; };
+    open(3);
+    TDropCheckList& list = grid->FilterCheckList();
+    list.SetItems(grid->FilterList().ToStringList());
+    list.SetChecked(2, true);
+    grid->FilterCheckListSelect(&list, -1);
+    EXPECT_EQ(grid->FixedRows(), 1);
+    EXPECT_EQ(grid->RowCount(), 1);
+    EXPECT_EQ(grid->Cells(3, 0), "Tag");
+    grid->SetFilterActive(false);
+    EXPECT_EQ(shown(), "1 2 3 4 5 6 7 8");
+}
