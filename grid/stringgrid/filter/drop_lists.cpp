@@ -100,9 +100,10 @@ void TDropList::CancelMode(TPoint ClientCursor) { cancelOutside(*this, *FGrid, C
 
 void TDropList::WndProc(TMessage& Message) {
     if (TPoint at; cancelModeArrived(*this, Message, at)) CancelMode(at);
-    // Enter picks: it is the list's, not the window's default button's.
+    // Enter picks: it is the list's, not the window's default button's. Tab and Escape are the
+    // window's, as for any list box: Tab moves the focus on, which closes the list.
     if (Message.Msg == WM_GETDLGCODE) {
-        Message.Result = DLGC_WANTALLKEYS;
+        Message.Result = Message.WParam == VK_RETURN ? DLGC_WANTALLKEYS : 0;
         return;
     }
     TListBox::WndProc(Message);
