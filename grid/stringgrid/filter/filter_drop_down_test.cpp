@@ -504,3 +504,17 @@ TEST_F(FilterDropDown, TicksNoRowPassesKeepTheHeaderRow) {
     grid->SetFilterActive(false);
     EXPECT_EQ(shown(), "1 2 3 4 5 6 7 8");
 }
+
+// With two header rows, the buttons on the second, a pick no row passes keeps both fixed.
+// Fails: the grid keeps one fixed row at most once no normal row remains; the second turns normal.
+TEST_F(FilterDropDown, DISABLED_APickNoRowPassesKeepsTwoHeaderRows) {
+    grid->SetFixedRows(2);
+    grid->SetFilterDropDownRow(1);
+    grid->OnFilterSelect = [](TObject*, int, int, QString, QString& Condition) { Condition = "none"; };
+    pick(3, 2);
+    EXPECT_EQ(grid->FixedRows(), 2);
+    EXPECT_EQ(grid->RowCount(), 2);
+    grid->SetFilterActive(false);
+    EXPECT_EQ(grid->FixedRows(), 2);
+    EXPECT_EQ(shown(), "2 3 4 5 6 7 8");
+}
