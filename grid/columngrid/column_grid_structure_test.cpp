@@ -2,7 +2,6 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/paint/cell_visuals_test_support.h"
 #include "platform/controls/popup_menu.h"
-#include "platform/graphics/bidi_mode.h"
 #include "platform/testkit/testkit.h"
 
 namespace {
@@ -290,32 +289,6 @@ TEST_F(ColumnGridFixture, LoadingFillsMissingDefinitionsAndKeepsTheColumns) {
     EXPECT_EQ(grid->Cells(ReadOnly, 2), "kept");
     EXPECT_EQ(grid->ColWidths(ReadOnly), 123);
     EXPECT_EQ(item(ReadOnly).DefIdx, ReadOnly);
-}
-
-}  // namespace
-
-namespace {
-
-// Mirrored, with a column hidden to its left, the menu opens at the corner of the cell drawn under
-// the press: the layout's left edge shows at the cell's right.
-TEST_F(ColumnGridFixture, AColumnPopupOfAMirroredGridOpensAtTheCellDrawn) {
-    SetSysLocaleMiddleEastForTests(true);
-    TPopupMenu menu(nullptr);
-    menu.Items = {"combo"};
-    item(Combo).ColumnPopup = &menu;
-    item(Combo).ColumnPopupType = cpAllCellsRClick;
-    grid->HideColumn(Plain);
-    for (const bool mirrored : {false, true}) {
-        SCOPED_TRACE(mirrored ? "mirrored" : "left to right");
-        grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
-        driver().reset();
-        const TRect r = grid->CellRect(grid->RealToDisplCol(Combo), 2);
-        grid->MouseDown(mbRight, 0, r.Left + 2, r.Top + 2);
-        ASSERT_EQ(driver().menus().size(), 1u);
-        const int x = mirrored ? grid->Width() - r.Left : r.Left;
-        EXPECT_EQ(TPoint(driver().menus()[0].X, driver().menus()[0].Y), grid->ClientToScreen({x, r.Bottom}));
-    }
-    SetSysLocaleMiddleEastForTests(std::nullopt);
 }
 
 }  // namespace

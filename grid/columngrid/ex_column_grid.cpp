@@ -253,10 +253,8 @@ void TExColumnGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
     if (header ? normalType : fixedType) return;
     // The handler may have taken the menu away from the column.
     if (!item->ColumnPopup) return;
-    // The layout's corner, turned to where the window shows it: mirrored, the cell's right.
     const TRect cell = CellRect(c, r);
-    const TRect corner = ShownRect({cell.Left, cell.Bottom, cell.Left, cell.Bottom});
-    const TPoint at = ClientToScreen({corner.Left, corner.Top});
+    const TPoint at = ClientToScreen({cell.Left, cell.Bottom});
     item->ColumnPopup->Popup(at.X, at.Y);
     // The menu took the left button's release.
     if (Button == mbLeft) Private().pressEndedElsewhere();
