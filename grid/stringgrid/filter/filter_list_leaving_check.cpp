@@ -1,7 +1,8 @@
 // On a real display with the X server's own pointer and keys, with a column hidden left of the
 // filtered one and a row hidden among the rows: the open filter list scrolls under the wheel
 // without picking and without scrolling the grid; a press on another control closes it and
-// picks nothing; Escape picks nothing, and Tab moves the keys on and closes it.
+// picks nothing; Escape stays with the open list and picks nothing, and Tab moves the keys on
+// and closes the list.
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/check_grid.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
         });
         script.add(side + "Escape", [&] { return after(600); }, [&] {
             expect(rowsUntouched(), QStringLiteral("Escape picked a value: %1 rows").arg(grid->RowCount()));
+            expect(list.Visible() && list.Focused(), "Escape took the keys away from the open list");
             tap(Qt::Key_Tab);
         });
         script.add(side + "Tab", [&] { return after(600); }, [&] {
