@@ -104,5 +104,27 @@ int main(int argc, char** argv) {
             grid->Filter().Clear();
         });
     }
+    // The check list leaves Tab to the window too: the keys move on and the list closes, the
+    // value ticked before still filtering.
+    TDropCheckList& checks = grid->FilterCheckList();
+    script.add("the check list set", [&] { return after(400); }, [&] {
+        mirrored = false;
+        grid->SetBiDiMode(bdLeftToRight);
+        grid->FilterDropDownCheck = true;
+        grid->SetFocus();
+        clickFilterButton();
+    });
+    script.add("the check list open", [&] { return checks.Visible() || after(1500); }, [&] {
+        expect(checks.Visible(), "the filter button opened no check list");
+        tap(Qt::Key_Down);
+        tap(Qt::Key_Space);
+        tap(Qt::Key_Tab);
+    });
+    script.add("Down, Space and Tab in the check list", [&] { return after(600); }, [&] {
+        expect(!checks.Visible(), "Tab left the check list open");
+        expect(grid->FilterColumn() == -1, "Tab left the check list's column open");
+        expect(!checks.Focused(), "Tab left the keys with the check list");
+        expect(grid->Filter().Count() == 1 && grid->FilterActive, "the tick made before Tab no longer filters");
+    });
     return check.run(60000, "the filter list scrolled, closed and picked only when asked");
 }
