@@ -2,7 +2,7 @@
 // filtered one and a row hidden among the rows: the open filter list scrolls under the wheel
 // without picking and without scrolling the grid; a press on another control closes it and
 // picks nothing; Escape stays with the open list and picks nothing, and Tab moves the keys on
-// and closes the list.
+// and closes the list, the check list too.
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/check_grid.h"
