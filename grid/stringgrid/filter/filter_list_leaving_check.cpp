@@ -2,7 +2,7 @@
 // filtered one and a row hidden among the rows: the open filter list scrolls under the wheel
 // without picking and without scrolling the grid; a press on another control closes it and
 // picks nothing; Escape stays with the open list and picks nothing, and Tab moves the keys on
-// and closes the list, the check list too.
+// and closes the list, the check list too; a press in another window closes it.
 #include "grid/stringgrid/filter/drop_lists.h"
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/check_grid.h"
@@ -125,6 +125,31 @@ int main(int argc, char** argv) {
         expect(grid->FilterColumn() == -1, "Tab left the check list's column open");
         expect(!checks.Focused(), "Tab left the keys with the check list");
         expect(grid->Filter().Count() == 1 && grid->FilterActive, "the tick made before Tab no longer filters");
+    });
+    // A press in another window, which takes the activation, closes the list too.
+    auto* other = new TForm(nullptr);
+    other->SetBounds(620, 40, 240, 120);
+    auto* otherField = PlaceOn<TEdit>(other, Bounds(10, 10, 120, 24));
+    script.add("another window shown", [&] { return after(300); }, [&] {
+        grid->FilterDropDownCheck = false;
+        grid->SetFilterActive(false);
+        grid->Filter().Clear();
+        other->Show();
+        check.clock.restart();
+    });
+    script.add("the list opened beside it", [&] { return NativeWindowExposed(*other) && after(400); }, [&] {
+        grid->SetFocus();
+        clickFilterButton();
+    });
+    script.add("the list open for the other window", [&] { return list.Visible() || after(1500); }, [&] {
+        expect(list.Visible(), "the filter button opened no list");
+        check.clickAt(*otherField, {20, 10});
+    });
+    script.add("a press in the other window", [&] { return !list.Visible() || after(1500); }, [&] {
+        expect(!list.Visible(), "a press in another window left the list open");
+        expect(grid->FilterColumn() == -1, "a press in another window left the list's column open");
+        expect(rowsUntouched(), "a press in another window picked a value");
+        other->Hide();
     });
     return check.run(60000, "the filter list scrolled, closed and picked only when asked");
 }
