@@ -508,3 +508,22 @@ TEST_F(ColumnGridFixture, ACellColouredWhileItsFixedColumnIsHiddenKeepsTheFixedL
 }
 
 }  // namespace
+
+namespace {
+
+// The footer's sum of a column is written in the column's own number format, also with a column
+// hidden to its left and a row hidden among those it sums.
+TEST_F(ColumnGridFixture, AFooterSumTakesTheColumnsNumberFormat) {
+    item(Spin).SetFloatFormat("%.3f");
+    for (int r = 1; r < 4; ++r) grid->SetCells(Spin, r, QString::number(r));
+    grid->FloatingFooter().SetVisible(true);
+    grid->HideColumn(Plain);
+    grid->HideRow(2);
+    grid->FloatingFooter().SetColumnCalc(Spin, acSUM);
+    const int last = grid->RowCount() - 1;
+    EXPECT_EQ(grid->GetGridCell(Spin, last), "6.000");
+    grid->FloatingFooter().SetColumnCalc(Combo, acSUM);
+    EXPECT_EQ(grid->GetGridCell(Combo, last), "0.00");
+}
+
+}  // namespace

@@ -4,9 +4,11 @@
 // on a normal cell of a column whose menu opens on the left button opens that menu, Esc closes
 // it, and the next left click selects the cell it lands on: the press the menu took is over. A
 // left press on that column's cell that a refused typed value stops opens no menu: the edit goes on.
+// Mirrored, a cell's menu opens at the cell drawn under the press.
 #include "grid/columngrid/numbered_column_grid.h"
 #include "platform/controls/form.h"
 #include "platform/controls/popup_menu.h"
+#include "platform/graphics/bidi_mode.h"
 #include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
@@ -24,6 +26,7 @@ enum { Nr, Hidden, Name, Mode };
 
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 300});
+    SetSysLocaleMiddleEastForTests(true);
     XServerPointer& pointer = check.pointer;
     QStringList& faults = check.faults;
     TExColumnGrid* grid = NewNumberedColumnGrid(check.form, 5, 90);
@@ -126,9 +129,32 @@ int main(int argc, char** argv) {
         pointer.key(Qt::Key_Escape, false);
         since.restart();
     });
+    // Mirrored: the cell's rectangle is the window's, so the menu opens under the cell drawn
+    // under the press, its first item just below the cell's left edge there.
+    script.add("the refused edit left", settled, [&] {
+        grid->OnCellValidate = nullptr;
+        grid->SetBiDiMode(bdRightToLeft);
+        told.clear();
+        picked.clear();
+        pointer.moveTo(middle(1, 3));
+        since.restart();
+    });
+    script.add("mirrored: the pointer on a normal cell of the second shown column", settled, [&] { click(Left); });
+    script.add("mirrored: its menu open", menuOpen, [&] {
+        if (!robot::toolkitPopupOpen())
+            faults << QStringLiteral("mirrored: a left press on the cell opened no menu (current %1,%2)").arg(grid->Col()).arg(grid->Row());
+        if (told != QStringList{"2:0 3 name"}) faults << "mirrored: the column told of its menu: " + told.join("; ");
+        const TRect r = cell(1, 3);
+        pointer.moveTo(NativeScreenPoint(*grid, {r.Left + 20, r.Bottom + 10}));
+        since.restart();
+    });
+    script.add("mirrored: the pointer on the menu's item", settled, [&] { click(Left); });
+    script.add("mirrored: the item picked", menuClosed, [&] {
+        if (picked != QStringList{"name 0"}) faults << "mirrored: the menu under the cell gave: " + picked.join("; ");
+    });
     check.report = [&] {
         std::printf("told: %s; picked: %s; current cell %d,%d\n", qPrintable(told.join("; ")), qPrintable(picked.join("; ")),
                     grid->Col(), grid->Row());
     };
-    return check.run(30000, "each column's menu opened under its cell and the press it took ended");
+    return check.run(40000, "each column's menu opened under its cell and the press it took ended");
 }

@@ -100,9 +100,11 @@ void TDropList::CancelMode(TPoint ClientCursor) { cancelOutside(*this, *FGrid, C
 
 void TDropList::WndProc(TMessage& Message) {
     if (TPoint at; cancelModeArrived(*this, Message, at)) CancelMode(at);
-    // Enter picks: it is the list's, not the window's default button's.
+    // Enter picks: it is the list's, not the window's default button's; nor does Escape reach
+    // the window's cancel button past the open list. Tab is the window's, as for any list box:
+    // it moves the focus on, which closes the list.
     if (Message.Msg == WM_GETDLGCODE) {
-        Message.Result = DLGC_WANTALLKEYS;
+        Message.Result = Message.WParam == VK_TAB ? 0 : DLGC_WANTALLKEYS;
         return;
     }
     TListBox::WndProc(Message);

@@ -489,3 +489,32 @@ TEST_F(FilterDropDown, ABlankValueKeepsTheBlankRows) {
 }
 
 }  // namespace
+
+// Ticks no row passes leave the header row fixed, as a single pick does.
+TEST_F(FilterDropDown, TicksNoRowPassesKeepTheHeaderRow) {
+    grid->OnFilterCheck = [](TObject*, int, int, QString, QString& Condition, TCheckListBox*) { Condition = "none"; };
+    open(3);
+    TDropCheckList& list = grid->FilterCheckList();
+    list.SetItems(grid->FilterList().ToStringList());
+    list.SetChecked(2, true);
+    grid->FilterCheckListSelect(&list, -1);
+    EXPECT_EQ(grid->FixedRows(), 1);
+    EXPECT_EQ(grid->RowCount(), 1);
+    EXPECT_EQ(grid->Cells(3, 0), "Tag");
+    grid->SetFilterActive(false);
+    EXPECT_EQ(shown(), "1 2 3 4 5 6 7 8");
+}
+
+// With two header rows, the buttons on the second, a pick no row passes keeps both fixed.
+// Fails: the grid keeps one fixed row at most once no normal row remains; the second turns normal.
+TEST_F(FilterDropDown, DISABLED_APickNoRowPassesKeepsTwoHeaderRows) {
+    grid->SetFixedRows(2);
+    grid->SetFilterDropDownRow(1);
+    grid->OnFilterSelect = [](TObject*, int, int, QString, QString& Condition) { Condition = "none"; };
+    pick(3, 2);
+    EXPECT_EQ(grid->FixedRows(), 2);
+    EXPECT_EQ(grid->RowCount(), 2);
+    grid->SetFilterActive(false);
+    EXPECT_EQ(grid->FixedRows(), 2);
+    EXPECT_EQ(shown(), "2 3 4 5 6 7 8");
+}
