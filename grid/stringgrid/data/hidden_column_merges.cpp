@@ -65,26 +65,62 @@ private:
     std::vector<std::pair<THeldMerge*, std::pair<int, int>>> FMoved;
 };
 
-// The range's first column shows again while its first row is still out of view: the cell of
-// the row standing for it moves from column Stood to Col. What was written for the range into
-// the old cell goes to the new one, which takes the new cell's own text and looks to compare with
-// when the first row shows; the old cell gets back its own.
-void standInRegainsColumn(TExStringGrid& Grid, const THeldColumnMerge& Range, int Stood, int Row) {
+// A column of a range whose first row is out of view shows again before the cell of the row
+// standing for it: that cell moves from column Stood to To, in display row Row. What was written
+// for the range into the old cell goes to the new one, which takes the new cell's own text and
+// looks to compare with when the first row shows; the old cell gets back its own.
+void standInMoves(TExStringGrid& Grid, const THeldColumnMerge& Range, int Stood, int To, int Row) {
     THiddenRows& items = TExStringGridPrivate::of(Grid).FGridItems;
     const int base = items.Find(Range.Top.Value);
     if (base < 0) return;
     for (THeldMerge& m : items.Merges(base)) {
-        if (m.Left != Range.Col || m.Right != Range.Right || m.Above != 0 || !m.StoodIn) continue;
+        // The row holds the range by its real first column, which a later link of it lies past.
+        const bool same = m.Left == Range.Col || (m.Left < Range.Col && firstShownOf(Grid, m.Left, m.Right, Range.Top, Range.Bottom) == To);
+        if (!same || m.Right != Range.Right || m.Above != 0 || !m.StoodIn) continue;
         // The cell stands for the range from now on, which merges over it when the row shows: its
         // looks are those of a record.
-        Grid.GetCellProperties(Range.Col, Row);
+        Grid.GetCellProperties(To, Row);
         // Nothing written: the new cell's own text and looks are the range's meanwhile.
         const int row = Grid.RealRowIndex(Row);
         if (Grid.GetGridCell(Stood, Row) == m.Shown && lookAt(Grid, Stood, row) == m.Look) continue;
-        const QString own = Grid.GetGridCell(Range.Col, Row), look = lookAt(Grid, Range.Col, row);
-        handWrittenToBase(Grid, {Range.Col, row}, {Stood, row}, m.Shown, m.Look);
+        const QString own = Grid.GetGridCell(To, Row), look = lookAt(Grid, To, row);
+        handWrittenToBase(Grid, {To, row}, {Stood, row}, m.Shown, m.Look);
         m.Shown = own;
         m.Look = look;
+    }
+}
+
+// Col shows inside a range whose first column is still hidden, before the column the range
+// starts at meanwhile: the range starts at Col from now on, and what was written into the cell
+// that stood for it goes to Col's, which holds its own text and looks apart.
+void rangesTakeInColumn(TExStringGrid& Grid, int Col) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    std::vector<THeldColumnMerge>& held = p.FHiddenCols.HeldMerges();
+    for (THeldColumnMerge& m : held) {
+        if (m.Col >= Col || m.Right < Col || firstShownOf(Grid, m) != Col) continue;
+        // A later link of the range, up to Col, holds what the cell standing for it held of its own.
+        const auto later = [&](const THeldColumnMerge& h) {
+            return h.Col > m.Col && h.Col <= Col && h.Right == m.Right && h.Top == m.Top && h.Bottom == m.Bottom;
+        };
+        if (std::any_of(held.begin(), held.end(), later)) continue;
+        THeldColumnMerge after = m;
+        after.Col = Col;
+        const int old = firstShownOf(Grid, after);
+        const int top = p.shown(m.Top).Value, bottom = (p.shown(m.Bottom + 1) - 1).Value;
+        if (old < 0 || bottom < top || bottom >= Grid.RowCount()) continue;
+        const TRect rest{old, top, m.Right, bottom};
+        const bool single = rest.Left == rest.Right && rest.Top == rest.Bottom;
+        if (single ? Grid.IsMergedCell(old, top) : !Grid.IsMergedCell(old, top) || Grid.FullCell(old, top) != rest) continue;
+        ClearMergeData(Grid, rest);
+        if (!MergeIfFree(Grid, TRect{Col, top, m.Right, bottom})) continue;
+        if (Grid.IsHiddenRow(m.Top.Value)) {
+            standInMoves(Grid, m, old, Col, top);
+            continue;
+        }
+        const QString own = Grid.GetGridCell(Col, top), ownLook = lookAt(Grid, Col, m.Top.Value);
+        handWrittenToBase(Grid, {Col, m.Top.Value}, {old, m.Top.Value}, m.Shown, m.Look);
+        m.Shown = own;
+        m.Look = ownLook;
     }
 }
 }  // namespace
@@ -133,6 +169,7 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
             swapLooksAt(Grid, Col, Grid.RealRowIndex(r), stood, Grid.RealRowIndex(r));
         r = range.Bottom;
     }
+    rangesTakeInColumn(Grid, Col);
     std::vector<THeldColumnMerge>& held = p.FHiddenCols.HeldMerges();
     std::vector<size_t> done;
     for (size_t i = 0; i < held.size(); ++i) {
@@ -164,7 +201,7 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
         std::sort(chain.begin(), chain.end(), [&](size_t a, size_t b) { return held[a].Col < held[b].Col; });
         // With the range's first row out of view, what was written for it went to the row
         // standing for that one, which takes it back when the row shows.
-        if (Grid.IsHiddenRow(m.Top.Value)) standInRegainsColumn(Grid, m, next, top);
+        if (Grid.IsHiddenRow(m.Top.Value)) standInMoves(Grid, m, next, Col, top);
         int stood = next;
         for (auto k = chain.rbegin(); k != chain.rend() && !Grid.IsHiddenRow(m.Top.Value); ++k) {
             const THeldColumnMerge& link = held[*k];

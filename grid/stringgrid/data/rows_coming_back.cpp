@@ -163,6 +163,7 @@ void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
     // Cells that stood for it before (rows put in before them, or out of view) hold what was
     // written into them meanwhile, the oldest first.
     const TStoredCell base{Box.Left, FGrid.RealRowIndex(Box.Top)};
+    const QString ownLook = lookAt(FGrid, base.Col, base.Row);
     for (const TLentCell& lent : held->second.Lent)
         if (const int row = FGrid.DisplRowIndex(lent.Row); FGrid.IsHiddenRow(lent.Row) || (row > Box.Top && row <= Box.Bottom))
             handWrittenToBase(FGrid, base, {lent.Col, lent.Row}, lent.Shown, lent.Look);
@@ -171,9 +172,10 @@ void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
         if (listed(FPlaces, r)) continue;
         if (!handWrittenToBase(FGrid, base, {Box.Left, FGrid.RealRowIndex(r)}, held->second.Shown, held->second.Look)) return;
         // The cell the looks went to may itself stand for a range whose first column is hidden:
-        // they were written into that range too.
+        // they were written into that range too, also looks alike its own, which are those it came
+        // back with.
         for (THeldColumnMerge& m : TExStringGridPrivate::of(FGrid).FHiddenCols.HeldMerges())
-            if (m.Top.Value == base.Row && firstShownOf(FGrid, m) == Box.Left) m.Look = WrittenLook;
+            if (m.Top.Value == base.Row && firstShownOf(FGrid, m) == Box.Left) m.Look = writtenOver(ownLook);
         return;
     }
 }

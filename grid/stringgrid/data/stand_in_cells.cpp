@@ -137,9 +137,12 @@ void keepPlainLooks(TExStringGrid& Grid, TCellProperties& Cell, const QString& H
     if (!HeldLook.isEmpty() && looksOf(plain).join(' ') != HeldLook) return;
     forEachLook([&](auto Get, auto Set) { (Cell.*Set)((plain.*Get)()); });
 }
+
+// No cell looks so: it marks a held look as written over.
+const QString WrittenMark = QStringLiteral("written:");
 }  // namespace
 
-const QString WrittenLook = QStringLiteral("written");
+QString writtenOver(const QString& OwnLook) { return WrittenMark + OwnLook; }
 
 QString lookAt(TExStringGrid& Grid, int Col, int Row) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
@@ -175,9 +178,11 @@ bool handWrittenToBase(TExStringGrid& Grid, TStoredCell Base, TStoredCell Stood,
         Grid.SetAllGridCells(Base.Col, Base.Row, written);
         Grid.SetAllGridCells(Stood.Col, Stood.Row, Own);
     }
-    if (lookAt(Grid, Stood.Col, Stood.Row) == OwnLook) return false;
+    const bool marked = OwnLook.startsWith(WrittenMark);
+    const QString own = marked ? OwnLook.mid(WrittenMark.size()) : OwnLook;
+    if (!marked && lookAt(Grid, Stood.Col, Stood.Row) == own) return false;
     swapLooksAt(Grid, Base.Col, Base.Row, Stood.Col, Stood.Row);
-    if (TCellProperties* cell = recordAt(Grid, Stood.Col, Stood.Row)) keepPlainLooks(Grid, *cell, OwnLook);
+    if (TCellProperties* cell = recordAt(Grid, Stood.Col, Stood.Row)) keepPlainLooks(Grid, *cell, own);
     return true;
 }
 

@@ -48,8 +48,9 @@ QString lookAt(TExStringGrid& Grid, int Col, int Row);
 // The looks of two cells change places; their texts, merge data and objects stay.
 void swapLooksAt(TExStringGrid& Grid, int ACol, int ARow, int BCol, int BRow);
 
-// No cell looks so: a held look that the cell it was taken from no longer has, whatever it has.
-extern const QString WrittenLook;
+// A held look for a cell whose own looks are OwnLook and into which looks were written, even
+// looks alike them: handed to the range's first cell whatever the cell has.
+QString writtenOver(const QString& OwnLook);
 
 // A cell by stored column and real row.
 struct TStoredCell {
