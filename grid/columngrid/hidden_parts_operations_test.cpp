@@ -7035,7 +7035,7 @@ QString storedColours(TTwin& t, bool Seen = false) {
 // Rows moved or put in several at once: a row moved up before the one above it by a call, a
 // block of two picked rows moved up or down by Ctrl+Up and Ctrl+Down, two rows put in as a list
 // (before the row and before the one after it), a row swapped with the second below it, one
-// row moved up by Ctrl+Up.
+// row moved up by Ctrl+Up. JoinIntoNr joins a column's texts into Nr.
 enum TRangeStep {
     RemoveCol,
     RemoveRow,
@@ -7049,6 +7049,7 @@ enum TRangeStep {
     ListRow,
     ShowListRows,
     WriteText,
+    JoinIntoNr,
     MoveRowUp,
     RowsUpByKeys,
     RowsDownByKeys,
@@ -7131,6 +7132,7 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
         }
         case ShowListRows: g.UnHideRowList(); break;
         case WriteText: break;
+        case JoinIntoNr: g.MergeCols(To, Index, " "); break;
         case RemoveCol: g.RemoveCols(Index, 1); break;
         case RemoveRow: g.RemoveRows(Index, 1); break;
         case InsertCol: g.InsertCols(Index, 1); break;
@@ -7183,7 +7185,7 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
     const auto step = [&](TTwin& plain, TTwin& hidden, TTwin& never, TKind Kind, int At) {
         if (Kind >= MoveRowUp) return rowsStep(plain, hidden, never, Kind, At);
         const bool cols = Kind != RemoveRow && Kind != InsertRow && Kind != HideRow && Kind != ShowRow && Kind != ListRow && Kind != ShowListRows;
-        const int to = Kind == MoveColToEnd ? Note : Name;
+        const int to = Kind == MoveColToEnd ? Note : Kind == JoinIntoNr ? Nr : Name;
         const int index = cols ? hidden.grid->RealColIndex(At) : At;
         take(plain, Kind, cols ? plain.grid->RealColIndex(At) : At, plain.grid->RealColIndex(to));
         if (Kind != HideRow && Kind != HideCol && Kind != ShowRow && Kind != ListRow && Kind != ShowListRows)
@@ -9900,3 +9902,28 @@ TEST(HiddenPartsOperations, SortsWithTheirSettingsActAsWithNothingHidden) {
             expectAsWithNothingHidden(name.toUtf8().constData(), run, expected, true);
         }
 }
+
+namespace {
+
+// A column joined into another takes the cell standing for a range whose first column or row
+// is hidden with it, or that cell's column or row goes out of view: what was written into the
+// range, its colour too, ends in the range's first cell as in the grid that hid nothing.
+TEST(HiddenPartsOperations, ColourWrittenThroughTheStandInFollowsTheRangeAcrossJoinsAndHiddenStandIns) {
+    expectRangeStepsAsWithNothingHidden({{{JoinIntoNr, Name}},
+                                         {{JoinIntoNr, Name}, {WriteText, 0}},
+                                         {{HideCol, Name}},
+                                         {{HideCol, Name}, {WriteText, 0}},
+                                         {{HideRow, 2}, {HideCol, Name}},
+                                         {{HideRow, 2}, {HideCol, Name}, {WriteText, 0}}},
+                                        true, false,
+                                        {RowsFirst, ColumnsFirst, EachRowFromFirst, EachRowFromLast, EachColumnThenEachRowFromLast});
+}
+
+// The range's hidden first column and the column of the cell standing for it, then that cell's
+// row, out of view; the columns shown before the row leave the text written into the range in
+// the second column's cell of the first row, not in the range's first cell.
+TEST(HiddenPartsOperations, DISABLED_TextWrittenBeforeTheStandInsColumnAndRowWentEndsInTheFirstCellColumnsShownFirst) {
+    expectRangeStepsAsWithNothingHidden({{{HideCol, Name}, {HideRow, 2}}}, true, false, {ColumnsFirst, EachColumnThenEachRowFromLast});
+}
+
+}  // namespace
