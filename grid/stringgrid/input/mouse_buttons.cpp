@@ -16,9 +16,18 @@ bool TExStringGridPrivate::InputMessage(TMessage& m) {
     switch (m.Msg) {
     case WM_KEYDOWN: q.WMKeyDown(m); return true;
     case WM_CHAR: q.WMChar(m); return true;
-    case WM_LBUTTONDOWN: q.WMLButtonDown(m); return true;
-    case WM_LBUTTONUP: q.WMLButtonUp(m); return true;
-    case WM_LBUTTONDBLCLK: q.WMLButtonDblClk(m); return true;
+    case WM_LBUTTONDOWN:
+        noteFilterListAtPress();
+        q.WMLButtonDown(m);
+        return true;
+    case WM_LBUTTONUP:
+        q.WMLButtonUp(m);
+        FFilterColAtPress = -1;
+        return true;
+    case WM_LBUTTONDBLCLK:
+        noteFilterListAtPress();
+        q.WMLButtonDblClk(m);
+        return true;
     case WM_RBUTTONDOWN: q.WMRButtonDown(m); return true;
     case WM_RBUTTONUP: q.WMRButtonUp(m); return true;
     case CM_MOUSELEAVE: q.CMMouseLeave(m); return true;
