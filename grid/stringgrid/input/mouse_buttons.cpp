@@ -1,13 +1,13 @@
 // The left mouse button on the string grid: what a press hits and what its release finishes,
 // header clicks that sort included.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/grid_work_scope.h"
 #include "grid/stringgrid/input/mouse_message.h"
 #include "grid/stringgrid/input/shown_by_press.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 
 #include <QElapsedTimer>
-#include <exception>
 #include <utility>
 #include <vector>
 
@@ -229,46 +229,6 @@ void TExStringGridPrivate::releaseOnFixedCellClicks(int ACol, int ARow, bool End
 
 namespace {
 
-// What a header-click sort changes around the sort, put back however the sort ends, also when a
-// handler raises inside it: the merged columns, split before and merged again by their content,
-// and with KeepLeftCol an update lock over the sort, released with the left column put back.
-class TClickSortScope {
-public:
-    TClickSortScope(TExStringGrid& Grid, bool Merges, bool KeepLeftCol)
-        : FGrid(Grid), FMerges(Merges), FKeepLeftCol(KeepLeftCol), FLeftCol(Grid.LeftCol()),
-          FUncaught(std::uncaught_exceptions()) {
-        // Merges by content would straddle rows that the sort takes apart.
-        if (FMerges) FGrid.SplitAllColumnCells();
-        if (FKeepLeftCol) FGrid.BeginUpdate();
-    }
-    // Every step runs, also after one that raised (a handler of the scroll, say); the first
-    // error is passed on, unless the scope is left by one already, which stands.
-    ~TClickSortScope() noexcept(false) {
-        std::exception_ptr error;
-        const auto step = [&error](auto&& Do) {
-            try {
-                Do();
-            } catch (...) {
-                if (!error) error = std::current_exception();
-            }
-        };
-        if (FKeepLeftCol) {
-            step([this] { FGrid.SetLeftCol(FLeftCol); });
-            step([this] { FGrid.EndUpdate(); });
-        }
-        if (FMerges) step([this] { FGrid.RestoreMergedColumns(); });
-        if (error && std::uncaught_exceptions() == FUncaught) std::rethrow_exception(error);
-    }
-    TClickSortScope(const TClickSortScope&) = delete;
-    TClickSortScope& operator=(const TClickSortScope&) = delete;
-
-private:
-    TExStringGrid& FGrid;
-    const bool FMerges, FKeepLeftCol;
-    const int FLeftCol;
-    const int FUncaught;
-};
-
 // The sort column, direction and index list, as a click found them: a sort that did not finish
 // leaves them so, and the rows are as they were.
 struct TSortState {
@@ -326,7 +286,7 @@ void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, int Y, TSh
     q.HideInplaceEdit();
     if (FSortRowXRef->Count() != q.RowCount()) q.InitSortXRef();
     {
-        TClickSortScope scope(q, ss.AutoColumnMerge, (q.Options() & goRowSelect) && Navigation->KeepHorizScroll);
+        TGridWorkScope scope(q, ss.AutoColumnMerge, (q.Options() & goRowSelect) && Navigation->KeepHorizScroll);
         QElapsedTimer timer;
         timer.start();
         const TSortState before = TSortState::of(q);
