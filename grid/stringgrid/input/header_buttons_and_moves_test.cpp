@@ -901,3 +901,29 @@ TEST_F(EnhancedMoves, AMoveWhoseHandlerRaisesEndsTheDrag) {
 }
 
 }  // namespace
+
+namespace {
+
+// A header click whose OnClick handler raises leaves no move of its column under way: a plain
+// click on a cell afterwards moves nothing.
+TEST_F(EnhancedMoves, AHeaderClickWhoseHandlerRaisesLeavesNoMove) {
+    bool raise = true;
+    grid->OnClick = [&](TObject*) {
+        if (std::exchange(raise, false)) throw Exception("stop");
+    };
+    for (const bool enhanced : {true, false}) {
+        SCOPED_TRACE(enhanced ? "enhanced" : "plain");
+        grid->EnhRowColMove = enhanced;
+        raise = true;
+        driver().reset();
+        press(middle(2, 0));
+        release(middle(2, 0));
+        EXPECT_EQ(driver().boxes().size(), 1u);
+        EXPECT_EQ(grid->GridState(), gsNormal);
+        press(middle(3, 5));
+        release(middle(3, 5));
+        EXPECT_EQ(grid->Cells(2, 1), "2:1") << "a click moved the column";
+    }
+}
+
+}  // namespace

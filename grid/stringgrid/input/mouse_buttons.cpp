@@ -8,6 +8,7 @@
 #include "grid/stringgrid/model/owned_settings.h"
 
 #include <QElapsedTimer>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -148,6 +149,17 @@ bool TExStringGridPrivate::opensFixedEditor(int ACol, int ARow, TGridFixedCellEd
 // standard handling (and MouseUp, which ends a fixed cell's drop-down button) runs between the
 // moves and the selection handle.
 void TExStringGrid::WMLButtonUp(TMessage& m) {
+    // The button is up however its release ends: a handler that raises before the standard
+    // handling leaves no drag under way for the next plain click to drop a line with.
+    struct TDragDropped {
+        TExStringGrid& Grid;
+        const int Uncaught = std::uncaught_exceptions();
+        ~TDragDropped() {
+            const TGridState state = Grid.GridState();
+            if (std::uncaught_exceptions() > Uncaught && state != gsNormal && state != gsEditing)
+                Grid.SetGridState(gsNormal);
+        }
+    } dragDropped{*this};
     const TPoint pt = messagePos(m);
     // A press the open edit's refused value stopped neither clicks nor sorts at its release: the
     // rows would move under the edit that stays open.
