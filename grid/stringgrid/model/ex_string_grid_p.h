@@ -291,6 +291,7 @@ public:
                           TRect CtrlRect, const QString& CtrlValue, const QString& CtrlID);
     // The exit handler of both editors: the value goes into the cell's control tag.
     void ControlEditExit(TObject* Sender);
+    void endFormControlEdit();
     void ControlComboSelect(TObject* Sender);
     // Opens the next editable form control of the cell after ControlID (the first with an
     // empty id); the grid takes the focus when there is none.
