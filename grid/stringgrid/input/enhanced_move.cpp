@@ -223,6 +223,15 @@ bool TExStringGridPrivate::endEnhancedMove(int ACol, int ARow) {
     q.DoEndBlockFocus();
     SetGridCursor(FMoveOldCursor);
     const int from = FHeld.moveLine();
+    // The drag ends also when a handler of the move raises: a grid left moving would move a line
+    // at the next plain click.
+    struct TDragEnd {
+        TExStringGrid& Grid;
+        ~TDragEnd() {
+            if (Grid.HandleAllocated()) KillTimer(&Grid, dragScrollTimer);
+            Grid.SetGridState(gsNormal);
+        }
+    } dragEnd{q};
     if (cursor == crNoDrop) {
         if (from >= 0) {
             if (columns) q.InvalidateGridRect({0, 0, q.ColCount() - 1, 0});
@@ -233,7 +242,5 @@ bool TExStringGridPrivate::endEnhancedMove(int ACol, int ARow) {
     } else if (rows && from >= q.FixedRows() && ARow >= q.FixedRows() && ARow < q.RowCount() && ARow != from) {
         q.MoveRow(from, ARow);
     }
-    if (q.HandleAllocated()) KillTimer(&q, dragScrollTimer);
-    q.SetGridState(gsNormal);
     return true;
 }

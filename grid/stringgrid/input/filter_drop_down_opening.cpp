@@ -9,6 +9,13 @@
 
 #include <algorithm>
 
+// The press on the grid takes the keyboard and the mouse from an open list, which closes: a
+// press on that list's own button is the click that closes it.
+void TExStringGridPrivate::noteFilterListAtPress() {
+    const bool open = (FDropList && FDropList->Visible()) || (FDropCheckList && FDropCheckList->Visible());
+    FFilterColAtPress = open ? FFilterCol : -1;
+}
+
 bool TExStringGridPrivate::filterButtonRelease(int X, int Y) {
     int col = -1, row = -1;
     q.MouseToCell(X, Y, col, row);
@@ -17,7 +24,7 @@ bool TExStringGridPrivate::filterButtonRelease(int X, int Y) {
     const TRect r = q.ShownRect(q.CellRect(col, row));
     // A merged header is painted whole with the button of the cell that answers for it.
     const int realCol = rangeCell(real(TShownCol(col)), TShownRow(row)).Col.Value, x = q.LayoutX(X);
-    if (realCol == FFilterCol || x <= r.Right - 16 || x >= r.Right - 3 || Y >= r.Top + 19) return false;
+    if (realCol == FFilterCol || realCol == FFilterColAtPress || x <= r.Right - 16 || x >= r.Right - 3 || Y >= r.Top + 19) return false;
     if (!q.GetFilterValues(realCol)) return false;
     openFilterDropDown(col, realCol);
     return true;

@@ -863,3 +863,67 @@ TEST_F(EnhancedMoves, TheDragButtonKeepsTheHeadersSizeOverATallerRowOrAWiderColu
     EXPECT_EQ(d().MoveButton->Height(), grid->RowHeights(2));
     release(middle(3, 4));
 }
+
+namespace {
+
+// A move whose handler raises still ends the drag: the grid is back to normal, and a plain click
+// on a cell afterwards moves no row or column.
+TEST_F(EnhancedMoves, AMoveWhoseHandlerRaisesEndsTheDrag) {
+    bool raise = true;
+    grid->OnRowMoved = [&](TObject*, int, int) {
+        if (std::exchange(raise, false)) throw Exception("stop");
+    };
+    grid->OnColumnMoved = grid->OnRowMoved;
+    struct TCase {
+        const char* what;
+        TPoint from, to;
+    };
+    for (const TCase& c : {TCase{"row", middle(0, 2), middle(0, 4)}, TCase{"column", middle(2, 0), middle(4, 0)}}) {
+        SCOPED_TRACE(c.what);
+        raise = true;
+        driver().reset();
+        dragTo(c.from, c.to);
+        ASSERT_EQ(grid->Cursor(), crDrag);
+        release(c.to);
+        EXPECT_EQ(driver().boxes().size(), 1u);
+        EXPECT_EQ(grid->GridState(), gsNormal);
+        EXPECT_EQ(grid->Cursor(), crDefault);
+        QStringList before;
+        for (int r = 0; r < grid->RowCount(); ++r)
+            for (int col = 0; col < grid->ColCount(); ++col) before << grid->Cells(col, r);
+        press(middle(3, 5));
+        release(middle(3, 5));
+        QStringList after;
+        for (int r = 0; r < grid->RowCount(); ++r)
+            for (int col = 0; col < grid->ColCount(); ++col) after << grid->Cells(col, r);
+        EXPECT_EQ(after, before) << "a click moved cells";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A header click whose OnClick handler raises leaves no move of its column under way: a plain
+// click on a cell afterwards moves nothing.
+TEST_F(EnhancedMoves, AHeaderClickWhoseHandlerRaisesLeavesNoMove) {
+    bool raise = true;
+    grid->OnClick = [&](TObject*) {
+        if (std::exchange(raise, false)) throw Exception("stop");
+    };
+    for (const bool enhanced : {true, false}) {
+        SCOPED_TRACE(enhanced ? "enhanced" : "plain");
+        grid->EnhRowColMove = enhanced;
+        raise = true;
+        driver().reset();
+        press(middle(2, 0));
+        release(middle(2, 0));
+        EXPECT_EQ(driver().boxes().size(), 1u);
+        EXPECT_EQ(grid->GridState(), gsNormal);
+        press(middle(3, 5));
+        release(middle(3, 5));
+        EXPECT_EQ(grid->Cells(2, 1), "2:1") << "a click moved the column";
+    }
+}
+
+}  // namespace

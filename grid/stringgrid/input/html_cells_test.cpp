@@ -503,3 +503,37 @@ TEST_F(HTMLCells, LosingTheFocusLetsAHeldButtonControlGo) {
 }
 
 } // namespace
+
+namespace {
+
+// The edit box of a form control stands over its cell: scrolling the grid, by the wheel or the
+// scroll bar, ends the edit with what was typed written back, as for the grid's own editor
+// controls, rather than leave the box over another cell.
+TEST_F(HTMLCells, ScrollingTheGridEndsAFormControlsEdit) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetRowCount(40);
+    const std::vector<std::pair<const char*, std::function<void()>>> scrolls = {
+        {"the wheel", [&] {
+             for (int notch = 0; notch < 12; ++notch) grid->Perform(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, 0);
+         }},
+        {"the scroll bar", [&] { grid->Perform(WM_VSCROLL, SB_PAGEDOWN, 0); }},
+    };
+    for (const auto& [how, scroll] : scrolls) {
+        SCOPED_TRACE(how);
+        grid->SetTopRow(1);
+        grid->SetCells(2, 2, control("EDIT", "e", "ab"));
+        clickText(2, 20);
+        TControlEdit* edit = grid->Private().ControlEdit();
+        ASSERT_TRUE(edit->Visible());
+        typeChar(*edit, 'z');
+        log.clear();
+        scroll();
+        ASSERT_NE(grid->TopRow(), 1);
+        EXPECT_FALSE(edit->Visible());
+        EXPECT_EQ(FocusedControl(), grid) << "the keyboard left with the box";
+        EXPECT_EQ(value(2, "e"), "z");
+        EXPECT_EQ(log.filter("EditDone"), QStringList{"EditDone 2,2 e EDIT z"});
+    }
+}
+
+}  // namespace

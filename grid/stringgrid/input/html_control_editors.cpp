@@ -154,6 +154,16 @@ void TExStringGridPrivate::ControlEditExit(TObject* Sender) {
     FCtrlType.clear();
 }
 
+// The grid ends the edit itself (its view scrolled away from the box): the keyboard the box held
+// comes back to the grid.
+void TExStringGridPrivate::endFormControlEdit() {
+    if (!Editing.FormControl) return;
+    TWinControl* editor = FCtrlType == "COMBO" ? static_cast<TWinControl*>(ControlCombo()) : ControlEdit();
+    const bool hadKeyboard = editor->Focused();
+    ControlEditExit(editor);
+    if (!Editing.FormControl && hadKeyboard && q.CanFocus()) q.SetFocus();
+}
+
 void TExStringGridPrivate::ControlComboSelect(TObject* /*Sender*/) {
     if (!q.OnControlComboSelect) return;
     const TControlCombo& combo = *ControlCombo();

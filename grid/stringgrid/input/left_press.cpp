@@ -2,6 +2,7 @@
 // forgets, the cell it acts on, the cell parts it takes before the buttons, and the standard
 // handling of a press no handler took. WMLButtonDown (mouse_buttons.cpp) runs them in order.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/grid_work_scope.h"
 #include "grid/stringgrid/input/mouse_message.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -225,8 +226,8 @@ void TExStringGridPrivate::standardCellPress(TLeftPress& press) {
     const bool edgeCell = row == q.TopRow() + q.VisibleRowCount() || col == q.LeftCol() + q.VisibleColCount() ||
                           (col == q.LeftCol() && q.LeftCol() > q.FixedCols());
     const bool keepHoriz = (q.Options() & goRowSelect) && Navigation->KeepHorizScroll;
-    const int leftCol = q.LeftCol(), topRow = q.TopRow();
-    if (keepHoriz) q.BeginUpdate();
+    const int topRow = q.TopRow();
+    const TGridWorkScope scope(q, false, keepHoriz);
     if (!FSelHidden) {
         const bool alwaysEdit = Navigation->AlwaysEdit;
         Navigation->AlwaysEdit = false;
@@ -247,10 +248,6 @@ void TExStringGridPrivate::standardCellPress(TLeftPress& press) {
         q.Perform(WM_LBUTTONUP, m.WParam & ~MK_LBUTTON, m.LParam);
     }
     pressClicksAndEdits(press, edit);
-    if (keepHoriz) {
-        q.SetLeftCol(leftCol);
-        q.EndUpdate();
-    }
 }
 
 // After the standard handling: the click, the cell kept for validation, the editor a merged cell

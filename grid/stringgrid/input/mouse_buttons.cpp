@@ -1,6 +1,7 @@
 // The left mouse button on the string grid: what a press hits and what its release finishes,
 // header clicks that sort included.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/grid_work_scope.h"
 #include "grid/stringgrid/input/mouse_message.h"
 #include "grid/stringgrid/input/shown_by_press.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -16,9 +17,18 @@ bool TExStringGridPrivate::InputMessage(TMessage& m) {
     switch (m.Msg) {
     case WM_KEYDOWN: q.WMKeyDown(m); return true;
     case WM_CHAR: q.WMChar(m); return true;
-    case WM_LBUTTONDOWN: q.WMLButtonDown(m); return true;
-    case WM_LBUTTONUP: q.WMLButtonUp(m); return true;
-    case WM_LBUTTONDBLCLK: q.WMLButtonDblClk(m); return true;
+    case WM_LBUTTONDOWN:
+        noteFilterListAtPress();
+        q.WMLButtonDown(m);
+        return true;
+    case WM_LBUTTONUP:
+        q.WMLButtonUp(m);
+        FFilterColAtPress = -1;
+        return true;
+    case WM_LBUTTONDBLCLK:
+        noteFilterListAtPress();
+        q.WMLButtonDblClk(m);
+        return true;
     case WM_RBUTTONDOWN: q.WMRButtonDown(m); return true;
     case WM_RBUTTONUP: q.WMRButtonUp(m); return true;
     case CM_MOUSELEAVE: q.CMMouseLeave(m); return true;
@@ -139,6 +149,17 @@ bool TExStringGridPrivate::opensFixedEditor(int ACol, int ARow, TGridFixedCellEd
 // standard handling (and MouseUp, which ends a fixed cell's drop-down button) runs between the
 // moves and the selection handle.
 void TExStringGrid::WMLButtonUp(TMessage& m) {
+    // The button is up however its release ends: a handler that raises before the standard
+    // handling leaves no drag under way for the next plain click to drop a line with.
+    struct TDragDropped {
+        TExStringGrid& Grid;
+        const int Uncaught = std::uncaught_exceptions();
+        ~TDragDropped() {
+            const TGridState state = Grid.GridState();
+            if (std::uncaught_exceptions() > Uncaught && state != gsNormal && state != gsEditing)
+                Grid.SetGridState(gsNormal);
+        }
+    } dragDropped{*this};
     const TPoint pt = messagePos(m);
     // A press the open edit's refused value stopped neither clicks nor sorts at its release: the
     // rows would move under the edit that stays open.
@@ -220,46 +241,6 @@ void TExStringGridPrivate::releaseOnFixedCellClicks(int ACol, int ARow, bool End
 
 namespace {
 
-// What a header-click sort changes around the sort, put back however the sort ends, also when a
-// handler raises inside it: the merged columns, split before and merged again by their content,
-// and with KeepLeftCol an update lock over the sort, released with the left column put back.
-class TClickSortScope {
-public:
-    TClickSortScope(TExStringGrid& Grid, bool Merges, bool KeepLeftCol)
-        : FGrid(Grid), FMerges(Merges), FKeepLeftCol(KeepLeftCol), FLeftCol(Grid.LeftCol()),
-          FUncaught(std::uncaught_exceptions()) {
-        // Merges by content would straddle rows that the sort takes apart.
-        if (FMerges) FGrid.SplitAllColumnCells();
-        if (FKeepLeftCol) FGrid.BeginUpdate();
-    }
-    // Every step runs, also after one that raised (a handler of the scroll, say); the first
-    // error is passed on, unless the scope is left by one already, which stands.
-    ~TClickSortScope() noexcept(false) {
-        std::exception_ptr error;
-        const auto step = [&error](auto&& Do) {
-            try {
-                Do();
-            } catch (...) {
-                if (!error) error = std::current_exception();
-            }
-        };
-        if (FKeepLeftCol) {
-            step([this] { FGrid.SetLeftCol(FLeftCol); });
-            step([this] { FGrid.EndUpdate(); });
-        }
-        if (FMerges) step([this] { FGrid.RestoreMergedColumns(); });
-        if (error && std::uncaught_exceptions() == FUncaught) std::rethrow_exception(error);
-    }
-    TClickSortScope(const TClickSortScope&) = delete;
-    TClickSortScope& operator=(const TClickSortScope&) = delete;
-
-private:
-    TExStringGrid& FGrid;
-    const bool FMerges, FKeepLeftCol;
-    const int FLeftCol;
-    const int FUncaught;
-};
-
 // The sort column, direction and index list, as a click found them: a sort that did not finish
 // leaves them so, and the rows are as they were.
 struct TSortState {
@@ -317,7 +298,7 @@ void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, int Y, TSh
     q.HideInplaceEdit();
     if (FSortRowXRef->Count() != q.RowCount()) q.InitSortXRef();
     {
-        TClickSortScope scope(q, ss.AutoColumnMerge, (q.Options() & goRowSelect) && Navigation->KeepHorizScroll);
+        TGridWorkScope scope(q, ss.AutoColumnMerge, (q.Options() & goRowSelect) && Navigation->KeepHorizScroll);
         QElapsedTimer timer;
         timer.start();
         const TSortState before = TSortState::of(q);

@@ -1549,3 +1549,28 @@ TEST_F(HeaderSorting, IndexClicksWithSingleColumnSortTheClickedColumn) {
     EXPECT_EQ(column2(), "2 1 2 1 3 1 2");
     EXPECT_EQ(column1(), "g f e d c b a");
 }
+
+namespace {
+
+// With KeepHorizScroll on whole rows, a cell press whose click or edit handler raises still puts
+// the columns back where they were and leaves the grid unlocked and painting.
+TEST_F(GridMouse, APressWhoseHandlerRaisesLeavesTheColumnsAndTheGridUnlocked) {
+    grid->SetColCount(20);
+    grid->SetOptions(grid->Options() | goRowSelect);
+    grid->Navigation().KeepHorizScroll = true;
+    grid->OnClickCell = [](TObject*, int, int) { throw Exception("stop"); };
+    grid->SetLeftCol(3);
+    driver().reset();
+    // The last column in view, only partly shown: the press would scroll it in.
+    const int last = grid->LeftCol() + grid->VisibleColCount();
+    const TRect r = grid->CellRect(last, 2);
+    click(*grid, r.Left + 3, (r.Top + r.Bottom) / 2);
+    ASSERT_EQ(driver().boxes().size(), 1u);
+    EXPECT_FALSE(grid->LockUpdate());
+    EXPECT_EQ(grid->LeftCol(), 3);
+    TInvalidationRecorder recorder;
+    grid->SetCells(4, 4, "painted");
+    EXPECT_TRUE(recorder.Covers(middle(4, 4)));
+}
+
+}  // namespace

@@ -214,6 +214,7 @@ public:
     bool fitColumnOnDblClick(int ACol);
     bool belowTheRows(int X, int Y);
     // The column's list of filter values, opened by a release on its header's filter button.
+    void noteFilterListAtPress();
     bool filterButtonRelease(int X, int Y);
     void openFilterDropDown(int ACol, int RealCol);
     // Entry Index of FilterList as the list offers it: the name shown and its condition. True when
@@ -290,6 +291,7 @@ public:
                           TRect CtrlRect, const QString& CtrlValue, const QString& CtrlID);
     // The exit handler of both editors: the value goes into the cell's control tag.
     void ControlEditExit(TObject* Sender);
+    void endFormControlEdit();
     void ControlComboSelect(TObject* Sender);
     // Opens the next editable form control of the cell after ControlID (the first with an
     // empty id); the grid takes the focus when there is none.
@@ -882,6 +884,9 @@ public:
     // ---- filtering (grid/stringgrid/filter/)
     // The column whose drop-down is open, -1 when none.
     int FFilterCol = -1;
+    // The column whose drop-down was open when the left button went down, -1 when none: the
+    // press closes it, and the release on its button leaves it closed.
+    int FFilterColAtPress = -1;
     // FixedRows when the filter was last applied; -1 before the first time.
     int FFilterFixedRows = -1;
     // The condition NarrowDown had last.
