@@ -20,12 +20,6 @@ void SortByKey(std::vector<TKeyedRow>& Rows) {
 }
 
 void SortByKey(std::vector<TKeyedRow>& Rows, std::vector<TKeyedRow>& Buffer) {
-    // Passes of 11 bits keep each pass's counts in the first-level cache.
-    constexpr int bits = 11;
-    constexpr int passes = (64 + bits - 1) / bits;
-    constexpr uint64_t mask = (uint64_t(1) << bits) - 1;
-    const std::size_t n = Rows.size();
-    if (n < 2) return;
     // Only the digits where keys differ order anything: most keys of a column agree in their top
     // bits, and small keys have none above.
     uint64_t any = 0, all = ~uint64_t(0);
@@ -33,11 +27,20 @@ void SortByKey(std::vector<TKeyedRow>& Rows, std::vector<TKeyedRow>& Buffer) {
         any |= row.Key;
         all &= row.Key;
     }
-    const uint64_t differ = any ^ all;
+    SortByKey(Rows, Buffer, any ^ all);
+}
+
+void SortByKey(std::vector<TKeyedRow>& Rows, std::vector<TKeyedRow>& Buffer, uint64_t Differ) {
+    // Passes of 11 bits keep each pass's counts in the first-level cache.
+    constexpr int bits = 11;
+    constexpr int passes = (64 + bits - 1) / bits;
+    constexpr uint64_t mask = (uint64_t(1) << bits) - 1;
+    const std::size_t n = Rows.size();
+    if (n < 2) return;
     std::array<int, passes> used{};
     int usedCount = 0;
     for (int p = 0; p < passes; ++p)
-        if ((differ >> (p * bits)) & mask) used[std::size_t(usedCount++)] = p;
+        if ((Differ >> (p * bits)) & mask) used[std::size_t(usedCount++)] = p;
     if (usedCount == 0) return;
     // The counts of those passes in one read of the rows.
     std::vector<std::array<uint32_t, std::size_t(1) << bits>> counts(static_cast<std::size_t>(usedCount));

@@ -19,3 +19,6 @@ uint64_t OrderKey(double Value);
 // second list, grown to the rows' number where it is shorter; what it holds after is unspecified.
 void SortByKey(std::vector<TKeyedRow>& Rows, std::vector<TKeyedRow>& Buffer);
 void SortByKey(std::vector<TKeyedRow>& Rows);
+// The same where the caller knows the bits in which the keys may differ (Differ, or more):
+// those alone are sorted on, without a pass to find them.
+void SortByKey(std::vector<TKeyedRow>& Rows, std::vector<TKeyedRow>& Buffer, uint64_t Differ);

@@ -12,10 +12,12 @@
 TRowSorter::TRowSorter(TExStringGrid& Grid, int Left, int Right, TSortScratch* Scratch)
     : grid_(Grid), scratch_(Scratch), left_(Left), count_(std::max(Right - Left + 1, 0)),
       totalCols_(Grid.TotalColCount()), full_(Grid.SortSettings().Full) {
+    // Written by the sort: the keyed sort writes every place, the quick sort starts from this one.
     order_ = take<int>(static_cast<size_t>(count_));
     order_.resize(static_cast<size_t>(count_));
-    std::iota(order_.begin(), order_.end(), 0);
 }
+
+void TRowSorter::startOrder() { std::iota(order_.begin(), order_.end(), 0); }
 
 TRowSorter::~TRowSorter() {
     // The columns give their lists back first.
@@ -46,6 +48,7 @@ void TRowSorter::SortOnColumn(int ACol, TSortDirection Direction) {
             return;
         }
     }
+    startOrder();
     quickSort(0, count_ - 1, [this, ACol](int A, int B) { return compareRows(ACol, A, B); }, target, true);
 }
 
@@ -61,11 +64,12 @@ uint64_t directed(uint64_t Key, int Target) { return Target < 0 ? ~Key : Key; }
 void TRowSorter::sortOnKeys(int ACol, const TSortColumn& Column, int Target) {
     // The column was read whole: its keys are by offset.
     std::vector<TKeyedRow> rows = take<TKeyedRow>(static_cast<size_t>(count_));
-    Column.OrderKeys(rows);
+    // Turned over for the descending sort, the keys still differ in the same bits.
+    const uint64_t differ = Column.OrderKeys(rows);
     if (Target < 0)
         for (TKeyedRow& row : rows) row.Key = directed(row.Key, Target);
     std::vector<TKeyedRow> buffer = take<TKeyedRow>(rows.size());
-    SortByKey(rows, buffer);
+    SortByKey(rows, buffer, differ);
     give(buffer);
     if (full_ && ACol <= totalCols_ - 2) breakTies(ACol, rows, Target);
     for (size_t k = 0; k < rows.size(); ++k) {
@@ -203,6 +207,7 @@ void TRowSorter::orderRuns(const std::vector<uint64_t>& Keys, const std::vector<
 
 void TRowSorter::SortIndexed(const TSortIndexList& Indexes) {
     indexes_ = &Indexes;
+    startOrder();
     quickSort(0, count_ - 1, [this](int A, int B) { return compareIndexed(A, B); }, 1, false);
 }
 

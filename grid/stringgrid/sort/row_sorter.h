@@ -39,6 +39,8 @@ public:
     int Swaps() const { return swaps_; }
 
 private:
+    // Every row where it stands, as the quick sort starts.
+    void startOrder();
     // The grid's quick sort on Order, comparing row offsets.
     template <class Compare>
     void quickSort(int Lo, int Hi, const Compare& compare, int Target, bool SkipEqual);

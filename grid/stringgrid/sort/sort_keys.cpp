@@ -16,6 +16,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -421,45 +422,57 @@ namespace {
 // Values that are all whole numbers of some power of ten's parts (cents, days), far from where
 // doubles stop telling such numbers apart, order as the numbers of parts do, and are equal
 // where those are: keys of few bits, which the radix sort orders in fewer passes than the
-// bits of a double need. False, leaving Keys empty, for any other column.
-bool decimalKeys(const std::vector<double>& Values, std::vector<TKeyedRow>& Keys) {
+// bits of a double need. False, leaving Keys as they were, for any other column; else Differ
+// holds every bit in which the keys differ.
+bool decimalKeys(const std::vector<double>& Values, std::vector<TKeyedRow>& Keys, uint64_t& Differ) {
     static constexpr double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     // Below 2^52 parts, two numbers of parts one apart never divide to one double.
     constexpr double most = 4503599627370496.0;
     const size_t count = Values.size();
-    Keys.resize(count);
     for (const double scale : scales) {
         double low = 0;
         bool parts = true;
-        // The numbers of parts are kept as they are found, and made keys once all are.
         for (size_t k = 0; k < count && parts; ++k) {
             const double n = std::nearbyint(Values[k] * scale);
             // Infinity (a text that is no number) fails the first test.
             parts = std::fabs(n) < most && n / scale == Values[k];
             low = k == 0 ? n : std::min(low, n);
-            if (parts) Keys[k] = {static_cast<uint64_t>(static_cast<int64_t>(n)), static_cast<int>(k)};
         }
         if (!parts) continue;
+        // The keys count the parts above the lowest, written once: the lowest key is 0, so
+        // the bits set in any key are those in which they differ.
         const int64_t first = static_cast<int64_t>(low);
-        for (TKeyedRow& key : Keys) key.Key = static_cast<uint64_t>(static_cast<int64_t>(key.Key) - first);
+        uint64_t any = 0;
+        for (size_t k = 0; k < count; ++k) {
+            const auto key = static_cast<uint64_t>(static_cast<int64_t>(std::nearbyint(Values[k] * scale)) - first);
+            any |= key;
+            Keys.push_back({key, static_cast<int>(k)});
+        }
+        Differ = any;
         return true;
     }
-    Keys.clear();
     return false;
 }
 
 }  // namespace
 
-void TSortColumn::OrderKeys(std::vector<TKeyedRow>& Keys) const {
+uint64_t TSortColumn::OrderKeys(std::vector<TKeyedRow>& Keys) const {
     // Made as they are filled: a column of a million cells is written once.
     Keys.clear();
     if (uniform_ == Uniform::Values) {
-        if (decimalKeys(values_, Keys)) return;
         Keys.reserve(values_.size());
-        for (size_t k = 0; k < values_.size(); ++k) Keys.push_back({OrderKey(values_[k]), static_cast<int>(k)});
-        return;
+        uint64_t differ = 0;
+        if (decimalKeys(values_, Keys, differ)) return differ;
+        uint64_t any = 0, all = ~uint64_t(0);
+        for (size_t k = 0; k < values_.size(); ++k) {
+            const uint64_t key = OrderKey(values_[k]);
+            any |= key;
+            all &= key;
+            Keys.push_back({key, static_cast<int>(k)});
+        }
+        return any ^ all;
     }
-    if (uniform_ != Uniform::Texts) return;
+    if (uniform_ != Uniform::Texts) return 0;
     // Columns repeat their texts: each distinct one is compared and ranked once.
     QHash<QStringView, uint32_t> ids;
     Keys.reserve(texts_.size());
@@ -493,6 +506,8 @@ void TSortColumn::OrderKeys(std::vector<TKeyedRow>& Keys) const {
     std::vector<uint64_t> rank(distinct.size());
     for (size_t r = 0; r < distinct.size(); ++r) rank[distinct[r].Id] = r;
     for (TKeyedRow& key : Keys) key.Key = rank[key.Key];
+    // Ranks from 0: every bit in which they differ is set in the highest.
+    return distinct.empty() ? 0 : std::bit_ceil(distinct.size()) - 1;
 }
 
 void TSortColumn::readNumber(TSortCellKey& Key, int ARow) const {
