@@ -382,9 +382,10 @@ size_t TSortColumn::keepQuickNumbers(const TGridCellStore& Store, size_t K, size
     const TGridCellStore::Row* rows = Store.RowAddress(first_);
     const size_t col = static_cast<size_t>(col_);
     for (; K < end; ++K) {
-        // The row records lie in order; the cells and their texts lie anywhere.
-        if (K + 16 < end) PrefetchCellOf(rows[K + 16], col);
-        if (K + 8 < end) PrefetchTextOf(rows[K + 8], col);
+        // The row records lie in order; the cells and their texts lie anywhere, and come from
+        // far when other work has used the caches since the last sort.
+        if (K + 32 < end) PrefetchCellOf(rows[K + 32], col);
+        if (K + 16 < end) PrefetchTextOf(rows[K + 16], col);
         const TGridCellStore::Row& row = rows[K];
         if (col >= row.size()) break;
         const TGridCellStore::Cell& cell = row[col];
@@ -419,6 +420,18 @@ TSortColumn::TPlainCell TSortColumn::keepPlain(TSortStyle Style, TSortKind Kind,
 
 namespace {
 
+// Below 2^52 every double of a whole number is exact, and two numbers of parts one apart never
+// divide to one double.
+constexpr double wholeLimit = 4503599627370496.0;
+
+// The whole number nearest X, ties to even, as nearbyint gives it in the default rounding but
+// without a call per value: below 2^52, adding 2^52 leaves no fraction and taking it away again
+// is exact; larger numbers are whole already.
+double nearestWhole(double X) {
+    if (!(std::fabs(X) < wholeLimit)) return X;
+    return X >= 0 ? (X + wholeLimit) - wholeLimit : (X - wholeLimit) + wholeLimit;
+}
+
 // Values that are all whole numbers of some power of ten's parts (cents, days), far from where
 // doubles stop telling such numbers apart, order as the numbers of parts do, and are equal
 // where those are: keys of few bits, which the radix sort orders in fewer passes than the
@@ -426,16 +439,14 @@ namespace {
 // holds every bit in which the keys differ.
 bool decimalKeys(const std::vector<double>& Values, std::vector<TKeyedRow>& Keys, uint64_t& Differ) {
     static constexpr double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    // Below 2^52 parts, two numbers of parts one apart never divide to one double.
-    constexpr double most = 4503599627370496.0;
     const size_t count = Values.size();
     for (const double scale : scales) {
         double low = 0;
         bool parts = true;
         for (size_t k = 0; k < count && parts; ++k) {
-            const double n = std::nearbyint(Values[k] * scale);
+            const double n = nearestWhole(Values[k] * scale);
             // Infinity (a text that is no number) fails the first test.
-            parts = std::fabs(n) < most && n / scale == Values[k];
+            parts = std::fabs(n) < wholeLimit && n / scale == Values[k];
             low = k == 0 ? n : std::min(low, n);
         }
         if (!parts) continue;
@@ -444,7 +455,7 @@ bool decimalKeys(const std::vector<double>& Values, std::vector<TKeyedRow>& Keys
         const int64_t first = static_cast<int64_t>(low);
         uint64_t any = 0;
         for (size_t k = 0; k < count; ++k) {
-            const auto key = static_cast<uint64_t>(static_cast<int64_t>(std::nearbyint(Values[k] * scale)) - first);
+            const auto key = static_cast<uint64_t>(static_cast<int64_t>(nearestWhole(Values[k] * scale)) - first);
             any |= key;
             Keys.push_back({key, static_cast<int>(k)});
         }
