@@ -26,10 +26,8 @@ TSortScratch* sortScratch() {
 
 std::vector<int> rowRange(int First, int Count, TSortScratch* Scratch = nullptr) {
     std::vector<int> rows = Scratch ? Scratch->Take<int>(static_cast<size_t>(Count)) : std::vector<int>();
-    // Written once: a list of the scratch is not cleared to zeros first.
-    rows.clear();
-    rows.reserve(static_cast<size_t>(Count));
-    for (int k = 0; k < Count; ++k) rows.push_back(First + k);
+    rows.resize(static_cast<size_t>(Count));
+    std::iota(rows.begin(), rows.end(), First);
     return rows;
 }
 

@@ -425,11 +425,13 @@ namespace {
 constexpr double wholeLimit = 4503599627370496.0;
 
 // The whole number nearest X, ties to even, as nearbyint gives it in the default rounding but
-// without a call per value: below 2^52, adding 2^52 leaves no fraction and taking it away again
-// is exact; larger numbers are whole already.
+// without a call per value: below 2^52, adding 2^52 of X's sign leaves no fraction and taking it
+// away again is exact; larger numbers are whole already. No branch on the sign, which numbers
+// of both signs in no order would mispredict.
 double nearestWhole(double X) {
     if (!(std::fabs(X) < wholeLimit)) return X;
-    return X >= 0 ? (X + wholeLimit) - wholeLimit : (X - wholeLimit) + wholeLimit;
+    const double shift = std::copysign(wholeLimit, X);
+    return (X + shift) - shift;
 }
 
 // Values that are all whole numbers of some power of ten's parts (cents, days), far from where
