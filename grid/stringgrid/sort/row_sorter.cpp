@@ -64,19 +64,61 @@ uint64_t directed(uint64_t Key, int Target) { return Target < 0 ? ~Key : Key; }
 void TRowSorter::sortOnKeys(int ACol, const TSortColumn& Column, int Target) {
     // The column was read whole: its keys are by offset.
     std::vector<TKeyedRow> rows = take<TKeyedRow>(static_cast<size_t>(count_));
+    std::vector<uint64_t> packed = take<uint64_t>(static_cast<size_t>(count_));
     // Turned over for the descending sort, the keys still differ in the same bits.
-    const uint64_t differ = Column.OrderKeys(rows);
-    if (Target < 0)
-        for (TKeyedRow& row : rows) row.Key = directed(row.Key, Target);
-    std::vector<TKeyedRow> buffer = take<TKeyedRow>(rows.size());
-    SortByKey(rows, buffer, differ);
-    give(buffer);
-    if (full_ && ACol <= totalCols_ - 2) breakTies(ACol, rows, Target);
-    for (size_t k = 0; k < rows.size(); ++k) {
-        swaps_ += rows[k].Id != static_cast<int>(k);
-        order_[k] = rows[k].Id;
+    const TSortColumn::TKeyOrder keys = Column.OrderKeys(rows, &packed);
+    if (keys.Packed) {
+        sortPacked(ACol, packed, keys.Differ, Target);
+    } else {
+        if (Target < 0)
+            for (TKeyedRow& row : rows) row.Key = directed(row.Key, Target);
+        std::vector<TKeyedRow> buffer = take<TKeyedRow>(rows.size());
+        SortByKey(rows, buffer, keys.Differ);
+        give(buffer);
+        if (full_ && ACol <= totalCols_ - 2) breakTies(ACol, rows, Target);
+        for (size_t k = 0; k < rows.size(); ++k) {
+            swaps_ += rows[k].Id != static_cast<int>(k);
+            order_[k] = rows[k].Id;
+        }
     }
+    give(packed);
     give(rows);
+}
+
+// Keys of 32 bits, each with its row in one value: half the memory to sort and to read again.
+// Only the rows of equal keys are gathered for the columns after, run after run, as the runs
+// of all rows would be; the runs keep their places, so each takes its rows back in their order.
+void TRowSorter::sortPacked(int ACol, std::vector<uint64_t>& Packed, uint64_t Differ, int Target) {
+    constexpr uint64_t keyHalf = ~uint64_t(0) << 32;
+    if (Target < 0)
+        for (uint64_t& row : Packed) row ^= keyHalf;
+    std::vector<uint64_t> buffer = take<uint64_t>(Packed.size());
+    SortByHighHalf(Packed, buffer, Differ);
+    give(buffer);
+    const bool ties = full_ && ACol <= totalCols_ - 2;
+    std::vector<TKeyedRow> tied;
+    std::vector<std::pair<size_t, size_t>> runs;
+    const size_t n = Packed.size();
+    for (size_t start = 0, end = 0; start < n; start = end) {
+        const uint64_t key = Packed[start] & keyHalf;
+        for (end = start + 1; end < n && (Packed[end] & keyHalf) == key;) ++end;
+        for (size_t k = start; k < end; ++k) {
+            const auto id = static_cast<int>(static_cast<uint32_t>(Packed[k]));
+            swaps_ += id != static_cast<int>(k);
+            order_[k] = id;
+            if (ties && end - start > 1) tied.push_back({key, id});
+        }
+        if (ties && end - start > 1) runs.emplace_back(start, end);
+    }
+    if (tied.empty()) return;
+    breakTies(ACol, tied, Target);
+    size_t i = 0;
+    for (const auto& [start, end] : runs)
+        for (size_t k = start; k < end; ++k) {
+            const int id = tied[i++].Id;
+            swaps_ += (id != static_cast<int>(k)) - (order_[k] != static_cast<int>(k));
+            order_[k] = id;
+        }
 }
 
 // Rows ordered by their keys; those of equal key (a run) are ordered by the columns after ACol.

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -437,55 +438,73 @@ double nearestWhole(double X) {
 // Values that are all whole numbers of some power of ten's parts (cents, days), far from where
 // doubles stop telling such numbers apart, order as the numbers of parts do, and are equal
 // where those are: keys of few bits, which the radix sort orders in fewer passes than the
-// bits of a double need. False, leaving Keys as they were, for any other column; else Differ
-// holds every bit in which the keys differ.
-bool decimalKeys(const std::vector<double>& Values, std::vector<TKeyedRow>& Keys, uint64_t& Differ) {
+// bits of a double need.
+struct DecimalParts {
+    double Scale;
+    int64_t Low;
+    int64_t High;
+    int64_t of(double Value) const { return static_cast<int64_t>(nearestWhole(Value * Scale)); }
+};
+
+// The smallest such scale of Values, with their lowest and highest numbers of parts; none for
+// any other column.
+std::optional<DecimalParts> decimalParts(const std::vector<double>& Values) {
     static constexpr double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     const size_t count = Values.size();
     for (const double scale : scales) {
-        double low = 0;
+        double low = 0, high = 0;
         bool parts = true;
         for (size_t k = 0; k < count && parts; ++k) {
             const double n = nearestWhole(Values[k] * scale);
             // Infinity (a text that is no number) fails the first test.
             parts = std::fabs(n) < wholeLimit && n / scale == Values[k];
             low = k == 0 ? n : std::min(low, n);
+            high = k == 0 ? n : std::max(high, n);
         }
-        if (!parts) continue;
-        // The keys count the parts above the lowest, written once: the lowest key is 0, so
-        // the bits set in any key are those in which they differ.
-        const int64_t first = static_cast<int64_t>(low);
-        uint64_t any = 0;
-        for (size_t k = 0; k < count; ++k) {
-            const auto key = static_cast<uint64_t>(static_cast<int64_t>(nearestWhole(Values[k] * scale)) - first);
-            any |= key;
-            Keys.push_back({key, static_cast<int>(k)});
-        }
-        Differ = any;
-        return true;
+        if (parts) return DecimalParts{scale, static_cast<int64_t>(low), static_cast<int64_t>(high)};
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
 
-uint64_t TSortColumn::OrderKeys(std::vector<TKeyedRow>& Keys) const {
-    // Made as they are filled: a column of a million cells is written once.
+TSortColumn::TKeyOrder TSortColumn::OrderKeys(std::vector<TKeyedRow>& Keys, std::vector<uint64_t>* Packed) const {
+    // Made as they are filled: a column of a million cells is written once. The keys count the
+    // parts above the lowest, so that the bits set in any key are those in which they differ.
     Keys.clear();
     if (uniform_ == Uniform::Values) {
-        Keys.reserve(values_.size());
-        uint64_t differ = 0;
-        if (decimalKeys(values_, Keys, differ)) return differ;
-        uint64_t any = 0, all = ~uint64_t(0);
-        for (size_t k = 0; k < values_.size(); ++k) {
+        const size_t count = values_.size();
+        uint64_t any = 0;
+        if (const std::optional<DecimalParts> parts = decimalParts(values_)) {
+            auto eachKey = [&](auto&& put) {
+                for (size_t k = 0; k < count; ++k) {
+                    const auto key = static_cast<uint64_t>(parts->of(values_[k]) - parts->Low);
+                    any |= key;
+                    put(key, k);
+                }
+            };
+            // Keys of 32 bits go with their offsets into half the room.
+            if (Packed && static_cast<uint64_t>(parts->High - parts->Low) <= UINT32_MAX && count <= UINT32_MAX) {
+                Packed->clear();
+                Packed->reserve(count);
+                eachKey([&](uint64_t key, size_t k) { Packed->push_back(key << 32 | k); });
+                return {any, true};
+            }
+            Keys.reserve(count);
+            eachKey([&](uint64_t key, size_t k) { Keys.push_back({key, static_cast<int>(k)}); });
+            return {any, false};
+        }
+        Keys.reserve(count);
+        uint64_t all = ~uint64_t(0);
+        for (size_t k = 0; k < count; ++k) {
             const uint64_t key = OrderKey(values_[k]);
             any |= key;
             all &= key;
             Keys.push_back({key, static_cast<int>(k)});
         }
-        return any ^ all;
+        return {any ^ all, false};
     }
-    if (uniform_ != Uniform::Texts) return 0;
+    if (uniform_ != Uniform::Texts) return {0, false};
     // Columns repeat their texts: each distinct one is compared and ranked once.
     QHash<QStringView, uint32_t> ids;
     Keys.reserve(texts_.size());
@@ -520,7 +539,7 @@ uint64_t TSortColumn::OrderKeys(std::vector<TKeyedRow>& Keys) const {
     for (size_t r = 0; r < distinct.size(); ++r) rank[distinct[r].Id] = r;
     for (TKeyedRow& key : Keys) key.Key = rank[key.Key];
     // Ranks from 0: every bit in which they differ is set in the highest.
-    return distinct.empty() ? 0 : std::bit_ceil(distinct.size()) - 1;
+    return {distinct.empty() ? 0 : std::bit_ceil(distinct.size()) - 1, false};
 }
 
 void TSortColumn::readNumber(TSortCellKey& Key, int ARow) const {
