@@ -62,26 +62,28 @@ uint64_t directed(uint64_t Key, int Target) { return Target < 0 ? ~Key : Key; }
 // equal on every compared column, which that sort leaves in no particular order: here they keep
 // the order they had. Only rows of equal key are compared, on the columns after.
 void TRowSorter::sortOnKeys(int ACol, const TSortColumn& Column, int Target) {
-    // The column was read whole: its keys are by offset.
-    std::vector<TKeyedRow> rows = take<TKeyedRow>(static_cast<size_t>(count_));
-    std::vector<uint64_t> packed = take<uint64_t>(static_cast<size_t>(count_));
-    // Turned over for the descending sort, the keys still differ in the same bits.
-    const TSortColumn::TKeyOrder keys = Column.OrderKeys(rows, &packed);
-    if (keys.Packed) {
-        sortPacked(ACol, packed, keys.Differ, Target);
-    } else {
-        if (Target < 0)
-            for (TKeyedRow& row : rows) row.Key = directed(row.Key, Target);
-        std::vector<TKeyedRow> buffer = take<TKeyedRow>(rows.size());
-        SortByKey(rows, buffer, keys.Differ);
-        give(buffer);
-        if (full_ && ACol <= totalCols_ - 2) breakTies(ACol, rows, Target);
-        for (size_t k = 0; k < rows.size(); ++k) {
-            swaps_ += rows[k].Id != static_cast<int>(k);
-            order_[k] = rows[k].Id;
-        }
+    // The column was read whole: its keys are by offset. Only values may pack.
+    uint64_t differ = 0;
+    if (Column.Kind() == TSortColumn::Uniform::Values) {
+        std::vector<uint64_t> packed = take<uint64_t>(static_cast<size_t>(count_));
+        const bool fit = Column.OrderPackedKeys(packed, differ);
+        if (fit) sortPacked(ACol, packed, differ, Target);
+        give(packed);
+        if (fit) return;
     }
-    give(packed);
+    std::vector<TKeyedRow> rows = take<TKeyedRow>(static_cast<size_t>(count_));
+    // Turned over for the descending sort, the keys still differ in the same bits.
+    differ = Column.OrderKeys(rows);
+    if (Target < 0)
+        for (TKeyedRow& row : rows) row.Key = directed(row.Key, Target);
+    std::vector<TKeyedRow> buffer = take<TKeyedRow>(rows.size());
+    SortByKey(rows, buffer, differ);
+    give(buffer);
+    if (full_ && ACol <= totalCols_ - 2) breakTies(ACol, rows, Target);
+    for (size_t k = 0; k < rows.size(); ++k) {
+        swaps_ += rows[k].Id != static_cast<int>(k);
+        order_[k] = rows[k].Id;
+    }
     give(rows);
 }
 

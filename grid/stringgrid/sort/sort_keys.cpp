@@ -468,43 +468,42 @@ std::optional<DecimalParts> decimalParts(const std::vector<double>& Values) {
 
 }  // namespace
 
-TSortColumn::TKeyOrder TSortColumn::OrderKeys(std::vector<TKeyedRow>& Keys, std::vector<uint64_t>* Packed) const {
-    // Made as they are filled: a column of a million cells is written once. The keys count the
-    // parts above the lowest, so that the bits set in any key are those in which they differ.
+bool TSortColumn::OrderPackedKeys(std::vector<uint64_t>& Packed, uint64_t& Differ) const {
+    if (uniform_ != Uniform::Values) return false;
+    const size_t count = values_.size();
+    const std::optional<DecimalParts> parts = decimalParts(values_);
+    if (!parts || static_cast<uint64_t>(parts->High - parts->Low) > UINT32_MAX || count > UINT32_MAX) return false;
+    // The parts above the lowest: the bits set in any key are those in which they differ.
+    Packed.clear();
+    Packed.reserve(count);
+    uint64_t any = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const auto key = static_cast<uint64_t>(parts->of(values_[k]) - parts->Low);
+        any |= key;
+        Packed.push_back(key << 32 | k);
+    }
+    Differ = any;
+    return true;
+}
+
+uint64_t TSortColumn::OrderKeys(std::vector<TKeyedRow>& Keys) const {
+    // Made as they are filled: a column of a million cells is written once.
     Keys.clear();
     if (uniform_ == Uniform::Values) {
         const size_t count = values_.size();
-        uint64_t any = 0;
-        if (const std::optional<DecimalParts> parts = decimalParts(values_)) {
-            auto eachKey = [&](auto&& put) {
-                for (size_t k = 0; k < count; ++k) {
-                    const auto key = static_cast<uint64_t>(parts->of(values_[k]) - parts->Low);
-                    any |= key;
-                    put(key, k);
-                }
-            };
-            // Keys of 32 bits go with their offsets into half the room.
-            if (Packed && static_cast<uint64_t>(parts->High - parts->Low) <= UINT32_MAX && count <= UINT32_MAX) {
-                Packed->clear();
-                Packed->reserve(count);
-                eachKey([&](uint64_t key, size_t k) { Packed->push_back(key << 32 | k); });
-                return {any, true};
-            }
-            Keys.reserve(count);
-            eachKey([&](uint64_t key, size_t k) { Keys.push_back({key, static_cast<int>(k)}); });
-            return {any, false};
-        }
         Keys.reserve(count);
-        uint64_t all = ~uint64_t(0);
+        uint64_t any = 0, all = ~uint64_t(0);
+        const std::optional<DecimalParts> parts = decimalParts(values_);
         for (size_t k = 0; k < count; ++k) {
-            const uint64_t key = OrderKey(values_[k]);
+            // The parts above the lowest, so that the lowest key is 0.
+            const uint64_t key = parts ? static_cast<uint64_t>(parts->of(values_[k]) - parts->Low) : OrderKey(values_[k]);
             any |= key;
             all &= key;
             Keys.push_back({key, static_cast<int>(k)});
         }
-        return {any ^ all, false};
+        return any ^ all;
     }
-    if (uniform_ != Uniform::Texts) return {0, false};
+    if (uniform_ != Uniform::Texts) return 0;
     // Columns repeat their texts: each distinct one is compared and ranked once.
     QHash<QStringView, uint32_t> ids;
     Keys.reserve(texts_.size());
@@ -539,7 +538,7 @@ TSortColumn::TKeyOrder TSortColumn::OrderKeys(std::vector<TKeyedRow>& Keys, std:
     for (size_t r = 0; r < distinct.size(); ++r) rank[distinct[r].Id] = r;
     for (TKeyedRow& key : Keys) key.Key = rank[key.Key];
     // Ranks from 0: every bit in which they differ is set in the highest.
-    return {distinct.empty() ? 0 : std::bit_ceil(distinct.size()) - 1, false};
+    return distinct.empty() ? 0 : std::bit_ceil(distinct.size()) - 1;
 }
 
 void TSortColumn::readNumber(TSortCellKey& Key, int ARow) const {
