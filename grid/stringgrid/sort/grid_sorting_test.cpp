@@ -690,3 +690,33 @@ TEST_F(GridSortingTest, UnsortPutsBackWhatTheLastSortsMoved) {
         EXPECT_EQ((QStringList{column(0), column(1), column(2)}), c.Columns) << c.Name;
     }
 }
+
+// Numbers of parts of a power of ten whose span fits in 32 bits are sorted packed with their
+// rows, wider spans and other numbers on keys of their own; either way the rows they tie on go
+// to the next columns, and the order is that of a plain stable sort.
+TEST_F(GridSortingTest, NumbersOfNarrowAndWideSpansBreakTiesAsAPlainStableSort) {
+    const struct {
+        const char* Name;
+        QStringList Values;
+    } spans[] = {
+        {"cents, narrow", {"12.25", "-3.5", "12.25", "0.01", "-3.5", "7"}},
+        {"whole numbers, wider than 32 bits", {"8589934592", "-8589934592", "5", "8589934592", "5", "-1"}},
+        {"no power of ten", {"0.3333333333333333", "1e300", "0.3333333333333333", "-2", "1e300", "-2"}},
+    };
+    QRandomGenerator random(41);
+    for (const auto& span : spans) {
+        QStringList rows;
+        for (int r = 0; r < 300; ++r)
+            rows << QStringLiteral("%1|%2|%3|%4")
+                        .arg(r)
+                        .arg(span.Values[random.bounded(span.Values.size())])
+                        .arg(random.bounded(3))
+                        .arg(QStringLiteral("w%1").arg(random.bounded(4)));
+        for (const int dir : {1, -1}) {
+            fill(rows);
+            const QString expected = plainStableOrder(*grid, 1, dir, 0);
+            grid->Sort(1, dir < 0 ? sdDescending : sdAscending);
+            EXPECT_EQ(column(0), expected) << span.Name << " direction " << dir;
+        }
+    }
+}

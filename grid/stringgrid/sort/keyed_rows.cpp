@@ -20,12 +20,6 @@ void SortByKey(std::vector<TKeyedRow>& Rows) {
 }
 
 void SortByKey(std::vector<TKeyedRow>& Rows, std::vector<TKeyedRow>& Buffer) {
-    // Passes of 11 bits keep each pass's counts in the first-level cache.
-    constexpr int bits = 11;
-    constexpr int passes = (64 + bits - 1) / bits;
-    constexpr uint64_t mask = (uint64_t(1) << bits) - 1;
-    const std::size_t n = Rows.size();
-    if (n < 2) return;
     // Only the digits where keys differ order anything: most keys of a column agree in their top
     // bits, and small keys have none above.
     uint64_t any = 0, all = ~uint64_t(0);
@@ -33,28 +27,59 @@ void SortByKey(std::vector<TKeyedRow>& Rows, std::vector<TKeyedRow>& Buffer) {
         any |= row.Key;
         all &= row.Key;
     }
-    const uint64_t differ = any ^ all;
-    std::array<int, passes> used{};
-    int usedCount = 0;
-    for (int p = 0; p < passes; ++p)
-        if ((differ >> (p * bits)) & mask) used[std::size_t(usedCount++)] = p;
-    if (usedCount == 0) return;
+    SortByKey(Rows, Buffer, any ^ all);
+}
+
+namespace {
+
+// Digits of 11 bits keep each pass's counts in the first-level cache.
+constexpr int digitBits = 11;
+constexpr uint64_t digitMask = (uint64_t(1) << digitBits) - 1;
+
+// Stable passes over the digits of the keys at Shifts (Count of them), lowest first, back and
+// forth between the rows and the buffer; the rows end in order.
+template <class Row, class KeyOf>
+void radixPasses(std::vector<Row>& Rows, std::vector<Row>& Buffer, const int* Shifts, int Count, KeyOf keyOf) {
+    const std::size_t n = Rows.size();
     // The counts of those passes in one read of the rows.
-    std::vector<std::array<uint32_t, std::size_t(1) << bits>> counts(static_cast<std::size_t>(usedCount));
-    for (auto& c : counts) c.fill(0);
-    for (const TKeyedRow& row : Rows)
-        for (int u = 0; u < usedCount; ++u) ++counts[std::size_t(u)][(row.Key >> (used[std::size_t(u)] * bits)) & mask];
-    // The passes go back and forth between the rows and the buffer.
+    std::vector<std::array<uint32_t, std::size_t(1) << digitBits>> counts(static_cast<std::size_t>(Count));
+    for (const Row& row : Rows)
+        for (int u = 0; u < Count; ++u) ++counts[std::size_t(u)][(keyOf(row) >> Shifts[u]) & digitMask];
     if (Buffer.size() < n) Buffer.resize(n);
-    TKeyedRow* from = Rows.data();
-    TKeyedRow* to = Buffer.data();
-    for (int u = 0; u < usedCount; ++u) {
-        const int p = used[std::size_t(u)];
+    Row* from = Rows.data();
+    Row* to = Buffer.data();
+    for (int u = 0; u < Count; ++u) {
+        const int shift = Shifts[u];
         auto& count = counts[std::size_t(u)];
         uint32_t start = 0;
         for (uint32_t& c : count) start += std::exchange(c, start);
-        for (std::size_t k = 0; k < n; ++k) to[count[(from[k].Key >> (p * bits)) & mask]++] = from[k];
+        for (std::size_t k = 0; k < n; ++k) to[count[(keyOf(from[k]) >> shift) & digitMask]++] = from[k];
         std::swap(from, to);
     }
     if (from != Rows.data()) std::copy(from, from + n, Rows.data());
+}
+
+// The shifts of the digits of KeyBits bits, from bit First on, in which Differ has a bit set.
+template <int KeyBits>
+int usedDigits(uint64_t Differ, int First, std::array<int, (KeyBits + digitBits - 1) / digitBits>& Shifts) {
+    int count = 0;
+    for (int p = 0; p < static_cast<int>(Shifts.size()); ++p)
+        if ((Differ >> (p * digitBits)) & digitMask) Shifts[std::size_t(count++)] = First + p * digitBits;
+    return count;
+}
+
+}  // namespace
+
+void SortByKey(std::vector<TKeyedRow>& Rows, std::vector<TKeyedRow>& Buffer, uint64_t Differ) {
+    if (Rows.size() < 2) return;
+    std::array<int, (64 + digitBits - 1) / digitBits> shifts{};
+    const int count = usedDigits<64>(Differ, 0, shifts);
+    if (count > 0) radixPasses(Rows, Buffer, shifts.data(), count, [](const TKeyedRow& Row) { return Row.Key; });
+}
+
+void SortByHighHalf(std::vector<uint64_t>& Rows, std::vector<uint64_t>& Buffer, uint64_t Differ) {
+    if (Rows.size() < 2) return;
+    std::array<int, (32 + digitBits - 1) / digitBits> shifts{};
+    const int count = usedDigits<32>(Differ, 32, shifts);
+    if (count > 0) radixPasses(Rows, Buffer, shifts.data(), count, [](uint64_t Row) { return Row; });
 }

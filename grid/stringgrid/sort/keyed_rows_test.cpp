@@ -46,4 +46,24 @@ TEST(KeyedRows, SortByKeyOrdersStably) {
     }
 }
 
+TEST(KeyedRows, SortByHighHalfOrdersStablyOnTheKeysAlone) {
+    // Keys in one, two or all three digits, few enough to repeat; the low halves (the rows) run
+    // against the keys' order, so any pass that read them would show.
+    QRandomGenerator random(12);
+    for (const uint32_t keyMask : {0x7FFu, 0x3FFFFFu, 0xFFFFFFFFu, 0x00400801u}) {
+        std::vector<uint64_t> rows;
+        uint64_t differ = 0;
+        for (uint32_t id = 0; id < 20000; ++id) {
+            const uint64_t key = random.generate() & keyMask & (random.bounded(3) ? ~0u : 0x801u);
+            differ |= key;
+            rows.push_back(key << 32 | (19999 - id));
+        }
+        std::vector<uint64_t> expected = rows;
+        std::stable_sort(expected.begin(), expected.end(), [](uint64_t a, uint64_t b) { return a >> 32 < b >> 32; });
+        std::vector<uint64_t> buffer;
+        SortByHighHalf(rows, buffer, differ);
+        ASSERT_EQ(rows, expected) << std::hex << keyMask;
+    }
+}
+
 }  // namespace

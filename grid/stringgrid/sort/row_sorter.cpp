@@ -12,10 +12,12 @@
 TRowSorter::TRowSorter(TExStringGrid& Grid, int Left, int Right, TSortScratch* Scratch)
     : grid_(Grid), scratch_(Scratch), left_(Left), count_(std::max(Right - Left + 1, 0)),
       totalCols_(Grid.TotalColCount()), full_(Grid.SortSettings().Full) {
+    // Written by the sort: the keyed sort writes every place, the quick sort starts from this one.
     order_ = take<int>(static_cast<size_t>(count_));
     order_.resize(static_cast<size_t>(count_));
-    std::iota(order_.begin(), order_.end(), 0);
 }
+
+void TRowSorter::startOrder() { std::iota(order_.begin(), order_.end(), 0); }
 
 TRowSorter::~TRowSorter() {
     // The columns give their lists back first.
@@ -46,6 +48,7 @@ void TRowSorter::SortOnColumn(int ACol, TSortDirection Direction) {
             return;
         }
     }
+    startOrder();
     quickSort(0, count_ - 1, [this, ACol](int A, int B) { return compareRows(ACol, A, B); }, target, true);
 }
 
@@ -59,13 +62,22 @@ uint64_t directed(uint64_t Key, int Target) { return Target < 0 ? ~Key : Key; }
 // equal on every compared column, which that sort leaves in no particular order: here they keep
 // the order they had. Only rows of equal key are compared, on the columns after.
 void TRowSorter::sortOnKeys(int ACol, const TSortColumn& Column, int Target) {
-    // The column was read whole: its keys are by offset.
+    // The column was read whole: its keys are by offset. Only values may pack.
+    uint64_t differ = 0;
+    if (Column.Kind() == TSortColumn::Uniform::Values) {
+        std::vector<uint64_t> packed = take<uint64_t>(static_cast<size_t>(count_));
+        const bool fit = Column.OrderPackedKeys(packed, differ);
+        if (fit) sortPacked(ACol, packed, differ, Target);
+        give(packed);
+        if (fit) return;
+    }
     std::vector<TKeyedRow> rows = take<TKeyedRow>(static_cast<size_t>(count_));
-    Column.OrderKeys(rows);
+    // Turned over for the descending sort, the keys still differ in the same bits.
+    differ = Column.OrderKeys(rows);
     if (Target < 0)
         for (TKeyedRow& row : rows) row.Key = directed(row.Key, Target);
     std::vector<TKeyedRow> buffer = take<TKeyedRow>(rows.size());
-    SortByKey(rows, buffer);
+    SortByKey(rows, buffer, differ);
     give(buffer);
     if (full_ && ACol <= totalCols_ - 2) breakTies(ACol, rows, Target);
     for (size_t k = 0; k < rows.size(); ++k) {
@@ -73,6 +85,42 @@ void TRowSorter::sortOnKeys(int ACol, const TSortColumn& Column, int Target) {
         order_[k] = rows[k].Id;
     }
     give(rows);
+}
+
+// Keys of 32 bits, each with its row in one value: half the memory to sort and to read again.
+// Only the rows of equal keys are gathered for the columns after, run after run, as the runs
+// of all rows would be; the runs keep their places, so each takes its rows back in their order.
+void TRowSorter::sortPacked(int ACol, std::vector<uint64_t>& Packed, uint64_t Differ, int Target) {
+    constexpr uint64_t keyHalf = ~uint64_t(0) << 32;
+    if (Target < 0)
+        for (uint64_t& row : Packed) row ^= keyHalf;
+    std::vector<uint64_t> buffer = take<uint64_t>(Packed.size());
+    SortByHighHalf(Packed, buffer, Differ);
+    give(buffer);
+    const bool ties = full_ && ACol <= totalCols_ - 2;
+    std::vector<TKeyedRow> tied;
+    std::vector<std::pair<size_t, size_t>> runs;
+    const size_t n = Packed.size();
+    for (size_t start = 0, end = 0; start < n; start = end) {
+        const uint64_t key = Packed[start] & keyHalf;
+        for (end = start + 1; end < n && (Packed[end] & keyHalf) == key;) ++end;
+        for (size_t k = start; k < end; ++k) {
+            const auto id = static_cast<int>(static_cast<uint32_t>(Packed[k]));
+            swaps_ += id != static_cast<int>(k);
+            order_[k] = id;
+            if (ties && end - start > 1) tied.push_back({key, id});
+        }
+        if (ties && end - start > 1) runs.emplace_back(start, end);
+    }
+    if (tied.empty()) return;
+    breakTies(ACol, tied, Target);
+    size_t i = 0;
+    for (const auto& [start, end] : runs)
+        for (size_t k = start; k < end; ++k) {
+            const int id = tied[i++].Id;
+            swaps_ += (id != static_cast<int>(k)) - (order_[k] != static_cast<int>(k));
+            order_[k] = id;
+        }
 }
 
 // Rows ordered by their keys; those of equal key (a run) are ordered by the columns after ACol.
@@ -203,6 +251,7 @@ void TRowSorter::orderRuns(const std::vector<uint64_t>& Keys, const std::vector<
 
 void TRowSorter::SortIndexed(const TSortIndexList& Indexes) {
     indexes_ = &Indexes;
+    startOrder();
     quickSort(0, count_ - 1, [this](int A, int B) { return compareIndexed(A, B); }, 1, false);
 }
 

@@ -39,11 +39,14 @@ public:
     int Swaps() const { return swaps_; }
 
 private:
+    // Every row where it stands, as the quick sort starts.
+    void startOrder();
     // The grid's quick sort on Order, comparing row offsets.
     template <class Compare>
     void quickSort(int Lo, int Hi, const Compare& compare, int Target, bool SkipEqual);
     // The sort column's cells ordered by their keys; rows of equal key by the next columns.
     void sortOnKeys(int ACol, const TSortColumn& Column, int Target);
+    void sortPacked(int ACol, std::vector<uint64_t>& Packed, uint64_t Differ, int Target);
     void breakTies(int ACol, std::vector<TKeyedRow>& Rows, int Target);
     void orderRuns(const std::vector<uint64_t>& Keys, const std::vector<std::pair<size_t, size_t>>& Runs,
                    const std::vector<int>& Tied, std::vector<TKeyedRow>& Rows, int Target);

@@ -16,10 +16,12 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -381,9 +383,10 @@ size_t TSortColumn::keepQuickNumbers(const TGridCellStore& Store, size_t K, size
     const TGridCellStore::Row* rows = Store.RowAddress(first_);
     const size_t col = static_cast<size_t>(col_);
     for (; K < end; ++K) {
-        // The row records lie in order; the cells and their texts lie anywhere.
-        if (K + 16 < end) PrefetchCellOf(rows[K + 16], col);
-        if (K + 8 < end) PrefetchTextOf(rows[K + 8], col);
+        // The row records lie in order; the cells and their texts lie anywhere, and come from
+        // far when other work has used the caches since the last sort.
+        if (K + 32 < end) PrefetchCellOf(rows[K + 32], col);
+        if (K + 16 < end) PrefetchTextOf(rows[K + 16], col);
         const TGridCellStore::Row& row = rows[K];
         if (col >= row.size()) break;
         const TGridCellStore::Cell& cell = row[col];
@@ -418,48 +421,89 @@ TSortColumn::TPlainCell TSortColumn::keepPlain(TSortStyle Style, TSortKind Kind,
 
 namespace {
 
+// Below 2^52 every double of a whole number is exact, and two numbers of parts one apart never
+// divide to one double.
+constexpr double wholeLimit = 4503599627370496.0;
+
+// The whole number nearest X, ties to even, as nearbyint gives it in the default rounding but
+// without a call per value: below 2^52, adding 2^52 of X's sign leaves no fraction and taking it
+// away again is exact; larger numbers are whole already. No branch on the sign, which numbers
+// of both signs in no order would mispredict.
+double nearestWhole(double X) {
+    if (!(std::fabs(X) < wholeLimit)) return X;
+    const double shift = std::copysign(wholeLimit, X);
+    return (X + shift) - shift;
+}
+
 // Values that are all whole numbers of some power of ten's parts (cents, days), far from where
 // doubles stop telling such numbers apart, order as the numbers of parts do, and are equal
 // where those are: keys of few bits, which the radix sort orders in fewer passes than the
-// bits of a double need. False, leaving Keys empty, for any other column.
-bool decimalKeys(const std::vector<double>& Values, std::vector<TKeyedRow>& Keys) {
+// bits of a double need.
+struct DecimalParts {
+    double Scale;
+    int64_t Low;
+    int64_t High;
+    int64_t of(double Value) const { return static_cast<int64_t>(nearestWhole(Value * Scale)); }
+};
+
+// The smallest such scale of Values, with their lowest and highest numbers of parts; none for
+// any other column.
+std::optional<DecimalParts> decimalParts(const std::vector<double>& Values) {
     static constexpr double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    // Below 2^52 parts, two numbers of parts one apart never divide to one double.
-    constexpr double most = 4503599627370496.0;
     const size_t count = Values.size();
-    Keys.resize(count);
     for (const double scale : scales) {
-        double low = 0;
+        double low = 0, high = 0;
         bool parts = true;
-        // The numbers of parts are kept as they are found, and made keys once all are.
         for (size_t k = 0; k < count && parts; ++k) {
-            const double n = std::nearbyint(Values[k] * scale);
+            const double n = nearestWhole(Values[k] * scale);
             // Infinity (a text that is no number) fails the first test.
-            parts = std::fabs(n) < most && n / scale == Values[k];
+            parts = std::fabs(n) < wholeLimit && n / scale == Values[k];
             low = k == 0 ? n : std::min(low, n);
-            if (parts) Keys[k] = {static_cast<uint64_t>(static_cast<int64_t>(n)), static_cast<int>(k)};
+            high = k == 0 ? n : std::max(high, n);
         }
-        if (!parts) continue;
-        const int64_t first = static_cast<int64_t>(low);
-        for (TKeyedRow& key : Keys) key.Key = static_cast<uint64_t>(static_cast<int64_t>(key.Key) - first);
-        return true;
+        if (parts) return DecimalParts{scale, static_cast<int64_t>(low), static_cast<int64_t>(high)};
     }
-    Keys.clear();
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
 
-void TSortColumn::OrderKeys(std::vector<TKeyedRow>& Keys) const {
+bool TSortColumn::OrderPackedKeys(std::vector<uint64_t>& Packed, uint64_t& Differ) const {
+    if (uniform_ != Uniform::Values) return false;
+    const size_t count = values_.size();
+    const std::optional<DecimalParts> parts = decimalParts(values_);
+    if (!parts || static_cast<uint64_t>(parts->High - parts->Low) > UINT32_MAX || count > UINT32_MAX) return false;
+    // The parts above the lowest: the bits set in any key are those in which they differ.
+    Packed.clear();
+    Packed.reserve(count);
+    uint64_t any = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const auto key = static_cast<uint64_t>(parts->of(values_[k]) - parts->Low);
+        any |= key;
+        Packed.push_back(key << 32 | k);
+    }
+    Differ = any;
+    return true;
+}
+
+uint64_t TSortColumn::OrderKeys(std::vector<TKeyedRow>& Keys) const {
     // Made as they are filled: a column of a million cells is written once.
     Keys.clear();
     if (uniform_ == Uniform::Values) {
-        if (decimalKeys(values_, Keys)) return;
-        Keys.reserve(values_.size());
-        for (size_t k = 0; k < values_.size(); ++k) Keys.push_back({OrderKey(values_[k]), static_cast<int>(k)});
-        return;
+        const size_t count = values_.size();
+        Keys.reserve(count);
+        uint64_t any = 0, all = ~uint64_t(0);
+        const std::optional<DecimalParts> parts = decimalParts(values_);
+        for (size_t k = 0; k < count; ++k) {
+            // The parts above the lowest, so that the lowest key is 0.
+            const uint64_t key = parts ? static_cast<uint64_t>(parts->of(values_[k]) - parts->Low) : OrderKey(values_[k]);
+            any |= key;
+            all &= key;
+            Keys.push_back({key, static_cast<int>(k)});
+        }
+        return any ^ all;
     }
-    if (uniform_ != Uniform::Texts) return;
+    if (uniform_ != Uniform::Texts) return 0;
     // Columns repeat their texts: each distinct one is compared and ranked once.
     QHash<QStringView, uint32_t> ids;
     Keys.reserve(texts_.size());
@@ -493,6 +537,8 @@ void TSortColumn::OrderKeys(std::vector<TKeyedRow>& Keys) const {
     std::vector<uint64_t> rank(distinct.size());
     for (size_t r = 0; r < distinct.size(); ++r) rank[distinct[r].Id] = r;
     for (TKeyedRow& key : Keys) key.Key = rank[key.Key];
+    // Ranks from 0: every bit in which they differ is set in the highest.
+    return distinct.empty() ? 0 : std::bit_ceil(distinct.size()) - 1;
 }
 
 void TSortColumn::readNumber(TSortCellKey& Key, int ARow) const {

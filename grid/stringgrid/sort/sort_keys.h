@@ -91,8 +91,12 @@ public:
     // For such a column, a key per cell read, with its offset after Read or its position after
     // ReadAhead as Id, that orders the cells as their comparison does, equal keys for equal
     // cells: the values made keys, or the ranks of the texts, each distinct text ranked once.
-    // Keys is filled anew.
-    void OrderKeys(std::vector<TKeyedRow>& Keys) const;
+    // Keys is filled anew. Returns the bits in which the keys may differ (no other bit does).
+    uint64_t OrderKeys(std::vector<TKeyedRow>& Keys) const;
+    // The same keys, where they fit in 32 bits (values that count few parts of a power of ten),
+    // each in the high half of a value whose low half holds its Id: Packed filled anew and the
+    // bits in which they may differ in Differ. False, Packed untouched, where they do not fit.
+    bool OrderPackedKeys(std::vector<uint64_t>& Packed, uint64_t& Differ) const;
     int CompareTexts(int A, int B) const {
         return sign(QString::compare(texts_[static_cast<size_t>(A)], texts_[static_cast<size_t>(B)]));
     }
