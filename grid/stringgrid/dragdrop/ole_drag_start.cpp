@@ -35,39 +35,58 @@ void clearMovedCells(TExStringGridPrivate& d, TShownCol Left, TShownCol Right, T
     if (landRight < Right) d.clearShownRect(landRight + 1, Right, landTop, landBottom);
 }
 
-// The rows of a move's source are taken out but for those a drop within the grid just wrote:
-// the ones below the drop first, so that the ones above keep their places.
-void removeMovedRows(TExStringGrid& Grid, int Top, int Bottom, const std::optional<TGridRect>& Landing) {
-    const bool overlaps = Landing && Landing->Top <= Bottom && Landing->Bottom >= Top;
-    if (!overlaps) {
-        Grid.RemoveRowsInternal(Top, Bottom - Top + 1);
-        return;
-    }
-    if (Landing->Bottom < Bottom) Grid.RemoveRowsInternal(Landing->Bottom + 1, Bottom - Landing->Bottom);
-    if (Top < Landing->Top) Grid.RemoveRowsInternal(Top, Landing->Top - Top);
+// The rows a move of whole rows takes from its source, but for those a drop within the grid
+// wrote: the block's rows or the rows picked one by one, top to bottom.
+std::vector<TShownRow> movedRows(TExStringGridPrivate& d, bool Disjunct, const TGridRect& From,
+                                 const std::optional<TGridRect>& Landing) {
+    std::vector<TShownRow> moved;
+    const auto landed = [&](int r) { return Landing && r >= Landing->Top && r <= Landing->Bottom; };
+    for (TShownRow r(Disjunct ? d.q.FixedRows() : From.Top); r.Value <= (Disjunct ? d.q.RowCount() - d.q.FixedFooters() - 1 : From.Bottom); ++r)
+        if (!landed(r.Value) && (!Disjunct || d.rowSelectedShown(r))) moved.push_back(r);
+    return moved;
 }
 
-// The rows a move takes out above the rows its drop within the grid wrote: a block's rows above
-// them, or the rows picked one by one above them.
-int rowsTakenOutAbove(TExStringGridPrivate& d, bool Disjunct, const TGridRect& From, const TGridRect& Landing) {
-    if (!Disjunct) return std::max(0, std::min(From.Bottom, Landing.Top - 1) - From.Top + 1);
-    int above = 0;
-    for (TShownRow r(d.q.FixedRows()); r.Value < Landing.Top; ++r) above += d.rowSelectedShown(r) ? 1 : 0;
-    return above;
+bool holdsHiddenCells(TExStringGridPrivate& d, TShownRow Row) {
+    for (TRealCol c(0); c.Value < d.q.TotalColCount(); ++c)
+        if (d.q.IsHiddenColumn(c.Value) && !d.gridCell(c, Row).isEmpty()) return true;
+    return false;
 }
 
 // Whole rows moved into rows the drop within the grid put in take their cells in hidden columns
-// along, in the order the text carried them: the text held the shown cells alone, and the rows
-// they came from are taken out.
-void carryHiddenCells(TExStringGridPrivate& d, bool Disjunct, const TGridRect& From, const TGridRect& Landing) {
-    std::vector<TShownRow> moved;
-    const auto landed = [&](int r) { return r >= Landing.Top && r <= Landing.Bottom; };
-    for (TShownRow r(Disjunct ? d.q.FixedRows() : From.Top); r.Value <= (Disjunct ? d.q.RowCount() - 1 : From.Bottom); ++r)
-        if (!landed(r.Value) && (!Disjunct || d.rowSelectedShown(r))) moved.push_back(r);
-    const int count = std::min(int(moved.size()), Landing.Bottom - Landing.Top + 1);
+// along, in the order the text carried them: the text held the shown cells alone. Answers how
+// many of the moved rows took theirs.
+int carryHiddenCells(TExStringGridPrivate& d, const std::vector<TShownRow>& Moved, const TGridRect& Landing) {
+    const int count = std::min(int(Moved.size()), Landing.Bottom - Landing.Top + 1);
     for (TRealCol c(0); c.Value < d.q.TotalColCount(); ++c)
         if (d.q.IsHiddenColumn(c.Value))
-            for (int i = 0; i < count; ++i) d.setGridCell(c, TShownRow(Landing.Top + i), d.gridCell(c, moved[size_t(i)]));
+            for (int i = 0; i < count; ++i) d.setGridCell(c, TShownRow(Landing.Top + i), d.gridCell(c, Moved[size_t(i)]));
+    return count;
+}
+
+// Whole rows moved away are taken out of the source, but for those a drop within the grid wrote
+// and those whose hidden columns hold cells the drag could not carry: these stay, emptied over
+// the columns that went. Answers the rows taken out above the landing.
+int takeOutMovedRows(TExStringGridPrivate& d, bool Disjunct, TShownCol Left, TShownCol Right, const TGridRect& From,
+                     const std::optional<TGridRect>& Landing, bool NewRows) {
+    TExStringGrid& q = d.q;
+    // Rows the drop wrote over picked ones stay, as a block's do.
+    if (Disjunct && Landing)
+        for (TShownRow r(Landing->Top); r.Value <= Landing->Bottom; ++r) q.SetRowSelect(d.rowSelectIndex(r), false);
+    const std::vector<TShownRow> moved = movedRows(d, Disjunct, From, Landing);
+    const int carried = Landing && NewRows ? carryHiddenCells(d, moved, *Landing) : 0;
+    std::vector<int> out;
+    int above = 0;
+    for (size_t i = 0; i < moved.size(); ++i) {
+        if (int(i) >= carried && holdsHiddenCells(d, moved[i])) {
+            d.clearShownRect(Left, Right, moved[i], moved[i]);
+            continue;
+        }
+        out.push_back(moved[i].Value);
+        if (Landing && moved[i].Value < Landing->Top) ++above;
+    }
+    d.removeRowList(out);
+    if (Disjunct) q.ClearRowSelect();
+    return above;
 }
 
 }  // namespace
@@ -211,22 +230,17 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
                 // The text carries the rows picked one by one, a cell block the selection only:
                 // what went is what the source loses.
                 const bool disjunct = d.MouseActions->DisjunctRowSelect() && !cells;
+                // The rows' cells over the columns the text took: a hidden column keeps its cells.
+                const bool entire = (q.Options() & goRowSelect) && s.OleEntireRows && !cells;
+                const TShownCol left(entire ? 0 : std::min(from.Left, from.Right));
+                const TShownCol right(entire ? q.ColCount() - 1 : std::max(from.Left, from.Right));
                 if (s.OleRemoveRows && (q.Options() & goRowSelect)) {
-                    // Rows the drop wrote over picked ones stay, as a block's do.
-                    if (disjunct && landing)
-                        for (TShownRow r(landing->Top); r.Value <= landing->Bottom; ++r) q.SetRowSelect(rowSelectIndex(r), false);
-                    if (landing && d.FGridDropTarget->LandedInNewRows()) carryHiddenCells(d, disjunct, from, *landing);
-                    const int above = landing ? rowsTakenOutAbove(d, disjunct, from, *landing) : 0;
-                    if (disjunct) q.RemoveSelectedRows();
-                    else removeMovedRows(q, from.Top, from.Bottom, landing);
+                    const bool newRows = d.FGridDropTarget && d.FGridDropTarget->LandedInNewRows();
+                    const int above = takeOutMovedRows(d, disjunct, left, right, from, landing, newRows);
                     // The rows the drop wrote moved up by those taken out above them: the
                     // selection it left on them goes along.
                     if (above > 0) q.SetSelection({landing->Left, landing->Top - above, landing->Right, landing->Bottom - above});
                 } else if (disjunct) {
-                    // The rows' cells over the columns the text took: a hidden column keeps its cells.
-                    const bool entire = (q.Options() & goRowSelect) && s.OleEntireRows;
-                    const TShownCol left(entire ? 0 : std::min(from.Left, from.Right));
-                    const TShownCol right(entire ? q.ColCount() - 1 : std::max(from.Left, from.Right));
                     for (TShownRow row(q.FixedRows()); row.Value < q.RowCount(); ++row)
                         if (rowSelectedShown(row)) clearMovedCells(d, left, right, row, row, landing);
                 } else {
