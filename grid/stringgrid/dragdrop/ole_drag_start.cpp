@@ -35,54 +35,74 @@ void clearMovedCells(TExStringGridPrivate& d, TShownCol Left, TShownCol Right, T
     if (landRight < Right) d.clearShownRect(landRight + 1, Right, landTop, landBottom);
 }
 
-// The rows a move of whole rows takes from its source, but for those a drop within the grid
-// wrote: the block's rows or the rows picked one by one, top to bottom.
-std::vector<TShownRow> movedRows(TExStringGridPrivate& d, bool Disjunct, const TGridRect& From,
-                                 const std::optional<TGridRect>& Landing) {
-    std::vector<TShownRow> moved;
-    const auto landed = [&](int r) { return Landing && r >= Landing->Top && r <= Landing->Bottom; };
-    for (TShownRow r(Disjunct ? d.q.FixedRows() : From.Top); r.Value <= (Disjunct ? d.q.RowCount() - d.q.FixedFooters() - 1 : From.Bottom); ++r)
-        if (!landed(r.Value) && (!Disjunct || d.rowSelectedShown(r))) moved.push_back(r);
-    return moved;
+// The rows a drag of whole rows took, in the order its text carried them: the block's rows or
+// the rows picked one by one.
+std::vector<TShownRow> draggedRows(TExStringGridPrivate& d, bool Disjunct, const TGridRect& From) {
+    std::vector<TShownRow> rows;
+    const int last = Disjunct ? d.q.RowCount() - d.q.FixedFooters() - 1 : From.Bottom;
+    for (TShownRow r(Disjunct ? d.q.FixedRows() : From.Top); r.Value <= last; ++r)
+        if (!Disjunct || d.rowSelectedShown(r)) rows.push_back(r);
+    return rows;
 }
 
-bool holdsHiddenCells(TExStringGridPrivate& d, TShownRow Row) {
+// The hidden columns a drop of whole rows within the grid writes for the rows it took, as it
+// would were they shown: every one in rows the drop put in, which held nothing; in rows it wrote
+// over, those standing among the columns Left..Right it wrote.
+std::vector<TRealCol> carriedColumns(TExStringGridPrivate& d, TShownCol Left, TShownCol Right, bool NewRows) {
+    const int lo = Left.Value > 0 ? d.real(Left - 1).Value + 1 : 0;
+    const int hi = Right.Value + 1 < d.q.ColCount() ? d.real(Right + 1).Value - 1 : d.q.TotalColCount() - 1;
+    std::vector<TRealCol> cols;
     for (TRealCol c(0); c.Value < d.q.TotalColCount(); ++c)
-        if (d.q.IsHiddenColumn(c.Value) && !d.gridCell(c, Row).isEmpty()) return true;
-    return false;
+        if (d.q.IsHiddenColumn(c.Value) && (NewRows || (c.Value >= lo && c.Value <= hi))) cols.push_back(c);
+    return cols;
 }
 
-// Whole rows moved into rows the drop within the grid put in take their cells in hidden columns
-// along, in the order the text carried them: the text held the shown cells alone. Answers how
-// many of the moved rows took theirs.
-int carryHiddenCells(TExStringGridPrivate& d, const std::vector<TShownRow>& Moved, const TGridRect& Landing) {
-    const int count = std::min(int(Moved.size()), Landing.Bottom - Landing.Top + 1);
-    for (TRealCol c(0); c.Value < d.q.TotalColCount(); ++c)
-        if (d.q.IsHiddenColumn(c.Value))
-            for (int i = 0; i < count; ++i) d.setGridCell(c, TShownRow(Landing.Top + i), d.gridCell(c, Moved[size_t(i)]));
+// The rows' cells in the columns go to the rows the drop wrote, in order, all read before any is
+// written: the rows may overlap. Answers how many rows took theirs along.
+int carryHiddenCells(TExStringGridPrivate& d, const std::vector<TShownRow>& Rows, const std::vector<TRealCol>& Cols,
+                     const TGridRect& Landing) {
+    const int count = std::min(int(Rows.size()), Landing.Bottom - Landing.Top + 1);
+    std::vector<QString> cells;
+    for (int i = 0; i < count; ++i)
+        for (const TRealCol c : Cols) cells.push_back(d.gridCell(c, Rows[size_t(i)]));
+    auto cell = cells.begin();
+    for (int i = 0; i < count; ++i)
+        for (const TRealCol c : Cols) d.setGridCell(c, TShownRow(Landing.Top + i), *cell++);
     return count;
 }
 
+// A hidden column holds a cell of the row that the drop did not take along.
+bool holdsLeftCells(TExStringGridPrivate& d, TShownRow Row, const std::vector<TRealCol>& Carried) {
+    for (TRealCol c(0); c.Value < d.q.TotalColCount(); ++c)
+        if (d.q.IsHiddenColumn(c.Value) && std::find(Carried.begin(), Carried.end(), c) == Carried.end() &&
+            !d.gridCell(c, Row).isEmpty())
+            return true;
+    return false;
+}
+
 // Whole rows moved away are taken out of the source, but for those a drop within the grid wrote
-// and those whose hidden columns hold cells the drag could not carry: these stay, emptied over
-// the columns that went. Answers the rows taken out above the landing.
+// and those holding cells in hidden columns the drag could not carry (the text and the cell block
+// hold shown columns only): these stay, emptied over the columns Left..Right that went. A drop
+// within the grid takes the hidden cells along itself. Answers the rows taken out above the
+// landing.
 int takeOutMovedRows(TExStringGridPrivate& d, bool Disjunct, TShownCol Left, TShownCol Right, const TGridRect& From,
                      const std::optional<TGridRect>& Landing, bool NewRows) {
     TExStringGrid& q = d.q;
-    // Rows the drop wrote over picked ones stay, as a block's do.
-    if (Disjunct && Landing)
-        for (TShownRow r(Landing->Top); r.Value <= Landing->Bottom; ++r) q.SetRowSelect(d.rowSelectIndex(r), false);
-    const std::vector<TShownRow> moved = movedRows(d, Disjunct, From, Landing);
-    const int carried = Landing && NewRows ? carryHiddenCells(d, moved, *Landing) : 0;
+    const std::vector<TShownRow> dragged = draggedRows(d, Disjunct, From);
+    const std::vector<TRealCol> carriedCols = Landing ? carriedColumns(d, Left, Right, NewRows) : std::vector<TRealCol>();
+    const int carried = Landing ? carryHiddenCells(d, dragged, carriedCols, *Landing) : 0;
+    const auto landed = [&](TShownRow r) { return Landing && r.Value >= Landing->Top && r.Value <= Landing->Bottom; };
     std::vector<int> out;
     int above = 0;
-    for (size_t i = 0; i < moved.size(); ++i) {
-        if (int(i) >= carried && holdsHiddenCells(d, moved[i])) {
-            d.clearShownRect(Left, Right, moved[i], moved[i]);
+    for (size_t i = 0; i < dragged.size(); ++i) {
+        // Rows the drop wrote over dragged ones stay.
+        if (landed(dragged[i])) continue;
+        if (holdsLeftCells(d, dragged[i], int(i) < carried ? carriedCols : std::vector<TRealCol>())) {
+            d.clearShownRect(Left, Right, dragged[i], dragged[i]);
             continue;
         }
-        out.push_back(moved[i].Value);
-        if (Landing && moved[i].Value < Landing->Top) ++above;
+        out.push_back(dragged[i].Value);
+        if (Landing && dragged[i].Value < Landing->Top) ++above;
     }
     d.removeRowList(out);
     if (Disjunct) q.ClearRowSelect();

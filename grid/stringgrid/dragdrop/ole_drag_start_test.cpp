@@ -762,9 +762,9 @@ TEST_F(OleDragStart, RowsMovedWithinTheGridTakeTheirHiddenColumnsCellsAlong) {
     }
 }
 
-// Whole rows moved and taken out whose hidden column holds a cell the drag could not carry (to
-// another grid, or written over rows the grid has) stay, emptied over the columns that went; a
-// row whose hidden cell is empty goes.
+// Whole rows moved to another grid and taken out whose hidden column holds a cell the drag could
+// not carry stay, emptied over the columns that went; a row whose hidden cell is empty goes.
+// Written over rows of their own grid, they take their hidden cells along, as they would shown.
 TEST_F(OleDragStart, RowsMovedAwayKeepTheHiddenCellsTheDragCouldNotCarry) {
     const struct {
         const char* name;
@@ -773,8 +773,8 @@ TEST_F(OleDragStart, RowsMovedAwayKeepTheHiddenCellsTheDragCouldNotCarry) {
     } cases[] = {
         {"block to another grid", false, false, false, "1:1||1:4|1:5|1:6|1:7", "3:1|3:2|3:4|3:5|3:6|3:7"},
         {"picked rows to another grid", false, true, false, "1:1||1:3|1:5|1:6|1:7", "3:1|3:2|3:3|3:5|3:6|3:7"},
-        {"cell block over the grid's rows", true, false, true, "1:1||1:4|1:2|1:3|1:7", "3:1|3:2|3:4|3:5|3:6|3:7"},
-        {"text over the grid's rows", true, false, false, "1:1||1:4|1:2|1:3|1:7", "3:1|3:2|3:4|3:5|3:6|3:7"},
+        {"cell block over the grid's rows", true, false, true, "1:1|1:4|1:2|1:3|1:7", "3:1|3:4|3:2||3:7"},
+        {"text over the grid's rows", true, false, false, "1:1|1:4|1:2|1:3|1:7", "3:1|3:4|3:2||3:7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
