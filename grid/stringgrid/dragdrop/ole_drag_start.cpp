@@ -36,12 +36,13 @@ void clearMovedCells(TExStringGridPrivate& d, TShownCol Left, TShownCol Right, T
 }
 
 // The rows a drag of whole rows took, in the order its text carried them: the block's rows or
-// the rows picked one by one.
-std::vector<TShownRow> draggedRows(TExStringGridPrivate& d, bool Disjunct, const TGridRect& From) {
+// the rows picked one by one. Rows the drop put in among them (Put) were none of them.
+std::vector<TShownRow> draggedRows(TExStringGridPrivate& d, bool Disjunct, const TGridRect& From,
+                                   const std::optional<TGridRect>& Put) {
     std::vector<TShownRow> rows;
     const int last = Disjunct ? d.q.RowCount() - d.q.FixedFooters() - 1 : From.Bottom;
     for (TShownRow r(Disjunct ? d.q.FixedRows() : From.Top); r.Value <= last; ++r)
-        if (!Disjunct || d.rowSelectedShown(r)) rows.push_back(r);
+        if ((!Disjunct || d.rowSelectedShown(r)) && !(Put && r.Value >= Put->Top && r.Value <= Put->Bottom)) rows.push_back(r);
     return rows;
 }
 
@@ -88,7 +89,7 @@ bool holdsLeftCells(TExStringGridPrivate& d, TShownRow Row, const std::vector<TR
 int takeOutMovedRows(TExStringGridPrivate& d, bool Disjunct, TShownCol Left, TShownCol Right, const TGridRect& From,
                      const std::optional<TGridRect>& Landing, bool NewRows) {
     TExStringGrid& q = d.q;
-    const std::vector<TShownRow> dragged = draggedRows(d, Disjunct, From);
+    const std::vector<TShownRow> dragged = draggedRows(d, Disjunct, From, NewRows ? Landing : std::nullopt);
     const std::vector<TRealCol> carriedCols = Landing ? carriedColumns(d, Left, Right, NewRows) : std::vector<TRealCol>();
     const int carried = Landing ? carryHiddenCells(d, dragged, carriedCols, *Landing) : 0;
     const auto landed = [&](TShownRow r) { return Landing && r.Value >= Landing->Top && r.Value <= Landing->Bottom; };

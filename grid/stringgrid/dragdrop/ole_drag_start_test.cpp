@@ -764,17 +764,21 @@ TEST_F(OleDragStart, RowsMovedWithinTheGridTakeTheirHiddenColumnsCellsAlong) {
 
 // Whole rows moved to another grid and taken out whose hidden column holds a cell the drag could
 // not carry stay, emptied over the columns that went; a row whose hidden cell is empty goes.
-// Written over rows of their own grid, they take their hidden cells along, as they would shown.
+// Written over rows of their own grid, or into rows the drop put in among them, they take their
+// hidden cells along, as they would shown.
 TEST_F(OleDragStart, RowsMovedAwayKeepTheHiddenCellsTheDragCouldNotCarry) {
     const struct {
         const char* name;
-        bool ownGrid, picked, cellBlock;
-        QString column, hidden;  // columns 1 and 3 of the normal rows after the move
+        bool ownGrid, picked, cellBlock, insertRows;
+        int dropRow, emptyHidden;  // the row whose hidden cell holds nothing
+        QString column, hidden;    // columns 1 and 3 of the normal rows after the move
     } cases[] = {
-        {"block to another grid", false, false, false, "1:1||1:4|1:5|1:6|1:7", "3:1|3:2|3:4|3:5|3:6|3:7"},
-        {"picked rows to another grid", false, true, false, "1:1||1:3|1:5|1:6|1:7", "3:1|3:2|3:3|3:5|3:6|3:7"},
-        {"cell block over the grid's rows", true, false, true, "1:1|1:4|1:2|1:3|1:7", "3:1|3:4|3:2||3:7"},
-        {"text over the grid's rows", true, false, false, "1:1|1:4|1:2|1:3|1:7", "3:1|3:4|3:2||3:7"},
+        {"block to another grid", false, false, false, false, 5, 3, "1:1||1:4|1:5|1:6|1:7", "3:1|3:2|3:4|3:5|3:6|3:7"},
+        {"picked rows to another grid", false, true, false, false, 5, 4, "1:1||1:3|1:5|1:6|1:7", "3:1|3:2|3:3|3:5|3:6|3:7"},
+        {"cell block over the grid's rows", true, false, true, false, 5, 3, "1:1|1:4|1:2|1:3|1:7", "3:1|3:4|3:2||3:7"},
+        {"text over the grid's rows", true, false, false, false, 5, 3, "1:1|1:4|1:2|1:3|1:7", "3:1|3:4|3:2||3:7"},
+        {"text into rows put in among them", true, false, false, true, 3, 6, "1:1|1:2|1:3|1:4|1:5|1:6|1:7",
+         "3:1|3:2|3:3|3:4|3:5||3:7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -783,7 +787,7 @@ TEST_F(OleDragStart, RowsMovedAwayKeepTheHiddenCellsTheDragCouldNotCarry) {
         for (int r = 1; r < 8; ++r)
             for (int col = 1; col < 5; ++col) source->SetCells(col, r, QStringLiteral("%1:%2").arg(col).arg(r));
         // The second moved row holds nothing in the hidden column.
-        source->SetCells(3, c.picked ? 4 : 3, QString());
+        source->SetCells(3, c.emptyHidden, QString());
         source->HideColumn(3);
         source->SetOptions(source->Options() | goRowSelect);
         source->Navigation().AllowClipboardAlways = true;
@@ -791,6 +795,7 @@ TEST_F(OleDragStart, RowsMovedAwayKeepTheHiddenCellsTheDragCouldNotCarry) {
         source->MouseActions().SetDisjunctRowSelect(c.picked);
         TDragDropSettings& s = source->DragDropSettings();
         s.OleRemoveRows = true;
+        s.OleInsertRows = c.insertRows;
         s.SetOleDropTarget(c.ownGrid);
         source->ClearRowSelect();
         if (c.picked) {
@@ -802,7 +807,7 @@ TEST_F(OleDragStart, RowsMovedAwayKeepTheHiddenCellsTheDragCouldNotCarry) {
         }
         ScriptedDrag drag;
         TExStringGrid& to = c.ownGrid ? static_cast<TExStringGrid&>(*source) : *target;
-        drag.dropAt(to, middle(to, 1, 5));
+        drag.dropAt(to, middle(to, 1, c.dropRow));
         pressAndMove(1, c.picked ? 4 : 2);
         QStringList hidden;
         for (int r = 1; r < source->RowCount(); ++r) hidden << source->AllCells(3, r);
