@@ -1589,7 +1589,11 @@ const struct {
      {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,,,l4,N,n4|5,n5,Off,l5,Y,n5",
       "Nr,Name,Mode,Lock,Flag,Note|1,n4,On,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"}},
     {"rows selected one by one dragged away with the cell block and taken out",
-     [](TTwin& t) { return dragPickedRows(t, true, true); },
+     [](TTwin& t) {
+         // A row whose hidden cell holds text stays, as the block carries none to the other grid.
+         if (t.hidden.Col >= 0) t.grid->SetCells(t.hidden.Col, 4, QString());
+         return dragPickedRows(t, true, true);
+     },
      {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5",
       "Nr,Name,Mode,Lock,Flag,Note|1,n4,On,l4,N,n4|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5"},
      true},

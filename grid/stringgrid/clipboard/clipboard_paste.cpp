@@ -183,15 +183,19 @@ QStringList PastedLeadingValues(const QString& Text, bool Down) {
 }
 
 namespace {
-TUnwrittenPasteFields* UnwrittenPasteFields = nullptr;
+TPasteRecord* InnermostPasteRecord = nullptr;
 }  // namespace
 
-TUnwrittenPasteFields::TUnwrittenPasteFields() : FOuter(std::exchange(UnwrittenPasteFields, this)) {}
+TPasteRecord::TPasteRecord() : FOuter(std::exchange(InnermostPasteRecord, this)) {}
 
-TUnwrittenPasteFields::~TUnwrittenPasteFields() { UnwrittenPasteFields = FOuter; }
+TPasteRecord::~TPasteRecord() { InnermostPasteRecord = FOuter; }
 
-void TUnwrittenPasteFields::Note() {
-    if (UnwrittenPasteFields) ++UnwrittenPasteFields->FCount;
+void TPasteRecord::NoteUnwritten() {
+    if (InnermostPasteRecord) ++InnermostPasteRecord->FUnwritten;
+}
+
+void TPasteRecord::NoteWritten(int ACol, int ARow) {
+    if (InnermostPasteRecord) InnermostPasteRecord->FWritten.insert({ACol, ARow});
 }
 
 namespace {
@@ -200,7 +204,7 @@ namespace {
 // unwritten; an empty one loses nothing.
 bool fallsOnCoveredCell(const TExStringGridPrivate& Grid, TShownCol ACol, TShownRow ARow, const QString& Field) {
     if (Grid.standsForRange(ACol, ARow)) return false;
-    if (!Field.isEmpty()) TUnwrittenPasteFields::Note();
+    if (!Field.isEmpty()) TPasteRecord::NoteUnwritten();
     return true;
 }
 }  // namespace
@@ -239,10 +243,11 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
             const bool covered = inGrid && fallsOnCoveredCell(*p, col, TShownRow(row), field);
             if (!covered && inGrid && (nav.AllowClipboardAlways || p->editable(col, TShownRow(row))) &&
                 p->pasteTextField(col, TShownRow(row), field)) {
+                TPasteRecord::NoteWritten(col.Value, row);
                 lastCol = std::max(lastCol, col.Value);
                 lastRow = std::max(lastRow, row);
             } else if (!covered) {
-                TUnwrittenPasteFields::Note();
+                TPasteRecord::NoteUnwritten();
             }
             ++col;
         }

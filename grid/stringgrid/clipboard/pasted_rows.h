@@ -6,24 +6,32 @@
 #include <QString>
 #include <QStringList>
 
+#include <set>
+#include <utility>
+
 int PastedTextRows(const QString& Text);
 
 // The values a text pastes down its first column (Down) or along its first line, in order.
 QStringList PastedLeadingValues(const QString& Text, bool Down);
 
-// Counts, while it lives, the fields a pasted text leaves unwritten (past the grid, on a cell that
-// is not editable or one the paste event refuses): a move dropped as text keeps its source unless
-// all of it landed. The innermost one counts.
-class TUnwrittenPasteFields {
+// Records, while it lives, what a pasted text did with its fields: how many it left unwritten
+// (past the grid, on a cell that is not editable or one the paste event refuses), so that a move
+// dropped as text keeps its source unless all of it landed, and the shown cells it wrote, so that
+// a selection filled after the paste takes a value only from a cell the paste gave one. The
+// innermost one records.
+class TPasteRecord {
 public:
-    TUnwrittenPasteFields();
-    ~TUnwrittenPasteFields();
-    TUnwrittenPasteFields(const TUnwrittenPasteFields&) = delete;
-    TUnwrittenPasteFields& operator=(const TUnwrittenPasteFields&) = delete;
-    int Count() const { return FCount; }
-    static void Note();
+    TPasteRecord();
+    ~TPasteRecord();
+    TPasteRecord(const TPasteRecord&) = delete;
+    TPasteRecord& operator=(const TPasteRecord&) = delete;
+    int Unwritten() const { return FUnwritten; }
+    bool Wrote(int ACol, int ARow) const { return FWritten.count({ACol, ARow}) > 0; }
+    static void NoteUnwritten();
+    static void NoteWritten(int ACol, int ARow);
 
 private:
-    int FCount = 0;
-    TUnwrittenPasteFields* FOuter;
+    int FUnwritten = 0;
+    std::set<std::pair<int, int>> FWritten;
+    TPasteRecord* FOuter;
 };

@@ -95,28 +95,35 @@ bool ownBlockSize(TClipboard& Clipboard, bool Formatted, int& Cols, int& Rows) {
     return true;
 }
 
-// The values a pasted text brought, while the fill runs: a cell the paste could not write (not
-// editable, or covered by a merged range) lends the fill the value pasted there, not its own text.
-// Empty for the grid's own block, which writes every cell it lands on.
+// The values a pasted text brought, and the cells it wrote, while the fill runs: a cell the paste
+// did not write (not editable, covered by a merged range, or refused by the paste event) lends the
+// fill the value pasted there, not its own text. Empty for the grid's own block, which writes
+// every cell it lands on.
 QStringList PastedValues;
+const TPasteRecord* PastedCells = nullptr;
 
 class TPastedValues {
 public:
-    explicit TPastedValues(QStringList Values) { PastedValues = std::move(Values); }
-    ~TPastedValues() { PastedValues.clear(); }
+    TPastedValues(QStringList Values, const TPasteRecord& Cells) {
+        PastedValues = std::move(Values);
+        PastedCells = &Cells;
+    }
+    ~TPastedValues() {
+        PastedValues.clear();
+        PastedCells = nullptr;
+    }
     TPastedValues(const TPastedValues&) = delete;
     TPastedValues& operator=(const TPastedValues&) = delete;
 };
 
-// The cell holds what the paste gave it, as far as the paste writes cells.
-bool holdsPasted(TExStringGridPrivate& d, TShownCol ACol, TShownRow ARow) {
-    if (PastedValues.isEmpty()) return true;
-    return (d.Navigation->AllowClipboardAlways || d.editable(ACol, ARow)) && d.standsForRange(ACol, ARow);
+// The cell holds what the paste gave it.
+bool holdsPasted(TShownCol ACol, TShownRow ARow) {
+    return PastedValues.isEmpty() || (PastedCells && PastedCells->Wrote(ACol.Value, ARow.Value));
 }
 
 // The text the fill takes from the K-th cell of the selection's row or column, at (ACol, ARow).
 QString fillSource(TExStringGridPrivate& d, TShownCol ACol, TShownRow ARow, int K) {
-    return holdsPasted(d, ACol, ARow) ? d.cellEx(d.real(ACol), ARow) : PastedValues[K % PastedValues.size()];
+    return holdsPasted(ACol, ARow) ? d.cellEx(d.real(ACol), ARow) : PastedValues[K % PastedValues.size()];
 }
 
 }  // namespace
@@ -133,12 +140,14 @@ void TExStringGrid::PasteSelectionFromClipboard() {
     int cols = 0, rows = 0, blockCols = 0, blockRows = 0;
     // Repeating and series follow the shape of what was pasted.
     const bool own = ownBlockSize(Clipboard(), AllowFormattedPaste(), blockCols, blockRows);
+    const TPasteRecord written;
     const int n = PasteFromClipboardAt((Options() & goRowSelect) ? FixedCols() : s.Left, s.Top, cols, rows);
     if (own) cols = blockCols, rows = blockRows;
     const int cells = (s.Right - s.Left + 1) * (s.Bottom - s.Top + 1);
     // n = cells + 1: the text filled the selection exactly, its final line break counted.
     if (!nav.AllowSmartClipboard || n == cells + 1) return;
-    const TPastedValues pasted(own || n == 0 ? QStringList() : PastedLeadingValues(Clipboard().AsText(), s.Left == s.Right));
+    const TPastedValues pasted(own || n == 0 ? QStringList() : PastedLeadingValues(Clipboard().AsText(), s.Left == s.Right),
+                                written);
     // A value with a line break after it is the value alone.
     const bool oneValue = n == 1 || (!own && n == 2 && rows == 1 && cols == 1);
     const bool always = nav.AllowClipboardAlways;
@@ -148,12 +157,14 @@ void TExStringGrid::PasteSelectionFromClipboard() {
         const TRealCol rc = p->real(shown.Left);
         QString value = fillSource(*p, shown.Left, shown.Top, 0);
         bool checked = false;
-        if (holdsPasted(*p, shown.Left, shown.Top) && p->checkBoxState(rc, p->real(shown.Top), checked))
+        if (holdsPasted(shown.Left, shown.Top) && p->checkBoxState(rc, p->real(shown.Top), checked))
             value = checked ? CheckTrue : CheckFalse;
         for (TShownCol c = shown.Left; c <= shown.Right; ++c)
             for (TShownRow r = shown.Top; r <= shown.Bottom; ++r) {
-                if (!always && !p->editable(c, r)) continue;
-                if (p->fillCell(c, r, value, c == shown.Left && r == shown.Top))
+                const bool topLeft = c == shown.Left && r == shown.Top;
+                // The paste had its turn at the first cell: one it did not write stays as it is.
+                if ((!always && !p->editable(c, r)) || (topLeft && !holdsPasted(c, r))) continue;
+                if (p->fillCell(c, r, value, topLeft))
                     CellsPasted(p->FClipTopLeft, TGridRect{c.Value, r.Value, c.Value, r.Value}, p->FClipLastOp);
             }
     }
@@ -208,8 +219,9 @@ bool TExStringGridPrivate::fillSeries(const TShownRect& S, int Period) {
                     next = nullptr;
                     break;
                 }
-                if (!editable(c, r)) continue;
-                if (fillCell(c, r, text, c == S.Left && r == S.Top)) lastCol = c, lastRow = r;
+                const bool topLeft = c == S.Left && r == S.Top;
+                if (!editable(c, r) || (topLeft && !holdsPasted(c, r))) continue;
+                if (fillCell(c, r, text, topLeft)) lastCol = c, lastRow = r;
             }
         cellsChanged(lastCol, lastRow, lastCol, lastRow);
         return true;

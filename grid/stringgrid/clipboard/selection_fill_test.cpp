@@ -217,3 +217,27 @@ TEST_F(SelectionFill, ACellThePasteMayNotWriteLendsTheFillNothing) {
         EXPECT_EQ(block(1, 1, 5, 1), QString(c.cells)) << c.text;
     }
 }
+
+// A cell whose paste the event refuses keeps its own text, and the fill goes on with what was
+// pasted there, as for a cell the paste may not write: it lends the fill nothing of its own.
+TEST_F(SelectionFill, ACellThePasteEventRefusesLendsTheFillNothing) {
+    const struct {
+        int refused;
+        const char* text;
+        const char* cells;  // columns 1..5 of the row
+    } cases[] = {
+        {1, "5", "o1,5,5,5,5"},
+        {1, "1\t3", "o1,3,5,7,9"},
+        {2, "1\t3", "1,o2,5,7,9"},
+        {2, "a\tb\tc", "a,o2,c,a,b"},
+    };
+    grid->SetColCount(6);
+    for (const auto& c : cases) {
+        grid->OnClipboardBeforePasteCell = [&c](TObject*, int ACol, int, QString&, bool& Allow) { Allow = ACol != c.refused; };
+        fill(1, 1, {{"o1", "o2", "o3", "o4", "o5"}});
+        clipboard.SetContent(c.text, {});
+        select(1, 1, 5, 1);
+        grid->PasteSelectionFromClipboard();
+        EXPECT_EQ(block(1, 1, 5, 1), QString(c.cells)) << c.refused << " " << c.text;
+    }
+}

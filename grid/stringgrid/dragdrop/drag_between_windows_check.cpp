@@ -3,8 +3,8 @@
 // drag runs through the window system's and the toolkit's drag and drop end to end. The "hidden"
 // walk hides a column and a row inside the dragged cells and inside the cells they land on: the
 // shown cells go and arrive, the hidden ones keep theirs; "hidden_block" does so with the cells
-// dragged as the grid's own cell block; "hidden_rows" drags whole rows, taken out of the source
-// and put in at the drop.
+// dragged as the grid's own cell block; "hidden_rows" drags whole rows, put in at the drop and
+// taken out of the source but for those whose hidden cells could not go along.
 //
 // Each step waits for what the program reports before the pointer goes on: the windows shown,
 // the pointer seen over the source cell, the press taken, the drag's loop running, the target
@@ -154,9 +154,10 @@ int main(int argc, char** argv) {
             // two rows at the drop, its hidden column left empty.
             const QString sourceAfter = AllStoredCells(*source), targetAfter = AllStoredCells(*target);
             std::printf("source after the drag: %s; target: %s\n", qPrintable(sourceAfter), qPrintable(targetAfter));
-            if (sourceAfter != "1:2,2:2,3:2,4:2,5:2|1:4,2:4,3:4,4:4,5:4|1:5,2:5,3:5,4:5,5:5|1:6,2:6,3:6,4:6,5:6|"
-                               "1:7,2:7,3:7,4:7,5:7|1:8,2:8,3:8,4:8,5:8")
-                check.faults << "the source's shown rows were not taken out alone";
+            // The rows' hidden cells could not go to the other window: the rows stay, holding them.
+            if (sourceAfter != ",2:1,,,|1:2,2:2,3:2,4:2,5:2|,2:3,,,|1:4,2:4,3:4,4:4,5:4|1:5,2:5,3:5,4:5,5:5|"
+                               "1:6,2:6,3:6,4:6,5:6|1:7,2:7,3:7,4:7,5:7|1:8,2:8,3:8,4:8,5:8")
+                check.faults << "the source's rows did not keep their hidden cells alone";
             const QString empty = ",,,,,";
             if (targetAfter != QStringList{empty, empty, ",1:1,,3:1,4:1,5:1", ",1:3,,3:3,4:3,5:3", empty, empty, empty, empty,
                                            empty, empty}.join('|'))

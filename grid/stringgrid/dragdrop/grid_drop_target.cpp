@@ -214,10 +214,10 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
         if (ARow >= g.RowCount()) g.SetRowCount(ARow + 1);
         FNewRows = append || s.OleInsertRows;
         int pastedCols = 0, pastedRows = 0;
-        const TUnwrittenPasteFields unwritten;
+        const TPasteRecord record;
         g.PasteText(ACol, ARow, pastedCols, pastedRows, Text);
         // Fields the grid kept out, past its edge or on cells it keeps, landed nowhere.
-        FCutShort = unwritten.Count() > 0 || ACol + cols > g.ColCount() || ARow + extraRows >= g.RowCount();
+        FCutShort = record.Unwritten() > 0 || ACol + cols > g.ColCount() || ARow + extraRows >= g.RowCount();
         ACol = std::max(ACol, g.FixedCols());
         const int right = rowSelect ? ACol + cols - g.FixedCols() : ACol + cols - 1;
         FLanding = TGridRect{ACol, ARow, std::min(right, g.ColCount() - 1), std::min(ARow + extraRows, g.RowCount() - 1)};

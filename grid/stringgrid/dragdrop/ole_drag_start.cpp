@@ -35,39 +35,79 @@ void clearMovedCells(TExStringGridPrivate& d, TShownCol Left, TShownCol Right, T
     if (landRight < Right) d.clearShownRect(landRight + 1, Right, landTop, landBottom);
 }
 
-// The rows of a move's source are taken out but for those a drop within the grid just wrote:
-// the ones below the drop first, so that the ones above keep their places.
-void removeMovedRows(TExStringGrid& Grid, int Top, int Bottom, const std::optional<TGridRect>& Landing) {
-    const bool overlaps = Landing && Landing->Top <= Bottom && Landing->Bottom >= Top;
-    if (!overlaps) {
-        Grid.RemoveRowsInternal(Top, Bottom - Top + 1);
-        return;
-    }
-    if (Landing->Bottom < Bottom) Grid.RemoveRowsInternal(Landing->Bottom + 1, Bottom - Landing->Bottom);
-    if (Top < Landing->Top) Grid.RemoveRowsInternal(Top, Landing->Top - Top);
+// The rows a drag of whole rows took, in the order its text carried them: the block's rows or
+// the rows picked one by one. Rows the drop put in among them (Put) were none of them.
+std::vector<TShownRow> draggedRows(TExStringGridPrivate& d, bool Disjunct, const TGridRect& From,
+                                   const std::optional<TGridRect>& Put) {
+    std::vector<TShownRow> rows;
+    const int last = Disjunct ? d.q.RowCount() - d.q.FixedFooters() - 1 : From.Bottom;
+    for (TShownRow r(Disjunct ? d.q.FixedRows() : From.Top); r.Value <= last; ++r)
+        if ((!Disjunct || d.rowSelectedShown(r)) && !(Put && r.Value >= Put->Top && r.Value <= Put->Bottom)) rows.push_back(r);
+    return rows;
 }
 
-// The rows a move takes out above the rows its drop within the grid wrote: a block's rows above
-// them, or the rows picked one by one above them.
-int rowsTakenOutAbove(TExStringGridPrivate& d, bool Disjunct, const TGridRect& From, const TGridRect& Landing) {
-    if (!Disjunct) return std::max(0, std::min(From.Bottom, Landing.Top - 1) - From.Top + 1);
-    int above = 0;
-    for (TShownRow r(d.q.FixedRows()); r.Value < Landing.Top; ++r) above += d.rowSelectedShown(r) ? 1 : 0;
-    return above;
-}
-
-// Whole rows moved into rows the drop within the grid put in take their cells in hidden columns
-// along, in the order the text carried them: the text held the shown cells alone, and the rows
-// they came from are taken out.
-void carryHiddenCells(TExStringGridPrivate& d, bool Disjunct, const TGridRect& From, const TGridRect& Landing) {
-    std::vector<TShownRow> moved;
-    const auto landed = [&](int r) { return r >= Landing.Top && r <= Landing.Bottom; };
-    for (TShownRow r(Disjunct ? d.q.FixedRows() : From.Top); r.Value <= (Disjunct ? d.q.RowCount() - 1 : From.Bottom); ++r)
-        if (!landed(r.Value) && (!Disjunct || d.rowSelectedShown(r))) moved.push_back(r);
-    const int count = std::min(int(moved.size()), Landing.Bottom - Landing.Top + 1);
+// The hidden columns a drop of whole rows within the grid writes for the rows it took, as it
+// would were they shown: every one in rows the drop put in, which held nothing; in rows it wrote
+// over, those standing among the columns Left..Right it wrote.
+std::vector<TRealCol> carriedColumns(TExStringGridPrivate& d, TShownCol Left, TShownCol Right, bool NewRows) {
+    const int lo = Left.Value > 0 ? d.real(Left - 1).Value + 1 : 0;
+    const int hi = Right.Value + 1 < d.q.ColCount() ? d.real(Right + 1).Value - 1 : d.q.TotalColCount() - 1;
+    std::vector<TRealCol> cols;
     for (TRealCol c(0); c.Value < d.q.TotalColCount(); ++c)
-        if (d.q.IsHiddenColumn(c.Value))
-            for (int i = 0; i < count; ++i) d.setGridCell(c, TShownRow(Landing.Top + i), d.gridCell(c, moved[size_t(i)]));
+        if (d.q.IsHiddenColumn(c.Value) && (NewRows || (c.Value >= lo && c.Value <= hi))) cols.push_back(c);
+    return cols;
+}
+
+// The rows' cells in the columns go to the rows the drop wrote, in order, all read before any is
+// written: the rows may overlap. Answers how many rows took theirs along.
+int carryHiddenCells(TExStringGridPrivate& d, const std::vector<TShownRow>& Rows, const std::vector<TRealCol>& Cols,
+                     const TGridRect& Landing) {
+    const int count = std::min(int(Rows.size()), Landing.Bottom - Landing.Top + 1);
+    std::vector<QString> cells;
+    for (int i = 0; i < count; ++i)
+        for (const TRealCol c : Cols) cells.push_back(d.gridCell(c, Rows[size_t(i)]));
+    auto cell = cells.begin();
+    for (int i = 0; i < count; ++i)
+        for (const TRealCol c : Cols) d.setGridCell(c, TShownRow(Landing.Top + i), *cell++);
+    return count;
+}
+
+// A hidden column holds a cell of the row that the drop did not take along.
+bool holdsLeftCells(TExStringGridPrivate& d, TShownRow Row, const std::vector<TRealCol>& Carried) {
+    for (TRealCol c(0); c.Value < d.q.TotalColCount(); ++c)
+        if (d.q.IsHiddenColumn(c.Value) && std::find(Carried.begin(), Carried.end(), c) == Carried.end() &&
+            !d.gridCell(c, Row).isEmpty())
+            return true;
+    return false;
+}
+
+// Whole rows moved away are taken out of the source, but for those a drop within the grid wrote
+// and those holding cells in hidden columns the drag could not carry (the text and the cell block
+// hold shown columns only): these stay, emptied over the columns Left..Right that went. A drop
+// within the grid takes the hidden cells along itself. Answers the rows taken out above the
+// landing.
+int takeOutMovedRows(TExStringGridPrivate& d, bool Disjunct, TShownCol Left, TShownCol Right, const TGridRect& From,
+                     const std::optional<TGridRect>& Landing, bool NewRows) {
+    TExStringGrid& q = d.q;
+    const std::vector<TShownRow> dragged = draggedRows(d, Disjunct, From, NewRows ? Landing : std::nullopt);
+    const std::vector<TRealCol> carriedCols = Landing ? carriedColumns(d, Left, Right, NewRows) : std::vector<TRealCol>();
+    const int carried = Landing ? carryHiddenCells(d, dragged, carriedCols, *Landing) : 0;
+    const auto landed = [&](TShownRow r) { return Landing && r.Value >= Landing->Top && r.Value <= Landing->Bottom; };
+    std::vector<int> out;
+    int above = 0;
+    for (size_t i = 0; i < dragged.size(); ++i) {
+        // Rows the drop wrote over dragged ones stay.
+        if (landed(dragged[i])) continue;
+        if (holdsLeftCells(d, dragged[i], int(i) < carried ? carriedCols : std::vector<TRealCol>())) {
+            d.clearShownRect(Left, Right, dragged[i], dragged[i]);
+            continue;
+        }
+        out.push_back(dragged[i].Value);
+        if (Landing && dragged[i].Value < Landing->Top) ++above;
+    }
+    d.removeRowList(out);
+    if (Disjunct) q.ClearRowSelect();
+    return above;
 }
 
 }  // namespace
@@ -211,22 +251,17 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
                 // The text carries the rows picked one by one, a cell block the selection only:
                 // what went is what the source loses.
                 const bool disjunct = d.MouseActions->DisjunctRowSelect() && !cells;
+                // The rows' cells over the columns the text took: a hidden column keeps its cells.
+                const bool entire = (q.Options() & goRowSelect) && s.OleEntireRows && !cells;
+                const TShownCol left(entire ? 0 : std::min(from.Left, from.Right));
+                const TShownCol right(entire ? q.ColCount() - 1 : std::max(from.Left, from.Right));
                 if (s.OleRemoveRows && (q.Options() & goRowSelect)) {
-                    // Rows the drop wrote over picked ones stay, as a block's do.
-                    if (disjunct && landing)
-                        for (TShownRow r(landing->Top); r.Value <= landing->Bottom; ++r) q.SetRowSelect(rowSelectIndex(r), false);
-                    if (landing && d.FGridDropTarget->LandedInNewRows()) carryHiddenCells(d, disjunct, from, *landing);
-                    const int above = landing ? rowsTakenOutAbove(d, disjunct, from, *landing) : 0;
-                    if (disjunct) q.RemoveSelectedRows();
-                    else removeMovedRows(q, from.Top, from.Bottom, landing);
+                    const bool newRows = d.FGridDropTarget && d.FGridDropTarget->LandedInNewRows();
+                    const int above = takeOutMovedRows(d, disjunct, left, right, from, landing, newRows);
                     // The rows the drop wrote moved up by those taken out above them: the
                     // selection it left on them goes along.
                     if (above > 0) q.SetSelection({landing->Left, landing->Top - above, landing->Right, landing->Bottom - above});
                 } else if (disjunct) {
-                    // The rows' cells over the columns the text took: a hidden column keeps its cells.
-                    const bool entire = (q.Options() & goRowSelect) && s.OleEntireRows;
-                    const TShownCol left(entire ? 0 : std::min(from.Left, from.Right));
-                    const TShownCol right(entire ? q.ColCount() - 1 : std::max(from.Left, from.Right));
                     for (TShownRow row(q.FixedRows()); row.Value < q.RowCount(); ++row)
                         if (rowSelectedShown(row)) clearMovedCells(d, left, right, row, row, landing);
                 } else {

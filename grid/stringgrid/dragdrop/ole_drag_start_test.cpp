@@ -761,3 +761,57 @@ TEST_F(OleDragStart, RowsMovedWithinTheGridTakeTheirHiddenColumnsCellsAlong) {
         EXPECT_EQ(hidden.join('|'), c.column);
     }
 }
+
+// Whole rows moved to another grid and taken out whose hidden column holds a cell the drag could
+// not carry stay, emptied over the columns that went; a row whose hidden cell is empty goes.
+// Written over rows of their own grid, or into rows the drop put in among them, they take their
+// hidden cells along, as they would shown.
+TEST_F(OleDragStart, RowsMovedAwayKeepTheHiddenCellsTheDragCouldNotCarry) {
+    const struct {
+        const char* name;
+        bool ownGrid, picked, cellBlock, insertRows;
+        int dropRow, emptyHidden;  // the row whose hidden cell holds nothing
+        QString column, hidden;    // columns 1 and 3 of the normal rows after the move
+    } cases[] = {
+        {"block to another grid", false, false, false, false, 5, 3, "1:1||1:4|1:5|1:6|1:7", "3:1|3:2|3:4|3:5|3:6|3:7"},
+        {"picked rows to another grid", false, true, false, false, 5, 4, "1:1||1:3|1:5|1:6|1:7", "3:1|3:2|3:3|3:5|3:6|3:7"},
+        {"cell block over the grid's rows", true, false, true, false, 5, 3, "1:1|1:4|1:2|1:3|1:7", "3:1|3:4|3:2||3:7"},
+        {"text over the grid's rows", true, false, false, false, 5, 3, "1:1|1:4|1:2|1:3|1:7", "3:1|3:4|3:2||3:7"},
+        {"text into rows put in among them", true, false, false, true, 3, 6, "1:1|1:2|1:3|1:4|1:5|1:6|1:7",
+         "3:1|3:2|3:3|3:4|3:5||3:7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        source->UnHideColumnsAll();
+        source->SetRowCount(8);
+        for (int r = 1; r < 8; ++r)
+            for (int col = 1; col < 5; ++col) source->SetCells(col, r, QStringLiteral("%1:%2").arg(col).arg(r));
+        // The second moved row holds nothing in the hidden column.
+        source->SetCells(3, c.emptyHidden, QString());
+        source->HideColumn(3);
+        source->SetOptions(source->Options() | goRowSelect);
+        source->Navigation().AllowClipboardAlways = true;
+        source->Navigation().AllowFmtClipboard = c.cellBlock;
+        source->MouseActions().SetDisjunctRowSelect(c.picked);
+        TDragDropSettings& s = source->DragDropSettings();
+        s.OleRemoveRows = true;
+        s.OleInsertRows = c.insertRows;
+        s.SetOleDropTarget(c.ownGrid);
+        source->ClearRowSelect();
+        if (c.picked) {
+            source->SetRowSelect(2, true);
+            source->SetRowSelect(4, true);
+            source->SetSelection({1, 4, 3, 4});
+        } else {
+            source->SetSelection({1, 2, 3, 3});
+        }
+        ScriptedDrag drag;
+        TExStringGrid& to = c.ownGrid ? static_cast<TExStringGrid&>(*source) : *target;
+        drag.dropAt(to, middle(to, 1, c.dropRow));
+        pressAndMove(1, c.picked ? 4 : 2);
+        QStringList hidden;
+        for (int r = 1; r < source->RowCount(); ++r) hidden << source->AllCells(3, r);
+        EXPECT_EQ(block(*source, 1, 1, 1, source->RowCount() - 1).replace(',', ""), c.column);
+        EXPECT_EQ(hidden.join('|'), c.hidden);
+    }
+}
