@@ -40,6 +40,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
 #include "platform/office/office_servers.h"
+#include "platform/office/spreadsheet_server.h"
 #include "platform/system/conversions.h"
 #include "platform/system/date_time_text.h"
 #include "platform/system/regional.h"
@@ -9900,3 +9901,90 @@ TEST(HiddenPartsOperations, SortsWithTheirSettingsActAsWithNothingHidden) {
             expectAsWithNothingHidden(name.toUtf8().constData(), run, expected, true);
         }
 }
+
+namespace {
+
+// Every stored cell by real column and row, hidden ones included.
+QStringList everyStoredCell(TTestColumnGrid& g) {
+    QStringList out;
+    for (int r = 0; r < g.TotalRowCount(); ++r)
+        for (int c = 0; c < g.TotalColCount(); ++c) out << g.AllGridCells(c, r);
+    return out;
+}
+
+// The cells replaced wholesale while a range's first row or first column is out of view, with a
+// text written through the cell standing for it before: showing everything again brings back
+// every cell as the replacement left it, the hidden ones as they were kept.
+TEST(HiddenPartsOperations, CellsReplacedWholesaleWhileARangesFirstRowOrColumnIsHiddenStayAsReplaced) {
+    QTemporaryDir folder;
+    const auto file = [&](const char* Name) { return folder.filePath(QLatin1String(Name)); };
+    TAutomationServers servers;
+    TOfficeServersOverride scope(servers);
+    servers.Register("excel.application", CreateSpreadsheetApplication);
+    using TReplace = std::function<void(TTestColumnGrid & Source, TTestColumnGrid & Grid)>;
+    const std::vector<std::pair<const char*, TReplace>> replacements = {
+        {"xml",
+         [&](TTestColumnGrid& s, TTestColumnGrid& g) {
+             s.SaveToXML(file("cells.xml"), "list", "rec", nullptr, true);
+             g.LoadFromXML(file("cells.xml"));
+         }},
+        {"fixed width",
+         [&](TTestColumnGrid& s, TTestColumnGrid& g) {
+             QByteArray text;
+             for (int r = 0; r < s.RowCount(); ++r) {
+                 for (int c = 1; c < s.ColCount(); ++c) text += s.Cells(c, r).leftJustified(6).toLatin1();
+                 text += "\r\n";
+             }
+             QFile out(file("cells.txt"));
+             ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(text) == text.size());
+             out.close();
+             TIntList positions(0, 0);
+             for (int at = 1; at <= 6 * s.ColCount() - 5; at += 6) positions.Add(at);
+             g.LoadFromFixed(file("cells.txt"), positions);
+         }},
+        {"spreadsheet",
+         [&](TTestColumnGrid& s, TTestColumnGrid& g) {
+             s.SaveToXLS(file("cells.xlsx"), true);
+             g.LoadFromXLS(file("cells.xlsx"));
+         }},
+        {"cell block",
+         [](TTestColumnGrid& s, TTestColumnGrid& g) {
+             TMemoryStream stream;
+             s.SaveToBinStream(stream);
+             stream.SetPosition(0);
+             g.LoadFromBinStream(stream);
+         }},
+        {"copied from another grid", [](TTestColumnGrid& s, TTestColumnGrid& g) { g.Assign(s); }},
+        {"cleared", [](TTestColumnGrid&, TTestColumnGrid& g) { g.Clear(); }},
+        {"texts cleared",
+         [](TTestColumnGrid&, TTestColumnGrid& g) {
+             g.ClearTextOnly = true;
+             g.Clear();
+         }},
+        {"normal texts cleared",
+         [](TTestColumnGrid&, TTestColumnGrid& g) {
+             g.ClearTextOnly = true;
+             g.ClearNormalCells();
+         }},
+        {"filled", [](TTestColumnGrid&, TTestColumnGrid& g) { g.LinearFill(false); }},
+    };
+    for (const auto& [name, replace] : replacements)
+        for (const bool row : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (row ? ", first row hidden" : ", first column hidden"));
+            TTwin source, t;
+            for (int r = 1; r < source.grid->RowCount(); ++r)
+                for (int c = 1; c < source.grid->ColCount(); ++c) source.grid->SetCells(c, r, QStringLiteral("L%1.%2").arg(c).arg(r));
+            TTestColumnGrid& g = *t.grid;
+            g.MergeCells(Name, 2, 3, 3);
+            if (row) g.HideRow(2);
+            else g.HideColumn(Name);
+            g.SetCellEx(g.RealColIndex(Name), 2, "w");
+            replace(*source.grid, g);
+            const QStringList replaced = everyStoredCell(g);
+            g.UnHideRowsAll();
+            g.UnHideColumnsAll();
+            EXPECT_EQ(everyStoredCell(g), replaced);
+        }
+}
+
+}  // namespace
