@@ -7036,7 +7036,7 @@ QString storedColours(TTwin& t, bool Seen = false) {
 // Rows moved or put in several at once: a row moved up before the one above it by a call, a
 // block of two picked rows moved up or down by Ctrl+Up and Ctrl+Down, two rows put in as a list
 // (before the row and before the one after it), a row swapped with the second below it, one
-// row moved up by Ctrl+Up.
+// row moved up by Ctrl+Up, or by a drag of its fixed cell.
 enum TRangeStep {
     RemoveCol,
     RemoveRow,
@@ -7055,7 +7055,8 @@ enum TRangeStep {
     RowsDownByKeys,
     InsertRowList,
     SwapRowTwoDown,
-    RowUpByKey
+    RowUpByKey,
+    RowUpByMouse
 };
 // Steps one after the other: columns by shown index, rows by display index.
 using TRangeSteps = std::vector<std::pair<TRangeStep, int>>;
@@ -7148,7 +7149,8 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
         case MoveRowUp: g.MoveRows(Index, To, 1); break;
         // One row moved among the shown rows leaves the hidden ones their stored places: on the
         // grid that hid nothing it changes places with the row it passes.
-        case RowUpByKey: g.SwapRows(Index, To); break;
+        case RowUpByKey:
+        case RowUpByMouse: g.SwapRows(Index, To); break;
         case RowsUpByKeys:
         case RowsDownByKeys: g.MoveRows(Index, To, 2); break;
         case InsertRowList: TGridRowColumnStore::InsertRowList(g, {Index, To}, true); break;
@@ -7164,6 +7166,21 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
         keyPress(g, Kind == RowsDownByKeys ? VK_DOWN : VK_UP, ssCtrl);
         g.SetOptions(g.Options() | goEditing);
     };
+    // The row at display row Row dragged by its fixed cell onto the row above, the platform
+    // grid's own move (no enhanced move).
+    const auto byMouse = [](TTwin& t, int Row) {
+        TTestColumnGrid& g = *t.grid;
+        g.EnhRowColMove = false;
+        g.SetOptions((g.Options() & ~goEditing) | goRowMoving);
+        const TPoint from = t.middle(Nr, Row), to = t.middle(Nr, Row - 1);
+        const QString number = g.Cells(Nr, Row);
+        mouseMessage(g, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+        mouseMessage(g, WM_MOUSEMOVE, from.X + 20, from.Y - 12, MK_LBUTTON);
+        mouseMessage(g, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+        mouseMessage(g, WM_LBUTTONUP, to.X, to.Y);
+        g.SetOptions((g.Options() & ~goRowMoving) | goEditing);
+        EXPECT_EQ(g.Cells(Nr, Row - 1), number) << "the drag moved no row";
+    };
     // A row step by display rows; the grid that hid nothing takes it by the rows' stored indexes.
     // False when the hidden row lies between the rows of the block, which that grid cannot move
     // as one.
@@ -7171,11 +7188,12 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
         TTestColumnGrid& h = *hidden.grid;
         const auto real = [&](int Row) { return Row < h.RowCount() ? h.RealRowIndex(Row) : h.TotalRowCount(); };
         const int to = Kind == RowsDownByKeys ? At + 3 : Kind == SwapRowTwoDown ? At + 2 : Kind == InsertRowList ? At + 1 : At - 1;
-        const bool whole = Kind == MoveRowUp || Kind == RowUpByKey || Kind == InsertRowList || Kind == SwapRowTwoDown ||
+        const bool whole = Kind == MoveRowUp || Kind == RowUpByKey || Kind == RowUpByMouse || Kind == InsertRowList || Kind == SwapRowTwoDown ||
                            real(At + 1) == real(At) + 1;
         take(never, Kind, real(At), Kind == InsertRowList ? real(to) + 1 : real(to));
         for (TTwin* t : {&plain, &hidden}) {
             if (Kind == RowsUpByKeys || Kind == RowsDownByKeys || Kind == RowUpByKey) byKeys(*t, Kind, At);
+            else if (Kind == RowUpByMouse) byMouse(*t, At);
             else take(*t, Kind, At, Kind == InsertRowList ? to + 1 : to);
         }
         return whole;
@@ -9985,6 +10003,17 @@ TEST(HiddenPartsOperations, CellsReplacedWholesaleWhileARangesFirstRowOrColumnIs
             g.UnHideColumnsAll();
             EXPECT_EQ(everyStoredCell(g), replaced);
         }
+}
+
+}  // namespace
+
+namespace {
+
+// A row dragged by its fixed cell in front of the cell standing for a range whose first row is
+// out of view, or taking that cell along: what was written through it ends where the grid that
+// hid nothing keeps it, as for a row moved by its keys.
+TEST(HiddenPartsOperations, TextWrittenThroughTheStandInEndsAsWithNothingHiddenAcrossARowDraggedByTheMouse) {
+    expectRangeStepsAsWithNothingHidden({{{RowUpByMouse, 2}}, {{RowUpByMouse, 3}}, {{RowUpByMouse, 5}}}, true);
 }
 
 }  // namespace
