@@ -10017,3 +10017,34 @@ TEST(HiddenPartsOperations, TextWrittenThroughTheStandInEndsAsWithNothingHiddenA
 }
 
 }  // namespace
+
+namespace {
+
+// Cells replaced below the header while a header range's first column is out of view, with a
+// text written through the header cell standing for it: the header keeps that text as the
+// range's, as on the grid whose column never went out of view.
+TEST(HiddenPartsOperations, HeaderTextWrittenThroughItsStandInOutlivesTheCellsReplacedBelow) {
+    using TReplace = std::function<void(TTestColumnGrid & Grid)>;
+    const std::vector<std::pair<const char*, TReplace>> replacements = {
+        {"normal texts cleared",
+         [](TTestColumnGrid& g) {
+             g.ClearTextOnly = true;
+             g.ClearNormalCells();
+         }},
+        {"filled", [](TTestColumnGrid& g) { g.LinearFill(false); }},
+    };
+    for (const auto& [name, replace] : replacements) {
+        SCOPED_TRACE(name);
+        TTwin t;
+        TTestColumnGrid& g = *t.grid;
+        g.MergeCells(Name, 0, 3, 1);
+        g.HideColumn(Name);
+        g.SetCellEx(g.RealColIndex(Name), 0, "w");
+        replace(g);
+        g.UnHideColumnsAll();
+        EXPECT_EQ(g.Cells(Name, 0), "w");
+        EXPECT_EQ(g.Cells(Mode, 0), "Mode");
+    }
+}
+
+}  // namespace

@@ -142,9 +142,9 @@ void TExStringGrid::ClearNormalCols(int ColIndex, int CCount) {
 void TExStringGrid::ClearNormalCells() {
     // Without fixed columns the nodes sit in normal cells.
     if (FixedCols() == 0 && HasNodes()) RemoveAllNodes();
-    clearRealColumns(*this, firstNormalCol(*this), FixedRows(), TotalColCount() - FixedRightCols() - 1,
-                     RowCount() - FixedFooters() - 1);
-    StandInsHoldNothingWritten(*this);
+    const TRect normal{firstNormalCol(*this), FixedRows(), TotalColCount() - FixedRightCols() - 1, RowCount() - FixedFooters() - 1};
+    clearRealColumns(*this, normal.Left, normal.Top, normal.Right, normal.Bottom);
+    StandInsInHoldNothingWritten(*this, normal);
 }
 
 // The selection is shown columns, cleared as such; hidden columns inside keep their cells.

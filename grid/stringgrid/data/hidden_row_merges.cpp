@@ -1070,3 +1070,24 @@ void StandInsHoldNothingWritten(TExStringGrid& Grid) {
         }
     p.FHiddenCols.SplitStandIns().clear();
 }
+
+void StandInsInHoldNothingWritten(TExStringGrid& Grid, const TRect& Cells) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    const auto in = [&](int Col, int Row) { return Col >= Cells.Left && Col <= Cells.Right && Row >= Cells.Top && Row <= Cells.Bottom; };
+    const auto inReal = [&](int Col, TRealRow Row) { return !Grid.IsHiddenRow(Row.Value) && in(Col, p.shown(Row).Value); };
+    THiddenRows& items = p.FGridItems;
+    for (int i = 0; i < items.Count(); ++i)
+        for (THeldMerge& m : items.Merges(i)) {
+            std::erase_if(m.Lent, [&](const TLentCell& c) { return inReal(c.Col, TRealRow(c.Row)); });
+            const auto cell = standIn(Grid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
+            if (m.Above != 0 || !m.StoodIn || !cell || !in(cell->first, cell->second)) continue;
+            m.Shown = Grid.GetGridCell(cell->first, cell->second);
+            m.Look = lookOf(Grid, TRealCol(cell->first), TShownRow(cell->second));
+        }
+    for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges())
+        if (const int col = standingFor(Grid, m); col >= 0 && inReal(col, m.Top)) {
+            m.Shown = Grid.GetGridCell(col, p.shown(m.Top).Value);
+            m.Look = lookOf(Grid, TRealCol(col), p.shown(m.Top));
+        }
+    std::erase_if(p.FHiddenCols.SplitStandIns(), [&](const TSplitStandIn& s) { return inReal(s.Col, s.Row); });
+}

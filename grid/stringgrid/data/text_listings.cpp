@@ -139,6 +139,7 @@ void TExStringGrid::LoadFromFixed(const QString& FileName, TIntList& Positions, 
         }
         ++row;
     }
-    StandInsHoldNothingWritten(*this);
+    StandInsInHoldNothingWritten(*this, {ImportedColumn(*this, SaveStartCol()), SaveStartRow(),
+                                         ImportedColumn(*this, SaveStartCol() + int(at.size()) - 2), row - 1});
     p->wholeGridChanged();
 }

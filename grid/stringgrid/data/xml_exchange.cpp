@@ -157,6 +157,6 @@ void TExStringGrid::LoadFromXML(const QString& FileName, bool LevelToRow, bool L
     walkAll();
     SetColCount(static_cast<int>(lastCol + 1));
     SetRowCount(static_cast<int>(lastRow + 1));
-    StandInsHoldNothingWritten(*this);
+    StandInsInHoldNothingWritten(*this, {sc, sr, static_cast<int>(lastCol), static_cast<int>(lastRow)});
     AllCellsChanged();
 }

@@ -48,5 +48,5 @@ void TExStringGrid::LoadFromMDBSQL(const QString& FileName, const QString& SQL) 
         for (int i = 0; i < fields; ++i) LoadCell(i + FixedCols(), row, record[i]);
         ++row;
     }
-    StandInsHoldNothingWritten(*this);
+    StandInsInHoldNothingWritten(*this, {FixedCols(), names.isEmpty() ? FixedRows() : FixedRows() - 1, fields + FixedCols() - 1, row - 1});
 }

@@ -148,7 +148,7 @@ void TExStringGrid::LoadFromXLSSheet(const QString& FileName, const QString& She
         if (fixedCols < ColCount()) SetFixedCols(fixedCols);
         if (fixedRows < RowCount()) SetFixedRows(fixedRows);
         for (const TItem& item : items) LoadCell(item.Col, item.Row, item.Text);
-        StandInsHoldNothingWritten(*this);
+        StandInsInHoldNothingWritten(*this, {co, ro, TotalColCount() - 1, RowCount() - 1});
     } catch (...) {
         finish();
         throw;
