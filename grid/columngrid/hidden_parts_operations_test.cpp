@@ -10024,8 +10024,21 @@ namespace {
 // text written through the header cell standing for it: the header keeps that text as the
 // range's, as on the grid whose column never went out of view.
 TEST(HiddenPartsOperations, HeaderTextWrittenThroughItsStandInOutlivesTheCellsReplacedBelow) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("rows.txt");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write("a    b    \r\nc    d    \r\n") > 0);
+    out.close();
     using TReplace = std::function<void(TTestColumnGrid & Grid)>;
     const std::vector<std::pair<const char*, TReplace>> replacements = {
+        {"fixed width loaded",
+         [&](TTestColumnGrid& g) {
+             TIntList positions(0, 0);
+             for (int at : {1, 6, 11}) positions.Add(at);
+             // Below the header.
+             g.SaveFixedCells = false;
+             g.LoadFromFixed(file, positions);
+         }},
         {"normal texts cleared",
          [](TTestColumnGrid& g) {
              g.ClearTextOnly = true;
