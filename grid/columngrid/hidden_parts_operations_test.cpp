@@ -10039,6 +10039,25 @@ TEST(HiddenPartsOperations, HeaderTextWrittenThroughItsStandInOutlivesTheCellsRe
              g.SaveFixedCells = false;
              g.LoadFromFixed(file, positions);
          }},
+        {"cell stream loaded",
+         [](TTestColumnGrid& g) {
+             TTwin source;
+             source.grid->SaveFixedCells = false;
+             TMemoryStream stream;
+             source.grid->SaveToStream(stream);
+             stream.SetPosition(0);
+             g.SaveFixedCells = false;
+             g.LoadFromStream(stream);
+         }},
+        {"comma separated loaded",
+         [](TTestColumnGrid& g) {
+             TMemoryStream stream;
+             const QByteArray lines = "a,b\r\nc,d\r\n";
+             stream.Write(lines.constData(), lines.size());
+             stream.SetPosition(0);
+             g.SaveFixedCells = false;
+             g.LoadFromCSVStream(stream);
+         }},
         {"normal texts cleared",
          [](TTestColumnGrid& g) {
              g.ClearTextOnly = true;
