@@ -40,6 +40,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
 #include "platform/office/office_servers.h"
+#include "platform/office/spreadsheet_server.h"
 #include "platform/system/conversions.h"
 #include "platform/system/date_time_text.h"
 #include "platform/system/regional.h"
@@ -7039,7 +7040,7 @@ QString storedColours(TTwin& t, bool Seen = false) {
 // Rows moved or put in several at once: a row moved up before the one above it by a call, a
 // block of two picked rows moved up or down by Ctrl+Up and Ctrl+Down, two rows put in as a list
 // (before the row and before the one after it), a row swapped with the second below it, one
-// row moved up by Ctrl+Up. JoinIntoNr joins a column's texts into Nr.
+// row moved up by Ctrl+Up, or by a drag of its fixed cell. JoinIntoNr joins a column's texts into Nr.
 enum TRangeStep {
     RemoveCol,
     RemoveRow,
@@ -7059,7 +7060,8 @@ enum TRangeStep {
     RowsDownByKeys,
     InsertRowList,
     SwapRowTwoDown,
-    RowUpByKey
+    RowUpByKey,
+    RowUpByMouse
 };
 // Steps one after the other: columns by shown index, rows by display index.
 using TRangeSteps = std::vector<std::pair<TRangeStep, int>>;
@@ -7153,7 +7155,8 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
         case MoveRowUp: g.MoveRows(Index, To, 1); break;
         // One row moved among the shown rows leaves the hidden ones their stored places: on the
         // grid that hid nothing it changes places with the row it passes.
-        case RowUpByKey: g.SwapRows(Index, To); break;
+        case RowUpByKey:
+        case RowUpByMouse: g.SwapRows(Index, To); break;
         case RowsUpByKeys:
         case RowsDownByKeys: g.MoveRows(Index, To, 2); break;
         case InsertRowList: TGridRowColumnStore::InsertRowList(g, {Index, To}, true); break;
@@ -7169,6 +7172,21 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
         keyPress(g, Kind == RowsDownByKeys ? VK_DOWN : VK_UP, ssCtrl);
         g.SetOptions(g.Options() | goEditing);
     };
+    // The row at display row Row dragged by its fixed cell onto the row above, the platform
+    // grid's own move (no enhanced move).
+    const auto byMouse = [](TTwin& t, int Row) {
+        TTestColumnGrid& g = *t.grid;
+        g.EnhRowColMove = false;
+        g.SetOptions((g.Options() & ~goEditing) | goRowMoving);
+        const TPoint from = t.middle(Nr, Row), to = t.middle(Nr, Row - 1);
+        const QString number = g.Cells(Nr, Row);
+        mouseMessage(g, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+        mouseMessage(g, WM_MOUSEMOVE, from.X + 20, from.Y - 12, MK_LBUTTON);
+        mouseMessage(g, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+        mouseMessage(g, WM_LBUTTONUP, to.X, to.Y);
+        g.SetOptions((g.Options() & ~goRowMoving) | goEditing);
+        EXPECT_EQ(g.Cells(Nr, Row - 1), number) << "the drag moved no row";
+    };
     // A row step by display rows; the grid that hid nothing takes it by the rows' stored indexes.
     // False when the hidden row lies between the rows of the block, which that grid cannot move
     // as one.
@@ -7176,11 +7194,12 @@ void expectRangeStepsAsWithNothingHidden(const std::vector<TRangeSteps>& Runs, b
         TTestColumnGrid& h = *hidden.grid;
         const auto real = [&](int Row) { return Row < h.RowCount() ? h.RealRowIndex(Row) : h.TotalRowCount(); };
         const int to = Kind == RowsDownByKeys ? At + 3 : Kind == SwapRowTwoDown ? At + 2 : Kind == InsertRowList ? At + 1 : At - 1;
-        const bool whole = Kind == MoveRowUp || Kind == RowUpByKey || Kind == InsertRowList || Kind == SwapRowTwoDown ||
+        const bool whole = Kind == MoveRowUp || Kind == RowUpByKey || Kind == RowUpByMouse || Kind == InsertRowList || Kind == SwapRowTwoDown ||
                            real(At + 1) == real(At) + 1;
         take(never, Kind, real(At), Kind == InsertRowList ? real(to) + 1 : real(to));
         for (TTwin* t : {&plain, &hidden}) {
             if (Kind == RowsUpByKeys || Kind == RowsDownByKeys || Kind == RowUpByKey) byKeys(*t, Kind, At);
+            else if (Kind == RowUpByMouse) byMouse(*t, At);
             else take(*t, Kind, At, Kind == InsertRowList ? to + 1 : to);
         }
         return whole;
@@ -9928,6 +9947,163 @@ TEST(HiddenPartsOperations, ColourWrittenThroughTheStandInFollowsTheRangeAcrossJ
 // the second column's cell of the first row, not in the range's first cell.
 TEST(HiddenPartsOperations, DISABLED_TextWrittenBeforeTheStandInsColumnAndRowWentEndsInTheFirstCellColumnsShownFirst) {
     expectRangeStepsAsWithNothingHidden({{{HideCol, Name}, {HideRow, 2}}}, true, false, {ColumnsFirst, EachColumnThenEachRowFromLast});
+}
+
+// Every stored cell by real column and row, hidden ones included.
+QStringList everyStoredCell(TTestColumnGrid& g) {
+    QStringList out;
+    for (int r = 0; r < g.TotalRowCount(); ++r)
+        for (int c = 0; c < g.TotalColCount(); ++c) out << g.AllGridCells(c, r);
+    return out;
+}
+
+// The cells replaced wholesale while a range's first row or first column is out of view, with a
+// text written through the cell standing for it before: showing everything again brings back
+// every cell as the replacement left it, the hidden ones as they were kept.
+TEST(HiddenPartsOperations, CellsReplacedWholesaleWhileARangesFirstRowOrColumnIsHiddenStayAsReplaced) {
+    QTemporaryDir folder;
+    const auto file = [&](const char* Name) { return folder.filePath(QLatin1String(Name)); };
+    TAutomationServers servers;
+    TOfficeServersOverride scope(servers);
+    servers.Register("excel.application", CreateSpreadsheetApplication);
+    using TReplace = std::function<void(TTestColumnGrid & Source, TTestColumnGrid & Grid)>;
+    const std::vector<std::pair<const char*, TReplace>> replacements = {
+        {"xml",
+         [&](TTestColumnGrid& s, TTestColumnGrid& g) {
+             s.SaveToXML(file("cells.xml"), "list", "rec", nullptr, true);
+             g.LoadFromXML(file("cells.xml"));
+         }},
+        {"fixed width",
+         [&](TTestColumnGrid& s, TTestColumnGrid& g) {
+             QByteArray text;
+             for (int r = 0; r < s.RowCount(); ++r) {
+                 for (int c = 1; c < s.ColCount(); ++c) text += s.Cells(c, r).leftJustified(6).toLatin1();
+                 text += "\r\n";
+             }
+             QFile out(file("cells.txt"));
+             ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(text) == text.size());
+             out.close();
+             TIntList positions(0, 0);
+             for (int at = 1; at <= 6 * s.ColCount() - 5; at += 6) positions.Add(at);
+             g.LoadFromFixed(file("cells.txt"), positions);
+         }},
+        {"spreadsheet",
+         [&](TTestColumnGrid& s, TTestColumnGrid& g) {
+             s.SaveToXLS(file("cells.xlsx"), true);
+             g.LoadFromXLS(file("cells.xlsx"));
+         }},
+        {"cell block",
+         [](TTestColumnGrid& s, TTestColumnGrid& g) {
+             TMemoryStream stream;
+             s.SaveToBinStream(stream);
+             stream.SetPosition(0);
+             g.LoadFromBinStream(stream);
+         }},
+        {"copied from another grid", [](TTestColumnGrid& s, TTestColumnGrid& g) { g.Assign(s); }},
+        {"cleared", [](TTestColumnGrid&, TTestColumnGrid& g) { g.Clear(); }},
+        {"texts cleared",
+         [](TTestColumnGrid&, TTestColumnGrid& g) {
+             g.ClearTextOnly = true;
+             g.Clear();
+         }},
+        {"normal texts cleared",
+         [](TTestColumnGrid&, TTestColumnGrid& g) {
+             g.ClearTextOnly = true;
+             g.ClearNormalCells();
+         }},
+        {"filled", [](TTestColumnGrid&, TTestColumnGrid& g) { g.LinearFill(false); }},
+    };
+    for (const auto& [name, replace] : replacements)
+        for (const bool row : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (row ? ", first row hidden" : ", first column hidden"));
+            TTwin source, t;
+            for (int r = 1; r < source.grid->RowCount(); ++r)
+                for (int c = 1; c < source.grid->ColCount(); ++c) source.grid->SetCells(c, r, QStringLiteral("L%1.%2").arg(c).arg(r));
+            TTestColumnGrid& g = *t.grid;
+            g.MergeCells(Name, 2, 3, 3);
+            if (row) g.HideRow(2);
+            else g.HideColumn(Name);
+            g.SetCellEx(g.RealColIndex(Name), 2, "w");
+            replace(*source.grid, g);
+            const QStringList replaced = everyStoredCell(g);
+            g.UnHideRowsAll();
+            g.UnHideColumnsAll();
+            EXPECT_EQ(everyStoredCell(g), replaced);
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// A row dragged by its fixed cell in front of the cell standing for a range whose first row is
+// out of view, or taking that cell along: what was written through it ends where the grid that
+// hid nothing keeps it, as for a row moved by its keys.
+TEST(HiddenPartsOperations, TextWrittenThroughTheStandInEndsAsWithNothingHiddenAcrossARowDraggedByTheMouse) {
+    expectRangeStepsAsWithNothingHidden({{{RowUpByMouse, 2}}, {{RowUpByMouse, 3}}, {{RowUpByMouse, 5}}}, true);
+}
+
+}  // namespace
+
+namespace {
+
+// Cells replaced below the header while a header range's first column is out of view, with a
+// text written through the header cell standing for it: the header keeps that text as the
+// range's, as on the grid whose column never went out of view.
+TEST(HiddenPartsOperations, HeaderTextWrittenThroughItsStandInOutlivesTheCellsReplacedBelow) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("rows.txt");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write("a    b    \r\nc    d    \r\n") > 0);
+    out.close();
+    using TReplace = std::function<void(TTestColumnGrid & Grid)>;
+    const std::vector<std::pair<const char*, TReplace>> replacements = {
+        {"fixed width loaded",
+         [&](TTestColumnGrid& g) {
+             TIntList positions(0, 0);
+             for (int at : {1, 6, 11}) positions.Add(at);
+             // Below the header.
+             g.SaveFixedCells = false;
+             g.LoadFromFixed(file, positions);
+         }},
+        {"cell stream loaded",
+         [](TTestColumnGrid& g) {
+             TTwin source;
+             source.grid->SaveFixedCells = false;
+             TMemoryStream stream;
+             source.grid->SaveToStream(stream);
+             stream.SetPosition(0);
+             g.SaveFixedCells = false;
+             g.LoadFromStream(stream);
+         }},
+        {"comma separated loaded",
+         [](TTestColumnGrid& g) {
+             TMemoryStream stream;
+             const QByteArray lines = "a,b\r\nc,d\r\n";
+             stream.Write(lines.constData(), lines.size());
+             stream.SetPosition(0);
+             g.SaveFixedCells = false;
+             g.LoadFromCSVStream(stream);
+         }},
+        {"normal texts cleared",
+         [](TTestColumnGrid& g) {
+             g.ClearTextOnly = true;
+             g.ClearNormalCells();
+         }},
+        {"filled", [](TTestColumnGrid& g) { g.LinearFill(false); }},
+    };
+    for (const auto& [name, replace] : replacements) {
+        SCOPED_TRACE(name);
+        TTwin t;
+        TTestColumnGrid& g = *t.grid;
+        g.MergeCells(Name, 0, 3, 1);
+        g.HideColumn(Name);
+        g.SetCellEx(g.RealColIndex(Name), 0, "w");
+        replace(g);
+        g.UnHideColumnsAll();
+        EXPECT_EQ(g.Cells(Name, 0), "w");
+        EXPECT_EQ(g.Cells(Mode, 0), "Mode");
+    }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ template <class TWrite> void fillCells(TExStringGrid& g, bool DoFixed, TWrite Wr
         for (TShownCol c(a.Left); c.Value <= a.Right; ++c) Write(reals[static_cast<size_t>(c - TShownCol(a.Left))], c, r);
     // The store repaints a written cell where its real column would stand.
     if (g.NumHiddenColumns() > 0) g.InvalidateGridRect({a.Left, a.Top, a.Right, a.Bottom});
+    if (!reals.empty()) StandInsInHoldNothingWritten(g, {reals.front().Value, a.Top, reals.back().Value, a.Bottom});
     g.AllCellsChanged();
 }
 

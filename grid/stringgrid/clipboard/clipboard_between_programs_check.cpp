@@ -6,6 +6,7 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/clipboard/second_program.h"
+#include "grid/stringgrid/clipboard/shown_block.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
@@ -28,16 +29,8 @@ TExStringGrid* gridOn(TForm* Form) {
     return grid;
 }
 
-// Shown cells Left..Right of rows 1 and 2: cells by ",", rows by "|".
-QString block(TExStringGrid& Grid, int Left, int Right) {
-    QStringList rows;
-    for (int r = 1; r <= 2; ++r) {
-        QStringList cells;
-        for (int c = Left; c <= Right; ++c) cells << Grid.Cells(Grid.RealColIndex(c), r);
-        rows << cells.join(',');
-    }
-    return rows.join('|');
-}
+// Shown cells Left..Right of rows 1 and 2.
+QString block(TExStringGrid& Grid, int Left, int Right) { return ShownBlock(Grid, Left, Right, 1, 2); }
 
 // The other program: the clipboard's text and rich text, then its cell block pasted at cell 1,1
 // of a grid of its own.

@@ -5,6 +5,7 @@
 // started again as a second X client; it pastes into a grid of its own and prints what it got.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/clipboard/second_program.h"
+#include "grid/stringgrid/clipboard/shown_block.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
@@ -29,19 +30,8 @@ TExStringGrid* gridOn(TForm* Form) {
 }
 
 // Shown cells 1..3 of shown rows Top and Top + 1, each written out with its tabs and line breaks
-// escaped: cells by "," and rows by "|".
-QString block(TExStringGrid& Grid, int Top) {
-    QStringList rows;
-    for (int r = Top; r <= Top + 1; ++r) {
-        QStringList cells;
-        for (int c = 1; c <= 3; ++c) {
-            QString cell = Grid.Cells(Grid.RealColIndex(c), r);
-            cells << cell.replace('\\', "\\\\").replace('\t', "\\t").replace('\r', "\\r").replace('\n', "\\n");
-        }
-        rows << cells.join(',');
-    }
-    return rows.join('|');
-}
+// escaped.
+QString block(TExStringGrid& Grid, int Top) { return ShownBlock(Grid, 1, 3, Top, Top + 1, true); }
 
 // The other program: the clipboard pasted at cell 1,1 of a grid of its own.
 [[noreturn]] void pasteElsewhere(int& argc, char** argv) {

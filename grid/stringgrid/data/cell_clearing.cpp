@@ -1,5 +1,6 @@
 // Clearing, trimming and colouring cell ranges, the selection and the whole grid.
 #include "grid/foundation/merged_range_keeper.h"
+#include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/data/shown_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/stored_cell_calls.h"
@@ -141,8 +142,9 @@ void TExStringGrid::ClearNormalCols(int ColIndex, int CCount) {
 void TExStringGrid::ClearNormalCells() {
     // Without fixed columns the nodes sit in normal cells.
     if (FixedCols() == 0 && HasNodes()) RemoveAllNodes();
-    clearRealColumns(*this, firstNormalCol(*this), FixedRows(), TotalColCount() - FixedRightCols() - 1,
-                     RowCount() - FixedFooters() - 1);
+    const TRect normal{firstNormalCol(*this), FixedRows(), TotalColCount() - FixedRightCols() - 1, RowCount() - FixedFooters() - 1};
+    clearRealColumns(*this, normal.Left, normal.Top, normal.Right, normal.Bottom);
+    StandInsInHoldNothingWritten(*this, normal);
 }
 
 // The selection is shown columns, cleared as such; hidden columns inside keep their cells.
@@ -164,6 +166,7 @@ void TExStringGrid::ClearSelection() {
 void TExStringGrid::Clear() {
     if (!FDestroying && HasNodes()) RemoveAllNodes();
     clearRealColumns(*this, 0, 0, TotalColCount() - 1, RowCount() - 1);
+    if (!FDestroying) StandInsHoldNothingWritten(*this);
     IncrSearchText.clear();
 }
 

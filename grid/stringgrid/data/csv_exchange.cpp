@@ -246,7 +246,7 @@ void TExStringGridPrivate::loadCSV(const Text& Chars, bool Insert, int MaxRows) 
     FMaxRowCount = q.RowCount();
     if (keepFooter)
         for (int c = 0; c < footer.size(); ++c) q.SetGridCell(c, q.RowCount() - 1, footer[c]);
-    if (!Insert) StandInsHoldNothingWritten(q);
+    if (!Insert) StandInsInHoldNothingWritten(q, {ImportedColumn(q, q.SaveStartCol()), row, q.TotalColCount() - 1, row + int(read.Records) - 1});
     wholeGridChanged();
 }
 

@@ -239,7 +239,8 @@ void TExStringGrid::LoadFromStream(TStream& Stream) {
         if (col.Value >= 0 && r >= 0 && r < RowCount())
             LoadCell(col.Value, static_cast<int>(r), DecodeLineBreaks(item.Text, Multilinecells));
     }
-    StandInsHoldNothingWritten(*this);
+    // The fixed cells the save left out keep theirs.
+    StandInsInHoldNothingWritten(*this, {readColumn(*p, SaveStartCol(), false).Value, SaveStartRow(), TotalColCount() - 1, RowCount() - 1});
     p->wholeGridChanged();
 }
 

@@ -3,6 +3,8 @@
 #include "grid/stringgrid/data/stand_in_cells.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
+#include <functional>
+
 template <typename F>
 void THeldStandIns::each(F Visit) {
     THiddenRows& items = TExStringGridPrivate::of(FGrid).FGridItems;
@@ -230,21 +232,42 @@ void TRowsLeavingView::Gone() {
     if (FKeeper) FKeeper->Restore([this](int r) { return listed(FRows, r) ? -1 : r - countBelow(FRows, r); });
 }
 
-void StandInsHoldNothingWritten(TExStringGrid& Grid) {
+namespace {
+
+// What the cells standing for ranges hold now is their own where Replaced (stored column, real row)
+// says the cells were loaded anew.
+void holdNothingWrittenWhere(TExStringGrid& Grid, const std::function<bool(int, TRealRow)>& Replaced) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     THiddenRows& items = p.FGridItems;
     for (int i = 0; i < items.Count(); ++i)
         for (THeldMerge& m : items.Merges(i)) {
-            m.Lent.clear();
+            std::erase_if(m.Lent, [&](const TLentCell& c) { return Replaced(c.Col, TRealRow(c.Row)); });
             const auto cell = standIn(Grid, m.Left, m.Right, TRealRow(items.Idx(i)), TRealRow(items.Idx(i) + m.Below));
             if (m.Above != 0 || !m.StoodIn || !cell) continue;
+            const int row = Grid.RealRowIndex(cell->second);
+            if (!Replaced(cell->first, TRealRow(row))) continue;
             m.Shown = Grid.GetGridCell(cell->first, cell->second);
-            m.Look = lookAt(Grid, cell->first, Grid.RealRowIndex(cell->second));
+            m.Look = lookAt(Grid, cell->first, row);
         }
     for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges())
-        if (const int col = standingFor(Grid, m), row = p.shown(m.Top).Value; col >= 0 && row < Grid.RowCount() && !Grid.IsHiddenRow(m.Top.Value)) {
+        if (const int col = standingFor(Grid, m), row = p.shown(m.Top).Value;
+            col >= 0 && row < Grid.RowCount() && !Grid.IsHiddenRow(m.Top.Value) && Replaced(col, m.Top)) {
             m.Shown = Grid.GetGridCell(col, row);
             m.Look = lookAt(Grid, col, m.Top.Value);
         }
-    p.FHiddenCols.SplitStandIns().clear();
+    std::erase_if(p.FHiddenCols.SplitStandIns(), [&](const TSplitStandIn& s) { return Replaced(s.Col, s.Row); });
+}
+
+} // namespace
+
+void StandInsHoldNothingWritten(TExStringGrid& Grid) {
+    holdNothingWrittenWhere(Grid, [](int, TRealRow) { return true; });
+}
+
+void StandInsInHoldNothingWritten(TExStringGrid& Grid, const TRect& Cells) {
+    const TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    holdNothingWrittenWhere(Grid, [&](int Col, TRealRow Row) {
+        const int shown = p.shown(Row).Value;
+        return !Grid.IsHiddenRow(Row.Value) && Col >= Cells.Left && Col <= Cells.Right && shown >= Cells.Top && shown <= Cells.Bottom;
+    });
 }

@@ -127,3 +127,7 @@ private:
 // The cells were loaded anew: what the cells standing for ranges hold now is their own, nothing
 // written for the ranges.
 void StandInsHoldNothingWritten(TExStringGrid& Grid);
+// The same for the cells (stored columns, display rows) of Cells alone: a cell standing for a
+// range outside them, a header one below which the cells were loaded, keeps what was written
+// for the range.
+void StandInsInHoldNothingWritten(TExStringGrid& Grid, const TRect& Cells);

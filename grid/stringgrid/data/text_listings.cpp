@@ -2,6 +2,7 @@
 // fields, written and read.
 #include "grid/foundation/grid_lists.h"
 #include "grid/stringgrid/data/exchange_files.h"
+#include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/data/import_limits.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
@@ -138,5 +139,7 @@ void TExStringGrid::LoadFromFixed(const QString& FileName, TIntList& Positions, 
         }
         ++row;
     }
+    StandInsInHoldNothingWritten(*this, {ImportedColumn(*this, SaveStartCol()), SaveStartRow(),
+                                         ImportedColumn(*this, SaveStartCol() + int(at.size()) - 2), row - 1});
     p->wholeGridChanged();
 }

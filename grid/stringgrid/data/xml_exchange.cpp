@@ -1,5 +1,6 @@
 // The grid's rows as records of a simple XML file, written as text and read through the XML DOM.
 #include "grid/stringgrid/data/exchange_files.h"
+#include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/data/import_limits.h"
 #include "grid/stringgrid/data/xml_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -156,5 +157,6 @@ void TExStringGrid::LoadFromXML(const QString& FileName, bool LevelToRow, bool L
     walkAll();
     SetColCount(static_cast<int>(lastCol + 1));
     SetRowCount(static_cast<int>(lastRow + 1));
+    StandInsInHoldNothingWritten(*this, {sc, sr, static_cast<int>(lastCol), static_cast<int>(lastRow)});
     AllCellsChanged();
 }

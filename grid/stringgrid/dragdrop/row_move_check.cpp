@@ -2,7 +2,9 @@
 // the grid's own row move, with a hidden row above the row it lands on: the arrows stand at the
 // edge where the row lands, and it lands there. The "merged" walk moves it down onto a row whose
 // fixed cell is merged with the next row's; "merged_up" moves one up onto the lower part of that
-// merged cell. Either way the row lands beside that part, and the arrows stand there.
+// merged cell. Either way the row lands beside that part, and the arrows stand there. The
+// "stand_in" walk drags, without the enhanced move, the row whose cell stands for a range whose
+// first row is hidden off that range.
 //
 // Each step waits for what the program reports before the pointer goes on: the window shown, the
 // grid told the move is over the row to drop on and then moved on over it, the release.
@@ -16,6 +18,44 @@
 
 #include <cstdio>
 
+namespace {
+
+// The "stand_in" walk: stored rows 2..4 of columns 1 and 2 merged, stored row 2 hidden, so that
+// the cell of stored row 3 stands for the range and "w" is written through it. That row dragged
+// by its fixed cell onto the first shown row, the platform grid's own move (no enhanced move),
+// leaves the range: shown again, the range's first cell holds "w", and the moved cell its own.
+int standInWalk(DisplayCheck& check, TExStringGrid* grid) {
+    XServerPointer& pointer = check.pointer;
+    grid->MergeCells(1, 2, 2, 3);
+    grid->HideRow(2);
+    grid->SetCellEx(1, 2, "w");
+    grid->EnhRowColMove = false;
+    const auto fixedCell = [grid](int ARow) { return NativeScreenMiddle(*grid, grid->CalcCellRect(0, ARow)); };
+    constexpr int Steps = 6;
+    int step = 0;
+    check.whenShown([&] {
+        pointer.moveTo(fixedCell(2));
+        pointer.press();
+    });
+    check.script.addRepeated("the pointer on its way", [] { return true; }, [&] {
+        ++step;
+        const TPoint a = fixedCell(2), b = fixedCell(1);
+        pointer.moveTo({a.X, a.Y + (b.Y - a.Y) * step / Steps});
+        return step == Steps;
+    });
+    check.script.add("at the first shown row", [] { return true; }, [&] { pointer.release(); });
+    check.script.add("released", [grid] { return grid->Cells(0, 1) == "0:3"; }, [&] {
+        grid->UnHideRowsAll();
+        std::printf("range's first cell \"%s\", moved cell \"%s\"\n", qPrintable(grid->Cells(1, 2)), qPrintable(grid->Cells(1, 1)));
+        if (grid->Cells(1, 2) != "w") check.faults << "the text written through the moved cell left the range";
+        if (grid->Cells(1, 1) != "1:3") check.faults << "the moved cell kept the range's text";
+    });
+    check.report = [grid] { std::printf("first shown row's fixed cell \"%s\"\n", qPrintable(grid->Cells(0, 1))); };
+    return check.run(20000, "the row dragged off the range handed its text over");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const QString walk = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const bool up = walk == "merged_up", merged = walk.startsWith("merged");
@@ -25,6 +65,7 @@ int main(int argc, char** argv) {
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 8; ++r) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
     grid->SetOptions((grid->Options() & ~goEditing) | goRowMoving);
+    if (walk == "stand_in") return standInWalk(check, grid);
     grid->EnhRowColMove = true;
     grid->DragDropSettings().ShowCells = false;
     // Shown rows: 0 (fixed), 1, 3, 4, 5, 6, 7.

@@ -5,6 +5,7 @@
 #include "grid/foundation/picture_container.h"
 #include "grid/foundation/theme_detection.h"
 #include "grid/foundation/visual_styles.h"
+#include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/application.h"
 #include "platform/controls/image_list.h"
@@ -343,6 +344,7 @@ void TExStringGrid::AssignCells(const TObject& Source) {
     for (int c = 0; c < cols; ++c)
         if (src->IsHiddenColumn(c)) p->FHiddenCols.SetWidth(c, src->p->FHiddenCols.Width(c));
     for (int c = 0; c < ColCount(); ++c) SetColWidths(c, src->ColWidths(c));
+    StandInsHoldNothingWritten(*this);
     EndUpdate();
     p->wholeGridChanged();
 }

@@ -449,7 +449,15 @@ void TExStringGrid::RowMoved(int FromIndex, int ToIndex) {
         p->FUndoingRowMove = false;
         return;
     }
+    // Hidden rows keep their stored places: a shown row takes the real row of the place it goes
+    // to. The row dragged by the mouse moves here too, not through MoveRow.
+    TStandInsAcrossRowMove standIns(*this);
     TBaseGrid::RowMoved(FromIndex, ToIndex);
+    standIns.Follow([&](int Real) {
+        const int r = p->shown(TRealRow(Real)).Value;
+        const int to = r == FromIndex ? ToIndex : r + (FromIndex < r && r <= ToIndex ? -1 : ToIndex <= r && r < FromIndex ? 1 : 0);
+        return p->real(TShownRow(to)).Value;
+    });
     moveRowMarks(*p, FromIndex, ToIndex);
     p->shiftCellControls(TShownRow(FromIndex), TShownRow(ToIndex));
     if (EnhRowColMove) p->ColMoveFlg = true;

@@ -51,10 +51,7 @@ void TExStringGrid::MoveRow(int FromIndex, int ToIndex) {
     // The last row is the floating footer's own: no row moves onto it or off it.
     if (p->isFooterRow(ToIndex) || p->isFooterRow(FromIndex)) return;
     if (shifted(Row(), FromIndex, ToIndex) != Row()) HideInplaceEdit();
-    // Hidden rows keep their stored places: a shown row takes the real row of the place it goes to.
-    TStandInsAcrossRowMove standIns(*this);
     TBaseGrid::MoveRow(FromIndex, ToIndex);
-    standIns.Follow([&](int Real) { return p->real(TShownRow(shifted(p->shown(TRealRow(Real)).Value, FromIndex, ToIndex))).Value; });
 }
 
 void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {

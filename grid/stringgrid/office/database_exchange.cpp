@@ -1,5 +1,6 @@
 // The grid's cells from an Access database through the database server's connection and
 // record set objects.
+#include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/office/office_calls.h"
 #include "platform/office/office_servers.h"
@@ -47,4 +48,5 @@ void TExStringGrid::LoadFromMDBSQL(const QString& FileName, const QString& SQL) 
         for (int i = 0; i < fields; ++i) LoadCell(i + FixedCols(), row, record[i]);
         ++row;
     }
+    StandInsInHoldNothingWritten(*this, {FixedCols(), names.isEmpty() ? FixedRows() : FixedRows() - 1, fields + FixedCols() - 1, row - 1});
 }

@@ -122,3 +122,37 @@ TEST_F(DatabaseExchange, FilesThatAreNoReadableDatabaseAreNamedSo) {
 }
 
 }  // namespace
+
+namespace {
+
+class DatabaseExchangeOverHiddenParts : public OfficeFixture {};
+
+// A table loaded while a range's first row or first column is out of view, a text written through
+// the cell standing for it before: showing everything again keeps every cell as loaded, the
+// hidden ones as they were kept.
+TEST_F(DatabaseExchangeOverHiddenParts, ATableLoadedWhileARangesFirstPartIsHiddenStaysAsLoaded) {
+    realServers();
+    const auto everyCell = [](TExStringGrid& g) {
+        QStringList out;
+        for (int r = 0; r < g.TotalRowCount(); ++r)
+            for (int c = 0; c < g.TotalColCount(); ++c) out << g.AllGridCells(c, r);
+        return out;
+    };
+    for (const bool row : {true, false}) {
+        SCOPED_TRACE(row ? "first row hidden" : "first column hidden");
+        TTestStringGrid& g = *makeGrid();
+        for (int r = 1; r < g.RowCount(); ++r)
+            for (int c = 1; c < g.ColCount(); ++c) g.SetCells(c, r, QStringLiteral("o%1.%2").arg(c).arg(r));
+        g.MergeCells(1, 2, 2, 2);
+        if (row) g.HideRow(2);
+        else g.HideColumn(1);
+        g.SetCellEx(g.RealColIndex(1), 2, "w");
+        g.LoadFromMDBTable(testdata("devices.mdb"), QStringLiteral("Devices"));
+        const QStringList loaded = everyCell(g);
+        g.UnHideRowsAll();
+        g.UnHideColumnsAll();
+        EXPECT_EQ(everyCell(g), loaded);
+    }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The grid's cells to and from a spreadsheet through its automation server.
 #include "grid/foundation/codings.h"
 #include "grid/foundation/number_routines.h"
+#include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/data/import_limits.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
@@ -147,6 +148,7 @@ void TExStringGrid::LoadFromXLSSheet(const QString& FileName, const QString& She
         if (fixedCols < ColCount()) SetFixedCols(fixedCols);
         if (fixedRows < RowCount()) SetFixedRows(fixedRows);
         for (const TItem& item : items) LoadCell(item.Col, item.Row, item.Text);
+        StandInsInHoldNothingWritten(*this, {co, ro, TotalColCount() - 1, RowCount() - 1});
     } catch (...) {
         finish();
         throw;
