@@ -268,9 +268,12 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         key = 0;
     }
     // Judged on the key pressed: stepping over the footer row below must not stop the append.
+    // A Down that stepped onto the row it appended is done moving, but still marks that row.
+    bool appendedStep = false;
     if (pressed == VK_DOWN && nav.AppendOnArrowDown && p->InLastAppendRow() && p->appendedByDown() && key) {
         ownEvent();
         key = 0;
+        appendedStep = true;
     }
 
     // The selection moved before the platform's navigation: its rectangle is drawn anew. The
@@ -322,12 +325,13 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         if (Selection() != p->FMoveSelection) p->reportSelection();
         return;
     } else {
-        if (key >= VK_PRIOR && key <= VK_DOWN && mouse.DisjunctRowSelect()) {
+        const uint16_t moveKey = appendedStep ? pressed : key;
+        if (moveKey >= VK_PRIOR && moveKey <= VK_DOWN && mouse.DisjunctRowSelect()) {
             if (!shiftDown && !ctrl) ClearRowSelect();
             if (shiftDown) UpdateRowSelect(true);
             else if (onCell) SetRowSelect(disjunctRow, true);
         }
-        if (key >= VK_PRIOR && key <= VK_DOWN && mouse.DisjunctColSelect()) {
+        if (moveKey >= VK_PRIOR && moveKey <= VK_DOWN && mouse.DisjunctColSelect()) {
             if (!shiftDown && !ctrl) ClearColSelect();
             if (shiftDown) UpdateColSelect(true);
             else if (onCell) SetColSelect(Col(), true);

@@ -833,4 +833,26 @@ TEST_F(GridKeys, DownThatAppendsUnderFootersDoesNotWrapOnwards) {
         }
 }
 
+// Down that appends a row marks that row in a disjunct row selection, the last one unmarked,
+// whether footer rows stand below or not.
+TEST_F(GridKeys, DownThatAppendsMarksTheNewRowInADisjunctSelection) {
+    grid->Navigation().AppendOnArrowDown = true;
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    for (const int footers : {0, 1}) {
+        SCOPED_TRACE(QStringLiteral("%1 footer rows").arg(footers).toStdString());
+        grid->SetFixedFooters(0);
+        grid->SetRowCount(8);
+        grid->SetFixedFooters(footers);
+        grid->ClearRowSelect();
+        const int last = grid->RowCount() - footers - 1;
+        grid->FocusCell(2, last - 1);
+        press(VK_DOWN);
+        ASSERT_TRUE(grid->RowSelect(last));
+        press(VK_DOWN);
+        EXPECT_EQ(grid->Row(), last + 1);
+        EXPECT_FALSE(grid->RowSelect(last));
+        EXPECT_TRUE(grid->RowSelect(last + 1));
+    }
+}
+
 }  // namespace
