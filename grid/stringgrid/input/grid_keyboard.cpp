@@ -650,9 +650,11 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
         // A merged range that reaches the last column or row stands at that edge.
         const TExStringGridPrivate::TShownRange from = p->shownRange(TShownCol(c), TShownRow(r));
         // A wrap onto a merged range lands where the range stands, as every move onto it does.
+        // It is a move like the arrow's own: the cell may refuse it, the edit left is checked,
+        // and the cell reached comes into view.
         const auto wrapTo = [this](int ACol, int ARow) {
             const TExStringGridPrivate::TShownRange range = p->shownRange(TShownCol(ACol), TShownRow(ARow));
-            FocusCell(range.Left.Value, range.Top.Value);
+            MoveColRow(range.Left.Value, range.Top.Value, true, true);
         };
         // The edge is the one the arrow stepped towards: mirrored, Left steps to the higher columns.
         const uint16_t stepped = LayoutKey(key);

@@ -855,4 +855,46 @@ TEST_F(GridKeys, DownThatAppendsMarksTheNewRowInADisjunctSelection) {
     }
 }
 
+// A looping arrow asks for the cell it wraps to as any move does: refused, the current cell
+// stays where the key found it.
+TEST_F(GridKeys, AWrapThatOnSelectCellRefusesLeavesTheCellAlone) {
+    grid->Navigation().CursorAdvance = caLoop;
+    const struct {
+        const char* name;
+        TPoint from;
+        uint16_t key;
+        TPoint refused;
+    } cases[] = {
+        {"Right", {5, 4}, VK_RIGHT, {1, 4}},
+        {"Left", {1, 4}, VK_LEFT, {5, 4}},
+        {"Down", {2, 7}, VK_DOWN, {2, 1}},
+        {"Up", {2, 1}, VK_UP, {2, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->OnSelectCell = nullptr;
+        grid->FocusCell(c.from.X, c.from.Y);
+        const TPoint refused = c.refused;
+        grid->OnSelectCell = [refused](TObject*, int ACol, int ARow, bool& CanSelect) {
+            if (ACol == refused.X && ARow == refused.Y) CanSelect = false;
+        };
+        press(c.key);
+        EXPECT_EQ(cell(), QStringLiteral("%1,%2").arg(c.from.X).arg(c.from.Y));
+    }
+    grid->OnSelectCell = nullptr;
+}
+
+// A looping arrow brings the cell it wraps to into view, as any arrow does.
+TEST_F(GridKeys, AWrapScrollsTheCellReachedIntoView) {
+    grid->Navigation().CursorAdvance = caLoop;
+    grid->SetRowCount(60);
+    grid->FocusCell(2, 1);
+    press(VK_UP);
+    EXPECT_EQ(cell(), "2,59");
+    EXPECT_GE(grid->TopRow() + grid->VisibleRowCount(), 60);
+    press(VK_DOWN);
+    EXPECT_EQ(cell(), "2,1");
+    EXPECT_EQ(grid->TopRow(), 1);
+}
+
 }  // namespace
