@@ -897,4 +897,39 @@ TEST_F(GridKeys, AWrapScrollsTheCellReachedIntoView) {
     EXPECT_EQ(grid->TopRow(), 1);
 }
 
+// A hidden column or row at the edge the arrows wrap to or from is not there: the wrap takes
+// the last shown normal column or row, before the fixed column at the right and the footer.
+TEST_F(GridKeys, WrapsSkipAHiddenColumnOrRowAtTheEdge) {
+    grid->SetColCount(7);
+    grid->SetRowCount(9);
+    grid->SetFixedRightCols(1);
+    grid->SetFixedFooters(1);
+    grid->Navigation().CursorAdvance = caLoop;
+    const struct {
+        const char* name;
+        int hiddenCol, hiddenRow;  // stored indexes; -1 for none
+        TPoint from;
+        uint16_t key;
+        TPoint to;
+    } cases[] = {
+        {"Left, last normal column hidden", 5, -1, {1, 3}, VK_LEFT, {4, 3}},
+        {"Right, last normal column hidden", 5, -1, {4, 3}, VK_RIGHT, {1, 3}},
+        {"Left, the fixed column hidden", 6, -1, {1, 3}, VK_LEFT, {5, 3}},
+        {"Right, the fixed column hidden", 6, -1, {5, 3}, VK_RIGHT, {1, 3}},
+        {"Up, last normal row hidden", -1, 7, {2, 1}, VK_UP, {2, 6}},
+        {"Down, last normal row hidden", -1, 7, {2, 6}, VK_DOWN, {2, 1}},
+        {"Up, the first normal row hidden", -1, 1, {2, 1}, VK_UP, {2, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.hiddenCol >= 0) grid->HideColumn(c.hiddenCol);
+        if (c.hiddenRow >= 0) grid->HideRow(c.hiddenRow);
+        grid->FocusCell(c.from.X, c.from.Y);
+        press(c.key);
+        EXPECT_EQ(cell(), QStringLiteral("%1,%2").arg(c.to.X).arg(c.to.Y));
+        grid->UnHideColumnsAll();
+        grid->UnHideRowsAll();
+    }
+}
+
 }  // namespace
