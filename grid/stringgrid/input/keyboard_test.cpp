@@ -932,4 +932,29 @@ TEST_F(GridKeys, WrapsSkipAHiddenColumnOrRowAtTheEdge) {
     }
 }
 
+// Down that appends is heard by OnKeyDown once, on the grid or leaving an editor control, with
+// footer rows below or none.
+TEST_F(GridKeys, DownThatAppendsIsHeardOnce) {
+    grid->Navigation().AppendOnArrowDown = true;
+    grid->Navigation().CursorAdvance = caLoop;
+    int heard = 0;
+    grid->OnKeyDown = [&](TObject*, uint16_t& Key, TShiftState) { heard += Key == VK_DOWN; };
+    for (const bool fromEditor : {false, true})
+        for (const int footers : {0, 1}) {
+            SCOPED_TRACE(QStringLiteral("%1 footer rows, %2").arg(footers).arg(fromEditor ? "editor" : "grid").toStdString());
+            grid->SetFixedFooters(0);
+            grid->SetRowCount(8);
+            grid->SetFixedFooters(footers);
+            heard = 0;
+            grid->FocusCell(2, 7 - footers);
+            uint16_t down = VK_DOWN;
+            if (fromEditor) grid->DoneInplaceEdit(down, 0);
+            else press(VK_DOWN);
+            EXPECT_EQ(grid->RowCount(), 9);
+            EXPECT_EQ(cell(), QStringLiteral("2,%1").arg(8 - footers));
+            EXPECT_EQ(heard, 1);
+        }
+    grid->OnKeyDown = nullptr;
+}
+
 }  // namespace
