@@ -84,12 +84,13 @@ void TExStringGrid::AppendRowOnArrowDown() {
     OnAutoAddRow(this, RowCount() - FixedFooters() - 1);
 }
 
-// Under footer rows the append steps onto the new row itself: that is the key's move, and no
-// wrapping arrow takes it on from there. True when it did.
+// Under footer rows the append steps onto the new row itself: that is the key's move, taken or
+// refused, and no wrapping arrow or second step takes it on from there. True when it appended so.
 bool TExStringGridPrivate::appendedByDown() {
-    const int before = q.Row();
+    const int before = q.RowCount();
+    const bool underFooters = q.FixedFooters() > 0 || footerRowShown();
     q.AppendRowOnArrowDown();
-    return q.Row() != before;
+    return underFooters && q.RowCount() > before;
 }
 
 int TExStringGrid::LastKeyRow() const { return RowCount() - std::max(FixedFooters(), p->footerRowShown() ? 1 : 0) - 1; }

@@ -957,4 +957,29 @@ TEST_F(GridKeys, DownThatAppendsIsHeardOnce) {
     grid->OnKeyDown = nullptr;
 }
 
+// Down that appends above a footer row asks for the row appended once; refused, the cell stays
+// and the row stays appended.
+TEST_F(GridKeys, DownThatAppendsUnderAFooterAsksForTheNewRowOnce) {
+    grid->Navigation().AppendOnArrowDown = true;
+    grid->SetFixedFooters(1);
+    int asked = 0;
+    grid->FocusCell(2, 6);
+    grid->OnSelectCell = [&](TObject*, int, int ARow, bool& CanSelect) {
+        asked += ARow == 7;
+        CanSelect = ARow != 7;
+    };
+    for (const bool fromEditor : {false, true}) {
+        SCOPED_TRACE(fromEditor ? "editor" : "grid");
+        grid->SetRowCount(8);
+        asked = 0;
+        uint16_t down = VK_DOWN;
+        if (fromEditor) grid->DoneInplaceEdit(down, 0);
+        else press(VK_DOWN);
+        EXPECT_EQ(grid->RowCount(), 9);
+        EXPECT_EQ(cell(), "2,6");
+        EXPECT_EQ(asked, 1);
+    }
+    grid->OnSelectCell = nullptr;
+}
+
 }  // namespace
