@@ -84,12 +84,13 @@ void TExStringGrid::AppendRowOnArrowDown() {
     OnAutoAddRow(this, RowCount() - FixedFooters() - 1);
 }
 
-// Under footer rows the append steps onto the new row itself: that is the key's move, and no
-// wrapping arrow takes it on from there. True when it did.
+// Under footer rows the append steps onto the new row itself: that is the key's move, taken or
+// refused, and no wrapping arrow or second step takes it on from there. True when it appended so.
 bool TExStringGridPrivate::appendedByDown() {
-    const int before = q.Row();
+    const int before = q.RowCount();
+    const bool underFooters = q.FixedFooters() > 0 || footerRowShown();
     q.AppendRowOnArrowDown();
-    return q.Row() != before;
+    return underFooters && q.RowCount() > before;
 }
 
 int TExStringGrid::LastKeyRow() const { return RowCount() - std::max(FixedFooters(), p->footerRowShown() ? 1 : 0) - 1; }
@@ -268,9 +269,12 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         key = 0;
     }
     // Judged on the key pressed: stepping over the footer row below must not stop the append.
+    // A Down that stepped onto the row it appended is done moving, but still marks that row.
+    bool appendedStep = false;
     if (pressed == VK_DOWN && nav.AppendOnArrowDown && p->InLastAppendRow() && p->appendedByDown() && key) {
         ownEvent();
         key = 0;
+        appendedStep = true;
     }
 
     // The selection moved before the platform's navigation: its rectangle is drawn anew. The
@@ -322,12 +326,13 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
         if (Selection() != p->FMoveSelection) p->reportSelection();
         return;
     } else {
-        if (key >= VK_PRIOR && key <= VK_DOWN && mouse.DisjunctRowSelect()) {
+        const uint16_t moveKey = appendedStep ? pressed : key;
+        if (moveKey >= VK_PRIOR && moveKey <= VK_DOWN && mouse.DisjunctRowSelect()) {
             if (!shiftDown && !ctrl) ClearRowSelect();
             if (shiftDown) UpdateRowSelect(true);
             else if (onCell) SetRowSelect(disjunctRow, true);
         }
-        if (key >= VK_PRIOR && key <= VK_DOWN && mouse.DisjunctColSelect()) {
+        if (moveKey >= VK_PRIOR && moveKey <= VK_DOWN && mouse.DisjunctColSelect()) {
             if (!shiftDown && !ctrl) ClearColSelect();
             if (shiftDown) UpdateColSelect(true);
             else if (onCell) SetColSelect(Col(), true);
@@ -646,9 +651,11 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
         // A merged range that reaches the last column or row stands at that edge.
         const TExStringGridPrivate::TShownRange from = p->shownRange(TShownCol(c), TShownRow(r));
         // A wrap onto a merged range lands where the range stands, as every move onto it does.
+        // It is a move like the arrow's own: the cell may refuse it, the edit left is checked,
+        // and the cell reached comes into view.
         const auto wrapTo = [this](int ACol, int ARow) {
             const TExStringGridPrivate::TShownRange range = p->shownRange(TShownCol(ACol), TShownRow(ARow));
-            FocusCell(range.Left.Value, range.Top.Value);
+            MoveColRow(range.Left.Value, range.Top.Value, true, true);
         };
         // The edge is the one the arrow stepped towards: mirrored, Left steps to the higher columns.
         const uint16_t stepped = LayoutKey(key);

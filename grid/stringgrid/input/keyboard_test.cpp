@@ -833,4 +833,153 @@ TEST_F(GridKeys, DownThatAppendsUnderFootersDoesNotWrapOnwards) {
         }
 }
 
+// Down that appends a row marks that row in a disjunct row selection, the last one unmarked,
+// whether footer rows stand below or not.
+TEST_F(GridKeys, DownThatAppendsMarksTheNewRowInADisjunctSelection) {
+    grid->Navigation().AppendOnArrowDown = true;
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    for (const int footers : {0, 1}) {
+        SCOPED_TRACE(QStringLiteral("%1 footer rows").arg(footers).toStdString());
+        grid->SetFixedFooters(0);
+        grid->SetRowCount(8);
+        grid->SetFixedFooters(footers);
+        grid->ClearRowSelect();
+        const int last = grid->RowCount() - footers - 1;
+        grid->FocusCell(2, last - 1);
+        press(VK_DOWN);
+        ASSERT_TRUE(grid->RowSelect(last));
+        press(VK_DOWN);
+        EXPECT_EQ(grid->Row(), last + 1);
+        EXPECT_FALSE(grid->RowSelect(last));
+        EXPECT_TRUE(grid->RowSelect(last + 1));
+    }
+}
+
+// A looping arrow asks for the cell it wraps to as any move does: refused, the current cell
+// stays where the key found it.
+TEST_F(GridKeys, AWrapThatOnSelectCellRefusesLeavesTheCellAlone) {
+    grid->Navigation().CursorAdvance = caLoop;
+    const struct {
+        const char* name;
+        TPoint from;
+        uint16_t key;
+        TPoint refused;
+    } cases[] = {
+        {"Right", {5, 4}, VK_RIGHT, {1, 4}},
+        {"Left", {1, 4}, VK_LEFT, {5, 4}},
+        {"Down", {2, 7}, VK_DOWN, {2, 1}},
+        {"Up", {2, 1}, VK_UP, {2, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->OnSelectCell = nullptr;
+        grid->FocusCell(c.from.X, c.from.Y);
+        const TPoint refused = c.refused;
+        grid->OnSelectCell = [refused](TObject*, int ACol, int ARow, bool& CanSelect) {
+            if (ACol == refused.X && ARow == refused.Y) CanSelect = false;
+        };
+        press(c.key);
+        EXPECT_EQ(cell(), QStringLiteral("%1,%2").arg(c.from.X).arg(c.from.Y));
+    }
+    grid->OnSelectCell = nullptr;
+}
+
+// A looping arrow brings the cell it wraps to into view, as any arrow does.
+TEST_F(GridKeys, AWrapScrollsTheCellReachedIntoView) {
+    grid->Navigation().CursorAdvance = caLoop;
+    grid->SetRowCount(60);
+    grid->FocusCell(2, 1);
+    press(VK_UP);
+    EXPECT_EQ(cell(), "2,59");
+    EXPECT_GE(grid->TopRow() + grid->VisibleRowCount(), 60);
+    press(VK_DOWN);
+    EXPECT_EQ(cell(), "2,1");
+    EXPECT_EQ(grid->TopRow(), 1);
+}
+
+// A hidden column or row at the edge the arrows wrap to or from is not there: the wrap takes
+// the last shown normal column or row, before the fixed column at the right and the footer.
+TEST_F(GridKeys, WrapsSkipAHiddenColumnOrRowAtTheEdge) {
+    grid->SetColCount(7);
+    grid->SetRowCount(9);
+    grid->SetFixedRightCols(1);
+    grid->SetFixedFooters(1);
+    grid->Navigation().CursorAdvance = caLoop;
+    const struct {
+        const char* name;
+        int hiddenCol, hiddenRow;  // stored indexes; -1 for none
+        TPoint from;
+        uint16_t key;
+        TPoint to;
+    } cases[] = {
+        {"Left, last normal column hidden", 5, -1, {1, 3}, VK_LEFT, {4, 3}},
+        {"Right, last normal column hidden", 5, -1, {4, 3}, VK_RIGHT, {1, 3}},
+        {"Left, the fixed column hidden", 6, -1, {1, 3}, VK_LEFT, {5, 3}},
+        {"Right, the fixed column hidden", 6, -1, {5, 3}, VK_RIGHT, {1, 3}},
+        {"Up, last normal row hidden", -1, 7, {2, 1}, VK_UP, {2, 6}},
+        {"Down, last normal row hidden", -1, 7, {2, 6}, VK_DOWN, {2, 1}},
+        {"Up, the first normal row hidden", -1, 1, {2, 1}, VK_UP, {2, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.hiddenCol >= 0) grid->HideColumn(c.hiddenCol);
+        if (c.hiddenRow >= 0) grid->HideRow(c.hiddenRow);
+        grid->FocusCell(c.from.X, c.from.Y);
+        press(c.key);
+        EXPECT_EQ(cell(), QStringLiteral("%1,%2").arg(c.to.X).arg(c.to.Y));
+        grid->UnHideColumnsAll();
+        grid->UnHideRowsAll();
+    }
+}
+
+// Down that appends is heard by OnKeyDown once, on the grid or leaving an editor control, with
+// footer rows below or none.
+TEST_F(GridKeys, DownThatAppendsIsHeardOnce) {
+    grid->Navigation().AppendOnArrowDown = true;
+    grid->Navigation().CursorAdvance = caLoop;
+    int heard = 0;
+    grid->OnKeyDown = [&](TObject*, uint16_t& Key, TShiftState) { heard += Key == VK_DOWN; };
+    for (const bool fromEditor : {false, true})
+        for (const int footers : {0, 1}) {
+            SCOPED_TRACE(QStringLiteral("%1 footer rows, %2").arg(footers).arg(fromEditor ? "editor" : "grid").toStdString());
+            grid->SetFixedFooters(0);
+            grid->SetRowCount(8);
+            grid->SetFixedFooters(footers);
+            heard = 0;
+            grid->FocusCell(2, 7 - footers);
+            uint16_t down = VK_DOWN;
+            if (fromEditor) grid->DoneInplaceEdit(down, 0);
+            else press(VK_DOWN);
+            EXPECT_EQ(grid->RowCount(), 9);
+            EXPECT_EQ(cell(), QStringLiteral("2,%1").arg(8 - footers));
+            EXPECT_EQ(heard, 1);
+        }
+    grid->OnKeyDown = nullptr;
+}
+
+// Down that appends above a footer row asks for the row appended once; refused, the cell stays
+// and the row stays appended.
+TEST_F(GridKeys, DownThatAppendsUnderAFooterAsksForTheNewRowOnce) {
+    grid->Navigation().AppendOnArrowDown = true;
+    grid->SetFixedFooters(1);
+    int asked = 0;
+    grid->FocusCell(2, 6);
+    grid->OnSelectCell = [&](TObject*, int, int ARow, bool& CanSelect) {
+        asked += ARow == 7;
+        CanSelect = ARow != 7;
+    };
+    for (const bool fromEditor : {false, true}) {
+        SCOPED_TRACE(fromEditor ? "editor" : "grid");
+        grid->SetRowCount(8);
+        asked = 0;
+        uint16_t down = VK_DOWN;
+        if (fromEditor) grid->DoneInplaceEdit(down, 0);
+        else press(VK_DOWN);
+        EXPECT_EQ(grid->RowCount(), 9);
+        EXPECT_EQ(cell(), "2,6");
+        EXPECT_EQ(asked, 1);
+    }
+    grid->OnSelectCell = nullptr;
+}
+
 }  // namespace

@@ -339,8 +339,8 @@ public:
     void stopDragScroll();
     // Down here appends a row: the last normal row, or the row above a floating footer.
     bool InLastAppendRow();
-    // Down on the last row: the row appended as AppendOnArrowDown asks; true when that stepped
-    // onto the new row already.
+    // Down on the last row: the row appended as AppendOnArrowDown asks; true when that took the
+    // key's step onto the new row (footer rows below), whether the row let it in or not.
     bool appendedByDown();
     // The control of the open edit placed over the cell (display column).
     void PlaceEditControl(int ACol, int ARow);

@@ -552,5 +552,36 @@ TEST_F(AdvanceCell, ACheckBoxReachedIsClickedWhereItIsPaintedAlsoMirroredAndBehi
     }
 }
 
+// A floating footer shown as the last row is no data row: an advance ends at the row above it,
+// and adds, loops or turns to the next column from there.
+TEST_F(AdvanceCell, AnAdvanceEndsAboveAFloatingFooterRow) {
+    const struct {
+        const char* name;
+        TAdvanceDirection direction;
+        bool insert, loop;
+        TPoint from, to;
+        int rows;
+    } cases[] = {
+        {"a row added above the footer", adLeftRight, true, false, {5, 6}, {1, 7}, 9},
+        {"looping to the first cell", adLeftRight, false, true, {5, 6}, {1, 1}, 8},
+        {"down to the next column", adTopBottom, false, false, {2, 6}, {3, 1}, 8},
+        {"down the column again", adTopBottomInCol, false, false, {2, 6}, {2, 1}, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->FloatingFooter().SetVisible(false);
+        grid->SetRowCount(8);
+        grid->FloatingFooter().SetFooterStyle(fsFixedLastRow);
+        grid->FloatingFooter().SetVisible(true);
+        nav().SetAdvanceDirection(c.direction);
+        nav().SetAdvanceInsert(c.insert);
+        nav().AdvanceOnEnterLoop = c.loop;
+        editAndEnter(c.from.X, c.from.Y);
+        EXPECT_EQ(grid->RowCount(), c.rows);
+        EXPECT_EQ(current(), c.to);
+        if (FocusedControl() != grid) keyPress(focused(), VK_ESCAPE);
+    }
+}
+
 }  // namespace
 
