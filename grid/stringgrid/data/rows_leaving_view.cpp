@@ -126,7 +126,8 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
     // A range whose first column is out of view loses the row of its first cell: what was written
     // into the cell standing for it goes to that first cell, in the same row, which takes it back
     // with its own when it shows. A later hidden column of the range standing for it hands it on
-    // along its own link first: once the row is out of view, the links no longer pass it on.
+    // along its own link, the last link first: columns showing while the row is out of view pass
+    // nothing on along them.
     std::vector<THeldColumnMerge*> links;
     for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) links.push_back(&m);
     std::stable_sort(links.begin(), links.end(), [](const THeldColumnMerge* a, const THeldColumnMerge* b) { return a->Col > b->Col; });
