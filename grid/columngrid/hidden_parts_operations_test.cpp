@@ -9943,10 +9943,11 @@ TEST(HiddenPartsOperations, ColourWrittenThroughTheStandInFollowsTheRangeAcrossJ
 }
 
 // The range's hidden first column and the column of the cell standing for it, then that cell's
-// row, out of view; the columns shown before the row leave the text written into the range in
-// the second column's cell of the first row, not in the range's first cell.
-TEST(HiddenPartsOperations, DISABLED_TextWrittenBeforeTheStandInsColumnAndRowWentEndsInTheFirstCellColumnsShownFirst) {
-    expectRangeStepsAsWithNothingHidden({{{HideCol, Name}, {HideRow, 2}}}, true, false, {ColumnsFirst, EachColumnThenEachRowFromLast});
+// row, out of view: the text and colour written into the range end in its first cell, whichever
+// shows first.
+TEST(HiddenPartsOperations, TextWrittenBeforeTheStandInsColumnAndRowWentEndsInTheFirstCell) {
+    expectRangeStepsAsWithNothingHidden({{{HideCol, Name}, {HideRow, 2}}}, true, false,
+                                        {RowsFirst, ColumnsFirst, EachRowFromFirst, EachRowFromLast, EachColumnThenEachRowFromLast});
 }
 
 // Every stored cell by real column and row, hidden ones included.

@@ -128,13 +128,16 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
     // A range whose first column is out of view loses the row of its first cell: what was written
     // into the cell standing for it goes to that first cell, in the same row, which takes it back
     // with its own when it shows. A later hidden column of the range standing for it hands it on
-    // along its own link.
-    for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
+    // along its own link, the last link first: columns showing while the row is out of view pass
+    // nothing on along them.
+    std::vector<THeldColumnMerge*> links;
+    for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) links.push_back(&m);
+    std::stable_sort(links.begin(), links.end(), [](const THeldColumnMerge* a, const THeldColumnMerge* b) { return a->Col > b->Col; });
+    for (THeldColumnMerge* link : links) {
+        THeldColumnMerge& m = *link;
         const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
-        if (!cell || standingFor(Grid, m) != cell->first || Grid.IsHiddenRow(m.Top.Value) || !listed(FRows, cell->second) ||
-            p.real(TShownRow(cell->second)) != m.Top)
-            continue;
-        const int col = cell->first, row = m.Top.Value;
+        if (!cell || Grid.IsHiddenRow(m.Top.Value) || !listed(FRows, cell->second) || p.real(TShownRow(cell->second)) != m.Top) continue;
+        const int col = standingFor(Grid, m), row = m.Top.Value;
         // The row keeps that it lent the text, to show it again if it comes back first.
         if (Grid.AllGridCells(col, row) != m.Shown || lookAt(Grid, col, row) != m.Look)
             FLentToBase.push_back({m.Col, m.Right, TLentCell{col, row, m.Shown, m.Look}});
