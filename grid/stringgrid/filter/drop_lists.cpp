@@ -104,7 +104,7 @@ void TDropList::WndProc(TMessage& Message) {
     // the window's cancel button past the open list. Tab is the window's, as for any list box:
     // it moves the focus on, which closes the list.
     if (Message.Msg == WM_GETDLGCODE) {
-        Message.Result = Message.WParam == VK_TAB ? 0 : DLGC_WANTALLKEYS;
+        Message.Result = Message.WParam == VK_TAB ? 0u : uint32_t{DLGC_WANTALLKEYS};
         return;
     }
     TListBox::WndProc(Message);
