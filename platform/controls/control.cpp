@@ -507,6 +507,12 @@ void KeyboardLeftProgram() {
     beingLeft = outer;
 }
 
+void KeyboardLeftWindow(const TWinControl& Window) {
+    const TWinControl* c = focusedControl;
+    while (c && c != &Window) c = c->Parent();
+    if (c) KeyboardLeftProgram();
+}
+
 void KeyboardBackInProgram() {
     TWinControl* left = leftForOtherProgram;
     if (!left || left != focusedControl) return;

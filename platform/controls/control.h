@@ -417,6 +417,9 @@ TWinControl* FocusedControl();
 // control is told it lost the focus to no window. Its window keeps it as the focused control,
 // though it reports no focus, until the keyboard comes back or the program moves the focus.
 void KeyboardLeftProgram();
+// Window hides with the focused control in it: the control is told it lost the focus to no
+// window, as when the keyboard leaves the program, before the window that comes up takes it.
+void KeyboardLeftWindow(const TWinControl& Window);
 // The keyboard came back to the program: the control that lost it so and still holds the focus
 // gets it again; one hidden meanwhile hands it to the nearest window around it that can take it.
 void KeyboardBackInProgram();

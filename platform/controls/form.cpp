@@ -53,6 +53,10 @@ void TForm::VisibleChanged() {
         WindowBackend().VisibleChanged(*this);
     } else {
         WindowBackend().VisibleChanged(*this);
+        // The keyboard leaves with the window the user works in, the close box or the end of
+        // a modal run too: a field's focus loss (an edit's commit) comes before the caller goes
+        // on. A pop-up gives the keyboard back to the window it stands by itself.
+        if (!(WindowParams().Style & WS_POPUP)) KeyboardLeftWindow(*this);
         DoHide();
     }
     TWinControl::VisibleChanged();

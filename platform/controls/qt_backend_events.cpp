@@ -239,6 +239,9 @@ void WatchKeyboardLeavingProgram(QObject& context) {
         if (window) *last = window;
     });
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &context, [last](Qt::ApplicationState state) {
+        // The program's active window is told first that it lost the activation (a pop-up
+        // form's deactivation closes it), then the focused control that it lost the keyboard.
+        if (state != Qt::ApplicationActive) ActivateWindow(nullptr);
         const QWidget* widget = focusedWidget();
         const QWindow* own = widget ? widget->window()->windowHandle() : nullptr;
         if (!own) return;

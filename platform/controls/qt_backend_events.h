@@ -37,9 +37,10 @@ void ForgetWheelTarget(const TWinControl& control);
 bool FocusGivenBackToControl(QWidget& self, const QFocusEvent& e);
 
 // From now on, as long as context lives: when the window system gives the keyboard to another
-// program (or to no window) while the window of the program's focused control has it, that
-// control is told it lost the focus, and told it has it again as the keyboard comes back to its
-// window. The keyboard moving between the program's own windows (a message box, a dialog) is
+// program (or to no window), the program's active window is told it lost the activation (its
+// window gets it again as the keyboard comes back), and, while the window of the program's
+// focused control had the keyboard, that control is told it lost the focus, and told it has it
+// again as the keyboard comes back to its window. The keyboard moving between the program's own windows (a message box, a dialog) is
 // none of this, and its pop-ups never take the keyboard.
 void WatchKeyboardLeavingProgram(QObject& context);
 

@@ -1,3 +1,4 @@
+#include "platform/controls/activation.h"
 #include "platform/controls/button.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
@@ -981,6 +982,54 @@ TEST_F(QtBackendTest, TheKeyboardBackAfterTheFocusedEditorClosedGoesToTheWindowA
     QApplication::sendEvent(native<QWidget>(*first), &back);
     EXPECT_TRUE(around->Focused());
     EXPECT_FALSE(first->Focused());
+}
+
+// Another program taking the keyboard deactivates the program's active window before its
+// focused field hears the keyboard went; the window activated again as the keyboard comes back is
+// told so. The keyboard moving to another window of the program is that window's activation.
+TEST_F(QtBackendTest, TheKeyboardGoneToAnotherProgramDeactivatesTheActiveWindowFirst) {
+    struct TLoggingForm : TForm {
+        using TForm::TForm;
+        QStringList* log = nullptr;
+        void WndProc(TMessage& m) override {
+            if (m.Msg == WM_ACTIVATE) *log << (m.WParam == WA_INACTIVE ? "deactivated" : "activated");
+            TForm::WndProc(m);
+        }
+    };
+    struct TLoggingEdit : TEdit {
+        using TEdit::TEdit;
+        QStringList* log = nullptr;
+        void WndProc(TMessage& m) override {
+            if (m.Msg == WM_KILLFOCUS) *log << "field left";
+            TEdit::WndProc(m);
+        }
+    };
+    QStringList log;
+    TLoggingForm window(nullptr);
+    window.log = &log;
+    window.SetBounds(0, 0, 200, 100);
+    auto* field = new TLoggingEdit(&window);
+    field->log = &log;
+    field->SetParent(&window);
+    window.Show();
+    static_cast<QWidget*>(window.BackendData)->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(ActiveWindow(), &window);
+    field->SetFocus();
+    log.clear();
+    QObject watch;
+    WatchKeyboardLeavingProgram(watch);
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_EQ(log, QStringList({"deactivated", "field left"}));
+    EXPECT_EQ(ActiveWindow(), nullptr);
+    // Told once, though the toolkit may report the state again.
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_EQ(log.count("deactivated"), 1);
+
+    QEvent back(QEvent::WindowActivate);
+    QApplication::sendEvent(static_cast<QWidget*>(window.BackendData), &back);
+    EXPECT_EQ(ActiveWindow(), &window);
+    EXPECT_EQ(log.last(), "activated");
 }
 
 }  // namespace

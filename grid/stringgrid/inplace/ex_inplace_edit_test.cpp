@@ -616,3 +616,38 @@ TEST_F(TextEditorTest, TypedTextOfEveryKindOutlivesTheGridTakingTheKeyboard) {
             EXPECT_EQ(validated, QStringList{"abc"}) << where;
         }
 }
+
+namespace {
+
+// The window closed by its close box, or hidden by the program, takes the keyboard from the
+// editor: the typed text is validated into its cell and the edit ends before the caller reads
+// the cells, beside a hidden column and row; the window shown again edits no more.
+TEST_F(TextEditorTest, TheWindowClosedWithTheEditorOpenKeepsTheTypedText) {
+    for (const bool closeBox : {true, false}) {
+        SCOPED_TRACE(closeBox ? "close box" : "hidden");
+        QStringList events;
+        grid->OnCellValidate = [&](TObject*, int ACol, int ARow, QString& Value, bool&) {
+            events << QStringLiteral("validate %1,%2 %3").arg(ACol).arg(ARow).arg(Value);
+        };
+        grid->UnHideColumnsAll();
+        grid->UnHideRowsAll();
+        grid->HideColumn(1);
+        grid->HideRow(1);
+        grid->ValidChars = "!";
+        const int stored = grid->RealColIndex(2);
+        grid->SetCells(stored, 3, "x");
+        form->Show();
+        TExInplaceEdit& edit = open(edValidChars, 2, 3);
+        type(edit, "!");
+        if (closeBox) form->Perform(WM_CLOSE);
+        else form->Hide();
+        EXPECT_EQ(events, QStringList{QStringLiteral("validate %1,3 x!").arg(stored)});
+        EXPECT_EQ(grid->Cells(stored, 3), "x!");
+        EXPECT_FALSE(grid->EditMode());
+        form->Show();
+        EXPECT_FALSE(grid->EditMode());
+        EXPECT_EQ(grid->Cells(stored, 3), "x!");
+    }
+}
+
+}  // namespace

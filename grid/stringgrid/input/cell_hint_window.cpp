@@ -24,17 +24,18 @@ void TExStringGridPrivate::CancelCellHint() {
 // A hint laid over its cell, under the pointer, takes the pointer from the grid on the X server
 // as it shows, until the window system lets the pointer through it: that is no leaving. A grid
 // going out of view takes its hint along.
-void TExStringGridPrivate::CellHintPointerLeft() {
+bool TExStringGridPrivate::CellHintPointerLeft() {
     if (q.Showing() && FCellHintWnd && FCellHintWnd->Showing() && FLastHintPos.X >= 0) {
         const TPoint at = q.ScreenToClient(Mouse.CursorPos());
         int col = -1, row = -1;
         if (q.ClientRect().Contains(at)) q.MouseToCell(at.X, at.Y, col, row);
         if (col >= 0 && row >= 0) {
             const TPoint base = q.BaseCell(real(TShownCol(col)).Value, row);
-            if (TPoint{shown(TRealCol(base.X)).Value, base.Y} == FLastHintPos) return;
+            if (TPoint{shown(TRealCol(base.X)).Value, base.Y} == FLastHintPos) return true;
         }
     }
     CancelCellHint();
+    return false;
 }
 
 // The pause starts again with every move, so the hint comes where the pointer came to rest;

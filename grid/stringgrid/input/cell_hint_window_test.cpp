@@ -302,4 +302,39 @@ TEST_F(CellHintWindow, AHintOverThePointerOutlivesTheLeaveWhileThePointerStaysOn
     EXPECT_FALSE(showing());
 }
 
+// The leave the hint's own window causes leaves the hover as it stands: the highlighted row and
+// the hovered fixed cell stay, beside a hidden row above and a hidden column inside; a leave
+// with the pointer elsewhere clears them.
+TEST_F(CellHintWindow, TheHintsOwnLeaveKeepsTheHoveredRowAndFixedCell) {
+    grid->OnGridHint = [](TObject*, int, int, QString& hint) { hint = "hint"; };
+    form->Show();
+    grid->HoverRow = true;
+    grid->HoverFixedCells = hfAll;
+    for (int c = 0; c < grid->ColCount(); ++c)
+        for (int r = 0; r < grid->RowCount(); ++r) grid->SetCells(c, r, "text");
+    grid->HideRow(1);
+    grid->HideColumn(2);
+    const TPoint cells[] = {{3, 2}, {0, 3}};
+    for (const TPoint cell : cells) {
+        SCOPED_TRACE(cell.X);
+        restOn(cell.X, cell.Y);
+        ASSERT_TRUE(showing());
+        ASSERT_EQ(grid->Private().hoverRowIdx(), cell.Y);
+        const TPoint on = grid->ClientToScreen(middle(cell.X, cell.Y));
+        QCursor::setPos(on.X, on.Y);
+        if (QCursor::pos() != QPoint(on.X, on.Y)) GTEST_SKIP() << "the platform keeps no pointer position";
+        grid->Perform(CM_MOUSELEAVE);
+        EXPECT_TRUE(showing());
+        EXPECT_EQ(grid->Private().hoverRowIdx(), cell.Y);
+        EXPECT_EQ(grid->Private().FHoverFixedX, cell.X);
+        EXPECT_EQ(grid->Private().FHoverFixedY, cell.Y);
+
+        QCursor::setPos(-20, -20);
+        grid->Perform(CM_MOUSELEAVE);
+        EXPECT_FALSE(showing());
+        EXPECT_EQ(grid->Private().hoverRowIdx(), -1);
+        EXPECT_EQ(grid->Private().FHoverFixedX, -1);
+    }
+}
+
 }  // namespace

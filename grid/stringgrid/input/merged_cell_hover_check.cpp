@@ -31,11 +31,14 @@ struct THovered {
     TExStringGrid* grid = nullptr;
     int hintsAsked = 0, balloonsAsked = 0;
     QStringList log;
+    // The highlighted row at each note: the hint over the pointer leaves it as it stands.
+    QList<int> hoverRows;
 
     TPoint middle(int ACol, int ARow) const { return NativeScreenMiddle(*grid, grid->CalcCellRect(ACol, ARow)); }
     void note(const QString& What) {
         const THintWindow* balloon = grid->BalloonWindow();
         const THintWindow* hint = TExStringGridPrivate::of(*grid).FCellHintWnd;
+        hoverRows << TExStringGridPrivate::of(*grid).hoverRowIdx();
         log << QStringLiteral("%1: hint %5, hints asked %2, balloons asked %3, balloon %4")
                    .arg(What)
                    .arg(hintsAsked)
@@ -71,6 +74,7 @@ void makeGrid(TForm* Form, int Top, THovered& H, bool Mirrored) {
     if (Mirrored) grid->SetBiDiMode(bdRightToLeft);
     grid->ShowHint = true;
     grid->HintShowCells = true;
+    grid->HoverRow = true;
     grid->OnGridHint = [&H](TObject*, int, int, QString& Hint) { ++H.hintsAsked; };
     grid->OnCellBalloon = [&H](TObject*, int, int, QString&, QString&, int&) { ++H.balloonsAsked; };
 }
@@ -123,6 +127,9 @@ int main(int argc, char** argv) {
             h.note("balloon on the next cell");
             pointer.moveTo(NativeScreenPoint(*check.form, {450, 510}));
             h.grid->Balloon().SetEnable(false);
+        }, rest);
+        check.then(name + "the pointer left", [&, name] {
+            h.hoverRows << TExStringGridPrivate::of(*h.grid).hoverRowIdx();
             std::printf("%s%s\n", qPrintable(name), qPrintable(h.log.join("; ")));
         }, rest);
     }
@@ -138,6 +145,11 @@ int main(int argc, char** argv) {
         for (int i = 1; i < 3; ++i)
             check.expect(QString(hovered[i].place.Name) + " hovered otherwise than the grid with nothing hidden",
                          hovered[i].log == plain);
+        for (const THovered& h : hovered)
+            check.expect(QString(h.place.Name) +
+                             ": the row under the pointer lost its highlight while a hint or balloon showed, or kept it "
+                             "after the pointer left",
+                         h.hoverRows == QList<int>{2, 2, 2, 2, 2, 2, -1});
     });
     return check.run(60000, "a merged cell beside hidden parts keeps its hint and balloon while the pointer moves within it");
 }

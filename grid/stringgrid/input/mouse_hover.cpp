@@ -107,9 +107,11 @@ void TExStringGridPrivate::hoverMove(int ACol, int ARow, int X, int Y, TShiftSta
 
 void TExStringGrid::CMMouseLeave(TMessage& m) {
     TBaseGrid::WndProc(m);
+    // The hint taking the pointer over its cell leaves the hover as it is: the row, the fixed
+    // cell and what the next press does stay those under the pointer.
+    if (p->CellHintPointerLeft()) return;
     p->lowerGridCursor();
     p->FMouseSelectMode = TExStringGridPrivate::msNormal;
-    p->CellHintPointerLeft();
     p->fixedSizingLeave();
     if (!p->FNoMouseLeave && HoverFixedCells != hfNone && p->FHoverFixedX >= 0) {
         const int x = p->FHoverFixedX, y = p->FHoverFixedY;

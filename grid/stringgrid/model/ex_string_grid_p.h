@@ -249,8 +249,9 @@ public:
     // gone when the pointer leaves the grid or its base cell, on a press, or when the hint must
     // change. Its messages take the pause's timer and what ends a hint (true when used up).
     void CancelCellHint();
-    // The pointer leaving the grid: the hint goes unless the pointer still stands on its cell.
-    void CellHintPointerLeft();
+    // The pointer leaving the grid: the hint goes unless the pointer still stands on its cell,
+    // where the hint laid over it took the pointer. True then: the pointer never left.
+    bool CellHintPointerLeft();
     void CellHintPointerMoved(TShiftState Shift, int X, int Y);
     bool CellHintMessage(TMessage& Message);
     void ShowCellHint();
