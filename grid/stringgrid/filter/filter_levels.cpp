@@ -52,7 +52,7 @@ void TExStringGrid::SetFilterActive(bool Value) {
     if (Value != FilterActive) {
         FilterActive = Value;
         if (Value) {
-            if (Row() >= RowCount() || Col() >= ColCount()) MoveColRow(FixedCols(), FixedRows(), true, false);
+            if (Row() >= RowCount() || Col() >= ColCount()) MoveColRow(FixedCols(), std::min(FixedRows(), RowCount() - 1), true, false);
             BeginUpdate();
             try {
                 ApplyFilter();
