@@ -507,7 +507,7 @@ TEST_F(FilterDropDown, TicksNoRowPassesKeepTheHeaderRow) {
 
 // With two header rows, the buttons on the second, a pick no row passes keeps both fixed.
 // Fails: the grid keeps one fixed row at most once no normal row remains; the second turns normal.
-TEST_F(FilterDropDown, DISABLED_APickNoRowPassesKeepsTwoHeaderRows) {
+TEST_F(FilterDropDown, APickNoRowPassesKeepsTwoHeaderRows) {
     grid->SetFixedRows(2);
     grid->SetFilterDropDownRow(1);
     grid->OnFilterSelect = [](TObject*, int, int, QString, QString& Condition) { Condition = "none"; };

@@ -44,7 +44,8 @@ void TExStringGrid::FilterRow(int ARow) {
 void TExStringGridPrivate::popFilterLevel() {
     q.UnHideRowList();
     if (FFilterLevel > 0) --FFilterLevel;
-    if (FFilterFixedRows >= 0) q.SetFixedRows(FFilterFixedRows);
+    // Under a level that still leaves no normal row the header rows stay fixed as they are.
+    if (FFilterFixedRows >= 0 && FFilterFixedRows < q.RowCount()) q.SetFixedRows(FFilterFixedRows);
     if (FSelHidden) q.UnHideSelection();
 }
 
