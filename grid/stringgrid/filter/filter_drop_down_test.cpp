@@ -518,3 +518,30 @@ TEST_F(FilterDropDown, APickNoRowPassesKeepsTwoHeaderRows) {
     EXPECT_EQ(grid->FixedRows(), 2);
     EXPECT_EQ(shown(), "2 3 4 5 6 7 8");
 }
+
+namespace {
+
+// Ticks no row passes keep both header rows fixed with their texts, and leave the grid's own
+// options as they were.
+TEST_F(FilterDropDown, TicksNoRowPassesKeepTwoHeaderRows) {
+    grid->SetFixedRows(2);
+    grid->SetFilterDropDownRow(1);
+    grid->OnFilterCheck = [](TObject*, int, int, QString, QString& Condition, TCheckListBox*) { Condition = "none"; };
+    open(3);
+    TDropCheckList& list = grid->FilterCheckList();
+    list.SetItems(grid->FilterList().ToStringList());
+    list.SetChecked(2, true);
+    grid->FilterCheckListSelect(&list, -1);
+    EXPECT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(grid->FixedRows(), 2);
+    EXPECT_EQ(grid->Cells(3, 1), "red fruit");
+    bool isFixed = false;
+    grid->IsFixedCell(3, 1, isFixed);
+    EXPECT_TRUE(isFixed);
+    EXPECT_FALSE(grid->FixedRowAlways);
+    grid->SetFilterActive(false);
+    EXPECT_EQ(grid->FixedRows(), 2);
+    EXPECT_EQ(shown(), "2 3 4 5 6 7 8");
+}
+
+}  // namespace
