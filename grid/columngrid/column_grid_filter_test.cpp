@@ -53,6 +53,7 @@ TEST_F(ColumnGridFixture, AnEntryNoRowPassesKeepsTwoHeaderRows) {
     EXPECT_EQ(grid->GetGridCell(Combo, 1), "1");
     EXPECT_FALSE(grid->IsEditable(combo, 1));
     EXPECT_FALSE(grid->IsEditable(Check - 1, 1));
+    EXPECT_FALSE(grid->FixedRowAlways);
     grid->SetFilterColumn(Combo);
     grid->FilterDropDownSelect(nullptr, 1);
     EXPECT_EQ(grid->FixedRows(), 2);
