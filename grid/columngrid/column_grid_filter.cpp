@@ -43,8 +43,6 @@ void TExColumnGrid::FilterDropDownSelect(TObject* Sender, int ItemIndex) {
         entry.CaseSensitive = item->FilterCaseSensitive;
         Filter().RepaintColumn(col);
         if (AutoFilterUpdate) {
-            // The header row stays fixed when no row passes: else it turned into an editable row.
-            FixedRowAlways = true;
             SetFilterActive(true);
             if (RowCount() != FixedRows() && (RowCount() != 1 || !FixedRowAlways)) SetRow(FixedRows());
             DoFilterDone();

@@ -35,3 +35,30 @@ TEST_F(ColumnGridFixture, AnEntryNamesItsColumnBesideAHiddenColumn) {
     EXPECT_EQ(item(Combo).Header(), "Big");
     EXPECT_EQ(item(Plain).Header(), "Name");
 }
+
+// With two header rows, a hidden column between and a hidden row among the data, an entry no row
+// passes leaves both header rows fixed, uneditable and with their texts; the rest comes back.
+TEST_F(ColumnGridFixture, AnEntryNoRowPassesKeepsTwoHeaderRows) {
+    item(Combo).Filter().Assign(QStringList{"None=zzz", "Any="});
+    for (int r = 1; r < 5; ++r) grid->SetCells(Combo, r, QString::number(r));
+    grid->SetFixedRows(2);
+    grid->HideColumn(Combo - 1);
+    grid->HideRow(3);
+    const int combo = Combo - 1;  // shown index
+    grid->SetFilterColumn(Combo);
+    grid->FilterDropDownSelect(nullptr, 0);
+    EXPECT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(grid->FixedRows(), 2);
+    EXPECT_EQ(grid->GetGridCell(Combo, 0), "Mode");
+    EXPECT_EQ(grid->GetGridCell(Combo, 1), "1");
+    EXPECT_FALSE(grid->IsEditable(combo, 1));
+    EXPECT_FALSE(grid->IsEditable(Check - 1, 1));
+    EXPECT_FALSE(grid->FixedRowAlways);
+    grid->SetFilterColumn(Combo);
+    grid->FilterDropDownSelect(nullptr, 1);
+    EXPECT_EQ(grid->FixedRows(), 2);
+    EXPECT_EQ(grid->RowCount(), 4);
+    EXPECT_EQ(grid->GetGridCell(Combo, 2), "2");
+    EXPECT_EQ(grid->GetGridCell(Combo, 3), "4");
+    EXPECT_TRUE(grid->IsEditable(combo, 2));
+}

@@ -146,8 +146,6 @@ void TExStringGrid::FilterCheckListSelect(TObject*, int) {
         item.Operation = p->Filter->Count() == 1 ? foNONE : foOR;
     }
     p->Filter->RepaintColumns();
-    // The header row stays fixed when no row passes, as after a single pick.
-    FixedRowAlways = true;
     SetFilterActive(true);
     list.Invalidate();
 }

@@ -38,6 +38,15 @@ protected:
         checks.Show();
         return checks;
     }
+    // A value of the column ticked in its check list, its condition one no row passes.
+    void tickNoRowPasses(int column) {
+        grid->OnFilterCheck = [](TObject*, int, int, QString, QString& Condition, TCheckListBox*) { Condition = "none"; };
+        open(column);
+        TDropCheckList& list = grid->FilterCheckList();
+        list.SetItems(grid->FilterList().ToStringList());
+        list.SetChecked(2, true);
+        grid->FilterCheckListSelect(&list, -1);
+    }
     int done = 0;
 };
 
@@ -492,12 +501,7 @@ TEST_F(FilterDropDown, ABlankValueKeepsTheBlankRows) {
 
 // Ticks no row passes leave the header row fixed, as a single pick does.
 TEST_F(FilterDropDown, TicksNoRowPassesKeepTheHeaderRow) {
-    grid->OnFilterCheck = [](TObject*, int, int, QString, QString& Condition, TCheckListBox*) { Condition = "none"; };
-    open(3);
-    TDropCheckList& list = grid->FilterCheckList();
-    list.SetItems(grid->FilterList().ToStringList());
-    list.SetChecked(2, true);
-    grid->FilterCheckListSelect(&list, -1);
+    tickNoRowPasses(3);
     EXPECT_EQ(grid->FixedRows(), 1);
     EXPECT_EQ(grid->RowCount(), 1);
     EXPECT_EQ(grid->Cells(3, 0), "Tag");
@@ -506,8 +510,7 @@ TEST_F(FilterDropDown, TicksNoRowPassesKeepTheHeaderRow) {
 }
 
 // With two header rows, the buttons on the second, a pick no row passes keeps both fixed.
-// Fails: the grid keeps one fixed row at most once no normal row remains; the second turns normal.
-TEST_F(FilterDropDown, DISABLED_APickNoRowPassesKeepsTwoHeaderRows) {
+TEST_F(FilterDropDown, APickNoRowPassesKeepsTwoHeaderRows) {
     grid->SetFixedRows(2);
     grid->SetFilterDropDownRow(1);
     grid->OnFilterSelect = [](TObject*, int, int, QString, QString& Condition) { Condition = "none"; };
@@ -518,3 +521,25 @@ TEST_F(FilterDropDown, DISABLED_APickNoRowPassesKeepsTwoHeaderRows) {
     EXPECT_EQ(grid->FixedRows(), 2);
     EXPECT_EQ(shown(), "2 3 4 5 6 7 8");
 }
+
+namespace {
+
+// Ticks no row passes keep both header rows fixed with their texts, and leave the grid's own
+// options as they were.
+TEST_F(FilterDropDown, TicksNoRowPassesKeepTwoHeaderRows) {
+    grid->SetFixedRows(2);
+    grid->SetFilterDropDownRow(1);
+    tickNoRowPasses(3);
+    EXPECT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(grid->FixedRows(), 2);
+    EXPECT_EQ(grid->Cells(3, 1), "red fruit");
+    bool isFixed = false;
+    grid->IsFixedCell(3, 1, isFixed);
+    EXPECT_TRUE(isFixed);
+    EXPECT_FALSE(grid->FixedRowAlways);
+    grid->SetFilterActive(false);
+    EXPECT_EQ(grid->FixedRows(), 2);
+    EXPECT_EQ(shown(), "2 3 4 5 6 7 8");
+}
+
+}  // namespace

@@ -44,7 +44,8 @@ void TExStringGrid::FilterRow(int ARow) {
 void TExStringGridPrivate::popFilterLevel() {
     q.UnHideRowList();
     if (FFilterLevel > 0) --FFilterLevel;
-    if (FFilterFixedRows >= 0) q.SetFixedRows(FFilterFixedRows);
+    // Under a level that still leaves no normal row the header rows stay fixed as they are.
+    if (FFilterFixedRows >= 0 && FFilterFixedRows < q.RowCount()) q.SetFixedRows(FFilterFixedRows);
     if (FSelHidden) q.UnHideSelection();
 }
 
@@ -52,7 +53,7 @@ void TExStringGrid::SetFilterActive(bool Value) {
     if (Value != FilterActive) {
         FilterActive = Value;
         if (Value) {
-            if (Row() >= RowCount() || Col() >= ColCount()) MoveColRow(FixedCols(), FixedRows(), true, false);
+            if (Row() >= RowCount() || Col() >= ColCount()) MoveColRow(FixedCols(), std::min(FixedRows(), RowCount() - 1), true, false);
             BeginUpdate();
             try {
                 ApplyFilter();

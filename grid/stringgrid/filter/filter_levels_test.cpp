@@ -378,3 +378,57 @@ TEST_F(OwnClassFiltering, DescendantsAnswerForTheirOwnRowsAndTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Levels that leave no normal row keep every header row fixed with its text, and a further level
+// tests none of them; taking the levels off gives the grid back whole.
+TEST_F(Filtering, LevelsNoRowPassesKeepEveryHeaderRow) {
+    struct Way {
+        const char* name;
+        std::function<void(TExStringGrid&)> filter, unfilter;
+    };
+    const Way ways[] = {
+        {"by call",
+         [](TExStringGrid& g) {
+             condition(g, 1, "none");
+             g.SetFilterActive(true);
+             g.ApplyFilter();
+         },
+         [](TExStringGrid& g) {
+             g.SetFilterActive(false);
+             g.RemoveLastFilter();
+         }},
+        {"narrowing",
+         [](TExStringGrid& g) {
+             g.NarrowDown("zz", 1);
+             g.NarrowDown("zzz", 1);
+         },
+         [](TExStringGrid& g) { g.NarrowDown("", 1); }},
+    };
+    for (const Way& way : ways) {
+        for (int fixed : {1, 2}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 header rows").arg(way.name).arg(fixed).toStdString());
+            auto* g = new TExStringGrid(form);
+            g->SetParent(form);
+            fill(*g);
+            g->SetFixedRows(fixed);
+            const QStringList headers{g->Cells(1, 0), g->Cells(1, 1)};
+            way.filter(*g);
+            EXPECT_EQ(g->RowCount(), fixed);
+            EXPECT_EQ(g->FixedRows(), fixed);
+            for (int r = 0; r < fixed; ++r) {
+                EXPECT_EQ(g->Cells(1, r), headers[r]);
+                bool isFixed = false;
+                g->IsFixedCell(1, r, isFixed);
+                EXPECT_TRUE(isFixed) << r;
+            }
+            way.unfilter(*g);
+            EXPECT_EQ(g->FixedRows(), fixed);
+            EXPECT_EQ(g->RowCount(), 9);
+            EXPECT_EQ(shown(*g), fixed == 1 ? "1 2 3 4 5 6 7 8" : "2 3 4 5 6 7 8");
+        }
+    }
+}
+
+}  // namespace

@@ -85,6 +85,9 @@ int TExStringGrid::FixedCols() const {
 }
 
 int TExStringGrid::FixedRows() const {
+    // A filter no row passes leaves every header row fixed, though the grid beneath keeps one
+    // normal row: else the last header row read as data, to edit, sort or filter away.
+    if (p->FFilterLevel > 0 && RowCount() <= p->FFilterFixedRows) return RowCount();
     const int fixed = TBaseGrid::FixedRows();
     return fixed == 0 && FixedRowAlways ? 1 : fixed;
 }

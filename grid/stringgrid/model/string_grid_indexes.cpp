@@ -317,7 +317,7 @@ void TExStringGrid::UnHideRowList() {
         if (items.FromRowList(i) && items.Level(i) == level) found.push_back(i);
     if (level < 0 || found.empty()) return;
     HideInplaceEdit();
-    if (Row() >= RowCount()) MoveColRow(FixedCols(), FixedRows(), true, true);
+    if (Row() >= RowCount()) MoveColRow(FixedCols(), std::min(FixedRows(), RowCount() - 1), true, true);
     p->showHeldRows(found, false);
     CellControlsUpdate(false);
     CalcFooter(-1);
