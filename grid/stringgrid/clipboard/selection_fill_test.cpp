@@ -241,3 +241,37 @@ TEST_F(SelectionFill, ACellThePasteEventRefusesLendsTheFillNothing) {
         EXPECT_EQ(block(1, 1, 5, 1), QString(c.cells)) << c.refused << " " << c.text;
     }
 }
+
+// A text of one row pasted again on every further row of the selection, or of one column on every
+// further column, is pasted each time from the current cell: what handles a pasted cell finds the
+// current row (column) on it. Whole rows are pasted from their first scrolling column each time.
+TEST_F(SelectionFill, RepeatedPastesMoveTheCurrentCellFirst) {
+    const struct {
+        bool rowSelect;
+        const char* text;
+        TGridRect selection;
+        const char* cells;  // columns 1..3 of rows 1..3
+    } cases[] = {
+        {false, "a\tb", {2, 1, 3, 3}, ",a,b|,a,b|,a,b"},
+        {false, "a\r\nb\r\nc", {1, 1, 3, 3}, "a,a,a|b,b,b|c,c,c"},
+        {true, "a\tb", {1, 1, 3, 3}, "a,b,|a,b,|a,b,"},
+    };
+    grid->SetColCount(5);
+    for (const auto& c : cases) {
+        grid->SetOptions(c.rowSelect ? grid->Options() | goRowSelect : grid->Options() & ~goRowSelect);
+        fill(1, 1, {{"", "", ""}, {"", "", ""}, {"", "", ""}});
+        QStringList offCurrent;
+        grid->OnClipboardAfterPasteCell = [&](TObject*, int ACol, int ARow, const QString&) {
+            const bool byColumns = !c.rowSelect && c.selection.Left == 1;
+            if (byColumns ? grid->Col() != ACol : grid->Row() != ARow)
+                offCurrent << QString("%1:%2 at %3:%4").arg(ACol).arg(ARow).arg(grid->Col()).arg(grid->Row());
+        };
+        clipboard.SetContent(c.text, {});
+        select(c.selection.Left, c.selection.Top, c.selection.Right, c.selection.Bottom);
+        grid->PasteSelectionFromClipboard();
+        EXPECT_EQ(block(1, 1, 3, 3), QString(c.cells)) << c.text;
+        EXPECT_EQ(offCurrent.join(u' '), "") << c.text;
+        EXPECT_EQ(grid->Selection().Top, 1);
+        EXPECT_EQ(grid->Selection().Bottom, 3);
+    }
+}
