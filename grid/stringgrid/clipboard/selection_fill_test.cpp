@@ -275,3 +275,27 @@ TEST_F(SelectionFill, RepeatedPastesMoveTheCurrentCellFirst) {
         EXPECT_EQ(grid->Selection().Bottom, 3);
     }
 }
+
+// A text of one row repeated down a block, or of one column across it, passes over a hidden
+// column and a hidden row inside the block, which keep their cells.
+TEST_F(SelectionFill, RepeatedPastesPassOverAHiddenColumnAndRowInside) {
+    const struct {
+        const char* text;
+        const char* cells;  // columns 1..5 of rows 1..4, all shown again
+    } cases[] = {
+        {"a\tb\tc", "a,h,b,c,|a,h,b,c,|x,h,x,x,x|a,h,b,c,"},
+        {"a\r\nb\r\nc", "a,h,a,a,|b,h,b,b,|x,h,x,x,x|c,h,c,c,"},
+    };
+    grid->SetColCount(6);
+    for (const auto& c : cases) {
+        fill(1, 1, {{"", "h", "", "", ""}, {"", "h", "", "", ""}, {"x", "h", "x", "x", "x"}, {"", "h", "", "", ""}});
+        grid->HideColumn(2);
+        grid->HideRow(3);
+        select(1, 1, 3, 3);
+        clipboard.SetContent(c.text, {});
+        grid->PasteSelectionFromClipboard();
+        grid->UnHideRowsAll();
+        grid->UnHideColumnsAll();
+        EXPECT_EQ(block(1, 1, 5, 4), QString(c.cells)) << c.text;
+    }
+}
