@@ -141,7 +141,9 @@ void TExStringGrid::PasteSelectionFromClipboard() {
     // Repeating and series follow the shape of what was pasted.
     const bool own = ownBlockSize(Clipboard(), AllowFormattedPaste(), blockCols, blockRows);
     const TPasteRecord written;
-    const int n = PasteFromClipboardAt((Options() & goRowSelect) ? FixedCols() : s.Left, s.Top, cols, rows);
+    // A selection of whole rows is pasted from their first scrolling column on, every time.
+    const int startCol = (Options() & goRowSelect) ? FixedCols() : s.Left;
+    const int n = PasteFromClipboardAt(startCol, s.Top, cols, rows);
     if (own) cols = blockCols, rows = blockRows;
     const int cells = (s.Right - s.Left + 1) * (s.Bottom - s.Top + 1);
     // n = cells + 1: the text filled the selection exactly, its final line break counted.
@@ -174,10 +176,18 @@ void TExStringGrid::PasteSelectionFromClipboard() {
     // Rich text counts no cells, yet it is one row of one cell: it repeats as such a row does.
     if (!oneValue && s.Bottom > s.Top && s.Right > s.Left && (rows == 1 || cols == 1)) {
         // A single row pasted again on every row of the selection, a single column on every column.
+        // Each paste is made from the current cell, as the first one was: what handles a pasted
+        // row or cell sees the grid's current row or column on it.
         if (rows == 1)
-            for (int r = s.Top + 1; r <= s.Bottom; ++r) PasteFromClipboardAt(s.Left, r, cols, rows);
+            for (int r = s.Top + 1; r <= s.Bottom; ++r) {
+                SetRow(r);
+                PasteFromClipboardAt(startCol, r, cols, rows);
+            }
         else
-            for (int c = s.Left + 1; c <= s.Right; ++c) PasteFromClipboardAt(c, s.Top, cols, rows);
+            for (int c = s.Left + 1; c <= s.Right; ++c) {
+                SetCol(c);
+                PasteFromClipboardAt(c, s.Top, cols, rows);
+            }
         SetSelection(s);
     }
     ImportNotification(isImportDone, -1);

@@ -241,3 +241,61 @@ TEST_F(SelectionFill, ACellThePasteEventRefusesLendsTheFillNothing) {
         EXPECT_EQ(block(1, 1, 5, 1), QString(c.cells)) << c.refused << " " << c.text;
     }
 }
+
+// A text of one row pasted again on every further row of the selection, or of one column on every
+// further column, is pasted each time from the current cell: what handles a pasted cell finds the
+// current row (column) on it. Whole rows are pasted from their first scrolling column each time.
+TEST_F(SelectionFill, RepeatedPastesMoveTheCurrentCellFirst) {
+    const struct {
+        bool rowSelect;
+        const char* text;
+        TGridRect selection;
+        const char* cells;  // columns 1..3 of rows 1..3
+    } cases[] = {
+        {false, "a\tb", {2, 1, 3, 3}, ",a,b|,a,b|,a,b"},
+        {false, "a\r\nb\r\nc", {1, 1, 3, 3}, "a,a,a|b,b,b|c,c,c"},
+        {true, "a\tb", {1, 1, 3, 3}, "a,b,|a,b,|a,b,"},
+    };
+    grid->SetColCount(5);
+    for (const auto& c : cases) {
+        grid->SetOptions(c.rowSelect ? grid->Options() | goRowSelect : grid->Options() & ~goRowSelect);
+        fill(1, 1, {{"", "", ""}, {"", "", ""}, {"", "", ""}});
+        QStringList offCurrent;
+        grid->OnClipboardAfterPasteCell = [&](TObject*, int ACol, int ARow, const QString&) {
+            const bool byColumns = !c.rowSelect && c.selection.Left == 1;
+            if (byColumns ? grid->Col() != ACol : grid->Row() != ARow)
+                offCurrent << QString("%1:%2 at %3:%4").arg(ACol).arg(ARow).arg(grid->Col()).arg(grid->Row());
+        };
+        clipboard.SetContent(c.text, {});
+        select(c.selection.Left, c.selection.Top, c.selection.Right, c.selection.Bottom);
+        grid->PasteSelectionFromClipboard();
+        EXPECT_EQ(block(1, 1, 3, 3), QString(c.cells)) << c.text;
+        EXPECT_EQ(offCurrent.join(u' '), "") << c.text;
+        EXPECT_EQ(grid->Selection().Top, 1);
+        EXPECT_EQ(grid->Selection().Bottom, 3);
+    }
+}
+
+// A text of one row repeated down a block, or of one column across it, passes over a hidden
+// column and a hidden row inside the block, which keep their cells.
+TEST_F(SelectionFill, RepeatedPastesPassOverAHiddenColumnAndRowInside) {
+    const struct {
+        const char* text;
+        const char* cells;  // columns 1..5 of rows 1..4, all shown again
+    } cases[] = {
+        {"a\tb\tc", "a,h,b,c,|a,h,b,c,|x,h,x,x,x|a,h,b,c,"},
+        {"a\r\nb\r\nc", "a,h,a,a,|b,h,b,b,|x,h,x,x,x|c,h,c,c,"},
+    };
+    grid->SetColCount(6);
+    for (const auto& c : cases) {
+        fill(1, 1, {{"", "h", "", "", ""}, {"", "h", "", "", ""}, {"x", "h", "x", "x", "x"}, {"", "h", "", "", ""}});
+        grid->HideColumn(2);
+        grid->HideRow(3);
+        select(1, 1, 3, 3);
+        clipboard.SetContent(c.text, {});
+        grid->PasteSelectionFromClipboard();
+        grid->UnHideRowsAll();
+        grid->UnHideColumnsAll();
+        EXPECT_EQ(block(1, 1, 5, 4), QString(c.cells)) << c.text;
+    }
+}

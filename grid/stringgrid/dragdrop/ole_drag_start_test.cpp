@@ -815,3 +815,45 @@ TEST_F(OleDragStart, RowsMovedAwayKeepTheHiddenCellsTheDragCouldNotCarry) {
         EXPECT_EQ(hidden.join('|'), c.hidden);
     }
 }
+
+// Whole rows moved to another grid, or over rows of their own, past or around a hidden row leave that row as it was: only the
+// rows shown in the selection went, and of them those holding a hidden column's cell stay emptied.
+TEST_F(OleDragStart, RowsMovedAwayLeaveAHiddenRowAboveOrAmongThemAsItWas) {
+    const struct {
+        const char* name;
+        bool ownGrid;
+        int hiddenRow, emptyHidden, dropRow;  // stored rows but the shown row dropped on
+        QString column, hidden;      // columns 1 and 3 of the normal rows after the move, all shown
+    } cases[] = {
+        {"hidden row above", false, 1, 3, 5, "1:1||1:4|1:5|1:6|1:7", "3:1|3:2|3:4|3:5|3:6|3:7"},
+        {"hidden row among them", false, 3, 4, 5, "1:1||1:3|1:5|1:6|1:7", "3:1|3:2|3:3|3:5|3:6|3:7"},
+        {"over the grid's rows, hidden row above", true, 1, 3, 4, "1:1|1:4|1:2|1:3|1:7", "3:1|3:4|3:2||3:7"},
+        {"over the grid's rows, hidden row among them", true, 3, 4, 5, "1:1|1:3|1:5|1:2|1:4", "3:1|3:3|3:5|3:2|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        source->UnHideColumnsAll();
+        source->UnHideRowsAll();
+        source->SetRowCount(8);
+        for (int r = 1; r < 8; ++r)
+            for (int col = 1; col < 5; ++col) source->SetCells(col, r, QStringLiteral("%1:%2").arg(col).arg(r));
+        source->SetCells(3, c.emptyHidden, QString());
+        source->HideColumn(3);
+        source->HideRow(c.hiddenRow);
+        source->SetOptions(source->Options() | goRowSelect);
+        source->Navigation().AllowClipboardAlways = true;
+        source->DragDropSettings().OleRemoveRows = true;
+        source->DragDropSettings().SetOleDropTarget(c.ownGrid);
+        source->SetSelection({1, 1 + (c.hiddenRow == 1 ? 0 : 1), 3, 2 + (c.hiddenRow == 1 ? 0 : 1)});
+        ScriptedDrag drag;
+        TExStringGrid& to = c.ownGrid ? static_cast<TExStringGrid&>(*source) : *target;
+        drag.dropAt(to, middle(to, 1, c.dropRow));
+        pressAndMove(1, source->Selection().Top);
+        source->UnHideRowsAll();
+        source->UnHideColumnsAll();
+        QStringList hidden;
+        for (int r = 1; r < source->RowCount(); ++r) hidden << source->Cells(3, r);
+        EXPECT_EQ(block(*source, 1, 1, 1, source->RowCount() - 1).replace(',', ""), c.column);
+        EXPECT_EQ(hidden.join('|'), c.hidden);
+    }
+}

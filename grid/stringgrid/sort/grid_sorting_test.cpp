@@ -720,3 +720,29 @@ TEST_F(GridSortingTest, NumbersOfNarrowAndWideSpansBreakTiesAsAPlainStableSort) 
         }
     }
 }
+
+// Many rows tied on the sort column are ordered by a hidden column after it as they would be with
+// that column shown, whatever its cells hold.
+TEST_F(GridSortingTest, ManyRowsTiedBreakOnAHiddenColumnAsOnAShownOne) {
+    QRandomGenerator random(167);
+    QStringList rows;
+    for (int r = 0; r < 800; ++r)
+        rows << QStringLiteral("%1|%2|%3|%4|%5")
+                    .arg(r)
+                    .arg(random.bounded(3))
+                    .arg(QString::number(random.bounded(400) / 8.0))
+                    .arg(QStringLiteral("t%1").arg(random.bounded(5)))
+                    .arg(random.bounded(7));
+    for (const int hidden : {2, 3})
+        for (const int dir : {1, -1}) {
+            const TSortDirection direction = dir < 0 ? sdDescending : sdAscending;
+            fill(rows);
+            grid->Sort(1, direction);
+            const QString shown = column(0);
+            fill(rows);
+            grid->HideColumn(hidden);
+            grid->Sort(1, direction);
+            grid->UnHideColumnsAll();
+            ASSERT_EQ(column(0), shown) << "hidden " << hidden << " direction " << dir;
+        }
+}
