@@ -86,6 +86,8 @@ void TExStringGridPrivate::headerSelectPress(int ACol, int ARow, TShiftState Shi
     }
     // The last fixed row and column mark the current cell's place, wherever the selection put it.
     repaintForMove(oldSel, oldCol, oldRow, q.Col(), q.Row());
+    // The hidden selection left no row for the indicator to move from.
+    repaintRowIndicator(oldRow);
 }
 
 // A selection dragged along the row headers scrolls past the grid's bottom and top; true when it
