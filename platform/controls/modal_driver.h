@@ -55,8 +55,9 @@ struct TFileDialogRequest {
 
 struct TPopupMenuRequest {
     QStringList Items;
-    int X = 0;  // screen position of the menu's top-left corner
+    int X = 0;  // screen position of the menu's top-left corner (top-right when RightAligned)
     int Y = 0;
+    bool RightAligned = false;  // a right-to-left window's menu opens leftward from the point
 };
 
 // The one road by which modal windows, message boxes and file dialogs reach the user: real

@@ -3,11 +3,12 @@
 #include "platform/controls/action.h"
 #include "platform/controls/modal_driver.h"
 
-int TrackPopupMenu(const QStringList& Items, int X, int Y, HWND Owner) {
+int TrackPopupMenu(const QStringList& Items, int X, int Y, HWND Owner, bool RightAligned) {
     TPopupMenuRequest request;
     request.Items = Items;
     request.X = X;
     request.Y = Y;
+    request.RightAligned = RightAligned;
     const int chosen = ModalDriver().PopupMenu(request);
     if (chosen < 1 || chosen > Items.size()) return 0;
     if (Owner) PostMessage(Owner, WM_COMMAND, static_cast<uintptr_t>(chosen), 0);
@@ -32,9 +33,9 @@ void TPopupMenu::Notification(TComponent* AComponent, TOperation Operation) {
         if (action == AComponent) action = nullptr;
 }
 
-int TPopupMenu::Popup(int X, int Y) {
+int TPopupMenu::Popup(int X, int Y, bool RightAligned) {
     OnPopup(this);
-    const int chosen = TrackPopupMenu(Items, X, Y, nullptr) - 1;
+    const int chosen = TrackPopupMenu(Items, X, Y, nullptr, RightAligned) - 1;
     if (chosen < 0) return chosen;
     OnItemClick(this, chosen);
     if (TCustomAction* action = ItemAction(chosen)) action->Execute();

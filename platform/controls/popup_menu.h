@@ -7,11 +7,11 @@
 #include <QStringList>
 #include <vector>
 
-// Shows a pop-up menu of Items with its top-left corner at a screen point and waits until the
-// user chooses or dismisses it (through the modal driver). A choice is posted to Owner as
+// Shows a pop-up menu of Items with its top-left corner (top-right when RightAligned) at a screen
+// point and waits until the user chooses or dismisses it (through the modal driver). A choice is posted to Owner as
 // WM_COMMAND whose wParam is the item's command id, its 1-based place; the id is also returned,
 // 0 when nothing was chosen.
-int TrackPopupMenu(const QStringList& Items, int X, int Y, HWND Owner);
+int TrackPopupMenu(const QStringList& Items, int X, int Y, HWND Owner, bool RightAligned = false);
 
 using TMenuItemClickEvent = TEvent<void(TObject* Sender, int Index)>;
 
@@ -32,7 +32,8 @@ public:
     TCustomAction* ItemAction(int Index) const;
 
     // Shows the menu until the user chooses or dismisses it; the chosen index, -1 for none.
-    int Popup(int X, int Y);
+    // RightAligned puts the menu's top-right corner at the point, as a right-to-left window does.
+    int Popup(int X, int Y, bool RightAligned = false);
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;

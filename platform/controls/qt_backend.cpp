@@ -464,7 +464,10 @@ bool QtBackend::FileDialog(TFileDialogRequest& request) {
 int QtBackend::PopupMenu(const TPopupMenuRequest& request) {
     QMenu menu;
     for (const QString& item : request.Items) menu.addAction(item);
-    const QAction* chosen = menu.exec(QPoint(request.X, request.Y));
+    if (request.RightAligned) menu.setLayoutDirection(Qt::RightToLeft);
+    // The menu's own right-to-left placement follows the pointer, not the point: place it here.
+    const int left = request.RightAligned ? request.X - menu.sizeHint().width() + 1 : request.X;
+    const QAction* chosen = menu.exec(QPoint(left, request.Y));
     return chosen ? static_cast<int>(menu.actions().indexOf(const_cast<QAction*>(chosen))) + 1 : 0;
 }
 

@@ -70,10 +70,11 @@ bool TExStringGridPrivate::fixedDropDownPress(int X, int Y) {
         FHoverFixedX = col;
         FHoverFixedY = row;
         q.RepaintCell(col, row);
-        // The layout's point below the button, turned back to where the window shows it.
+        // The layout's point below the button, turned back to where the window shows it;
+        // mirrored, the menu opens leftward from it, as the filter list does.
         const TRect below = q.ShownRect({r.Right - 16, r.Bottom, r.Right - 16, r.Bottom});
         const TPoint at = q.ClientToScreen({below.Left, below.Top});
-        menu->Popup(at.X, at.Y);
+        menu->Popup(at.X, at.Y, q.UseRightToLeftAlignment());
         // The menu took the release: the button is up again, and so is the cell pushed with it.
         FHeld.end(hpFixedDropDown);
         pressEndedElsewhere();

@@ -39,11 +39,11 @@ int main(int argc, char** argv) {
         const TRect h = grid->CellRect(2, 0);
         return NativeScreenPoint(*grid, {mirrored ? h.Left + 8 : h.Right - 8, h.Top + 6});
     };
-    // The menu's first item, just inside the menu whose top-left corner stands below the
-    // button's leading edge.
+    // The menu's first item, just inside the menu whose top corner stands below the button's
+    // inner edge: mirrored, the menu opens leftward from there, off the header it belongs to.
     const auto firstItem = [&] {
         const TRect h = grid->CellRect(2, 0);
-        return NativeScreenPoint(*grid, {(mirrored ? h.Left + 16 : h.Right - 16) + 20, h.Bottom + 8});
+        return NativeScreenPoint(*grid, {mirrored ? h.Left + 16 - 20 : h.Right - 16 + 20, h.Bottom + 8});
     };
     XServerPointer& pointer = check.pointer;
     check.whenShown([&] { pointer.moveTo(button()); });

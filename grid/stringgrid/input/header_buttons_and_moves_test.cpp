@@ -217,6 +217,7 @@ TEST_F(FixedDropDown, ThePressOnTheButtonPopsTheMenuUpUnderItAndDoesNotSort) {
     ASSERT_EQ(driver().menus().size(), 1u);
     const TRect h = grid->CellRect(3, 0);
     EXPECT_EQ(TPoint(driver().menus()[0].X, driver().menus()[0].Y), screen(h.Right - 16, h.Bottom));
+    EXPECT_FALSE(driver().menus()[0].RightAligned);
     EXPECT_EQ(grid->SortSettings().Column, -1);
     EXPECT_EQ(grid->Cells(3, 1), column3);
     EXPECT_FALSE(d().FNoMouseLeave);
@@ -233,6 +234,7 @@ TEST_F(FixedDropDown, MirroredTheMenuPopsUpUnderTheButtonWhereItShows) {
     EXPECT_EQ(driver().menus().size(), 1u);
     if (!driver().menus().empty()) {
         EXPECT_EQ(TPoint(driver().menus()[0].X, driver().menus()[0].Y), screen(h.Left + 16, h.Bottom));
+        EXPECT_TRUE(driver().menus()[0].RightAligned) << "opens leftward, off the header";
     }
     SetSysLocaleMiddleEastForTests(std::nullopt);
 }

@@ -50,15 +50,18 @@ void TExStringGridPrivate::headerSelectPress(int ACol, int ARow, TShiftState Shi
     if (ACol < q.FixedCols() && ARow < q.FixedRows() && mouse.AllSelect && (q.Options() & goRangeSelect) &&
         mode == msAll) {
         takeFocus();
+        q.HideSelection();
         TGridRect all{q.FixedCols(), q.FixedRows(), q.ColCount() - 1, q.RowCount() - 1};
         q.MouseSelectAll(all);
         q.SetSelection(all);
         FSelHidden = false;
         q.DoExit();
     } else if (ACol < q.FixedCols() && ARow >= q.FixedRows() && mouse.RowSelect && mode == msRow) {
-        takeFocus();
+        // An open edit is put away first; otherwise the standard handling takes the keyboard.
+        if (q.EditMode()) takeFocus();
+        q.HideSelection();
         if (mouse.DisjunctCellSelect()) clearDisjunctCells();
-        const int from = extend ? q.Selection().Top : ARow;
+        const int from = extend ? oldSel.Top : ARow;
         q.SetSelection({q.FixedCols(), std::min(from, ARow), q.ColCount() - 1, std::max(from, ARow)});
         FSelHidden = false;
         q.DoExit();
@@ -66,8 +69,9 @@ void TExStringGridPrivate::headerSelectPress(int ACol, int ARow, TShiftState Shi
     } else if (ARow < q.FixedRows() && ACol >= q.FixedCols() && mouse.ColSelect && (q.Options() & goRangeSelect) &&
                mode == msColumn) {
         takeFocus();
+        q.HideSelection();
         if (mouse.DisjunctCellSelect()) clearDisjunctCells();
-        const TGridRect s = q.Selection();
+        const TGridRect s = oldSel;
         TGridRect cols{ACol, q.FixedRows(), ACol, q.RowCount() - 1};
         if (extend) {
             cols.Left = std::min(ACol, s.Left);
@@ -82,6 +86,8 @@ void TExStringGridPrivate::headerSelectPress(int ACol, int ARow, TShiftState Shi
     }
     // The last fixed row and column mark the current cell's place, wherever the selection put it.
     repaintForMove(oldSel, oldCol, oldRow, q.Col(), q.Row());
+    // The hidden selection left no row for the indicator to move from.
+    repaintRowIndicator(oldRow);
 }
 
 // A selection dragged along the row headers scrolls past the grid's bottom and top; true when it

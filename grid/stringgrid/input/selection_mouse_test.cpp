@@ -226,3 +226,33 @@ TEST_F(GroupAutoSelect, OffWithoutTheSetting) {
 }
 
 } // namespace
+
+// A header press hides the selection it replaces: the selection it hid is the one given back,
+// and Shift still extends from the cell selected before the press.
+TEST_F(SelectionMouse, AHeaderPressHidesTheSelectionItReplaces) {
+    grid->MouseActions().RowSelect = true;
+    grid->MouseActions().ColSelect = true;
+    grid->MouseActions().AllSelect = true;
+    grid->SetOptions(grid->Options() | goRangeSelect);
+    const struct {
+        const char* header;
+        int col, row;
+        uintptr_t keys;
+        const char* selected;
+    } cases[] = {
+        {"row header", 0, 2, 0, "1,2-5,2"},
+        {"row header with Shift", 0, 6, MK_SHIFT, "1,4-5,6"},
+        {"column header", 2, 0, 0, "2,1-2,7"},
+        {"column header with Shift", 5, 0, MK_SHIFT, "3,1-5,7"},
+        {"corner", 0, 0, 0, "1,1-5,7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        clickCell(3, 4);
+        clickWith(c.col, c.row, c.keys);
+        EXPECT_EQ(rect(grid->Selection()), c.selected);
+        EXPECT_FALSE(grid->SelectionHidden());
+        grid->UnHideSelection();
+        EXPECT_EQ(rect(grid->Selection()), "3,4-3,4");
+    }
+}
