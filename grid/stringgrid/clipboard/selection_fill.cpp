@@ -178,9 +178,14 @@ void TExStringGrid::PasteSelectionFromClipboard() {
         // A single row pasted again on every row of the selection, a single column on every column.
         // Each paste is made from the current cell, as the first one was: what handles a pasted
         // row or cell sees the grid's current row or column on it.
+        // Moved for the paste only: the rows picked one by one stay as they were.
+        TMouseActions& mouse = *p->MouseActions;
+        const bool disjunctRows = mouse.DisjunctRowSelect();
         if (rows == 1)
             for (int r = s.Top + 1; r <= s.Bottom; ++r) {
+                mouse.SetDisjunctRowSelectDirect(false);
                 SetRow(r);
+                mouse.SetDisjunctRowSelectDirect(disjunctRows);
                 PasteFromClipboardAt(startCol, r, cols, rows);
             }
         else

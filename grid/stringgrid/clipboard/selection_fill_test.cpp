@@ -299,3 +299,21 @@ TEST_F(SelectionFill, RepeatedPastesPassOverAHiddenColumnAndRowInside) {
         EXPECT_EQ(block(1, 1, 5, 4), QString(c.cells)) << c.text;
     }
 }
+
+// The current row moved for each repeated paste leaves the rows picked in a disjunct row
+// selection as they were.
+TEST_F(SelectionFill, RepeatedPastesKeepTheDisjunctRowsPicked) {
+    grid->SetColCount(5);
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    fill(1, 1, {{"", "", ""}, {"", "", ""}, {"", "", ""}});
+    select(1, 1, 3, 3);
+    grid->ClearRowSelect();
+    grid->SetRowSelect(1, true);
+    grid->SetRowSelect(3, true);
+    clipboard.SetContent("a\tb", {});
+    grid->PasteSelectionFromClipboard();
+    EXPECT_EQ(block(1, 1, 3, 3), "a,b,|a,b,|a,b,");
+    EXPECT_TRUE(grid->RowSelect(1));
+    EXPECT_FALSE(grid->RowSelect(2));
+    EXPECT_TRUE(grid->RowSelect(3));
+}
