@@ -983,3 +983,27 @@ TEST_F(GridKeys, DownThatAppendsUnderAFooterAsksForTheNewRowOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Space typed on a check-box cell toggles the box once and opens no text editor over it, in a
+// plain grid and in one that edits a range's cells on typing.
+TEST_F(GridKeys, SpaceTypedOnACheckBoxOnlyTogglesIt) {
+    for (const bool rangeEdit : {false, true}) {
+        SCOPED_TRACE(rangeEdit);
+        log.clear();
+        grid->AddCheckBox(2, 3, false, false);
+        noteCheckBoxClicks();
+        grid->SetOptions(rangeEdit ? grid->Options() & ~goEditing : grid->Options() | goEditing);
+        grid->MouseActions().RangeSelectAndEdit = rangeEdit;
+        grid->FocusCell(2, 3);
+        keyDown(*grid, VK_SPACE, 0, " ");
+        keyUp(*grid, VK_SPACE, 0);
+        EXPECT_TRUE(checked(2, 3));
+        EXPECT_EQ(log, QStringList{"click 2,3 1"});
+        EXPECT_FALSE(grid->EditorMode());
+        grid->RemoveCheckBox(2, 3);
+    }
+}
+
+}  // namespace
