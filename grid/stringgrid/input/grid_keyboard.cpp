@@ -231,6 +231,8 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     }
 
     if ((key == VK_HOME || key == VK_END) && p->homeEndKey(key, shift)) {
+        // Not the platform's navigation: the synchronised grid is told of the column here.
+        p->SyncColumn();
         ownEvent();
         m.Result = 0;
         return;
@@ -323,6 +325,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     } else if (key == 'A' && ctrl && (Options() & (goRowSelect | goRangeSelect))) {
         // Told once, as the whole selection it makes.
         p->selectAllByKey();
+        p->SyncColumn();
         if (Selection() != p->FMoveSelection) p->reportSelection();
         return;
     } else {

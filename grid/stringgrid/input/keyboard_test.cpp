@@ -1006,4 +1006,26 @@ TEST_F(GridKeys, SpaceTypedOnACheckBoxOnlyTogglesIt) {
     }
 }
 
+// A synchronised grid follows the row and the column that a key reaches without the platform's
+// navigation: Home and End to the first and last cells, and Ctrl+A.
+TEST_F(GridKeys, ASynchronisedGridFollowsTheCellsHomeEndAndSelectAllReach) {
+    TStringGrid other(form);
+    other.SetRowCount(8);
+    other.SetColCount(6);
+    grid->SyncGrid().SetGrid(&other);
+    grid->SyncGrid().SelectionRow = true;
+    grid->SyncGrid().SelectionColumn = true;
+    grid->SetOptions(grid->Options() | goRangeSelect);
+    grid->Navigation().HomeEndKey = heFirstLastCell;
+    const auto partner = [&] { return QStringLiteral("%1,%2").arg(other.Col()).arg(other.Row()); };
+    grid->FocusCell(2, 3);
+    press(VK_END);
+    EXPECT_EQ(partner(), "5,7");
+    press(VK_HOME);
+    EXPECT_EQ(partner(), "1,1");
+    press('A', ssCtrl);
+    EXPECT_EQ(partner(), cell());
+    grid->SyncGrid().SetGrid(nullptr);
+}
+
 }  // namespace
