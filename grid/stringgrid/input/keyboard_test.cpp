@@ -1029,3 +1029,25 @@ TEST_F(GridKeys, ASynchronisedGridFollowsTheCellsHomeEndAndSelectAllReach) {
 }
 
 }  // namespace
+
+namespace {
+
+// Up and Down step over disabled rows to the nearest enabled one, a hidden row between them left
+// out; with none left that way the cell stays.
+TEST_F(GridKeys, ArrowsSkipDisabledRowsPastAHiddenRow) {
+    grid->Navigation().SkipDisabledRows = true;
+    grid->HideRow(4);
+    grid->SetRowEnabled(3, false);
+    grid->SetRowEnabled(4, false);
+    const auto at = [&] { return grid->Cells(2, grid->Row()); };
+    grid->FocusCell(2, 2);
+    press(VK_DOWN);
+    EXPECT_EQ(at(), "2:6");
+    press(VK_UP);
+    EXPECT_EQ(at(), "2:2");
+    grid->SetRowEnabled(1, false);
+    press(VK_UP);
+    EXPECT_EQ(at(), "2:2");
+}
+
+}  // namespace
