@@ -375,3 +375,23 @@ TEST_F(MirroredInput, ADragHeldAtTheRightEdgeScrollsTowardsTheFirstColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Mirrored, the step over a fixed column goes the way the arrow points: Left over it to the
+// higher columns, Right back, a hidden column beyond it left out.
+TEST_F(MirroredInput, ArrowsStepOverAFixedColumnTheWayTheyPoint) {
+    grid->SetColCount(7);
+    grid->Navigation().SkipFixedCells = true;
+    grid->HideColumn(4);
+    grid->OnIsFixedCell = [](TObject*, int, int ACol, bool& IsFixed) { IsFixed = ACol == 3; };
+    const auto at = [&] { return grid->Cells(grid->RealColIndex(grid->Col()), grid->Row()); };
+    grid->FocusCell(2, 3);
+    press(VK_LEFT);
+    EXPECT_EQ(at(), "5:3");
+    press(VK_RIGHT);
+    EXPECT_EQ(at(), "2:3");
+    grid->OnIsFixedCell = nullptr;
+}
+
+}  // namespace
