@@ -471,11 +471,15 @@ void TExStringGrid::QUnSort() {
     TIntList& copy = *p->FUnSortRowXRef;
     copy.Clear();
     for (int i = 0; i < x.Count(); ++i) copy.Insert(i, x.GetInteger(i));
+    // Rows hidden since the cross-reference was made leave their entries where they stood: the
+    // shown rows' entries are then found by their real indexes, and go back there.
+    const bool byReal = NumHiddenRows() > 0 && x.Count() == TotalRowCount();
     // Only rows the cross-reference covers can go back.
-    const int count = std::min(RowCount(), x.Count());
+    const int count = byReal ? RowCount() : std::min(RowCount(), x.Count());
     if (count < 2) return;
+    auto entryOf = [&](int r) { return byReal ? RealRowIndex(r) : r; };
     std::vector<int> values(static_cast<size_t>(count));
-    for (int r = 0; r < count; ++r) values[static_cast<size_t>(r)] = copy.GetInteger(r);
+    for (int r = 0; r < count; ++r) values[static_cast<size_t>(r)] = copy.GetInteger(entryOf(r));
     std::vector<int> order = unsortedOrder(values);
     if (isIdentity(order)) return;
 
@@ -483,6 +487,11 @@ void TExStringGrid::QUnSort() {
     const TGridUpdateLock lock(*this);
     try {
         p->moveSortedRows(rowRange(0, count), order);
+        if (byReal) {
+            // The move exchanged entries by shown index: the hidden rows' ones get theirs back.
+            for (int i = 0; i < x.Count(); ++i) x.SetInteger(i, copy.GetInteger(i));
+            for (int r = 0; r < count; ++r) x.SetInteger(entryOf(r), values[static_cast<size_t>(order[static_cast<size_t>(r)])]);
+        }
         leaveDisabledRow(*p);
     } catch (...) {
         restoreColumn0(*this, column0);

@@ -746,3 +746,101 @@ TEST_F(GridSortingTest, ManyRowsTiedBreakOnAHiddenColumnAsOnAShownOne) {
             ASSERT_EQ(column(0), shown) << "hidden " << hidden << " direction " << dir;
         }
 }
+
+// Columns of every kind of text the sorts read apart: each sorted on a grid of the class itself
+// (which reads plain cells in place) and on the test class, with a hidden column between the
+// sort column and the columns that break its ties and hidden rows above and inside, orders the
+// shown rows as the same grid without the hidden rows and with the column shown; where the
+// column compares in one style, that order is also a plain stable sort's.
+TEST_F(GridSortingTest, TextsOfEveryKindOrderAsAPlainSortWithHiddenPartsInside) {
+    const struct {
+        const char* Name;
+        QStringList Values;
+        bool Uniform;
+    } kinds[] = {
+        {"negative numbers and zeros", {"-3", "-0", "0", "-12.5", "7", "-0.0", "0.0", "-3.00"}, true},
+        {"huge and tiny exponents", {"1e400", "-1e400", "1e-400", "-1e-400", "0", "1e308", "4.9e-324", "-2"}, true},
+        {"texts like numbers", {"NaN", "nan", "Inf", "-inf", "Infinity", "1e", "e5", "0x10"}, true},
+        {"thousand separators", {"1,000", "999", "1,000.5", "12,345,678", "2,5", "-1,000", "1000"}, false},
+        {"blank cells among numbers", {"", "5", "-1", "", "0", "12"}, false},
+        {"mixed kinds", {"pear", "12", "3/4/2020", "10:30", "", "Pear", "-1", "12kg"}, false},
+        {"cases", {"pear", "Pear", "PEAR", "apple", "Apple", "b", "B", "_"}, true},
+    };
+    QRandomGenerator random(160);
+    auto* own = new TExStringGrid(form.get());
+    own->SetParent(form.get());
+    auto* twin = new TExStringGrid(form.get());
+    twin->SetParent(form.get());
+    auto* testTwin = new TTestStringGrid(form.get());
+    testTwin->SetParent(form.get());
+    auto load = [](TExStringGrid& g, const QStringList& rows) {
+        g.SetColCount(4);
+        g.SetRowCount(static_cast<int>(rows.size()) + 1);
+        for (int r = 0; r < rows.size(); ++r) {
+            const QStringList texts = rows[r].split('|');
+            for (int c = 0; c < 4; ++c) g.SetCells(c, r + 1, texts[c]);
+        }
+    };
+    auto ids = [](TExStringGrid& g) {
+        QStringList out;
+        for (int r = 1; r < g.RowCount(); ++r) out << g.Cells(0, r);
+        return out.join(' ');
+    };
+    // Hidden: row 1 and rows 30 .. 33 (as they stand before any is hidden).
+    auto hiddenRow = [](int r) { return r == 0 || (r >= 29 && r <= 32); };
+    for (const auto& kind : kinds) {
+        QStringList rows, shownRows;
+        for (int r = 0; r < 80; ++r) {
+            rows << QStringLiteral("%1|%2|%3|%4")
+                        .arg(r)
+                        .arg(kind.Values[random.bounded(kind.Values.size())])
+                        .arg(QStringLiteral("h%1").arg(random.bounded(2)))
+                        .arg(random.bounded(3));
+            if (!hiddenRow(r)) shownRows << rows.last();
+        }
+        for (TExStringGrid* g : {own, static_cast<TExStringGrid*>(grid)})
+            for (const bool ignoreCase : {false, true})
+                for (const int dir : {1, -1}) {
+                    const TSortDirection direction = dir < 0 ? sdDescending : sdAscending;
+                    TExStringGrid& t = g == own ? *twin : *testTwin;
+                    for (TExStringGrid* s : {g, &t}) s->SortSettings().IgnoreCase = ignoreCase;
+                    load(t, shownRows);
+                    const QString plain = plainStableOrder(t, 1, dir, 0);
+                    t.Sort(1, direction);
+                    const QString expected = ids(t);
+                    if (kind.Uniform) {
+                        EXPECT_EQ(expected, plain) << kind.Name << " direction " << dir;
+                    }
+                    load(*g, rows);
+                    g->HideColumn(2);
+                    g->HideRows(30, 33);
+                    g->HideRow(1);
+                    g->Sort(1, direction);
+                    EXPECT_EQ(ids(*g), expected) << kind.Name << (g == own ? " own class" : "") << " ignore case "
+                                                 << ignoreCase << " direction " << dir;
+                    g->UnHideColumnsAll();
+                    g->UnHideRowsAll();
+                }
+    }
+}
+
+// Rows hidden between a sort and its undoing leave the others to go back in their order.
+TEST_F(GridSortingTest, UnsortAfterRowsWereHiddenPutsTheShownRowsBack) {
+    for (const int hide : {1, 3, 6}) {
+        grid->UnHideRowsAll();
+        fill({"0|c", "1|a", "2|e", "3|b", "4|f", "5|d"});
+        grid->InitSortXRef();
+        grid->Sort(1, sdAscending);
+        ASSERT_EQ(column(1), "a b c d e f");
+        grid->HideRow(hide);
+        // The shown rows in the order they had before the sort.
+        QStringList expected = cells(0);
+        std::sort(expected.begin(), expected.end());
+        grid->QUnSort();
+        EXPECT_EQ(column(0), expected.join(' ')) << "hidden row " << hide;
+        // Shown again, the row goes back where it was hidden; the next unsort puts it in place.
+        grid->UnHideRowsAll();
+        grid->QUnSort();
+        EXPECT_EQ(column(0), "0 1 2 3 4 5") << "hidden row " << hide;
+    }
+}

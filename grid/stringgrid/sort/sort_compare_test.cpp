@@ -198,3 +198,18 @@ TEST(SortNumberTest, QuickReadingAgreesWithTheGeneralOne) {
 }
 
 }  // namespace
+
+// A number too small for a double reads as 0 of its sign, as a number just above that limit
+// reads as itself; one too large is no number.
+TEST(SortNumberTest, ExponentsBeyondADoubleUnderflowToZeroOnly) {
+    double value = 1;
+    ASSERT_TRUE(ParseSortNumber("1e-400", value));
+    EXPECT_EQ(value, 0);
+    ASSERT_TRUE(ParseSortNumber("-2.5E-999", value));
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(std::bit_cast<uint64_t>(value) >> 63, 1u);
+    ASSERT_TRUE(ParseSortNumber("4.9e-324", value));
+    EXPECT_GT(value, 0);
+    EXPECT_FALSE(ParseSortNumber("1e400", value));
+    EXPECT_FALSE(ParseSortNumber("-1e+400", value));
+}

@@ -142,11 +142,13 @@ bool ParseSortNumber(const QString& S, double& Value) {
     }
     if (digits == 0) return false;
     bool exponent = false;
+    bool negativeExponent = false;
     if (i < n && (S.at(i) == u'e' || S.at(i) == u'E')) {
         exponent = true;
         if (!put(u'e')) return false;
         ++i;
         if (i < n && (S.at(i) == u'-' || S.at(i) == u'+')) {
+            negativeExponent = S.at(i) == u'-';
             if (!put(S.at(i))) return false;
             ++i;
         }
@@ -163,7 +165,10 @@ bool ParseSortNumber(const QString& S, double& Value) {
     }
     double v = 0;
     const auto result = std::from_chars(buffer, buffer + len, v);
-    if (result.ec != std::errc()) return false;
+    // Too small for a double is a number all the same, nearest 0; too large is none. The
+    // buffer holds too few digits for a negative exponent to overflow.
+    if (result.ec == std::errc::result_out_of_range && negativeExponent) v = negative ? -0.0 : 0.0;
+    else if (result.ec != std::errc()) return false;
     Value = v;
     return true;
 }
