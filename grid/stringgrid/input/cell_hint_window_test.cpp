@@ -337,4 +337,20 @@ TEST_F(CellHintWindow, TheHintsOwnLeaveKeepsTheHoveredRowAndFixedCell) {
     }
 }
 
+// A turn of the wheel brings other cells under the resting pointer, or moves the selection
+// among them: the hint goes, also where nothing is left to scroll, and no pause runs on for it.
+TEST_F(CellHintWindow, TheWheelTakesTheHintAway) {
+    grid->SetRowCount(40);
+    grid->OnGridHint = [](TObject*, int ARow, int ACol, QString& hint) { hint = QStringLiteral("hint of %1,%2").arg(ACol).arg(ARow); };
+    for (const int delta : {120, -120}) {
+        restOn(3, 2);
+        ASSERT_EQ(shown(), "hint of 3,2") << delta;
+        grid->Perform(WM_MOUSEWHEEL, uintptr_t(uint16_t(delta)) << 16, 0);
+        EXPECT_FALSE(showing()) << delta;
+        advance(HintPause);
+        EXPECT_FALSE(showing()) << delta;
+        grid->Perform(CM_MOUSELEAVE);
+    }
+}
+
 }  // namespace

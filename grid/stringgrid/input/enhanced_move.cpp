@@ -60,8 +60,7 @@ void TExStringGridPrivate::enhancedMoveStep(int ACol, int ARow, int X, int Y) {
     }
     const TPoint at = q.ClientToScreen({X - MoveOfsX, Y - MoveOfsY});
     if (showCells && MoveForm) {
-        MoveForm->SetBounds(DragPictureLeft(q, at.X, MoveForm->Width(), at.X), at.Y, MoveForm->Width(),
-                               MoveForm->Height());
+        MoveForm->SetBounds(at.X, at.Y, MoveForm->Width(), MoveForm->Height());
         MoveForm->Show();
     } else if (!showCells && MoveButton) {
         MoveButton->SetBounds(at.X, at.Y, MoveButton->Width(), MoveButton->Height());
@@ -132,6 +131,11 @@ void TExStringGridPrivate::makeMovePicture(bool Columns) {
     painted.Canvas().SetMirror(0);
     TBitmap picture(area.Width(), area.Height());
     picture.Canvas().Draw(-area.Left, -area.Top, painted);
+    // The picture starts over the cells it shows and follows the pointer from there: the
+    // pointer's offset is taken from the picture's corner, which a row's picture (from its first
+    // fixed cell) or a mirrored one need not share with the pressed cell.
+    MoveOfsX = Clickposx - area.Left;
+    MoveOfsY = Clickposy - area.Top;
     MoveForm = new TPictureWindow(&q);
     MoveForm->SetParent(&q);
     MoveForm->SetBounds(0, 0, area.Width(), area.Height());

@@ -928,4 +928,35 @@ TEST_F(EnhancedMoves, AHeaderClickWhoseHandlerRaisesLeavesNoMove) {
     }
 }
 
+// The picture of the moved cells stands where they stood at the press and goes as far as the
+// pointer went: for a column wider than column 0 and mirrored, and for a row taken by its
+// second fixed cell, whose picture starts at the first.
+TEST_F(EnhancedMoves, ThePictureStartsOverTheMovedCellsWhereTheyShow) {
+    struct Case {
+        const char* what;
+        bool mirrored, column;
+    };
+    grid->DragDropSettings().ShowCells = true;
+    grid->SetFixedCols(2);
+    const Case cases[] = {
+        {"column", false, true}, {"mirrored column", true, true}, {"row", false, false}, {"mirrored row", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSysLocaleMiddleEastForTests(c.mirrored);
+        grid->SetBiDiMode(c.mirrored ? bdRightToLeft : bdLeftToRight);
+        grid->SetColWidths(2, 100);
+        const TPoint from = c.column ? middle(2, 0) : middle(1, 2), to = c.column ? middle(4, 0) : middle(1, 5);
+        // The cells the picture shows: the column over the rows, the row over the columns.
+        const TRect first = c.column ? grid->CellRect(2, 0) : grid->CellRect(0, 2);
+        const TRect last = c.column ? grid->CellRect(2, grid->RowCount() - 1) : grid->CellRect(grid->ColCount() - 1, 2);
+        const TPoint corner{std::min(first.Left, last.Left), first.Top};
+        dragTo(from, to);
+        TPictureWindow* picture = d().MoveForm;
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(TPoint(picture->Left(), picture->Top()), screen(corner.X + to.X - from.X, corner.Y + to.Y - from.Y));
+        release(to);
+        SetSysLocaleMiddleEastForTests(std::nullopt);
+    }
+}
+
 }  // namespace

@@ -56,6 +56,9 @@ void TExStringGrid::WndProc(TMessage& Message) {
         p->GridEditDone(Message);
         return;
     }
+    // The wheel brings other cells under the resting pointer, or moves the selection: the hint
+    // of the cell that was there goes.
+    if (Message.Msg == WM_MOUSEWHEEL) p->CancelCellHint();
     if (p->ScrollingMessage(Message)) return;
     const int row = Row();
     if (p->FocusMessage(Message) || p->InputMessage(Message)) {
