@@ -249,6 +249,9 @@ void QtBackend::VisibleChanged(TWinControl& control) {
         }
         w->setVisible(true);
         passInputThrough(w);
+        // A window the program shows becomes the active one, with no window manager to give
+        // it the keyboard too; a pop-up stays beside the window that has it.
+        if (!(form->WindowParams().Style & WS_POPUP) && form->Enabled()) ActivateProgramWindow(*w);
         return;
     }
     // Hidden under the mouse, a window hears no leave: its controls lose the mouse with it, or
