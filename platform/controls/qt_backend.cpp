@@ -246,6 +246,12 @@ void QtBackend::VisibleChanged(TWinControl& control) {
         if (form->InModal() && !w->isVisible()) {
             owners_[form] = QApplication::activeWindow();
             w->setWindowModality(Qt::ApplicationModal);
+        } else if (QWidget* modal = QApplication::activeModalWidget();
+                   modal && modal != w && !w->isVisible() && !(form->WindowParams().Style & WS_POPUP)) {
+            // Shown while a modal form runs (a cell editor's own form), the window belongs to
+            // that run: the modal form blocks only the windows there before it.
+            w->winId();
+            if (modal->windowHandle()) w->windowHandle()->setTransientParent(modal->windowHandle());
         }
         w->setVisible(true);
         passInputThrough(w);
