@@ -1,58 +1,13 @@
 // On a real display with no window manager: a custom editor shown in its own pop-up form takes
 // the keyboard as the form shows, so what the user types goes into it and Enter puts it into the
 // edited cell, in grids that hide a column and a row before the edited cell, plain and mirrored.
-#include "grid/foundation/grid_options.h"
-#include "grid/stringgrid/editing/walked_grid_cells.h"
-#include "grid/stringgrid/inplace/edit_link.h"
-#include "platform/controls/edit.h"
+#include "grid/stringgrid/inplace/popup_edit_check_grid.h"
 #include "platform/controls/form.h"
-#include "platform/graphics/bidi_mode.h"
 #include "platform/testkit/input_robot.h"
 #include "platform/testkit/x_input.h"
 #include "platform/testkit/x_pointer.h"
 
 #include <cstdio>
-
-namespace {
-
-const QStringList Headers = {"Nr", "Name", "Note"};
-enum { Name = 1, Note };
-
-// An application's editor: a plain edit in the link's pop-up form.
-class TPopupEdit : public TEditLink {
-public:
-    using TEditLink::TEditLink;
-
-    void CreateEditor(TWinControl* AParent) override {
-        if (!edit) {
-            edit = new TEdit(AParent);
-            edit->OnKeyDown = [this](TObject* Sender, uint16_t& Key, TShiftState Shift) {
-                EditKeyDown(Sender, Key, Shift);
-            };
-        }
-        edit->SetParent(AParent);
-    }
-    void DestroyEditor() override {
-        delete edit;
-        edit = nullptr;
-    }
-    TWinControl* GetEditControl() override { return edit; }
-    QString GetEditorValue() override { return edit ? edit->Text() : QString(); }
-    void SetEditorValue(const QString& s) override {
-        if (edit) edit->SetText(s);
-    }
-
-    TEdit* edit = nullptr;
-};
-
-struct TGridAt {
-    const char* name;
-    int col, row;
-    bool mirrored;
-};
-const TGridAt Grids[] = {{"hidden before the cell", 1, 1, false}, {"mirrored, hidden before the cell", 1, 1, true}};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     SetSysLocaleMiddleEastForTests(true);
@@ -66,26 +21,12 @@ int main(int argc, char** argv) {
         if (grid) std::printf("%s\n", qPrintable(shownCells(*grid)));
     };
     check.whenShown();
-    for (const TGridAt& at : Grids) {
-        const QString name = QString(at.name) + ": ";
-        check.then(name + "the grid made", [&, at] {
+    for (const bool mirrored : {false, true}) {
+        const QString name = mirrored ? "mirrored: " : "plain: ";
+        check.then(name + "the grid made", [&, mirrored] {
             delete grid;
-            grid = GridWithGhosts(check.form, Bounds(10, 10, 390, 200), {.Rows = 4, .ColWidth = 90, .RowHeight = 26},
-                                  Headers, at.col, at.row,
-                                  [](int Col, int Row) { return QStringLiteral("%1.%2").arg(Col).arg(Row); });
-            grid->HideColumn(at.col);
-            grid->HideRow(at.row);
-            if (at.mirrored) grid->SetBiDiMode(bdRightToLeft);
-            grid->SetOptions(grid->Options() | goEditing);
-            if (!link) {
-                link = new TPopupEdit(check.form);
-                link->EditStyle = esPopup;
-                link->PopupWidth = 120;
-                link->PopupHeight = 30;
-            }
-            grid->EditLink = link;
-            grid->OnGetEditorType = [](TObject*, int, int, TEditorType& AEditor) { AEditor = edCustom; };
-            grid->FocusCell(Note, 2);
+            grid = PopupEditGrid(check.form, link, 1, 1, mirrored);
+            grid->FocusCell(PopupEditNote, 2);
             grid->SetFocus();
             keyboard.focusWindowOf(*check.form);
         }, 500);
@@ -99,11 +40,11 @@ int main(int argc, char** argv) {
             input.type("xyz");
         }, 800);
         check.then(name + "Enter", [&] { tapKey(input, Qt::Key_Return); }, 500);
-        check.then(name + "taken", [&, name, at] {
-            const QString cell = grid->Cells(grid->RealColIndex(Note), 2);
+        check.then(name + "taken", [&, name] {
+            const QString cell = grid->Cells(grid->RealColIndex(PopupEditNote), 2);
             std::printf("%s%s\n", qPrintable(name), qPrintable(shownCells(*grid)));
             check.expect(name + "the typed text is not in the cell: " + cell, cell == "2.2xyz" || cell == "xyz");
-            const QString written = WrittenGhostCells(*grid, at.col, at.row);
+            const QString written = WrittenGhostCells(*grid, 1, 1);
             check.expect(name + "hidden cells were written: " + written, written.isEmpty());
         }, 800);
     }
