@@ -503,7 +503,9 @@ void KeyboardLeftProgram() {
     TWinControl* left = focusedControl;
     leftForOtherProgram = left;
     TWinControl* outer = std::exchange(beingLeft, left);
-    left->Perform(WM_KILLFOCUS, 0);
+    // As the window system's message: an error its handler raises (an edit's validation) is
+    // reported, and the caller goes on (a window being hidden hides, its OnHide runs).
+    DeliverMessage(*left, WM_KILLFOCUS, 0, 0);
     beingLeft = outer;
 }
 

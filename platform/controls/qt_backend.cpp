@@ -246,9 +246,18 @@ void QtBackend::VisibleChanged(TWinControl& control) {
         if (form->InModal() && !w->isVisible()) {
             owners_[form] = QApplication::activeWindow();
             w->setWindowModality(Qt::ApplicationModal);
+        } else if (QWidget* modal = QApplication::activeModalWidget();
+                   modal && modal != w && !w->isVisible() && !(form->WindowParams().Style & WS_POPUP)) {
+            // Shown while a modal form runs (a cell editor's own form), the window belongs to
+            // that run: the modal form blocks only the windows there before it.
+            w->winId();
+            if (modal->windowHandle()) w->windowHandle()->setTransientParent(modal->windowHandle());
         }
         w->setVisible(true);
         passInputThrough(w);
+        // A window the program shows becomes the active one, with no window manager to give
+        // it the keyboard too; a pop-up stays beside the window that has it.
+        if (!(form->WindowParams().Style & WS_POPUP) && form->Enabled()) ActivateProgramWindow(*w);
         return;
     }
     // Hidden under the mouse, a window hears no leave: its controls lose the mouse with it, or

@@ -1033,3 +1033,42 @@ TEST_F(QtBackendTest, TheKeyboardGoneToAnotherProgramDeactivatesTheActiveWindowF
 }
 
 }  // namespace
+
+namespace {
+
+// A window the program shows while a modal form is open (a cell editor's own form) belongs to
+// that run: the modal form does not block it, and it takes the mouse and the keyboard.
+TEST_F(QtBackendTest, AWindowShownWhileAModalFormRunsIsNotBlockedByIt) {
+    struct TBlockWatch : QObject {
+        bool blocked = false;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::WindowBlocked) blocked = true;
+            if (e->type() == QEvent::WindowUnblocked) blocked = false;
+            return false;
+        }
+    };
+    SetModalDriver(&backend);
+    const struct Restore {
+        ~Restore() { SetModalDriver(&driver()); }
+    } restore;
+    form->Show();
+    TForm dialog(nullptr);
+    dialog.SetBounds(20, 20, 200, 100);
+    TForm shown(nullptr);
+    shown.SetBounds(40, 40, 100, 50);
+    shown.HandleNeeded();
+    TBlockWatch watch;
+    static_cast<QWidget*>(shown.BackendData)->installEventFilter(&watch);
+    bool blockedInRun = true;
+    QTimer::singleShot(0, [&] {
+        shown.Show();
+        QApplication::processEvents();
+        blockedInRun = watch.blocked;
+        shown.Hide();
+        dialog.SetModalResult(mrOk);
+    });
+    EXPECT_EQ(dialog.ShowModal(), mrOk);
+    EXPECT_FALSE(blockedInRun);
+}
+
+}  // namespace

@@ -122,7 +122,9 @@ void TEditLink::EditKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
 }
 
 void TEditLink::FormExit(TObject* Sender) {
-    if (!FOwner) return;
+    // A form a key hid has ended its edit already: the activation the window system takes from
+    // it afterwards has nothing left to commit, and its editor may be gone.
+    if (!FOwner || !FPopupForm || !FPopupForm->Visible()) return;
     if (TExInplaceEdit* edit = FOwner->NormalEdit()) edit->SetText(GetEditorValue());
     if (FForcedExit) {
         if (EditorChanged(*FOwner)) SetCellValue(GetEditorValue());

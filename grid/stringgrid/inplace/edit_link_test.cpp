@@ -2,6 +2,7 @@
 
 #include "grid/stringgrid/inplace/inplace_test_fixture.h"
 #include "grid/stringgrid/inplace/typed_burst.h"
+#include "platform/controls/activation.h"
 #include "platform/controls/application.h"
 #include "platform/controls/custom_combo_box.h"
 #include "platform/controls/mask_edit.h"
@@ -444,6 +445,34 @@ TEST_F(PopupLinkTest, AnotherGridsPopupFormIsFreedBeforeANewOneIsMade) {
     EXPECT_EQ(link->PopupForm(), nullptr);
     (void)first;
     delete other.PopupForm();
+}
+
+}  // namespace
+
+namespace {
+
+// The pop-up form hidden by a key that ended the edit loses the activation only afterwards, as
+// the window system hands it back to the grid's window: by then the edit is over, and the
+// cell keeps what the key committed, with the editor freed or not yet, beside a hidden column.
+TEST_F(PopupLinkTest, TheFormsLateDeactivationAfterAKeyEndedTheEditKeepsTheCell) {
+    for (const bool freed : {true, false}) {
+        SCOPED_TRACE(freed ? "editor freed" : "editor not yet freed");
+        grid->UnHideColumnsAll();
+        grid->HideColumn(1);
+        const int stored = grid->RealColIndex(2);
+        grid->SetCells(stored, 3, "old");
+        show(2, 3);
+        TEditLinkPopupForm* popup = link->PopupForm();
+        ActivateWindow(popup);
+        link->edit->SetText("typed");
+        keyDown(*link->edit, VK_RETURN);
+        if (freed) processPosted();
+        ActivateWindow(form);
+        EXPECT_EQ(grid->Cells(stored, 3), "typed");
+        EXPECT_FALSE(popup->Visible());
+        processPosted();
+        EXPECT_EQ(grid->Cells(stored, 3), "typed");
+    }
 }
 
 }  // namespace

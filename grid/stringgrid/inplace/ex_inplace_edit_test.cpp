@@ -4,6 +4,8 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/edit_lines.h"
 #include "platform/controls/message_beep.h"
+#include "platform/core/exception.h"
+#include "grid/stringgrid/navigation/refusal_balloon.h"
 #include "grid/stringgrid/inplace/held_clipboard.h"
 #include "platform/system/regional.h"
 
@@ -648,6 +650,71 @@ TEST_F(TextEditorTest, TheWindowClosedWithTheEditorOpenKeepsTheTypedText) {
         EXPECT_FALSE(grid->EditMode());
         EXPECT_EQ(grid->Cells(stored, 3), "x!");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The window hiding with the edit open, by its close box, by the program or at the end of a
+// modal run, beside a hidden column: a validation that raises is reported as any error of a
+// window's message and the window hides all the same (OnHide runs, a modal run returns its
+// result); one that refuses leaves the cell as it was, closes the edit and shows no balloon
+// under the hidden window. The keyboard goes where the program sends it afterwards.
+TEST_F(TextEditorTest, TheWindowHidesWhateverTheEditsValidationAnswers) {
+    enum Way { CloseBox, Program, ModalEnd };
+    for (const bool raises : {true, false})
+        for (const Way way : {CloseBox, Program, ModalEnd}) {
+            SCOPED_TRACE(testing::Message() << (raises ? "raises " : "refuses ") << way);
+            driver().reset();
+            grid->UnHideColumnsAll();
+            grid->HideColumn(1);
+            grid->InvalidEntryText = "not a part";
+            const int stored = grid->RealColIndex(2);
+            grid->SetCells(stored, 3, "old");
+            grid->OnCellValidate = [raises](TObject*, int, int, QString&, bool& Valid) {
+                if (raises) throw Exception("no such part");
+                Valid = false;
+            };
+            int hidden = 0;
+            form->OnHide = [&](TObject*) { ++hidden; };
+            const auto editAndType = [&] {
+                TExInplaceEdit& edit = open(edNormal, 2, 3);
+                type(edit, "q");
+            };
+            if (way == ModalEnd) {
+                driver().onNextModal([&](TForm& f) {
+                    editAndType();
+                    f.SetModalResult(mrOk);
+                });
+                TModalResult result = mrNone;
+                EXPECT_NO_THROW(result = form->ShowModal());
+                EXPECT_EQ(result, mrOk);
+            } else {
+                form->Show();
+                editAndType();
+                if (way == CloseBox) DeliverMessage(*form, WM_CLOSE);
+                else EXPECT_NO_THROW(form->Hide());
+            }
+            EXPECT_FALSE(form->Visible());
+            EXPECT_EQ(hidden, 1);
+            if (raises) {
+                ASSERT_EQ(driver().boxes().size(), 1u);
+                EXPECT_EQ(driver().boxes()[0].text, "no such part");
+            } else {
+                EXPECT_TRUE(driver().boxes().empty());
+                EXPECT_EQ(grid->Cells(stored, 3), "old");
+                EXPECT_FALSE(grid->EditMode());
+                const TRefusalBalloon* balloon = FindRefusalBalloon(*grid);
+                EXPECT_TRUE(!balloon || !balloon->Visible());
+            }
+            grid->OnCellValidate = nullptr;
+            form->OnHide = nullptr;
+            form->Show();
+            grid->SetFocus();
+            EXPECT_TRUE(grid->Focused());
+            form->Hide();
+        }
 }
 
 }  // namespace

@@ -3,12 +3,8 @@
 // activation as on a click elsewhere: the typed text goes into the edited cell, the editor closes
 // and the form hides, in grids that hide a column and a row before the edited cell, plain and
 // mirrored. The keyboard coming back finds the grid no longer editing.
-#include "grid/foundation/grid_options.h"
-#include "grid/stringgrid/editing/walked_grid_cells.h"
-#include "grid/stringgrid/inplace/edit_link.h"
-#include "platform/controls/edit.h"
+#include "grid/stringgrid/inplace/popup_edit_check_grid.h"
 #include "platform/controls/form.h"
-#include "platform/graphics/bidi_mode.h"
 #include "platform/testkit/input_robot.h"
 #include "platform/testkit/x_input.h"
 #include "platform/testkit/x_pointer.h"
@@ -16,31 +12,6 @@
 #include <cstdio>
 
 namespace {
-
-const QStringList Headers = {"Nr", "Name", "Note"};
-enum { Name = 1, Note };
-
-// An application's editor: a plain edit in the link's pop-up form.
-class TPopupEdit : public TEditLink {
-public:
-    using TEditLink::TEditLink;
-
-    void CreateEditor(TWinControl* AParent) override {
-        if (!edit) edit = new TEdit(AParent);
-        edit->SetParent(AParent);
-    }
-    void DestroyEditor() override {
-        delete edit;
-        edit = nullptr;
-    }
-    TWinControl* GetEditControl() override { return edit; }
-    QString GetEditorValue() override { return edit ? edit->Text() : QString(); }
-    void SetEditorValue(const QString& s) override {
-        if (edit) edit->SetText(s);
-    }
-
-    TEdit* edit = nullptr;
-};
 
 // Where a grid stores its hidden column and row (-1: none), and whether it is mirrored.
 struct TGridAt {
@@ -59,7 +30,7 @@ int main(int argc, char** argv) {
     SetSysLocaleMiddleEastForTests(true);
     DisplayCheck check(argc, argv, {40, 40, 420, 260});
     check.form->SetCaption("A pop-up editor left for another program");
-    // The pop-up form gets the keyboard as it shows, from the window manager.
+    // Under a window manager, as on a desktop.
     XWindowManager windowManager;
     if (!windowManager.ok()) {
         std::printf("no window manager\n");
@@ -77,22 +48,8 @@ int main(int argc, char** argv) {
         const QString name = QString(at.name) + ": ";
         check.then(name + "the grid made", [&, at] {
             delete grid;
-            grid = GridWithGhosts(check.form, Bounds(10, 10, 390, 200), {.Rows = 4, .ColWidth = 90, .RowHeight = 26},
-                                  Headers, at.col, at.row,
-                                  [](int Col, int Row) { return QStringLiteral("%1.%2").arg(Col).arg(Row); });
-            if (at.col >= 0) grid->HideColumn(at.col);
-            if (at.row >= 0) grid->HideRow(at.row);
-            if (at.mirrored) grid->SetBiDiMode(bdRightToLeft);
-            grid->SetOptions(grid->Options() | goEditing);
-            if (!link) {
-                link = new TPopupEdit(check.form);
-                link->EditStyle = esPopup;
-                link->PopupWidth = 120;
-                link->PopupHeight = 30;
-            }
-            grid->EditLink = link;
-            grid->OnGetEditorType = [](TObject*, int, int, TEditorType& AEditor) { AEditor = edCustom; };
-            grid->FocusCell(Note, 2);
+            grid = PopupEditGrid(check.form, link, at.col, at.row, at.mirrored);
+            grid->FocusCell(PopupEditNote, 2);
             grid->SetFocus();
             keyboard.focusWindowOf(*check.form);
         }, 500);
@@ -107,7 +64,7 @@ int main(int argc, char** argv) {
         }, 500);
         check.then(name + "another program takes the keyboard", [&] { keyboard.focusOtherWindow(); }, 1500);
         check.then(name + "the keyboard came back", [&, name, at] {
-            const QString cell = grid->Cells(grid->RealColIndex(Note), 2);
+            const QString cell = grid->Cells(grid->RealColIndex(PopupEditNote), 2);
             std::printf("%s%s\n", qPrintable(name), qPrintable(shownCells(*grid)));
             check.expect(name + "the typed text is not in the cell: " + cell, cell == "2.2xyz" || cell == "xyz");
             check.expect(name + "the grid still edits", !grid->EditMode());
