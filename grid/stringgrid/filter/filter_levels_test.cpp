@@ -432,3 +432,60 @@ TEST_F(Filtering, LevelsNoRowPassesKeepEveryHeaderRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row added while a filter leaves no normal row comes in below every header row, which stay
+// fixed; it stays when the filter goes.
+TEST_F(Filtering, RowAddedUnderAFilterNoRowPassesKeepsEveryHeaderRow) {
+    struct Way {
+        const char* name;
+        std::function<void(TExStringGrid&)> add;
+    };
+    const Way ways[] = {
+        {"count raised", [](TExStringGrid& g) { g.SetRowCount(g.RowCount() + 1); }},
+        {"row added", [](TExStringGrid& g) { g.AddRow(); }},
+        {"rows inserted", [](TExStringGrid& g) { g.InsertRows(g.RowCount(), 1, true); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        auto* g = new TExStringGrid(form);
+        g->SetParent(form);
+        fill(*g);
+        g->SetFixedRows(2);
+        condition(*g, 1, "none");
+        g->SetFilterActive(true);
+        way.add(*g);
+        EXPECT_EQ(g->RowCount(), 3);
+        EXPECT_EQ(g->FixedRows(), 2);
+        EXPECT_EQ(g->Cells(1, 1), "apple");
+        bool isFixed = false;
+        g->IsFixedCell(1, 1, isFixed);
+        EXPECT_TRUE(isFixed);
+        EXPECT_EQ(g->Row(), 2);
+        g->SetCells(0, 2, "new");
+        g->SetFilterActive(false);
+        EXPECT_EQ(g->FixedRows(), 2);
+        EXPECT_EQ(shown(*g), "2 3 4 5 6 7 8 new");
+    }
+}
+
+// Rows hidden as a level by a direct call keep the header rows of their own time, not those of
+// a filter applied before with more of them.
+TEST_F(Filtering, DirectLevelKeepsTheHeaderRowsOfItsOwnTime) {
+    grid->SetFixedRows(2);
+    grid->SetFilterActive(true);
+    grid->SetFilterActive(false);
+    grid->SetFixedRows(1);
+    TIntList list(0, 0);
+    for (int r = 1; r < 8; ++r) list.Add(r);
+    grid->HideRowList(list);
+    ASSERT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(grid->FixedRows(), 1);
+    EXPECT_EQ(shown(), "8");
+    grid->RemoveLastFilter();
+    EXPECT_EQ(grid->FixedRows(), 1);
+    EXPECT_EQ(shown(), "1 2 3 4 5 6 7 8");
+}
+
+}  // namespace

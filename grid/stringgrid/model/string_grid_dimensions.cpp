@@ -75,6 +75,13 @@ void TExStringGridPrivate::moveFooterRow(int From, int To) {
 }
 
 void TExStringGridPrivate::rowsChanged() {
+    // Rows added under a filter no row passed: the header rows it held fixed stay fixed, above
+    // the new rows, though the grid beneath could keep only the ones before its last row.
+    const int before = q.FNormalRowCount;
+    if (FFilterLevel > 0 && before <= FFilterFixedRows && q.RowCount() > before) {
+        const int held = std::min(FFilterFixedRows, q.RowCount() - 1);
+        if (q.TBaseGrid::FixedRows() < held) q.TBaseGrid::SetFixedRows(held);
+    }
     FMaxRowCount = std::max(FMaxRowCount, q.RowCount());
     q.FNormalRowCount = q.RowCount();
 }
