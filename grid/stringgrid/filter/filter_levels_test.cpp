@@ -1,5 +1,8 @@
 #include "grid/stringgrid/filter/filter_test_fixture.h"
 #include "platform/controls/invalidation_recorder.h"
+#include "platform/controls/keyboard.h"
+#include "platform/testkit/scripted_driver.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -486,6 +489,58 @@ TEST_F(Filtering, DirectLevelKeepsTheHeaderRowsOfItsOwnTime) {
     grid->RemoveLastFilter();
     EXPECT_EQ(grid->FixedRows(), 1);
     EXPECT_EQ(shown(), "1 2 3 4 5 6 7 8");
+}
+
+}  // namespace
+
+namespace {
+
+// Under a filter no row passes, with two header rows, a click on the headers and the keys that go
+// to the first normal row find none and stay in the grid: no error, the headers as they were.
+TEST_F(Filtering, HeadersClickedAndFirstRowKeysUnderAFilterNoRowPasses) {
+    struct Act {
+        const char* name;
+        std::function<void(TExStringGrid&)> run;
+    };
+    const auto clickAt = [](TExStringGrid& g, int c, int r) {
+        const TRect rc = g.CellRect(c, r);
+        click(g, (rc.Left + rc.Right) / 2, (rc.Top + rc.Bottom) / 2);
+    };
+    const auto key = [](THomeEndAction a, uint16_t k, TShiftState s) {
+        return [=](TExStringGrid& g) {
+            g.Navigation().HomeEndKey = a;
+            keyPress(g, k, s);
+        };
+    };
+    const Act acts[] = {
+        {"column header", [&](TExStringGrid& g) { clickAt(g, 2, 1); }},
+        {"corner", [&](TExStringGrid& g) { clickAt(g, 0, 0); }},
+        {"Home to the first row", key(heFirstLastRow, VK_HOME, 0)},
+        {"Ctrl+Home to the first cell", key(heFirstLastCell, VK_HOME, ssCtrl)},
+        {"End in the column", key(heFirstLastColumn, VK_END, 0)},
+        {"selected cells cleared", [](TExStringGrid& g) { g.ClearSelectedCells(); }},
+    };
+    for (const Act& act : acts) {
+        SCOPED_TRACE(act.name);
+        auto* g = new TExStringGrid(form);
+        g->SetParent(form);
+        fill(*g);
+        g->SetBounds(0, 0, 500, 300);
+        g->SetFixedRows(2);
+        g->MouseActions().ColSelect = true;
+        g->MouseActions().AllSelect = true;
+        g->SetFocus();
+        condition(*g, 1, "none");
+        g->SetFilterActive(true);
+        driver().reset();
+        act.run(*g);
+        EXPECT_TRUE(driver().boxes().empty());
+        EXPECT_EQ(g->RowCount(), 2);
+        EXPECT_LT(g->Row(), 2);
+        EXPECT_EQ(g->Cells(1, 0), "Name");
+        EXPECT_EQ(g->Cells(1, 1), "apple");
+        delete g;
+    }
 }
 
 }  // namespace
