@@ -438,9 +438,23 @@ TEST_F(Filtering, LevelsNoRowPassesKeepEveryHeaderRow) {
 
 namespace {
 
+// A grid of its own with two header rows, filtered by a condition no row passes.
+class NoRowPasses : public FruitGridFixture {
+protected:
+    TExStringGrid* twoHeaderRowsNoRowPasses() {
+        auto* g = new TExStringGrid(form);
+        g->SetParent(form);
+        fill(*g);
+        g->SetFixedRows(2);
+        condition(*g, 1, "none");
+        g->SetFilterActive(true);
+        return g;
+    }
+};
+
 // A row added while a filter leaves no normal row comes in below every header row, which stay
 // fixed; it stays when the filter goes.
-TEST_F(Filtering, RowAddedUnderAFilterNoRowPassesKeepsEveryHeaderRow) {
+TEST_F(NoRowPasses, RowAddedKeepsEveryHeaderRow) {
     struct Way {
         const char* name;
         std::function<void(TExStringGrid&)> add;
@@ -452,12 +466,7 @@ TEST_F(Filtering, RowAddedUnderAFilterNoRowPassesKeepsEveryHeaderRow) {
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        auto* g = new TExStringGrid(form);
-        g->SetParent(form);
-        fill(*g);
-        g->SetFixedRows(2);
-        condition(*g, 1, "none");
-        g->SetFilterActive(true);
+        TExStringGrid* g = twoHeaderRowsNoRowPasses();
         way.add(*g);
         EXPECT_EQ(g->RowCount(), 3);
         EXPECT_EQ(g->FixedRows(), 2);
@@ -497,7 +506,7 @@ namespace {
 
 // Under a filter no row passes, with two header rows, a click on the headers and the keys that go
 // to the first normal row find none and stay in the grid: no error, the headers as they were.
-TEST_F(Filtering, HeadersClickedAndFirstRowKeysUnderAFilterNoRowPasses) {
+TEST_F(NoRowPasses, HeadersClickedAndFirstRowKeysStayInTheGrid) {
     struct Act {
         const char* name;
         std::function<void(TExStringGrid&)> run;
@@ -522,16 +531,11 @@ TEST_F(Filtering, HeadersClickedAndFirstRowKeysUnderAFilterNoRowPasses) {
     };
     for (const Act& act : acts) {
         SCOPED_TRACE(act.name);
-        auto* g = new TExStringGrid(form);
-        g->SetParent(form);
-        fill(*g);
+        TExStringGrid* g = twoHeaderRowsNoRowPasses();
         g->SetBounds(0, 0, 500, 300);
-        g->SetFixedRows(2);
         g->MouseActions().ColSelect = true;
         g->MouseActions().AllSelect = true;
         g->SetFocus();
-        condition(*g, 1, "none");
-        g->SetFilterActive(true);
         driver().reset();
         act.run(*g);
         EXPECT_TRUE(driver().boxes().empty());
