@@ -9,7 +9,6 @@
 void TExStringGrid::ApplyFilter() {
     // The rows are matched with what an open editor holds.
     HideInplaceEdit();
-    p->FFilterFixedRows = FixedRows();
     const int first = FixedRows(), end = RowCount() - FixedFooters();
     const int total = end - first;
     int counted = 0;

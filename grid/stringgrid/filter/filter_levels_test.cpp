@@ -1,5 +1,8 @@
 #include "grid/stringgrid/filter/filter_test_fixture.h"
 #include "platform/controls/invalidation_recorder.h"
+#include "platform/controls/keyboard.h"
+#include "platform/testkit/scripted_driver.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -428,6 +431,119 @@ TEST_F(Filtering, LevelsNoRowPassesKeepEveryHeaderRow) {
             EXPECT_EQ(g->RowCount(), 9);
             EXPECT_EQ(shown(*g), fixed == 1 ? "1 2 3 4 5 6 7 8" : "2 3 4 5 6 7 8");
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A grid of its own with two header rows, filtered by a condition no row passes.
+class NoRowPasses : public FruitGridFixture {
+protected:
+    TExStringGrid* twoHeaderRowsNoRowPasses() {
+        auto* g = new TExStringGrid(form);
+        g->SetParent(form);
+        fill(*g);
+        g->SetFixedRows(2);
+        condition(*g, 1, "none");
+        g->SetFilterActive(true);
+        return g;
+    }
+};
+
+// A row added while a filter leaves no normal row comes in below every header row, which stay
+// fixed; it stays when the filter goes.
+TEST_F(NoRowPasses, RowAddedKeepsEveryHeaderRow) {
+    struct Way {
+        const char* name;
+        std::function<void(TExStringGrid&)> add;
+    };
+    const Way ways[] = {
+        {"count raised", [](TExStringGrid& g) { g.SetRowCount(g.RowCount() + 1); }},
+        {"row added", [](TExStringGrid& g) { g.AddRow(); }},
+        {"rows inserted", [](TExStringGrid& g) { g.InsertRows(g.RowCount(), 1, true); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        TExStringGrid* g = twoHeaderRowsNoRowPasses();
+        way.add(*g);
+        EXPECT_EQ(g->RowCount(), 3);
+        EXPECT_EQ(g->FixedRows(), 2);
+        EXPECT_EQ(g->Cells(1, 1), "apple");
+        bool isFixed = false;
+        g->IsFixedCell(1, 1, isFixed);
+        EXPECT_TRUE(isFixed);
+        EXPECT_EQ(g->Row(), 2);
+        g->SetCells(0, 2, "new");
+        g->SetFilterActive(false);
+        EXPECT_EQ(g->FixedRows(), 2);
+        EXPECT_EQ(shown(*g), "2 3 4 5 6 7 8 new");
+    }
+}
+
+// Rows hidden as a level by a direct call keep the header rows of their own time, not those of
+// a filter applied before with more of them.
+TEST_F(Filtering, DirectLevelKeepsTheHeaderRowsOfItsOwnTime) {
+    grid->SetFixedRows(2);
+    grid->SetFilterActive(true);
+    grid->SetFilterActive(false);
+    grid->SetFixedRows(1);
+    TIntList list(0, 0);
+    for (int r = 1; r < 8; ++r) list.Add(r);
+    grid->HideRowList(list);
+    ASSERT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(grid->FixedRows(), 1);
+    EXPECT_EQ(shown(), "8");
+    grid->RemoveLastFilter();
+    EXPECT_EQ(grid->FixedRows(), 1);
+    EXPECT_EQ(shown(), "1 2 3 4 5 6 7 8");
+}
+
+}  // namespace
+
+namespace {
+
+// Under a filter no row passes, with two header rows, a click on the headers and the keys that go
+// to the first normal row find none and stay in the grid: no error, the headers as they were.
+TEST_F(NoRowPasses, HeadersClickedAndFirstRowKeysStayInTheGrid) {
+    struct Act {
+        const char* name;
+        std::function<void(TExStringGrid&)> run;
+    };
+    const auto clickAt = [](TExStringGrid& g, int c, int r) {
+        const TRect rc = g.CellRect(c, r);
+        click(g, (rc.Left + rc.Right) / 2, (rc.Top + rc.Bottom) / 2);
+    };
+    const auto key = [](THomeEndAction a, uint16_t k, TShiftState s) {
+        return [=](TExStringGrid& g) {
+            g.Navigation().HomeEndKey = a;
+            keyPress(g, k, s);
+        };
+    };
+    const Act acts[] = {
+        {"column header", [&](TExStringGrid& g) { clickAt(g, 2, 1); }},
+        {"corner", [&](TExStringGrid& g) { clickAt(g, 0, 0); }},
+        {"Home to the first row", key(heFirstLastRow, VK_HOME, 0)},
+        {"Ctrl+Home to the first cell", key(heFirstLastCell, VK_HOME, ssCtrl)},
+        {"End in the column", key(heFirstLastColumn, VK_END, 0)},
+        {"selected cells cleared", [](TExStringGrid& g) { g.ClearSelectedCells(); }},
+    };
+    for (const Act& act : acts) {
+        SCOPED_TRACE(act.name);
+        TExStringGrid* g = twoHeaderRowsNoRowPasses();
+        g->SetBounds(0, 0, 500, 300);
+        g->MouseActions().ColSelect = true;
+        g->MouseActions().AllSelect = true;
+        g->SetFocus();
+        driver().reset();
+        act.run(*g);
+        EXPECT_TRUE(driver().boxes().empty());
+        EXPECT_EQ(g->RowCount(), 2);
+        EXPECT_LT(g->Row(), 2);
+        EXPECT_EQ(g->Cells(1, 0), "Name");
+        EXPECT_EQ(g->Cells(1, 1), "apple");
+        delete g;
     }
 }
 

@@ -75,6 +75,13 @@ void TExStringGridPrivate::moveFooterRow(int From, int To) {
 }
 
 void TExStringGridPrivate::rowsChanged() {
+    // Rows added under a filter no row passed: the header rows it held fixed stay fixed, above
+    // the new rows, though the grid beneath could keep only the ones before its last row.
+    const int before = q.FNormalRowCount;
+    if (FFilterLevel > 0 && before <= FFilterFixedRows && q.RowCount() > before) {
+        const int held = std::min(FFilterFixedRows, q.RowCount() - 1);
+        if (q.TBaseGrid::FixedRows() < held) q.TBaseGrid::SetFixedRows(held);
+    }
     FMaxRowCount = std::max(FMaxRowCount, q.RowCount());
     q.FNormalRowCount = q.RowCount();
 }
@@ -133,6 +140,14 @@ void TExStringGrid::SetFixedRightCols(int Value) { p->setAndRepaint(p->FFixedRig
 
 // ---- current cell, top row and selection
 
+namespace {
+// With no normal row left (a filter no row passes keeps every header row fixed) the first normal
+// row asked for is the last row, where the grid beneath keeps its current cell.
+int rowInGrid(const TExStringGrid& Grid, int ARow) {
+    return ARow == Grid.FixedRows() && ARow >= Grid.RowCount() ? Grid.RowCount() - 1 : ARow;
+}
+}  // namespace
+
 void TExStringGrid::SetCol(int Value) {
     if (!p->mayLeaveTextEdit(Value, Row())) return;
     TBaseGrid::SetCol(Value);
@@ -142,6 +157,7 @@ void TExStringGrid::SetCol(int Value) {
 }
 
 void TExStringGrid::SetRow(int Value) {
+    Value = rowInGrid(*this, Value);
     if (!p->mayLeaveTextEdit(Col(), Value)) return;
     if (Col() < 0 || Col() >= ColCount()) MoveColRow(FixedCols(), Value, true, true);
     TBaseGrid::SetRow(Value);
@@ -158,7 +174,10 @@ void TExStringGrid::SetTopRow(int Value) {
     if (Value >= FixedRows() && Value < RowCount()) TBaseGrid::SetTopRow(Value);
 }
 
-void TExStringGrid::SetSelection(const TGridRect& Value) {
+void TExStringGrid::SetSelection(const TGridRect& Asked) {
+    TGridRect Value = Asked;
+    Value.Top = rowInGrid(*this, Value.Top);
+    Value.Bottom = rowInGrid(*this, Value.Bottom);
     // Code moving the current cell off an open text edit ends it on its own cell first, as a move by
     // keys does: the editor must not go on over one cell while another is current. A control
     // editor is left to its owner, which may rebuild rows while its list is open.

@@ -291,6 +291,8 @@ void TExStringGridPrivate::hideRowLevel(std::vector<int>& rows) {
     for (int r : rows) reals.push_back(q.RealRowIndex(r));
     THiddenRows& items = FGridItems;
     const int level = FFilterLevel;
+    // The header rows a level leaves fixed, and hands back when it goes, are those of its own time.
+    FFilterFixedRows = q.FixedRows();
     TRowsLeavingView merges(q, rows);
     const int first = items.Count();
     items.AddRange(reals, [&](size_t k) {
