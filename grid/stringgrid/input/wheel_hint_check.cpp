@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     grid->MouseActions().SetWheelAction(waScroll);
     grid->HoverRow = true;
     grid->Balloon().SetEnable(true);
+    grid->AddBalloon(2, 3, "Balloon", "of cell 2,3", biInfo);
     if (mirrored) grid->SetBiDiMode(bdRightToLeft);
     grid->OnGridHint = [](TObject*, int ARow, int ACol, QString& hint) { hint = QStringLiteral("cell %1,%2").arg(ACol).arg(ARow); };
     const TExStringGridPrivate& state = TExStringGridPrivate::of(*grid);
