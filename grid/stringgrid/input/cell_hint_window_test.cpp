@@ -5,7 +5,9 @@
 #include "grid/stringgrid/paint/html_hint_window.h"
 #include "platform/controls/control_hint.h"
 #include "platform/controls/hint_window.h"
+#include "platform/controls/mouse.h"
 #include "platform/controls/panel.h"
+#include "platform/graphics/bidi_mode.h"
 #include "platform/graphics/canvas.h"
 #include "platform/testkit/scripted_screen.h"
 
@@ -351,6 +353,54 @@ TEST_F(CellHintWindow, TheWheelTakesTheHintAway) {
         EXPECT_FALSE(showing()) << delta;
         grid->Perform(CM_MOUSELEAVE);
     }
+}
+
+// Other rows scrolled under the resting pointer, by the wheel or the scroll bar: the highlighted
+// row and the hovered fixed cell follow the pointer, and the hint and the balloon of the cell that
+// went go with it, beside a hidden row above or inside the view and mirrored.
+TEST_F(CellHintWindow, AScrollUnderTheRestingPointerMovesTheHoverAndTakesTheBalloonAway) {
+    struct Case {
+        const char* what;
+        int hiddenRow;
+        bool mirrored;
+    };
+    const Case cases[] = {{"plain", -1, false}, {"hidden row above", 1, false}, {"hidden row inside", 3, false}, {"mirrored", -1, true}};
+    grid->SetRowCount(40);
+    grid->HoverRow = true;
+    grid->HoverFixedCells = hfAll;
+    grid->OnGridHint = [](TObject*, int, int, QString& hint) { hint = "hint"; };
+    grid->MouseActions().SetWheelAction(waScroll);
+    Mouse.SetWheelScrollLines(3);
+    grid->Balloon().SetEnable(true);
+    grid->Balloon().InitialDelay = HintPause;
+    const auto balloon = [this] { return grid->BalloonWindow() && grid->BalloonWindow()->Showing(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSysLocaleMiddleEastForTests(c.mirrored);
+        grid->SetBiDiMode(c.mirrored ? bdRightToLeft : bdLeftToRight);
+        if (c.hiddenRow >= 0) grid->HideRow(c.hiddenRow);
+        grid->SetTopRow(1);
+        for (const int col : {3, 0}) {
+            restOn(col, 4);
+            ASSERT_EQ(grid->Private().hoverRowIdx(), 4);
+            ASSERT_TRUE(showing());
+            ASSERT_TRUE(balloon());
+            grid->Perform(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, 0);
+            ASSERT_EQ(grid->TopRow(), 4);
+            EXPECT_EQ(grid->Private().hoverRowIdx(), 7) << col;
+            EXPECT_EQ(grid->Private().FHoverFixedY, 7) << col;
+            EXPECT_FALSE(showing()) << col;
+            EXPECT_FALSE(balloon()) << col;
+            // Back as the scroll bar puts it: the first row under the pointer hovers again.
+            grid->SetTopRow(1);
+            EXPECT_EQ(grid->Private().hoverRowIdx(), 4) << col;
+        }
+        grid->Perform(CM_MOUSELEAVE);
+        if (c.hiddenRow >= 0) grid->UnHideRow(c.hiddenRow);
+    }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+    grid->SetBiDiMode(bdLeftToRight);
+    Mouse.SetWheelScrollLines(-1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "grid/foundation/html_text.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/shown_fixed_columns.h"
+#include "platform/controls/hint_window.h"
 
 #include <utility>
 
@@ -67,9 +68,8 @@ void TExStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
     }
 }
 
-// What hovers under the pointer: the row, the fixed cell, the list-view look's hot cell, an
-// expand button and a cell's scroll bar; a hint or balloon of another cell goes.
-void TExStringGridPrivate::hoverMove(int ACol, int ARow, int X, int Y, TShiftState Shift) {
+// The row, the fixed cell and the list-view look's hot cell under the pointer.
+void TExStringGridPrivate::hoverCellsAt(int ACol, int ARow) {
     if (q.HoverRow && ACol >= 0 && ARow >= 0) hoverRowTo(ARow);
 
     // A merged header hovers whole: its base cell paints it, with its button at the right edge.
@@ -87,20 +87,17 @@ void TExStringGridPrivate::hoverMove(int ACol, int ARow, int X, int Y, TShiftSta
         repaintFixedCell(old.X, old.Y);
         repaintFixedCell(hovered.X, hovered.Y);
     }
+}
 
+// What hovers under the pointer: the row, the fixed cell, the list-view look's hot cell, an
+// expand button and a cell's scroll bar; a hint or balloon of another cell goes.
+void TExStringGridPrivate::hoverMove(int ACol, int ARow, int X, int Y, TShiftState Shift) {
+    FHoverPointer = {X, Y};
+    hoverCellsAt(ACol, ARow);
     hoverExpandButton(ACol, ARow, X, Y);
     hoverCellScrollBar(ACol, ARow);
 
-    // A hint shown for one cell goes when the pointer reaches another base cell, or no cell.
-    if (FLastHintPos.X >= 0) {
-        const TPoint base = ACol >= 0 && ARow >= 0 ? shownBaseCell(*this, TShownCol(ACol), ARow) : TPoint{-1, -1};
-        if (base != FLastHintPos) CancelCellHint();
-    }
-    // Likewise the balloon: the tool-tip window asks for the balloon of LastBalloonPos again.
-    if (Balloon->Enable() && q.LastBalloonPos.X >= 0) {
-        const TPoint base = ACol >= 0 && ARow >= 0 ? q.BaseCell(real(TShownCol(ACol)).Value, ARow) : TPoint{-1, -1};
-        if (base != q.LastBalloonPos) q.LastBalloonPos = {-1, -1};
-    }
+    hintsFollowPointerTo(ACol, ARow);
     CellHintPointerMoved(Shift, X, Y);
     BalloonPointerMoved(X, Y);
 }
@@ -110,6 +107,7 @@ void TExStringGrid::CMMouseLeave(TMessage& m) {
     // The hint taking the pointer over its cell leaves the hover as it is: the row, the fixed
     // cell and what the next press does stay those under the pointer.
     if (p->CellHintPointerLeft()) return;
+    p->FHoverPointer = {-1, -1};
     p->lowerGridCursor();
     p->FMouseSelectMode = TExStringGridPrivate::msNormal;
     p->fixedSizingLeave();
@@ -124,6 +122,34 @@ void TExStringGrid::CMMouseLeave(TMessage& m) {
     }
     if (HoverRow) p->hoverRowTo(-1);
     p->hoverExpandButton(-1, -1, 0, 0);
+}
+
+// A hint shown for one cell goes when the pointer reaches another base cell, or no cell.
+// Likewise the balloon: the tool-tip window asks for the balloon of LastBalloonPos again.
+void TExStringGridPrivate::hintsFollowPointerTo(int ACol, int ARow) {
+    const bool onCell = ACol >= 0 && ARow >= 0;
+    if (FLastHintPos.X >= 0 && (onCell ? shownBaseCell(*this, TShownCol(ACol), ARow) : TPoint{-1, -1}) != FLastHintPos)
+        CancelCellHint();
+    if (Balloon->Enable() && q.LastBalloonPos.X >= 0) {
+        const TPoint base = onCell ? q.BaseCell(real(TShownCol(ACol)).Value, ARow) : TPoint{-1, -1};
+        if (base != q.LastBalloonPos) q.LastBalloonPos = {-1, -1};
+    }
+}
+
+// The pointer stays where it is on the grid while other cells come under it; a shown balloon
+// waits for no move to go.
+void TExStringGridPrivate::hoverAfterScroll() {
+    if (FHoverPointer.X < 0) return;
+    int col = -1, row = -1;
+    q.MouseToCell(FHoverPointer.X, FHoverPointer.Y, col, row);
+    hoverCellsAt(col, row);
+    hintsFollowPointerTo(col, row);
+    if (FBalloonWnd && FBalloonWnd->Showing()) {
+        const auto baseOf = [this](TPoint Cell) {
+            return Cell.X >= 0 && Cell.Y >= 0 ? shownBaseCell(*this, TShownCol(Cell.X), Cell.Y) : TPoint{-1, -1};
+        };
+        if (baseOf({col, row}) != baseOf(FBalloonCell)) HideBalloon();
+    }
 }
 
 void TExStringGrid::ResetFixedCellHighlight() {

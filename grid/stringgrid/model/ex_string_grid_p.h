@@ -243,6 +243,9 @@ public:
     void cellScrollBarScrolled(TMessage& m);
     // ---- hovering and hints (input/mouse_hover.cpp, cell_hint_window.cpp, balloon_tool_tip.cpp)
     void hoverRowTo(int ARow);
+    // The view scrolled under a resting pointer: the hover follows the cell now under it, and
+    // a hint or balloon of the cell that scrolled away goes.
+    void hoverAfterScroll();
     // Repaints the cell when it is a fixed one.
     void repaintFixedCell(int ACol, int ARow);
     // The cell hint's window (FCellHintWnd): shown once the pointer rested for the hint pause,
@@ -584,6 +587,8 @@ public:
     // The mouse moving (input/mouse_hover.cpp, header_selection.cpp): what hovers under the
     // pointer, and a header selection dragged on (true when it scrolled up along the row headers).
     void hoverMove(int ACol, int ARow, int X, int Y, TShiftState Shift);
+    void hoverCellsAt(int ACol, int ARow);
+    void hintsFollowPointerTo(int ACol, int ARow);
     bool headerSelectMove(int ACol, int ARow, int Y);
     // Presses a cell's part takes whole (input/cell_part_presses.cpp): a normal row's node
     // button, a check box or radio button; false when the press is not on one.
@@ -1070,6 +1075,8 @@ public:
     THintWindow* FCellHintWnd = nullptr;
     THintWindowClass FCellHintKind = nullptr;
     TPoint FCellHintCursor{-1, -1};
+    // Where the pointer last moved over the grid; (-1, -1) once it left.
+    TPoint FHoverPointer{-1, -1};
     // The balloon tool-tip (owned by the grid) while balloons are enabled, the pointer it waits
     // on and the cell it shows for.
     THintWindow* FBalloonWnd = nullptr;

@@ -419,6 +419,7 @@ void TExStringGrid::TopLeftChanged() {
     if (viewMoved && p->Editing.onCell() && p->EditControl != edNormal) HideInplaceEdit();
     // So does the box of a form control in a cell, its value written back.
     if (viewMoved) p->endFormControlEdit();
+    if (viewMoved) p->hoverAfterScroll();
     // The platform put the thumbs where a count of columns and rows puts them; a scroll message
     // puts them itself once it is handled.
     if (ScrollProportional && !p->FInScrollMessage) {
