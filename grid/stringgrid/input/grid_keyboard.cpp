@@ -97,7 +97,7 @@ int TExStringGrid::LastKeyRow() const { return RowCount() - std::max(FixedFooter
 
 int TExStringGrid::LastKeyCol() const { return ColCount() - VisibleFixedRightCols(*this) - 1; }
 
-bool TExStringGridPrivate::InLastAppendRow() { return q.Row() == q.LastKeyRow(); }
+bool TExStringGridPrivate::IsLastNormalRow() { return q.Row() == q.LastKeyRow(); }
 
 void TExStringGrid::WMKeyDown(TMessage& m) {
     // A key that brings a hidden selection onto the cells ends the hiding, as a press does.
@@ -273,7 +273,7 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     // Judged on the key pressed: stepping over the footer row below must not stop the append.
     // A Down that stepped onto the row it appended is done moving, but still marks that row.
     bool appendedStep = false;
-    if (pressed == VK_DOWN && nav.AppendOnArrowDown && p->InLastAppendRow() && p->appendedByDown() && key) {
+    if (pressed == VK_DOWN && nav.AppendOnArrowDown && p->IsLastNormalRow() && p->appendedByDown() && key) {
         ownEvent();
         key = 0;
         appendedStep = true;

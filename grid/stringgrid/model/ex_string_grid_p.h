@@ -342,7 +342,7 @@ public:
     // A drag held near an edge no longer scrolls the grid.
     void stopDragScroll();
     // Down here appends a row: the last normal row, or the row above a floating footer.
-    bool InLastAppendRow();
+    bool IsLastNormalRow();
     // Down on the last row: the row appended as AppendOnArrowDown asks; true when that took the
     // key's step onto the new row (footer rows below), whether the row let it in or not.
     bool appendedByDown();

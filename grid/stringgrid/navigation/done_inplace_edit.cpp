@@ -5,7 +5,7 @@ void TExStringGrid::DoneInplaceEdit(uint16_t& Key, TShiftState Shift) {
     p->FBlockFocus = true;
     p->Editing.AwaitsValidation = false;
     HideInplaceEdit();
-    const bool stepped = p->Navigation->AppendOnArrowDown && Key == VK_DOWN && p->InLastAppendRow() && p->appendedByDown();
+    const bool stepped = p->Navigation->AppendOnArrowDown && Key == VK_DOWN && p->IsLastNormalRow() && p->appendedByDown();
     if (stepped) {
         uint16_t key = Key;
         OnKeyDown(this, key, Shift);
