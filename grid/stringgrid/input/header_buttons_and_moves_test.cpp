@@ -999,3 +999,22 @@ TEST_F(EnhancedMoves, ThePictureOfALineCrossingAMergedCellIsTheLinesOwnStrip) {
         SetSysLocaleMiddleEastForTests(std::nullopt);
     }
 }
+
+// The wheel turned during a column move over a header that shows a link: the move keeps its
+// cursor and the release moves the column and takes the header button away.
+TEST_F(EnhancedMoves, TheWheelDuringAMoveOverALinkKeepsTheMove) {
+    grid->SetRowCount(30);
+    grid->SetURLShow(true);
+    grid->MouseActions().SetWheelAction(waScroll);
+    for (int c = 1; c < grid->ColCount(); ++c) grid->SetCells(c, 0, QStringLiteral("http://example.com/%1").arg(c));
+    grid->SetCells(2, 3, "moved");
+    const TPoint from = middle(2, 0), to = middle(4, 0);
+    dragTo(from, to);
+    ASSERT_EQ(grid->Cursor(), crDrag);
+    grid->Perform(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, 0);
+    ASSERT_GT(grid->TopRow(), 1);
+    EXPECT_EQ(grid->Cursor(), crDrag);
+    release(to);
+    EXPECT_EQ(grid->Cells(4, 3), "moved");
+    EXPECT_FALSE(d().MoveButton->Visible());
+}
