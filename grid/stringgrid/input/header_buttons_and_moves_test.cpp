@@ -1000,13 +1000,14 @@ TEST_F(EnhancedMoves, ThePictureOfALineCrossingAMergedCellIsTheLinesOwnStrip) {
     }
 }
 
-// The wheel turned during a column move over a header that shows a link: the move keeps its
-// cursor and the release moves the column and takes the header button away.
-TEST_F(EnhancedMoves, TheWheelDuringAMoveOverALinkKeepsTheMove) {
+// A column move over a header that shows a link, the wheel turned there too: the move keeps its
+// cursor, and the release moves the column, takes the header button away and puts back the
+// cursor the grid had before the move.
+TEST_F(EnhancedMoves, AMoveOverALinkKeepsItsCursorToTheRelease) {
     grid->SetRowCount(30);
     grid->SetURLShow(true);
     grid->MouseActions().SetWheelAction(waScroll);
-    for (int c = 1; c < grid->ColCount(); ++c) grid->SetCells(c, 0, QStringLiteral("http://example.com/%1").arg(c));
+    grid->SetCells(4, 0, "http://example.com");
     grid->SetCells(2, 3, "moved");
     const TPoint from = middle(2, 0), to = middle(4, 0);
     dragTo(from, to);
@@ -1017,4 +1018,5 @@ TEST_F(EnhancedMoves, TheWheelDuringAMoveOverALinkKeepsTheMove) {
     release(to);
     EXPECT_EQ(grid->Cells(4, 3), "moved");
     EXPECT_FALSE(d().MoveButton->Visible());
+    EXPECT_EQ(grid->Cursor(), crDefault);
 }

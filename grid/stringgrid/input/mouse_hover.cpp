@@ -148,12 +148,9 @@ void TExStringGridPrivate::hoverAfterScroll() {
     int col = -1, row = -1;
     q.MouseToCell(at.X, at.Y, col, row);
     hoverAt(col, row, at.X, at.Y);
-    // A column or row move shows its own cursor until the release, which ends the move by it.
-    if (q.GridState() != gsColMoving && q.GridState() != gsRowMoving) {
-        lowerGridCursor();
-        linkHover(col, row, at.X, at.Y);
-        raiseGridCursor(col, row, at.X, at.Y);
-    }
+    lowerGridCursor();
+    linkHover(col, row, at.X, at.Y);
+    raiseGridCursor(col, row, at.X, at.Y);
     if (FBalloonWnd && FBalloonWnd->Showing()) {
         const auto baseOf = [this](TPoint Cell) {
             return Cell.X >= 0 && Cell.Y >= 0 ? shownBaseCell(*this, TShownCol(Cell.X), Cell.Y) : TPoint{-1, -1};
