@@ -1009,13 +1009,17 @@ TEST_F(EnhancedMoves, AMoveOverALinkKeepsItsCursorToTheRelease) {
     grid->MouseActions().SetWheelAction(waScroll);
     grid->SetCells(4, 0, "http://example.com");
     grid->SetCells(2, 3, "moved");
+    int started = 0;
+    grid->FOnStartBlockFocus = [&](TObject*) { ++started; };
     const TPoint from = middle(2, 0), to = middle(4, 0);
     dragTo(from, to);
+    moveTo({to.X + 5, to.Y});
+    EXPECT_EQ(started, 1) << "one move, begun once";
     ASSERT_EQ(grid->Cursor(), crDrag);
     grid->Perform(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, 0);
     ASSERT_GT(grid->TopRow(), 1);
     EXPECT_EQ(grid->Cursor(), crDrag);
-    release(to);
+    release({to.X + 5, to.Y});
     EXPECT_EQ(grid->Cells(4, 3), "moved");
     EXPECT_FALSE(d().MoveButton->Visible());
     EXPECT_EQ(grid->Cursor(), crDefault);
