@@ -404,3 +404,59 @@ TEST_F(CellHintWindow, AScrollUnderTheRestingPointerMovesTheHoverAndTakesTheBall
 }
 
 }  // namespace
+
+// Other rows scrolled under the resting pointer, by the wheel or the scroll bar: the cell button
+// now under it is drawn hovered, the link left is told and its hand goes, and coming back onto a
+// link brings both again; beside a hidden row and mirrored.
+TEST_F(CellHintWindow, AScrollUnderTheRestingPointerMovesTheButtonAndLinkHover) {
+    struct Case {
+        const char* what;
+        int hiddenRow;
+        bool mirrored;
+    };
+    const Case cases[] = {{"plain", -1, false}, {"hidden row above", 1, false}, {"mirrored", -1, true}};
+    grid->SetRowCount(40);
+    grid->SetOptions(grid->Options() | goEditing);  // buttons of cells that may not be edited are disabled
+    grid->MouseActions().SetWheelAction(waScroll);
+    Mouse.SetWheelScrollLines(3);
+    grid->SetCursor(crIBeam);
+    // Links in the first rows only: the rows the wheel brings up show plain text.
+    for (int row = 1; row < 40; ++row) {
+        grid->AddButton(2, row, 30, 14, "Go", haLeft, vaTop);
+        grid->SetCells(3, row, row < 7 ? "<A HREF=\"first\">link</A> and text" : "plain text");
+    }
+    grid->OnAnchorEnter = [this](TObject*, int ARow, int, QString Anchor) { note(QStringLiteral("Enter %1 %2").arg(ARow).arg(Anchor)); };
+    grid->OnAnchorExit = [this](TObject*, int ARow, int, QString Anchor) { note(QStringLiteral("Exit %1 %2").arg(ARow).arg(Anchor)); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSysLocaleMiddleEastForTests(c.mirrored);
+        grid->SetBiDiMode(c.mirrored ? bdRightToLeft : bdLeftToRight);
+        if (c.hiddenRow >= 0) grid->HideRow(c.hiddenRow);
+        grid->SetTopRow(1);
+        renderToImage(*grid);  // the painter places the buttons
+        TRect button;
+        grid->GetCellButtonRect(2, 4, button);
+        mouseMove(*grid, (button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2);
+        ASSERT_EQ(grid->Private().FHoverButton, (TPoint{2, 4}));
+        grid->Perform(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, 0);
+        ASSERT_EQ(grid->TopRow(), 4);
+        EXPECT_EQ(grid->Private().FHoverButton, (TPoint{2, 7}));
+
+        grid->SetTopRow(1);
+        EXPECT_EQ(grid->Private().FHoverButton, (TPoint{2, 4}));
+        const TRect text = grid->CellRect(3, 4);
+        mouseMove(*grid, c.mirrored ? text.Right - 8 : text.Left + 8, text.Top + 10);
+        EXPECT_EQ(grid->Private().FHoverButton, (TPoint{-1, -1}));
+        EXPECT_EQ(grid->Cursor(), crHandPoint);
+        grid->Perform(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, 0);
+        EXPECT_EQ(grid->TopRow(), 4);
+        EXPECT_EQ(grid->Cursor(), crIBeam);
+        EXPECT_EQ(log, (QStringList{"Enter 4 first", "Exit 7 first"}));
+        grid->Perform(CM_MOUSELEAVE);
+        log.clear();
+        if (c.hiddenRow >= 0) grid->UnHideRow(c.hiddenRow);
+    }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+    grid->SetBiDiMode(bdLeftToRight);
+    Mouse.SetWheelScrollLines(-1);
+}

@@ -109,10 +109,11 @@ void TExStringGridPrivate::makeMovePicture(bool Columns) {
     auto add = [&](int i) { cells.push_back(Columns ? TGridCoord{line, i} : TGridCoord{i, line}); };
     for (int i = 0; i < fixed; ++i) add(i);
     for (int i = std::max(fixed, first); i <= last; ++i) add(i);
+    // The moved line's own strip: a merged cell it crosses shows the part that stands over it.
     TRect area;
     bool any = false;
     for (const TGridCoord& c : cells) {
-        const TRect r = q.CellRect(c.X, c.Y);
+        const TRect r = q.CalcCellRect(c.X, c.Y);
         if (r.Width() <= 0 || r.Height() <= 0) continue;
         area = any ? TRect{std::min(area.Left, r.Left), std::min(area.Top, r.Top), std::max(area.Right, r.Right),
                            std::max(area.Bottom, r.Bottom)}

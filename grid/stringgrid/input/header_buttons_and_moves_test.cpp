@@ -960,3 +960,67 @@ TEST_F(EnhancedMoves, ThePictureStartsOverTheMovedCellsWhereTheyShow) {
 }
 
 }  // namespace
+
+// A moved line that crosses a merged cell: its picture is the line's own strip as the grid shows
+// it there, the part of the merged cell over it included, not the merged cell's whole width
+// (height) with nothing beside the line; with a hidden column (row) inside the range, mirrored.
+TEST_F(EnhancedMoves, ThePictureOfALineCrossingAMergedCellIsTheLinesOwnStrip) {
+    struct Case {
+        const char* what;
+        bool mirrored, column;
+    };
+    grid->DragDropSettings().ShowCells = true;
+    grid->SetRowCount(10);
+    grid->MergeCells(2, 4, 3, 1);  // columns 2 to 4 of row 4, column 3 hidden
+    grid->MergeCells(1, 5, 1, 3);  // rows 5 to 7 of column 1, row 6 hidden
+    grid->HideColumn(3);
+    grid->HideRow(6);
+    const Case cases[] = {{"column", false, true}, {"mirrored column", true, true}, {"row", false, false},
+                          {"mirrored row", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSysLocaleMiddleEastForTests(c.mirrored);
+        grid->SetBiDiMode(c.mirrored ? bdRightToLeft : bdLeftToRight);
+        const TPoint from = c.column ? middle(2, 0) : middle(0, 5), to = c.column ? middle(3, 0) : middle(0, 2);
+        const QImage painted = renderToImage(*grid);
+        dragTo(from, to);
+        TPictureWindow* picture = d().MoveForm;
+        ASSERT_NE(picture, nullptr);
+        const QImage content = picture->Content().Image();
+        EXPECT_EQ(c.column ? content.width() : content.height(), c.column ? grid->ColWidths(2) : grid->RowHeights(5));
+        // Where the strip stood before the pointer moved it.
+        const TPoint at = grid->ScreenToClient({picture->Left(), picture->Top()});
+        const QImage under = painted.copy(at.X - (to.X - from.X), at.Y - (to.Y - from.Y), content.width(), content.height());
+        int differing = 0;
+        for (int y = 0; y < content.height(); ++y)
+            for (int x = 0; x < content.width(); ++x) differing += content.pixel(x, y) != under.pixel(x, y);
+        EXPECT_LT(differing, content.width() * content.height() / 20);
+        release(from);
+        SetSysLocaleMiddleEastForTests(std::nullopt);
+    }
+}
+
+// A column move over a header that shows a link, the wheel turned there too: the move keeps its
+// cursor, and the release moves the column, takes the header button away and puts back the
+// cursor the grid had before the move.
+TEST_F(EnhancedMoves, AMoveOverALinkKeepsItsCursorToTheRelease) {
+    grid->SetRowCount(30);
+    grid->SetURLShow(true);
+    grid->MouseActions().SetWheelAction(waScroll);
+    grid->SetCells(4, 0, "http://example.com");
+    grid->SetCells(2, 3, "moved");
+    int started = 0;
+    grid->FOnStartBlockFocus = [&](TObject*) { ++started; };
+    const TPoint from = middle(2, 0), to = middle(4, 0);
+    dragTo(from, to);
+    moveTo({to.X + 5, to.Y});
+    EXPECT_EQ(started, 1) << "one move, begun once";
+    ASSERT_EQ(grid->Cursor(), crDrag);
+    grid->Perform(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, 0);
+    ASSERT_GT(grid->TopRow(), 1);
+    EXPECT_EQ(grid->Cursor(), crDrag);
+    release({to.X + 5, to.Y});
+    EXPECT_EQ(grid->Cells(4, 3), "moved");
+    EXPECT_FALSE(d().MoveButton->Visible());
+    EXPECT_EQ(grid->Cursor(), crDefault);
+}

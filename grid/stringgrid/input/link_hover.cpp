@@ -66,6 +66,10 @@ void TExStringGridPrivate::linkHover(int ACol, int ARow, int X, int Y) {
         q.OnAnchorExit(&q, ARow, ACol, left);
     }
 
+    // A column or row move shows its own cursor from its first step to the release, which ends
+    // the move by it.
+    const TGridState state = q.GridState();
+    if (q.EnhRowColMove && (state == gsColMoving || state == gsRowMoving)) return;
     if (onLink) {
         if (!FLinkCursor) FOldCursor = q.Cursor();
         FLinkCursor = true;

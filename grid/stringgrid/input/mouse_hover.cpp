@@ -89,15 +89,19 @@ void TExStringGridPrivate::hoverCellsAt(int ACol, int ARow) {
     }
 }
 
-// What hovers under the pointer: the row, the fixed cell, the list-view look's hot cell, an
-// expand button and a cell's scroll bar; a hint or balloon of another cell goes.
-void TExStringGridPrivate::hoverMove(int ACol, int ARow, int X, int Y, TShiftState Shift) {
-    FHoverPointer = {X, Y};
+// What hovers under the pointer: the row, the fixed cell, the list-view look's hot cell and a
+// cell's or expand button; a hint or balloon of another cell goes.
+void TExStringGridPrivate::hoverAt(int ACol, int ARow, int X, int Y) {
     hoverCellsAt(ACol, ARow);
     hoverExpandButton(ACol, ARow, X, Y);
-    hoverCellScrollBar(ACol, ARow);
-
     hintsFollowPointerTo(ACol, ARow);
+}
+
+// A cell's scroll bar comes with the pointer; a scroll takes the bar along with its cell.
+void TExStringGridPrivate::hoverMove(int ACol, int ARow, int X, int Y, TShiftState Shift) {
+    FHoverPointer = {X, Y};
+    hoverAt(ACol, ARow, X, Y);
+    hoverCellScrollBar(ACol, ARow);
     CellHintPointerMoved(Shift, X, Y);
     BalloonPointerMoved(X, Y);
 }
@@ -136,14 +140,17 @@ void TExStringGridPrivate::hintsFollowPointerTo(int ACol, int ARow) {
     }
 }
 
-// The pointer stays where it is on the grid while other cells come under it; a shown balloon
-// waits for no move to go.
+// The pointer stays where it is on the grid while other cells come under it: what hovers, the
+// link and the cursor are those of the cell now there, and a shown balloon waits for no move to go.
 void TExStringGridPrivate::hoverAfterScroll() {
     if (FHoverPointer.X < 0) return;
+    const TPoint at = FHoverPointer;
     int col = -1, row = -1;
-    q.MouseToCell(FHoverPointer.X, FHoverPointer.Y, col, row);
-    hoverCellsAt(col, row);
-    hintsFollowPointerTo(col, row);
+    q.MouseToCell(at.X, at.Y, col, row);
+    hoverAt(col, row, at.X, at.Y);
+    lowerGridCursor();
+    linkHover(col, row, at.X, at.Y);
+    raiseGridCursor(col, row, at.X, at.Y);
     if (FBalloonWnd && FBalloonWnd->Showing()) {
         const auto baseOf = [this](TPoint Cell) {
             return Cell.X >= 0 && Cell.Y >= 0 ? shownBaseCell(*this, TShownCol(Cell.X), Cell.Y) : TPoint{-1, -1};

@@ -588,6 +588,7 @@ public:
     // pointer, and a header selection dragged on (true when it scrolled up along the row headers).
     void hoverMove(int ACol, int ARow, int X, int Y, TShiftState Shift);
     void hoverCellsAt(int ACol, int ARow);
+    void hoverAt(int ACol, int ARow, int X, int Y);
     void hintsFollowPointerTo(int ACol, int ARow);
     bool headerSelectMove(int ACol, int ARow, int Y);
     // Presses a cell's part takes whole (input/cell_part_presses.cpp): a normal row's node
