@@ -548,3 +548,37 @@ TEST_F(NoRowPasses, HeadersClickedAndFirstRowKeysStayInTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under narrowing no row passes, the key that inserts a row puts it below every header row, which
+// keep their texts and stay fixed, also once the narrowing goes.
+TEST_F(Filtering, RowInsertedByKeyWhenNoRowPassesGoesBelowTheHeaderRows) {
+    for (int fixed : {1, 2}) {
+        for (TInsertPosition position : {pInsertBefore, pInsertAfter}) {
+            SCOPED_TRACE(QStringLiteral("%1 header rows, after %2").arg(fixed).arg(position == pInsertAfter).toStdString());
+            auto* g = new TExStringGrid(form);
+            g->SetParent(form);
+            fill(*g);
+            g->SetFixedRows(fixed);
+            g->Navigation().AllowInsertRow = true;
+            g->Navigation().InsertPosition = position;
+            g->NarrowDown("zz", 1);
+            ASSERT_EQ(g->RowCount(), fixed);
+            keyPress(*g, VK_INSERT);
+            ASSERT_EQ(g->RowCount(), fixed + 1);
+            EXPECT_EQ(g->FixedRows(), fixed);
+            EXPECT_EQ(g->Row(), fixed);
+            EXPECT_EQ(g->Cells(1, fixed), "");
+            g->NarrowDown("", 1);
+            EXPECT_EQ(g->FixedRows(), fixed);
+            // As any row added meanwhile, it stays, after the rows the narrowing held back.
+            QStringList texts;
+            for (int r = 0; r < g->RowCount(); ++r) texts << g->Cells(1, r);
+            EXPECT_EQ(texts.join(','), "Name,apple,Banana,cherry,date,Apricot,fig,grape,Kiwi,");
+            delete g;
+        }
+    }
+}
+
+}  // namespace

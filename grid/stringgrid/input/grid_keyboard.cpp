@@ -546,13 +546,12 @@ void TExStringGridPrivate::insertRowByKey() {
     int inserted = q.Row(), toSelect = q.Row();
     if (outside) {
         inserted = toSelect = q.LastKeyRow() + 1;
+    } else if (q.Row() < q.FixedRows()) {
+        // No normal row is left to stand on (a filter no row passes): the row goes in below
+        // every header row, which keep their place.
+        inserted = toSelect = q.FixedRows();
     } else if (Navigation->InsertPosition == pInsertAfter) {
-        if (q.FixedRowAlways && q.RowCount() == q.FixedRows()) {
-            toSelect = 1;
-        } else {
-            inserted = q.Row() + 1;
-            toSelect = q.Row() + 1;
-        }
+        inserted = toSelect = q.Row() + 1;
     }
     // Rows are put in and reported by their stored index: closed nodes and hidden rows above
     // keep counting.
