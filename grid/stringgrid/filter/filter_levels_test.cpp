@@ -582,3 +582,43 @@ TEST_F(Filtering, RowInsertedByKeyWhenNoRowPassesGoesBelowTheHeaderRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Settings copied from a grid whose filter lets no row pass raise no error: the copy keeps one
+// normal row, or, with FixedRowAlways as narrowing sets it, gets every header row back as it grows.
+TEST_F(NoRowPasses, SettingsCopiedFromItTakeWhatTheCopyCanHold) {
+    struct Way {
+        const char* name;
+        std::function<void(TExStringGrid&)> filter;
+        int fixedOnceGrown;
+    };
+    const Way ways[] = {
+        {"filter switched on",
+         [](TExStringGrid& g) {
+             condition(g, 1, "none");
+             g.SetFilterActive(true);
+         },
+         1},
+        {"narrowing", [](TExStringGrid& g) { g.NarrowDown("zz", 1); }, 2},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        auto* g = new TExStringGrid(form);
+        g->SetParent(form);
+        fill(*g);
+        g->SetFixedRows(2);
+        way.filter(*g);
+        ASSERT_EQ(g->RowCount(), 2);
+        auto* copy = new TExStringGrid(form);
+        EXPECT_NO_THROW(copy->Assign(*g));
+        EXPECT_EQ(copy->RowCount(), 2);
+        EXPECT_EQ(copy->FixedRows(), 1);
+        copy->SetRowCount(5);
+        EXPECT_EQ(copy->FixedRows(), way.fixedOnceGrown);
+        delete copy;
+        delete g;
+    }
+}
+
+}  // namespace
