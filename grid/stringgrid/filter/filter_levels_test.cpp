@@ -622,3 +622,30 @@ TEST_F(NoRowPasses, SettingsCopiedFromItTakeWhatTheCopyCanHold) {
 }
 
 }  // namespace
+
+namespace {
+
+// Arrows that wrap at the edges find no normal row to wrap to: no index error, the current cell
+// and the headers as they were.
+TEST_F(NoRowPasses, WrappingArrowsStayInTheGrid) {
+    for (TCursorAdvance advance : {caLoop, caSnake}) {
+        for (uint16_t key : {VK_DOWN, VK_UP, VK_LEFT, VK_RIGHT}) {
+            SCOPED_TRACE(QStringLiteral("advance %1, key %2").arg(advance).arg(key).toStdString());
+            TExStringGrid* g = twoHeaderRowsNoRowPasses();
+            g->SetBounds(0, 0, 500, 300);
+            g->Navigation().CursorAdvance = advance;
+            g->SetFocus();
+            if (key == VK_RIGHT) keyPress(*g, VK_END);
+            driver().reset();
+            keyPress(*g, key);
+            EXPECT_TRUE(driver().boxes().empty());
+            EXPECT_EQ(g->RowCount(), 2);
+            EXPECT_LT(g->Row(), 2);
+            EXPECT_EQ(g->Cells(1, 0), "Name");
+            EXPECT_EQ(g->Cells(1, 1), "apple");
+            delete g;
+        }
+    }
+}
+
+}  // namespace

@@ -643,7 +643,8 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
         }
     }
 
-    if (nav.CursorAdvance != caDefault) {
+    // With no normal row (a filter no row passes) there is no edge to wrap to.
+    if (nav.CursorAdvance != caDefault && LastKeyRow() >= FixedRows()) {
         const bool snake = nav.CursorAdvance == caSnake;
         const int c = p->FLastKeyCell.X, r = p->FLastKeyCell.Y;
         // The arrows stop before the fixed columns at the right and the footer rows: the far
