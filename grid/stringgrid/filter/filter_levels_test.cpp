@@ -649,3 +649,21 @@ TEST_F(NoRowPasses, WrappingArrowsStayInTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// Removing the selected rows under a filter no row passes removes none: the selection standing
+// on the last header row takes no header row with it.
+TEST_F(NoRowPasses, RemovingTheSelectedRowsKeepsTheHeaderRows) {
+    TExStringGrid* g = twoHeaderRowsNoRowPasses();
+    g->RemoveSelectedRows();
+    EXPECT_EQ(g->RowCount(), 2);
+    EXPECT_EQ(g->Cells(1, 1), "apple");
+    g->SetFilterActive(false);
+    EXPECT_EQ(g->FixedRows(), 2);
+    EXPECT_EQ(g->Cells(1, 1), "apple");
+    EXPECT_EQ(shown(*g), "2 3 4 5 6 7 8");
+    delete g;
+}
+
+}  // namespace
