@@ -3,6 +3,7 @@
 #include "platform/controls/keyboard.h"
 #include "platform/testkit/scripted_driver.h"
 #include "platform/testkit/testkit.h"
+#include "platform/system/clipboard.h"
 
 namespace {
 
@@ -664,6 +665,38 @@ TEST_F(NoRowPasses, RemovingTheSelectedRowsKeepsTheHeaderRows) {
     EXPECT_EQ(g->Cells(1, 1), "apple");
     EXPECT_EQ(shown(*g), "2 3 4 5 6 7 8");
     delete g;
+}
+
+}  // namespace
+
+namespace {
+
+// A paste under a filter no row passes leaves the header rows as they are, also where pasting
+// may write any cell, and loses no line: the rows it writes grow below the headers.
+TEST_F(NoRowPasses, PasteGoesBelowTheHeaderRows) {
+    struct Case {
+        bool always, grow;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {false, true, "Name/Price,apple/$120,P1/P2,P3/P4"},
+        {true, true, "Name/Price,apple/$120,P1/P2,P3/P4"},
+        {true, false, "Name/Price,apple/$120"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("any cell %1, rows grow %2").arg(c.always).arg(c.grow).toStdString());
+        TExStringGrid* g = twoHeaderRowsNoRowPasses();
+        g->SetOptions(g->Options() | goEditing);
+        g->Navigation().AllowClipboardAlways = c.always;
+        g->Navigation().AllowClipboardRowGrow = c.grow;
+        Clipboard().SetContent(QStringLiteral("P1\tP2\nP3\tP4"), {});
+        g->PasteSelectionFromClipboard();
+        QStringList rows;
+        for (int r = 0; r < g->RowCount(); ++r) rows << g->Cells(1, r) + '/' + g->Cells(2, r);
+        EXPECT_EQ(rows.join(','), c.rows);
+        EXPECT_EQ(g->FixedRows(), 2);
+        delete g;
+    }
 }
 
 }  // namespace
