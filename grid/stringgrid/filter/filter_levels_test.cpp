@@ -700,3 +700,28 @@ TEST_F(NoRowPasses, PasteGoesBelowTheHeaderRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A header count set while a filter holds rows back gives way, when the filter goes, to the count
+// the filter found, whether rows passed or none did; while none passes every row stays fixed.
+TEST_F(Filtering, HeaderCountSetUnderAFilterGivesWayToTheFiltersOwn) {
+    for (const char* passing : {"Banana", "none"}) {
+        SCOPED_TRACE(passing);
+        auto* g = new TExStringGrid(form);
+        g->SetParent(form);
+        fill(*g);
+        g->SetFixedRows(2);
+        condition(*g, 1, passing);
+        g->SetFilterActive(true);
+        g->SetFixedRows(1);
+        EXPECT_EQ(g->FixedRows(), g->RowCount() == 2 ? 2 : 1);
+        g->SetFilterActive(false);
+        EXPECT_EQ(g->FixedRows(), 2);
+        EXPECT_EQ(g->Cells(1, 1), "apple");
+        EXPECT_EQ(shown(*g), "2 3 4 5 6 7 8");
+        delete g;
+    }
+}
+
+}  // namespace
