@@ -844,3 +844,33 @@ TEST_F(GridSortingTest, UnsortAfterRowsWereHiddenPutsTheShownRowsBack) {
         EXPECT_EQ(column(0), "0 1 2 3 4 5") << "hidden row " << hide;
     }
 }
+
+namespace {
+
+// Sorts run while a row is out of view leave its place and the unsorted order alone: unsorted
+// with the row still hidden the shown rows go back in their order, and once it is back every row
+// does.
+TEST_F(GridSortingTest, UnsortAfterSortingWhileARowWasHiddenPutsEveryRowBack) {
+    for (const int hide : {1, 3, 6}) {
+        for (const bool unsortWhileHidden : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("hidden row %1, unsorted while hidden %2").arg(hide).arg(unsortWhileHidden).toStdString());
+            grid->UnHideRowsAll();
+            fill({"0|c", "1|a", "2|e", "3|b", "4|f", "5|d"});
+            grid->InitSortXRef();
+            grid->HideRow(hide);
+            grid->Sort(1, sdAscending);
+            grid->Sort(1, sdDescending);
+            if (unsortWhileHidden) {
+                QStringList expected = cells(0);
+                std::sort(expected.begin(), expected.end());
+                grid->QUnSort();
+                EXPECT_EQ(column(0), expected.join(' '));
+            }
+            grid->UnHideRowsAll();
+            grid->QUnSort();
+            EXPECT_EQ(column(0), "0 1 2 3 4 5");
+        }
+    }
+}
+
+}  // namespace
