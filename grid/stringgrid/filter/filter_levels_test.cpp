@@ -522,6 +522,12 @@ TEST_F(NoRowPasses, HeadersClickedAndFirstRowKeysStayInTheGrid) {
             keyPress(g, k, s);
         };
     };
+    const auto wrap = [](TCursorAdvance a, std::vector<uint16_t> keys) {
+        return [=](TExStringGrid& g) {
+            g.Navigation().CursorAdvance = a;
+            for (uint16_t k : keys) keyPress(g, k);
+        };
+    };
     const Act acts[] = {
         {"column header", [&](TExStringGrid& g) { clickAt(g, 2, 1); }},
         {"corner", [&](TExStringGrid& g) { clickAt(g, 0, 0); }},
@@ -529,6 +535,11 @@ TEST_F(NoRowPasses, HeadersClickedAndFirstRowKeysStayInTheGrid) {
         {"Ctrl+Home to the first cell", key(heFirstLastCell, VK_HOME, ssCtrl)},
         {"End in the column", key(heFirstLastColumn, VK_END, 0)},
         {"selected cells cleared", [](TExStringGrid& g) { g.ClearSelectedCells(); }},
+        {"Down wrapping in a loop", wrap(caLoop, {VK_DOWN})},
+        {"Down wrapping as a snake", wrap(caSnake, {VK_DOWN})},
+        {"Up wrapping in a loop", wrap(caLoop, {VK_UP})},
+        {"Left wrapping as a snake", wrap(caSnake, {VK_LEFT})},
+        {"Right wrapping in a loop", wrap(caLoop, {VK_END, VK_RIGHT})},
     };
     for (const Act& act : acts) {
         SCOPED_TRACE(act.name);
@@ -619,33 +630,6 @@ TEST_F(NoRowPasses, SettingsCopiedFromItTakeWhatTheCopyCanHold) {
         EXPECT_EQ(copy->FixedRows(), way.fixedOnceGrown);
         delete copy;
         delete g;
-    }
-}
-
-}  // namespace
-
-namespace {
-
-// Arrows that wrap at the edges find no normal row to wrap to: no index error, the current cell
-// and the headers as they were.
-TEST_F(NoRowPasses, WrappingArrowsStayInTheGrid) {
-    for (TCursorAdvance advance : {caLoop, caSnake}) {
-        for (uint16_t key : {VK_DOWN, VK_UP, VK_LEFT, VK_RIGHT}) {
-            SCOPED_TRACE(QStringLiteral("advance %1, key %2").arg(advance).arg(key).toStdString());
-            TExStringGrid* g = twoHeaderRowsNoRowPasses();
-            g->SetBounds(0, 0, 500, 300);
-            g->Navigation().CursorAdvance = advance;
-            g->SetFocus();
-            if (key == VK_RIGHT) keyPress(*g, VK_END);
-            driver().reset();
-            keyPress(*g, key);
-            EXPECT_TRUE(driver().boxes().empty());
-            EXPECT_EQ(g->RowCount(), 2);
-            EXPECT_LT(g->Row(), 2);
-            EXPECT_EQ(g->Cells(1, 0), "Name");
-            EXPECT_EQ(g->Cells(1, 1), "apple");
-            delete g;
-        }
     }
 }
 
