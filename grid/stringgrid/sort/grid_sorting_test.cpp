@@ -874,3 +874,27 @@ TEST_F(GridSortingTest, UnsortAfterSortingWhileARowWasHiddenPutsEveryRowBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sorted while a row is out of view, each shown row still names the stored row it was before
+// the sort, both ways, with the hidden row above or among them.
+TEST_F(GridSortingTest, CrossReferenceReadsAfterASortWhileARowWasHidden) {
+    for (const int hide : {1, 3}) {
+        SCOPED_TRACE(hide);
+        grid->UnHideRowsAll();
+        fill({"0|c", "1|a", "2|e", "3|b", "4|f", "5|d"});
+        grid->InitSortXRef();
+        grid->HideRow(hide);
+        grid->Sort(1, sdDescending);
+        for (int r = 1; r < grid->RowCount(); ++r) {
+            // Column 0 holds the stored row a row had, less one.
+            const int before = grid->Cells(0, r).toInt() + 1;
+            EXPECT_EQ(grid->SortedRowIndex(r), before) << r;
+            EXPECT_EQ(grid->UnSortedRowIndex(before), r) << r;
+            EXPECT_EQ(grid->UnSortedCells(1, before), grid->Cells(1, r)) << r;
+        }
+    }
+}
+
+}  // namespace
