@@ -133,6 +133,13 @@ void TExStringGrid::PasteSelectionFromClipboard() {
     // grow the grid to land beyond its last column and row.
     if (const TGridRect hidden = Selection(); hidden.Left >= ColCount() || hidden.Top >= RowCount()) return;
     const TNavigation& nav = *p->Navigation;
+    // With no normal row left (a filter no row passes) the selection stands on the last header
+    // row, which the paste must neither write nor skip a line on: it goes to a row grown below.
+    if (Selection().Top < FixedRows()) {
+        if (!nav.AllowClipboardRowGrow || !p->takesPastedText() || Clipboard().AsText().isEmpty()) return;
+        SetRowCount(RowCount() + 1);
+        if (Row() < FixedRows()) return;
+    }
     ImportNotification(isImportStart, -1);
     p->FPasteAll = false;
     ExtendSelectionToMergedCells();

@@ -92,7 +92,10 @@ void TExStringGrid::RemoveSelectedRows() {
         return;
     }
     const TGridRect s = normalised(Selection());
-    RemoveRows(s.Top, s.Bottom - s.Top + 1);
+    // With no normal row left (a filter no row passes) the selection stands on a header row,
+    // which is not the user's to remove.
+    const int top = std::max(s.Top, FixedRows());
+    if (s.Bottom >= top) RemoveRows(top, s.Bottom - top + 1);
 }
 
 void TExStringGrid::RemoveUnSelectedRows() {

@@ -3,6 +3,7 @@
 #include "platform/controls/keyboard.h"
 #include "platform/testkit/scripted_driver.h"
 #include "platform/testkit/testkit.h"
+#include "platform/system/clipboard.h"
 
 namespace {
 
@@ -521,6 +522,12 @@ TEST_F(NoRowPasses, HeadersClickedAndFirstRowKeysStayInTheGrid) {
             keyPress(g, k, s);
         };
     };
+    const auto wrap = [](TCursorAdvance a, std::vector<uint16_t> keys) {
+        return [=](TExStringGrid& g) {
+            g.Navigation().CursorAdvance = a;
+            for (uint16_t k : keys) keyPress(g, k);
+        };
+    };
     const Act acts[] = {
         {"column header", [&](TExStringGrid& g) { clickAt(g, 2, 1); }},
         {"corner", [&](TExStringGrid& g) { clickAt(g, 0, 0); }},
@@ -528,6 +535,11 @@ TEST_F(NoRowPasses, HeadersClickedAndFirstRowKeysStayInTheGrid) {
         {"Ctrl+Home to the first cell", key(heFirstLastCell, VK_HOME, ssCtrl)},
         {"End in the column", key(heFirstLastColumn, VK_END, 0)},
         {"selected cells cleared", [](TExStringGrid& g) { g.ClearSelectedCells(); }},
+        {"Down wrapping in a loop", wrap(caLoop, {VK_DOWN})},
+        {"Down wrapping as a snake", wrap(caSnake, {VK_DOWN})},
+        {"Up wrapping in a loop", wrap(caLoop, {VK_UP})},
+        {"Left wrapping as a snake", wrap(caSnake, {VK_LEFT})},
+        {"Right wrapping in a loop", wrap(caLoop, {VK_END, VK_RIGHT})},
     };
     for (const Act& act : acts) {
         SCOPED_TRACE(act.name);
@@ -543,6 +555,155 @@ TEST_F(NoRowPasses, HeadersClickedAndFirstRowKeysStayInTheGrid) {
         EXPECT_LT(g->Row(), 2);
         EXPECT_EQ(g->Cells(1, 0), "Name");
         EXPECT_EQ(g->Cells(1, 1), "apple");
+        delete g;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Under narrowing no row passes, the key that inserts a row puts it below every header row, which
+// keep their texts and stay fixed, also once the narrowing goes.
+TEST_F(Filtering, RowInsertedByKeyWhenNoRowPassesGoesBelowTheHeaderRows) {
+    for (int fixed : {1, 2}) {
+        for (TInsertPosition position : {pInsertBefore, pInsertAfter}) {
+            SCOPED_TRACE(QStringLiteral("%1 header rows, after %2").arg(fixed).arg(position == pInsertAfter).toStdString());
+            auto* g = new TExStringGrid(form);
+            g->SetParent(form);
+            fill(*g);
+            g->SetFixedRows(fixed);
+            g->Navigation().AllowInsertRow = true;
+            g->Navigation().InsertPosition = position;
+            g->NarrowDown("zz", 1);
+            ASSERT_EQ(g->RowCount(), fixed);
+            keyPress(*g, VK_INSERT);
+            ASSERT_EQ(g->RowCount(), fixed + 1);
+            EXPECT_EQ(g->FixedRows(), fixed);
+            EXPECT_EQ(g->Row(), fixed);
+            EXPECT_EQ(g->Cells(1, fixed), "");
+            g->NarrowDown("", 1);
+            EXPECT_EQ(g->FixedRows(), fixed);
+            // As any row added meanwhile, it stays, after the rows the narrowing held back.
+            QStringList texts;
+            for (int r = 0; r < g->RowCount(); ++r) texts << g->Cells(1, r);
+            EXPECT_EQ(texts.join(','), "Name,apple,Banana,cherry,date,Apricot,fig,grape,Kiwi,");
+            delete g;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Settings copied from a grid whose filter lets no row pass raise no error: the copy keeps one
+// normal row, or, with FixedRowAlways as narrowing sets it, gets every header row back as it grows.
+TEST_F(NoRowPasses, SettingsCopiedFromItTakeWhatTheCopyCanHold) {
+    struct Way {
+        const char* name;
+        std::function<void(TExStringGrid&)> filter;
+        int fixedOnceGrown;
+    };
+    const Way ways[] = {
+        {"filter switched on",
+         [](TExStringGrid& g) {
+             condition(g, 1, "none");
+             g.SetFilterActive(true);
+         },
+         1},
+        {"narrowing", [](TExStringGrid& g) { g.NarrowDown("zz", 1); }, 2},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        auto* g = new TExStringGrid(form);
+        g->SetParent(form);
+        fill(*g);
+        g->SetFixedRows(2);
+        way.filter(*g);
+        ASSERT_EQ(g->RowCount(), 2);
+        auto* copy = new TExStringGrid(form);
+        EXPECT_NO_THROW(copy->Assign(*g));
+        EXPECT_EQ(copy->RowCount(), 2);
+        EXPECT_EQ(copy->FixedRows(), 1);
+        copy->SetRowCount(5);
+        EXPECT_EQ(copy->FixedRows(), way.fixedOnceGrown);
+        delete copy;
+        delete g;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Removing the selected rows under a filter no row passes removes none: the selection standing
+// on the last header row takes no header row with it.
+TEST_F(NoRowPasses, RemovingTheSelectedRowsKeepsTheHeaderRows) {
+    TExStringGrid* g = twoHeaderRowsNoRowPasses();
+    g->RemoveSelectedRows();
+    EXPECT_EQ(g->RowCount(), 2);
+    EXPECT_EQ(g->Cells(1, 1), "apple");
+    g->SetFilterActive(false);
+    EXPECT_EQ(g->FixedRows(), 2);
+    EXPECT_EQ(g->Cells(1, 1), "apple");
+    EXPECT_EQ(shown(*g), "2 3 4 5 6 7 8");
+    delete g;
+}
+
+}  // namespace
+
+namespace {
+
+// A paste under a filter no row passes leaves the header rows as they are, also where pasting
+// may write any cell, and loses no line: the rows it writes grow below the headers.
+TEST_F(NoRowPasses, PasteGoesBelowTheHeaderRows) {
+    struct Case {
+        bool always, grow;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {false, true, "Name/Price,apple/$120,P1/P2,P3/P4"},
+        {true, true, "Name/Price,apple/$120,P1/P2,P3/P4"},
+        {true, false, "Name/Price,apple/$120"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("any cell %1, rows grow %2").arg(c.always).arg(c.grow).toStdString());
+        TExStringGrid* g = twoHeaderRowsNoRowPasses();
+        g->SetOptions(g->Options() | goEditing);
+        g->Navigation().AllowClipboardAlways = c.always;
+        g->Navigation().AllowClipboardRowGrow = c.grow;
+        Clipboard().SetContent(QStringLiteral("P1\tP2\nP3\tP4"), {});
+        g->PasteSelectionFromClipboard();
+        QStringList rows;
+        for (int r = 0; r < g->RowCount(); ++r) rows << g->Cells(1, r) + '/' + g->Cells(2, r);
+        EXPECT_EQ(rows.join(','), c.rows);
+        EXPECT_EQ(g->FixedRows(), 2);
+        delete g;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A header count set while a filter holds rows back gives way, when the filter goes, to the count
+// the filter found, whether rows passed or none did; while none passes every row stays fixed.
+TEST_F(Filtering, HeaderCountSetUnderAFilterGivesWayToTheFiltersOwn) {
+    for (const char* passing : {"Banana", "none"}) {
+        SCOPED_TRACE(passing);
+        auto* g = new TExStringGrid(form);
+        g->SetParent(form);
+        fill(*g);
+        g->SetFixedRows(2);
+        condition(*g, 1, passing);
+        g->SetFilterActive(true);
+        g->SetFixedRows(1);
+        EXPECT_EQ(g->FixedRows(), g->RowCount() == 2 ? 2 : 1);
+        g->SetFilterActive(false);
+        EXPECT_EQ(g->FixedRows(), 2);
+        EXPECT_EQ(g->Cells(1, 1), "apple");
+        EXPECT_EQ(shown(*g), "2 3 4 5 6 7 8");
         delete g;
     }
 }

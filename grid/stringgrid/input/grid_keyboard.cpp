@@ -546,13 +546,12 @@ void TExStringGridPrivate::insertRowByKey() {
     int inserted = q.Row(), toSelect = q.Row();
     if (outside) {
         inserted = toSelect = q.LastKeyRow() + 1;
+    } else if (q.Row() < q.FixedRows()) {
+        // No normal row is left to stand on (a filter no row passes): the row goes in below
+        // every header row, which keep their place.
+        inserted = toSelect = q.FixedRows();
     } else if (Navigation->InsertPosition == pInsertAfter) {
-        if (q.FixedRowAlways && q.RowCount() == q.FixedRows()) {
-            toSelect = 1;
-        } else {
-            inserted = q.Row() + 1;
-            toSelect = q.Row() + 1;
-        }
+        inserted = toSelect = q.Row() + 1;
     }
     // Rows are put in and reported by their stored index: closed nodes and hidden rows above
     // keep counting.
@@ -644,7 +643,8 @@ void TExStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
         }
     }
 
-    if (nav.CursorAdvance != caDefault) {
+    // With no normal row (a filter no row passes) there is no edge to wrap to.
+    if (nav.CursorAdvance != caDefault && LastKeyRow() >= FixedRows()) {
         const bool snake = nav.CursorAdvance == caSnake;
         const int c = p->FLastKeyCell.X, r = p->FLastKeyCell.Y;
         // The arrows stop before the fixed columns at the right and the footer rows: the far

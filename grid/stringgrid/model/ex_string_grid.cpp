@@ -301,7 +301,10 @@ void TExStringGrid::Assign(const TObject& Source) {
     FixedRowAlways = src->FixedRowAlways;
     SetColCount(src->ColCount());
     SetRowCount(src->RowCount());
-    SetFixedRows(src->FixedRows());
+    // A source whose filter lets no row pass holds every row fixed, which a grid without that
+    // filter cannot: it keeps one normal row, as under FixedRowAlways.
+    const int fixedRows = src->FixedRows();
+    SetFixedRows(fixedRows < RowCount() || FixedRowAlways ? fixedRows : RowCount() - 1);
     SetFixedCols(src->FixedCols());
     SetDefaultColWidth(src->DefaultColWidth());
     SetDefaultRowHeight(src->DefaultRowHeight());

@@ -532,8 +532,25 @@ void TExStringGrid::SetOriginalCells(int i, int j, const QString& Value) { SetCe
 
 // ---- sort cross-reference
 
+namespace {
+// With rows out of view a sort keeps the cross-reference by stored index, theirs included.
+bool crossReferenceByStored(const TExStringGrid& Grid, const TIntList& x) {
+    return Grid.NumHiddenRows() > 0 && x.Count() == Grid.TotalRowCount();
+}
+
+// The first position holding Value, shown where the list is kept by stored index; the count
+// when there is none.
+int positionOf(const TExStringGrid& Grid, const TIntList& x, int Value) {
+    for (int i = 0; i < x.Count(); ++i)
+        if (x.GetInteger(i) == Value) return crossReferenceByStored(Grid, x) ? Grid.DisplRowIndex(i) : i;
+    return x.Count();
+}
+}  // namespace
+
 int TExStringGrid::SortedRowIndex(int ARow) const {
     const TIntList& x = *p->FSortRowXRef;
+    // Kept by stored index, the entry is the stored index the row had.
+    if (crossReferenceByStored(*this, x) && ARow >= 0 && ARow < RowCount()) return x.GetInteger(RealRowIndex(ARow));
     if (ARow >= 0 && ARow < x.Count()) ARow = x.GetInteger(ARow);
     return RealRowIndex(ARow);
 }
@@ -541,20 +558,13 @@ int TExStringGrid::SortedRowIndex(int ARow) const {
 int TExStringGrid::UnSortedRowIndex(int ARow) const {
     const TIntList& x = *p->FSortRowXRef;
     if (x.Count() == 0) return ARow;
-    for (int i = 0; i < x.Count(); ++i)
-        if (x.GetInteger(i) == ARow) return i;
-    return x.Count();
+    return positionOf(*this, x, ARow);
 }
 
 namespace {
 // The row now holding what stood at row j before sorting.
-int unsortedRow(const TIntList& x, int j) {
-    if (j > x.Count()) return j;
-    for (int i = 0; i < x.Count(); ++i)
-        if (x.GetInteger(i) == j) return i;
-    return x.Count();
-}
+int unsortedRow(const TExStringGrid& Grid, const TIntList& x, int j) { return j > x.Count() ? j : positionOf(Grid, x, j); }
 }  // namespace
 
-QString TExStringGrid::UnSortedCells(int i, int j) { return GetCellEx(i, unsortedRow(*p->FSortRowXRef, j)); }
-void TExStringGrid::SetUnSortedCells(int i, int j, const QString& Value) { SetCellEx(i, unsortedRow(*p->FSortRowXRef, j), Value); }
+QString TExStringGrid::UnSortedCells(int i, int j) { return GetCellEx(i, unsortedRow(*this, *p->FSortRowXRef, j)); }
+void TExStringGrid::SetUnSortedCells(int i, int j, const QString& Value) { SetCellEx(i, unsortedRow(*this, *p->FSortRowXRef, j), Value); }

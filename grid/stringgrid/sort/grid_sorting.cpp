@@ -202,11 +202,13 @@ void leaveDisabledRow(TExStringGridPrivate& d) {
 
 // ---- the cross-reference and counters
 
+// The cross-reference covers the stored rows, those out of view too, by their stored index: a
+// filter that holds rows back while a sort runs, and gives them back after, changes no row's entry.
 void TExStringGrid::InitSortXRef() {
     p->FSortXRefMoves = -2;
     TIntList& x = *p->FSortRowXRef;
     x.Clear();
-    for (int r = 0; r < RowCount(); ++r) x.Insert(r, r);
+    for (int r = 0; r < TotalRowCount(); ++r) x.Insert(r, r);
 }
 
 int TExStringGrid::Compares() const { return p->Compares; }
@@ -220,7 +222,14 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
     TIntList& x = *FSortRowXRef;
     TSortScratch* scratch = sortScratch();
     const auto [low, high, range] = extentOf(Rows);
-    if (low >= 0 && high < x.Count()) {
+    if (q.NumHiddenRows() > 0 && x.Count() == q.TotalRowCount()) {
+        // Rows out of view keep their entries: the shown rows' ones move at their stored indexes.
+        std::vector<int> stored = scratch->Take<int>(Rows.size());
+        stored.clear();
+        for (int r : Rows) stored.push_back(real(TShownRow(r)).Value);
+        permute(stored, From, [&](int r) { return x.GetInteger(r); }, [&](int r, int v) { x.SetInteger(r, v); }, scratch);
+        scratch->Give(std::move(stored));
+    } else if (low >= 0 && high < x.Count()) {
         if (range) {
             std::vector<int> buffer = scratch->Take<int>(Rows.size());
             x.PermuteRange(Rows.front(), From, buffer);
@@ -379,7 +388,7 @@ void TExStringGridPrivate::sortRange(int Left, int Right, const std::function<vo
 void TExStringGridPrivate::sortNormalRows(bool Plain, const std::function<void(int First, int Last)>& SortRows) {
     // An open editor's value goes to its own row before the rows move under it.
     q.HideInplaceEdit();
-    if (FSortRowXRef->Count() != q.RowCount()) q.InitSortXRef();
+    if (FSortRowXRef->Count() != q.TotalRowCount()) q.InitSortXRef();
     const std::vector<QString> column0 = keptColumn0(q);
     const int topRow = q.TopRow();
     const int oldRow = q.Row();
@@ -429,7 +438,7 @@ void TExStringGrid::QSort() {
 }
 
 void TExStringGrid::QSortIndexed() {
-    if (p->FSortRowXRef->Count() != RowCount()) InitSortXRef();
+    if (p->FSortRowXRef->Count() != TotalRowCount()) InitSortXRef();
     if (p->SortIndexes->Count() == 0) throw VEriRodiVizev(QStringLiteral("No indexes specified for indexed sort"));
     p->sortNormalRows(false, [&](int First, int Last) { sortRangeOnIndexes(*p, First, Last); });
 }
@@ -487,11 +496,6 @@ void TExStringGrid::QUnSort() {
     const TGridUpdateLock lock(*this);
     try {
         p->moveSortedRows(rowRange(0, count), order);
-        if (byReal) {
-            // The move exchanged entries by shown index: the hidden rows' ones get theirs back.
-            for (int i = 0; i < x.Count(); ++i) x.SetInteger(i, copy.GetInteger(i));
-            for (int r = 0; r < count; ++r) x.SetInteger(entryOf(r), values[static_cast<size_t>(order[static_cast<size_t>(r)])]);
-        }
         leaveDisabledRow(*p);
     } catch (...) {
         restoreColumn0(*this, column0);

@@ -844,3 +844,57 @@ TEST_F(GridSortingTest, UnsortAfterRowsWereHiddenPutsTheShownRowsBack) {
         EXPECT_EQ(column(0), "0 1 2 3 4 5") << "hidden row " << hide;
     }
 }
+
+namespace {
+
+// Sorts run while a row is out of view leave its place and the unsorted order alone: unsorted
+// with the row still hidden the shown rows go back in their order, and once it is back every row
+// does.
+TEST_F(GridSortingTest, UnsortAfterSortingWhileARowWasHiddenPutsEveryRowBack) {
+    for (const int hide : {1, 3, 6}) {
+        for (const bool unsortWhileHidden : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("hidden row %1, unsorted while hidden %2").arg(hide).arg(unsortWhileHidden).toStdString());
+            grid->UnHideRowsAll();
+            fill({"0|c", "1|a", "2|e", "3|b", "4|f", "5|d"});
+            grid->InitSortXRef();
+            grid->HideRow(hide);
+            grid->Sort(1, sdAscending);
+            grid->Sort(1, sdDescending);
+            if (unsortWhileHidden) {
+                QStringList expected = cells(0);
+                std::sort(expected.begin(), expected.end());
+                grid->QUnSort();
+                EXPECT_EQ(column(0), expected.join(' '));
+            }
+            grid->UnHideRowsAll();
+            grid->QUnSort();
+            EXPECT_EQ(column(0), "0 1 2 3 4 5");
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Sorted while a row is out of view, each shown row still names the stored row it was before
+// the sort, both ways, with the hidden row above or among them.
+TEST_F(GridSortingTest, CrossReferenceReadsAfterASortWhileARowWasHidden) {
+    for (const int hide : {1, 3}) {
+        SCOPED_TRACE(hide);
+        grid->UnHideRowsAll();
+        fill({"0|c", "1|a", "2|e", "3|b", "4|f", "5|d"});
+        grid->InitSortXRef();
+        grid->HideRow(hide);
+        grid->Sort(1, sdDescending);
+        for (int r = 1; r < grid->RowCount(); ++r) {
+            // Column 0 holds the stored row a row had, less one.
+            const int before = grid->Cells(0, r).toInt() + 1;
+            EXPECT_EQ(grid->SortedRowIndex(r), before) << r;
+            EXPECT_EQ(grid->UnSortedRowIndex(before), r) << r;
+            EXPECT_EQ(grid->UnSortedCells(1, before), grid->Cells(1, r)) << r;
+        }
+    }
+}
+
+}  // namespace
