@@ -1072,3 +1072,37 @@ TEST_F(QtBackendTest, AWindowShownWhileAModalFormRunsIsNotBlockedByIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A form placed inside another window is a part of that window, where its parent puts it, not a
+// window of its own; hidden with the keyboard in one of its fields, the keyboard stays in the
+// window around it.
+TEST_F(QtBackendTest, AFormPlacedInAnotherWindowStandsInsideIt) {
+    auto* inner = new TForm(form);
+    inner->BorderStyle = bsNone;
+    inner->SetParent(form);
+    inner->SetBounds(20, 30, 100, 50);
+    auto* field = new TEdit(inner);
+    field->SetParent(inner);
+    showActive();
+    inner->Show();
+    auto* outerWidget = static_cast<QWidget*>(form->BackendData);
+    auto* innerWidget = static_cast<QWidget*>(inner->BackendData);
+    EXPECT_FALSE(innerWidget->isWindow());
+    EXPECT_EQ(innerWidget->parentWidget(), outerWidget);
+    EXPECT_EQ(innerWidget->geometry(), QRect(20, 30, 100, 50));
+    EXPECT_TRUE(innerWidget->isVisible());
+    field->SetFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), outerWidget);
+
+    inner->Hide();
+    QApplication::processEvents();
+    EXPECT_FALSE(innerWidget->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), outerWidget);
+    EXPECT_EQ(FocusedControl(), form);
+    EXPECT_TRUE(form->Focused());
+}
+
+}  // namespace
