@@ -528,15 +528,18 @@ void KeyboardLeftWindow(const TWinControl& Window) {
         KeyboardLeftProgram();
         return;
     }
-    // As the window system moves it: an error the control's focus loss raises is reported and
-    // the window around gets the keyboard all the same.
+    FocusAsWindowSystem(*around);
+}
+
+void FocusAsWindowSystem(TWinControl& Control) {
     try {
-        around->SetFocus();
+        Control.SetFocus();
     } catch (const std::exception& e) {
         Application->HandleException(e);
-        if (focusedControl != around) return;
-        DeliverMessage(*around, WM_SETFOCUS, 0);
-        if (around->HandleAllocated()) WindowBackend().SetFocus(*around);
+        // The leaving control raised after the focus had moved: the new one is told it has it.
+        if (focusedControl != &Control || leftForOtherProgram == &Control) return;
+        DeliverMessage(Control, WM_SETFOCUS, 0);
+        if (Control.HandleAllocated() && focusedControl == &Control) WindowBackend().SetFocus(Control);
     }
 }
 
@@ -547,7 +550,7 @@ void KeyboardBackInProgram() {
     // nearest window around it that can take it.
     TWinControl* taker = left;
     while (taker && !taker->CanFocus()) taker = taker->Parent();
-    if (taker) taker->SetFocus();
+    if (taker) FocusAsWindowSystem(*taker);
 }
 
 TControl* GetCaptureControl() { return captureControl; }
