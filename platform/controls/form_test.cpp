@@ -286,3 +286,25 @@ TEST(Form, AnEmbeddedFormHiddenWithTheFocusHandsItToTheWindowAroundIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Shown inside another window, a form is a part of it: the field the user types in keeps the
+// keyboard, where a window of its own takes it to its first field.
+TEST(Form, AFormShownInsideAnotherWindowLeavesTheFocusWhereItIs) {
+    TForm outer(nullptr);
+    auto* typing = new TWinControl(&outer);
+    typing->SetParent(&outer);
+    auto* inner = new TForm(&outer);
+    inner->SetParent(&outer);
+    auto* first = new TWinControl(inner);
+    first->SetParent(inner);
+    first->TabStop = true;
+    outer.Show();
+    typing->SetFocus();
+    inner->Show();
+    EXPECT_TRUE(typing->Focused());
+    EXPECT_FALSE(first->Focused());
+}
+
+}  // namespace
