@@ -30,8 +30,15 @@ TWinControl* leftForOtherProgram = nullptr;
 // The control being told so, for the handling of its focus loss.
 TWinControl* beingLeft = nullptr;
 
+// The window a control stands in: its outermost form, the one around a form placed in another.
+const TForm* windowOf(const TWinControl* c) {
+    const TForm* form = c->ParentForm();
+    while (form && form->Parent() && form->Parent()->ParentForm()) form = form->Parent()->ParentForm();
+    return form;
+}
+
 bool sameWindow(const TWinControl* a, const TWinControl* b) {
-    return a && b && a->ParentForm() == b->ParentForm();
+    return a && b && windowOf(a) == windowOf(b);
 }
 
 bool isMouseMessage(uint32_t msg) { return msg >= WM_MOUSEMOVE && msg <= WM_MOUSEWHEEL; }
@@ -512,7 +519,28 @@ void KeyboardLeftProgram() {
 void KeyboardLeftWindow(const TWinControl& Window) {
     const TWinControl* c = focusedControl;
     while (c && c != &Window) c = c->Parent();
-    if (c) KeyboardLeftProgram();
+    if (!c) return;
+    // A window placed inside another leaves the keyboard to the one around it, which stays the
+    // window the user works in; a window of its own lets it go as the program would be left.
+    TWinControl* around = Window.Parent() ? Window.Parent()->ParentForm() : nullptr;
+    if (!around) around = TopLevelWindow(Window.Parent());
+    if (!around || !around->CanFocus()) {
+        KeyboardLeftProgram();
+        return;
+    }
+    FocusAsWindowSystem(*around);
+}
+
+void FocusAsWindowSystem(TWinControl& Control) {
+    try {
+        Control.SetFocus();
+    } catch (const std::exception& e) {
+        Application->HandleException(e);
+        // The leaving control raised after the focus had moved: the new one is told it has it.
+        if (focusedControl != &Control || leftForOtherProgram == &Control) return;
+        DeliverMessage(Control, WM_SETFOCUS, 0);
+        if (Control.HandleAllocated() && focusedControl == &Control) WindowBackend().SetFocus(Control);
+    }
 }
 
 void KeyboardBackInProgram() {
@@ -522,7 +550,7 @@ void KeyboardBackInProgram() {
     // nearest window around it that can take it.
     TWinControl* taker = left;
     while (taker && !taker->CanFocus()) taker = taker->Parent();
-    if (taker) taker->SetFocus();
+    if (taker) FocusAsWindowSystem(*taker);
 }
 
 TControl* GetCaptureControl() { return captureControl; }

@@ -419,7 +419,11 @@ TWinControl* FocusedControl();
 void KeyboardLeftProgram();
 // Window hides with the focused control in it: the control is told it lost the focus to no
 // window, as when the keyboard leaves the program, before the window that comes up takes it.
+// A window placed inside another (a form with a parent) hands the focus to the form around it.
 void KeyboardLeftWindow(const TWinControl& Window);
+// The window system moves the keyboard to Control: an error the leaving control's focus loss
+// raises is reported as any error of a window message, and Control gets the focus all the same.
+void FocusAsWindowSystem(TWinControl& Control);
 // The keyboard came back to the program: the control that lost it so and still holds the focus
 // gets it again; one hidden meanwhile hands it to the nearest window around it that can take it.
 void KeyboardBackInProgram();

@@ -49,7 +49,8 @@ void TForm::VisibleChanged() {
     if (Visible()) {
         HandleNeeded();
         DoShow();
-        if (!ActiveControl()) SelectNext(nullptr, true, true);
+        // A form placed in another window leaves the keyboard where it is in that window.
+        if (!Parent() && !ActiveControl()) SelectNext(nullptr, true, true);
         WindowBackend().VisibleChanged(*this);
     } else {
         WindowBackend().VisibleChanged(*this);

@@ -4,6 +4,7 @@
 #include "platform/dialogs/message_box.h"
 #include "platform/testkit/testkit.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -223,6 +224,87 @@ TEST(Form, KeyboardGoneToAnotherProgramIsLostAndGivenBackWithoutLeaving) {
     KeyboardBackInProgram();
     EXPECT_TRUE(grid->Focused());
     EXPECT_EQ(log, (std::vector<QString>{"editor kill to none", "grid set from none", "editor exit", "grid enter"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A form placed inside another window, hidden while one of its fields has the keyboard: the
+// keyboard stays with the window around it, which the user still works in. The field leaves (one
+// window, as for any move inside it), an error its leaving raises is reported and the form hides
+// all the same; the keyboard leaving the program and coming back finds the window around, not
+// the hidden field.
+TEST(Form, AnEmbeddedFormHiddenWithTheFocusHandsItToTheWindowAroundIt) {
+    struct TField : TWinControl {
+        TField(TWinControl* parent, std::vector<QString>& log) : TWinControl(parent), log_(log) {
+            SetParent(parent);
+            OnExit = [this](TObject*) { log_.push_back("field exit"); };
+        }
+        bool raises = false;
+        void WndProc(TMessage& m) override {
+            if (m.Msg == WM_KILLFOCUS) log_.push_back(m.WParam ? "field kill to a window" : "field kill to none");
+            TWinControl::WndProc(m);
+            if (m.Msg == WM_KILLFOCUS && raises) throw Exception("not a number");
+        }
+        std::vector<QString>& log_;
+    };
+    for (const bool raises : {false, true}) {
+        SCOPED_TRACE(raises ? "leaving raises" : "plain");
+        driver().reset();
+        TForm outer(nullptr);
+        std::vector<QString> log;
+        auto* before = new TWinControl(&outer);
+        before->SetParent(&outer);
+        auto* inner = new TForm(&outer);
+        inner->SetParent(&outer);
+        auto* field = new TField(inner, log);
+        field->raises = raises;
+        int hidden = 0;
+        inner->OnHide = [&](TObject*) { ++hidden; };
+        outer.OnEnter = [&](TObject*) { log.push_back("outer enter"); };
+        outer.Show();
+        inner->Show();
+        field->SetFocus();
+        log.clear();
+        EXPECT_NO_THROW(inner->Hide());
+        EXPECT_EQ(hidden, 1);
+        EXPECT_FALSE(inner->Visible());
+        EXPECT_EQ(driver().boxes().size(), raises ? 1u : 0u);
+        EXPECT_FALSE(field->Focused());
+        EXPECT_EQ(FocusedControl(), &outer);
+        EXPECT_TRUE(outer.Focused());
+        EXPECT_EQ(log, (std::vector<QString>{"field kill to a window", "field exit", "outer enter"}));
+
+        KeyboardLeftProgram();
+        EXPECT_FALSE(outer.Focused());
+        KeyboardBackInProgram();
+        EXPECT_TRUE(outer.Focused());
+        before->SetFocus();
+        EXPECT_TRUE(before->Focused());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Shown inside another window, a form is a part of it: the field the user types in keeps the
+// keyboard, where a window of its own takes it to its first field.
+TEST(Form, AFormShownInsideAnotherWindowLeavesTheFocusWhereItIs) {
+    TForm outer(nullptr);
+    auto* typing = new TWinControl(&outer);
+    typing->SetParent(&outer);
+    auto* inner = new TForm(&outer);
+    inner->SetParent(&outer);
+    auto* first = new TWinControl(inner);
+    first->SetParent(inner);
+    first->TabStop = true;
+    outer.Show();
+    typing->SetFocus();
+    inner->Show();
+    EXPECT_TRUE(typing->Focused());
+    EXPECT_FALSE(first->Focused());
 }
 
 }  // namespace

@@ -168,7 +168,8 @@ void QtBackend::CreateHandle(TWinControl& control) {
     ItemsChanged(control);
     CheckedChanged(control);
     HintChanged(control);
-    if (auto* form = dynamic_cast<TForm*>(&control)) {
+    // A form placed in another window is a part of it, as any control there.
+    if (auto* form = dynamic_cast<TForm*>(&control); form && !control.Parent()) {
         Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
         if (form->BorderIcons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
         if (form->BorderIcons & biMaximize) flags |= Qt::WindowMaximizeButtonHint;

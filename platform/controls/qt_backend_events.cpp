@@ -265,7 +265,7 @@ void ClickFocus::pressed(TWinControl& control, const QWidget& widget, ButtonActi
         kept->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (brought && widget.hasFocus() && !control.Focused() && control.CanFocus()) control.SetFocus();
+    if (brought && widget.hasFocus() && !control.Focused() && control.CanFocus()) FocusAsWindowSystem(control);
     keyboardBackFromAncestor(widget);
 }
 
@@ -357,7 +357,7 @@ void NativeWindow::changeEvent(QEvent* e) {
 
 void NativeWindow::focusInEvent(QFocusEvent* e) {
     if (FocusGivenBackToControl(*this, *e) || clickFocus_.defer(*e)) return;
-    if (!control_.Focused()) control_.SetFocus();
+    if (!control_.Focused()) FocusAsWindowSystem(control_);
 }
 
 void NativeWindow::closeEvent(QCloseEvent* e) {

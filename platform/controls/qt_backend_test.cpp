@@ -12,6 +12,7 @@
 #include "platform/controls/qt_backend_events.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/controls/tree_view.h"
+#include "platform/core/exception.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1069,6 +1070,95 @@ TEST_F(QtBackendTest, AWindowShownWhileAModalFormRunsIsNotBlockedByIt) {
     });
     EXPECT_EQ(dialog.ShowModal(), mrOk);
     EXPECT_FALSE(blockedInRun);
+}
+
+}  // namespace
+
+namespace {
+
+// A form placed inside another window is a part of that window, where its parent puts it, not a
+// window of its own; hidden with the keyboard in one of its fields, the keyboard stays in the
+// window around it.
+TEST_F(QtBackendTest, AFormPlacedInAnotherWindowStandsInsideIt) {
+    auto* inner = new TForm(form);
+    inner->BorderStyle = bsNone;
+    inner->SetParent(form);
+    inner->SetBounds(20, 30, 100, 50);
+    auto* field = new TEdit(inner);
+    field->SetParent(inner);
+    showActive();
+    inner->Show();
+    auto* outerWidget = static_cast<QWidget*>(form->BackendData);
+    auto* innerWidget = static_cast<QWidget*>(inner->BackendData);
+    EXPECT_FALSE(innerWidget->isWindow());
+    EXPECT_EQ(innerWidget->parentWidget(), outerWidget);
+    EXPECT_EQ(innerWidget->geometry(), QRect(20, 30, 100, 50));
+    EXPECT_TRUE(innerWidget->isVisible());
+    field->SetFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), outerWidget);
+
+    inner->Hide();
+    QApplication::processEvents();
+    EXPECT_FALSE(innerWidget->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), outerWidget);
+    EXPECT_EQ(FocusedControl(), form);
+    EXPECT_TRUE(form->Focused());
+}
+
+}  // namespace
+
+namespace {
+
+// The toolkit moving the keyboard (a click on another field, another window of the program
+// activated) while the focused field's leaving raises (a check of what was typed): the error is
+// reported as any other of a window message, and the field the user went to has the keyboard.
+TEST_F(QtBackendTest, AnErrorTheFocusedFieldsLeavingRaisesIsReportedWhenTheToolkitMovesTheKeyboard) {
+    struct TRaisingEdit : TEdit {
+        using TEdit::TEdit;
+        bool armed = false;
+        void WndProc(TMessage& m) override {
+            TEdit::WndProc(m);
+            if (m.Msg == WM_KILLFOCUS && std::exchange(armed, false)) throw Exception("not a number");
+        }
+    };
+    for (const bool otherWindow : {false, true}) {
+        SCOPED_TRACE(otherWindow ? "another window activated" : "another field clicked");
+        driver().reset();
+        TForm second(nullptr);
+        second.SetBounds(0, 0, 200, 100);
+        auto* checked = new TRaisingEdit(form);
+        checked->SetParent(form);
+        checked->SetBounds(5, 5, 100, 24);
+        TWinControl& around = otherWindow ? static_cast<TWinControl&>(second) : *form;
+        auto* next = new TEdit(&around);
+        next->SetParent(&around);
+        next->SetBounds(5, 40, 100, 24);
+        int entered = 0;
+        next->OnEnter = [&](TObject*) { ++entered; };
+        showActive();
+        if (otherWindow) second.Show();
+        checked->SetFocus();
+        checked->armed = true;
+        auto* widget = static_cast<QWidget*>(next->BackendData);
+        EXPECT_NO_THROW({
+            if (otherWindow) {
+                widget->setFocus(Qt::OtherFocusReason);
+                QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+                QApplication::sendEvent(widget, &in);
+            } else {
+                // The toolkit's click focus comes first, then the press.
+                widget->setFocus(Qt::MouseFocusReason);
+                leftClick(widget, {5, 5});
+            }
+        });
+        ASSERT_EQ(driver().boxes().size(), 1u);
+        EXPECT_EQ(driver().boxes()[0].text, "not a number");
+        EXPECT_TRUE(next->Focused());
+        EXPECT_EQ(entered, 1);
+        delete checked;
+        delete next;
+    }
 }
 
 }  // namespace

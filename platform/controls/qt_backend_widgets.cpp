@@ -64,7 +64,7 @@ protected:
     }
     void focusInEvent(QFocusEvent* e) override {
         if (FocusGivenBackToControl(*this, *e)) return;
-        if (!clickFocus_.defer(*e) && !control_.Focused()) control_.SetFocus();
+        if (!clickFocus_.defer(*e) && !control_.Focused()) FocusAsWindowSystem(control_);
         // The window moves the focus itself, Tab included: the style then marks the focused
         // field as it does after Tab among its own widgets.
         if (QWidget* top = this->window()) top->setAttribute(Qt::WA_KeyboardFocusChange);

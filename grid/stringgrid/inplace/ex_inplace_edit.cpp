@@ -515,12 +515,21 @@ void TExInplaceEdit::wmKillFocus(TMessage& m) {
     TInplaceEdit::WndProc(m);
     if (FAltBack) return;
     if (FocusedControl() != &grid) {
-        grid.ValidateCell(value());
-        SetTextQuietly(grid.GetCurrentCell());
-        TExStringGridPrivate::of(grid).hideInplaceEdit();
-        p.Editing.AwaitsValidation = false;
-        p.Editing.closeOnCell();
-        TExStringGridPrivate::of(grid).selectCell(FColE, FRowE);
+        // The edit ends whatever the validation does, raising too: the focus has gone already.
+        const auto endEdit = [&p] {
+            p.hideInplaceEdit();
+            p.Editing.AwaitsValidation = false;
+            p.Editing.closeOnCell();
+        };
+        try {
+            grid.ValidateCell(value());
+            SetTextQuietly(grid.GetCurrentCell());
+        } catch (...) {
+            endEdit();
+            throw;
+        }
+        endEdit();
+        p.selectCell(FColE, FRowE);
     } else if (Visible() && grid.Col() == FColE && grid.Row() == FRowE && grid.GetCurrentCell() != typed) {
         // The grid takes the keyboard with the edit going on (a press on another cell does so
         // first): typing that does not follow into the cell as typed (edValidChars) is left

@@ -718,3 +718,28 @@ TEST_F(TextEditorTest, TheWindowHidesWhateverTheEditsValidationAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keyboard gone from the editor to another field of the window (a click there) while the
+// edit's validation raises, beside a hidden column: the error is reported and the edit ends
+// all the same, as the window system moved the focus on; the editor left
+// over the cell would hold an edit the grid no longer runs.
+TEST_F(TextEditorTest, TheEditEndsWhenItsValidationRaisesAsTheFocusGoesToAnotherField) {
+    auto* other = new TWinControl(form);
+    other->SetParent(form);
+    grid->HideColumn(1);
+    grid->SetCells(grid->RealColIndex(2), 3, "old");
+    grid->OnCellValidate = [](TObject*, int, int, QString&, bool&) { throw Exception("no such part"); };
+    form->Show();
+    TExInplaceEdit& edit = open(edNormal, 2, 3);
+    type(edit, "q");
+    EXPECT_NO_THROW(FocusAsWindowSystem(*other));
+    ASSERT_EQ(driver().boxes().size(), 1u);
+    EXPECT_EQ(driver().boxes()[0].text, "no such part");
+    EXPECT_TRUE(other->Focused());
+    EXPECT_FALSE(grid->EditMode());
+    EXPECT_FALSE(edit.Visible());
+}
+
+}  // namespace
