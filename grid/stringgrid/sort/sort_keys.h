@@ -77,7 +77,9 @@ public:
     // Compare of the keys of rows First + A and First + B.
     int CompareRead(int A, int B, TSortDirection Direction) {
         switch (uniform_) {
-        case Uniform::Values: return sign(values_[static_cast<size_t>(A)], values_[static_cast<size_t>(B)]);
+        case Uniform::Values:
+            if (partsDecimals_ >= 0) return sign(parts_[static_cast<size_t>(A)], parts_[static_cast<size_t>(B)]);
+            return sign(values_[static_cast<size_t>(A)], values_[static_cast<size_t>(B)]);
         case Uniform::Texts: return CompareTexts(A, B);
         case Uniform::None: break;
         }
@@ -121,6 +123,13 @@ private:
     // the cells that hold usual decimal numbers, straight from their rows. Returns the offset of
     // the first cell that holds none, Count when all do.
     size_t keepQuickNumbers(const TGridCellStore& Store, size_t K, size_t Count);
+    // From the second cell on, while every cell read holds such a number with as many decimals
+    // as the first: their counts of parts, in parts_, instead of their values, which would take
+    // a division each; settleParts turns them into values once a cell of another kind comes.
+    void startParts(const TGridCellStore& Store);
+    void settleParts();
+    // Nothing kept: the column is read key by key.
+    void dropKept();
     // The cells at Offsets, or with Offsets null the first Count ones.
     bool readUniform(const int* Offsets, size_t Count);
     // Before the cell at offset K of those read is: the cells some places after it are asked for.
@@ -162,6 +171,10 @@ private:
     std::vector<int> slots_;
     Uniform uniform_ = Uniform::None;
     std::vector<double> values_;
+    // The values as counts of parts of ten to partsDecimals_ (all of one count of decimals), in
+    // place of values_, while partsDecimals_ is not -1.
+    std::vector<int64_t> parts_;
+    int partsDecimals_ = -1;
     std::vector<QString> texts_;
 };
 
