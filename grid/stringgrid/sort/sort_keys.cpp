@@ -401,6 +401,7 @@ void TSortColumn::startParts(const TGridCellStore& Store) {
     parts_.clear();
     parts_.reserve(values_.capacity());
     parts_.push_back(parts);
+    partsLow_ = partsHigh_ = parts;
     values_.clear();
     partsDecimals_ = decimals;
 }
@@ -433,6 +434,9 @@ size_t TSortColumn::keepQuickNumbers(const TGridCellStore& Store, size_t K, size
         if (col_ == 0 && TExStringGridPrivate::of(grid_).answersRowCheckBox(col_, first_ + static_cast<int>(K))) break;
         if (decimals == partsDecimals_) {
             parts_.push_back(parts);
+            // Free while the loop waits on memory, and a pass less after.
+            partsLow_ = std::min(partsLow_, parts);
+            partsHigh_ = std::max(partsHigh_, parts);
             continue;
         }
         // Of another count of decimals: every value from here on. -0 reads as 0, which every
@@ -520,14 +524,15 @@ namespace {
 template <class PartsAbove>
 bool packKeys(std::vector<uint64_t>& Packed, uint64_t& Differ, size_t Count, int64_t Span, PartsAbove&& partsAbove) {
     if (static_cast<uint64_t>(Span) > UINT32_MAX || Count > UINT32_MAX) return false;
-    // The bits set in any key are those in which they differ.
-    Packed.clear();
-    Packed.reserve(Count);
+    // The bits set in any key are those in which they differ. Written in place: what the list
+    // held is overwritten rather than cleared first.
+    Packed.resize(Count);
+    uint64_t* packed = Packed.data();
     uint64_t any = 0;
     for (size_t k = 0; k < Count; ++k) {
         const auto key = static_cast<uint64_t>(partsAbove(k));
         any |= key;
-        Packed.push_back(key << 32 | k);
+        packed[k] = key << 32 | k;
     }
     Differ = any;
     return true;
@@ -538,10 +543,9 @@ bool packKeys(std::vector<uint64_t>& Packed, uint64_t& Differ, size_t Count, int
 bool TSortColumn::OrderPackedKeys(std::vector<uint64_t>& Packed, uint64_t& Differ) const {
     if (uniform_ != Uniform::Values) return false;
     // Counts of parts of one power of ten order and tie as their values do.
-    if (partsDecimals_ >= 0) {
-        const auto [low, high] = std::minmax_element(parts_.begin(), parts_.end());
-        return packKeys(Packed, Differ, parts_.size(), *high - *low, [this, low = *low](size_t k) { return parts_[k] - low; });
-    }
+    if (partsDecimals_ >= 0)
+        return packKeys(Packed, Differ, parts_.size(), partsHigh_ - partsLow_,
+                        [this, low = partsLow_](size_t k) { return parts_[k] - low; });
     const std::optional<DecimalParts> parts = decimalParts(values_);
     return parts && packKeys(Packed, Differ, values_.size(), parts->High - parts->Low,
                              [&](size_t k) { return parts->of(values_[k]) - parts->Low; });
@@ -556,7 +560,7 @@ uint64_t TSortColumn::OrderKeys(std::vector<TKeyedRow>& Keys) const {
         Keys.reserve(count);
         uint64_t any = 0, all = ~uint64_t(0);
         const std::optional<DecimalParts> parts = counted ? std::nullopt : decimalParts(values_);
-        const int64_t lowest = counted ? *std::min_element(parts_.begin(), parts_.end()) : 0;
+        const int64_t lowest = counted ? partsLow_ : 0;
         for (size_t k = 0; k < count; ++k) {
             // The parts above the lowest, so that the lowest key is 0.
             const uint64_t key = counted ? static_cast<uint64_t>(parts_[k] - lowest)

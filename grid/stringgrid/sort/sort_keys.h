@@ -175,6 +175,8 @@ private:
     // place of values_, while partsDecimals_ is not -1.
     std::vector<int64_t> parts_;
     int partsDecimals_ = -1;
+    // The lowest and highest of parts_.
+    int64_t partsLow_ = 0, partsHigh_ = 0;
     std::vector<QString> texts_;
 };
 
