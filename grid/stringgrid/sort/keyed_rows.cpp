@@ -36,28 +36,15 @@ namespace {
 constexpr int digitBits = 11;
 constexpr uint64_t digitMask = (uint64_t(1) << digitBits) - 1;
 
-using DigitCounts = std::vector<std::array<uint32_t, std::size_t(1) << digitBits>>;
-
-// The counts of the first Used of Shifts' passes in one read of the rows; the number of passes
-// known to the compiler (Count, up to Used) unrolls the loop over them.
-template <std::size_t Count, std::size_t Most, class Row, class KeyOf>
-void countDigits(const std::vector<Row>& Rows, const std::array<int, Most>& Shifts, std::size_t Used, DigitCounts& Counts,
-                 KeyOf keyOf) {
-    if constexpr (Count < Most)
-        if (Used > Count) return countDigits<Count + 1>(Rows, Shifts, Used, Counts, keyOf);
-    for (const Row& row : Rows) {
-        const uint64_t key = keyOf(row);
-        for (std::size_t u = 0; u < Count; ++u) ++Counts[u][(key >> Shifts[u]) & digitMask];
-    }
-}
-
 // Stable passes over the digits of the keys at Shifts (Count of them), lowest first, back and
 // forth between the rows and the buffer; the rows end in order.
-template <class Row, std::size_t Most, class KeyOf>
-void radixPasses(std::vector<Row>& Rows, std::vector<Row>& Buffer, const std::array<int, Most>& Shifts, int Count, KeyOf keyOf) {
+template <class Row, class KeyOf>
+void radixPasses(std::vector<Row>& Rows, std::vector<Row>& Buffer, const int* Shifts, int Count, KeyOf keyOf) {
     const std::size_t n = Rows.size();
-    DigitCounts counts(static_cast<std::size_t>(Count));
-    countDigits<1>(Rows, Shifts, static_cast<std::size_t>(Count), counts, keyOf);
+    // The counts of those passes in one read of the rows.
+    std::vector<std::array<uint32_t, std::size_t(1) << digitBits>> counts(static_cast<std::size_t>(Count));
+    for (const Row& row : Rows)
+        for (int u = 0; u < Count; ++u) ++counts[std::size_t(u)][(keyOf(row) >> Shifts[u]) & digitMask];
     if (Buffer.size() < n) Buffer.resize(n);
     Row* from = Rows.data();
     Row* to = Buffer.data();
@@ -87,12 +74,12 @@ void SortByKey(std::vector<TKeyedRow>& Rows, std::vector<TKeyedRow>& Buffer, uin
     if (Rows.size() < 2) return;
     std::array<int, (64 + digitBits - 1) / digitBits> shifts{};
     const int count = usedDigits<64>(Differ, 0, shifts);
-    if (count > 0) radixPasses(Rows, Buffer, shifts, count, [](const TKeyedRow& Row) { return Row.Key; });
+    if (count > 0) radixPasses(Rows, Buffer, shifts.data(), count, [](const TKeyedRow& Row) { return Row.Key; });
 }
 
 void SortByHighHalf(std::vector<uint64_t>& Rows, std::vector<uint64_t>& Buffer, uint64_t Differ) {
     if (Rows.size() < 2) return;
     std::array<int, (32 + digitBits - 1) / digitBits> shifts{};
     const int count = usedDigits<32>(Differ, 32, shifts);
-    if (count > 0) radixPasses(Rows, Buffer, shifts, count, [](uint64_t Row) { return Row; });
+    if (count > 0) radixPasses(Rows, Buffer, shifts.data(), count, [](uint64_t Row) { return Row; });
 }
