@@ -189,9 +189,7 @@ TSortColumn::TSortColumn(TExStringGrid& Grid, int ACol, TSortScratch* Scratch)
 }
 
 TSortColumn::~TSortColumn() {
-    if (!scratch_) return;
-    scratch_->Give(std::move(values_));
-    scratch_->Give(std::move(parts_));
+    if (scratch_) scratch_->Give(std::move(values_));
 }
 
 void TSortColumn::Prepare(int First, int Count) {
@@ -385,7 +383,6 @@ void TSortColumn::fetchAhead(const TGridCellStore& Store, const int* Offsets, si
 
 void TSortColumn::dropKept() {
     values_.clear();
-    parts_.clear();
     partsDecimals_ = -1;
     texts_ = {};
 }
@@ -397,19 +394,15 @@ void TSortColumn::startParts(const TGridCellStore& Store) {
     int64_t parts = 0;
     int decimals = 0;
     if (!text || !QuickDecimalParts(*text, parts, decimals) || QuickDecimalValue(parts, decimals) != values_[0]) return;
-    if (scratch_) parts_ = scratch_->Take<int64_t>(values_.capacity());
-    parts_.clear();
-    parts_.reserve(values_.capacity());
-    parts_.push_back(parts);
+    values_[0] = static_cast<double>(parts);
     partsLow_ = partsHigh_ = parts;
-    values_.clear();
     partsDecimals_ = decimals;
 }
 
 void TSortColumn::settleParts() {
     if (partsDecimals_ < 0) return;
-    for (const int64_t parts : parts_) values_.push_back(QuickDecimalValue(parts, partsDecimals_));
-    parts_.clear();
+    // Each count is exact in its double, and the division the one QuickDecimalValue takes.
+    for (double& value : values_) value /= quick_numbers::ExactPowers[partsDecimals_];
     partsDecimals_ = -1;
 }
 
@@ -433,7 +426,7 @@ size_t TSortColumn::keepQuickNumbers(const TGridCellStore& Store, size_t K, size
         if (cell.Object || !QuickDecimalParts(cell.Text, parts, decimals)) break;
         if (col_ == 0 && TExStringGridPrivate::of(grid_).answersRowCheckBox(col_, first_ + static_cast<int>(K))) break;
         if (decimals == partsDecimals_) {
-            parts_.push_back(parts);
+            values_.push_back(static_cast<double>(parts));
             // Free while the loop waits on memory, and a pass less after.
             partsLow_ = std::min(partsLow_, parts);
             partsHigh_ = std::max(partsHigh_, parts);
@@ -544,8 +537,8 @@ bool TSortColumn::OrderPackedKeys(std::vector<uint64_t>& Packed, uint64_t& Diffe
     if (uniform_ != Uniform::Values) return false;
     // Counts of parts of one power of ten order and tie as their values do.
     if (partsDecimals_ >= 0)
-        return packKeys(Packed, Differ, parts_.size(), partsHigh_ - partsLow_,
-                        [this, low = partsLow_](size_t k) { return parts_[k] - low; });
+        return packKeys(Packed, Differ, values_.size(), partsHigh_ - partsLow_,
+                        [this, low = partsLow_](size_t k) { return static_cast<int64_t>(values_[k]) - low; });
     const std::optional<DecimalParts> parts = decimalParts(values_);
     return parts && packKeys(Packed, Differ, values_.size(), parts->High - parts->Low,
                              [&](size_t k) { return parts->of(values_[k]) - parts->Low; });
@@ -556,14 +549,14 @@ uint64_t TSortColumn::OrderKeys(std::vector<TKeyedRow>& Keys) const {
     Keys.clear();
     if (uniform_ == Uniform::Values) {
         const bool counted = partsDecimals_ >= 0;
-        const size_t count = counted ? parts_.size() : values_.size();
+        const size_t count = values_.size();
         Keys.reserve(count);
         uint64_t any = 0, all = ~uint64_t(0);
         const std::optional<DecimalParts> parts = counted ? std::nullopt : decimalParts(values_);
         const int64_t lowest = counted ? partsLow_ : 0;
         for (size_t k = 0; k < count; ++k) {
             // The parts above the lowest, so that the lowest key is 0.
-            const uint64_t key = counted ? static_cast<uint64_t>(parts_[k] - lowest)
+            const uint64_t key = counted ? static_cast<uint64_t>(static_cast<int64_t>(values_[k]) - lowest)
                                  : parts ? static_cast<uint64_t>(parts->of(values_[k]) - parts->Low)
                                          : OrderKey(values_[k]);
             any |= key;

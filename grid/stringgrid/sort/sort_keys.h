@@ -77,9 +77,8 @@ public:
     // Compare of the keys of rows First + A and First + B.
     int CompareRead(int A, int B, TSortDirection Direction) {
         switch (uniform_) {
-        case Uniform::Values:
-            if (partsDecimals_ >= 0) return sign(parts_[static_cast<size_t>(A)], parts_[static_cast<size_t>(B)]);
-            return sign(values_[static_cast<size_t>(A)], values_[static_cast<size_t>(B)]);
+        // Counts of parts of one power of ten compare as their values do.
+        case Uniform::Values: return sign(values_[static_cast<size_t>(A)], values_[static_cast<size_t>(B)]);
         case Uniform::Texts: return CompareTexts(A, B);
         case Uniform::None: break;
         }
@@ -124,8 +123,8 @@ private:
     // the first cell that holds none, Count when all do.
     size_t keepQuickNumbers(const TGridCellStore& Store, size_t K, size_t Count);
     // From the second cell on, while every cell read holds such a number with as many decimals
-    // as the first: their counts of parts, in parts_, instead of their values, which would take
-    // a division each; settleParts turns them into values once a cell of another kind comes.
+    // as the first: their counts of parts kept in values_ instead of their values, which would
+    // take a division each; settleParts turns them into values once a cell of another kind comes.
     void startParts(const TGridCellStore& Store);
     void settleParts();
     // Nothing kept: the column is read key by key.
@@ -171,11 +170,10 @@ private:
     std::vector<int> slots_;
     Uniform uniform_ = Uniform::None;
     std::vector<double> values_;
-    // The values as counts of parts of ten to partsDecimals_ (all of one count of decimals), in
-    // place of values_, while partsDecimals_ is not -1.
-    std::vector<int64_t> parts_;
+    // While not -1, values_ holds counts of parts of ten to this (whole numbers below 2^53, exact
+    // in a double) in place of the values.
     int partsDecimals_ = -1;
-    // The lowest and highest of parts_.
+    // The lowest and highest of those counts.
     int64_t partsLow_ = 0, partsHigh_ = 0;
     std::vector<QString> texts_;
 };

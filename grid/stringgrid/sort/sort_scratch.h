@@ -76,5 +76,5 @@ private:
             return bytes;
         }
     };
-    std::tuple<Pool<int>, Pool<double>, Pool<int64_t>, Pool<uint64_t>, Pool<TKeyedRow>, Pool<std::pair<size_t, size_t>>> pools_;
+    std::tuple<Pool<int>, Pool<double>, Pool<uint64_t>, Pool<TKeyedRow>, Pool<std::pair<size_t, size_t>>> pools_;
 };
