@@ -898,3 +898,47 @@ TEST_F(GridSortingTest, CrossReferenceReadsAfterASortWhileARowWasHidden) {
 }
 
 }  // namespace
+
+// A grid of the class itself counts the numbers of a column of one count of decimals in parts
+// of that power of ten; a first cell or a later one of another form or count of decimals ends the
+// counting, and the column is then read by value. Either way the rows order, and their ties
+// break, as a plain stable sort orders them.
+TEST_F(GridSortingTest, NumbersCountedInPartsOrderAsAPlainStableSort) {
+    const struct {
+        const char* Name;
+        const char* First;
+        QStringList Values;
+    } columns[] = {
+        {"cents", "0.00", {"12.25", "-3.50", "0.01", "-0.00", "99.99", "-12.25", "0.10"}},
+        {"whole numbers", "-0", {"3", "-2", "0", "10", "-10"}},
+        {"cents wider than 32 bits", "1.00", {"-90071992547.40", "90071992547.40", "0.00", "-0.01", "12.34"}},
+        {"first cell of another count", "7.5", {"12.25", "-3.50", "0.01"}},
+        {"first cell of another form", "1e1", {"12.25", "-3.50", "0.01"}},
+        {"later cells of another count", "0.25", {"12.25", "-3.50", "12.250", "0.2", "12.3"}},
+        {"later cells of another form", "0.25", {"12.25", "-3.50", "1e1", "2.00", "0.25"}},
+    };
+    auto* own = new TExStringGrid(form.get());
+    own->SetParent(form.get());
+    QRandomGenerator random(1340);
+    for (const auto& column : columns) {
+        QStringList rows;
+        rows << QStringLiteral("0|%1|0").arg(QLatin1StringView(column.First));
+        for (int r = 1; r < 300; ++r)
+            rows << QStringLiteral("%1|%2|%3").arg(r).arg(column.Values[random.bounded(column.Values.size())]).arg(random.bounded(3));
+        for (const bool full : {true, false})
+            for (const int dir : {1, -1}) {
+                own->SetColCount(3);
+                own->SetRowCount(static_cast<int>(rows.size()) + 1);
+                for (int r = 0; r < rows.size(); ++r) {
+                    const QStringList texts = rows[r].split('|');
+                    for (int c = 0; c < 3; ++c) own->SetCells(c, r + 1, texts[c]);
+                }
+                own->SortSettings().Full = full;
+                const QString expected = plainStableOrder(*own, 1, dir, 0);
+                own->Sort(1, dir < 0 ? sdDescending : sdAscending);
+                QStringList ids;
+                for (int r = 1; r < own->RowCount(); ++r) ids << own->Cells(0, r);
+                EXPECT_EQ(ids.join(' '), expected) << column.Name << " full " << full << " direction " << dir;
+            }
+    }
+}

@@ -25,9 +25,10 @@ inline void readDigits(const char16_t* C, qsizetype N, qsizetype& I, uint64_t& M
 }  // namespace quick_numbers
 
 // An optional "-", digits, and digits after a "." (at least one on each side), of at most
-// MostCharacters in all and with so few digits that they make an exact double: its value, as
-// ParseSortNumber reads it. False for any other text, which that reading then takes.
-inline bool QuickDecimal(const QString& S, double& Value) {
+// MostCharacters in all and with so few digits that they make an exact double: the digits as one
+// whole number of the sign (Parts) and the count of them after the point. The value is Parts
+// parts of ten to that count; -0 is 0 parts. False for any other text.
+inline bool QuickDecimalParts(const QString& S, int64_t& Parts, int& Decimals) {
     using namespace quick_numbers;
     const qsizetype n = S.size();
     if (n == 0 || n > MostCharacters) return false;
@@ -47,7 +48,25 @@ inline bool QuickDecimal(const QString& S, double& Value) {
     }
     // The digits only grow the mantissa: the last one tells whether each step stayed exact.
     if (mantissa >= ExactMantissa) return false;
-    const double v = static_cast<double>(mantissa) / ExactPowers[decimals];
-    Value = from > 0 ? -v : v;
+    Parts = from > 0 ? -static_cast<int64_t>(mantissa) : static_cast<int64_t>(mantissa);
+    Decimals = static_cast<int>(decimals);
+    return true;
+}
+
+// The value of Parts parts of ten to Decimals, as QuickDecimal reads it: the one division of two
+// exact operands rounds correctly, and of either sign alike.
+inline double QuickDecimalValue(int64_t Parts, int Decimals) {
+    return static_cast<double>(Parts) / quick_numbers::ExactPowers[Decimals];
+}
+
+// The number QuickDecimalParts takes, as ParseSortNumber reads it (-0 as -0). False for any other
+// text, which that reading then takes.
+inline bool QuickDecimal(const QString& S, double& Value) {
+    int64_t parts = 0;
+    int decimals = 0;
+    if (!QuickDecimalParts(S, parts, decimals)) return false;
+    Value = QuickDecimalValue(parts, decimals);
+    // -0 counts no parts: its sign is in the text alone.
+    if (parts == 0 && S.at(0) == u'-') Value = -Value;
     return true;
 }

@@ -80,10 +80,12 @@ void TRowSorter::sortOnKeys(int ACol, const TSortColumn& Column, int Target) {
     SortByKey(rows, buffer, differ);
     give(buffer);
     if (full_ && ACol <= totalCols_ - 2) breakTies(ACol, rows, Target);
+    int moved = 0;
     for (size_t k = 0; k < rows.size(); ++k) {
-        swaps_ += rows[k].Id != static_cast<int>(k);
+        moved += rows[k].Id != static_cast<int>(k);
         order_[k] = rows[k].Id;
     }
+    swaps_ += moved;
     give(rows);
 }
 
@@ -97,20 +99,25 @@ void TRowSorter::sortPacked(int ACol, std::vector<uint64_t>& Packed, uint64_t Di
     std::vector<uint64_t> buffer = take<uint64_t>(Packed.size());
     SortByHighHalf(Packed, buffer, Differ);
     give(buffer);
-    const bool ties = full_ && ACol <= totalCols_ - 2;
+    const size_t n = Packed.size();
+    // Counted apart from the member, which the compiler would otherwise store at every row.
+    int moved = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const auto id = static_cast<int>(static_cast<uint32_t>(Packed[k]));
+        moved += id != static_cast<int>(k);
+        order_[k] = id;
+    }
+    swaps_ += moved;
+    if (!full_ || ACol > totalCols_ - 2) return;
+    // Most keys differ from the next: the runs are looked for apart from the order's pass.
     std::vector<TKeyedRow> tied;
     std::vector<std::pair<size_t, size_t>> runs;
-    const size_t n = Packed.size();
     for (size_t start = 0, end = 0; start < n; start = end) {
         const uint64_t key = Packed[start] & keyHalf;
         for (end = start + 1; end < n && (Packed[end] & keyHalf) == key;) ++end;
-        for (size_t k = start; k < end; ++k) {
-            const auto id = static_cast<int>(static_cast<uint32_t>(Packed[k]));
-            swaps_ += id != static_cast<int>(k);
-            order_[k] = id;
-            if (ties && end - start > 1) tied.push_back({key, id});
-        }
-        if (ties && end - start > 1) runs.emplace_back(start, end);
+        if (end - start < 2) continue;
+        runs.emplace_back(start, end);
+        for (size_t k = start; k < end; ++k) tied.push_back({key, order_[k]});
     }
     if (tied.empty()) return;
     breakTies(ACol, tied, Target);

@@ -314,6 +314,8 @@ bool TSortColumn::readUniform(const int* Offsets, size_t Count) {
         if (k > 0 && inOrder && kind == TSortKind::Number) {
             k = keepQuickNumbers(store, k, n);
             if (k == n) break;
+            // The cell is read as any is, and kept as a value.
+            settleParts();
         }
         fetchAhead(store, Offsets, k, n);
         const int row = first_ + (Offsets ? Offsets[k] : static_cast<int>(k));
@@ -322,8 +324,7 @@ bool TSortColumn::readUniform(const int* Offsets, size_t Count) {
                 const TPlainCell cell = keepPlain(style, kind, *text);
                 if (cell == TPlainCell::Kept) continue;
                 if (cell == TPlainCell::Unlike) {
-                    values_.clear();
-                    texts_ = {};
+                    dropKept();
                     return false;
                 }
             }
@@ -345,8 +346,7 @@ bool TSortColumn::readUniform(const int* Offsets, size_t Count) {
                            : style_ == ssAlphaNumeric || style_ == ssAlphaNumericNoCase ? key.IsNumber == isNumber
                                                                                         : true;
         if (!alike || !keepUniform(style, key)) {
-            values_.clear();
-            texts_ = {};
+            dropKept();
             return false;
         }
     }
@@ -381,10 +381,36 @@ void TSortColumn::fetchAhead(const TGridCellStore& Store, const int* Offsets, si
     PrefetchCellsInStages(Store, col_, rowAt(K + 3 * stage), rowAt(K + 2 * stage), rowAt(K + stage));
 }
 
+void TSortColumn::dropKept() {
+    values_.clear();
+    partsDecimals_ = -1;
+    texts_ = {};
+}
+
+void TSortColumn::startParts(const TGridCellStore& Store) {
+    // The first cell alone was read, as any cell is: its stored text tells its parts.
+    if (partsDecimals_ >= 0 || values_.size() != 1) return;
+    const QString* text = plainText(Store, first_);
+    int64_t parts = 0;
+    int decimals = 0;
+    if (!text || !QuickDecimalParts(*text, parts, decimals) || QuickDecimalValue(parts, decimals) != values_[0]) return;
+    values_[0] = static_cast<double>(parts);
+    partsLow_ = partsHigh_ = parts;
+    partsDecimals_ = decimals;
+}
+
+void TSortColumn::settleParts() {
+    if (partsDecimals_ < 0) return;
+    // Each count is exact in its double, and the division the one QuickDecimalValue takes.
+    for (double& value : values_) value /= quick_numbers::ExactPowers[partsDecimals_];
+    partsDecimals_ = -1;
+}
+
 size_t TSortColumn::keepQuickNumbers(const TGridCellStore& Store, size_t K, size_t Count) {
     // Rows past those stored are blank, which is no number of that form.
     const size_t end = std::min(Count, static_cast<size_t>(std::max(Store.RowsStored() - first_, 0)));
     if (K >= end) return K;
+    if (K == 1) startParts(Store);
     const TGridCellStore::Row* rows = Store.RowAddress(first_);
     const size_t col = static_cast<size_t>(col_);
     for (; K < end; ++K) {
@@ -395,10 +421,21 @@ size_t TSortColumn::keepQuickNumbers(const TGridCellStore& Store, size_t K, size
         const TGridCellStore::Row& row = rows[K];
         if (col >= row.size()) break;
         const TGridCellStore::Cell& cell = row[col];
-        double number = 0;
-        if (cell.Object || !QuickDecimal(cell.Text, number)) break;
+        int64_t parts = 0;
+        int decimals = 0;
+        if (cell.Object || !QuickDecimalParts(cell.Text, parts, decimals)) break;
         if (col_ == 0 && TExStringGridPrivate::of(grid_).answersRowCheckBox(col_, first_ + static_cast<int>(K))) break;
-        values_.push_back(number);
+        if (decimals == partsDecimals_) {
+            values_.push_back(static_cast<double>(parts));
+            // Free while the loop waits on memory, and a pass less after.
+            partsLow_ = std::min(partsLow_, parts);
+            partsHigh_ = std::max(partsHigh_, parts);
+            continue;
+        }
+        // Of another count of decimals: every value from here on. -0 reads as 0, which every
+        // comparison and key takes alike.
+        settleParts();
+        values_.push_back(QuickDecimalValue(parts, decimals));
     }
     return K;
 }
@@ -473,35 +510,55 @@ std::optional<DecimalParts> decimalParts(const std::vector<double>& Values) {
 
 }  // namespace
 
-bool TSortColumn::OrderPackedKeys(std::vector<uint64_t>& Packed, uint64_t& Differ) const {
-    if (uniform_ != Uniform::Values) return false;
-    const size_t count = values_.size();
-    const std::optional<DecimalParts> parts = decimalParts(values_);
-    if (!parts || static_cast<uint64_t>(parts->High - parts->Low) > UINT32_MAX || count > UINT32_MAX) return false;
-    // The parts above the lowest: the bits set in any key are those in which they differ.
-    Packed.clear();
-    Packed.reserve(count);
+namespace {
+
+// Keys of Count values, each its parts above the lowest (PartsAbove), spanning Span, packed with
+// their offsets where they fit.
+template <class PartsAbove>
+bool packKeys(std::vector<uint64_t>& Packed, uint64_t& Differ, size_t Count, int64_t Span, PartsAbove&& partsAbove) {
+    if (static_cast<uint64_t>(Span) > UINT32_MAX || Count > UINT32_MAX) return false;
+    // The bits set in any key are those in which they differ. Written in place: what the list
+    // held is overwritten rather than cleared first.
+    Packed.resize(Count);
+    uint64_t* packed = Packed.data();
     uint64_t any = 0;
-    for (size_t k = 0; k < count; ++k) {
-        const auto key = static_cast<uint64_t>(parts->of(values_[k]) - parts->Low);
+    for (size_t k = 0; k < Count; ++k) {
+        const auto key = static_cast<uint64_t>(partsAbove(k));
         any |= key;
-        Packed.push_back(key << 32 | k);
+        packed[k] = key << 32 | k;
     }
     Differ = any;
     return true;
+}
+
+}  // namespace
+
+bool TSortColumn::OrderPackedKeys(std::vector<uint64_t>& Packed, uint64_t& Differ) const {
+    if (uniform_ != Uniform::Values) return false;
+    // Counts of parts of one power of ten order and tie as their values do.
+    if (partsDecimals_ >= 0)
+        return packKeys(Packed, Differ, values_.size(), partsHigh_ - partsLow_,
+                        [this, low = partsLow_](size_t k) { return static_cast<int64_t>(values_[k]) - low; });
+    const std::optional<DecimalParts> parts = decimalParts(values_);
+    return parts && packKeys(Packed, Differ, values_.size(), parts->High - parts->Low,
+                             [&](size_t k) { return parts->of(values_[k]) - parts->Low; });
 }
 
 uint64_t TSortColumn::OrderKeys(std::vector<TKeyedRow>& Keys) const {
     // Made as they are filled: a column of a million cells is written once.
     Keys.clear();
     if (uniform_ == Uniform::Values) {
+        const bool counted = partsDecimals_ >= 0;
         const size_t count = values_.size();
         Keys.reserve(count);
         uint64_t any = 0, all = ~uint64_t(0);
-        const std::optional<DecimalParts> parts = decimalParts(values_);
+        const std::optional<DecimalParts> parts = counted ? std::nullopt : decimalParts(values_);
+        const int64_t lowest = counted ? partsLow_ : 0;
         for (size_t k = 0; k < count; ++k) {
             // The parts above the lowest, so that the lowest key is 0.
-            const uint64_t key = parts ? static_cast<uint64_t>(parts->of(values_[k]) - parts->Low) : OrderKey(values_[k]);
+            const uint64_t key = counted ? static_cast<uint64_t>(static_cast<int64_t>(values_[k]) - lowest)
+                                 : parts ? static_cast<uint64_t>(parts->of(values_[k]) - parts->Low)
+                                         : OrderKey(values_[k]);
             any |= key;
             all &= key;
             Keys.push_back({key, static_cast<int>(k)});

@@ -77,6 +77,7 @@ public:
     // Compare of the keys of rows First + A and First + B.
     int CompareRead(int A, int B, TSortDirection Direction) {
         switch (uniform_) {
+        // Counts of parts of one power of ten compare as their values do.
         case Uniform::Values: return sign(values_[static_cast<size_t>(A)], values_[static_cast<size_t>(B)]);
         case Uniform::Texts: return CompareTexts(A, B);
         case Uniform::None: break;
@@ -121,6 +122,13 @@ private:
     // the cells that hold usual decimal numbers, straight from their rows. Returns the offset of
     // the first cell that holds none, Count when all do.
     size_t keepQuickNumbers(const TGridCellStore& Store, size_t K, size_t Count);
+    // From the second cell on, while every cell read holds such a number with as many decimals
+    // as the first: their counts of parts kept in values_ instead of their values, which would
+    // take a division each; settleParts turns them into values once a cell of another kind comes.
+    void startParts(const TGridCellStore& Store);
+    void settleParts();
+    // Nothing kept: the column is read key by key.
+    void dropKept();
     // The cells at Offsets, or with Offsets null the first Count ones.
     bool readUniform(const int* Offsets, size_t Count);
     // Before the cell at offset K of those read is: the cells some places after it are asked for.
@@ -162,6 +170,11 @@ private:
     std::vector<int> slots_;
     Uniform uniform_ = Uniform::None;
     std::vector<double> values_;
+    // While not -1, values_ holds counts of parts of ten to this (whole numbers below 2^53, exact
+    // in a double) in place of the values.
+    int partsDecimals_ = -1;
+    // The lowest and highest of those counts.
+    int64_t partsLow_ = 0, partsHigh_ = 0;
     std::vector<QString> texts_;
 };
 
