@@ -1,7 +1,7 @@
 #pragma once
 
-// A step that runs when its scope is left, by an exception too: what a drag or a drop set up for
-// its own length is put back however a handler inside it ends.
+// A step that runs when its scope is left, by an exception too: what a piece of work set up for
+// its own length (a drag, a setting held off) is put back however a handler inside it ends.
 
 #include <exception>
 #include <utility>
