@@ -1574,3 +1574,43 @@ TEST_F(GridMouse, APressWhoseHandlerRaisesLeavesTheColumnsAndTheGridUnlocked) {
 }
 
 }  // namespace
+
+namespace {
+
+// With rows picked one by one, a press on a footer row, plain, with Ctrl or with Shift, picks it
+// not and leaves the picks and the selection as they were; a row hidden above moves nothing.
+TEST_F(GridMouse, APressOnAFooterRowLeavesTheDisjunctRowsPicked) {
+    const struct {
+        const char* name;
+        bool floating;
+        int keys;
+    } cases[] = {
+        {"fixed footer", false, 0},         {"fixed footer, Ctrl", false, MK_CONTROL},
+        {"fixed footer, Shift", false, MK_SHIFT}, {"floating footer", true, 0},
+        {"floating footer, Ctrl", true, MK_CONTROL}, {"floating footer, Shift", true, MK_SHIFT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->MouseActions().SetDisjunctRowSelect(true);
+        if (c.floating) grid->FloatingFooter().Visible = true;
+        else grid->SetFixedFooters(1);
+        grid->HideRow(1);
+        grid->SetSelection({1, 2, 3, 2});
+        grid->ClearRowSelect();
+        grid->SetRowSelect(2, true);
+        grid->SetRowSelect(4, true);
+        const TPoint p = middle(2, grid->RowCount() - 1);
+        mouseMessage(*grid, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON | c.keys);
+        mouseMessage(*grid, WM_LBUTTONUP, p.X, p.Y, c.keys);
+        QStringList picked;
+        for (int r = 0; r < grid->RowCount(); ++r)
+            if (grid->RowSelect(r)) picked << QString::number(r);
+        EXPECT_EQ(picked.join(u' '), "2 4");
+        EXPECT_EQ(grid->Selection().Top, 2);
+        EXPECT_EQ(grid->Selection().Bottom, 2);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
