@@ -11,6 +11,7 @@
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/model/string_grid_unit.h"
+#include "platform/core/exception.h"
 #include "platform/core/stream.h"
 #include "platform/system/clipboard.h"
 
@@ -216,6 +217,18 @@ bool TExStringGridPrivate::takesPastedText() const {
 int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QString& Text) {
     const TNavigation& nav = *p->Navigation;
     if (ACol < 0 || ARow < 0 || !p->takesPastedText()) return 0;
+    // A line that goes past the last data row (to the row count, or to the floating footer's row)
+    // gets a row of its own, unless each line inserts one anyway.
+    const bool inserting = nav.ClipboardPasteAction == paInsert;
+    const auto pastTheRows = [&](int ARowOfLine) {
+        return !inserting && ARowOfLine == RowCount() - (p->footerRowShown() ? 1 : 0);
+    };
+    // So does the first line, in a grid that shows no row (a filter lets none through); a grid that
+    // may not grow refuses the text rather than lose it.
+    if (pastTheRows(ARow)) {
+        if (!nav.AllowClipboardRowGrow) throw Exception(QStringLiteral("Cannot paste: the grid shows no row to paste into"));
+        SetRowCount(RowCount() + 1);
+    }
     const TPastedText pasted = splitPastedText(Text);
     const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);
     TExGridUndoRedo* undo = UndoRedo();
@@ -253,7 +266,7 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
         }
         if (li + 1 < lines) {
             ++row;
-            if (row == RowCount() - (p->footerRowShown() ? 1 : 0) && nav.AllowClipboardRowGrow) SetRowCount(RowCount() + 1);
+            if (pastTheRows(row) && nav.AllowClipboardRowGrow) SetRowCount(RowCount() + 1);
         }
     }
     if (undo) undo->StopSequence();
