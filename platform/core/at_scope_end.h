@@ -29,3 +29,10 @@ private:
     Step step;
     int raisedBefore = std::uncaught_exceptions();
 };
+
+// Field holds Value until the scope is left, by an exception too; then it takes back its value
+// from before.
+template <class T>
+auto HeldForScope(T& Field, T Value) {
+    return AtScopeEnd([&Field, saved = std::exchange(Field, std::move(Value))] { Field = saved; });
+}

@@ -143,10 +143,8 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     }
 
     if (editKey && mouse.EditOnDblClickOnly() && !(Options() & goEditing)) {
-        const bool saved = mouse.RangeSelectAndEdit;
-        mouse.RangeSelectAndEdit = true;
+        const auto held = HeldForScope(mouse.RangeSelectAndEdit, true);
         if (currentEditable()) TBaseGrid::SetOptions(Options() | goEditing);
-        mouse.RangeSelectAndEdit = saved;
     }
     // Enter that opened the editor here must not close it again in the platform's navigation.
     bool openedByKey = false;

@@ -1614,3 +1614,59 @@ TEST_F(GridMouse, APressOnAFooterRowLeavesTheDisjunctRowsPicked) {
 }
 
 }  // namespace
+
+namespace {
+
+// A handler that raises while the grid holds a setting of its own for one press, click or key
+// leaves the setting as the program made it.
+TEST_F(GridMouse, AHandlerRaisingMidwayLeavesTheSettingsHeldForAPressOrKey) {
+    const auto raiseOnSelect = [](TExStringGrid& g) {
+        g.OnSelectCell = [](TObject*, int, int, bool&) { throw Exception("refused"); };
+    };
+    // Asked while the grid holds range-select-and-edit on to ask it.
+    const auto raiseOnCanEdit = [](TExStringGrid& g) {
+        g.OnCanEditCell = [&g](TObject*, int, int, bool&) {
+            if (g.MouseActions().RangeSelectAndEdit) throw Exception("refused");
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(TExStringGrid&)> setUp, raising;
+        std::function<void()> act;
+    } cases[] = {
+        {"press with AlwaysEdit", [](TExStringGrid& g) { g.Navigation().AlwaysEdit = true; }, raiseOnSelect,
+         [this] { clickCell(3, 4); }},
+        {"editor left by Enter with AlwaysEdit",
+         [](TExStringGrid& g) {
+             g.Navigation().AlwaysEdit = true;
+             g.Navigation().AdvanceOnEnter = true;
+         },
+         raiseOnSelect,
+         [this] {
+             uint16_t key = VK_RETURN;
+             grid->DoneInplaceEdit(key, 0);
+         }},
+        {"double click editing on double click only", [](TExStringGrid& g) { g.MouseActions().SetEditOnDblClickOnly(true); },
+         raiseOnCanEdit, [this] { doubleClick(middle(3, 4).X, middle(3, 4).Y); }},
+        {"F2 editing on double click only", [](TExStringGrid& g) { g.MouseActions().SetEditOnDblClickOnly(true); },
+         raiseOnCanEdit, [this] { press(VK_F2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setUp(*grid);
+        grid->FocusCell(2, 2);
+        const bool alwaysEdit = grid->Navigation().AlwaysEdit;
+        c.raising(*grid);
+        try {
+            c.act();
+        } catch (const Exception&) {
+        }
+        EXPECT_EQ(grid->Navigation().AlwaysEdit, alwaysEdit);
+        EXPECT_FALSE(grid->MouseActions().RangeSelectAndEdit);
+        EXPECT_FALSE(grid->Private().FBlockFocus);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
