@@ -210,6 +210,16 @@ bool fallsOnCoveredCell(const TExStringGridPrivate& Grid, TShownCol ACol, TShown
 }
 }  // namespace
 
+bool TExStringGridPrivate::pastTheRows(int ARow) const {
+    return ARow == q.RowCount() - (footerRowShown() ? 1 : 0);
+}
+
+void TExStringGridPrivate::makeRowForPaste(int ARow) {
+    if (!pastTheRows(ARow)) return;
+    if (!Navigation->AllowClipboardRowGrow) throw Exception(QStringLiteral("Cannot paste: the grid shows no row to paste into"));
+    q.SetRowCount(q.RowCount() + 1);
+}
+
 bool TExStringGridPrivate::takesPastedText() const {
     return (q.Options() & goEditing) || Navigation->AllowClipboardAlways || MouseActions->RangeSelectAndEdit;
 }
@@ -217,18 +227,10 @@ bool TExStringGridPrivate::takesPastedText() const {
 int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QString& Text) {
     const TNavigation& nav = *p->Navigation;
     if (ACol < 0 || ARow < 0 || !p->takesPastedText()) return 0;
-    // A line that goes past the last data row (to the row count, or to the floating footer's row)
-    // gets a row of its own, unless each line inserts one anyway.
+    // A line that goes past the last data row gets a row of its own, unless each line inserts one
+    // anyway; the first line too.
     const bool inserting = nav.ClipboardPasteAction == paInsert;
-    const auto pastTheRows = [&](int ARowOfLine) {
-        return !inserting && ARowOfLine == RowCount() - (p->footerRowShown() ? 1 : 0);
-    };
-    // So does the first line, in a grid that shows no row (a filter lets none through); a grid that
-    // may not grow refuses the text rather than lose it.
-    if (pastTheRows(ARow)) {
-        if (!nav.AllowClipboardRowGrow) throw Exception(QStringLiteral("Cannot paste: the grid shows no row to paste into"));
-        SetRowCount(RowCount() + 1);
-    }
+    if (!inserting) p->makeRowForPaste(ARow);
     const TPastedText pasted = splitPastedText(Text);
     const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);
     TExGridUndoRedo* undo = UndoRedo();
@@ -266,7 +268,7 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
         }
         if (li + 1 < lines) {
             ++row;
-            if (pastTheRows(row) && nav.AllowClipboardRowGrow) SetRowCount(RowCount() + 1);
+            if (!inserting && p->pastTheRows(row) && nav.AllowClipboardRowGrow) SetRowCount(RowCount() + 1);
         }
     }
     if (undo) undo->StopSequence();
@@ -303,6 +305,7 @@ int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows
     if (nav.AllowRTFClipboard) {
         const QByteArray rtf = clipboard.FormatData(RichTextClipboardFormat);
         if (!rtf.isEmpty()) {
+            p->makeRowForPaste(ARow);
             const QString text = RichTextFromClipboardData(rtf);
             // Pasted again down a block, it meets the rows a range covers: the range takes it once.
             if (IsEditable(ACol, ARow) && !fallsOnCoveredCell(*p, TShownCol(ACol), TShownRow(ARow), text))

@@ -286,12 +286,15 @@ namespace {
 TEST_F(ClipboardPaste, PastingAllUnderAFilterThatShowsNoRowAddsItsRows) {
     const struct {
         const char* name;
-        bool footer, grow;
+        bool footer, grow, rich;
         TClipboardPasteAction action;
-    } cases[] = {{"plain", false, true, paReplace},
-                 {"floating footer", true, true, paReplace},
-                 {"rows inserted", false, true, paInsert},
-                 {"no growth", false, false, paReplace}};
+        const char* added;  // column 1 of the rows added, shown when the filter goes
+    } cases[] = {{"plain", false, true, false, paReplace, "a c"},
+                 {"floating footer", true, true, false, paReplace, "a c"},
+                 {"rows inserted", false, true, false, paInsert, "a c"},
+                 {"rich text", false, true, true, paReplace, "{\\rtf1 x}"},
+                 {"no growth", false, false, false, paReplace, ""},
+                 {"rich text, no growth", false, false, true, paReplace, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int footerRows = c.footer ? 1 : 0;
@@ -302,24 +305,27 @@ TEST_F(ClipboardPaste, PastingAllUnderAFilterThatShowsNoRowAddsItsRows) {
         g->FloatingFooter().Visible = c.footer;
         g->Navigation().AllowClipboardRowGrow = c.grow;
         g->Navigation().ClipboardPasteAction = c.action;
+        g->Navigation().AllowRTFClipboard = c.rich;
         TFilterData& item = *g->Filter().Add();
         item.Column = 1;
         item.Condition = "none";
         g->SetFilterActive(true);
         ASSERT_EQ(g->RowCount(), 1 + footerRows);
-        clipboard.SetContent("a\tb\r\nc\td", {});
+        if (c.rich) clipboard.SetContent("x", {{RichTextClipboardFormat, RichTextClipboardData("{\\rtf1 x}")}});
+        else clipboard.SetContent("a\tb\r\nc\td", {});
         if (!c.grow) {
             EXPECT_THROW(g->PasteFromClipboard(), Exception);
             EXPECT_EQ(g->RowCount(), 1 + footerRows);
         } else {
             g->PasteFromClipboard();
-            ASSERT_EQ(g->RowCount(), 3 + footerRows);
-            EXPECT_EQ(block(1, 1, 2, 2, g), "a,b|c,d");
+            ASSERT_EQ(g->RowCount(), (c.rich ? 2 : 3) + footerRows);
+            EXPECT_EQ(block(1, 1, 2, g->RowCount() - 1 - footerRows, g), c.rich ? "{\\rtf1 x}," : "a,b|c,d");
         }
         g->SetFilterActive(false);
         QStringList column;
-        for (int r = 1; r < g->RowCount() - footerRows; ++r) column << g->Cells(1, r);
-        EXPECT_EQ(column.join(u' '), c.grow ? "r1 r2 r3 r4 a c" : "r1 r2 r3 r4");
+        for (int r = 5; r < g->RowCount() - footerRows; ++r) column << g->Cells(1, r);
+        EXPECT_EQ(block(1, 1, 1, 4, g), "r1|r2|r3|r4");
+        EXPECT_EQ(column.join(u' '), c.added);
     }
 }
 
