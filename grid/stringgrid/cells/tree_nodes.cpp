@@ -1,7 +1,9 @@
 // Tree nodes: a node row in column 0 covers the rows of its span; contracting moves them into the
 // hidden rows and expanding brings them back. Also the expand cells.
 #include "grid/stringgrid/cells/cell_lookup.h"
+#include "grid/stringgrid/model/disjunct_rows_held_off.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "platform/core/at_scope_end.h"
 
 #include <algorithm>
 
@@ -145,20 +147,28 @@ void TExStringGridPrivate::expandNodeOnly(int ARow) {
     if (!node || !node->CellBoolean || q.IsHiddenRow(ARow)) return;
     node->CellBoolean = false;
     const int top = q.TopRow(), row = q.Row();
-    const bool disjunct = MouseActions->DisjunctRowSelectDirect();
-    MouseActions->SetDisjunctRowSelectDirect(false);
-    const TGridOptions options = q.Options();
-    if (options & goRowSelect) q.TBaseGrid::SetOptions(options & ~goRowSelect);
-    const bool lock = q.NumCellControls() == 0;
-    if (lock) q.BeginUpdate();
-    // The children were hidden by this node alone: a contracted node inside it was marked
-    // expanded when its rows went.
-    showForNode(q, FGridItems, ARow + 1, ARow + realSpan(q, ARow, *node) - 1);
-    if (options & goRowSelect) q.TBaseGrid::SetOptions(q.Options() | goRowSelect);
-    if (row < q.RowCount()) q.SetRow(row);
-    if (top < q.RowCount()) q.SetTopRow(top);
-    MouseActions->SetDisjunctRowSelectDirect(disjunct);
-    if (lock) q.EndUpdate();
+    {
+        // The lock, the whole-row selection and the disjunct row selection held off for the
+        // showing come back however a handler on the way ends.
+        const bool lock = q.NumCellControls() == 0;
+        if (lock) q.BeginUpdate();
+        const AtScopeEnd unlock{[&] {
+            if (lock) q.EndUpdate();
+        }};
+        const auto held = DisjunctRowsHeldOff(*MouseActions);
+        {
+            const bool rowSelect = (q.Options() & goRowSelect) != 0;
+            if (rowSelect) q.TBaseGrid::SetOptions(q.Options() & ~goRowSelect);
+            const AtScopeEnd rowSelectBack{[&] {
+                if (rowSelect) q.TBaseGrid::SetOptions(q.Options() | goRowSelect);
+            }};
+            // The children were hidden by this node alone: a contracted node inside it was marked
+            // expanded when its rows went.
+            showForNode(q, FGridItems, ARow + 1, ARow + realSpan(q, ARow, *node) - 1);
+        }
+        if (row < q.RowCount()) q.SetRow(row);
+        if (top < q.RowCount()) q.SetTopRow(top);
+    }
     q.CalcFooter(-1);
 }
 

@@ -232,3 +232,23 @@ TEST_F(TreeNodes, RandomTreeKeepsRealAndDisplayRowsInStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// A handler that raises while an expanded node puts the current row back leaves the grid as the
+// program set it: whole-row and disjunct row selection on, the update lock released.
+TEST_F(TreeNodes, AHandlerRaisingWhileANodeExpandsLeavesTheSelectionSettings) {
+    grid->AddNode(2, 4);
+    grid->ContractNode(2);
+    grid->SetOptions(grid->Options() | goRowSelect);
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    grid->SetRow(6);
+    grid->OnRowUpdate = [](TObject*, int, int) { throw Exception("row refused"); };
+    EXPECT_THROW(grid->ExpandNode(2), Exception);
+    EXPECT_EQ(shownRows(), "0 1 2 3 4 5 6 7 8 9 10 11");
+    EXPECT_TRUE(grid->Options() & goRowSelect);
+    EXPECT_TRUE(grid->MouseActions().DisjunctRowSelect());
+    EXPECT_EQ(grid->Private().FUpdateCount, 0);
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/model/string_grid_unit.h"
+#include "platform/core/exception.h"
 #include "platform/core/stream.h"
 #include "platform/system/clipboard.h"
 
@@ -209,6 +210,16 @@ bool fallsOnCoveredCell(const TExStringGridPrivate& Grid, TShownCol ACol, TShown
 }
 }  // namespace
 
+bool TExStringGridPrivate::pastTheRows(int ARow) const {
+    return ARow == q.RowCount() - (footerRowShown() ? 1 : 0);
+}
+
+void TExStringGridPrivate::makeRowForPaste(int ARow) {
+    if (!pastTheRows(ARow)) return;
+    if (!Navigation->AllowClipboardRowGrow) throw Exception(QStringLiteral("Cannot paste: the grid shows no row to paste into"));
+    q.SetRowCount(q.RowCount() + 1);
+}
+
 bool TExStringGridPrivate::takesPastedText() const {
     return (q.Options() & goEditing) || Navigation->AllowClipboardAlways || MouseActions->RangeSelectAndEdit;
 }
@@ -216,6 +227,10 @@ bool TExStringGridPrivate::takesPastedText() const {
 int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QString& Text) {
     const TNavigation& nav = *p->Navigation;
     if (ACol < 0 || ARow < 0 || !p->takesPastedText()) return 0;
+    // A line that goes past the last data row gets a row of its own, unless each line inserts one
+    // anyway; the first line too.
+    const bool inserting = nav.ClipboardPasteAction == paInsert;
+    if (!inserting) p->makeRowForPaste(ARow);
     const TPastedText pasted = splitPastedText(Text);
     const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);
     TExGridUndoRedo* undo = UndoRedo();
@@ -253,7 +268,7 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
         }
         if (li + 1 < lines) {
             ++row;
-            if (row == RowCount() - (p->footerRowShown() ? 1 : 0) && nav.AllowClipboardRowGrow) SetRowCount(RowCount() + 1);
+            if (!inserting && p->pastTheRows(row) && nav.AllowClipboardRowGrow) SetRowCount(RowCount() + 1);
         }
     }
     if (undo) undo->StopSequence();
@@ -290,6 +305,7 @@ int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows
     if (nav.AllowRTFClipboard) {
         const QByteArray rtf = clipboard.FormatData(RichTextClipboardFormat);
         if (!rtf.isEmpty()) {
+            p->makeRowForPaste(ARow);
             const QString text = RichTextFromClipboardData(rtf);
             // Pasted again down a block, it meets the rows a range covers: the range takes it once.
             if (IsEditable(ACol, ARow) && !fallsOnCoveredCell(*p, TShownCol(ACol), TShownRow(ARow), text))

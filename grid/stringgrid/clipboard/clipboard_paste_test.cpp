@@ -277,3 +277,56 @@ TEST_F(ClipboardPaste, AwkwardCellsReadBackExactlyTwiceAcrossHiddenParts) {
     grid->UnHideRowsAll();
     for (int r = 0; r < 12; ++r) EXPECT_EQ(grid->Cells(2, r), r == 2 ? "hr" : "hc") << r;
 }
+
+namespace {
+
+// A paste of all from text, fixed cells left out, while a filter lets no row through: the text
+// comes in as new rows below the headers (before the floating footer's row), which stay when the
+// filter goes. A grid that may not grow refuses the paste with an error and keeps its rows.
+TEST_F(ClipboardPaste, PastingAllUnderAFilterThatShowsNoRowAddsItsRows) {
+    const struct {
+        const char* name;
+        bool footer, grow, rich;
+        TClipboardPasteAction action;
+        const char* added;  // column 1 of the rows added, shown when the filter goes
+    } cases[] = {{"plain", false, true, false, paReplace, "a c"},
+                 {"floating footer", true, true, false, paReplace, "a c"},
+                 {"rows inserted", false, true, false, paInsert, "a c"},
+                 {"rich text", false, true, true, paReplace, "{\\rtf1 x}"},
+                 {"no growth", false, false, false, paReplace, ""},
+                 {"rich text, no growth", false, false, true, paReplace, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int footerRows = c.footer ? 1 : 0;
+        TTestStringGrid* g = makeEditableGrid();
+        g->SetRowCount(5 + footerRows);
+        for (int r = 1; r < 5; ++r) g->SetCells(1, r, QStringLiteral("r%1").arg(r));
+        g->SaveFixedCells = false;
+        g->FloatingFooter().Visible = c.footer;
+        g->Navigation().AllowClipboardRowGrow = c.grow;
+        g->Navigation().ClipboardPasteAction = c.action;
+        g->Navigation().AllowRTFClipboard = c.rich;
+        TFilterData& item = *g->Filter().Add();
+        item.Column = 1;
+        item.Condition = "none";
+        g->SetFilterActive(true);
+        ASSERT_EQ(g->RowCount(), 1 + footerRows);
+        if (c.rich) clipboard.SetContent("x", {{RichTextClipboardFormat, RichTextClipboardData("{\\rtf1 x}")}});
+        else clipboard.SetContent("a\tb\r\nc\td", {});
+        if (!c.grow) {
+            EXPECT_THROW(g->PasteFromClipboard(), Exception);
+            EXPECT_EQ(g->RowCount(), 1 + footerRows);
+        } else {
+            g->PasteFromClipboard();
+            ASSERT_EQ(g->RowCount(), (c.rich ? 2 : 3) + footerRows);
+            EXPECT_EQ(block(1, 1, 2, g->RowCount() - 1 - footerRows, g), c.rich ? "{\\rtf1 x}," : "a,b|c,d");
+        }
+        g->SetFilterActive(false);
+        QStringList column;
+        for (int r = 5; r < g->RowCount() - footerRows; ++r) column << g->Cells(1, r);
+        EXPECT_EQ(block(1, 1, 1, 4, g), "r1|r2|r3|r4");
+        EXPECT_EQ(column.join(u' '), c.added);
+    }
+}
+
+}  // namespace

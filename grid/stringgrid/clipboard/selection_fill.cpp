@@ -4,6 +4,7 @@
 #include "grid/foundation/decoration_painters.h"
 #include "grid/stringgrid/clipboard/pasted_rows.h"
 #include "grid/stringgrid/data/cell_records.h"
+#include "grid/stringgrid/model/disjunct_rows_held_off.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_unit.h"
 #include "platform/core/exception.h"
@@ -186,13 +187,12 @@ void TExStringGrid::PasteSelectionFromClipboard() {
         // Each paste is made from the current cell, as the first one was: what handles a pasted
         // row or cell sees the grid's current row or column on it.
         // Moved for the paste only: the rows picked one by one stay as they were.
-        TMouseActions& mouse = *p->MouseActions;
-        const bool disjunctRows = mouse.DisjunctRowSelect();
         if (rows == 1)
             for (int r = s.Top + 1; r <= s.Bottom; ++r) {
-                mouse.SetDisjunctRowSelectDirect(false);
-                SetRow(r);
-                mouse.SetDisjunctRowSelectDirect(disjunctRows);
+                {
+                    const auto held = DisjunctRowsHeldOff(*p->MouseActions);
+                    SetRow(r);
+                }
                 PasteFromClipboardAt(startCol, r, cols, rows);
             }
         else

@@ -317,3 +317,29 @@ TEST_F(SelectionFill, RepeatedPastesKeepTheDisjunctRowsPicked) {
     EXPECT_FALSE(grid->RowSelect(2));
     EXPECT_TRUE(grid->RowSelect(3));
 }
+
+namespace {
+
+// A handler that raises while a repeated paste moves the current row leaves the disjunct row
+// selection on, and the picks as they were.
+TEST_F(SelectionFill, AHandlerRaisingOnARepeatedPasteKeepsTheDisjunctRowSelection) {
+    grid->SetColCount(5);
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    select(1, 1, 3, 3);
+    grid->ClearRowSelect();
+    grid->SetRowSelect(3, true);
+    grid->OnRowUpdate = [](TObject*, int, int NewRow) {
+        if (NewRow == 2) throw Exception("row refused");
+    };
+    clipboard.SetContent("a\tb", {});
+    EXPECT_THROW(grid->PasteSelectionFromClipboard(), Exception);
+    EXPECT_TRUE(grid->MouseActions().DisjunctRowSelect());
+    EXPECT_FALSE(grid->RowSelect(1));
+    EXPECT_TRUE(grid->RowSelect(3));
+    // Moves by code pick the row again.
+    grid->OnRowUpdate = nullptr;
+    grid->SetRow(4);
+    EXPECT_TRUE(grid->RowSelect(4));
+}
+
+}  // namespace

@@ -4,30 +4,17 @@
 #include "grid/stringgrid/model/cell_graphic.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/stored_cell_calls.h"
+#include "platform/core/at_scope_end.h"
 
 #include <utility>
 
 namespace {
-// The grouped column goes and comes back with the sort left on it.
+// The grouped column goes and comes back with the sort left on it, however the change ends.
 template <class TChange>
 void keepingTheSortColumn(TSortSettings& Sort, TChange Change) {
-    const int sorted = Sort.Column;
+    const AtScopeEnd sortBack{[&Sort, sorted = Sort.Column] { Sort.Column = sorted; }};
     Change();
-    Sort.Column = sorted;
 }
-
-// Sets a flag for a scope and puts its value back, also on an exception.
-class TFlagScope {
-public:
-    TFlagScope(bool& Flag, bool Value) : FFlag(Flag), FOld(Flag) { FFlag = Value; }
-    ~TFlagScope() { FFlag = FOld; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-    bool FOld;
-};
 
 struct TGroupRun {
     TShownRow First;
@@ -97,7 +84,7 @@ void TExStringGrid::Group(int Colindex) {
     if (RowCount() - FixedFooters() <= FixedRows()) return;
     const TGrouping& grouping = *p->Grouping;
     TGridUpdateLock lock(*this);
-    TFlagScope busy(p->FIsGrouping, true);
+    const auto busy = HeldForScope(p->FIsGrouping, true);
     const TShownCol group(Colindex);
     const TRealCol col = p->real(group);
     p->FGroupColumn = Colindex;
@@ -162,7 +149,7 @@ void TExStringGrid::Group(int Colindex) {
 void TExStringGrid::UnGroup() {
     if (p->FGroupColumn <= 0) return;
     TGridUpdateLock lock(*this);
-    TFlagScope expandOne(p->CellNode->ExpandOne, false);
+    const auto expandOne = HeldForScope(p->CellNode->ExpandOne, false);
     ExpandAll();
     // Sub-groups go first, so that only the group headers are left as nodes.
     for (int r = FixedRows(); r < RowCount(); ++r)
@@ -183,7 +170,7 @@ void TExStringGrid::UnGroup() {
     p->FGroupHeldTexts.clear();
     const TRealCol valueCol = p->real(TShownCol(group == 1 ? 2 : 1));
 
-    TFlagScope busy(p->FIsGrouping, true);
+    const auto busy = HeldForScope(p->FIsGrouping, true);
     // The members take their group's value; the headers and summaries go together at the end.
     QString value;
     std::vector<int> gone;

@@ -2,13 +2,13 @@
 
 #include "grid/stringgrid/clipboard/pasted_rows.h"
 #include "grid/stringgrid/data/cell_records.h"
-#include "grid/stringgrid/dragdrop/at_scope_end.h"
 #include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/input/shown_by_press.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/mouse.h"
+#include "platform/core/at_scope_end.h"
 #include "platform/core/stream.h"
 
 #include <algorithm>

@@ -2,12 +2,12 @@
 // for the pointer to move; the move starts the drag of the selected cells or of the column;
 // a release without a move selects the pressed cell as a plain click would.
 #include "grid/foundation/grid_options.h"
-#include "grid/stringgrid/dragdrop/at_scope_end.h"
 #include "grid/stringgrid/dragdrop/grid_drop_target.h"
 #include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/mouse.h"
+#include "platform/core/at_scope_end.h"
 #include "platform/core/stream.h"
 
 #include <algorithm>

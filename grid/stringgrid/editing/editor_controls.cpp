@@ -16,6 +16,7 @@
 #include "grid/stringgrid/inplace/grid_spin.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/paint/control_look.h"
+#include "platform/core/at_scope_end.h"
 #include "platform/system/date_time_text.h"
 
 namespace {
@@ -282,7 +283,9 @@ void TExStringGridPrivate::PlaceEditControl(int ACol, int ARow) {
 
 void TExStringGrid::HideEditControl(int ACol, int ARow) {
     if (FDestroying) return;
+    // The grid keeps its focus handling out while the control goes, however a handler ends.
     p->FBlockKill = true;
+    const AtScopeEnd unblock{[this] { p->FBlockKill = false; }};
     p->FStartEditChar = QChar();
     const TRealCol col = p->real(TShownCol(ACol));
     const int realCol = col.Value;
@@ -368,6 +371,5 @@ void TExStringGrid::HideEditControl(int ACol, int ARow) {
     }
     p->EditCtrl = nullptr;
     if (p->EditControl != edNormal && p->Editing.ControlShown) DoEditingDone(realCol, ARow);
-    p->FBlockKill = false;
     p->Editing.ControlShown = false;
 }

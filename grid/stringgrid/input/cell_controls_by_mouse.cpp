@@ -6,6 +6,7 @@
 #include "grid/stringgrid/paint/control_look.h"
 #include "grid/stringgrid/scrolling/cell_scroll_bar_place.h"
 #include "platform/controls/scroll_bar.h"
+#include "platform/core/at_scope_end.h"
 #include "platform/messages/message_ids.h"
 
 #include <algorithm>
@@ -41,9 +42,8 @@ bool TExStringGridPrivate::cellButtonPress(int ACol, int ARow, int RealCol, int 
     // Asked with the forced flag, the selection only repaints the row indicator: the current
     // cell stays where it is.
     if (!q.IsFixed(ACol, ARow) && ACol >= q.FixedCols() && ARow >= q.FixedRows()) {
-        FForceSel = true;
+        const auto forced = HeldForScope(FForceSel, true);
         q.SelectCell(ACol, ARow);
-        FForceSel = false;
     }
     if (!onCellButton(ACol, ARow, X, Y)) return false;
     q.PushButton(ACol, ARow, true);

@@ -1,4 +1,5 @@
 #include "grid/stringgrid/input/input_fixture.h"
+#include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/messages/message_ids.h"
 
@@ -145,6 +146,48 @@ TEST_F(CellControlsByMouse, APressThatTheOpenEditRefusesLeavesTheCellPartAlone) 
         up(at(part.press.X, part.press.Y));
         EXPECT_FALSE(part.acted(*grid));
         expectRefusedEditOpen(counts);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Without the focus frame the pressed box's cell is painted again after the click handler, which
+// may let the paints run first and then change what the cell shows (the row marked as done).
+TEST_F(CellControlsByMouse, WithoutTheFocusFrameTheClickedBoxIsPaintedAfterItsHandler) {
+    const struct {
+        const char* name;
+        bool hideColumn, hideRow;
+    } places[] = {{"nothing hidden", false, false}, {"column left hidden", true, false}, {"row above hidden", false, true}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        grid->HideFocusRect = true;
+        grid->SetOptions(grid->Options() | goEditing);
+        grid->AddCheckBox(3, 4, false, false);
+        if (place.hideColumn) grid->HideColumn(2);
+        if (place.hideRow) grid->HideRow(2);
+        const int col = grid->DisplColIndex(3), row = grid->DisplRowIndex(4);
+        renderToImage(*grid);
+        processPosted();
+        TInvalidationRecorder recorder;
+        bool done = false;
+        grid->OnGetCellColor = [&](TObject*, int ARow, int, TGridDrawState, TBrush& ABrush, TFont&) {
+            if (done && ARow == row) ABrush.Color = clGray;
+        };
+        grid->OnCheckBoxClick = [&](TObject*, int ACol, int ARow, bool State) {
+            EXPECT_EQ(ACol, col);
+            EXPECT_EQ(ARow, row);
+            recorder.Rects.clear();  // the paints asked for so far have run
+            done = State;
+        };
+        const TRect r = grid->CellRect(col, row);
+        mouseMessage(*grid, WM_LBUTTONDOWN, r.Left + 30, r.Top + 10, MK_LBUTTON);
+        mouseMessage(*grid, WM_LBUTTONUP, r.Left + 30, r.Top + 10);
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(recorder.Covers({r.Left + 5, r.Top + 5}));
         TearDown();
         SetUp();
     }

@@ -58,6 +58,9 @@ bool TExStringGridPrivate::checkBoxPress(int ACol, int ARow, int RealCol, int X,
     checkBoxState(boxCol, realRow, state);
     if (!Navigation->AlwaysEdit && !FixedArea) q.MoveColRow(ACol, ARow, true, true);
     q.DoCheckBoxClick(ACol, ARow, state);
+    // Without the focus frame, what the click handler changed in the cell shows also when it let
+    // the paints run first.
+    if (q.HideFocusRect) q.RepaintCell(ACol, ARow);
     if (ARow < q.FixedRows() && mouse.CheckAllCheck) {
         for (int r = q.FixedRows(); r < q.RowCount(); ++r) {
             const TRealRow each = real(TShownRow(r));

@@ -8,7 +8,10 @@
 
 bool TExStringGridPrivate::disjunctLinesPress(TMessage& m, int ACol, int ARow, TShiftState Shift) {
     const TMouseActions& mouse = *MouseActions;
-    if (mouse.DisjunctRowSelect() && ARow >= q.FixedRows() && !(ACol == 0 && mouse.HotmailRowSelect())) {
+    // Only a normal row is picked: a footer row, fixed or the floating footer's, takes the press
+    // as a fixed cell and leaves the picks and the selection as they are.
+    const bool normalRow = ARow >= q.FixedRows() && ARow <= q.LastKeyRow();
+    if (mouse.DisjunctRowSelect() && normalRow && !(ACol == 0 && mouse.HotmailRowSelect())) {
         if (Shift & ssShift) {
             const TGridRect before = q.Selection();
             // A row move the platform grid starts from this press moves the pressed row.

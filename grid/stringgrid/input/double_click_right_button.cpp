@@ -5,6 +5,7 @@
 #include "grid/stringgrid/input/mouse_message.h"
 #include "grid/stringgrid/input/shown_by_press.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "platform/core/at_scope_end.h"
 
 #include <cstdlib>
 
@@ -94,10 +95,10 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     TBaseGrid::WndProc(m);
     OnDblClickCell(this, row, col);
     if (mouse.EditOnDblClickOnly()) {
-        const bool saved = mouse.RangeSelectAndEdit;
-        mouse.RangeSelectAndEdit = true;
-        const bool editable = IsEditable(col, row);
-        mouse.RangeSelectAndEdit = saved;
+        const bool editable = [&] {
+            const auto held = HeldForScope(mouse.RangeSelectAndEdit, true);
+            return IsEditable(col, row);
+        }();
         if (editable) {
             TBaseGrid::SetOptions(Options() | goEditing);
             ShowInplaceEdit();

@@ -9,6 +9,7 @@
 #include "grid/stringgrid/model/shown_fixed_columns.h"
 #include "platform/controls/form.h"
 #include "platform/controls/keyboard.h"
+#include "platform/core/at_scope_end.h"
 #include "platform/system/regional.h"
 
 namespace {
@@ -142,10 +143,8 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     }
 
     if (editKey && mouse.EditOnDblClickOnly() && !(Options() & goEditing)) {
-        const bool saved = mouse.RangeSelectAndEdit;
-        mouse.RangeSelectAndEdit = true;
+        const auto held = HeldForScope(mouse.RangeSelectAndEdit, true);
         if (currentEditable()) TBaseGrid::SetOptions(Options() | goEditing);
-        mouse.RangeSelectAndEdit = saved;
     }
     // Enter that opened the editor here must not close it again in the platform's navigation.
     bool openedByKey = false;
@@ -528,6 +527,16 @@ bool TExStringGridPrivate::skipFixedCells(uint16_t key) {
     }
 }
 
+namespace {
+// Insert and Delete work on the stored rows with the filter off; it comes back however the work
+// ends, a handler that raised too.
+auto filterHeldOff(TExStringGrid& Grid) {
+    const bool filtered = Grid.FilterActive;
+    Grid.SetFilterActive(false);
+    return AtScopeEnd([&Grid, filtered] { Grid.SetFilterActive(filtered); });
+}
+}  // namespace
+
 void TExStringGridPrivate::insertRowByKey() {
     // A selection hidden outside the cells stands past the last row: the row goes in after the
     // last data row, before the footer rows, whichever side the position asks, and the handler
@@ -536,49 +545,47 @@ void TExStringGridPrivate::insertRowByKey() {
     bool allow = true;
     q.DoCanInsertRow(outside ? q.LastKeyRow() : q.Row(), allow);
     if (!allow) return;
-    const bool filtered = q.FilterActive;
     // The current row, found again where it shows once the filter holds no row back; rows
     // hidden otherwise stay hidden and keep counting in the stored index.
     const TRealRow current = real(currentRow());
-    q.SetFilterActive(false);
-    const TShownRow now = shown(current);
-    if (now.Value >= 0 && now.Value < q.RowCount()) q.SetRow(now.Value);
-    int inserted = q.Row(), toSelect = q.Row();
-    if (outside) {
-        inserted = toSelect = q.LastKeyRow() + 1;
-    } else if (q.Row() < q.FixedRows()) {
-        // No normal row is left to stand on (a filter no row passes): the row goes in below
-        // every header row, which keep their place.
-        inserted = toSelect = q.FixedRows();
-    } else if (Navigation->InsertPosition == pInsertAfter) {
-        inserted = toSelect = q.Row() + 1;
+    TRealRow target(0);
+    {
+        const auto filterBack = filterHeldOff(q);
+        const TShownRow now = shown(current);
+        if (now.Value >= 0 && now.Value < q.RowCount()) q.SetRow(now.Value);
+        int inserted = q.Row(), toSelect = q.Row();
+        if (outside) {
+            inserted = toSelect = q.LastKeyRow() + 1;
+        } else if (q.Row() < q.FixedRows()) {
+            // No normal row is left to stand on (a filter no row passes): the row goes in below
+            // every header row, which keep their place.
+            inserted = toSelect = q.FixedRows();
+        } else if (Navigation->InsertPosition == pInsertAfter) {
+            inserted = toSelect = q.Row() + 1;
+        }
+        // Rows are put in and reported by their stored index: closed nodes and hidden rows above
+        // keep counting.
+        const int stored = real(TShownRow(inserted)).Value;
+        q.AutoInsertRow(stored);
+        q.OnAutoInsertRow(&q, stored);
+        FGridModified = true;
+        // The row to select, found again where it shows once the filter holds its rows back.
+        target = real(TShownRow(toSelect));
     }
-    // Rows are put in and reported by their stored index: closed nodes and hidden rows above
-    // keep counting.
-    const int stored = real(TShownRow(inserted)).Value;
-    q.AutoInsertRow(stored);
-    q.OnAutoInsertRow(&q, stored);
-    FGridModified = true;
-    // The row to select, found again where it shows once the filter holds its rows back.
-    const TRealRow target = real(TShownRow(toSelect));
-    q.SetFilterActive(filtered);
     if (const TShownRow at = shown(target); at.Value >= 0 && at.Value < q.RowCount()) q.SetRow(at.Value);
     q.CalcFooter(-1);
 }
 
 // False when the delete was refused: the key handling ends there.
 bool TExStringGridPrivate::deleteRowByKey() {
-    const bool filtered = q.FilterActive;
-    q.SetFilterActive(false);
-    const int stored = real(currentRow()).Value;
-    bool allow = true;
-    q.OnCanDeleteRow(&q, stored, allow);
-    if (!allow) {
-        q.SetFilterActive(filtered);
-        return false;
+    {
+        const auto filterBack = filterHeldOff(q);
+        const int stored = real(currentRow()).Value;
+        bool allow = true;
+        q.OnCanDeleteRow(&q, stored, allow);
+        if (!allow) return false;
+        q.AutoDeleteRow(stored);
     }
-    q.AutoDeleteRow(stored);
-    q.SetFilterActive(filtered);
     if (isFooterRow(q.Row())) q.SetRow(q.RowCount() - 2);
     q.SaveCellState(q.Col(), q.Row());
     FGridModified = true;

@@ -1051,3 +1051,39 @@ TEST_F(GridKeys, ArrowsSkipDisabledRowsPastAHiddenRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A handler that raises while Insert or Delete holds the filter off leaves the filter holding
+// its rows back as before.
+TEST_F(GridKeys, AHandlerRaisingUnderInsertOrDeleteLeavesTheFilterOn) {
+    const struct {
+        const char* name;
+        uint16_t key;
+        std::function<void(TExStringGrid&)> raising;
+    } cases[] = {
+        {"insert", VK_INSERT,
+         [](TExStringGrid& g) { g.OnAutoInsertRow = [](TObject*, int) { throw Exception("no insert"); }; }},
+        {"delete", VK_DELETE,
+         [](TExStringGrid& g) { g.OnCanDeleteRow = [](TObject*, int, bool&) { throw Exception("no delete"); }; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->Navigation().AllowInsertRow = true;
+        grid->Navigation().AllowDeleteRow = true;
+        grid->OnCustomFilter = [&](TObject*, int ARow, bool& Accept) { Accept = ARow != 1 && ARow != 2; };
+        grid->SetFilterActive(true);
+        grid->FocusCell(2, 2);
+        c.raising(*grid);
+        try {
+            press(c.key);
+        } catch (const Exception&) {
+        }
+        EXPECT_TRUE(grid->FilterActive);
+        EXPECT_EQ(grid->Cells(2, 1), "2:3");
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "grid/stringgrid/input/mouse_message.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
+#include "platform/core/at_scope_end.h"
 
 #include <utility>
 
@@ -229,10 +230,8 @@ void TExStringGridPrivate::standardCellPress(TLeftPress& press) {
     const int topRow = q.TopRow();
     const TGridWorkScope scope(q, false, keepHoriz);
     if (!FSelHidden) {
-        const bool alwaysEdit = Navigation->AlwaysEdit;
-        Navigation->AlwaysEdit = false;
+        const auto held = HeldForScope(Navigation->AlwaysEdit, false);
         q.TBaseGrid::WndProc(m);
-        Navigation->AlwaysEdit = alwaysEdit;
     } else if (!press.FixedArea) {
         // A hidden selection keeps away this one press on a cell; the next one selects again.
         FSelHidden = false;

@@ -1574,3 +1574,99 @@ TEST_F(GridMouse, APressWhoseHandlerRaisesLeavesTheColumnsAndTheGridUnlocked) {
 }
 
 }  // namespace
+
+namespace {
+
+// With rows picked one by one, a press on a footer row, plain, with Ctrl or with Shift, picks it
+// not and leaves the picks and the selection as they were; a row hidden above moves nothing.
+TEST_F(GridMouse, APressOnAFooterRowLeavesTheDisjunctRowsPicked) {
+    const struct {
+        const char* name;
+        bool floating;
+        int keys;
+    } cases[] = {
+        {"fixed footer", false, 0},         {"fixed footer, Ctrl", false, MK_CONTROL},
+        {"fixed footer, Shift", false, MK_SHIFT}, {"floating footer", true, 0},
+        {"floating footer, Ctrl", true, MK_CONTROL}, {"floating footer, Shift", true, MK_SHIFT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->MouseActions().SetDisjunctRowSelect(true);
+        if (c.floating) grid->FloatingFooter().Visible = true;
+        else grid->SetFixedFooters(1);
+        grid->HideRow(1);
+        grid->SetSelection({1, 2, 3, 2});
+        grid->ClearRowSelect();
+        grid->SetRowSelect(2, true);
+        grid->SetRowSelect(4, true);
+        const TPoint p = middle(2, grid->RowCount() - 1);
+        mouseMessage(*grid, WM_LBUTTONDOWN, p.X, p.Y, MK_LBUTTON | c.keys);
+        mouseMessage(*grid, WM_LBUTTONUP, p.X, p.Y, c.keys);
+        QStringList picked;
+        for (int r = 0; r < grid->RowCount(); ++r)
+            if (grid->RowSelect(r)) picked << QString::number(r);
+        EXPECT_EQ(picked.join(u' '), "2 4");
+        EXPECT_EQ(grid->Selection().Top, 2);
+        EXPECT_EQ(grid->Selection().Bottom, 2);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A handler that raises while the grid holds a setting of its own for one press, click or key
+// leaves the setting as the program made it.
+TEST_F(GridMouse, AHandlerRaisingMidwayLeavesTheSettingsHeldForAPressOrKey) {
+    const auto raiseOnSelect = [](TExStringGrid& g) {
+        g.OnSelectCell = [](TObject*, int, int, bool&) { throw Exception("refused"); };
+    };
+    // Asked while the grid holds range-select-and-edit on to ask it.
+    const auto raiseOnCanEdit = [](TExStringGrid& g) {
+        g.OnCanEditCell = [&g](TObject*, int, int, bool&) {
+            if (g.MouseActions().RangeSelectAndEdit) throw Exception("refused");
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(TExStringGrid&)> setUp, raising;
+        std::function<void()> act;
+    } cases[] = {
+        {"press with AlwaysEdit", [](TExStringGrid& g) { g.Navigation().AlwaysEdit = true; }, raiseOnSelect,
+         [this] { clickCell(3, 4); }},
+        {"editor left by Enter with AlwaysEdit",
+         [](TExStringGrid& g) {
+             g.Navigation().AlwaysEdit = true;
+             g.Navigation().AdvanceOnEnter = true;
+         },
+         raiseOnSelect,
+         [this] {
+             uint16_t key = VK_RETURN;
+             grid->DoneInplaceEdit(key, 0);
+         }},
+        {"double click editing on double click only", [](TExStringGrid& g) { g.MouseActions().SetEditOnDblClickOnly(true); },
+         raiseOnCanEdit, [this] { doubleClick(middle(3, 4).X, middle(3, 4).Y); }},
+        {"F2 editing on double click only", [](TExStringGrid& g) { g.MouseActions().SetEditOnDblClickOnly(true); },
+         raiseOnCanEdit, [this] { press(VK_F2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setUp(*grid);
+        grid->FocusCell(2, 2);
+        const bool alwaysEdit = grid->Navigation().AlwaysEdit;
+        c.raising(*grid);
+        try {
+            c.act();
+        } catch (const Exception&) {
+        }
+        EXPECT_EQ(grid->Navigation().AlwaysEdit, alwaysEdit);
+        EXPECT_FALSE(grid->MouseActions().RangeSelectAndEdit);
+        EXPECT_FALSE(grid->Private().FBlockFocus);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace

@@ -3,21 +3,8 @@
 #include "grid/stringgrid/input/shown_cell_span.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/shown_fixed_columns.h"
+#include "platform/core/at_scope_end.h"
 #include "platform/messages/message_loop.h"
-
-namespace {
-
-// Sets a flag for the length of a scope.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = false; }
-
-private:
-    bool& flag_;
-};
-
-} // namespace
 
 bool TExStringGrid::TabNavigate(bool Backward) {
     // A grid without any cell to stop on would step forever: one step per cell at most.
@@ -137,7 +124,7 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
                 else single(FirstTabCellInRow(q.FixedRows()), q.FixedRows());
                 if (!standsForRange(currentShownCol(), currentRow())) Again = true;
             } else if (row < lastNormalRow) {
-                FlagScope forced(FForceSel);
+                const auto forced = HeldForScope(FForceSel, true);
                 const int target = FirstTabCellInRow(row + 1);
                 bool allow = true;
                 q.OnRowChanging(&q, row, row + 1, allow);
@@ -145,7 +132,7 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
                 q.OnColChanging(&q, col, target, allow);
                 if (allow) q.FocusCell(target < 0 ? q.FixedCols() : target, row + 1);
             } else {
-                FlagScope forced(FForceSel);
+                const auto forced = HeldForScope(FForceSel, true);
                 single(FirstTabCellInRow(q.FixedRows()), q.FixedRows());
                 handToParent();
             }
@@ -172,7 +159,7 @@ bool TExStringGridPrivate::tabStep(bool Backward, bool& Again) {
 bool TExStringGridPrivate::tabToNextRow(int ARow) {
     for (int c = FirstNormalCol(); c <= q.LastKeyCol(); ++c)
         if (standsForRange(TShownCol(c), TShownRow(ARow + 1)) && CanTabToCell(c, ARow + 1)) {
-            FlagScope forced(FForceSel);
+            const auto forced = HeldForScope(FForceSel, true);
             q.FocusCell(c, ARow + 1);
             return true;
         }

@@ -714,6 +714,12 @@ public:
     bool pasteTextField(TShownCol ACol, TShownRow ARow, const QString& Field);
     // Whether a pasted or dropped text may change cells at all.
     bool takesPastedText() const;
+    // Whether a pasted line at ARow lies past the last data row: at the row count, or on the
+    // floating footer's row. A paste that starts there (in a grid that shows no row, as under a
+    // filter that lets none through) gets a row of its own, or is refused with an error when the
+    // grid may not grow: the text is not lost without a word.
+    bool pastTheRows(int ARow) const;
+    void makeRowForPaste(int ARow);
     bool fillCell(TShownCol ACol, TShownRow ARow, const QString& Value, bool TopLeft);
     bool fillSeries(const TShownRect& S, int Period);
     qint64 cellStreamID() const;

@@ -4,6 +4,7 @@
 #include "grid/stringgrid/input/shown_cell_span.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/shown_fixed_columns.h"
+#include "platform/core/at_scope_end.h"
 
 namespace {
 
@@ -222,13 +223,12 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
 
 void TExStringGrid::SimulateCellClick(int ACol, int ARow) {
     const TRect cell = CellRect(ACol, ARow);
+    // The click is the grid's own: the program's mouse events hear nothing of it, and get their
+    // handlers back however it ends.
     p->FForceSel = true;
-    const TMouseEvent down = OnMouseDown, up = OnMouseUp;
-    OnMouseDown = nullptr;
-    OnMouseUp = nullptr;
+    const AtScopeEnd unforced{[this] { p->FForceSel = false; }};
+    const auto down = HeldForScope(OnMouseDown, TMouseEvent());
+    const auto up = HeldForScope(OnMouseUp, TMouseEvent());
     TBaseGrid::MouseDown(mbLeft, 0, cell.Left + 2, cell.Top + 2);
     TBaseGrid::MouseUp(mbLeft, 0, cell.Left + 2, cell.Top + 2);
-    OnMouseDown = down;
-    OnMouseUp = up;
-    p->FForceSel = false;
 }

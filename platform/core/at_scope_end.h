@@ -1,7 +1,7 @@
 #pragma once
 
-// A step that runs when its scope is left, by an exception too: what a drag or a drop set up for
-// its own length is put back however a handler inside it ends.
+// A step that runs when its scope is left, by an exception too: what a piece of work set up for
+// its own length (a drag, a setting held off) is put back however a handler inside it ends.
 
 #include <exception>
 #include <utility>
@@ -29,3 +29,10 @@ private:
     Step step;
     int raisedBefore = std::uncaught_exceptions();
 };
+
+// Field holds Value until the scope is left, by an exception too; then it takes back its value
+// from before.
+template <class T>
+auto HeldForScope(T& Field, T Value) {
+    return AtScopeEnd([&Field, saved = std::exchange(Field, std::move(Value))] { Field = saved; });
+}
