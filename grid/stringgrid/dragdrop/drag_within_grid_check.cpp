@@ -3,8 +3,9 @@
 // and another column and row hidden inside the cells they land on. The "text" walk moves them as
 // text, "block" as the grid's own cell block, "rows" moves whole rows, put in at the drop and
 // taken out where they were; "merged" moves as text a first row merged over the hidden column,
-// whose covered cells keep texts of their own. The shown cells go and arrive; the hidden ones
-// keep theirs.
+// whose covered cells keep texts of their own; "mirrored" and "merged_mirrored" are "text" and
+// "merged" in a grid shown right to left. The shown cells go and arrive; the hidden ones keep
+// theirs.
 //
 // Each step waits for what the program reports before the pointer goes on: the window shown, the
 // pointer seen over the dragged cell, the drag's loop running, the grid told the drag is over the
@@ -16,17 +17,21 @@
 #include "grid/stringgrid/model/exchange_settings.h"
 #include "platform/controls/form.h"
 #include "platform/controls/ole_drag_drop.h"
+#include "platform/graphics/bidi_mode.h"
 #include "platform/testkit/display_check_frame.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
     const QString walk = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("text");
+    const bool mirrored = walk.contains("mirrored");
+    if (mirrored) SetSysLocaleMiddleEastForTests(true);
     DisplayCheck check(argc, argv, {40, 40, 500, 320});
     XServerPointer& pointer = check.pointer;
     TExStringGrid* grid = NewCheckGrid(check.form, Bounds(10, 10, 460, 280), {.Cols = 7, .Rows = 10, .ColWidth = 60, .RowHeight = 22});
     for (int r = 1; r < 10; ++r)
         for (int c = 1; c < 7; ++c) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
+    if (mirrored) grid->SetBiDiMode(bdRightToLeft);
     grid->Navigation().AllowClipboardAlways = true;
     grid->Navigation().AllowFmtClipboard = walk == "block";
     TDragDropSettings& s = grid->DragDropSettings();
@@ -38,7 +43,7 @@ int main(int argc, char** argv) {
     grid->HideRow(6);
     grid->HideRow(2);
     // The range shows "1:1" over stored columns 1 to 3; the cells it covers keep theirs unseen.
-    const bool merged = walk == "merged";
+    const bool merged = walk.startsWith("merged");
     if (merged) grid->MergeCells(1, 1, 3, 1);
     const bool rows = walk == "rows";
     if (rows) {
