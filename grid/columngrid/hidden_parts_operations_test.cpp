@@ -8420,7 +8420,8 @@ TEST(HiddenPartsOperations, CellsMovedPastAnEdgeTheGridMayNotGrowOverStayAtTheir
 }
 
 // A range over Name .. Lock on row 2 holding "big", its base in the hidden column when that stands
-// just before Name, dragged as text: its first shown cell goes out with the range's text.
+// just before Name, dragged as text: its first shown cell, and every other cell it covers, goes
+// out with the range's text.
 TEST(HiddenPartsOperations, MergedRangeBasedInTheHiddenColumnDraggedAsTheOthersAsText) {
     const TOperation run = [](TTwin& t) {
         t.grid->SetCells(mergeFromHidden(t, Name, Lock, 2, 2), 2, "big");
@@ -8428,7 +8429,7 @@ TEST(HiddenPartsOperations, MergedRangeBasedInTheHiddenColumnDraggedAsTheOthersA
         return QStringList{t.grid->SelectedText()};
     };
     for (const THidden& place : hiddenPlaces())
-        EXPECT_EQ(expectAsWithNothingHidden(run, place), QStringList{"big\tOn\tl2\tN\r\nn3\tOff\tl3\tY"});
+        EXPECT_EQ(expectAsWithNothingHidden(run, place), QStringList{"big\tbig\tbig\tN\r\nn3\tOff\tl3\tY"});
 }
 
 // Ctrl+C and Ctrl+X while the program hid the selection outside the cells: no cell to copy or

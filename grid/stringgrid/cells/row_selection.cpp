@@ -1,6 +1,5 @@
 // Disjunct row and column selection, the selection's text, modified and disabled rows.
 #include "grid/foundation/codings.h"
-#include "grid/stringgrid/clipboard/shown_text_column.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/string_grid_errors.h"
 #include "platform/controls/rich_edit.h"
@@ -225,12 +224,15 @@ QString TExStringGrid::SelectedText() {
     for (size_t i = 0; i < rows.size(); ++i) {
         QStringList cells;
         for (TShownCol shown(s.Left); shown.Value <= s.Right; ++shown) {
-            // A range whose base column is hidden shows, and goes out with, its base's text.
-            const TRealCol c = ShownTextColumn(*p, shown, rows[i]);
-            QString text = Cells(c.Value, rows[i].Value);
+            // Every cell of a merged range goes out with the range's text, as the copy takes it:
+            // the texts the cells it covers keep of their own show nowhere.
+            const TExStringGridPrivate::TShownRange range = p->shownRange(shown, rows[i]);
+            const TRealCol c = range.BaseCol;
+            const int row = range.Top.Value;
+            QString text = Cells(c.Value, row);
             // Rich text goes out as the text a reader sees.
             if (text.contains(QLatin1String("{\\"))) {
-                CellToRich(c.Value, rows[i].Value, *RichEdit());
+                CellToRich(c.Value, row, *RichEdit());
                 text = RichEdit()->Text();
             }
             // Quoted as the copy quotes, so that a drop gives the cell back whole.

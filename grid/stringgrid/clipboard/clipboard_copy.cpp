@@ -19,19 +19,38 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
+
+// The rows and columns a copy of a rectangle takes: all of them, or with Disjunct only the rows
+// (or the columns) picked one by one.
+class TTakenCells {
+public:
+    TTakenCells(TExStringGridPrivate& Grid, bool Disjunct) : d(Grid) {
+        const TMouseActions& mouse = *d.MouseActions;
+        rowsOnly = Disjunct && mouse.DisjunctRowSelect() && !mouse.DisjunctColSelect();
+        colsOnly = Disjunct && mouse.DisjunctColSelect();
+    }
+    bool row(TShownRow ARow) const { return !rowsOnly || d.rowSelectedShown(ARow); }
+    bool col(TShownCol ACol) const { return !colsOnly || d.colSelected(ACol); }
+
+private:
+    TExStringGridPrivate& d;
+    bool rowsOnly = false, colsOnly = false;
+};
+
+}  // namespace
+
 QString TExStringGrid::GetRectAsText(TRect Rect, bool Disjunct) {
     p->FClipTopLeft = {Rect.Left, Rect.Top};
-    const TMouseActions& mouse = *p->MouseActions;
-    const bool rowsOnly = Disjunct && mouse.DisjunctRowSelect() && !mouse.DisjunctColSelect();
-    const bool colsOnly = Disjunct && mouse.DisjunctColSelect();
+    const TTakenCells taken(*p, Disjunct);
     QString text;
     ExportNotification(esExportStart, -1);
     for (TShownRow r(Rect.Top); r.Value <= Rect.Bottom; ++r) {
         ExportNotification(esExportNextRow, r.Value);
-        if (rowsOnly && !p->rowSelectedShown(r)) continue;
+        if (!taken.row(r)) continue;
         bool first = true;
         for (TShownCol c(Rect.Left); c.Value <= Rect.Right; ++c) {
-            if (colsOnly && !ColSelect(c.Value)) continue;
+            if (!taken.col(c)) continue;
             if (!first) text += u'\t';
             first = false;
             const int rc = ShownTextColumn(*p, c, r).Value;
@@ -55,8 +74,17 @@ void TExStringGrid::CopyRectToClipboard(TRect Rect, bool Disjunct) {
     const QString text = GetRectAsText(Rect, Disjunct);
     std::vector<TClipboardFormat> formats;
     if (p->Navigation->AllowRTFClipboard) {
-        const QString rtf = p->cellEx(p->real(TShownCol(Rect.Left)), TShownRow(Rect.Top));
-        if (rtf.contains(QLatin1String("{\\"))) formats.emplace_back(RichTextClipboardFormat, RichTextClipboardData(rtf));
+        // The first cell the text took: with rows or columns picked one by one, the rectangle's
+        // corner may be none of them, and its rich text would paste in place of what was copied.
+        const TTakenCells taken(*p, Disjunct);
+        TShownRow top(Rect.Top);
+        TShownCol left(Rect.Left);
+        while (top.Value <= Rect.Bottom && !taken.row(top)) ++top;
+        while (left.Value <= Rect.Right && !taken.col(left)) ++left;
+        if (top.Value <= Rect.Bottom && left.Value <= Rect.Right) {
+            const QString rtf = p->cellEx(p->real(left), top);
+            if (rtf.contains(QLatin1String("{\\"))) formats.emplace_back(RichTextClipboardFormat, RichTextClipboardData(rtf));
+        }
     }
     if (p->Navigation->AllowFmtClipboard) {
         TMemoryStream block;

@@ -208,4 +208,37 @@ TEST_F(ClipboardCopy, ACutOfTheSaveRangeKeepsRangesBasedOutsideIt) {
     EXPECT_EQ(cells(), "5x6 1,0=head|0,2=side");
 }
 
+// Rows or columns picked one by one: the rich text that goes with the copy is that of the first
+// cell it took, not of the save range's corner it left out, which a paste would write in place
+// of the copied cells.
+TEST_F(ClipboardCopy, RichTextOfPickedRowsOrColumnsIsThatOfACellTheCopyTook) {
+    const QString left = "{\\rtf1 left out}", taken = "{\\rtf1 taken}";
+    grid->Navigation().AllowRTFClipboard = true;
+    grid->SaveFixedCells = false;
+    const auto rich = [&] { return RichTextFromClipboardData(clipboard.FormatData(RichTextClipboardFormat)); };
+    grid->SetCells(1, 1, left);
+    grid->SetCells(1, 2, "plain");
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    grid->SetRowSelect(2, true);
+    grid->CopySelectionToClipboard();
+    EXPECT_EQ(clipboard.text.left(6), "plain\t");
+    EXPECT_EQ(rich(), "");
+    grid->SetCells(1, 3, taken);
+    grid->SetRowSelect(3, true);
+    grid->CopySelectionToClipboard();
+    EXPECT_EQ(rich(), "");
+    grid->SetCells(1, 2, taken);
+    grid->CopySelectionToClipboard();
+    EXPECT_EQ(rich(), taken);
+    grid->MouseActions().SetDisjunctRowSelect(false);
+    grid->MouseActions().SetDisjunctColSelect(true);
+    grid->SetCells(2, 1, taken);
+    grid->SetColSelect(2, true);
+    grid->CopySelectionToClipboard();
+    EXPECT_EQ(rich(), taken);
+    grid->SetCells(2, 1, "plain");
+    grid->CopySelectionToClipboard();
+    EXPECT_EQ(rich(), "");
+}
+
 }  // namespace

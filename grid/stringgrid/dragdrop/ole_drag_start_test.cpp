@@ -857,3 +857,21 @@ TEST_F(OleDragStart, RowsMovedAwayLeaveAHiddenRowAboveOrAmongThemAsItWas) {
         EXPECT_EQ(hidden.join('|'), c.hidden);
     }
 }
+
+namespace {
+
+// Cells a merged range covers keep texts of their own that no one sees: dragged as text, the
+// range gives every cell it covers its own text, as the copy does, and the hidden texts stay put.
+TEST_F(OleDragStart, AMergedRangeDraggedAsTextCarriesTheTextItShows) {
+    source->MergeCells(1, 1, 2, 2);
+    source->SetSelection({1, 1, 3, 2});
+    const QString copied = source->GetSelectionAsText();
+    ScriptedDrag drag;
+    drag.dropAt(*target, middle(*target, 1, 3));
+    pressAndMove(3, 2);
+    EXPECT_EQ(drag.drags, 1);
+    EXPECT_EQ(block(*target, 1, 3, 3, 4), "1:1,1:1,3:1|1:1,1:1,3:2");
+    EXPECT_EQ(copied, "1:1\t1:1\t3:1\r\n1:1\t1:1\t3:2\r\n");
+}
+
+}  // namespace
