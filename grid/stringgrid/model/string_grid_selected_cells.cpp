@@ -143,6 +143,14 @@ bool TExStringGridPrivate::colSelected(TShownCol ACol) const {
     return ACol.Value >= 0 && ACol.Value < static_cast<int>(FColSelect.size()) && FColSelect[static_cast<size_t>(ACol.Value)];
 }
 
+void TExStringGridPrivate::dropColPick(TShownCol ACol) {
+    if (ACol.Value >= 0 && ACol.Value < static_cast<int>(FColSelect.size())) FColSelect.erase(FColSelect.begin() + ACol.Value);
+}
+
+void TExStringGridPrivate::makeRoomForColPick(TShownCol ACol) {
+    if (ACol.Value >= 0 && ACol.Value < static_cast<int>(FColSelect.size())) FColSelect.insert(FColSelect.begin() + ACol.Value, false);
+}
+
 bool TExStringGridPrivate::rowSelected(int ARow) const {
     return ARow >= 0 && ARow < static_cast<int>(FRowSelect.size()) && FRowSelect[static_cast<size_t>(ARow)];
 }
