@@ -158,3 +158,34 @@ TEST_F(VisualProperties, PickedColumnsStayOnTheirColumnsWhileAnotherHides) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cells picked one by one stay on the cells the user picked while a column hides and shows again.
+TEST_F(VisualProperties, PickedCellsStayOnTheirCellsWhileAColumnHides) {
+    grid->MouseActions().SetDisjunctCellSelect(true);
+    for (int c = 0; c < grid->ColCount(); ++c)
+        for (int r = 0; r < grid->RowCount(); ++r) grid->SetCells(c, r, QString("%1.%2").arg(c).arg(r));
+    const auto picked = [&] {
+        QStringList out;
+        for (int r = 1; r < grid->RowCount(); ++r)
+            for (int c = grid->FixedCols(); c < grid->ColCount(); ++c) {
+                const bool painted = visuals(c, r).State & gdSelected;
+                if (painted != grid->SelectedCells(c, r)) out << "painted unlike its pick";
+                if (painted) out << grid->Cells(grid->RealColIndex(c), r);
+            }
+        return out.join(',');
+    };
+    grid->SetSelectedCells(4, 3, true);
+    grid->SetSelectedCells(6, 5, true);
+    ASSERT_EQ(picked(), "4.3,6.5");
+    for (const int hidden : {2, 5, 8, 4}) {
+        SCOPED_TRACE(hidden);
+        grid->HideColumn(hidden);
+        EXPECT_EQ(picked(), QString(hidden == 4 ? "6.5" : "4.3,6.5"));
+        grid->UnHideColumn(hidden);
+        EXPECT_EQ(picked(), QString(hidden == 4 ? "6.5" : "4.3,6.5")) << "shown again";
+    }
+}
+
+}  // namespace
