@@ -1201,3 +1201,59 @@ TEST_F(FloatingFooter, SettingsChangedUnderTheUpdateLockShowInTheStripWhenItEnds
     }
 }
 }  // namespace
+
+namespace {
+
+// Two fixed columns, a right fixed one, a footer range merged over three columns, a summed column
+// and a row hidden above: the strip with one column hidden shows what it shows with that column
+// taken out, left to right and mirrored.
+TEST_F(FloatingFooter, TheStripWithAColumnHiddenShowsAsWithTheColumnTakenOut) {
+    const MiddleEastLocale locale;
+    const auto build = [&](bool mirrored) {
+        grid->SetBiDiMode(mirrored ? bdRightToLeft : bdLeftToRight);
+        grid->SetColCount(9);
+        grid->SetRowCount(6);
+        grid->SetFixedCols(2);
+        grid->SetFixedRightCols(1);
+        grid->SetBounds(0, 0, 560, 200);
+        grid->SetColor(0xFFFFFF);
+        footer().SetVisible(true);
+        const int last = grid->RowCount() - 1;
+        for (int c = 0; c < 9; ++c) {
+            for (int r = 0; r < last; ++r) grid->SetCells(c, r, QString::number(c * 10 + r));
+            grid->SetCells(c, last, QString("f%1").arg(c));
+            grid->SetColors(c, last, TColor(0x204060 + 0x101010 * c));
+            footer().SetColumnCalc(c, acNONE);
+        }
+        grid->MergeCells(3, last, 3, 1);
+        footer().SetColumnCalc(7, acSUM);
+        grid->HideRow(2);
+    };
+    const auto reset = [&] {
+        grid->UnHideRowsAll();
+        grid->UnHideColumnsAll();
+        grid->SplitAllCells();
+        footer().SetVisible(false);
+        grid->SetFixedRightCols(0);
+        grid->SetFixedCols(1);
+    };
+    for (const bool mirrored : {false, true})
+        for (const int col : {1, 2, 3, 4, 5, 7}) {
+            SCOPED_TRACE(QString("%1 column %2").arg(mirrored ? "mirrored" : "left to right").arg(col).toStdString());
+            build(mirrored);
+            grid->HideColumn(col);
+            const QImage hidden = renderToImage(grid->FooterPanel());
+            reset();
+            build(mirrored);
+            grid->RemoveCols(col, 1);
+            const QImage removed = renderToImage(grid->FooterPanel());
+            EXPECT_EQ(hidden, removed);
+            if (hidden != removed) {
+                hidden.save(QString("/tmp/r122_hidden_%1_%2.png").arg(mirrored).arg(col));
+                removed.save(QString("/tmp/r122_removed_%1_%2.png").arg(mirrored).arg(col));
+            }
+            reset();
+        }
+}
+
+}  // namespace

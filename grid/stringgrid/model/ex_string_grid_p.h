@@ -530,6 +530,10 @@ public:
     // Empties the shown columns From..To of rows Top..Bottom; hidden columns inside keep theirs.
     void clearShownRect(TShownCol From, TShownCol To, TShownRow Top, TShownRow Bottom);
     bool colSelected(TShownCol ACol) const;
+    // Column and cell picks are kept by shown column: a column hiding takes its picks along, so
+    // the picks right of it stay on their columns, and one showing again comes back unpicked.
+    void dropColPick(TShownCol ACol);
+    void makeRoomForColPick(TShownCol ACol);
     // Check boxes are read and written by real row; a press and the Space key find them by shown row.
     bool checkBoxState(TRealCol ACol, TRealRow ARow, bool& State) { return q.GetCheckBoxState(ACol.Value, ARow.Value, State); }
     bool setCheckBoxState(TRealCol ACol, TRealRow ARow, bool State) { return q.SetCheckBoxState(ACol.Value, ARow.Value, State); }

@@ -75,6 +75,7 @@ void TExStringGrid::HideColumns(int FromCol, int ToCol) {
         for (int k = d; k < ColCount() - 1; ++k) SetColWidths(k, ColWidths(k + 1));
         THeldStandIns standIns(*this);
         MergesLeavingColumn(*this, c);
+        p->dropColPick(TShownCol(d));
         hidden.SetHidden(c, true);
         standIns.Follow();
         if (Col() == ColCount() - 1 && Col() > 0) SetCol(Col() - 1);
@@ -96,6 +97,7 @@ void TExStringGrid::UnHideColumns(int FromCol, int ToCol) {
         const int d = RealToDisplCol(c);
         for (int k = ColCount() - 1; k > d; --k) SetColWidths(k, ColWidths(k - 1));
         SetColWidths(d, hidden.Width(c));
+        p->makeRoomForColPick(TShownCol(d));
         MergesRegainingColumn(*this, c);
         standIns.Follow();
     }

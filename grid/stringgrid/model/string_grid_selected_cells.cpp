@@ -143,6 +143,29 @@ bool TExStringGridPrivate::colSelected(TShownCol ACol) const {
     return ACol.Value >= 0 && ACol.Value < static_cast<int>(FColSelect.size()) && FColSelect[static_cast<size_t>(ACol.Value)];
 }
 
+namespace {
+// The cells picked one by one in columns from At on move by Shift columns; those in column At
+// go when Shift is negative.
+void shiftCellPicks(TIntList& Cells, int At, int Shift) {
+    for (int i = Cells.Count() - 1; i >= 0; --i) {
+        const auto code = static_cast<uint32_t>(Cells.GetInteger(i));
+        const int col = static_cast<int>(code & 0xFFFF), row = static_cast<int>(code >> 16);
+        if (col == At && Shift < 0) Cells.Delete(i);
+        else if (col >= At) Cells.SetInteger(i, cellCode(col + Shift, row));
+    }
+}
+}  // namespace
+
+void TExStringGridPrivate::dropColPick(TShownCol ACol) {
+    if (ACol.Value >= 0 && ACol.Value < static_cast<int>(FColSelect.size())) FColSelect.erase(FColSelect.begin() + ACol.Value);
+    shiftCellPicks(*FSelectedCells, ACol.Value, -1);
+}
+
+void TExStringGridPrivate::makeRoomForColPick(TShownCol ACol) {
+    if (ACol.Value >= 0 && ACol.Value < static_cast<int>(FColSelect.size())) FColSelect.insert(FColSelect.begin() + ACol.Value, false);
+    shiftCellPicks(*FSelectedCells, ACol.Value, 1);
+}
+
 bool TExStringGridPrivate::rowSelected(int ARow) const {
     return ARow >= 0 && ARow < static_cast<int>(FRowSelect.size()) && FRowSelect[static_cast<size_t>(ARow)];
 }

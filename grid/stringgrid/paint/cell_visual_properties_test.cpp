@@ -115,3 +115,77 @@ TEST_F(VisualProperties, TextMarginsFollowTheOffsets) {
 }
 
 }  // namespace
+
+namespace {
+
+// Columns picked one by one stay on the columns the user picked while another column hides and
+// shows again: painted as picked, and what a removal of the picked columns takes.
+TEST_F(VisualProperties, PickedColumnsStayOnTheirColumnsWhileAnotherHides) {
+    grid->MouseActions().SetDisjunctColSelect(true);
+    grid->SetRow(1);
+    grid->SetCol(1);
+    for (int c = 0; c < grid->ColCount(); ++c) grid->SetCells(c, 0, QString("c%1").arg(c));
+    const auto picked = [&] {
+        QStringList out;
+        for (int c = grid->FixedCols(); c < grid->ColCount(); ++c) {
+            const bool painted = visuals(c, 3, 0, true).State & gdSelected;
+            if (painted != grid->ColSelect(c)) out << "painted unlike its flag";
+            if (grid->ColSelect(c)) out << grid->Cells(grid->RealColIndex(c), 0);
+        }
+        return out.join(',');
+    };
+    grid->SetColSelect(4, true);
+    grid->SetColSelect(6, true);
+    ASSERT_EQ(picked(), "c4,c6");
+    const struct {
+        int hidden;
+        const char* whileHidden;
+    } cases[] = {{2, "c4,c6"}, {5, "c4,c6"}, {8, "c4,c6"}, {4, "c6"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hidden);
+        grid->HideColumn(c.hidden);
+        EXPECT_EQ(picked(), QString(c.whileHidden));
+        grid->UnHideColumn(c.hidden);
+        EXPECT_EQ(picked(), QString(c.hidden == 4 ? "c6" : "c4,c6")) << "shown again";
+        grid->SetColSelect(4, true);
+    }
+    grid->HideColumn(2);
+    grid->RemoveSelectedCols();
+    grid->UnHideColumn(2);
+    QStringList left;
+    for (int c = 0; c < grid->ColCount(); ++c) left << grid->Cells(c, 0);
+    EXPECT_EQ(left.join(','), "c0,c1,c2,c3,c5,c7,c8,c9");
+}
+
+}  // namespace
+
+namespace {
+
+// Cells picked one by one stay on the cells the user picked while a column hides and shows again.
+TEST_F(VisualProperties, PickedCellsStayOnTheirCellsWhileAColumnHides) {
+    grid->MouseActions().SetDisjunctCellSelect(true);
+    for (int c = 0; c < grid->ColCount(); ++c)
+        for (int r = 0; r < grid->RowCount(); ++r) grid->SetCells(c, r, QString("%1.%2").arg(c).arg(r));
+    const auto picked = [&] {
+        QStringList out;
+        for (int r = 1; r < grid->RowCount(); ++r)
+            for (int c = grid->FixedCols(); c < grid->ColCount(); ++c) {
+                const bool painted = visuals(c, r).State & gdSelected;
+                if (painted != grid->SelectedCells(c, r)) out << "painted unlike its pick";
+                if (painted) out << grid->Cells(grid->RealColIndex(c), r);
+            }
+        return out.join(',');
+    };
+    grid->SetSelectedCells(4, 3, true);
+    grid->SetSelectedCells(6, 5, true);
+    ASSERT_EQ(picked(), "4.3,6.5");
+    for (const int hidden : {2, 5, 8, 4}) {
+        SCOPED_TRACE(hidden);
+        grid->HideColumn(hidden);
+        EXPECT_EQ(picked(), QString(hidden == 4 ? "6.5" : "4.3,6.5"));
+        grid->UnHideColumn(hidden);
+        EXPECT_EQ(picked(), QString(hidden == 4 ? "6.5" : "4.3,6.5")) << "shown again";
+    }
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 // On a real display, two grids that show the same cells, one of them with a column hidden to the
 // left: a range selected over both by the X server's pointer, up to the last column and over a
-// column beside a fixed one, looks the same in each, in the selection's own text colour.
+// column beside a fixed one, looks the same in each, in the selection's own text colour; and so do
+// columns picked one by one before the column hid.
+#include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/controls/form.h"
@@ -82,5 +84,53 @@ int main(int argc, char** argv) {
             for (int x = cell.Left; x < cell.Right; ++x) red = red || seen[0][size_t(y) * size_t(width) + size_t(x)] == clRed;
         if (!red) check.faults << "the last column's selected text is not in the selection's colour";
     });
-    return check.run(30000, "a selection beside a hidden column looks as on the grid with nothing hidden");
+    // Columns Name and Mode picked one by one, by a press and a Ctrl+press; in the first grid
+    // while Ghost shows, hidden after the picks: each grid shows its picks on Name and Mode.
+    std::vector<TColor> picked[2];
+    for (int g = 0; g < 2; ++g) {
+        TExStringGrid* grid = g == 0 ? hidden : twin;
+        const int first = g == 0 ? 2 : 1, second = g == 0 ? 3 : 2;
+        check.script.add("ready to pick", [] { return robot::inputDue(); }, [&, grid, g, first] {
+            if (g == 0) grid->UnHideColumn(1);
+            grid->MouseActions().SetDisjunctColSelect(true);
+            pointer.moveTo(middleOf(*grid, first, 1));
+            pointer.press();
+        });
+        check.script.add("ready to release the first", [] { return robot::inputDue(); }, [&] { pointer.release(); });
+        check.script.add("ready to hold Ctrl", [] { return robot::inputDue(); }, [&, grid, second] {
+            pointer.key(Qt::Key_Control, true);
+            pointer.moveTo(middleOf(*grid, second, 1));
+        });
+        const auto onSecond = [&, grid, second] {
+            return robot::inputDue() && pointer.position() == middleOf(*grid, second, 1);
+        };
+        check.script.add("on the second column", onSecond, [&] { pointer.press(); });
+        check.script.add("ready to let go", [] { return robot::inputDue(); }, [&] {
+            pointer.release();
+            pointer.key(Qt::Key_Control, false);
+        });
+        check.script.add("both picked", [grid] { return grid->SelectedColCount() == 2; }, [&, grid, g] {
+            // Hiding leaves the current cell at its shown place: it goes back to Mode.
+            if (g == 0) {
+                grid->HideColumn(1);
+                grid->SetCol(2);
+            }
+            // Painted whole: a line crossing beside a pick repainted alone may differ by a pixel.
+            grid->Invalidate();
+            check.clock.restart();
+        });
+        check.script.add("the picks painted", [&check] { return check.clock.after(500); },
+                         [&, grid, g] { picked[g] = robot::screenColors(*grid, width); });
+    }
+    check.script.add("both picks taken", [] { return true; }, [&] {
+        if (picked[0].empty() || picked[0].size() != picked[1].size()) {
+            check.faults << "the picked grids were not both on the screen";
+            return;
+        }
+        int differing = 0;
+        for (size_t i = 0; i < picked[0].size(); ++i) differing += picked[0][i] != picked[1][i];
+        if (differing > 0)
+            check.faults << QStringLiteral("columns picked before another hid: %1 pixels differ from the grid with nothing hidden").arg(differing);
+    });
+    return check.run(40000, "a selection beside a hidden column looks as on the grid with nothing hidden");
 }
