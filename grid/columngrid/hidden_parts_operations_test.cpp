@@ -10108,3 +10108,99 @@ TEST(HiddenPartsOperations, HeaderTextWrittenThroughItsStandInOutlivesTheCellsRe
 }
 
 }  // namespace
+
+namespace {
+
+// A record set of the test's own: the fields of each record as given, one record after another.
+void serveRecords(TAutomationServers& Servers, const QStringList& Names, const std::vector<QStringList>& Records) {
+    auto connection = TScriptedAutoObject::Root("Conn");
+    auto records = connection->Sibling("RS");
+    auto field = records->Sibling("Field");
+    auto at = std::make_shared<std::pair<int, int>>(0, 0);  // record, field
+    Servers.Register("ADODB.Connection", [connection] { return connection; });
+    Servers.Register("ADODB.RecordSet", [records] { return records; });
+    auto fields = records->Child("Fields");
+    fields->Answer("Count", int(Names.size()));
+    records->Answer("RecordCount", int(Records.size()));
+    records->AnswerWith("Fields", [fields, field, at](const TOleArgs& a) -> OleVariant {
+        if (a.empty()) return std::shared_ptr<IAutoDispatch>(fields);
+        at->second = a[0].ToInt();
+        return std::shared_ptr<IAutoDispatch>(field);
+    });
+    field->AnswerWith("Name", [Names, at](const TOleArgs&) { return OleVariant(Names[at->second]); });
+    field->AnswerWith("ActualSize", [Records, at](const TOleArgs&) { return OleVariant(int(Records[size_t(at->first)][at->second].size())); });
+    field->AnswerWith("Value", [Records, at](const TOleArgs&) { return OleVariant(Records[size_t(at->first)][at->second]); });
+    // Each query reads from the first record.
+    records->AnswerWith("Open", [at](const TOleArgs&) {
+        at->first = 0;
+        return OleVariant();
+    });
+    records->AnswerWith("Eof", [Records, at](const TOleArgs&) { return OleVariant(at->first == int(Records.size())); });
+    records->AnswerWith("MoveNext", [at](const TOleArgs&) {
+        ++at->first;
+        return OleVariant();
+    });
+}
+
+// Each loader the grid has, fed what a grid with nothing hidden wrote of its columns after the
+// fixed one below the header (a table of the same fields for the database): a column hidden
+// before, among or after the columns it fills gets nothing, and the shown cells end as on the grid
+// with nothing hidden.
+TEST(HiddenPartsOperations, EachLoaderFillsTheShownColumnsAsWithNothingHidden) {
+    QTemporaryDir folder;
+    const auto file = [&](const char* Name) { return folder.filePath(QLatin1String(Name)); };
+    TAutomationServers servers;
+    TOfficeServersOverride scope(servers);
+    servers.Register("excel.application", CreateSpreadsheetApplication);
+    TTwin source;
+    TTestColumnGrid& s = *source.grid;
+    s.SaveFixedCells = false;
+    for (int r = 1; r < s.RowCount(); ++r)
+        for (int c = Name; c <= Note; ++c) s.SetCells(c, r, QStringLiteral("L%1.%2").arg(c).arg(r));
+    s.SaveToFile(file("cells.grid"), true);
+    TMemoryStream stream;
+    s.SaveToStream(stream);
+    s.SaveToCSV(file("cells.csv"));
+    TIntList widths(0, 0);
+    s.SaveToFixed(file("cells.txt"), widths);
+    TIntList starts(0, 0);
+    starts.Add(1);
+    for (int i = 0; i < widths.Count(); ++i) starts.Add(starts.GetInteger(i) + widths.GetInteger(i));
+    s.SaveToXML(file("cells.xml"), "list", "rec", nullptr, true);
+    s.SaveToXLS(file("cells.xlsx"), true);
+    std::vector<QStringList> records;
+    for (int r = 1; r < s.RowCount(); ++r) {
+        QStringList fields;
+        for (int c = Name; c <= Note; ++c) fields << s.Cells(c, r);
+        records.push_back(fields);
+    }
+    serveRecords(servers, {"Name", "Mode", "Lock", "Flag", "Note"}, records);
+
+    using TLoad = std::function<void(TTestColumnGrid&)>;
+    const std::vector<std::pair<const char*, TLoad>> loads = {
+        {"text file", [&](TTestColumnGrid& g) { g.LoadFromFile(file("cells.grid")); }},
+        {"text stream",
+         [&](TTestColumnGrid& g) {
+             stream.SetPosition(0);
+             g.LoadFromStream(stream);
+         }},
+        {"comma separated", [&](TTestColumnGrid& g) { g.LoadFromCSV(file("cells.csv")); }},
+        {"fixed width",
+         [&](TTestColumnGrid& g) {
+             TIntList at(0, 0);
+             at.SetStrValue(starts.StrValue());
+             g.LoadFromFixed(file("cells.txt"), at);
+         }},
+        {"xml", [&](TTestColumnGrid& g) { g.LoadFromXML(file("cells.xml")); }},
+        {"spreadsheet", [&](TTestColumnGrid& g) { g.LoadFromXLS(file("cells.xlsx")); }},
+        {"database", [&](TTestColumnGrid& g) { g.LoadFromMDBTable("plant.mdb", "Devices"); }},
+    };
+    for (const auto& [name, load] : loads)
+        expectAsWithNothingHidden(name, [&load](TTwin& t) {
+            t.grid->SaveFixedCells = false;
+            load(*t.grid);
+            return QStringList{t.cells()};
+        }, {}, false);
+}
+
+}  // namespace
