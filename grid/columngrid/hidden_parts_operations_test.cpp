@@ -10204,3 +10204,79 @@ TEST(HiddenPartsOperations, EachLoaderFillsTheShownColumnsAsWithNothingHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every stored cell by real column and row, hidden ones included, with the counts.
+QString storedCells(TTestColumnGrid& g) {
+    QStringList out{QStringLiteral("%1x%2").arg(g.ColCount()).arg(g.RowCount())};
+    for (int r = 0; r < g.TotalRowCount(); ++r)
+        for (int c = 0; c < g.TotalColCount(); ++c) out << g.AllGridCells(c, r);
+    return out.join(',');
+}
+
+// The grid's own files saved and loaded back twice by a grid with a column hidden before, among or
+// after the columns saved, with and without SaveHiddenCells: every cell, hidden or shown, ends as
+// it was, and so do the counts.
+TEST(HiddenPartsOperations, OwnFilesSavedAndLoadedBackTwiceLoseNothing) {
+    QTemporaryDir folder;
+    const auto file = [&](const char* Name) { return folder.filePath(QLatin1String(Name)); };
+    TAutomationServers servers;
+    TOfficeServersOverride scope(servers);
+    servers.Register("excel.application", CreateSpreadsheetApplication);
+    using TRoundTrip = std::function<void(TTestColumnGrid&)>;
+    const std::vector<std::pair<const char*, TRoundTrip>> formats = {
+        {"text file",
+         [&](TTestColumnGrid& g) {
+             g.SaveToFile(file("cells.grid"), true);
+             g.LoadFromFile(file("cells.grid"));
+         }},
+        {"text stream",
+         [](TTestColumnGrid& g) {
+             TMemoryStream stream;
+             g.SaveToStream(stream);
+             stream.SetPosition(0);
+             g.LoadFromStream(stream);
+         }},
+        {"comma separated",
+         [&](TTestColumnGrid& g) {
+             g.SaveToCSV(file("cells.csv"));
+             g.LoadFromCSV(file("cells.csv"));
+         }},
+        {"fixed width",
+         [&](TTestColumnGrid& g) {
+             TIntList widths(0, 0);
+             g.SaveToFixed(file("cells.txt"), widths);
+             TIntList starts(0, 0);
+             starts.Add(1);
+             for (int i = 0; i < widths.Count(); ++i) starts.Add(starts.GetInteger(i) + widths.GetInteger(i));
+             g.LoadFromFixed(file("cells.txt"), starts);
+         }},
+        {"xml",
+         [&](TTestColumnGrid& g) {
+             g.SaveToXML(file("cells.xml"), "list", "rec", nullptr, true);
+             g.LoadFromXML(file("cells.xml"));
+         }},
+        {"spreadsheet",
+         [&](TTestColumnGrid& g) {
+             g.SaveToXLS(file("cells.xlsx"), true);
+             g.LoadFromXLS(file("cells.xlsx"));
+         }},
+    };
+    for (const auto& [name, roundTrip] : formats)
+        for (const bool hiddenCells : {false, true})
+            for (const THidden& place : hiddenPlaces()) {
+                SCOPED_TRACE(QStringLiteral("%1, SaveHiddenCells %2, hidden column %3 row %4")
+                                 .arg(name).arg(hiddenCells).arg(place.Col).arg(place.Row).toStdString());
+                TTwin t(place);
+                TTestColumnGrid& g = *t.grid;
+                g.SaveFixedCells = false;
+                g.SaveHiddenCells = hiddenCells;
+                const QString before = storedCells(g);
+                roundTrip(g);
+                roundTrip(g);
+                EXPECT_EQ(storedCells(g), before);
+            }
+}
+
+}  // namespace
