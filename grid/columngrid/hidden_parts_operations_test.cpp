@@ -10280,3 +10280,46 @@ TEST(HiddenPartsOperations, OwnFilesSavedAndLoadedBackTwiceLoseNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// With SaveHiddenCells a file names stored columns, and the loaders that set the column count from
+// it show every column it holds when the grid hides a column past them: a file of the columns Name
+// to Lock, loaded by a grid hiding a column after Lock, shows as on the grid with nothing hidden.
+TEST(HiddenPartsOperations, FileOfStoredColumnsNarrowerThanAHiddenOneShowsEveryColumnItHolds) {
+    QTemporaryDir folder;
+    const auto file = [&](const char* Name) { return folder.filePath(QLatin1String(Name)); };
+    TTwin source;
+    TTestColumnGrid& s = *source.grid;
+    s.SaveHiddenCells = true;
+    s.SaveFixedCells = false;
+    s.SetColCount(Lock + 1);
+    s.SaveToFile(file("cells.grid"), true);
+    TIntList widths(0, 0);
+    s.SaveToFixed(file("cells.txt"), widths);
+    s.SaveToXML(file("cells.xml"), "list", "rec", nullptr, true);
+    using TLoad = std::function<void(TTestColumnGrid&)>;
+    const std::vector<std::pair<const char*, TLoad>> loads = {
+        {"text file", [&](TTestColumnGrid& g) { g.LoadFromFile(file("cells.grid")); }},
+        {"fixed width",
+         [&](TTestColumnGrid& g) {
+             TIntList starts(0, 0);
+             starts.Add(1);
+             for (int i = 0; i < widths.Count(); ++i) starts.Add(starts.GetInteger(i) + widths.GetInteger(i));
+             g.LoadFromFixed(file("cells.txt"), starts);
+         }},
+        {"xml", [&](TTestColumnGrid& g) { g.LoadFromXML(file("cells.xml")); }},
+    };
+    for (const auto& [name, load] : loads)
+        for (const int hidden : {Lock + 1, Flag + 1, Note + 1}) {
+            SCOPED_TRACE(name);
+            expectAsWithNothingHidden([&load](TTwin& t) {
+                t.grid->SaveHiddenCells = true;
+                t.grid->SaveFixedCells = false;
+                load(*t.grid);
+                return QStringList{t.cells()};
+            }, THidden{hidden, -1});
+        }
+}
+
+}  // namespace
