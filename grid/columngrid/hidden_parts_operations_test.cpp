@@ -10262,6 +10262,15 @@ TEST(HiddenPartsOperations, OwnFilesSavedAndLoadedBackTwiceLoseNothing) {
              g.SaveToXLS(file("cells.xlsx"), true);
              g.LoadFromXLS(file("cells.xlsx"));
          }},
+        {"cell block of the whole grid",
+         [](TTestColumnGrid& g) {
+             g.SaveFixedCells = true;
+             TMemoryStream stream;
+             g.SaveToBinStream(stream);
+             stream.SetPosition(0);
+             g.LoadFromBinStream(stream);
+             g.SaveFixedCells = false;
+         }},
     };
     for (const auto& [name, roundTrip] : formats)
         for (const bool hiddenCells : {false, true})
