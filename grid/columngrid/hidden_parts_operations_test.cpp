@@ -10192,6 +10192,12 @@ TEST(HiddenPartsOperations, EachLoaderFillsTheShownColumnsAsWithNothingHidden) {
              g.LoadFromFixed(file("cells.txt"), at);
          }},
         {"xml", [&](TTestColumnGrid& g) { g.LoadFromXML(file("cells.xml")); }},
+        {"xml with its field names over an empty header",
+         [&](TTestColumnGrid& g) {
+             for (int c = 0; c < g.ColCount(); ++c) g.SetCells(g.RealColIndex(c), 0, "");
+             g.SaveFixedRows = true;
+             g.LoadFromXML(file("cells.xml"), false, true);
+         }},
         {"spreadsheet", [&](TTestColumnGrid& g) { g.LoadFromXLS(file("cells.xlsx")); }},
         {"database", [&](TTestColumnGrid& g) { g.LoadFromMDBTable("plant.mdb", "Devices"); }},
     };
