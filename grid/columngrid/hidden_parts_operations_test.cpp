@@ -10111,6 +10111,14 @@ TEST(HiddenPartsOperations, HeaderTextWrittenThroughItsStandInOutlivesTheCellsRe
 
 namespace {
 
+// The positions where the fields of a fixed-width file written with these widths start, and where
+// the last one ends.
+void fieldStarts(const TIntList& Widths, TIntList& Starts) {
+    Starts.Clear();
+    Starts.Add(1);
+    for (int i = 0; i < Widths.Count(); ++i) Starts.Add(Starts.GetInteger(i) + Widths.GetInteger(i));
+}
+
 // A record set of the test's own: the fields of each record as given, one record after another.
 void serveRecords(TAutomationServers& Servers, const QStringList& Names, const std::vector<QStringList>& Records) {
     auto connection = TScriptedAutoObject::Root("Conn");
@@ -10164,8 +10172,7 @@ TEST(HiddenPartsOperations, EachLoaderFillsTheShownColumnsAsWithNothingHidden) {
     TIntList widths(0, 0);
     s.SaveToFixed(file("cells.txt"), widths);
     TIntList starts(0, 0);
-    starts.Add(1);
-    for (int i = 0; i < widths.Count(); ++i) starts.Add(starts.GetInteger(i) + widths.GetInteger(i));
+    fieldStarts(widths, starts);
     s.SaveToXML(file("cells.xml"), "list", "rec", nullptr, true);
     s.SaveToXLS(file("cells.xlsx"), true);
     std::vector<QStringList> records;
@@ -10254,8 +10261,7 @@ TEST(HiddenPartsOperations, OwnFilesSavedAndLoadedBackTwiceLoseNothing) {
              TIntList widths(0, 0);
              g.SaveToFixed(file("cells.txt"), widths);
              TIntList starts(0, 0);
-             starts.Add(1);
-             for (int i = 0; i < widths.Count(); ++i) starts.Add(starts.GetInteger(i) + widths.GetInteger(i));
+             fieldStarts(widths, starts);
              g.LoadFromFixed(file("cells.txt"), starts);
          }},
         {"xml",
@@ -10319,8 +10325,7 @@ TEST(HiddenPartsOperations, FileOfStoredColumnsNarrowerThanAHiddenOneShowsEveryC
         {"fixed width",
          [&](TTestColumnGrid& g) {
              TIntList starts(0, 0);
-             starts.Add(1);
-             for (int i = 0; i < widths.Count(); ++i) starts.Add(starts.GetInteger(i) + widths.GetInteger(i));
+             fieldStarts(widths, starts);
              g.LoadFromFixed(file("cells.txt"), starts);
          }},
         {"xml", [&](TTestColumnGrid& g) { g.LoadFromXML(file("cells.xml")); }},
