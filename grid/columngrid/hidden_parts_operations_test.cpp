@@ -10109,3 +10109,238 @@ TEST(HiddenPartsOperations, HeaderTextWrittenThroughItsStandInOutlivesTheCellsRe
 }
 
 }  // namespace
+
+namespace {
+
+// The positions where the fields of a fixed-width file written with these widths start, and where
+// the last one ends.
+void fieldStarts(const TIntList& Widths, TIntList& Starts) {
+    Starts.Clear();
+    Starts.Add(1);
+    for (int i = 0; i < Widths.Count(); ++i) Starts.Add(Starts.GetInteger(i) + Widths.GetInteger(i));
+}
+
+// A record set of the test's own: the fields of each record as given, one record after another.
+void serveRecords(TAutomationServers& Servers, const QStringList& Names, const std::vector<QStringList>& Records) {
+    auto connection = TScriptedAutoObject::Root("Conn");
+    auto records = connection->Sibling("RS");
+    auto field = records->Sibling("Field");
+    auto at = std::make_shared<std::pair<int, int>>(0, 0);  // record, field
+    Servers.Register("ADODB.Connection", [connection] { return connection; });
+    Servers.Register("ADODB.RecordSet", [records] { return records; });
+    auto fields = records->Child("Fields");
+    fields->Answer("Count", int(Names.size()));
+    records->Answer("RecordCount", int(Records.size()));
+    records->AnswerWith("Fields", [fields, field, at](const TOleArgs& a) -> OleVariant {
+        if (a.empty()) return std::shared_ptr<IAutoDispatch>(fields);
+        at->second = a[0].ToInt();
+        return std::shared_ptr<IAutoDispatch>(field);
+    });
+    field->AnswerWith("Name", [Names, at](const TOleArgs&) { return OleVariant(Names[at->second]); });
+    field->AnswerWith("ActualSize", [Records, at](const TOleArgs&) { return OleVariant(int(Records[size_t(at->first)][at->second].size())); });
+    field->AnswerWith("Value", [Records, at](const TOleArgs&) { return OleVariant(Records[size_t(at->first)][at->second]); });
+    // Each query reads from the first record.
+    records->AnswerWith("Open", [at](const TOleArgs&) {
+        at->first = 0;
+        return OleVariant();
+    });
+    records->AnswerWith("Eof", [Records, at](const TOleArgs&) { return OleVariant(at->first == int(Records.size())); });
+    records->AnswerWith("MoveNext", [at](const TOleArgs&) {
+        ++at->first;
+        return OleVariant();
+    });
+}
+
+// Each loader the grid has, fed what a grid with nothing hidden wrote of its columns after the
+// fixed one below the header (a table of the same fields for the database): a column hidden
+// before, among or after the columns it fills gets nothing, and the shown cells end as on the grid
+// with nothing hidden.
+TEST(HiddenPartsOperations, EachLoaderFillsTheShownColumnsAsWithNothingHidden) {
+    QTemporaryDir folder;
+    const auto file = [&](const char* Name) { return folder.filePath(QLatin1String(Name)); };
+    TAutomationServers servers;
+    TOfficeServersOverride scope(servers);
+    servers.Register("excel.application", CreateSpreadsheetApplication);
+    TTwin source;
+    TTestColumnGrid& s = *source.grid;
+    s.SaveFixedCells = false;
+    for (int r = 1; r < s.RowCount(); ++r)
+        for (int c = Name; c <= Note; ++c) s.SetCells(c, r, QStringLiteral("L%1.%2").arg(c).arg(r));
+    s.SaveToFile(file("cells.grid"), true);
+    TMemoryStream stream;
+    s.SaveToStream(stream);
+    s.SaveToCSV(file("cells.csv"));
+    TIntList widths(0, 0);
+    s.SaveToFixed(file("cells.txt"), widths);
+    TIntList starts(0, 0);
+    fieldStarts(widths, starts);
+    s.SaveToXML(file("cells.xml"), "list", "rec", nullptr, true);
+    s.SaveToXLS(file("cells.xlsx"), true);
+    std::vector<QStringList> records;
+    for (int r = 1; r < s.RowCount(); ++r) {
+        QStringList fields;
+        for (int c = Name; c <= Note; ++c) fields << s.Cells(c, r);
+        records.push_back(fields);
+    }
+    serveRecords(servers, {"Name", "Mode", "Lock", "Flag", "Note"}, records);
+
+    using TLoad = std::function<void(TTestColumnGrid&)>;
+    const std::vector<std::pair<const char*, TLoad>> loads = {
+        {"text file", [&](TTestColumnGrid& g) { g.LoadFromFile(file("cells.grid")); }},
+        {"text stream",
+         [&](TTestColumnGrid& g) {
+             stream.SetPosition(0);
+             g.LoadFromStream(stream);
+         }},
+        {"comma separated", [&](TTestColumnGrid& g) { g.LoadFromCSV(file("cells.csv")); }},
+        {"fixed width",
+         [&](TTestColumnGrid& g) {
+             TIntList at(0, 0);
+             at.SetStrValue(starts.StrValue());
+             g.LoadFromFixed(file("cells.txt"), at);
+         }},
+        {"xml", [&](TTestColumnGrid& g) { g.LoadFromXML(file("cells.xml")); }},
+        {"xml with its field names over an empty header",
+         [&](TTestColumnGrid& g) {
+             for (int c = 0; c < g.ColCount(); ++c) g.SetCells(g.RealColIndex(c), 0, "");
+             g.SaveFixedRows = true;
+             g.LoadFromXML(file("cells.xml"), false, true);
+         }},
+        {"spreadsheet", [&](TTestColumnGrid& g) { g.LoadFromXLS(file("cells.xlsx")); }},
+        {"database", [&](TTestColumnGrid& g) { g.LoadFromMDBTable("plant.mdb", "Devices"); }},
+    };
+    for (const auto& [name, load] : loads)
+        expectAsWithNothingHidden(name, [&load](TTwin& t) {
+            t.grid->SaveFixedCells = false;
+            load(*t.grid);
+            return QStringList{t.cells()};
+        }, {}, false);
+}
+
+}  // namespace
+
+namespace {
+
+// Every stored cell by real column and row, hidden ones included, with the counts.
+QString storedCells(TTestColumnGrid& g) {
+    QStringList out{QStringLiteral("%1x%2").arg(g.ColCount()).arg(g.RowCount())};
+    for (int r = 0; r < g.TotalRowCount(); ++r)
+        for (int c = 0; c < g.TotalColCount(); ++c) out << g.AllGridCells(c, r);
+    return out.join(',');
+}
+
+// The grid's own files saved and loaded back twice by a grid with a column hidden before, among or
+// after the columns saved, with and without SaveHiddenCells: every cell, hidden or shown, ends as
+// it was, and so do the counts.
+TEST(HiddenPartsOperations, OwnFilesSavedAndLoadedBackTwiceLoseNothing) {
+    QTemporaryDir folder;
+    const auto file = [&](const char* Name) { return folder.filePath(QLatin1String(Name)); };
+    TAutomationServers servers;
+    TOfficeServersOverride scope(servers);
+    servers.Register("excel.application", CreateSpreadsheetApplication);
+    using TRoundTrip = std::function<void(TTestColumnGrid&)>;
+    const std::vector<std::pair<const char*, TRoundTrip>> formats = {
+        {"text file",
+         [&](TTestColumnGrid& g) {
+             g.SaveToFile(file("cells.grid"), true);
+             g.LoadFromFile(file("cells.grid"));
+         }},
+        {"text stream",
+         [](TTestColumnGrid& g) {
+             TMemoryStream stream;
+             g.SaveToStream(stream);
+             stream.SetPosition(0);
+             g.LoadFromStream(stream);
+         }},
+        {"comma separated",
+         [&](TTestColumnGrid& g) {
+             g.SaveToCSV(file("cells.csv"));
+             g.LoadFromCSV(file("cells.csv"));
+         }},
+        {"fixed width",
+         [&](TTestColumnGrid& g) {
+             TIntList widths(0, 0);
+             g.SaveToFixed(file("cells.txt"), widths);
+             TIntList starts(0, 0);
+             fieldStarts(widths, starts);
+             g.LoadFromFixed(file("cells.txt"), starts);
+         }},
+        {"xml",
+         [&](TTestColumnGrid& g) {
+             g.SaveToXML(file("cells.xml"), "list", "rec", nullptr, true);
+             g.LoadFromXML(file("cells.xml"));
+         }},
+        {"spreadsheet",
+         [&](TTestColumnGrid& g) {
+             g.SaveToXLS(file("cells.xlsx"), true);
+             g.LoadFromXLS(file("cells.xlsx"));
+         }},
+        {"cell block of the whole grid",
+         [](TTestColumnGrid& g) {
+             g.SaveFixedCells = true;
+             TMemoryStream stream;
+             g.SaveToBinStream(stream);
+             stream.SetPosition(0);
+             g.LoadFromBinStream(stream);
+             g.SaveFixedCells = false;
+         }},
+    };
+    for (const auto& [name, roundTrip] : formats)
+        for (const bool hiddenCells : {false, true})
+            for (const THidden& place : hiddenPlaces()) {
+                SCOPED_TRACE(QStringLiteral("%1, SaveHiddenCells %2, hidden column %3 row %4")
+                                 .arg(name).arg(hiddenCells).arg(place.Col).arg(place.Row).toStdString());
+                TTwin t(place);
+                TTestColumnGrid& g = *t.grid;
+                g.SaveFixedCells = false;
+                g.SaveHiddenCells = hiddenCells;
+                const QString before = storedCells(g);
+                roundTrip(g);
+                roundTrip(g);
+                EXPECT_EQ(storedCells(g), before);
+            }
+}
+
+}  // namespace
+
+namespace {
+
+// With SaveHiddenCells a file names stored columns, and the loaders that set the column count from
+// it show every column it holds when the grid hides a column past them: a file of the columns Name
+// to Lock, loaded by a grid hiding a column after Lock, shows as on the grid with nothing hidden.
+TEST(HiddenPartsOperations, FileOfStoredColumnsNarrowerThanAHiddenOneShowsEveryColumnItHolds) {
+    QTemporaryDir folder;
+    const auto file = [&](const char* Name) { return folder.filePath(QLatin1String(Name)); };
+    TTwin source;
+    TTestColumnGrid& s = *source.grid;
+    s.SaveHiddenCells = true;
+    s.SaveFixedCells = false;
+    s.SetColCount(Lock + 1);
+    s.SaveToFile(file("cells.grid"), true);
+    TIntList widths(0, 0);
+    s.SaveToFixed(file("cells.txt"), widths);
+    s.SaveToXML(file("cells.xml"), "list", "rec", nullptr, true);
+    using TLoad = std::function<void(TTestColumnGrid&)>;
+    const std::vector<std::pair<const char*, TLoad>> loads = {
+        {"text file", [&](TTestColumnGrid& g) { g.LoadFromFile(file("cells.grid")); }},
+        {"fixed width",
+         [&](TTestColumnGrid& g) {
+             TIntList starts(0, 0);
+             fieldStarts(widths, starts);
+             g.LoadFromFixed(file("cells.txt"), starts);
+         }},
+        {"xml", [&](TTestColumnGrid& g) { g.LoadFromXML(file("cells.xml")); }},
+    };
+    for (const auto& [name, load] : loads)
+        for (const int hidden : {Lock + 1, Flag + 1, Note + 1}) {
+            SCOPED_TRACE(name);
+            expectAsWithNothingHidden([&load](TTwin& t) {
+                t.grid->SaveHiddenCells = true;
+                t.grid->SaveFixedCells = false;
+                load(*t.grid);
+                return QStringList{t.cells()};
+            }, THidden{hidden, -1});
+        }
+}
+
+}  // namespace

@@ -173,3 +173,8 @@ QString TExStringGridPrivate::exportCell(TRealCol ACol, int ARow) {
 int ImportedColumn(const TExStringGrid& Grid, int Field) {
     return TExStringGridPrivate::of(Grid).savedCol(Field).Value;
 }
+
+qint64 ImportedColCount(const TExStringGrid& Grid, qint64 End) {
+    if (!Grid.SaveHiddenCells || End <= 0 || End >= THiddenColumns::MaxColumns) return End;
+    return Grid.RealToDisplCol(static_cast<int>(End));
+}

@@ -122,3 +122,6 @@ private:
 // The stored column that field Field of an imported text goes to: without SaveHiddenCells the
 // fields are the shown columns, as the writers write them.
 int ImportedColumn(const TExStringGrid& Grid, int Field);
+// The column count that shows the fields before End of an imported text: with SaveHiddenCells
+// they are stored columns, and the hidden ones among them stay hidden beside the shown ones.
+qint64 ImportedColCount(const TExStringGrid& Grid, qint64 End);

@@ -115,7 +115,7 @@ void TExStringGrid::LoadFromFile(const QString& FileName) {
     if (cols <= 0 || rows <= 0) throw VEriRodiVizev(QStringLiteral("File contains no data or corrupt file ") + FileName);
     // With the hidden cells the count holds the hidden columns, which stay beside the shown ones;
     // a grid hiding more columns than the file holds keeps one shown.
-    if (SaveHiddenCells && !lines[0].isEmpty()) cols = std::max<qint64>(1, cols - NumHiddenColumns());
+    if (SaveHiddenCells && !lines[0].isEmpty()) cols = std::max<qint64>(1, ImportedColCount(*this, cols));
     CheckImportSize(cols, rows, QStringLiteral("The file ") + FileName);
     // Every line is read before the grid changes, so a bad one leaves the grid as it was.
     std::vector<TCellLine> items;

@@ -128,7 +128,8 @@ void TExStringGrid::LoadFromFixed(const QString& FileName, TIntList& Positions, 
     const qint64 cols = FixedCols() + qint64(at.size()) - 1,
                  rows = std::max<qint64>(RowCount(), row + qint64(count) + FixedFooters());
     CheckImportSize(cols, rows, QStringLiteral("The file ") + FileName);
-    SetColCount(static_cast<int>(cols));
+    // With SaveHiddenCells the fields hold the hidden columns too, which stay hidden.
+    SetColCount(static_cast<int>(ImportedColCount(*this, cols)));
     SetRowCount(static_cast<int>(rows));
     for (qsizetype i = 0; i < count; ++i) {
         int col = SaveStartCol();

@@ -89,24 +89,30 @@ void TExStringGrid::LoadFromXML(const QString& FileName, bool LevelToRow, bool L
     const bool header = SaveFixedCells || SaveFixedRows;
     const int sc = SaveStartCol();
     const int sr = header && !LoadFieldDescr ? 0 : FixedRows();
+    // Fields are counted as the writer counts them: stored columns with SaveHiddenCells, else
+    // shown ones, so that none lands in a hidden column it was not written from.
+    const qint64 lastShown = SaveHiddenCells ? RealColIndex(ColCount() - 1) : ColCount() - 1;
     // Two walks of the same records: the first finds the extent, which is checked and set once,
     // and the second stores the cells, so the grid never grows field by field.
     bool storing = false;
-    qint64 col = 0, row = 0, level = 1, maxCol = std::max<qint64>(sc, ColCount() - 1), maxRow = std::max<qint64>(sr, RowCount() - 1);
+    qint64 col = 0, row = 0, level = 1, maxCol = std::max<qint64>(sc, lastShown), maxRow = std::max<qint64>(sr, RowCount() - 1);
     qint64 lastCol = sc, lastRow = sr;
     auto store = [&](const QString& Value) {
         const qint64 c = col + sc, r = row + sr;
         if (c >= 0 && r >= 0) {
-            if (storing) LoadCell(static_cast<int>(c), static_cast<int>(r), Value);
+            if (storing) LoadCell(ImportedColumn(*this, static_cast<int>(c)), static_cast<int>(r), Value);
             maxCol = std::max(maxCol, c), lastCol = std::max(lastCol, c);
             maxRow = std::max(maxRow, r), lastRow = std::max(lastRow, r);
         }
         ++col;
     };
     auto headerName = [&](const QString& Name) {
-        const int c = static_cast<int>(col + sc);
-        if (storing && GetCellEx(c, 0).isEmpty()) SetCells(c, 0, Name);
-        maxCol = std::max<qint64>(maxCol, c);
+        const qint64 c = col + sc;
+        if (storing) {
+            const int stored = ImportedColumn(*this, static_cast<int>(c));
+            if (GetCellEx(stored, 0).isEmpty()) SetCells(stored, 0, Name);
+        }
+        maxCol = std::max(maxCol, c);
     };
     std::function<void(const TXMLRecord&)> walk = [&](const TXMLRecord& N) {
         const auto& attributes = N.Attributes;
@@ -151,12 +157,13 @@ void TExStringGrid::LoadFromXML(const QString& FileName, bool LevelToRow, bool L
     };
     walkAll();
     CheckImportSize(maxCol + 1, maxRow + 1, QStringLiteral("The file ") + FileName);
-    SetColCount(static_cast<int>(maxCol + 1));
+    SetColCount(static_cast<int>(ImportedColCount(*this, maxCol + 1)));
     SetRowCount(static_cast<int>(maxRow + 1));
     storing = true;
     walkAll();
-    SetColCount(static_cast<int>(lastCol + 1));
+    SetColCount(static_cast<int>(ImportedColCount(*this, lastCol + 1)));
     SetRowCount(static_cast<int>(lastRow + 1));
-    StandInsInHoldNothingWritten(*this, {sc, sr, static_cast<int>(lastCol), static_cast<int>(lastRow)});
+    StandInsInHoldNothingWritten(*this, {ImportedColumn(*this, sc), sr, ImportedColumn(*this, static_cast<int>(lastCol)),
+                                         static_cast<int>(lastRow)});
     AllCellsChanged();
 }

@@ -39,14 +39,18 @@ void TExStringGrid::LoadFromMDBSQL(const QString& FileName, const QString& SQL) 
     connection.Call(QStringLiteral("Close"));
 
     SetColCount(fields + FixedCols());
-    for (int i = 0; i < names.size(); ++i) LoadCell(i + FixedCols(), FixedRows() - 1, names[i]);
+    // Field i goes to the i-th shown column after the fixed ones: a hidden column keeps its cells.
+    std::vector<int> cols;
+    for (int i = 0; i < fields; ++i) cols.push_back(RealColIndex(i + FixedCols()));
+    for (int i = 0; i < names.size(); ++i) LoadCell(cols[size_t(i)], FixedRows() - 1, names[i]);
     if (recordCount > 0) SetRowCount(FixedRows() + recordCount);
     // A record count the driver does not report (-1) lets the grid grow row by row.
     int row = FixedRows();
     for (const QStringList& record : rows) {
         if (row >= RowCount()) SetRowCount(row + 1);
-        for (int i = 0; i < fields; ++i) LoadCell(i + FixedCols(), row, record[i]);
+        for (int i = 0; i < fields; ++i) LoadCell(cols[size_t(i)], row, record[i]);
         ++row;
     }
-    StandInsInHoldNothingWritten(*this, {FixedCols(), names.isEmpty() ? FixedRows() : FixedRows() - 1, fields + FixedCols() - 1, row - 1});
+    if (fields > 0)
+        StandInsInHoldNothingWritten(*this, {cols.front(), names.isEmpty() ? FixedRows() : FixedRows() - 1, cols.back(), row - 1});
 }

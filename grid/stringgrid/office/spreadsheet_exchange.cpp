@@ -147,8 +147,9 @@ void TExStringGrid::LoadFromXLSSheet(const QString& FileName, const QString& She
         SetRowCount(static_cast<int>(rows + ro));
         if (fixedCols < ColCount()) SetFixedCols(fixedCols);
         if (fixedRows < RowCount()) SetFixedRows(fixedRows);
-        for (const TItem& item : items) LoadCell(item.Col, item.Row, item.Text);
-        StandInsInHoldNothingWritten(*this, {co, ro, TotalColCount() - 1, RowCount() - 1});
+        // The sheet holds the shown columns, as it is written: a hidden column keeps its cells.
+        for (const TItem& item : items) LoadCell(p->real(TShownCol(item.Col)).Value, item.Row, item.Text);
+        StandInsInHoldNothingWritten(*this, {p->real(TShownCol(co)).Value, ro, TotalColCount() - 1, RowCount() - 1});
     } catch (...) {
         finish();
         throw;
