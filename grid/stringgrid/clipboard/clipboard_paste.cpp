@@ -289,9 +289,13 @@ int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows
             // A block cut short or garbled raises here, before the grid changes.
             const TCellRecord header = p->checkedCellStream(stream);
             const int cols = int(header.Int("ColCount")), rows = int(header.Int("RowCount"));
+            // Rows inserted for the block make its room; else a grid that shows no row grows one.
+            if (nav.ClipboardPasteAction != paInsert) p->makeRowForPaste(ARow);
             BeginPaste();
             if (nav.AllowClipboardColGrow && ACol + cols >= ColCount()) SetColCount(ACol + cols);
-            if (nav.AllowClipboardRowGrow && ARow + rows >= RowCount()) SetRowCount(ARow + rows);
+            // The floating footer's row stays below the block.
+            const int footer = p->footerRowShown() ? 1 : 0;
+            if (nav.AllowClipboardRowGrow && ARow + rows >= RowCount() - footer) SetRowCount(ARow + rows + footer);
             Cols = ColCount();
             Rows = RowCount();
             if (nav.ClipboardPasteAction == paInsert) InsertRows(ARow, rows, true);

@@ -330,3 +330,60 @@ TEST_F(ClipboardPaste, PastingAllUnderAFilterThatShowsNoRowAddsItsRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The grid's own cell block pasted, all or at the selection, while a filter lets no row through:
+// it comes in as new rows below the header row and above the floating footer's row, which keeps
+// its text. A grid that may not grow refuses the paste of all with an error; either way its rows
+// stay as they were.
+TEST_F(ClipboardPaste, TheOwnBlockUnderAFilterThatShowsNoRowAddsItsRows) {
+    const struct {
+        const char* name;
+        bool footer, grow, selection;
+        TClipboardPasteAction action;
+    } cases[] = {{"all", false, true, false, paReplace},
+                 {"all, floating footer", true, true, false, paReplace},
+                 {"all, rows inserted", false, false, false, paInsert},
+                 {"all, no growth", false, false, false, paReplace},
+                 {"selection", false, true, true, paReplace},
+                 {"selection, floating footer", true, true, true, paReplace},
+                 {"selection, no growth", false, false, true, paReplace}};
+    grid->Navigation().AllowFmtClipboard = true;
+    fill(1, 1, {{"a", "b"}, {"c", "d"}});
+    select(1, 1, 2, 2);
+    grid->CopySelectionToClipboard();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int footerRows = c.footer ? 1 : 0;
+        TTestStringGrid* g = makeEditableGrid();
+        g->SetRowCount(5 + footerRows);
+        g->SetCells(1, 0, "head");
+        for (int r = 1; r < 5; ++r) g->SetCells(1, r, QStringLiteral("r%1").arg(r));
+        g->SaveFixedCells = false;
+        g->Navigation().AllowFmtClipboard = true;
+        g->FloatingFooter().Visible = c.footer;
+        if (c.footer) g->SetCells(1, 5, "foot");
+        g->Navigation().AllowClipboardRowGrow = c.grow;
+        g->Navigation().ClipboardPasteAction = c.action;
+        TFilterData& item = *g->Filter().Add();
+        item.Column = 1;
+        item.Condition = "none";
+        g->SetFilterActive(true);
+        ASSERT_EQ(g->RowCount(), 1 + footerRows);
+        const bool lands = c.grow || c.action == paInsert;
+        if (c.selection) g->PasteSelectionFromClipboard();
+        else if (!lands) EXPECT_THROW(g->PasteFromClipboard(), Exception);
+        else g->PasteFromClipboard();
+        if (lands) EXPECT_EQ(block(1, 1, 2, 2, g), "a,b|c,d");
+        EXPECT_EQ(g->Cells(1, 0), "head");
+        if (c.footer) EXPECT_EQ(g->Cells(1, g->RowCount() - 1), "foot");
+        g->SetFilterActive(false);
+        QStringList column;
+        for (int r = 1; r < g->RowCount() - footerRows; ++r)
+            if (!g->Cells(1, r).isEmpty()) column << g->Cells(1, r);
+        EXPECT_EQ(column.join(u' '), lands ? "r1 r2 r3 r4 a c" : "r1 r2 r3 r4");
+    }
+}
+
+}  // namespace

@@ -548,6 +548,8 @@ void TExStringGridPrivate::insertRowByKey() {
     // The current row, found again where it shows once the filter holds no row back; rows
     // hidden otherwise stay hidden and keep counting in the stored index.
     const TRealRow current = real(currentRow());
+    // Judged as the user sees the grid: with the filter held off a data row is current again.
+    const bool noNormalRow = q.Row() < q.FixedRows();
     TRealRow target(0);
     {
         const auto filterBack = filterHeldOff(q);
@@ -556,7 +558,7 @@ void TExStringGridPrivate::insertRowByKey() {
         int inserted = q.Row(), toSelect = q.Row();
         if (outside) {
             inserted = toSelect = q.LastKeyRow() + 1;
-        } else if (q.Row() < q.FixedRows()) {
+        } else if (noNormalRow || q.Row() < q.FixedRows()) {
             // No normal row is left to stand on (a filter no row passes): the row goes in below
             // every header row, which keep their place.
             inserted = toSelect = q.FixedRows();

@@ -1087,3 +1087,34 @@ TEST_F(GridKeys, AHandlerRaisingUnderInsertOrDeleteLeavesTheFilterOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under a filter no data row passes, Insert puts the row below the header row, on either side
+// the position asks: an empty row passes, so it shows and is current, and it stays there once the
+// filter goes. A row hidden among the data stays hidden and loses nothing.
+TEST_F(GridKeys, InsertUnderAFilterNoRowPassesPutsTheRowBelowTheHeaders) {
+    for (TInsertPosition position : {pInsertBefore, pInsertAfter}) {
+        SCOPED_TRACE(position == pInsertAfter ? "after" : "before");
+        grid->Navigation().AllowInsertRow = true;
+        grid->Navigation().InsertPosition = position;
+        grid->HideRow(2);
+        grid->OnCustomFilter = [this](TObject*, int ARow, bool& Accept) { Accept = grid->Cells(1, ARow).isEmpty(); };
+        grid->SetFilterActive(true);
+        ASSERT_EQ(grid->RowCount(), 1);
+        press(VK_INSERT);
+        ASSERT_EQ(grid->RowCount(), 2);
+        EXPECT_EQ(grid->Row(), 1);
+        EXPECT_EQ(grid->Cells(1, 0), "1:0");
+        EXPECT_EQ(grid->Cells(1, 1), "");
+        grid->SetFilterActive(false);
+        grid->UnHideRowsAll();
+        QStringList column;
+        for (int r = 0; r < grid->RowCount(); ++r) column << grid->Cells(1, r);
+        EXPECT_EQ(column.join(u','), "1:0,,1:1,1:2,1:3,1:4,1:5,1:6,1:7");
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace

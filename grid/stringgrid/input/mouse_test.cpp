@@ -1670,3 +1670,36 @@ TEST_F(GridMouse, AHandlerRaisingMidwayLeavesTheSettingsHeldForAPressOrKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press on a footer row's scrolling cell clicks it, unless the floating footer stands for that
+// row: its strip reports the click itself. A row hidden above moves nothing.
+TEST_F(GridMouse, APressOnTheFloatingFootersRowClicksNoCell) {
+    const struct {
+        const char* name;
+        bool floating;
+        int clicks;
+    } cases[] = {{"fixed footer", false, 1}, {"floating footer", true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.floating) {
+            grid->FloatingFooter().SetFooterStyle(fsFixedLastRow);
+            grid->FloatingFooter().SetVisible(true);
+        } else {
+            grid->SetFixedFooters(1);
+        }
+        grid->HideRow(1);
+        const int last = grid->RowCount() - 1;
+        int clicks = 0;
+        grid->OnClickCell = [&](TObject*, int ARow, int ACol) {
+            if (ARow == last && ACol == 2) ++clicks;
+        };
+        clickCell(2, last);
+        EXPECT_EQ(clicks, c.clicks);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
