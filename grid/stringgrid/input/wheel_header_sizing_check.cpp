@@ -3,6 +3,7 @@
 // under it: the cursor shows sizing and a press sizes the row. The walk "mirrored" runs it right
 // to left.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/grid_cursors.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/cursors.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         return NativeScreenPoint(*grid, at);
     };
     int top = 0;
+    TGridRect selected;
     check.whenShown([&] { pointer.moveTo(onHeader()); });
     check.script.add("the row header shows row selection", [&] { return grid->Cursor() == crSelectRow; }, [&] {
         top = grid->TopRow();
@@ -44,11 +46,17 @@ int main(int argc, char** argv) {
     check.script.add("the rows scrolled", [&] { return grid->TopRow() != top; }, [] {});
     check.script.add("a while later", [&] { return check.clock.after(300); }, [&] {
         if (grid->Cursor() != crVSplit) check.faults << QStringLiteral("the cursor on a row border is %1").arg(grid->Cursor());
+        selected = grid->Selection();
+        check.clock.restart();
         pointer.press(1);
     });
-    check.script.add("the press took", [&] { return check.clock.after(200); }, [&] {
+    check.script.add("the press took", [&] { return grid->GridState() != gsNormal || check.clock.after(500); }, [&] {
         if (grid->GridState() != gsRowSizing) check.faults << "the press on the row border does not size the row";
+        check.clock.restart();
         pointer.release(1);
+    });
+    check.script.add("the release took", [&] { return check.clock.after(200); }, [&] {
+        if (grid->Selection() != selected) check.faults << "the press on the row border selected the row";
     });
     return check.run(20000, "the wheel brought a row border under the pointer: the cursor and the press size the row");
 }
