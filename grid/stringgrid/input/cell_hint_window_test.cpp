@@ -464,18 +464,8 @@ TEST_F(CellHintWindow, AScrollUnderTheRestingPointerMovesTheButtonAndLinkHover) 
 // A scroll that leaves the same tall merged cell under the resting pointer keeps its hint, which
 // stands below the cell's new place; beside a hidden row above and mirrored.
 TEST_F(CellHintWindow, AHintKeptOnATallMergedCellMovesWithItOnAScroll) {
-    struct Case {
-        const char* what;
-        int hiddenRow;
-        bool mirrored;
-    };
-    const Case cases[] = {{"plain", -1, false}, {"hidden row above", 1, false}, {"mirrored", -1, true}};
     grid->SetRowCount(40);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetSysLocaleMiddleEastForTests(c.mirrored);
-        grid->SetBiDiMode(c.mirrored ? bdRightToLeft : bdLeftToRight);
-        if (c.hiddenRow >= 0) grid->HideRow(c.hiddenRow);
+    plainBesideHiddenRowAndMirrored([this] {
         // Rows 3 to 8 of column 3 are one cell; row 4 lies inside it however the rows count.
         grid->MergeCells(3, 3, 1, 6);
         grid->SetTopRow(1);
@@ -491,8 +481,5 @@ TEST_F(CellHintWindow, AHintKeptOnATallMergedCellMovesWithItOnAScroll) {
         }
         grid->Perform(CM_MOUSELEAVE);
         grid->SplitCells(3, 3);
-        if (c.hiddenRow >= 0) grid->UnHideRow(c.hiddenRow);
-    }
-    SetSysLocaleMiddleEastForTests(std::nullopt);
-    grid->SetBiDiMode(bdLeftToRight);
+    });
 }

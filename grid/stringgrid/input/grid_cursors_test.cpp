@@ -2,7 +2,6 @@
 #include "grid/stringgrid/input/input_fixture.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/cursors.h"
-#include "platform/graphics/bidi_mode.h"
 
 namespace {
 
@@ -230,20 +229,10 @@ namespace {
 // shows the sizing cursor and a press there sizes the row, and a row's middle brought back
 // shows row selection again; beside a hidden row above and mirrored.
 TEST_F(GridCursors, AScrollUnderTheRestingPointerDecidesAgainWhatAHeaderPressDoes) {
-    struct Case {
-        const char* what;
-        int hiddenRow;
-        bool mirrored;
-    };
-    const Case cases[] = {{"plain", -1, false}, {"hidden row above", 1, false}, {"mirrored", -1, true}};
     grid->SetRowCount(40);
     grid->MouseActions().RowSelect = true;
     grid->SetOptions(grid->Options() | goRangeSelect | goRowSizing);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetSysLocaleMiddleEastForTests(c.mirrored);
-        grid->SetBiDiMode(c.mirrored ? bdRightToLeft : bdLeftToRight);
-        if (c.hiddenRow >= 0) grid->HideRow(c.hiddenRow);
+    plainBesideHiddenRowAndMirrored([this] {
         // A taller first row: one row scrolled brings the border of rows 3 and 4 where row 2's
         // middle was.
         grid->SetRowHeights(1, grid->DefaultRowHeight() + 10);
@@ -264,10 +253,7 @@ TEST_F(GridCursors, AScrollUnderTheRestingPointerDecidesAgainWhatAHeaderPressDoe
         EXPECT_EQ(grid->Selection(), before);
         grid->Perform(CM_MOUSELEAVE);
         grid->SetRowHeights(1, grid->DefaultRowHeight());
-        if (c.hiddenRow >= 0) grid->UnHideRow(c.hiddenRow);
-    }
-    SetSysLocaleMiddleEastForTests(std::nullopt);
-    grid->SetBiDiMode(bdLeftToRight);
+    });
 }
 
 }  // namespace
