@@ -82,8 +82,8 @@ void TExStringGridPrivate::CMHintShow(TMessage& m) {
     }
 }
 
-void TExStringGridPrivate::ShowCellHint() {
-    if (!q.ShowHint) return;
+bool TExStringGridPrivate::ShowCellHint() {
+    if (!q.ShowHint) return false;
     THintInfo info;
     info.HintControl = &q;
     info.HintWindowClass = HintWindowClass();
@@ -91,7 +91,7 @@ void TExStringGridPrivate::ShowCellHint() {
     info.CursorPos = FCellHintCursor;
     info.CursorRect = q.ClientRect();
     info.HintPos = q.ClientToScreen(info.CursorPos);
-    if (q.Perform(CM_HINTSHOW, 0, reinterpret_cast<intptr_t>(&info)) != 0 || info.HintStr.isEmpty()) return;
+    if (q.Perform(CM_HINTSHOW, 0, reinterpret_cast<intptr_t>(&info)) != 0 || info.HintStr.isEmpty()) return false;
     if (!info.HintWindowClass) info.HintWindowClass = &NewPlainHintWindow;
     if (!FCellHintWnd || FCellHintKind != info.HintWindowClass) {
         delete FCellHintWnd;
@@ -104,6 +104,14 @@ void TExStringGridPrivate::ShowCellHint() {
     const TRect size = window.CalcHintRect(info.HintMaxWidth, info.HintStr, info.HintData);
     const TPoint at = info.HintPos;
     window.ActivateHintData(Rect(at.X, at.Y, at.X + size.Width(), at.Y + size.Height()), info.HintStr, info.HintData);
+    return true;
+}
+
+// The hint stands where its cell puts it (below it, at its comment mark, over it): asked again
+// for the cell's new place, or gone when that place has none.
+void TExStringGridPrivate::cellHintFollowsScroll() {
+    if (!FCellHintWnd || !FCellHintWnd->Showing() || FLastHintPos.X < 0) return;
+    if (!ShowCellHint()) CancelCellHint();
 }
 
 bool TExStringGrid::UseHTMLHints() const { return p->FUseHTMLHints; }

@@ -460,3 +460,26 @@ TEST_F(CellHintWindow, AScrollUnderTheRestingPointerMovesTheButtonAndLinkHover) 
     grid->SetBiDiMode(bdLeftToRight);
     Mouse.SetWheelScrollLines(-1);
 }
+
+// A scroll that leaves the same tall merged cell under the resting pointer keeps its hint, which
+// stands below the cell's new place; beside a hidden row above and mirrored.
+TEST_F(CellHintWindow, AHintKeptOnATallMergedCellMovesWithItOnAScroll) {
+    grid->SetRowCount(40);
+    plainBesideHiddenRowAndMirrored([this] {
+        // Rows 3 to 8 of column 3 are one cell; row 4 lies inside it however the rows count.
+        grid->MergeCells(3, 3, 1, 6);
+        grid->SetTopRow(1);
+        const TPoint p = restOn(3, 4);
+        const QString hint = shown();
+        ASSERT_TRUE(hint.startsWith("hint of 3,"));
+        for (const int top : {2, 1}) {
+            grid->SetTopRow(top);
+            ASSERT_EQ(shown(), hint) << top;
+            const TPoint at = grid->ClientToScreen({p.X, grid->CellRect(3, 4).Bottom + 6});
+            EXPECT_EQ(hintWindow()->Left(), at.X) << top;
+            EXPECT_EQ(hintWindow()->Top(), at.Y) << top;
+        }
+        grid->Perform(CM_MOUSELEAVE);
+        grid->SplitCells(3, 3);
+    });
+}

@@ -222,3 +222,38 @@ TEST_F(GridCursors, ACursorSetByOthersEndsTheHeaderSelectMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows scroll under the pointer resting on the row header: a row border brought under it
+// shows the sizing cursor and a press there sizes the row, and a row's middle brought back
+// shows row selection again; beside a hidden row above and mirrored.
+TEST_F(GridCursors, AScrollUnderTheRestingPointerDecidesAgainWhatAHeaderPressDoes) {
+    grid->SetRowCount(40);
+    grid->MouseActions().RowSelect = true;
+    grid->SetOptions(grid->Options() | goRangeSelect | goRowSizing);
+    plainBesideHiddenRowAndMirrored([this] {
+        // A taller first row: one row scrolled brings the border of rows 3 and 4 where row 2's
+        // middle was.
+        grid->SetRowHeights(1, grid->DefaultRowHeight() + 10);
+        grid->SetTopRow(2);
+        const TPoint p{middle(0, 2).X, grid->CellRect(0, 4).Top};
+        grid->SetTopRow(1);
+        hover(p.X, p.Y);
+        ASSERT_EQ(grid->Cursor(), crSelectRow);
+        grid->SetTopRow(2);
+        EXPECT_EQ(grid->Cursor(), crVSplit);
+        grid->SetTopRow(1);
+        EXPECT_EQ(grid->Cursor(), crSelectRow);
+        grid->SetTopRow(2);
+        const TGridRect before = grid->Selection();
+        press(p.X, p.Y);
+        EXPECT_EQ(grid->GridState(), gsRowSizing);
+        release(p.X, p.Y);
+        EXPECT_EQ(grid->Selection(), before);
+        grid->Perform(CM_MOUSELEAVE);
+        grid->SetRowHeights(1, grid->DefaultRowHeight());
+    });
+}
+
+}  // namespace

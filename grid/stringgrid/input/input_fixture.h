@@ -4,9 +4,11 @@
 #include "grid/stringgrid/model/string_grid_test_fixture.h"
 #include "platform/controls/inplace_edit.h"
 #include "platform/controls/keyboard.h"
+#include "platform/graphics/bidi_mode.h"
 #include "platform/testkit/testkit.h"
 
 #include <QStringList>
+#include <functional>
 
 // A focused grid of 6 columns and 8 rows with one fixed column and row, 60 by 20 pixel cells,
 // whose events are written to a log.
@@ -60,6 +62,24 @@ protected:
         ASSERT_TRUE(grid->EditorMode());
         ASSERT_TRUE(grid->InplaceEditor());
         EXPECT_EQ(grid->InplaceEditor()->EditCell(), (TPoint{4, 5}));
+    }
+    // Runs Check on the grid as it stands, with row 1 hidden and mirrored, each traced by name;
+    // the grid is put back after each.
+    void plainBesideHiddenRowAndMirrored(const std::function<void()>& Check) {
+        struct Case {
+            const char* what;
+            bool hideRow, mirrored;
+        };
+        for (const Case& c : {Case{"plain", false, false}, Case{"hidden row above", true, false}, Case{"mirrored", false, true}}) {
+            SCOPED_TRACE(c.what);
+            SetSysLocaleMiddleEastForTests(c.mirrored);
+            grid->SetBiDiMode(c.mirrored ? bdRightToLeft : bdLeftToRight);
+            if (c.hideRow) grid->HideRow(1);
+            Check();
+            if (c.hideRow) grid->UnHideRow(1);
+        }
+        SetSysLocaleMiddleEastForTests(std::nullopt);
+        grid->SetBiDiMode(bdLeftToRight);
     }
 
     QStringList log;

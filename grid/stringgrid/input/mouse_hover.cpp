@@ -140,15 +140,21 @@ void TExStringGridPrivate::hintsFollowPointerTo(int ACol, int ARow) {
     }
 }
 
-// The pointer stays where it is on the grid while other cells come under it: what hovers, the
-// link and the cursor are those of the cell now there, and a shown balloon waits for no move to go.
+// The pointer stays where it is on the grid while other cells come under it: what hovers, what
+// a press does, the link and the cursor are those of the cell now there, a hint kept on the same
+// merged cell moves with it, and a shown balloon waits for no move to go.
 void TExStringGridPrivate::hoverAfterScroll() {
     if (FHoverPointer.X < 0) return;
     const TPoint at = FHoverPointer;
     int col = -1, row = -1;
     q.MouseToCell(at.X, at.Y, col, row);
     hoverAt(col, row, at.X, at.Y);
+    cellHintFollowsScroll();
     lowerGridCursor();
+    // What a press does there (select a line, size it) is that of the place now under the
+    // pointer; a press held or a drag under way keeps its own.
+    const bool pressHeld = GetCaptureControl() == &q || q.GridState() != gsNormal || FMouseSelectStart >= 0;
+    if (!pressHeld) updateMouseSelectMode(col, row, at.X, at.Y);
     linkHover(col, row, at.X, at.Y);
     raiseGridCursor(col, row, at.X, at.Y);
     if (FBalloonWnd && FBalloonWnd->Showing()) {

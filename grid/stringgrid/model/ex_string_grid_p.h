@@ -257,7 +257,10 @@ public:
     bool CellHintPointerLeft();
     void CellHintPointerMoved(TShiftState Shift, int X, int Y);
     bool CellHintMessage(TMessage& Message);
-    void ShowCellHint();
+    // False when the place has no hint to show.
+    bool ShowCellHint();
+    // A scroll moved the cell whose hint stays under the pointer: the hint moves along.
+    void cellHintFollowsScroll();
     // CM_HINTSHOW: the hint of the cell under the pointer, through PrepareCellHint.
     void CMHintShow(TMessage& Message);
     // The balloon tool-tip: its timers and what hides it (true when the message is used up),
