@@ -305,7 +305,14 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     } else if (key) {
         if (keepHoriz) BeginUpdate();
         m.WParam = key;
-        TBaseGrid::WndProc(m);
+        // An OnKeyDown that raised leaves no update open: the grid would never paint again.
+        try {
+            TBaseGrid::WndProc(m);
+        } catch (...) {
+            if (keepHoriz) EndUpdate();
+            if (footerUpdate) EndUpdate();
+            throw;
+        }
     }
     if (otherKey && p->searchPanelOverLastRows()) SetTopRow(topRow);
     if (footerUpdate) EndUpdate();

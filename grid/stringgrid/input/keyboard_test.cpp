@@ -1167,3 +1167,22 @@ TEST_F(GridKeys, TabAfterAHandlerRaisedInTheLastStepMovesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// An OnKeyDown that raised under a key that holds the view still leaves the grid painting.
+TEST_F(GridKeys, AnOnKeyDownThatRaisedLeavesTheGridPainting) {
+    grid->SetColCount(20);
+    grid->SetOptions(grid->Options() | goRowSelect);
+    grid->Navigation().KeepHorizScroll = true;
+    grid->FocusCell(3, 3);
+    grid->SetLeftCol(4);
+    grid->OnKeyDown = [](TObject*, uint16_t&, TShiftState) { throw Exception("not now"); };
+    try {
+        press(VK_DOWN);
+    } catch (const Exception&) {
+    }
+    EXPECT_FALSE(grid->LockUpdate());
+}
+
+}  // namespace
