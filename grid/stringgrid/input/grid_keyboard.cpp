@@ -305,7 +305,14 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     } else if (key) {
         if (keepHoriz) BeginUpdate();
         m.WParam = key;
-        TBaseGrid::WndProc(m);
+        // An OnKeyDown that raised leaves no update open: the grid would never paint again.
+        try {
+            TBaseGrid::WndProc(m);
+        } catch (...) {
+            if (keepHoriz) EndUpdate();
+            if (footerUpdate) EndUpdate();
+            throw;
+        }
     }
     if (otherKey && p->searchPanelOverLastRows()) SetTopRow(topRow);
     if (footerUpdate) EndUpdate();
@@ -549,7 +556,8 @@ void TExStringGridPrivate::insertRowByKey() {
     // hidden otherwise stay hidden and keep counting in the stored index.
     const TRealRow current = real(currentRow());
     // Judged as the user sees the grid: with the filter held off a data row is current again.
-    const bool noNormalRow = q.Row() < q.FixedRows();
+    // With footer rows the current row may be one of them, still with no data row shown.
+    const bool noNormalRow = q.Row() < q.FixedRows() || q.LastKeyRow() < q.FixedRows();
     TRealRow target(0);
     {
         const auto filterBack = filterHeldOff(q);

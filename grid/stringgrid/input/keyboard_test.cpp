@@ -1118,3 +1118,71 @@ TEST_F(GridKeys, InsertUnderAFilterNoRowPassesPutsTheRowBelowTheHeaders) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under a filter no data row passes, a row inserted after the current one still goes above the
+// footer rows, which stay last.
+TEST_F(GridKeys, InsertUnderAFilterNoRowPassesKeepsTheFooterLast) {
+    for (TInsertPosition position : {pInsertBefore, pInsertAfter}) {
+        SCOPED_TRACE(position == pInsertAfter ? "after" : "before");
+        grid->Navigation().AllowInsertRow = true;
+        grid->Navigation().InsertPosition = position;
+        grid->SetFixedFooters(1);
+        grid->OnCustomFilter = [this](TObject*, int ARow, bool& Accept) { Accept = grid->Cells(1, ARow).isEmpty(); };
+        grid->SetFilterActive(true);
+        press(VK_INSERT);
+        grid->SetFilterActive(false);
+        QStringList column;
+        for (int r = 0; r < grid->RowCount(); ++r) column << grid->Cells(1, r);
+        EXPECT_EQ(column.join(u','), "1:0,,1:1,1:2,1:3,1:4,1:5,1:6,1:7");
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A handler that raised during a Tab step costs that step only: the next Tab moves on.
+TEST_F(GridKeys, TabAfterAHandlerRaisedInTheLastStepMovesOn) {
+    grid->SetOptions(grid->Options() | goTabs);
+    grid->FocusCell(3, 3);
+    // Nothing right of the current cell takes the Tab: the step goes on to the next row.
+    grid->OnSelectCell = [](TObject*, int ACol, int ARow, bool& CanSelect) {
+        if (ARow == 3 && ACol > 3) CanSelect = false;
+    };
+    bool raise = true;
+    grid->OnRowChanging = [&](TObject*, int, int, bool&) {
+        if (std::exchange(raise, false)) throw Exception("not now");
+    };
+    try {
+        press(VK_TAB);
+    } catch (const Exception&) {
+    }
+    EXPECT_EQ(cell(), "3,3");
+    press(VK_TAB);
+    EXPECT_EQ(cell(), "1,4");
+}
+
+}  // namespace
+
+namespace {
+
+// An OnKeyDown that raised under a key that holds the view still leaves the grid painting.
+TEST_F(GridKeys, AnOnKeyDownThatRaisedLeavesTheGridPainting) {
+    grid->SetColCount(20);
+    grid->SetOptions(grid->Options() | goRowSelect);
+    grid->Navigation().KeepHorizScroll = true;
+    grid->FocusCell(3, 3);
+    grid->SetLeftCol(4);
+    grid->OnKeyDown = [](TObject*, uint16_t&, TShiftState) { throw Exception("not now"); };
+    try {
+        press(VK_DOWN);
+    } catch (const Exception&) {
+    }
+    EXPECT_FALSE(grid->LockUpdate());
+}
+
+}  // namespace

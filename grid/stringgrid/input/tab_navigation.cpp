@@ -9,14 +9,18 @@
 bool TExStringGrid::TabNavigate(bool Backward) {
     // A grid without any cell to stop on would step forever: one step per cell at most.
     const int bound = std::max(1, ColCount() * RowCount());
+    // No step is under way once this one ends, however a handler on the way ends it: a cell left
+    // marked would take the next Tab for a step that did not move.
+    const AtScopeEnd done{[this] {
+        p->FLastTabCol = -1;
+        p->FLastTabRow = -1;
+    }};
     bool result = true;
     for (int step = 0; step < bound; ++step) {
         bool again = false;
         result = p->tabStep(Backward, again);
         if (!again) break;
     }
-    p->FLastTabCol = -1;
-    p->FLastTabRow = -1;
     return result;
 }
 

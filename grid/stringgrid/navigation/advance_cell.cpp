@@ -168,20 +168,18 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
             bool go = true;
             OnAutoAdvance(this, oldR, oldC, r, c, go);
             if (go) OnCellChanging(this, oldR, oldC, r, c, go);
-            p->FDisableChange = true;
+            const auto asked = HeldForScope(p->FDisableChange, true);
             if (go) {
                 moveCurrent(*this, c, r);
             } else {
                 SelectCell(oldC, oldR);
             }
-            p->FDisableChange = false;
             break;
         }
         if (!nav.AdvanceSkipReadOnlyCells) {
             // Onto the refused cell, unasked: no handler may stop the move half way.
-            p->FDisableChange = true;
+            const auto unasked = HeldForScope(p->FDisableChange, true);
             moveCurrent(*this, c, r);
-            p->FDisableChange = false;
             break;
         }
     }
@@ -193,21 +191,24 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
             if (!IsEditable(ec, er)) return;
             TBaseGrid::ShowEditor();
             if (controlTarget) {
-                p->FDisableChange = true;
-                // Back to the start and on again, so that the cell change runs its own handling.
-                moveCurrent(*this, oldC, oldR);
-                moveCurrent(*this, ec, er);
-                if (!IsControlCell(p->real(TShownCol(oldC)).Value, oldR)) {
-                    // Two pixels inside the cell's first corner, where its control stands: the
-                    // top-right one in a mirrored grid.
-                    const TRect cell = CellRect(ec, er);
-                    const int x = UseRightToLeftAlignment() ? cell.Right - 3 : cell.Left + 2;
-                    const intptr_t at = MakeLParam(x, cell.Top + 2);
-                    Perform(WM_LBUTTONDOWN, MK_LBUTTON, at);
-                    Perform(WM_LBUTTONUP, 0, at);
-                    if (nav.AdvanceDirection() != adLeftRight) TBaseGrid::HideEditor();
+                {
+                    // The program's OnCellChanging is asked once, below, and again for every
+                    // later move however a handler here ends.
+                    const auto asked = HeldForScope(p->FDisableChange, true);
+                    // Back to the start and on again, so that the cell change runs its own handling.
+                    moveCurrent(*this, oldC, oldR);
+                    moveCurrent(*this, ec, er);
+                    if (!IsControlCell(p->real(TShownCol(oldC)).Value, oldR)) {
+                        // Two pixels inside the cell's first corner, where its control stands: the
+                        // top-right one in a mirrored grid.
+                        const TRect cell = CellRect(ec, er);
+                        const int x = UseRightToLeftAlignment() ? cell.Right - 3 : cell.Left + 2;
+                        const intptr_t at = MakeLParam(x, cell.Top + 2);
+                        Perform(WM_LBUTTONDOWN, MK_LBUTTON, at);
+                        Perform(WM_LBUTTONUP, 0, at);
+                        if (nav.AdvanceDirection() != adLeftRight) TBaseGrid::HideEditor();
+                    }
                 }
-                p->FDisableChange = false;
                 bool unused = true;
                 OnCellChanging(this, oldR, oldC, Row(), Col(), unused);
                 TEditorType kind = DefaultEditor;

@@ -585,3 +585,29 @@ TEST_F(AdvanceCell, AnAdvanceEndsAboveAFloatingFooterRow) {
 
 }  // namespace
 
+
+namespace {
+
+// A handler that raised while an advance moved the current cell leaves the program's
+// OnCellChanging in place: later moves are still asked of it.
+TEST_F(AdvanceCell, AHandlerRaisingInAnAdvanceLeavesCellChangesAsked) {
+    moveTo(5, 3);
+    keyPress(*grid, VK_F2);
+    ASSERT_TRUE(textEditorOpen());
+    typeChar(focused(), 'x');
+    bool raise = true;
+    grid->OnRowChanging = [&](TObject*, int, int, bool&) {
+        if (std::exchange(raise, false)) throw Exception("not now");
+    };
+    try {
+        keyPress(focused(), VK_RETURN);
+    } catch (const Exception&) {
+    }
+    ASSERT_FALSE(raise);
+    int asked = 0;
+    grid->OnCellChanging = [&](TObject*, int, int, int, int, bool&) { ++asked; };
+    keyPress(*grid, VK_DOWN);
+    EXPECT_EQ(asked, 1);
+}
+
+}  // namespace
