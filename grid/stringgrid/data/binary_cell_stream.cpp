@@ -506,22 +506,25 @@ void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X
     std::vector<TStreamCell> cells;
     const TCellRecord header = readCellStream(Stream, cells);
     const bool full = header.Bool("FullGrid");
-    const qint64 ox = full || cells.empty() ? 0 : cells.front().Cell.Int("Col");
-    const qint64 oy = full || cells.empty() ? 0 : cells.front().Cell.Int("Row");
+    // A whole grid saved without its fixed cells fills the grid from past them and leaves them be.
+    const int fc = full && !q.SaveFixedCells ? q.FixedCols() : 0, fr = full && !q.SaveFixedCells ? q.FixedRows() : 0;
+    const qint64 ox = cells.empty() ? 0 : full ? cells.front().Cell.Int("Col") - fc : cells.front().Cell.Int("Col");
+    const qint64 oy = cells.empty() ? 0 : full ? cells.front().Cell.Int("Row") - fr : cells.front().Cell.Int("Row");
     if (full) {
         // The stream holds the shown columns only: a hidden column keeps its cells.
-        if (q.NumHiddenColumns() == 0) {
+        if (q.NumHiddenColumns() == 0 && fc == 0 && fr == 0) {
             q.Clear();
         } else {
             if (q.HasNodes()) q.RemoveAllNodes();
-            clearShownRect(TShownCol(0), TShownCol(q.ColCount() - 1), TShownRow(0), TShownRow(q.RowCount() - 1));
+            clearShownRect(TShownCol(fc), TShownCol(q.ColCount() - 1), TShownRow(fr), TShownRow(q.RowCount() - 1));
         }
-        q.SetRowCount(static_cast<int>(header.Int("RowCount", q.RowCount())));
-        q.SetColCount(static_cast<int>(header.Int("ColCount", q.ColCount())));
+        q.SetRowCount(static_cast<int>(fr + header.Int("RowCount", q.RowCount() - fr)));
+        q.SetColCount(static_cast<int>(fc + header.Int("ColCount", q.ColCount() - fc)));
         const QStringList widths = header.Text("ColWidths").split(u',', Qt::SkipEmptyParts);
         const QStringList heights = header.Text("RowHeights").split(u',', Qt::SkipEmptyParts);
-        for (int c = 0; c < q.ColCount() && c < widths.size(); ++c) q.SetColWidths(c, ImportedPixels(widths[c].toInt()));
-        for (int r = 0; r < q.RowCount() && r < heights.size(); ++r) q.SetRowHeights(r, ImportedPixels(heights[r].toInt()));
+        for (int c = fc; c < q.ColCount() && c - fc < widths.size(); ++c) q.SetColWidths(c, ImportedPixels(widths[c - fc].toInt()));
+        for (int r = fr; r < q.RowCount() && r - fr < heights.size(); ++r)
+            q.SetRowHeights(r, ImportedPixels(heights[r - fr].toInt()));
     }
     // Ranges the block lands on are split first and merged again where the block left them free.
     std::vector<int> rows;

@@ -191,4 +191,29 @@ TEST_F(BinaryCells, ARectangleShortOfAHiddenColumnIsNotTheWholeGrid) {
     EXPECT_EQ(grid->TotalColCount(), 5);
 }
 
+// The whole grid saved and loaded back, into itself, gives back every cell and its counts: with
+// or without the fixed cells, with or without a column hidden inside, and again.
+TEST_F(BinaryCells, TheWholeGridComesBackWhole) {
+    const struct {
+        bool saveFixed;
+        int hide;
+    } cases[] = {{true, -1}, {false, -1}, {true, 2}, {false, 2}};
+    for (const auto& c : cases) {
+        TTestStringGrid* g = makeGrid();
+        numberCells(*g);
+        g->SetColWidths(g->ColCount() - 1, 77);
+        if (c.hide >= 0) g->HideColumn(c.hide);
+        g->SaveFixedCells = c.saveFixed;
+        const QString before = cells(*g);
+        for (int round = 0; round < 2; ++round) {
+            TMemoryStream stream;
+            g->SaveToBinStream(stream);
+            stream.SetPosition(0);
+            g->LoadFromBinStream(stream);
+            EXPECT_EQ(cells(*g), before) << c.saveFixed << " " << c.hide << " round " << round;
+            EXPECT_EQ(g->ColWidths(g->ColCount() - 1), 77) << c.saveFixed << " " << c.hide;
+        }
+    }
+}
+
 }  // namespace

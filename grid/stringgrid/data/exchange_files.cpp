@@ -175,6 +175,7 @@ int ImportedColumn(const TExStringGrid& Grid, int Field) {
 }
 
 qint64 ImportedColCount(const TExStringGrid& Grid, qint64 End) {
-    if (!Grid.SaveHiddenCells || End <= 0 || End >= THiddenColumns::MaxColumns) return End;
+    if (!Grid.SaveHiddenCells || End <= 0) return End;
+    if (End >= THiddenColumns::MaxColumns) return End - Grid.NumHiddenColumns();
     return Grid.RealToDisplCol(static_cast<int>(End));
 }

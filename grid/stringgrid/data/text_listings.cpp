@@ -125,7 +125,8 @@ void TExStringGrid::LoadFromFixed(const QString& FileName, TIntList& Positions, 
     const qsizetype count = MaxRows == -1 ? lines.size() : std::min<qsizetype>(lines.size(), std::max(MaxRows, 1));
     // The grid is sized once for every line, and only when it can hold them; the footer rows
     // stay below the lines read.
-    const qint64 cols = FixedCols() + qint64(at.size()) - 1,
+    // The fields fill the columns from the first one loaded: a fixed column saved with them is one.
+    const qint64 cols = SaveStartCol() + qint64(at.size()) - 1,
                  rows = std::max<qint64>(RowCount(), row + qint64(count) + FixedFooters());
     CheckImportSize(cols, rows, QStringLiteral("The file ") + FileName);
     // With SaveHiddenCells the fields hold the hidden columns too, which stay hidden.

@@ -141,4 +141,23 @@ TEST_F(TextListings, FixedWidthReaderKeepsHiddenColumnsAndTheFooterRow) {
     EXPECT_EQ(grid->FixedFooters(), 1);
 }
 
+// Saved with its fixed column and read back with the starts of the widths written, the grid keeps
+// its columns, round after round.
+TEST_F(TextListings, FixedWidthRoundTripWithAFixedColumnKeepsTheColumns) {
+    grid->SetFixedCols(1);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
+    const QString before = cells();
+    const QString name = folder.file("fixed.txt");
+    for (int round = 0; round < 2; ++round) {
+        TIntList widths(0, 0);
+        grid->SaveToFixed(name, widths);
+        TIntList starts(0, 0);
+        starts.Add(1);
+        for (int k = 0; k < widths.Count(); ++k) starts.Add(starts.GetInteger(k) + widths.GetInteger(k));
+        grid->LoadFromFixed(name, starts, true, -1);
+        EXPECT_EQ(cells(), before) << "round " << round;
+    }
+}
+
 }  // namespace

@@ -19,18 +19,20 @@ void THiddenColumns::SetWidth(int Col, int Value) {
 }
 
 int THiddenColumns::DisplToReal(int Col) const {
-    if (Col >= MaxColumns || Col < 0 || FNumHidden == 0) return Col;
+    if (Col < 0 || FNumHidden == 0) return Col;
     int shown = 0;
     for (int j = 0; j < MaxColumns; ++j) {
         if (!FVisible[static_cast<size_t>(j)]) continue;
         if (shown == Col) return j;
         ++shown;
     }
-    return 0;
+    // Past the ones that can be hidden every column shows, so the count runs on without a gap.
+    return Col + FNumHidden;
 }
 
 int THiddenColumns::RealToDispl(int Col) const {
-    if (Col >= MaxColumns || Col <= 0 || FNumHidden == 0) return Col;
+    if (Col <= 0 || FNumHidden == 0) return Col;
+    if (Col >= MaxColumns) return Col - FNumHidden;
     int hidden = 0;
     for (int j = 0; j < Col; ++j) hidden += !FVisible[static_cast<size_t>(j)];
     return Col - hidden;

@@ -1,8 +1,8 @@
 #pragma once
 
 // Which real columns a string grid hides and the widths they had. Hidden columns stay in the
-// cell store at their real index; only real columns 0 .. 511 can be hidden, and the mappings
-// leave indexes of 512 and above as they are.
+// cell store at their real index; only real columns 0 .. 511 can be hidden; those from 512 on
+// always show, right after the shown ones below them.
 
 #include "grid/foundation/grid_indexes.h"
 
@@ -60,7 +60,7 @@ public:
     // Real column from goes to to with its flag and width; those between shift towards from.
     void Move(int From, int To);
 
-    // The real column of a display column: the Col-th shown one; 0 when there is none.
+    // The real column of a display column: the Col-th shown one.
     int DisplToReal(int Col) const;
     // The display column of a real column: the column less the hidden ones before it.
     int RealToDispl(int Col) const;

@@ -22,7 +22,7 @@ TEST_F(HiddenColumns, MapBothWaysAndKeepTheirCellsAndWidths) {
     }
     EXPECT_EQ(grid->DisplColIndex(3), 3);  // a hidden column maps to where it would stand
     EXPECT_EQ(grid->RealColIndex(9), 10);  // the table runs on past the columns in use
-    EXPECT_EQ(grid->RealColIndex(511), 0);  // beyond the columns that can be shown
+    EXPECT_EQ(grid->RealColIndex(511), 512);  // and on past the columns that can be hidden
     EXPECT_EQ(grid->ColWidths(3), 40);     // column 4 took its place with its width
     EXPECT_EQ(grid->AllColWidths(3), 90);
     EXPECT_EQ(grid->AllCells(3, 5), text(3, 5));
@@ -37,8 +37,8 @@ TEST_F(HiddenColumns, MapBothWaysAndKeepTheirCellsAndWidths) {
 
 TEST_F(HiddenColumns, IndexesFrom512OnAreNeverHidden) {
     grid->HideColumn(2);
-    EXPECT_EQ(grid->RealColIndex(600), 600);
-    EXPECT_EQ(grid->DisplColIndex(600), 600);
+    EXPECT_EQ(grid->RealColIndex(600), 601);
+    EXPECT_EQ(grid->DisplColIndex(600), 599);
     EXPECT_FALSE(grid->IsHiddenColumn(600));
     EXPECT_EQ(grid->RealColIndex(-1), -1);
     grid->HideColumn(512);
@@ -406,6 +406,49 @@ TEST_F(SelectionAndOrder, TheSortCrossReferenceMapsBothWays) {
     EXPECT_EQ(grid->UnSortedCells(2, 6), text(2, 6));
     grid->HideRow(2);
     EXPECT_EQ(grid->SortedRowIndex(1), 4);  // display row 3 is real row 4
+}
+
+// Past the 512 columns that can be hidden the shown columns run on after the shown ones below
+// them: a 600-column grid with a column hidden, left of or inside the columns around 511 / 512,
+// reads and writes through its shown columns as the same grid with that column taken out.
+TEST_F(HiddenColumns, AWideGridWithAHiddenColumnIsTheGridWithItTakenOut) {
+    const int cols = 600;
+    for (const int hide : {3, 511}) {
+        auto* hidden = new TTestStringGrid(form);
+        auto* removed = new TTestStringGrid(form);
+        hidden->SetColCount(cols);
+        removed->SetColCount(cols - 1);
+        for (auto* g : {hidden, removed}) {
+            g->SetParent(form);
+            g->SetRowCount(3);
+        }
+        for (int c = 0; c < cols; ++c) {
+            hidden->SetCells(c, 1, text(c, 1));
+            if (c != hide) removed->SetCells(c < hide ? c : c - 1, 1, text(c, 1));
+        }
+        hidden->HideColumn(hide);
+        ASSERT_EQ(hidden->ColCount(), removed->ColCount()) << hide;
+        for (int c = 505; c < cols - 1; ++c) {
+            for (auto* g : {hidden, removed}) {
+                g->SetCol(c);
+                g->SetRow(2);
+                g->SetCurrentCell(QStringLiteral("w%1").arg(c));
+            }
+        }
+        for (int c = hidden->FixedCols(); c < cols - 1; ++c) {
+            for (int r : {1, 2}) {
+                for (auto* g : {hidden, removed}) {
+                    g->SetCol(c);
+                    g->SetRow(r);
+                }
+                EXPECT_EQ(hidden->GetCurrentCell(), removed->GetCurrentCell()) << hide << " shown " << c << "," << r;
+            }
+            EXPECT_EQ(hidden->DisplColIndex(hidden->RealColIndex(c)), c) << hide;
+        }
+        // The hidden column kept its cells.
+        EXPECT_EQ(hidden->Cells(hide, 1), text(hide, 1)) << hide;
+        EXPECT_EQ(hidden->Cells(hide, 2), QString()) << hide;
+    }
 }
 
 }  // namespace
