@@ -1091,54 +1091,37 @@ TEST_F(GridKeys, AHandlerRaisingUnderInsertOrDeleteLeavesTheFilterOn) {
 namespace {
 
 // Under a filter no data row passes, Insert puts the row below the header row, on either side
-// the position asks: an empty row passes, so it shows and is current, and it stays there once the
-// filter goes. A row hidden among the data stays hidden and loses nothing.
+// the position asks, also when the current row is a footer row: an empty row passes, so it shows
+// and is current, and it stays there once the filter goes. A row hidden among the data stays
+// hidden and loses nothing; footer rows stay last.
 TEST_F(GridKeys, InsertUnderAFilterNoRowPassesPutsTheRowBelowTheHeaders) {
-    for (TInsertPosition position : {pInsertBefore, pInsertAfter}) {
-        SCOPED_TRACE(position == pInsertAfter ? "after" : "before");
-        grid->Navigation().AllowInsertRow = true;
-        grid->Navigation().InsertPosition = position;
-        grid->HideRow(2);
-        grid->OnCustomFilter = [this](TObject*, int ARow, bool& Accept) { Accept = grid->Cells(1, ARow).isEmpty(); };
-        grid->SetFilterActive(true);
-        ASSERT_EQ(grid->RowCount(), 1);
-        press(VK_INSERT);
-        ASSERT_EQ(grid->RowCount(), 2);
-        EXPECT_EQ(grid->Row(), 1);
-        EXPECT_EQ(grid->Cells(1, 0), "1:0");
-        EXPECT_EQ(grid->Cells(1, 1), "");
-        grid->SetFilterActive(false);
-        grid->UnHideRowsAll();
-        QStringList column;
-        for (int r = 0; r < grid->RowCount(); ++r) column << grid->Cells(1, r);
-        EXPECT_EQ(column.join(u','), "1:0,,1:1,1:2,1:3,1:4,1:5,1:6,1:7");
-        TearDown();
-        SetUp();
-    }
-}
-
-}  // namespace
-
-namespace {
-
-// Under a filter no data row passes, a row inserted after the current one still goes above the
-// footer rows, which stay last.
-TEST_F(GridKeys, InsertUnderAFilterNoRowPassesKeepsTheFooterLast) {
-    for (TInsertPosition position : {pInsertBefore, pInsertAfter}) {
-        SCOPED_TRACE(position == pInsertAfter ? "after" : "before");
-        grid->Navigation().AllowInsertRow = true;
-        grid->Navigation().InsertPosition = position;
-        grid->SetFixedFooters(1);
-        grid->OnCustomFilter = [this](TObject*, int ARow, bool& Accept) { Accept = grid->Cells(1, ARow).isEmpty(); };
-        grid->SetFilterActive(true);
-        press(VK_INSERT);
-        grid->SetFilterActive(false);
-        QStringList column;
-        for (int r = 0; r < grid->RowCount(); ++r) column << grid->Cells(1, r);
-        EXPECT_EQ(column.join(u','), "1:0,,1:1,1:2,1:3,1:4,1:5,1:6,1:7");
-        TearDown();
-        SetUp();
-    }
+    struct Case {
+        const char* Name;
+        int HiddenRow, Footers;
+    };
+    for (const Case c : {Case{"hidden data row", 2, 0}, Case{"footer row", -1, 1}})
+        for (TInsertPosition position : {pInsertBefore, pInsertAfter}) {
+            SCOPED_TRACE(std::string(c.Name) + (position == pInsertAfter ? ", after" : ", before"));
+            grid->Navigation().AllowInsertRow = true;
+            grid->Navigation().InsertPosition = position;
+            if (c.HiddenRow >= 0) grid->HideRow(c.HiddenRow);
+            grid->SetFixedFooters(c.Footers);
+            grid->OnCustomFilter = [this](TObject*, int ARow, bool& Accept) { Accept = grid->Cells(1, ARow).isEmpty(); };
+            grid->SetFilterActive(true);
+            const int before = grid->RowCount();
+            press(VK_INSERT);
+            ASSERT_EQ(grid->RowCount(), before + 1);
+            EXPECT_EQ(grid->Row(), 1);
+            EXPECT_EQ(grid->Cells(1, 0), "1:0");
+            EXPECT_EQ(grid->Cells(1, 1), "");
+            grid->SetFilterActive(false);
+            grid->UnHideRowsAll();
+            QStringList column;
+            for (int r = 0; r < grid->RowCount(); ++r) column << grid->Cells(1, r);
+            EXPECT_EQ(column.join(u','), "1:0,,1:1,1:2,1:3,1:4,1:5,1:6,1:7");
+            TearDown();
+            SetUp();
+        }
 }
 
 }  // namespace
