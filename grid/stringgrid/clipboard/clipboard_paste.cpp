@@ -289,16 +289,19 @@ int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows
             // A block cut short or garbled raises here, before the grid changes.
             const TCellRecord header = p->checkedCellStream(stream);
             const int cols = int(header.Int("ColCount")), rows = int(header.Int("RowCount"));
-            // Rows inserted for the block make its room; else a grid that shows no row grows one.
-            if (nav.ClipboardPasteAction != paInsert) p->makeRowForPaste(ARow);
+            // Rows inserted for the block make its room, and the grid grows by them alone; else a
+            // grid that shows no row grows one.
+            const bool inserting = nav.ClipboardPasteAction == paInsert;
+            if (!inserting) p->makeRowForPaste(ARow);
             BeginPaste();
             if (nav.AllowClipboardColGrow && ACol + cols >= ColCount()) SetColCount(ACol + cols);
             // The floating footer's row stays below the block.
             const int footer = p->footerRowShown() ? 1 : 0;
-            if (nav.AllowClipboardRowGrow && ARow + rows >= RowCount() - footer) SetRowCount(ARow + rows + footer);
+            if (!inserting && nav.AllowClipboardRowGrow && ARow + rows >= RowCount() - footer)
+                SetRowCount(ARow + rows + footer);
             Cols = ColCount();
             Rows = RowCount();
-            if (nav.ClipboardPasteAction == paInsert) InsertRows(ARow, rows, true);
+            if (inserting) InsertRows(ARow, rows, true);
             p->loadCellBlock(TShownCol(ACol), TShownRow(ARow), stream);
             const TGridCoord from = header.Int("ID") == p->cellStreamID() ? p->FClipTopLeft : TGridCoord{-1, -1};
             CellsPasted(from, TGridRect{ACol, ARow, ACol + cols - 1, ARow + rows - 1}, p->FClipLastOp);
