@@ -709,3 +709,26 @@ TEST_F(Filtering, HeaderCountSetUnderAFilterGivesWayToTheFiltersOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pasting with insertion under a filter no row passes: the rows the lines insert are all it adds,
+// also where the grid may not grow otherwise.
+TEST_F(NoRowPasses, PasteWithInsertionAddsOnlyItsLines) {
+    for (const bool grow : {true, false}) {
+        SCOPED_TRACE(grow ? "rows grow" : "rows do not grow");
+        TExStringGrid* g = twoHeaderRowsNoRowPasses();
+        g->SetOptions(g->Options() | goEditing);
+        g->Navigation().ClipboardPasteAction = paInsert;
+        g->Navigation().AllowClipboardRowGrow = grow;
+        Clipboard().SetContent(QStringLiteral("P1\tP2\nP3\tP4"), {});
+        g->PasteSelectionFromClipboard();
+        QStringList rows;
+        for (int r = 0; r < g->RowCount(); ++r) rows << g->Cells(1, r) + '/' + g->Cells(2, r);
+        EXPECT_EQ(rows.join(','), "Name/Price,apple/$120,P1/P2,P3/P4");
+        EXPECT_EQ(g->FixedRows(), 2);
+        delete g;
+    }
+}
+
+}  // namespace
