@@ -335,7 +335,13 @@ void TExStringGrid::PasteFromClipboard() {
 }
 
 void TExStringGrid::SetSelectionAsText(const QString& Value) {
-    const TGridRect s = Selection();
+    TGridRect s = Selection();
+    // With no normal row left (a filter no row passes) the selection stands on the last header
+    // row: the text goes to a row grown below the headers.
+    if (s.Top < FixedRows()) {
+        SetRowCount(RowCount() + 1);
+        s.Top = s.Bottom = FixedRows();
+    }
     const TPastedText pasted = splitPastedText(Value);
     const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);
     int row = s.Top;

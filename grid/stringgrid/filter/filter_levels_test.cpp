@@ -732,3 +732,19 @@ TEST_F(NoRowPasses, PasteWithInsertionAddsOnlyItsLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text set as the selection's under a filter no row passes leaves the header rows as they are:
+// its lines go to rows grown below them.
+TEST_F(NoRowPasses, SelectionAsTextGoesBelowTheHeaderRows) {
+    TExStringGrid* g = twoHeaderRowsNoRowPasses();
+    g->SetSelectionAsText(QStringLiteral("P1\tP2\nP3\tP4"));
+    QStringList rows;
+    for (int r = 0; r < g->RowCount(); ++r) rows << g->Cells(1, r) + '/' + g->Cells(2, r);
+    EXPECT_EQ(rows.join(','), "Name/Price,apple/$120,P1/P2,P3/P4");
+    EXPECT_EQ(g->FixedRows(), 2);
+    delete g;
+}
+
+}  // namespace
