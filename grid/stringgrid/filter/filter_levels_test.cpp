@@ -712,6 +712,13 @@ TEST_F(Filtering, HeaderCountSetUnderAFilterGivesWayToTheFiltersOwn) {
 
 namespace {
 
+// Columns 1 and 2 of every row, "/" between the cells and "," between the rows.
+QString firstColumns(TExStringGrid& g) {
+    QStringList rows;
+    for (int r = 0; r < g.RowCount(); ++r) rows << g.Cells(1, r) + '/' + g.Cells(2, r);
+    return rows.join(',');
+}
+
 // Pasting with insertion under a filter no row passes: the rows the lines insert are all it adds,
 // also where the grid may not grow otherwise.
 TEST_F(NoRowPasses, PasteWithInsertionAddsOnlyItsLines) {
@@ -723,9 +730,7 @@ TEST_F(NoRowPasses, PasteWithInsertionAddsOnlyItsLines) {
         g->Navigation().AllowClipboardRowGrow = grow;
         Clipboard().SetContent(QStringLiteral("P1\tP2\nP3\tP4"), {});
         g->PasteSelectionFromClipboard();
-        QStringList rows;
-        for (int r = 0; r < g->RowCount(); ++r) rows << g->Cells(1, r) + '/' + g->Cells(2, r);
-        EXPECT_EQ(rows.join(','), "Name/Price,apple/$120,P1/P2,P3/P4");
+        EXPECT_EQ(firstColumns(*g), "Name/Price,apple/$120,P1/P2,P3/P4");
         EXPECT_EQ(g->FixedRows(), 2);
         delete g;
     }
@@ -740,9 +745,7 @@ namespace {
 TEST_F(NoRowPasses, SelectionAsTextGoesBelowTheHeaderRows) {
     TExStringGrid* g = twoHeaderRowsNoRowPasses();
     g->SetSelectionAsText(QStringLiteral("P1\tP2\nP3\tP4"));
-    QStringList rows;
-    for (int r = 0; r < g->RowCount(); ++r) rows << g->Cells(1, r) + '/' + g->Cells(2, r);
-    EXPECT_EQ(rows.join(','), "Name/Price,apple/$120,P1/P2,P3/P4");
+    EXPECT_EQ(firstColumns(*g), "Name/Price,apple/$120,P1/P2,P3/P4");
     EXPECT_EQ(g->FixedRows(), 2);
     delete g;
 }
