@@ -289,16 +289,19 @@ int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows
             // A block cut short or garbled raises here, before the grid changes.
             const TCellRecord header = p->checkedCellStream(stream);
             const int cols = int(header.Int("ColCount")), rows = int(header.Int("RowCount"));
-            // Rows inserted for the block make its room; else a grid that shows no row grows one.
-            if (nav.ClipboardPasteAction != paInsert) p->makeRowForPaste(ARow);
+            // Rows inserted for the block make its room, and the grid grows by them alone; else a
+            // grid that shows no row grows one.
+            const bool inserting = nav.ClipboardPasteAction == paInsert;
+            if (!inserting) p->makeRowForPaste(ARow);
             BeginPaste();
             if (nav.AllowClipboardColGrow && ACol + cols >= ColCount()) SetColCount(ACol + cols);
             // The floating footer's row stays below the block.
             const int footer = p->footerRowShown() ? 1 : 0;
-            if (nav.AllowClipboardRowGrow && ARow + rows >= RowCount() - footer) SetRowCount(ARow + rows + footer);
+            if (!inserting && nav.AllowClipboardRowGrow && ARow + rows >= RowCount() - footer)
+                SetRowCount(ARow + rows + footer);
             Cols = ColCount();
             Rows = RowCount();
-            if (nav.ClipboardPasteAction == paInsert) InsertRows(ARow, rows, true);
+            if (inserting) InsertRows(ARow, rows, true);
             p->loadCellBlock(TShownCol(ACol), TShownRow(ARow), stream);
             const TGridCoord from = header.Int("ID") == p->cellStreamID() ? p->FClipTopLeft : TGridCoord{-1, -1};
             CellsPasted(from, TGridRect{ACol, ARow, ACol + cols - 1, ARow + rows - 1}, p->FClipLastOp);
@@ -332,7 +335,13 @@ void TExStringGrid::PasteFromClipboard() {
 }
 
 void TExStringGrid::SetSelectionAsText(const QString& Value) {
-    const TGridRect s = Selection();
+    TGridRect s = Selection();
+    // With no normal row left (a filter no row passes) the selection stands on the last header
+    // row: the text goes to a row grown below the headers.
+    if (s.Top < FixedRows()) {
+        SetRowCount(RowCount() + 1);
+        s.Top = s.Bottom = FixedRows();
+    }
     const TPastedText pasted = splitPastedText(Value);
     const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);
     int row = s.Top;

@@ -387,3 +387,25 @@ TEST_F(ClipboardPaste, TheOwnBlockUnderAFilterThatShowsNoRowAddsItsRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The grid's own block inserted at the last rows: the rows it inserts are its room, and the grid
+// grows by them alone.
+TEST_F(ClipboardPaste, TheOwnBlockInsertedAtTheEndAddsOnlyItsRows) {
+    grid->Navigation().AllowFmtClipboard = true;
+    fill(1, 1, {{"a", "b"}, {"c", "d"}});
+    select(1, 1, 2, 2);
+    grid->CopySelectionToClipboard();
+    TTestStringGrid* g = makeEditableGrid();
+    g->Navigation().AllowFmtClipboard = true;
+    g->Navigation().ClipboardPasteAction = paInsert;
+    const int before = g->RowCount();
+    g->SetCells(1, before - 1, "last");
+    int cols = 0, rows = 0;
+    g->PasteFromClipboardAt(1, before - 1, cols, rows);
+    EXPECT_EQ(g->RowCount(), before + 2);
+    EXPECT_EQ(block(1, before - 1, 2, before + 1, g), "a,b|c,d|last,");
+}
+
+}  // namespace

@@ -136,10 +136,16 @@ void TExStringGrid::PasteSelectionFromClipboard() {
     const TNavigation& nav = *p->Navigation;
     // With no normal row left (a filter no row passes) the selection stands on the last header
     // row, which the paste must neither write nor skip a line on: it goes to a row grown below.
+    // With insertion the lines make their own rows there: the grown one only carries the
+    // selection, and goes again once they are in.
+    const bool inserting = nav.ClipboardPasteAction == paInsert;
+    int carrier = -1;
     if (Selection().Top < FixedRows()) {
-        if (!nav.AllowClipboardRowGrow || !p->takesPastedText() || Clipboard().AsText().isEmpty()) return;
+        if ((!nav.AllowClipboardRowGrow && !inserting) || !p->takesPastedText() || Clipboard().AsText().isEmpty())
+            return;
         SetRowCount(RowCount() + 1);
         if (Row() < FixedRows()) return;
+        if (inserting) carrier = Row();
     }
     ImportNotification(isImportStart, -1);
     p->FPasteAll = false;
@@ -151,7 +157,9 @@ void TExStringGrid::PasteSelectionFromClipboard() {
     const TPasteRecord written;
     // A selection of whole rows is pasted from their first scrolling column on, every time.
     const int startCol = (Options() & goRowSelect) ? FixedCols() : s.Left;
+    const int rowsBefore = RowCount();
     const int n = PasteFromClipboardAt(startCol, s.Top, cols, rows);
+    if (carrier >= 0 && RowCount() > rowsBefore) RemoveRows(carrier + RowCount() - rowsBefore, 1);
     if (own) cols = blockCols, rows = blockRows;
     const int cells = (s.Right - s.Left + 1) * (s.Bottom - s.Top + 1);
     // n = cells + 1: the text filled the selection exactly, its final line break counted.

@@ -709,3 +709,45 @@ TEST_F(Filtering, HeaderCountSetUnderAFilterGivesWayToTheFiltersOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Columns 1 and 2 of every row, "/" between the cells and "," between the rows.
+QString firstColumns(TExStringGrid& g) {
+    QStringList rows;
+    for (int r = 0; r < g.RowCount(); ++r) rows << g.Cells(1, r) + '/' + g.Cells(2, r);
+    return rows.join(',');
+}
+
+// Pasting with insertion under a filter no row passes: the rows the lines insert are all it adds,
+// also where the grid may not grow otherwise.
+TEST_F(NoRowPasses, PasteWithInsertionAddsOnlyItsLines) {
+    for (const bool grow : {true, false}) {
+        SCOPED_TRACE(grow ? "rows grow" : "rows do not grow");
+        TExStringGrid* g = twoHeaderRowsNoRowPasses();
+        g->SetOptions(g->Options() | goEditing);
+        g->Navigation().ClipboardPasteAction = paInsert;
+        g->Navigation().AllowClipboardRowGrow = grow;
+        Clipboard().SetContent(QStringLiteral("P1\tP2\nP3\tP4"), {});
+        g->PasteSelectionFromClipboard();
+        EXPECT_EQ(firstColumns(*g), "Name/Price,apple/$120,P1/P2,P3/P4");
+        EXPECT_EQ(g->FixedRows(), 2);
+        delete g;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Text set as the selection's under a filter no row passes leaves the header rows as they are:
+// its lines go to rows grown below them.
+TEST_F(NoRowPasses, SelectionAsTextGoesBelowTheHeaderRows) {
+    TExStringGrid* g = twoHeaderRowsNoRowPasses();
+    g->SetSelectionAsText(QStringLiteral("P1\tP2\nP3\tP4"));
+    EXPECT_EQ(firstColumns(*g), "Name/Price,apple/$120,P1/P2,P3/P4");
+    EXPECT_EQ(g->FixedRows(), 2);
+    delete g;
+}
+
+}  // namespace

@@ -17,7 +17,8 @@ bool TExStringGridPrivate::ratingPress(int ACol, int ARow, int RealCol, int X) {
     if (!q.HasRating(RealCol, ARow) || !q.IsEditable(ACol, ARow)) return false;
     if (editPutAwayRefused()) return true;
     const TRect cell = q.ShownRect(q.CellRect(ACol, ARow));
-    double rate = ((q.LayoutX(X) - cell.Left - treeIndent(RealCol, ARow)) / 9) / 2.0;
+    // A press on the tree lines left of the stars rates none.
+    double rate = (std::max(0, q.LayoutX(X) - cell.Left - treeIndent(RealCol, ARow)) / 9) / 2.0;
     if (q.DoRatingChange(RealCol, ARow, rate)) {
         q.SetFloats(RealCol, ARow, rate);
         q.RepaintCell(ACol, ARow);

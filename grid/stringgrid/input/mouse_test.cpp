@@ -1703,3 +1703,24 @@ TEST_F(GridMouse, APressOnTheFloatingFootersRowClicksNoCell) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press on the tree lines left of an indented row's rating stars rates nothing below zero.
+TEST_F(GridMouse, APressLeftOfAnIndentedRatingRatesNoLessThanNone) {
+    grid->SetFixedCols(0);
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetColWidths(0, 200);
+    grid->CellNode().SetShowTree(true);
+    grid->CellNode().SetNodeIndent(40);
+    grid->AddNode(1, 3);
+    grid->MouseActions().RowSelect = true;
+    grid->AddRating(0, 3, 3, clRed, clGray);
+    grid->SetCells(0, 3, "1");
+    ASSERT_EQ(grid->GetRowIndent(3), 40);
+    const TRect stars = grid->CellRect(0, 3);
+    click(*grid, stars.Left + 5, stars.Top + 8);
+    EXPECT_DOUBLE_EQ(grid->Floats(0, 3), 0.0);
+}
+
+}  // namespace
