@@ -10343,4 +10343,61 @@ TEST(HiddenPartsOperations, FileOfStoredColumnsNarrowerThanAHiddenOneShowsEveryC
         }
 }
 
+
+// A sorted column dragged to another place, by the enhanced move and by the platform grid's own:
+// the release that ends the move sorts nothing, the next header clicks flip the direction on the
+// moved column and then put the rows back unsorted, and the column's definition (header, editor,
+// fixed setting) goes with it.
+TEST(HiddenPartsOperations, SortedColumnDraggedAwayKeepsItsSortAndDefinition) {
+    const auto dragged = [](bool Enhanced) {
+        return [Enhanced](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            g.SetOptions((g.Options() & ~goEditing) | goColMoving);
+            g.EnhRowColMove = Enhanced;
+            g.OnAfterColumnMoved = [&t](TObject*, int From, int To) {
+                t.log << "moved " + t.stored(To) + QString(" %1").arg(From < To);
+            };
+            g.SortSettings().SetShow(true);
+            g.SortSettings().UndoSort = true;
+            g.OnClickSort = [&t](TObject*, int ACol) { t.log << "sorted " + t.stored(ACol); };
+            const auto state = [&] {
+                QStringList defs;
+                for (int c = 0; c < g.ColCount(); ++c) {
+                    const TGridColumnItem* item = g.Columns().Items(g.RealColIndex(c));
+                    defs << item->Header() + QString::number(int(item->Editor())) + (g.IsFixed(c, 2) ? "F" : "");
+                }
+                return t.cells() + " | " + defs.join(',') + " | sort " + t.stored(g.SortSettings().Column) +
+                       QString::number(int(g.SortSettings().Direction));
+            };
+            QStringList out;
+            click(g, t.middle(Mode, 0).X, t.middle(Mode, 0).Y);
+            out << state();
+            const TPoint from = t.middle(Mode, 0), to = t.middle(Flag, 0);
+            mouseMessage(g, WM_LBUTTONDOWN, from.X, from.Y, MK_LBUTTON);
+            mouseMessage(g, WM_MOUSEMOVE, from.X + 20, from.Y + 12, MK_LBUTTON);
+            mouseMessage(g, WM_MOUSEMOVE, to.X, to.Y, MK_LBUTTON);
+            mouseMessage(g, WM_LBUTTONUP, to.X, to.Y);
+            out << state();
+            for (int i = 0; i < 2; ++i) {
+                click(g, t.middle(Flag, 0).X, t.middle(Flag, 0).Y);
+                out << state();
+            }
+            return out + t.log;
+        };
+    };
+    const QStringList plain{
+        "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|3,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4"
+        " | Nr0F,Name0,Mode3,Lock0F,Flag10,Note0 | sort Mode0",
+        "Nr,Name,Lock,Flag,Mode,Note|1,n1,l1,Y,Off,n1|3,n3,l3,Y,Off,n3|5,n5,l5,Y,Off,n5|2,n2,l2,N,On,n2|4,n4,l4,N,On,n4"
+        " | Nr0F,Name0,Lock0F,Flag10,Mode3,Note0 | sort Mode0",
+        "Nr,Name,Lock,Flag,Mode,Note|4,n4,l4,N,On,n4|2,n2,l2,N,On,n2|5,n5,l5,Y,Off,n5|3,n3,l3,Y,Off,n3|1,n1,l1,Y,Off,n1"
+        " | Nr0F,Name0,Lock0F,Flag10,Mode3,Note0 | sort Mode1",
+        "Nr,Name,Lock,Flag,Mode,Note|1,n1,l1,Y,Off,n1|2,n2,l2,N,On,n2|3,n3,l3,Y,Off,n3|4,n4,l4,N,On,n4|5,n5,l5,Y,Off,n5"
+        " | Nr0F,Name0,Lock0F,Flag10,Mode3,Note0 | sort #-10",
+        "click Mode rNr", "sorted Mode", "click Mode rNr", "moved Mode 1", "click Mode rNr", "sorted Mode",
+        "click Mode rNr", "sorted #-1"};
+    expectAsWithNothingHidden("sorted column moved by the enhanced move", dragged(true), plain, true);
+    expectAsWithNothingHidden("sorted column moved by the platform grid", dragged(false), plain, true);
+}
+
 }  // namespace

@@ -1702,6 +1702,45 @@ TEST_F(GridMouse, APressOnTheFloatingFootersRowClicksNoCell) {
     }
 }
 
+
+// Sorting that starts descending: the second click sorts up and the third puts the rows back.
+// With index sorting on the Ctrl key, Ctrl adds a column or flips it in the index, a plain click
+// on the only indexed column flips it, and one on another column starts the index afresh.
+TEST_F(HeaderSorting, ClicksFromADescendingStartAndIndexClicksOnTheCtrlKey) {
+    const char* second[] = {"2", "1", "2", "1", "2", "1", "2"};
+    for (int r = 1; r < 8; ++r) grid->SetCells(2, r, second[r - 1]);
+    TSortSettings& ss = grid->SortSettings();
+    ss.InitSortDirection = sdDescending;
+    ss.UndoSort = true;
+    for (const char* expected : {"g f e d c b a", "a b c d e f g", "c a d b f e g"}) {
+        clickCell(1, 0);
+        EXPECT_EQ(column1(), expected);
+    }
+    EXPECT_EQ(ss.Column, -1);
+
+    ss.IndexShow = true;
+    ss.IndexSortKey = ikCtrl;
+    const auto index = [this] {
+        QStringList out;
+        const TSortIndexList& list = grid->SortIndexes();
+        for (int i = 0; i < list.Count(); ++i) out << QStringLiteral("%1%2").arg(list.SortColumns(i)).arg(list.SortDirections(i) ? "+" : "-");
+        return out.join(' ') + QStringLiteral(" column %1").arg(grid->SortSettings().Column);
+    };
+    clickCell(2, 0);
+    EXPECT_EQ(index(), "2- column 2");
+    ctrlClick(1, 0);
+    EXPECT_EQ(index(), "2- 1- column 2");
+    EXPECT_EQ(column1(), "g f d c e b a");
+    ctrlClick(1, 0);
+    EXPECT_EQ(index(), "2- 1+ column 2");
+    EXPECT_EQ(column1(), "c d f g a b e");
+    clickCell(1, 0);
+    EXPECT_EQ(index(), "1- column 1");
+    clickCell(1, 0);
+    EXPECT_EQ(index(), "1+ column 1");
+    EXPECT_EQ(column1(), "a b c d e f g");
+}
+
 }  // namespace
 
 namespace {
