@@ -296,6 +296,13 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     const bool footerUpdate = overLastRows && ((lastRow && scrollingKey) || otherKey);
     const int topRow = TopRow();
     if (footerUpdate) BeginUpdate();
+    // The updates the key opens are closed however a handler on the way ends (OnKeyDown, or the
+    // view's own handler as the view is put back): the grid would never paint again.
+    bool footerOpen = footerUpdate, horizOpen = false;
+    const AtScopeEnd closeUpdates{[&] {
+        if (horizOpen) EndUpdate();
+        if (footerOpen) EndUpdate();
+    }};
 
     // The platform grid's navigation, which calls KeyDown below.
     const bool keepHoriz = isOneOf(key, {VK_PRIOR, VK_NEXT, VK_UP, VK_DOWN}) && (Options() & goRowSelect) &&
@@ -303,22 +310,19 @@ void TExStringGrid::WMKeyDown(TMessage& m) {
     if (openedByKey) {
         m.Result = 1;
     } else if (key) {
-        if (keepHoriz) BeginUpdate();
-        m.WParam = key;
-        // An OnKeyDown that raised leaves no update open: the grid would never paint again.
-        try {
-            TBaseGrid::WndProc(m);
-        } catch (...) {
-            if (keepHoriz) EndUpdate();
-            if (footerUpdate) EndUpdate();
-            throw;
+        if (keepHoriz) {
+            BeginUpdate();
+            horizOpen = true;
         }
+        m.WParam = key;
+        TBaseGrid::WndProc(m);
     }
     if (otherKey && p->searchPanelOverLastRows()) SetTopRow(topRow);
-    if (footerUpdate) EndUpdate();
+    if (std::exchange(footerOpen, false)) EndUpdate();
     if (scrollingKey && Row() == RowCount() - 1) ScrollLastRowAboveSearchPanel();
-    if (key && keepHoriz) {
+    if (horizOpen) {
         SetLeftCol(leftCol);
+        horizOpen = false;
         EndUpdate();
     }
 

@@ -1169,3 +1169,35 @@ TEST_F(GridKeys, AnOnKeyDownThatRaisedLeavesTheGridPainting) {
 }
 
 }  // namespace
+
+namespace {
+
+// A view handler that raised while a key held the view still, after the key's own move, leaves
+// the grid painting: the last row brought out from under the search panel.
+TEST_F(GridKeys, AViewHandlerThatRaisedAfterTheMoveLeavesTheGridPainting) {
+    grid->SetColCount(20);
+    grid->SetRowCount(40);
+    grid->SetOptions(grid->Options() | goRowSelect);
+    grid->Navigation().KeepHorizScroll = true;
+    grid->FocusCell(3, 38);
+    grid->SetTopRow(grid->RowCount() - grid->VisibleRowCount());
+    grid->SetLeftCol(4);
+    // The panel shown over the last rows.
+    grid->SearchFooter().SetVisible(true);
+    const int top = grid->TopRow();
+    // Told of the view following the move first, then of it brought out from under the panel.
+    int told = 0;
+    grid->OnTopLeftChanged = [&](TObject*) {
+        if (++told == 2) throw Exception("not now");
+    };
+    try {
+        press(VK_DOWN);
+    } catch (const Exception&) {
+    }
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(grid->Row(), 39);
+    EXPECT_GT(grid->TopRow(), top);
+    EXPECT_FALSE(grid->LockUpdate());
+}
+
+}  // namespace
