@@ -39,18 +39,18 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     MouseToCell(pt.X, pt.Y, col, row);
     if (mouse.RangeSelectAndEdit && col >= 0 && row >= 0 && !IsControlCell(p->real(TShownCol(col)).Value, row))
         p->FForceSel = true;
+    // However a handler on the way ends, no later selection goes unchecked.
+    const AtScopeEnd unforced{[this] { p->FForceSel = false; }};
     if (col < 0 && p->belowTheRows(pt.X, pt.Y)) {
         // A double click under the last row is reported as row -1 (a window may add a row for
         // it); nothing there can be edited.
         TBaseGrid::WndProc(m);
         OnDblClickCell(this, -1, col);
-        p->FForceSel = false;
         return;
     }
     if (col < 0) {
         if (FixedRowAlways) {
             TBaseGrid::WndProc(m);
-            p->FForceSel = false;
             return;
         }
         col = ColCount() - 1;
@@ -84,12 +84,10 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     // A double click on a cell's own button belongs to that button alone, found as a press
     // finds it (a merged cell's button is its base cell's).
     if (p->onCellButton(col, row, pt.X, pt.Y) || p->onExpandButton(col, row, pt.X, pt.Y)) {
-        p->FForceSel = false;
         return;
     }
     if (IsControlCell(realCol, row)) {
         TBaseGrid::WndProc(m);
-        p->FForceSel = false;
         return;
     }
     TBaseGrid::WndProc(m);

@@ -1763,3 +1763,25 @@ TEST_F(GridMouse, APressLeftOfAnIndentedRatingRatesNoLessThanNone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A double click whose cell handler raised leaves later selections checked as ever.
+TEST_F(GridMouse, ADoubleClickWhoseHandlerRaisedLeavesSelectionsChecked) {
+    grid->MouseActions().RangeSelectAndEdit = true;
+    grid->FocusCell(1, 1);
+    grid->OnDblClickCell = [](TObject*, int, int) { throw Exception("refused"); };
+    const TPoint p = middle(3, 2);
+    try {
+        doubleClick(p.X, p.Y);
+    } catch (const Exception&) {
+    }
+    grid->OnDblClickCell = nullptr;
+    grid->FocusCell(1, 1);
+    grid->OnSelectCell = [](TObject*, int, int, bool& CanSelect) { CanSelect = false; };
+    clickCell(4, 5);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(grid->Row(), 1);
+}
+
+}  // namespace
