@@ -373,11 +373,14 @@ TEST_F(ClipboardPaste, TheOwnBlockUnderAFilterThatShowsNoRowAddsItsRows) {
         ASSERT_EQ(g->RowCount(), 1 + footerRows);
         const bool lands = c.grow || c.action == paInsert;
         if (c.selection) g->PasteSelectionFromClipboard();
-        else if (!lands) EXPECT_NO_THROW(g->PasteFromClipboard());
         else g->PasteFromClipboard();
-        if (lands) EXPECT_EQ(block(1, 1, 2, 2, g), "a,b|c,d");
+        if (lands) {
+            EXPECT_EQ(block(1, 1, 2, 2, g), "a,b|c,d");
+        }
         EXPECT_EQ(g->Cells(1, 0), "head");
-        if (c.footer) EXPECT_EQ(g->Cells(1, g->RowCount() - 1), "foot");
+        if (c.footer) {
+            EXPECT_EQ(g->Cells(1, g->RowCount() - 1), "foot");
+        }
         g->SetFilterActive(false);
         QStringList column;
         for (int r = 1; r < g->RowCount() - footerRows; ++r)
