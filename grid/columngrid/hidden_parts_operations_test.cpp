@@ -10401,3 +10401,35 @@ TEST(HiddenPartsOperations, SortedColumnDraggedAwayKeepsItsSortAndDefinition) {
 }
 
 }  // namespace
+
+namespace {
+
+// The grid's cell block alone on the clipboard, pasted by Ctrl+V while a filter lets no row
+// through: it lands on the shown columns, over the hidden one as without it, in rows made below
+// the headers, whether the grid grows for them or inserts them.
+TEST(HiddenPartsOperations, CtrlVOfTheCellBlockAloneUnderAFilterThatShowsNoRow) {
+    ScriptedClipboard clipboard;
+    for (const TClipboardPasteAction action : {paReplace, paInsert})
+        expectAsWithNothingHidden(
+            action == paInsert ? "cell block inserted" : "cell block in grown rows",
+            [action, &clipboard](TTwin& t) {
+                TTestColumnGrid& g = *t.grid;
+                g.Navigation().AllowFmtClipboard = true;
+                g.Navigation().AllowClipboardShortCuts = true;
+                g.Navigation().ClipboardPasteAction = action;
+                g.SetSelection({Name, 2, Mode, 3});
+                g.CopySelectionToClipboard();
+                clipboard.text.clear();
+                g.OnCustomFilter = [](TObject*, int, bool& Accept) { Accept = false; };
+                g.SetFilterActive(true);
+                g.SetFocus();
+                keyPress(g, 'V', ssCtrl);
+                const int rows = g.RowCount();
+                EXPECT_EQ(rows, 3);
+                g.SetFilterActive(false);
+                return QStringList{QString::number(rows), t.cells()};
+            },
+            {}, true);
+}
+
+}  // namespace

@@ -11,7 +11,6 @@
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/model/string_grid_unit.h"
-#include "platform/core/exception.h"
 #include "platform/core/stream.h"
 #include "platform/system/clipboard.h"
 
@@ -214,10 +213,18 @@ bool TExStringGridPrivate::pastTheRows(int ARow) const {
     return ARow == q.RowCount() - (footerRowShown() ? 1 : 0);
 }
 
-void TExStringGridPrivate::makeRowForPaste(int ARow) {
-    if (!pastTheRows(ARow)) return;
-    if (!Navigation->AllowClipboardRowGrow) throw Exception(QStringLiteral("Cannot paste: the grid shows no row to paste into"));
+bool TExStringGridPrivate::makeRowForPaste(int ARow) {
+    if (!pastTheRows(ARow)) return true;
+    if (!Navigation->AllowClipboardRowGrow) return false;
     q.SetRowCount(q.RowCount() + 1);
+    return true;
+}
+
+TExStringGridPrivate::TPasteFormat TExStringGridPrivate::pasteFormat() const {
+    TClipboard& clipboard = Clipboard();
+    if (q.AllowFormattedPaste() && !clipboard.FormatData(GridClipboardFormat()).isEmpty()) return pfOwnBlock;
+    if (Navigation->AllowRTFClipboard && !clipboard.FormatData(RichTextClipboardFormat).isEmpty()) return pfRichText;
+    return clipboard.AsText().isEmpty() ? pfNone : pfText;
 }
 
 bool TExStringGridPrivate::takesPastedText() const {
@@ -230,7 +237,11 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
     // A line that goes past the last data row gets a row of its own, unless each line inserts one
     // anyway; the first line too.
     const bool inserting = nav.ClipboardPasteAction == paInsert;
-    if (!inserting) p->makeRowForPaste(ARow);
+    if (!inserting && !p->makeRowForPaste(ARow)) {
+        // Nothing of it landed: a move dropped as text keeps its source.
+        if (!Text.isEmpty()) TPasteRecord::NoteUnwritten();
+        return 0;
+    }
     const TPastedText pasted = splitPastedText(Text);
     const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);
     TExGridUndoRedo* undo = UndoRedo();
@@ -282,47 +293,43 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
 int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows) {
     const TNavigation& nav = *p->Navigation;
     TClipboard& clipboard = Clipboard();
-    if (AllowFormattedPaste()) {
+    const TExStringGridPrivate::TPasteFormat format = p->pasteFormat();
+    if (format == TExStringGridPrivate::pfOwnBlock) {
         const QByteArray block = clipboard.FormatData(GridClipboardFormat());
-        if (!block.isEmpty()) {
-            TMemoryStream stream(block);
-            // A block cut short or garbled raises here, before the grid changes.
-            const TCellRecord header = p->checkedCellStream(stream);
-            const int cols = int(header.Int("ColCount")), rows = int(header.Int("RowCount"));
-            // Rows inserted for the block make its room, and the grid grows by them alone; else a
-            // grid that shows no row grows one.
-            const bool inserting = nav.ClipboardPasteAction == paInsert;
-            if (!inserting) p->makeRowForPaste(ARow);
-            BeginPaste();
-            if (nav.AllowClipboardColGrow && ACol + cols >= ColCount()) SetColCount(ACol + cols);
-            // The floating footer's row stays below the block.
-            const int footer = p->footerRowShown() ? 1 : 0;
-            if (!inserting && nav.AllowClipboardRowGrow && ARow + rows >= RowCount() - footer)
-                SetRowCount(ARow + rows + footer);
-            Cols = ColCount();
-            Rows = RowCount();
-            if (inserting) InsertRows(ARow, rows, true);
-            p->loadCellBlock(TShownCol(ACol), TShownRow(ARow), stream);
-            const TGridCoord from = header.Int("ID") == p->cellStreamID() ? p->FClipTopLeft : TGridCoord{-1, -1};
-            CellsPasted(from, TGridRect{ACol, ARow, ACol + cols - 1, ARow + rows - 1}, p->FClipLastOp);
-            EndPaste();
-            return cols * rows;
-        }
+        TMemoryStream stream(block);
+        // A block cut short or garbled raises here, before the grid changes.
+        const TCellRecord header = p->checkedCellStream(stream);
+        const int cols = int(header.Int("ColCount")), rows = int(header.Int("RowCount"));
+        // Rows inserted for the block make its room, and the grid grows by them alone; else a
+        // grid that shows no row grows one.
+        const bool inserting = nav.ClipboardPasteAction == paInsert;
+        if (!inserting && !p->makeRowForPaste(ARow)) return 0;
+        BeginPaste();
+        if (nav.AllowClipboardColGrow && ACol + cols >= ColCount()) SetColCount(ACol + cols);
+        // The floating footer's row stays below the block.
+        const int footer = p->footerRowShown() ? 1 : 0;
+        if (!inserting && nav.AllowClipboardRowGrow && ARow + rows >= RowCount() - footer)
+            SetRowCount(ARow + rows + footer);
+        Cols = ColCount();
+        Rows = RowCount();
+        if (inserting) InsertRows(ARow, rows, true);
+        p->loadCellBlock(TShownCol(ACol), TShownRow(ARow), stream);
+        const TGridCoord from = header.Int("ID") == p->cellStreamID() ? p->FClipTopLeft : TGridCoord{-1, -1};
+        CellsPasted(from, TGridRect{ACol, ARow, ACol + cols - 1, ARow + rows - 1}, p->FClipLastOp);
+        EndPaste();
+        return cols * rows;
     }
-    if (nav.AllowRTFClipboard) {
+    if (format == TExStringGridPrivate::pfRichText) {
         const QByteArray rtf = clipboard.FormatData(RichTextClipboardFormat);
-        if (!rtf.isEmpty()) {
-            p->makeRowForPaste(ARow);
-            const QString text = RichTextFromClipboardData(rtf);
-            // Pasted again down a block, it meets the rows a range covers: the range takes it once.
-            if (IsEditable(ACol, ARow) && !fallsOnCoveredCell(*p, TShownCol(ACol), TShownRow(ARow), text))
-                PasteCell(ACol, ARow, text);
-            Cols = Rows = 1;
-            return 0;
-        }
+        if (!p->makeRowForPaste(ARow)) return 0;
+        const QString text = RichTextFromClipboardData(rtf);
+        // Pasted again down a block, it meets the rows a range covers: the range takes it once.
+        if (IsEditable(ACol, ARow) && !fallsOnCoveredCell(*p, TShownCol(ACol), TShownRow(ARow), text))
+            PasteCell(ACol, ARow, text);
+        Cols = Rows = 1;
+        return 0;
     }
-    const QString text = clipboard.AsText();
-    return text.isEmpty() ? 0 : PasteText(ACol, ARow, Cols, Rows, text);
+    return format == TExStringGridPrivate::pfText ? PasteText(ACol, ARow, Cols, Rows, clipboard.AsText()) : 0;
 }
 
 void TExStringGrid::PasteFromClipboard() {

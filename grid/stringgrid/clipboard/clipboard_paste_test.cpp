@@ -282,7 +282,7 @@ namespace {
 
 // A paste of all from text, fixed cells left out, while a filter lets no row through: the text
 // comes in as new rows below the headers (before the floating footer's row), which stay when the
-// filter goes. A grid that may not grow refuses the paste with an error and keeps its rows.
+// filter goes. A grid that may not grow takes nothing and keeps its rows, without an error.
 TEST_F(ClipboardPaste, PastingAllUnderAFilterThatShowsNoRowAddsItsRows) {
     const struct {
         const char* name;
@@ -314,7 +314,7 @@ TEST_F(ClipboardPaste, PastingAllUnderAFilterThatShowsNoRowAddsItsRows) {
         if (c.rich) clipboard.SetContent("x", {{RichTextClipboardFormat, RichTextClipboardData("{\\rtf1 x}")}});
         else clipboard.SetContent("a\tb\r\nc\td", {});
         if (!c.grow) {
-            EXPECT_THROW(g->PasteFromClipboard(), Exception);
+            EXPECT_NO_THROW(g->PasteFromClipboard());
             EXPECT_EQ(g->RowCount(), 1 + footerRows);
         } else {
             g->PasteFromClipboard();
@@ -335,8 +335,8 @@ namespace {
 
 // The grid's own cell block pasted, all or at the selection, while a filter lets no row through:
 // it comes in as new rows below the header row and above the floating footer's row, which keeps
-// its text. A grid that may not grow refuses the paste of all with an error; either way its rows
-// stay as they were.
+// its text. A grid that may not grow takes nothing, without an error; either way its rows stay as
+// they were.
 TEST_F(ClipboardPaste, TheOwnBlockUnderAFilterThatShowsNoRowAddsItsRows) {
     const struct {
         const char* name;
@@ -373,11 +373,14 @@ TEST_F(ClipboardPaste, TheOwnBlockUnderAFilterThatShowsNoRowAddsItsRows) {
         ASSERT_EQ(g->RowCount(), 1 + footerRows);
         const bool lands = c.grow || c.action == paInsert;
         if (c.selection) g->PasteSelectionFromClipboard();
-        else if (!lands) EXPECT_THROW(g->PasteFromClipboard(), Exception);
         else g->PasteFromClipboard();
-        if (lands) EXPECT_EQ(block(1, 1, 2, 2, g), "a,b|c,d");
+        if (lands) {
+            EXPECT_EQ(block(1, 1, 2, 2, g), "a,b|c,d");
+        }
         EXPECT_EQ(g->Cells(1, 0), "head");
-        if (c.footer) EXPECT_EQ(g->Cells(1, g->RowCount() - 1), "foot");
+        if (c.footer) {
+            EXPECT_EQ(g->Cells(1, g->RowCount() - 1), "foot");
+        }
         g->SetFilterActive(false);
         QStringList column;
         for (int r = 1; r < g->RowCount() - footerRows; ++r)

@@ -136,13 +136,18 @@ void TExStringGrid::PasteSelectionFromClipboard() {
     const TNavigation& nav = *p->Navigation;
     // With no normal row left (a filter no row passes) the selection stands on the last header
     // row, which the paste must neither write nor skip a line on: it goes to a row grown below.
-    // With insertion the lines make their own rows there: the grown one only carries the
-    // selection, and goes again once they are in.
+    // With insertion the lines or the block make their own rows there: the grown one only carries
+    // the selection, and goes again once they are in. Where no row can be made for what the
+    // clipboard holds, the paste changes nothing, as a paste of all does.
     const bool inserting = nav.ClipboardPasteAction == paInsert;
     int carrier = -1;
     if (Selection().Top < FixedRows()) {
-        if ((!nav.AllowClipboardRowGrow && !inserting) || !p->takesPastedText() || Clipboard().AsText().isEmpty())
-            return;
+        const TExStringGridPrivate::TPasteFormat format = p->pasteFormat();
+        const bool takes = format == TExStringGridPrivate::pfOwnBlock ||
+                           (format != TExStringGridPrivate::pfNone && p->takesPastedText());
+        // Rich text is one cell of its own: it inserts no row.
+        const bool makesRows = nav.AllowClipboardRowGrow || (inserting && format != TExStringGridPrivate::pfRichText);
+        if (!takes || !makesRows) return;
         SetRowCount(RowCount() + 1);
         if (Row() < FixedRows()) return;
         if (inserting) carrier = Row();

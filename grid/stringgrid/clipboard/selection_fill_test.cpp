@@ -1,6 +1,7 @@
 #include "grid/foundation/grid_undo.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/model/string_grid_unit.h"
 #include "platform/controls/keyboard.h"
 #include "platform/system/regional.h"
 #include "platform/testkit/testkit.h"
@@ -340,6 +341,75 @@ TEST_F(SelectionFill, AHandlerRaisingOnARepeatedPasteKeepsTheDisjunctRowSelectio
     grid->OnRowUpdate = nullptr;
     grid->SetRow(4);
     EXPECT_TRUE(grid->RowSelect(4));
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+V while a filter lets no row through takes what a paste of all takes, in every format and
+// whether the grid may grow or not: the same rows added below the headers with the same texts, or
+// nothing at all, and never an error.
+TEST_F(SelectionFill, CtrlVUnderAFilterThatShowsNoRowTakesWhatAPasteOfAllTakes) {
+    grid->Navigation().AllowFmtClipboard = true;
+    fill(1, 1, {{"a", "b"}, {"c", "d"}});
+    select(1, 1, 2, 2);
+    grid->CopySelectionToClipboard();
+    const QByteArray ownBlock = clipboard.FormatData(GridClipboardFormat());
+    const struct {
+        const char* name;
+        QString text;
+        std::vector<TClipboardFormat> formats;
+    } contents[] = {{"text", "a\tb\r\nc\td", {}},
+                    {"rich text alone", "", {{RichTextClipboardFormat, RichTextClipboardData("{\\rtf1 x}")}}},
+                    {"own block alone", "", {{GridClipboardFormat(), ownBlock}}}};
+    // The column 1 and 2 texts of every row once the filter goes, and the rows under the filter.
+    const auto pasteBy = [&](bool Key, bool Grow, TClipboardPasteAction Action, bool& Raised) {
+        TTestStringGrid* g = makeEditableGrid();
+        g->SetRowCount(3);
+        for (int r = 1; r < 3; ++r) g->SetCells(1, r, QStringLiteral("r%1").arg(r));
+        g->SaveFixedCells = false;
+        g->Navigation().AllowFmtClipboard = true;
+        g->Navigation().AllowRTFClipboard = true;
+        g->Navigation().AllowClipboardRowGrow = Grow;
+        g->Navigation().ClipboardPasteAction = Action;
+        g->Navigation().AllowClipboardShortCuts = true;
+        g->SetBounds(0, 0, 500, 300);
+        TFilterData& item = *g->Filter().Add();
+        item.Column = 1;
+        item.Condition = "none";
+        g->SetFilterActive(true);
+        Raised = false;
+        try {
+            if (Key) {
+                ResetKeyboard();
+                g->SetFocus();
+                keyPress(*g, 'V', ssCtrl);
+            }
+            else g->PasteFromClipboard();
+        } catch (const Exception&) {
+            Raised = true;
+        }
+        const int shown = g->RowCount();
+        g->SetFilterActive(false);
+        return QStringLiteral("%1 rows: ").arg(shown) + block(1, 0, 2, g->RowCount() - 1, g);
+    };
+    for (const auto& c : contents)
+        for (const bool grow : {true, false})
+            for (const TClipboardPasteAction action : {paReplace, paInsert}) {
+                SCOPED_TRACE(QStringLiteral("%1, growth %2, insert %3").arg(c.name).arg(grow).arg(action == paInsert).toStdString());
+                clipboard.SetContent(c.text, c.formats);
+                bool keyRaised = false, allRaised = false;
+                const QString byKey = pasteBy(true, grow, action, keyRaised);
+                const QString byAll = pasteBy(false, grow, action, allRaised);
+                EXPECT_FALSE(keyRaised);
+                EXPECT_FALSE(allRaised);
+                EXPECT_EQ(byKey, byAll);
+                // Without growth only rows a paste inserts take it: rich text is refused.
+                const bool lands = grow || (action == paInsert && c.formats.empty()) ||
+                                   (action == paInsert && c.formats.front().first == GridClipboardFormat());
+                EXPECT_EQ(byKey.contains(u'a') || byKey.contains(QLatin1String("rtf")), lands) << byKey.toStdString();
+            }
 }
 
 }  // namespace

@@ -723,10 +723,13 @@ public:
     bool takesPastedText() const;
     // Whether a pasted line at ARow lies past the last data row: at the row count, or on the
     // floating footer's row. A paste that starts there (in a grid that shows no row, as under a
-    // filter that lets none through) gets a row of its own, or is refused with an error when the
-    // grid may not grow: the text is not lost without a word.
+    // filter that lets none through) gets a row of its own; false when the grid may not grow,
+    // and the paste then changes nothing, as one into a grid that cannot be edited.
     bool pastTheRows(int ARow) const;
-    void makeRowForPaste(int ARow);
+    bool makeRowForPaste(int ARow);
+    // The format a paste takes from the clipboard, the richest the grid accepts.
+    enum TPasteFormat { pfNone, pfOwnBlock, pfRichText, pfText };
+    TPasteFormat pasteFormat() const;
     bool fillCell(TShownCol ACol, TShownRow ARow, const QString& Value, bool TopLeft);
     bool fillSeries(const TShownRect& S, int Period);
     qint64 cellStreamID() const;
