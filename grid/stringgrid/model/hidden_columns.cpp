@@ -2,6 +2,8 @@
 
 #include "platform/controls/grid_cell_store.h"
 
+#include <algorithm>
+
 THiddenColumns::THiddenColumns() { FVisible.fill(true); }
 
 void THiddenColumns::SetHidden(int Col, bool Value) {
@@ -38,8 +40,19 @@ int THiddenColumns::RealToDispl(int Col) const {
     return Col - hidden;
 }
 
-void THiddenColumns::Move(int From, int To) {
-    if (From < 0 || To < 0 || From >= MaxColumns || To >= MaxColumns || From == To) return;
-    MoveElement(FVisible, static_cast<size_t>(From), static_cast<size_t>(To));
-    MoveElement(FAllColWidths, static_cast<size_t>(From), static_cast<size_t>(To));
+bool THiddenColumns::Move(int From, int To) {
+    if (From < 0 || To < 0 || From == To || (From >= MaxColumns && To >= MaxColumns)) return false;
+    // Columns from 512 on always show: the spare last entry stands for all of them, so a column
+    // moved past them leaves a shown one at 511, and one brought in from there comes in shown.
+    const auto edge = static_cast<size_t>(MaxColumns);
+    const auto from = static_cast<size_t>(std::min(From, MaxColumns)), to = static_cast<size_t>(std::min(To, MaxColumns));
+    FVisible[edge] = true;
+    FAllColWidths[edge] = 0;
+    MoveElement(FVisible, from, to);
+    MoveElement(FAllColWidths, from, to);
+    // A hidden column pushed on to 512 can no longer be hidden.
+    const bool pushedOut = !FVisible[edge];
+    if (pushedOut) --FNumHidden;
+    FVisible[edge] = true;
+    return pushedOut;
 }

@@ -58,7 +58,8 @@ public:
     void SetWidth(int Col, int Value);
 
     // Real column from goes to to with its flag and width; those between shift towards from.
-    void Move(int From, int To);
+    // True when that pushed a hidden column on to 512, where it shows (its width kept at 512).
+    bool Move(int From, int To);
 
     // The real column of a display column: the Col-th shown one.
     int DisplToReal(int Col) const;

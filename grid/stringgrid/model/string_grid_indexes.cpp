@@ -406,6 +406,18 @@ void TExStringGrid::SetColumnOrder() {
     for (int c = 0; c < TotalColCount(); ++c) order.Insert(c, c);
 }
 
+namespace {
+// A hidden column a move pushed on to 512 shows there with the width it had, its cells kept.
+void showColumnPushedOut(TExStringGridPrivate& p) {
+    TExStringGrid& g = p.q;
+    const int width = p.FHiddenCols.Width(THiddenColumns::MaxColumns);
+    g.SetColCount(g.ColCount() + 1);
+    const int d = g.RealToDisplCol(THiddenColumns::MaxColumns);
+    for (int k = g.ColCount() - 1; k > d; --k) g.SetColWidths(k, g.ColWidths(k - 1));
+    g.SetColWidths(d, width);
+}
+}  // namespace
+
 void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     // Moving a column first records the order when none is.
     TIntList& order = *p->FColumnOrder;
@@ -416,7 +428,7 @@ void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
         order.Delete(from);
         order.Insert(to, entry);
     }
-    if (NumHiddenColumns() > 0) p->FHiddenCols.Move(from, to);
+    const bool pushedOut = NumHiddenColumns() > 0 && p->FHiddenCols.Move(from, to);
     if (EnhRowColMove) p->ColMoveFlg = true;
     p->FLineMoved = true;
     TStandInsAcrossColumnMove standIns(*this);
@@ -439,6 +451,7 @@ void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
         for (int i = 0; i < indexes.Count(); ++i) indexes.SetSortColumns(i, follow(indexes.SortColumns(i)));
     }
     p->syncMove(true, FromIndex, ToIndex);
+    if (pushedOut) showColumnPushedOut(*p);
     // A range the column left is split: the cells it covered count in the footer.
     CalcFooter(-1);
 }

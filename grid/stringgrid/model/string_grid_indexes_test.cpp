@@ -467,3 +467,59 @@ TEST_F(HidingRows, HidingEveryNormalRowHidesTheSelection) {
         EXPECT_TRUE(grid->SelectionHidden()) << fast;
     }
 }
+
+// A column moved to or from past the 512 that can be hidden, on a wide grid with a column hidden
+// between, leaves the same shown cells as the grid with that column taken out, and the hidden
+// column keeps its own cells and stays hidden.
+TEST_F(HiddenColumns, AColumnMovedAcross512KeepsTheHiddenColumnHidden) {
+    const int cols = 600, hide = 400;
+    struct Move {
+        int from, to;
+    } moves[] = {{300, 550}, {550, 300}, {10, 598}, {598, 10}};
+    for (const Move& m : moves) {
+        auto* hidden = new TTestStringGrid(form);
+        auto* removed = new TTestStringGrid(form);
+        hidden->SetColCount(cols);
+        removed->SetColCount(cols - 1);
+        for (auto* g : {hidden, removed}) {
+            g->SetParent(form);
+            g->SetRowCount(2);
+        }
+        for (int c = 0; c < cols; ++c) {
+            hidden->SetCells(c, 1, text(c, 1));
+            if (c != hide) removed->SetCells(c < hide ? c : c - 1, 1, text(c, 1));
+        }
+        hidden->HideColumn(hide);
+        for (auto* g : {hidden, removed}) g->MoveColumn(m.from, m.to);
+        ASSERT_EQ(hidden->ColCount(), removed->ColCount()) << m.from;
+        // The store is addressed by stored column.
+        for (int c = 0; c < cols - 1; ++c)
+            EXPECT_EQ(hidden->Cells(hidden->RealColIndex(c), 1), removed->Cells(c, 1)) << m.from << " shown " << c;
+        EXPECT_EQ(hidden->NumHiddenColumns(), 1) << m.from;
+        hidden->UnHideColumnsAll();
+        int found = -1;
+        for (int c = 0; c < cols; ++c)
+            if (hidden->Cells(c, 1) == text(hide, 1)) found = c;
+        EXPECT_NE(found, -1) << m.from;
+    }
+}
+
+// A column brought in from past 512 pushes a column hidden at 511 on to 512, where none can be
+// hidden: it shows there with its cells and width, and no column is lost.
+TEST_F(HiddenColumns, AHiddenColumnPushedPast511Shows) {
+    auto* g = new TTestStringGrid(form);
+    g->SetParent(form);
+    g->SetColCount(600);
+    g->SetRowCount(2);
+    for (int c = 0; c < 600; ++c) g->SetCells(c, 1, text(c, 1));
+    g->SetColWidths(511, 33);
+    g->HideColumn(511);
+    g->MoveColumn(550, 300);
+    EXPECT_EQ(g->NumHiddenColumns(), 0);
+    ASSERT_EQ(g->ColCount(), 600);
+    EXPECT_EQ(g->Cells(300, 1), text(551, 1));
+    EXPECT_EQ(g->Cells(511, 1), text(510, 1));
+    EXPECT_EQ(g->Cells(512, 1), text(511, 1));
+    EXPECT_EQ(g->ColWidths(512), 33);
+    EXPECT_EQ(g->Cells(513, 1), text(512, 1));
+}
