@@ -408,25 +408,35 @@ TEST_F(SelectionAndOrder, TheSortCrossReferenceMapsBothWays) {
     EXPECT_EQ(grid->SortedRowIndex(1), 4);  // display row 3 is real row 4
 }
 
+// Two grids of Cols columns, row 1 holding "c:1": one with column Hide hidden, one with it taken
+// out.
+struct WideTwins {
+    TTestStringGrid *Hidden, *Removed;
+};
+
+WideTwins wideTwins(TForm* Form, int Cols, int Hide, int Rows) {
+    WideTwins t{new TTestStringGrid(Form), new TTestStringGrid(Form)};
+    t.Hidden->SetColCount(Cols);
+    t.Removed->SetColCount(Cols - 1);
+    for (auto* g : {t.Hidden, t.Removed}) {
+        g->SetParent(Form);
+        g->SetRowCount(Rows);
+    }
+    for (int c = 0; c < Cols; ++c) {
+        t.Hidden->SetCells(c, 1, QStringLiteral("%1:1").arg(c));
+        if (c != Hide) t.Removed->SetCells(c < Hide ? c : c - 1, 1, QStringLiteral("%1:1").arg(c));
+    }
+    t.Hidden->HideColumn(Hide);
+    return t;
+}
+
 // Past the 512 columns that can be hidden the shown columns run on after the shown ones below
 // them: a 600-column grid with a column hidden, left of or inside the columns around 511 / 512,
 // reads and writes through its shown columns as the same grid with that column taken out.
 TEST_F(HiddenColumns, AWideGridWithAHiddenColumnIsTheGridWithItTakenOut) {
     const int cols = 600;
     for (const int hide : {3, 511}) {
-        auto* hidden = new TTestStringGrid(form);
-        auto* removed = new TTestStringGrid(form);
-        hidden->SetColCount(cols);
-        removed->SetColCount(cols - 1);
-        for (auto* g : {hidden, removed}) {
-            g->SetParent(form);
-            g->SetRowCount(3);
-        }
-        for (int c = 0; c < cols; ++c) {
-            hidden->SetCells(c, 1, text(c, 1));
-            if (c != hide) removed->SetCells(c < hide ? c : c - 1, 1, text(c, 1));
-        }
-        hidden->HideColumn(hide);
+        const auto [hidden, removed] = wideTwins(form, cols, hide, 3);
         ASSERT_EQ(hidden->ColCount(), removed->ColCount()) << hide;
         for (int c = 505; c < cols - 1; ++c) {
             for (auto* g : {hidden, removed}) {
@@ -477,19 +487,7 @@ TEST_F(HiddenColumns, AColumnMovedAcross512KeepsTheHiddenColumnHidden) {
         int from, to;
     } moves[] = {{300, 550}, {550, 300}, {10, 598}, {598, 10}};
     for (const Move& m : moves) {
-        auto* hidden = new TTestStringGrid(form);
-        auto* removed = new TTestStringGrid(form);
-        hidden->SetColCount(cols);
-        removed->SetColCount(cols - 1);
-        for (auto* g : {hidden, removed}) {
-            g->SetParent(form);
-            g->SetRowCount(2);
-        }
-        for (int c = 0; c < cols; ++c) {
-            hidden->SetCells(c, 1, text(c, 1));
-            if (c != hide) removed->SetCells(c < hide ? c : c - 1, 1, text(c, 1));
-        }
-        hidden->HideColumn(hide);
+        const auto [hidden, removed] = wideTwins(form, cols, hide, 2);
         for (auto* g : {hidden, removed}) g->MoveColumn(m.from, m.to);
         ASSERT_EQ(hidden->ColCount(), removed->ColCount()) << m.from;
         // The store is addressed by stored column.
