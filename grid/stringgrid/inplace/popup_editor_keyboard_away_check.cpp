@@ -5,9 +5,6 @@
 // mirrored. The keyboard coming back finds the grid no longer editing.
 #include "grid/stringgrid/inplace/popup_edit_check_grid.h"
 #include "platform/controls/form.h"
-#include "platform/testkit/input_robot.h"
-#include "platform/testkit/x_input.h"
-#include "platform/testkit/x_pointer.h"
 
 #include <cstdio>
 
@@ -36,41 +33,19 @@ int main(int argc, char** argv) {
         std::printf("no window manager\n");
         return 1;
     }
-    XServerPointer& input = check.pointer;
     XServerInput keyboard;
-    TExStringGrid* grid = nullptr;
-    TPopupEdit* link = nullptr;
-    check.report = [&] {
-        if (grid) std::printf("%s\n", qPrintable(shownCells(*grid)));
-    };
+    TPopupEditWalk walk(check, check.pointer);
     check.whenShown();
     for (const TGridAt& at : Grids) {
         const QString name = QString(at.name) + ": ";
-        check.then(name + "the grid made", [&, at] {
-            delete grid;
-            grid = PopupEditGrid(check.form, link, at.col, at.row, at.mirrored);
-            grid->FocusCell(PopupEditNote, 2);
-            grid->SetFocus();
-            keyboard.focusWindowOf(*check.form);
-        }, 500);
-        check.script.add(name + "F2 on Note 2", [&] { return robot::hasKeyboard(*grid); }, [&] {
-            tapKey(input, Qt::Key_F2);
-            check.clock.restart();
-        });
-        check.then(name + "F2 taken", [] {}, 800);
-        check.then(name + "typed", [&, name] {
-            check.expect(name + "the pop-up editor did not open", grid->EditMode() && link->edit && link->edit->Focused());
-            input.type("xyz");
-        }, 500);
+        walk.makeGrid(name, check.form, keyboard, at.col, at.row, at.mirrored);
+        // Under the window manager the pop-up form is given longer to show.
+        walk.typeIntoEditor(name, 1300, false);
         check.then(name + "another program takes the keyboard", [&] { keyboard.focusOtherWindow(); }, 1500);
         check.then(name + "the keyboard came back", [&, name, at] {
-            const QString cell = grid->Cells(grid->RealColIndex(PopupEditNote), 2);
-            std::printf("%s%s\n", qPrintable(name), qPrintable(shownCells(*grid)));
-            check.expect(name + "the typed text is not in the cell: " + cell, cell == "2.2xyz" || cell == "xyz");
-            check.expect(name + "the grid still edits", !grid->EditMode());
-            check.expect(name + "the pop-up form still shows", !link->PopupForm() || !link->PopupForm()->Visible());
-            const QString written = WrittenGhostCells(*grid, at.col, at.row);
-            check.expect(name + "hidden cells were written: " + written, written.isEmpty());
+            walk.expectTyped(name, at.col, at.row);
+            check.expect(name + "the grid still edits", !walk.grid->EditMode());
+            check.expect(name + "the pop-up form still shows", !walk.link->PopupForm() || !walk.link->PopupForm()->Visible());
             keyboard.focusWindowOf(*check.form);
         }, 800);
     }
