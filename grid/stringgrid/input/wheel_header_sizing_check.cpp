@@ -2,24 +2,16 @@
 // row, and the wheel is turned there. The rows scroll under the pointer until a row border lies
 // under it: the cursor shows sizing and a press sizes the row. The walk "mirrored" runs it right
 // to left.
-#include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/input/grid_cursors.h"
-#include "grid/stringgrid/model/check_grid.h"
-#include "grid/stringgrid/model/owned_settings.h"
+#include "grid/stringgrid/input/wheel_check_grid.h"
 #include "platform/controls/cursors.h"
 #include "platform/controls/form.h"
-#include "platform/graphics/bidi_mode.h"
-#include "platform/testkit/display_check_frame.h"
 
 int main(int argc, char** argv) {
-    const bool mirrored = argc > 1 && QString::fromLocal8Bit(argv[1]) == "mirrored";
-    SetSysLocaleMiddleEastForTests(mirrored);
+    const bool mirrored = MirroredWalk(argc, argv);
     DisplayCheck check(argc, argv, {40, 40, 560, 340});
-    check.form->SetCaption("Wheel over the row header");
-    TExStringGrid* grid = CheckGridOn(*check.form, 5);
-    grid->SetRowCount(60);
+    TExStringGrid* grid = WheelGridOn(check, "Wheel over the row header");
     grid->MouseActions().RowSelect = true;
-    grid->MouseActions().SetWheelAction(waScroll);
     grid->SetOptions(grid->Options() | goRangeSelect | goRowSizing);
     if (mirrored) grid->SetBiDiMode(bdRightToLeft);
     // A taller first row: once it scrolled away, whole rows stand a border where the middle of
@@ -35,16 +27,9 @@ int main(int argc, char** argv) {
         at = {(r.Left + r.Right) / 2, border};
         return NativeScreenPoint(*grid, at);
     };
-    int top = 0;
     TGridRect selected;
     check.whenShown([&] { pointer.moveTo(onHeader()); });
-    check.script.add("the row header shows row selection", [&] { return grid->Cursor() == crSelectRow; }, [&] {
-        top = grid->TopRow();
-        pointer.press(5);
-        pointer.release(5);
-    });
-    check.script.add("the rows scrolled", [&] { return grid->TopRow() != top; }, [] {});
-    check.script.add("a while later", [&] { return check.clock.after(300); }, [&] {
+    WheelDownWhen(check, *grid, "the row header shows row selection", [&] { return grid->Cursor() == crSelectRow; }, [&] {
         if (grid->Cursor() != crVSplit) check.faults << QStringLiteral("the cursor on a row border is %1").arg(grid->Cursor());
         selected = grid->Selection();
         check.clock.restart();

@@ -2,23 +2,16 @@
 // wheel turned there. The cells scroll under the pointer; the hint and the balloon of the cell
 // that was there go with the first notch, the hint shows again only for a new rest, and the
 // highlighted row is the one now under the pointer. The walk "mirrored" runs it right to left.
-#include "grid/stringgrid/model/check_grid.h"
+#include "grid/stringgrid/input/wheel_check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
-#include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/form.h"
 #include "platform/controls/hint_window.h"
-#include "platform/graphics/bidi_mode.h"
-#include "platform/testkit/display_check_frame.h"
 
 int main(int argc, char** argv) {
-    const bool mirrored = argc > 1 && QString::fromLocal8Bit(argv[1]) == "mirrored";
-    SetSysLocaleMiddleEastForTests(mirrored);
+    const bool mirrored = MirroredWalk(argc, argv);
     DisplayCheck check(argc, argv, {40, 40, 560, 340});
-    check.form->SetCaption("Wheel and hint");
-    TExStringGrid* grid = CheckGridOn(*check.form, 5);
-    grid->SetRowCount(60);
+    TExStringGrid* grid = WheelGridOn(check, "Wheel and hint");
     grid->ShowHint = true;
-    grid->MouseActions().SetWheelAction(waScroll);
     grid->HoverRow = true;
     grid->Balloon().SetEnable(true);
     grid->AddBalloon(2, 3, "Balloon", "of cell 2,3", biInfo);
@@ -35,15 +28,8 @@ int main(int argc, char** argv) {
         at = {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
         return NativeScreenPoint(*grid, at);
     };
-    int top = 0;
     check.whenShown([&] { pointer.moveTo(onCell()); });
-    check.script.add("the hint and the balloon of the cell under the pointer", [&] { return hint() == "cell 2,3" && balloon(); }, [&] {
-        top = grid->TopRow();
-        pointer.press(5);
-        pointer.release(5);
-    });
-    check.script.add("the rows scrolled", [&] { return grid->TopRow() != top; }, [] {});
-    check.script.add("a while later", [&] { return check.clock.after(300); }, [&] {
+    WheelDownWhen(check, *grid, "the hint and the balloon of the cell under the pointer", [&] { return hint() == "cell 2,3" && balloon(); }, [&] {
         if (!hint().isEmpty()) check.faults << "the hint stays after the wheel: " + hint();
         if (balloon()) check.faults << "the balloon of the cell that scrolled away stays";
         int col = -1, row = -1;

@@ -2,22 +2,15 @@
 // wheel is turned there. The cells scroll under the pointer: the button now under it is drawn
 // hovered, and the hand of the link that scrolled away goes with it over plain text. The walk
 // "mirrored" runs it right to left.
-#include "grid/stringgrid/model/check_grid.h"
+#include "grid/stringgrid/input/wheel_check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
-#include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/form.h"
-#include "platform/graphics/bidi_mode.h"
-#include "platform/testkit/display_check_frame.h"
 
 int main(int argc, char** argv) {
-    const bool mirrored = argc > 1 && QString::fromLocal8Bit(argv[1]) == "mirrored";
-    SetSysLocaleMiddleEastForTests(mirrored);
+    const bool mirrored = MirroredWalk(argc, argv);
     DisplayCheck check(argc, argv, {40, 40, 560, 340});
-    check.form->SetCaption("Wheel and hover");
-    TExStringGrid* grid = CheckGridOn(*check.form, 5);
-    grid->SetRowCount(60);
+    TExStringGrid* grid = WheelGridOn(check, "Wheel and hover");
     grid->SetOptions(grid->Options() | goEditing);
-    grid->MouseActions().SetWheelAction(waScroll);
     grid->SetCursor(crIBeam);
     // Buttons down column 2; links in the first rows of column 3 only.
     for (int row = 1; row < 60; ++row) {
@@ -39,18 +32,8 @@ int main(int argc, char** argv) {
         at = {mirrored ? r.Right - 8 : r.Left + 8, r.Top + 10};
         return NativeScreenPoint(*grid, at);
     };
-    const auto wheelDown = [&] {
-        pointer.press(5);
-        pointer.release(5);
-    };
-    int top = 0;
     check.whenShown([&] { pointer.moveTo(onButton()); });
-    check.script.add("the button under the pointer hovers", [&] { return state.FHoverButton == TPoint{2, 2}; }, [&] {
-        top = grid->TopRow();
-        wheelDown();
-    });
-    check.script.add("the rows scrolled", [&] { return grid->TopRow() != top; }, [] {});
-    check.script.add("a while later", [&] { return check.clock.after(300); }, [&] {
+    WheelDownWhen(check, *grid, "the button under the pointer hovers", [&] { return state.FHoverButton == TPoint{2, 2}; }, [&] {
         int col = -1, row = -1;
         grid->MouseToCell(at.X, at.Y, col, row);
         if (state.FHoverButton != TPoint{col, row})
@@ -59,9 +42,7 @@ int main(int argc, char** argv) {
         grid->SetTopRow(1);
         pointer.moveTo(onLink());
     });
-    check.script.add("the hand over the link", [&] { return grid->Cursor() == crHandPoint; }, [&] { wheelDown(); });
-    check.script.add("the rows scrolled again", [&] { return grid->TopRow() != 1; }, [] {});
-    check.script.add("a while after", [&] { return check.clock.after(300); }, [&] {
+    WheelDownWhen(check, *grid, "the hand over the link", [&] { return grid->Cursor() == crHandPoint; }, [&] {
         if (grid->Cursor() != crIBeam) check.faults << QStringLiteral("the cursor over plain text is %1").arg(grid->Cursor());
     });
     return check.run(20000, "the button hover and the link's hand followed the cells the wheel brought under the pointer");
