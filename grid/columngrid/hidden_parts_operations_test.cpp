@@ -9959,15 +9959,22 @@ QStringList everyStoredCell(TTestColumnGrid& g) {
     return out;
 }
 
+// A folder for the files a test writes, with this platform's spreadsheet server in place while it
+// lives; called with a name, the path of that file in the folder.
+struct TSpreadsheetFolder {
+    TSpreadsheetFolder() { servers.Register("excel.application", CreateSpreadsheetApplication); }
+    QString operator()(const char* Name) const { return folder.filePath(QLatin1String(Name)); }
+
+    QTemporaryDir folder;
+    TAutomationServers servers;
+    TOfficeServersOverride scope{servers};
+};
+
 // The cells replaced wholesale while a range's first row or first column is out of view, with a
 // text written through the cell standing for it before: showing everything again brings back
 // every cell as the replacement left it, the hidden ones as they were kept.
 TEST(HiddenPartsOperations, CellsReplacedWholesaleWhileARangesFirstRowOrColumnIsHiddenStayAsReplaced) {
-    QTemporaryDir folder;
-    const auto file = [&](const char* Name) { return folder.filePath(QLatin1String(Name)); };
-    TAutomationServers servers;
-    TOfficeServersOverride scope(servers);
-    servers.Register("excel.application", CreateSpreadsheetApplication);
+    TSpreadsheetFolder file;
     using TReplace = std::function<void(TTestColumnGrid & Source, TTestColumnGrid & Grid)>;
     const std::vector<std::pair<const char*, TReplace>> replacements = {
         {"xml",
@@ -10156,11 +10163,7 @@ void serveRecords(TAutomationServers& Servers, const QStringList& Names, const s
 // before, among or after the columns it fills gets nothing, and the shown cells end as on the grid
 // with nothing hidden.
 TEST(HiddenPartsOperations, EachLoaderFillsTheShownColumnsAsWithNothingHidden) {
-    QTemporaryDir folder;
-    const auto file = [&](const char* Name) { return folder.filePath(QLatin1String(Name)); };
-    TAutomationServers servers;
-    TOfficeServersOverride scope(servers);
-    servers.Register("excel.application", CreateSpreadsheetApplication);
+    TSpreadsheetFolder file;
     TTwin source;
     TTestColumnGrid& s = *source.grid;
     s.SaveFixedCells = false;
@@ -10182,7 +10185,7 @@ TEST(HiddenPartsOperations, EachLoaderFillsTheShownColumnsAsWithNothingHidden) {
         for (int c = Name; c <= Note; ++c) fields << s.Cells(c, r);
         records.push_back(fields);
     }
-    serveRecords(servers, {"Name", "Mode", "Lock", "Flag", "Note"}, records);
+    serveRecords(file.servers, {"Name", "Mode", "Lock", "Flag", "Note"}, records);
 
     using TLoad = std::function<void(TTestColumnGrid&)>;
     const std::vector<std::pair<const char*, TLoad>> loads = {
@@ -10223,21 +10226,14 @@ namespace {
 
 // Every stored cell by real column and row, hidden ones included, with the counts.
 QString storedCells(TTestColumnGrid& g) {
-    QStringList out{QStringLiteral("%1x%2").arg(g.ColCount()).arg(g.RowCount())};
-    for (int r = 0; r < g.TotalRowCount(); ++r)
-        for (int c = 0; c < g.TotalColCount(); ++c) out << g.AllGridCells(c, r);
-    return out.join(',');
+    return (QStringList{QStringLiteral("%1x%2").arg(g.ColCount()).arg(g.RowCount())} + everyStoredCell(g)).join(',');
 }
 
 // The grid's own files saved and loaded back twice by a grid with a column hidden before, among or
 // after the columns saved, with and without SaveHiddenCells: every cell, hidden or shown, ends as
 // it was, and so do the counts.
 TEST(HiddenPartsOperations, OwnFilesSavedAndLoadedBackTwiceLoseNothing) {
-    QTemporaryDir folder;
-    const auto file = [&](const char* Name) { return folder.filePath(QLatin1String(Name)); };
-    TAutomationServers servers;
-    TOfficeServersOverride scope(servers);
-    servers.Register("excel.application", CreateSpreadsheetApplication);
+    TSpreadsheetFolder file;
     using TRoundTrip = std::function<void(TTestColumnGrid&)>;
     const std::vector<std::pair<const char*, TRoundTrip>> formats = {
         {"text file",
