@@ -7,7 +7,18 @@
 
 namespace {
 
-using Filtering = FruitGridFixture;
+// The fruit grid, and grids of their own filled as it is.
+class Filtering : public FruitGridFixture {
+protected:
+    // A grid of its own on the form, filled as the fruit grid, with Fixed header rows.
+    TExStringGrid* ownGrid(int Fixed) {
+        auto* g = new TExStringGrid(form);
+        g->SetParent(form);
+        fill(*g);
+        g->SetFixedRows(Fixed);
+        return g;
+    }
+};
 
 TEST_F(Filtering, UnfilteringRestoresTheExactRowsTextsAndHeights) {
     const QStringList before = snapshot();
@@ -413,10 +424,7 @@ TEST_F(Filtering, LevelsNoRowPassesKeepEveryHeaderRow) {
     for (const Way& way : ways) {
         for (int fixed : {1, 2}) {
             SCOPED_TRACE(QStringLiteral("%1, %2 header rows").arg(way.name).arg(fixed).toStdString());
-            auto* g = new TExStringGrid(form);
-            g->SetParent(form);
-            fill(*g);
-            g->SetFixedRows(fixed);
+            TExStringGrid* g = ownGrid(fixed);
             const QStringList headers{g->Cells(1, 0), g->Cells(1, 1)};
             way.filter(*g);
             EXPECT_EQ(g->RowCount(), fixed);
@@ -440,13 +448,10 @@ TEST_F(Filtering, LevelsNoRowPassesKeepEveryHeaderRow) {
 namespace {
 
 // A grid of its own with two header rows, filtered by a condition no row passes.
-class NoRowPasses : public FruitGridFixture {
+class NoRowPasses : public Filtering {
 protected:
     TExStringGrid* twoHeaderRowsNoRowPasses() {
-        auto* g = new TExStringGrid(form);
-        g->SetParent(form);
-        fill(*g);
-        g->SetFixedRows(2);
+        TExStringGrid* g = ownGrid(2);
         condition(*g, 1, "none");
         g->SetFilterActive(true);
         return g;
@@ -569,10 +574,7 @@ TEST_F(Filtering, RowInsertedByKeyWhenNoRowPassesGoesBelowTheHeaderRows) {
     for (int fixed : {1, 2}) {
         for (TInsertPosition position : {pInsertBefore, pInsertAfter}) {
             SCOPED_TRACE(QStringLiteral("%1 header rows, after %2").arg(fixed).arg(position == pInsertAfter).toStdString());
-            auto* g = new TExStringGrid(form);
-            g->SetParent(form);
-            fill(*g);
-            g->SetFixedRows(fixed);
+            TExStringGrid* g = ownGrid(fixed);
             g->Navigation().AllowInsertRow = true;
             g->Navigation().InsertPosition = position;
             g->NarrowDown("zz", 1);
@@ -616,10 +618,7 @@ TEST_F(NoRowPasses, SettingsCopiedFromItTakeWhatTheCopyCanHold) {
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        auto* g = new TExStringGrid(form);
-        g->SetParent(form);
-        fill(*g);
-        g->SetFixedRows(2);
+        TExStringGrid* g = ownGrid(2);
         way.filter(*g);
         ASSERT_EQ(g->RowCount(), 2);
         auto* copy = new TExStringGrid(form);
@@ -692,10 +691,7 @@ namespace {
 TEST_F(Filtering, HeaderCountSetUnderAFilterGivesWayToTheFiltersOwn) {
     for (const char* passing : {"Banana", "none"}) {
         SCOPED_TRACE(passing);
-        auto* g = new TExStringGrid(form);
-        g->SetParent(form);
-        fill(*g);
-        g->SetFixedRows(2);
+        TExStringGrid* g = ownGrid(2);
         condition(*g, 1, passing);
         g->SetFilterActive(true);
         g->SetFixedRows(1);
