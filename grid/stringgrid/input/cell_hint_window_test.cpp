@@ -359,12 +359,6 @@ TEST_F(CellHintWindow, TheWheelTakesTheHintAway) {
 // row and the hovered fixed cell follow the pointer, and the hint and the balloon of the cell that
 // went go with it, beside a hidden row above or inside the view and mirrored.
 TEST_F(CellHintWindow, AScrollUnderTheRestingPointerMovesTheHoverAndTakesTheBalloonAway) {
-    struct Case {
-        const char* what;
-        int hiddenRow;
-        bool mirrored;
-    };
-    const Case cases[] = {{"plain", -1, false}, {"hidden row above", 1, false}, {"hidden row inside", 3, false}, {"mirrored", -1, true}};
     grid->SetRowCount(40);
     grid->HoverRow = true;
     grid->HoverFixedCells = hfAll;
@@ -374,11 +368,7 @@ TEST_F(CellHintWindow, AScrollUnderTheRestingPointerMovesTheHoverAndTakesTheBall
     grid->Balloon().SetEnable(true);
     grid->Balloon().InitialDelay = HintPause;
     const auto balloon = [this] { return grid->BalloonWindow() && grid->BalloonWindow()->Showing(); };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetSysLocaleMiddleEastForTests(c.mirrored);
-        grid->SetBiDiMode(c.mirrored ? bdRightToLeft : bdLeftToRight);
-        if (c.hiddenRow >= 0) grid->HideRow(c.hiddenRow);
+    eachRowAndSide({{"plain", -1, false}, {"hidden row above", 1, false}, {"hidden row inside", 3, false}, {"mirrored", -1, true}}, [&](const TRowAndSide&) {
         grid->SetTopRow(1);
         for (const int col : {3, 0}) {
             restOn(col, 4);
@@ -396,10 +386,7 @@ TEST_F(CellHintWindow, AScrollUnderTheRestingPointerMovesTheHoverAndTakesTheBall
             EXPECT_EQ(grid->Private().hoverRowIdx(), 4) << col;
         }
         grid->Perform(CM_MOUSELEAVE);
-        if (c.hiddenRow >= 0) grid->UnHideRow(c.hiddenRow);
-    }
-    SetSysLocaleMiddleEastForTests(std::nullopt);
-    grid->SetBiDiMode(bdLeftToRight);
+    });
     Mouse.SetWheelScrollLines(-1);
 }
 
@@ -409,12 +396,6 @@ TEST_F(CellHintWindow, AScrollUnderTheRestingPointerMovesTheHoverAndTakesTheBall
 // now under it is drawn hovered, the link left is told and its hand goes, and coming back onto a
 // link brings both again; beside a hidden row and mirrored.
 TEST_F(CellHintWindow, AScrollUnderTheRestingPointerMovesTheButtonAndLinkHover) {
-    struct Case {
-        const char* what;
-        int hiddenRow;
-        bool mirrored;
-    };
-    const Case cases[] = {{"plain", -1, false}, {"hidden row above", 1, false}, {"mirrored", -1, true}};
     grid->SetRowCount(40);
     grid->SetOptions(grid->Options() | goEditing);  // buttons of cells that may not be edited are disabled
     grid->MouseActions().SetWheelAction(waScroll);
@@ -427,11 +408,7 @@ TEST_F(CellHintWindow, AScrollUnderTheRestingPointerMovesTheButtonAndLinkHover) 
     }
     grid->OnAnchorEnter = [this](TObject*, int ARow, int, QString Anchor) { note(QStringLiteral("Enter %1 %2").arg(ARow).arg(Anchor)); };
     grid->OnAnchorExit = [this](TObject*, int ARow, int, QString Anchor) { note(QStringLiteral("Exit %1 %2").arg(ARow).arg(Anchor)); };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetSysLocaleMiddleEastForTests(c.mirrored);
-        grid->SetBiDiMode(c.mirrored ? bdRightToLeft : bdLeftToRight);
-        if (c.hiddenRow >= 0) grid->HideRow(c.hiddenRow);
+    plainBesideHiddenRowAndMirrored([&](const TRowAndSide& c) {
         grid->SetTopRow(1);
         renderToImage(*grid);  // the painter places the buttons
         TRect button;
@@ -454,10 +431,7 @@ TEST_F(CellHintWindow, AScrollUnderTheRestingPointerMovesTheButtonAndLinkHover) 
         EXPECT_EQ(log, (QStringList{"Enter 4 first", "Exit 7 first"}));
         grid->Perform(CM_MOUSELEAVE);
         log.clear();
-        if (c.hiddenRow >= 0) grid->UnHideRow(c.hiddenRow);
-    }
-    SetSysLocaleMiddleEastForTests(std::nullopt);
-    grid->SetBiDiMode(bdLeftToRight);
+    });
     Mouse.SetWheelScrollLines(-1);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 
 // A focused grid of 6 columns and 8 rows with one fixed column and row, 60 by 20 pixel cells,
 // whose events are written to a log.
@@ -63,23 +64,32 @@ protected:
         ASSERT_TRUE(grid->InplaceEditor());
         EXPECT_EQ(grid->InplaceEditor()->EditCell(), (TPoint{4, 5}));
     }
-    // Runs Check on the grid as it stands, with row 1 hidden and mirrored, each traced by name;
-    // the grid is put back after each.
-    void plainBesideHiddenRowAndMirrored(const std::function<void()>& Check) {
-        struct Case {
-            const char* what;
-            bool hideRow, mirrored;
-        };
-        for (const Case& c : {Case{"plain", false, false}, Case{"hidden row above", true, false}, Case{"mirrored", false, true}}) {
+    // A way the grid may stand: a row hidden (-1: none), and mirrored or not.
+    struct TRowAndSide {
+        const char* what;
+        int hiddenRow;
+        bool mirrored;
+    };
+    // Runs Check on the grid standing each way given, each traced by name; the grid is put back
+    // after each.
+    void eachRowAndSide(std::initializer_list<TRowAndSide> Ways, const std::function<void(const TRowAndSide&)>& Check) {
+        for (const TRowAndSide& c : Ways) {
             SCOPED_TRACE(c.what);
             SetSysLocaleMiddleEastForTests(c.mirrored);
             grid->SetBiDiMode(c.mirrored ? bdRightToLeft : bdLeftToRight);
-            if (c.hideRow) grid->HideRow(1);
-            Check();
-            if (c.hideRow) grid->UnHideRow(1);
+            if (c.hiddenRow >= 0) grid->HideRow(c.hiddenRow);
+            Check(c);
+            if (c.hiddenRow >= 0) grid->UnHideRow(c.hiddenRow);
         }
         SetSysLocaleMiddleEastForTests(std::nullopt);
         grid->SetBiDiMode(bdLeftToRight);
+    }
+    // Runs Check on the grid as it stands, with row 1 hidden and mirrored.
+    void plainBesideHiddenRowAndMirrored(const std::function<void(const TRowAndSide&)>& Check) {
+        eachRowAndSide({{"plain", -1, false}, {"hidden row above", 1, false}, {"mirrored", -1, true}}, Check);
+    }
+    void plainBesideHiddenRowAndMirrored(const std::function<void()>& Check) {
+        plainBesideHiddenRowAndMirrored([&](const TRowAndSide&) { Check(); });
     }
 
     QStringList log;
