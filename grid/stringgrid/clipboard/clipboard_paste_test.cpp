@@ -298,18 +298,11 @@ TEST_F(ClipboardPaste, PastingAllUnderAFilterThatShowsNoRowAddsItsRows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int footerRows = c.footer ? 1 : 0;
-        TTestStringGrid* g = makeEditableGrid();
-        g->SetRowCount(5 + footerRows);
-        for (int r = 1; r < 5; ++r) g->SetCells(1, r, QStringLiteral("r%1").arg(r));
-        g->SaveFixedCells = false;
-        g->FloatingFooter().Visible = c.footer;
-        g->Navigation().AllowClipboardRowGrow = c.grow;
-        g->Navigation().ClipboardPasteAction = c.action;
-        g->Navigation().AllowRTFClipboard = c.rich;
-        TFilterData& item = *g->Filter().Add();
-        item.Column = 1;
-        item.Condition = "none";
-        g->SetFilterActive(true);
+        TTestStringGrid* g = noRowPassesGrid(5, c.footer, [&](TTestStringGrid& own) {
+            own.Navigation().AllowClipboardRowGrow = c.grow;
+            own.Navigation().ClipboardPasteAction = c.action;
+            own.Navigation().AllowRTFClipboard = c.rich;
+        });
         ASSERT_EQ(g->RowCount(), 1 + footerRows);
         if (c.rich) clipboard.SetContent("x", {{RichTextClipboardFormat, RichTextClipboardData("{\\rtf1 x}")}});
         else clipboard.SetContent("a\tb\r\nc\td", {});
@@ -349,27 +342,17 @@ TEST_F(ClipboardPaste, TheOwnBlockUnderAFilterThatShowsNoRowAddsItsRows) {
                  {"selection", false, true, true, paReplace},
                  {"selection, floating footer", true, true, true, paReplace},
                  {"selection, no growth", false, false, true, paReplace}};
-    grid->Navigation().AllowFmtClipboard = true;
-    fill(1, 1, {{"a", "b"}, {"c", "d"}});
-    select(1, 1, 2, 2);
-    grid->CopySelectionToClipboard();
+    copyOwnBlock();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int footerRows = c.footer ? 1 : 0;
-        TTestStringGrid* g = makeEditableGrid();
-        g->SetRowCount(5 + footerRows);
-        g->SetCells(1, 0, "head");
-        for (int r = 1; r < 5; ++r) g->SetCells(1, r, QStringLiteral("r%1").arg(r));
-        g->SaveFixedCells = false;
-        g->Navigation().AllowFmtClipboard = true;
-        g->FloatingFooter().Visible = c.footer;
-        if (c.footer) g->SetCells(1, 5, "foot");
-        g->Navigation().AllowClipboardRowGrow = c.grow;
-        g->Navigation().ClipboardPasteAction = c.action;
-        TFilterData& item = *g->Filter().Add();
-        item.Column = 1;
-        item.Condition = "none";
-        g->SetFilterActive(true);
+        TTestStringGrid* g = noRowPassesGrid(5, c.footer, [&](TTestStringGrid& own) {
+            own.SetCells(1, 0, "head");
+            own.Navigation().AllowFmtClipboard = true;
+            if (c.footer) own.SetCells(1, 5, "foot");
+            own.Navigation().AllowClipboardRowGrow = c.grow;
+            own.Navigation().ClipboardPasteAction = c.action;
+        });
         ASSERT_EQ(g->RowCount(), 1 + footerRows);
         const bool lands = c.grow || c.action == paInsert;
         if (c.selection) g->PasteSelectionFromClipboard();

@@ -351,10 +351,7 @@ namespace {
 // whether the grid may grow or not: the same rows added below the headers with the same texts, or
 // nothing at all, and never an error.
 TEST_F(SelectionFill, CtrlVUnderAFilterThatShowsNoRowTakesWhatAPasteOfAllTakes) {
-    grid->Navigation().AllowFmtClipboard = true;
-    fill(1, 1, {{"a", "b"}, {"c", "d"}});
-    select(1, 1, 2, 2);
-    grid->CopySelectionToClipboard();
+    copyOwnBlock();
     const QByteArray ownBlock = clipboard.FormatData(GridClipboardFormat());
     const struct {
         const char* name;
@@ -365,20 +362,14 @@ TEST_F(SelectionFill, CtrlVUnderAFilterThatShowsNoRowTakesWhatAPasteOfAllTakes) 
                     {"own block alone", "", {{GridClipboardFormat(), ownBlock}}}};
     // The column 1 and 2 texts of every row once the filter goes, and the rows under the filter.
     const auto pasteBy = [&](bool Key, bool Grow, TClipboardPasteAction Action, bool& Raised) {
-        TTestStringGrid* g = makeEditableGrid();
-        g->SetRowCount(3);
-        for (int r = 1; r < 3; ++r) g->SetCells(1, r, QStringLiteral("r%1").arg(r));
-        g->SaveFixedCells = false;
-        g->Navigation().AllowFmtClipboard = true;
-        g->Navigation().AllowRTFClipboard = true;
-        g->Navigation().AllowClipboardRowGrow = Grow;
-        g->Navigation().ClipboardPasteAction = Action;
-        g->Navigation().AllowClipboardShortCuts = true;
-        g->SetBounds(0, 0, 500, 300);
-        TFilterData& item = *g->Filter().Add();
-        item.Column = 1;
-        item.Condition = "none";
-        g->SetFilterActive(true);
+        TTestStringGrid* g = noRowPassesGrid(3, false, [&](TTestStringGrid& own) {
+            own.Navigation().AllowFmtClipboard = true;
+            own.Navigation().AllowRTFClipboard = true;
+            own.Navigation().AllowClipboardRowGrow = Grow;
+            own.Navigation().ClipboardPasteAction = Action;
+            own.Navigation().AllowClipboardShortCuts = true;
+            own.SetBounds(0, 0, 500, 300);
+        });
         Raised = false;
         try {
             if (Key) {
