@@ -493,15 +493,20 @@ TEST_F(RichCellsAmongSeveral, EveryCopiedCellComesBack) {
                     }
 }
 
-// Another program's rich text of several paragraphs comes with their text line by line: no line
-// alone is the rich text, which goes whole into one cell.
-TEST_F(RichCellsAmongSeveral, AnotherProgramsParagraphsStayOneRichCell) {
+// Rich text of several paragraphs goes whole into one cell: another program's, whose text comes
+// line by line with no line alone the rich text, and a single cell's copied by the grid, whose
+// text is one quoted field.
+TEST_F(RichCellsAmongSeveral, ParagraphsStayOneRichCell) {
     TTestStringGrid* g = twin(false, false);
     const QString rtf = "{\\rtf1 one\\par two}";
     clipboard.SetContent("one\r\ntwo\r\n", {{RichTextClipboardFormat, RichTextClipboardData(rtf)}});
     g->SetSelection({1, 1, 1, 1});
     g->PasteSelectionFromClipboard();
     EXPECT_EQ(shown(*g, 1, 1), rtf + ",,,,,");
+    g->CopySelectionToClipboard();
+    g->SetSelection({1, 4, 1, 4});
+    g->PasteSelectionFromClipboard();
+    EXPECT_EQ(shown(*g, 1, 4), rtf + ",,,,,");
 }
 
 }  // namespace
