@@ -163,8 +163,8 @@ HRESULT TASGDropTarget::Drop(IDataObject& DataObj, uint32_t KeyState, TPoint Pt,
         } else {
             if (e.HasGridCells()) {
                 if (std::unique_ptr<TMemoryStream> stream = e.Stream()) DropStream(Pt, *stream);
-            } else if (RTFDropEnabled() && e.HasRTF()) {
-                DropRTF(Pt, e.RTF());
+            } else if (QString rtf; RTFDropEnabled() && e.HasRTF() && TakesRTF(rtf = e.RTF(), e.Text())) {
+                DropRTF(Pt, rtf);
             } else if (e.HasText()) {
                 DropText(Pt, e.Text());
             }

@@ -103,6 +103,8 @@ public:
     virtual void DropStream(TPoint Pt, TMemoryStream& Stream) {}
     virtual void DropCol(TPoint Pt, int Col) {}
     virtual void DropRTF(TPoint Pt, const QString& RTF) {}
+    // Whether a drop offering both takes the rich text over the text; the rich text by default.
+    virtual bool TakesRTF(const QString& RTF, const QString& Text) { return true; }
     virtual void DropFiles(TPoint Pt, const QStringList& Files) {}
     virtual void DropURL(TPoint Pt, const QString& URL) {}
     virtual void DragMouseMove(TPoint Pt, bool& Allow, TDropFormats DropFormats) {}

@@ -11,6 +11,7 @@
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/model/string_grid_unit.h"
+#include "platform/controls/rich_edit.h"
 #include "platform/core/stream.h"
 #include "platform/system/clipboard.h"
 
@@ -100,6 +101,18 @@ TPastedText splitPastedText(const QString& T) {
 }
 
 }  // namespace
+
+bool RichTextTakesAll(const QString& Rtf, const QString& Text) {
+    const TPastedText pasted = splitPastedText(Text);
+    const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);
+    if (lines <= 1 && pasted.Lines.front().size() <= 1) return true;
+    // Compared as a reader sees them, line breaks, quotes and blanks aside.
+    const QString rich = TRichEdit::RTFToPlainText(Rtf).simplified();
+    for (size_t li = 0; li < lines; ++li)
+        for (const QString& field : pasted.Lines[li])
+            if (field.simplified() == rich) return false;
+    return true;
+}
 
 TPoint TExStringGrid::CountTextCells(const QString& Text) {
     const TPastedText pasted = splitPastedText(Text);
@@ -223,7 +236,10 @@ bool TExStringGridPrivate::makeRowForPaste(int ARow) {
 TExStringGridPrivate::TPasteFormat TExStringGridPrivate::pasteFormat() const {
     TClipboard& clipboard = Clipboard();
     if (q.AllowFormattedPaste() && !clipboard.FormatData(GridClipboardFormat()).isEmpty()) return pfOwnBlock;
-    if (Navigation->AllowRTFClipboard && !clipboard.FormatData(RichTextClipboardFormat).isEmpty()) return pfRichText;
+    if (Navigation->AllowRTFClipboard) {
+        const QByteArray rtf = clipboard.FormatData(RichTextClipboardFormat);
+        if (!rtf.isEmpty() && RichTextTakesAll(RichTextFromClipboardData(rtf), clipboard.AsText())) return pfRichText;
+    }
     return clipboard.AsText().isEmpty() ? pfNone : pfText;
 }
 

@@ -395,3 +395,101 @@ TEST_F(ClipboardPaste, TheOwnBlockInsertedAtTheEndAddsOnlyItsRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Shown cells 1..3 of rows 1 and 2 copied or cut with rich text among them, then pasted by
+// Ctrl+V below in the same grid or pasted all into another: every cell comes back. Without the
+// cell block a copy of several cells carries the rich text of its first cell only, beside the
+// text of all; the text is pasted then, and a single cell's rich text as it was. Each is done on
+// grids with stored column 2 hidden inside the cells, and on grids without it.
+class RichCellsAmongSeveral : public ClipboardFixture {
+protected:
+    const QString Rich = "{\\rtf1 \\b R\\b0}";
+    TTestStringGrid* twin(bool Hidden, bool Block) {
+        TTestStringGrid* g = makeEditableGrid();
+        g->SetColCount(7);
+        g->SetRowCount(7);
+        TNavigation& nav = g->Navigation();
+        nav.AllowRTFClipboard = true;
+        nav.AllowFmtClipboard = Block;
+        if (Hidden) {
+            for (int r = 0; r < 7; ++r) g->SetCells(2, r, "h");
+            g->HideColumn(2);
+        }
+        return g;
+    }
+    static void setShown(TExStringGrid& g, int ACol, int ARow, const QString& Text) {
+        g.SetCells(g.RealColIndex(ACol), ARow, Text);
+    }
+    static QString shown(TExStringGrid& g, int Left, int Top) {
+        QStringList cells;
+        for (int r = Top; r <= Top + 1; ++r)
+            for (int c = Left; c <= Left + 2; ++c) cells << g.Cells(g.RealColIndex(c), r);
+        return cells.join(u',');
+    }
+};
+
+TEST_F(RichCellsAmongSeveral, EveryCopiedCellComesBack) {
+    enum TRich { First, Later, None };
+    for (const bool several : {false, true})
+        for (const TRich rich : {First, Later, None})
+            for (const bool block : {false, true})
+                for (const bool cut : {false, true})
+                    for (const bool all : {false, true}) {
+                        SCOPED_TRACE(QStringLiteral("several %1, rich %2, block %3, cut %4, paste all %5")
+                                         .arg(several).arg(int(rich)).arg(block).arg(cut).arg(all).toStdString());
+                        QString results[2];
+                        for (const bool hidden : {false, true}) {
+                            TTestStringGrid* g = twin(hidden, block);
+                            const QStringList texts{"a", "b", "c", "d", "e", "f"};
+                            for (int i = 0; i < 6; ++i) setShown(*g, 1 + i % 3, 1 + i / 3, texts[i]);
+                            if (rich == First) setShown(*g, 1, 1, Rich);
+                            if (rich == Later) setShown(*g, several ? 3 : 1, 2, Rich);
+                            g->SetSelection(several ? TGridRect{1, 1, 3, 2} : TGridRect{1, 1, 1, 1});
+                            QStringList expected;
+                            for (int i = 0; i < 6; ++i) {
+                                const bool taken = several || i == 0;
+                                const QString cell = g->Cells(g->RealColIndex(1 + i % 3), 1 + i / 3);
+                                // Several cells without the block come back as text.
+                                expected << (!taken ? QString() : cell == Rich && several && !block ? "R" : cell);
+                            }
+                            if (cut) g->CutSelectionToClipboard();
+                            else g->CopySelectionToClipboard();
+                            TTestStringGrid* to = g;
+                            TPoint at{1, 4};
+                            if (all) {
+                                to = twin(hidden, block);
+                                // Pasted all at the first cell that is not fixed.
+                                to->SaveFixedCells = false;
+                                to->PasteFromClipboard();
+                                at = {to->SaveStartCol(), to->SaveStartRow()};
+                            } else {
+                                g->SetSelection({1, 4, 1, 4});
+                                g->PasteSelectionFromClipboard();
+                            }
+                            results[hidden] = shown(*to, at.X, at.Y);
+                            EXPECT_EQ(results[hidden], expected.join(u',')) << "hidden " << hidden;
+                            for (int r = 0; hidden && r < 7; ++r) EXPECT_EQ(g->Cells(2, r), "h") << r;
+                        }
+                        EXPECT_EQ(results[1], results[0]);
+                    }
+}
+
+// Rich text of several paragraphs goes whole into one cell: another program's, whose text comes
+// line by line with no line alone the rich text, and a single cell's copied by the grid, whose
+// text is one quoted field.
+TEST_F(RichCellsAmongSeveral, ParagraphsStayOneRichCell) {
+    TTestStringGrid* g = twin(false, false);
+    const QString rtf = "{\\rtf1 one\\par two}";
+    clipboard.SetContent("one\r\ntwo\r\n", {{RichTextClipboardFormat, RichTextClipboardData(rtf)}});
+    g->SetSelection({1, 1, 1, 1});
+    g->PasteSelectionFromClipboard();
+    EXPECT_EQ(shown(*g, 1, 1), rtf + ",,,,,");
+    g->CopySelectionToClipboard();
+    g->SetSelection({1, 4, 1, 4});
+    g->PasteSelectionFromClipboard();
+    EXPECT_EQ(shown(*g, 1, 4), rtf + ",,,,,");
+}
+
+}  // namespace

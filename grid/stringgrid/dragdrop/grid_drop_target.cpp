@@ -1,5 +1,6 @@
 #include "grid/stringgrid/dragdrop/grid_drop_target.h"
 
+#include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/clipboard/pasted_rows.h"
 #include "grid/stringgrid/data/cell_records.h"
 #include "grid/stringgrid/input/header_drag_button.h"
@@ -288,6 +289,9 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
 }
 
 void TGridDropTarget::DropRTF(TPoint Pt, const QString& RTF) { dropIntoCell(Pt, RTF, FGrid.OnOleDrop, true); }
+
+// Cells dragged together come as text, whatever rich text one of them brings along.
+bool TGridDropTarget::TakesRTF(const QString& RTF, const QString& Text) { return RichTextTakesAll(RTF, Text); }
 
 // A link comes with its text, which the drop wrote first, below the last row too: the link takes
 // the cell the text took.

@@ -23,6 +23,7 @@ public:
     void DropStream(TPoint Pt, TMemoryStream& Stream) override;
     void DropCol(TPoint Pt, int Col) override;
     void DropRTF(TPoint Pt, const QString& RTF) override;
+    bool TakesRTF(const QString& RTF, const QString& Text) override;
     void DropFiles(TPoint Pt, const QStringList& Files) override;
     void DropURL(TPoint Pt, const QString& URL) override;
     void DragMouseMove(TPoint Pt, bool& Allow, TDropFormats DropFormats) override;

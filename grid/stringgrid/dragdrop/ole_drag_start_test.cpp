@@ -875,3 +875,46 @@ TEST_F(OleDragStart, AMergedRangeDraggedAsTextCarriesTheTextItShows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cells dragged with rich text among them, from whichever of them the drag starts, arrive all in
+// the grid that takes rich text: without the cell block as their text, the rich cell's as the
+// text a reader sees; a single rich cell as its rich text. Over a hidden column too.
+TEST_F(OleDragStart, RichTextAmongDraggedCellsLeavesNoneBehind) {
+    const QString rich = "{\\rtf1 \\b R\\b0}";
+    enum TRich { First, Later, None };
+    for (const bool hidden : {false, true})
+        for (const bool several : {false, true})
+            for (const TRich at : {First, Later, None})
+                for (const bool cells : {false, true})
+                    for (const bool fromLast : {false, true}) {
+                        SCOPED_TRACE(QStringLiteral("hidden %1, several %2, rich %3, cell block %4, from last %5")
+                                         .arg(hidden).arg(several).arg(int(at)).arg(cells).arg(fromLast).toStdString());
+                        if (hidden) source->HideColumn(2);
+                        source->Navigation().AllowFmtClipboard = cells;
+                        source->DragDropSettings().SetOleDropRTF(true);
+                        const int right = several ? 2 : 1, bottom = several ? 2 : 1;
+                        if (at != None) {
+                            const int col = at == First ? 1 : right, row = at == First ? 1 : bottom;
+                            source->SetCells(source->RealColIndex(col), row, rich);
+                        }
+                        source->SetSelection({1, 1, right, bottom});
+                        QStringList expected;
+                        for (int r = 1; r <= 2; ++r)
+                            for (int c = 1; c <= 2; ++c) {
+                                const QString cell = source->Cells(source->RealColIndex(c), r);
+                                const bool taken = c <= right && r <= bottom;
+                                expected << (!taken ? QString() : cell == rich && several && !cells ? "R" : cell);
+                            }
+                        ScriptedDrag drag;
+                        drag.dropAt(*target, middle(*target, 2, 3));
+                        pressAndMove(fromLast ? right : 1, fromLast ? bottom : 1);
+                        EXPECT_EQ(drag.drags, 1);
+                        EXPECT_EQ(block(*target, 2, 3, 3, 4).replace(u'|', u','), expected.join(u','));
+                        TearDown();
+                        SetUp();
+                    }
+}
+
+}  // namespace
