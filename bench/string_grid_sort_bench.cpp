@@ -162,19 +162,28 @@ void BM_SortByRepeatedTextColumn(benchmark::State& state) {
 }
 BENCHMARK_SIZES(BM_SortByRepeatedTextColumn);
 
-// Only the grid's numeric sort, many times over, for profiles and counts of the sort alone.
+// Only the grid's numeric sort, many times over, for profiles and counts of the sort alone. The
+// second argument is the megabytes of other memory written before each sort, as the plain sort
+// of the comparisons above writes them: the grid's cells then come from farther caches.
 void BM_NumericSortOnly(benchmark::State& state) {
     FormatSettings.DecimalSeparator = u'.';
     FormatSettings.ThousandSeparator = u',';
     TExStringGrid grid(nullptr);
     fill(grid, makeRows(static_cast<int>(state.range(0))));
+    std::vector<char> other(static_cast<size_t>(state.range(1)) << 20);
+    std::vector<double> times;
     for (auto _ : state) {
-        state.SetIterationTime(seconds([&] { grid.Sort(kNumberCol, sdAscending); }));
+        for (size_t i = 0; i < other.size(); i += 64) ++other[i];
+        const double t = seconds([&] { grid.Sort(kNumberCol, sdAscending); });
+        state.SetIterationTime(t);
+        times.push_back(t);
         grid.QUnSort();
     }
+    state.counters["best_us"] = *std::min_element(times.begin(), times.end()) * 1e6;
+    state.counters["median_us"] = median(times) * 1e6;
 }
-BENCHMARK(BM_NumericSortOnly)->Arg(10000)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_NumericSortOnly)->Arg(100000)->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NumericSortOnly)->Args({10000, 0})->Args({10000, 4})->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NumericSortOnly)->Args({100000, 0})->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
