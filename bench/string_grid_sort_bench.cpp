@@ -3,9 +3,10 @@
 // (whose ties the next column breaks), each with automatic detection of the sort style. Beside
 // the grid's time, the same process sorts the same rows with std::stable_sort on keys made
 // beforehand (the texts as they are, the numbers already parsed): "ratio" is the grid's time
-// over that one, the best run of each. "ratio_with_keys" counts the making of those keys from
-// the texts into the plain sort's time, as the grid has to; "goal" is the most it should be.
-// "kept_mb" is the memory the grid holds after its sorts beyond what it held before the first.
+// over that one, the best run of each, and "ratio_median" the same of their median runs.
+// "ratio_with_keys" counts the making of those keys from the texts into the plain sort's time,
+// as the grid has to; "goal" is the most "ratio" should be. "kept_mb" is the memory the grid
+// holds after its sorts beyond what it held before the first.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -71,6 +72,12 @@ double usedMegabytes() {
     return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
 }
 
+// The middle one of Times (their order changes).
+double median(std::vector<double>& Times) {
+    std::nth_element(Times.begin(), Times.begin() + static_cast<std::ptrdiff_t>(Times.size() / 2), Times.end());
+    return Times[Times.size() / 2];
+}
+
 template <class F>
 double seconds(F&& f) {
     const Clock::time_point start = Clock::now();
@@ -97,10 +104,12 @@ void sortAgainstStableSort(benchmark::State& state, int column, double goal, Mak
     double withKeysBest = std::numeric_limits<double>::max();
     const double usedBefore = usedMegabytes();
     double kept = 0;
+    std::vector<double> gridTimes, plainTimes;
     for (auto _ : state) {
         const double t = seconds([&] { grid.Sort(column, sdAscending); });
         state.SetIterationTime(t);
         gridBest = std::min(gridBest, t);
+        gridTimes.push_back(t);
         grid.QUnSort();
         kept = usedMegabytes() - usedBefore;
 
@@ -114,49 +123,67 @@ void sortAgainstStableSort(benchmark::State& state, int column, double goal, Mak
             std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
         });
         plainBest = std::min(plainBest, sorting);
+        plainTimes.push_back(sorting);
         withKeysBest = std::min(withKeysBest, making + sorting);
         benchmark::DoNotOptimize(entries.front().row[0].size());
     }
     state.counters["grid_ms"] = gridBest * 1000;
     state.counters["stable_sort_ms"] = plainBest * 1000;
     state.counters["ratio"] = gridBest / plainBest;
+    state.counters["ratio_median"] = median(gridTimes) / median(plainTimes);
     state.counters["ratio_with_keys"] = gridBest / withKeysBest;
     state.counters["kept_mb"] = kept;
     if (goal > 0) state.counters["goal"] = goal;
 }
 
-void sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+// Each size apart, with its own number of runs: a sort of 10,000 rows takes under a millisecond,
+// where a best of three (the first of which finds no lists kept from a sort before) is one
+// disturbance of a busy machine away from another figure.
+void sizes(benchmark::internal::Benchmark* b, int Rows, int Runs) {
+    b->Arg(Rows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Runs);
 }
+#define BENCHMARK_SIZES(fn)                                     \
+    BENCHMARK(fn)->Apply([](auto* b) { sizes(b, 10000, 21); });  \
+    BENCHMARK(fn)->Apply([](auto* b) { sizes(b, 100000, 3); });  \
+    BENCHMARK(fn)->Apply([](auto* b) { sizes(b, 1000000, 3); })
 
 void BM_SortByTextColumn(benchmark::State& state) {
     sortAgainstStableSort<QString>(state, kTextCol, 0, [](const QString& s) { return s; });
 }
-BENCHMARK(BM_SortByTextColumn)->Apply(sizes);
+BENCHMARK_SIZES(BM_SortByTextColumn);
 
 void BM_SortByNumericColumn(benchmark::State& state) {
     sortAgainstStableSort<double>(state, kNumberCol, 0.3, [](const QString& s) { return s.toDouble(); });
 }
-BENCHMARK(BM_SortByNumericColumn)->Apply(sizes);
+BENCHMARK_SIZES(BM_SortByNumericColumn);
 
 void BM_SortByRepeatedTextColumn(benchmark::State& state) {
     sortAgainstStableSort<QString>(state, kRepeatedCol, 1.5, [](const QString& s) { return s; });
 }
-BENCHMARK(BM_SortByRepeatedTextColumn)->Apply(sizes);
+BENCHMARK_SIZES(BM_SortByRepeatedTextColumn);
 
-// Only the grid's numeric sort, many times over, for profiles and counts of the sort alone.
+// Only the grid's numeric sort, many times over, for profiles and counts of the sort alone. The
+// second argument is the megabytes of other memory written before each sort, as the plain sort
+// of the comparisons above writes them: the grid's cells then come from farther caches.
 void BM_NumericSortOnly(benchmark::State& state) {
     FormatSettings.DecimalSeparator = u'.';
     FormatSettings.ThousandSeparator = u',';
     TExStringGrid grid(nullptr);
     fill(grid, makeRows(static_cast<int>(state.range(0))));
+    std::vector<char> other(static_cast<size_t>(state.range(1)) << 20);
+    std::vector<double> times;
     for (auto _ : state) {
-        state.SetIterationTime(seconds([&] { grid.Sort(kNumberCol, sdAscending); }));
+        for (size_t i = 0; i < other.size(); i += 64) ++other[i];
+        const double t = seconds([&] { grid.Sort(kNumberCol, sdAscending); });
+        state.SetIterationTime(t);
+        times.push_back(t);
         grid.QUnSort();
     }
+    state.counters["best_us"] = *std::min_element(times.begin(), times.end()) * 1e6;
+    state.counters["median_us"] = median(times) * 1e6;
 }
-BENCHMARK(BM_NumericSortOnly)->Arg(10000)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_NumericSortOnly)->Arg(100000)->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NumericSortOnly)->Args({10000, 0})->Args({10000, 4})->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NumericSortOnly)->Args({100000, 0})->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
