@@ -220,6 +220,10 @@ bool TExStringGridPrivate::makeRowForPaste(int ARow) {
     return true;
 }
 
+void TExStringGridPrivate::takeBackPasteRows(int First, int RowsBefore) {
+    if (q.RowCount() > RowsBefore) q.RemoveRows(First, q.RowCount() - RowsBefore);
+}
+
 TExStringGridPrivate::TPasteFormat TExStringGridPrivate::pasteFormat() const {
     TClipboard& clipboard = Clipboard();
     if (q.AllowFormattedPaste() && !clipboard.FormatData(GridClipboardFormat()).isEmpty()) return pfOwnBlock;
@@ -237,6 +241,7 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
     // A line that goes past the last data row gets a row of its own, unless each line inserts one
     // anyway; the first line too.
     const bool inserting = nav.ClipboardPasteAction == paInsert;
+    const int rowsBefore = RowCount();
     if (!inserting && !p->makeRowForPaste(ARow)) {
         // Nothing of it landed: a move dropped as text keeps its source.
         if (!Text.isEmpty()) TPasteRecord::NoteUnwritten();
@@ -286,6 +291,9 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
     if (lastCol >= 0) {
         CellsPasted(p->FClipTopLeft, TGridRect{ACol, ARow, lastCol, lastRow}, p->FClipLastOp);
         p->cellsChanged(TShownCol(ACol), TShownRow(ARow), TShownCol(lastCol), TShownRow(lastRow));
+    } else {
+        // Inserted rows start at the first line's; grown ones where the data rows ended.
+        p->takeBackPasteRows(inserting ? ARow : rowsBefore - (p->footerRowShown() ? 1 : 0), rowsBefore);
     }
     return count;
 }
@@ -321,11 +329,16 @@ int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows
     }
     if (format == TExStringGridPrivate::pfRichText) {
         const QByteArray rtf = clipboard.FormatData(RichTextClipboardFormat);
+        const int rowsBefore = RowCount();
         if (!p->makeRowForPaste(ARow)) return 0;
         const QString text = RichTextFromClipboardData(rtf);
         // Pasted again down a block, it meets the rows a range covers: the range takes it once.
-        if (IsEditable(ACol, ARow) && !fallsOnCoveredCell(*p, TShownCol(ACol), TShownRow(ARow), text))
+        if (IsEditable(ACol, ARow) && !fallsOnCoveredCell(*p, TShownCol(ACol), TShownRow(ARow), text)) {
             PasteCell(ACol, ARow, text);
+            TPasteRecord::NoteWritten(ACol, ARow);
+        } else {
+            p->takeBackPasteRows(ARow, rowsBefore);
+        }
         Cols = Rows = 1;
         return 0;
     }

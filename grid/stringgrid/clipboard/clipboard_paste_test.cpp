@@ -412,3 +412,72 @@ TEST_F(ClipboardPaste, TheOwnBlockInsertedAtTheEndAddsOnlyItsRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A paste while a filter lets no row through, of all or at the selection, in each format and on
+// grids that take it or not: a paste that writes nothing makes no row, one that writes makes its
+// rows, and either way no row is left empty.
+TEST_F(ClipboardPaste, APasteThatWritesNothingUnderAFilterThatShowsNoRowMakesNoRow) {
+    grid->Navigation().AllowFmtClipboard = true;
+    fill(1, 1, {{"a", "b"}, {"c", "d"}});
+    select(1, 1, 2, 2);
+    grid->CopySelectionToClipboard();
+    const QByteArray ownBlock = clipboard.FormatData(GridClipboardFormat());
+    enum TGridKind { Editable, NotEditable, ClipboardAlways, CellsRefused };
+    const struct {
+        const char* name;
+        QString text;
+        std::vector<TClipboardFormat> formats;
+    } contents[] = {{"text", "a\tb\r\nc\td", {}},
+                    {"rich text", "", {{RichTextClipboardFormat, RichTextClipboardData("{\\rtf1 a}")}}},
+                    {"own block", "", {{GridClipboardFormat(), ownBlock}}}};
+    const struct {
+        const char* name;
+        TGridKind kind;
+        bool text, rich, block;  // whether each format writes
+    } kinds[] = {{"editable", Editable, true, true, true},
+                 {"not editable", NotEditable, false, false, true},
+                 {"not editable, clipboard always", ClipboardAlways, true, false, true},
+                 {"every cell refused", CellsRefused, false, false, true}};
+    for (const auto& k : kinds)
+        for (size_t f = 0; f < std::size(contents); ++f)
+            for (const bool selection : {false, true})
+                for (const bool grow : {true, false})
+                for (const TClipboardPasteAction action : {paReplace, paInsert}) {
+                    const auto& c = contents[f];
+                    SCOPED_TRACE(QStringLiteral("%1, %2, %3, growth %4, insert %5")
+                                     .arg(k.name, c.name, selection ? "selection" : "all")
+                                     .arg(grow)
+                                     .arg(action == paInsert)
+                                     .toStdString());
+                    clipboard.SetContent(c.text, c.formats);
+                    TTestStringGrid* g = makeGrid();
+                    g->SetRowCount(3);
+                    for (int r = 1; r < 3; ++r) g->SetCells(1, r, QStringLiteral("r%1").arg(r));
+                    const bool editing = k.kind == Editable || k.kind == CellsRefused;
+                    g->SetOptions(editing ? g->Options() | goEditing : g->Options() & ~goEditing);
+                    if (k.kind == CellsRefused) g->OnCanEditCell = [](TObject*, int, int, bool& Can) { Can = false; };
+                    g->SaveFixedCells = false;
+                    g->Navigation().AllowFmtClipboard = true;
+                    g->Navigation().AllowRTFClipboard = true;
+                    g->Navigation().AllowClipboardAlways = k.kind == ClipboardAlways;
+                    g->Navigation().ClipboardPasteAction = action;
+                    g->Navigation().AllowClipboardRowGrow = grow;
+                    TFilterData& item = *g->Filter().Add();
+                    item.Column = 1;
+                    item.Condition = "none";
+                    g->SetFilterActive(true);
+                    if (selection) g->PasteSelectionFromClipboard();
+                    else g->PasteFromClipboard();
+                    // Rich text inserts no row: it lands in a row grown for it or nowhere.
+                    const bool rowMade = grow || (action == paInsert && f != 1);
+                    const bool writes = rowMade && (f == 0 ? k.text : f == 1 ? k.rich : k.block);
+                    EXPECT_EQ(g->RowCount() > 1, writes);
+                    g->SetFilterActive(false);
+                    for (int r = 1; r < g->RowCount(); ++r)
+                        EXPECT_FALSE(g->Cells(1, r).isEmpty() && g->Cells(2, r).isEmpty()) << "empty row " << r;
+                }
+}
+
+}  // namespace

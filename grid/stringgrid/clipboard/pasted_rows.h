@@ -27,6 +27,7 @@ public:
     TPasteRecord& operator=(const TPasteRecord&) = delete;
     int Unwritten() const { return FUnwritten; }
     bool Wrote(int ACol, int ARow) const { return FWritten.count({ACol, ARow}) > 0; }
+    bool WroteAny() const { return !FWritten.empty(); }
     static void NoteUnwritten();
     static void NoteWritten(int ACol, int ARow);
 
