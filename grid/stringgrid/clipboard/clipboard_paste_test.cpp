@@ -416,8 +416,9 @@ TEST_F(ClipboardPaste, TheOwnBlockInsertedAtTheEndAddsOnlyItsRows) {
 namespace {
 
 // A paste while a filter lets no row through, of all or at the selection, in each format and on
-// grids that take it or not: a paste that writes nothing makes no row, one that writes makes its
-// rows, and either way no row is left empty.
+// grids that take it or not, a data row hidden and the floating footer shown or not: a paste that
+// writes nothing makes no row, one that writes makes its rows, and either way no row is left
+// empty, the footer keeps its row and the hidden row stays.
 TEST_F(ClipboardPaste, APasteThatWritesNothingUnderAFilterThatShowsNoRowMakesNoRow) {
     grid->Navigation().AllowFmtClipboard = true;
     fill(1, 1, {{"a", "b"}, {"c", "d"}});
@@ -444,17 +445,23 @@ TEST_F(ClipboardPaste, APasteThatWritesNothingUnderAFilterThatShowsNoRowMakesNoR
         for (size_t f = 0; f < std::size(contents); ++f)
             for (const bool selection : {false, true})
                 for (const bool grow : {true, false})
+                for (const bool footer : {false, true})
                 for (const TClipboardPasteAction action : {paReplace, paInsert}) {
                     const auto& c = contents[f];
-                    SCOPED_TRACE(QStringLiteral("%1, %2, %3, growth %4, insert %5")
+                    SCOPED_TRACE(QStringLiteral("%1, %2, %3, growth %4, footer %5, insert %6")
                                      .arg(k.name, c.name, selection ? "selection" : "all")
                                      .arg(grow)
+                                     .arg(footer)
                                      .arg(action == paInsert)
                                      .toStdString());
                     clipboard.SetContent(c.text, c.formats);
                     TTestStringGrid* g = makeGrid();
-                    g->SetRowCount(3);
-                    for (int r = 1; r < 3; ++r) g->SetCells(1, r, QStringLiteral("r%1").arg(r));
+                    const int footerRows = footer ? 1 : 0;
+                    g->SetRowCount(4 + footerRows);
+                    for (int r = 1; r < 4; ++r) g->SetCells(1, r, QStringLiteral("r%1").arg(r));
+                    g->FloatingFooter().Visible = footer;
+                    if (footer) g->SetCells(1, 4, "foot");
+                    g->HideRow(2);
                     const bool editing = k.kind == Editable || k.kind == CellsRefused;
                     g->SetOptions(editing ? g->Options() | goEditing : g->Options() & ~goEditing);
                     if (k.kind == CellsRefused) g->OnCanEditCell = [](TObject*, int, int, bool& Can) { Can = false; };
@@ -473,9 +480,15 @@ TEST_F(ClipboardPaste, APasteThatWritesNothingUnderAFilterThatShowsNoRowMakesNoR
                     // Rich text inserts no row: it lands in a row grown for it or nowhere.
                     const bool rowMade = grow || (action == paInsert && f != 1);
                     const bool writes = rowMade && (f == 0 ? k.text : f == 1 ? k.rich : k.block);
-                    EXPECT_EQ(g->RowCount() > 1, writes);
+                    EXPECT_EQ(g->RowCount() > 1 + footerRows, writes);
                     g->SetFilterActive(false);
-                    for (int r = 1; r < g->RowCount(); ++r)
+                    g->UnHideRowsAll();
+                    EXPECT_EQ(block(1, 1, 1, 3, g), "r1|r2|r3");
+                    if (footer) {
+                        EXPECT_EQ(g->Cells(1, g->RowCount() - 1), "foot");
+                    }
+                    EXPECT_EQ(g->RowCount() > 4 + footerRows, writes);
+                    for (int r = 1; r < g->RowCount() - footerRows; ++r)
                         EXPECT_FALSE(g->Cells(1, r).isEmpty() && g->Cells(2, r).isEmpty()) << "empty row " << r;
                 }
 }
