@@ -357,10 +357,12 @@ void TExStringGrid::PasteFromClipboard() {
 void TExStringGrid::SetSelectionAsText(const QString& Value) {
     TGridRect s = Selection();
     // With no normal row left (a filter no row passes) the selection stands on the last header
-    // row: the text goes to a row grown below the headers.
-    if (s.Top < FixedRows()) {
+    // row, or on the floating footer's: the text goes to a row grown below the headers, above
+    // the footer. An empty text has nothing to put there and makes no row.
+    if (s.Top < FixedRows() || p->pastTheRows(s.Top)) {
+        if (Value.isEmpty()) return;
         SetRowCount(RowCount() + 1);
-        s.Top = s.Bottom = FixedRows();
+        s.Top = s.Bottom = std::max(s.Top, FixedRows());
     }
     const TPastedText pasted = splitPastedText(Value);
     const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);

@@ -494,3 +494,37 @@ TEST_F(ClipboardPaste, APasteThatWritesNothingUnderAFilterThatShowsNoRowMakesNoR
 }
 
 }  // namespace
+namespace {
+
+// Text set as the selection's while a filter lets no row through goes to rows made below the
+// headers and above the floating footer's row, which keeps its text; an empty text makes no row.
+TEST_F(ClipboardPaste, SelectionAsTextUnderAFilterThatShowsNoRowLeavesTheFooterRow) {
+    const struct {
+        bool footer;
+        QString text;
+        const char* rows;  // column 1 and 2 of every row once the filter goes
+    } cases[] = {{false, "P1\tP2\nP3", "head/,r1/,r2/,P1/P2,P3/"},
+                 {true, "P1\tP2\nP3", "head/,r1/,r2/,P1/P2,P3/,foot/"},
+                 {false, "", "head/,r1/,r2/"},
+                 {true, "", "head/,r1/,r2/,foot/"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("footer %1, %2").arg(c.footer).arg(c.text).toStdString());
+        TTestStringGrid* g = makeEditableGrid();
+        g->SetRowCount(c.footer ? 4 : 3);
+        g->SetCells(1, 0, "head");
+        for (int r = 1; r < 3; ++r) g->SetCells(1, r, QStringLiteral("r%1").arg(r));
+        g->FloatingFooter().Visible = c.footer;
+        if (c.footer) g->SetCells(1, 3, "foot");
+        TFilterData& item = *g->Filter().Add();
+        item.Column = 1;
+        item.Condition = "none";
+        g->SetFilterActive(true);
+        g->SetSelectionAsText(c.text);
+        g->SetFilterActive(false);
+        QStringList rows;
+        for (int r = 0; r < g->RowCount(); ++r) rows << g->Cells(1, r) + '/' + g->Cells(2, r);
+        EXPECT_EQ(rows.join(','), c.rows);
+    }
+}
+
+}  // namespace
