@@ -15,6 +15,7 @@
 #include "platform/system/clipboard.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -266,11 +267,14 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
         // An empty line is a row of the text too: the row it writes is a new one.
         if (nav.ClipboardPasteAction == paInsert) InsertRows(row, 1, true);
         TShownCol col(ACol);
+        // The floating footer's row holds none of the data: a line that reaches it, the grid not
+        // growing, is left out as one past the last row.
+        const bool onRow = row < RowCount() && !p->pastTheRows(row);
         for (const QString& field : fields) {
             ++count;
             // The column just after the last one grows the grid when that is allowed.
-            if (col.Value == ColCount() && row < RowCount() && nav.AllowClipboardColGrow) SetColCount(col.Value + 1);
-            const bool inGrid = col.Value < ColCount() && row < RowCount();
+            if (col.Value == ColCount() && onRow && nav.AllowClipboardColGrow) SetColCount(col.Value + 1);
+            const bool inGrid = col.Value < ColCount() && onRow;
             const bool covered = inGrid && fallsOnCoveredCell(*p, col, TShownRow(row), field);
             if (!covered && inGrid && (nav.AllowClipboardAlways || p->editable(col, TShownRow(row))) &&
                 p->pasteTextField(col, TShownRow(row), field)) {
@@ -321,7 +325,17 @@ int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows
         Cols = ColCount();
         Rows = RowCount();
         if (inserting) InsertRows(ARow, rows, true);
+        // The floating footer's row keeps its cells: what of the block falls there, the grid not
+        // growing, is left out as rows past the last one are.
+        const int footerRow = RowCount() - 1;
+        const bool reachesFooter = footer && ARow + rows > footerRow;
+        std::vector<TGridCellStore::Cell> footerCells;
+        if (reachesFooter) footerCells = TakeRowCells(footerRow);
         p->loadCellBlock(TShownCol(ACol), TShownRow(ARow), stream);
+        if (reachesFooter) {
+            FreeCellProperties(0, footerRow, INT_MAX, footerRow);
+            PutRowCells(footerRow, std::move(footerCells));
+        }
         const TGridCoord from = header.Int("ID") == p->cellStreamID() ? p->FClipTopLeft : TGridCoord{-1, -1};
         CellsPasted(from, TGridRect{ACol, ARow, ACol + cols - 1, ARow + rows - 1}, p->FClipLastOp);
         EndPaste();

@@ -528,3 +528,42 @@ TEST_F(ClipboardPaste, SelectionAsTextUnderAFilterThatShowsNoRowLeavesTheFooterR
 }
 
 }  // namespace
+namespace {
+
+// Two rows pasted at the last data row of a grid that may not grow, as text or as the grid's own
+// block, all or over the selection: the second is left out, as past the last row, and the floating
+// footer's row keeps its text and look.
+TEST_F(ClipboardPaste, APasteThatMayNotGrowLeavesTheFooterRow) {
+    grid->Navigation().AllowFmtClipboard = true;
+    fill(1, 1, {{"a", "b"}, {"c", "d"}});
+    grid->SetColors(1, 2, TColor(0x123456));
+    select(1, 1, 2, 2);
+    grid->CopySelectionToClipboard();
+    const QByteArray ownBlock = clipboard.FormatData(GridClipboardFormat());
+    for (const bool own : {false, true})
+        for (const bool selection : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(own ? "own block" : "text", selection ? "selection" : "at a cell").toStdString());
+            if (own) clipboard.SetContent("", {{GridClipboardFormat(), ownBlock}});
+            else clipboard.SetContent("a\tb\r\nc\td", {});
+            TTestStringGrid* g = makeEditableGrid();
+            g->SetRowCount(4);
+            g->SetCells(1, 1, "r1");
+            g->FloatingFooter().Visible = true;
+            g->SetCells(1, 3, "foot");
+            g->SetColors(1, 3, TColor(0xABCDEF));
+            g->Navigation().AllowFmtClipboard = true;
+            g->Navigation().AllowClipboardRowGrow = false;
+            if (selection) {
+                g->SetSelection({1, 2, 1, 2});
+                g->PasteSelectionFromClipboard();
+            } else {
+                int cols = 0, rows = 0;
+                g->PasteFromClipboardAt(1, 2, cols, rows);
+            }
+            EXPECT_EQ(g->RowCount(), 4);
+            EXPECT_EQ(block(1, 1, 2, 3, g), "r1,|a,b|foot,");
+            EXPECT_EQ(g->Colors(1, 3), TColor(0xABCDEF));
+        }
+}
+
+}  // namespace
