@@ -165,9 +165,10 @@ void TExStringGrid::PasteSelectionFromClipboard() {
     const int startCol = (Options() & goRowSelect) ? FixedCols() : s.Left;
     const int rowsBefore = RowCount();
     const int n = PasteFromClipboardAt(startCol, s.Top, cols, rows);
-    if (carrier >= 0 && RowCount() > rowsBefore) RemoveRows(carrier + RowCount() - rowsBefore, 1);
-    // Text or rich text that wrote no cell, the row grown for it goes again.
-    else if (grown >= 0 && !own && !written.WroteAny()) {
+    if (carrier >= 0 && RowCount() > rowsBefore) {
+        RemoveRows(carrier + RowCount() - rowsBefore, 1);
+    } else if (grown >= 0 && !own && !written.WroteAny()) {
+        // Text or rich text that wrote no cell: the row grown for it goes again.
         RemoveRows(grown, 1);
         return;
     }
