@@ -10429,3 +10429,42 @@ TEST(HiddenPartsOperations, CtrlVOfTheCellBlockAloneUnderAFilterThatShowsNoRow) 
 }
 
 }  // namespace
+
+namespace {
+
+// Text across Name and Mode, or rich text alone, pasted by Ctrl+V while a filter lets no row
+// through and the grid may grow, with no cell, Name or every cell refusing edits: the fields land
+// on the shown columns, over the hidden one, in a row made below the headers, and a paste that
+// writes no cell makes no row.
+TEST(HiddenPartsOperations, CtrlVUnderAFilterThatShowsNoRowMakesARowOnlyWhereItWrites) {
+    ScriptedClipboard clipboard;
+    enum TRefused { NoCell, NameCells, EveryCell };
+    for (const bool rich : {false, true})
+        for (const TRefused refused : {NoCell, NameCells, EveryCell}) {
+            const int rows = refused == EveryCell || (rich && refused == NameCells) ? 1 : 2;
+            expectAsWithNothingHidden(
+                rich ? "rich text" : "text",
+                [&clipboard, rich, refused, rows](TTwin& t) {
+                    TTestColumnGrid& g = *t.grid;
+                    g.Navigation().AllowRTFClipboard = true;
+                    g.Navigation().AllowClipboardShortCuts = true;
+                    g.OnCanEditCell = [&g, refused](TObject*, int, int ACol, bool& Can) {
+                        Can = refused == NoCell || (refused == NameCells && ACol != g.RealColIndex(Name));
+                    };
+                    if (rich) clipboard.SetContent("", {{RichTextClipboardFormat, RichTextClipboardData("{\\rtf1 r}")}});
+                    else clipboard.SetContent("a\tb", {});
+                    g.SetSelection({Name, 2, Name, 2});
+                    g.OnCustomFilter = [](TObject*, int, bool& Accept) { Accept = false; };
+                    g.SetFilterActive(true);
+                    g.SetFocus();
+                    keyPress(g, 'V', ssCtrl);
+                    EXPECT_EQ(g.RowCount(), rows);
+                    const int shown = g.RowCount();
+                    g.SetFilterActive(false);
+                    return QStringList{QString::number(shown), t.cells()};
+                },
+                {}, true);
+        }
+}
+
+}  // namespace

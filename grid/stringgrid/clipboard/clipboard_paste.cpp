@@ -16,6 +16,7 @@
 #include "platform/system/clipboard.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -233,6 +234,10 @@ bool TExStringGridPrivate::makeRowForPaste(int ARow) {
     return true;
 }
 
+void TExStringGridPrivate::takeBackPasteRows(int First, int RowsBefore) {
+    if (q.RowCount() > RowsBefore) q.RemoveRows(First, q.RowCount() - RowsBefore);
+}
+
 TExStringGridPrivate::TPasteFormat TExStringGridPrivate::pasteFormat() const {
     TClipboard& clipboard = Clipboard();
     if (q.AllowFormattedPaste() && !clipboard.FormatData(GridClipboardFormat()).isEmpty()) return pfOwnBlock;
@@ -253,6 +258,7 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
     // A line that goes past the last data row gets a row of its own, unless each line inserts one
     // anyway; the first line too.
     const bool inserting = nav.ClipboardPasteAction == paInsert;
+    const int rowsBefore = RowCount();
     if (!inserting && !p->makeRowForPaste(ARow)) {
         // Nothing of it landed: a move dropped as text keeps its source.
         if (!Text.isEmpty()) TPasteRecord::NoteUnwritten();
@@ -277,11 +283,14 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
         // An empty line is a row of the text too: the row it writes is a new one.
         if (nav.ClipboardPasteAction == paInsert) InsertRows(row, 1, true);
         TShownCol col(ACol);
+        // The floating footer's row holds none of the data: a line that reaches it, the grid not
+        // growing, is left out as one past the last row.
+        const bool onRow = row < RowCount() && !p->pastTheRows(row);
         for (const QString& field : fields) {
             ++count;
             // The column just after the last one grows the grid when that is allowed.
-            if (col.Value == ColCount() && row < RowCount() && nav.AllowClipboardColGrow) SetColCount(col.Value + 1);
-            const bool inGrid = col.Value < ColCount() && row < RowCount();
+            if (col.Value == ColCount() && onRow && nav.AllowClipboardColGrow) SetColCount(col.Value + 1);
+            const bool inGrid = col.Value < ColCount() && onRow;
             const bool covered = inGrid && fallsOnCoveredCell(*p, col, TShownRow(row), field);
             if (!covered && inGrid && (nav.AllowClipboardAlways || p->editable(col, TShownRow(row))) &&
                 p->pasteTextField(col, TShownRow(row), field)) {
@@ -302,6 +311,9 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
     if (lastCol >= 0) {
         CellsPasted(p->FClipTopLeft, TGridRect{ACol, ARow, lastCol, lastRow}, p->FClipLastOp);
         p->cellsChanged(TShownCol(ACol), TShownRow(ARow), TShownCol(lastCol), TShownRow(lastRow));
+    } else {
+        // Inserted rows start at the first line's; grown ones where the data rows ended.
+        p->takeBackPasteRows(inserting ? ARow : rowsBefore - (p->footerRowShown() ? 1 : 0), rowsBefore);
     }
     return count;
 }
@@ -329,7 +341,17 @@ int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows
         Cols = ColCount();
         Rows = RowCount();
         if (inserting) InsertRows(ARow, rows, true);
+        // The floating footer's row keeps its cells: what of the block falls there, the grid not
+        // growing, is left out as rows past the last one are.
+        const int footerRow = RowCount() - 1;
+        const bool reachesFooter = footer && ARow + rows > footerRow;
+        std::vector<TGridCellStore::Cell> footerCells;
+        if (reachesFooter) footerCells = TakeRowCells(footerRow);
         p->loadCellBlock(TShownCol(ACol), TShownRow(ARow), stream);
+        if (reachesFooter) {
+            FreeCellProperties(0, footerRow, INT_MAX, footerRow);
+            PutRowCells(footerRow, std::move(footerCells));
+        }
         const TGridCoord from = header.Int("ID") == p->cellStreamID() ? p->FClipTopLeft : TGridCoord{-1, -1};
         CellsPasted(from, TGridRect{ACol, ARow, ACol + cols - 1, ARow + rows - 1}, p->FClipLastOp);
         EndPaste();
@@ -337,11 +359,16 @@ int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows
     }
     if (format == TExStringGridPrivate::pfRichText) {
         const QByteArray rtf = clipboard.FormatData(RichTextClipboardFormat);
+        const int rowsBefore = RowCount();
         if (!p->makeRowForPaste(ARow)) return 0;
         const QString text = RichTextFromClipboardData(rtf);
         // Pasted again down a block, it meets the rows a range covers: the range takes it once.
-        if (IsEditable(ACol, ARow) && !fallsOnCoveredCell(*p, TShownCol(ACol), TShownRow(ARow), text))
+        if (IsEditable(ACol, ARow) && !fallsOnCoveredCell(*p, TShownCol(ACol), TShownRow(ARow), text)) {
             PasteCell(ACol, ARow, text);
+            TPasteRecord::NoteWritten(ACol, ARow);
+        } else {
+            p->takeBackPasteRows(ARow, rowsBefore);
+        }
         Cols = Rows = 1;
         return 0;
     }
@@ -360,10 +387,12 @@ void TExStringGrid::PasteFromClipboard() {
 void TExStringGrid::SetSelectionAsText(const QString& Value) {
     TGridRect s = Selection();
     // With no normal row left (a filter no row passes) the selection stands on the last header
-    // row: the text goes to a row grown below the headers.
-    if (s.Top < FixedRows()) {
+    // row, or on the floating footer's: the text goes to a row grown below the headers, above
+    // the footer. An empty text has nothing to put there and makes no row.
+    if (s.Top < FixedRows() || p->pastTheRows(s.Top)) {
+        if (Value.isEmpty()) return;
         SetRowCount(RowCount() + 1);
-        s.Top = s.Bottom = FixedRows();
+        s.Top = s.Bottom = std::max(s.Top, FixedRows());
     }
     const TPastedText pasted = splitPastedText(Value);
     const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);

@@ -492,4 +492,155 @@ TEST_F(RichCellsAmongSeveral, ParagraphsStayOneRichCell) {
     EXPECT_EQ(shown(*g, 1, 4), rtf + ",,,,,");
 }
 
+// A paste while a filter lets no row through, of all or at the selection, in each format and on
+// grids that take it or not, a data row hidden and the floating footer shown or not: a paste that
+// writes nothing makes no row, one that writes makes its rows, and either way no row is left
+// empty, the footer keeps its row and the hidden row stays.
+TEST_F(ClipboardPaste, APasteThatWritesNothingUnderAFilterThatShowsNoRowMakesNoRow) {
+    grid->Navigation().AllowFmtClipboard = true;
+    fill(1, 1, {{"a", "b"}, {"c", "d"}});
+    select(1, 1, 2, 2);
+    grid->CopySelectionToClipboard();
+    const QByteArray ownBlock = clipboard.FormatData(GridClipboardFormat());
+    enum TGridKind { Editable, NotEditable, ClipboardAlways, CellsRefused };
+    const struct {
+        const char* name;
+        QString text;
+        std::vector<TClipboardFormat> formats;
+    } contents[] = {{"text", "a\tb\r\nc\td", {}},
+                    {"rich text", "", {{RichTextClipboardFormat, RichTextClipboardData("{\\rtf1 a}")}}},
+                    {"own block", "", {{GridClipboardFormat(), ownBlock}}}};
+    const struct {
+        const char* name;
+        TGridKind kind;
+        bool text, rich, block;  // whether each format writes
+    } kinds[] = {{"editable", Editable, true, true, true},
+                 {"not editable", NotEditable, false, false, true},
+                 {"not editable, clipboard always", ClipboardAlways, true, false, true},
+                 {"every cell refused", CellsRefused, false, false, true}};
+    for (const auto& k : kinds)
+        for (size_t f = 0; f < std::size(contents); ++f)
+            for (const bool selection : {false, true})
+                for (const bool grow : {true, false})
+                for (const bool footer : {false, true})
+                for (const TClipboardPasteAction action : {paReplace, paInsert}) {
+                    const auto& c = contents[f];
+                    SCOPED_TRACE(QStringLiteral("%1, %2, %3, growth %4, footer %5, insert %6")
+                                     .arg(k.name, c.name, selection ? "selection" : "all")
+                                     .arg(grow)
+                                     .arg(footer)
+                                     .arg(action == paInsert)
+                                     .toStdString());
+                    clipboard.SetContent(c.text, c.formats);
+                    TTestStringGrid* g = makeGrid();
+                    const int footerRows = footer ? 1 : 0;
+                    g->SetRowCount(4 + footerRows);
+                    for (int r = 1; r < 4; ++r) g->SetCells(1, r, QStringLiteral("r%1").arg(r));
+                    g->FloatingFooter().Visible = footer;
+                    if (footer) g->SetCells(1, 4, "foot");
+                    g->HideRow(2);
+                    const bool editing = k.kind == Editable || k.kind == CellsRefused;
+                    g->SetOptions(editing ? g->Options() | goEditing : g->Options() & ~goEditing);
+                    if (k.kind == CellsRefused) g->OnCanEditCell = [](TObject*, int, int, bool& Can) { Can = false; };
+                    g->SaveFixedCells = false;
+                    g->Navigation().AllowFmtClipboard = true;
+                    g->Navigation().AllowRTFClipboard = true;
+                    g->Navigation().AllowClipboardAlways = k.kind == ClipboardAlways;
+                    g->Navigation().ClipboardPasteAction = action;
+                    g->Navigation().AllowClipboardRowGrow = grow;
+                    TFilterData& item = *g->Filter().Add();
+                    item.Column = 1;
+                    item.Condition = "none";
+                    g->SetFilterActive(true);
+                    if (selection) g->PasteSelectionFromClipboard();
+                    else g->PasteFromClipboard();
+                    // Rich text inserts no row: it lands in a row grown for it or nowhere.
+                    const bool rowMade = grow || (action == paInsert && f != 1);
+                    const bool writes = rowMade && (f == 0 ? k.text : f == 1 ? k.rich : k.block);
+                    EXPECT_EQ(g->RowCount() > 1 + footerRows, writes);
+                    g->SetFilterActive(false);
+                    g->UnHideRowsAll();
+                    EXPECT_EQ(block(1, 1, 1, 3, g), "r1|r2|r3");
+                    if (footer) {
+                        EXPECT_EQ(g->Cells(1, g->RowCount() - 1), "foot");
+                    }
+                    EXPECT_EQ(g->RowCount() > 4 + footerRows, writes);
+                    for (int r = 1; r < g->RowCount() - footerRows; ++r)
+                        EXPECT_FALSE(g->Cells(1, r).isEmpty() && g->Cells(2, r).isEmpty()) << "empty row " << r;
+                }
+}
+
+}  // namespace
+namespace {
+
+// Text set as the selection's while a filter lets no row through goes to rows made below the
+// headers and above the floating footer's row, which keeps its text; an empty text makes no row.
+TEST_F(ClipboardPaste, SelectionAsTextUnderAFilterThatShowsNoRowLeavesTheFooterRow) {
+    const struct {
+        bool footer;
+        QString text;
+        const char* rows;  // column 1 and 2 of every row once the filter goes
+    } cases[] = {{false, "P1\tP2\nP3", "head/,r1/,r2/,P1/P2,P3/"},
+                 {true, "P1\tP2\nP3", "head/,r1/,r2/,P1/P2,P3/,foot/"},
+                 {false, "", "head/,r1/,r2/"},
+                 {true, "", "head/,r1/,r2/,foot/"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("footer %1, %2").arg(c.footer).arg(c.text).toStdString());
+        TTestStringGrid* g = makeEditableGrid();
+        g->SetRowCount(c.footer ? 4 : 3);
+        g->SetCells(1, 0, "head");
+        for (int r = 1; r < 3; ++r) g->SetCells(1, r, QStringLiteral("r%1").arg(r));
+        g->FloatingFooter().Visible = c.footer;
+        if (c.footer) g->SetCells(1, 3, "foot");
+        TFilterData& item = *g->Filter().Add();
+        item.Column = 1;
+        item.Condition = "none";
+        g->SetFilterActive(true);
+        g->SetSelectionAsText(c.text);
+        g->SetFilterActive(false);
+        QStringList rows;
+        for (int r = 0; r < g->RowCount(); ++r) rows << g->Cells(1, r) + '/' + g->Cells(2, r);
+        EXPECT_EQ(rows.join(','), c.rows);
+    }
+}
+
+}  // namespace
+namespace {
+
+// Two rows pasted at the last data row of a grid that may not grow, as text or as the grid's own
+// block, all or over the selection: the second is left out, as past the last row, and the floating
+// footer's row keeps its text and look.
+TEST_F(ClipboardPaste, APasteThatMayNotGrowLeavesTheFooterRow) {
+    grid->Navigation().AllowFmtClipboard = true;
+    fill(1, 1, {{"a", "b"}, {"c", "d"}});
+    grid->SetColors(1, 2, TColor(0x123456));
+    select(1, 1, 2, 2);
+    grid->CopySelectionToClipboard();
+    const QByteArray ownBlock = clipboard.FormatData(GridClipboardFormat());
+    for (const bool own : {false, true})
+        for (const bool selection : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(own ? "own block" : "text", selection ? "selection" : "at a cell").toStdString());
+            if (own) clipboard.SetContent("", {{GridClipboardFormat(), ownBlock}});
+            else clipboard.SetContent("a\tb\r\nc\td", {});
+            TTestStringGrid* g = makeEditableGrid();
+            g->SetRowCount(4);
+            g->SetCells(1, 1, "r1");
+            g->FloatingFooter().Visible = true;
+            g->SetCells(1, 3, "foot");
+            g->SetColors(1, 3, TColor(0xABCDEF));
+            g->Navigation().AllowFmtClipboard = true;
+            g->Navigation().AllowClipboardRowGrow = false;
+            if (selection) {
+                g->SetSelection({1, 2, 1, 2});
+                g->PasteSelectionFromClipboard();
+            } else {
+                int cols = 0, rows = 0;
+                g->PasteFromClipboardAt(1, 2, cols, rows);
+            }
+            EXPECT_EQ(g->RowCount(), 4);
+            EXPECT_EQ(block(1, 1, 2, 3, g), "r1,|a,b|foot,");
+            EXPECT_EQ(g->Colors(1, 3), TColor(0xABCDEF));
+        }
+}
+
 }  // namespace

@@ -140,7 +140,7 @@ void TExStringGrid::PasteSelectionFromClipboard() {
     // the selection, and goes again once they are in. Where no row can be made for what the
     // clipboard holds, the paste changes nothing, as a paste of all does.
     const bool inserting = nav.ClipboardPasteAction == paInsert;
-    int carrier = -1;
+    int carrier = -1, grown = -1;
     if (Selection().Top < FixedRows()) {
         const TExStringGridPrivate::TPasteFormat format = p->pasteFormat();
         const bool takes = format == TExStringGridPrivate::pfOwnBlock ||
@@ -150,7 +150,8 @@ void TExStringGrid::PasteSelectionFromClipboard() {
         if (!takes || !makesRows) return;
         SetRowCount(RowCount() + 1);
         if (Row() < FixedRows()) return;
-        if (inserting) carrier = Row();
+        grown = Row();
+        if (inserting) carrier = grown;
     }
     ImportNotification(isImportStart, -1);
     p->FPasteAll = false;
@@ -164,7 +165,13 @@ void TExStringGrid::PasteSelectionFromClipboard() {
     const int startCol = (Options() & goRowSelect) ? FixedCols() : s.Left;
     const int rowsBefore = RowCount();
     const int n = PasteFromClipboardAt(startCol, s.Top, cols, rows);
-    if (carrier >= 0 && RowCount() > rowsBefore) RemoveRows(carrier + RowCount() - rowsBefore, 1);
+    if (carrier >= 0 && RowCount() > rowsBefore) {
+        RemoveRows(carrier + RowCount() - rowsBefore, 1);
+    } else if (grown >= 0 && !own && !written.WroteAny()) {
+        // Text or rich text that wrote no cell: the row grown for it goes again.
+        RemoveRows(grown, 1);
+        return;
+    }
     if (own) cols = blockCols, rows = blockRows;
     const int cells = (s.Right - s.Left + 1) * (s.Bottom - s.Top + 1);
     // n = cells + 1: the text filled the selection exactly, its final line break counted.

@@ -727,6 +727,9 @@ public:
     // and the paste then changes nothing, as one into a grid that cannot be edited.
     bool pastTheRows(int ARow) const;
     bool makeRowForPaste(int ARow);
+    // A paste that wrote nothing takes back the rows it made, First on, the grid having had
+    // RowsBefore: it leaves no empty row.
+    void takeBackPasteRows(int First, int RowsBefore);
     // The format a paste takes from the clipboard, the richest the grid accepts.
     enum TPasteFormat { pfNone, pfOwnBlock, pfRichText, pfText };
     TPasteFormat pasteFormat() const;
