@@ -42,18 +42,15 @@ struct TProbe {
     TExStringGrid* grid = nullptr;
     QStringList log;
 
-    int stored(const char* header) const { return grid->RealColIndex(shownCol(header)); }
-    int shownCol(const QString& header) const {
-        for (int c = 0; c < grid->ColCount(); ++c)
-            if (grid->Cells(grid->RealColIndex(c), 0).startsWith(header)) return c;
-        return -1;
-    }
+    QStringList headers;  // by stored column, as built: the walk types into the headers
+    int stored(const char* header) const { return int(headers.indexOf(header)); }
+    int shownCol(const QString& header) const { return grid->RealToDisplCol(int(headers.indexOf(header))); }
     int shownRow(const QString& name) const {
         for (int r = 1; r < grid->RowCount(); ++r)
             if (grid->Cells(stored("Name"), r) == name) return r;
         return -1;
     }
-    QString col(int storedCol) const { return storedCol >= 0 ? grid->Cells(storedCol, 0) : "#"; }
+    QString col(int storedCol) const { return storedCol >= 0 ? headers.value(storedCol) : "#"; }
     QString shownName(int ACol) const { return ACol >= 0 ? col(grid->RealColIndex(ACol)) : "#"; }
     QString row(int ARow) const { return ARow >= 0 ? grid->Cells(stored("Name"), ARow) : "#"; }
     QString html(const QString& name) const { return grid->Cells(stored("Html"), shownRow(name)); }
@@ -70,7 +67,7 @@ struct TProbe {
 
 void buildGrid(TProbe& probe, TForm& form, int top, bool mirrored) {
     const TPlace& place = probe.place;
-    QStringList headers = Headers;
+    QStringList& headers = probe.headers = Headers;
     if (place.Col >= 0) headers.insert(place.Col, "Ghost");
     QStringList names = Rows;
     names.prepend("");
@@ -214,10 +211,38 @@ int main(int argc, char** argv) {
             pointer.type("z");
         });
         check.then(name + ": the fixed column's edit left", leaveEditor, 400);
+        check.then(name + ": the Radio header right-clicked", [&] {
+            grid.MouseActions().FixedRowsEdit = fceRightClick;
+            grid.MouseActions().FixedRowsEditor = fceComboList;
+            pointer.moveTo(NativeScreenPoint(grid, probe.middle(probe.shownCol("Radio"), 0)));
+            pointer.press(3);
+            pointer.release(3);
+        }, 400);
+        check.then(name + ": Down in the header's list", [&, editorOver] {
+            editorOver("the header's list", probe.shownCol("Radio"), 0);
+            strike(Qt::Key_Down);
+        });
+        check.then(name + ": the header's list left", leaveEditor, 400);
+        // A header whose text the list does not hold, its list left without a pick.
+        check.then(name + ": the Name header right-clicked", [&, name] {
+            const QString picked = grid.Cells(probe.stored("Radio"), 0);
+            check.expect(QStringLiteral("%1: the list's first item not picked into the header: \"%2\"").arg(name, picked), picked == "alpha");
+            pointer.moveTo(NativeScreenPoint(grid, probe.middle(probe.shownCol("Name"), 0)));
+            pointer.press(3);
+            pointer.release(3);
+        }, 400);
+        check.then(name + ": the Name header's list left", [&, editorOver, leaveEditor] {
+            editorOver("the Name header's list", probe.shownCol("Name"), 0);
+            leaveEditor();
+        }, 400);
         check.then(name + ": the fixed cells told", [&] {
             QString fixed;
             for (int r = 1; r < grid.RowCount(); ++r) fixed += grid.Cells(0, r) + " ";
             probe.log << "fixed column " + fixed;
+            QString headers;
+            for (int c = 0; c < grid.ColCount(); ++c) headers += grid.Cells(grid.RealColIndex(c), 0) + " ";
+            probe.log << "header row " + headers;
+            check.expect("the header's list left without a pick lost its text", grid.Cells(probe.stored("Name"), 0) == "Name");
             grid.MouseActions().FixedRowsEdit = fceNone;
             grid.MouseActions().FixedColsEdit = fceNone;
         });
