@@ -6,6 +6,7 @@
 // by a read-only cell. Each grid must choose and write what lies under the pointer, and both tell
 // the same events by their shown columns and rows. The walk "mirrored" runs it right to left.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/hidden_place_probes.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/paint/control_look.h"
@@ -17,9 +18,6 @@
 #include "platform/testkit/input_robot.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -151,16 +149,7 @@ int main(int argc, char** argv) {
     SetSysLocaleMiddleEastForTests(mirrored);
     DisplayCheck check(argc, argv, {20, 20, 620, 720});
     check.form->SetCaption("Parts of cells under the pointer");
-    std::vector<std::unique_ptr<TProbe>> probes;
-    int top = 5;
-    for (const TPlace& place : Places) {
-        probes.push_back(std::make_unique<TProbe>());
-        probes.back()->place = place;
-        buildGrid(*probes.back(), *check.form, top, mirrored);
-        check.expect(QStringLiteral("%1: the grid is not shown the way the walk asks").arg(place.Name),
-                     probes.back()->grid->UseRightToLeftAlignment() == mirrored);
-        top += 345;
-    }
+    const auto probes = PlaceProbes<TProbe>(check, Places, 345, mirrored, buildGrid);
     XServerPointer& pointer = check.pointer;
     const auto clickAt = [&](const TProbe& probe, TPoint client) {
         pointer.moveTo(NativeScreenPoint(*probe.grid, client));
@@ -336,17 +325,6 @@ int main(int argc, char** argv) {
                 probe.log << QString(type) + " " + probe.html(type);
         }, 0);
     }
-    check.report = [&] {
-        for (const auto& each : probes) std::printf("%s:\n  %s\n", each->place.Name, qPrintable(each->log.join("\n  ")));
-    };
-    check.then("the grids compared", [&] {
-        const TProbe& plain = *probes.front();
-        std::printf("%s:\n  %s\n", plain.place.Name, qPrintable(plain.log.join("\n  ")));
-        for (size_t i = 1; i < probes.size(); ++i) {
-            const TProbe& hidden = *probes[i];
-            if (hidden.log == plain.log) continue;
-            check.fault(QStringLiteral("%1 told otherwise:\n  %2").arg(hidden.place.Name, hidden.log.join("\n  ")));
-        }
-    });
+    CompareProbeLogs(check, probes);
     return check.run(120000, "parts of cells pressed beside a hidden column and row chose and wrote as with none hidden");
 }
