@@ -5,6 +5,8 @@
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/core/string_list.h"
 
+#include <type_traits>
+
 template <class Base>
 TGridTransEditor<Base>::TGridTransEditor(TComponent* AOwner)
     : Base(AOwner), FGrid(static_cast<TExStringGrid*>(dynamic_cast<TWinControl*>(AOwner))) {
@@ -19,6 +21,9 @@ bool TGridTransEditor<Base>::StopEdit() {
         return true;
     }
     QString value = this->Text();
+    // A list left with nothing picked has no text to give: the cell keeps its own.
+    if constexpr (std::is_base_of_v<TCustomComboBox, Base>)
+        if (this->ListStyle() && this->ItemIndex() < 0) value = FGrid->GetCellEx(Col.Value, Row);
     bool valid = true;
     FGrid->OnCellValidate(FGrid, Col.Value, Row, value, valid);
     if (!valid) {
@@ -67,6 +72,9 @@ void TExStringGrid::EditFixedCell(int ACol, int ARow) {
     // Asked of the stored column, as every other editing check asks it.
     OnCanEditCell(this, ARow, p->real(TShownCol(ACol)).Value, allow);
     if (!allow) return;
+    // A cell's edit still open would close the fixed cell's editor as the keyboard leaves it
+    // for that editor: it goes first, and a refused value keeps it.
+    if (p->editPutAwayRefused()) return;
     p->FFixedEditCol = ACol;
     p->FFixedEditRow = ARow;
     const TMouseActions& mouse = *p->MouseActions;

@@ -9,8 +9,9 @@ class TExStringGrid;
 // The borderless edit box and combo with which the grid edits its fixed cells (EditFixedCell).
 // Col (a stored column) and Row name the cell being edited. StopEdit validates the text through
 // OnCellValidate: a refused text keeps the editor open and focused on its cell, an accepted one
-// (as the handler may have changed it) fires OnEditingDone and goes into the cell. Leaving the
-// editor stops the edit; Enter is dropped.
+// (as the handler may have changed it) fires OnEditingDone and goes into the cell; a list left
+// with nothing picked gives the cell's own text. Leaving the editor stops the edit; Enter is
+// dropped.
 template <class Base>
 class TGridTransEditor : public Base {
 public:

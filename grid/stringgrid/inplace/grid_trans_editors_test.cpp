@@ -202,3 +202,24 @@ TEST_F(FixedCellEditors, TheValueIsWrittenBeforeTheGridSortsScrollsOrGoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keyboard the fixed cell's editor takes leaves the open cell edit, whose close must not take
+// that editor with it; a list left without a pick keeps the cell's text.
+TEST_F(FixedCellEditors, AnOpenCellEditGoesFirstAndAListLeftUnpickedKeepsTheText) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->FocusCell(2, 2);
+    grid->ShowInplaceEdit();
+    ASSERT_TRUE(grid->EditMode());
+    grid->MouseActions().FixedRowsEditor = fceComboList;
+    grid->EditFixedCell(2, 0);
+    EXPECT_FALSE(grid->EditMode());
+    ASSERT_EQ(shown(), transCombo()) << "the fixed cell's list closed as it opened";
+    EXPECT_EQ(transCombo()->ItemIndex(), -1);
+    grid->SetFocus();
+    EXPECT_EQ(shown(), nullptr);
+    EXPECT_EQ(grid->Cells(2, 0), "2:0");
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 // must tell the same events and keep the same states, by its shown columns and rows. The walk
 // "mirrored" runs it on grids shown right to left.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/hidden_place_probes.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -23,8 +24,6 @@
 #include "platform/graphics/bidi_mode.h"
 #include "platform/testkit/display_check_frame.h"
 
-#include <cstdio>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -183,16 +182,7 @@ int main(int argc, char** argv) {
     SetSysLocaleMiddleEastForTests(mirrored);
     DisplayCheck check(argc, argv, {20, 20, 620, 900});
     check.form->SetCaption("Hidden parts under the pointer");
-    std::vector<std::unique_ptr<TProbe>> probes;
-    int top = 5;
-    for (const TPlace& place : Places) {
-        probes.push_back(std::make_unique<TProbe>());
-        probes.back()->place = place;
-        buildGrid(*probes.back(), *check.form, top, mirrored);
-        check.expect(QStringLiteral("%1: the grid is not shown the way the walk asks").arg(place.Name),
-                     probes.back()->grid->UseRightToLeftAlignment() == mirrored);
-        top += 215;
-    }
+    const auto probes = PlaceProbes<TProbe>(check, Places, 215, mirrored, buildGrid);
     XServerPointer& pointer = check.pointer;
     const auto at = [&](const TProbe& probe, TPoint client) { pointer.moveTo(NativeScreenPoint(*probe.grid, client)); };
     const auto clickAt = [&](const TProbe& probe, TPoint client) {
@@ -546,17 +536,6 @@ int main(int argc, char** argv) {
             grid.SetHeight(205);
         }, 400);
     }
-    check.report = [&] {
-        for (const auto& each : probes) std::printf("%s:\n  %s\n", each->place.Name, qPrintable(each->log.join("\n  ")));
-    };
-    check.then("the grids compared", [&] {
-        const TProbe& plain = *probes.front();
-        std::printf("%s:\n  %s\n", plain.place.Name, qPrintable(plain.log.join("\n  ")));
-        for (size_t i = 1; i < probes.size(); ++i) {
-            const TProbe& hidden = *probes[i];
-            if (hidden.log == plain.log) continue;
-            check.fault(QStringLiteral("%1 told otherwise:\n  %2").arg(hidden.place.Name, hidden.log.join("\n  ")));
-        }
-    });
+    CompareProbeLogs(check, probes);
     return check.run(170000, "grids with hidden parts told the same presses, hovers, hints and marks as the grid with none");
 }
