@@ -82,9 +82,13 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     }
     const TExStringGridPrivate::TShownRange clicked = p->shownRange(TShownCol(col), TShownRow(row));
     // The second press acts on a merged range where it stands, as the first one did: not on the
-    // part pressed. A handler of OnMouseDown is left the real point, as at the first press.
-    if (!clicked.startsAt(TShownCol(col), TShownRow(row)) && !IsFixed(col, row) && !OnMouseDown) {
-        const TRect b = ShownRect(CellRect(clicked.Left.Value, clicked.Top.Value));
+    // part pressed. A handler of OnMouseDown is left the real point, as at the first press; a
+    // range whose standing cell is scrolled out of view is pressed where the pointer is.
+    const int standCol = clicked.Left.Value, standRow = clicked.Top.Value;
+    const bool standsInView =
+        (standCol < FixedCols() || standCol >= LeftCol()) && (standRow < FixedRows() || standRow >= TopRow());
+    if (!clicked.startsAt(TShownCol(col), TShownRow(row)) && !IsFixed(col, row) && !OnMouseDown && standsInView) {
+        const TRect b = ShownRect(CellRect(standCol, standRow));
         if (b.Width() > 0 && b.Height() > 0) m.LParam = MakeLParam(LayoutX(b.Left + 2), b.Top + 2);
     }
     if (IsControlCell(realCol, row)) {
