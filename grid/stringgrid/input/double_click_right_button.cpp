@@ -91,11 +91,19 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         const TRect b = ShownRect(CellRect(standCol, standRow));
         if (b.Width() > 0 && b.Height() > 0) m.LParam = MakeLParam(LayoutX(b.Left + 2), b.Top + 2);
     }
+    // The second press of a double click is a press on the cell: one the program refuses its
+    // clicks moves nothing, as the first did not; the double click is still heard.
+    bool clickable = true;
+    OnCanClickCell(this, row, col, clickable);
+    const auto secondPress = [&] {
+        if (clickable) TBaseGrid::WndProc(m);
+        else if (ControlStyle & csDoubleClicks) DblClick();
+    };
     if (IsControlCell(realCol, row)) {
-        TBaseGrid::WndProc(m);
+        secondPress();
         return;
     }
-    TBaseGrid::WndProc(m);
+    secondPress();
     OnDblClickCell(this, row, col);
     // The double click edits the cell its presses made current. One they could not move to (the
     // cell refused by OnSelectCell), or a handler that moved on, edits nothing: no other cell's

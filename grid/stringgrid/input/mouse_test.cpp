@@ -1800,7 +1800,9 @@ TEST_F(GridMouse, ADoubleClickOnARefusedCellNeitherEntersNorEditsIt) {
         SCOPED_TRACE(mode.name);
         mode.set(grid->MouseActions());
         grid->FocusCell(1, 1);
-        grid->OnSelectCell = [](TObject*, int ACol, int ARow, bool& CanSelect) { CanSelect = !(ACol == 3 && ARow == 2); };
+        grid->OnSelectCell = [](TObject*, int ACol, int ARow, bool& CanSelect) {
+            CanSelect = !(ACol == 3 && ARow == 2);
+        };
         int heard = 0;
         grid->OnDblClickCell = [&heard](TObject*, int, int) { ++heard; };
         const TPoint p = middle(3, 2);
@@ -1888,6 +1890,38 @@ TEST_F(GridMouse, ADoubleClickOnAHeaderForcesNoSelection) {
     doubleClick(p.X, p.Y);
     EXPECT_FALSE(forced);
     EXPECT_EQ(cell(), "1,1");
+}
+
+}  // namespace
+
+namespace {
+
+// The second press of a double click on a cell whose clicks the program refuses moves nothing, as
+// the first press did not: no cell is entered, edited or toggled; the double click is heard.
+TEST_F(GridMouse, ADoubleClickOnACellRefusingClicksMovesNothing) {
+    grid->AddCheckBox(4, 3, false, false);
+    int toggled = 0;
+    grid->OnCheckBoxClick = [&toggled](TObject*, int, int, bool) { ++toggled; };
+    grid->OnCanClickCell = [](TObject*, int ARow, int ACol, bool& Allow) {
+        Allow = !((ACol == 3 && ARow == 2) || (ACol == 4 && ARow == 3));
+    };
+    for (const bool rangeEdit : {false, true}) {
+        SCOPED_TRACE(rangeEdit ? "range select and edit" : "plain");
+        grid->MouseActions().RangeSelectAndEdit = rangeEdit;
+        QStringList heard;
+        grid->OnDblClick = [&heard](TObject*) { heard << "DblClick"; };
+        grid->OnDblClickCell = [&heard](TObject*, int ARow, int ACol) {
+            heard << QStringLiteral("DblClickCell %1,%2").arg(ACol).arg(ARow);
+        };
+        grid->FocusCell(1, 1);
+        doubleClick(middle(3, 2).X, middle(3, 2).Y);
+        EXPECT_EQ(cell(), "1,1");
+        EXPECT_FALSE(grid->EditorMode());
+        EXPECT_EQ(heard, (QStringList{"DblClick", "DblClickCell 3,2"}));
+        doubleClick(middle(4, 3).X, middle(4, 3).Y);
+        EXPECT_EQ(cell(), "1,1") << "a check box cell";
+        EXPECT_EQ(toggled, 0);
+    }
 }
 
 }  // namespace
