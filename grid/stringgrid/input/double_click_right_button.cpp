@@ -37,10 +37,6 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     TMouseActions& mouse = *p->MouseActions;
     int col = -1, row = -1;
     MouseToCell(pt.X, pt.Y, col, row);
-    if (mouse.RangeSelectAndEdit && col >= 0 && row >= 0 && !IsControlCell(p->real(TShownCol(col)).Value, row))
-        p->FForceSel = true;
-    // However a handler on the way ends, no later selection goes unchecked.
-    const AtScopeEnd unforced{[this] { p->FForceSel = false; }};
     if (col < 0 && p->belowTheRows(pt.X, pt.Y)) {
         // A double click under the last row is reported as row -1 (a window may add a row for
         // it); nothing there can be edited.
@@ -70,13 +66,11 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         }
         if (!fitted && onRight) fitted = p->fitColumnOnDblClick(col);
         if (fitted) {
-            p->FForceSel = false;
             TBaseGrid::WndProc(m);
             return;
         }
     }
     if (row < 0) {
-        p->FForceSel = false;
         TBaseGrid::WndProc(m);
         return;
     }
@@ -86,13 +80,37 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     if (p->onCellButton(col, row, pt.X, pt.Y) || p->onExpandButton(col, row, pt.X, pt.Y)) {
         return;
     }
+    const TExStringGridPrivate::TShownRange clicked = p->shownRange(TShownCol(col), TShownRow(row));
+    // The second press acts on a merged range where it stands, as the first one did: not on the
+    // part pressed. A handler of OnMouseDown is left the real point, as at the first press; a
+    // range whose standing cell is scrolled out of view is pressed where the pointer is.
+    const int standCol = clicked.Left.Value, standRow = clicked.Top.Value;
+    const bool standsInView =
+        (standCol < FixedCols() || standCol >= LeftCol()) && (standRow < FixedRows() || standRow >= TopRow());
+    if (!clicked.startsAt(TShownCol(col), TShownRow(row)) && !IsFixed(col, row) && !OnMouseDown && standsInView) {
+        const TRect b = ShownRect(CellRect(standCol, standRow));
+        if (b.Width() > 0 && b.Height() > 0) m.LParam = MakeLParam(LayoutX(b.Left + 2), b.Top + 2);
+    }
+    // The second press of a double click is a press on the cell: one the program refuses its
+    // clicks moves nothing, as the first did not; the double click is still heard.
+    bool clickable = true;
+    OnCanClickCell(this, row, col, clickable);
+    const auto secondPress = [&] {
+        if (clickable) TBaseGrid::WndProc(m);
+        else if (ControlStyle & csDoubleClicks) DblClick();
+    };
     if (IsControlCell(realCol, row)) {
-        TBaseGrid::WndProc(m);
+        secondPress();
         return;
     }
-    TBaseGrid::WndProc(m);
+    secondPress();
     OnDblClickCell(this, row, col);
-    if (mouse.EditOnDblClickOnly()) {
+    // The double click edits the cell its presses made current. One they could not move to (the
+    // cell refused by OnSelectCell), or a handler that moved on, edits nothing: no other cell's
+    // editor opens, and the refused cell is not entered after all.
+    const TExStringGridPrivate::TShownRange current = p->currentRange();
+    const bool onCurrent = p->currentCellInGrid() && current.Left == clicked.Left && current.Top == clicked.Top;
+    if (onCurrent && mouse.EditOnDblClickOnly()) {
         const bool editable = [&] {
             const auto held = HeldForScope(mouse.RangeSelectAndEdit, true);
             return IsEditable(col, row);
@@ -101,14 +119,16 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
             TBaseGrid::SetOptions(Options() | goEditing);
             ShowInplaceEdit();
         }
-    } else if (mouse.RangeSelectAndEdit && IsEditable(col, row)) {
+    } else if (onCurrent && mouse.RangeSelectAndEdit && IsEditable(col, row)) {
         TBaseGrid::SetOptions(Options() | goEditing);
-        const TPoint base = BaseCell(realCol, row);
-        const TRect r = CellRect(p->shown(TRealCol(base.X)).Value, base.Y);
+        // Pressed where the range stands: its base column may be hidden.
+        const TRect r = CellRect(clicked.Left.Value, clicked.Top.Value);
         // The string grid's own press handling: no column grid's left-button menu opens again.
+        // Forced for this press alone, on the cell current already: neither the platform's press
+        // before it nor the program's handler is let past a refusal.
+        const auto forced = HeldForScope(p->FForceSel, true);
         TExStringGrid::MouseDown(mbLeft, 0, r.Left + 4, r.Top + 4);
     }
-    p->FForceSel = false;
     if (p->opensFixedEditor(col, row, fceDblClick, pt.X, pt.Y)) EditFixedCell(col, row);
 }
 

@@ -715,15 +715,8 @@ namespace {
 // the editor as its first input it is not reported again.
 template <typename F>
 void withoutKeyReport(TExStringGrid& Grid, F deliver) {
-    TKeyPressEvent handler = std::move(Grid.OnKeyPress);
-    Grid.OnKeyPress = nullptr;
-    try {
-        deliver();
-    } catch (...) {
-        Grid.OnKeyPress = std::move(handler);
-        throw;
-    }
-    Grid.OnKeyPress = std::move(handler);
+    const auto quiet = HeldForScope(Grid.OnKeyPress, TKeyPressEvent());
+    deliver();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "grid/stringgrid/input/input_fixture.h"
 #include "grid/stringgrid/inplace/ex_inplace_edit.h"
 #include "grid/stringgrid/model/owned_settings.h"
+#include "platform/controls/invalidation_recorder.h"
 #include "platform/system/regional.h"
 
 namespace {
@@ -1198,6 +1199,66 @@ TEST_F(GridKeys, AViewHandlerThatRaisedAfterTheMoveLeavesTheGridPainting) {
     EXPECT_EQ(grid->Row(), 39);
     EXPECT_GT(grid->TopRow(), top);
     EXPECT_FALSE(grid->LockUpdate());
+}
+
+}  // namespace
+
+namespace {
+
+// A key that holds the view still paints the grid once, when it ends, not between: also when its
+// OnKeyDown sends a key of its own, whose end leaves the outer hold in place, or whose handler
+// raised and was caught there.
+// The grid's own repaints, without its scroll bars'.
+struct TGridRepaints : TInvalidationRecorder {
+    explicit TGridRepaints(TWinControl& AGrid) : Grid(AGrid) {}
+    void Invalidate(TWinControl& Control, const TRect& r) override {
+        if (&Control == &Grid) TInvalidationRecorder::Invalidate(Control, r);
+    }
+    TWinControl& Grid;
+};
+
+TEST_F(GridKeys, AKeyThatHoldsTheViewPaintsOnceAtItsEndAroundANestedKey) {
+    const struct {
+        const char* name;
+        bool nested, innerRaises;
+    } cases[] = {{"alone", false, false}, {"a nested key", true, false}, {"a nested key that raised", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->SetColCount(20);
+        grid->SetOptions(grid->Options() | goRowSelect);
+        grid->Navigation().KeepHorizScroll = true;
+        grid->FocusCell(3, 3);
+        grid->SetLeftCol(4);
+        TGridRepaints painted(*grid);
+        int depth = 0;
+        bool heldAfterInner = false;
+        size_t paintedInside = 0;
+        grid->OnKeyDown = [&](TObject*, uint16_t& Key, TShiftState) {
+            if (Key != VK_DOWN || depth++ > 0) {
+                if (c.innerRaises) throw Exception("not now");
+                return;
+            }
+            if (c.nested) {
+                try {
+                    press(VK_DOWN);
+                } catch (const Exception&) {
+                }
+            }
+            heldAfterInner = grid->LockUpdate();
+            paintedInside = painted.Rects.size();
+
+        };
+        press(VK_DOWN);
+        EXPECT_TRUE(heldAfterInner);
+        EXPECT_EQ(paintedInside, 0u);
+        EXPECT_FALSE(grid->LockUpdate());
+        EXPECT_EQ(grid->LeftCol(), 4);
+        EXPECT_EQ(grid->Row(), c.nested && !c.innerRaises ? 5 : 4);
+        const TRect whole = grid->ClientRect();
+        EXPECT_EQ(std::count(painted.Rects.begin(), painted.Rects.end(), whole), 1);
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace

@@ -1785,3 +1785,143 @@ TEST_F(GridMouse, ADoubleClickWhoseHandlerRaisedLeavesSelectionsChecked) {
 }
 
 }  // namespace
+
+namespace {
+
+// A double click edits the cell its presses made current: on a cell OnSelectCell refuses, the
+// current cell stays and no editor opens, neither the refused cell's nor the current one's.
+TEST_F(GridMouse, ADoubleClickOnARefusedCellNeitherEntersNorEditsIt) {
+    const struct {
+        const char* name;
+        std::function<void(TMouseActions&)> set;
+    } modes[] = {{"range select and edit", [](TMouseActions& m) { m.RangeSelectAndEdit = true; }},
+                 {"edit on double click only", [](TMouseActions& m) { m.SetEditOnDblClickOnly(true); }}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        mode.set(grid->MouseActions());
+        grid->FocusCell(1, 1);
+        grid->OnSelectCell = [](TObject*, int ACol, int ARow, bool& CanSelect) {
+            CanSelect = !(ACol == 3 && ARow == 2);
+        };
+        int heard = 0;
+        grid->OnDblClickCell = [&heard](TObject*, int, int) { ++heard; };
+        const TPoint p = middle(3, 2);
+        doubleClick(p.X, p.Y);
+        EXPECT_EQ(cell(), "1,1");
+        EXPECT_FALSE(grid->EditorMode());
+        EXPECT_EQ(heard, 1);
+        EXPECT_FALSE(grid->Private().FForceSel);
+        TearDown();
+        SetUp();
+    }
+}
+
+// The program's handler of the double click moves on as it pleases, checked as every move is: a
+// move allowed is kept (the grid does not take the current cell back to edit the clicked one), a
+// move refused leaves the clicked cell to edit.
+TEST_F(GridMouse, ADoubleClickHandlerThatMovesOnIsCheckedAndKept) {
+    grid->MouseActions().RangeSelectAndEdit = true;
+    grid->FocusCell(1, 1);
+    grid->OnSelectCell = [](TObject*, int, int ARow, bool& CanSelect) { CanSelect = ARow != 6; };
+    int target = 6;
+    grid->OnDblClickCell = [&](TObject*, int, int) { grid->SetRow(target); };
+    const TPoint p = middle(3, 2);
+    doubleClick(p.X, p.Y);
+    EXPECT_EQ(cell(), "3,2") << "the refused move";
+    EXPECT_TRUE(grid->EditorMode()) << "the clicked cell, still current, edited";
+    keyPress(*FocusedControl(), VK_ESCAPE);
+    processPosted();
+    grid->SetOptions(grid->Options() & ~goEditing);
+    target = 5;
+    doubleClick(middle(4, 3).X, middle(4, 3).Y);
+    EXPECT_EQ(cell(), "4,5") << "the move allowed";
+    EXPECT_FALSE(grid->EditorMode());
+}
+
+// A double click on a part of a merged cell acts on the range where it stands, as its first press
+// does, also with a column hidden inside or its base column hidden: a text range opens its editor
+// on the cell standing for it, a check box range toggles once and opens nothing.
+TEST_F(GridMouse, ADoubleClickOnAMergedCellActsWhereTheRangeStands) {
+    grid->MouseActions().RangeSelectAndEdit = true;
+    grid->SetColCount(8);
+    grid->MergeCells(1, 2, 3, 1);
+    grid->MergeCells(1, 4, 3, 1);
+    grid->AddCheckBox(1, 4, false, false);
+    int toggled = 0;
+    grid->OnCheckBoxClick = [&toggled](TObject*, int, int, bool) { ++toggled; };
+    // The last shown part of each range; the text the editor shows.
+    const struct {
+        const char* name;
+        int hidden, lastPart;
+        QString text;
+    } cases[] = {{"nothing hidden", -1, 3, "1:2"}, {"hidden inside", 2, 2, "1:2"}, {"base hidden", 1, 2, "2:2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->UnHideColumnsAll();
+        if (c.hidden >= 0) grid->HideColumn(c.hidden);
+        const TRect part = grid->TObjStringGrid::CellRect(c.lastPart, 2);
+        grid->FocusCell(4, 5);
+        doubleClick(part.Right - 3, (part.Top + part.Bottom) / 2);
+        EXPECT_EQ(cell(), "1,2");
+        ASSERT_TRUE(grid->EditorMode());
+        EXPECT_EQ(grid->InplaceEditor()->Text(), c.text);
+        keyPress(*FocusedControl(), VK_ESCAPE);
+        processPosted();
+        grid->SetOptions(grid->Options() & ~goEditing);
+        if (c.hidden == 1) continue;  // The range shows its first shown cell: no check box.
+        toggled = 0;
+        grid->FocusCell(4, 5);
+        const TRect boxPart = grid->TObjStringGrid::CellRect(c.lastPart, 4);
+        doubleClick(boxPart.Right - 3, (boxPart.Top + boxPart.Bottom) / 2);
+        EXPECT_EQ(cell(), "1,4");
+        EXPECT_EQ(toggled, 1);
+        EXPECT_FALSE(grid->EditorMode());
+    }
+}
+
+// The selection is forced for the double click's own press alone: a double click on a header
+// leaves the moves its handler makes checked.
+TEST_F(GridMouse, ADoubleClickOnAHeaderForcesNoSelection) {
+    grid->MouseActions().RangeSelectAndEdit = true;
+    grid->FocusCell(1, 1);
+    bool forced = true;
+    grid->OnDblClickCell = [&](TObject*, int, int) { forced = grid->Private().FForceSel; };
+    const TPoint p = middle(2, 0);
+    doubleClick(p.X, p.Y);
+    EXPECT_FALSE(forced);
+    EXPECT_EQ(cell(), "1,1");
+}
+
+}  // namespace
+
+namespace {
+
+// The second press of a double click on a cell whose clicks the program refuses moves nothing, as
+// the first press did not: no cell is entered, edited or toggled; the double click is heard.
+TEST_F(GridMouse, ADoubleClickOnACellRefusingClicksMovesNothing) {
+    grid->AddCheckBox(4, 3, false, false);
+    int toggled = 0;
+    grid->OnCheckBoxClick = [&toggled](TObject*, int, int, bool) { ++toggled; };
+    grid->OnCanClickCell = [](TObject*, int ARow, int ACol, bool& Allow) {
+        Allow = !((ACol == 3 && ARow == 2) || (ACol == 4 && ARow == 3));
+    };
+    for (const bool rangeEdit : {false, true}) {
+        SCOPED_TRACE(rangeEdit ? "range select and edit" : "plain");
+        grid->MouseActions().RangeSelectAndEdit = rangeEdit;
+        QStringList heard;
+        grid->OnDblClick = [&heard](TObject*) { heard << "DblClick"; };
+        grid->OnDblClickCell = [&heard](TObject*, int ARow, int ACol) {
+            heard << QStringLiteral("DblClickCell %1,%2").arg(ACol).arg(ARow);
+        };
+        grid->FocusCell(1, 1);
+        doubleClick(middle(3, 2).X, middle(3, 2).Y);
+        EXPECT_EQ(cell(), "1,1");
+        EXPECT_FALSE(grid->EditorMode());
+        EXPECT_EQ(heard, (QStringList{"DblClick", "DblClickCell 3,2"}));
+        doubleClick(middle(4, 3).X, middle(4, 3).Y);
+        EXPECT_EQ(cell(), "1,1") << "a check box cell";
+        EXPECT_EQ(toggled, 0);
+    }
+}
+
+}  // namespace
