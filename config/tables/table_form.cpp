@@ -232,7 +232,7 @@ void Close_Grid_Edits_On_Close(TForm& Form, std::vector<TExStringGrid*> Grids) {
 QStringList Shown_Row_Texts(TExStringGrid& Grid, int Row, QStringList Texts) {
     for (int i = 0; i < Texts.size(); ++i) {
         bool checked = false;
-        if (Grid.GetCheckBoxState(i + 1, Row, checked)) Texts[i] = checked ? QStringLiteral("Y") : QStringLiteral("N");
+        if (Texts[i].isEmpty() && Grid.GetCheckBoxState(i + 1, Row, checked)) Texts[i] = QStringLiteral("N");
     }
     return Texts;
 }

@@ -133,8 +133,8 @@ bool Close_Grid_Edit(TExStringGrid& Grid);
 void Close_Grid_Edits_On_Close(TForm& Form, std::vector<TExStringGrid*> Grids);
 
 // Row's texts (Texts[i] of column i + 1) as the user sees them, for telling whether rows
-// changed: a check box shows only its state, and a box never clicked holds no text while one
-// ticked and unticked again holds "N".
+// changed: a box never clicked holds no text, one ticked and unticked again holds "N", and
+// both show unticked.
 QStringList Shown_Row_Texts(TExStringGrid& Grid, int Row, QStringList Texts);
 
 // The program's string grids write in Tahoma of 11 pixels, cells and headers alike, whatever
