@@ -179,3 +179,27 @@ TEST_F(MQTTTopicsWindow, EscAsksBeforeThrowingChangedRowsAwayAndEachShowingOpens
 }
 
 }  // namespace
+
+namespace {
+
+// Boxes of both pages ticked and unticked again, fresh rows' boxes holding no text before.
+TEST_F(MQTTTopicsWindow, BoxesTickedAndUntickedAgainAreNoChange) {
+    const TModalResult result = show([&](TFMQTT_Set_Topic& w) {
+        int toggled = 0;
+        for (TExColumnGrid* grid : {&pub(), &sub()}) {
+            for (int c = 1; c < grid->Columns().Count(); ++c) {
+                if (grid->Columns().Items(c)->Editor() != edDataCheckBox || grid->IsHiddenColumn(c)) continue;
+                EXPECT_TRUE(grid->ToggleCheckBox(c, 1));
+                EXPECT_TRUE(grid->ToggleCheckBox(c, 1));
+                ++toggled;
+            }
+        }
+        EXPECT_GE(toggled, 2);
+        w.Btn_InsRow->SetFocus();
+        keyPress(*w.Btn_InsRow, VK_ESCAPE);
+    });
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_TRUE(driver().boxes().empty());
+}
+
+}  // namespace

@@ -405,3 +405,22 @@ TEST_F(IEC61850VariablesWindow, EscAsksBeforeThrowingChangedRowsAway) {
 }
 
 }  // namespace
+
+// A box ticked and unticked again shows as it did: leaving asks nothing, though a box never
+// clicked holds no text and the unticked one holds "N".
+TEST_F(IEC61850VariablesWindow, ABoxTickedAndUntickedAgainIsNoChange) {
+    QStringList fresh = Valid;
+    fresh[icReadOnly - 1] = "";
+    fresh[icSwapWord - 1] = "";
+    folder.write(File, document({fresh}));
+    const TModalResult result = show([&](TFIEC61850_Variables& w) {
+        for (const auto& [col, row] : {std::pair{icReadOnly, 1}, {icSwapWord, 1}, {icSwap, 2}}) {
+            grid().ToggleCheckBox(col, row);
+            grid().ToggleCheckBox(col, row);
+        }
+        w.Btn_InsRow->SetFocus();
+        keyPress(*w.Btn_InsRow, VK_ESCAPE);
+    });
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_TRUE(driver().boxes().empty());
+}

@@ -163,7 +163,8 @@ std::vector<TTable_Rows> TPagedTableForm::All_Rows() const {
     std::vector<TTable_Rows> pages;
     for (int p = 0; p < Page_Count(); ++p) {
         TTable_Rows& rows = pages.emplace_back();
-        for (int r = 1; r < grids_[size_t(p)]->RowCount(); ++r) rows.push_back(Row_Texts(p, r));
+        TExColumnGrid& grid = *grids_[size_t(p)];
+        for (int r = 1; r < grid.RowCount(); ++r) rows.push_back(Shown_Row_Texts(grid, r, Row_Texts(p, r)));
     }
     return pages;
 }

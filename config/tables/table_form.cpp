@@ -108,7 +108,7 @@ void TTableForm::FormShow(TObject*) {
 
 TTable_Rows TTableForm::All_Rows() {
     TTable_Rows rows;
-    for (int r = 1; r < grid_->RowCount(); ++r) rows.push_back(Row_Texts(r));
+    for (int r = 1; r < grid_->RowCount(); ++r) rows.push_back(Shown_Row_Texts(*grid_, r, Row_Texts(r)));
     return rows;
 }
 
@@ -227,6 +227,14 @@ void Close_Grid_Edits_On_Close(TForm& Form, std::vector<TExStringGrid*> Grids) {
         if (ask) ask(Sender, CanClose);
     };
     Form.OnClose = [closeEdits](TObject*, TCloseAction&) { closeEdits(true); };
+}
+
+QStringList Shown_Row_Texts(TExStringGrid& Grid, int Row, QStringList Texts) {
+    for (int i = 0; i < Texts.size(); ++i) {
+        bool checked = false;
+        if (Texts[i].isEmpty() && Grid.GetCheckBoxState(i + 1, Row, checked)) Texts[i] = QStringLiteral("N");
+    }
+    return Texts;
 }
 
 void Set_Grid_Fonts(TExStringGrid& Grid) {

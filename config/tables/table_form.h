@@ -132,6 +132,11 @@ bool Close_Grid_Edit(TExStringGrid& Grid);
 // ways out.
 void Close_Grid_Edits_On_Close(TForm& Form, std::vector<TExStringGrid*> Grids);
 
+// Row's texts (Texts[i] of column i + 1) as the user sees them, for telling whether rows
+// changed: a box never clicked holds no text, one ticked and unticked again holds "N", and
+// both show unticked.
+QStringList Shown_Row_Texts(TExStringGrid& Grid, int Row, QStringList Texts);
+
 // The program's string grids write in Tahoma of 11 pixels, cells and headers alike, whatever
 // their window's font: their columns are measured for it.
 void Set_Grid_Fonts(TExStringGrid& Grid);
