@@ -511,6 +511,7 @@ TEST_F(RichCellsAmongSeveral, RichTextIsTakenUnlessTheTextBringsMore) {
         {"a rich cell copied beside a blank one", "{\\rtf1 R}", "R\t ", false},
         {"an empty rich cell copied beside a filled one", "{\\rtf1 }", "\tb", false},
         {"a rich cell copied as its code without HTML tags", "{\\rtf1 1</2}", "{\\rtf1 1</2}\tz", false},
+        {"a plain cell a drag starts from, among others", "C:\\new\\{x}", "C:\\new\\{x}\tz", false},
     };
     for (const auto& c : cases) EXPECT_EQ(RichTextTakesAll(c.rtf, c.text), c.takesRich) << c.what;
 }
