@@ -552,3 +552,21 @@ TEST_F(RichCellsAmongSeveral, TheCellAfterAnyRichTextComesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Other programs leave their rich text as 8-bit text: it is read as such, into one cell, and the
+// grid's own as the UTF-16 units it writes.
+TEST_F(RichCellsAmongSeveral, RichTextOfEitherWidthIsReadAsWritten) {
+    const QString rtf = "{\\rtf1 \\b one\\b0\\par two}";
+    const QByteArray bytes[] = {rtf.toLatin1() + '\0', RichTextClipboardData(rtf)};
+    for (const QByteArray& data : bytes) {
+        TTestStringGrid* g = twin(false, false);
+        clipboard.SetContent("one\r\ntwo", {{RichTextClipboardFormat, data}});
+        g->SetSelection({1, 1, 1, 1});
+        g->PasteSelectionFromClipboard();
+        EXPECT_EQ(shown(*g, 1, 1), rtf + ",,,,,") << data.size();
+    }
+}
+
+}  // namespace
