@@ -5,44 +5,28 @@
 // it while the grid pastes.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/clipboard/second_program.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
-#include "platform/controls/application.h"
 #include "platform/controls/form.h"
 #include "platform/system/clipboard.h"
 #include "platform/testkit/display_check_frame.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 const QString Rich = QStringLiteral("{\\rtf1\\ansi \\b Hello\\b0\\par\\par}");
 const QString Text = QStringLiteral("Hello\r\n\r\n");
 
-// The other program: puts its rich text and text on the clipboard and answers for them until it
-// is ended.
-[[noreturn]] void ownClipboard(int& argc, char** argv) {
-    Application->Initialize(argc, argv);
-    Clipboard().SetContent(Text, {{RichTextClipboardFormat, Rich.toLatin1() + '\0'}});
-    QElapsedTimer alive;
-    alive.start();
-    while (alive.elapsed() < 30000) {
-        Application->ProcessMessages();
-        QThread::msleep(5);
-    }
-    std::_Exit(0);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && QByteArray(argv[1]) == "--own") ownClipboard(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--own") OwnClipboard(argc, argv, Text, {{RichTextClipboardFormat, Rich.toLatin1() + '\0'}});
 
     DisplayCheck check(argc, argv, {40, 40, 420, 240});
     XServerPointer& pointer = check.pointer;
