@@ -1,5 +1,6 @@
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 
+#include "platform/controls/ole_drag_drop.h"
 #include "platform/system/text_file.h"
 
 QByteArray RichTextClipboardData(const QString& Rtf) {
@@ -7,6 +8,8 @@ QByteArray RichTextClipboardData(const QString& Rtf) {
 }
 
 QString RichTextFromClipboardData(const QByteArray& Data) {
+    // Other programs write 8-bit text: its opening "{\" has no zero byte between.
+    if (Data.startsWith("{\\")) return TextFromAnsiBlock(Data);
     QString text;
     for (qsizetype i = 0; i + 1 < Data.size(); i += 2) {
         const char16_t unit = char16_t(uchar(Data[i]) | (uchar(Data[i + 1]) << 8));

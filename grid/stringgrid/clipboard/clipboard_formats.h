@@ -1,7 +1,7 @@
 #pragma once
 
 // The grid's rich text on the clipboard: UTF-16 code units (little-endian) ended by a zero unit,
-// read back up to the first zero unit.
+// read back up to the first zero unit. Other programs' 8-bit rich text is read up to its zero.
 
 #include <QByteArray>
 #include <QString>
@@ -13,6 +13,6 @@ QString RichTextFromClipboardData(const QByteArray& Data);
 
 // Whether a paste or drop takes the rich text over the text that comes with it. A copy of several
 // cells carries the rich text of one of them beside the text of all: the text brings them all
-// back. Rich text whose text is one cell, or reads as none of its cells alone (another program's
-// paragraphs), is taken.
+// back. Rich text whose text is one cell, reads as none of its cells alone (another program's
+// paragraphs), or has nothing but empty fields beside it, is taken.
 bool RichTextTakesAll(const QString& Rtf, const QString& Text);

@@ -2,6 +2,7 @@
 // cell, tab-separated text spread over the grid, and the SelectionAsText property.
 #include "grid/foundation/codings.h"
 #include "grid/foundation/grid_undo.h"
+#include "grid/foundation/html_text.h"
 #include "grid/stringgrid/cells/check_box_undo.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/clipboard/pasted_rows.h"
@@ -107,12 +108,19 @@ bool RichTextTakesAll(const QString& Rtf, const QString& Text) {
     const TPastedText pasted = splitPastedText(Text);
     const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);
     if (lines <= 1 && pasted.Lines.front().size() <= 1) return true;
-    // Compared as a reader sees them, line breaks, quotes and blanks aside.
+    // A field is the rich cell's when it reads as its words, line breaks, quotes and blanks
+    // aside, or as its code with HTML tags taken out, as a copy that drops tags gives it.
     const QString rich = TRichEdit::RTFToPlainText(Rtf).simplified();
+    const QString untagged = Rtf.contains(QLatin1String("</")) ? HTMLToPlainText(Rtf).simplified() : rich;
+    bool richField = false, more = false;
     for (size_t li = 0; li < lines; ++li)
-        for (const QString& field : pasted.Lines[li])
-            if (field.simplified() == rich) return false;
-    return true;
+        for (const QString& field : pasted.Lines[li]) {
+            const QString words = field.simplified();
+            if (!richField && (words == rich || words == untagged)) richField = true;
+            else if (!field.isEmpty()) more = true;
+        }
+    // Empty lines around another program's paragraphs bring nothing the rich text lacks.
+    return !(richField && more);
 }
 
 TPoint TExStringGrid::CountTextCells(const QString& Text) {

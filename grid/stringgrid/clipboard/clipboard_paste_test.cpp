@@ -644,3 +644,80 @@ TEST_F(ClipboardPaste, APasteThatMayNotGrowLeavesTheFooterRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which of the rich text and the text a paste or drop takes, as programs leave them together.
+TEST_F(RichCellsAmongSeveral, RichTextIsTakenUnlessTheTextBringsMore) {
+    const struct {
+        const char* what;
+        QString rtf, text;
+        bool takesRich;
+    } cases[] = {
+        {"another program's paragraph and an empty one", "{\\rtf1 Hello\\par\\par}", "Hello\r\n\r\n", true},
+        {"another program's empty paragraph first", "{\\rtf1 \\par Hello}", "\r\nHello", true},
+        {"another program's table", "{\\rtf1 \\trowd\\cellx900\\cellx1800 a\\cell b\\cell\\row}", "a\tb\r\n", true},
+        {"a tab inside a paragraph", "{\\rtf1 a\\tab b}", "a\tb", true},
+        {"a rich cell copied beside an empty one", "{\\rtf1 R}", "R\t", true},
+        {"a rich cell copied beside a blank one", "{\\rtf1 R}", "R\t ", false},
+        {"an empty rich cell copied beside a filled one", "{\\rtf1 }", "\tb", false},
+        {"a rich cell copied as its code without HTML tags", "{\\rtf1 1</2}", "{\\rtf1 1</2}\tz", false},
+        {"a plain cell a drag starts from, among others", "C:\\new\\{x}", "C:\\new\\{x}\tz", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RichTextTakesAll(c.rtf, c.text), c.takesRich) << c.what;
+}
+
+// Another program's paragraph comes with an empty line after it: the rich text goes into one
+// cell and the cell below keeps its text.
+TEST_F(RichCellsAmongSeveral, AnEmptyParagraphAfterTheRichTextEmptiesNoCell) {
+    TTestStringGrid* g = twin(false, false);
+    g->SetCells(1, 2, "keep");
+    const QString rtf = "{\\rtf1 \\b Hello\\b0\\par\\par}";
+    clipboard.SetContent("Hello\r\n\r\n", {{RichTextClipboardFormat, RichTextClipboardData(rtf)}});
+    g->SetSelection({1, 1, 1, 1});
+    g->PasteSelectionFromClipboard();
+    EXPECT_EQ(shown(*g, 1, 1), rtf + ",,,keep,,");
+}
+
+// Two cells copied, the first rich with words its plain reading changes, whatever the copy does
+// with line breaks and HTML tags: the second comes back beside the first's text.
+TEST_F(RichCellsAmongSeveral, TheCellAfterAnyRichTextComesBack) {
+    const QString rtfs[] = {"{\\rtf1 a\\tab b}",  "{\\rtf1 a\\~b}",          "{\\rtf1 co\\-op}",
+                            "{\\rtf1 Hello\\par}", "{\\rtf1 one\\par two\\par}", "{\\rtf1 \\rtlch \\u1488?\\u1489?}",
+                            "{\\rtf1 }",           "{\\rtf1 1</2}",          "{\\rtf1 \"q\" x}"};
+    for (const bool tags : {true, false})
+        for (const bool spreadsheet : {false, true})
+            for (const QString& rtf : rtfs) {
+                SCOPED_TRACE(QStringLiteral("%1, tags %2, spreadsheet %3").arg(rtf).arg(tags).arg(spreadsheet).toStdString());
+                TTestStringGrid* g = twin(false, false);
+                g->Navigation().CopyHTMLTagsToClipboard = tags;
+                g->ExcelClipboardFormat = spreadsheet;
+                g->SetCells(1, 1, rtf);
+                g->SetCells(2, 1, "z");
+                g->SetSelection({1, 1, 2, 1});
+                g->CopySelectionToClipboard();
+                g->SetSelection({1, 4, 1, 4});
+                g->PasteSelectionFromClipboard();
+                EXPECT_EQ(g->Cells(2, 4), "z");
+            }
+}
+
+}  // namespace
+
+namespace {
+
+// Other programs leave their rich text as 8-bit text: it is read as such, into one cell, and the
+// grid's own as the UTF-16 units it writes.
+TEST_F(RichCellsAmongSeveral, RichTextOfEitherWidthIsReadAsWritten) {
+    const QString rtf = "{\\rtf1 \\b one\\b0\\par two}";
+    const QByteArray bytes[] = {rtf.toLatin1() + '\0', RichTextClipboardData(rtf)};
+    for (const QByteArray& data : bytes) {
+        TTestStringGrid* g = twin(false, false);
+        clipboard.SetContent("one\r\ntwo", {{RichTextClipboardFormat, data}});
+        g->SetSelection({1, 1, 1, 1});
+        g->PasteSelectionFromClipboard();
+        EXPECT_EQ(shown(*g, 1, 1), rtf + ",,,,,") << data.size();
+    }
+}
+
+}  // namespace

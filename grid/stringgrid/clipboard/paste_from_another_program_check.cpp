@@ -4,38 +4,23 @@
 // program is this one started again as a second X client; it owns the clipboard and keeps
 // answering for it while the grid pastes. The hidden row keeps its cells.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/clipboard/second_program.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/exchange_settings.h"
-#include "platform/controls/application.h"
 #include "platform/controls/form.h"
 #include "platform/system/clipboard.h"
 #include "platform/testkit/display_check_frame.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 // The stored row hidden between the shown rows 2 and 3.
 constexpr int HiddenRow = 3;
-
-// The other program: puts its text on the clipboard and answers for it until it is ended.
-[[noreturn]] void ownClipboard(int& argc, char** argv, const QString& Text) {
-    Application->Initialize(argc, argv);
-    Clipboard().SetContent(Text, {});
-    QElapsedTimer alive;
-    alive.start();
-    while (alive.elapsed() < 30000) {
-        Application->ProcessMessages();
-        QThread::msleep(5);
-    }
-    std::_Exit(0);
-}
 
 // Shown rows 1 to 4 of a column, by ",".
 QString column(TExStringGrid& Grid, int ACol) {
@@ -47,7 +32,7 @@ QString column(TExStringGrid& Grid, int ACol) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2 && QByteArray(argv[1]) == "--own") ownClipboard(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc > 2 && QByteArray(argv[1]) == "--own") OwnClipboard(argc, argv, QString::fromLocal8Bit(argv[2]), {});
 
     DisplayCheck check(argc, argv, {40, 40, 420, 260});
     XServerPointer& pointer = check.pointer;

@@ -4,12 +4,17 @@
 // between two programs; the check reads what it printed. A second program that hangs gets 20
 // seconds, and what it printed is still worth showing.
 
+#include "platform/controls/application.h"
+#include "platform/system/clipboard.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 class TSecondProgram {
 public:
@@ -34,5 +39,19 @@ private:
 [[noreturn]] inline void TellAndLeave(const QString& Found) {
     std::printf("%s", qPrintable(Found));
     std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// The second program as the clipboard's owner: puts Text and Formats on it and answers for them
+// until it is ended (30 seconds at most).
+[[noreturn]] inline void OwnClipboard(int& argc, char** argv, const QString& Text, const std::vector<TClipboardFormat>& Formats) {
+    Application->Initialize(argc, argv);
+    Clipboard().SetContent(Text, Formats);
+    QElapsedTimer alive;
+    alive.start();
+    while (alive.elapsed() < 30000) {
+        Application->ProcessMessages();
+        QThread::msleep(5);
+    }
     std::_Exit(0);
 }

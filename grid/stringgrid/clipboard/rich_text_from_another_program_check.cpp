@@ -1,0 +1,64 @@
+// On a real display: another program leaves on the desktop's clipboard its 8-bit rich text of a
+// paragraph and an empty one after it, with their text line by line. Ctrl+V puts the rich text
+// into the current cell as it was written, and the cell below keeps its text. The other program
+// is this one started again as a second X client; it owns the clipboard and keeps answering for
+// it while the grid pastes.
+#include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/clipboard/second_program.h"
+#include "grid/stringgrid/model/check_grid.h"
+#include "grid/stringgrid/model/ex_string_grid.h"
+#include "grid/stringgrid/model/exchange_settings.h"
+#include "platform/controls/form.h"
+#include "platform/system/clipboard.h"
+#include "platform/testkit/display_check_frame.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <cstdio>
+
+namespace {
+
+const QString Rich = QStringLiteral("{\\rtf1\\ansi \\b Hello\\b0\\par\\par}");
+const QString Text = QStringLiteral("Hello\r\n\r\n");
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && QByteArray(argv[1]) == "--own") OwnClipboard(argc, argv, Text, {{RichTextClipboardFormat, Rich.toLatin1() + '\0'}});
+
+    DisplayCheck check(argc, argv, {40, 40, 420, 240});
+    XServerPointer& pointer = check.pointer;
+    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 380, 180), {.Cols = 4, .Rows = 6, .ColWidth = 70, .RowHeight = 22});
+    grid->SetOptions(grid->Options() | goEditing);
+    TNavigation& nav = grid->Navigation();
+    nav.AllowRTFClipboard = nav.AllowClipboardShortCuts = true;
+    grid->SetCells(1, 2, "keep");
+    // A press on the current cell could open its editor: the press goes to another.
+    grid->SetRow(4);
+    const TPoint at = NativeScreenMiddle(*grid, grid->CellRect(1, 1));
+
+    QProcess owner;
+    owner.setProcessChannelMode(QProcess::ForwardedChannels);
+    QElapsedTimer since;
+    StepRunner& script = check.script;
+    check.whenShown([&] { owner.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--own")}); });
+    script.add("the other program owns the clipboard", [&] { return Clipboard().AsText() == Text; }, [&] {
+        pointer.moveTo(at);
+        pointer.press();
+        pointer.release();
+    });
+    script.add("the press took the cell to paste at", [&] { return grid->Col() == 1 && grid->Row() == 1; }, [&] {
+        pointer.keyWith(Qt::Key_Control, Qt::Key_V);
+        since.start();
+    });
+    script.add("Ctrl+V pasted", [&] { return !grid->Cells(1, 1).isEmpty() || since.elapsed() > 5000; }, [&] {
+        owner.kill();
+        owner.waitForFinished();
+        if (grid->Cells(1, 1) != Rich) check.faults << "the cell got " + grid->Cells(1, 1);
+        if (grid->Cells(1, 2) != "keep") check.faults << "the cell below got \"" + grid->Cells(1, 2) + "\"";
+    });
+    check.report = [&] { std::printf("pasted: \"%s\" above \"%s\"\n", qPrintable(grid->Cells(1, 1)), qPrintable(grid->Cells(1, 2))); };
+    return check.run(60000, "another program's 8-bit rich text went whole into one cell");
+}
