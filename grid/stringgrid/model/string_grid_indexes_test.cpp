@@ -521,6 +521,12 @@ TEST_F(HiddenColumns, AHiddenColumnPushedPast511StaysHidden) {
     EXPECT_EQ(g->Cells(512, 1), text(511, 1));
     EXPECT_EQ(g->Cells(513, 1), text(512, 1));
     EXPECT_EQ(g->RealColIndex(512), 513);
+    // A copy of its cells hides it as well.
+    auto* copy = new TTestStringGrid(form);
+    copy->SetParent(form);
+    copy->AssignCells(*g);
+    EXPECT_TRUE(copy->IsHiddenColumn(512));
+    EXPECT_EQ(copy->AllColWidths(512), 33);
     g->UnHideColumn(512);
     ASSERT_EQ(g->ColCount(), 600);
     EXPECT_EQ(g->ColWidths(512), 33);

@@ -82,3 +82,19 @@ TEST_F(ColumnStates, HiddenColumnsShowAgainWithTheirOwnWidths) {
     EXPECT_EQ(shown, QStringList({"H3", "H0", "H1", "H2"}));
     EXPECT_EQ(widths, (std::vector<int>{40, 64, 80, 120}));
 }
+
+// A column hidden at 510 that columns put in before it pushed on past 511 comes back hidden there.
+TEST_F(ColumnStates, AColumnHiddenPast511ComesBackHidden) {
+    grid->SetColCount(600);
+    grid->SetColWidths(510, 33);
+    grid->HideColumn(510);
+    grid->InsertCols(0, 4);
+    const QString states = grid->ColumnStatesToString();
+    grid->UnHideColumnsAll();
+    grid->StringToColumnStates(states);
+    EXPECT_EQ(grid->NumHiddenColumns(), 1);
+    EXPECT_TRUE(grid->IsHiddenColumn(514));
+    EXPECT_EQ(grid->ColumnStatesToString(), states);
+    grid->UnHideColumn(514);
+    EXPECT_EQ(grid->ColWidths(514), 33);
+}
