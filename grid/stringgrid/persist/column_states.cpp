@@ -71,6 +71,9 @@ void TExStringGrid::StringToColumnStates(const QString& Value) {
     // A damaged text changes nothing rather than leave the grid half set.
     if (!ok || n <= 0 || n > kMaxColumns || !widths || !positions) return;
 
+    // The order is given from the designed one: columns moved meanwhile go back there first, or
+    // the line would arrange them from where they stand now.
+    if (p->FColumnOrder->Count() > 0) ResetColumnOrder();
     p->FColumnOrder->Clear();
     UnHideColumnsAll();
     SetColCount(n);

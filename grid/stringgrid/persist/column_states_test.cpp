@@ -57,7 +57,8 @@ TEST_F(ColumnStates, AnotherColumnCountTakesTheStoredCount) {
 }  // namespace
 
 // A hidden column's width travels in the line: shown again on a grid that read it, it has the
-// width it had, whatever the columns' order.
+// width it had. Read back by the grid that wrote it, with its columns moved, the line gives the
+// same order.
 TEST_F(ColumnStates, HiddenColumnsShowAgainWithTheirOwnWidths) {
     grid->MoveColumn(3, 0);  // H3 H0 H1 H2, widths 40 64 80 120
     grid->HideColumn(2);     // H1
@@ -65,22 +66,14 @@ TEST_F(ColumnStates, HiddenColumnsShowAgainWithTheirOwnWidths) {
     const QString states = grid->ColumnStatesToString();
     EXPECT_EQ(states.section('#', 1, 1), "64,120,40,80");
 
-    TExStringGrid other(form);
-    other.SetParent(form);
-    other.SetColCount(4);
-    other.SetRowCount(2);
-    for (int c = 0; c < 4; ++c) other.SetCells(c, 0, QStringLiteral("H%1").arg(c));
-    other.StringToColumnStates(states);
-    EXPECT_EQ(other.ColumnStatesToString(), states);
-    other.UnHideColumnsAll();
-    QStringList shown;
-    std::vector<int> widths;
-    for (int c = 0; c < other.ColCount(); ++c) {
-        shown << other.Cells(other.RealColIndex(c), 0);
-        widths.push_back(other.ColWidths(c));
-    }
-    EXPECT_EQ(shown, QStringList({"H3", "H0", "H1", "H2"}));
-    EXPECT_EQ(widths, (std::vector<int>{40, 64, 80, 120}));
+    // Every width the grid knew goes, so that only the line gives them back.
+    grid->UnHideColumnsAll();
+    for (int c = 0; c < grid->ColCount(); ++c) grid->SetColWidths(c, 10);
+    grid->StringToColumnStates(states);
+    EXPECT_EQ(grid->ColumnStatesToString(), states);
+    grid->UnHideColumnsAll();
+    EXPECT_EQ(headers(), QStringList({"H3", "H0", "H1", "H2"}));
+    EXPECT_EQ(widths(), (std::vector<int>{40, 64, 80, 120}));
 }
 
 // A column hidden at 510 that columns put in before it pushed on past 511 comes back hidden there.
