@@ -2,6 +2,7 @@
 #include "grid/columngrid/grid_column_collection.h"
 
 #include "grid/columngrid/ex_column_grid.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
 
 #include <algorithm>
 #include <vector>
@@ -141,7 +142,8 @@ void TGridColumnCollection::ResetOrganization() {
             }
         }
     }
-    // From the right: the columns before one hidden keep their stored places.
+    // From the right: the columns before one hidden keep their stored places. One whose place is
+    // past 511 goes out of view there too.
     for (int i = Count() - 1; i >= 0; --i)
-        if (std::find(hidden.begin(), hidden.end(), Items(i)) != hidden.end()) FOwner->HideColumn(i);
+        if (std::find(hidden.begin(), hidden.end(), Items(i)) != hidden.end()) TExStringGridPrivate::of(*FOwner).hideColumns(i, i);
 }

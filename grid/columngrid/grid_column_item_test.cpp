@@ -322,3 +322,19 @@ TEST_F(ColumnGridFixture, ABadStreamRaisesAndLeavesTheDefinitions) {
 }
 
 }  // namespace
+
+// A column brought from past 511 and hidden goes back to its place there out of view.
+TEST_F(ColumnGridFixture, ResetOrganizationKeepsAColumnHiddenPast511Hidden) {
+    grid->Columns().BeginUpdate();
+    while (grid->Columns().Count() < 600) grid->Columns().Add();
+    grid->Columns().EndUpdate();
+    grid->Columns().SetOrganization();
+    grid->SetCells(550, 1, "Far");
+    grid->MoveColumn(550, 300);
+    ASSERT_EQ(grid->Cells(300, 1), "Far");
+    grid->HideColumn(300);
+    grid->Columns().ResetOrganization();
+    EXPECT_EQ(grid->NumHiddenColumns(), 1);
+    EXPECT_TRUE(grid->IsHiddenColumn(550));
+    EXPECT_EQ(grid->Cells(550, 1), "Far");
+}

@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -176,6 +177,6 @@ int ImportedColumn(const TExStringGrid& Grid, int Field) {
 
 qint64 ImportedColCount(const TExStringGrid& Grid, qint64 End) {
     if (!Grid.SaveHiddenCells || End <= 0) return End;
-    if (End >= THiddenColumns::MaxColumns) return End - Grid.NumHiddenColumns();
+    if (End > INT_MAX) return End - Grid.NumHiddenColumns();
     return Grid.RealToDisplCol(static_cast<int>(End));
 }

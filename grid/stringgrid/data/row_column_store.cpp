@@ -416,7 +416,9 @@ void applyRealColumns(TExStringGrid& Grid, THiddenColumns& Hidden, TRealColumns 
     // A grid shows one column at least.
     if (std::find(Cols.Hidden.begin(), Cols.Hidden.end(), false) == Cols.Hidden.end()) Cols.Hidden.front() = false;
     int shown = 0;
-    for (int c = 0; c < THiddenColumns::MaxColumns; ++c) {
+    // A hidden column pushed on past 511 by columns put in before it stays hidden there.
+    const int end = std::max(total, Hidden.Size());
+    for (int c = 0; c < end; ++c) {
         const bool hide = c < total && Cols.Hidden[static_cast<size_t>(c)];
         if (Hidden.IsHidden(c) != hide) Hidden.SetHidden(c, hide);
         if (hide) Hidden.SetWidth(c, Cols.Width[static_cast<size_t>(c)]);

@@ -2,6 +2,7 @@
 #include "platform/core/stream.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -30,13 +31,16 @@ TEST_F(WideGridRoundTrip, EachFormatKeepsEveryColumnOfAWideGridWithOneHidden) {
     };
     for (const auto& f : formats) {
         for (const bool withHidden : {false, true}) {
-            for (const int hide : {400, 3}) {
+            // The last hides 510 and puts 4 columns in before it, which push it on past 511.
+            for (const auto& [hidden, putIn] : {std::pair{400, 0}, std::pair{3, 0}, std::pair{510, 4}}) {
+                const int hide = hidden + putIn;
                 TTestStringGrid* g = makeGrid();
                 g->SetColCount(600);
                 g->SetRowCount(3);
                 for (int r = 0; r < 3; ++r)
                     for (int c = 0; c < 600; ++c) g->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
-                g->HideColumn(hide);
+                g->HideColumn(hidden);
+                g->InsertCols(0, putIn);
                 g->SaveHiddenCells = withHidden;
                 const QString before = cells(*g);
                 for (int round = 0; round < 2; ++round) {

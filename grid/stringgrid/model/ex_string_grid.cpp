@@ -343,7 +343,7 @@ void TExStringGrid::AssignCells(const TObject& Source) {
     for (int r = 0; r < src->RowCount(); ++r)
         for (int c = 0; c < cols; ++c) SetGridCell(c, r, src->GetGridCell(c, r));
     for (int c = cols - 1; c >= 0; --c)
-        if (src->IsHiddenColumn(c)) HideColumn(c);
+        if (src->IsHiddenColumn(c)) p->hideColumns(c, c);
     for (int c = 0; c < cols; ++c)
         if (src->IsHiddenColumn(c)) p->FHiddenCols.SetWidth(c, src->p->FHiddenCols.Width(c));
     for (int c = 0; c < ColCount(); ++c) SetColWidths(c, src->ColWidths(c));

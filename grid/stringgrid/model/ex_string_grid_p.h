@@ -536,6 +536,8 @@ public:
     // Column and cell picks are kept by shown column: a column hiding takes its picks along, so
     // the picks right of it stay on their columns, and one showing again comes back unpicked.
     void dropColPick(TShownCol ACol);
+    // HideColumns without its limit to columns 0 .. 511.
+    void hideColumns(int FromCol, int ToCol);
     void makeRoomForColPick(TShownCol ACol);
     // Check boxes are read and written by real row; a press and the Space key find them by shown row.
     bool checkBoxState(TRealCol ACol, TRealRow ARow, bool& State) { return q.GetCheckBoxState(ACol.Value, ARow.Value, State); }

@@ -4,55 +4,65 @@
 
 #include <algorithm>
 
-THiddenColumns::THiddenColumns() { FVisible.fill(true); }
+THiddenColumns::THiddenColumns() : FVisible(MaxColumns, 1), FAllColWidths(MaxColumns, 0) {}
+
+void THiddenColumns::reach(int Col) {
+    if (Col < Size()) return;
+    FVisible.resize(static_cast<size_t>(Col) + 1, 1);
+    FAllColWidths.resize(static_cast<size_t>(Col) + 1, 0);
+}
+
+void THiddenColumns::trim() {
+    size_t size = FVisible.size();
+    while (size > static_cast<size_t>(MaxColumns) && FVisible[size - 1]) --size;
+    FVisible.resize(size);
+    FAllColWidths.resize(size);
+}
 
 void THiddenColumns::SetHidden(int Col, bool Value) {
-    if (Col < 0 || Col >= MaxColumns || IsHidden(Col) == Value) return;
+    if (Col < 0 || IsHidden(Col) == Value) return;
+    reach(Col);
     FVisible[static_cast<size_t>(Col)] = !Value;
     FNumHidden += Value ? 1 : -1;
+    trim();
 }
 
 int THiddenColumns::Width(int Col) const {
-    return Col >= 0 && Col <= MaxColumns ? FAllColWidths[static_cast<size_t>(Col)] : 0;
+    return Col >= 0 && Col < Size() ? FAllColWidths[static_cast<size_t>(Col)] : 0;
 }
 
 void THiddenColumns::SetWidth(int Col, int Value) {
-    if (Col >= 0 && Col <= MaxColumns) FAllColWidths[static_cast<size_t>(Col)] = Value;
+    // Only a hidden column's width is kept here, and every hidden one has its entry.
+    if (Col < 0 || Col >= Size()) return;
+    FAllColWidths[static_cast<size_t>(Col)] = Value;
 }
 
 int THiddenColumns::DisplToReal(int Col) const {
     if (Col < 0 || FNumHidden == 0) return Col;
     int shown = 0;
-    for (int j = 0; j < MaxColumns; ++j) {
+    for (int j = 0; j < Size(); ++j) {
         if (!FVisible[static_cast<size_t>(j)]) continue;
         if (shown == Col) return j;
         ++shown;
     }
-    // Past the ones that can be hidden every column shows, so the count runs on without a gap.
+    // Past the table every column shows, so the count runs on without a gap.
     return Col + FNumHidden;
 }
 
 int THiddenColumns::RealToDispl(int Col) const {
     if (Col <= 0 || FNumHidden == 0) return Col;
-    if (Col >= MaxColumns) return Col - FNumHidden;
-    int hidden = 0;
-    for (int j = 0; j < Col; ++j) hidden += !FVisible[static_cast<size_t>(j)];
-    return Col - hidden;
+    const int end = std::min(Col, Size());
+    const auto hidden = std::count(FVisible.begin(), FVisible.begin() + end, 0);
+    return Col - static_cast<int>(hidden);
 }
 
-bool THiddenColumns::Move(int From, int To) {
-    if (From < 0 || To < 0 || From == To || (From >= MaxColumns && To >= MaxColumns)) return false;
-    // Columns from 512 on always show: the spare last entry stands for all of them, so a column
-    // moved past them leaves a shown one at 511, and one brought in from there comes in shown.
-    const auto edge = static_cast<size_t>(MaxColumns);
-    const auto from = static_cast<size_t>(std::min(From, MaxColumns)), to = static_cast<size_t>(std::min(To, MaxColumns));
-    FVisible[edge] = true;
-    FAllColWidths[edge] = 0;
-    MoveElement(FVisible, from, to);
-    MoveElement(FAllColWidths, from, to);
-    // A hidden column pushed on to 512 can no longer be hidden.
-    const bool pushedOut = !FVisible[edge];
-    if (pushedOut) --FNumHidden;
-    FVisible[edge] = true;
-    return pushedOut;
+void THiddenColumns::Move(int From, int To) {
+    if (From < 0 || To < 0 || From == To) return;
+    // Past the table every column shows: a move that stays there changes nothing, one that
+    // reaches into it brings its entries along.
+    if (From >= Size() && To >= Size()) return;
+    reach(std::max(From, To));
+    MoveElement(FVisible, static_cast<size_t>(From), static_cast<size_t>(To));
+    MoveElement(FAllColWidths, static_cast<size_t>(From), static_cast<size_t>(To));
+    trim();
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 // Which real columns a string grid hides and the widths they had. Hidden columns stay in the
-// cell store at their real index; only real columns 0 .. 511 can be hidden; those from 512 on
-// always show, right after the shown ones below them.
+// cell store at their real index. Only real columns 0 .. 511 can be hidden; a hidden column that
+// columns put in or moved before it push on past 511 stays hidden there, so the table grows.
 
 #include "grid/foundation/grid_indexes.h"
 
 #include <QString>
 
-#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -48,18 +47,18 @@ public:
     THiddenColumns();
 
     int Count() const { return FNumHidden; }
-    // False for columns outside 0 .. 511.
-    bool IsHidden(int Col) const { return Col >= 0 && Col < MaxColumns && !FVisible[static_cast<std::size_t>(Col)]; }
-    // Marks the column hidden (or shown) and counts it; columns outside 0 .. 511 are left alone.
+    // The real columns the table holds: 512, or up to the last one pushed on past 511.
+    int Size() const { return static_cast<int>(FVisible.size()); }
+    bool IsHidden(int Col) const { return Col >= 0 && Col < Size() && !FVisible[static_cast<std::size_t>(Col)]; }
+    // Marks the column hidden (or shown) and counts it; the caller keeps hiding to 0 .. 511.
     void SetHidden(int Col, bool Value);
 
-    // The width a hidden column had.
+    // The width a hidden column had; setting it past the table keeps nothing.
     int Width(int Col) const;
     void SetWidth(int Col, int Value);
 
     // Real column from goes to to with its flag and width; those between shift towards from.
-    // True when that pushed a hidden column on to 512, where it shows (its width kept at 512).
-    bool Move(int From, int To);
+    void Move(int From, int To);
 
     // The real column of a display column: the Col-th shown one.
     int DisplToReal(int Col) const;
@@ -72,7 +71,12 @@ public:
 private:
     std::vector<THeldColumnMerge> FHeldMerges;
     std::vector<TSplitStandIn> FSplitStandIns;
-    std::array<bool, MaxColumns + 1> FVisible;
-    std::array<int, MaxColumns + 1> FAllColWidths{};
+    // Grown so that Col has an entry; trimmed back to the last hidden one past 511, so that
+    // the mappings walk no more than they need.
+    void reach(int Col);
+    void trim();
+
+    std::vector<char> FVisible;
+    std::vector<int> FAllColWidths;
     int FNumHidden = 0;
 };

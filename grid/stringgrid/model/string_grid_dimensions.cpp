@@ -13,7 +13,7 @@ namespace {
 // hidden column past them goes with them: no shown column is left before it to give it a place.
 void leaveHiddenColsPastCount(TExStringGridPrivate& p) {
     THiddenColumns& hidden = p.FHiddenCols;
-    for (int c = THiddenColumns::MaxColumns - 1; c >= 0 && hidden.Count() > 0; --c) {
+    for (int c = hidden.Size() - 1; c >= 0 && hidden.Count() > 0; --c) {
         if (!hidden.IsHidden(c)) continue;
         if (hidden.RealToDispl(c) <= p.q.ColCount()) break;
         hidden.SetHidden(c, false);

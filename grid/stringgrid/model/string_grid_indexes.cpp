@@ -64,39 +64,47 @@ void TExStringGrid::SetAllColWidths(int ACol, int Value) {
 
 // ---- columns
 
-void TExStringGrid::HideColumns(int FromCol, int ToCol) {
-    HideInplaceEdit();
-    THiddenColumns& hidden = p->FHiddenCols;
-    for (int c = std::max(FromCol, 0); c <= ToCol && c < THiddenColumns::MaxColumns; ++c) {
-        if (hidden.IsHidden(c) || c >= TotalColCount() || ColCount() <= 1) continue;
+// Only columns 0 .. 511 can be hidden.
+void TExStringGrid::HideColumns(int FromCol, int ToCol) { p->hideColumns(FromCol, std::min(ToCol, THiddenColumns::MaxColumns - 1)); }
+
+// Also past 511, for a column that stood hidden there: a state taken from a grid comes back whole.
+void TExStringGridPrivate::hideColumns(int FromCol, int ToCol) {
+    q.HideInplaceEdit();
+    THiddenColumns& hidden = FHiddenCols;
+    for (int c = std::max(FromCol, 0); c <= ToCol; ++c) {
+        if (hidden.IsHidden(c) || c >= q.TotalColCount() || q.ColCount() <= 1) continue;
         // The display columns after it take its place, each with its width.
-        const int d = RealToDisplCol(c);
-        hidden.SetWidth(c, ColWidths(d));
-        for (int k = d; k < ColCount() - 1; ++k) SetColWidths(k, ColWidths(k + 1));
-        THeldStandIns standIns(*this);
-        MergesLeavingColumn(*this, c);
-        p->dropColPick(TShownCol(d));
+        const int d = q.RealToDisplCol(c);
+        const int width = q.ColWidths(d);
+        for (int k = d; k < q.ColCount() - 1; ++k) q.SetColWidths(k, q.ColWidths(k + 1));
+        THeldStandIns standIns(q);
+        MergesLeavingColumn(q, c);
+        dropColPick(TShownCol(d));
         hidden.SetHidden(c, true);
+        hidden.SetWidth(c, width);
         standIns.Follow();
-        if (Col() == ColCount() - 1 && Col() > 0) SetCol(Col() - 1);
-        SetColCount(ColCount() - 1);
+        if (q.Col() == q.ColCount() - 1 && q.Col() > 0) q.SetCol(q.Col() - 1);
+        q.SetColCount(q.ColCount() - 1);
     }
-    TBaseGrid::Invalidate();
+    q.TBaseGrid::Invalidate();
     // A range whose first column went now starts at its next shown cell, which counts in the footer.
-    CalcFooter(-1);
+    q.CalcFooter(-1);
 }
 
 void TExStringGrid::UnHideColumns(int FromCol, int ToCol) {
     HideInplaceEdit();
     THiddenColumns& hidden = p->FHiddenCols;
-    for (int c = std::max(FromCol, 0); c <= ToCol && c < THiddenColumns::MaxColumns; ++c) {
+    // A column hidden past 511 shows again as any other.
+    for (int c = std::max(FromCol, 0); c <= ToCol && c < hidden.Size(); ++c) {
         if (!hidden.IsHidden(c)) continue;
         THeldStandIns standIns(*this);
+        // Past 511 its entry goes with the mark.
+        const int width = hidden.Width(c);
         hidden.SetHidden(c, false);
         SetColCount(ColCount() + 1);
         const int d = RealToDisplCol(c);
         for (int k = ColCount() - 1; k > d; --k) SetColWidths(k, ColWidths(k - 1));
-        SetColWidths(d, hidden.Width(c));
+        SetColWidths(d, width);
         p->makeRoomForColPick(TShownCol(d));
         MergesRegainingColumn(*this, c);
         standIns.Follow();
@@ -406,18 +414,6 @@ void TExStringGrid::SetColumnOrder() {
     for (int c = 0; c < TotalColCount(); ++c) order.Insert(c, c);
 }
 
-namespace {
-// A hidden column a move pushed on to 512 shows there with the width it had, its cells kept.
-void showColumnPushedOut(TExStringGridPrivate& p) {
-    TExStringGrid& g = p.q;
-    const int width = p.FHiddenCols.Width(THiddenColumns::MaxColumns);
-    g.SetColCount(g.ColCount() + 1);
-    const int d = g.RealToDisplCol(THiddenColumns::MaxColumns);
-    for (int k = g.ColCount() - 1; k > d; --k) g.SetColWidths(k, g.ColWidths(k - 1));
-    g.SetColWidths(d, width);
-}
-}  // namespace
-
 void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     // Moving a column first records the order when none is.
     TIntList& order = *p->FColumnOrder;
@@ -428,7 +424,8 @@ void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
         order.Delete(from);
         order.Insert(to, entry);
     }
-    const bool pushedOut = NumHiddenColumns() > 0 && p->FHiddenCols.Move(from, to);
+    // A hidden column the move pushes on past 511 stays hidden there.
+    if (NumHiddenColumns() > 0) p->FHiddenCols.Move(from, to);
     if (EnhRowColMove) p->ColMoveFlg = true;
     p->FLineMoved = true;
     TStandInsAcrossColumnMove standIns(*this);
@@ -451,7 +448,6 @@ void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
         for (int i = 0; i < indexes.Count(); ++i) indexes.SetSortColumns(i, follow(indexes.SortColumns(i)));
     }
     p->syncMove(true, FromIndex, ToIndex);
-    if (pushedOut) showColumnPushedOut(*p);
     // A range the column left is split: the cells it covered count in the footer.
     CalcFooter(-1);
 }

@@ -502,9 +502,9 @@ TEST_F(HiddenColumns, AColumnMovedAcross512KeepsTheHiddenColumnHidden) {
     }
 }
 
-// A column brought in from past 512 pushes a column hidden at 511 on to 512, where none can be
-// hidden: it shows there with its cells and width, and no column is lost.
-TEST_F(HiddenColumns, AHiddenColumnPushedPast511Shows) {
+// A column brought in from past 512 pushes a column hidden at 511 on to 512: it stays hidden
+// there with its cells and width, and shows again with them.
+TEST_F(HiddenColumns, AHiddenColumnPushedPast511StaysHidden) {
     auto* g = new TTestStringGrid(form);
     g->SetParent(form);
     g->SetColCount(600);
@@ -513,11 +513,47 @@ TEST_F(HiddenColumns, AHiddenColumnPushedPast511Shows) {
     g->SetColWidths(511, 33);
     g->HideColumn(511);
     g->MoveColumn(550, 300);
-    EXPECT_EQ(g->NumHiddenColumns(), 0);
-    ASSERT_EQ(g->ColCount(), 600);
+    EXPECT_EQ(g->NumHiddenColumns(), 1);
+    EXPECT_TRUE(g->IsHiddenColumn(512));
+    ASSERT_EQ(g->ColCount(), 599);
     EXPECT_EQ(g->Cells(300, 1), text(551, 1));
     EXPECT_EQ(g->Cells(511, 1), text(510, 1));
     EXPECT_EQ(g->Cells(512, 1), text(511, 1));
-    EXPECT_EQ(g->ColWidths(512), 33);
     EXPECT_EQ(g->Cells(513, 1), text(512, 1));
+    EXPECT_EQ(g->RealColIndex(512), 513);
+    // A copy of its cells hides it as well.
+    auto* copy = new TTestStringGrid(form);
+    copy->SetParent(form);
+    copy->AssignCells(*g);
+    EXPECT_TRUE(copy->IsHiddenColumn(512));
+    EXPECT_EQ(copy->AllColWidths(512), 33);
+    g->UnHideColumn(512);
+    ASSERT_EQ(g->ColCount(), 600);
+    EXPECT_EQ(g->ColWidths(512), 33);
+    EXPECT_EQ(g->Cells(512, 1), text(511, 1));
+}
+
+// Columns put in before a column hidden near 511 push it on past 512: it stays hidden there, the
+// shown columns read as on the grid with it taken out, and it shows again with its cells and width.
+TEST_F(HiddenColumns, ColumnsPutInBeforeAHiddenColumnPushItPast511Hidden) {
+    struct Case {
+        int hide, at, count;
+    } cases[] = {{511, 0, 1}, {508, 200, 10}, {511, 511, 2}, {505, 600, 3}};
+    for (const Case& k : cases) {
+        const auto [hidden, removed] = wideTwins(form, 600, k.hide, 2);
+        hidden->SetAllColWidths(k.hide, 37);
+        hidden->InsertCols(k.at, k.count);
+        removed->InsertCols(k.at <= k.hide ? k.at : k.at - 1, k.count);
+        const int now = k.at <= k.hide ? k.hide + k.count : k.hide;
+        EXPECT_EQ(hidden->NumHiddenColumns(), 1) << k.at;
+        EXPECT_TRUE(hidden->IsHiddenColumn(now)) << k.at;
+        ASSERT_EQ(hidden->ColCount(), removed->ColCount()) << k.at;
+        for (int c = 0; c < removed->ColCount(); ++c)
+            ASSERT_EQ(hidden->Cells(hidden->RealColIndex(c), 1), removed->Cells(c, 1)) << k.at << " shown " << c;
+        EXPECT_EQ(hidden->Cells(now, 1), text(k.hide, 1)) << k.at;
+        hidden->UnHideColumn(now);
+        EXPECT_EQ(hidden->NumHiddenColumns(), 0) << k.at;
+        EXPECT_EQ(hidden->Cells(now, 1), text(k.hide, 1)) << k.at;
+        EXPECT_EQ(hidden->ColWidths(hidden->RealToDisplCol(now)), 37) << k.at;
+    }
 }

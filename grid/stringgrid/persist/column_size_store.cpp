@@ -66,5 +66,6 @@ void TExStringGrid::LoadColPositions() {
         if (IsHiddenColumn(c)) hidden.push_back(c);
     UnHideColumnsAll();
     p->applyColumnOrder(positions);
-    for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) HideColumn(*it);
+    // Also a column hidden past 511.
+    for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) p->hideColumns(*it, *it);
 }

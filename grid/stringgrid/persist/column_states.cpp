@@ -46,7 +46,11 @@ bool TExStringGridPrivate::applyColumnOrder(const std::vector<int>& Positions) {
 QString TExStringGrid::ColumnStatesToString() {
     const int n = ColCount() + NumHiddenColumns();
     QStringList widths, order, visible;
-    for (int c = 0; c < n; ++c) widths << QString::number(c < ColCount() ? ColWidths(c) : DefaultColWidth());
+    // The shown columns' widths, then those the hidden columns had, so that each shows again
+    // with its own.
+    for (int c = 0; c < ColCount(); ++c) widths << QString::number(ColWidths(c));
+    for (int c = 0; c < TotalColCount(); ++c)
+        if (IsHiddenColumn(c)) widths << QString::number(AllColWidths(c));
     const TIntList& recorded = *p->FColumnOrder;
     if (recorded.Count() > 0)
         for (int i = 0; i < recorded.Count(); ++i) order << QString::number(recorded.GetInteger(i));
@@ -67,6 +71,9 @@ void TExStringGrid::StringToColumnStates(const QString& Value) {
     // A damaged text changes nothing rather than leave the grid half set.
     if (!ok || n <= 0 || n > kMaxColumns || !widths || !positions) return;
 
+    // The order is given from the designed one: columns moved meanwhile go back there first, or
+    // the line would arrange them from where they stand now.
+    if (p->FColumnOrder->Count() > 0) ResetColumnOrder();
     p->FColumnOrder->Clear();
     UnHideColumnsAll();
     SetColCount(n);
@@ -79,7 +86,7 @@ void TExStringGrid::StringToColumnStates(const QString& Value) {
     for (int c = 0; c < std::min<int>(n, visible.size()); ++c) hidden += visible[c].trimmed() == QLatin1String("0");
     if (hidden < n)
         for (int c = std::min<int>(n, visible.size()) - 1; c >= 0; --c)
-            if (visible[c].trimmed() == QLatin1String("0")) HideColumn(c);
+            if (visible[c].trimmed() == QLatin1String("0")) p->hideColumns(c, c);
 
     TColumnSize& size = *p->ColumnSize;
     const bool stretch = size.FStretch;
@@ -90,5 +97,9 @@ void TExStringGrid::StringToColumnStates(const QString& Value) {
     }
     for (int c = 0; c < ColCount() && c < static_cast<int>(widths->size()); ++c)
         if ((*widths)[c] > 0) SetColWidths(c, (*widths)[c]);
+    // The widths past the shown columns are the hidden columns' own, in their order.
+    for (int c = 0, k = ColCount(); c < TotalColCount() && k < static_cast<int>(widths->size()); ++c)
+        if (IsHiddenColumn(c))
+            if (const int w = (*widths)[static_cast<size_t>(k++)]; w > 0) SetAllColWidths(c, w);
     size.FStretch = stretch;
 }

@@ -55,3 +55,39 @@ TEST_F(ColumnStates, AnotherColumnCountTakesTheStoredCount) {
 }
 
 }  // namespace
+
+// A hidden column's width travels in the line: shown again on a grid that read it, it has the
+// width it had. Read back by the grid that wrote it, with its columns moved, the line gives the
+// same order.
+TEST_F(ColumnStates, HiddenColumnsShowAgainWithTheirOwnWidths) {
+    grid->MoveColumn(3, 0);  // H3 H0 H1 H2, widths 40 64 80 120
+    grid->HideColumn(2);     // H1
+    grid->HideColumn(0);     // H3
+    const QString states = grid->ColumnStatesToString();
+    EXPECT_EQ(states.section('#', 1, 1), "64,120,40,80");
+
+    // Every width the grid knew goes, so that only the line gives them back.
+    grid->UnHideColumnsAll();
+    for (int c = 0; c < grid->ColCount(); ++c) grid->SetColWidths(c, 10);
+    grid->StringToColumnStates(states);
+    EXPECT_EQ(grid->ColumnStatesToString(), states);
+    grid->UnHideColumnsAll();
+    EXPECT_EQ(headers(), QStringList({"H3", "H0", "H1", "H2"}));
+    EXPECT_EQ(widths(), (std::vector<int>{40, 64, 80, 120}));
+}
+
+// A column hidden at 510 that columns put in before it pushed on past 511 comes back hidden there.
+TEST_F(ColumnStates, AColumnHiddenPast511ComesBackHidden) {
+    grid->SetColCount(600);
+    grid->SetColWidths(510, 33);
+    grid->HideColumn(510);
+    grid->InsertCols(0, 4);
+    const QString states = grid->ColumnStatesToString();
+    grid->UnHideColumnsAll();
+    grid->StringToColumnStates(states);
+    EXPECT_EQ(grid->NumHiddenColumns(), 1);
+    EXPECT_TRUE(grid->IsHiddenColumn(514));
+    EXPECT_EQ(grid->ColumnStatesToString(), states);
+    grid->UnHideColumn(514);
+    EXPECT_EQ(grid->ColWidths(514), 33);
+}

@@ -322,4 +322,21 @@ TEST_F(SettingsFiles, PrintSettingsOfAnEmptySectionTakeTheDefaultsAndKeepStyles)
     EXPECT_EQ(ps.Font.Style(), fsBold);
 }
 
+// A column hidden at 510 that columns put in before it pushed on past 511 stays hidden when the
+// positions are read back.
+TEST_F(SettingsFiles, ColumnPositionsKeepAColumnHiddenPast511Hidden) {
+    TColumnSize& size = grid->ColumnSize();
+    size.Location = clIniFile;
+    size.Key = folder.file("pos.ini");
+    size.Section = "Grid";
+    grid->SetColCount(600);
+    grid->HideColumn(510);
+    grid->InsertCols(0, 4);
+    grid->MoveColumn(2, 0);
+    grid->SaveColPositions();
+    grid->LoadColPositions();
+    EXPECT_EQ(grid->NumHiddenColumns(), 1);
+    EXPECT_TRUE(grid->IsHiddenColumn(514));
+}
+
 }  // namespace
