@@ -684,14 +684,15 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
             }
             return widths(g);
         }};
-    case 34:  // the pointer resting over a cell, merged or not: its cell hint, or the balloon of a cell
+    case 34:  // the pointer resting over a cell, merged or not: its cell hint, or the balloon of a cell of its range
         return TNamedStep{(block ? "balloon" : "cell hint") + where, [=](TTestStringGrid& g) {
             QString out;
             if (block) {
                 g.Balloon().SetEnable(true);
                 g.Balloon().InitialDelay = 100;
                 g.AddBalloon(g.RealColIndex(from.Left), from.Top, "Title", text, biInfo);
-                out = restingOver(g, to.Left, to.Top, true);
+                // Over the balloon's own cell, or another of the range merged over it.
+                out = restingOver(g, from.Right, from.Bottom, true);
                 g.Balloon().SetEnable(false);
             } else {
                 g.ShowHint = true;
@@ -799,6 +800,7 @@ QString firstFault(TWalk& Walk, const std::function<std::optional<TNamedStep>(co
         }
         for (const TStepResult* result : {&*expected, &*got})
             if (!result->Fault.isEmpty()) return "step fault" + at + ": " + result->Fault;
+        if (qEnvironmentVariableIsSet("LW_WALK_TRACE")) qDebug().noquote() << step.Name << "=>" << got->Told.left(300) << "|" << hidden.shown().left(200);
         if (got->Told != expected->Told) return "told otherwise" + at + ": " + got->Told + " for " + expected->Told;
         if (hidden.shown() != plain.shown())
             return "shown otherwise" + at + ":\n" + hidden.shown().replace('|', '\n') + "\nplain:\n" + plain.shown().replace('|', '\n');
