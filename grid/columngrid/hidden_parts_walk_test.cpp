@@ -5,6 +5,7 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/exchange_settings.h"
@@ -39,7 +40,7 @@ constexpr int WideCols = 600;
 // stored index stays under 512 too, where a column can be hidden.
 constexpr int HideableShown = 495;
 // Steps are drawn by kind, 0 up to this.
-constexpr int KindCount = 37;
+constexpr int KindCount = 38;
 
 // One grid on its own form, editable, holding "c:r" in every data cell of the full grid, with
 // the given stored columns and rows hidden (Hide) or left out (Drop).
@@ -659,6 +660,9 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
                     keyPress(*editor, to.Top % 2 == 0 ? VK_RETURN : VK_DOWN);
                 }
             }
+            // Down on the last row leaves the editor open: closed here, as focus taken by the
+            // other grid closes the other one's.
+            if (g.EditorMode()) g.SetEditorMode(false);
             const QString out = rowMarks(g) + " " + focusOf(g);
             g.SetOptions(options);
             g.ClearRowSelect();
@@ -727,6 +731,27 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
         return TNamedStep{"filled" + where, [=](TTestStringGrid& g) {
             g.FormatFill(false, "f%d.%d");
             return QString();
+        }};
+    case 37:  // the floating footer shown with a count and a range merged in its row, painted, then put away
+        return TNamedStep{"footer" + where, [=](TTestStringGrid& g) {
+            TFloatingFooter& footer = g.FloatingFooter();
+            // By default the hidden rows count too, where the other grid has none.
+            footer.CalculateHiddenRows = false;
+            footer.SetVisible(true);
+            const int last = g.RowCount() - 1, left = g.RealColIndex(from.Left), right = g.RealColIndex(from.Right);
+            footer.SetColumnCalc(g.RealColIndex(to.Left), block ? acCOUNT : acDISTINCT);
+            bool merged = right > left;
+            for (int c = left; c <= right; ++c) merged = merged && !g.IsMergedCell(c, last);
+            if (merged) g.MergeCells(left, last, right - left + 1, 1);
+            g.CalcFooter(-1);
+            const QImage strip = renderToImage(g.FooterPanel());
+            const QString out = ShownCells(g).section('|', -1) + " " + mergedCells(g) + " " +
+                                QString::number(qHashBits(strip.constBits(), size_t(strip.sizeInBytes())), 16);
+            if (merged) g.SplitCells(left, last);
+            footer.SetColumnCalc(g.RealColIndex(to.Left), acNONE);
+            footer.SetVisible(false);
+            footer.CalculateHiddenRows = true;
+            return out;
         }};
     default:  // a cell coloured, rows and columns swapped (a row moved), and the same cell coloured again
         return TNamedStep{"swaps, then colours" + where, [=](TTestStringGrid& g) {
@@ -800,7 +825,6 @@ QString firstFault(TWalk& Walk, const std::function<std::optional<TNamedStep>(co
         }
         for (const TStepResult* result : {&*expected, &*got})
             if (!result->Fault.isEmpty()) return "step fault" + at + ": " + result->Fault;
-        if (qEnvironmentVariableIsSet("LW_WALK_TRACE")) qDebug().noquote() << step.Name << "=>" << got->Told.left(300) << "|" << hidden.shown().left(200);
         if (got->Told != expected->Told) return "told otherwise" + at + ": " + got->Told + " for " + expected->Told;
         if (hidden.shown() != plain.shown())
             return "shown otherwise" + at + ":\n" + hidden.shown().replace('|', '\n') + "\nplain:\n" + plain.shown().replace('|', '\n');
@@ -888,10 +912,11 @@ TEST(HiddenPartsWalk, FiltersAndRangesSplitAmongRowsMovedAndChecksAll) { walk({2
 TEST(HiddenPartsWalk, PartsHiddenBetweenStepsOverTheHiddenOnes) { walk({28, 8, 23, 25, 26, 3, 0, 1, 2, 10, 19, 22, 27, 13}); }
 
 // What users do with the pointer, the keys and the clipboard: drags of cells and of rows, rich
-// text, row marks, column sizes, hints and balloons over merged cells, files, fills and colours,
+// text, row marks, column sizes, hints and balloons over merged cells, the footer, files, fills
+// and colours,
 // among merges, edits, sorts, and rows and columns put in, taken out and hidden.
 TEST(HiddenPartsWalk, DragsMarksHintsAndFilesAsOnTheGridWithTheHiddenPartsLeftOut) {
-    walk({29, 30, 31, 32, 33, 34, 35, 36, 13, 8, 3, 4, 5, 10, 14, 17, 22, 27, 28});
+    walk({29, 30, 31, 32, 33, 34, 35, 36, 37, 13, 8, 3, 4, 5, 10, 14, 17, 22, 27, 28});
 }
 
 // A grid wider than the 512 columns that can be hidden: ranges around column 512, columns moved,
