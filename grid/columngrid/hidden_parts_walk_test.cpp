@@ -40,7 +40,7 @@ constexpr int WideCols = 600;
 // stored index stays under 512 too, where a column can be hidden.
 constexpr int HideableShown = 495;
 // Steps are drawn by kind, 0 up to this.
-constexpr int KindCount = 38;
+constexpr int KindCount = 39;
 
 // One grid on its own form, editable, holding "c:r" in every data cell of the full grid, with
 // the given stored columns and rows hidden (Hide) or left out (Drop).
@@ -753,21 +753,32 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
             footer.CalculateHiddenRows = true;
             return out;
         }};
-    default:  // a cell coloured, rows and columns swapped (a row moved), and the same cell coloured again
-        return TNamedStep{"swaps, then colours" + where, [=](TTestStringGrid& g) {
+    case 38:  // the grid scrolled sideways to show a range's first column, for the presses after it
+        return TNamedStep{"scrolled" + where, [=](TTestStringGrid& g) {
+            g.SetLeftCol(std::max(1, from.Left - 1));
+            return QStringLiteral("left %1").arg(g.LeftCol());
+        }};
+    default: {  // a cell coloured, rows and columns swapped (a row or a column moved), and the same cell coloured again
+        const bool moveColumn = offset % 3 == 0 && from.Right != to.Left;
+        return TNamedStep{(moveColumn ? "swaps and a column moved, then colours" : "swaps, then colours") + where, [=](TTestStringGrid& g) {
             g.SetColors(g.RealColIndex(from.Left), from.Top, clYellow);
             g.SwapRows(from.Top, to.Top);
             g.SwapColumns(from.Left, to.Left);
-            int row = to.Top;
+            int row = to.Top, col = to.Left;
             if (block && from.Bottom != to.Top) {
                 g.MoveRow(to.Top, from.Bottom);
                 row = from.Bottom;
             }
+            if (moveColumn) {
+                g.MoveColumn(to.Left, from.Right);
+                col = from.Right;
+            }
             QStringList out;
-            for (const TPoint& cell : RepaintedCells(g, [&] { g.SetColors(g.RealColIndex(to.Left), row, clRed); }))
+            for (const TPoint& cell : RepaintedCells(g, [&] { g.SetColors(g.RealColIndex(col), row, clRed); }))
                 out << QStringLiteral("%1,%2").arg(cell.X).arg(cell.Y);
             return out.join(' ');
         }};
+    }
     }
 }
 
@@ -863,16 +874,17 @@ std::set<int> wideHiddenColumns(QRandomGenerator& Random) {
 }
 
 // Walks of random steps of the kinds given (any when none) for a bounded time, on a grid of
-// Width columns; a local run goes on longer with LW_WALK_SECONDS and starts from another seed
-// with LW_WALK_SEED. A fault is told with its seed and with the fewest steps that still meet it.
+// Width columns; a local run goes on longer with LW_WALK_SECONDS, walks further with LW_WALK_STEPS
+// and starts from another seed with LW_WALK_SEED. A fault is told with its seed and with the fewest steps that still meet it.
 void walk(const std::vector<int>& Kinds, int Width = Cols) {
     ScriptedClipboard clipboard;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(fromEnvironment("LW_WALK_SECONDS", 3));
+    const int steps = fromEnvironment("LW_WALK_STEPS", 12);
     for (auto seed = quint32(fromEnvironment("LW_WALK_SEED", 1)); std::chrono::steady_clock::now() < end; ++seed) {
         QRandomGenerator random(seed);
         TWalk walk{Width, Width > Cols ? wideHiddenColumns(random) : randomSet(random, Cols, 3), randomSet(random, Rows, 3), {}};
         const QString fault = firstFault(walk, [&](const TTestStringGrid& Plain) -> std::optional<TNamedStep> {
-            if (walk.Steps.size() == 12) return std::nullopt;
+            if (walk.Steps.size() == size_t(steps)) return std::nullopt;
             return randomStep(random, Plain, Kinds);
         });
         if (fault.isEmpty()) continue;
@@ -920,9 +932,10 @@ TEST(HiddenPartsWalk, DragsMarksHintsAndFilesAsOnTheGridWithTheHiddenPartsLeftOu
 }
 
 // A grid wider than the 512 columns that can be hidden: ranges around column 512, columns moved,
-// put in, taken out, hidden and shown across it, and round trips through the clipboard and files.
+// put in, taken out, hidden and shown across it, round trips through the clipboard and files, and
+// presses and drags there once scrolled to it.
 TEST(HiddenPartsWalk, AWideGridActsAsTheGridWithTheHiddenPartsLeftOut) {
-    walk({0, 1, 2, 3, 4, 5, 8, 9, 11, 12, 13, 16, 17, 19, 21, 22, 27, 28, 29, 35, 36}, WideCols);
+    walk({0, 1, 2, 3, 4, 5, 8, 9, 11, 12, 13, 16, 17, 19, 21, 22, 27, 28, 29, 35, 36, 38, 38, 6, 20, 30, 32, 33, 34}, WideCols);
 }
 
 }  // namespace
