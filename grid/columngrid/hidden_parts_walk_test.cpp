@@ -875,7 +875,8 @@ std::set<int> wideHiddenColumns(QRandomGenerator& Random) {
 
 // Walks of random steps of the kinds given (any when none) for a bounded time, on a grid of
 // Width columns; a local run goes on longer with LW_WALK_SECONDS, walks further with LW_WALK_STEPS
-// and starts from another seed with LW_WALK_SEED. A fault is told with its seed and with the fewest steps that still meet it.
+// and starts from another seed with LW_WALK_SEED. A fault is told with its seed and with the
+// fewest steps that still meet it.
 void walk(const std::vector<int>& Kinds, int Width = Cols) {
     ScriptedClipboard clipboard;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(fromEnvironment("LW_WALK_SECONDS", 3));
