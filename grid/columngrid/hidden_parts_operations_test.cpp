@@ -10467,4 +10467,25 @@ TEST(HiddenPartsOperations, CtrlVUnderAFilterThatShowsNoRowMakesARowOnlyWhereItW
         }
 }
 
+// Every data row hidden one by one and shown again: the header row is a header row again, not a
+// row that sorts with the data, though hiding the last one left the grid a single row.
+TEST(HiddenPartsOperations, DataRowsAllHiddenAndShownAgainKeepTheHeaderRow) {
+    expectAsWithNothingHidden(
+        "data rows hidden and shown again",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            std::vector<int> hidden;
+            while (g.RowCount() > 1) {
+                hidden.push_back(g.RealRowIndex(1));
+                g.HideRow(hidden.back());
+            }
+            for (const int row : hidden) g.UnHideRow(row);
+            const int fixed = g.FixedRows();
+            g.Sort(g.RealColIndex(Name), sdDescending);
+            return QStringList{QString::number(fixed), t.cells()};
+        },
+        {"1", "Nr,Name,Mode,Lock,Flag,Note|5,n5,Off,l5,Y,n5|4,n4,On,l4,N,n4|3,n3,Off,l3,Y,n3|2,n2,On,l2,N,n2|1,n1,Off,l1,Y,n1"},
+        true);
+}
+
 }  // namespace

@@ -4,15 +4,25 @@
 #include "grid/columngrid/shown_cells.h"
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
+#include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/model/cell_model_records.h"
+#include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "grid/stringgrid/model/exchange_settings.h"
+#include "grid/stringgrid/model/owned_settings.h"
 #include "grid/stringgrid/model/string_grid_test_fixture.h"
 #include "platform/controls/form.h"
+#include "platform/controls/hint_window.h"
+#include "platform/core/stream.h"
 #include "platform/graphics/canvas.h"
+#include "platform/testkit/scripted_drag.h"
+#include "platform/testkit/scripted_screen.h"
 #include "platform/testkit/testkit.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <functional>
@@ -24,14 +34,19 @@
 namespace {
 
 constexpr int Cols = 8, Rows = 10;
+// The wide grid's columns: more than the 512 that can be hidden.
+constexpr int WideCols = 600;
+// Shown columns under this may be hidden on both grids: on the one with hidden parts their
+// stored index stays under 512 too, where a column can be hidden.
+constexpr int HideableShown = 495;
 // Steps are drawn by kind, 0 up to this.
-constexpr int KindCount = 29;
+constexpr int KindCount = 39;
 
 // One grid on its own form, editable, holding "c:r" in every data cell of the full grid, with
 // the given stored columns and rows hidden (Hide) or left out (Drop).
 class TWalkGrid {
 public:
-    TWalkGrid(const std::set<int>& HiddenCols, const std::set<int>& HiddenRows, bool Drop) {
+    TWalkGrid(int Width, const std::set<int>& HiddenCols, const std::set<int>& HiddenRows, bool Drop) : width(Width) {
         form = std::make_unique<TForm>(nullptr);
         form->SetBounds(0, 0, 900, 500);
         grid = new TTestStringGrid(form.get());
@@ -40,7 +55,7 @@ public:
         grid->SetDefaultColWidth(60);
         grid->SetDefaultRowHeight(18);
         std::vector<int> cols, rows;
-        for (int c = 0; c < Cols; ++c)
+        for (int c = 0; c < Width; ++c)
             if (!Drop || !HiddenCols.contains(c)) cols.push_back(c);
         for (int r = 0; r < Rows; ++r)
             if (!Drop || !HiddenRows.contains(r)) rows.push_back(r);
@@ -81,7 +96,7 @@ public:
         for (int c = 0; c < grid->ColCount(); ++c) headers.insert(grid->Cells(c, 0));
         for (int r : HiddenRows) {
             QStringList whole;
-            for (int c = 0; c < Cols; ++c)
+            for (int c = 0; c < width; ++c)
                 if (headers.contains(QStringLiteral("%1:0").arg(c))) whole << QStringLiteral("%1:%2").arg(c).arg(r);
             whole.sort();
             if (!rows.contains(whole.join(','))) out << "row " + whole.join(',');
@@ -100,6 +115,7 @@ public:
         return out.join('\n');
     }
 
+    const int width;
     std::unique_ptr<TForm> form;
     TTestStringGrid* grid = nullptr;
     // Hidden columns, by header, that became the first of a range when the column before them in
@@ -145,6 +161,11 @@ struct TNamedStep {
 };
 
 TGridRect randomRange(QRandomGenerator& Random, const TTestStringGrid& Grid) {
+    if (Grid.ColCount() > 512) {
+        // A dozen columns at most around column 512, now and then some at the grid's start.
+        const int left = Random.bounded(4) == 0 ? Random.bounded(1, 10) : Random.bounded(490, 525), top = Random.bounded(1, Grid.RowCount());
+        return {left, top, std::min(left + Random.bounded(12), Grid.ColCount() - 1), Random.bounded(top, Grid.RowCount())};
+    }
     const int left = Random.bounded(1, Grid.ColCount()), top = Random.bounded(1, Grid.RowCount());
     return {left, top, Random.bounded(left, Grid.ColCount()), Random.bounded(top, Grid.RowCount())};
 }
@@ -198,6 +219,43 @@ QStringList hiddenColumnsLeftFirst(const TTestStringGrid& Grid, int Col) {
     for (int r = 1; r < Grid.RowCount(); ++r)
         if (Grid.IsMergedCell(Col, r) && Grid.IsBaseCell(Col, r) && Grid.FullCell(Col, r).Right > Col && Grid.IsHiddenColumn(Col + 1))
             out << Grid.Cells(Col + 1, 0);
+    return out;
+}
+
+// The row marks of the shown rows, modified and selected, and how many rows are selected.
+QString rowMarks(TTestStringGrid& Grid) {
+    QString out;
+    for (int r = 1; r < Grid.RowCount(); ++r)
+        out += QString(Grid.RowModified(Grid.RealRowIndex(r)) ? "m" : "-") + (Grid.IsSelected(1, r) ? "s " : "- ");
+    return out + QString::number(Grid.RowSelectCount());
+}
+
+// The widths of the shown columns.
+QString widths(const TTestStringGrid& Grid) {
+    QStringList out;
+    for (int c = 0; c < Grid.ColCount(); ++c) out << QString::number(Grid.ColWidths(c));
+    return out.join(',');
+}
+
+// A press on a cell, then a move far enough to start a drag: the drag the scripted loop walks.
+void pressAndDrag(TTestStringGrid& Grid, int ACol, int ARow) {
+    const TPoint at = middleOf(Grid, ACol, ARow);
+    mouseMessage(Grid, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON);
+    mouseMessage(Grid, WM_MOUSEMOVE, at.X + 10, at.Y, MK_LBUTTON);
+}
+
+// The pointer rests over a shown cell: the cell hint or the balloon shown then, the pointer
+// leaving the grid after.
+QString restingOver(TTestStringGrid& Grid, int ACol, int ARow, bool Balloon) {
+    TScriptedScreen screen;
+    screen.Monitors = {{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 728)}};
+    const TPoint at = middleOf(Grid, ACol, ARow);
+    mouseMove(Grid, at.X, at.Y);
+    advance(Balloon ? 100 : HintPause);
+    const THintWindow* hint = Balloon ? Grid.BalloonWindow() : TExStringGridPrivate::of(Grid).FCellHintWnd;
+    const QString out = hint && hint->Showing() ? hint->Caption() : QStringLiteral("none");
+    mouseMove(*Grid.Parent(), 880, 480);
+    advance(HintPause);
     return out;
 }
 
@@ -362,7 +420,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
         }};
     case 17:  // a column hidden and shown again, the merged cells and a selection counted while it is out of view
         return TNamedStep{"column hidden and shown again" + where, [=](TTestStringGrid& g) {
-            if (g.ColCount() <= 2) return TStepResult(QString());
+            if (g.ColCount() <= 2 || from.Left >= HideableShown) return TStepResult(QString());
             const int real = g.RealColIndex(from.Left);
             const QString before = mergedCells(g, true);
             g.HideColumn(real);
@@ -378,7 +436,7 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
         const bool rowFirst = Random.bounded(2) == 1, rowBackFirst = Random.bounded(2) == 1;
         return TNamedStep{QStringLiteral("row and column hidden %1, shown %2").arg(rowFirst).arg(rowBackFirst) + where,
                           [=](TTestStringGrid& g) {
-                              if (g.ColCount() <= 2 || g.RowCount() <= 2) return TStepResult(QString());
+                              if (g.ColCount() <= 2 || g.RowCount() <= 2 || from.Left >= HideableShown) return TStepResult(QString());
                               const int row = g.RealRowIndex(from.Top), col = g.RealColIndex(from.Left);
                               const QString before = mergedCells(g, true);
                               if (rowFirst) g.HideRow(row);
@@ -504,24 +562,223 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
     case 28:  // a shown column or row hidden for the steps after it, on both grids alike
         return TNamedStep{(block ? "row hidden for good" : "column hidden for good") + where, [=](TTestStringGrid& g) {
             if (block && g.RowCount() > 3) g.HideRow(g.RealRowIndex(from.Top));
-            else if (!block && g.ColCount() > 3) g.HideColumn(g.RealColIndex(from.Left));
+            else if (!block && g.ColCount() > 3 && from.Left < HideableShown) g.HideColumn(g.RealColIndex(from.Left));
             return mergedCells(g);
         }};
-    default:  // a cell coloured, rows and columns swapped (a row moved), and the same cell coloured again
-        return TNamedStep{"swaps, then colours" + where, [=](TTestStringGrid& g) {
+    case 29:  // rich text copied and pasted, or the cell block copied and pasted with its format off
+        return TNamedStep{(block ? "rich text copied and pasted" : "cell block pasted as text") + where, [=](TTestStringGrid& g) {
+            TNavigation& nav = g.Navigation();
+            if (block) {
+                nav.AllowRTFClipboard = true;
+                g.SetCells(g.RealColIndex(from.Left), from.Top, "{\\rtf1 \\b " + text + "\\b0}");
+            } else {
+                nav.AllowFmtClipboard = true;
+            }
+            g.SetSelection(from);
+            g.CopySelectionToClipboard();
+            const QString rich = RichTextFromClipboardData(Clipboard().FormatData(RichTextClipboardFormat));
+            nav.AllowFmtClipboard = false;
+            g.SetSelection({to.Left, to.Top, to.Left, to.Top});
+            g.PasteSelectionFromClipboard();
+            nav.AllowRTFClipboard = false;
+            return Clipboard().AsText() + " rich " + rich;
+        }};
+    case 30: {  // cells dragged within the grid, moved or copied (Ctrl), as text or as the cell block
+        const bool copy = offset % 2 == 0;
+        return TNamedStep{(copy ? "cells drag-copied" : "cells dragged") + where, [=](TTestStringGrid& g) {
+            const TGridOptions options = g.Options();
+            g.SetOptions(options & ~goEditing);
+            g.Navigation().AllowFmtClipboard = block;
+            g.Navigation().AllowClipboardAlways = true;
+            TDragDropSettings& s = g.DragDropSettings();
+            s.OleDropSource = true;
+            s.SetOleDropTarget(true);
+            g.SetSelection(from);
+            {
+                ScriptedDrag drag;
+                drag.dropAt(g, middleOf(g, to.Left, to.Top), copy ? uint32_t(MK_CONTROL) : 0u);
+                pressAndDrag(g, from.Left, from.Top);
+            }
+            s.OleDropSource = false;
+            s.SetOleDropTarget(false);
+            g.Navigation().AllowClipboardAlways = false;
+            g.SetOptions(options);
+            return focusOf(g);
+        }};
+    }
+    case 31:  // rows picked one by one dragged onto another: put in there, and taken out where they were or kept
+        return TNamedStep{(block ? "rows dragged away" : "rows drag-copied") + where, [=](TTestStringGrid& g) {
+            const TGridOptions options = g.Options();
+            g.SetOptions((options & ~goEditing) | goRowSelect);
+            g.Navigation().AllowClipboardAlways = true;
+            g.MouseActions().SetDisjunctRowSelect(true);
+            TDragDropSettings& s = g.DragDropSettings();
+            s.OleDropSource = s.OleInsertRows = true;
+            s.OleRemoveRows = block;
+            s.SetOleDropTarget(true);
+            g.SetSelection({1, from.Top, g.ColCount() - 1, from.Top});
+            g.SetRowSelect(from.Top, true);
+            g.SetRowSelect(from.Bottom, true);
+            {
+                ScriptedDrag drag;
+                drag.dropAt(g, middleOf(g, 1, to.Top));
+                pressAndDrag(g, 1, from.Top);
+            }
+            const QString out = rowMarks(g) + " " + focusOf(g);
+            g.ClearRowSelect();
+            s.OleDropSource = s.OleInsertRows = s.OleRemoveRows = false;
+            s.SetOleDropTarget(false);
+            g.MouseActions().SetDisjunctRowSelect(false);
+            g.Navigation().AllowClipboardAlways = false;
+            g.SetOptions(options);
+            return out;
+        }};
+    case 32: {  // rows marked by Space, a Ctrl press, Ctrl+A or the editor's advance, kept by shown or by stored row
+        const int way = offset % 4;
+        const char* const ways[] = {"Space", "a Ctrl press", "Ctrl+A", "the editor's advance"};
+        return TNamedStep{QStringLiteral("row marks by %1%2").arg(ways[way], block ? " kept by stored row" : "") + where, [=](TTestStringGrid& g) {
+            TMouseActions& mouse = g.MouseActions();
+            mouse.SetDisjunctRowSelect(true);
+            mouse.RowSelectPersistent = block;
+            g.ShowModified().Enabled = true;
+            const TGridOptions options = g.Options();
+            if (way < 3) g.SetOptions(options & ~goEditing);
+            g.SetFocus();
+            g.FocusCell(from.Left, from.Top);
+            if (way == 0) {
+                keyPress(g, VK_SPACE);
+            } else if (way == 1) {
+                const TPoint at = middleOf(g, from.Left, to.Top);
+                mouseMessage(g, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON | MK_CONTROL);
+                mouseMessage(g, WM_LBUTTONUP, at.X, at.Y, MK_CONTROL);
+            } else if (way == 2) {
+                keyPress(g, 'A', ssCtrl);
+            } else {
+                keyPress(g, VK_F2);
+                if (TWinControl* editor = FocusedControl(); editor && editor != &g) {
+                    for (QChar ch : text) typeChar(*editor, ch);
+                    keyPress(*editor, to.Top % 2 == 0 ? VK_RETURN : VK_DOWN);
+                }
+            }
+            // Down on the last row leaves the editor open: closed here, as focus taken by the
+            // other grid closes the other one's.
+            if (g.EditorMode()) g.SetEditorMode(false);
+            const QString out = rowMarks(g) + " " + focusOf(g);
+            g.SetOptions(options);
+            g.ClearRowSelect();
+            mouse.SetDisjunctRowSelect(false);
+            mouse.RowSelectPersistent = false;
+            return out;
+        }};
+    }
+    case 33:  // a column sized by code, to its texts, or by a drag of its header's right border
+        return TNamedStep{QStringLiteral("column sized, way %1").arg(offset % 3) + where, [=](TTestStringGrid& g) {
+            if (offset % 3 == 0) {
+                g.SetColWidths(from.Left, 20 + offset);
+            } else if (offset % 3 == 1) {
+                g.AutoSizeCol(from.Left, 4);
+            } else {
+                const TGridOptions options = g.Options();
+                g.SetOptions(options | goColSizing);
+                const int border = g.CellRect(from.Left, 0).Right;
+                mouseMessage(g, WM_LBUTTONDOWN, border - 1, 5, MK_LBUTTON);
+                mouseMessage(g, WM_MOUSEMOVE, border + offset - 31, 5, MK_LBUTTON);
+                mouseMessage(g, WM_LBUTTONUP, border + offset - 31, 5);
+                g.SetOptions(options);
+            }
+            return widths(g);
+        }};
+    case 34:  // the pointer resting over a cell, merged or not: its cell hint, or the balloon of a cell of its range
+        return TNamedStep{(block ? "balloon" : "cell hint") + where, [=](TTestStringGrid& g) {
+            QString out;
+            if (block) {
+                g.Balloon().SetEnable(true);
+                g.Balloon().InitialDelay = 100;
+                g.AddBalloon(g.RealColIndex(from.Left), from.Top, "Title", text, biInfo);
+                // Over the balloon's own cell, or another of the range merged over it.
+                out = restingOver(g, from.Right, from.Bottom, true);
+                g.Balloon().SetEnable(false);
+            } else {
+                g.ShowHint = true;
+                g.HintShowCells = true;
+                out = restingOver(g, to.Left, to.Top, false);
+                g.HintShowCells = false;
+                g.ShowHint = false;
+            }
+            return out;
+        }};
+    case 35:  // the grid saved as a text file, as CSV or as the cell block, with or without its hidden cells, and loaded back
+        return TNamedStep{QStringLiteral("saved and loaded, way %1").arg(offset % 3) + where, [=](TTestStringGrid& g) {
+            QTemporaryDir folder;
+            const QString name = folder.filePath("walk.txt");
+            g.SaveHiddenCells = block;
+            if (offset % 3 == 0) {
+                g.SaveToFile(name);
+                g.LoadFromFile(name);
+            } else if (offset % 3 == 1) {
+                g.SaveToCSV(name);
+                g.LoadFromCSV(name);
+            } else {
+                TMemoryStream stream;
+                g.SaveToBinStream(stream);
+                stream.SetPosition(0);
+                g.LoadFromBinStream(stream);
+            }
+            g.SaveHiddenCells = false;
+            return QStringLiteral("%1 x %2 ").arg(g.ColCount()).arg(g.RowCount()) + mergedCells(g);
+        }};
+    case 36:  // the normal cells filled by a format of their column and row
+        return TNamedStep{"filled" + where, [=](TTestStringGrid& g) {
+            g.FormatFill(false, "f%d.%d");
+            return QString();
+        }};
+    case 37:  // the floating footer shown with a count and a range merged in its row, painted, then put away
+        return TNamedStep{"footer" + where, [=](TTestStringGrid& g) {
+            TFloatingFooter& footer = g.FloatingFooter();
+            // By default the hidden rows count too, where the other grid has none.
+            footer.CalculateHiddenRows = false;
+            footer.SetVisible(true);
+            const int last = g.RowCount() - 1, left = g.RealColIndex(from.Left), right = g.RealColIndex(from.Right);
+            footer.SetColumnCalc(g.RealColIndex(to.Left), block ? acCOUNT : acDISTINCT);
+            bool merged = right > left;
+            for (int c = left; c <= right; ++c) merged = merged && !g.IsMergedCell(c, last);
+            if (merged) g.MergeCells(left, last, right - left + 1, 1);
+            g.CalcFooter(-1);
+            const QImage strip = renderToImage(g.FooterPanel());
+            const QString out = ShownCells(g).section('|', -1) + " " + mergedCells(g) + " " +
+                                QString::number(qHashBits(strip.constBits(), size_t(strip.sizeInBytes())), 16);
+            if (merged) g.SplitCells(left, last);
+            footer.SetColumnCalc(g.RealColIndex(to.Left), acNONE);
+            footer.SetVisible(false);
+            footer.CalculateHiddenRows = true;
+            return out;
+        }};
+    case 38:  // the grid scrolled sideways to show a range's first column, for the presses after it
+        return TNamedStep{"scrolled" + where, [=](TTestStringGrid& g) {
+            g.SetLeftCol(std::max(1, from.Left - 1));
+            return QStringLiteral("left %1").arg(g.LeftCol());
+        }};
+    default: {  // a cell coloured, rows and columns swapped (a row or a column moved), and the same cell coloured again
+        const bool moveColumn = offset % 3 == 0 && from.Right != to.Left;
+        return TNamedStep{(moveColumn ? "swaps and a column moved, then colours" : "swaps, then colours") + where, [=](TTestStringGrid& g) {
             g.SetColors(g.RealColIndex(from.Left), from.Top, clYellow);
             g.SwapRows(from.Top, to.Top);
             g.SwapColumns(from.Left, to.Left);
-            int row = to.Top;
+            int row = to.Top, col = to.Left;
             if (block && from.Bottom != to.Top) {
                 g.MoveRow(to.Top, from.Bottom);
                 row = from.Bottom;
             }
+            if (moveColumn) {
+                g.MoveColumn(to.Left, from.Right);
+                col = from.Right;
+            }
             QStringList out;
-            for (const TPoint& cell : RepaintedCells(g, [&] { g.SetColors(g.RealColIndex(to.Left), row, clRed); }))
+            for (const TPoint& cell : RepaintedCells(g, [&] { g.SetColors(g.RealColIndex(col), row, clRed); }))
                 out << QStringLiteral("%1,%2").arg(cell.X).arg(cell.Y);
             return out.join(' ');
         }};
+    }
     }
 }
 
@@ -545,13 +802,14 @@ int fromEnvironment(const char* Name, int Otherwise) {
 }
 
 struct TWalk {
+    int Width;
     std::set<int> Cols, Rows;
     std::vector<TNamedStep> Steps;
 
     QString told() const {
         QStringList names;
         for (const TNamedStep& step : Steps) names << step.Name;
-        return QStringLiteral("hidden columns %1, rows %2; steps: %3").arg(joined(Cols), joined(Rows), names.join("; "));
+        return QStringLiteral("%1 columns, hidden %2, rows %3; steps: %4").arg(Width).arg(joined(Cols), joined(Rows), names.join("; "));
     }
 };
 
@@ -559,7 +817,7 @@ struct TWalk {
 // stands), on the grid with its parts hidden and on the one without them. The first fault, its
 // kind first; empty when there is none.
 QString firstFault(TWalk& Walk, const std::function<std::optional<TNamedStep>(const TTestStringGrid&)>& Next = {}) {
-    TWalkGrid hidden(Walk.Cols, Walk.Rows, false), plain(Walk.Cols, Walk.Rows, true);
+    TWalkGrid hidden(Walk.Width, Walk.Cols, Walk.Rows, false), plain(Walk.Width, Walk.Cols, Walk.Rows, true);
     for (size_t i = 0;; ++i) {
         if (i == Walk.Steps.size()) {
             std::optional<TNamedStep> next = Next ? Next(*plain.grid) : std::nullopt;
@@ -607,17 +865,27 @@ TWalk shrunk(TWalk Walk, const QString& Fault) {
     return Walk;
 }
 
-// Walks of random steps of the kinds given (any when none) for a bounded time; a local run goes
-// on longer with LW_WALK_SECONDS and starts from another seed with LW_WALK_SEED. A fault is
-// told with its seed and with the fewest steps that still meet it.
-void walk(const std::vector<int>& Kinds) {
+// The hidden columns of a wide walk: some at its start, most just left of column 512 (a dozen
+// steps that put columns in before them leave them under it).
+std::set<int> wideHiddenColumns(QRandomGenerator& Random) {
+    std::set<int> out = randomSet(Random, 10, 1);
+    for (int i = Random.bounded(1, 4); i > 0; --i) out.insert(Random.bounded(480, 500));
+    return out;
+}
+
+// Walks of random steps of the kinds given (any when none) for a bounded time, on a grid of
+// Width columns; a local run goes on longer with LW_WALK_SECONDS, walks further with LW_WALK_STEPS
+// and starts from another seed with LW_WALK_SEED. A fault is told with its seed and with the
+// fewest steps that still meet it.
+void walk(const std::vector<int>& Kinds, int Width = Cols) {
     ScriptedClipboard clipboard;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(fromEnvironment("LW_WALK_SECONDS", 3));
+    const int steps = fromEnvironment("LW_WALK_STEPS", 12);
     for (auto seed = quint32(fromEnvironment("LW_WALK_SEED", 1)); std::chrono::steady_clock::now() < end; ++seed) {
         QRandomGenerator random(seed);
-        TWalk walk{randomSet(random, Cols, 3), randomSet(random, Rows, 3), {}};
+        TWalk walk{Width, Width > Cols ? wideHiddenColumns(random) : randomSet(random, Cols, 3), randomSet(random, Rows, 3), {}};
         const QString fault = firstFault(walk, [&](const TTestStringGrid& Plain) -> std::optional<TNamedStep> {
-            if (walk.Steps.size() == 12) return std::nullopt;
+            if (walk.Steps.size() == size_t(steps)) return std::nullopt;
             return randomStep(random, Plain, Kinds);
         });
         if (fault.isEmpty()) continue;
@@ -655,5 +923,20 @@ TEST(HiddenPartsWalk, FiltersAndRangesSplitAmongRowsMovedAndChecksAll) { walk({2
 // Rows and columns hidden on both grids between steps, over the ones hidden on one alone, among
 // merges, splits, filters, edits, pastes, sorts, moves and rows and columns put in and taken out.
 TEST(HiddenPartsWalk, PartsHiddenBetweenStepsOverTheHiddenOnes) { walk({28, 8, 23, 25, 26, 3, 0, 1, 2, 10, 19, 22, 27, 13}); }
+
+// What users do with the pointer, the keys and the clipboard: drags of cells and of rows, rich
+// text, row marks, column sizes, hints and balloons over merged cells, the footer, files, fills
+// and colours,
+// among merges, edits, sorts, and rows and columns put in, taken out and hidden.
+TEST(HiddenPartsWalk, DragsMarksHintsAndFilesAsOnTheGridWithTheHiddenPartsLeftOut) {
+    walk({29, 30, 31, 32, 33, 34, 35, 36, 37, 13, 8, 3, 4, 5, 10, 14, 17, 22, 27, 28});
+}
+
+// A grid wider than the 512 columns that can be hidden: ranges around column 512, columns moved,
+// put in, taken out, hidden and shown across it, round trips through the clipboard and files, and
+// presses and drags there once scrolled to it.
+TEST(HiddenPartsWalk, AWideGridActsAsTheGridWithTheHiddenPartsLeftOut) {
+    walk({0, 1, 2, 3, 4, 5, 8, 9, 11, 12, 13, 16, 17, 19, 21, 22, 27, 28, 29, 35, 36, 38, 38, 6, 20, 30, 32, 33, 34}, WideCols);
+}
 
 }  // namespace

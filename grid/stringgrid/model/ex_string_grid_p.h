@@ -908,6 +908,9 @@ public:
     int FGroupRealColumn = -1;
     TGridRect FOldSelection;
     bool FSelHidden = false;
+    // The header rows the grid had before rows hidden by range left it none to spare (the grid
+    // beneath keeps one normal row): handed back once rows show again; 0 when none were taken.
+    int FRangeFixedRows = 0;
 
     // ---- filtering (grid/stringgrid/filter/)
     // The column whose drop-down is open, -1 when none.

@@ -107,6 +107,8 @@ void TExStringGrid::SetFixedCols(int Value) {
 void TExStringGrid::SetFixedRows(int Value) {
     TBaseGrid::SetFixedRows(Value >= RowCount() && FixedRowAlways ? RowCount() - 1 : Value);
     if (!IsLoading()) p->FFixedRowsMin = Value;
+    // Header rows set anew are the grid's own: none held back for rows to show.
+    p->FRangeFixedRows = 0;
 }
 
 // ---- sizes

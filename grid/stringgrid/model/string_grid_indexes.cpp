@@ -224,7 +224,9 @@ void TExStringGrid::HideRows(int FromRow, int ToRow) {
         items.Merges(pos) = merges.Cut(k);
     }
     const TRowsBefore before{Row(), TopRow(), FixedRows()};
+    const int fixedBefore = TBaseGrid::FixedRows();
     DeleteRowsAt(rows);
+    if (TBaseGrid::FixedRows() < fixedBefore) p->FRangeFixedRows = std::max(p->FRangeFixedRows, fixedBefore);
     merges.Gone();
     p->rowsChanged();
     // As removed rows: the current row keeps its index and the top row stays while that index
@@ -261,6 +263,11 @@ void TExStringGrid::UnHideRows(int FromRow, int ToRow) {
         p->ShowModified->Enabled = false;
         p->showHeldRows(found, true);
         p->ShowModified->Enabled = showModified;
+        // The header rows the hiding took come back with the rows, as a filter's do.
+        if (p->FRangeFixedRows > TBaseGrid::FixedRows() && p->FRangeFixedRows < RowCount()) {
+            TBaseGrid::SetFixedRows(p->FRangeFixedRows);
+            p->FRangeFixedRows = 0;
+        }
         CalcFooter(-1);
     }
     CellControlsUpdate(false);
