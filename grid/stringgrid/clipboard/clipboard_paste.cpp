@@ -17,7 +17,6 @@
 #include "platform/system/clipboard.h"
 
 #include <algorithm>
-#include <climits>
 #include <utility>
 #include <vector>
 
@@ -349,17 +348,7 @@ int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows
         Cols = ColCount();
         Rows = RowCount();
         if (inserting) InsertRows(ARow, rows, true);
-        // The floating footer's row keeps its cells: what of the block falls there, the grid not
-        // growing, is left out as rows past the last one are.
-        const int footerRow = RowCount() - 1;
-        const bool reachesFooter = footer && ARow + rows > footerRow;
-        std::vector<TGridCellStore::Cell> footerCells;
-        if (reachesFooter) footerCells = TakeRowCells(footerRow);
         p->loadCellBlock(TShownCol(ACol), TShownRow(ARow), stream);
-        if (reachesFooter) {
-            FreeCellProperties(0, footerRow, INT_MAX, footerRow);
-            PutRowCells(footerRow, std::move(footerCells));
-        }
         const TGridCoord from = header.Int("ID") == p->cellStreamID() ? p->FClipTopLeft : TGridCoord{-1, -1};
         CellsPasted(from, TGridRect{ACol, ARow, ACol + cols - 1, ARow + rows - 1}, p->FClipLastOp);
         EndPaste();

@@ -309,12 +309,17 @@ struct TStoredCell {
     TShownRow Row;
 };
 
-// Where a cell of the stream lands, or none outside the grid.
+// The rows a block may land on: the floating footer's row holds the footer, none of the data.
+int dataRows(const TExStringGrid& Grid) {
+    return Grid.RowCount() - (TExStringGridPrivate::of(Grid).footerRowShown() ? 1 : 0);
+}
+
+// Where a cell of the stream lands, or none outside the grid's data rows.
 std::optional<TStoredCell> landing(const TExStringGrid& Grid, const TStreamCell& Cell, qint64 X, qint64 Y, qint64 OX,
                                    qint64 OY, const std::function<TRealCol(qint64)>& Column) {
     const TRealCol c = Column(Cell.Cell.Int("Col") + X - OX);
     const qint64 r = Cell.Cell.Int("Row") + Y - OY;
-    if (c.Value < 0 || r < 0 || c.Value >= Grid.TotalColCount() || r >= Grid.RowCount()) return std::nullopt;
+    if (c.Value < 0 || r < 0 || c.Value >= Grid.TotalColCount() || r >= dataRows(Grid)) return std::nullopt;
     return TStoredCell{c, TShownRow(static_cast<int>(r))};
 }
 
@@ -347,7 +352,7 @@ void mergeLanded(TExStringGrid& Grid, const std::vector<TLandedCell>& Landed) {
         ClearMergeData(Grid, TRect{col, row, col, row});
         const qint64 sy = props->Int("CellSpanY", -1);
         if (!props->Bool("IsBaseCell", true) || (right == at.Col && sy <= 0)) continue;
-        ranges.push_back(TRect{col, row, right.Value, static_cast<int>(std::min<qint64>(row + std::max<qint64>(sy, 0), Grid.RowCount() - 1))});
+        ranges.push_back(TRect{col, row, right.Value, static_cast<int>(std::min<qint64>(row + std::max<qint64>(sy, 0), dataRows(Grid) - 1))});
     }
     for (const TRect& range : ranges) MergeIfFree(Grid, range);
 }
@@ -511,19 +516,21 @@ void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X
     const qint64 ox = cells.empty() ? 0 : full ? cells.front().Cell.Int("Col") - fc : cells.front().Cell.Int("Col");
     const qint64 oy = cells.empty() ? 0 : full ? cells.front().Cell.Int("Row") - fr : cells.front().Cell.Int("Row");
     if (full) {
-        // The stream holds the shown columns only: a hidden column keeps its cells.
-        if (q.NumHiddenColumns() == 0 && fc == 0 && fr == 0) {
+        // The stream holds the shown columns only: a hidden column keeps its cells; the floating
+        // footer's row keeps its own and stays below the block's rows.
+        const int footer = q.RowCount() - dataRows(q);
+        if (q.NumHiddenColumns() == 0 && fc == 0 && fr == 0 && footer == 0) {
             q.Clear();
         } else {
             if (q.HasNodes()) q.RemoveAllNodes();
-            clearShownRect(TShownCol(fc), TShownCol(q.ColCount() - 1), TShownRow(fr), TShownRow(q.RowCount() - 1));
+            clearShownRect(TShownCol(fc), TShownCol(q.ColCount() - 1), TShownRow(fr), TShownRow(dataRows(q) - 1));
         }
-        q.SetRowCount(static_cast<int>(fr + header.Int("RowCount", q.RowCount() - fr)));
+        q.SetRowCount(static_cast<int>(fr + header.Int("RowCount", dataRows(q) - fr) + footer));
         q.SetColCount(static_cast<int>(fc + header.Int("ColCount", q.ColCount() - fc)));
         const QStringList widths = header.Text("ColWidths").split(u',', Qt::SkipEmptyParts);
         const QStringList heights = header.Text("RowHeights").split(u',', Qt::SkipEmptyParts);
         for (int c = fc; c < q.ColCount() && c - fc < widths.size(); ++c) q.SetColWidths(c, ImportedPixels(widths[c - fc].toInt()));
-        for (int r = fr; r < q.RowCount() && r - fr < heights.size(); ++r)
+        for (int r = fr; r < dataRows(q) && r - fr < heights.size(); ++r)
             q.SetRowHeights(r, ImportedPixels(heights[r - fr].toInt()));
     }
     // Ranges the block lands on are split first and merged again where the block left them free.

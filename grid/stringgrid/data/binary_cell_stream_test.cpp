@@ -217,3 +217,36 @@ TEST_F(BinaryCells, TheWholeGridComesBackWhole) {
 }
 
 }  // namespace
+namespace {
+
+// The floating footer's row holds no data: a whole grid loads above it, the row staying last, and
+// a rectangle loaded at a point leaves out what would land on it. The row keeps its text and colour.
+TEST_F(BinaryCells, TheFloatingFootersRowStaysBelowTheLoadedCells) {
+    numberCells(*grid);
+    TMemoryStream whole, rect;
+    grid->SaveToBinStream(whole);
+    grid->SaveRectToBinStream(TRect{1, 1, 2, 3}, rect);
+    auto footerGrid = [&] {
+        TTestStringGrid* g = makeGrid();
+        g->SetRowCount(4);
+        g->FloatingFooter().Visible = true;
+        g->SetCells(1, 3, "foot");
+        g->SetColors(2, 3, TColor(0xABCDEF));
+        return g;
+    };
+    TTestStringGrid* all = footerGrid();
+    whole.SetPosition(0);
+    all->LoadFromBinStream(whole);
+    EXPECT_EQ(all->RowCount(), 7);
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(all->Cells(4, r), QStringLiteral("4:%1").arg(r));
+    EXPECT_EQ(all->Cells(1, 6), "foot");
+    EXPECT_EQ(all->Colors(2, 6), TColor(0xABCDEF));
+
+    TTestStringGrid* at = footerGrid();
+    rect.SetPosition(0);
+    at->LoadAtPointFromBinStream(TPoint{1, 1}, rect);
+    EXPECT_EQ(cells(*at), "5x4 1,1=1:1|2,1=2:1|1,2=1:2|2,2=2:2|1,3=foot");
+    EXPECT_EQ(at->Colors(2, 3), TColor(0xABCDEF));
+}
+
+}  // namespace

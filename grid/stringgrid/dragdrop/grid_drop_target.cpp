@@ -264,12 +264,14 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
         TExStringGridPrivate& d = TExStringGridPrivate::of(g);
         const TCellRecord header = d.checkedCellStream(Stream);
         const int cols = int(header.Int("ColCount")), rows = int(header.Int("RowCount"));
+        // The floating footer's row takes none of the block and stays below the rows it grows by.
+        const int footer = d.footerRowShown() ? 1 : 0;
         // Below the last row, where the mark stood, the block goes under that row: a move must
         // not take cells from their source for a place that holds none. On a lone fixed row it
         // goes under the row too, as text does, and leaves the captions.
         if (append || onLoneFixedRow(ARow)) {
-            ARow = g.RowCount();
-            g.SetRowCount(ARow + rows);
+            ARow = g.RowCount() - footer;
+            g.SetRowCount(ARow + rows + footer);
             FNewRows = true;
         } else {
             toRangeCell(ACol, ARow);
@@ -278,8 +280,8 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
         // landing nowhere would be gone from a move's source too.
         const TNavigation& nav = g.Navigation();
         if (nav.AllowClipboardColGrow && ACol + cols > g.ColCount()) g.SetColCount(ACol + cols);
-        if (nav.AllowClipboardRowGrow && ARow + rows > g.RowCount()) g.SetRowCount(ARow + rows);
-        FCutShort = ACol + cols > g.ColCount() || ARow + rows > g.RowCount();
+        if (nav.AllowClipboardRowGrow && ARow + rows > g.RowCount() - footer) g.SetRowCount(ARow + rows + footer);
+        FCutShort = ACol + cols > g.ColCount() || ARow + rows > g.RowCount() - footer;
         d.loadCellBlock(TShownCol(ACol), TShownRow(ARow), Stream);
         FLanding = TGridRect{ACol, ARow, ACol + cols - 1, ARow + rows - 1};
     }

@@ -638,3 +638,118 @@ TEST_F(GridDropTarget, AnOpenEditGoesAwayBeforeAFileLoads) {
         EXPECT_EQ(block(*target, 0, 0, 1, 1), c.loaded);
     }
 }
+
+#include "grid/stringgrid/clipboard/clipboard_fixture.h"
+
+namespace {
+
+// A cell block of three rows taken in at row 6 of an 8-row grid, pasted or dropped (moved or
+// copied), the grid growing or not, with the floating footer's row or without: it lands on the data
+// rows alone, and the footer's row stays last with its text and colour. A grid with a column
+// hidden inside the landing place and a data row hidden inside it too shows the same, and its
+// hidden parts keep their cells.
+TEST_F(GridDropTarget, ACellBlockTakesTheDataRowsAndLeavesTheFooterRowAsItWas) {
+    enum Way { Paste, DropMove, DropCopy };
+    // The last row of the block is left out; then the second too, over the footer's row.
+    const QString cut = "t0:6,t1:6,1:1,2:1,t4:6|t0:7,t1:7,1:2,2:2,t4:7";
+    const QString cutFooter = "t0:6,t1:6,1:1,2:1,t4:6|t0:7,t1:7,foot,t3:7,t4:7";
+    const QString grown = "t0:6,t1:6,1:1,2:1,t4:6|t0:7,t1:7,1:2,2:2,t4:7|,,1:3,2:3,";
+    const QString grownFooter = "t0:6,t1:6,1:1,2:1,t4:6|,,1:2,2:2,|,,1:3,2:3,|t0:7,t1:7,foot,t3:7,t4:7";
+    const struct {
+        const char* name;
+        Way way;
+        bool grows, footer;
+        int rowCount;
+        QString landed;  // rows 6.. of columns 0..4
+        uint32_t effect;
+    } cases[] = {
+        {"paste", Paste, false, false, 8, cut, 0},
+        {"paste, grows", Paste, true, false, 9, grown, 0},
+        {"paste, footer", Paste, false, true, 8, cutFooter, 0},
+        {"paste, grows, footer", Paste, true, true, 10, grownFooter, 0},
+        {"move", DropMove, false, false, 8, cut, DROPEFFECT_COPY},
+        {"move, grows", DropMove, true, false, 9, grown, DROPEFFECT_MOVE},
+        {"move, footer", DropMove, false, true, 8, cutFooter, DROPEFFECT_COPY},
+        {"move, grows, footer", DropMove, true, true, 10, grownFooter, DROPEFFECT_MOVE},
+        {"copy, footer", DropCopy, false, true, 8, cutFooter, DROPEFFECT_COPY},
+        {"copy, grows, footer", DropCopy, true, true, 10, grownFooter, DROPEFFECT_COPY},
+    };
+    const TColor footerColour(0xABCDEF);
+    source->SetColors(2, 3, TColor(0x123456));
+    source->Navigation().AllowFmtClipboard = true;
+    ScriptedClipboard clipboard;
+    source->SetSelection({1, 1, 2, 3});
+    source->CopySelectionToClipboard();
+    TMemoryStream cells;
+    source->SaveRectToBinStream({1, 1, 2, 3}, cells);
+    target->SetVisible(false);
+    // The row count, the landed cells, all shown texts, the colours of column 3 and the footer
+    // row's text and colour; the drop's effect.
+    auto run = [&](const auto& c, bool hidden, uint32_t& effect) {
+        TDragTestGrid* g = makeGrid(420);
+        g->SetColCount(hidden ? 6 : 5);
+        g->SetRowCount(hidden ? 9 : 8);
+        for (int r = 0; r < g->RowCount(); ++r)
+            for (int col = 0; col < g->ColCount(); ++col) {
+                const bool out = hidden && (col == 3 || r == 7);
+                const int shownCol = hidden && col > 3 ? col - 1 : col, shownRow = hidden && r > 7 ? r - 1 : r;
+                g->SetCells(col, r, out ? QStringLiteral("hidden") : QStringLiteral("t%1:%2").arg(shownCol).arg(shownRow));
+            }
+        if (hidden) {
+            g->HideColumn(3);
+            g->HideRow(7);
+        }
+        g->FloatingFooter().Visible = c.footer;
+        // Texts and colours are kept by stored columns.
+        const int col3 = g->RealColIndex(3);
+        g->SetCells(2, g->RowCount() - 1, "foot");
+        g->SetColors(col3, g->RowCount() - 1, footerColour);
+        g->Navigation().AllowFmtClipboard = true;
+        g->Navigation().AllowClipboardRowGrow = c.grows;
+        g->DragDropSettings().SetOleDropTarget(true);
+        if (c.way == Paste) {
+            int cols = 0, rows = 0;
+            g->PasteFromClipboardAt(2, 6, cols, rows);
+        } else {
+            TSourceDataObject data("", "", -1, &cells);
+            effect = dropOn(*g, data, middle(*g, 2, 6), c.way == DropCopy ? uint32_t(MK_CONTROL) : 0u);
+        }
+        const int last = g->RowCount() - 1;
+        QStringList colours, texts;
+        for (int r = 0; r <= last; ++r) {
+            colours << QString::number(g->Colors(col3, r));
+            QStringList row;
+            for (int col = 0; col < 5; ++col) row << g->Cells(g->RealColIndex(col), r);
+            texts << row.join(u',');
+        }
+        const QStringList seen{QString::number(g->RowCount()), texts.mid(6).join(u'|'), texts.join(u'|'),
+                               colours.join(u','), g->Cells(2, last), QString::number(g->Colors(col3, last))};
+        if (hidden) {
+            QStringList kept;
+            for (int r = 0; r < 8; ++r) kept << g->AllCells(3, r);
+            for (int col = 0; col < 6; ++col) kept << g->AllCells(col, 7);
+            EXPECT_EQ(kept.join(u',').count("hidden"), 14) << kept.join(u',').toStdString();
+        }
+        delete g;
+        return seen;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        uint32_t effect = 0;
+        const QStringList plain = run(c, false, effect);
+        EXPECT_EQ(plain[0].toInt(), c.rowCount);
+        EXPECT_EQ(plain[1], c.landed);
+        if (c.way != Paste) {
+            EXPECT_EQ(effect, c.effect);
+        }
+        if (c.footer) {
+            EXPECT_EQ(plain[4], "foot");
+            EXPECT_EQ(plain[5], QString::number(footerColour));
+        }
+        uint32_t hiddenEffect = 0;
+        EXPECT_EQ(run(c, true, hiddenEffect), plain);
+        EXPECT_EQ(hiddenEffect, effect);
+    }
+}
+
+}  // namespace
