@@ -95,6 +95,8 @@ void TExStringGrid::EditFixedCell(int ACol, int ARow) {
             p->ComboTrans->SetParent(this);
         }
         TGridTransCombo& combo = *p->ComboTrans;
+        // Loading the cell's text is no change of the user's.
+        combo.OnChange = nullptr;
         combo.SetBounds(r.Left - 1, r.Top - 1, r.Width() + 1, r.Height());
         combo.SetStyle(kind == fceComboEdit ? csDropDown : csDropDownList);
         combo.SetItems(values.ToStringList());
@@ -113,6 +115,7 @@ void TExStringGrid::EditFixedCell(int ACol, int ARow) {
         p->EditTrans->SetBorderStyle(bsNone);
     }
     TGridTransEdit& edit = *p->EditTrans;
+    edit.OnChange = nullptr;
     edit.SetBounds(r.Left, r.Top, r.Width(), r.Height());
     edit.SetText(text);
     edit.OnChange = change;
