@@ -332,3 +332,24 @@ TEST_F(FixedCellEditors, ACellsOpenEditDecidesWhetherAFixedCellsEditorOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+// A refused header value the grid scrolls away from: the editor stays over the header it edits.
+TEST_F(FixedCellEditors, ARefusedHeaderValueKeepsItsEditorOverItsHeaderAsTheGridScrolls) {
+    grid->SetColCount(30);
+    grid->EditFixedCell(2, 0);
+    ASSERT_EQ(shown(), transEdit());
+    transEdit()->SetText("bad");
+    log.clear();
+    grid->SetLeftCol(10);
+    processPosted();
+    EXPECT_EQ(grid->Cells(2, 0), "2:0");
+    ASSERT_EQ(shown(), transEdit());
+    const TRect cell = grid->CellRect(2, 0), laid = transEdit()->BoundsRect();
+    EXPECT_TRUE(laid.Left >= cell.Left && laid.Right <= cell.Right && cell.Right > cell.Left)
+        << "left col " << grid->LeftCol() << ", editor at " << laid.Left << ".." << laid.Right;
+    EXPECT_LE(log.filter("Validate").size(), 2) << log.join(" | ").toStdString();
+}
+
+}  // namespace
