@@ -3,20 +3,14 @@
 // the header's text as it was; an item picked with Down stays picked through Esc and another
 // window, and a press on a normal cell writes it into the header's own stored column.
 #include "grid/foundation/grid_options.h"
-#include "grid/stringgrid/model/check_grid.h"
-#include "grid/stringgrid/model/ex_string_grid.h"
+#include "grid/stringgrid/input/fixed_edit_check_grid.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
-#include "platform/testkit/display_check_frame.h"
-#include "platform/testkit/input_robot.h"
 
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 300});
     check.form->SetCaption("A header's list left many ways");
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 220),
-                              {.Cols = 6, .Rows = 6, .ColWidth = 80, .RowHeight = 24});
-    for (int c = 0; c < grid->ColCount(); ++c)
-        for (int r = 0; r < grid->RowCount(); ++r) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
+    auto* grid = NewFixedEditCheckGrid(check.form);
     grid->SetCells(4, 0, "odd");
     TMouseActions& mouse = grid->MouseActions();
     mouse.FixedRowsEdit = fceLeftClick;
@@ -28,21 +22,11 @@ int main(int argc, char** argv) {
     other->SetBounds(600, 40, 240, 120);
     auto* otherField = PlaceOn<TEdit>(other, Bounds(10, 10, 120, 24));
 
-    XServerPointer& pointer = check.pointer;
-    const auto pressAt = [&](int ACol, int ARow) {
-        pointer.moveTo(NativeScreenMiddle(*grid, grid->CellRect(ACol, ARow)));
-        pointer.press();
-        pointer.release();
-        check.clock.restart();
-    };
-    const auto strike = [&](Qt::Key key) {
-        pointer.key(key, true);
-        pointer.key(key, false);
-    };
-    const auto listHasKeys = [&] {
-        TWinControl* editor = FocusedControl();
-        return check.clock.after(300) && editor && editor != grid && robot::hasKeyboard(*editor);
-    };
+    const FixedEditCheckHands hands{check, *grid};
+    const auto pressAt = [&](int ACol, int ARow) { hands.pressAt(ACol, ARow); };
+    const auto strike = [&](Qt::Key key) { hands.strike(key); };
+    // The editor laid over a fixed cell has the keyboard.
+    const auto listHasKeys = [&] { return hands.editorHasKeys(); };
     const auto headers = [&](const QString& expected) {
         check.expect(QStringLiteral("the header holds \"%1\", not \"%2\"").arg(grid->AllCells(4, 0), expected),
                      grid->AllCells(4, 0) == expected);
