@@ -7,6 +7,19 @@
 
 #include <type_traits>
 
+namespace {
+
+// Lays a fixed-cell editor over its cell where the cell now stands: the combo a pixel up and left
+// of the cell's inside, the edit box exactly on it.
+void layFixedCellEditor(TExStringGrid& Grid, TWinControl& Editor, TShownCol ACol, int ARow) {
+    TRect r = Grid.CellRect(ACol.Value, ARow);
+    r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+    if (dynamic_cast<TCustomComboBox*>(&Editor)) Editor.SetBounds(r.Left - 1, r.Top - 1, r.Width() + 1, r.Height());
+    else Editor.SetBounds(r.Left, r.Top, r.Width(), r.Height());
+}
+
+}  // namespace
+
 template <class Base>
 TGridTransEditor<Base>::TGridTransEditor(TComponent* AOwner)
     : Base(AOwner), FGrid(static_cast<TExStringGrid*>(dynamic_cast<TWinControl*>(AOwner))) {
@@ -28,9 +41,12 @@ bool TGridTransEditor<Base>::StopEdit() {
     FGrid->OnCellValidate(FGrid, Col.Value, Row, value, valid);
     if (!valid) {
         // The grid's current cell follows where it can: a fixed cell is never current.
-        const int col = TExStringGridPrivate::of(*FGrid).shown(Col).Value;
+        TExStringGridPrivate& grid = TExStringGridPrivate::of(*FGrid);
+        const int col = grid.shown(Col).Value;
         if (col >= FGrid->FixedCols() && col < FGrid->ColCount()) FGrid->SetCol(col);
         if (Row >= FGrid->FixedRows() && Row < FGrid->RowCount()) FGrid->SetRow(Row);
+        // Brought back into view, the cell may stand elsewhere: the editor goes with it.
+        layFixedCellEditor(*FGrid, *this, grid.shown(Col), Row);
         this->SetFocus();
         return false;
     }
@@ -84,8 +100,6 @@ void TExStringGrid::EditFixedCell(int ACol, int ARow) {
     DoFixedEdit(ACol, ARow, kind, &values);
     // An edit on the current cell stays the one the grid's state tells.
     if (!p->Editing.onCell()) p->Editing.Editor = TOpenEditor::FixedCellEditor;
-    TRect r = CellRect(ACol, ARow);
-    r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
     const TRealCol realCol = p->real(TShownCol(ACol));
     const QString text = GetCellEx(realCol.Value, ARow);
     auto change = [this](TObject* Sender) { FixedEditChange(Sender); };
@@ -95,7 +109,9 @@ void TExStringGrid::EditFixedCell(int ACol, int ARow) {
             p->ComboTrans->SetParent(this);
         }
         TGridTransCombo& combo = *p->ComboTrans;
-        combo.SetBounds(r.Left - 1, r.Top - 1, r.Width() + 1, r.Height());
+        // Loading the cell's text is no change of the user's.
+        combo.OnChange = nullptr;
+        layFixedCellEditor(*this, combo, TShownCol(ACol), ARow);
         combo.SetStyle(kind == fceComboEdit ? csDropDown : csDropDownList);
         combo.SetItems(values.ToStringList());
         if (kind == fceComboEdit) combo.SetText(text);
@@ -113,7 +129,8 @@ void TExStringGrid::EditFixedCell(int ACol, int ARow) {
         p->EditTrans->SetBorderStyle(bsNone);
     }
     TGridTransEdit& edit = *p->EditTrans;
-    edit.SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    edit.OnChange = nullptr;
+    layFixedCellEditor(*this, edit, TShownCol(ACol), ARow);
     edit.SetText(text);
     edit.OnChange = change;
     edit.Col = realCol;

@@ -2,6 +2,7 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/inplace/grid_trans_editors.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
+#include "platform/graphics/bidi_mode.h"
 
 namespace {
 
@@ -220,6 +221,135 @@ TEST_F(FixedCellEditors, AnOpenCellEditGoesFirstAndAListLeftUnpickedKeepsTheText
     grid->SetFocus();
     EXPECT_EQ(shown(), nullptr);
     EXPECT_EQ(grid->Cells(2, 0), "2:0");
+}
+
+}  // namespace
+
+namespace {
+
+// A fixed cell's list behind a hidden column: only a picked item is written, into the stored
+// column under the pointer, however the list is left.
+TEST_F(FixedCellEditors, AFixedCellsListWritesOnlyWhatWasPickedHoweverItIsLeft) {
+    enum Leave { escThenClick, tabThenGrid, clickElsewhere, focusToGrid };
+    struct Case {
+        Leave leave;
+        QString held;  // the cell's text before
+        int pick;      // -1: nothing picked
+        QString stored;
+        bool mirrored = false;
+    };
+    const Case cases[] = {
+        {escThenClick, "odd", -1, "odd"},        {tabThenGrid, "odd", -1, "odd"},
+        {clickElsewhere, "odd", 1, "beta", true}, {focusToGrid, "alpha", -1, "alpha", true},
+        {clickElsewhere, "alpha", 1, "beta"},     {escThenClick, "", -1, ""},
+    };
+    for (const Case& c : cases) {
+        if (c.mirrored) grid->SetBiDiMode(bdRightToLeft);
+        grid->MouseActions().FixedRowsEdit = fceLeftClick;
+        grid->MouseActions().FixedRowsEditor = fceComboList;
+        grid->HideColumn(1);  // shown column 3 is stored column 4
+        grid->SetAllCells(4, 0, c.held);
+        const TPoint at = middle(3, 0);
+        click(*grid, at.X, at.Y);
+        processPosted();
+        ASSERT_EQ(shown(), transCombo()) << c.leave;
+        EXPECT_EQ(transCombo()->Col.Value, 4);
+        const TRect cell = grid->CellRect(3, 0), laid = transCombo()->BoundsRect();
+        EXPECT_TRUE(laid.Left >= cell.Left - 1 && laid.Right <= cell.Right) << c.leave;
+        if (c.pick >= 0) transCombo()->PickItem(c.pick);
+        switch (c.leave) {
+        case escThenClick:
+            keyPress(*transCombo(), VK_ESCAPE);
+            clickCell(4, 5);
+            break;
+        case tabThenGrid:
+            keyPress(*transCombo(), VK_TAB);
+            grid->SetFocus();
+            break;
+        case clickElsewhere: clickCell(4, 5); break;
+        case focusToGrid: grid->SetFocus(); break;
+        }
+        EXPECT_EQ(shown(), nullptr) << c.leave;
+        EXPECT_EQ(grid->AllCells(4, 0), c.stored) << c.leave << " " << c.held.toStdString();
+        EXPECT_EQ(grid->AllCells(3, 0), "3:0") << c.leave;
+        EXPECT_EQ(grid->AllCells(1, 0), "1:0") << c.leave;
+        TearDown();
+        SetUp();
+    }
+}
+
+// Opening another fixed cell loads its text without reporting it as typed.
+TEST_F(FixedCellEditors, OpeningAnotherFixedCellReportsNoChange) {
+    for (TGridFixedCellEditor kind : {fceEdit, fceComboEdit, fceComboList}) {
+        grid->MouseActions().FixedRowsEditor = kind;
+        grid->SetCells(3, 0, "beta");
+        grid->EditFixedCell(2, 0);
+        ASSERT_NE(shown(), nullptr) << kind;
+        log.clear();
+        grid->EditFixedCell(3, 0);
+        EXPECT_EQ(log.filter("EditChange"), QStringList()) << kind;
+        EXPECT_EQ(shownText(), "beta") << kind;
+        TearDown();
+        SetUp();
+    }
+}
+
+// A cell's edit open when a fixed cell's editor is asked for, by each press: a refused value keeps
+// the cell's edit and opens nothing; an accepted or untouched one is stored and the editor opens.
+TEST_F(FixedCellEditors, ACellsOpenEditDecidesWhetherAFixedCellsEditorOpens) {
+    enum Press { leftClick, rightClick, doubleClick };
+    for (Press press : {leftClick, rightClick, doubleClick})
+        for (const QString& typed : {QStringLiteral("bad"), QStringLiteral("good"), QString()}) {
+            TMouseActions& mouse = grid->MouseActions();
+            mouse.FixedRowsEdit = press == leftClick ? fceLeftClick : press == rightClick ? fceRightClick : fceDblClick;
+            grid->FocusCell(2, 2);
+            grid->ShowInplaceEdit();
+            ASSERT_TRUE(textEditorOpen());
+            if (!typed.isNull()) textEditor()->SetText(typed);
+            const TPoint at = middle(3, 0);
+            if (press == rightClick) {
+                mouseMessage(*grid, WM_RBUTTONDOWN, at.X, at.Y, MK_RBUTTON);
+                mouseMessage(*grid, WM_RBUTTONUP, at.X, at.Y);
+            } else {
+                click(*grid, at.X, at.Y);
+                if (press == doubleClick) {
+                    mouseMessage(*grid, WM_LBUTTONDBLCLK, at.X, at.Y, MK_LBUTTON);
+                    mouseMessage(*grid, WM_LBUTTONUP, at.X, at.Y);
+                }
+            }
+            processPosted();
+            const bool refused = typed == "bad";
+            EXPECT_EQ(textEditorOpen(), refused) << press << " " << typed.toStdString();
+            EXPECT_EQ(grid->Cells(2, 2), refused || typed.isNull() ? "2:2" : typed) << press << " " << typed.toStdString();
+            EXPECT_EQ(shown() != nullptr, !refused) << press << " " << typed.toStdString();
+            if (!refused) {
+                EXPECT_TRUE(shown()->Focused()) << press;
+            }
+            EXPECT_EQ(grid->Cells(3, 0), "3:0");
+            TearDown();
+            SetUp();
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// A refused header value the grid scrolls away from: the editor stays over the header it edits.
+TEST_F(FixedCellEditors, ARefusedHeaderValueKeepsItsEditorOverItsHeaderAsTheGridScrolls) {
+    grid->SetColCount(30);
+    grid->EditFixedCell(2, 0);
+    ASSERT_EQ(shown(), transEdit());
+    transEdit()->SetText("bad");
+    log.clear();
+    grid->SetLeftCol(10);
+    processPosted();
+    EXPECT_EQ(grid->Cells(2, 0), "2:0");
+    ASSERT_EQ(shown(), transEdit());
+    const TRect cell = grid->CellRect(2, 0), laid = transEdit()->BoundsRect();
+    EXPECT_TRUE(laid.Left >= cell.Left && laid.Right <= cell.Right && cell.Right > cell.Left)
+        << "left col " << grid->LeftCol() << ", editor at " << laid.Left << ".." << laid.Right;
+    EXPECT_LE(log.filter("Validate").size(), 2) << log.join(" | ").toStdString();
 }
 
 }  // namespace

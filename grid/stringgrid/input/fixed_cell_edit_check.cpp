@@ -2,19 +2,13 @@
 // header behind a hidden column takes letters typed through the X server into its own stored
 // column, and a fixed column's list takes Down; a press on a normal cell writes each value back.
 #include "grid/foundation/grid_options.h"
-#include "grid/stringgrid/model/check_grid.h"
-#include "grid/stringgrid/model/ex_string_grid.h"
+#include "grid/stringgrid/input/fixed_edit_check_grid.h"
 #include "platform/controls/form.h"
-#include "platform/testkit/display_check_frame.h"
-#include "platform/testkit/input_robot.h"
 
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 300});
     check.form->SetCaption("Fixed cells edited after a left press");
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 480, 220),
-                              {.Cols = 6, .Rows = 6, .ColWidth = 80, .RowHeight = 24});
-    for (int c = 0; c < grid->ColCount(); ++c)
-        for (int r = 0; r < grid->RowCount(); ++r) grid->SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
+    auto* grid = NewFixedEditCheckGrid(check.form);
     grid->SetCells(0, 3, "alpha");
     TMouseActions& mouse = grid->MouseActions();
     mouse.FixedRowsEdit = fceLeftClick;
@@ -25,27 +19,15 @@ int main(int argc, char** argv) {
     // Shown column 2 is stored column 3.
     grid->HideColumn(1);
 
-    XServerPointer& pointer = check.pointer;
-    const auto pressAt = [&](int ACol, int ARow) {
-        const TRect r = grid->CellRect(ACol, ARow);
-        pointer.moveTo(NativeScreenMiddle(*grid, r));
-        pointer.press();
-        pointer.release();
-        check.clock.restart();
-    };
-    const auto strike = [&](Qt::Key key) {
-        pointer.key(key, true);
-        pointer.key(key, false);
-    };
+    const FixedEditCheckHands hands{check, *grid};
+    const auto pressAt = [&](int ACol, int ARow) { hands.pressAt(ACol, ARow); };
+    const auto strike = [&](Qt::Key key) { hands.strike(key); };
     // The editor laid over a fixed cell has the keyboard.
-    const auto editorHasKeys = [&] {
-        TWinControl* editor = FocusedControl();
-        return check.clock.after(300) && editor && editor != grid && robot::hasKeyboard(*editor);
-    };
+    const auto editorHasKeys = [&] { return hands.editorHasKeys(); };
     check.whenShown([&] { pressAt(2, 0); });
     check.script.add("the header's edit box open", editorHasKeys, [&] {
         strike(Qt::Key_End);
-        pointer.type("q");
+        check.pointer.type("q");
         check.clock.restart();
     });
     check.then("q typed at its end", [&] { pressAt(4, 4); }, 300);

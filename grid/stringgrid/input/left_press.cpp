@@ -139,7 +139,7 @@ bool TExStringGridPrivate::nodeOrRadioPress(const TLeftPress& press) {
         if (editPutAwayRefused()) return true;
         // Drawn right of the tree lines in column 0.
         const TRect cell = q.ShownRect(q.CellRect(col, row));
-        RadioGroupClick(realCol, row, q.LayoutX(X) - cell.Left - treeIndent(realCol, row), Y - cell.Top);
+        radioGroupClick(TRealCol(realCol), row, q.LayoutX(X) - cell.Left - treeIndent(realCol, row), Y - cell.Top);
         if (q.CanFocus()) q.SetFocus();
         return true;
     }

@@ -1924,4 +1924,24 @@ TEST_F(GridMouse, ADoubleClickOnACellRefusingClicksMovesNothing) {
     }
 }
 
+// Called from outside, the radio group is named by its stored column: a hidden column before it
+// moves only what is reported and where the current cell goes.
+TEST_F(GridMouse, ARadioGroupClickedFromOutsideIsNamedByItsStoredColumn) {
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetColWidths(3, 200);
+    TStringList* options = grid->CreateRadio(3, 2, 1, -1);
+    for (const char* text : {"one", "two", "three"}) options->Add(text);
+    grid->HideColumn(1);
+    QStringList clicks;
+    grid->OnRadioClick = [&](TObject*, int ACol, int ARow, int AIdx) {
+        clicks << QStringLiteral("%1,%2:%3").arg(ACol).arg(ARow).arg(AIdx);
+    };
+    grid->RadioGroupClick(3, 2, grid->Canvas().TextWidth("one") + 16 + 3, 5);
+    EXPECT_EQ(grid->AllCells(3, 2), "two");
+    EXPECT_EQ(clicks, QStringList{"2,2:1"});
+    EXPECT_EQ(cell(), "2,2");
+    grid->RadioGroupClick(3, 2, -1, 5);
+    EXPECT_EQ(clicks.size(), 1) << "an offset before the first option chooses nothing";
+}
+
 }  // namespace

@@ -7,9 +7,13 @@
 
 #include <algorithm>
 
-void TExStringGridPrivate::RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY) {
+void TExStringGrid::RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY) {
+    p->radioGroupClick(TRealCol(ACol), ARow, OffsetX, OffsetY);
+}
+
+void TExStringGridPrivate::radioGroupClick(TRealCol ACol, int ARow, int OffsetX, int OffsetY) {
     // The group painted for a merged range: its first shown cell's while the base column is hidden.
-    const TCellAt cell = rangeCell(TRealCol(ACol), TShownRow(ARow));
+    const TCellAt cell = rangeCell(ACol, TShownRow(ARow));
     const int col = cell.Col.Value, row = cell.Row.Value;
     const TShownCol baseShown = shown(TRealCol(col));
     // Measured in the looks the painter draws the options in: those of the stored column, set

@@ -1440,6 +1440,9 @@ public:
     // Opens the borderless edit box or combo over a fixed cell (display column), once the one
     // still open there has taken its value.
     void EditFixedCell(int ACol, int ARow);
+    // Chooses the option of a cell's radio group at the offsets from the cell's top-left corner;
+    // ACol is a stored column.
+    void RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY);
     void HideCellEdit();
     void ShowCellEdit();
     bool WantsTabFromEditor();

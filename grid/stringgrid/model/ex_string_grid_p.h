@@ -208,8 +208,8 @@ public:
     void repaintHotListViewHeader();
     void repaintListViewHeaders();
     // Chooses the option of a cell's radio group under the click (offsets from the cell's
-    // top-left corner); ACol is a real column.
-    void RadioGroupClick(int ACol, int ARow, int OffsetX, int OffsetY);
+    // top-left corner).
+    void radioGroupClick(TRealCol ACol, int ARow, int OffsetX, int OffsetY);
     // The double click on a header border, and the point under the last row.
     bool fitColumnOnDblClick(int ACol);
     bool belowTheRows(int X, int Y);
