@@ -591,3 +591,32 @@ TEST_F(HiddenColumns, ColumnsTakenOutAroundAHiddenColumnPast511) {
         EXPECT_EQ(hidden->Cells(k.now, 1), text(510, 1)) << k.from;
     }
 }
+
+// Columns moved on a grid whose hidden column was pushed on to 514, across it, from beyond it or
+// to the far end, leave the grid as with that column taken out; the hidden one keeps its cells
+// and width wherever the moves leave it.
+TEST_F(HiddenColumns, ColumnsMovedAroundAHiddenColumnPast511) {
+    struct Move {
+        int from, to;
+    } moves[] = {{0, 590}, {590, 0}, {512, 520}, {520, 512}, {513, 600}, {602, 3}};
+    for (const Move& m : moves) {
+        const auto [hidden, removed] = wideTwins(form, 600, 510, 2);
+        hidden->SetAllColWidths(510, 37);
+        for (auto* g : {hidden, removed}) {
+            g->InsertCols(0, 4);
+            g->MoveColumn(m.from, m.to);
+        }
+        ASSERT_EQ(hidden->ColCount(), removed->ColCount()) << m.from;
+        for (int c = 0; c < removed->ColCount(); ++c)
+            ASSERT_EQ(hidden->Cells(hidden->RealColIndex(c), 1), removed->Cells(c, 1)) << m.from << " shown " << c;
+        ASSERT_EQ(hidden->NumHiddenColumns(), 1) << m.from;
+        int at = -1;
+        for (int c = 0; c < hidden->TotalColCount(); ++c)
+            if (hidden->IsHiddenColumn(c)) at = c;
+        ASSERT_NE(at, -1) << m.from;
+        EXPECT_EQ(hidden->Cells(at, 1), text(510, 1)) << m.from;
+        EXPECT_EQ(hidden->AllColWidths(at), 37) << m.from;
+        hidden->UnHideColumn(at);
+        EXPECT_EQ(hidden->ColWidths(hidden->RealToDisplCol(at)), 37) << m.from;
+    }
+}
