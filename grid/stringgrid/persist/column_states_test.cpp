@@ -114,3 +114,18 @@ TEST_F(ColumnStates, AnOlderLineKeepsTheHiddenColumnsOwnWidths) {
         EXPECT_EQ(widths(), k.widths) << k.line.toStdString();
     }
 }
+
+// A line read by a grid whose columns stand moved and hidden otherwise arranges them as on a
+// grid that was never touched: the order it gives counts from the designed one.
+TEST_F(ColumnStates, ALineReadOnAMovedGridWithHiddenColumnsGivesTheWrittenOrder) {
+    const QString line = QStringLiteral("4#40,80,120,%1#3,0,1,2#1,0,1,1").arg(grid->DefaultColWidth());
+    grid->MoveColumn(0, 2);  // H1 H2 H0 H3
+    grid->HideColumn(1);
+    grid->MoveColumn(2, 0);  // H3 H1 (H2) H0
+    grid->StringToColumnStates(line);
+    EXPECT_EQ(grid->ColumnStatesToString().section('#', 2), line.section('#', 2));
+    EXPECT_EQ(headers(), QStringList({"H3", "H1", "H2"}));
+    grid->UnHideColumnsAll();
+    EXPECT_EQ(headers(), QStringList({"H3", "H0", "H1", "H2"}));
+    EXPECT_EQ(widths()[0], 40);
+}
