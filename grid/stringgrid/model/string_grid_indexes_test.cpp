@@ -620,3 +620,30 @@ TEST_F(HiddenColumns, ColumnsMovedAroundAHiddenColumnPast511) {
         EXPECT_EQ(hidden->ColWidths(hidden->RealToDisplCol(at)), 37) << m.from;
     }
 }
+
+// A row hidden by range or by a row list, on a grid whose hidden column was pushed on to 514,
+// takes that column's cell along and brings it back.
+TEST_F(HiddenColumns, ARowHiddenAndShownKeepsTheCellOfAHiddenColumnPast511) {
+    for (const bool byList : {false, true}) {
+        auto* g = wideTwins(form, 600, 510, 3).Hidden;
+        g->SetCells(510, 2, QStringLiteral("low"));
+        g->InsertCols(0, 4);
+        if (byList) {
+            TIntList rows(0, 0);
+            rows.Add(1);
+            g->HideRowList(rows);
+        } else {
+            g->HideRow(1);
+        }
+        ASSERT_EQ(g->RowCount(), 2) << byList;
+        EXPECT_EQ(g->Cells(514, 1), QStringLiteral("low")) << byList;
+        if (byList)
+            g->UnHideRowList();
+        else
+            g->UnHideRow(1);
+        EXPECT_TRUE(g->IsHiddenColumn(514)) << byList;
+        EXPECT_EQ(g->Cells(514, 1), text(510, 1)) << byList;
+        EXPECT_EQ(g->Cells(514, 2), QStringLiteral("low")) << byList;
+        EXPECT_EQ(g->Cells(515, 1), text(511, 1)) << byList;
+    }
+}
