@@ -557,3 +557,93 @@ TEST_F(HiddenColumns, ColumnsPutInBeforeAHiddenColumnPushItPast511Hidden) {
         EXPECT_EQ(hidden->ColWidths(hidden->RealToDisplCol(now)), 37) << k.at;
     }
 }
+
+// A column hidden at 510 and pushed on to 514: columns taken out before it, it itself, or a
+// count cut below it leave the shown columns as on the grid with it taken out, and the hidden
+// one, where it is left, keeps its cells and width.
+TEST_F(HiddenColumns, ColumnsTakenOutAroundAHiddenColumnPast511) {
+    struct Case {
+        int from, count;  // real columns taken out, or a count of count when from is -1
+        int now;          // where the hidden column stands after, -1 when gone or shown
+    } cases[] = {{0, 1, 513}, {0, 4, 510}, {200, 3, 511}, {514, 1, -1}, {512, 5, -1}, {520, 10, 514}, {-1, 500, -1}};
+    for (const Case& k : cases) {
+        const auto [hidden, removed] = wideTwins(form, 600, 510, 2);
+        hidden->SetAllColWidths(510, 37);
+        hidden->InsertCols(0, 4);
+        removed->InsertCols(0, 4);
+        ASSERT_TRUE(hidden->IsHiddenColumn(514));
+        if (k.from < 0) {
+            hidden->SetColCount(k.count);
+            removed->SetColCount(k.count);
+        } else {
+            hidden->RemoveCols(k.from, k.count);
+            removed->RemoveCols(k.from < 514 ? k.from : k.from - 1, k.from <= 514 && 514 < k.from + k.count ? k.count - 1 : k.count);
+        }
+        ASSERT_EQ(hidden->ColCount(), removed->ColCount()) << k.from;
+        for (int c = 0; c < removed->ColCount(); ++c)
+            ASSERT_EQ(hidden->Cells(hidden->RealColIndex(c), 1), removed->Cells(c, 1)) << k.from << " shown " << c;
+        EXPECT_EQ(hidden->NumHiddenColumns(), k.now < 0 ? 0 : 1) << k.from;
+        for (int c = 0; c < 700; ++c) EXPECT_EQ(hidden->IsHiddenColumn(c), c == k.now) << k.from << " column " << c;
+        if (k.now < 0) continue;
+        EXPECT_EQ(hidden->Cells(k.now, 1), text(510, 1)) << k.from;
+        hidden->UnHideColumn(k.now);
+        EXPECT_EQ(hidden->ColWidths(hidden->RealToDisplCol(k.now)), 37) << k.from;
+        EXPECT_EQ(hidden->Cells(k.now, 1), text(510, 1)) << k.from;
+    }
+}
+
+// Columns moved on a grid whose hidden column was pushed on to 514, across it, from beyond it or
+// to the far end, leave the grid as with that column taken out; the hidden one keeps its cells
+// and width wherever the moves leave it.
+TEST_F(HiddenColumns, ColumnsMovedAroundAHiddenColumnPast511) {
+    struct Move {
+        int from, to;
+    } moves[] = {{0, 590}, {590, 0}, {512, 520}, {520, 512}, {513, 600}, {602, 3}};
+    for (const Move& m : moves) {
+        const auto [hidden, removed] = wideTwins(form, 600, 510, 2);
+        hidden->SetAllColWidths(510, 37);
+        for (auto* g : {hidden, removed}) {
+            g->InsertCols(0, 4);
+            g->MoveColumn(m.from, m.to);
+        }
+        ASSERT_EQ(hidden->ColCount(), removed->ColCount()) << m.from;
+        for (int c = 0; c < removed->ColCount(); ++c)
+            ASSERT_EQ(hidden->Cells(hidden->RealColIndex(c), 1), removed->Cells(c, 1)) << m.from << " shown " << c;
+        ASSERT_EQ(hidden->NumHiddenColumns(), 1) << m.from;
+        int at = -1;
+        for (int c = 0; c < hidden->TotalColCount(); ++c)
+            if (hidden->IsHiddenColumn(c)) at = c;
+        ASSERT_NE(at, -1) << m.from;
+        EXPECT_EQ(hidden->Cells(at, 1), text(510, 1)) << m.from;
+        EXPECT_EQ(hidden->AllColWidths(at), 37) << m.from;
+        hidden->UnHideColumn(at);
+        EXPECT_EQ(hidden->ColWidths(hidden->RealToDisplCol(at)), 37) << m.from;
+    }
+}
+
+// A row hidden by range or by a row list, on a grid whose hidden column was pushed on to 514,
+// takes that column's cell along and brings it back.
+TEST_F(HiddenColumns, ARowHiddenAndShownKeepsTheCellOfAHiddenColumnPast511) {
+    for (const bool byList : {false, true}) {
+        auto* g = wideTwins(form, 600, 510, 3).Hidden;
+        g->SetCells(510, 2, QStringLiteral("low"));
+        g->InsertCols(0, 4);
+        if (byList) {
+            TIntList rows(0, 0);
+            rows.Add(1);
+            g->HideRowList(rows);
+        } else {
+            g->HideRow(1);
+        }
+        ASSERT_EQ(g->RowCount(), 2) << byList;
+        EXPECT_EQ(g->Cells(514, 1), QStringLiteral("low")) << byList;
+        if (byList)
+            g->UnHideRowList();
+        else
+            g->UnHideRow(1);
+        EXPECT_TRUE(g->IsHiddenColumn(514)) << byList;
+        EXPECT_EQ(g->Cells(514, 1), text(510, 1)) << byList;
+        EXPECT_EQ(g->Cells(514, 2), QStringLiteral("low")) << byList;
+        EXPECT_EQ(g->Cells(515, 1), text(511, 1)) << byList;
+    }
+}

@@ -1,6 +1,7 @@
 // The one-line column states: count, widths, recorded order and visibility of all columns.
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -88,6 +89,11 @@ void TExStringGrid::StringToColumnStates(const QString& Value) {
         for (int c = std::min<int>(n, visible.size()) - 1; c >= 0; --c)
             if (visible[c].trimmed() == QLatin1String("0")) p->hideColumns(c, c);
 
+    // A line written before the hidden columns' widths travelled holds the default width for
+    // each of them: they then keep the widths this grid has for them.
+    const auto tail = widths->begin() + std::min<std::ptrdiff_t>(ColCount(), std::ssize(*widths));
+    const bool hiddenWidths = std::any_of(tail, widths->end(), [w = DefaultColWidth()](int v) { return v != w; });
+
     TColumnSize& size = *p->ColumnSize;
     const bool stretch = size.FStretch;
     size.FStretch = false;
@@ -98,7 +104,7 @@ void TExStringGrid::StringToColumnStates(const QString& Value) {
     for (int c = 0; c < ColCount() && c < static_cast<int>(widths->size()); ++c)
         if ((*widths)[c] > 0) SetColWidths(c, (*widths)[c]);
     // The widths past the shown columns are the hidden columns' own, in their order.
-    for (int c = 0, k = ColCount(); c < TotalColCount() && k < static_cast<int>(widths->size()); ++c)
+    for (int c = 0, k = ColCount(); hiddenWidths && c < TotalColCount() && k < static_cast<int>(widths->size()); ++c)
         if (IsHiddenColumn(c))
             if (const int w = (*widths)[static_cast<size_t>(k++)]; w > 0) SetAllColWidths(c, w);
     size.FStretch = stretch;

@@ -91,3 +91,41 @@ TEST_F(ColumnStates, AColumnHiddenPast511ComesBackHidden) {
     grid->UnHideColumn(514);
     EXPECT_EQ(grid->ColWidths(514), 33);
 }
+
+// A line written before hidden columns' widths travelled holds the default width for each of
+// them: the hidden columns keep the widths the reading grid has for them, moved or not.
+TEST_F(ColumnStates, AnOlderLineKeepsTheHiddenColumnsOwnWidths) {
+    const int d = grid->DefaultColWidth();
+    const struct {
+        QString line;
+        int hidden;
+        QStringList headers;
+        std::vector<int> widths;
+    } cases[] = {
+        {QStringLiteral("4#64,80,40,%1#0,1,2,3#1,1,0,1").arg(d), 1, {"H0", "H1", "H2", "H3"}, {64, 80, 120, 40}},
+        {QStringLiteral("4#64,120,%1,%1#3,0,1,2#0,1,0,1").arg(d), 2, {"H3", "H0", "H1", "H2"}, {40, 64, 80, 120}},
+    };
+    for (const auto& k : cases) {
+        grid->StringToColumnStates(k.line);
+        EXPECT_EQ(grid->NumHiddenColumns(), k.hidden) << k.line.toStdString();
+        EXPECT_EQ(grid->ColumnStatesToString().section('#', 2), k.line.section('#', 2)) << k.line.toStdString();
+        grid->UnHideColumnsAll();
+        EXPECT_EQ(headers(), k.headers) << k.line.toStdString();
+        EXPECT_EQ(widths(), k.widths) << k.line.toStdString();
+    }
+}
+
+// A line read by a grid whose columns stand moved and hidden otherwise arranges them as on a
+// grid that was never touched: the order it gives counts from the designed one.
+TEST_F(ColumnStates, ALineReadOnAMovedGridWithHiddenColumnsGivesTheWrittenOrder) {
+    const QString line = QStringLiteral("4#40,80,120,%1#3,0,1,2#1,0,1,1").arg(grid->DefaultColWidth());
+    grid->MoveColumn(0, 2);  // H1 H2 H0 H3
+    grid->HideColumn(1);
+    grid->MoveColumn(2, 0);  // H3 H1 (H2) H0
+    grid->StringToColumnStates(line);
+    EXPECT_EQ(grid->ColumnStatesToString().section('#', 2), line.section('#', 2));
+    EXPECT_EQ(headers(), QStringList({"H3", "H1", "H2"}));
+    grid->UnHideColumnsAll();
+    EXPECT_EQ(headers(), QStringList({"H3", "H0", "H1", "H2"}));
+    EXPECT_EQ(widths()[0], 40);
+}
