@@ -701,3 +701,29 @@ TEST_F(ClipboardPaste, APasteEveryCellRefusesLeavesTheGridAsItWas) {
 }
 
 }  // namespace
+namespace {
+
+// Lines pasted past the last data row grow the grid above the floating footer's row, which keeps
+// its height; the rows grown for them get the default one.
+TEST_F(ClipboardPaste, RowsGrownAboveTheFooterLeaveItsHeight) {
+    for (const bool asText : {false, true}) {
+        SCOPED_TRACE(asText ? "selection as text" : "paste");
+        TTestStringGrid* g = makeEditableGrid();
+        g->SetRowCount(4);
+        g->FloatingFooter().Visible = true;
+        g->SetRowHeights(3, 40);
+        g->SetSelection({1, 2, 1, 2});
+        if (asText) {
+            g->SetSelectionAsText("a\r\nb\r\nc");
+        } else {
+            int cols = 0, rows = 0;
+            g->PasteText(1, 2, cols, rows, "a\r\nb\r\nc");
+        }
+        ASSERT_EQ(g->RowCount(), 6);
+        EXPECT_EQ(block(1, 2, 1, 4, g), "a|b|c");
+        EXPECT_EQ(g->RowHeights(5), 40);
+        EXPECT_EQ(g->RowHeights(3), g->DefaultRowHeight());
+    }
+}
+
+}  // namespace
