@@ -236,7 +236,7 @@ bool TExStringGridPrivate::makeRowForPaste(int ARow) {
 
 TExStringGridPrivate::TPasteStart TExStringGridPrivate::pasteStart() const {
     const int footerHeight = footerRowShown() ? q.RowHeights(q.RowCount() - 1) : -1;
-    return {q.RowCount(), q.Col(), q.Row(), q.TopRow(), footerHeight, q.Selection()};
+    return {q.RowCount(), q.Col(), q.Row(), q.TopRow(), footerHeight, q.Selection(), FSelHidden};
 }
 
 void TExStringGridPrivate::takeBackPasteRows(int First, const TPasteStart& Start) {
@@ -245,6 +245,11 @@ void TExStringGridPrivate::takeBackPasteRows(int First, const TPasteStart& Start
     // Rows grown under the footer's row took its height along; the removal of rows inserted
     // above the cursor, or on it, moved the cursor to the last row.
     if (Start.FooterHeight >= 0 && footerRowShown()) q.SetRowHeights(q.RowCount() - 1, Start.FooterHeight);
+    // Inserted rows showed a hidden selection: it goes out of sight again.
+    if (Start.SelHidden) {
+        if (!FSelHidden) q.HideSelection();
+        return;
+    }
     q.FocusCell(Start.Col, Start.Row);
     q.SetSelection(Start.Selection);
     q.SetTopRow(Start.TopRow);

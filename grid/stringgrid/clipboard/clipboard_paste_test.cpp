@@ -727,3 +727,20 @@ TEST_F(ClipboardPaste, RowsGrownAboveTheFooterLeaveItsHeight) {
 }
 
 }  // namespace
+namespace {
+
+// Rows inserted for a paste show a hidden selection; a paste that writes nothing takes them back
+// and leaves the selection out of sight, as the program had it.
+TEST_F(ClipboardPaste, APasteThatWritesNothingLeavesAHiddenSelectionHidden) {
+    clipboard.SetContent("x\r\ny", {});
+    TTestStringGrid* g = makeEditableGrid();
+    g->Navigation().ClipboardPasteAction = paInsert;
+    g->OnClipboardBeforePasteCell = [](TObject*, int, int, QString&, bool& Allow) { Allow = false; };
+    g->HideSelection();
+    const int rows = g->RowCount();
+    g->PasteFromClipboard();
+    EXPECT_EQ(g->RowCount(), rows);
+    EXPECT_TRUE(g->SelectionHidden());
+}
+
+}  // namespace

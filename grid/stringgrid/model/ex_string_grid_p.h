@@ -728,10 +728,11 @@ public:
     bool pastTheRows(int ARow) const;
     bool makeRowForPaste(int ARow);
     // Where a paste found the grid: its row count, the current cell, the selection, the top row
-    // and the floating footer's row height (-1 without one).
+    // and the floating footer's row height (-1 without one); whether the selection was hidden.
     struct TPasteStart {
         int Rows, Col, Row, TopRow, FooterHeight;
         TGridRect Selection;
+        bool SelHidden;
     };
     TPasteStart pasteStart() const;
     // A paste that wrote nothing takes back the rows it made, First on: it leaves no empty row,
