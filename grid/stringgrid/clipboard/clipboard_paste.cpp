@@ -241,8 +241,25 @@ bool TExStringGridPrivate::makeRowForPaste(int ARow) {
     return true;
 }
 
-void TExStringGridPrivate::takeBackPasteRows(int First, int RowsBefore) {
-    if (q.RowCount() > RowsBefore) q.RemoveRows(First, q.RowCount() - RowsBefore);
+TExStringGridPrivate::TPasteStart TExStringGridPrivate::pasteStart() const {
+    const int footerHeight = footerRowShown() ? q.RowHeights(q.RowCount() - 1) : -1;
+    return {q.RowCount(), q.Col(), q.Row(), q.TopRow(), footerHeight, q.Selection(), FSelHidden};
+}
+
+void TExStringGridPrivate::takeBackPasteRows(int First, const TPasteStart& Start) {
+    if (q.RowCount() <= Start.Rows) return;
+    q.RemoveRows(First, q.RowCount() - Start.Rows);
+    // Rows grown under the footer's row took its height along; the removal of rows inserted
+    // above the cursor, or on it, moved the cursor to the last row.
+    if (Start.FooterHeight >= 0 && footerRowShown()) q.SetRowHeights(q.RowCount() - 1, Start.FooterHeight);
+    // Inserted rows showed a hidden selection: it goes out of sight again.
+    if (Start.SelHidden) {
+        if (!FSelHidden) q.HideSelection();
+        return;
+    }
+    q.FocusCell(Start.Col, Start.Row);
+    q.SetSelection(Start.Selection);
+    q.SetTopRow(Start.TopRow);
 }
 
 TExStringGridPrivate::TPasteFormat TExStringGridPrivate::pasteFormat() const {
@@ -265,7 +282,7 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
     // A line that goes past the last data row gets a row of its own, unless each line inserts one
     // anyway; the first line too.
     const bool inserting = nav.ClipboardPasteAction == paInsert;
-    const int rowsBefore = RowCount();
+    const TExStringGridPrivate::TPasteStart start = p->pasteStart();
     if (!inserting && !p->makeRowForPaste(ARow)) {
         // Nothing of it landed: a move dropped as text keeps its source.
         if (!Text.isEmpty()) TPasteRecord::NoteUnwritten();
@@ -320,7 +337,7 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
         p->cellsChanged(TShownCol(ACol), TShownRow(ARow), TShownCol(lastCol), TShownRow(lastRow));
     } else {
         // Inserted rows start at the first line's; grown ones where the data rows ended.
-        p->takeBackPasteRows(inserting ? ARow : rowsBefore - (p->footerRowShown() ? 1 : 0), rowsBefore);
+        p->takeBackPasteRows(inserting ? ARow : start.Rows - (p->footerRowShown() ? 1 : 0), start);
     }
     return count;
 }
@@ -356,7 +373,7 @@ int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows
     }
     if (format == TExStringGridPrivate::pfRichText) {
         const QByteArray rtf = clipboard.FormatData(RichTextClipboardFormat);
-        const int rowsBefore = RowCount();
+        const TExStringGridPrivate::TPasteStart start = p->pasteStart();
         if (!p->makeRowForPaste(ARow)) return 0;
         const QString text = RichTextFromClipboardData(rtf);
         // Pasted again down a block, it meets the rows a range covers: the range takes it once.
@@ -364,7 +381,7 @@ int TExStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Cols, int& Rows
             PasteCell(ACol, ARow, text);
             TPasteRecord::NoteWritten(ACol, ARow);
         } else {
-            p->takeBackPasteRows(ARow, rowsBefore);
+            p->takeBackPasteRows(ARow, start);
         }
         Cols = Rows = 1;
         return 0;

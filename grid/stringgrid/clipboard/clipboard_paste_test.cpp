@@ -721,3 +721,104 @@ TEST_F(RichCellsAmongSeveral, RichTextOfEitherWidthIsReadAsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A paste of text every cell refuses, over a hidden row, at a middle or the last data row, with
+// rows inserted or grown for it and the floating footer's row or not: the grid is as it was, its
+// rows' texts, heights and marks, the footer's look, the current cell and the selection.
+TEST_F(ClipboardPaste, APasteEveryCellRefusesLeavesTheGridAsItWas) {
+    clipboard.SetContent("x\r\ny\r\nz", {});
+    const auto snapshot = [](TTestStringGrid& g) {
+        QStringList rows;
+        for (int r = 0; r < g.RowCount(); ++r)
+            rows << QStringLiteral("%1@%2%3").arg(g.Cells(1, r)).arg(g.RowHeights(r)).arg(g.RowModified(r) ? "*" : "");
+        const TGridRect s = g.Selection();
+        return QStringLiteral("%1 hidden %2 at %3,%4 sel %5,%6,%7,%8 foot %9")
+            .arg(rows.join(','))
+            .arg(g.NumHiddenRows())
+            .arg(g.Col())
+            .arg(g.Row())
+            .arg(s.Left)
+            .arg(s.Top)
+            .arg(s.Right)
+            .arg(s.Bottom)
+            .arg(g.Colors(1, g.RowCount() - 1));
+    };
+    for (const bool footer : {false, true})
+        for (const bool last : {false, true})
+            for (const bool selection : {false, true})
+                for (const TClipboardPasteAction action : {paReplace, paInsert}) {
+                    SCOPED_TRACE(QStringLiteral("footer %1, last %2, selection %3, insert %4")
+                                     .arg(footer)
+                                     .arg(last)
+                                     .arg(selection)
+                                     .arg(action == paInsert)
+                                     .toStdString());
+                    TTestStringGrid* g = makeEditableGrid();
+                    g->SetRowCount(footer ? 7 : 6);
+                    for (int r = 0; r < g->RowCount(); ++r) {
+                        g->SetCells(1, r, QStringLiteral("r%1").arg(r));
+                        g->SetRowHeights(r, 20 + r);
+                    }
+                    g->ShowModified().Enabled = true;
+                    g->SetRowModified(2, true);
+                    g->FloatingFooter().Visible = footer;
+                    if (footer) g->SetColors(1, 6, TColor(0xABCDEF));
+                    g->HideRow(3);
+                    g->Navigation().ClipboardPasteAction = action;
+                    g->OnClipboardBeforePasteCell = [](TObject*, int, int, QString&, bool& Allow) { Allow = false; };
+                    const int at = last ? 4 : 2;
+                    g->FocusCell(1, at);
+                    g->SetSelection({1, at, 2, at});
+                    const QString before = snapshot(*g);
+                    if (selection) g->PasteSelectionFromClipboard();
+                    else g->PasteFromClipboard();
+                    EXPECT_EQ(snapshot(*g), before);
+                }
+}
+
+}  // namespace
+namespace {
+
+// Lines pasted past the last data row grow the grid above the floating footer's row, which keeps
+// its height; the rows grown for them get the default one.
+TEST_F(ClipboardPaste, RowsGrownAboveTheFooterLeaveItsHeight) {
+    for (const bool asText : {false, true}) {
+        SCOPED_TRACE(asText ? "selection as text" : "paste");
+        TTestStringGrid* g = makeEditableGrid();
+        g->SetRowCount(4);
+        g->FloatingFooter().Visible = true;
+        g->SetRowHeights(3, 40);
+        g->SetSelection({1, 2, 1, 2});
+        if (asText) {
+            g->SetSelectionAsText("a\r\nb\r\nc");
+        } else {
+            int cols = 0, rows = 0;
+            g->PasteText(1, 2, cols, rows, "a\r\nb\r\nc");
+        }
+        ASSERT_EQ(g->RowCount(), 6);
+        EXPECT_EQ(block(1, 2, 1, 4, g), "a|b|c");
+        EXPECT_EQ(g->RowHeights(5), 40);
+        EXPECT_EQ(g->RowHeights(3), g->DefaultRowHeight());
+    }
+}
+
+}  // namespace
+namespace {
+
+// Rows inserted for a paste show a hidden selection; a paste that writes nothing takes them back
+// and leaves the selection out of sight, as the program had it.
+TEST_F(ClipboardPaste, APasteThatWritesNothingLeavesAHiddenSelectionHidden) {
+    clipboard.SetContent("x\r\ny", {});
+    TTestStringGrid* g = makeEditableGrid();
+    g->Navigation().ClipboardPasteAction = paInsert;
+    g->OnClipboardBeforePasteCell = [](TObject*, int, int, QString&, bool& Allow) { Allow = false; };
+    g->HideSelection();
+    const int rows = g->RowCount();
+    g->PasteFromClipboard();
+    EXPECT_EQ(g->RowCount(), rows);
+    EXPECT_TRUE(g->SelectionHidden());
+}
+
+}  // namespace

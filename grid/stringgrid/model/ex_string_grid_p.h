@@ -729,9 +729,17 @@ public:
     // and the paste then changes nothing, as one into a grid that cannot be edited.
     bool pastTheRows(int ARow) const;
     bool makeRowForPaste(int ARow);
-    // A paste that wrote nothing takes back the rows it made, First on, the grid having had
-    // RowsBefore: it leaves no empty row.
-    void takeBackPasteRows(int First, int RowsBefore);
+    // Where a paste found the grid: its row count, the current cell, the selection, the top row
+    // and the floating footer's row height (-1 without one); whether the selection was hidden.
+    struct TPasteStart {
+        int Rows, Col, Row, TopRow, FooterHeight;
+        TGridRect Selection;
+        bool SelHidden;
+    };
+    TPasteStart pasteStart() const;
+    // A paste that wrote nothing takes back the rows it made, First on: it leaves no empty row,
+    // and the grid as the paste found it.
+    void takeBackPasteRows(int First, const TPasteStart& Start);
     // The format a paste takes from the clipboard, the richest the grid accepts.
     enum TPasteFormat { pfNone, pfOwnBlock, pfRichText, pfText };
     TPasteFormat pasteFormat() const;

@@ -54,6 +54,7 @@ void TExStringGrid::SetRowCount(int Value) {
     if (Value <= Row() + (p->footerRowShown() ? 1 : 0)) HideInplaceEdit();
     leaveHiddenRowsPastCount(*p, Value);
     const int old = RowCount();
+    const int footerHeight = p->footerRowShown() && old > 0 ? RowHeights(old - 1) : -1;
     if (RowCount() == FixedRows() && FixedRowAlways && p->FSelHidden) UnHideSelection();
     TBaseGrid::SetRowCount(Value);
     if (p->FFixedRowsMin < RowCount() && FixedRowAlways && TBaseGrid::FixedRows() != p->FFixedRowsMin)
@@ -62,6 +63,11 @@ void TExStringGrid::SetRowCount(int Value) {
     ScrollBarAlwaysUpdate(false);
     if (p->footerRowShown() && RowCount() != old) {
         p->moveFooterRow(old - 1, RowCount() - 1);
+        // The footer's row keeps its height; the row it leaves is a new one.
+        if (footerHeight >= 0 && RowCount() > 0) {
+            if (old < RowCount()) SetRowHeights(old - 1, DefaultRowHeight());
+            SetRowHeights(RowCount() - 1, footerHeight);
+        }
         p->leaveFooterRow();
         CalcFooter(-1);
     }
