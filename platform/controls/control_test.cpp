@@ -355,6 +355,7 @@ TEST_F(ControlTest, AModalWindowOrMenuOpenedDuringAPressEndsItWithoutAClick) {
         EXPECT_FALSE(heldInBox);
         mouseMessage(*panel, WM_LBUTTONUP, 5, 5);
         EXPECT_EQ(clicks, 0);
+        panel->OnMouseDown = nullptr;
         click(*panel, 5, 5);
         EXPECT_EQ(clicks, 1) << "the next press clicks as usual";
         delete panel;

@@ -81,9 +81,11 @@ int main(int argc, char** argv) {
             pointer.moveTo(NativeScreenPoint(grid, {header.Right, (header.Top + header.Bottom) / 2}));
             check.clock.restart();
         });
-        check.script.add(Name + ": on a header border", settled, [&, Name] {
-            check.expect(QStringLiteral("%1: the sizing cursor there, %2").arg(Name).arg(grid.Cursor()),
-                         grid.Cursor() == crHSplit);
+        check.script.add(Name + ": on a header border", settled, [&, Name, RangeEdit] {
+            // An open editor keeps the grid editing, where a border offers no sizing.
+            if (!RangeEdit)
+                check.expect(QStringLiteral("%1: the sizing cursor there, %2").arg(Name).arg(grid.Cursor()),
+                             grid.Cursor() == crHSplit);
             const TRect r = grid.CellRect(4, 3);
             check.clickAt(grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
         });
