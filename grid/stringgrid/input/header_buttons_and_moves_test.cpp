@@ -1043,8 +1043,8 @@ TEST_F(HeaderPresses, AModalWindowOpenedDuringAPressEndsItAsAReleaseThatDoesNoth
         EXPECT_EQ(GetCaptureControl(), nullptr);
         EXPECT_FALSE(d().FHeld.holds(TExStringGridPrivate::hpFixedButton));
         EXPECT_EQ(d().FHeld.cellButton(), (TPoint{-1, -1}));
+        // The box took the release; a drag the grid still hears selects nothing.
         moveTo(middle(4, 4));
-        release(middle(col, row));
         EXPECT_EQ(clicks + buttonClicks, 0);
         EXPECT_EQ(grid->SortSettings().Column, -1);
         EXPECT_EQ(grid->Selection().Right, grid->Selection().Left) << "no range selected";
