@@ -1,5 +1,6 @@
 #include "platform/controls/application.h"
 
+#include "platform/controls/control.h"
 #include "platform/controls/form.h"
 #include "platform/controls/modal_driver.h"
 #include "platform/controls/qt_backend.h"
@@ -70,5 +71,6 @@ void TApplication::HandleException(const std::exception& e) {
     request.Text = ex ? ex->Message : QString::fromUtf8(e.what());
     request.Caption = Title;
     request.Buttons = mbOK;
+    CancelMouseCapture();
     ModalDriver().MessageBox(request);
 }

@@ -352,6 +352,11 @@ void TControl::WndProc(TMessage& m) {
         MouseMove(MouseShiftState(m.WParam), p.X, p.Y);
         break;
     }
+    case WM_CANCELMODE:
+        // The press ends without its release: no click follows.
+        if (captureControl == this) captureControl = nullptr;
+        clicked_ = false;
+        break;
     case CM_MOUSEENTER:
         mouseInControl_ = true;
         OnMouseEnter(this);
@@ -554,6 +559,13 @@ void KeyboardBackInProgram() {
 }
 
 TControl* GetCaptureControl() { return captureControl; }
+
+void CancelMouseCapture() {
+    TControl* holder = captureControl;
+    if (!holder) return;
+    holder->Perform(WM_CANCELMODE);
+    if (captureControl == holder) captureControl = nullptr;
+}
 
 void PaintParentBackground(TWinControl& control, TCanvas& canvas) {
     TWinControl* parent = control.Parent();

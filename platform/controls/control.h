@@ -429,6 +429,9 @@ void FocusAsWindowSystem(TWinControl& Control);
 void KeyboardBackInProgram();
 // The control that holds the mouse while its left button is down on it, or nullptr.
 TControl* GetCaptureControl();
+// A window going modal or a menu popping up takes the mouse: the control that holds it hears
+// WM_CANCELMODE, which ends its press as a release that does nothing, and holds it no longer.
+void CancelMouseCapture();
 // Paints what lies under control on its parent (the parent's background and graphic children)
 // onto canvas, in the control's coordinates: how a transparent control shows through.
 void PaintParentBackground(TWinControl& control, TCanvas& canvas);

@@ -4,6 +4,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/link_label.h"
 #include "platform/controls/panel.h"
+#include "platform/controls/popup_menu.h"
 #include "platform/controls/shape.h"
 #include "platform/controls/timer.h"
 #include "platform/graphics/canvas.h"
@@ -14,6 +15,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageWriter>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -329,3 +331,34 @@ TEST(Timer, FiresEveryIntervalOnlyWhileEnabled) {
 }
 
 }  // namespace
+
+// A window going modal or a menu popping up while a press holds the mouse ends that press: the
+// control holds the mouse no longer and the release that comes after clicks nothing.
+TEST_F(ControlTest, AModalWindowOrMenuOpenedDuringAPressEndsItWithoutAClick) {
+    const std::pair<const char*, std::function<void()>> openers[] = {
+        {"modal form", [] { TForm(nullptr).ShowModal(); }},
+        {"pop-up menu", [] { TrackPopupMenu({"one"}, 0, 0, nullptr); }},
+    };
+    for (const auto& [name, open] : openers) {
+        SCOPED_TRACE(name);
+        auto* panel = new TPanel(form);
+        panel->SetParent(form);
+        panel->SetBounds(50, 20, 60, 30);
+        int clicks = 0;
+        bool heldInBox = true;
+        panel->OnClick = [&](TObject*) { ++clicks; };
+        panel->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
+            open();
+            heldInBox = GetCaptureControl() != nullptr;
+        };
+        mouseMessage(*panel, WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
+        EXPECT_FALSE(heldInBox);
+        mouseMessage(*panel, WM_LBUTTONUP, 5, 5);
+        EXPECT_EQ(clicks, 0);
+        panel->OnMouseDown = nullptr;
+        click(*panel, 5, 5);
+        EXPECT_EQ(clicks, 1) << "the next press clicks as usual";
+        delete panel;
+    }
+}
+

@@ -84,6 +84,7 @@ bool TForm::closeModal() {
 TModalResult TForm::ShowModal() {
     modalResult_ = mrNone;
     inModal_ = true;
+    CancelMouseCapture();
     Show();
     try {
         for (;;) {

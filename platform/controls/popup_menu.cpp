@@ -1,6 +1,7 @@
 #include "platform/controls/popup_menu.h"
 
 #include "platform/controls/action.h"
+#include "platform/controls/control.h"
 #include "platform/controls/modal_driver.h"
 
 int TrackPopupMenu(const QStringList& Items, int X, int Y, HWND Owner, bool RightAligned) {
@@ -9,6 +10,7 @@ int TrackPopupMenu(const QStringList& Items, int X, int Y, HWND Owner, bool Righ
     request.X = X;
     request.Y = Y;
     request.RightAligned = RightAligned;
+    CancelMouseCapture();
     const int chosen = ModalDriver().PopupMenu(request);
     if (chosen < 1 || chosen > Items.size()) return 0;
     if (Owner) PostMessage(Owner, WM_COMMAND, static_cast<uintptr_t>(chosen), 0);

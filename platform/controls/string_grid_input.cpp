@@ -104,6 +104,11 @@ void TStringGrid::WndProc(TMessage& m) {
     // The focus may pass between the grid and its own editor, which enters nothing: the
     // current cell still changes its look.
     if (m.Msg == WM_SETFOCUS || m.Msg == WM_KILLFOCUS) invalidateFocusCells();
+    // The mouse taken mid-press ends a selecting, sizing or move where it is: nothing moves.
+    if (m.Msg == WM_CANCELMODE) {
+        if (d->State != gsNormal && d->State != gsEditing) d->State = gsNormal;
+        d->DragIndex = -1;
+    }
     TCustomControl::WndProc(m);
 }
 

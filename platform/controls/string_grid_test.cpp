@@ -1,5 +1,6 @@
 #include "platform/controls/string_grid.h"
 
+#include "platform/controls/form.h"
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/graphics/canvas.h"
 #include "platform/testkit/testkit.h"
@@ -535,3 +536,26 @@ TEST_F(RightToLeftStringGridTest, APressFindsTheCellShownUnderItAndTheArrowsStep
     mouseMessage(*grid, WM_LBUTTONUP, 320 - 1 - 139, 10);
     EXPECT_EQ(grid->ColWidths(1), 74);
 }
+
+// A window going modal during a press ends the grid's selecting or sizing where it stands: the
+// moves and the release that follow with the button still down select and size nothing.
+TEST_F(StringGridTest, AModalWindowOpenedDuringAPressEndsItsSelectingOrSizing) {
+    grid->SetOptions(DefaultGridOptions | goColSizing);
+    grid->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) { TForm(nullptr).ShowModal(); };
+    const struct {
+        const char* name;
+        TPoint press;
+    } presses[] = {{"a cell", {70, 30}}, {"a header border", {129, 10}}};
+    for (const auto& [name, press] : presses) {
+        SCOPED_TRACE(name);
+        const TGridRect before = grid->Selection();
+        mouseMessage(*grid, WM_LBUTTONDOWN, press.X, press.Y, MK_LBUTTON);
+        EXPECT_EQ(grid->GridState(), gsNormal);
+        EXPECT_EQ(GetCaptureControl(), nullptr);
+        mouseMessage(*grid, WM_MOUSEMOVE, 200, 80, MK_LBUTTON);
+        mouseMessage(*grid, WM_LBUTTONUP, 200, 80);
+        EXPECT_EQ(grid->Selection(), press.Y > 24 ? (TGridRect{1, 1, 1, 1}) : before);
+        EXPECT_EQ(grid->ColWidths(1), 64);
+    }
+}
+

@@ -1,5 +1,6 @@
 #include "platform/dialogs/file_dialogs.h"
 
+#include "platform/controls/control.h"
 #include "platform/controls/modal_driver.h"
 
 #include <QFileInfo>
@@ -24,6 +25,7 @@ bool TFileDialog::Execute() {
     request.Filter = Filter;
     request.DefaultExt = DefaultExt;
     request.FileName = FileName;
+    CancelMouseCapture();
     if (!ModalDriver().FileDialog(request)) return false;
     FileName = withDefaultExt(request.FileName, DefaultExt);
     return true;

@@ -1,6 +1,7 @@
 // On a real display: a double click of the X server's pointer on a cell whose handler opens a
 // message box, closed with a key. The release the box took drags nothing: the pointer moved
-// over the grid afterwards selects nothing, and a click then picks its cell alone.
+// over the grid afterwards selects nothing, the grid holds no press (a header border shows the
+// sizing cursor), and a click then picks its cell alone.
 // Also with range select and edit, where the double click opens the cell's editor.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/check_grid.h"
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 300});
     check.form->SetCaption("Double click opening a box");
     TExStringGrid& grid = *CheckGridOn(*check.form, 6);
-    grid.SetOptions(grid.Options() | goRangeSelect);
+    grid.SetOptions(grid.Options() | goRangeSelect | goColSizing);
     int boxes = 0;
     bool inBox = false;
     grid.OnDblClickCell = [&](TObject*, int, int) {
@@ -74,6 +75,17 @@ int main(int argc, char** argv) {
             check.expect(Name + ": its cell alone selected, " + rectText(grid.Selection()),
                          grid.Selection() == TGridRect{2, 2, 2, 2});
             check.expect(Name + ": editing as the setting asks", grid.EditorMode() == RangeEdit);
+            check.expect(Name + ": the press ended, not selecting", grid.GridState() != gsSelecting);
+            check.expect(Name + ": the mouse held no longer", GetCaptureControl() != &grid);
+            const TRect header = grid.CellRect(1, 0);
+            pointer.moveTo(NativeScreenPoint(grid, {header.Right, (header.Top + header.Bottom) / 2}));
+            check.clock.restart();
+        });
+        check.script.add(Name + ": on a header border", settled, [&, Name, RangeEdit] {
+            // An open editor keeps the grid editing, where a border offers no sizing.
+            if (!RangeEdit)
+                check.expect(QStringLiteral("%1: the sizing cursor there, %2").arg(Name).arg(grid.Cursor()),
+                             grid.Cursor() == crHSplit);
             const TRect r = grid.CellRect(4, 3);
             check.clickAt(grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
         });

@@ -1024,3 +1024,33 @@ TEST_F(EnhancedMoves, AMoveOverALinkKeepsItsCursorToTheRelease) {
     EXPECT_FALSE(d().MoveButton->Visible());
     EXPECT_EQ(grid->Cursor(), crDefault);
 }
+
+// A window going modal during a press ends it as a release that does nothing: the header pushed
+// comes up unclicked and unsorted, a cell press selects no range, and the pointer afterwards
+// finds what a press would do there again (the sizing cursor on a header border).
+TEST_F(HeaderPresses, AModalWindowOpenedDuringAPressEndsItAsAReleaseThatDoesNothing) {
+    grid->SetOptions(grid->Options() | goRangeSelect | goColSizing);
+    grid->FixedAsButtons = true;
+    grid->SortSettings().Show = true;
+    int clicks = 0, buttonClicks = 0;
+    grid->OnClick = [&](TObject*) { ++clicks; };
+    grid->OnButtonClick = [&](TObject*, int, int) { ++buttonClicks; };
+    grid->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) { TForm(nullptr).ShowModal(); };
+    for (const auto& [col, row] : {std::pair{2, 0}, std::pair{2, 2}}) {
+        SCOPED_TRACE(QStringLiteral("pressed %1,%2").arg(col).arg(row).toStdString());
+        press(middle(col, row));
+        EXPECT_EQ(grid->GridState(), gsNormal);
+        EXPECT_EQ(GetCaptureControl(), nullptr);
+        EXPECT_FALSE(d().FHeld.holds(TExStringGridPrivate::hpFixedButton));
+        EXPECT_EQ(d().FHeld.cellButton(), (TPoint{-1, -1}));
+        // The box took the release; a drag the grid still hears selects nothing.
+        moveTo(middle(4, 4));
+        EXPECT_EQ(clicks + buttonClicks, 0);
+        EXPECT_EQ(grid->SortSettings().Column, -1);
+        EXPECT_EQ(grid->Selection().Right, grid->Selection().Left) << "no range selected";
+        const TRect header = grid->CellRect(3, 0);
+        mouseMessage(*grid, WM_MOUSEMOVE, header.Right, header.Top + 5);
+        EXPECT_EQ(grid->Cursor(), crHSplit);
+        mouseMessage(*grid, WM_MOUSEMOVE, 2, 2 + grid->RowHeights(0));
+    }
+}

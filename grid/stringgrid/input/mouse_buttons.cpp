@@ -33,9 +33,39 @@ bool TExStringGridPrivate::InputMessage(TMessage& m) {
     case WM_RBUTTONUP: q.WMRButtonUp(m); return true;
     case CM_MOUSELEAVE: q.CMMouseLeave(m); return true;
     case CM_CURSORCHANGED: CMCursorChanged(m); return true;
-    case WM_CANCELMODE: cancelEnhancedMove(); return false;
+    case WM_CANCELMODE: cancelPress(); return false;
     default: return false;
     }
+}
+
+// The mouse taken away mid-press (a window going modal) ends the press as a release that does
+// nothing would: no click, sort, move, paste or button click, and what it drew pressed comes up.
+// The platform grid then ends its own selecting, sizing or move, and the capture.
+void TExStringGridPrivate::cancelPress() {
+    cancelEnhancedMove();
+    if (const TPoint pushed = FHeld.cellButton(); pushed.X >= 0 && pushed.Y >= 0) {
+        q.PushButton(pushed.X, pushed.Y, false);
+        q.RepaintCell(pushed.X, pushed.Y);
+    }
+    htmlButtonRelease();  // hpFormButton
+    for (const THeldPress held : {hpLeftButton, hpRangeDrag, hpDoOnClick, hpSelectionHandle, hpFixedButton,
+                                  hpFixedDropDown, hpCellButton, hpDragSource, hpDisjunctSelect, hpDisjunctDeselect,
+                                  hpMoveLine, hpSpinUp, hpSpinDown})
+        FHeld.end(held);
+    if (FFixedSizing != fxNone) {
+        FFixedSizing = fxNone;
+        FSizeFixed = FSizeFixedR = false;
+        q.Invalidate();
+    }
+    FDblClk = false;
+    ColMoveFlg = FLineMoved = false;
+    FMouseSelectMode = msNormal;
+    FMouseSelectStart = -1;
+    endSizingFeedback();
+    repaintListViewHeaders();
+    // A border dragged so far keeps its size: its reactions run once, as at a release.
+    if (ColSized) q.ColWidthsChanged();
+    if (Rowsized) q.RowHeightsChanged();
 }
 
 // A left press goes down these steps to the first that takes it whole; each press handler is

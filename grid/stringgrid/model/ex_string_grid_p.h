@@ -192,6 +192,7 @@ public:
     bool endEnhancedMove(int ACol, int ARow);
     // Abandons an enhanced move under way: nothing moves.
     void cancelEnhancedMove();
+    void cancelPress();
     void setMoveButton(const QString& Caption, int AWidth, int AHeight);
     void makeMovePicture(bool Columns);
     void markDropColumn(int ACol);

@@ -226,8 +226,7 @@ void TExStringGrid::SimulateCellClick(int ACol, int ARow) {
     const TRect cell = CellRect(ACol, ARow);
     // The click is the grid's own: the program's mouse events hear nothing of it, and get their
     // handlers back however it ends.
-    p->FForceSel = true;
-    const AtScopeEnd unforced{[this] { p->FForceSel = false; }};
+    const auto forced = HeldForScope(p->FForceSel, true);
     const auto down = HeldForScope(OnMouseDown, TMouseEvent());
     const auto up = HeldForScope(OnMouseUp, TMouseEvent());
     TBaseGrid::MouseDown(mbLeft, 0, cell.Left + 2, cell.Top + 2);
