@@ -1,7 +1,8 @@
 #pragma once
 
 // The grid's rich text on the clipboard: UTF-16 code units (little-endian) ended by a zero unit,
-// read back up to the first zero unit. Other programs' 8-bit rich text is read up to its zero.
+// read back up to the first zero unit. Other programs' 8-bit rich text is read up to its zero
+// (TextFromRichTextBlock tells them apart).
 
 #include <QByteArray>
 #include <QString>

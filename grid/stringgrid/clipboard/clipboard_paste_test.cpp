@@ -721,3 +721,25 @@ TEST_F(RichCellsAmongSeveral, RichTextOfEitherWidthIsReadAsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cell whose first character's bytes read "{\" comes back as the grid copied it, and another
+// program's 8-bit rich text keeps a Windows-1252 letter.
+TEST_F(RichCellsAmongSeveral, RichTextComesBackWhateverItsBytes) {
+    const QString own = QStringLiteral("\u5C7B{\\rtf1 \\b x}");
+    TTestStringGrid* g = twin(false, false);
+    g->SetCells(1, 1, own);
+    g->SetSelection({1, 1, 1, 1});
+    g->CopySelectionToClipboard();
+    g->SetSelection({1, 4, 1, 4});
+    g->PasteSelectionFromClipboard();
+    EXPECT_EQ(g->Cells(1, 4), own);
+
+    clipboard.SetContent(QStringLiteral("caf\u00E9"), {{RichTextClipboardFormat, QByteArray("{\\rtf1 caf\xE9}") + '\0'}});
+    g->SetSelection({1, 5, 1, 5});
+    g->PasteSelectionFromClipboard();
+    EXPECT_EQ(g->Cells(1, 5), QStringLiteral("{\\rtf1 caf\u00E9}"));
+}
+
+}  // namespace
