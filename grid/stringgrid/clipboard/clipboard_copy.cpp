@@ -73,6 +73,7 @@ QString TExStringGrid::GetRectAsText(TRect Rect, bool Disjunct) {
 void TExStringGrid::CopyRectToClipboard(TRect Rect, bool Disjunct) {
     const QString text = GetRectAsText(Rect, Disjunct);
     std::vector<TClipboardFormat> formats;
+    QString copiedRtf;
     if (p->Navigation->AllowRTFClipboard) {
         // The first cell the text took: with rows or columns picked one by one, the rectangle's
         // corner may be none of them, and its rich text would paste in place of what was copied.
@@ -83,9 +84,20 @@ void TExStringGrid::CopyRectToClipboard(TRect Rect, bool Disjunct) {
         while (left.Value <= Rect.Right && !taken.col(left)) ++left;
         if (top.Value <= Rect.Bottom && left.Value <= Rect.Right) {
             const QString rtf = p->cellEx(p->real(left), top);
-            if (rtf.contains(QLatin1String("{\\"))) formats.emplace_back(RichTextClipboardFormat, RichTextClipboardData(rtf));
+            if (rtf.contains(QLatin1String("{\\"))) {
+                formats.emplace_back(RichTextClipboardFormat, RichTextClipboardData(rtf));
+                copiedRtf = rtf;
+            }
         }
     }
+    // A merged range's words stand in every cell it covers; its rich text is all of them.
+    bool oneRange = false;
+    if (!copiedRtf.isEmpty() && !Disjunct) {
+        const TExStringGridPrivate::TShownRange range = p->shownRange(TShownCol(Rect.Left), TShownRow(Rect.Top));
+        oneRange = range.startsAt(TShownCol(Rect.Left), TShownRow(Rect.Top)) && range.Right.Value == Rect.Right &&
+                   range.Bottom.Value == Rect.Bottom;
+    }
+    NoteCopiedRichText(copiedRtf, text, oneRange);
     if (p->Navigation->AllowFmtClipboard) {
         TMemoryStream block;
         p->saveCellBlock(TShownCol(Rect.Left), TShownCol(Rect.Right), TShownRow(Rect.Top), TShownRow(Rect.Bottom), block);

@@ -8,3 +8,22 @@ QByteArray RichTextClipboardData(const QString& Rtf) {
 }
 
 QString RichTextFromClipboardData(const QByteArray& Data) { return TextFromRichTextBlock(Data); }
+
+namespace {
+struct TCopiedRange {
+    QString Rtf, Text;
+};
+TCopiedRange& copiedRange() {
+    static TCopiedRange range;
+    return range;
+}
+}  // namespace
+
+void NoteCopiedRichText(const QString& Rtf, const QString& Text, bool OneRange) {
+    copiedRange() = OneRange ? TCopiedRange{Rtf, Text} : TCopiedRange{};
+}
+
+bool IsCopiedRangeRichText(const QString& Rtf, const QString& Text) {
+    const TCopiedRange& range = copiedRange();
+    return !range.Rtf.isEmpty() && range.Rtf == Rtf && range.Text == Text;
+}
