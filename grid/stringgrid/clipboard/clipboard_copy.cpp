@@ -5,6 +5,7 @@
 #include "grid/foundation/html_export.h"
 #include "grid/foundation/html_text.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/clipboard/one_merged_range.h"
 #include "grid/stringgrid/clipboard/shown_text_column.h"
 #include "grid/stringgrid/data/shown_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -91,13 +92,8 @@ void TExStringGrid::CopyRectToClipboard(TRect Rect, bool Disjunct) {
         }
     }
     // A merged range's words stand in every cell it covers; its rich text is all of them.
-    bool oneRange = false;
-    if (!copiedRtf.isEmpty() && !Disjunct) {
-        const TExStringGridPrivate::TShownRange range = p->shownRange(TShownCol(Rect.Left), TShownRow(Rect.Top));
-        oneRange = range.startsAt(TShownCol(Rect.Left), TShownRow(Rect.Top)) && range.Right.Value == Rect.Right &&
-                   range.Bottom.Value == Rect.Bottom;
-    }
-    NoteCopiedRichText(copiedRtf, text, oneRange);
+    NoteOfferedRichText(TOfferedBy::Copy, copiedRtf, text,
+                        !Disjunct && IsOneMergedRange(*p, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom));
     if (p->Navigation->AllowFmtClipboard) {
         TMemoryStream block;
         p->saveCellBlock(TShownCol(Rect.Left), TShownCol(Rect.Right), TShownRow(Rect.Top), TShownRow(Rect.Bottom), block);

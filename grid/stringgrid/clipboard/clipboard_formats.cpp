@@ -3,6 +3,9 @@
 #include "platform/controls/ole_drag_drop.h"
 #include "platform/system/text_file.h"
 
+#include <algorithm>
+#include <array>
+
 QByteArray RichTextClipboardData(const QString& Rtf) {
     return EncodeText(Rtf + QChar(u'\0'), TTextEncoding::Utf16LE, false);
 }
@@ -10,20 +13,22 @@ QByteArray RichTextClipboardData(const QString& Rtf) {
 QString RichTextFromClipboardData(const QByteArray& Data) { return TextFromRichTextBlock(Data); }
 
 namespace {
-struct TCopiedRange {
+struct TOfferedRange {
     QString Rtf, Text;
 };
-TCopiedRange& copiedRange() {
-    static TCopiedRange range;
-    return range;
+TOfferedRange& offeredRange(TOfferedBy By) {
+    static TOfferedRange ranges[2];
+    return ranges[int(By)];
 }
 }  // namespace
 
-void NoteCopiedRichText(const QString& Rtf, const QString& Text, bool OneRange) {
-    copiedRange() = OneRange ? TCopiedRange{Rtf, Text} : TCopiedRange{};
+void NoteOfferedRichText(TOfferedBy By, const QString& Rtf, const QString& Text, bool OneRange) {
+    offeredRange(By) = OneRange && Rtf.contains(QLatin1String("{\\")) ? TOfferedRange{Rtf, Text} : TOfferedRange{};
 }
 
-bool IsCopiedRangeRichText(const QString& Rtf, const QString& Text) {
-    const TCopiedRange& range = copiedRange();
-    return !range.Rtf.isEmpty() && range.Rtf == Rtf && range.Text == Text;
+bool IsOfferedRangeRichText(const QString& Rtf, const QString& Text) {
+    return std::ranges::any_of(std::array{TOfferedBy::Copy, TOfferedBy::Drag}, [&](TOfferedBy By) {
+        const TOfferedRange& range = offeredRange(By);
+        return !range.Rtf.isEmpty() && range.Rtf == Rtf && range.Text == Text;
+    });
 }
