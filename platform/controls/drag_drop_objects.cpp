@@ -105,7 +105,7 @@ std::unique_ptr<TMemoryStream> TEnumFormats::Stream() {
     return std::make_unique<TMemoryStream>(block.mid(8, count));
 }
 
-QString TEnumFormats::RTF() { return HasRTF() ? TextFromAnsiBlock(GlobalHandle()) : QString(); }
+QString TEnumFormats::RTF() { return HasRTF() ? TextFromRichTextBlock(GlobalHandle()) : QString(); }
 
 QString TEnumFormats::Text() { return HasText() ? TextFromUnicodeBlock(GlobalHandle()) : QString(); }
 

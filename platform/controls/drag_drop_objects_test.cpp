@@ -385,3 +385,44 @@ TEST(DragLoop, EndsWhenAHandlerRaisesInsideIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rich text blocks as the grid and other programs leave them, read to the same text on a drop
+// as on a paste; a raw byte above 127 that is no UTF-8 is Windows-1252, as rich text declares.
+TEST(RichTextBlocks, AreReadInTheFormTheyWereWrittenIn) {
+    const QString rtf = QStringLiteral("{\\rtf1 caf\u00E9 \\'e9}");
+    const QString wideFirst = QStringLiteral("\u5C7B{\\b x}");  // its first unit's bytes are "{\"
+    const QByteArray utf16 = UnicodeTextBlock(rtf);
+    const struct {
+        const char* what;
+        QByteArray block;
+        QString text;
+    } cases[] = {
+        {"the grid's UTF-16 units", utf16, rtf},
+        {"the grid's units opening with the bytes of \"{\\\"", UnicodeTextBlock(wideFirst), wideFirst},
+        {"UTF-16 units with an odd byte after their zero", utf16 + 'x', rtf},
+        {"UTF-16 units with their byte-order mark", "\xFF\xFE" + utf16, rtf},
+        {"8-bit UTF-8", rtf.toUtf8() + '\0', rtf},
+        {"8-bit UTF-8 with its byte-order mark", "\xEF\xBB\xBF" + rtf.toUtf8() + '\0', rtf},
+        {"8-bit Windows-1252", QByteArray("{\\rtf1 caf\xE9 \\'e9}") + '\0', rtf},
+        {"8-bit without its zero, odd in length", QByteArray("{\\rtf1 a}"), "{\\rtf1 a}"},
+        {"8-bit opening with a line break", QByteArray("\r\n{\\rtf1 a}") + '\0', "\r\n{\\rtf1 a}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextFromRichTextBlock(c.block), c.text) << c.what;
+}
+
+TEST(RichTextBlocks, ADropOfAnotherProgramsRichTextReadsAsAPaste) {
+    EnableRTFDrop(true);
+    RecordingTarget target;
+    TMemoryDataObject data;
+    RegisterDragFormats();
+    data.Add(DragFormats().fRTF, QByteArray("{\\rtf1 caf\xE9}") + '\0');
+    uint32_t effect = DROPEFFECT_COPY;
+    target.DragEnter(data, MK_LBUTTON, {10, 10}, effect);
+    target.Drop(data, 0, {10, 10}, effect);
+    EnableRTFDrop(false);
+    EXPECT_EQ(target.calls.mid(1), QStringList({QStringLiteral("rtf:{\\rtf1 caf\u00E9}")}));
+}
+
+}  // namespace

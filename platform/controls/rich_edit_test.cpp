@@ -176,3 +176,14 @@ TEST(RichEditText, TextIsDrawnWithItsFormatting) {
 }
 
 } // namespace
+
+namespace {
+
+// Other programs' 8-bit rich text escapes its bytes in Windows-1252: quotes, dashes and the euro
+// sit below 0xA0 there.
+TEST(RichEditText, EscapedBytesReadAsWindows1252) {
+    EXPECT_EQ(TRichEdit::RTFToPlainText(QStringLiteral(R"({\rtf1\ansi \'93q\'94 \'96 \'80 caf\'e9})")),
+              QStringLiteral("\u201Cq\u201D \u2013 \u20AC caf\u00E9"));
+}
+
+} // namespace

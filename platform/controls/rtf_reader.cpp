@@ -1,5 +1,6 @@
 // Reading rich text into the toolkit's text document.
 #include "platform/controls/rtf_codec.h"
+#include "platform/system/text_file.h"
 
 #include <QColor>
 #include <QStringList>
@@ -14,6 +15,10 @@
 namespace {
 
 enum TDestination { dText, dSkip, dFontTable, dColorTable };
+
+// A byte escaped as \'hh: Windows-1252, the code page 8-bit rich text declares by default
+// (0x93 and 0x94 are its curly quotes, 0x80 the euro).
+QChar ansiChar(int Code) { return DecodeText(QByteArray(1, char(Code))).front(); }
 
 struct TGroupState {
     QTextCharFormat Format;
@@ -69,7 +74,7 @@ private:
         } else if (next == '\'' && i_ + 3 < n) {
             bool ok = false;
             const int code = rtf_.mid(i_ + 2, 2).toInt(&ok, 16);
-            if (ok) put(QChar(code));
+            if (ok) put(ansiChar(code));
             i_ += 3;
         } else if (next == '~') {
             put(QChar(QChar::Nbsp));

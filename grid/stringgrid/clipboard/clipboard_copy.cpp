@@ -5,6 +5,7 @@
 #include "grid/foundation/html_export.h"
 #include "grid/foundation/html_text.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/clipboard/one_merged_range.h"
 #include "grid/stringgrid/clipboard/shown_text_column.h"
 #include "grid/stringgrid/data/shown_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -73,6 +74,7 @@ QString TExStringGrid::GetRectAsText(TRect Rect, bool Disjunct) {
 void TExStringGrid::CopyRectToClipboard(TRect Rect, bool Disjunct) {
     const QString text = GetRectAsText(Rect, Disjunct);
     std::vector<TClipboardFormat> formats;
+    QString copiedRtf;
     if (p->Navigation->AllowRTFClipboard) {
         // The first cell the text took: with rows or columns picked one by one, the rectangle's
         // corner may be none of them, and its rich text would paste in place of what was copied.
@@ -83,9 +85,15 @@ void TExStringGrid::CopyRectToClipboard(TRect Rect, bool Disjunct) {
         while (left.Value <= Rect.Right && !taken.col(left)) ++left;
         if (top.Value <= Rect.Bottom && left.Value <= Rect.Right) {
             const QString rtf = p->cellEx(p->real(left), top);
-            if (rtf.contains(QLatin1String("{\\"))) formats.emplace_back(RichTextClipboardFormat, RichTextClipboardData(rtf));
+            if (rtf.contains(QLatin1String("{\\"))) {
+                formats.emplace_back(RichTextClipboardFormat, RichTextClipboardData(rtf));
+                copiedRtf = rtf;
+            }
         }
     }
+    // A merged range's words stand in every cell it covers; its rich text is all of them.
+    NoteOfferedRichText(TOfferedBy::Copy, copiedRtf, text,
+                        !Disjunct && IsOneMergedRange(*p, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom));
     if (p->Navigation->AllowFmtClipboard) {
         TMemoryStream block;
         p->saveCellBlock(TShownCol(Rect.Left), TShownCol(Rect.Right), TShownRow(Rect.Top), TShownRow(Rect.Bottom), block);

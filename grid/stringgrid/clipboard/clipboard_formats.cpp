@@ -3,18 +3,32 @@
 #include "platform/controls/ole_drag_drop.h"
 #include "platform/system/text_file.h"
 
+#include <algorithm>
+#include <array>
+
 QByteArray RichTextClipboardData(const QString& Rtf) {
     return EncodeText(Rtf + QChar(u'\0'), TTextEncoding::Utf16LE, false);
 }
 
-QString RichTextFromClipboardData(const QByteArray& Data) {
-    // Other programs write 8-bit text: its opening "{\" has no zero byte between.
-    if (Data.startsWith("{\\")) return TextFromAnsiBlock(Data);
-    QString text;
-    for (qsizetype i = 0; i + 1 < Data.size(); i += 2) {
-        const char16_t unit = char16_t(uchar(Data[i]) | (uchar(Data[i + 1]) << 8));
-        if (unit == 0) break;
-        text += QChar(unit);
-    }
-    return text;
+QString RichTextFromClipboardData(const QByteArray& Data) { return TextFromRichTextBlock(Data); }
+
+namespace {
+struct TOfferedRange {
+    QString Rtf, Text;
+};
+TOfferedRange& offeredRange(TOfferedBy By) {
+    static TOfferedRange ranges[2];
+    return ranges[int(By)];
+}
+}  // namespace
+
+void NoteOfferedRichText(TOfferedBy By, const QString& Rtf, const QString& Text, bool OneRange) {
+    offeredRange(By) = OneRange && Rtf.contains(QLatin1String("{\\")) ? TOfferedRange{Rtf, Text} : TOfferedRange{};
+}
+
+bool IsOfferedRangeRichText(const QString& Rtf, const QString& Text) {
+    return std::ranges::any_of(std::array{TOfferedBy::Copy, TOfferedBy::Drag}, [&](TOfferedBy By) {
+        const TOfferedRange& range = offeredRange(By);
+        return !range.Rtf.isEmpty() && range.Rtf == Rtf && range.Text == Text;
+    });
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The grid's rich text on the clipboard: UTF-16 code units (little-endian) ended by a zero unit,
-// read back up to the first zero unit. Other programs' 8-bit rich text is read up to its zero.
+// read back up to the first zero unit. Other programs' 8-bit rich text is read up to its zero
+// (TextFromRichTextBlock tells them apart).
 
 #include <QByteArray>
 #include <QString>
@@ -15,4 +16,12 @@ QString RichTextFromClipboardData(const QByteArray& Data);
 // cells carries the rich text of one of them beside the text of all: the text brings them all
 // back. Rich text whose text is one cell, reads as none of its cells alone (another program's
 // paragraphs), or has nothing but empty fields beside it, is taken.
+// So is the rich text of one merged range that this program copied or dragged last: its text
+// repeats the range's words in every cell the range covers.
 bool RichTextTakesAll(const QString& Rtf, const QString& Text);
+
+// Every copy and every drag of cells tells what it offered; OneRange when it took exactly one
+// merged range.
+enum class TOfferedBy { Copy, Drag };
+void NoteOfferedRichText(TOfferedBy By, const QString& Rtf, const QString& Text, bool OneRange);
+bool IsOfferedRangeRichText(const QString& Rtf, const QString& Text);

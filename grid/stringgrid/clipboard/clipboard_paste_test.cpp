@@ -821,4 +821,47 @@ TEST_F(ClipboardPaste, APasteThatWritesNothingLeavesAHiddenSelectionHidden) {
     EXPECT_TRUE(g->SelectionHidden());
 }
 
+// A cell whose first character's bytes read "{\" comes back as the grid copied it, and another
+// program's 8-bit rich text keeps a Windows-1252 letter.
+TEST_F(RichCellsAmongSeveral, RichTextComesBackWhateverItsBytes) {
+    const QString own = QStringLiteral("\u5C7B{\\rtf1 \\b x}");
+    TTestStringGrid* g = twin(false, false);
+    g->SetCells(1, 1, own);
+    g->SetSelection({1, 1, 1, 1});
+    g->CopySelectionToClipboard();
+    g->SetSelection({1, 4, 1, 4});
+    g->PasteSelectionFromClipboard();
+    EXPECT_EQ(g->Cells(1, 4), own);
+
+    clipboard.SetContent(QStringLiteral("caf\u00E9"), {{RichTextClipboardFormat, QByteArray("{\\rtf1 caf\xE9}") + '\0'}});
+    g->SetSelection({1, 5, 1, 5});
+    g->PasteSelectionFromClipboard();
+    EXPECT_EQ(g->Cells(1, 5), QStringLiteral("{\\rtf1 caf\u00E9}"));
+}
+
+}  // namespace
+
+namespace {
+
+// A merged range copied without the cell block repeats its words in every cell it covers: its
+// rich text comes back into one cell, over a hidden column too. Cells copied apart with the same
+// words all come back.
+TEST_F(RichCellsAmongSeveral, AMergedRangesRichTextStandsForTheCellsItCovers) {
+    for (const bool hidden : {false, true})
+        for (const bool merged : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("hidden %1, merged %2").arg(hidden).arg(merged).toStdString());
+            TTestStringGrid* g = twin(hidden, false);
+            setShown(*g, 1, 1, Rich);
+            for (const auto& [c, r] : {std::pair{2, 1}, {1, 2}, {2, 2}}) setShown(*g, c, r, merged ? "" : "R");
+            if (merged) g->MergeCells(1, 1, g->RealColIndex(2), 2);  // stored columns 1 to the second shown one
+            for (int c = 1; c <= 3; ++c) setShown(*g, c, 5, "keep");
+            g->SetSelection({1, 1, 2, 2});
+            g->CopySelectionToClipboard();
+            g->SetSelection({1, 4, 1, 4});
+            g->PasteSelectionFromClipboard();
+            EXPECT_EQ(shown(*g, 1, 4), merged ? Rich + ",,,keep,keep,keep" : "R,R,,R,R,keep");
+            for (int r = 0; hidden && r < 7; ++r) EXPECT_EQ(g->Cells(2, r), "h") << r;
+        }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // for the pointer to move; the move starts the drag of the selected cells or of the column;
 // a release without a move selects the pressed cell as a plain click would.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/clipboard/one_merged_range.h"
 #include "grid/stringgrid/dragdrop/grid_drop_target.h"
 #include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -16,6 +18,16 @@
 #include <vector>
 
 namespace {
+
+// The drag's text is exactly one merged range: the selection's, not whole rows nor rows picked
+// one by one.
+bool dragsOneRange(const TExStringGridPrivate& d) {
+    if (d.MouseActions->DisjunctRowSelect() || ((d.q.Options() & goRowSelect) && d.DragDropSettings->OleEntireRows))
+        return false;
+    const TGridRect s = d.q.Selection();
+    return IsOneMergedRange(d, std::min(s.Left, s.Right), std::min(s.Top, s.Bottom), std::max(s.Left, s.Right),
+                            std::max(s.Top, s.Bottom));
+}
 
 // The cells of a move's source are emptied but for those a drop within the grid just wrote
 // over them: the rows above and below the drop, then the parts left and right of it.
@@ -242,7 +254,9 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
             d.saveCellBlock(TShownCol(r.Left), TShownCol(r.Right), TShownRow(r.Top), TShownRow(r.Bottom), *cells);
         }
         if (d.FGridDropTarget) d.FGridDropTarget->ForgetLanding();
-        const HRESULT result = BeginTextDrag(source, q.SelectedText(), text, cells.get(), okEffects, effect);
+        const QString dragged = q.SelectedText();
+        NoteOfferedRichText(TOfferedBy::Drag, text, dragged, dragsOneRange(d));
+        const HRESULT result = BeginTextDrag(source, dragged, text, cells.get(), okEffects, effect);
         if (result != DRAGDROP_S_CANCEL) {
             if (effect == DROPEFFECT_MOVE && !s.OleCopyAlways) {
                 const TGridRect& from = d.FDropSelection;

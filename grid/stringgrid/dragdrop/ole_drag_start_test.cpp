@@ -918,3 +918,29 @@ TEST_F(OleDragStart, RichTextAmongDraggedCellsLeavesNoneBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// A merged range whose base holds rich text, dragged without the cell block into a grid that
+// takes rich text, arrives as the rich text in one cell; cells apart with the same words arrive
+// all of them.
+TEST_F(OleDragStart, AMergedRangesRichTextArrivesInOneCell) {
+    const QString rich = "{\\rtf1 \\b R\\b0}";
+    for (const bool merged : {true, false}) {
+        SCOPED_TRACE(merged);
+        source->DragDropSettings().SetOleDropRTF(true);
+        source->SetCells(1, 1, rich);
+        for (const auto& [c, r] : {std::pair{2, 1}, {1, 2}, {2, 2}}) source->SetCells(c, r, merged ? "" : "R");
+        if (merged) source->MergeCells(1, 1, 2, 2);
+        source->SetSelection({1, 1, 2, 2});
+        ScriptedDrag drag;
+        drag.dropAt(*target, middle(*target, 2, 3));
+        pressAndMove(1, 1);
+        EXPECT_EQ(drag.drags, 1);
+        EXPECT_EQ(block(*target, 2, 3, 3, 4), merged ? rich + ",|," : "R,R|R,R");
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
