@@ -104,16 +104,22 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         return;
     }
     secondPress();
+    const auto onClicked = [&] {
+        const TExStringGridPrivate::TShownRange current = p->currentRange();
+        return p->currentCellInGrid() && current.Left == clicked.Left && current.Top == clicked.Top;
+    };
+    // Whether the presses made the clicked cell current, before the program's handler may move on.
+    const bool reached = onClicked();
     OnDblClickCell(this, row, col);
     // The double click edits the cell its presses made current. One they could not move to (the
-    // cell refused by OnSelectCell), or a handler that moved on, edits nothing: no other cell's
-    // editor opens, and the refused cell is not entered after all.
-    const TExStringGridPrivate::TShownRange current = p->currentRange();
-    const bool onCurrent = p->currentCellInGrid() && current.Left == clicked.Left && current.Top == clicked.Top;
-    if (onCurrent && mouse.EditOnDblClickOnly()) {
+    // cell refused by OnSelectCell) edits nothing: no other cell's editor opens, and the refused
+    // cell is not entered after all. A handler that moved on is followed only by the editor that
+    // opens on the current cell, where that one may be edited too.
+    const bool onCurrent = onClicked();
+    if (reached && mouse.EditOnDblClickOnly()) {
         const bool editable = [&] {
             const auto held = HeldForScope(mouse.RangeSelectAndEdit, true);
-            return IsEditable(col, row);
+            return IsEditable(col, row) && (onCurrent || IsEditable(Col(), Row()));
         }();
         if (editable) {
             TBaseGrid::SetOptions(Options() | goEditing);

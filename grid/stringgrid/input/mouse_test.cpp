@@ -1925,3 +1925,34 @@ TEST_F(GridMouse, ADoubleClickOnACellRefusingClicksMovesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// With editing on double click only, the program's handler of the double click may move the
+// current cell on: the editor opens where it moved, on an editable cell; a read-only one it moves
+// to is not edited.
+TEST_F(GridMouse, EditOnDoubleClickOnlyOpensTheEditorWhereTheHandlerMoved) {
+    grid->MouseActions().SetEditOnDblClickOnly(true);
+    grid->SetReadOnly(2, 6, true);
+    const struct {
+        const char* name;
+        int targetRow;
+        bool edited;
+    } cases[] = {{"editable", 4, true}, {"read-only", 6, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->OnDblClickCell = [&](TObject*, int, int) { grid->FocusCell(2, c.targetRow); };
+        grid->FocusCell(1, 1);
+        doubleClick(middle(3, 2).X, middle(3, 2).Y);
+        EXPECT_EQ(cell(), QStringLiteral("2,%1").arg(c.targetRow));
+        ASSERT_EQ(grid->EditorMode(), c.edited);
+        if (c.edited) {
+            EXPECT_EQ(grid->InplaceEditor()->EditCell(), (TPoint{2, c.targetRow}));
+            keyPress(*FocusedControl(), VK_ESCAPE);
+            processPosted();
+        }
+        grid->SetOptions(grid->Options() & ~goEditing);
+    }
+}
+
+}  // namespace
