@@ -22,6 +22,13 @@ bool TExStringGridPrivate::fitColumnOnDblClick(int ACol) {
     return true;
 }
 
+// The point Offset pixels inside a cell's leading corner: the top-left one, the top-right one
+// where the grid is mirrored (CellRect is the window's; a merged range's spans all its columns).
+static TPoint insideLeadingCorner(TExStringGrid& Grid, int ACol, int ARow, int Offset) {
+    const TRect r = Grid.ShownRect(Grid.CellRect(ACol, ARow));
+    return {Grid.LayoutX(r.Left + Offset), r.Top + Offset};
+}
+
 // Under the last row, within the columns: the point misses every cell only because of its Y.
 bool TExStringGridPrivate::belowTheRows(int X, int Y) {
     int col = -1, row = -1;
@@ -88,8 +95,9 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     const bool standsInView =
         (standCol < FixedCols() || standCol >= LeftCol()) && (standRow < FixedRows() || standRow >= TopRow());
     if (!clicked.startsAt(TShownCol(col), TShownRow(row)) && !IsFixed(col, row) && !OnMouseDown && standsInView) {
-        const TRect b = ShownRect(CellRect(standCol, standRow));
-        if (b.Width() > 0 && b.Height() > 0) m.LParam = MakeLParam(LayoutX(b.Left + 2), b.Top + 2);
+        const TRect b = CellRect(standCol, standRow);
+        const TPoint at = insideLeadingCorner(*this, standCol, standRow, 2);
+        if (b.Width() > 0 && b.Height() > 0) m.LParam = MakeLParam(at.X, at.Y);
     }
     // The second press of a double click is a press on the cell: one the program refuses its
     // clicks moves nothing, as the first did not; the double click is still heard.
@@ -127,13 +135,13 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         }
     } else if (onCurrent && mouse.RangeSelectAndEdit && IsEditable(col, row)) {
         TBaseGrid::SetOptions(Options() | goEditing);
-        // Pressed where the range stands: its base column may be hidden.
-        const TRect r = CellRect(clicked.Left.Value, clicked.Top.Value);
+        // Pressed where the range stands (its base column may be hidden), at its leading edge.
+        const TPoint at = insideLeadingCorner(*this, clicked.Left.Value, clicked.Top.Value, 4);
         // The string grid's own press handling: no column grid's left-button menu opens again.
         // Forced for this press alone, on the cell current already: neither the platform's press
         // before it nor the program's handler is let past a refusal.
         const auto forced = HeldForScope(p->FForceSel, true);
-        TExStringGrid::MouseDown(mbLeft, 0, r.Left + 4, r.Top + 4);
+        TExStringGrid::MouseDown(mbLeft, 0, at.X, at.Y);
     }
     if (p->opensFixedEditor(col, row, fceDblClick, pt.X, pt.Y)) EditFixedCell(col, row);
 }

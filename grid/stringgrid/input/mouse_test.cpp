@@ -1956,3 +1956,26 @@ TEST_F(GridMouse, EditOnDoubleClickOnlyOpensTheEditorWhereTheHandlerMoved) {
 }
 
 }  // namespace
+
+namespace {
+
+// A double click on the far part of a merged cell edits the range where it stands, with a row
+// hidden above it and mirrored too.
+TEST_F(GridMouse, ADoubleClickOnAMergedCellEditsItBesideAHiddenRowAndMirrored) {
+    grid->MouseActions().RangeSelectAndEdit = true;
+    grid->MergeCells(1, 3, 3, 1);
+    plainBesideHiddenRowAndMirrored([&] {
+        const int shownRow = grid->DisplRowIndex(3);
+        const TRect part = grid->TObjStringGrid::CellRect(3, shownRow);
+        grid->FocusCell(4, 5);
+        doubleClick((part.Left + part.Right) / 2, (part.Top + part.Bottom) / 2);
+        EXPECT_EQ(cell(), QStringLiteral("1,%1").arg(shownRow));
+        ASSERT_TRUE(grid->EditorMode());
+        EXPECT_EQ(grid->InplaceEditor()->Text(), "1:3");
+        keyPress(*FocusedControl(), VK_ESCAPE);
+        processPosted();
+        grid->SetOptions(grid->Options() & ~goEditing);
+    });
+}
+
+}  // namespace
