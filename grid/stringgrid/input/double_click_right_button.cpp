@@ -4,6 +4,7 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/input/mouse_message.h"
 #include "grid/stringgrid/input/shown_by_press.h"
+#include "grid/stringgrid/input/shown_cell_span.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/core/at_scope_end.h"
 
@@ -20,13 +21,6 @@ bool TExStringGridPrivate::fitColumnOnDblClick(int ACol) {
         q.OnEndColumnSize(&q, ACol);
     }
     return true;
-}
-
-// The point Offset pixels inside a cell's leading corner: the top-left one, the top-right one
-// where the grid is mirrored (CellRect is the window's; a merged range's spans all its columns).
-static TPoint insideLeadingCorner(TExStringGrid& Grid, int ACol, int ARow, int Offset) {
-    const TRect r = Grid.ShownRect(Grid.CellRect(ACol, ARow));
-    return {Grid.LayoutX(r.Left + Offset), r.Top + Offset};
 }
 
 // Under the last row, within the columns: the point misses every cell only because of its Y.
@@ -96,7 +90,7 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         (standCol < FixedCols() || standCol >= LeftCol()) && (standRow < FixedRows() || standRow >= TopRow());
     if (!clicked.startsAt(TShownCol(col), TShownRow(row)) && !IsFixed(col, row) && !OnMouseDown && standsInView) {
         const TRect b = CellRect(standCol, standRow);
-        const TPoint at = insideLeadingCorner(*this, standCol, standRow, 2);
+        const TPoint at = InsideLeadingCorner(*this, standCol, standRow, 2);
         if (b.Width() > 0 && b.Height() > 0) m.LParam = MakeLParam(at.X, at.Y);
     }
     // The second press of a double click is a press on the cell: one the program refuses its
@@ -136,7 +130,7 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     } else if (onCurrent && mouse.RangeSelectAndEdit && IsEditable(col, row)) {
         TBaseGrid::SetOptions(Options() | goEditing);
         // Pressed where the range stands (its base column may be hidden), at its leading edge.
-        const TPoint at = insideLeadingCorner(*this, clicked.Left.Value, clicked.Top.Value, 4);
+        const TPoint at = InsideLeadingCorner(*this, clicked.Left.Value, clicked.Top.Value, 4);
         // The string grid's own press handling: no column grid's left-button menu opens again.
         // Forced for this press alone, on the cell current already: neither the platform's press
         // before it nor the program's handler is let past a refusal.

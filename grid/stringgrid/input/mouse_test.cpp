@@ -1979,3 +1979,30 @@ TEST_F(GridMouse, ADoubleClickOnAMergedCellEditsItBesideAHiddenRowAndMirrored) {
 }
 
 }  // namespace
+
+namespace {
+
+// The grid's own presses on a merged current cell land where the range stands, also mirrored:
+// typing with range select and edit edits the range, and a simulated click leaves it current.
+TEST_F(GridMouse, OwnPressesOnAMergedCellLandWhereItStandsAlsoMirrored) {
+    grid->MouseActions().RangeSelectAndEdit = true;
+    grid->MergeCells(1, 3, 3, 1);
+    eachRowAndSide({{"plain", -1, false}, {"mirrored", -1, true}}, [&](const TRowAndSide&) {
+        grid->SetCells(1, 3, "1:3");
+        grid->FocusCell(1, 3);
+        typeChar(*grid, 'x');
+        processPosted();
+        EXPECT_EQ(cell(), "1,3");
+        ASSERT_TRUE(grid->EditorMode());
+        keyPress(*FocusedControl(), VK_RETURN);
+        processPosted();
+        EXPECT_EQ(grid->Cells(1, 3), "x");
+        EXPECT_EQ(grid->Cells(3, 3), "3:3");
+        grid->SetOptions(grid->Options() & ~goEditing);
+        grid->FocusCell(5, 2);
+        grid->SimulateCellClick(1, 3);
+        EXPECT_EQ(cell(), "1,3") << "a simulated click";
+    });
+}
+
+}  // namespace
