@@ -4,6 +4,7 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/input/mouse_message.h"
 #include "grid/stringgrid/input/shown_by_press.h"
+#include "grid/stringgrid/input/shown_cell_span.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/core/at_scope_end.h"
 
@@ -88,8 +89,9 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     const bool standsInView =
         (standCol < FixedCols() || standCol >= LeftCol()) && (standRow < FixedRows() || standRow >= TopRow());
     if (!clicked.startsAt(TShownCol(col), TShownRow(row)) && !IsFixed(col, row) && !OnMouseDown && standsInView) {
-        const TRect b = ShownRect(CellRect(standCol, standRow));
-        if (b.Width() > 0 && b.Height() > 0) m.LParam = MakeLParam(LayoutX(b.Left + 2), b.Top + 2);
+        const TRect b = CellRect(standCol, standRow);
+        const TPoint at = InsideLeadingCorner(*this, standCol, standRow, 2);
+        if (b.Width() > 0 && b.Height() > 0) m.LParam = MakeLParam(at.X, at.Y);
     }
     // The second press of a double click is a press on the cell: one the program refuses its
     // clicks moves nothing, as the first did not; the double click is still heard.
@@ -104,16 +106,22 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         return;
     }
     secondPress();
+    const auto onClicked = [&] {
+        const TExStringGridPrivate::TShownRange current = p->currentRange();
+        return p->currentCellInGrid() && current.Left == clicked.Left && current.Top == clicked.Top;
+    };
+    // Whether the presses made the clicked cell current, before the program's handler may move on.
+    const bool reached = onClicked();
     OnDblClickCell(this, row, col);
     // The double click edits the cell its presses made current. One they could not move to (the
-    // cell refused by OnSelectCell), or a handler that moved on, edits nothing: no other cell's
-    // editor opens, and the refused cell is not entered after all.
-    const TExStringGridPrivate::TShownRange current = p->currentRange();
-    const bool onCurrent = p->currentCellInGrid() && current.Left == clicked.Left && current.Top == clicked.Top;
-    if (onCurrent && mouse.EditOnDblClickOnly()) {
+    // cell refused by OnSelectCell) edits nothing: no other cell's editor opens, and the refused
+    // cell is not entered after all. A handler that moved on is followed only by the editor that
+    // opens on the current cell, where that one may be edited too.
+    const bool onCurrent = onClicked();
+    if (reached && mouse.EditOnDblClickOnly()) {
         const bool editable = [&] {
             const auto held = HeldForScope(mouse.RangeSelectAndEdit, true);
-            return IsEditable(col, row);
+            return IsEditable(col, row) && (onCurrent || IsEditable(Col(), Row()));
         }();
         if (editable) {
             TBaseGrid::SetOptions(Options() | goEditing);
@@ -121,13 +129,13 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         }
     } else if (onCurrent && mouse.RangeSelectAndEdit && IsEditable(col, row)) {
         TBaseGrid::SetOptions(Options() | goEditing);
-        // Pressed where the range stands: its base column may be hidden.
-        const TRect r = CellRect(clicked.Left.Value, clicked.Top.Value);
+        // Pressed where the range stands (its base column may be hidden), at its leading edge.
+        const TPoint at = InsideLeadingCorner(*this, clicked.Left.Value, clicked.Top.Value, 4);
         // The string grid's own press handling: no column grid's left-button menu opens again.
         // Forced for this press alone, on the cell current already: neither the platform's press
         // before it nor the program's handler is let past a refusal.
         const auto forced = HeldForScope(p->FForceSel, true);
-        TExStringGrid::MouseDown(mbLeft, 0, r.Left + 4, r.Top + 4);
+        TExStringGrid::MouseDown(mbLeft, 0, at.X, at.Y);
     }
     if (p->opensFixedEditor(col, row, fceDblClick, pt.X, pt.Y)) EditFixedCell(col, row);
 }

@@ -3,6 +3,7 @@
 #include "grid/foundation/codings.h"
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/input/shown_by_press.h"
+#include "grid/stringgrid/input/shown_cell_span.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/inplace_edit.h"
 #include "grid/stringgrid/search/search_panel.h"
@@ -749,9 +750,9 @@ void TExStringGrid::WMChar(TMessage& m) {
         ScrollInView(Col(), row);
         // As a press on the current cell: a dragged range collapses to it. Pressed before
         // editing is switched on, so that the editor opens on the typed character below.
-        const TRect r = CellRect(Col(), row);
+        const TPoint at = InsideLeadingCorner(*this, Col(), row, 2);
         // The string grid's own press handling: a key opens no left-button menu.
-        withoutKeyReport(*this, [&] { TExStringGrid::MouseDown(mbLeft, 0, r.Left + 2, r.Top + 2); });
+        withoutKeyReport(*this, [&] { TExStringGrid::MouseDown(mbLeft, 0, at.X, at.Y); });
         TBaseGrid::SetOptions(Options() | goEditing);
         // An editor the press opened took the character as its first input; the key is still
         // reported, once, as every other typed key is.

@@ -1945,3 +1945,84 @@ TEST_F(GridMouse, ARadioGroupClickedFromOutsideIsNamedByItsStoredColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+// With editing on double click only, the program's handler of the double click may move the
+// current cell on: the editor opens where it moved, on an editable cell; a read-only one it moves
+// to is not edited.
+TEST_F(GridMouse, EditOnDoubleClickOnlyOpensTheEditorWhereTheHandlerMoved) {
+    grid->MouseActions().SetEditOnDblClickOnly(true);
+    grid->SetReadOnly(2, 6, true);
+    const struct {
+        const char* name;
+        int targetRow;
+        bool edited;
+    } cases[] = {{"editable", 4, true}, {"read-only", 6, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->OnDblClickCell = [&](TObject*, int, int) { grid->FocusCell(2, c.targetRow); };
+        grid->FocusCell(1, 1);
+        doubleClick(middle(3, 2).X, middle(3, 2).Y);
+        EXPECT_EQ(cell(), QStringLiteral("2,%1").arg(c.targetRow));
+        ASSERT_EQ(grid->EditorMode(), c.edited);
+        if (c.edited) {
+            EXPECT_EQ(grid->InplaceEditor()->EditCell(), (TPoint{2, c.targetRow}));
+            keyPress(*FocusedControl(), VK_ESCAPE);
+            processPosted();
+        }
+        grid->SetOptions(grid->Options() & ~goEditing);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A double click on the far part of a merged cell edits the range where it stands, with a row
+// hidden above it and mirrored too.
+TEST_F(GridMouse, ADoubleClickOnAMergedCellEditsItBesideAHiddenRowAndMirrored) {
+    grid->MouseActions().RangeSelectAndEdit = true;
+    grid->MergeCells(1, 3, 3, 1);
+    plainBesideHiddenRowAndMirrored([&] {
+        const int shownRow = grid->DisplRowIndex(3);
+        const TRect part = grid->TObjStringGrid::CellRect(3, shownRow);
+        grid->FocusCell(4, 5);
+        doubleClick((part.Left + part.Right) / 2, (part.Top + part.Bottom) / 2);
+        EXPECT_EQ(cell(), QStringLiteral("1,%1").arg(shownRow));
+        ASSERT_TRUE(grid->EditorMode());
+        EXPECT_EQ(grid->InplaceEditor()->Text(), "1:3");
+        keyPress(*FocusedControl(), VK_ESCAPE);
+        processPosted();
+        grid->SetOptions(grid->Options() & ~goEditing);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// The grid's own presses on a merged current cell land where the range stands, also mirrored:
+// typing with range select and edit edits the range, and a simulated click leaves it current.
+TEST_F(GridMouse, OwnPressesOnAMergedCellLandWhereItStandsAlsoMirrored) {
+    grid->MouseActions().RangeSelectAndEdit = true;
+    grid->MergeCells(1, 3, 3, 1);
+    eachRowAndSide({{"plain", -1, false}, {"mirrored", -1, true}}, [&](const TRowAndSide&) {
+        grid->SetCells(1, 3, "1:3");
+        grid->FocusCell(1, 3);
+        typeChar(*grid, 'x');
+        processPosted();
+        EXPECT_EQ(cell(), "1,3");
+        ASSERT_TRUE(grid->EditorMode());
+        keyPress(*FocusedControl(), VK_RETURN);
+        processPosted();
+        EXPECT_EQ(grid->Cells(1, 3), "x");
+        EXPECT_EQ(grid->Cells(3, 3), "3:3");
+        grid->SetOptions(grid->Options() & ~goEditing);
+        grid->FocusCell(5, 2);
+        grid->SimulateCellClick(1, 3);
+        EXPECT_EQ(cell(), "1,3") << "a simulated click";
+    });
+}
+
+}  // namespace

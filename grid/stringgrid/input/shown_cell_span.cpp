@@ -8,3 +8,8 @@
 TShownCol ShownColAfterCell(TExStringGrid& Grid, TShownCol ACol, TShownRow ARow) {
     return TExStringGridPrivate::of(Grid).shownRange(ACol, ARow).Right + 1;
 }
+
+TPoint InsideLeadingCorner(TExStringGrid& Grid, int ACol, int ARow, int Offset) {
+    const TRect r = Grid.ShownRect(Grid.CellRect(ACol, ARow));
+    return {Grid.LayoutX(r.Left + Offset), r.Top + Offset};
+}

@@ -223,12 +223,13 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
 }
 
 void TExStringGrid::SimulateCellClick(int ACol, int ARow) {
-    const TRect cell = CellRect(ACol, ARow);
+    // A merged cell is clicked at its leading edge, also where the grid is mirrored.
+    const TPoint at = InsideLeadingCorner(*this, ACol, ARow, 2);
     // The click is the grid's own: the program's mouse events hear nothing of it, and get their
     // handlers back however it ends.
     const auto forced = HeldForScope(p->FForceSel, true);
     const auto down = HeldForScope(OnMouseDown, TMouseEvent());
     const auto up = HeldForScope(OnMouseUp, TMouseEvent());
-    TBaseGrid::MouseDown(mbLeft, 0, cell.Left + 2, cell.Top + 2);
-    TBaseGrid::MouseUp(mbLeft, 0, cell.Left + 2, cell.Top + 2);
+    TBaseGrid::MouseDown(mbLeft, 0, at.X, at.Y);
+    TBaseGrid::MouseUp(mbLeft, 0, at.X, at.Y);
 }
