@@ -115,8 +115,9 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     OnDblClickCell(this, row, col);
     // The double click edits the cell its presses made current. One they could not move to (the
     // cell refused by OnSelectCell) edits nothing: no other cell's editor opens, and the refused
-    // cell is not entered after all. A handler that moved on is followed only by the editor that
-    // opens on the current cell, where that one may be edited too.
+    // cell is not entered after all. Where a handler moved on, the editor that opens on the
+    // current cell follows it (that cell may be edited too); range select and edit presses the
+    // clicked cell again, as without the handler.
     const bool onCurrent = onClicked();
     if (reached && mouse.EditOnDblClickOnly()) {
         const bool editable = [&] {
@@ -127,7 +128,7 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
             TBaseGrid::SetOptions(Options() | goEditing);
             ShowInplaceEdit();
         }
-    } else if (onCurrent && mouse.RangeSelectAndEdit && IsEditable(col, row)) {
+    } else if (reached && mouse.RangeSelectAndEdit && IsEditable(col, row)) {
         TBaseGrid::SetOptions(Options() | goEditing);
         // Pressed where the range stands (its base column may be hidden), at its leading edge.
         const TPoint at = InsideLeadingCorner(*this, clicked.Left.Value, clicked.Top.Value, 4);

@@ -1816,10 +1816,10 @@ TEST_F(GridMouse, ADoubleClickOnARefusedCellNeitherEntersNorEditsIt) {
     }
 }
 
-// The program's handler of the double click moves on as it pleases, checked as every move is: a
-// move allowed is kept (the grid does not take the current cell back to edit the clicked one), a
-// move refused leaves the clicked cell to edit.
-TEST_F(GridMouse, ADoubleClickHandlerThatMovesOnIsCheckedAndKept) {
+// The program's handler of the double click moves on, checked as every move is: a move refused
+// leaves the clicked cell current, which range select and edit's press then edits; after a move
+// allowed that press takes the current cell back to the clicked one.
+TEST_F(GridMouse, ADoubleClickHandlerThatMovesOnIsCheckedAndTheClickedCellPressedAgain) {
     grid->MouseActions().RangeSelectAndEdit = true;
     grid->FocusCell(1, 1);
     grid->OnSelectCell = [](TObject*, int, int ARow, bool& CanSelect) { CanSelect = ARow != 6; };
@@ -1834,7 +1834,9 @@ TEST_F(GridMouse, ADoubleClickHandlerThatMovesOnIsCheckedAndKept) {
     grid->SetOptions(grid->Options() & ~goEditing);
     target = 5;
     doubleClick(middle(4, 3).X, middle(4, 3).Y);
-    EXPECT_EQ(cell(), "4,5") << "the move allowed";
+    EXPECT_EQ(cell(), "4,3") << "pressed again after the move allowed";
+    // The press took the current cell back from where the handler moved it: a press that moves
+    // the current cell opens no editor.
     EXPECT_FALSE(grid->EditorMode());
 }
 
