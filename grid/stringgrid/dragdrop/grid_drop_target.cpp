@@ -319,14 +319,19 @@ void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, b
     Ask(&g, ARow, ACol, Text, allow);
     if (allow && ACol >= 0 && ARow >= 0 && editPutAway()) {
         TExStringGridPrivate& d = TExStringGridPrivate::of(g);
+        // The floating footer's row takes none of it: the row made for it goes above that row.
+        const int footer = d.footerRowShown() ? 1 : 0;
         // Where the mark stood below the last row, or under the kept fixed row (a link's text
         // went there first and made the row), as text goes.
         if (!append) toRangeCell(ACol, ARow);
-        if (append && Appends) ARow = g.RowCount();
+        if (append) ARow = g.RowCount() - footer - (Appends ? 0 : 1);
         else if (ARow == 0 && g.FixedRows() > 0 && g.FixedRowAlways) ARow = 1;
-        if (ARow >= g.RowCount()) g.SetRowCount(ARow + 1);
-        d.setCellEx(d.real(TShownCol(ACol)), TShownRow(ARow), Text);
-        FLanding = TGridRect{ACol, ARow, ACol, ARow};
+        // Let go over that row of a grid that may not grow, it finds no row: the drop is refused.
+        if (append || !d.isFooterRow(ARow) || g.Navigation().AllowClipboardRowGrow) {
+            if (ARow >= g.RowCount() - footer) g.SetRowCount(ARow + 1 + footer);
+            d.setCellEx(d.real(TShownCol(ACol)), TShownRow(ARow), Text);
+            FLanding = TGridRect{ACol, ARow, ACol, ARow};
+        }
     }
     hideMarks();
 }

@@ -812,3 +812,49 @@ TEST_F(GridDropTarget, TextAppendedBelowTheRowsGoesAboveTheFloatingFootersRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rich text and a link take a row of their own above the floating footer's row, appended below the
+// rows or let go over the footer's row where the grid may grow; where it may not, the footer's row
+// keeps its text and the drop is refused.
+TEST_F(GridDropTarget, RichTextAndLinksLeaveTheFloatingFootersRowAsItWas) {
+    RegisterDragFormats();
+    TMemoryDataObject rich;
+    rich.Add(CF_UNICODETEXT, UnicodeTextBlock("plain"));
+    rich.Add(DragFormats().fRTF, AnsiTextBlock("{\\rtf1 bold}"));
+    TMemoryDataObject link;
+    link.Add(CF_UNICODETEXT, UnicodeTextBlock("http://127.0.0.1/a"));
+    link.Add(DragFormats().fURL, AnsiTextBlock("http://127.0.0.1/a"));
+    const struct {
+        const char* name;
+        TMemoryDataObject* data;
+        bool below, grows;
+        uint32_t effect;
+        QString rows;  // rows 6.. of column 1
+    } cases[] = {
+        {"rich text below", &rich, true, true, DROPEFFECT_MOVE, "t6|{\\rtf1 bold}|foot"},
+        {"link below", &link, true, true, DROPEFFECT_MOVE, "t6|http://127.0.0.1/a|foot"},
+        {"rich text on the footer", &rich, false, true, DROPEFFECT_MOVE, "t6|{\\rtf1 bold}|foot"},
+        {"link on the footer", &link, false, true, DROPEFFECT_MOVE, "t6|http://127.0.0.1/a|foot"},
+        {"rich text on the footer, no growth", &rich, false, false, DROPEFFECT_NONE, "t6|foot"},
+        {"link on the footer, no growth", &link, false, false, DROPEFFECT_NONE, "t6|foot"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDragTestGrid* g = makeGrid(420);
+        g->SetCells(1, 6, "t6");
+        g->FloatingFooter().SetVisible(true);
+        g->SetCells(1, 7, "foot");
+        g->Navigation().AllowClipboardRowGrow = c.grows;
+        TDragDropSettings& s = g->DragDropSettings();
+        s.OleEntireRows = s.OleAppendRows = true;
+        s.SetOleDropRTF(true);
+        s.SetOleDropTarget(true);
+        EXPECT_EQ(dropOn(*g, *c.data, c.below ? TPoint{100, 250} : middle(*g, 1, 7)), c.effect);
+        EXPECT_EQ(block(*g, 1, 6, 1, g->RowCount() - 1), c.rows);
+        delete g;
+    }
+}
+
+}  // namespace
