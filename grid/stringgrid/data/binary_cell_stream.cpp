@@ -428,8 +428,10 @@ void writeBlock(TExStringGridPrivate& d, const std::vector<TRealCol>& Cols, int 
     // Stored columns make the whole grid only where none is hidden: the load clears the grid and
     // sets its shown columns to the block's.
     const int gridCols = Shown || d.q.NumHiddenColumns() == 0 ? d.q.ColCount() : -1;
+    // Without the fixed cells the whole grid's rows stop above the floating footer's, as the save
+    // range does.
     header.Set("FullGrid", d.q.SaveFixedCells ? rows == d.q.RowCount() && cols == gridCols
-                                            : rows == d.q.RowCount() - d.q.FixedRows() && cols == gridCols - d.q.FixedCols());
+                                            : rows == dataRows(d.q) - d.q.FixedRows() && cols == gridCols - d.q.FixedCols());
     header.Set("ID", d.cellStreamID());
     header.Write(Stream);
     TExchangeProgress progress(d.q);
@@ -516,16 +518,17 @@ void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X
     const qint64 ox = cells.empty() ? 0 : full ? cells.front().Cell.Int("Col") - fc : cells.front().Cell.Int("Col");
     const qint64 oy = cells.empty() ? 0 : full ? cells.front().Cell.Int("Row") - fr : cells.front().Cell.Int("Row");
     if (full) {
-        // The stream holds the shown columns only: a hidden column keeps its cells; the floating
-        // footer's row keeps its own and stays below the block's rows.
-        const int footer = q.RowCount() - dataRows(q);
+        // The stream holds the shown columns only: a hidden column keeps its cells. It fills the
+        // save range: with the fixed cells every row, the floating footer's among them, which keeps
+        // its own cells; without them the rows above the footer's, which stays below them.
+        const int footer = q.RowCount() - dataRows(q), below = q.SaveFixedCells ? 0 : footer;
         if (q.NumHiddenColumns() == 0 && fc == 0 && fr == 0 && footer == 0) {
             q.Clear();
         } else {
             if (q.HasNodes()) q.RemoveAllNodes();
             clearShownRect(TShownCol(fc), TShownCol(q.ColCount() - 1), TShownRow(fr), TShownRow(dataRows(q) - 1));
         }
-        q.SetRowCount(static_cast<int>(fr + header.Int("RowCount", dataRows(q) - fr) + footer));
+        q.SetRowCount(static_cast<int>(fr + header.Int("RowCount", q.RowCount() - below - fr) + below));
         q.SetColCount(static_cast<int>(fc + header.Int("ColCount", q.ColCount() - fc)));
         const QStringList widths = header.Text("ColWidths").split(u',', Qt::SkipEmptyParts);
         const QStringList heights = header.Text("RowHeights").split(u',', Qt::SkipEmptyParts);

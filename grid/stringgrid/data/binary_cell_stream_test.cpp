@@ -219,8 +219,9 @@ TEST_F(BinaryCells, TheWholeGridComesBackWhole) {
 }  // namespace
 namespace {
 
-// The floating footer's row holds no data: a whole grid loads above it, the row staying last, and
-// a rectangle loaded at a point leaves out what would land on it. The row keeps its text and colour.
+// The floating footer's row holds no data: a whole grid with its fixed cells keeps its row count,
+// the footer's row staying last, and a rectangle loaded at a point leaves out what would land on
+// it. The row keeps its text and colour.
 TEST_F(BinaryCells, TheFloatingFootersRowStaysBelowTheLoadedCells) {
     numberCells(*grid);
     TMemoryStream whole, rect;
@@ -237,16 +238,90 @@ TEST_F(BinaryCells, TheFloatingFootersRowStaysBelowTheLoadedCells) {
     TTestStringGrid* all = footerGrid();
     whole.SetPosition(0);
     all->LoadFromBinStream(whole);
-    EXPECT_EQ(all->RowCount(), 7);
-    for (int r = 0; r < 6; ++r) EXPECT_EQ(all->Cells(4, r), QStringLiteral("4:%1").arg(r));
-    EXPECT_EQ(all->Cells(1, 6), "foot");
-    EXPECT_EQ(all->Colors(2, 6), TColor(0xABCDEF));
+    EXPECT_EQ(all->RowCount(), 6);
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(all->Cells(4, r), QStringLiteral("4:%1").arg(r));
+    EXPECT_EQ(all->Cells(1, 5), "foot");
+    EXPECT_EQ(all->Colors(2, 5), TColor(0xABCDEF));
 
     TTestStringGrid* at = footerGrid();
     rect.SetPosition(0);
     at->LoadAtPointFromBinStream(TPoint{1, 1}, rect);
     EXPECT_EQ(cells(*at), "5x4 1,1=1:1|2,1=2:1|1,2=1:2|2,2=2:2|1,3=foot");
     EXPECT_EQ(at->Colors(2, 3), TColor(0xABCDEF));
+}
+
+}  // namespace
+namespace {
+
+// A whole grid saved with the floating footer's row shown or not, with its fixed cells or without,
+// a column and a row hidden or not, loaded back into itself, twice: every cell comes back where it
+// was, the row count stays and the footer's row keeps its own cells.
+TEST_F(BinaryCells, AWholeGridShowingTheFloatingFooterComesBackWhole) {
+    for (const bool footer : {false, true})
+        for (const bool saveFixed : {true, false})
+            for (const bool hidden : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("footer %1, fixed cells %2, hidden %3").arg(footer).arg(saveFixed).arg(hidden).toStdString());
+                TTestStringGrid* g = makeGrid();
+                numberCells(*g);
+                g->SaveFixedCells = saveFixed;
+                if (hidden) {
+                    g->HideColumn(2);
+                    g->HideRow(2);
+                }
+                g->FloatingFooter().SetVisible(footer);
+                g->SetCells(1, g->RowCount() - 1, "foot");
+                const QString before = cells(*g);
+                for (int round = 0; round < 2; ++round) {
+                    TMemoryStream stream;
+                    g->SaveToBinStream(stream);
+                    stream.SetPosition(0);
+                    g->LoadFromBinStream(stream);
+                    EXPECT_EQ(cells(*g), before) << "round " << round;
+                }
+            }
+}
+
+// A whole grid loaded into another fills that grid's save range: with the fixed cells every row,
+// the floating footer's among them, which keeps its own cells; without them, the rows between the
+// fixed row and the footer's, which stays below. A footer row that traveled is an ordinary row
+// where no footer is shown.
+TEST_F(BinaryCells, AWholeGridFillsTheSaveRangeAroundTheFloatingFootersRow) {
+    const QString all = "0,0=0:0|1,0=1:0|2,0=2:0|0,1=0:1|1,1=1:1|2,1=2:1|0,2=0:2|1,2=1:2|2,2=2:2";
+    const QString data = "1,1=1:1|2,1=2:1|1,2=1:2|2,2=2:2";
+    const struct {
+        bool saveFixed, sourceFooter, targetFooter;
+        QString loaded;
+    } cases[] = {
+        {true, false, false, "3x4 " + all + "|0,3=0:3|1,3=1:3|2,3=2:3"},
+        {true, false, true, "3x4 " + all + "|1,3=own"},
+        {true, true, false, "3x4 " + all + "|0,3=0:3|1,3=foot|2,3=2:3"},
+        {true, true, true, "3x4 " + all + "|1,3=own"},
+        {false, false, false, "3x4 " + data + "|1,3=1:3|2,3=2:3"},
+        {false, false, true, "3x5 " + data + "|1,3=1:3|2,3=2:3|1,4=own"},
+        {false, true, false, "3x3 " + data},
+        {false, true, true, "3x4 " + data + "|1,3=own"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("fixed cells %1, from footer %2, into footer %3").arg(c.saveFixed).arg(c.sourceFooter).arg(c.targetFooter).toStdString());
+        TTestStringGrid* from = makeGrid();
+        from->SetColCount(3);
+        from->SetRowCount(4);
+        numberCells(*from);
+        from->SaveFixedCells = c.saveFixed;
+        from->FloatingFooter().SetVisible(c.sourceFooter);
+        if (c.sourceFooter) from->SetCells(1, 3, "foot");
+        TMemoryStream stream;
+        from->SaveToBinStream(stream);
+        TTestStringGrid* into = makeGrid();
+        into->SetColCount(3);
+        into->SetRowCount(3);
+        into->SaveFixedCells = c.saveFixed;
+        into->FloatingFooter().SetVisible(c.targetFooter);
+        if (c.targetFooter) into->SetCells(1, 2, "own");
+        stream.SetPosition(0);
+        into->LoadFromBinStream(stream);
+        EXPECT_EQ(cells(*into), c.loaded);
+    }
 }
 
 }  // namespace

@@ -197,7 +197,8 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
         if (!append && onLoneFixedRow(ARow)) ARow = 1;
         if (append) {
             // Below the last row, where the mark stood: the last row keeps its cells, with rows
-            // put in or not.
+            // put in or not. The floating footer's row stays below the text's rows.
+            ARow = g.RowCount() - 1 - (d.footerRowShown() ? 1 : 0);
             g.SetRowCount(g.RowCount() + extraRows + 1);
             ++ARow;
         } else if (s.OleInsertRows) {
@@ -217,12 +218,16 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
         int pastedCols = 0, pastedRows = 0;
         const TPasteRecord record;
         g.PasteText(ACol, ARow, pastedCols, pastedRows, Text);
-        // Fields the grid kept out, past its edge or on cells it keeps, landed nowhere.
-        FCutShort = record.Unwritten() > 0 || ACol + cols > g.ColCount() || ARow + extraRows >= g.RowCount();
-        ACol = std::max(ACol, g.FixedCols());
-        const int right = rowSelect ? ACol + cols - g.FixedCols() : ACol + cols - 1;
-        FLanding = TGridRect{ACol, ARow, std::min(right, g.ColCount() - 1), std::min(ARow + extraRows, g.RowCount() - 1)};
-        g.SetSelection(*FLanding);
+        // On the floating footer's row of a grid that may not grow the text found no row: the
+        // drop is refused.
+        if (!d.pastTheRows(ARow)) {
+            // Fields the grid kept out, past its edge or on cells it keeps, landed nowhere.
+            FCutShort = record.Unwritten() > 0 || ACol + cols > g.ColCount() || ARow + extraRows >= g.RowCount();
+            ACol = std::max(ACol, g.FixedCols());
+            const int right = rowSelect ? ACol + cols - g.FixedCols() : ACol + cols - 1;
+            FLanding = TGridRect{ACol, ARow, std::min(right, g.ColCount() - 1), std::min(ARow + extraRows, g.RowCount() - 1)};
+            g.SetSelection(*FLanding);
+        }
     }
     hide(d.ArwL);
     hide(d.ArwR);
@@ -282,8 +287,12 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
         if (nav.AllowClipboardColGrow && ACol + cols > g.ColCount()) g.SetColCount(ACol + cols);
         if (nav.AllowClipboardRowGrow && ARow + rows > g.RowCount() - footer) g.SetRowCount(ARow + rows + footer);
         FCutShort = ACol + cols > g.ColCount() || ARow + rows > g.RowCount() - footer;
-        d.loadCellBlock(TShownCol(ACol), TShownRow(ARow), Stream);
-        FLanding = TGridRect{ACol, ARow, ACol + cols - 1, ARow + rows - 1};
+        // On the floating footer's row of a grid that may not grow nothing lands: the drop is
+        // refused.
+        if (!d.pastTheRows(ARow)) {
+            d.loadCellBlock(TShownCol(ACol), TShownRow(ARow), Stream);
+            FLanding = TGridRect{ACol, ARow, ACol + cols - 1, ARow + rows - 1};
+        }
     }
     hideMarks();
     hide(TExStringGridPrivate::of(g).MoveButton);
@@ -310,14 +319,19 @@ void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, b
     Ask(&g, ARow, ACol, Text, allow);
     if (allow && ACol >= 0 && ARow >= 0 && editPutAway()) {
         TExStringGridPrivate& d = TExStringGridPrivate::of(g);
+        // The floating footer's row takes none of it: the row made for it goes above that row.
+        const int footer = d.footerRowShown() ? 1 : 0;
         // Where the mark stood below the last row, or under the kept fixed row (a link's text
         // went there first and made the row), as text goes.
         if (!append) toRangeCell(ACol, ARow);
-        if (append && Appends) ARow = g.RowCount();
+        if (append) ARow = g.RowCount() - footer - (Appends ? 0 : 1);
         else if (ARow == 0 && g.FixedRows() > 0 && g.FixedRowAlways) ARow = 1;
-        if (ARow >= g.RowCount()) g.SetRowCount(ARow + 1);
-        d.setCellEx(d.real(TShownCol(ACol)), TShownRow(ARow), Text);
-        FLanding = TGridRect{ACol, ARow, ACol, ARow};
+        // Let go over that row of a grid that may not grow, it finds no row: the drop is refused.
+        if (append || !d.isFooterRow(ARow) || g.Navigation().AllowClipboardRowGrow) {
+            if (ARow >= g.RowCount() - footer) g.SetRowCount(ARow + 1 + footer);
+            d.setCellEx(d.real(TShownCol(ACol)), TShownRow(ARow), Text);
+            FLanding = TGridRect{ACol, ARow, ACol, ARow};
+        }
     }
     hideMarks();
 }

@@ -753,3 +753,108 @@ TEST_F(GridDropTarget, ACellBlockTakesTheDataRowsAndLeavesTheFooterRowAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The floating footer's row is painted blank and takes no dropped cells. A cell block or text let
+// go over it lands under the last data row where the grid may grow, the footer's row staying last
+// with its text; where the grid may not grow nothing lands and the drop is refused, so a move
+// leaves its source whole.
+TEST_F(GridDropTarget, ADropOnTheFloatingFootersRowGoesUnderTheDataRowsOrIsRefused) {
+    TMemoryStream cells;
+    source->SaveRectToBinStream({1, 1, 2, 2}, cells);
+    const struct {
+        const char* name;
+        bool block, grows;
+        uint32_t effect;
+        int rowCount;
+        QString rows;  // rows 6.. of columns 1..2
+    } cases[] = {
+        {"block", true, true, DROPEFFECT_MOVE, 10, "t6,|1:1,2:1|1:2,2:2|foot,"},
+        {"block, no growth", true, false, DROPEFFECT_NONE, 8, "t6,|foot,"},
+        {"text", false, true, DROPEFFECT_MOVE, 10, "t6,|x,y|z,w|foot,"},
+        {"text, no growth", false, false, DROPEFFECT_NONE, 8, "t6,|foot,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDragTestGrid* g = makeGrid(420);
+        g->SetCells(1, 6, "t6");
+        g->FloatingFooter().SetVisible(true);
+        g->SetCells(1, 7, "foot");
+        g->Navigation().AllowFmtClipboard = true;
+        g->Navigation().AllowClipboardRowGrow = c.grows;
+        g->DragDropSettings().SetOleDropTarget(true);
+        TSourceDataObject blockData("", "", -1, &cells);
+        TMemoryDataObject text;
+        text.Add(CF_UNICODETEXT, UnicodeTextBlock("x\ty\r\nz\tw"));
+        IDataObject& data = c.block ? static_cast<IDataObject&>(blockData) : text;
+        EXPECT_EQ(dropOn(*g, data, middle(*g, 1, 7)), c.effect);
+        EXPECT_EQ(g->RowCount(), c.rowCount);
+        EXPECT_EQ(block(*g, 1, 6, 2, g->RowCount() - 1), c.rows);
+        delete g;
+    }
+}
+
+// Text appended below the last row of a grid showing the floating footer goes under the last data
+// row, every line of it, and the footer's row stays last with its text.
+TEST_F(GridDropTarget, TextAppendedBelowTheRowsGoesAboveTheFloatingFootersRow) {
+    for (int r = 1; r < 7; ++r) target->SetCells(1, r, QString("r%1").arg(r));
+    target->FloatingFooter().SetVisible(true);
+    target->SetCells(1, 7, "foot");
+    TDragDropSettings& s = target->DragDropSettings();
+    s.OleEntireRows = s.OleAppendRows = true;
+    TMemoryDataObject data;
+    data.Add(CF_UNICODETEXT, UnicodeTextBlock("x\ty\r\nz\tw"));
+    EXPECT_EQ(dropOn(*target, data, {100, 250}), DROPEFFECT_MOVE);
+    EXPECT_EQ(target->RowCount(), 10);
+    EXPECT_EQ(block(*target, 1, 6, 2, 9), "r6,|x,y|z,w|foot,");
+    EXPECT_EQ(rect(target->Selection()), "1,7-2,8");
+}
+
+}  // namespace
+
+namespace {
+
+// Rich text and a link take a row of their own above the floating footer's row, appended below the
+// rows or let go over the footer's row where the grid may grow; where it may not, the footer's row
+// keeps its text and the drop is refused.
+TEST_F(GridDropTarget, RichTextAndLinksLeaveTheFloatingFootersRowAsItWas) {
+    RegisterDragFormats();
+    TMemoryDataObject rich;
+    rich.Add(CF_UNICODETEXT, UnicodeTextBlock("plain"));
+    rich.Add(DragFormats().fRTF, AnsiTextBlock("{\\rtf1 bold}"));
+    TMemoryDataObject link;
+    link.Add(CF_UNICODETEXT, UnicodeTextBlock("http://127.0.0.1/a"));
+    link.Add(DragFormats().fURL, AnsiTextBlock("http://127.0.0.1/a"));
+    const struct {
+        const char* name;
+        TMemoryDataObject* data;
+        bool below, grows;
+        uint32_t effect;
+        QString rows;  // rows 6.. of column 1
+    } cases[] = {
+        {"rich text below", &rich, true, true, DROPEFFECT_MOVE, "t6|{\\rtf1 bold}|foot"},
+        {"link below", &link, true, true, DROPEFFECT_MOVE, "t6|http://127.0.0.1/a|foot"},
+        {"rich text on the footer", &rich, false, true, DROPEFFECT_MOVE, "t6|{\\rtf1 bold}|foot"},
+        {"link on the footer", &link, false, true, DROPEFFECT_MOVE, "t6|http://127.0.0.1/a|foot"},
+        {"rich text on the footer, no growth", &rich, false, false, DROPEFFECT_NONE, "t6|foot"},
+        {"link on the footer, no growth", &link, false, false, DROPEFFECT_NONE, "t6|foot"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDragTestGrid* g = makeGrid(420);
+        g->SetCells(1, 6, "t6");
+        g->FloatingFooter().SetVisible(true);
+        g->SetCells(1, 7, "foot");
+        g->Navigation().AllowClipboardRowGrow = c.grows;
+        TDragDropSettings& s = g->DragDropSettings();
+        s.OleEntireRows = s.OleAppendRows = true;
+        s.SetOleDropRTF(true);
+        s.SetOleDropTarget(true);
+        EXPECT_EQ(dropOn(*g, *c.data, c.below ? TPoint{100, 250} : middle(*g, 1, 7)), c.effect);
+        EXPECT_EQ(block(*g, 1, 6, 1, g->RowCount() - 1), c.rows);
+        delete g;
+    }
+}
+
+}  // namespace
