@@ -5,6 +5,7 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/data/stand_in_cells.h"
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -125,15 +126,20 @@ public:
 
 private:
     // For each such column still hidden, by stored column and row, what it may take back once it
-    // shows: the text of the first shown cell after it, where that cell stands for a range.
+    // shows: the text of the cell standing for its range, where that cell stands first in one.
     std::map<std::pair<int, int>, QString> textsOfRangesLosingFirstColumns() const {
         std::map<std::pair<int, int>, QString> out;
         for (int c = 0; c + 1 < grid->TotalColCount(); ++c) {
             if (!grid->IsHiddenColumn(c) || !firstsByRemoval.contains(grid->Cells(c, 0))) continue;
             int next = c + 1;
             while (next + 1 < grid->TotalColCount() && grid->IsHiddenColumn(next)) ++next;
-            for (int r = 1; r < grid->RowCount(); ++r)
-                if (grid->IsBaseCell(next, r)) out[{c, r}] = grid->GetCellEx(next, r);
+            for (int r = 1; r < grid->RowCount(); ++r) {
+                // Columns put in between since stand outside the range: the cell standing for it lies past them.
+                int stand = next;
+                for (const THeldColumnMerge& m : TExStringGridPrivate::of(*grid).FHiddenCols.HeldMerges())
+                    if (m.Col == c && m.Top.Value <= r && r <= m.Bottom.Value) stand = std::max(standingFor(*grid, m), next);
+                if (grid->IsBaseCell(stand, r)) out[{c, r}] = grid->GetCellEx(stand, r);
+            }
         }
         return out;
     }
