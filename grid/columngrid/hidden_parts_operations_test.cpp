@@ -10489,3 +10489,34 @@ TEST(HiddenPartsOperations, DataRowsAllHiddenAndShownAgainKeepTheHeaderRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A range over Name with one of its rows hidden, carried up one row whole by a sort: the hidden
+// row stays inside it, so hiding another of its rows and showing it again, or showing the hidden
+// one, leaves the range over the rows it had.
+TEST(HiddenPartsOperations, RangeCarriedWholeByASortKeepsItsHiddenRowInside) {
+    expectAsWithNothingHidden(
+        "range carried by a sort",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            g.MergeCells(g.RealColIndex(Name), 2, 1, 4);
+            const int kept = g.RealRowIndex(3);
+            g.HideRow(kept);
+            // Row 1 sorts last: the range's rows go up one in their order.
+            g.SetCells(g.RealColIndex(Note), 1, "z");
+            g.Sort(g.RealColIndex(Note), sdAscending);
+            QStringList out{shownMerges(t)};
+            const int other = g.RealRowIndex(2);
+            g.HideRow(other);
+            g.UnHideRow(other);
+            out << shownMerges(t);
+            g.UnHideRow(kept);
+            return out << shownMerges(t) << t.cells();
+        },
+        {"B.... m.... m.... ..... ", "B.... m.... m.... ..... ", "B.... m.... m.... m.... ..... ",
+         "Nr,Name,Mode,Lock,Flag,Note|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4|3,n3,Off,l3,Y,n3|5,n5,Off,l5,Y,n5|1,n1,Off,l1,Y,z"},
+        true);
+}
+
+}  // namespace

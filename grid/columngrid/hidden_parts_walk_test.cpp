@@ -5,6 +5,7 @@
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/clipboard/clipboard_fixture.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/data/stand_in_cells.h"
 #include "grid/stringgrid/filter/footer_panel.h"
 #include "grid/stringgrid/model/cell_model_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -79,7 +80,7 @@ public:
     // text in a hidden column that no cell of that column held. Empty when nothing did.
     QString intruders(const std::set<int>& HiddenCols, const std::set<int>& HiddenRows) const {
         grid->UnHideRowsAll();
-        const std::map<std::pair<int, int>, QString> rangeTexts = textsOfRangesLosingFirstColumns();
+        const std::map<std::pair<int, int>, TTakenBack> rangeTexts = textsOfRangesLosingFirstColumns();
         grid->UnHideColumnsAll();
         QStringList rows, out;
         for (int r = 0; r < grid->RowCount(); ++r) {
@@ -124,24 +125,38 @@ public:
     std::set<QString> firstsByRemoval;
 
 private:
+    struct TTakenBack {
+        QString Text;
+        // The range was split meanwhile: the column takes the text back unmerged.
+        bool Split = false;
+    };
     // For each such column still hidden, by stored column and row, what it may take back once it
-    // shows: the text of the first shown cell after it, where that cell stands for a range.
-    std::map<std::pair<int, int>, QString> textsOfRangesLosingFirstColumns() const {
-        std::map<std::pair<int, int>, QString> out;
+    // shows: the text of the cell standing for its range, where that cell stands first in one, or
+    // what was written into the range before it was split.
+    std::map<std::pair<int, int>, TTakenBack> textsOfRangesLosingFirstColumns() const {
+        std::map<std::pair<int, int>, TTakenBack> out;
         for (int c = 0; c + 1 < grid->TotalColCount(); ++c) {
             if (!grid->IsHiddenColumn(c) || !firstsByRemoval.contains(grid->Cells(c, 0))) continue;
             int next = c + 1;
             while (next + 1 < grid->TotalColCount() && grid->IsHiddenColumn(next)) ++next;
-            for (int r = 1; r < grid->RowCount(); ++r)
-                if (grid->IsBaseCell(next, r)) out[{c, r}] = grid->GetCellEx(next, r);
+            for (int r = 1; r < grid->RowCount(); ++r) {
+                // Columns put in between since stand outside the range: the cell standing for it lies past them.
+                int stand = next;
+                for (const THeldColumnMerge& m : TExStringGridPrivate::of(*grid).FHiddenCols.HeldMerges())
+                    if (m.Col == c && m.Top.Value <= r && r <= m.Bottom.Value) stand = std::max(standingFor(*grid, m), next);
+                if (grid->IsBaseCell(stand, r)) out[{c, r}] = {grid->GetCellEx(stand, r)};
+            }
+            for (const TSplitStandIn& split : TExStringGridPrivate::of(*grid).FHiddenCols.SplitStandIns())
+                if (split.Base == c) out[{c, split.Row.Value}] = {split.Written, true};
         }
         return out;
     }
-    // Shown again, the column starts a range at the row and holds the text that range showed.
-    bool tookBackRangeText(int Col, int Row, const std::map<std::pair<int, int>, QString>& Texts) const {
+    // Shown again, the column starts a range at the row, or one split since, and holds the text
+    // that range showed.
+    bool tookBackRangeText(int Col, int Row, const std::map<std::pair<int, int>, TTakenBack>& Texts) const {
         const auto text = Texts.find({Col, Row});
-        return text != Texts.end() && grid->IsMergedCell(Col, Row) && grid->IsBaseCell(Col, Row) &&
-               grid->FullCell(Col, Row).Right > Col && grid->Cells(Col, Row) == text->second;
+        return text != Texts.end() && grid->Cells(Col, Row) == text->second.Text &&
+               (text->second.Split || (grid->IsMergedCell(Col, Row) && grid->IsBaseCell(Col, Row) && grid->FullCell(Col, Row).Right > Col));
     }
 };
 

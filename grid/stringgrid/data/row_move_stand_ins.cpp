@@ -3,6 +3,8 @@
 #include "grid/stringgrid/data/stand_in_cells.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
+#include <algorithm>
+
 bool TStandInsAcrossRowMove::leads(int Col, int Row) const {
     if (Col < 0 || Row < 0 || Row >= FGrid.RowCount() || !FGrid.IsMergedCell(Col, Row)) return false;
     const TRect range = FGrid.FullCell(Col, Row);
@@ -57,6 +59,46 @@ void TStandInsAcrossRowMove::follow(const std::function<int(int)>& MovedCol, con
             THeldMerge& m = items.Merges(i)[s.Merge];
             if (written != s.Shown || look != s.Look) m.Lent.push_back({col, real.Value, s.Shown, s.Look, true, written, look});
             m.StoodIn = false;
+        }
+    }
+}
+
+THeldRangesAcrossRowMove::THeldRangesAcrossRowMove(TExStringGrid& Grid) : FGrid(Grid) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    THiddenRows& items = p.FGridItems;
+    for (int i = 0; i < items.Count(); ++i)
+        for (size_t k = 0; k < items.Merges(i).size(); ++k) {
+            const THeldMerge& m = items.Merges(i)[k];
+            const int idx = items.Idx(i);
+            // Only a range the hidden row lies inside of, with its rows in view merged as one.
+            if (m.Above == 0 || m.Below == 0) continue;
+            const int top = p.shown(TRealRow(idx - m.Above)).Value, bottom = (p.shown(TRealRow(idx + m.Below + 1)) - 1).Value;
+            if (bottom < top || bottom >= Grid.RowCount() || !Grid.IsMergedCell(m.Right, top)) continue;
+            const TRect range = Grid.FullCell(m.Right, top);
+            if (range.Top == top && range.Bottom == bottom) FRanges.push_back({items.Items(i), k, top, bottom});
+        }
+}
+
+void THeldRangesAcrossRowMove::Follow(const std::function<int(int)>& Moved) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    THiddenRows& items = p.FGridItems;
+    for (const TRange& r : FRanges) {
+        int top = Moved(r.Top), bottom = top;
+        for (int row = r.Top; row <= r.Bottom; ++row) {
+            top = std::min(top, Moved(row));
+            bottom = std::max(bottom, Moved(row));
+        }
+        if (top == r.Top || bottom - top != r.Bottom - r.Top) continue;
+        for (int i = 0; i < items.Count(); ++i) {
+            if (items.Items(i) != r.Item || r.Merge >= items.Merges(i).size()) continue;
+            THeldMerge& m = items.Merges(i)[r.Merge];
+            if (!FGrid.IsMergedCell(m.Right, top)) continue;
+            const TRect range = FGrid.FullCell(m.Right, top);
+            const int idx = items.Idx(i), first = p.real(TShownRow(top)).Value, last = p.real(TShownRow(bottom)).Value;
+            // Left outside the range where it went, the row no longer cuts it.
+            if (range.Top != top || range.Bottom != bottom || idx < first || idx > last) continue;
+            m.Above = idx - first;
+            m.Below = last - idx;
         }
     }
 }

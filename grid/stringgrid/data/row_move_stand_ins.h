@@ -40,3 +40,23 @@ private:
     TExStringGrid& FGrid;
     std::vector<TStood> FStood;
 };
+
+// Rows moved in view carry whole ranges that hidden rows cut: a range the rows left whole and
+// merged again elsewhere still holds each hidden row it closes round, which keeps its place.
+class THeldRangesAcrossRowMove {
+public:
+    // Before the display rows move.
+    explicit THeldRangesAcrossRowMove(TExStringGrid& Grid);
+    // Once they moved and the ranges were merged again, Moved(r) being where display row r went.
+    void Follow(const std::function<int(int)>& Moved);
+
+private:
+    struct TRange {
+        const TGridItem* Item;
+        size_t Merge;
+        // The range's display rows in view.
+        int Top, Bottom;
+    };
+    TExStringGrid& FGrid;
+    std::vector<TRange> FRanges;
+};

@@ -255,8 +255,10 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
     // cell standing for it to its first cell.
     std::optional<TStandInsAcrossRowMove> standIns;
     std::optional<TMergedRangeKeeper> merges;
+    std::optional<THeldRangesAcrossRowMove> held;
     if (q.FHasCellProps) {
         standIns.emplace(q);
+        held.emplace(q);
         merges.emplace(q, false, Rows);
     }
     if (range) {
@@ -269,10 +271,12 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
     }
     if (merges) {
         const std::unordered_map<int, int> moved = movedTo(Rows, From);
-        merges->Restore([&](int r) {
+        const auto to = [&](int r) {
             const auto it = moved.find(r);
             return it == moved.end() ? r : it->second;
-        });
+        };
+        merges->Restore(to);
+        held->Follow(to);
         standIns->Follow([&](int r) {
             const auto it = moved.find(shown(TRealRow(r)).Value);
             return it == moved.end() ? r : real(TShownRow(it->second)).Value;
