@@ -45,6 +45,12 @@ void TButton::DoExit() {
     TWinControl::DoExit();
 }
 
+void TButton::WndProc(TMessage& m) {
+    // A box opened during the press took the mouse: the button comes up unclicked.
+    if (m.Msg == WM_CANCELMODE) setPushed(false);
+    TWinControl::WndProc(m);
+}
+
 void TButton::PaintWindow(TCanvas& Canvas) {
     TRect r = ClientRect();
     DrawFrameControl(Canvas, r, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed_ ? unsigned(DFCS_PUSHED) : 0u));

@@ -16,6 +16,7 @@ protected:
     void KeyDown(uint16_t& Key, TShiftState Shift) override;
     void KeyUp(uint16_t& Key, TShiftState Shift) override;
     void DoExit() override;
+    void WndProc(TMessage& m) override;
     void PaintWindow(TCanvas& Canvas) override;
 
 private:

@@ -1,3 +1,4 @@
+#include "platform/controls/button.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image.h"
@@ -6,6 +7,7 @@
 #include "platform/controls/panel.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/shape.h"
+#include "platform/controls/speed_button.h"
 #include "platform/controls/timer.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
@@ -362,3 +364,25 @@ TEST_F(ControlTest, AModalWindowOrMenuOpenedDuringAPressEndsItWithoutAClick) {
     }
 }
 
+
+// A box opened by the press of a button takes the release with it: the button is drawn up again,
+// and the release that follows neither clicks it nor pushes it back.
+TEST_F(ControlTest, AButtonPressedWhenABoxOpensIsDrawnUpAgain) {
+    auto* button = new TButton(form);
+    button->SetParent(form);
+    auto* speed = new TSpeedButton(form);
+    speed->SetParent(form);
+    speed->SetBounds(100, 0, 23, 22);
+    const auto openBox = [](TObject*, TMouseButton, TShiftState, int, int) { TForm(nullptr).ShowModal(); };
+    button->OnMouseDown = openBox;
+    speed->OnMouseDown = openBox;
+    int clicks = 0;
+    button->OnClick = speed->OnClick = [&](TObject*) { ++clicks; };
+    mouseMessage(*button, WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
+    EXPECT_FALSE(button->Pushed());
+    mouseMessage(*speed, WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
+    mouseMessage(*speed, WM_MOUSEMOVE, 6, 6, MK_LBUTTON);
+    EXPECT_EQ(speed->State(), bsUp);
+    mouseMessage(*speed, WM_LBUTTONUP, 6, 6);
+    EXPECT_EQ(clicks, 0);
+}

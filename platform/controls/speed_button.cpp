@@ -48,7 +48,8 @@ void TSpeedButton::Click() { TGraphicControl::Click(); }
 
 void TSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     TGraphicControl::MouseDown(Button, Shift, X, Y);
-    if (Button != mbLeft || !Enabled()) return;
+    // A box OnMouseDown opened took the mouse and ended the press.
+    if (Button != mbLeft || !Enabled() || !MouseCapture()) return;
     if (!down_) {
         state_ = bsDown;
         Invalidate();

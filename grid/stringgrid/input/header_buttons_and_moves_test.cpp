@@ -1054,3 +1054,19 @@ TEST_F(HeaderPresses, AModalWindowOpenedDuringAPressEndsItAsAReleaseThatDoesNoth
         mouseMessage(*grid, WM_MOUSEMOVE, 2, 2 + grid->RowHeights(0));
     }
 }
+
+// A box the header's click opens at the release comes after the press has ended: the rest of that
+// release still runs, and the line dragged still moves.
+TEST_F(EnhancedMoves, ABoxOpenedByTheReleasesClickLeavesTheMoveToRun) {
+    int clicks = 0;
+    grid->OnClick = [&](TObject*) {
+        ++clicks;
+        TForm(nullptr).ShowModal();
+    };
+    const TPoint from = middle(2, 0), to = middle(4, 0);
+    dragTo(from, to);
+    release(to);
+    EXPECT_EQ(grid->Cells(4, 3), "2:3");
+    EXPECT_FALSE(d().MoveButton && d().MoveButton->Visible());
+    EXPECT_EQ(GetCaptureControl(), nullptr);
+}

@@ -190,6 +190,8 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
                 Grid.SetGridState(gsNormal);
         }
     } dragDropped{*this};
+    // The press ends with this release: a box its clicks open takes nothing of it (no cancel).
+    SetMouseCapture(false);
     const TPoint pt = messagePos(m);
     // A press the open edit's refused value stopped neither clicks nor sorts at its release: the
     // rows would move under the edit that stays open.
