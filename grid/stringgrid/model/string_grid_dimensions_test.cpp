@@ -141,3 +141,45 @@ TEST_F(Dimensions, UsedCellsAndTheRangesTheExportersWrite) {
 }
 
 }  // namespace
+namespace {
+
+// A count set with the floating footer's row shown, grown or shrunk, a hidden row inside the kept
+// rows or past the new count: the footer's row keeps its height and cells, every data row kept
+// keeps its own height, and a row new to the grid has the default one.
+TEST_F(Dimensions, ACountSetLeavesEveryRowItsHeightAndTheFooterRowItsOwn) {
+    const struct {
+        const char* what;
+        int count, hidden;
+    } cases[] = {
+        {"grown", 9, -1},
+        {"grown, a hidden row inside", 9, 2},
+        {"shrunk", 4, -1},
+        {"shrunk, a hidden row inside", 4, 1},
+        {"shrunk, a hidden row past the count", 3, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* g = new TTestStringGrid(form);
+        g->SetParent(form);
+        g->SetColCount(3);
+        g->SetRowCount(6);
+        for (int r = 0; r < 6; ++r) {
+            g->SetCells(1, r, QStringLiteral("r%1").arg(r));
+            g->SetRowHeights(r, 20 + r);
+        }
+        g->SetRowHeights(5, 40);
+        g->FloatingFooter().Visible = true;
+        if (c.hidden >= 0) g->HideRow(c.hidden);
+        g->SetRowCount(c.count);
+        const int last = g->RowCount() - 1;
+        EXPECT_EQ(g->Cells(1, last), "r5");
+        EXPECT_EQ(g->RowHeights(last), 40);
+        for (int r = 0; r < last; ++r) {
+            const QString text = g->Cells(1, r);
+            const int expected = text.isEmpty() ? g->DefaultRowHeight() : 20 + text.mid(1).toInt();
+            EXPECT_EQ(g->RowHeights(r), expected) << "row " << r << " " << text.toStdString();
+        }
+    }
+}
+
+}  // namespace
