@@ -244,7 +244,9 @@ bool TExStringGridPrivate::makeRowForPaste(int ARow) {
 
 TExStringGridPrivate::TPasteStart TExStringGridPrivate::pasteStart() const {
     const int footerHeight = footerRowShown() ? q.RowHeights(q.RowCount() - 1) : -1;
-    return {q.RowCount(), q.Col(), q.Row(), q.TopRow(), footerHeight, q.Selection(), FSelHidden};
+    // A hidden selection stands outside the cells: what counts is where it comes back.
+    const TGridRect selection = FSelHidden ? FOldSelection : q.Selection();
+    return {q.RowCount(), q.Col(), q.Row(), q.TopRow(), footerHeight, selection, FSelHidden};
 }
 
 void TExStringGridPrivate::takeBackPasteRows(int First, const TPasteStart& Start) {
@@ -253,13 +255,15 @@ void TExStringGridPrivate::takeBackPasteRows(int First, const TPasteStart& Start
     // Rows grown under the footer's row took its height along; the removal of rows inserted
     // above the cursor, or on it, moved the cursor to the last row.
     if (Start.FooterHeight >= 0 && footerRowShown()) q.SetRowHeights(q.RowCount() - 1, Start.FooterHeight);
-    // Inserted rows showed a hidden selection: it goes out of sight again.
     if (Start.SelHidden) {
+        // Inserted rows showed a hidden selection: it goes out of sight again, and comes back
+        // where the program hid it, not where the removal left the cursor.
         if (!FSelHidden) q.HideSelection();
-        return;
+        FOldSelection = Start.Selection;
+    } else {
+        q.FocusCell(Start.Col, Start.Row);
+        q.SetSelection(Start.Selection);
     }
-    q.FocusCell(Start.Col, Start.Row);
-    q.SetSelection(Start.Selection);
     q.SetTopRow(Start.TopRow);
 }
 

@@ -865,3 +865,43 @@ TEST_F(RichCellsAmongSeveral, AMergedRangesRichTextStandsForTheCellsItCovers) {
 }
 
 }  // namespace
+namespace {
+
+// A paste every cell refuses, into a scrolled grid with a hidden row above the cursor: the top
+// row stays where the user scrolled it, and a hidden selection comes back where it was hidden.
+TEST_F(ClipboardPaste, APasteThatWritesNothingLeavesTheViewAndTheHiddenSelection) {
+    clipboard.SetContent("x\r\ny\r\nz", {});
+    const struct {
+        const char* what;
+        bool hidden, overSelection;
+    } cases[] = {
+        {"rows inserted", false, false},
+        {"rows inserted, the selection hidden", true, false},
+        {"rows grown under the selection", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TTestStringGrid* g = makeEditableGrid();
+        g->SetRowCount(40);
+        g->HideRow(2);
+        g->Navigation().ClipboardPasteAction = c.overSelection ? paReplace : paInsert;
+        g->OnClipboardBeforePasteCell = [](TObject*, int, int, QString&, bool& Allow) { Allow = false; };
+        const int at = c.overSelection ? g->RowCount() - 1 : 12;
+        g->FocusCell(1, at);
+        g->SetSelection({1, at, 2, at});
+        // Scrolled away from the cursor, as with the wheel.
+        g->SetTopRow(20);
+        const int top = g->TopRow();
+        const TGridRect selection = g->Selection();
+        if (c.hidden) g->HideSelection();
+        if (c.overSelection) g->PasteSelectionFromClipboard();
+        else g->PasteFromClipboard();
+        EXPECT_EQ(g->RowCount(), 39);
+        EXPECT_EQ(g->TopRow(), top);
+        EXPECT_EQ(g->SelectionHidden(), c.hidden);
+        if (c.hidden) g->UnHideSelection();
+        EXPECT_EQ(g->Selection(), selection);
+    }
+}
+
+}  // namespace
