@@ -325,3 +325,32 @@ TEST_F(BinaryCells, AWholeGridFillsTheSaveRangeAroundTheFloatingFootersRow) {
 }
 
 }  // namespace
+namespace {
+
+// A grid with the floating footer's row shown, saved and loaded back: every row keeps its height,
+// the footer's row its own.
+TEST_F(BinaryCells, AGridWithItsFooterRowLoadsBackWithItsRowHeights) {
+    for (const bool fixedCells : {true, false}) {
+        SCOPED_TRACE(fixedCells ? "fixed cells saved" : "fixed cells left out");
+        TTestStringGrid* g = makeGrid();
+        g->SetRowCount(6);
+        g->SaveFixedCells = fixedCells;
+        for (int r = 0; r < 6; ++r) {
+            g->SetCells(1, r, QStringLiteral("r%1").arg(r));
+            g->SetRowHeights(r, 20 + r);
+        }
+        g->SetRowHeights(5, 40);
+        g->FloatingFooter().SetVisible(true);
+        QStringList before;
+        for (int r = 0; r < g->RowCount(); ++r) before << QStringLiteral("%1@%2").arg(g->Cells(1, r)).arg(g->RowHeights(r));
+        TMemoryStream stream;
+        g->SaveToBinStream(stream);
+        stream.SetPosition(0);
+        g->LoadFromBinStream(stream);
+        QStringList after;
+        for (int r = 0; r < g->RowCount(); ++r) after << QStringLiteral("%1@%2").arg(g->Cells(1, r)).arg(g->RowHeights(r));
+        EXPECT_EQ(after.join(' '), before.join(' '));
+    }
+}
+
+}  // namespace
