@@ -3,8 +3,6 @@
 #include "platform/controls/ole_drag_drop.h"
 #include "platform/system/text_file.h"
 
-#include <algorithm>
-#include <array>
 
 QByteArray RichTextClipboardData(const QString& Rtf) {
     return EncodeText(Rtf + QChar(u'\0'), TTextEncoding::Utf16LE, false);
@@ -26,9 +24,7 @@ void NoteOfferedRichText(TOfferedBy By, const QString& Rtf, const QString& Text,
     offeredRange(By) = OneRange && Rtf.contains(QLatin1String("{\\")) ? TOfferedRange{Rtf, Text} : TOfferedRange{};
 }
 
-bool IsOfferedRangeRichText(const QString& Rtf, const QString& Text) {
-    return std::ranges::any_of(std::array{TOfferedBy::Copy, TOfferedBy::Drag}, [&](TOfferedBy By) {
-        const TOfferedRange& range = offeredRange(By);
-        return !range.Rtf.isEmpty() && range.Rtf == Rtf && range.Text == Text;
-    });
+bool IsOfferedRangeRichText(TOfferedBy By, const QString& Rtf, const QString& Text) {
+    const TOfferedRange& range = offeredRange(By);
+    return !range.Rtf.isEmpty() && range.Rtf == Rtf && range.Text == Text;
 }

@@ -16,12 +16,13 @@ QString RichTextFromClipboardData(const QByteArray& Data);
 // cells carries the rich text of one of them beside the text of all: the text brings them all
 // back. Rich text whose text is one cell, reads as none of its cells alone (another program's
 // paragraphs), or has nothing but empty fields beside it, is taken.
-// So is the rich text of one merged range that this program copied or dragged last: its text
-// repeats the range's words in every cell the range covers.
-bool RichTextTakesAll(const QString& Rtf, const QString& Text);
+// So is the rich text of one merged range that this program copied (for a paste) or is dragging
+// (for a drop): its text repeats the range's words in every cell the range covers.
+enum class TOfferedBy { Copy, Drag };
+bool RichTextTakesAll(const QString& Rtf, const QString& Text, TOfferedBy By = TOfferedBy::Copy);
 
 // Every copy and every drag of cells tells what it offered; OneRange when it took exactly one
-// merged range.
-enum class TOfferedBy { Copy, Drag };
+// merged range. A drag forgets it when it ends (Rtf and Text empty).
+
 void NoteOfferedRichText(TOfferedBy By, const QString& Rtf, const QString& Text, bool OneRange);
-bool IsOfferedRangeRichText(const QString& Rtf, const QString& Text);
+bool IsOfferedRangeRichText(TOfferedBy By, const QString& Rtf, const QString& Text);

@@ -103,8 +103,8 @@ TPastedText splitPastedText(const QString& T) {
 
 }  // namespace
 
-bool RichTextTakesAll(const QString& Rtf, const QString& Text) {
-    if (IsOfferedRangeRichText(Rtf, Text)) return true;
+bool RichTextTakesAll(const QString& Rtf, const QString& Text, TOfferedBy By) {
+    if (IsOfferedRangeRichText(By, Rtf, Text)) return true;
     const TPastedText pasted = splitPastedText(Text);
     const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);
     if (lines <= 1 && pasted.Lines.front().size() <= 1) return true;

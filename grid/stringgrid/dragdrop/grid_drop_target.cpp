@@ -302,7 +302,7 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
 void TGridDropTarget::DropRTF(TPoint Pt, const QString& RTF) { dropIntoCell(Pt, RTF, FGrid.OnOleDrop, true); }
 
 // Cells dragged together come as text, whatever rich text one of them brings along.
-bool TGridDropTarget::TakesRTF(const QString& RTF, const QString& Text) { return RichTextTakesAll(RTF, Text); }
+bool TGridDropTarget::TakesRTF(const QString& RTF, const QString& Text) { return RichTextTakesAll(RTF, Text, TOfferedBy::Drag); }
 
 // A link comes with its text, which the drop wrote first, below the last row too: the link takes
 // the cell the text took.

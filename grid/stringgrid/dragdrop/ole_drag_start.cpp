@@ -257,6 +257,7 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
         const QString dragged = q.SelectedText();
         NoteOfferedRichText(TOfferedBy::Drag, text, dragged, dragsOneRange(d));
         const HRESULT result = BeginTextDrag(source, dragged, text, cells.get(), okEffects, effect);
+        NoteOfferedRichText(TOfferedBy::Drag, {}, {}, false);
         if (result != DRAGDROP_S_CANCEL) {
             if (effect == DROPEFFECT_MOVE && !s.OleCopyAlways) {
                 const TGridRect& from = d.FDropSelection;

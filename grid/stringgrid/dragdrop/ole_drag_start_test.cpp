@@ -1,6 +1,7 @@
 #include "grid/stringgrid/dragdrop/drag_drop_fixture.h"
 
 #include "grid/foundation/arrow_and_focus_windows.h"
+#include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/input/header_drag_button.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -941,6 +942,36 @@ TEST_F(OleDragStart, AMergedRangesRichTextArrivesInOneCell) {
         TearDown();
         SetUp();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A drag of one merged range forgets what it offered once it ends: cells later copied apart with
+// the same rich text and words all come back by a paste, and a copy's range is no drag's.
+TEST_F(OleDragStart, AMergedRangesDragIsForgottenWhenItEnds) {
+    const QString rich = "{\\rtf1 \\b R\\b0}";
+    source->DragDropSettings().SetOleDropRTF(true);
+    source->SetCells(1, 1, rich);
+    for (const auto& [c, r] : {std::pair{2, 1}, {1, 2}, {2, 2}}) source->SetCells(c, r, "");
+    source->MergeCells(1, 1, 2, 2);
+    source->SetSelection({1, 1, 2, 2});
+    ScriptedDrag drag;
+    drag.dropAt(*target, middle(*target, 2, 3));
+    pressAndMove(1, 1);
+    ASSERT_EQ(drag.drags, 1);
+    ASSERT_EQ(block(*target, 2, 3, 3, 4), rich + ",|,");
+    // The range's text repeats its words in every cell it covers; the same cells apart now.
+    source->SplitCells(1, 1);
+    for (const auto& [c, r] : {std::pair{2, 1}, {1, 2}, {2, 2}}) source->SetCells(c, r, "R");
+    EXPECT_FALSE(RichTextTakesAll(rich, "R\tR\r\nR\tR\r\n", TOfferedBy::Drag)) << "the drag ended";
+    source->Navigation().AllowRTFClipboard = true;
+    source->SetSelection({1, 1, 2, 2});
+    source->CopySelectionToClipboard();
+    source->SetSelection({1, 5, 1, 5});
+    source->PasteSelectionFromClipboard();
+    EXPECT_EQ(block(*source, 1, 5, 2, 6), "R,R|R,R");
 }
 
 }  // namespace
