@@ -2,6 +2,7 @@
 // mouse button (selecting the cell under it) on the string grid.
 #include "grid/foundation/link_routines.h"
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/grid_work_scope.h"
 #include "grid/stringgrid/input/mouse_message.h"
 #include "grid/stringgrid/input/shown_by_press.h"
 #include "grid/stringgrid/input/shown_cell_span.h"
@@ -176,14 +177,9 @@ void TExStringGrid::WMRButtonDown(TMessage& m) {
             bool canSelect = true;
             OnSelectCell(this, col, row, canSelect);
         } else {
-            const bool keepHoriz = p->Navigation->KeepHorizScroll;
-            const int leftCol = LeftCol();
-            if (keepHoriz) BeginUpdate();
+            // The left column put back and the grid unlocked also when a handler of the move raises.
+            const TGridWorkScope scope(*this, false, p->Navigation->KeepHorizScroll);
             MoveColRow(baseShown.X, baseShown.Y, true, true);
-            if (keepHoriz) {
-                SetLeftCol(leftCol);
-                EndUpdate();
-            }
         }
         if (mouse.DisjunctRowSelect()) {
             const bool ctrl = MouseShiftState(m.WParam) & ssCtrl;

@@ -2028,3 +2028,29 @@ TEST_F(GridMouse, OwnPressesOnAMergedCellLandWhereItStandsAlsoMirrored) {
 }
 
 }  // namespace
+
+namespace {
+
+// A right click that moves the current cell onto a merged cell's first cell, keeping the left
+// column, leaves the grid unlocked and its left column back when a handler of the move raises.
+TEST_F(GridMouse, ARightClickWhoseMoveRaisesLeavesTheGridUnlocked) {
+    grid->SetColCount(20);
+    grid->Navigation().KeepHorizScroll = true;
+    grid->MouseActions().SelectOnRightClick = true;
+    grid->OnRightClickCell = [](TObject*, int, int) {};
+    grid->MergeCells(4, 2, 2, 1);
+    grid->SetLeftCol(3);
+    grid->OnSelectCell = [](TObject*, int ACol, int, bool&) {
+        if (ACol == 4) throw Exception("stop");
+    };
+    driver().reset();
+    rightClick(middle(5, 2).X, middle(5, 2).Y);
+    ASSERT_EQ(driver().boxes().size(), 1u);
+    EXPECT_FALSE(grid->LockUpdate());
+    EXPECT_EQ(grid->LeftCol(), 3);
+    TInvalidationRecorder recorder;
+    grid->SetCells(6, 4, "painted");
+    EXPECT_TRUE(recorder.Covers(middle(6, 4)));
+}
+
+}  // namespace
