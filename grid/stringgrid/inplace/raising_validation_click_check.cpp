@@ -54,13 +54,15 @@ int main(int argc, char** argv) {
         robot::clickMessageBoxButton(mbOK);
         check.clock.restart();
     });
-    check.then("typed into the field", [&] {
+    // The keyboard comes back to the clicked field when the box has gone, which on a busy display
+    // takes a while: the walk waits for it (and times out without it).
+    check.script.add("typed into the field", [&] { return field->Focused() && robot::hasKeyboard(*field); }, [&] {
         check.expect("a second box is open", robot::messageBoxText().isEmpty());
         check.expect("the error was not shown once: " + boxes.join("; "), boxes == QStringList{"no such part"});
-        check.expect("the clicked field has no keyboard", field->Focused() && robot::hasKeyboard(*field));
         check.expect("the edit goes on", !grid->EditMode());
         input.type("7");
-    }, 800);
+        check.clock.restart();
+    });
     check.then("settled", [&] {
         check.expect("the typing did not reach the field (\"" + field->Text() + "\")", field->Text() == "7");
         const QString written = WrittenGhostCells(*grid, 1, 1);
