@@ -1,4 +1,4 @@
-#include "grid/stringgrid/data/exchange_fixture.h"
+#include "grid/stringgrid/data/footer_row_fixture.h"
 #include "platform/core/stream.h"
 #include "platform/messages/message_loop.h"
 #include "platform/system/text_file.h"
@@ -381,94 +381,31 @@ TEST_F(GridTextFile, AFileNarrowerThanTheHiddenColumnsLoads) {
 }  // namespace
 namespace {
 
-// The text file and the text stream, each copying one grid's cells into another.
-struct TTextCopy {
-    const char* what;
-    std::function<void(TExStringGrid&, TExStringGrid&)> copy;
-};
-
-class GridTextFooter : public GridTextFile {
+class GridTextFooter : public FooterRowFixture {
 protected:
-    std::vector<TTextCopy> copies() {
+    void SetUp() override {
+        FooterRowFixture::SetUp();
         const QString file = folder.file("footer.grid");
-        return {{"text file", [file](TExStringGrid& from, TExStringGrid& to) { from.SaveToFile(file, true); to.LoadFromFile(file); }},
-                {"text stream", [](TExStringGrid& from, TExStringGrid& to) {
-                     TMemoryStream stream;
-                     from.SaveToStream(stream);
-                     stream.SetPosition(0);
-                     to.LoadFromStream(stream);
-                 }}};
+        copies = {{"text file", [file](TExStringGrid& from, TExStringGrid& to) { from.SaveToFile(file, true); to.LoadFromFile(file); }},
+                  {"text stream", viaStream(&TExStringGrid::SaveToStream, &TExStringGrid::LoadFromStream)}};
     }
-    // "c:r" in every cell, the last column numbers for the footer to add up.
-    static void numberCells(TExStringGrid& g) {
-        for (int r = 0; r < g.RowCount(); ++r)
-            for (int c = 0; c < g.ColCount(); ++c)
-                g.SetCells(c, r, c == g.ColCount() - 1 ? QString::number(r) : QStringLiteral("%1:%2").arg(c).arg(r));
-    }
+    std::vector<std::pair<const char*, GridCopy>> copies;
 };
 
-// A grid showing the floating footer's row or not, saved with its fixed cells or without, read back
-// into itself twice: every data row comes back, the footer's row stays last with its own cells and
-// its sum still counts every row.
+// The text file and the text stream read back into a grid showing the floating footer's row keep
+// every data row above that row, which takes none of their places.
 TEST_F(GridTextFooter, AGridShowingTheFloatingFooterComesBackWhole) {
-    for (const TTextCopy& format : copies())
-        for (const bool footer : {false, true})
-            for (const bool saveFixed : {true, false}) {
-                SCOPED_TRACE(QStringLiteral("%1, footer %2, fixed cells %3").arg(format.what).arg(footer).arg(saveFixed).toStdString());
-                TTestStringGrid* g = makeGrid();
-                numberCells(*g);
-                g->SaveFixedCells = saveFixed;
-                g->FloatingFooter().SetVisible(footer);
-                g->SetCells(1, g->RowCount() - 1, "foot");
-                g->FloatingFooter().SetColumnCalc(4, acSUM);
-                const QString before = cells(*g);
-                for (int round = 0; round < 2; ++round) {
-                    format.copy(*g, *g);
-                    EXPECT_EQ(cells(*g), before) << "round " << round;
-                }
-            }
+    for (const auto& [what, copy] : copies) {
+        SCOPED_TRACE(what);
+        expectFooterGridsComeBackWhole(copy);
+    }
 }
 
-// A grid read into another fills that grid's save range: with the fixed cells every row, the
-// floating footer's among them, which keeps its own cells; without them the rows between the fixed
-// row and the footer's, which stays below. A footer row that traveled is an ordinary row where no
-// footer is shown.
 TEST_F(GridTextFooter, AGridFillsTheSaveRangeAroundTheFloatingFootersRow) {
-    const QString all = "0,0=0:0|1,0=1:0|2,0=0|0,1=0:1|1,1=1:1|2,1=1|0,2=0:2|1,2=1:2|2,2=2";
-    const QString data = "1,1=1:1|2,1=1|1,2=1:2|2,2=2";
-    const struct {
-        bool saveFixed, sourceFooter, targetFooter;
-        QString loaded;
-    } cases[] = {
-        {true, false, false, "3x4 " + all + "|0,3=0:3|1,3=1:3|2,3=3"},
-        {true, false, true, "3x4 " + all + "|1,3=own"},
-        {true, true, false, "3x4 " + all + "|0,3=0:3|1,3=foot|2,3=3"},
-        {true, true, true, "3x4 " + all + "|1,3=own"},
-        {false, false, false, "3x4 " + data + "|1,3=1:3|2,3=3"},
-        {false, false, true, "3x5 " + data + "|1,3=1:3|2,3=3|1,4=own"},
-        {false, true, false, "3x3 " + data},
-        {false, true, true, "3x4 " + data + "|1,3=own"},
-    };
-    for (const TTextCopy& format : copies())
-        for (const auto& c : cases) {
-            SCOPED_TRACE(QStringLiteral("%1, fixed cells %2, from footer %3, into footer %4")
-                             .arg(format.what).arg(c.saveFixed).arg(c.sourceFooter).arg(c.targetFooter).toStdString());
-            TTestStringGrid* from = makeGrid();
-            from->SetColCount(3);
-            from->SetRowCount(4);
-            numberCells(*from);
-            from->SaveFixedCells = c.saveFixed;
-            from->FloatingFooter().SetVisible(c.sourceFooter);
-            if (c.sourceFooter) from->SetCells(1, 3, "foot");
-            TTestStringGrid* into = makeGrid();
-            into->SetColCount(3);
-            into->SetRowCount(3);
-            into->SaveFixedCells = c.saveFixed;
-            into->FloatingFooter().SetVisible(c.targetFooter);
-            if (c.targetFooter) into->SetCells(1, 2, "own");
-            format.copy(*from, *into);
-            EXPECT_EQ(cells(*into), c.loaded);
-        }
+    for (const auto& [what, copy] : copies) {
+        SCOPED_TRACE(what);
+        expectCopiesFillTheSaveRangeAroundTheFooter(copy);
+    }
 }
 
 }  // namespace
