@@ -1,11 +1,9 @@
 // On a real display: a merged range whose base holds rich text, selected by the pointer and
 // copied by Ctrl+C without the grid's own cell block, comes back by Ctrl+V into one cell as the
 // rich text, through the desktop's clipboard; the cells beside the target keep their text.
-#include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/clipboard/rich_clipboard_check_grid.h"
 #include "grid/stringgrid/clipboard/shown_block.h"
-#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
-#include "grid/stringgrid/model/exchange_settings.h"
 #include "platform/controls/form.h"
 #include "platform/system/clipboard.h"
 #include "platform/testkit/display_check_frame.h"
@@ -21,10 +19,7 @@ const QString Rich = QStringLiteral("{\\rtf1 \\b R\\b0}");
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 420, 240});
     XServerPointer& pointer = check.pointer;
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 380, 180), {.Cols = 4, .Rows = 7, .ColWidth = 70, .RowHeight = 22});
-    grid->SetOptions(grid->Options() | goEditing);
-    TNavigation& nav = grid->Navigation();
-    nav.AllowRTFClipboard = nav.AllowClipboardShortCuts = true;
+    auto* grid = NewRichClipboardCheckGrid(check.form, 7);
     grid->SetCells(1, 1, Rich);
     grid->MergeCells(1, 1, 2, 2);
     for (int r = 4; r < 6; ++r)

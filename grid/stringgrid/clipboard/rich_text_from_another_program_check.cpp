@@ -3,12 +3,10 @@
 // into the current cell as it was written, and the cell below keeps its text. The other program
 // is this one started again as a second X client; it owns the clipboard and keeps answering for
 // it while the grid pastes.
-#include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
+#include "grid/stringgrid/clipboard/rich_clipboard_check_grid.h"
 #include "grid/stringgrid/clipboard/second_program.h"
-#include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
-#include "grid/stringgrid/model/exchange_settings.h"
 #include "platform/controls/form.h"
 #include "platform/system/clipboard.h"
 #include "platform/testkit/display_check_frame.h"
@@ -30,10 +28,7 @@ int main(int argc, char** argv) {
 
     DisplayCheck check(argc, argv, {40, 40, 420, 240});
     XServerPointer& pointer = check.pointer;
-    auto* grid = NewCheckGrid(check.form, Bounds(10, 10, 380, 180), {.Cols = 4, .Rows = 6, .ColWidth = 70, .RowHeight = 22});
-    grid->SetOptions(grid->Options() | goEditing);
-    TNavigation& nav = grid->Navigation();
-    nav.AllowRTFClipboard = nav.AllowClipboardShortCuts = true;
+    auto* grid = NewRichClipboardCheckGrid(check.form, 6);
     grid->SetCells(1, 2, "keep");
     // A press on the current cell could open its editor: the press goes to another.
     grid->SetRow(4);

@@ -1,7 +1,7 @@
 #include "grid/foundation/cell_properties.h"
 #include "grid/foundation/grid_lists.h"
 #include "grid/stringgrid/data/cell_records.h"
-#include "grid/stringgrid/data/exchange_fixture.h"
+#include "grid/stringgrid/data/footer_row_fixture.h"
 #include "grid/stringgrid/model/cell_graphic.h"
 #include "platform/controls/panel.h"
 #include "platform/core/stream.h"
@@ -12,13 +12,7 @@
 
 namespace {
 
-class BinaryCells : public ExchangeFixture {
-protected:
-    void numberCells(TExStringGrid& g) {
-        for (int r = 0; r < g.RowCount(); ++r)
-            for (int c = 0; c < g.ColCount(); ++c) g.SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
-    }
-};
+class BinaryCells : public FooterRowFixture {};
 
 TEST_F(BinaryCells, ARectangleLandsAtThePointGiven) {
     grid->SetColCount(8);
@@ -253,75 +247,14 @@ TEST_F(BinaryCells, TheFloatingFootersRowStaysBelowTheLoadedCells) {
 }  // namespace
 namespace {
 
-// A whole grid saved with the floating footer's row shown or not, with its fixed cells or without,
-// a column and a row hidden or not, loaded back into itself, twice: every cell comes back where it
-// was, the row count stays and the footer's row keeps its own cells.
+// A whole grid showing the floating footer's row or not comes back whole into itself, and fills
+// another grid's save range around that row.
 TEST_F(BinaryCells, AWholeGridShowingTheFloatingFooterComesBackWhole) {
-    for (const bool footer : {false, true})
-        for (const bool saveFixed : {true, false})
-            for (const bool hidden : {false, true}) {
-                SCOPED_TRACE(QStringLiteral("footer %1, fixed cells %2, hidden %3").arg(footer).arg(saveFixed).arg(hidden).toStdString());
-                TTestStringGrid* g = makeGrid();
-                numberCells(*g);
-                g->SaveFixedCells = saveFixed;
-                if (hidden) {
-                    g->HideColumn(2);
-                    g->HideRow(2);
-                }
-                g->FloatingFooter().SetVisible(footer);
-                g->SetCells(1, g->RowCount() - 1, "foot");
-                const QString before = cells(*g);
-                for (int round = 0; round < 2; ++round) {
-                    TMemoryStream stream;
-                    g->SaveToBinStream(stream);
-                    stream.SetPosition(0);
-                    g->LoadFromBinStream(stream);
-                    EXPECT_EQ(cells(*g), before) << "round " << round;
-                }
-            }
+    expectFooterGridsComeBackWhole(viaStream(&TExStringGrid::SaveToBinStream, &TExStringGrid::LoadFromBinStream));
 }
 
-// A whole grid loaded into another fills that grid's save range: with the fixed cells every row,
-// the floating footer's among them, which keeps its own cells; without them, the rows between the
-// fixed row and the footer's, which stays below. A footer row that traveled is an ordinary row
-// where no footer is shown.
 TEST_F(BinaryCells, AWholeGridFillsTheSaveRangeAroundTheFloatingFootersRow) {
-    const QString all = "0,0=0:0|1,0=1:0|2,0=2:0|0,1=0:1|1,1=1:1|2,1=2:1|0,2=0:2|1,2=1:2|2,2=2:2";
-    const QString data = "1,1=1:1|2,1=2:1|1,2=1:2|2,2=2:2";
-    const struct {
-        bool saveFixed, sourceFooter, targetFooter;
-        QString loaded;
-    } cases[] = {
-        {true, false, false, "3x4 " + all + "|0,3=0:3|1,3=1:3|2,3=2:3"},
-        {true, false, true, "3x4 " + all + "|1,3=own"},
-        {true, true, false, "3x4 " + all + "|0,3=0:3|1,3=foot|2,3=2:3"},
-        {true, true, true, "3x4 " + all + "|1,3=own"},
-        {false, false, false, "3x4 " + data + "|1,3=1:3|2,3=2:3"},
-        {false, false, true, "3x5 " + data + "|1,3=1:3|2,3=2:3|1,4=own"},
-        {false, true, false, "3x3 " + data},
-        {false, true, true, "3x4 " + data + "|1,3=own"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(QStringLiteral("fixed cells %1, from footer %2, into footer %3").arg(c.saveFixed).arg(c.sourceFooter).arg(c.targetFooter).toStdString());
-        TTestStringGrid* from = makeGrid();
-        from->SetColCount(3);
-        from->SetRowCount(4);
-        numberCells(*from);
-        from->SaveFixedCells = c.saveFixed;
-        from->FloatingFooter().SetVisible(c.sourceFooter);
-        if (c.sourceFooter) from->SetCells(1, 3, "foot");
-        TMemoryStream stream;
-        from->SaveToBinStream(stream);
-        TTestStringGrid* into = makeGrid();
-        into->SetColCount(3);
-        into->SetRowCount(3);
-        into->SaveFixedCells = c.saveFixed;
-        into->FloatingFooter().SetVisible(c.targetFooter);
-        if (c.targetFooter) into->SetCells(1, 2, "own");
-        stream.SetPosition(0);
-        into->LoadFromBinStream(stream);
-        EXPECT_EQ(cells(*into), c.loaded);
-    }
+    expectCopiesFillTheSaveRangeAroundTheFooter(viaStream(&TExStringGrid::SaveToBinStream, &TExStringGrid::LoadFromBinStream));
 }
 
 }  // namespace

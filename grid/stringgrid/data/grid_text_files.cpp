@@ -73,6 +73,15 @@ TRealCol readColumn(const TExStringGridPrivate& d, qint64 Index, bool Stored) {
     return Stored ? TRealCol(int(Index)) : d.real(TShownCol(int(Index)));
 }
 
+// The rows a save leaves below its range: the floating footer's when the fixed rows stay out.
+// A load puts them back below what it reads, so a round trip keeps every row.
+int rowsBelowSave(const TExStringGrid& Grid) { return Grid.RowCount() - 1 - Grid.SaveEndRow(); }
+
+// Whether a read cell may land on the row: the floating footer's row keeps its own cells.
+bool dataRow(const TExStringGridPrivate& d, qint64 Row) {
+    return Row >= 0 && Row < d.q.RowCount() - (d.footerRowShown() ? 1 : 0);
+}
+
 }  // namespace
 
 void TExStringGrid::SaveToFile(const QString& FileName, bool Unicode) {
@@ -110,7 +119,7 @@ void TExStringGrid::LoadFromFile(const QString& FileName) {
     if (!lines[0].isEmpty()) {
         const qsizetype comma = lines[0].indexOf(u',');
         cols = fc + qint64(StrToInt(lines[0].left(comma)));
-        rows = fr + qint64(StrToInt(comma < 0 ? QString() : lines[0].mid(comma + 1)));
+        rows = fr + qint64(StrToInt(comma < 0 ? QString() : lines[0].mid(comma + 1))) + rowsBelowSave(*this);
     }
     if (cols <= 0 || rows <= 0) throw VEriRodiVizev(QStringLiteral("File contains no data or corrupt file ") + FileName);
     // With the hidden cells the count holds the hidden columns, which stay beside the shown ones;
@@ -140,7 +149,7 @@ void TExStringGrid::LoadFromFile(const QString& FileName) {
             if (col.Value >= 0) SetAllColWidths(col.Value, item.Row);
             continue;
         }
-        if (col.Value >= 0 && item.Row >= 0 && item.Row < RowCount())
+        if (col.Value >= 0 && dataRow(*p, item.Row))
             LoadCell(col.Value, item.Row, DecodeLineBreaks(item.Text, Multilinecells));
         progress.Report(item.Row, std::max(1, RowCount() - 1));
         // A large file must not freeze the window while it loads.
@@ -201,7 +210,7 @@ void TExStringGrid::LoadFromStream(TStream& Stream) {
             if (!first.isEmpty()) {
                 const qsizetype comma = first.indexOf(u',');
                 cols = StrToInt(first.left(comma)) + qint64(SaveStartCol());
-                rows = StrToInt(comma < 0 ? QString() : first.mid(comma + 1)) + qint64(SaveStartRow());
+                rows = StrToInt(comma < 0 ? QString() : first.mid(comma + 1)) + qint64(SaveStartRow()) + rowsBelowSave(*this);
                 CheckImportSize(cols, rows, QStringLiteral("The stream"));
             }
         }
@@ -236,7 +245,7 @@ void TExStringGrid::LoadFromStream(TStream& Stream) {
         // The stream names shown columns, as its widths do.
         const TRealCol col = readColumn(*p, item.Col + qint64(SaveStartCol()), false);
         const qint64 r = item.Row + qint64(SaveStartRow());
-        if (col.Value >= 0 && r >= 0 && r < RowCount())
+        if (col.Value >= 0 && dataRow(*p, r))
             LoadCell(col.Value, static_cast<int>(r), DecodeLineBreaks(item.Text, Multilinecells));
     }
     // The fixed cells the save left out keep theirs.

@@ -1,4 +1,4 @@
-#include "grid/stringgrid/data/exchange_fixture.h"
+#include "grid/stringgrid/data/footer_row_fixture.h"
 #include "platform/core/stream.h"
 #include "platform/messages/message_loop.h"
 #include "platform/system/text_file.h"
@@ -376,6 +376,36 @@ TEST_F(GridTextFile, AFileNarrowerThanTheHiddenColumnsLoads) {
     EXPECT_EQ(grid->Cells(0, 0), "a");
     EXPECT_EQ(grid->Cells(0, 1), "b");
     EXPECT_EQ(grid->ColWidths(0), 44);
+}
+
+}  // namespace
+namespace {
+
+class GridTextFooter : public FooterRowFixture {
+protected:
+    void SetUp() override {
+        FooterRowFixture::SetUp();
+        const QString file = folder.file("footer.grid");
+        copies = {{"text file", [file](TExStringGrid& from, TExStringGrid& to) { from.SaveToFile(file, true); to.LoadFromFile(file); }},
+                  {"text stream", viaStream(&TExStringGrid::SaveToStream, &TExStringGrid::LoadFromStream)}};
+    }
+    std::vector<std::pair<const char*, GridCopy>> copies;
+};
+
+// The text file and the text stream read back into a grid showing the floating footer's row keep
+// every data row above that row, which takes none of their places.
+TEST_F(GridTextFooter, AGridShowingTheFloatingFooterComesBackWhole) {
+    for (const auto& [what, copy] : copies) {
+        SCOPED_TRACE(what);
+        expectFooterGridsComeBackWhole(copy);
+    }
+}
+
+TEST_F(GridTextFooter, AGridFillsTheSaveRangeAroundTheFloatingFootersRow) {
+    for (const auto& [what, copy] : copies) {
+        SCOPED_TRACE(what);
+        expectCopiesFillTheSaveRangeAroundTheFooter(copy);
+    }
 }
 
 }  // namespace

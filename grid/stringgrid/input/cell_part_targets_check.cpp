@@ -6,6 +6,7 @@
 // by a read-only cell. Each grid must choose and write what lies under the pointer, and both tell
 // the same events by their shown columns and rows. The walk "mirrored" runs it right to left.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/fixed_edit_check_grid.h"
 #include "grid/stringgrid/input/hidden_place_probes.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -106,12 +107,7 @@ void buildGrid(TProbe& probe, TForm& form, int top, bool mirrored) {
     grid->SetCells(html, rowOf("locked"), R"(<CONTROL TYPE="CHECK" ID="c" VALUE="FALSE" WIDTH="16">)");
     grid->SetReadOnly(html, rowOf("locked"), true);
 
-    TMouseActions& mouse = grid->MouseActions();
-    mouse.FixedRowsEdit = fceLeftClick;
-    mouse.FixedRowsEditor = fceEdit;
-    mouse.FixedColsEdit = fceLeftClick;
-    mouse.FixedColsEditor = fceComboEdit;
-    mouse.SetFixedComboValues({"alpha", "beta"});
+    LeftPressOpensFixedCells(*grid, fceEdit, fceComboEdit);
 
     grid->OnRadioClick = [&probe](TObject*, int ACol, int ARow, int Index) {
         probe.log << QStringLiteral("radio %1 %2 %3").arg(probe.shownName(ACol), probe.row(ARow)).arg(Index);
@@ -145,17 +141,10 @@ void buildGrid(TProbe& probe, TForm& form, int top, bool mirrored) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool mirrored = argc > 1 && QString::fromLatin1(argv[1]) == "mirrored";
-    SetSysLocaleMiddleEastForTests(mirrored);
-    DisplayCheck check(argc, argv, {20, 20, 620, 720});
-    check.form->SetCaption("Parts of cells under the pointer");
-    const auto probes = PlaceProbes<TProbe>(check, Places, 345, mirrored, buildGrid);
+    HiddenPlaceCheck<TProbe> check(argc, argv, {20, 20, 620, 720}, "Parts of cells under the pointer", Places, 345, buildGrid);
+    const auto& probes = check.probes;
     XServerPointer& pointer = check.pointer;
-    const auto clickAt = [&](const TProbe& probe, TPoint client) {
-        pointer.moveTo(NativeScreenPoint(*probe.grid, client));
-        pointer.press();
-        pointer.release();
-    };
+    const auto clickAt = [&](const TProbe& probe, TPoint client) { check.clickOn(probe, client); };
     const auto strike = [&](Qt::Key key) {
         pointer.key(key, true);
         pointer.key(key, false);

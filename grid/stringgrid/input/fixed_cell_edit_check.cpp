@@ -6,24 +6,17 @@
 #include "platform/controls/form.h"
 
 int main(int argc, char** argv) {
-    DisplayCheck check(argc, argv, {40, 40, 520, 300});
-    check.form->SetCaption("Fixed cells edited after a left press");
-    auto* grid = NewFixedEditCheckGrid(check.form);
+    FixedEditCheck check(argc, argv, "Fixed cells edited after a left press");
+    TExStringGrid* grid = check.grid;
     grid->SetCells(0, 3, "alpha");
-    TMouseActions& mouse = grid->MouseActions();
-    mouse.FixedRowsEdit = fceLeftClick;
-    mouse.FixedRowsEditor = fceEdit;
-    mouse.FixedColsEdit = fceLeftClick;
-    mouse.FixedColsEditor = fceComboList;
-    mouse.SetFixedComboValues({"alpha", "beta"});
+    LeftPressOpensFixedCells(*grid, fceEdit, fceComboList);
     // Shown column 2 is stored column 3.
     grid->HideColumn(1);
 
-    const FixedEditCheckHands hands{check, *grid};
-    const auto pressAt = [&](int ACol, int ARow) { hands.pressAt(ACol, ARow); };
-    const auto strike = [&](Qt::Key key) { hands.strike(key); };
+    const auto pressAt = [&](int ACol, int ARow) { check.pressAt(ACol, ARow); };
+    const auto strike = [&](Qt::Key key) { check.strike(key); };
     // The editor laid over a fixed cell has the keyboard.
-    const auto editorHasKeys = [&] { return hands.editorHasKeys(); };
+    const auto editorHasKeys = [&] { return check.editorHasKeys(); };
     check.whenShown([&] { pressAt(2, 0); });
     check.script.add("the header's edit box open", editorHasKeys, [&] {
         strike(Qt::Key_End);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/testkit/display_check_frame.h"
 #include "platform/testkit/input_robot.h"
 
 #include <QString>
+
+#include <optional>
 
 // The grid of the fixed-cell editing checks: 6 by 6 cells of 80 by 24 pixels, cell (c, r) holding
 // "c:r".
@@ -16,23 +19,43 @@ inline TExStringGrid* NewFixedEditCheckGrid(TForm* Form) {
     return grid;
 }
 
-// The hands of those checks: a press and release of the X server's pointer in a cell's middle, a
-// key struck, and whether an editor laid over a fixed cell has the keyboard.
-struct FixedEditCheckHands {
-    DisplayCheck& Check;
-    TExStringGrid& Grid;
-    void pressAt(int ACol, int ARow) const {
-        Check.pointer.moveTo(NativeScreenMiddle(Grid, Grid.CellRect(ACol, ARow)));
-        Check.pointer.press();
-        Check.pointer.release();
-        Check.clock.restart();
+// A left press opens a header with RowEditor and, when one is given, a fixed column's cell with
+// ColEditor; the lists offer "alpha" and "beta".
+inline void LeftPressOpensFixedCells(TExStringGrid& Grid, TGridFixedCellEditor RowEditor,
+                                     std::optional<TGridFixedCellEditor> ColEditor = std::nullopt) {
+    TMouseActions& mouse = Grid.MouseActions();
+    mouse.FixedRowsEdit = fceLeftClick;
+    mouse.FixedRowsEditor = RowEditor;
+    if (ColEditor) {
+        mouse.FixedColsEdit = fceLeftClick;
+        mouse.FixedColsEditor = *ColEditor;
     }
-    void strike(Qt::Key Key) const {
-        Check.pointer.key(Key, true);
-        Check.pointer.key(Key, false);
+    mouse.SetFixedComboValues({"alpha", "beta"});
+}
+
+// The window of those checks, titled Caption, with their grid; and their hands: a press and
+// release of the X server's pointer in a cell's middle, a key struck, and whether an editor laid
+// over a fixed cell has the keyboard.
+class FixedEditCheck : public DisplayCheck {
+public:
+    FixedEditCheck(int& argc, char** argv, const char* Caption)
+        : DisplayCheck(argc, argv, {40, 40, 520, 300}), grid(NewFixedEditCheckGrid(form)) {
+        form->SetCaption(Caption);
     }
-    bool editorHasKeys() const {
+    void pressAt(int ACol, int ARow) {
+        pointer.moveTo(NativeScreenMiddle(*grid, grid->CellRect(ACol, ARow)));
+        pointer.press();
+        pointer.release();
+        clock.restart();
+    }
+    void strike(Qt::Key Key) {
+        pointer.key(Key, true);
+        pointer.key(Key, false);
+    }
+    bool editorHasKeys() {
         TWinControl* editor = FocusedControl();
-        return Check.clock.after(300) && editor && editor != &Grid && robot::hasKeyboard(*editor);
+        return clock.after(300) && editor && editor != grid && robot::hasKeyboard(*editor);
     }
+
+    TExStringGrid* const grid;
 };

@@ -8,25 +8,20 @@
 #include "platform/controls/form.h"
 
 int main(int argc, char** argv) {
-    DisplayCheck check(argc, argv, {40, 40, 520, 300});
-    check.form->SetCaption("A header's list left many ways");
-    auto* grid = NewFixedEditCheckGrid(check.form);
+    FixedEditCheck check(argc, argv, "A header's list left many ways");
+    TExStringGrid* grid = check.grid;
     grid->SetCells(4, 0, "odd");
-    TMouseActions& mouse = grid->MouseActions();
-    mouse.FixedRowsEdit = fceLeftClick;
-    mouse.FixedRowsEditor = fceComboList;
-    mouse.SetFixedComboValues({"alpha", "beta"});
+    LeftPressOpensFixedCells(*grid, fceComboList);
     // Shown column 3 is stored column 4.
     grid->HideColumn(1);
     auto* other = new TForm(nullptr);
     other->SetBounds(600, 40, 240, 120);
     auto* otherField = PlaceOn<TEdit>(other, Bounds(10, 10, 120, 24));
 
-    const FixedEditCheckHands hands{check, *grid};
-    const auto pressAt = [&](int ACol, int ARow) { hands.pressAt(ACol, ARow); };
-    const auto strike = [&](Qt::Key key) { hands.strike(key); };
+    const auto pressAt = [&](int ACol, int ARow) { check.pressAt(ACol, ARow); };
+    const auto strike = [&](Qt::Key key) { check.strike(key); };
     // The editor laid over a fixed cell has the keyboard.
-    const auto listHasKeys = [&] { return hands.editorHasKeys(); };
+    const auto listHasKeys = [&] { return check.editorHasKeys(); };
     const auto headers = [&](const QString& expected) {
         check.expect(QStringLiteral("the header holds \"%1\", not \"%2\"").arg(grid->AllCells(4, 0), expected),
                      grid->AllCells(4, 0) == expected);

@@ -177,19 +177,12 @@ void buildGrid(TProbe& probe, TForm& form, int top, bool mirrored) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool mirrored = argc > 1 && QString::fromLatin1(argv[1]) == "mirrored";
-    // A right-to-left grid is mirrored only where the system reads right to left.
-    SetSysLocaleMiddleEastForTests(mirrored);
-    DisplayCheck check(argc, argv, {20, 20, 620, 900});
-    check.form->SetCaption("Hidden parts under the pointer");
-    const auto probes = PlaceProbes<TProbe>(check, Places, 215, mirrored, buildGrid);
+    HiddenPlaceCheck<TProbe> check(argc, argv, {20, 20, 620, 900}, "Hidden parts under the pointer", Places, 215, buildGrid);
+    const auto& probes = check.probes;
+    const bool mirrored = check.mirrored;
     XServerPointer& pointer = check.pointer;
-    const auto at = [&](const TProbe& probe, TPoint client) { pointer.moveTo(NativeScreenPoint(*probe.grid, client)); };
-    const auto clickAt = [&](const TProbe& probe, TPoint client) {
-        at(probe, client);
-        pointer.press();
-        pointer.release();
-    };
+    const auto at = [&](const TProbe& probe, TPoint client) { check.moveOver(probe, client); };
+    const auto clickAt = [&](const TProbe& probe, TPoint client) { check.clickOn(probe, client); };
     // Panning starts at a click of the middle button and follows the pointer until a key.
     const auto panFrom = [&](const TProbe& probe, TPoint origin, TPoint to) {
         at(probe, origin);

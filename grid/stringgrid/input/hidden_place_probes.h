@@ -4,6 +4,7 @@
 // the first hiding nothing, and compare what each grid told. A probe has its place (with a
 // Name), its grid and its log.
 
+#include "grid/stringgrid/input/mirrored_walk.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "platform/testkit/display_check_frame.h"
 
@@ -28,6 +29,33 @@ std::vector<std::unique_ptr<TProbe>> PlaceProbes(DisplayCheck& Check, const TPla
     }
     return probes;
 }
+
+// The opening of those checks: the walk asked for, the window titled Caption at Bounds and a probe
+// per place, Step pixels apart; and the X server's pointer over or pressing a point of a probe's
+// grid.
+template <class TProbe>
+class HiddenPlaceCheck : public DisplayCheck {
+public:
+    template <class TPlaces, class TBuild>
+    HiddenPlaceCheck(int& argc, char** argv, TRect Bounds, const char* Caption, const TPlaces& Places, int Step, TBuild Build)
+        : HiddenPlaceCheck(MirroredWalk(argc, argv), argc, argv, Bounds) {
+        form->SetCaption(Caption);
+        probes = PlaceProbes<TProbe>(*this, Places, Step, mirrored, Build);
+    }
+    void moveOver(const TProbe& Probe, TPoint Client) { pointer.moveTo(NativeScreenPoint(*Probe.grid, Client)); }
+    void clickOn(const TProbe& Probe, TPoint Client) {
+        moveOver(Probe, Client);
+        pointer.press();
+        pointer.release();
+    }
+
+    const bool mirrored;
+    std::vector<std::unique_ptr<TProbe>> probes;
+
+private:
+    // The walk is known before the window opens: the system's reading direction goes first.
+    HiddenPlaceCheck(bool Mirrored, int& argc, char** argv, TRect Bounds) : DisplayCheck(argc, argv, Bounds), mirrored(Mirrored) {}
+};
 
 // The last step: every grid must have told what the one hiding nothing told. The logs are
 // printed also when the walk ends early.

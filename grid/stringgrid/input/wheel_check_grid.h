@@ -4,21 +4,13 @@
 // pointer.
 
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/input/mirrored_walk.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/owned_settings.h"
-#include "platform/graphics/bidi_mode.h"
 #include "platform/testkit/display_check_frame.h"
 
 #include <functional>
 #include <memory>
-
-// Whether the walk is "mirrored" (the program's argument), which runs right to left: the system
-// is made to read right to left for it, as a mirrored grid wants.
-inline bool MirroredWalk(int argc, char** argv) {
-    const bool mirrored = argc > 1 && QString::fromLocal8Bit(argv[1]) == "mirrored";
-    SetSysLocaleMiddleEastForTests(mirrored);
-    return mirrored;
-}
 
 // The check's grid of 60 rows, which the wheel scrolls, on its window of the caption given.
 inline TExStringGrid* WheelGridOn(DisplayCheck& Check, const char* Caption) {
