@@ -894,12 +894,14 @@ TEST_F(GridDropTarget, ALinkWhoseTextIsRefusedBelowTheRowsTakesARowOfItsOwn) {
 TEST_F(GridDropTarget, TextThatWritesNothingTakesBackTheRowsItMade) {
     const struct {
         const char* name;
-        bool append, lone, hideSelection;
+        bool append, lone, hideSelection, hideRow;
     } cases[] = {
-        {"rows put in", false, false, false},
-        {"rows put in, selection hidden", false, false, true},
-        {"appended", true, false, false},
-        {"under a lone fixed row", false, true, false},
+        {"rows put in", false, false, false, false},
+        {"rows put in, selection hidden", false, false, true, false},
+        {"rows put in, a row hidden above", false, false, false, true},
+        {"appended", true, false, false, false},
+        {"appended, a row hidden above", true, false, false, true},
+        {"under a lone fixed row", false, true, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -917,6 +919,7 @@ TEST_F(GridDropTarget, TextThatWritesNothingTakesBackTheRowsItMade) {
         g->FocusCell(2, c.lone ? 0 : 3);
         if (!c.lone) g->SetSelection({2, 2, 3, 3});
         if (c.hideSelection) g->HideSelection();
+        if (c.hideRow) g->HideRow(4);
         auto& d = g->Private();
         d.FDropSelection = {1, 6, 2, 7};
         const int rows = g->RowCount();
@@ -937,6 +940,7 @@ TEST_F(GridDropTarget, TextThatWritesNothingTakesBackTheRowsItMade) {
             EXPECT_EQ(g->SelectionHidden(), hidden);
         }
         EXPECT_EQ(rect(d.FDropSelection), "1,6-2,7");
+        EXPECT_EQ(g->IsHiddenRow(4), c.hideRow);
         delete g;
     }
 }
