@@ -93,11 +93,13 @@ void TGridDropTarget::DragMouseMove(TPoint Pt, bool& Allow, TDropFormats DropFor
     targetCell(Pt, column, ACol, ARow, append);
     Allow = ACol >= 0 && ARow >= 0;
     if (Allow && !column) scrollTowards(ACol, ARow, client);
-    // A cell block is taken whatever the accept options say, yet, as text, not on the header.
-    bool headerRefused = false;
+    // A cell block is taken whatever the accept options say, yet, as text, not on the header,
+    // nor where the footer's row takes nothing.
+    bool refused = false;
+    const bool footerRefuses = !column && footerRowRefuses(ARow, DropFormats, append);
     if (!column) {
-        headerRefused = ARow >= 0 && ARow < g.FixedRows() && !onLoneFixedRow(ARow);
-        if (headerRefused) Allow = false;
+        refused = (ARow >= 0 && ARow < g.FixedRows() && !onLoneFixedRow(ARow)) || footerRefuses;
+        if (refused) Allow = false;
     } else {
         // Past the last column in the unmirrored layout: left of it where the grid is mirrored.
         const TRect last = g.ShownRect(g.CellRect(g.ColCount() - 1, 0));
@@ -111,9 +113,10 @@ void TGridDropTarget::DragMouseMove(TPoint Pt, bool& Allow, TDropFormats DropFor
     }
     // Text that would land nowhere is refused: a move would take it from its source for nothing.
     if (onlyTextLands(DropFormats) && !TExStringGridPrivate::of(g).takesPastedText()) Allow = false;
-    if (files || ((DropFormats & DropFormatBit(dfGridCells)) && !headerRefused)) Allow = true;
+    if (files || ((DropFormats & DropFormatBit(dfGridCells)) && !refused)) Allow = true;
     g.OnOleDragOver(&g, ARow, ACol, Allow);
-    if (!files) Allow = Allow && ACol >= 0 && ARow >= 0;
+    // The handler makes no row for what the footer's row refuses.
+    if (!files) Allow = Allow && ACol >= 0 && ARow >= 0 && !footerRefuses;
     if (Allow && ACol >= 0 && ARow >= 0) showMarks(ACol, ARow, DropFormats, append);
     else hideMarks();
 }
@@ -156,6 +159,14 @@ void TGridDropTarget::showMarks(int ACol, int ARow, TDropFormats Formats, bool A
     hide(d.ArwU);
 }
 
+bool TGridDropTarget::footerRowRefuses(int ARow, TDropFormats Formats, bool Append) const {
+    const TNavigation& nav = FGrid.Navigation();
+    if (Append || !TExStringGridPrivate::of(FGrid).isFooterRow(ARow) || nav.AllowClipboardRowGrow) return false;
+    // Text that puts rows in lands in them, above the footer's row.
+    const bool putsRowsIn = FGrid.DragDropSettings().OleInsertRows || nav.ClipboardPasteAction == paInsert;
+    return !(droppedAsText(Formats) && putsRowsIn);
+}
+
 bool TGridDropTarget::landsAfter(int ACol) const {
     if (!ownColumnMoves()) return false;
     const int from = TExStringGridPrivate::of(FGrid).shown(TRealCol(FOwnColumn)).Value;
@@ -195,6 +206,8 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
         if (!append) toRangeCell(ACol, ARow);
         // Text appended below a lone fixed row goes right under it, as the append itself says.
         if (!append && onLoneFixedRow(ARow)) ARow = 1;
+        const TExStringGridPrivate::TPasteStart start = d.pasteStart();
+        const TGridRect dragged = d.FDropSelection;
         if (append) {
             // Below the last row, where the mark stood: the last row keeps its cells, with rows
             // put in or not. The floating footer's row stays below the text's rows.
@@ -218,9 +231,13 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
         int pastedCols = 0, pastedRows = 0;
         const TPasteRecord record;
         g.PasteText(ACol, ARow, pastedCols, pastedRows, Text);
-        // On the floating footer's row of a grid that may not grow the text found no row: the
-        // drop is refused.
-        if (!d.pastTheRows(ARow)) {
+        if (!record.WroteAny()) {
+            // Refused in every cell, or let go over the floating footer's row of a grid that may
+            // not grow, the text leaves no row of its own, as a paste does, and the drop is
+            // refused. The rows it made start at its first.
+            d.takeBackPasteRows(ARow, start);
+            d.FDropSelection = dragged;
+        } else {
             // Fields the grid kept out, past its edge or on cells it keeps, landed nowhere.
             FCutShort = record.Unwritten() > 0 || ACol + cols > g.ColCount() || ARow + extraRows >= g.RowCount();
             ACol = std::max(ACol, g.FixedCols());
@@ -281,15 +298,15 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
         } else {
             toRangeCell(ACol, ARow);
         }
-        // Near the last column or row the grid grows for the block, as for pasted text: cells
-        // landing nowhere would be gone from a move's source too.
         const TNavigation& nav = g.Navigation();
-        if (nav.AllowClipboardColGrow && ACol + cols > g.ColCount()) g.SetColCount(ACol + cols);
-        if (nav.AllowClipboardRowGrow && ARow + rows > g.RowCount() - footer) g.SetRowCount(ARow + rows + footer);
-        FCutShort = ACol + cols > g.ColCount() || ARow + rows > g.RowCount() - footer;
         // On the floating footer's row of a grid that may not grow nothing lands: the drop is
-        // refused.
-        if (!d.pastTheRows(ARow)) {
+        // refused, and the grid grows no column for it.
+        if (!d.pastTheRows(ARow) || nav.AllowClipboardRowGrow) {
+            // Near the last column or row the grid grows for the block, as for pasted text: cells
+            // landing nowhere would be gone from a move's source too.
+            if (nav.AllowClipboardColGrow && ACol + cols > g.ColCount()) g.SetColCount(ACol + cols);
+            if (nav.AllowClipboardRowGrow && ARow + rows > g.RowCount() - footer) g.SetRowCount(ARow + rows + footer);
+            FCutShort = ACol + cols > g.ColCount() || ARow + rows > g.RowCount() - footer;
             d.loadCellBlock(TShownCol(ACol), TShownRow(ARow), Stream);
             FLanding = TGridRect{ACol, ARow, ACol + cols - 1, ARow + rows - 1};
         }
@@ -305,8 +322,8 @@ void TGridDropTarget::DropRTF(TPoint Pt, const QString& RTF) { dropIntoCell(Pt, 
 bool TGridDropTarget::TakesRTF(const QString& RTF, const QString& Text) { return RichTextTakesAll(RTF, Text, TOfferedBy::Drag); }
 
 // A link comes with its text, which the drop wrote first, below the last row too: the link takes
-// the cell the text took.
-void TGridDropTarget::DropURL(TPoint Pt, const QString& URL) { dropIntoCell(Pt, URL, FGrid.OnOleDropURL, false); }
+// the cell the text took. Text that landed nowhere left no row there: the link takes one of its own.
+void TGridDropTarget::DropURL(TPoint Pt, const QString& URL) { dropIntoCell(Pt, URL, FGrid.OnOleDropURL, !FLanding); }
 
 // The cell under the point takes the text unless the event refuses.
 template <class Event>

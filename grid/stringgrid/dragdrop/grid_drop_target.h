@@ -56,6 +56,8 @@ private:
     // write its text back over the drop's. False when its value was refused and the edit goes on.
     bool editPutAway();
     void showMarks(int ACol, int ARow, TDropFormats Formats, bool Append);
+    // Over the floating footer's row of a grid that may not grow, the drop finds no row.
+    bool footerRowRefuses(int ARow, TDropFormats Formats, bool Append) const;
     // The column dropped text is written from: the first column (with OleEntireRows) or the
     // first normal one where the grid selects whole rows, else ACol.
     int textColumn(int ACol) const;

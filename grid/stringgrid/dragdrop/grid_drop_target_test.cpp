@@ -33,6 +33,18 @@ struct TextDropCase {
 
 class TextDrops : public DragDropFixture, public ::testing::WithParamInterface<TextDropCase> {};
 
+// Rich text and a link as another program offers them, each with its plain text.
+struct RichTextAndLink {
+    RichTextAndLink() {
+        RegisterDragFormats();
+        rich.Add(CF_UNICODETEXT, UnicodeTextBlock("plain"));
+        rich.Add(DragFormats().fRTF, AnsiTextBlock("{\\rtf1 bold}"));
+        link.Add(CF_UNICODETEXT, UnicodeTextBlock("http://127.0.0.1/a"));
+        link.Add(DragFormats().fURL, AnsiTextBlock("http://127.0.0.1/a"));
+    }
+    TMemoryDataObject rich, link;
+};
+
 TEST_P(TextDrops, WriteTheTextWhereTheSettingsSay) {
     const TextDropCase& c = GetParam();
     for (int r = 1; r < 8; ++r) target->SetCells(1, r, QString("r%1").arg(r));
@@ -314,13 +326,8 @@ TEST_F(GridDropTarget, CellsDroppedBesideAHiddenColumnLandInTheShownColumnUnderT
 // source. A link comes with its text and takes one row with it.
 TEST_F(GridDropTarget, RichTextAndLinksBelowTheLastRowOrOnALoneFixedRowGoUnderIt) {
     target->DragDropSettings().SetOleDropRTF(true);
-    RegisterDragFormats();
-    TMemoryDataObject rich;
-    rich.Add(CF_UNICODETEXT, UnicodeTextBlock("plain"));
-    rich.Add(DragFormats().fRTF, AnsiTextBlock("{\\rtf1 bold}"));
-    TMemoryDataObject link;
-    link.Add(CF_UNICODETEXT, UnicodeTextBlock("http://127.0.0.1/a"));
-    link.Add(DragFormats().fURL, AnsiTextBlock("http://127.0.0.1/a"));
+    RichTextAndLink offered;
+    auto& [rich, link] = offered;
     TDragDropSettings& s = target->DragDropSettings();
     s.OleEntireRows = s.OleAppendRows = true;
     for (TMemoryDataObject* data : {&rich, &link}) {
@@ -341,16 +348,11 @@ TEST_F(GridDropTarget, RichTextAndLinksBelowTheLastRowOrOnALoneFixedRowGoUnderIt
 TEST_F(GridDropTarget, RichTextAndURLsGoIntoTheCellUnderThePointer) {
     target->DragDropSettings().SetOleDropRTF(true);
     EXPECT_TRUE(RTFDropEnabled());
-    RegisterDragFormats();
-    TMemoryDataObject rich;
-    rich.Add(CF_UNICODETEXT, UnicodeTextBlock("plain"));
-    rich.Add(DragFormats().fRTF, AnsiTextBlock("{\\rtf1 bold}"));
+    RichTextAndLink offered;
+    auto& [rich, link] = offered;
     dropOn(*target, rich, middle(*target, 1, 1));
     EXPECT_EQ(target->Cells(1, 1), "{\\rtf1 bold}");
 
-    TMemoryDataObject link;
-    link.Add(CF_UNICODETEXT, UnicodeTextBlock("http://127.0.0.1/a"));
-    link.Add(DragFormats().fURL, AnsiTextBlock("http://127.0.0.1/a"));
     QStringList refused;
     target->OnOleDropURL = [&](TObject*, int ARow, int, QString URL, bool& Allow) {
         Allow = ARow != 3;
@@ -819,13 +821,8 @@ namespace {
 // rows or let go over the footer's row where the grid may grow; where it may not, the footer's row
 // keeps its text and the drop is refused.
 TEST_F(GridDropTarget, RichTextAndLinksLeaveTheFloatingFootersRowAsItWas) {
-    RegisterDragFormats();
-    TMemoryDataObject rich;
-    rich.Add(CF_UNICODETEXT, UnicodeTextBlock("plain"));
-    rich.Add(DragFormats().fRTF, AnsiTextBlock("{\\rtf1 bold}"));
-    TMemoryDataObject link;
-    link.Add(CF_UNICODETEXT, UnicodeTextBlock("http://127.0.0.1/a"));
-    link.Add(DragFormats().fURL, AnsiTextBlock("http://127.0.0.1/a"));
+    RichTextAndLink offered;
+    auto& [rich, link] = offered;
     const struct {
         const char* name;
         TMemoryDataObject* data;
@@ -855,6 +852,159 @@ TEST_F(GridDropTarget, RichTextAndLinksLeaveTheFloatingFootersRowAsItWas) {
         EXPECT_EQ(block(*g, 1, 6, 1, g->RowCount() - 1), c.rows);
         delete g;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A link let go below the rows whose text the program refuses takes a row of its own, above the
+// floating footer's row too: the last data row keeps its cells. Both refused, nothing changes.
+TEST_F(GridDropTarget, ALinkWhoseTextIsRefusedBelowTheRowsTakesARowOfItsOwn) {
+    RichTextAndLink offered;
+    const struct {
+        const char* name;
+        bool footer, linkRefused;
+        uint32_t effect;
+        QString rows;  // rows 6.. of column 1
+    } cases[] = {
+        {"link taken", false, false, DROPEFFECT_MOVE, "r6|r7|http://127.0.0.1/a"},
+        {"link taken, footer", true, false, DROPEFFECT_MOVE, "r6|http://127.0.0.1/a|r7"},
+        {"link refused", false, true, DROPEFFECT_NONE, "r6|r7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDragTestGrid* g = makeGrid(420);
+        for (int r = 1; r < 8; ++r) g->SetCells(1, r, QString("r%1").arg(r));
+        g->FloatingFooter().SetVisible(c.footer);
+        TDragDropSettings& s = g->DragDropSettings();
+        s.OleEntireRows = s.OleAppendRows = true;
+        s.SetOleDropTarget(true);
+        g->OnOleDrop = [](TObject*, int, int, QString, bool& Allow) { Allow = false; };
+        g->OnOleDropURL = [&](TObject*, int, int, QString, bool& Allow) { Allow = !c.linkRefused; };
+        EXPECT_EQ(dropOn(*g, offered.link, {100, 250}), c.effect);
+        EXPECT_EQ(block(*g, 1, 6, 1, g->RowCount() - 1), c.rows);
+        delete g;
+    }
+}
+
+// Text refused in every cell takes back the rows it put in or appended, as a paste that writes
+// nothing does: rows, cells, cursor and selection stay as they were, a hidden selection stays
+// hidden, the dragged rows are not moved, and a move keeps its source.
+TEST_F(GridDropTarget, TextThatWritesNothingTakesBackTheRowsItMade) {
+    const struct {
+        const char* name;
+        bool append, lone, hideSelection, hideRow;
+    } cases[] = {
+        {"rows put in", false, false, false, false},
+        {"rows put in, selection hidden", false, false, true, false},
+        {"rows put in, a row hidden above", false, false, false, true},
+        {"appended", true, false, false, false},
+        {"appended, a row hidden above", true, false, false, true},
+        {"under a lone fixed row", false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDragTestGrid* g = makeGrid(420);
+        for (int r = 1; r < 8; ++r) g->SetCells(1, r, QString("r%1").arg(r));
+        if (c.lone) {
+            g->SetRowCount(1);
+            g->FixedRowAlways = true;
+        }
+        TDragDropSettings& s = g->DragDropSettings();
+        s.OleInsertRows = true;
+        s.OleEntireRows = s.OleAppendRows = c.append;
+        s.SetOleDropTarget(true);
+        g->OnClipboardBeforePasteCell = [](TObject*, int, int, QString&, bool& Allow) { Allow = false; };
+        g->FocusCell(2, c.lone ? 0 : 3);
+        if (!c.lone) g->SetSelection({2, 2, 3, 3});
+        if (c.hideSelection) g->HideSelection();
+        if (c.hideRow) g->HideRow(4);
+        auto& d = g->Private();
+        d.FDropSelection = {1, 6, 2, 7};
+        const int rows = g->RowCount();
+        const QString cells = block(*g, 1, 0, 2, rows - 1), selection = rect(g->Selection());
+        const int col = g->Col(), row = g->Row();
+        const bool hidden = g->SelectionHidden();
+        const TPoint at = c.append ? TPoint{100, 250} : middle(*g, 1, c.lone ? 0 : 5);
+        TMemoryDataObject data;
+        data.Add(CF_UNICODETEXT, UnicodeTextBlock("x\ty\r\nz\tw"));
+        EXPECT_EQ(dropOn(*g, data, at), DROPEFFECT_NONE);
+        EXPECT_EQ(g->RowCount(), rows);
+        EXPECT_EQ(block(*g, 1, 0, 2, g->RowCount() - 1), cells);
+        EXPECT_EQ(rect(g->Selection()), selection);
+        EXPECT_EQ(g->Col(), col);
+        EXPECT_EQ(g->Row(), row);
+        // A grid left with no normal row shows no selection, whatever it had.
+        if (!c.lone) {
+            EXPECT_EQ(g->SelectionHidden(), hidden);
+        }
+        EXPECT_EQ(rect(d.FDropSelection), "1,6-2,7");
+        EXPECT_EQ(g->IsHiddenRow(4), c.hideRow);
+        delete g;
+    }
+}
+
+// Over the floating footer's row the row mark shows just where the drop lands: where the grid may
+// grow, or where text puts rows in; elsewhere neither mark nor drop, and the grid grows no column
+// for a cell block there.
+TEST_F(GridDropTarget, TheRowMarkOverTheFloatingFootersRowSaysWhetherTheDropLands) {
+    RichTextAndLink offered;
+    TMemoryStream cells;
+    source->SaveRectToBinStream({1, 1, 2, 2}, cells);
+    TSourceDataObject cellBlock("", "", -1, &cells);
+    TMemoryDataObject text;
+    text.Add(CF_UNICODETEXT, UnicodeTextBlock("x\ty"));
+    enum TRows { Kept, OleInsert, PasteInsert };
+    const struct {
+        const char* name;
+        IDataObject* data;
+        TRows rows;
+    } kinds[] = {
+        {"text", &text, Kept},
+        {"text, rows put in", &text, OleInsert},
+        {"text, paste inserts", &text, PasteInsert},
+        {"cell block", &cellBlock, Kept},
+        {"cell block, rows put in", &cellBlock, OleInsert},
+        {"rich text", &offered.rich, Kept},
+        {"link", &offered.link, Kept},
+        {"link, rows put in", &offered.link, OleInsert},
+    };
+    for (const auto& k : kinds)
+        for (const bool grows : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, grows %2").arg(k.name).arg(grows).toStdString());
+            const bool lands = grows || (k.rows != Kept && k.data != &cellBlock);
+            TDragTestGrid* g = makeGrid(420);
+            g->SetCells(1, 7, "foot");
+            g->FloatingFooter().SetVisible(true);
+            g->Navigation().AllowFmtClipboard = true;
+            g->Navigation().AllowClipboardRowGrow = grows;
+            g->Navigation().AllowClipboardColGrow = true;
+            g->Navigation().ClipboardPasteAction = k.rows == PasteInsert ? paInsert : paReplace;
+            TDragDropSettings& s = g->DragDropSettings();
+            s.OleInsertRows = k.rows == OleInsert;
+            s.SetOleDropRTF(true);
+            s.SetOleDropTarget(true);
+            IDropTarget* t = RegisteredDropTarget(*g);
+            ASSERT_NE(t, nullptr);
+            const TPoint at = g->ClientToScreen(middle(*g, 4, 7));
+            uint32_t effect = DROPEFFECT_MOVE;
+            t->DragEnter(*k.data, MK_LBUTTON, at, effect);
+            effect = DROPEFFECT_MOVE;
+            t->DragOver(MK_LBUTTON, at, effect);
+            EXPECT_EQ(g->Private().ArwL->Visible(), lands);
+            EXPECT_EQ(effect != DROPEFFECT_NONE, lands);
+            // Let go there all the same, it does what the mark said.
+            effect = DROPEFFECT_MOVE;
+            t->Drop(*k.data, 0, at, effect);
+            EXPECT_EQ(effect != DROPEFFECT_NONE, lands);
+            EXPECT_EQ(g->Cells(1, g->RowCount() - 1), "foot");
+            if (!lands) {
+                EXPECT_EQ(g->RowCount(), 8);
+                EXPECT_EQ(g->ColCount(), 5);
+            }
+            delete g;
+        }
 }
 
 }  // namespace
