@@ -992,3 +992,46 @@ TEST_F(ClipboardPaste, AWholeGridsCellBlockLandsWhollyWhereItIsPasted) {
 }
 
 }  // namespace
+namespace {
+
+// A paste whose last lines are all refused, by the cell's editability or by the paste's own
+// event, over the last rows or inserting its rows, with the floating footer's row shown or not:
+// the rows made for the refused lines go again, those of the written lines stay, the cursor stays
+// on its cell (inserted rows above it having moved it down) and the footer keeps its row.
+TEST_F(ClipboardPaste, RowsMadeForRefusedLastLinesGoAgain) {
+    clipboard.SetContent("a\tx\r\nb\r\nno\r\nno\tno\r\n", {});
+    for (const bool byEvent : {false, true})
+        for (const TClipboardPasteAction action : {paReplace, paInsert})
+            for (const bool footer : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("by event %1, insert %2, footer %3").arg(byEvent).arg(action == paInsert).arg(footer).toStdString());
+                TTestStringGrid* g = makeEditableGrid();
+                const int rows = 5 + (footer ? 1 : 0);
+                g->SetRowCount(rows);
+                for (int r = 1; r < rows; ++r) g->SetCells(1, r, QStringLiteral("r%1").arg(r));
+                g->FloatingFooter().Visible = footer;
+                g->Navigation().ClipboardPasteAction = action;
+                if (byEvent) {
+                    g->OnClipboardBeforePasteCell = [](TObject*, int, int, QString& Value, bool& Allow) { Allow = Value != "no"; };
+                } else {
+                    // Refused where the refused lines land, whether grown or inserted.
+                    g->OnCanEditCell = [](TObject*, int ARow, int, bool& Can) { Can = ARow != 5 && ARow != 6; };
+                }
+                const int at = 3;
+                g->FocusCell(1, at);
+                g->SetSelection({1, at, 1, at});
+                g->PasteSelectionFromClipboard();
+                // Two lines written, from row 3: over rows 3 and 4, or in two rows inserted there.
+                const QString written = "a,x|b,";
+                const QString expected = action == paInsert ? "r1,|r2,|" + written + "|r3,|r4," : "r1,|r2,|" + written;
+                EXPECT_EQ(block(1, 1, 2, g->RowCount() - 1 - (footer ? 1 : 0), g), expected);
+                EXPECT_EQ(g->RowCount(), (action == paInsert ? 7 : 5) + (footer ? 1 : 0));
+                if (footer) {
+                    EXPECT_EQ(g->Cells(1, g->RowCount() - 1), "r5");
+                }
+                const int cursor = action == paInsert ? at + 2 : at;
+                EXPECT_EQ(g->Selection(), (TGridRect{1, cursor, 1, cursor}));
+                EXPECT_EQ(g->Row(), cursor);
+            }
+}
+
+}  // namespace
