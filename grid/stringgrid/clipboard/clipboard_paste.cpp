@@ -281,6 +281,31 @@ bool TExStringGridPrivate::takesPastedText() const {
     return (q.Options() & goEditing) || Navigation->AllowClipboardAlways || MouseActions->RangeSelectAndEdit;
 }
 
+namespace {
+
+// A row as it stands once Count rows from First are gone: one among them goes to the row above.
+int afterRemoval(int Row, int First, int Count) {
+    if (Row >= First + Count) return Row - Count;
+    return Row >= First ? std::max(First - 1, 0) : Row;
+}
+
+// The rows First .. First + Count - 1, made for lines of a paste that wrote none of them, go again
+// as the rows of a paste that wrote nothing go: the cursor, the selection and the view stay on
+// the rows the paste wrote. The floating footer's row keeps the height it had at Start.
+void takeBackUnwrittenRows(TExStringGridPrivate& Grid, int First, int Count, const TExStringGridPrivate::TPasteStart& Start) {
+    if (Count <= 0) return;
+    TExStringGridPrivate::TPasteStart now = Grid.pasteStart();
+    now.Rows -= Count;
+    now.Row = afterRemoval(now.Row, First, Count);
+    now.TopRow = afterRemoval(now.TopRow, First, Count);
+    now.Selection.Top = afterRemoval(now.Selection.Top, First, Count);
+    now.Selection.Bottom = afterRemoval(now.Selection.Bottom, First, Count);
+    now.FooterHeight = Start.FooterHeight;
+    Grid.takeBackPasteRows(First, now);
+}
+
+}  // namespace
+
 int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QString& Text) {
     const TNavigation& nav = *p->Navigation;
     if (ACol < 0 || ARow < 0 || !p->takesPastedText()) return 0;
@@ -338,6 +363,10 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
     }
     if (undo) undo->StopSequence();
     if (lastCol >= 0) {
+        // Rows made for the last lines, none of whose fields was written, go again.
+        const int footer = p->footerRowShown() ? 1 : 0;
+        const int first = std::max(lastRow + 1, inserting ? ARow : start.Rows - footer);
+        takeBackUnwrittenRows(*p, first, (inserting ? ARow + Rows : RowCount() - footer) - first, start);
         CellsPasted(p->FClipTopLeft, TGridRect{ACol, ARow, lastCol, lastRow}, p->FClipLastOp);
         p->cellsChanged(TShownCol(ACol), TShownRow(ARow), TShownCol(lastCol), TShownRow(lastRow));
     } else {

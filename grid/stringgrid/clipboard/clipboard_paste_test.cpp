@@ -905,3 +905,133 @@ TEST_F(ClipboardPaste, APasteThatWritesNothingLeavesTheViewAndTheHiddenSelection
 }
 
 }  // namespace
+namespace {
+
+// The grid's own cell block of a whole grid (its save range, with the fixed cells or without, on
+// grids with a fixed row and column or none) pasted at a cell and pasted all: its first cell lands
+// where it is pasted and every cell it carries lands, the grid growing for them; the headers and
+// the cells around the block keep their texts. The target hides a column and a row before, inside
+// or after the block, or nothing: the shown cells are those of a grid that never had them.
+TEST_F(ClipboardPaste, AWholeGridsCellBlockLandsWhollyWhereItIsPasted) {
+    const auto numbered = [](TExStringGrid& g) {
+        for (int r = 0; r < g.RowCount(); ++r)
+            for (int c = 0; c < g.ColCount(); ++c) g.SetCells(c, r, QStringLiteral("%1:%2").arg(c).arg(r));
+    };
+    for (const bool saveFixed : {false, true})
+        for (const int fixed : {1, 0})
+            // Pasted all (-1), at a cell of a grid wide enough, at one near its end.
+            for (const int point : {-1, 2, 7})
+                // Stored column and row hidden in the target: before the block, inside it, after
+                // it, none.
+                for (const int hidden : {1, point + 2, 9, -1}) {
+                    const bool all = point < 0;
+                    SCOPED_TRACE(QStringLiteral("fixed cells saved %1, fixed %2, pasted at %3, hidden %4")
+                                     .arg(saveFixed).arg(fixed).arg(point).arg(hidden).toStdString());
+                    TTestStringGrid* from = makeGrid();
+                    from->SetFixedCols(fixed);
+                    from->SetFixedRows(fixed);
+                    from->SetColCount(4);
+                    from->SetRowCount(4);
+                    numbered(*from);
+                    from->SaveFixedCells = saveFixed;
+                    from->Navigation().AllowFmtClipboard = true;
+                    from->CopyToClipBoard();
+                    const int first = saveFixed ? 0 : fixed, size = 4 - first;
+                    const auto target = [&](bool Hide) {
+                        TTestStringGrid* g = makeEditableGrid();
+                        g->SetFixedCols(fixed);
+                        g->SetFixedRows(fixed);
+                        g->SetColCount(Hide ? 10 : 9);
+                        g->SetRowCount(Hide ? 10 : 9);
+                        for (int r = 0; r < g->RowCount(); ++r)
+                            for (int c = 0; c < g->ColCount(); ++c) g->SetCells(c, r, Hide && (c == hidden || r == hidden) ? "h" : "t");
+                        g->SaveFixedCells = saveFixed;
+                        g->Navigation().AllowFmtClipboard = true;
+                        if (Hide) {
+                            g->HideColumn(hidden);
+                            g->HideRow(hidden);
+                        }
+                        TPoint at{point, point};
+                        if (all) {
+                            at = {g->SaveStartCol(), g->SaveStartRow()};
+                            g->PasteFromClipboard();
+                        } else {
+                            g->SetSelection({point, point, point, point});
+                            g->PasteSelectionFromClipboard();
+                        }
+                        QStringList shown;
+                        for (int r = 0; r < g->RowCount(); ++r) {
+                            QStringList row;
+                            for (int c = 0; c < g->ColCount(); ++c) row << g->Cells(g->RealColIndex(c), r);
+                            shown << row.join(u',');
+                        }
+                        if (Hide) {
+                            g->UnHideColumnsAll();
+                            g->UnHideRowsAll();
+                            EXPECT_EQ(g->Cells(hidden, 0), "h");
+                            EXPECT_EQ(g->Cells(0, hidden), "h");
+                        }
+                        return std::pair{at, shown};
+                    };
+                    const auto [at, plain] = target(false);
+                    for (int r = 0; r < int(plain.size()); ++r) {
+                        const QStringList row = plain[r].split(u',');
+                        for (int c = 0; c < int(row.size()); ++c) {
+                            const int bc = c - at.X + first, br = r - at.Y + first;
+                            const bool inBlock = c >= at.X && r >= at.Y && c < at.X + size && r < at.Y + size;
+                            EXPECT_EQ(row[c], inBlock ? QStringLiteral("%1:%2").arg(bc).arg(br) : c < 9 && r < 9 ? "t" : "")
+                                << c << "," << r;
+                        }
+                    }
+                    EXPECT_EQ(int(plain.size()), std::max(9, at.Y + size));
+                    EXPECT_EQ(int(plain.front().split(u',').size()), std::max(9, at.X + size));
+                    if (hidden >= 0) {
+                        EXPECT_EQ(target(true).second, plain);
+                    }
+                }
+}
+
+}  // namespace
+namespace {
+
+// A paste whose last lines are all refused, by the cell's editability or by the paste's own
+// event, over the last rows or inserting its rows, with the floating footer's row shown or not:
+// the rows made for the refused lines go again, those of the written lines stay, the cursor stays
+// on its cell (inserted rows above it having moved it down) and the footer keeps its row.
+TEST_F(ClipboardPaste, RowsMadeForRefusedLastLinesGoAgain) {
+    clipboard.SetContent("a\tx\r\nb\r\nno\r\nno\tno\r\n", {});
+    for (const bool byEvent : {false, true})
+        for (const TClipboardPasteAction action : {paReplace, paInsert})
+            for (const bool footer : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("by event %1, insert %2, footer %3").arg(byEvent).arg(action == paInsert).arg(footer).toStdString());
+                TTestStringGrid* g = makeEditableGrid();
+                const int rows = 5 + (footer ? 1 : 0);
+                g->SetRowCount(rows);
+                for (int r = 1; r < rows; ++r) g->SetCells(1, r, QStringLiteral("r%1").arg(r));
+                g->FloatingFooter().Visible = footer;
+                g->Navigation().ClipboardPasteAction = action;
+                if (byEvent) {
+                    g->OnClipboardBeforePasteCell = [](TObject*, int, int, QString& Value, bool& Allow) { Allow = Value != "no"; };
+                } else {
+                    // Refused where the refused lines land, whether grown or inserted.
+                    g->OnCanEditCell = [](TObject*, int ARow, int, bool& Can) { Can = ARow != 5 && ARow != 6; };
+                }
+                const int at = 3;
+                g->FocusCell(1, at);
+                g->SetSelection({1, at, 1, at});
+                g->PasteSelectionFromClipboard();
+                // Two lines written, from row 3: over rows 3 and 4, or in two rows inserted there.
+                const QString written = "a,x|b,";
+                const QString expected = action == paInsert ? "r1,|r2,|" + written + "|r3,|r4," : "r1,|r2,|" + written;
+                EXPECT_EQ(block(1, 1, 2, g->RowCount() - 1 - (footer ? 1 : 0), g), expected);
+                EXPECT_EQ(g->RowCount(), (action == paInsert ? 7 : 5) + (footer ? 1 : 0));
+                if (footer) {
+                    EXPECT_EQ(g->Cells(1, g->RowCount() - 1), "r5");
+                }
+                const int cursor = action == paInsert ? at + 2 : at;
+                EXPECT_EQ(g->Selection(), (TGridRect{1, cursor, 1, cursor}));
+                EXPECT_EQ(g->Row(), cursor);
+            }
+}
+
+}  // namespace

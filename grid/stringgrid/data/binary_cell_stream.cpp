@@ -486,7 +486,7 @@ void TExStringGrid::LoadFromBinFile(const QString& FileName) {
 }
 
 void TExStringGrid::LoadFromBinStream(TStream& Stream) {
-    p->loadCellBlock(TShownCol(0), TShownRow(0), Stream);
+    p->loadCellBlock(TShownCol(0), TShownRow(0), Stream, true);
     int nodes = 0;
     for (int r = FixedRows(); r < RowCount(); ++r)
         if (GetCellType(0, r) == ctNode) ++nodes;
@@ -497,22 +497,25 @@ void TExStringGrid::LoadFromBinStream(TStream& Stream) {
 // The point names a stored column.
 void TExStringGrid::LoadAtPointFromBinStream(TPoint Point, TStream& Stream) {
     p->readCellBlock(Stream, TShownRow(Point.Y), Point.X,
-                     [&](qint64 Col) { return Col >= 0 && Col < TotalColCount() ? TRealCol(int(Col)) : TRealCol(); });
+                     [&](qint64 Col) { return Col >= 0 && Col < TotalColCount() ? TRealCol(int(Col)) : TRealCol(); }, true);
 }
 
-void TExStringGridPrivate::loadCellBlock(TShownCol At, TShownRow ARow, TStream& Stream) {
+void TExStringGridPrivate::loadCellBlock(TShownCol At, TShownRow ARow, TStream& Stream, bool Whole) {
     readCellBlock(Stream, ARow, At.Value,
-                  [&](qint64 Col) { return Col >= 0 && Col < q.ColCount() ? real(TShownCol(int(Col))) : TRealCol(); });
+                  [&](qint64 Col) { return Col >= 0 && Col < q.ColCount() ? real(TShownCol(int(Col))) : TRealCol(); }, Whole);
 }
 
 // The cells of a stream placed from (X, Y), X counted as Column counts, which names the stored
 // column of each (-1: none).
-void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X, const std::function<TRealCol(qint64)>& Column) {
+void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X, const std::function<TRealCol(qint64)>& Column,
+                                         bool Whole) {
     const int Y = At.Value;
     // The whole stream is read first: one that is cut short or garbled leaves the grid as it was.
     std::vector<TStreamCell> cells;
     const TCellRecord header = readCellStream(Stream, cells);
-    const bool full = header.Bool("FullGrid");
+    // Pasted or dropped, a whole grid's block is a rectangle like any other: its first cell goes
+    // where the user puts it, and the grid around it stays.
+    const bool full = Whole && header.Bool("FullGrid");
     // A whole grid saved without its fixed cells fills the grid from past them and leaves them be.
     const int fc = full && !q.SaveFixedCells ? q.FixedCols() : 0, fr = full && !q.SaveFixedCells ? q.FixedRows() : 0;
     const qint64 ox = cells.empty() ? 0 : full ? cells.front().Cell.Int("Col") - fc : cells.front().Cell.Int("Col");

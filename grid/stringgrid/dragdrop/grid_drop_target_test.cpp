@@ -1008,3 +1008,35 @@ TEST_F(GridDropTarget, TheRowMarkOverTheFloatingFootersRowSaysWhetherTheDropLand
 }
 
 }  // namespace
+
+namespace {
+
+// A drag of a whole grid's cells, with its fixed cells or without, dropped on a cell: the block's
+// first cell lands there and every cell it carries lands, the grid growing for them; the target's
+// headers and other cells keep their texts and its size is not the block's.
+TEST_F(GridDropTarget, AWholeGridsCellsLandWhollyWhereTheyAreDropped) {
+    for (const bool saveFixed : {false, true}) {
+        SCOPED_TRACE(saveFixed ? "fixed cells saved" : "fixed cells left out");
+        for (int r = 0; r < target->RowCount(); ++r)
+            for (int c = 0; c < target->ColCount(); ++c) target->SetCells(c, r, "t");
+        source->SaveFixedCells = saveFixed;
+        TMemoryStream cells;
+        source->SaveToBinStream(cells);
+        TSourceDataObject data("", "", -1, &cells);
+        EXPECT_EQ(dropOn(*target, data, middle(*target, 2, 3)), DROPEFFECT_MOVE);
+        const int first = saveFixed ? 0 : 1, cols = 5 - first, rows = 8 - first;
+        EXPECT_EQ(target->ColCount(), 2 + cols);
+        EXPECT_EQ(target->RowCount(), 3 + rows);
+        for (int r = 0; r < target->RowCount(); ++r)
+            for (int c = 0; c < target->ColCount(); ++c) {
+                const bool landed = c >= 2 && r >= 3;
+                const QString before = c < 5 && r < 8 ? "t" : "";
+                EXPECT_EQ(target->Cells(c, r), landed ? QStringLiteral("%1:%2").arg(c - 2 + first).arg(r - 3 + first) : before)
+                    << c << "," << r;
+            }
+        target->SetColCount(5);
+        target->SetRowCount(8);
+    }
+}
+
+}  // namespace

@@ -750,11 +750,12 @@ public:
     // The grid's cell block of shown columns From..To, rows Top..Bottom, as a grid with nothing
     // hidden writes it: hidden columns inside stay out, as they do from the text copy. Loaded
     // back, it fills consecutive shown columns from At; what falls beyond the last one is left out.
+    // Only with Whole does a whole grid's block clear the grid and size it, as a load does.
     void saveCellBlock(TShownCol From, TShownCol To, TShownRow Top, TShownRow Bottom, TStream& Stream);
-    void loadCellBlock(TShownCol At, TShownRow ARow, TStream& Stream);
+    void loadCellBlock(TShownCol At, TShownRow ARow, TStream& Stream, bool Whole = false);
     void writeCellBlock(const std::vector<TRealCol>& Cols, TShownRow Top, TShownRow Bottom, TStream& Stream);
     // Column names the stored column of each block column counted from X (none: -1).
-    void readCellBlock(TStream& Stream, TShownRow Y, qint64 X, const std::function<TRealCol(qint64)>& Column);
+    void readCellBlock(TStream& Stream, TShownRow Y, qint64 X, const std::function<TRealCol(qint64)>& Column, bool Whole);
     // The header of a whole, well-formed binary cell stream; raises for any other. The stream's
     // position is left where it was.
     TCellRecord checkedCellStream(TStream& Stream);
