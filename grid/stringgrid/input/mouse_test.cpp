@@ -2054,3 +2054,107 @@ TEST_F(GridMouse, ARightClickWhoseMoveRaisesLeavesTheGridUnlocked) {
 }
 
 }  // namespace
+
+namespace {
+
+// A double click with range select and edit on a merged cell whose first column or row is
+// scrolled out of view edits the range: its own press lands on the part in view, where the range
+// is painted, not on the header beside it (whose editor a press would open), with a column and a
+// row hidden before, inside or after the range.
+TEST_F(GridMouse, ADoubleClickOnAMergedCellScrolledPartlyOutOfViewEditsIt) {
+    grid->MouseActions().RangeSelectAndEdit = true;
+    grid->MouseActions().FixedColsEdit = fceLeftClick;
+    grid->MouseActions().FixedRowsEdit = fceLeftClick;
+    grid->SetColCount(20);
+    grid->SetRowCount(30);
+    grid->MergeCells(3, 6, 3, 3);
+    const struct {
+        const char* name;
+        int col, row;
+    } places[] = {{"nothing hidden", -1, -1}, {"hidden before", 1, 2}, {"hidden inside", 4, 7}, {"hidden after", 8, 10}};
+    const struct {
+        const char* name;
+        int cols, rows;
+        bool mirrored;
+    } scrolls[] = {{"first column out", 1, 0, false},
+                   {"first row out", 0, 1, false},
+                   {"both out", 1, 1, false},
+                   {"both out, mirrored", 1, 1, true}};
+    for (const auto& place : places) {
+        for (const auto& scroll : scrolls) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(place.name, scroll.name).toStdString());
+            grid->UnHideColumnsAll();
+            grid->UnHideRowsAll();
+            if (place.col >= 0) grid->HideColumn(place.col);
+            if (place.row >= 0) grid->HideRow(place.row);
+            SetSysLocaleMiddleEastForTests(scroll.mirrored);
+            grid->SetBiDiMode(scroll.mirrored ? bdRightToLeft : bdLeftToRight);
+            const int baseCol = grid->DisplColIndex(3), baseRow = grid->DisplRowIndex(6);
+            grid->FocusCell(1, 1);
+            grid->SetLeftCol(baseCol + scroll.cols);
+            grid->SetTopRow(baseRow + scroll.rows);
+            const TRect part = grid->TObjStringGrid::CellRect(baseCol + scroll.cols, baseRow + scroll.rows);
+            doubleClick((part.Left + part.Right) / 2, (part.Top + part.Bottom) / 2);
+            ASSERT_TRUE(grid->EditorMode());
+            EXPECT_EQ(grid->InplaceEditor()->Text(), "3:6");
+            EXPECT_EQ(FocusedControl(), grid->InplaceEditor());
+            EXPECT_EQ(grid->Private().currentRange().Left.Value, baseCol);
+            EXPECT_EQ(grid->Private().currentRange().Top.Value, baseRow);
+            keyPress(*FocusedControl(), VK_ESCAPE);
+            processPosted();
+            grid->SetOptions(grid->Options() & ~goEditing);
+        }
+    }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+    grid->SetBiDiMode(bdLeftToRight);
+}
+
+// The program's handler of the press that range select and edit makes on the double clicked cell
+// is checked as every move is: it cannot move the current cell onto a cell OnSelectCell refuses.
+TEST_F(GridMouse, ADoubleClicksOwnPressLetsNoMouseDownHandlerPastARefusal) {
+    grid->MouseActions().RangeSelectAndEdit = true;
+    grid->FocusCell(1, 1);
+    grid->OnSelectCell = [](TObject*, int, int ARow, bool& CanSelect) { CanSelect = ARow != 6; };
+    grid->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
+        EXPECT_FALSE(grid->Private().FForceSel);
+        grid->SetRow(6);
+    };
+    doubleClick(middle(3, 2).X, middle(3, 2).Y);
+    EXPECT_EQ(cell(), "3,2");
+}
+
+// A cell whose clicks the program refuses is not edited by a double click, also when it is the
+// current cell already, nor a header edited on a double click; the double click is still heard.
+TEST_F(GridMouse, ADoubleClickOnTheCurrentCellRefusingClicksEditsNothing) {
+    grid->OnCanClickCell = [](TObject*, int ARow, int ACol, bool& Allow) {
+        Allow = !(ACol == 3 && ARow == 2) && !(ACol == 2 && ARow == 0);
+    };
+    grid->MouseActions().FixedRowsEdit = fceDblClick;
+    doubleClick(middle(2, 0).X, middle(2, 0).Y);
+    EXPECT_EQ(FocusedControl(), grid) << "a header";
+    const struct {
+        const char* name;
+        std::function<void(TMouseActions&)> set;
+    } modes[] = {{"range select and edit", [](TMouseActions& m) { m.RangeSelectAndEdit = true; }},
+                 {"edit on double click only", [](TMouseActions& m) { m.SetEditOnDblClickOnly(true); }}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        grid->MouseActions().RangeSelectAndEdit = false;
+        grid->MouseActions().SetEditOnDblClickOnly(false);
+        mode.set(grid->MouseActions());
+        int heard = 0;
+        grid->OnDblClickCell = [&heard](TObject*, int, int) { ++heard; };
+        grid->FocusCell(3, 2);
+        doubleClick(middle(3, 2).X, middle(3, 2).Y);
+        EXPECT_EQ(cell(), "3,2");
+        EXPECT_FALSE(grid->EditorMode());
+        EXPECT_EQ(heard, 1);
+        doubleClick(middle(4, 2).X, middle(4, 2).Y);
+        EXPECT_TRUE(grid->EditorMode()) << "a cell allowing clicks";
+        keyPress(*FocusedControl(), VK_ESCAPE);
+        processPosted();
+        grid->SetOptions(grid->Options() & ~goEditing);
+    }
+}
+
+}  // namespace
