@@ -2132,16 +2132,10 @@ TEST_F(GridMouse, ADoubleClickOnTheCurrentCellRefusingClicksEditsNothing) {
     grid->MouseActions().FixedRowsEdit = fceDblClick;
     doubleClick(middle(2, 0).X, middle(2, 0).Y);
     EXPECT_EQ(FocusedControl(), grid) << "a header";
-    const struct {
-        const char* name;
-        std::function<void(TMouseActions&)> set;
-    } modes[] = {{"range select and edit", [](TMouseActions& m) { m.RangeSelectAndEdit = true; }},
-                 {"edit on double click only", [](TMouseActions& m) { m.SetEditOnDblClickOnly(true); }}};
-    for (const auto& mode : modes) {
-        SCOPED_TRACE(mode.name);
-        grid->MouseActions().RangeSelectAndEdit = false;
-        grid->MouseActions().SetEditOnDblClickOnly(false);
-        mode.set(grid->MouseActions());
+    for (const bool rangeEdit : {true, false}) {
+        SCOPED_TRACE(rangeEdit ? "range select and edit" : "edit on double click only");
+        grid->MouseActions().RangeSelectAndEdit = rangeEdit;
+        grid->MouseActions().SetEditOnDblClickOnly(!rangeEdit);
         int heard = 0;
         grid->OnDblClickCell = [&heard](TObject*, int, int) { ++heard; };
         grid->FocusCell(3, 2);
