@@ -9,7 +9,6 @@
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/core/at_scope_end.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 // Fits a column to its contents when OnColumnSize allows; false for a fixed column.
@@ -24,20 +23,6 @@ bool TExStringGridPrivate::fitColumnOnDblClick(int ACol) {
     }
     return true;
 }
-
-namespace {
-
-// Offset pixels inside the leading corner of the cell's part in view: a merged range scrolled
-// partly out of view is painted from the fixed cells' edge on, and a press at its own corner
-// would land on a fixed cell.
-TPoint InsideLeadingCornerInView(TExStringGrid& Grid, int ACol, int ARow, int Offset) {
-    const TRect r = Grid.ShownRect(Grid.CellRect(ACol, ARow));
-    const int left = ACol >= Grid.FixedCols() ? std::max(r.Left, Grid.FixedColsWidth()) : r.Left;
-    const int top = ARow >= Grid.FixedRows() ? std::max(r.Top, Grid.FixedRowsHeight()) : r.Top;
-    return {Grid.LayoutX(left + Offset), top + Offset};
-}
-
-}  // namespace
 
 // Under the last row, within the columns: the point misses every cell only because of its Y.
 bool TExStringGridPrivate::belowTheRows(int X, int Y) {
@@ -149,7 +134,7 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         TBaseGrid::SetOptions(Options() | goEditing);
         // Pressed where the range stands (its base column may be hidden), at the leading edge of
         // its part in view.
-        const TPoint at = InsideLeadingCornerInView(*this, clicked.Left.Value, clicked.Top.Value, 4);
+        const TPoint at = InsideLeadingCorner(*this, clicked.Left.Value, clicked.Top.Value, 4);
         // The string grid's own press handling: no column grid's left-button menu opens again.
         // Forced for this press alone, on the cell current already: neither the platform's press
         // before it nor the program's handler is let past a refusal.

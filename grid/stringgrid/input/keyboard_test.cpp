@@ -1262,3 +1262,42 @@ TEST_F(GridKeys, AKeyThatHoldsTheViewPaintsOnceAtItsEndAroundANestedKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// The grid's own presses on a merged cell whose first column and row are scrolled out of view
+// land on its part in view, not on the header beside it (whose editor a press would open):
+// typing with range select and edit edits the range, and a simulated click leaves it current.
+TEST_F(GridKeys, OwnPressesOnARangeScrolledPartlyOutOfViewLandOnItsPartInView) {
+    grid->MouseActions().RangeSelectAndEdit = true;
+    grid->MouseActions().FixedColsEdit = fceLeftClick;
+    grid->MouseActions().FixedRowsEdit = fceLeftClick;
+    grid->SetColCount(20);
+    grid->SetRowCount(30);
+    grid->MergeCells(3, 6, 3, 3);
+    const auto scrollRangeHalfOut = [&] {
+        grid->FocusCell(1, 1);
+        grid->SetLeftCol(4);
+        grid->SetTopRow(7);
+    };
+    eachRowAndSide({{"plain", -1, false}, {"mirrored", -1, true}}, [&](const TRowAndSide&) {
+        grid->SetCells(3, 6, "3:6");
+        scrollRangeHalfOut();
+        const TRect part = grid->TObjStringGrid::CellRect(4, 7);
+        click(*grid, (part.Left + part.Right) / 2, (part.Top + part.Bottom) / 2);
+        typeChar(*grid, 'x');
+        processPosted();
+        ASSERT_TRUE(grid->EditorMode());
+        EXPECT_EQ(FocusedControl(), grid->InplaceEditor());
+        keyPress(*FocusedControl(), VK_RETURN);
+        processPosted();
+        EXPECT_EQ(grid->Cells(3, 6), "x");
+        grid->SetOptions(grid->Options() & ~goEditing);
+        scrollRangeHalfOut();
+        grid->SimulateCellClick(4, 7);
+        EXPECT_EQ(grid->Private().currentRange().Left.Value, 3) << "a simulated click";
+        EXPECT_EQ(grid->Private().currentRange().Top.Value, 6) << "a simulated click";
+    });
+}
+
+}  // namespace
