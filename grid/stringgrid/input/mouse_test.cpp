@@ -2057,11 +2057,11 @@ TEST_F(GridMouse, ARightClickWhoseMoveRaisesLeavesTheGridUnlocked) {
 
 namespace {
 
-// A double click with range select and edit on a merged cell whose first column or row is
-// scrolled out of view edits the range: its own press lands on the part in view, where the range
-// is painted, not on the header beside it (whose editor a press would open), with a column and a
-// row hidden before, inside or after the range.
-TEST_F(GridMouse, ADoubleClickOnAMergedCellScrolledPartlyOutOfViewEditsIt) {
+// The grid's own presses on a merged cell whose first column or row is scrolled out of view land
+// on its part in view, where the range is painted, not on the header beside it (whose editor a
+// press would open): a double click with range select and edit and typing edit the range, and a
+// simulated click leaves it current; with a column and a row hidden before, inside or after it.
+TEST_F(GridMouse, OwnPressesOnARangeScrolledPartlyOutOfViewLandOnItsPartInView) {
     grid->MouseActions().RangeSelectAndEdit = true;
     grid->MouseActions().FixedColsEdit = fceLeftClick;
     grid->MouseActions().FixedRowsEdit = fceLeftClick;
@@ -2089,20 +2089,40 @@ TEST_F(GridMouse, ADoubleClickOnAMergedCellScrolledPartlyOutOfViewEditsIt) {
             if (place.row >= 0) grid->HideRow(place.row);
             SetSysLocaleMiddleEastForTests(scroll.mirrored);
             grid->SetBiDiMode(scroll.mirrored ? bdRightToLeft : bdLeftToRight);
+            grid->SetCells(3, 6, "3:6");
             const int baseCol = grid->DisplColIndex(3), baseRow = grid->DisplRowIndex(6);
-            grid->FocusCell(1, 1);
-            grid->SetLeftCol(baseCol + scroll.cols);
-            grid->SetTopRow(baseRow + scroll.rows);
-            const TRect part = grid->TObjStringGrid::CellRect(baseCol + scroll.cols, baseRow + scroll.rows);
-            doubleClick((part.Left + part.Right) / 2, (part.Top + part.Bottom) / 2);
-            ASSERT_TRUE(grid->EditorMode());
-            EXPECT_EQ(grid->InplaceEditor()->Text(), "3:6");
-            EXPECT_EQ(FocusedControl(), grid->InplaceEditor());
-            EXPECT_EQ(grid->Private().currentRange().Left.Value, baseCol);
-            EXPECT_EQ(grid->Private().currentRange().Top.Value, baseRow);
-            keyPress(*FocusedControl(), VK_ESCAPE);
+            const int partCol = baseCol + scroll.cols, partRow = baseRow + scroll.rows;
+            const auto scrollPartlyOut = [&] {
+                grid->SetOptions(grid->Options() & ~goEditing);
+                grid->FocusCell(1, 1);
+                grid->SetLeftCol(partCol);
+                grid->SetTopRow(partRow);
+            };
+            const auto expectRangeEdited = [&](const QString& Text) {
+                ASSERT_TRUE(grid->EditorMode());
+                EXPECT_EQ(grid->InplaceEditor()->Text(), Text);
+                EXPECT_EQ(FocusedControl(), grid->InplaceEditor());
+                keyPress(*FocusedControl(), VK_ESCAPE);
+                processPosted();
+            };
+            const auto onRange = [&] {
+                const auto range = grid->Private().currentRange();
+                return range.Left.Value == baseCol && range.Top.Value == baseRow;
+            };
+            scrollPartlyOut();
+            const TRect part = grid->TObjStringGrid::CellRect(partCol, partRow);
+            const TPoint inPart{(part.Left + part.Right) / 2, (part.Top + part.Bottom) / 2};
+            doubleClick(inPart.X, inPart.Y);
+            expectRangeEdited("3:6");
+            EXPECT_TRUE(onRange()) << "a double click";
+            scrollPartlyOut();
+            click(*grid, inPart.X, inPart.Y);
+            typeChar(*grid, 'x');
             processPosted();
-            grid->SetOptions(grid->Options() & ~goEditing);
+            expectRangeEdited("x");
+            scrollPartlyOut();
+            grid->SimulateCellClick(partCol, partRow);
+            EXPECT_TRUE(onRange()) << "a simulated click";
         }
     }
     SetSysLocaleMiddleEastForTests(std::nullopt);
