@@ -112,7 +112,8 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         return p->currentCellInGrid() && current.Left == clicked.Left && current.Top == clicked.Top;
     };
     // Whether the presses made the clicked cell current, before the program's handler may move on.
-    const bool reached = onClicked();
+    // A cell whose clicks are refused is not edited by them, also when it was current before.
+    const bool reached = clickable && onClicked();
     OnDblClickCell(this, row, col);
     // The double click edits the cell its presses made current. One they could not move to (the
     // cell refused by OnSelectCell) edits nothing: no other cell's editor opens, and the refused
@@ -131,15 +132,24 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
         }
     } else if (reached && mouse.RangeSelectAndEdit && IsEditable(col, row)) {
         TBaseGrid::SetOptions(Options() | goEditing);
-        // Pressed where the range stands (its base column may be hidden), at its leading edge.
+        // Pressed where the range stands (its base column may be hidden), at the leading edge of
+        // its part in view.
         const TPoint at = InsideLeadingCorner(*this, clicked.Left.Value, clicked.Top.Value, 4);
         // The string grid's own press handling: no column grid's left-button menu opens again.
         // Forced for this press alone, on the cell current already: neither the platform's press
         // before it nor the program's handler is let past a refusal.
         const auto forced = HeldForScope(p->FForceSel, true);
+        // The program's OnMouseDown hears the press unforced: a move it makes there is checked.
+        const TMouseEvent handler = OnMouseDown;
+        const auto heardUnforced = HeldForScope(OnMouseDown, TMouseEvent());
+        if (handler)
+            OnMouseDown = [this, handler](TObject* S, TMouseButton B, TShiftState Sh, int X, int Y) {
+                const auto unforced = HeldForScope(p->FForceSel, false);
+                handler(S, B, Sh, X, Y);
+            };
         TExStringGrid::MouseDown(mbLeft, 0, at.X, at.Y);
     }
-    if (p->opensFixedEditor(col, row, fceDblClick, pt.X, pt.Y)) EditFixedCell(col, row);
+    if (clickable && p->opensFixedEditor(col, row, fceDblClick, pt.X, pt.Y)) EditFixedCell(col, row);
 }
 
 void TExStringGrid::WMRButtonDown(TMessage& m) {

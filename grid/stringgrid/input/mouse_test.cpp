@@ -2054,3 +2054,121 @@ TEST_F(GridMouse, ARightClickWhoseMoveRaisesLeavesTheGridUnlocked) {
 }
 
 }  // namespace
+
+namespace {
+
+// The grid's own presses on a merged cell whose first column or row is scrolled out of view land
+// on its part in view, where the range is painted, not on the header beside it (whose editor a
+// press would open): a double click with range select and edit and typing edit the range, and a
+// simulated click leaves it current; with a column and a row hidden before, inside or after it.
+TEST_F(GridMouse, OwnPressesOnARangeScrolledPartlyOutOfViewLandOnItsPartInView) {
+    grid->MouseActions().RangeSelectAndEdit = true;
+    grid->MouseActions().FixedColsEdit = fceLeftClick;
+    grid->MouseActions().FixedRowsEdit = fceLeftClick;
+    grid->SetColCount(20);
+    grid->SetRowCount(30);
+    grid->MergeCells(3, 6, 3, 3);
+    const struct {
+        const char* name;
+        int col, row;
+    } places[] = {{"nothing hidden", -1, -1}, {"hidden before", 1, 2}, {"hidden inside", 4, 7}, {"hidden after", 8, 10}};
+    const struct {
+        const char* name;
+        int cols, rows;
+        bool mirrored;
+    } scrolls[] = {{"first column out", 1, 0, false},
+                   {"first row out", 0, 1, false},
+                   {"both out", 1, 1, false},
+                   {"both out, mirrored", 1, 1, true}};
+    for (const auto& place : places) {
+        for (const auto& scroll : scrolls) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(place.name, scroll.name).toStdString());
+            grid->UnHideColumnsAll();
+            grid->UnHideRowsAll();
+            if (place.col >= 0) grid->HideColumn(place.col);
+            if (place.row >= 0) grid->HideRow(place.row);
+            SetSysLocaleMiddleEastForTests(scroll.mirrored);
+            grid->SetBiDiMode(scroll.mirrored ? bdRightToLeft : bdLeftToRight);
+            grid->SetCells(3, 6, "3:6");
+            const int baseCol = grid->DisplColIndex(3), baseRow = grid->DisplRowIndex(6);
+            const int partCol = baseCol + scroll.cols, partRow = baseRow + scroll.rows;
+            const auto scrollPartlyOut = [&] {
+                grid->SetOptions(grid->Options() & ~goEditing);
+                grid->FocusCell(1, 1);
+                grid->SetLeftCol(partCol);
+                grid->SetTopRow(partRow);
+            };
+            const auto expectRangeEdited = [&](const QString& Text) {
+                ASSERT_TRUE(grid->EditorMode());
+                EXPECT_EQ(grid->InplaceEditor()->Text(), Text);
+                EXPECT_EQ(FocusedControl(), grid->InplaceEditor());
+                keyPress(*FocusedControl(), VK_ESCAPE);
+                processPosted();
+            };
+            const auto onRange = [&] {
+                const auto range = grid->Private().currentRange();
+                return range.Left.Value == baseCol && range.Top.Value == baseRow;
+            };
+            scrollPartlyOut();
+            const TRect part = grid->TObjStringGrid::CellRect(partCol, partRow);
+            const TPoint inPart{(part.Left + part.Right) / 2, (part.Top + part.Bottom) / 2};
+            doubleClick(inPart.X, inPart.Y);
+            expectRangeEdited("3:6");
+            EXPECT_TRUE(onRange()) << "a double click";
+            scrollPartlyOut();
+            click(*grid, inPart.X, inPart.Y);
+            typeChar(*grid, 'x');
+            processPosted();
+            expectRangeEdited("x");
+            scrollPartlyOut();
+            grid->SimulateCellClick(partCol, partRow);
+            EXPECT_TRUE(onRange()) << "a simulated click";
+        }
+    }
+    SetSysLocaleMiddleEastForTests(std::nullopt);
+    grid->SetBiDiMode(bdLeftToRight);
+}
+
+// The program's handler of the press that range select and edit makes on the double clicked cell
+// is checked as every move is: it cannot move the current cell onto a cell OnSelectCell refuses.
+TEST_F(GridMouse, ADoubleClicksOwnPressLetsNoMouseDownHandlerPastARefusal) {
+    grid->MouseActions().RangeSelectAndEdit = true;
+    grid->FocusCell(1, 1);
+    grid->OnSelectCell = [](TObject*, int, int ARow, bool& CanSelect) { CanSelect = ARow != 6; };
+    grid->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
+        EXPECT_FALSE(grid->Private().FForceSel);
+        grid->SetRow(6);
+    };
+    doubleClick(middle(3, 2).X, middle(3, 2).Y);
+    EXPECT_EQ(cell(), "3,2");
+}
+
+// A cell whose clicks the program refuses is not edited by a double click, also when it is the
+// current cell already, nor a header edited on a double click; the double click is still heard.
+TEST_F(GridMouse, ADoubleClickOnTheCurrentCellRefusingClicksEditsNothing) {
+    grid->OnCanClickCell = [](TObject*, int ARow, int ACol, bool& Allow) {
+        Allow = !(ACol == 3 && ARow == 2) && !(ACol == 2 && ARow == 0);
+    };
+    grid->MouseActions().FixedRowsEdit = fceDblClick;
+    doubleClick(middle(2, 0).X, middle(2, 0).Y);
+    EXPECT_EQ(FocusedControl(), grid) << "a header";
+    for (const bool rangeEdit : {true, false}) {
+        SCOPED_TRACE(rangeEdit ? "range select and edit" : "edit on double click only");
+        grid->MouseActions().RangeSelectAndEdit = rangeEdit;
+        grid->MouseActions().SetEditOnDblClickOnly(!rangeEdit);
+        int heard = 0;
+        grid->OnDblClickCell = [&heard](TObject*, int, int) { ++heard; };
+        grid->FocusCell(3, 2);
+        doubleClick(middle(3, 2).X, middle(3, 2).Y);
+        EXPECT_EQ(cell(), "3,2");
+        EXPECT_FALSE(grid->EditorMode());
+        EXPECT_EQ(heard, 1);
+        doubleClick(middle(4, 2).X, middle(4, 2).Y);
+        EXPECT_TRUE(grid->EditorMode()) << "a cell allowing clicks";
+        keyPress(*FocusedControl(), VK_ESCAPE);
+        processPosted();
+        grid->SetOptions(grid->Options() & ~goEditing);
+    }
+}
+
+}  // namespace

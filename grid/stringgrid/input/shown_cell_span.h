@@ -10,6 +10,7 @@ class TExStringGrid;
 TShownCol ShownColAfterCell(TExStringGrid& Grid, TShownCol ACol, TShownRow ARow);
 
 // The point Offset pixels inside the leading corner of the cell at (ACol, ARow) in the window:
-// its top-left corner, the top-right one where the grid is mirrored. A merged range's rectangle
-// spans all its columns; its far edge would press another part of it.
+// its top-left corner, the top-right one where the grid is mirrored; of its part in view when it
+// is scrolled partly out. A merged range's rectangle spans all its columns; its far edge would
+// press another part of it.
 TPoint InsideLeadingCorner(TExStringGrid& Grid, int ACol, int ARow, int Offset);
