@@ -10520,3 +10520,88 @@ TEST(HiddenPartsOperations, RangeCarriedWholeByASortKeepsItsHiddenRowInside) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text editor of each limited column: typed and pasted text past the column's edit length,
+// the changes it tells, and what the cells keep.
+TEST(HiddenPartsOperations, EditorLimitsOfEachColumnStopTypingAndPastingPastItsLength) {
+    expectAsWithNothingHidden(
+        "editor limits",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            ScriptedClipboard clipboard;
+            g.OnEditChange = [&t](TObject*, int ACol, int ARow, QString Value) { t.note("change " + Value, t.shown(ACol), ARow); };
+            g.OnClipboardAfterPasteCell = [&t](TObject*, int ACol, int ARow, QString Value) { t.note("pasted " + Value, t.shown(ACol), ARow); };
+            for (const int c : {Name, Note}) {
+                g.FocusCell(c, 2);
+                keyPress(g, VK_F2);
+                TWinControl* editor = FocusedControl();
+                keyPress(*editor, VK_END);
+                for (const char ch : QByteArray("xyzxyz")) editor->Perform(WM_CHAR, uintptr_t(ch), 0);
+                keyPress(*editor, VK_RETURN);
+                g.FocusCell(c, 3);
+                keyPress(g, VK_F2);
+                editor = FocusedControl();
+                keyPress(*editor, VK_HOME);
+                Clipboard().SetContent("ab", {});
+                editor->Perform(WM_PASTE, 0, 0);
+                keyPress(*editor, VK_RETURN);
+            }
+            return QStringList{t.cells()} + t.log;
+        },
+        {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2xyz,On,l2,N,n2x|3,abn3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+         "change n2x Name r2", "change n2xy Name r2", "change n2xyz Name r2", "changed Name..Name rows r2..r2",
+         "change abn3 Name r3", "pasted abn3 Name r3", "changed Name..Name rows r3..r3", "change n2x Note r2",
+         "changed Note..Note rows r2..r2"}, false);
+}
+
+// A column's own filter entries picked from its list, with the name shown as its header.
+TEST(HiddenPartsOperations, ColumnsOwnFilterEntryPickedFiltersAndNamesItsHeader) {
+    expectAsWithNothingHidden(
+        "own filter entries",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            g.AutoFilterDisplay = true;
+            const int mode = g.RealColIndex(Mode);
+            g.Columns().Items(mode)->Filter().Assign(QStringList{"All off=Off", "All on=On"});
+            g.FocusCell(Note, 4);
+            g.OnFilterSelect = [&t](TObject*, int Column, int ItemIndex, QString Name, QString&) {
+                t.log << QStringLiteral("select %1 %2 %3").arg(t.stored(Column)).arg(ItemIndex).arg(Name);
+            };
+            g.OnFilterDone = [&t](TObject*) { t.log << "done"; };
+            g.SetFilterColumn(mode);
+            g.GetFilterValues(mode);
+            QStringList out{g.FilterList().ToStringList().join('/')};
+            g.FilterDropDownSelect(&g.FilterDropList(), 1);
+            out << t.cells() << t.shown(g.Col()) + " " + t.row(g.Row());
+            g.SetFilterActive(false);
+            out << t.cells();
+            return out + t.log;
+        },
+        {"All off/All on", "Nr,Name,All on,Lock,Flag,Note|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4", "Note r2",
+         "Nr,Name,All on,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+         "select All on 1 All on", "done"}, true);
+}
+
+// Rows filtered one by one and a custom filter told each row.
+TEST(HiddenPartsOperations, ShownRowFilteredAloneHidesItsStoredRow) {
+    expectAsWithNothingHidden(
+        "filter row",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            g.OnCustomFilter = [&t](TObject*, int ARow, bool& Accept) { t.note(Accept ? "pass" : "fail", "", ARow); };
+            g.Filter().GetColFilter(g.RealColIndex(Note))->Condition = "<>n3";
+            g.FilterRow(3);
+            QStringList out{t.cells()};
+            g.Filter().GetColFilter(g.RealColIndex(Note))->Condition = "<>n4";
+            g.FilterRow(3);
+            out << t.cells();
+            return out + t.log;
+        },
+        {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+         "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|5,n5,Off,l5,Y,n5", "fail  r3", "fail  r4"}, true);
+}
+
+}  // namespace
+
