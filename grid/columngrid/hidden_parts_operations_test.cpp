@@ -10605,3 +10605,55 @@ TEST(HiddenPartsOperations, ShownRowFilteredAloneHidesItsStoredRow) {
 
 }  // namespace
 
+
+namespace {
+
+// The text editor taken from column to column by Tab, by Enter and by the cursor walk, typing past
+// each column's edit length on the way (none for Mode).
+TEST(HiddenPartsOperations, EditLengthFollowsTheEditorFromColumnToColumn) {
+    for (int way = 0; way < 3; ++way)
+        expectAsWithNothingHidden(
+            "edit length after a move",
+            [way](TTwin& t) {
+                TTestColumnGrid& g = *t.grid;
+                TGridColumnItem& mode = *g.Columns().Items(g.RealColIndex(Mode));
+                mode.SetEditor(edNormal);
+                mode.EditLength = 0;
+                TGridColumnItem& lock = *g.Columns().Items(g.RealColIndex(Lock));
+                lock.SetFixed(false);
+                lock.EditLength = 4;
+                TNavigation& nav = g.Navigation();
+                uint16_t key = VK_TAB;
+                if (way == 0) g.SetOptions(g.Options() | goTabs | goAlwaysShowEditor);
+                if (way == 1) {
+                    nav.AdvanceOnEnter = true;
+                    nav.AdvanceAutoEdit = true;
+                    key = VK_RETURN;
+                }
+                if (way == 2) {
+                    nav.CursorWalkEditor = true;
+                    nav.CursorWalkAlwaysEdit = true;
+                    key = VK_RIGHT;
+                }
+                g.FocusCell(Name, 2);
+                keyPress(g, VK_F2);
+                QStringList out;
+                for (int step = 0; step < 3; ++step) {
+                    TWinControl* editor = FocusedControl();
+                    keyPress(*editor, VK_END);
+                    for (const char ch : QByteArray("abcdefgh")) editor->Perform(WM_CHAR, uintptr_t(ch), 0);
+                    out << t.shown(g.Col()) + " " + FocusedControl()->ClassName();
+                    keyPress(*FocusedControl(), key);
+                }
+                keyPress(*FocusedControl(), VK_ESCAPE);
+                return out << t.cells();
+            },
+            // Enter goes on from Lock to the check box of Flag and clicks it.
+            {"Name TExInplaceEdit", "Mode TExInplaceEdit", "Lock TExInplaceEdit",
+             QStringLiteral("Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2abc,Onabcdefgh,l2ab,%1,n2|3,n3,Off,l3,Y,n3|"
+                            "4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5")
+                 .arg(way == 1 ? "Y" : "N")},
+            false);
+}
+
+}  // namespace
