@@ -10605,7 +10605,6 @@ TEST(HiddenPartsOperations, ShownRowFilteredAloneHidesItsStoredRow) {
 
 }  // namespace
 
-
 namespace {
 
 // The text editor taken from column to column by Tab, by Enter and by the cursor walk, typing past
