@@ -1,9 +1,11 @@
 // On a real display: text typed through the X server into the text editor of cells whose kind
 // changes what is typed (upper case, names, digits only), beside a hidden column and row. The
-// native field types what the kind makes of each key, not the key.
+// native field types what the kind makes of each key, not the key; Ctrl+V pastes once, what the
+// kind takes.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/editing/walked_grid_cells.h"
 #include "platform/controls/form.h"
+#include "platform/system/clipboard.h"
 #include "platform/testkit/input_robot.h"
 #include "platform/testkit/x_input.h"
 
@@ -50,11 +52,25 @@ int main(int argc, char** argv) {
         check.then("typed " + t, [&, t] { input.type(t); }, 500);
         check.then("Enter", [&] { tapKey(input, Qt::Key_Return); }, 800);
     }
+    // Ctrl+V into each field: the kind takes or refuses the text once.
+    const std::pair<int, const char*> pasted[] = {{Upper, "de"}, {Digits, "3x"}, {Digits, "34"}};
+    for (const auto& [col, text] : pasted) {
+        const int c = col;
+        const QString t = text;
+        check.then("F2 on " + Headers[c] + " to paste " + t, [&, c, t] {
+            Clipboard().SetContent(t, {});
+            grid->FocusCell(c, 2);
+            tapKey(input, Qt::Key_F2);
+        }, 500);
+        check.then("End", [&] { tapKey(input, Qt::Key_End); }, 300);
+        check.then("Ctrl+V", [&] { input.keyWith(Qt::Key_Control, Qt::Key_V); }, 500);
+        check.then("Enter", [&] { tapKey(input, Qt::Key_Return); }, 800);
+    }
     check.then("settled", [&] {
         std::printf("%s | %s | %s\n", qPrintable(cell(Upper)), qPrintable(cell(Names)), qPrintable(cell(Digits)));
-        check.expect("upper case typed as " + cell(Upper), cell(Upper) == "AB C");
+        check.expect("upper case typed as " + cell(Upper), cell(Upper) == "AB CDE");
         check.expect("names typed as " + cell(Names), cell(Names) == "Ann Lee");
-        check.expect("digits typed as " + cell(Digits), cell(Digits) == "12");
+        check.expect("digits typed as " + cell(Digits), cell(Digits) == "1234");
         const QString written = WrittenGhostCells(*grid, 1, 1);
         check.expect("hidden cells were written: " + written, written.isEmpty());
     }, 300);
