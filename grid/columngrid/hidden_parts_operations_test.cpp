@@ -10656,3 +10656,38 @@ TEST(HiddenPartsOperations, EditLengthFollowsTheEditorFromColumnToColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text editor opened on cells of columns with looks of their own, and on cells with their own
+// colour and alignment, takes the look of the cell it edits: brush, font and alignment.
+TEST(HiddenPartsOperations, TextEditorTakesTheLookOfTheCellItEdits) {
+    expectAsWithNothingHidden(
+        "editor looks",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            giveColumnsTheirLooks(t);
+            g.SetColors(g.RealColIndex(Note), 3, clYellow);
+            g.SetAlignments(g.RealColIndex(Name), 3, taCenter);
+            QStringList out;
+            for (const TPoint cell : {TPoint{Name, 2}, TPoint{Name, 3}, TPoint{Note, 3}, TPoint{Note, 4}}) {
+                g.FocusCell(cell.X, cell.Y);
+                keyPress(g, VK_F2);
+                auto* edit = dynamic_cast<TCustomMaskEdit*>(FocusedControl());
+                if (!edit) {
+                    out << "no editor";
+                    continue;
+                }
+                out << QStringLiteral("%1 %2 %3 %4")
+                           .arg(edit->Color(), 0, 16)
+                           .arg(edit->Font().Color(), 0, 16)
+                           .arg(edit->Font().Size())
+                           .arg(int(edit->Alignment()));
+                keyPress(*edit, VK_ESCAPE);
+            }
+            return out;
+        },
+        {"dabb4b d5b444 8 0", "dabb4b d5b444 8 2", "ffff 626bbc 11 1", "6d64b3 626bbc 11 1"}, false);
+}
+
+}  // namespace
