@@ -10691,3 +10691,37 @@ TEST(HiddenPartsOperations, TextEditorTakesTheLookOfTheCellItEdits) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two of a column's own filter entries ticked in the check list its filter button opens: each
+// checked entry is told with its condition, every time the list changes, and the rows either
+// condition keeps stay.
+TEST(HiddenPartsOperations, ColumnsOwnFilterEntriesTickedKeepTheRowsOfEither) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        const int mode = g.RealColIndex(Mode);
+        g.Columns().Items(mode)->Filter().Assign(QStringList{"All off=Off", "All on=On", "Nothing=none"});
+        g.FilterDropDownCheck = true;
+        g.OnFilterCheck = [&t](TObject*, int Column, int ItemIndex, QString Name, QString& Condition, TCheckListBox*) {
+            t.log << QStringLiteral("check %1 %2 %3 %4").arg(t.stored(Column)).arg(ItemIndex).arg(Name, Condition);
+        };
+        TDropCheckList& list = g.FilterCheckList();
+        const TRect header = g.CellRect(Mode, 0);
+        click(g, header.Right - 8, header.Top + 8);
+        QStringList out{list.Items().join('/')};
+        for (const QString value : {"All on", "Nothing"}) {
+            const TRect r = list.ItemRect(int(list.Items().indexOf(value)));
+            click(list, r.Left + TCheckListBox::CheckWidth / 2, (r.Top + r.Bottom) / 2);
+        }
+        QStringList rows;
+        for (int r = 1; r < g.RowCount(); ++r) rows << t.row(r);
+        out << rows.join(' ');
+        return out + t.log;
+    };
+    expectAsWithNothingHidden("own entries ticked", run, {"All off/All on/Nothing", "r2 r4", "click Mode rNr", "check Mode 1 All on On", "check Mode 1 All on On",
+                                                      "check Mode 2 Nothing none"},
+                              true);
+}
+
+}  // namespace
