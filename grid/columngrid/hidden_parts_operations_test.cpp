@@ -10719,8 +10719,9 @@ TEST(HiddenPartsOperations, ColumnsOwnFilterEntriesTickedKeepTheRowsOfEither) {
         out << rows.join(' ');
         return out + t.log;
     };
-    expectAsWithNothingHidden("own entries ticked", run, {"All off/All on/Nothing", "r2 r4", "click Mode rNr", "check Mode 1 All on On", "check Mode 1 All on On",
-                                                      "check Mode 2 Nothing none"},
+    expectAsWithNothingHidden("own entries ticked", run,
+                              {"All off/All on/Nothing", "r2 r4", "click Mode rNr", "check Mode 1 All on On",
+                               "check Mode 1 All on On", "check Mode 2 Nothing none"},
                               true);
 }
 
