@@ -10531,8 +10531,12 @@ TEST(HiddenPartsOperations, EditorLimitsOfEachColumnStopTypingAndPastingPastItsL
         [](TTwin& t) {
             TTestColumnGrid& g = *t.grid;
             ScriptedClipboard clipboard;
-            g.OnEditChange = [&t](TObject*, int ACol, int ARow, QString Value) { t.note("change " + Value, t.shown(ACol), ARow); };
-            g.OnClipboardAfterPasteCell = [&t](TObject*, int ACol, int ARow, QString Value) { t.note("pasted " + Value, t.shown(ACol), ARow); };
+            g.OnEditChange = [&t](TObject*, int ACol, int ARow, QString Value) {
+                t.note("change " + Value, t.shown(ACol), ARow);
+            };
+            g.OnClipboardAfterPasteCell = [&t](TObject*, int ACol, int ARow, QString Value) {
+                t.note("pasted " + Value, t.shown(ACol), ARow);
+            };
             for (const int c : {Name, Note}) {
                 g.FocusCell(c, 2);
                 keyPress(g, VK_F2);
