@@ -10520,3 +10520,213 @@ TEST(HiddenPartsOperations, RangeCarriedWholeByASortKeepsItsHiddenRowInside) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text editor of each limited column: typed and pasted text past the column's edit length,
+// the changes it tells, and what the cells keep.
+TEST(HiddenPartsOperations, EditorLimitsOfEachColumnStopTypingAndPastingPastItsLength) {
+    expectAsWithNothingHidden(
+        "editor limits",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            ScriptedClipboard clipboard;
+            g.OnEditChange = [&t](TObject*, int ACol, int ARow, QString Value) {
+                t.note("change " + Value, t.shown(ACol), ARow);
+            };
+            g.OnClipboardAfterPasteCell = [&t](TObject*, int ACol, int ARow, QString Value) {
+                t.note("pasted " + Value, t.shown(ACol), ARow);
+            };
+            for (const int c : {Name, Note}) {
+                g.FocusCell(c, 2);
+                keyPress(g, VK_F2);
+                TWinControl* editor = FocusedControl();
+                keyPress(*editor, VK_END);
+                for (const char ch : QByteArray("xyzxyz")) editor->Perform(WM_CHAR, uintptr_t(ch), 0);
+                keyPress(*editor, VK_RETURN);
+                g.FocusCell(c, 3);
+                keyPress(g, VK_F2);
+                editor = FocusedControl();
+                keyPress(*editor, VK_HOME);
+                Clipboard().SetContent("ab", {});
+                editor->Perform(WM_PASTE, 0, 0);
+                keyPress(*editor, VK_RETURN);
+            }
+            return QStringList{t.cells()} + t.log;
+        },
+        {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2xyz,On,l2,N,n2x|3,abn3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+         "change n2x Name r2", "change n2xy Name r2", "change n2xyz Name r2", "changed Name..Name rows r2..r2",
+         "change abn3 Name r3", "pasted abn3 Name r3", "changed Name..Name rows r3..r3", "change n2x Note r2",
+         "changed Note..Note rows r2..r2"}, false);
+}
+
+// A column's own filter entries picked from its list, with the name shown as its header.
+TEST(HiddenPartsOperations, ColumnsOwnFilterEntryPickedFiltersAndNamesItsHeader) {
+    expectAsWithNothingHidden(
+        "own filter entries",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            g.AutoFilterDisplay = true;
+            const int mode = g.RealColIndex(Mode);
+            g.Columns().Items(mode)->Filter().Assign(QStringList{"All off=Off", "All on=On"});
+            g.FocusCell(Note, 4);
+            g.OnFilterSelect = [&t](TObject*, int Column, int ItemIndex, QString Name, QString&) {
+                t.log << QStringLiteral("select %1 %2 %3").arg(t.stored(Column)).arg(ItemIndex).arg(Name);
+            };
+            g.OnFilterDone = [&t](TObject*) { t.log << "done"; };
+            g.SetFilterColumn(mode);
+            g.GetFilterValues(mode);
+            QStringList out{g.FilterList().ToStringList().join('/')};
+            g.FilterDropDownSelect(&g.FilterDropList(), 1);
+            out << t.cells() << t.shown(g.Col()) + " " + t.row(g.Row());
+            g.SetFilterActive(false);
+            out << t.cells();
+            return out + t.log;
+        },
+        {"All off/All on", "Nr,Name,All on,Lock,Flag,Note|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4", "Note r2",
+         "Nr,Name,All on,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|3,n3,Off,l3,Y,n3|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+         "select All on 1 All on", "done"}, true);
+}
+
+// Rows filtered one by one and a custom filter told each row.
+TEST(HiddenPartsOperations, ShownRowFilteredAloneHidesItsStoredRow) {
+    expectAsWithNothingHidden(
+        "filter row",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            g.OnCustomFilter = [&t](TObject*, int ARow, bool& Accept) { t.note(Accept ? "pass" : "fail", "", ARow); };
+            g.Filter().GetColFilter(g.RealColIndex(Note))->Condition = "<>n3";
+            g.FilterRow(3);
+            QStringList out{t.cells()};
+            g.Filter().GetColFilter(g.RealColIndex(Note))->Condition = "<>n4";
+            g.FilterRow(3);
+            out << t.cells();
+            return out + t.log;
+        },
+        {"Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5",
+         "Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2,On,l2,N,n2|5,n5,Off,l5,Y,n5", "fail  r3", "fail  r4"}, true);
+}
+
+}  // namespace
+
+namespace {
+
+// The text editor taken from column to column by Tab, by Enter and by the cursor walk, typing past
+// each column's edit length on the way (none for Mode).
+TEST(HiddenPartsOperations, EditLengthFollowsTheEditorFromColumnToColumn) {
+    for (int way = 0; way < 3; ++way)
+        expectAsWithNothingHidden(
+            "edit length after a move",
+            [way](TTwin& t) {
+                TTestColumnGrid& g = *t.grid;
+                TGridColumnItem& mode = *g.Columns().Items(g.RealColIndex(Mode));
+                mode.SetEditor(edNormal);
+                mode.EditLength = 0;
+                TGridColumnItem& lock = *g.Columns().Items(g.RealColIndex(Lock));
+                lock.SetFixed(false);
+                lock.EditLength = 4;
+                TNavigation& nav = g.Navigation();
+                uint16_t key = VK_TAB;
+                if (way == 0) g.SetOptions(g.Options() | goTabs | goAlwaysShowEditor);
+                if (way == 1) {
+                    nav.AdvanceOnEnter = true;
+                    nav.AdvanceAutoEdit = true;
+                    key = VK_RETURN;
+                }
+                if (way == 2) {
+                    nav.CursorWalkEditor = true;
+                    nav.CursorWalkAlwaysEdit = true;
+                    key = VK_RIGHT;
+                }
+                g.FocusCell(Name, 2);
+                keyPress(g, VK_F2);
+                QStringList out;
+                for (int step = 0; step < 3; ++step) {
+                    TWinControl* editor = FocusedControl();
+                    keyPress(*editor, VK_END);
+                    for (const char ch : QByteArray("abcdefgh")) editor->Perform(WM_CHAR, uintptr_t(ch), 0);
+                    out << t.shown(g.Col()) + " " + FocusedControl()->ClassName();
+                    keyPress(*FocusedControl(), key);
+                }
+                keyPress(*FocusedControl(), VK_ESCAPE);
+                return out << t.cells();
+            },
+            // Enter goes on from Lock to the check box of Flag and clicks it.
+            {"Name TExInplaceEdit", "Mode TExInplaceEdit", "Lock TExInplaceEdit",
+             QStringLiteral("Nr,Name,Mode,Lock,Flag,Note|1,n1,Off,l1,Y,n1|2,n2abc,Onabcdefgh,l2ab,%1,n2|3,n3,Off,l3,Y,n3|"
+                            "4,n4,On,l4,N,n4|5,n5,Off,l5,Y,n5")
+                 .arg(way == 1 ? "Y" : "N")},
+            false);
+}
+
+}  // namespace
+
+namespace {
+
+// The text editor opened on cells of columns with looks of their own, and on cells with their own
+// colour and alignment, takes the look of the cell it edits: brush, font and alignment.
+TEST(HiddenPartsOperations, TextEditorTakesTheLookOfTheCellItEdits) {
+    expectAsWithNothingHidden(
+        "editor looks",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            giveColumnsTheirLooks(t);
+            g.SetColors(g.RealColIndex(Note), 3, clYellow);
+            g.SetAlignments(g.RealColIndex(Name), 3, taCenter);
+            QStringList out;
+            for (const TPoint cell : {TPoint{Name, 2}, TPoint{Name, 3}, TPoint{Note, 3}, TPoint{Note, 4}}) {
+                g.FocusCell(cell.X, cell.Y);
+                keyPress(g, VK_F2);
+                auto* edit = dynamic_cast<TCustomMaskEdit*>(FocusedControl());
+                if (!edit) {
+                    out << "no editor";
+                    continue;
+                }
+                out << QStringLiteral("%1 %2 %3 %4")
+                           .arg(edit->Color(), 0, 16)
+                           .arg(edit->Font().Color(), 0, 16)
+                           .arg(edit->Font().Size())
+                           .arg(int(edit->Alignment()));
+                keyPress(*edit, VK_ESCAPE);
+            }
+            return out;
+        },
+        {"dabb4b d5b444 8 0", "dabb4b d5b444 8 2", "ffff 626bbc 11 1", "6d64b3 626bbc 11 1"}, false);
+}
+
+}  // namespace
+
+namespace {
+
+// Two of a column's own filter entries ticked in the check list its filter button opens: each
+// checked entry is told with its condition, every time the list changes, and the rows either
+// condition keeps stay.
+TEST(HiddenPartsOperations, ColumnsOwnFilterEntriesTickedKeepTheRowsOfEither) {
+    const TOperation run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        const int mode = g.RealColIndex(Mode);
+        g.Columns().Items(mode)->Filter().Assign(QStringList{"All off=Off", "All on=On", "Nothing=none"});
+        g.FilterDropDownCheck = true;
+        g.OnFilterCheck = [&t](TObject*, int Column, int ItemIndex, QString Name, QString& Condition, TCheckListBox*) {
+            t.log << QStringLiteral("check %1 %2 %3 %4").arg(t.stored(Column)).arg(ItemIndex).arg(Name, Condition);
+        };
+        TDropCheckList& list = g.FilterCheckList();
+        const TRect header = g.CellRect(Mode, 0);
+        click(g, header.Right - 8, header.Top + 8);
+        QStringList out{list.Items().join('/')};
+        for (const QString value : {"All on", "Nothing"}) {
+            const TRect r = list.ItemRect(int(list.Items().indexOf(value)));
+            click(list, r.Left + TCheckListBox::CheckWidth / 2, (r.Top + r.Bottom) / 2);
+        }
+        QStringList rows;
+        for (int r = 1; r < g.RowCount(); ++r) rows << t.row(r);
+        out << rows.join(' ');
+        return out + t.log;
+    };
+    expectAsWithNothingHidden("own entries ticked", run,
+                              {"All off/All on/Nothing", "r2 r4", "click Mode rNr", "check Mode 1 All on On",
+                               "check Mode 1 All on On", "check Mode 2 Nothing none"},
+                              true);
+}
+
+}  // namespace
