@@ -1,5 +1,7 @@
 #include "platform/system/clipboard.h"
 
+#include "platform/system/text_file.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -32,6 +34,33 @@ TEST(SystemClipboard, AnHtmlTextWithBrokenOffsetsIsKeptButNotOfferedAsHtml) {
     Clipboard().SetContent(QStringLiteral("t"), {{CF_HTML_FORMAT, "Version:1.0\r\nStartHTML:00000900\r\nEndHTML:x\r\n"}});
     EXPECT_FALSE(Clipboard().FormatData(CF_HTML_FORMAT).isEmpty());
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasHtml());
+}
+
+}  // namespace
+
+namespace {
+
+// Rich text goes to other programs as the desktop's rich text, 8-bit, and theirs is read from it
+// as programs of this platform leave it: 8-bit and ended by a zero byte.
+TEST(SystemClipboard, RichTextTravelsAsTheDesktopsRichText) {
+    const QString rtf = QStringLiteral("{\\rtf1 caf\u00e9}");
+    const QByteArray units = EncodeText(rtf + QChar(u'\0'), TTextEncoding::Utf16LE, false);
+    Clipboard().SetContent(QStringLiteral("caf\u00e9"), {{CF_RTF_FORMAT, units}});
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data(DesktopRichTextMimeType), rtf.toUtf8());
+    EXPECT_EQ(Clipboard().FormatData(CF_RTF_FORMAT), units);
+
+    const QByteArray theirs = "{\\rtf1\\ansi caf\\'e9\\par}";
+    auto* other = new QMimeData;
+    other->setText(QStringLiteral("caf\u00e9"));
+    other->setData(DesktopRichTextMimeType, theirs);
+    QGuiApplication::clipboard()->setMimeData(other);
+    EXPECT_EQ(Clipboard().FormatData(CF_RTF_FORMAT), theirs + '\0');
+    EXPECT_EQ(TextFromRichTextBlock(Clipboard().FormatData(CF_RTF_FORMAT)), QString::fromLatin1(theirs));
+    EXPECT_TRUE(Clipboard().FormatData(CF_HTML_FORMAT).isEmpty());
+
+    Clipboard().SetContent(QStringLiteral("plain"), {});
+    EXPECT_TRUE(Clipboard().FormatData(CF_RTF_FORMAT).isEmpty());
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(DesktopRichTextMimeType));
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/model/string_grid_unit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
 namespace {
 
 class ClipboardCopy : public ClipboardFixture {};
@@ -239,6 +243,35 @@ TEST_F(ClipboardCopy, RichTextOfPickedRowsOrColumnsIsThatOfACellTheCopyTook) {
     grid->SetCells(2, 1, "plain");
     grid->CopySelectionToClipboard();
     EXPECT_EQ(rich(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Other programs of the desktop read the grid's rich text as the desktop's own, and the grid
+// pastes theirs into one cell.
+TEST(DesktopClipboard, RichTextGoesBothWaysWithOtherPrograms) {
+    TForm form(nullptr);
+    auto* grid = new TTestStringGrid(&form);
+    grid->SetParent(&form);
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->Navigation().AllowRTFClipboard = true;
+    const QString rtf = "{\\rtf1 \\b x\\b0}";
+    grid->SetCells(1, 1, rtf);
+    grid->SetSelection({1, 1, 1, 1});
+    grid->CopySelectionToClipboard();
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data("text/rtf"), rtf.toUtf8());
+
+    const QByteArray theirs = "{\\rtf1\\ansi \\b Hello\\b0\\par\\par}";
+    auto* other = new QMimeData;
+    other->setText("Hello\n\n");
+    other->setData("text/rtf", theirs);
+    QGuiApplication::clipboard()->setMimeData(other);
+    grid->SetSelection({2, 1, 2, 1});
+    grid->PasteSelectionFromClipboard();
+    EXPECT_EQ(grid->Cells(2, 1), QString::fromLatin1(theirs));
+    EXPECT_EQ(grid->Cells(2, 2), "");
 }
 
 }  // namespace
