@@ -51,7 +51,8 @@ public:
         const QByteArray own = data->data(RegisteredFormatMimeType(format));
         if (!own.isEmpty() || format != CF_RTF_FORMAT || !data->hasFormat(DesktopRichTextMimeType)) return own;
         // Only another program's rich text: 8-bit, ended as programs of this platform end it.
-        return data->data(DesktopRichTextMimeType) + QByteArray(1, '\0');
+        const QByteArray theirs = data->data(DesktopRichTextMimeType);
+        return theirs.isEmpty() ? theirs : theirs + '\0';
     }
 };
 

@@ -58,6 +58,11 @@ TEST(SystemClipboard, RichTextTravelsAsTheDesktopsRichText) {
     EXPECT_EQ(TextFromRichTextBlock(Clipboard().FormatData(CF_RTF_FORMAT)), QString::fromLatin1(theirs));
     EXPECT_TRUE(Clipboard().FormatData(CF_HTML_FORMAT).isEmpty());
 
+    other = new QMimeData;
+    other->setData(DesktopRichTextMimeType, QByteArray());
+    QGuiApplication::clipboard()->setMimeData(other);
+    EXPECT_TRUE(Clipboard().FormatData(CF_RTF_FORMAT).isEmpty()) << "no rich text to read";
+
     Clipboard().SetContent(QStringLiteral("plain"), {});
     EXPECT_TRUE(Clipboard().FormatData(CF_RTF_FORMAT).isEmpty());
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(DesktopRichTextMimeType));
