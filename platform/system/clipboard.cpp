@@ -91,4 +91,19 @@ QString DesktopClipboardHTML() {
     return data ? data->html() : QString();
 }
 
+QByteArray DesktopClipboardData(const QString& Type) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data ? data->data(Type) : QByteArray();
+}
+
+void SetDesktopClipboard(const QString& Text, const QString& Type, const QByteArray& Data) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return;
+    auto* data = new QMimeData;
+    data->setText(Text);
+    data->setData(Type, Data);
+    clipboard->setMimeData(data);
+}
+
 void SetClipboard(TClipboard* clipboard) { installed = clipboard ? clipboard : &systemClipboard; }

@@ -44,5 +44,10 @@ public:
 TClipboard& Clipboard();
 // The HTML the desktop's clipboard offers other programs, whichever clipboard is installed.
 QString DesktopClipboardHTML();
+// The data the desktop's clipboard offers other programs under one of the desktop's own types.
+QByteArray DesktopClipboardData(const QString& Type);
+// Leaves on the desktop's clipboard what a program that knows none of the registered formats
+// leaves: Text, and Data under one of the desktop's own types.
+void SetDesktopClipboard(const QString& Text, const QString& Type, const QByteArray& Data);
 // Installs a clipboard (not owned); nullptr returns to the system clipboard.
 void SetClipboard(TClipboard* clipboard);

@@ -46,26 +46,21 @@ TEST(SystemClipboard, RichTextTravelsAsTheDesktopsRichText) {
     const QString rtf = QStringLiteral("{\\rtf1 caf\u00e9}");
     const QByteArray units = EncodeText(rtf + QChar(u'\0'), TTextEncoding::Utf16LE, false);
     Clipboard().SetContent(QStringLiteral("caf\u00e9"), {{CF_RTF_FORMAT, units}});
-    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data(DesktopRichTextMimeType), rtf.toUtf8());
+    EXPECT_EQ(DesktopClipboardData(DesktopRichTextMimeType), rtf.toUtf8());
     EXPECT_EQ(Clipboard().FormatData(CF_RTF_FORMAT), units);
 
     const QByteArray theirs = "{\\rtf1\\ansi caf\\'e9\\par}";
-    auto* other = new QMimeData;
-    other->setText(QStringLiteral("caf\u00e9"));
-    other->setData(DesktopRichTextMimeType, theirs);
-    QGuiApplication::clipboard()->setMimeData(other);
+    SetDesktopClipboard(QStringLiteral("caf\u00e9"), DesktopRichTextMimeType, theirs);
     EXPECT_EQ(Clipboard().FormatData(CF_RTF_FORMAT), theirs + '\0');
     EXPECT_EQ(TextFromRichTextBlock(Clipboard().FormatData(CF_RTF_FORMAT)), QString::fromLatin1(theirs));
     EXPECT_TRUE(Clipboard().FormatData(CF_HTML_FORMAT).isEmpty());
 
-    other = new QMimeData;
-    other->setData(DesktopRichTextMimeType, QByteArray());
-    QGuiApplication::clipboard()->setMimeData(other);
+    SetDesktopClipboard(QString(), DesktopRichTextMimeType, QByteArray());
     EXPECT_TRUE(Clipboard().FormatData(CF_RTF_FORMAT).isEmpty()) << "no rich text to read";
 
     Clipboard().SetContent(QStringLiteral("plain"), {});
     EXPECT_TRUE(Clipboard().FormatData(CF_RTF_FORMAT).isEmpty());
-    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(DesktopRichTextMimeType));
+    EXPECT_TRUE(DesktopClipboardData(DesktopRichTextMimeType).isEmpty());
 }
 
 }  // namespace

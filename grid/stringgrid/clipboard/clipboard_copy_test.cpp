@@ -3,10 +3,6 @@
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/model/string_grid_unit.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-
 namespace {
 
 class ClipboardCopy : public ClipboardFixture {};
@@ -261,13 +257,10 @@ TEST(DesktopClipboard, RichTextGoesBothWaysWithOtherPrograms) {
     grid->SetCells(1, 1, rtf);
     grid->SetSelection({1, 1, 1, 1});
     grid->CopySelectionToClipboard();
-    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data("text/rtf"), rtf.toUtf8());
+    EXPECT_EQ(DesktopClipboardData(DesktopRichTextMimeType), rtf.toUtf8());
 
     const QByteArray theirs = "{\\rtf1\\ansi \\b Hello\\b0\\par\\par}";
-    auto* other = new QMimeData;
-    other->setText("Hello\n\n");
-    other->setData("text/rtf", theirs);
-    QGuiApplication::clipboard()->setMimeData(other);
+    SetDesktopClipboard("Hello\n\n", DesktopRichTextMimeType, theirs);
     grid->SetSelection({2, 1, 2, 1});
     grid->PasteSelectionFromClipboard();
     EXPECT_EQ(grid->Cells(2, 1), QString::fromLatin1(theirs));

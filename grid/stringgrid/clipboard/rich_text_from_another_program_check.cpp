@@ -2,7 +2,8 @@
 // paragraph and an empty one after it, with their text line by line. Ctrl+V puts the rich text
 // into the current cell as it was written, and the cell below keeps its text. The other program
 // is this one started again as a second X client; it owns the clipboard and keeps answering for
-// it while the grid pastes.
+// it while the grid pastes. It does so first as a program of this platform, then as one of the
+// desktop's that offers its rich text under the desktop's own type alone.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/clipboard/second_program.h"
@@ -22,11 +23,15 @@ namespace {
 
 const QString Rich = QStringLiteral("{\\rtf1\\ansi \\b Hello\\b0\\par\\par}");
 const QString Text = QStringLiteral("Hello\r\n\r\n");
+const QString DesktopRich = QStringLiteral("{\\rtf1\\ansi \\b Hi\\b0\\par\\par}");
+const QString DesktopText = QStringLiteral("Hi\n\n");
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && QByteArray(argv[1]) == "--own") OwnClipboard(argc, argv, Text, {{RichTextClipboardFormat, Rich.toLatin1() + '\0'}});
+    if (argc > 1 && QByteArray(argv[1]) == "--own-desktop")
+        OwnClipboardAsDesktopProgram(argc, argv, DesktopText, DesktopRichTextMimeType, DesktopRich.toLatin1());
 
     DisplayCheck check(argc, argv, {40, 40, 420, 240});
     XServerPointer& pointer = check.pointer;
@@ -35,9 +40,11 @@ int main(int argc, char** argv) {
     TNavigation& nav = grid->Navigation();
     nav.AllowRTFClipboard = nav.AllowClipboardShortCuts = true;
     grid->SetCells(1, 2, "keep");
+    grid->SetCells(2, 2, "keep");
     // A press on the current cell could open its editor: the press goes to another.
     grid->SetRow(4);
     const TPoint at = NativeScreenMiddle(*grid, grid->CellRect(1, 1));
+    const TPoint desktopAt = NativeScreenMiddle(*grid, grid->CellRect(2, 1));
 
     QProcess owner;
     owner.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -58,7 +65,25 @@ int main(int argc, char** argv) {
         owner.waitForFinished();
         if (grid->Cells(1, 1) != Rich) check.faults << "the cell got " + grid->Cells(1, 1);
         if (grid->Cells(1, 2) != "keep") check.faults << "the cell below got \"" + grid->Cells(1, 2) + "\"";
+        owner.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--own-desktop")});
     });
-    check.report = [&] { std::printf("pasted: \"%s\" above \"%s\"\n", qPrintable(grid->Cells(1, 1)), qPrintable(grid->Cells(1, 2))); };
+    script.add("the desktop's program owns the clipboard", [&] { return Clipboard().AsText() == DesktopText; }, [&] {
+        pointer.moveTo(desktopAt);
+        pointer.press();
+        pointer.release();
+    });
+    script.add("the press took the next cell", [&] { return grid->Col() == 2 && grid->Row() == 1; }, [&] {
+        pointer.keyWith(Qt::Key_Control, Qt::Key_V);
+        since.start();
+    });
+    script.add("Ctrl+V pasted the desktop's rich text", [&] { return !grid->Cells(2, 1).isEmpty() || since.elapsed() > 5000; }, [&] {
+        owner.kill();
+        owner.waitForFinished();
+        if (grid->Cells(2, 1) != DesktopRich) check.faults << "the desktop's rich text gave " + grid->Cells(2, 1);
+        if (grid->Cells(2, 2) != "keep") check.faults << "the cell below the desktop's got \"" + grid->Cells(2, 2) + "\"";
+    });
+    check.report = [&] {
+        for (const int c : {1, 2}) std::printf("pasted: \"%s\" above \"%s\"\n", qPrintable(grid->Cells(c, 1)), qPrintable(grid->Cells(c, 2)));
+    };
     return check.run(60000, "another program's 8-bit rich text went whole into one cell");
 }
