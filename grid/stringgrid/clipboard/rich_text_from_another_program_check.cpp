@@ -43,45 +43,34 @@ int main(int argc, char** argv) {
     grid->SetCells(2, 2, "keep");
     // A press on the current cell could open its editor: the press goes to another.
     grid->SetRow(4);
-    const TPoint at = NativeScreenMiddle(*grid, grid->CellRect(1, 1));
-    const TPoint desktopAt = NativeScreenMiddle(*grid, grid->CellRect(2, 1));
-
     QProcess owner;
     owner.setProcessChannelMode(QProcess::ForwardedChannels);
     QElapsedTimer since;
     StepRunner& script = check.script;
     check.whenShown([&] { owner.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--own")}); });
-    script.add("the other program owns the clipboard", [&] { return Clipboard().AsText() == Text; }, [&] {
-        pointer.moveTo(at);
-        pointer.press();
-        pointer.release();
-    });
-    script.add("the press took the cell to paste at", [&] { return grid->Col() == 1 && grid->Row() == 1; }, [&] {
-        pointer.keyWith(Qt::Key_Control, Qt::Key_V);
-        since.start();
-    });
-    script.add("Ctrl+V pasted", [&] { return !grid->Cells(1, 1).isEmpty() || since.elapsed() > 5000; }, [&] {
-        owner.kill();
-        owner.waitForFinished();
-        if (grid->Cells(1, 1) != Rich) check.faults << "the cell got " + grid->Cells(1, 1);
-        if (grid->Cells(1, 2) != "keep") check.faults << "the cell below got \"" + grid->Cells(1, 2) + "\"";
-        owner.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--own-desktop")});
-    });
-    script.add("the desktop's program owns the clipboard", [&] { return Clipboard().AsText() == DesktopText; }, [&] {
-        pointer.moveTo(desktopAt);
-        pointer.press();
-        pointer.release();
-    });
-    script.add("the press took the next cell", [&] { return grid->Col() == 2 && grid->Row() == 1; }, [&] {
-        pointer.keyWith(Qt::Key_Control, Qt::Key_V);
-        since.start();
-    });
-    script.add("Ctrl+V pasted the desktop's rich text", [&] { return !grid->Cells(2, 1).isEmpty() || since.elapsed() > 5000; }, [&] {
-        owner.kill();
-        owner.waitForFinished();
-        if (grid->Cells(2, 1) != DesktopRich) check.faults << "the desktop's rich text gave " + grid->Cells(2, 1);
-        if (grid->Cells(2, 2) != "keep") check.faults << "the cell below the desktop's got \"" + grid->Cells(2, 2) + "\"";
-    });
+    // The program started with Mode owns the clipboard with ClipText: a press on column Col of
+    // row 1 and Ctrl+V put Expected there; Next, when given, starts the next owner.
+    const auto pasteFrom = [&](const QString& Who, const QString& ClipText, int Col, const QString& Expected, const char* Next) {
+        const TPoint at = NativeScreenMiddle(*grid, grid->CellRect(Col, 1));
+        script.add(Who + " owns the clipboard", [&, ClipText] { return Clipboard().AsText() == ClipText; }, [&, at] {
+            pointer.moveTo(at);
+            pointer.press();
+            pointer.release();
+        });
+        script.add("the press took the cell to paste at", [&, Col] { return grid->Col() == Col && grid->Row() == 1; }, [&] {
+            pointer.keyWith(Qt::Key_Control, Qt::Key_V);
+            since.start();
+        });
+        script.add("Ctrl+V pasted", [&, Col] { return !grid->Cells(Col, 1).isEmpty() || since.elapsed() > 5000; }, [&, Who, Col, Expected, Next] {
+            owner.kill();
+            owner.waitForFinished();
+            if (grid->Cells(Col, 1) != Expected) check.faults << Who + "'s rich text gave " + grid->Cells(Col, 1);
+            if (grid->Cells(Col, 2) != "keep") check.faults << "the cell below " + Who + "'s got \"" + grid->Cells(Col, 2) + "\"";
+            if (Next) owner.start(QString::fromLocal8Bit(argv[0]), {QString::fromLatin1(Next)});
+        });
+    };
+    pasteFrom("the other program", Text, 1, Rich, "--own-desktop");
+    pasteFrom("the desktop's program", DesktopText, 2, DesktopRich, nullptr);
     check.report = [&] {
         for (const int c : {1, 2}) std::printf("pasted: \"%s\" above \"%s\"\n", qPrintable(grid->Cells(c, 1)), qPrintable(grid->Cells(c, 2)));
     };
