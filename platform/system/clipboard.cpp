@@ -27,8 +27,7 @@ public:
         auto* data = new QMimeData;
         data->setText(text);
         for (const auto& [name, bytes] : formats) {
-            data->setData(RegisteredFormatMimeType(name), bytes);
-            if (name == CF_RTF_FORMAT) data->setData(DesktopRichTextMimeType, TextFromRichTextBlock(bytes).toUtf8());
+            data->setData(name.contains(u'/') ? name : RegisteredFormatMimeType(name), bytes);
             if (name == CF_HTML_FORMAT) {
                 const qsizetype start = headerOffset(bytes, "StartHTML");
                 const qsizetype end = headerOffset(bytes, "EndHTML");

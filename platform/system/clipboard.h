@@ -10,7 +10,7 @@
 inline const QString CF_HTML_FORMAT = QStringLiteral("HTML Format");
 
 // The registered format of rich text. Programs of this platform leave it as the grid's UTF-16
-// units or as 8-bit text; the desktop's own rich text type is 8-bit text without an end mark.
+// units or as 8-bit text; the desktop's own rich text type holds 8-bit text without an end mark.
 inline const QString CF_RTF_FORMAT = QStringLiteral("Rich Text Format");
 inline const QString DesktopRichTextMimeType = QStringLiteral("text/rtf");
 
@@ -23,7 +23,8 @@ QString TextFromRichTextBlock(const QByteArray& Block);
 // drag and drop, so that programs of this platform read each other's formats.
 QString RegisteredFormatMimeType(const QString& format);
 
-// Data under a registered format name.
+// Data under a registered format name, or under one of the desktop's own types (a name with a
+// "/", as "text/rtf"), which goes to other programs as it is.
 using TClipboardFormat = std::pair<QString, QByteArray>;
 
 // The desktop clipboard.
@@ -40,7 +41,7 @@ public:
 // The system clipboard. Registered formats are kept under their names for programs of the same
 // platform; "HTML Format" is also offered as the desktop's own HTML (the document between its
 // StartHTML and EndHTML offsets), so that other programs paste it as HTML. "Rich Text Format" is
-// offered as the desktop's rich text too, and read from it when only another program's is there.
+// read from the desktop's rich text when only another program's is there.
 TClipboard& Clipboard();
 // The HTML the desktop's clipboard offers other programs, whichever clipboard is installed.
 QString DesktopClipboardHTML();

@@ -40,13 +40,14 @@ TEST(SystemClipboard, AnHtmlTextWithBrokenOffsetsIsKeptButNotOfferedAsHtml) {
 
 namespace {
 
-// Rich text goes to other programs as the desktop's rich text, 8-bit, and theirs is read from it
-// as programs of this platform leave it: 8-bit and ended by a zero byte.
+// Rich text goes to other programs under the desktop's own type as it is given, and theirs is
+// read from it as programs of this platform leave it: 8-bit and ended by a zero byte. Rich text
+// under the registered format comes first.
 TEST(SystemClipboard, RichTextTravelsAsTheDesktopsRichText) {
-    const QString rtf = QStringLiteral("{\\rtf1 caf\u00e9}");
-    const QByteArray units = EncodeText(rtf + QChar(u'\0'), TTextEncoding::Utf16LE, false);
-    Clipboard().SetContent(QStringLiteral("caf\u00e9"), {{CF_RTF_FORMAT, units}});
-    EXPECT_EQ(DesktopClipboardData(DesktopRichTextMimeType), rtf.toUtf8());
+    const QByteArray ours = "{\\rtf1 caf\xc3\xa9}";
+    const QByteArray units = EncodeText(QStringLiteral("{\\rtf1 own}") + QChar(u'\0'), TTextEncoding::Utf16LE, false);
+    Clipboard().SetContent(QStringLiteral("caf\u00e9"), {{CF_RTF_FORMAT, units}, {DesktopRichTextMimeType, ours}});
+    EXPECT_EQ(DesktopClipboardData(DesktopRichTextMimeType), ours);
     EXPECT_EQ(Clipboard().FormatData(CF_RTF_FORMAT), units);
 
     const QByteArray theirs = "{\\rtf1\\ansi caf\\'e9\\par}";

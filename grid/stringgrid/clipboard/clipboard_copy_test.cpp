@@ -245,8 +245,8 @@ TEST_F(ClipboardCopy, RichTextOfPickedRowsOrColumnsIsThatOfACellTheCopyTook) {
 
 namespace {
 
-// Other programs of the desktop read the grid's rich text as the desktop's own, and the grid
-// pastes theirs into one cell.
+// Other programs of the desktop read the grid's rich text as the desktop's own, where it stands
+// for all that was copied, and the grid pastes theirs into one cell.
 TEST(DesktopClipboard, RichTextGoesBothWaysWithOtherPrograms) {
     TForm form(nullptr);
     auto* grid = new TTestStringGrid(&form);
@@ -258,6 +258,12 @@ TEST(DesktopClipboard, RichTextGoesBothWaysWithOtherPrograms) {
     grid->SetSelection({1, 1, 1, 1});
     grid->CopySelectionToClipboard();
     EXPECT_EQ(DesktopClipboardData(DesktopRichTextMimeType), rtf.toUtf8());
+    // Beside other cells' text it would take their place there: they get the text alone.
+    grid->SetCells(2, 1, "y");
+    grid->SetSelection({1, 1, 2, 1});
+    grid->CopySelectionToClipboard();
+    EXPECT_EQ(Clipboard().AsText(), "x\ty");
+    EXPECT_TRUE(DesktopClipboardData(DesktopRichTextMimeType).isEmpty());
 
     const QByteArray theirs = "{\\rtf1\\ansi \\b Hello\\b0\\par\\par}";
     SetDesktopClipboard("Hello\n\n", DesktopRichTextMimeType, theirs);
