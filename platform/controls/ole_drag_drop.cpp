@@ -2,7 +2,6 @@
 
 #include "platform/controls/control.h"
 #include "platform/controls/window_backend.h"
-#include "platform/system/text_file.h"
 
 #include <QHash>
 #include <algorithm>
@@ -94,19 +93,6 @@ QByteArray AnsiTextBlock(const QString& Text) { return Text.toLocal8Bit() + QByt
 QString TextFromUnicodeBlock(const QByteArray& Block) { return wideText(Block, 0); }
 
 QString TextFromAnsiBlock(const QByteArray& Block) { return ansiText(Block, 0); }
-
-QString TextFromRichTextBlock(const QByteArray& Block) {
-    if (HasByteOrderMark(Block)) {
-        const QString text = DecodeText(Block);
-        const qsizetype zero = text.indexOf(QChar(u'\0'));
-        return zero < 0 ? text : text.left(zero);
-    }
-    // 8-bit text has no zero byte before its end: read as units, it never shows "{\".
-    const QString wide = wideText(Block, 0);
-    if (wide.contains(QLatin1String("{\\"))) return wide;
-    const qsizetype zero = Block.indexOf('\0');
-    return DecodeText(zero < 0 ? Block : Block.left(zero));
-}
 
 namespace {
 constexpr int dropFilesHeader = 20;

@@ -9,6 +9,7 @@
 // released by hand.
 
 #include "platform/graphics/graphics_objects.h"
+#include "platform/system/clipboard.h"
 
 #include <QByteArray>
 #include <QString>
@@ -143,10 +144,6 @@ QByteArray UnicodeTextBlock(const QString& Text);
 QByteArray AnsiTextBlock(const QString& Text);
 QString TextFromUnicodeBlock(const QByteArray& Block);
 QString TextFromAnsiBlock(const QByteArray& Block);
-// Rich text as programs leave it: the UTF-16 units the grid writes, up to a zero unit, when they
-// read as rich text ("{\" among them); else 8-bit text up to its zero byte, UTF-8 when it reads
-// as such, else Windows-1252. A byte-order mark chooses the form and is dropped.
-QString TextFromRichTextBlock(const QByteArray& Block);
 // The drop-files block: its header (offset of the names, drop point, non-client flag, wide
 // flag), then the names one after another, each ended by a zero, the list by an empty name.
 QByteArray DropFilesBlock(const QStringList& Files, bool Wide = true);

@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString richTextMime = QStringLiteral("text/rtf");
-
 // The registered format name inside the toolkit's name for it; empty for other types.
 QString registeredFormatOf(const QString& mimeType) {
     static const QRegularExpression pattern(QStringLiteral("^application/x-qt-windows-mime;value=\"(.*)\"$"));
@@ -136,8 +134,8 @@ std::shared_ptr<TMemoryDataObject> DataObjectFromMimeData(const QMimeData& Data)
         const QString name = registeredFormatOf(type);
         if (!name.isEmpty()) object->Add(RegisterClipboardFormat(name), Data.data(type));
     }
-    if (!object->Has(rtf) && Data.hasFormat(richTextMime))
-        object->Add(rtf, Data.data(richTextMime) + QByteArray(1, '\0'));
+    if (!object->Has(rtf) && Data.hasFormat(DesktopRichTextMimeType))
+        object->Add(rtf, Data.data(DesktopRichTextMimeType) + QByteArray(1, '\0'));
     return object;
 }
 
@@ -166,7 +164,7 @@ QMimeData* MimeDataFromDataObject(IDataObject& Data) {
             const QString name = ClipboardFormatName(entry.cfFormat);
             if (name.isEmpty()) break;
             mime->setData(RegisteredFormatMimeType(name), block);
-            if (name == RichTextDragFormat) mime->setData(richTextMime, TextFromAnsiBlock(block).toLocal8Bit());
+            if (name == RichTextDragFormat) mime->setData(DesktopRichTextMimeType, TextFromAnsiBlock(block).toLocal8Bit());
         }
         }
     }

@@ -94,6 +94,10 @@ void TExStringGrid::CopyRectToClipboard(TRect Rect, bool Disjunct) {
     // A merged range's words stand in every cell it covers; its rich text is all of them.
     NoteOfferedRichText(TOfferedBy::Copy, copiedRtf, text,
                         !Disjunct && IsOneMergedRange(*p, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom));
+    // Other programs of the desktop prefer rich text to the text: they get it only where a paste
+    // here would take it, not beside the text of several cells it is one of.
+    if (!copiedRtf.isEmpty() && RichTextTakesAll(copiedRtf, text))
+        formats.emplace_back(DesktopRichTextMimeType, copiedRtf.toUtf8());
     if (p->Navigation->AllowFmtClipboard) {
         TMemoryStream block;
         p->saveCellBlock(TShownCol(Rect.Left), TShownCol(Rect.Right), TShownRow(Rect.Top), TShownRow(Rect.Bottom), block);

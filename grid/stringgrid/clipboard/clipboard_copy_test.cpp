@@ -242,3 +242,35 @@ TEST_F(ClipboardCopy, RichTextOfPickedRowsOrColumnsIsThatOfACellTheCopyTook) {
 }
 
 }  // namespace
+
+namespace {
+
+// Other programs of the desktop read the grid's rich text as the desktop's own, where it stands
+// for all that was copied, and the grid pastes theirs into one cell.
+TEST(DesktopClipboard, RichTextGoesBothWaysWithOtherPrograms) {
+    TForm form(nullptr);
+    auto* grid = new TTestStringGrid(&form);
+    grid->SetParent(&form);
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->Navigation().AllowRTFClipboard = true;
+    const QString rtf = "{\\rtf1 \\b x\\b0}";
+    grid->SetCells(1, 1, rtf);
+    grid->SetSelection({1, 1, 1, 1});
+    grid->CopySelectionToClipboard();
+    EXPECT_EQ(DesktopClipboardData(DesktopRichTextMimeType), rtf.toUtf8());
+    // Beside other cells' text it would take their place there: they get the text alone.
+    grid->SetCells(2, 1, "y");
+    grid->SetSelection({1, 1, 2, 1});
+    grid->CopySelectionToClipboard();
+    EXPECT_EQ(Clipboard().AsText(), "x\ty");
+    EXPECT_TRUE(DesktopClipboardData(DesktopRichTextMimeType).isEmpty());
+
+    const QByteArray theirs = "{\\rtf1\\ansi \\b Hello\\b0\\par\\par}";
+    SetDesktopClipboard("Hello\n\n", DesktopRichTextMimeType, theirs);
+    grid->SetSelection({2, 1, 2, 1});
+    grid->PasteSelectionFromClipboard();
+    EXPECT_EQ(grid->Cells(2, 1), QString::fromLatin1(theirs));
+    EXPECT_EQ(grid->Cells(2, 2), "");
+}
+
+}  // namespace

@@ -4,10 +4,12 @@
 // read back up to the first zero unit. Other programs' 8-bit rich text is read up to its zero
 // (TextFromRichTextBlock tells them apart).
 
+#include "platform/system/clipboard.h"
+
 #include <QByteArray>
 #include <QString>
 
-inline const QString RichTextClipboardFormat = QStringLiteral("Rich Text Format");
+inline const QString RichTextClipboardFormat = CF_RTF_FORMAT;
 
 QByteArray RichTextClipboardData(const QString& Rtf);
 QString RichTextFromClipboardData(const QByteArray& Data);

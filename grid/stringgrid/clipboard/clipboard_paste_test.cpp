@@ -1035,3 +1035,18 @@ TEST_F(ClipboardPaste, RowsMadeForRefusedLastLinesGoAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A paste whose every field the cells refuse takes back the rows it grew, but not the columns.
+// Fails: text refused at the last column leaves the two columns it grew, empty.
+TEST_F(ClipboardPaste, DISABLED_APasteThatWritesNothingGrowsNoColumn) {
+    grid->OnCanEditCell = [](TObject*, int, int, bool& Can) { Can = false; };
+    clipboard.SetContent("a\tb\tc", {});
+    const int cols = grid->ColCount();
+    grid->SetSelection({cols - 1, 2, cols - 1, 2});
+    grid->PasteSelectionFromClipboard();
+    EXPECT_EQ(grid->ColCount(), cols);
+}
+
+}  // namespace

@@ -2,7 +2,8 @@
 // paragraph and an empty one after it, with their text line by line. Ctrl+V puts the rich text
 // into the current cell as it was written, and the cell below keeps its text. The other program
 // is this one started again as a second X client; it owns the clipboard and keeps answering for
-// it while the grid pastes.
+// it while the grid pastes. It does so first as a program of this platform, then as one of the
+// desktop's that offers its rich text under the desktop's own type alone.
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/clipboard/rich_clipboard_check_grid.h"
 #include "grid/stringgrid/clipboard/second_program.h"
@@ -20,40 +21,53 @@ namespace {
 
 const QString Rich = QStringLiteral("{\\rtf1\\ansi \\b Hello\\b0\\par\\par}");
 const QString Text = QStringLiteral("Hello\r\n\r\n");
+const QString DesktopRich = QStringLiteral("{\\rtf1\\ansi \\b Hi\\b0\\par\\par}");
+const QString DesktopText = QStringLiteral("Hi\n\n");
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && QByteArray(argv[1]) == "--own") OwnClipboard(argc, argv, Text, {{RichTextClipboardFormat, Rich.toLatin1() + '\0'}});
+    if (argc > 1 && QByteArray(argv[1]) == "--own-desktop")
+        OwnClipboardAsDesktopProgram(argc, argv, DesktopText, DesktopRichTextMimeType, DesktopRich.toLatin1());
 
     DisplayCheck check(argc, argv, {40, 40, 420, 240});
     XServerPointer& pointer = check.pointer;
     auto* grid = NewRichClipboardCheckGrid(check.form, 6);
     grid->SetCells(1, 2, "keep");
+    grid->SetCells(2, 2, "keep");
     // A press on the current cell could open its editor: the press goes to another.
     grid->SetRow(4);
-    const TPoint at = NativeScreenMiddle(*grid, grid->CellRect(1, 1));
-
     QProcess owner;
     owner.setProcessChannelMode(QProcess::ForwardedChannels);
     QElapsedTimer since;
     StepRunner& script = check.script;
     check.whenShown([&] { owner.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--own")}); });
-    script.add("the other program owns the clipboard", [&] { return Clipboard().AsText() == Text; }, [&] {
-        pointer.moveTo(at);
-        pointer.press();
-        pointer.release();
-    });
-    script.add("the press took the cell to paste at", [&] { return grid->Col() == 1 && grid->Row() == 1; }, [&] {
-        pointer.keyWith(Qt::Key_Control, Qt::Key_V);
-        since.start();
-    });
-    script.add("Ctrl+V pasted", [&] { return !grid->Cells(1, 1).isEmpty() || since.elapsed() > 5000; }, [&] {
-        owner.kill();
-        owner.waitForFinished();
-        if (grid->Cells(1, 1) != Rich) check.faults << "the cell got " + grid->Cells(1, 1);
-        if (grid->Cells(1, 2) != "keep") check.faults << "the cell below got \"" + grid->Cells(1, 2) + "\"";
-    });
-    check.report = [&] { std::printf("pasted: \"%s\" above \"%s\"\n", qPrintable(grid->Cells(1, 1)), qPrintable(grid->Cells(1, 2))); };
+    // The program started with Mode owns the clipboard with ClipText: a press on column Col of
+    // row 1 and Ctrl+V put Expected there; Next, when given, starts the next owner.
+    const auto pasteFrom = [&](const QString& Who, const QString& ClipText, int Col, const QString& Expected, const char* Next) {
+        const TPoint at = NativeScreenMiddle(*grid, grid->CellRect(Col, 1));
+        script.add(Who + " owns the clipboard", [&, ClipText] { return Clipboard().AsText() == ClipText; }, [&, at] {
+            pointer.moveTo(at);
+            pointer.press();
+            pointer.release();
+        });
+        script.add("the press took the cell to paste at", [&, Col] { return grid->Col() == Col && grid->Row() == 1; }, [&] {
+            pointer.keyWith(Qt::Key_Control, Qt::Key_V);
+            since.start();
+        });
+        script.add("Ctrl+V pasted", [&, Col] { return !grid->Cells(Col, 1).isEmpty() || since.elapsed() > 5000; }, [&, Who, Col, Expected, Next] {
+            owner.kill();
+            owner.waitForFinished();
+            if (grid->Cells(Col, 1) != Expected) check.faults << Who + "'s rich text gave " + grid->Cells(Col, 1);
+            if (grid->Cells(Col, 2) != "keep") check.faults << "the cell below " + Who + "'s got \"" + grid->Cells(Col, 2) + "\"";
+            if (Next) owner.start(QString::fromLocal8Bit(argv[0]), {QString::fromLatin1(Next)});
+        });
+    };
+    pasteFrom("the other program", Text, 1, Rich, "--own-desktop");
+    pasteFrom("the desktop's program", DesktopText, 2, DesktopRich, nullptr);
+    check.report = [&] {
+        for (const int c : {1, 2}) std::printf("pasted: \"%s\" above \"%s\"\n", qPrintable(grid->Cells(c, 1)), qPrintable(grid->Cells(c, 2)));
+    };
     return check.run(60000, "another program's 8-bit rich text went whole into one cell");
 }

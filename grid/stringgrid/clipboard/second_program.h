@@ -42,11 +42,8 @@ private:
     std::_Exit(0);
 }
 
-// The second program as the clipboard's owner: puts Text and Formats on it and answers for them
-// until it is ended (30 seconds at most).
-[[noreturn]] inline void OwnClipboard(int& argc, char** argv, const QString& Text, const std::vector<TClipboardFormat>& Formats) {
-    Application->Initialize(argc, argv);
-    Clipboard().SetContent(Text, Formats);
+// The second program answers for the clipboard it owns until it is ended (30 seconds at most).
+[[noreturn]] inline void AnswerForClipboard() {
     QElapsedTimer alive;
     alive.start();
     while (alive.elapsed() < 30000) {
@@ -54,4 +51,20 @@ private:
         QThread::msleep(5);
     }
     std::_Exit(0);
+}
+
+// The second program as the clipboard's owner: puts Text and Formats on it and answers for them.
+[[noreturn]] inline void OwnClipboard(int& argc, char** argv, const QString& Text, const std::vector<TClipboardFormat>& Formats) {
+    Application->Initialize(argc, argv);
+    Clipboard().SetContent(Text, Formats);
+    AnswerForClipboard();
+}
+
+// The second program as one of the desktop's that knows none of this platform's formats: Text,
+// and Data under the desktop's own Type.
+[[noreturn]] inline void OwnClipboardAsDesktopProgram(int& argc, char** argv, const QString& Text, const QString& Type,
+                                                      const QByteArray& Data) {
+    Application->Initialize(argc, argv);
+    SetDesktopClipboard(Text, Type, Data);
+    AnswerForClipboard();
 }

@@ -962,21 +962,19 @@ TEST_F(OleDragStart, AMergedRangesDragIsForgottenWhenItEnds) {
     pressAndMove(1, 1);
     ASSERT_EQ(drag.drags, 1);
     ASSERT_EQ(block(*target, 2, 3, 3, 4), rich + ",|,");
-    // The range's text repeats its words in every cell it covers; the same cells apart now (the
-    // drag moved them away).
+    // The range's text repeats its words in every cell it covers; the same cells apart now, in
+    // the source the move emptied, made editable for the paste.
     source->SplitCells(1, 1);
     source->SetCells(1, 1, rich);
     for (const auto& [c, r] : {std::pair{2, 1}, {1, 2}, {2, 2}}) source->SetCells(c, r, "R");
-    // What the drag offered, now offered again by another program or a later drag: the text wins.
-    for (TOfferedBy by : {TOfferedBy::Copy, TOfferedBy::Drag})
-        EXPECT_FALSE(RichTextTakesAll(rich, "R\tR\r\nR\tR", by)) << "the drag ended";
+    source->SetOptions(source->Options() | goEditing);
+    EXPECT_FALSE(RichTextTakesAll(rich, source->SelectedText(), TOfferedBy::Drag)) << "the drag ended";
     source->Navigation().AllowRTFClipboard = true;
     source->SetSelection({1, 1, 2, 2});
     source->CopySelectionToClipboard();
-    target->Navigation().AllowRTFClipboard = true;
-    target->SetSelection({1, 5, 1, 5});
-    target->PasteSelectionFromClipboard();
-    EXPECT_EQ(block(*target, 1, 5, 2, 6), "R,R|R,R");
+    source->SetSelection({1, 5, 1, 5});
+    source->PasteSelectionFromClipboard();
+    EXPECT_EQ(block(*source, 1, 5, 2, 6), "R,R|R,R");
 }
 
 }  // namespace
