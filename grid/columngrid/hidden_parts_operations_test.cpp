@@ -10520,3 +10520,27 @@ TEST(HiddenPartsOperations, RangeCarriedWholeByASortKeepsItsHiddenRowInside) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row taken out and another put in after a sort leave as many rows as before: the next sort
+// starts the unsorted order afresh all the same, and unsorting goes back to the order it found.
+TEST(HiddenPartsOperations, SortAfterARowTakenOutAndOnePutInUnsortsToItsOwnStart) {
+    expectAsWithNothingHidden(
+        "sort after rows taken out and put in",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            g.Sort(g.RealColIndex(Name), sdDescending);
+            g.RemoveRows(2, 1);
+            g.InsertRows(4, 1, true);
+            const QString before = t.cells();
+            g.Sort(g.RealColIndex(Mode), sdAscending);
+            g.QUnSort();
+            return QStringList{before, t.cells()};
+        },
+        {"Nr,Name,Mode,Lock,Flag,Note|5,n5,Off,l5,Y,n5|3,n3,Off,l3,Y,n3|2,n2,On,l2,N,n2|,,,,,|1,n1,Off,l1,Y,n1",
+         "Nr,Name,Mode,Lock,Flag,Note|5,n5,Off,l5,Y,n5|3,n3,Off,l3,Y,n3|2,n2,On,l2,N,n2|,,,,,|1,n1,Off,l1,Y,n1"},
+        true);
+}
+
+}  // namespace
