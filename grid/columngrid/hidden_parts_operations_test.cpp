@@ -10544,3 +10544,26 @@ TEST(HiddenPartsOperations, SortAfterARowTakenOutAndOnePutInUnsortsToItsOwnStart
 }
 
 }  // namespace
+
+namespace {
+
+// A range over Name .. Note on rows 1 and 2 loses Name, then its last row: a hidden row inside it
+// is its end now. Mode, standing first for it, hidden and shown again keeps its own texts.
+TEST(HiddenPartsOperations, RangeLosingItsFirstColumnAndLastRowKeepsItsTextsAcrossAColumnHidden) {
+    expectAsWithNothingHidden(
+        "range losing its first column and last row",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            const int name = g.RealColIndex(Name);
+            g.MergeCells(name, 1, g.RealColIndex(Note) - name + 1, 2);
+            g.RemoveCols(name, 1);
+            g.RemoveRows(2, 1);
+            const int mode = g.RealColIndex(Name);
+            g.HideColumn(mode);
+            g.UnHideColumn(mode);
+            return QStringList{t.cells()};
+        },
+        {"Nr,Mode,Lock,Flag,Note|1,Off,l1,Y,n1|3,Off,l3,Y,n3|4,On,l4,N,n4|5,Off,l5,Y,n5"}, true);
+}
+
+}  // namespace
