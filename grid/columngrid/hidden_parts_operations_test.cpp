@@ -10567,3 +10567,24 @@ TEST(HiddenPartsOperations, RangeLosingItsFirstColumnAndLastRowKeepsItsTextsAcro
 }
 
 }  // namespace
+
+namespace {
+
+// A range over Name whose first row is hidden, with a row put in before the row standing for it:
+// another row hidden and shown again leaves the range over the rows it had, the new one outside.
+// Fails: shown again, the range takes in the new row (it merges from where its hidden first row would stand).
+TEST(HiddenPartsOperations, DISABLED_RowPutInBeforeTheRowStandingForARangeStaysOutAcrossARowHidden) {
+    TTwin t;
+    TTestColumnGrid& g = *t.grid;
+    g.InsertRows(4, 1, true);
+    g.MergeCells(Name, 2, 1, 4);
+    g.HideRow(2);
+    g.InsertRows(2, 1, true);
+    const QString before = shownMerges(t);
+    const int other = g.RealRowIndex(4);
+    g.HideRow(other);
+    g.UnHideRow(other);
+    EXPECT_EQ(shownMerges(t), before);
+}
+
+}  // namespace
