@@ -10611,6 +10611,30 @@ TEST(HiddenPartsOperations, ShownRowFilteredAloneHidesItsStoredRow) {
 
 namespace {
 
+// A row taken out and another put in after a sort leave as many rows as before: the next sort
+// starts the unsorted order afresh all the same, and unsorting goes back to the order it found.
+TEST(HiddenPartsOperations, SortAfterARowTakenOutAndOnePutInUnsortsToItsOwnStart) {
+    expectAsWithNothingHidden(
+        "sort after rows taken out and put in",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            g.Sort(g.RealColIndex(Name), sdDescending);
+            g.RemoveRows(2, 1);
+            g.InsertRows(4, 1, true);
+            const QString before = t.cells();
+            g.Sort(g.RealColIndex(Mode), sdAscending);
+            g.QUnSort();
+            return QStringList{before, t.cells()};
+        },
+        {"Nr,Name,Mode,Lock,Flag,Note|5,n5,Off,l5,Y,n5|3,n3,Off,l3,Y,n3|2,n2,On,l2,N,n2|,,,,,|1,n1,Off,l1,Y,n1",
+         "Nr,Name,Mode,Lock,Flag,Note|5,n5,Off,l5,Y,n5|3,n3,Off,l3,Y,n3|2,n2,On,l2,N,n2|,,,,,|1,n1,Off,l1,Y,n1"},
+        true);
+}
+
+}  // namespace
+
+namespace {
+
 // The text editor taken from column to column by Tab, by Enter and by the cursor walk, typing past
 // each column's edit length on the way (none for Mode).
 TEST(HiddenPartsOperations, EditLengthFollowsTheEditorFromColumnToColumn) {
@@ -10698,6 +10722,29 @@ TEST(HiddenPartsOperations, TextEditorTakesTheLookOfTheCellItEdits) {
 
 namespace {
 
+// A range over Name .. Note on rows 1 and 2 loses Name, then its last row: a hidden row inside it
+// is its end now. Mode, standing first for it, hidden and shown again keeps its own texts.
+TEST(HiddenPartsOperations, RangeLosingItsFirstColumnAndLastRowKeepsItsTextsAcrossAColumnHidden) {
+    expectAsWithNothingHidden(
+        "range losing its first column and last row",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            const int name = g.RealColIndex(Name);
+            g.MergeCells(name, 1, g.RealColIndex(Note) - name + 1, 2);
+            g.RemoveCols(name, 1);
+            g.RemoveRows(2, 1);
+            const int mode = g.RealColIndex(Name);
+            g.HideColumn(mode);
+            g.UnHideColumn(mode);
+            return QStringList{t.cells()};
+        },
+        {"Nr,Mode,Lock,Flag,Note|1,Off,l1,Y,n1|3,Off,l3,Y,n3|4,On,l4,N,n4|5,Off,l5,Y,n5"}, true);
+}
+
+}  // namespace
+
+namespace {
+
 // Two of a column's own filter entries ticked in the check list its filter button opens: each
 // checked entry is told with its condition, every time the list changes, and the rows either
 // condition keeps stay.
@@ -10727,6 +10774,27 @@ TEST(HiddenPartsOperations, ColumnsOwnFilterEntriesTickedKeepTheRowsOfEither) {
                               {"All off/All on/Nothing", "r2 r4", "click Mode rNr", "check Mode 1 All on On",
                                "check Mode 1 All on On", "check Mode 2 Nothing none"},
                               true);
+}
+
+}  // namespace
+
+namespace {
+
+// A range over Name whose first row is hidden, with a row put in before the row standing for it:
+// another row hidden and shown again leaves the range over the rows it had, the new one outside.
+// Fails: shown again, the range takes in the new row (it merges from where its hidden first row would stand).
+TEST(HiddenPartsOperations, DISABLED_RowPutInBeforeTheRowStandingForARangeStaysOutAcrossARowHidden) {
+    TTwin t;
+    TTestColumnGrid& g = *t.grid;
+    g.InsertRows(4, 1, true);
+    g.MergeCells(Name, 2, 1, 4);
+    g.HideRow(2);
+    g.InsertRows(2, 1, true);
+    const QString before = shownMerges(t);
+    const int other = g.RealRowIndex(4);
+    g.HideRow(other);
+    g.UnHideRow(other);
+    EXPECT_EQ(shownMerges(t), before);
 }
 
 }  // namespace

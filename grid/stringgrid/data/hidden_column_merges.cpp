@@ -132,10 +132,18 @@ int MergeLeavingColumn(TExStringGrid& Grid, int Col, int Row) {
     if (next < 0) return range.Bottom;
     // With its rows out of view too: they come back into it while the column is hidden, and
     // it takes them back when the column shows.
-    const auto [top, bottom] = realRowsOf(Grid, range, trueLeft(Grid, range));
+    auto [top, bottom] = realRowsOf(Grid, range, trueLeft(Grid, range));
+    std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges();
+    // A range whose first column went earlier: this link holds the rows that one holds, also
+    // hidden rows at its end that no row record tells of, so that both go back as one chain.
+    for (const THeldColumnMerge& m : held)
+        if (m.Col < Col && m.Right == range.Right && m.Top.Value <= bottom && m.Bottom.Value >= top && firstShownOf(Grid, m) == Col) {
+            top = std::min(top, m.Top.Value);
+            bottom = std::max(bottom, m.Bottom.Value);
+        }
     ClearMergeData(Grid, range);
     MergeIfFree(Grid, TRect{next, range.Top, range.Right, range.Bottom});
-    TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges().push_back(
+    held.push_back(
         {Col, range.Right, TRealRow(top), TRealRow(bottom), Grid.GetGridCell(next, range.Top),
          lookAt(Grid, next, Grid.RealRowIndex(range.Top))});
     return range.Bottom;

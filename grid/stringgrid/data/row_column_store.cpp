@@ -256,6 +256,8 @@ void TGridRowColumnStore::RemoveRows(TExStringGrid& Grid, std::vector<int> Rows,
     const int oldRow = Grid.Row();
     const int oldTop = Grid.TopRow();
     p.deleteRowsAt(Rows);
+    // Rows gone for good leave the sort's cross-reference behind; rows taken out to be moved do not.
+    if (How.FreeRecords) p.FSortXRefStale = true;
     // The grid keeps one row: what it held went with the others.
     if (all) p.takeRowCells(0);
     if (merges) merges->Restore([&](int r) { return listed(Rows, r) ? -1 : r - countBelow(Rows, r); });
@@ -333,6 +335,7 @@ void TGridRowColumnStore::InsertRows(TExStringGrid& Grid, int At, int Count, boo
         if (const int idx = p.FGridItems.Idx(i); idx >= real) p.FGridItems.SetIdx(i, idx + Count);
     TMergedRangeKeeper merges(Grid, false, {At});
     p.insertRowsAt(At, Count);
+    if (!p.FRowsMoving) p.FSortXRefStale = true;
     merges.Restore([At, Count](int r) { return r < At ? r : r + Count; }, true);
     if (standIns) standIns->FollowPutInRows(moved);
     p.rowsChanged();
@@ -380,6 +383,7 @@ void TGridRowColumnStore::InsertRowList(TExStringGrid& Grid, std::vector<int> Pl
         if (const int idx = p.FGridItems.Idx(i); idx >= realBefore.front()) p.FGridItems.SetIdx(i, shiftedBy(realBefore, idx));
     TMergedRangeKeeper merges(Grid, false, before);
     p.insertRowsAt(Places);
+    p.FSortXRefStale = true;
     merges.Restore([&](int r) { return shiftedBy(before, r); }, true);
     standIns.FollowPutInRows(moved);
     p.rowsChanged();

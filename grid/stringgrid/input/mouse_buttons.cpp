@@ -328,7 +328,7 @@ void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, int Y, TSh
         return;
     }
     q.HideInplaceEdit();
-    if (FSortRowXRef->Count() != q.TotalRowCount()) q.InitSortXRef();
+    if (!sortXRefFits()) q.InitSortXRef();
     {
         TGridWorkScope scope(q, ss.AutoColumnMerge, (q.Options() & goRowSelect) && Navigation->KeepHorizScroll);
         QElapsedTimer timer;

@@ -1342,6 +1342,10 @@ public:
     // The cells the cross-reference followed since its reset: the real column that single-column
     // sorts moved, -1 for whole rows, -2 for none yet.
     int FSortXRefMoves = -2;
+    // Rows were put in or taken out since the reset: the next sort starts the order afresh, also
+    // when as many went as came.
+    bool FSortXRefStale = false;
+    bool sortXRefFits() const;
     int Compares = 0;
     int Swaps = 0;
 

@@ -206,10 +206,13 @@ void leaveDisabledRow(TExStringGridPrivate& d) {
 // filter that holds rows back while a sort runs, and gives them back after, changes no row's entry.
 void TExStringGrid::InitSortXRef() {
     p->FSortXRefMoves = -2;
+    p->FSortXRefStale = false;
     TIntList& x = *p->FSortRowXRef;
     x.Clear();
     for (int r = 0; r < TotalRowCount(); ++r) x.Insert(r, r);
 }
+
+bool TExStringGridPrivate::sortXRefFits() const { return !FSortXRefStale && FSortRowXRef->Count() == q.TotalRowCount(); }
 
 int TExStringGrid::Compares() const { return p->Compares; }
 int TExStringGrid::Swaps() const { return p->Swaps; }
@@ -392,7 +395,7 @@ void TExStringGridPrivate::sortRange(int Left, int Right, const std::function<vo
 void TExStringGridPrivate::sortNormalRows(bool Plain, const std::function<void(int First, int Last)>& SortRows) {
     // An open editor's value goes to its own row before the rows move under it.
     q.HideInplaceEdit();
-    if (FSortRowXRef->Count() != q.TotalRowCount()) q.InitSortXRef();
+    if (!sortXRefFits()) q.InitSortXRef();
     const std::vector<QString> column0 = keptColumn0(q);
     const int topRow = q.TopRow();
     const int oldRow = q.Row();
@@ -442,7 +445,7 @@ void TExStringGrid::QSort() {
 }
 
 void TExStringGrid::QSortIndexed() {
-    if (p->FSortRowXRef->Count() != TotalRowCount()) InitSortXRef();
+    if (!p->sortXRefFits()) InitSortXRef();
     if (p->SortIndexes->Count() == 0) throw VEriRodiVizev(QStringLiteral("No indexes specified for indexed sort"));
     p->sortNormalRows(false, [&](int First, int Last) { sortRangeOnIndexes(*p, First, Last); });
 }
