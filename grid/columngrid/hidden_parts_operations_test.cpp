@@ -10520,3 +10520,39 @@ TEST(HiddenPartsOperations, RangeCarriedWholeByASortKeepsItsHiddenRowInside) {
 }
 
 }  // namespace
+
+namespace {
+
+// A range over Name and Mode, with the hidden column between them, loses Name: Mode's cell shows
+// alone and stands for the range. A cell drag-copied onto it, its row hidden and shown again:
+// the cell shows what was dragged onto it, as on the grid where the range is Mode alone.
+TEST(HiddenPartsOperations, CellDraggedOntoALoneStandInKeepsItThroughItsRowHiddenAndShown) {
+    ScriptedClipboard clipboard;
+    const auto run = [](TTwin& t) {
+        TTestColumnGrid& g = *t.grid;
+        const int name = g.RealColIndex(Name);
+        g.MergeCells(name, 2, g.RealColIndex(Mode) - name + 1, 1);
+        g.RemoveCols(name, 1);
+        g.Navigation().AllowFmtClipboard = true;
+        g.Navigation().AllowClipboardAlways = true;
+        g.DragDropSettings().OleDropSource = true;
+        g.DragDropSettings().SetOleDropTarget(true);
+        g.SetOptions(g.Options() & ~goEditing);
+        g.SetSelection({2, 2, 2, 2});
+        {
+            ScriptedDrag drag;
+            drag.dropAt(g, t.middle(1, 2), MK_CONTROL);
+            pressAndDrag(t, 2, 2);
+        }
+        const QString dropped = t.cells();
+        g.HideRow(2);
+        g.UnHideRow(2);
+        return QStringList{dropped, t.cells()};
+    };
+    TTwin plain, hidden({Mode, -1});
+    const QStringList expected = run(plain);
+    EXPECT_EQ(expected.back(), "Nr,Mode,Lock,Flag,Note|1,Off,l1,Y,n1|2,l2,l2,N,n2|3,Off,l3,Y,n3|4,On,l4,N,n4|5,Off,l5,Y,n5");
+    EXPECT_EQ(run(hidden), expected);
+}
+
+}  // namespace
