@@ -10560,23 +10560,25 @@ TEST(HiddenPartsOperations, CellDraggedOntoALoneStandInKeepsItThroughItsRowHidde
 namespace {
 
 // A range over Name, the hidden column and Mode in one row loses Name: Mode's cell shows alone
-// for it until the hidden column shows. Rows sorted carry the row elsewhere, or tear a range over
-// two rows apart: shown again, the column joins the range in the row it went to, or none, as on
-// the grid where it was never hidden; no other row's cell is merged or written into.
+// for it until the hidden column shows. Rows sorted or swapped carry the row elsewhere, or tear a
+// range over two rows apart: shown again, the column joins the range in the row it went to, or
+// none, as on the grid where it was never hidden; no other row's cell is merged or written into.
 TEST(HiddenPartsOperations, RangeShowingOneCellForItsHiddenFirstColumnFollowsItsRowsThroughASort) {
-    for (const int rows : {1, 2}) {
-        SCOPED_TRACE(QStringLiteral("%1 rows").arg(rows).toStdString());
-        TTwin hidden({Mode, -1}), seen({Mode, -1});
-        seen.grid->UnHideColumnsAll();
-        for (TTwin* t : {&hidden, &seen}) {
-            TTestColumnGrid& g = *t->grid;
-            g.MergeCells(Name, 2, 3, rows);
-            g.RemoveCols(Name, 1);
-            // Rows 2 and 3 go to 4 and 3: the range over both ends upside down.
-            g.Sort(0, sdDescending);
+    for (const bool swap : {false, true})
+        for (const int rows : {1, 2}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 rows").arg(swap ? "swapped" : "sorted").arg(rows).toStdString());
+            TTwin hidden({Mode, -1}), seen({Mode, -1});
+            seen.grid->UnHideColumnsAll();
+            for (TTwin* t : {&hidden, &seen}) {
+                TTestColumnGrid& g = *t->grid;
+                g.MergeCells(Name, 2, 3, rows);
+                g.RemoveCols(Name, 1);
+                // Row 2 goes to 4, row 3 stays or goes to 3: a range over both ends torn apart.
+                if (swap) g.SwapRows(2, 4);
+                else g.Sort(0, sdDescending);
+            }
+            EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(seen));
         }
-        EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(seen));
-    }
 }
 
 }  // namespace
