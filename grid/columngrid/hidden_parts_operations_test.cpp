@@ -10560,22 +10560,26 @@ TEST(HiddenPartsOperations, CellDraggedOntoALoneStandInKeepsItThroughItsRowHidde
 namespace {
 
 // A range over Name, the hidden column and Mode in one row loses Name: Mode's cell shows alone
-// for it until the hidden column shows. Rows sorted or swapped carry the row elsewhere, or tear a
-// range over two rows apart: shown again, the column joins the range in the row it went to, or
-// none, as on the grid where it was never hidden; no other row's cell is merged or written into.
-TEST(HiddenPartsOperations, RangeShowingOneCellForItsHiddenFirstColumnFollowsItsRowsThroughASort) {
-    for (const bool swap : {false, true})
+// for it until the hidden column shows. Rows sorted, swapped or moved carry the row elsewhere, or
+// tear a range over two rows apart: shown again, the column joins the range in the row it went
+// to, or none, as on the grid where it was never hidden; no other row's cell is merged or written
+// into.
+TEST(HiddenPartsOperations, RangeShowingOneCellForItsHiddenFirstColumnFollowsItsRowsSortedSwappedOrMoved) {
+    // Row 2 goes to 4, row 3 stays or goes to 2 or 3: a range over both ends torn apart.
+    const std::pair<const char*, std::function<void(TTestColumnGrid&)>> ways[] = {
+        {"sorted", [](TTestColumnGrid& g) { g.Sort(0, sdDescending); }},
+        {"swapped", [](TTestColumnGrid& g) { g.SwapRows(2, 4); }},
+        {"moved", [](TTestColumnGrid& g) { g.MoveRows(2, 5, 1); }}};
+    for (const auto& [name, move] : ways)
         for (const int rows : {1, 2}) {
-            SCOPED_TRACE(QStringLiteral("%1, %2 rows").arg(swap ? "swapped" : "sorted").arg(rows).toStdString());
+            SCOPED_TRACE(QStringLiteral("%1, %2 rows").arg(name).arg(rows).toStdString());
             TTwin hidden({Mode, -1}), seen({Mode, -1});
             seen.grid->UnHideColumnsAll();
             for (TTwin* t : {&hidden, &seen}) {
                 TTestColumnGrid& g = *t->grid;
                 g.MergeCells(Name, 2, 3, rows);
                 g.RemoveCols(Name, 1);
-                // Row 2 goes to 4, row 3 stays or goes to 3: a range over both ends torn apart.
-                if (swap) g.SwapRows(2, 4);
-                else g.Sort(0, sdDescending);
+                move(g);
             }
             EXPECT_EQ(storedCellsAndMerges(hidden), storedCellsAndMerges(seen));
         }
