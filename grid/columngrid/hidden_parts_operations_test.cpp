@@ -10586,3 +10586,23 @@ TEST(HiddenPartsOperations, RangeShowingOneCellForItsHiddenFirstColumnFollowsIts
 }
 
 }  // namespace
+
+namespace {
+
+// A range over Name whose first row is hidden, a row put in before the cell standing for it: one
+// of its rows hidden and shown again leaves it over the rows it showed, not over the new row.
+TEST(HiddenPartsOperations, RowOfARangeHiddenAndShownLeavesOutTheRowPutInBeforeItsStandIn) {
+    TTwin t;
+    TTestColumnGrid& g = *t.grid;
+    g.MergeCells(Name, 2, 1, 4);
+    g.HideRow(2);
+    g.InsertRows(2, 1, true);
+    const QString before = shownMerges(t);
+    EXPECT_EQ(before, "..... ..... B.... m.... m.... ");
+    const int row = g.RealRowIndex(4);
+    g.HideRow(row);
+    g.UnHideRow(row);
+    EXPECT_EQ(shownMerges(t), before);
+}
+
+}  // namespace
