@@ -141,7 +141,9 @@ void TExStringGrid::SwapRows(int ARow1, int ARow2) {
     PutRowCells(ARow2, std::move(first));
     merges.Restore([ARow1, ARow2](int r) { return swappedLine(r, ARow1, ARow2); });
     const int real1 = p->real(TShownRow(ARow1)).Value, real2 = p->real(TShownRow(ARow2)).Value;
-    standIns.Follow([real1, real2](int r) { return swappedLine(r, real1, real2); });
+    const auto swapped = [real1, real2](int r) { return swappedLine(r, real1, real2); };
+    standIns.Follow(swapped);
+    HeldMergesFollowRows(*this, swapped);
     const int height = RowHeights(ARow1);
     SetRowHeights(ARow1, RowHeights(ARow2));
     SetRowHeights(ARow2, height);

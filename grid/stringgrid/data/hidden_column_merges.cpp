@@ -250,6 +250,20 @@ void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>&
     }
 }
 
+void HeldMergesFollowRows(TExStringGrid& Grid, const std::function<int(int)>& Moved) {
+    std::erase_if(TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges(), [&](THeldColumnMerge& m) {
+        // Hidden rows stay where they are: a range over one keeps its rows.
+        for (int r = m.Top.Value; r <= m.Bottom.Value; ++r)
+            if (Grid.IsHiddenRow(r)) return false;
+        const int top = Moved(m.Top.Value);
+        for (int r = m.Top.Value; r <= m.Bottom.Value; ++r)
+            if (Moved(r) != top + r - m.Top.Value) return true;
+        m.Bottom = TRealRow(top + m.Bottom.Value - m.Top.Value);
+        m.Top = TRealRow(top);
+        return false;
+    });
+}
+
 std::vector<size_t> HeldMergesBeforeFirstShown(TExStringGrid& Grid, int Col) {
     const std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges();
     std::vector<size_t> out;

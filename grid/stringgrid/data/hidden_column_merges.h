@@ -65,6 +65,9 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col);
 // rows follow their columns. First(c) is where the first column from real column c on went,
 // Last(c) the last column up to c; a column taken out has Last(c) < First(c).
 void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>& First, const std::function<int(int)>& Last);
+// Rows in view changed places, Moved(r) being where real row r went: the ranges kept for hidden
+// first columns go with their rows, and one the move tore apart has nothing to take back.
+void HeldMergesFollowRows(TExStringGrid& Grid, const std::function<int(int)>& Moved);
 // The ranges kept for hidden first columns (by their place among them) for which a real column
 // put in at Col lands between that column and the range's first shown one.
 std::vector<size_t> HeldMergesBeforeFirstShown(TExStringGrid& Grid, int Col);

@@ -52,7 +52,14 @@ void TRowsComingBack::Shown() {
         // A range whose first column is out of view starts at its next shown one; one wholly out
         // of view stays merged where it is.
         const int next = FGrid.IsHiddenColumn(range.Left) ? firstShownOf(FGrid, range.Left, range.Right, range.Top, range.Bottom) : -1;
-        const TRect box{next >= 0 ? next : keptLeft(range), p.shown(range.Top).Value, range.Right, (p.shown(range.Bottom + 1) - 1).Value};
+        TRect box{next >= 0 ? next : keptLeft(range), p.shown(range.Top).Value, range.Right, (p.shown(range.Bottom + 1) - 1).Value};
+        // With its first row out of view, rows put in before the part of it merged in view stay out
+        // of the range until that row shows.
+        if (FGrid.IsHiddenRow(range.Top.Value) && box.Bottom < FGrid.RowCount()) {
+            int first = box.Top;
+            while (first < box.Bottom && !listed(FPlaces, first) && !FGrid.IsMergedCell(box.Left, first)) ++first;
+            if (!listed(FPlaces, first) && FGrid.IsMergedCell(box.Left, first)) box.Top = first;
+        }
         if (box.Bottom < box.Top || box.Right >= FGrid.TotalColCount() || box.Bottom >= FGrid.RowCount()) continue;
         // What is merged inside it is what was left of the range; a range reaching out of it is
         // another one, which keeps its place.

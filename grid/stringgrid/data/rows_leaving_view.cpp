@@ -159,8 +159,7 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
                 held.Look = lookAt(Grid, range.Left, Grid.RealRowIndex(left));
                 held.StoodIn = true;
             }
-            for (const TLentToBase& lent : FLentToBase)
-                if (real == top && lent.Left == first && lent.Right == range.Right && lent.Cell.Row == real) held.Lent.push_back(lent.Cell);
+            if (real == top) keepLent(held, first, range.Right, real);
             FCuts.push_back({held, k});
             if (std::find(seen.begin(), seen.end(), range) == seen.end()) seen.push_back(range);
             c = std::max(c, range.Right);
@@ -201,8 +200,18 @@ void TRowsLeavingView::holdLoneColumnCells(size_t k) {
         if (real < m.Top || real > m.Bottom || firstShownOf(FGrid, m) != m.Right || FGrid.IsMergedCell(m.Right, FRows[k]))
             continue;
         const auto same = [&](const TCut& cut) { return cut.Row == k && cut.Merge.Left == m.Col; };
-        if (std::none_of(FCuts.begin(), FCuts.end(), same)) FCuts.push_back({THeldMerge{m.Col, m.Right, real - m.Top, m.Bottom - real}, k});
+        if (std::any_of(FCuts.begin(), FCuts.end(), same)) continue;
+        // The cell shows alone and still stood for the range: what was written into it went to
+        // the range's first column, and comes back into it when the row shows first.
+        THeldMerge held{m.Col, m.Right, real - m.Top, m.Bottom - real};
+        if (real == m.Top) keepLent(held, m.Col, m.Right, real.Value);
+        FCuts.push_back({held, k});
     }
+}
+
+void TRowsLeavingView::keepLent(THeldMerge& Held, int Left, int Right, int Real) const {
+    for (const TLentToBase& lent : FLentToBase)
+        if (lent.Left == Left && lent.Right == Right && lent.Cell.Row == Real) Held.Lent.push_back(lent.Cell);
 }
 
 // The row standing for the range's hidden first row (real BaseRow) goes too: the next row left

@@ -75,6 +75,9 @@ private:
     void passStandIn(const TRect& Range, int Left, int BaseRow);
     void holdLoneCells(size_t k);
     void holdLoneColumnCells(size_t k);
+    // The row Real, the first of the range from real column Left to Right, keeps what the cell
+    // standing for the range lent to that first column as the row went.
+    void keepLent(THeldMerge& Held, int Left, int Right, int Real) const;
 
     // A cell that stood for a range whose first column is hidden, in the first row of the range,
     // whose text written for the range went to the range's first cell as the row went.

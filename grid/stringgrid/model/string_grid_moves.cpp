@@ -4,6 +4,7 @@
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -68,6 +69,16 @@ void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
     TMergedRangeKeeper merges(*this, false, across);
     std::vector<int> realsBefore;
     for (int r = 0; r < RowCount(); ++r) realsBefore.push_back(p->real(TShownRow(r)).Value);
+    // Taking the rows out and putting them in again would drop the ranges kept for hidden first
+    // columns over them: those over rows in view go with their rows once they moved, as sorted.
+    std::vector<THeldColumnMerge>& held = p->FHiddenCols.HeldMerges();
+    std::optional<std::vector<THeldColumnMerge>> keptHeld;
+    if (std::none_of(held.begin(), held.end(), [&](const THeldColumnMerge& m) {
+            for (int r = m.Top.Value; r <= m.Bottom.Value; ++r)
+                if (IsHiddenRow(r)) return true;
+            return false;
+        }))
+        keptHeld = held;
     // Every stored cell of the rows, the hidden columns' too, goes with them.
     std::vector<std::vector<TGridCellStore::Cell>> block;
     for (int i = 0; i < Count; ++i) block.push_back(TakeRowCells(FromIndex + i));
@@ -107,6 +118,10 @@ void TExStringGrid::MoveRows(int FromIndex, int ToIndex, int Count) {
         const auto at = std::find(realsBefore.begin(), realsBefore.end(), Real);
         return at == realsBefore.end() ? Real : p->real(TShownRow(movedTo(static_cast<int>(at - realsBefore.begin())))).Value;
     };
+    if (keptHeld) {
+        held = std::move(*keptHeld);
+        HeldMergesFollowRows(*this, movedReal);
+    }
     split.Follow(movedReal);
     standIns.FollowPutInRows(movedReal);
     // A range the block left is split: the cells it covered count in the footer.

@@ -278,12 +278,14 @@ void TExStringGridPrivate::moveSortedRows(const std::vector<int>& Rows, const st
             const auto it = moved.find(r);
             return it == moved.end() ? r : it->second;
         };
-        merges->Restore(to);
-        held->Follow(to);
-        standIns->Follow([&](int r) {
+        const auto toReal = [&](int r) {
             const auto it = moved.find(shown(TRealRow(r)).Value);
             return it == moved.end() ? r : real(TShownRow(it->second)).Value;
-        });
+        };
+        merges->Restore(to);
+        held->Follow(to);
+        standIns->Follow(toReal);
+        HeldMergesFollowRows(q, toReal);
     }
     // The heights are read in bulk: most often none changes and none is written.
     const std::vector<int>& heights = q.RowHeightList();
