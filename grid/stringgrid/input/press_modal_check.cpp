@@ -2,7 +2,8 @@
 // cell's button) and on a sorting header, whose press handler opens a message box; the box is
 // closed with a key while the button is still down, and the button let go after it. The press
 // ended with the box: the late release clicks no button and sorts nothing, the grid holds no
-// press, and a click afterwards works as ever.
+// press, and a click afterwards works as ever. Also a fixed column's border dragged, whose sizing
+// event opens the box: the click afterwards sizes nothing.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
@@ -86,8 +87,53 @@ int main(int argc, char** argv) {
                              grid.SortSettings().Column == 2);
         });
     };
+    // The fixed column's border dragged, the box opened by the sizing's event: the sizing ends with
+    // it, and the click afterwards sizes nothing.
+    const auto fixedSizing = [&] {
+        const QString Name = "fixed column sizing";
+        const int border = grid.CellRect(0, 3).Right, y = grid.CellRect(0, 3).Top + 10;
+        check.script.add(Name + ": set", [] { return robot::inputDue(); }, [&, border, y] {
+            boxes = 0;
+            grid.MouseActions().SizeFixedCol = true;
+            grid.OnColumnSizing = [&](TObject*, int, int) {
+                if (boxes > 0) return;
+                ++boxes;
+                inBox = true;
+                MessageDlg("Sizing", mtInformation, mbOK);
+                inBox = false;
+            };
+            pointer.moveTo(NativeScreenPoint(grid, {border, y}));
+            check.clock.restart();
+        });
+        check.script.add(Name + ": pressed and dragged", settled, [&, border, y] {
+            pointer.press();
+            pointer.moveTo(NativeScreenPoint(grid, {border + 30, y}));
+            check.clock.restart();
+        });
+        check.script.add(Name + ": the box closed with Escape", [&] { return robot::inputDue() && boxUp(); }, [&] {
+            pointer.key(Qt::Key_Escape, true);
+            pointer.key(Qt::Key_Escape, false);
+            check.clock.restart();
+        });
+        check.script.add(Name + ": the button let go", [&] { return settled() && !inBox; }, [&, border, y] {
+            pointer.release();
+            pointer.moveTo(NativeScreenPoint(grid, {border + 50, y + 20}));
+            check.clock.restart();
+        });
+        check.script.add(Name + ": a cell clicked", settled, [&] {
+            const TRect r = grid.CellRect(4, 3);
+            check.clickAt(grid, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+        });
+        check.script.add(Name + ": clicked", [&] { return robot::inputDue() && check.clock.after(300); }, [&, Name] {
+            check.expect(QStringLiteral("%1: one box, shown %2 times").arg(Name).arg(boxes), boxes == 1);
+            check.expect(QStringLiteral("%1: the fixed column as wide as before, %2").arg(Name).arg(grid.ColWidths(0)),
+                         grid.ColWidths(0) == 60);
+            check.expect(Name + ": the cell clicked current", grid.Col() == 4 && grid.Row() == 3);
+        });
+    };
     check.whenShown();
     walk("cell button", 2, 10, 8);
     walk("sorting header", 0, 30, 10);
+    fixedSizing();
     return check.run(40000, "a box opened by a press ends it: the late release does nothing");
 }
