@@ -16,6 +16,8 @@ TExTimerSpeedButton::~TExTimerSpeedButton() { delete repeatTimer_; }
 
 void TExTimerSpeedButton::WndProc(TMessage& m) {
     TSpeedButton::WndProc(m);
+    // The press a box took steps no more.
+    if (m.Msg == WM_CANCELMODE && repeatTimer_) repeatTimer_->SetEnabled(false);
     if (m.Msg == CM_MOUSEENTER || m.Msg == CM_MOUSELEAVE) {
         hasMouse_ = m.Msg == CM_MOUSEENTER;
         Invalidate();

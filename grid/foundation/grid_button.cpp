@@ -315,6 +315,15 @@ void TExGridButton::WndProc(TMessage& Message) {
     case CM_MOUSELEAVE:
         MouseLeave();
         break;
+    case WM_CANCELMODE:
+        // A box opened during the press took the mouse: the button comes up, and the release
+        // after it neither clicks nor toggles it.
+        if (FDragging) {
+            FDragging = false;
+            FState = FDown ? bsExclusive : bsUp;
+            Invalidate();
+        }
+        break;
     case CM_ENABLEDCHANGED: {
         // The pointer may rest on the button: it is asked where it is.
         const TPoint at = ScreenToClient(Mouse.CursorPos());
@@ -391,7 +400,8 @@ void TExGridButton::DblClick() {
 
 void TExGridButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     TGraphicControl::MouseDown(Button, Shift, X, Y);
-    if (Button != mbLeft || !Enabled()) return;
+    // A box OnMouseDown opened took the mouse and ended the press.
+    if (Button != mbLeft || !Enabled() || !MouseCapture()) return;
     if (FDropDownButton && X > ClientWidth() - 12) {
         FState = bsUp;
         OnDropDown(this);

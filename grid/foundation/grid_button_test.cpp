@@ -437,3 +437,28 @@ TEST_F(GridButtonTest, TheGlyphStandsBeforeTheCaptionByMarginAndSpacing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box opened during the press, by OnMouseDown or later, takes the mouse: the button shows up
+// again, and the release after the box neither clicks nor toggles a check button.
+TEST_F(GridButtonTest, ABoxDuringThePressBringsItUpAndItsLateReleaseDoesNothing) {
+    for (const bool fromMouseDown : {false, true}) {
+        SCOPED_TRACE(fromMouseDown ? "from OnMouseDown" : "later");
+        TExGridButton* b = button();
+        b->SetStyle(tasCheck);
+        int clicks = 0;
+        b->OnClick = [&](TObject*) { ++clicks; };
+        const QImage up = paint(*b)->Image();
+        if (fromMouseDown) b->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) { TForm(nullptr).ShowModal(); };
+        mouseMessage(*b, WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
+        if (!fromMouseDown) TForm(nullptr).ShowModal();
+        EXPECT_EQ(paint(*b)->Image(), up);
+        mouseMessage(*b, WM_LBUTTONUP, 5, 5);
+        EXPECT_FALSE(b->Down());
+        EXPECT_EQ(clicks, 0);
+        delete b;
+    }
+}
+
+}  // namespace

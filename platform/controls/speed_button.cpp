@@ -46,6 +46,16 @@ void TSpeedButton::SetDown(bool Value) {
 
 void TSpeedButton::Click() { TGraphicControl::Click(); }
 
+void TSpeedButton::WndProc(TMessage& m) {
+    // A box opened during the press took the mouse: the button comes up, and no release clicks it.
+    if (m.Msg == WM_CANCELMODE && dragging_) {
+        dragging_ = false;
+        state_ = down_ ? bsExclusive : bsUp;
+        Invalidate();
+    }
+    TGraphicControl::WndProc(m);
+}
+
 void TSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     TGraphicControl::MouseDown(Button, Shift, X, Y);
     // A box OnMouseDown opened took the mouse and ended the press.

@@ -32,6 +32,7 @@ public:
     void Click() override;
 
 protected:
+    void WndProc(TMessage& m) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;

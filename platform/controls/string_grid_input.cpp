@@ -174,6 +174,9 @@ bool TStringGrid::startSizingOrMoving(int X, int Y) {
 }
 
 void TStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    // A window going modal in the events below takes the mouse and ends the press: no selecting
+    // follows it.
+    const bool held = MouseCapture();
     if (Button == mbLeft && startSizingOrMoving(X, Y)) {
         if (CanFocus()) SetFocus();
     } else if (Button == mbLeft) {
@@ -191,7 +194,8 @@ void TStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
             } else {
                 MoveColRow(cell.X, cell.Y, !extendsSelection(Shift), true);
             }
-            if ((d->Options & goRangeSelect) && d->State == gsNormal) d->State = gsSelecting;
+            const bool cancelled = held && !MouseCapture();
+            if ((d->Options & goRangeSelect) && d->State == gsNormal && !cancelled) d->State = gsSelecting;
         }
     }
     TCustomControl::MouseDown(Button, Shift, X, Y);

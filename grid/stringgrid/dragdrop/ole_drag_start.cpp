@@ -209,6 +209,7 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
         d.FOleMoveForm = nullptr;
         d.FHeld.end(hpRangeDrag);
         d.FHeld.end(hpLeftButton);
+        q.SetMouseCapture(false);
         if (q.GridState() == gsSelecting) q.SetGridState(gsNormal);
         q.DoEndBlockFocus();
     }};

@@ -32,6 +32,12 @@ void TExStringGridPrivate::rememberMoveCell(int ACol, int ARow, int X, int Y) {
     FMoveColInd = FMoveRowInd = -1;
 }
 
+bool TExStringGridPrivate::lineMoving() const {
+    return q.GridState() == gsColMoving || q.GridState() == gsRowMoving;
+}
+
+// A box an event opens ends the press (cancelPress): the step stops there, with nothing of the
+// move left on the screen.
 void TExStringGridPrivate::enhancedMoveStep(int ACol, int ARow, int X, int Y) {
     const bool columns = q.GridState() == gsColMoving, rows = q.GridState() == gsRowMoving;
     if ((!columns && !rows) || FFixedSizing != TExStringGridPrivate::fxNone) return;
@@ -42,11 +48,14 @@ void TExStringGridPrivate::enhancedMoveStep(int ACol, int ARow, int X, int Y) {
         q.SetGridState(gsNormal);
         return;
     }
-    if (!q.EnhRowColMove || q.RowCount() <= 1 || (X == Clickposx && Y == Clickposy)) return;
-    // The cursor marks a move under way from its first step to the release.
+    if (!lineMoving() || !q.EnhRowColMove || q.RowCount() <= 1 || (X == Clickposx && Y == Clickposy)) return;
+    // The cursor marks a move under way from its first step to the release, and to a cancel
+    // that comes in the events from here on.
     if (q.Cursor() != crDrag && q.Cursor() != crNoDrop) {
         FMoveOldCursor = q.Cursor();
+        SetGridCursor(crDrag);
         q.DoStartBlockFocus();
+        if (!lineMoving()) return;
     }
     const bool showCells = DragDropSettings->ShowCells;
     const int line = FHeld.moveLine();
@@ -79,6 +88,7 @@ void TExStringGridPrivate::enhancedMoveStep(int ACol, int ARow, int X, int Y) {
         FMoveRowInd = ARow;
         q.OnRowMoving(&q, ARow, allow);
     }
+    if (!lineMoving()) return;
     scrollWhileMoving(columns, X, Y);
     SetGridCursor(allow ? crDrag : crNoDrop);
 }
@@ -200,8 +210,7 @@ void TExStringGridPrivate::scrollWhileMoving(bool Columns, int X, int Y) {
 }
 
 void TExStringGridPrivate::cancelEnhancedMove() {
-    const bool moving = q.GridState() == gsColMoving || q.GridState() == gsRowMoving;
-    if (!q.EnhRowColMove || !moving || (q.Cursor() != crDrag && q.Cursor() != crNoDrop)) return;
+    if (!q.EnhRowColMove || !lineMoving() || (q.Cursor() != crDrag && q.Cursor() != crNoDrop)) return;
     SetGridCursor(FMoveOldCursor);
     if (MoveButton) {
         MoveButton->SetEnabled(false);

@@ -1070,3 +1070,38 @@ TEST_F(EnhancedMoves, ABoxOpenedByTheReleasesClickLeavesTheMoveToRun) {
     EXPECT_FALSE(d().MoveButton && d().MoveButton->Visible());
     EXPECT_EQ(GetCaptureControl(), nullptr);
 }
+
+namespace {
+
+// A box the move's events open ends the press there: the step that fired them leaves no button,
+// arrow or drag cursor behind, its start is ended once, and the release moves nothing.
+TEST_F(EnhancedMoves, ABoxFromTheMovesEventsLeavesNothingOfTheMove) {
+    enum TFrom { fromMoving, fromStart };
+    for (const TFrom from : {fromMoving, fromStart}) {
+        SCOPED_TRACE(from == fromMoving ? "moving" : "start");
+        int started = 0, ended = 0;
+        grid->FOnStartBlockFocus = [&](TObject*) {
+            ++started;
+            if (from == fromStart) TForm(nullptr).ShowModal();
+        };
+        grid->FOnEndBlockFocus = [&](TObject*) { ++ended; };
+        grid->OnColumnMoving = [&](TObject*, int, bool&) {
+            if (from == fromMoving) TForm(nullptr).ShowModal();
+        };
+        const TPoint to = middle(4, 0);
+        dragTo(middle(2, 0), to);
+        EXPECT_EQ(grid->Cursor(), crDefault);
+        EXPECT_FALSE(d().MoveButton && d().MoveButton->Visible());
+        EXPECT_FALSE(d().ArwU->Visible() || d().ArwD->Visible());
+        EXPECT_EQ(GetCaptureControl(), nullptr);
+        EXPECT_EQ(started, 1);
+        EXPECT_EQ(ended, 1);
+        release(to);
+        EXPECT_EQ(grid->Cells(2, 3), "2:3");
+        EXPECT_EQ(grid->Cells(4, 3), "4:3");
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace

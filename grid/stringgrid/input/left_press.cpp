@@ -11,10 +11,13 @@
 #include <utility>
 
 // Every left press holds the button, the drag it may start and its click on a fixed cell until
-// the release.
+// the release. It holds the mouse too, also where the standard handling never runs: a window going
+// modal meanwhile takes it from the grid, which ends the press (cancelPress).
 TExStringGridPrivate::TLeftPress TExStringGridPrivate::beginLeftPress(TMessage& m) {
     const TPoint pt = messagePos(m);
     TLeftPress press{.Message = m, .X = pt.X, .Y = pt.Y};
+    FHeld.end(hpCancelled);
+    q.SetMouseCapture(true);
     FHeld.hold(hpLeftButton);
     FHeld.hold(hpRangeDrag);
     FHeld.hold(hpDoOnClick);

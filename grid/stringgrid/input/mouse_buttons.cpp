@@ -40,8 +40,10 @@ bool TExStringGridPrivate::InputMessage(TMessage& m) {
 
 // The mouse taken away mid-press (a window going modal) ends the press as a release that does
 // nothing would: no click, sort, move, paste or button click, and what it drew pressed comes up.
-// The platform grid then ends its own selecting, sizing or move, and the capture.
+// The release that may still come late does nothing either. The platform grid then ends the
+// capture and its own state once more.
 void TExStringGridPrivate::cancelPress() {
+    if (FHeld.holds(hpLeftButton)) FHeld.hold(hpCancelled);
     cancelEnhancedMove();
     if (const TPoint pushed = FHeld.cellButton(); pushed.X >= 0 && pushed.Y >= 0) {
         q.PushButton(pushed.X, pushed.Y, false);
@@ -63,6 +65,8 @@ void TExStringGridPrivate::cancelPress() {
     FMouseSelectStart = -1;
     endSizingFeedback();
     repaintListViewHeaders();
+    // Out of the sizing first: its end reactions run now, not at a later change of another line.
+    if (const TGridState state = q.GridState(); state != gsNormal && state != gsEditing) q.SetGridState(gsNormal);
     // A border dragged so far keeps its size: its reactions run once, as at a release.
     if (ColSized) q.ColWidthsChanged();
     if (Rowsized) q.RowHeightsChanged();
@@ -192,6 +196,11 @@ void TExStringGrid::WMLButtonUp(TMessage& m) {
     } dragDropped{*this};
     // The press ends with this release: a box its clicks open takes nothing of it (no cancel).
     SetMouseCapture(false);
+    // A box took the press: the button let go after it clicks, sorts and drops nothing.
+    if (p->FHeld.holds(TExStringGridPrivate::hpCancelled)) {
+        p->FHeld.end(TExStringGridPrivate::hpCancelled);
+        return;
+    }
     const TPoint pt = messagePos(m);
     // A press the open edit's refused value stopped neither clicks nor sorts at its release: the
     // rows would move under the edit that stays open.

@@ -2172,3 +2172,133 @@ TEST_F(GridMouse, ADoubleClickOnTheCurrentCellRefusingClicksEditsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window going modal while the left button is down takes the mouse from the grid: whatever the
+// press started ends there, and the release that comes after the box does nothing.
+class CancelledPress : public GridMouse {
+protected:
+    TExStringGridPrivate& d() { return grid->Private(); }
+    void down(TPoint at) { mouseMessage(*grid, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON); }
+    void moveHeld(TPoint at) { mouseMessage(*grid, WM_MOUSEMOVE, at.X, at.Y, MK_LBUTTON); }
+    void up(TPoint at) { mouseMessage(*grid, WM_LBUTTONUP, at.X, at.Y); }
+    static void box() { TForm(nullptr).ShowModal(); }
+    void expectNothingHeld() {
+        EXPECT_EQ(GetCaptureControl(), nullptr);
+        EXPECT_EQ(grid->GridState(), gsNormal);
+        using P = TExStringGridPrivate;
+        for (const P::THeldPress held : {P::hpLeftButton, P::hpSelectionHandle, P::hpFixedButton, P::hpCellButton,
+                                         P::hpDragSource, P::hpDoOnClick})
+            EXPECT_FALSE(d().FHeld.holds(held)) << held;
+        EXPECT_EQ(d().FFixedSizing, P::fxNone);
+    }
+};
+
+// The handle's press with editing on never reaches the standard handling: it too gives way to the
+// box, and no release, then or later, pastes the copied cells anywhere.
+TEST_F(CancelledPress, ABoxDuringAHandleDragPastesNothing) {
+    grid->SetSelectionRectangle(true);
+    grid->SetSelectionResizer(true);
+    grid->SetOptions(grid->Options() | goEditing);
+    grid->SetCells(2, 1, "a");
+    grid->SetCells(2, 2, "b");
+    grid->SetSelection({2, 1, 2, 2});
+    const TRect corner = grid->CellRect(2, 2);
+    down({corner.Right - 3, corner.Bottom - 3});
+    box();
+    expectNothingHeld();
+    moveHeld(middle(2, 5));
+    up(middle(2, 5));
+    clickCell(4, 6);
+    for (const TPoint cell : {TPoint{2, 3}, TPoint{2, 4}, TPoint{2, 5}, TPoint{4, 6}})
+        EXPECT_EQ(grid->Cells(cell.X, cell.Y), text(cell.X, cell.Y));
+    EXPECT_EQ(grid->Cells(2, 1), "a");
+}
+
+// Presses the grid handles itself hold the mouse as well: a box ends each, and the release after
+// it neither clicks a button, reports a box's release, sorts nor clicks the header.
+TEST_F(CancelledPress, ABoxEndsThePressesTheGridTakesItselfAndTheirLateRelease) {
+    const struct {
+        const char* what;
+        std::function<void(TExStringGrid&)> setUp;
+        int row;    // pressed in column 2
+        TPoint at;  // from the cell's top-left corner
+    } cases[] = {
+        {"cell button", [](TExStringGrid& g) { g.AddButton(2, 3, 30, 14, "Go", haLeft, vaTop); }, 3, {10, 8}},
+        {"check box",
+         [](TExStringGrid& g) {
+             g.ControlLook().CheckAlwaysActive = true;
+             g.AddCheckBox(2, 3, false, false);
+         },
+         3, {8, 10}},
+        {"drag source",
+         [](TExStringGrid& g) {
+             g.DragDropSettings().OleDropSource = true;
+             g.SetSelection({2, 3, 2, 3});
+         },
+         3, {30, 10}},
+        {"row select keeping the columns",
+         [](TExStringGrid& g) {
+             g.SetOptions(g.Options() | goRowSelect);
+             g.Navigation().KeepHorizScroll = true;
+         },
+         3, {30, 10}},
+        {"sorting header", [](TExStringGrid& g) { g.SortSettings().Show = true; }, 0, {30, 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.setUp(*grid);
+        grid->OnButtonClick = [this](TObject*, int, int) { note("ButtonClick"); };
+        grid->OnCheckBoxMouseUp = [this](TObject*, int, int, bool) { note("CheckBoxMouseUp"); };
+        grid->OnClick = [this](TObject*) { note("Click"); };
+        const TRect r = grid->CellRect(2, c.row);
+        const TPoint at{r.Left + c.at.X, r.Top + c.at.Y};
+        down(at);
+        log.clear();
+        box();
+        expectNothingHeld();
+        EXPECT_EQ(d().FHeld.cellButton(), (TPoint{-1, -1}));
+        up(at);
+        EXPECT_EQ(log, QStringList{});
+        EXPECT_EQ(grid->SortSettings().Column, -1);
+        TearDown();
+        SetUp();
+    }
+}
+
+// A border dragged when the box comes keeps its size and reports its end there, once: no later
+// change of widths reports it again for the column another press noted.
+TEST_F(CancelledPress, ABoxDuringABorderSizingEndsItThereOnce) {
+    grid->SetOptions(grid->Options() | goColSizing);
+    QStringList ends;
+    grid->OnEndColumnSize = [&](TObject*, int ACol) { ends << QString::number(ACol); };
+    const int border = grid->CellRect(2, 0).Right;
+    mouseMessage(*grid, WM_MOUSEMOVE, border, 10);
+    down({border, 10});
+    moveHeld({border + 20, 10});
+    box();
+    EXPECT_EQ(grid->ColWidths(2), 80);
+    EXPECT_EQ(ends, QStringList{"2"});
+    expectNothingHeld();
+    up({border + 20, 10});
+    clickCell(4, 0);
+    grid->SetColWidths(4, 90);
+    EXPECT_EQ(ends, QStringList{"2"});
+}
+
+// A box the platform grid's own press handling brings (the cell's selection event) ends the
+// press before it turns to selecting: a drag after it selects no range.
+TEST_F(CancelledPress, ABoxFromThePressesSelectionEventLeavesNoSelecting) {
+    grid->SetOptions(grid->Options() | goRangeSelect);
+    grid->OnSelectCell = [](TObject*, int ACol, int ARow, bool&) {
+        if (ACol == 3 && ARow == 4) box();
+    };
+    down(middle(3, 4));
+    expectNothingHeld();
+    moveHeld(middle(5, 6));
+    up(middle(5, 6));
+    EXPECT_EQ(grid->Selection(), (TGridRect{3, 4, 3, 4}));
+}
+
+}  // namespace

@@ -189,6 +189,7 @@ public:
     void repaintHeldHeader(int X, int Y);
     void rememberMoveCell(int ACol, int ARow, int X, int Y);
     void enhancedMoveStep(int ACol, int ARow, int X, int Y);
+    bool lineMoving() const;  // the platform grid moves a column or row
     bool endEnhancedMove(int ACol, int ARow);
     // Abandons an enhanced move under way: nothing moves.
     void cancelEnhancedMove();
@@ -1161,6 +1162,7 @@ public:
         hpSpinUp = 1u << 13,           // a cell's spin button: the spin editor the press opens steps up once
         hpSpinDown = 1u << 14,         // the same, stepping down once
         hpEditRefused = 1u << 15,      // a press the open edit's refused value stopped: until the next press, no release sorts or opens a filter list, nor a double click acts
+        hpCancelled = 1u << 16,        // a press a window going modal ended: its late release does nothing
     };
     class THeldPresses {
     public:
