@@ -13,15 +13,21 @@ inline const QString RichTextClipboardFormat = CF_RTF_FORMAT;
 
 QByteArray RichTextClipboardData(const QString& Rtf);
 QString RichTextFromClipboardData(const QByteArray& Data);
+// Whether Data is rich text in the grid's own form; another program leaves 8-bit text.
+bool IsGridRichTextData(const QByteArray& Data);
 
-// Whether a paste or drop takes the rich text over the text that comes with it. A copy of several
-// cells carries the rich text of one of them beside the text of all: the text brings them all
-// back. Rich text whose text is one cell, reads as none of its cells alone (another program's
-// paragraphs), or has nothing but empty fields beside it, is taken.
+// Whether a paste or drop takes the rich text over the text that comes with it. None is taken
+// that holds no rich text ("{\" nowhere). A copy of several cells carries the rich text of one
+// of them beside the text of all: the text brings them all back. Rich text whose text is one
+// cell, reads as none of its cells alone (another program's paragraphs), or has nothing but
+// empty fields beside it, is taken.
 // So is the rich text of one merged range that this program copied (for a paste) or is dragging
 // (for a drop): its text repeats the range's words in every cell the range covers.
 enum class TOfferedBy { Copy, Drag };
 bool RichTextTakesAll(const QString& Rtf, const QString& Text, TOfferedBy By = TOfferedBy::Copy);
+// Another program's rich text is taken on the same terms, unless its text has several fields on
+// a line: a table a spreadsheet copied, whose cells go to cells as its text.
+bool TheirRichTextTakesAll(const QString& Rtf, const QString& Text);
 
 // Every copy and every drag of cells tells what it offered; OneRange when it took exactly one
 // merged range. A drag forgets it when it ends (Rtf and Text empty).

@@ -31,6 +31,8 @@ struct TPastedText {
     std::vector<QStringList> Lines;
     // The text ends with a line break: its last line is the empty one after it.
     bool FinalBreak = false;
+    // The lines that hold fields: all but the empty one after a final break.
+    size_t DataLines() const { return Lines.size() - (FinalBreak ? 1 : 0); }
 };
 
 // A quoted field's text as a cell holds it.
@@ -104,9 +106,11 @@ TPastedText splitPastedText(const QString& T) {
 }  // namespace
 
 bool RichTextTakesAll(const QString& Rtf, const QString& Text, TOfferedBy By) {
+    // No rich text came, or text under its name: the text says it all.
+    if (!Rtf.contains(QLatin1String("{\\"))) return false;
     if (IsOfferedRangeRichText(By, Rtf, Text)) return true;
     const TPastedText pasted = splitPastedText(Text);
-    const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);
+    const size_t lines = pasted.DataLines();
     if (lines <= 1 && pasted.Lines.front().size() <= 1) return true;
     // A field is the rich cell's when it reads as its words, line breaks, quotes and blanks
     // aside, or as its code with HTML tags taken out, as a copy that drops tags gives it.
@@ -121,6 +125,14 @@ bool RichTextTakesAll(const QString& Rtf, const QString& Text, TOfferedBy By) {
         }
     // Empty lines around another program's paragraphs bring nothing the rich text lacks.
     return !(richField && more);
+}
+
+bool TheirRichTextTakesAll(const QString& Rtf, const QString& Text) {
+    const TPastedText pasted = splitPastedText(Text);
+    const size_t lines = pasted.DataLines();
+    for (size_t li = 0; li < lines; ++li)
+        if (pasted.Lines[li].size() > 1) return false;
+    return RichTextTakesAll(Rtf, Text);
 }
 
 TPoint TExStringGrid::CountTextCells(const QString& Text) {
@@ -192,14 +204,14 @@ bool TExStringGridPrivate::pasteTextField(TShownCol Col, TShownRow Row, const QS
 
 int PastedTextRows(const QString& Text) {
     const TPastedText pasted = splitPastedText(Text);
-    return int(pasted.Lines.size()) - (pasted.FinalBreak ? 1 : 0);
+    return int(pasted.DataLines());
 }
 
 QStringList PastedLeadingValues(const QString& Text, bool Down) {
     const TPastedText pasted = splitPastedText(Text);
     if (!Down) return pasted.Lines.front();
     QStringList values;
-    const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);
+    const size_t lines = pasted.DataLines();
     for (size_t li = 0; li < lines; ++li) values << pasted.Lines[li].front();
     return values;
 }
@@ -271,8 +283,12 @@ TExStringGridPrivate::TPasteFormat TExStringGridPrivate::pasteFormat() const {
     TClipboard& clipboard = Clipboard();
     if (q.AllowFormattedPaste() && !clipboard.FormatData(GridClipboardFormat()).isEmpty()) return pfOwnBlock;
     if (Navigation->AllowRTFClipboard) {
-        const QByteArray rtf = clipboard.FormatData(RichTextClipboardFormat);
-        if (!rtf.isEmpty() && RichTextTakesAll(RichTextFromClipboardData(rtf), clipboard.AsText())) return pfRichText;
+        const QByteArray data = clipboard.FormatData(RichTextClipboardFormat);
+        const QString rtf = RichTextFromClipboardData(data), text = clipboard.AsText();
+        // An entry under the rich text's name that holds no rich text is none.
+        if (rtf.contains(QLatin1String("{\\rtf")) &&
+            (IsGridRichTextData(data) ? RichTextTakesAll(rtf, text) : TheirRichTextTakesAll(rtf, text)))
+            return pfRichText;
     }
     return clipboard.AsText().isEmpty() ? pfNone : pfText;
 }
@@ -319,7 +335,8 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
         return 0;
     }
     const TPastedText pasted = splitPastedText(Text);
-    const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);
+    const size_t lines = pasted.DataLines();
+    const int startCols = ColCount();
     TExGridUndoRedo* undo = UndoRedo();
     if (undo) undo->StartSequence();
     int count = 0, row = ARow, lastCol = -1, lastRow = -1;
@@ -362,6 +379,8 @@ int TExStringGrid::PasteText(int ACol, int ARow, int& Cols, int& Rows, const QSt
         }
     }
     if (undo) undo->StopSequence();
+    // Columns grown for fields none of which was written go again, as the rows do.
+    if (ColCount() > startCols) SetColCount(std::max(startCols, lastCol + 1));
     if (lastCol >= 0) {
         // Rows made for the last lines, none of whose fields was written, go again.
         const int footer = p->footerRowShown() ? 1 : 0;
@@ -443,7 +462,7 @@ void TExStringGrid::SetSelectionAsText(const QString& Value) {
         s.Top = s.Bottom = std::max(s.Top, FixedRows());
     }
     const TPastedText pasted = splitPastedText(Value);
-    const size_t lines = pasted.Lines.size() - (pasted.FinalBreak ? 1 : 0);
+    const size_t lines = pasted.DataLines();
     int row = s.Top;
     TShownCol lastCol(s.Left);
     TShownRow lastRow(s.Top);

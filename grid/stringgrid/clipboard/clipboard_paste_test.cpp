@@ -1038,15 +1038,63 @@ TEST_F(ClipboardPaste, RowsMadeForRefusedLastLinesGoAgain) {
 
 namespace {
 
-// A paste whose every field the cells refuse takes back the rows it grew, but not the columns.
-// Fails: text refused at the last column leaves the two columns it grew, empty.
-TEST_F(ClipboardPaste, DISABLED_APasteThatWritesNothingGrowsNoColumn) {
+// A paste whose every field the cells refuse takes back the columns it grew, as it does the rows.
+TEST_F(ClipboardPaste, APasteThatWritesNothingGrowsNoColumn) {
     grid->OnCanEditCell = [](TObject*, int, int, bool& Can) { Can = false; };
     clipboard.SetContent("a\tb\tc", {});
     const int cols = grid->ColCount();
     grid->SetSelection({cols - 1, 2, cols - 1, 2});
     grid->PasteSelectionFromClipboard();
     EXPECT_EQ(grid->ColCount(), cols);
+}
+
+}  // namespace
+
+namespace {
+
+// What a paste makes of rich text beside its text, by who left it: another program's 8-bit rich
+// text of a table comes cell by cell as its text, its paragraphs as rich text into one cell; the
+// grid's own rich cell beside an empty one stays rich; an entry under the rich text's name that
+// holds no rich text is text.
+TEST_F(RichCellsAmongSeveral, AnotherProgramsTableComesAsCellsItsParagraphsAsOneCell) {
+    const QString table = "{\\rtf1 \\trowd\\cellx900\\cellx1800 a\\cell b\\cell\\row}";
+    const QString paragraphs = "{\\rtf1 \\b One\\b0\\par Two\\par}";
+    const struct {
+        const char* what;
+        QByteArray data;
+        QString text, expected;
+    } cases[] = {
+        {"another program's table", table.toLatin1() + '\0', "a\tb\r\n", "a,b,,keep,,"},
+        {"its table of two rows", table.toLatin1() + '\0', "a\tb\r\nc\td\r\n", "a,b,,c,d,"},
+        {"its tab inside a paragraph", QByteArray("{\\rtf1 a\\tab b}") + '\0', "a\tb", "a,b,,keep,,"},
+        {"its paragraphs", paragraphs.toLatin1() + '\0', "One\r\nTwo\r\n", paragraphs + ",,,keep,,"},
+        {"the grid's rich cell beside an empty one", RichTextClipboardData(Rich), "R\t", Rich + ",,,keep,,"},
+        {"the grid's table-like rich text", RichTextClipboardData(table), "a\tb\r\n", table + ",,,keep,,"},
+        {"an entry of plain text", QByteArray("plain") + '\0', "Hello", "Hello,,,keep,,"},
+        {"an entry of plain text in the grid's form", RichTextClipboardData("plain"), "Hello", "Hello,,,keep,,"},
+        {"an entry of code that is no rich text", RichTextClipboardData("{\\b x}"), "x", "x,,,keep,,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TTestStringGrid* g = twin(false, false);
+        g->SetCells(1, 2, "keep");
+        clipboard.SetContent(c.text, {{RichTextClipboardFormat, c.data}});
+        g->SetSelection({1, 1, 1, 1});
+        g->PasteSelectionFromClipboard();
+        EXPECT_EQ(shown(*g, 1, 1), c.expected);
+    }
+}
+
+// Columns grown for the trailing fields of a paste that the cells refuse go again; those written
+// into stay.
+TEST_F(ClipboardPaste, APartialPasteKeepsOnlyTheColumnsItWrote) {
+    const int cols = grid->ColCount();
+    grid->OnCanEditCell = [cols](TObject*, int, int ACol, bool& Can) { Can = ACol <= cols; };
+    clipboard.SetContent("a\tb\tc\td\r\ne\tf", {});
+    grid->SetSelection({cols - 1, 2, cols - 1, 2});
+    grid->PasteSelectionFromClipboard();
+    ASSERT_EQ(grid->ColCount(), cols + 1);
+    EXPECT_EQ(block(cols - 1, 2, cols, 3), "a,b|e,f");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // into the current cell as it was written, and the cell below keeps its text. The other program
 // is this one started again as a second X client; it owns the clipboard and keeps answering for
 // it while the grid pastes. It does so first as a program of this platform, then as one of the
-// desktop's that offers its rich text under the desktop's own type alone.
+// desktop's that offers its rich text under the desktop's own type alone. Last that program
+// offers a table as a spreadsheet copies it, its cells' text and its rich text: Ctrl+V puts the
+// cells into cells as text.
 #include "grid/stringgrid/clipboard/clipboard_formats.h"
 #include "grid/stringgrid/clipboard/rich_clipboard_check_grid.h"
 #include "grid/stringgrid/clipboard/second_program.h"
@@ -16,6 +18,7 @@
 #include <QProcess>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -23,6 +26,8 @@ const QString Rich = QStringLiteral("{\\rtf1\\ansi \\b Hello\\b0\\par\\par}");
 const QString Text = QStringLiteral("Hello\r\n\r\n");
 const QString DesktopRich = QStringLiteral("{\\rtf1\\ansi \\b Hi\\b0\\par\\par}");
 const QString DesktopText = QStringLiteral("Hi\n\n");
+const QString TableRich = QStringLiteral("{\\rtf1\\ansi \\trowd\\cellx900\\cellx1800 a\\cell b\\cell\\row}");
+const QString TableText = QStringLiteral("a\tb\n");
 
 }  // namespace
 
@@ -30,44 +35,54 @@ int main(int argc, char** argv) {
     if (argc > 1 && QByteArray(argv[1]) == "--own") OwnClipboard(argc, argv, Text, {{RichTextClipboardFormat, Rich.toLatin1() + '\0'}});
     if (argc > 1 && QByteArray(argv[1]) == "--own-desktop")
         OwnClipboardAsDesktopProgram(argc, argv, DesktopText, DesktopRichTextMimeType, DesktopRich.toLatin1());
+    if (argc > 1 && QByteArray(argv[1]) == "--own-desktop-table")
+        OwnClipboardAsDesktopProgram(argc, argv, TableText, DesktopRichTextMimeType, TableRich.toLatin1());
 
     DisplayCheck check(argc, argv, {40, 40, 420, 240});
     XServerPointer& pointer = check.pointer;
     auto* grid = NewRichClipboardCheckGrid(check.form, 6);
     grid->SetCells(1, 2, "keep");
     grid->SetCells(2, 2, "keep");
+    grid->SetCells(1, 4, "keep");
+    grid->SetCells(2, 4, "keep");
     // A press on the current cell could open its editor: the press goes to another.
-    grid->SetRow(4);
+    grid->SetRow(5);
     QProcess owner;
     owner.setProcessChannelMode(QProcess::ForwardedChannels);
     QElapsedTimer since;
     StepRunner& script = check.script;
     check.whenShown([&] { owner.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--own")}); });
-    // The program started with Mode owns the clipboard with ClipText: a press on column Col of
-    // row 1 and Ctrl+V put Expected there; Next, when given, starts the next owner.
-    const auto pasteFrom = [&](const QString& Who, const QString& ClipText, int Col, const QString& Expected, const char* Next) {
-        const TPoint at = NativeScreenMiddle(*grid, grid->CellRect(Col, 1));
+    // The program started with Mode owns the clipboard with ClipText: a press on cell Col, Row
+    // and Ctrl+V put Expected there and Beside in the cell to its right; Next, when given, starts
+    // the next owner.
+    const auto pasteFrom = [&](const QString& Who, const QString& ClipText, int Col, int Row, const QString& Expected,
+                               const QString& Beside, const char* Next) {
+        const TPoint at = NativeScreenMiddle(*grid, grid->CellRect(Col, Row));
         script.add(Who + " owns the clipboard", [&, ClipText] { return Clipboard().AsText() == ClipText; }, [&, at] {
             pointer.moveTo(at);
             pointer.press();
             pointer.release();
         });
-        script.add("the press took the cell to paste at", [&, Col] { return grid->Col() == Col && grid->Row() == 1; }, [&] {
+        script.add("the press took the cell to paste at", [&, Col, Row] { return grid->Col() == Col && grid->Row() == Row; }, [&] {
             pointer.keyWith(Qt::Key_Control, Qt::Key_V);
             since.start();
         });
-        script.add("Ctrl+V pasted", [&, Col] { return !grid->Cells(Col, 1).isEmpty() || since.elapsed() > 5000; }, [&, Who, Col, Expected, Next] {
+        const auto pasted = [&, Col, Row] { return !grid->Cells(Col, Row).isEmpty() || since.elapsed() > 5000; };
+        script.add("Ctrl+V pasted", pasted, [&, Who, Col, Row, Expected, Beside, Next] {
             owner.kill();
             owner.waitForFinished();
-            if (grid->Cells(Col, 1) != Expected) check.faults << Who + "'s rich text gave " + grid->Cells(Col, 1);
-            if (grid->Cells(Col, 2) != "keep") check.faults << "the cell below " + Who + "'s got \"" + grid->Cells(Col, 2) + "\"";
+            if (grid->Cells(Col, Row) != Expected) check.faults << Who + "'s rich text gave " + grid->Cells(Col, Row);
+            if (grid->Cells(Col + 1, Row) != Beside) check.faults << "the cell beside " + Who + "'s got \"" + grid->Cells(Col + 1, Row) + "\"";
+            if (grid->Cells(Col, Row + 1) != "keep") check.faults << "the cell below " + Who + "'s got \"" + grid->Cells(Col, Row + 1) + "\"";
             if (Next) owner.start(QString::fromLocal8Bit(argv[0]), {QString::fromLatin1(Next)});
         });
     };
-    pasteFrom("the other program", Text, 1, Rich, "--own-desktop");
-    pasteFrom("the desktop's program", DesktopText, 2, DesktopRich, nullptr);
+    pasteFrom("the other program", Text, 1, 1, Rich, "", "--own-desktop");
+    pasteFrom("the desktop's program", DesktopText, 2, 1, DesktopRich, "", "--own-desktop-table");
+    pasteFrom("the desktop's table", TableText, 1, 3, "a", "b", nullptr);
     check.report = [&] {
-        for (const int c : {1, 2}) std::printf("pasted: \"%s\" above \"%s\"\n", qPrintable(grid->Cells(c, 1)), qPrintable(grid->Cells(c, 2)));
+        for (const auto& [c, r] : {std::pair{1, 1}, {2, 1}, {1, 3}, {2, 3}})
+            std::printf("pasted: \"%s\" above \"%s\"\n", qPrintable(grid->Cells(c, r)), qPrintable(grid->Cells(c, r + 1)));
     };
-    return check.run(60000, "another program's 8-bit rich text went whole into one cell");
+    return check.run(60000, "another program's 8-bit rich text went whole into one cell, its table's cells into cells");
 }

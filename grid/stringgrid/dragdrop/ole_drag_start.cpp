@@ -257,7 +257,10 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
         if (d.FGridDropTarget) d.FGridDropTarget->ForgetLanding();
         const QString dragged = q.SelectedText();
         NoteOfferedRichText(TOfferedBy::Drag, text, dragged, dragsOneRange(d));
-        const HRESULT result = BeginTextDrag(source, dragged, text, cells.get(), okEffects, effect);
+        // Rich text goes along only where it stands for all that is dragged, as a copy offers it:
+        // beside several cells' text, a drop would take the one cell alone.
+        const bool rich = RichTextTakesAll(text, dragged, TOfferedBy::Drag);
+        const HRESULT result = BeginTextDrag(source, dragged, rich ? text : QString(), cells.get(), okEffects, effect);
         NoteOfferedRichText(TOfferedBy::Drag, {}, {}, false);
         if (result != DRAGDROP_S_CANCEL) {
             if (effect == DROPEFFECT_MOVE && !s.OleCopyAlways) {

@@ -7,12 +7,16 @@
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/invalidation_recorder.h"
 #include "platform/controls/list_box.h"
+#include "platform/controls/ole_drag_drop_qt.h"
 #include "platform/core/exception.h"
 #include "platform/graphics/bidi_mode.h"
 #include "platform/graphics/graphic.h"
 #include "platform/messages/message_ids.h"
 
+#include <QMimeData>
+
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -975,6 +979,57 @@ TEST_F(OleDragStart, AMergedRangesDragIsForgottenWhenItEnds) {
     source->SetSelection({1, 5, 1, 5});
     source->PasteSelectionFromClipboard();
     EXPECT_EQ(block(*source, 1, 5, 2, 6), "R,R|R,R");
+}
+
+}  // namespace
+
+namespace {
+
+// A drag that keeps what the desktop would hand another program: the toolkit's data of the drag.
+class DesktopSeesTheDrag : public ScriptedDrag {
+public:
+    HRESULT DoDragDrop(const std::shared_ptr<IDataObject>& DataObj, const std::shared_ptr<IDropSource>& DropSource,
+                       uint32_t OkEffects, uint32_t& Effect) override {
+        seen.reset(MimeDataFromDataObject(*DataObj));
+        return ScriptedDrag::DoDragDrop(DataObj, DropSource, OkEffects, Effect);
+    }
+    std::unique_ptr<QMimeData> seen;
+};
+
+// Other programs get the dragged rich text where a copy would give it: one rich cell, a merged
+// range with rich text; not a plain cell, nor a rich one among several whose text they would
+// drop as the one cell alone.
+TEST_F(OleDragStart, OtherProgramsGetRichTextOnlyWhereItStandsForTheDrag) {
+    const QString rich = "{\\rtf1 \\b R\\b0}";
+    const struct {
+        const char* what;
+        QString first;
+        bool merged;
+        TGridRect selection;
+        bool offered;
+    } cases[] = {
+        {"a rich cell", rich, false, {1, 1, 1, 1}, true},
+        {"a plain cell", "plain", false, {1, 1, 1, 1}, false},
+        {"a rich cell among several", rich, false, {1, 1, 2, 2}, false},
+        {"a merged range of rich text", rich, true, {1, 1, 2, 2}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        source->DragDropSettings().SetOleDropRTF(true);
+        source->SetCells(1, 1, c.first);
+        if (c.merged) source->MergeCells(1, 1, 2, 2);
+        source->SetSelection(c.selection);
+        DesktopSeesTheDrag drag;
+        drag.dropAt(*target, middle(*target, 2, 3));
+        pressAndMove(1, 1);
+        ASSERT_EQ(drag.drags, 1);
+        ASSERT_TRUE(drag.seen);
+        EXPECT_EQ(drag.seen->hasFormat(DesktopRichTextMimeType), c.offered);
+        EXPECT_EQ(QString::fromLocal8Bit(drag.seen->data(DesktopRichTextMimeType)), c.offered ? rich : QString());
+        EXPECT_EQ(target->Cells(2, 3), c.offered ? rich : c.first == rich ? "R" : c.first);
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace
