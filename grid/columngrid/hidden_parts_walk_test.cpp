@@ -955,3 +955,41 @@ TEST(HiddenPartsWalk, AWideGridActsAsTheGridWithTheHiddenPartsLeftOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two columns and two rows hidden, a range of four rows loses its first column and rows before,
+// inside and after it while columns are put in and taken out, until it stands over two shown
+// columns: the first of them hidden around one of its rows hidden and shown leaves its cells
+// where they were.
+TEST(HiddenPartsWalk, RangeLosingItsFirstColumnKeepsItsCellsAcrossItsNextColumnHiddenAroundARow) {
+    const auto step = [](const char* Name, std::function<void(TTestStringGrid&)> Run) {
+        return TNamedStep{Name, [=](TTestStringGrid& g) {
+                              Run(g);
+                              return TStepResult(mergedCells(g, true));
+                          }};
+    };
+    TWalk walk{Cols, {2, 4}, {4, 6}, {}};
+    walk.Steps = {
+        step("column put in", [](TTestStringGrid& g) { g.InsertCols(g.RealColIndex(2), 1); }),
+        step("merge", [](TTestStringGrid& g) { g.MergeCells(g.RealColIndex(3), 2, g.RealColIndex(5) - g.RealColIndex(3) + 1, 4); }),
+        step("row taken out", [](TTestStringGrid& g) { g.RemoveRows(2, 1); }),
+        step("row put in", [](TTestStringGrid& g) { g.InsertRows(2, 1, true); }),
+        step("column taken out", [](TTestStringGrid& g) { g.RemoveCols(g.RealColIndex(3), 1); }),
+        step("row taken out", [](TTestStringGrid& g) { g.RemoveRows(5, 1); }),
+        step("column put in", [](TTestStringGrid& g) { g.InsertCols(g.RealColIndex(3), 1); }),
+        step("column put in", [](TTestStringGrid& g) { g.InsertCols(g.RealColIndex(1), 1); }),
+        step("column taken out", [](TTestStringGrid& g) { g.RemoveCols(g.RealColIndex(4), 1); }),
+        step("column hidden around a row",
+             [](TTestStringGrid& g) {
+                 const int col = g.RealColIndex(4), row = g.RealRowIndex(4);
+                 g.HideColumn(col);
+                 g.HideRow(row);
+                 g.UnHideRow(row);
+                 g.UnHideColumn(col);
+             }),
+    };
+    EXPECT_EQ(firstFault(walk), QString()) << walk.told().toStdString();
+}
+
+}  // namespace
