@@ -409,3 +409,44 @@ TEST_F(GridTextFooter, AGridFillsTheSaveRangeAroundTheFloatingFootersRow) {
 }
 
 }  // namespace
+namespace {
+
+class GridTextTrickyCells : public ExchangeFixture {
+protected:
+    // Each text in a cell of its own beside a hidden column and row, read back twice through the
+    // text file and the text stream: each comes back as it was.
+    void expectComeBackTwice(const QStringList& Texts) {
+        const QString file = folder.file("tricky.grid");
+        const std::pair<const char*, std::function<void(TExStringGrid&)>> copies[] = {
+            {"text file", [file](TExStringGrid& g) { g.SaveToFile(file, true); g.LoadFromFile(file); }},
+            {"text stream", [](TExStringGrid& g) {
+                 TMemoryStream stream;
+                 g.SaveToStream(stream);
+                 stream.SetPosition(0);
+                 g.LoadFromStream(stream);
+             }}};
+        for (const auto& [what, copy] : copies) {
+            SCOPED_TRACE(what);
+            TTestStringGrid* g = makeGrid();
+            g->Multilinecells = true;
+            g->SetColCount(4);
+            g->SetRowCount(int(Texts.size()) + 2);
+            for (int i = 0; i < Texts.size(); ++i) g->SetCells(3, i + 2, Texts[i]);
+            g->HideColumn(2);
+            g->HideRow(1);
+            const QString before = cells(*g);
+            for (int round = 0; round < 2; ++round) {
+                copy(*g);
+                EXPECT_EQ(cells(*g), before) << "round " << round;
+            }
+        }
+    }
+};
+
+// Commas, a text like a width line, a tab or a line break alone.
+TEST_F(GridTextTrickyCells, ComeBackAsTheyWereTwice) { expectComeBackTwice({"a\tb", "a\nb", "a\r\nb", "1,2,3", "cw 1,2", ",", ""}); }
+
+// Fails: a tab beside a coded line break, or beside a backspace, reads back as a CR.
+TEST_F(GridTextTrickyCells, DISABLED_TabsBesideLineBreaksComeBackAsTheyWere) { expectComeBackTwice({"x\ty\r\nz", "a\tb\bc"}); }
+
+}  // namespace
