@@ -450,3 +450,21 @@ TEST_F(GridTextTrickyCells, ComeBackAsTheyWereTwice) { expectComeBackTwice({"a\t
 TEST_F(GridTextTrickyCells, DISABLED_TabsBesideLineBreaksComeBackAsTheyWere) { expectComeBackTwice({"x\ty\r\nz", "a\tb\bc"}); }
 
 }  // namespace
+namespace {
+
+class GridTextFileFooter : public ExchangeFixture {};
+
+// A file of no rows is no data for a grid showing the floating footer's row either: its data rows
+// stay, the footer's row with them.
+TEST_F(GridTextFileFooter, AFileOfNoRowsLeavesTheGridAsItWas) {
+    grid->SaveFixedCells = false;
+    grid->SetFixedRows(0);
+    for (int r = 0; r < grid->RowCount(); ++r) grid->SetCells(1, r, QString::number(r));
+    grid->FloatingFooter().SetVisible(true);
+    const QString before = cells();
+    const QString name = folder.write("rowless.grid", "3,0\r\n1,1,x\r\n");
+    EXPECT_EQ(messageOf([&] { grid->LoadFromFile(name); }), "File contains no data or corrupt file " + name);
+    EXPECT_EQ(cells(), before);
+}
+
+}  // namespace
