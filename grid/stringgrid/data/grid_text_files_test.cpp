@@ -468,3 +468,38 @@ TEST_F(GridTextFileFooter, AFileOfNoRowsLeavesTheGridAsItWas) {
 }
 
 }  // namespace
+namespace {
+
+class GridTextFooterHiddenRow : public FooterRowFixture {};
+
+// A row hidden right under the fixed row or right above the floating footer's row: every format of
+// the grid's own reads the grid back into itself twice as it was, without and with the fixed cells.
+TEST_F(GridTextFooterHiddenRow, AGridComesBackWholeTwice) {
+    const QString file = folder.file("hidden.grid");
+    const std::pair<const char*, GridCopy> copies[] = {
+        {"text file", [file](TExStringGrid& from, TExStringGrid& to) { from.SaveToFile(file, true); to.LoadFromFile(file); }},
+        {"text stream", viaStream(&TExStringGrid::SaveToStream, &TExStringGrid::LoadFromStream)},
+        {"cell stream", viaStream(&TExStringGrid::SaveToBinStream, &TExStringGrid::LoadFromBinStream)}};
+    for (const auto& [what, copy] : copies)
+        for (const bool saveFixed : {false, true})
+            for (const int hiddenRow : {1, 5}) {
+                SCOPED_TRACE(QStringLiteral("%1, fixed cells %2, row %3").arg(what).arg(saveFixed).arg(hiddenRow).toStdString());
+                TTestStringGrid* g = makeGrid();
+                g->SetRowCount(7);
+                numberCells(*g);
+                g->SaveFixedCells = saveFixed;
+                g->HideColumn(2);
+                g->HideRow(hiddenRow);
+                g->FloatingFooter().SetVisible(true);
+                g->FloatingFooter().SetColumnCalc(3, acSUM);
+                const QString before = cells(*g);
+                for (int round = 0; round < 2; ++round) {
+                    copy(*g, *g);
+                    EXPECT_EQ(cells(*g), before) << "round " << round;
+                }
+                g->UnHideRow(hiddenRow);
+                EXPECT_EQ(g->Cells(1, hiddenRow), QStringLiteral("1:%1").arg(hiddenRow));
+            }
+}
+
+}  // namespace
