@@ -411,21 +411,22 @@ TEST_F(GridTextFooter, AGridFillsTheSaveRangeAroundTheFloatingFootersRow) {
 }  // namespace
 namespace {
 
-class GridTextTrickyCells : public ExchangeFixture {
+class GridTextCopies : public FooterRowFixture {
+protected:
+    // A grid read back into itself through the text file and the text stream.
+    std::vector<std::pair<const char*, GridCopy>> textCopies() {
+        const QString file = folder.file("copy.grid");
+        return {{"text file", [file](TExStringGrid& from, TExStringGrid& to) { from.SaveToFile(file, true); to.LoadFromFile(file); }},
+                {"text stream", viaStream(&TExStringGrid::SaveToStream, &TExStringGrid::LoadFromStream)}};
+    }
+};
+
+class GridTextTrickyCells : public GridTextCopies {
 protected:
     // Each text in a cell of its own beside a hidden column and row, read back twice through the
     // text file and the text stream: each comes back as it was.
     void expectComeBackTwice(const QStringList& Texts) {
-        const QString file = folder.file("tricky.grid");
-        const std::pair<const char*, std::function<void(TExStringGrid&)>> copies[] = {
-            {"text file", [file](TExStringGrid& g) { g.SaveToFile(file, true); g.LoadFromFile(file); }},
-            {"text stream", [](TExStringGrid& g) {
-                 TMemoryStream stream;
-                 g.SaveToStream(stream);
-                 stream.SetPosition(0);
-                 g.LoadFromStream(stream);
-             }}};
-        for (const auto& [what, copy] : copies) {
+        for (const auto& [what, copy] : textCopies()) {
             SCOPED_TRACE(what);
             TTestStringGrid* g = makeGrid();
             g->Multilinecells = true;
@@ -436,7 +437,7 @@ protected:
             g->HideRow(1);
             const QString before = cells(*g);
             for (int round = 0; round < 2; ++round) {
-                copy(*g);
+                copy(*g, *g);
                 EXPECT_EQ(cells(*g), before) << "round " << round;
             }
         }
@@ -470,16 +471,13 @@ TEST_F(GridTextFileFooter, AFileOfNoRowsLeavesTheGridAsItWas) {
 }  // namespace
 namespace {
 
-class GridTextFooterHiddenRow : public FooterRowFixture {};
+class GridTextFooterHiddenRow : public GridTextCopies {};
 
 // A row hidden right under the fixed row or right above the floating footer's row: every format of
 // the grid's own reads the grid back into itself twice as it was, without and with the fixed cells.
 TEST_F(GridTextFooterHiddenRow, AGridComesBackWholeTwice) {
-    const QString file = folder.file("hidden.grid");
-    const std::pair<const char*, GridCopy> copies[] = {
-        {"text file", [file](TExStringGrid& from, TExStringGrid& to) { from.SaveToFile(file, true); to.LoadFromFile(file); }},
-        {"text stream", viaStream(&TExStringGrid::SaveToStream, &TExStringGrid::LoadFromStream)},
-        {"cell stream", viaStream(&TExStringGrid::SaveToBinStream, &TExStringGrid::LoadFromBinStream)}};
+    auto copies = textCopies();
+    copies.emplace_back("cell stream", viaStream(&TExStringGrid::SaveToBinStream, &TExStringGrid::LoadFromBinStream));
     for (const auto& [what, copy] : copies)
         for (const bool saveFixed : {false, true})
             for (const int hiddenRow : {1, 5}) {
